@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds Torvel into build/ (ccache keeps rebuilds short).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/torvel-ccache}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
