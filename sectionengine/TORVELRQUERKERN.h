@@ -1,0 +1,182 @@
+#pragma once
+// Section kernel: plate table -> section values and unit stresses.
+// Single precision throughout; only the cell solve of QUER2 uses double.
+// Tables are 1-based as the section routines number their rows.
+
+#include <array>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace torvel::section {
+
+inline constexpr float PI = 3.1415927f;
+inline constexpr float GRAD = 0.0174533f;  // degree-to-radian factor of the engine
+
+inline constexpr int MAXBL = 32;     // rows of the largest plate table
+inline constexpr int MAXPUNKT = 17;  // stress points of the largest section
+
+// Plate table BLECH(NBL, 7): T, Y1, Z1, Y2, Z2, LB, FB per row.
+// T > 0 main chain, T < 0 branch plate, T = 0 absent row.
+class Blechtabelle {
+public:
+    int NBL = 0;
+
+    // Sets the row count and zeroes every column of every row.
+    void leeren(int nbl);
+
+    float& operator()(int i, int col) { return zeilen_[i - 1][col - 1]; }
+    float operator()(int i, int col) const { return zeilen_[i - 1][col - 1]; }
+
+    float& T(int i) { return (*this)(i, 1); }
+    float& Y1(int i) { return (*this)(i, 2); }
+    float& Z1(int i) { return (*this)(i, 3); }
+    float& Y2(int i) { return (*this)(i, 4); }
+    float& Z2(int i) { return (*this)(i, 5); }
+    float& LB(int i) { return (*this)(i, 6); }
+    float& FB(int i) { return (*this)(i, 7); }
+    float T(int i) const { return (*this)(i, 1); }
+    float Y1(int i) const { return (*this)(i, 2); }
+    float Z1(int i) const { return (*this)(i, 3); }
+    float Y2(int i) const { return (*this)(i, 4); }
+    float Z2(int i) const { return (*this)(i, 5); }
+    float LB(int i) const { return (*this)(i, 6); }
+    float FB(int i) const { return (*this)(i, 7); }
+
+    // Writes columns 1 to 5 of row i.
+    void setze(int i, float t, float y1, float z1, float y2, float z2);
+    // Negates Y1 and Y2 of every row: the section mirrored about its vertical axis.
+    void spiegeln();
+
+private:
+    std::array<std::array<float, 7>, MAXBL> zeilen_{};
+};
+
+// Cell table IZELL(NBL, 2) with the cell count NZELL.
+class Zellentabelle {
+public:
+    int NZELL = 0;
+
+    // Sets the cell count and zeroes both columns of every row.
+    void leeren(int nzell);
+
+    int& operator()(int i, int col) { return zeilen_[i - 1][col - 1]; }
+    int operator()(int i, int col) const { return zeilen_[i - 1][col - 1]; }
+
+private:
+    std::array<std::array<int, 2>, MAXBL> zeilen_{};
+};
+
+// Shear-flow table SCHUB(NBL, 3): static moments for Vy, Vz and flow per unit torque.
+class Schubtabelle {
+public:
+    float& operator()(int i, int col) { return zeilen_[i - 1][col - 1]; }
+    float operator()(int i, int col) const { return zeilen_[i - 1][col - 1]; }
+
+private:
+    std::array<std::array<float, 3>, MAXBL> zeilen_{};
+};
+
+// Stress points: IPUNKT(j) = +p end node / -p start node of plate p; ZPUNKT(j) z offset.
+class Spannungspunkte {
+public:
+    int NPUNKT = 0;
+
+    // Sets the point count and the signed plate numbers; every offset becomes 0.
+    void setze(std::initializer_list<int> ipunkt);
+
+    int& IPUNKT(int j) { return ipunkt_[j - 1]; }
+    int IPUNKT(int j) const { return ipunkt_[j - 1]; }
+    float& ZPUNKT(int j) { return zpunkt_[j - 1]; }
+    float ZPUNKT(int j) const { return zpunkt_[j - 1]; }
+
+private:
+    std::array<int, MAXPUNKT> ipunkt_{};
+    std::array<float, MAXPUNKT> zpunkt_{};
+};
+
+// Unit-stress table ESP(7, 17): seven values per stress point.
+class Einheitsspannungen {
+public:
+    float& operator()(int k, int j) { return spalten_[j - 1][k - 1]; }
+    float operator()(int k, int j) const { return spalten_[j - 1][k - 1]; }
+    void leeren() { spalten_ = {}; }
+
+private:
+    std::array<std::array<float, 7>, MAXPUNKT> spalten_{};
+};
+
+// Stiffener record: position (per cent), L1, L2, t.
+using Steife = std::array<float, 4>;
+
+// The eleven section values in the order the routines hand them back.
+struct Querschnittswerte {
+    float F = 0;      // area
+    float AY = 0;     // shear area for Vy
+    float AZ = 0;     // shear area for Vz
+    float IT = 0;     // torsion constant
+    float IY = 0;     // principal second moments
+    float IZ = 0;
+    float ALPHA = 0;  // principal-axis angle [rad]
+    float YS = 0;     // centroid, routine's own axes
+    float ZS = 0;
+    float YM = 0;     // shear centre, routine's own axes
+    float ZM = 0;
+};
+
+// Rolled-profile block of an engine run. The kernel reads RKEHLE and IKEHLE;
+// IKEHLE names the plate at whose end node QUER1 adds two rolling fillets.
+struct Walzprofil {
+    float HPROF = 0, BPROF = 0, SPROF = 0, TPROF = 0, RKEHLE = 0;
+    int IKEHLE = 0;
+};
+
+// Third web and second cell of a two-cell box.
+struct Zelle2 {
+    float BO3 = 0, TO3 = 0, HS3 = 0, TS3 = 0, AS3 = 0;
+};
+
+// One instance each per engine run; the driver clears them at its start.
+inline Walzprofil WALZPROFIL;
+inline Zelle2 ZELLE2;
+
+// Kernel A is the engine's; kernel B the optimisers' (one cell only, other
+// treatment of gaps, branch walls and start points with an offset).
+enum class Kernversion { A, B };
+
+// Kernel B meets a section with more than one cell.
+class MehrzellerNichtProgrammiert : public std::runtime_error {
+public:
+    MehrzellerNichtProgrammiert() : std::runtime_error("Mehrzeller nicht programmiert") {}
+};
+
+// The tables one section routine owns and hands to the kernel.
+struct Querschnittsmodell {
+    Blechtabelle BLECH;
+    Zellentabelle IZELL;
+    Schubtabelle SCHUB;
+    Spannungspunkte punkte;
+    float YM0 = 0;  // shear centre relative to the centroid, principal axes
+    float ZM0 = 0;
+};
+
+// Area, centroid, principal second moments; leaves BLECH centroidal and principal.
+void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS, float& ZS);
+
+// Static moments, cell flows, shear areas, torsion constant and shear centre.
+// YM0, ZM0: shear centre relative to the centroid in principal axes.
+void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float& AY, float& AZ,
+           float IY, float IZ, float YS, float ZS, float ALPHA, float& IT, float& YM, float& ZM, float& YM0,
+           float& ZM0, Kernversion version = Kernversion::A);
+
+// Rows 1 to 6 of ESP for every stress point; row 7 is left alone.
+void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, float IT, float IY, float IZ,
+            const Schubtabelle& SCHUB, const Spannungspunkte& punkte, float YM0, float ZM0, Einheitsspannungen& ESP,
+            Kernversion version = Kernversion::A);
+
+// The three kernel steps on a routine's model and its section values.
+void QUER1(Querschnittsmodell& m, Querschnittswerte& w);
+void QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version = Kernversion::A);
+void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspannungen& ESP,
+            Kernversion version = Kernversion::A);
+
+}  // namespace torvel::section
