@@ -1,0 +1,240 @@
+#include "core/Fortran.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace torvel::core {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Brings a Fortran real into the form std::from_chars reads: "D" exponents become "e", a
+// leading "+" goes. Returns false for anything that is not a real.
+bool normaliseReal(std::string_view text, std::string& out) {
+    out.clear();
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') out += '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) out += text[i++], ++digits;
+    if (i < text.size() && text[i] == '.') {
+        out += text[i++];
+        while (i < text.size() && isDigit(text[i])) out += text[i++], ++digits;
+    }
+    if (digits == 0) return false;
+    if (i == text.size()) return true;
+    const char e = text[i];
+    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') ++i;
+    out += 'e';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
+    std::size_t expDigits = 0;
+    while (i < text.size() && isDigit(text[i])) out += text[i++], ++expDigits;
+    return expDigits > 0 && i == text.size();
+}
+
+template <class Real>
+bool parseReal(std::string_view text, Real& v) {
+    std::string s;
+    if (!normaliseReal(text, s)) return false;
+    const char* end = s.data() + s.size();
+    Real value{};
+    auto [ptr, ec] = std::from_chars(s.data(), end, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero (or the nearest denormal), overflow is an error.
+        long double wide{};
+        auto [wptr, wec] = std::from_chars(s.data(), end, wide);
+        if (wec != std::errc{} || wptr != end || std::fabs(wide) >= 1.0L) return false;
+        value = static_cast<Real>(wide);
+    } else if (ec != std::errc{} || ptr != end) {
+        return false;
+    }
+    v = value;
+    return true;
+}
+
+std::string asterisks(int w) { return std::string(static_cast<std::size_t>(std::max(w, 0)), '*'); }
+
+// Right-aligns body in w columns; asterisks when it does not fit.
+std::string fitField(const std::string& body, int w) {
+    if (w < 0 || body.size() > static_cast<std::size_t>(w)) return asterisks(w);
+    return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+}
+
+// Infinity and NaN as the Fortran run time writes them.
+std::string formatNonFinite(double v, int w) {
+    if (std::isnan(v)) return fitField("NaN", w);
+    const std::string sign = v < 0 ? "-" : "";
+    return fitField(sign + (w - static_cast<int>(sign.size()) >= 8 ? "Infinity" : "Inf"), w);
+}
+
+// Drops the optional zero before the point when the field is too narrow for it.
+std::string fitWithOptionalZero(const std::string& sign, const std::string& rest, int w) {
+    std::string body = sign + rest;
+    if (body.size() > static_cast<std::size_t>(std::max(w, 0)) && rest.rfind("0.", 0) == 0)
+        body = sign + rest.substr(1);
+    return fitField(body, w);
+}
+
+}  // namespace
+
+bool parseFortranReal(std::string_view text, float& v) { return parseReal(text, v); }
+
+bool parseFortranReal(std::string_view text, double& v) { return parseReal(text, v); }
+
+bool parseFortranInteger(std::string_view text, int32_t& v) {
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '+') ++i;
+    if (i == text.size() || (text[i] == '-' && i > 0)) return false;
+    int32_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size()) return false;
+    v = value;
+    return true;
+}
+
+ListInput::ListInput(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    open_ = !in.bad();
+}
+
+ListInput ListInput::fromString(std::string text) {
+    ListInput input;
+    input.data_ = std::move(text);
+    input.open_ = true;
+    return input;
+}
+
+void ListInput::skipBlanks() {
+    while (pos_ < data_.size() && isBlank(data_[pos_])) ++pos_;
+}
+
+void ListInput::skipRestOfLine() {
+    const std::size_t eol = data_.find('\n', pos_);
+    pos_ = eol == std::string::npos ? data_.size() : eol + 1;
+}
+
+ListInput::Item ListInput::nextItem() {
+    Item item;
+    skipBlanks();
+    // The comma that separates this item from the previous one.
+    if (!firstItem_ && pos_ < data_.size() && data_[pos_] == ',') {
+        ++pos_;
+        skipBlanks();
+    }
+    firstItem_ = false;
+    if (pos_ >= data_.size()) return item;
+    const char c = data_[pos_];
+    if (c == ',') {
+        item.kind = Item::Null;
+        return item;
+    }
+    item.kind = Item::Value;
+    if (c == '"' || c == '\'') {
+        // A doubled quote stands for one; a quoted text ends at its line end at the latest.
+        item.quoted = true;
+        ++pos_;
+        while (pos_ < data_.size() && data_[pos_] != '\n') {
+            if (data_[pos_] == c) {
+                if (pos_ + 1 < data_.size() && data_[pos_ + 1] == c) {
+                    item.text += c;
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            if (data_[pos_] != '\r') item.text += data_[pos_];
+            ++pos_;
+        }
+        return item;
+    }
+    while (pos_ < data_.size() && !isBlank(data_[pos_]) && data_[pos_] != ',')
+        item.text += data_[pos_++];
+    return item;
+}
+
+bool ListInput::readValue(float& v) {
+    const Item item = nextItem();
+    if (item.kind == Item::Null) return true;
+    return item.kind == Item::Value && !item.quoted && parseFortranReal(item.text, v);
+}
+
+bool ListInput::readValue(double& v) {
+    const Item item = nextItem();
+    if (item.kind == Item::Null) return true;
+    return item.kind == Item::Value && !item.quoted && parseFortranReal(item.text, v);
+}
+
+bool ListInput::readValue(int32_t& v) {
+    const Item item = nextItem();
+    if (item.kind == Item::Null) return true;
+    return item.kind == Item::Value && !item.quoted && parseFortranInteger(item.text, v);
+}
+
+bool ListInput::readValue(int16_t& v) {
+    int32_t wide = v;
+    if (!readValue(wide)) return false;
+    if (wide < std::numeric_limits<int16_t>::min() || wide > std::numeric_limits<int16_t>::max())
+        return false;
+    v = static_cast<int16_t>(wide);
+    return true;
+}
+
+bool ListInput::readValue(std::string& v) {
+    Item item = nextItem();
+    if (item.kind == Item::Null) return true;
+    if (item.kind != Item::Value) return false;
+    v = std::move(item.text);
+    return true;
+}
+
+std::string formatE(double v, int w, int d) {
+    if (d < 1) return asterisks(w);
+    if (!std::isfinite(v)) return formatNonFinite(v, w);
+    const std::string sign = std::signbit(v) ? "-" : "";
+    std::string digits(static_cast<std::size_t>(d), '0');
+    int exponent = 0;
+    if (v != 0) {
+        // printf rounds the exact binary value to d digits, as the Fortran run time does.
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(v));
+        const std::string s = buf;
+        const std::size_t ePos = s.find('e');
+        digits = s.substr(0, 1) + (d > 1 ? s.substr(2, ePos - 2) : "");
+        exponent = std::stoi(s.substr(ePos + 1)) + 1;
+    }
+    const int magnitude = std::abs(exponent);
+    if (magnitude > 999) return asterisks(w);
+    char expText[8];
+    if (magnitude <= 99)
+        std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
+    else
+        std::snprintf(expText, sizeof expText, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+    return fitWithOptionalZero(sign, "0." + digits + expText, w);
+}
+
+std::string formatF(double v, int w, int d) {
+    if (d < 0) return asterisks(w);
+    if (!std::isfinite(v)) return formatNonFinite(v, w);
+    // Room for the 309 integer digits of the largest double and the d decimals.
+    std::string text(static_cast<std::size_t>(d) + 320, '\0');
+    const int n = std::snprintf(text.data(), text.size(), "%.*f", d, std::fabs(v));
+    text.resize(static_cast<std::size_t>(std::max(n, 0)));
+    if (d == 0) text += '.';
+    return fitWithOptionalZero(std::signbit(v) ? "-" : "", text, w);
+}
+
+std::string formatI(long long v, int w) { return fitField(std::to_string(v), w); }
+
+}  // namespace torvel::core
