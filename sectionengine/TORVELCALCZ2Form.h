@@ -1,0 +1,49 @@
+#pragma once
+// Two-cell box girder sections (codes 311 to 319): main cell between web 1
+// and the middle web, a lower second cell (read from ZELLE2) between the
+// middle web and web 3, which carries the rail; the members with a 1 after
+// the web-stiffener count have St5 under the main top flange. Every routine
+// calls AZWB2Z, QUER1, QUER2 and EINHSP.
+//
+// HSV: height of web 1 and the middle web times the cosine of the web angle;
+// ST1, ST3 on web 1, ST2, ST4 on the middle web, ST5 always the last record;
+// MIRROR other than 1 mirrors the section about its vertical axis; YS is
+// measured from the middle of the bottom flange, YM from the middle web.
+
+#include "sectionengine/TORVELRQUERKERN.h"
+
+namespace torvel::section {
+
+void K2Z0ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+            float SB, float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w,
+            float SEKFLBR, float ABSTAND);
+void K2Z1ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+            const Steife& ST1, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
+            Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+void K2Z2ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+            const Steife& ST1, const Steife& ST2, float SB, float SH, int MIRROR,
+            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+void K2Z3ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+            const Steife& ST1, const Steife& ST2, const Steife& ST3, float SB, float SH, int MIRROR,
+            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+void K2Z4ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+            const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST4, float SB,
+            float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+            float ABSTAND);
+void K2Z11ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+             const Steife& ST1, const Steife& ST5, float SB, float SH, int MIRROR,
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+void K2Z21ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+             const Steife& ST1, const Steife& ST2, const Steife& ST5, float SB, float SH,
+             int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+             float ABSTAND);
+void K2Z31ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+             const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST5, float SB,
+             float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+             float ABSTAND);
+void K2Z41ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
+             const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST4,
+             const Steife& ST5, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
+             Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+
+}  // namespace torvel::section
