@@ -1,0 +1,142 @@
+#include "framesolver/NETSOLVE.h"
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Fortran.h"
+#include "framesolver/ArrayListInput.h"
+
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
+                       double* b, const int* ldb, int* info);
+
+namespace torvel::framesolver {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Sizes far beyond the largest frame (144 unknowns, 67 load cases) are taken as a damaged
+// file rather than allocated and solved for minutes.
+constexpr int32_t kMaxUnknowns = 2000;
+constexpr int32_t kMaxRightHandSides = 2000;
+
+constexpr int kValuesPerLine = 3;
+
+// Creates or replaces the file; true once it is completely written and closed.
+bool writeFile(const fs::path& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return !out.fail();
+}
+
+// The failed-file field "Inputfile   " right-aligned in 14 columns: 48 characters.
+std::string readWriteFailureLine() {
+    const std::string failedFile = "Inputfile   ";
+    return "  Fehler Beim Lesen/Schreiben von " + std::string(14 - failedFile.size(), ' ') +
+           failedFile + std::string(kLineEnd);
+}
+
+// The argument checks of DGESV, in its order, before the call: N < 0 is argument 1,
+// NRHS < 0 argument 2, LDA = N < 1 argument 4. Sizes beyond what this program accepts are
+// illegal values of the same arguments.
+int illegalArgument(int32_t n, int32_t nrhs) {
+    if (n < 0 || n > kMaxUnknowns) return 1;
+    if (nrhs < 0 || nrhs > kMaxRightHandSides) return 2;
+    if (n == 0) return 4;
+    return 0;
+}
+
+// 17 significant digits, which read back to the same double, with a point and an "E".
+std::string solutionValue(double v) {
+    char buf[32];
+    const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 16);
+    std::string text(buf, result.ptr);
+    if (const std::size_t e = text.find('e'); e != std::string::npos) text[e] = 'E';
+    return text;
+}
+
+// N and NRHS, then X(1,1), …, X(N,1), X(1,2), …, X(N,NRHS) from a new line, a few a line.
+std::string solutionText(int32_t n, int32_t nrhs, std::span<const double> x) {
+    std::string text = " " + std::to_string(n) + " " + std::to_string(nrhs);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (i % kValuesPerLine == 0) text += kLineEnd;
+        text += ' ';
+        text += solutionValue(x[i]);
+    }
+    text += kLineEnd;
+    return text;
+}
+
+// The file pair of one run. Every exit writes the output first; only a complete output lets
+// the input go, so the caller's wait ends only when there is something to read.
+class Run {
+  public:
+    Run(fs::path inputPath, fs::path outputPath)
+        : inputPath_(std::move(inputPath)), outputPath_(std::move(outputPath)) {}
+
+    int NETSOLVE() {
+        // A folder or device is never read, and so never deleted.
+        std::error_code ec;
+        if (!fs::is_regular_file(inputPath_, ec)) return openFailure();
+        ArrayListInput input(inputPath_);
+        if (!input.isOpen()) return openFailure();
+        int32_t n = 0;
+        int32_t nrhs = 0;
+        if (!input.read(n, nrhs)) return finish(readWriteFailureLine());
+        if (const int argument = illegalArgument(n, nrhs)) return FEHLERABBRUCH("DGESV", argument);
+        return LAPACK(input, n, nrhs);
+    }
+
+  private:
+    int LAPACK(ArrayListInput& input, int32_t n, int32_t nrhs) {
+        const std::size_t order = static_cast<std::size_t>(n);
+        // Read row by row into column-major storage: the transpose, turned in place below.
+        std::vector<double> a(order * order);
+        std::vector<double> b(order * static_cast<std::size_t>(nrhs));
+        if (!input.readArray(a) || !input.readArray(b)) return finish(readWriteFailureLine());
+        for (std::size_t i = 0; i < order; ++i)
+            for (std::size_t j = i + 1; j < order; ++j)
+                std::swap(a[i * order + j], a[j * order + i]);
+
+        std::vector<int> ipiv(order);
+        int info = 0;
+        dgesv_(&n, &nrhs, a.data(), &n, ipiv.data(), b.data(), &n, &info);
+        if (info != 0) return FEHLERABBRUCH("DGESV", info);
+        return finish(solutionText(n, nrhs, b));
+    }
+
+    int FEHLERABBRUCH(std::string_view name, int info) {
+        return finish(" ** Fehler bei Aufruf " + std::string(name) + " Parameter " +
+                      core::formatI(info, 2) + "mit illegalem Wert" + std::string(kLineEnd));
+    }
+
+    // The input was never opened: it stays where it is.
+    int openFailure() { return writeFile(outputPath_, readWriteFailureLine()) ? 0 : 1; }
+
+    int finish(const std::string& outputText) {
+        if (!writeFile(outputPath_, outputText)) return 1;
+        std::error_code ec;
+        fs::remove(inputPath_, ec);
+        return 0;
+    }
+
+    fs::path inputPath_;
+    fs::path outputPath_;
+};
+
+}  // namespace
+
+int runNetsolve(const fs::path& input, const fs::path& output) {
+    return Run(input, output).NETSOLVE();
+}
+
+}  // namespace torvel::framesolver
