@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Sizes far beyond the largest frame (144 unknowns, 67 load cases) are taken as a damaged
-// file rather than allocated and solved for minutes.
+// Sizes far beyond the largest frame (144 unknowns, 67 load cases) mark a damaged file;
+// nothing is allocated or solved for them.
 constexpr int32_t kMaxUnknowns = 2000;
 constexpr int32_t kMaxRightHandSides = 2000;
 
