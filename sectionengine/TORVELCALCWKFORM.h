@@ -3,83 +3,87 @@
 // the rail and reaches below the bottom flange, with a track bar; 221 to 229
 // with half a rolled H-profile (read from WALZPROFIL) on top of web 1; the
 // members with a 1 after the web-stiffener count have St5 under the top flange.
-// Every routine calls AZWB, QUER1, QUER2 and EINHSP.
+// Every routine calls AZWB, QUER1, QUER2 and EINHSP (the optimisers use
+// kernel version B).
 //
-// HSV: web-1 height times the cosine of the web angle; HS2: clear height of
-// web 2; SB2, SH2: thickness and projection of the track bar; SEKFLBR as a
-// fraction; ST1 .. ST4 web stiffeners (St1, St3 on web 1, St2, St4 on web 2),
-// ST5 under the top flange, always the last record.
+// ST1 .. ST4 web stiffeners (St1, St3 on web 1, St2, St4 on web 2), ST5 under
+// the top flange, always the last record; SB2, SH2: thickness and projection
+// of the track bar; SEKFLBR as a fraction, ABSTAND the diaphragm spacing.
 
 #include "sectionengine/TORVELRQUERKERN.h"
 
 namespace torvel::section {
 
-void K0STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-            float TU, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-            Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K1STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-            float TU, const Steife& ST1, float SB, float SH, float SB2, float SH2,
-            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K2STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-            float TU, const Steife& ST1, const Steife& ST2, float SB, float SH, float SB2,
-            float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K30STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-             float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3, float SB, float SH,
-             float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-             float ABSTAND);
-void K4STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-            float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST4,
-            float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w,
-            float SEKFLBR, float ABSTAND);
-void K11STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-             float TU, const Steife& ST1, const Steife& ST5, float SB, float SH, float SB2,
-             float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-             float ABSTAND);
-void K21STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-             float TU, const Steife& ST1, const Steife& ST2, const Steife& ST5, float SB, float SH,
-             float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-             float ABSTAND);
-void K31STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-             float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST5,
-             float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K41STWK(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-             float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST4,
-             const Steife& ST5, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+// Dimensions every member receives. HSV: web-1 height times the cosine of the
+// web angle; HS2: clear height of web 2; AS: clear width between the webs;
+// BU: bottom-flange width from the inner face of web 1.
+struct Winkelkatzmasse {
+    float BO, TO, HSV, HS2, TS1, TS2, AS, BU, TU;
+};
 
-void K0STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-               float TU, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-               Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K1STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-               float TU, const Steife& ST1, float SB, float SH, float SB2, float SH2,
-               Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K2STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-               float TU, const Steife& ST1, const Steife& ST2, float SB, float SH, float SB2,
+void K0STWK(const Winkelkatzmasse& k, float SB, float SH, float SB2, float SH2,
+            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+            Kernversion version = Kernversion::A);
+void K1STWK(const Winkelkatzmasse& k, const Steife& ST1, float SB, float SH, float SB2, float SH2,
+            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+            Kernversion version = Kernversion::A);
+void K2STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, float SB, float SH,
+            float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+            float ABSTAND, Kernversion version = Kernversion::A);
+void K30STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+             float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
+             Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+             Kernversion version = Kernversion::A);
+void K4STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+            const Steife& ST4, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
+            Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+            Kernversion version = Kernversion::A);
+void K11STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST5, float SB, float SH,
+             float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+             float ABSTAND, Kernversion version = Kernversion::A);
+void K21STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST5,
+             float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
+             Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+             Kernversion version = Kernversion::A);
+void K31STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+             const Steife& ST5, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
+             Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+             Kernversion version = Kernversion::A);
+void K41STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+             const Steife& ST4, const Steife& ST5, float SB, float SH, float SB2, float SH2,
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+             Kernversion version = Kernversion::A);
+
+void K0STWKHPR(const Winkelkatzmasse& k, float SB, float SH, float SB2, float SH2,
+               Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+               Kernversion version = Kernversion::A);
+void K1STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, float SB, float SH, float SB2,
                float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-               float ABSTAND);
-void K30STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-                float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3, float SB,
-                float SH, float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w,
-                float SEKFLBR, float ABSTAND);
-void K4STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-               float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST4,
-               float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-               Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K11STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-                float TU, const Steife& ST1, const Steife& ST5, float SB, float SH, float SB2,
-                float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-                float ABSTAND);
-void K21STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-                float TU, const Steife& ST1, const Steife& ST2, const Steife& ST5, float SB,
-                float SH, float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w,
-                float SEKFLBR, float ABSTAND);
-void K31STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-                float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+               float ABSTAND, Kernversion version = Kernversion::A);
+void K2STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, float SB, float SH,
+               float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+               float ABSTAND, Kernversion version = Kernversion::A);
+void K30STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+                float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
+                Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+                Kernversion version = Kernversion::A);
+void K4STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+               const Steife& ST4, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
+               Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+               Kernversion version = Kernversion::A);
+void K11STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST5, float SB, float SH,
+                float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+                float ABSTAND, Kernversion version = Kernversion::A);
+void K21STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST5,
+                float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
+                Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+                Kernversion version = Kernversion::A);
+void K31STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST5, float SB, float SH, float SB2, float SH2,
-                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K41STWKHPR(float BO, float TO, float HSV, float HS2, float TS1, float TS2, float AS, float BU,
-                float TU, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+                Kernversion version = Kernversion::A);
+void K41STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST4, const Steife& ST5, float SB, float SH, float SB2, float SH2,
-                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+                Kernversion version = Kernversion::A);
 }  // namespace torvel::section
