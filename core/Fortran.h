@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,17 @@ public:
     bool read(T&... values) {
         beginRecord();
         const bool ok = (readValue(values) && ...);
+        skipRestOfLine();
+        return ok;
+    }
+
+    // One record of values.size() values of one type, as READ of a whole array.
+    template <class T>
+    bool readArray(std::span<T> values) {
+        beginRecord();
+        bool ok = true;
+        for (T& v : values)
+            if (!(ok = readValue(v))) break;
         skipRestOfLine();
         return ok;
     }

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <limits>
+#include <vector>
 
 namespace torvel::core {
 namespace {
@@ -219,6 +220,16 @@ TEST(ListInput, NullValuesKeepTheirVariables) {
     EXPECT_EQ(b, 5.0f);
 }
 
+TEST(ListInput, ArrayRecord) {
+    auto in = ListInput::fromString("1 2\n3, 4 5\n6\n7 8\n");
+    std::vector<float> a(5, 0.0f);
+    ASSERT_TRUE(in.readArray(std::span<float>(a)));
+    EXPECT_EQ(a, (std::vector<float>{1, 2, 3, 4, 5}));  // the rest of the line is skipped
+    std::vector<int32_t> b(4, -1);
+    EXPECT_FALSE(in.readArray(std::span<int32_t>(b)));  // ends inside the record
+    EXPECT_EQ(b, (std::vector<int32_t>{6, 7, 8, -1}));
+}
+
 TEST(ListInput, ReadsAFileAndRejectsAMissingOne) {
     const test::TempDir dir;
     const auto file = dir / "Übergabe2.dat";
@@ -231,8 +242,8 @@ TEST(ListInput, ReadsAFileAndRejectsAMissingOne) {
     int32_t n = 0, nrhs = 0;
     double m[4] = {}, rhs[2] = {};
     ASSERT_TRUE(in.read(n, nrhs));
-    ASSERT_TRUE(in.read(m[0], m[1], m[2], m[3]));
-    ASSERT_TRUE(in.read(rhs[0], rhs[1]));
+    ASSERT_TRUE(in.readArray(std::span<double>(m)));
+    ASSERT_TRUE(in.readArray(std::span<double>(rhs)));
     EXPECT_EQ(n, 2);
     EXPECT_EQ(nrhs, 1);
     EXPECT_EQ(m[3], 2.0);
