@@ -90,7 +90,7 @@ Werkstofftabelle werkstoffEinsetzen(const Werkstofftabelle& alt, const Stahlsort
             neu = false;
         }
         ergebnis.sorten.push_back(gleicheSorte(sorte, bearbeitet.name, bearbeitet.norm) ? bearbeitet
-                                                                                         : sorte);
+                                                                                        : sorte);
     }
     if (neu) ergebnis.sorten.push_back(bearbeitet);
     ergebnis.nachsatz = nachsatz;
@@ -116,10 +116,10 @@ bool werkstoffdateischreiben(const fs::path& datei, Dateimodus modus, const Stah
     }
     const std::optional<Werkstofftabelle> alt = leseWerkstoffdaten(datei);
     if (!alt) return false;
-    return schreibeWerkstoffdaten(datei, modus == Dateimodus::speichern
-                                             ? werkstoffEinsetzen(*alt, sorte, nachsatz)
-                                             : werkstoffEntfernen(*alt, sorte.name, sorte.norm,
-                                                                  nachsatz));
+    return schreibeWerkstoffdaten(datei,
+                                  modus == Dateimodus::speichern
+                                      ? werkstoffEinsetzen(*alt, sorte, nachsatz)
+                                      : werkstoffEntfernen(*alt, sorte.name, sorte.norm, nachsatz));
 }
 
 namespace {

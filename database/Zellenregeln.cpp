@@ -85,8 +85,7 @@ int16_t zellregel(int gitter, int spalte, int editor, float wert) {
         case werkstoffgitter:
             return wert >= 1 ? 0 : 14;
         case katzgeometrie: {
-            const bool negativErlaubt =
-                spalte == 6 || (editor == 11 ? spalte == 7 : spalte == 8);
+            const bool negativErlaubt = spalte == 6 || (editor == 11 ? spalte == 7 : spalte == 8);
             return (wert >= 0 || negativErlaubt) ? 0 : 12;
         }
         case kopfträgermaße:
@@ -113,18 +112,30 @@ int16_t zellregel(int gitter, int spalte, int editor, float wert) {
 
 float spannungsquerschnitt(float durchmesser) {
     switch (static_cast<int>(std::floor(durchmesser))) {
-        case 12: return 84.3f;
-        case 14: return 115;
-        case 16: return 157;
-        case 18: return 192;
-        case 20: return 245;
-        case 22: return 303;
-        case 24: return 353;
-        case 27: return 459;
-        case 30: return 561;
-        case 33: return 694;
-        case 36: return 817;
-        default: return 0;
+        case 12:
+            return 84.3f;
+        case 14:
+            return 115;
+        case 16:
+            return 157;
+        case 18:
+            return 192;
+        case 20:
+            return 245;
+        case 22:
+            return 303;
+        case 24:
+            return 353;
+        case 27:
+            return 459;
+        case 30:
+            return 561;
+        case 33:
+            return 694;
+        case 36:
+            return 817;
+        default:
+            return 0;
     }
 }
 

@@ -1,8 +1,7 @@
-#include "database/Blechdickendaten.h"
-
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
+#include "database/Blechdickendaten.h"
 #include "database/tests/Dateien.h"
 
 namespace torvel::database {
@@ -12,7 +11,8 @@ using core::test::TempDir;
 using test::bytesOf;
 using test::writeBytes;
 
-const std::string zehn = "10,2\r\n\"S235JR,EN10025-2\",900,2500,12000\r\n\"S355J2,EN10025-2\",960,3000,0\r\n";
+const std::string zehn =
+    "10,2\r\n\"S235JR,EN10025-2\",900,2500,12000\r\n\"S355J2,EN10025-2\",960,3000,0\r\n";
 const std::string zwanzig = "20,1\r\n\"S355J2,EN10025-2\",950.5,3000,12000\r\n";
 const std::string nachsatz = "\"01.02.2026\",\"Anna\"\r\n";
 
@@ -127,12 +127,12 @@ TEST(Blechgitter, KeyClickInsertsAnEmptyRowOfTheSameGradeBelow) {
 
 TEST(Blechgitter, OffersOfAGradeAreOrderedByWidthAndAZeroWidthBlocks) {
     std::vector<Angebotszeile> zeilen{
-        {"A , N", "1", "2000", ""}, {"A , N", "2", "0", ""}, {"A , N", "3", "1500", ""},
+        {"A , N", "1", "2000", ""}, {"A , N", "2", "0", ""},    {"A , N", "3", "1500", ""},
         {"B , N", "4", "2000", ""}, {"B , N", "5", "1500", ""}, {"B , N", "6", "1000", "9"},
     };
     angeboteOrdnen(zeilen);
     const std::vector<Angebotszeile> erwartet{
-        {"A , N", "1", "2000", ""}, {"A , N", "2", "0", ""}, {"A , N", "3", "1500", ""},
+        {"A , N", "1", "2000", ""},  {"A , N", "2", "0", ""},    {"A , N", "3", "1500", ""},
         {"B , N", "6", "1000", "9"}, {"B , N", "5", "1500", ""}, {"B , N", "4", "2000", ""},
     };
     EXPECT_EQ(zeilen, erwartet);

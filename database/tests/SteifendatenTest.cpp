@@ -1,8 +1,7 @@
-#include "database/Steifendaten.h"
-
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
+#include "database/Steifendaten.h"
 #include "database/tests/Dateien.h"
 
 namespace torvel::database {
@@ -30,9 +29,9 @@ const std::string neuerKopf = zeilen({"Meier, Anna", "16.12.2026"});
 
 TEST(Steifendaten, ReadsHeaderAndRecordsAndWritesThemBackByteForByte) {
     TempDir dir;
-    const std::string inhalt =
-        zeilen({"Werk", "01.02.2026"}) + datensatz(steife("50", "50", "5", "3.77")) +
-        datensatz(steife("60", "0", "6", "2.83"));
+    const std::string inhalt = zeilen({"Werk", "01.02.2026"}) +
+                               datensatz(steife("50", "50", "5", "3.77")) +
+                               datensatz(steife("60", "0", "6", "2.83"));
     writeBytes(dir / "Steifendaten", inhalt);
     const auto tabelle = leseSteifendaten(dir / "Steifendaten");
     ASSERT_TRUE(tabelle);
@@ -107,7 +106,8 @@ TEST(Steifendaten, ListedDisplayTextIsNotWrittenAgain) {
     const std::string inhalt = zeilen({"alt", "d"}) + datensatz(steife("50", "50", "5", "5"));
     writeBytes(datei, inhalt);
     Steifenspeicherung ergebnis{};
-    ASSERT_TRUE(steifeSpeichern(datei, kopf, steife(" 50", "50 ", "5", "5"), std::nullopt, ergebnis));
+    ASSERT_TRUE(
+        steifeSpeichern(datei, kopf, steife(" 50", "50 ", "5", "5"), std::nullopt, ergebnis));
     EXPECT_EQ(ergebnis, Steifenspeicherung::schonVorhanden);
     EXPECT_EQ(bytesOf(datei), inhalt);
 }

@@ -1,5 +1,3 @@
-#include "database/Werkstoffdaten.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
 #include "database/Tabellendatei.h"
+#include "database/Werkstoffdaten.h"
 #include "database/tests/Dateien.h"
 
 namespace torvel::database {
@@ -74,7 +73,8 @@ TEST(Werkstoffdaten, SavedGradeGoesToItsSortedPlaceOrReplacesItsNamesake) {
         Stahlsorte sorte;
         std::string erwartet;
     } fälle[] = {
-        {"after every grade, before the trailer", sorte("S460N", "EN 10025-3", {{"16", "540", "460"}}),
+        {"after every grade, before the trailer",
+         sorte("S460N", "EN 10025-3", {{"16", "540", "460"}}),
          zweiSorten + "\"S460N\",\"EN 10025-3\",1\r\n\"16\",\"540\",\"460\"\r\n"},
         {"before the first grade", sorte("S235JR", "EN 10025-1"),
          "\"S235JR\",\"EN 10025-1\",0\r\n" + zweiSorten},
@@ -115,8 +115,9 @@ TEST(Werkstoffdaten, DeleteRemovesTheGradeAndWritesTheNewTrailer) {
     writeBytes(datei, zweiSorten + nachsatzZeile);
     ASSERT_TRUE(werkstoffdateischreiben(datei, Dateimodus::löschen, sorte("S235JR", "EN 10025-2"),
                                         Nachsatz{"01.02.2026", "Anna"}));
-    EXPECT_EQ(bytesOf(datei),
-              "\"S355J2\",\"EN 10025-2\",1\r\n\"16\",\"470\",\"355\"\r\n\"01.02.2026\",\"Anna\"\r\n");
+    EXPECT_EQ(
+        bytesOf(datei),
+        "\"S355J2\",\"EN 10025-2\",1\r\n\"16\",\"470\",\"355\"\r\n\"01.02.2026\",\"Anna\"\r\n");
 }
 
 TEST(Werkstoffdaten, MissingFileIsCreatedWithTheSavedGradeAloneAndADeleteWritesNothing) {
@@ -133,9 +134,9 @@ TEST(Werkstoffdaten, MissingFileIsCreatedWithTheSavedGradeAloneAndADeleteWritesN
 TEST(Werkstoffdaten, QuoteInANameCannotBreakTheFile) {
     TempDir dir;
     const auto datei = dir / "Werkstoffdaten";
-    ASSERT_TRUE(werkstoffdateischreiben(datei, Dateimodus::speichern,
-                                        sorte("S355 \"neu\", J2", "EN 10025-2", {{"16", "470", "355"}}),
-                                        {}));
+    ASSERT_TRUE(werkstoffdateischreiben(
+        datei, Dateimodus::speichern,
+        sorte("S355 \"neu\", J2", "EN 10025-2", {{"16", "470", "355"}}), {}));
     ASSERT_TRUE(werkstoffdateischreiben(datei, Dateimodus::speichern, sorte("S235JR", "EN 10025-2"),
                                         Nachsatz{"d", "e"}));
     const auto tabelle = leseWerkstoffdaten(datei);
