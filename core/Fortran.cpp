@@ -1,10 +1,11 @@
 #include "core/Fortran.h"
 
+#include "core/FileBytes.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace torvel::core {
@@ -102,10 +103,10 @@ bool parseFortranInteger(std::string_view text, int32_t& v) {
 }
 
 ListInput::ListInput(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    open_ = !in.bad();
+    auto bytes = readFileBytes(path);
+    if (!bytes) return;
+    data_ = std::move(*bytes);
+    open_ = true;
 }
 
 ListInput ListInput::fromString(std::string text) {

@@ -1,5 +1,7 @@
 #include "core/SeqText.h"
 
+#include "core/Checked.h"
+#include "core/FileBytes.h"
 #include "core/NumberFormat.h"
 
 #include <fcntl.h>
@@ -7,12 +9,10 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace torvel::core {
@@ -79,12 +79,9 @@ std::size_t validUtf8Length(std::string_view s) {
 
 template <class Int>
 bool toInteger(const std::optional<double>& number, Int& v) {
-    if (!number) return false;
-    const double rounded = std::nearbyint(*number);  // half to even, as the default mode does
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
-        return false;
-    v = static_cast<Int>(rounded);
-    return true;
+    const auto whole = number ? roundTo<Int>(*number) : std::nullopt;
+    if (whole) v = *whole;
+    return whole.has_value();
 }
 
 // Decimal text that reads back as the same value; "E" exponents as the system writes them.
@@ -144,11 +141,7 @@ std::string decodeCommas(std::string_view text) {
 // --- SeqReader ---
 
 SeqReader::SeqReader(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return;
-    *this = fromBytes(std::move(data_));
+    if (auto bytes = readFileBytes(path)) *this = fromBytes(std::move(*bytes));
 }
 
 SeqReader SeqReader::fromBytes(std::string bytes) {

@@ -250,6 +250,7 @@ TEST(ListInput, ReadsAFileAndRejectsAMissingOne) {
     EXPECT_EQ(rhs[1], 5.0);
     EXPECT_TRUE(in.atEnd());
     EXPECT_FALSE(ListInput(dir / "fehlt.dat").isOpen());
+    EXPECT_FALSE(ListInput(dir.path()).isOpen());
 }
 
 }  // namespace

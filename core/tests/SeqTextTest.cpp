@@ -157,12 +157,13 @@ TEST(SeqReader, RandomBytesNeverHang) {
     }
 }
 
-TEST(SeqReader, FileThatIsMissing) {
+TEST(SeqReader, FilesOnDisk) {
     const test::TempDir dir;
     SeqReader r(dir / "fehlt");
     EXPECT_FALSE(r.isOpen());
     std::string s;
     EXPECT_FALSE(r.readField(s));
+    EXPECT_FALSE(SeqReader(dir.path()).isOpen());  // a folder is no file
     writeBytes(dir / "inifile2", "\"A??B\"\r\n\"D\"\r\n\"0\"\r\n");
     SeqReader handOver(dir / "inifile2");
     ASSERT_TRUE(handOver.isOpen());
