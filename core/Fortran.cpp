@@ -208,9 +208,9 @@ std::string formatE(double v, int w, int d) {
     int exponent = 0;
     if (v != 0) {
         // printf rounds the exact binary value to d digits, as the Fortran run time does.
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(v));
-        const std::string s = buf;
+        std::string s(static_cast<std::size_t>(d) + 16, '\0');
+        s.resize(static_cast<std::size_t>(
+            std::max(std::snprintf(s.data(), s.size(), "%.*e", d - 1, std::fabs(v)), 0)));
         const std::size_t ePos = s.find('e');
         digits = s.substr(0, 1) + (d > 1 ? s.substr(2, ePos - 2) : "");
         exponent = std::stoi(s.substr(ePos + 1)) + 1;

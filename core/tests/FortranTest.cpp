@@ -41,7 +41,8 @@ TEST(FortranFormat, EditDescriptorE) {
         {1.0e100, 12, 8, "************"},
         {1.0e308 * 10, 15, 8, "       Infinity"},
         {-1.0e308 * 10, 5, 8, " -Inf"},
-        {0.2f, 15, 8, " 0.20000000E+00"},  // a single-precision value shown to 8 digits
+        {0.2f, 15, 8, " 0.20000000E+00"},
+        {0.25, 27, 20, " 0.25000000000000000000E+00"},  // a single-precision value shown to 8 digits
         {1.0f / 3.0f, 15, 8, " 0.33333334E+00"},
     };
     for (const auto& c : cases)
