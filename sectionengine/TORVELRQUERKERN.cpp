@@ -54,6 +54,49 @@ void Spannungspunkte::setze(std::initializer_list<int> ipunkt)
     std::copy(ipunkt.begin(), ipunkt.end(), ipunkt_.begin());
 }
 
+Plattenfolge::Plattenfolge(Querschnittsmodell& m, int nzell) : m_(m)
+{
+    m_.BLECH.leeren(MAXBL);
+    m_.IZELL.leeren(nzell);
+}
+
+int Plattenfolge::zeile(float t, float y1, float z1, float y2, float z2, int zelle)
+{
+    if (n_ == MAXBL)
+        throw std::out_of_range("plate table");
+    ++n_;
+    m_.BLECH.setze(n_, t, y1, z1, y2, z2);
+    m_.IZELL(n_, 1) = zelle;
+    return n_;
+}
+
+int Plattenfolge::ring(float t, float y1, float z1, float y2, float z2) { return zeile(t, y1, z1, y2, z2, 1); }
+
+int Plattenfolge::offen(float t, float y1, float z1, float y2, float z2) { return zeile(t, y1, z1, y2, z2, 0); }
+
+int Plattenfolge::neuerAst(float t, float y1, float z1, float y2, float z2) { return zeile(t, y1, z1, y2, z2, -1); }
+
+void Plattenfolge::winkel(float yk, float zk, const Steife& R, float richtung)
+{
+    const float yFrei = yk - richtung * R[1];
+    offen(-R[3], yFrei, zk - R[2], yFrei, zk);
+    offen(-R[3], yFrei, zk, yk, zk);
+}
+
+void Plattenfolge::haengend(float zUnten, float zOben, const Steife& R)
+{
+    offen(-R[3], -R[2], zUnten, 0, zUnten);
+    offen(-R[3], 0, zUnten, 0, zOben);
+}
+
+void Spannungspunkte::flanschflaechen(float TU, float oben4, float oben8)
+{
+    ZPUNKT(1) = -TU / 2;
+    ZPUNKT(4) = oben4 / 2;
+    ZPUNKT(5) = -TU / 2;
+    ZPUNKT(8) = oben8 / 2;
+}
+
 void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS, float& ZS)
 {
     const int NBL = BLECH.NBL;
@@ -445,6 +488,13 @@ void QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version)
 void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspannungen& ESP, Kernversion version)
 {
     EINHSP(m.BLECH, m.IZELL, w.F, w.IT, w.IY, w.IZ, m.SCHUB, m.punkte, m.YM0, m.ZM0, ESP, version);
+}
+
+void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP)
+{
+    QUER1(m, w);
+    QUER2(m, w);
+    EINHSP(m, w, ESP);
 }
 
 }  // namespace torvel::section

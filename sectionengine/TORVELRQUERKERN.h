@@ -84,6 +84,10 @@ public:
     // Sets the point count and the signed plate numbers; every offset becomes 0.
     void setze(std::initializer_list<int> ipunkt);
 
+    // Offsets of the box families' points 1 and 5 (underside of the bottom flange, TU thick)
+    // and 4 and 8 (top faces of the top flange parts, oben4 and oben8 thick).
+    void flanschflaechen(float TU, float oben4, float oben8);
+
     int& IPUNKT(int j) { return ipunkt_[j - 1]; }
     int IPUNKT(int j) const { return ipunkt_[j - 1]; }
     float& ZPUNKT(int j) { return zpunkt_[j - 1]; }
@@ -159,6 +163,30 @@ struct Querschnittsmodell {
     float ZM0 = 0;
 };
 
+// Appends the rows of a plate table in the order the static moments are walked,
+// with their cell entries; the row count is set by fertig().
+class Plattenfolge {
+public:
+    explicit Plattenfolge(Querschnittsmodell& m, int nzell = 1);
+
+    int ring(float t, float y1, float z1, float y2, float z2);      // wall of cell 1
+    int offen(float t, float y1, float z1, float y2, float z2);     // continues the branch (or open chain)
+    int neuerAst(float t, float y1, float z1, float y2, float z2);  // begins a new branch
+    // Angle stiffener at the node (yk, zk): the L1 leg runs the distance L1 towards -richtung·y,
+    // the L2 leg hangs down from its free end; both rows continue the branch.
+    void winkel(float yk, float zk, const Steife& R, float richtung);
+    // Angle hanging on y = 0 under a top flange: a vertical leg from zOben down to zUnten,
+    // from its foot a leg L2 long towards -y; both rows continue the branch.
+    void haengend(float zUnten, float zOben, const Steife& R);
+    int zeilen() const { return n_; }
+    void fertig() { m_.BLECH.NBL = n_; }
+
+private:
+    int zeile(float t, float y1, float z1, float y2, float z2, int zelle);
+    Querschnittsmodell& m_;
+    int n_ = 0;
+};
+
 // Area, centroid, principal second moments; leaves BLECH centroidal and principal.
 void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS, float& ZS);
 
@@ -178,5 +206,8 @@ void QUER1(Querschnittsmodell& m, Querschnittswerte& w);
 void QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version = Kernversion::A);
 void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspannungen& ESP,
             Kernversion version = Kernversion::A);
+
+// QUER1, QUER2 and EINHSP in a row, for the routines with nothing between them.
+void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP);
 
 }  // namespace torvel::section

@@ -1,0 +1,336 @@
+#include "sectionengine/TORVELCALC.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+class Lauf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner_ = fs::temp_directory_path() /
+                  ("torvelcalc-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_ / "mit blank");
+        auftrag_ = ordner_ / "mit blank" / "Übergabe2.dat";
+        ergebnis_ = ordner_ / "mit blank" / "Übergabe1.dat";
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    void schreibe(const std::string& inhalt)
+    {
+        std::ofstream(auftrag_, std::ios::binary) << inhalt;
+    }
+
+    // Starts the real engine with blanks written as "?"; ends it after 10 s.
+    int starte(const fs::path& auftrag, const fs::path& ergebnis)
+    {
+        const std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
+        auto fragezeichen = [](std::string s) {
+            for (char& c : s)
+                if (c == ' ')
+                    c = '?';
+            return s;
+        };
+        std::string a1 = fragezeichen(auftrag.string()), a2 = fragezeichen(ergebnis.string());
+        char* argv[] = {const_cast<char*>(programm.c_str()), a1.data(), a2.data(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv, environ) != 0)
+            return -1;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > ende) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ADD_FAILURE() << "TORVELCALC hangs";
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(WIFEXITED(status)) << "TORVELCALC crashed";
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int starte() { return starte(auftrag_, ergebnis_); }
+
+    std::vector<std::string> zeilen() const
+    {
+        std::ifstream in(ergebnis_, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string s = ss.str();
+        std::vector<std::string> z;
+        std::size_t pos = 0;
+        while (pos < s.size()) {
+            const std::size_t e = s.find("\r\n", pos);
+            if (e == std::string::npos) {
+                z.push_back(s.substr(pos) + "<no CRLF>");
+                break;
+            }
+            z.push_back(s.substr(pos, e - pos));
+            pos = e + 2;
+        }
+        return z;
+    }
+    std::vector<double> werte() const
+    {
+        std::vector<double> w;
+        for (const std::string& z : zeilen())
+            w.push_back(std::stod(z));
+        return w;
+    }
+
+    fs::path ordner_, auftrag_, ergebnis_;
+};
+
+std::string auftragstext(std::initializer_list<double> werte)
+{
+    std::ostringstream s;
+    for (double v : werte)
+        s << v << "\r\n";
+    return s.str();
+}
+
+const std::string FEHLERZEILE = "  Fehler Beim Lesen/Schreiben von   Inputfile   ";
+
+}  // namespace
+
+TEST_F(Lauf, PlainBoxThroughTheProcess)
+{
+    schreibe(auftragstext({-1, 0, 600, 20, 500, 16, 1000, 10, 400}));
+    EXPECT_EQ(starte(), 0);
+    EXPECT_FALSE(fs::exists(auftrag_));
+    const auto z = zeilen();
+    ASSERT_EQ(z.size(), 18u + 7 * 8);
+    EXPECT_EQ(z[0], " 0.10000000E+01");
+    EXPECT_EQ(z[1], " 0.00000000E+00");
+}
+
+namespace {
+
+// Parts of a thin-walled section for an independent parallel-axis sum: area, z of its
+// centroid and its own second moment about its centroid.
+struct Teil {
+    double A, z, eigen;
+};
+
+double flaechenmoment(const std::vector<Teil>& teile, double& zs)
+{
+    double A = 0, S = 0;
+    for (const Teil& t : teile) {
+        A += t.A;
+        S += t.A * t.z;
+    }
+    zs = S / A;
+    double I = 0;
+    for (const Teil& t : teile)
+        I += t.A * (t.z - zs) * (t.z - zs) + t.eigen;
+    return I;
+}
+
+Teil waagerecht(double b, double t, double z) { return {b * t, z, b * t * t * t / 12}; }
+Teil senkrecht(double h, double t, double zMitte) { return {h * t, zMitte, t * h * h * h / 12}; }
+
+}  // namespace
+
+TEST_F(Lauf, SingleGirderBoxAgainstParallelAxes)
+{
+    // BO 600, TO 20, BU 500, TU 16, HS 1000, TS 10, AS 400, vertical webs.
+    schreibe(auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400}));
+    ASSERT_EQ(starte(), 0);
+    const auto w = werte();
+    ASSERT_EQ(w.size(), 18u + 7 * 8);
+    double zs = 0;
+    const double IY = flaechenmoment({waagerecht(500, 16, 0), waagerecht(600, 20, 1018), senkrecht(1000, 10, 508),
+                                      senkrecht(1000, 10, 508)},
+                                     zs);
+    const double IZ = 16 * 500.0 * 500 * 500 / 12 + 20 * 600.0 * 600 * 600 / 12 + 2 * (10000 * 205.0 * 205 + 10000 * 100 / 12.0);
+    EXPECT_NEAR(w[2], 40000, 0.01);
+    EXPECT_NEAR(w[6], IY, IY * 2e-6);
+    EXPECT_NEAR(w[7], IZ, IZ * 2e-6);
+    EXPECT_EQ(w[8], 0);               // YS of a symmetric member
+    EXPECT_NEAR(w[9], -zs, 1e-3);     // ZS written with its sign inverted
+    EXPECT_EQ(w[10], 0);              // no PSI
+    EXPECT_NEAR(w[11], 0, 1e-3);      // YM
+    // Ring of walls meeting across the flange half-thicknesses: 2A = 410 * (1018 + 1000).
+    const double zweiA = 410.0 * 2018;
+    const double summeST = 410 / 16.0 + 2 * 1000 / 10.0 + 410 / 20.0;
+    auto offen = [](double l, double t) { return (1 - 0.63 * t / l) * l * t * t * t / 3; };
+    const double IT = zweiA * zweiA / summeST + 2 * offen(45, 16) + 2 * offen(95, 20);
+    EXPECT_NEAR(w[5], IT, IT * 1e-5);
+    for (int j = 0; j < 8; ++j)
+        EXPECT_NEAR(w[18 + 7 * j], 1 / 40000.0, 1e-12 * 40);
+    EXPECT_NEAR(w[18 + 7 * 3 + 4] * IY, 1018 + 10 - zs, 1e-3);  // P4 on the top face
+    EXPECT_NEAR(w[18 + 5] * IZ, -250, 1e-3);                         // P1 at the bottom flange tip
+    EXPECT_EQ(w[18 + 6], 0);                                        // row 7 untouched
+}
+
+TEST_F(Lauf, BoxOnRolledProfileCountsTheFilletsAboutTheNewCentroid)
+{
+    // Box on an HEB 300: H 300, B = BU 300, TU 19, S 11, R 27.
+    const double H = 300, BU = 300, TU = 19, S = 11, R = 27, BO = 400, TO = 15, HS = 800, TS = 8, AS = 250;
+    schreibe(auftragstext({51, 0, BO, TO, BU, TU, HS, TS, AS, 0, H, S, R}));
+    ASSERT_EQ(starte(), 0);
+    const auto w = werte();
+    ASSERT_EQ(w.size(), 18u + 7 * 9);
+
+    const double hP = H - TU, zT = TO / 2 + HS + TU / 2;
+    const double AF = (4 - 3.1415927) * R * R, c = 0.223368 * R;
+    const double zF = H / 2 - TU - c, yF = c + S / 2, KF = 0.024008 * R * R * R * R;
+    std::vector<Teil> teile = {waagerecht(BU, TU, 0), waagerecht(BO, TO, zT), senkrecht(HS, TS, TU / 2 + HS / 2),
+                               senkrecht(HS, TS, TU / 2 + HS / 2), senkrecht(hP - TU, S, -hP / 2),
+                               waagerecht(BU, TU, -hP), {AF, TU / 2 - H / 2, AF * zF * zF + KF}};
+    double zs = 0;
+    const double IY = flaechenmoment(teile, zs);
+    EXPECT_NEAR(w[2], 2 * BU * TU + BO * TO + 2 * HS * TS + (hP - TU) * S + AF, 0.05);
+    EXPECT_NEAR(w[6], IY, IY * 5e-6);
+    EXPECT_NEAR(w[9], -(zs + H - TU), 1e-3);
+
+    // Without the fillets' own shift to the new centroid IY came out clearly low.
+    teile.pop_back();
+    double zs0 = 0;
+    const double IY0 = flaechenmoment(teile, zs0);
+    double A0 = 0;
+    for (const Teil& t : teile)
+        A0 += t.A;
+    const double dZ = (H / 2 + zs0 - TU / 2) * AF / (A0 + AF);
+    const double IYohne = IY0 + dZ * (A0 + AF) * dZ + AF * zF * zF + KF;
+    EXPECT_GT((IY - IYohne) / IY, 0.01);
+
+    const double IZ = TU * BU * BU * BU / 6 + TO * BO * BO * BO / 12 + 2 * (HS * TS * (AS / 2 + TS / 2) * (AS / 2 + TS / 2) + HS * TS * TS * TS / 12) +
+                      (hP - TU) * S * S * S / 12 + AF * yF * yF + KF;
+    EXPECT_NEAR(w[7], IZ, IZ * 5e-6);
+}
+
+TEST_F(Lauf, RailOverWebReferenceCaseAndItsMirror)
+{
+    // BO 600, TO 20, HSV 1000, TS1 10, TS2 8, AS 400, BU 580, TU 16, rail 50 x 30,
+    // TANW 0.05 (web angle atan 0.05), SEKFL 25 %, SCHOTTAB 3000.
+    const double W = std::atan(0.05) / 0.0174533;
+    const double HS = 1000 / std::cos(W * 0.0174533);
+    auto rechne = [&](int seite) {
+        schreibe(auftragstext({11, W, 600, 20, 580, 16, HS, 10, 400, 8, 1, 50, 30, (double)seite, 0, 25, 3000}));
+        EXPECT_EQ(starte(), 0);
+        return werte();
+    };
+    const auto w = rechne(1);
+    ASSERT_EQ(w.size(), 18u + 7 * 8);
+    EXPECT_NEAR(w[2], 40802.5, 0.5);
+    EXPECT_NEAR(w[8], 20.859, 0.002);
+    EXPECT_NEAR(w[9], -562.12, 0.01);
+    EXPECT_NEAR(w[6], 7.3333e9, 0.0001e9);
+    EXPECT_NEAR(w[7], 1.6488e9, 0.0001e9);
+    EXPECT_NEAR(w[10], -0.029381, 2e-6);
+    EXPECT_NEAR(w[5], 3.1066e9, 0.0001e9);
+    const double zeile7[] = {8.433e-5, 8.316e-5, -6.311e-5, -6.457e-5, 0, 0, 0, 0};
+    for (int j = 0; j < 8; ++j) {
+        EXPECT_NEAR(w[18 + 7 * j], 2.4508e-5, 0.0001e-5);
+        EXPECT_NEAR(w[18 + 7 * j + 6], zeile7[j], 0.002e-5) << "point " << j + 1;
+    }
+
+    const auto m = rechne(2);
+    for (int i : {2, 3, 4, 5, 6, 7, 9, 12})
+        EXPECT_NEAR(m[i], w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
+    for (int i : {8, 10, 11})
+        EXPECT_NEAR(m[i], -w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
+    for (int j = 0; j < 8; ++j)
+        EXPECT_NEAR(m[18 + 7 * j + 6], w[18 + 7 * j + 6], 1e-9);
+}
+
+TEST_F(Lauf, HalfProfileUnderTheRailMirrorsAndCountsItsFillets)
+{
+    // Box with half an HEB 300 (H 300, B 300, S 11, T 19, R 27) on web 1, rail 50 x 30.
+    auto rechne = [&](int seite, double R) {
+        schreibe(auftragstext({111, 0, 500, 15, 700, 16, 1200, 10, 600, 8, 1, 50, 30, (double)seite, 300, 300, 11, 19,
+                               R, 0}));
+        EXPECT_EQ(starte(), 0);
+        return werte();
+    };
+    const auto w = rechne(1, 27);
+    ASSERT_EQ(w.size(), 18u + 7 * 10);
+    const auto ohne = rechne(1, 0);
+    EXPECT_NEAR(w[2] - ohne[2], (4 - 3.1415927) * 27 * 27 / 2, 0.02);
+    // Plates: bottom 700 x 16, box web 1 from 8 to zK, profile web zK..zG, flange halves,
+    // top plate 500 x 15 from the profile flange's inner edge, web 2 1200 x 8, rail 50 x 30.
+    const double zT = 7.5 + 1200 + 8, zK = zT + 9.5 - 150, zG = zT - 9.5;
+    const double A = 700 * 16 + (zK - 8) * 10 + (zG - zK) * 11 + 300 * 19 + 500 * 15 + 1200 * 8 + 50 * 30;
+    EXPECT_NEAR(ohne[2], A, 0.05);
+
+    const auto m = rechne(2, 27);
+    for (int i : {2, 3, 4, 5, 6, 7, 9, 12})
+        EXPECT_NEAR(m[i], w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
+    for (int i : {8, 10, 11})
+        EXPECT_NEAR(m[i], -w[i], std::fabs(w[i]) * 1e-5 + 1e-6) << "line " << i + 1;
+}
+
+TEST_F(Lauf, CentreRailWorkedExampleAndSupportSpacing)
+{
+    // BO 600, TO 20, BU 500, TU 16, HS 1200, TS1 10, TS2 8, AS 400, rail 60 x 40.
+    const std::string kopf = auftragstext({31, 0, 600, 20, 500, 16, 1200, 10, 400, 8, 1, 60, 40, 1, 0});
+    schreibe(kopf);
+    ASSERT_EQ(starte(), 0);
+    const auto w = werte();
+    ASSERT_EQ(w.size(), 18u + 7 * 9);
+    const double A = 3280 + 720 + 12000 + 1900 + 4100 + 2400 + 4080 + 1920 + 9600 + 736 + 3264;
+    EXPECT_NEAR(w[2], A, 0.01);
+    EXPECT_NE(w[10], 0);                   // unequal webs: principal axes turn
+    EXPECT_EQ(w[18 + 7 * 8 + 6], 0);       // no pair: LQ = 0
+
+    schreibe(kopf + auftragstext({50, 2000}));
+    ASSERT_EQ(starte(), 0);
+    EXPECT_NEAR(werte()[18 + 7 * 8 + 6], 0.05, 1e-9);  // LQ below 100 is stored as LQ/1000
+}
+
+TEST_F(Lauf, FailureTable)
+{
+    // Unknown code of the open range: error line, order deleted.
+    schreibe(auftragstext({104, 0, 1, 2, 3}));
+    starte();
+    EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
+    EXPECT_FALSE(fs::exists(auftrag_));
+
+    // Short, empty, garbage and huge orders: no result, the order stays.
+    for (const std::string& inhalt : {auftragstext({7, 0, 600, 20}), std::string(), std::string("\x01\xff garbage\n"),
+                                      "1 0\n" + std::string(20'000'000, '9') + "\n"}) {
+        fs::remove(ergebnis_);
+        schreibe(inhalt);
+        starte();
+        EXPECT_FALSE(fs::exists(ergebnis_));
+        EXPECT_TRUE(fs::exists(auftrag_));
+    }
+
+    // Order that cannot be opened (a folder): error line, the order stays.
+    fs::remove(ergebnis_);
+    starte(ordner_, ergebnis_);
+    EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
+
+    // Result in a folder that does not exist: no result, order deleted.
+    schreibe(auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400}));
+    starte(auftrag_, ordner_ / "fehlt" / "Übergabe1.dat");
+    EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));
+    EXPECT_FALSE(fs::exists(auftrag_));
+
+    // Degenerate section (all dimensions 0): not finite, so the error form and the order deleted.
+    fs::remove(ergebnis_);
+    schreibe(auftragstext({1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    starte();
+    EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
+    EXPECT_FALSE(fs::exists(auftrag_));
+}
