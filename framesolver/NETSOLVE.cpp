@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Fortran.h"
-#include "framesolver/ArrayListInput.h"
+#include "core/Fortran.h"
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
                        double* b, const int* ldb, int* info);
@@ -87,7 +87,7 @@ class Run {
         // A folder or device is never read, and so never deleted.
         std::error_code ec;
         if (!fs::is_regular_file(inputPath_, ec)) return openFailure();
-        ArrayListInput input(inputPath_);
+        core::ListInput input(inputPath_);
         if (!input.isOpen()) return openFailure();
         int32_t n = 0;
         int32_t nrhs = 0;
@@ -97,12 +97,12 @@ class Run {
     }
 
   private:
-    int LAPACK(ArrayListInput& input, int32_t n, int32_t nrhs) {
+    int LAPACK(core::ListInput& input, int32_t n, int32_t nrhs) {
         const std::size_t order = static_cast<std::size_t>(n);
         // Read row by row into column-major storage: the transpose, turned in place below.
         std::vector<double> a(order * order);
         std::vector<double> b(order * static_cast<std::size_t>(nrhs));
-        if (!input.readArray(a) || !input.readArray(b)) return finish(readWriteFailureLine());
+        if (!input.readArray(std::span<double>(a)) || !input.readArray(std::span<double>(b))) return finish(readWriteFailureLine());
         for (std::size_t i = 0; i < order; ++i)
             for (std::size_t j = i + 1; j < order; ++j)
                 std::swap(a[i * order + j], a[j * order + i]);
