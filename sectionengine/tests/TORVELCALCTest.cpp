@@ -334,3 +334,152 @@ TEST_F(Lauf, FailureTable)
     EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
     EXPECT_FALSE(fs::exists(auftrag_));
 }
+
+namespace {
+
+// A complete order of any code, written as the desktop programs write it (one value a line).
+std::string musterauftrag(int code, double winkel = 0)
+{
+    std::ostringstream s;
+    auto zeile = [&](std::initializer_list<double> werte) {
+        for (double v : werte)
+            s << v << "\r\n";
+    };
+    const int glied = code % 10;
+    const int neun[] = {0, 1, 2, 3, 4, 2, 3, 4, 5};
+    const int eform[] = {0, 1, 2, 2, 3, 1};
+    const int mitte[] = {0, 0, 1, 0, 2, 1, 2, 0, 3};  // 31 .. 39
+    auto steifen = [&](int n) {
+        const double lage[] = {70, 70, 30, 30, 50};
+        zeile({double(n)});
+        for (int i = 0; i < n; ++i)
+            zeile({double(i + 1), lage[i], 80, 60, 8});
+    };
+    zeile({double(code), winkel});
+    if (code > 100 && code < 200 && !(code > 110 && code < 120)) {
+        const double profil[] = {300, 300, 11, 19, 27};
+        for (double v : profil)
+            zeile({v});
+        if (code == 101)
+            zeile({200, 8});
+        if (code == 103)
+            zeile({30, 50});
+        if (code == 110)
+            zeile({21, 200, 200, 9, 15});
+        if (code == 120)
+            zeile({10});
+        return s.str();
+    }
+    if (code >= 51 && code <= 56) {
+        zeile({400, 15, 300, 19, 800, 8, 250});
+        steifen(eform[code - 51]);
+        zeile({300, 11, 27});
+        return s.str();
+    }
+    zeile({600, 20, 500, 16, 1000, 10, 400});
+    if (code <= 6) {
+        if (code != 1)
+            steifen(eform[code - 1]);
+        return s.str();
+    }
+    if (code > 200 && code < 300) {
+        zeile({8, 800, 1, 50, 30, 40, 100});
+        if (code > 220)
+            s << "300 300 11 19 27\r\n";
+        steifen(neun[glied - 1]);
+    } else {
+        zeile({8, 1, 50, 30, 1});
+        if (code > 110 && code < 120)
+            s << "300 300 11 19 27\r\n";
+        if (code > 300)
+            s << "300 15 600 8 250\r\n";
+        steifen(code < 40 && code > 30 ? mitte[glied - 1] : neun[glied - 1]);
+    }
+    zeile({25, 3000});
+    return s.str();
+}
+
+class InProzess : public Lauf {
+protected:
+    int rechne(const std::string& auftrag)
+    {
+        fs::remove(ergebnis_);
+        schreibe(auftrag);
+        return torvel::section::runSectionEngine(auftrag_, ergebnis_);
+    }
+};
+
+}  // namespace
+
+TEST_F(InProzess, EveryCodeComputesThroughTheDriver)
+{
+    std::vector<int> codes = {1, 2, 3, 4, 5, 6, 31, 33, 35, 36, 37, 39, 51, 52, 53, 54, 55, 56, 101, 102, 103, 110, 120, 121};
+    for (int basis : {10, 110})
+        for (int c = basis + 1; c <= basis + 9; ++c)
+            codes.push_back(c);
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(rechne(musterauftrag(code, 5)), 0);
+        const auto w = werte();
+        ASSERT_EQ(w.size(), 18u + 7 * torvel::section::stresspunkte(code));
+        EXPECT_EQ(w[0], code);
+        EXPECT_FALSE(fs::exists(auftrag_));
+    }
+}
+
+TEST_F(InProzess, OrderReadingRules)
+{
+    // Head on one line, negative code, angle 10 degrees.
+    rechne("-12 10\n" + musterauftrag(12).substr(musterauftrag(12).find("\n", musterauftrag(12).find("\n") + 1) + 1));
+    auto z = zeilen();
+    ASSERT_GE(z.size(), 18u);
+    EXPECT_EQ(z[0], " 0.12000000E+02");
+    EXPECT_EQ(z[1], " 0.17632705E+00");
+    EXPECT_EQ(z[13], " 0.10000000E+01");  // STNR of the one record, then four zeros
+    for (int i = 14; i < 18; ++i)
+        EXPECT_EQ(z[i], " 0.00000000E+00");
+
+    // Code 4: YS and PSI written as 0 even with a top stiffener elsewhere in the family.
+    rechne(musterauftrag(4));
+    EXPECT_EQ(werte()[8], 0);
+    EXPECT_EQ(werte()[10], 0);
+
+    // Code 12 ending after its record: no pair; one more empty line: the pair is read and missing.
+    const std::string ohnePaar = auftragstext({12, 0, 600, 20, 500, 16, 1000, 10, 400, 8, 1, 50, 30, 1, 1, 1, 50, 80, 60, 8});
+    EXPECT_EQ(rechne(ohnePaar), 0);
+    for (int j = 0; j < 9; ++j)
+        EXPECT_EQ(werte()[18 + 7 * j + 6], 0);
+    EXPECT_EQ(rechne(ohnePaar + "\r\n"), torvel::section::LESEFEHLER);
+    EXPECT_FALSE(fs::exists(ergebnis_));
+    EXPECT_TRUE(fs::exists(auftrag_));
+
+    // Row number and dimensions on one line: the rest of the line is skipped.
+    EXPECT_EQ(rechne(auftragstext({2, 0, 600, 20, 500, 16, 1000, 10, 400, 1}) + "1 99 99 99 99\r\n" +
+                     auftragstext({50, 80, 60, 8})),
+              0);
+    const auto eineZeile = werte();
+    rechne(auftragstext({2, 0, 600, 20, 500, 16, 1000, 10, 400, 1, 1, 50, 80, 60, 8}));
+    EXPECT_EQ(eineZeile, werte());
+
+    // Extra lines after codes without a pair are ignored.
+    EXPECT_EQ(rechne(musterauftrag(51) + "0\r\n\r\n"), 0);
+    EXPECT_EQ(rechne(musterauftrag(102) + "0\r\n"), 0);
+
+    // Code 7 with a long enough order reads every family's records and reaches the error path.
+    std::string lang = "7 0\n";
+    for (int i = 0; i < 40; ++i)
+        lang += "1\n";
+    EXPECT_EQ(rechne(lang), torvel::section::FEHLERZEILE);
+    EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
+}
+
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b,
+                       const int* ldb, int* info);
+
+TEST(FEHLERABBRUCH, IllegalSolverArgumentLeavesTheSolverThroughTheEngine)
+{
+    const int n = -1, eins = 1;
+    double a = 0, b = 0;
+    int ipiv = 0, info = 0;
+    EXPECT_ANY_THROW(dgesv_(&n, &eins, &a, &eins, &ipiv, &b, &eins, &info));
+}

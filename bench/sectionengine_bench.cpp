@@ -1,0 +1,74 @@
+// The section engine: the plain box (code 1), the centre-rail box with its LAPACK flange
+// model (code 31), and a whole TORVELCALC process on an order file.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "sectionengine/TORVELCALCEFORM.h"
+#include "sectionengine/TORVELCALCFORM.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace torvel::section;
+
+void EinfacherKasten(benchmark::State& state)
+{
+    Einheitsspannungen ESP;
+    Querschnittswerte w;
+    for (auto _ : state) {
+        KOSTOSA(600, 20, 1000, 10, 400, 500, 16, 0, ESP, w);
+        benchmark::DoNotOptimize(w);
+    }
+}
+BENCHMARK(EinfacherKasten);
+
+void SchieneMitteMitQuerbiegung(benchmark::State& state)
+{
+    const Kastenmasse k{600, 20, 1200, 10, 8, 400, 500, 16};
+    const Steife R1{50, 80, 60, 8}, R2{30, 80, 60, 8}, R3{50, 100, 80, 10};
+    Einheitsspannungen ESP;
+    Querschnittswerte w;
+    for (auto _ : state) {
+        K21STMMSA(k, R1, R2, R3, 60, 40, 0, ESP, w, 2500, 3000);
+        benchmark::DoNotOptimize(ESP);
+    }
+}
+BENCHMARK(SchieneMitteMitQuerbiegung);
+
+extern "C" char** environ;
+
+void TorvelcalcProzess(benchmark::State& state)
+{
+    std::string vorlage = (fs::temp_directory_path() / "torvelcalc-bench-XXXXXX").string();
+    if (mkdtemp(vorlage.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path ordner = vorlage;
+    std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
+    std::string auftrag = (ordner / "Übergabe2.dat").string(), ergebnis = (ordner / "Übergabe1.dat").string();
+    char* argv[] = {programm.data(), auftrag.data(), ergebnis.data(), nullptr};
+    const char* order = "19\n0\n600\n20\n580\n16\n1000\n10\n400\n8\n1\n50\n30\n1\n5\n"
+                        "1\n70 80 60 8\n2\n70 80 60 8\n3\n30 80 60 8\n4\n30 80 60 8\n5\n50 100 80 10\n25\n3000\n";
+    for (auto _ : state) {
+        std::ofstream(auftrag, std::ios::binary) << order;
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv, environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("TORVELCALC failed");
+            break;
+        }
+    }
+    fs::remove_all(ordner);
+}
+BENCHMARK(TorvelcalcProzess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
