@@ -1,0 +1,175 @@
+#include "common/Eingabe.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "common/Fenster.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "platform/Control.h"
+#include "platform/Grid.h"
+
+namespace torvel::common {
+
+namespace {
+
+std::string& dezimal() {
+  static std::string zeichen = ".";
+  return zeichen;
+}
+
+std::string ersetze(std::string_view text, char von, char nach) {
+  std::string ergebnis(text);
+  std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
+  return ergebnis;
+}
+
+// Text and caret of the input fields the windows use.
+QLineEdit* zeile(QWidget* feld) {
+  if (auto* box = qobject_cast<QLineEdit*>(feld)) return box;
+  if (auto* combo = qobject_cast<QComboBox*>(feld)) return combo->lineEdit();
+  return nullptr;
+}
+
+QString feldtext(QWidget* feld) {
+  if (QLineEdit* box = zeile(feld)) return box->text();
+  if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) return mehrzeilig->toPlainText();
+  return {};
+}
+
+int caret(QWidget* feld) {
+  if (QLineEdit* box = zeile(feld)) return box->cursorPosition();
+  if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) return mehrzeilig->textCursor().position();
+  return 0;
+}
+
+// Length of the text without trailing blanks.
+int textende(QWidget* feld) {
+  const QString text = feldtext(feld);
+  int länge = text.size();
+  while (länge > 0 && text[länge - 1] == u' ') --länge;
+  return länge;
+}
+
+void setzecaret(QWidget* feld, int position) {
+  if (QLineEdit* box = zeile(feld)) {
+    box->setCursorPosition(position);
+  } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) {
+    QTextCursor cursor = mehrzeilig->textCursor();
+    cursor.setPosition(position);
+    mehrzeilig->setTextCursor(cursor);
+  }
+}
+
+}  // namespace
+
+const std::string& dezimalzeichen() { return dezimal(); }
+
+void ermittledezimalzeichen() {
+  const std::string hundert = core::formatMask(100, "######.0##", systemZahlenformat());
+  dezimal() = hundert.find('.') != std::string::npos ? "." : ",";
+}
+
+bool istnumerisch(std::string_view text) { return core::parseNumber(text, systemZahlenformat()).has_value(); }
+
+std::string entferneleerzeichen(std::string_view text) {
+  std::string ergebnis(text);
+  std::erase(ergebnis, ' ');
+  return ergebnis;
+}
+
+bool prüfeganzzahl(std::string_view text) {
+  return istnumerisch(text) && text.find_first_of(".,") == std::string_view::npos;
+}
+
+bool prüfezahl(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.size() == 1 && (text[0] == '+' || text[0] == '-')) return true;
+  if (text.back() == '+' || text.back() == '-') return false;
+  return istnumerisch(dezimalzeichen() == "." ? std::string(text) : ersetze(text, '.', ','));
+}
+
+bool prüfezahleingabe(std::string& text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (std::count(text.begin(), text.end(), '.') >= 2 || !prüfezahl(text)) {
+    messageausgeben(1);
+    return false;
+  }
+  return true;
+}
+
+bool prüfezahleingabe(QString& text) {
+  std::string eingabe = text.toStdString();
+  const bool gültig = prüfezahleingabe(eingabe);
+  text = QString::fromStdString(eingabe);
+  return gültig;
+}
+
+std::string punktzukomma(std::string_view text) { return text.empty() ? "0" : ersetze(text, '.', ','); }
+
+std::string kommazupunkt(std::string_view text) { return text.empty() ? "0" : ersetze(text, ',', '.'); }
+
+// Either sign is read as the decimal sign, whatever the system uses, so that a number
+// gives the same value on every desktop; a text with two decimal signs is no number.
+float textzuzahl(std::string_view text) {
+  const std::string zahl = entferneleerzeichen(text);
+  if (zahl.empty()) return 0;
+  return static_cast<float>(core::parseFileNumber(zahl).value_or(0));
+}
+
+float textzuzahl(const QString& text) { return textzuzahl(text.toStdString()); }
+
+std::string kommaverbergen(std::string_view text) { return core::encodeCommas(text); }
+
+std::string kommazurück(std::string_view text) { return core::decodeCommas(text); }
+
+void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes, QWidget* rechts,
+                      QWidget* links, QWidget* oben, QWidget* unten) {
+  QWidget* ziel = nullptr;
+  switch (keyCode) {
+    case 13: ziel = nächstes; break;
+    case 38: ziel = oben; break;
+    case 40: ziel = unten; break;
+    case 37:
+      if (caret(feld) == 0) ziel = links;
+      break;
+    case 39:
+      if (caret(feld) == textende(feld)) ziel = rechts;
+      break;
+    default: geändert = true; break;
+  }
+  if (ziel && ziel->isVisible()) {
+    ziel->setFocus();
+    if (ziel == links) setzecaret(ziel, textende(ziel));
+  }
+  keyCode = 0;
+}
+
+void zellentextboxsetzen(platform::Grid& grid, QLineEdit* box, Eingabefenster& fenster, QWidget* frame) {
+  using platform::Control;
+  Control b(box);
+  const Control g(&grid);
+  const int rahmenlinks = frame ? Control(frame).left() : 0;
+  const int rahmenoben = frame ? Control(frame).top() : 0;
+  b.setWidth(0);
+  b.setLeft(grid.CellLeft() + g.left() + rahmenlinks);
+  b.setTop(grid.CellTop() + g.top() + rahmenoben);
+  b.setHeight(grid.CellHeight() - 10);
+  b.setWidth(grid.CellWidth());
+  fenster.textsave = grid.Text();
+  box->setText(QString::fromStdString(fenster.textsave));
+  fenster.rücktaste = false;
+  box->show();
+  box->setFocus();
+  box->raise();
+  box->setCursorPosition(box->text().size());
+}
+
+}  // namespace torvel::common

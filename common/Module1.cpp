@@ -1,0 +1,362 @@
+#include "common/Module1.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QScrollBar>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "common/Fenster.h"
+#include "common/Systemformat.h"
+#include "common/form5.h"
+#include "core/NumberFormat.h"
+#include "platform/Control.h"
+#include "platform/Drawing.h"
+#include "platform/PictureBox.h"
+#include "platform/PrinterOutput.h"
+
+namespace fs = std::filesystem;
+using torvel::platform::DrawingOutput;
+
+namespace torvel::common {
+
+namespace {
+
+// Page geometry of the footer and the preview strips, in mm.
+constexpr double fußzeileoben = 270;
+constexpr double fußzeilebreite = 175;
+constexpr double fußzeilehöhe = 7;
+constexpr double fußtextoben = 271;
+constexpr double vollerStreifen = 855;
+constexpr double neuerStreifen = 295;
+constexpr int maxFortschritt = 6000;
+
+struct Ausgabezustand {
+  DrawingOutput* ausgabe = nullptr;
+  bool vorschau = false;
+  Druckfenster* ausgabeform = nullptr;
+  QPointer<QWidget> fortschrittsform;
+  std::unique_ptr<DrawingOutput> drucker;
+};
+
+Ausgabezustand& zustand() {
+  static Ausgabezustand z;
+  return z;
+}
+
+Druckfenster& form() {
+  Druckfenster* f = zustand().ausgabeform;
+  if (!f) throw std::logic_error("output without printing window");
+  return *f;
+}
+
+fs::path streifendatei(int k) { return form().TMPPATH / (std::to_string(k) + ".bmp"); }
+
+// Number masks by code; code 0 of the text variants shows no leading zero.
+const char* maske(int16_t code, bool mitText) {
+  switch (code) {
+    case 0: return mitText ? "###,###,###.0" : "###,###,##0.0";
+    case 1: return "###,###0.##0";
+    case 2: return "##0.##0";
+    case 3: return "###,###0.0";
+    case 4: return "##0.#0";
+    default: return nullptr;
+  }
+}
+
+// The number right-aligned at x on the line that began at y0, followed by its unit.
+void druckezahl(float x, float y0, const char* maske, float wert, const std::string& einheit) {
+  DrawingOutput& a = ausgabe();
+  const std::string t = core::formatMaskSingle(wert, maske, systemZahlenformat());
+  a.setCurrentX(x - a.TextWidth(t));
+  a.setCurrentY(y0);
+  a.Print(t + einheit);
+}
+
+void fortschrittzeigen() {
+  QWidget* fenster = zustand().fortschrittsform;
+  QWidget* balken = fenster ? fenster->findChild<QWidget*>("Progressbar1") : nullptr;
+  if (!balken) return;
+  const float breite = std::min<float>(form().progressbarfaktor * form().seitenzähler, maxFortschritt);
+  platform::Control(balken).setWidth(static_cast<int>(breite));
+  balken->repaint();
+}
+
+void dropletztesZeichen(std::string& text) {
+  size_t ende = text.size();
+  while (ende > 0 && (static_cast<unsigned char>(text[ende - 1]) & 0xC0) == 0x80) --ende;
+  text.resize(ende > 0 ? ende - 1 : 0);
+}
+
+// Page k of a strip of three is complete: keep the strip as picture k, start the next.
+void streifenabschließen(int k, double scaleLeft) {
+  DrawingOutput& a = ausgabe();
+  a.setPageHeight(a.CurrentY() - a.ScaleTop() + 10);
+  vorschaufenster().Picture1->output().savePicture(streifendatei(k).string());
+  a.Cls();
+  a.setPageHeight(neuerStreifen);
+  a.setScaleTop(0);
+  a.setCurrentY(10);
+  a.setScaleLeft(scaleLeft);
+  a.Print();
+}
+
+// The next page of a strip starts below a separator line.
+void seitentrennen() {
+  DrawingOutput& a = ausgabe();
+  const double y1 = a.CurrentY();
+  a.setFontSize(10);
+  a.setDrawWidth(strichstärke(2));
+  a.Line(-20, y1 + 10, 190, y1 + 10);
+  a.setCurrentY(y1 + 10);
+  a.setScaleTop(a.ScaleTop() - a.CurrentY());
+  a.setCurrentY(0);
+  bildhöhesetzen(300);
+  a.setCurrentY(a.CurrentY() + form().randoben);
+}
+
+// Shows the strips of a preview of n pages (n > 1) from their pictures.
+bool streifenzeigen(form5& f, int n) {
+  const double letzte = f.letztheight;
+  for (int i = 1; i <= 3; ++i) f.bild(i).output().Cls();
+  const int anzahl = std::min((n - 1) / 3 + 1, 3);
+  for (int i = 1; i <= 3; ++i) {
+    const bool gezeigt = i <= anzahl;
+    const double höhe = i == anzahl && n <= 9 ? letzte : vollerStreifen;
+    f.streifenlegen(i, (i - 1) * vollerStreifen, höhe, gezeigt);
+  }
+  for (int i = 1; i <= anzahl; ++i)
+    if (!f.bild(i).output().loadPicture(streifendatei(i).string())) return false;
+  return true;
+}
+
+}  // namespace
+
+Druckfenster::Druckfenster() : TMPPATH(temporärordner()) {}
+
+const fs::path& temporärordner() {
+  static QTemporaryDir ordner(QDir::tempPath() + "/torvel-XXXXXX");
+  static const fs::path pfad = ordner.path().toStdString();
+  return pfad;
+}
+
+DrawingOutput& ausgabe() {
+  DrawingOutput* a = zustand().ausgabe;
+  if (!a) throw std::logic_error("no output started");
+  return *a;
+}
+
+bool vorschau() { return zustand().vorschau; }
+Druckfenster* ausgabeform() { return zustand().ausgabeform; }
+void fortschrittsformsetzen(QWidget* fenster) { zustand().fortschrittsform = fenster; }
+
+void druckerwählen(const std::string& druckername, const fs::path& pdfPfad) {
+  druckersetzen(std::make_unique<platform::PrinterOutput>(druckername, pdfPfad.string()));
+}
+
+void druckersetzen(std::unique_ptr<DrawingOutput> neu) {
+  Ausgabezustand& z = zustand();
+  if (z.ausgabe == z.drucker.get()) z.ausgabe = nullptr;
+  z.drucker = std::move(neu);
+}
+
+DrawingOutput& drucker() {
+  Ausgabezustand& z = zustand();
+  if (!z.drucker) z.drucker = std::make_unique<platform::PrinterOutput>(platform::defaultPrinterName());
+  return *z.drucker;
+}
+
+void ausgabestart(int32_t höhe, bool vorschauziel, Druckfenster& fenster) {
+  Ausgabezustand& z = zustand();
+  z.vorschau = fenster.testansicht;
+  z.ausgabeform = &fenster;
+  form5& f = vorschaufenster();
+  f.rufform5 = &fenster;
+  const double h = std::min<int32_t>(höhe, neuerStreifen);
+  if (vorschauziel) {
+    f.laden();
+    z.ausgabe = &f.Picture1->output();
+    for (int i = 1; i <= 3; ++i) f.bild(i).output().Cls();
+    f.streifenlegen(1, 0, h, true);
+    z.ausgabe->setScaleTop(0);
+    z.ausgabe->setCurrentY(0);
+    bildhöhesetzen(static_cast<int32_t>(h));
+    f.anzahl->setText("1");
+    f.anzahl->setVisible(true);
+    f.VScroll1->setValue(0);
+  } else {
+    z.ausgabe = &drucker();
+  }
+  z.ausgabe->setForeColor(platform::vbBlack);
+  z.ausgabe->setScaleLeft(0);
+  z.ausgabe->setScaleTop(0);
+}
+
+void bildzielsetzen(Druckfenster& fenster) {
+  if (!fenster.picturename) throw std::logic_error("printing window without picture box");
+  Ausgabezustand& z = zustand();
+  z.vorschau = fenster.testansicht;
+  z.ausgabe = &fenster.picturename->output();
+}
+
+void bildhöhesetzen(int32_t n) {
+  DrawingOutput& a = ausgabe();
+  a.setPageHeight(a.CurrentY() + n - a.ScaleTop());
+}
+
+int strichstärke(int16_t n) {
+  if (vorschau()) return n;
+  const double twips = drucker().TwipsPerPixel();
+  if (!(twips > 0)) return 2 * n;
+  const double faktor = std::min(12.0 / twips, 10.0);
+  return static_cast<int>(std::floor(n * faktor));
+}
+
+void druckexy(float x, float y, const std::string& text) {
+  DrawingOutput& a = ausgabe();
+  a.setCurrentX(x);
+  a.setCurrentY(y);
+  a.Print(text);
+}
+
+void kürzetext(std::string& text, int32_t breite) {
+  while (!text.empty() && ausgabe().TextWidth(text) > breite) dropletztesZeichen(text);
+}
+
+void druckesymbol(const std::string& symbol, const std::string& index, float& x, float y) {
+  DrawingOutput& a = ausgabe();
+  const std::string schrift = a.FontName();
+  const double größe = a.FontSize();
+  a.setCurrentY(y - 0.6);
+  a.setFontName("Symbol");
+  a.setCurrentX(x);
+  a.Print(symbol);
+  x = static_cast<float>(x + a.TextWidth(symbol) + 0.2);
+  a.setCurrentX(x);
+  a.setFontName(schrift);
+  a.setFontSize(größe - 2);
+  a.setCurrentY(y + 1);
+  const float xindex = x;
+  x = static_cast<float>(x + a.TextWidth(index));
+  a.setCurrentX(xindex);
+  a.Print(index);
+  a.setFontName(schrift);
+  a.setFontSize(größe);
+  a.setCurrentY(y);
+}
+
+void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung, const std::string& einheit) {
+  DrawingOutput& a = ausgabe();
+  const float y0 = static_cast<float>(a.CurrentY());
+  a.Print(bezeichnung);
+  if (const char* m = maske(code, false)) druckezahl(x, y0, m, wert, einheit);
+}
+
+void druckewertmittext(float xzahl, float xtext, int16_t code, float wert, const std::string& bezeichnung,
+                       const std::string& text, const std::string& einheit) {
+  DrawingOutput& a = ausgabe();
+  const float y0 = static_cast<float>(a.CurrentY());
+  a.Print(bezeichnung);
+  a.setCurrentY(y0);
+  a.setCurrentX(xtext);
+  a.Print(text);
+  if (const char* m = code == 4 ? nullptr : maske(code, true)) druckezahl(xzahl, y0, m, wert, einheit);
+}
+
+void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const std::string& text,
+                    const std::string& einheit) {
+  DrawingOutput& a = ausgabe();
+  const float y0 = static_cast<float>(a.CurrentY());
+  a.setCurrentX(xtext);
+  a.Print(text);
+  if (const char* m = maske(code, true)) druckezahl(xzahl, y0, m, wert, einheit);
+}
+
+void seitenumbruch(int16_t grenze, float& y) {
+  DrawingOutput& a = ausgabe();
+  if (!(a.CurrentY() > grenze)) return;
+  y = static_cast<float>(a.CurrentY());
+  const double größe = a.FontSize();
+  const bool fett = a.FontBold();
+  const std::string schrift = a.FontName();
+  const double scaleLeft = a.ScaleLeft();
+  druckefußzeile();
+  fortschrittzeigen();
+  const int32_t seiten = form().seitenzähler;
+  if (!vorschau()) {
+    a.NewPage();
+    a.setCurrentY(form().randoben);
+  } else if (seiten % 3 == 0 && seiten >= 3 && seiten <= 1500) {
+    streifenabschließen(seiten / 3, scaleLeft);
+  } else {
+    seitentrennen();
+  }
+  a.Print();
+  y = static_cast<float>(a.CurrentY());
+  a.setFontSize(größe);
+  a.setFontBold(fett);
+  a.setFontName(schrift);
+}
+
+void druckefußzeile() {
+  DrawingOutput& a = ausgabe();
+  Druckfenster& f = form();
+  if (!vorschau()) a.setScaleTop(-10);
+  a.setFontName("Times New Roman");
+  a.setFontBold(false);
+  a.setFontItalic(false);
+  a.setFontSize(8);
+  a.setDrawWidth(1);
+  a.setCurrentY(fußzeileoben);
+  a.Box(0, fußzeileoben, fußzeilebreite, fußzeileoben + fußzeilehöhe);
+  std::string name = f.projektname;
+  kürzetext(name, 80);
+  druckexy(2, fußtextoben, name);
+  if (f.seitenzahl > 0) {
+    const double w = a.TextWidth(name);
+    druckexy(static_cast<float>(160 - (170 - w) / 2), fußtextoben, std::to_string(f.seitenzahl));
+    ++f.seitenzahl;
+  }
+  const std::string produkt = "Torvel " + programmversion();
+  druckexy(static_cast<float>(173 - a.TextWidth(produkt)), fußtextoben, produkt);
+  ++f.seitenzähler;
+}
+
+void ausgabeende(bool vorschauziel) {
+  DrawingOutput& a = ausgabe();
+  if (a.CurrentY() > 10) druckefußzeile();
+  if (!vorschauziel) {
+    a.EndDoc();
+    return;
+  }
+  form5& f = vorschaufenster();
+  const int n = std::max(form().seitenzähler, 1);
+  f.VScroll1->setMaximum(8 + (n - 1) * 19);
+  f.Seiten = static_cast<int16_t>(n);
+  const int s = (n - 1) / 3;
+  f.maxind = static_cast<int16_t>(s + 1);
+  f.letztheight = static_cast<int16_t>(vollerStreifen);
+  if (n == 1) {
+    f.streifenlegen(2, vollerStreifen, vollerStreifen, false);
+    f.streifenlegen(3, 2 * vollerStreifen, vollerStreifen, false);
+  } else {
+    if (n != 3 * s + 3) {
+      const double höhe = a.CurrentY() - a.ScaleTop() + 10;
+      a.setPageHeight(höhe);
+      f.letztheight = static_cast<int16_t>(std::nearbyint(höhe));
+    }
+    f.Picture1->output().savePicture(streifendatei(s + 1).string());
+    if (!streifenzeigen(f, n)) return;
+  }
+  f.zeigen();
+}
+
+std::string programmversion() { return "7.1.3"; }
+
+}  // namespace torvel::common

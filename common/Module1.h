@@ -1,0 +1,54 @@
+#pragma once
+// The output object of every printout (printer or preview strip) with its pages,
+// page breaks, footer and number printing.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace torvel::platform {
+class DrawingOutput;
+}
+
+namespace torvel::common {
+
+class Druckfenster;
+
+// The current output object.
+platform::DrawingOutput& ausgabe();
+// True while the output goes to a picture (preview or a window's picture box).
+bool vorschau();
+// The printing window of the current output.
+Druckfenster* ausgabeform();
+// The window whose child "Progressbar1" shows the progress of an output.
+void fortschrittsformsetzen(QWidget* fenster);
+
+// The printer of the next printouts: by name (a name containing "PDF" writes pdfPfad),
+// or any drawing output (tests). Without a choice the default printer is used.
+void druckerwählen(const std::string& druckername, const std::filesystem::path& pdfPfad = {});
+void druckersetzen(std::unique_ptr<platform::DrawingOutput> drucker);
+platform::DrawingOutput& drucker();
+
+// A private temporary folder of this program run, removed at its end.
+const std::filesystem::path& temporärordner();
+
+void ausgabestart(int32_t höhe, bool vorschau, Druckfenster& fenster);
+void bildzielsetzen(Druckfenster& fenster);
+void bildhöhesetzen(int32_t n);
+int strichstärke(int16_t n);
+void druckexy(float x, float y, const std::string& text);
+void kürzetext(std::string& text, int32_t breite);
+void druckesymbol(const std::string& symbol, const std::string& index, float& x, float y);
+void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung, const std::string& einheit);
+void druckewertmittext(float xzahl, float xtext, int16_t code, float wert, const std::string& bezeichnung,
+                       const std::string& text, const std::string& einheit);
+void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const std::string& text,
+                    const std::string& einheit);
+void seitenumbruch(int16_t grenze, float& y);
+void druckefußzeile();
+void ausgabeende(bool vorschau);
+std::string programmversion();
+
+}  // namespace torvel::common

@@ -1,0 +1,301 @@
+#include "common/form5.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/Eingabe.h"
+#include "common/Fenster.h"
+#include "common/Module2.h"
+#include "platform/Control.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+namespace fs = std::filesystem;
+using torvel::platform::Control;
+using torvel::platform::ControlKind;
+
+namespace torvel::common {
+
+namespace {
+
+constexpr double vollerStreifen = 855;
+constexpr double scrollschritt = 15;  // mm per step of the scroll bar
+constexpr int seitensprung = 18;      // steps of page up and page down
+constexpr int breiterBildschirm = 15360;
+
+// The scroll bar's arrow keys act on key down, its page keys on key up; the bar's own
+// key handling is replaced by these.
+class Scrolltasten : public QObject {
+ public:
+  explicit Scrolltasten(form5& fenster) : QObject(&fenster), fenster_(fenster) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const int taste = static_cast<QKeyEvent*>(event)->key();
+    const bool pfeil = taste == Qt::Key_Up || taste == Qt::Key_Down;
+    const bool seite = taste == Qt::Key_PageUp || taste == Qt::Key_PageDown;
+    if (!pfeil && !seite) return false;
+    const int code = taste == Qt::Key_Up ? 38 : taste == Qt::Key_Down ? 40 : taste == Qt::Key_PageUp ? 33 : 34;
+    if (event->type() == QEvent::KeyPress && pfeil) fenster_.VScroll1_KeyDown(code);
+    if (event->type() == QEvent::KeyRelease && seite) fenster_.VScroll1_KeyUp(code);
+    return true;
+  }
+
+ private:
+  form5& fenster_;
+};
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+form5::form5() {
+  setCaption("Testansicht");
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setFormSize(13605, 15960);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Dark);
+  addControls({
+      {ControlKind::PictureBox, "Picture1", "", "", 840, 0, 11622, 50173},
+      {ControlKind::PictureBox, "Picture2", "", "", 840, 16845, 11622, 50173},
+      {ControlKind::PictureBox, "Picture3", "", "", 840, 17520, 11622, 50173},
+      {ControlKind::TextBox, "anzahl", "", "1", 12607, 4876, 680, 480},
+      {ControlKind::CommandButton, "Command1", "", "", 12600, 3960, 735, 735},
+      {ControlKind::VScrollBar, "VScroll1", "", "", 12840, 360, 375, 3135},
+  });
+  Picture1 = control<platform::PictureBox>("Picture1");
+  Picture2 = control<platform::PictureBox>("Picture2");
+  Picture3 = control<platform::PictureBox>("Picture3");
+  bilder_ = {nullptr, Picture1, Picture2, Picture3};
+  Picture2->hide();
+  Picture3->hide();
+
+  anzahl = control<QLineEdit>("anzahl");
+  anzahl->setAlignment(Qt::AlignCenter);
+  anzahl->setMaxLength(1);
+  QFont groß = anzahl->font();
+  groß.setPointSizeF(13.5);
+  anzahl->setFont(groß);
+  anzahl->hide();
+
+  Command1 = control<QPushButton>("Command1");
+  Command1->setIcon(QIcon::fromTheme("document-print", style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  Command1->setIconSize(Command1->size() * 0.6);
+  Command1->setToolTip("Drucken");
+
+  VScroll1 = control<QScrollBar>("VScroll1");
+  VScroll1->setMinimum(0);
+  VScroll1->setSingleStep(1);
+  VScroll1->setPageStep(5);
+  VScroll1->installEventFilter(new Scrolltasten(*this));
+  for (QWidget* rechts : {static_cast<QWidget*>(anzahl), static_cast<QWidget*>(Command1),
+                          static_cast<QWidget*>(VScroll1)})
+    rechts->raise();
+
+  connectEvents(VScroll1, {.change = [this] { VScroll1_Change(); }});
+  connectEvents(anzahl, {
+                            .change =
+                                [this] {
+                                  QString kopie = anzahl->text();
+                                  if (!kopie.isEmpty() && !prüfezahleingabe(kopie)) anzahl->setText(anzahlalt_);
+                                },
+                            .gotFocus =
+                                [this] {
+                                  anzahlalt_ = anzahl->text();
+                                  anzahl->setStyleSheet("background-color: yellow");
+                                },
+                            .lostFocus =
+                                [this] {
+                                  if (anzahl->text().isEmpty()) anzahl->setText("1");
+                                  anzahl->setStyleSheet("background-color: white");
+                                },
+                            .keyPress =
+                                [](int& keyAscii) {
+                                  if (keyAscii == 13) keyAscii = 0;
+                                },
+                        });
+  connectEvents(Command1, {.click = [this] { Command1_Click(); }});
+}
+
+void form5::laden() {
+  beschäftigt_ = false;
+  if (!eingerichtet_) {
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    int breite = 13605;
+    if (platform::pixelsToTwips(bildschirm.width()) >= breiterBildschirm) {
+      breite += 1600;
+      const int mm12 = static_cast<int>(std::lround(platform::mmToTwips(12)));
+      const int mm20 = static_cast<int>(std::lround(platform::mmToTwips(20)));
+      Control(Picture1).setLeft(Control(Picture1).left() + mm12);
+      Control(Picture2).setLeft(Control(Picture1).left());
+      Control(Picture3).setLeft(Control(Picture1).left());
+      for (QWidget* rechts : {static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(Command1),
+                              static_cast<QWidget*>(anzahl)})
+        Control(rechts).setLeft(Control(rechts).left() + mm20);
+    }
+    setFormSize(breite, platform::pixelsToTwips(bildschirm.height()) - 200);
+    if (const fs::path datei = sprachdatei("form5"); !datei.empty()) formtextelesen(this, datei);
+    eingerichtet_ = true;
+  }
+  geladen_ = true;
+  if (rufform5) rufform5->anzahldrucke1 = 1;
+  streifen_ = {0, 1, 2, 3};
+  reihe_ = {0, 1, 2, 3};
+  offset = 0;
+}
+
+void form5::zeigen() {
+  show();
+  raise();
+  activateWindow();
+  VScroll1->setFocus();
+}
+
+void form5::streifenlegen(int i, double oben, double höhe, bool sichtbar) {
+  bild(i).output().setPageHeight(höhe);
+  schieben(i, oben);
+  bild(i).setVisible(sichtbar);
+}
+
+void form5::schieben(int i, double oben) {
+  oben_[i] = oben;
+  bild(i).move(bild(i).x(), static_cast<int>(std::lround(platform::mmToPixels(oben))));
+}
+
+void form5::streifenladen(int box, int streifen, double höhe) {
+  platform::PictureBox& b = bild(box);
+  b.output().setPageHeight(höhe);
+  if (rufform5) b.output().loadPicture((rufform5->TMPPATH / (std::to_string(streifen) + ".bmp")).string());
+  streifen_[box] = streifen;
+}
+
+void form5::VScroll1_Change() {
+  if (beschäftigt_) return;
+  beschäftigt_ = true;
+  const int v = VScroll1->value();
+  const double oben = -scrollschritt * v;
+  const int m = static_cast<int>(scrollschritt * v) / static_cast<int>(vollerStreifen) + 1;
+  if (Seiten < 10 || (streifen_[1] == 1 && m < 3)) {
+    schieben(1, oben);
+    for (int i = 2; i <= 3; ++i) schieben(i, streifenoben(i - 1) + bild(i - 1).output().PageHeight());
+    beschäftigt_ = false;
+    return;
+  }
+  const int a = streifen_[reihe_[2]];
+  if (m == a - 1) {
+    streifenladen(reihe_[3], m - 1, vollerStreifen);
+    offset -= static_cast<int32_t>(vollerStreifen);
+    reihe_ = {0, reihe_[3], reihe_[1], reihe_[2]};
+  } else if (m == a + 1 && m < maxind) {
+    streifenladen(reihe_[1], m + 1, m + 1 == maxind ? letztheight : vollerStreifen);
+    offset += static_cast<int32_t>(vollerStreifen);
+    reihe_ = {0, reihe_[2], reihe_[3], reihe_[1]};
+  } else if (m != a && m != a + 1) {
+    sprung(m, oben);
+    if (m == maxind) {
+      beschäftigt_ = false;
+      return;
+    }
+  }
+  anordnen(oben);
+  beschäftigt_ = false;
+}
+
+// The view jumped: the middle box takes strip m, the others its neighbours.
+void form5::sprung(int m, double oben) {
+  for (int i = 1; i <= 3; ++i) bild(i).hide();
+  if (m == 1) {
+    for (int i = 1; i <= 3; ++i) streifenladen(i, i, vollerStreifen);
+    reihe_ = {0, 1, 2, 3};
+    offset = 0;
+  } else {
+    const int d = (m - 1) % 3 + 1;
+    reihe_ = d == 2 ? std::array<int, 4>{0, 1, 2, 3} : d == 1 ? std::array<int, 4>{0, 3, 1, 2}
+                                                               : std::array<int, 4>{0, 2, 3, 1};
+    offset = static_cast<int32_t>((m - 2) * vollerStreifen);
+    streifenladen(reihe_[2], m, m == maxind ? letztheight : vollerStreifen);
+    streifenladen(reihe_[1], m - 1, vollerStreifen);
+    if (m < maxind) {
+      streifenladen(reihe_[3], m + 1, vollerStreifen);
+    } else {
+      // The third box stays parked above the top box, counted as strip m - 2.
+      streifen_[reihe_[3]] = m - 2;
+      const double obenbox = oben + offset;
+      schieben(reihe_[1], obenbox);
+      schieben(reihe_[2], obenbox + bild(reihe_[1]).output().PageHeight());
+      schieben(reihe_[3], obenbox - vollerStreifen);
+    }
+  }
+  for (int i = 1; i <= 3; ++i) bild(i).show();
+}
+
+void form5::anordnen(double oben) {
+  const double obenbox = oben + offset;
+  schieben(reihe_[1], obenbox);
+  const double mitteoben = obenbox + bild(reihe_[1]).output().PageHeight();
+  schieben(reihe_[2], mitteoben);
+  if (streifen_[reihe_[2]] != maxind) schieben(reihe_[3], mitteoben + bild(reihe_[2]).output().PageHeight());
+}
+
+void form5::mausrad(int n) {
+  const int v = VScroll1->value();
+  if (v - n >= 0 && v - n < VScroll1->maximum()) VScroll1->setValue(v - n);
+}
+
+void form5::wheelEvent(QWheelEvent* event) {
+  mausrad(static_cast<int>(std::lround(event->angleDelta().y() / 120.0)));
+  event->accept();
+}
+
+void form5::VScroll1_KeyDown(int keyCode) {
+  const int v = VScroll1->value();
+  const int m = VScroll1->maximum();
+  if (keyCode == 40) VScroll1->setValue(v + 1 < m ? v + 1 : m);
+  if (keyCode == 38) VScroll1->setValue(v - 1 > 1 ? v - 1 : 0);
+}
+
+void form5::VScroll1_KeyUp(int keyCode) {
+  const int v = VScroll1->value();
+  const int m = VScroll1->maximum();
+  if (keyCode == 34) VScroll1->setValue(v + seitensprung < m ? v + seitensprung : m);
+  if (keyCode == 33) VScroll1->setValue(v - seitensprung > 1 ? v - seitensprung : 0);
+}
+
+void form5::Command1_Click() {
+  Druckfenster* fenster = rufform5;
+  if (fenster) fenster->anzahldrucke1 = static_cast<int32_t>(textzuzahl(anzahl->text()));
+  unload();
+  if (fenster) fenster->druckertaste();
+}
+
+bool form5::queryUnload(int) {
+  if (rufform5) {
+    for (int k = 1; k <= maxind; ++k) {
+      std::error_code fehler;
+      fs::remove(rufform5->TMPPATH / (std::to_string(k) + ".bmp"), fehler);
+    }
+  }
+  for (int i = 1; i <= 3; ++i) bild(i).output().Cls();
+  if (auto* fenster = dynamic_cast<QWidget*>(rufform5)) fenster->show();
+  geladen_ = false;
+  return false;
+}
+
+form5& vorschaufenster() {
+  static form5* fenster = new form5;
+  return *fenster;
+}
+
+}  // namespace torvel::common
