@@ -15,6 +15,7 @@
 #include "sectionengine/TORVELCALCEHFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
 #include "sectionengine/TORVELCALCOFORM.h"
+#include "sectionengine/TORVELCALCWKFORM.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
 namespace fs = std::filesystem;
@@ -330,12 +331,53 @@ bool Leser::halbesHProfil(int code)
     return true;
 }
 
-// The two-cell and angle-trolley routines are not linked in yet: their codes reach the error path.
+// The two-cell routines are not linked in yet: their codes reach the error path.
 bool Leser::zweizeller(int) { return false; }
 
-bool Leser::winkelkatze(int) { return false; }
+// Codes 211 to 219 and 221 to 229 share their argument lists; glied 1 to 9 in code order.
+template <class F0, class F1, class F2, class F3, class F4, class F11, class F21, class F31, class F41>
+void winkelkatzeRufen(int glied, Lauf& l, F0 f0, F1 f1, F2 f2, F3 f3, F4 f4, F11 f11, F21 f21, F31 f31, F41 f41)
+{
+    const Kastenmasse& k = l.kasten;
+    const Winkelkatzmasse m{k.BO, k.TO, k.HSV, l.HS2, k.TS1, k.TS2, k.AS, k.BU, k.TU};
+    const auto& R = l.R;
+    const float SB = l.SB, SH = l.SH, B2 = l.B2, H2 = l.H2, F = l.SEKFL, A = l.SCHOTTAB;
+    auto& E = l.ESP;
+    auto& w = l.w;
+    const Kernversion V = Kernversion::A;
+    switch (glied) {
+    case 1: f0(m, SB, SH, B2, H2, E, w, F, A, V); break;
+    case 2: f1(m, R[0], SB, SH, B2, H2, E, w, F, A, V); break;
+    case 3: f2(m, R[0], R[1], SB, SH, B2, H2, E, w, F, A, V); break;
+    case 4: f3(m, R[0], R[1], R[2], SB, SH, B2, H2, E, w, F, A, V); break;
+    case 5: f4(m, R[0], R[1], R[2], R[3], SB, SH, B2, H2, E, w, F, A, V); break;
+    case 6: f11(m, R[0], R[1], SB, SH, B2, H2, E, w, F, A, V); break;
+    case 7: f21(m, R[0], R[1], R[2], SB, SH, B2, H2, E, w, F, A, V); break;
+    case 8: f31(m, R[0], R[1], R[2], R[3], SB, SH, B2, H2, E, w, F, A, V); break;
+    case 9: f41(m, R[0], R[1], R[2], R[3], R[4], SB, SH, B2, H2, E, w, F, A, V); break;
+    }
+}
 
-bool Leser::winkelkatzeHProfil(int) { return false; }
+bool Leser::winkelkatze(int code)
+{
+    if (code < 211 || code > 219)
+        return false;
+    steifen(STEIFEN_NEUN[code - 211]);
+    schlusspaar(true);
+    winkelkatzeRufen(code - 210, l_, K0STWK, K1STWK, K2STWK, K30STWK, K4STWK, K11STWK, K21STWK, K31STWK, K41STWK);
+    return true;
+}
+
+bool Leser::winkelkatzeHProfil(int code)
+{
+    if (code < 221 || code > 229)
+        return false;
+    steifen(STEIFEN_NEUN[code - 221]);
+    schlusspaar(true);
+    winkelkatzeRufen(code - 220, l_, K0STWKHPR, K1STWKHPR, K2STWKHPR, K30STWKHPR, K4STWKHPR, K11STWKHPR,
+                     K21STWKHPR, K31STWKHPR, K41STWKHPR);
+    return true;
+}
 
 bool Leser::offen(int code)
 {
