@@ -1,0 +1,163 @@
+#include "launcher/Projektliste.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/Namen.h"
+#include "core/PathName.h"
+#include "core/SeqText.h"
+#include "platform/FileLock.h"
+
+namespace torvel::launcher {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kOhneProjekt = "OhneProjekt";
+
+int anzahlFlags(Kranfamilie familie) { return familie == Einträger ? 3 : 2; }
+
+// Sub-folders of the family folder in the file system's order.
+std::vector<std::string> projektordner(const fs::path& familienordner) {
+    std::vector<std::string> namen;
+    std::error_code fehler;
+    for (const auto& e : fs::directory_iterator(familienordner, fehler)) {
+        if (!e.is_directory(fehler)) continue;
+        std::string name = e.path().filename().string();
+        if (name != kOhneProjekt) namen.push_back(std::move(name));
+    }
+    return namen;
+}
+
+// Double-girder crane type from its two flags: 1 (true, false), 2 (false, true),
+// 3 (false, false), 4 (true, true).
+int zweiträgertyp(const std::vector<bool>& f) {
+    if (f[0] && !f[1]) return 1;
+    if (!f[0] && f[1]) return 2;
+    if (!f[0] && !f[1]) return 3;
+    return 4;
+}
+
+bool istTyp(const Basiswerte& b, Kranfamilie familie, int typ) {
+    if (familie == Einträger) return typ <= 3 && b.flags[typ - 1];
+    return typ > 4 || zweiträgertyp(b.flags) == typ;
+}
+
+// The capacity filter's looser crane-type test: in the double-girder family flag 3 stands for
+// both flags false and type 4 passes every project.
+bool istTypLocker(const Basiswerte& b, Kranfamilie familie, int typ) {
+    if (typ <= 0) return true;
+    if (familie == Einträger) return typ <= 3 && b.flags[typ - 1];
+    if (typ <= 2) return b.flags[typ - 1];
+    if (typ == 3) return !b.flags[0] && !b.flags[1];
+    return typ == 4;
+}
+
+// Read-only files, or a lock file another program holds, keep a folder from being deleted.
+bool löschbar(const fs::path& ordner) {
+    std::error_code fehler;
+    if (!fs::is_directory(ordner, fehler)) return false;
+    for (auto it = fs::recursive_directory_iterator(ordner, fehler);
+         !fehler && it != fs::recursive_directory_iterator(); it.increment(fehler)) {
+        if (!it->is_regular_file(fehler)) continue;
+        if ((it->status(fehler).permissions() & fs::perms::owner_write) == fs::perms::none)
+            return false;
+        if (it->path().filename() == "handle.tmp") {
+            platform::FileLock sperre(it->path());
+            if (!sperre.tryLock()) return false;
+        }
+    }
+    return !fehler;
+}
+
+bool ordnerlöschen(const fs::path& ordner) {
+    if (!löschbar(ordner)) return false;
+    std::error_code fehler;
+    fs::remove_all(ordner, fehler);
+    return !fehler;
+}
+
+}  // namespace
+
+int obergrenze(int klasse) {
+    constexpr int anzahl = std::size(kTragfähigkeitsklassen);
+    return klasse + 1 < anzahl ? kTragfähigkeitsklassen[klasse + 1].untergrenze : 10000;
+}
+
+std::optional<Basiswerte> basisdatenlesen(const fs::path& projektordner, Kranfamilie familie) {
+    core::SeqReader leser(projektordner / "Basisdaten");
+    if (!leser.isOpen()) return std::nullopt;
+    std::string text;
+    if (!leser.readField(text) || !leser.readField(text)) return std::nullopt;
+    Basiswerte b;
+    for (int k = 0; k < anzahlFlags(familie); ++k) {
+        bool flag = false;
+        if (!leser.readBool(flag)) return std::nullopt;
+        b.flags.push_back(flag);
+    }
+    if (!leser.readDouble(b.tragfähigkeit)) return std::nullopt;
+    return b;
+}
+
+std::optional<Zusatzdaten> zusatzdatenlesen(const fs::path& projektordner) {
+    core::SeqReader leser(projektordner / "Zusatzdaten");
+    if (!leser.isOpen()) return std::nullopt;
+    Zusatzdaten z;
+    leser.readField(z.auftrag);
+    leser.readField(z.zeichnung);
+    return z;
+}
+
+std::vector<std::string> projektlistefüllen(const fs::path& familienordner, Kranfamilie familie,
+                                           int typ) {
+    std::vector<std::string> liste;
+    for (const std::string& name : projektordner(familienordner)) {
+        if (typ == 0) {
+            liste.push_back(name);
+            continue;
+        }
+        const auto b = basisdatenlesen(familienordner / name, familie);
+        if (b && istTyp(*b, familie, typ)) liste.push_back(name);
+    }
+    return liste;
+}
+
+std::vector<std::string> projektlistefiltern(const fs::path& familienordner, Kranfamilie familie,
+                                            int typ, int untergrenze, int obergrenze) {
+    std::vector<std::string> liste;
+    for (const std::string& name : projektordner(familienordner)) {
+        const auto b = basisdatenlesen(familienordner / name, familie);
+        if (!b || !istTypLocker(*b, familie, typ)) continue;
+        const double tonnen = b->tragfähigkeit / 10;
+        if (untergrenze < tonnen && tonnen <= obergrenze) liste.push_back(name);
+    }
+    return liste;
+}
+
+std::string unzulässigesZeichen(const std::string& name) {
+    std::string zeichen = common::prüfedateiname(name);
+    if (!zeichen.empty()) return zeichen;
+    if (!name.empty() && name.find_first_not_of('.') == std::string::npos) return ".";
+    if (!name.empty() && !core::isSinglePathComponent(name)) return "/";
+    return {};
+}
+
+bool projektkopieren(const fs::path& familienordner, const std::string& von,
+                     const std::string& nach) {
+    if (!unzulässigesZeichen(von).empty() || !unzulässigesZeichen(nach).empty() || von.empty() ||
+        nach.empty())
+        return false;
+    const fs::path ziel = familienordner / nach;
+    std::error_code fehler;
+    if (fs::exists(ziel, fehler) || !fs::is_directory(familienordner / von, fehler)) return false;
+    fs::copy(familienordner / von, ziel, fs::copy_options::recursive, fehler);
+    return !fehler;
+}
+
+bool projektlöschen(const fs::path& familienordner, const std::string& name) {
+    if (name.empty() || !unzulässigesZeichen(name).empty()) return false;
+    const fs::path projekt = familienordner / name;
+    return ordnerlöschen(projekt / "optimierung") && ordnerlöschen(projekt);
+}
+
+}  // namespace torvel::launcher

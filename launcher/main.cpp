@@ -1,0 +1,29 @@
+// TorvelHub: the launcher.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "launcher/TORVEL.h"
+#include "platform/Twips.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName("TORVEL");
+
+    // form6: a borderless backdrop behind the launcher, the screen's width, 100 twips short of
+    // its height.
+    QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect r = schirm->geometry();
+        form6.setGeometry(r.x(), r.y(), r.width(),
+                          r.height() - torvel::platform::twipsToPixels(100));
+    }
+    form6.setEnabled(false);
+    form6.show();
+
+    torvel::launcher::TORVEL fenster;
+    fenster.Form_Load();
+    if (fenster.beendet()) return 0;
+    return app.exec();
+}

@@ -1,0 +1,150 @@
+#include "launcher/Benutzerdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "launcher/tests/LauncherFixture.h"
+
+namespace torvel::launcher {
+namespace {
+
+using test::dateiinhalt;
+using test::Temp;
+
+TEST(Benutzerdatei, NewFileHolds100FreeRecordsIn12004Digits) {
+    Temp t;
+    Benutzerdatei d(t.pfad / "inifile1");
+    d.anlegen();
+    std::string zeile = dateiinhalt(d.datei());
+    while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r')) zeile.pop_back();
+    EXPECT_EQ(zeile.size(), 12004u);
+    EXPECT_EQ(zeile.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_TRUE(d.benutzer().empty());
+
+    // A second call leaves the file alone; two new files differ (random start and filler).
+    d.anlegen();
+    EXPECT_EQ(dateiinhalt(d.datei()).substr(0, 12004), zeile);
+    Benutzerdatei zweite(t.pfad / "andere");
+    zweite.anlegen();
+    EXPECT_NE(dateiinhalt(zweite.datei()).substr(0, 12004), zeile);
+}
+
+TEST(Benutzerdatei, AddCheckSetAndRemoveUsers) {
+    Temp t;
+    Benutzerdatei d(t.pfad / "inifile1");
+    d.anlegen();
+    ASSERT_TRUE(d.hinzufügen("Administrator", passworthash("geheim1")));
+    ASSERT_TRUE(d.hinzufügen("Jörg Müller, Sohn", zufallspasswortteil()));
+    ASSERT_TRUE(d.hinzufügen("Anna", passworthash("annas-pw")));
+
+    auto liste = d.benutzer();
+    ASSERT_EQ(liste.size(), 3u);
+    std::map<std::string, bool> mitPasswort;
+    for (const auto& b : liste) mitPasswort[b.name] = b.mitPasswort;
+    EXPECT_TRUE(mitPasswort.at("Administrator"));
+    EXPECT_FALSE(mitPasswort.at("Jörg Müller, Sohn"));
+    EXPECT_TRUE(mitPasswort.at("Anna"));
+
+    EXPECT_TRUE(d.prüfen("Administrator", "geheim1"));
+    EXPECT_FALSE(d.prüfen("Administrator", "geheim2"));
+    EXPECT_FALSE(d.prüfen("Anna", "geheim1"));
+    EXPECT_FALSE(d.prüfen("Niemand", "geheim1"));
+    // The password itself is not in the file.
+    EXPECT_EQ(dateiinhalt(d.datei()).find(zeichenkodieren("geheim1")), std::string::npos);
+
+    d.passwortsetzen("Anna", passworthash("neues-pw"));
+    EXPECT_FALSE(d.prüfen("Anna", "annas-pw"));
+    EXPECT_TRUE(d.prüfen("Anna", "neues-pw"));
+
+    d.entfernen("Anna");
+    liste = d.benutzer();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_FALSE(d.prüfen("Anna", "neues-pw"));
+    EXPECT_TRUE(d.prüfen("Administrator", "geheim1"));
+}
+
+TEST(Benutzerdatei, FreedRecordsTakeNewUsersAndRecords98To100NeverDo) {
+    Temp t;
+    Benutzerdatei d(t.pfad / "inifile1");
+    d.anlegen();
+    // 97 records can take users; the 98th add finds no free record at or below its draw.
+    int gespeichert = 0;
+    for (int i = 0; i < 98; ++i)
+        if (d.hinzufügen("U" + std::to_string(i), "1234")) ++gespeichert;
+    EXPECT_LE(gespeichert, 97);
+    const size_t anzahl = d.benutzer().size();
+    EXPECT_EQ(anzahl, static_cast<size_t>(gespeichert));
+    // Fill the rest until no add succeeds any more: exactly 97 users.
+    for (int i = 0; i < 2000 && d.benutzer().size() < 97; ++i) d.hinzufügen("V" + std::to_string(i), "1234");
+    EXPECT_EQ(d.benutzer().size(), 97u);
+    EXPECT_FALSE(d.hinzufügen("Zuviel", "1234"));
+
+    // A removed user's record is free again.
+    const std::string weg = d.benutzer().front().name;
+    d.entfernen(weg);
+    bool wieder = false;
+    for (int i = 0; i < 2000 && !wieder; ++i) wieder = d.hinzufügen("Neu", "1234");
+    EXPECT_TRUE(wieder);
+    EXPECT_EQ(d.benutzer().size(), 97u);
+}
+
+TEST(Benutzerdatei, ClearTextPasswordOfEarlierVersionsIsReplacedByItsHash) {
+    Temp t;
+    Benutzerdatei d(t.pfad / "inifile1");
+    d.anlegen();
+    ASSERT_TRUE(d.hinzufügen("Alt", "klartext"));
+    EXPECT_NE(dateiinhalt(d.datei()).find(zeichenkodieren("klartext")), std::string::npos);
+    EXPECT_FALSE(d.prüfen("Alt", "klartexx"));
+    EXPECT_TRUE(d.prüfen("Alt", "klartext"));
+    EXPECT_EQ(dateiinhalt(d.datei()).find(zeichenkodieren("klartext")), std::string::npos);
+    EXPECT_NE(dateiinhalt(d.datei()).find(zeichenkodieren("$argon2id$")), std::string::npos);
+    EXPECT_TRUE(d.prüfen("Alt", "klartext"));
+    // A four-digit part (no personal password) never logs in by typing it.
+    ASSERT_TRUE(d.hinzufügen("Ohne", "4711"));
+    EXPECT_FALSE(d.prüfen("Ohne", "4711"));
+}
+
+TEST(Benutzerdatei, CodingOfCharacters) {
+    EXPECT_EQ(zeichenkodieren("A"), "0455");  // 65 * 7
+    EXPECT_EQ(zeichendekodieren(zeichenkodieren("Zoë-Müller")), "Zoë-Müller");
+    // Groups of an older installation: Windows-1252 bytes.
+    EXPECT_EQ(zeichendekodieren("0553" + std::string("1764") + "1540"), "OüÜ");
+    EXPECT_THROW(zeichendekodieren("9999"), BenutzerdateiKorrupt);
+}
+
+class BenutzerdateiKorruptTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BenutzerdateiKorruptTest, IsReportedAsCorrupt) {
+    Temp t;
+    Benutzerdatei d(t.pfad / "inifile1");
+    d.anlegen();
+    d.hinzufügen("Administrator", "4711");
+    std::string zeile = dateiinhalt(d.datei());
+    while (!zeile.empty() && !isdigit(static_cast<unsigned char>(zeile.back()))) zeile.pop_back();
+    const std::string art = GetParam();
+    if (art == "digit removed") zeile.erase(500, 1);
+    if (art == "digit added") zeile.insert(500, "7");
+    if (art == "letters") zeile[40] = 'x';
+    if (art == "record missing") zeile.erase(zeile.size() - 4 - 120, 120);
+    if (art == "garbage") zeile = "hallo, welt";
+    if (art == "empty") zeile.clear();
+    if (art == "final marker doubled") zeile += zeile.substr(zeile.size() - 4);
+    std::ofstream(d.datei(), std::ios::binary) << zeile << "\r\n";
+    EXPECT_THROW(d.benutzer(), BenutzerdateiKorrupt);
+    EXPECT_THROW(d.hinzufügen("X", "1234"), BenutzerdateiKorrupt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, BenutzerdateiKorruptTest,
+                         ::testing::Values("digit removed", "digit added", "letters", "record missing",
+                                           "garbage", "empty", "final marker doubled"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (c == ' ') c = '_';
+                             return n;
+                         });
+
+}  // namespace
+}  // namespace torvel::launcher

@@ -1,0 +1,93 @@
+#include "launcher/tests/LauncherFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "launcher/Benutzerdatei.h"
+#include "platform/Application.h"
+
+namespace torvel::launcher::test {
+
+Temp::Temp() : pfad(ordner.path().toStdString()) {}
+
+std::string dateiinhalt(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void schreiben(const fs::path& datei, const std::string& inhalt) {
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+bool warten(const std::function<bool()>& bedingung, int millisekunden) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > millisekunden) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+Installation::Installation()
+    : root(temp.pfad / "Torvel"), exefiles(root / "exefiles"), daten(root / "Daten") {
+    platform::ensureApplication();
+    vorher_ = fs::current_path();
+    fs::create_directories(exefiles);
+    fs::create_directories(daten);
+    fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE", daten / "TEXTE",
+             fs::copy_options::recursive);
+    schreiben(exefiles / "TorvelHub.conf", "update-url=ftp://nowhere.invalid/\n");
+    fs::current_path(exefiles);
+}
+
+Installation::~Installation() {
+    std::error_code fehler;
+    fs::current_path(vorher_, fehler);
+}
+
+void Installation::standins() const {
+    for (const char* name : {"TorvelSolo", "TorvelDuo", "TorvelCodex", "TorvelStore", "TorvelSect",
+                             "TorvelTrack", "TorvelPatch", "TorvelHub"})
+        fs::copy_file(LAUNCHER_STANDIN, exefiles / name, fs::copy_options::overwrite_existing);
+}
+
+std::string Installation::aufzeichnung(const std::string& programm, int millisekunden) const {
+    const fs::path datei = exefiles / (programm + ".record");
+    if (!warten([&] { return fs::exists(datei); }, millisekunden)) return {};
+    return dateiinhalt(datei);
+}
+
+void Installation::sprache(const std::string& eintrag) const {
+    schreiben(daten / "inifile0", "\"" + eintrag + "\"\r\n");
+}
+
+std::unique_ptr<TORVEL> Installation::launcher() const {
+    auto fenster = std::make_unique<TORVEL>();
+    fenster->programmende = [] {};
+    fenster->Form_Load();
+    return fenster;
+}
+
+std::unique_ptr<TORVEL> Installation::alsAdministrator() const {
+    sprache();
+    Benutzerdatei datei(daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    auto fenster = launcher();
+    auto* combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
+    combo->setCurrentIndex(combo->findText("Administrator"));
+    fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
+    fenster->Passwort1_LostFocus();
+    return fenster;
+}
+
+}  // namespace torvel::launcher::test

@@ -1,0 +1,56 @@
+#pragma once
+// Temporary folders, a test installation with the shipped texts and stand-in programs, and
+// waiting on the event loop.
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "launcher/TORVEL.h"
+#include "platform/Dialogs.h"
+
+namespace torvel::launcher::test {
+
+namespace fs = std::filesystem;
+
+struct Temp {
+    Temp();
+    QTemporaryDir ordner;
+    fs::path pfad;
+};
+
+std::string dateiinhalt(const fs::path& datei);
+void schreiben(const fs::path& datei, const std::string& inhalt);
+
+// Runs the event loop until the condition holds or the time has passed.
+bool warten(const std::function<bool()>& bedingung, int millisekunden);
+
+// <root>/exefiles is the current folder, <root>/Daten the data folder with the shipped
+// TEXTE. The update address of TorvelHub.conf is refused, so no start reaches the network.
+class Installation {
+public:
+    Installation();
+    ~Installation();
+
+    // Every program the launcher starts, as the stand-in that records its start.
+    void standins() const;
+    // The record a stand-in left (folder, arguments, hand-over file), or empty after the wait.
+    std::string aufzeichnung(const std::string& programm, int millisekunden = 5000) const;
+    // inifile0 with the language entry.
+    void sprache(const std::string& eintrag = "D - Deutsch") const;
+    // The launcher window after its start-up.
+    std::unique_ptr<TORVEL> launcher() const;
+    // A started launcher with the Administrator (password "geheim1") logged in.
+    std::unique_ptr<TORVEL> alsAdministrator() const;
+
+    Temp temp;
+    fs::path root, exefiles, daten;
+    platform::ScriptedDialogs dialogs;
+
+private:
+    fs::path vorher_;
+};
+
+}  // namespace torvel::launcher::test
