@@ -33,16 +33,18 @@ void rechne(const Einzelkasten& k, float H, float S, float R, std::initializer_l
             const Steife* obersteife, std::initializer_list<int> ipunkt, Einheitsspannungen& ESP,
             Querschnittswerte& w)
 {
-    Querschnittsmodell m;
-    Plattenfolge p(m);
-    einzelkastenZeilen(p, k, stegsteifen, obersteife);
+    // The profile hangs off the box at the start of its bottom flange: both lower flange
+    // halves from their tips to the web, the web from its foot up, then the box rows.
     const float zU = k.TU / 2;
     const float hP = H - k.TU;
     const float zL = -hP;
     const float zW = -hP + zU;
-    p.offen(-S, 0, -zU, 0, zW);
+    Querschnittsmodell m;
+    Plattenfolge p(m);
     p.neuerAst(-k.TU, k.BU / 2, zL, 0, zL);
-    p.offen(-k.TU, 0, zL, -k.BU / 2, zL);
+    p.neuerAst(-k.TU, -k.BU / 2, zL, 0, zL);
+    p.offen(-S, 0, zW, 0, -zU);
+    einzelkastenZeilen(p, k, stegsteifen, obersteife);
     p.fertig();
 
     m.punkte.setze(ipunkt);
@@ -63,28 +65,28 @@ void rechne(const Einzelkasten& k, float H, float S, float R, std::initializer_l
 void KOSTHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
              float TANW, Einheitsspannungen& ESP, Querschnittswerte& w)
 {
-    rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {}, nullptr, {-11, -3, 3, -4, 12, 7, -7, -6, 10}, ESP, w);
+    rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {}, nullptr, {-1, -6, 6, -7, -2, 10, -10, -9, -3}, ESP, w);
 }
 
 void K2STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
              const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w)
 {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {&R1}, nullptr,
-           {-17, -3, 6, -7, 18, 13, -10, -9, -6, 10, 16}, ESP, w);
+           {-1, -6, 9, -10, -2, 16, -13, -12, -9, 13, -3}, ESP, w);
 }
 
 void K3STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
              const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w)
 {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {&R1}, &R2,
-           {-20, -3, 6, -7, 21, 16, -13, -12, -6, 13, 8, 19}, ESP, w);
+           {-1, -6, 9, -10, -2, 19, -16, -15, -9, 16, 11, -3}, ESP, w);
 }
 
 void K4STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
              const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w)
 {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {&R2, &R1}, nullptr,
-           {-23, -3, 9, -10, -24, 19, -13, -12, -9, 13, -6, 16, 22}, ESP, w);
+           {-1, -6, 12, -13, 2, 22, -16, -15, -12, 16, -9, 19, -3}, ESP, w);
 }
 
 void K5STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
@@ -92,13 +94,13 @@ void K5STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float 
              Querschnittswerte& w)
 {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {&R2, &R1}, &R3,
-           {-26, -3, 9, -10, 27, 22, -16, -15, -9, 16, -6, 19, 11, 26}, ESP, w);
+           {-1, -6, 12, -13, -2, 25, -19, -18, -12, 19, -9, 22, 14, 1}, ESP, w);
 }
 
 void K1STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
              const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w)
 {
-    rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {}, &R1, {-14, -3, 3, -4, 15, 10, -10, -9, 5, 13}, ESP,
+    rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, H, S, R, {}, &R1, {-1, -6, 6, -7, -2, 13, -13, -12, 8, -3}, ESP,
            w);
 }
 

@@ -1,5 +1,3 @@
-#include "sectionengine/TORVELCALC.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "sectionengine/TORVELCALC.h"
+
 namespace fs = std::filesystem;
 
 extern char** environ;
@@ -21,9 +21,8 @@ extern char** environ;
 namespace {
 
 class Lauf : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ordner_ = fs::temp_directory_path() /
                   ("torvelcalc-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -34,26 +33,22 @@ protected:
     }
     void TearDown() override { fs::remove_all(ordner_); }
 
-    void schreibe(const std::string& inhalt)
-    {
+    void schreibe(const std::string& inhalt) {
         std::ofstream(auftrag_, std::ios::binary) << inhalt;
     }
 
     // Starts the real engine with blanks written as "?"; ends it after 10 s.
-    int starte(const fs::path& auftrag, const fs::path& ergebnis)
-    {
+    int starte(const fs::path& auftrag, const fs::path& ergebnis) {
         const std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
         auto fragezeichen = [](std::string s) {
             for (char& c : s)
-                if (c == ' ')
-                    c = '?';
+                if (c == ' ') c = '?';
             return s;
         };
         std::string a1 = fragezeichen(auftrag.string()), a2 = fragezeichen(ergebnis.string());
         char* argv[] = {const_cast<char*>(programm.c_str()), a1.data(), a2.data(), nullptr};
         pid_t pid = 0;
-        if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv, environ) != 0)
-            return -1;
+        if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
         const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -70,8 +65,7 @@ protected:
     }
     int starte() { return starte(auftrag_, ergebnis_); }
 
-    std::vector<std::string> zeilen() const
-    {
+    std::vector<std::string> zeilen() const {
         std::ifstream in(ergebnis_, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
@@ -89,22 +83,18 @@ protected:
         }
         return z;
     }
-    std::vector<double> werte() const
-    {
+    std::vector<double> werte() const {
         std::vector<double> w;
-        for (const std::string& z : zeilen())
-            w.push_back(std::stod(z));
+        for (const std::string& z : zeilen()) w.push_back(std::stod(z));
         return w;
     }
 
     fs::path ordner_, auftrag_, ergebnis_;
 };
 
-std::string auftragstext(std::initializer_list<double> werte)
-{
+std::string auftragstext(std::initializer_list<double> werte) {
     std::ostringstream s;
-    for (double v : werte)
-        s << v << "\r\n";
+    for (double v : werte) s << v << "\r\n";
     return s.str();
 }
 
@@ -112,8 +102,7 @@ const std::string FEHLERZEILE = "  Fehler Beim Lesen/Schreiben von   Inputfile  
 
 }  // namespace
 
-TEST_F(Lauf, PlainBoxThroughTheProcess)
-{
+TEST_F(Lauf, PlainBoxThroughTheProcess) {
     schreibe(auftragstext({-1, 0, 600, 20, 500, 16, 1000, 10, 400}));
     EXPECT_EQ(starte(), 0);
     EXPECT_FALSE(fs::exists(auftrag_));
@@ -131,8 +120,7 @@ struct Teil {
     double A, z, eigen;
 };
 
-double flaechenmoment(const std::vector<Teil>& teile, double& zs)
-{
+double flaechenmoment(const std::vector<Teil>& teile, double& zs) {
     double A = 0, S = 0;
     for (const Teil& t : teile) {
         A += t.A;
@@ -140,8 +128,7 @@ double flaechenmoment(const std::vector<Teil>& teile, double& zs)
     }
     zs = S / A;
     double I = 0;
-    for (const Teil& t : teile)
-        I += t.A * (t.z - zs) * (t.z - zs) + t.eigen;
+    for (const Teil& t : teile) I += t.A * (t.z - zs) * (t.z - zs) + t.eigen;
     return I;
 }
 
@@ -150,42 +137,41 @@ Teil senkrecht(double h, double t, double zMitte) { return {h * t, zMitte, t * h
 
 }  // namespace
 
-TEST_F(Lauf, SingleGirderBoxAgainstParallelAxes)
-{
+TEST_F(Lauf, SingleGirderBoxAgainstParallelAxes) {
     // BO 600, TO 20, BU 500, TU 16, HS 1000, TS 10, AS 400, vertical webs.
     schreibe(auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400}));
     ASSERT_EQ(starte(), 0);
     const auto w = werte();
     ASSERT_EQ(w.size(), 18u + 7 * 8);
     double zs = 0;
-    const double IY = flaechenmoment({waagerecht(500, 16, 0), waagerecht(600, 20, 1018), senkrecht(1000, 10, 508),
-                                      senkrecht(1000, 10, 508)},
+    const double IY = flaechenmoment({waagerecht(500, 16, 0), waagerecht(600, 20, 1018),
+                                      senkrecht(1000, 10, 508), senkrecht(1000, 10, 508)},
                                      zs);
-    const double IZ = 16 * 500.0 * 500 * 500 / 12 + 20 * 600.0 * 600 * 600 / 12 + 2 * (10000 * 205.0 * 205 + 10000 * 100 / 12.0);
+    const double IZ = 16 * 500.0 * 500 * 500 / 12 + 20 * 600.0 * 600 * 600 / 12 +
+                      2 * (10000 * 205.0 * 205 + 10000 * 100 / 12.0);
     EXPECT_NEAR(w[2], 40000, 0.01);
     EXPECT_NEAR(w[6], IY, IY * 2e-6);
     EXPECT_NEAR(w[7], IZ, IZ * 2e-6);
-    EXPECT_EQ(w[8], 0);               // YS of a symmetric member
-    EXPECT_NEAR(w[9], -zs, 1e-3);     // ZS written with its sign inverted
-    EXPECT_EQ(w[10], 0);              // no PSI
-    EXPECT_NEAR(w[11], 0, 1e-3);      // YM
+    EXPECT_EQ(w[8], 0);            // YS of a symmetric member
+    EXPECT_NEAR(w[9], -zs, 1e-3);  // ZS written with its sign inverted
+    EXPECT_EQ(w[10], 0);           // no PSI
+    EXPECT_NEAR(w[11], 0, 1e-3);   // YM
     // Ring of walls meeting across the flange half-thicknesses: 2A = 410 * (1018 + 1000).
     const double zweiA = 410.0 * 2018;
     const double summeST = 410 / 16.0 + 2 * 1000 / 10.0 + 410 / 20.0;
     auto offen = [](double l, double t) { return (1 - 0.63 * t / l) * l * t * t * t / 3; };
     const double IT = zweiA * zweiA / summeST + 2 * offen(45, 16) + 2 * offen(95, 20);
     EXPECT_NEAR(w[5], IT, IT * 1e-5);
-    for (int j = 0; j < 8; ++j)
-        EXPECT_NEAR(w[18 + 7 * j], 1 / 40000.0, 1e-12 * 40);
+    for (int j = 0; j < 8; ++j) EXPECT_NEAR(w[18 + 7 * j], 1 / 40000.0, 1e-12 * 40);
     EXPECT_NEAR(w[18 + 7 * 3 + 4] * IY, 1018 + 10 - zs, 1e-3);  // P4 on the top face
-    EXPECT_NEAR(w[18 + 5] * IZ, -250, 1e-3);                         // P1 at the bottom flange tip
-    EXPECT_EQ(w[18 + 6], 0);                                        // row 7 untouched
+    EXPECT_NEAR(w[18 + 5] * IZ, -250, 1e-3);                    // P1 at the bottom flange tip
+    EXPECT_EQ(w[18 + 6], 0);                                    // row 7 untouched
 }
 
-TEST_F(Lauf, BoxOnRolledProfileCountsTheFilletsAboutTheNewCentroid)
-{
+TEST_F(Lauf, BoxOnRolledProfileCountsTheFilletsAboutTheNewCentroid) {
     // Box on an HEB 300: H 300, B = BU 300, TU 19, S 11, R 27.
-    const double H = 300, BU = 300, TU = 19, S = 11, R = 27, BO = 400, TO = 15, HS = 800, TS = 8, AS = 250;
+    const double H = 300, BU = 300, TU = 19, S = 11, R = 27, BO = 400, TO = 15, HS = 800, TS = 8,
+                 AS = 250;
     schreibe(auftragstext({51, 0, BO, TO, BU, TU, HS, TS, AS, 0, H, S, R}));
     ASSERT_EQ(starte(), 0);
     const auto w = werte();
@@ -194,39 +180,48 @@ TEST_F(Lauf, BoxOnRolledProfileCountsTheFilletsAboutTheNewCentroid)
     const double hP = H - TU, zT = TO / 2 + HS + TU / 2;
     const double AF = (4 - 3.1415927) * R * R, c = 0.223368 * R;
     const double zF = H / 2 - TU - c, yF = c + S / 2, KF = 0.024008 * R * R * R * R;
-    std::vector<Teil> teile = {waagerecht(BU, TU, 0), waagerecht(BO, TO, zT), senkrecht(HS, TS, TU / 2 + HS / 2),
-                               senkrecht(HS, TS, TU / 2 + HS / 2), senkrecht(hP - TU, S, -hP / 2),
-                               waagerecht(BU, TU, -hP), {AF, TU / 2 - H / 2, AF * zF * zF + KF}};
+    std::vector<Teil> teile = {waagerecht(BU, TU, 0),
+                               waagerecht(BO, TO, zT),
+                               senkrecht(HS, TS, TU / 2 + HS / 2),
+                               senkrecht(HS, TS, TU / 2 + HS / 2),
+                               senkrecht(hP - TU, S, -hP / 2),
+                               waagerecht(BU, TU, -hP),
+                               {AF, TU / 2 - H / 2, AF * zF * zF + KF}};
     double zs = 0;
     const double IY = flaechenmoment(teile, zs);
     EXPECT_NEAR(w[2], 2 * BU * TU + BO * TO + 2 * HS * TS + (hP - TU) * S + AF, 0.05);
     EXPECT_NEAR(w[6], IY, IY * 5e-6);
     EXPECT_NEAR(w[9], -(zs + H - TU), 1e-3);
+    EXPECT_NEAR(w[11], 0, 1e-3);  // symmetric: the shear centre stays on the axis
+    // Free tips of the lower flange carry no shear; the web foot carries both flange halves.
+    EXPECT_EQ(w[18 + 2], 0);
+    EXPECT_EQ(w[18 + 7 * 4 + 2], 0);
 
     // Without the fillets' own shift to the new centroid IY came out clearly low.
     teile.pop_back();
     double zs0 = 0;
     const double IY0 = flaechenmoment(teile, zs0);
     double A0 = 0;
-    for (const Teil& t : teile)
-        A0 += t.A;
+    for (const Teil& t : teile) A0 += t.A;
     const double dZ = (H / 2 + zs0 - TU / 2) * AF / (A0 + AF);
     const double IYohne = IY0 + dZ * (A0 + AF) * dZ + AF * zF * zF + KF;
     EXPECT_GT((IY - IYohne) / IY, 0.01);
 
-    const double IZ = TU * BU * BU * BU / 6 + TO * BO * BO * BO / 12 + 2 * (HS * TS * (AS / 2 + TS / 2) * (AS / 2 + TS / 2) + HS * TS * TS * TS / 12) +
-                      (hP - TU) * S * S * S / 12 + AF * yF * yF + KF;
+    const double IZ =
+        TU * BU * BU * BU / 6 + TO * BO * BO * BO / 12 +
+        2 * (HS * TS * (AS / 2 + TS / 2) * (AS / 2 + TS / 2) + HS * TS * TS * TS / 12) +
+        (hP - TU) * S * S * S / 12 + AF * yF * yF + KF;
     EXPECT_NEAR(w[7], IZ, IZ * 5e-6);
 }
 
-TEST_F(Lauf, RailOverWebReferenceCaseAndItsMirror)
-{
+TEST_F(Lauf, RailOverWebReferenceCaseAndItsMirror) {
     // BO 600, TO 20, HSV 1000, TS1 10, TS2 8, AS 400, BU 580, TU 16, rail 50 x 30,
     // TANW 0.05 (web angle atan 0.05), SEKFL 25 %, SCHOTTAB 3000.
     const double W = std::atan(0.05) / 0.0174533;
     const double HS = 1000 / std::cos(W * 0.0174533);
     auto rechne = [&](int seite) {
-        schreibe(auftragstext({11, W, 600, 20, 580, 16, HS, 10, 400, 8, 1, 50, 30, (double)seite, 0, 25, 3000}));
+        schreibe(auftragstext(
+            {11, W, 600, 20, 580, 16, HS, 10, 400, 8, 1, 50, 30, (double)seite, 0, 25, 3000}));
         EXPECT_EQ(starte(), 0);
         return werte();
     };
@@ -248,18 +243,15 @@ TEST_F(Lauf, RailOverWebReferenceCaseAndItsMirror)
     const auto m = rechne(2);
     for (int i : {2, 3, 4, 5, 6, 7, 9, 12})
         EXPECT_NEAR(m[i], w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
-    for (int i : {8, 10, 11})
-        EXPECT_NEAR(m[i], -w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
-    for (int j = 0; j < 8; ++j)
-        EXPECT_NEAR(m[18 + 7 * j + 6], w[18 + 7 * j + 6], 1e-9);
+    for (int i : {8, 10, 11}) EXPECT_NEAR(m[i], -w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
+    for (int j = 0; j < 8; ++j) EXPECT_NEAR(m[18 + 7 * j + 6], w[18 + 7 * j + 6], 1e-9);
 }
 
-TEST_F(Lauf, HalfProfileUnderTheRailMirrorsAndCountsItsFillets)
-{
+TEST_F(Lauf, HalfProfileUnderTheRailMirrorsAndCountsItsFillets) {
     // Box with half an HEB 300 (H 300, B 300, S 11, T 19, R 27) on web 1, rail 50 x 30.
     auto rechne = [&](int seite, double R) {
-        schreibe(auftragstext({111, 0, 500, 15, 700, 16, 1200, 10, 600, 8, 1, 50, 30, (double)seite, 300, 300, 11, 19,
-                               R, 0}));
+        schreibe(auftragstext({111, 0,  500,           15,  700, 16, 1200, 10, 600, 8, 1,
+                               50,  30, (double)seite, 300, 300, 11, 19,   R,  0}));
         EXPECT_EQ(starte(), 0);
         return werte();
     };
@@ -270,7 +262,8 @@ TEST_F(Lauf, HalfProfileUnderTheRailMirrorsAndCountsItsFillets)
     // Plates: bottom 700 x 16, box web 1 from 8 to zK, profile web zK..zG, flange halves,
     // top plate 500 x 15 from the profile flange's inner edge, web 2 1200 x 8, rail 50 x 30.
     const double zT = 7.5 + 1200 + 8, zK = zT + 9.5 - 150, zG = zT - 9.5;
-    const double A = 700 * 16 + (zK - 8) * 10 + (zG - zK) * 11 + 300 * 19 + 500 * 15 + 1200 * 8 + 50 * 30;
+    const double A =
+        700 * 16 + (zK - 8) * 10 + (zG - zK) * 11 + 300 * 19 + 500 * 15 + 1200 * 8 + 50 * 30;
     EXPECT_NEAR(ohne[2], A, 0.05);
 
     const auto m = rechne(2, 27);
@@ -280,26 +273,25 @@ TEST_F(Lauf, HalfProfileUnderTheRailMirrorsAndCountsItsFillets)
         EXPECT_NEAR(m[i], -w[i], std::fabs(w[i]) * 1e-5 + 1e-6) << "line " << i + 1;
 }
 
-TEST_F(Lauf, CentreRailWorkedExampleAndSupportSpacing)
-{
+TEST_F(Lauf, CentreRailWorkedExampleAndSupportSpacing) {
     // BO 600, TO 20, BU 500, TU 16, HS 1200, TS1 10, TS2 8, AS 400, rail 60 x 40.
-    const std::string kopf = auftragstext({31, 0, 600, 20, 500, 16, 1200, 10, 400, 8, 1, 60, 40, 1, 0});
+    const std::string kopf =
+        auftragstext({31, 0, 600, 20, 500, 16, 1200, 10, 400, 8, 1, 60, 40, 1, 0});
     schreibe(kopf);
     ASSERT_EQ(starte(), 0);
     const auto w = werte();
     ASSERT_EQ(w.size(), 18u + 7 * 9);
     const double A = 3280 + 720 + 12000 + 1900 + 4100 + 2400 + 4080 + 1920 + 9600 + 736 + 3264;
     EXPECT_NEAR(w[2], A, 0.01);
-    EXPECT_NE(w[10], 0);                   // unequal webs: principal axes turn
-    EXPECT_EQ(w[18 + 7 * 8 + 6], 0);       // no pair: LQ = 0
+    EXPECT_NE(w[10], 0);              // unequal webs: principal axes turn
+    EXPECT_EQ(w[18 + 7 * 8 + 6], 0);  // no pair: LQ = 0
 
     schreibe(kopf + auftragstext({50, 2000}));
     ASSERT_EQ(starte(), 0);
     EXPECT_NEAR(werte()[18 + 7 * 8 + 6], 0.05, 1e-9);  // LQ below 100 is stored as LQ/1000
 }
 
-TEST_F(Lauf, FailureTable)
-{
+TEST_F(Lauf, FailureTable) {
     // Unknown code of the open range: error line, order deleted.
     schreibe(auftragstext({104, 0, 1, 2, 3}));
     starte();
@@ -307,8 +299,9 @@ TEST_F(Lauf, FailureTable)
     EXPECT_FALSE(fs::exists(auftrag_));
 
     // Short, empty, garbage and huge orders: no result, the order stays.
-    for (const std::string& inhalt : {auftragstext({7, 0, 600, 20}), std::string(), std::string("\x01\xff garbage\n"),
-                                      "1 0\n" + std::string(20'000'000, '9') + "\n"}) {
+    for (const std::string& inhalt :
+         {auftragstext({7, 0, 600, 20}), std::string(), std::string("\x01\xff garbage\n"),
+          "1 0\n" + std::string(20'000'000, '9') + "\n"}) {
         fs::remove(ergebnis_);
         schreibe(inhalt);
         starte();
@@ -338,12 +331,10 @@ TEST_F(Lauf, FailureTable)
 namespace {
 
 // A complete order of any code, written as the desktop programs write it (one value a line).
-std::string musterauftrag(int code, double winkel = 0)
-{
+std::string musterauftrag(int code, double winkel = 0, int seite = 1) {
     std::ostringstream s;
     auto zeile = [&](std::initializer_list<double> werte) {
-        for (double v : werte)
-            s << v << "\r\n";
+        for (double v : werte) s << v << "\r\n";
     };
     const int glied = code % 10;
     const int neun[] = {0, 1, 2, 3, 4, 2, 3, 4, 5};
@@ -352,22 +343,16 @@ std::string musterauftrag(int code, double winkel = 0)
     auto steifen = [&](int n) {
         const double lage[] = {70, 70, 30, 30, 50};
         zeile({double(n)});
-        for (int i = 0; i < n; ++i)
-            zeile({double(i + 1), lage[i], 80, 60, 8});
+        for (int i = 0; i < n; ++i) zeile({double(i + 1), lage[i], 80, 60, 8});
     };
     zeile({double(code), winkel});
     if (code > 100 && code < 200 && !(code > 110 && code < 120)) {
         const double profil[] = {300, 300, 11, 19, 27};
-        for (double v : profil)
-            zeile({v});
-        if (code == 101)
-            zeile({200, 8});
-        if (code == 103)
-            zeile({30, 50});
-        if (code == 110)
-            zeile({21, 200, 200, 9, 15});
-        if (code == 120)
-            zeile({10});
+        for (double v : profil) zeile({v});
+        if (code == 101) zeile({200, 8});
+        if (code == 103) zeile({30, 50});
+        if (code == 110) zeile({21, 200, 200, 9, 15});
+        if (code == 120) zeile({10});
         return s.str();
     }
     if (code >= 51 && code <= 56) {
@@ -378,21 +363,17 @@ std::string musterauftrag(int code, double winkel = 0)
     }
     zeile({600, 20, 500, 16, 1000, 10, 400});
     if (code <= 6) {
-        if (code != 1)
-            steifen(eform[code - 1]);
+        if (code != 1) steifen(eform[code - 1]);
         return s.str();
     }
     if (code > 200 && code < 300) {
         zeile({8, 800, 1, 50, 30, 40, 100});
-        if (code > 220)
-            s << "300 300 11 19 27\r\n";
+        if (code > 220) s << "300 300 11 19 27\r\n";
         steifen(neun[glied - 1]);
     } else {
-        zeile({8, 1, 50, 30, 1});
-        if (code > 110 && code < 120)
-            s << "300 300 11 19 27\r\n";
-        if (code > 300)
-            s << "300 15 600 8 250\r\n";
+        zeile({8, 1, 50, 30, double(seite)});
+        if (code > 110 && code < 120) s << "300 300 11 19 27\r\n";
+        if (code > 300) s << "300 15 600 8 250\r\n";
         steifen(code < 40 && code > 30 ? mitte[glied - 1] : neun[glied - 1]);
     }
     zeile({25, 3000});
@@ -400,9 +381,8 @@ std::string musterauftrag(int code, double winkel = 0)
 }
 
 class InProzess : public Lauf {
-protected:
-    int rechne(const std::string& auftrag)
-    {
+  protected:
+    int rechne(const std::string& auftrag) {
         fs::remove(ergebnis_);
         schreibe(auftrag);
         return torvel::section::runSectionEngine(auftrag_, ergebnis_);
@@ -411,12 +391,11 @@ protected:
 
 }  // namespace
 
-TEST_F(InProzess, EveryCodeComputesThroughTheDriver)
-{
-    std::vector<int> codes = {1, 2, 3, 4, 5, 6, 31, 33, 35, 36, 37, 39, 51, 52, 53, 54, 55, 56, 101, 102, 103, 110, 120, 121};
+TEST_F(InProzess, EveryCodeComputesThroughTheDriver) {
+    std::vector<int> codes = {1,  2,  3,  4,  5,  6,  31,  33,  35,  36,  37,  39,
+                              51, 52, 53, 54, 55, 56, 101, 102, 103, 110, 120, 121};
     for (int basis : {10, 110, 210, 220})
-        for (int c = basis + 1; c <= basis + 9; ++c)
-            codes.push_back(c);
+        for (int c = basis + 1; c <= basis + 9; ++c) codes.push_back(c);
     for (int code : codes) {
         SCOPED_TRACE(code);
         EXPECT_EQ(rechne(musterauftrag(code, 5)), 0);
@@ -424,20 +403,23 @@ TEST_F(InProzess, EveryCodeComputesThroughTheDriver)
         ASSERT_EQ(w.size(), 18u + 7 * torvel::section::stresspunkte(code));
         EXPECT_EQ(w[0], code);
         EXPECT_FALSE(fs::exists(auftrag_));
+        if (code == 1 || code == 2 || code == 4 || code == 51 || code == 52 || code == 54)
+            EXPECT_NEAR(w[11], 0, 1e-3);  // symmetric: shear centre on the axis
+        if (code == 3 || code == 5 || code == 6 || code == 53 || code == 55 || code == 56)
+            EXPECT_LT(w[8], 0);  // the top stiffener's leg points to -y
     }
 }
 
-TEST_F(InProzess, OrderReadingRules)
-{
+TEST_F(InProzess, OrderReadingRules) {
     // Head on one line, negative code, angle 10 degrees.
-    rechne("-12 10\n" + musterauftrag(12).substr(musterauftrag(12).find("\n", musterauftrag(12).find("\n") + 1) + 1));
+    rechne("-12 10\n" + musterauftrag(12).substr(
+                            musterauftrag(12).find("\n", musterauftrag(12).find("\n") + 1) + 1));
     auto z = zeilen();
     ASSERT_GE(z.size(), 18u);
     EXPECT_EQ(z[0], " 0.12000000E+02");
     EXPECT_EQ(z[1], " 0.17632705E+00");
     EXPECT_EQ(z[13], " 0.10000000E+01");  // STNR of the one record, then four zeros
-    for (int i = 14; i < 18; ++i)
-        EXPECT_EQ(z[i], " 0.00000000E+00");
+    for (int i = 14; i < 18; ++i) EXPECT_EQ(z[i], " 0.00000000E+00");
 
     // Code 4: YS and PSI written as 0 even with a top stiffener elsewhere in the family.
     rechne(musterauftrag(4));
@@ -445,17 +427,17 @@ TEST_F(InProzess, OrderReadingRules)
     EXPECT_EQ(werte()[10], 0);
 
     // Code 12 ending after its record: no pair; one more empty line: the pair is read and missing.
-    const std::string ohnePaar = auftragstext({12, 0, 600, 20, 500, 16, 1000, 10, 400, 8, 1, 50, 30, 1, 1, 1, 50, 80, 60, 8});
+    const std::string ohnePaar = auftragstext(
+        {12, 0, 600, 20, 500, 16, 1000, 10, 400, 8, 1, 50, 30, 1, 1, 1, 50, 80, 60, 8});
     EXPECT_EQ(rechne(ohnePaar), 0);
-    for (int j = 0; j < 9; ++j)
-        EXPECT_EQ(werte()[18 + 7 * j + 6], 0);
+    for (int j = 0; j < 9; ++j) EXPECT_EQ(werte()[18 + 7 * j + 6], 0);
     EXPECT_EQ(rechne(ohnePaar + "\r\n"), torvel::section::LESEFEHLER);
     EXPECT_FALSE(fs::exists(ergebnis_));
     EXPECT_TRUE(fs::exists(auftrag_));
 
     // Row number and dimensions on one line: the rest of the line is skipped.
-    EXPECT_EQ(rechne(auftragstext({2, 0, 600, 20, 500, 16, 1000, 10, 400, 1}) + "1 99 99 99 99\r\n" +
-                     auftragstext({50, 80, 60, 8})),
+    EXPECT_EQ(rechne(auftragstext({2, 0, 600, 20, 500, 16, 1000, 10, 400, 1}) +
+                     "1 99 99 99 99\r\n" + auftragstext({50, 80, 60, 8})),
               0);
     const auto eineZeile = werte();
     rechne(auftragstext({2, 0, 600, 20, 500, 16, 1000, 10, 400, 1, 1, 50, 80, 60, 8}));
@@ -467,19 +449,39 @@ TEST_F(InProzess, OrderReadingRules)
 
     // Code 7 with a long enough order reads every family's records and reaches the error path.
     std::string lang = "7 0\n";
-    for (int i = 0; i < 40; ++i)
-        lang += "1\n";
+    for (int i = 0; i < 40; ++i) lang += "1\n";
     EXPECT_EQ(rechne(lang), torvel::section::FEHLERZEILE);
     EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
 }
 
-extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b,
-                       const int* ldb, int* info);
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
+                       double* b, const int* ldb, int* info);
 
-TEST(FEHLERABBRUCH, IllegalSolverArgumentLeavesTheSolverThroughTheEngine)
-{
+TEST(FEHLERABBRUCH, IllegalSolverArgumentLeavesTheSolverThroughTheEngine) {
     const int n = -1, eins = 1;
     double a = 0, b = 0;
     int ipiv = 0, info = 0;
     EXPECT_ANY_THROW(dgesv_(&n, &eins, &a, &eins, &ipiv, &b, &eins, &info));
+}
+
+TEST_F(InProzess, MirroredSectionsAreTheUnmirroredTwinTurnedOver) {
+    std::vector<int> codes;
+    for (int basis : {10, 110})
+        for (int c = basis + 1; c <= basis + 9; ++c) codes.push_back(c);
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(rechne(musterauftrag(code, 5, 1)), 0);
+        const auto w = werte();
+        ASSERT_EQ(rechne(musterauftrag(code, 5, 2)), 0);
+        const auto m = werte();
+        ASSERT_EQ(m.size(), w.size());
+        for (int i : {2, 3, 4, 5, 6, 7, 9, 12})  // A, AY, AZ, IT, IY, IZ, ZS, ZM
+            EXPECT_NEAR(m[i], w[i], std::fabs(w[i]) * 2e-5) << "line " << i + 1;
+        for (int i : {8, 10, 11})  // YS, PSI, YM
+            EXPECT_NEAR(m[i], -w[i], std::fabs(w[i]) * 2e-5 + 1e-5) << "line " << i + 1;
+        for (std::size_t j = 18; j < w.size(); j += 7) {
+            EXPECT_NEAR(m[j + 4], w[j + 4], std::fabs(w[j + 4]) * 2e-5 + 1e-12);  // bending about y
+            EXPECT_NEAR(m[j + 6], w[j + 6], std::fabs(w[j + 6]) * 2e-5 + 1e-12);  // strip bending
+        }
+    }
 }

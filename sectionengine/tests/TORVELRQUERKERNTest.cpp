@@ -1,8 +1,8 @@
-#include "sectionengine/TORVELRQUERKERN.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "sectionengine/TORVELRQUERKERN.h"
 
 using namespace torvel::section;
 
@@ -14,8 +14,7 @@ struct Ergebnis {
     Einheitsspannungen ESP;
 };
 
-Ergebnis rechne(Querschnittsmodell m, Kernversion version = Kernversion::A)
-{
+Ergebnis rechne(Querschnittsmodell m, Kernversion version = Kernversion::A) {
     Ergebnis e{m, {}, {}};
     QUER1(e.m, e.w);
     QUER2(e.m, e.w, version);
@@ -24,8 +23,7 @@ Ergebnis rechne(Querschnittsmodell m, Kernversion version = Kernversion::A)
 }
 
 // Closed box 200 x 300 (centre-lines), all walls 10 thick, ring cut at the bottom middle.
-Querschnittsmodell kasten()
-{
+Querschnittsmodell kasten() {
     Querschnittsmodell m;
     m.BLECH.leeren(5);
     m.BLECH.setze(1, 10, 0, 0, 100, 0);
@@ -34,15 +32,13 @@ Querschnittsmodell kasten()
     m.BLECH.setze(4, 10, -100, 300, -100, 0);
     m.BLECH.setze(5, 10, -100, 0, 0, 0);
     m.IZELL.leeren(1);
-    for (int i = 1; i <= 5; ++i)
-        m.IZELL(i, 1) = 1;
+    for (int i = 1; i <= 5; ++i) m.IZELL(i, 1) = 1;
     m.punkte.setze({-2, 2});
     return m;
 }
 
 // I section: flanges 200 x 20, web 400 (between flange centre-lines) x 10.
-Querschnittsmodell doppelT()
-{
+Querschnittsmodell doppelT() {
     Querschnittsmodell m;
     m.BLECH.leeren(5);
     m.BLECH.setze(1, 20, -100, 0, 0, 0);
@@ -59,8 +55,7 @@ Querschnittsmodell doppelT()
 }
 
 // Channel: flanges 100 from the web centre-line, web 200, all 10 thick, open towards +y.
-Querschnittsmodell uProfil()
-{
+Querschnittsmodell uProfil() {
     Querschnittsmodell m;
     m.BLECH.leeren(3);
     m.BLECH.setze(1, 10, 100, 200, 0, 200);
@@ -73,8 +68,7 @@ Querschnittsmodell uProfil()
 
 }  // namespace
 
-TEST(QUER1, SingleHorizontalPlate)
-{
+TEST(QUER1, SingleHorizontalPlate) {
     Blechtabelle b;
     b.leeren(1);
     b.setze(1, 10, 0, 0, 100, 0);
@@ -90,8 +84,7 @@ TEST(QUER1, SingleHorizontalPlate)
     EXPECT_FLOAT_EQ(b.Y2(1), 50);
 }
 
-TEST(QUER1, InclinedPlateHasNoOwnTermAndIsTurnedIntoPrincipalAxes)
-{
+TEST(QUER1, InclinedPlateHasNoOwnTermAndIsTurnedIntoPrincipalAxes) {
     // A 45 degree plate: IY = IZ about the centroid, product moment non-zero.
     Blechtabelle b;
     b.leeren(2);
@@ -107,8 +100,7 @@ TEST(QUER1, InclinedPlateHasNoOwnTermAndIsTurnedIntoPrincipalAxes)
     EXPECT_EQ(b.LB(2), 0);
 }
 
-TEST(QUER1, RollingFilletsAddAreaAtTheNamedNode)
-{
+TEST(QUER1, RollingFilletsAddAreaAtTheNamedNode) {
     Blechtabelle b;
     b.leeren(1);
     b.setze(1, -10, 0, 0, 0, 100);
@@ -123,8 +115,7 @@ TEST(QUER1, RollingFilletsAddAreaAtTheNamedNode)
     EXPECT_NEAR(ZS, (1000 * 50 + fk * (100 - 2.23368f)) / (1000 + fk), 1e-3);
 }
 
-TEST(Kern, BoxAgainstHandCalculation)
-{
+TEST(Kern, BoxAgainstHandCalculation) {
     const Ergebnis e = rechne(kasten());
     EXPECT_FLOAT_EQ(e.w.F, 10000);
     EXPECT_NEAR(e.w.IY, 135033333.0, 50);
@@ -144,13 +135,13 @@ TEST(Kern, BoxAgainstHandCalculation)
     EXPECT_NEAR(e.ESP(6, 2), -100 / 73383333.0, 1e-12);
 }
 
-TEST(Kern, SymmetricISectionAgainstHandCalculation)
-{
+TEST(Kern, SymmetricISectionAgainstHandCalculation) {
     const Ergebnis e = rechne(doppelT());
     EXPECT_FLOAT_EQ(e.w.F, 12000);
     EXPECT_NEAR(e.w.IY, 373600000.0, 100);
     EXPECT_NEAR(e.w.IZ, 26700000.0, 20);
-    const double it = 4 * (1 - 0.63 * 20 / 100) * 100 * 8000 / 3.0 + (1 - 0.63 * 10 / 400) * 400 * 1000 / 3.0;
+    const double it =
+        4 * (1 - 0.63 * 20 / 100) * 100 * 8000 / 3.0 + (1 - 0.63 * 10 / 400) * 400 * 1000 / 3.0;
     EXPECT_NEAR(e.w.IT, it, 0.5);
     EXPECT_NEAR(e.w.ZS, 200, 1e-4);
     EXPECT_NEAR(e.w.YM, 0, 1e-3);
@@ -163,8 +154,7 @@ TEST(Kern, SymmetricISectionAgainstHandCalculation)
     EXPECT_NEAR(e.ESP(5, 2), -210 / 373.6e6, 1e-12);
 }
 
-TEST(Kern, OpenChannelShearCentre)
-{
+TEST(Kern, OpenChannelShearCentre) {
     const Ergebnis e = rechne(uProfil());
     EXPECT_FLOAT_EQ(e.w.F, 4000);
     EXPECT_NEAR(e.w.YS, 25, 1e-4);
@@ -181,10 +171,9 @@ TEST(Kern, OpenChannelShearCentre)
     EXPECT_NEAR(e.ESP(4, 1), 10 / it, 1e-9);
 }
 
-TEST(Kern, VersionsAgreeOnOneCellWithBranchesAndDifferAtOffsetStartPoints)
-{
-    Querschnittsmodell m = kasten();
-    // Add an outstand before row 1 is impossible; add a stiffener-like branch before the web.
+TEST(Kern, VersionsAgreeOnOneCellWithBranchesAndDifferAtOffsetStartPoints) {
+    // The box with a branch plate standing off the right wall before it.
+    Querschnittsmodell m;
     m.BLECH.leeren(6);
     m.BLECH.setze(1, 10, 0, 0, 100, 0);
     m.BLECH.setze(2, -8, 60, 100, 100, 100);
@@ -193,8 +182,7 @@ TEST(Kern, VersionsAgreeOnOneCellWithBranchesAndDifferAtOffsetStartPoints)
     m.BLECH.setze(5, 10, -100, 300, -100, 0);
     m.BLECH.setze(6, 10, -100, 0, 0, 0);
     m.IZELL.leeren(1);
-    for (int i : {1, 3, 4, 5, 6})
-        m.IZELL(i, 1) = 1;
+    for (int i : {1, 3, 4, 5, 6}) m.IZELL(i, 1) = 1;
     m.punkte.setze({-3, -2, -4});
     m.punkte.ZPUNKT(3) = 5;
     const Ergebnis a = rechne(m, Kernversion::A);
@@ -213,8 +201,7 @@ TEST(Kern, VersionsAgreeOnOneCellWithBranchesAndDifferAtOffsetStartPoints)
     EXPECT_FLOAT_EQ(b.ESP(3, 3), b.m.YM0 * b.ESP(4, 3));
 }
 
-TEST(Kern, VersionBStopsOnTwoCells)
-{
+TEST(Kern, VersionBStopsOnTwoCells) {
     Querschnittsmodell m = kasten();
     m.IZELL.NZELL = 2;
     Querschnittswerte w;
