@@ -9,7 +9,8 @@ void ensureApplication() {
   static int argc = 1;
   static char name[] = "torvel";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  // Never destroyed: Qt's own objects may still refer to it while the program ends.
+  new QApplication(argc, argv);
 }
 
 }  // namespace torvel::platform

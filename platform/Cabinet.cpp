@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "core/PathName.h"
+
 namespace torvel::platform {
 namespace {
 
@@ -20,16 +22,11 @@ bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
   return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
-bool isPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
-
 }  // namespace
 
 std::string extractFromCabinet(const std::filesystem::path& cabinet, const std::string& fileName,
                                const std::filesystem::path& folder) {
-  if (!isPlainFileName(fileName)) return "not a file name: " + fileName;
+  if (!core::isSinglePathComponent(fileName)) return "not a file name: " + fileName;
   std::unique_ptr<mscab_decompressor, void (*)(mscab_decompressor*)> decompressor(
       mspack_create_cab_decompressor(nullptr), mspack_destroy_cab_decompressor);
   if (!decompressor) return "cabinet reader not available";

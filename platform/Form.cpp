@@ -92,6 +92,26 @@ int keyAscii(const QKeyEvent* key) {
   return text.isEmpty() || !text[0].isPrint() ? 0 : text[0].unicode();
 }
 
+// Swallows the mouse click in flight on a control, then goes.
+class ClickSwallower : public QObject {
+ public:
+  explicit ClickSwallower(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      case QEvent::MouseButtonRelease:
+        deleteLater();
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
 }  // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -100,7 +120,10 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
   setFont(font);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+  // The children go after this object's members; they must not report back.
+  for (const auto& [control, events] : events_) disconnect(control, &QObject::destroyed, this, nullptr);
+}
 
 std::string Form::caption() const { return windowTitle().toStdString(); }
 void Form::setCaption(const std::string& caption) { setWindowTitle(qs(caption)); }
@@ -209,7 +232,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
       if (events->gotFocus && isFocusMove(static_cast<QFocusEvent*>(event))) events->gotFocus();
       break;
     case QEvent::FocusOut:
-      if (isFocusMove(static_cast<QFocusEvent*>(event))) focusLost(control, *events);
+      if (isFocusMove(static_cast<QFocusEvent*>(event)))
+        focusLost(control, *events, static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
       break;
     case QEvent::MouseButtonPress:
       if (events->mouseDown && !qobject_cast<Grid*>(control)) {
@@ -264,16 +288,17 @@ bool Form::keyPressed(QWidget* control, ControlEvents& events, QKeyEvent* key) {
   return true;
 }
 
-// Validate before LostFocus; a cancelled Validate takes the focus back and
-// keeps a pressed button from firing its Click.
-void Form::focusLost(QWidget* control, ControlEvents& events) {
+// Validate before LostFocus; a cancelled Validate takes the focus back, and
+// the click that moved the focus does not reach the control clicked.
+void Form::focusLost(QWidget* control, ControlEvents& events, bool byMouse) {
   bool cancel = false;
   if (events.validate) events.validate(cancel);
   if (!cancel) {
     if (events.lostFocus) events.lostFocus();
     return;
   }
-  if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) button->setDown(false);
+  if (QWidget* clicked = QApplication::focusWidget(); byMouse && clicked && clicked != control)
+    new ClickSwallower(clicked);
   QPointer<QWidget> back(control);
   QTimer::singleShot(0, control, [back] {
     if (back) back->setFocus(Qt::OtherFocusReason);

@@ -119,7 +119,7 @@ class Form : public QWidget {
   void connectSignals(QWidget* control);
   ControlEvents* eventsOf(QObject* control);
   bool keyPressed(QWidget* control, ControlEvents& events, QKeyEvent* key);
-  void focusLost(QWidget* control, ControlEvents& events);
+  void focusLost(QWidget* control, ControlEvents& events, bool byMouse);
 
   std::map<QObject*, ControlEvents> events_;
   QObject* replayingKeyOf_ = nullptr;

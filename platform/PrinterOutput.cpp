@@ -33,8 +33,9 @@ PrinterOutput::PrinterOutput(const std::string& printerName, const std::string& 
     printer_->setPageMargins(QMarginsF(pdfMarginMm, pdfMarginMm, pdfMarginMm, pdfMarginMm), QPageLayout::Millimeter);
     failed_ = pdfPath.empty();
   } else {
-    printer_->setPrinterName(QString::fromStdString(printerName));
-    failed_ = !printer_->isValid();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
+    failed_ = info.isNull();
+    if (!failed_) printer_->setPrinterName(info.printerName());
   }
   printer_->setPageSize(QPageSize(QPageSize::A4));
   printer_->setPageOrientation(QPageLayout::Portrait);

@@ -1,0 +1,26 @@
+// Started by the process, wait and lock tests.
+//   record <file> <args...>        writes the current folder and the arguments, one a line
+//   sleep <ms>                     sleeps, then exits
+//   delete <ms> <file>             sleeps, deletes the file, then sleeps 10 s more
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  const std::string mode = argv[1];
+  if (mode == "record") {
+    std::ofstream out(argv[2]);
+    out << std::filesystem::current_path().string() << '\n';
+    for (int i = 3; i < argc; ++i) out << argv[i] << '\n';
+    return 0;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[2])));
+  if (mode == "delete" && argc > 3) {
+    std::filesystem::remove(argv[3]);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+  }
+  return 0;
+}
