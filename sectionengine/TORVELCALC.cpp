@@ -515,6 +515,9 @@ int runSectionEngine(const fs::path& auftrag, const fs::path& ergebnis)
     std::error_code ec;
     if (!fs::exists(auftrag, ec))
         std::ofstream(auftrag, std::ios::binary | std::ios::app);  // opened as a new, empty order
+    // Only a plain file is an order: a device or pipe would never end.
+    if (!fs::is_regular_file(auftrag, ec))
+        return fehlerpfad(auftrag, ergebnis, false);
     core::ListInput in(auftrag);
     if (!in.isOpen())
         return fehlerpfad(auftrag, ergebnis, false);

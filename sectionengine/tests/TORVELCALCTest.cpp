@@ -314,6 +314,18 @@ TEST_F(Lauf, FailureTable) {
     starte(ordner_, ergebnis_);
     EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
 
+    // A device that never ends is no order either.
+    fs::remove(ergebnis_);
+    starte("/dev/zero", ergebnis_);
+    EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
+
+    // A missing order is opened as a new, empty one: read failure, the empty order stays.
+    fs::remove(auftrag_);
+    fs::remove(ergebnis_);
+    starte();
+    EXPECT_FALSE(fs::exists(ergebnis_));
+    EXPECT_TRUE(fs::exists(auftrag_));
+
     // Result in a folder that does not exist: no result, order deleted.
     schreibe(auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400}));
     starte(auftrag_, ordner_ / "fehlt" / "Übergabe1.dat");
@@ -484,4 +496,39 @@ TEST_F(InProzess, MirroredSectionsAreTheUnmirroredTwinTurnedOver) {
             EXPECT_NEAR(m[j + 6], w[j + 6], std::fabs(w[j + 6]) * 2e-5 + 1e-12);  // strip bending
         }
     }
+}
+
+TEST_F(Lauf, WithoutArgumentsTheDefaultFilesOfTheCurrentFolder)
+{
+    schreibe(auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400}));
+    const std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addchdir_np(&aktionen, auftrag_.parent_path().c_str());
+    char* argv[] = {const_cast<char*>(programm.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&aktionen);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(auftrag_));
+    EXPECT_EQ(zeilen().size(), 18u + 7 * 8);
+}
+
+TEST_F(Lauf, CentreRailSymmetricSectionAgainstParallelAxes)
+{
+    // Equal webs: the section is symmetric about the rail axis.
+    schreibe(auftragstext({31, 0, 600, 20, 500, 16, 1200, 10, 400, 10, 1, 60, 40, 1, 0}));
+    ASSERT_EQ(starte(), 0);
+    const auto w = werte();
+    double zs = 0;
+    const double IY = flaechenmoment({waagerecht(500, 16, 0), senkrecht(1200, 10, 608), senkrecht(1200, 10, 608),
+                                      waagerecht(600, 20, 1218), senkrecht(40, 60, 1248)},
+                                     zs);
+    EXPECT_NEAR(w[6], IY, IY * 2e-6);
+    EXPECT_NEAR(w[9], -zs, 1e-3);
+    EXPECT_EQ(w[10], 0);
+    EXPECT_NEAR(w[8], 0, 1e-3);
+    EXPECT_NEAR(w[11], 0, 1e-3);
 }
