@@ -6,44 +6,39 @@
 // calls AZWB2Z, QUER1, QUER2 and EINHSP.
 //
 // HSV: height of web 1 and the middle web times the cosine of the web angle;
-// ST1, ST3 on web 1, ST2, ST4 on the middle web, ST5 always the last record;
-// MIRROR other than 1 mirrors the section about its vertical axis; YS is
-// measured from the middle of the bottom flange, YM from the middle web.
+// TS2: the middle web; ST1, ST3 on web 1, ST2, ST4 on the middle web, ST5
+// always the last record; MIRROR other than 1 mirrors the section about its
+// vertical axis. YS is measured from the middle of the bottom flange, YM from
+// the middle web.
 
-#include "sectionengine/TORVELRQUERKERN.h"
+#include "sectionengine/TORVELCALCFORM.h"
 
 namespace torvel::section {
 
-void K2Z0ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-            float SB, float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w,
-            float SEKFLBR, float ABSTAND);
-void K2Z1ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-            const Steife& ST1, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
+void K2Z0ST(const Kastenmasse& k, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
             Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K2Z2ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-            const Steife& ST1, const Steife& ST2, float SB, float SH, int MIRROR,
+void K2Z1ST(const Kastenmasse& k, const Steife& ST1, float SB, float SH, int MIRROR,
             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K2Z3ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-            const Steife& ST1, const Steife& ST2, const Steife& ST3, float SB, float SH, int MIRROR,
-            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K2Z4ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-            const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST4, float SB,
+void K2Z2ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, float SB, float SH,
+            int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
+            float ABSTAND);
+void K2Z3ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3, float SB,
             float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
             float ABSTAND);
-void K2Z11ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-             const Steife& ST1, const Steife& ST5, float SB, float SH, int MIRROR,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
-void K2Z21ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-             const Steife& ST1, const Steife& ST2, const Steife& ST5, float SB, float SH,
+void K2Z4ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+            const Steife& ST4, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
+            Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+void K2Z11ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST5, float SB, float SH,
              int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
              float ABSTAND);
-void K2Z31ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-             const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST5, float SB,
-             float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-             float ABSTAND);
-void K2Z41ST(float BO, float TO, float HSV, float TS1, float TS2, float AS, float BU, float TU,
-             const Steife& ST1, const Steife& ST2, const Steife& ST3, const Steife& ST4,
+void K2Z21ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST5,
+             float SB, float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w,
+             float SEKFLBR, float ABSTAND);
+void K2Z31ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
              const Steife& ST5, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
              Querschnittswerte& w, float SEKFLBR, float ABSTAND);
+void K2Z41ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
+             const Steife& ST4, const Steife& ST5, float SB, float SH, int MIRROR,
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND);
 
 }  // namespace torvel::section

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "sectionengine/TORVELCALCWKFORM.h"
+#include "sectionengine/tests/Punktlage.h"
 
 using namespace torvel::section;
+using namespace torvel::section::test;
 
 namespace {
 
@@ -90,10 +92,6 @@ Lauf rechne(const Glied& g, const std::array<Steife, 5>& r = {st1, st2, st3, st4
     return l;
 }
 
-struct Punkt {
-    float y, z, dz;  // place in the routine's axes, offset of the bending value
-};
-
 // Where the Part puts every stress point of a member, in its final axes (web 1 on -y).
 std::vector<Punkt> sollpunkte(const Glied& g) {
     const auto& k = masse;
@@ -122,20 +120,6 @@ std::vector<Punkt> sollpunkte(const Glied& g) {
     return p;
 }
 
-// Place of a stress point from its bending values: principal axes back to the routine's.
-Punkt istpunkt(const Lauf& l, int j, float dz) {
-    const double yp = -l.ESP(6, j) * double(l.w.IZ);
-    const double zp = l.ESP(5, j) * double(l.w.IY) - dz;
-    const double c = std::cos(l.w.ALPHA), s = std::sin(l.w.ALPHA);
-    return {float(c * yp - s * zp + l.w.YS), float(s * yp + c * zp + l.w.ZS), dz};
-}
-
-int punktzahl(const Lauf& l) {
-    int n = 0;
-    while (n < 17 && l.ESP(1, n + 1) != 0) ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(Winkelkatze, StressPointsLieWhereThePartPutsThem) {
@@ -147,9 +131,9 @@ TEST(Winkelkatze, StressPointsLieWhereThePartPutsThem) {
         const Lauf l = rechne(g);
         const auto soll = sollpunkte(g);
         ASSERT_EQ(int(soll.size()), anzahl[i++]);
-        EXPECT_EQ(punktzahl(l), int(soll.size()));
+        EXPECT_EQ(punktzahl(l.ESP), int(soll.size()));
         for (int j = 1; j <= int(soll.size()); ++j) {
-            const Punkt ist = istpunkt(l, j, soll[j - 1].dz);
+            const Punkt ist = istpunkt(l.ESP, l.w, j, soll[j - 1].dz, l.w.YS);
             EXPECT_NEAR(ist.y, soll[j - 1].y, 0.05) << "point " << j;
             EXPECT_NEAR(ist.z, soll[j - 1].z, 0.05) << "point " << j;
         }
