@@ -138,8 +138,11 @@ std::string unzulässigesZeichen(const std::string& name) {
     std::string zeichen = common::prüfedateiname(name);
     if (!zeichen.empty()) return zeichen;
     if (!name.empty() && name.find_first_not_of('.') == std::string::npos) return ".";
-    if (!name.empty() && !core::isSinglePathComponent(name)) return "/";
-    return {};
+    if (name.empty() || core::isSinglePathComponent(name)) return {};
+    const auto steuerzeichen = std::find_if(name.begin(), name.end(), [](unsigned char c) {
+        return c < 0x20 || c == 0x7f;
+    });
+    return steuerzeichen != name.end() ? std::string(1, *steuerzeichen) : "/";
 }
 
 bool projektkopieren(const fs::path& familienordner, const std::string& von,

@@ -1,1 +1,165 @@
+#include "launcher/Projektliste.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "launcher/tests/LauncherFixture.h"
+#include "platform/FileLock.h"
+
+namespace torvel::launcher {
+namespace {
+
+using test::dateiinhalt;
+using test::schreiben;
+using test::Temp;
+namespace fs = std::filesystem;
+
+std::vector<std::string> sortiert(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A project folder whose Basisdaten holds the flags and the capacity value.
+void projekt(const fs::path& familie, const std::string& name, const std::string& flags,
+             const std::string& tragfähigkeit) {
+    schreiben(familie / name / "Basisdaten",
+              "\"Meier\",\"01.02.2024\"," + flags + "," + tragfähigkeit + ",1,2,3\r\n");
+}
+
+class Einträgerliste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        projekt(ordner, "U5", "-1,0,0", "50");     // underslung trolley, 5 t
+        projekt(ordner, "U51", "-1,0,0", "51");    // 5.1 t
+        projekt(ordner, "W20", "0,-1,0", "200");   // angle trolley, 20 t
+        projekt(ordner, "H100", "0,0,-1", "1000"); // suspension crane, 100 t
+        projekt(ordner, "Null", "-1,0,0", "0");    // capacity 0: no class
+        fs::create_directories(ordner / "Neu");    // no base data yet
+        schreiben(ordner / "Kaputt" / "Basisdaten", "\"Meier\",\"01.02.2024\",abc\r\n");
+        schreiben(ordner / "Kurz" / "Basisdaten", "\"Meier\"\r\n");
+        projekt(ordner, "OhneProjekt", "-1,0,0", "50");
+    }
+    Temp t;
+    fs::path ordner = t.pfad / "EPROJEKTE";
+};
+
+TEST_F(Einträgerliste, WithoutFilterEveryFolderButOhneProjekt) {
+    EXPECT_EQ(sortiert(projektlistefüllen(ordner, Einträger, 0)),
+              (std::vector<std::string>{"H100", "Kaputt", "Kurz", "Neu", "Null", "U5", "U51", "W20"}));
+}
+
+TEST_F(Einträgerliste, CraneTypeFilterReadsTheFlagOfTheType) {
+    EXPECT_EQ(sortiert(projektlistefüllen(ordner, Einträger, 1)),
+              (std::vector<std::string>{"Null", "U5", "U51"}));
+    EXPECT_EQ(projektlistefüllen(ordner, Einträger, 2), std::vector<std::string>{"W20"});
+    EXPECT_EQ(projektlistefüllen(ordner, Einträger, 3), std::vector<std::string>{"H100"});
+}
+
+TEST_F(Einträgerliste, CapacityClassesAreOpenBelowAndClosedAbove) {
+    const auto klasse = [&](int k, int typ = 0) {
+        return sortiert(projektlistefiltern(ordner, Einträger, typ,
+                                            kTragfähigkeitsklassen[k].untergrenze, obergrenze(k)));
+    };
+    EXPECT_EQ(klasse(0), std::vector<std::string>{"U5"});
+    EXPECT_EQ(klasse(1), std::vector<std::string>{"U51"});
+    EXPECT_EQ(klasse(2), std::vector<std::string>{"W20"});
+    EXPECT_TRUE(klasse(3).empty());
+    EXPECT_EQ(klasse(4), std::vector<std::string>{"H100"});
+    EXPECT_EQ(obergrenze(4), 10000);
+    // With a crane type as well.
+    EXPECT_TRUE(klasse(2, 1).empty());
+    EXPECT_EQ(klasse(2, 2), std::vector<std::string>{"W20"});
+}
+
+TEST(Zweiträgerliste, CraneTypesFromTwoFlagsAndTheLooserCapacityTest) {
+    Temp t;
+    const fs::path ordner = t.pfad / "ZPROJEKTE";
+    projekt(ordner, "T1", "-1,0", "100");
+    projekt(ordner, "T2", "0,-1", "100");
+    projekt(ordner, "T3", "0,0", "100");
+    projekt(ordner, "T4", "-1,-1", "100");
+    for (int typ = 1; typ <= 4; ++typ)
+        EXPECT_EQ(projektlistefüllen(ordner, Zweiträger, typ),
+                  std::vector<std::string>{"T" + std::to_string(typ)});
+    // Types beyond 4 are not tested.
+    EXPECT_EQ(projektlistefüllen(ordner, Zweiträger, 5).size(), 4u);
+    const auto mitKlasse = [&](int typ) {
+        return sortiert(projektlistefiltern(ordner, Zweiträger, typ, 5, 10));
+    };
+    EXPECT_EQ(mitKlasse(1), (std::vector<std::string>{"T1", "T4"}));
+    EXPECT_EQ(mitKlasse(2), (std::vector<std::string>{"T2", "T4"}));
+    EXPECT_EQ(mitKlasse(3), std::vector<std::string>{"T3"});
+    EXPECT_EQ(mitKlasse(4), (std::vector<std::string>{"T1", "T2", "T3", "T4"}));
+    EXPECT_EQ(mitKlasse(0).size(), 4u);
+}
+
+TEST(Projektname, OneFolderNameInsideTheFamilyFolder) {
+    const std::pair<std::string, std::string> fälle[] = {
+        {"Halle 3", ""}, {"Kran-12.b", ""}, {"..", "."}, {".", "."}, {"...", "."}, {"a/..", "/"},
+        {"a,b", ","},    {"x\ty", "\t"},    {"", ""},
+    };
+    for (const auto& [name, zeichen] : fälle) EXPECT_EQ(unzulässigesZeichen(name), zeichen) << name;
+}
+
+TEST(Projektdateien, CopyTakesTheWholeFolderAndRefusesExistingOrUnsafeNames) {
+    Temp t;
+    projekt(t.pfad, "Alt", "-1,0,0", "50");
+    schreiben(t.pfad / "Alt" / "optimierung" / "regelwerte1.dat", "r");
+    ASSERT_TRUE(projektkopieren(t.pfad, "Alt", "Neu"));
+    EXPECT_EQ(dateiinhalt(t.pfad / "Neu" / "optimierung" / "regelwerte1.dat"), "r");
+    EXPECT_EQ(dateiinhalt(t.pfad / "Neu" / "Basisdaten"), dateiinhalt(t.pfad / "Alt" / "Basisdaten"));
+    EXPECT_FALSE(projektkopieren(t.pfad, "Alt", "Neu"));
+    EXPECT_FALSE(projektkopieren(t.pfad, "Alt", "../Raus"));
+    EXPECT_FALSE(projektkopieren(t.pfad, "Fehlt", "Neu2"));
+    EXPECT_FALSE(fs::exists(t.pfad.parent_path() / "Raus"));
+}
+
+TEST(Projektdateien, DeleteRemovesOptimierungThenTheProject) {
+    Temp t;
+    projekt(t.pfad, "P", "-1,0,0", "50");
+    schreiben(t.pfad / "P" / "optimierung" / "a", "x");
+    ASSERT_TRUE(projektlöschen(t.pfad, "P"));
+    EXPECT_FALSE(fs::exists(t.pfad / "P"));
+    // Without optimierung, or without the folder, nothing can be deleted.
+    projekt(t.pfad, "Q", "-1,0,0", "50");
+    EXPECT_FALSE(projektlöschen(t.pfad, "Q"));
+    EXPECT_TRUE(fs::exists(t.pfad / "Q" / "Basisdaten"));
+    EXPECT_FALSE(projektlöschen(t.pfad, "Fehlt"));
+    EXPECT_FALSE(projektlöschen(t.pfad, ".."));
+}
+
+TEST(Projektdateien, ReadOnlyFileOrHeldLockStopsTheDeletion) {
+    Temp t;
+    projekt(t.pfad, "R", "-1,0,0", "50");
+    schreiben(t.pfad / "R" / "optimierung" / "a", "x");
+    fs::permissions(t.pfad / "R" / "Basisdaten", fs::perms::owner_read);
+    EXPECT_FALSE(projektlöschen(t.pfad, "R"));
+    // What went before stays deleted.
+    EXPECT_FALSE(fs::exists(t.pfad / "R" / "optimierung"));
+    EXPECT_TRUE(fs::exists(t.pfad / "R" / "Basisdaten"));
+
+    projekt(t.pfad, "L", "-1,0,0", "50");
+    fs::create_directories(t.pfad / "L" / "optimierung");
+    platform::FileLock sperre(t.pfad / "L" / "handle.tmp");
+    ASSERT_TRUE(sperre.tryLock());
+    EXPECT_FALSE(projektlöschen(t.pfad, "L"));
+    EXPECT_TRUE(fs::exists(t.pfad / "L" / "Basisdaten"));
+    sperre.release();
+    fs::create_directories(t.pfad / "L" / "optimierung");
+    schreiben(t.pfad / "L" / "handle.tmp", "");  // left behind by a program that ended
+    EXPECT_TRUE(projektlöschen(t.pfad, "L"));
+}
+
+TEST(Projektdateien, AdditionalTexts) {
+    Temp t;
+    EXPECT_FALSE(zusatzdatenlesen(t.pfad));
+    schreiben(t.pfad / "Zusatzdaten", "\"A-4711, Halle 2\",\"Z-0815\"\r\n");
+    const auto z = zusatzdatenlesen(t.pfad);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->auftrag, "A-4711, Halle 2");
+    EXPECT_EQ(z->zeichnung, "Z-0815");
+}
+
+}  // namespace
+}  // namespace torvel::launcher
