@@ -137,6 +137,7 @@ void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, 
     float ISTEG = 0;
     AZWB(SEKFL, SCHOTTAB, m.BLECH, m.punkte, ISTEG, ESP, B + k.BO, k.BU, IOA, ISCH);
     querschnittRechnen(m, w, ESP);
+    WALZPROFIL.IKEHLE = 0;  // a routine called after this one in the same process adds no fillets
 }
 
 // Rail on the middle of the top flange (codes 31 to 39): web stiffener levels on both webs,

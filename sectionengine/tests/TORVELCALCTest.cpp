@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sectionengine/TORVELCALC.h"
+#include "sectionengine/TORVELCALCFORM.h"
 
 namespace fs = std::filesystem;
 
@@ -531,4 +532,15 @@ TEST_F(Lauf, CentreRailSymmetricSectionAgainstParallelAxes)
     EXPECT_EQ(w[10], 0);
     EXPECT_NEAR(w[8], 0, 1e-3);
     EXPECT_NEAR(w[11], 0, 1e-3);
+}
+
+TEST_F(InProzess, HalfProfileLeavesNoFilletForTheNextSectionInTheProcess)
+{
+    ASSERT_EQ(rechne(musterauftrag(11)), 0);
+    const auto vorher = werte();
+    ASSERT_EQ(rechne(musterauftrag(111)), 0);
+    torvel::section::Querschnittswerte w;
+    torvel::section::Einheitsspannungen ESP;
+    torvel::section::KOSTMSA({600, 20, 1000, 10, 8, 400, 500, 16}, 50, 30, 1, 0, ESP, w, 0.25f, 3000);
+    EXPECT_FLOAT_EQ(w.F, vorher[2]);
 }
