@@ -13,40 +13,41 @@ class Form;
 enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 // Styles: one button set plus one icon plus one default button.
 enum : int {
-  vbOKOnly = 0,
-  vbOKCancel = 1,
-  vbAbortRetryIgnore = 2,
-  vbYesNoCancel = 3,
-  vbYesNo = 4,
-  vbRetryCancel = 5,
-  vbCritical = 16,
-  vbQuestion = 32,
-  vbExclamation = 48,
-  vbInformation = 64,
-  vbDefaultButton2 = 256,
-  vbDefaultButton3 = 512,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
 };
 
 // The buttons of a style, in their order on the box.
 std::vector<int> buttonsOfStyle(int style);
 
 class Dialogs {
- public:
-  virtual ~Dialogs() = default;
-  // Message box; an empty title shows the program's name. Returns the answer.
-  virtual int msgBox(const std::string& text, int style = vbOKOnly, const std::string& title = {}) = 0;
-  // Input box; returns the typed text, or empty when cancelled.
-  virtual std::string inputBox(const std::string& prompt, const std::string& title = {},
-                               const std::string& defaultText = {}) = 0;
-  // File choosers; the filter is Qt's ("Bilder (*.bmp *.jpg)"); empty when cancelled.
-  virtual std::string openFileName(const std::string& title, const std::string& folder,
-                                   const std::string& filter = {}) = 0;
-  virtual std::string saveFileName(const std::string& title, const std::string& path,
-                                   const std::string& filter = {}) = 0;
-  virtual std::string folderName(const std::string& title, const std::string& folder) = 0;
-  // Shows one of the system's own modal windows (the question box) and returns
-  // when it has been answered and hidden.
-  virtual void showModal(Form& form) = 0;
+  public:
+    virtual ~Dialogs() = default;
+    // Message box; an empty title shows the program's name. Returns the answer.
+    virtual int msgBox(const std::string& text, int style = vbOKOnly,
+                       const std::string& title = {}) = 0;
+    // Input box; returns the typed text, or empty when cancelled.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title = {},
+                                 const std::string& defaultText = {}) = 0;
+    // File choosers; the filter is Qt's ("Bilder (*.bmp *.jpg)"); empty when cancelled.
+    virtual std::string openFileName(const std::string& title, const std::string& folder,
+                                     const std::string& filter = {}) = 0;
+    virtual std::string saveFileName(const std::string& title, const std::string& path,
+                                     const std::string& filter = {}) = 0;
+    virtual std::string folderName(const std::string& title, const std::string& folder) = 0;
+    // Shows one of the system's own modal windows (the question box) and returns
+    // when it has been answered and hidden.
+    virtual void showModal(Form& form) = 0;
 };
 
 // The installed Dialogs; QtDialogs until another is installed.
@@ -55,68 +56,68 @@ Dialogs& dialogs();
 Dialogs* installDialogs(Dialogs* dialogs);
 
 class QtDialogs : public Dialogs {
- public:
-  int msgBox(const std::string& text, int style, const std::string& title) override;
-  std::string inputBox(const std::string& prompt, const std::string& title,
-                       const std::string& defaultText) override;
-  std::string openFileName(const std::string& title, const std::string& folder,
-                           const std::string& filter) override;
-  std::string saveFileName(const std::string& title, const std::string& path,
-                           const std::string& filter) override;
-  std::string folderName(const std::string& title, const std::string& folder) override;
-  void showModal(Form& form) override;
+  public:
+    int msgBox(const std::string& text, int style, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    std::string openFileName(const std::string& title, const std::string& folder,
+                             const std::string& filter) override;
+    std::string saveFileName(const std::string& title, const std::string& path,
+                             const std::string& filter) override;
+    std::string folderName(const std::string& title, const std::string& folder) override;
+    void showModal(Form& form) override;
 };
 
 // Records every box and answers from a queue; never blocks. Installs itself
 // while it lives and puts the previous Dialogs back at its end.
 class ScriptedDialogs : public Dialogs {
- public:
-  enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Window };
-  struct Shown {
-    Kind kind;
-    std::string text;   // message, prompt, or the texts of a window's visible labels
-    std::string title;  // title, or the window's caption
-    int style = 0;
-  };
+  public:
+    enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Window };
+    struct Shown {
+        Kind kind;
+        std::string text;   // message, prompt, or the texts of a window's visible labels
+        std::string title;  // title, or the window's caption
+        int style = 0;
+    };
 
-  ScriptedDialogs();
-  ~ScriptedDialogs() override;
-  ScriptedDialogs(const ScriptedDialogs&) = delete;
-  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-  // Answers for message boxes and windows, taken in order.
-  void queueAnswer(int answer);
-  // Texts for input boxes and file choosers, taken in order.
-  void queueText(const std::string& text);
-  // Answer when the queue is empty; 0 (the default) answers the style's first
-  // button (the default button when the style names one).
-  void setDefaultAnswer(int answer) { defaultAnswer_ = answer; }
+    // Answers for message boxes and windows, taken in order.
+    void queueAnswer(int answer);
+    // Texts for input boxes and file choosers, taken in order.
+    void queueText(const std::string& text);
+    // Answer when the queue is empty; 0 (the default) answers the style's first
+    // button (the default button when the style names one).
+    void setDefaultAnswer(int answer) { defaultAnswer_ = answer; }
 
-  const std::vector<Shown>& shown() const { return shown_; }
-  std::vector<std::string> texts() const;
-  bool wasShown(const std::string& textPart) const;
-  void clear() { shown_.clear(); }
+    const std::vector<Shown>& shown() const { return shown_; }
+    std::vector<std::string> texts() const;
+    bool wasShown(const std::string& textPart) const;
+    void clear() { shown_.clear(); }
 
-  int msgBox(const std::string& text, int style, const std::string& title) override;
-  std::string inputBox(const std::string& prompt, const std::string& title,
-                       const std::string& defaultText) override;
-  std::string openFileName(const std::string& title, const std::string& folder,
-                           const std::string& filter) override;
-  std::string saveFileName(const std::string& title, const std::string& path,
-                           const std::string& filter) override;
-  std::string folderName(const std::string& title, const std::string& folder) override;
-  // Records the window and hands it the next answer (Form::answerScripted).
-  void showModal(Form& form) override;
+    int msgBox(const std::string& text, int style, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    std::string openFileName(const std::string& title, const std::string& folder,
+                             const std::string& filter) override;
+    std::string saveFileName(const std::string& title, const std::string& path,
+                             const std::string& filter) override;
+    std::string folderName(const std::string& title, const std::string& folder) override;
+    // Records the window and hands it the next answer (Form::answerScripted).
+    void showModal(Form& form) override;
 
- private:
-  int nextAnswer(int style);
-  std::string nextText(const std::string& fallback);
+  private:
+    int nextAnswer(int style);
+    std::string nextText(const std::string& fallback);
 
-  std::vector<Shown> shown_;
-  std::deque<int> answers_;
-  std::deque<std::string> textAnswers_;
-  int defaultAnswer_ = 0;
-  Dialogs* previous_ = nullptr;
+    std::vector<Shown> shown_;
+    std::deque<int> answers_;
+    std::deque<std::string> textAnswers_;
+    int defaultAnswer_ = 0;
+    Dialogs* previous_ = nullptr;
 };
 
 }  // namespace torvel::platform

@@ -9,32 +9,32 @@
 namespace torvel::platform {
 
 class Download {
- public:
-  // The launcher's download states.
-  enum class Status : int { Running = 0, Refused = 1, Failed = 2, Done = 3 };
+  public:
+    // The launcher's download states.
+    enum class Status : int { Running = 0, Refused = 1, Failed = 2, Done = 3 };
 
-  Download() = default;
-  ~Download();  // stops a running download
-  Download(const Download&) = delete;
-  Download& operator=(const Download&) = delete;
+    Download() = default;
+    ~Download();  // stops a running download
+    Download(const Download&) = delete;
+    Download& operator=(const Download&) = delete;
 
-  // Starts reading the address into the file. Refused at once for an address
-  // that is not http(s) or a file that cannot be written.
-  void start(const std::string& url, const std::filesystem::path& file);
-  Status status() const { return status_.load(); }
-  // What went wrong, for a failed download (curl's text or "HTTP 404").
-  std::string error() const;
-  const std::filesystem::path& file() const { return file_; }
+    // Starts reading the address into the file. Refused at once for an address
+    // that is not http(s) or a file that cannot be written.
+    void start(const std::string& url, const std::filesystem::path& file);
+    Status status() const { return status_.load(); }
+    // What went wrong, for a failed download (curl's text or "HTTP 404").
+    std::string error() const;
+    const std::filesystem::path& file() const { return file_; }
 
- private:
-  void run(std::string url);
-  void stop();
+  private:
+    void run(std::string url);
+    void stop();
 
-  std::atomic<Status> status_{Status::Refused};
-  std::atomic<bool> cancel_{false};
-  std::thread worker_;
-  std::filesystem::path file_;
-  std::string error_;  // written by the worker before status leaves Running
+    std::atomic<Status> status_{Status::Refused};
+    std::atomic<bool> cancel_{false};
+    std::thread worker_;
+    std::filesystem::path file_;
+    std::string error_;  // written by the worker before status leaves Running
 };
 
 }  // namespace torvel::platform

@@ -7,22 +7,22 @@
 namespace torvel::platform {
 
 class FileLock {
- public:
-  explicit FileLock(std::filesystem::path path);
-  ~FileLock();
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
+  public:
+    explicit FileLock(std::filesystem::path path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
-  // Takes the lock, creating the file; false when another program holds it.
-  bool tryLock();
-  bool isHeld() const { return fd_ >= 0; }
-  // Deletes the file and gives the lock up.
-  void release();
-  const std::filesystem::path& path() const { return path_; }
+    // Takes the lock, creating the file; false when another program holds it.
+    bool tryLock();
+    bool isHeld() const { return fd_ >= 0; }
+    // Deletes the file and gives the lock up.
+    void release();
+    const std::filesystem::path& path() const { return path_; }
 
- private:
-  std::filesystem::path path_;
-  int fd_ = -1;
+  private:
+    std::filesystem::path path_;
+    int fd_ = -1;
 };
 
 }  // namespace torvel::platform

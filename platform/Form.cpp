@@ -32,97 +32,119 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 std::string controlName(const std::string& name, int index) {
-  return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+    return index < 0 ? name : name + "(" + std::to_string(index) + ")";
 }
 
 QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
-  const QString caption = qs(spec.caption);
-  switch (spec.kind) {
-    case ControlKind::TextBox: return new QLineEdit(caption, parent);
-    case ControlKind::MultiLineTextBox: {
-      auto* edit = new QPlainTextEdit(caption, parent);
-      return edit;
+    const QString caption = qs(spec.caption);
+    switch (spec.kind) {
+        case ControlKind::TextBox:
+            return new QLineEdit(caption, parent);
+        case ControlKind::MultiLineTextBox: {
+            auto* edit = new QPlainTextEdit(caption, parent);
+            return edit;
+        }
+        case ControlKind::ComboBox:
+        case ControlKind::DropDownList: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(spec.kind == ControlKind::ComboBox);
+            if (combo->isEditable()) combo->setEditText(caption);
+            return combo;
+        }
+        case ControlKind::ListBox:
+            return new QListWidget(parent);
+        case ControlKind::CheckBox:
+            return new QCheckBox(caption, parent);
+        case ControlKind::OptionButton:
+            return new QRadioButton(caption, parent);
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(caption, parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Frame:
+            return new QGroupBox(caption, parent);
+        case ControlKind::BorderlessFrame:
+            return new QFrame(parent);
+        case ControlKind::PictureBox:
+            return new PictureBox(parent);
+        case ControlKind::Grid:
+            return new Grid(parent);
+        case ControlKind::ListView:
+            return new QTreeWidget(parent);
+        case ControlKind::VScrollBar:
+            return new QScrollBar(Qt::Vertical, parent);
+        case ControlKind::HScrollBar:
+            return new QScrollBar(Qt::Horizontal, parent);
     }
-    case ControlKind::ComboBox:
-    case ControlKind::DropDownList: {
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(spec.kind == ControlKind::ComboBox);
-      if (combo->isEditable()) combo->setEditText(caption);
-      return combo;
-    }
-    case ControlKind::ListBox: return new QListWidget(parent);
-    case ControlKind::CheckBox: return new QCheckBox(caption, parent);
-    case ControlKind::OptionButton: return new QRadioButton(caption, parent);
-    case ControlKind::CommandButton: {
-      auto* button = new QPushButton(caption, parent);
-      button->setAutoDefault(false);
-      return button;
-    }
-    case ControlKind::Label: {
-      auto* label = new QLabel(caption, parent);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      return label;
-    }
-    case ControlKind::Frame: return new QGroupBox(caption, parent);
-    case ControlKind::BorderlessFrame: return new QFrame(parent);
-    case ControlKind::PictureBox: return new PictureBox(parent);
-    case ControlKind::Grid: return new Grid(parent);
-    case ControlKind::ListView: return new QTreeWidget(parent);
-    case ControlKind::VScrollBar: return new QScrollBar(Qt::Vertical, parent);
-    case ControlKind::HScrollBar: return new QScrollBar(Qt::Horizontal, parent);
-  }
-  return new QWidget(parent);
+    return new QWidget(parent);
 }
 
 // Focus moves inside the window; switching windows or opening a popup is none.
 bool isFocusMove(const QFocusEvent* event) {
-  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
 }
 
 // The character code a key delivers to KeyPress; 0 for keys without one.
 int keyAscii(const QKeyEvent* key) {
-  switch (key->key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 0;
-    default: break;
-  }
-  const QString text = key->text();
-  return text.isEmpty() || !text[0].isPrint() ? 0 : text[0].unicode();
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 0;
+        default:
+            break;
+    }
+    const QString text = key->text();
+    return text.isEmpty() || !text[0].isPrint() ? 0 : text[0].unicode();
 }
 
 // Swallows the mouse click in flight on a control, then goes.
 class ClickSwallower : public QObject {
- public:
-  explicit ClickSwallower(QWidget* control) : QObject(control) { control->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        return true;
-      case QEvent::MouseButtonRelease:
-        deleteLater();
-        return true;
-      default:
-        return false;
+  public:
+    explicit ClickSwallower(QWidget* control) : QObject(control) {
+        control->installEventFilter(this);
     }
-  }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            case QEvent::MouseButtonRelease:
+                deleteLater();
+                return true;
+            default:
+                return false;
+        }
+    }
 };
 
 }  // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8.25);
-  setFont(font);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    setFont(font);
 }
 
 Form::~Form() {
-  // The children go after this object's members; they must not report back.
-  for (const auto& [control, events] : events_) disconnect(control, &QObject::destroyed, this, nullptr);
+    // The children go after this object's members; they must not report back.
+    for (const auto& [control, events] : events_)
+        disconnect(control, &QObject::destroyed, this, nullptr);
 }
 
 std::string Form::caption() const { return windowTitle().toStdString(); }
@@ -130,213 +152,227 @@ void Form::setCaption(const std::string& caption) { setWindowTitle(qs(caption));
 
 // The size given is the window's inner area, so that every control of the table fits.
 void Form::setFormSize(int widthTwips, int heightTwips) {
-  setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
 int Form::formWidth() const { return pixelsToTwips(width()); }
 int Form::formHeight() const { return pixelsToTwips(height()); }
 
 void Form::addControls(std::initializer_list<ControlSpec> table) {
-  for (const ControlSpec& spec : table) addControl(spec);
+    for (const ControlSpec& spec : table) addControl(spec);
 }
 
 QWidget* Form::addControl(const ControlSpec& spec) {
-  QWidget* container = spec.container.empty() ? this : findControl(spec.container);
-  if (!container) container = this;
-  QWidget* widget = createWidget(spec, container);
-  widget->setObjectName(qs(controlName(spec.name, spec.index)));
-  widget->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                      twipsToPixels(spec.height));
-  widget->show();
-  return widget;
+    QWidget* container = spec.container.empty() ? this : findControl(spec.container);
+    if (!container) container = this;
+    QWidget* widget = createWidget(spec, container);
+    widget->setObjectName(qs(controlName(spec.name, spec.index)));
+    widget->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top),
+                        twipsToPixels(spec.width), twipsToPixels(spec.height));
+    widget->show();
+    return widget;
 }
 
 QWidget* Form::findControl(const std::string& name, int index) const {
-  return findChild<QWidget*>(qs(controlName(name, index)));
+    return findChild<QWidget*>(qs(controlName(name, index)));
 }
 
 ControlEvents* Form::eventsOf(QObject* control) {
-  auto found = events_.find(control);
-  return found == events_.end() ? nullptr : &found->second;
+    auto found = events_.find(control);
+    return found == events_.end() ? nullptr : &found->second;
 }
 
 void Form::connectEvents(QWidget* control, ControlEvents events) {
-  const bool first = !events_.count(control);
-  events_[control] = std::move(events);
-  if (!first) return;
-  control->installEventFilter(this);
-  connect(control, &QObject::destroyed, this, [this, control] { events_.erase(control); });
-  connectSignals(control);
+    const bool first = !events_.count(control);
+    events_[control] = std::move(events);
+    if (!first) return;
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this, control] { events_.erase(control); });
+    connectSignals(control);
 }
 
 // Click and Change as the system fires them, also when code sets the value.
 void Form::connectSignals(QWidget* control) {
-  auto fire = [this, control](std::function<void()> ControlEvents::*handler) {
-    if (ControlEvents* events = eventsOf(control); events && events->*handler) (events->*handler)();
-  };
-  auto click = [fire] { fire(&ControlEvents::click); };
-  auto change = [fire] { fire(&ControlEvents::change); };
-  if (auto* check = qobject_cast<QCheckBox*>(control)) {
-    connect(check, &QCheckBox::stateChanged, this, click);
-  } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
-    connect(option, &QRadioButton::toggled, this, [click](bool on) {
-      if (on) click();
-    });
-  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    connect(button, &QAbstractButton::clicked, this, click);
-  } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    connect(edit, &QLineEdit::textChanged, this, change);
-  } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
-    connect(text, &QPlainTextEdit::textChanged, this, change);
-  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    connect(combo, &QComboBox::currentIndexChanged, this, [click](int index) {
-      if (index >= 0) click();
-    });
-    // Typing changes the text; choosing from the list is a Click only.
-    if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, change);
-  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
-    connect(list, &QListWidget::currentRowChanged, this, [click](int row) {
-      if (row >= 0) click();
-    });
-    connect(list, &QListWidget::itemDoubleClicked, this, [fire] { fire(&ControlEvents::dblClick); });
-  } else if (auto* scroll = qobject_cast<QScrollBar*>(control)) {
-    connect(scroll, &QScrollBar::valueChanged, this, change);
-  } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
-    connect(tree, &QTreeWidget::itemClicked, this, click);
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [fire] { fire(&ControlEvents::dblClick); });
-  } else if (auto* grid = qobject_cast<Grid*>(control)) {
-    connect(grid, &Grid::Click, this, click);
-    connect(grid, &Grid::DblClick, this, [fire] { fire(&ControlEvents::dblClick); });
-    connect(grid, &Grid::MouseDown, this, [this, control](int button, int shift, double x, double y) {
-      if (ControlEvents* events = eventsOf(control); events && events->mouseDown) events->mouseDown(button, shift, x, y);
-    });
-  }
+    auto fire = [this, control](std::function<void()> ControlEvents::*handler) {
+        if (ControlEvents* events = eventsOf(control); events && events->*handler)
+            (events->*handler)();
+    };
+    auto click = [fire] { fire(&ControlEvents::click); };
+    auto change = [fire] { fire(&ControlEvents::change); };
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        connect(check, &QCheckBox::stateChanged, this, click);
+    } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        connect(option, &QRadioButton::toggled, this, [click](bool on) {
+            if (on) click();
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this, click);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, change);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+        connect(text, &QPlainTextEdit::textChanged, this, change);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [click](int index) {
+            if (index >= 0) click();
+        });
+        // Typing changes the text; choosing from the list is a Click only.
+        if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, change);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        connect(list, &QListWidget::currentRowChanged, this, [click](int row) {
+            if (row >= 0) click();
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [fire] { fire(&ControlEvents::dblClick); });
+    } else if (auto* scroll = qobject_cast<QScrollBar*>(control)) {
+        connect(scroll, &QScrollBar::valueChanged, this, change);
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+        connect(tree, &QTreeWidget::itemClicked, this, click);
+        connect(tree, &QTreeWidget::itemDoubleClicked, this,
+                [fire] { fire(&ControlEvents::dblClick); });
+    } else if (auto* grid = qobject_cast<Grid*>(control)) {
+        connect(grid, &Grid::Click, this, click);
+        connect(grid, &Grid::DblClick, this, [fire] { fire(&ControlEvents::dblClick); });
+        connect(grid, &Grid::MouseDown, this,
+                [this, control](int button, int shift, double x, double y) {
+                    if (ControlEvents* events = eventsOf(control); events && events->mouseDown)
+                        events->mouseDown(button, shift, x, y);
+                });
+    }
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-  ControlEvents* events = eventsOf(watched);
-  auto* control = qobject_cast<QWidget*>(watched);
-  if (!events || !control) return QWidget::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      if (watched == replayingKeyOf_) break;
-      return keyPressed(control, *events, static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-      if (events->keyUp) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        int code = vbKeyCode(key->key(), key->modifiers());
-        events->keyUp(code, vbShift(key->modifiers()));
-      }
-      break;
-    case QEvent::FocusIn:
-      if (events->gotFocus && isFocusMove(static_cast<QFocusEvent*>(event))) events->gotFocus();
-      break;
-    case QEvent::FocusOut:
-      if (isFocusMove(static_cast<QFocusEvent*>(event)))
-        focusLost(control, *events, static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
-      break;
-    case QEvent::MouseButtonPress:
-      if (events->mouseDown && !qobject_cast<Grid*>(control)) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        events->mouseDown(vbButton(mouse->button()), vbShift(mouse->modifiers()),
-                          mouse->position().x() * twipsPerPixel, mouse->position().y() * twipsPerPixel);
-      }
-      break;
-    case QEvent::MouseButtonRelease: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (events->mouseUp) {
-        events->mouseUp(vbButton(mouse->button()), vbShift(mouse->modifiers()),
-                        mouse->position().x() * twipsPerPixel, mouse->position().y() * twipsPerPixel);
-      }
-      // Labels, frames and picture boxes have no click signal of their own.
-      const bool plain = qobject_cast<QLabel*>(control) || qobject_cast<QGroupBox*>(control) ||
-                         qobject_cast<PictureBox*>(control) || control->metaObject() == &QFrame::staticMetaObject;
-      if (plain && events->click && control->rect().contains(mouse->position().toPoint())) events->click();
-      break;
+    ControlEvents* events = eventsOf(watched);
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!events || !control) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == replayingKeyOf_) break;
+            return keyPressed(control, *events, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
+            if (events->keyUp) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                int code = vbKeyCode(key->key(), key->modifiers());
+                events->keyUp(code, vbShift(key->modifiers()));
+            }
+            break;
+        case QEvent::FocusIn:
+            if (events->gotFocus && isFocusMove(static_cast<QFocusEvent*>(event)))
+                events->gotFocus();
+            break;
+        case QEvent::FocusOut:
+            if (isFocusMove(static_cast<QFocusEvent*>(event)))
+                focusLost(control, *events,
+                          static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
+            break;
+        case QEvent::MouseButtonPress:
+            if (events->mouseDown && !qobject_cast<Grid*>(control)) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                events->mouseDown(vbButton(mouse->button()), vbShift(mouse->modifiers()),
+                                  mouse->position().x() * twipsPerPixel,
+                                  mouse->position().y() * twipsPerPixel);
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (events->mouseUp) {
+                events->mouseUp(vbButton(mouse->button()), vbShift(mouse->modifiers()),
+                                mouse->position().x() * twipsPerPixel,
+                                mouse->position().y() * twipsPerPixel);
+            }
+            // Labels, frames and picture boxes have no click signal of their own.
+            const bool plain = qobject_cast<QLabel*>(control) ||
+                               qobject_cast<QGroupBox*>(control) ||
+                               qobject_cast<PictureBox*>(control) ||
+                               control->metaObject() == &QFrame::staticMetaObject;
+            if (plain && events->click && control->rect().contains(mouse->position().toPoint()))
+                events->click();
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (events->dblClick && !qobject_cast<QListWidget*>(control) &&
+                !qobject_cast<QTreeWidget*>(control) && !qobject_cast<Grid*>(control))
+                events->dblClick();
+            break;
+        default:
+            break;
     }
-    case QEvent::MouseButtonDblClick:
-      if (events->dblClick && !qobject_cast<QListWidget*>(control) && !qobject_cast<QTreeWidget*>(control) &&
-          !qobject_cast<Grid*>(control))
-        events->dblClick();
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 // KeyDown, then KeyPress, which may swallow or replace the character; the
 // control then changes its text (Change) before KeyUp follows.
 bool Form::keyPressed(QWidget* control, ControlEvents& events, QKeyEvent* key) {
-  if (events.keyDown) {
-    int code = vbKeyCode(key->key(), key->modifiers());
-    events.keyDown(code, vbShift(key->modifiers()));
-  }
-  const int ascii = keyAscii(key);
-  if (!events.keyPress || ascii == 0) return false;
-  int answer = ascii;
-  events.keyPress(answer);
-  if (answer == ascii) return false;
-  if (answer == 0) return true;
-  const QString replacement{QChar(char16_t(answer))};
-  // Qt's key codes of printable keys are their upper-case characters.
-  const int qtKey = answer == 13 ? int(Qt::Key_Return) : answer == 8 ? int(Qt::Key_Backspace) : int(replacement.toUpper()[0].unicode());
-  QKeyEvent replaced(QEvent::KeyPress, qtKey, key->modifiers(), replacement);
-  replayingKeyOf_ = control;
-  QCoreApplication::sendEvent(control, &replaced);
-  replayingKeyOf_ = nullptr;
-  return true;
+    if (events.keyDown) {
+        int code = vbKeyCode(key->key(), key->modifiers());
+        events.keyDown(code, vbShift(key->modifiers()));
+    }
+    const int ascii = keyAscii(key);
+    if (!events.keyPress || ascii == 0) return false;
+    int answer = ascii;
+    events.keyPress(answer);
+    if (answer == ascii) return false;
+    if (answer == 0) return true;
+    const QString replacement{QChar(char16_t(answer))};
+    // Qt's key codes of printable keys are their upper-case characters.
+    const int qtKey = answer == 13  ? int(Qt::Key_Return)
+                      : answer == 8 ? int(Qt::Key_Backspace)
+                                    : int(replacement.toUpper()[0].unicode());
+    QKeyEvent replaced(QEvent::KeyPress, qtKey, key->modifiers(), replacement);
+    replayingKeyOf_ = control;
+    QCoreApplication::sendEvent(control, &replaced);
+    replayingKeyOf_ = nullptr;
+    return true;
 }
 
 // Validate before LostFocus; a cancelled Validate takes the focus back, and
 // the click that moved the focus does not reach the control clicked.
 void Form::focusLost(QWidget* control, ControlEvents& events, bool byMouse) {
-  bool cancel = false;
-  if (events.validate) events.validate(cancel);
-  if (!cancel) {
-    if (events.lostFocus) events.lostFocus();
-    return;
-  }
-  if (QWidget* clicked = QApplication::focusWidget(); byMouse && clicked && clicked != control)
-    new ClickSwallower(clicked);
-  QPointer<QWidget> back(control);
-  QTimer::singleShot(0, control, [back] {
-    if (back) back->setFocus(Qt::OtherFocusReason);
-  });
+    bool cancel = false;
+    if (events.validate) events.validate(cancel);
+    if (!cancel) {
+        if (events.lostFocus) events.lostFocus();
+        return;
+    }
+    if (QWidget* clicked = QApplication::focusWidget(); byMouse && clicked && clicked != control)
+        new ClickSwallower(clicked);
+    QPointer<QWidget> back(control);
+    QTimer::singleShot(0, control, [back] {
+        if (back) back->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 bool Form::tryUnload(int unloadMode) {
-  if (queryUnload(unloadMode)) return false;
-  bool cancel = false;
-  formUnload(cancel);
-  return !cancel;
+    if (queryUnload(unloadMode)) return false;
+    bool cancel = false;
+    formUnload(cancel);
+    return !cancel;
 }
 
 bool Form::unload() {
-  if (!tryUnload(vbFormCode)) return false;
-  hide();
-  return true;
+    if (!tryUnload(vbFormCode)) return false;
+    hide();
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-  if (tryUnload(vbFormControlMenu)) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
+    if (tryUnload(vbFormControlMenu)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void Form::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  emit hidden();
+    QWidget::hideEvent(event);
+    emit hidden();
 }
 
 void Form::showModal() {
-  setWindowModality(Qt::ApplicationModal);
-  QEventLoop loop;
-  connect(this, &Form::hidden, &loop, &QEventLoop::quit);
-  show();
-  loop.exec();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
 }
 
 void Form::answerScripted(int) { unload(); }

@@ -2,7 +2,6 @@
 // Base of the system's windows: a fixed size in twips, controls declared in one
 // table at absolute twip positions, and the event order the windows rely on.
 #include <QWidget>
-
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -11,36 +10,36 @@
 namespace torvel::platform {
 
 enum class ControlKind {
-  TextBox,           // QLineEdit
-  MultiLineTextBox,  // QPlainTextEdit
-  ComboBox,          // QComboBox, editable
-  DropDownList,      // QComboBox that cannot be typed into
-  ListBox,           // QListWidget
-  CheckBox,          // QCheckBox
-  OptionButton,      // QRadioButton, grouped by its container
-  CommandButton,     // QPushButton
-  Label,             // QLabel
-  Frame,             // QGroupBox with its caption as title
-  BorderlessFrame,   // QFrame
-  PictureBox,        // platform PictureBox
-  Grid,              // platform Grid
-  ListView,          // QTreeWidget
-  VScrollBar,        // QScrollBar, vertical
-  HScrollBar,        // QScrollBar, horizontal
+    TextBox,           // QLineEdit
+    MultiLineTextBox,  // QPlainTextEdit
+    ComboBox,          // QComboBox, editable
+    DropDownList,      // QComboBox that cannot be typed into
+    ListBox,           // QListWidget
+    CheckBox,          // QCheckBox
+    OptionButton,      // QRadioButton, grouped by its container
+    CommandButton,     // QPushButton
+    Label,             // QLabel
+    Frame,             // QGroupBox with its caption as title
+    BorderlessFrame,   // QFrame
+    PictureBox,        // platform PictureBox
+    Grid,              // platform Grid
+    ListView,          // QTreeWidget
+    VScrollBar,        // QScrollBar, vertical
+    HScrollBar,        // QScrollBar, horizontal
 };
 
 // One row of a window's control table. An index >= 0 makes the control a
 // member of the control array `name`, named "name(index)".
 struct ControlSpec {
-  ControlKind kind;
-  std::string name;
-  std::string container;  // empty: the window itself
-  std::string caption;    // caption, or text of text and combo boxes
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  int index = -1;
+    ControlKind kind;
+    std::string name;
+    std::string container;  // empty: the window itself
+    std::string caption;    // caption, or text of text and combo boxes
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int index = -1;
 };
 
 // Handlers of one control; each is optional. Key codes are the system's
@@ -48,81 +47,86 @@ struct ControlSpec {
 // Setting keyAscii to 0 in keyPress swallows the key; another value replaces it.
 // Setting cancel in validate keeps the focus in the control, and no lostFocus follows.
 struct ControlEvents {
-  std::function<void()> click;
-  std::function<void()> dblClick;
-  std::function<void()> change;
-  std::function<void()> gotFocus;
-  std::function<void()> lostFocus;
-  std::function<void(bool& cancel)> validate;
-  std::function<void(int& keyCode, int shift)> keyDown;
-  std::function<void(int& keyAscii)> keyPress;
-  std::function<void(int& keyCode, int shift)> keyUp;
-  // Mouse position in twips relative to the control.
-  std::function<void(int button, int shift, double x, double y)> mouseDown;
-  std::function<void(int button, int shift, double x, double y)> mouseUp;
+    std::function<void()> click;
+    std::function<void()> dblClick;
+    std::function<void()> change;
+    std::function<void()> gotFocus;
+    std::function<void()> lostFocus;
+    std::function<void(bool& cancel)> validate;
+    std::function<void(int& keyCode, int shift)> keyDown;
+    std::function<void(int& keyAscii)> keyPress;
+    std::function<void(int& keyCode, int shift)> keyUp;
+    // Mouse position in twips relative to the control.
+    std::function<void(int button, int shift, double x, double y)> mouseDown;
+    std::function<void(int button, int shift, double x, double y)> mouseUp;
 };
 
 // Unload modes as the system passes them to QueryUnload.
-enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
+enum UnloadMode : int {
+    vbFormControlMenu = 0,
+    vbFormCode = 1,
+    vbAppWindows = 2,
+    vbAppTaskManager = 3
+};
 
 class Form : public QWidget {
-  Q_OBJECT
- public:
-  explicit Form(QWidget* parent = nullptr);
-  ~Form() override;
+    Q_OBJECT
+  public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
 
-  std::string caption() const;
-  void setCaption(const std::string& caption);
-  // Fixed outer size of the window in twips.
-  void setFormSize(int widthTwips, int heightTwips);
-  int formWidth() const;
-  int formHeight() const;
+    std::string caption() const;
+    void setCaption(const std::string& caption);
+    // Fixed outer size of the window in twips.
+    void setFormSize(int widthTwips, int heightTwips);
+    int formWidth() const;
+    int formHeight() const;
 
-  // Creates the controls of the table in its order; a container must come before
-  // what it holds.
-  void addControls(std::initializer_list<ControlSpec> table);
-  QWidget* addControl(const ControlSpec& spec);
+    // Creates the controls of the table in its order; a container must come before
+    // what it holds.
+    void addControls(std::initializer_list<ControlSpec> table);
+    QWidget* addControl(const ControlSpec& spec);
 
-  // A control by name, or by array name and index; null when absent or of another type.
-  template <class T = QWidget>
-  T* control(const std::string& name, int index = -1) const {
-    return qobject_cast<T*>(findControl(name, index));
-  }
-  QWidget* findControl(const std::string& name, int index = -1) const;
+    // A control by name, or by array name and index; null when absent or of another type.
+    template <class T = QWidget>
+    T* control(const std::string& name, int index = -1) const {
+        return qobject_cast<T*>(findControl(name, index));
+    }
+    QWidget* findControl(const std::string& name, int index = -1) const;
 
-  // Connects the handlers of one control; a second call replaces them.
-  void connectEvents(QWidget* control, ControlEvents events);
+    // Connects the handlers of one control; a second call replaces them.
+    void connectEvents(QWidget* control, ControlEvents events);
 
-  // Unload from code; false when QueryUnload or Unload cancelled it.
-  bool unload();
-  // Shows the window modally and returns when it is hidden or unloaded.
-  void showModal();
-  // Under ScriptedDialogs: act as if the user had given this answer (vbYes,
-  // vbNo, vbOK, ...). The default unloads the window.
-  virtual void answerScripted(int answer);
+    // Unload from code; false when QueryUnload or Unload cancelled it.
+    bool unload();
+    // Shows the window modally and returns when it is hidden or unloaded.
+    void showModal();
+    // Under ScriptedDialogs: act as if the user had given this answer (vbYes,
+    // vbNo, vbOK, ...). The default unloads the window.
+    virtual void answerScripted(int answer);
 
- protected:
-  // Return true to keep the window open.
-  virtual bool queryUnload(int unloadMode);
-  // Last call before the window goes; set cancel to keep it.
-  virtual void formUnload(bool& cancel);
+  protected:
+    // Return true to keep the window open.
+    virtual bool queryUnload(int unloadMode);
+    // Last call before the window goes; set cancel to keep it.
+    virtual void formUnload(bool& cancel);
 
-  void closeEvent(QCloseEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
- signals:
-  void hidden();
+  signals:
+    void hidden();
 
- private:
-  bool tryUnload(int unloadMode);
-  void connectSignals(QWidget* control);
-  ControlEvents* eventsOf(QObject* control);
-  bool keyPressed(QWidget* control, ControlEvents& events, QKeyEvent* key);
-  void focusLost(QWidget* control, ControlEvents& events, bool byMouse);
+  private:
+    bool tryUnload(int unloadMode);
+    void connectSignals(QWidget* control);
+    ControlEvents* eventsOf(QObject* control);
+    bool keyPressed(QWidget* control, ControlEvents& events, QKeyEvent* key);
+    void focusLost(QWidget* control, ControlEvents& events, bool byMouse);
 
-  std::map<QObject*, ControlEvents> events_;
-  QObject* replayingKeyOf_ = nullptr;
+    std::map<QObject*, ControlEvents> events_;
+    QObject* replayingKeyOf_ = nullptr;
 };
 
 }  // namespace torvel::platform

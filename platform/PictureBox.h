@@ -9,30 +9,30 @@
 namespace torvel::platform {
 
 class PictureBox : public QWidget {
-  Q_OBJECT
- public:
-  explicit PictureBox(QWidget* parent = nullptr);
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent = nullptr);
 
-  // The drawing output in mm.
-  PreviewOutput& output() { return output_; }
-  const PreviewOutput& output() const { return output_; }
+    // The drawing output in mm.
+    PreviewOutput& output() { return output_; }
+    const PreviewOutput& output() const { return output_; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  class Output : public PreviewOutput {
-   public:
-    explicit Output(PictureBox& box);
+  private:
+    class Output : public PreviewOutput {
+      public:
+        explicit Output(PictureBox& box);
 
-   protected:
-    void syncSize() override;
+      protected:
+        void syncSize() override;
 
-   private:
-    PictureBox& box_;
-  };
+      private:
+        PictureBox& box_;
+    };
 
-  Output output_;
+    Output output_;
 };
 
 }  // namespace torvel::platform

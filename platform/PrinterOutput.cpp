@@ -16,10 +16,11 @@ constexpr double pdfMarginMm = 5.0;
 }  // namespace
 
 std::vector<std::string> printerNames() {
-  std::vector<std::string> names;
-  for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
-  names.emplace_back(pdfPrinterName);
-  return names;
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.push_back(name.toStdString());
+    names.emplace_back(pdfPrinterName);
+    return names;
 }
 
 std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
@@ -27,22 +28,23 @@ std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toS
 PrinterOutput::PrinterOutput(const std::string& printerName, const std::string& pdfPath)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       pdf_(QString::fromStdString(printerName).contains("PDF", Qt::CaseInsensitive)) {
-  if (pdf_) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(pdfPath));
-    printer_->setPageMargins(QMarginsF(pdfMarginMm, pdfMarginMm, pdfMarginMm, pdfMarginMm), QPageLayout::Millimeter);
-    failed_ = pdfPath.empty();
-  } else {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
-    failed_ = info.isNull();
-    if (!failed_) printer_->setPrinterName(info.printerName());
-  }
-  printer_->setPageSize(QPageSize(QPageSize::A4));
-  printer_->setPageOrientation(QPageLayout::Portrait);
+    if (pdf_) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(pdfPath));
+        printer_->setPageMargins(QMarginsF(pdfMarginMm, pdfMarginMm, pdfMarginMm, pdfMarginMm),
+                                 QPageLayout::Millimeter);
+        failed_ = pdfPath.empty();
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
+        failed_ = info.isNull();
+        if (!failed_) printer_->setPrinterName(info.printerName());
+    }
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
 }
 
 PrinterOutput::~PrinterOutput() {
-  if (painter_ && painter_->isActive()) painter_->end();
+    if (painter_ && painter_->isActive()) painter_->end();
 }
 
 void PrinterOutput::setCopies(int copies) { printer_->setCopyCount(std::max(copies, 1)); }
@@ -50,63 +52,71 @@ void PrinterOutput::setCopies(int copies) { printer_->setCopyCount(std::max(copi
 bool PrinterOutput::isValid() const { return !failed_; }
 
 QPainter* PrinterOutput::painter() {
-  if (failed_) return nullptr;
-  if (!painter_) {
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-      failed_ = true;
-      painter_.reset();
-      return nullptr;
+    if (failed_) return nullptr;
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(printer_.get())) {
+            failed_ = true;
+            painter_.reset();
+            return nullptr;
+        }
+        painter_->setRenderHint(QPainter::Antialiasing);
     }
-    painter_->setRenderHint(QPainter::Antialiasing);
-  }
-  return painter_.get();
+    return painter_.get();
 }
 
 // A printer page cannot be erased.
 void PrinterOutput::Cls() {}
 
 void PrinterOutput::NewPage() {
-  if (painter()) printer_->newPage();
-  setCurrentX(0);
-  setCurrentY(0);
+    if (painter()) printer_->newPage();
+    setCurrentX(0);
+    setCurrentY(0);
 }
 
 void PrinterOutput::EndDoc() {
-  if (!painter()) return;
-  painter_->end();
-  painter_.reset();
+    if (!painter()) return;
+    painter_->end();
+    painter_.reset();
 }
 
-double PrinterOutput::PageWidth() const { return printer_->pageLayout().paintRect(QPageLayout::Millimeter).width(); }
+double PrinterOutput::PageWidth() const {
+    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).width();
+}
 
 double PrinterOutput::PageHeight() const {
-  return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height();
+    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height();
 }
 
 double PrinterOutput::TwipsPerPixel() const { return 1440.0 / printer_->resolution(); }
 
-void PrinterOutput::drawText(double pageX, double pageY, const std::string& text, const TextStyle& style) {
-  if (QPainter* p = painter()) MmPainter(*p, printer_->resolution()).text(pageX, pageY, text, style);
+void PrinterOutput::drawText(double pageX, double pageY, const std::string& text,
+                             const TextStyle& style) {
+    if (QPainter* p = painter())
+        MmPainter(*p, printer_->resolution()).text(pageX, pageY, text, style);
 }
 
 void PrinterOutput::drawLine(double x1, double y1, double x2, double y2, const Pen& pen) {
-  if (QPainter* p = painter()) MmPainter(*p, printer_->resolution()).line(x1, y1, x2, y2, pen);
+    if (QPainter* p = painter()) MmPainter(*p, printer_->resolution()).line(x1, y1, x2, y2, pen);
 }
 
-void PrinterOutput::drawRect(double x1, double y1, double x2, double y2, const Pen& pen, const Brush& brush) {
-  if (QPainter* p = painter()) MmPainter(*p, printer_->resolution()).rect(x1, y1, x2, y2, pen, brush);
+void PrinterOutput::drawRect(double x1, double y1, double x2, double y2, const Pen& pen,
+                             const Brush& brush) {
+    if (QPainter* p = painter())
+        MmPainter(*p, printer_->resolution()).rect(x1, y1, x2, y2, pen, brush);
 }
 
-void PrinterOutput::drawArc(double cx, double cy, double rx, double ry, double start, double span, bool startRadius,
-                            bool endRadius, const Pen& pen, const Brush& brush) {
-  if (QPainter* p = painter())
-    MmPainter(*p, printer_->resolution()).arc(cx, cy, rx, ry, start, span, startRadius, endRadius, pen, brush);
+void PrinterOutput::drawArc(double cx, double cy, double rx, double ry, double start, double span,
+                            bool startRadius, bool endRadius, const Pen& pen, const Brush& brush) {
+    if (QPainter* p = painter())
+        MmPainter(*p, printer_->resolution())
+            .arc(cx, cy, rx, ry, start, span, startRadius, endRadius, pen, brush);
 }
 
 void PrinterOutput::drawImage(double x, double y, double width, double height, const QImage& image,
                               const std::string&) {
-  if (QPainter* p = painter()) MmPainter(*p, printer_->resolution()).image(x, y, width, height, image);
+    if (QPainter* p = painter())
+        MmPainter(*p, printer_->resolution()).image(x, y, width, height, image);
 }
 
 }  // namespace torvel::platform

@@ -19,39 +19,41 @@ std::string defaultPrinterName();
 inline constexpr const char* pdfPrinterName = "Torvel PDF";
 
 class PrinterOutput : public DrawingOutput {
- public:
-  // pdfPath is used when the printer's name contains "PDF"; an A4 portrait page.
-  explicit PrinterOutput(const std::string& printerName, const std::string& pdfPath = {});
-  ~PrinterOutput() override;
+  public:
+    // pdfPath is used when the printer's name contains "PDF"; an A4 portrait page.
+    explicit PrinterOutput(const std::string& printerName, const std::string& pdfPath = {});
+    ~PrinterOutput() override;
 
-  bool isPdf() const { return pdf_; }
-  void setCopies(int copies);
-  // False when the printer cannot be opened; drawing then does nothing.
-  bool isValid() const;
+    bool isPdf() const { return pdf_; }
+    void setCopies(int copies);
+    // False when the printer cannot be opened; drawing then does nothing.
+    bool isValid() const;
 
-  void Cls() override;
-  void NewPage() override;
-  void EndDoc() override;
-  double PageWidth() const override;
-  double PageHeight() const override;
-  double TwipsPerPixel() const override;
+    void Cls() override;
+    void NewPage() override;
+    void EndDoc() override;
+    double PageWidth() const override;
+    double PageHeight() const override;
+    double TwipsPerPixel() const override;
 
- protected:
-  void drawText(double pageX, double pageY, const std::string& text, const TextStyle& style) override;
-  void drawLine(double x1, double y1, double x2, double y2, const Pen& pen) override;
-  void drawRect(double x1, double y1, double x2, double y2, const Pen& pen, const Brush& brush) override;
-  void drawArc(double cx, double cy, double rx, double ry, double start, double span, bool startRadius,
-               bool endRadius, const Pen& pen, const Brush& brush) override;
-  void drawImage(double x, double y, double width, double height, const QImage& image,
-                 const std::string& source) override;
+  protected:
+    void drawText(double pageX, double pageY, const std::string& text,
+                  const TextStyle& style) override;
+    void drawLine(double x1, double y1, double x2, double y2, const Pen& pen) override;
+    void drawRect(double x1, double y1, double x2, double y2, const Pen& pen,
+                  const Brush& brush) override;
+    void drawArc(double cx, double cy, double rx, double ry, double start, double span,
+                 bool startRadius, bool endRadius, const Pen& pen, const Brush& brush) override;
+    void drawImage(double x, double y, double width, double height, const QImage& image,
+                   const std::string& source) override;
 
- private:
-  QPainter* painter();
+  private:
+    QPainter* painter();
 
-  std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<QPainter> painter_;
-  bool pdf_ = false;
-  bool failed_ = false;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    bool pdf_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace torvel::platform

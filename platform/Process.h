@@ -14,23 +14,23 @@ enum class WindowMode { Normal, Hidden, Minimized };
 // A started program, known by its process id (the system's task id). The
 // program runs on when the object goes.
 class Process {
- public:
-  Process() = default;
-  explicit Process(std::int64_t id) : id_(id) {}
+  public:
+    Process() = default;
+    explicit Process(std::int64_t id) : id_(id) {}
 
-  // Starts the program with its arguments in the given current folder (empty:
-  // ours). A program name without "/" is looked up in that folder first, then
-  // in PATH. False when it could not be started; the id is then 0.
-  bool start(const std::string& program, const std::vector<std::string>& arguments,
-             const std::string& workingFolder = {}, WindowMode mode = WindowMode::Normal);
+    // Starts the program with its arguments in the given current folder (empty:
+    // ours). A program name without "/" is looked up in that folder first, then
+    // in PATH. False when it could not be started; the id is then 0.
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::string& workingFolder = {}, WindowMode mode = WindowMode::Normal);
 
-  std::int64_t id() const { return id_; }
-  bool isRunning() const;
-  // Ends the program; false when it could not be ended (or never ran).
-  bool end();
+    std::int64_t id() const { return id_; }
+    bool isRunning() const;
+    // Ends the program; false when it could not be ended (or never ran).
+    bool end();
 
- private:
-  std::int64_t id_ = 0;
+  private:
+    std::int64_t id_ = 0;
 };
 
 bool isProcessRunning(std::int64_t id);

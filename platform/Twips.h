@@ -8,7 +8,7 @@ inline constexpr int twipsPerPixel = 15;
 inline constexpr double twipsPerMm = 1440.0 / 25.4;
 
 constexpr int twipsToPixels(double twips) {
-  return static_cast<int>(twips >= 0 ? twips / twipsPerPixel + 0.5 : twips / twipsPerPixel - 0.5);
+    return static_cast<int>(twips >= 0 ? twips / twipsPerPixel + 0.5 : twips / twipsPerPixel - 0.5);
 }
 constexpr int pixelsToTwips(int pixels) { return pixels * twipsPerPixel; }
 constexpr double twipsToMm(double twips) { return twips / twipsPerMm; }

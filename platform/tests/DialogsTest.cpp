@@ -10,84 +10,86 @@ namespace torvel::platform {
 namespace {
 
 TEST(DialogsTest, RecordsEveryBoxAndAnswersFromTheQueue) {
-  ScriptedDialogs scripted;
-  scripted.queueAnswer(vbNo);
-  EXPECT_EQ(dialogs().msgBox("Speichern?", vbYesNo + vbQuestion, "Torvel"), vbNo);
-  EXPECT_EQ(dialogs().msgBox("File x fehlt/missing!", vbCritical), vbOK);
-  ASSERT_EQ(scripted.shown().size(), 2u);
-  EXPECT_EQ(scripted.shown()[0].text, "Speichern?");
-  EXPECT_EQ(scripted.shown()[0].title, "Torvel");
-  EXPECT_EQ(scripted.shown()[0].style, vbYesNo + vbQuestion);
-  EXPECT_EQ(scripted.shown()[1].style, vbCritical);
-  EXPECT_TRUE(scripted.wasShown("fehlt/missing"));
-  EXPECT_FALSE(scripted.wasShown("Fehler"));
+    ScriptedDialogs scripted;
+    scripted.queueAnswer(vbNo);
+    EXPECT_EQ(dialogs().msgBox("Speichern?", vbYesNo + vbQuestion, "Torvel"), vbNo);
+    EXPECT_EQ(dialogs().msgBox("File x fehlt/missing!", vbCritical), vbOK);
+    ASSERT_EQ(scripted.shown().size(), 2u);
+    EXPECT_EQ(scripted.shown()[0].text, "Speichern?");
+    EXPECT_EQ(scripted.shown()[0].title, "Torvel");
+    EXPECT_EQ(scripted.shown()[0].style, vbYesNo + vbQuestion);
+    EXPECT_EQ(scripted.shown()[1].style, vbCritical);
+    EXPECT_TRUE(scripted.wasShown("fehlt/missing"));
+    EXPECT_FALSE(scripted.wasShown("Fehler"));
 }
 
 TEST(DialogsTest, WithoutQueueAnswersTheDefaultButtonOfTheStyle) {
-  ScriptedDialogs scripted;
-  const std::pair<int, int> cases[] = {{vbOKOnly, vbOK},
-                                       {vbOKCancel, vbOK},
-                                       {vbYesNo, vbYes},
-                                       {vbYesNo + vbDefaultButton2, vbNo},
-                                       {vbYesNoCancel + vbDefaultButton3, vbCancel},
-                                       {vbRetryCancel + vbExclamation, vbRetry}};
-  for (const auto& [style, answer] : cases) EXPECT_EQ(dialogs().msgBox("?", style), answer) << style;
-  scripted.setDefaultAnswer(vbCancel);
-  EXPECT_EQ(dialogs().msgBox("?", vbOKCancel), vbCancel);
+    ScriptedDialogs scripted;
+    const std::pair<int, int> cases[] = {{vbOKOnly, vbOK},
+                                         {vbOKCancel, vbOK},
+                                         {vbYesNo, vbYes},
+                                         {vbYesNo + vbDefaultButton2, vbNo},
+                                         {vbYesNoCancel + vbDefaultButton3, vbCancel},
+                                         {vbRetryCancel + vbExclamation, vbRetry}};
+    for (const auto& [style, answer] : cases)
+        EXPECT_EQ(dialogs().msgBox("?", style), answer) << style;
+    scripted.setDefaultAnswer(vbCancel);
+    EXPECT_EQ(dialogs().msgBox("?", vbOKCancel), vbCancel);
 }
 
 TEST(DialogsTest, InputBoxesAndChoosersTakeQueuedTexts) {
-  ScriptedDialogs scripted;
-  scripted.queueText("Neuer Name");
-  EXPECT_EQ(dialogs().inputBox("Name?", "", "Vorschlag"), "Neuer Name");
-  EXPECT_EQ(dialogs().inputBox("Name?", "", "Vorschlag"), "Vorschlag");
-  EXPECT_EQ(dialogs().openFileName("Logo", "/tmp"), "");
-  scripted.queueText("/tmp/Bericht.pdf");
-  EXPECT_EQ(dialogs().saveFileName("PDF", "/tmp"), "/tmp/Bericht.pdf");
-  EXPECT_EQ(scripted.shown().size(), 4u);
-  EXPECT_EQ(scripted.shown()[3].kind, ScriptedDialogs::Kind::SaveFile);
+    ScriptedDialogs scripted;
+    scripted.queueText("Neuer Name");
+    EXPECT_EQ(dialogs().inputBox("Name?", "", "Vorschlag"), "Neuer Name");
+    EXPECT_EQ(dialogs().inputBox("Name?", "", "Vorschlag"), "Vorschlag");
+    EXPECT_EQ(dialogs().openFileName("Logo", "/tmp"), "");
+    scripted.queueText("/tmp/Bericht.pdf");
+    EXPECT_EQ(dialogs().saveFileName("PDF", "/tmp"), "/tmp/Bericht.pdf");
+    EXPECT_EQ(scripted.shown().size(), 4u);
+    EXPECT_EQ(scripted.shown()[3].kind, ScriptedDialogs::Kind::SaveFile);
 }
 
 TEST(DialogsTest, InstallsWhileItLivesAndPutsThePreviousBack) {
-  Dialogs* production = &dialogs();
-  {
-    ScriptedDialogs outer;
+    Dialogs* production = &dialogs();
     {
-      ScriptedDialogs inner;
-      dialogs().msgBox("innen");
-      EXPECT_EQ(inner.shown().size(), 1u);
+        ScriptedDialogs outer;
+        {
+            ScriptedDialogs inner;
+            dialogs().msgBox("innen");
+            EXPECT_EQ(inner.shown().size(), 1u);
+        }
+        dialogs().msgBox("außen");
+        EXPECT_EQ(outer.texts(), std::vector<std::string>{"außen"});
     }
-    dialogs().msgBox("außen");
-    EXPECT_EQ(outer.texts(), std::vector<std::string>{"außen"});
-  }
-  EXPECT_EQ(&dialogs(), production);
+    EXPECT_EQ(&dialogs(), production);
 }
 
 class QuestionForm : public Form {
- public:
-  int answer = 0;
-  void answerScripted(int given) override {
-    answer = given;
-    unload();
-  }
+  public:
+    int answer = 0;
+    void answerScripted(int given) override {
+        answer = given;
+        unload();
+    }
 };
 
 TEST(DialogsTest, ModalWindowIsRecordedAndAnswered) {
-  ensureApplication();
-  ScriptedDialogs scripted;
-  QuestionForm question;
-  question.setCaption("Frage");
-  question.addControls({{ControlKind::Label, "Label1", "", "Zeile 1", 240, 480, 2000, 250, 1},
-                        {ControlKind::Label, "Label1", "", "Zeile 2", 240, 780, 2000, 250, 2},
-                        {ControlKind::Label, "Label1", "", "versteckt", 240, 1080, 2000, 250, 3}});
-  question.control<QLabel>("Label1", 3)->hide();
-  scripted.queueAnswer(vbNo);
-  dialogs().showModal(question);
-  EXPECT_EQ(question.answer, vbNo);
-  ASSERT_EQ(scripted.shown().size(), 1u);
-  EXPECT_EQ(scripted.shown()[0].kind, ScriptedDialogs::Kind::Window);
-  EXPECT_EQ(scripted.shown()[0].title, "Frage");
-  EXPECT_EQ(scripted.shown()[0].text, "Zeile 1\nZeile 2");
+    ensureApplication();
+    ScriptedDialogs scripted;
+    QuestionForm question;
+    question.setCaption("Frage");
+    question.addControls(
+        {{ControlKind::Label, "Label1", "", "Zeile 1", 240, 480, 2000, 250, 1},
+         {ControlKind::Label, "Label1", "", "Zeile 2", 240, 780, 2000, 250, 2},
+         {ControlKind::Label, "Label1", "", "versteckt", 240, 1080, 2000, 250, 3}});
+    question.control<QLabel>("Label1", 3)->hide();
+    scripted.queueAnswer(vbNo);
+    dialogs().showModal(question);
+    EXPECT_EQ(question.answer, vbNo);
+    ASSERT_EQ(scripted.shown().size(), 1u);
+    EXPECT_EQ(scripted.shown()[0].kind, ScriptedDialogs::Kind::Window);
+    EXPECT_EQ(scripted.shown()[0].title, "Frage");
+    EXPECT_EQ(scripted.shown()[0].text, "Zeile 1\nZeile 2");
 }
 
 }  // namespace

@@ -16,162 +16,173 @@ namespace torvel::platform {
 namespace {
 
 class FormTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ensureApplication(); }
-  void SetUp() override {
-    form.setFormSize(6000, 4000);
-    form.addControls({{ControlKind::TextBox, "Text1", "", "", 100, 100, 1500, 300},
-                      {ControlKind::TextBox, "Text2", "", "", 100, 500, 1500, 300},
-                      {ControlKind::CommandButton, "Command1", "", "OK", 100, 900, 1200, 400}});
-    text1 = form.control<QLineEdit>("Text1");
-    text2 = form.control<QLineEdit>("Text2");
-    button = form.control<QPushButton>("Command1");
-  }
+  protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+    void SetUp() override {
+        form.setFormSize(6000, 4000);
+        form.addControls({{ControlKind::TextBox, "Text1", "", "", 100, 100, 1500, 300},
+                          {ControlKind::TextBox, "Text2", "", "", 100, 500, 1500, 300},
+                          {ControlKind::CommandButton, "Command1", "", "OK", 100, 900, 1200, 400}});
+        text1 = form.control<QLineEdit>("Text1");
+        text2 = form.control<QLineEdit>("Text2");
+        button = form.control<QPushButton>("Command1");
+    }
 
-  void showActive() {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
+    void showActive() {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
 
-  Form form;
-  QLineEdit* text1 = nullptr;
-  QLineEdit* text2 = nullptr;
-  QPushButton* button = nullptr;
-  std::vector<std::string> log;
+    Form form;
+    QLineEdit* text1 = nullptr;
+    QLineEdit* text2 = nullptr;
+    QPushButton* button = nullptr;
+    std::vector<std::string> log;
 };
 
 TEST_F(FormTest, KeyEventsComeInTheSystemsOrder) {
-  ControlEvents events;
-  events.keyDown = [&](int& code, int shift) { log.push_back("KeyDown " + std::to_string(code) + "/" + std::to_string(shift)); };
-  events.keyPress = [&](int& ascii) { log.push_back("KeyPress " + std::to_string(ascii)); };
-  events.change = [&] { log.push_back("Change " + text1->text().toStdString()); };
-  events.keyUp = [&](int& code, int) { log.push_back("KeyUp " + std::to_string(code)); };
-  form.connectEvents(text1, events);
-  QTest::keyClick(text1, Qt::Key_A);
-  QTest::keyClick(text1, Qt::Key_Return);
-  QTest::keyClick(text1, Qt::Key_Left, Qt::ControlModifier);
-  EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 65/0", "KeyPress 97", "Change a", "KeyUp 65", "KeyDown 13/0",
-                                           "KeyPress 13", "KeyUp 13", "KeyDown 17/2", "KeyDown 37/2", "KeyUp 37",
-                                           "KeyUp 17"}));
+    ControlEvents events;
+    events.keyDown = [&](int& code, int shift) {
+        log.push_back("KeyDown " + std::to_string(code) + "/" + std::to_string(shift));
+    };
+    events.keyPress = [&](int& ascii) { log.push_back("KeyPress " + std::to_string(ascii)); };
+    events.change = [&] { log.push_back("Change " + text1->text().toStdString()); };
+    events.keyUp = [&](int& code, int) { log.push_back("KeyUp " + std::to_string(code)); };
+    form.connectEvents(text1, events);
+    QTest::keyClick(text1, Qt::Key_A);
+    QTest::keyClick(text1, Qt::Key_Return);
+    QTest::keyClick(text1, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"KeyDown 65/0", "KeyPress 97", "Change a", "KeyUp 65",
+                                        "KeyDown 13/0", "KeyPress 13", "KeyUp 13", "KeyDown 17/2",
+                                        "KeyDown 37/2", "KeyUp 37", "KeyUp 17"}));
 }
 
 TEST_F(FormTest, KeyPressSwallowsOrReplacesTheCharacter) {
-  int changes = 0;
-  ControlEvents events;
-  events.keyPress = [](int& ascii) {
-    if (ascii == ',') ascii = 0;                           // swallowed
-    else if (ascii >= 'a' && ascii <= 'z') ascii -= 32;   // upper case
-  };
-  events.change = [&] { ++changes; };
-  form.connectEvents(text1, events);
-  QTest::keyClicks(text1, "ab,c");
-  EXPECT_EQ(text1->text().toStdString(), "ABC");
-  EXPECT_EQ(changes, 3);
+    int changes = 0;
+    ControlEvents events;
+    events.keyPress = [](int& ascii) {
+        if (ascii == ',')
+            ascii = 0;  // swallowed
+        else if (ascii >= 'a' && ascii <= 'z')
+            ascii -= 32;  // upper case
+    };
+    events.change = [&] { ++changes; };
+    form.connectEvents(text1, events);
+    QTest::keyClicks(text1, "ab,c");
+    EXPECT_EQ(text1->text().toStdString(), "ABC");
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(FormTest, ValidateComesBeforeLostFocus) {
-  showActive();
-  ControlEvents first;
-  first.validate = [&](bool&) { log.push_back("Validate1"); };
-  first.lostFocus = [&] { log.push_back("LostFocus1"); };
-  ControlEvents second;
-  second.gotFocus = [&] { log.push_back("GotFocus2"); };
-  form.connectEvents(text1, first);
-  form.connectEvents(text2, second);
-  text1->setFocus(Qt::OtherFocusReason);
-  text2->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(log, (std::vector<std::string>{"Validate1", "LostFocus1", "GotFocus2"}));
+    showActive();
+    ControlEvents first;
+    first.validate = [&](bool&) { log.push_back("Validate1"); };
+    first.lostFocus = [&] { log.push_back("LostFocus1"); };
+    ControlEvents second;
+    second.gotFocus = [&] { log.push_back("GotFocus2"); };
+    form.connectEvents(text1, first);
+    form.connectEvents(text2, second);
+    text1->setFocus(Qt::OtherFocusReason);
+    text2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(log, (std::vector<std::string>{"Validate1", "LostFocus1", "GotFocus2"}));
 }
 
 TEST_F(FormTest, CancelledValidateKeepsTheFocusAndTheButtonsClick) {
-  showActive();
-  int clicks = 0;
-  int lostFocus = 0;
-  bool refuse = true;
-  ControlEvents first;
-  first.validate = [&](bool& cancel) { cancel = refuse; };
-  first.lostFocus = [&] { ++lostFocus; };
-  form.connectEvents(text1, first);
-  ControlEvents command;
-  command.click = [&] { ++clicks; };
-  form.connectEvents(button, command);
-  text1->setFocus(Qt::OtherFocusReason);
+    showActive();
+    int clicks = 0;
+    int lostFocus = 0;
+    bool refuse = true;
+    ControlEvents first;
+    first.validate = [&](bool& cancel) { cancel = refuse; };
+    first.lostFocus = [&] { ++lostFocus; };
+    form.connectEvents(text1, first);
+    ControlEvents command;
+    command.click = [&] { ++clicks; };
+    form.connectEvents(button, command);
+    text1->setFocus(Qt::OtherFocusReason);
 
-  QTest::mouseClick(button, Qt::LeftButton);
-  QTest::qWait(20);
-  EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(lostFocus, 0);
-  EXPECT_TRUE(text1->hasFocus());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(lostFocus, 0);
+    EXPECT_TRUE(text1->hasFocus());
 
-  refuse = false;
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(lostFocus, 1);
+    refuse = false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(lostFocus, 1);
 }
 
 TEST_F(FormTest, SettingAValueFromCodeFiresClick) {
-  auto* list = static_cast<QListWidget*>(form.addControl({ControlKind::ListBox, "List1", "", "", 0, 0, 900, 900}));
-  auto* combo = static_cast<QComboBox*>(form.addControl({ControlKind::DropDownList, "Combo1", "", "", 0, 0, 900, 300}));
-  auto* check = static_cast<QCheckBox*>(form.addControl({ControlKind::CheckBox, "Check1", "", "", 0, 0, 900, 300}));
-  auto* option = static_cast<QRadioButton*>(form.addControl({ControlKind::OptionButton, "Option1", "", "", 0, 0, 900, 300}));
-  list->addItems({"a", "b"});
-  combo->addItems({"a", "b"});
-  std::map<std::string, int> clicks;
-  for (QWidget* control : std::initializer_list<QWidget*>{list, combo, check, option}) {
-    ControlEvents events;
-    events.click = [&clicks, control] { ++clicks[control->objectName().toStdString()]; };
-    form.connectEvents(control, events);
-  }
-  list->setCurrentRow(1);
-  combo->setCurrentIndex(1);
-  check->setChecked(true);
-  check->setChecked(false);
-  option->setChecked(true);
-  EXPECT_EQ(clicks, (std::map<std::string, int>{{"List1", 1}, {"Combo1", 1}, {"Check1", 2}, {"Option1", 1}}));
+    auto* list = static_cast<QListWidget*>(
+        form.addControl({ControlKind::ListBox, "List1", "", "", 0, 0, 900, 900}));
+    auto* combo = static_cast<QComboBox*>(
+        form.addControl({ControlKind::DropDownList, "Combo1", "", "", 0, 0, 900, 300}));
+    auto* check = static_cast<QCheckBox*>(
+        form.addControl({ControlKind::CheckBox, "Check1", "", "", 0, 0, 900, 300}));
+    auto* option = static_cast<QRadioButton*>(
+        form.addControl({ControlKind::OptionButton, "Option1", "", "", 0, 0, 900, 300}));
+    list->addItems({"a", "b"});
+    combo->addItems({"a", "b"});
+    std::map<std::string, int> clicks;
+    for (QWidget* control : std::initializer_list<QWidget*>{list, combo, check, option}) {
+        ControlEvents events;
+        events.click = [&clicks, control] { ++clicks[control->objectName().toStdString()]; };
+        form.connectEvents(control, events);
+    }
+    list->setCurrentRow(1);
+    combo->setCurrentIndex(1);
+    check->setChecked(true);
+    check->setChecked(false);
+    option->setChecked(true);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{
+                          {"List1", 1}, {"Combo1", 1}, {"Check1", 2}, {"Option1", 1}}));
 }
 
 TEST_F(FormTest, ComboChangesOnTypingAndClicksOnChoosing) {
-  auto* combo = static_cast<QComboBox*>(form.addControl({ControlKind::ComboBox, "Combo1", "", "", 0, 0, 900, 300}));
-  combo->addItems({"HEA", "HEB"});
-  ControlEvents events;
-  events.click = [&] { log.push_back("Click " + combo->currentText().toStdString()); };
-  events.change = [&] { log.push_back("Change " + combo->currentText().toStdString()); };
-  form.connectEvents(combo, events);
-  combo->setCurrentIndex(1);
-  combo->lineEdit()->clear();
-  QTest::keyClicks(combo, "X");
-  EXPECT_EQ(log, (std::vector<std::string>{"Click HEB", "Change X"}));
+    auto* combo = static_cast<QComboBox*>(
+        form.addControl({ControlKind::ComboBox, "Combo1", "", "", 0, 0, 900, 300}));
+    combo->addItems({"HEA", "HEB"});
+    ControlEvents events;
+    events.click = [&] { log.push_back("Click " + combo->currentText().toStdString()); };
+    events.change = [&] { log.push_back("Change " + combo->currentText().toStdString()); };
+    form.connectEvents(combo, events);
+    combo->setCurrentIndex(1);
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo, "X");
+    EXPECT_EQ(log, (std::vector<std::string>{"Click HEB", "Change X"}));
 }
 
 class GuardedForm : public Form {
- public:
-  bool keepOpen = true;
-  std::vector<int> modes;
+  public:
+    bool keepOpen = true;
+    std::vector<int> modes;
 
- protected:
-  bool queryUnload(int mode) override {
-    modes.push_back(mode);
-    return keepOpen;
-  }
+  protected:
+    bool queryUnload(int mode) override {
+        modes.push_back(mode);
+        return keepOpen;
+    }
 };
 
 TEST_F(FormTest, QueryUnloadCanKeepTheWindow) {
-  GuardedForm guarded;
-  guarded.show();
-  EXPECT_FALSE(guarded.close());
-  EXPECT_FALSE(guarded.unload());
-  EXPECT_TRUE(guarded.isVisible());
-  guarded.keepOpen = false;
-  EXPECT_TRUE(guarded.unload());
-  EXPECT_FALSE(guarded.isVisible());
-  EXPECT_EQ(guarded.modes, (std::vector<int>{vbFormControlMenu, vbFormCode, vbFormCode}));
+    GuardedForm guarded;
+    guarded.show();
+    EXPECT_FALSE(guarded.close());
+    EXPECT_FALSE(guarded.unload());
+    EXPECT_TRUE(guarded.isVisible());
+    guarded.keepOpen = false;
+    EXPECT_TRUE(guarded.unload());
+    EXPECT_FALSE(guarded.isVisible());
+    EXPECT_EQ(guarded.modes, (std::vector<int>{vbFormControlMenu, vbFormCode, vbFormCode}));
 }
 
 TEST_F(FormTest, ShowModalReturnsWhenTheWindowIsHidden) {
-  QTimer::singleShot(10, &form, [this] { form.unload(); });
-  form.showModal();
-  EXPECT_FALSE(form.isVisible());
+    QTimer::singleShot(10, &form, [this] { form.unload(); });
+    form.showModal();
+    EXPECT_FALSE(form.isVisible());
 }
 
 }  // namespace

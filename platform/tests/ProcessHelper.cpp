@@ -9,18 +9,18 @@
 #include <thread>
 
 int main(int argc, char** argv) {
-  if (argc < 3) return 2;
-  const std::string mode = argv[1];
-  if (mode == "record") {
-    std::ofstream out(argv[2]);
-    out << std::filesystem::current_path().string() << '\n';
-    for (int i = 3; i < argc; ++i) out << argv[i] << '\n';
+    if (argc < 3) return 2;
+    const std::string mode = argv[1];
+    if (mode == "record") {
+        std::ofstream out(argv[2]);
+        out << std::filesystem::current_path().string() << '\n';
+        for (int i = 3; i < argc; ++i) out << argv[i] << '\n';
+        return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[2])));
+    if (mode == "delete" && argc > 3) {
+        std::filesystem::remove(argv[3]);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+    }
     return 0;
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[2])));
-  if (mode == "delete" && argc > 3) {
-    std::filesystem::remove(argv[3]);
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-  }
-  return 0;
 }

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <filesystem>
 #include <fstream>
 
@@ -17,99 +16,103 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::vector<std::string> linesOf(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 class ProcessTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ensureApplication();
-    ASSERT_TRUE(dir.isValid());
-  }
-  fs::path folder(const std::string& name) {
-    const fs::path path = fs::path(dir.path().toStdString()) / name;
-    fs::create_directories(path);
-    return path;
-  }
-  QTemporaryDir dir;
+  protected:
+    void SetUp() override {
+        ensureApplication();
+        ASSERT_TRUE(dir.isValid());
+    }
+    fs::path folder(const std::string& name) {
+        const fs::path path = fs::path(dir.path().toStdString()) / name;
+        fs::create_directories(path);
+        return path;
+    }
+    QTemporaryDir dir;
 };
 
 TEST_F(ProcessTest, ArgumentsWithBlanksAndUmlautsArriveUnchanged) {
-  const fs::path work = folder("Ordner mit Ümlaut");
-  const fs::path out = work / "Übergabe1.dat";
-  const std::vector<std::string> arguments = {"record", out.string(), "Übergabe 2.dat", "a;b & c", "$HOME", "\"q\""};
-  Process process;
-  ASSERT_TRUE(process.start(PLATFORM_TEST_HELPER, arguments, work.string(), WindowMode::Hidden));
-  EXPECT_GT(process.id(), 0);
-  EXPECT_EQ(waitUntil([] { return false; }, 10s, &process), WaitResult::ProcessExited);
-  EXPECT_EQ(linesOf(out), (std::vector<std::string>{work.string(), "Übergabe 2.dat", "a;b & c", "$HOME", "\"q\""}));
+    const fs::path work = folder("Ordner mit Ümlaut");
+    const fs::path out = work / "Übergabe1.dat";
+    const std::vector<std::string> arguments = {"record",  out.string(), "Übergabe 2.dat",
+                                                "a;b & c", "$HOME",      "\"q\""};
+    Process process;
+    ASSERT_TRUE(process.start(PLATFORM_TEST_HELPER, arguments, work.string(), WindowMode::Hidden));
+    EXPECT_GT(process.id(), 0);
+    EXPECT_EQ(waitUntil([] { return false; }, 10s, &process), WaitResult::ProcessExited);
+    EXPECT_EQ(linesOf(out), (std::vector<std::string>{work.string(), "Übergabe 2.dat", "a;b & c",
+                                                      "$HOME", "\"q\""}));
 }
 
 TEST_F(ProcessTest, BareProgramNameIsFoundInTheWorkingFolder) {
-  const fs::path exefiles = folder("exefiles");
-  fs::copy_file(PLATFORM_TEST_HELPER, exefiles / "TORVELCALC");
-  const fs::path out = exefiles / "out";
-  Process process;
-  ASSERT_TRUE(process.start("TORVELCALC", {"record", out.string(), "x"}, exefiles.string()));
-  waitUntil([&] { return fs::exists(out); }, 10s, &process);
-  EXPECT_EQ(linesOf(out).back(), "x");
-  Process missing;
-  EXPECT_FALSE(missing.start("KEINPROGRAMM", {}, exefiles.string()));
-  EXPECT_EQ(missing.id(), 0);
-  EXPECT_FALSE(missing.isRunning());
+    const fs::path exefiles = folder("exefiles");
+    fs::copy_file(PLATFORM_TEST_HELPER, exefiles / "TORVELCALC");
+    const fs::path out = exefiles / "out";
+    Process process;
+    ASSERT_TRUE(process.start("TORVELCALC", {"record", out.string(), "x"}, exefiles.string()));
+    waitUntil([&] { return fs::exists(out); }, 10s, &process);
+    EXPECT_EQ(linesOf(out).back(), "x");
+    Process missing;
+    EXPECT_FALSE(missing.start("KEINPROGRAMM", {}, exefiles.string()));
+    EXPECT_EQ(missing.id(), 0);
+    EXPECT_FALSE(missing.isRunning());
 }
 
 TEST_F(ProcessTest, WaitEndsWhenTheOrderFileDisappears) {
-  const fs::path order = folder("user") / "Übergabe2.dat";
-  std::ofstream(order) << "1\n";
-  Process engine;
-  ASSERT_TRUE(engine.start(PLATFORM_TEST_HELPER, {"delete", "100", order.string()}, {}));
-  QElapsedTimer clock;
-  clock.start();
-  EXPECT_EQ(waitUntil([&] { return !fs::exists(order); }, 10s, &engine), WaitResult::ConditionMet);
-  EXPECT_LT(clock.elapsed(), 5000);
-  EXPECT_TRUE(engine.isRunning());
-  EXPECT_TRUE(engine.end());
-  EXPECT_EQ(waitUntil([] { return false; }, 5s, &engine), WaitResult::ProcessExited);
+    const fs::path order = folder("user") / "Übergabe2.dat";
+    std::ofstream(order) << "1\n";
+    Process engine;
+    ASSERT_TRUE(engine.start(PLATFORM_TEST_HELPER, {"delete", "100", order.string()}, {}));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waitUntil([&] { return !fs::exists(order); }, 10s, &engine),
+              WaitResult::ConditionMet);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(engine.isRunning());
+    EXPECT_TRUE(engine.end());
+    EXPECT_EQ(waitUntil([] { return false; }, 5s, &engine), WaitResult::ProcessExited);
 }
 
 TEST_F(ProcessTest, WaitEndsAtOnceWhenTheProgramHasExited) {
-  const fs::path order = folder("user") / "Übergabe2.dat";
-  std::ofstream(order) << "1\n";
-  Process crashed;
-  ASSERT_TRUE(crashed.start(PLATFORM_TEST_HELPER, {"sleep", "50"}, {}));
-  QElapsedTimer clock;
-  clock.start();
-  EXPECT_EQ(waitUntil([&] { return !fs::exists(order); }, 20s, &crashed), WaitResult::ProcessExited);
-  EXPECT_LT(clock.elapsed(), 5000);
+    const fs::path order = folder("user") / "Übergabe2.dat";
+    std::ofstream(order) << "1\n";
+    Process crashed;
+    ASSERT_TRUE(crashed.start(PLATFORM_TEST_HELPER, {"sleep", "50"}, {}));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waitUntil([&] { return !fs::exists(order); }, 20s, &crashed),
+              WaitResult::ProcessExited);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST_F(ProcessTest, TimeOutEndsTheProgram) {
-  Process stuck;
-  ASSERT_TRUE(stuck.start(PLATFORM_TEST_HELPER, {"sleep", "30000"}, {}));
-  QElapsedTimer clock;
-  clock.start();
-  EXPECT_EQ(waitUntil([] { return false; }, 300ms, &stuck), WaitResult::TimedOut);
-  EXPECT_GE(clock.elapsed(), 300);
-  EXPECT_LT(clock.elapsed(), 3000);
-  EXPECT_EQ(waitUntil([] { return false; }, 5s, &stuck), WaitResult::ProcessExited);
-  EXPECT_FALSE(stuck.isRunning());
-  EXPECT_FALSE(stuck.end());
+    Process stuck;
+    ASSERT_TRUE(stuck.start(PLATFORM_TEST_HELPER, {"sleep", "30000"}, {}));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waitUntil([] { return false; }, 300ms, &stuck), WaitResult::TimedOut);
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(waitUntil([] { return false; }, 5s, &stuck), WaitResult::ProcessExited);
+    EXPECT_FALSE(stuck.isRunning());
+    EXPECT_FALSE(stuck.end());
 }
 
 TEST_F(ProcessTest, WaitWithoutProgramEndsOnConditionOrTimeOut) {
-  int polls = 0;
-  EXPECT_EQ(waitUntil([&] { return ++polls == 3; }, 5s), WaitResult::ConditionMet);
-  EXPECT_EQ(polls, 3);
-  EXPECT_EQ(waitUntil([] { return false; }, 50ms), WaitResult::TimedOut);
+    int polls = 0;
+    EXPECT_EQ(waitUntil([&] { return ++polls == 3; }, 5s), WaitResult::ConditionMet);
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(waitUntil([] { return false; }, 50ms), WaitResult::TimedOut);
 }
 
 TEST(ProcessNames, BlanksBecomeQuestionMarks) {
-  EXPECT_EQ(blanksToQuestionMarks("/home/Max Müller/Torvel Daten/Übergabe2.dat"),
-            "/home/Max?Müller/Torvel?Daten/Übergabe2.dat");
+    EXPECT_EQ(blanksToQuestionMarks("/home/Max Müller/Torvel Daten/Übergabe2.dat"),
+              "/home/Max?Müller/Torvel?Daten/Übergabe2.dat");
 }
 
 }  // namespace
