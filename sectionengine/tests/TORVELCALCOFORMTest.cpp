@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "sectionengine/TORVELCALCOFORM.h"
+#include "sectionengine/tests/Engine.h"
 
 using namespace torvel::section;
 
@@ -217,4 +219,38 @@ TEST(HPOS, DegenerateProfileReturnsWithoutNumbers) {
     HPOS(0, 0, 0, 0, 0, l.ESP, l.w);
     EXPECT_EQ(l.w.F, 0.0f);
     EXPECT_FALSE(std::isfinite(l.w.YS));
+}
+
+// Orders through the real engine: every line as the routine's values in E15.8.
+TEST(OFORM, OrdersThroughTheEngine) {
+    using namespace torvel::section::test;
+    const float H = 300, B = 300, S = 11, T = 19, R = 27;
+    struct Fall {
+        int code, nres;
+        std::string auftrag;
+        std::function<void(Einheitsspannungen&, Querschnittswerte&)> rechne;
+    };
+    const Fall faelle[] = {
+        {101, 4, auftrag({101, 0, 100, 500, 300, 20, 25, 10, 8}),
+         [](auto& E, auto& w) { OKTR(100, 500, 300, 20, 25, 10, 8, E, w); }},
+        {102, 6, auftrag({102, 0, H, B, S, T, R, 0}),
+         [&](auto& E, auto& w) { HPOS(H, B, T, S, R, E, w); }},
+        {103, 6, auftrag({-103, 0, H, B, S, T, R, 60, -1}),
+         [&](auto& E, auto& w) { HPMS(H, B, T, S, R, 0, 0, E, w); }},
+        {110, 7, auftrag({110, 0, 400, 200, 10, 15, 0, 12, 150, 300, 12, 20}),
+         [](auto& E, auto& w) { HPSUG(400, 200, 15, 10, 0, 12, 150, 300, 12, 20, E, w); }},
+        {120, 4, auftrag({120, 0, 200, 75, 8.5, 11.5, 11.5, 10}),
+         [](auto& E, auto& w) { UMITPLATTE(200, 75, 8.5f, 11.5f, 11.5f, 10, E, w); }},
+        {121, 4, auftrag({121, 0, 200, 75, 8.5, 11.5, 11.5}),
+         [](auto& E, auto& w) { UPROF(200, 75, 8.5f, 11.5f, 11.5f, E, w); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.code);
+        Einheitsspannungen ESP;
+        Querschnittswerte w;
+        f.rechne(ESP, w);
+        const auto soll = ergebniszeilen(float(f.code), 0, w, {}, ESP, f.nres);
+        EXPECT_EQ(engineLauf(f.auftrag), soll);
+        EXPECT_EQ(soll.size(), 18u + 7u * f.nres);
+    }
 }

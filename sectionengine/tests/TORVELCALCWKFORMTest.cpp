@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sectionengine/TORVELCALCWKFORM.h"
+#include "sectionengine/tests/Engine.h"
 #include "sectionengine/tests/Punktlage.h"
 
 using namespace torvel::section;
@@ -214,4 +215,43 @@ TEST(Winkelkatze, ProfileMembersSetTheFilletRowOthersClearIt) {
     Lauf danach;
     K0STWK(masse, SB, SH, SB2, SH2, danach.ESP, danach.w, 0, 0);
     EXPECT_EQ(danach.w.F, erst.w.F);
+}
+
+// Orders through the real engine: a plain member with its trailing pair and a
+// half-profile member with St5, a web angle and the profile record.
+TEST(Winkelkatze, OrdersThroughTheEngine) {
+    const auto& k = masse;
+    {
+        const std::string order =
+            auftrag({213,    0,      k.BO, k.TO,   k.BU,   k.TU,   1400,   k.TS1, k.AS,   k.TS2,
+                     k.HS2,  1,      SB,   SH,     SB2,    SH2,    2,      1,     st1[0], st1[1],
+                     st1[2], st1[3], 2,    st2[0], st2[1], st2[2], st2[3], 50,    2500});
+        Lauf l;
+        WALZPROFIL = {};
+        K2STWK(k, st1, st2, SB, SH, SB2, SH2, l.ESP, l.w, 0.5f, 2500);
+        const auto soll = ergebniszeilen(213, 0, l.w, {1, 2, 0, 0, 0}, l.ESP, 10);
+        EXPECT_EQ(engineLauf(order), soll);
+        EXPECT_EQ(soll.size(), 18u + 7 * 10);
+    }
+    {
+        const float W = 10, HS = 1420;
+        const auto& p = halbprofil;
+        // The five profile values stand on one line.
+        const std::string order =
+            auftrag({229, W, k.BO, k.TO, k.BU, k.TU, HS, k.TS1, k.AS, k.TS2, k.HS2, 0, SB2, SH2}) +
+            std::to_string(p.HPROF) + " " + std::to_string(p.BPROF) + " " +
+            std::to_string(p.SPROF) + " " + std::to_string(p.TPROF) + " " +
+            std::to_string(p.RKEHLE) + "\r\n" +
+            auftrag({5,      1,      st1[0], st1[1], st1[2], st1[3], 2,      st2[0], st2[1],
+                     st2[2], st2[3], 3,      st3[0], st3[1], st3[2], st3[3], 4,      st4[0],
+                     st4[1], st4[2], st4[3], 5,      st5[0], st5[1], st5[2], st5[3]});
+        Winkelkatzmasse kw = k;
+        kw.HSV = HS * std::cos(W * GRAD);
+        Lauf l;
+        WALZPROFIL = p;
+        K41STWKHPR(kw, st1, st2, st3, st4, st5, 0, 0, SB2, SH2, l.ESP, l.w, 0, 0);
+        const auto soll = ergebniszeilen(229, std::tan(W * GRAD), l.w, {1, 2, 3, 4, 5}, l.ESP, 15);
+        EXPECT_EQ(engineLauf(order), soll);
+        EXPECT_EQ(soll.size(), 18u + 7 * 15);
+    }
 }
