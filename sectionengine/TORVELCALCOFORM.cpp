@@ -88,10 +88,7 @@ void OKTR(float HA, float H, float B, float TO, float TU, float TS1, float TS2,
     m.BLECH.setze(4, TO, B / 2, q, -B / 2, q);
     m.BLECH.setze(5, TS2, -yr, q - TO / 2, -yr, zm + HA / 2);
     m.punkte.setze({-3, 3, 1, -5});
-
-    QUER1(m, w);
-    QUER2(m, w);
-    EINHSP(m, w, ESP);
+    querschnittRechnen(m, w, ESP);
 }
 
 void HPOS(float HPROF, float BPROF, float TPROF, float SPROF, float RPROF, Einheitsspannungen& ESP,

@@ -255,3 +255,25 @@ TEST(Winkelkatze, OrdersThroughTheEngine) {
         EXPECT_EQ(soll.size(), 18u + 7 * 15);
     }
 }
+
+// Degenerate input gives values that are no numbers, which the driver writes
+// as its error form; the routines return.
+TEST(Winkelkatze, ZeroDimensionsReturn) {
+    const Winkelkatzmasse null{};
+    const Steife s{};
+    for (bool profil : {false, true}) {
+        WALZPROFIL = {};
+        Lauf a, b;
+        if (profil) {
+            K0STWKHPR(null, 0, 0, 0, 0, a.ESP, a.w, 0.5f, 2500);
+            K41STWKHPR(null, s, s, s, s, s, 0, 0, 0, 0, b.ESP, b.w, 0.5f, 2500);
+        } else {
+            K0STWK(null, 0, 0, 0, 0, a.ESP, a.w, 0.5f, 2500);
+            K41STWK(null, s, s, s, s, s, 0, 0, 0, 0, b.ESP, b.w, 0.5f, 2500);
+        }
+        for (const Lauf* l : {&a, &b}) {
+            EXPECT_EQ(l->w.F, 0.0f);
+            EXPECT_FALSE(std::isfinite(l->w.YS));
+        }
+    }
+}

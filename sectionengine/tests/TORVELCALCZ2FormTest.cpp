@@ -230,3 +230,12 @@ TEST(Zweizeller, StiffenerOfNoThicknessDropsOut) {
         EXPECT_NEAR(a.w.IT, b.w.IT, b.w.IT * 1e-5);
     }
 }
+
+TEST(Zweizeller, ZeroDimensionsReturn) {
+    for (const auto& g : glieder()) {
+        SCOPED_TRACE(g.code);
+        const Lauf l = rechne(g, 1, {}, 0.5f, 2500, Kastenmasse{}, Zelle2{}, 0, 0);
+        EXPECT_EQ(l.w.F, 0.0f);
+        EXPECT_FALSE(std::isfinite(l.w.YS));
+    }
+}

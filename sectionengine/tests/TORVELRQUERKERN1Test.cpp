@@ -286,3 +286,9 @@ TEST(QUERSPANNUNG, StifferRailBeamSpreadsTheLoad) {
     EXPECT_LT(querspannung({20, 65, 90, 700, 2000, 0, 0, 0}), nur);
     EXPECT_LT(querspannung({20, 65, 45, 700, 2000, 150, 80, 10}), nur);
 }
+
+TEST(QUERSPANNUNG, FlangeOfNoThicknessReturns) {
+    Einheitsspannungen ESP;
+    QUERSPANNUNG(0, Steife{}, 65, 45, 700, ESP, 3, 2000);
+    EXPECT_FALSE(std::isfinite(ESP(7, 3)));
+}
