@@ -232,6 +232,7 @@ void Form::connectSignals(QWidget* control) {
     } else if (auto* grid = qobject_cast<Grid*>(control)) {
         connect(grid, &Grid::Click, this, click);
         connect(grid, &Grid::DblClick, this, [fire] { fire(&ControlEvents::dblClick); });
+        connect(grid, &Grid::Scroll, this, [fire] { fire(&ControlEvents::scroll); });
         connect(grid, &Grid::MouseDown, this,
                 [this, control](int button, int shift, double x, double y) {
                     if (ControlEvents* events = eventsOf(control); events && events->mouseDown)

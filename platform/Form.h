@@ -52,6 +52,7 @@ struct ControlEvents {
     std::function<void()> change;
     std::function<void()> gotFocus;
     std::function<void()> lostFocus;
+    std::function<void()> scroll;  // grids
     std::function<void(bool& cancel)> validate;
     std::function<void(int& keyCode, int shift)> keyDown;
     std::function<void(int& keyAscii)> keyPress;

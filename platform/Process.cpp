@@ -1,19 +1,23 @@
 #include "platform/Process.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QProcess>
-#include <QStringList>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+
+extern char** environ;
 
 namespace torvel::platform {
 namespace {
@@ -31,13 +35,36 @@ std::string resolveProgram(const std::string& program, const std::string& workin
     return program;
 }
 
-// A process that has ended but is not yet reaped counts as ended.
-bool isZombie(std::int64_t id) {
-    std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
-    std::string content;
-    if (!std::getline(stat, content)) return false;
-    const size_t paren = content.rfind(')');
-    return paren != std::string::npos && paren + 2 < content.size() && content[paren + 2] == 'Z';
+// Our started programs stay our children until they are reaped here, so that an
+// id never names another program that got the number after ours ended.
+class Children {
+  public:
+    void started(pid_t id) {
+        std::lock_guard lock(mutex_);
+        running_.insert(id);
+        ended_.erase(id);
+    }
+    // Running, ended, or nullopt for a process we did not start.
+    std::optional<bool> isRunning(pid_t id) {
+        std::lock_guard lock(mutex_);
+        if (ended_.count(id)) return false;
+        if (!running_.count(id)) return std::nullopt;
+        int status = 0;
+        if (::waitpid(id, &status, WNOHANG) == 0) return true;
+        running_.erase(id);
+        ended_.insert(id);
+        return false;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::set<pid_t> running_;
+    std::set<pid_t> ended_;
+};
+
+Children& children() {
+    static Children instance;
+    return instance;
 }
 
 }  // namespace
@@ -47,16 +74,24 @@ bool Process::start(const std::string& program, const std::vector<std::string>& 
     // Window modes have no meaning for the console engines; the desktop programs
     // start shown.
     id_ = 0;
-    QStringList args;
-    for (const std::string& argument : arguments) args << QString::fromStdString(argument);
-    QProcess process;
-    process.setProgram(QString::fromStdString(resolveProgram(program, workingFolder)));
-    process.setArguments(args);
-    if (!workingFolder.empty()) process.setWorkingDirectory(QString::fromStdString(workingFolder));
-    process.setStandardInputFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) return false;
-    id_ = pid;
+    const std::string file = resolveProgram(program, workingFolder);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(file.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    pid_t id = 0;
+    const int failed = ::posix_spawnp(&id, file.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return false;
+    children().started(id);
+    id_ = id;
     return true;
 }
 
@@ -65,12 +100,12 @@ bool Process::end() { return endProcess(id_); }
 
 bool isProcessRunning(std::int64_t id) {
     if (id <= 0) return false;
-    if (::kill(pid_t(id), 0) != 0 && errno != EPERM) return false;
-    return !isZombie(id);
+    if (std::optional<bool> ours = children().isRunning(pid_t(id))) return *ours;
+    return ::kill(pid_t(id), 0) == 0 || errno == EPERM;
 }
 
 bool endProcess(std::int64_t id) {
-    if (id <= 0 || !isProcessRunning(id)) return false;
+    if (!isProcessRunning(id)) return false;
     return ::kill(pid_t(id), SIGKILL) == 0;
 }
 

@@ -81,6 +81,18 @@ TEST_F(GridTest, CurrentCellGeometryIsInTwipsOfTheGrid) {
     EXPECT_FALSE(grid.RowIsVisible(7));
 }
 
+TEST_F(GridTest, ScrollingIsReportedAndMovesTheTopRow) {
+    grid.setRows(60);
+    grid.setCols(2);
+    grid.show();
+    QSignalSpy scrolled(&grid, &Grid::Scroll);
+    grid.setTopRow(30);
+    EXPECT_GE(scrolled.count(), 1);
+    EXPECT_EQ(grid.TopRow(), 30);
+    EXPECT_TRUE(grid.RowIsVisible(30));
+    EXPECT_FALSE(grid.RowIsVisible(2));
+}
+
 TEST_F(GridTest, ClickOnACellReportsItAndMakesItCurrent) {
     grid.setRows(4);
     grid.setCols(3);
