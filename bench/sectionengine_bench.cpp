@@ -1,5 +1,5 @@
 // The section engine: the plain box (code 1), the centre-rail box with its LAPACK flange
-// model (code 31), and a whole TORVELCALC process on an order file.
+// model (code 39), the largest two-cell box (code 319), and a whole TORVELCALC process.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -12,6 +12,8 @@
 
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
+#include "sectionengine/TORVELCALCZ2Form.h"
+#include "sectionengine/TORVELRQUERKERN.h"
 
 namespace {
 
@@ -41,6 +43,20 @@ void SchieneMitteMitQuerbiegung(benchmark::State& state)
     }
 }
 BENCHMARK(SchieneMitteMitQuerbiegung);
+
+void ZweizellerMitFuenfSteifen(benchmark::State& state)
+{
+    const Kastenmasse k{600, 20, 1000, 10, 8, 400, 580, 16};
+    ZELLE2 = {300, 15, 600, 8, 250};
+    const Steife R1{70, 80, 60, 8}, R2{70, 80, 60, 8}, R3{30, 80, 60, 8}, R4{30, 80, 60, 8}, R5{50, 100, 80, 10};
+    Einheitsspannungen ESP;
+    Querschnittswerte w;
+    for (auto _ : state) {
+        K2Z41ST(k, R1, R2, R3, R4, R5, 50, 30, 1, ESP, w, 0.25f, 3000);
+        benchmark::DoNotOptimize(ESP);
+    }
+}
+BENCHMARK(ZweizellerMitFuenfSteifen);
 
 extern "C" char** environ;
 

@@ -16,6 +16,7 @@
 #include "sectionengine/TORVELCALCFORM.h"
 #include "sectionengine/TORVELCALCOFORM.h"
 #include "sectionengine/TORVELCALCWKFORM.h"
+#include "sectionengine/TORVELCALCZ2Form.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
 namespace fs = std::filesystem;
@@ -331,8 +332,31 @@ bool Leser::halbesHProfil(int code)
     return true;
 }
 
-// The two-cell routines are not linked in yet: their codes reach the error path.
-bool Leser::zweizeller(int) { return false; }
+bool Leser::zweizeller(int code)
+{
+    if (code < 311 || code > 319)
+        return false;
+    steifen(STEIFEN_NEUN[code - 311]);
+    schlusspaar(true);
+    const Kastenmasse& k = l_.kasten;
+    const auto& R = l_.R;
+    const float SB = l_.SB, SH = l_.SH, F = l_.SEKFL, A = l_.SCHOTTAB;
+    const int M = l_.SEITE;
+    auto& ESP = l_.ESP;
+    auto& w = l_.w;
+    switch (code) {
+    case 311: K2Z0ST(k, SB, SH, M, ESP, w, F, A); break;
+    case 312: K2Z1ST(k, R[0], SB, SH, M, ESP, w, F, A); break;
+    case 313: K2Z2ST(k, R[0], R[1], SB, SH, M, ESP, w, F, A); break;
+    case 314: K2Z3ST(k, R[0], R[1], R[2], SB, SH, M, ESP, w, F, A); break;
+    case 315: K2Z4ST(k, R[0], R[1], R[2], R[3], SB, SH, M, ESP, w, F, A); break;
+    case 316: K2Z11ST(k, R[0], R[1], SB, SH, M, ESP, w, F, A); break;
+    case 317: K2Z21ST(k, R[0], R[1], R[2], SB, SH, M, ESP, w, F, A); break;
+    case 318: K2Z31ST(k, R[0], R[1], R[2], R[3], SB, SH, M, ESP, w, F, A); break;
+    case 319: K2Z41ST(k, R[0], R[1], R[2], R[3], R[4], SB, SH, M, ESP, w, F, A); break;
+    }
+    return true;
+}
 
 // Codes 211 to 219 and 221 to 229 share their argument lists; glied 1 to 9 in code order.
 template <class F0, class F1, class F2, class F3, class F4, class F11, class F21, class F31, class F41>

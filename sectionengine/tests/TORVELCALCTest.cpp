@@ -407,7 +407,7 @@ class InProzess : public Lauf {
 TEST_F(InProzess, EveryCodeComputesThroughTheDriver) {
     std::vector<int> codes = {1,  2,  3,  4,  5,  6,  31,  33,  35,  36,  37,  39,
                               51, 52, 53, 54, 55, 56, 101, 102, 103, 110, 120, 121};
-    for (int basis : {10, 110, 210, 220})
+    for (int basis : {10, 110, 210, 220, 310})
         for (int c = basis + 1; c <= basis + 9; ++c) codes.push_back(c);
     for (int code : codes) {
         SCOPED_TRACE(code);
@@ -479,7 +479,7 @@ TEST(FEHLERABBRUCH, IllegalSolverArgumentLeavesTheSolverThroughTheEngine) {
 
 TEST_F(InProzess, MirroredSectionsAreTheUnmirroredTwinTurnedOver) {
     std::vector<int> codes;
-    for (int basis : {10, 110})
+    for (int basis : {10, 110, 310})
         for (int c = basis + 1; c <= basis + 9; ++c) codes.push_back(c);
     for (int code : codes) {
         SCOPED_TRACE(code);
