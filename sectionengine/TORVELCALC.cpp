@@ -86,6 +86,26 @@ struct Lauf {
     int NRES = 0;
 };
 
+// Calls member glied (1 to 9) of a nine-member family: the members take 0, 1, 2, 3, 4, 2, 3, 4
+// and 5 stiffener records after their dimensions, then the arguments in rest.
+template <class M, class F0, class F1, class F2, class F3, class F4, class F11, class F21, class F31, class F41,
+          class... Rest>
+void neunGlieder(int glied, const M& masse, const std::array<Steife, 5>& R, F0 f0, F1 f1, F2 f2, F3 f3, F4 f4,
+                 F11 f11, F21 f21, F31 f31, F41 f41, Rest&... rest)
+{
+    switch (glied) {
+    case 1: f0(masse, rest...); break;
+    case 2: f1(masse, R[0], rest...); break;
+    case 3: f2(masse, R[0], R[1], rest...); break;
+    case 4: f3(masse, R[0], R[1], R[2], rest...); break;
+    case 5: f4(masse, R[0], R[1], R[2], R[3], rest...); break;
+    case 6: f11(masse, R[0], R[1], rest...); break;
+    case 7: f21(masse, R[0], R[1], R[2], rest...); break;
+    case 8: f31(masse, R[0], R[1], R[2], R[3], rest...); break;
+    case 9: f41(masse, R[0], R[1], R[2], R[3], R[4], rest...); break;
+    }
+}
+
 class Leser {
 public:
     Leser(Auftrag& a, Lauf& l) : a_(a), l_(l) {}
@@ -263,23 +283,8 @@ bool Leser::schieneUeberSteg(int code)
         return false;
     steifen(STEIFEN_NEUN[code - 11]);
     schlusspaar(true);
-    const Kastenmasse& k = l_.kasten;
-    const auto& R = l_.R;
-    const float SB = l_.SB, SH = l_.SH, T = l_.TANW, F = l_.SEKFL, A = l_.SCHOTTAB;
-    const int S = l_.SEITE;
-    auto& ESP = l_.ESP;
-    auto& w = l_.w;
-    switch (code) {
-    case 11: KOSTMSA(k, SB, SH, S, T, ESP, w, F, A); break;
-    case 12: K1STMSA(k, R[0], SB, SH, S, T, ESP, w, F, A); break;
-    case 13: K2STMSA(k, R[0], R[1], SB, SH, S, T, ESP, w, F, A); break;
-    case 14: K30STMSA(k, R[0], R[1], R[2], SB, SH, S, T, ESP, w, F, A); break;
-    case 15: K4STMSA(k, R[0], R[1], R[2], R[3], SB, SH, S, T, ESP, w, F, A); break;
-    case 16: K11STMSA(k, R[0], R[1], SB, SH, S, T, ESP, w, F, A); break;
-    case 17: K21STMSA(k, R[0], R[1], R[2], SB, SH, S, T, ESP, w, F, A); break;
-    case 18: K31STMSA(k, R[0], R[1], R[2], R[3], SB, SH, S, T, ESP, w, F, A); break;
-    case 19: K41STMSA(k, R[0], R[1], R[2], R[3], R[4], SB, SH, S, T, ESP, w, F, A); break;
-    }
+    neunGlieder(code - 10, l_.kasten, l_.R, KOSTMSA, K1STMSA, K2STMSA, K30STMSA, K4STMSA, K11STMSA, K21STMSA,
+                K31STMSA, K41STMSA, l_.SB, l_.SH, l_.SEITE, l_.TANW, l_.ESP, l_.w, l_.SEKFL, l_.SCHOTTAB);
     return true;
 }
 
@@ -312,23 +317,8 @@ bool Leser::halbesHProfil(int code)
         return false;
     steifen(STEIFEN_NEUN[code - 111]);
     schlusspaar(true);
-    const Kastenmasse& k = l_.kasten;
-    const auto& R = l_.R;
-    const float SB = l_.SB, SH = l_.SH, F = l_.SEKFL, A = l_.SCHOTTAB;
-    const int S = l_.SEITE;
-    auto& ESP = l_.ESP;
-    auto& w = l_.w;
-    switch (code) {
-    case 111: KOSTHPR(k, SB, SH, S, ESP, w, F, A); break;
-    case 112: K1STHPR(k, R[0], SB, SH, S, ESP, w, F, A); break;
-    case 113: K2STHPR(k, R[0], R[1], SB, SH, S, ESP, w, F, A); break;
-    case 114: K30STHPR(k, R[0], R[1], R[2], SB, SH, S, ESP, w, F, A); break;
-    case 115: K40STHPR(k, R[0], R[1], R[2], R[3], SB, SH, S, ESP, w, F, A); break;
-    case 116: K11STHPR(k, R[0], R[1], SB, SH, S, ESP, w, F, A); break;
-    case 117: K21STHPR(k, R[0], R[1], R[2], SB, SH, S, ESP, w, F, A); break;
-    case 118: K31STHPR(k, R[0], R[1], R[2], R[3], SB, SH, S, ESP, w, F, A); break;
-    case 119: K41STHPR(k, R[0], R[1], R[2], R[3], R[4], SB, SH, S, ESP, w, F, A); break;
-    }
+    neunGlieder(code - 110, l_.kasten, l_.R, KOSTHPR, K1STHPR, K2STHPR, K30STHPR, K40STHPR, K11STHPR, K21STHPR,
+                K31STHPR, K41STHPR, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w, l_.SEKFL, l_.SCHOTTAB);
     return true;
 }
 
@@ -338,48 +328,18 @@ bool Leser::zweizeller(int code)
         return false;
     steifen(STEIFEN_NEUN[code - 311]);
     schlusspaar(true);
-    const Kastenmasse& k = l_.kasten;
-    const auto& R = l_.R;
-    const float SB = l_.SB, SH = l_.SH, F = l_.SEKFL, A = l_.SCHOTTAB;
-    const int M = l_.SEITE;
-    auto& ESP = l_.ESP;
-    auto& w = l_.w;
-    switch (code) {
-    case 311: K2Z0ST(k, SB, SH, M, ESP, w, F, A); break;
-    case 312: K2Z1ST(k, R[0], SB, SH, M, ESP, w, F, A); break;
-    case 313: K2Z2ST(k, R[0], R[1], SB, SH, M, ESP, w, F, A); break;
-    case 314: K2Z3ST(k, R[0], R[1], R[2], SB, SH, M, ESP, w, F, A); break;
-    case 315: K2Z4ST(k, R[0], R[1], R[2], R[3], SB, SH, M, ESP, w, F, A); break;
-    case 316: K2Z11ST(k, R[0], R[1], SB, SH, M, ESP, w, F, A); break;
-    case 317: K2Z21ST(k, R[0], R[1], R[2], SB, SH, M, ESP, w, F, A); break;
-    case 318: K2Z31ST(k, R[0], R[1], R[2], R[3], SB, SH, M, ESP, w, F, A); break;
-    case 319: K2Z41ST(k, R[0], R[1], R[2], R[3], R[4], SB, SH, M, ESP, w, F, A); break;
-    }
+    neunGlieder(code - 310, l_.kasten, l_.R, K2Z0ST, K2Z1ST, K2Z2ST, K2Z3ST, K2Z4ST, K2Z11ST, K2Z21ST, K2Z31ST,
+                K2Z41ST, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w, l_.SEKFL, l_.SCHOTTAB);
     return true;
 }
 
-// Codes 211 to 219 and 221 to 229 share their argument lists; glied 1 to 9 in code order.
-template <class F0, class F1, class F2, class F3, class F4, class F11, class F21, class F31, class F41>
-void winkelkatzeRufen(int glied, Lauf& l, F0 f0, F1 f1, F2 f2, F3 f3, F4 f4, F11 f11, F21 f21, F31 f31, F41 f41)
+// Codes 211 to 219 and 221 to 229: dimensions with the height of web 2, then the rail group.
+void winkelkatzeRufen(int glied, Lauf& l, auto... glieder)
 {
     const Kastenmasse& k = l.kasten;
     const Winkelkatzmasse m{k.BO, k.TO, k.HSV, l.HS2, k.TS1, k.TS2, k.AS, k.BU, k.TU};
-    const auto& R = l.R;
-    const float SB = l.SB, SH = l.SH, B2 = l.B2, H2 = l.H2, F = l.SEKFL, A = l.SCHOTTAB;
-    auto& E = l.ESP;
-    auto& w = l.w;
-    const Kernversion V = Kernversion::A;
-    switch (glied) {
-    case 1: f0(m, SB, SH, B2, H2, E, w, F, A, V); break;
-    case 2: f1(m, R[0], SB, SH, B2, H2, E, w, F, A, V); break;
-    case 3: f2(m, R[0], R[1], SB, SH, B2, H2, E, w, F, A, V); break;
-    case 4: f3(m, R[0], R[1], R[2], SB, SH, B2, H2, E, w, F, A, V); break;
-    case 5: f4(m, R[0], R[1], R[2], R[3], SB, SH, B2, H2, E, w, F, A, V); break;
-    case 6: f11(m, R[0], R[1], SB, SH, B2, H2, E, w, F, A, V); break;
-    case 7: f21(m, R[0], R[1], R[2], SB, SH, B2, H2, E, w, F, A, V); break;
-    case 8: f31(m, R[0], R[1], R[2], R[3], SB, SH, B2, H2, E, w, F, A, V); break;
-    case 9: f41(m, R[0], R[1], R[2], R[3], R[4], SB, SH, B2, H2, E, w, F, A, V); break;
-    }
+    Kernversion V = Kernversion::A;
+    neunGlieder(glied, m, l.R, glieder..., l.SB, l.SH, l.B2, l.H2, l.ESP, l.w, l.SEKFL, l.SCHOTTAB, V);
 }
 
 bool Leser::winkelkatze(int code)
