@@ -59,7 +59,8 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
             return new QRadioButton(caption, parent);
         case ControlKind::CommandButton: {
             auto* button = new QPushButton(caption, parent);
-            button->setAutoDefault(false);
+            // Enter on the button that has the focus presses it.
+            button->setAutoDefault(true);
             return button;
         }
         case ControlKind::Label: {

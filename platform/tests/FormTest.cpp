@@ -115,6 +115,18 @@ TEST_F(FormTest, CancelledValidateKeepsTheFocusAndTheButtonsClick) {
     EXPECT_EQ(lostFocus, 1);
 }
 
+TEST_F(FormTest, EnterPressesTheButtonThatHasTheFocus) {
+    showActive();
+    int clicks = 0;
+    ControlEvents command;
+    command.click = [&] { ++clicks; };
+    form.connectEvents(button, command);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(FormTest, SettingAValueFromCodeFiresClick) {
     auto* list = static_cast<QListWidget*>(
         form.addControl({ControlKind::ListBox, "List1", "", "", 0, 0, 900, 900}));
