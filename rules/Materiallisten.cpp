@@ -1,0 +1,71 @@
+#include "rules/Materiallisten.h"
+
+#include <algorithm>
+
+#include "core/SeqText.h"
+#include "database/Blechdickendaten.h"
+#include "database/Steifendaten.h"
+
+namespace torvel::rules {
+
+namespace {
+
+std::string ohneLeerzeichen(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> werkstoffnamen(const database::Blechtabelle& tabelle) {
+    std::vector<std::string> namen;
+    for (const database::Blechdicke& dicke : tabelle.dicken) {
+        for (const database::Blechangebot& angebot : dicke.angebote) {
+            if (angebot.kosten == 0) continue;
+            if (std::find(namen.begin(), namen.end(), angebot.stahl) == namen.end())
+                namen.push_back(angebot.stahl);
+        }
+    }
+    return namen;
+}
+
+std::vector<std::string> steifeneinträge(const database::Steifentabelle& tabelle) {
+    std::vector<std::string> einträge;
+    for (const database::Steife& steife : tabelle.steifen)
+        einträge.push_back(ohneLeerzeichen(steife.l1 + "*" + steife.l2 + "*" + steife.t));
+    return einträge;
+}
+
+std::string steifenprofil(const std::string& eintrag) {
+    return ohneLeerzeichen(eintrag.substr(0, eintrag.find('(')));
+}
+
+void steifennummerieren(std::vector<Steifeneintrag>& liste) {
+    int rang = 1;
+    for (Steifeneintrag& eintrag : liste) {
+        eintrag.text = steifenprofil(eintrag.text);
+        if (eintrag.angekreuzt) eintrag.text += "  (" + std::to_string(rang++) + ")";
+    }
+}
+
+std::optional<Schienendaten> leseASchiene(const std::filesystem::path& datei,
+                                          const std::string& schiene) {
+    core::SeqReader r(datei);
+    if (!r.isOpen()) return std::nullopt;
+    std::string name, daten;
+    while (r.readField(name) && r.readField(daten)) {
+        if (name != schiene) continue;
+        Schienendaten felder;
+        std::size_t anfang = 0;
+        for (std::string& feld : felder) {
+            const std::size_t strich = daten.find('|', anfang);
+            if (strich == std::string::npos) return std::nullopt;
+            feld = daten.substr(anfang, strich - anfang);
+            anfang = strich + 1;
+        }
+        return felder;
+    }
+    return std::nullopt;
+}
+
+}  // namespace torvel::rules

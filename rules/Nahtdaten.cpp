@@ -1,0 +1,70 @@
+#include "rules/Nahtdaten.h"
+
+#include <algorithm>
+
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+
+namespace torvel::rules {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string mitpunkt(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text.empty() ? "0" : text;
+}
+
+float zahlwert(const std::string& text) {
+    return static_cast<float>(core::parseFileNumber(text).value_or(0));
+}
+
+}  // namespace
+
+fs::path nahtdatenpfad(const fs::path& regelordner) { return regelordner / "Ermüdungsnahtdaten"; }
+
+bool schreibeNahtdaten(const fs::path& datei, const std::string& bearbeiter,
+                       const std::string& datum, const Nahttabelle& tabelle,
+                       const std::array<std::string, 3>& sm) {
+    core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
+    w.line(core::encodeCommas(bearbeiter));
+    w.line(datum);
+    w.line(" " + std::to_string(nahtzeilen) + " ");
+    w.line(" " + std::to_string(nahtspalten) + " ");
+    for (int r = 1; r <= nahtzeilen; ++r)
+        for (int c = 1; c <= nahtspalten; ++c) w.line(core::numberTextSingle(tabelle[r][c]));
+    for (const std::string& wert : sm) w.line(mitpunkt(wert));
+    return w.close();
+}
+
+std::optional<Nahtdatenlesung> leseNahtdaten(const fs::path& datei, Nahttabelle& tabelle) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
+    core::SeqReader r(datei);
+    if (!r.isOpen()) return std::nullopt;
+    Nahtdatenlesung lesung;
+    std::string zeilen, spalten;
+    if (!(r.readLine(lesung.kopf.bearbeiter) && r.readLine(lesung.kopf.datum) &&
+          r.readLine(zeilen) && r.readLine(spalten)))
+        return lesung;
+    const int zeilenzahl = static_cast<int>(zahlwert(zeilen));
+    const int spaltenzahl = static_cast<int>(zahlwert(spalten));
+    if (zeilenzahl < 1 || spaltenzahl < 1) return lesung;
+    std::string wert;
+    for (int zeile = 1; zeile <= zeilenzahl; ++zeile) {
+        for (int spalte = 1; spalte <= spaltenzahl; ++spalte) {
+            if (!r.readLine(wert)) return lesung;
+            // A value outside the table ends the reading.
+            if (zeile > nahtzeilen || spalte > nahtspalten) return lesung;
+            tabelle[zeile][spalte] = zahlwert(wert);
+        }
+    }
+    std::array<std::string, 3> sm;
+    for (std::string& text : sm)
+        if (!r.readLine(text)) return lesung;
+    lesung.sm = sm;
+    return lesung;
+}
+
+}  // namespace torvel::rules

@@ -1,0 +1,33 @@
+#pragma once
+// Section-type codes of the girder forms: which crane family offers them and what each code
+// band of a rule set holds.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace torvel::rules {
+
+// The crane families and their rules folders under DATENBANK.
+enum class Familie { Eintr = 1, Zweitr = 2, Wkatz = 3 };
+const char* regelordner(Familie familie);
+
+bool angeboten(Familie familie, int16_t qtyp);
+
+// Forms with a rolled H-profile (111 to 119, 221 to 229).
+bool mitHProfil(int16_t qtyp);
+// Angle-trolley forms with a second rail (201 to 219, 221 to 229).
+bool mitZweiterSchiene(int16_t qtyp);
+// Double-girder forms with two web thicknesses (11 to 29, 111 to 119).
+bool zweistegig(int16_t qtyp);
+
+// Index of the last material list a form uses (1 to 4).
+int letztewstliste(int16_t qtyp);
+
+// Which stiffeners St1 to St5 a form uses (index 0 unused).
+using Steifenbelegung = std::array<bool, 6>;
+Steifenbelegung steifenInGebrauch(int16_t qtyp);
+
+// The dependency rule a new rule set of the form starts with.
+std::string vorgabeabhängigkeitsregel(int16_t qtyp);
+
+}  // namespace torvel::rules

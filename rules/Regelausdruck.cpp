@@ -1,0 +1,335 @@
+#include "rules/Regelausdruck.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace torvel::rules {
+
+namespace {
+
+constexpr int variableTS = 6;
+constexpr int variableTS1 = 14;
+constexpr int variableTS2 = 15;
+
+// Where a section form knows TS, and where TS1 and TS2.
+bool kenntTS(int16_t qtyp) { return qtyp < 10 || (qtyp > 30 && qtyp < 50); }
+bool kenntTS12(int16_t qtyp) { return (qtyp >= 10 && qtyp <= 30) || qtyp >= 50; }
+// Forms whose right-hand sides do not count TS among their variable references.
+bool zähltTSnicht(int16_t qtyp) {
+    return (qtyp > 10 && qtyp < 30) || (qtyp > 110 && qtyp < 120) || qtyp > 200;
+}
+
+bool beginntmit(std::string_view text, std::string_view anfang) {
+    return text.substr(0, anfang.size()) == anfang;
+}
+
+std::string_view name(int variable) { return regelvariablen()[variable - 1].name; }
+int art(int variable) { return regelvariablen()[variable - 1].art; }
+
+Prüfung abgelehnt(int16_t nummer, std::optional<std::string> text = std::nullopt) {
+    return {false, {{nummer, std::move(text)}}};
+}
+
+// 1 when the name occurs once in the text, 2 when it occurs more often.
+int vorkommen(std::string_view text, std::string_view name) {
+    const std::size_t erstes = text.find(name);
+    if (erstes == std::string_view::npos) return 0;
+    return text.find(name, erstes + 1) == std::string_view::npos ? 1 : 2;
+}
+
+double zahl(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
+
+std::vector<std::string_view> teile(std::string_view text) {
+    std::vector<std::string_view> teile;
+    for (;;) {
+        const std::size_t komma = text.find(',');
+        teile.push_back(text.substr(0, komma));
+        if (komma == std::string_view::npos) return teile;
+        text.remove_prefix(komma + 1);
+    }
+}
+
+bool vorzeichen(char c) { return c == '+' || c == '-'; }
+
+// One item of a width or thickness list.
+std::optional<Meldung> prüfeeintrag(std::string_view eintrag, Regelart regelart) {
+    if (eintrag.empty()) return Meldung{112};
+    const std::size_t strich = eintrag.find('-');
+    if (strich == std::string_view::npos) {
+        if (!istregelzahl(eintrag)) return Meldung{13};
+        return std::nullopt;
+    }
+    if (eintrag.find('-', strich + 1) != std::string_view::npos || strich + 1 == eintrag.size())
+        return Meldung{16};
+    const std::string_view unten = eintrag.substr(0, strich);
+    const std::string_view rest = eintrag.substr(strich + 1);
+    if (!istregelzahl(unten)) return Meldung{13};
+    if (regelart == Regelart::Dicke) {
+        if (rest.find('(') != std::string_view::npos) return Meldung{34};
+        if (!istregelzahl(rest)) return Meldung{13};
+        if (!(zahl(rest) > zahl(unten))) return Meldung{15};
+        return std::nullopt;
+    }
+    const std::size_t auf = rest.find('(');
+    if (auf == std::string_view::npos) return Meldung{14};
+    const std::string_view oben = rest.substr(0, auf);
+    if (!istregelzahl(oben)) return Meldung{13};
+    if (!(zahl(oben) > zahl(unten))) return Meldung{15};
+    const std::string_view klammer = rest.substr(auf + 1);
+    const std::size_t zu = klammer.find(')');
+    if (zu == std::string_view::npos) return Meldung{14};
+    if (zu + 1 != klammer.size()) return Meldung{16};
+    const std::string_view schritt = klammer.substr(0, zu);
+    if (!istregelzahl(schritt)) return Meldung{13};
+    // A step of 0 would never reach the upper value.
+    if (!(zahl(schritt) > 0)) return Meldung{18};
+    if (zahl(unten) + zahl(schritt) > zahl(oben)) return Meldung{17};
+    return std::nullopt;
+}
+
+class Abhängigkeitsprüfung {
+public:
+    explicit Abhängigkeitsprüfung(int16_t qtyp) : qtyp_(qtyp) {}
+
+    Prüfung ergebnis;
+
+    bool anweisung(std::string_view s, int bedingung) {
+        return beginntmit(s, "IF(") ? bedingt(s, bedingung) : zuweisung(s, bedingung);
+    }
+
+private:
+    bool ablehnen(int16_t nummer, std::optional<std::string> text = std::nullopt) {
+        ergebnis.ok = false;
+        ergebnis.meldungen.push_back({nummer, std::move(text)});
+        return false;
+    }
+
+    bool zuweisung(std::string_view s, int bedingung) {
+        const int ziel = suchevariable(s, qtyp_);
+        if (ziel == 0) return ablehnen(20, std::string(s.substr(0, 2)));
+        if (ziel == bedingung) return ablehnen(22, std::string(name(ziel)));
+        const std::string_view hinterziel = s.substr(name(ziel).size());
+        const int relation = leseoperator(hinterziel);
+        if (bedingung == 0 && art(ziel) <= 1 && relation == 2)
+            ergebnis.meldungen.push_back({28, std::string(name(ziel))});
+        if (bedingung != 0 && art(ziel) == 0) return ablehnen(29, std::string(name(ziel)));
+        const std::string_view rechts =
+            relation == 0 ? hinterziel : hinterziel.substr(regeloperatoren[relation - 1].size());
+
+        int summe = 0;
+        for (int v = 1; v <= anzahlregelvariablen; ++v) {
+            if (v == variableTS && zähltTSnicht(qtyp_)) continue;
+            const int n = vorkommen(rechts, name(v));
+            if (n > 0 && qtyp_ < 10 && (v == variableTS1 || v == variableTS2))
+                return ablehnen(20, std::string(name(v)));
+            summe += n;
+            if (summe >= 3) return ablehnen(35, std::string(hinterziel));
+        }
+        if (!zahlterme(rechts)) return ablehnen(35, std::string(hinterziel));
+
+        if (relation != 1 && relation != 2) {
+            std::string text(name(ziel));
+            if (relation != 0) text += regeloperatoren[relation - 1];
+            return ablehnen(21, text);
+        }
+        return operanden(rechts, ziel);
+    }
+
+    // At most one term of a right-hand side is a plain number.
+    static bool zahlterme(std::string_view rechts) {
+        if (!rechts.empty() && vorzeichen(rechts.front())) rechts.remove_prefix(1);
+        int zahlen = 0;
+        for (;;) {
+            const std::size_t zeichen = rechts.find_first_of("+-");
+            if (istregelzahl(rechts.substr(0, zeichen)) && ++zahlen == 2) return false;
+            if (zeichen == std::string_view::npos) return true;
+            rechts.remove_prefix(zeichen + 1);
+        }
+    }
+
+    bool operanden(std::string_view rest, int ziel) {
+        for (;;) {
+            if (!rest.empty() && vorzeichen(rest.front())) {
+                rest.remove_prefix(1);
+                if (!rest.empty() && vorzeichen(rest.front())) return ablehnen(16);
+            }
+            const Operatorfund fund = sucheoperator(rest);
+            if (fund.nummer == 1 || fund.nummer == 2) return ablehnen(16);
+            if (fund.nummer == 0) {
+                if (istregelzahl(rest)) return true;
+                const int v = suchevariable(rest, qtyp_);
+                if (v == 0) return ablehnen(20, std::string(rest));
+                if (v == ziel) return ablehnen(19);
+                if (art(v) == 3) return ablehnen(30, std::string(name(v)));
+                if (rest == name(v)) return true;
+                return ablehnen(20, std::string(rest));
+            }
+            const std::string_view davor = rest.substr(0, fund.position - 1);
+            if (!istregelzahl(davor)) {
+                const int v = suchevariable(rest, qtyp_);
+                if (v == 0) return ablehnen(16, std::string(rest));
+                if (v == ziel) return ablehnen(19);
+                if (art(v) == 3) return ablehnen(30, std::string(name(v)));
+            }
+            rest.remove_prefix(fund.position - 1 + regeloperatoren[fund.nummer - 1].size());
+        }
+    }
+
+    bool bedingt(std::string_view s, int) {
+        const std::size_t then = s.find(")THEN", 3);
+        if (then == std::string_view::npos) return ablehnen(19);
+        const std::string_view bedingung = s.substr(3, then - 3);
+        const std::string_view folge = s.substr(then + 5);
+
+        const int v = suchevariable(bedingung, qtyp_);
+        if (v != 0 && art(v) == 3) return ablehnen(27, std::string(name(v)));
+
+        std::string_view folgerest = folge.size() > 3 ? folge.substr(3) : std::string_view{};
+        if (folgerest.find('>') != std::string_view::npos) folgerest.remove_prefix(1);
+        int summe = 0;
+        for (int w = 1; w <= anzahlregelvariablen; ++w) {
+            summe += vorkommen(folgerest, name(w));
+            if (summe >= 2) return ablehnen(35, std::string(folge));
+        }
+
+        if (v == 0) return ablehnen(20, std::string(bedingung.substr(0, 2)));
+        std::string_view vergleich = bedingung.substr(name(v).size());
+        if (!beginntmit(vergleich, "=>")) return ablehnen(21, std::string(vergleich.substr(0, 3)));
+        vergleich.remove_prefix(2);
+        if (!vergleich.empty() && vorzeichen(vergleich.front())) vergleich.remove_prefix(1);
+        if (sucheoperator(vergleich).nummer != 0) return ablehnen(21, std::string(vergleich));
+        if (!istregelzahl(vergleich)) return ablehnen(19, std::string(vergleich));
+        return anweisung(folge, v);
+    }
+
+    int16_t qtyp_;
+};
+
+}  // namespace
+
+const std::array<Regelvariable, anzahlregelvariablen>& regelvariablen() {
+    static const std::array<Regelvariable, anzahlregelvariablen> tabelle{{
+        {"BU", 0}, {"TU", 1}, {"BO", 1}, {"TO", 1}, {"HS", 1}, {"TS", 1}, {"UO", 3}, {"AS", 3},
+        {"ST1", 1}, {"ST2", 1}, {"ST3", 1}, {"ST4", 1}, {"ST5", 1}, {"TS1", 1}, {"TS2", 1},
+    }};
+    return tabelle;
+}
+
+std::string normalisiere(std::string_view text, bool großbuchstaben) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ') continue;
+        if (c == ';') c = ',';
+        if (großbuchstaben) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        ergebnis += c;
+    }
+    return ergebnis;
+}
+
+bool istregelzahl(std::string_view text) {
+    bool ziffer = false;
+    bool punkt = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            ziffer = true;
+        } else if (c == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    return ziffer;
+}
+
+int suchevariable(std::string_view text, int16_t qtyp) {
+    for (int v = 1; v <= anzahlregelvariablen; ++v) {
+        if (v == variableTS && !kenntTS(qtyp)) continue;
+        if ((v == variableTS1 || v == variableTS2) && !kenntTS12(qtyp)) continue;
+        if (beginntmit(text, name(v))) return v;
+    }
+    return 0;
+}
+
+int leseoperator(std::string_view text) {
+    for (std::size_t i = 0; i < regeloperatoren.size(); ++i)
+        if (beginntmit(text, regeloperatoren[i])) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+Operatorfund sucheoperator(std::string_view text) {
+    Operatorfund fund;
+    for (std::size_t i = 0; i < regeloperatoren.size(); ++i) {
+        const std::size_t stelle = text.find(regeloperatoren[i]);
+        if (stelle != std::string_view::npos && static_cast<int>(stelle) + 1 < fund.position) {
+            fund = {static_cast<int>(i) + 1, static_cast<int>(stelle) + 1};
+        }
+    }
+    return fund;
+}
+
+Prüfung prüfebereichsregel(std::string_view text, Regelart art) {
+    std::string liste = normalisiere(text, false);
+    if (liste.empty()) return abgelehnt(16);
+    if (liste.back() == ',') liste.pop_back();
+    for (std::string_view eintrag : teile(liste)) {
+        if (const std::optional<Meldung> fehler = prüfeeintrag(eintrag, art))
+            return {false, {*fehler}};
+    }
+    return {};
+}
+
+Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp) {
+    std::string regel = normalisiere(text, true);
+    while (!regel.empty() && regel.back() == ',') regel.pop_back();
+    Abhängigkeitsprüfung prüfung(qtyp);
+    if (regel.empty()) return prüfung.ergebnis;
+    for (std::string_view anweisung : teile(regel)) {
+        if (!prüfung.anweisung(anweisung, 0)) break;
+    }
+    return prüfung.ergebnis;
+}
+
+Prüfung prüfezuweisungen(std::string_view text, int16_t qtyp) {
+    const std::string regel = normalisiere(text, true);
+    const bool asgesetzt = regel.find("AS=") != std::string::npos;
+    if (!asgesetzt) return abgelehnt(32, "AS");
+    if (regel.find("UO=") != std::string::npos) return abgelehnt(33, "UO ,AS");
+    const bool mitBO = (qtyp >= 30 && qtyp <= 110) || (qtyp >= 120 && qtyp <= 200);
+    if (mitBO) {
+        if (regel.find("BO", 2) == std::string::npos) return abgelehnt(39);
+    } else if (regel.find("BU", 2) == std::string::npos) {
+        return abgelehnt(38);
+    }
+    int zuweisungen = 0;
+    for (std::size_t stelle = regel.find("AS="); stelle != std::string::npos;
+         stelle = regel.find("AS=", stelle + 1)) {
+        const bool mindestens = stelle + 3 < regel.size() && regel[stelle + 3] == '>';
+        const bool nachTHEN = stelle > 0 && regel[stelle - 1] == 'N';
+        if (!mindestens && !nachTHEN) ++zuweisungen;
+    }
+    if (zuweisungen > 1) return abgelehnt(26, "AS");
+    if (zuweisungen == 0) return abgelehnt(32, "AS");
+    return {};
+}
+
+Prüfung prüfesteifenregel(std::string_view text, const Steifenauswahl& angekreuzt) {
+    const std::string regel = normalisiere(text, true);
+    for (int n = 1; n <= 5; ++n) {
+        const std::string steife = "ST" + std::to_string(n);
+        const std::size_t stelle = regel.find(steife + "=");
+        if (stelle == std::string::npos) continue;
+        if (!angekreuzt[n]) return abgelehnt(20, steife);
+        const std::size_t ziffernstelle = stelle + steife.size() + 1;
+        const char ziffer = ziffernstelle < regel.size() ? regel[ziffernstelle] : '\0';
+        const int gewählt = (ziffer >= '0' && ziffer <= '9') ? ziffer - '0' : 0;
+        if (gewählt > *angekreuzt[n]) {
+            std::string zusatz = "\r\n" + steife + "=";
+            if (ziffer != '\0') zusatz += ziffer;
+            return abgelehnt(37, zusatz);
+        }
+    }
+    return {};
+}
+
+}  // namespace torvel::rules

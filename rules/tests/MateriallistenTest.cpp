@@ -1,0 +1,98 @@
+#include "rules/Materiallisten.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "database/Blechdickendaten.h"
+#include "database/Steifendaten.h"
+#include "rules/Querschnittsformen.h"
+#include "rules/tests/Testordner.h"
+
+namespace torvel::rules {
+namespace {
+
+TEST(Materiallisten, MaterialsOnceInOrderOfFirstAppearance) {
+    database::Blechtabelle t;
+    t.dicken.push_back({10, "10", {{"S235JR", 880, 0, 0}, {"S355J2", 940, 0, 0}}});
+    t.dicken.push_back({12, "12", {{"S355J2", 940, 0, 0}, {"S460N", 0, 0, 0}, {"S275JR", 900, 0, 0}}});
+    EXPECT_EQ(werkstoffnamen(t), (std::vector<std::string>{"S235JR", "S355J2", "S275JR"}));
+}
+
+TEST(Materiallisten, StiffenerEntriesAndRanks) {
+    database::Steifentabelle t;
+    t.steifen.push_back({"60 ", "60", " 6", "2.8", ""});
+    EXPECT_EQ(steifeneinträge(t), std::vector<std::string>{"60*60*6"});
+
+    std::vector<Steifeneintrag> liste{{"40*40*4", false}, {"50*50*5", false}, {"60*60*6", true}};
+    steifennummerieren(liste);
+    liste[0].angekreuzt = true;
+    steifennummerieren(liste);
+    EXPECT_EQ(liste[0].text, "40*40*4  (1)");
+    EXPECT_EQ(liste[2].text, "60*60*6  (2)");
+    liste[0].angekreuzt = false;
+    steifennummerieren(liste);
+    EXPECT_EQ(liste[0].text, "40*40*4");
+    EXPECT_EQ(liste[2].text, "60*60*6  (1)");
+    EXPECT_EQ(steifenprofil("60*60*6  (12)"), "60*60*6");
+}
+
+TEST(Materiallisten, RailTable) {
+    const Testordner ordner;
+    const auto datei = ordner.pfad() / "ASchiene";
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << "\"A55\",\"55|66|31|65|28.5|150|25|31.8|\"\r\n\"A65\",\"65|78|38|75|34|175|30|43.1|\"\r\n"
+               "\"U8\",\"1|2|3\"\r\n";
+    }
+    const std::optional<Schienendaten> a65 = leseASchiene(datei, "A65");
+    ASSERT_TRUE(a65);
+    EXPECT_EQ((*a65)[0], "65");
+    EXPECT_EQ((*a65)[3], "75");
+    EXPECT_EQ((*a65)[5], "175");
+    EXPECT_EQ((*a65)[6], "30");
+    EXPECT_EQ((*a65)[7], "43.1");
+    EXPECT_FALSE(leseASchiene(datei, "A75"));
+    EXPECT_FALSE(leseASchiene(datei, "U8"));
+    EXPECT_FALSE(leseASchiene(ordner.pfad() / "fehlt", "A65"));
+}
+
+TEST(Querschnittsformen, FamiliesAndBands) {
+    const struct {
+        int16_t qtyp;
+        bool et, zt, wk;
+    } fälle[] = {{10, true, false, false},  {11, false, true, true},  {115, false, true, true},
+                 {35, false, true, false},  {150, false, false, true}, {215, false, false, true},
+                 {50, false, false, false}, {230, false, false, false}};
+    for (const auto& f : fälle) {
+        EXPECT_EQ(angeboten(Familie::Eintr, f.qtyp), f.et) << f.qtyp;
+        EXPECT_EQ(angeboten(Familie::Zweitr, f.qtyp), f.zt) << f.qtyp;
+        EXPECT_EQ(angeboten(Familie::Wkatz, f.qtyp), f.wk) << f.qtyp;
+    }
+    const auto st = [](std::initializer_list<int> n) {
+        Steifenbelegung b{};
+        for (int i : n) b[i] = true;
+        return b;
+    };
+    EXPECT_EQ(steifenInGebrauch(3), st({1, 5}));
+    EXPECT_EQ(steifenInGebrauch(4), st({1, 3}));
+    EXPECT_EQ(steifenInGebrauch(115), st({1, 2, 3, 4}));
+    EXPECT_EQ(steifenInGebrauch(35), st({1, 3}));
+    EXPECT_EQ(steifenInGebrauch(225), st({1, 2, 3, 4}));
+    EXPECT_EQ(steifenInGebrauch(16), st({1, 5}));
+    EXPECT_EQ(steifenInGebrauch(18), st({1, 2, 3, 5}));
+    EXPECT_EQ(letztewstliste(3), 1);
+    EXPECT_EQ(letztewstliste(115), 4);
+    EXPECT_EQ(letztewstliste(35), 2);
+    EXPECT_EQ(letztewstliste(15), 3);
+    EXPECT_EQ(letztewstliste(215), 3);
+    EXPECT_EQ(letztewstliste(225), 4);
+    EXPECT_EQ(vorgabeabhängigkeitsregel(35), "AS=BO-50-2*TS");
+    EXPECT_EQ(vorgabeabhängigkeitsregel(45), "AS=BU-50-2*TS1");
+    EXPECT_EQ(vorgabeabhängigkeitsregel(15), "AS=BU-80");
+    EXPECT_EQ(vorgabeabhängigkeitsregel(3), "AS=BU-100-2*TS");
+    EXPECT_EQ(vorgabeabhängigkeitsregel(215), "AS=BU-50-TS2");
+}
+
+}  // namespace
+}  // namespace torvel::rules

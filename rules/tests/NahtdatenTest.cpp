@@ -1,0 +1,127 @@
+#include "rules/Nahtdaten.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "rules/tests/Testordner.h"
+
+namespace torvel::rules {
+namespace {
+
+std::vector<std::string> zeilen(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    std::vector<std::string> liste;
+    const std::string text = inhalt.str();
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = text.find("\r\n", anfang);
+        liste.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende == std::string::npos ? text.size() : ende + 2;
+    }
+    return liste;
+}
+
+void schreibeZeilen(const std::filesystem::path& datei, const std::vector<std::string>& z) {
+    std::ofstream aus(datei, std::ios::binary);
+    for (const std::string& zeile : z) aus << zeile << "\r\n";
+}
+
+Nahttabelle beispieltabelle() {
+    Nahttabelle t{};
+    t[1] = {0, 71, 3, 1.15f, 0, 0, 101, 3, 2};
+    t[13] = {0, 80, 5, 1.05f, 1, 2, 1301, 1, 0};
+    t[30] = {0, 36, 3, 1.0f, 2, 1, 0, 4, 0};
+    return t;
+}
+
+TEST(Nahtdaten, LayoutOfTheFile) {
+    const Testordner ordner;
+    const auto datei = nahtdatenpfad(ordner.pfad());
+    ASSERT_TRUE(schreibeNahtdaten(datei, "Meier, Hans", "16.12.2026", beispieltabelle(),
+                                  {"0.063", "0,25", ""}));
+    const std::vector<std::string> z = zeilen(datei);
+    ASSERT_EQ(z.size(), 247u);
+    EXPECT_EQ(z[0], "Meier?? Hans");
+    EXPECT_EQ(z[1], "16.12.2026");
+    EXPECT_EQ(z[2], " 30 ");
+    EXPECT_EQ(z[3], " 8 ");
+    // Row r, column c on line 4 + 8 (r - 1) + c.
+    const auto zelle = [&](int r, int c) { return z[4 + 8 * (r - 1) + c - 1]; };
+    EXPECT_EQ(zelle(1, 1), "71");
+    EXPECT_EQ(zelle(1, 3), "1.15");
+    EXPECT_EQ(zelle(1, 6), "101");
+    EXPECT_EQ(zelle(13, 2), "5");
+    EXPECT_EQ(zelle(13, 3), "1.05");
+    EXPECT_EQ(zelle(30, 1), "36");
+    EXPECT_EQ(zelle(2, 1), "0");
+    EXPECT_EQ(z[244], "0.063");
+    EXPECT_EQ(z[245], "0.25");
+    EXPECT_EQ(z[246], "0");
+}
+
+TEST(Nahtdaten, ReadBackGivesTheSameValues) {
+    const Testordner ordner;
+    const auto datei = nahtdatenpfad(ordner.pfad());
+    ASSERT_TRUE(schreibeNahtdaten(datei, "Meier, Hans", "16.12.2026", beispieltabelle(),
+                                  {"0.063", "0.25", "4"}));
+    Nahttabelle gelesen{};
+    gelesen[5][1] = 99;  // a weld the file does not hold goes
+    const std::optional<Nahtdatenlesung> lesung = leseNahtdaten(datei, gelesen);
+    ASSERT_TRUE(lesung);
+    EXPECT_EQ(lesung->kopf.bearbeiter, "Meier?? Hans");
+    EXPECT_EQ(lesung->kopf.datum, "16.12.2026");
+    EXPECT_EQ(gelesen, beispieltabelle());
+    EXPECT_EQ(lesung->sm, (std::array<std::string, 3>{"0.063", "0.25", "4"}));
+}
+
+TEST(Nahtdaten, ShortAndOversizedFilesKeepWhatWasRead) {
+    const Testordner ordner;
+    const auto datei = nahtdatenpfad(ordner.pfad());
+    ASSERT_TRUE(schreibeNahtdaten(datei, "A", "B", beispieltabelle(), {"1", "1", "1"}));
+    std::vector<std::string> z = zeilen(datei);
+
+    // Ends after the table: all cells, no sm values.
+    schreibeZeilen(datei, {z.begin(), z.begin() + 244});
+    Nahttabelle t{};
+    std::optional<Nahtdatenlesung> lesung = leseNahtdaten(datei, t);
+    ASSERT_TRUE(lesung);
+    EXPECT_EQ(t, beispieltabelle());
+    EXPECT_FALSE(lesung->sm);
+
+    // Ends within row 13: the cells behind stay as they were.
+    schreibeZeilen(datei, {z.begin(), z.begin() + 4 + 8 * 12 + 1});
+    Nahttabelle teil{};
+    teil[30][1] = 7;
+    leseNahtdaten(datei, teil);
+    EXPECT_EQ(teil[13][1], 80);
+    EXPECT_EQ(teil[13][2], 0);
+    EXPECT_EQ(teil[30][1], 7);
+
+    // Nine columns: the first value outside the table ends the reading.
+    z[3] = " 9 ";
+    schreibeZeilen(datei, z);
+    Nahttabelle breit{};
+    lesung = leseNahtdaten(datei, breit);
+    EXPECT_EQ(breit[1], beispieltabelle()[1]);
+    EXPECT_EQ(breit[13][1], 0);
+    EXPECT_FALSE(lesung->sm);
+}
+
+TEST(Nahtdaten, DecimalCommaReadAndMissingFile) {
+    const Testordner ordner;
+    const auto datei = nahtdatenpfad(ordner.pfad());
+    std::vector<std::string> z{"X", "Y", " 30 ", " 8 ", "71", "3", "1,2"};
+    z.resize(244, "0");
+    z.insert(z.end(), {"0.002", "0.004", "0.008"});
+    schreibeZeilen(datei, z);
+    Nahttabelle t{};
+    ASSERT_TRUE(leseNahtdaten(datei, t));
+    EXPECT_FLOAT_EQ(t[1][3], 1.2f);
+    EXPECT_FALSE(leseNahtdaten(ordner.pfad() / "fehlt", t));
+}
+
+}  // namespace
+}  // namespace torvel::rules

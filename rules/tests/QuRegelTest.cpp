@@ -1,0 +1,232 @@
+#include "rules/QuRegel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "rules/tests/Testordner.h"
+
+namespace torvel::rules {
+namespace {
+
+std::vector<std::string> zeilen(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    std::vector<std::string> liste;
+    std::string text = inhalt.str();
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = text.find("\r\n", anfang);
+        liste.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende == std::string::npos ? text.size() : ende + 2;
+    }
+    return liste;
+}
+
+// A rule set with a distinct value in every field a form may store.
+Regelsatz vollerSatz() {
+    Regelsatz s;
+    s.datum = "16.12.2026";
+    s.bearbeiter = "Meier, Hans";
+    s.breitenregel = {"300-500(50),600", "400", "800-1200(100)"};
+    s.dickenregel = {"10-20", "12;15", "6-10"};
+    s.abhängigkeitsregel = "AS=BU-100-2*TS";
+    for (int i = 0; i < 17; ++i)
+        if (i != 15) s.festwert[i] = std::to_string(100 + i);
+    s.festwert[11] = "40";
+    for (int j = 0; j < 5; ++j) s.werkstoffe[j] = {"S235JR,EN10025-2", "S355J2,EN10025-" + std::to_string(j)};
+    s.steifenhöhe = {"", "70", "60", "40", "30"};
+    for (int i = 1; i <= 5; ++i) s.steifenprofile[i] = {std::to_string(40 + i) + "*40*4"};
+    s.plattenqualitätUG = "Z15 (EN10164)";
+    s.plattenqualitätOG = "----";
+    s.amass = {"4", "5", "6"};
+    s.ugurtdurchgeschweißt = true;
+    s.ogurtdurchgeschweißt = true;
+    s.ogurtdoppelkehlnaht = true;
+    s.zwischenbiegung = "30";
+    s.hprofilreihe = "HEB";
+    s.hprofilgröße = "300";
+    return s;
+}
+
+void erwarteGleich(const Regelsatz& a, const Regelsatz& b) {
+    EXPECT_EQ(a.datum, b.datum);
+    EXPECT_EQ(a.bearbeiter, b.bearbeiter);
+    EXPECT_EQ(a.breitenregel, b.breitenregel);
+    EXPECT_EQ(a.dickenregel, b.dickenregel);
+    EXPECT_EQ(a.abhängigkeitsregel, b.abhängigkeitsregel);
+    EXPECT_EQ(a.festwert, b.festwert);
+    EXPECT_EQ(a.werkstoffe, b.werkstoffe);
+    EXPECT_EQ(a.steifenhöhe, b.steifenhöhe);
+    EXPECT_EQ(a.steifenprofile, b.steifenprofile);
+    EXPECT_EQ(a.plattenqualitätUG, b.plattenqualitätUG);
+    EXPECT_EQ(a.plattenqualitätOG, b.plattenqualitätOG);
+    EXPECT_EQ(a.amass, b.amass);
+    EXPECT_EQ(a.ugurtdurchgeschweißt, b.ugurtdurchgeschweißt);
+    EXPECT_EQ(a.ugurtdoppelkehlnaht, b.ugurtdoppelkehlnaht);
+    EXPECT_EQ(a.ogurtdurchgeschweißt, b.ogurtdurchgeschweißt);
+    EXPECT_EQ(a.ogurtdoppelkehlnaht, b.ogurtdoppelkehlnaht);
+    EXPECT_EQ(a.schienemittragend, b.schienemittragend);
+    EXPECT_EQ(a.schiene, b.schiene);
+    EXPECT_EQ(a.schienentag, b.schienentag);
+    EXPECT_EQ(a.zwischenbiegung, b.zwischenbiegung);
+    EXPECT_EQ(a.quersteifenabstand, b.quersteifenabstand);
+    EXPECT_EQ(a.hprofilreihe, b.hprofilreihe);
+    EXPECT_EQ(a.hprofilgröße, b.hprofilgröße);
+}
+
+// What a form does not store comes back as the page held it before reading.
+Regelsatz gespeichert(Regelsatz s, int16_t qtyp, Familie familie) {
+    const int letzte = letztewstliste(qtyp);
+    for (int j = letzte + 1; j < 5; ++j) s.werkstoffe[j].clear();
+    const Steifenbelegung st = steifenInGebrauch(qtyp);
+    for (int i = 1; i <= 5; ++i) {
+        if (!st[i]) {
+            s.steifenprofile[i].clear();
+            if (i < 5) s.steifenhöhe[i] = Regelsatz{}.steifenhöhe[i];
+        }
+    }
+    const Regelsatz leer;
+    if (qtyp < 10) {
+        for (int i : {9, 10, 11, 12, 13, 14}) s.festwert[i] = leer.festwert[i];
+        s.amass[2] = leer.amass[2];
+        s.plattenqualitätOG = leer.plattenqualitätOG;
+        s.ogurtdurchgeschweißt = s.ogurtdoppelkehlnaht = false;
+        s.zwischenbiegung = leer.zwischenbiegung;
+    } else {
+        s.plattenqualitätUG = leer.plattenqualitätUG;
+        s.ugurtdurchgeschweißt = s.ugurtdoppelkehlnaht = false;
+        if (familie != Familie::Wkatz || qtyp > 200) s.plattenqualitätOG = leer.plattenqualitätOG;
+        if (familie != Familie::Wkatz || qtyp > 200) s.festwert[7] = leer.festwert[7];
+        if (!mitZweiterSchiene(qtyp)) {
+            for (int i : {12, 13, 14}) s.festwert[i] = leer.festwert[i];
+        }
+        if (qtyp > 200) s.festwert[11] = leer.festwert[11];
+        if (s.schienemittragend && qtyp < 200) s.festwert[11] = "0";
+    }
+    if (!mitHProfil(qtyp)) s.hprofilreihe = s.hprofilgröße = "";
+    return s;
+}
+
+TEST(QuRegel, WrittenAndReadBackForEveryCodeBand) {
+    const struct {
+        int16_t qtyp;
+        Familie familie;
+    } fälle[] = {
+        {3, Familie::Eintr},   {5, Familie::Eintr},    {15, Familie::Zweitr},
+        {35, Familie::Zweitr}, {115, Familie::Zweitr}, {15, Familie::Wkatz},
+        {118, Familie::Wkatz}, {212, Familie::Wkatz},  {225, Familie::Wkatz},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.qtyp);
+        const Testordner ordner;
+        const Regelsatz satz = vollerSatz();
+        const auto datei = quregelpfad(ordner.pfad(), f.qtyp);
+        ASSERT_TRUE(schreibeQuRegel(datei, f.qtyp, f.familie, satz));
+        Regelsatz gelesen;
+        gelesen.breitenregel[1] = "bleibt";
+        ASSERT_TRUE(leseQuRegel(datei, f.qtyp, f.familie, gelesen));
+        erwarteGleich(gelesen, gespeichert(satz, f.qtyp, f.familie));
+    }
+}
+
+TEST(QuRegel, SingleGirderLayout) {
+    const Testordner ordner;
+    Regelsatz satz = vollerSatz();
+    satz.steifenhöhe[1] = "66,5";
+    satz.steifenprofile[1] = {"60*60*6  (2)", "40*40*4  (1)"};
+    const auto datei = quregelpfad(ordner.pfad(), 3);
+    ASSERT_TRUE(schreibeQuRegel(datei, 3, Familie::Eintr, satz));
+    const std::vector<std::string> erwartet{
+        R"x("16.12.2026","Meier, Hans")x", R"x("300-500(50),600")x", R"x("10-20")x", R"x("400")x",
+        R"x("12;15")x", R"x("800-1200(100)")x", R"x("6-10")x", R"x("AS=BU-100-2*TS")x",
+        R"x("100")x", R"x("101")x", R"x("102")x", R"x("103")x", R"x("104")x", R"x("105")x", R"x("106")x",
+        R"x("107")x", R"x("108")x",
+        "2", "2", R"x("S235JR,EN10025-2")x", R"x("S355J2,EN10025-0")x",
+        "2", R"x("S235JR,EN10025-2")x", R"x("S355J2,EN10025-1")x",
+        "2", "1", R"x("66.5")x", "2", R"x("60*60*6")x", R"x("40*40*4")x", "5", "50", "1", R"x("45*40*4")x",
+        R"x("Z15 (EN10164)")x", R"x("4")x", "1", R"x("5")x", "0", R"x("116")x"};
+    EXPECT_EQ(zeilen(datei), erwartet);
+}
+
+TEST(QuRegel, RailNotActingStoresItsTypeAndTag) {
+    const Testordner ordner;
+    Regelsatz satz = vollerSatz();
+    satz.schienemittragend = false;
+    satz.schiene = "A65";
+    satz.schienentag = "30";
+    satz.festwert[10] = "65";
+    satz.zwischenbiegung = "";
+    satz.quersteifenabstand = "1200";
+    const auto datei = quregelpfad(ordner.pfad(), 35);
+    ASSERT_TRUE(schreibeQuRegel(datei, 35, Familie::Zweitr, satz));
+    const std::vector<std::string> z = zeilen(datei);
+    ASSERT_GT(z.size(), 20u);
+    EXPECT_EQ(z[17], R"("-65")");
+    EXPECT_EQ(z[18], R"("A65")");
+    EXPECT_EQ(z[19], R"("30")");
+
+    Regelsatz gelesen;
+    gelesen.schienemittragend = true;
+    ASSERT_TRUE(leseQuRegel(datei, 35, Familie::Zweitr, gelesen));
+    EXPECT_EQ(gelesen.festwert[10], "65");
+    EXPECT_EQ(gelesen.schiene, "A65");
+    EXPECT_EQ(gelesen.schienentag, "30");
+    EXPECT_FALSE(gelesen.schienemittragend);
+    EXPECT_EQ(gelesen.festwert[11], "40");
+    EXPECT_EQ(gelesen.quersteifenabstand, "1200");
+    EXPECT_EQ(gelesen.zwischenbiegung, "");
+}
+
+TEST(QuRegel, DeflectionOrSpacingByCode) {
+    const struct {
+        int16_t qtyp;
+        const char* wert;
+        const char* biegung;
+        const char* abstand;
+    } fälle[] = {{45, "1200", "", "1200"}, {45, "25", "25", "alt"}, {15, "1200", "1200", "alt"}};
+    for (const auto& f : fälle) {
+        const Testordner ordner;
+        Regelsatz satz = vollerSatz();
+        satz.zwischenbiegung = f.wert;
+        const auto datei = quregelpfad(ordner.pfad(), f.qtyp);
+        ASSERT_TRUE(schreibeQuRegel(datei, f.qtyp, Familie::Zweitr, satz));
+        Regelsatz gelesen;
+        gelesen.quersteifenabstand = "alt";
+        ASSERT_TRUE(leseQuRegel(datei, f.qtyp, Familie::Zweitr, gelesen));
+        EXPECT_EQ(gelesen.zwischenbiegung, f.biegung) << f.qtyp << " " << f.wert;
+        EXPECT_EQ(gelesen.quersteifenabstand, f.abstand) << f.qtyp << " " << f.wert;
+    }
+}
+
+TEST(QuRegel, OlderFileWithoutWeldMetalAndMissingFile) {
+    const Testordner ordner;
+    const auto datei = quregelpfad(ordner.pfad(), 15);
+    ASSERT_TRUE(schreibeQuRegel(datei, 15, Familie::Zweitr, vollerSatz()));
+    std::vector<std::string> z = zeilen(datei);
+    z.pop_back();
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        for (const std::string& zeile : z) aus << zeile << "\r\n";
+    }
+    Regelsatz gelesen;
+    gelesen.festwert[16] = "355";
+    ASSERT_TRUE(leseQuRegel(datei, 15, Familie::Zweitr, gelesen));
+    EXPECT_EQ(gelesen.festwert[16], "235");
+    EXPECT_EQ(gelesen.zwischenbiegung, "30");
+
+    Regelsatz unverändert;
+    unverändert.breitenregel[0] = "seite";
+    EXPECT_FALSE(leseQuRegel(quregelpfad(ordner.pfad(), 16), 16, Familie::Zweitr, unverändert));
+    EXPECT_EQ(unverändert.breitenregel[0], "seite");
+}
+
+TEST(QuRegel, AFailedWriteKeepsTheOldFile) {
+    const Testordner ordner;
+    EXPECT_FALSE(schreibeQuRegel(ordner.pfad() / "fehlt" / "QuRegel.3", 3, Familie::Eintr,
+                                 vollerSatz()));
+}
+
+}  // namespace
+}  // namespace torvel::rules

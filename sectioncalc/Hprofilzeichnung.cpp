@@ -1,0 +1,134 @@
+// Scaled drawing of the rolled H-profile on the stress page (codes 102, 103, 110).
+#include <algorithm>
+#include <cmath>
+
+#include "common/Module1.h"
+#include "common/Module3.h"
+#include "platform/Drawing.h"
+#include "sectioncalc/Querschnittszeichnungen.h"
+#include "sectioncalc/Zeichnungsrahmen.h"
+
+namespace torvel::sectioncalc {
+
+using namespace rahmen;
+
+namespace {
+constexpr float viertel = 1.57079605f;
+constexpr float halbkreis = 3.1415921f;
+constexpr float dreiviertel = 4.71238815f;
+
+void bogen(float x, float y, float r, float von, float bis) { common::ausgabe().Arc(x, y, r, von, bis); }
+}  // namespace
+
+void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unten, int16_t code)
+{
+    const auto& h = bild.felder.hwert;
+    const float H = zahl(h[0]), B = zahl(h[1]), S = zahl(h[2]), T = zahl(h[3]), R = zahl(h[4]);
+    const float railh = zahl(h[5]), railw = zahl(h[6]);
+    const bool untergurt = code == 110;
+    const float RU = untergurt ? zahl(h[7]) : R;
+    const float HU = zahl(h[8]);
+    const float BU = untergurt ? zahl(h[9]) : B;
+    const float SU = untergurt ? zahl(h[10]) : S;
+    const float TU = untergurt ? zahl(h[11]) : T;
+    const float hw = untergurt ? H - T - TU : H - 2 * T;
+    gefangen([&] {
+        const float k = maßstab(B, hw, 65);
+        const float hk = k / 2;
+        const float xc = 135;
+        float y0 = start;
+        unten = y0 + (T + H + TU) * k + 5;
+        if (code == 103) {
+            y0 += railh * k;
+            unten = y0 + (T + H + TU) * k + 5 + railh * k / 2;
+        }
+        strich(2);
+        box(xc - hk * B, y0, B * k, T * k);
+        if (untergurt) {
+            box(xc - hk * S, y0 + T * k, S * k, (hw - HU) * k);
+            box(xc - hk * SU, y0 + (hw + T - HU) * k, SU * k, HU * k);
+            box(xc - hk * BU, y0 + (hw + T) * k, BU * k, TU * k);
+        } else {
+            box(xc - hk * S, y0 + T * k, S * k, hw * k);
+            box(xc - hk * B, y0 + (hw + T) * k, B * k, T * k);
+        }
+        const float r = R * k;
+        const float ru = RU * k;
+        const bool obenBögen = r > 1.5f;
+        const bool untenBögen = ru > 1.5f;
+        if (obenBögen) {
+            bogen(xc - hk * S - r, y0 + T * k + r, r, 0, viertel);
+            bogen(xc + hk * S + r, y0 + T * k + r, r, viertel, halbkreis);
+        }
+        if (untenBögen) {
+            bogen(xc - hk * SU - ru - 0.3f, y0 + (hw + T) * k - ru, ru, dreiviertel, 0);
+            bogen(xc + hk * SU + ru, y0 + (hw + T) * k - ru, ru, halbkreis, dreiviertel);
+        }
+        if (code == 103)
+            box(xc - hk * railw, y0, railw * k, -railh * k);
+
+        strich(1);
+        schrift(8);
+        if (obenBögen) {
+            const float xa = xc + hk * S + r + 2, ya = y0 + T * k + r + 2;
+            linie(xa, ya, -0.71f * r - 2, -0.71f * r - 2);
+            const float tx = xc + hk * S + 0.3f * r, ty = y0 + T * k + 0.3f * r;
+            linie(tx, ty, 0.3f, 2.5f);
+            linie(tx, ty, 2.5f, 0.3f);
+            linie(tx + 0.3f, ty + 2.5f, 2.2f, -2.2f);
+            text(xa, ya, zahltext(R));
+        }
+        if (untergurt && untenBögen) {
+            const float xa = xc + hk * SU + ru + 2, ya = y0 + (hw + T) * k - ru - 2;
+            linie(xa, ya, -0.71f * ru - 2, 0.71f * ru + 2);
+            const float tx = xc + hk * SU + 0.3f * ru, ty = y0 + (hw + T) * k - 0.3f * ru;
+            linie(tx, ty, 0.3f, -2.5f);
+            linie(tx, ty, 2.5f, -0.3f);
+            linie(tx + 2, ty - 0.3f, -1.8f, -1.8f);
+            text(xa, y0 + hw * k - ru - 1, zahltext(RU));
+        }
+        const float xd = xc - hk * B - 5;
+        const float yUnten = y0 + (T + TU + hw) * k;
+        common::zeichnemaßwert(xd, y0, T + TU + hw, k, 2);
+        linie(xd - 1, y0, xc - hk * B - xd + 1, 0);
+        linie(xd - 1, yUnten, xc - hk * BU - xd + 1, 0);
+        const float yj = y0 + (H - HU - TU) * k;
+        if (untergurt) {
+            common::zeichnemaßwert(xc - hk * B, y0 - 5, B, k, 1);
+            linie(xc - hk * B, y0 - 6, 0, 6);
+            linie(xc - hk * B + B * k, y0 - 6, 0, 6);
+            linie(xc, yj, -(hk * BU + 5), 0);
+            common::zeichnemaßwert(xc - hk * BU - 4, yj, HU + TU, k, 2);
+        }
+        const float yb = yUnten + 6;
+        common::zeichnemaßwert(xc - hk * BU, yb, BU, k, 1);
+        linie(xc - hk * BU, yb + 1, 0, -7);
+        linie(xc - hk * BU + BU * k, yb + 1, 0, -7);
+        common::zeichnemaßaußen(xc - hk * S, y0 + 0.35f * hw * k, S, k, 3);
+        if (untergurt)
+            common::zeichnemaßaußen(xc - hk * SU, y0 + (hw + T - 2 * HU / 3) * k, SU, k, 3);
+        common::zeichnemaßaußen(xc - 0.8f * hk * B, y0 + T * k, T, k, 2);
+        if (untergurt)
+            common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (H - TU) * k, TU, k, 4);
+        if (code == 103) {
+            linie(xc, y0 - hk * railh, -hk * railw - 3, -2);
+            const std::string schiene = zahltext(railw) + "x" + zahltext(railh);
+            text(xc - hk * railw - textbreite(schiene) - 0.5f, y0 - hk * railh - 5.5f, schiene);
+        }
+        const float yP1 = y0 + (hw + T + TU) * k;
+        punkt(xc + hk * BU + 0.5f, yP1, 3, 0, 1, xc + hk * BU + 4, yP1 - 2);
+        if (untergurt)
+            text(xc - hk * BU - 5, yP1 + 1, "P5");
+        else
+            text(xc - hk * B - 10.5f, yP1 - 2, "P5");
+        punkt(xc, y0 + (hw + T) * k - 0.5f, -4, -4, 2, xc - 6.5f, y0 + (hw + T) * k - 7.5f);
+        punkt(xc, y0 + T * k + 0.5f, -5, 5, 3, xc - 8.5f, y0 + T * k + 3.8f);
+        punkt(xc + hk * B + 0.5f, y0, 3, 0, 4, xc + hk * B + 4, y0 - 2);
+        text(xc - hk * B - 10.5f, y0 - 2, "P6");
+        if (untergurt)
+            punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
+        common::zeichneachsenkreuz(xc, y0 + (hw + 1.5f * T - bild.zs) * k, bild.apsi);
+    });
+}
+
+}  // namespace torvel::sectioncalc

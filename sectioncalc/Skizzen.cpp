@@ -1,0 +1,378 @@
+// Input sketches of the section families: constant coordinates, names of the dimensions and
+// the stiffeners of the chosen code; not to scale.
+#include <set>
+
+#include "common/Module1.h"
+#include "common/Module3.h"
+#include "platform/Drawing.h"
+#include "sectioncalc/Querschnittszeichnungen.h"
+
+namespace torvel::sectioncalc {
+
+namespace {
+
+using common::zeichnemaßhilfslinien;
+using common::zeichnemaßlinie;
+
+constexpr float viertel = 1.57079605f;
+constexpr float halbkreis = 3.1415921f;
+constexpr float dreiviertel = 4.71238815f;
+
+platform::DrawingOutput& a() { return common::ausgabe(); }
+void rechteck(float x1, float y1, float x2, float y2) { a().Box(x1, y1, x2, y2); }
+void linie(float x1, float y1, float x2, float y2) { a().Line(x1, y1, x2, y2); }
+void text(float x, float y, const std::string& t) { common::druckexy(x, y, t); }
+void strich(int n) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(n))); }
+void bogen(float x, float y, float r, float von, float bis) { a().Arc(x, y, r, von, bis); }
+
+void anfang()
+{
+    a().setFontName("Times New Roman");
+    a().setFontSize(12);
+    a().setFontBold(false);
+    a().setFontItalic(false);
+    strich(1);
+}
+
+// Web inclination: the line and the Greek alpha.
+void neigung(float x1, float y1, float x2, float y2, float xa, float ya)
+{
+    linie(x1, y1, x2, y2);
+    a().setFontName("Symbol");
+    text(xa, ya, "a");
+    a().setFontName("Times New Roman");
+    a().setFontSize(12);
+}
+
+// A stiffener angle: horizontal leg from the web, vertical leg down from its end.
+void stegsteife(float xSteg, float y, float xEnde, float unten, const std::string& name, float xn, float yn)
+{
+    strich(3);
+    linie(xSteg, y, xEnde, y);
+    linie(xEnde, y, xEnde, unten);
+    strich(1);
+    text(xn, yn, name);
+}
+
+void st5(float yFlansch)
+{
+    strich(3);
+    linie(30, yFlansch, 30, yFlansch + 5);
+    linie(30, yFlansch + 5, 27, yFlansch + 5);
+    strich(1);
+    text(24, yFlansch, "St5");
+}
+
+// Stiffeners of the symmetric boxes by code: the first pair (St1 with its mirror), the
+// second pair (St3) and St5.
+void kastensteifen(int16_t code, float fuß)
+{
+    bool erstes = true, zweites = true, fünf = false;
+    switch (code) {
+    case 1: case 31: case 51: erstes = zweites = false; break;
+    case 2: case 33: case 52: zweites = false; break;
+    case 3: case 37: case 53: zweites = false; fünf = true; break;
+    case 5: case 39: case 55: fünf = true; break;
+    case 6: case 36: case 56: erstes = zweites = false; fünf = true; break;
+    default: break;
+    }
+    if (erstes) {
+        strich(3);
+        linie(14, 22, 20, 22);
+        linie(46, 22, 40, 22);
+        linie(20, 22, 20, 26);
+        linie(40, 22, 40, 26);
+        strich(1);
+        zeichnemaßlinie(17.5f, 22, 17.5f, fuß, "HB", 1);
+        zeichnemaßlinie(42.5f, 22, 42.5f, fuß, "HB", 1);
+        text(33, 23, "St1");
+    }
+    if (zweites) {
+        strich(3);
+        linie(14, 30, 20, 30);
+        linie(46, 30, 40, 30);
+        linie(20, 30, 20, 34);
+        linie(40, 30, 40, 34);
+        strich(1);
+        text(33, 31, "St3");
+    }
+    if (fünf)
+        st5(10);
+}
+
+// Stiffeners present for the last-digit rule: 1 none ... 9 all five.
+std::set<int> steifenNachZiffer(int n)
+{
+    switch (n) {
+    case 11: return {};
+    case 12: return {1};
+    case 13: return {1, 2};
+    case 14: return {1, 2, 3};
+    case 15: return {1, 2, 3, 4};
+    case 16: return {1, 5};
+    case 17: return {1, 2, 5};
+    case 18: return {1, 2, 3, 5};
+    default: return {1, 2, 3, 4, 5};
+    }
+}
+
+// Top of the rail-side web formed by half a rolled profile.
+void halbesprofil(float stegUnten)
+{
+    rechteck(8, 7, 40, 10);
+    zeichnemaßlinie(8, 7, 40, 7, "BO", 3);
+    linie(8, 7, 4, 7);
+    linie(5, 7, 5, 4);
+    text(1.5f, 0, "TO");
+    common::zeichnepfeil(5, 7, 4);
+    rechteck(46, 15, 48, stegUnten);
+    linie(40, 7, 54, 7);
+    linie(54, 7, 54, 10);
+    linie(54, 10, 49, 10);
+    linie(40, 10, 45, 10);
+    linie(46, 15, 46, 11);
+    linie(48, 15, 48, 11);
+    bogen(44, 12, 2, 0, viertel);
+    bogen(50, 12, 2, viertel, halbkreis);
+}
+
+}  // namespace
+
+void zeichneskizzekasten(int16_t code)
+{
+    anfang();
+    rechteck(8, 7, 52, 10);
+    rechteck(12, 10, 14, 50);
+    rechteck(46, 10, 48, 50);
+    rechteck(5, 50, 55, 54);
+    zeichnemaßhilfslinien(12, 14, 14, 14, "TS", 1);
+    zeichnemaßhilfslinien(46, 14, 48, 14, "TS", 2);
+    zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
+    zeichnemaßhilfslinien(55, 50, 55, 54, "TU", 3);
+    zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
+    zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
+    zeichnemaßlinie(8, 6.5f, 52, 6.5f, "BO", 3);
+    const float yAS = code >= 31 ? 14 : 52;
+    zeichnemaßlinie(14, yAS, 46, yAS, "AS", 12);
+    neigung(48, 50, 52, 40, 51, 36);
+    kastensteifen(code, 50);
+    if (code >= 31)
+        rechteck(27.5f, 4, 32.5f, 7);
+}
+
+void zeichneskizzekastenhprofil(int16_t code)
+{
+    anfang();
+    rechteck(8, 7, 52, 10);
+    rechteck(12, 10, 14, 45);
+    rechteck(46, 10, 48, 45);
+    const float profil[][4] = {{5, 45, 55, 45},     {5, 45, 5, 49},       {55, 45, 55, 49},     {5, 49, 28.5f, 49},
+                               {31.5f, 49, 55, 49}, {5, 64, 55, 64},      {5, 64, 5, 60},       {55, 64, 55, 60},
+                               {5, 60, 28.5f, 60},  {31.5f, 60, 55, 60},  {28.5f, 49, 28.5f, 60}, {31.5f, 49, 31.5f, 60}};
+    for (const auto& l : profil)
+        linie(l[0], l[1], l[2], l[3]);
+    zeichnemaßhilfslinien(12, 14, 14, 14, "TS", 1);
+    zeichnemaßhilfslinien(46, 14, 48, 14, "TS", 2);
+    zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
+    zeichnemaßlinie(8, 10, 5, 45, "HS", 1);
+    zeichnemaßlinie(8, 6.5f, 52, 6.5f, "BO", 3);
+    zeichnemaßlinie(14, 14, 46, 14, "AS", 12);
+    linie(30, 55, 34, 55);
+    text(35, 52, "H-Prof");
+    neigung(48, 45, 52, 39, 51, 35);
+    kastensteifen(code, 45);
+}
+
+void zeichneskizzekastenzweistege(int16_t code)
+{
+    anfang();
+    const int n = code >= 101 ? code - 100 : code;
+    if (code < 100) {
+        rechteck(8, 7, 52, 10);
+        rechteck(46, 10, 48, 50);
+        zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
+        zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
+    } else {
+        halbesprofil(50);
+    }
+    rechteck(12, 10, 14, 50);
+    rechteck(5, 50, 55, 54);
+    zeichnemaßhilfslinien(12, 17, 14, 17, "TS2", 1);
+    zeichnemaßhilfslinien(46, 17, 48, 17, "TS1", 2);
+    zeichnemaßhilfslinien(55, 50, 55, 54, "TU", 3);
+    zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
+    zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
+    zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
+    rechteck(44.5f, 4, 49.5f, 7);
+    if (code < 100)
+        neigung(48, 50, 52, 40, 51, 36);
+    const std::set<int> steifen = steifenNachZiffer(n);
+    if (steifen.count(1)) {
+        stegsteife(46, 22, 40, 26, "St1", 33, 23);
+        zeichnemaßlinie(42.5f, 22, 42.5f, 50, "HB", 1);
+    }
+    if (steifen.count(2))
+        stegsteife(14, 23, 20, 27, "St2", 21, 24);
+    if (steifen.count(3))
+        stegsteife(46, 30, 40, 34, "St3", 33, 31);
+    if (steifen.count(4))
+        stegsteife(14, 33, 20, 37, "St4", 21, 34);
+    if (steifen.count(5))
+        st5(10);
+    common::zeichneachsenkreuz(30, 28, 0);
+}
+
+void zeichneskizzekastenüberstand(int16_t code)
+{
+    anfang();
+    a().setScaleLeft(4);
+    rechteck(8, 5, 52, 8);
+    rechteck(46, 8, 48, 50);
+    zeichnemaßhilfslinien(52, 5, 52, 8, "TO", 3);
+    zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
+    rechteck(12, 8, 14, 50);
+    rechteck(5, 50, 66, 54);
+    zeichnemaßhilfslinien(12, 15, 14, 15, "TS1", 1);
+    zeichnemaßhilfslinien(46, 14, 48, 14, "TS2", 2);
+    common::zeichnepfeil(9, 54, 3);
+    linie(9, 54, 9, 59);
+    zeichnemaßlinie(9, 8, 9, 50, "HS", 1);
+    zeichnemaßlinie(5, 57, 66, 57, "BU", 12);
+    zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
+    const std::set<int> steifen = steifenNachZiffer(code - 300);
+    if (steifen.count(1)) {
+        stegsteife(14, 19, 20, 23, "St1", 21, 21);
+        zeichnemaßlinie(17.5f, 19, 17.5f, 50, "HB", 1);
+    }
+    if (steifen.count(2))
+        stegsteife(46, 18, 40, 22, "St2", 33, 19);
+    if (steifen.count(3))
+        stegsteife(14, 28, 20, 32, "St3", 21, 29);
+    if (steifen.count(4))
+        stegsteife(46, 30, 40, 34, "St4", 33, 31);
+    if (steifen.count(5))
+        st5(8);
+    strich(1);
+    a().setFontSize(10);
+    text(7, 50, "TU");
+    rechteck(48, 35, 67, 37);
+    rechteck(58, 37, 60, 50);
+    zeichnemaßhilfslinien(56, 35, 56, 37, "TO3", 8);
+    zeichnemaßlinie(48, 30, 67, 30, "BO3", 3);
+    linie(67, 30, 67, 36);
+    zeichnemaßlinie(66, 37, 66, 50, "HS3", 1);
+    zeichnemaßhilfslinien(58, 48, 60, 48, "TS3", 2);
+    zeichnemaßhilfslinien(48, 58, 58, 58, "AS3", 0);
+    linie(48, 48, 48, 59);
+    linie(58, 48, 58, 59);
+    rechteck(56.5f, 32, 61.5f, 35);
+    common::zeichneachsenkreuz(30, 28, 0);
+    a().setScaleLeft(0);
+}
+
+void zeichneskizzewinkelkatze(int16_t code, int16_t variante)
+{
+    anfang();
+    const int n = code > 220 ? code - 10 : code;
+    if (code < 220) {
+        rechteck(8, 7, 52, 10);
+        rechteck(46, 10, 48, 57);
+        zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
+        zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
+        zeichnemaßlinie(54, 10, 54, 57, "HS", 1);
+    } else {
+        halbesprofil(57);
+        zeichnemaßlinie(54, 15, 54, 57, "HS", 1);
+        linie(48, 15, 56, 15);
+    }
+    rechteck(12, 10, 14, 50);
+    rechteck(4, 50, 46, 54);
+    zeichnemaßhilfslinien(12, 17, 14, 17, "TS2", 1);
+    zeichnemaßhilfslinien(46, 22, 48, 22, "TS1", 2);
+    zeichnemaßhilfslinien(11, 50, 11, 54, "TU", 8);
+    if (variante == 1) {
+        zeichnemaßlinie(8, 10, 5, 50, "HS2", 1);
+    } else if (variante == 0) {
+        a().setFontSize(10);
+        zeichnemaßhilfslinien(8, 12, 12, 12, "UO", 2);
+        linie(8, 10, 8, 14);
+        linie(46, 57, 37, 57);
+        zeichnemaßhilfslinien(40, 54, 40, 57, "UU", 8);
+        a().setFontSize(12);
+    }
+    zeichnemaßlinie(4, 58.5f, 46, 58.5f, "BU", 12);
+    linie(4, 53, 4, 56);
+    zeichnemaßlinie(14, 55, 46, 55, "AS", 12);
+    linie(14, 50, 14, 52);
+    linie(48, 57, 56, 57);
+    rechteck(44.5f, 4, 49.5f, 7);
+    rechteck(48, 49, 51, 55);
+    a().setFontSize(10);
+    text(46, 3.8f, "1");
+    text(49, 50, "2");
+    a().setFontSize(12);
+    linie(30, 35, 30, 40);
+    linie(30, 35, 31, 37);
+    linie(30, 35, 29, 37);
+    text(29.2f, 31, "z");
+    linie(30, 40, 25, 40);
+    linie(25, 40, 27, 41);
+    linie(25, 40, 27, 39);
+    text(25, 40, "y");
+    const std::set<int> steifen = steifenNachZiffer(n - 200);
+    if (steifen.count(1)) {
+        stegsteife(46, 25, 40, 29, "St1", 33, 25);
+        zeichnemaßlinie(42.5f, 25, 42.5f, 50, "HB", 1);
+    }
+    if (steifen.count(2))
+        stegsteife(14, 23, 20, 27, "St2", 21, 24);
+    if (steifen.count(3))
+        stegsteife(46, 31, 40, 35, "St3", 33, 32);
+    if (steifen.count(4))
+        stegsteife(14, 33, 20, 37, "St4", 21, 34);
+    if (steifen.count(5))
+        st5(10);
+}
+
+void zeichneskizzehprofil(int16_t variante)
+{
+    anfang();
+    rechteck(8, 7, 52, 10);
+    rechteck(29, 10, 31, 50);
+    zeichnemaßhilfslinien(29, 30, 31, 30, "S", 1);
+    if (variante != 2) {
+        rechteck(8, 50, 52, 53);
+        zeichnemaßlinie(8, 55, 52, 55, "B", 12);
+    } else {
+        rechteck(16, 50, 44, 53);
+        zeichnemaßlinie(16, 55, 44, 55, "BU", 12);
+        linie(8, 53, 16, 53);
+        zeichnemaßlinie(8, 7, 52, 7, "B", 3);
+        zeichnemaßhilfslinien(44, 50, 44, 53, "TU", 3);
+        linie(29, 37, 31, 39);
+        linie(29, 39, 31, 37);
+        zeichnemaßlinie(20, 38, 20, 50, "HU", 1);
+        linie(19, 38, 29, 38);
+        zeichnemaßhilfslinien(29, 42, 31, 42, "SU", 1);
+        linie(32, 49, 36, 45);
+        linie(32, 49, 34, 48);
+        linie(32, 49, 32.5f, 47);
+        text(36, 44, "RU");
+    }
+    zeichnemaßhilfslinien(52, 7, 52, 10, "T", 3);
+    zeichnemaßlinie(6, 7, 6, 53, "H", 1);
+    linie(5, 7, 9, 7);
+    linie(5, 53, 9, 53);
+    bogen(26, 13, 3, 0, viertel);
+    bogen(34, 13, 3, viertel, halbkreis);
+    bogen(26, 47, 3, dreiviertel, 0);
+    bogen(34, 47, 3, halbkreis, dreiviertel);
+    linie(24, 15, 29, 10);
+    linie(28, 11, 26, 12);
+    linie(28, 11, 27.5f, 13);
+    text(22, 16, "R");
+    if (variante == 1)
+        rechteck(27.5f, 4, 32.5f, 7);
+}
+
+}  // namespace torvel::sectioncalc

@@ -1,0 +1,131 @@
+#include "sectioncalc/Zeichnungsrahmen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Systemformat.h"
+#include "platform/Dialogs.h"
+#include "platform/Drawing.h"
+#include "sectioncalc/Tabellen.h"
+
+namespace torvel::sectioncalc::rahmen {
+
+namespace {
+platform::DrawingOutput& a() { return common::ausgabe(); }
+}  // namespace
+
+void box(float x, float y, float dx, float dy) { a().Box(x, y, x + dx, y + dy); }
+void linie(float x, float y, float dx, float dy) { a().Line(x, y, x + dx, y + dy); }
+void strich(int gewicht) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(gewicht))); }
+void schrift(double größe) { a().setFontSize(größe); }
+float textbreite(const std::string& text) { return static_cast<float>(a().TextWidth(text)); }
+void text(float x, float y, const std::string& text) { common::druckexy(x, y, text); }
+void textbis(float xEnde, float y, const std::string& t) { text(xEnde - textbreite(t), y, t); }
+
+void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly)
+{
+    linie(x, y, dx, dy);
+    text(lx, ly, "P" + std::to_string(nummer));
+}
+
+std::string zahltext(float wert) { return common::zahlAlsText(wert); }
+float zahl(const std::string& text) { return common::textzuzahl(text); }
+
+Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienenart schiene, bool spiegeln)
+{
+    const auto& f = bild.felder;
+    Eingaben e;
+    e.BO = zahl(f.abmessung[0]);
+    e.TO = zahl(f.abmessung[1]);
+    e.BU = zahl(f.abmessung[2]);
+    e.TU = zahl(f.abmessung[3]);
+    e.HS = zahl(f.abmessung[4]);
+    e.TS1 = zahl(f.abmessung[5]);
+    e.TS2 = zahl(f.abmessung[6]);
+    e.AS = zahl(f.abmessung[7]);
+    e.SH = zahl(f.abmessung[10]);
+    e.SB = zahl(f.abmessung[11]);
+    if (schiene == Schienenart::Liste && f.aschiene != "A-Sch") {
+        std::array<std::string, 8> werte;
+        leseASchiene(bild.pathtext, f.aschiene, werte);
+        e.listenschiene = true;
+        e.schienenname = f.aschiene;
+        e.SB = zahl(werte[0]);
+        e.SH = zahl(werte[3]);
+        e.SK = zahl(werte[5]);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        if (!flags[k])
+            continue;
+        const Steifenzeile& z = f.steifen[k - 1];
+        e.art[k] = k;
+        e.pos[k] = zahl(z.ort);
+        e.L1[k] = zahl(z.lang1);
+        e.L2[k] = zahl(z.lang2);
+        e.t[k] = zahl(z.dick);
+    }
+    if (spiegeln) {
+        if (e.art[1] == 1)
+            e.art[2] = 2;
+        if (e.art[3] == 3)
+            e.art[4] = 4;
+        for (int k : {2, 4}) {
+            e.pos[k] = e.pos[k - 1];
+            e.L1[k] = e.L1[k - 1];
+            e.L2[k] = e.L2[k - 1];
+            e.t[k] = e.t[k - 1];
+        }
+    }
+    return e;
+}
+
+float maßstab(float breite, float höhe, float seite)
+{
+    const float d = std::max(breite, höhe);
+    if (!(d > 0) || !std::isfinite(d))
+        throw std::domain_error("section of no size");
+    return seite / d;
+}
+
+void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck)
+{
+    if (alsRechteck || !e.listenschiene) {
+        box(xr - s * e.SB / 2, yp - s * e.SH, s * e.SB, s * e.SH);
+        return;
+    }
+    box(xr - s * e.SB / 2, yp - s * e.SH, s * e.SB, s * e.SH / 2);
+    box(xr - s * e.SK / 2, yp, s * e.SK, -0.6f);
+    linie(xr - s * e.SB / 4, yp, 0, -s * e.SH / 2);
+    linie(xr + s * e.SB / 4, yp, 0, -s * e.SH / 2);
+}
+
+std::string schienentext(const Eingaben& e, bool alsRechteck)
+{
+    if (e.listenschiene && !alsRechteck)
+        return e.schienenname;
+    return zahltext(e.SB) + "x" + zahltext(e.SH);
+}
+
+void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX)
+{
+    const std::array<std::string, 3> zeilen = {zahltext(e.L1[k]) + "x", zahltext(e.L2[k]) + "x", zahltext(e.t[k])};
+    for (int i = 0; i < 3; ++i) {
+        const float yi = y + 2.2f * i;
+        if (endetBeiX)
+            textbis(x, yi, zeilen[i]);
+        else
+            text(x, yi, zeilen[i]);
+    }
+}
+
+std::string steifeneinzeilig(const Eingaben& e, int k)
+{
+    return zahltext(e.L1[k]) + "x" + zahltext(e.L2[k]) + "x" + zahltext(e.t[k]);
+}
+
+void printererror() { platform::dialogs().msgBox("Printererror", platform::vbOKOnly); }
+
+}  // namespace torvel::sectioncalc::rahmen

@@ -1,0 +1,61 @@
+#pragma once
+// The frame every scaled section drawing shares: inputs, scale, plates, stiffeners, rail and
+// labels on the current output object.
+#include <array>
+#include <string>
+
+#include "sectioncalc/Querschnittszeichnungen.h"
+
+namespace torvel::sectioncalc::rahmen {
+
+constexpr float GRAD = 0.0174533f;
+
+// Outline of the rectangle from a corner by a signed extent; a line from a point by a step.
+void box(float x, float y, float dx, float dy);
+void linie(float x, float y, float dx, float dy);
+void strich(int gewicht);
+void schrift(double größe);
+float textbreite(const std::string& text);
+void text(float x, float y, const std::string& text);
+void textbis(float xEnde, float y, const std::string& text);
+// A stress point: leader from the point by a step and its label at the given corner.
+void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly);
+std::string zahltext(float wert);
+float zahl(const std::string& text);
+
+enum class Schienenart { Keine, Liste };
+
+struct Eingaben {
+    float BO = 0, TO = 0, BU = 0, TU = 0, HS = 0, TS1 = 0, TS2 = 0, AS = 0;
+    float SH = 0, SB = 0, SK = 0;  // rail height, head width, foot width
+    bool listenschiene = false;     // a rail of the rail table, drawn as head, web and foot
+    std::string schienenname;
+    std::array<int, 6> art{};
+    std::array<float, 6> pos{}, L1{}, L2{}, t{};
+};
+
+Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienenart schiene, bool spiegeln);
+// 70 mm for the larger of width and height; a section of no size is a failure.
+float maßstab(float breite, float höhe, float seite = 70);
+void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck);
+// Rail width "x" rail height, or the name of a rail of the table.
+std::string schienentext(const Eingaben& e, bool alsRechteck);
+// L1"x", L2"x" and t as three lines with their first top at y, from x or ending at x.
+void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX);
+std::string steifeneinzeilig(const Eingaben& e, int k);
+// Runs a drawing step by step; a failure shows "Printererror".
+template <class F>
+void gefangen(F&& zeichnen);
+void printererror();
+
+template <class F>
+void gefangen(F&& zeichnen)
+{
+    try {
+        zeichnen();
+    } catch (...) {
+        printererror();
+    }
+}
+
+}  // namespace torvel::sectioncalc::rahmen

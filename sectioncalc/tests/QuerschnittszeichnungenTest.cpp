@@ -1,0 +1,272 @@
+#include "sectioncalc/Querschnittszeichnungen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/Fenster.h"
+#include "common/Module1.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/RecorderOutput.h"
+
+namespace fs = std::filesystem;
+using namespace torvel;
+using namespace torvel::sectioncalc;
+using platform::DrawOp;
+
+namespace {
+
+class Blatt : public common::Druckfenster {
+public:
+    void druckertaste() override {}
+};
+
+class Zeichnung : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::ensureApplication();
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        rec = recorder.get();
+        common::druckersetzen(std::move(recorder));
+        common::ausgabestart(295, false, blatt);
+        rec->clear();
+        bild.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    }
+
+    void felder(std::initializer_list<std::pair<int, const char*>> werte)
+    {
+        for (auto [i, text] : werte)
+            bild.felder.abmessung[i] = text;
+    }
+    void steife(int row, const char* ort) { bild.felder.steifen[row] = {ort, "60", "20", "6", true}; }
+
+    const DrawOp& label(const std::string& text) const
+    {
+        const DrawOp* op = rec->findText(text);
+        if (!op)
+            throw std::runtime_error("no label " + text);
+        return *op;
+    }
+    bool hat(const std::string& text) const { return rec->findText(text) != nullptr; }
+    // The box of the given page corners, if drawn.
+    bool hatBox(double x1, double y1, double x2, double y2) const
+    {
+        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Box)) {
+            const double ax = std::min(op.pageX, op.pageX2), bx = std::max(op.pageX, op.pageX2);
+            const double ay = std::min(op.pageY, op.pageY2), by = std::max(op.pageY, op.pageY2);
+            if (std::abs(ax - std::min(x1, x2)) < 0.01 && std::abs(bx - std::max(x1, x2)) < 0.01 &&
+                std::abs(ay - std::min(y1, y2)) < 0.01 && std::abs(by - std::max(y1, y2)) < 0.01)
+                return true;
+        }
+        return false;
+    }
+
+    Blatt blatt;
+    platform::RecorderOutput* rec = nullptr;
+    Querschnittsbild bild;
+    platform::ScriptedDialogs dialoge;
+};
+
+Steifenflags flags(std::initializer_list<int> k)
+{
+    Steifenflags f{};
+    for (int i : k)
+        f[i] = true;
+    return f;
+}
+
+}  // namespace
+
+TEST_F(Zeichnung, BoxIsScaledByItsWebWithMirroredStiffenersAndItsPointsInPlace)
+{
+    felder({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}, {14, "0"}});
+    steife(0, "80");
+    steife(2, "50");
+    float start = 40, unten = 0;
+    zeichnekastenpunkte(bild, start, unten, 4, flags({1, 3}));
+    const float s = 70.0f / 1000;
+    const float yb = 40 + 1040 * s;
+    EXPECT_FLOAT_EQ(start, 40);  // no rail room without a rail
+    EXPECT_NEAR(unten, yb + 5, 1e-4);
+    EXPECT_TRUE(hatBox(135 - 250 * s, 40, 135 + 250 * s, 40 + 20 * s));              // top flange
+    EXPECT_TRUE(hatBox(135 - 250 * s, 40 + 1020 * s, 135 + 250 * s, yb));             // bottom flange
+    EXPECT_TRUE(hatBox(135 + 200 * s, 40 + 20 * s, 135 + 210 * s, 40 + 1020 * s));    // web 1
+    EXPECT_NEAR(label("P1").pageX, 135 + 250 * s + 4, 1e-3);
+    EXPECT_NEAR(label("P1").pageY, yb - 2, 1e-3);
+    EXPECT_NEAR(label("P8").pageY, 40 - 2, 1e-3);
+    // St1 on web 1 at 80 % of the web height above the bottom flange, St2 its mirror.
+    const float y1 = 40 + (20 + 0.2f * 1000) * s - 0.5f;
+    EXPECT_NEAR(label("P9").pageX, 135 + 210 * s + 1, 1e-3);
+    EXPECT_NEAR(label("P9").pageY, y1 + 3, 1e-3);
+    EXPECT_NEAR(label("P10").pageY, y1 + 3, 1e-3);
+    EXPECT_TRUE(hat("P11") && hat("P12"));
+    EXPECT_FALSE(hat("P13"));
+    EXPECT_TRUE(hat("1040"));  // overall height
+    const auto texte = rec->texts();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "500"), 1);  // the top, as wide as the bottom, has none
+    EXPECT_TRUE(dialoge.shown().empty());
+}
+
+TEST_F(Zeichnung, BoxWithRailOverWebAndListRailMovesTheStartAndLabelsTheRail)
+{
+    felder({{0, "600"}, {1, "20"}, {2, "600"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}, {14, "0"}});
+    bild.felder.aschiene = "A55";
+    float start = 40, unten = 0;
+    zeichnekastenpunkte(bild, start, unten, 11, flags({}));
+    const float s = 70.0f / 1000;
+    EXPECT_NEAR(start, 40 + 65 * s + 5, 1e-4);  // rail height of the A55
+    EXPECT_TRUE(hat("A55"));
+    // Head of the rail over the middle of web 1.
+    const float xr = 135 + 410 * s / 2;
+    EXPECT_TRUE(hatBox(xr - 55 * s / 2, start - 65 * s, xr + 55 * s / 2, start - 65 * s / 2));
+    for (int p = 1; p <= 8; ++p)
+        EXPECT_TRUE(hat("P" + std::to_string(p)));
+    EXPECT_FALSE(hat("P9"));
+}
+
+TEST_F(Zeichnung, AngleTrolleyGirderHasItsTallWebLeftAndTheBottomAtTheWebFoot)
+{
+    felder({{0, "500"}, {1, "20"}, {2, "450"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "8"}, {7, "400"}, {10, "50"},
+            {11, "60"}, {13, "900"}, {15, "40"}, {16, "30"}});
+    steife(0, "80");
+    steife(1, "60");
+    float start = 40, unten = 0;
+    zeichnewinkelkatzpunkte(bild, start, unten, 213, flags({1, 2}));
+    const float s = 70.0f / 1000;
+    const float y0 = 40 + 50 * s + 5;
+    EXPECT_NEAR(start, y0, 1e-4);
+    const float yF = y0 + 1020 * s;
+    EXPECT_NEAR(unten, yF, 1e-4);
+    const float xL = 135 - 200 * s;
+    EXPECT_TRUE(hatBox(xL - 10 * s, y0 + 20 * s, xL, yF));  // web 1
+    EXPECT_TRUE(hat("60x50"));
+    EXPECT_TRUE(hat("30x40"));
+    const float yU = y0 + 920 * s;
+    EXPECT_NEAR(label("P2").pageY, yU + 20 * s - 6, 1e-3);
+    EXPECT_NEAR(label("P4").pageX, 135 - 250 * s - 6, 1e-3);
+    EXPECT_NEAR(label("P9").pageX, xL - 10 * s - 5, 1e-3);
+    EXPECT_NEAR(label("P10").pageX, 135 + 200 * s + 8 * s + 1, 1e-3);
+    EXPECT_FALSE(hat("P11"));
+}
+
+TEST_F(Zeichnung, AngleTrolleyWithHalfProfileNumbersItsProfilePointsAfterTheStiffeners)
+{
+    felder({{0, "400"}, {1, "20"}, {2, "450"}, {3, "20"}, {4, "900"}, {5, "10"}, {6, "8"}, {7, "400"}, {10, "50"},
+            {11, "60"}, {13, "900"}, {15, "40"}, {16, "30"}});
+    bild.felder.hwert = {"300", "300", "11", "19", "27"};
+    for (int r = 0; r < 5; ++r)
+        steife(r, r < 4 ? (r < 2 ? "80" : "40") : "50");
+    float start = 40, unten = 0;
+    zeichnewinkelkatzpunkte(bild, start, unten, 229, flags({1, 2, 3, 4, 5}));
+    EXPECT_TRUE(hat("P13"));  // St5
+    EXPECT_TRUE(hat("P14") && hat("P15"));
+    EXPECT_TRUE(hat("700"));  // top width BO + B
+}
+
+TEST_F(Zeichnung, TwoCellBoxNumbersTheSecondCellAfterTheStiffeners)
+{
+    felder({{0, "600"}, {1, "20"}, {2, "1000"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "10"}, {7, "500"}, {10, "50"},
+            {11, "60"}, {20, "300"}, {21, "15"}, {22, "800"}, {23, "10"}, {24, "250"}});
+    float start = 40, unten = 0;
+    zeichnequerschnittpunkte(bild, start, unten, 311, flags({}));
+    const float s = 70.0f / 1000;
+    const float yB = 40 + 1040 * s;
+    EXPECT_NEAR(unten, yB + 10, 1e-4);
+    const float x0 = 133 - 500 * s;
+    EXPECT_TRUE(hatBox(x0, yB - 20 * s, x0 + 1000 * s, yB));  // bottom flange centred on 133
+    EXPECT_NEAR(label("P1").pageX, x0 - 5, 1e-3);
+    for (int p = 9; p <= 12; ++p)
+        EXPECT_TRUE(hat("P" + std::to_string(p)));
+    EXPECT_FALSE(hat("P13"));
+    EXPECT_TRUE(hat("60x50"));
+
+    rec->clear();
+    for (int r = 0; r < 5; ++r)
+        steife(r, r < 2 ? "80" : "40");
+    zeichnequerschnittpunkte(bild, start, unten, 319, flags({1, 2, 3, 4, 5}));
+    EXPECT_TRUE(hat("P17"));
+    // The stiffener St1 point stands on the outer face of web 1.
+    const float Q = (1000 - 500 - 250 - 30) / 2.0f;
+    EXPECT_NEAR(label("P9").pageX, x0 + Q * s - 5, 1e-3);
+}
+
+TEST_F(Zeichnung, BoxOnHProfileLabelsTheProfileWebFootByCode)
+{
+    felder({{0, "500"}, {1, "20"}, {2, "300"}, {3, "19"}, {4, "1000"}, {5, "8"}, {7, "280"}, {14, "0"}});
+    bild.felder.hwert = {"300", "300", "11", "19", "27"};
+    steife(0, "80");
+    float start = 40, unten = 0;
+    zeichnekastenhprofilpunkte(bild, start, unten, 52, flags({1}));
+    const float s = 70.0f / (262 + 1000);
+    EXPECT_NEAR(unten, 40 + (20 + 1000 + 300) * s + 5, 1e-4);
+    EXPECT_TRUE(hat("P9") && hat("P10") && hat("P11"));
+    EXPECT_NEAR(label("P11").pageX, 135 - 6, 1e-3);
+    EXPECT_FALSE(hat("P12"));
+}
+
+TEST_F(Zeichnung, HProfileIsDrawnSixtyFiveMillimetresWideAndCentred)
+{
+    bild.felder.hwert = {"300", "300", "11", "19", "27", "", "", "", "", "", "", ""};
+    float start = 40, unten = 0;
+    zeichnehprofilpunkte(bild, start, unten, 102);
+    const float k = 65.0f / 300;
+    EXPECT_TRUE(hatBox(135 - 32.5, 40, 135 + 32.5, 40 + 19 * k));
+    EXPECT_NEAR(unten, 40 + (19 + 300 + 19) * k + 5, 1e-4);
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_TRUE(hat("P" + std::to_string(p)));
+    EXPECT_FALSE(hat("P7"));
+    EXPECT_EQ(rec->opsOf(DrawOp::Kind::Arc).size(), 4u);
+    EXPECT_TRUE(hat("27"));  // root radius label
+
+    rec->clear();
+    bild.felder.hwert = {"300", "300", "11", "19", "27", "", "", "12", "150", "400", "10", "20"};
+    zeichnehprofilpunkte(bild, start, unten, 110);
+    EXPECT_TRUE(hat("P7"));
+    EXPECT_TRUE(hat("400"));  // bottom width of the lower part
+}
+
+TEST_F(Zeichnung, SectionOfNoSizeShowsPrintererrorAndDrawsNothing)
+{
+    float start = 40, unten = -1;
+    zeichnekastenpunkte(bild, start, unten, 1, flags({}));
+    zeichnewinkelkatzpunkte(bild, start, unten, 211, flags({}));
+    zeichnequerschnittpunkte(bild, start, unten, 311, flags({}));
+    EXPECT_EQ(unten, -1);
+    EXPECT_EQ(start, 40);
+    EXPECT_TRUE(rec->ops().empty());
+    ASSERT_EQ(dialoge.shown().size(), 3u);
+    EXPECT_EQ(dialoge.shown()[0].text, "Printererror");
+}
+
+TEST_F(Zeichnung, SketchesShowTheStiffenersOfTheirCode)
+{
+    zeichneskizzekasten(36);
+    EXPECT_TRUE(hat("St5"));
+    EXPECT_FALSE(hat("St1") || hat("HB"));
+    rec->clear();
+    zeichneskizzekasten(35);
+    EXPECT_TRUE(hat("St1") && hat("St3"));
+    EXPECT_FALSE(hat("St5"));
+    rec->clear();
+    zeichneskizzekastenzweistege(116);
+    EXPECT_TRUE(hat("St1") && hat("St5"));
+    EXPECT_FALSE(hat("St2"));
+    EXPECT_EQ(rec->opsOf(DrawOp::Kind::Arc).size(), 2u);
+    rec->clear();
+    zeichneskizzekastenüberstand(311);
+    EXPECT_TRUE(hat("BO3") && hat("AS3"));
+    EXPECT_FALSE(hat("St1"));
+    EXPECT_EQ(common::ausgabe().ScaleLeft(), 0);
+    rec->clear();
+    zeichneskizzewinkelkatze(226, 1);
+    EXPECT_TRUE(hat("HS2") && hat("St1") && hat("St5"));
+    rec->clear();
+    zeichneskizzewinkelkatze(215, 2);
+    EXPECT_FALSE(hat("HS2") || hat("UO"));
+    EXPECT_TRUE(hat("St4"));
+    rec->clear();
+    zeichneskizzehprofil(2);
+    EXPECT_TRUE(hat("HU") && hat("RU"));
+}
