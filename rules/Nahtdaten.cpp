@@ -1,26 +1,12 @@
 #include "rules/Nahtdaten.h"
 
-#include <algorithm>
-
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "rules/Dateizahlen.h"
 
 namespace torvel::rules {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string mitpunkt(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text.empty() ? "0" : text;
-}
-
-float zahlwert(const std::string& text) {
-    return static_cast<float>(core::parseFileNumber(text).value_or(0));
-}
-
-}  // namespace
 
 fs::path nahtdatenpfad(const fs::path& regelordner) { return regelordner / "Ermüdungsnahtdaten"; }
 
@@ -48,8 +34,8 @@ std::optional<Nahtdatenlesung> leseNahtdaten(const fs::path& datei, Nahttabelle&
     if (!(r.readLine(lesung.kopf.bearbeiter) && r.readLine(lesung.kopf.datum) &&
           r.readLine(zeilen) && r.readLine(spalten)))
         return lesung;
-    const int zeilenzahl = static_cast<int>(zahlwert(zeilen));
-    const int spaltenzahl = static_cast<int>(zahlwert(spalten));
+    const int zeilenzahl = static_cast<int>(dateizahl(zeilen));
+    const int spaltenzahl = static_cast<int>(dateizahl(spalten));
     if (zeilenzahl < 1 || spaltenzahl < 1) return lesung;
     std::string wert;
     for (int zeile = 1; zeile <= zeilenzahl; ++zeile) {
@@ -57,7 +43,7 @@ std::optional<Nahtdatenlesung> leseNahtdaten(const fs::path& datei, Nahttabelle&
             if (!r.readLine(wert)) return lesung;
             // A value outside the table ends the reading.
             if (zeile > nahtzeilen || spalte > nahtspalten) return lesung;
-            tabelle[zeile][spalte] = zahlwert(wert);
+            tabelle[zeile][spalte] = dateizahl(wert);
         }
     }
     std::array<std::string, 3> sm;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "rules/Dateizahlen.h"
 
 namespace torvel::rules {
 
@@ -12,21 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Numbers in the file always carry "."; an empty text stands for 0.
-std::string mitpunkt(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text.empty() ? "0" : text;
-}
-
 // A ticked stiffener entry without its rank: the text before its first blank.
 std::string steifenname(const std::string& eintrag) {
     std::string name = eintrag.substr(0, eintrag.find(' '));
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     return name;
-}
-
-float zahlwert(const std::string& text) {
-    return static_cast<float>(core::parseFileNumber(text).value_or(0));
 }
 
 class Schreiber {
@@ -56,7 +46,7 @@ public:
     bool zahl(int& n) {
         std::string t;
         if (!r_.readField(t)) return false;
-        n = static_cast<int>(zahlwert(t));
+        n = static_cast<int>(dateizahl(t));
         return true;
     }
     bool zustand(bool& b) {
@@ -140,7 +130,7 @@ bool leseobergurtnähte(Leser& l, bool festwert11lesen, Regelsatz& satz) {
 
 // Up to 100 the intermediate deflection in %, above it the transverse stiffener spacing.
 void biegungOderAbstand(int16_t qtyp, const std::string& wert, Regelsatz& satz) {
-    if (qtyp < 30 || zahlwert(wert) <= 100) {
+    if (qtyp < 30 || dateizahl(wert) <= 100) {
         satz.zwischenbiegung = wert;
     } else {
         satz.quersteifenabstand = wert;

@@ -7,10 +7,14 @@
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
 #include "rules/Querschnittsformen.h"
-#include "rules/tests/Testordner.h"
+#include "core/tests/TempDir.h"
+#include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {
 namespace {
+
+using test::schreibezeilen;
+using test::zeilen;
 
 TEST(Materiallisten, MaterialsOnceInOrderOfFirstAppearance) {
     database::Blechtabelle t;
@@ -38,8 +42,8 @@ TEST(Materiallisten, StiffenerEntriesAndRanks) {
 }
 
 TEST(Materiallisten, RailTable) {
-    const Testordner ordner;
-    const auto datei = ordner.pfad() / "ASchiene";
+    const core::test::TempDir ordner;
+    const auto datei = ordner.path() / "ASchiene";
     {
         std::ofstream aus(datei, std::ios::binary);
         aus << "\"A55\",\"55|66|31|65|28.5|150|25|31.8|\"\r\n\"A65\",\"65|78|38|75|34|175|30|43.1|\"\r\n"
@@ -54,7 +58,7 @@ TEST(Materiallisten, RailTable) {
     EXPECT_EQ((*a65)[7], "43.1");
     EXPECT_FALSE(leseASchiene(datei, "A75"));
     EXPECT_FALSE(leseASchiene(datei, "U8"));
-    EXPECT_FALSE(leseASchiene(ordner.pfad() / "fehlt", "A65"));
+    EXPECT_FALSE(leseASchiene(ordner.path() / "fehlt", "A65"));
 }
 
 TEST(Querschnittsformen, FamiliesAndBands) {

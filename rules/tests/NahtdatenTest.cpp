@@ -2,32 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
-#include "rules/tests/Testordner.h"
+#include "core/tests/TempDir.h"
+#include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {
 namespace {
 
-std::vector<std::string> zeilen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::stringstream inhalt;
-    inhalt << ein.rdbuf();
-    std::vector<std::string> liste;
-    const std::string text = inhalt.str();
-    for (std::size_t anfang = 0; anfang < text.size();) {
-        const std::size_t ende = text.find("\r\n", anfang);
-        liste.push_back(text.substr(anfang, ende - anfang));
-        anfang = ende == std::string::npos ? text.size() : ende + 2;
-    }
-    return liste;
-}
-
-void schreibeZeilen(const std::filesystem::path& datei, const std::vector<std::string>& z) {
-    std::ofstream aus(datei, std::ios::binary);
-    for (const std::string& zeile : z) aus << zeile << "\r\n";
-}
+using test::schreibezeilen;
+using test::zeilen;
 
 Nahttabelle beispieltabelle() {
     Nahttabelle t{};
@@ -38,8 +21,8 @@ Nahttabelle beispieltabelle() {
 }
 
 TEST(Nahtdaten, LayoutOfTheFile) {
-    const Testordner ordner;
-    const auto datei = nahtdatenpfad(ordner.pfad());
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
     ASSERT_TRUE(schreibeNahtdaten(datei, "Meier, Hans", "16.12.2026", beispieltabelle(),
                                   {"0.063", "0,25", ""}));
     const std::vector<std::string> z = zeilen(datei);
@@ -63,8 +46,8 @@ TEST(Nahtdaten, LayoutOfTheFile) {
 }
 
 TEST(Nahtdaten, ReadBackGivesTheSameValues) {
-    const Testordner ordner;
-    const auto datei = nahtdatenpfad(ordner.pfad());
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
     ASSERT_TRUE(schreibeNahtdaten(datei, "Meier, Hans", "16.12.2026", beispieltabelle(),
                                   {"0.063", "0.25", "4"}));
     Nahttabelle gelesen{};
@@ -78,13 +61,13 @@ TEST(Nahtdaten, ReadBackGivesTheSameValues) {
 }
 
 TEST(Nahtdaten, ShortAndOversizedFilesKeepWhatWasRead) {
-    const Testordner ordner;
-    const auto datei = nahtdatenpfad(ordner.pfad());
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
     ASSERT_TRUE(schreibeNahtdaten(datei, "A", "B", beispieltabelle(), {"1", "1", "1"}));
     std::vector<std::string> z = zeilen(datei);
 
     // Ends after the table: all cells, no sm values.
-    schreibeZeilen(datei, {z.begin(), z.begin() + 244});
+    schreibezeilen(datei, {z.begin(), z.begin() + 244});
     Nahttabelle t{};
     std::optional<Nahtdatenlesung> lesung = leseNahtdaten(datei, t);
     ASSERT_TRUE(lesung);
@@ -92,7 +75,7 @@ TEST(Nahtdaten, ShortAndOversizedFilesKeepWhatWasRead) {
     EXPECT_FALSE(lesung->sm);
 
     // Ends within row 13: the cells behind stay as they were.
-    schreibeZeilen(datei, {z.begin(), z.begin() + 4 + 8 * 12 + 1});
+    schreibezeilen(datei, {z.begin(), z.begin() + 4 + 8 * 12 + 1});
     Nahttabelle teil{};
     teil[30][1] = 7;
     leseNahtdaten(datei, teil);
@@ -102,7 +85,7 @@ TEST(Nahtdaten, ShortAndOversizedFilesKeepWhatWasRead) {
 
     // Nine columns: the first value outside the table ends the reading.
     z[3] = " 9 ";
-    schreibeZeilen(datei, z);
+    schreibezeilen(datei, z);
     Nahttabelle breit{};
     lesung = leseNahtdaten(datei, breit);
     EXPECT_EQ(breit[1], beispieltabelle()[1]);
@@ -111,16 +94,16 @@ TEST(Nahtdaten, ShortAndOversizedFilesKeepWhatWasRead) {
 }
 
 TEST(Nahtdaten, DecimalCommaReadAndMissingFile) {
-    const Testordner ordner;
-    const auto datei = nahtdatenpfad(ordner.pfad());
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
     std::vector<std::string> z{"X", "Y", " 30 ", " 8 ", "71", "3", "1,2"};
     z.resize(244, "0");
     z.insert(z.end(), {"0.002", "0.004", "0.008"});
-    schreibeZeilen(datei, z);
+    schreibezeilen(datei, z);
     Nahttabelle t{};
     ASSERT_TRUE(leseNahtdaten(datei, t));
     EXPECT_FLOAT_EQ(t[1][3], 1.2f);
-    EXPECT_FALSE(leseNahtdaten(ordner.pfad() / "fehlt", t));
+    EXPECT_FALSE(leseNahtdaten(ordner.path() / "fehlt", t));
 }
 
 }  // namespace

@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
-#include "rules/tests/Testordner.h"
+#include "core/tests/TempDir.h"
+#include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {
 namespace {
 
-std::vector<std::string> zeilen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::stringstream inhalt;
-    inhalt << ein.rdbuf();
-    std::vector<std::string> liste;
-    std::string text = inhalt.str();
-    for (std::size_t anfang = 0; anfang < text.size();) {
-        const std::size_t ende = text.find("\r\n", anfang);
-        liste.push_back(text.substr(anfang, ende - anfang));
-        anfang = ende == std::string::npos ? text.size() : ende + 2;
-    }
-    return liste;
-}
+using test::schreibezeilen;
+using test::zeilen;
 
 // A rule set with a distinct value in every field a form may store.
 Regelsatz vollerSatz() {
@@ -120,9 +108,9 @@ TEST(QuRegel, WrittenAndReadBackForEveryCodeBand) {
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.qtyp);
-        const Testordner ordner;
+        const core::test::TempDir ordner;
         const Regelsatz satz = vollerSatz();
-        const auto datei = quregelpfad(ordner.pfad(), f.qtyp);
+        const auto datei = quregelpfad(ordner.path(), f.qtyp);
         ASSERT_TRUE(schreibeQuRegel(datei, f.qtyp, f.familie, satz));
         Regelsatz gelesen;
         gelesen.breitenregel[1] = "bleibt";
@@ -132,11 +120,11 @@ TEST(QuRegel, WrittenAndReadBackForEveryCodeBand) {
 }
 
 TEST(QuRegel, SingleGirderLayout) {
-    const Testordner ordner;
+    const core::test::TempDir ordner;
     Regelsatz satz = vollerSatz();
     satz.steifenhöhe[1] = "66,5";
     satz.steifenprofile[1] = {"60*60*6  (2)", "40*40*4  (1)"};
-    const auto datei = quregelpfad(ordner.pfad(), 3);
+    const auto datei = quregelpfad(ordner.path(), 3);
     ASSERT_TRUE(schreibeQuRegel(datei, 3, Familie::Eintr, satz));
     const std::vector<std::string> erwartet{
         R"x("16.12.2026","Meier, Hans")x", R"x("300-500(50),600")x", R"x("10-20")x", R"x("400")x",
@@ -151,7 +139,7 @@ TEST(QuRegel, SingleGirderLayout) {
 }
 
 TEST(QuRegel, RailNotActingStoresItsTypeAndTag) {
-    const Testordner ordner;
+    const core::test::TempDir ordner;
     Regelsatz satz = vollerSatz();
     satz.schienemittragend = false;
     satz.schiene = "A65";
@@ -159,7 +147,7 @@ TEST(QuRegel, RailNotActingStoresItsTypeAndTag) {
     satz.festwert[10] = "65";
     satz.zwischenbiegung = "";
     satz.quersteifenabstand = "1200";
-    const auto datei = quregelpfad(ordner.pfad(), 35);
+    const auto datei = quregelpfad(ordner.path(), 35);
     ASSERT_TRUE(schreibeQuRegel(datei, 35, Familie::Zweitr, satz));
     const std::vector<std::string> z = zeilen(datei);
     ASSERT_GT(z.size(), 20u);
@@ -187,10 +175,10 @@ TEST(QuRegel, DeflectionOrSpacingByCode) {
         const char* abstand;
     } fälle[] = {{45, "1200", "", "1200"}, {45, "25", "25", "alt"}, {15, "1200", "1200", "alt"}};
     for (const auto& f : fälle) {
-        const Testordner ordner;
+        const core::test::TempDir ordner;
         Regelsatz satz = vollerSatz();
         satz.zwischenbiegung = f.wert;
-        const auto datei = quregelpfad(ordner.pfad(), f.qtyp);
+        const auto datei = quregelpfad(ordner.path(), f.qtyp);
         ASSERT_TRUE(schreibeQuRegel(datei, f.qtyp, Familie::Zweitr, satz));
         Regelsatz gelesen;
         gelesen.quersteifenabstand = "alt";
@@ -201,15 +189,12 @@ TEST(QuRegel, DeflectionOrSpacingByCode) {
 }
 
 TEST(QuRegel, OlderFileWithoutWeldMetalAndMissingFile) {
-    const Testordner ordner;
-    const auto datei = quregelpfad(ordner.pfad(), 15);
+    const core::test::TempDir ordner;
+    const auto datei = quregelpfad(ordner.path(), 15);
     ASSERT_TRUE(schreibeQuRegel(datei, 15, Familie::Zweitr, vollerSatz()));
     std::vector<std::string> z = zeilen(datei);
     z.pop_back();
-    {
-        std::ofstream aus(datei, std::ios::binary);
-        for (const std::string& zeile : z) aus << zeile << "\r\n";
-    }
+    schreibezeilen(datei, z);
     Regelsatz gelesen;
     gelesen.festwert[16] = "355";
     ASSERT_TRUE(leseQuRegel(datei, 15, Familie::Zweitr, gelesen));
@@ -218,13 +203,13 @@ TEST(QuRegel, OlderFileWithoutWeldMetalAndMissingFile) {
 
     Regelsatz unverändert;
     unverändert.breitenregel[0] = "seite";
-    EXPECT_FALSE(leseQuRegel(quregelpfad(ordner.pfad(), 16), 16, Familie::Zweitr, unverändert));
+    EXPECT_FALSE(leseQuRegel(quregelpfad(ordner.path(), 16), 16, Familie::Zweitr, unverändert));
     EXPECT_EQ(unverändert.breitenregel[0], "seite");
 }
 
 TEST(QuRegel, AFailedWriteKeepsTheOldFile) {
-    const Testordner ordner;
-    EXPECT_FALSE(schreibeQuRegel(ordner.pfad() / "fehlt" / "QuRegel.3", 3, Familie::Eintr,
+    const core::test::TempDir ordner;
+    EXPECT_FALSE(schreibeQuRegel(ordner.path() / "fehlt" / "QuRegel.3", 3, Familie::Eintr,
                                  vollerSatz()));
 }
 

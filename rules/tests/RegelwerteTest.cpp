@@ -4,10 +4,14 @@
 
 #include <fstream>
 
-#include "rules/tests/Testordner.h"
+#include "core/tests/TempDir.h"
+#include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {
 namespace {
+
+using test::schreibezeilen;
+using test::zeilen;
 
 using Werte = std::vector<float>;
 
@@ -78,15 +82,15 @@ TEST(Dickenwerte, NoPlateList) {
 }
 
 TEST(Dickenwerte, PlateListCopiedFromTheFactoryDefault) {
-    const Testordner ordner;
+    const core::test::TempDir ordner;
     {
-        std::ofstream grund(ordner.pfad() / "Blechdickengrunddaten", std::ios::binary);
+        std::ofstream grund(ordner.path() / "Blechdickengrunddaten", std::ios::binary);
         grund << "10,1\r\n\"S235JR,EN10025-2\",880,2500,12000\r\n"
                  "12,1\r\n\"S235JR,EN10025-2\",880,2500,12000\r\n\"16.12.2026\",\"Torvel\"\r\n";
     }
-    EXPECT_EQ(leseblechdicken(ordner.pfad()), (std::optional<std::vector<float>>{{10, 12}}));
-    EXPECT_TRUE(std::filesystem::exists(ordner.pfad() / "Blechdickendaten"));
-    EXPECT_FALSE(leseblechdicken(ordner.pfad() / "fehlt").has_value());
+    EXPECT_EQ(leseblechdicken(ordner.path()), (std::optional<std::vector<float>>{{10, 12}}));
+    EXPECT_TRUE(std::filesystem::exists(ordner.path() / "Blechdickendaten"));
+    EXPECT_FALSE(leseblechdicken(ordner.path() / "fehlt").has_value());
 }
 
 TEST(Abhängigkeitsanweisungen, GroupedConditionalsFirst) {
