@@ -163,10 +163,33 @@ TEST_F(Lauf, SingleGirderBoxAgainstParallelAxes) {
     auto offen = [](double l, double t) { return (1 - 0.63 * t / l) * l * t * t * t / 3; };
     const double IT = zweiA * zweiA / summeST + 2 * offen(45, 16) + 2 * offen(95, 20);
     EXPECT_NEAR(w[5], IT, IT * 1e-5);
-    for (int j = 0; j < 8; ++j) EXPECT_NEAR(w[18 + 7 * j], 1 / 40000.0, 1e-12 * 40);
-    EXPECT_NEAR(w[18 + 7 * 3 + 4] * IY, 1018 + 10 - zs, 1e-3);  // P4 on the top face
-    EXPECT_NEAR(w[18 + 5] * IZ, -250, 1e-3);                    // P1 at the bottom flange tip
-    EXPECT_EQ(w[18 + 6], 0);                                    // row 7 untouched
+    // Unit stresses point by point: P1..P8 = bottom tip, web foot, web head, top tip, right then left.
+    struct Punkt {
+        double y, z;    // position relative to the box axis and the bottom flange centre-line
+        bool randfrei;  // free flange tip with its face offset: no shear there
+    };
+    const Punkt punkte[8] = {{250, -8, true},  {205, 8, false},   {205, 1008, false},  {300, 1028, true},
+                             {-250, -8, true}, {-205, 8, false}, {-205, 1008, false}, {-300, 1028, true}};
+    const double bredt = zweiA / (summeST * IT * 10);  // torsion flow / web thickness
+    const double sFuss = 250 * 16 * (0 - zs);          // half bottom flange up to the web foot
+    const double sKopf = sFuss + 10000 * (508 - zs);   // and the web
+    const double tauZ[8] = {0, -sFuss / 10 / IY, -sKopf / 10 / IY, 0, 0, sFuss / 10 / IY, sKopf / 10 / IY, 0};
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j + 1);
+        const double* e = &w[18 + 7 * j];
+        EXPECT_NEAR(e[0] * 40000, 1, 1e-6);
+        if (punkte[j].randfrei) {
+            EXPECT_EQ(e[1], 0);
+            EXPECT_EQ(e[2], 0);
+            EXPECT_EQ(e[3], 0);
+        } else {
+            EXPECT_NEAR(e[2], tauZ[j], std::fabs(tauZ[j]) * 1e-5);
+            EXPECT_NEAR(std::fabs(e[3]), bredt, bredt * 1e-5);
+        }
+        EXPECT_NEAR(e[4] * IY, punkte[j].z - zs, 1e-3);
+        EXPECT_NEAR(e[5] * IZ, -punkte[j].y, 1e-3);
+        EXPECT_EQ(e[6], 0);  // no local stress for this family
+    }
 }
 
 TEST_F(Lauf, BoxOnRolledProfileCountsTheFilletsAboutTheNewCentroid) {
