@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <numbers>
 
@@ -236,6 +237,33 @@ TEST_F(DrawingTest, PdfPrinterWritesPagesThatReadBack) {
     EXPECT_TRUE(pages[0].contains("Seite eins Übergabe")) << text.toStdString();
     EXPECT_TRUE(pages[1].contains("μ0 =")) << text.toStdString();
     EXPECT_TRUE(pages[1].contains("0,2"));
+}
+
+TEST_F(DrawingTest, PdfPageIsMeasuredInMillimetresFromThePrintableArea) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("lage.pdf");
+    {
+        PrinterOutput out(pdfPrinterName, pdf.toStdString());
+        out.setScaleLeft(-20);
+        out.setScaleTop(-10);
+        out.setFontSize(12);
+        out.setCurrentX(0);
+        out.setCurrentY(100);
+        out.Print("Marke");
+        out.EndDoc();
+    }
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", pdf, "-"});
+    ASSERT_TRUE(reader.waitForFinished(10000));
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    const QRegularExpression word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Marke<)re");
+    const QRegularExpressionMatch match = word.match(html);
+    ASSERT_TRUE(match.hasMatch()) << html.toStdString();
+    // 5 mm margin plus 20 mm origin shift; 110 mm down plus the margin, the
+    // text's top at most a little above its ascent.
+    const double pointsPerMm = 72 / 25.4;
+    EXPECT_NEAR(match.captured(1).toDouble() / pointsPerMm, 25, 0.5);
+    EXPECT_NEAR(match.captured(2).toDouble() / pointsPerMm, 115, 1.0);
 }
 
 TEST_F(DrawingTest, PrinterListOffersThePdfWriter) {

@@ -59,11 +59,11 @@ TEST_F(FileLockTest, AnotherProgramIsRefusedWhileWeHoldTheLock) {
 TEST_F(FileLockTest, LockOfAnotherProgramIsNeverDeleted) {
     if (!hasFlockTool()) GTEST_SKIP() << "flock(1) not installed";
     Process holder;
-    ASSERT_TRUE(
-        holder.start("flock", {lockPath.string(), PLATFORM_TEST_HELPER, "sleep", "1500"}, {}));
-    // flock(1) creates the file, takes the lock, then starts the helper.
-    ASSERT_EQ(waitUntil([&] { return fs::exists(lockPath); }, 5s), WaitResult::ConditionMet);
-    waitUntil([] { return false; }, 200ms);
+    const fs::path started = fs::path(dir.path().toStdString()) / "started";
+    ASSERT_TRUE(holder.start(
+        "flock", {lockPath.string(), PLATFORM_TEST_HELPER, "sleep", "1500", started.string()}, {}));
+    // flock(1) takes the lock before it starts the helper.
+    ASSERT_EQ(waitUntil([&] { return fs::exists(started); }, 5s), WaitResult::ConditionMet);
     {
         FileLock lock(lockPath);
         EXPECT_FALSE(lock.tryLock());

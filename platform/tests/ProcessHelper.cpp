@@ -1,6 +1,6 @@
 // Started by the process, wait and lock tests.
 //   record <file> <args...>        writes the current folder and the arguments, one a line
-//   sleep <ms>                     sleeps, then exits
+//   sleep <ms> [<file>]            writes the file (when named), sleeps, then exits
 //   delete <ms> <file>             sleeps, deletes the file, then sleeps 10 s more
 #include <chrono>
 #include <filesystem>
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         for (int i = 3; i < argc; ++i) out << argv[i] << '\n';
         return 0;
     }
+    if (mode == "sleep" && argc > 3) std::ofstream(argv[3]) << "started\n";
     std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[2])));
     if (mode == "delete" && argc > 3) {
         std::filesystem::remove(argv[3]);
