@@ -479,6 +479,13 @@ TEST_F(InProzess, OrderReadingRules) {
     rechne(auftragstext({2, 0, 600, 20, 500, 16, 1000, 10, 400, 1, 1, 50, 80, 60, 8}));
     EXPECT_EQ(eineZeile, werte());
 
+    // Code 103 with a negative rail width: no rail, as if both rail values were 0.
+    const std::string profil = auftragstext({103, 0, 300, 300, 11, 19, 27});
+    ASSERT_EQ(rechne(profil + auftragstext({30, -1})), 0);
+    const auto ohneSchiene = werte();
+    ASSERT_EQ(rechne(profil + auftragstext({0, 0})), 0);
+    EXPECT_EQ(ohneSchiene, werte());
+
     // Extra lines after codes without a pair are ignored.
     EXPECT_EQ(rechne(musterauftrag(51) + "0\r\n\r\n"), 0);
     EXPECT_EQ(rechne(musterauftrag(102) + "0\r\n"), 0);

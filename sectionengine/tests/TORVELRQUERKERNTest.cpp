@@ -208,3 +208,26 @@ TEST(Kern, VersionBStopsOnTwoCells) {
     QUER1(m, w);
     EXPECT_THROW(QUER2(m, w, Kernversion::B), MehrzellerNichtProgrammiert);
 }
+
+TEST(Kern, GapRowBetweenChainPlates)
+{
+    // Open chain: flange branch, gap row, web, flange; the gap hands the branch to the web.
+    Querschnittsmodell m;
+    m.BLECH.leeren(4);
+    m.BLECH.setze(1, -10, 100, 200, 0, 200);
+    m.BLECH.setze(2, 0, 0, 200, 0, 200);
+    m.BLECH.setze(3, 10, 0, 200, 0, 0);
+    m.BLECH.setze(4, 10, 0, 0, 100, 0);
+    m.IZELL.leeren(0);
+    m.IZELL(1, 1) = -1;
+    m.punkte.setze({2, 3});
+    const Ergebnis a = rechne(m, Kernversion::A);
+    const Ergebnis b = rechne(m, Kernversion::B);
+    const float ast = a.m.SCHUB(1, 2);
+    EXPECT_FLOAT_EQ(a.m.SCHUB(2, 2), ast);  // A: a main-chain row without area
+    EXPECT_EQ(b.m.SCHUB(2, 2), 0);          // B: a gap
+    EXPECT_FLOAT_EQ(a.m.SCHUB(3, 2), b.m.SCHUB(3, 2));
+    EXPECT_FLOAT_EQ(a.w.YM, b.w.YM);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(a.ESP(k, 1), 0);  // a point on an absent plate: six zeros
+}
