@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/Tabellendatei.h"
 
@@ -85,11 +86,7 @@ std::string stahlschlüssel(const std::string& name, const std::string& norm) {
     return ohneLeerzeichen(name + "," + norm);
 }
 
-std::string kurzzahl(float wert) {
-    char puffer[32];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    return std::string(puffer, ergebnis.ptr);
-}
+std::string kurzzahl(float wert) { return core::numberTextSingle(wert); }
 
 std::string kommatext(float wert) {
     std::string text = kurzzahl(wert);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/NumberFormat.h"
 #include "core/SeqText.h"
 
 namespace torvel::database {
@@ -30,14 +31,10 @@ bool fabrikdateiBereitstellen(const fs::path& datei, const fs::path& fabrikdatei
 }
 
 float zahlwert(const std::string& text) {
-    std::string zahl;
-    for (char c : text) {
-        if (c != ' ') zahl += c == ',' ? '.' : c;
-    }
+    std::string zahl = text;
+    zahl.erase(std::remove(zahl.begin(), zahl.end(), ' '), zahl.end());
     if (zahl.empty()) return 0;
-    auto leser = core::SeqReader::fromBytes(zahl);
-    float wert = 0;
-    return leser.readFloat(wert) ? wert : 0;
+    return static_cast<float>(core::parseFileNumber(zahl).value_or(0));
 }
 
 }  // namespace torvel::database

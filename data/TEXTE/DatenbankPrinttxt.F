@@ -1,0 +1,1 @@
+0,"Base de données des composants"

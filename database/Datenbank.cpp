@@ -1,0 +1,427 @@
+#include "database/Datenbank.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+
+#include "common/Form7.h"
+#include "common/Handover.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/form5.h"
+#include "core/PathName.h"
+#include "core/SeqText.h"
+#include "database/Blecheditor.h"
+#include "database/Steifeneditor.h"
+#include "database/Tabelleneditor.h"
+#include "database/Werkstoffeditor.h"
+#include "database/Zelleneditor.h"
+#include "platform/Dialogs.h"
+#include "platform/FileLock.h"
+#include "platform/PictureBox.h"
+#include "platform/Process.h"
+#include "platform/Twips.h"
+
+namespace torvel::database {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+
+std::string Listformat(std::string& wert) {
+    wert.erase(std::remove(wert.begin(), wert.end(), ' '), wert.end());
+    if (wert.find('.') == std::string::npos) wert += ".0";
+    const int punkt = static_cast<int>(wert.find('.')) + 1;
+    return std::string(static_cast<std::size_t>(std::max(0, 20 - 2 * punkt)), ' ') + wert;
+}
+
+namespace {
+
+// Buttons of the row: index, caption, left, top. There is no button 8.
+struct Knopf {
+    int index;
+    const char* caption;
+    int left;
+    int top;
+};
+constexpr Knopf knöpfe[] = {
+    {0, "Material", 0, 0},          {1, "Bleche", 1605, 0},       {2, "Katze", 3210, 0},
+    {3, "Kopftr", 4815, 0},         {4, "Puff", 6420, 0},         {5, "Motor", 8025, 0},
+    {6, "Anschluss", 9630, 0},      {7, "Steif", 0, 375},         {9, "Save", 11760, 0},
+    {10, "2 Tr. Hängekr.", 0, 375}, {11, "Einsch.Katze", 0, 375}, {12, "Zweisch.Katze", 0, 375},
+    {13, "Winkelkatze", 0, 375},    {14, "Kasten(Ek)", 0, 375},   {15, "Kasten(Zk)", 0, 375},
+    {16, "Prof", 0, 375},           {17, "Seitl", 0, 375},        {18, "Varb", 0, 375},
+    {19, "Hängkr", 0, 375},
+};
+constexpr int knopfbreite = 1600, knopfhöhe = 375;
+constexpr const char* gelb = "background-color: #FFFF80;";
+
+// Short date of the system, with the century as the system's date format shows it.
+std::string heute() {
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return QDate::currentDate().toString(format).toStdString();
+}
+
+}  // namespace
+
+Datenbank::Datenbank() {
+    setObjectName(QStringLiteral("Datenbank"));
+    setCaption("Datenbank");
+    setFormSize(13605, 11115);
+    QFont schrift = font();
+    schrift.setPointSizeF(12);
+    schrift.setBold(true);
+    setFont(schrift);
+    steuerelementeanlegen();
+    zelleneditor_ = std::make_unique<Zelleneditor>(*this);
+    auto werkstoffe = std::make_unique<Werkstoffeditor>(*this);
+    auto bleche = std::make_unique<Blecheditor>(*this, *werkstoffe);
+    auto steifen = std::make_unique<Steifeneditor>(*this);
+    editoreinsetzen(0, werkstoffe.get());
+    editoreinsetzen(1, bleche.get());
+    editoreinsetzen(7, steifen.get());
+    eigeneEditoren_.push_back(std::move(werkstoffe));
+    eigeneEditoren_.push_back(std::move(bleche));
+    eigeneEditoren_.push_back(std::move(steifen));
+}
+
+Datenbank::~Datenbank() = default;
+
+void Datenbank::steuerelementeanlegen() {
+    for (const Knopf& knopf : knöpfe) {
+        QWidget* taste = addControl({ControlKind::CommandButton, "tastenreihe", "", knopf.caption,
+                                     knopf.left, knopf.top, knopfbreite, knopfhöhe, knopf.index});
+        QFont schrift = taste->font();
+        schrift.setPointSizeF(8.25);
+        taste->setFont(schrift);
+        taste->setVisible(knopf.index < 10);
+        const int index = knopf.index;
+        connectEvents(taste, {.click = [this, index] { tastenreihe_Click(index); }});
+    }
+    addControls({
+        {ControlKind::Label, "tastedown", "", "", 0, 0, knopfbreite, knopfhöhe},
+        {ControlKind::BorderlessFrame, "Übernahmeframe", "", "", 0, 10450, 13335, 975},
+        {ControlKind::CommandButton, "Verwerfen", "Übernahmeframe", "Verwurf", 1200, 240, 2055,
+         495},
+        {ControlKind::CommandButton, "Übernehmen", "Übernahmeframe", "Übernahme", 4500, 240, 3100,
+         495},
+        {ControlKind::CheckBox, "KtÜbeide", "Übernahmeframe", "für 1 + 2 Tr. Kran", 7800, 300, 2000,
+         375},
+        {ControlKind::Label, "Datum", "Übernahmeframe", "", 10000, 120, 3000, 300},
+        {ControlKind::Label, "namebearbeiter", "Übernahmeframe", "Bearbeiter", 10000, 480, 3300,
+         300},
+        {ControlKind::PictureBox, "Prinzip", "", "", 960, 800, 10500, 2500},
+        {ControlKind::PictureBox, "Picture1", "", "", 960, 800, 10500, 2500},
+        {ControlKind::TextBox, "Progressbar1", "", "", 12720, 1640, 495, 420},
+    });
+    tastedown = control<QLabel>("tastedown");
+    tastedown->setStyleSheet(QString::fromLatin1(gelb) + "border: 1px solid black;");
+    tastedown->setAlignment(Qt::AlignCenter);
+    tastedown->setFont(tastenreihe(0)->font());
+    tastedown->hide();
+    Übernahmeframe = findControl("Übernahmeframe");
+    Übernahmeframe->hide();
+    Übernehmen = control<QPushButton>("Übernehmen");
+    Verwerfen = control<QPushButton>("Verwerfen");
+    Datum = control<QLabel>("Datum");
+    namebearbeiter = control<QLabel>("namebearbeiter");
+    for (QLabel* label : {Datum, namebearbeiter}) {
+        QFont schrift = label->font();
+        schrift.setPointSizeF(8.25);
+        label->setFont(schrift);
+    }
+    findControl("KtÜbeide")->hide();
+    Prinzip = control<platform::PictureBox>("Prinzip");
+    Prinzip->hide();
+    findControl("Picture1")->hide();
+    findControl("Progressbar1")->hide();
+    connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
+    connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
+}
+
+QPushButton* Datenbank::tastenreihe(int index) const {
+    return control<QPushButton>("tastenreihe", index);
+}
+
+void Datenbank::editoreinsetzen(int index, Tabelleneditor* editor) { editoren_[index] = editor; }
+
+void Datenbank::druckarteinsetzen(int16_t art, Druckart druckart) {
+    druckarten_[art] = std::move(druckart);
+}
+
+bool Datenbank::laden() {
+    unberührt = true;
+    testansicht = true;
+    common::fortschrittsformsetzen(this);
+    common::ermittledezimalzeichen();
+    testest = common::prüfeentwicklungsumgebung();
+    V2025 = true;
+    breitbildeinrichten();
+    ordnereinrichten();
+    editorindex = -1;
+    geändert = false;
+    Datum->setText(QString::fromStdString(heute()));
+
+    const std::optional<common::Handover> übergabe = common::readHandover(path0);
+    if (!übergabe) {
+        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
+        return false;
+    }
+    Bearbeiter = übergabe->user;
+    Oberflächensprache = übergabe->language;
+    namebearbeiter->setText(QString::fromStdString(Bearbeiter));
+
+    pathben = path0 / Bearbeiter;
+    if (benutzerordnersicher()) {
+        std::error_code fehler;
+        fs::create_directories(pathben, fehler);
+    }
+    sprachdateienlesen();
+    combolistenfüllen();
+    jatext = common::messagetextlesen(1001);
+    neintext = common::messagetextlesen(1002);
+    randoben = 10;
+    seitenzahl = 0;
+    return datenbanksperren();
+}
+
+void Datenbank::breitbildeinrichten() {
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    breitbild =
+        bildschirm && platform::pixelsToTwips(bildschirm->geometry().width()) >= 15360 ? 1 : 0;
+    QPushButton* steif = tastenreihe(7);
+    if (!breitbild) {
+        steif->move(0, platform::twipsToPixels(375));
+        return;
+    }
+    setFormSize(formWidth() + 1600, formHeight());
+    for (const char* name :
+         {"Werkstoffframe", "Blechframe", "Frame_Katzen", "Frame_Kopfträger", "Frame_Puffer",
+          "Frame_Kt_Anschluss", "Frame_Katzrechnen", "Frame_Schi", "Übernahmeframe"}) {
+        if (QWidget* rahmen = findControl(name)) common::verbreitere1600(rahmen);
+    }
+    for (int gitter : {3, 4}) {
+        if (QWidget* g = findControl("Flexgrid", gitter)) common::verbreitere1600(g);
+    }
+    const QPushButton* sechs = tastenreihe(6);
+    steif->move(sechs->x() + sechs->width(), 0);
+    common::verschiebe1600(tastenreihe(9));
+    for (const char* name : {"Prinzip", "Picture1", "Datum", "namebearbeiter"}) {
+        common::verschiebe800(findControl(name));
+    }
+}
+
+void Datenbank::ordnereinrichten() {
+    common::datenpfadlesen(installpfad, path0);
+    pathtext = path0 / "TEXTE";
+    pathdb = path0 / "DATENBANK";
+    pathpje = path0 / "EPROJEKTE";
+    pathpjz = path0 / "ZPROJEKTE";
+    pathdbmaterial = pathdb / "Material";
+    pathdbek = pathdb / "EKatze";
+    pathdbzk = pathdb / "ZKatze";
+    pathdbwk = pathdb / "WKatze";
+    pathdb2thk = pathdb / "HK2TKatze";
+    pathdbkt = pathdb / "Kopftr";
+    pathdbhkt = pathdb / "HKopftr";
+    pathdbhprofkt = pathdb / "HProfKopftr";
+    pathdbzkt2 = pathdb / "ZKopftr2";
+    pathdbzkt4 = pathdb / "ZKopftr4";
+    pathdbanschluss = pathdb / "Anschluss";
+    const fs::path zurück = fs::current_path();
+    for (const fs::path* ordner : {&path0, &pathtext, &pathdb, &pathdbek, &pathdbzk, &pathdbwk,
+                                   &pathdb2thk, &pathdbkt, &pathdbhkt, &pathdbhprofkt, &pathdbzkt2,
+                                   &pathdbzkt4, &pathdbmaterial, &pathdbanschluss}) {
+        common::wechsleordner(*ordner, true);
+    }
+    common::wechsleordner(zurück, false);
+}
+
+void Datenbank::sprachdateienlesen() {
+    Printersprache = Oberflächensprache;
+    const std::string name = objectName().toStdString();
+    common::formtextelesen(this, pathtext / (name + "." + Oberflächensprache));
+    common::messagedateisetzen(pathtext / (name + "Messages." + Oberflächensprache));
+    common::drucktextelesen(pathtext / (name + "Printtxt." + Oberflächensprache));
+    common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));
+}
+
+void Datenbank::combolistenfüllen() {
+    const fs::path datei = pathtext / ("Combo." + Oberflächensprache);
+    core::SeqReader leser(datei);
+    if (!leser.isOpen()) {
+        platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!",
+                                   platform::vbCritical);
+        return;
+    }
+    // Drive kinds of the trolley editor (group 3) and motor kinds of the drive editor (group 4).
+    auto* antriebe = control<QComboBox>("Antriebscombo");
+    auto* motoren = control<QComboBox>("Motorcombo1");
+    int16_t gruppe = 0, nummer = 0;
+    std::string text;
+    while (leser.readInt16(gruppe) && leser.readInt16(nummer) && leser.readField(text)) {
+        QComboBox* liste = gruppe == 3 ? antriebe : gruppe == 4 ? motoren : nullptr;
+        if (liste) liste->addItem(QString::fromStdString(text), nummer);
+    }
+    projektname = "Datenbank";
+    seitenzahl = 0;
+}
+
+bool Datenbank::datenbanksperren() {
+    sperre_ = std::make_unique<platform::FileLock>(pathdb / "handle.tmp");
+    if (sperre_->tryLock()) return true;
+    // Another editor has the database open: this one goes back to the launcher.
+    meldung(999);
+    zumstarter();
+    return false;
+}
+
+bool Datenbank::benutzerordnersicher() const {
+    return core::isSinglePathComponent(Bearbeiter) && pathben.parent_path() == path0;
+}
+
+void Datenbank::unterknöpfeverbergen() {
+    for (int i = 10; i <= 19; ++i) tastenreihe(i)->hide();
+}
+
+void Datenbank::unterknöpfezeigen(std::initializer_list<int> unterknöpfe, int links) {
+    for (int i : unterknöpfe) {
+        QPushButton* knopf = tastenreihe(i);
+        knopf->move(links, platform::twipsToPixels(375));
+        knopf->show();
+        links += knopf->width();
+    }
+}
+
+void Datenbank::tastenreihe_Click(int index) {
+    Tabelleneditor* offen = editoren_.count(editorindex) ? editoren_[editorindex] : nullptr;
+    const bool bleibt = offen && offen->verlassen();
+    findControl("KtÜbeide")->hide();
+    if (bleibt) return;
+    if (editorindex >= 0) tastenreihe(editorindex)->show();
+    if (index < 10) unterknöpfeverbergen();
+    QPushButton* knopf = tastenreihe(index);
+    tastedown->setText(knopf->text());
+    tastedown->setGeometry(knopf->geometry());
+    tastedown->show();
+    tastedown->raise();
+    knopf->hide();
+    editorindex = static_cast<int16_t>(index);
+    switch (index) {
+        case 2:
+            unterknöpfezeigen({11, 12, 13, 10}, knopf->x());
+            return;
+        case 3:
+            unterknöpfezeigen({14, 15, 16, 19}, knopf->x());
+            return;
+        case 6:
+            unterknöpfezeigen({17, 18}, knopf->x());
+            return;
+        case 9:
+            zumstarter();
+            unload();
+            return;
+        case 17:
+        case 18:
+            anschlussvariante = index == 17 ? 0 : 1;
+            break;
+        default:
+            break;
+    }
+    if (editoren_.count(index)) editoren_[index]->starten();
+}
+
+void Datenbank::inischreiben() {
+    common::writeHandover(path0, common::Handover{Bearbeiter, Oberflächensprache, std::nullopt},
+                          common::UserCommas::Hidden);
+}
+
+void Datenbank::zumstarter() {
+    inischreiben();
+    const fs::path exefiles = installpfad / "exefiles";
+    common::wechsleordner(exefiles, true);
+    platform::Process hub;
+    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
+}
+
+void Datenbank::Übernehmen_Click() {
+    namebearbeiter->setText(QString::fromStdString(common::kommaverbergen(Bearbeiter)));
+    Datum->setText(QString::fromStdString(heute()));
+    if (editoren_.count(editorindex)) editoren_[editorindex]->übernehmen();
+}
+
+void Datenbank::Verwerfen_Click() {
+    if (editoren_.count(editorindex)) editoren_[editorindex]->verwerfen();
+}
+
+void Datenbank::druckertaste() {
+    const bool vorher = testansicht;
+    testansicht = false;
+    const auto art = druckarten_.find(drucktastenwert);
+    if (art != druckarten_.end()) {
+        const Druckart& druck = art->second;
+        common::ausgabestart(druck.höhe, testansicht, *this);
+        if (druck.tabelle) seitenzähler = 0;
+        druck.drucken();
+        common::ausgabeende(testansicht);
+        if (druck.tabelle) seitenzähler = seitenzahl = 0;
+    }
+    drucktastenwert = 0;
+    testansicht = vorher;
+}
+
+void Datenbank::lostfocus(std::string& text, bool& ok) { ok = common::prüfezahleingabe(text); }
+
+int16_t Datenbank::emsgbox(const std::string& text, int32_t taste) {
+    return common::emsgbox(*this, text, static_cast<int16_t>(taste));
+}
+
+void Datenbank::meldung(int16_t nummer) { common::messageausgeben(nummer); }
+
+void Datenbank::schreibfehler() { meldung(990); }
+
+bool Datenbank::queryUnload(int) {
+    if (editorindex == 9 || editorindex == -1) return false;
+    return emsgbox(common::messagetextlesen(1000), 2) != platform::vbYes;
+}
+
+void Datenbank::formUnload(bool& cancel) {
+    if (!unberührt) {
+        if (geändert && editorindex >= 0 && editorindex != 9) {
+            zelleneingabe = false;
+            const std::string frage = common::messagetextlesen(10) + " (" +
+                                      tastedown->text().toStdString() + ") " +
+                                      common::messagetextlesen(11);
+            if (emsgbox(frage, 2) != platform::vbYes) {
+                cancel = true;
+                return;
+            }
+        }
+        common::wechsleordner(installpfad / "exefiles", true);
+        if (benutzerordnersicher()) {
+            std::error_code fehler;
+            fs::remove_all(pathben, fehler);
+        }
+    }
+    // Only a lock this window holds is given up; another editor's lock stays.
+    if (sperre_) sperre_->release();
+    if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
+}
+
+void Datenbank::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        common::vorschaufenster().geladen()) {
+        common::vorschaufenster().hide();
+    }
+    platform::Form::changeEvent(event);
+}
+
+}  // namespace torvel::database

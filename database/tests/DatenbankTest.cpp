@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/Handover.h"
+#include "database/Datenbank.h"
+#include "database/tests/Dateien.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/FileLock.h"
+
+namespace torvel::database {
+namespace {
+
+using test::Testinstallation;
+
+TEST(Datenbank, WithoutTheHandOverFileTheProgramEnds) {
+    Testinstallation inst;
+    std::filesystem::remove(inst.daten() / "inifile2");
+    Datenbank fenster;
+    EXPECT_FALSE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
+}
+
+TEST(Datenbank, StartTakesUserAndLanguageDeletesTheHandOverAndCreatesTheFolders) {
+    Testinstallation inst;
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_EQ(fenster.Bearbeiter, "Meier, Anna");
+    EXPECT_EQ(fenster.namebearbeiter->text().toStdString(), "Meier, Anna");
+    EXPECT_EQ(fenster.Oberflächensprache, "D");
+    EXPECT_FALSE(std::filesystem::exists(inst.daten() / "inifile2"));
+    EXPECT_TRUE(std::filesystem::is_directory(inst.daten() / "Meier, Anna"));
+    for (const char* ordner : {"EKatze", "ZKatze", "WKatze", "HK2TKatze", "Kopftr", "HKopftr",
+                               "HProfKopftr", "ZKopftr2", "ZKopftr4", "Anschluss"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(inst.daten() / "DATENBANK" / ordner)) << ordner;
+    }
+    EXPECT_EQ(fenster.projektname, "Datenbank");
+    EXPECT_EQ(fenster.editorindex, -1);
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    // Captions come from the language file.
+    EXPECT_EQ(fenster.tastenreihe(9)->text().toStdString(), "Zurück");
+}
+
+TEST(Datenbank, SecondEditorIsRefusedWhileTheFirstHoldsTheLock) {
+    Testinstallation inst;
+    Datenbank erstes;
+    ASSERT_TRUE(erstes.laden());
+    const auto sperre = inst.daten() / "DATENBANK" / "handle.tmp";
+    ASSERT_TRUE(std::filesystem::exists(sperre));
+
+    inst.übergeben();
+    Datenbank zweites;
+    EXPECT_FALSE(zweites.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(999)));
+    // The lock of the first is neither deleted nor lost; the way back to the launcher is open.
+    EXPECT_TRUE(std::filesystem::exists(sperre));
+    platform::FileLock dritte(sperre);
+    EXPECT_FALSE(dritte.tryLock());
+    EXPECT_TRUE(std::filesystem::exists(inst.daten() / "inifile2"));
+
+    // Once the first has gone, the lock is free again.
+    erstes.editorindex = 9;
+    ASSERT_TRUE(erstes.unload());
+    EXPECT_FALSE(std::filesystem::exists(sperre));
+    EXPECT_TRUE(dritte.tryLock());
+}
+
+TEST(Datenbank, LockLeftBehindIsTakenWithoutAMessage) {
+    Testinstallation inst;
+    test::writeBytes(inst.daten() / "DATENBANK" / "handle.tmp", "");
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    platform::FileLock andere(inst.daten() / "DATENBANK" / "handle.tmp");
+    EXPECT_FALSE(andere.tryLock());
+}
+
+TEST(Datenbank, ButtonRowRefusesToLeaveAChangedEditor) {
+    Testinstallation inst;
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(0);
+    EXPECT_EQ(fenster.editorindex, 0);
+    EXPECT_TRUE(fenster.findControl("Werkstoffframe")->isVisibleTo(&fenster));
+    EXPECT_TRUE(fenster.Übernahmeframe->isVisibleTo(&fenster));
+    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(0)->text());
+    EXPECT_TRUE(fenster.tastenreihe(0)->isHidden());
+
+    fenster.findControl("KtÜbeide")->show();
+    fenster.geändert = true;
+    fenster.tastenreihe_Click(1);
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(9)));
+    EXPECT_EQ(fenster.editorindex, 0);
+    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(0)->text());
+    EXPECT_TRUE(fenster.findControl("Werkstoffframe")->isVisibleTo(&fenster));
+    EXPECT_TRUE(fenster.findControl("KtÜbeide")->isHidden());
+
+    fenster.geändert = false;
+    fenster.tastenreihe_Click(1);
+    EXPECT_EQ(fenster.editorindex, 1);
+    EXPECT_TRUE(fenster.findControl("Werkstoffframe")->isHidden());
+    EXPECT_TRUE(fenster.findControl("Blechframe")->isVisibleTo(&fenster));
+    EXPECT_FALSE(fenster.tastenreihe(0)->isHidden());
+}
+
+TEST(Datenbank, GroupButtonsShowTheirSubButtonsInOrder) {
+    Testinstallation inst;
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(2);
+    fenster.tastenreihe_Click(11);
+    EXPECT_FALSE(fenster.tastenreihe(2)->isHidden());
+    EXPECT_EQ(fenster.tastedown->geometry(), fenster.tastenreihe(11)->geometry());
+    int links = fenster.tastenreihe(2)->x();
+    for (int knopf : {11, 12, 13, 10}) {
+        EXPECT_EQ(fenster.tastenreihe(knopf)->x(), links) << knopf;
+        EXPECT_EQ(fenster.tastenreihe(knopf)->y(), fenster.tastenreihe(0)->height());
+        links += fenster.tastenreihe(knopf)->width();
+    }
+    EXPECT_FALSE(fenster.tastenreihe(12)->isHidden());
+    fenster.tastenreihe_Click(0);
+    for (int knopf = 10; knopf <= 19; ++knopf)
+        EXPECT_TRUE(fenster.tastenreihe(knopf)->isHidden()) << knopf;
+
+    fenster.tastenreihe_Click(6);
+    fenster.tastenreihe_Click(18);
+    EXPECT_EQ(fenster.anschlussvariante, 1);
+}
+
+TEST(Datenbank, SaveWritesTheHandOverAndLeavesWithoutAQuestion) {
+    Testinstallation inst;
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(7);
+    fenster.tastenreihe_Click(9);
+    EXPECT_EQ(test::bytesOf(inst.daten() / "inifile2"), "\"Meier?? Anna\"\r\n\"D\"\r\n");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(inst.daten() / "DATENBANK" / "handle.tmp"));
+    // An editor was opened: the user work folder goes.
+    EXPECT_FALSE(std::filesystem::exists(inst.daten() / "Meier, Anna"));
+    EXPECT_EQ(std::filesystem::current_path(), inst.exefiles());
+}
+
+TEST(Datenbank, ClosingRightAfterTheStartAsksNothingAndKeepsTheUserFolder) {
+    Testinstallation inst;
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_TRUE(std::filesystem::exists(inst.daten() / "Meier, Anna"));
+}
+
+// The questions of the question box, in order.
+std::vector<std::string> fragen(const platform::ScriptedDialogs& dialoge) {
+    std::vector<std::string> texte;
+    for (const auto& gezeigt : dialoge.shown()) {
+        if (gezeigt.kind == platform::ScriptedDialogs::Kind::Window) texte.push_back(gezeigt.text);
+    }
+    return texte;
+}
+
+TEST(Datenbank, ClosingWithAnEditorOpenAsksFirstAndAgainForUnsavedChanges) {
+    Testinstallation inst;
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(0);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(fenster.unload());
+    ASSERT_EQ(fragen(inst.dialoge).size(), 1u);
+    EXPECT_NE(fragen(inst.dialoge)[0].find(Testinstallation::text(1000)), std::string::npos);
+
+    fenster.geändert = true;
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(fenster.unload());
+    ASSERT_EQ(fragen(inst.dialoge).size(), 3u);
+    EXPECT_NE(fragen(inst.dialoge)[2].find(Testinstallation::text(10) + " (" +
+                                           fenster.tastenreihe(0)->text().toStdString() + ") " +
+                                           Testinstallation::text(11)),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(inst.daten() / "Meier, Anna"));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_FALSE(std::filesystem::exists(inst.daten() / "Meier, Anna"));
+}
+
+TEST(Datenbank, UserFolderOutsideTheDataFolderIsNeverDeleted) {
+    Testinstallation inst;
+    std::filesystem::create_directories(inst.installation() / "fremd");
+    inst.übergeben("../fremd");
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(7);
+    fenster.tastenreihe_Click(9);
+    EXPECT_TRUE(std::filesystem::exists(inst.installation() / "fremd"));
+}
+
+TEST(Datenbank, ListformatAlignsTheDecimalPoints) {
+    std::string wert = "12.5";
+    EXPECT_EQ(Listformat(wert), std::string(14, ' ') + "12.5");
+    wert = " 7 ";
+    EXPECT_EQ(Listformat(wert), std::string(16, ' ') + "7.0");
+    EXPECT_EQ(wert, "7.0");
+    wert = "12345678901.5";
+    EXPECT_EQ(Listformat(wert), "12345678901.5");
+}
+
+}  // namespace
+}  // namespace torvel::database
