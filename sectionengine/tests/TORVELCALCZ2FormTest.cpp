@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sectionengine/TORVELCALCZ2Form.h"
+#include "sectionengine/tests/Engine.h"
 #include "sectionengine/tests/Punktlage.h"
 
 using namespace torvel::section;
@@ -237,5 +238,45 @@ TEST(Zweizeller, ZeroDimensionsReturn) {
         const Lauf l = rechne(g, 1, {}, 0.5f, 2500, Kastenmasse{}, Zelle2{}, 0, 0);
         EXPECT_EQ(l.w.F, 0.0f);
         EXPECT_FALSE(std::isfinite(l.w.YS));
+    }
+}
+
+// Orders through the real engine: a mirrored member with its trailing pair and
+// the largest member, 137 lines, without it.
+TEST(Zweizeller, OrdersThroughTheEngine) {
+    const auto& k = masse;
+    const auto& z = zelle;
+    auto zweiteZelle = [&z] {
+        return std::to_string(z.BO3) + " " + std::to_string(z.TO3) + " " + std::to_string(z.HS3) +
+               " " + std::to_string(z.TS3) + " " + std::to_string(z.AS3) + "\r\n";
+    };
+    {
+        const std::string order =
+            auftrag({313, 0, k.BO, k.TO, k.BU, k.TU, k.HSV, k.TS1, k.AS, k.TS2, 1, SB, SH, 2}) +
+            zweiteZelle() +
+            auftrag({2, 1, st1[0], st1[1], st1[2], st1[3], 2, st2[0], st2[1], st2[2], st2[3], 40,
+                     3000});
+        ZELLE2 = z;
+        Lauf l;
+        K2Z2ST(k, st1, st2, SB, SH, 2, l.ESP, l.w, 0.4f, 3000);
+        const auto soll = ergebniszeilen(313, 0, l.w, {1, 2, 0, 0, 0}, l.ESP, 14);
+        EXPECT_EQ(engineLauf(order), soll);
+    }
+    {
+        const float W = 5, HS = 1510;
+        const std::string order =
+            auftrag({319, W, k.BO, k.TO, k.BU, k.TU, HS, k.TS1, k.AS, k.TS2, 0, 1}) +
+            zweiteZelle() +
+            auftrag({5,      1,      st1[0], st1[1], st1[2], st1[3], 2,      st2[0], st2[1],
+                     st2[2], st2[3], 3,      st3[0], st3[1], st3[2], st3[3], 4,      st4[0],
+                     st4[1], st4[2], st4[3], 5,      st5[0], st5[1], st5[2], st5[3]});
+        Kastenmasse kw = k;
+        kw.HSV = HS * std::cos(W * GRAD);
+        ZELLE2 = z;
+        Lauf l;
+        K2Z41ST(kw, st1, st2, st3, st4, st5, 0, 0, 1, l.ESP, l.w, 0, 0);
+        const auto soll = ergebniszeilen(319, std::tan(W * GRAD), l.w, {1, 2, 3, 4, 5}, l.ESP, 17);
+        EXPECT_EQ(engineLauf(order), soll);
+        EXPECT_EQ(soll.size(), 137u);
     }
 }
