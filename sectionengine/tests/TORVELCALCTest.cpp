@@ -439,10 +439,12 @@ TEST_F(InProzess, EveryCodeComputesThroughTheDriver) {
         ASSERT_EQ(w.size(), 18u + 7 * torvel::section::stresspunkte(code));
         EXPECT_EQ(w[0], code);
         EXPECT_FALSE(fs::exists(auftrag_));
-        if (code == 1 || code == 2 || code == 4 || code == 51 || code == 52 || code == 54)
+        if (code == 1 || code == 2 || code == 4 || code == 51 || code == 52 || code == 54) {
             EXPECT_NEAR(w[11], 0, 1e-3);  // symmetric: shear centre on the axis
-        if (code == 3 || code == 5 || code == 6 || code == 53 || code == 55 || code == 56)
+        }
+        if (code == 3 || code == 5 || code == 6 || code == 53 || code == 55 || code == 56) {
             EXPECT_LT(w[8], 0);  // the top stiffener's leg points to -y
+        }
     }
 }
 
