@@ -107,7 +107,8 @@ void winkelkatze(const Winkelkatzmasse& k, const Steifen& st, bool mitProfil, co
     WALZPROFIL.IKEHLE = profilsteg;
 
     // The family's eight fixed points, one per web stiffener in record order,
-    // then the points of the profile and of St5.
+    // the top flange at St5, then web 1 at the profile's cut edge and the inner
+    // edge of the profile flange.
     Spannungspunkte& p = m.punkte;
     p.setze({-fuss, -steg1.erstes, mitProfil ? profilsteg : steg1.letztes, -aussen, -untenUeber,
              steg2.letztes, -steg2.erstes, -ueberstand2});
@@ -120,9 +121,8 @@ void winkelkatze(const Winkelkatzmasse& k, const Steifen& st, bool mitProfil, co
         else
             punkt(aufSteg1 ? steg1.endetBei[nr - 1] : steg2.endetBei[nr - 1]);
     }
-    if (mitte && !mitProfil) punkt(mitte);
+    if (mitte) punkt(mitte);
     if (mitProfil) {
-        if (mitte) punkt(mitte);
         punkt(steg1.letztes);
         punkt(innen);
     }
