@@ -1,5 +1,5 @@
 // The section engine: the plain box (code 1), the centre-rail box with its LAPACK flange
-// model (code 39), the largest two-cell box (code 319), and a whole TORVELCALC process.
+// model (code 31), the largest two-cell box (code 319), and a whole TORVELCALC process.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -34,11 +34,10 @@ BENCHMARK(EinfacherKasten);
 void SchieneMitteMitQuerbiegung(benchmark::State& state)
 {
     const Kastenmasse k{600, 20, 1200, 10, 8, 400, 500, 16};
-    const Steife R1{50, 80, 60, 8}, R2{30, 80, 60, 8}, R3{50, 100, 80, 10};
     Einheitsspannungen ESP;
     Querschnittswerte w;
     for (auto _ : state) {
-        K21STMMSA(k, R1, R2, R3, 60, 40, 0, ESP, w, 2500, 3000);
+        K00STMMSA(k, 60, 40, 0, ESP, w, 2500, 3000);
         benchmark::DoNotOptimize(ESP);
     }
 }
