@@ -6,6 +6,7 @@
 
 #include "sectionengine/TORVELCALCOFORM.h"
 #include "sectionengine/tests/Engine.h"
+#include "sectionengine/tests/Punktlage.h"
 
 using namespace torvel::section;
 
@@ -249,6 +250,9 @@ TEST(OFORM, OrdersThroughTheEngine) {
         Einheitsspannungen ESP;
         Querschnittswerte w;
         f.rechne(ESP, w);
+        // Every point the driver writes lies on a plate, but the rail point of 103 without its
+        // rail.
+        EXPECT_EQ(punktzahl(ESP), f.code == 103 ? f.nres - 1 : f.nres);
         const auto soll = ergebniszeilen(float(f.code), 0, w, {}, ESP, f.nres);
         EXPECT_EQ(engineLauf(f.auftrag), soll);
         EXPECT_EQ(soll.size(), 18u + 7u * f.nres);
