@@ -42,9 +42,11 @@ Installation::Installation()
     platform::ensureApplication();
     vorher_ = fs::current_path();
     fs::create_directories(exefiles);
-    fs::create_directories(daten);
-    fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE", daten / "TEXTE",
-             fs::copy_options::recursive);
+    fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data", daten, fs::copy_options::recursive);
+    // The question box's own caption file, where the shipped texts do not hold it yet.
+    for (const char* sprache : {"D", "E", "F"})
+        if (!fs::exists(daten / "TEXTE" / (std::string("Form7.") + sprache)))
+            schreiben(daten / "TEXTE" / (std::string("Form7.") + sprache), "\"#1\"\r\n\"Form7$Form7\"\r\n");
     schreiben(exefiles / "TorvelHub.conf", "update-url=ftp://nowhere.invalid/\n");
     fs::current_path(exefiles);
 }
@@ -71,6 +73,8 @@ void Installation::sprache(const std::string& eintrag) const {
 }
 
 std::unique_ptr<TORVEL> Installation::launcher() const {
+    // Every launcher is started in exefiles; the one before may have left another folder current.
+    fs::current_path(exefiles);
     auto fenster = std::make_unique<TORVEL>();
     fenster->programmende = [] {};
     fenster->Form_Load();

@@ -27,8 +27,8 @@ void schreiben(const fs::path& datei, const std::string& inhalt);
 // Runs the event loop until the condition holds or the time has passed.
 bool warten(const std::function<bool()>& bedingung, int millisekunden);
 
-// <root>/exefiles is the current folder, <root>/Daten the data folder with the shipped
-// TEXTE. The update address of TorvelHub.conf is refused, so no start reaches the network.
+// <root>/exefiles is the current folder, <root>/Daten the data folder, a copy of the shipped
+// data. The update address of TorvelHub.conf is refused, so no start reaches the network.
 class Installation {
 public:
     Installation();

@@ -1,1 +1,585 @@
+// The launcher window in a test installation: start-up states, users, language, projects and
+// program starts (stand-in programs record what each start leaves).
+#include "launcher/TORVEL.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include <gtest/gtest.h>
+
+#include "launcher/Benutzerdatei.h"
+#include "launcher/tests/LauncherFixture.h"
+
+namespace torvel::launcher {
+namespace {
+
+using test::dateiinhalt;
+using test::schreiben;
+namespace fs = std::filesystem;
+
+class Launcher : public ::testing::Test {
+protected:
+    template <class T = QWidget>
+    T* c(const char* name, int index = -1) {
+        T* w = fenster->control<T>(name, index);
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    bool gezeigt(const char* name, int index = -1) { return !c(name, index)->isHidden(); }
+    std::string text(const char* name) {
+        QWidget* w = c(name);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text().toStdString();
+        return {};
+    }
+    void tippen(const char* name, const std::string& s) { c<QLineEdit>(name)->setText(QString::fromStdString(s)); }
+    void wählen(const char* combo, const std::string& eintrag) {
+        auto* box = c<QComboBox>(combo);
+        const int i = box->findText(QString::fromStdString(eintrag));
+        ASSERT_GE(i, 0) << eintrag;
+        box->setCurrentIndex(i);
+    }
+    std::vector<std::string> einträge(const char* combo) {
+        std::vector<std::string> v;
+        auto* box = c<QComboBox>(combo);
+        for (int i = 0; i < box->count(); ++i) v.push_back(box->itemText(i).toStdString());
+        return v;
+    }
+    void starten() { fenster = inst.launcher(); }
+    void TearDown() override {
+        if (HasFailure())
+            for (const auto& s : inst.dialogs.shown()) std::cerr << "shown: " << s.text << "\n";
+    }
+    bool gemeldet(const std::string& text) { return inst.dialogs.wasShown(text); }
+
+    test::Installation inst;
+    std::unique_ptr<TORVEL> fenster;
+};
+
+TEST_F(Launcher, FirstStartWithoutLanguageOffersOnlyTheLanguageCombo) {
+    starten();
+    EXPECT_FALSE(gezeigt("Passwortframe"));
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+    EXPECT_EQ(c<QComboBox>("Sprachcombo")->currentIndex(), -1);
+    EXPECT_TRUE(fenster->Oberflächensprache.empty());
+    // The data folder tree is there.
+    for (const char* o : {"TEXTE", "DATENBANK/EKatze", "DATENBANK/ZKatze", "DATENBANK/WKatze",
+                          "EPROJEKTE", "ZPROJEKTE"})
+        EXPECT_TRUE(fs::is_directory(inst.daten / o)) << o;
+    EXPECT_TRUE(text("KOPFlabel").ends_with("  7.1.3"));
+
+    bool abbrechen = false;
+    fenster->Sprachcombo_Validate(abbrechen);
+    EXPECT_TRUE(abbrechen);
+    EXPECT_TRUE(gemeldet("Sprachwahl erforderlich / Choose Language first"));
+}
+
+TEST_F(Launcher, ChoosingTheFirstLanguageRestartsTheLauncher) {
+    inst.standins();
+    starten();
+    wählen("Sprachcombo", "E - English");
+    EXPECT_EQ(fenster->Oberflächensprache, "E");
+    EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"E - English\"\r\n");
+    const std::string neu = inst.aufzeichnung("TorvelHub");
+    EXPECT_NE(neu.find("folder=" + inst.exefiles.string()), std::string::npos) << neu;
+    // No user file yet: no hand-over file.
+    EXPECT_TRUE(neu.ends_with("handover=")) << neu;
+    EXPECT_TRUE(test::warten([&] { return fenster->beendet(); }, 1000));
+
+    // The new launcher comes up in English, in the first-use state.
+    fenster = inst.launcher();
+    EXPECT_EQ(fenster->Oberflächensprache, "E");
+    EXPECT_EQ(text("Bearbeiterlabel"), "User");
+    EXPECT_EQ(text("Bearbeitercombo"), "Administrator");
+    EXPECT_TRUE(gezeigt("Passwort1"));
+    EXPECT_TRUE(gezeigt("Passwort2"));
+}
+
+TEST_F(Launcher, FirstUseStoresTheAdministratorsPassword) {
+    inst.sprache();
+    starten();
+    EXPECT_TRUE(gezeigt("Passwortframe"));
+    EXPECT_TRUE(gezeigt("Passwort0"));
+    EXPECT_FALSE(gezeigt("PWchange"));
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+    EXPECT_EQ(text("Bearbeiterlabel"), "Bearbeiter");
+
+    tippen("Passwort1", "kurz5");
+    fenster->Passwort1_LostFocus();
+    EXPECT_TRUE(gemeldet("mindestens 6 Zeichen"));
+    EXPECT_TRUE(text("Passwort1").empty());
+    EXPECT_FALSE(fs::exists(inst.daten / "inifile1"));
+
+    tippen("Passwort1", "geheim1");
+    fenster->Passwort1_LostFocus();
+    tippen("Passwort2", "geheim2");
+    fenster->Passwort2_LostFocus();
+    EXPECT_TRUE(gemeldet("stimmen nicht überein"));
+    EXPECT_FALSE(fs::exists(inst.daten / "inifile1"));
+
+    tippen("Passwort1", "geheim1");
+    fenster->Passwort1_LostFocus();
+    tippen("Passwort2", "geheim1");
+    fenster->Passwort2_KeyUp();
+    ASSERT_TRUE(fs::exists(inst.daten / "inifile1"));
+    EXPECT_TRUE(fenster->angemeldet());
+    EXPECT_TRUE(gezeigt("adminframe"));
+    EXPECT_TRUE(gezeigt("Weiterleitframe"));
+    EXPECT_FALSE(gezeigt("Passwort1"));
+    EXPECT_TRUE(gezeigt("PWchange"));
+    Benutzerdatei datei(inst.daten / "inifile1");
+    ASSERT_EQ(datei.benutzer().size(), 1u);
+    EXPECT_TRUE(datei.prüfen("Administrator", "geheim1"));
+}
+
+TEST_F(Launcher, LogInWithAndWithoutPersonalPassword) {
+    inst.sprache();
+    Benutzerdatei datei(inst.daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    datei.hinzufügen("Zora", zufallspasswortteil());
+    datei.hinzufügen("Bert", passworthash("bertpw"));
+    starten();
+    EXPECT_TRUE(text("Bearbeitercombo").empty());
+    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Bert", "Zora"}));
+    EXPECT_FALSE(gezeigt("Passwort1"));
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+
+    // The password box clicked before a user is chosen.
+    fenster->Passwort1_Click();
+    EXPECT_TRUE(gemeldet("zuerst einen Bearbeiter"));
+    fenster->Passwort1_LostFocus();
+
+    wählen("Bearbeitercombo", "Zora");
+    EXPECT_TRUE(fenster->angemeldet());
+    EXPECT_TRUE(gezeigt("Weiterleitframe"));
+    EXPECT_FALSE(gezeigt("PWchange"));
+    EXPECT_FALSE(gezeigt("adminframe"));
+
+    wählen("Bearbeitercombo", "Bert");
+    EXPECT_FALSE(fenster->angemeldet());
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+    EXPECT_TRUE(gezeigt("Passwort1"));
+    tippen("Passwort1", "falsch1");
+    fenster->Passwort1_LostFocus();
+    EXPECT_TRUE(gemeldet("Falsches Passwort"));
+    EXPECT_FALSE(fenster->angemeldet());
+    tippen("Passwort1", "bertpw");
+    fenster->Passwort1_LostFocus();
+    EXPECT_TRUE(fenster->angemeldet());
+    EXPECT_TRUE(gezeigt("Weiterleitframe"));
+    EXPECT_TRUE(gezeigt("PWchange"));
+    EXPECT_FALSE(gezeigt("adminframe"));
+
+    // Change of the own password.
+    c<QPushButton>("PWchange")->click();
+    EXPECT_TRUE(gezeigt("Passwort2"));
+    tippen("Passwort1", "bertneu");
+    fenster->Passwort1_LostFocus();
+    tippen("Passwort2", "bertneu");
+    fenster->Passwort2_LostFocus();
+    EXPECT_TRUE(datei.prüfen("Bert", "bertneu"));
+    EXPECT_FALSE(datei.prüfen("Bert", "bertpw"));
+}
+
+TEST_F(Launcher, AdministratorAddsAndRemovesUsers) {
+    fenster = inst.alsAdministrator();
+    ASSERT_TRUE(gezeigt("adminframe"));
+    Benutzerdatei datei(inst.daten / "inifile1");
+
+    c<QPushButton>("NeuerUser")->click();
+    EXPECT_TRUE(gemeldet("Bitte geben Sie den Namen des Bearbeiters ein"));
+
+    // Without personal password.
+    tippen("Username", "Meier, Hans");
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    c<QPushButton>("NeuerUser")->click();
+    EXPECT_TRUE(gemeldet("ohne Passwort angelegt"));
+    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Meier, Hans"}));
+    c<QPushButton>("NeuerUser")->click();
+    EXPECT_TRUE(gemeldet("bereits vorhanden"));
+
+    // With a password, typed twice by the Administrator.
+    tippen("Username", "Petra");
+    c<QCheckBox>("PWCheckbox")->setChecked(true);
+    c<QPushButton>("NeuerUser")->click();
+    EXPECT_TRUE(gezeigt("Passwort2"));
+    tippen("Passwort1", "petra12");
+    fenster->Passwort1_LostFocus();
+    tippen("Passwort2", "petra12");
+    fenster->Passwort2_LostFocus();
+    EXPECT_TRUE(datei.prüfen("Petra", "petra12"));
+    EXPECT_TRUE(text("Username").empty());
+
+    // A name that cannot be a folder name is refused.
+    tippen("Username", "../Etc");
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    c<QPushButton>("NeuerUser")->click();
+    EXPECT_EQ(einträge("Bearbeitercombo").size(), 3u);
+
+    tippen("Username", "Administrator");
+    c<QPushButton>("Userkill")->click();
+    EXPECT_TRUE(gemeldet("Administrator kann nicht gelöscht"));
+    tippen("Username", "Niemand");
+    c<QPushButton>("Userkill")->click();
+    EXPECT_TRUE(gemeldet("nicht in der Liste"));
+
+    tippen("Username", "Petra");
+    inst.dialogs.queueAnswer(platform::vbNo);
+    c<QPushButton>("Userkill")->click();
+    EXPECT_EQ(text("Username"), "Petra");
+    EXPECT_EQ(datei.benutzer().size(), 3u);
+    inst.dialogs.queueAnswer(platform::vbYes);
+    c<QPushButton>("Userkill")->click();
+    EXPECT_TRUE(text("Username").empty());
+    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Meier, Hans"}));
+    EXPECT_FALSE(datei.prüfen("Petra", "petra12"));
+
+    // A new launcher: the user without password logs in by picking the name.
+    fenster = inst.launcher();
+    wählen("Bearbeitercombo", "Meier, Hans");
+    EXPECT_TRUE(fenster->angemeldet());
+}
+
+TEST_F(Launcher, CorruptUserFileIsReportedDeletedAndEndsTheLauncher) {
+    inst.sprache();
+    schreiben(inst.daten / "inifile1", "123456789\r\n");
+    starten();
+    EXPECT_TRUE(gemeldet("Passwort korrupt - Neu starten / start again!"));
+    EXPECT_FALSE(fs::exists(inst.daten / "inifile1"));
+    EXPECT_TRUE(fenster->beendet());
+    // The next start is the first use.
+    fenster = inst.launcher();
+    EXPECT_TRUE(gezeigt("Passwort2"));
+    EXPECT_EQ(text("Bearbeitercombo"), "Administrator");
+}
+
+TEST_F(Launcher, ReturnWithHandOverLogsTheUserInAgain) {
+    inst.sprache("E - English");
+    Benutzerdatei datei(inst.daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    datei.hinzufügen("Meier, Hans", passworthash("meierpw"));
+    // A child program hands the comma back as "??"; two items: no update check.
+    schreiben(inst.daten / "inifile2", "\"Meier?? Hans\"\r\n\"D\"\r\n");
+    starten();
+    EXPECT_FALSE(fs::exists(inst.daten / "inifile2"));
+    EXPECT_EQ(text("Bearbeitercombo"), "Meier, Hans");
+    EXPECT_EQ(fenster->Oberflächensprache, "D");
+    EXPECT_EQ(text("Sprachcombo"), "D - Deutsch");
+    EXPECT_TRUE(fenster->angemeldet());
+    EXPECT_TRUE(gezeigt("Weiterleitframe"));
+    EXPECT_TRUE(gezeigt("PWchange"));
+    EXPECT_FALSE(gezeigt("Passwort1"));
+    EXPECT_FALSE(gezeigt("adminframe"));
+    EXPECT_EQ(text("Bearbeiterlabel"), "Bearbeiter");
+}
+
+TEST_F(Launcher, HandOverGrantsNoAdministrationAndNoUnknownUser) {
+    inst.sprache();
+    Benutzerdatei datei(inst.daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    schreiben(inst.daten / "inifile2", "\"Administrator\"\r\n\"D\"\r\n");
+    starten();
+    EXPECT_TRUE(fenster->angemeldet());
+    EXPECT_TRUE(gezeigt("Weiterleitframe"));
+    EXPECT_FALSE(gezeigt("adminframe"));
+    EXPECT_FALSE(gezeigt("PWchange"));
+    // The same language again shows the password boxes, but sets no password.
+    wählen("Sprachcombo", "D - Deutsch");
+    fenster->Sprachcombo_Click();
+    tippen("Passwort1", "fremdes");
+    tippen("Passwort2", "fremdes");
+    fenster->Passwort2_LostFocus();
+    EXPECT_TRUE(datei.prüfen("Administrator", "geheim1"));
+    EXPECT_FALSE(gezeigt("adminframe"));
+    // Updating needs the Administrator's own log-in.
+    c<QPushButton>("Updaten")->click();
+    EXPECT_TRUE(gemeldet("nur der Administrator"));
+    // Logging in with the password gives the administration.
+    wählen("Bearbeitercombo", "Administrator");
+    fenster->Bearbeitercombo_Click();
+    tippen("Passwort1", "geheim1");
+    fenster->Passwort1_LostFocus();
+    EXPECT_TRUE(gezeigt("adminframe"));
+
+    // A user who is not in the user file is not logged in.
+    schreiben(inst.daten / "inifile2", "\"Eindringling\"\r\n\"D\"\r\n");
+    fenster = inst.launcher();
+    EXPECT_FALSE(fenster->angemeldet());
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+    EXPECT_TRUE(text("Bearbeitercombo").empty());
+}
+
+TEST_F(Launcher, HandOverWithEmptyUserLeavesTheWorkAreaHidden) {
+    inst.sprache();
+    Benutzerdatei datei(inst.daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    schreiben(inst.daten / "inifile2", "\"\"\r\n\"D\"\r\n\"0\"\r\n");
+    starten();
+    EXPECT_FALSE(fenster->angemeldet());
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+    EXPECT_TRUE(text("Bearbeitercombo").empty());
+}
+
+TEST_F(Launcher, StartsWriteTheHandOverAndEndTheLauncher) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    c<QPushButton>("Datenbank")->click();
+    const std::string aufzeichnung = inst.aufzeichnung("TorvelStore");
+    EXPECT_EQ(aufzeichnung, "folder=" + inst.exefiles.string() +
+                                "\nhandover=\"Administrator\"\r\n\"D\"\r\n");
+    EXPECT_TRUE(fenster->beendet());
+    EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"D - Deutsch\"\r\n");
+
+    const std::pair<const char*, const char*> knöpfe[] = {
+        {"Konstruktionsregeln", "TorvelCodex"}, {"Querschnitte", "TorvelSect"}, {"RadSchiene", "TorvelTrack"}};
+    for (const auto& [knopf, programm] : knöpfe) {
+        fenster = inst.alsAdministrator();
+        c<QPushButton>(knopf)->click();
+        EXPECT_NE(inst.aufzeichnung(programm).find("handover=\"Administrator\""), std::string::npos)
+            << programm;
+    }
+}
+
+TEST_F(Launcher, EditingANewProjectCreatesItsFolderAndStartsTheProjectProgram) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    c<QRadioButton>("Option1", 1)->setChecked(true);
+    tippen("Projektname", "Halle 7");
+    fenster->Projektname_LostFocus();
+    c<QPushButton>("Projektkommand", 0)->click();
+    EXPECT_TRUE(fs::is_directory(inst.daten / "ZPROJEKTE" / "Halle 7"));
+    EXPECT_EQ(inst.aufzeichnung("TorvelDuo"),
+              "folder=" + inst.exefiles.string() +
+                  "\nhandover=\"Administrator\"\r\n\"D\"\r\n\"Halle 7\"\r\n");
+
+    // The sample project of the shipped data opens in TorvelSolo.
+    fenster = inst.alsAdministrator();
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    wählen("Projektcombo", "sample");
+    c<QPushButton>("Projektkommand", 0)->click();
+    EXPECT_NE(inst.aufzeichnung("TorvelSolo").find("\"sample\""), std::string::npos);
+}
+
+TEST_F(Launcher, EditChecksItsInputsBeforeStartingAnything) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    auto* bearbeite = c<QPushButton>("Projektkommand", 0);
+    fenster->Projektname_GotFocus();
+    EXPECT_TRUE(gemeldet("zuerst Einträgerkran oder Zweiträgerkran"));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    bearbeite->click();
+    EXPECT_TRUE(gemeldet("Bitte wählen Sie ein Projekt oder geben Sie"));
+    tippen("Projektname", "sample");
+    bearbeite->click();
+    EXPECT_TRUE(gemeldet("gibt es bereits"));
+    wählen("Projektcombo", "sample");
+    tippen("Projektname", "neu");
+    bearbeite->click();
+    EXPECT_TRUE(gemeldet("nicht beides"));
+    EXPECT_TRUE(text("Projektname").empty());
+
+    tippen("Projektname", "Kran/1");
+    fenster->Projektname_LostFocus();
+    EXPECT_TRUE(gemeldet("in einem Ordnernamen nicht stehen darf: \r\n     /"));
+    tippen("Projektname", "..");
+    bearbeite->click();
+    EXPECT_TRUE(gemeldet("in einem Ordnernamen nicht stehen darf: \r\n     ."));
+
+    tippen("Projektname", "Updaten");
+    bearbeite->click();
+    EXPECT_TRUE(gezeigt("Updaten"));
+    EXPECT_FALSE(fenster->beendet());
+    EXPECT_FALSE(fs::exists(inst.exefiles / "TorvelSolo.record"));
+}
+
+TEST_F(Launcher, ProgramStartNeedsALoggedInUserAndAnInstalledProgram) {
+    inst.sprache();
+    Benutzerdatei datei(inst.daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    starten();
+    fenster->Programmknopf_Click(Programm::Store);
+    EXPECT_TRUE(gemeldet("Bitte melden Sie sich zuerst an"));
+
+    fenster = inst.alsAdministrator();
+    c<QPushButton>("Datenbank")->click();
+    EXPECT_TRUE(gemeldet("TorvelStore fehlt/missing!"));
+    EXPECT_FALSE(fenster->beendet());
+    EXPECT_FALSE(fs::exists(inst.daten / "inifile2"));
+}
+
+class Projektliste16 : public Launcher {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 16; ++i) {
+            const std::string flags = i <= 5 ? "-1,0,0" : i <= 10 ? "0,-1,0" : "0,0,-1";
+            schreiben(inst.daten / "EPROJEKTE" / ("P" + std::to_string(100 + i)) / "Basisdaten",
+                      "\"M\",\"1.1.2024\"," + flags + "," + std::to_string(i * 40) + "\r\n");
+        }
+        fs::remove_all(inst.daten / "EPROJEKTE" / "P116" / "Basisdaten");
+        fenster = inst.alsAdministrator();
+    }
+};
+
+TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
+    // The shipped sample makes 17 single-girder projects.
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    EXPECT_EQ(einträge("Projektcombo").size(), 17u);
+    EXPECT_EQ(einträge("Projektcombo").front(), "P101");
+    EXPECT_TRUE(gezeigt("FilterFrame"));
+    EXPECT_EQ(einträge("Krantypcombo"),
+              (std::vector<std::string>{"Einträgerkran mit Untergurtkatze", "Winkelkatzkran",
+                                        "Einträger-Hängekran"}));
+    EXPECT_EQ(c<QComboBox>("Krantypcombo")->currentIndex(), -1);
+    EXPECT_EQ(c<QComboBox>("Projektcombo")->font().pointSize(), 14);
+
+    wählen("Krantypcombo", "Winkelkatzkran");
+    EXPECT_EQ(einträge("Projektcombo"),
+              (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110"}));
+    // Capacity 10 to 20 t (values 101 to 200) of that type: P106 (240) is out.
+    wählen("Tragfähigkeitscombo", ">10 - 20 to");
+    EXPECT_TRUE(einträge("Projektcombo").empty());
+    wählen("Tragfähigkeitscombo", ">20 - 50 to");
+    EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110"}));
+    // Choosing a crane type clears the capacity class.
+    wählen("Krantypcombo", "Einträgerkran mit Untergurtkatze");
+    EXPECT_EQ(c<QComboBox>("Tragfähigkeitscombo")->currentIndex(), -1);
+    EXPECT_EQ(einträge("Projektcombo").size(), 6u);  // P101..P105 and the sample
+
+    // The double-girder family has no projects: no filters.
+    c<QRadioButton>("Option1", 1)->setChecked(true);
+    EXPECT_FALSE(gezeigt("FilterFrame"));
+    EXPECT_TRUE(einträge("Projektcombo").empty());
+}
+
+TEST_F(Projektliste16, FifteenProjectsShowNoFilter) {
+    fs::remove_all(inst.daten / "EPROJEKTE" / "P115");
+    fs::remove_all(inst.daten / "EPROJEKTE" / "P116");
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    EXPECT_EQ(einträge("Projektcombo").size(), 15u);
+    EXPECT_FALSE(gezeigt("FilterFrame"));
+}
+
+TEST_F(Projektliste16, CopyAndDeleteWithTheQuestionBox) {
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    auto* kopiere = c<QPushButton>("Projektkommand", 1);
+    auto* lösche = c<QPushButton>("Projektkommand", 2);
+    kopiere->click();
+    EXPECT_TRUE(gemeldet("Bitte wählen Sie zuerst ein Projekt"));
+    wählen("Projektcombo", "P101");
+    kopiere->click();
+    EXPECT_TRUE(gemeldet("Namen der Kopie"));
+    tippen("Projektname", "P102");
+    kopiere->click();
+    EXPECT_TRUE(gemeldet("gibt es bereits"));
+    wählen("Projektcombo", "P101");
+    tippen("Projektname", "P101 Kopie");
+    kopiere->click();
+    EXPECT_TRUE(gemeldet("Das Projekt wurde kopiert."));
+    EXPECT_EQ(dateiinhalt(inst.daten / "EPROJEKTE" / "P101 Kopie" / "Basisdaten"),
+              dateiinhalt(inst.daten / "EPROJEKTE" / "P101" / "Basisdaten"));
+    EXPECT_EQ(einträge("Projektcombo").size(), 18u);
+    EXPECT_TRUE(text("Projektcombo").empty());
+
+    // No answer keeps the project; the question is asked with No as default.
+    fs::create_directories(inst.daten / "EPROJEKTE" / "P101 Kopie" / "optimierung");
+    wählen("Projektcombo", "P101 Kopie");
+    inst.dialogs.queueAnswer(platform::vbNo);
+    lösche->click();
+    EXPECT_TRUE(fs::exists(inst.daten / "EPROJEKTE" / "P101 Kopie"));
+    EXPECT_TRUE(gemeldet("Wollen Sie wirklich löschen?"));
+    inst.dialogs.queueAnswer(platform::vbYes);
+    lösche->click();
+    EXPECT_FALSE(fs::exists(inst.daten / "EPROJEKTE" / "P101 Kopie"));
+    EXPECT_EQ(einträge("Projektcombo").size(), 17u);
+
+    // A project without optimierung cannot be deleted: message 22, list unchanged.
+    wählen("Projektcombo", "P102");
+    inst.dialogs.queueAnswer(platform::vbYes);
+    lösche->click();
+    EXPECT_TRUE(gemeldet("nicht gefunden oder gelöscht"));
+    EXPECT_EQ(einträge("Projektcombo").size(), 17u);
+}
+
+TEST_F(Projektliste16, ChosenProjectShowsItsAdditionalTexts) {
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    wählen("Projektcombo", "sample");
+    EXPECT_TRUE(gezeigt("Zusatztext"));
+    EXPECT_EQ(c<QPlainTextEdit>("Zusatztext")->toPlainText().toStdString(),
+              "Auftrag:  Musterauftrag 4711\nZeichnung:  Zeichnung 0815");
+    fenster->Zusatztext_LostFocus();
+    EXPECT_FALSE(gezeigt("Zusatztext"));
+    wählen("Projektcombo", "P103");
+    EXPECT_FALSE(gezeigt("Zusatztext"));
+}
+
+TEST_F(Launcher, UpdaterStartAsAdministratorOnly) {
+    inst.standins();
+    inst.sprache();
+    Benutzerdatei datei(inst.daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    datei.hinzufügen("Zora", zufallspasswortteil());
+    starten();
+    wählen("Bearbeitercombo", "Zora");
+    fenster->Updaten_Click();
+    EXPECT_TRUE(gemeldet("nur der Administrator"));
+    EXPECT_FALSE(fs::exists(inst.daten / "iniupdate"));
+
+    fenster = inst.alsAdministrator();
+    fenster->Updaten_Click();
+    EXPECT_EQ(dateiinhalt(inst.daten / "iniupdate"), "Löschen\r\n");
+    EXPECT_NE(inst.aufzeichnung("TorvelPatch").find("handover=\"Administrator\"\r\n\"D\"\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(fenster->beendet());
+
+    // The next start without hand-over clears the mark.
+    fs::remove(inst.daten / "inifile2");
+    fenster = inst.launcher();
+    EXPECT_FALSE(fs::exists(inst.daten / "iniupdate"));
+}
+
+TEST_F(Launcher, LanguageSwitchOfALoggedInUserHandsTheUserOver) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    wählen("Sprachcombo", "F - Francais");
+    EXPECT_NE(inst.aufzeichnung("TorvelHub").find("handover=\"Administrator\"\r\n\"F\"\r\n"),
+              std::string::npos);
+    EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"F - Francais\"\r\n");
+    EXPECT_TRUE(test::warten([&] { return fenster->beendet(); }, 1000));
+
+    // The same language again reloads the texts and restarts nothing.
+    fs::remove(inst.exefiles / "TorvelHub.record");
+    fenster = inst.launcher();
+    EXPECT_EQ(text("Bearbeiterlabel"), "Utilisateur");
+    fenster->Sprachcombo_Click();
+    EXPECT_FALSE(fenster->beendet());
+    EXPECT_TRUE(inst.aufzeichnung("TorvelHub", 300).empty());
+}
+
+TEST_F(Launcher, SupportMailWithoutMailProgramShowsMessages100And101) {
+    inst.sprache();
+    starten();
+    EXPECT_EQ(text("mailaufruf"), "support@torvel.example");
+    // No desktop mail handler can be asked without xdg-mime.
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    fenster->mailaufruf_Click();
+    qputenv("PATH", pfad);
+    EXPECT_TRUE(gemeldet("Es wurde kein Mailprogramm gefunden.\r\nBitte schreiben Sie"));
+}
+
+}  // namespace
+}  // namespace torvel::launcher
