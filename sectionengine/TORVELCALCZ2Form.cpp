@@ -6,8 +6,10 @@ namespace torvel::section {
 
 namespace {
 
-constexpr int ZWEITE_ZELLE = 1;  // cell numbers: the second cell is cell 1,
-constexpr int HAUPTZELLE = 2;    // the main cell between web 1 and the middle web cell 2
+// The second cell is cell 1 (Plattenfolge::ring), the main cell between web 1
+// and the middle web cell 2.
+constexpr int HAUPTZELLE = 2;
+constexpr int GLIED_316 = 5;  // index of K2Z11ST among the members
 
 // Stress points of the members in code order (311 .. 319); 316 .. 319 carry
 // the top flange at the St5 line as point NPUNKT - 4.
@@ -79,7 +81,8 @@ void zweizeller(int glied, const Kastenmasse& k, const Steifen& st, float SB, fl
     if (st.mitte) {
         // St5 line in the middle of the main cell; 316 measures it from web 1's centre line.
         const Steife& R = *st.mitte;
-        const float y5 = glied == 5 ? -(k.AS / 2 + k.TS1 / 2 + k.TS2 / 2) : -(k.AS / 2 + k.TS2 / 2);
+        const float y5 =
+            glied == GLIED_316 ? -(k.AS / 2 + k.TS1 / 2 + k.TS2 / 2) : -(k.AS / 2 + k.TS2 / 2);
         m.IZELL(f.ring(k.TO, 0, zTO, y5, zTO), 1) = HAUPTZELLE;
         f.offen(-R[3], y5 + R[2], zU - R[1], y5, zU - R[1]);
         f.offen(-R[3], y5, zU - R[1], y5, zU);

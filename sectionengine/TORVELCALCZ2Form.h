@@ -8,8 +8,8 @@
 // HSV: height of web 1 and the middle web times the cosine of the web angle;
 // TS2: the middle web; ST1, ST3 on web 1, ST2, ST4 on the middle web, ST5
 // always the last record; MIRROR other than 1 mirrors the section about its
-// vertical axis. YS is measured from the middle of the bottom flange, YM from
-// the middle web.
+// vertical axis. YS is measured from the middle of the bottom flange (which
+// mirrors with the section), YM from the middle web.
 
 #include "sectionengine/TORVELCALCFORM.h"
 
