@@ -4,11 +4,13 @@ namespace torvel::section {
 
 namespace {
 
-constexpr float ABST_KEHLE =
-    0.223368f;  // centroid of a fillet from each of its faces, per unit radius
-constexpr float ABST_HALBKEHLE = 0.111684f;  // the same for the rounded flange tips of radius R/2
+// Distance of a fillet's centroid from each of its faces, per unit radius;
+// half of it for the rounded flange tips of radius R/2.
+constexpr float ABST_KEHLE = 0.223368f;
+constexpr float ABST_HALBKEHLE = 0.111684f;
 
-// Tables of a section without cells and without fillets at a plate node.
+// Empty tables. The kernel adds no fillets at a plate node here: these
+// routines correct for their fillets between QUER1 and QUER2.
 void beginne(Querschnittsmodell& m, int nbl, int nzell) {
     WALZPROFIL.IKEHLE = 0;
     m.BLECH.leeren(nbl);
