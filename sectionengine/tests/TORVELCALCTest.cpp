@@ -217,14 +217,24 @@ TEST_F(Lauf, BoxOnRolledProfileCountsTheFilletsAboutTheNewCentroid) {
     EXPECT_NEAR(w[6], IY, IY * 5e-6);
     EXPECT_NEAR(w[9], -(zs + H - TU), 1e-3);
     EXPECT_NEAR(w[11], 0, 1e-3);  // symmetric: the shear centre stays on the axis
-    // Free tips of the lower flange carry no shear; the web foot carries both flange halves.
+    // Free tips of the lower flange carry no shear.
     EXPECT_EQ(w[18 + 2], 0);
     EXPECT_EQ(w[18 + 7 * 4 + 2], 0);
 
-    // Without the fillets' own shift to the new centroid IY came out clearly low.
+    // Static moments of the plates about their own centroid (the fillets are no plates),
+    // divided by IY with the fillets: the profile web's foot carries the lower flange; its
+    // flow enters the box at the axis and splits evenly, so the box web foot gets half of
+    // the profile part and its half bottom flange.
     teile.pop_back();
     double zs0 = 0;
     const double IY0 = flaechenmoment(teile, zs0);
+    const double sFlansch = BU * TU * (-hP - zs0);
+    const double sProfil = sFlansch + (hP - TU) * S * (-hP / 2 - zs0);
+    const double sStegfuss = sProfil / 2 + BU / 2 * TU * (0 - zs0);
+    EXPECT_NEAR(w[18 + 7 * 8 + 2], -sFlansch / S / w[6], std::fabs(sFlansch / S / w[6]) * 1e-4);
+    EXPECT_NEAR(w[18 + 7 * 1 + 2], -sStegfuss / TS / w[6], std::fabs(sStegfuss / TS / w[6]) * 1e-4);
+
+    // Without the fillets' own shift to the new centroid IY came out clearly low.
     double A0 = 0;
     for (const Teil& t : teile) A0 += t.A;
     const double dZ = (H / 2 + zs0 - TU / 2) * AF / (A0 + AF);
