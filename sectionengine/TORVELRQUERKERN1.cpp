@@ -144,6 +144,57 @@ float streifentorsion(float dx, float TO) {
     return (c * c * c * c) * (rho * k);
 }
 
+// Deflection under the load of the half model per unit load: 49 beam elements
+// dx long on vertical and rotational springs, summed in single precision and
+// solved in double. Degrees of freedom: 1 the support's rotation, 2k and
+// 2k + 1 deflection and rotation of node k, 98 the load point's deflection.
+float durchbiegung(float dx, float eir, float ksp, float krot, float LQ) {
+    // Column-major as the solver takes it.
+    std::array<float, NFG * NFG> KSYS{};
+    std::array<double, NFG * NFG> ASYS{};
+    std::array<double, NFG> BSYS{};
+    std::array<int, NFG> IPIV{};
+    auto K = [&KSYS](int i, int j) -> float& { return KSYS[(j - 1) * NFG + (i - 1)]; };
+
+    Elementmatrix KEL;
+    QUERSPANNUNG1(KEL, dx, eir);
+
+    for (int k = 1; k <= 48; ++k) {
+        K(2 * k, 2 * k) = ksp;
+        K(2 * k + 1, 2 * k + 1) = krot;
+    }
+    K(NFG, NFG) = ksp / 2;
+
+    for (int k = 1; k <= 47; ++k)
+        for (int i = 1; i <= 4; ++i)
+            for (int j = 1; j <= 4; ++j)
+                K(2 * k - 1 + i, 2 * k - 1 + j) =
+                    K(2 * k - 1 + i, 2 * k - 1 + j) + KEL[i - 1][j - 1];
+
+    // Support: deflection held, rotation restrained by a spring.
+    K(1, 1) = (eir * 4) / 2000;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) K(i, j) = K(i, j) + KEL[i][j];
+
+    // Load point: rotation held by symmetry.
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) K(95 + i, 95 + j) = K(95 + i, 95 + j) + KEL[i - 1][j - 1];
+
+    // The rail beyond the model, on the degrees of freedom of element 0.
+    const float lr = (LQ - dx * 100) / 2;
+    if (lr > dx) QUERSPANNUNG1(KEL, lr, eir);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) K(i, j) = K(i, j) + KEL[i][j];
+
+    for (int n = 0; n < NFG * NFG; ++n) ASYS[n] = KSYS[n];
+    BSYS[NFG - 1] = 0.5f;  // half the unit load on the half model
+    const int n = NFG;
+    const int nrhs = 1;
+    int info = 0;
+    dgesv_(&n, &nrhs, ASYS.data(), &n, IPIV.data(), BSYS.data(), &n, &info);
+    return static_cast<float>(BSYS[NFG - 1]);
+}
+
 }  // namespace
 
 void QUERSPANNUNG(float TO, const Steife& STEIFE, float SB, float SH, float BW,
@@ -167,60 +218,12 @@ void QUERSPANNUNG(float TO, const Steife& STEIFE, float SB, float SH, float BW,
     const float eif = core::EMODUL * ifl;
     const float gitf = core::GMODUL * streifentorsion(dx, TO);
 
-    // The free flange strip as springs: deflection by its bending over ah, rotation by its torsion.
+    // The free flange strip as springs: deflection by its bending over ah, rotation by its
+    // torsion. Without a beam the half load rests on the half spring of the load point.
     const float ksp = ((eif * 4) / (ah * ah)) / (BW - (ah * 4) / 3);
     const float krot = (gitf * 2) / ah;
 
-    float w = 0;
-    if (eir == 0) {
-        // No beam: the half load rests on the half spring of the load point alone.
-        w = 0.5f / (ksp / 2);
-    } else {
-        // Column-major as the solver takes it.
-        std::array<float, NFG * NFG> KSYS{};
-        std::array<double, NFG * NFG> ASYS{};
-        std::array<double, NFG> BSYS{};
-        std::array<int, NFG> IPIV{};
-        auto K = [&KSYS](int i, int j) -> float& { return KSYS[(j - 1) * NFG + (i - 1)]; };
-
-        Elementmatrix KEL;
-        QUERSPANNUNG1(KEL, dx, eir);
-
-        for (int k = 1; k <= 48; ++k) {
-            K(2 * k, 2 * k) = ksp;
-            K(2 * k + 1, 2 * k + 1) = krot;
-        }
-        K(NFG, NFG) = ksp / 2;
-
-        for (int k = 1; k <= 47; ++k)
-            for (int i = 1; i <= 4; ++i)
-                for (int j = 1; j <= 4; ++j)
-                    K(2 * k - 1 + i, 2 * k - 1 + j) =
-                        K(2 * k - 1 + i, 2 * k - 1 + j) + KEL[i - 1][j - 1];
-
-        // Support: deflection held, rotation restrained by a spring.
-        K(1, 1) = (eir * 4) / 2000;
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 3; ++j) K(i, j) = K(i, j) + KEL[i][j];
-
-        // Load point: rotation held by symmetry.
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 3; ++j) K(95 + i, 95 + j) = K(95 + i, 95 + j) + KEL[i - 1][j - 1];
-
-        // The rail beyond the model, on the degrees of freedom of element 0.
-        const float lr = (LQ - dx * 100) / 2;
-        if (lr > dx) QUERSPANNUNG1(KEL, lr, eir);
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 3; ++j) K(i, j) = K(i, j) + KEL[i][j];
-
-        for (int n = 0; n < NFG * NFG; ++n) ASYS[n] = KSYS[n];
-        BSYS[NFG - 1] = 0.5f;  // half the unit load on the half model
-        const int n = NFG;
-        const int nrhs = 1;
-        int info = 0;
-        dgesv_(&n, &nrhs, ASYS.data(), &n, IPIV.data(), BSYS.data(), &n, &info);
-        w = static_cast<float>(BSYS[NFG - 1]);
-    }
+    const float w = eir == 0 ? 0.5f / (ksp / 2) : durchbiegung(dx, eir, ksp, krot, LQ);
 
     const float p = (((eif / 2) * (w * 4)) / (ah * ah)) / (BW - ah * 1.0f);
     const float m = (p / 2) * ah;
