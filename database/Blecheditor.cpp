@@ -336,15 +336,7 @@ void Blecheditor::verwerfen() {
     stahlzeilenladen();
 }
 
-void Blecheditor::Blechansicht_Click() {
-    fenster_.drucktastenwert = druckartBleche;
-    common::ausgabestart(500, fenster_.testansicht, fenster_);
-    fenster_.seitenzähler = 0;
-    blechtabelle();
-    common::ausgabeende(fenster_.testansicht);
-    fenster_.seitenzähler = 0;
-    fenster_.seitenzahl = 0;
-}
+void Blecheditor::Blechansicht_Click() { fenster_.tabellenansicht(druckartBleche); }
 
 void Blecheditor::blechtabelle() {
     const std::optional<Blechtabelle> tabelle =

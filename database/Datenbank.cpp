@@ -153,6 +153,11 @@ QPushButton* Datenbank::tastenreihe(int index) const {
 
 void Datenbank::editoreinsetzen(int index, Tabelleneditor* editor) { editoren_[index] = editor; }
 
+Tabelleneditor* Datenbank::editor(int index) const {
+    const auto gefunden = editoren_.find(index);
+    return gefunden == editoren_.end() ? nullptr : gefunden->second;
+}
+
 void Datenbank::druckarteinsetzen(int16_t art, Druckart druckart) {
     druckarten_[art] = std::move(druckart);
 }
@@ -302,7 +307,7 @@ void Datenbank::unterknöpfezeigen(std::initializer_list<int> unterknöpfe, int 
 }
 
 void Datenbank::tastenreihe_Click(int index) {
-    Tabelleneditor* offen = editoren_.count(editorindex) ? editoren_[editorindex] : nullptr;
+    Tabelleneditor* offen = editor(editorindex);
     const bool bleibt = offen && offen->verlassen();
     findControl("KtÜbeide")->hide();
     if (bleibt) return;
@@ -336,7 +341,7 @@ void Datenbank::tastenreihe_Click(int index) {
         default:
             break;
     }
-    if (editoren_.count(index)) editoren_[index]->starten();
+    if (Tabelleneditor* neu = editor(index)) neu->starten();
 }
 
 void Datenbank::inischreiben() {
@@ -355,11 +360,11 @@ void Datenbank::zumstarter() {
 void Datenbank::Übernehmen_Click() {
     namebearbeiter->setText(QString::fromStdString(common::kommaverbergen(Bearbeiter)));
     Datum->setText(QString::fromStdString(heute()));
-    if (editoren_.count(editorindex)) editoren_[editorindex]->übernehmen();
+    if (Tabelleneditor* offen = editor(editorindex)) offen->übernehmen();
 }
 
 void Datenbank::Verwerfen_Click() {
-    if (editoren_.count(editorindex)) editoren_[editorindex]->verwerfen();
+    if (Tabelleneditor* offen = editor(editorindex)) offen->verwerfen();
 }
 
 void Datenbank::druckertaste() {
@@ -376,6 +381,16 @@ void Datenbank::druckertaste() {
     }
     drucktastenwert = 0;
     testansicht = vorher;
+}
+
+void Datenbank::tabellenansicht(int16_t art) {
+    drucktastenwert = art;
+    common::ausgabestart(500, testansicht, *this);
+    seitenzähler = 0;
+    druckarten_.at(art).drucken();
+    common::ausgabeende(testansicht);
+    seitenzähler = 0;
+    seitenzahl = 0;
 }
 
 void Datenbank::lostfocus(std::string& text, bool& ok) { ok = common::prüfezahleingabe(text); }

@@ -82,6 +82,7 @@ class Datenbank : public platform::Form,
 
     // The editor behind a button of the row (0 to 19).
     void editoreinsetzen(int index, Tabelleneditor* editor);
+    Tabelleneditor* editor(int index) const;
     // A printout that the preview's print button repeats on the printer.
     struct Druckart {
         int32_t höhe = 500;    // preview height: 500 for sheets, 1500 for tables
@@ -89,6 +90,9 @@ class Datenbank : public platform::Form,
         std::function<void()> drucken;
     };
     void druckarteinsetzen(int16_t art, Druckart druckart);
+    // "Ansicht" of a table: shows the printout of the kind in the preview, whose print
+    // button then prints it again.
+    void tabellenansicht(int16_t art);
 
     // The window's controls used by the editors.
     QLabel* Datum = nullptr;

@@ -267,15 +267,7 @@ void Steifeneditor::Steifendaten_LostFocus(int index) {
     }
 }
 
-void Steifeneditor::steifenansicht_Click() {
-    fenster_.drucktastenwert = druckartSteifen;
-    common::ausgabestart(500, fenster_.testansicht, fenster_);
-    fenster_.seitenzähler = 0;
-    steifentabelle();
-    common::ausgabeende(fenster_.testansicht);
-    fenster_.seitenzähler = 0;
-    fenster_.seitenzahl = 0;
-}
+void Steifeneditor::steifenansicht_Click() { fenster_.tabellenansicht(druckartSteifen); }
 
 void Steifeneditor::steifentabelle() {
     const std::optional<Steifentabelle> tabelle =

@@ -346,15 +346,7 @@ void Werkstoffeditor::werkstoffdateischreiben(Dateimodus modus) {
     fenster_.geändert = false;
 }
 
-void Werkstoffeditor::Stahlview_Click() {
-    fenster_.drucktastenwert = druckartWerkstoffe;
-    common::ausgabestart(500, fenster_.testansicht, fenster_);
-    fenster_.seitenzähler = 0;
-    werkstofftabelle();
-    common::ausgabeende(fenster_.testansicht);
-    fenster_.seitenzähler = 0;
-    fenster_.seitenzahl = 0;
-}
+void Werkstoffeditor::Stahlview_Click() { fenster_.tabellenansicht(druckartWerkstoffe); }
 
 void Werkstoffeditor::werkstofftabelle() {
     const std::optional<Werkstofftabelle> tabelle =

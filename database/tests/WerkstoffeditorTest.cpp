@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "database/Werkstoffeditor.h"
+#include "database/Zelleneditor.h"
+#include "database/Zellenregeln.h"
+#include "database/tests/Dateien.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/Grid.h"
+
+namespace torvel::database {
+namespace {
+
+using test::Testinstallation;
+
+class WerkstoffeditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(0);
+        editor = dynamic_cast<Werkstoffeditor*>(fenster.editor(0));
+        ASSERT_TRUE(editor);
+        datei = inst.material() / "Werkstoffdaten";
+        vorher = test::bytesOf(datei);
+    }
+
+    void wählen(const std::string& name) {
+        const auto treffer =
+            editor->StahllisteStahl->findItems(QString::fromStdString(name), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        editor->StahllisteStahl->setCurrentItem(treffer[0]);
+    }
+    // Edits a cell through the cell editor: click, then the typed text.
+    void zelle(int zeile, int spalte, const std::string& text) {
+        editor->Flexgrid2->setRow(zeile);
+        editor->Flexgrid2->setCol(spalte);
+        fenster.zelleneditor().Flexgrid_Click(werkstoffgitter);
+        fenster.zelleneditor().textfeld()->setText(QString::fromStdString(text));
+    }
+    std::string nachsatz() const {
+        return "\"" + fenster.Datum->text().toStdString() + "\",\"Meier?? Anna\"\r\n";
+    }
+    // The seed file without its trailer.
+    std::string ohneNachsatz() const { return vorher.substr(0, vorher.rfind("\"16.12.2026\"")); }
+
+    Testinstallation inst;
+    Datenbank fenster;
+    Werkstoffeditor* editor = nullptr;
+    std::filesystem::path datei;
+    std::string vorher;
+};
+
+TEST_F(WerkstoffeditorTest, ListsShowTheGradesAndTheTrailer) {
+    ASSERT_EQ(editor->StahllisteStahl->count(), editor->StahllisteNorm->count());
+    EXPECT_EQ(editor->StahllisteStahl->item(0)->text(), "S235J2");
+    EXPECT_EQ(editor->StahllisteNorm->item(0)->text(), "EN 10025-2");
+    EXPECT_EQ(fenster.Datum->text(), "16.12.2026");
+    EXPECT_EQ(fenster.namebearbeiter->text(), "Torvel");
+    wählen("S460N");
+    EXPECT_EQ(editor->StahllisteNorm->currentRow(), editor->StahllisteStahl->currentRow());
+}
+
+TEST_F(WerkstoffeditorTest, ChangedGradeIsRewrittenInPlace) {
+    wählen("S355J2");
+    editor->Stahlkorrektur_Click();
+    EXPECT_EQ(editor->Stahlname->text(), "S355J2");
+    EXPECT_EQ(editor->Flexgrid2->TextMatrix(1, 2), "355");
+    EXPECT_EQ(editor->Flexgrid2->TextMatrix(6, 0), "150");
+    zelle(1, 2, "356");
+    EXPECT_EQ(editor->Flexgrid2->TextMatrix(1, 2), "356");
+    fenster.Übernehmen->click();
+
+    std::string erwartet = ohneNachsatz();
+    const auto stelle = erwartet.find("\"16\",\"470\",\"355\"", erwartet.find("\"S355J2\""));
+    erwartet.replace(stelle, 16, "\"16\",\"470\",\"356\"");
+    EXPECT_EQ(test::bytesOf(datei), erwartet + nachsatz());
+    EXPECT_TRUE(editor->Stahlname->text().isEmpty());
+    EXPECT_EQ(editor->Flexgrid2->TextMatrix(1, 0), "");
+    EXPECT_FALSE(fenster.geändert);
+}
+
+TEST_F(WerkstoffeditorTest, CopyUnderANewNameAddAndDelete) {
+    wählen("S235JR");
+    editor->Stahlkorrektur_Click();
+    editor->Stahlname->setText("S235J0");
+    fenster.Übernehmen->click();
+    const auto kopie = leseWerkstoffdaten(datei);
+    ASSERT_EQ(kopie->sorten.size(), 10u);
+    EXPECT_EQ(kopie->sorten[0].name, "S235J0");
+    EXPECT_EQ(kopie->sorten[0].zeilen, kopie->sorten[2].zeilen);
+    EXPECT_EQ(kopie->sorten[2].name, "S235JR");
+
+    editor->Stahlname->setText("S690Q");
+    editor->Stahlnorm->setText("EN 10025-6");
+    zelle(1, 0, "50");
+    zelle(1, 1, "770");
+    zelle(1, 2, "690");
+    zelle(2, 0, "16");
+    zelle(2, 1, "770");
+    zelle(2, 2, "690");
+    fenster.Übernehmen->click();
+    const auto neu = leseWerkstoffdaten(datei);
+    ASSERT_EQ(neu->sorten.size(), 11u);
+    EXPECT_EQ(neu->sorten.back().name, "S690Q");
+    EXPECT_EQ(neu->sorten.back().zeilen,
+              (std::vector<Festigkeitszeile>{{"16", "770", "690"}, {"50", "770", "690"}}));
+
+    wählen("S235J0");
+    editor->Stahllöschen_Click();
+    wählen("S690Q");
+    editor->Stahllöschen_Click();
+    EXPECT_EQ(test::bytesOf(datei), ohneNachsatz() + nachsatz());
+}
+
+TEST_F(WerkstoffeditorTest, RefusalsLeaveTheFileAsItWas) {
+    const auto gezeigt = [this](int16_t nummer) {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    };
+    editor->Stahlkorrektur_Click();
+    EXPECT_TRUE(gezeigt(8));
+    editor->Stahllöschen_Click();
+    EXPECT_EQ(inst.dialoge.shown().size(), 2u);
+
+    fenster.zelleneditor().Flexgrid_Click(werkstoffgitter);
+    EXPECT_TRUE(gezeigt(17));
+    EXPECT_FALSE(fenster.zelleneditor().textfeld()->isVisibleTo(&fenster));
+
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(15));
+
+    editor->Stahlname->setText("S1");
+    editor->Stahlnorm->setText("N1");
+    zelle(1, 0, "16");
+    zelle(2, 0, "16");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(19));
+    zelle(1, 0, "");
+    zelle(1, 1, "360");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(18));
+    EXPECT_EQ(test::bytesOf(datei), vorher);
+
+    // A list click with a typed name and unsaved changes keeps the input.
+    fenster.geändert = true;
+    wählen("S460N");
+    EXPECT_TRUE(gezeigt(9));
+    EXPECT_EQ(editor->Stahlname->text(), "S1");
+    EXPECT_EQ(editor->StahllisteStahl->currentRow(), -1);
+}
+
+TEST_F(WerkstoffeditorTest, GradeWithMoreRowsThanTheGridIsNotLoaded) {
+    std::string viele = "\"Alt\",\"EN 1\",11\r\n";
+    for (int i = 1; i <= 11; ++i) viele += "\"" + std::to_string(i) + "\",\"1\",\"1\"\r\n";
+    test::writeBytes(datei, viele);
+    editor->werkstofflesen();
+    wählen("Alt");
+    editor->Stahlkorrektur_Click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(991)));
+    EXPECT_TRUE(editor->Stahlname->text().isEmpty());
+}
+
+TEST_F(WerkstoffeditorTest, MissingFileIsTakenFromTheFactoryCopyOrReported) {
+    std::filesystem::remove(datei);
+    editor->werkstofflesen();
+    EXPECT_EQ(test::bytesOf(datei), vorher);
+    std::filesystem::remove(datei);
+    std::filesystem::remove(inst.material() / "Werkstoffgrunddaten");
+    editor->werkstofflesen();
+    EXPECT_EQ(editor->StahllisteStahl->count(), 0);
+    EXPECT_TRUE(inst.dialoge.wasShown("Werkstoffgrunddaten fehlt/missing!"));
+}
+
+TEST_F(WerkstoffeditorTest, TablePrintsEveryGradeWithRowsAndTheDispatchRepeatsIt) {
+    fenster.drucktastenwert = 6;
+    fenster.druckertaste();
+    EXPECT_EQ(fenster.drucktastenwert, 0);
+    EXPECT_TRUE(fenster.testansicht);
+    platform::RecorderOutput& d = *inst.drucker;
+    ASSERT_TRUE(d.findText("Material"));
+    const platform::DrawOp* name = d.findText("S460M");
+    ASSERT_TRUE(name);
+    d.setFontName(name->fontName);
+    d.setFontSize(name->fontSize);
+    EXPECT_NEAR(name->x + d.TextWidth("S460M"), 30, 0.01);
+    const platform::DrawOp* grenze = d.findText("120");
+    ASSERT_TRUE(grenze);
+    EXPECT_NEAR(grenze->x + d.TextWidth("120"), 90, 0.01);
+    EXPECT_EQ(name->fontSize, 14);
+    EXPECT_EQ(name->fontName, "Times New Roman");
+    // Heads from the language file: the grid's column titles.
+    EXPECT_TRUE(d.findText("Dicke bis (mm)"));
+    EXPECT_EQ(fenster.seitenzahl, 0);
+}
+
+}  // namespace
+}  // namespace torvel::database
