@@ -1,7 +1,5 @@
 #include "sectionengine/TORVELCALCEFORM.h"
 
-#include <vector>
-
 namespace torvel::section {
 
 void einzelkastenZeilen(Plattenfolge& p, const Einzelkasten& k, std::initializer_list<const Steife*> stegsteifen,
@@ -13,26 +11,17 @@ void einzelkastenZeilen(Plattenfolge& p, const Einzelkasten& k, std::initializer
     const float zO = zT - k.TO / 2;
     const float yU = k.TS / 2 + k.AS / 2;
     const float yO = e + yU;
-    struct Knoten {
-        float y, z;
-        const Steife* R;
-    };
-    std::vector<Knoten> knoten;  // lowest first
+    Knotenreihe rechts, links;  // right web from the foot up, left web from the head down
     for (const Steife* R : stegsteifen) {
         const float zR = (*R)[0] / 100 * k.HSV + zU;
-        knoten.push_back({zR * k.TANW + yU, zR, R});
+        rechts.anhaengen(zR * k.TANW + yU, zR, *R);
+        links.anhaengen(-(zR * k.TANW + yU), zR, *R);
     }
+    links.umkehren();
 
     p.ring(k.TU, 0, 0, yU, 0);
     p.offen(-k.TU, k.BU / 2, 0, yU, 0);
-    float y = yU, z = zU;
-    for (const Knoten& n : knoten) {
-        p.ring(k.TS, y, z, n.y, n.z);
-        p.winkel(n.y, n.z, *n.R, 1);
-        y = n.y;
-        z = n.z;
-    }
-    p.ring(k.TS, y, z, yO, zO);
+    p.stegkette(k.TS, yU, zU, rechts, yO, zO, 1);
     p.offen(-k.TO, k.BO / 2, zT, yO, zT);
     if (obersteife) {
         p.ring(k.TO, yO, zT, 0, zT);
@@ -42,15 +31,7 @@ void einzelkastenZeilen(Plattenfolge& p, const Einzelkasten& k, std::initializer
         p.ring(k.TO, yO, zT, -yO, zT);
     }
     p.offen(-k.TO, -k.BO / 2, zT, -yO, zT);
-    y = -yO;
-    z = zO;
-    for (auto n = knoten.rbegin(); n != knoten.rend(); ++n) {
-        p.ring(k.TS, y, z, -n->y, n->z);
-        p.winkel(-n->y, n->z, *n->R, -1);
-        y = -n->y;
-        z = n->z;
-    }
-    p.ring(k.TS, y, z, -yU, zU);
+    p.stegkette(k.TS, -yO, zO, links, -yU, zU, -1);
     p.offen(-k.TU, -k.BU / 2, 0, -yU, 0);
     p.ring(k.TU, -yU, 0, 0, 0);
 }

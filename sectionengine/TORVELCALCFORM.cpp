@@ -1,8 +1,5 @@
 #include "sectionengine/TORVELCALCFORM.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "sectionengine/TORVELRQUERKERN1.h"
 
 namespace torvel::section {
@@ -19,39 +16,20 @@ struct Steifen {
     const Steife* St5 = nullptr;
 };
 
-struct Knoten {
-    float y, z;
-    const Steife* R;
-};
-
 // Web stiffener nodes in chain order: level HB % of HSV above the bottom flange's top face,
 // y moved outwards by z·TANW from the web foot (aussen = +1 on the +y web, -1 on the other).
-std::vector<Knoten> stegknoten(std::initializer_list<const Steife*> reihe, float HSV, float TU, float yFuss,
-                               float TANW, float aussen)
+Knotenreihe stegknoten(std::initializer_list<const Steife*> reihe, float HSV, float TU, float yFuss, float TANW,
+                       float aussen)
 {
-    std::vector<Knoten> knoten;
+    Knotenreihe knoten;
     for (const Steife* R : reihe) {
         if (!R)
             continue;
         const float z = (*R)[0] / 100 * HSV + TU / 2;
         const float dy = z * TANW;
-        knoten.push_back({aussen > 0 ? yFuss + dy : yFuss - dy, z, R});
+        knoten.anhaengen(aussen > 0 ? yFuss + dy : yFuss - dy, z, *R);
     }
     return knoten;
-}
-
-// Web segments from (y, z) through the stiffener nodes to (yEnde, zEnde), each angle
-// after the segment that ends at its node; the angle's L1 leg points into the box.
-void stegkette(Plattenfolge& p, float t, float y, float z, const std::vector<Knoten>& knoten, float yEnde,
-               float zEnde, float innen)
-{
-    for (const Knoten& n : knoten) {
-        p.ring(t, y, z, n.y, n.z);
-        p.winkel(n.y, n.z, *n.R, innen);
-        y = n.y;
-        z = n.z;
-    }
-    p.ring(t, y, z, yEnde, zEnde);
 }
 
 // Rail over web 1 (codes 11 to 19).
@@ -69,7 +47,7 @@ void schieneUeberSteg(const Kastenmasse& k, const Steifen& st, float SB, float S
     Plattenfolge p(m);
     p.ring(k.TU, 0, 0, y1, 0);
     p.offen(-k.TU, k.BU / 2, 0, y1, 0);
-    stegkette(p, k.TS1, y1, k.TU / 2, stegknoten({st.St3, st.St1}, k.HSV, k.TU, y1, TANW, 1), y1 + d, zO, 1);
+    p.stegkette(k.TS1, y1, k.TU / 2, stegknoten({st.St3, st.St1}, k.HSV, k.TU, y1, TANW, 1), y1 + d, zO, 1);
     const int IOA = p.offen(-k.TO, k.BO / 2, zT, y1 + d, zT);
     const int ISCH = p.neuerAst(-SB, y1 + d, zT + k.TO / 2 + SH, y1 + d, zT + k.TO / 2);
     if (st.St5) {
@@ -80,7 +58,7 @@ void schieneUeberSteg(const Kastenmasse& k, const Steifen& st, float SB, float S
         p.ring(k.TO, y1 + d, zT, y2 - d, zT);
     }
     p.offen(-k.TO, -k.BO / 2, zT, y2 - d, zT);
-    stegkette(p, k.TS2, y2 - d, zO, stegknoten({st.St2, st.St4}, k.HSV, k.TU, y2, TANW, -1), y2, k.TU / 2, -1);
+    p.stegkette(k.TS2, y2 - d, zO, stegknoten({st.St2, st.St4}, k.HSV, k.TU, y2, TANW, -1), y2, k.TU / 2, -1);
     p.offen(-k.TU, -k.BU / 2, 0, y2, 0);
     p.ring(k.TU, y2, 0, 0, 0);
     p.fertig();
@@ -111,7 +89,7 @@ void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, 
     Plattenfolge p(m);
     p.ring(k.TU, 0, 0, y1, 0);
     p.offen(-k.TU, k.BU / 2, 0, y1, 0);
-    stegkette(p, k.TS1, y1, k.TU / 2, stegknoten({st.St3, st.St1}, k.HSV, k.TU, y1, 0, 1), y1, zK, 1);
+    p.stegkette(k.TS1, y1, k.TU / 2, stegknoten({st.St3, st.St1}, k.HSV, k.TU, y1, 0, 1), y1, zK, 1);
     WALZPROFIL.IKEHLE = p.ring(S, y1, zK, y1, zG);
     const int IOA = p.offen(-T, y1 + B / 2, zT, y1, zT);
     const int ISCH = p.neuerAst(-SB, y1, zT + T / 2 + SH, y1, zT + T / 2);
@@ -124,7 +102,7 @@ void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, 
         p.ring(k.TO, yE, zT, y2, zT);
     }
     p.offen(-k.TO, yE - k.BO, zT, y2, zT);
-    stegkette(p, k.TS2, y2, zT - k.TO / 2, stegknoten({st.St2, st.St4}, k.HSV, k.TU, y2, 0, -1), y2, k.TU / 2,
+    p.stegkette(k.TS2, y2, zT - k.TO / 2, stegknoten({st.St2, st.St4}, k.HSV, k.TU, y2, 0, -1), y2, k.TU / 2,
               -1);
     p.offen(-k.TU, -k.BU / 2, 0, y2, 0);
     p.ring(k.TU, y2, 0, 0, 0);
@@ -154,15 +132,15 @@ void schieneMitte(const Kastenmasse& k, std::initializer_list<const Steife*> ste
     const float yO1 = e + yU1;
     const float yU2 = -(k.AS / 2) - k.TS2 / 2;
     const float yO2 = yU2 - e;
-    const std::vector<Knoten> positiv = stegknoten(stegsteifen, k.HSV, k.TU, yU1, TANW, 1);
-    std::vector<Knoten> negativ = stegknoten(stegsteifen, k.HSV, k.TU, yU2, TANW, -1);
-    std::reverse(negativ.begin(), negativ.end());
+    const Knotenreihe positiv = stegknoten(stegsteifen, k.HSV, k.TU, yU1, TANW, 1);
+    Knotenreihe negativ = stegknoten(stegsteifen, k.HSV, k.TU, yU2, TANW, -1);
+    negativ.umkehren();
 
     Querschnittsmodell m;
     Plattenfolge p(m);
     p.ring(k.TU, 0, 0, yU1, 0);
     p.offen(-k.TU, k.BU / 2, 0, yU1, 0);
-    stegkette(p, k.TS1, yU1, zU, positiv, yO1, zO, 1);
+    p.stegkette(k.TS1, yU1, zU, positiv, yO1, zO, 1);
     p.offen(-k.TO, k.BO / 2, zT, yO1, zT);
     p.ring(k.TO, yO1, zT, 0, zT);
     if (schienensteife)
@@ -170,7 +148,7 @@ void schieneMitte(const Kastenmasse& k, std::initializer_list<const Steife*> ste
     p.neuerAst(-SB, 0, zT + k.TO / 2 + SH, 0, zT + k.TO / 2);
     p.ring(k.TO, 0, zT, yO2, zT);
     p.offen(-k.TO, -k.BO / 2, zT, yO2, zT);
-    stegkette(p, k.TS2, yO2, zO, negativ, yU2, zU, -1);
+    p.stegkette(k.TS2, yO2, zO, negativ, yU2, zU, -1);
     p.offen(-k.TU, -k.BU / 2, 0, yU2, 0);
     p.ring(k.TU, yU2, 0, 0, 0);
     p.fertig();

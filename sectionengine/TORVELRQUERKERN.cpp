@@ -83,6 +83,27 @@ void Plattenfolge::winkel(float yk, float zk, const Steife& R, float richtung)
     offen(-R[3], yFrei, zk, yk, zk);
 }
 
+void Knotenreihe::anhaengen(float y, float z, const Steife& R)
+{
+    if (n_ == static_cast<int>(knoten_.size()))
+        throw std::out_of_range("web stiffeners");
+    knoten_[n_++] = {y, z, &R};
+}
+
+void Knotenreihe::umkehren() { std::reverse(knoten_.begin(), knoten_.begin() + n_); }
+
+void Plattenfolge::stegkette(float t, float y, float z, const Knotenreihe& knoten, float yEnde, float zEnde,
+                             float innen)
+{
+    for (const Stegknoten& n : knoten) {
+        ring(t, y, z, n.y, n.z);
+        winkel(n.y, n.z, *n.R, innen);
+        y = n.y;
+        z = n.z;
+    }
+    ring(t, y, z, yEnde, zEnde);
+}
+
 void Plattenfolge::haengend(float zUnten, float zOben, const Steife& R)
 {
     offen(-R[3], -R[2], zUnten, 0, zUnten);

@@ -163,6 +163,23 @@ struct Querschnittsmodell {
     float ZM0 = 0;
 };
 
+// The stiffener nodes of a box web in the order its chain of segments passes them.
+struct Stegknoten {
+    float y, z;
+    const Steife* R;
+};
+class Knotenreihe {
+public:
+    void anhaengen(float y, float z, const Steife& R);
+    void umkehren();
+    const Stegknoten* begin() const { return knoten_.data(); }
+    const Stegknoten* end() const { return knoten_.data() + n_; }
+
+private:
+    std::array<Stegknoten, 5> knoten_{};
+    int n_ = 0;
+};
+
 // Appends the rows of a plate table in the order the static moments are walked,
 // with their cell entries; the row count is set by fertig().
 class Plattenfolge {
@@ -178,6 +195,10 @@ public:
     // Angle hanging on y = 0 under a top flange: a vertical leg from zOben down to zUnten,
     // from its foot a leg L2 long towards -y; both rows continue the branch.
     void haengend(float zUnten, float zOben, const Steife& R);
+    // Web segments (cell walls of thickness t) from (y, z) through the stiffener nodes to
+    // (yEnde, zEnde), each node's angle after the segment ending there, its L1 leg pointing
+    // towards -innen·y.
+    void stegkette(float t, float y, float z, const Knotenreihe& knoten, float yEnde, float zEnde, float innen);
     int zeilen() const { return n_; }
     void fertig() { m_.BLECH.NBL = n_; }
 
