@@ -62,9 +62,9 @@ constexpr Knopf knöpfe[] = {
 constexpr int knopfbreite = 1600, knopfhöhe = 375;
 constexpr const char* gelb = "background-color: #FFFF80;";
 
-// Short date of the system, with the century as the system's date format shows it.
+// Short date of the user's locale, with the century.
 std::string heute() {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return QDate::currentDate().toString(format).toStdString();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,8 +42,10 @@ class WerkstoffeditorTest : public ::testing::Test {
         fenster.zelleneditor().Flexgrid_Click(werkstoffgitter);
         fenster.zelleneditor().textfeld()->setText(QString::fromStdString(text));
     }
-    std::string nachsatz() const {
-        return "\"" + fenster.Datum->text().toStdString() + "\",\"Meier?? Anna\"\r\n";
+    // The accept button dates the trailer today.
+    static std::string nachsatz() {
+        return "\"" + QDate::currentDate().toString("dd.MM.yyyy").toStdString() +
+               "\",\"Meier?? Anna\"\r\n";
     }
     // The seed file without its trailer.
     std::string ohneNachsatz() const { return vorher.substr(0, vorher.rfind("\"16.12.2026\"")); }

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "database/Blecheditor.h"
+#include "database/Zelleneditor.h"
+#include "database/Zellenregeln.h"
+#include "database/tests/Dateien.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/Grid.h"
+
+namespace torvel::database {
+namespace {
+
+using test::Testinstallation;
+
+const std::string zehn =
+    "10,2\r\n\"S235JR,EN10025-2\",900,2500,12000\r\n\"S355J2,EN10025-2\",960,3000,0\r\n";
+const std::string zwanzig = "20,1\r\n\"S355J2,EN10025-2\",950.5,3000,12000\r\n";
+const std::string alterNachsatz = "\"01.02.2026\",\"Torvel\"\r\n";
+
+class BlecheditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        datei = inst.material() / "Blechdickendaten";
+        test::writeBytes(datei, zehn + zwanzig + alterNachsatz);
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(1);
+        editor = dynamic_cast<Blecheditor*>(fenster.editor(1));
+        ASSERT_TRUE(editor);
+        gitter = editor->Flexgrid1;
+    }
+    int zeileVon(const std::string& stahl) const {
+        for (int zeile = 1; zeile < gitter->Rows(); ++zeile) {
+            if (gitter->TextMatrix(zeile, 0) == stahl) return zeile;
+        }
+        return -1;
+    }
+    void zelle(int zeile, int spalte, const std::string& text) {
+        gitter->setRow(zeile);
+        gitter->setCol(spalte);
+        fenster.zelleneditor().Flexgrid_Click(blechgitter);
+        fenster.zelleneditor().textfeld()->setText(QString::fromStdString(text));
+    }
+    void wählen(int index) { editor->Blechdickenliste->setCurrentRow(index); }
+    // The accept button dates the trailer today.
+    static std::string nachsatz() {
+        return "\"" + QDate::currentDate().toString("dd.MM.yyyy").toStdString() +
+               "\",\"Meier?? Anna\"\r\n";
+    }
+    bool gezeigt(int16_t nummer) const {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    }
+
+    Testinstallation inst;
+    Datenbank fenster;
+    Blecheditor* editor = nullptr;
+    platform::Grid* gitter = nullptr;
+    std::filesystem::path datei;
+};
+
+TEST_F(BlecheditorTest, OpensWithTheThicknessesAndOneRowPerGrade) {
+    ASSERT_EQ(editor->Blechdickenliste->count(), 2);
+    EXPECT_EQ(editor->Blechdickenliste->item(0)->text(), "         10");
+    EXPECT_EQ(editor->Blechdickenliste->item(0)->data(Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(fenster.Datum->text(), "01.02.2026");
+    EXPECT_EQ(gitter->Rows(), 10);
+    EXPECT_EQ(gitter->TextMatrix(1, 0), "S235J2 , EN 10025-2");
+    EXPECT_EQ(gitter->TextMatrix(0, 1), "Kosten (€/t)");
+}
+
+TEST_F(BlecheditorTest, LoadChangeAndSaveReplacesTheRecordInPlace) {
+    wählen(0);
+    editor->Blechkorrektur_Click();
+    EXPECT_EQ(editor->Blechname->text(), "10");
+    const int s235 = zeileVon("S235JR , EN 10025-2");
+    const int s355 = zeileVon("S355J2 , EN 10025-2");
+    EXPECT_EQ(gitter->TextMatrix(s235, 1), "900");
+    EXPECT_EQ(gitter->TextMatrix(s355, 3), "");
+    zelle(s355, 3, "16000");
+    fenster.Übernehmen->click();
+    EXPECT_EQ(test::bytesOf(datei),
+              "10,2\r\n\"S235JR,EN10025-2\",900,2500,12000\r\n"
+              "\"S355J2,EN10025-2\",960,3000,16000\r\n" +
+                  zwanzig + nachsatz());
+    EXPECT_FALSE(fenster.geändert);
+}
+
+TEST_F(BlecheditorTest, CopyToANewThicknessWithTwoFormatsOfAGradeAndDelete) {
+    wählen(1);
+    editor->Blechkorrektur_Click();
+    editor->Blechname->setText("12,5");
+    const int s355 = zeileVon("S355J2 , EN 10025-2");
+    // A click on the grade adds a row for a second format right below.
+    gitter->setRow(s355);
+    gitter->setCol(0);
+    fenster.zelleneditor().Flexgrid_Click(blechgitter);
+    EXPECT_EQ(gitter->TextMatrix(s355 + 1, 0), "S355J2 , EN 10025-2");
+    zelle(s355 + 1, 1, "990");
+    zelle(s355 + 1, 2, "2000");
+    fenster.Übernehmen->click();
+    const std::string zwölf =
+        "12.5,2\r\n\"S355J2,EN10025-2\",990,2000,0\r\n\"S355J2,EN10025-2\",950.5,3000,12000\r\n";
+    EXPECT_EQ(test::bytesOf(datei), zehn + zwölf + zwanzig + nachsatz());
+
+    // Loading it again shows both formats in their own rows.
+    wählen(1);
+    ASSERT_EQ(editor->Blechdickenliste->currentItem()->text(), "         12.5");
+    editor->Blechkorrektur_Click();
+    const int zeile = zeileVon("S355J2 , EN 10025-2");
+    EXPECT_EQ(gitter->TextMatrix(zeile, 1), "990");
+    EXPECT_EQ(gitter->TextMatrix(zeile + 1, 1), "950,5");
+
+    editor->Blechdickenliste_Click();
+    wählen(1);
+    editor->Blechlöschen_Click();
+    EXPECT_EQ(test::bytesOf(datei), zehn + zwanzig + nachsatz());
+}
+
+TEST_F(BlecheditorTest, TypedThicknessFindsItsEntryWhenTheBoxIsLeft) {
+    editor->Blechname->setText("20.0");
+    editor->Blechname_LostFocus();
+    EXPECT_EQ(editor->Blechdickenliste->currentRow(), 1);
+    EXPECT_EQ(editor->Blechname->text(), "20");
+    EXPECT_EQ(gitter->TextMatrix(zeileVon("S355J2 , EN 10025-2"), 1), "950,5");
+}
+
+TEST_F(BlecheditorTest, RefusalsOfThePlateEditor) {
+    fenster.zelleneditor().Flexgrid_Click(blechgitter);
+    EXPECT_TRUE(gezeigt(13));
+    editor->Blechkorrektur_Click();
+    EXPECT_TRUE(gezeigt(8));
+    fenster.Übernehmen->click();
+    EXPECT_EQ(inst.dialoge.shown().size(), 3u);
+    editor->Blechname->setText("0,5");
+    EXPECT_TRUE(gezeigt(35));
+    EXPECT_TRUE(editor->Blechname->text().isEmpty());
+    editor->Blechname->setText("8");
+    gitter->setRow(1);
+    gitter->setCol(0);
+    fenster.zelleneditor().Flexgrid_Click(blechgitter);
+    EXPECT_TRUE(gezeigt(16));
+    zelle(1, 1, "0,5");
+    EXPECT_TRUE(gezeigt(14));
+    EXPECT_EQ(gitter->TextMatrix(1, 1), "");
+    EXPECT_EQ(test::bytesOf(datei), zehn + zwanzig + alterNachsatz);
+}
+
+TEST_F(BlecheditorTest, TablePrintsTheThicknessLeftAndTheCostWithItsMask) {
+    fenster.drucktastenwert = 7;
+    fenster.druckertaste();
+    platform::RecorderOutput& d = *inst.drucker;
+    ASSERT_TRUE(d.findText("Bleche"));
+    const platform::DrawOp* dicke = d.findText("20");
+    ASSERT_TRUE(dicke);
+    EXPECT_DOUBLE_EQ(dicke->x, 0);
+    const platform::DrawOp* kosten = d.findText("950,50");
+    ASSERT_TRUE(kosten);
+    d.setFontName(kosten->fontName);
+    d.setFontSize(kosten->fontSize);
+    EXPECT_NEAR(kosten->x + d.TextWidth("950,50"), 80, 0.01);
+    EXPECT_DOUBLE_EQ(kosten->y, dicke->y);
+    EXPECT_TRUE(d.findText("12000"));
+}
+
+}  // namespace
+}  // namespace torvel::database
