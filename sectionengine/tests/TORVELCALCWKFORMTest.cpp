@@ -277,3 +277,18 @@ TEST(Winkelkatze, ZeroDimensionsReturn) {
         }
     }
 }
+
+// Thin walls (1 mm) around a 501 x 801 rectangle, no overhangs, rail or track
+// bar: the cell twists as Bredt's tube, IT = 4 A^2 / (perimeter / t).
+TEST(Winkelkatze, BoxWithoutOverhangsTwistsAsABredtTube) {
+    const Winkelkatzmasse k{501, 1, 800.5f, 800, 1, 1, 500, 500.5f, 1};
+    WALZPROFIL = {};
+    Lauf l;
+    K0STWK(k, 0, 0, 0, 0, l.ESP, l.w, 0, 0);
+    const double flaeche = 501.0 * 801, umfang = 2 * 501.0 + 2 * 801.0;
+    EXPECT_NEAR(l.w.IT, 4 * flaeche * flaeche / umfang, 4 * flaeche * flaeche / umfang * 5e-3);
+    // Bredt's shear flow 1/(2A) per unit torque at the head of web 2.
+    EXPECT_NEAR(std::fabs(l.ESP(4, 7)), 1 / (2 * flaeche), 1 / (2 * flaeche) * 5e-3);
+    // Doubly symmetric but for the bottom flange's split: shear centre near the middle.
+    EXPECT_NEAR(l.w.YM, 0, 1.0);
+}
