@@ -20,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace torvel::section;
 
-void EinfacherKasten(benchmark::State& state)
-{
+void EinfacherKasten(benchmark::State& state) {
     Einheitsspannungen ESP;
     Querschnittswerte w;
     for (auto _ : state) {
@@ -31,8 +30,7 @@ void EinfacherKasten(benchmark::State& state)
 }
 BENCHMARK(EinfacherKasten);
 
-void SchieneMitteMitQuerbiegung(benchmark::State& state)
-{
+void SchieneMitteMitQuerbiegung(benchmark::State& state) {
     const Kastenmasse k{600, 20, 1200, 10, 8, 400, 500, 16};
     Einheitsspannungen ESP;
     Querschnittswerte w;
@@ -43,11 +41,11 @@ void SchieneMitteMitQuerbiegung(benchmark::State& state)
 }
 BENCHMARK(SchieneMitteMitQuerbiegung);
 
-void ZweizellerMitFuenfSteifen(benchmark::State& state)
-{
+void ZweizellerMitFuenfSteifen(benchmark::State& state) {
     const Kastenmasse k{600, 20, 1000, 10, 8, 400, 580, 16};
     ZELLE2 = {300, 15, 600, 8, 250};
-    const Steife R1{70, 80, 60, 8}, R2{70, 80, 60, 8}, R3{30, 80, 60, 8}, R4{30, 80, 60, 8}, R5{50, 100, 80, 10};
+    const Steife R1{70, 80, 60, 8}, R2{70, 80, 60, 8}, R3{30, 80, 60, 8}, R4{30, 80, 60, 8},
+        R5{50, 100, 80, 10};
     Einheitsspannungen ESP;
     Querschnittswerte w;
     for (auto _ : state) {
@@ -59,8 +57,7 @@ BENCHMARK(ZweizellerMitFuenfSteifen);
 
 extern "C" char** environ;
 
-void TorvelcalcProzess(benchmark::State& state)
-{
+void TorvelcalcProzess(benchmark::State& state) {
     std::string vorlage = (fs::temp_directory_path() / "torvelcalc-bench-XXXXXX").string();
     if (mkdtemp(vorlage.data()) == nullptr) {
         state.SkipWithError("no temporary folder");
@@ -68,10 +65,12 @@ void TorvelcalcProzess(benchmark::State& state)
     }
     const fs::path ordner = vorlage;
     std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
-    std::string auftrag = (ordner / "Übergabe2.dat").string(), ergebnis = (ordner / "Übergabe1.dat").string();
+    std::string auftrag = (ordner / "Übergabe2.dat").string(),
+                ergebnis = (ordner / "Übergabe1.dat").string();
     char* argv[] = {programm.data(), auftrag.data(), ergebnis.data(), nullptr};
-    const char* order = "19\n0\n600\n20\n580\n16\n1000\n10\n400\n8\n1\n50\n30\n1\n5\n"
-                        "1\n70 80 60 8\n2\n70 80 60 8\n3\n30 80 60 8\n4\n30 80 60 8\n5\n50 100 80 10\n25\n3000\n";
+    const char* order =
+        "19\n0\n600\n20\n580\n16\n1000\n10\n400\n8\n1\n50\n30\n1\n5\n"
+        "1\n70 80 60 8\n2\n70 80 60 8\n3\n30 80 60 8\n4\n30 80 60 8\n5\n50 100 80 10\n25\n3000\n";
     for (auto _ : state) {
         std::ofstream(auftrag, std::ios::binary) << order;
         pid_t pid = 0;

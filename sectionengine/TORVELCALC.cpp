@@ -29,46 +29,41 @@ struct Lesefehler {};
 struct SolverAbbruch {};
 
 // Stiffener records and stress points per code of a range, in code order.
-constexpr std::array<int, 6> STEIFEN_EFORM = {0, 1, 2, 2, 3, 1};               // 1..6 and 51..56
-constexpr std::array<int, 9> STEIFEN_NEUN = {0, 1, 2, 3, 4, 2, 3, 4, 5};        // 11..19, 111..119, 2x1..2x9, 311..319
+constexpr std::array<int, 6> STEIFEN_EFORM = {0, 1, 2, 2, 3, 1};  // 1..6 and 51..56
+constexpr std::array<int, 9> STEIFEN_NEUN = {0, 1, 2, 3, 4,
+                                             2, 3, 4, 5};  // 11..19, 111..119, 2x1..2x9, 311..319
 constexpr std::array<int, 6> CODES_MITTE = {31, 33, 35, 36, 37, 39};
 constexpr std::array<int, 6> STEIFEN_MITTE = {0, 1, 2, 1, 2, 3};
 constexpr std::array<int, 6> CODES_OFFEN = {101, 102, 103, 110, 120, 121};
 
 // The code as an exact whole number, or -1.
-int codeVon(float K)
-{
-    if (!(K >= 0 && K < 1000) || K != std::floor(K))
-        return -1;
+int codeVon(float K) {
+    if (!(K >= 0 && K < 1000) || K != std::floor(K)) return -1;
     return static_cast<int>(K);
 }
 
 // The order, one list-directed record per call; a short or unreadable record ends the run.
 class Auftrag {
-public:
+  public:
     explicit Auftrag(core::ListInput& in) : in_(in) {}
 
     template <class... T>
-    void lies(T&... werte)
-    {
-        if (!in_.read(werte...))
-            throw Lesefehler{};
+    void lies(T&... werte) {
+        if (!in_.read(werte...)) throw Lesefehler{};
     }
-    float wert()
-    {
+    float wert() {
         float v = 0;
         lies(v);
         return v;
     }
-    int32_t ganz()
-    {
+    int32_t ganz() {
         int32_t v = 0;
         lies(v);
         return v;
     }
     bool amEnde() const { return in_.atEnd(); }
 
-private:
+  private:
     core::ListInput& in_;
 };
 
@@ -88,34 +83,51 @@ struct Lauf {
 
 // Calls member glied (1 to 9) of a nine-member family: the members take 0, 1, 2, 3, 4, 2, 3, 4
 // and 5 stiffener records after their dimensions, then the arguments in rest.
-template <class M, class F0, class F1, class F2, class F3, class F4, class F11, class F21, class F31, class F41,
-          class... Rest>
-void neunGlieder(int glied, const M& masse, const std::array<Steife, 5>& R, F0 f0, F1 f1, F2 f2, F3 f3, F4 f4,
-                 F11 f11, F21 f21, F31 f31, F41 f41, Rest&... rest)
-{
+template <class M, class F0, class F1, class F2, class F3, class F4, class F11, class F21,
+          class F31, class F41, class... Rest>
+void neunGlieder(int glied, const M& masse, const std::array<Steife, 5>& R, F0 f0, F1 f1, F2 f2,
+                 F3 f3, F4 f4, F11 f11, F21 f21, F31 f31, F41 f41, Rest&... rest) {
     switch (glied) {
-    case 1: f0(masse, rest...); break;
-    case 2: f1(masse, R[0], rest...); break;
-    case 3: f2(masse, R[0], R[1], rest...); break;
-    case 4: f3(masse, R[0], R[1], R[2], rest...); break;
-    case 5: f4(masse, R[0], R[1], R[2], R[3], rest...); break;
-    case 6: f11(masse, R[0], R[1], rest...); break;
-    case 7: f21(masse, R[0], R[1], R[2], rest...); break;
-    case 8: f31(masse, R[0], R[1], R[2], R[3], rest...); break;
-    case 9: f41(masse, R[0], R[1], R[2], R[3], R[4], rest...); break;
+        case 1:
+            f0(masse, rest...);
+            break;
+        case 2:
+            f1(masse, R[0], rest...);
+            break;
+        case 3:
+            f2(masse, R[0], R[1], rest...);
+            break;
+        case 4:
+            f3(masse, R[0], R[1], R[2], rest...);
+            break;
+        case 5:
+            f4(masse, R[0], R[1], R[2], R[3], rest...);
+            break;
+        case 6:
+            f11(masse, R[0], R[1], rest...);
+            break;
+        case 7:
+            f21(masse, R[0], R[1], R[2], rest...);
+            break;
+        case 8:
+            f31(masse, R[0], R[1], R[2], R[3], rest...);
+            break;
+        case 9:
+            f41(masse, R[0], R[1], R[2], R[3], R[4], rest...);
+            break;
     }
 }
 
 class Leser {
-public:
+  public:
     Leser(Auftrag& a, Lauf& l) : a_(a), l_(l) {}
 
-    // Step 4 of a run: reads the code's records and calls its routine; false when no routine took the code.
+    // Step 4 of a run: reads the code's records and calls its routine; false when no routine took
+    // the code.
     bool lesenUndRechnen();
 
-private:
-    void kasten()
-    {
+  private:
+    void kasten() {
         Kastenmasse& k = l_.kasten;
         k.BO = a_.wert();
         k.TO = a_.wert();
@@ -126,8 +138,7 @@ private:
         k.AS = a_.wert();
         k.HSV = l_.HS * l_.cosW;
     }
-    void schiene()
-    {
+    void schiene() {
         l_.SB = 0;
         l_.SH = 0;
         if (a_.ganz() == 1) {
@@ -135,27 +146,22 @@ private:
             l_.SH = a_.wert();
         }
     }
-    void steifen(int n)
-    {
+    void steifen(int n) {
         for (int i = 0; i < n; ++i) {
             l_.STNR[i] = a_.wert();
             Steife& r = l_.R[i];
             a_.lies(r[0], r[1], r[2], r[3]);
         }
     }
-    void schlusspaar(bool prozent)
-    {
+    void schlusspaar(bool prozent) {
         l_.SEKFL = 0;
         l_.SCHOTTAB = 0;
-        if (a_.amEnde())
-            return;
+        if (a_.amEnde()) return;
         l_.SEKFL = a_.wert();
-        if (prozent)
-            l_.SEKFL = l_.SEKFL / 100;
+        if (prozent) l_.SEKFL = l_.SEKFL / 100;
         l_.SCHOTTAB = a_.wert();
     }
-    void walzprofil()
-    {
+    void walzprofil() {
         Walzprofil& p = WALZPROFIL;
         a_.lies(p.HPROF, p.BPROF, p.SPROF, p.TPROF, p.RKEHLE);
     }
@@ -174,18 +180,14 @@ private:
     Lauf& l_;
 };
 
-bool Leser::lesenUndRechnen()
-{
+bool Leser::lesenUndRechnen() {
     const float K = l_.K;
     const int code = codeVon(K);
-    if ((K > 100 && K <= 110) || (K >= 120 && K < 200))
-        return offen(code);
+    if ((K > 100 && K <= 110) || (K >= 120 && K < 200)) return offen(code);
 
     kasten();
-    if (K <= 10 && einzelkasten(code))
-        return true;
-    if (K <= 60 && kastenAufHProfil(code))
-        return true;
+    if (K <= 10 && einzelkasten(code)) return true;
+    if (K <= 60 && kastenAufHProfil(code)) return true;
     if (!(K > 200 && K < 300)) {
         l_.kasten.TS2 = a_.wert();
         schiene();
@@ -194,20 +196,17 @@ bool Leser::lesenUndRechnen()
         const bool zweiZellen = K > 300;
         if (!mitProfil && !zweiZellen) {
             a_.ganz();  // ANZST: the code fixes the count
-            if (schieneUeberSteg(code) || schieneMitte(code))
-                return true;
+            if (schieneUeberSteg(code) || schieneMitte(code)) return true;
         }
         if (!zweiZellen) {
             walzprofil();
             a_.ganz();
-            if (halbesHProfil(code))
-                return true;
+            if (halbesHProfil(code)) return true;
         }
         Zelle2& z = ZELLE2;
         a_.lies(z.BO3, z.TO3, z.HS3, z.TS3, z.AS3);
         a_.ganz();
-        if (zweizeller(code))
-            return true;
+        if (zweizeller(code)) return true;
     }
     l_.kasten.TS2 = a_.wert();
     l_.HS2 = a_.wert();
@@ -216,20 +215,16 @@ bool Leser::lesenUndRechnen()
     l_.H2 = a_.wert();
     if (K <= 220) {
         a_.ganz();
-        if (winkelkatze(code))
-            return true;
+        if (winkelkatze(code)) return true;
     }
     walzprofil();
     a_.ganz();
-    if (winkelkatzeHProfil(code))
-        return true;
+    if (winkelkatzeHProfil(code)) return true;
     return offen(code);
 }
 
-bool Leser::einzelkasten(int code)
-{
-    if (code < 1 || code > 6)
-        return false;
+bool Leser::einzelkasten(int code) {
+    if (code < 1 || code > 6) return false;
     const int n = STEIFEN_EFORM[code - 1];
     if (code != 1) {
         a_.ganz();
@@ -240,20 +235,30 @@ bool Leser::einzelkasten(int code)
     auto& ESP = l_.ESP;
     auto& w = l_.w;
     switch (code) {
-    case 1: KOSTOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, l_.TANW, ESP, w); break;
-    case 2: K2STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], l_.TANW, ESP, w); break;
-    case 3: K3STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], R[1], l_.TANW, ESP, w); break;
-    case 4: K4STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], R[1], l_.TANW, ESP, w); break;
-    case 5: K5STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], R[1], R[2], l_.TANW, ESP, w); break;
-    case 6: K1STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], l_.TANW, ESP, w); break;
+        case 1:
+            KOSTOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, l_.TANW, ESP, w);
+            break;
+        case 2:
+            K2STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], l_.TANW, ESP, w);
+            break;
+        case 3:
+            K3STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], R[1], l_.TANW, ESP, w);
+            break;
+        case 4:
+            K4STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], R[1], l_.TANW, ESP, w);
+            break;
+        case 5:
+            K5STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], R[1], R[2], l_.TANW, ESP, w);
+            break;
+        case 6:
+            K1STOSA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, R[0], l_.TANW, ESP, w);
+            break;
     }
     return true;
 }
 
-bool Leser::kastenAufHProfil(int code)
-{
-    if (code < 51 || code > 56)
-        return false;
+bool Leser::kastenAufHProfil(int code) {
+    if (code < 51 || code > 56) return false;
     a_.ganz();
     steifen(STEIFEN_EFORM[code - 51]);
     const float H = a_.wert();
@@ -267,32 +272,42 @@ bool Leser::kastenAufHProfil(int code)
     auto& w = l_.w;
     const float T = l_.TANW;
     switch (code) {
-    case 51: KOSTHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, T, ESP, w); break;
-    case 52: K2STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], T, ESP, w); break;
-    case 53: K3STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], R[1], T, ESP, w); break;
-    case 54: K4STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], R[1], T, ESP, w); break;
-    case 55: K5STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], R[1], R[2], T, ESP, w); break;
-    case 56: K1STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], T, ESP, w); break;
+        case 51:
+            KOSTHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, T, ESP, w);
+            break;
+        case 52:
+            K2STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], T, ESP, w);
+            break;
+        case 53:
+            K3STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], R[1], T, ESP, w);
+            break;
+        case 54:
+            K4STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], R[1], T, ESP, w);
+            break;
+        case 55:
+            K5STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], R[1], R[2], T, ESP,
+                    w);
+            break;
+        case 56:
+            K1STHPA(k.BO, k.TO, k.HSV, k.TS1, k.AS, k.BU, k.TU, H, S, RF, R[0], T, ESP, w);
+            break;
     }
     return true;
 }
 
-bool Leser::schieneUeberSteg(int code)
-{
-    if (code < 11 || code > 19)
-        return false;
+bool Leser::schieneUeberSteg(int code) {
+    if (code < 11 || code > 19) return false;
     steifen(STEIFEN_NEUN[code - 11]);
     schlusspaar(true);
-    neunGlieder(code - 10, l_.kasten, l_.R, KOSTMSA, K1STMSA, K2STMSA, K30STMSA, K4STMSA, K11STMSA, K21STMSA,
-                K31STMSA, K41STMSA, l_.SB, l_.SH, l_.SEITE, l_.TANW, l_.ESP, l_.w, l_.SEKFL, l_.SCHOTTAB);
+    neunGlieder(code - 10, l_.kasten, l_.R, KOSTMSA, K1STMSA, K2STMSA, K30STMSA, K4STMSA, K11STMSA,
+                K21STMSA, K31STMSA, K41STMSA, l_.SB, l_.SH, l_.SEITE, l_.TANW, l_.ESP, l_.w,
+                l_.SEKFL, l_.SCHOTTAB);
     return true;
 }
 
-bool Leser::schieneMitte(int code)
-{
+bool Leser::schieneMitte(int code) {
     const auto* it = std::find(CODES_MITTE.begin(), CODES_MITTE.end(), code);
-    if (it == CODES_MITTE.end())
-        return false;
+    if (it == CODES_MITTE.end()) return false;
     steifen(STEIFEN_MITTE[it - CODES_MITTE.begin()]);
     schlusspaar(false);
     const Kastenmasse& k = l_.kasten;
@@ -301,210 +316,201 @@ bool Leser::schieneMitte(int code)
     auto& ESP = l_.ESP;
     auto& w = l_.w;
     switch (code) {
-    case 31: K00STMMSA(k, SB, SH, T, ESP, w, Q, A); break;
-    case 33: K10STMMSA(k, R[0], SB, SH, T, ESP, w, Q, A); break;
-    case 35: K20STMMSA(k, R[0], R[1], SB, SH, T, ESP, w, Q, A); break;
-    case 36: K01STMMSA(k, R[0], SB, SH, T, ESP, w, Q, A); break;
-    case 37: K11STMMSA(k, R[0], R[1], SB, SH, T, ESP, w, Q, A); break;
-    case 39: K21STMMSA(k, R[0], R[1], R[2], SB, SH, T, ESP, w, Q, A); break;
+        case 31:
+            K00STMMSA(k, SB, SH, T, ESP, w, Q, A);
+            break;
+        case 33:
+            K10STMMSA(k, R[0], SB, SH, T, ESP, w, Q, A);
+            break;
+        case 35:
+            K20STMMSA(k, R[0], R[1], SB, SH, T, ESP, w, Q, A);
+            break;
+        case 36:
+            K01STMMSA(k, R[0], SB, SH, T, ESP, w, Q, A);
+            break;
+        case 37:
+            K11STMMSA(k, R[0], R[1], SB, SH, T, ESP, w, Q, A);
+            break;
+        case 39:
+            K21STMMSA(k, R[0], R[1], R[2], SB, SH, T, ESP, w, Q, A);
+            break;
     }
     return true;
 }
 
-bool Leser::halbesHProfil(int code)
-{
-    if (code < 111 || code > 119)
-        return false;
+bool Leser::halbesHProfil(int code) {
+    if (code < 111 || code > 119) return false;
     steifen(STEIFEN_NEUN[code - 111]);
     schlusspaar(true);
-    neunGlieder(code - 110, l_.kasten, l_.R, KOSTHPR, K1STHPR, K2STHPR, K30STHPR, K40STHPR, K11STHPR, K21STHPR,
-                K31STHPR, K41STHPR, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w, l_.SEKFL, l_.SCHOTTAB);
+    neunGlieder(code - 110, l_.kasten, l_.R, KOSTHPR, K1STHPR, K2STHPR, K30STHPR, K40STHPR,
+                K11STHPR, K21STHPR, K31STHPR, K41STHPR, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w,
+                l_.SEKFL, l_.SCHOTTAB);
     return true;
 }
 
-bool Leser::zweizeller(int code)
-{
-    if (code < 311 || code > 319)
-        return false;
+bool Leser::zweizeller(int code) {
+    if (code < 311 || code > 319) return false;
     steifen(STEIFEN_NEUN[code - 311]);
     schlusspaar(true);
-    neunGlieder(code - 310, l_.kasten, l_.R, K2Z0ST, K2Z1ST, K2Z2ST, K2Z3ST, K2Z4ST, K2Z11ST, K2Z21ST, K2Z31ST,
-                K2Z41ST, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w, l_.SEKFL, l_.SCHOTTAB);
+    neunGlieder(code - 310, l_.kasten, l_.R, K2Z0ST, K2Z1ST, K2Z2ST, K2Z3ST, K2Z4ST, K2Z11ST,
+                K2Z21ST, K2Z31ST, K2Z41ST, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w, l_.SEKFL,
+                l_.SCHOTTAB);
     return true;
 }
 
 // Codes 211 to 219 and 221 to 229: dimensions with the height of web 2, then the rail group.
-void winkelkatzeRufen(int glied, Lauf& l, auto... glieder)
-{
+void winkelkatzeRufen(int glied, Lauf& l, auto... glieder) {
     const Kastenmasse& k = l.kasten;
     const Winkelkatzmasse m{k.BO, k.TO, k.HSV, l.HS2, k.TS1, k.TS2, k.AS, k.BU, k.TU};
     Kernversion V = Kernversion::A;
-    neunGlieder(glied, m, l.R, glieder..., l.SB, l.SH, l.B2, l.H2, l.ESP, l.w, l.SEKFL, l.SCHOTTAB, V);
+    neunGlieder(glied, m, l.R, glieder..., l.SB, l.SH, l.B2, l.H2, l.ESP, l.w, l.SEKFL, l.SCHOTTAB,
+                V);
 }
 
-bool Leser::winkelkatze(int code)
-{
-    if (code < 211 || code > 219)
-        return false;
+bool Leser::winkelkatze(int code) {
+    if (code < 211 || code > 219) return false;
     steifen(STEIFEN_NEUN[code - 211]);
     schlusspaar(true);
-    winkelkatzeRufen(code - 210, l_, K0STWK, K1STWK, K2STWK, K30STWK, K4STWK, K11STWK, K21STWK, K31STWK, K41STWK);
+    winkelkatzeRufen(code - 210, l_, K0STWK, K1STWK, K2STWK, K30STWK, K4STWK, K11STWK, K21STWK,
+                     K31STWK, K41STWK);
     return true;
 }
 
-bool Leser::winkelkatzeHProfil(int code)
-{
-    if (code < 221 || code > 229)
-        return false;
+bool Leser::winkelkatzeHProfil(int code) {
+    if (code < 221 || code > 229) return false;
     steifen(STEIFEN_NEUN[code - 221]);
     schlusspaar(true);
-    winkelkatzeRufen(code - 220, l_, K0STWKHPR, K1STWKHPR, K2STWKHPR, K30STWKHPR, K4STWKHPR, K11STWKHPR,
-                     K21STWKHPR, K31STWKHPR, K41STWKHPR);
+    winkelkatzeRufen(code - 220, l_, K0STWKHPR, K1STWKHPR, K2STWKHPR, K30STWKHPR, K4STWKHPR,
+                     K11STWKHPR, K21STWKHPR, K31STWKHPR, K41STWKHPR);
     return true;
 }
 
-bool Leser::offen(int code)
-{
-    if (std::find(CODES_OFFEN.begin(), CODES_OFFEN.end(), code) == CODES_OFFEN.end())
-        return false;
+bool Leser::offen(int code) {
+    if (std::find(CODES_OFFEN.begin(), CODES_OFFEN.end(), code) == CODES_OFFEN.end()) return false;
     auto& E = l_.ESP;
     auto& w = l_.w;
     if (code == 101) {
-        const float HA = a_.wert(), H = a_.wert(), B = a_.wert(), TO = a_.wert(), TU = a_.wert(), TS1 = a_.wert(),
-                    TS2 = a_.wert();
+        const float HA = a_.wert(), H = a_.wert(), B = a_.wert(), TO = a_.wert(), TU = a_.wert(),
+                    TS1 = a_.wert(), TS2 = a_.wert();
         OKTR(HA, H, B, TO, TU, TS1, TS2, E, w);
         return true;
     }
     const float H = a_.wert(), B = a_.wert(), S = a_.wert(), T = a_.wert(), R = a_.wert();
     switch (code) {
-    case 102: HPOS(H, B, T, S, R, E, w); break;
-    case 103: {
-        float SH = a_.wert();
-        float SB = a_.wert();
-        if (SB < 0) {
-            SH = 0;
-            SB = 0;
+        case 102:
+            HPOS(H, B, T, S, R, E, w);
+            break;
+        case 103: {
+            float SH = a_.wert();
+            float SB = a_.wert();
+            if (SB < 0) {
+                SH = 0;
+                SB = 0;
+            }
+            HPMS(H, B, T, S, R, SH, SB, E, w);
+            break;
         }
-        HPMS(H, B, T, S, R, SH, SB, E, w);
-        break;
-    }
-    case 110: {
-        const float RU = a_.wert(), HSU = a_.wert(), BU = a_.wert(), SU = a_.wert(), TU = a_.wert();
-        HPSUG(H, B, T, S, R, RU, HSU, BU, SU, TU, E, w);
-        break;
-    }
-    case 120: {
-        const float TP = a_.wert();
-        UMITPLATTE(H, B, S, T, R, TP, E, w);
-        break;
-    }
-    case 121: UPROF(H, B, S, T, R, E, w); break;
+        case 110: {
+            const float RU = a_.wert(), HSU = a_.wert(), BU = a_.wert(), SU = a_.wert(),
+                        TU = a_.wert();
+            HPSUG(H, B, T, S, R, RU, HSU, BU, SU, TU, E, w);
+            break;
+        }
+        case 120: {
+            const float TP = a_.wert();
+            UMITPLATTE(H, B, S, T, R, TP, E, w);
+            break;
+        }
+        case 121:
+            UPROF(H, B, S, T, R, E, w);
+            break;
     }
     return true;
 }
 
 const std::string ZEILENENDE = "\r\n";
 
-std::string fehlerzeile() { return "  Fehler Beim Lesen/Schreiben von   Inputfile   " + ZEILENENDE; }
+std::string fehlerzeile() {
+    return "  Fehler Beim Lesen/Schreiben von   Inputfile   " + ZEILENENDE;
+}
 
 // The values of the normal result in file order; empty when one of them is not finite.
-std::optional<std::vector<float>> ergebniswerte(const Lauf& l)
-{
+std::optional<std::vector<float>> ergebniswerte(const Lauf& l) {
     const Querschnittswerte& w = l.w;
-    std::vector<float> werte = {l.K,  l.TANW, w.F,     w.AY,  w.AZ,   w.IT,  w.IY,
-                                w.IZ, w.YS,   -w.ZS,   w.ALPHA, w.YM, w.ZM};
+    std::vector<float> werte = {l.K,  l.TANW, w.F,   w.AY,    w.AZ, w.IT, w.IY,
+                                w.IZ, w.YS,   -w.ZS, w.ALPHA, w.YM, w.ZM};
     werte.insert(werte.end(), l.STNR.begin(), l.STNR.end());
     for (int j = 1; j <= l.NRES; ++j)
-        for (int k = 1; k <= 7; ++k)
-            werte.push_back(l.ESP(k, j));
+        for (int k = 1; k <= 7; ++k) werte.push_back(l.ESP(k, j));
     if (!std::all_of(werte.begin(), werte.end(), [](float v) { return std::isfinite(v); }))
         return std::nullopt;
     return werte;
 }
 
 // Writes the whole result; false (and no file left behind) when it cannot be written.
-bool schreibeErgebnis(const fs::path& pfad, const std::string& inhalt)
-{
+bool schreibeErgebnis(const fs::path& pfad, const std::string& inhalt) {
     std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    if (!aus)
-        return false;
+    if (!aus) return false;
     aus << inhalt;
     aus.close();
-    if (aus)
-        return true;
+    if (aus) return true;
     std::error_code ec;
     fs::remove(pfad, ec);
     return false;
 }
 
-void loescheAuftrag(const fs::path& auftrag)
-{
+void loescheAuftrag(const fs::path& auftrag) {
     std::error_code ec;
     fs::remove(auftrag, ec);
 }
 
 // Error path: error line (when the result can be written), then the order goes if it was opened.
-int fehlerpfad(const fs::path& auftrag, const fs::path& ergebnis, bool auftragOffen)
-{
+int fehlerpfad(const fs::path& auftrag, const fs::path& ergebnis, bool auftragOffen) {
     schreibeErgebnis(ergebnis, fehlerzeile());
-    if (auftragOffen)
-        loescheAuftrag(auftrag);
+    if (auftragOffen) loescheAuftrag(auftrag);
     return FEHLERZEILE;
 }
 
-bool istSymmetrischOhnePsi(int code)
-{
+bool istSymmetrischOhnePsi(int code) {
     for (int c : {1, 2, 4, 51, 52, 54})
-        if (code == c)
-            return true;
+        if (code == c) return true;
     return false;
 }
 
 }  // namespace
 
-int stresspunkte(int code)
-{
+int stresspunkte(int code) {
     constexpr std::array<int, 6> eform = {8, 10, 11, 12, 13, 9};
     constexpr std::array<int, 9> neun = {8, 9, 10, 11, 12, 10, 11, 12, 13};
     constexpr std::array<int, 6> mitte = {9, 11, 13, 9, 11, 13};
     constexpr std::array<int, 6> hprofil = {9, 11, 12, 13, 14, 10};
     constexpr std::array<int, 6> offenePunkte = {4, 6, 6, 7, 4, 4};
-    if (code >= 1 && code <= 6)
-        return eform[code - 1];
-    if (code >= 11 && code <= 19)
-        return neun[code - 11];
-    if (code >= 211 && code <= 219)
-        return neun[code - 211];
+    if (code >= 1 && code <= 6) return eform[code - 1];
+    if (code >= 11 && code <= 19) return neun[code - 11];
+    if (code >= 211 && code <= 219) return neun[code - 211];
     if ((code >= 111 && code <= 119) || (code >= 221 && code <= 229))
         return neun[code % 10 - 1] + 2;
-    if (code >= 311 && code <= 319)
-        return neun[code - 311] + 4;
-    if (code >= 51 && code <= 56)
-        return hprofil[code - 51];
+    if (code >= 311 && code <= 319) return neun[code - 311] + 4;
+    if (code >= 51 && code <= 56) return hprofil[code - 51];
     for (std::size_t i = 0; i < CODES_MITTE.size(); ++i)
-        if (code == CODES_MITTE[i])
-            return mitte[i];
+        if (code == CODES_MITTE[i]) return mitte[i];
     for (std::size_t i = 0; i < CODES_OFFEN.size(); ++i)
-        if (code == CODES_OFFEN[i])
-            return offenePunkte[i];
+        if (code == CODES_OFFEN[i]) return offenePunkte[i];
     return 0;
 }
 
 void FEHLERABBRUCH(const std::string&, int) { throw SolverAbbruch{}; }
 
-int runSectionEngine(const fs::path& auftrag, const fs::path& ergebnis)
-{
+int runSectionEngine(const fs::path& auftrag, const fs::path& ergebnis) {
     WALZPROFIL = {};
     ZELLE2 = {};
     std::error_code ec;
     if (!fs::exists(auftrag, ec))
         std::ofstream(auftrag, std::ios::binary | std::ios::app);  // opened as a new, empty order
     // Only a plain file is an order: a device or pipe would never end.
-    if (!fs::is_regular_file(auftrag, ec))
-        return fehlerpfad(auftrag, ergebnis, false);
+    if (!fs::is_regular_file(auftrag, ec)) return fehlerpfad(auftrag, ergebnis, false);
     core::ListInput in(auftrag);
-    if (!in.isOpen())
-        return fehlerpfad(auftrag, ergebnis, false);
+    if (!in.isOpen()) return fehlerpfad(auftrag, ergebnis, false);
 
     Lauf l;
     try {
@@ -515,8 +521,7 @@ int runSectionEngine(const fs::path& auftrag, const fs::path& ergebnis)
         l.cosW = std::cos(W * GRAD);
         l.TANW = std::tan(W * GRAD);
         Leser leser(a, l);
-        if (!leser.lesenUndRechnen())
-            return fehlerpfad(auftrag, ergebnis, true);
+        if (!leser.lesenUndRechnen()) return fehlerpfad(auftrag, ergebnis, true);
     } catch (const Lesefehler&) {
         std::fprintf(stderr, "TORVELCALC: Lesefehler in %s\n", auftrag.string().c_str());
         return LESEFEHLER;
@@ -534,21 +539,17 @@ int runSectionEngine(const fs::path& auftrag, const fs::path& ergebnis)
         l.w.ALPHA = 0;
     }
     const auto werte = ergebniswerte(l);
-    if (!werte)
-        return fehlerpfad(auftrag, ergebnis, true);
+    if (!werte) return fehlerpfad(auftrag, ergebnis, true);
     std::string inhalt;
-    for (float v : *werte)
-        inhalt += core::formatE(v, 15, 8) + ZEILENENDE;
+    for (float v : *werte) inhalt += core::formatE(v, 15, 8) + ZEILENENDE;
     const bool geschrieben = schreibeErgebnis(ergebnis, inhalt);
     loescheAuftrag(auftrag);
     return geschrieben ? NORMAL : KEIN_ERGEBNIS;
 }
 
-int TORVELCALC(int argc, const char* const* argv)
-{
+int TORVELCALC(int argc, const char* const* argv) {
     auto pfad = [&](int i, const char* vorgabe) {
-        if (i >= argc)
-            return fs::path(reinterpret_cast<const char8_t*>(vorgabe));
+        if (i >= argc) return fs::path(reinterpret_cast<const char8_t*>(vorgabe));
         std::string s = argv[i];
         std::replace(s.begin(), s.end(), '?', ' ');
         return fs::path(s);
@@ -563,7 +564,6 @@ int TORVELCALC(int argc, const char* const* argv)
 }  // namespace torvel::section
 
 // LAPACK's error hook: an illegal argument ends the run through the engine's error exit.
-extern "C" void xerbla_(const char* srname, const int* info, std::size_t len)
-{
+extern "C" void xerbla_(const char* srname, const int* info, std::size_t len) {
     torvel::section::FEHLERABBRUCH(std::string(srname, len), *info);
 }

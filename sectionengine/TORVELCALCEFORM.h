@@ -14,20 +14,23 @@ namespace torvel::section {
 struct Einzelkasten {
     float BO, TO, HSV, TS, AS, BU, TU, TANW;
 };
-void einzelkastenZeilen(Plattenfolge& p, const Einzelkasten& k, std::initializer_list<const Steife*> stegsteifen,
-                        const Steife* obersteife);
+void einzelkastenZeilen(Plattenfolge& p, const Einzelkasten& k,
+                        std::initializer_list<const Steife*> stegsteifen, const Steife* obersteife);
 
 void KOSTOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float TANW,
              Einheitsspannungen& ESP, Querschnittswerte& w);
-void K2STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, const Steife& R1,
-             float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K3STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, const Steife& R1,
-             const Steife& R2, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K4STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, const Steife& R1,
-             const Steife& R2, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K5STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, const Steife& R1,
-             const Steife& R2, const Steife& R3, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K1STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, const Steife& R1,
-             float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
+void K2STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
+             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
+void K3STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
+             const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP,
+             Querschnittswerte& w);
+void K4STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
+             const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP,
+             Querschnittswerte& w);
+void K5STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
+             const Steife& R1, const Steife& R2, const Steife& R3, float TANW,
+             Einheitsspannungen& ESP, Querschnittswerte& w);
+void K1STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
+             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
 
 }  // namespace torvel::section

@@ -8,18 +8,22 @@
 
 namespace torvel::section {
 
-void KOSTHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
-             float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K2STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
-             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K3STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
-             const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K4STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
-             const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
-void K5STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
-             const Steife& R1, const Steife& R2, const Steife& R3, float TANW, Einheitsspannungen& ESP,
+void KOSTHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H,
+             float S, float R, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
+void K2STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H,
+             float S, float R, const Steife& R1, float TANW, Einheitsspannungen& ESP,
              Querschnittswerte& w);
-void K1STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H, float S, float R,
-             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
+void K3STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H,
+             float S, float R, const Steife& R1, const Steife& R2, float TANW,
+             Einheitsspannungen& ESP, Querschnittswerte& w);
+void K4STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H,
+             float S, float R, const Steife& R1, const Steife& R2, float TANW,
+             Einheitsspannungen& ESP, Querschnittswerte& w);
+void K5STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H,
+             float S, float R, const Steife& R1, const Steife& R2, const Steife& R3, float TANW,
+             Einheitsspannungen& ESP, Querschnittswerte& w);
+void K1STHPA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float H,
+             float S, float R, const Steife& R1, float TANW, Einheitsspannungen& ESP,
+             Querschnittswerte& w);
 
 }  // namespace torvel::section

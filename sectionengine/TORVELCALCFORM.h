@@ -16,62 +16,73 @@ struct Kastenmasse {
 };
 
 // Rail over web 1 (codes 11 to 19).
-void KOSTMSA(const Kastenmasse& k, float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+void KOSTMSA(const Kastenmasse& k, float SB, float SH, int SEITE, float TANW,
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
 void K1STMSA(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE, float TANW,
              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K2STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH, int SEITE, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K30STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB, float SH,
-              int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K4STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, const Steife& R4, float SB,
-             float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
+void K2STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
+             int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
              float SCHOTTAB);
-void K11STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH, int SEITE, float TANW,
-              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K21STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB, float SH,
-              int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K31STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, const Steife& R5,
-              float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
+void K30STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
+              float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
+              float SEKFL, float SCHOTTAB);
+void K4STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
+             const Steife& R4, float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP,
+             Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+void K11STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
+              int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
               float SCHOTTAB);
-void K41STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, const Steife& R4,
+void K21STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
+              float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
+              float SEKFL, float SCHOTTAB);
+void K31STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP,
               Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+void K41STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
+              const Steife& R4, const Steife& R5, float SB, float SH, int SEITE, float TANW,
+              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
 
 // Half H profile under the rail (codes 111 to 119); vertical webs.
-void KOSTHPR(const Kastenmasse& k, float SB, float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w,
-             float SEKFL, float SCHOTTAB);
-void K1STHPR(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
+void KOSTHPR(const Kastenmasse& k, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
              Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K2STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH, int SEITE,
+void K1STHPR(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE,
              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K30STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB, float SH,
-              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K40STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, const Steife& R4, float SB,
-              float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K11STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH, int SEITE,
-              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K21STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB, float SH,
-              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
-void K31STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, const Steife& R5,
-              float SB, float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
+void K2STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
+             int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+void K30STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
+              float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
               float SCHOTTAB);
-void K41STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, const Steife& R4,
-              const Steife& R5, float SB, float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w,
-              float SEKFL, float SCHOTTAB);
+void K40STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
+              const Steife& R4, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+void K11STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
+              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
+              float SCHOTTAB);
+void K21STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
+              float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
+              float SCHOTTAB);
+void K31STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
+              const Steife& R5, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+void K41STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
+              const Steife& R4, const Steife& R5, float SB, float SH, int SEITE,
+              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
 
 // Rail on the middle of the top flange (codes 31, 33, 35, 36, 37, 39); never mirrored.
-void K00STMMSA(const Kastenmasse& k, float SB, float SH, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
-               float QSTAB, float SCHOTTAB);
-void K10STMMSA(const Kastenmasse& k, const Steife& R1, float SB, float SH, float TANW, Einheitsspannungen& ESP,
+void K00STMMSA(const Kastenmasse& k, float SB, float SH, float TANW, Einheitsspannungen& ESP,
                Querschnittswerte& w, float QSTAB, float SCHOTTAB);
-void K20STMMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH, float TANW,
+void K10STMMSA(const Kastenmasse& k, const Steife& R1, float SB, float SH, float TANW,
                Einheitsspannungen& ESP, Querschnittswerte& w, float QSTAB, float SCHOTTAB);
-void K01STMMSA(const Kastenmasse& k, const Steife& R1, float SB, float SH, float TANW, Einheitsspannungen& ESP,
-               Querschnittswerte& w, float QSTAB, float SCHOTTAB);
-void K11STMMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH, float TANW,
+void K20STMMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
+               float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float QSTAB,
+               float SCHOTTAB);
+void K01STMMSA(const Kastenmasse& k, const Steife& R1, float SB, float SH, float TANW,
                Einheitsspannungen& ESP, Querschnittswerte& w, float QSTAB, float SCHOTTAB);
-void K21STMMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB, float SH,
-               float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float QSTAB, float SCHOTTAB);
+void K11STMMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
+               float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float QSTAB,
+               float SCHOTTAB);
+void K21STMMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
+               float SH, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float QSTAB,
+               float SCHOTTAB);
 
 }  // namespace torvel::section

@@ -13,16 +13,13 @@ float vorzeichen(int zelle) { return zelle > 0 ? 1.0f : -1.0f; }
 
 }  // namespace
 
-void Blechtabelle::leeren(int nbl)
-{
-    if (nbl < 0 || nbl > MAXBL)
-        throw std::out_of_range("plate table");
+void Blechtabelle::leeren(int nbl) {
+    if (nbl < 0 || nbl > MAXBL) throw std::out_of_range("plate table");
     NBL = nbl;
     zeilen_ = {};
 }
 
-void Blechtabelle::setze(int i, float t, float y1, float z1, float y2, float z2)
-{
+void Blechtabelle::setze(int i, float t, float y1, float z1, float y2, float z2) {
     T(i) = t;
     Y1(i) = y1;
     Z1(i) = z1;
@@ -30,71 +27,66 @@ void Blechtabelle::setze(int i, float t, float y1, float z1, float y2, float z2)
     Z2(i) = z2;
 }
 
-void Blechtabelle::spiegeln()
-{
+void Blechtabelle::spiegeln() {
     for (int i = 1; i <= NBL; ++i) {
         Y1(i) = -Y1(i);
         Y2(i) = -Y2(i);
     }
 }
 
-void Zellentabelle::leeren(int nzell)
-{
+void Zellentabelle::leeren(int nzell) {
     NZELL = nzell;
     zeilen_ = {};
 }
 
-void Spannungspunkte::setze(std::initializer_list<int> ipunkt)
-{
-    if (ipunkt.size() > MAXPUNKT)
-        throw std::out_of_range("stress points");
+void Spannungspunkte::setze(std::initializer_list<int> ipunkt) {
+    if (ipunkt.size() > MAXPUNKT) throw std::out_of_range("stress points");
     NPUNKT = static_cast<int>(ipunkt.size());
     ipunkt_ = {};
     zpunkt_ = {};
     std::copy(ipunkt.begin(), ipunkt.end(), ipunkt_.begin());
 }
 
-Plattenfolge::Plattenfolge(Querschnittsmodell& m, int nzell) : m_(m)
-{
+Plattenfolge::Plattenfolge(Querschnittsmodell& m, int nzell) : m_(m) {
     m_.BLECH.leeren(MAXBL);
     m_.IZELL.leeren(nzell);
 }
 
-int Plattenfolge::zeile(float t, float y1, float z1, float y2, float z2, int zelle)
-{
-    if (n_ == MAXBL)
-        throw std::out_of_range("plate table");
+int Plattenfolge::zeile(float t, float y1, float z1, float y2, float z2, int zelle) {
+    if (n_ == MAXBL) throw std::out_of_range("plate table");
     ++n_;
     m_.BLECH.setze(n_, t, y1, z1, y2, z2);
     m_.IZELL(n_, 1) = zelle;
     return n_;
 }
 
-int Plattenfolge::ring(float t, float y1, float z1, float y2, float z2) { return zeile(t, y1, z1, y2, z2, 1); }
+int Plattenfolge::ring(float t, float y1, float z1, float y2, float z2) {
+    return zeile(t, y1, z1, y2, z2, 1);
+}
 
-int Plattenfolge::offen(float t, float y1, float z1, float y2, float z2) { return zeile(t, y1, z1, y2, z2, 0); }
+int Plattenfolge::offen(float t, float y1, float z1, float y2, float z2) {
+    return zeile(t, y1, z1, y2, z2, 0);
+}
 
-int Plattenfolge::neuerAst(float t, float y1, float z1, float y2, float z2) { return zeile(t, y1, z1, y2, z2, -1); }
+int Plattenfolge::neuerAst(float t, float y1, float z1, float y2, float z2) {
+    return zeile(t, y1, z1, y2, z2, -1);
+}
 
-void Plattenfolge::winkel(float yk, float zk, const Steife& R, float richtung)
-{
+void Plattenfolge::winkel(float yk, float zk, const Steife& R, float richtung) {
     const float yFrei = yk - richtung * R[1];
     offen(-R[3], yFrei, zk - R[2], yFrei, zk);
     offen(-R[3], yFrei, zk, yk, zk);
 }
 
-void Knotenreihe::anhaengen(float y, float z, const Steife& R)
-{
-    if (n_ == static_cast<int>(knoten_.size()))
-        throw std::out_of_range("web stiffeners");
+void Knotenreihe::anhaengen(float y, float z, const Steife& R) {
+    if (n_ == static_cast<int>(knoten_.size())) throw std::out_of_range("web stiffeners");
     knoten_[n_++] = {y, z, &R};
 }
 
 void Knotenreihe::umkehren() { std::reverse(knoten_.begin(), knoten_.begin() + n_); }
 
-void Plattenfolge::stegkette(float t, float y, float z, const Knotenreihe& knoten, float yEnde, float zEnde,
-                             float innen)
-{
+void Plattenfolge::stegkette(float t, float y, float z, const Knotenreihe& knoten, float yEnde,
+                             float zEnde, float innen) {
     for (const Stegknoten& n : knoten) {
         ring(t, y, z, n.y, n.z);
         winkel(n.y, n.z, *n.R, innen);
@@ -104,22 +96,20 @@ void Plattenfolge::stegkette(float t, float y, float z, const Knotenreihe& knote
     ring(t, y, z, yEnde, zEnde);
 }
 
-void Plattenfolge::haengend(float zUnten, float zOben, const Steife& R)
-{
+void Plattenfolge::haengend(float zUnten, float zOben, const Steife& R) {
     offen(-R[3], -R[2], zUnten, 0, zUnten);
     offen(-R[3], 0, zUnten, 0, zOben);
 }
 
-void Spannungspunkte::flanschflaechen(float TU, float oben4, float oben8)
-{
+void Spannungspunkte::flanschflaechen(float TU, float oben4, float oben8) {
     ZPUNKT(1) = -TU / 2;
     ZPUNKT(4) = oben4 / 2;
     ZPUNKT(5) = -TU / 2;
     ZPUNKT(8) = oben8 / 2;
 }
 
-void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS, float& ZS)
-{
+void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS,
+           float& ZS) {
     const int NBL = BLECH.NBL;
     F = 0;
     IY = 0;
@@ -130,8 +120,7 @@ void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, fl
     float IYZ = 0;
 
     for (int i = 1; i <= NBL; ++i) {
-        if (BLECH.T(i) == 0)
-            continue;
+        if (BLECH.T(i) == 0) continue;
         const float dy = BLECH.Y2(i) - BLECH.Y1(i);
         const float dz = BLECH.Z2(i) - BLECH.Z1(i);
         BLECH.LB(i) = std::sqrt(dz * dz + dy * dy);
@@ -156,8 +145,7 @@ void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, fl
     ZS = sz / F;
 
     for (int i = 1; i <= NBL; ++i) {
-        if (BLECH.T(i) == 0)
-            continue;
+        if (BLECH.T(i) == 0) continue;
         BLECH.Y1(i) -= YS;
         BLECH.Y2(i) -= YS;
         BLECH.Z1(i) -= ZS;
@@ -166,17 +154,14 @@ void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, fl
 
     for (int i = 1; i <= NBL; ++i) {
         const float t = BLECH.T(i);
-        if (t == 0)
-            continue;
+        if (t == 0) continue;
         const float y1 = BLECH.Y1(i), z1 = BLECH.Z1(i), y2 = BLECH.Y2(i), z2 = BLECH.Z2(i);
         const float fb = BLECH.FB(i);
         IY = IY + (z1 * z2 + z2 * z1 + (z2 * z2 + z1 * z1) * 2) * fb;
         IZ = IZ + (y1 * y2 + y2 * y1 + (y2 * y2 + y1 * y1) * 2) * fb;
         IYZ = IYZ + (z1 * y2 + z2 * y1 + (z2 * y2 + z1 * y1) * 2) * fb;
-        if (z1 == z2)
-            IY = IY + t * t * (fb / 2);
-        if (y1 == y2)
-            IZ = IZ + t * t * (fb / 2);
+        if (z1 == z2) IY = IY + t * t * (fb / 2);
+        if (y1 == y2) IZ = IZ + t * t * (fb / 2);
     }
     IY = IY / 6;
     IZ = IZ / 6;
@@ -189,8 +174,7 @@ void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, fl
         IYZ = IYZ + fk * y * z;
     }
 
-    if (IY == IZ)
-        return;
+    if (IY == IZ) return;
     ALPHA = std::atan(-(2 * IYZ) / (IY - IZ)) / 2;
     if (std::fabs(ALPHA) < 1.0e-5f) {
         ALPHA = 0;
@@ -206,8 +190,7 @@ void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, fl
     IZ = iz;
 
     for (int i = 1; i <= NBL; ++i) {
-        if (BLECH.T(i) == 0)
-            continue;
+        if (BLECH.T(i) == 0) continue;
         for (int col : {2, 4}) {
             const float y = BLECH(i, col), z = BLECH(i, col + 1);
             BLECH(i, col) = s * z + c * y;
@@ -220,8 +203,7 @@ namespace {
 
 // Static moments along the chain; the section is cut open at the start of row 1.
 void statischeMomente(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB,
-                      Kernversion version)
-{
+                      Kernversion version) {
     float astY = 0, astZ = 0;    // pending branch sum
     float kettY = 0, kettZ = 0;  // main chain sum
     for (int i = 1; i <= BLECH.NBL; ++i) {
@@ -260,20 +242,19 @@ void statischeMomente(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Sch
 }
 
 // Does row i take part in the cell equations, and does it receive the cell flows?
-bool istZellwand(const Blechtabelle& BLECH, const Zellentabelle& IZELL, int i, Kernversion version)
-{
-    if (version == Kernversion::B)
-        return IZELL(i, 1) > 0;
+bool istZellwand(const Blechtabelle& BLECH, const Zellentabelle& IZELL, int i,
+                 Kernversion version) {
+    if (version == Kernversion::B) return IZELL(i, 1) > 0;
     return IZELL(i, 1) != 0 && (BLECH.T(i) > 0 || IZELL(i, 2) != 0);
 }
 
-// Circulating flows of the closed cells for Vy, Vz and unit torque; returns RSEITE(j, 3)·ZIRK(j, 3) summed.
-float zellenfluesse(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, Kernversion version)
-{
+// Circulating flows of the closed cells for Vy, Vz and unit torque; returns RSEITE(j, 3)·ZIRK(j, 3)
+// summed.
+float zellenfluesse(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB,
+                    Kernversion version) {
     const int NZELL = IZELL.NZELL;
     if (NZELL > MAXZELL || (version == Kernversion::B && NZELL > 1)) {
-        if (version == Kernversion::B)
-            throw MehrzellerNichtProgrammiert();
+        if (version == Kernversion::B) throw MehrzellerNichtProgrammiert();
         throw std::out_of_range("cell count");
     }
     float RSEITE[MAXZELL][3] = {};
@@ -281,12 +262,10 @@ float zellenfluesse(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schub
     float ZIRK[MAXZELL][3] = {};
 
     for (int i = 1; i <= BLECH.NBL; ++i) {
-        if (!istZellwand(BLECH, IZELL, i, version))
-            continue;
+        if (!istZellwand(BLECH, IZELL, i, version)) continue;
         const int j1 = std::abs(IZELL(i, 1)) - 1;
         const int j2 = std::abs(IZELL(i, 2)) - 1;
-        if (j1 >= NZELL || j2 >= NZELL)
-            throw std::out_of_range("cell number");
+        if (j1 >= NZELL || j2 >= NZELL) throw std::out_of_range("cell number");
         const float s = version == Kernversion::B ? 1.0f : vorzeichen(IZELL(i, 1));
         const float y1 = BLECH.Y1(i), z1 = BLECH.Z1(i), y2 = BLECH.Y2(i), z2 = BLECH.Z2(i);
         const float lb = BLECH.LB(i);
@@ -298,8 +277,7 @@ float zellenfluesse(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schub
         };
         for (int k = 0; k < 3; ++k) {
             RSEITE[j1][k] = RSEITE[j1][k] - s * QW[k];
-            if (j2 >= 0)
-                RSEITE[j2][k] = s * QW[k] + RSEITE[j2][k];
+            if (j2 >= 0) RSEITE[j2][k] = s * QW[k] + RSEITE[j2][k];
         }
         NACHG[j1][j1] += w;
         if (j2 >= 0) {
@@ -310,45 +288,40 @@ float zellenfluesse(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schub
     }
 
     if (NZELL == 1) {
-        for (int k = 0; k < 3; ++k)
-            ZIRK[0][k] = static_cast<float>(RSEITE[0][k] / NACHG[0][0]);
+        for (int k = 0; k < 3; ++k) ZIRK[0][k] = static_cast<float>(RSEITE[0][k] / NACHG[0][0]);
     } else {
         const double det = NACHG[1][1] * NACHG[0][0] - NACHG[1][0] * NACHG[0][1];
         for (int k = 0; k < 3; ++k) {
-            ZIRK[0][k] = static_cast<float>((NACHG[1][1] * RSEITE[0][k] - RSEITE[1][k] * NACHG[0][1]) / det);
-            ZIRK[1][k] = static_cast<float>((RSEITE[1][k] * NACHG[0][0] - NACHG[1][0] * RSEITE[0][k]) / det);
+            ZIRK[0][k] =
+                static_cast<float>((NACHG[1][1] * RSEITE[0][k] - RSEITE[1][k] * NACHG[0][1]) / det);
+            ZIRK[1][k] =
+                static_cast<float>((RSEITE[1][k] * NACHG[0][0] - NACHG[1][0] * RSEITE[0][k]) / det);
         }
     }
 
     for (int i = 1; i <= BLECH.NBL; ++i) {
         const bool empfaengt = version == Kernversion::B || BLECH.T(i) >= 0 || IZELL(i, 2) != 0;
-        if (!empfaengt)
-            continue;
+        if (!empfaengt) continue;
         for (int spalte = 1; spalte <= 2; ++spalte) {
             const int zelle = IZELL(i, spalte);
-            if (version == Kernversion::B ? zelle <= 0 : zelle == 0)
-                break;
+            if (version == Kernversion::B ? zelle <= 0 : zelle == 0) break;
             const int j = std::abs(zelle) - 1;
-            if (j >= NZELL)
-                throw std::out_of_range("cell number");
+            if (j >= NZELL) throw std::out_of_range("cell number");
             const float s = vorzeichen(zelle);
-            for (int l = 1; l <= 3; ++l)
-                SCHUB(i, l) = s * ZIRK[j][l - 1] + SCHUB(i, l);
+            for (int l = 1; l <= 3; ++l) SCHUB(i, l) = s * ZIRK[j][l - 1] + SCHUB(i, l);
         }
     }
 
     float itGeschlossen = 0;
-    for (int j = 0; j < NZELL; ++j)
-        itGeschlossen = RSEITE[j][2] * ZIRK[j][2] + itGeschlossen;
+    for (int j = 0; j < NZELL; ++j) itGeschlossen = RSEITE[j][2] * ZIRK[j][2] + itGeschlossen;
     return itGeschlossen;
 }
 
-void schubflaechen(const Blechtabelle& BLECH, const Schubtabelle& SCHUB, float IY, float IZ, float& AY, float& AZ)
-{
+void schubflaechen(const Blechtabelle& BLECH, const Schubtabelle& SCHUB, float IY, float IZ,
+                   float& AY, float& AZ) {
     float sy2 = 0, sz2 = 0;
     for (int i = 1; i <= BLECH.NBL; ++i) {
-        if (BLECH.T(i) == 0)
-            continue;
+        if (BLECH.T(i) == 0) continue;
         const float y1 = BLECH.Y1(i), z1 = BLECH.Z1(i), y2 = BLECH.Y2(i), z2 = BLECH.Z2(i);
         const float f = BLECH.FB(i);
         const float w = BLECH.LB(i) / std::fabs(BLECH.T(i));
@@ -366,21 +339,18 @@ void schubflaechen(const Blechtabelle& BLECH, const Schubtabelle& SCHUB, float I
     AZ = IY * IY / sz2;
 }
 
-bool istOffenFuerTorsion(const Blechtabelle& BLECH, const Zellentabelle& IZELL, int i, Kernversion version)
-{
-    if (version == Kernversion::B)
-        return IZELL(i, 1) <= 0;
+bool istOffenFuerTorsion(const Blechtabelle& BLECH, const Zellentabelle& IZELL, int i,
+                         Kernversion version) {
+    if (version == Kernversion::B) return IZELL(i, 1) <= 0;
     return IZELL(i, 2) == 0 && !(BLECH.T(i) > 0 && IZELL.NZELL != 0);
 }
 
-float offeneTorsion(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Kernversion version)
-{
+float offeneTorsion(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Kernversion version) {
     float it = 0;
     for (int i = 1; i <= BLECH.NBL; ++i) {
         const float t = std::fabs(BLECH.T(i));
         const float lb = BLECH.LB(i);
-        if (t == 0 || lb == 0 || !istOffenFuerTorsion(BLECH, IZELL, i, version))
-            continue;
+        if (t == 0 || lb == 0 || !istOffenFuerTorsion(BLECH, IZELL, i, version)) continue;
         const float b = std::max(t, lb);
         const float c = std::min(t, lb);
         it = (1 - c * 0.63f / b) * (c * b * c * c) / 3 + it;
@@ -388,28 +358,23 @@ float offeneTorsion(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Kernv
     return it;
 }
 
-void torsionsfluss(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float IT,
-                   Kernversion version)
-{
+void torsionsfluss(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB,
+                   float IT, Kernversion version) {
     for (int i = 1; i <= BLECH.NBL; ++i) {
         const float t = BLECH.T(i);
-        if (t == 0)
-            continue;
+        if (t == 0) continue;
         SCHUB(i, 3) = SCHUB(i, 3) / IT;
         const bool offen = version == Kernversion::B ? IZELL(i, 1) <= 0 : t < 0 && IZELL(i, 2) == 0;
-        if (offen)
-            SCHUB(i, 3) = t * t / IT;
+        if (offen) SCHUB(i, 3) = t * t / IT;
     }
 }
 
-void schubmittelpunkt(const Blechtabelle& BLECH, const Schubtabelle& SCHUB, float IY, float IZ, float& YM0,
-                      float& ZM0, Kernversion version)
-{
+void schubmittelpunkt(const Blechtabelle& BLECH, const Schubtabelle& SCHUB, float IY, float IZ,
+                      float& YM0, float& ZM0, Kernversion version) {
     float sm1 = 0, sm2 = 0;
     for (int i = 1; i <= BLECH.NBL; ++i) {
         const float lb = BLECH.LB(i);
-        if (lb == 0 || (version == Kernversion::A && BLECH.T(i) == 0))
-            continue;
+        if (lb == 0 || (version == Kernversion::A && BLECH.T(i) == 0)) continue;
         const float y1 = BLECH.Y1(i), z1 = BLECH.Z1(i), y2 = BLECH.Y2(i), z2 = BLECH.Z2(i);
         const float fb = BLECH.FB(i);
         const float iy = (SCHUB(i, 1) - (y2 / 3 + y1 / 6) * fb) * lb;
@@ -424,16 +389,15 @@ void schubmittelpunkt(const Blechtabelle& BLECH, const Schubtabelle& SCHUB, floa
 
 }  // namespace
 
-void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float& AY, float& AZ,
-           float IY, float IZ, float YS, float ZS, float ALPHA, float& IT, float& YM, float& ZM, float& YM0,
-           float& ZM0, Kernversion version)
-{
+void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float& AY,
+           float& AZ, float IY, float IZ, float YS, float ZS, float ALPHA, float& IT, float& YM,
+           float& ZM, float& YM0, float& ZM0, Kernversion version) {
     statischeMomente(BLECH, IZELL, SCHUB, version);
-    const float itGeschlossen = IZELL.NZELL != 0 ? zellenfluesse(BLECH, IZELL, SCHUB, version) : 0.0f;
+    const float itGeschlossen =
+        IZELL.NZELL != 0 ? zellenfluesse(BLECH, IZELL, SCHUB, version) : 0.0f;
     schubflaechen(BLECH, SCHUB, IY, IZ, AY, AZ);
     IT = offeneTorsion(BLECH, IZELL, version);
-    if (IZELL.NZELL != 0)
-        IT = itGeschlossen + IT;
+    if (IZELL.NZELL != 0) IT = itGeschlossen + IT;
     torsionsfluss(BLECH, IZELL, SCHUB, IT, version);
     schubmittelpunkt(BLECH, SCHUB, IY, IZ, YM0, ZM0, version);
     const float c = std::cos(ALPHA), s = std::sin(ALPHA);
@@ -441,20 +405,17 @@ void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& 
     ZM = c * ZM0 + s * YM0 + ZS;
 }
 
-void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, float IT, float IY, float IZ,
-            const Schubtabelle& SCHUB, const Spannungspunkte& punkte, float YM0, float ZM0, Einheitsspannungen& ESP,
-            Kernversion version)
-{
+void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, float IT, float IY,
+            float IZ, const Schubtabelle& SCHUB, const Spannungspunkte& punkte, float YM0,
+            float ZM0, Einheitsspannungen& ESP, Kernversion version) {
     const float VORZ = SCHUB(1, 3) >= 0 ? 1.0f : -1.0f;
     const float ra = 1 / F;
     for (int j = 1; j <= punkte.NPUNKT; ++j) {
         const int ip = punkte.IPUNKT(j);
         const int p = std::abs(ip);
-        for (int k = 1; k <= 6; ++k)
-            ESP(k, j) = 0;
+        for (int k = 1; k <= 6; ++k) ESP(k, j) = 0;
         const float t = BLECH.T(p);
-        if (t == 0)
-            continue;
+        if (t == 0) continue;
         const float dz = punkte.ZPUNKT(j);
         // An offset marks a free edge: no static moment enters there.
         const bool freierRand = dz != 0 && (version == Kernversion::B || t < 0);
@@ -488,31 +449,27 @@ void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, floa
         ESP(6, j) = -(y / IZ);
     }
     for (int j = 1; j <= punkte.NPUNKT; ++j) {
-        if (BLECH.T(std::abs(punkte.IPUNKT(j))) == 0)
-            continue;
+        if (BLECH.T(std::abs(punkte.IPUNKT(j))) == 0) continue;
         ESP(2, j) = ZM0 * ESP(4, j) + ESP(2, j);
         ESP(3, j) = YM0 * ESP(4, j) + ESP(3, j);
     }
 }
 
-void QUER1(Querschnittsmodell& m, Querschnittswerte& w)
-{
+void QUER1(Querschnittsmodell& m, Querschnittswerte& w) {
     QUER1(m.BLECH, w.F, w.IY, w.IZ, w.ALPHA, w.YS, w.ZS);
 }
 
-void QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version)
-{
-    QUER2(m.BLECH, m.IZELL, m.SCHUB, w.AY, w.AZ, w.IY, w.IZ, w.YS, w.ZS, w.ALPHA, w.IT, w.YM, w.ZM, m.YM0, m.ZM0,
-          version);
+void QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version) {
+    QUER2(m.BLECH, m.IZELL, m.SCHUB, w.AY, w.AZ, w.IY, w.IZ, w.YS, w.ZS, w.ALPHA, w.IT, w.YM, w.ZM,
+          m.YM0, m.ZM0, version);
 }
 
-void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspannungen& ESP, Kernversion version)
-{
+void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspannungen& ESP,
+            Kernversion version) {
     EINHSP(m.BLECH, m.IZELL, w.F, w.IT, w.IY, w.IZ, m.SCHUB, m.punkte, m.YM0, m.ZM0, ESP, version);
 }
 
-void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP)
-{
+void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP) {
     QUER1(m, w);
     QUER2(m, w);
     EINHSP(m, w, ESP);

@@ -18,7 +18,7 @@ inline constexpr int MAXPUNKT = 17;  // stress points of the largest section
 // Plate table BLECH(NBL, 7): T, Y1, Z1, Y2, Z2, LB, FB per row.
 // T > 0 main chain, T < 0 branch plate, T = 0 absent row.
 class Blechtabelle {
-public:
+  public:
     int NBL = 0;
 
     // Sets the row count and zeroes every column of every row.
@@ -47,13 +47,13 @@ public:
     // Negates Y1 and Y2 of every row: the section mirrored about its vertical axis.
     void spiegeln();
 
-private:
+  private:
     std::array<std::array<float, 7>, MAXBL> zeilen_{};
 };
 
 // Cell table IZELL(NBL, 2) with the cell count NZELL.
 class Zellentabelle {
-public:
+  public:
     int NZELL = 0;
 
     // Sets the cell count and zeroes both columns of every row.
@@ -62,23 +62,23 @@ public:
     int& operator()(int i, int col) { return zeilen_[i - 1][col - 1]; }
     int operator()(int i, int col) const { return zeilen_[i - 1][col - 1]; }
 
-private:
+  private:
     std::array<std::array<int, 2>, MAXBL> zeilen_{};
 };
 
 // Shear-flow table SCHUB(NBL, 3): static moments for Vy, Vz and flow per unit torque.
 class Schubtabelle {
-public:
+  public:
     float& operator()(int i, int col) { return zeilen_[i - 1][col - 1]; }
     float operator()(int i, int col) const { return zeilen_[i - 1][col - 1]; }
 
-private:
+  private:
     std::array<std::array<float, 3>, MAXBL> zeilen_{};
 };
 
 // Stress points: IPUNKT(j) = +p end node / -p start node of plate p; ZPUNKT(j) z offset.
 class Spannungspunkte {
-public:
+  public:
     int NPUNKT = 0;
 
     // Sets the point count and the signed plate numbers; every offset becomes 0.
@@ -93,19 +93,19 @@ public:
     float& ZPUNKT(int j) { return zpunkt_[j - 1]; }
     float ZPUNKT(int j) const { return zpunkt_[j - 1]; }
 
-private:
+  private:
     std::array<int, MAXPUNKT> ipunkt_{};
     std::array<float, MAXPUNKT> zpunkt_{};
 };
 
 // Unit-stress table ESP(7, 17): seven values per stress point.
 class Einheitsspannungen {
-public:
+  public:
     float& operator()(int k, int j) { return spalten_[j - 1][k - 1]; }
     float operator()(int k, int j) const { return spalten_[j - 1][k - 1]; }
     void leeren() { spalten_ = {}; }
 
-private:
+  private:
     std::array<std::array<float, 7>, MAXPUNKT> spalten_{};
 };
 
@@ -114,16 +114,16 @@ using Steife = std::array<float, 4>;
 
 // The eleven section values in the order the routines hand them back.
 struct Querschnittswerte {
-    float F = 0;      // area
-    float AY = 0;     // shear area for Vy
-    float AZ = 0;     // shear area for Vz
-    float IT = 0;     // torsion constant
-    float IY = 0;     // principal second moments
+    float F = 0;   // area
+    float AY = 0;  // shear area for Vy
+    float AZ = 0;  // shear area for Vz
+    float IT = 0;  // torsion constant
+    float IY = 0;  // principal second moments
     float IZ = 0;
     float ALPHA = 0;  // principal-axis angle [rad]
     float YS = 0;     // centroid, routine's own axes
     float ZS = 0;
-    float YM = 0;     // shear centre, routine's own axes
+    float YM = 0;  // shear centre, routine's own axes
     float ZM = 0;
 };
 
@@ -149,7 +149,7 @@ enum class Kernversion { A, B };
 
 // Kernel B meets a section with more than one cell.
 class MehrzellerNichtProgrammiert : public std::runtime_error {
-public:
+  public:
     MehrzellerNichtProgrammiert() : std::runtime_error("Mehrzeller nicht programmiert") {}
 };
 
@@ -169,13 +169,13 @@ struct Stegknoten {
     const Steife* R;
 };
 class Knotenreihe {
-public:
+  public:
     void anhaengen(float y, float z, const Steife& R);
     void umkehren();
     const Stegknoten* begin() const { return knoten_.data(); }
     const Stegknoten* end() const { return knoten_.data() + n_; }
 
-private:
+  private:
     std::array<Stegknoten, 5> knoten_{};
     int n_ = 0;
 };
@@ -183,11 +183,12 @@ private:
 // Appends the rows of a plate table in the order the static moments are walked,
 // with their cell entries; the row count is set by fertig().
 class Plattenfolge {
-public:
+  public:
     explicit Plattenfolge(Querschnittsmodell& m, int nzell = 1);
 
-    int ring(float t, float y1, float z1, float y2, float z2);      // wall of cell 1
-    int offen(float t, float y1, float z1, float y2, float z2);     // continues the branch (or open chain)
+    int ring(float t, float y1, float z1, float y2, float z2);  // wall of cell 1
+    int offen(float t, float y1, float z1, float y2,
+              float z2);  // continues the branch (or open chain)
     int neuerAst(float t, float y1, float z1, float y2, float z2);  // begins a new branch
     // Angle stiffener at the node (yk, zk): the L1 leg runs the distance L1 towards -richtung·y,
     // the L2 leg hangs down from its free end; both rows continue the branch.
@@ -198,11 +199,12 @@ public:
     // Web segments (cell walls of thickness t) from (y, z) through the stiffener nodes to
     // (yEnde, zEnde), each node's angle after the segment ending there, its L1 leg pointing
     // towards -innen·y.
-    void stegkette(float t, float y, float z, const Knotenreihe& knoten, float yEnde, float zEnde, float innen);
+    void stegkette(float t, float y, float z, const Knotenreihe& knoten, float yEnde, float zEnde,
+                   float innen);
     int zeilen() const { return n_; }
     void fertig() { m_.BLECH.NBL = n_; }
 
-private:
+  private:
     int zeile(float t, float y1, float z1, float y2, float z2, int zelle);
     Querschnittsmodell& m_;
     int n_ = 0;
@@ -213,14 +215,14 @@ void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, fl
 
 // Static moments, cell flows, shear areas, torsion constant and shear centre.
 // YM0, ZM0: shear centre relative to the centroid in principal axes.
-void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float& AY, float& AZ,
-           float IY, float IZ, float YS, float ZS, float ALPHA, float& IT, float& YM, float& ZM, float& YM0,
-           float& ZM0, Kernversion version = Kernversion::A);
+void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float& AY,
+           float& AZ, float IY, float IZ, float YS, float ZS, float ALPHA, float& IT, float& YM,
+           float& ZM, float& YM0, float& ZM0, Kernversion version = Kernversion::A);
 
 // Rows 1 to 6 of ESP for every stress point; row 7 is left alone.
-void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, float IT, float IY, float IZ,
-            const Schubtabelle& SCHUB, const Spannungspunkte& punkte, float YM0, float ZM0, Einheitsspannungen& ESP,
-            Kernversion version = Kernversion::A);
+void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, float IT, float IY,
+            float IZ, const Schubtabelle& SCHUB, const Spannungspunkte& punkte, float YM0,
+            float ZM0, Einheitsspannungen& ESP, Kernversion version = Kernversion::A);
 
 // The three kernel steps on a routine's model and its section values.
 void QUER1(Querschnittsmodell& m, Querschnittswerte& w);

@@ -163,17 +163,20 @@ TEST_F(Lauf, SingleGirderBoxAgainstParallelAxes) {
     auto offen = [](double l, double t) { return (1 - 0.63 * t / l) * l * t * t * t / 3; };
     const double IT = zweiA * zweiA / summeST + 2 * offen(45, 16) + 2 * offen(95, 20);
     EXPECT_NEAR(w[5], IT, IT * 1e-5);
-    // Unit stresses point by point: P1..P8 = bottom tip, web foot, web head, top tip, right then left.
+    // Unit stresses point by point: P1..P8 = bottom tip, web foot, web head, top tip, right then
+    // left.
     struct Punkt {
         double y, z;    // position relative to the box axis and the bottom flange centre-line
         bool randfrei;  // free flange tip with its face offset: no shear there
     };
-    const Punkt punkte[8] = {{250, -8, true},  {205, 8, false},   {205, 1008, false},  {300, 1028, true},
-                             {-250, -8, true}, {-205, 8, false}, {-205, 1008, false}, {-300, 1028, true}};
+    const Punkt punkte[8] = {{250, -8, true},     {205, 8, false},   {205, 1008, false},
+                             {300, 1028, true},   {-250, -8, true},  {-205, 8, false},
+                             {-205, 1008, false}, {-300, 1028, true}};
     const double bredt = zweiA / (summeST * IT * 10);  // torsion flow / web thickness
     const double sFuss = 250 * 16 * (0 - zs);          // half bottom flange up to the web foot
     const double sKopf = sFuss + 10000 * (508 - zs);   // and the web
-    const double tauZ[8] = {0, -sFuss / 10 / IY, -sKopf / 10 / IY, 0, 0, sFuss / 10 / IY, sKopf / 10 / IY, 0};
+    const double tauZ[8] = {0, -sFuss / 10 / IY, -sKopf / 10 / IY, 0,
+                            0, sFuss / 10 / IY,  sKopf / 10 / IY,  0};
     for (int j = 0; j < 8; ++j) {
         SCOPED_TRACE(j + 1);
         const double* e = &w[18 + 7 * j];
@@ -279,6 +282,24 @@ TEST_F(Lauf, RailOverWebReferenceCaseAndItsMirror) {
         EXPECT_NEAR(m[i], w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
     for (int i : {8, 10, 11}) EXPECT_NEAR(m[i], -w[i], std::fabs(w[i]) * 1e-5) << "line " << i + 1;
     for (int j = 0; j < 8; ++j) EXPECT_NEAR(m[18 + 7 * j + 6], w[18 + 7 * j + 6], 1e-9);
+
+    // Rail not acting (switch 0): no rail row, SB and SH read as 0.
+    schreibe(auftragstext({11, W, 600, 20, 580, 16, HS, 10, 400, 8, 0, 1, 0, 25, 3000}));
+    ASSERT_EQ(starte(), 0);
+    EXPECT_NEAR(werte()[2], 39302.5, 0.5);
+
+    // Without the pair: no strip bending, every other value as before.
+    schreibe(auftragstext({11, W, 600, 20, 580, 16, HS, 10, 400, 8, 1, 50, 30, 1, 0}));
+    ASSERT_EQ(starte(), 0);
+    const auto ohnePaar = werte();
+    ASSERT_EQ(ohnePaar.size(), w.size());
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (i >= 18 && (i - 18) % 7 == 6) {
+            EXPECT_EQ(ohnePaar[i], 0);
+        } else {
+            EXPECT_EQ(ohnePaar[i], w[i]) << "line " << i + 1;
+        }
+    }
 }
 
 TEST_F(Lauf, HalfProfileUnderTheRailMirrorsAndCountsItsFillets) {
@@ -541,8 +562,7 @@ TEST_F(InProzess, MirroredSectionsAreTheUnmirroredTwinTurnedOver) {
     }
 }
 
-TEST_F(Lauf, WithoutArgumentsTheDefaultFilesOfTheCurrentFolder)
-{
+TEST_F(Lauf, WithoutArgumentsTheDefaultFilesOfTheCurrentFolder) {
     schreibe(auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400}));
     const std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
     posix_spawn_file_actions_t aktionen;
@@ -559,16 +579,16 @@ TEST_F(Lauf, WithoutArgumentsTheDefaultFilesOfTheCurrentFolder)
     EXPECT_EQ(zeilen().size(), 18u + 7 * 8);
 }
 
-TEST_F(Lauf, CentreRailSymmetricSectionAgainstParallelAxes)
-{
+TEST_F(Lauf, CentreRailSymmetricSectionAgainstParallelAxes) {
     // Equal webs: the section is symmetric about the rail axis.
     schreibe(auftragstext({31, 0, 600, 20, 500, 16, 1200, 10, 400, 10, 1, 60, 40, 1, 0}));
     ASSERT_EQ(starte(), 0);
     const auto w = werte();
     double zs = 0;
-    const double IY = flaechenmoment({waagerecht(500, 16, 0), senkrecht(1200, 10, 608), senkrecht(1200, 10, 608),
-                                      waagerecht(600, 20, 1218), senkrecht(40, 60, 1248)},
-                                     zs);
+    const double IY =
+        flaechenmoment({waagerecht(500, 16, 0), senkrecht(1200, 10, 608), senkrecht(1200, 10, 608),
+                        waagerecht(600, 20, 1218), senkrecht(40, 60, 1248)},
+                       zs);
     EXPECT_NEAR(w[6], IY, IY * 2e-6);
     EXPECT_NEAR(w[9], -zs, 1e-3);
     EXPECT_EQ(w[10], 0);
@@ -576,13 +596,13 @@ TEST_F(Lauf, CentreRailSymmetricSectionAgainstParallelAxes)
     EXPECT_NEAR(w[11], 0, 1e-3);
 }
 
-TEST_F(InProzess, HalfProfileLeavesNoFilletForTheNextSectionInTheProcess)
-{
+TEST_F(InProzess, HalfProfileLeavesNoFilletForTheNextSectionInTheProcess) {
     ASSERT_EQ(rechne(musterauftrag(11)), 0);
     const auto vorher = werte();
     ASSERT_EQ(rechne(musterauftrag(111)), 0);
     torvel::section::Querschnittswerte w;
     torvel::section::Einheitsspannungen ESP;
-    torvel::section::KOSTMSA({600, 20, 1000, 10, 8, 400, 500, 16}, 50, 30, 1, 0, ESP, w, 0.25f, 3000);
+    torvel::section::KOSTMSA({600, 20, 1000, 10, 8, 400, 500, 16}, 50, 30, 1, 0, ESP, w, 0.25f,
+                             3000);
     EXPECT_FLOAT_EQ(w.F, vorher[2]);
 }

@@ -209,8 +209,7 @@ TEST(Kern, VersionBStopsOnTwoCells) {
     EXPECT_THROW(QUER2(m, w, Kernversion::B), MehrzellerNichtProgrammiert);
 }
 
-TEST(Kern, GapRowBetweenChainPlates)
-{
+TEST(Kern, GapRowBetweenChainPlates) {
     // Open chain: flange branch, gap row, web, flange; the gap hands the branch to the web.
     Querschnittsmodell m;
     m.BLECH.leeren(4);
