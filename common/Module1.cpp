@@ -121,18 +121,17 @@ void seitentrennen() {
   a.setCurrentY(a.CurrentY() + form().randoben);
 }
 
-// Shows the strips of a preview of n pages (n > 1) from their pictures.
+// Shows the strips of a preview of n pages (n > 1) from their pictures; a strip keeps
+// its nominal height whatever the height of its picture.
 bool streifenzeigen(form5& f, int n) {
-  const double letzte = f.letztheight;
   for (int i = 1; i <= 3; ++i) f.bild(i).output().Cls();
   const int anzahl = std::min((n - 1) / 3 + 1, 3);
   for (int i = 1; i <= 3; ++i) {
     const bool gezeigt = i <= anzahl;
-    const double höhe = i == anzahl && n <= 9 ? letzte : vollerStreifen;
+    if (gezeigt && !f.bild(i).output().loadPicture(streifendatei(i).string())) return false;
+    const double höhe = i == anzahl && n <= 9 ? f.letztheight : vollerStreifen;
     f.streifenlegen(i, (i - 1) * vollerStreifen, höhe, gezeigt);
   }
-  for (int i = 1; i <= anzahl; ++i)
-    if (!f.bild(i).output().loadPicture(streifendatei(i).string())) return false;
   return true;
 }
 

@@ -164,6 +164,7 @@ void form5::zeigen() {
 }
 
 void form5::streifenlegen(int i, double oben, double höhe, bool sichtbar) {
+  höhe_[i] = höhe;
   bild(i).output().setPageHeight(höhe);
   schieben(i, oben);
   bild(i).setVisible(sichtbar);
@@ -176,8 +177,9 @@ void form5::schieben(int i, double oben) {
 
 void form5::streifenladen(int box, int streifen, double höhe) {
   platform::PictureBox& b = bild(box);
-  b.output().setPageHeight(höhe);
   if (rufform5) b.output().loadPicture((rufform5->TMPPATH / (std::to_string(streifen) + ".bmp")).string());
+  b.output().setPageHeight(höhe);
+  höhe_[box] = höhe;
   streifen_[box] = streifen;
 }
 
@@ -189,7 +191,7 @@ void form5::VScroll1_Change() {
   const int m = static_cast<int>(scrollschritt * v) / static_cast<int>(vollerStreifen) + 1;
   if (Seiten < 10 || (streifen_[1] == 1 && m < 3)) {
     schieben(1, oben);
-    for (int i = 2; i <= 3; ++i) schieben(i, streifenoben(i - 1) + bild(i - 1).output().PageHeight());
+    for (int i = 2; i <= 3; ++i) schieben(i, streifenoben(i - 1) + höhe_[i - 1]);
     beschäftigt_ = false;
     return;
   }
@@ -234,7 +236,7 @@ void form5::sprung(int m, double oben) {
       streifen_[reihe_[3]] = m - 2;
       const double obenbox = oben + offset;
       schieben(reihe_[1], obenbox);
-      schieben(reihe_[2], obenbox + bild(reihe_[1]).output().PageHeight());
+      schieben(reihe_[2], obenbox + höhe_[reihe_[1]]);
       schieben(reihe_[3], obenbox - vollerStreifen);
     }
   }
@@ -244,9 +246,9 @@ void form5::sprung(int m, double oben) {
 void form5::anordnen(double oben) {
   const double obenbox = oben + offset;
   schieben(reihe_[1], obenbox);
-  const double mitteoben = obenbox + bild(reihe_[1]).output().PageHeight();
+  const double mitteoben = obenbox + höhe_[reihe_[1]];
   schieben(reihe_[2], mitteoben);
-  if (streifen_[reihe_[2]] != maxind) schieben(reihe_[3], mitteoben + bild(reihe_[2]).output().PageHeight());
+  if (streifen_[reihe_[2]] != maxind) schieben(reihe_[3], mitteoben + höhe_[reihe_[2]]);
 }
 
 void form5::mausrad(int n) {

@@ -44,6 +44,7 @@ class form5 : public platform::Form {
   // Position (mm from the top of the strip area), height (mm) and visibility of strip i.
   void streifenlegen(int i, double oben, double höhe, bool sichtbar);
   double streifenoben(int i) const { return oben_[i]; }
+  double streifenhöhe(int i) const { return höhe_[i]; }
 
   // Load: size, layout for wide screens, scroll state; again for every new output.
   void laden();
@@ -72,6 +73,7 @@ class form5 : public platform::Form {
   std::array<int, 4> streifen_{0, 1, 2, 3};
   std::array<int, 4> reihe_{0, 1, 2, 3};
   std::array<double, 4> oben_{};
+  std::array<double, 4> höhe_{};
   bool beschäftigt_ = false;
   bool geladen_ = false;
   bool eingerichtet_ = false;
