@@ -79,6 +79,7 @@ struct Lauf {
     Querschnittswerte w;
     Einheitsspannungen ESP;
     int NRES = 0;
+    Kernversion kern = Kernversion::A;  // the engine's kernel
 };
 
 // Calls member glied (1 to 9) of a nine-member family: the members take 0, 1, 2, 3, 4, 2, 3, 4
@@ -301,7 +302,7 @@ bool Leser::schieneUeberSteg(int code) {
     schlusspaar(true);
     neunGlieder(code - 10, l_.kasten, l_.R, KOSTMSA, K1STMSA, K2STMSA, K30STMSA, K4STMSA, K11STMSA,
                 K21STMSA, K31STMSA, K41STMSA, l_.SB, l_.SH, l_.SEITE, l_.TANW, l_.ESP, l_.w,
-                l_.SEKFL, l_.SCHOTTAB);
+                l_.SEKFL, l_.SCHOTTAB, l_.kern);
     return true;
 }
 
@@ -344,7 +345,7 @@ bool Leser::halbesHProfil(int code) {
     schlusspaar(true);
     neunGlieder(code - 110, l_.kasten, l_.R, KOSTHPR, K1STHPR, K2STHPR, K30STHPR, K40STHPR,
                 K11STHPR, K21STHPR, K31STHPR, K41STHPR, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w,
-                l_.SEKFL, l_.SCHOTTAB);
+                l_.SEKFL, l_.SCHOTTAB, l_.kern);
     return true;
 }
 
@@ -362,9 +363,8 @@ bool Leser::zweizeller(int code) {
 void winkelkatzeRufen(int glied, Lauf& l, auto... glieder) {
     const Kastenmasse& k = l.kasten;
     const Winkelkatzmasse m{k.BO, k.TO, k.HSV, l.HS2, k.TS1, k.TS2, k.AS, k.BU, k.TU};
-    Kernversion V = Kernversion::A;
     neunGlieder(glied, m, l.R, glieder..., l.SB, l.SH, l.B2, l.H2, l.ESP, l.w, l.SEKFL, l.SCHOTTAB,
-                V);
+                l.kern);
 }
 
 bool Leser::winkelkatze(int code) {

@@ -41,7 +41,7 @@ namespace {
 // Builds the member's box, sets its stress points and runs the kernel.
 void rechne(const Einzelkasten& k, std::initializer_list<const Steife*> stegsteifen,
             const Steife* obersteife, std::initializer_list<int> ipunkt, Einheitsspannungen& ESP,
-            Querschnittswerte& w) {
+            Querschnittswerte& w, Kernversion version) {
     Querschnittsmodell m;
     Plattenfolge p(m);
     einzelkastenZeilen(p, k, stegsteifen, obersteife);
@@ -50,48 +50,50 @@ void rechne(const Einzelkasten& k, std::initializer_list<const Steife*> stegstei
     m.punkte.flanschflaechen(k.TU, k.TO, k.TO);
     if (obersteife)
         m.punkte.ZPUNKT(m.punkte.NPUNKT) = k.TO / 2;  // the top stiffener's point is the last
-    querschnittRechnen(m, w, ESP);
+    querschnittRechnen(m, w, ESP, version);
 }
 
 }  // namespace
 
 void KOSTOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w) {
-    rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {}, nullptr, {-2, -3, 3, -4, -8, 7, -7, -6}, ESP,
-           w);
+             Einheitsspannungen& ESP, Querschnittswerte& w, Kernversion version) {
+    rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {}, nullptr, {-2, -3, 3, -4, -8, 7, -7, -6}, ESP, w,
+           version);
 }
 
 void K2STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
-             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w) {
+             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
+             Kernversion version) {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {&R1}, nullptr,
-           {-2, -3, 6, -7, -14, 13, -10, -9, -6, 10}, ESP, w);
+           {-2, -3, 6, -7, -14, 13, -10, -9, -6, 10}, ESP, w, version);
 }
 
 void K3STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP,
-             Querschnittswerte& w) {
+             Querschnittswerte& w, Kernversion version) {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {&R1}, &R2,
-           {-2, -3, 6, -7, -17, 16, -13, -12, -6, 13, 8}, ESP, w);
+           {-2, -3, 6, -7, -17, 16, -13, -12, -6, 13, 8}, ESP, w, version);
 }
 
 void K4STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP,
-             Querschnittswerte& w) {
+             Querschnittswerte& w, Kernversion version) {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {&R2, &R1}, nullptr,
-           {-2, -3, 9, -10, -20, 19, -13, -12, -9, 13, -6, 16}, ESP, w);
+           {-2, -3, 9, -10, -20, 19, -13, -12, -9, 13, -6, 16}, ESP, w, version);
 }
 
 void K5STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, const Steife& R2, const Steife& R3, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w) {
+             Einheitsspannungen& ESP, Querschnittswerte& w, Kernversion version) {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {&R2, &R1}, &R3,
-           {-2, -3, 9, -10, -23, 22, -16, -15, -9, 16, -6, 19, 11}, ESP, w);
+           {-2, -3, 9, -10, -23, 22, -16, -15, -9, 16, -6, 19, 11}, ESP, w, version);
 }
 
 void K1STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
-             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w) {
+             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
+             Kernversion version) {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {}, &R1, {-2, -3, 3, -4, -11, 10, -10, -9, 5}, ESP,
-           w);
+           w, version);
 }
 
 }  // namespace torvel::section

@@ -18,19 +18,21 @@ void einzelkastenZeilen(Plattenfolge& p, const Einzelkasten& k,
                         std::initializer_list<const Steife*> stegsteifen, const Steife* obersteife);
 
 void KOSTOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w);
+             Einheitsspannungen& ESP, Querschnittswerte& w, Kernversion version = Kernversion::A);
 void K2STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
-             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
+             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
+             Kernversion version = Kernversion::A);
 void K3STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP,
-             Querschnittswerte& w);
+             Querschnittswerte& w, Kernversion version = Kernversion::A);
 void K4STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, const Steife& R2, float TANW, Einheitsspannungen& ESP,
-             Querschnittswerte& w);
+             Querschnittswerte& w, Kernversion version = Kernversion::A);
 void K5STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, const Steife& R2, const Steife& R3, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w);
+             Einheitsspannungen& ESP, Querschnittswerte& w, Kernversion version = Kernversion::A);
 void K1STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
-             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w);
+             const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
+             Kernversion version = Kernversion::A);
 
 }  // namespace torvel::section

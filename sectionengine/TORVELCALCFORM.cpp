@@ -33,7 +33,7 @@ Knotenreihe stegknoten(std::initializer_list<const Steife*> reihe, float HSV, fl
 // Rail over web 1 (codes 11 to 19).
 void schieneUeberSteg(const Kastenmasse& k, const Steifen& st, float SB, float SH, int SEITE,
                       float TANW, std::initializer_list<int> ipunkt, Einheitsspannungen& ESP,
-                      Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+                      Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
     const float y1 = k.AS / 2 + k.TS1 / 2;
     const float y2 = -(k.AS / 2 + k.TS2 / 2);
     const float d = k.HSV * TANW;
@@ -67,13 +67,13 @@ void schieneUeberSteg(const Kastenmasse& k, const Steifen& st, float SB, float S
     if (SEITE != 1) m.BLECH.spiegeln();
     float ISTEG = 0;
     AZWB(SEKFL, SCHOTTAB, m.BLECH, m.punkte, ISTEG, ESP, k.BO, k.BU, IOA, ISCH);
-    querschnittRechnen(m, w, ESP);
+    querschnittRechnen(m, w, ESP, version);
 }
 
 // Half H profile (WALZPROFIL) on top of web 1, carrying the rail (codes 111 to 119).
 void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, int SEITE,
                    std::initializer_list<int> ipunkt, Einheitsspannungen& ESP, Querschnittswerte& w,
-                   float SEKFL, float SCHOTTAB) {
+                   float SEKFL, float SCHOTTAB, Kernversion version) {
     const float H = WALZPROFIL.HPROF, B = WALZPROFIL.BPROF, S = WALZPROFIL.SPROF,
                 T = WALZPROFIL.TPROF;
     const float y1 = k.AS / 2 + k.TS1 / 2;
@@ -112,7 +112,7 @@ void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, 
     if (SEITE != 1) m.BLECH.spiegeln();
     float ISTEG = 0;
     AZWB(SEKFL, SCHOTTAB, m.BLECH, m.punkte, ISTEG, ESP, B + k.BO, k.BU, IOA, ISCH);
-    querschnittRechnen(m, w, ESP);
+    querschnittRechnen(m, w, ESP, version);
     WALZPROFIL.IKEHLE = 0;  // a routine called after this one in the same process adds no fillets
 }
 
@@ -164,147 +164,156 @@ void schieneMitte(const Kastenmasse& k, std::initializer_list<const Steife*> ste
 }  // namespace
 
 void KOSTMSA(const Kastenmasse& k, float SB, float SH, int SEITE, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version) {
     schieneUeberSteg(k, {}, SB, SH, SEITE, TANW, {-2, -3, 3, -4, -9, 8, -8, -7}, ESP, w, SEKFL,
-                     SCHOTTAB);
+                     SCHOTTAB, version);
 }
 
 void K1STMSA(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version) {
     Steifen st;
     st.St1 = &R1;
     schieneUeberSteg(k, st, SB, SH, SEITE, TANW, {-2, -3, 6, -7, -12, 11, -11, -10, -6}, ESP, w,
-                     SEKFL, SCHOTTAB);
+                     SEKFL, SCHOTTAB, version);
 }
 
 void K2STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
              int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-             float SCHOTTAB) {
+             float SCHOTTAB, Kernversion version) {
     schieneUeberSteg(k, {&R1, &R2}, SB, SH, SEITE, TANW, {-2, -3, 6, -7, -15, 14, -11, -10, -6, 11},
-                     ESP, w, SEKFL, SCHOTTAB);
+                     ESP, w, SEKFL, SCHOTTAB, version);
 }
 
 void K30STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
               float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
-              float SEKFL, float SCHOTTAB) {
+              float SEKFL, float SCHOTTAB, Kernversion version) {
     schieneUeberSteg(k, {&R1, &R2, &R3}, SB, SH, SEITE, TANW,
-                     {-2, -3, 9, -10, -18, 17, -14, -13, -9, 14, -6}, ESP, w, SEKFL, SCHOTTAB);
+                     {-2, -3, 9, -10, -18, 17, -14, -13, -9, 14, -6}, ESP, w, SEKFL, SCHOTTAB,
+                     version);
 }
 
 void K4STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
              const Steife& R4, float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+             Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
     schieneUeberSteg(k, {&R1, &R2, &R3, &R4}, SB, SH, SEITE, TANW,
-                     {-2, -3, 9, -10, -21, 20, -14, -13, -9, 14, -6, 17}, ESP, w, SEKFL, SCHOTTAB);
+                     {-2, -3, 9, -10, -21, 20, -14, -13, -9, 14, -6, 17}, ESP, w, SEKFL, SCHOTTAB,
+                     version);
 }
 
 void K11STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
               int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB) {
+              float SCHOTTAB, Kernversion version) {
     Steifen st;
     st.St1 = &R1;
     st.St5 = &R5;
     schieneUeberSteg(k, st, SB, SH, SEITE, TANW, {-2, -3, 6, -7, -15, 14, -14, -13, -6, 9}, ESP, w,
-                     SEKFL, SCHOTTAB);
+                     SEKFL, SCHOTTAB, version);
 }
 
 void K21STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
               float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
-              float SEKFL, float SCHOTTAB) {
+              float SEKFL, float SCHOTTAB, Kernversion version) {
     Steifen st;
     st.St1 = &R1;
     st.St2 = &R2;
     st.St5 = &R5;
     schieneUeberSteg(k, st, SB, SH, SEITE, TANW, {-2, -3, 6, -7, -18, 17, -14, -13, -6, 14, 9}, ESP,
-                     w, SEKFL, SCHOTTAB);
+                     w, SEKFL, SCHOTTAB, version);
 }
 
 void K31STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
     schieneUeberSteg(k, {&R1, &R2, &R3, nullptr, &R5}, SB, SH, SEITE, TANW,
-                     {-2, -3, 9, -10, -21, 20, -17, -16, -9, 17, -6, 12}, ESP, w, SEKFL, SCHOTTAB);
+                     {-2, -3, 9, -10, -21, 20, -17, -16, -9, 17, -6, 12}, ESP, w, SEKFL, SCHOTTAB,
+                     version);
 }
 
 void K41STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, const Steife& R5, float SB, float SH, int SEITE, float TANW,
-              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version) {
     schieneUeberSteg(k, {&R1, &R2, &R3, &R4, &R5}, SB, SH, SEITE, TANW,
                      {-2, -3, 9, -10, -24, 23, -17, -16, -9, 17, -6, 20, 12}, ESP, w, SEKFL,
-                     SCHOTTAB);
+                     SCHOTTAB, version);
 }
 
 void KOSTHPR(const Kastenmasse& k, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+             Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
     halbesHProfil(k, {}, SB, SH, SEITE, {-2, -3, 4, -5, -11, 10, -10, -9, 3, 7}, ESP, w, SEKFL,
-                  SCHOTTAB);
+                  SCHOTTAB, version);
 }
 
 void K1STHPR(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version) {
     Steifen st;
     st.St1 = &R1;
     halbesHProfil(k, st, SB, SH, SEITE, {-2, -3, 7, -8, -14, 13, -13, -12, 3, 6, 10}, ESP, w, SEKFL,
-                  SCHOTTAB);
+                  SCHOTTAB, version);
 }
 
 void K2STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
-             int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-             float SCHOTTAB) {
+             int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version) {
     halbesHProfil(k, {&R1, &R2}, SB, SH, SEITE, {-2, -3, 7, -8, -17, 16, -13, -12, 3, 13, 6, 10},
-                  ESP, w, SEKFL, SCHOTTAB);
+                  ESP, w, SEKFL, SCHOTTAB, version);
 }
 
 void K30STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB) {
+              float SCHOTTAB, Kernversion version) {
     halbesHProfil(k, {&R1, &R2, &R3}, SB, SH, SEITE,
-                  {-2, -3, 10, -11, -20, 19, -16, -15, 6, 16, 3, 9, 13}, ESP, w, SEKFL, SCHOTTAB);
+                  {-2, -3, 10, -11, -20, 19, -16, -15, 6, 16, 3, 9, 13}, ESP, w, SEKFL, SCHOTTAB,
+                  version);
 }
 
 void K40STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
     halbesHProfil(k, {&R1, &R2, &R3, &R4}, SB, SH, SEITE,
                   {-2, -3, 10, -11, -23, 22, -16, -15, 6, 16, 3, 19, 9, 13}, ESP, w, SEKFL,
-                  SCHOTTAB);
+                  SCHOTTAB, version);
 }
 
 void K11STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
-              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB) {
+              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version) {
     Steifen st;
     st.St1 = &R1;
     st.St5 = &R5;
     halbesHProfil(k, st, SB, SH, SEITE, {-2, -3, 7, -8, -17, 16, -16, -15, 3, 11, 6, 10}, ESP, w,
-                  SEKFL, SCHOTTAB);
+                  SEKFL, SCHOTTAB, version);
 }
 
 void K21STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB) {
+              float SCHOTTAB, Kernversion version) {
     Steifen st;
     st.St1 = &R1;
     st.St2 = &R2;
     st.St5 = &R5;
     halbesHProfil(k, st, SB, SH, SEITE, {-2, -3, 7, -8, -20, 19, -16, -15, 3, 16, 11, 6, 10}, ESP,
-                  w, SEKFL, SCHOTTAB);
+                  w, SEKFL, SCHOTTAB, version);
 }
 
 void K31STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
     halbesHProfil(k, {&R1, &R2, &R3, nullptr, &R5}, SB, SH, SEITE,
                   {-2, -3, 10, -11, -23, 22, -19, -18, 6, 19, 3, 14, 9, 13}, ESP, w, SEKFL,
-                  SCHOTTAB);
+                  SCHOTTAB, version);
 }
 
 void K41STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, const Steife& R5, float SB, float SH, int SEITE,
-              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB) {
+              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version) {
     halbesHProfil(k, {&R1, &R2, &R3, &R4, &R5}, SB, SH, SEITE,
                   {-2, -3, 10, -11, -26, 25, -19, -18, 6, 19, 3, 22, 14, 9, 13}, ESP, w, SEKFL,
-                  SCHOTTAB);
+                  SCHOTTAB, version);
 }
 
 void K00STMMSA(const Kastenmasse& k, float SB, float SH, float TANW, Einheitsspannungen& ESP,

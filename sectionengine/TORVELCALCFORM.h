@@ -17,56 +17,67 @@ struct Kastenmasse {
 
 // Rail over web 1 (codes 11 to 19).
 void KOSTMSA(const Kastenmasse& k, float SB, float SH, int SEITE, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version = Kernversion::A);
 void K1STMSA(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE, float TANW,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version = Kernversion::A);
 void K2STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
              int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-             float SCHOTTAB);
+             float SCHOTTAB, Kernversion version = Kernversion::A);
 void K30STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
               float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
-              float SEKFL, float SCHOTTAB);
+              float SEKFL, float SCHOTTAB, Kernversion version = Kernversion::A);
 void K4STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
              const Steife& R4, float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+             Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version = Kernversion::A);
 void K11STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
               int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB);
+              float SCHOTTAB, Kernversion version = Kernversion::A);
 void K21STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
               float SH, int SEITE, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
-              float SEKFL, float SCHOTTAB);
+              float SEKFL, float SCHOTTAB, Kernversion version = Kernversion::A);
 void K31STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, float TANW, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version = Kernversion::A);
 void K41STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, const Steife& R5, float SB, float SH, int SEITE, float TANW,
-              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version = Kernversion::A);
 
 // Half H profile under the rail (codes 111 to 119); vertical webs.
 void KOSTHPR(const Kastenmasse& k, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+             Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version = Kernversion::A);
 void K1STHPR(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version = Kernversion::A);
 void K2STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
-             int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+             int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+             Kernversion version = Kernversion::A);
 void K30STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB);
+              float SCHOTTAB, Kernversion version = Kernversion::A);
 void K40STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version = Kernversion::A);
 void K11STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
-              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB);
+              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version = Kernversion::A);
 void K21STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB);
+              float SCHOTTAB, Kernversion version = Kernversion::A);
 void K31STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version = Kernversion::A);
 void K41STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, const Steife& R5, float SB, float SH, int SEITE,
-              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB);
+              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
+              Kernversion version = Kernversion::A);
 
 // Rail on the middle of the top flange (codes 31, 33, 35, 36, 37, 39); never mirrored.
 void K00STMMSA(const Kastenmasse& k, float SB, float SH, float TANW, Einheitsspannungen& ESP,

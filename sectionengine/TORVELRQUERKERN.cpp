@@ -469,10 +469,11 @@ void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspa
     EINHSP(m.BLECH, m.IZELL, w.F, w.IT, w.IY, w.IZ, m.SCHUB, m.punkte, m.YM0, m.ZM0, ESP, version);
 }
 
-void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP) {
+void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP,
+                        Kernversion version) {
     QUER1(m, w);
-    QUER2(m, w);
-    EINHSP(m, w, ESP);
+    QUER2(m, w, version);
+    EINHSP(m, w, ESP, version);
 }
 
 }  // namespace torvel::section

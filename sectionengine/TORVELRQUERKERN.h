@@ -231,6 +231,7 @@ void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspa
             Kernversion version = Kernversion::A);
 
 // QUER1, QUER2 and EINHSP in a row, for the routines with nothing between them.
-void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP);
+void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP,
+                        Kernversion version = Kernversion::A);
 
 }  // namespace torvel::section

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sectionengine/TORVELCALC.h"
+#include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
 
 namespace fs = std::filesystem;
@@ -605,4 +606,47 @@ TEST_F(InProzess, HalfProfileLeavesNoFilletForTheNextSectionInTheProcess) {
     torvel::section::KOSTMSA({600, 20, 1000, 10, 8, 400, 500, 16}, 50, 30, 1, 0, ESP, w, 0.25f,
                              3000);
     EXPECT_FLOAT_EQ(w.F, vorher[2]);
+}
+
+namespace {
+
+using torvel::section::Einheitsspannungen;
+using torvel::section::Kernversion;
+using torvel::section::Querschnittswerte;
+using torvel::section::Steife;
+
+void erwarteGleich(const Querschnittswerte& a, const Querschnittswerte& b,
+                   const Einheitsspannungen& ea, const Einheitsspannungen& eb, int npunkte) {
+    const float wa[] = {a.F, a.AY, a.AZ, a.IT, a.IY, a.IZ, a.ALPHA, a.YS, a.ZS, a.YM, a.ZM};
+    const float wb[] = {b.F, b.AY, b.AZ, b.IT, b.IY, b.IZ, b.ALPHA, b.YS, b.ZS, b.YM, b.ZM};
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(wa[i], wb[i]) << "value " << i + 1;
+    for (int j = 1; j <= npunkte; ++j)
+        for (int k = 1; k <= 7; ++k) EXPECT_EQ(ea(k, j), eb(k, j)) << "point " << j << " row " << k;
+}
+
+}  // namespace
+
+TEST(Kernversionen, TheOptimisersKernelGivesTheSameSectionsForTheseFamilies) {
+    using namespace torvel::section;
+    const Steife R1{70, 80, 60, 8}, R2{70, 80, 60, 8}, R3{30, 80, 60, 8}, R4{30, 80, 60, 8},
+        R5{50, 100, 80, 10};
+    const Kastenmasse k{600, 20, 1000, 10, 8, 400, 580, 16};
+    for (float SB : {50.0f, 0.0f}) {  // with the rail, and with its empty row
+        SCOPED_TRACE(SB);
+        Querschnittswerte a, b;
+        Einheitsspannungen ea, eb;
+        K5STOSA(600, 20, 1000, 10, 400, 500, 16, R1, R3, R5, 0.05f, ea, a, Kernversion::A);
+        K5STOSA(600, 20, 1000, 10, 400, 500, 16, R1, R3, R5, 0.05f, eb, b, Kernversion::B);
+        erwarteGleich(a, b, ea, eb, 13);
+        K41STMSA(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 2, 0.05f, ea, a, 0.25f, 3000,
+                 Kernversion::A);
+        K41STMSA(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 2, 0.05f, eb, b, 0.25f, 3000,
+                 Kernversion::B);
+        erwarteGleich(a, b, ea, eb, 13);
+        WALZPROFIL = {300, 300, 11, 19, 27, 0};
+        K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, ea, a, 0.25f, 3000, Kernversion::A);
+        WALZPROFIL = {300, 300, 11, 19, 27, 0};
+        K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, eb, b, 0.25f, 3000, Kernversion::B);
+        erwarteGleich(a, b, ea, eb, 15);
+    }
 }
