@@ -29,9 +29,10 @@ struct Lesefehler {};
 struct SolverAbbruch {};
 
 // Stiffener records and stress points per code of a range, in code order.
-constexpr std::array<int, 6> STEIFEN_EFORM = {0, 1, 2, 2, 3, 1};  // 1..6 and 51..56
-constexpr std::array<int, 9> STEIFEN_NEUN = {0, 1, 2, 3, 4,
-                                             2, 3, 4, 5};  // 11..19, 111..119, 2x1..2x9, 311..319
+// 1..6 and 51..56
+constexpr std::array<int, 6> STEIFEN_EFORM = {0, 1, 2, 2, 3, 1};
+// 11..19, 111..119, 211..219, 221..229, 311..319
+constexpr std::array<int, 9> STEIFEN_NEUN = {0, 1, 2, 3, 4, 2, 3, 4, 5};
 constexpr std::array<int, 6> CODES_MITTE = {31, 33, 35, 36, 37, 39};
 constexpr std::array<int, 6> STEIFEN_MITTE = {0, 1, 2, 1, 2, 3};
 constexpr std::array<int, 6> CODES_OFFEN = {101, 102, 103, 110, 120, 121};
