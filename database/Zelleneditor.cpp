@@ -132,10 +132,13 @@ void Zelleneditor::Flexgrid_Scroll(int index) {
     }
     fenster_.zelleneingabe = false;
     g->setFocus();
+    g->setFocusPolicy(Qt::ClickFocus);
     textfeld_->hide();
 }
 
 void Zelleneditor::textfeld_GotFocus() {
+    // Tab leaves the box for the grid, whose focus moves on to the next cell.
+    if (platform::Grid* g = aktuellesGitter()) g->setFocusPolicy(Qt::StrongFocus);
     fenster_.zelleneingabe = true;
     fenster_.textsave = textfeld_->text().toStdString();
 }
@@ -216,6 +219,7 @@ void Zelleneditor::textfeld_Validate(bool& cancel) {
 
 void Zelleneditor::textfeld_LostFocus() {
     if (nurVorzeichen(textfeld_->text().toStdString())) zelleschreiben("");
+    if (platform::Grid* g = aktuellesGitter()) g->setFocusPolicy(Qt::ClickFocus);
     textfeld_->hide();
 }
 

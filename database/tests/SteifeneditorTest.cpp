@@ -1,5 +1,3 @@
-#include "database/Steifeneditor.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/Module1.h"
+#include "database/Steifeneditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 
@@ -23,18 +22,19 @@ std::string zeilen(std::initializer_list<std::string> werte) {
 }
 
 class SteifeneditorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         datei = inst.material() / "Steifendaten";
-        test::writeBytes(datei, zeilen({"Werk", "01.02.2026", "50", "50", "5", "5", "50*50*5  (5)", "80", "80",
-                                        "8", "15", "80*80*8  (15)"}));
+        test::writeBytes(datei, zeilen({"Werk", "01.02.2026", "50", "50", "5", "5", "50*50*5  (5)",
+                                        "80", "80", "8", "15", "80*80*8  (15)"}));
         ASSERT_TRUE(fenster.laden());
         fenster.tastenreihe_Click(7);
         editor = dynamic_cast<Steifeneditor*>(fenster.editor(7));
         ASSERT_TRUE(editor);
     }
     // Types the four values as the user does, each checked on leaving its box.
-    void eingeben(const std::string& l1, const std::string& l2, const std::string& t, const std::string& kosten) {
+    void eingeben(const std::string& l1, const std::string& l2, const std::string& t,
+                  const std::string& kosten) {
         const std::string werte[] = {l1, l2, t, kosten};
         for (int i = 1; i <= 4; ++i) {
             fenster.textsave = editor->Steifendaten[i]->text().toStdString();
@@ -44,10 +44,13 @@ protected:
     }
     std::vector<std::string> liste() const {
         std::vector<std::string> texte;
-        for (int i = 0; i < editor->StCombo->count(); ++i) texte.push_back(editor->StCombo->itemText(i).toStdString());
+        for (int i = 0; i < editor->StCombo->count(); ++i)
+            texte.push_back(editor->StCombo->itemText(i).toStdString());
         return texte;
     }
-    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+    bool gezeigt(int16_t nummer) const {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    }
 
     Testinstallation inst;
     Datenbank fenster;
@@ -63,9 +66,10 @@ TEST_F(SteifeneditorTest, NewStiffenerGoesInCostOrderIntoFileAndList) {
     fenster.Übernehmen->click();
     const std::string datum = fenster.Datum->text().toStdString();
     EXPECT_EQ(test::bytesOf(datei),
-              zeilen({"Meier, Anna", datum, "50", "50", "5", "5", "50*50*5  (5)", "60", "60", "6", "10.5",
-                      "60*60*6  (10.5)", "80", "80", "8", "15", "80*80*8  (15)"}));
-    EXPECT_EQ(liste(), (std::vector<std::string>{"50*50*5  (5)", "60*60*6  (10.5)", "80*80*8  (15)"}));
+              zeilen({"Meier, Anna", datum, "50", "50", "5", "5", "50*50*5  (5)", "60", "60", "6",
+                      "10.5", "60*60*6  (10.5)", "80", "80", "8", "15", "80*80*8  (15)"}));
+    EXPECT_EQ(liste(),
+              (std::vector<std::string>{"50*50*5  (5)", "60*60*6  (10.5)", "80*80*8  (15)"}));
     EXPECT_TRUE(editor->Steifendaten[1]->text().isEmpty());
     EXPECT_FALSE(fenster.geändert);
 }
@@ -87,7 +91,8 @@ TEST_F(SteifeneditorTest, EditReplacesTheSelectedRecordAndDeleteRemovesIt) {
     editor->StCombo->setCurrentIndex(-1);
     eingeben("50", "0", "6", "20");
     fenster.Übernehmen->click();
-    EXPECT_EQ(liste(), (std::vector<std::string>{"80*80*8  (15)", "50*50*6  (20)", "50*0*6  (20)"}));
+    EXPECT_EQ(liste(),
+              (std::vector<std::string>{"80*80*8  (15)", "50*50*6  (20)", "50*0*6  (20)"}));
 
     editor->StCombo->setCurrentIndex(0);
     editor->Stkommand_Click(3);
@@ -104,7 +109,8 @@ TEST_F(SteifeneditorTest, InputChecksAndRefusals) {
         int eingabe;
         const char* text;
         int16_t meldung;
-    } fälle[] = {{1, "0", 12}, {2, "-1", 35}, {3, "0", 12}, {4, "0", 12}, {4, "327,68", 992}, {1, "1,2.3", 1}};
+    } fälle[] = {{1, "0", 12}, {2, "-1", 35},      {3, "0", 12},
+                 {4, "0", 12}, {4, "327,68", 992}, {1, "1,2.3", 1}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.text);
         inst.dialoge.clear();
@@ -135,8 +141,8 @@ TEST_F(SteifeneditorTest, FirstStartCreatesAnEmptyFile) {
     EXPECT_EQ(editor->StCombo->count(), 0);
     eingeben("40", "40", "4", "2.42");
     fenster.Übernehmen->click();
-    EXPECT_EQ(test::bytesOf(datei), zeilen({"Meier, Anna", fenster.Datum->text().toStdString(), "40", "40", "4",
-                                            "2.42", "40*40*4  (2.42)"}));
+    EXPECT_EQ(test::bytesOf(datei), zeilen({"Meier, Anna", fenster.Datum->text().toStdString(),
+                                            "40", "40", "4", "2.42", "40*40*4  (2.42)"}));
 }
 
 TEST_F(SteifeneditorTest, TableBreaksPagesAndTheDispatchPrintsIt) {
@@ -160,7 +166,8 @@ TEST_F(SteifeneditorTest, TableBreaksPagesAndTheDispatchPrintsIt) {
     ASSERT_TRUE(l1);
     EXPECT_NEAR(l1->x + d.TextWidth("1,00"), 15, 0.01);
     EXPECT_TRUE(d.findText(fenster.control<QLabel>("Stlabel", 5)->text().toStdString()));
-    for (const platform::DrawOp& op : d.opsOf(platform::DrawOp::Kind::Text)) EXPECT_LE(op.y, 297) << op.text;
+    for (const platform::DrawOp& op : d.opsOf(platform::DrawOp::Kind::Text))
+        EXPECT_LE(op.y, 297) << op.text;
 }
 
 TEST_F(SteifeneditorTest, SketchShowsPlatesAnglesAndTheirDimensions) {
@@ -177,7 +184,9 @@ TEST_F(SteifeneditorTest, SketchShowsPlatesAnglesAndTheirDimensions) {
     std::vector<std::string> texte = d.texts();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "L1"), 3);
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "L2"), 3);
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "  t") + std::count(texte.begin(), texte.end(), "t"), 3);
+    EXPECT_EQ(
+        std::count(texte.begin(), texte.end(), "  t") + std::count(texte.begin(), texte.end(), "t"),
+        3);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // The cell editor on the materials and plate grids of the window: placing, keys,
 // checks and the move on by Enter.
-#include "database/Zelleneditor.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "database/Blecheditor.h"
 #include "database/Werkstoffeditor.h"
+#include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Grid.h"
@@ -19,7 +18,7 @@ namespace {
 using test::Testinstallation;
 
 class ZelleneditorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(fenster.laden()); }
 
     platform::Grid& öffnen(int editorindex, int gitterindex) {
