@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
@@ -272,6 +273,18 @@ TEST_F(Module1Test, KeysWheelCopiesAndPrintButtonOfThePreview) {
   EXPECT_EQ(f.VScroll1->value(), 3);
   f.VScroll1_KeyUp(34);
   EXPECT_EQ(f.VScroll1->value(), 21);
+
+  messagedateisetzen(ordner.schreibe("BerichtMessages.D", "1,\"Bitte eine Zahl eingeben\"\n"));
+  QApplication::setActiveWindow(&f);
+  f.anzahl->setFocus();
+  QApplication::processEvents();
+  f.anzahl->setText("x");
+  EXPECT_EQ(f.anzahl->text(), "1");
+  EXPECT_EQ(dialoge.texts().back(), "Bitte eine Zahl eingeben");
+  f.anzahl->setText("");
+  f.VScroll1->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(f.anzahl->text(), "1");
 
   f.anzahl->setText("3");
   f.Command1_Click();
