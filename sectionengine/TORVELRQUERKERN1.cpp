@@ -102,12 +102,14 @@ void AZWB2Z(float SEKFLBR, float ABSTAND, const Blechtabelle& BLECH, int NPUNKT,
 }
 
 void QUERSPANNUNG1(Elementmatrix& KEL, float L, float EI) {
-    const float L2 = L * L;
-    const float L3 = (L * L) * L;
-    const float a = (EI * 12) / L3;
-    const float b = (EI * 6) / L2;
-    const float c = (EI * 4) / L;
-    const float d = (EI * 2) / L;
+    // Double precision: the beam's rigid-body modes must cancel exactly against the
+    // soft flange springs, or the springs vanish in the rounding.
+    const double l = L;
+    const double ei = EI;
+    const double a = (ei * 12) / (l * l * l);
+    const double b = (ei * 6) / (l * l);
+    const double c = (ei * 4) / l;
+    const double d = (ei * 2) / l;
     KEL = {{{a, b, -a, b}, {b, c, -b, d}, {-a, -b, a, -b}, {b, d, -b, c}}};
 }
 
@@ -145,16 +147,14 @@ float streifentorsion(float dx, float TO) {
 }
 
 // Deflection under the load of the half model per unit load: 49 beam elements
-// dx long on vertical and rotational springs, summed in single precision and
-// solved in double. Degrees of freedom: 1 the support's rotation, 2k and
+// dx long on vertical and rotational springs, assembled and solved in double precision. Degrees of freedom: 1 the support's rotation, 2k and
 // 2k + 1 deflection and rotation of node k, 98 the load point's deflection.
 float durchbiegung(float dx, float eir, float ksp, float krot, float LQ) {
     // Column-major as the solver takes it.
-    std::array<float, NFG * NFG> KSYS{};
-    std::array<double, NFG * NFG> ASYS{};
+    std::array<double, NFG * NFG> KSYS{};
     std::array<double, NFG> BSYS{};
     std::array<int, NFG> IPIV{};
-    auto K = [&KSYS](int i, int j) -> float& { return KSYS[(j - 1) * NFG + (i - 1)]; };
+    auto K = [&KSYS](int i, int j) -> double& { return KSYS[(j - 1) * NFG + (i - 1)]; };
 
     Elementmatrix KEL;
     QUERSPANNUNG1(KEL, dx, eir);
@@ -172,7 +172,7 @@ float durchbiegung(float dx, float eir, float ksp, float krot, float LQ) {
                     K(2 * k - 1 + i, 2 * k - 1 + j) + KEL[i - 1][j - 1];
 
     // Support: deflection held, rotation restrained by a spring.
-    K(1, 1) = (eir * 4) / 2000;
+    K(1, 1) = (double(eir) * 4) / 2000;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) K(i, j) = K(i, j) + KEL[i][j];
 
@@ -186,12 +186,11 @@ float durchbiegung(float dx, float eir, float ksp, float krot, float LQ) {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) K(i, j) = K(i, j) + KEL[i][j];
 
-    for (int n = 0; n < NFG * NFG; ++n) ASYS[n] = KSYS[n];
     BSYS[NFG - 1] = 0.5f;  // half the unit load on the half model
     const int n = NFG;
     const int nrhs = 1;
     int info = 0;
-    dgesv_(&n, &nrhs, ASYS.data(), &n, IPIV.data(), BSYS.data(), &n, &info);
+    dgesv_(&n, &nrhs, KSYS.data(), &n, IPIV.data(), BSYS.data(), &n, &info);
     return static_cast<float>(BSYS[NFG - 1]);
 }
 

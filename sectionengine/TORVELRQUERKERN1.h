@@ -33,7 +33,7 @@ void QUERSPANNUNG(float TO, const Steife& STEIFE, float SB, float SH, float BW,
 
 // Stiffness matrix of a plane beam element (deflection, rotation of node 1,
 // deflection, rotation of node 2), 1-based as KEL(i, j) = KEL[i-1][j-1].
-using Elementmatrix = std::array<std::array<float, 4>, 4>;
+using Elementmatrix = std::array<std::array<double, 4>, 4>;
 void QUERSPANNUNG1(Elementmatrix& KEL, float L, float EI);
 
 }  // namespace torvel::section

@@ -135,30 +135,28 @@ namespace {
 
 // The half model of the rail beam assembled node by node (w, theta per node;
 // support deflection and load-point rotation held) and solved by Gaussian
-// elimination: deflection at the load point. The stiffnesses are summed in
-// Real, springs first, as the engine sums them in single precision.
-template <class Real>
+// elimination in double precision: deflection at the load point.
 double durchbiegungUnabhaengig(double dx, double eir, double ksp, double krot, double LQ) {
     const int knoten = 50, n = 2 * knoten;
-    std::vector<Real> K(n * n, Real(0));
-    auto k = [&](int i, int j) -> Real& { return K[i * n + j]; };
+    std::vector<double> K(n * n, 0.0);
+    auto k = [&](int i, int j) -> double& { return K[i * n + j]; };
     auto element = [&](int a, int b, double L, bool ohneErsteDurchbiegung = false) {
-        const Real EI = Real(eir), l = Real(L);
-        const Real s12 = EI * 12 / (l * l * l), s6 = EI * 6 / (l * l), s4 = EI * 4 / l,
+        const double EI = double(eir), l = double(L);
+        const double s12 = EI * 12 / (l * l * l), s6 = EI * 6 / (l * l), s4 = EI * 4 / l,
                    s2 = EI * 2 / l;
-        const Real m[4][4] = {
+        const double m[4][4] = {
             {s12, s6, -s12, s6}, {s6, s4, -s6, s2}, {-s12, -s6, s12, -s6}, {s6, s2, -s6, s4}};
         const int d[4] = {2 * a, 2 * a + 1, 2 * b, 2 * b + 1};
         for (int i = ohneErsteDurchbiegung; i < 4; ++i)
             for (int j = ohneErsteDurchbiegung; j < 4; ++j) k(d[i], d[j]) += m[i][j];
     };
     for (int e = 1; e < knoten - 1; ++e) {
-        k(2 * e, 2 * e) += Real(ksp);
-        k(2 * e + 1, 2 * e + 1) += Real(krot);
+        k(2 * e, 2 * e) += double(ksp);
+        k(2 * e + 1, 2 * e + 1) += double(krot);
     }
-    k(2 * 49, 2 * 49) += Real(ksp) / 2;
+    k(2 * 49, 2 * 49) += double(ksp) / 2;
     for (int e = 1; e < knoten - 2; ++e) element(e, e + 1, dx);
-    k(1, 1) = Real(eir) * 4 / 2000;  // rotational spring at the support
+    k(1, 1) = double(eir) * 4 / 2000;  // rotational spring at the support
     element(0, 1, dx, true);
     element(48, 49, dx);
     // The rail beyond the model: a second element on the nodes of element 0.
@@ -198,7 +196,6 @@ struct Flansch {
 };
 
 // Value 7 from an independently assembled model with the same springs.
-template <class Real>
 double querspannungUnabhaengig(const Flansch& q) {
     const double E = 206100, G = 79461;
     const double ah = (q.BW - q.SB) / 2;
@@ -214,7 +211,7 @@ double querspannungUnabhaengig(const Flansch& q) {
     const double itf = b * c * c * c * (1 - 0.63 / rho + 0.052 / std::pow(rho, 5)) / 3;
     const double ksp = 4 * E * ifl / (ah * ah) / (q.BW - 4 * ah / 3);
     const double krot = 2 * G * itf / ah;
-    const double w = durchbiegungUnabhaengig<Real>(dx, E * ir, ksp, krot, q.LQ);
+    const double w = durchbiegungUnabhaengig(dx, E * ir, ksp, krot, q.LQ);
     const double p = E * ifl / 2 * 4 * w / (ah * ah) / (q.BW - ah);
     return q.TO / 2 * (p / 2 * ah) / (ifl / 2);
 }
@@ -239,14 +236,9 @@ TEST(QUERSPANNUNG, BeamModelAgreesWithAnIndependentAssembly) {
     for (const auto& q : faelle) {
         SCOPED_TRACE(q.LQ);
         const double ist = querspannung(q);
-        const double erwartet = querspannungUnabhaengig<float>(q);
+        const double erwartet = querspannungUnabhaengig(q);
         EXPECT_GT(erwartet, 0.0);
         EXPECT_NEAR(ist, erwartet, erwartet * 1e-3);
-        // Next to the stiff rail beam the soft springs lose digits in the single-precision
-        // sums: a few per cent on spans of 2 m and more, more on short element lengths.
-        if (q.LQ >= 2000) {
-            EXPECT_NEAR(ist, querspannungUnabhaengig<double>(q), erwartet * 0.1);
-        }
     }
 }
 
