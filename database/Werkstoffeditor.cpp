@@ -13,6 +13,7 @@
 #include "database/Tabellendruck.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
+#include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
@@ -74,6 +75,7 @@ void Werkstoffeditor::steuerelementeanlegen() {
     fenster_.control<QLabel>("Festigkeitslabel")->setAlignment(Qt::AlignCenter);
     Flexgrid2 = fenster_.control<platform::Grid>("Flexgrid", 2);
     Flexgrid2->setFormatString(">Dicke|>fu|>fy");
+    Flexgrid2->setFixedCols(0);
     Flexgrid2->setRows(werkstoffzeilenMax + 1);
 
     for (QListWidget* liste : {StahllisteStahl, StahllisteNorm}) {
@@ -145,6 +147,7 @@ void Werkstoffeditor::starten() {
     fenster_.zelleneingabe = true;
     beideabwählen();
     for (int spalte = 0; spalte < 3; ++spalte) Flexgrid2->setColWidth(spalte, 3000);
+    platform::Control(Flexgrid2).setWidth(9025);
     Werkstoffframe->show();
     fenster_.Übernahmeframe->show();
     Stahlname->setFocus();
