@@ -1,0 +1,515 @@
+#include "sectioncalc/NurQuerschnitt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/Module1.h"
+#include "common/Systemformat.h"
+#include "platform/PictureBox.h"
+#include "common/tests/Testordner.h"
+#include "core/NumberFormat.h"
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+#include "platform/RecorderOutput.h"
+#include "sectioncalc/Querschnittsergebnis.h"
+
+namespace fs = std::filesystem;
+using namespace torvel;
+using namespace torvel::sectioncalc;
+using platform::DrawOp;
+
+namespace {
+
+const fs::path quelle = TORVEL_SOURCE_DIR;
+const fs::path engine = fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TORVELCALC";
+
+std::vector<std::string> zeilen(const fs::path& datei)
+{
+    std::ifstream ein(datei);
+    std::vector<std::string> z;
+    for (std::string zeile; std::getline(ein, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        z.push_back(zeile);
+    }
+    return z;
+}
+
+// An installation with the shipped texts and the real engine, entered from the launcher.
+class Installation {
+public:
+    Installation()
+    {
+        platform::ensureApplication();
+        fs::create_directories(ordner / "exefiles");
+        fs::create_directories(daten());
+        fs::copy(quelle / "data" / "TEXTE", daten() / "TEXTE", fs::copy_options::recursive);
+        fs::create_symlink(engine, ordner / "exefiles" / "TORVELCALC");
+        übergeben();
+        fs::current_path(ordner / "exefiles");
+    }
+    fs::path daten() const { return ordner / "Daten"; }
+    fs::path arbeitsordner() const { return daten() / "Anna Meier"; }
+    void übergeben() const { ordner.schreibe("Daten/inifile2", "\"Anna Meier\"\r\n\"D\"\r\n\"Projekt\"\r\n"); }
+    // Replaces the engine by a script.
+    void motor(const std::string& skript) const
+    {
+        const fs::path p = ordner / "exefiles" / "TORVELCALC";
+        fs::remove(p);
+        ordner.schreibe("exefiles/TORVELCALC", "#!/bin/sh\n" + skript + "\n");
+        fs::permissions(p, fs::perms::owner_all);
+    }
+
+    common::test::Arbeitsordner zurück;
+    common::test::Testordner ordner;
+    platform::ScriptedDialogs dialoge;
+};
+
+class Fenster : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(engine)) << engine;
+        ASSERT_TRUE(w.laden());
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        rec = recorder.get();
+        common::druckersetzen(std::move(recorder));
+    }
+
+    void wähle(int option, int code)
+    {
+        w.Option1(option)->setChecked(true);
+        w.Option1_MouseUp(option);
+        const int index = w.Querschnitt->findData(code);
+        ASSERT_GE(index, 0) << code;
+        w.Querschnitt->setCurrentIndex(index);
+        ASSERT_EQ(w.qtyp, code);
+    }
+    void setze(std::initializer_list<std::pair<int, const char*>> werte)
+    {
+        for (auto [i, text] : werte)
+            w.Abmessung(i)->setText(QString::fromUtf8(text));
+    }
+    void steife(int r, const char* ort, const char* l1 = "80", const char* l2 = "30", const char* t = "8")
+    {
+        if (r < 4)
+            w.Stort(r)->setText(ort);
+        w.StLang1(r)->setText(l1);
+        w.StLang2(r)->setText(l2);
+        w.StDick(r)->setText(t);
+    }
+    // Runs the section on the recorder and gives back the engine's result.
+    Querschnittsergebnis rechne()
+    {
+        w.testansicht = false;
+        rec->clear();
+        inst.dialoge.clear();
+        w.querschnittsergebnis(0);
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << (inst.dialoge.shown().empty() ? "" : inst.dialoge.shown()[0].text);
+        return leseQuerschnittsergebnis(inst.arbeitsordner() / "Übergabe1.dat");
+    }
+    bool hat(const std::string& text) const { return rec->findText(text) != nullptr; }
+    // A value printed with its unit behind it.
+    bool hatwert(const std::string& text) const { return rec->findText(text + " [", true) != nullptr; }
+    std::string wert(float v, const char* maske = "###,###,##0.0") const
+    {
+        return core::formatMaskSingle(v, maske, common::systemZahlenformat());
+    }
+    // Every stress point of the result has its label on the drawing and its line in the table.
+    void punkteda(const Querschnittsergebnis& e) const
+    {
+        const auto texte = rec->texts();
+        for (std::size_t i = 1; i <= e.punkte.size(); ++i)
+            EXPECT_EQ(std::count(texte.begin(), texte.end(), "P" + std::to_string(i)), 2) << "P" << i;
+        EXPECT_FALSE(hat("P" + std::to_string(e.punkte.size() + 1)));
+        EXPECT_TRUE(hat(wert(e.punkte[0][0] * 1000, "0.#####0e+#0")));
+    }
+
+    Installation inst;
+    NurQuerschnitt w;
+    platform::RecorderOutput* rec = nullptr;
+};
+
+}  // namespace
+
+TEST(NurQuerschnittStart, WithoutTheHandOverFileTheProgramEnds)
+{
+    Installation inst;
+    fs::remove(inst.daten() / "inifile2");
+    NurQuerschnitt w;
+    EXPECT_FALSE(w.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
+}
+
+TEST(NurQuerschnittStart, TakesUserAndLanguageDeletesTheHandOverAndCreatesTheWorkFolder)
+{
+    Installation inst;
+    inst.ordner.schreibe("Daten/inifile2", "\"Anna Meier\"\r\n\"E\"\r\n\"Projekt\"\r\n");
+    NurQuerschnitt w;
+    ASSERT_TRUE(w.laden());
+    EXPECT_EQ(w.Bearbeiter, "Anna Meier");
+    EXPECT_EQ(w.Oberflächensprache, "E");
+    EXPECT_FALSE(fs::exists(inst.daten() / "inifile2"));
+    EXPECT_TRUE(fs::is_directory(inst.arbeitsordner()));
+    EXPECT_EQ(w.caption(), "Cross-sections only");
+    EXPECT_EQ(w.Trägerergebnis->text().toStdString(), "Preview");
+    EXPECT_EQ(w.jatext, "Yes");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(w.Option1(i)->isChecked());
+}
+
+TEST(NurQuerschnittStart, ClosingAsksAndSaveWritesTheHandOverBack)
+{
+    Installation inst;
+    NurQuerschnitt w;
+    ASSERT_TRUE(w.laden());
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(w.unload());
+    EXPECT_TRUE(inst.dialoge.wasShown("Programm beenden?"));
+    EXPECT_FALSE(fs::exists(inst.daten() / "inifile2"));
+    w.tastenreihe_Click(9);
+    EXPECT_EQ(zeilen(inst.daten() / "inifile2"), (std::vector<std::string>{"\"Anna Meier\"", "\"D\""}));
+}
+
+TEST(NurQuerschnittStart, WideScreenFromExactly15360Twips)
+{
+    Installation inst;
+    NurQuerschnitt schmal, breit;
+    schmal.breitbildanpassen(15359);
+    breit.breitbildanpassen(15360);
+    EXPECT_EQ(schmal.formWidth(), 13605);
+    // One pixel is 15 twips.
+    EXPECT_NEAR(breit.formWidth(), 13605 + 1600, 15);
+    EXPECT_NEAR(platform::Control(breit.Picture1).left(), platform::Control(schmal.Picture1).left() + 1600, 15);
+}
+
+TEST_F(Fenster, LayoutFollowsTheFamilyAndTheSectionForm)
+{
+    using platform::Control;
+    auto sichtbar = [&](QWidget* c) { return Control(c).visible(); };
+    wähle(2, 36);
+    EXPECT_FALSE(sichtbar(w.Stort(0)));
+    EXPECT_TRUE(sichtbar(w.StLang1(4)));
+    EXPECT_TRUE(sichtbar(w.findControl("Stegtext1", 4)));  // "Mitte OG"
+    EXPECT_TRUE(sichtbar(w.Abmessungslabel(8)));          // "Schottbreite oben"
+    EXPECT_FALSE(sichtbar(w.Abmessungslabel(7)));
+    wähle(2, 35);
+    EXPECT_TRUE(sichtbar(w.Stort(0)) && sichtbar(w.Stort(2)));
+    EXPECT_FALSE(sichtbar(w.findControl("Stegtext1", 0)));
+    wähle(4, 225);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(sichtbar(w.Stort(r)) && sichtbar(w.findControl("Stegtext1", r)));
+    EXPECT_FALSE(sichtbar(w.StLang1(4)));
+    EXPECT_FALSE(sichtbar(w.Abmessung(14)));
+    EXPECT_TRUE(sichtbar(w.Abmessung(13)));
+    wähle(7, 311);
+    EXPECT_TRUE(sichtbar(w.findControl("Zell2_Frame")));
+    EXPECT_TRUE(sichtbar(w.Abmessung(6)));
+    EXPECT_FALSE(sichtbar(w.findControl("StegLabel5")));
+    EXPECT_FALSE(sichtbar(w.findControl("Steifenframe")));
+    EXPECT_FALSE(sichtbar(w.Abmessung(14)));
+    w.Option1(3)->setChecked(true);
+    EXPECT_FALSE(sichtbar(w.Querschnitt));
+    EXPECT_TRUE(sichtbar(w.findControl("FrameHprofil")));
+    EXPECT_TRUE(sichtbar(w.Trägerergebnis));
+}
+
+TEST_F(Fenster, FieldChecksRefuseWithTheirMessagesAndRestoreTheText)
+{
+    wähle(0, 4);
+    struct Fall {
+        QLineEdit* feld;
+        const char* eingabe;
+        const char* danach;
+        int16_t meldung;  // 0: accepted
+    };
+    const std::vector<Fall> fälle = {
+        {w.Abmessung(0), "12,5", "12.5", 0},  {w.Abmessung(0), "1,2.5", "alt", 1}, {w.Abmessung(0), "0", "alt", 4},
+        {w.Abmessung(14), "0", "0", 0},       {w.Abmessung(14), "-31", "alt", 13}, {w.Abmessung(14), "-30", "-30", 0},
+        {w.hwert(4), "0", "0", 0},            {w.hwert(0), "0", "alt", 4},        {w.hwert(4), "-1", "alt", 5},
+        {w.Stort(0), "2", "alt", 14},         {w.Stort(0), "98", "alt", 14},      {w.Stort(0), "2.5", "2.5", 0},
+        {w.Stort(0), "97.9", "97.9", 0},      {w.StLang2(0), "0", "0", 0},        {w.StLang1(0), "0.5", "alt", 4},
+        {w.StDick(0), "0,5", "alt", 4},
+    };
+    const std::map<int16_t, std::string> texte = {{1, "gültige Zahl"}, {4, "zu klein"}, {5, "nicht negativ"},
+                                                  {13, "30 Grad"}, {14, "2 und 98"}};
+    for (const Fall& f : fälle) {
+        inst.dialoge.clear();
+        w.textsave = "alt";
+        f.feld->setText(f.eingabe);
+        const bool ok = w.feldprüfen(f.feld, [&](float v) {
+            if (f.feld == w.Abmessung(14)) return std::fabs(v) <= 30;
+            if (f.feld == w.hwert(4) || f.feld == w.StLang2(0)) return v >= 0;
+            if (f.feld == w.Stort(0)) return v > 2 && v < 98;
+            if (f.feld == w.StLang1(0) || f.feld == w.StDick(0)) return v >= 1;
+            return v > 0;
+        }, f.meldung ? f.meldung : 4);
+        EXPECT_EQ(ok, f.meldung == 0) << f.eingabe;
+        EXPECT_EQ(f.feld->text().toStdString(), f.danach) << f.eingabe;
+        if (f.meldung) {
+            ASSERT_EQ(inst.dialoge.shown().size(), 1u) << f.eingabe;
+            EXPECT_NE(inst.dialoge.shown()[0].text.find(texte.at(f.meldung)), std::string::npos) << f.eingabe;
+        }
+    }
+}
+
+TEST_F(Fenster, FieldChecksRunWhenAFieldLosesTheFocus)
+{
+    wähle(0, 4);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Abmessung(1)->setFocus();
+    QApplication::processEvents();
+    w.Abmessung(0)->setFocus();
+    QApplication::processEvents();
+    w.Abmessung(0)->setText("0");
+    w.Abmessung(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(inst.dialoge.wasShown("zu klein"));
+    EXPECT_EQ(w.Abmessung(0)->text().toStdString(), "");
+}
+
+TEST_F(Fenster, NavigationOfTheStiffenerRowsSkipsTheFixedPositionOfSt5)
+{
+    std::array<bool, 5> sichtbar = {true, false, true, false, true};
+    int16_t nächste = 0, vorige = 0;
+    NurQuerschnitt::nachbarsteifen(nächste, vorige, 2, sichtbar);
+    EXPECT_EQ(nächste, 4);
+    EXPECT_EQ(vorige, 0);
+    NurQuerschnitt::nachbarsteifen(nächste, vorige, 0, sichtbar);
+    EXPECT_EQ(vorige, 0);
+    EXPECT_EQ(nächste, 2);
+}
+
+TEST_F(Fenster, BoxSectionIsComputedByTheEngineAndPutOnTheSheet)
+{
+    wähle(0, 4);
+    setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
+    steife(0, "80");
+    steife(2, "40");
+    const auto e = rechne();
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    EXPECT_EQ(zeilen(inst.arbeitsordner() / "Übergabe0.dat"),
+              (std::vector<std::string>{"4", "0", "500", "20", "500", "20", "1000", "10", "400", "2", "1", "80", "80",
+                                        "30", "8", "3", "40", "80", "30", "8"}));
+    EXPECT_FALSE(fs::exists(inst.arbeitsordner() / "Übergabe2.dat"));
+    EXPECT_EQ(e.code, 4);
+    // Area by hand: 2 x 500 x 20 + 2 x 1000 x 10 + 4 stiffeners of (80 + 30) x 8.
+    EXPECT_NEAR(e.A, 2 * 500 * 20 + 2 * 1000 * 10 + 4 * 110 * 8, 1.0);
+    EXPECT_TRUE(hatwert(wert(e.A)));
+    EXPECT_TRUE(hatwert(wert(e.IY)));
+    EXPECT_TRUE(hatwert(wert(20.0f / 2 + e.zs, "###,###0.##0")));
+    EXPECT_EQ(e.punkte.size(), 12u);
+    punkteda(e);
+    EXPECT_TRUE(hat("1040"));  // overall height on the drawing
+    EXPECT_EQ(rec->opsOf(DrawOp::Kind::EndDoc).size(), 1u);
+    EXPECT_EQ(w.ys, e.ys);
+}
+
+TEST_F(Fenster, RailOverWebWithStiffenersOnBothWebs)
+{
+    wähle(1, 15);
+    setze({{0, "600"}, {1, "20"}, {2, "600"}, {3, "20"}, {4, "1200"}, {5, "10"}, {6, "8"}, {7, "500"}, {10, "50"},
+           {11, "60"}});
+    steife(0, "75");
+    steife(1, "75");
+    steife(2, "40");
+    steife(3, "40");
+    const auto e = rechne();
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    EXPECT_EQ(e.code, 15);
+    EXPECT_EQ(e.steifen, (std::array<bool, 6>{false, true, true, true, true, false}));
+    punkteda(e);
+    EXPECT_TRUE(hat("60x50"));
+}
+
+TEST_F(Fenster, AngleTrolleySection)
+{
+    wähle(4, 213);
+    setze({{0, "500"}, {1, "20"}, {2, "450"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "8"}, {7, "400"}, {10, "50"},
+           {11, "60"}, {13, "900"}, {15, "40"}, {16, "30"}});
+    steife(0, "80");
+    steife(1, "60");
+    const auto e = rechne();
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    EXPECT_EQ(e.code, 213);
+    EXPECT_EQ(e.punkte.size(), 10u);
+    punkteda(e);
+    EXPECT_TRUE(hat("30x40"));
+}
+
+TEST_F(Fenster, TwoCellSection)
+{
+    wähle(7, 313);
+    setze({{0, "600"}, {1, "20"}, {2, "1000"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "10"}, {7, "500"}, {10, "50"},
+           {11, "60"}, {20, "300"}, {21, "15"}, {22, "800"}, {23, "10"}, {24, "250"}});
+    steife(0, "80");
+    steife(1, "50");
+    const auto e = rechne();
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    EXPECT_EQ(e.code, 313);
+    EXPECT_EQ(e.punkte.size(), 14u);
+    punkteda(e);
+}
+
+TEST_F(Fenster, TopBulkheadWidthIsConvertedForTheEngineOnlyAndComesBackAfterEveryRun)
+{
+    wähle(2, 31);
+    setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "8"}, {7, "400"}, {10, "50"}, {11, "60"},
+           {14, "5"}});
+    auto e = rechne();
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    EXPECT_NEAR(std::stof(zeilen(inst.arbeitsordner() / "Übergabe0.dat")[8]), 225.7f, 0.05f);
+    EXPECT_EQ(w.Abmessung(7)->text().toStdString(), "400");
+    // A run the engine fails keeps the typed width; the retry converts it once.
+    inst.motor("exit 1");
+    w.querschnittsergebnis(0);
+    EXPECT_TRUE(inst.dialoge.wasShown("nicht beendet"));
+    EXPECT_EQ(w.Abmessung(7)->text().toStdString(), "400");
+    fs::remove(inst.ordner / "exefiles" / "TORVELCALC");
+    fs::create_symlink(engine, inst.ordner / "exefiles" / "TORVELCALC");
+    e = rechne();
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    EXPECT_NEAR(std::stof(zeilen(inst.arbeitsordner() / "Übergabe0.dat")[8]), 225.7f, 0.05f);
+}
+
+TEST_F(Fenster, EngineThatFailsHangsOrIsMissingEndsTheWaitWithItsMessage)
+{
+    wähle(0, 1);
+    setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
+    w.testansicht = false;
+    w.querschnittsfrist = std::chrono::milliseconds(1500);
+    const fs::path ergebnis = inst.arbeitsordner() / "Übergabe1.dat";
+    struct Fall {
+        const char* name;
+        std::string skript;  // empty: no engine at all
+        const char* meldung;
+    };
+    const std::vector<Fall> fälle = {
+        {"error line", "printf '  Fehler Beim Lesen\\r\\n' > \"$(echo \"$2\" | tr '?' ' ')\"; rm -f \"$(echo \"$1\" | tr '?' ' ')\"",
+         "Fehler in der Querschnittsberechnung"},
+        {"no output", "rm -f \"$(echo \"$1\" | tr '?' ' ')\"", "kein Ergebnis"},
+        {"killed", "kill -9 $$", "nicht beendet"},
+        {"hangs", "exec sleep 30", "nicht beendet"},
+        {"missing", "", "nicht beendet"},
+    };
+    for (const Fall& f : fälle) {
+        // A result of an earlier run must never be shown for this one.
+        inst.ordner.schreibe("Daten/Anna Meier/Übergabe1.dat", "1\r\n0\r\n99999\r\n");
+        if (f.skript.empty())
+            fs::remove(inst.ordner / "exefiles" / "TORVELCALC");
+        else
+            inst.motor(f.skript);
+        inst.dialoge.clear();
+        rec->clear();
+        const auto anfang = std::chrono::steady_clock::now();
+        w.querschnittsergebnis(0);
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5)) << f.name;
+        ASSERT_EQ(inst.dialoge.shown().size(), 1u) << f.name;
+        EXPECT_NE(inst.dialoge.shown()[0].text.find(f.meldung), std::string::npos) << f.name;
+        EXPECT_FALSE(fs::exists(inst.arbeitsordner() / "Übergabe2.dat")) << f.name;
+        EXPECT_TRUE(rec->ops().empty()) << f.name;
+    }
+}
+
+TEST_F(Fenster, MissingValuesAndCrossChecksShowTheirBoxesAndStartNoEngine)
+{
+    w.Option1(0)->setChecked(true);
+    w.Option1_MouseUp(0);
+    w.testansicht = false;
+    w.querschnittsergebnis(0);
+    EXPECT_TRUE(inst.dialoge.wasShown("Bitte folgende Werte"));
+    inst.dialoge.clear();
+    wähle(0, 4);
+    setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
+    steife(0, "40");
+    steife(2, "80");
+    w.querschnittsergebnis(0);
+    EXPECT_TRUE(inst.dialoge.wasShown("tiefer liegen"));
+    EXPECT_FALSE(fs::exists(inst.arbeitsordner() / "Übergabe0.dat"));
+    inst.dialoge.clear();
+    w.Abmessung(4)->clear();
+    w.querschnittsergebnis(0);
+    ASSERT_FALSE(inst.dialoge.shown().empty());
+    EXPECT_NE(inst.dialoge.shown().back().text.find("Steghöhe"), std::string::npos);
+}
+
+TEST_F(Fenster, RolledProfileFromTheTablesIsComputedAndPrintedToPdfWithPublishedValues)
+{
+    w.Option1(3)->setChecked(true);
+    w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("HEB"));
+    w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("300"));
+    EXPECT_EQ(w.Typ->text().toStdString(), "HEB300");
+    EXPECT_EQ(w.hwert(2)->text().toStdString(), "11");
+    EXPECT_TRUE(platform::Control(w.Trägerergebnis).visible());
+    w.testansicht = false;
+    w.profilergebnis();
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown()[0].text;
+    EXPECT_EQ(zeilen(inst.arbeitsordner() / "Übergabe2.dat").size(), 0u);
+    const auto e = leseQuerschnittsergebnis(inst.arbeitsordner() / "Übergabe3.dat");
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    EXPECT_EQ(e.code, 102);
+    EXPECT_TRUE(rec->findText("HEB300"));
+    EXPECT_TRUE(hatwert(wert(e.A)));
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_TRUE(hat("P" + std::to_string(p)));
+
+    // Published for HEB 300: A = 149.1 cm2, Iy = 25170 cm4, Iz = 8563 cm4, It = 185 cm4.
+    EXPECT_NEAR(e.A, 14910, 14910 * 0.01);
+    EXPECT_NEAR(e.IY, 2.517e8, 2.517e8 * 0.01);
+    EXPECT_NEAR(e.IZ, 8.563e7, 8.563e7 * 0.01);
+    // The thin-plate model leaves out the root fillets, which the published 185 cm4 include.
+    EXPECT_NEAR(e.IT, 1.85e6, 1.85e6 * 0.3);
+
+    const fs::path pdf = inst.ordner / "blatt.pdf";
+    common::druckerwählen("PDF", pdf);
+    w.anzahldrucke1 = 1;
+    w.druckertaste();
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const std::string inhalt = text.readAllStandardOutput().toStdString();
+    EXPECT_NE(inhalt.find("HEB300"), std::string::npos) << inhalt;
+    for (float v : {e.A, e.IY, e.IZ, e.IT})
+        EXPECT_NE(inhalt.find(wert(v)), std::string::npos) << wert(v) << "\n" << inhalt;
+    EXPECT_EQ(w.drucktastenwert, 0);
+}
+
+TEST_F(Fenster, RolledProfileVariantsAndTheirChecks)
+{
+    w.Option1(3)->setChecked(true);
+    for (int i = 0; i < 5; ++i)
+        w.hwert(i)->setText(std::array<const char*, 5>{"300", "300", "11", "19", "27"}[i]);
+    w.HschieneCheck->setChecked(true);
+    w.HUGCheck->setChecked(true);
+    EXPECT_FALSE(w.HschieneCheck->isChecked());
+    w.testansicht = false;
+    w.profilergebnis();
+    EXPECT_TRUE(inst.dialoge.wasShown("Bitte folgende Werte"));
+    inst.dialoge.clear();
+    for (auto [i, t] : std::vector<std::pair<int, const char*>>{{7, "12"}, {8, "296"}, {9, "400"}, {10, "10"}, {11, "20"}})
+        w.hwert(i)->setText(t);
+    w.profilergebnis();
+    EXPECT_TRUE(inst.dialoge.wasShown(" HU"));
+    inst.dialoge.clear();
+    w.hwert(8)->setText("150");
+    w.profilergebnis();
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown()[0].text;
+    const auto e = leseQuerschnittsergebnis(inst.arbeitsordner() / "Übergabe3.dat");
+    EXPECT_EQ(e.code, 110);
+    EXPECT_TRUE(hat("P7"));
+}
