@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "common/Fenster.h"
-#include "common/Module2.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 
@@ -32,7 +31,6 @@ Form2::Form2(Infofenster& fenster) : rufendeform(fenster) {
   Text1->setReadOnly(true);
   Command1 = control<QPushButton>("Command1");
   connectEvents(Command1, {.click = [this] { unload(); }});
-  if (const auto datei = sprachdatei("Form2"); !datei.empty()) formtextelesen(this, datei);
 
   const int höhe = rufendeform.itanzahl * 240 + 2000;
   setFormSize(formWidth(), höhe);

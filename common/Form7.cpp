@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "common/Fenster.h"
-#include "common/Module2.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 
@@ -58,7 +57,6 @@ Form7::Form7(Fragefenster& fenster) : rufendeform(fenster) {
     fett.setBold(true);
     labels_[i - 1]->setFont(fett);
   }
-  if (const auto datei = sprachdatei("Form7"); !datei.empty()) formtextelesen(this, datei);
   laden();
 }
 

@@ -61,7 +61,6 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 form5::form5() {
-  setCaption("Testansicht");
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFormSize(13605, 15960);
@@ -93,7 +92,6 @@ form5::form5() {
   Command1 = control<QPushButton>("Command1");
   Command1->setIcon(QIcon::fromTheme("document-print", style()->standardIcon(QStyle::SP_DialogSaveButton)));
   Command1->setIconSize(Command1->size() * 0.6);
-  Command1->setToolTip("Drucken");
 
   VScroll1 = control<QScrollBar>("VScroll1");
   VScroll1->setMinimum(0);
@@ -146,9 +144,12 @@ void form5::laden() {
         Control(rechts).setLeft(Control(rechts).left() + mm20);
     }
     setFormSize(breite, platform::pixelsToTwips(bildschirm.height()) - 200);
-    if (const fs::path datei = sprachdatei("form5"); !datei.empty()) formtextelesen(this, datei);
     eingerichtet_ = true;
   }
+  // Design texts first, as a window loads them, then those of the program's language.
+  setCaption("Testansicht");
+  Command1->setToolTip("Drucken");
+  if (const fs::path datei = sprachdatei("form5"); !datei.empty()) formtextelesen(this, datei);
   geladen_ = true;
   if (rufform5) rufform5->anzahldrucke1 = 1;
   streifen_ = {0, 1, 2, 3};

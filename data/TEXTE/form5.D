@@ -1,0 +1,4 @@
+"#1"
+"Testansicht$Testansicht"
+"#6"
+"Drucken$Drucken"

@@ -1,0 +1,4 @@
+"#1"
+"Testansicht$Print preview"
+"#6"
+"Drucken$Print"

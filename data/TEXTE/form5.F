@@ -1,0 +1,4 @@
+"#1"
+"Testansicht$Aperçu avant impression"
+"#6"
+"Drucken$Imprimer"
