@@ -23,28 +23,22 @@ extern char** environ;
 
 namespace torvel::section::test {
 
-// Result lines of one run, without their CR LF; empty when there is no result.
-inline std::vector<std::string> engineLauf(const std::string& auftrag) {
-    namespace fs = std::filesystem;
-    const fs::path ordner =
-        fs::temp_directory_path() / ("torvel-familie-" + std::to_string(::getpid())) / "mit blank";
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
-    const fs::path ein = ordner / "Übergabe2.dat", aus = ordner / "Übergabe1.dat";
-    std::ofstream(ein, std::ios::binary) << auftrag;
-
+// Starts the real engine with blanks in its paths written as "?" and waits for it;
+// ends it after 10 s. The exit status, or -1 when it does not start, hangs or crashes.
+inline int starteTorvelcalc(const std::filesystem::path& auftrag,
+                            const std::filesystem::path& ergebnis) {
     auto blankAlsFrage = [](std::string s) {
         for (char& c : s)
             if (c == ' ') c = '?';
         return s;
     };
     const std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
-    std::string a1 = blankAlsFrage(ein.string()), a2 = blankAlsFrage(aus.string());
+    std::string a1 = blankAlsFrage(auftrag.string()), a2 = blankAlsFrage(ergebnis.string());
     char* argv[] = {const_cast<char*>(programm.c_str()), a1.data(), a2.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv, environ) != 0) {
         ADD_FAILURE() << "TORVELCALC does not start";
-        return {};
+        return -1;
     }
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int status = 0;
@@ -53,22 +47,46 @@ inline std::vector<std::string> engineLauf(const std::string& auftrag) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             ADD_FAILURE() << "TORVELCALC hangs";
-            return {};
+            return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_FALSE(fs::exists(ein)) << "order not deleted";
+    EXPECT_TRUE(WIFEXITED(status)) << "TORVELCALC crashed";
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
-    std::ifstream in(aus, std::ios::binary);
+// The lines of a result file without their CR LF; a last line without one is marked.
+inline std::vector<std::string> ergebnisLesen(const std::filesystem::path& ergebnis) {
+    std::ifstream in(ergebnis, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string s = ss.str();
     std::vector<std::string> zeilen;
     for (std::size_t pos = 0; pos < s.size();) {
         const std::size_t e = s.find("\r\n", pos);
-        zeilen.push_back(s.substr(pos, e == std::string::npos ? e : e - pos));
-        pos = e == std::string::npos ? s.size() : e + 2;
+        if (e == std::string::npos) {
+            zeilen.push_back(s.substr(pos) + "<no CRLF>");
+            break;
+        }
+        zeilen.push_back(s.substr(pos, e - pos));
+        pos = e + 2;
     }
+    return zeilen;
+}
+
+// Result lines of one run in a folder whose path holds a blank; empty when there is no
+// result.
+inline std::vector<std::string> engineLauf(const std::string& auftrag) {
+    namespace fs = std::filesystem;
+    const fs::path ordner =
+        fs::temp_directory_path() / ("torvel-familie-" + std::to_string(::getpid())) / "mit blank";
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    const fs::path ein = ordner / "Übergabe2.dat", aus = ordner / "Übergabe1.dat";
+    std::ofstream(ein, std::ios::binary) << auftrag;
+    if (starteTorvelcalc(ein, aus) < 0) return {};
+    EXPECT_FALSE(fs::exists(ein)) << "order not deleted";
+    std::vector<std::string> zeilen = ergebnisLesen(aus);
     fs::remove_all(ordner.parent_path());
     return zeilen;
 }

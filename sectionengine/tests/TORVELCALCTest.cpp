@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "sectionengine/TORVELCALC.h"
+#include "sectionengine/tests/Engine.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
 
 namespace fs = std::filesystem;
 
-extern char** environ;
 
 namespace {
 
@@ -39,51 +39,13 @@ class Lauf : public ::testing::Test {
         std::ofstream(auftrag_, std::ios::binary) << inhalt;
     }
 
-    // Starts the real engine with blanks written as "?"; ends it after 10 s.
     int starte(const fs::path& auftrag, const fs::path& ergebnis) {
-        const std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
-        auto fragezeichen = [](std::string s) {
-            for (char& c : s)
-                if (c == ' ') c = '?';
-            return s;
-        };
-        std::string a1 = fragezeichen(auftrag.string()), a2 = fragezeichen(ergebnis.string());
-        char* argv[] = {const_cast<char*>(programm.c_str()), a1.data(), a2.data(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > ende) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                ADD_FAILURE() << "TORVELCALC hangs";
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(WIFEXITED(status)) << "TORVELCALC crashed";
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return torvel::section::test::starteTorvelcalc(auftrag, ergebnis);
     }
     int starte() { return starte(auftrag_, ergebnis_); }
 
     std::vector<std::string> zeilen() const {
-        std::ifstream in(ergebnis_, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string s = ss.str();
-        std::vector<std::string> z;
-        std::size_t pos = 0;
-        while (pos < s.size()) {
-            const std::size_t e = s.find("\r\n", pos);
-            if (e == std::string::npos) {
-                z.push_back(s.substr(pos) + "<no CRLF>");
-                break;
-            }
-            z.push_back(s.substr(pos, e - pos));
-            pos = e + 2;
-        }
-        return z;
+        return torvel::section::test::ergebnisLesen(ergebnis_);
     }
     std::vector<double> werte() const {
         std::vector<double> w;
