@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/FileLookup.h"
 #include "core/SeqText.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -42,9 +43,11 @@ std::string semikolonzukomma(std::string text) {
 
 void meldung(const std::string& text, int stil = platform::vbOKOnly) { platform::dialogs().msgBox(text, stil); }
 
-bool istdatei(const fs::path& pfad) {
+// The file as named, or as written on a system that ignores letter case; empty when there is none.
+fs::path vorhandenedatei(const fs::path& pfad) {
+  const fs::path gefunden = core::resolveNoCase(pfad);
   std::error_code fehler;
-  return fs::is_regular_file(pfad, fehler);
+  return fs::is_regular_file(gefunden, fehler) ? gefunden : fs::path();
 }
 
 bool istmarke(const std::string& feld) { return !feld.empty() && feld.front() == '#'; }
@@ -95,8 +98,9 @@ void datenpfadlesen(fs::path& basis, fs::path& daten) {
   basis = fs::current_path(fehler).parent_path();
   daten = basis / "Daten";
   const fs::path inifile = basis / "exefiles" / "inifile";
-  if (!istdatei(inifile)) return;
-  SeqReader reader(inifile);
+  const fs::path datei = vorhandenedatei(inifile);
+  if (datei.empty()) return;
+  SeqReader reader(datei);
   std::string feld;
   if (reader.isOpen() && reader.readField(feld)) daten = feld;
 }
@@ -118,11 +122,12 @@ void verschiebe800(QWidget* control) { verändere(control, 800, 0); }
 void verbreitere1600(QWidget* control) { verändere(control, 0, 1600); }
 
 void formtextelesen(QWidget* fenster, const fs::path& pfad) {
-  if (!istdatei(pfad)) {
+  const fs::path datei = vorhandenedatei(pfad);
+  if (datei.empty()) {
     meldung("File " + pfad.string() + " fehlt/missing!", platform::vbOKOnly | platform::vbCritical);
     return;
   }
-  SeqReader reader(pfad);
+  SeqReader reader(datei);
   std::string feld;
   if (!reader.isOpen() || !reader.readField(feld) || !istmarke(feld)) return;
   for (;;) {
@@ -158,9 +163,9 @@ void combodateisetzen(const fs::path& pfad) { zustand().combodatei = pfad; }
 
 std::string messagetextlesen(int16_t nummer) {
   const std::string dateifehlt = "Message-File  fehlt/ missing";
-  const fs::path& pfad = zustand().messagedatei;
-  if (!istdatei(pfad)) return dateifehlt;
-  SeqReader reader(pfad);
+  const fs::path datei = vorhandenedatei(zustand().messagedatei);
+  if (datei.empty()) return dateifehlt;
+  SeqReader reader(datei);
   if (!reader.isOpen()) return dateifehlt;
   int16_t n = 0;
   std::string text;
@@ -180,11 +185,12 @@ void messagemittextausgeben(int16_t nummer, const std::string& text) {
 void drucktextelesen(const fs::path& pfad) {
   Sprachdateien& z = zustand();
   z.drucktextdatei = pfad;
-  if (!istdatei(pfad)) {
+  const fs::path datei = vorhandenedatei(pfad);
+  if (datei.empty()) {
     meldung("Printtxt-File  fehlt/ missing");
     return;
   }
-  SeqReader reader(pfad);
+  SeqReader reader(datei);
   int16_t index = 0;
   std::string text;
   while (reader.isOpen() && !reader.atEnd()) {
@@ -197,12 +203,12 @@ void drucktextelesen(const fs::path& pfad) {
 const std::string& drucktext(int index) { return zustand().drucktexte.at(index); }
 
 std::string combotextlesen(int16_t nummer, int16_t unternummer) {
-  const fs::path& pfad = zustand().combodatei;
-  if (!istdatei(pfad)) {
+  const fs::path datei = vorhandenedatei(zustand().combodatei);
+  if (datei.empty()) {
     meldung("Combotxt-File  fehlt/ missing");
     return {};
   }
-  SeqReader reader(pfad);
+  SeqReader reader(datei);
   int16_t n = 0;
   int16_t u = 0;
   std::string text;

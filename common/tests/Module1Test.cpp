@@ -13,6 +13,8 @@
 #include "common/form5.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
@@ -161,6 +163,61 @@ TEST_F(Module1Test, LineWidthsFollowThePrinterResolution) {
   ausgabestart(100, true, bericht);
   EXPECT_EQ(strichstärke(2), 2);
   vorschaufenster().unload();
+}
+
+TEST_F(Module1Test, SymbolWithLoweredIndexAdvancesX) {
+  ausgabestart(297, false, bericht);
+  platform::DrawingOutput& a = ausgabe();
+  a.setFontName("Arial");
+  a.setFontSize(10);
+  float x = 30;
+  druckesymbol("s", "Rd", x, 50);
+  const DrawOp* sigma = drucker_->findText("σ");
+  const DrawOp* index = drucker_->findText("Rd");
+  ASSERT_TRUE(sigma && index);
+  EXPECT_NEAR(sigma->x, 30, 1e-5);
+  EXPECT_NEAR(sigma->y, 49.4, 1e-5);
+  EXPECT_EQ(sigma->fontName, "Symbol");
+  EXPECT_GT(index->x, 30.2);
+  EXPECT_NEAR(index->y, 51, 1e-5);
+  EXPECT_DOUBLE_EQ(index->fontSize, 8);
+  EXPECT_EQ(index->fontName, "Arial");
+  a.setFontSize(8);
+  EXPECT_NEAR(x, index->x + a.TextWidth("Rd"), 1e-4);
+  a.setFontSize(10);
+  EXPECT_EQ(a.FontName(), "Arial");
+  EXPECT_DOUBLE_EQ(a.FontSize(), 10);
+  EXPECT_DOUBLE_EQ(a.CurrentY(), 50);
+}
+
+TEST_F(Module1Test, ProgressBarGrowsWithThePagesUpToItsWidth) {
+  platform::Form hauptfenster;
+  hauptfenster.addControls({{platform::ControlKind::Label, "Progressbar1", "", "", 0, 0, 15, 200}});
+  fortschrittsformsetzen(&hauptfenster);
+  bericht.progressbarfaktor = 2500;
+  ausgabestart(297, false, bericht);
+  ausgabe().setCurrentY(bericht.randoben);
+  for (int breite : {2500, 5000, 6000}) {
+    druckezeilen(70);  // one page each
+    EXPECT_NEAR(platform::Control(hauptfenster.findControl("Progressbar1")).width(), breite, 15);
+  }
+  fortschrittsformsetzen(nullptr);
+  druckezeilen(70);  // no window with a progress bar: no error
+  EXPECT_EQ(bericht.seitenzähler, 4);
+}
+
+TEST_F(Module1Test, WindowsOwnPictureBoxAsDrawingTarget) {
+  platform::Form fenster;
+  fenster.addControls({{platform::ControlKind::PictureBox, "Bild", "", "", 0, 0, 3000, 3000}});
+  bericht.picturename = fenster.control<platform::PictureBox>("Bild");
+  bericht.testansicht = true;
+  bildzielsetzen(bericht);
+  EXPECT_EQ(&ausgabe(), &bericht.picturename->output());
+  EXPECT_TRUE(vorschau());
+  EXPECT_EQ(strichstärke(3), 3);
+  bericht.testansicht = false;
+  bildzielsetzen(bericht);
+  EXPECT_EQ(strichstärke(3), 15);  // printer rule: 2.4 twips per pixel
 }
 
 TEST_F(Module1Test, PrintoutAsPdfReadsBack) {

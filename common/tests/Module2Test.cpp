@@ -143,6 +143,10 @@ TEST_F(Module2Test, MessagesAreLookedUpByNumberWithTheirErrorTexts) {
                                                         "Message-Text fehlt/missing:9"}));
   messagedateisetzen(ordner / "fehlt");
   EXPECT_EQ(messagetextlesen(1), "Message-File  fehlt/ missing");
+  // Data carried over from a system that ignores letter case.
+  ordner.schreibe("fenstermessages.f", "1,\"Veuillez saisir un nombre\"\n");
+  messagedateisetzen(ordner / "FensterMessages.F");
+  EXPECT_EQ(messagetextlesen(1), "Veuillez saisir un nombre");
 }
 
 TEST_F(Module2Test, PrintTextsStopAtABadIndexAndKeepWhatWasLoaded) {
