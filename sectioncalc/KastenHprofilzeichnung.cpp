@@ -48,20 +48,7 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
         box(x0 - e.BU * s / 2, yW, e.BU * s, e.TU * s);
         box(x0 - e.BU * s / 2, yB - e.TU * s, e.BU * s, e.TU * s);
         box(x0 - S * s / 2, yW + e.TU * s, S * s, Hc * s);
-        for (int k = 1; k <= 5; ++k) {
-            if (!e.art[k])
-                continue;
-            if (k == 5) {
-                linie(x0, y0 + e.TO * s, 0, e.L1[5] * s);
-                linie(x0, y0 + (e.TO + e.L1[5]) * s, -e.L2[5] * s, 0);
-                continue;
-            }
-            const bool rechts = k % 2 == 1;
-            const float xs = rechts ? x0 + e.AS * s / 2 + dk(k) : x0 - e.AS * s / 2 - dk(k);
-            const float l1 = rechts ? -e.L1[k] * s : e.L1[k] * s;
-            linie(xs, yk(k), l1, 0);
-            linie(xs + l1, yk(k), 0, e.L2[k] * s);
-        }
+        kastensteifen(e, s, x0, y0 + e.TO * s, dk, yk);
 
         strich(1);
         schrift(8);
@@ -122,14 +109,8 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
                 continue;
             }
             const bool rechts = k % 2 == 1;
-            const float yp = yk(k) - 0.5f;
             schrift(7);
-            if (rechts)
-                punkt(x0 + (e.AS + TS) * s / 2 + dk(k), yp, 3, 3, k == 1 ? 9 : 11, x0 + (e.AS / 2 + TS) * s + 1 + dk(k),
-                      yp + 3);
-            else
-                punkt(x0 - (e.AS + TS) * s / 2 - dk(k), yp, -3, 3, k == 2 ? 10 : 12,
-                      x0 - (e.AS / 2 + TS) * s - 5 - dk(k), yp + 3);
+            kastensteifenpunkt(e, s, x0, k, yk(k), dk(k), TS, TS);
             const bool obere = k <= 2;
             const float yvon = obere ? y0 + e.TO * s : yk(k - 2);
             const float wert = obere ? (100 - e.pos[k]) / 100 * HSv : (e.pos[k - 2] - e.pos[k]) / 100 * HSv;

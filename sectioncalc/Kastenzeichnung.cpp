@@ -70,22 +70,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
         else if (rechteckschiene)
             schiene(e, s, x0, y0, true);
 
-        int n = 0;
-        for (int k = 1; k <= 5; ++k) {
-            if (!e.art[k])
-                continue;
-            ++n;
-            if (k == 5) {
-                linie(x0, y0 + e.TO * s, 0, e.L1[5] * s);
-                linie(x0, y0 + (e.TO + e.L1[5]) * s, -e.L2[5] * s, 0);
-                continue;
-            }
-            const bool steg1 = k % 2 == 1;
-            const float xs = steg1 ? x0 + e.AS * s / 2 + dk(k) : x0 - e.AS * s / 2 - dk(k);
-            const float l1 = steg1 ? -e.L1[k] * s : e.L1[k] * s;
-            linie(xs, yk(k), l1, 0);
-            linie(xs + l1, yk(k), 0, e.L2[k] * s);
-        }
+        const int n = kastensteifen(e, s, x0, y0 + e.TO * s, dk, yk);
 
         strich(1);
         schrift(8);
@@ -193,14 +178,8 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
                 continue;
             }
             const bool steg1 = k % 2 == 1;
-            const float yp = yk(k) - 0.5f;
             schrift(7);
-            if (steg1)
-                punkt(x0 + (e.AS + e.TS1) * s / 2 + dk(k), yp, 3, 3, k == 1 ? 9 : 11,
-                      x0 + (e.AS / 2 + e.TS1) * s + 1 + dk(k), yp + 3);
-            else
-                punkt(x0 - (e.AS + e.TS2) * s / 2 - dk(k), yp, -3, 3, k == 2 ? 10 : 12,
-                      x0 - (e.AS / 2 + e.TS2) * s - 5 - dk(k), yp + 3);
+            kastensteifenpunkt(e, s, x0, k, yk(k), dk(k), e.TS1, e.TS2);
             const bool obere = k <= 2;
             const float yvon = obere ? y0 + e.TO * s : yk(k - 2);
             const float wert = obere ? (100 - e.pos[k]) / 100 * e.HS : (e.pos[k - 2] - e.pos[k]) / 100 * e.HS;

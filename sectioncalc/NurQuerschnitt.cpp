@@ -108,8 +108,9 @@ void NurQuerschnitt::steuerelementeanlegen()
 {
     static const char* familien[] = {"ohne Schiene", "über Steg", "Mitte Obergurt", "H-Prof.",
                                      "Winkelkatzprof", "ohne Schiene+H", "H1/2", "2-Zell"};
-    for (int i = 0; i < 8; ++i)
-        addControl({ControlKind::OptionButton, "Option1", "", familien[i], 120 + i * 1440, 120, 1420, 375, i});
+    static const int breiten[] = {1500, 1200, 1650, 1100, 1750, 1850, 1000, 1000};
+    for (int i = 0, links = 120; i < 8; links += breiten[i], ++i)
+        addControl({ControlKind::OptionButton, "Option1", "", familien[i], links, 120, breiten[i] - 20, 375, i});
     addControls({
         {ControlKind::CommandButton, "tastenreihe", "", "Save", 11880, 100, 1500, 420, 9},
         {ControlKind::Label, "Label1", "", "Querschnittsform", 120, 600, 2000, 300},
@@ -221,7 +222,7 @@ void NurQuerschnitt::steuerelementeanlegen()
         addControl({ControlKind::TextBox, "hwert", "FrameUG", "", 900, 260 + i * 380, 1000, 345, unten[i].first});
     }
     addControls({
-        {ControlKind::PictureBox, "Picture1", "Querschnittsframe", "", 9560, 240, 3800, 3800},
+        {ControlKind::PictureBox, "Picture1", "Querschnittsframe", "", 9400, 240, 3800, 3800},
         {ControlKind::CommandButton, "Trägerergebnis", "", "Ansicht", 11400, 10350, 1900, 495},
     });
 

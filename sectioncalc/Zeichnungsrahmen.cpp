@@ -102,6 +102,39 @@ void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck)
     linie(xr + s * e.SB / 4, yp, 0, -s * e.SH / 2);
 }
 
+int kastensteifen(const Eingaben& e, float s, float x0, float yUnterOG, const std::function<float(int)>& dk,
+                  const std::function<float(int)>& yk)
+{
+    int n = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (!e.art[k])
+            continue;
+        ++n;
+        if (k == 5) {
+            linie(x0, yUnterOG, 0, e.L1[5] * s);
+            linie(x0, yUnterOG + e.L1[5] * s, -e.L2[5] * s, 0);
+            continue;
+        }
+        const bool rechts = k % 2 == 1;
+        const float xs = rechts ? x0 + e.AS * s / 2 + dk(k) : x0 - e.AS * s / 2 - dk(k);
+        const float l1 = rechts ? -e.L1[k] * s : e.L1[k] * s;
+        linie(xs, yk(k), l1, 0);
+        linie(xs + l1, yk(k), 0, e.L2[k] * s);
+    }
+    return n;
+}
+
+void kastensteifenpunkt(const Eingaben& e, float s, float x0, int k, float yk, float dk, float TSrechts, float TSlinks)
+{
+    const float yp = yk - 0.5f;
+    if (k % 2 == 1)
+        punkt(x0 + (e.AS + TSrechts) * s / 2 + dk, yp, 3, 3, k == 1 ? 9 : 11, x0 + (e.AS / 2 + TSrechts) * s + 1 + dk,
+              yp + 3);
+    else
+        punkt(x0 - (e.AS + TSlinks) * s / 2 - dk, yp, -3, 3, k == 2 ? 10 : 12, x0 - (e.AS / 2 + TSlinks) * s - 5 - dk,
+              yp + 3);
+}
+
 std::string schienentext(const Eingaben& e, bool alsRechteck)
 {
     if (e.listenschiene && !alsRechteck)

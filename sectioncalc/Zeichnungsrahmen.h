@@ -2,6 +2,7 @@
 // The frame every scaled section drawing shares: inputs, scale, plates, stiffeners, rail and
 // labels on the current output object.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -38,6 +39,13 @@ Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienena
 // 70 mm for the larger of width and height; a section of no size is a failure.
 float maßstab(float breite, float höhe, float seite = 70);
 void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck);
+// Stiffeners of a box with its webs about x0: St1 and St3 from the inner face of the right web
+// (x0 + AS/2 + dk) pointing left, St2 and St4 mirrored, St5 hanging from the top flange's
+// underside at x0 with its second leg to the left. Returns how many were drawn.
+int kastensteifen(const Eingaben& e, float s, float x0, float yUnterOG, const std::function<float(int)>& dk,
+                  const std::function<float(int)>& yk);
+// Stress point of web stiffener k (1 to 4) of such a box: P9 to P12 on the web's middle.
+void kastensteifenpunkt(const Eingaben& e, float s, float x0, int k, float yk, float dk, float TSrechts, float TSlinks);
 // Rail width "x" rail height, or the name of a rail of the table.
 std::string schienentext(const Eingaben& e, bool alsRechteck);
 // L1"x", L2"x" and t as three lines with their first top at y, from x or ending at x.

@@ -4,7 +4,7 @@
 5,"Einheitsspannungen x 1000 in den Spannungspunkten"
 6,"Schubflächen"
 7,"Schwerpunkt, von der Mitte des Untergurts"
-8,"Hauptachsenwinkel "
+8,"ALPHA "
 9,"Die Schiene ist nicht mittragend."
 10,"Schwerpunkt, von der Mitte des Untergurts"
 11,"Geneigte Stege: die Werte gelten für die Hauptachsen."

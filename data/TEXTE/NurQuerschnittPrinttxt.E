@@ -4,7 +4,7 @@
 5,"Unit stresses x 1000 at the stress points"
 6,"Shear areas"
 7,"Centroid, from the middle of the bottom flange"
-8,"Principal-axis angle "
+8,"ALPHA "
 9,"The rail is not part of the section."
 10,"Centroid, from the middle of the bottom flange"
 11,"Inclined webs: the values refer to the principal axes."

@@ -4,7 +4,7 @@
 5,"Contraintes unitaires x 1000 aux points de contrainte"
 6,"Aires de cisaillement"
 7,"Centre de gravité, depuis le milieu de la semelle inférieure"
-8,"Angle des axes principaux "
+8,"ALPHA "
 9,"Le rail ne participe pas à la section."
 10,"Centre de gravité, depuis le milieu de la semelle inférieure"
 11,"Âmes inclinées : les valeurs se rapportent aux axes principaux."
