@@ -30,7 +30,9 @@ Form2::Form2(Infofenster& fenster) : rufendeform(fenster) {
   Text1->setFrameShape(QFrame::NoFrame);
   Text1->setReadOnly(true);
   Command1 = control<QPushButton>("Command1");
-  connectEvents(Command1, {.click = [this] { unload(); }});
+  platform::ControlEvents ok;
+  ok.click = [this] { unload(); };
+  connectEvents(Command1, ok);
 
   const int höhe = rufendeform.itanzahl * 240 + 2000;
   setFormSize(formWidth(), höhe);

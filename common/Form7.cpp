@@ -49,7 +49,9 @@ Form7::Form7(Fragefenster& fenster) : rufendeform(fenster) {
     fett.setPointSizeF(9.75);
     tasten_[k - 1]->setFont(fett);
     tasten_[k - 1]->setAutoDefault(true);  // Enter presses the button that has the focus
-    connectEvents(tasten_[k - 1], {.click = [this, k] { Commandtaste_Click(k); }});
+    platform::ControlEvents taste;
+    taste.click = [this, k] { Commandtaste_Click(k); };
+    connectEvents(tasten_[k - 1], taste);
   }
   for (int i = 1; i <= 4; ++i) {
     labels_[i - 1] = control<QLabel>("Label1", i);

@@ -10,6 +10,7 @@
 #include "core/SeqText.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
 
 namespace fs = std::filesystem;
 using torvel::core::SeqReader;
@@ -55,7 +56,12 @@ bool istmarke(const std::string& feld) { return !feld.empty() && feld.front() ==
 void verändere(QWidget* control, int dleft, int dwidth) {
   Control c(control);
   if (dleft != 0) c.setLeft(c.left() + dleft);
-  if (dwidth != 0) c.setWidth(c.width() + dwidth);
+  if (dwidth == 0) return;
+  // A window keeps a fixed size, which only its own size setting changes.
+  if (auto* fenster = qobject_cast<platform::Form*>(control))
+    fenster->setFormSize(fenster->formWidth() + dwidth, fenster->formHeight());
+  else
+    c.setWidth(c.width() + dwidth);
 }
 
 // One entry "old$new" of a caption file applied to every control that carries the old text.

@@ -33,6 +33,9 @@ constexpr double scrollschritt = 15;  // mm per step of the scroll bar
 constexpr int seitensprung = 18;      // steps of page up and page down
 constexpr int breiterBildschirm = 15360;
 
+// Wheel notches of 120 units, away from the user positive.
+int notches(const QWheelEvent* event) { return static_cast<int>(std::lround(event->angleDelta().y() / 120.0)); }
+
 // The scroll bar's arrow keys act on key down, its page keys on key up; the bar's own
 // key handling is replaced by these.
 class Scrolltasten : public QObject {
@@ -41,6 +44,10 @@ class Scrolltasten : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Wheel) {
+      fenster_.mausrad(notches(static_cast<QWheelEvent*>(event)));
+      return true;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const int taste = static_cast<QKeyEvent*>(event)->key();
     const bool pfeil = taste == Qt::Key_Up || taste == Qt::Key_Down;
@@ -55,8 +62,6 @@ class Scrolltasten : public QObject {
  private:
   form5& fenster_;
 };
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -102,29 +107,31 @@ form5::form5() {
                           static_cast<QWidget*>(VScroll1)})
     rechts->raise();
 
-  connectEvents(VScroll1, {.change = [this] { VScroll1_Change(); }});
-  connectEvents(anzahl, {
-                            .change =
-                                [this] {
-                                  QString kopie = anzahl->text();
-                                  if (!kopie.isEmpty() && !prüfezahleingabe(kopie)) anzahl->setText(anzahlalt_);
-                                },
-                            .gotFocus =
-                                [this] {
-                                  anzahlalt_ = anzahl->text();
-                                  anzahl->setStyleSheet("background-color: yellow");
-                                },
-                            .lostFocus =
-                                [this] {
-                                  if (anzahl->text().isEmpty()) anzahl->setText("1");
-                                  anzahl->setStyleSheet("background-color: white");
-                                },
-                            .keyPress =
-                                [](int& keyAscii) {
-                                  if (keyAscii == 13) keyAscii = 0;
-                                },
-                        });
-  connectEvents(Command1, {.click = [this] { Command1_Click(); }});
+  platform::ControlEvents scroll;
+  scroll.change = [this] { VScroll1_Change(); };
+  connectEvents(VScroll1, scroll);
+
+  platform::ControlEvents kopien;
+  kopien.keyPress = [](int& keyAscii) {
+    if (keyAscii == 13) keyAscii = 0;
+  };
+  kopien.gotFocus = [this] {
+    anzahlalt_ = anzahl->text();
+    anzahl->setStyleSheet("background-color: yellow");
+  };
+  kopien.change = [this] {
+    QString kopie = anzahl->text();
+    if (!kopie.isEmpty() && !prüfezahleingabe(kopie)) anzahl->setText(anzahlalt_);
+  };
+  kopien.lostFocus = [this] {
+    if (anzahl->text().isEmpty()) anzahl->setText("1");
+    anzahl->setStyleSheet("background-color: white");
+  };
+  connectEvents(anzahl, kopien);
+
+  platform::ControlEvents drucken;
+  drucken.click = [this] { Command1_Click(); };
+  connectEvents(Command1, drucken);
 }
 
 void form5::laden() {
@@ -258,7 +265,7 @@ void form5::mausrad(int n) {
 }
 
 void form5::wheelEvent(QWheelEvent* event) {
-  mausrad(static_cast<int>(std::lround(event->angleDelta().y() / 120.0)));
+  mausrad(notches(event));
   event->accept();
 }
 

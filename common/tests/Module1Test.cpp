@@ -275,7 +275,9 @@ TEST_F(Module1Test, PreviewKeepsFullStripsAsPicturesAndShowsTheLastOne) {
       EXPECT_TRUE(f.bild(letzter).isVisible());
       EXPECT_DOUBLE_EQ(f.streifenoben(letzter), (letzter - 1) * 855.0);
       EXPECT_NEAR(f.bild(letzter).output().PageHeight(), f.letztheight, 0.5);
-      if (letzter < 3) EXPECT_FALSE(f.bild(letzter + 1).isVisible());
+      if (letzter < 3) {
+        EXPECT_FALSE(f.bild(letzter + 1).isVisible());
+      }
     }
     f.unload();
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(fs::exists(ordner / (std::to_string(k) + ".bmp")));
@@ -286,13 +288,19 @@ TEST_F(Module1Test, ScrollingThirteenPagesKeepsEachStripInItsBox) {
   vorschau(bericht, 13);
   form5& f = vorschaufenster();
   EXPECT_EQ(f.maxind, 5);
-  // One strip at a time downwards: strip k always in box ((k - 1) mod 3) + 1.
-  for (int v = 0; v <= f.VScroll1->maximum(); ++v) {
+  // One step at a time downwards: strip k always in box ((k - 1) mod 3) + 1, and the strip
+  // under the view's upper edge placed at its document position.
+  auto prüfe = [&f](int v) {
     f.VScroll1->setValue(v);
     const int m = 15 * v / 855 + 1;
-    for (int box = 1; box <= 3; ++box)
-      if (f.bild(box).isVisible() && f.streifen(box) >= m - 1) EXPECT_EQ((f.streifen(box) - 1) % 3 + 1, box) << v;
-  }
+    for (int box = 1; box <= 3; ++box) EXPECT_EQ((f.streifen(box) - 1) % 3 + 1, box) << v;
+    const int box = (m - 1) % 3 + 1;
+    ASSERT_EQ(f.streifen(box), m) << v;
+    EXPECT_TRUE(f.bild(box).isVisible()) << v;
+    EXPECT_DOUBLE_EQ(f.streifenoben(box), -15.0 * v + (m - 1) * 855.0) << v;
+  };
+  for (int v = 0; v <= f.VScroll1->maximum(); ++v) prüfe(v);
+  for (int v = f.VScroll1->maximum(); v >= 0; --v) prüfe(v);
   f.VScroll1->setValue(0);
   f.VScroll1->setValue(f.VScroll1->maximum());
   EXPECT_EQ(f.streifen(f.reihe(1)), 4);

@@ -11,6 +11,7 @@
 #include "common/Module2.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
+#include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
@@ -205,6 +206,21 @@ TEST_F(Module2Test, TruncatedAndGarbledFilesGiveTheDefinedTexts) {
     EXPECT_EQ(f.caption("Label1"), "Start");
     EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Combo-Text Nr.1  fehlt/missing"}) << fall.inhalt;
   }
+}
+
+TEST_F(Module2Test, WideScreenLayoutMovesAndWidensControlsAndWindows) {
+  Fenster f;
+  f.setFormSize(9000, 6000);
+  QWidget* label = f.control<QLabel>("Label1");
+  verschiebe1600(label);
+  verschiebe800(label);
+  verbreitere1600(label);
+  verbreitere1600(&f);
+  const platform::Control c(label);
+  EXPECT_NEAR(c.left(), 2400, 15);
+  EXPECT_NEAR(c.width(), 900 + 1600, 15);
+  EXPECT_NEAR(f.formWidth(), 9000 + 1600, 15);
+  EXPECT_NEAR(f.formHeight(), 6000, 15);
 }
 
 TEST_F(Module2Test, DataFolderIsBesideTheProgramsUnlessInifileNamesAnother) {
