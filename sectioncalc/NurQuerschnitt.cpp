@@ -108,7 +108,7 @@ void NurQuerschnitt::steuerelementeanlegen()
 {
     static const char* familien[] = {"ohne Schiene", "über Steg", "Mitte Obergurt", "H-Prof.",
                                      "Winkelkatzprof", "ohne Schiene+H", "H1/2", "2-Zell"};
-    static const int breiten[] = {1500, 1200, 1650, 1100, 1750, 1850, 1000, 1000};
+    static const int breiten[] = {1500, 1200, 1650, 1100, 1750, 1850, 1000, 1400};
     for (int i = 0, links = 120; i < 8; links += breiten[i], ++i)
         addControl({ControlKind::OptionButton, "Option1", "", familien[i], links, 120, breiten[i] - 20, 375, i});
     addControls({

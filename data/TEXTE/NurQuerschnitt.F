@@ -3,7 +3,7 @@
 "#2"
 "ohne Schiene$sans rail"
 "über Steg$rail sur âme"
-"Mitte Obergurt$milieu semelle sup."
+"Mitte Obergurt$rail au milieu"
 "H-Prof.$Profilé H"
 "Winkelkatzprof$chariot d'angle"
 "ohne Schiene+H$sans rail + H"

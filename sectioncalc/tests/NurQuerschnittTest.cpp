@@ -127,6 +127,17 @@ protected:
     {
         return core::formatMaskSingle(v, maske, common::systemZahlenformat());
     }
+    // The engine input of the code, and the section values of the result on the sheet.
+    void gerechnet(const Querschnittsergebnis& e, int code, std::size_t zeilenzahl) const
+    {
+        const auto auftrag = zeilen(inst.arbeitsordner() / "Übergabe0.dat");
+        ASSERT_EQ(auftrag.size(), zeilenzahl);
+        EXPECT_EQ(auftrag[0], std::to_string(code));
+        EXPECT_EQ(e.code, code);
+        for (float v : {e.A, e.IY, e.IZ, e.IT, e.AY, e.AZ})
+            EXPECT_TRUE(hatwert(wert(v))) << wert(v);
+        EXPECT_TRUE(hatwert(wert(e.ys, "###,###0.##0")));
+    }
     // Every stress point of the result has its label on the drawing and its line in the table.
     void punkteda(const Querschnittsergebnis& e) const
     {
@@ -330,7 +341,7 @@ TEST_F(Fenster, RailOverWebWithStiffenersOnBothWebs)
     steife(3, "40");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
-    EXPECT_EQ(e.code, 15);
+    gerechnet(e, 15, 35);
     EXPECT_EQ(e.steifen, (std::array<bool, 6>{false, true, true, true, true, false}));
     punkteda(e);
     EXPECT_TRUE(hat("60x50"));
@@ -345,7 +356,7 @@ TEST_F(Fenster, AngleTrolleySection)
     steife(1, "60");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
-    EXPECT_EQ(e.code, 213);
+    gerechnet(e, 213, 27);
     EXPECT_EQ(e.punkte.size(), 10u);
     punkteda(e);
     EXPECT_TRUE(hat("30x40"));
@@ -360,8 +371,9 @@ TEST_F(Fenster, TwoCellSection)
     steife(1, "50");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
-    EXPECT_EQ(e.code, 313);
+    gerechnet(e, 313, 30);
     EXPECT_EQ(e.punkte.size(), 14u);
+    EXPECT_TRUE(hat("1000"));  // bottom width on the drawing
     punkteda(e);
 }
 
