@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,7 +88,8 @@ TEST_F(FragefensterTest, OnlyTheButtonsEndTheQuestion) {
   EXPECT_TRUE(box.isVisible());
   EXPECT_EQ(fenster.iantwort, 0);
   EXPECT_EQ(box.focusWidget(), box.Commandtaste(2));
-  box.Commandtaste(2)->click();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(box.focusWidget(), &enter);
   EXPECT_EQ(fenster.iantwort, 7);
   EXPECT_FALSE(box.isVisible());
 }
