@@ -20,8 +20,14 @@ namespace torvel::common {
 
 namespace {
 
+// The number 100 in the system's form: "." or "," is its decimal sign.
+std::string systemdezimalzeichen() {
+  const std::string hundert = core::formatMask(100, "######.0##", systemZahlenformat());
+  return hundert.find('.') != std::string::npos ? "." : ",";
+}
+
 std::string& dezimal() {
-  static std::string zeichen = ".";
+  static std::string zeichen = systemdezimalzeichen();
   return zeichen;
 }
 
@@ -72,10 +78,7 @@ void setzecaret(QWidget* feld, int position) {
 
 const std::string& dezimalzeichen() { return dezimal(); }
 
-void ermittledezimalzeichen() {
-  const std::string hundert = core::formatMask(100, "######.0##", systemZahlenformat());
-  dezimal() = hundert.find('.') != std::string::npos ? "." : ",";
-}
+void ermittledezimalzeichen() { dezimal() = systemdezimalzeichen(); }
 
 bool istnumerisch(std::string_view text) { return core::parseNumber(text, systemZahlenformat()).has_value(); }
 

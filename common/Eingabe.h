@@ -16,7 +16,7 @@ namespace torvel::common {
 
 struct Eingabefenster;
 
-// The system's decimal sign, "." or ","; set by ermittledezimalzeichen.
+// The system's decimal sign, "." or ","; determined at first use and again by ermittledezimalzeichen.
 const std::string& dezimalzeichen();
 void ermittledezimalzeichen();
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "common/Fenster.h"
@@ -33,7 +32,7 @@ constexpr double fußzeileoben = 270;
 constexpr double fußzeilebreite = 175;
 constexpr double fußzeilehöhe = 7;
 constexpr double fußtextoben = 271;
-constexpr double vollerStreifen = 855;
+constexpr double vollerStreifen = form5::vollerStreifen;
 constexpr double neuerStreifen = 295;
 constexpr int maxFortschritt = 6000;
 

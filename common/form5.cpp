@@ -28,7 +28,6 @@ namespace torvel::common {
 
 namespace {
 
-constexpr double vollerStreifen = 855;
 constexpr double scrollschritt = 15;  // mm per step of the scroll bar
 constexpr int seitensprung = 18;      // steps of page up and page down
 constexpr int breiterBildschirm = 15360;

@@ -23,6 +23,9 @@ class form5 : public platform::Form {
  public:
   form5();
 
+  // Height in mm of a strip of three pages of 285.
+  static constexpr double vollerStreifen = 855;
+
   Druckfenster* rufform5 = nullptr;
   int16_t Seiten = 0;
   int16_t maxind = 0;
