@@ -110,8 +110,8 @@ void TORVEL::steuerelementeAnlegen() {
     using K = ControlKind;
     addControls({
         {K::PictureBox, "Picture1", "", "", 240, 240, 2400, 1800},
-        {K::Label, "KOPFlabel", "", "TORVEL", 2880, 120, 7560, 1320},
-        {K::Label, "KopfLabel1", "", "EN 13001  EN15011", 2880, 1440, 7560, 420},
+        {K::Label, "KOPFlabel", "", "TORVEL", 2880, 120, 7080, 1320},
+        {K::Label, "KopfLabel1", "", "EN 13001  EN15011", 2880, 1440, 7080, 420},
         {K::ComboBox, "Sprachcombo", "", kSprachePlatzhalter, 10680, 360, 2640, 330},
         {K::CommandButton, "mailaufruf", "", "", 10680, 960, 2640, 390},
         {K::CommandButton, "Updaten", "", "Updates laden", 10680, 1500, 2640, 390},
@@ -186,7 +186,6 @@ void TORVEL::steuerelementeAnlegen() {
 
     QFont titel = KOPFlabel->font();
     titel.setPointSize(48);
-    titel.setBold(true);
     KOPFlabel->setFont(titel);
     KOPFlabel->setAlignment(Qt::AlignCenter);
     control<QLabel>("KopfLabel1")->setAlignment(Qt::AlignCenter);
@@ -316,14 +315,18 @@ void TORVEL::Form_Load() {
 
     if (const auto sprachen = sprachenlesen(pathtext)) {
         comboLeeren(Sprachcombo, kSprachenPlatzhalter);
-        for (const std::string& s : *sprachen) Sprachcombo->addItem(qs(s));
+        {
+            const QSignalBlocker stumm(Sprachcombo);
+            for (const std::string& s : *sprachen) Sprachcombo->addItem(qs(s));
+        }
         comboTextSetzen(Sprachcombo, kSprachenPlatzhalter);
     }
     sprachelesen();
     angemeldet_ = false;
 
-    if (fs::exists(common::handoverPath(path0))) {
-        übergabelesen(updateprüfung);
+    // An unreadable hand-over file counts as none.
+    if (const auto übergabe = common::readHandover(path0)) {
+        übergabeÜbernehmen(*übergabe, updateprüfung);
         if (beendet_) return;
     } else if (Sprachcombo->currentIndex() >= 0) {
         Passwortframe->show();
@@ -345,12 +348,15 @@ void TORVEL::Form_Load() {
         Passwortframe->show();
     }
     KOPFlabel->setText(KOPFlabel->text() + "  " + qs(common::programmversion()));
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->geometry().center() - rect().center());
     show();
     jatext = common::messagetextlesen(1001);
     neintext = common::messagetextlesen(1002);
     common::combohöhesetzen(Bearbeitercombo, 15);
     common::combohöhesetzen(Projektcombo, 15);
     if (text(Bearbeitercombo) == kAdministrator) Passwort0->show();
+    if (Oberflächensprache.empty()) fokus(Sprachcombo);
     if (updateprüfung) updateprüfungStarten();
 }
 
@@ -373,17 +379,15 @@ void TORVEL::bildschirmanpassen() {
     PWchange->move(PWchange->x(), 0);
 }
 
-void TORVEL::übergabelesen(bool& updateprüfung) {
-    const auto übergabe = common::readHandover(path0);
-    updateprüfung = false;
-    if (!übergabe) return;
-    Bearbeiter = übergabe->user;
-    Oberflächensprache = übergabe->language;
-    updateprüfung = updateschalter(übergabe->third);
+void TORVEL::übergabeÜbernehmen(const common::Handover& übergabe, bool& updateprüfung) {
+    Bearbeiter = übergabe.user;
+    updateprüfung = updateschalter(übergabe.third);
     comboTextSetzen(Bearbeitercombo, Bearbeiter);
+    // Only a letter of the language list names language files.
     for (int i = 0; i < Sprachcombo->count(); ++i) {
-        if (!Oberflächensprache.empty() &&
-            Sprachcombo->itemText(i).toStdString().starts_with(Oberflächensprache)) {
+        if (übergabe.language.size() == 1 &&
+            Sprachcombo->itemText(i).toStdString().starts_with(übergabe.language)) {
+            Oberflächensprache = übergabe.language;
             const QSignalBlocker stumm(Sprachcombo);
             Sprachcombo->setCurrentIndex(i);
             break;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/Fenster.h"
+#include "common/Handover.h"
 #include "launcher/Einstellungen.h"
 #include "launcher/Programmstart.h"
 #include "platform/Download.h"
@@ -91,7 +92,7 @@ private:
     void ereignisseVerbinden();
     void bildschirmanpassen();
     void ordnerAnlegen();
-    void übergabelesen(bool& updateprüfung);
+    void übergabeÜbernehmen(const common::Handover& übergabe, bool& updateprüfung);
     void texteLaden();
     void updateprüfungStarten();
     void updateinfoauswerten();

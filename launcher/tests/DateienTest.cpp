@@ -167,6 +167,7 @@ TEST(Datenordner, TreeIsCreatedAndAFreshDataFolderFilledFromTheTemplate) {
     // The template folder itself as data folder, and a missing template: nothing to copy.
     EXPECT_TRUE(erststartkopie(install, ordnerbilden(install / "Daten")));
     EXPECT_TRUE(erststartkopie(t.pfad / "ohne", ordnerbilden(t.pfad / "leer")));
+    fs::current_path(fs::temp_directory_path());
 }
 
 TEST(Namen, FolderNameCharactersInListOrder) {

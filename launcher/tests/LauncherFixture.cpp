@@ -40,7 +40,10 @@ bool warten(const std::function<bool()>& bedingung, int millisekunden) {
 Installation::Installation()
     : root(temp.pfad / "Torvel"), exefiles(root / "exefiles"), daten(root / "Daten") {
     platform::ensureApplication();
-    vorher_ = fs::current_path();
+    // A test before may have left a deleted folder current.
+    std::error_code fehler;
+    vorher_ = fs::current_path(fehler);
+    if (fehler) vorher_ = fs::temp_directory_path();
     fs::create_directories(exefiles);
     fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data", daten, fs::copy_options::recursive);
     // The question box's own caption file, where the shipped texts do not hold it yet.

@@ -320,6 +320,25 @@ TEST_F(Launcher, HandOverGrantsNoAdministrationAndNoUnknownUser) {
     EXPECT_TRUE(text("Bearbeitercombo").empty());
 }
 
+TEST_F(Launcher, GarbageHandOverIsPassedOver) {
+    inst.sprache();
+    Benutzerdatei datei(inst.daten / "inifile1");
+    datei.anlegen();
+    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    // One item only, then two items of junk with a language that names no listed entry.
+    for (const std::string müll : {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
+        schreiben(inst.daten / "inifile2", müll);
+        fenster = inst.launcher();
+        EXPECT_FALSE(fs::exists(inst.daten / "inifile2"));
+        EXPECT_FALSE(fenster->angemeldet());
+        EXPECT_FALSE(gezeigt("Weiterleitframe"));
+        EXPECT_EQ(fenster->Oberflächensprache, "D");
+        EXPECT_EQ(einträge("Bearbeitercombo"), std::vector<std::string>{"Administrator"});
+        EXPECT_TRUE(fs::exists(inst.daten / "inifile1"));
+    }
+    EXPECT_FALSE(gemeldet("fehlt/missing"));
+}
+
 TEST_F(Launcher, HandOverWithEmptyUserLeavesTheWorkAreaHidden) {
     inst.sprache();
     Benutzerdatei datei(inst.daten / "inifile1");
@@ -554,10 +573,10 @@ TEST_F(Launcher, UpdaterStartAsAdministratorOnly) {
 TEST_F(Launcher, LanguageSwitchOfALoggedInUserHandsTheUserOver) {
     inst.standins();
     fenster = inst.alsAdministrator();
-    wählen("Sprachcombo", "F - Francais");
+    wählen("Sprachcombo", "F - Français");
     EXPECT_NE(inst.aufzeichnung("TorvelHub").find("handover=\"Administrator\"\r\n\"F\"\r\n"),
               std::string::npos);
-    EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"F - Francais\"\r\n");
+    EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"F - Français\"\r\n");
     EXPECT_TRUE(test::warten([&] { return fenster->beendet(); }, 1000));
 
     // The same language again reloads the texts and restarts nothing.
