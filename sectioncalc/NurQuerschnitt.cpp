@@ -485,6 +485,7 @@ void NurQuerschnitt::steifentasten(int spalte, int r, bool& geändert, int& keyC
 
 bool NurQuerschnitt::laden()
 {
+    hintergrund->laden();
     Oberflächensprache = "D";
     Bearbeiter = "BEARBEITER";
     testansicht = true;

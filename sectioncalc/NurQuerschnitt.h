@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectioncalc/Querschnittsergebnis.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
+#include "sectioncalc/form6.h"
 
 class QCheckBox;
 class QComboBox;
@@ -122,6 +124,7 @@ private:
     void spannungstabelle(const Querschnittsergebnis& e);
     Querschnittsbild bild() const;
 
+    std::unique_ptr<form6> hintergrund = std::make_unique<form6>();
     std::filesystem::path path00;
     int16_t tastenindex = -1;
     int16_t breitbild = 0;

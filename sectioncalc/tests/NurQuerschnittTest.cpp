@@ -525,3 +525,37 @@ TEST_F(Fenster, RolledProfileVariantsAndTheirChecks)
     EXPECT_EQ(e.code, 110);
     EXPECT_TRUE(hat("P7"));
 }
+
+TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation)
+{
+    using platform::Control;
+    w.Option1(3)->setChecked(true);
+    w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("HEB"));
+    w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("300"));
+    EXPECT_EQ(w.hwert(0)->text().toStdString(), "300");
+    // Clicking into the designation frees the section from the catalogue.
+    w.Typ_MouseDown();
+    EXPECT_EQ(w.Combo1(0)->currentText().toStdString(), "");
+    EXPECT_EQ(w.Combo1(1)->currentText().toStdString(), "");
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_TRUE(w.hwert(i)->text().isEmpty());
+
+    w.hwert(0)->setText("111");
+    w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("IPE"));
+    EXPECT_TRUE(w.Typ->text().isEmpty());
+    EXPECT_FALSE(Control(w.Trägerergebnis).visible());
+    EXPECT_TRUE(Control(w.Combo1(4)).visible());
+    EXPECT_FALSE(Control(w.Combo1(1)).visible());
+    w.Combo1(4)->setCurrentIndex(0);  // the blank entry: no size in the table
+    EXPECT_EQ(w.Typ->text().toStdString(), "IPE ");
+    EXPECT_EQ(w.hwert(0)->text().toStdString(), "111");
+    EXPECT_TRUE(Control(w.Trägerergebnis).visible());
+    w.Combo1(4)->setCurrentIndex(w.Combo1(4)->findText("300"));
+    EXPECT_EQ(w.hwert(1)->text().toStdString(), "150");
+
+    // The profile under the web of a half-profile section fills the same values.
+    wähle(6, 112);
+    w.Combo1(2)->setCurrentIndex(w.Combo1(2)->findText("HEA"));
+    w.Combo1(3)->setCurrentIndex(w.Combo1(3)->findText("400"));
+    EXPECT_EQ(w.hwert(0)->text().toStdString(), "390");
+}
