@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -31,6 +32,23 @@ namespace {
 constexpr double scrollschritt = 15;  // mm per step of the scroll bar
 constexpr int seitensprung = 18;      // steps of page up and page down
 constexpr int breiterBildschirm = 15360;
+
+// A printer: sheet in, body, sheet out.
+QIcon druckerbild() {
+  QPixmap bild(32, 32);
+  bild.fill(Qt::transparent);
+  QPainter maler(&bild);
+  maler.setPen(Qt::black);
+  maler.setBrush(Qt::white);
+  maler.drawRect(9, 3, 14, 10);
+  maler.setBrush(QColor(160, 160, 160));
+  maler.drawRoundedRect(3, 12, 26, 11, 2, 2);
+  maler.setBrush(Qt::white);
+  maler.drawRect(9, 19, 14, 10);
+  maler.drawLine(12, 23, 20, 23);
+  maler.drawLine(12, 26, 18, 26);
+  return QIcon(bild);
+}
 
 // Wheel notches of 120 units, away from the user positive.
 int notches(const QWheelEvent* event) { return static_cast<int>(std::lround(event->angleDelta().y() / 120.0)); }
@@ -94,7 +112,7 @@ form5::form5() {
   anzahl->hide();
 
   Command1 = control<QPushButton>("Command1");
-  Command1->setIcon(QIcon::fromTheme("document-print", style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  Command1->setIcon(QIcon::fromTheme("document-print", druckerbild()));
   Command1->setIconSize(Command1->size() * 0.6);
 
   VScroll1 = control<QScrollBar>("VScroll1");
