@@ -124,7 +124,7 @@ void Zelleneditor::Flexgrid_Scroll(int index) {
     platform::Grid* g = gitter(index);
     if (!g || index != fenster_.flexindex) return;
     const int zeile = g->Row();
-    const bool bleibt = textfeld_->isVisible() && g->RowIsVisible(zeile) && zeile + 1 < g->Rows() &&
+    const bool bleibt = !textfeld_->isHidden() && g->RowIsVisible(zeile) && zeile + 1 < g->Rows() &&
                         g->RowIsVisible(zeile + 1);
     if (bleibt) {
         if (fenster_.zelleneingabe) platzieren();

@@ -168,5 +168,24 @@ TEST_F(ZelleneditorTest, ClickOnTheGradeOfThePlateGridInsertsARowBelow) {
     EXPECT_EQ(gitter.Col(), 2);
 }
 
+TEST_F(ZelleneditorTest, ScrollingKeepsTheBoxOverItsCellUntilTheRowLeavesTheView) {
+    platform::Grid& gitter = öffnen(0, werkstoffgitter);
+    dynamic_cast<Werkstoffeditor*>(fenster.editor(0))->Stahlname->setText("S1");
+    dynamic_cast<Werkstoffeditor*>(fenster.editor(0))->Stahlnorm->setText("N");
+    klick(gitter, werkstoffgitter, 3, 1);
+    fenster.zelleneingabe = true;
+    gitter.setTopRow(2);
+    zellen().Flexgrid_Scroll(werkstoffgitter);
+    EXPECT_TRUE(box().isVisibleTo(&fenster));
+    const QPoint ecke = gitter.mapTo(&fenster, QPoint(0, 0));
+    EXPECT_EQ(box().y(), ecke.y() + platform::twipsToPixels(gitter.CellTop()));
+
+    // In the last row the editing ends.
+    klick(gitter, werkstoffgitter, 10, 1);
+    zellen().Flexgrid_Scroll(werkstoffgitter);
+    EXPECT_FALSE(box().isVisibleTo(&fenster));
+    EXPECT_FALSE(fenster.zelleneingabe);
+}
+
 }  // namespace
 }  // namespace torvel::database
