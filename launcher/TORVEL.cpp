@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <system_error>
 
 #include "common/Form7.h"

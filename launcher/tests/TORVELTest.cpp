@@ -3,6 +3,8 @@
 #include "launcher/TORVEL.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,6 +82,16 @@ TEST_F(Launcher, FirstStartWithoutLanguageOffersOnlyTheLanguageCombo) {
     fenster->Sprachcombo_Validate(abbrechen);
     EXPECT_TRUE(abbrechen);
     EXPECT_TRUE(gemeldet("Sprachwahl erforderlich / Choose Language first"));
+}
+
+TEST_F(Launcher, CustomDataFolderIsFilledFromTheInstallationOnFirstStart) {
+    const fs::path eigene = inst.temp.pfad / "eigene Daten";
+    schreiben(inst.exefiles / "inifile", "\"" + eigene.string() + "\"\r\n");
+    starten();
+    EXPECT_EQ(fenster->path0, eigene);
+    EXPECT_EQ(dateiinhalt(eigene / "TEXTE" / "TORVEL.D"), dateiinhalt(inst.daten / "TEXTE" / "TORVEL.D"));
+    EXPECT_TRUE(fs::exists(eigene / "EPROJEKTE" / "sample" / "Basisdaten"));
+    EXPECT_EQ(c<QComboBox>("Sprachcombo")->currentText().toStdString(), "Sprachen / Languages");
 }
 
 TEST_F(Launcher, ChoosingTheFirstLanguageRestartsTheLauncher) {
@@ -249,6 +261,23 @@ TEST_F(Launcher, AdministratorAddsAndRemovesUsers) {
     EXPECT_TRUE(fenster->angemeldet());
 }
 
+TEST_F(Launcher, UserAndProjectCombosAcceptNoTyping) {
+    fenster = inst.alsAdministrator();
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    for (const char* name : {"Bearbeitercombo", "Projektcombo"}) {
+        auto* combo = c<QComboBox>(name);
+        const QString vorher = combo->currentText();
+        QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(combo, &fokus);
+        QKeyEvent drücken(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+        QCoreApplication::sendEvent(combo, &drücken);
+        EXPECT_NE(combo->currentText(), vorher) << name;
+        QCoreApplication::sendEvent(combo, &loslassen);
+        EXPECT_EQ(combo->currentText(), vorher) << name;
+    }
+}
+
 TEST_F(Launcher, CorruptUserFileIsReportedDeletedAndEndsTheLauncher) {
     inst.sprache();
     schreiben(inst.daten / "inifile1", "123456789\r\n");
@@ -326,7 +355,7 @@ TEST_F(Launcher, GarbageHandOverIsPassedOver) {
     datei.anlegen();
     datei.hinzufügen("Administrator", passworthash("geheim1"));
     // One item only, then two items of junk with a language that names no listed entry.
-    for (const std::string müll : {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
+    for (const std::string& müll : {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
         schreiben(inst.daten / "inifile2", müll);
         fenster = inst.launcher();
         EXPECT_FALSE(fs::exists(inst.daten / "inifile2"));

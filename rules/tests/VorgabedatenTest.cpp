@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
@@ -24,15 +25,30 @@ namespace fs = std::filesystem;
 const fs::path datenbank = fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK";
 constexpr Familie familien[] = {Familie::Eintr, Familie::Zweitr, Familie::Wkatz};
 
+struct Listentext {
+    int16_t liste, nummer;
+    std::string text;
+};
+
+std::vector<Listentext> listentexte(const char* sprache) {
+    core::SeqReader leser(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / (std::string("Combo.") + sprache));
+    std::vector<Listentext> texte;
+    Listentext t{};
+    while (leser.readInt16(t.liste) && leser.readInt16(t.nummer) && leser.readField(t.text)) texte.push_back(t);
+    return texte;
+}
+
+std::optional<std::string> listentext(const std::vector<Listentext>& texte, int liste, int nummer) {
+    for (const Listentext& t : texte)
+        if (t.liste == liste && t.nummer == nummer) return t.text;
+    return std::nullopt;
+}
+
 // The section-type codes of the section-form list (list 1 of the list-text file).
 std::vector<int16_t> gelisteteformen() {
-    core::SeqReader leser(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "Combo.D");
     std::vector<int16_t> codes;
-    int16_t liste = 0;
-    int16_t code = 0;
-    std::string text;
-    while (leser.readInt16(liste) && leser.readInt16(code) && leser.readField(text))
-        if (liste == 1) codes.push_back(code);
+    for (const Listentext& t : listentexte("D"))
+        if (t.liste == 1) codes.push_back(t.nummer);
     return codes;
 }
 
@@ -100,6 +116,7 @@ TEST(Vorgabedaten, EveryOfferedFormHasAValidRuleSet) {
 }
 
 TEST(Vorgabedaten, WeldTablesReadCompletely) {
+    const std::vector<Listentext> texte = listentexte("D");
     for (Familie familie : familien) {
         SCOPED_TRACE(regelordner(familie));
         Nahttabelle tabelle{};
@@ -113,7 +130,41 @@ TEST(Vorgabedaten, WeldTablesReadCompletely) {
             const int bild = static_cast<int>(tabelle[naht][6]);
             EXPECT_TRUE(std::find(eintrag.bilder.begin(), eintrag.bilder.end(), bild) != eintrag.bilder.end()) << naht;
             EXPECT_EQ(tabelle[naht][2], eintrag.m) << naht;
+            // Δσc is the chosen detail's category moved by the chosen condition.
+            const auto detail = listentext(texte, bild, static_cast<int>(tabelle[naht][7]));
+            ASSERT_TRUE(detail) << naht;
+            int schritte = 0;
+            if (tabelle[naht][8] != 0) {
+                const auto bedingung = listentext(texte, bild + 1, static_cast<int>(tabelle[naht][8]));
+                ASSERT_TRUE(bedingung) << naht;
+                schritte = bedingungsverschiebung(*bedingung);
+            }
+            EXPECT_EQ(kerbfallverschieben(detailwert(*detail), schritte), core::numberTextSingle(tabelle[naht][1])) << naht;
             EXPECT_EQ(tabelle[naht][3], *gammamf(static_cast<int>(tabelle[naht][4]), static_cast<int>(tabelle[naht][5])));
+        }
+    }
+}
+
+TEST(Vorgabedaten, ListTextsInEveryLanguage) {
+    // The three languages offer the same entries for the weld lists and the pictures.
+    const std::vector<Listentext> d = listentexte("D");
+    for (const char* sprache : {"E", "F"}) {
+        const std::vector<Listentext> andere = listentexte(sprache);
+        for (const Listentext& t : d) {
+            if (t.liste < 10) continue;
+            EXPECT_TRUE(listentext(andere, t.liste, t.nummer)) << sprache << " " << t.liste << "," << t.nummer;
+        }
+    }
+    for (int naht = 1; naht <= nahtzeilen; ++naht) {
+        const Nahtkatalogeintrag eintrag = nahtkatalog(naht);
+        if (eintrag.bilder.empty() && eintrag.detailliste == 0) continue;
+        EXPECT_TRUE(listentext(d, 10, naht)) << naht;
+        std::vector<int> listen = eintrag.bilder;
+        if (eintrag.detailliste != 0) listen.push_back(eintrag.detailliste);
+        for (int liste : listen) {
+            const auto erster = listentext(d, liste, 1);
+            ASSERT_TRUE(erster) << liste;
+            EXPECT_GT(detailwert(*erster), 0) << liste;
         }
     }
 }
