@@ -513,13 +513,18 @@ void Regeln::querschnittsseiteverwerfen() {
         control<QLineEdit>("AMassG", 0)->clear();
         control<QLineEdit>("AMassG", 1)->clear();
     }
+    formschließen();
+    change = false;
+}
+
+// No form open: the sketch and the rule inputs hidden, the combo back to its placeholder.
+void Regeln::formschließen() {
     Prinzip->hide();
     findControl("Syntaxframe")->hide();
     findControl("QuRegelFrame1")->hide();
     klicksperre = true;
     Querschnitt->setCurrentIndex(-1);
     klicksperre = false;
-    change = false;
 }
 
 void Regeln::querschnittslistefüllen(Familie f) {

@@ -150,6 +150,7 @@ private:
     bool querschnittsseiteverlassen();
     void querschnittsseiteverwerfen();
     void querschnittslistefüllen(Familie f);
+    void formschließen();
     void zeichnungvorbereiten();
     void regelsatzlesen();
     void seitevorbereiten();

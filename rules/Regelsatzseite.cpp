@@ -258,12 +258,7 @@ void Regeln::regelsatzspeichern() {
     }
     regelsatzausgabe(qtyp, familiegewählt(Familie::Wkatz));
     regelfelderleeren();
-    Prinzip->hide();
-    findControl("Syntaxframe")->hide();
-    findControl("QuRegelFrame1")->hide();
-    klicksperre = true;
-    Querschnitt->setCurrentIndex(-1);
-    klicksperre = false;
+    formschließen();
 }
 
 bool Regeln::seiteprüfen() {
