@@ -133,6 +133,16 @@ TEST_F(SteifeneditorTest, InputChecksAndRefusals) {
     EXPECT_TRUE(editor->Steifendaten[1]->text().isEmpty());
 }
 
+TEST_F(SteifeneditorTest, TableThatCannotBeRewrittenIsReportedAndTheInputStays) {
+    std::filesystem::remove(datei);
+    std::filesystem::create_directory(datei);
+    eingeben("40", "40", "4", "2.42");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(990));
+    EXPECT_EQ(editor->Steifendaten[1]->text(), "40");
+    EXPECT_TRUE(std::filesystem::is_directory(datei));
+}
+
 TEST_F(SteifeneditorTest, FirstStartCreatesAnEmptyFile) {
     std::filesystem::remove(datei);
     fenster.tastenreihe_Click(0);

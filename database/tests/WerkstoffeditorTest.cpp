@@ -155,6 +155,16 @@ TEST_F(WerkstoffeditorTest, RefusalsLeaveTheFileAsItWas) {
     EXPECT_EQ(editor->StahllisteStahl->currentRow(), -1);
 }
 
+TEST_F(WerkstoffeditorTest, TableThatCannotBeReadForTheRewriteIsReported) {
+    std::filesystem::remove(datei);
+    std::filesystem::create_directory(datei);
+    editor->Stahlname->setText("S1");
+    editor->Stahlnorm->setText("N1");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(990)));
+    EXPECT_TRUE(std::filesystem::is_directory(datei));
+}
+
 TEST_F(WerkstoffeditorTest, GradeWithMoreRowsThanTheGridIsNotLoaded) {
     std::string viele = "\"Alt\",\"EN 1\",11\r\n";
     for (int i = 1; i <= 11; ++i) viele += "\"" + std::to_string(i) + "\",\"1\",\"1\"\r\n";

@@ -1,0 +1,106 @@
+#include "database/Verwendung.h"
+
+#include "core/SeqText.h"
+
+namespace torvel::database {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Blocklängen {
+    int kranwerte;      // crane values after editor and date
+    int formflags;      // crane-form flags of the base data
+    int eintrag1, eintrag2;  // lines of an entry of the two counted blocks
+};
+
+Blocklängen längen(Kranfamilie familie) {
+    return familie == Kranfamilie::einträger ? Blocklängen{3, 3, 5, 6} : Blocklängen{4, 2, 6, 7};
+}
+
+bool überspringen(core::SeqReader& r, int zeilen) {
+    std::string feld;
+    for (int i = 0; i < zeilen; ++i)
+        if (!r.readField(feld)) return false;
+    return true;
+}
+
+// The crane-form flags of the base data; nullopt when the file is missing or unreadable.
+std::optional<std::vector<bool>> kranformen(const fs::path& projekt, int anzahl) {
+    core::SeqReader r(projekt / "Basisdaten");
+    if (!r.isOpen() || !überspringen(r, 2)) return std::nullopt;
+    std::vector<bool> flags(anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        bool flag = false;
+        if (!r.readBool(flag)) return std::nullopt;
+        flags[i] = flag;
+    }
+    return flags;
+}
+
+bool nenntKatze(core::SeqReader& r, const Blocklängen& l, const std::string& name) {
+    if (!überspringen(r, 2 + l.kranwerte)) return false;
+    for (int slot = 0; slot < 3; ++slot) {
+        std::string katze;
+        if (!r.readField(katze)) return false;
+        if (katze == name) return true;
+        if (!überspringen(r, 2)) return false;
+    }
+    return false;
+}
+
+bool nenntKopfträger(core::SeqReader& r, const Blocklängen& l, const std::string& name) {
+    if (!überspringen(r, 2 + l.kranwerte + 9)) return false;
+    for (int eintrag : {l.eintrag1, l.eintrag2}) {
+        int16_t anzahl = 0;
+        if (!r.readInt16(anzahl) || anzahl < 0 || !überspringen(r, anzahl * eintrag)) return false;
+    }
+    std::string kopfträger;
+    return r.readField(kopfträger) && kopfträger == name;
+}
+
+}  // namespace
+
+std::optional<std::string> verwendendesProjekt(const Verwendungssuche& suche,
+                                               const std::string& name) {
+    if (name.empty() || name == "0") return std::nullopt;
+    const Blocklängen l = längen(suche.familie);
+    std::error_code fehler;
+    for (const fs::directory_entry& eintrag : fs::directory_iterator(suche.projektordner, fehler)) {
+        if (!eintrag.is_directory(fehler)) continue;
+        const fs::path& projekt = eintrag.path();
+        const std::string ordnername = projekt.filename().string();
+        if (ordnername == "OhneProjekt") continue;
+        const std::optional<std::vector<bool>> formen = kranformen(projekt, l.formflags);
+        if (!formen || (suche.kranform && !suche.kranform(*formen))) continue;
+        core::SeqReader r(projekt / "Krandaten");
+        if (!r.isOpen()) continue;
+        const bool genannt = suche.stelle == Namensstelle::katzen ? nenntKatze(r, l, name)
+                                                                  : nenntKopfträger(r, l, name);
+        if (genannt) return ordnername;
+    }
+    return std::nullopt;
+}
+
+std::vector<Verwendungssuche> katzensuchen(const std::string& katzordner,
+                                           const fs::path& eprojekte, const fs::path& zprojekte) {
+    using Formen = const std::vector<bool>&;
+    // Single-girder forms: Einträger/U, Einträger/W, Hänge/E. Double-girder flags: line 3
+    // for Zweiträger and Ztr/U, line 4 for Zweiträger8 and Ztr/U; neither for Hänge/Z.
+    const auto form = [](Formen f, std::size_t i) { return i < f.size() && f[i]; };
+    if (katzordner == "EKatze")
+        return {{eprojekte, Kranfamilie::einträger, Namensstelle::katzen,
+                 [form](Formen f) { return form(f, 0) || form(f, 2); }}};
+    if (katzordner == "WKatze")
+        return {{eprojekte, Kranfamilie::einträger, Namensstelle::katzen,
+                 [form](Formen f) { return form(f, 1); }}};
+    if (katzordner == "ZKatze")
+        return {{zprojekte, Kranfamilie::zweiträger, Namensstelle::katzen,
+                 [form](Formen f) { return form(f, 0) || form(f, 1); }}};
+    if (katzordner == "HK2TKatze")
+        return {{zprojekte, Kranfamilie::zweiträger, Namensstelle::katzen,
+                 [form](Formen f) { return !form(f, 0) && !form(f, 1); }}};
+    return {};
+}
+
+}  // namespace torvel::database
