@@ -1,6 +1,8 @@
 // Input sketches of the section families: constant coordinates, names of the dimensions and
 // the stiffeners of the chosen code; not to scale.
+#include <array>
 #include <set>
+#include <string>
 
 #include "common/Module1.h"
 #include "common/Module3.h"
@@ -116,6 +118,28 @@ std::set<int> steifenNachZiffer(int n)
     }
 }
 
+// A web stiffener of a sketch: the web's face, the leg ends and the name's place.
+struct Skizzensteife {
+    float xSteg, y, xEnde, unten, xName, yName;
+};
+
+// Stiffeners St1 to St4 at their places and St5 under the top flange, as the last digit of
+// the code (or n) has them; St1 carries its height dimension HB down to hbBis.
+void ziffernsteifen(int n, const std::array<Skizzensteife, 4>& lage, float hbX, float hbBis, float st5Flansch)
+{
+    const std::set<int> vorhanden = steifenNachZiffer(n);
+    for (int k = 1; k <= 4; ++k) {
+        if (!vorhanden.count(k))
+            continue;
+        const Skizzensteife& st = lage[k - 1];
+        stegsteife(st.xSteg, st.y, st.xEnde, st.unten, "St" + std::to_string(k), st.xName, st.yName);
+        if (k == 1)
+            zeichnemaßlinie(hbX, st.y, hbX, hbBis, "HB", 1);
+    }
+    if (vorhanden.count(5))
+        st5(st5Flansch);
+}
+
 // Top of the rail-side web formed by half a rolled profile.
 void halbesprofil(float stegUnten)
 {
@@ -206,19 +230,8 @@ void zeichneskizzekastenzweistege(int16_t code)
     rechteck(44.5f, 4, 49.5f, 7);
     if (code < 100)
         neigung(48, 50, 52, 40, 51, 36);
-    const std::set<int> steifen = steifenNachZiffer(n);
-    if (steifen.count(1)) {
-        stegsteife(46, 22, 40, 26, "St1", 33, 23);
-        zeichnemaßlinie(42.5f, 22, 42.5f, 50, "HB", 1);
-    }
-    if (steifen.count(2))
-        stegsteife(14, 23, 20, 27, "St2", 21, 24);
-    if (steifen.count(3))
-        stegsteife(46, 30, 40, 34, "St3", 33, 31);
-    if (steifen.count(4))
-        stegsteife(14, 33, 20, 37, "St4", 21, 34);
-    if (steifen.count(5))
-        st5(10);
+    ziffernsteifen(n, {{{46, 22, 40, 26, 33, 23}, {14, 23, 20, 27, 21, 24}, {46, 30, 40, 34, 33, 31}, {14, 33, 20, 37, 21, 34}}},
+                   42.5f, 50, 10);
     common::zeichneachsenkreuz(30, 28, 0);
 }
 
@@ -239,19 +252,9 @@ void zeichneskizzekastenüberstand(int16_t code)
     zeichnemaßlinie(9, 8, 9, 50, "HS", 1);
     zeichnemaßlinie(5, 57, 66, 57, "BU", 12);
     zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
-    const std::set<int> steifen = steifenNachZiffer(code - 300);
-    if (steifen.count(1)) {
-        stegsteife(14, 19, 20, 23, "St1", 21, 21);
-        zeichnemaßlinie(17.5f, 19, 17.5f, 50, "HB", 1);
-    }
-    if (steifen.count(2))
-        stegsteife(46, 18, 40, 22, "St2", 33, 19);
-    if (steifen.count(3))
-        stegsteife(14, 28, 20, 32, "St3", 21, 29);
-    if (steifen.count(4))
-        stegsteife(46, 30, 40, 34, "St4", 33, 31);
-    if (steifen.count(5))
-        st5(8);
+    ziffernsteifen(code - 300,
+                   {{{14, 19, 20, 23, 21, 21}, {46, 18, 40, 22, 33, 19}, {14, 28, 20, 32, 21, 29}, {46, 30, 40, 34, 33, 31}}},
+                   17.5f, 50, 8);
     strich(1);
     a().setFontSize(10);
     text(7, 50, "TU");
@@ -319,19 +322,9 @@ void zeichneskizzewinkelkatze(int16_t code, int16_t variante)
     linie(25, 40, 27, 41);
     linie(25, 40, 27, 39);
     text(25, 40, "y");
-    const std::set<int> steifen = steifenNachZiffer(n - 200);
-    if (steifen.count(1)) {
-        stegsteife(46, 25, 40, 29, "St1", 33, 25);
-        zeichnemaßlinie(42.5f, 25, 42.5f, 50, "HB", 1);
-    }
-    if (steifen.count(2))
-        stegsteife(14, 23, 20, 27, "St2", 21, 24);
-    if (steifen.count(3))
-        stegsteife(46, 31, 40, 35, "St3", 33, 32);
-    if (steifen.count(4))
-        stegsteife(14, 33, 20, 37, "St4", 21, 34);
-    if (steifen.count(5))
-        st5(10);
+    ziffernsteifen(n - 200,
+                   {{{46, 25, 40, 29, 33, 25}, {14, 23, 20, 27, 21, 24}, {46, 31, 40, 35, 33, 32}, {14, 33, 20, 37, 21, 34}}},
+                   42.5f, 50, 10);
 }
 
 void zeichneskizzehprofil(int16_t variante)

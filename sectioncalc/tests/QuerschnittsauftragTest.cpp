@@ -198,6 +198,8 @@ struct Refusal {
     std::vector<int16_t> meldungen;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
+
 class RechnequerschnittRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RechnequerschnittRefusal, ShowsItsMessagesAndRefuses)
