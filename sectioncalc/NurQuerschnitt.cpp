@@ -551,6 +551,14 @@ bool NurQuerschnitt::queryUnload(int)
     return common::emsgbox(*this, common::messagetextlesen(1000), 2) != platform::vbYes;
 }
 
+// The other windows of the program go with the main window.
+void NurQuerschnitt::formUnload(bool&)
+{
+    if (common::vorschaufenster().geladen())
+        common::vorschaufenster().hide();
+    hintergrund->hide();
+}
+
 void NurQuerschnitt::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && common::vorschaufenster().geladen())
@@ -926,7 +934,8 @@ Querschnittseingabe NurQuerschnitt::eingabe() const
 
 Querschnittsbild NurQuerschnitt::bild() const { return {eingabe(), pathtext, ys, zs, apsi}; }
 
-bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis, std::chrono::milliseconds frist)
+bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis, std::chrono::milliseconds frist,
+                               platform::WindowMode fenster)
 {
     const fs::path exefiles = path00 / "exefiles";
     common::wechsleordner(exefiles, true);
@@ -934,7 +943,7 @@ bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis
     bool fertig = false;
     if (motor.start((exefiles / "TORVELCALC").string(),
                     {platform::blanksToQuestionMarks(auftrag.string()), platform::blanksToQuestionMarks(ergebnis.string())},
-                    exefiles.string(), platform::WindowMode::Hidden)) {
+                    exefiles.string(), fenster)) {
         std::error_code fehler;
         fertig = platform::waitUntil([&] { return !fs::exists(auftrag, fehler); }, frist, &motor) ==
                  platform::WaitResult::ConditionMet;
@@ -973,7 +982,7 @@ bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel)
         common::messageausgeben(10);
         return false;
     }
-    const bool fertig = motorlauf(auftrag, pathben / "Übergabe1.dat", querschnittsfrist);
+    const bool fertig = motorlauf(auftrag, pathben / "Übergabe1.dat", querschnittsfrist, platform::WindowMode::Hidden);
     common::wechsleordner(pathben, false);
     return fertig;
 }
@@ -1158,7 +1167,7 @@ void NurQuerschnitt::profilergebnis()
     std::error_code fehler;
     fs::remove(ergebnis, fehler);
     const fs::path auftrag = pathben / "Übergabe2.dat";
-    if (!auftragschreiben(auftrag, a.zeilen) || !motorlauf(auftrag, ergebnis, profilfrist))
+    if (!auftragschreiben(auftrag, a.zeilen) || !motorlauf(auftrag, ergebnis, profilfrist, platform::WindowMode::Minimized))
         return;
     const Querschnittsergebnis e = leseQuerschnittsergebnis(ergebnis);
     if (e.stand == Querschnittsergebnis::Stand::Fehlt) {

@@ -13,6 +13,7 @@
 
 #include "common/Fenster.h"
 #include "platform/Form.h"
+#include "platform/Process.h"
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectioncalc/Querschnittsergebnis.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -101,6 +102,7 @@ public:
 
 protected:
     bool queryUnload(int unloadMode) override;
+    void formUnload(bool& cancel) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -117,7 +119,7 @@ private:
     void inispeichern();
     // Runs the engine on the order; false after message 10 when it did not take its input in time.
     bool motorlauf(const std::filesystem::path& auftrag, const std::filesystem::path& ergebnis,
-                   std::chrono::milliseconds frist);
+                   std::chrono::milliseconds frist, platform::WindowMode fenster);
     void ergebnisübernehmen(const Querschnittsergebnis& e);
     void querschnittsblatt(const Querschnittsergebnis& e);
     void profilblatt(const Querschnittsergebnis& e);

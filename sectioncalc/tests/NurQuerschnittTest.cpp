@@ -559,3 +559,30 @@ TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation)
     w.Combo1(3)->setCurrentIndex(w.Combo1(3)->findText("400"));
     EXPECT_EQ(w.hwert(0)->text().toStdString(), "390");
 }
+
+TEST_F(Fenster, PrintButtonPrintsEveryCopyFromTheSameEngineOutput)
+{
+    wähle(1, 12);
+    setze({{0, "800"}, {1, "20"}, {2, "800"}, {3, "20"}, {4, "1200"}, {5, "10"}, {7, "500"}, {10, "50"}, {11, "60"},
+           {14, "5"}});
+    steife(0, "75");
+    const auto e = rechne();
+    ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
+    // An inclined web on a code other than 11 prints the note on the principal axes.
+    EXPECT_TRUE(hat("Geneigte Stege: die Werte gelten für die Hauptachsen."));
+    const auto auftragszeit = fs::last_write_time(inst.arbeitsordner() / "Übergabe1.dat");
+    fs::remove(inst.arbeitsordner() / "Übergabe0.dat");
+    rec->clear();
+    w.testansicht = true;
+    w.anzahldrucke1 = 3;
+    w.druckertaste();
+    EXPECT_EQ(rec->opsOf(DrawOp::Kind::EndDoc).size(), 3u);
+    EXPECT_FALSE(fs::exists(inst.arbeitsordner() / "Übergabe0.dat"));
+    EXPECT_EQ(fs::last_write_time(inst.arbeitsordner() / "Übergabe1.dat"), auftragszeit);
+    EXPECT_TRUE(w.testansicht);
+    EXPECT_EQ(w.drucktastenwert, 0);
+
+    wähle(1, 11);
+    rechne();
+    EXPECT_FALSE(hat("Geneigte Stege: die Werte gelten für die Hauptachsen."));
+}
