@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
 #include "common/Module1.h"

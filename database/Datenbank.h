@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "platform/Form.h"
 

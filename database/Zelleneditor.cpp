@@ -49,6 +49,31 @@ void Zelleneditor::gitteranmelden(platform::Grid* gitter, int index, Gitterhaken
     connect(gitter, &platform::Grid::Scroll, this, [this, index] { Flexgrid_Scroll(index); });
 }
 
+Zelleneditor::Gitterhaken Zelleneditor::schraubenhaken(std::function<int()> schraubenspalte) {
+    const auto ohneSpannungsquerschnitt = [](const std::string& text) {
+        return spannungsquerschnitt(common::textzuzahl(text)) == 0;
+    };
+    Gitterhaken haken;
+    haken.nachEnter = [this, schraubenspalte, ohneSpannungsquerschnitt] {
+        platform::Grid* g = aktuellesGitter();
+        const int spalte = schraubenspalte();
+        const std::string größe = g->TextMatrix(1, spalte);
+        if (größe.empty() || g->Col() != spalte + 1 || !ohneSpannungsquerschnitt(größe)) return;
+        fenster_.meldung(49);
+        g->setCol(spalte);
+        platzieren();
+    };
+    haken.verlassen = [this, schraubenspalte, ohneSpannungsquerschnitt](bool& cancel) {
+        const platform::Grid* g = aktuellesGitter();
+        const std::string text = textfeld_->text().toStdString();
+        if (g->Col() != schraubenspalte() || text.empty() || !ohneSpannungsquerschnitt(text))
+            return;
+        fenster_.meldung(49);
+        cancel = true;
+    };
+    return haken;
+}
+
 platform::Grid* Zelleneditor::gitter(int index) const {
     const auto gefunden = gitter_.find(index);
     return gefunden == gitter_.end() ? nullptr : gefunden->second;

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <functional>
 #include <map>
-#include <string>
 
 class QLineEdit;
 
@@ -35,6 +34,9 @@ class Zelleneditor : public QObject {
         std::function<void(bool& cancel)> verlassen;
     };
     void gitteranmelden(platform::Grid* gitter, int index, Gitterhaken haken = {});
+    // The bolt-size check of the connection grid: the size in row 1 of the column the
+    // function names must have a stress area, else message 49 and back to that cell.
+    Gitterhaken schraubenhaken(std::function<int()> schraubenspalte);
 
     QLineEdit* textfeld() const { return textfeld_; }
     platform::Grid* gitter(int index) const;

@@ -13,6 +13,7 @@
 19,"Zwei aufeinander folgende Zeilen haben die gleiche Dicke!"
 35,"Dieser Wert ist hier nicht zulässig!"
 43,"Bitte alle vier Werte eingeben!"
+49,"Für diese Schraubengröße gibt es keinen Spannungsquerschnitt (M12 bis M36)!"
 990,"Die Tabelle konnte nicht gespeichert werden. Die bisherige Datei ist unverändert."
 991,"Diese Stahlsorte hat mehr als 10 Zeilen und kann hier nicht bearbeitet werden."
 992,"Die Kosten dürfen höchstens 327;67 betragen!"

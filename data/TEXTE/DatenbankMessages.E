@@ -13,6 +13,7 @@
 19,"Two consecutive rows have the same thickness!"
 35,"This value is not allowed here!"
 43,"Please enter all four values!"
+49,"There is no stress area for this bolt size (M12 to M36)!"
 990,"The table could not be saved. The previous file is unchanged."
 991,"This steel grade has more than 10 rows and cannot be edited here."
 992,"The cost must not exceed 327.67!"

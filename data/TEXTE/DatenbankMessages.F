@@ -13,6 +13,7 @@
 19,"Deux lignes consécutives ont la même épaisseur !"
 35,"Cette valeur n'est pas admise ici !"
 43,"Veuillez saisir les quatre valeurs !"
+49,"Pas de section résistante pour cette taille de vis (M12 à M36) !"
 990,"La table n'a pas pu être enregistrée. Le fichier précédent est inchangé."
 991,"Cette nuance a plus de 10 lignes et ne peut pas être modifiée ici."
 992,"Le coût ne doit pas dépasser 327;67 !"

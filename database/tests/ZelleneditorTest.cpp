@@ -168,6 +168,38 @@ TEST_F(ZelleneditorTest, ClickOnTheGradeOfThePlateGridInsertsARowBelow) {
     EXPECT_EQ(gitter.Col(), 2);
 }
 
+// The connection grid is the connection editor's; a grid of its shape stands in for it.
+TEST_F(ZelleneditorTest, BoltSizeWithoutStressAreaSendsTheEditorBackToItsCell) {
+    auto* gitter = static_cast<platform::Grid*>(fenster.addControl(
+        {platform::ControlKind::Grid, "Flexgrid", "", "", 0, 800, 9000, 1000, 7}));
+    gitter->setFormatString("a|b|M|c|d");
+    gitter->setRows(2);
+    zellen().gitteranmelden(gitter, anschlussmaße, zellen().schraubenhaken([] { return 2; }));
+    fenster.rufframe = nullptr;
+    for (const char* größe : {"21", "20.7"}) {
+        SCOPED_TRACE(größe);
+        inst.dialoge.clear();
+        klick(*gitter, anschlussmaße, 1, 2);
+        box().setText(größe);
+        enter();
+        zellen().textfeld_KeyUp(tasteEnter);
+        const bool abgelehnt = std::string(größe) == "21";
+        EXPECT_EQ(inst.dialoge.wasShown(Testinstallation::text(49)), abgelehnt);
+        EXPECT_EQ(gitter->Col(), abgelehnt ? 2 : 3);
+    }
+    // Leaving the box on the bolt cell with a size of no stress area keeps the focus there.
+    klick(*gitter, anschlussmaße, 1, 2);
+    box().setText("13");
+    bool cancel = false;
+    zellen().textfeld_Validate(cancel);
+    EXPECT_TRUE(cancel);
+    klick(*gitter, anschlussmaße, 1, 1);
+    box().setText("13");
+    cancel = false;
+    zellen().textfeld_Validate(cancel);
+    EXPECT_FALSE(cancel);
+}
+
 TEST_F(ZelleneditorTest, ScrollingKeepsTheBoxOverItsCellUntilTheRowLeavesTheView) {
     platform::Grid& gitter = öffnen(0, werkstoffgitter);
     dynamic_cast<Werkstoffeditor*>(fenster.editor(0))->Stahlname->setText("S1");
