@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -585,4 +586,27 @@ TEST_F(Fenster, PrintButtonPrintsEveryCopyFromTheSameEngineOutput)
     wähle(1, 11);
     rechne();
     EXPECT_FALSE(hat("Geneigte Stege: die Werte gelten für die Hauptachsen."));
+}
+
+TEST_F(Fenster, KeysMoveTheFocusAlongTheFieldsAndStiffenerRows)
+{
+    wähle(2, 39);  // St1, St3, St5
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto taste = [&](QWidget* feld, Qt::Key key) {
+        feld->setFocus();
+        QApplication::processEvents();
+        QKeyEvent drücken(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent loslassen(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(feld, &drücken);
+        QApplication::sendEvent(feld, &loslassen);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(taste(w.Abmessung(0), Qt::Key_Return), w.Abmessung(1));
+    EXPECT_EQ(taste(w.Abmessung(4), Qt::Key_Down), w.Abmessung(14));
+    EXPECT_EQ(taste(w.Stort(2), Qt::Key_Down), w.Stort(2));       // the position of St5 takes no focus
+    EXPECT_EQ(taste(w.StLang1(2), Qt::Key_Down), w.StLang1(4));
+    EXPECT_EQ(taste(w.StLang1(2), Qt::Key_Up), w.StLang1(0));
+    EXPECT_EQ(taste(w.StLang2(0), Qt::Key_Return), w.StDick(0));
 }
