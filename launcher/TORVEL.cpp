@@ -711,7 +711,7 @@ void TORVEL::Sprachcombo_Click() {
     }
     texteLaden();
     sprachespeichern();
-    if (Bearbeitercombo->currentIndex() < 0 && !angemeldet_) {
+    if (Bearbeitercombo->currentIndex() < 0) {
         passwortfelderzeigen(2, 1);
         Passwortframe->show();
     }

@@ -326,6 +326,7 @@ TEST_F(Launcher, HandOverGrantsNoAdministrationAndNoUnknownUser) {
     // The same language again shows the password boxes, but sets no password.
     wählen("Sprachcombo", "D - Deutsch");
     fenster->Sprachcombo_Click();
+    EXPECT_TRUE(gezeigt("Passwort2"));
     tippen("Passwort1", "fremdes");
     tippen("Passwort2", "fremdes");
     fenster->Passwort2_LostFocus();
