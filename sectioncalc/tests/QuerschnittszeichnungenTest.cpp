@@ -270,3 +270,43 @@ TEST_F(Zeichnung, SketchesShowTheStiffenersOfTheirCode)
     zeichneskizzehprofil(2);
     EXPECT_TRUE(hat("HU") && hat("RU"));
 }
+
+TEST_F(Zeichnung, HalfProfileBoxNamesItsProfileAndNumbersItsPointsAfterTheStiffeners)
+{
+    felder({{0, "400"}, {1, "20"}, {2, "700"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}, {10, "50"}, {11, "60"},
+            {14, "0"}});
+    bild.felder.hwert = {"300", "300", "11", "19", "27"};
+    bild.felder.profilserie = "HEB";
+    bild.felder.profilgröße = "300";
+    for (int r = 0; r < 5; ++r)
+        steife(r, r < 2 ? "80" : "40");
+    float start = 40, unten = 0;
+    zeichnekastenpunkte(bild, start, unten, 119, flags({1, 2, 3, 4, 5}));
+    EXPECT_TRUE(hat("1/2 HEB") && hat("300"));
+    EXPECT_TRUE(hat("700"));  // top width BO + B, drawn although equal to BU
+    EXPECT_TRUE(hat("P13"));  // St5 of code 119
+    EXPECT_TRUE(hat("P14") && hat("P15"));
+    EXPECT_FALSE(hat("P16"));
+}
+
+TEST_F(Zeichnung, HProfileWithRailStandsBelowTheRail)
+{
+    bild.felder.hwert = {"300", "300", "11", "19", "27", "30", "50", "", "", "", "", ""};
+    float start = 40, unten = 0;
+    zeichnehprofilpunkte(bild, start, unten, 103);
+    const float k = 65.0f / 300;
+    const float y0 = 40 + 30 * k;
+    EXPECT_TRUE(hatBox(135 - 150 * k, y0, 135 + 150 * k, y0 + 19 * k));  // top flange under the rail
+    EXPECT_TRUE(hatBox(135 - 25 * k, y0, 135 + 25 * k, 40));             // rail
+    EXPECT_TRUE(hat("50x30"));
+    EXPECT_NEAR(unten, y0 + (19 + 300 + 19) * k + 5 + 30 * k / 2, 1e-4);
+}
+
+TEST_F(Zeichnung, InclinationSymbolOnlyForPlateTops)
+{
+    zeichneskizzekastenzweistege(12);
+    EXPECT_TRUE(hat("α"));
+    rec->clear();
+    zeichneskizzekastenzweistege(112);
+    EXPECT_FALSE(hat("α"));
+}
