@@ -165,6 +165,16 @@ TEST(NurQuerschnittStart, WithoutTheHandOverFileTheProgramEnds)
     EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
 }
 
+TEST(NurQuerschnittStart, AUserNameThatLeavesTheDataFolderIsRefused)
+{
+    Installation inst;
+    inst.ordner.schreibe("Daten/inifile2", "\"../../etc\"\r\n\"D\"\r\n");
+    NurQuerschnitt w;
+    EXPECT_FALSE(w.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
+    EXPECT_FALSE(fs::exists(inst.ordner / "etc"));
+}
+
 TEST(NurQuerschnittStart, TakesUserAndLanguageDeletesTheHandOverAndCreatesTheWorkFolder)
 {
     Installation inst;
