@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "common/Eingabe.h"
 #include "common/Module2.h"
@@ -246,10 +247,8 @@ void Regeln::ermüdungsseiteleeren() {
     }
     for (const char* name : {"NahtdetailsCombo", "NahtbedingungenCombo"}) {
         auto* liste = control<QComboBox>(name);
-        const bool vorher = klicksperre;
-        klicksperre = true;
+        const QSignalBlocker still(liste);
         liste->clear();
-        klicksperre = vorher;
         liste->hide();
     }
     for (int i : {6, 9, 10}) findControl("Ermüdungslabel1", i)->hide();
@@ -286,8 +285,9 @@ void Regeln::nahtdetailsladen(const std::vector<int>& bilder, int detailliste, i
     if (detailliste == 0) return;
     auto* details = control<QComboBox>("NahtdetailsCombo");
     auto* bedingungen = control<QComboBox>("NahtbedingungenCombo");
-    const bool vorher = klicksperre;
-    klicksperre = true;
+    // Filling the lists chooses nothing.
+    const QSignalBlocker stilldetails(details);
+    const QSignalBlocker stillbedingungen(bedingungen);
     details->clear();
     bedingungen->clear();
     for (const Listeneintrag& e : listeneinträge(combodatei())) {
@@ -296,7 +296,6 @@ void Regeln::nahtdetailsladen(const std::vector<int>& bilder, int detailliste, i
     }
     details->setCurrentIndex(-1);
     bedingungen->setCurrentIndex(-1);
-    klicksperre = vorher;
     details->show();
     findControl("Ermüdungslabel1", 9)->show();
     findControl("Ermüdungslabel1", 10)->hide();
@@ -370,9 +369,7 @@ void Regeln::nahtcombo_Click() {
 
 void Regeln::Nahtbild_Click(int k) {
     nahtbildcode = bildcodes_[k];
-    const bool vorher = klicksperre;
     nahtdetailsladen({}, nahtbildcode, nahtbildcode + 1);
-    klicksperre = vorher;
     if (control<QComboBox>("NahtbedingungenCombo")->count() == 0) findControl("NahtbedingungenCombo")->hide();
     for (int i = 1; i <= 4; ++i) {
         const bool gerahmt = i == k;

@@ -206,7 +206,7 @@ void Regeln::querschnittsseiteanlegen() {
     }
     control<QCheckBox>("schienemittragend")->setChecked(true);
     for (const char* name : {"Querschnitt", "LabelDimension", "Quformlabel", "QuRegelFrame1", "Syntaxframe",
-                             "Nahtlabel21", "Nahtlabel22", "ASchieneOP", "Nahtabstlabel", "ComboOGR",
+                             "Nahtlabel21", "Nahtlabel22", "ASchieneOP", "ComboOGR",
                              "InfoCommand4", "HProflabel"})
         findControl(name)->hide();
     for (int i : {4, 5}) findControl("Combo1", i)->hide();

@@ -268,7 +268,9 @@ void Regeln::druckertaste() {
     const bool vorher = testansicht;
     testansicht = false;
     if (qtyp != 10 && qtyp != 200) {
+        einleszustand = true;
         regelsatzlesen();
+        einleszustand = false;
         regelsatzausgabe(qtyp, familiegewählt(Familie::Wkatz));
         regelfelderleeren();
     }

@@ -181,7 +181,7 @@ void Regeln::breitbildanpassen() {
     if (!breitbild) return;
     common::verbreitere1600(this);
     setFormSize(formWidth() + 1600, formHeight());
-    for (const char* name : {"Prinzip", "Syntaxframe", "Datum", "namebearbeiter"})
+    for (const char* name : {"Prinzip", "Syntaxframe", "Datum", "namebearbeiter", "Frame_Zusatzregeln"})
         common::verschiebe1600(findControl(name));
     common::verschiebe1600(tastenreihe(9));
     for (const char* name : {"Querschnittsframe", "QuRegelFrame1", "Frame_Ermüdung", "Übernahmeframe"})

@@ -1,1 +1,498 @@
+// The rules editor window in a temporary installation: start and locks, the section-form page
+// with its rule set, the printout on the recorder, the fatigue page with its weld table.
 #include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <fstream>
+
+#include "common/Handover.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/tests/TempDir.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/FileLock.h"
+#include "platform/PictureBox.h"
+#include "platform/RecorderOutput.h"
+#include "platform/Twips.h"
+#include "rules/Nahtdaten.h"
+#include "rules/Regeln.h"
+#include "rules/tests/Dateizeilen.h"
+
+namespace torvel::rules {
+namespace {
+
+namespace fs = std::filesystem;
+using test::zeilen;
+
+class Testinstallation {
+public:
+    Testinstallation() : altordner_(fs::current_path()) {
+        platform::ensureApplication();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+        fs::create_directories(exefiles());
+        fs::create_directories(daten() / "TEXTE");
+        for (const auto& eintrag : fs::directory_iterator(quelle / "TEXTE")) {
+            const std::string name = eintrag.path().filename().string();
+            if (name.rfind("Regeln", 0) == 0 || name.rfind("Combo.", 0) == 0 || name == "ASchiene" ||
+                name.rfind("form5", 0) == 0)
+                fs::copy_file(eintrag.path(), daten() / "TEXTE" / name);
+        }
+        std::ofstream(daten() / "TEXTE" / "Form7.D", std::ios::binary) << "\"#1\"\r\n";
+        fs::copy(quelle / "DATENBANK", daten() / "DATENBANK", fs::copy_options::recursive);
+        übergeben();
+        fs::current_path(exefiles());
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        drucker = recorder.get();
+        common::druckersetzen(std::move(recorder));
+    }
+    ~Testinstallation() {
+        fs::current_path(altordner_);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    fs::path installation() const { return ordner_.path() / "inst"; }
+    fs::path exefiles() const { return installation() / "exefiles"; }
+    fs::path daten() const { return installation() / "Daten"; }
+    fs::path regeln(const char* ordner) const { return daten() / "DATENBANK" / ordner; }
+
+    void übergeben(const std::string& benutzer = "Meier, Anna", const std::string& sprache = "D") const {
+        common::writeHandover(daten(), {benutzer, sprache, std::string("Projekt")}, common::UserCommas::Hidden);
+    }
+    static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
+    bool gezeigt(int16_t nummer) const { return dialoge.wasShown(text(nummer)); }
+
+    platform::ScriptedDialogs dialoge;
+    platform::RecorderOutput* drucker = nullptr;
+
+private:
+    core::test::TempDir ordner_;
+    fs::path altordner_;
+};
+
+// A started editor with the printouts going to the recorder.
+struct Editor {
+    Editor() {
+        fenster.testansicht = false;
+        geladen = fenster.laden();
+        fenster.testansicht = false;
+    }
+    QComboBox* combo(const char* name, int index = -1) { return fenster.control<QComboBox>(name, index); }
+    QLineEdit* feld(const char* name, int index = -1) { return fenster.control<QLineEdit>(name, index); }
+    void form(Familie familie, int16_t code) {
+        fenster.tastenreihe_Click(0);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+        const int eintrag = fenster.Querschnitt->findData(code);
+        ASSERT_GE(eintrag, 0) << code;
+        fenster.Querschnitt->setCurrentIndex(eintrag);
+    }
+    void ermüdung(Familie familie) {
+        fenster.tastenreihe_Click(4);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+    }
+    void naht(int nummer) {
+        const int eintrag = combo("nahtcombo")->findData(nummer);
+        ASSERT_GE(eintrag, 0) << nummer;
+        combo("nahtcombo")->setCurrentIndex(eintrag);
+    }
+    std::vector<int> nachweisliste() {
+        auto* liste = fenster.control<QListWidget>("Nahtliste");
+        std::vector<int> nähte;
+        for (int i = 0; i < liste->count(); ++i) nähte.push_back(liste->item(i)->data(Qt::UserRole).toInt());
+        return nähte;
+    }
+
+    Testinstallation inst;
+    Regeln fenster;
+    bool geladen = false;
+};
+
+TEST(RegelnStart, WithoutTheHandOverFileTheProgramEnds) {
+    Testinstallation inst;
+    fs::remove(inst.daten() / "inifile2");
+    Regeln fenster;
+    EXPECT_FALSE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
+}
+
+TEST(RegelnStart, TakesUserLanguageCaptionsAndBothLocks) {
+    Editor e;
+    ASSERT_TRUE(e.geladen);
+    EXPECT_EQ(e.fenster.Bearbeiter, "Meier, Anna");
+    EXPECT_FALSE(fs::exists(e.inst.daten() / "inifile2"));
+    EXPECT_TRUE(fs::is_directory(e.inst.daten() / "Meier, Anna"));
+    EXPECT_EQ(e.fenster.tastenreihe(9)->text().toStdString(), "Zurück");
+    EXPECT_EQ(e.fenster.tastenindex, -1);
+    EXPECT_TRUE(e.inst.dialoge.shown().empty());
+    for (const char* ordner : {"RegelnET", "RegelnZT"}) {
+        platform::FileLock andere(e.inst.regeln(ordner) / "handle.tmp");
+        EXPECT_FALSE(andere.tryLock()) << ordner;
+    }
+    EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnWK") / "handle.tmp"));
+}
+
+TEST(RegelnStart, EveryLanguageHasItsCaptionsMessagesAndPrintTexts) {
+    const struct {
+        const char* sprache;
+        const char* zurück;
+    } fälle[] = {{"D", "Zurück"}, {"E", "Back"}, {"F", "Retour"}};
+    for (const auto& f : fälle) {
+        Testinstallation inst;
+        inst.übergeben("Meier, Anna", f.sprache);
+        std::ofstream(inst.daten() / "TEXTE" / (std::string("Form7.") + f.sprache), std::ios::binary) << "\"#1\"\r\n";
+        Regeln fenster;
+        ASSERT_TRUE(fenster.laden()) << f.sprache;
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << f.sprache;
+        EXPECT_EQ(fenster.tastenreihe(9)->text().toStdString(), f.zurück);
+        for (int16_t nummer : {1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27,
+                               28, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 49, 50, 51, 53, 54, 55, 56, 64, 65,
+                               70, 71, 72, 112, 990, 999, 1000, 1001, 1002}) {
+            EXPECT_EQ(Testinstallation::text(nummer).find("fehlt/"), std::string::npos) << f.sprache << nummer;
+        }
+        for (int nummer : {1, 2, 3, 4, 5, 6, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26})
+            EXPECT_FALSE(common::drucktext(nummer).empty()) << f.sprache << nummer;
+    }
+}
+
+TEST(RegelnStart, SecondEditorGoesBackToTheLauncherAndTheFirstKeepsItsLocks) {
+    Editor erstes;
+    ASSERT_TRUE(erstes.geladen);
+    erstes.inst.übergeben();
+    Regeln zweites;
+    EXPECT_FALSE(zweites.laden());
+    const std::string sperre = (erstes.inst.regeln("RegelnET") / "handle.tmp").string();
+    EXPECT_TRUE(erstes.inst.dialoge.wasShown(Testinstallation::text(999) + " " + sperre));
+    EXPECT_EQ(zeilen(erstes.inst.daten() / "inifile2"), (std::vector<std::string>{"\"Meier?? Anna\"", "\"D\""}));
+    platform::FileLock andere(sperre);
+    EXPECT_FALSE(andere.tryLock());
+}
+
+TEST(RegelnStart, LockLeftBehindByACrashIsTaken) {
+    Testinstallation inst;
+    std::ofstream(inst.regeln("RegelnET") / "handle.tmp") << "";
+    Regeln fenster;
+    EXPECT_TRUE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+}
+
+TEST(Querschnittsseite, EachFamilyListsItsForms) {
+    Editor e;
+    e.fenster.tastenreihe_Click(0);
+    const struct {
+        Familie familie;
+        int anzahl;
+        int16_t enthalten, fehlt;
+    } fälle[] = {{Familie::Eintr, 6, 3, 11}, {Familie::Zweitr, 24, 35, 211}, {Familie::Wkatz, 36, 225, 35}};
+    for (const auto& f : fälle) {
+        e.fenster.Kranoption1(static_cast<int>(f.familie))->setChecked(true);
+        EXPECT_EQ(e.fenster.Querschnitt->count(), f.anzahl);
+        EXPECT_GE(e.fenster.Querschnitt->findData(f.enthalten), 0);
+        EXPECT_LT(e.fenster.Querschnitt->findData(f.fehlt), 0);
+        EXPECT_FALSE(e.fenster.Querschnitt->isHidden());
+    }
+}
+
+TEST(Querschnittsseite, ChoosingAFormReadsItsStoredRuleSet) {
+    Editor e;
+    e.form(Familie::Zweitr, 35);
+    Regeln& f = e.fenster;
+    EXPECT_EQ(f.qtyp, 35);
+    EXPECT_EQ(f.Abhängigkeitsregel()->text().toStdString(), "AS=BO-50-2*TS, TO=>TU, If (HS=>1500) then TS=>8");
+    EXPECT_EQ(f.BreitenRegel(0)->text().toStdString(), "400-1000(50)");
+    EXPECT_EQ(e.feld("quersteifenabstand")->text().toStdString(), "2000");
+    EXPECT_FALSE(f.StList(1)->isHidden());
+    EXPECT_TRUE(f.StList(2)->isHidden());
+    EXPECT_FALSE(f.StList(3)->isHidden());
+    EXPECT_TRUE(f.WstListe(3)->isHidden());
+    EXPECT_EQ(f.StList(1)->item(3)->text().toStdString(), "50*50*5  (1)");
+    EXPECT_EQ(f.WstListe(0)->item(0)->checkState(), Qt::Checked);
+    EXPECT_FALSE(f.Prinzip->isHidden());
+    EXPECT_FALSE(f.change);
+}
+
+TEST(Querschnittsseite, AcceptWritesTheRuleSetPrintsItAndClearsThePage) {
+    Editor e;
+    e.form(Familie::Zweitr, 35);
+    Regeln& f = e.fenster;
+    f.BreitenRegel(0)->setText("300-500(50),600,700");
+    f.Festwert(2)->setText("1.5");
+    f.change = true;
+    f.Übernehmen_Click();
+    const std::vector<std::string> datei = zeilen(quregelpfad(e.inst.regeln("RegelnZT"), 35));
+    ASSERT_GT(datei.size(), 8u);
+    EXPECT_EQ(datei[1], "\"300-500(50),600,700\"");
+    EXPECT_EQ(datei[10], "\"1.5\"");
+    EXPECT_NE(e.inst.drucker->findText("BU [mm]:"), nullptr);
+    EXPECT_NE(e.inst.drucker->findText("300; 350; 400; 450; 500; 600; 700"), nullptr);
+    EXPECT_NE(e.inst.drucker->findText("IF(HS=>1500) THEN TS=>8"), nullptr);
+    // The page is cleared; the frequency targets go back to their start values.
+    EXPECT_TRUE(f.BreitenRegel(0)->text().isEmpty());
+    EXPECT_EQ(f.BreitenRegel(1)->text().toStdString(), "400-1000(50)");
+    EXPECT_EQ(f.Festwert(2)->text().toStdString(), "1.2");
+    EXPECT_EQ(f.Festwert(3)->text().toStdString(), "2.2");
+    EXPECT_TRUE(f.Prinzip->isHidden());
+    EXPECT_FALSE(f.change);
+}
+
+TEST(Querschnittsseite, ARefusedRuleSetIsNotWritten) {
+    Editor e;
+    const fs::path datei = quregelpfad(e.inst.regeln("RegelnZT"), 35);
+    const std::vector<std::string> vorher = zeilen(datei);
+    e.form(Familie::Zweitr, 35);
+    Regeln& f = e.fenster;
+    f.Dickenregel(2)->clear();
+    f.change = true;
+    f.Übernehmen_Click();
+    EXPECT_TRUE(e.inst.gezeigt(23));
+    EXPECT_EQ(zeilen(datei), vorher);
+    EXPECT_FALSE(f.Prinzip->isHidden());
+    EXPECT_TRUE(f.change);
+
+    e.inst.dialoge.clear();
+    f.Dickenregel(2)->setText("6-12");
+    f.Festwert(1)->setText("0");
+    f.Übernehmen_Click();
+    EXPECT_TRUE(e.inst.dialoge.wasShown(Testinstallation::text(2) + " \r\n" + "Zielwerte"));
+    EXPECT_EQ(zeilen(datei), vorher);
+
+    e.inst.dialoge.clear();
+    f.Festwert(1)->setText("500");
+    f.Abhängigkeitsregel()->setText("TO=>TU");
+    f.Übernehmen_Click();
+    EXPECT_TRUE(e.inst.dialoge.wasShown(Testinstallation::text(32) + " AS"));
+    EXPECT_EQ(zeilen(datei), vorher);
+}
+
+TEST(Querschnittsseite, ARefusedRuleTextIsReplacedAndKeepsTheFocus) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    Regeln& f = e.fenster;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* bu = f.BreitenRegel(0);
+    const QString vorher = bu->text();
+    bu->setFocus();
+    QTest::keyClicks(bu, "-");
+    EXPECT_TRUE(f.change);
+    f.Dickenregel(0)->setFocus();
+    QTest::qWait(20);
+    EXPECT_TRUE(e.inst.gezeigt(16));
+    EXPECT_EQ(bu->text(), vorher);
+    EXPECT_TRUE(bu->hasFocus());
+
+    // Enter on an accepted rule moves on to the next box.
+    QTest::keyClick(bu, Qt::Key_Return);
+    EXPECT_TRUE(f.Dickenregel(0)->hasFocus());
+    f.change = false;
+    f.hide();
+}
+
+TEST(Querschnittsseite, AnotherFamilyIsRefusedWhileThePageHoldsEdits) {
+    Editor e;
+    e.form(Familie::Zweitr, 35);
+    e.fenster.change = true;
+    e.fenster.Kranoption1_Click(1);
+    EXPECT_TRUE(e.inst.gezeigt(9));
+    EXPECT_EQ(e.fenster.pathdbregeln, e.inst.regeln("RegelnZT"));
+}
+
+TEST(Regeldruck, SingleGirderFormOnTheRecorder) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    e.fenster.regelsatzausgabe(3, false);
+    const platform::RecorderOutput& r = *e.inst.drucker;
+    for (const char* text : {"Konstruktionsregeln", "HK", "UO", "St1", "St5", "U0", "TS [mm]:",
+                             "5; 6; 8; 10", "IF(BU=>600) THEN TS=>6", "AS=BU-100-2*TS", "TU=>TO",
+                             "ST1:  HB =  66% HS", "ST5:  HB =  50% HS"}) {
+        EXPECT_NE(r.findText(text, true), nullptr) << text;
+    }
+    EXPECT_EQ(r.findText("Schiene:"), nullptr);
+    const platform::DrawOp* titel = r.findText("Konstruktionsregeln");
+    ASSERT_NE(titel, nullptr);
+    EXPECT_DOUBLE_EQ(titel->pageX, 20);
+    EXPECT_EQ(titel->fontSize, 20);
+    // The sketch stands 136 mm right of the page edge: its top flange starts at x 8.
+    bool flansch = false;
+    for (const platform::DrawOp& op : r.opsOf(platform::DrawOp::Kind::Box))
+        flansch = flansch || (op.pageX == 144 && op.pageY == 17 && !op.filled);
+    EXPECT_TRUE(flansch);
+}
+
+TEST(Ermüdungsseite, FillingListsTheStoredWeldsAndRestoresOne) {
+    Editor e;
+    e.ermüdung(Familie::Zweitr);
+    EXPECT_EQ(e.nachweisliste(), (std::vector<int>{1, 2, 5, 12, 13, 14, 18, 21}));
+    EXPECT_LT(e.combo("nahtcombo")->findData(7), 0);
+    EXPECT_LT(e.combo("nahtcombo")->findData(23), 0);
+    EXPECT_EQ(e.feld("SmWert", 1)->text().toStdString(), "0.063");
+    EXPECT_EQ(e.fenster.SCombo(1)->currentText().toStdString(), "S3");
+    e.naht(1);
+    EXPECT_EQ(e.feld("Deltasigmawert")->text().toStdString(), "80");
+    EXPECT_EQ(e.feld("mWert")->text().toStdString(), "3");
+    EXPECT_EQ(e.feld("gammamfwert")->text().toStdString(), "1.05");
+    EXPECT_FALSE(e.fenster.findControl("Nahtbild", 1)->isHidden());
+    EXPECT_TRUE(e.fenster.Nahtbildgerahmt(1));
+    EXPECT_FALSE(e.fenster.findControl("NahtdetailsCombo")->isHidden());
+    EXPECT_FALSE(e.fenster.change);
+}
+
+TEST(Ermüdungsseite, AccessAndHazardGiveGammaMf) {
+    Editor e;
+    e.ermüdung(Familie::Zweitr);
+    e.naht(1);
+    e.combo("tabelle9Combo", 1)->setCurrentIndex(2);
+    EXPECT_EQ(e.feld("gammamfwert")->text().toStdString(), "1.0");
+    e.combo("tabelle9Combo", 0)->setCurrentIndex(2);
+    EXPECT_TRUE(e.inst.gezeigt(55));
+    EXPECT_EQ(e.combo("tabelle9Combo", 0)->currentIndex(), 0);
+    EXPECT_EQ(e.combo("tabelle9Combo", 1)->currentIndex(), 0);
+    EXPECT_EQ(e.feld("gammamfwert")->text().toStdString(), "1.15");
+}
+
+TEST(Ermüdungsseite, AChoiceOfPicturesSideBySide) {
+    Editor e;
+    e.ermüdung(Familie::Wkatz);
+    e.naht(3);
+    int links = e.fenster.findControl("Nahtbild", 1)->x();
+    for (int k = 1; k <= 4; ++k) {
+        QWidget* bild = e.fenster.findControl("Nahtbild", k);
+        EXPECT_FALSE(bild->isHidden()) << k;
+        EXPECT_TRUE(bild->isEnabled()) << k;
+        EXPECT_EQ(bild->x(), links) << k;
+        links = platform::twipsToPixels(platform::pixelsToTwips(bild->x() + bild->width()) + 100);
+    }
+    EXPECT_TRUE(e.fenster.findControl("NahtdetailsCombo")->isHidden());
+    e.fenster.Nahtbild_Click(4);
+    e.fenster.Nahtbild_Click(1);
+    EXPECT_TRUE(e.fenster.Nahtbildgerahmt(1));
+    for (int k = 2; k <= 4; ++k) EXPECT_FALSE(e.fenster.Nahtbildgerahmt(k));
+    EXPECT_EQ(e.fenster.nahtbildcode, 301);
+    EXPECT_EQ(e.combo("NahtdetailsCombo")->count(), 2);
+    EXPECT_TRUE(e.fenster.change1);
+    // Another weld is refused until the shown one is taken over.
+    e.naht(1);
+    EXPECT_TRUE(e.inst.gezeigt(56));
+    EXPECT_EQ(e.combo("nahtcombo")->currentData().toInt(), 3);
+}
+
+TEST(Ermüdungsseite, TakeOverDeleteAndAcceptWriteTheTable) {
+    Editor e;
+    e.ermüdung(Familie::Zweitr);
+    e.naht(4);
+    e.fenster.Nahtbild_Click(2);
+    ASSERT_EQ(e.fenster.nahtbildcode, 403);
+    e.combo("NahtdetailsCombo")->setCurrentIndex(0);
+    e.combo("NahtbedingungenCombo")->setCurrentIndex(1);
+    EXPECT_EQ(e.feld("Deltasigmawert")->text().toStdString(), "80");
+    e.fenster.Ermüdungscommand2_Click(0);
+    EXPECT_EQ(e.nachweisliste().back(), 4);
+    EXPECT_FALSE(e.fenster.change1);
+
+    e.naht(1);
+    e.fenster.Ermüdungscommand2_Click(1);
+    EXPECT_EQ(e.nachweisliste().front(), 2);
+    e.fenster.Übernehmen_Click();
+
+    Nahttabelle t{};
+    ASSERT_TRUE(leseNahtdaten(nahtdatenpfad(e.inst.regeln("RegelnZT")), t));
+    EXPECT_EQ(t[1][1], 0);
+    EXPECT_EQ(t[1][6], 101);  // columns 5 to 8 of a deleted weld stay
+    const std::array<float, 9> naht4{0, 80, 3, 1.15f, 0, 0, 403, 1, 2};
+    EXPECT_EQ(t[4], naht4);
+    EXPECT_FALSE(e.fenster.change);
+    EXPECT_TRUE(e.fenster.findControl("Frame_Ermüdung")->isHidden());
+}
+
+TEST(Ermüdungsseite, AnotherFamilyStartsFromItsOwnTable) {
+    Editor e;
+    fs::remove(nahtdatenpfad(e.inst.regeln("RegelnWK")));
+    e.ermüdung(Familie::Zweitr);
+    ASSERT_FALSE(e.nachweisliste().empty());
+    e.fenster.Kranoption1(3)->setChecked(true);
+    EXPECT_TRUE(e.nachweisliste().empty());
+    EXPECT_EQ(e.fenster.ermüdungsspeicher[1][1], 0);
+    EXPECT_EQ(e.feld("SmWert", 1)->text().toStdString(), "0.002");
+}
+
+TEST(Ermüdungsseite, StressHistoryValueAndClass) {
+    Editor e;
+    e.ermüdung(Familie::Zweitr);
+    Regeln& f = e.fenster;
+    f.change = false;
+    f.textsave = "0.063";
+    f.SmWert(1)->setText("0,0021");
+    f.SmWert_LostFocus(1);
+    EXPECT_EQ(f.SmWert(1)->text().toStdString(), "0.0021");
+    EXPECT_EQ(f.SCombo(1)->currentText().toStdString(), "S01");
+    EXPECT_TRUE(f.change);
+
+    f.SmWert(1)->setText("8.01");
+    f.SmWert_LostFocus(1);
+    EXPECT_TRUE(e.inst.gezeigt(2));
+    EXPECT_EQ(f.SCombo(1)->currentText().toStdString(), "S01");
+
+    f.textsave = "0.5";
+    f.SmWert(2)->setText("-1");
+    f.SmWert_LostFocus(2);
+    EXPECT_TRUE(e.inst.gezeigt(12));
+    EXPECT_EQ(f.SmWert(2)->text().toStdString(), "0.5");
+
+    f.change = false;
+    f.SCombo(3)->setCurrentIndex(7);
+    EXPECT_EQ(f.SmWert(3)->text().toStdString(), "0.25");
+    EXPECT_FALSE(f.change);
+}
+
+TEST(RegelnEnde, SaveWritesTheHandOverAndReleasesTheLocks) {
+    Editor e;
+    e.fenster.tastenreihe_Click(0);
+    e.fenster.tastenreihe_Click(9);
+    EXPECT_EQ(zeilen(e.inst.daten() / "inifile2"), (std::vector<std::string>{"\"Meier?? Anna\"", "\"D\""}));
+    EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnET") / "handle.tmp"));
+    EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnZT") / "handle.tmp"));
+    EXPECT_FALSE(fs::exists(e.inst.daten() / "Meier, Anna"));
+}
+
+TEST(RegelnEnde, SaveIsRefusedWhileThePageHoldsEdits) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    e.fenster.change = true;
+    e.fenster.tastenreihe_Click(9);
+    EXPECT_TRUE(e.inst.gezeigt(9));
+    EXPECT_FALSE(fs::exists(e.inst.daten() / "inifile2"));
+    EXPECT_EQ(e.fenster.tastenindex, 0);
+}
+
+TEST(RegelnEnde, ClosingAsksFirstAndAgainForUnsavedEdits) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    e.fenster.change = true;
+    e.inst.dialoge.queueAnswer(platform::vbYes);
+    e.inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(e.fenster.unload());
+    std::vector<std::string> fragen;
+    for (const auto& g : e.inst.dialoge.shown())
+        if (g.kind == platform::ScriptedDialogs::Kind::Window) fragen.push_back(g.text);
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_NE(fragen[0].find(Testinstallation::text(1000)), std::string::npos);
+    EXPECT_NE(fragen[1].find(Testinstallation::text(10) + " (Querschnitt) " + Testinstallation::text(11)),
+              std::string::npos);
+    e.inst.dialoge.queueAnswer(platform::vbYes);
+    e.inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_TRUE(e.fenster.unload());
+    EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnET") / "handle.tmp"));
+}
+
+}  // namespace
+}  // namespace torvel::rules
