@@ -417,12 +417,14 @@ void TORVEL::texteLaden() {
 
 // ---------------------------------------------------------------- end
 
-void TORVEL::beenden() {
+void TORVEL::beenden() { unload(); }
+
+// Every end of the launcher, the window's close button included, keeps the language.
+void TORVEL::formUnload(bool&) {
     Timer2.stop();
     Sprachwechseltimer.stop();
     sprachespeichern();
     beendet_ = true;
-    hide();
     if (programmende) programmende();
 }
 

@@ -87,6 +87,9 @@ public:
     void Updaten_Click();
     void mailaufruf_Click();
 
+protected:
+    void formUnload(bool& cancel) override;
+
 private:
     void steuerelementeAnlegen();
     void ereignisseVerbinden();

@@ -82,6 +82,14 @@ TEST_F(Launcher, FirstStartWithoutLanguageOffersOnlyTheLanguageCombo) {
     fenster->Sprachcombo_Validate(abbrechen);
     EXPECT_TRUE(abbrechen);
     EXPECT_TRUE(gemeldet("Sprachwahl erforderlich / Choose Language first"));
+
+    // Closed without a choice: the placeholder is kept, and the next start has no language.
+    fenster->close();
+    EXPECT_TRUE(fenster->beendet());
+    EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"Sprachen / Languages\"\r\n");
+    starten();
+    EXPECT_TRUE(fenster->Oberflächensprache.empty());
+    EXPECT_FALSE(gezeigt("Passwortframe"));
 }
 
 TEST_F(Launcher, CustomDataFolderIsFilledFromTheInstallationOnFirstStart) {
