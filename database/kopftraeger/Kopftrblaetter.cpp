@@ -1,0 +1,591 @@
+#include "database/kopftraeger/Kopftrblaetter.h"
+
+#include <QLabel>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Module3.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "database/Datenbank.h"
+#include "database/kopftraeger/Kopftrzeichnungen.h"
+#include "platform/Dialogs.h"
+#include "platform/Drawing.h"
+
+namespace torvel::database {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Punkt = std::array<float, 7>;
+
+// Any fault of a sheet ends it with the printer-error box.
+struct Blattfehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a record field after field; a missing field or a text where a number belongs
+// is a fault of the sheet.
+class Blattleser {
+  public:
+    explicit Blattleser(const fs::path& datei) : leser_(datei) {
+        if (!leser_.isOpen()) throw Blattfehler("record missing");
+    }
+    std::string text() {
+        std::string feld;
+        if (!leser_.readField(feld)) throw Blattfehler("record short");
+        return feld;
+    }
+    float zahl() {
+        float wert = 0;
+        if (!leser_.readFloat(wert)) throw Blattfehler("no number");
+        return wert;
+    }
+    int16_t ganz() {
+        int16_t wert = 0;
+        if (!leser_.readInt16(wert)) throw Blattfehler("no number");
+        return wert;
+    }
+    std::vector<Punkt> punkte(int anzahl) {
+        std::vector<Punkt> p(static_cast<std::size_t>(anzahl));
+        for (Punkt& punkt : p)
+            for (float& wert : punkt) wert = zahl();
+        return p;
+    }
+
+  private:
+    core::SeqReader leser_;
+};
+
+std::string maske(float wert, const char* m) {
+    return core::formatMaskSingle(wert, m, common::systemZahlenformat());
+}
+
+float maßstab(float höhe) {
+    if (höhe == 0) throw Blattfehler("height 0");
+    return 40 / höhe;
+}
+
+const std::string& dt(int nummer) { return common::drucktext(nummer); }
+
+// One entry of a row: label at x0, value right-aligned at the right edge.
+struct Eintrag {
+    double x0;
+    std::string label;
+    double rechts;
+    std::string wert;
+};
+
+// Prints the entries on one y; the row then takes one line.
+void zeile(platform::DrawingOutput& o, const std::vector<Eintrag>& einträge) {
+    const double y = o.CurrentY();
+    for (const Eintrag& e : einträge) {
+        o.setCurrentY(y);
+        o.setCurrentX(e.x0);
+        o.Print(e.label);
+        o.setCurrentY(y);
+        o.setCurrentX(e.rechts - o.TextWidth(e.wert));
+        o.Print(e.wert);
+    }
+}
+
+// A value line: label at the line start, value right-aligned at 45, its unit behind it.
+void wertzeile(platform::DrawingOutput& o, const std::string& label, float wert, const char* m,
+               const std::string& einheit) {
+    const double y = o.CurrentY();
+    o.setCurrentX(0);
+    o.Print(label);
+    o.setCurrentY(y);
+    const std::string text = maske(wert, m);
+    o.setCurrentX(45 - o.TextWidth(text));
+    o.Print(text + einheit);
+}
+
+// The mass per metre, its first decimal ending at x = 50.
+void massezeile(platform::DrawingOutput& o, float fläche) {
+    const float m = fläche * 7.85f / 1000;
+    const double y = o.CurrentY();
+    o.setCurrentX(0);
+    o.Print(dt(38) + "    =");
+    o.setCurrentY(y);
+    o.setCurrentX(50 - o.TextWidth(maske(m, "###,###0.0")));
+    o.Print(maske(m, "###,###0.0#") + "  [kg/m]");
+}
+
+void titel(platform::DrawingOutput& o, const std::string& name) {
+    o.setFontName("Times New Roman");
+    o.setFontSize(20);
+    o.setFontBold(false);
+    o.setFontItalic(false);
+    o.setCurrentY(0);
+    o.setScaleLeft(-15);
+    o.Print();
+    o.Print(dt(30) + "   " + name);
+}
+
+// The section values as the engine gives them; ZS made positive. The engine always
+// writes the shear centre after PSI, whatever the sign of ZS, so the points that follow
+// begin at the same field in every record.
+struct Schnittwerte {
+    float A, AY, AZ, IT, IY, IZ, YS, ZS, PSI;
+};
+Schnittwerte schnittwerte(Blattleser& l, int weitere) {
+    Schnittwerte w{};
+    for (float* wert : {&w.A, &w.AY, &w.AZ, &w.IT, &w.IY, &w.IZ, &w.YS, &w.ZS, &w.PSI})
+        *wert = l.zahl();
+    w.ZS = std::abs(w.ZS);
+    for (int i = 0; i < 2 + weitere; ++i) l.zahl();
+    return w;
+}
+
+constexpr const char* flächenmaske = "###,###,###.0";
+constexpr const char* großmaske = "###,###,###,###,###.0";
+constexpr const char* längenmaske = "###,###0.##0";
+
+void schnittwertzeilen(platform::DrawingOutput& o, const Schnittwerte& w, bool mitYS, float zs) {
+    wertzeile(o, dt(34) + " = ", w.A, flächenmaske, " [mm**2]");
+    wertzeile(o, "IY    = ", w.IY, großmaske, " [mm**4]");
+    wertzeile(o, "IZ    = ", w.IZ, großmaske, " [mm**4]");
+    wertzeile(o, "IT    = ", w.IT, großmaske, " [mm**4]");
+    o.Print(dt(36));
+    wertzeile(o, "AY    = ", w.AY, großmaske, " [mm**2]");
+    wertzeile(o, "AZ    = ", w.AZ, großmaske, " [mm**2]");
+    o.Print(dt(37));
+    if (mitYS) wertzeile(o, "YS    = ", w.YS, längenmaske, " [mm]");
+    wertzeile(o, "ZS    = ", zs, längenmaske, " [mm]");
+}
+
+// Heading line of the stresses at y and one row per point, the first six values times 1000.
+void spannungen(platform::DrawingOutput& o, double y, const std::vector<Punkt>& punkte) {
+    static const char* spalten[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-y", "Sigma-Z"};
+    common::druckexy(0, float(y), "Pt.");
+    for (int j = 0; j < 6; ++j) common::druckexy(float(14 + 28 * j), float(y), spalten[j]);
+    o.setFontSize(10);
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        const double zeilenY = o.CurrentY();
+        o.setCurrentX(1);
+        o.Print("P" + std::to_string(i + 1));
+        for (int j = 1; j <= 6; ++j) {
+            const std::string text = maske(1000 * punkte[i][j - 1], "0.#####0e+#0");
+            o.setCurrentY(zeilenY);
+            o.setCurrentX(28 * j + 2 - o.TextWidth(text));
+            o.Print(text);
+        }
+    }
+}
+
+// Weld line: label, size and the note of its through-welded flag; no line for a flag
+// other than 0 and 1 (unless the size is 0 and the size alone is shown).
+void nahtzeile(platform::DrawingOutput& o, const std::string& label, float a, float flag,
+               bool ohneHinweisBeiNull) {
+    const std::string kopf = label + maske(a, "##0.0#") + " [mm]  ";
+    if (a == 0 && ohneHinweisBeiNull)
+        o.Print(kopf);
+    else if (flag == 1)
+        o.Print(kopf + dt(43));
+    else if (flag == 0)
+        o.Print(kopf + dt(44));
+}
+
+template <class Blatt>
+void mitFehlerfalle(Blatt blatt) {
+    try {
+        blatt();
+    } catch (const std::exception&) {
+        platform::dialogs().msgBox("Printererror", platform::vbOKOnly);
+    }
+}
+
+}  // namespace
+
+void ktergebnisblatt(Datenbank& fenster, const std::string& name, int16_t art) {
+    mitFehlerfalle([&] {
+        platform::DrawingOutput& o = common::ausgabe();
+        titel(o, name);
+        const fs::path ordner = art == 1   ? fenster.pathdbkt
+                                : art == 2 ? fenster.pathdbzkt2
+                                : art == 3 ? fenster.pathdbzkt4
+                                           : fs::path();
+        if (ordner.empty()) throw Blattfehler("kind");
+        Blattleser l(ordner / name);
+        l.text();
+        l.text();
+        l.text();
+        enum { L1, L2, d, H, B, TO, TU, TI, TA, P, OS, Rmin, Rmax };
+        std::array<float, 13> m{};
+        for (float& wert : m) wert = l.zahl();
+
+        o.setFontSize(14);
+        o.setCurrentY(70);
+        o.setCurrentX(0);
+        const bool a = l.text() == "#TRUE#";
+        const bool b = l.text() == "#TRUE#";
+        const int16_t variante = b ? 2 : a ? 1 : 3;
+        o.setCurrentY(o.CurrentY() + 2);
+        o.Print(dt(2));
+        const auto links = [&](const char* label, float wert) {
+            return Eintrag{0, std::string(label) + "    =", 38, maske(wert, "###,###0.0")};
+        };
+        const auto rechts = [&](const char* label, float wert) {
+            return Eintrag{70, std::string(label) + "    =", 108, maske(wert, "###,###0.0")};
+        };
+        zeile(o, {links("L1", m[L1]), rechts("L2", m[L2])});
+        if (m[d] != 0)
+            zeile(o, {links("d ", m[d]), rechts("H ", m[H])});
+        else
+            zeile(o, {rechts("H ", m[H])});
+        zeile(o, {links("B ", m[B]), rechts("TO", m[TO])});
+        zeile(o, {links("TU", m[TU]), rechts("TI", m[TI])});
+        zeile(o, {links("TA", m[TA]), rechts("P", m[P])});
+        const double zeile6 = o.CurrentY();
+        zeile(o, {links("OS", m[OS])});
+        zeile(o, {{0, "R,min =", 38, maske(m[Rmin], "###,###,###0.0")},
+                  {70, "R,max =", 108, maske(m[Rmax], "###,###,###0.0")}});
+        const float s = maßstab(m[H]);
+        const float breite = s * m[B], loch = s * m[d];
+        o.setCurrentY(o.CurrentY() + 2);
+        o.Print(dt(3));
+        const float mr = l.zahl(), mk = l.zahl(), mf = l.zahl();
+        zeile(o, {links("Mr", mr), rechts("Mk", mk)});
+        zeile(o, {links("Mf", mf)});
+
+        const std::string marke = l.text();
+        std::string werkstoff = marke;
+        float fy = 0;
+        if (common::prüfezahl(marke)) {
+            const float raddurchmesser = l.zahl();
+            const double y = o.CurrentY();
+            o.setCurrentY(zeile6);
+            zeile(o, {rechts("D ", raddurchmesser)});
+            o.setCurrentY(y);
+            fy = l.zahl();
+            werkstoff = l.text();
+        }
+        const float a1 = common::textzuzahl(l.text()), a2 = common::textzuzahl(l.text());
+        const float f1 = common::textzuzahl(l.text()), f2 = common::textzuzahl(l.text());
+        o.setCurrentX(0);
+        massezeile(o, l.zahl());
+        l.zahl();
+        o.setCurrentY(o.CurrentY() + 2);
+        o.Print(dt(39) + "  " + werkstoff);
+        o.setCurrentY(o.CurrentY() + 2);
+        o.Print(dt(42) + "  ; " + dt(49) + maske(fy, "####0.0#") + " [N/mm**2]");
+        nahtzeile(o, "    TI-TO, TI-TU: ", a1, f1, true);
+        nahtzeile(o, "    TA-TO, TA-TU: ", a2, f2, true);
+
+        o.setCurrentY(o.CurrentY() + 2);
+        o.Print(dt(33));
+        o.setFontSize(12);
+        o.setCurrentX(0);
+        const Schnittwerte w = schnittwerte(l, 0);
+        const std::vector<Punkt> punkte = l.punkte(4);
+        const double y0 = o.CurrentY();
+
+        o.setDrawWidth(common::strichstärke(2));
+        o.Line(155, y0, 155, y0 + 40);
+        o.Line(155, y0, 155 - breite, y0);
+        o.Line(155, y0 + 40, 155 - breite, y0 + 40);
+        const double steg = 155 - breite;
+        if (loch == 0) {
+            o.Line(steg, y0, steg, y0 + 40);
+        } else {
+            o.Line(steg, y0, steg, y0 + (40 - loch) / 2);
+            o.Line(steg, y0 + 40, steg, y0 + 40 - (40 - loch) / 2);
+        }
+        common::druckexy(156, float(y0 - 2), "P2");
+        common::druckexy(156, float(y0 + 38), "P1");
+        common::druckexy(157, float(y0 + 18), "TI");
+        common::druckexy(float(149 - breite), float(y0 - 2), "P4");
+        common::druckexy(float(149 - breite), float(y0 + 38), "P3");
+        common::zeichneachsenkreuz(155 - breite / 2 + s * w.YS, float(y0 + 40 - s * w.ZS), 0);
+
+        o.setCurrentY(y0);
+        o.setCurrentX(0);
+        schnittwertzeilen(o, w, true, m[TU] / 2 + w.ZS);
+        wertzeile(o, "PSI    = ", w.PSI * 57.2958f, längenmaske, " [grd]");
+        o.setCurrentY(o.CurrentY() + 3);
+        o.Print(dt(35));
+        spannungen(o, o.CurrentY() + 2, punkte);
+
+        fenster.projektname = common::kommazurück(fenster.namebearbeiter->text().toStdString()) +
+                              "   " + fenster.Datum->text().toStdString();
+        o.setScaleTop(o.ScaleTop() - 25);
+        zeichnekt(art, loch != 0 ? 1 : 0, variante);
+        o.setScaleLeft(-20);
+        o.setScaleTop(o.ScaleTop() + 25);
+    });
+}
+
+void hprofktergebnisblatt(Datenbank& fenster, const std::string& name) {
+    mitFehlerfalle([&] {
+        platform::DrawingOutput& o = common::ausgabe();
+        titel(o, name);
+        Blattleser l(fenster.pathdbhprofkt / name);
+        l.text();
+        l.text();
+        l.ganz();
+        static const char* labels[] = {"L1", "L2", "H ", "B",  "T",     "S",
+                                       "r ", "P",  "OS", "D ", "R,min", "R,max"};
+        std::array<float, 12> m{};
+        for (float& wert : m) wert = l.zahl();
+        const float mr = l.zahl(), mk = l.zahl(), mf = l.zahl();
+        const std::string werkstoff = l.text(), serie = l.text(), größe = l.text();
+        const Schnittwerte w = schnittwerte(l, 5);
+        const std::vector<Punkt> punkte = l.punkte(6);
+
+        o.setFontSize(12);
+        const bool unten = m[9] >= m[8];
+        o.setScaleLeft(unten ? -30 : 50);
+        o.setScaleTop(o.ScaleTop() - 20);
+        zeichnehprofkt(unten ? 1 : 2);
+        o.setScaleTop(o.ScaleTop() + 20);
+        o.setCurrentY(unten ? 60 : 65);
+
+        o.setScaleLeft(-20);
+        o.setFontSize(14);
+        o.Print();
+        o.Print();
+        o.Print(dt(2));
+        double letzte = 0;
+        for (int k = 0; k < 6; ++k) {
+            letzte = o.CurrentY();
+            o.setCurrentX(0);
+            zeile(o, {{0, std::string(labels[2 * k]) + "    =", 38, maske(m[2 * k], "###,###0.0")},
+                      {70, std::string(labels[2 * k + 1]) + "    =", 108,
+                       maske(m[2 * k + 1], "###,###0.0")}});
+        }
+        if (!serie.empty()) common::druckexy(135, float(letzte), serie + größe);
+        o.setCurrentY(o.CurrentY() + 5);
+        o.Print(dt(3));
+        o.setCurrentX(0);
+        const double momente = o.CurrentY();
+        zeile(o, {{0, "Mr    =", 28, maske(mr, "###,###0.0")},
+                  {60, "Mk    =", 88, maske(mk, "###,###0.0")},
+                  {120, "Mf    =", 148, maske(mf, "###,###0.0")}});
+        o.setCurrentY(momente + 12);
+        massezeile(o, w.A);
+        o.Print();
+        o.setCurrentY(o.CurrentY() + 2);
+        const double y0 = o.CurrentY();
+        o.Print(dt(39) + "  " + werkstoff);
+
+        const float u = maßstab(m[2]);
+        const float b = u * m[3], xw = 155 - b / 2, xs = xw + u * w.YS;
+        o.setDrawWidth(common::strichstärke(2));
+        common::zeichneachsenkreuz(xs, float(y0 + 40 - u * w.ZS), 0);
+        o.Line(155, y0, 155 - b, y0);
+        o.Line(155, y0 + 40, 155 - b, y0 + 40);
+        o.Line(xw, y0, xw, y0 + 40);
+        o.setFontSize(14);
+        const float yo = float(y0);
+        common::druckexy(xs + b / 2 + 1, yo + 38, "P1");
+        common::druckexy(xs + b / 2 + 1, yo - 2, "P4");
+        common::druckexy(xs - b / 2 - 6, yo + 38, "P5");
+        common::druckexy(xs - b / 2 - 6, yo - 2, "P6");
+        common::druckexy(xs - 7, yo + 1, "P3");
+        common::druckexy(xs - 7, yo + 34, "P2");
+
+        o.setCurrentY(y0 + 10);
+        o.setCurrentX(0);
+        schnittwertzeilen(o, w, true, w.ZS + m[4] / 2);
+        o.setCurrentY(o.CurrentY() + 8);
+        o.Print(dt(35));
+        spannungen(o, o.CurrentY() + 2, punkte);
+    });
+}
+
+void hktergebnisblatt(Datenbank& fenster, const std::string& name) {
+    mitFehlerfalle([&] {
+        platform::DrawingOutput& o = common::ausgabe();
+        titel(o, name);
+        Blattleser l(fenster.pathdbhkt / name);
+        l.text();
+        l.text();
+        const int16_t lage = l.ganz();
+        if (lage < 0 || lage > 3) throw Blattfehler("position");
+        std::array<float, 16> slot{};
+        for (float& wert : slot) wert = l.zahl();
+        std::array<float, 4> momente{};
+        for (float& wert : momente) wert = l.zahl();
+        float fy = 0;
+        std::string serie;
+        if (lage == 1)
+            fy = l.zahl();
+        else
+            serie = l.text();
+        const std::string größe = l.text();
+        const std::string werkstoff = l.text(), werkstoffTA = l.text();
+        const float a1 = common::textzuzahl(l.text()), f1 = common::textzuzahl(l.text());
+        float a2 = 0;
+        if (lage == 2)
+            fy = l.zahl();
+        else
+            a2 = common::textzuzahl(l.text());
+        const float f2 = common::textzuzahl(l.text());
+
+        o.setFontSize(12);
+        o.setScaleLeft(-14);
+        const float l10 = slot[1];
+        if (l10 >= 0) {
+            const int16_t weglassen = l10 > 0 ? 0 : 1;
+            const double verschiebung = lage < 2 ? 20 : 15;
+            o.setScaleTop(o.ScaleTop() - verschiebung);
+            if (lage < 2)
+                zeichnehktkasten(lage, weglassen);
+            else
+                zeichnehktprofil(weglassen, lage);
+            o.setScaleTop(o.ScaleTop() + verschiebung);
+        }
+
+        static const std::array<std::array<const char*, 16>, 4> labels = {{
+            {"L1", "L10", "H ", "BO", "TO", "BU", "TU", "TS", "r ", "P", "US", "D ", "L3", "L4",
+             "R,min", "R,max"},
+            {"L1", "L10", "H ", "BO", "TO", "BU", "TU", "TS", "AS", "P", "US", "D ", "L3", "L4",
+             "R,min", "R,max"},
+            {"L1", "L10", "H ", "B ", "T ", "TS", " r", "Ta", "L2", "P", "US", "D ", "L3", "L4",
+             "R,min", "R,max"},
+            {"L1", "L10", "H ", "B ", "T ", "TS", " r", "L2", "L3", "P", "US", "D ", "L4", "L4",
+             "R,min", "R,max"},
+        }};
+        o.setScaleLeft(-20);
+        o.setCurrentY(60);
+        o.Print();
+        o.setFontSize(12);
+        o.Print(dt(2));
+        const auto eintrag = [&](int k, bool rechts) {
+            return Eintrag{rechts ? 70.0 : 0.0, std::string(labels[lage][k]) + "    =",
+                           rechts ? 108.0 : 38.0, maske(slot[k], "###,###0.0")};
+        };
+        for (int k = 0; k < 16; k += 2) {
+            if (k == 12 && lage < 2) continue;
+            const double y = o.CurrentY();
+            std::vector<Eintrag> einträge{eintrag(k, false)};
+            const bool ohneZweite = (k == 0 && l10 == 0) || (k == 12 && lage == 3);
+            if (!ohneZweite) einträge.push_back(eintrag(k + 1, true));
+            o.setCurrentX(0);
+            zeile(o, einträge);
+            const std::string bezeichnung = serie.find_first_not_of(' ') == std::string::npos
+                                                ? std::string()
+                                                : serie + größe;
+            if (k == 2 && lage != 1 && !bezeichnung.empty()) {
+                const double weiter = o.CurrentY();
+                common::druckexy(135, float(y), bezeichnung);
+                o.setCurrentY(weiter);
+            }
+        }
+        o.setCurrentY(o.CurrentY() + 2);
+        o.Print(dt(3));
+        zeile(o, {{0, "Mr    =", 38, maske(momente[0], "###,###0.0")},
+                  {70, "Mk    =", 108, maske(momente[1], "###,###0.0")}});
+        zeile(o, {{0, "Mh    =", 38, maske(momente[2], "###,###0.0")},
+                  {70, "Mf    =", 108, maske(momente[3], "###,###0.0")}});
+
+        const double masseY = o.CurrentY();
+        o.Print();
+        o.setCurrentY(o.CurrentY() + 2);
+        const double werkstoffY = o.CurrentY();
+        o.setCurrentX(0);
+        o.Print(dt(39) + "  " + werkstoff);
+        if (lage == 2) {
+            const double weiter = o.CurrentY();
+            common::druckexy(80, float(werkstoffY), "(Ta):  " + werkstoffTA);
+            o.setCurrentY(weiter);
+        }
+        if (lage == 1 || lage == 2) {
+            o.setCurrentY(o.CurrentY() + 2);
+            o.Print(dt(lage == 1 ? 42 : 46) + "  ; " + dt(49) + maske(fy, "####0.0#") +
+                    " [N/mm**2]");
+            if (lage == 1) {
+                nahtzeile(o, "    TO-TS: ", a1, f1, true);
+                nahtzeile(o, "    TU-TS: ", a2, f2, true);
+            } else {
+                nahtzeile(o, "    U-TA: ", a1, f1, false);
+            }
+        }
+
+        o.setCurrentY(o.CurrentY() + 2);
+        o.Print(dt(33));
+        o.setFontSize(12);
+        o.setCurrentX(0);
+        const Schnittwerte w = schnittwerte(l, 5);
+        const double y = o.CurrentY();
+        o.setCurrentY(masseY);
+        massezeile(o, w.A);
+        o.setCurrentY(y);
+        const std::vector<Punkt> punkte = l.punkte(lage == 0 ? 6 : 8);
+
+        const float s = maßstab(slot[2]);
+        const float yo = float(y);
+        if (lage < 2) {
+            o.setDrawWidth(common::strichstärke(2));
+            const float b1 = s * slot[3], b2 = s * slot[5], xc = 155 - b2 / 2;
+            const float xs = xc + s * w.YS, ys = yo + 40 - s * w.ZS;
+            common::zeichneachsenkreuz(xs, ys, 0);
+            o.Line(xc - b1 / 2, y, xc + b1 / 2, y);
+            o.Line(155 - b2, y + 40, 155, y + 40);
+            common::druckexy(xs + b2 / 2 + 1, yo + 38, "P1");
+            common::druckexy(xs + b1 / 2 + 1, yo - 2, "P4");
+            common::druckexy(xs - b2 / 2 - 6, yo + 38, "P5");
+            if (lage == 0) {
+                o.Line(xc, y, xc, y + 40);
+                common::druckexy(xs - b1 / 2 - 6, yo - 2, "P6");
+                common::druckexy(xs - 7, yo + 1, "P3");
+                common::druckexy(xs - 7, yo + 34, "P2");
+            } else {
+                const float steg = s * slot[8];
+                o.Line(xc - steg / 2, y, xc - steg / 2, y + 40);
+                o.Line(xc + steg / 2, y, xc + steg / 2, y + 40);
+                common::druckexy(xs + steg / 2 - 7, yo + 1, "P3");
+                common::druckexy(xs + steg / 2 - 7, yo + 34, "P2");
+                common::druckexy(xs - b1 / 2 - 6, yo - 2, "P8");
+                common::druckexy(xs - steg / 2 + 2, yo + 1, "P7");
+                common::druckexy(xs - steg / 2 + 2, yo + 34, "P6");
+            }
+        } else {
+            const float b = s * slot[3];
+            o.setDrawWidth(common::strichstärke(1));
+            common::zeichneschrittlinie(120, yo - 12, 50, 0, 3, 0, 1);
+            o.setDrawWidth(common::strichstärke(2));
+            common::zeichneachsenkreuz(120, yo + 33 - s * w.ZS, 0);
+            o.setDrawWidth(common::strichstärke(3));
+            for (float seite : {1.0f, -1.0f}) {
+                const float steg = 120 + seite * 6, ende = steg + seite * b;
+                o.Line(steg, y - 7, steg, y + 33);
+                o.Line(steg, y - 7, ende, y - 7);
+                o.Line(steg, y + 33, ende, y + 33);
+            }
+            if (lage == 2) {
+                if (slot[5] != slot[7]) o.setDrawWidth(common::strichstärke(2));
+                o.Line(126 + b, y - 7, 126 + b, y + 33);
+                o.Line(114 - b, y - 7, 114 - b, y + 33);
+            }
+            o.setFontSize(12);
+            const bool schmal = b <= 20;
+            common::druckexy(schmal ? 127 + b : 120 + b, yo + 28, "P1");
+            common::druckexy(schmal ? 127 + b : 120 + b, yo - 6, "P2");
+            common::druckexy(schmal ? 121 : 128, yo + 28, "P3");
+            common::druckexy(schmal ? 121 : 128, yo - 6, "P4");
+            common::druckexy(schmal ? 108.5f - b : 115 - b, yo + 28, "P5");
+            common::druckexy(schmal ? 108.5f - b : 116 - b, yo - 6, "P6");
+            common::druckexy(schmal ? 115 : 108, yo + 28, "P7");
+            common::druckexy(schmal ? 115 : 108, yo - 6, "P8");
+        }
+
+        o.setCurrentY(y);
+        o.setCurrentX(0);
+        schnittwertzeilen(o, w, lage < 2, w.ZS + (lage < 2 ? slot[6] : slot[4]) / 2);
+        o.setCurrentY(o.CurrentY() + 3);
+        o.Print(dt(35));
+        o.setFontSize(12);
+        spannungen(o, o.CurrentY() + 2, punkte);
+    });
+}
+
+}  // namespace torvel::database
