@@ -169,7 +169,8 @@ bool Datenbank::laden() {
     common::ermittledezimalzeichen();
     testest = common::prüfeentwicklungsumgebung();
     V2025 = true;
-    breitbildeinrichten();
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    breitbildeinrichten(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     ordnereinrichten();
     editorindex = -1;
     geändert = false;
@@ -198,10 +199,8 @@ bool Datenbank::laden() {
     return datenbanksperren();
 }
 
-void Datenbank::breitbildeinrichten() {
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    breitbild =
-        bildschirm && platform::pixelsToTwips(bildschirm->geometry().width()) >= 15360 ? 1 : 0;
+void Datenbank::breitbildeinrichten(int bildschirmbreite) {
+    breitbild = bildschirmbreite >= 15360 ? 1 : 0;
     QPushButton* steif = tastenreihe(7);
     if (!breitbild) {
         steif->move(0, platform::twipsToPixels(375));

@@ -109,6 +109,9 @@ class Datenbank : public platform::Form,
     void Übernehmen_Click();
     void Verwerfen_Click();
 
+    // Layout for the screen width: from 15360 twips on the frames are 1600 twips wider.
+    void breitbildeinrichten(int bildschirmbreite);
+
     // Shows a message of the window's messages file.
     void meldung(int16_t nummer);
     // A table file could not be rewritten: the old one stays.
@@ -121,7 +124,6 @@ class Datenbank : public platform::Form,
 
   private:
     void steuerelementeanlegen();
-    void breitbildeinrichten();
     void ordnereinrichten();
     void sprachdateienlesen();
     void combolistenfüllen();

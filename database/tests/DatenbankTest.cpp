@@ -8,6 +8,7 @@
 #include "database/Datenbank.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
+#include "platform/Control.h"
 #include "platform/FileLock.h"
 
 namespace torvel::database {
@@ -196,6 +197,26 @@ TEST(Datenbank, UserFolderOutsideTheDataFolderIsNeverDeleted) {
     fenster.tastenreihe_Click(7);
     fenster.tastenreihe_Click(9);
     EXPECT_TRUE(std::filesystem::exists(inst.installation() / "fremd"));
+}
+
+TEST(Datenbank, WideScreenPutsTheStiffenerButtonIntoTheFirstRow) {
+    Testinstallation inst;
+    Datenbank schmal;
+    schmal.breitbildeinrichten(15345);
+    EXPECT_EQ(platform::Control(schmal.tastenreihe(7)).left(), 0);
+    EXPECT_EQ(platform::Control(schmal.tastenreihe(7)).top(), 375);
+
+    Datenbank breit;
+    const int rahmen = platform::Control(breit.findControl("Werkstoffframe")).width();
+    breit.breitbildeinrichten(15360);
+    EXPECT_EQ(breit.breitbild, 1);
+    const platform::Control steif(breit.tastenreihe(7)), anschluss(breit.tastenreihe(6));
+    EXPECT_EQ(steif.top(), 0);
+    EXPECT_EQ(steif.left(), anschluss.left() + anschluss.width());
+    // Positions are held in pixels: within one pixel (15 twips).
+    EXPECT_NEAR(platform::Control(breit.tastenreihe(9)).left(), 13360, 15);
+    EXPECT_NEAR(platform::Control(breit.findControl("Werkstoffframe")).width(), rahmen + 1600, 15);
+    EXPECT_NEAR(platform::Control(breit.Datum).left(), 10800, 15);
 }
 
 TEST(Datenbank, ListformatAlignsTheDecimalPoints) {

@@ -298,6 +298,77 @@ TEST(Querschnittsseite, ARefusedRuleTextIsReplacedAndKeepsTheFocus) {
     f.hide();
 }
 
+TEST(Querschnittsseite, KeysWalkTheRuleBoxesAndFixedValuesAreChecked) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    Regeln& f = e.fenster;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.BreitenRegel(0)->setFocus();
+    QTest::keyClick(f.BreitenRegel(0), Qt::Key_Up);
+    EXPECT_TRUE(f.BreitenRegel(0)->hasFocus());
+    QTest::keyClick(f.BreitenRegel(0), Qt::Key_Down);
+    EXPECT_TRUE(f.Dickenregel(0)->hasFocus());
+    f.Abhängigkeitsregel()->setFocus();
+    QTest::keyClick(f.Abhängigkeitsregel(), Qt::Key_Up);
+    EXPECT_TRUE(f.Dickenregel(2)->hasFocus());
+    EXPECT_FALSE(f.change);
+
+    // The web angle takes zero and negative values, the deflection target does not.
+    f.Festwert(0)->setFocus();
+    f.Festwert(0)->setText("-5");
+    f.Festwert(4)->setFocus();
+    QTest::qWait(20);
+    EXPECT_TRUE(f.Festwert(4)->hasFocus());
+    EXPECT_TRUE(e.inst.dialoge.shown().empty());
+    f.Festwert(1)->setFocus();
+    QTest::keyClicks(f.Festwert(1), ",5");
+    EXPECT_EQ(f.Festwert(1)->text().toStdString(), "750.5");
+    f.Festwert(1)->setText("0");
+    f.Festwert(8)->setFocus();
+    QTest::qWait(20);
+    EXPECT_TRUE(e.inst.gezeigt(4));
+    EXPECT_EQ(f.Festwert(1)->text().toStdString(), "750");
+    EXPECT_TRUE(f.Festwert(1)->hasFocus());
+    f.change = false;
+    f.hide();
+}
+
+TEST(Querschnittsseite, TickedStiffenersAreRankedInListOrder) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    QListWidget* liste = e.fenster.StList(1);
+    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setCheckState(Qt::Unchecked);
+    liste->item(2)->setCheckState(Qt::Checked);
+    liste->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(liste->item(0)->text().toStdString(), "40*40*4  (1)");
+    EXPECT_EQ(liste->item(2)->text().toStdString(), "45*45*5  (2)");
+    liste->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(liste->item(0)->text().toStdString(), "40*40*4");
+    EXPECT_EQ(liste->item(2)->text().toStdString(), "45*45*5  (1)");
+    EXPECT_TRUE(e.fenster.change);
+}
+
+TEST(Querschnittsseite, ARailFromTheListIsStoredWithItsTag) {
+    Editor e;
+    e.form(Familie::Zweitr, 15);
+    Regeln& f = e.fenster;
+    f.control<QCheckBox>("schienemittragend")->setChecked(false);
+    EXPECT_FALSE(f.findControl("ASchieneOP")->isHidden());
+    EXPECT_FALSE(f.Festwert(11)->isHidden());
+    e.combo("ASchieneOP")->setCurrentText("A65");
+    EXPECT_EQ(f.Festwert(10)->text().toStdString(), "65");
+    EXPECT_EQ(f.Festwert(9)->text().toStdString(), "75");
+    EXPECT_EQ(f.Festwert(4)->text().toStdString(), "87.5");
+    f.Übernehmen_Click();
+    const std::vector<std::string> datei = zeilen(quregelpfad(e.inst.regeln("RegelnZT"), 15));
+    ASSERT_GT(datei.size(), 19u);
+    EXPECT_EQ(datei[17], "\"-65\"");
+    EXPECT_EQ(datei[18], "\"A65\"");
+    EXPECT_EQ(datei[19], "\"30\"");
+}
+
 TEST(Querschnittsseite, AnotherFamilyIsRefusedWhileThePageHoldsEdits) {
     Editor e;
     e.form(Familie::Zweitr, 35);
@@ -327,6 +398,17 @@ TEST(Regeldruck, SingleGirderFormOnTheRecorder) {
     for (const platform::DrawOp& op : r.opsOf(platform::DrawOp::Kind::Box))
         flansch = flansch || (op.pageX == 144 && op.pageY == 17 && !op.filled);
     EXPECT_TRUE(flansch);
+}
+
+TEST(Regeldruck, AngleTrolleyFormWithASecondRail) {
+    Editor e;
+    e.form(Familie::Wkatz, 212);
+    e.fenster.regelsatzausgabe(212, true);
+    const platform::RecorderOutput& r = *e.inst.drucker;
+    for (const char* text : {"UU", "Höhe2", "Breite2", "a Obergurt 1 =", "TS2", "St1"})
+        EXPECT_NE(r.findText(text, true), nullptr) << text;
+    EXPECT_EQ(r.findText("HK"), nullptr);
+    EXPECT_EQ(r.findText("Stegneigung"), nullptr);
 }
 
 TEST(Ermüdungsseite, FillingListsTheStoredWeldsAndRestoresOne) {
