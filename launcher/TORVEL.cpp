@@ -296,7 +296,8 @@ void TORVEL::Form_Load() {
     rufform = this;
     bool updateprüfung = true;
 
-    bildschirmanpassen();
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    bildschirmanpassen(schirm ? platform::pixelsToTwips(schirm->geometry().width()) : 0);
     common::datenpfadlesen(install_, path0);
     const Ordner ordner = ordnerbilden(path0);
     pathtext = ordner.pathtext;
@@ -359,9 +360,8 @@ void TORVEL::Form_Load() {
     if (updateprüfung) updateprüfungStarten();
 }
 
-void TORVEL::bildschirmanpassen() {
-    const QScreen* schirm = QGuiApplication::primaryScreen();
-    breitbild_ = schirm && platform::pixelsToTwips(schirm->geometry().width()) >= kBreitbildAb;
+void TORVEL::bildschirmanpassen(int bildschirmbreite) {
+    breitbild_ = bildschirmbreite >= kBreitbildAb;
     if (!breitbild_) return;
     setFormSize(kFensterBreite + 1600, kFensterHöhe);
     common::verbreitere1600(Weiterleitframe);

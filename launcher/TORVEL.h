@@ -36,6 +36,8 @@ public:
 
     // Start-up: folders, language, hand-over, users, texts, update check.
     void Form_Load();
+    // Wide layout for a screen of 15360 twips or more.
+    void bildschirmanpassen(int bildschirmbreite);
     // What ends the program after the window has unloaded (the application's quit).
     std::function<void()> programmende;
 
@@ -93,7 +95,6 @@ protected:
 private:
     void steuerelementeAnlegen();
     void ereignisseVerbinden();
-    void bildschirmanpassen();
     void ordnerAnlegen();
     void übergabeÜbernehmen(const common::Handover& übergabe, bool& updateprüfung);
     void texteLaden();

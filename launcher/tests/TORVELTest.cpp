@@ -17,6 +17,7 @@
 
 #include "launcher/Benutzerdatei.h"
 #include "launcher/tests/LauncherFixture.h"
+#include "platform/Control.h"
 
 namespace torvel::launcher {
 namespace {
@@ -284,6 +285,24 @@ TEST_F(Launcher, UserAndProjectCombosAcceptNoTyping) {
         QCoreApplication::sendEvent(combo, &loslassen);
         EXPECT_EQ(combo->currentText(), vorher) << name;
     }
+}
+
+TEST_F(Launcher, WideScreenLayout) {
+    fenster = std::make_unique<TORVEL>();
+    // Positions in twips; one pixel of rounding is allowed.
+    const auto links = [&](const char* name, int index = -1) { return platform::Control(c(name, index)).left(); };
+    const int passwort1 = links("Passwort1"), mail = links("mailaufruf"), kommando = links("Projektkommand", 2);
+    const int breite = fenster->formWidth(), rahmen = platform::Control(c("Passwortframe")).width();
+    fenster->bildschirmanpassen(15359);
+    EXPECT_EQ(fenster->formWidth(), breite);
+    EXPECT_EQ(links("Passwort1"), passwort1);
+    fenster->bildschirmanpassen(15360);
+    EXPECT_NEAR(fenster->formWidth(), breite + 1600, 15);
+    EXPECT_NEAR(platform::Control(c("Passwortframe")).width(), rahmen + 1600, 15);
+    EXPECT_NEAR(links("Passwort1"), passwort1 + 1600, 15);
+    EXPECT_NEAR(links("Projektkommand", 2), kommando + 1600, 15);
+    EXPECT_NEAR(links("mailaufruf"), mail + 800, 15);
+    EXPECT_EQ(platform::Control(c("PWchange")).top(), 0);
 }
 
 TEST_F(Launcher, CorruptUserFileIsReportedDeletedAndEndsTheLauncher) {
