@@ -168,6 +168,8 @@ bool Regeln::laden() {
     }
     std::string startmeldung;
     materiallistenlesen(startmeldung);
+    Querschnitt->setMaxVisibleItems(15 + 2);
+    control<QComboBox>("nahtcombo")->setMaxVisibleItems(20 + 2);
     tastenindex = -1;
     jatext = common::messagetextlesen(1001);
     neintext = common::messagetextlesen(1002);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
 #include <fstream>
 
 #include "common/Handover.h"
@@ -25,6 +26,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/Twips.h"
 #include "rules/Nahtdaten.h"
+#include "rules/Regeldruck.h"
 #include "rules/Regeln.h"
 #include "rules/tests/Dateizeilen.h"
 
@@ -409,6 +411,33 @@ TEST(Regeldruck, AngleTrolleyFormWithASecondRail) {
         EXPECT_NE(r.findText(text, true), nullptr) << text;
     EXPECT_EQ(r.findText("HK"), nullptr);
     EXPECT_EQ(r.findText("Stegneigung"), nullptr);
+}
+
+TEST(Regeldruck, WordWrapEndsLinesAtABlank) {
+    Editor e;
+    common::ausgabestart(295, false, e.fenster);
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontName("Times New Roman");
+    a.setFontSize(12);
+    const int breite = static_cast<int>(std::ceil(a.TextWidth("abc d")));
+    ASSERT_LT(breite, a.TextWidth("abc de"));
+    std::string text = "abc def";
+    std::string rest;
+    umbrechetext(text, breite, rest);
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(rest, "def");
+
+    text = "abcdefghijklmnop";
+    umbrechetext(text, breite, rest);
+    EXPECT_LE(a.TextWidth(text), breite);
+    EXPECT_EQ(text + rest, "abcdefghijklmnop");
+    EXPECT_GT(a.TextWidth(text + rest.substr(0, 1)), breite);
+
+    text = "ab\r\ncd";
+    umbrechetext(text, 100, rest);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(rest, "cd ");
+    common::ausgabeende(false);
 }
 
 TEST(Ermüdungsseite, FillingListsTheStoredWeldsAndRestoresOne) {
