@@ -337,7 +337,7 @@ void Regeln::nebeneingabenereignisse() {
                     fehler = -1;  // message 1 shown by the check
                 } else if (!(w > 1)) {
                     fehler = 4;
-                } else if (k <= 2 && STwert(k + 2)->isVisible() && !(w > common::textzuzahl(STwert(k + 2)->text()))) {
+                } else if (k <= 2 && !STwert(k + 2)->isHidden() && !(w > common::textzuzahl(STwert(k + 2)->text()))) {
                     fehler = 36;
                 } else if (k >= 3 && !(w < common::textzuzahl(STwert(k - 2)->text()))) {
                     fehler = 36;

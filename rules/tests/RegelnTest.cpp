@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -26,6 +27,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/Twips.h"
 #include "rules/Nahtdaten.h"
+#include "rules/Prinzipskizzen.h"
 #include "rules/Regeldruck.h"
 #include "rules/Regeln.h"
 #include "rules/tests/Dateizeilen.h"
@@ -411,6 +413,56 @@ TEST(Regeldruck, AngleTrolleyFormWithASecondRail) {
         EXPECT_NE(r.findText(text, true), nullptr) << text;
     EXPECT_EQ(r.findText("HK"), nullptr);
     EXPECT_EQ(r.findText("Stegneigung"), nullptr);
+}
+
+// Texts and arcs of the sketch of a code, drawn on the recorder.
+struct Skizzeninhalt {
+    std::vector<std::string> texte;
+    std::size_t bögen = 0;
+};
+
+Skizzeninhalt skizze(Editor& e, int16_t code, bool winkelkatze) {
+    common::ausgabestart(295, false, e.fenster);
+    e.inst.drucker->clear();
+    zeichneprinzip(code, winkelkatze);
+    Skizzeninhalt inhalt{e.inst.drucker->texts(), e.inst.drucker->opsOf(platform::DrawOp::Kind::Arc).size()};
+    common::ausgabeende(false);
+    return inhalt;
+}
+
+bool hat(const Skizzeninhalt& s, const std::string& text) {
+    return std::find(s.texte.begin(), s.texte.end(), text) != s.texte.end();
+}
+
+TEST(Prinzipskizzen, StiffenersAndMarksByCode) {
+    Editor e;
+    const struct {
+        int16_t code;
+        bool winkelkatze;
+        std::vector<std::string> mit, ohne;
+    } fälle[] = {
+        {1, false, {"U0", "HK", "AS", "TS"}, {"St1", "St3", "St5", "UO"}},
+        {5, false, {"St1", "St3", "St5", "HB"}, {}},
+        {36, false, {"St5", "UO"}, {"St1", "St3", "HK", "U0"}},
+        {31, false, {"UO"}, {"St1", "St3", "St5"}},
+        {15, false, {"St1", "St2", "St3", "St4", "TS1", "TS2"}, {"St5", "HK"}},
+        {16, false, {"St1", "St5"}, {"St2", "St3", "St4"}},
+        {19, false, {"St1", "St2", "St3", "St4", "St5"}, {}},
+        {15, true, {"HK", "St4"}, {"St5"}},
+        {115, false, {"TO", "St4"}, {"St5"}},
+    };
+    for (const auto& f : fälle) {
+        const Skizzeninhalt s = skizze(e, f.code, f.winkelkatze);
+        for (const std::string& t : f.mit) EXPECT_TRUE(hat(s, t)) << f.code << " " << t;
+        for (const std::string& t : f.ohne) EXPECT_FALSE(hat(s, t)) << f.code << " " << t;
+    }
+    EXPECT_EQ(skizze(e, 115, false).bögen, 2u);
+    EXPECT_EQ(skizze(e, 15, false).bögen, 0u);
+    for (auto [code, winkelkatze] : {std::pair{10, false}, std::pair{30, false}, std::pair{110, false},
+                                     std::pair{150, false}, std::pair{200, true}}) {
+        EXPECT_TRUE(skizze(e, static_cast<int16_t>(code), winkelkatze).texte.empty()) << code;
+    }
+    EXPECT_TRUE(hat(skizze(e, 225, true), "UU"));
 }
 
 TEST(Regeldruck, WordWrapEndsLinesAtABlank) {
