@@ -392,6 +392,13 @@ void TORVEL::übergabeÜbernehmen(const common::Handover& übergabe, bool& updat
             break;
         }
     }
+    // Before the first user there is nobody to log in: the first use follows.
+    if (!fs::exists(path0 / "inifile1")) {
+        comboTextSetzen(Bearbeitercombo, kAdministrator);
+        Bearbeiter = kAdministrator;
+        passwortfelderzeigen(2, 1);
+        return;
+    }
     benutzerlisteFüllen();
     if (beendet_) return;
     // Only a user of the user file comes back logged in.

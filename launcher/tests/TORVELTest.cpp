@@ -396,6 +396,17 @@ TEST_F(Launcher, GarbageHandOverIsPassedOver) {
     EXPECT_FALSE(gemeldet("fehlt/missing"));
 }
 
+TEST_F(Launcher, HandOverBeforeTheFirstUserLeadsToTheFirstUse) {
+    schreiben(inst.daten / "inifile2", "\"\"\r\n\"E\"\r\n\"0\"\r\n");
+    starten();
+    EXPECT_FALSE(fenster->beendet());
+    EXPECT_FALSE(gemeldet("Passwort korrupt"));
+    EXPECT_EQ(fenster->Oberflächensprache, "E");
+    EXPECT_TRUE(gezeigt("Passwortframe"));
+    EXPECT_TRUE(gezeigt("Passwort2"));
+    EXPECT_EQ(text("Bearbeitercombo"), "Administrator");
+}
+
 TEST_F(Launcher, HandOverWithEmptyUserLeavesTheWorkAreaHidden) {
     inst.sprache();
     Benutzerdatei datei(inst.daten / "inifile1");
