@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -400,8 +401,12 @@ void Regeln::nebeneingabenereignisse() {
     }
     connectEvents(findControl("ASchieneOP"), {.click = [this] { ASchieneOP_Click(); }});
     connectEvents(findControl("schienemittragend"), {.click = [this] { schienemittragend_Click(); }});
-    for (const char* name : {"Ogurtnahtregel", "Ogurtsnahtregel"})
-        connectEvents(findControl(name), {.click = [this] { if (!einleszustand) change = true; }});
+    // Every choice on the page is an edit, so that it is not left behind unsaved.
+    for (auto [name, index] : {std::pair{"Ogurtnahtregel", -1}, std::pair{"Ogurtsnahtregel", -1},
+                               std::pair{"ugurtnahtregel", -1}, std::pair{"ugurtsnahtregel", -1},
+                               std::pair{"ComboUGR", -1}, std::pair{"ComboOGR", -1}, std::pair{"Combo1", 4},
+                               std::pair{"Combo1", 5}})
+        connectEvents(findControl(name, index), {.click = [this] { if (!einleszustand) change = true; }});
     for (auto [name, nummer] : {std::pair{"InfoCommand2", 50}, std::pair{"InfoCommand3", 51},
                                 std::pair{"InfoCommand4", 40}, std::pair{"Infocommand5", 49},
                                 std::pair{"InfoCommand6", 53}}) {
@@ -426,6 +431,7 @@ void Regeln::steifennummerieren(int k) {
 }
 
 void Regeln::ASchieneOP_Click() {
+    if (!einleszustand) change = true;
     auto* combo = control<QComboBox>("ASchieneOP");
     const std::string schiene = combo->currentText().toStdString();
     if (schiene == "A-Sch") {
@@ -455,6 +461,7 @@ void Regeln::schienemittragend_Click() {
     if (mittragend) {
         box->setChecked(true);
         combo->hide();
+        const QSignalBlocker still(combo);
         combo->setCurrentIndex(0);
     } else {
         combo->show();

@@ -354,8 +354,11 @@ void Regeln::Übernehmen_Click() {
         if (!control<QLineEdit>("Deltasigmawert")->text().isEmpty()) Ermüdungscommand2_Click(0);
         std::array<std::string, 3> sm;
         for (int i = 1; i <= 3; ++i) sm[i - 1] = SmWert(i)->text().toStdString();
-        if (!schreibeNahtdaten(nahtdatenpfad(pathdbregeln), Bearbeiter, heute(), ermüdungsspeicher, sm))
+        // A table that could not be written keeps the page open with its edits.
+        if (!schreibeNahtdaten(nahtdatenpfad(pathdbregeln), Bearbeiter, heute(), ermüdungsspeicher, sm)) {
             meldung(990);
+            return;
+        }
         findControl("Frame_Ermüdung")->hide();
         tastenreihe(4)->show();
         findControl("Frame_Bauform")->hide();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "common/Eingabe.h"
 #include "common/Module2.h"
@@ -187,7 +188,11 @@ void Regeln::regelsatzanzeigen(const Regelsatz& satz) {
     for (int i = 0; i < 17; ++i)
         if (i != 15) Festwert(i)->setText(QString::fromStdString(satz.festwert[i]));
     control<QCheckBox>("schienemittragend")->setChecked(satz.schienemittragend);
-    setzetext(findControl("ASchieneOP"), satz.schiene);
+    {
+        // The stored rail values stand; choosing the rail from code reads nothing from the list.
+        const QSignalBlocker still(findControl("ASchieneOP"));
+        setzetext(findControl("ASchieneOP"), satz.schiene);
+    }
     schienentag_ = satz.schienentag;
     for (int j = 0; j < 5; ++j) ankreuzen(WstListe(j), satz.werkstoffe[j]);
     klicksperre = true;

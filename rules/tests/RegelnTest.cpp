@@ -371,6 +371,23 @@ TEST(Querschnittsseite, ARailFromTheListIsStoredWithItsTag) {
     EXPECT_EQ(datei[17], "\"-65\"");
     EXPECT_EQ(datei[18], "\"A65\"");
     EXPECT_EQ(datei[19], "\"30\"");
+
+    // Read back, the stored values stand, not those of the rail list.
+    std::vector<std::string> geändert = datei;
+    geändert[16] = "\"80\"";
+    test::schreibezeilen(quregelpfad(e.inst.regeln("RegelnZT"), 15), geändert);
+    f.Querschnitt->setCurrentIndex(f.Querschnitt->findData(15));
+    EXPECT_EQ(e.combo("ASchieneOP")->currentText().toStdString(), "A65");
+    EXPECT_EQ(f.Festwert(9)->text().toStdString(), "80");
+    EXPECT_FALSE(f.control<QCheckBox>("schienemittragend")->isChecked());
+    EXPECT_FALSE(f.Festwert(11)->isHidden());
+
+    // Co-acting again: the list goes, the rail values stay.
+    f.control<QCheckBox>("schienemittragend")->setChecked(true);
+    EXPECT_TRUE(f.findControl("ASchieneOP")->isHidden());
+    EXPECT_EQ(e.combo("ASchieneOP")->currentText().toStdString(), "A-Sch");
+    EXPECT_EQ(f.Festwert(9)->text().toStdString(), "80");
+    EXPECT_EQ(f.Festwert(10)->text().toStdString(), "65");
 }
 
 TEST(Querschnittsseite, AnotherFamilyIsRefusedWhileThePageHoldsEdits) {
