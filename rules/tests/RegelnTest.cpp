@@ -339,6 +339,37 @@ TEST(Querschnittsseite, KeysWalkTheRuleBoxesAndFixedValuesAreChecked) {
     f.hide();
 }
 
+TEST(Querschnittsseite, TheDependencyRuleShowsTheMessagesOfAllThreeChecks) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    Regeln& f = e.fenster;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* regel = f.Abhängigkeitsregel();
+    regel->setFocus();
+    regel->setText("XX=5, ST2=1");
+    f.Dickenregel(2)->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(e.inst.dialoge.texts(),
+              (std::vector<std::string>{Testinstallation::text(20) + " XX", Testinstallation::text(32) + " AS",
+                                        Testinstallation::text(20) + " ST2"}));
+    EXPECT_TRUE(regel->hasFocus());
+    EXPECT_EQ(regel->text().toStdString(), "XX=5, ST2=1");
+
+    // The window's validate finds the box by its text and runs grammar and assignments.
+    e.inst.dialoge.clear();
+    bool cancel = false;
+    f.validate(cancel, regel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(e.inst.dialoge.texts().size(), 2u);
+    regel->setText("AS=BU-100-2*TS");
+    f.validate(cancel, regel);
+    EXPECT_FALSE(cancel);
+    f.change = false;
+    f.hide();
+}
+
 TEST(Querschnittsseite, TickedStiffenersAreRankedInListOrder) {
     Editor e;
     e.form(Familie::Eintr, 3);
