@@ -837,58 +837,72 @@ void TORVEL::Projektcombo_Click() {
 void TORVEL::Zusatztext_LostFocus() { Zusatztext->hide(); }
 
 void TORVEL::Projektkommand_Click(int index) {
+    if (index == 0) return projektBearbeiten();
+    if (index == 1) return projektKopieren();
+    projektLöschen();
+}
+
+bool TORVEL::projektInListe(const std::string& name) const {
+    return !name.empty() &&
+           Projektcombo->findText(qs(name), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+}
+
+void TORVEL::projektBearbeiten() {
     const std::string gewählt = text(Projektcombo);
     const std::string name = text(Projektname);
-    const bool inListe =
-        !name.empty() && Projektcombo->findText(qs(name), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
-    if (index == 0) {
-        if (gewählt.empty() && name.empty()) return common::messageausgeben(13);
-        if (name == "Updaten") return Updaten->show();
-        if (!gewählt.empty() && !name.empty()) {
-            common::messageausgeben(16);
-            comboTextSetzen(Projektcombo, "");
-            Projektname->clear();
-            return;
-        }
-        if (inListe) {
-            common::messageausgeben(15);
-            Projektname->clear();
-            return;
-        }
-        if (familie() < 0) return common::messageausgeben(20);
-        const std::string projekt = name.empty() ? gewählt : name;
-        if (const std::string z = unzulässigesZeichen(projekt); !z.empty())
-            return common::messagemittextausgeben(14, "\r\n     " + z);
-        if (!name.empty()) {
-            if (!common::wechsleordner(familienordner() / name, true)) return common::messageausgeben(22);
-            sortiertEinfügen(Projektcombo, name);
-        }
-        starten(familie() == 0 ? Programm::Solo : Programm::Duo, projekt);
-    } else if (index == 1) {
-        if (gewählt.empty()) return common::messageausgeben(17);
-        if (name.empty()) return common::messageausgeben(18);
-        if (inListe || fs::exists(familienordner() / name)) {
-            common::messageausgeben(15);
-            Projektname->clear();
-            return;
-        }
-        if (const std::string z = unzulässigesZeichen(name); !z.empty())
-            return common::messagemittextausgeben(14, "\r\n     " + z);
-        if (!projektkopieren(familienordner(), gewählt, name)) return common::messageausgeben(22);
-        sortiertEinfügen(Projektcombo, name);
-        Projektname->clear();
+    if (gewählt.empty() && name.empty()) return common::messageausgeben(13);
+    if (name == "Updaten") return Updaten->show();
+    if (!gewählt.empty() && !name.empty()) {
+        common::messageausgeben(16);
         comboTextSetzen(Projektcombo, "");
-        common::messageausgeben(19);
-    } else {
         Projektname->clear();
-        if (gewählt.empty() || familie() < 0) return common::messageausgeben(17);
-        if (emsgbox(common::messagetextlesen(7), 2) != 6) return;
-        if (!projektlöschen(familienordner(), gewählt)) return common::messageausgeben(22);
-        const QSignalBlocker stumm(Projektcombo);
-        const int i = Projektcombo->findText(qs(gewählt), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0) Projektcombo->removeItem(i);
-        comboTextSetzen(Projektcombo, "");
+        return;
     }
+    if (projektInListe(name)) {
+        common::messageausgeben(15);
+        Projektname->clear();
+        return;
+    }
+    if (familie() < 0) return common::messageausgeben(20);
+    const std::string projekt = name.empty() ? gewählt : name;
+    if (const std::string z = unzulässigesZeichen(projekt); !z.empty())
+        return common::messagemittextausgeben(14, "\r\n     " + z);
+    if (!name.empty()) {
+        if (!common::wechsleordner(familienordner() / name, true)) return common::messageausgeben(22);
+        sortiertEinfügen(Projektcombo, name);
+    }
+    starten(familie() == 0 ? Programm::Solo : Programm::Duo, projekt);
+}
+
+void TORVEL::projektKopieren() {
+    const std::string gewählt = text(Projektcombo);
+    const std::string name = text(Projektname);
+    if (gewählt.empty() || familie() < 0) return common::messageausgeben(17);
+    if (name.empty()) return common::messageausgeben(18);
+    if (projektInListe(name) || fs::exists(familienordner() / name)) {
+        common::messageausgeben(15);
+        Projektname->clear();
+        return;
+    }
+    if (const std::string z = unzulässigesZeichen(name); !z.empty())
+        return common::messagemittextausgeben(14, "\r\n     " + z);
+    if (!projektkopieren(familienordner(), gewählt, name)) return common::messageausgeben(22);
+    sortiertEinfügen(Projektcombo, name);
+    Projektname->clear();
+    comboTextSetzen(Projektcombo, "");
+    common::messageausgeben(19);
+}
+
+void TORVEL::projektLöschen() {
+    const std::string gewählt = text(Projektcombo);
+    Projektname->clear();
+    if (gewählt.empty() || familie() < 0) return common::messageausgeben(17);
+    if (emsgbox(common::messagetextlesen(7), 2) != 6) return;
+    if (!projektlöschen(familienordner(), gewählt)) return common::messageausgeben(22);
+    const QSignalBlocker stumm(Projektcombo);
+    const int i = Projektcombo->findText(qs(gewählt), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) Projektcombo->removeItem(i);
+    comboTextSetzen(Projektcombo, "");
 }
 
 // ---------------------------------------------------------------- program starts

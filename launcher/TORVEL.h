@@ -116,6 +116,10 @@ private:
     int familie() const;
     std::filesystem::path familienordner() const;
     void projektlisteSetzen(const std::vector<std::string>& liste);
+    bool projektInListe(const std::string& name) const;
+    void projektBearbeiten();
+    void projektKopieren();
+    void projektLöschen();
 
     std::filesystem::path install_;
     Konfiguration konfiguration_;
