@@ -24,6 +24,7 @@
 #include "database/Tabelleneditor.h"
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
+#include "database/katzen/Katzeneditor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/PictureBox.h"
@@ -89,6 +90,12 @@ Datenbank::Datenbank() {
     editoreinsetzen(0, werkstoffe.get());
     editoreinsetzen(1, bleche.get());
     editoreinsetzen(7, steifen.get());
+    auto katzen = std::make_unique<Katzeneditor>(*this);
+    for (int16_t art : {10, 11, 12, 13}) {
+        eigeneEditoren_.push_back(katzen->knopf(art));
+        editoreinsetzen(art, eigeneEditoren_.back().get());
+    }
+    eigeneEditoren_.push_back(std::move(katzen));
     eigeneEditoren_.push_back(std::move(werkstoffe));
     eigeneEditoren_.push_back(std::move(bleche));
     eigeneEditoren_.push_back(std::move(steifen));

@@ -199,3 +199,7 @@
 3001,10,"100: Kerbfall 100"
 3001,11,"112: Kerbfall 112"
 3001,12,"125: Kerbfall 125"
+3,1,"Frequenzumrichter"
+3,2,"Mehrstufig"
+3,3,"Polumschaltbar"
+3,4,"Einstufig"

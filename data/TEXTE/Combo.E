@@ -199,3 +199,7 @@
 3001,10,"100: detail category 100"
 3001,11,"112: detail category 112"
 3001,12,"125: detail category 125"
+3,1,"Frequency inverter"
+3,2,"Multi-step"
+3,3,"Pole-changing"
+3,4,"Single-step"

@@ -199,3 +199,7 @@
 3001,10,"100: catégorie de détail 100"
 3001,11,"112: catégorie de détail 112"
 3001,12,"125: catégorie de détail 125"
+3,1,"Variateur de fréquence"
+3,2,"Multi-étagé"
+3,3,"À pôles commutables"
+3,4,"Mono-étagé"

@@ -1,0 +1,23 @@
+#pragma once
+// The one-page data sheets of the trolley records with their drawings, read from the
+// saved record file, on the current output object.
+#include <cstdint>
+#include <string>
+
+namespace torvel::database {
+
+class Datenbank;
+
+// Single-rail trolley (kind 0 or 2, EKatze) or angle trolley (kind 1, WKatze). With flag
+// 0 the page footer names the editor and the date shown in the window.
+void ekatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, int16_t art);
+// Double-rail trolley (12, ZKatze) or trolley of a two-girder suspension crane (10, HK2TKatze).
+void zkatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, int16_t editor);
+
+// One line: the print text, "    =" and the value right-aligned at 70.
+void katzwertausgabe(int16_t nummer, float wert);
+// Stopping distance in mm of a mass (kg) at a speed (m/min) under a force (kN); nullopt
+// for a mass or force of 0.
+bool anhalteweg(float kraft, float masse, float geschwindigkeit, float& weg);
+
+}  // namespace torvel::database

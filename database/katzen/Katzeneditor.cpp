@@ -1,0 +1,942 @@
+#include "database/katzen/Katzeneditor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <vector>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Namen.h"
+#include "common/Systemformat.h"
+#include "core/PathName.h"
+#include "database/Datenbank.h"
+#include "database/Verwendung.h"
+#include "database/Zelleneditor.h"
+#include "database/Zellenregeln.h"
+#include "database/katzen/Dynamikbeiwerte.h"
+#include "database/katzen/Katzdatenblatt.h"
+#include "database/katzen/Katzzeichnungen.h"
+#include "database/katzen/Radlastrückrechnung.h"
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+namespace torvel::database {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+
+namespace {
+
+constexpr const char* gelb = "background-color: #FFFF80;";
+constexpr const char* weiß = "background-color: #FFFFFF;";
+constexpr int rahmenbreite = 13440;
+
+// Print codes of the preview's print button, by editor.
+int16_t druckcode(int16_t editor) {
+    switch (editor) {
+        case 10:
+            return 18;
+        case 11:
+            return 1;
+        case 12:
+            return 3;
+        default:
+            return 11;
+    }
+}
+
+// The button of one kind opens the shared frame for that kind.
+class Katzenknopf : public Tabelleneditor {
+  public:
+    Katzenknopf(Katzeneditor& editor, int16_t art) : editor_(editor), art_(art) {}
+    void starten() override { editor_.starten(art_); }
+    bool verlassen() override { return editor_.verlassen(); }
+    void übernehmen() override { editor_.übernehmen(); }
+    void verwerfen() override { editor_.verwerfen(); }
+
+  private:
+    Katzeneditor& editor_;
+    int16_t art_;
+};
+
+// Positions of the trolley values: label caption, box left and top.
+struct Wertfeld {
+    int index;
+    const char* label;
+    int links, oben;
+};
+constexpr Wertfeld wertfelder[] = {
+    {3, "Last", 2400, 5200},          {1, "Eigenmasse", 2400, 5650},
+    {2, "Masse Tragmittel + LAM (fest)", 2400, 6100}, {4, "mH", 2400, 6550},
+    {5, "Vh,max  [m/min]", 6200, 5200}, {6, "Vh,CS  [m/min]", 6200, 5650},
+    {7, "max. Hubweg", 6200, 6100},   {8, "F2:", 6200, 7450},
+    {9, "c:", 6200, 7900},            {10, "F3:", 6200, 8350},
+    {11, "Heben", 10000, 7450},       {12, "Senken", 10000, 7900},
+    {13, "Windfläche", 10000, 5200},  {14, "Heben", 10000, 5650},
+    {15, "Senken", 10000, 6100},      {16, "Notaus", 10000, 6550},
+    {17, "StAnzahl", 2400, 8350},     {18, "Absti", 2400, 8800},
+};
+
+}  // namespace
+
+Katzeneditor::Katzeneditor(Datenbank& fenster) : fenster_(fenster) {
+    steuerelementeanlegen();
+    ereignisseverbinden();
+    for (int16_t editor : {10, 11, 12, 13}) {
+        const int16_t art = editor;
+        fenster_.druckarteinsetzen(druckcode(art), {500, false, [this, art] {
+                                                          if (art == 11 || art == 13)
+                                                              ekatzdatenblatt(fenster_, 0, fenster_.datensatzname,
+                                                                              art == 13 ? 1 : 0);
+                                                          else
+                                                              zkatzdatenblatt(fenster_, 0, fenster_.datensatzname, art);
+                                                      }});
+    }
+}
+
+std::unique_ptr<Tabelleneditor> Katzeneditor::knopf(int16_t editor) {
+    return std::make_unique<Katzenknopf>(*this, editor);
+}
+
+void Katzeneditor::steuerelementeanlegen() {
+    fenster_.addControls({
+        {ControlKind::BorderlessFrame, "Frame_Katzen", "", "", 0, 840, rahmenbreite, 9600},
+        {ControlKind::Label, "Katzlabel0", "Frame_Katzen", "Bezeichnung", 240, 2600, 3500, 330},
+        {ControlKind::TextBox, "Katzname", "Frame_Katzen", "", 240, 3000, 3500, 420},
+        {ControlKind::Label, "Katzlabel2", "Frame_Katzen", "Auswahl", 4000, 2600, 3500, 330},
+        {ControlKind::DropDownList, "Katzcombo", "Frame_Katzen", "", 4000, 3000, 4000, 420},
+        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Bearbeite", 8200, 2720, 1900, 375, 0},
+        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Kopiere", 8200, 3215, 1900, 375, 1},
+        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Lösch", 8200, 3590, 1900, 375, 2},
+        {ControlKind::BorderlessFrame, "ZKatzoptionsframe", "Frame_Katzen", "", 10300, 3500, 3000, 780},
+        {ControlKind::OptionButton, "ZKatzOption", "ZKatzoptionsframe", "Senkrecht", 60, 0, 2900, 360, 0},
+        {ControlKind::OptionButton, "ZKatzOption", "ZKatzoptionsframe", "Parallel", 60, 390, 2900, 360, 1},
+        {ControlKind::Label, "Labeltext", "Frame_Katzen", "Senkrecht", 0, 0, 100, 100, 0},
+        {ControlKind::Label, "Labeltext", "Frame_Katzen", "Parallel", 0, 0, 100, 100, 1},
+        {ControlKind::Label, "Labeltext", "Frame_Katzen", "Stütze vertikal", 0, 0, 100, 100, 2},
+        {ControlKind::Label, "Labeltext", "Frame_Katzen", "Stütze horizontal", 0, 0, 100, 100, 3},
+        {ControlKind::Label, "Katzlabel1", "Frame_Katzen", "Abmessung", 240, 3950, 3000, 330, 0},
+        {ControlKind::Label, "Katzlabel1", "Frame_Katzen", "Masseinkg", 6000, 3950, 4000, 330, 1},
+        {ControlKind::Grid, "Flexgrid", "Frame_Katzen", "", 240, 4320, 12950, 720, 3},
+        {ControlKind::Label, "Katzlabel6", "Frame_Katzen", "D", 0, 0, 250, 330},
+        {ControlKind::Label, "Katzlabel15", "Frame_Katzen", "F2,", 0, 0, 400, 330},
+        {ControlKind::Label, "KatzLabel18", "Frame_Katzen", "F5:", 8700, 7450, 400, 330},
+        {ControlKind::Label, "Katzlabel23", "Frame_Katzen", "LF A3", 8200, 5650, 900, 330},
+        {ControlKind::Label, "Katzlabel27", "Frame_Katzen", "D", 8200, 6100, 250, 330},
+        {ControlKind::Label, "Katzlabel28", "Frame_Katzen", "Delta F", 8450, 6100, 900, 330},
+        {ControlKind::CommandButton, "InfoCommand1", "Frame_Katzen", "?", 9200, 5650, 330, 330},
+        {ControlKind::Label, "KatzLabel29", "Frame_Katzen", "[mm]", 3700, 8800, 600, 330},
+        {ControlKind::Label, "Katzlabel8", "Frame_Katzen", "HC: ", 240, 7450, 600, 330},
+        {ControlKind::ComboBox, "KatzCombo1", "Frame_Katzen", "HC4", 900, 7400, 1100, 420},
+        {ControlKind::Label, "Katzlabel9", "Frame_Katzen", "HD:", 2200, 7450, 600, 330},
+        {ControlKind::ComboBox, "Katzcombo2", "Frame_Katzen", "HD1", 2850, 7400, 1100, 420},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Haken", 4300, 5200, 1700, 360, 0},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Greifer", 4300, 5600, 1700, 360, 1},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Magnet", 4300, 6000, 1700, 360, 2},
+        {ControlKind::Label, "Katzlabel19", "Frame_Katzen", "Antriebsart", 240, 7950, 1800, 330},
+        {ControlKind::DropDownList, "Antriebscombo", "Frame_Katzen", "", 240, 8300, 3800, 420},
+        {ControlKind::BorderlessFrame, "Katzführungsrollenframe", "Frame_Katzen", "", 6000, 8800, 7300, 780},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "Sp.Kranz", 0, 0, 1500, 360, 0},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "F.Rolle 1", 1500, 0, 1500, 360, 1},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "FR2", 3000, 0, 1000, 360, 2},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "FR Abstand", 0, 400, 1300, 330, 0},
+        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 1300, 380, 900, 380, 0},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.Spiel 1", 2400, 400, 1300, 330, 1},
+        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 3700, 380, 900, 380, 1},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.2", 4800, 400, 1300, 330, 2},
+        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 6100, 380, 900, 380, 2},
+        {ControlKind::CommandButton, "Katzrechnen", "Frame_Katzen", "Rechne", 10300, 2720, 1800, 420},
+        {ControlKind::CommandButton, "InfoCommand7", "Frame_Katzen", "?", 12150, 2720, 420, 420},
+        // The wheel-load back-calculation over the trolley frame.
+        {ControlKind::BorderlessFrame, "Frame_Katzrechnen", "", "", 0, 840, rahmenbreite, 9600},
+        {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 2700, 6200, 720, 13},
+        {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Radlasten (ohne)", 240, 3600, 4000, 330, 2},
+        {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 3950, 8700, 1080, 14},
+        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL5", 9300, 3950, 1500, 360, 0},
+        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL6", 9300, 4350, 1500, 360, 1},
+        {ControlKind::CommandButton, "Katzrechnenergebnis", "Frame_Katzrechnen", "Ergebnis", 240, 5300, 1800, 420},
+        {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 5900, 7700, 720, 15},
+        {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Eigenmasse", 8200, 5950, 1800, 330, 3},
+        {ControlKind::TextBox, "Katzgewichte", "Frame_Katzrechnen", "", 10100, 5900, 1300, 420, 19},
+        {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Last", 0, 0, 100, 100, 4},
+    });
+    for (const Wertfeld& feld : wertfelder) {
+        fenster_.addControl({ControlKind::TextBox, "Katzgewichte", "Frame_Katzen", "", feld.links,
+                             feld.oben, 1300, 400, feld.index});
+    }
+    // Value labels, each ending 200 twips left of its box.
+    const std::pair<const char*, int> labels[] = {
+        {"Katzlabel5", 3},  {"Katzlabel3", 1},  {"Katzlabel4", 2},  {"Katzlabel7", 4},
+        {"Katzlabel10", 5}, {"Katzlabel12", 6}, {"Katzlabel13", 7}, {"Katzlabel14", 8},
+        {"katzlabel16", 9}, {"katzlabel17", 10}, {"Katzlabel20", 11}, {"Katzlabel21", 12},
+        {"Katzlabel22", 13}, {"Katzlabel24", 14}, {"Katzlabel25", 15}, {"katzlabel26", 16},
+    };
+    for (const auto& [name, index] : labels) {
+        const Wertfeld* feld = std::find_if(std::begin(wertfelder), std::end(wertfelder),
+                                            [index](const Wertfeld& f) { return f.index == index; });
+        fenster_.addControl({ControlKind::Label, name, "Frame_Katzen", feld->label, 0, feld->oben + 40,
+                             2000, 330});
+    }
+    fenster_.addControl({ControlKind::Label, "Katzlabel1", "Frame_Katzen", "StAnzahl", 240, 8390, 2000, 330, 2});
+    fenster_.addControl({ControlKind::Label, "Katzlabel1", "Frame_Katzen", "Absti", 240, 8840, 2000, 330, 3});
+    for (const auto& [name, index] : labels) {
+        QWidget* label = fenster_.findControl(name);
+        QWidget* box = fenster_.findControl("Katzgewichte", index);
+        label->adjustSize();
+        label->move(box->x() - label->width() - platform::twipsToPixels(200), label->y());
+    }
+    for (const char* name : {"Katzlabel6", "Katzlabel15"}) {
+        QLabel* label = fenster_.control<QLabel>(name);
+        QFont schrift = label->font();
+        schrift.setFamily("Symbol");
+        label->setFont(schrift);
+        label->setText(QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
+    }
+
+    Frame_Katzen = fenster_.findControl("Frame_Katzen");
+    Frame_Katzrechnen = fenster_.findControl("Frame_Katzrechnen");
+    Katzname = fenster_.control<QLineEdit>("Katzname");
+    Katzcombo = fenster_.control<QComboBox>("Katzcombo");
+    KatzCombo1 = fenster_.control<QComboBox>("KatzCombo1");
+    Katzcombo2 = fenster_.control<QComboBox>("Katzcombo2");
+    Antriebscombo = fenster_.control<QComboBox>("Antriebscombo");
+    Flexgrid3 = fenster_.control<platform::Grid>("Flexgrid", 3);
+    Flexgrid13 = fenster_.control<platform::Grid>("Flexgrid", 13);
+    Flexgrid14 = fenster_.control<platform::Grid>("Flexgrid", 14);
+    Flexgrid15 = fenster_.control<platform::Grid>("Flexgrid", 15);
+    for (int i = 1; i <= 19; ++i) Katzgewichte[i] = fenster_.control<QLineEdit>("Katzgewichte", i);
+    for (int i = 0; i < 3; ++i) {
+        FRmass[i] = fenster_.control<QLineEdit>("FRmass", i);
+        Betriebsoption[i] = fenster_.control<QRadioButton>("Betriebsoption", i);
+        Führungsoption[i] = fenster_.control<QRadioButton>("Führungsoption", i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        ZKatzOption[i] = fenster_.control<QRadioButton>("ZKatzOption", i);
+        OrtOption1[i] = fenster_.control<QRadioButton>("OrtOption1", i);
+    }
+    for (QLineEdit* box : Katzgewichte)
+        if (box) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLineEdit* box : FRmass) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i : {10, 11, 12, 19}) Katzgewichte[i]->setEnabled(false);
+    for (int i = 0; i < 4; ++i) fenster_.findControl("Labeltext", i)->hide();
+    fenster_.findControl("Katzrechnenlabel", 4)->hide();
+    KatzCombo1->addItems({"HC1", "HC2", "HC3", "HC4"});
+    Katzcombo2->addItems({"HD1", "HD2", "HD3", "HD4", "HD5"});
+    Führungsoption[0]->setChecked(true);
+
+    Flexgrid3->setFormatString("L1|L2|L3|L4|L5|L6|L7|L8|L9|L10|D|Sk|Li|La");
+    Flexgrid3->setFixedCols(0);
+    Flexgrid3->setRows(2);
+    Flexgrid13->setFormatString("L1|L2|Sk|d");
+    Flexgrid13->setFixedCols(0);
+    Flexgrid13->setRows(2);
+    Flexgrid14->setFormatString("|1.1|1.2|2.1|2.2");
+    Flexgrid14->setRows(3);
+    Flexgrid15->setFormatString("L4|L5|L6|L8|L10");
+    Flexgrid15->setFixedCols(0);
+    Flexgrid15->setRows(2);
+    Frame_Katzen->hide();
+    Frame_Katzrechnen->hide();
+    knöpfezeigen(false);
+}
+
+void Katzeneditor::ereignisseverbinden() {
+    auto klick = [this](QWidget* w, std::function<void()> f) {
+        fenster_.connectEvents(w, {.click = std::move(f)});
+    };
+    fenster_.connectEvents(Katzcombo,
+                           {.click = [this] { Katzcombo_Click(); },
+                            .gotFocus = [this] { fenster_.textsave = Katzcombo->currentText().toStdString(); }});
+    fenster_.connectEvents(
+        Katzname, {.gotFocus =
+                       [this] {
+                           Katzname->setStyleSheet(gelb);
+                           fenster_.erstezelle = true;
+                       },
+                   .lostFocus = [this] { Katzname_LostFocus(); },
+                   .keyPress =
+                       [this](int& ascii) {
+                           if (ascii == 13) {
+                               ascii = 0;
+                               Katzname_LostFocus();
+                           } else {
+                               fenster_.geändert = true;
+                           }
+                       }});
+    for (int i = 0; i < 3; ++i) {
+        klick(fenster_.findControl("Katzkommand", i), [this, i] { Katzkommand_Click(i); });
+        klick(Betriebsoption[i], [this, i] { Betriebsoption_Click(i); });
+        klick(Führungsoption[i], [this, i] { Führungsoption_Click(i); });
+        QLineEdit* box = FRmass[i];
+        fenster_.connectEvents(box, {.gotFocus =
+                                         [this, box] {
+                                             box->setStyleSheet(gelb);
+                                             fenster_.textsave = box->text().toStdString();
+                                         },
+                                     .lostFocus = [this, i] { FRmass_LostFocus(i); }});
+    }
+    for (int i = 0; i < 2; ++i) {
+        klick(ZKatzOption[i], [this, i] { ZKatzOption_Click(i); });
+        klick(OrtOption1[i], [this] { ergebnisverbergen(); });
+    }
+    klick(Antriebscombo, [this] { Antriebscombo_Click(); });
+    klick(KatzCombo1, [this] { Klassencombo_Click(); });
+    klick(Katzcombo2, [this] { Klassencombo_Click(); });
+    fenster_.connectEvents(KatzCombo1, {.click = [this] { Klassencombo_Click(); },
+                                        .lostFocus = [this] {
+                                            // A typed class has to be one the factors know.
+                                            if (hubklassegültig(KatzCombo1->currentText().toStdString())) return;
+                                            fenster_.meldung(35);
+                                            KatzCombo1->setEditText("HC4");
+                                        }});
+    klick(fenster_.findControl("Katzrechnen"), [this] { katzrechnenstart(); });
+    klick(fenster_.findControl("Katzrechnenergebnis"), [this] { Katzrechnenergebnis_Click(); });
+    klick(fenster_.findControl("InfoCommand1"), [this] { fenster_.meldung(34); });
+    klick(fenster_.findControl("InfoCommand7"), [this] { fenster_.meldung(80); });
+    for (int i = 1; i <= 18; ++i) {
+        QLineEdit* box = Katzgewichte[i];
+        fenster_.connectEvents(box, {.gotFocus =
+                                         [this, box] {
+                                             box->setStyleSheet(gelb);
+                                             fenster_.textsave = box->text().toStdString();
+                                         },
+                                     .lostFocus = [this, i] { Katzgewichte_LostFocus(i); },
+                                     .keyPress =
+                                         [](int& ascii) {
+                                             if (ascii == 13) ascii = 0;
+                                         },
+                                     .keyUp = [this, i](int& code, int) { Katzgewichte_KeyUp(i, code); }});
+    }
+    Zelleneditor& zellen = fenster_.zelleneditor();
+    zellen.gitteranmelden(Flexgrid3, katzgeometrie);
+    const Zelleneditor::Gitterhaken verbergen{.änderung = [this] { ergebnisverbergen(); }};
+    zellen.gitteranmelden(Flexgrid13, katzrechnenEingabe1, verbergen);
+    zellen.gitteranmelden(Flexgrid14, katzrechnenEingabe2, verbergen);
+}
+
+std::string Katzeneditor::beschriftungVon(const char* name, int index) const {
+    if (auto* label = fenster_.control<QLabel>(name, index)) return label->text().toStdString();
+    return {};
+}
+
+std::string Katzeneditor::wert(int index) const { return Katzgewichte[index]->text().toStdString(); }
+
+void Katzeneditor::setzewert(int index, const std::string& text) {
+    Katzgewichte[index]->setText(QString::fromStdString(text));
+}
+
+fs::path Katzeneditor::ordner() const {
+    return fenster_.pathdb / katzordner(static_cast<Katzenart>(editormodus_));
+}
+
+void Katzeneditor::knöpfezeigen(bool sichtbar) {
+    for (int i = 0; i < 3; ++i) fenster_.findControl("Katzkommand", i)->setVisible(sichtbar);
+}
+
+void Katzeneditor::stützenzeigen(bool sichtbar) {
+    for (QWidget* w : {fenster_.findControl("Katzlabel1", 2), fenster_.findControl("Katzlabel1", 3),
+                       fenster_.findControl("KatzLabel29"), static_cast<QWidget*>(Katzgewichte[17]),
+                       static_cast<QWidget*>(Katzgewichte[18])})
+        w->setVisible(sichtbar);
+}
+
+void Katzeneditor::ergebnisverbergen() {
+    Flexgrid15->hide();
+    Katzgewichte[19]->hide();
+    Katzgewichte[19]->clear();
+    fenster_.findControl("Katzrechnenlabel", 3)->hide();
+}
+
+void Katzeneditor::starten(int16_t editor) {
+    editormodus_ = editor;
+    fenster_.unberührt = false;
+    Frame_Katzen->hide();
+    rahmenaufbauen(editor);
+    Antriebscombo->setCurrentIndex(std::min(3, Antriebscombo->count() - 1));
+    Antriebscombo_Click();
+    fenster_.flexindex = katzgeometrie;
+    fenster_.rufframe = Frame_Katzen;
+    fenster_.zelleneingabe = true;
+    skizze();
+    listefüllen();
+    setzekatzvorgaben();
+    fenster_.Prinzip->show();
+    Frame_Katzen->show();
+    Frame_Katzen->raise();
+    fenster_.Prinzip->raise();
+    fenster_.Übernahmeframe->show();
+    fenster_.Übernahmeframe->raise();
+}
+
+void Katzeneditor::rahmenaufbauen(int16_t editor) {
+    const bool winkel = editor == 13;
+    QWidget* optionen = fenster_.findControl("ZKatzoptionsframe");
+    optionen->setVisible(editor != 11);
+    const int versatz = winkel ? 400 : 0;
+    const auto oben = [](QWidget* w, int twips) { w->move(w->x(), platform::twipsToPixels(twips)); };
+    oben(optionen, winkel ? 4000 : 3500);
+    for (int i = 0; i < 2; ++i) {
+        const std::string text = beschriftungVon("Labeltext", (winkel ? 2 : 0) + i);
+        ZKatzOption[i]->setText(QString::fromStdString(text));
+    }
+    oben(fenster_.findControl("Katzlabel0"), 2600 + versatz);
+    oben(fenster_.findControl("Katzlabel2"), 2600 + versatz);
+    oben(Katzname, 3000 + versatz);
+    oben(Katzcombo, 3000 + versatz);
+    const int knopfoben[3] = {winkel ? 3000 : 2720, winkel ? 3495 : 3215, winkel ? 3870 : 3590};
+    for (int i = 0; i < 3; ++i) oben(fenster_.findControl("Katzkommand", i), knopfoben[i]);
+    oben(Flexgrid3, winkel ? 5020 : 4320);
+    oben(fenster_.findControl("Katzlabel1", 0), winkel ? 4650 : 3950);
+    oben(fenster_.findControl("Katzlabel1", 1), winkel ? 4650 : 3950);
+    stützenzeigen(false);
+    fenster_.findControl("Katzrechnen")->setVisible(editor == 12);
+    fenster_.findControl("InfoCommand7")->setVisible(editor == 12);
+    fenster_.findControl("Katzführungsrollenframe")->setVisible(editor == 12);
+
+    // Grid: n columns of equal width, the last one takes the rest.
+    const int n = editor == 10 ? 14 : editor == 11 ? 11 : 12;
+    const int rand = editor == 10 || editor == 11 ? 250 : 300;
+    Flexgrid3->setCols(n);
+    int breite = rahmenbreite - rand - 240;
+    const int w = static_cast<int>(std::lround(static_cast<double>(breite) / n));
+    breite = n * w;
+    platform::Control(Flexgrid3).setWidth(breite);
+    for (int i = 0; i < n - 1; ++i) Flexgrid3->setColWidth(i, w);
+    Flexgrid3->setColWidth(n - 1, editor == 10 ? breite - 13 * w + 64 : breite - (n - 1) * w - 48);
+    const char* köpfe[4] = {"D", editor == 13 ? "H_max" : "Sk", "Li", "La"};
+    for (int i = 10; i < n; ++i) Flexgrid3->setTextMatrix(0, i, köpfe[i - 10]);
+}
+
+void Katzeneditor::skizze() {
+    fenster_.picturename = fenster_.Prinzip;
+    platform::Control(fenster_.Prinzip).setHeight(editormodus_ == 13 ? 3000 : 2500);
+    if (editormodus_ == 10 || editormodus_ == 12) {
+        ZKatzOption[0]->setChecked(true);
+        ZKatzOption_Click(0);
+        return;
+    }
+    if (editormodus_ == 13) ZKatzOption[0]->setChecked(true);
+    zeichnekatzskizze(0);
+}
+
+// The sketch of the open kind on the picture box Prinzip.
+void Katzeneditor::zeichnekatzskizze(int16_t anordnung) {
+    fenster_.picturename = fenster_.Prinzip;
+    common::bildzielsetzen(fenster_);
+    platform::DrawingOutput& a = common::ausgabe();
+    a.Cls();
+    a.setFontName("Times New Roman");
+    a.setFontSize(12);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setDrawWidth(common::strichstärke(1));
+    switch (editormodus_) {
+        case 10:
+            zeichnehk2tkatze(anordnung, 1);
+            break;
+        case 11:
+            zeichneekatze(1);
+            break;
+        case 12:
+            zeichnezkatze(anordnung, Führungsoption[0]->isChecked() ? 0 : 1);
+            break;
+        default:
+            zeichnewkatze(anordnung);
+            break;
+    }
+    fenster_.Prinzip->update();
+}
+
+void Katzeneditor::listefüllen() {
+    std::vector<std::string> namen;
+    std::error_code fehler;
+    for (const auto& eintrag : fs::directory_iterator(ordner(), fehler))
+        if (eintrag.is_regular_file(fehler)) namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
+    Katzcombo->blockSignals(true);
+    Katzcombo->clear();
+    for (const std::string& name : namen) Katzcombo->addItem(QString::fromStdString(name));
+    Katzcombo->setCurrentIndex(-1);
+    Katzcombo->blockSignals(false);
+    Katzname->clear();
+    knöpfezeigen(false);
+    QFont schrift = Katzcombo->font();
+    schrift.setPointSizeF(namen.size() < 15 ? 14 : 12);
+    Katzcombo->setFont(schrift);
+}
+
+void Katzeneditor::setzekatzvorgaben() {
+    KatzCombo1->setEditText("HC4");
+    Katzcombo2->setEditText("HD1");
+    Betriebsoption[0]->setChecked(true);
+    setzewert(10, "0");
+}
+
+void Katzeneditor::leerekatze() {
+    for (int i = 0; i < Flexgrid3->Cols(); ++i) Flexgrid3->setTextMatrix(1, i, "");
+    if (!Führungsoption[0]->isChecked()) {
+        Führungsoption[0]->setChecked(true);
+        Führungsoption_Click(0);
+    }
+    for (QLineEdit* box : FRmass) box->clear();
+    for (int i = 1; i <= 16; ++i) Katzgewichte[i]->clear();
+    setzekatzvorgaben();
+    Antriebscombo->setCurrentIndex(std::min(3, Antriebscombo->count() - 1));
+    Antriebscombo_Click();
+    setzewert(10, "1.0");
+    setzewert(11, "1.2");
+    setzewert(12, "1.30");
+    Katzcombo->setCurrentIndex(-1);
+    Katzname->clear();
+    knöpfezeigen(false);
+    ergebnisverbergen();
+    fenster_.geändert = false;
+}
+
+bool Katzeneditor::verlassen() {
+    platform::Control(fenster_.Prinzip).setHeight(2500);
+    if (fenster_.geändert) {
+        fenster_.meldung(9);
+        return true;
+    }
+    leerekatze();
+    fenster_.Prinzip->hide();
+    fenster_.Übernahmeframe->hide();
+    Frame_Katzen->hide();
+    Frame_Katzrechnen->hide();
+    fenster_.findControl("Picture1")->hide();
+    fenster_.zelleneingabe = false;
+    return false;
+}
+
+void Katzeneditor::verwerfen() {
+    if (Frame_Katzrechnen->isVisible()) {
+        leerekatzrechnen();
+        Frame_Katzrechnen->hide();
+        fenster_.findControl("Picture1")->hide();
+        fenster_.rufframe = Frame_Katzen;
+        return;
+    }
+    leerekatze();
+}
+
+void Katzeneditor::übernehmen() {
+    if (Frame_Katzrechnen->isVisible()) {
+        if (!Flexgrid15->isVisible()) {
+            fenster_.meldung(9);
+            return;
+        }
+        katzrechnenübernehmen();
+        leerekatzrechnen();
+        return;
+    }
+    fenster_.datensatzname = Katzname->text().toStdString();
+    speichern();
+}
+
+Katzeingaben Katzeneditor::eingaben() const {
+    Katzeingaben e;
+    e.bearbeiter = fenster_.namebearbeiter->text().toStdString();
+    e.datum = fenster_.Datum->text().toStdString();
+    for (int i = 0; i < Flexgrid3->Cols() && i < 14; ++i) e.maße[i] = Flexgrid3->TextMatrix(1, i);
+    for (int i = 1; i <= 18; ++i) e.werte[i] = wert(i);
+    e.anordnung = ZKatzOption[1]->isChecked() ? 1 : 0;
+    for (int16_t i = 0; i < 3; ++i)
+        if (Betriebsoption[i]->isChecked()) e.betrieb = i;
+    e.hubklasse = KatzCombo1->currentText().toStdString();
+    e.antriebsklasse = Katzcombo2->currentText().toStdString();
+    e.antriebsart = static_cast<int16_t>(Antriebscombo->currentData().toInt());
+    for (int16_t i = 0; i < 3; ++i)
+        if (Führungsoption[i]->isChecked()) e.führung = i;
+    for (int i = 0; i < 3; ++i) e.führungswerte[i] = FRmass[i]->text().toStdString();
+    return e;
+}
+
+Katzbeschriftung Katzeneditor::beschriftung() const {
+    Katzbeschriftung t;
+    for (int i = 0; i < Flexgrid3->Cols() && i < 14; ++i) t.spalten[i] = Flexgrid3->TextMatrix(0, i);
+    t.eigenmasse = beschriftungVon("Katzlabel3");
+    t.lam = beschriftungVon("Katzlabel4");
+    t.last = beschriftungVon("Katzlabel5");
+    t.hubweg = beschriftungVon("Katzlabel13");
+    t.antriebsart = beschriftungVon("Katzlabel19");
+    t.stützenzahl = beschriftungVon("Katzlabel1", 2);
+    t.stützenabstand = beschriftungVon("Katzlabel1", 3);
+    for (int i = 0; i < 3; ++i) t.führung[i] = beschriftungVon("Frlabel1", i);
+    t.meldung12 = common::messagetextlesen(12);
+    return t;
+}
+
+void Katzeneditor::speichern() {
+    const std::string name = Katzname->text().toStdString();
+    if (name.empty()) {
+        fenster_.meldung(23);
+        Katzname->setFocus();
+        return;
+    }
+    // The name becomes a file name in the kind's folder.
+    const std::string zeichen = common::prüfedateiname(name);
+    if (!zeichen.empty() || !core::isSinglePathComponent(name)) {
+        common::messagemittextausgeben(48, "\r\n     " + zeichen);
+        Katzname->setFocus();
+        return;
+    }
+    const Katzenart art = static_cast<Katzenart>(editormodus_);
+    const Katzeingaben e = eingaben();
+    const Katzzustand zustand{Katzgewichte[17]->isVisible(), Antriebscombo->currentText().isEmpty()};
+    const bool ekatze = art == Katzenart::einschienen || art == Katzenart::winkel;
+    const Prüfbefund befund = ekatze ? prüfeekatze(e, art, zustand, beschriftung())
+                                     : prüfezkatze(e, art, zustand, beschriftung());
+    if (!befund.bestanden()) {
+        if (befund.mitText)
+            common::messagemittextausgeben(befund.meldung, befund.text);
+        else
+            fenster_.meldung(befund.meldung);
+        if (befund.fokus != 0) Katzgewichte[befund.fokus]->setFocus();
+        return;
+    }
+    if (!schreibeKatze(ordner() / name, art, e)) {
+        fenster_.schreibfehler();
+        return;
+    }
+    if (Katzcombo->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        Katzcombo->addItem(QString::fromStdString(name));
+        Katzcombo->model()->sort(0);
+    }
+    fenster_.geändert = false;
+    leerekatze();
+    fenster_.drucktastenwert = druckcode(editormodus_);
+    common::ausgabestart(500, fenster_.testansicht, fenster_);
+    fenster_.seitenzähler = 0;
+    if (ekatze)
+        ekatzdatenblatt(fenster_, 0, fenster_.datensatzname, art == Katzenart::winkel ? 1 : 0);
+    else
+        zkatzdatenblatt(fenster_, 0, fenster_.datensatzname, editormodus_);
+    common::ausgabeende(fenster_.testansicht);
+}
+
+void Katzeneditor::Katzcombo_Click() {
+    if (Katzcombo->currentIndex() >= 0) knöpfezeigen(true);
+}
+
+void Katzeneditor::Katzname_LostFocus() {
+    const std::string name = Katzname->text().toStdString();
+    const std::string zeichen = common::prüfedateiname(name);
+    Katzname->setStyleSheet(weiß);
+    if (!zeichen.empty()) {
+        common::messagemittextausgeben(48, "\r\n     " + zeichen);
+        Katzname->clear();
+        Katzname->setFocus();
+        return;
+    }
+    if (Katzcombo->currentText().isEmpty() && Katzcombo->count() > 0 &&
+        Katzcombo->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+        fenster_.meldung(32);
+        return;
+    }
+    fenster_.flexindex = katzgeometrie;
+}
+
+void Katzeneditor::Katzkommand_Click(int index) {
+    if (Katzcombo->currentIndex() < 0) return;
+    fenster_.flexindex = katzgeometrie;
+    if (index == 0) Katzname->setText(Katzcombo->currentText());
+    laden();
+    if (index == 2) löschen();
+}
+
+void Katzeneditor::laden() {
+    const Katzenart art = static_cast<Katzenart>(editormodus_);
+    const std::optional<Katzdatensatz> gelesen =
+        leseKatze(ordner() / Katzcombo->currentText().toStdString(), art);
+    if (!gelesen) {
+        fenster_.meldung(962);
+        return;
+    }
+    const Katzdatensatz& k = *gelesen;
+    const auto text = [](float v) { return common::zahlAlsText(v); };
+    fenster_.namebearbeiter->setText(QString::fromStdString(common::kommazurück(k.bearbeiter)));
+    fenster_.Datum->setText(QString::fromStdString(k.datum));
+    const bool zweischienig = art == Katzenart::zweischienen || art == Katzenart::hängekran;
+    if (zweischienig) {
+        ZKatzOption[k.anordnung == 1 ? 1 : 0]->setChecked(true);
+        ZKatzOption_Click(k.anordnung == 1 ? 1 : 0);
+    }
+    for (int i = 0; i < Flexgrid3->Cols(); ++i) Flexgrid3->setTextMatrix(1, i, text(k.maße[i]));
+    if (!zweischienig && k.maße[spalteD] == 0) Flexgrid3->setTextMatrix(1, spalteD, "100");
+    for (int i = 1; i <= 16; ++i) setzewert(i, text(k.werte[i]));
+    if (art == Katzenart::winkel && k.anordnung == 1) {
+        setzewert(17, text(k.werte[17]));
+        setzewert(18, text(k.werte[18]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!k.betrieb[i]) continue;
+        Betriebsoption[i]->setChecked(true);
+        Betriebsoption_Click(i);
+    }
+    KatzCombo1->setEditText(QString::fromStdString(k.hubklasse));
+    Katzcombo2->setEditText(QString::fromStdString(k.antriebsklasse));
+    for (int i = 0; i < Antriebscombo->count(); ++i)
+        if (Antriebscombo->itemData(i).toInt() == k.antriebsart) Antriebscombo->setCurrentIndex(i);
+    Antriebscombo_Click();
+    if (art == Katzenart::winkel && ZKatzOption[1]->isChecked() != (k.anordnung == 1)) {
+        ZKatzOption[k.anordnung == 1 ? 1 : 0]->setChecked(true);
+        ZKatzOption_Click(k.anordnung == 1 ? 1 : 0);
+    }
+    if (art == Katzenart::zweischienen) {
+        const int g = std::clamp<int>(k.führung, 0, 2);
+        Führungsoption[g]->setChecked(true);
+        Führungsoption_Click(g);
+        for (int i = 0; i < 3; ++i) FRmass[i]->setText(QString::fromStdString(k.führungswerte[i]));
+    }
+}
+
+void Katzeneditor::löschen() {
+    const std::string name = Katzcombo->currentText().toStdString();
+    for (const Verwendungssuche& suche :
+         katzensuchen(katzordner(static_cast<Katzenart>(editormodus_)), fenster_.pathpje, fenster_.pathpjz)) {
+        if (verwendendesProjekt(suche, name)) {
+            fenster_.meldung(39);
+            return;
+        }
+    }
+    if (fenster_.emsgbox(common::messagetextlesen(22), 2) != platform::vbYes) return;
+    std::error_code fehler;
+    fs::remove(ordner() / name, fehler);
+    if (fs::exists(ordner() / name, fehler)) {
+        fenster_.meldung(961);
+        return;
+    }
+    Katzcombo->removeItem(Katzcombo->currentIndex());
+    Katzcombo->setCurrentIndex(-1);
+    leerekatze();
+    Katzname->setFocus();
+}
+
+void Katzeneditor::Katzgewichte_KeyUp(int index, int& keyCode) {
+    if (index == 8 || index == 9) {
+        Katzgewichte[8]->setFocusPolicy(Qt::StrongFocus);
+        Katzgewichte[9]->setFocusPolicy(Qt::StrongFocus);
+    }
+    fenster_.geändert = true;
+    if (keyCode != 13 || index >= 18 || index == 9) return;
+    int ziel = index + 1;
+    if (index == 3) ziel = 1;
+    if (index == 2) ziel = 4;
+    if (index == 16 && !Katzgewichte[17]->isVisible()) return;
+    Katzgewichte[ziel]->setFocus();
+}
+
+void Katzeneditor::Katzgewichte_LostFocus(int index) {
+    QLineEdit* box = Katzgewichte[index];
+    box->setStyleSheet(weiß);
+    std::string text = box->text().toStdString();
+    if (text.empty()) return;
+    bool gültig = common::prüfezahleingabe(text);
+    if (gültig) {
+        box->setText(QString::fromStdString(text));
+        const float v = common::textzuzahl(text);
+        int16_t meldung = 0;
+        if (index == 8) meldung = v > 1 ? 0 : 14;
+        else if (index == 4 || index == 6 || index == 9) meldung = v >= 0 ? 0 : 35;
+        else meldung = v > 0 ? 0 : 12;
+        if (meldung != 0) fenster_.meldung(meldung);
+        gültig = meldung == 0;
+    }
+    if (!gültig) {
+        box->setText(QString::fromStdString(fenster_.textsave));
+        box->setFocus();
+        return;
+    }
+    if ((index == 3 && !wert(4).empty()) || index == 4) setzephi3();
+    if (index == 5 || index == 6) setzephi2();
+    if (index == 8) KatzCombo1->setEditText("");
+}
+
+void Katzeneditor::FRmass_LostFocus(int index) {
+    QLineEdit* box = FRmass[index];
+    box->setStyleSheet(weiß);
+    std::string text = box->text().toStdString();
+    if (text.empty()) return;
+    bool gültig = common::prüfezahleingabe(text);
+    if (gültig && !(index == 0 && Führungsoption[0]->isChecked()) && !(common::textzuzahl(text) > 0)) {
+        fenster_.meldung(12);
+        gültig = false;
+    }
+    if (!gültig) {
+        box->setText(QString::fromStdString(fenster_.textsave));
+        box->setFocus();
+    }
+}
+
+void Katzeneditor::Betriebsoption_Click(int index) {
+    if (index == 0) {
+        Katzgewichte[4]->clear();
+        setzewert(10, "1");
+    } else if (!wert(3).empty() && !wert(4).empty()) {
+        setzephi3();
+    }
+}
+
+void Katzeneditor::ZKatzOption_Click(int index) {
+    zeichnekatzskizze(static_cast<int16_t>(index));
+    if (editormodus_ == 13) stützenzeigen(index == 1);
+}
+
+void Katzeneditor::Führungsoption_Click(int index) {
+    const bool rollen = index != 0;
+    fenster_.findControl("Frlabel1", 0)->setVisible(rollen);
+    FRmass[0]->setVisible(rollen);
+    fenster_.findControl("Frlabel1", 2)->setVisible(!rollen);
+    FRmass[2]->setVisible(!rollen);
+    if (editormodus_ == 10 || editormodus_ == 12) zeichnekatzskizze(ZKatzOption[1]->isChecked() ? 1 : 0);
+}
+
+void Katzeneditor::Antriebscombo_Click() {
+    static const char* const phi5[5][2] = {
+        {nullptr, nullptr}, {"1.05", "1.10"}, {"1.15", "1.20"}, {"1.20", "1.35"}, {"1.20", "1.30"}};
+    const int art = Antriebscombo->currentData().toInt();
+    if (art < 1 || art > 4) return;
+    setzewert(11, phi5[art][0]);
+    setzewert(12, phi5[art][1]);
+}
+
+void Katzeneditor::Klassencombo_Click() { setzephi2(); }
+
+namespace {
+
+Dynamikeingaben dynamik(const Katzeneditor& e) {
+    const auto zahl = [&e](int i) { return common::textzuzahl(e.Katzgewichte[i]->text()); };
+    Dynamikeingaben d;
+    d.hubklasse = e.KatzCombo1->currentText().toStdString();
+    d.antriebsklasse = e.Katzcombo2->currentText().toStdString();
+    d.vhmax = zahl(5);
+    d.vhcs = zahl(6);
+    d.phi2 = zahl(8);
+    d.phi2c = zahl(9);
+    d.lam = zahl(2);
+    d.last = zahl(3);
+    d.deltam = zahl(4);
+    for (int16_t i = 0; i < 3; ++i)
+        if (e.Betriebsoption[i]->isChecked()) d.betrieb = i;
+    return d;
+}
+
+}  // namespace
+
+void Katzeneditor::setzephi2() {
+    const Dynamikbeiwerte b = rechnedynamikbeiwerte(dynamik(*this));
+    setzewert(8, common::zahlAlsText(b.phi2));
+    setzewert(9, common::zahlAlsText(b.phi2c));
+}
+
+void Katzeneditor::setzephi3() {
+    setzewert(10, common::zahlAlsText(rechnedynamikbeiwerte(dynamik(*this)).phi3));
+}
+
+void Katzeneditor::katzrechnenstart() {
+    fenster_.rufframe = Frame_Katzrechnen;
+    fenster_.zelleneingabe = true;
+    ergebnisverbergen();
+    fenster_.findControl("Katzrechnenlabel", 4)->hide();
+    auto* bild = fenster_.control<platform::PictureBox>("Picture1");
+    fenster_.picturename = bild;
+    common::bildzielsetzen(fenster_);
+    platform::DrawingOutput& a = common::ausgabe();
+    a.Cls();
+    a.setFontName("Times New Roman");
+    a.setFontSize(12);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setDrawWidth(common::strichstärke(1));
+    zeichnezkatze(ZKatzOption[0]->isChecked() ? 0 : 1, 0);
+    for (int i = 0; i < 4; ++i) Flexgrid13->setColWidth(i, 1500);
+    for (int i = 0; i < 5; ++i) Flexgrid15->setColWidth(i, 1500);
+    Flexgrid14->setColWidth(0, 2500);
+    for (int i = 1; i <= 4; ++i) Flexgrid14->setColWidth(i, 1500);
+    Flexgrid14->setTextMatrix(1, 0, beschriftungVon("Katzrechnenlabel", 3));
+    Flexgrid14->setTextMatrix(2, 0, beschriftungVon("Katzrechnenlabel", 4) + " mH");
+    const int spalten[3] = {0, 1, spalteSk};
+    for (int i = 0; i < 3; ++i) Flexgrid13->setTextMatrix(1, i, Flexgrid3->TextMatrix(1, spalten[i]));
+    bild->show();
+    Frame_Katzrechnen->show();
+    Frame_Katzrechnen->raise();
+    bild->raise();
+}
+
+void Katzeneditor::Katzrechnenergebnis_Click() {
+    const auto leer = [this](platform::Grid* g, int gitter, int zeile, int spalte) {
+        if (!g->TextMatrix(zeile, spalte).empty()) return false;
+        fenster_.meldung(43);
+        g->setRow(zeile);
+        g->setCol(spalte);
+        fenster_.flexindex = static_cast<int16_t>(gitter);
+        fenster_.zelleneditor().platzieren();
+        return true;
+    };
+    for (int spalte = 0; spalte < 4; ++spalte)
+        if (leer(Flexgrid13, katzrechnenEingabe1, 1, spalte)) return;
+    for (int zeile = 1; zeile <= 2; ++zeile)
+        for (int spalte = 1; spalte <= 4; ++spalte)
+            if (leer(Flexgrid14, katzrechnenEingabe2, zeile, spalte)) return;
+    if (!OrtOption1[0]->isChecked() && !OrtOption1[1]->isChecked()) {
+        fenster_.meldung(43);
+        OrtOption1[0]->setFocus();
+        return;
+    }
+    const auto zahl = [](platform::Grid* g, int zeile, int spalte) {
+        return common::textzuzahl(g->TextMatrix(zeile, spalte));
+    };
+    Radlastmessung m;
+    m.l1 = zahl(Flexgrid13, 1, 0);
+    m.l2 = zahl(Flexgrid13, 1, 1);
+    m.sk = zahl(Flexgrid13, 1, 2);
+    m.abstand = zahl(Flexgrid13, 1, 3);
+    for (int i = 0; i < 4; ++i) {
+        m.eigen[i] = zahl(Flexgrid14, 1, i + 1);
+        m.last[i] = zahl(Flexgrid14, 2, i + 1);
+    }
+    m.senkrecht = ZKatzOption[0]->isChecked();
+    m.lastBeiL5 = OrtOption1[0]->isChecked();
+    const std::optional<Rückrechnung> r = rechneRückrechnung(m);
+    if (!r) {
+        fenster_.meldung(12);  // a row of loads without any load has no centre of gravity
+        return;
+    }
+    setzewert(19, r->eigenmasse);
+    for (int i = 0; i < 5; ++i) Flexgrid15->setTextMatrix(1, i, r->maße[i]);
+    Flexgrid15->show();
+    fenster_.findControl("Katzrechnenlabel", 3)->show();
+    Katzgewichte[19]->show();
+}
+
+void Katzeneditor::katzrechnenübernehmen() {
+    const std::pair<platform::Grid*, int> quellen[8] = {
+        {Flexgrid13, 0}, {Flexgrid13, 1}, {Flexgrid15, 0}, {Flexgrid15, 1},
+        {Flexgrid15, 2}, {Flexgrid15, 3}, {Flexgrid15, 4}, {Flexgrid13, 2}};
+    const int ziele[8] = {0, 1, 3, 4, 5, 7, 9, spalteSk};
+    for (int i = 0; i < 8; ++i)
+        Flexgrid3->setTextMatrix(1, ziele[i], quellen[i].first->TextMatrix(1, quellen[i].second));
+    setzewert(1, wert(19));
+    fenster_.geändert = true;
+    Frame_Katzrechnen->hide();
+    fenster_.findControl("Picture1")->hide();
+    fenster_.rufframe = Frame_Katzen;
+}
+
+void Katzeneditor::leerekatzrechnen() {
+    for (int i = 0; i < 4; ++i) Flexgrid13->setTextMatrix(1, i, "");
+    for (int zeile = 1; zeile <= 2; ++zeile)
+        for (int spalte = 1; spalte <= 4; ++spalte) Flexgrid14->setTextMatrix(zeile, spalte, "");
+}
+
+}  // namespace torvel::database

@@ -1,0 +1,20 @@
+#pragma once
+// Schematic trolley drawings with the names of their dimensions, at fixed millimetre
+// coordinates on the current output object; the caller places them by the origin.
+// They serve the editor's sketches and the data sheets alike.
+#include <cstdint>
+
+namespace torvel::database {
+
+// Single-rail trolley: side view, end view, direction arrow; a bogie flag other than 0
+// adds the detail of a two-wheel bogie.
+void zeichneekatze(int16_t drehgestell);
+// Angle trolley: 0 support vertical, 1 support horizontal, other values only the common parts.
+void zeichnewkatze(int16_t anordnung);
+// Double-rail trolley: arrangement 0 "Senkrecht", else "Parallel"; guide 1 adds the
+// guide rollers.
+void zeichnezkatze(int16_t anordnung, int16_t führung);
+// Trolley of a two-girder suspension crane; an La other than 0 adds the wheel-pair detail.
+void zeichnehk2tkatze(int16_t anordnung, float la);
+
+}  // namespace torvel::database
