@@ -84,11 +84,16 @@ std::unique_ptr<TORVEL> Installation::launcher() const {
     return fenster;
 }
 
-std::unique_ptr<TORVEL> Installation::alsAdministrator() const {
+Benutzerdatei Installation::mitAdministrator() const {
     sprache();
     Benutzerdatei datei(daten / "inifile1");
     datei.anlegen();
     datei.hinzufügen("Administrator", passworthash("geheim1"));
+    return datei;
+}
+
+std::unique_ptr<TORVEL> Installation::alsAdministrator() const {
+    mitAdministrator();
     auto fenster = launcher();
     auto* combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
     combo->setCurrentIndex(combo->findText("Administrator"));

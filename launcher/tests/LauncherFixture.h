@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "launcher/Benutzerdatei.h"
 #include "launcher/TORVEL.h"
 #include "platform/Dialogs.h"
 
@@ -42,6 +43,8 @@ public:
     void sprache(const std::string& eintrag = "D - Deutsch") const;
     // The launcher window after its start-up.
     std::unique_ptr<TORVEL> launcher() const;
+    // inifile0 in German and a user file with the Administrator (password "geheim1").
+    Benutzerdatei mitAdministrator() const;
     // A started launcher with the Administrator (password "geheim1") logged in.
     std::unique_ptr<TORVEL> alsAdministrator() const;
 

@@ -162,10 +162,7 @@ TEST_F(Launcher, FirstUseStoresTheAdministratorsPassword) {
 }
 
 TEST_F(Launcher, LogInWithAndWithoutPersonalPassword) {
-    inst.sprache();
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    const Benutzerdatei datei = inst.mitAdministrator();
     datei.hinzufügen("Zora", zufallspasswortteil());
     datei.hinzufügen("Bert", passworthash("bertpw"));
     starten();
@@ -320,9 +317,7 @@ TEST_F(Launcher, CorruptUserFileIsReportedDeletedAndEndsTheLauncher) {
 
 TEST_F(Launcher, ReturnWithHandOverLogsTheUserInAgain) {
     inst.sprache("E - English");
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    const Benutzerdatei datei = inst.mitAdministrator();
     datei.hinzufügen("Meier, Hans", passworthash("meierpw"));
     // A child program hands the comma back as "??"; two items: no update check.
     schreiben(inst.daten / "inifile2", "\"Meier?? Hans\"\r\n\"D\"\r\n");
@@ -340,10 +335,7 @@ TEST_F(Launcher, ReturnWithHandOverLogsTheUserInAgain) {
 }
 
 TEST_F(Launcher, HandOverGrantsNoAdministrationAndNoUnknownUser) {
-    inst.sprache();
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    const Benutzerdatei datei = inst.mitAdministrator();
     schreiben(inst.daten / "inifile2", "\"Administrator\"\r\n\"D\"\r\n");
     starten();
     EXPECT_TRUE(fenster->angemeldet());
@@ -378,10 +370,7 @@ TEST_F(Launcher, HandOverGrantsNoAdministrationAndNoUnknownUser) {
 }
 
 TEST_F(Launcher, GarbageHandOverIsPassedOver) {
-    inst.sprache();
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    inst.mitAdministrator();
     // One item only, then two items of junk with a language that names no listed entry.
     for (const std::string& müll : {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
         schreiben(inst.daten / "inifile2", müll);
@@ -408,10 +397,7 @@ TEST_F(Launcher, HandOverBeforeTheFirstUserLeadsToTheFirstUse) {
 }
 
 TEST_F(Launcher, HandOverWithEmptyUserLeavesTheWorkAreaHidden) {
-    inst.sprache();
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    inst.mitAdministrator();
     schreiben(inst.daten / "inifile2", "\"\"\r\n\"D\"\r\n\"0\"\r\n");
     starten();
     EXPECT_FALSE(fenster->angemeldet());
@@ -492,10 +478,7 @@ TEST_F(Launcher, EditChecksItsInputsBeforeStartingAnything) {
 }
 
 TEST_F(Launcher, ProgramStartNeedsALoggedInUserAndAnInstalledProgram) {
-    inst.sprache();
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    inst.mitAdministrator();
     starten();
     fenster->Programmknopf_Click(Programm::Store);
     EXPECT_TRUE(gemeldet("Bitte melden Sie sich zuerst an"));
@@ -614,10 +597,7 @@ TEST_F(Projektliste16, ChosenProjectShowsItsAdditionalTexts) {
 
 TEST_F(Launcher, UpdaterStartAsAdministratorOnly) {
     inst.standins();
-    inst.sprache();
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    const Benutzerdatei datei = inst.mitAdministrator();
     datei.hinzufügen("Zora", zufallspasswortteil());
     starten();
     wählen("Bearbeitercombo", "Zora");

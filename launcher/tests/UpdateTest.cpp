@@ -142,9 +142,7 @@ TEST_F(Updatepruefung, WithoutTheTestSettingNoPlainHttpIsFetched) {
 
 TEST_F(Updatepruefung, TwoItemHandOverRunsNoCheckAndANumericThirdItemDoes) {
     schreiben(web.pfad / "updateinfo1", "\"9.0\"\r\n");
-    Benutzerdatei datei(inst.daten / "inifile1");
-    datei.anlegen();
-    datei.hinzufügen("Administrator", passworthash("geheim1"));
+    inst.mitAdministrator();
     schreiben(inst.daten / "inifile2", "\"Administrator\"\r\n\"D\"\r\n\"Halle 3\"\r\n");
     fenster = inst.launcher();
     EXPECT_FALSE(meldungAbwarten(1500));
