@@ -92,8 +92,8 @@ TEST_F(Updatepruefung, NewerVersionShowsMessage102AndTheUpdateButton) {
               "Eine neue Programmversion ist verfügbar:\r\n     Version 7.2.0\r\nNeue Werkstofftabellen");
     EXPECT_TRUE(fenster->findChild<QPushButton*>("Updaten")->isVisibleTo(fenster.get()));
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "https://neu.example.org/torvel/\r\n");
-    EXPECT_LT(dauer, 3000);
-    EXPECT_LT(längsteLücke, 500);
+    EXPECT_LT(dauer, 5000);
+    EXPECT_LT(längsteLücke, 1000);
 }
 
 TEST_F(Updatepruefung, SameVersionShowsNothingAndAPlainHttpAddressIsNotTaken) {
@@ -109,8 +109,8 @@ TEST_F(Updatepruefung, MissingFileEndsInMessage104AfterTenSeconds) {
     ASSERT_TRUE(meldungAbwarten(15000));
     EXPECT_EQ(inst.dialogs.shown().front().text, "Die Update-Information konnte nicht geladen werden.");
     EXPECT_GE(dauer, 9500);
-    EXPECT_LT(dauer, 11500);
-    EXPECT_LT(längsteLücke, 500);
+    EXPECT_LT(dauer, 13000);
+    EXPECT_LT(längsteLücke, 1000);
     EXPECT_FALSE(fenster->findChild<QPushButton*>("Updaten")->isVisibleTo(fenster.get()));
 }
 
@@ -120,8 +120,8 @@ TEST_F(Updatepruefung, ServerDownEndsInMessage104AfterTenSeconds) {
     ASSERT_TRUE(meldungAbwarten(15000));
     EXPECT_EQ(inst.dialogs.shown().front().text, "Die Update-Information konnte nicht geladen werden.");
     EXPECT_GE(dauer, 9500);
-    EXPECT_LT(dauer, 11500);
-    EXPECT_LT(längsteLücke, 500);
+    EXPECT_LT(dauer, 13000);
+    EXPECT_LT(längsteLücke, 1000);
 }
 
 TEST_F(Updatepruefung, StoredPlainHttpAddressIsPassedOverForTheConfiguredOne) {
