@@ -67,6 +67,21 @@ std::string dekodieren(Gruppen::const_iterator von, Gruppen::const_iterator bis)
     return core::fromLegacyBytes(bytes);
 }
 
+// Groups of four decimal digits; anything else makes the file corrupt.
+Gruppen alsGruppen(std::string_view ziffern) {
+    if (ziffern.size() % 4 != 0) throw BenutzerdateiKorrupt();
+    Gruppen g;
+    for (size_t i = 0; i < ziffern.size(); i += 4) {
+        int v = 0;
+        for (char c : ziffern.substr(i, 4)) {
+            if (c < '0' || c > '9') throw BenutzerdateiKorrupt();
+            v = v * 10 + (c - '0');
+        }
+        g.push_back(v);
+    }
+    return g;
+}
+
 std::string alsZiffern(const Gruppen& g) {
     std::string s;
     s.reserve(g.size() * 4);
@@ -132,23 +147,9 @@ std::optional<std::string> ersteZeile(const std::filesystem::path& datei) {
 }
 
 Inhalt lesen(const std::filesystem::path& datei) {
-    std::optional<std::string> s;
-    try {
-        s = ersteZeile(datei);
-    } catch (const std::exception&) {
-        throw BenutzerdateiKorrupt();
-    }
-    if (!s || s->empty() || s->size() % 4 != 0) throw BenutzerdateiKorrupt();
-    Gruppen g;
-    for (size_t i = 0; i < s->size(); i += 4) {
-        int v = 0;
-        for (size_t k = i; k < i + 4; ++k) {
-            const char c = (*s)[k];
-            if (c < '0' || c > '9') throw BenutzerdateiKorrupt();
-            v = v * 10 + (c - '0');
-        }
-        g.push_back(v);
-    }
+    const std::optional<std::string> s = ersteZeile(datei);
+    if (!s || s->empty()) throw BenutzerdateiKorrupt();
+    const Gruppen g = alsGruppen(*s);
     int index = static_cast<int>(std::lround(static_cast<double>(g[0]) / kStartFaktor));
     if (index < kIndexVon || index >= kIndexVon + kIndexAnzahl || g[0] != startmarke(index))
         throw BenutzerdateiKorrupt();
@@ -210,13 +211,7 @@ std::string zufallspasswortteil() {
 std::string zeichenkodieren(std::string_view text) { return alsZiffern(kodieren(text)); }
 
 std::string zeichendekodieren(std::string_view gruppen) {
-    if (gruppen.size() % 4 != 0) throw BenutzerdateiKorrupt();
-    Gruppen g;
-    for (size_t i = 0; i < gruppen.size(); i += 4) {
-        const std::string teil(gruppen.substr(i, 4));
-        if (teil.find_first_not_of("0123456789") != std::string::npos) throw BenutzerdateiKorrupt();
-        g.push_back(std::stoi(teil));
-    }
+    const Gruppen g = alsGruppen(gruppen);
     return dekodieren(g.begin(), g.end());
 }
 
