@@ -53,7 +53,7 @@ void färben(QWidget* box, bool fokus) {
 }
 
 // Sorted insertion, as the system's sorted combo boxes add their entries.
-int sortiertEinfügen(QComboBox* combo, const std::string& eintrag, int daten = 0) {
+void sortiertEinfügen(QComboBox* combo, const std::string& eintrag, int daten = 0) {
     const QString neu = qs(eintrag);
     int i = 0;
     while (i < combo->count() && QString::compare(combo->itemText(i), neu, Qt::CaseInsensitive) <= 0)
@@ -65,7 +65,6 @@ int sortiertEinfügen(QComboBox* combo, const std::string& eintrag, int daten = 
     // Adding an entry neither selects it nor changes the text shown.
     combo->setCurrentIndex(indexVorher < 0 ? -1 : indexVorher + (indexVorher >= i ? 1 : 0));
     if (combo->isEditable()) combo->setEditText(textVorher);
-    return i;
 }
 
 // Clears a combo and shows the text without selecting an entry; no Click.
