@@ -24,6 +24,8 @@
 #include "database/Tabelleneditor.h"
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
+#include "database/antriebe/Antriebseditor.h"
+#include "database/antriebe/Puffereditor.h"
 #include "database/katzen/Katzeneditor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
@@ -64,15 +66,14 @@ constexpr Knopf knöpfe[] = {
 constexpr int knopfbreite = 1600, knopfhöhe = 375;
 constexpr const char* gelb = "background-color: #FFFF80;";
 
-// Short date of the user's locale, with the century.
+}  // namespace
+
 std::string heute() {
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return QDate::currentDate().toString(format).toStdString();
 }
-
-}  // namespace
 
 Datenbank::Datenbank() {
     setObjectName(QStringLiteral("Datenbank"));
@@ -90,6 +91,10 @@ Datenbank::Datenbank() {
     editoreinsetzen(0, werkstoffe.get());
     editoreinsetzen(1, bleche.get());
     editoreinsetzen(7, steifen.get());
+    auto puffer = std::make_unique<Puffereditor>(*this);
+    auto antriebe = std::make_unique<Antriebseditor>(*this);
+    editoreinsetzen(4, puffer.get());
+    editoreinsetzen(5, antriebe.get());
     auto katzen = std::make_unique<Katzeneditor>(*this);
     for (int16_t art : {10, 11, 12, 13}) {
         eigeneEditoren_.push_back(katzen->knopf(art));
@@ -99,6 +104,8 @@ Datenbank::Datenbank() {
     eigeneEditoren_.push_back(std::move(werkstoffe));
     eigeneEditoren_.push_back(std::move(bleche));
     eigeneEditoren_.push_back(std::move(steifen));
+    eigeneEditoren_.push_back(std::move(puffer));
+    eigeneEditoren_.push_back(std::move(antriebe));
 }
 
 Datenbank::~Datenbank() = default;

@@ -34,6 +34,9 @@ class Zelleneditor;
 // before it (none where that count is negative).
 std::string Listformat(std::string& wert);
 
+// Today's date in the user's short date format, with the century.
+std::string heute();
+
 class Datenbank : public platform::Form,
                   public common::Druckfenster,
                   public common::Fragefenster,

@@ -203,3 +203,7 @@
 3,2,"Mehrstufig"
 3,3,"Polumschaltbar"
 3,4,"Einstufig"
+4,1,"Frequenzumrichter"
+4,2,"Mehrstufig"
+4,3,"Zweistufig"
+4,4,"Einstufig"

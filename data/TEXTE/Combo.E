@@ -203,3 +203,7 @@
 3,2,"Multi-step"
 3,3,"Pole-changing"
 3,4,"Single-step"
+4,1,"Frequency inverter"
+4,2,"Multi-step"
+4,3,"Two-step"
+4,4,"Single-step"

@@ -203,3 +203,7 @@
 3,2,"Multi-étagé"
 3,3,"À pôles commutables"
 3,4,"Mono-étagé"
+4,1,"Variateur de fréquence"
+4,2,"Plusieurs vitesses"
+4,3,"Deux vitesses"
+4,4,"Une vitesse"

@@ -1,0 +1,318 @@
+#include "database/antriebe/Kennlinienrahmen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Module3.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "database/Datenbank.h"
+#include "database/antriebe/Pufferkennlinie.h"
+#include "database/antriebe/Satzeditor.h"
+#include "platform/Drawing.h"
+#include "platform/PictureBox.h"
+
+namespace torvel::database {
+
+namespace {
+
+using platform::ControlKind;
+using Folge = Punktentscheid::Folge;
+
+// The diagram's origin on Picture2; drawing coordinates have y upwards.
+constexpr float nullx = 12, nully = 90;
+
+}  // namespace
+
+Kennlinienrahmen::Kennlinienrahmen(Datenbank& fenster, QLineEdit* fmax, QLineEdit* umax,
+                                   QLineEdit* formfaktor)
+    : fenster_(fenster), fmax_(fmax), umax_(umax), formfaktor_(formfaktor) {
+    steuerelementeanlegen();
+}
+
+void Kennlinienrahmen::steuerelementeanlegen() {
+    fenster_.addControls({
+        {ControlKind::Frame, "Frame_Schi", "Frame_Puffer", "", 240, 2400, 13215, 6735},
+        {ControlKind::PictureBox, "Picture2", "Frame_Schi", "", 100, 300, 6400, 5655},
+        {ControlKind::Label, "LabelMaxwerte", "Frame_Schi", "Maxwerte", 7080, 360, 5415, 400, 0},
+        {ControlKind::Label, "LabelMaxwerte", "Frame_Schi", "Punkteingabe", 7080, 840, 5415, 405, 1},
+        {ControlKind::Label, "Plabel", "Frame_Schi", "U [mm]", 7080, 1440, 1815, 300, 0},
+        {ControlKind::Label, "Plabel", "Frame_Schi", "F [kN]", 9120, 1440, 1815, 300, 1},
+        {ControlKind::TextBox, "Ptext", "Frame_Schi", "", 7080, 1740, 1815, 450, 0},
+        {ControlKind::TextBox, "Ptext", "Frame_Schi", "", 9120, 1740, 2055, 450, 1},
+        {ControlKind::ListBox, "PList", "Frame_Schi", "", 7080, 2400, 1815, 3960, 0},
+        {ControlKind::ListBox, "PList", "Frame_Schi", "", 9120, 2400, 2055, 3960, 1},
+        // "x" in the font Symbol: the Greek letter.
+        {ControlKind::Label, "Plabel", "Frame_Schi", "ξ =", 480, 6120, 700, 300, 2},
+        {ControlKind::Label, "Plabel", "Frame_Schi", "", 1200, 6120, 2295, 300, 3},
+        {ControlKind::CommandButton, "Schiergebnis", "Frame_Schi", "Ansicht", 11400, 5880, 1695, 495},
+    });
+    Frame_Schi = fenster_.findControl("Frame_Schi");
+    Frame_Schi->setAutoFillBackground(true);
+    Frame_Schi->hide();
+    Picture2 = fenster_.control<platform::PictureBox>("Picture2");
+    Schiergebnis = fenster_.control<QPushButton>("Schiergebnis");
+    for (int i = 0; i < 2; ++i) {
+        LabelMaxwerte[i] = fenster_.control<QLabel>("LabelMaxwerte", i);
+        Ptext[i] = fenster_.control<QLineEdit>("Ptext", i);
+        PList[i] = fenster_.control<QListWidget>("PList", i);
+        PList[i]->setEnabled(false);
+    }
+    for (int i = 0; i < 4; ++i) Plabel[i] = fenster_.control<QLabel>("Plabel", i);
+    QFont griechisch = Plabel[2]->font();
+    griechisch.setPointSizeF(12);
+    griechisch.setBold(true);
+    Plabel[2]->setFont(griechisch);
+    Plabel[2]->adjustSize();
+
+    for (int i = 0; i < 2; ++i) {
+        fenster_.connectEvents(Ptext[i], {.gotFocus = [this, i] { Ptext_GotFocus(i); },
+                                          .lostFocus = [this, i] { Ptext_LostFocus(i); },
+                                          .keyPress =
+                                              [](int& ascii) {
+                                                  if (ascii == 13) ascii = 0;
+                                              },
+                                          .keyUp = [this, i](int& code, int) { Ptext_KeyUp(i, code); }});
+    }
+    fenster_.connectEvents(Schiergebnis,
+                           {.click = [this] { Schiergebnis_Click(); },
+                            .mouseDown = [this](int, int, double, double) { Schiergebnis_MouseDown(); }});
+}
+
+bool Kennlinienrahmen::gezeigt() const { return !Frame_Schi->isHidden(); }
+
+float Kennlinienrahmen::umax() const { return common::textzuzahl(umax_->text()); }
+float Kennlinienrahmen::fmax() const { return common::textzuzahl(fmax_->text()); }
+
+std::vector<float> Kennlinienrahmen::liste(int index) const {
+    std::vector<float> werte;
+    for (int k = 0; k < PList[index]->count(); ++k)
+        werte.push_back(common::textzuzahl(PList[index]->item(k)->text()));
+    return werte;
+}
+
+void Kennlinienrahmen::SchiRechnen_Click() {
+    // Both maxima scale the diagram: without them there is nothing to draw.
+    if (umax_->text().isEmpty() || fmax_->text().isEmpty() || !(umax() > 0) || !(fmax() > 0)) {
+        fenster_.meldung(85);
+        return;
+    }
+    LabelMaxwerte[0]->setText("Fmax = " + fmax_->text() + " [kN];  Umax = " + umax_->text() +
+                              " [mm]");
+    std::string null = "0";
+    const QString anfang = QString::fromStdString(Listformat(null));
+    std::string u = umax_->text().toStdString(), f = fmax_->text().toStdString();
+    PList[0]->addItem(anfang);
+    PList[1]->addItem(anfang);
+    PList[0]->addItem(QString::fromStdString(Listformat(u)));
+    PList[1]->addItem(QString::fromStdString(Listformat(f)));
+    zeichnepufferdiagramm();
+    Frame_Schi->raise();
+    Frame_Schi->show();
+}
+
+void Kennlinienrahmen::übernehmen() {
+    formfaktor_->setText(QString::fromStdString(common::kommazupunkt(Plabel[3]->text().toStdString())));
+    schließen();
+}
+
+void Kennlinienrahmen::schließen() {
+    Frame_Schi->hide();
+    PList[0]->clear();
+    PList[1]->clear();
+}
+
+void Kennlinienrahmen::zeichnepufferdiagramm() {
+    fenster_.picturename = Picture2;
+    common::bildzielsetzen(fenster_);
+    common::ausgabe().Cls();
+    diagrammzeichnen();
+}
+
+void Kennlinienrahmen::diagrammzeichnen() {
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontName("Times New Roman");
+    a.setFontSize(12);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    common::druckexy(5, 5, "F[kN]");
+    common::druckexy(2, 11, "Fmax");
+    common::druckexy(98, 88, "U[mm]");
+    common::druckexy(83, 91, "Umax");
+    a.setDrawWidth(1);
+    a.Line(nullx, nully, nullx, nully - 80);
+    a.Line(nullx, nully, nullx + 83, nully);
+    common::zeichneschrittlinie(12, 16, 74, 3, 0, 1, 0);
+    common::zeichneschrittlinie(86, 16, 74, 0, 3, 0, 1);
+    a.setDrawWidth(2);
+    a.Line(11, 12, 12, 10);
+    a.Line(13, 12, 12, 10);
+    a.Line(93, 89, 95, 90);
+    a.Line(93, 91, 95, 90);
+    a.Circle(nullx + diagrammwert(umax(), umax()), nully - diagrammwert(fmax(), fmax()), 0.5);
+    a.Circle(nullx, nully, 0.5);
+}
+
+void Kennlinienrahmen::kurvezeichnen() {
+    platform::DrawingOutput& a = common::ausgabe();
+    const Kennlinie kurve = kennlinieberechnen(liste(0), liste(1), umax(), fmax());
+    for (const Kurvenstück& s : kurve.stücke) {
+        if (s.bogen) {
+            a.Arc(nullx + s.mx, nully - s.my, s.r, s.von, s.bis);
+        } else {
+            a.Line(nullx + s.x1, nully - s.y1, nullx + s.x2, nully - s.y2);
+        }
+    }
+    const float xi = kurve.formfaktor;
+    if (xi < 0.5f) {
+        common::messagemittextausgeben(35, "schi = " + common::zahlAlsText(xi));
+        return;
+    }
+    const std::string gerundet = core::formatMaskSingle(xi, "##.##0");
+    const float wert = static_cast<float>(core::parseFileNumber(gerundet).value_or(0));
+    Plabel[3]->setText(QString::fromStdString(common::zahlAlsText(wert)));
+}
+
+void Kennlinienrahmen::Ptext_GotFocus(int index) {
+    eingabebeginnen(fenster_, Ptext[index]);
+    if (index == 0) Plabel[3]->clear();
+}
+
+void Kennlinienrahmen::Ptext_KeyUp(int index, int& keyCode) {
+    QLineEdit* selbst = Ptext[index];
+    QLineEdit* andere = Ptext[1 - index];
+    if (index == 0) {
+        common::pfeiltastenfokus(fenster_.geändert, keyCode, selbst, andere, andere, selbst, selbst,
+                                 selbst);
+    } else {
+        common::pfeiltastenfokus(fenster_.geändert, keyCode, selbst, andere, selbst, andere, selbst,
+                                 selbst);
+    }
+}
+
+void Kennlinienrahmen::Ptext_LostFocus(int index) {
+    QLineEdit* feld = Ptext[index];
+    eingabeweiß(feld);
+    std::string text = feld->text().toStdString();
+    if (text.empty()) return;
+    if (!common::prüfezahleingabe(text)) {
+        zurückweisen(index);
+        return;
+    }
+    feld->setText(QString::fromStdString(text));
+    const Punktentscheid e = punkteingabe(index, common::textzuzahl(Ptext[0]->text()),
+                                          common::textzuzahl(Ptext[1]->text()), umax(), fmax(),
+                                          liste(0), liste(1));
+    if (e.meldung != 0) fenster_.meldung(e.meldung);
+    if (e.entfernt >= 0) {
+        for (QListWidget* l : PList) delete l->takeItem(e.entfernt);
+    }
+    if (e.einfügen >= 0) {
+        for (int i = 0; i < 2; ++i) {
+            std::string eingabe = Ptext[i]->text().toStdString();
+            PList[i]->insertItem(e.einfügen, QString::fromStdString(Listformat(eingabe)));
+        }
+    }
+    switch (e.folge) {
+        case Folge::leeren:
+            leeren();
+            break;
+        case Folge::zurückweisen:
+            zurückweisen(index);
+            break;
+        case Folge::neuzeichnen:
+            neuzeichnen();
+            break;
+        case Folge::warten:
+            break;
+    }
+}
+
+void Kennlinienrahmen::neuzeichnen() {
+    zeichnepufferdiagramm();
+    const std::vector<float> wege = liste(0), kräfte = liste(1);
+    platform::DrawingOutput& a = common::ausgabe();
+    for (std::size_t k = 1; k + 1 < wege.size(); ++k) {
+        a.Circle(nullx + diagrammwert(wege[k], umax()), nully - diagrammwert(kräfte[k], fmax()), 0.5);
+    }
+    leeren();
+}
+
+void Kennlinienrahmen::leeren() {
+    Ptext[0]->clear();
+    Ptext[1]->clear();
+    // Qt moves the focus before the button hears of the press.
+    if (ansichtgedrückt_ || QApplication::focusWidget() == Schiergebnis) {
+        ansichtgedrückt_ = false;
+    } else {
+        Ptext[0]->setFocus();
+    }
+}
+
+void Kennlinienrahmen::zurückweisen(int index) {
+    Ptext[index]->setText(QString::fromStdString(fenster_.textsave));
+    Ptext[index]->setFocus();
+}
+
+void Kennlinienrahmen::Schiergebnis_MouseDown() { ansichtgedrückt_ = true; }
+
+void Kennlinienrahmen::Schiergebnis_Click() {
+    ansichtgedrückt_ = false;
+    if (!(umax() > 0) || !(fmax() > 0)) {
+        fenster_.meldung(85);
+        return;
+    }
+    fenster_.picturename = Picture2;
+    common::bildzielsetzen(fenster_);
+    kurvezeichnen();
+}
+
+void zeichnepufferskizzen() {
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontName("Times New Roman");
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    for (int k = 1; k <= 3; ++k) zeichnepufferskizze(k, 25.0f + 50.0f * static_cast<float>(k - 1), 15);
+}
+
+void zeichnepufferskizze(int k, float x0, float y0) {
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontSize(12);
+    a.setDrawWidth(common::strichstärke(1));
+    common::druckexy(x0, y0 + 5, std::string(1, static_cast<char>(64 + k)));
+    a.Line(x0 + 10, y0 + 12, x0 + 25, y0 + 12);
+    a.Line(x0 + 10, y0 + 12, x0 + 10, y0 + 1);
+    common::zeichnepfeil(x0 + 25, y0 + 12, 1);
+    common::zeichnepfeil(x0 + 10, y0 + 1, 3);
+    a.setFontSize(7);
+    common::druckexy(x0 + 7, y0, "F");
+    a.setFontSize(9);
+    common::druckexy(x0 + 25.5f, y0 + 10, "u");
+    a.setDrawWidth(common::strichstärke(2));
+    switch (k) {
+        case 1:
+            a.Line(x0 + 10, y0 + 12, x0 + 20, y0 + 4);
+            break;
+        case 2:
+            a.Line(x0 + 10, y0 + 5, x0 + 20, y0 + 5);
+            break;
+        case 3:
+            a.setForeColor(platform::vbBlack);
+            a.Arc(x0 + 20, y0 + 12, 10, 1.57, 3.14, 0.7);
+            break;
+        default:
+            a.setFontSize(12);
+            return;
+    }
+    a.setDrawWidth(common::strichstärke(1));
+    a.Line(x0 + 20, y0 + 12, x0 + 20, y0 + 12 - (k == 1 ? 8 : 7));
+    a.setFontSize(12);
+}
+
+}  // namespace torvel::database

@@ -1,0 +1,136 @@
+#include "database/antriebe/Satzeditor.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Eingabe.h"
+#include "common/Module2.h"
+#include "common/Namen.h"
+#include "database/Datenbank.h"
+
+namespace torvel::database {
+
+void eingabegelb(QLineEdit* box) { box->setStyleSheet(QStringLiteral("background-color: #FFFF80;")); }
+
+void eingabeweiß(QLineEdit* box) { box->setStyleSheet(QStringLiteral("background-color: #FFFFFF;")); }
+
+void eingabebeginnen(Datenbank& fenster, QLineEdit* box) {
+    eingabegelb(box);
+    fenster.textsave = box->text().toStdString();
+}
+
+bool änderungenoffen(Datenbank& fenster) {
+    if (!fenster.geändert) return false;
+    fenster.meldung(9);
+    fenster.Übernehmen->setFocus();
+    return true;
+}
+
+void editorzeigen(Datenbank& fenster, QWidget* rahmen) {
+    rahmen->show();
+    fenster.Übernahmeframe->show();
+    fenster.unberührt = false;
+    fenster.zelleneingabe = true;
+}
+
+void editorverbergen(Datenbank& fenster, QWidget* rahmen) {
+    rahmen->hide();
+    fenster.Übernahmeframe->hide();
+    fenster.unberührt = false;
+    fenster.zelleneingabe = false;
+}
+
+std::string beschriftung(const QWidget* steuerelement) {
+    if (const auto* label = qobject_cast<const QLabel*>(steuerelement))
+        return label->text().toStdString();
+    if (const auto* knopf = qobject_cast<const QAbstractButton*>(steuerelement))
+        return knopf->text().toStdString();
+    return {};
+}
+
+void namenlistefüllen(QComboBox* liste, const std::vector<std::string>& namen) {
+    liste->blockSignals(true);
+    liste->clear();
+    liste->blockSignals(false);
+    for (const std::string& name : namen) nameeinfügen(liste, name);
+    QFont schrift = liste->font();
+    schrift.setPointSizeF(liste->count() < 15 ? 14 : 8.25);
+    liste->setFont(schrift);
+}
+
+void nameeinfügen(QComboBox* liste, const std::string& name) {
+    const QString neu = QString::fromStdString(name);
+    int stelle = 0;
+    while (stelle < liste->count() &&
+           liste->itemText(stelle).compare(neu, Qt::CaseInsensitive) <= 0) {
+        ++stelle;
+    }
+    // Qt chooses the first entry of a list that was empty; the choice stays the user's.
+    const bool ohneWahl = liste->currentIndex() < 0;
+    liste->blockSignals(true);
+    liste->insertItem(stelle, neu);
+    if (ohneWahl) liste->setCurrentIndex(-1);
+    liste->blockSignals(false);
+}
+
+void nameentfernen(QComboBox* liste, const std::string& name) {
+    const QString alt = QString::fromStdString(name);
+    const bool gewählt = liste->currentText() == alt;
+    liste->blockSignals(true);
+    for (int i = liste->count() - 1; i >= 0; --i) {
+        if (liste->itemText(i) == alt) liste->removeItem(i);
+    }
+    if (gewählt || liste->currentIndex() < 0) liste->setCurrentIndex(-1);
+    liste->blockSignals(false);
+}
+
+std::string gewählterName(const QComboBox* liste) {
+    return liste->currentIndex() < 0 ? std::string() : liste->currentText().toStdString();
+}
+
+bool namegelistet(const QComboBox* liste, const std::string& name) {
+    return liste->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive) >=
+           0;
+}
+
+int16_t namenprüfung(const std::string& name, const QComboBox* liste) {
+    const std::string zeichen = common::prüfedateiname(name);
+    if (!zeichen.empty()) {
+        common::messagemittextausgeben(48, "\r\n     " + zeichen);
+        return 48;
+    }
+    if (liste->currentIndex() < 0 && namegelistet(liste, name)) {
+        common::messageausgeben(32);
+        return 32;
+    }
+    return 0;
+}
+
+bool nameverfügbar(Datenbank& fenster, const std::string& name, const QComboBox* liste) {
+    if (name == gewählterName(liste) || !namegelistet(liste, name)) return true;
+    fenster.meldung(32);
+    return false;
+}
+
+bool wertprüfen(Datenbank& fenster, QLineEdit* box, const Wertregel& regel) {
+    eingabeweiß(box);
+    std::string text = box->text().toStdString();
+    if (text.empty()) return true;
+    bool genommen = common::prüfezahleingabe(text);
+    if (genommen) {
+        box->setText(QString::fromStdString(text));
+        const int16_t meldung = regel(common::textzuzahl(text));
+        if (meldung != 0) fenster.meldung(meldung);
+        genommen = meldung == 0;
+    }
+    if (!genommen) {
+        box->setText(QString::fromStdString(fenster.textsave));
+        box->setFocus();
+    }
+    return genommen;
+}
+
+}  // namespace torvel::database

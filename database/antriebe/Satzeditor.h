@@ -1,0 +1,61 @@
+#pragma once
+// What the record editors of the drive and buffer tables share: the sorted name list
+// that can only be chosen from, the name check, the number check of a value box and the
+// colours of a box with the focus.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace torvel::database {
+
+class Datenbank;
+
+// Light yellow while a box has the focus, white after.
+void eingabegelb(QLineEdit* box);
+void eingabeweiß(QLineEdit* box);
+
+// Fills the list with the names, sorted, none chosen; fewer than 15 names are shown at
+// font size 14, more at 8.25.
+void namenlistefüllen(QComboBox* liste, const std::vector<std::string>& namen);
+void nameeinfügen(QComboBox* liste, const std::string& name);
+// Takes every entry of that name out of the list.
+void nameentfernen(QComboBox* liste, const std::string& name);
+// The chosen entry; empty while none is chosen.
+std::string gewählterName(const QComboBox* liste);
+bool namegelistet(const QComboBox* liste, const std::string& name);
+
+// The name check of a name box: a forbidden character shows message 48 with a line
+// break, five blanks and the character. A new name equal to a listed one while no entry
+// is chosen shows message 32, which only warns. Returns the message shown, or 0.
+int16_t namenprüfung(const std::string& name, const QComboBox* liste);
+
+// A save under a name that another record has (not the chosen entry, which it replaces)
+// would add a second record of that name: message 32, false.
+bool nameverfügbar(Datenbank& fenster, const std::string& name, const QComboBox* liste);
+
+// The number check of a value box on leaving it: white again; an empty box passes. ","
+// becomes "." (message 1 for no number); the rule gives the message of a refused value,
+// 0 when it is taken. A refused box gets the text it had at the focus back and takes the
+// focus again. True when the text is taken.
+using Wertregel = std::function<int16_t(float wert)>;
+bool wertprüfen(Datenbank& fenster, QLineEdit* box, const Wertregel& regel);
+
+// Leave check: unsaved changes show message 9, put the focus on the accept button and
+// keep the editor open (true).
+bool änderungenoffen(Datenbank& fenster);
+// Shows the editor's frame and the accept row, or hides both; the shell's flags follow.
+void editorzeigen(Datenbank& fenster, QWidget* rahmen);
+void editorverbergen(Datenbank& fenster, QWidget* rahmen);
+
+// The caption of a label or button as it stands (after the language file).
+std::string beschriftung(const QWidget* steuerelement);
+
+// Starts the input of a value box: yellow, and its text kept to restore.
+void eingabebeginnen(Datenbank& fenster, QLineEdit* box);
+
+}  // namespace torvel::database

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "database/antriebe/Puffereditor.h"
+#include "database/antriebe/Satztabelle.h"
+#include "database/tests/Dateien.h"
+#include "database/tests/Satzdateien.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+
+namespace torvel::database {
+namespace {
+
+using test::Testinstallation;
+using test::Satz;
+using Zeilen = std::vector<Satz>;
+
+std::string zeilen(const Zeilen& sätze) { return test::satzzeilen(sätze); }
+
+const Satz linear{"PU 100", "Werk", "01.02.2026", " 0", "30", "60", "0.5", "0.6", "45"};
+const Satz degressiv{"EH 80", "Werk", "01.02.2026", " 2", "80", "120", "0.7", "", ""};
+
+class PuffereditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        datei = inst.material() / "Pufferdaten";
+        test::writeBytes(datei, zeilen({linear, degressiv}));
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(4);
+        editor = dynamic_cast<Puffereditor*>(fenster.editor(4));
+        ASSERT_TRUE(editor);
+    }
+    void eingeben(int index, const std::string& text) {
+        QLineEdit* box = editor->Pufferdaten[index];
+        fenster.textsave = box->text().toStdString();
+        box->setText(QString::fromStdString(text));
+        int taste = 65;
+        editor->Pufferdaten_KeyUp(index, taste);
+        editor->Pufferdaten_LostFocus(index);
+    }
+    void namegeben(const std::string& name) {
+        editor->Puffername->setText(QString::fromStdString(name));
+        fenster.geändert = true;
+        editor->Puffername_LostFocus();
+    }
+    void wählen(const std::string& name) {
+        editor->PFCombo->setCurrentIndex(editor->PFCombo->findText(QString::fromStdString(name)));
+    }
+    bool gezeigt(int16_t nummer) const {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    }
+    std::string datum() const { return fenster.Datum->text().toStdString(); }
+
+    Testinstallation inst;
+    Datenbank fenster;
+    Puffereditor* editor = nullptr;
+    std::filesystem::path datei;
+};
+
+TEST_F(PuffereditorTest, FirstOpeningCreatesTheTableWithNoCharacteristicChosen) {
+    fenster.tastenreihe_Click(5);
+    std::filesystem::remove(datei);
+    fenster.tastenreihe_Click(4);
+    EXPECT_TRUE(std::filesystem::exists(datei));
+    EXPECT_EQ(editor->PFCombo->count(), 0);
+    for (QRadioButton* option : editor->Kranpuffer) EXPECT_FALSE(option->isChecked());
+    EXPECT_TRUE(editor->Pufferdaten[2]->text().isEmpty());
+    EXPECT_FALSE(editor->Pufferdaten[2]->isEnabled());
+    EXPECT_TRUE(editor->SchiRechnen->isHidden());
+    EXPECT_TRUE(editor->Infocommand8->isHidden());
+    EXPECT_FALSE(fenster.Prinzip->isHidden());
+    // Accept without a characteristic.
+    namegeben("P1");
+    eingeben(0, "100");
+    eingeben(1, "80");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(37) + "  A, B, C"));
+    EXPECT_EQ(test::bytesOf(datei), "");
+}
+
+TEST_F(PuffereditorTest, NewBuffersStoreTheShapeFactorOfTheirCharacteristic) {
+    const struct {
+        int kennlinie;
+        const char* xi;
+    } fälle[] = {{0, "0.5"}, {1, "1.0"}, {2, "0.75"}};
+    std::vector<Satz> sätze{linear, degressiv};
+    for (const auto& fall : fälle) {
+        const std::string name = "Neu " + std::to_string(fall.kennlinie);
+        namegeben(name);
+        editor->Kranpuffer[fall.kennlinie]->setChecked(true);
+        eingeben(0, "100");
+        eingeben(1, "80");
+        if (fall.kennlinie == 2) eingeben(2, fall.xi);
+        EXPECT_EQ(editor->Pufferdaten[2]->text(), fall.xi);
+        eingeben(3, "25");
+        fenster.Übernehmen->click();
+        sätze.push_back({name, "Meier?? Anna", datum(), " " + std::to_string(fall.kennlinie), "100",
+                         "80", fall.xi, "25", ""});
+        EXPECT_EQ(test::bytesOf(datei), zeilen(sätze));
+    }
+    // After a save: linear chosen again, the editor and date of now.
+    EXPECT_TRUE(editor->Kranpuffer[0]->isChecked());
+    EXPECT_EQ(editor->Pufferdaten[2]->text(), "0.5");
+    EXPECT_FALSE(editor->Pufferdaten[2]->isEnabled());
+    EXPECT_EQ(fenster.namebearbeiter->text(), "Meier, Anna");
+    EXPECT_EQ(editor->PFCombo->count(), 5);
+}
+
+TEST_F(PuffereditorTest, RefusalsOfTheSaveAndOfTheBoxes) {
+    const std::string vorher = test::bytesOf(datei);
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(36));
+    namegeben("P2");
+    editor->Kranpuffer[2]->setChecked(true);
+    EXPECT_TRUE(editor->Pufferdaten[2]->isEnabled());
+    EXPECT_FALSE(editor->SchiRechnen->isHidden());
+    eingeben(0, "100");
+    eingeben(1, "80");
+    inst.dialoge.clear();
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(37));
+    const struct {
+        int box;
+        const char* text;
+        int16_t meldung;
+    } fälle[] = {{2, "0,45", 35}, {2, "1.01", 35}, {0, "0", 12}, {3, "-2", 12}, {1, "x", 1}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.text);
+        inst.dialoge.clear();
+        fenster.textsave = "9";
+        editor->Pufferdaten[fall.box]->setText(fall.text);
+        editor->Pufferdaten_LostFocus(fall.box);
+        EXPECT_TRUE(gezeigt(fall.meldung));
+        EXPECT_EQ(editor->Pufferdaten[fall.box]->text(), "9");
+    }
+    for (const char* grenze : {"0.5", "1"}) {
+        eingeben(2, grenze);
+        EXPECT_EQ(editor->Pufferdaten[2]->text(), grenze);
+    }
+    editor->Pufferdaten[1]->clear();
+    inst.dialoge.clear();
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(37));
+    EXPECT_EQ(test::bytesOf(datei), vorher);
+    // A forbidden character keeps the name for correction.
+    editor->Puffername->setText("P*");
+    editor->Puffername_LostFocus();
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(48) + " \r\n     *"));
+    EXPECT_EQ(editor->Puffername->text(), "P*");
+}
+
+TEST_F(PuffereditorTest, EditLoadsTheRecordAndAChangedCharacteristicIsSaved) {
+    wählen("EH 80");
+    EXPECT_TRUE(editor->Puffername->text().isEmpty());
+    editor->PFkommand[0]->click();
+    EXPECT_EQ(editor->Puffername->text(), "EH 80");
+    EXPECT_TRUE(editor->Kranpuffer[2]->isChecked());
+    EXPECT_TRUE(editor->Pufferdaten[2]->isEnabled());
+    EXPECT_EQ(editor->Pufferdaten[2]->text(), "0.7");
+    EXPECT_FALSE(editor->SchiRechnen->isHidden());
+    EXPECT_FALSE(editor->Infocommand8->isHidden());
+    EXPECT_FALSE(fenster.geändert);
+    // Only the characteristic changes: the record is rewritten with it.
+    editor->Kranpuffer[1]->setChecked(true);
+    EXPECT_TRUE(fenster.geändert);
+    fenster.Übernehmen->click();
+    EXPECT_EQ(test::bytesOf(datei),
+              zeilen({linear, {"EH 80", "Meier?? Anna", datum(), " 1", "80", "120", "1.0", "", ""}}));
+}
+
+TEST_F(PuffereditorTest, CopyNeedsANewNameAndDeleteAsks) {
+    wählen("PU 100");
+    editor->PFkommand[1]->click();
+    EXPECT_TRUE(editor->Puffername->text().isEmpty());
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(36));
+    namegeben("EH 80");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(32));
+    EXPECT_EQ(test::bytesOf(datei), zeilen({linear, degressiv}));
+    namegeben("PU 120");
+    fenster.Übernehmen->click();
+    Satz kopie = linear;
+    kopie[0] = "PU 120";
+    kopie[1] = "Meier?? Anna";
+    kopie[2] = datum();
+    EXPECT_EQ(test::bytesOf(datei), zeilen({linear, degressiv, kopie}));
+
+    editor->PFkommand[2]->click();
+    EXPECT_TRUE(gezeigt(33));
+    wählen("PU 100");
+    inst.dialoge.queueAnswer(platform::vbNo);
+    editor->PFkommand[2]->click();
+    EXPECT_EQ(test::bytesOf(datei), zeilen({linear, degressiv, kopie}));
+    wählen("PU 100");
+    inst.dialoge.queueAnswer(platform::vbYes);
+    editor->PFkommand[2]->click();
+    EXPECT_EQ(test::bytesOf(datei), zeilen({degressiv, kopie}));
+    EXPECT_EQ(editor->PFCombo->count(), 2);
+}
+
+TEST_F(PuffereditorTest, TheCurveFrameHandsItsShapeFactorToTheEditor) {
+    namegeben("Gemessen");
+    editor->Kranpuffer[2]->setChecked(true);
+    editor->SchiRechnen->click();
+    EXPECT_TRUE(gezeigt(85));
+    EXPECT_FALSE(editor->kennlinie->gezeigt());
+    eingeben(0, "100");
+    eingeben(1, "100");
+    editor->SchiRechnen->click();
+    Kennlinienrahmen& k = *editor->kennlinie;
+    ASSERT_TRUE(k.gezeigt());
+    k.Ptext[0]->setText("50");
+    k.Ptext_LostFocus(0);
+    k.Ptext[1]->setText("60");
+    k.Ptext_LostFocus(1);
+    k.Schiergebnis->click();
+    EXPECT_EQ(k.Plabel[3]->text(), "0,55");
+    // The accept only takes the factor over; the next one saves.
+    fenster.Übernehmen->click();
+    EXPECT_FALSE(k.gezeigt());
+    EXPECT_EQ(k.PList[0]->count(), 0);
+    EXPECT_EQ(editor->Pufferdaten[2]->text(), "0.55");
+    EXPECT_EQ(test::bytesOf(datei), zeilen({linear, degressiv}));
+    fenster.Übernehmen->click();
+    EXPECT_EQ(satzlesen(datei, 9, "Gemessen"),
+              (Satz{"Gemessen", "Meier?? Anna", datum(), "2", "100", "100", "0.55", "", ""}));
+}
+
+TEST_F(PuffereditorTest, AcceptWithoutAComputedFactorIsRefusedBySave) {
+    namegeben("Ohne");
+    editor->Kranpuffer[2]->setChecked(true);
+    eingeben(0, "100");
+    eingeben(1, "50");
+    editor->SchiRechnen->click();
+    Kennlinienrahmen& k = *editor->kennlinie;
+    EXPECT_EQ(k.LabelMaxwerte[0]->text(), "Fmax = 100 [kN];  Umax = 50 [mm]");
+    fenster.Übernehmen->click();
+    EXPECT_EQ(editor->Pufferdaten[2]->text(), "0");
+    const std::string vorher = test::bytesOf(datei);
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(35));
+    EXPECT_EQ(test::bytesOf(datei), vorher);
+}
+
+TEST_F(PuffereditorTest, AnOpenCurveFrameOutlivesLeavingTheEditorAndDiscardClosesIt) {
+    eingeben(0, "100");
+    eingeben(1, "50");
+    editor->SchiRechnen->click();
+    fenster.geändert = false;
+    fenster.tastenreihe_Click(5);
+    EXPECT_TRUE(editor->Frame_Puffer->isHidden());
+    fenster.tastenreihe_Click(4);
+    Kennlinienrahmen& k = *editor->kennlinie;
+    EXPECT_TRUE(k.gezeigt());
+    EXPECT_EQ(k.PList[0]->count(), 2);
+    fenster.Verwerfen->click();
+    EXPECT_FALSE(k.gezeigt());
+    EXPECT_EQ(k.PList[1]->count(), 0);
+    EXPECT_TRUE(editor->Kranpuffer[0]->isChecked());
+    EXPECT_EQ(editor->Pufferdaten[2]->text(), "0.5");
+    EXPECT_EQ(fenster.namebearbeiter->text(), "Meier, Anna");
+    EXPECT_FALSE(fenster.geändert);
+}
+
+}  // namespace
+}  // namespace torvel::database

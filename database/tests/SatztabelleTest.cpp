@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/tests/TempDir.h"
+#include "database/antriebe/Antriebsdaten.h"
+#include "database/antriebe/Satztabelle.h"
+#include "database/tests/Dateien.h"
+
+namespace torvel::database {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string zeilen(std::initializer_list<std::string> werte) {
+    std::string text;
+    for (const auto& wert : werte) text += wert + "\r\n";
+    return text;
+}
+
+class SatztabelleTest : public ::testing::Test {
+  protected:
+    core::test::TempDir ordner;
+    fs::path datei = ordner.path() / "Tabelle";
+};
+
+TEST_F(SatztabelleTest, LinesAreReadByTheListInputRules) {
+    const struct {
+        const char* zeile;
+        const char* wert;
+    } fälle[] = {{" 2", "2"}, {"", ""}, {"12.5", "12.5"}, {"a,b", "a"}, {"\"x, y\"", "x, y"},
+                 {"Meier?? Anna", "Meier?? Anna"}};
+    for (const auto& fall : fälle) EXPECT_EQ(zeilenwert(fall.zeile), fall.wert) << fall.zeile;
+    EXPECT_EQ(ganzzahl(" 2"), 2);
+    EXPECT_EQ(ganzzahl(""), 0);
+    EXPECT_EQ(kennlinienzeile(0), " 0");
+}
+
+TEST_F(SatztabelleTest, NamesAndRecordsInFileOrderWithDuplicatesAndAShortRecord) {
+    test::writeBytes(datei, zeilen({"B??1", "x", "1", "A", "y", "2", "B??1", "z", "3", "C", "w"}));
+    EXPECT_EQ(satznamen(datei, 3), (std::vector<std::string>{"B,1", "A", "B,1", "C"}));
+    // The first record of a name; a short record gives what it holds.
+    EXPECT_EQ(satzlesen(datei, 3, "B,1"), (std::vector<std::string>{"B??1", "x", "1"}));
+    EXPECT_EQ(satzlesen(datei, 3, "C"), (std::vector<std::string>{"C", "w"}));
+    EXPECT_FALSE(satzlesen(datei, 3, "B??1"));
+    EXPECT_FALSE(satzlesen(ordner.path() / "fehlt", 3, "A"));
+    EXPECT_TRUE(satznamen(ordner.path() / "fehlt", 3).empty());
+}
+
+TEST_F(SatztabelleTest, RewriteDropsEveryRecordOfTheNameAppendsAndKeepsTheShortOne) {
+    test::writeBytes(datei, zeilen({"B", "x", "1", "A", "y", "2", "B", "z", "3", "C", "w"}));
+    const std::vector<std::string> neu{"B", "neu", " 7"};
+    ASSERT_TRUE(satztabelleschreiben(datei, 3, std::string("B"), &neu));
+    EXPECT_EQ(test::bytesOf(datei),
+              zeilen({"A", "y", "2", "C", "w", "", "B", "neu", " 7"}));
+    // A delete only drops; a new record only appends.
+    ASSERT_TRUE(satztabelleschreiben(datei, 3, std::string("A"), nullptr));
+    const std::vector<std::string> d{"D", "", ""};
+    ASSERT_TRUE(satztabelleschreiben(datei, 3, std::nullopt, &d));
+    EXPECT_EQ(satznamen(datei, 3), (std::vector<std::string>{"C", "B", "D"}));
+    // No temporary file stays beside the table.
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SatztabelleTest, MissingTableIsCreatedAndAnUnreadableOneStaysAsItWas) {
+    ASSERT_TRUE(satztabelleschreiben(datei, 2, std::nullopt, nullptr));
+    EXPECT_EQ(test::bytesOf(datei), "");
+    // A table that cannot be read is not replaced.
+    const fs::path ordnerstatt = ordner.path() / "Ordner";
+    fs::create_directory(ordnerstatt);
+    const std::vector<std::string> neu{"X", "1"};
+    EXPECT_FALSE(satztabelleschreiben(ordnerstatt, 2, std::nullopt, &neu));
+    EXPECT_TRUE(fs::is_directory(ordnerstatt));
+}
+
+TEST(Antriebsdaten, MissingInputsInTheOrderOfTheMessage) {
+    using Werte = std::array<std::string, 9>;
+    const struct {
+        bool kranfahrt;
+        Werte werte;
+        std::vector<int> fehlend;
+    } fälle[] = {
+        // Only the cost: every required input of a crane drive is missing.
+        {true, {"", "", "", "", "", "", "", "", "9"}, {0, 1, 7, 2, 3, 4}},
+        // A trolley drive needs neither mass, position nor emergency-stop force.
+        {false, {"", "", "", "", "", "", "", "", ""}, {2, 3, 4}},
+        // A force sum stands in for acceleration or deceleration.
+        {true, {"500", "-250", "40", "0.3", "", "", "12", "30", ""}, {}},
+        {false, {"", "", "20", "", "0.2", "8", "", "", ""}, {}},
+        {true, {"500", "", "40", "", "0.3", "", "", "30", ""}, {1, 3}},
+    };
+    for (const auto& fall : fälle) {
+        EXPECT_EQ(fehlendeAntriebsangaben(fall.kranfahrt, fall.werte), fall.fehlend);
+    }
+}
+
+}  // namespace
+}  // namespace torvel::database
