@@ -24,6 +24,7 @@
 #include "database/Tabelleneditor.h"
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
+#include "database/anschluss/Anschlusseditor.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"
 #include "database/katzen/Katzeneditor.h"
@@ -104,6 +105,10 @@ Datenbank::Datenbank() {
     eigeneEditoren_.push_back(std::move(werkstoffe));
     eigeneEditoren_.push_back(std::move(bleche));
     eigeneEditoren_.push_back(std::move(steifen));
+    auto anschlüsse = std::make_unique<Anschlusseditor>(*this);
+    editoreinsetzen(17, anschlüsse.get());
+    editoreinsetzen(18, anschlüsse.get());
+    eigeneEditoren_.push_back(std::move(anschlüsse));
     eigeneEditoren_.push_back(std::move(puffer));
     eigeneEditoren_.push_back(std::move(antriebe));
 }

@@ -37,3 +37,6 @@
 61,"Moment"
 62,"Radlasten [kN] und Momente [kNmm]; Stütze horizontal"
 63,"Statische Radlasten je Rad [kN]"
+174,"Anschluss"
+175,"Lochkoordinaten [mm]"
+197,"nur eine Schraubenspalte"

@@ -1,0 +1,433 @@
+#include "database/anschluss/Anschlusszeichnungen.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <numbers>
+
+#include "common/Module1.h"
+#include "common/Module3.h"
+#include "database/anschluss/Anschlussdaten.h"
+#include "platform/Drawing.h"
+
+namespace torvel::database {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct Rechteck {
+    double x1, x2, y1, y2;
+};
+
+// The drawing calls of the sketches; the font size found at the start comes back at the end.
+class Skizze {
+  public:
+    Skizze() : o_(common::ausgabe()), schriftgröße_(o_.FontSize()) {}
+    ~Skizze() { o_.setFontSize(schriftgröße_); }
+
+    void schrift(double größe) { o_.setFontSize(größe); }
+    void breite(int16_t n) { o_.setDrawWidth(common::strichstärke(n)); }
+    void linie(double x1, double y1, double x2, double y2) { o_.Line(x1, y1, x2, y2); }
+    void schritt(double x, double y, double dx, double dy) { o_.Line(x, y, x + dx, y + dy); }
+    void waagrecht(double y, double x1, double x2) { linie(x1, y, x2, y); }
+    void senkrecht(double x, double y1, double y2) { linie(x, y1, x, y2); }
+    void rechteck(double x1, double y1, double x2, double y2) { o_.Box(x1, y1, x2, y2); }
+    void kreis(double x, double y) { o_.Circle(x, y, 1); }
+    void bogen(double x, double y, double r, double von, double bis) { o_.Arc(x, y, r, von, bis); }
+    void text(double x, double y, const std::string& t) {
+        common::druckexy(static_cast<float>(x), static_cast<float>(y), t);
+    }
+    void pfeil(double x, double y, int16_t richtung) {
+        common::zeichnepfeil(static_cast<float>(x), static_cast<float>(y), richtung);
+    }
+    void maß(double x1, double y1, double x2, double y2, const std::string& t, int16_t art) {
+        common::zeichnemaßlinie(static_cast<float>(x1), static_cast<float>(y1),
+                                static_cast<float>(x2), static_cast<float>(y2), t, art);
+    }
+    void kurzmaß(double x1, double y1, double x2, double y2, const std::string& t, int16_t art) {
+        common::zeichnemaßhilfslinien(static_cast<float>(x1), static_cast<float>(y1),
+                                      static_cast<float>(x2), static_cast<float>(y2), t, art);
+    }
+    // A vertical dimension at x between y1 and y2, with its extension lines from von to bis.
+    void höhenmaß(double x, double y1, double y2, double von, double bis, const std::string& t) {
+        waagrecht(y1, von, bis);
+        waagrecht(y2, von, bis);
+        maß(x, y1, x, y2, t, 1);
+    }
+    // Dash-dot centre lines and dashed hidden lines.
+    void mittelliniewaagrecht(double x, double y, double länge) { kette(x, y, länge, 4, 0, 0.5, 0); }
+    void mittelliniesenkrecht(double x, double y, double länge) { kette(x, y, länge, 0, 4, 0, 0.5); }
+    void verdeckt(double x, double y, double länge) { kette(x, y, länge, 0, 3.1, 0, 0); }
+
+    // Hatching lines x + y = c (steigend) or x - y = c, each drawn only inside the rectangles.
+    void schraffur(double von, double bis, double abstand, bool steigend,
+                   std::initializer_list<Rechteck> flächen) {
+        for (double c = von; c <= bis + 1e-9; c += abstand) {
+            for (const Rechteck& r : flächen) {
+                // y on the line at x: steigend c - x, else x - c.
+                const double lo = steigend ? std::max(r.x1, c - r.y2) : std::max(r.x1, r.y1 + c);
+                const double hi = steigend ? std::min(r.x2, c - r.y1) : std::min(r.x2, r.y2 + c);
+                if (lo >= hi) continue;
+                const auto y = [&](double x) { return steigend ? c - x : x - c; };
+                linie(lo, y(lo), hi, y(hi));
+            }
+        }
+    }
+
+  private:
+    void kette(double x, double y, double l, double dx1, double dy1, double dx2, double dy2) {
+        common::zeichneschrittlinie(static_cast<float>(x), static_cast<float>(y),
+                                    static_cast<float>(l), static_cast<float>(dx1),
+                                    static_cast<float>(dy1), static_cast<float>(dx2),
+                                    static_cast<float>(dy2));
+    }
+
+    platform::DrawingOutput& o_;
+    double schriftgröße_;
+};
+
+constexpr const char* nummern[] = {"1", "2", "3", "i", "n"};
+constexpr double reihe[] = {45, 37.5, 30, 22.5, 15};  // bolts 1 to n from the bottom
+
+}  // namespace
+
+void zeichneanschlussB(int16_t richtung, const std::string& sprache) {
+    Skizze s;
+    s.schrift(8);
+    s.breite(2);
+    s.waagrecht(10, 3, 93);
+    s.waagrecht(50, 3, 93);
+    s.senkrecht(6, 0, 62);
+    s.senkrecht(60, 0, 62);
+    const bool yrichtung = richtung == 1;
+    if (yrichtung) {
+        for (double y : reihe) {
+            s.kreis(9, y);
+            s.kreis(55, y);
+        }
+        s.breite(1);
+        for (int i = 0; i < 5; ++i) {
+            s.waagrecht(reihe[i], 9, 12);
+            s.text(12, reihe[i] - 2.5, nummern[i]);
+        }
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            const double x = 11 + 11 * i;
+            s.kreis(x, 15);
+            s.kreis(x, 45);
+            s.text(x - 0.5, 10.5, nummern[i]);
+        }
+        s.schritt(55, 45, 2.5, 0);
+    }
+    s.breite(1);
+    s.schritt(33, 30, 5, 0);
+    s.pfeil(38, 30, 1);
+    s.text(37, 31, "X");
+    s.schritt(33, 30, 0, -5);
+    s.pfeil(33, 25, 3);
+    s.text(30, 22, "Y");
+    s.schrift(10);
+    if (yrichtung) {
+        s.mittelliniesenkrecht(9, 6, 52);
+        s.mittelliniesenkrecht(55, 6, 52);
+        s.maß(9, 55, 55, 55, "BL", 0);
+        s.kurzmaß(51, 22.5, 51, 30, "yi>0", 5);
+        s.schritt(57, 22.5, -6, 0);
+        s.schritt(57, 30, -13, 0);
+        s.kurzmaß(44, 30, 44, 37.5, "yi<0", 5);
+        s.schritt(57, 37.5, -13, 0);
+    } else {
+        s.mittelliniewaagrecht(6, 15, 58);
+        s.mittelliniewaagrecht(6, 45, 58);
+        s.maß(65, 15, 65, 45, "BL", 1);
+        s.schrift(8);
+        s.kurzmaß(33, 42, 44, 42, "xi>0", 0);
+        s.senkrecht(44, 46, 40);
+        s.senkrecht(33, 46, 35);
+        s.kurzmaß(22, 38, 33, 38, "xi<0", 0);
+        s.senkrecht(22, 46, 35);
+    }
+    s.schrift(10);
+    const bool deutsch = sprache == "D";
+    s.text(70, 30, deutsch ? "Brücke" : "Bridge");
+    s.text(25, 2, deutsch ? "Kopfträger" : "End carriage");
+}
+
+void zeichneanschluss() {
+    Skizze s;
+    s.schrift(10);
+    s.breite(2);
+    s.rechteck(10, 8, 60, 10);
+    s.rechteck(10, 50, 60, 52);
+    s.waagrecht(10, 4, 10);
+    s.waagrecht(10, 60, 66);
+    s.waagrecht(50, 4, 10);
+    s.waagrecht(50, 60, 66);
+    s.senkrecht(4, 10, 50);
+    s.senkrecht(66, 10, 50);
+    constexpr double innen[] = {40.7, 33.2, 25.7, 18.2};  // inner bolts 1 to m from the bottom
+    for (double y : reihe) {
+        s.kreis(9, y);
+        s.kreis(61, y);
+    }
+    for (double y : innen) {
+        s.kreis(12.5, y);
+        s.kreis(57.5, y);
+    }
+    s.breite(1);
+    for (int i = 0; i < 5; ++i) {
+        s.waagrecht(reihe[i], 9, 7);
+        s.text(5, reihe[i] - 2.5, nummern[i]);
+    }
+    constexpr const char* innennummern[] = {"1", "2", "i", "m"};
+    for (int i = 0; i < 4; ++i) {
+        s.waagrecht(innen[i], 12.5, 14.5);
+        s.text(15, innen[i] - 2.2, innennummern[i]);
+    }
+    for (double x : {20.0, 50.0, 21.0, 49.0, 33.0, 37.0}) s.verdeckt(x, 10, 39);
+    s.mittelliniesenkrecht(35, 6, 50);
+    s.mittelliniewaagrecht(9, 30, 65);
+    s.mittelliniesenkrecht(9, 6, 58);
+    s.mittelliniesenkrecht(61, 6, 58);
+    s.mittelliniesenkrecht(12.5, 8, 51);
+    s.mittelliniesenkrecht(57.5, 8, 51);
+    common::zeichneachsenkreuz(35, 30, 0);
+    s.maß(9, 62, 61, 62, "BL", 0);
+    s.maß(12.5, 57, 57.5, 57, "BLm", 0);
+    s.maß(86, 10, 86, 50, "HS", 1);
+    s.waagrecht(10, 66, 86);
+    s.waagrecht(50, 66, 86);
+    s.kurzmaß(71, 22.5, 71, 30, "zi>0", 5);
+    s.waagrecht(22.5, 61, 71);
+    s.kurzmaß(78, 30, 78, 37.5, "zi<0", 5);
+    s.waagrecht(37.5, 61, 78);
+}
+
+namespace {
+
+// Thin dimension lines of the nut form: bolt end, thread, L2, M and the nut-side washer.
+void mutterbemaßung(Skizze& s) {
+    s.waagrecht(26, 10, 13.5);
+    s.waagrecht(34, 10, 13.5);
+    s.waagrecht(26, 24, 29);
+    s.waagrecht(33.7, 24, 29);
+    s.senkrecht(29, 35, 4);
+    s.senkrecht(21.5, 18, 4);
+    s.kurzmaß(21.5, 5, 29, 5, "L2", 2);
+    s.höhenmaß(5, 25, 35, 4, 10, "M");
+    s.senkrecht(24, 54, 61);
+    s.senkrecht(21.5, 42, 67);
+    s.kurzmaß(21.5, 50, 24, 50, "tw", 2);
+}
+
+// Thin dimensions of A and B: hole, washer, plates, spacer, clamp length.
+void plattenbemaßung(Skizze& s, bool b, bool mutter) {
+    if (b) {
+        s.höhenmaß(92, 14, 46, 48, 93, "dS");
+    }
+    s.höhenmaß(79, 24, 36, 64, 80, "dh");
+    s.höhenmaß(85, 22, 38, 64, 86, "dw");
+    s.senkrecht(64, 54, 61);
+    s.senkrecht(66.5, 42, 67);
+    s.kurzmaß(64, 50, 66.5, 50, "tw", 1);
+    if (!b) s.senkrecht(44, 54, 61);
+    if (mutter) s.maß(21.5, 66, 66.5, 66, "Lk", 0);
+    const double trennung = b ? 42 : 44;
+    const double kopfplatte = b ? 46 : 44;
+    if (mutter) s.maß(24, 61, trennung, 61, "Tc", 0);
+    s.maß(kopfplatte, 61, 64, 61, "TI", 0);
+    if (b) {
+        s.senkrecht(40, 4, 14);
+        s.senkrecht(48, 4, 14);
+        if (mutter) {
+            s.kurzmaß(40, 5, 48, 5, "tS", 1);
+            s.senkrecht(42, 54, 61);
+        }
+        s.senkrecht(46, 54, 61);
+    }
+}
+
+// Bolt end, nut-side washer and nut, drawn thick.
+void mutter(Skizze& s) {
+    s.rechteck(10, 25, 13.5, 35);
+    s.senkrecht(24, 9, 54);
+    s.senkrecht(21.5, 18, 42);
+    s.linie(21.5, 18, 22.5, 17);
+    s.linie(21.5, 42, 22.5, 43);
+    s.waagrecht(17, 22.5, 24);
+    s.waagrecht(43, 22.5, 24);
+    s.senkrecht(22.5, 17, 43);
+    for (double y : {20.5, 25.0, 35.0, 39.5}) s.waagrecht(y, 14.5, 20);
+    s.senkrecht(13.5, 22.75, 37.25);
+    s.linie(13.5, 22.5, 14.5, 20);
+    s.linie(13.5, 37.5, 14.5, 39.7);
+    s.bogen(25, 30, 11.5, 0.85 * pi, 1.14 * pi);
+    s.bogen(9.6, 30, 11.5, 1.86 * pi, 0.14 * pi);
+    s.bogen(20, 22.75, 6, 0.85 * pi, 1.14 * pi);
+    s.bogen(20, 37.25, 6, 0.85 * pi, 1.14 * pi);
+    s.bogen(15.5, 22.75, 5.5, 1.86 * pi, 0.14 * pi);
+    s.bogen(15.5, 37.25, 5.5, 1.86 * pi, 0.14 * pi);
+}
+
+// Head and its washer, moved right by o.
+void kopf(Skizze& s, double o) {
+    s.senkrecht(66.7 + o, 18, 42);
+    s.linie(66.7 + o, 18, 65.7 + o, 17);
+    s.linie(66.7 + o, 42, 65.7 + o, 43);
+    s.waagrecht(17, 65.5 + o, 64 + o);
+    s.waagrecht(43, 65.5 + o, 64 + o);
+    s.senkrecht(65.5 + o, 17, 43);
+    for (double y : {20.5, 25.0, 35.0, 39.5}) s.waagrecht(y, 73 + o, 67 + o);
+    s.senkrecht(74 + o, 22.75, 37.25);
+    s.linie(74 + o, 22.5, 73 + o, 20);
+    s.linie(74 + o, 37.5, 73 + o, 39.7);
+    s.bogen(62.5 + o, 30, 11.5, 1.86 * pi, 0.14 * pi);
+    s.bogen(68.3 + o, 22.75, 5.5, 1.86 * pi, 0.14 * pi);
+    s.bogen(68.3 + o, 37.25, 5.5, 1.86 * pi, 0.14 * pi);
+}
+
+// The two plates of A or B with their hatching, and the spacer of B.
+void platten(Skizze& s, bool b) {
+    s.breite(1);
+    if (b) {
+        s.schraffur(38, 94, 4, true,
+                    {{24, 40, 9, 24}, {24, 40, 36, 54}, {40, 42, 9, 13}, {40, 42, 47, 54}});
+        s.schraffur(-6, 50, 4, false,
+                    {{48, 64, 9, 24}, {48, 64, 36, 54}, {46, 48, 9, 13}, {46, 48, 47, 54}});
+        s.schraffur(56, 70, 2, true, {{40, 48, 14, 24}});
+        s.schraffur(78, 92, 2, true, {{40, 48, 36, 46}});
+    } else {
+        s.schraffur(38, 94, 4, true, {{24, 44, 9, 24}, {24, 44, 36, 54}});
+        s.schraffur(-6, 50, 4, false, {{44, 64, 9, 24}, {44, 64, 36, 54}});
+    }
+    s.breite(2);
+    s.senkrecht(64, 9, 54);
+    if (!b) {
+        s.senkrecht(44, 9, 24);
+        s.senkrecht(44, 36, 54);
+        return;
+    }
+    for (double x : {42.0, 46.0}) {
+        s.senkrecht(x, 9, 14);
+        s.senkrecht(x, 46, 54);
+    }
+    s.rechteck(40, 14, 48, 24);
+    s.rechteck(40, 36, 48, 46);
+    s.linie(40, 46, 40, 47);
+    s.linie(40, 47, 42, 47);
+    s.linie(48, 46, 48, 47);
+    s.linie(48, 47, 46, 47);
+    s.linie(40, 14, 40, 13);
+    s.linie(40, 13, 42, 13);
+    s.linie(48, 14, 48, 13);
+    s.linie(48, 13, 46, 13);
+}
+
+// A or B screwed into the left plate.
+void gewindeform(Skizze& s, bool b) {
+    s.breite(2);
+    s.senkrecht(24, 9, 54);
+    s.rechteck(24, 25, 64, 35);
+    const double bohrung = b ? 40 : 44;
+    s.waagrecht(24, bohrung, 64);
+    s.waagrecht(36, bohrung, 64);
+    s.rechteck(24, 26, 30, 33.5);
+    s.linie(30, 26, 31, 25);
+    s.linie(30, 33.5, 31, 34.5);
+    s.breite(1);
+    s.rechteck(24, 26, 54, 33.5);
+    s.linie(54, 26, 55, 25);
+    s.linie(54, 33.5, 55, 34.5);
+    s.höhenmaß(20, 25, 35, 19, 24, "M");
+    if (!b) {
+        s.maß(44, 66, 66, 66, "Lk", 0);
+        s.senkrecht(44, 67, 59);
+        s.maß(44, 6, 55, 6, "L2", 0);
+        s.senkrecht(44, 5, 15);
+        s.senkrecht(55, 5, 35);
+        return;
+    }
+    s.maß(40, 66, 66, 66, "Lk", 0);
+    s.senkrecht(40, 67, 47);
+    s.maß(40, 57, 55, 57, "L2 ", 0);
+    s.senkrecht(55, 25, 58);
+    s.kurzmaß(40, 5, 48, 5, "ts", 2);
+}
+
+// C: plate, tube welded into a U-shaped member, with its dimensions.
+void rohrform(Skizze& s) {
+    s.breite(2);
+    s.senkrecht(40, 9, 24);
+    s.senkrecht(40, 36, 51);
+    for (double y : {17.0, 22.0, 38.0, 43.0}) s.waagrecht(y, 40, 79);
+    s.senkrecht(79, 17, 43);
+    for (double x : {43.0, 48.0, 70.0, 75.0}) {
+        s.senkrecht(x, 17, 14);
+        s.senkrecht(x, 43, 51);
+    }
+    for (double r : {7.0, 2.0}) {
+        s.bogen(50, 14, r, 0.5 * pi, pi);
+        s.bogen(68, 14, r, 0, 0.5 * pi);
+    }
+    s.waagrecht(7, 50, 68);
+    s.waagrecht(12, 50, 68);
+    s.breite(3);
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array{41.0, 17.0, 43.0, 15.0}, {42.0, 17.0, 43.0, 16.0}, {41.0, 43.0, 43.0, 45.0},
+          {42.0, 43.0, 43.0, 44.0}, {77.0, 17.0, 75.0, 15.0}, {76.0, 17.0, 75.0, 16.0},
+          {77.0, 43.0, 75.0, 45.0}, {76.0, 43.0, 75.0, 44.0}}) {
+        s.linie(x1, y1, x2, y2);
+    }
+    s.breite(1);
+    s.schraffur(35, 63, 4, true, {{24, 40, 9, 24}});
+    s.schraffur(62, 90, 4, true, {{24, 40, 36, 51}});
+    for (double oben : {17.0, 38.0}) {
+        const double unten = oben + 5;
+        for (int k = 0; k <= 11; ++k) s.linie(40 + 3 * k, oben, 45 + 3 * k, unten);
+        s.linie(40, oben + 3, 42, unten);
+        s.linie(77, oben, 79, oben + 2);
+    }
+    s.senkrecht(40, 51, 61);
+    s.senkrecht(79, 42, 61);
+    s.senkrecht(81.7, 42, 67);
+    s.höhenmaß(100, 17, 43, 75, 101, "dS");
+    s.höhenmaß(94, 21.5, 38.5, 82, 95, "dw");
+    s.maß(60, 22, 60, 38, "dh", 1);
+    s.maß(24, 59, 40, 59, "Tc", 0);
+    s.maß(21.5, 65, 81.7, 65, "Lk", 0);
+    s.maß(40, 59, 79, 59, "LS", 0);
+    s.kurzmaß(79.2, 53, 81.7, 53, "tw", 1);
+}
+
+}  // namespace
+
+void zeichneanschluss1(int16_t variante, int16_t gewinde) {
+    const bool c = variante == varianteC;
+    const bool b = variante == varianteB;
+    const bool mutterform = gewinde == 0 || c;
+    const double o = c ? 15 : 0;
+    Skizze s;
+    s.schrift(10);
+    s.breite(1);
+    s.mittelliniewaagrecht(6, 30, 80);
+    if (mutterform) mutterbemaßung(s);
+    if (!c) plattenbemaßung(s, b, mutterform);
+    s.breite(2);
+    if (mutterform) mutter(s);
+    kopf(s, o);
+    if (mutterform) {
+        s.rechteck(24, 25, 64 + o, 35);
+        if (c) {
+            s.waagrecht(24, 24, 40);
+            s.waagrecht(36, 24, 40);
+        } else {
+            s.rechteck(24, 24, 64, 36);
+        }
+    }
+    if (!c) platten(s, b);
+    if (!mutterform) gewindeform(s, b);
+    if (c) rohrform(s);
+}
+
+}  // namespace torvel::database

@@ -1,0 +1,304 @@
+#include "database/anschluss/Anschlusseditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "database/tests/Dateien.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+
+namespace torvel::database {
+namespace {
+
+using test::Testinstallation;
+using Zeilen = std::vector<std::string>;
+
+std::string zeilen(std::initializer_list<std::string> werte) {
+    std::string text;
+    for (const auto& wert : werte) text += wert + "\r\n";
+    return text;
+}
+
+class AnschlusseditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Saving shows the data sheet in the preview, which reads its own language file.
+        for (const char* sprache : {"D", "E", "F"}) {
+            const std::string datei = std::string("form5.") + sprache;
+            std::filesystem::copy_file(std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / datei,
+                                       inst.daten() / "TEXTE" / datei,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        ordner = inst.daten() / "DATENBANK" / "Anschluss";
+        std::filesystem::create_directories(ordner);
+        test::writeBytes(ordner / "Seitl A", zeilen({"Werk", "01.02.2026", "2", "3", "-60", "0", "60", " 10 ",
+                                                      "300", "200", "20", "22", "37", "30", "38", "10", "20", "4"}));
+        test::writeBytes(ordner / "Varb Y", zeilen({"Werk", "01.02.2026", "1.1", "2", "-40", "40", " 1 ", " 11 ",
+                                                     "300", "20", "22", "37", "30", "33", "10", "20", "40", "10", "4"}));
+        ASSERT_TRUE(fenster.laden());
+    }
+    Anschlusseditor& öffnen(int knopf) {
+        fenster.tastenreihe_Click(6);
+        fenster.tastenreihe_Click(knopf);
+        auto* e = dynamic_cast<Anschlusseditor*>(fenster.editor(knopf));
+        EXPECT_TRUE(e);
+        return *e;
+    }
+    // A count typed and confirmed with Enter.
+    void anzahl(Anschlusseditor& e, int feld, const std::string& text) {
+        fenster.textsave = e.Anschlussdaten[feld]->text().toStdString();
+        e.Anschlussdaten[feld]->setText(QString::fromStdString(text));
+        e.Anschlussdaten_KeyUp(feld, 13);
+    }
+    static void zeilesetzen(platform::Grid* g, int zeile, int ab, const Zeilen& werte) {
+        for (std::size_t i = 0; i < werte.size(); ++i) g->setTextMatrix(zeile, ab + int(i), werte[i]);
+    }
+    static Zeilen zeile(const platform::Grid* g, int zeile, int ab) {
+        Zeilen texte;
+        for (int i = ab; i < g->Cols(); ++i) texte.push_back(g->TextMatrix(zeile, i));
+        return texte;
+    }
+    // The dimension row typed into the shown columns, in their order.
+    static void maße(Anschlusseditor& e, const Zeilen& werte) {
+        std::size_t i = 0;
+        for (int spalte = 0; spalte < e.maßgitter->Cols() && i < werte.size(); ++spalte)
+            if (e.maßgitter->ColWidth(spalte) > 0) e.maßgitter->setTextMatrix(1, spalte, werte[i++]);
+    }
+    Zeilen liste(const Anschlusseditor& e) const {
+        Zeilen namen;
+        for (int i = 0; i < e.AnschlussCombo->count(); ++i) namen.push_back(e.AnschlussCombo->itemText(i).toStdString());
+        return namen;
+    }
+    void wählen(Anschlusseditor& e, const std::string& name) {
+        e.AnschlussCombo->setCurrentIndex(e.AnschlussCombo->findText(QString::fromStdString(name)));
+    }
+    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+
+    Testinstallation inst;
+    Datenbank fenster;
+    std::filesystem::path ordner;
+};
+
+TEST_F(AnschlusseditorTest, EachKindListsItsOwnRecordsAndShowsItsInputs) {
+    Anschlusseditor& e = öffnen(17);
+    EXPECT_EQ(liste(e), Zeilen{"Seitl A"});
+    EXPECT_EQ(e.AnschlussCombo->font().pointSizeF(), 14);
+    EXPECT_FALSE(e.Frame_Kt_Anschluss->isHidden());
+    EXPECT_FALSE(e.AnschlussOption1[3]->isHidden());
+    EXPECT_TRUE(e.AnschlussOption1[2]->isChecked());
+    EXPECT_TRUE(e.SchraubOption[0]->isChecked());
+    EXPECT_EQ(zeile(e.maßgitter, 0, 0), (Zeilen{"BL", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"}));
+    EXPECT_TRUE(e.löchergitter->isHidden());
+    EXPECT_EQ(fenster.control<QLabel>("Anschlusslabel", 9)->text(), "Z-");
+    EXPECT_TRUE(e.Anschlusskommand[0]->isHidden());
+    EXPECT_FALSE(fenster.geändert);
+
+    Anschlusseditor& v = öffnen(18);
+    EXPECT_EQ(liste(v), Zeilen{"Varb Y"});
+    EXPECT_TRUE(v.AnschlussOption1[3]->isHidden());
+    EXPECT_FALSE(v.nureineSpalte->isHidden());
+    EXPECT_EQ(fenster.control<QLabel>("Anschlusslabel", 9)->text(), "Y-");
+    EXPECT_EQ(zeile(v.maßgitter, 0, 0), (Zeilen{"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"}));
+    v.Schraubenrichtungsoption[2]->setChecked(true);
+    EXPECT_EQ(fenster.control<QLabel>("Anschlusslabel", 9)->text(), "X-");
+    EXPECT_TRUE(v.nureineSpalte->isHidden());
+}
+
+TEST_F(AnschlusseditorTest, NewRecordIsCheckedSortedWrittenListedAndShown) {
+    Anschlusseditor& e = öffnen(17);
+    anzahl(e, 0, "3");
+    EXPECT_FALSE(e.löchergitter->isHidden());
+    EXPECT_EQ(e.löchergitter->Cols(), 4);
+    zeilesetzen(e.löchergitter, 1, 1, {"60", "-60", "0"});
+    maße(e, {"300", "200", "20", "22", "37", "30", "38", "10", "20", "4"});
+    e.AnschlussName->setText("S neu");
+    fenster.Übernehmen->click();
+    const std::string datum = fenster.Datum->text().toStdString();
+    EXPECT_EQ(test::bytesOf(ordner / "S neu"),
+              zeilen({"Meier?? Anna", datum, "2", "3", "-60", "0", "60", " 10 ", "300", "200", "20", "22", "37",
+                      "30", "38", "10", "20", "4"}));
+    EXPECT_EQ(liste(e), (Zeilen{"S neu", "Seitl A"}));
+    EXPECT_TRUE(e.AnschlussName->text().isEmpty());
+    EXPECT_TRUE(e.löchergitter->isHidden());
+    EXPECT_FALSE(fenster.geändert);
+    EXPECT_EQ(fenster.drucktastenwert, 17);
+    EXPECT_EQ(fenster.datensatzname, "S neu");
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+}
+
+TEST_F(AnschlusseditorTest, FailedCheckWritesNothingAndLeavesTheRowsSorted) {
+    Anschlusseditor& e = öffnen(17);
+    anzahl(e, 0, "3");
+    zeilesetzen(e.löchergitter, 1, 1, {"60", "-60", "0"});
+    maße(e, {"300", "140", "21", "22", "37", "30", "38", "10", "20", "4"});
+    e.AnschlussName->setText("S falsch");
+    fenster.Übernehmen->click();
+    EXPECT_FALSE(std::filesystem::exists(ordner / "S falsch"));
+    EXPECT_EQ(zeile(e.löchergitter, 1, 1), (Zeilen{"-60", "0", "60"}));
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+    EXPECT_EQ(inst.dialoge.shown()[0].text, Testinstallation::text(54) + " \n" + Testinstallation::text(46) +
+                                                "\n" + Testinstallation::text(49));
+    // An empty dimension: message 20 with text 53 alone.
+    inst.dialoge.clear();
+    e.maßgitter->setTextMatrix(1, 4, "");
+    fenster.Übernehmen->click();
+    EXPECT_EQ(inst.dialoge.texts(), Zeilen{Testinstallation::text(20) + " \n" + Testinstallation::text(53)});
+    // No name: message 47.
+    inst.dialoge.clear();
+    e.AnschlussName->clear();
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(47));
+}
+
+TEST_F(AnschlusseditorTest, ThreadHidesTcWithZeroAlsoAfterAnotherVariantIsChosen) {
+    Anschlusseditor& e = öffnen(17);
+    e.SchraubOption[1]->setChecked(true);
+    EXPECT_EQ(e.maßgitter->ColWidth(7), 0);
+    EXPECT_EQ(e.maßgitter->TextMatrix(1, 7), "0");
+    // The variant empties the row; the hidden Tc keeps its 0, so the check does not ask for it.
+    e.AnschlussOption1[1]->setChecked(true);
+    EXPECT_EQ(e.maßgitter->Cols(), 12);
+    EXPECT_EQ(e.maßgitter->ColWidth(7), 0);
+    EXPECT_EQ(e.maßgitter->TextMatrix(1, 7), "0");
+    anzahl(e, 0, "2");
+    zeilesetzen(e.löchergitter, 1, 1, {"-40", "40"});
+    maße(e, {"300", "200", "20", "22", "37", "30", "33", "20", "40", "10", "4"});
+    e.AnschlussName->setText("B Gewinde");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    const Anschlusslesung l = leseAnschluss(ordner / "B Gewinde");
+    EXPECT_EQ(codetext(l.satz.code), "1.01");
+    EXPECT_EQ(l.satz.maße[7], "0");
+    // Nut shows Tc again, still 0 until typed over.
+    e.SchraubOption[0]->setChecked(true);
+    EXPECT_GT(e.maßgitter->ColWidth(7), 0);
+    EXPECT_EQ(e.maßgitter->TextMatrix(1, 7), "0");
+}
+
+TEST_F(AnschlusseditorTest, SecondColumnInsertsBLmAndGoesBackWithTheValues) {
+    Anschlusseditor& e = öffnen(17);
+    e.AnschlussOption1[1]->setChecked(true);
+    maße(e, {"300", "200", "20", "22", "37", "30", "45", "10", "20", "40", "10", "4"});
+    e.Schraubenoption[1]->setChecked(true);
+    EXPECT_EQ(zeile(e.maßgitter, 0, 0),
+              (Zeilen{"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"}));
+    EXPECT_EQ(e.maßgitter->TextMatrix(1, 1), "");
+    EXPECT_EQ(e.maßgitter->TextMatrix(1, 2), "200");
+    EXPECT_FALSE(e.Anschlussdaten[1]->isHidden());
+    anzahl(e, 0, "1");
+    EXPECT_TRUE(inst.dialoge.shown().empty());  // one pair is allowed with two columns
+    anzahl(e, 1, "1");
+    EXPECT_FALSE(e.zweitgitter->isHidden());
+    EXPECT_EQ(e.zweitgitter->Cols(), 2);
+    e.Schraubenoption[0]->setChecked(true);
+    EXPECT_EQ(e.maßgitter->Cols(), 12);
+    EXPECT_EQ(e.maßgitter->TextMatrix(1, 1), "200");
+    EXPECT_TRUE(e.Anschlussdaten[0]->text().isEmpty());  // one pair needs two columns
+    EXPECT_TRUE(e.zweitgitter->isHidden());
+}
+
+TEST_F(AnschlusseditorTest, CountsOutsideTheirRangeAreRefused) {
+    Anschlusseditor& e = öffnen(17);
+    anzahl(e, 0, "12");
+    EXPECT_EQ(e.löchergitter->Cols(), 13);
+    anzahl(e, 0, "16");
+    EXPECT_TRUE(gezeigt(35));
+    EXPECT_EQ(e.Anschlussdaten[0]->text(), "12");
+    EXPECT_EQ(e.löchergitter->Cols(), 13);
+    inst.dialoge.clear();
+    anzahl(e, 0, "1");
+    EXPECT_TRUE(gezeigt(67));
+    EXPECT_EQ(e.Anschlussdaten[0]->text(), "12");
+    inst.dialoge.clear();
+    anzahl(e, 0, "2.5");
+    EXPECT_TRUE(gezeigt(35));
+    EXPECT_TRUE(fenster.geändert);
+}
+
+TEST_F(AnschlusseditorTest, EditLoadsTheRecordAndSavesItBackUnderItsName) {
+    Anschlusseditor& e = öffnen(18);
+    wählen(e, "Varb Y");
+    EXPECT_FALSE(e.Anschlusskommand[0]->isHidden());
+    e.Anschlusskommand[0]->click();
+    EXPECT_EQ(e.AnschlussName->text(), "Varb Y");
+    EXPECT_TRUE(e.AnschlussOption1[1]->isChecked());
+    EXPECT_TRUE(e.Schraubenrichtungsoption[1]->isChecked());
+    EXPECT_TRUE(e.nureineSpalte->isChecked());
+    EXPECT_EQ(e.Anschlussdaten[0]->text(), "2");
+    EXPECT_EQ(zeile(e.löchergitter, 1, 1), (Zeilen{"-40", "40"}));
+    EXPECT_EQ(zeile(e.maßgitter, 1, 0), (Zeilen{"300", "20", "22", "37", "30", "33", "10", "20", "40", "10", "4"}));
+    EXPECT_FALSE(fenster.geändert);
+    // Its own name passes the name check while it is edited.
+    e.AnschlussName_LostFocus();
+    EXPECT_EQ(e.AnschlussName->text(), "Varb Y");
+    e.maßgitter->setTextMatrix(1, 0, "320");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(leseAnschluss(ordner / "Varb Y").satz.maße[0], "320");
+    EXPECT_EQ(liste(e), Zeilen{"Varb Y"});
+}
+
+TEST_F(AnschlusseditorTest, DeleteAsksFirstAndLeavingWithChangesIsRefused) {
+    Anschlusseditor& e = öffnen(17);
+    wählen(e, "Seitl A");
+    inst.dialoge.queueAnswer(platform::vbNo);
+    e.Anschlusskommand[2]->click();
+    EXPECT_TRUE(std::filesystem::exists(ordner / "Seitl A"));
+    EXPECT_EQ(liste(e), Zeilen{"Seitl A"});
+    EXPECT_FALSE(fenster.geändert);
+    wählen(e, "Seitl A");
+    inst.dialoge.queueAnswer(platform::vbYes);
+    e.Anschlusskommand[2]->click();
+    EXPECT_FALSE(std::filesystem::exists(ordner / "Seitl A"));
+    EXPECT_TRUE(liste(e).empty());
+
+    anzahl(e, 0, "3");
+    inst.dialoge.clear();
+    fenster.tastenreihe_Click(18);
+    EXPECT_TRUE(gezeigt(9));
+    EXPECT_EQ(fenster.editorindex, 17);
+    fenster.Verwerfen->click();
+    fenster.tastenreihe_Click(18);
+    EXPECT_EQ(fenster.editorindex, 18);
+}
+
+TEST_F(AnschlusseditorTest, NameCheck) {
+    Anschlusseditor& e = öffnen(17);
+    struct Fall {
+        const char* name;
+        const char* zeichen;
+    } fälle[] = {{"A,B", ","}, {"A/B,C", "/"}, {"..", ".."}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        inst.dialoge.clear();
+        e.AnschlussName->setText(fall.name);
+        e.AnschlussName_LostFocus();
+        EXPECT_EQ(inst.dialoge.texts(), Zeilen{Testinstallation::text(48) + " \n     " + fall.zeichen});
+        EXPECT_TRUE(e.AnschlussName->text().isEmpty());
+    }
+    // A listed name typed without a choice: 32, the name stays.
+    inst.dialoge.clear();
+    e.AnschlussName->setText("Seitl A");
+    e.AnschlussName_LostFocus();
+    EXPECT_TRUE(gezeigt(32));
+    EXPECT_EQ(e.AnschlussName->text(), "Seitl A");
+    // The copy of a record under the name of one of the other kind: 75, emptied.
+    wählen(e, "Seitl A");
+    e.Anschlusskommand[1]->click();
+    EXPECT_TRUE(e.AnschlussName->text().isEmpty());
+    inst.dialoge.clear();
+    e.AnschlussName->setText("Varb Y");
+    e.AnschlussName_LostFocus();
+    EXPECT_TRUE(gezeigt(75));
+    EXPECT_TRUE(e.AnschlussName->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace torvel::database
