@@ -2,8 +2,7 @@
 
 namespace torvel::database {
 
-std::vector<int> fehlendeAntriebsangaben(bool kranfahrt,
-                                         const std::array<std::string, 9>& werte) {
+std::vector<int> fehlendeAntriebsangaben(bool kranfahrt, const std::array<std::string, 9>& werte) {
     std::vector<int> fehlend;
     const auto leer = [&](int i) { return werte[static_cast<std::size_t>(i)].empty(); };
     if (kranfahrt) {

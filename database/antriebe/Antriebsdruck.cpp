@@ -29,7 +29,7 @@ std::string maske(const std::string& text, const char* format) {
 // The records of the table, or nullopt when it is missing. A short last record is left
 // out and reported through kurz.
 std::optional<std::vector<Satz>> ganzeSätze(const std::filesystem::path& datei, int zeilen,
-                                           bool& kurz) {
+                                            bool& kurz) {
     std::error_code fehler;
     if (!std::filesystem::exists(datei, fehler)) return std::nullopt;
     auto sätze = satzwerte(datei, zeilen);
@@ -82,11 +82,11 @@ void kranzeilen(const Satz& s, const Antriebsbeschriftung& t) {
     druckelinks(10, y, t.wert[0] + " = ");
     druckelinks(20 + a.TextWidth(t.wert[0]), y, maske(wert(0), "###,###.#0") + " " + t.kg);
     druckelinks(70, y, t.wert[1] + " = ");
-    druckelinks(75 + a.TextWidth(t.wert[1] + " = "), y,
-                maske(wert(1), "###,###.#0") + " " + t.mm);
+    druckelinks(75 + a.TextWidth(t.wert[1] + " = "), y, maske(wert(1), "###,###.#0") + " " + t.mm);
     y = a.CurrentY();
     const int spiel = ganzzahl(s[antriebGetriebespiel]);
-    const std::string getriebe = spiel == 0 || spiel == 1 ? t.getriebe[static_cast<std::size_t>(spiel)] : "";
+    const std::string getriebe =
+        spiel == 0 || spiel == 1 ? t.getriebe[static_cast<std::size_t>(spiel)] : "";
     druckelinks(10, y, t.getriebespiel + "   " + getriebe);
     druckelinks(70, y, t.motorart ? t.motorart(ganzzahl(s[antriebMotorart])) : "");
 }
@@ -101,7 +101,8 @@ void namenszeile(const Satz& s) {
 // The frame of both tables: the heading, the records, and the report of a table cut
 // short. A missing table prints nothing.
 void tabelledrucken(const std::filesystem::path& datei, int zeilen, const std::string& titel,
-                    int16_t& seitenzahl, const std::function<void(const std::vector<Satz>&)>& sätze) {
+                    int16_t& seitenzahl,
+                    const std::function<void(const std::vector<Satz>&)>& sätze) {
     bool kurz = false;
     const std::optional<std::vector<Satz>> gelesen = ganzeSätze(datei, zeilen, kurz);
     if (!gelesen) return;
@@ -114,61 +115,67 @@ void tabelledrucken(const std::filesystem::path& datei, int zeilen, const std::s
 
 void antriebstabelle(const std::filesystem::path& datei, const Antriebsbeschriftung& text,
                      int16_t& seitenzahl) {
-    tabelledrucken(datei, antriebszeilen, text.titel, seitenzahl, [&](const std::vector<Satz>& sätze) {
-        platform::DrawingOutput& a = common::ausgabe();
-        a.Print();
-        a.Print(text.fahrart[0]);
-        for (const Satz& s : sätze) {
-            if (ganzzahl(s[antriebFahrart]) == 1) continue;
-            seitenumbruch();
-            a.Print();
-            namenszeile(s);
-            kranzeilen(s, text);
-            fahrzeilen(s, text);
-        }
-        a.Print();
-        a.setFontSize(20);
-        a.Print(text.fahrart[1]);
-        for (const Satz& s : sätze) {
-            if (ganzzahl(s[antriebFahrart]) == 0) continue;
-            a.Print();
-            seitenumbruch();
-            namenszeile(s);
-            fahrzeilen(s, text);
-        }
-    });
+    tabelledrucken(datei, antriebszeilen, text.titel, seitenzahl,
+                   [&](const std::vector<Satz>& sätze) {
+                       platform::DrawingOutput& a = common::ausgabe();
+                       a.Print();
+                       a.Print(text.fahrart[0]);
+                       for (const Satz& s : sätze) {
+                           if (ganzzahl(s[antriebFahrart]) == 1) continue;
+                           seitenumbruch();
+                           a.Print();
+                           namenszeile(s);
+                           kranzeilen(s, text);
+                           fahrzeilen(s, text);
+                       }
+                       a.Print();
+                       a.setFontSize(20);
+                       a.Print(text.fahrart[1]);
+                       for (const Satz& s : sätze) {
+                           if (ganzzahl(s[antriebFahrart]) == 0) continue;
+                           a.Print();
+                           seitenumbruch();
+                           namenszeile(s);
+                           fahrzeilen(s, text);
+                       }
+                   });
 }
 
 void puffertabelle(const std::filesystem::path& datei, const Pufferbeschriftung& text,
                    int16_t& seitenzahl) {
-    tabelledrucken(datei, pufferzeilen, text.titel, seitenzahl, [&](const std::vector<Satz>& sätze) {
-        platform::DrawingOutput& a = common::ausgabe();
-        for (const Satz& s : sätze) {
-            const auto wert = [&](int i) { return s[static_cast<std::size_t>(pufferWerte + i)]; };
-            seitenumbruch();
-            a.Print();
-            a.setFontSize(18);
-            const int kennlinie = ganzzahl(s[pufferKennlinie]);
-            const std::string art =
-                kennlinie >= 0 && kennlinie <= 2 ? text.kennlinie[static_cast<std::size_t>(kennlinie)] : "";
-            a.Print(core::decodeCommas(s[0]) + " :  " + text.typ + "  " + art);
-            a.setFontSize(14);
-            const double y = a.CurrentY();
-            const auto rechtsbündig = [&](double ende, const std::string& zahl, const std::string& rest) {
-                druckelinks(ende - a.TextWidth(zahl), y, zahl + rest);
-            };
-            druckelinks(10, y, text.fmax + " = ");
-            rechtsbündig(42, maske(wert(0), "###,###.#0"), " " + text.kn);
-            druckelinks(58, y, text.umax + " = ");
-            rechtsbündig(92, maske(wert(1), "###,###.#0"), " " + text.mm);
-            a.setFontName("Symbol");
-            druckelinks(110, y, "x = ");
-            rechtsbündig(128, maske(wert(2), "#0.#0"), "");
-            a.setFontName("Times New Roman");
-            druckelinks(133, y, text.masse + " = ");
-            rechtsbündig(165, maske(wert(3), "###,##0.#0"), " " + text.kg);
-        }
-    });
+    tabelledrucken(
+        datei, pufferzeilen, text.titel, seitenzahl, [&](const std::vector<Satz>& sätze) {
+            platform::DrawingOutput& a = common::ausgabe();
+            for (const Satz& s : sätze) {
+                const auto wert = [&](int i) {
+                    return s[static_cast<std::size_t>(pufferWerte + i)];
+                };
+                seitenumbruch();
+                a.Print();
+                a.setFontSize(18);
+                const int kennlinie = ganzzahl(s[pufferKennlinie]);
+                const std::string art = kennlinie >= 0 && kennlinie <= 2
+                                            ? text.kennlinie[static_cast<std::size_t>(kennlinie)]
+                                            : "";
+                a.Print(core::decodeCommas(s[0]) + " :  " + text.typ + "  " + art);
+                a.setFontSize(14);
+                const double y = a.CurrentY();
+                const auto rechtsbündig = [&](double ende, const std::string& zahl,
+                                              const std::string& rest) {
+                    druckelinks(ende - a.TextWidth(zahl), y, zahl + rest);
+                };
+                druckelinks(10, y, text.fmax + " = ");
+                rechtsbündig(42, maske(wert(0), "###,###.#0"), " " + text.kn);
+                druckelinks(58, y, text.umax + " = ");
+                rechtsbündig(92, maske(wert(1), "###,###.#0"), " " + text.mm);
+                a.setFontName("Symbol");
+                druckelinks(110, y, "x = ");
+                rechtsbündig(128, maske(wert(2), "#0.#0"), "");
+                a.setFontName("Times New Roman");
+                druckelinks(133, y, text.masse + " = ");
+                rechtsbündig(165, maske(wert(3), "###,##0.#0"), " " + text.kg);
+            }
+        });
 }
 
 }  // namespace torvel::database

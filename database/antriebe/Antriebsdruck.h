@@ -10,7 +10,7 @@
 namespace torvel::database {
 
 struct Antriebsbeschriftung {
-    std::string titel;                  // the button of the editor
+    std::string titel;                   // the button of the editor
     std::array<std::string, 2> fahrart;  // crane travel, trolley travel
     std::array<std::string, 9> wert;     // labels of the nine values
     std::string kg, mm, getriebespiel, mmin, ms2, kn;

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <optional>
 #include <vector>
 
@@ -48,17 +47,25 @@ void Antriebseditor::steuerelementeanlegen() {
     constexpr int b = 1095, h = 420;  // value boxes
     fenster_.addControls({
         {ControlKind::BorderlessFrame, "Frame_Motor", "", "", 0, 840, 13440, 9000},
-        {ControlKind::Label, "Motorlabel", "Frame_Motor", "BezeichnungMot", 360, 1920, 4575, 300, 0},
+        {ControlKind::Label, "Motorlabel", "Frame_Motor", "BezeichnungMot", 360, 1920, 4575, 300,
+         0},
         {ControlKind::TextBox, "motorname", "Frame_Motor", "", 360, 2280, 4575, 420},
         {ControlKind::Label, "Motortlabel", "Frame_Motor", "AuswahlMot", 5400, 1920, 4575, 300, 11},
         {ControlKind::DropDownList, "Motorcombo", "Frame_Motor", "", 5400, 2325, 4575, 420},
-        {ControlKind::CommandButton, "Motorkommand", "Frame_Motor", "Bearbeite", 10200, 2040, 2655, 375, 0},
-        {ControlKind::CommandButton, "Motorkommand", "Frame_Motor", "Kopiere", 10200, 2520, 2655, 375, 1},
-        {ControlKind::CommandButton, "Motorkommand", "Frame_Motor", "Lösch", 10200, 2910, 2655, 375, 2},
-        {ControlKind::CommandButton, "Motoransicht", "Frame_Motor", "Ansicht", 10800, 3600, 2055, 420},
-        {ControlKind::BorderlessFrame, "Motoroptionsframe", "Frame_Motor", "", 360, 2700, 6600, 480},
-        {ControlKind::OptionButton, "Motoroption", "Motoroptionsframe", "Kranfahrt", 0, 60, 2900, 375, 0},
-        {ControlKind::OptionButton, "Motoroption", "Motoroptionsframe", "Katzfahrt", 3300, 60, 2900, 375, 1},
+        {ControlKind::CommandButton, "Motorkommand", "Frame_Motor", "Bearbeite", 10200, 2040, 2655,
+         375, 0},
+        {ControlKind::CommandButton, "Motorkommand", "Frame_Motor", "Kopiere", 10200, 2520, 2655,
+         375, 1},
+        {ControlKind::CommandButton, "Motorkommand", "Frame_Motor", "Lösch", 10200, 2910, 2655, 375,
+         2},
+        {ControlKind::CommandButton, "Motoransicht", "Frame_Motor", "Ansicht", 10800, 3600, 2055,
+         420},
+        {ControlKind::BorderlessFrame, "Motoroptionsframe", "Frame_Motor", "", 360, 2700, 6600,
+         480},
+        {ControlKind::OptionButton, "Motoroption", "Motoroptionsframe", "Kranfahrt", 0, 60, 2900,
+         375, 0},
+        {ControlKind::OptionButton, "Motoroption", "Motoroptionsframe", "Katzfahrt", 3300, 60, 2900,
+         375, 1},
         {ControlKind::BorderlessFrame, "MotorKranFrame1", "Frame_Motor", "", 0, 3600, 10700, 1400},
         {ControlKind::Label, "Antriebslabel", "MotorKranFrame1", "Gewicht", 0, 300, 1500, 300, 0},
         {ControlKind::TextBox, "Antriebsdaten", "MotorKranFrame1", "", 2160, 240, b, h, 0},
@@ -66,9 +73,12 @@ void Antriebseditor::steuerelementeanlegen() {
         {ControlKind::Label, "Antriebslabel", "MotorKranFrame1", "Schwer", 4800, 300, 1500, 300, 1},
         {ControlKind::TextBox, "Antriebsdaten", "MotorKranFrame1", "", 6600, 240, b, h, 1},
         {ControlKind::Label, "Antriebslabel0", "MotorKranFrame1", "[mm]", 7755, 300, 900, 300, 22},
-        {ControlKind::Label, "Antriebslabel0", "MotorKranFrame1", "GSpiel", 1200, 920, 1600, 300, 34},
-        {ControlKind::OptionButton, "getriebeoption", "MotorKranFrame1", "normal", 2920, 893, 1400, 375, 0},
-        {ControlKind::OptionButton, "getriebeoption", "MotorKranFrame1", "erheblich", 4360, 893, 2000, 375, 1},
+        {ControlKind::Label, "Antriebslabel0", "MotorKranFrame1", "GSpiel", 1200, 920, 1600, 300,
+         34},
+        {ControlKind::OptionButton, "getriebeoption", "MotorKranFrame1", "normal", 2920, 893, 1400,
+         375, 0},
+        {ControlKind::OptionButton, "getriebeoption", "MotorKranFrame1", "erheblich", 4360, 893,
+         2000, 375, 1},
         {ControlKind::DropDownList, "Motorcombo1", "MotorKranFrame1", "", 8040, 923, 2520, 420},
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "V", 1700, 5160, 400, 300, 2},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 2160, 5100, b, h, 2},
@@ -78,10 +88,12 @@ void Antriebseditor::steuerelementeanlegen() {
         {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[m/s**2]", 7755, 5160, 1100, 300, 5},
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "Verz", 10400, 5160, 700, 300, 4},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 11205, 5100, b, h, 4},
-        {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[m/s**2]", 12360, 5160, 1080, 300, 3},
+        {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[m/s**2]", 12360, 5160, 1080, 300,
+         3},
         {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "alternat", 360, 5640, 1500, 300, 8},
         {ControlKind::CommandButton, "InfoCommand2", "Frame_Motor", "?", 1920, 5580, 420, 420},
-        {ControlKind::Label, "Antriebslabel", "Frame_Motor", "Summe Antr", 4800, 5640, 1700, 300, 5},
+        {ControlKind::Label, "Antriebslabel", "Frame_Motor", "Summe Antr", 4800, 5640, 1700, 300,
+         5},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 6600, 5580, b, h, 5},
         {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[KN]", 7755, 5640, 700, 300, 6},
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "Summe Br", 9400, 5640, 1700, 300, 6},
@@ -90,7 +102,8 @@ void Antriebseditor::steuerelementeanlegen() {
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "Kran Not", 9400, 6300, 1700, 300, 7},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 11205, 6240, b, h, 7},
         {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[KN]", 12360, 6300, 700, 300, 4},
-        {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "je zwei Antriebe", 4440, 6720, 4500, 300, 2},
+        {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "je zwei Antriebe", 4440, 6720, 4500,
+         300, 2},
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "KostenPF", 9400, 7500, 1700, 300, 8},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 11205, 7440, b, h, 8},
     });
@@ -257,7 +270,8 @@ void Antriebseditor::übernehmen() {
         for (QLineEdit* box : Antriebsdaten) satz.push_back(box->text().toStdString());
         const bool ersetzt = name == gewählterName(Motorcombo);
         if (!satztabelleschreiben(tabelle(), antriebszeilen,
-                                  ersetzt ? std::optional<std::string>(name) : std::nullopt, &satz)) {
+                                  ersetzt ? std::optional<std::string>(name) : std::nullopt,
+                                  &satz)) {
             fenster_.schreibfehler();
             return;
         }
@@ -302,7 +316,8 @@ void Antriebseditor::satzladen(bool kopieren) {
             fenster_.namebearbeiter->setText(
                 QString::fromStdString(common::kommazurück(w[antriebBearbeiter])));
         if (n > antriebDatum) fenster_.Datum->setText(QString::fromStdString(w[antriebDatum]));
-        if (n > antriebFahrart) Motoroption[ganzzahl(w[antriebFahrart]) == 0 ? 0 : 1]->setChecked(true);
+        if (n > antriebFahrart)
+            Motoroption[ganzzahl(w[antriebFahrart]) == 0 ? 0 : 1]->setChecked(true);
         if (n > antriebGetriebespiel)
             getriebeoption[ganzzahl(w[antriebGetriebespiel]) == 0 ? 0 : 1]->setChecked(true);
         if (n > antriebMotorart) {
@@ -353,7 +368,8 @@ void Antriebseditor::Antriebsdaten_KeyUp(int index, int& keyCode) {
     const Nachbarn& n = nachbarn[index];
     common::pfeiltastenfokus(fenster_.geändert, keyCode, Antriebsdaten[index],
                              Antriebsdaten[n.enter], Antriebsdaten[n.rechts],
-                             Antriebsdaten[n.links], Antriebsdaten[n.hoch], Antriebsdaten[n.runter]);
+                             Antriebsdaten[n.links], Antriebsdaten[n.hoch],
+                             Antriebsdaten[n.runter]);
 }
 
 void Antriebseditor::Antriebsdaten_LostFocus(int index) {

@@ -46,8 +46,8 @@ class Antriebseditor : public Tabelleneditor {
     QWidget* Frame_Motor;
     QWidget* MotorKranFrame1;
     QLineEdit* motorname;
-    QComboBox* Motorcombo;   // names of the drive records
-    QComboBox* Motorcombo1;  // motor kinds
+    QComboBox* Motorcombo;                          // names of the drive records
+    QComboBox* Motorcombo1;                         // motor kinds
     std::array<QRadioButton*, 2> Motoroption{};     // crane travel, trolley travel
     std::array<QRadioButton*, 2> getriebeoption{};  // gear play normal, considerable
     std::array<QPushButton*, 3> Motorkommand{};     // edit, copy, delete

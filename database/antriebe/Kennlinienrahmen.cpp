@@ -41,7 +41,8 @@ void Kennlinienrahmen::steuerelementeanlegen() {
         {ControlKind::Frame, "Frame_Schi", "Frame_Puffer", "", 240, 2400, 13215, 6735},
         {ControlKind::PictureBox, "Picture2", "Frame_Schi", "", 100, 300, 6400, 5655},
         {ControlKind::Label, "LabelMaxwerte", "Frame_Schi", "Maxwerte", 7080, 360, 5415, 400, 0},
-        {ControlKind::Label, "LabelMaxwerte", "Frame_Schi", "Punkteingabe", 7080, 840, 5415, 405, 1},
+        {ControlKind::Label, "LabelMaxwerte", "Frame_Schi", "Punkteingabe", 7080, 840, 5415, 405,
+         1},
         {ControlKind::Label, "Plabel", "Frame_Schi", "U [mm]", 7080, 1440, 1815, 300, 0},
         {ControlKind::Label, "Plabel", "Frame_Schi", "F [kN]", 9120, 1440, 1815, 300, 1},
         {ControlKind::TextBox, "Ptext", "Frame_Schi", "", 7080, 1740, 1815, 450, 0},
@@ -51,7 +52,8 @@ void Kennlinienrahmen::steuerelementeanlegen() {
         // "x" in the font Symbol: the Greek letter.
         {ControlKind::Label, "Plabel", "Frame_Schi", "ξ =", 480, 6120, 700, 300, 2},
         {ControlKind::Label, "Plabel", "Frame_Schi", "", 1200, 6120, 2295, 300, 3},
-        {ControlKind::CommandButton, "Schiergebnis", "Frame_Schi", "Ansicht", 11400, 5880, 1695, 495},
+        {ControlKind::CommandButton, "Schiergebnis", "Frame_Schi", "Ansicht", 11400, 5880, 1695,
+         495},
     });
     Frame_Schi = fenster_.findControl("Frame_Schi");
     Frame_Schi->setAutoFillBackground(true);
@@ -72,17 +74,19 @@ void Kennlinienrahmen::steuerelementeanlegen() {
     Plabel[2]->adjustSize();
 
     for (int i = 0; i < 2; ++i) {
-        fenster_.connectEvents(Ptext[i], {.gotFocus = [this, i] { Ptext_GotFocus(i); },
-                                          .lostFocus = [this, i] { Ptext_LostFocus(i); },
-                                          .keyPress =
-                                              [](int& ascii) {
-                                                  if (ascii == 13) ascii = 0;
-                                              },
-                                          .keyUp = [this, i](int& code, int) { Ptext_KeyUp(i, code); }});
+        fenster_.connectEvents(Ptext[i],
+                               {.gotFocus = [this, i] { Ptext_GotFocus(i); },
+                                .lostFocus = [this, i] { Ptext_LostFocus(i); },
+                                .keyPress =
+                                    [](int& ascii) {
+                                        if (ascii == 13) ascii = 0;
+                                    },
+                                .keyUp = [this, i](int& code, int) { Ptext_KeyUp(i, code); }});
     }
-    fenster_.connectEvents(Schiergebnis,
-                           {.click = [this] { Schiergebnis_Click(); },
-                            .mouseDown = [this](int, int, double, double) { Schiergebnis_MouseDown(); }});
+    fenster_.connectEvents(
+        Schiergebnis,
+        {.click = [this] { Schiergebnis_Click(); },
+         .mouseDown = [this](int, int, double, double) { Schiergebnis_MouseDown(); }});
 }
 
 bool Kennlinienrahmen::gezeigt() const { return !Frame_Schi->isHidden(); }
@@ -118,7 +122,8 @@ void Kennlinienrahmen::SchiRechnen_Click() {
 }
 
 void Kennlinienrahmen::übernehmen() {
-    formfaktor_->setText(QString::fromStdString(common::kommazupunkt(Plabel[3]->text().toStdString())));
+    formfaktor_->setText(
+        QString::fromStdString(common::kommazupunkt(Plabel[3]->text().toStdString())));
     schließen();
 }
 
@@ -206,9 +211,9 @@ void Kennlinienrahmen::Ptext_LostFocus(int index) {
         return;
     }
     feld->setText(QString::fromStdString(text));
-    const Punktentscheid e = punkteingabe(index, common::textzuzahl(Ptext[0]->text()),
-                                          common::textzuzahl(Ptext[1]->text()), umax(), fmax(),
-                                          liste(0), liste(1));
+    const Punktentscheid e =
+        punkteingabe(index, common::textzuzahl(Ptext[0]->text()),
+                     common::textzuzahl(Ptext[1]->text()), umax(), fmax(), liste(0), liste(1));
     if (e.meldung != 0) fenster_.meldung(e.meldung);
     if (e.entfernt >= 0) {
         for (QListWidget* l : PList) delete l->takeItem(e.entfernt);
@@ -239,7 +244,8 @@ void Kennlinienrahmen::neuzeichnen() {
     const std::vector<float> wege = liste(0), kräfte = liste(1);
     platform::DrawingOutput& a = common::ausgabe();
     for (std::size_t k = 1; k + 1 < wege.size(); ++k) {
-        a.Circle(nullx + diagrammwert(wege[k], umax()), nully - diagrammwert(kräfte[k], fmax()), 0.5);
+        a.Circle(nullx + diagrammwert(wege[k], umax()), nully - diagrammwert(kräfte[k], fmax()),
+                 0.5);
     }
     leeren();
 }
@@ -278,7 +284,8 @@ void zeichnepufferskizzen() {
     a.setFontName("Times New Roman");
     a.setFontBold(false);
     a.setFontItalic(false);
-    for (int k = 1; k <= 3; ++k) zeichnepufferskizze(k, 25.0f + 50.0f * static_cast<float>(k - 1), 15);
+    for (int k = 1; k <= 3; ++k)
+        zeichnepufferskizze(k, 25.0f + 50.0f * static_cast<float>(k - 1), 15);
 }
 
 void zeichnepufferskizze(int k, float x0, float y0) {

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,19 +54,27 @@ void Puffereditor::steuerelementeanlegen() {
     constexpr int h = 420;
     fenster_.addControls({
         {ControlKind::BorderlessFrame, "Frame_Puffer", "", "", 0, 840, 13440, 9000},
-        {ControlKind::Label, "Pufferlabel", "Frame_Puffer", "BezeichnungPF", 360, 2640, 4575, 300, 12},
+        {ControlKind::Label, "Pufferlabel", "Frame_Puffer", "BezeichnungPF", 360, 2640, 4575, 300,
+         12},
         {ControlKind::TextBox, "Puffername", "Frame_Puffer", "", 360, 3000, 4575, h},
         {ControlKind::Label, "Pufferlabel", "Frame_Puffer", "AuswahlPF", 5400, 2640, 4575, 300, 13},
         {ControlKind::DropDownList, "PFCombo", "Frame_Puffer", "", 5400, 3045, 4575, h},
-        {ControlKind::CommandButton, "PFkommand", "Frame_Puffer", "Bearbeite", 10200, 2760, 2655, 375, 0},
-        {ControlKind::CommandButton, "PFkommand", "Frame_Puffer", "Kopiere", 10200, 3255, 2655, 375, 1},
-        {ControlKind::CommandButton, "PFkommand", "Frame_Puffer", "Lösch", 10200, 3630, 2655, 375, 2},
+        {ControlKind::CommandButton, "PFkommand", "Frame_Puffer", "Bearbeite", 10200, 2760, 2655,
+         375, 0},
+        {ControlKind::CommandButton, "PFkommand", "Frame_Puffer", "Kopiere", 10200, 3255, 2655, 375,
+         1},
+        {ControlKind::CommandButton, "PFkommand", "Frame_Puffer", "Lösch", 10200, 3630, 2655, 375,
+         2},
         {ControlKind::CommandButton, "PFAnsicht", "Frame_Puffer", "Ansicht", 10800, 4320, 2055, h},
         {ControlKind::Label, "Pufferlabel", "Frame_Puffer", "Typ:", 480, 4100, 2000, 300, 14},
-        {ControlKind::BorderlessFrame, "Kranpuffertypframe", "Frame_Puffer", "", 480, 4500, 10200, 660, 0},
-        {ControlKind::OptionButton, "Kranpuffer", "Kranpuffertypframe(0)", "ALin", 40, 240, 3600, 375, 0},
-        {ControlKind::OptionButton, "Kranpuffer", "Kranpuffertypframe(0)", "BConst", 4040, 240, 3600, 375, 1},
-        {ControlKind::OptionButton, "Kranpuffer", "Kranpuffertypframe(0)", "CDeg", 8040, 240, 2100, 375, 2},
+        {ControlKind::BorderlessFrame, "Kranpuffertypframe", "Frame_Puffer", "", 480, 4500, 10200,
+         660, 0},
+        {ControlKind::OptionButton, "Kranpuffer", "Kranpuffertypframe(0)", "ALin", 40, 240, 3600,
+         375, 0},
+        {ControlKind::OptionButton, "Kranpuffer", "Kranpuffertypframe(0)", "BConst", 4040, 240,
+         3600, 375, 1},
+        {ControlKind::OptionButton, "Kranpuffer", "Kranpuffertypframe(0)", "CDeg", 8040, 240, 2100,
+         375, 2},
         {ControlKind::Label, "Pufferlabel", "Frame_Puffer", "Fmax", 1900, 5595, 1100, 300, 0},
         {ControlKind::TextBox, "Pufferdaten", "Frame_Puffer", "", 3060, 5535, 1215, h, 0},
         {ControlKind::Label, "Pufferlabel", "Frame_Puffer", "[KN]", 4335, 5595, 700, 300, 10},
@@ -112,7 +119,8 @@ void Puffereditor::ereignisseverbinden() {
         fenster_.connectEvents(Kranpuffer[i], {.click = [this, i] { Kranpuffer_Click(i); }});
         fenster_.connectEvents(PFkommand[i], {.click = [this, i] { PFkommand_Click(i); }});
     }
-    fenster_.connectEvents(fenster_.findControl("PFAnsicht"), {.click = [this] { PFAnsicht_Click(); }});
+    fenster_.connectEvents(fenster_.findControl("PFAnsicht"),
+                           {.click = [this] { PFAnsicht_Click(); }});
     fenster_.connectEvents(Infocommand8, {.click = [this] { fenster_.meldung(84); }});
     fenster_.connectEvents(SchiRechnen, {.click = [this] { kennlinie->SchiRechnen_Click(); }});
     const auto enterschlucken = [](int& ascii) {
@@ -124,11 +132,10 @@ void Puffereditor::ereignisseverbinden() {
                                         .keyUp = [this](int&, int) { fenster_.geändert = true; }});
     for (int i = 0; i < 5; ++i) {
         fenster_.connectEvents(
-            Pufferdaten[i],
-            {.gotFocus = [this, i] { eingabebeginnen(fenster_, Pufferdaten[i]); },
-             .lostFocus = [this, i] { Pufferdaten_LostFocus(i); },
-             .keyPress = enterschlucken,
-             .keyUp = [this, i](int& code, int) { Pufferdaten_KeyUp(i, code); }});
+            Pufferdaten[i], {.gotFocus = [this, i] { eingabebeginnen(fenster_, Pufferdaten[i]); },
+                             .lostFocus = [this, i] { Pufferdaten_LostFocus(i); },
+                             .keyPress = enterschlucken,
+                             .keyUp = [this, i](int& code, int) { Pufferdaten_KeyUp(i, code); }});
     }
 }
 
@@ -268,7 +275,8 @@ void Puffereditor::pufferspeichern() {
         for (QLineEdit* box : Pufferdaten) satz.push_back(box->text().toStdString());
         const bool ersetzt = name == gewählterName(PFCombo);
         if (!satztabelleschreiben(tabelle(), pufferzeilen,
-                                  ersetzt ? std::optional<std::string>(name) : std::nullopt, &satz)) {
+                                  ersetzt ? std::optional<std::string>(name) : std::nullopt,
+                                  &satz)) {
             fenster_.schreibfehler();
             return;
         }

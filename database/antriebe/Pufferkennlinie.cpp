@@ -1,5 +1,6 @@
 #include "database/antriebe/Pufferkennlinie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -54,8 +55,8 @@ Punktentscheid punkteinfügen(float u, float F, const std::vector<float>& wege,
 // Two arcs from P_k with the tangent θ_k to P_k+1 with the tangent θ_k+1, meeting with
 // the tangent φ; the first φ that gives two positive radii is drawn. Nothing is drawn
 // when none does.
-void biarc(std::vector<Kurvenstück>& stücke, float xk, float yk, float xk1, float yk1,
-           float thk, float thk1) {
+void biarc(std::vector<Kurvenstück>& stücke, float xk, float yk, float xk1, float yk1, float thk,
+           float thk1) {
     const bool rechts = thk > thk1;
     const float dx = xk1 - xk;
     const float dy = yk1 - yk;
@@ -135,7 +136,9 @@ Punktentscheid punkteingabe(int feld, float u, float F, float umax, float fmax,
 
 Kennlinie kennlinieberechnen(const std::vector<float>& wege, const std::vector<float>& kräfte,
                              float umax, float fmax) {
-    const std::size_t n = wege.size();
+    Kennlinie kurve;
+    const std::size_t n = std::min(wege.size(), kräfte.size());
+    if (n < 2) return kurve;
     const std::size_t m = n - 1;
     std::vector<float> x(n), y(n);
     for (std::size_t k = 0; k < n; ++k) {
@@ -151,7 +154,6 @@ Kennlinie kennlinieberechnen(const std::vector<float>& wege, const std::vector<f
         ap[k - 1] = am[k];
     }
 
-    Kennlinie kurve;
     std::vector<float>& th = kurve.theta;
     th.assign(n, 0.0f);
     th[0] = ap[0] > ap[1] ? steiler(ap[0]) : ap[0] / 2;

@@ -43,8 +43,8 @@ struct Kennlinie {
     float formfaktor = 0;             // shape factor ξ
 };
 
-// Curve and shape factor of the points (at least the two end points). Umax and Fmax
-// above 0.
+// Curve and shape factor of the points, the two end points included; fewer than two
+// points give no curve and the factor 0. Umax and Fmax above 0.
 Kennlinie kennlinieberechnen(const std::vector<float>& wege, const std::vector<float>& kräfte,
                              float umax, float fmax);
 

@@ -13,9 +13,13 @@
 
 namespace torvel::database {
 
-void eingabegelb(QLineEdit* box) { box->setStyleSheet(QStringLiteral("background-color: #FFFF80;")); }
+void eingabegelb(QLineEdit* box) {
+    box->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
+}
 
-void eingabeweiß(QLineEdit* box) { box->setStyleSheet(QStringLiteral("background-color: #FFFFFF;")); }
+void eingabeweiß(QLineEdit* box) {
+    box->setStyleSheet(QStringLiteral("background-color: #FFFFFF;"));
+}
 
 void eingabebeginnen(Datenbank& fenster, QLineEdit* box) {
     eingabegelb(box);
@@ -92,8 +96,8 @@ std::string gewählterName(const QComboBox* liste) {
 }
 
 bool namegelistet(const QComboBox* liste, const std::string& name) {
-    return liste->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive) >=
-           0;
+    return liste->findText(QString::fromStdString(name),
+                           Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
 
 int16_t namenprüfung(const std::string& name, const QComboBox* liste) {

@@ -14,7 +14,7 @@ namespace {
 
 // The lines of the file grouped into records; the last one may be short.
 std::optional<std::vector<std::vector<std::string>>> sätze(const fs::path& datei,
-                                                            int zeilenJeSatz) {
+                                                           int zeilenJeSatz) {
     core::SeqReader leser(datei);
     if (!leser.isOpen()) return std::nullopt;
     std::vector<std::vector<std::string>> alle;

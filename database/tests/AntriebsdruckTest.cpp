@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 
 #include "database/antriebe/Antriebseditor.h"
@@ -17,16 +16,29 @@ namespace torvel::database {
 namespace {
 
 using platform::DrawOp;
-using test::Testinstallation;
 using test::Satz;
+using test::Testinstallation;
 using Zeilen = std::vector<Satz>;
 
 std::string zeilen(const Zeilen& sätze) { return test::satzzeilen(sätze); }
 
 Satz antrieb(const std::string& name, const std::string& fahrart, const std::string& v,
              const std::string& beschl, const std::string& antriebssumme) {
-    return {name, "W", "d", fahrart, "0", "2", "500", "-250", v, beschl, beschl.empty() ? "" : "0.4",
-            antriebssumme, antriebssumme.empty() ? "" : "9", "30", "1"};
+    return {name,
+            "W",
+            "d",
+            fahrart,
+            "0",
+            "2",
+            "500",
+            "-250",
+            v,
+            beschl,
+            beschl.empty() ? "" : "0.4",
+            antriebssumme,
+            antriebssumme.empty() ? "" : "9",
+            "30",
+            "1"};
 }
 
 class AntriebsdruckTest : public ::testing::Test {
@@ -50,9 +62,10 @@ class AntriebsdruckTest : public ::testing::Test {
 };
 
 TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
-    test::writeBytes(inst.material() / "Antriebsdaten",
-                     zeilen({antrieb("Katz", "1", "20", "", "8"), antrieb("Kran", "0", "1234.56", "0.3", ""),
-                             antrieb("Kran2", "0", "40", "", "")}));
+    test::writeBytes(
+        inst.material() / "Antriebsdaten",
+        zeilen({antrieb("Katz", "1", "20", "", "8"), antrieb("Kran", "0", "1234.56", "0.3", ""),
+                antrieb("Kran2", "0", "40", "", "")}));
     platform::RecorderOutput& d = drucken(12);
     const std::vector<std::string> texte = d.texts();
     const auto stelle = [&](const std::string& text) {
@@ -65,7 +78,8 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
     EXPECT_LT(stelle("Kran2"), stelle(katz));
     EXPECT_LT(stelle(katz), stelle("Katz"));
     // 1234.56 in the German notation; the acceleration and deceleration follow on its line.
-    const std::string v = caption("Antriebslabel", 2) + " =   1.234,56 " + caption("Antriebslabel0", 1);
+    const std::string v =
+        caption("Antriebslabel", 2) + " =   1.234,56 " + caption("Antriebslabel0", 1);
     const DrawOp* speed = d.findText(v);
     ASSERT_TRUE(speed) << v;
     EXPECT_DOUBLE_EQ(speed->x, 10);
@@ -73,7 +87,8 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
     ASSERT_TRUE(beschl);
     EXPECT_DOUBLE_EQ(beschl->y, speed->y);
     EXPECT_DOUBLE_EQ(beschl->x, 55);
-    EXPECT_TRUE(d.findText(caption("Antriebslabel", 4) + " =   0,40 " + caption("Antriebslabel0", 3)));
+    EXPECT_TRUE(
+        d.findText(caption("Antriebslabel", 4) + " =   0,40 " + caption("Antriebslabel0", 3)));
     // The mass after its label's width, the motor kind by its code.
     const DrawOp* masse = d.findText("500,00 " + caption("Antriebslabel0", 33));
     ASSERT_TRUE(masse);
@@ -84,11 +99,16 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "Mehrstufig"), 2);
     // Without acceleration no acceleration line; without a force sum no sums.
     EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
-                            [&](const std::string& t) { return t.rfind(caption("Antriebslabel", 3), 0) == 0; }),
+                            [&](const std::string& t) {
+                                return t.rfind(caption("Antriebslabel", 3), 0) == 0;
+                            }),
               1);
-    EXPECT_TRUE(d.findText(caption("Antriebslabel", 5) + " =   8,00 " + caption("Antriebslabel0", 4)));
+    EXPECT_TRUE(
+        d.findText(caption("Antriebslabel", 5) + " =   8,00 " + caption("Antriebslabel0", 4)));
     EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
-                            [&](const std::string& t) { return t.rfind(caption("Antriebslabel", 6), 0) == 0; }),
+                            [&](const std::string& t) {
+                                return t.rfind(caption("Antriebslabel", 6), 0) == 0;
+                            }),
               1);
 }
 
@@ -98,20 +118,23 @@ TEST_F(AntriebsdruckTest, EmptyTablesPrintTheirHeadingsOnly) {
         return std::vector<std::string>(texte.begin(), texte.begin() + std::min(n, texte.size()));
     };
     const auto ohneWerte = [](const std::vector<std::string>& texte) {
-        return std::none_of(texte.begin(), texte.end(),
-                            [](const std::string& t) { return t.find(" = ") != std::string::npos; });
+        return std::none_of(texte.begin(), texte.end(), [](const std::string& t) {
+            return t.find(" = ") != std::string::npos;
+        });
     };
     test::writeBytes(inst.material() / "Antriebsdaten", "");
     const std::vector<std::string> antriebe = drucken(12).texts();
     EXPECT_EQ(anfang(antriebe, 3),
-              (std::vector<std::string>{fenster.tastenreihe(5)->text().toStdString(),
-                                        fenster.control<QRadioButton>("Motoroption", 0)->text().toStdString(),
-                                        fenster.control<QRadioButton>("Motoroption", 1)->text().toStdString()}));
+              (std::vector<std::string>{
+                  fenster.tastenreihe(5)->text().toStdString(),
+                  fenster.control<QRadioButton>("Motoroption", 0)->text().toStdString(),
+                  fenster.control<QRadioButton>("Motoroption", 1)->text().toStdString()}));
     EXPECT_TRUE(ohneWerte(antriebe));
     inst.drucker->clear();
     test::writeBytes(inst.material() / "Pufferdaten", "");
     const std::vector<std::string> puffer = drucken(13).texts();
-    EXPECT_EQ(anfang(puffer, 1), (std::vector<std::string>{fenster.tastenreihe(4)->text().toStdString()}));
+    EXPECT_EQ(anfang(puffer, 1),
+              (std::vector<std::string>{fenster.tastenreihe(4)->text().toStdString()}));
     EXPECT_TRUE(ohneWerte(puffer));
     EXPECT_EQ(antriebe.size() - 3, puffer.size() - 1);
 }
@@ -119,14 +142,15 @@ TEST_F(AntriebsdruckTest, EmptyTablesPrintTheirHeadingsOnly) {
 TEST_F(AntriebsdruckTest, BufferLinesAlignTheirNumbersAndBreakPages) {
     std::vector<Satz> sätze;
     for (int i = 1; i <= 30; ++i) {
-        sätze.push_back({"P" + std::to_string(i), "W", "d", " " + std::to_string(i % 3), "1234.5", "80",
-                         "0.75", "12", "9"});
+        sätze.push_back({"P" + std::to_string(i), "W", "d", " " + std::to_string(i % 3), "1234.5",
+                         "80", "0.75", "12", "9"});
     }
     test::writeBytes(inst.material() / "Pufferdaten", zeilen(sätze));
     platform::RecorderOutput& d = drucken(13);
     const std::string typ = caption("Pufferlabel", 14);
-    const DrawOp* kopf = d.findText("P2 :  " + typ + "  " +
-                                    fenster.control<QRadioButton>("Kranpuffer", 2)->text().toStdString());
+    const DrawOp* kopf =
+        d.findText("P2 :  " + typ + "  " +
+                   fenster.control<QRadioButton>("Kranpuffer", 2)->text().toStdString());
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->fontSize, 18);
     const DrawOp* fmax = d.findText("1.234,50 " + caption("Pufferlabel", 10));

@@ -16,16 +16,16 @@
 namespace torvel::database {
 namespace {
 
-using test::Testinstallation;
 using test::Satz;
+using test::Testinstallation;
 using Zeilen = std::vector<Satz>;
 
 std::string zeilen(const Zeilen& sätze) { return test::satzzeilen(sätze); }
 
-const Satz kranantrieb{"KT 200", "Werk", "01.02.2026", "0", "1", "2", "500", "-250", "40",
-                       "0.3", "0.35", "", "", "30", "1200"};
-const Satz katzantrieb{"Katz 50", "Werk", "01.02.2026", "1", "0", "4", "", "", "20",
-                       "", "0.2", "8", "", "", ""};
+const Satz kranantrieb{"KT 200", "Werk", "01.02.2026", "0", "1", "2",  "500", "-250",
+                       "40",     "0.3",  "0.35",       "",  "",  "30", "1200"};
+const Satz katzantrieb{"Katz 50", "Werk", "01.02.2026", "1", "0", "4", "", "",
+                       "20",      "",     "0.2",        "8", "",  "",  ""};
 
 class AntriebseditorTest : public ::testing::Test {
   protected:
@@ -54,7 +54,8 @@ class AntriebseditorTest : public ::testing::Test {
         editor->motorname_LostFocus();
     }
     void wählen(const std::string& name) {
-        editor->Motorcombo->setCurrentIndex(editor->Motorcombo->findText(QString::fromStdString(name)));
+        editor->Motorcombo->setCurrentIndex(
+            editor->Motorcombo->findText(QString::fromStdString(name)));
     }
     std::vector<std::string> liste() const {
         std::vector<std::string> namen;
@@ -98,8 +99,8 @@ TEST_F(AntriebseditorTest, NewCraneDriveIsAppendedWithUserAndDate) {
     }
     EXPECT_EQ(editor->Antriebsdaten[3]->text(), "0.3");
     fenster.Übernehmen->click();
-    const Satz neu{"KT 100", "Meier?? Anna", datum(), "0", "0", "4", "350", "-120", "32",
-                   "0.3", "", "", "12", "25", "900"};
+    const Satz neu{"KT 100", "Meier?? Anna", datum(), "0", "0",  "4",  "350", "-120",
+                   "32",     "0.3",          "",      "",  "12", "25", "900"};
     EXPECT_EQ(test::bytesOf(datei), zeilen({kranantrieb, katzantrieb, neu}));
     EXPECT_EQ(liste(), (std::vector<std::string>{"Katz 50", "KT 100", "KT 200"}));
     EXPECT_TRUE(editor->motorname->text().isEmpty());

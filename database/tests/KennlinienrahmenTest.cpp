@@ -5,13 +5,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <cmath>
 
 #include "common/Module1.h"
 #include "common/Systemformat.h"
-#include "database/antriebe/Pufferkennlinie.h"
 #include "database/antriebe/Puffereditor.h"
+#include "database/antriebe/Pufferkennlinie.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/RecorderOutput.h"
 
@@ -66,10 +65,10 @@ TEST_F(KennlinienrahmenTest, OpensWithTheEndPointsAndTakesPointsInTravelOrder) {
     EXPECT_EQ(format("0"), "                0.0");
     punkt("30", "60");
     punkt("12,5", "20");
-    EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("12.5"), format("30"),
-                                                  format("50")}));
-    EXPECT_EQ(liste(1), (std::vector<std::string>{format("0"), format("20"), format("60"),
-                                                  format("100")}));
+    EXPECT_EQ(liste(0),
+              (std::vector<std::string>{format("0"), format("12.5"), format("30"), format("50")}));
+    EXPECT_EQ(liste(1),
+              (std::vector<std::string>{format("0"), format("20"), format("60"), format("100")}));
     EXPECT_TRUE(k->Ptext[0]->text().isEmpty());
     EXPECT_TRUE(k->Ptext[1]->text().isEmpty());
     // Its travel with a new force replaces a point, with force 0 deletes it.
@@ -89,8 +88,8 @@ TEST_F(KennlinienrahmenTest, RefusedPointsRestoreTheField) {
         const char* ubleibt;
         const char* fbleibt;
     } fälle[] = {
-        {"50", "", 35, "alt", ""},    // travel at Umax
-        {"-5", "", 12, "alt", ""},    // travel below 0
+        {"50", "", 35, "alt", ""},      // travel at Umax
+        {"-5", "", 12, "alt", ""},      // travel below 0
         {"30", "30", 86, "30", "alt"},  // force below the one before
         {"1,2.3", "", 1, "alt", ""},
     };
@@ -133,7 +132,8 @@ TEST_F(KennlinienrahmenTest, DiagramAndCurveOnTheRecorder) {
     k->diagrammzeichnen();
     k->kurvezeichnen();
     platform::RecorderOutput& d = *inst.drucker;
-    for (const char* text : {"F[kN]", "Fmax", "U[mm]", "Umax"}) EXPECT_TRUE(d.findText(text)) << text;
+    for (const char* text : {"F[kN]", "Fmax", "U[mm]", "Umax"})
+        EXPECT_TRUE(d.findText(text)) << text;
     const DrawOp* f = d.findText("F[kN]");
     EXPECT_DOUBLE_EQ(f->x, 5);
     EXPECT_DOUBLE_EQ(f->y, 5);
@@ -171,7 +171,8 @@ TEST_F(KennlinienrahmenTest, AFactorBelowAHalfIsReportedAndNotShown) {
     k->kurvezeichnen();
     const float xi = kennlinieberechnen({0, 50, 90, 100}, {0, 10, 20, 100}, 100, 100).formfaktor;
     EXPECT_NEAR(xi, 0.24, 1e-5);
-    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(35) + " schi = " + common::zahlAlsText(xi)));
+    EXPECT_TRUE(
+        inst.dialoge.wasShown(Testinstallation::text(35) + " schi = " + common::zahlAlsText(xi)));
     EXPECT_EQ(k->Plabel[3]->text(), "alt");
 }
 

@@ -18,8 +18,8 @@
 namespace torvel::database {
 namespace {
 
-using test::Testinstallation;
 using test::Satz;
+using test::Testinstallation;
 using Zeilen = std::vector<Satz>;
 
 std::string zeilen(const Zeilen& sätze) { return test::satzzeilen(sätze); }
@@ -171,8 +171,9 @@ TEST_F(PuffereditorTest, EditLoadsTheRecordAndAChangedCharacteristicIsSaved) {
     editor->Kranpuffer[1]->setChecked(true);
     EXPECT_TRUE(fenster.geändert);
     fenster.Übernehmen->click();
-    EXPECT_EQ(test::bytesOf(datei),
-              zeilen({linear, {"EH 80", "Meier?? Anna", datum(), " 1", "80", "120", "1.0", "", ""}}));
+    EXPECT_EQ(
+        test::bytesOf(datei),
+        zeilen({linear, {"EH 80", "Meier?? Anna", datum(), " 1", "80", "120", "1.0", "", ""}}));
 }
 
 TEST_F(PuffereditorTest, CopyNeedsANewNameAndDeleteAsks) {

@@ -41,6 +41,9 @@ TEST(Pufferkennlinie, ShapeFactorOfLinearAndMeasuredCurves) {
         EXPECT_NEAR(kennlinieberechnen(fall.u, fall.F, 100, 100).formfaktor, fall.xi, 2e-5)
             << fall.fall;
     }
+    // Without both end points there is no curve.
+    EXPECT_TRUE(kennlinieberechnen({0}, {0}, 100, 100).stücke.empty());
+    EXPECT_EQ(kennlinieberechnen({0}, {0}, 100, 100).formfaktor, 0);
     // The scales cancel: other maxima give the same factor.
     EXPECT_NEAR(kennlinieberechnen({0, 40, 80}, {0, 300, 500}, 80, 500).formfaktor,
                 (300.0f * 40 / 2 + 800.0f * 40 / 2) / (80 * 500), 2e-5);

@@ -28,8 +28,9 @@ TEST_F(SatztabelleTest, LinesAreReadByTheListInputRules) {
     const struct {
         const char* zeile;
         const char* wert;
-    } fälle[] = {{" 2", "2"}, {"", ""}, {"12.5", "12.5"}, {"a,b", "a"}, {"\"x, y\"", "x, y"},
-                 {"Meier?? Anna", "Meier?? Anna"}};
+    } fälle[] = {{" 2", "2"},          {"", ""},
+                 {"12.5", "12.5"},     {"a,b", "a"},
+                 {"\"x, y\"", "x, y"}, {"Meier?? Anna", "Meier?? Anna"}};
     for (const auto& fall : fälle) EXPECT_EQ(zeilenwert(fall.zeile), fall.wert) << fall.zeile;
     EXPECT_EQ(ganzzahl(" 2"), 2);
     EXPECT_EQ(ganzzahl(""), 0);
@@ -51,8 +52,7 @@ TEST_F(SatztabelleTest, RewriteDropsEveryRecordOfTheNameAppendsAndKeepsTheShortO
     test::writeBytes(datei, zeilen({"B", "x", "1", "A", "y", "2", "B", "z", "3", "C", "w"}));
     const std::vector<std::string> neu{"B", "neu", " 7"};
     ASSERT_TRUE(satztabelleschreiben(datei, 3, std::string("B"), &neu));
-    EXPECT_EQ(test::bytesOf(datei),
-              zeilen({"A", "y", "2", "C", "w", "", "B", "neu", " 7"}));
+    EXPECT_EQ(test::bytesOf(datei), zeilen({"A", "y", "2", "C", "w", "", "B", "neu", " 7"}));
     // A delete only drops; a new record only appends.
     ASSERT_TRUE(satztabelleschreiben(datei, 3, std::string("A"), nullptr));
     const std::vector<std::string> d{"D", "", ""};
