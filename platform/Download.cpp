@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 
@@ -67,7 +68,9 @@ void Download::run(std::string url) {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     // A secure address never ends on a plain one through a redirect.
-    const bool sicher = url.rfind("https://", 0) == 0;
+    std::string schema = url.substr(0, 8);
+    for (char& c : schema) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool sicher = schema == "https://";
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, sicher ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
