@@ -152,7 +152,9 @@ void Anschlusseditor::steuerelementeanlegen() {
 }
 
 void Anschlusseditor::ereignisseverbinden() {
-    fenster_.connectEvents(AnschlussCombo, {.click = [this] { AnschlussCombo_Click(); }});
+    // The list cannot be typed into: a typed letter would choose another record.
+    fenster_.connectEvents(AnschlussCombo, {.click = [this] { AnschlussCombo_Click(); },
+                                            .keyPress = [](int& ascii) { ascii = 0; }});
     for (int i = 0; i < 3; ++i)
         fenster_.connectEvents(Anschlusskommand[i], {.click = [this, i] { Anschlusskommand_Click(i); }});
     fenster_.connectEvents(AnschlussName,

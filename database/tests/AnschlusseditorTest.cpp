@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +38,9 @@ class AnschlusseditorTest : public ::testing::Test {
                                        inst.daten() / "TEXTE" / datei,
                                        std::filesystem::copy_options::overwrite_existing);
         }
+        // Only the records of the test, not the shipped ones.
         ordner = inst.daten() / "DATENBANK" / "Anschluss";
+        std::filesystem::remove_all(ordner);
         std::filesystem::create_directories(ordner);
         test::writeBytes(ordner / "Seitl A", zeilen({"Werk", "01.02.2026", "2", "3", "-60", "0", "60", " 10 ",
                                                       "300", "200", "20", "22", "37", "30", "38", "10", "20", "4"}));
@@ -99,6 +103,9 @@ TEST_F(AnschlusseditorTest, EachKindListsItsOwnRecordsAndShowsItsInputs) {
     EXPECT_EQ(fenster.control<QLabel>("Anschlusslabel", 9)->text(), "Z-");
     EXPECT_TRUE(e.Anschlusskommand[0]->isHidden());
     EXPECT_FALSE(fenster.geändert);
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "S");
+    QCoreApplication::sendEvent(e.AnschlussCombo, &taste);
+    EXPECT_EQ(e.AnschlussCombo->currentIndex(), -1);
 
     Anschlusseditor& v = öffnen(18);
     EXPECT_EQ(liste(v), Zeilen{"Varb Y"});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace torvel::database {
 namespace {
 
@@ -197,6 +199,30 @@ TEST(AnschlussprüfungTest, SeveralFindingsComeTogetherInStepOrder) {
     setze(e, "M", "21");
     EXPECT_EQ(prüfeanschluss(e).einträge,
               (Einträge{{46, ""}, {51, ""}, {55, ""}, {60, ""}, {49, ""}}));
+}
+
+TEST(AnschlussprüfungTest, ShippedRecordsReadWholeAndPassTheCheck) {
+    const auto ordner = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "Anschluss";
+    int seitlich = 0, verbund = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        SCOPED_TRACE(eintrag.path().filename().string());
+        const Anschlusslesung l = leseAnschluss(eintrag.path());
+        ASSERT_EQ(l.stand, Lesestand::vollständig);
+        Anschlusseingaben e;
+        e.art = l.satz.code.art();
+        e.zweiSpalten = l.m > 0;
+        e.variante = l.satz.code.variante;
+        e.gewinde = l.satz.code.gewinde == 1;
+        e.löcher = l.satz.löcher;
+        if (l.m > 0) e.löcher2 = l.satz.löcher2;
+        e.maße = l.satz.maße;
+        EXPECT_EQ(e.maße.size(), maßköpfe(e.art, e.zweiSpalten, e.variante).size());
+        EXPECT_TRUE(prüfeanschluss(e).gültig());
+        EXPECT_EQ(e.löcher, l.satz.löcher);  // stored ascending
+        (e.art == Anschlussart::seitlich ? seitlich : verbund) += 1;
+    }
+    EXPECT_GE(seitlich, 2);
+    EXPECT_GE(verbund, 2);
 }
 
 }  // namespace
