@@ -242,7 +242,7 @@ void Anschlusseditor::maßgitterlegen(const std::vector<std::string>& köpfe,
     werte.resize(köpfe.size());
     const int tc = maßspalte(köpfe, "Tc");
     // A hidden Tc holds 0, so that the check never asks for a column nobody can type in.
-    const bool tcverborgen = gewinde() && variante() != varianteC;
+    const bool tcverborgen = gewinde() && variante() != varianteC && tc >= 0;
     if (tcverborgen) werte[tc] = "0";
     maßgitter->setCols(static_cast<int>(köpfe.size()));
     int breite = 40;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "database/Zelleneditor.h"
+#include "database/Zellenregeln.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
@@ -227,6 +229,32 @@ TEST_F(AnschlusseditorTest, CountsOutsideTheirRangeAreRefused) {
     anzahl(e, 0, "2.5");
     EXPECT_TRUE(gezeigt(35));
     EXPECT_TRUE(fenster.geändert);
+}
+
+TEST_F(AnschlusseditorTest, BoltSizeWithoutStressAreaSendsTheCellEditorBack) {
+    Anschlusseditor& e = öffnen(17);
+    Zelleneditor& zellen = fenster.zelleneditor();
+    QLineEdit& box = *zellen.textfeld();
+    e.maßgitter->setRow(1);
+    e.maßgitter->setCol(2);
+    zellen.Flexgrid_Click(anschlussmaße);
+    test::tippen(&box, "21");
+    int taste = 13;
+    zellen.textfeld_KeyPress(taste);
+    zellen.textfeld_KeyUp(13);
+    EXPECT_TRUE(gezeigt(49));
+    EXPECT_EQ(e.maßgitter->Col(), 2);
+    bool zurück = false;
+    zellen.textfeld_Validate(zurück);
+    EXPECT_TRUE(zurück);
+    // 20.5 counts as M20.
+    inst.dialoge.clear();
+    box.setText("20.5");
+    zellen.textfeld_KeyPress(taste = 13);
+    zellen.textfeld_KeyUp(13);
+    EXPECT_FALSE(gezeigt(49));
+    EXPECT_EQ(e.maßgitter->Col(), 3);
+    EXPECT_EQ(e.maßgitter->TextMatrix(1, 2), "20.5");
 }
 
 TEST_F(AnschlusseditorTest, EditLoadsTheRecordAndSavesItBackUnderItsName) {
