@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,6 +291,33 @@ TEST_F(AntriebseditorTest, ADamagedTableListsAndLoadsWhatCanBeRead) {
     editor->Motorkommand[0]->click();
     EXPECT_EQ(editor->Antriebsdaten[3]->text(), "0.3");
     EXPECT_TRUE(editor->Antriebsdaten[4]->text().isEmpty());
+}
+
+TEST_F(AntriebseditorTest, EnterUpAndDownMoveAlongTheTableOfTheBoxes) {
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    QApplication::processEvents();
+    // Targets of Enter, Up and Down for the boxes 0 to 8.
+    const int ziele[9][3] = {{1, 0, 3}, {2, 1, 4}, {3, 0, 2}, {4, 0, 5}, {5, 1, 6},
+                             {6, 3, 5}, {7, 4, 7}, {8, 6, 8}, {8, 7, 8}};
+    const auto taste = [&](int box, int code) {
+        editor->Antriebsdaten[box]->setFocus();
+        QApplication::processEvents();
+        editor->Antriebsdaten_KeyUp(box, code);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    for (int box = 0; box < 9; ++box) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(taste(box, 13), editor->Antriebsdaten[ziele[box][0]]);
+        EXPECT_EQ(taste(box, 38), editor->Antriebsdaten[ziele[box][1]]);
+        EXPECT_EQ(taste(box, 40), editor->Antriebsdaten[ziele[box][2]]);
+    }
+    EXPECT_FALSE(fenster.geändert);
+    // A target hidden with the crane inputs is not entered.
+    editor->Motoroption[1]->setChecked(true);
+    EXPECT_EQ(taste(2, 38), editor->Antriebsdaten[2]);
+    EXPECT_EQ(taste(3, 38), editor->Antriebsdaten[3]);
 }
 
 }  // namespace
