@@ -85,6 +85,17 @@ TEST_F(AntriebseditorTest, OpensWithTheSortedNamesAndTheFourthMotorKind) {
     EXPECT_TRUE(editor->Motorkommand[0]->isHidden());
     EXPECT_FALSE(editor->Frame_Motor->isHidden());
     EXPECT_FALSE(fenster.geändert);
+    // Fifteen names and more are shown small.
+    Zeilen fünfzehn;
+    for (int i = 0; i < 15; ++i) {
+        fünfzehn.push_back(kranantrieb);
+        fünfzehn.back()[0] = "A" + std::to_string(i);
+    }
+    test::writeBytes(datei, zeilen(fünfzehn));
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(5);
+    EXPECT_EQ(editor->Motorcombo->count(), 15);
+    EXPECT_EQ(editor->Motorcombo->font().pointSizeF(), 8.25);
     // Each label ends just left of its box.
     for (int i = 0; i < 9; ++i) {
         EXPECT_LT(editor->Antriebslabel[i]->x() + editor->Antriebslabel[i]->width(),
