@@ -25,9 +25,12 @@
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
 #include "database/anschluss/Anschlusseditor.h"
+#include "database/kopftraeger/Hprofeditor.h"
+#include "database/kopftraeger/Hängeeditor.h"
+#include "database/kopftraeger/Kasteneditor.h"
+#include "database/katzen/Katzeneditor.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"
-#include "database/katzen/Katzeneditor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/PictureBox.h"
@@ -92,16 +95,27 @@ Datenbank::Datenbank() {
     editoreinsetzen(0, werkstoffe.get());
     editoreinsetzen(1, bleche.get());
     editoreinsetzen(7, steifen.get());
-    auto puffer = std::make_unique<Puffereditor>(*this);
-    auto antriebe = std::make_unique<Antriebseditor>(*this);
-    editoreinsetzen(4, puffer.get());
-    editoreinsetzen(5, antriebe.get());
+    // End carriages: one box editor serves the buttons of both crane families.
+    auto kästen = std::make_unique<Kasteneditor>(*this);
+    editoreinsetzen(14, kästen.get());
+    editoreinsetzen(15, kästen.get());
+    auto hprofile = std::make_unique<Hprofeditor>(*this);
+    editoreinsetzen(16, hprofile.get());
+    auto hängekopfträger = std::make_unique<Hängeeditor>(*this);
+    editoreinsetzen(19, hängekopfträger.get());
+    eigeneEditoren_.push_back(std::move(kästen));
+    eigeneEditoren_.push_back(std::move(hprofile));
+    eigeneEditoren_.push_back(std::move(hängekopfträger));
     auto katzen = std::make_unique<Katzeneditor>(*this);
     for (int16_t art : {10, 11, 12, 13}) {
         eigeneEditoren_.push_back(katzen->knopf(art));
         editoreinsetzen(art, eigeneEditoren_.back().get());
     }
     eigeneEditoren_.push_back(std::move(katzen));
+    auto puffer = std::make_unique<Puffereditor>(*this);
+    auto antriebe = std::make_unique<Antriebseditor>(*this);
+    editoreinsetzen(4, puffer.get());
+    editoreinsetzen(5, antriebe.get());
     eigeneEditoren_.push_back(std::move(werkstoffe));
     eigeneEditoren_.push_back(std::move(bleche));
     eigeneEditoren_.push_back(std::move(steifen));

@@ -37,6 +37,8 @@ constexpr const char* weiß = "background-color: #FFFFFF;";
 // Width of a dimension column; thirteen columns fit the frame.
 constexpr int maßspaltenbreite = 1000;
 constexpr int tasteEntf = 46, tasteRück = 8;
+// Row height of the three grids and the room their border takes, in twips.
+constexpr int zeilenhöhe = 300, rand = 45;
 constexpr const char* zeilenumbruch = "\n";
 
 bool istnull(const std::string& text) {
@@ -109,10 +111,10 @@ void Anschlusseditor::steuerelementeanlegen() {
         {ControlKind::Label, "Anschlusslabel", f, "anzahl m", 3300, 5700, 1500, 300, 1},
         {ControlKind::TextBox, "Anschlussdaten", f, "", 5000, 5640, 700, 420, 1},
         {ControlKind::Label, "Anschlusslabel", f, "Z-", 120, 6360, 400, 300, 9},
-        {ControlKind::Label, "Anschlusslabel", f, "Lochkoordinaten", 520, 6360, 1900, 300, 2},
+        {ControlKind::Label, "Anschlusslabel", f, "Lochkoordinaten", 520, 6360, 2500, 300, 2},
         {ControlKind::Grid, "Flexgrid", f, "", 2620, 6300, 1800, 550, 6},
         {ControlKind::Grid, "Flexgrid", f, "", 2620, 6850, 1800, 300, 8},
-        {ControlKind::Label, "Anschlusslabel", f, "Abmessung", 120, 7500, 1900, 300, 3},
+        {ControlKind::Label, "Anschlusslabel", f, "Abmessung", 120, 7500, 4000, 300, 3},
         {ControlKind::Grid, "Flexgrid", f, "", 120, 7800, 10040, 600, 7},
     });
     Frame_Kt_Anschluss = fenster_.findControl(f);
@@ -142,11 +144,21 @@ void Anschlusseditor::steuerelementeanlegen() {
         g->setRows(2);
         g->setFixedRows(1);
         g->setFixedCols(0);
+        g->setRowHeight(1, zeilenhöhe);
     }
+    maßgitter->setRowHeight(0, zeilenhöhe);
+    Control(maßgitter).setHeight(2 * zeilenhöhe + rand);
     löchergitter->setFixedCols(1);
     zweitgitter->setRows(1);
     zweitgitter->setFixedRows(0);
     zweitgitter->setFixedCols(1);
+    zweitgitter->setRowHeight(0, zeilenhöhe);
+    Control(zweitgitter).setHeight(zeilenhöhe + rand);
+    // The grids are laid out to show every cell.
+    for (platform::Grid* g : {löchergitter, maßgitter, zweitgitter}) {
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     Schraubenrichtungsoption[1]->setChecked(true);
     knöpfezeigen(false);
 }
@@ -612,7 +624,7 @@ void Anschlusseditor::setzeschraubentabelle(int n) {
     g.setTextMatrix(1, 0, "n");
     g.setRowHeight(0, 250);
     gitter.setWidth(breite);
-    gitter.setHeight(g.RowHeight(0) + g.RowHeight(1));
+    gitter.setHeight(g.RowHeight(0) + g.RowHeight(1) + rand);
     g.show();
 }
 

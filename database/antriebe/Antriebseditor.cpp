@@ -11,7 +11,6 @@
 #include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "database/Datenbank.h"
-#include "database/Tabellendatei.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Antriebsdruck.h"
 #include "database/antriebe/Satzeditor.h"

@@ -4,7 +4,6 @@
 // value boxes, the save and the table printout.
 #include <array>
 #include <filesystem>
-#include <string>
 
 #include "database/Tabelleneditor.h"
 

@@ -402,7 +402,7 @@ std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
     return k;
 }
 
-std::optional<int16_t> hängelage(const fs::path& datei) {
+std::optional<int16_t> satzkennung(const fs::path& datei) {
     core::SeqReader leser(datei);
     std::string feld;
     int16_t lage = 0;

@@ -120,8 +120,9 @@ int16_t hängecode(int16_t lage);
 std::optional<Satz> hängesatz(const Hängekopftr& k, const Profilwerte& profilwerte,
                               const Motorausgabe& ausgabe);
 std::optional<Hängekopftr> leseHängekopftr(const std::filesystem::path& datei);
-// Position of a record (line 3), for the list of a position.
-std::optional<int16_t> hängelage(const std::filesystem::path& datei);
+// Line 3 of a record: the kind of a box record, the position of a suspension-crane
+// record; what the lists of the editors go by.
+std::optional<int16_t> satzkennung(const std::filesystem::path& datei);
 
 // --- Rolled-profile tables ---
 

@@ -49,9 +49,7 @@ class KopftrlaufTest : public ::testing::Test {
             std::ofstream out(ein);
             for (const auto& z : auftrag) out << z << "\n";
         }
-        Motorordner hand{tmp.path(), tmp.path()};
-        fs::copy_file(ordner.exefiles / "TORVELCALC", tmp.path() / "TORVELCALC",
-                      fs::copy_options::overwrite_existing);
+        Motorordner hand{ordner.exefiles, tmp.path()};
         Motorlauf lauf(hand, "hand.dat", "hand.out");
         EXPECT_TRUE(lauf.starten());
         EXPECT_TRUE(lauf.abwarten());

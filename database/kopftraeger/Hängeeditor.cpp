@@ -1,0 +1,475 @@
+#include "database/kopftraeger/Hängeeditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "database/Datenbank.h"
+#include "database/Verwendung.h"
+#include "database/Zelleneditor.h"
+#include "database/Zellenregeln.h"
+#include "database/kopftraeger/Kopftrblaetter.h"
+#include "database/kopftraeger/Kopftreingaben.h"
+#include "database/kopftraeger/Kopftrlauf.h"
+#include "database/kopftraeger/Kopftrzeichnungen.h"
+#include "platform/Drawing.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "sectioncalc/Tabellen.h"
+
+namespace torvel::database {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr int16_t druckcode = 10;
+const std::vector<std::string> ugrößen = {"100", "120", "140", "160", "180", "200", "220", "240",
+                                          "260", "280", "300", "320", "350", "380", "400"};
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string st(const QString& text) { return text.toStdString(); }
+
+void listefüllen(QComboBox* liste, const std::vector<std::string>& einträge) {
+    for (const std::string& eintrag : einträge) liste->addItem(qs(eintrag));
+    liste->setCurrentIndex(-1);
+}
+
+void textsetzen(QComboBox* liste, const std::string& text) {
+    liste->setCurrentIndex(liste->findText(qs(text)));
+}
+
+// Grid width of a position.
+int gitterbreite(int16_t lage) { return lage == 2 ? 12980 : lage == 3 ? 13000 : 13095; }
+
+}  // namespace
+
+Hängeeditor::Hängeeditor(Datenbank& fenster) : fenster_(fenster) {
+    steuerelementeanlegen();
+    fenster.druckarteinsetzen(druckcode, {500, false, [this] {
+                                              hktergebnisblatt(fenster_, fenster_.datensatzname);
+                                          }});
+}
+
+void Hängeeditor::steuerelementeanlegen() {
+    const char* f = "Frame_HKKopfträger";
+    fenster_.addControls({
+        {ControlKind::PictureBox, "Prinzip1", "", "", 960, 800, 11000, 3000},
+        {ControlKind::BorderlessFrame, "Frame_HKKTlage", "", "", 960, 3850, 11000, 450},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneHProf", 0, 40, 2700, 360, 0},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneBox", 2750, 40, 2700, 360, 1},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschiene", 5500, 40, 2700, 360, 2},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschieneU", 8250, 40, 2700, 360, 3},
+        {ControlKind::BorderlessFrame, f, "", "", 0, 4350, 13440, 6000},
+        {ControlKind::Label, "Label1", f, "InfoHkt", 240, 0, 12000, 300},
+        {ControlKind::Label, "Ktlabel", f, "BezeichnungKT", 240, 300, 3000, 300, 20},
+        {ControlKind::TextBox, "HKTName", f, "", 240, 600, 3000, 420},
+        {ControlKind::Label, "Ktlabel", f, "AuswahlKT", 3600, 300, 3000, 300, 21},
+        {ControlKind::DropDownList, "HKTCombo", f, "", 3600, 600, 4000, 480},
+        {ControlKind::CommandButton, "HKTkommand", f, "Bearbeite", 7900, 600, 1600, 420, 0},
+        {ControlKind::CommandButton, "HKTkommand", f, "Kopiere", 9600, 600, 1600, 420, 1},
+        {ControlKind::CommandButton, "HKTkommand", f, "Lösch", 11300, 600, 1600, 420, 2},
+        {ControlKind::Grid, "Flexgrid", f, "", 240, 1150, 13095, 660, 10},
+        {ControlKind::Label, "Ktlabel", f, "R,min =", 240, 1960, 1000, 300, 41},
+        {ControlKind::TextBox, "KtRminmax", f, "", 1300, 1900, 1200, 420, 2},
+        {ControlKind::Label, "Ktlabel", f, "R,max =", 2700, 1960, 1000, 300, 42},
+        {ControlKind::TextBox, "KtRminmax", f, "", 3760, 1900, 1200, 420, 3},
+        {ControlKind::Label, "Ktlabel", f, "[mm]", 5060, 1960, 700, 300, 43},
+        {ControlKind::Label, "Ktlabel", f, "MasseKT", 6000, 1960, 1500, 300, 44},
+        {ControlKind::Grid, "Flexgrid", f, "", 7600, 1800, 4400, 660, 9},
+        {ControlKind::Label, "Ktlabel", f, "Werkstoffkt", 240, 2660, 1500, 300, 45},
+        {ControlKind::ComboBox, "HKtwerkstoffcombo", f, "", 1800, 2600, 4000, 480},
+        {ControlKind::Label, "Ktlabel", f, "WerkstoffktTA", 6200, 2660, 1700, 300, 25},
+        {ControlKind::ComboBox, "HKtwerkstoffcomboTA", f, "", 8000, 2600, 4000, 480},
+        {ControlKind::BorderlessFrame, "Frame_Hprof", f, "", 240, 3300, 6000, 600},
+        {ControlKind::Label, "LabelH", "Frame_Hprof", "H-prof:", 0, 120, 1000, 300},
+        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 1100, 60, 1200, 480, 0},
+        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 2400, 60, 1200, 480, 1},
+        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 2400, 60, 1200, 480, 5},
+        {ControlKind::BorderlessFrame, "Frame_Uprof", f, "", 240, 3300, 6000, 600},
+        {ControlKind::Label, "LabelU", "Frame_Uprof", "U-prof:", 0, 120, 1000, 300},
+        {ControlKind::DropDownList, "UprofCombo", "Frame_Uprof", "", 1100, 60, 1200, 480},
+        {ControlKind::BorderlessFrame, "Frame_Ktbox", f, "", 240, 4000, 13000, 1300},
+        {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "A-Maß", 0, 120, 1000, 300, 22},
+        {ControlKind::CommandButton, "InfoCommand6", "Frame_Ktbox", "?", 1100, 100, 300, 300},
+        {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "TO-TS", 2200, 120, 800, 300, 23},
+        {ControlKind::TextBox, "AMass1", "Frame_Ktbox", "", 3100, 60, 900, 420, 2},
+        {ControlKind::CheckBox, "KtrCheck", "Frame_Ktbox", "durch- geschweißt", 4100, 0, 1600, 540, 2},
+        {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "TU-TS", 6200, 120, 800, 300, 24},
+        {ControlKind::TextBox, "AMass1", "Frame_Ktbox", "", 7100, 60, 900, 420, 3},
+        {ControlKind::CheckBox, "KtrCheck", "Frame_Ktbox", "durch- geschweißt", 8100, 0, 1600, 540, 3},
+        {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "Nahtmaterial", 0, 760, 1800, 300, 38},
+        {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "fy ", 2200, 760, 500, 300, 39},
+        {ControlKind::TextBox, "AMass1", "Frame_Ktbox", "235", 3100, 700, 900, 420, 5},
+        {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "[ N/mm**2 ]", 4100, 760, 1500, 300, 40},
+    });
+    Prinzip1 = fenster_.control<platform::PictureBox>("Prinzip1");
+    Frame_HKKTlage = fenster_.findControl("Frame_HKKTlage");
+    Frame_HKKopfträger = fenster_.findControl(f);
+    Frame_Hprof = fenster_.findControl("Frame_Hprof");
+    Frame_Uprof = fenster_.findControl("Frame_Uprof");
+    Frame_Ktbox = fenster_.findControl("Frame_Ktbox");
+    for (QWidget* w : {static_cast<QWidget*>(Prinzip1), Frame_HKKTlage, Frame_HKKopfträger}) w->hide();
+    for (int i = 0; i < 4; ++i) KTlage[i] = fenster_.control<QRadioButton>("KTlage", i);
+    HKTName = fenster_.control<QLineEdit>("HKTName");
+    HKTCombo = fenster_.control<QComboBox>("HKTCombo");
+    Flexgrid10 = fenster_.control<platform::Grid>("Flexgrid", 10);
+    Flexgrid9 = fenster_.control<platform::Grid>("Flexgrid", 9);
+    Flexgrid10->setRows(2);
+    Flexgrid9->setRows(2);
+    Flexgrid9->setFormatString("Mr|Mk|Mh|Mf");
+    KtRminmax = {fenster_.control<QLineEdit>("KtRminmax", 2),
+                 fenster_.control<QLineEdit>("KtRminmax", 3)};
+    AMass1 = {fenster_.control<QLineEdit>("AMass1", 2), fenster_.control<QLineEdit>("AMass1", 3),
+              fenster_.control<QLineEdit>("AMass1", 5)};
+    KtrCheck = {fenster_.control<QCheckBox>("KtrCheck", 2), fenster_.control<QCheckBox>("KtrCheck", 3)};
+    HKtwerkstoffcombo = fenster_.control<QComboBox>("HKtwerkstoffcombo");
+    HKtwerkstoffcomboTA = fenster_.control<QComboBox>("HKtwerkstoffcomboTA");
+    serien = fenster_.control<QComboBox>("HEABMCombo", 0);
+    hegrößen = fenster_.control<QComboBox>("HEABMCombo", 1);
+    ipegrößen = fenster_.control<QComboBox>("HEABMCombo", 5);
+    UprofCombo = fenster_.control<QComboBox>("UprofCombo");
+    listefüllen(serien, sectioncalc::profilserien);
+    listefüllen(hegrößen, sectioncalc::hprofilgrößen);
+    listefüllen(ipegrößen, sectioncalc::ipegrößen);
+    listefüllen(UprofCombo, ugrößen);
+    ipegrößen->hide();
+
+    fenster_.zelleneditor().gitteranmelden(Flexgrid10, hängekopfträgermaße);
+    fenster_.zelleneditor().gitteranmelden(Flexgrid9, 9);
+    using E = Eingabeart;
+    kopftreingabeverbinden(fenster_, KtRminmax[0], E::abstand,
+                           {KtRminmax[1], KtRminmax[1], nullptr, nullptr, nullptr});
+    kopftreingabeverbinden(fenster_, KtRminmax[1], E::abstand,
+                           {nullptr, nullptr, KtRminmax[0], nullptr, nullptr});
+    kopftreingabeverbinden(fenster_, AMass1[0], E::naht,
+                           {AMass1[1], AMass1[1], KtRminmax[1], nullptr, nullptr});
+    kopftreingabeverbinden(fenster_, AMass1[1], E::naht,
+                           {AMass1[2], AMass1[2], AMass1[0], AMass1[0], AMass1[0]});
+    kopftreingabeverbinden(fenster_, AMass1[2], E::naht, {}, false);
+
+    for (int i = 0; i < 4; ++i)
+        fenster_.connectEvents(KTlage[i], {.click = [this, i] { KTlage_Click(i); }});
+    namensfeldverbinden(fenster_, HKTName, [this] { HKTName_LostFocus(); });
+    befehleverbinden(fenster_, HKTCombo, "HKTkommand", [this](int i) { HKTkommand_Click(i); });
+    for (int i : {0, 1, 5}) {
+        fenster_.connectEvents(fenster_.findControl("HEABMCombo", i),
+                               {.click = [this, i] { HEABMCombo_Click(i); }});
+    }
+    fenster_.connectEvents(UprofCombo, {.click = [this] {
+                                            if (!laden_) sucheuprofil();
+                                        }});
+    fenster_.connectEvents(fenster_.findControl("InfoCommand6"),
+                           {.click = [this] { fenster_.meldung(57); }});
+}
+
+int16_t Hängeeditor::lage() const {
+    for (int16_t i = 1; i < 4; ++i) {
+        if (KTlage[i]->isChecked()) return i;
+    }
+    return 0;
+}
+
+QComboBox* Hängeeditor::größenliste() const {
+    return ipegrößen->isHidden() ? hegrößen : ipegrößen;
+}
+
+void Hängeeditor::starten() {
+    Frame_HKKTlage->show();
+    Frame_HKKTlage->raise();
+    fenster_.unberührt = false;
+}
+
+void Hängeeditor::KTlage_Click(int index) {
+    if (!KTlage[index]->isChecked()) return;
+    HKTCombo->clear();
+    prinzipvorbereiten(fenster_, Prinzip1);
+    hktlagestart();
+}
+
+void Hängeeditor::setzehktnahtfelder(int argument) {
+    auto* name1 = fenster_.control<QLabel>("Ktlabel", 23);
+    const bool zwei = argument == 0;
+    for (QWidget* w : {fenster_.findControl("InfoCommand6"), fenster_.findControl("Ktlabel", 24),
+                       static_cast<QWidget*>(AMass1[1]), static_cast<QWidget*>(KtrCheck[1])})
+        w->setVisible(zwei);
+    name1->setText(zwei ? "TO-TS" : "U-Ta");
+}
+
+void Hängeeditor::hktlagestart() {
+    const int16_t l = lage();
+    HKTName->clear();
+    for (int i = 0; i < 3; ++i) fenster_.findControl("HKTkommand", i)->hide();
+    fenster_.flexindex = hängekopfträgermaße;
+    fenster_.rufframe = Frame_HKKopfträger;
+    fenster_.zelleneingabe = true;
+    Frame_HKKopfträger->hide();
+
+    Flexgrid10->setCols(hängespalten(l));
+    Flexgrid10->setFormatString(hängeköpfe(l));
+    Flexgrid10->resize(twipsToPixels(gitterbreite(l)), Flexgrid10->height());
+    Frame_Hprof->setVisible(l == 0);
+    Frame_Uprof->setVisible(l >= 2);
+    Frame_Ktbox->setVisible(l == 1 || l == 2);
+    HKtwerkstoffcomboTA->setVisible(l == 2);
+    fenster_.findControl("Ktlabel", 25)->setVisible(l == 2);
+    if (l == 1 || l == 2) setzehktnahtfelder(l == 1 ? 0 : 1);
+    const int breite = gitterbreite(l) / Flexgrid10->Cols();
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
+        Flexgrid10->setColWidth(spalte, spalte + 1 == Flexgrid10->Cols() ? breite - 80 : breite);
+    for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setColWidth(spalte, breite);
+    Flexgrid9->resize(twipsToPixels(4 * breite + 33), Flexgrid9->height());
+    füllewerkstofflisten(fenster_, 1);
+
+    std::error_code fehler;
+    for (const auto& eintrag : fs::directory_iterator(fenster_.pathdbhkt, fehler)) {
+        if (eintrag.is_regular_file() && satzkennung(eintrag.path()) == l)
+            listeeinfügen(HKTCombo, qs(eintrag.path().filename().string()));
+    }
+    HKTCombo->setCurrentIndex(-1);
+    listenschrift(HKTCombo);
+
+    platform::DrawingOutput& o = common::ausgabe();
+    if (l < 2) {
+        o.setScaleTop(o.ScaleTop() - 3);
+        zeichnehktkasten(l, 0);
+        o.setScaleTop(o.ScaleTop() + 3);
+    } else {
+        zeichnehktprofil(0, l);
+    }
+    laden_ = true;
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte) Flexgrid10->setTextMatrix(1, spalte, "");
+    for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setTextMatrix(1, spalte, "");
+    for (QLineEdit* box : {KtRminmax[0], KtRminmax[1], AMass1[0], AMass1[1]}) box->clear();
+    for (QComboBox* liste : {UprofCombo, serien, hegrößen}) liste->setCurrentIndex(-1);
+    laden_ = false;
+    Frame_HKKopfträger->show();
+    Prinzip1->show();
+    Prinzip1->raise();
+    fenster_.Übernahmeframe->show();
+}
+
+bool Hängeeditor::verlassen() {
+    if (fenster_.geändert) {
+        fenster_.meldung(9);
+        return true;
+    }
+    leerehkt();
+    fenster_.picturename = Prinzip1;
+    common::bildzielsetzen(fenster_);
+    common::ausgabe().Cls();
+    for (QWidget* w : {static_cast<QWidget*>(Prinzip1), fenster_.Übernahmeframe, Frame_HKKopfträger,
+                       Frame_HKKTlage})
+        w->hide();
+    for (QRadioButton* option : KTlage) option->setAutoExclusive(false);
+    for (QRadioButton* option : KTlage) option->setChecked(false);
+    for (QRadioButton* option : KTlage) option->setAutoExclusive(true);
+    fenster_.zelleneingabe = false;
+    return false;
+}
+
+void Hängeeditor::leerehkt() {
+    laden_ = true;
+    HKTName->clear();
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte) Flexgrid10->setTextMatrix(1, spalte, "");
+    for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setTextMatrix(1, spalte, "");
+    for (QLineEdit* box : {KtRminmax[0], KtRminmax[1], AMass1[0], AMass1[1]}) box->clear();
+    for (QComboBox* liste : {serien, hegrößen, ipegrößen, UprofCombo}) liste->setCurrentIndex(-1);
+    for (QCheckBox* check : KtrCheck) check->setChecked(false);
+    laden_ = false;
+    fenster_.geändert = false;
+}
+
+void Hängeeditor::verwerfen() { leerehkt(); }
+
+void Hängeeditor::HKTName_LostFocus() {
+    if (!namensprüfung(HKTName)) return;
+    HKTName->setStyleSheet("background-color: white;");
+    if (HKTCombo->currentIndex() < 0 && HKTCombo->count() > 0 && listeenthält(HKTCombo, HKTName->text())) {
+        fenster_.meldung(32);
+        return;
+    }
+    Flexgrid10->setFocus();
+}
+
+void Hängeeditor::HKTkommand_Click(int index) {
+    if (HKTCombo->currentIndex() < 0) {
+        fenster_.meldung(28);
+        return;
+    }
+    if (index == 0) HKTName->setText(HKTCombo->currentText());
+    if (index == 1) HKTName->setFocus();
+    hktladen();
+    if (index != 2) return;
+    const std::string name = st(HKTCombo->currentText());
+    const Verwendungssuche einträger{fenster_.pathpje, Kranfamilie::einträger, Namensstelle::kopfträger, {}};
+    const Verwendungssuche zweiträger{fenster_.pathpjz, Kranfamilie::zweiträger, Namensstelle::kopfträger, {}};
+    if (verwendendesProjekt(einträger, name) || verwendendesProjekt(zweiträger, name)) {
+        fenster_.meldung(39);
+        return;
+    }
+    if (fenster_.emsgbox(common::messagetextlesen(22), 2) != 6) return;
+    std::error_code fehler;
+    fs::remove(fenster_.pathdbhkt / name, fehler);
+    HKTCombo->removeItem(HKTCombo->currentIndex());
+    HKTCombo->setCurrentIndex(-1);
+    leerehkt();
+    HKTName->setFocus();
+}
+
+void Hängeeditor::hktladen() {
+    const std::optional<Hängekopftr> k = leseHängekopftr(fenster_.pathdbhkt / st(HKTCombo->currentText()));
+    if (!k || k->lage != lage()) return;
+    laden_ = true;
+    fenster_.namebearbeiter->setText(qs(k->bearbeiter));
+    fenster_.Datum->setText(qs(k->datum));
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
+        Flexgrid10->setTextMatrix(1, spalte, k->abmessung[static_cast<std::size_t>(spalte)]);
+    KtRminmax[0]->setText(qs(k->rmin));
+    KtRminmax[1]->setText(qs(k->rmax));
+    for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setTextMatrix(1, spalte, k->massen[spalte]);
+    if (k->lage == 1 || k->lage == 2) AMass1[2]->setText(qs(k->fy));
+    if (k->lage == 0) {
+        textsetzen(serien, k->serie);
+        ipegrößen->setVisible(k->serie == "IPE");
+        hegrößen->setVisible(k->serie != "IPE");
+        textsetzen(größenliste(), k->größe);
+    } else if (k->lage >= 2) {
+        textsetzen(UprofCombo, k->größe);
+    }
+    HKtwerkstoffcombo->setEditText(qs(k->werkstoff));
+    HKtwerkstoffcomboTA->setEditText(qs(k->werkstoffTA));
+    AMass1[0]->setText(qs(k->naht1));
+    KtrCheck[0]->setChecked(k->durch1);
+    if (k->lage == 1) AMass1[1]->setText(qs(k->naht2));
+    KtrCheck[1]->setChecked(k->durch2);
+    if (const std::optional<Profilwerte> werte = hängeprofilwerte(*k)) profilwerte = *werte;
+    laden_ = false;
+}
+
+void Hängeeditor::HEABMCombo_Click(int index) {
+    if (laden_) return;
+    if (index == 0) {
+        ipegrößen->setVisible(serien->currentText() == "IPE");
+        hegrößen->setVisible(serien->currentText() != "IPE");
+    }
+    if (!serien->currentText().isEmpty() && !größenliste()->currentText().isEmpty()) suchehprofil();
+}
+
+void Hängeeditor::suchehprofil() {
+    const std::optional<Profilwerte> zeile =
+        profilsuchen(fenster_.pathtext, st(serien->currentText()), st(größenliste()->currentText()));
+    if (!zeile) return;
+    profilwerte = *zeile;
+    const auto& [h, b, s, t, r] = *zeile;
+    const std::pair<int, const std::string*> zellen[] = {{2, &h}, {3, &b}, {4, &t}, {5, &b},
+                                                         {6, &t}, {7, &s}, {8, &r}};
+    for (const auto& [spalte, wert] : zellen) Flexgrid10->setTextMatrix(1, spalte, *wert);
+}
+
+void Hängeeditor::sucheuprofil() {
+    const std::optional<Profilwerte> zeile =
+        profilsuchen(fenster_.pathtext, "UPROF", st(UprofCombo->currentText()));
+    if (!zeile) return;
+    profilwerte = *zeile;
+    const auto& [h, b, s, t, r] = *zeile;
+    const std::pair<int, const std::string*> zellen[] = {{2, &h}, {3, &b}, {4, &t}, {5, &s}, {6, &r}};
+    for (const auto& [spalte, wert] : zellen) Flexgrid10->setTextMatrix(1, spalte, *wert);
+}
+
+bool Hängeeditor::prüfehkt() {
+    bool leer = KtRminmax[0]->text().isEmpty() || KtRminmax[1]->text().isEmpty();
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
+        leer = leer || Flexgrid10->TextMatrix(1, spalte).empty();
+    if (leer) {
+        fenster_.meldung(26);
+        return false;
+    }
+    for (int spalte = 0; spalte < 4; ++spalte) {
+        if (Flexgrid9->TextMatrix(1, spalte).empty()) {
+            fenster_.meldung(31);
+            return false;
+        }
+    }
+    const int16_t l = lage();
+    if (HKtwerkstoffcombo->currentText().isEmpty() ||
+        (l == 2 && HKtwerkstoffcomboTA->currentText().isEmpty())) {
+        fenster_.meldung(70);
+        return false;
+    }
+    if (l == 2 && (AMass1[0]->text().isEmpty() || AMass1[0]->text() == "0")) {
+        fenster_.meldung(26);
+        return false;
+    }
+    if (l == 1) {
+        const auto zahl = [&](int spalte) { return common::textzuzahl(Flexgrid10->TextMatrix(1, spalte)); };
+        const float mindest = zahl(8) + zahl(7) / 2;
+        if (zahl(3) < mindest || zahl(5) < mindest) {
+            common::messagemittextausgeben(27, "AS");
+            return false;
+        }
+    }
+    return true;
+}
+
+Hängekopftr Hängeeditor::eingaben() const {
+    Hängekopftr k;
+    k.lage = lage();
+    k.bearbeiter = fenster_.Bearbeiter;
+    k.datum = st(fenster_.Datum->text());
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
+        k.abmessung.push_back(Flexgrid10->TextMatrix(1, spalte));
+    k.rmin = st(KtRminmax[0]->text());
+    k.rmax = st(KtRminmax[1]->text());
+    for (int spalte = 0; spalte < 4; ++spalte) k.massen[spalte] = Flexgrid9->TextMatrix(1, spalte);
+    if (k.lage == 0) {
+        k.serie = st(serien->currentText());
+        k.größe = st(größenliste()->currentText());
+    } else if (k.lage >= 2) {
+        k.größe = st(UprofCombo->currentText());
+    }
+    k.fy = st(AMass1[2]->text());
+    k.werkstoff = st(HKtwerkstoffcombo->currentText());
+    k.werkstoffTA = st(HKtwerkstoffcomboTA->currentText());
+    k.naht1 = st(AMass1[0]->text());
+    k.naht2 = st(AMass1[1]->text());
+    k.durch1 = KtrCheck[0]->isChecked();
+    k.durch2 = KtrCheck[1]->isChecked();
+    return k;
+}
+
+void Hängeeditor::übernehmen() {
+    fenster_.datensatzname = st(HKTName->text());
+    if (fenster_.datensatzname.empty()) {
+        fenster_.meldung(29);
+        HKTName->setFocus();
+        return;
+    }
+    if (!prüfehkt()) return;
+    const Motorordner motor{fenster_.installpfad / "exefiles", fenster_.pathben};
+    if (!hängespeichern(motor, eingaben(), profilwerte, fenster_.pathdbhkt / fenster_.datensatzname)) {
+        fenster_.meldung(30);
+        fenster_.Übernehmen->setFocus();
+        return;
+    }
+    fenster_.drucktastenwert = druckcode;
+    fenster_.seitenzähler = 1;
+    common::ausgabestart(500, fenster_.testansicht, fenster_);
+    hktergebnisblatt(fenster_, fenster_.datensatzname);
+    common::ausgabeende(fenster_.testansicht);
+    const QString name = qs(fenster_.datensatzname);
+    if (!listeenthält(HKTCombo, name)) listeeinfügen(HKTCombo, name);
+    HKTCombo->setCurrentIndex(-1);
+    leerehkt();
+}
+
+}  // namespace torvel::database

@@ -1,0 +1,160 @@
+#include "database/kopftraeger/Kopftreingaben.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Namen.h"
+#include "database/Datenbank.h"
+#include "database/Werkstoffdaten.h"
+#include "platform/Dialogs.h"
+#include "platform/Drawing.h"
+#include "platform/PictureBox.h"
+
+namespace torvel::database {
+
+namespace {
+constexpr const char* gelb = "background-color: #FFFF80;";
+constexpr const char* weiß = "background-color: white;";
+}  // namespace
+
+bool kopftreingabeprüfen(Datenbank& fenster, QLineEdit* box, Eingabeart art) {
+    box->setStyleSheet(weiß);
+    std::string text = box->text().toStdString();
+    if (text.empty()) return true;
+    bool ok = common::prüfezahleingabe(text);
+    if (ok) {
+        box->setText(QString::fromStdString(text));
+        const float wert = common::textzuzahl(text);
+        ok = art == Eingabeart::naht ? wert >= 0 : wert > 0;
+        if (!ok) fenster.meldung(art == Eingabeart::naht ? 35 : 12);
+    }
+    if (!ok) {
+        box->setText(QString::fromStdString(fenster.textsave));
+        box->setFocus();
+    }
+    return ok;
+}
+
+void kopftreingabeverbinden(Datenbank& fenster, QLineEdit* box, Eingabeart art,
+                            const Fokusziele& ziele, bool mitTasten) {
+    platform::ControlEvents ereignisse{
+        .gotFocus =
+            [&fenster, box] {
+                box->setStyleSheet(gelb);
+                fenster.textsave = box->text().toStdString();
+            },
+        .lostFocus = [&fenster, box, art] { kopftreingabeprüfen(fenster, box, art); },
+        .keyPress =
+            [](int& ascii) {
+                if (ascii == 13) ascii = 0;
+            },
+    };
+    if (mitTasten) {
+        ereignisse.keyUp = [&fenster, box, ziele](int& code, int) {
+            common::pfeiltastenfokus(fenster.geändert, code, box, ziele[0], ziele[1], ziele[2],
+                                     ziele[3], ziele[4]);
+        };
+    }
+    fenster.connectEvents(box, std::move(ereignisse));
+}
+
+void füllewerkstofflisten(Datenbank& fenster, int liste) {
+    if (!werkstoffdatenBereitstellen(fenster.pathdbmaterial)) {
+        platform::dialogs().msgBox(
+            (fenster.pathdbmaterial / "Werkstoffgrunddaten").string() + " fehlt/missing!",
+            platform::vbCritical);
+        return;
+    }
+    const char* namen[] = {"KtWerkstoffCombo", "HKtwerkstoffcombo", "HKtwerkstoffcomboTA",
+                           "HProfWerkstoffCombo"};
+    for (const char* name : namen) {
+        if (auto* combo = fenster.control<QComboBox>(name)) combo->clear();
+    }
+    const std::optional<Werkstofftabelle> tabelle =
+        leseWerkstoffdaten(fenster.pathdbmaterial / "Werkstoffdaten");
+    if (!tabelle) return;
+    std::vector<QComboBox*> ziele;
+    if (liste == 0) ziele = {fenster.control<QComboBox>(namen[0])};
+    if (liste == 1) ziele = {fenster.control<QComboBox>(namen[1]), fenster.control<QComboBox>(namen[2])};
+    if (liste == 2) ziele = {fenster.control<QComboBox>(namen[3])};
+    for (QComboBox* combo : ziele) {
+        if (!combo) continue;
+        for (const Stahlsorte& sorte : tabelle->sorten)
+            combo->addItem(QString::fromStdString(sorte.name + " , " + sorte.norm));
+        combo->setCurrentIndex(-1);
+    }
+}
+
+bool namensprüfung(QLineEdit* name) {
+    const std::string zeichen = common::prüfedateiname(name->text().toStdString());
+    if (zeichen.empty()) return true;
+    common::messagemittextausgeben(48, "\r\n     " + zeichen);
+    name->clear();
+    name->setFocus();
+    return false;
+}
+
+void namensfeldverbinden(Datenbank& fenster, QLineEdit* name, std::function<void()> prüfen) {
+    fenster.connectEvents(name, {.gotFocus =
+                                     [&fenster, name] {
+                                         name->setStyleSheet(gelb);
+                                         fenster.erstezelle = true;
+                                     },
+                                 .lostFocus = prüfen,
+                                 .keyPress =
+                                     [prüfen](int& ascii) {
+                                         if (ascii != 13) return;
+                                         ascii = 0;
+                                         prüfen();
+                                     }});
+}
+
+void befehleverbinden(Datenbank& fenster, QComboBox* liste, const std::string& knopf,
+                      std::function<void(int index)> befehl) {
+    fenster.connectEvents(liste, {.click = [&fenster, knopf] {
+                                      for (int i = 0; i < 3; ++i) fenster.findControl(knopf, i)->show();
+                                  }});
+    for (int i = 0; i < 3; ++i) {
+        QWidget* taste = fenster.findControl(knopf, i);
+        taste->hide();
+        fenster.connectEvents(taste, {.click = [befehl, i] { befehl(i); }});
+    }
+}
+
+void listeeinfügen(QComboBox* liste, const QString& name) {
+    int stelle = 0;
+    while (stelle < liste->count() &&
+           QString::compare(liste->itemText(stelle), name, Qt::CaseInsensitive) < 0)
+        ++stelle;
+    liste->insertItem(stelle, name);
+}
+
+bool listeenthält(const QComboBox* liste, const QString& name) {
+    for (int i = 0; i < liste->count(); ++i) {
+        if (liste->itemText(i) == name) return true;
+    }
+    return false;
+}
+
+void prinzipvorbereiten(Datenbank& fenster, platform::PictureBox* bild) {
+    fenster.picturename = bild;
+    common::bildzielsetzen(fenster);
+    platform::DrawingOutput& o = common::ausgabe();
+    o.Cls();
+    o.setFontName("Times New Roman");
+    o.setFontSize(12);
+    o.setFontBold(false);
+    o.setFontItalic(false);
+    o.setDrawWidth(common::strichstärke(1));
+}
+
+void listenschrift(QComboBox* liste) {
+    QFont schrift = liste->font();
+    schrift.setPointSizeF(liste->count() < 15 ? 14 : 12);
+    liste->setFont(schrift);
+}
+
+}  // namespace torvel::database

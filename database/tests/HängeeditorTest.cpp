@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/Module2.h"
+#include "database/kopftraeger/Hängeeditor.h"
+#include "database/tests/Dateien.h"
+#include "database/tests/Kopftrtest.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/Grid.h"
+
+namespace torvel::database {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Testinstallation;
+
+class HängeeditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::kopftrbereitstellen(inst);
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(3);
+        fenster.tastenreihe_Click(19);
+        editor = dynamic_cast<Hängeeditor*>(fenster.editor(19));
+        ASSERT_TRUE(editor);
+    }
+    void lage(int l) { editor->KTlage[l]->setChecked(true); }
+    void zellen(const std::vector<std::string>& werte) {
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            if (!werte[i].empty()) editor->Flexgrid10->setTextMatrix(1, int(i), werte[i]);
+    }
+    void rest(const std::string& name) {
+        editor->HKTName->setText(QString::fromStdString(name));
+        editor->KtRminmax[0]->setText("1000");
+        editor->KtRminmax[1]->setText("3000");
+        for (int i = 0; i < 4; ++i) editor->Flexgrid9->setTextMatrix(1, i, std::to_string(i + 1));
+        editor->HKtwerkstoffcombo->setCurrentIndex(0);
+        editor->HKtwerkstoffcomboTA->setCurrentIndex(0);
+    }
+    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+
+    Testinstallation inst;
+    Datenbank fenster;
+    Hängeeditor* editor = nullptr;
+};
+
+TEST_F(HängeeditorTest, EveryPositionIsSavedWithItsLayoutAndSheet) {
+    // Position 0: an HEB 300 from the table, B and t written twice.
+    lage(0);
+    EXPECT_EQ(editor->Flexgrid10->Cols(), 12);
+    EXPECT_FALSE(editor->Frame_Hprof->isHidden());
+    zellen({"200", "0", "", "", "", "", "", "", "", "300", "100", "200"});
+    editor->serien->setCurrentText("HEB");
+    editor->hegrößen->setCurrentText("300");
+    EXPECT_EQ(editor->Flexgrid10->TextMatrix(1, 5), "300");
+    EXPECT_EQ(editor->Flexgrid10->TextMatrix(1, 6), "19");
+    rest("H0");
+    fenster.Übernehmen->click();
+    std::vector<std::string> satz = test::felder(fenster.pathdbhkt / "H0");
+    ASSERT_EQ(satz.size(), 31u + 65);
+    EXPECT_EQ(satz[15], "");
+    EXPECT_EQ(satz[16], "");
+    EXPECT_EQ(satz[23], "HEB");
+    EXPECT_EQ(satz[24], "300");
+    EXPECT_EQ(test::zeilen(fenster.pathdbhkt / "H0")[28], " 0");
+    EXPECT_EQ(fenster.drucktastenwert, 10);
+    fenster.druckertaste();
+    EXPECT_TRUE(inst.drucker->findText(common::drucktext(30) + "   H0"));
+    EXPECT_TRUE(inst.drucker->findText("P6"));
+    EXPECT_FALSE(inst.drucker->findText("P7"));
+
+    // Position 1: box; a flange narrower than AS + TS/2 is refused.
+    lage(1);
+    EXPECT_EQ(editor->HKTCombo->count(), 0);
+    EXPECT_FALSE(editor->Frame_Ktbox->isHidden());
+    zellen({"200", "0", "400", "153.9", "12", "300", "12", "8", "150", "300", "100", "200"});
+    rest("H1");
+    editor->AMass1[0]->setText("4");
+    editor->AMass1[1]->setText("5");
+    editor->KtrCheck[0]->setChecked(true);
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(27) + " AS"));
+    EXPECT_FALSE(fs::exists(fenster.pathdbhkt / "H1"));
+    editor->Flexgrid10->setTextMatrix(1, 3, "154");
+    fenster.Übernehmen->click();
+    satz = test::felder(fenster.pathdbhkt / "H1");
+    ASSERT_EQ(satz.size(), 31u + 72);
+    EXPECT_EQ(satz[23], "235");
+    const std::vector<std::string> box = test::zeilen(fenster.pathdbhkt / "H1");
+    EXPECT_EQ(box[24], " ");
+    EXPECT_EQ(box[27], "4");
+    EXPECT_EQ(box[28], " 1");
+    EXPECT_EQ(satz[29], "5");
+    fenster.druckertaste();
+    EXPECT_TRUE(inst.drucker->findText("    TO-TS: 4,0 [mm]  " + common::drucktext(43)));
+    EXPECT_TRUE(inst.drucker->findText("P8"));
+
+    // Position 2: channel with plate; its weld size must be given.
+    lage(2);
+    EXPECT_EQ(editor->Flexgrid10->Cols(), 14);
+    EXPECT_FALSE(editor->HKtwerkstoffcomboTA->isHidden());
+    zellen({"200", "600", "", "", "", "", "", "8", "100", "300", "100", "200", "50", "40"});
+    editor->UprofCombo->setCurrentText("200");
+    EXPECT_EQ(editor->Flexgrid10->TextMatrix(1, 2), "200");
+    EXPECT_EQ(editor->Flexgrid10->TextMatrix(1, 5), "8.5");
+    rest("H2");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(26));
+    editor->AMass1[0]->setText("3");
+    fenster.Übernehmen->click();
+    satz = test::felder(fenster.pathdbhkt / "H2");
+    ASSERT_EQ(satz.size(), 31u + 16 + 56);
+    EXPECT_EQ(satz[23], "U");
+    EXPECT_EQ(satz[24], "200");
+    EXPECT_EQ(satz[29], "235");
+
+    // Position 3: plain channel, one empty line in the dimension block.
+    lage(3);
+    EXPECT_TRUE(editor->Frame_Ktbox->isHidden());
+    zellen({"200", "0", "", "", "", "", "", "100", "50", "300", "100", "200", "40"});
+    editor->UprofCombo->setCurrentText("200");
+    editor->Flexgrid10->setTextMatrix(1, 3, "75.0");
+    rest("H3");
+    fenster.Übernehmen->click();
+    satz = test::felder(fenster.pathdbhkt / "H3");
+    ASSERT_EQ(satz.size(), 31u + 16 + 56);
+    EXPECT_EQ(satz[15], "40");
+    EXPECT_EQ(satz[16], "");
+    EXPECT_EQ(test::zeilen(fenster.pathdbhkt / "H3")[23], " ");  // hand-changed B drops the profile name
+    fenster.druckertaste();
+    EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
+    EXPECT_EQ(editor->HKTCombo->count(), 1);
+}
+
+TEST_F(HängeeditorTest, LoadFillsThePositionsInputsAndFailedRunKeepsThem) {
+    lage(1);
+    zellen({"200", "0", "400", "300", "12", "300", "12", "8", "150", "300", "100", "200"});
+    rest("Box");
+    editor->AMass1[2]->setText("0");
+    fenster.Übernehmen->click();
+    ASSERT_TRUE(fs::exists(fenster.pathdbhkt / "Box"));
+    editor->HKTCombo->setCurrentIndex(0);
+    editor->HKTkommand_Click(0);
+    EXPECT_EQ(editor->HKTName->text(), "Box");
+    EXPECT_EQ(editor->Flexgrid10->TextMatrix(1, 8), "150");
+    EXPECT_EQ(editor->AMass1[2]->text(), "235");
+    EXPECT_EQ(editor->Flexgrid9->TextMatrix(1, 3), "4");
+
+    fs::remove(inst.exefiles() / "TORVELCALC");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(30));
+    EXPECT_EQ(editor->HKTName->text(), "Box");
+
+    // Another position lists only its own records.
+    lage(0);
+    EXPECT_EQ(editor->HKTCombo->count(), 0);
+    fenster.geändert = true;
+    fenster.tastenreihe_Click(16);
+    EXPECT_TRUE(gezeigt(9));
+}
+
+}  // namespace
+}  // namespace torvel::database

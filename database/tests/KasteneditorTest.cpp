@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/Module2.h"
+#include "database/kopftraeger/Kasteneditor.h"
+#include "database/tests/Dateien.h"
+#include "database/tests/Kopftrtest.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/Grid.h"
+
+namespace torvel::database {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Testinstallation;
+
+class KasteneditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::kopftrbereitstellen(inst);
+        ASSERT_TRUE(fenster.laden());
+        öffnen(14);
+    }
+    void öffnen(int knopf) {
+        fenster.tastenreihe_Click(3);
+        fenster.tastenreihe_Click(knopf);
+        editor = dynamic_cast<Kasteneditor*>(fenster.editor(knopf));
+        ASSERT_TRUE(editor);
+    }
+    // A complete box end carriage as the user enters it.
+    void eingeben(const std::string& name, const std::string& d) {
+        editor->KTName->setText(QString::fromStdString(name));
+        const std::vector<std::string> maße = {"250", "300", d,   "400", "200", "12",
+                                               "12",  "8",   "8", "350", "120", "250"};
+        for (int spalte = 0; spalte < 12; ++spalte) editor->Flexgrid4->setTextMatrix(1, spalte, maße[spalte]);
+        editor->KtRminmax[0]->setText("1500");
+        editor->KtRminmax[1]->setText("4000");
+        for (int spalte = 0; spalte < 3; ++spalte) editor->Flexgrid5->setTextMatrix(1, spalte, "10");
+        editor->KtWerkstoffCombo->setCurrentIndex(0);
+        editor->AMass1[0]->setText("4");
+        editor->AMass1[1]->setText("5");
+        editor->KtrCheck[0]->setChecked(true);
+    }
+    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+    std::vector<std::string> liste() const {
+        std::vector<std::string> namen;
+        for (int i = 0; i < editor->KTCombo->count(); ++i)
+            namen.push_back(editor->KTCombo->itemText(i).toStdString());
+        return namen;
+    }
+
+    Testinstallation inst;
+    Datenbank fenster;
+    Kasteneditor* editor = nullptr;
+};
+
+TEST_F(KasteneditorTest, SaveRunsTheEngineWritesTheRecordAndShowsItsSheet) {
+    eingeben("KT 200", "80");
+    const std::string werkstoff = editor->KtWerkstoffCombo->currentText().toStdString();
+    fenster.Übernehmen->click();
+    const std::vector<std::string> satz = test::felder(fenster.pathdbkt / "KT 200");
+    ASSERT_EQ(satz.size(), 31u + 11 + 28 + 39);
+    EXPECT_EQ(satz[0], "Meier?? Anna");
+    EXPECT_EQ(satz[2], "1");
+    EXPECT_EQ(satz[5], "80");
+    EXPECT_EQ(satz[24], werkstoff);
+    EXPECT_EQ(satz[27], "1");
+    EXPECT_EQ(liste(), std::vector<std::string>{"KT 200"});
+    EXPECT_TRUE(editor->KTName->text().isEmpty());
+    EXPECT_TRUE(editor->Flexgrid4->TextMatrix(1, 3).empty());
+    EXPECT_FALSE(fenster.geändert);
+    EXPECT_EQ(fenster.drucktastenwert, 2);
+
+    // The preview's print button repeats the sheet on the printer.
+    fenster.druckertaste();
+    const platform::RecorderOutput& d = *inst.drucker;
+    EXPECT_TRUE(d.findText(common::drucktext(30) + "   KT 200"));
+    EXPECT_TRUE(d.findText("d     =") && d.findText("80,0"));
+    EXPECT_TRUE(d.findText("P4"));
+    EXPECT_TRUE(d.findText(common::drucktext(39) + "  " + werkstoff));
+    EXPECT_TRUE(d.findText("    TI-TO, TI-TU: 4,0 [mm]  " + common::drucktext(43)));
+    EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
+    EXPECT_EQ(fenster.drucktastenwert, 0);
+}
+
+TEST_F(KasteneditorTest, ChecksRefuseTheSaveWithTheirMessages) {
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(29));
+
+    eingeben("KT", "");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(26));  // connection A needs d
+    EXPECT_FALSE(fs::exists(fenster.pathdbkt / "KT"));
+
+    editor->KT1Option[2]->setChecked(true);
+    editor->KtWerkstoffCombo->setCurrentIndex(-1);
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(70));
+
+    // Type C without d is saved with one run; empty masses become 0.
+    eingeben("KT", "");
+    editor->KT1Option[2]->setChecked(true);
+    editor->Flexgrid5->setTextMatrix(1, 2, "");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(31));
+    const std::vector<std::string> satz = test::felder(fenster.pathdbkt / "KT");
+    ASSERT_EQ(satz.size(), 109u);
+    EXPECT_EQ(satz[16], "#FALSE#");
+    EXPECT_EQ(satz[17], "#FALSE#");
+    EXPECT_EQ(satz[20], "0");
+}
+
+TEST_F(KasteneditorTest, MissingEngineShowsMessage30AndKeepsTheInputs) {
+    fs::remove(inst.exefiles() / "TORVELCALC");
+    eingeben("KT 1", "0");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(30));
+    EXPECT_FALSE(fs::exists(fenster.pathdbkt / "KT 1"));
+    EXPECT_EQ(editor->KTName->text(), "KT 1");
+    EXPECT_TRUE(liste().empty());
+}
+
+TEST_F(KasteneditorTest, EditLoadsTheRecordAndOlderLayoutGetsDefaults) {
+    // A record of the older layout: the material stands on line 22.
+    std::string alt = "Alt??Bearbeiter\r\n01.02.2020\r\n1\r\n";
+    for (const char* wert : {"250", "300", "0", "400", "200", "12", "12", "8", "8", "350", "120",
+                             "1500", "4000", "#FALSE#", "#TRUE#", "1", "2", "3"})
+        alt += std::string(wert) + "\r\n";
+    alt += "\"S235\"\r\n4\r\n5\r\n0\r\n1\r\n";
+    test::writeBytes(fenster.pathdbkt / "Alt", alt);
+    fenster.tastenreihe_Click(14);
+    editor->AMass1[4]->setText("300");
+    ASSERT_EQ(liste(), std::vector<std::string>{"Alt"});
+    editor->KTCombo->setCurrentIndex(0);
+    editor->KTkommand_Click(0);
+    EXPECT_EQ(editor->KTName->text(), "Alt");
+    EXPECT_EQ(fenster.namebearbeiter->text(), "Alt,Bearbeiter");
+    EXPECT_EQ(editor->Flexgrid4->TextMatrix(1, 11), "200");
+    EXPECT_EQ(editor->AMass1[4]->text(), "300");
+    EXPECT_TRUE(editor->KT1Option[1]->isChecked());
+    EXPECT_EQ(editor->Flexgrid5->TextMatrix(1, 2), "3");
+    EXPECT_TRUE(editor->KtrCheck[1]->isChecked());
+}
+
+TEST_F(KasteneditorTest, NameChecksAndDeleteWithQuestion) {
+    test::writeBytes(fenster.pathdbhprofkt / "HP 1", "x\r\n");
+    editor->KTName->setText("a/b");
+    editor->KTName_LostFocus();
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(48) + " \r\n     /"));
+    EXPECT_TRUE(editor->KTName->text().isEmpty());
+    editor->KTName->setText("HP 1");
+    editor->KTName_LostFocus();
+    EXPECT_TRUE(gezeigt(75));
+
+    eingeben("KT 9", "0");
+    fenster.Übernehmen->click();
+    editor->KTName->setText("KT 9");
+    editor->KTName_LostFocus();
+    EXPECT_TRUE(gezeigt(32));
+
+    editor->KTkommand_Click(2);
+    EXPECT_TRUE(gezeigt(28));
+    editor->KTCombo->setCurrentIndex(0);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    editor->KTkommand_Click(2);
+    EXPECT_TRUE(fs::exists(fenster.pathdbkt / "KT 9"));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    editor->KTkommand_Click(2);
+    EXPECT_FALSE(fs::exists(fenster.pathdbkt / "KT 9"));
+    EXPECT_TRUE(liste().empty());
+}
+
+TEST_F(KasteneditorTest, DoubleGirderEditorSavesByWheelCountAndCopiesOnlyTwoWheelRecords) {
+    öffnen(15);
+    editor->Radanzahl[0]->setChecked(true);
+    auto* beide = fenster.control<QCheckBox>("KtÜbeide");
+    EXPECT_TRUE(beide->isVisibleTo(&fenster));
+    beide->setChecked(true);
+    eingeben("Z2", "0");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(fs::exists(fenster.pathdbzkt2 / "Z2"));
+    EXPECT_EQ(test::bytesOf(fenster.pathdbkt / "Z2"), test::bytesOf(fenster.pathdbzkt2 / "Z2"));
+    EXPECT_EQ(fenster.drucktastenwert, 4);
+
+    // Unsaved input keeps the wheel count.
+    editor->KTName->setText("x");
+    fenster.geändert = true;
+    editor->Radanzahl[1]->setChecked(true);
+    EXPECT_TRUE(gezeigt(9));
+    EXPECT_TRUE(editor->Radanzahl[0]->isChecked());
+    fenster.geändert = false;
+
+    editor->Radanzahl[1]->setChecked(true);
+    EXPECT_FALSE(beide->isVisibleTo(&fenster));
+    beide->setChecked(true);
+    eingeben("Z4", "0");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(fs::exists(fenster.pathdbzkt4 / "Z4"));
+    EXPECT_FALSE(fs::exists(fenster.pathdbkt / "Z4"));
+    EXPECT_EQ(fenster.drucktastenwert, 5);
+}
+
+}  // namespace
+}  // namespace torvel::database
