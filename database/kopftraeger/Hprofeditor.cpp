@@ -3,10 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "common/Module1.h"
-#include "common/Module2.h"
 #include "database/Datenbank.h"
 #include "database/Verwendung.h"
 #include "database/Zelleneditor.h"
@@ -18,7 +16,6 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "sectioncalc/Tabellen.h"
 
 namespace torvel::database {
 
@@ -32,25 +29,13 @@ namespace {
 constexpr int16_t druckcode = 19;
 enum Spalte { H = 2, B = 3, T = 4, S = 5, r = 6 };
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string st(const QString& text) { return text.toStdString(); }
-
-void listefüllen(QComboBox* liste, const std::vector<std::string>& einträge) {
-    for (const std::string& eintrag : einträge) liste->addItem(qs(eintrag));
-    liste->setCurrentIndex(-1);
-}
-
-void textsetzen(QComboBox* liste, const std::string& text) {
-    liste->setCurrentIndex(liste->findText(qs(text)));
-}
-
 }  // namespace
 
-Hprofeditor::Hprofeditor(Datenbank& fenster) : fenster_(fenster) {
+Hprofeditor::Hprofeditor(Datenbank& fenster) : Kopftreditor(fenster) {
     steuerelementeanlegen();
-    fenster.druckarteinsetzen(druckcode, {500, false, [this] {
-                                              hprofktergebnisblatt(fenster_, fenster_.datensatzname);
-                                          }});
+    fenster.druckarteinsetzen(
+        druckcode,
+        {500, false, [this] { hprofktergebnisblatt(fenster_, fenster_.datensatzname); }});
 }
 
 void Hprofeditor::steuerelementeanlegen() {
@@ -93,13 +78,10 @@ void Hprofeditor::steuerelementeanlegen() {
     Flexgrid12->setFormatString("Mr|Mk|Mf");
     KtRminmax = {fenster_.control<QLineEdit>("KtRminmax", 4),
                  fenster_.control<QLineEdit>("KtRminmax", 5)};
-    serien = fenster_.control<QComboBox>("HEABMCombo", 2);
-    hegrößen = fenster_.control<QComboBox>("HEABMCombo", 3);
-    ipegrößen = fenster_.control<QComboBox>("HEABMCombo", 4);
-    listefüllen(serien, sectioncalc::profilserien);
-    listefüllen(hegrößen, sectioncalc::hprofilgrößen);
-    listefüllen(ipegrößen, sectioncalc::ipegrößen);
-    ipegrößen->hide();
+    profil = {fenster_.control<QComboBox>("HEABMCombo", 2),
+              fenster_.control<QComboBox>("HEABMCombo", 3),
+              fenster_.control<QComboBox>("HEABMCombo", 4)};
+    profil.füllen();
 
     fenster_.zelleneditor().gitteranmelden(Flexgrid11, hprofilmaße);
     fenster_.zelleneditor().gitteranmelden(Flexgrid12, 12);
@@ -107,17 +89,24 @@ void Hprofeditor::steuerelementeanlegen() {
                            {KtRminmax[1], KtRminmax[1], nullptr, nullptr, nullptr});
     kopftreingabeverbinden(fenster_, KtRminmax[1], Eingabeart::abstand,
                            {nullptr, nullptr, KtRminmax[0], nullptr, nullptr});
-    namensfeldverbinden(fenster_, HProfKTname, [this] { HProfKTname_LostFocus(); });
-    befehleverbinden(fenster_, HProfKTCombo, "HprofKTkommand", [this](int i) { HprofKTkommand_Click(i); });
+    satzlisteverbinden(HProfKTname, HProfKTCombo, "HprofKTkommand");
     for (int i : {2, 3, 4}) {
         fenster_.connectEvents(fenster_.findControl("HEABMCombo", i),
                                {.click = [this, i] { HEABMCombo_Click(i); }});
     }
 }
 
-QComboBox* Hprofeditor::größenliste() const {
-    return ipegrößen->isHidden() ? hegrößen : ipegrößen;
+fs::path Hprofeditor::satzordner() const { return fenster_.pathdbhprofkt; }
+
+std::vector<Verwendungssuche> Hprofeditor::verwendungssuchen() const {
+    return {{fenster_.pathpjz, Kranfamilie::zweiträger, Namensstelle::kopfträger, {}}};
 }
+
+std::vector<fs::path> Hprofeditor::fremdordner() const {
+    return {fenster_.pathdbkt, fenster_.pathdbzkt2};
+}
+
+QWidget* Hprofeditor::erstesfeld() const { return Flexgrid11; }
 
 void Hprofeditor::starten() {
     platform::PictureBox* prinzip = fenster_.Prinzip;
@@ -128,19 +117,9 @@ void Hprofeditor::starten() {
     fenster_.zelleneingabe = true;
     prinzipvorbereiten(fenster_, prinzip);
     zeichnehprofkt(0);
-    const int breite = Flexgrid11->width() * 15 / Flexgrid11->Cols();
-    for (int spalte = 0; spalte < Flexgrid11->Cols(); ++spalte)
-        Flexgrid11->setColWidth(spalte, spalte + 1 == Flexgrid11->Cols() ? breite - 80 : breite);
-    for (int spalte = 0; spalte < 3; ++spalte) Flexgrid12->setColWidth(spalte, breite);
-    Flexgrid12->resize(twipsToPixels(3 * breite + 33), Flexgrid12->height());
+    spaltenbreitensetzen(Flexgrid11, Flexgrid11->width() * 15, Flexgrid12, 3);
     füllewerkstofflisten(fenster_, 2);
-    HProfKTCombo->clear();
-    std::error_code fehler;
-    for (const auto& eintrag : fs::directory_iterator(fenster_.pathdbhprofkt, fehler)) {
-        if (eintrag.is_regular_file()) listeeinfügen(HProfKTCombo, qs(eintrag.path().filename().string()));
-    }
-    HProfKTCombo->setCurrentIndex(-1);
-    listenschrift(HProfKTCombo);
+    satzlistefüllen(satzordner(), [](const fs::path&) { return true; });
     prinzip->show();
     Frame_HProfKopfträger->show();
     Frame_HProfKopfträger->raise();
@@ -166,9 +145,11 @@ bool Hprofeditor::verlassen() {
 
 void Hprofeditor::leerehprofkt() {
     laden_ = true;
-    for (int spalte = 0; spalte < Flexgrid11->Cols(); ++spalte) Flexgrid11->setTextMatrix(1, spalte, "");
+    for (int spalte = 0; spalte < Flexgrid11->Cols(); ++spalte)
+        Flexgrid11->setTextMatrix(1, spalte, "");
     for (int spalte = 0; spalte < 3; ++spalte) Flexgrid12->setTextMatrix(1, spalte, "");
-    for (QComboBox* liste : {serien, hegrößen, ipegrößen, HProfKTCombo}) liste->setCurrentIndex(-1);
+    for (QComboBox* liste : {profil.serien, profil.hegrößen, profil.ipegrößen, HProfKTCombo})
+        liste->setCurrentIndex(-1);
     HProfWerkstoffCombo->setCurrentIndex(-1);
     HProfWerkstoffCombo->setEditText({});
     for (QLineEdit* box : {KtRminmax[0], KtRminmax[1], HProfKTname}) box->clear();
@@ -178,48 +159,6 @@ void Hprofeditor::leerehprofkt() {
 
 void Hprofeditor::verwerfen() { leerehprofkt(); }
 
-void Hprofeditor::HProfKTname_LostFocus() {
-    if (!namensprüfung(HProfKTname)) return;
-    const std::string name = st(HProfKTname->text());
-    std::error_code fehler;
-    if (!name.empty() && (fs::exists(fenster_.pathdbkt / name, fehler) ||
-                          fs::exists(fenster_.pathdbzkt2 / name, fehler))) {
-        fenster_.meldung(75);
-        HProfKTname->setFocus();
-        return;
-    }
-    HProfKTname->setStyleSheet("background-color: white;");
-    if (HProfKTCombo->currentIndex() < 0 && HProfKTCombo->count() > 0 &&
-        listeenthält(HProfKTCombo, HProfKTname->text())) {
-        fenster_.meldung(32);
-        return;
-    }
-    Flexgrid11->setFocus();
-}
-
-void Hprofeditor::HprofKTkommand_Click(int index) {
-    if (HProfKTCombo->currentIndex() < 0) {
-        fenster_.meldung(28);
-        return;
-    }
-    if (index == 0) HProfKTname->setText(HProfKTCombo->currentText());
-    if (index == 1) HProfKTname->setFocus();
-    hprofktladen();
-    if (index != 2) return;
-    const std::string name = st(HProfKTCombo->currentText());
-    const Verwendungssuche suche{fenster_.pathpjz, Kranfamilie::zweiträger, Namensstelle::kopfträger, {}};
-    if (verwendendesProjekt(suche, name)) {
-        fenster_.meldung(39);
-        return;
-    }
-    if (fenster_.emsgbox(common::messagetextlesen(22), 2) != 6) return;
-    std::error_code fehler;
-    fs::remove(fenster_.pathdbhprofkt / name, fehler);
-    HProfKTCombo->removeItem(HProfKTCombo->currentIndex());
-    leerehprofkt();
-    HProfKTname->setFocus();
-}
-
 void Hprofeditor::hprofktladen() {
     const std::optional<Hprofkopftr> k =
         leseHprofkopftr(fenster_.pathdbhprofkt / st(HProfKTCombo->currentText()));
@@ -227,30 +166,25 @@ void Hprofeditor::hprofktladen() {
     laden_ = true;
     fenster_.namebearbeiter->setText(qs(k->bearbeiter));
     fenster_.Datum->setText(qs(k->datum));
-    for (int spalte = 0; spalte < 10; ++spalte) Flexgrid11->setTextMatrix(1, spalte, k->abmessung[spalte]);
+    for (int spalte = 0; spalte < 10; ++spalte)
+        Flexgrid11->setTextMatrix(1, spalte, k->abmessung[spalte]);
     KtRminmax[0]->setText(qs(k->rmin));
     KtRminmax[1]->setText(qs(k->rmax));
-    for (int spalte = 0; spalte < 3; ++spalte) Flexgrid12->setTextMatrix(1, spalte, k->massen[spalte]);
+    for (int spalte = 0; spalte < 3; ++spalte)
+        Flexgrid12->setTextMatrix(1, spalte, k->massen[spalte]);
     HProfWerkstoffCombo->setEditText(qs(k->werkstoff));
-    textsetzen(serien, k->serie);
-    ipegrößen->setVisible(k->serie == "IPE");
-    hegrößen->setVisible(k->serie != "IPE");
-    textsetzen(größenliste(), k->größe);
+    profil.setzen(k->serie, k->größe);
     laden_ = false;
 }
 
 void Hprofeditor::HEABMCombo_Click(int index) {
     if (laden_) return;
-    if (index == 2) {
-        ipegrößen->setVisible(serien->currentText() == "IPE");
-        hegrößen->setVisible(serien->currentText() != "IPE");
-    }
-    if (!serien->currentText().isEmpty() && !größenliste()->currentText().isEmpty()) suchehprofil(1);
+    if (index == 2) profil.umschalten(profil.serie());
+    if (profil.gewählt()) suchehprofil(1);
 }
 
 void Hprofeditor::suchehprofil(int modus) {
-    const std::optional<Profilwerte> zeile =
-        profilsuchen(fenster_.pathtext, st(serien->currentText()), st(größenliste()->currentText()));
+    const std::optional<Profilwerte> zeile = profil.suchen(fenster_.pathtext);
     if (!zeile) return;
     profilwerte = *zeile;
     if (modus != 1) return;
@@ -264,7 +198,8 @@ void Hprofeditor::suchehprofil(int modus) {
 
 bool Hprofeditor::prüfehprofkt() {
     bool leer = KtRminmax[0]->text().isEmpty() || KtRminmax[1]->text().isEmpty();
-    for (int spalte = 0; spalte < 10; ++spalte) leer = leer || Flexgrid11->TextMatrix(1, spalte).empty();
+    for (int spalte = 0; spalte < 10; ++spalte)
+        leer = leer || Flexgrid11->TextMatrix(1, spalte).empty();
     if (leer) {
         fenster_.meldung(26);
         return false;
@@ -276,21 +211,15 @@ bool Hprofeditor::prüfehprofkt() {
     if (zellen != profilwerte) {
         // Dimensions changed by hand are saved without a profile designation.
         laden_ = true;
-        serien->setCurrentIndex(-1);
-        hegrößen->setCurrentIndex(-1);
+        profil.serien->setCurrentIndex(-1);
+        profil.hegrößen->setCurrentIndex(-1);
         laden_ = false;
     }
     if (HProfWerkstoffCombo->currentText().isEmpty()) {
         fenster_.meldung(70);
         return false;
     }
-    bool massefehlt = false;
-    for (int spalte = 0; spalte < 3; ++spalte) {
-        if (!Flexgrid12->TextMatrix(1, spalte).empty()) continue;
-        Flexgrid12->setTextMatrix(1, spalte, "0");
-        massefehlt = true;
-    }
-    if (massefehlt) fenster_.meldung(31);
+    if (leeremassennull(Flexgrid12, 3)) fenster_.meldung(31);
     return true;
 }
 
@@ -298,38 +227,23 @@ Hprofkopftr Hprofeditor::eingaben() const {
     Hprofkopftr k;
     k.bearbeiter = fenster_.Bearbeiter;
     k.datum = st(fenster_.Datum->text());
-    for (int spalte = 0; spalte < 10; ++spalte) k.abmessung[spalte] = Flexgrid11->TextMatrix(1, spalte);
+    for (int spalte = 0; spalte < 10; ++spalte)
+        k.abmessung[spalte] = Flexgrid11->TextMatrix(1, spalte);
     k.rmin = st(KtRminmax[0]->text());
     k.rmax = st(KtRminmax[1]->text());
     for (int spalte = 0; spalte < 3; ++spalte) k.massen[spalte] = Flexgrid12->TextMatrix(1, spalte);
     k.werkstoff = st(HProfWerkstoffCombo->currentText());
-    k.serie = st(serien->currentText());
-    k.größe = st((k.serie == "IPE" ? ipegrößen : hegrößen)->currentText());
+    k.serie = profil.serie();
+    k.größe = st((k.serie == "IPE" ? profil.ipegrößen : profil.hegrößen)->currentText());
     return k;
 }
 
 void Hprofeditor::übernehmen() {
-    fenster_.datensatzname = st(HProfKTname->text());
-    if (fenster_.datensatzname.empty()) {
-        fenster_.meldung(29);
-        HProfKTname->setFocus();
-        return;
-    }
-    if (!prüfehprofkt()) return;
-    const Motorordner motor{fenster_.installpfad / "exefiles", fenster_.pathben};
-    if (!hprofspeichern(motor, eingaben(), fenster_.pathdbhprofkt / fenster_.datensatzname)) {
-        fenster_.meldung(30);
-        fenster_.Übernehmen->setFocus();
-        return;
-    }
-    fenster_.drucktastenwert = druckcode;
-    fenster_.seitenzähler = 1;
-    common::ausgabestart(500, fenster_.testansicht, fenster_);
-    hprofktergebnisblatt(fenster_, fenster_.datensatzname);
-    common::ausgabeende(fenster_.testansicht);
-    const QString name = qs(fenster_.datensatzname);
-    if (!listeenthält(HProfKTCombo, name)) listeeinfügen(HProfKTCombo, name);
-    leerehprofkt();
+    speichern([this] { return prüfehprofkt(); },
+              [this](const Motorordner& motor, const fs::path& satzdatei) {
+                  return hprofspeichern(motor, eingaben(), satzdatei);
+              },
+              druckcode, [this] { hprofktergebnisblatt(fenster_, fenster_.datensatzname); });
 }
 
 }  // namespace torvel::database

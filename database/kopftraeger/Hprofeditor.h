@@ -4,7 +4,8 @@
 // values.
 #include <array>
 
-#include "database/Tabelleneditor.h"
+#include "database/kopftraeger/Kopftreditor.h"
+#include "database/kopftraeger/Kopftreingaben.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
 class QComboBox;
@@ -19,7 +20,7 @@ namespace torvel::database {
 
 class Datenbank;
 
-class Hprofeditor : public Tabelleneditor {
+class Hprofeditor : public Kopftreditor {
   public:
     explicit Hprofeditor(Datenbank& fenster);
 
@@ -35,8 +36,8 @@ class Hprofeditor : public Tabelleneditor {
     void suchehprofil(int modus);
 
     // Events.
-    void HProfKTname_LostFocus();
-    void HprofKTkommand_Click(int index);
+    void HProfKTname_LostFocus() { namensprüfen(); }
+    void HprofKTkommand_Click(int index) { befehl(index); }
     void HEABMCombo_Click(int index);
 
     QWidget* Frame_HProfKopfträger;
@@ -46,17 +47,20 @@ class Hprofeditor : public Tabelleneditor {
     platform::Grid* Flexgrid11;
     platform::Grid* Flexgrid12;
     std::array<QLineEdit*, 2> KtRminmax{};  // 4 and 5
-    QComboBox* serien;                      // HEABMCombo(2)
-    QComboBox* hegrößen;                    // HEABMCombo(3)
-    QComboBox* ipegrößen;                   // HEABMCombo(4)
+    Profilwahl profil;                      // HEABMCombo(2), (3) and (4)
     Profilwerte profilwerte;
 
   private:
+    std::filesystem::path satzordner() const override;
+    void satzladen() override { hprofktladen(); }
+    void leeren() override { leerehprofkt(); }
+    std::vector<Verwendungssuche> verwendungssuchen() const override;
+    std::vector<std::filesystem::path> fremdordner() const override;
+    QWidget* erstesfeld() const override;
+
     void steuerelementeanlegen();
-    QComboBox* größenliste() const;
     Hprofkopftr eingaben() const;
 
-    Datenbank& fenster_;
     bool laden_ = false;  // list texts set by a load start no look-up
 };
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Eingabe.h"
@@ -22,7 +21,6 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "sectioncalc/Tabellen.h"
 
 namespace torvel::database {
 
@@ -36,28 +34,15 @@ constexpr int16_t druckcode = 10;
 const std::vector<std::string> ugrößen = {"100", "120", "140", "160", "180", "200", "220", "240",
                                           "260", "280", "300", "320", "350", "380", "400"};
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string st(const QString& text) { return text.toStdString(); }
-
-void listefüllen(QComboBox* liste, const std::vector<std::string>& einträge) {
-    for (const std::string& eintrag : einträge) liste->addItem(qs(eintrag));
-    liste->setCurrentIndex(-1);
-}
-
-void textsetzen(QComboBox* liste, const std::string& text) {
-    liste->setCurrentIndex(liste->findText(qs(text)));
-}
-
 // Grid width of a position.
 int gitterbreite(int16_t lage) { return lage == 2 ? 12980 : lage == 3 ? 13000 : 13095; }
 
 }  // namespace
 
-Hängeeditor::Hängeeditor(Datenbank& fenster) : fenster_(fenster) {
+Hängeeditor::Hängeeditor(Datenbank& fenster) : Kopftreditor(fenster) {
     steuerelementeanlegen();
-    fenster.druckarteinsetzen(druckcode, {500, false, [this] {
-                                              hktergebnisblatt(fenster_, fenster_.datensatzname);
-                                          }});
+    fenster.druckarteinsetzen(
+        druckcode, {500, false, [this] { hktergebnisblatt(fenster_, fenster_.datensatzname); }});
 }
 
 void Hängeeditor::steuerelementeanlegen() {
@@ -65,10 +50,14 @@ void Hängeeditor::steuerelementeanlegen() {
     fenster_.addControls({
         {ControlKind::PictureBox, "Prinzip1", "", "", 960, 800, 11000, 3000},
         {ControlKind::BorderlessFrame, "Frame_HKKTlage", "", "", 960, 3850, 11000, 450},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneHProf", 0, 40, 2700, 360, 0},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneBox", 2750, 40, 2700, 360, 1},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschiene", 5500, 40, 2700, 360, 2},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschieneU", 8250, 40, 2700, 360, 3},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneHProf", 0, 40, 2700,
+         360, 0},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneBox", 2750, 40, 2700,
+         360, 1},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschiene", 5500, 40, 2700,
+         360, 2},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschieneU", 8250, 40, 2700,
+         360, 3},
         {ControlKind::BorderlessFrame, f, "", "", 0, 4350, 13440, 6000},
         {ControlKind::Label, "Label1", f, "InfoHkt", 240, 0, 12000, 300},
         {ControlKind::Label, "Ktlabel", f, "BezeichnungKT", 240, 300, 3000, 300, 20},
@@ -103,10 +92,12 @@ void Hängeeditor::steuerelementeanlegen() {
         {ControlKind::CommandButton, "InfoCommand6", "Frame_Ktbox", "?", 1100, 100, 300, 300},
         {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "TO-TS", 2200, 120, 800, 300, 23},
         {ControlKind::TextBox, "AMass1", "Frame_Ktbox", "", 3100, 60, 900, 420, 2},
-        {ControlKind::CheckBox, "KtrCheck", "Frame_Ktbox", "durch- geschweißt", 4100, 0, 1600, 540, 2},
+        {ControlKind::CheckBox, "KtrCheck", "Frame_Ktbox", "durch- geschweißt", 4100, 0, 1600, 540,
+         2},
         {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "TU-TS", 6200, 120, 800, 300, 24},
         {ControlKind::TextBox, "AMass1", "Frame_Ktbox", "", 7100, 60, 900, 420, 3},
-        {ControlKind::CheckBox, "KtrCheck", "Frame_Ktbox", "durch- geschweißt", 8100, 0, 1600, 540, 3},
+        {ControlKind::CheckBox, "KtrCheck", "Frame_Ktbox", "durch- geschweißt", 8100, 0, 1600, 540,
+         3},
         {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "Nahtmaterial", 0, 760, 1800, 300, 38},
         {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "fy ", 2200, 760, 500, 300, 39},
         {ControlKind::TextBox, "AMass1", "Frame_Ktbox", "235", 3100, 700, 900, 420, 5},
@@ -118,7 +109,8 @@ void Hängeeditor::steuerelementeanlegen() {
     Frame_Hprof = fenster_.findControl("Frame_Hprof");
     Frame_Uprof = fenster_.findControl("Frame_Uprof");
     Frame_Ktbox = fenster_.findControl("Frame_Ktbox");
-    for (QWidget* w : {static_cast<QWidget*>(Prinzip1), Frame_HKKTlage, Frame_HKKopfträger}) w->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Prinzip1), Frame_HKKTlage, Frame_HKKopfträger})
+        w->hide();
     for (int i = 0; i < 4; ++i) KTlage[i] = fenster_.control<QRadioButton>("KTlage", i);
     HKTName = fenster_.control<QLineEdit>("HKTName");
     HKTCombo = fenster_.control<QComboBox>("HKTCombo");
@@ -131,18 +123,16 @@ void Hängeeditor::steuerelementeanlegen() {
                  fenster_.control<QLineEdit>("KtRminmax", 3)};
     AMass1 = {fenster_.control<QLineEdit>("AMass1", 2), fenster_.control<QLineEdit>("AMass1", 3),
               fenster_.control<QLineEdit>("AMass1", 5)};
-    KtrCheck = {fenster_.control<QCheckBox>("KtrCheck", 2), fenster_.control<QCheckBox>("KtrCheck", 3)};
+    KtrCheck = {fenster_.control<QCheckBox>("KtrCheck", 2),
+                fenster_.control<QCheckBox>("KtrCheck", 3)};
     HKtwerkstoffcombo = fenster_.control<QComboBox>("HKtwerkstoffcombo");
     HKtwerkstoffcomboTA = fenster_.control<QComboBox>("HKtwerkstoffcomboTA");
-    serien = fenster_.control<QComboBox>("HEABMCombo", 0);
-    hegrößen = fenster_.control<QComboBox>("HEABMCombo", 1);
-    ipegrößen = fenster_.control<QComboBox>("HEABMCombo", 5);
+    profil = {fenster_.control<QComboBox>("HEABMCombo", 0),
+              fenster_.control<QComboBox>("HEABMCombo", 1),
+              fenster_.control<QComboBox>("HEABMCombo", 5)};
+    profil.füllen();
     UprofCombo = fenster_.control<QComboBox>("UprofCombo");
-    listefüllen(serien, sectioncalc::profilserien);
-    listefüllen(hegrößen, sectioncalc::hprofilgrößen);
-    listefüllen(ipegrößen, sectioncalc::ipegrößen);
     listefüllen(UprofCombo, ugrößen);
-    ipegrößen->hide();
 
     fenster_.zelleneditor().gitteranmelden(Flexgrid10, hängekopfträgermaße);
     fenster_.zelleneditor().gitteranmelden(Flexgrid9, 9);
@@ -159,15 +149,14 @@ void Hängeeditor::steuerelementeanlegen() {
 
     for (int i = 0; i < 4; ++i)
         fenster_.connectEvents(KTlage[i], {.click = [this, i] { KTlage_Click(i); }});
-    namensfeldverbinden(fenster_, HKTName, [this] { HKTName_LostFocus(); });
-    befehleverbinden(fenster_, HKTCombo, "HKTkommand", [this](int i) { HKTkommand_Click(i); });
+    satzlisteverbinden(HKTName, HKTCombo, "HKTkommand");
     for (int i : {0, 1, 5}) {
         fenster_.connectEvents(fenster_.findControl("HEABMCombo", i),
                                {.click = [this, i] { HEABMCombo_Click(i); }});
     }
     fenster_.connectEvents(UprofCombo, {.click = [this] {
-                                            if (!laden_) sucheuprofil();
-                                        }});
+                               if (!laden_) sucheuprofil();
+                           }});
     fenster_.connectEvents(fenster_.findControl("InfoCommand6"),
                            {.click = [this] { fenster_.meldung(57); }});
 }
@@ -179,9 +168,15 @@ int16_t Hängeeditor::lage() const {
     return 0;
 }
 
-QComboBox* Hängeeditor::größenliste() const {
-    return ipegrößen->isHidden() ? hegrößen : ipegrößen;
+fs::path Hängeeditor::satzordner() const { return fenster_.pathdbhkt; }
+
+// Single-girder projects first; the double-girder ones only when none names the record.
+std::vector<Verwendungssuche> Hängeeditor::verwendungssuchen() const {
+    return {{fenster_.pathpje, Kranfamilie::einträger, Namensstelle::kopfträger, {}},
+            {fenster_.pathpjz, Kranfamilie::zweiträger, Namensstelle::kopfträger, {}}};
 }
+
+QWidget* Hängeeditor::erstesfeld() const { return Flexgrid10; }
 
 void Hängeeditor::starten() {
     Frame_HKKTlage->show();
@@ -223,20 +218,9 @@ void Hängeeditor::hktlagestart() {
     HKtwerkstoffcomboTA->setVisible(l == 2);
     fenster_.findControl("Ktlabel", 25)->setVisible(l == 2);
     if (l == 1 || l == 2) setzehktnahtfelder(l == 1 ? 0 : 1);
-    const int breite = gitterbreite(l) / Flexgrid10->Cols();
-    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
-        Flexgrid10->setColWidth(spalte, spalte + 1 == Flexgrid10->Cols() ? breite - 80 : breite);
-    for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setColWidth(spalte, breite);
-    Flexgrid9->resize(twipsToPixels(4 * breite + 33), Flexgrid9->height());
+    spaltenbreitensetzen(Flexgrid10, gitterbreite(l), Flexgrid9, 4);
     füllewerkstofflisten(fenster_, 1);
-
-    std::error_code fehler;
-    for (const auto& eintrag : fs::directory_iterator(fenster_.pathdbhkt, fehler)) {
-        if (eintrag.is_regular_file() && satzkennung(eintrag.path()) == l)
-            listeeinfügen(HKTCombo, qs(eintrag.path().filename().string()));
-    }
-    HKTCombo->setCurrentIndex(-1);
-    listenschrift(HKTCombo);
+    satzlistefüllen(satzordner(), [l](const fs::path& datei) { return satzkennung(datei) == l; });
 
     platform::DrawingOutput& o = common::ausgabe();
     if (l < 2) {
@@ -247,10 +231,12 @@ void Hängeeditor::hktlagestart() {
         zeichnehktprofil(0, l);
     }
     laden_ = true;
-    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte) Flexgrid10->setTextMatrix(1, spalte, "");
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
+        Flexgrid10->setTextMatrix(1, spalte, "");
     for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setTextMatrix(1, spalte, "");
     for (QLineEdit* box : {KtRminmax[0], KtRminmax[1], AMass1[0], AMass1[1]}) box->clear();
-    for (QComboBox* liste : {UprofCombo, serien, hegrößen}) liste->setCurrentIndex(-1);
+    for (QComboBox* liste : {UprofCombo, profil.serien, profil.hegrößen})
+        liste->setCurrentIndex(-1);
     laden_ = false;
     Frame_HKKopfträger->show();
     Prinzip1->show();
@@ -280,10 +266,12 @@ bool Hängeeditor::verlassen() {
 void Hängeeditor::leerehkt() {
     laden_ = true;
     HKTName->clear();
-    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte) Flexgrid10->setTextMatrix(1, spalte, "");
+    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
+        Flexgrid10->setTextMatrix(1, spalte, "");
     for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setTextMatrix(1, spalte, "");
     for (QLineEdit* box : {KtRminmax[0], KtRminmax[1], AMass1[0], AMass1[1]}) box->clear();
-    for (QComboBox* liste : {serien, hegrößen, ipegrößen, UprofCombo}) liste->setCurrentIndex(-1);
+    for (QComboBox* liste : {profil.serien, profil.hegrößen, profil.ipegrößen, UprofCombo})
+        liste->setCurrentIndex(-1);
     for (QCheckBox* check : KtrCheck) check->setChecked(false);
     laden_ = false;
     fenster_.geändert = false;
@@ -291,43 +279,9 @@ void Hängeeditor::leerehkt() {
 
 void Hängeeditor::verwerfen() { leerehkt(); }
 
-void Hängeeditor::HKTName_LostFocus() {
-    if (!namensprüfung(HKTName)) return;
-    HKTName->setStyleSheet("background-color: white;");
-    if (HKTCombo->currentIndex() < 0 && HKTCombo->count() > 0 && listeenthält(HKTCombo, HKTName->text())) {
-        fenster_.meldung(32);
-        return;
-    }
-    Flexgrid10->setFocus();
-}
-
-void Hängeeditor::HKTkommand_Click(int index) {
-    if (HKTCombo->currentIndex() < 0) {
-        fenster_.meldung(28);
-        return;
-    }
-    if (index == 0) HKTName->setText(HKTCombo->currentText());
-    if (index == 1) HKTName->setFocus();
-    hktladen();
-    if (index != 2) return;
-    const std::string name = st(HKTCombo->currentText());
-    const Verwendungssuche einträger{fenster_.pathpje, Kranfamilie::einträger, Namensstelle::kopfträger, {}};
-    const Verwendungssuche zweiträger{fenster_.pathpjz, Kranfamilie::zweiträger, Namensstelle::kopfträger, {}};
-    if (verwendendesProjekt(einträger, name) || verwendendesProjekt(zweiträger, name)) {
-        fenster_.meldung(39);
-        return;
-    }
-    if (fenster_.emsgbox(common::messagetextlesen(22), 2) != 6) return;
-    std::error_code fehler;
-    fs::remove(fenster_.pathdbhkt / name, fehler);
-    HKTCombo->removeItem(HKTCombo->currentIndex());
-    HKTCombo->setCurrentIndex(-1);
-    leerehkt();
-    HKTName->setFocus();
-}
-
 void Hängeeditor::hktladen() {
-    const std::optional<Hängekopftr> k = leseHängekopftr(fenster_.pathdbhkt / st(HKTCombo->currentText()));
+    const std::optional<Hängekopftr> k =
+        leseHängekopftr(fenster_.pathdbhkt / st(HKTCombo->currentText()));
     if (!k || k->lage != lage()) return;
     laden_ = true;
     fenster_.namebearbeiter->setText(qs(k->bearbeiter));
@@ -336,13 +290,11 @@ void Hängeeditor::hktladen() {
         Flexgrid10->setTextMatrix(1, spalte, k->abmessung[static_cast<std::size_t>(spalte)]);
     KtRminmax[0]->setText(qs(k->rmin));
     KtRminmax[1]->setText(qs(k->rmax));
-    for (int spalte = 0; spalte < 4; ++spalte) Flexgrid9->setTextMatrix(1, spalte, k->massen[spalte]);
+    for (int spalte = 0; spalte < 4; ++spalte)
+        Flexgrid9->setTextMatrix(1, spalte, k->massen[spalte]);
     if (k->lage == 1 || k->lage == 2) AMass1[2]->setText(qs(k->fy));
     if (k->lage == 0) {
-        textsetzen(serien, k->serie);
-        ipegrößen->setVisible(k->serie == "IPE");
-        hegrößen->setVisible(k->serie != "IPE");
-        textsetzen(größenliste(), k->größe);
+        profil.setzen(k->serie, k->größe);
     } else if (k->lage >= 2) {
         textsetzen(UprofCombo, k->größe);
     }
@@ -358,16 +310,12 @@ void Hängeeditor::hktladen() {
 
 void Hängeeditor::HEABMCombo_Click(int index) {
     if (laden_) return;
-    if (index == 0) {
-        ipegrößen->setVisible(serien->currentText() == "IPE");
-        hegrößen->setVisible(serien->currentText() != "IPE");
-    }
-    if (!serien->currentText().isEmpty() && !größenliste()->currentText().isEmpty()) suchehprofil();
+    if (index == 0) profil.umschalten(profil.serie());
+    if (profil.gewählt()) suchehprofil();
 }
 
 void Hängeeditor::suchehprofil() {
-    const std::optional<Profilwerte> zeile =
-        profilsuchen(fenster_.pathtext, st(serien->currentText()), st(größenliste()->currentText()));
+    const std::optional<Profilwerte> zeile = profil.suchen(fenster_.pathtext);
     if (!zeile) return;
     profilwerte = *zeile;
     const auto& [h, b, s, t, r] = *zeile;
@@ -382,7 +330,8 @@ void Hängeeditor::sucheuprofil() {
     if (!zeile) return;
     profilwerte = *zeile;
     const auto& [h, b, s, t, r] = *zeile;
-    const std::pair<int, const std::string*> zellen[] = {{2, &h}, {3, &b}, {4, &t}, {5, &s}, {6, &r}};
+    const std::pair<int, const std::string*> zellen[] = {
+        {2, &h}, {3, &b}, {4, &t}, {5, &s}, {6, &r}};
     for (const auto& [spalte, wert] : zellen) Flexgrid10->setTextMatrix(1, spalte, *wert);
 }
 
@@ -411,7 +360,9 @@ bool Hängeeditor::prüfehkt() {
         return false;
     }
     if (l == 1) {
-        const auto zahl = [&](int spalte) { return common::textzuzahl(Flexgrid10->TextMatrix(1, spalte)); };
+        const auto zahl = [&](int spalte) {
+            return common::textzuzahl(Flexgrid10->TextMatrix(1, spalte));
+        };
         const float mindest = zahl(8) + zahl(7) / 2;
         if (zahl(3) < mindest || zahl(5) < mindest) {
             common::messagemittextausgeben(27, "AS");
@@ -432,8 +383,8 @@ Hängekopftr Hängeeditor::eingaben() const {
     k.rmax = st(KtRminmax[1]->text());
     for (int spalte = 0; spalte < 4; ++spalte) k.massen[spalte] = Flexgrid9->TextMatrix(1, spalte);
     if (k.lage == 0) {
-        k.serie = st(serien->currentText());
-        k.größe = st(größenliste()->currentText());
+        k.serie = profil.serie();
+        k.größe = profil.größe();
     } else if (k.lage >= 2) {
         k.größe = st(UprofCombo->currentText());
     }
@@ -448,28 +399,11 @@ Hängekopftr Hängeeditor::eingaben() const {
 }
 
 void Hängeeditor::übernehmen() {
-    fenster_.datensatzname = st(HKTName->text());
-    if (fenster_.datensatzname.empty()) {
-        fenster_.meldung(29);
-        HKTName->setFocus();
-        return;
-    }
-    if (!prüfehkt()) return;
-    const Motorordner motor{fenster_.installpfad / "exefiles", fenster_.pathben};
-    if (!hängespeichern(motor, eingaben(), profilwerte, fenster_.pathdbhkt / fenster_.datensatzname)) {
-        fenster_.meldung(30);
-        fenster_.Übernehmen->setFocus();
-        return;
-    }
-    fenster_.drucktastenwert = druckcode;
-    fenster_.seitenzähler = 1;
-    common::ausgabestart(500, fenster_.testansicht, fenster_);
-    hktergebnisblatt(fenster_, fenster_.datensatzname);
-    common::ausgabeende(fenster_.testansicht);
-    const QString name = qs(fenster_.datensatzname);
-    if (!listeenthält(HKTCombo, name)) listeeinfügen(HKTCombo, name);
-    HKTCombo->setCurrentIndex(-1);
-    leerehkt();
+    speichern([this] { return prüfehkt(); },
+              [this](const Motorordner& motor, const fs::path& satzdatei) {
+                  return hängespeichern(motor, eingaben(), profilwerte, satzdatei);
+              },
+              druckcode, [this] { hktergebnisblatt(fenster_, fenster_.datensatzname); });
 }
 
 }  // namespace torvel::database

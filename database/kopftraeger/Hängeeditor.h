@@ -3,7 +3,8 @@
 // positions to the rail, each with its own section, saved with the engine's values.
 #include <array>
 
-#include "database/Tabelleneditor.h"
+#include "database/kopftraeger/Kopftreditor.h"
+#include "database/kopftraeger/Kopftreingaben.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace torvel::database {
 
 class Datenbank;
 
-class Hängeeditor : public Tabelleneditor {
+class Hängeeditor : public Kopftreditor {
   public:
     explicit Hängeeditor(Datenbank& fenster);
 
@@ -40,8 +41,8 @@ class Hängeeditor : public Tabelleneditor {
 
     // Events.
     void KTlage_Click(int index);
-    void HKTName_LostFocus();
-    void HKTkommand_Click(int index);
+    void HKTName_LostFocus() { namensprüfen(); }
+    void HKTkommand_Click(int index) { befehl(index); }
     void HEABMCombo_Click(int index);
 
     QWidget* Frame_HKKTlage;
@@ -60,20 +61,22 @@ class Hängeeditor : public Tabelleneditor {
     std::array<QCheckBox*, 2> KtrCheck{};   // 2 and 3
     QComboBox* HKtwerkstoffcombo;
     QComboBox* HKtwerkstoffcomboTA;
-    QComboBox* serien;     // HEABMCombo(0)
-    QComboBox* hegrößen;   // HEABMCombo(1)
-    QComboBox* ipegrößen;  // HEABMCombo(5)
+    Profilwahl profil;  // HEABMCombo(0), (1) and (5)
     QComboBox* UprofCombo;
     Profilwerte profilwerte;
 
   private:
+    std::filesystem::path satzordner() const override;
+    void satzladen() override { hktladen(); }
+    void leeren() override { leerehkt(); }
+    std::vector<Verwendungssuche> verwendungssuchen() const override;
+    QWidget* erstesfeld() const override;
+
     void steuerelementeanlegen();
     int16_t lage() const;
-    QComboBox* größenliste() const;
     Hängekopftr eingaben() const;
     void setzehktnahtfelder(int argument);
 
-    Datenbank& fenster_;
     bool laden_ = false;
 };
 

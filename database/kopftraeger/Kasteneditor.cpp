@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
-#include "common/Module2.h"
 #include "database/Datenbank.h"
 #include "database/Verwendung.h"
 #include "database/Zelleneditor.h"
@@ -35,34 +33,35 @@ constexpr int16_t einträger = 14;
 // Print codes of the result sheet by kind 1, 2, 3.
 constexpr int16_t druckcodes[] = {0, 2, 4, 5};
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string st(const QString& text) { return text.toStdString(); }
-
 bool istÜbergabedatei(const fs::path& datei) {
     return datei.filename().string().rfind("Übergabe", 0) == 0;
 }
 
 }  // namespace
 
-Kasteneditor::Kasteneditor(Datenbank& fenster) : fenster_(fenster) {
+Kasteneditor::Kasteneditor(Datenbank& fenster) : Kopftreditor(fenster) {
     steuerelementeanlegen();
     for (int16_t art : {1, 2, 3}) {
-        fenster.druckarteinsetzen(druckcodes[art], {500, false, [this, art] {
-                                                        ktergebnisblatt(fenster_, fenster_.datensatzname, art);
-                                                    }});
+        fenster.druckarteinsetzen(
+            druckcodes[art],
+            {500, false, [this, art] { ktergebnisblatt(fenster_, fenster_.datensatzname, art); }});
     }
 }
 
 void Kasteneditor::steuerelementeanlegen() {
     fenster_.addControls({
         {ControlKind::BorderlessFrame, "Frame_Kopfträger", "", "", 0, 3400, 13440, 6900},
-        {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "BezeichnungKT", 240, 120, 3000, 300, 0},
+        {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "BezeichnungKT", 240, 120, 3000, 300,
+         0},
         {ControlKind::TextBox, "KTName", "Frame_Kopfträger", "", 240, 450, 3000, 420},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "AuswahlKT", 3600, 120, 3000, 300, 1},
         {ControlKind::DropDownList, "KTCombo", "Frame_Kopfträger", "", 3600, 450, 4000, 480},
-        {ControlKind::CommandButton, "KTkommand", "Frame_Kopfträger", "Bearbeite", 7900, 450, 1600, 420, 0},
-        {ControlKind::CommandButton, "KTkommand", "Frame_Kopfträger", "Kopiere", 9600, 450, 1600, 420, 1},
-        {ControlKind::CommandButton, "KTkommand", "Frame_Kopfträger", "Lösch", 11300, 450, 1600, 420, 2},
+        {ControlKind::CommandButton, "KTkommand", "Frame_Kopfträger", "Bearbeite", 7900, 450, 1600,
+         420, 0},
+        {ControlKind::CommandButton, "KTkommand", "Frame_Kopfträger", "Kopiere", 9600, 450, 1600,
+         420, 1},
+        {ControlKind::CommandButton, "KTkommand", "Frame_Kopfträger", "Lösch", 11300, 450, 1600,
+         420, 2},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Abmessung", 240, 1100, 1500, 300, 2},
         {ControlKind::CommandButton, "infocommand3", "Frame_Kopfträger", "?", 1840, 1080, 300, 300},
         {ControlKind::Grid, "Flexgrid", "Frame_Kopfträger", "", 240, 1450, 12900, 660, 4},
@@ -74,24 +73,31 @@ void Kasteneditor::steuerelementeanlegen() {
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "MasseKT", 6000, 2360, 1500, 300, 6},
         {ControlKind::Grid, "Flexgrid", "Frame_Kopfträger", "", 7600, 2200, 3300, 660, 5},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Werkstoffkt", 240, 3260, 1500, 300, 7},
-        {ControlKind::DropDownList, "KtWerkstoffCombo", "Frame_Kopfträger", "", 1800, 3200, 4500, 480},
-        {ControlKind::Frame, "Ktanschlussframe", "Frame_Kopfträger", "Brückenanschluß", 7000, 3100, 3600, 900},
+        {ControlKind::DropDownList, "KtWerkstoffCombo", "Frame_Kopfträger", "", 1800, 3200, 4500,
+         480},
+        {ControlKind::Frame, "Ktanschlussframe", "Frame_Kopfträger", "Brückenanschluß", 7000, 3100,
+         3600, 900},
         {ControlKind::OptionButton, "KT1Option", "Ktanschlussframe", "A", 240, 400, 800, 360, 0},
         {ControlKind::OptionButton, "KT1Option", "Ktanschlussframe", "B", 1300, 400, 800, 360, 1},
         {ControlKind::OptionButton, "KT1Option", "Ktanschlussframe", "C", 2400, 400, 800, 360, 2},
-        {ControlKind::CommandButton, "Infocommand5", "Frame_Kopfträger", "?", 10800, 3200, 300, 300},
+        {ControlKind::CommandButton, "Infocommand5", "Frame_Kopfträger", "?", 10800, 3200, 300,
+         300},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "A-Maß", 240, 4360, 1000, 300, 12},
         {ControlKind::CommandButton, "infocommand4", "Frame_Kopfträger", "?", 1340, 4340, 300, 300},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Naht1", 2240, 4360, 800, 300, 13},
         {ControlKind::TextBox, "AMass1", "Frame_Kopfträger", "", 3140, 4300, 900, 420, 0},
-        {ControlKind::CheckBox, "KtrCheck", "Frame_Kopfträger", "durch- geschweißt", 4140, 4240, 1600, 540, 0},
+        {ControlKind::CheckBox, "KtrCheck", "Frame_Kopfträger", "durch- geschweißt", 4140, 4240,
+         1600, 540, 0},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Naht2", 6200, 4360, 800, 300, 14},
         {ControlKind::TextBox, "AMass1", "Frame_Kopfträger", "", 7100, 4300, 900, 420, 1},
-        {ControlKind::CheckBox, "KtrCheck", "Frame_Kopfträger", "durch- geschweißt", 8100, 4240, 1600, 540, 1},
-        {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Nahtmaterial", 240, 5160, 1800, 300, 35},
+        {ControlKind::CheckBox, "KtrCheck", "Frame_Kopfträger", "durch- geschweißt", 8100, 4240,
+         1600, 540, 1},
+        {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Nahtmaterial", 240, 5160, 1800, 300,
+         35},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "fy ", 2240, 5160, 500, 300, 36},
         {ControlKind::TextBox, "AMass1", "Frame_Kopfträger", "235", 3140, 5100, 900, 420, 4},
-        {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "[ N/mm**2 ]", 4140, 5160, 1500, 300, 37},
+        {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "[ N/mm**2 ]", 4140, 5160, 1500, 300,
+         37},
         {ControlKind::BorderlessFrame, "Frame_Radanzahl", "", "", 11600, 1250, 1800, 900},
         {ControlKind::OptionButton, "Radanzahl", "Frame_Radanzahl", "2Rad", 60, 60, 1600, 360, 0},
         {ControlKind::OptionButton, "Radanzahl", "Frame_Radanzahl", "4Rad", 60, 480, 1600, 360, 1},
@@ -131,8 +137,7 @@ void Kasteneditor::steuerelementeanlegen() {
     kopftreingabeverbinden(fenster_, AMass1[4], E::naht,
                            {nullptr, nullptr, AMass1[1], AMass1[1], AMass1[1]});
 
-    namensfeldverbinden(fenster_, KTName, [this] { KTName_LostFocus(); });
-    befehleverbinden(fenster_, KTCombo, "KTkommand", [this](int i) { KTkommand_Click(i); });
+    satzlisteverbinden(KTName, KTCombo, "KTkommand");
     for (int i = 0; i < 3; ++i) {
         fenster_.connectEvents(KT1Option[i], {.click = [this, i] { KT1Option_MouseDown(i); }});
     }
@@ -152,7 +157,7 @@ int16_t Kasteneditor::art() const {
     return Radanzahl[1]->isChecked() ? 3 : Radanzahl[0]->isChecked() ? 2 : 0;
 }
 
-fs::path Kasteneditor::ordner() const {
+fs::path Kasteneditor::satzordner() const {
     switch (art()) {
         case 1:
             return fenster_.pathdbkt;
@@ -176,11 +181,6 @@ void Kasteneditor::prinzipbreit(bool breit) {
     prinzip->setGeometry(prinzip->x() + verschiebung, prinzip->y(),
                          twipsToPixels(breit ? 12500 : 10500), prinzip->height());
     prinzipVerbreitert_ = breit;
-}
-
-void Kasteneditor::zeichnen(int16_t art) {
-    prinzipvorbereiten(fenster_, fenster_.Prinzip);
-    zeichnekt(art, 1, 0);
 }
 
 void Kasteneditor::starten() {
@@ -207,26 +207,13 @@ void Kasteneditor::aufbauen(int16_t art) {
     fenster_.rufframe = Frame_Kopfträger;
     fenster_.zelleneingabe = true;
     Frame_Kopfträger->hide();
-    zeichnen(art);
-    const int breite = Flexgrid4->width() * 15 / Flexgrid4->Cols();
-    for (int spalte = 0; spalte < Flexgrid4->Cols(); ++spalte)
-        Flexgrid4->setColWidth(spalte, spalte + 1 == Flexgrid4->Cols() ? breite - 80 : breite);
-    for (int spalte = 0; spalte < 3; ++spalte) Flexgrid5->setColWidth(spalte, breite);
-    Flexgrid5->resize(twipsToPixels(3 * breite + 33), Flexgrid5->height());
-
-    KTCombo->clear();
-    std::error_code fehler;
-    for (const auto& eintrag : fs::directory_iterator(ordner(), fehler)) {
-        if (istÜbergabedatei(eintrag.path()) || !eintrag.is_regular_file()) continue;
-        if (art == 1) {
-            // The single-girder folder lists only records of kind 1.
-            std::optional<int16_t> kennung = satzkennung(eintrag.path());
-            if (kennung != 1) continue;
-        }
-        listeeinfügen(KTCombo, qs(eintrag.path().filename().string()));
-    }
-    KTCombo->setCurrentIndex(-1);
-    listenschrift(KTCombo);
+    prinzipvorbereiten(fenster_, fenster_.Prinzip);
+    zeichnekt(art, 1, 0);
+    spaltenbreitensetzen(Flexgrid4, Flexgrid4->width() * 15, Flexgrid5, 3);
+    // The single-girder folder lists only records of kind 1.
+    satzlistefüllen(satzordner(), [art](const fs::path& datei) {
+        return !istÜbergabedatei(datei) && (art != 1 || satzkennung(datei) == 1);
+    });
     füllewerkstofflisten(fenster_, 0);
     knöpfezeigen(false);
     AMass1[4]->show();
@@ -281,7 +268,8 @@ bool Kasteneditor::verlassen() {
 }
 
 void Kasteneditor::leerekt() {
-    for (int spalte = 0; spalte < Flexgrid4->Cols(); ++spalte) Flexgrid4->setTextMatrix(1, spalte, "");
+    for (int spalte = 0; spalte < Flexgrid4->Cols(); ++spalte)
+        Flexgrid4->setTextMatrix(1, spalte, "");
     for (int spalte = 0; spalte < 3; ++spalte) Flexgrid5->setTextMatrix(1, spalte, "");
     for (QLineEdit* box : {KtRminmax[0], KtRminmax[1], AMass1[0], AMass1[1], KTName}) box->clear();
     KTCombo->setCurrentIndex(-1);
@@ -293,65 +281,30 @@ void Kasteneditor::leerekt() {
 
 void Kasteneditor::verwerfen() { leerekt(); }
 
-void Kasteneditor::KTName_LostFocus() {
-    if (!namensprüfung(KTName)) return;
-    const std::string name = st(KTName->text());
-    std::error_code fehler;
-    if (!name.empty() && fs::exists(fenster_.pathdbhprofkt / name, fehler)) {
-        fenster_.meldung(75);
-        KTName->setFocus();
-        return;
-    }
-    KTName->setStyleSheet("background-color: white;");
-    if (KTCombo->currentIndex() < 0 && KTCombo->count() > 0 && listeenthält(KTCombo, KTName->text())) {
-        fenster_.meldung(32);
-        return;
-    }
-    Flexgrid4->setFocus();
+std::vector<Verwendungssuche> Kasteneditor::verwendungssuchen() const {
+    if (fenster_.editorindex == einträger)
+        return {{fenster_.pathpje, Kranfamilie::einträger, Namensstelle::kopfträger, {}}};
+    return {{fenster_.pathpjz, Kranfamilie::zweiträger, Namensstelle::kopfträger, {}}};
 }
 
-bool Kasteneditor::benutzt(const std::string& name, int16_t meldung) const {
-    const bool zweiträger = fenster_.editorindex != einträger;
-    const Verwendungssuche suche{zweiträger ? fenster_.pathpjz : fenster_.pathpje,
-                                 zweiträger ? Kranfamilie::zweiträger : Kranfamilie::einträger,
-                                 Namensstelle::kopfträger,
-                                 {}};
-    if (!verwendendesProjekt(suche, name)) return false;
-    fenster_.meldung(meldung);
-    return true;
-}
+std::vector<fs::path> Kasteneditor::fremdordner() const { return {fenster_.pathdbhprofkt}; }
 
-void Kasteneditor::KTkommand_Click(int index) {
-    if (KTCombo->currentIndex() < 0) {
-        fenster_.meldung(28);
-        return;
-    }
-    if (index == 0) KTName->setText(KTCombo->currentText());
-    if (index == 1) KTName->setFocus();
-    ktladen();
-    if (index != 2) return;
-    const std::string name = st(KTCombo->currentText());
-    if (benutzt(name, 39)) return;
-    if (fenster_.emsgbox(common::messagetextlesen(22), 2) != 6) return;
-    std::error_code fehler;
-    fs::remove(ordner() / name, fehler);
-    KTCombo->removeItem(KTCombo->currentIndex());
-    KTCombo->setCurrentIndex(-1);
-    leerekt();
-    KTName->setFocus();
-}
+QWidget* Kasteneditor::erstesfeld() const { return Flexgrid4; }
 
 void Kasteneditor::ktladen() {
-    const std::optional<Kastenkopftr> k = leseKastenkopftr(ordner() / st(KTCombo->currentText()));
+    const std::optional<Kastenkopftr> k =
+        leseKastenkopftr(satzordner() / st(KTCombo->currentText()));
     // A record that cannot be read whole is not shown at all.
     if (!k) return;
     fenster_.namebearbeiter->setText(qs(k->bearbeiter));
     fenster_.Datum->setText(qs(k->datum));
-    for (int spalte = 0; spalte < 12; ++spalte) Flexgrid4->setTextMatrix(1, spalte, k->abmessung[spalte]);
+    for (int spalte = 0; spalte < 12; ++spalte)
+        Flexgrid4->setTextMatrix(1, spalte, k->abmessung[spalte]);
     KtRminmax[0]->setText(qs(k->rmin));
     KtRminmax[1]->setText(qs(k->rmax));
     anschlusssetzen(k->anschluss);
-    for (int spalte = 0; spalte < 3; ++spalte) Flexgrid5->setTextMatrix(1, spalte, k->massen[spalte]);
+    for (int spalte = 0; spalte < 3; ++spalte)
+        Flexgrid5->setTextMatrix(1, spalte, k->massen[spalte]);
     if (!k->alteform) AMass1[4]->setText(qs(k->fy));
     KtWerkstoffCombo->setCurrentIndex(KtWerkstoffCombo->findText(qs(k->werkstoff)));
     AMass1[0]->setText(qs(k->naht1));
@@ -393,13 +346,7 @@ bool Kasteneditor::prüfekt() {
         fenster_.meldung(70);
         return false;
     }
-    bool leer = false;
-    for (int spalte = 0; spalte < 3; ++spalte) {
-        if (!Flexgrid5->TextMatrix(1, spalte).empty()) continue;
-        Flexgrid5->setTextMatrix(1, spalte, "0");
-        leer = true;
-    }
-    if (leer) fenster_.meldung(31);
+    if (leeremassennull(Flexgrid5, 3)) fenster_.meldung(31);
     return true;
 }
 
@@ -407,7 +354,8 @@ Kastenkopftr Kasteneditor::eingaben() const {
     Kastenkopftr k;
     k.bearbeiter = fenster_.Bearbeiter;
     k.datum = st(fenster_.Datum->text());
-    for (int spalte = 0; spalte < 12; ++spalte) k.abmessung[spalte] = Flexgrid4->TextMatrix(1, spalte);
+    for (int spalte = 0; spalte < 12; ++spalte)
+        k.abmessung[spalte] = Flexgrid4->TextMatrix(1, spalte);
     k.rmin = st(KtRminmax[0]->text());
     k.rmax = st(KtRminmax[1]->text());
     k.anschluss = KT1Option[1]->isChecked() ? 1 : KT1Option[2]->isChecked() ? 2 : 0;
@@ -430,32 +378,17 @@ void Kasteneditor::übernehmen() {
 }
 
 void Kasteneditor::ktspeichern(int16_t art) {
-    fenster_.datensatzname = st(KTName->text());
-    if (fenster_.datensatzname.empty()) {
-        fenster_.meldung(29);
-        KTName->setFocus();
-        return;
-    }
-    if (!prüfekt()) return;
-    const fs::path satzdatei = ordner() / fenster_.datensatzname;
-    const Motorordner motor{fenster_.installpfad / "exefiles", fenster_.pathben};
-    if (!kastenspeichern(motor, eingaben(), satzdatei)) {
-        fenster_.meldung(30);
-        fenster_.Übernehmen->setFocus();
-        return;
-    }
-    fenster_.drucktastenwert = druckcodes[art];
-    fenster_.seitenzähler = 1;
-    common::ausgabestart(500, fenster_.testansicht, fenster_);
-    ktergebnisblatt(fenster_, fenster_.datensatzname, art);
-    common::ausgabeende(fenster_.testansicht);
-
-    const QString name = qs(fenster_.datensatzname);
-    if (!listeenthält(KTCombo, name)) listeeinfügen(KTCombo, name);
-    leerekt();
-    if (!KtÜbeide->isChecked() || art == 3) return;
+    const bool gespeichert = speichern(
+        [this] { return prüfekt(); },
+        [this](const Motorordner& motor, const fs::path& satzdatei) {
+            return kastenspeichern(motor, eingaben(), satzdatei);
+        },
+        druckcodes[art], [this, art] { ktergebnisblatt(fenster_, fenster_.datensatzname, art); });
+    if (!gespeichert || !KtÜbeide->isChecked() || art == 3) return;
     // The same end carriage serves single- and double-girder cranes with two wheels.
-    const fs::path ziel = (art == 1 ? fenster_.pathdbzkt2 : fenster_.pathdbkt) / satzdatei.filename();
+    const fs::path satzdatei = satzordner() / fenster_.datensatzname;
+    const fs::path ziel =
+        (art == 1 ? fenster_.pathdbzkt2 : fenster_.pathdbkt) / fenster_.datensatzname;
     std::error_code fehler;
     fs::copy_file(satzdatei, ziel, fs::copy_options::overwrite_existing, fehler);
 }

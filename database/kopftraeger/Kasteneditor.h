@@ -5,7 +5,7 @@
 #include <array>
 #include <filesystem>
 
-#include "database/Tabelleneditor.h"
+#include "database/kopftraeger/Kopftreditor.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
 class QCheckBox;
@@ -22,7 +22,7 @@ namespace torvel::database {
 
 class Datenbank;
 
-class Kasteneditor : public Tabelleneditor {
+class Kasteneditor : public Kopftreditor {
   public:
     explicit Kasteneditor(Datenbank& fenster);
 
@@ -38,8 +38,8 @@ class Kasteneditor : public Tabelleneditor {
     void zktradstart();
 
     // Events.
-    void KTName_LostFocus();
-    void KTkommand_Click(int index);
+    void KTName_LostFocus() { namensprüfen(); }
+    void KTkommand_Click(int index) { befehl(index); }
     void KT1Option_MouseDown(int index);
     void Radanzahl_Click(int index);
 
@@ -58,18 +58,21 @@ class Kasteneditor : public Tabelleneditor {
     QCheckBox* KtÜbeide;
 
   private:
+    std::filesystem::path satzordner() const override;
+    void satzladen() override { ktladen(); }
+    void leeren() override { leerekt(); }
+    std::vector<Verwendungssuche> verwendungssuchen() const override;
+    std::vector<std::filesystem::path> fremdordner() const override;
+    QWidget* erstesfeld() const override;
+
     void steuerelementeanlegen();
     void aufbauen(int16_t art);
-    void zeichnen(int16_t art);
     void prinzipbreit(bool breit);
     int16_t art() const;
-    std::filesystem::path ordner() const;
     Kastenkopftr eingaben() const;
     void knöpfezeigen(bool sichtbar);
-    bool benutzt(const std::string& name, int16_t meldung) const;
     void anschlusssetzen(int16_t index);
 
-    Datenbank& fenster_;
     bool prinzipVerbreitert_ = false;
     bool radRückgängig_ = false;
     int16_t anschluss_ = 0;

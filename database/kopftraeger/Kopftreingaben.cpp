@@ -11,7 +11,10 @@
 #include "database/Werkstoffdaten.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/Grid.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "sectioncalc/Tabellen.h"
 
 namespace torvel::database {
 
@@ -78,7 +81,8 @@ void füllewerkstofflisten(Datenbank& fenster, int liste) {
     if (!tabelle) return;
     std::vector<QComboBox*> ziele;
     if (liste == 0) ziele = {fenster.control<QComboBox>(namen[0])};
-    if (liste == 1) ziele = {fenster.control<QComboBox>(namen[1]), fenster.control<QComboBox>(namen[2])};
+    if (liste == 1)
+        ziele = {fenster.control<QComboBox>(namen[1]), fenster.control<QComboBox>(namen[2])};
     if (liste == 2) ziele = {fenster.control<QComboBox>(namen[3])};
     for (QComboBox* combo : ziele) {
         if (!combo) continue;
@@ -115,8 +119,8 @@ void namensfeldverbinden(Datenbank& fenster, QLineEdit* name, std::function<void
 void befehleverbinden(Datenbank& fenster, QComboBox* liste, const std::string& knopf,
                       std::function<void(int index)> befehl) {
     fenster.connectEvents(liste, {.click = [&fenster, knopf] {
-                                      for (int i = 0; i < 3; ++i) fenster.findControl(knopf, i)->show();
-                                  }});
+                              for (int i = 0; i < 3; ++i) fenster.findControl(knopf, i)->show();
+                          }});
     for (int i = 0; i < 3; ++i) {
         QWidget* taste = fenster.findControl(knopf, i);
         taste->hide();
@@ -155,6 +159,64 @@ void listenschrift(QComboBox* liste) {
     QFont schrift = liste->font();
     schrift.setPointSizeF(liste->count() < 15 ? 14 : 12);
     liste->setFont(schrift);
+}
+
+void listefüllen(QComboBox* liste, const std::vector<std::string>& einträge) {
+    for (const std::string& eintrag : einträge) liste->addItem(qs(eintrag));
+    liste->setCurrentIndex(-1);
+}
+
+void textsetzen(QComboBox* liste, const std::string& text) {
+    liste->setCurrentIndex(liste->findText(qs(text)));
+}
+
+void spaltenbreitensetzen(platform::Grid* maße, int breite, platform::Grid* massen, int spalten) {
+    const int spalte = breite / maße->Cols();
+    for (int i = 0; i < maße->Cols(); ++i)
+        maße->setColWidth(i, i + 1 == maße->Cols() ? spalte - 80 : spalte);
+    for (int i = 0; i < spalten; ++i) massen->setColWidth(i, spalte);
+    massen->resize(platform::twipsToPixels(spalten * spalte + 33), massen->height());
+}
+
+bool leeremassennull(platform::Grid* massen, int spalten) {
+    bool leer = false;
+    for (int i = 0; i < spalten; ++i) {
+        if (!massen->TextMatrix(1, i).empty()) continue;
+        massen->setTextMatrix(1, i, "0");
+        leer = true;
+    }
+    return leer;
+}
+
+void Profilwahl::füllen() const {
+    listefüllen(serien, sectioncalc::profilserien);
+    listefüllen(hegrößen, sectioncalc::hprofilgrößen);
+    listefüllen(ipegrößen, sectioncalc::ipegrößen);
+    ipegrößen->hide();
+}
+
+QComboBox* Profilwahl::größenliste() const { return ipegrößen->isHidden() ? hegrößen : ipegrößen; }
+
+void Profilwahl::umschalten(const std::string& serie) const {
+    ipegrößen->setVisible(serie == "IPE");
+    hegrößen->setVisible(serie != "IPE");
+}
+
+void Profilwahl::setzen(const std::string& serie, const std::string& größe) const {
+    textsetzen(serien, serie);
+    umschalten(serie);
+    textsetzen(größenliste(), größe);
+}
+
+bool Profilwahl::gewählt() const {
+    return !serien->currentText().isEmpty() && !größenliste()->currentText().isEmpty();
+}
+
+std::string Profilwahl::serie() const { return st(serien->currentText()); }
+std::string Profilwahl::größe() const { return st(größenliste()->currentText()); }
+
+std::optional<Profilwerte> Profilwahl::suchen(const std::filesystem::path& pathtext) const {
+    return profilsuchen(pathtext, serie(), größe());
 }
 
 }  // namespace torvel::database

@@ -4,16 +4,22 @@
 // the sorted record lists.
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "database/kopftraeger/Kopftrsaetze.h"
 
 class QComboBox;
 class QLineEdit;
 class QWidget;
 
 namespace torvel::platform {
+class Grid;
 class PictureBox;
-}
+}  // namespace torvel::platform
 
 namespace torvel::database {
 
@@ -57,5 +63,38 @@ void prinzipvorbereiten(Datenbank& fenster, platform::PictureBox* bild);
 
 // Font size of a record list: 14 with fewer than 15 entries, else 12.
 void listenschrift(QComboBox* liste);
+
+inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline std::string st(const QString& text) { return text.toStdString(); }
+// Fills a fixed list with its entries, none chosen.
+void listefüllen(QComboBox* liste, const std::vector<std::string>& einträge);
+// Chooses the entry of that text (none when there is none).
+void textsetzen(QComboBox* liste, const std::string& text);
+
+// Column widths of a dimension grid of the given width in twips (its last column 80
+// less) and of its mass grid with that many columns of the same width.
+void spaltenbreitensetzen(platform::Grid* maße, int breite, platform::Grid* massen, int spalten);
+// Sets the empty cells of row 1 of the mass grid to "0"; true when there were any.
+bool leeremassennull(platform::Grid* massen, int spalten);
+
+// The H-profile lists of an editor: the series, the sizes of the HE series and those of
+// "IPE", of which only the one of the chosen series is shown.
+struct Profilwahl {
+    QComboBox* serien = nullptr;
+    QComboBox* hegrößen = nullptr;
+    QComboBox* ipegrößen = nullptr;
+
+    void füllen() const;
+    QComboBox* größenliste() const;
+    // Shows the size list of the series.
+    void umschalten(const std::string& serie) const;
+    // Series and size of a record.
+    void setzen(const std::string& serie, const std::string& größe) const;
+    bool gewählt() const;
+    std::string serie() const;
+    std::string größe() const;
+    // The table row of the chosen series and size.
+    std::optional<Profilwerte> suchen(const std::filesystem::path& pathtext) const;
+};
 
 }  // namespace torvel::database

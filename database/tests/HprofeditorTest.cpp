@@ -29,20 +29,24 @@ class HprofeditorTest : public ::testing::Test {
         ASSERT_TRUE(editor);
     }
     void profil(const char* serie, const char* größe) {
-        editor->serien->setCurrentText(serie);
-        QComboBox* größen = editor->ipegrößen->isHidden() ? editor->hegrößen : editor->ipegrößen;
+        editor->profil.serien->setCurrentText(serie);
+        QComboBox* größen = editor->profil.ipegrößen->isHidden() ? editor->profil.hegrößen
+                                                                 : editor->profil.ipegrößen;
         größen->setCurrentText(größe);
     }
     void eingeben(const std::string& name) {
         editor->HProfKTname->setText(QString::fromStdString(name));
-        for (auto [spalte, wert] : {std::pair{0, "250"}, {1, "300"}, {7, "350"}, {8, "100"}, {9, "250"}})
+        for (auto [spalte, wert] :
+             {std::pair{0, "250"}, {1, "300"}, {7, "350"}, {8, "100"}, {9, "250"}})
             editor->Flexgrid11->setTextMatrix(1, spalte, wert);
         profil("HEB", "300");
         editor->KtRminmax[0]->setText("1500");
         editor->KtRminmax[1]->setText("4000");
         editor->HProfWerkstoffCombo->setCurrentIndex(0);
     }
-    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+    bool gezeigt(int16_t nummer) const {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    }
 
     Testinstallation inst;
     Datenbank fenster;
@@ -55,10 +59,10 @@ TEST_F(HprofeditorTest, ProfilePickFillsTheTableValuesAndIpeSwitchesTheSizeList)
     const std::vector<std::string> zellen = {"250", "", "190", "200", "10", "6.5", "18"};
     for (int spalte = 0; spalte < 7; ++spalte)
         EXPECT_EQ(editor->Flexgrid11->TextMatrix(1, spalte), zellen[spalte]) << spalte;
-    editor->serien->setCurrentText("IPE");
-    EXPECT_FALSE(editor->ipegrößen->isHidden());
-    EXPECT_TRUE(editor->hegrößen->isHidden());
-    EXPECT_EQ(editor->ipegrößen->itemText(0), "80");
+    editor->profil.serien->setCurrentText("IPE");
+    EXPECT_FALSE(editor->profil.ipegrößen->isHidden());
+    EXPECT_TRUE(editor->profil.hegrößen->isHidden());
+    EXPECT_EQ(editor->profil.ipegrößen->itemText(0), "80");
 }
 
 TEST_F(HprofeditorTest, SaveStoresTheProfileWithItsEngineValuesAndDropsAHandChangedName) {
@@ -108,8 +112,8 @@ TEST_F(HprofeditorTest, LoadEditAndNameChecks) {
     editor->HprofKTkommand_Click(0);
     EXPECT_EQ(editor->HProfKTname->text(), "HP 1");
     EXPECT_EQ(editor->Flexgrid11->TextMatrix(1, 2), "300");
-    EXPECT_EQ(editor->serien->currentText(), "HEB");
-    EXPECT_EQ(editor->hegrößen->currentText(), "300");
+    EXPECT_EQ(editor->profil.serien->currentText(), "HEB");
+    EXPECT_EQ(editor->profil.hegrößen->currentText(), "300");
     EXPECT_EQ(editor->HProfWerkstoffCombo->currentText(), "S355J2 , EN 10025-2");
     EXPECT_EQ(fenster.namebearbeiter->text(), "Meier, Anna");
     EXPECT_FALSE(fenster.geändert);

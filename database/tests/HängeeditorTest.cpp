@@ -43,7 +43,9 @@ class HängeeditorTest : public ::testing::Test {
         editor->HKtwerkstoffcombo->setCurrentIndex(0);
         editor->HKtwerkstoffcomboTA->setCurrentIndex(0);
     }
-    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+    bool gezeigt(int16_t nummer) const {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    }
 
     Testinstallation inst;
     Datenbank fenster;
@@ -56,8 +58,8 @@ TEST_F(HängeeditorTest, EveryPositionIsSavedWithItsLayoutAndSheet) {
     EXPECT_EQ(editor->Flexgrid10->Cols(), 12);
     EXPECT_FALSE(editor->Frame_Hprof->isHidden());
     zellen({"200", "0", "", "", "", "", "", "", "", "300", "100", "200"});
-    editor->serien->setCurrentText("HEB");
-    editor->hegrößen->setCurrentText("300");
+    editor->profil.serien->setCurrentText("HEB");
+    editor->profil.hegrößen->setCurrentText("300");
     EXPECT_EQ(editor->Flexgrid10->TextMatrix(1, 5), "300");
     EXPECT_EQ(editor->Flexgrid10->TextMatrix(1, 6), "19");
     rest("H0");
@@ -132,7 +134,8 @@ TEST_F(HängeeditorTest, EveryPositionIsSavedWithItsLayoutAndSheet) {
     ASSERT_EQ(satz.size(), 31u + 16 + 56);
     EXPECT_EQ(satz[15], "40");
     EXPECT_EQ(satz[16], "");
-    EXPECT_EQ(test::zeilen(fenster.pathdbhkt / "H3")[23], " ");  // hand-changed B drops the profile name
+    EXPECT_EQ(test::zeilen(fenster.pathdbhkt / "H3")[23],
+              " ");  // hand-changed B drops the profile name
     fenster.druckertaste();
     EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
     EXPECT_EQ(editor->HKTCombo->count(), 1);
