@@ -14,22 +14,23 @@ inline constexpr int pufferzeilen = 9;
 inline constexpr const char* antriebsdatei = "Antriebsdaten";
 inline constexpr const char* pufferdatei = "Pufferdaten";
 
-// Lines of a drive record, counted from 0.
+// The first lines of every record, counted from 0.
+enum Satzkopf : int {
+    satzName = 0,
+    satzBearbeiter = 1,
+    satzDatum = 2,
+};
+
+// Lines of a drive record after its head.
 enum Antriebszeile : int {
-    antriebName = 0,
-    antriebBearbeiter = 1,
-    antriebDatum = 2,
     antriebFahrart = 3,  // "0" crane travel, "1" trolley travel
     antriebGetriebespiel = 4,
     antriebMotorart = 5,
     antriebWerte = 6,  // the nine values of the boxes 0 to 8
 };
 
-// Lines of a buffer record, counted from 0.
+// Lines of a buffer record after its head.
 enum Pufferzeile : int {
-    pufferName = 0,
-    pufferBearbeiter = 1,
-    pufferDatum = 2,
     pufferKennlinie = 3,  // 0 linear, 1 constant, 2 given by the shape factor
     pufferWerte = 4,      // Fmax, Umax, shape factor, mass, cost
 };

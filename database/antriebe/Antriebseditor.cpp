@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 #include <vector>
 
 #include "common/Eingabe.h"
@@ -26,9 +25,6 @@ using platform::ControlKind;
 constexpr int16_t druckartAntriebe = 12;
 
 // Focus targets of the value boxes for Enter, Right, Left, Up and Down.
-struct Nachbarn {
-    int enter, rechts, links, hoch, runter;
-};
 constexpr Nachbarn nachbarn[9] = {
     {1, 1, 0, 0, 3}, {2, 1, 0, 1, 4}, {3, 3, 2, 0, 2}, {4, 4, 2, 0, 5}, {5, 4, 3, 1, 6},
     {6, 6, 5, 3, 5}, {7, 6, 5, 4, 7}, {8, 7, 7, 6, 8}, {8, 8, 8, 7, 8},
@@ -153,9 +149,6 @@ void Antriebseditor::ereignisseverbinden() {
                            {.click = [this] { Motoransicht_Click(); }});
     fenster_.connectEvents(fenster_.findControl("InfoCommand2"),
                            {.click = [this] { fenster_.meldung(44); }});
-    const auto enterschlucken = [](int& ascii) {
-        if (ascii == 13) ascii = 0;
-    };
     fenster_.connectEvents(motorname, {.gotFocus = [this] { eingabegelb(motorname); },
                                        .lostFocus = [this] { motorname_LostFocus(); },
                                        .keyPress = enterschlucken,
@@ -253,29 +246,15 @@ void Antriebseditor::übernehmen() {
     }
     if (!prüfeantrieb()) return;
     if (fenster_.geändert) {
-        if (!nameverfügbar(fenster_, name, Motorcombo)) {
-            motorname->setFocus();
-            return;
-        }
         const int motorart = Motorcombo1->currentIndex();
-        std::vector<std::string> satz{
-            common::kommaverbergen(name),
-            common::kommaverbergen(fenster_.namebearbeiter->text().toStdString()),
-            fenster_.Datum->text().toStdString(),
+        std::vector<std::string> werte{
             Motoroption[1]->isChecked() ? "1" : "0",
             getriebeoption[1]->isChecked() ? "1" : "0",
             std::to_string(motorart < 0 ? 4 : Motorcombo1->itemData(motorart).toInt()),
         };
-        for (QLineEdit* box : Antriebsdaten) satz.push_back(box->text().toStdString());
-        const bool ersetzt = name == gewählterName(Motorcombo);
-        if (!satztabelleschreiben(tabelle(), antriebszeilen,
-                                  ersetzt ? std::optional<std::string>(name) : std::nullopt,
-                                  &satz)) {
-            fenster_.schreibfehler();
+        for (QLineEdit* box : Antriebsdaten) werte.push_back(box->text().toStdString());
+        if (!satzspeichern(fenster_, Motorcombo, motorname, tabelle(), antriebszeilen, werte))
             return;
-        }
-        if (ersetzt) nameentfernen(Motorcombo, name);
-        nameeinfügen(Motorcombo, name);
     }
     leereantrieb();
 }
@@ -299,7 +278,7 @@ void Antriebseditor::Motorkommand_Click(int index) {
     std::error_code fehler;
     if (!std::filesystem::exists(tabelle(), fehler)) return;
     if (index == 2) {
-        satzlöschen();
+        if (satzlöschen(fenster_, Motorcombo, tabelle(), antriebszeilen)) leereantrieb();
     } else {
         satzladen(index == 1);
     }
@@ -311,10 +290,7 @@ void Antriebseditor::satzladen(bool kopieren) {
         // Each value goes through the control that shows it, with its usual reaction.
         const auto& w = *werte;
         const std::size_t n = w.size();
-        if (n > antriebBearbeiter)
-            fenster_.namebearbeiter->setText(
-                QString::fromStdString(common::kommazurück(w[antriebBearbeiter])));
-        if (n > antriebDatum) fenster_.Datum->setText(QString::fromStdString(w[antriebDatum]));
+        satzkopfzeigen(fenster_, w);
         if (n > antriebFahrart)
             Motoroption[ganzzahl(w[antriebFahrart]) == 0 ? 0 : 1]->setChecked(true);
         if (n > antriebGetriebespiel)
@@ -331,17 +307,6 @@ void Antriebseditor::satzladen(bool kopieren) {
     } else {
         motorname->setText(QString::fromStdString(name));
     }
-}
-
-void Antriebseditor::satzlöschen() {
-    if (fenster_.emsgbox(common::messagetextlesen(22), 2) != 6) return;
-    const std::string name = gewählterName(Motorcombo);
-    if (!satztabelleschreiben(tabelle(), antriebszeilen, name, nullptr)) {
-        fenster_.schreibfehler();
-        return;
-    }
-    nameentfernen(Motorcombo, name);
-    leereantrieb();
 }
 
 void Antriebseditor::motorname_KeyUp(int& keyCode) {
@@ -364,11 +329,7 @@ void Antriebseditor::motorname_LostFocus() {
 }
 
 void Antriebseditor::Antriebsdaten_KeyUp(int index, int& keyCode) {
-    const Nachbarn& n = nachbarn[index];
-    common::pfeiltastenfokus(fenster_.geändert, keyCode, Antriebsdaten[index],
-                             Antriebsdaten[n.enter], Antriebsdaten[n.rechts],
-                             Antriebsdaten[n.links], Antriebsdaten[n.hoch],
-                             Antriebsdaten[n.runter]);
+    wertboxtaste(fenster_, Antriebsdaten, nachbarn[index], index, keyCode);
 }
 
 void Antriebseditor::Antriebsdaten_LostFocus(int index) {

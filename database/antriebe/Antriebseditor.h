@@ -60,7 +60,6 @@ class Antriebseditor : public Tabelleneditor {
     void knöpfezeigen(bool sichtbar);
     void motorartwählen(int index);
     void satzladen(bool kopieren);
-    void satzlöschen();
     QLabel* einheit(int index) const;
     std::filesystem::path tabelle() const;
 

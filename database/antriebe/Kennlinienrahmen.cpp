@@ -77,10 +77,7 @@ void Kennlinienrahmen::steuerelementeanlegen() {
         fenster_.connectEvents(Ptext[i],
                                {.gotFocus = [this, i] { Ptext_GotFocus(i); },
                                 .lostFocus = [this, i] { Ptext_LostFocus(i); },
-                                .keyPress =
-                                    [](int& ascii) {
-                                        if (ascii == 13) ascii = 0;
-                                    },
+                                .keyPress = enterschlucken,
                                 .keyUp = [this, i](int& code, int) { Ptext_KeyUp(i, code); }});
     }
     fenster_.connectEvents(

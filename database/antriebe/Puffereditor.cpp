@@ -31,9 +31,6 @@ constexpr int formfaktor = 2;  // the shape-factor box
 constexpr const char* formfaktorText[] = {"0.5", "1.0"};
 
 // Focus targets of the value boxes for Enter, Right, Left, Up and Down.
-struct Nachbarn {
-    int enter, rechts, links, hoch, runter;
-};
 constexpr Nachbarn nachbarn[5] = {
     {1, 1, 0, 0, 3}, {3, 1, 0, 1, 1}, {3, 1, 2, 2, 4}, {4, 4, 3, 0, 3}, {4, 4, 3, 4, 4},
 };
@@ -123,9 +120,6 @@ void Puffereditor::ereignisseverbinden() {
                            {.click = [this] { PFAnsicht_Click(); }});
     fenster_.connectEvents(Infocommand8, {.click = [this] { fenster_.meldung(84); }});
     fenster_.connectEvents(SchiRechnen, {.click = [this] { kennlinie->SchiRechnen_Click(); }});
-    const auto enterschlucken = [](int& ascii) {
-        if (ascii == 13) ascii = 0;
-    };
     fenster_.connectEvents(Puffername, {.gotFocus = [this] { eingabegelb(Puffername); },
                                         .lostFocus = [this] { Puffername_LostFocus(); },
                                         .keyPress = enterschlucken,
@@ -262,26 +256,9 @@ void Puffereditor::pufferspeichern() {
         return;
     }
     if (fenster_.geändert) {
-        if (!nameverfügbar(fenster_, name, PFCombo)) {
-            Puffername->setFocus();
-            return;
-        }
-        std::vector<std::string> satz{
-            common::kommaverbergen(name),
-            common::kommaverbergen(fenster_.namebearbeiter->text().toStdString()),
-            fenster_.Datum->text().toStdString(),
-            kennlinienzeile(art),
-        };
-        for (QLineEdit* box : Pufferdaten) satz.push_back(box->text().toStdString());
-        const bool ersetzt = name == gewählterName(PFCombo);
-        if (!satztabelleschreiben(tabelle(), pufferzeilen,
-                                  ersetzt ? std::optional<std::string>(name) : std::nullopt,
-                                  &satz)) {
-            fenster_.schreibfehler();
-            return;
-        }
-        if (ersetzt) nameentfernen(PFCombo, name);
-        nameeinfügen(PFCombo, name);
+        std::vector<std::string> werte{kennlinienzeile(art)};
+        for (QLineEdit* box : Pufferdaten) werte.push_back(box->text().toStdString());
+        if (!satzspeichern(fenster_, PFCombo, Puffername, tabelle(), pufferzeilen, werte)) return;
     }
     leerepuffer();
 }
@@ -310,7 +287,7 @@ void Puffereditor::PFkommand_Click(int index) {
         return;
     }
     if (index == 2) {
-        satzlöschen();
+        if (satzlöschen(fenster_, PFCombo, tabelle(), pufferzeilen)) leerepuffer();
     } else {
         satzladen(index == 1);
     }
@@ -321,10 +298,7 @@ void Puffereditor::satzladen(bool kopieren) {
     if (const auto werte = satzlesen(tabelle(), pufferzeilen, name)) {
         const auto& w = *werte;
         const std::size_t n = w.size();
-        if (n > pufferBearbeiter)
-            fenster_.namebearbeiter->setText(
-                QString::fromStdString(common::kommazurück(w[pufferBearbeiter])));
-        if (n > pufferDatum) fenster_.Datum->setText(QString::fromStdString(w[pufferDatum]));
+        satzkopfzeigen(fenster_, w);
         if (n > pufferKennlinie) {
             const int art = ganzzahl(w[pufferKennlinie]);
             if (art >= 0 && art <= 2) kennliniewählen(art);
@@ -342,17 +316,6 @@ void Puffereditor::satzladen(bool kopieren) {
     fenster_.geändert = false;
 }
 
-void Puffereditor::satzlöschen() {
-    if (fenster_.emsgbox(common::messagetextlesen(22), 2) != 6) return;
-    const std::string name = gewählterName(PFCombo);
-    if (!satztabelleschreiben(tabelle(), pufferzeilen, name, nullptr)) {
-        fenster_.schreibfehler();
-        return;
-    }
-    nameentfernen(PFCombo, name);
-    leerepuffer();
-}
-
 void Puffereditor::Puffername_LostFocus() {
     if (namenprüfung(Puffername->text().toStdString(), PFCombo) == 48) {
         Puffername->setFocus();
@@ -362,10 +325,7 @@ void Puffereditor::Puffername_LostFocus() {
 }
 
 void Puffereditor::Pufferdaten_KeyUp(int index, int& keyCode) {
-    const Nachbarn& n = nachbarn[index];
-    common::pfeiltastenfokus(fenster_.geändert, keyCode, Pufferdaten[index], Pufferdaten[n.enter],
-                             Pufferdaten[n.rechts], Pufferdaten[n.links], Pufferdaten[n.hoch],
-                             Pufferdaten[n.runter]);
+    wertboxtaste(fenster_, Pufferdaten, nachbarn[index], index, keyCode);
 }
 
 void Puffereditor::Pufferdaten_LostFocus(int index) {

@@ -59,7 +59,6 @@ class Puffereditor : public Tabelleneditor {
     void kennliniewählen(int index);
     int gewählteKennlinie() const;
     void satzladen(bool kopieren);
-    void satzlöschen();
     QLabel* label(int index) const;
     std::filesystem::path tabelle() const;
 

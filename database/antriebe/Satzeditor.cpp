@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "common/Namen.h"
 #include "database/Datenbank.h"
+#include "database/antriebe/Antriebsdaten.h"
+#include "database/antriebe/Satztabelle.h"
 
 namespace torvel::database {
 
@@ -135,6 +138,62 @@ bool wertprüfen(Datenbank& fenster, QLineEdit* box, const Wertregel& regel) {
         box->setFocus();
     }
     return genommen;
+}
+
+void enterschlucken(int& ascii) {
+    if (ascii == 13) ascii = 0;
+}
+
+void wertboxtaste(Datenbank& fenster, std::span<QLineEdit* const> boxen, const Nachbarn& ziele,
+                  int index, int& keyCode) {
+    const auto box = [&](int i) { return boxen[static_cast<std::size_t>(i)]; };
+    common::pfeiltastenfokus(fenster.geändert, keyCode, box(index), box(ziele.enter),
+                             box(ziele.rechts), box(ziele.links), box(ziele.hoch),
+                             box(ziele.runter));
+}
+
+bool satzspeichern(Datenbank& fenster, QComboBox* liste, QLineEdit* namebox,
+                   const std::filesystem::path& tabelle, int zeilen,
+                   const std::vector<std::string>& werte) {
+    const std::string name = namebox->text().toStdString();
+    if (!nameverfügbar(fenster, name, liste)) {
+        namebox->setFocus();
+        return false;
+    }
+    std::vector<std::string> satz{
+        common::kommaverbergen(name),
+        common::kommaverbergen(fenster.namebearbeiter->text().toStdString()),
+        fenster.Datum->text().toStdString(),
+    };
+    satz.insert(satz.end(), werte.begin(), werte.end());
+    const bool ersetzt = name == gewählterName(liste);
+    if (!satztabelleschreiben(tabelle, zeilen,
+                              ersetzt ? std::optional<std::string>(name) : std::nullopt, &satz)) {
+        fenster.schreibfehler();
+        return false;
+    }
+    if (ersetzt) nameentfernen(liste, name);
+    nameeinfügen(liste, name);
+    return true;
+}
+
+bool satzlöschen(Datenbank& fenster, QComboBox* liste, const std::filesystem::path& tabelle,
+                 int zeilen) {
+    if (fenster.emsgbox(common::messagetextlesen(22), 2) != 6) return false;
+    const std::string name = gewählterName(liste);
+    if (!satztabelleschreiben(tabelle, zeilen, name, nullptr)) {
+        fenster.schreibfehler();
+        return false;
+    }
+    nameentfernen(liste, name);
+    return true;
+}
+
+void satzkopfzeigen(Datenbank& fenster, const std::vector<std::string>& werte) {
+    if (werte.size() > satzBearbeiter)
+        fenster.namebearbeiter->setText(
+            QString::fromStdString(common::kommazurück(werte[satzBearbeiter])));
+    if (werte.size() > satzDatum) fenster.Datum->setText(QString::fromStdString(werte[satzDatum]));
 }
 
 }  // namespace torvel::database

@@ -1,9 +1,12 @@
 #pragma once
 // What the record editors of the drive and buffer tables share: the sorted name list
-// that can only be chosen from, the name check, the number check of a value box and the
-// colours of a box with the focus.
+// that can only be chosen from, the name check, the number check of a value box, the
+// key moves between the boxes, the colours of a box with the focus, and the save and
+// delete of a record in its table.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,5 +60,35 @@ std::string beschriftung(const QWidget* steuerelement);
 
 // Starts the input of a value box: yellow, and its text kept to restore.
 void eingabebeginnen(Datenbank& fenster, QLineEdit* box);
+
+// Key press of a box: Enter is swallowed, it moves the focus on key up.
+void enterschlucken(int& ascii);
+
+// Focus targets of a value box for Enter, Right, Left, Up and Down.
+struct Nachbarn {
+    int enter, rechts, links, hoch, runter;
+};
+// Key up in the value box of that index: the focus moves to the box the key names in
+// its targets; any other key marks the record changed.
+void wertboxtaste(Datenbank& fenster, std::span<QLineEdit* const> boxen, const Nachbarn& ziele,
+                  int index, int& keyCode);
+
+// Saves a record of the table: the name, the editor and the date of the accept row, then
+// the editor's own values. Under the chosen entry's name it replaces every record of
+// that name, under a new name it is appended; the name of another record is refused
+// with message 32 and the name box takes the focus. A failed write keeps the table and
+// shows its message. True when written.
+bool satzspeichern(Datenbank& fenster, QComboBox* liste, QLineEdit* namebox,
+                   const std::filesystem::path& tabelle, int zeilen,
+                   const std::vector<std::string>& werte);
+
+// Asks question 22 with the focus on no; on yes every record of the chosen name leaves
+// the table and the list. True when deleted.
+bool satzlöschen(Datenbank& fenster, QComboBox* liste, const std::filesystem::path& tabelle,
+                 int zeilen);
+
+// Editor and date of a loaded record into the accept row, as far as the record holds
+// them.
+void satzkopfzeigen(Datenbank& fenster, const std::vector<std::string>& werte);
 
 }  // namespace torvel::database
