@@ -22,6 +22,7 @@ class HprofeditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::kopftrbereitstellen(inst);
+        test::kopftrleeren(inst);
         ASSERT_TRUE(fenster.laden());
         fenster.tastenreihe_Click(3);
         fenster.tastenreihe_Click(16);

@@ -24,6 +24,7 @@ class HängeeditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::kopftrbereitstellen(inst);
+        test::kopftrleeren(inst);
         ASSERT_TRUE(fenster.laden());
         fenster.tastenreihe_Click(3);
         fenster.tastenreihe_Click(19);

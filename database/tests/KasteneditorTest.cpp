@@ -24,6 +24,7 @@ class KasteneditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::kopftrbereitstellen(inst);
+        test::kopftrleeren(inst);
         ASSERT_TRUE(fenster.laden());
         öffnen(14);
     }

@@ -23,6 +23,15 @@ inline void kopftrbereitstellen(const Testinstallation& inst) {
     }
 }
 
+// A database without the shipped end carriages, for tests that count the records.
+inline void kopftrleeren(const Testinstallation& inst) {
+    namespace fs = std::filesystem;
+    for (const char* ordner : {"Kopftr", "ZKopftr2", "ZKopftr4", "HProfKopftr", "HKopftr"}) {
+        fs::remove_all(inst.daten() / "DATENBANK" / ordner);
+        fs::create_directories(inst.daten() / "DATENBANK" / ordner);
+    }
+}
+
 inline std::vector<std::string> felder(const std::filesystem::path& datei) {
     std::vector<std::string> werte;
     core::SeqReader leser(datei);

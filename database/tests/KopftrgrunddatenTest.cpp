@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <algorithm>
+#include <functional>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "database/kopftraeger/Hprofeditor.h"
+#include "database/kopftraeger/Hängeeditor.h"
+#include "database/kopftraeger/Kasteneditor.h"
+#include "database/kopftraeger/Kopftrblaetter.h"
+#include "database/kopftraeger/Kopftrlauf.h"
+#include "database/tests/Dateien.h"
+#include "database/tests/Kopftrtest.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/RecorderOutput.h"
+
+// The end carriages of the seed database: every record holds, to the byte, what a save
+// through the real section engine writes for its own inputs; the editors list them and
+// their result sheets print.
+namespace torvel::database {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path seedordner(const char* name) {
+    return fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / name;
+}
+
+std::vector<fs::path> satzdateien(const char* ordner) {
+    std::vector<fs::path> dateien;
+    for (const fs::directory_entry& eintrag : fs::directory_iterator(seedordner(ordner)))
+        dateien.push_back(eintrag.path());
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+}
+
+class KopftrgrunddatenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::kopftrbereitstellen(inst);
+        ASSERT_TRUE(fenster.laden());
+        motor = {inst.exefiles(), inst.daten() / "Torvel"};
+        fs::create_directories(neu);
+    }
+    // Saves the record's inputs again through the engine and compares the two records.
+    void neuberechnet(const fs::path& seed, const std::function<bool(const fs::path&)>& speichern) {
+        SCOPED_TRACE(seed.filename().string());
+        const fs::path datei = neu / seed.filename();
+        ASSERT_TRUE(speichern(datei));
+        EXPECT_EQ(test::bytesOf(datei), test::bytesOf(seed));
+    }
+    // Prints a sheet on the recorder; true when it ran through to its stress table.
+    bool gedruckt(const std::string& name, const std::function<void()>& blatt) {
+        inst.drucker->clear();
+        common::ausgabestart(500, false, fenster);
+        blatt();
+        common::ausgabeende(false);
+        return !inst.dialoge.wasShown("Printererror") &&
+               inst.drucker->findText(common::drucktext(30) + "   " + name) &&
+               inst.drucker->findText("P4");
+    }
+
+    test::Testinstallation inst;
+    Datenbank fenster;
+    Motorordner motor;
+    fs::path neu = inst.installation() / "neu";
+};
+
+TEST_F(KopftrgrunddatenTest, BoxRecordsHoldTheEngineValuesOfTheirInputs) {
+    const std::pair<const char*, std::size_t> ordner[] = {
+        {"Kopftr", 2}, {"ZKopftr2", 2}, {"ZKopftr4", 1}};
+    for (const auto& [name, mindestens] : ordner) {
+        const std::vector<fs::path> dateien = satzdateien(name);
+        EXPECT_GE(dateien.size(), mindestens) << name;
+        for (const fs::path& seed : dateien) {
+            const std::optional<Kastenkopftr> k = leseKastenkopftr(seed);
+            ASSERT_TRUE(k) << seed;
+            neuberechnet(seed,
+                         [&](const fs::path& neu) { return kastenspeichern(motor, *k, neu); });
+        }
+    }
+}
+
+TEST_F(KopftrgrunddatenTest, HProfileRecordsHoldTheEngineValuesOfTheirProfiles) {
+    const std::vector<fs::path> dateien = satzdateien("HProfKopftr");
+    EXPECT_GE(dateien.size(), 2u);
+    for (const fs::path& seed : dateien) {
+        const std::optional<Hprofkopftr> k = leseHprofkopftr(seed);
+        ASSERT_TRUE(k) << seed;
+        // The profile named in the record is the table's row.
+        const std::optional<Profilwerte> zeile =
+            profilsuchen(inst.daten() / "TEXTE", k->serie, k->größe);
+        ASSERT_TRUE(zeile) << seed;
+        EXPECT_EQ((Profilwerte{k->abmessung[2], k->abmessung[3], k->abmessung[5], k->abmessung[4],
+                               k->abmessung[6]}),
+                  *zeile);
+        neuberechnet(seed, [&](const fs::path& neu) { return hprofspeichern(motor, *k, neu); });
+    }
+}
+
+TEST_F(KopftrgrunddatenTest, SuspensionRecordsOfEveryPositionHoldTheEngineValues) {
+    std::vector<int16_t> lagen;
+    for (const fs::path& seed : satzdateien("HKopftr")) {
+        const std::optional<Hängekopftr> k = leseHängekopftr(seed);
+        ASSERT_TRUE(k) << seed;
+        lagen.push_back(k->lage);
+        const Profilwerte werte = hängeprofilwerte(*k).value_or(Profilwerte{});
+        if (k->lage != 1) {
+            const std::optional<Profilwerte> zeile =
+                profilsuchen(inst.daten() / "TEXTE", k->lage == 0 ? k->serie : "UPROF", k->größe);
+            ASSERT_TRUE(zeile) << seed;
+            EXPECT_EQ(werte, *zeile) << seed;
+        }
+        neuberechnet(seed,
+                     [&](const fs::path& neu) { return hängespeichern(motor, *k, werte, neu); });
+    }
+    for (int16_t lage : {0, 1, 2, 3})
+        EXPECT_NE(std::find(lagen.begin(), lagen.end(), lage), lagen.end()) << lage;
+}
+
+TEST_F(KopftrgrunddatenTest, EditorsListTheRecordsAndTheirSheetsPrint) {
+    fenster.tastenreihe_Click(3);
+    fenster.tastenreihe_Click(14);
+    auto* kästen = dynamic_cast<Kasteneditor*>(fenster.editor(14));
+    ASSERT_TRUE(kästen);
+    EXPECT_EQ(std::size_t(kästen->KTCombo->count()), satzdateien("Kopftr").size());
+    const std::pair<const char*, int16_t> arten[] = {
+        {"Kopftr", 1}, {"ZKopftr2", 2}, {"ZKopftr4", 3}};
+    for (const auto& [ordner, art] : arten) {
+        for (const fs::path& seed : satzdateien(ordner)) {
+            const std::string name = seed.filename().string();
+            EXPECT_TRUE(gedruckt(name, [&] { ktergebnisblatt(fenster, name, art); })) << name;
+        }
+    }
+
+    fenster.tastenreihe_Click(16);
+    auto* hprofile = dynamic_cast<Hprofeditor*>(fenster.editor(16));
+    ASSERT_TRUE(hprofile);
+    EXPECT_EQ(std::size_t(hprofile->HProfKTCombo->count()), satzdateien("HProfKopftr").size());
+    for (const fs::path& seed : satzdateien("HProfKopftr")) {
+        const std::string name = seed.filename().string();
+        EXPECT_TRUE(gedruckt(name, [&] { hprofktergebnisblatt(fenster, name); })) << name;
+    }
+
+    fenster.tastenreihe_Click(19);
+    auto* hänge = dynamic_cast<Hängeeditor*>(fenster.editor(19));
+    ASSERT_TRUE(hänge);
+    std::size_t gelistet = 0;
+    for (int lage = 0; lage < 4; ++lage) {
+        hänge->KTlage[lage]->setChecked(true);
+        gelistet += std::size_t(hänge->HKTCombo->count());
+    }
+    EXPECT_EQ(gelistet, satzdateien("HKopftr").size());
+    for (const fs::path& seed : satzdateien("HKopftr")) {
+        const std::string name = seed.filename().string();
+        EXPECT_TRUE(gedruckt(name, [&] { hktergebnisblatt(fenster, name); })) << name;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::database
