@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 
 #include "common/Module1.h"
 #include "common/Module3.h"
@@ -54,6 +55,15 @@ class Skizze {
         waagrecht(y1, von, bis);
         waagrecht(y2, von, bis);
         maß(x, y1, x, y2, t, 1);
+    }
+    // The numbers of a bolt column at x: from each bolt a leader to bis, its number with the
+    // top-left at (textx, y - hoch).
+    void beziffern(double x, double bis, double textx, double hoch, std::span<const double> ys,
+                   std::span<const char* const> nummern) {
+        for (std::size_t i = 0; i < ys.size(); ++i) {
+            waagrecht(ys[i], x, bis);
+            text(textx, ys[i] - hoch, nummern[i]);
+        }
     }
     // Dash-dot centre lines and dashed hidden lines.
     void mittelliniewaagrecht(double x, double y, double länge) { kette(x, y, länge, 4, 0, 0.5, 0); }
@@ -107,10 +117,7 @@ void zeichneanschlussB(int16_t richtung, const std::string& sprache) {
             s.kreis(55, y);
         }
         s.breite(1);
-        for (int i = 0; i < 5; ++i) {
-            s.waagrecht(reihe[i], 9, 12);
-            s.text(12, reihe[i] - 2.5, nummern[i]);
-        }
+        s.beziffern(9, 12, 12, 2.5, reihe, nummern);
     } else {
         for (int i = 0; i < 5; ++i) {
             const double x = 11 + 11 * i;
@@ -176,15 +183,9 @@ void zeichneanschluss() {
         s.kreis(57.5, y);
     }
     s.breite(1);
-    for (int i = 0; i < 5; ++i) {
-        s.waagrecht(reihe[i], 9, 7);
-        s.text(5, reihe[i] - 2.5, nummern[i]);
-    }
+    s.beziffern(9, 7, 5, 2.5, reihe, nummern);
     constexpr const char* innennummern[] = {"1", "2", "i", "m"};
-    for (int i = 0; i < 4; ++i) {
-        s.waagrecht(innen[i], 12.5, 14.5);
-        s.text(15, innen[i] - 2.2, innennummern[i]);
-    }
+    s.beziffern(12.5, 14.5, 15, 2.2, innen, innennummern);
     for (double x : {20.0, 50.0, 21.0, 49.0, 33.0, 37.0}) s.verdeckt(x, 10, 39);
     s.mittelliniesenkrecht(35, 6, 50);
     s.mittelliniewaagrecht(9, 30, 65);
