@@ -195,31 +195,9 @@ void Anschlusseditor::gitteranmelden() {
     z.gitteranmelden(löchergitter, anschlusslöcher,
                      {.klick = [](int zeile, int spalte) { return zeile == 1 && spalte >= 1; }});
     z.gitteranmelden(zweitgitter, 8, {.klick = [](int, int spalte) { return spalte >= 1; }});
-    z.gitteranmelden(
-        maßgitter, anschlussmaße,
-        {.klick = [this](int zeile, int spalte) { return zeile == 1 && maßgitter->ColWidth(spalte) > 0; },
-         .nachEnter =
-             [this] {
-                 // Enter has moved the box from M to the column right of it.
-                 const int m = maßspalte(maßköpfe(), "M");
-                 if (maßgitter->Col() != m + 1) return;
-                 const std::string größe = maßgitter->TextMatrix(1, m);
-                 if (größe.empty() || spannungsquerschnitt(common::textzuzahl(größe)) != 0) return;
-                 fenster_.meldung(49);
-                 maßgitter->setCol(m);
-                 fenster_.zelleneditor().platzieren();
-             },
-         .verlassen = [this](bool& zurück) { bolzenprüfung(zurück); }});
-}
-
-void Anschlusseditor::bolzenprüfung(bool& zurück) {
-    const int m = maßspalte(maßköpfe(), "M");
-    if (maßgitter->Col() != m) return;
-    const std::string größe = maßgitter->TextMatrix(1, m);
-    if (größe.empty() || größe == "+" || größe == "-") return;
-    if (spannungsquerschnitt(common::textzuzahl(größe)) != 0) return;
-    fenster_.meldung(49);
-    zurück = true;
+    Zelleneditor::Gitterhaken maßhaken = z.schraubenhaken([this] { return maßspalte(maßköpfe(), "M"); });
+    maßhaken.klick = [this](int zeile, int spalte) { return zeile == 1 && maßgitter->ColWidth(spalte) > 0; };
+    z.gitteranmelden(maßgitter, anschlussmaße, std::move(maßhaken));
 }
 
 Anschlussart Anschlusseditor::art() const {
@@ -408,16 +386,23 @@ void Anschlusseditor::Anschlusskommand_Click(int index) {
             break;
         default:
             // Projects copy a bolt pattern into their own files and never name the record.
-            if (fenster_.emsgbox(common::messagetextlesen(22), 2) == 6) {
-                std::error_code fehler;
-                std::filesystem::remove(fenster_.pathdbanschluss / name, fehler);
-                AnschlussCombo->removeItem(AnschlussCombo->currentIndex());
-                leereanschluss();
-                AnschlussName->setFocus();
-            }
+            if (fenster_.emsgbox(common::messagetextlesen(22), 2) == 6) löschen(name);
             break;
     }
     fenster_.geändert = false;
+}
+
+void Anschlusseditor::löschen(const std::string& name) {
+    const std::filesystem::path datei = fenster_.pathdbanschluss / name;
+    std::error_code fehler;
+    std::filesystem::remove(datei, fehler);
+    if (std::filesystem::exists(datei, fehler)) {
+        fenster_.meldung(961);
+        return;
+    }
+    AnschlussCombo->removeItem(AnschlussCombo->currentIndex());
+    leereanschluss();
+    AnschlussName->setFocus();
 }
 
 void Anschlusseditor::AnschlussName_GotFocus() { AnschlussName->setStyleSheet(gelb); }

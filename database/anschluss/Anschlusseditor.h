@@ -82,6 +82,8 @@ class Anschlusseditor : public Tabelleneditor {
     void ereignisseverbinden();
     void gitteranmelden();
     void namensprüfung();
+    // Deletes the record's file; a file that stays gives message 961 and keeps its entry.
+    void löschen(const std::string& name);
     void listefüllen();
     void knöpfezeigen(bool sichtbar);
     void zeichnen(platform::PictureBox* bild, const std::function<void()>& skizze);
@@ -98,7 +100,6 @@ class Anschlusseditor : public Tabelleneditor {
     bool zweiSpalten() const;
     bool gewinde() const;
     int16_t richtung() const;
-    void bolzenprüfung(bool& zurück);
 
     Datenbank& fenster_;
     bool programmklick_ = false;

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/Handover.h"
+#include "common/Module2.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
+#include "database/antriebe/Satzeditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
@@ -191,6 +194,35 @@ TEST_F(AnschlusseditorTest, ThreadHidesTcWithZeroAlsoAfterAnotherVariantIsChosen
     EXPECT_EQ(e.maßgitter->TextMatrix(1, 7), "0");
 }
 
+// With a thread Tc is hidden and holds 0 wherever the layout puts it, also after clearing,
+// so that the check never asks for a value nobody can type.
+TEST_F(AnschlusseditorTest, HiddenTcHoldsZeroInEveryLayoutAndAfterClearing) {
+    struct Fall {
+        int knopf;
+        bool zweiSpalten;
+        int tc;
+    } fälle[] = {{17, false, 7}, {17, true, 8}, {18, false, 6}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(std::to_string(fall.knopf) + (fall.zweiSpalten ? " two columns" : ""));
+        Anschlusseditor& e = öffnen(fall.knopf);
+        e.SchraubOption[1]->setChecked(true);
+        if (fall.zweiSpalten) e.Schraubenoption[1]->setChecked(true);
+        for (int spalte = 0; spalte < e.maßgitter->Cols(); ++spalte) {
+            EXPECT_EQ(e.maßgitter->ColWidth(spalte) == 0, spalte == fall.tc) << spalte;
+            e.maßgitter->setTextMatrix(1, spalte, "5");
+        }
+        EXPECT_EQ(e.maßgitter->TextMatrix(0, fall.tc), "Tc");
+        // Clearing goes back to one column and empties every other value.
+        fenster.Verwerfen->click();
+        const int tc = fall.knopf == 17 ? 7 : 6;
+        EXPECT_EQ(e.maßgitter->TextMatrix(1, tc), "0");
+        EXPECT_EQ(e.maßgitter->ColWidth(tc), 0);
+        EXPECT_EQ(e.maßgitter->TextMatrix(1, 0), "");
+        e.SchraubOption[0]->setChecked(true);
+        fenster.Verwerfen->click();
+    }
+}
+
 TEST_F(AnschlusseditorTest, SecondColumnInsertsBLmAndGoesBackWithTheValues) {
     Anschlusseditor& e = öffnen(17);
     e.AnschlussOption1[1]->setChecked(true);
@@ -304,6 +336,18 @@ TEST_F(AnschlusseditorTest, DeleteAsksFirstAndLeavingWithChangesIsRefused) {
     EXPECT_EQ(fenster.editorindex, 18);
 }
 
+TEST_F(AnschlusseditorTest, DeletionThatFailsKeepsTheEntryAndSaysSo) {
+    Anschlusseditor& e = öffnen(17);
+    wählen(e, "Seitl A");
+    // A folder of that name with something inside cannot be removed.
+    std::filesystem::remove(ordner / "Seitl A");
+    std::filesystem::create_directories(ordner / "Seitl A" / "x");
+    inst.dialoge.queueAnswer(platform::vbYes);
+    e.Anschlusskommand[2]->click();
+    EXPECT_TRUE(gezeigt(961));
+    EXPECT_EQ(liste(e), Zeilen{"Seitl A"});
+}
+
 TEST_F(AnschlusseditorTest, NameCheck) {
     Anschlusseditor& e = öffnen(17);
     struct Fall {
@@ -334,6 +378,39 @@ TEST_F(AnschlusseditorTest, NameCheck) {
     EXPECT_TRUE(gezeigt(75));
     EXPECT_TRUE(e.AnschlussName->text().isEmpty());
 }
+
+// Every caption of the connection frame and its two buttons comes from the language file,
+// and so do the messages of the editor and the texts of its data sheet.
+class AnschlusstexteTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AnschlusstexteTest, FrameMessagesAndDataSheetAreTranslated) {
+    Testinstallation inst;
+    const std::string sprache = GetParam();
+    common::writeHandover(inst.daten(), {"Meier", sprache, std::string("Projekt")}, common::UserCommas::Hidden);
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    Zeilen vorgaben{"AuswahlAnschl", "BezeichnungAnschl", "variante",     "Bearbeite", "Kopiere",
+                    "Lösch",         "Verschraubung",     "nureineSpalte", "anzahl Paare", "anzahl m",
+                    "Abmessung",     "Y-Richt",           "X-Richt",       "Seitl",     "Varb"};
+    // The German texts stand as the defaults; the other languages replace them too.
+    if (sprache != "D") {
+        vorgaben.insert(vorgaben.end(), {"A ohne Distanzstück", "B mit Distanzstück", "C mit Distanzrohr",
+                                         "1 Spalte", "2 Spalten", "Mutter", "Gewinde", "Lochkoordinaten"});
+    }
+    QList<QWidget*> steuerelemente = fenster.findControl("Frame_Kt_Anschluss")->findChildren<QWidget*>();
+    steuerelemente << fenster.tastenreihe(17) << fenster.tastenreihe(18);
+    for (const QWidget* w : steuerelemente) {
+        const std::string text = beschriftung(w);
+        EXPECT_EQ(std::find(vorgaben.begin(), vorgaben.end(), text), vorgaben.end()) << text;
+    }
+    for (int16_t nummer : {1, 2, 9, 12, 20, 22, 32, 35, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 59, 60, 66,
+                           67, 75, 961, 990}) {
+        EXPECT_EQ(common::messagetextlesen(nummer).find("fehlt"), std::string::npos) << nummer;
+    }
+    for (int nummer : {2, 174, 175, 197}) EXPECT_FALSE(common::drucktext(nummer).empty()) << nummer;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, AnschlusstexteTest, ::testing::Values("D", "E", "F"));
 
 }  // namespace
 }  // namespace torvel::database
