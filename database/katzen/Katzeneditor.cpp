@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <vector>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -22,6 +21,7 @@
 #include "database/katzen/Katzdatenblatt.h"
 #include "database/katzen/Katzzeichnungen.h"
 #include "database/katzen/Radlastrückrechnung.h"
+#include "database/kopftraeger/Kopftreingaben.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -90,6 +90,7 @@ constexpr Wertfeld wertfelder[] = {
 Katzeneditor::Katzeneditor(Datenbank& fenster) : fenster_(fenster) {
     steuerelementeanlegen();
     ereignisseverbinden();
+    Führungsoption_Click(0);  // wheel flanges: no roller distance
     for (int16_t editor : {10, 11, 12, 13}) {
         const int16_t art = editor;
         fenster_.druckarteinsetzen(druckcode(art), {500, false, [this, art] {
@@ -226,6 +227,11 @@ void Katzeneditor::steuerelementeanlegen() {
         if (box) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLineEdit* box : FRmass) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i : {10, 11, 12, 19}) Katzgewichte[i]->setEnabled(false);
+    // Form defaults; phi2 and phi2,C join the tab order at the first key typed into them.
+    const std::pair<int, const char*> vorgaben[] = {
+        {8, "1.2"}, {9, "0"}, {10, "0"}, {11, "1,2"}, {12, "1,35"}};
+    for (const auto& [i, text] : vorgaben) setzewert(i, text);
+    for (int i : {8, 9}) Katzgewichte[i]->setFocusPolicy(Qt::ClickFocus);
     for (int i = 0; i < 4; ++i) fenster_.findControl("Labeltext", i)->hide();
     fenster_.findControl("Katzrechnenlabel", 4)->hide();
     KatzCombo1->addItems({"HC1", "HC2", "HC3", "HC4"});
@@ -252,9 +258,9 @@ void Katzeneditor::ereignisseverbinden() {
     auto klick = [this](QWidget* w, std::function<void()> f) {
         fenster_.connectEvents(w, {.click = std::move(f)});
     };
-    fenster_.connectEvents(Katzcombo,
-                           {.click = [this] { Katzcombo_Click(); },
-                            .gotFocus = [this] { fenster_.textsave = Katzcombo->currentText().toStdString(); }});
+    // The list takes no typing: a key would choose a record by its first letter.
+    fenster_.connectEvents(Katzcombo, {.click = [this] { Katzcombo_Click(); },
+                                       .keyPress = [](int& ascii) { ascii = 0; }});
     fenster_.connectEvents(
         Katzname, {.gotFocus =
                        [this] {
@@ -288,7 +294,6 @@ void Katzeneditor::ereignisseverbinden() {
         klick(OrtOption1[i], [this] { ergebnisverbergen(); });
     }
     klick(Antriebscombo, [this] { Antriebscombo_Click(); });
-    klick(KatzCombo1, [this] { Klassencombo_Click(); });
     klick(Katzcombo2, [this] { Klassencombo_Click(); });
     fenster_.connectEvents(KatzCombo1, {.click = [this] { Klassencombo_Click(); },
                                         .lostFocus = [this] {
@@ -429,15 +434,7 @@ void Katzeneditor::skizze() {
 
 // The sketch of the open kind on the picture box Prinzip.
 void Katzeneditor::zeichnekatzskizze(int16_t anordnung) {
-    fenster_.picturename = fenster_.Prinzip;
-    common::bildzielsetzen(fenster_);
-    platform::DrawingOutput& a = common::ausgabe();
-    a.Cls();
-    a.setFontName("Times New Roman");
-    a.setFontSize(12);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    a.setDrawWidth(common::strichstärke(1));
+    prinzipvorbereiten(fenster_, fenster_.Prinzip);
     switch (editormodus_) {
         case 10:
             zeichnehk2tkatze(anordnung, 1);
@@ -456,22 +453,19 @@ void Katzeneditor::zeichnekatzskizze(int16_t anordnung) {
 }
 
 void Katzeneditor::listefüllen() {
-    std::vector<std::string> namen;
-    std::error_code fehler;
-    for (const auto& eintrag : fs::directory_iterator(ordner(), fehler))
-        if (eintrag.is_regular_file(fehler)) namen.push_back(eintrag.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
     Katzcombo->blockSignals(true);
     Katzcombo->clear();
-    for (const std::string& name : namen) Katzcombo->addItem(QString::fromStdString(name));
+    std::error_code fehler;
+    for (const auto& eintrag : fs::directory_iterator(ordner(), fehler)) {
+        const QString name = QString::fromStdString(eintrag.path().filename().string());
+        if (eintrag.is_regular_file(fehler) && !listeenthält(Katzcombo, name))
+            listeeinfügen(Katzcombo, name);
+    }
     Katzcombo->setCurrentIndex(-1);
     Katzcombo->blockSignals(false);
     Katzname->clear();
     knöpfezeigen(false);
-    QFont schrift = Katzcombo->font();
-    schrift.setPointSizeF(namen.size() < 15 ? 14 : 12);
-    Katzcombo->setFont(schrift);
+    listenschrift(Katzcombo);
 }
 
 void Katzeneditor::setzekatzvorgaben() {
@@ -519,7 +513,7 @@ bool Katzeneditor::verlassen() {
 }
 
 void Katzeneditor::verwerfen() {
-    if (Frame_Katzrechnen->isVisible()) {
+    if (!Frame_Katzrechnen->isHidden()) {
         leerekatzrechnen();
         Frame_Katzrechnen->hide();
         fenster_.findControl("Picture1")->hide();
@@ -530,8 +524,8 @@ void Katzeneditor::verwerfen() {
 }
 
 void Katzeneditor::übernehmen() {
-    if (Frame_Katzrechnen->isVisible()) {
-        if (!Flexgrid15->isVisible()) {
+    if (!Frame_Katzrechnen->isHidden()) {
+        if (Flexgrid15->isHidden()) {
             fenster_.meldung(9);
             return;
         }
@@ -592,7 +586,7 @@ void Katzeneditor::speichern() {
     }
     const Katzenart art = static_cast<Katzenart>(editormodus_);
     const Katzeingaben e = eingaben();
-    const Katzzustand zustand{Katzgewichte[17]->isVisible(), Antriebscombo->currentText().isEmpty()};
+    const Katzzustand zustand{!Katzgewichte[17]->isHidden(), Antriebscombo->currentText().isEmpty()};
     const bool ekatze = art == Katzenart::einschienen || art == Katzenart::winkel;
     const Prüfbefund befund = ekatze ? prüfeekatze(e, art, zustand, beschriftung())
                                      : prüfezkatze(e, art, zustand, beschriftung());
@@ -608,10 +602,8 @@ void Katzeneditor::speichern() {
         fenster_.schreibfehler();
         return;
     }
-    if (Katzcombo->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        Katzcombo->addItem(QString::fromStdString(name));
-        Katzcombo->model()->sort(0);
-    }
+    if (!listeenthält(Katzcombo, QString::fromStdString(name)))
+        listeeinfügen(Katzcombo, QString::fromStdString(name));
     fenster_.geändert = false;
     leerekatze();
     fenster_.drucktastenwert = druckcode(editormodus_);
@@ -629,17 +621,9 @@ void Katzeneditor::Katzcombo_Click() {
 }
 
 void Katzeneditor::Katzname_LostFocus() {
-    const std::string name = Katzname->text().toStdString();
-    const std::string zeichen = common::prüfedateiname(name);
     Katzname->setStyleSheet(weiß);
-    if (!zeichen.empty()) {
-        common::messagemittextausgeben(48, "\r\n     " + zeichen);
-        Katzname->clear();
-        Katzname->setFocus();
-        return;
-    }
-    if (Katzcombo->currentText().isEmpty() && Katzcombo->count() > 0 &&
-        Katzcombo->findText(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+    if (!namensprüfung(Katzname)) return;
+    if (Katzcombo->currentText().isEmpty() && listeenthält(Katzcombo, Katzname->text())) {
         fenster_.meldung(32);
         return;
     }
@@ -685,9 +669,15 @@ void Katzeneditor::laden() {
     }
     KatzCombo1->setEditText(QString::fromStdString(k.hubklasse));
     Katzcombo2->setEditText(QString::fromStdString(k.antriebsklasse));
+    // The last entry of the stored drive type; without one the earlier choice and the
+    // stored phi5 values stay.
+    int antrieb = -1;
     for (int i = 0; i < Antriebscombo->count(); ++i)
-        if (Antriebscombo->itemData(i).toInt() == k.antriebsart) Antriebscombo->setCurrentIndex(i);
-    Antriebscombo_Click();
+        if (Antriebscombo->itemData(i).toInt() == k.antriebsart) antrieb = i;
+    if (antrieb >= 0) {
+        Antriebscombo->setCurrentIndex(antrieb);
+        Antriebscombo_Click();
+    }
     if (art == Katzenart::winkel && ZKatzOption[1]->isChecked() != (k.anordnung == 1)) {
         ZKatzOption[k.anordnung == 1 ? 1 : 0]->setChecked(true);
         ZKatzOption_Click(k.anordnung == 1 ? 1 : 0);
@@ -732,7 +722,7 @@ void Katzeneditor::Katzgewichte_KeyUp(int index, int& keyCode) {
     int ziel = index + 1;
     if (index == 3) ziel = 1;
     if (index == 2) ziel = 4;
-    if (index == 16 && !Katzgewichte[17]->isVisible()) return;
+    if (index == 16 && Katzgewichte[17]->isHidden()) return;
     Katzgewichte[ziel]->setFocus();
 }
 
@@ -849,15 +839,7 @@ void Katzeneditor::katzrechnenstart() {
     ergebnisverbergen();
     fenster_.findControl("Katzrechnenlabel", 4)->hide();
     auto* bild = fenster_.control<platform::PictureBox>("Picture1");
-    fenster_.picturename = bild;
-    common::bildzielsetzen(fenster_);
-    platform::DrawingOutput& a = common::ausgabe();
-    a.Cls();
-    a.setFontName("Times New Roman");
-    a.setFontSize(12);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    a.setDrawWidth(common::strichstärke(1));
+    prinzipvorbereiten(fenster_, bild);
     zeichnezkatze(ZKatzOption[0]->isChecked() ? 0 : 1, 0);
     for (int i = 0; i < 4; ++i) Flexgrid13->setColWidth(i, 1500);
     for (int i = 0; i < 5; ++i) Flexgrid15->setColWidth(i, 1500);
