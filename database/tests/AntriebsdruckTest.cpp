@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"
@@ -39,6 +41,22 @@ Satz antrieb(const std::string& name, const std::string& fahrart, const std::str
             antriebssumme.empty() ? "" : "9",
             "30",
             "1"};
+}
+
+// Every page ends with its footer (the page number and the product) and nothing is
+// printed below the page.
+void seitenprüfen(const platform::RecorderOutput& d) {
+    for (int seite = 1; seite <= d.pageCount(); ++seite) {
+        SCOPED_TRACE(seite);
+        const auto auf = [&](const std::function<bool(const std::string&)>& passt) {
+            return std::any_of(d.ops().begin(), d.ops().end(), [&](const DrawOp& op) {
+                return op.kind == DrawOp::Kind::Text && op.page == seite && passt(op.text);
+            });
+        };
+        EXPECT_TRUE(auf([&](const std::string& t) { return t == std::to_string(seite); }));
+        EXPECT_TRUE(auf([](const std::string& t) { return t.rfind("Torvel ", 0) == 0; }));
+    }
+    for (const DrawOp& op : d.opsOf(DrawOp::Kind::Text)) EXPECT_LE(op.pageY, 297) << op.text;
 }
 
 class AntriebsdruckTest : public ::testing::Test {
@@ -112,7 +130,35 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
               1);
 }
 
-TEST_F(AntriebsdruckTest, EmptyTablesPrintTheirHeadingsOnly) {
+TEST_F(AntriebsdruckTest, DriveRecordsAreNotSplitAcrossPagesInEitherPass) {
+    std::vector<Satz> sätze;
+    for (int i = 1; i <= 10; ++i) {
+        sätze.push_back(antrieb("Kran" + std::to_string(i), "0", "40", "0.3", "8"));
+        sätze.push_back(antrieb("Katz" + std::to_string(i), "1", "20", "0.2", "4"));
+    }
+    test::writeBytes(inst.material() / "Antriebsdaten", zeilen(sätze));
+    platform::RecorderOutput& d = drucken(12);
+    EXPECT_GE(d.pageCount(), 3);
+    seitenprüfen(d);
+    // A record's name and its last line, the emergency-stop force, share a page.
+    const std::string notkraft = caption("Antriebslabel", 7) + " =   ";
+    const std::vector<DrawOp> texte = d.opsOf(DrawOp::Kind::Text);
+    std::set<int> seiten;
+    for (auto name = texte.begin(); name != texte.end(); ++name) {
+        if (name->fontSize != 18) continue;
+        const auto letzte = std::find_if(
+            name, texte.end(), [&](const DrawOp& op) { return op.text.rfind(notkraft, 0) == 0; });
+        ASSERT_NE(letzte, texte.end()) << name->text;
+        EXPECT_EQ(letzte->page, name->page) << name->text;
+        seiten.insert(name->page);
+    }
+    EXPECT_EQ(seiten.size(), static_cast<std::size_t>(d.pageCount()));
+    const std::string katz = fenster.control<QRadioButton>("Motoroption", 1)->text().toStdString();
+    EXPECT_GT(d.findText(katz)->page, 1);
+    EXPECT_LT(d.findText(katz)->page, d.findText("Katz10")->page);
+}
+
+TEST_F(AntriebsdruckTest, EmptyTablesPrintTheirHeadingsAndMissingOnesNothing) {
     // The headings, then nothing but the page footer.
     const auto anfang = [](const std::vector<std::string>& texte, std::size_t n) {
         return std::vector<std::string>(texte.begin(), texte.begin() + std::min(n, texte.size()));
@@ -137,6 +183,10 @@ TEST_F(AntriebsdruckTest, EmptyTablesPrintTheirHeadingsOnly) {
               (std::vector<std::string>{fenster.tastenreihe(4)->text().toStdString()}));
     EXPECT_TRUE(ohneWerte(puffer));
     EXPECT_EQ(antriebe.size() - 3, puffer.size() - 1);
+    // A missing table prints nothing of its own.
+    inst.drucker->clear();
+    std::filesystem::remove(inst.material() / "Antriebsdaten");
+    EXPECT_FALSE(drucken(12).findText(fenster.tastenreihe(5)->text().toStdString()));
 }
 
 TEST_F(AntriebsdruckTest, BufferLinesAlignTheirNumbersAndBreakPages) {
@@ -172,7 +222,7 @@ TEST_F(AntriebsdruckTest, BufferLinesAlignTheirNumbersAndBreakPages) {
     // Thirty records do not fit on one page; the last one starts on the next.
     EXPECT_GE(d.pageCount(), 2);
     EXPECT_GT(d.findText("P30", true)->page, 1);
-    for (const DrawOp& op : d.opsOf(DrawOp::Kind::Text)) EXPECT_LE(op.pageY, 297) << op.text;
+    seitenprüfen(d);
 }
 
 }  // namespace

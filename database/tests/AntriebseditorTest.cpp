@@ -218,6 +218,17 @@ TEST_F(AntriebseditorTest, EditReplacesTheRecordAtTheEndOfTheTable) {
     EXPECT_EQ(liste(), (std::vector<std::string>{"Katz 50", "KT 200"}));
 }
 
+TEST_F(AntriebseditorTest, ATrolleyDriveLoadsIntoTheTrolleyInputs) {
+    // The travel kind switches first and empties the boxes; the values follow.
+    wählen("Katz 50");
+    editor->Motorkommand[0]->click();
+    EXPECT_TRUE(editor->Motoroption[1]->isChecked());
+    EXPECT_TRUE(editor->MotorKranFrame1->isHidden());
+    const std::array<const char*, 9> werte{"", "", "20", "", "0.2", "8", "", "", ""};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(editor->Antriebsdaten[i]->text(), werte[i]) << i;
+    EXPECT_EQ(editor->motorname->text(), "Katz 50");
+}
+
 TEST_F(AntriebseditorTest, CopyAddsARecordUnderANewNameAndNeverADuplicate) {
     wählen("KT 200");
     editor->Motorkommand[1]->click();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -124,6 +126,42 @@ TEST_F(KennlinienrahmenTest, RefusedPointsRestoreTheField) {
     punkt("10", "50");
     EXPECT_TRUE(gezeigt(86));
     EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("20"), format("50")}));
+}
+
+TEST_F(KennlinienrahmenTest, APressOnAnsichtTakesThePointBeingEnteredIntoTheCurve) {
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    QApplication::processEvents();
+    const auto fokus = [](QWidget* w) {
+        w->setFocus();
+        QApplication::processEvents();
+    };
+    fokus(k->Ptext[0]);
+    k->Ptext[0]->setText("30");
+    fokus(k->Ptext[1]);
+    k->Ptext[1]->setText("70");
+    // A press moves the focus to the button before the button hears of it.
+    QPushButton* ansicht = k->Schiergebnis;
+    ansicht->setFocus(Qt::MouseFocusReason);
+    const QPointF mitte(ansicht->rect().center());
+    const QPointF global(ansicht->mapToGlobal(mitte));
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(ansicht, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(ansicht, &los);
+    QApplication::processEvents();
+    EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("30"), format("50")}));
+    EXPECT_NE(QApplication::focusWidget(), k->Ptext[0]);
+    // With the new point the factor is not the 0.5 of the end points alone.
+    EXPECT_EQ(k->Plabel[3]->text(), "0,55");
+    // The next entry ends as usual, in the travel field.
+    fokus(k->Ptext[1]);
+    k->Ptext[1]->setText("40");
+    fokus(k->Ptext[0]);
+    k->Ptext_LostFocus(1);
+    EXPECT_EQ(QApplication::focusWidget(), k->Ptext[0]);
 }
 
 TEST_F(KennlinienrahmenTest, DiagramAndCurveOnTheRecorder) {

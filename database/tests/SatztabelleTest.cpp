@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "core/tests/TempDir.h"
+#include "database/Tabellendatei.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
@@ -91,6 +93,57 @@ TEST(Antriebsdaten, MissingInputsInTheOrderOfTheMessage) {
     };
     for (const auto& fall : fälle) {
         EXPECT_EQ(fehlendeAntriebsangaben(fall.kranfahrt, fall.werte), fall.fehlend);
+    }
+}
+
+// The shipped tables: whole records of distinct names that the editors would save.
+TEST(Antriebsdaten, ShippedDrivesAndBuffersPassTheEditorsChecks) {
+    const fs::path material = fs::path(TORVEL_SOURCE_DIR) / "data/DATENBANK/Material";
+    const auto namenEindeutig = [](const std::vector<std::vector<std::string>>& sätze) {
+        std::set<std::string> namen;
+        for (const auto& satz : sätze) namen.insert(satz[0]);
+        return namen.size() == sätze.size();
+    };
+
+    const auto antriebe = satzwerte(material / "Antriebsdaten", antriebszeilen);
+    ASSERT_TRUE(antriebe);
+    ASSERT_GE(antriebe->size(), 4u);
+    EXPECT_TRUE(namenEindeutig(*antriebe));
+    std::set<std::string> fahrarten;
+    for (const auto& s : *antriebe) {
+        SCOPED_TRACE(s[0]);
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(antriebszeilen));
+        fahrarten.insert(s[antriebFahrart]);
+        EXPECT_TRUE(s[antriebFahrart] == "0" || s[antriebFahrart] == "1");
+        EXPECT_TRUE(s[antriebGetriebespiel] == "0" || s[antriebGetriebespiel] == "1");
+        EXPECT_GE(ganzzahl(s[antriebMotorart]), 1);
+        EXPECT_LE(ganzzahl(s[antriebMotorart]), 4);
+        std::array<std::string, 9> werte;
+        std::copy(s.begin() + antriebWerte, s.end(), werte.begin());
+        EXPECT_TRUE(fehlendeAntriebsangaben(s[antriebFahrart] == "0", werte).empty());
+        for (int i = 0; i < 9; ++i) {
+            if (i != 1 && !werte[i].empty()) EXPECT_GT(zahlwert(werte[i]), 0) << i;
+        }
+    }
+    EXPECT_EQ(fahrarten, (std::set<std::string>{"0", "1"}));
+
+    const auto puffer = satzwerte(material / "Pufferdaten", pufferzeilen);
+    ASSERT_TRUE(puffer);
+    ASSERT_GE(puffer->size(), 3u);
+    EXPECT_TRUE(namenEindeutig(*puffer));
+    for (const auto& s : *puffer) {
+        SCOPED_TRACE(s[0]);
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(pufferzeilen));
+        const int art = ganzzahl(s[pufferKennlinie]);
+        ASSERT_TRUE(art >= 0 && art <= 2);
+        for (int i = 0; i < 3; ++i) EXPECT_GT(zahlwert(s[pufferWerte + i]), 0) << i;
+        const std::string& xi = s[pufferWerte + 2];
+        if (art < 2) {
+            EXPECT_EQ(xi, art == 0 ? "0.5" : "1.0");
+        } else {
+            EXPECT_GE(zahlwert(xi), 0.5);
+            EXPECT_LE(zahlwert(xi), 1.0);
+        }
     }
 }
 
