@@ -312,6 +312,31 @@ TEST_F(AnschlusseditorTest, EditLoadsTheRecordAndSavesItBackUnderItsName) {
     EXPECT_EQ(liste(e), Zeilen{"Varb Y"});
 }
 
+TEST_F(AnschlusseditorTest, TwoColumnThreadRecordLoadsIntoItsLayoutAndSavesBackUnchanged) {
+    const std::string rumpf = zeilen({"1.01", "3.02", "-60", "0", "60", "-30", "30", " 13 ", "300", "250", "200",
+                                      "20", "22", "37", "25", "30", "0", "20", "40", "10", "4"});
+    test::writeBytes(ordner / "Seitl B2", zeilen({"Werk", "01.02.2026"}) + rumpf);
+    Anschlusseditor& e = öffnen(17);
+    wählen(e, "Seitl B2");
+    e.Anschlusskommand[0]->click();
+    EXPECT_TRUE(e.AnschlussOption1[1]->isChecked());
+    EXPECT_TRUE(e.SchraubOption[1]->isChecked());
+    EXPECT_TRUE(e.Schraubenoption[1]->isChecked());
+    EXPECT_EQ(e.Anschlussdaten[1]->text(), "2");
+    EXPECT_EQ(zeile(e.zweitgitter, 0, 1), (Zeilen{"-30", "30"}));
+    EXPECT_EQ(zeile(e.maßgitter, 0, 0),
+              (Zeilen{"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"}));
+    EXPECT_EQ(e.maßgitter->ColWidth(8), 0);
+    EXPECT_GT(e.maßgitter->ColWidth(7), 0);
+    EXPECT_EQ(zeile(e.maßgitter, 1, 0),
+              (Zeilen{"300", "250", "200", "20", "22", "37", "25", "30", "0", "20", "40", "10", "4"}));
+    EXPECT_FALSE(fenster.geändert);
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    const std::string datei = test::bytesOf(ordner / "Seitl B2");
+    EXPECT_EQ(datei.substr(datei.size() - rumpf.size()), rumpf);
+}
+
 TEST_F(AnschlusseditorTest, DeleteAsksFirstAndLeavingWithChangesIsRefused) {
     Anschlusseditor& e = öffnen(17);
     wählen(e, "Seitl A");
