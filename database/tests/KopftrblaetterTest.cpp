@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
 #include "database/kopftraeger/Kopftrblaetter.h"
+#include "database/kopftraeger/Kopftrlauf.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"
@@ -76,8 +77,8 @@ class KopftrblaetterTest : public ::testing::Test {
 };
 
 TEST_F(KopftrblaetterTest, BoxSheetPrintsTheRecordAndItsSketch) {
-    const std::optional<Satz> satz =
-        kastensatz(kasten(), ausgabe({10000, 3000, 5000, 7e7, 2.5e8, 1e8, 0, -194, 0.1}, 8), nullptr);
+    const std::optional<Satz> satz = kastensatz(
+        kasten(), ausgabe({10000, 3000, 5000, 7e7, 2.5e8, 1e8, 0, -194, 0.1}, 8), nullptr);
     ASSERT_TRUE(satz && satzschreiben(fenster.pathdbzkt4 / "KT", *satz));
     fenster.namebearbeiter->setText("Meier?? Anna");
     fenster.Datum->setText("16.12.2026");
@@ -92,7 +93,7 @@ TEST_F(KopftrblaetterTest, BoxSheetPrintsTheRecordAndItsSketch) {
     EXPECT_TRUE(d.findText("    TI-TO, TI-TU: 0,0 [mm]  "));
     EXPECT_TRUE(d.findText("    TA-TO, TA-TU: 5,0 [mm]  " + common::drucktext(44)));
     EXPECT_TRUE(zahlbei("ZS    = ", "200,000 [mm]"));  // TU / 2 + 194
-    EXPECT_TRUE(zahlbei("P1", spannung(2.1)));  // 1000 x 0.0021: stress point 2 of the box
+    EXPECT_TRUE(zahlbei("P1", spannung(2.1)));         // 1000 x 0.0021: stress point 2 of the box
     EXPECT_EQ(fenster.projektname, "Meier, Anna   16.12.2026");
     EXPECT_TRUE(d.findText("A"));  // connection A drawn alone
     EXPECT_FALSE(d.findText("C"));
@@ -125,21 +126,24 @@ TEST_F(KopftrblaetterTest, HProfileSheetChoosesTheArrangementAndPrintsMassWithTw
     // D = OS: the drawing " OS < D " 30 mm further right than its coordinates.
     bool kastenLinks = false;
     for (const DrawOp& op : d.ops())
-        kastenLinks = kastenLinks || (op.kind == DrawOp::Kind::Box && std::abs(op.pageX - 40) < 1e-6);
+        kastenLinks =
+            kastenLinks || (op.kind == DrawOp::Kind::Box && std::abs(op.pageX - 40) < 1e-6);
     EXPECT_TRUE(kastenLinks);
 }
 
 TEST_F(KopftrblaetterTest, SuspensionSheetReadsThePointsAtTheSameFieldWhateverTheSignOfZs) {
     Hängekopftr k;
     k.lage = 3;
-    k.abmessung = {"200", "0", "200", "75", "11.5", "8.5", "11.5", "100", "50", "300", "100", "200", "40"};
+    k.abmessung = {"200", "0",  "200", "75",  "11.5", "8.5", "11.5",
+                   "100", "50", "300", "100", "200",  "40"};
     k.rmin = "1000";
     k.rmax = "3000";
     k.massen = {"1", "2", "3", "4"};
     k.größe = "200";
     k.werkstoff = "S235";
     // A centroid value of the engine that is positive: the points still follow value 16.
-    const std::optional<Satz> satz = hängesatz(k, {}, ausgabe({5000, 1, 1, 1, 1, 1, 0, 94.25, 0, 1, 2}, 4));
+    const std::optional<Satz> satz =
+        hängesatz(k, {}, ausgabe({5000, 1, 1, 1, 1, 1, 0, 94.25, 0, 1, 2}, 4));
     ASSERT_TRUE(satz && satzschreiben(fenster.pathdbhkt / "H", *satz));
     EXPECT_EQ(satz->size(), 31u + 16 + 56);
     drucken([&] { hktergebnisblatt(fenster, "H"); });
@@ -151,6 +155,69 @@ TEST_F(KopftrblaetterTest, SuspensionSheetReadsThePointsAtTheSameFieldWhateverTh
     EXPECT_TRUE(zahlbei("L1    =", "200,0"));
     EXPECT_FALSE(inst.drucker->findText("L10    ="));  // L10 = 0: first row shows L1 alone
     EXPECT_TRUE(zahlbei(common::drucktext(38) + "    =", "78,5  [kg/m]"));  // A doubled
+}
+
+// The numbers printed on the row of a stress point, left to right.
+std::vector<double> punktreihe(const platform::RecorderOutput& d, const std::string& punkt) {
+    const auto texte = d.opsOf(DrawOp::Kind::Text);
+    for (const DrawOp& label : texte) {
+        if (label.text != punkt) continue;
+        std::vector<const DrawOp*> reihe;
+        for (const DrawOp& op : texte)
+            if (&op != &label && std::abs(op.pageY - label.pageY) < 1e-6) reihe.push_back(&op);
+        if (reihe.size() != 6) continue;  // the label of the section sketch
+        std::sort(reihe.begin(), reihe.end(),
+                  [](const DrawOp* a, const DrawOp* b) { return a->pageX < b->pageX; });
+        std::vector<double> werte;
+        for (const DrawOp* op : reihe) {
+            std::string text = op->text;
+            std::replace(text.begin(), text.end(), ',', '.');
+            werte.push_back(std::stod(text));
+        }
+        return werte;
+    }
+    return {};
+}
+
+TEST_F(KopftrblaetterTest, SuspensionSheetPrintsTheStressesTheEngineWritesWhateverTheSignOfZs) {
+    test::kopftrbereitstellen(inst);
+    const Motorordner ordner{inst.exefiles(), inst.daten() / "Meier"};
+    for (const fs::directory_entry& seed : fs::directory_iterator(fenster.pathdbhkt)) {
+        const std::optional<Hängekopftr> k = leseHängekopftr(seed.path());
+        ASSERT_TRUE(k);
+        SCOPED_TRACE(k->lage);
+        Motorlauf lauf(ordner, "Übergabe0.dat", "Übergabe1.dat");
+        ASSERT_TRUE(lauf.starten(hängeauftrag(*k)) && lauf.abwarten());
+        Motorausgabe motor = leseMotorausgabe(lauf.ergebnis());
+        ASSERT_EQ(motor.stand, Motorausgabe::Stand::Gelesen);
+        ASSERT_LT(motor.zahl(8), 0);  // the engine writes ZS inverted, so negative
+        const Profilwerte profil = hängeprofilwerte(*k).value_or(Profilwerte{});
+        const bool rinne = k->lage >= 2;
+        for (bool umgedreht : {false, true}) {
+            SCOPED_TRACE(umgedreht);
+            Motorausgabe a = motor;
+            // The same engine output with a centroid of the other sign.
+            if (umgedreht) a.posten[9] = std::to_string(-a.zahl(8));
+            const std::optional<Satz> satz = hängesatz(*k, profil, a);
+            ASSERT_TRUE(satz && satzschreiben(fenster.pathdbhkt / "Vorzeichen", *satz));
+            drucken([&] { hktergebnisblatt(fenster, "Vorzeichen"); });
+            EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
+            const int punkte = k->lage == 0 ? 6 : 8;
+            EXPECT_TRUE(punktreihe(*inst.drucker, "P" + std::to_string(punkte + 1)).empty());
+            for (int p = 1; p <= punkte; ++p) {
+                const std::vector<double> reihe =
+                    punktreihe(*inst.drucker, "P" + std::to_string(p));
+                ASSERT_EQ(reihe.size(), 6u) << p;
+                // Channels: the engine's four points halved, then mirrored.
+                const int quelle = rinne ? (p - 1) % 4 : p - 1;
+                for (int j = 1; j <= 6; ++j) {
+                    double wert = 1000.0 * motor.zahl(16 + 7 * quelle + j);
+                    if (rinne) wert *= p > 4 && (j == 3 || j == 6) ? -0.5 : 0.5;
+                    EXPECT_NEAR(reihe[j - 1], wert, 1e-5 * std::abs(wert) + 1e-9) << p << " " << j;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(KopftrblaetterTest, PrintButtonPrintsTheSuspensionSheetAsPdf) {
