@@ -28,16 +28,9 @@ const Satz kranantrieb{"KT 200", "Werk", "01.02.2026", "0", "1", "2",  "500", "-
 const Satz katzantrieb{"Katz 50", "Werk", "01.02.2026", "1", "0", "4", "", "",
                        "20",      "",     "0.2",        "8", "",  "",  ""};
 
-class AntriebseditorTest : public ::testing::Test {
+class AntriebseditorTest : public test::Satzeditortest<Antriebseditor> {
   protected:
-    void SetUp() override {
-        datei = inst.material() / "Antriebsdaten";
-        test::writeBytes(datei, zeilen({kranantrieb, katzantrieb}));
-        ASSERT_TRUE(fenster.laden());
-        fenster.tastenreihe_Click(5);
-        editor = dynamic_cast<Antriebseditor*>(fenster.editor(5));
-        ASSERT_TRUE(editor);
-    }
+    AntriebseditorTest() : Satzeditortest(5, "Antriebsdaten", {kranantrieb, katzantrieb}) {}
     // Types a value as the user does: the key marks the record changed, leaving the box
     // checks it.
     void eingeben(int index, const std::string& text) {
@@ -54,25 +47,13 @@ class AntriebseditorTest : public ::testing::Test {
         editor->motorname_KeyUp(taste);
         editor->motorname_LostFocus();
     }
-    void wählen(const std::string& name) {
-        editor->Motorcombo->setCurrentIndex(
-            editor->Motorcombo->findText(QString::fromStdString(name)));
-    }
+    void wählen(const std::string& name) { auswählen(editor->Motorcombo, name); }
     std::vector<std::string> liste() const {
         std::vector<std::string> namen;
         for (int i = 0; i < editor->Motorcombo->count(); ++i)
             namen.push_back(editor->Motorcombo->itemText(i).toStdString());
         return namen;
     }
-    bool gezeigt(int16_t nummer) const {
-        return inst.dialoge.wasShown(Testinstallation::text(nummer));
-    }
-    std::string datum() const { return fenster.Datum->text().toStdString(); }
-
-    Testinstallation inst;
-    Datenbank fenster;
-    Antriebseditor* editor = nullptr;
-    std::filesystem::path datei;
 };
 
 TEST_F(AntriebseditorTest, OpensWithTheSortedNamesAndTheFourthMotorKind) {

@@ -27,16 +27,9 @@ std::string zeilen(const Zeilen& sätze) { return test::satzzeilen(sätze); }
 const Satz linear{"PU 100", "Werk", "01.02.2026", " 0", "30", "60", "0.5", "0.6", "45"};
 const Satz degressiv{"EH 80", "Werk", "01.02.2026", " 2", "80", "120", "0.7", "", ""};
 
-class PuffereditorTest : public ::testing::Test {
+class PuffereditorTest : public test::Satzeditortest<Puffereditor> {
   protected:
-    void SetUp() override {
-        datei = inst.material() / "Pufferdaten";
-        test::writeBytes(datei, zeilen({linear, degressiv}));
-        ASSERT_TRUE(fenster.laden());
-        fenster.tastenreihe_Click(4);
-        editor = dynamic_cast<Puffereditor*>(fenster.editor(4));
-        ASSERT_TRUE(editor);
-    }
+    PuffereditorTest() : Satzeditortest(4, "Pufferdaten", {linear, degressiv}) {}
     void eingeben(int index, const std::string& text) {
         QLineEdit* box = editor->Pufferdaten[index];
         fenster.textsave = box->text().toStdString();
@@ -50,18 +43,7 @@ class PuffereditorTest : public ::testing::Test {
         fenster.geändert = true;
         editor->Puffername_LostFocus();
     }
-    void wählen(const std::string& name) {
-        editor->PFCombo->setCurrentIndex(editor->PFCombo->findText(QString::fromStdString(name)));
-    }
-    bool gezeigt(int16_t nummer) const {
-        return inst.dialoge.wasShown(Testinstallation::text(nummer));
-    }
-    std::string datum() const { return fenster.Datum->text().toStdString(); }
-
-    Testinstallation inst;
-    Datenbank fenster;
-    Puffereditor* editor = nullptr;
-    std::filesystem::path datei;
+    void wählen(const std::string& name) { auswählen(editor->PFCombo, name); }
 };
 
 TEST_F(PuffereditorTest, FirstOpeningCreatesTheTableWithNoCharacteristicChosen) {
