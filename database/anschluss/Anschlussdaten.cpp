@@ -21,7 +21,8 @@ std::string ganzzahlzeile(int wert) { return " " + std::to_string(wert) + " "; }
 
 std::string codetext(const Anschlusscode& code) {
     std::string text = std::to_string(code.variante);
-    if (code.gewinde != 0) return text + "." + std::to_string(code.richtung) + std::to_string(code.gewinde);
+    if (code.gewinde != 0)
+        return text + "." + std::to_string(code.richtung) + std::to_string(code.gewinde);
     if (code.richtung != 0) return text + "." + std::to_string(code.richtung);
     return text;
 }

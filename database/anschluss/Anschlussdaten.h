@@ -22,7 +22,9 @@ struct Anschlusscode {
     int16_t variante = varianteA;
     int16_t richtung = 0;  // 0 "Seitl"; "Varb": 1 Y, 2 X
     int16_t gewinde = 0;   // 0 nut, 1 thread in the part
-    Anschlussart art() const { return richtung == 0 ? Anschlussart::seitlich : Anschlussart::verbund; }
+    Anschlussart art() const {
+        return richtung == 0 ? Anschlussart::seitlich : Anschlussart::verbund;
+    }
 };
 // The code as written: shortest decimal text ("2", "2.01", "1.1", "2.21").
 std::string codetext(const Anschlusscode& code);

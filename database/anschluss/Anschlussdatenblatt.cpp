@@ -30,13 +30,15 @@ class Blatt {
     }
     float wert(const std::string& name) const {
         const int spalte = maßspalte(köpfe_, name);
-        return spalte < 0 || spalte >= static_cast<int>(satz_.maße.size()) ? 0.0f
-                                                                            : zahlwert(satz_.maße[spalte]);
+        return spalte < 0 || spalte >= static_cast<int>(satz_.maße.size())
+                   ? 0.0f
+                   : zahlwert(satz_.maße[spalte]);
     }
     std::string maß(const std::string& name) const {
         const int spalte = maßspalte(köpfe_, name);
-        return spalte < 0 || spalte >= static_cast<int>(satz_.maße.size()) ? zahl("0")
-                                                                            : zahl(satz_.maße[spalte]);
+        return spalte < 0 || spalte >= static_cast<int>(satz_.maße.size())
+                   ? zahl("0")
+                   : zahl(satz_.maße[spalte]);
     }
 
     void text(double x, double y, const std::string& t) const {

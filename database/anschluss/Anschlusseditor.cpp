@@ -41,9 +41,7 @@ constexpr int tasteEntf = 46, tasteRück = 8;
 constexpr int zeilenhöhe = 300, rand = 45;
 constexpr const char* zeilenumbruch = "\n";
 
-bool istnull(const std::string& text) {
-    return text.empty() || common::textzuzahl(text) == 0;
-}
+bool istnull(const std::string& text) { return text.empty() || common::textzuzahl(text) == 0; }
 
 std::vector<std::string> zeile(const platform::Grid& g, int row, int ab) {
     std::vector<std::string> texte;
@@ -66,8 +64,9 @@ Anschlusseditor::Anschlusseditor(Datenbank& fenster) : fenster_(fenster) {
     steuerelementeanlegen();
     ereignisseverbinden();
     gitteranmelden();
-    fenster.druckarteinsetzen(druckartAnschluss,
-                              {500, false, [this] { anschlussseite(fenster_, fenster_.datensatzname); }});
+    fenster.druckarteinsetzen(
+        druckartAnschluss,
+        {500, false, [this] { anschlussseite(fenster_, fenster_.datensatzname); }});
 }
 
 void Anschlusseditor::steuerelementeanlegen() {
@@ -92,20 +91,24 @@ void Anschlusseditor::steuerelementeanlegen() {
         {ControlKind::OptionButton, "AnschlussOption1", "Frame_Variante", "C mit Distanzrohr", 0,
          820, 2900, 260, 3},
         {ControlKind::BorderlessFrame, "Frame_Mutter", f, "", 3150, 4400, 2300, 1100},
-        {ControlKind::Label, "Verschraubunglabel", "Frame_Mutter", "Verschraubung", 0, 0, 2300, 300},
-        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 300, 2300, 260, 0},
-        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 0, 560, 2300, 260, 1},
+        {ControlKind::Label, "Verschraubunglabel", "Frame_Mutter", "Verschraubung", 0, 0, 2300,
+         300},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 300, 2300, 260,
+         0},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 0, 560, 2300, 260,
+         1},
         {ControlKind::BorderlessFrame, "Frame_Schraubenreihen", f, "", 5600, 4700, 2300, 800},
         {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "1 Spalte", 0, 0,
          2300, 260, 0},
         {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "2 Spalten", 0, 260,
          2300, 260, 1},
         {ControlKind::BorderlessFrame, "Frame_Schraubenrichtung", f, "", 5600, 4700, 2300, 800},
-        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung", "Y-Richt",
-         0, 0, 2300, 260, 1},
-        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung", "X-Richt",
-         0, 260, 2300, 260, 2},
-        {ControlKind::CheckBox, "AnschlussdatenCheck", f, "nureineSpalte", 8100, 4700, 3000, 300, 0},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "Y-Richt", 0, 0, 2300, 260, 1},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "X-Richt", 0, 260, 2300, 260, 2},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", f, "nureineSpalte", 8100, 4700, 3000, 300,
+         0},
         {ControlKind::Label, "Anschlusslabel", f, "anzahl Paare", 120, 5700, 1800, 300, 0},
         {ControlKind::TextBox, "Anschlussdaten", f, "", 2100, 5640, 700, 420, 0},
         {ControlKind::Label, "Anschlusslabel", f, "anzahl m", 3300, 5700, 1500, 300, 1},
@@ -121,8 +124,10 @@ void Anschlusseditor::steuerelementeanlegen() {
     Frame_Kt_Anschluss->hide();
     AnschlussCombo = fenster_.control<QComboBox>("AnschlussCombo");
     AnschlussName = fenster_.control<QLineEdit>("AnschlussName");
-    for (int i = 0; i < 3; ++i) Anschlusskommand[i] = fenster_.control<QPushButton>("Anschlusskommand", i);
-    for (int i = 1; i <= 3; ++i) AnschlussOption1[i] = fenster_.control<QRadioButton>("AnschlussOption1", i);
+    for (int i = 0; i < 3; ++i)
+        Anschlusskommand[i] = fenster_.control<QPushButton>("Anschlusskommand", i);
+    for (int i = 1; i <= 3; ++i)
+        AnschlussOption1[i] = fenster_.control<QRadioButton>("AnschlussOption1", i);
     for (int i = 0; i < 2; ++i) {
         Schraubenoption[i] = fenster_.control<QRadioButton>("Schraubenoption", i);
         SchraubOption[i] = fenster_.control<QRadioButton>("SchraubOption", i);
@@ -168,21 +173,25 @@ void Anschlusseditor::ereignisseverbinden() {
     fenster_.connectEvents(AnschlussCombo, {.click = [this] { AnschlussCombo_Click(); },
                                             .keyPress = [](int& ascii) { ascii = 0; }});
     for (int i = 0; i < 3; ++i)
-        fenster_.connectEvents(Anschlusskommand[i], {.click = [this, i] { Anschlusskommand_Click(i); }});
+        fenster_.connectEvents(Anschlusskommand[i],
+                               {.click = [this, i] { Anschlusskommand_Click(i); }});
     fenster_.connectEvents(AnschlussName,
                            {.gotFocus = [this] { AnschlussName_GotFocus(); },
                             .lostFocus = [this] { AnschlussName_LostFocus(); },
                             .keyPress = [this](int& ascii) { AnschlussName_KeyPress(ascii); }});
     for (int i = 1; i <= 3; ++i)
-        fenster_.connectEvents(AnschlussOption1[i], {.click = [this, i] { AnschlussOption1_Click(i); }});
+        fenster_.connectEvents(AnschlussOption1[i],
+                               {.click = [this, i] { AnschlussOption1_Click(i); }});
     for (int i = 0; i < 2; ++i) {
-        fenster_.connectEvents(Schraubenoption[i], {.click = [this, i] { Schraubenoption_Click(i); }});
+        fenster_.connectEvents(Schraubenoption[i],
+                               {.click = [this, i] { Schraubenoption_Click(i); }});
         fenster_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
-        fenster_.connectEvents(Anschlussdaten[i],
-                               {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },
-                                .lostFocus = [this, i] { Anschlussdaten_LostFocus(i); },
-                                .keyPress = [this](int& ascii) { Anschlussdaten_KeyPress(ascii); },
-                                .keyUp = [this, i](int& code, int) { Anschlussdaten_KeyUp(i, code); }});
+        fenster_.connectEvents(
+            Anschlussdaten[i],
+            {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },
+             .lostFocus = [this, i] { Anschlussdaten_LostFocus(i); },
+             .keyPress = [this](int& ascii) { Anschlussdaten_KeyPress(ascii); },
+             .keyUp = [this, i](int& code, int) { Anschlussdaten_KeyUp(i, code); }});
     }
     for (int i = 1; i <= 2; ++i) {
         fenster_.connectEvents(Schraubenrichtungsoption[i],
@@ -195,8 +204,11 @@ void Anschlusseditor::gitteranmelden() {
     z.gitteranmelden(löchergitter, anschlusslöcher,
                      {.klick = [](int zeile, int spalte) { return zeile == 1 && spalte >= 1; }});
     z.gitteranmelden(zweitgitter, 8, {.klick = [](int, int spalte) { return spalte >= 1; }});
-    Zelleneditor::Gitterhaken maßhaken = z.schraubenhaken([this] { return maßspalte(maßköpfe(), "M"); });
-    maßhaken.klick = [this](int zeile, int spalte) { return zeile == 1 && maßgitter->ColWidth(spalte) > 0; };
+    Zelleneditor::Gitterhaken maßhaken =
+        z.schraubenhaken([this] { return maßspalte(maßköpfe(), "M"); });
+    maßhaken.klick = [this](int zeile, int spalte) {
+        return zeile == 1 && maßgitter->ColWidth(spalte) > 0;
+    };
     z.gitteranmelden(maßgitter, anschlussmaße, std::move(maßhaken));
 }
 
@@ -221,9 +233,7 @@ int16_t Anschlusseditor::richtung() const {
     return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
 }
 
-std::vector<std::string> Anschlusseditor::maßköpfe() const {
-    return zeile(*maßgitter, 0, 0);
-}
+std::vector<std::string> Anschlusseditor::maßköpfe() const { return zeile(*maßgitter, 0, 0); }
 
 std::vector<std::string> Anschlusseditor::maßwerte() const { return zeile(*maßgitter, 1, 0); }
 
@@ -430,7 +440,8 @@ void Anschlusseditor::namensprüfung() {
         return;
     }
     AnschlussName->setStyleSheet(weiß);
-    if (AnschlussCombo->currentIndex() < 0 && AnschlussCombo->findText(QString::fromStdString(name)) >= 0) {
+    if (AnschlussCombo->currentIndex() < 0 &&
+        AnschlussCombo->findText(QString::fromStdString(name)) >= 0) {
         fenster_.meldung(32);
         return;
     }
@@ -500,9 +511,8 @@ void Anschlusseditor::SchraubOption_Click(int index) {
     fenster_.geändert = true;
     maßgitterlegen(maßköpfe(), maßwerte());
     if (variante() != varianteC) {
-        zeichnen(Picture4, [this, index] {
-            zeichneanschluss1(variante(), static_cast<int16_t>(index));
-        });
+        zeichnen(Picture4,
+                 [this, index] { zeichneanschluss1(variante(), static_cast<int16_t>(index)); });
     }
 }
 

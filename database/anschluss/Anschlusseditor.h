@@ -71,9 +71,9 @@ class Anschlusseditor : public Tabelleneditor {
     std::array<QRadioButton*, 2> SchraubOption{};             // 0 nut, 1 thread
     QCheckBox* nureineSpalte = nullptr;                       // AnschlussdatenCheck(0)
     std::array<QLineEdit*, 2> Anschlussdaten{};
-    platform::Grid* löchergitter = nullptr;   // Flexgrid(6)
-    platform::Grid* maßgitter = nullptr;      // Flexgrid(7)
-    platform::Grid* zweitgitter = nullptr;    // Flexgrid(8)
+    platform::Grid* löchergitter = nullptr;  // Flexgrid(6)
+    platform::Grid* maßgitter = nullptr;     // Flexgrid(7)
+    platform::Grid* zweitgitter = nullptr;   // Flexgrid(8)
     platform::PictureBox* Picture3 = nullptr;
     platform::PictureBox* Picture4 = nullptr;
 

@@ -16,7 +16,8 @@ bool leer(const std::string& text) { return text.find_first_not_of(' ') == std::
 class Prüfung {
   public:
     explicit Prüfung(Anschlusseingaben& e)
-        : e_(e), köpfe_(maßköpfe(e.art, e.zweiSpalten && e.art == Anschlussart::seitlich, e.variante)) {}
+        : e_(e),
+          köpfe_(maßköpfe(e.art, e.zweiSpalten && e.art == Anschlussart::seitlich, e.variante)) {}
 
     Prüfergebnis ausführen() {
         lochreihenvorhanden();

@@ -66,8 +66,12 @@ class Skizze {
         }
     }
     // Dash-dot centre lines and dashed hidden lines.
-    void mittelliniewaagrecht(double x, double y, double länge) { kette(x, y, länge, 4, 0, 0.5, 0); }
-    void mittelliniesenkrecht(double x, double y, double länge) { kette(x, y, länge, 0, 4, 0, 0.5); }
+    void mittelliniewaagrecht(double x, double y, double länge) {
+        kette(x, y, länge, 4, 0, 0.5, 0);
+    }
+    void mittelliniesenkrecht(double x, double y, double länge) {
+        kette(x, y, länge, 0, 4, 0, 0.5);
+    }
     void verdeckt(double x, double y, double länge) { kette(x, y, länge, 0, 3.1, 0, 0); }
 
     // Hatching lines x + y = c (steigend) or x - y = c, each drawn only inside the rectangles.
@@ -374,10 +378,14 @@ void rohrform(Skizze& s) {
     s.waagrecht(7, 50, 68);
     s.waagrecht(12, 50, 68);
     s.breite(3);
-    for (const auto& [x1, y1, x2, y2] :
-         {std::array{41.0, 17.0, 43.0, 15.0}, {42.0, 17.0, 43.0, 16.0}, {41.0, 43.0, 43.0, 45.0},
-          {42.0, 43.0, 43.0, 44.0}, {77.0, 17.0, 75.0, 15.0}, {76.0, 17.0, 75.0, 16.0},
-          {77.0, 43.0, 75.0, 45.0}, {76.0, 43.0, 75.0, 44.0}}) {
+    for (const auto& [x1, y1, x2, y2] : {std::array{41.0, 17.0, 43.0, 15.0},
+                                         {42.0, 17.0, 43.0, 16.0},
+                                         {41.0, 43.0, 43.0, 45.0},
+                                         {42.0, 43.0, 43.0, 44.0},
+                                         {77.0, 17.0, 75.0, 15.0},
+                                         {76.0, 17.0, 75.0, 16.0},
+                                         {77.0, 43.0, 75.0, 45.0},
+                                         {76.0, 43.0, 75.0, 44.0}}) {
         s.linie(x1, y1, x2, y2);
     }
     s.breite(1);

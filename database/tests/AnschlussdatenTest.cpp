@@ -1,8 +1,7 @@
-#include "database/anschluss/Anschlussdaten.h"
-
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
+#include "database/anschluss/Anschlussdaten.h"
 #include "database/tests/Dateien.h"
 
 namespace torvel::database {
@@ -21,7 +20,7 @@ TEST(AnschlussdatenTest, CodeAndCountsPackTheirDigitsAndReadBackByRounding) {
     struct Fall {
         Anschlusscode code;
         const char* text;
-    } fälle[] = {{{2, 0, 0}, "2"},   {{2, 0, 1}, "2.01"}, {{3, 0, 0}, "3"},   {{1, 1, 0}, "1.1"},
+    } fälle[] = {{{2, 0, 0}, "2"},    {{2, 0, 1}, "2.01"}, {{3, 0, 0}, "3"},    {{1, 1, 0}, "1.1"},
                  {{1, 1, 1}, "1.11"}, {{2, 2, 1}, "2.21"}, {{2, 1, 1}, "2.11"}, {{1, 2, 0}, "1.2"}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.text);
@@ -34,7 +33,8 @@ TEST(AnschlussdatenTest, CodeAndCountsPackTheirDigitsAndReadBackByRounding) {
     struct Anzahl {
         int n, m;
         const char* text;
-    } anzahlen[] = {{5, 0, "5"}, {5, 3, "5.03"}, {12, 10, "12.1"}, {15, 15, "15.15"}, {1, 1, "1.01"}};
+    } anzahlen[] = {
+        {5, 0, "5"}, {5, 3, "5.03"}, {12, 10, "12.1"}, {15, 15, "15.15"}, {1, 1, "1.01"}};
     for (const Anzahl& a : anzahlen) {
         SCOPED_TRACE(a.text);
         EXPECT_EQ(anzahltext(a.n, a.m), a.text);
@@ -67,12 +67,18 @@ class AnschlussdateiTest : public ::testing::Test {
 };
 
 TEST_F(AnschlussdateiTest, RecordsOfBothKindsAreWrittenLineByLineAndReadBack) {
-    Anschlusssatz varb{"Meier, Anna", "01.02.2026", {1, 1, 0}, {"-40", "0", "40"}, {}, 1,
+    Anschlusssatz varb{"Meier, Anna",
+                       "01.02.2026",
+                       {1, 1, 0},
+                       {"-40", "0", "40"},
+                       {},
+                       1,
                        {"300", "20", "22", "37", "30", "44", "10", "20", "40", "10", "4"}};
     ASSERT_TRUE(schreibeAnschluss(ordner.path() / "V1", varb));
-    EXPECT_EQ(bytesOf(ordner.path() / "V1"),
-              zeilen({"Meier?? Anna", "01.02.2026", "1.1", "3", "-40", "0", "40", " 1 ", " 11 ",
-                      "300", "20", "22", "37", "30", "44", "10", "20", "40", "10", "4"}));
+    EXPECT_EQ(
+        bytesOf(ordner.path() / "V1"),
+        zeilen({"Meier?? Anna", "01.02.2026", "1.1", "3",  "-40", "0",  "40", " 1 ", " 11 ", "300",
+                "20",           "22",         "37",  "30", "44",  "10", "20", "40",  "10",   "4"}));
     const Anschlusslesung l = leseAnschluss(ordner.path() / "V1");
     EXPECT_EQ(l.stand, Lesestand::vollständig);
     EXPECT_EQ(l.satz.bearbeiter, "Meier, Anna");
@@ -91,8 +97,14 @@ TEST_F(AnschlussdateiTest, RecordsOfBothKindsAreWrittenLineByLineAndReadBack) {
                       "20", "22", "37", "30", "34", "0", "20", "4"}));
 
     // Two columns: the second column follows the first.
-    Anschlusssatz seitl{"Werk", "02.02.2026", {1, 0, 0}, {"-60", "0", "60"}, {"-30", "30"}, 0,
-                        {"400", "200", "250", "20", "22", "37", "30", "38", "10", "20", "40", "10", "4"}};
+    Anschlusssatz seitl{
+        "Werk",
+        "02.02.2026",
+        {1, 0, 0},
+        {"-60", "0", "60"},
+        {"-30", "30"},
+        0,
+        {"400", "200", "250", "20", "22", "37", "30", "38", "10", "20", "40", "10", "4"}};
     ASSERT_TRUE(schreibeAnschluss(ordner.path() / "S2", seitl));
     const Anschlusslesung s = leseAnschluss(ordner.path() / "S2");
     EXPECT_EQ(s.stand, Lesestand::vollständig);
@@ -100,8 +112,9 @@ TEST_F(AnschlussdateiTest, RecordsOfBothKindsAreWrittenLineByLineAndReadBack) {
     EXPECT_EQ(s.m, 2);
     EXPECT_EQ(s.satz.löcher2, seitl.löcher2);
     EXPECT_EQ(s.satz.maße.size(), 13u);
-    EXPECT_NE(bytesOf(ordner.path() / "S2").find("\r\n3.02\r\n-60\r\n0\r\n60\r\n-30\r\n30\r\n 13 \r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        bytesOf(ordner.path() / "S2").find("\r\n3.02\r\n-60\r\n0\r\n60\r\n-30\r\n30\r\n 13 \r\n"),
+        std::string::npos);
 }
 
 TEST_F(AnschlussdateiTest, ReaderKeepsWhatItReadBeforeTheFileEnds) {

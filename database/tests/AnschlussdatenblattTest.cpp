@@ -1,9 +1,8 @@
-#include "database/anschluss/Anschlussdatenblatt.h"
-
 #include <gtest/gtest.h>
 
 #include "common/Module2.h"
 #include "database/anschluss/Anschlussdaten.h"
+#include "database/anschluss/Anschlussdatenblatt.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/RecorderOutput.h"
 
@@ -31,7 +30,12 @@ class AnschlussdatenblattTest : public ::testing::Test {
 
 // Kind "Seitl", one column, variant A with nut.
 Anschlusssatz seitlich() {
-    return {"Werk", "01.02.2026", {2, 0, 0}, {"-60", "0", "60"}, {}, 0,
+    return {"Werk",
+            "01.02.2026",
+            {2, 0, 0},
+            {"-60", "0", "60"},
+            {},
+            0,
             {"300", "200", "20", "22", "37", "30", "38", "10", "20", "4"}};
 }
 
@@ -43,7 +47,8 @@ TEST_F(AnschlussdatenblattTest, SideConnectionWithOneColumn) {
     EXPECT_TRUE(hat(common::drucktext(174)));
     ASSERT_TRUE(hat("S1"));
     EXPECT_EQ(text("S1")->fontSize, 20);
-    for (const char* t : {"BL =", "HS =", "M =", "dh =", "dw =", "L2 =", "Lk =", "Tc =", "TI =", "tw ="})
+    for (const char* t :
+         {"BL =", "HS =", "M =", "dh =", "dw =", "L2 =", "Lk =", "Tc =", "TI =", "tw ="})
         EXPECT_TRUE(hat(t)) << t;
     EXPECT_FALSE(hat("BLm="));
     EXPECT_FALSE(hat("dS ="));
@@ -81,7 +86,12 @@ TEST_F(AnschlussdatenblattTest, TwoColumnsVariantBShowBothRowsAndThirteenValues)
 }
 
 TEST_F(AnschlussdatenblattTest, CrossingConnectionsByDirection) {
-    Anschlusssatz x{"Werk", "D", {2, 2, 1}, {"-40", "40"}, {}, 0,
+    Anschlusssatz x{"Werk",
+                    "D",
+                    {2, 2, 1},
+                    {"-40", "40"},
+                    {},
+                    0,
                     {"300", "20", "22", "37", "30", "34", "0", "20", "4"}};
     speichern("X", x);
     anschlussdatenblatt(fenster, "X");

@@ -1,5 +1,3 @@
-#include "database/anschluss/Anschlusseditor.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -15,6 +13,7 @@
 #include "common/Module2.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
+#include "database/anschluss/Anschlusseditor.h"
 #include "database/antriebe/Satzeditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
@@ -39,18 +38,20 @@ class AnschlusseditorTest : public ::testing::Test {
         // Saving shows the data sheet in the preview, which reads its own language file.
         for (const char* sprache : {"D", "E", "F"}) {
             const std::string datei = std::string("form5.") + sprache;
-            std::filesystem::copy_file(std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / datei,
-                                       inst.daten() / "TEXTE" / datei,
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(
+                std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / datei,
+                inst.daten() / "TEXTE" / datei, std::filesystem::copy_options::overwrite_existing);
         }
         // Only the records of the test, not the shipped ones.
         ordner = inst.daten() / "DATENBANK" / "Anschluss";
         std::filesystem::remove_all(ordner);
         std::filesystem::create_directories(ordner);
-        test::writeBytes(ordner / "Seitl A", zeilen({"Werk", "01.02.2026", "2", "3", "-60", "0", "60", " 10 ",
-                                                      "300", "200", "20", "22", "37", "30", "38", "10", "20", "4"}));
-        test::writeBytes(ordner / "Varb Y", zeilen({"Werk", "01.02.2026", "1.1", "2", "-40", "40", " 1 ", " 11 ",
-                                                     "300", "20", "22", "37", "30", "33", "10", "20", "40", "10", "4"}));
+        test::writeBytes(ordner / "Seitl A",
+                         zeilen({"Werk", "01.02.2026", "2", "3", "-60", "0", "60", " 10 ", "300",
+                                 "200", "20", "22", "37", "30", "38", "10", "20", "4"}));
+        test::writeBytes(ordner / "Varb Y", zeilen({"Werk", "01.02.2026", "1.1", "2", "-40", "40",
+                                                    " 1 ", " 11 ", "300", "20", "22", "37", "30",
+                                                    "33", "10", "20", "40", "10", "4"}));
         ASSERT_TRUE(fenster.laden());
     }
     Anschlusseditor& öffnen(int knopf) {
@@ -67,7 +68,8 @@ class AnschlusseditorTest : public ::testing::Test {
         e.Anschlussdaten_KeyUp(feld, 13);
     }
     static void zeilesetzen(platform::Grid* g, int zeile, int ab, const Zeilen& werte) {
-        for (std::size_t i = 0; i < werte.size(); ++i) g->setTextMatrix(zeile, ab + int(i), werte[i]);
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            g->setTextMatrix(zeile, ab + int(i), werte[i]);
     }
     static Zeilen zeile(const platform::Grid* g, int zeile, int ab) {
         Zeilen texte;
@@ -78,17 +80,21 @@ class AnschlusseditorTest : public ::testing::Test {
     static void maße(Anschlusseditor& e, const Zeilen& werte) {
         std::size_t i = 0;
         for (int spalte = 0; spalte < e.maßgitter->Cols() && i < werte.size(); ++spalte)
-            if (e.maßgitter->ColWidth(spalte) > 0) e.maßgitter->setTextMatrix(1, spalte, werte[i++]);
+            if (e.maßgitter->ColWidth(spalte) > 0)
+                e.maßgitter->setTextMatrix(1, spalte, werte[i++]);
     }
     Zeilen liste(const Anschlusseditor& e) const {
         Zeilen namen;
-        for (int i = 0; i < e.AnschlussCombo->count(); ++i) namen.push_back(e.AnschlussCombo->itemText(i).toStdString());
+        for (int i = 0; i < e.AnschlussCombo->count(); ++i)
+            namen.push_back(e.AnschlussCombo->itemText(i).toStdString());
         return namen;
     }
     void wählen(Anschlusseditor& e, const std::string& name) {
         e.AnschlussCombo->setCurrentIndex(e.AnschlussCombo->findText(QString::fromStdString(name)));
     }
-    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+    bool gezeigt(int16_t nummer) const {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    }
 
     Testinstallation inst;
     Datenbank fenster;
@@ -103,7 +109,8 @@ TEST_F(AnschlusseditorTest, EachKindListsItsOwnRecordsAndShowsItsInputs) {
     EXPECT_FALSE(e.AnschlussOption1[3]->isHidden());
     EXPECT_TRUE(e.AnschlussOption1[2]->isChecked());
     EXPECT_TRUE(e.SchraubOption[0]->isChecked());
-    EXPECT_EQ(zeile(e.maßgitter, 0, 0), (Zeilen{"BL", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"}));
+    EXPECT_EQ(zeile(e.maßgitter, 0, 0),
+              (Zeilen{"BL", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"}));
     EXPECT_TRUE(e.löchergitter->isHidden());
     EXPECT_EQ(fenster.control<QLabel>("Anschlusslabel", 9)->text(), "Z-");
     EXPECT_TRUE(e.Anschlusskommand[0]->isHidden());
@@ -117,7 +124,8 @@ TEST_F(AnschlusseditorTest, EachKindListsItsOwnRecordsAndShowsItsInputs) {
     EXPECT_TRUE(v.AnschlussOption1[3]->isHidden());
     EXPECT_FALSE(v.nureineSpalte->isHidden());
     EXPECT_EQ(fenster.control<QLabel>("Anschlusslabel", 9)->text(), "Y-");
-    EXPECT_EQ(zeile(v.maßgitter, 0, 0), (Zeilen{"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"}));
+    EXPECT_EQ(zeile(v.maßgitter, 0, 0),
+              (Zeilen{"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"}));
     v.Schraubenrichtungsoption[2]->setChecked(true);
     EXPECT_EQ(fenster.control<QLabel>("Anschlusslabel", 9)->text(), "X-");
     EXPECT_TRUE(v.nureineSpalte->isHidden());
@@ -134,8 +142,8 @@ TEST_F(AnschlusseditorTest, NewRecordIsCheckedSortedWrittenListedAndShown) {
     fenster.Übernehmen->click();
     const std::string datum = fenster.Datum->text().toStdString();
     EXPECT_EQ(test::bytesOf(ordner / "S neu"),
-              zeilen({"Meier?? Anna", datum, "2", "3", "-60", "0", "60", " 10 ", "300", "200", "20", "22", "37",
-                      "30", "38", "10", "20", "4"}));
+              zeilen({"Meier?? Anna", datum, "2", "3", "-60", "0", "60", " 10 ", "300", "200", "20",
+                      "22", "37", "30", "38", "10", "20", "4"}));
     EXPECT_EQ(liste(e), (Zeilen{"S neu", "Seitl A"}));
     EXPECT_TRUE(e.AnschlussName->text().isEmpty());
     EXPECT_TRUE(e.löchergitter->isHidden());
@@ -155,13 +163,15 @@ TEST_F(AnschlusseditorTest, FailedCheckWritesNothingAndLeavesTheRowsSorted) {
     EXPECT_FALSE(std::filesystem::exists(ordner / "S falsch"));
     EXPECT_EQ(zeile(e.löchergitter, 1, 1), (Zeilen{"-60", "0", "60"}));
     ASSERT_EQ(inst.dialoge.shown().size(), 1u);
-    EXPECT_EQ(inst.dialoge.shown()[0].text, Testinstallation::text(54) + " \n" + Testinstallation::text(46) +
-                                                "\n" + Testinstallation::text(49));
+    EXPECT_EQ(inst.dialoge.shown()[0].text, Testinstallation::text(54) + " \n" +
+                                                Testinstallation::text(46) + "\n" +
+                                                Testinstallation::text(49));
     // An empty dimension: message 20 with text 53 alone.
     inst.dialoge.clear();
     e.maßgitter->setTextMatrix(1, 4, "");
     fenster.Übernehmen->click();
-    EXPECT_EQ(inst.dialoge.texts(), Zeilen{Testinstallation::text(20) + " \n" + Testinstallation::text(53)});
+    EXPECT_EQ(inst.dialoge.texts(),
+              Zeilen{Testinstallation::text(20) + " \n" + Testinstallation::text(53)});
     // No name: message 47.
     inst.dialoge.clear();
     e.AnschlussName->clear();
@@ -228,8 +238,8 @@ TEST_F(AnschlusseditorTest, SecondColumnInsertsBLmAndGoesBackWithTheValues) {
     e.AnschlussOption1[1]->setChecked(true);
     maße(e, {"300", "200", "20", "22", "37", "30", "45", "10", "20", "40", "10", "4"});
     e.Schraubenoption[1]->setChecked(true);
-    EXPECT_EQ(zeile(e.maßgitter, 0, 0),
-              (Zeilen{"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"}));
+    EXPECT_EQ(zeile(e.maßgitter, 0, 0), (Zeilen{"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk",
+                                                "Tc", "TI", "dS", "tS", "tw"}));
     EXPECT_EQ(e.maßgitter->TextMatrix(1, 1), "");
     EXPECT_EQ(e.maßgitter->TextMatrix(1, 2), "200");
     EXPECT_FALSE(e.Anschlussdaten[1]->isHidden());
@@ -300,7 +310,8 @@ TEST_F(AnschlusseditorTest, EditLoadsTheRecordAndSavesItBackUnderItsName) {
     EXPECT_TRUE(e.nureineSpalte->isChecked());
     EXPECT_EQ(e.Anschlussdaten[0]->text(), "2");
     EXPECT_EQ(zeile(e.löchergitter, 1, 1), (Zeilen{"-40", "40"}));
-    EXPECT_EQ(zeile(e.maßgitter, 1, 0), (Zeilen{"300", "20", "22", "37", "30", "33", "10", "20", "40", "10", "4"}));
+    EXPECT_EQ(zeile(e.maßgitter, 1, 0),
+              (Zeilen{"300", "20", "22", "37", "30", "33", "10", "20", "40", "10", "4"}));
     EXPECT_FALSE(fenster.geändert);
     // Its own name passes the name check while it is edited.
     e.AnschlussName_LostFocus();
@@ -313,8 +324,9 @@ TEST_F(AnschlusseditorTest, EditLoadsTheRecordAndSavesItBackUnderItsName) {
 }
 
 TEST_F(AnschlusseditorTest, TwoColumnThreadRecordLoadsIntoItsLayoutAndSavesBackUnchanged) {
-    const std::string rumpf = zeilen({"1.01", "3.02", "-60", "0", "60", "-30", "30", " 13 ", "300", "250", "200",
-                                      "20", "22", "37", "25", "30", "0", "20", "40", "10", "4"});
+    const std::string rumpf =
+        zeilen({"1.01", "3.02", "-60", "0",  "60", "-30", "30", " 13 ", "300", "250", "200",
+                "20",   "22",   "37",  "25", "30", "0",   "20", "40",   "10",  "4"});
     test::writeBytes(ordner / "Seitl B2", zeilen({"Werk", "01.02.2026"}) + rumpf);
     Anschlusseditor& e = öffnen(17);
     wählen(e, "Seitl B2");
@@ -324,12 +336,12 @@ TEST_F(AnschlusseditorTest, TwoColumnThreadRecordLoadsIntoItsLayoutAndSavesBackU
     EXPECT_TRUE(e.Schraubenoption[1]->isChecked());
     EXPECT_EQ(e.Anschlussdaten[1]->text(), "2");
     EXPECT_EQ(zeile(e.zweitgitter, 0, 1), (Zeilen{"-30", "30"}));
-    EXPECT_EQ(zeile(e.maßgitter, 0, 0),
-              (Zeilen{"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"}));
+    EXPECT_EQ(zeile(e.maßgitter, 0, 0), (Zeilen{"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk",
+                                                "Tc", "TI", "dS", "tS", "tw"}));
     EXPECT_EQ(e.maßgitter->ColWidth(8), 0);
     EXPECT_GT(e.maßgitter->ColWidth(7), 0);
-    EXPECT_EQ(zeile(e.maßgitter, 1, 0),
-              (Zeilen{"300", "250", "200", "20", "22", "37", "25", "30", "0", "20", "40", "10", "4"}));
+    EXPECT_EQ(zeile(e.maßgitter, 1, 0), (Zeilen{"300", "250", "200", "20", "22", "37", "25", "30",
+                                                "0", "20", "40", "10", "4"}));
     EXPECT_FALSE(fenster.geändert);
     fenster.Übernehmen->click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
@@ -384,7 +396,8 @@ TEST_F(AnschlusseditorTest, NameCheck) {
         inst.dialoge.clear();
         e.AnschlussName->setText(fall.name);
         e.AnschlussName_LostFocus();
-        EXPECT_EQ(inst.dialoge.texts(), Zeilen{Testinstallation::text(48) + " \n     " + fall.zeichen});
+        EXPECT_EQ(inst.dialoge.texts(),
+                  Zeilen{Testinstallation::text(48) + " \n     " + fall.zeichen});
         EXPECT_TRUE(e.AnschlussName->text().isEmpty());
     }
     // A listed name typed without a choice: 32, the name stays.
@@ -411,25 +424,29 @@ class AnschlusstexteTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(AnschlusstexteTest, FrameMessagesAndDataSheetAreTranslated) {
     Testinstallation inst;
     const std::string sprache = GetParam();
-    common::writeHandover(inst.daten(), {"Meier", sprache, std::string("Projekt")}, common::UserCommas::Hidden);
+    common::writeHandover(inst.daten(), {"Meier", sprache, std::string("Projekt")},
+                          common::UserCommas::Hidden);
     Datenbank fenster;
     ASSERT_TRUE(fenster.laden());
-    Zeilen vorgaben{"AuswahlAnschl", "BezeichnungAnschl", "variante",     "Bearbeite", "Kopiere",
-                    "Lösch",         "Verschraubung",     "nureineSpalte", "anzahl Paare", "anzahl m",
-                    "Abmessung",     "Y-Richt",           "X-Richt",       "Seitl",     "Varb"};
+    Zeilen vorgaben{
+        "AuswahlAnschl", "BezeichnungAnschl", "variante",      "Bearbeite",    "Kopiere",
+        "Lösch",         "Verschraubung",     "nureineSpalte", "anzahl Paare", "anzahl m",
+        "Abmessung",     "Y-Richt",           "X-Richt",       "Seitl",        "Varb"};
     // The German texts stand as the defaults; the other languages replace them too.
     if (sprache != "D") {
-        vorgaben.insert(vorgaben.end(), {"A ohne Distanzstück", "B mit Distanzstück", "C mit Distanzrohr",
-                                         "1 Spalte", "2 Spalten", "Mutter", "Gewinde", "Lochkoordinaten"});
+        vorgaben.insert(vorgaben.end(),
+                        {"A ohne Distanzstück", "B mit Distanzstück", "C mit Distanzrohr",
+                         "1 Spalte", "2 Spalten", "Mutter", "Gewinde", "Lochkoordinaten"});
     }
-    QList<QWidget*> steuerelemente = fenster.findControl("Frame_Kt_Anschluss")->findChildren<QWidget*>();
+    QList<QWidget*> steuerelemente =
+        fenster.findControl("Frame_Kt_Anschluss")->findChildren<QWidget*>();
     steuerelemente << fenster.tastenreihe(17) << fenster.tastenreihe(18);
     for (const QWidget* w : steuerelemente) {
         const std::string text = beschriftung(w);
         EXPECT_EQ(std::find(vorgaben.begin(), vorgaben.end(), text), vorgaben.end()) << text;
     }
-    for (int16_t nummer : {1, 2, 9, 12, 20, 22, 32, 35, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 59, 60, 66,
-                           67, 75, 961, 990}) {
+    for (int16_t nummer : {1,  2,  9,  12, 20, 22, 32, 35, 45, 46, 47, 48,  49,
+                           50, 51, 52, 53, 54, 55, 59, 60, 66, 67, 75, 961, 990}) {
         EXPECT_EQ(common::messagetextlesen(nummer).find("fehlt"), std::string::npos) << nummer;
     }
     for (int nummer : {2, 174, 175, 197}) EXPECT_FALSE(common::drucktext(nummer).empty()) << nummer;

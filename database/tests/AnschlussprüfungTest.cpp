@@ -1,8 +1,8 @@
-#include "database/anschluss/Anschlussprüfung.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "database/anschluss/Anschlussprüfung.h"
 
 namespace torvel::database {
 namespace {
@@ -49,9 +49,9 @@ TEST(AnschlussprüfungTest, PitchOfTwoBoltDiametersAndEqualCoordinates) {
         Zeile löcher;
         Einträge erwartet;
     } fälle[] = {
-        {{"0", "40"}, {}},                  // exactly 2 M
-        {{"0", "39.9"}, nur(45)},           // 2 M − 0.1
-        {{"30", "-30", "30"}, nur(45)},     // equal coordinates, once
+        {{"0", "40"}, {}},               // exactly 2 M
+        {{"0", "39.9"}, nur(45)},        // 2 M − 0.1
+        {{"30", "-30", "30"}, nur(45)},  // equal coordinates, once
         {{"-80", "0", "39"}, nur(45)},
     };
     for (const Fall& fall : fälle) {
@@ -107,7 +107,10 @@ TEST(AnschlussprüfungTest, ClampLengthOfPlatesWashersAndSpacers) {
         {varianteB, false, {{"Lk", "45"}, {"dS", "40"}, {"tS", "10"}}, {}},
         {varianteB, false, {{"Lk", "48"}, {"dS", "40"}, {"tS", "10"}}, nur(51)},
         {varianteB, true, {{"Lk", "40"}, {"dS", "40"}, {"tS", "30"}}, nur(59)},
-        {varianteB, true, {{"Lk", "64"}, {"dS", "40"}, {"tS", "30"}}, (Einträge{{51, ""}, {59, ""}})},
+        {varianteB,
+         true,
+         {{"Lk", "64"}, {"dS", "40"}, {"tS", "30"}},
+         (Einträge{{51, ""}, {59, ""}})},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(std::to_string(fall.variante) + (fall.gewinde ? " thread " : " nut ") +
@@ -202,7 +205,8 @@ TEST(AnschlussprüfungTest, SeveralFindingsComeTogetherInStepOrder) {
 }
 
 TEST(AnschlussprüfungTest, ShippedRecordsReadWholeAndPassTheCheck) {
-    const auto ordner = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "Anschluss";
+    const auto ordner =
+        std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "Anschluss";
     int seitlich = 0, verbund = 0;
     for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
         SCOPED_TRACE(eintrag.path().filename().string());

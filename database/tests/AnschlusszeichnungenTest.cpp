@@ -1,5 +1,3 @@
-#include "database/anschluss/Anschlusszeichnungen.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "database/anschluss/Anschlussdaten.h"
+#include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 
@@ -41,8 +40,10 @@ class AnschlusszeichnungenTest : public ::testing::Test {
     bool linie(double x1, double y1, double x2, double y2) const {
         const auto gleich = [](double a, double b) { return std::abs(a - b) < 1e-6; };
         for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line)) {
-            if (gleich(op.x, x1) && gleich(op.y, y1) && gleich(op.x2, x2) && gleich(op.y2, y2)) return true;
-            if (gleich(op.x, x2) && gleich(op.y, y2) && gleich(op.x2, x1) && gleich(op.y2, y1)) return true;
+            if (gleich(op.x, x1) && gleich(op.y, y1) && gleich(op.x2, x2) && gleich(op.y2, y2))
+                return true;
+            if (gleich(op.x, x2) && gleich(op.y, y2) && gleich(op.x2, x1) && gleich(op.y2, y1))
+                return true;
         }
         return false;
     }
@@ -93,20 +94,21 @@ TEST_F(AnschlusszeichnungenTest, BoltRowViewShowsOuterAndInnerColumnsWithTheirDi
 
 TEST_F(AnschlusszeichnungenTest, DetailOfVariantAWithNutOrThread) {
     zeichneanschluss1(varianteA, 0);
-    for (const char* text : {"Tc", "TI", "Lk", "L2", "M", "dh", "dw", "tw"}) EXPECT_TRUE(hat(text)) << text;
-    EXPECT_TRUE(linie(44, 9, 44, 24));   // the plates meet at x 44
+    for (const char* text : {"Tc", "TI", "Lk", "L2", "M", "dh", "dw", "tw"})
+        EXPECT_TRUE(hat(text)) << text;
+    EXPECT_TRUE(linie(44, 9, 44, 24));             // the plates meet at x 44
     EXPECT_TRUE(linie(13.5, 22.75, 13.5, 37.25));  // the nut
-    EXPECT_LT(r->findText("L2")->x, 21.5);  // top left, left of the washer
+    EXPECT_LT(r->findText("L2")->x, 21.5);         // top left, left of the washer
     EXPECT_EQ(common::ausgabe().FontSize(), 14);
 
     r->clear();
     zeichneanschluss1(varianteA, 1);
     EXPECT_FALSE(hat("Tc"));
     EXPECT_FALSE(linie(13.5, 22.75, 13.5, 37.25));  // no nut
-    EXPECT_FALSE(linie(21.5, 18, 21.5, 42));         // no nut-side washer
-    EXPECT_TRUE(linie(44, 67, 44, 59));              // Lk from x 44
-    EXPECT_TRUE(linie(55, 5, 55, 35));               // L2 from 44 to 55
-    EXPECT_TRUE(linie(19, 25, 24, 25));              // M at x 20
+    EXPECT_FALSE(linie(21.5, 18, 21.5, 42));        // no nut-side washer
+    EXPECT_TRUE(linie(44, 67, 44, 59));             // Lk from x 44
+    EXPECT_TRUE(linie(55, 5, 55, 35));              // L2 from 44 to 55
+    EXPECT_TRUE(linie(19, 25, 24, 25));             // M at x 20
 }
 
 TEST_F(AnschlusszeichnungenTest, DetailOfVariantBNamesTheSpacerByBoltEnd) {
@@ -128,7 +130,7 @@ TEST_F(AnschlusszeichnungenTest, DetailOfVariantCIsAlwaysTheNutFormWithTheHeadBe
     const std::vector<DrawOp> mitMutter = r->ops();
     for (const char* text : {"LS", "dS", "Lk", "Tc"}) EXPECT_TRUE(hat(text)) << text;
     EXPECT_FALSE(hat("TI"));
-    EXPECT_TRUE(linie(89, 22.75, 89, 37.25));   // head face 15 mm further right
+    EXPECT_TRUE(linie(89, 22.75, 89, 37.25));  // head face 15 mm further right
     // dh measures the tube bore at x 60, not the plate hole.
     EXPECT_NEAR(r->findText("dh")->x, 60, 3);
     r->clear();
