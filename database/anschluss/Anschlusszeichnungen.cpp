@@ -35,6 +35,13 @@ class Skizze {
     void senkrecht(double x, double y1, double y2) { linie(x, y1, x, y2); }
     void rechteck(double x1, double y1, double x2, double y2) { o_.Box(x1, y1, x2, y2); }
     void kreis(double x, double y) { o_.Circle(x, y, 1); }
+    // Two bolt columns at x1 and x2, bolts at the heights ys.
+    void spalten(double x1, double x2, std::span<const double> ys) {
+        for (double y : ys) {
+            kreis(x1, y);
+            kreis(x2, y);
+        }
+    }
     void bogen(double x, double y, double r, double von, double bis) { o_.Arc(x, y, r, von, bis); }
     void text(double x, double y, const std::string& t) {
         common::druckexy(static_cast<float>(x), static_cast<float>(y), t);
@@ -116,10 +123,7 @@ void zeichneanschlussB(int16_t richtung, const std::string& sprache) {
     s.senkrecht(60, 0, 62);
     const bool yrichtung = richtung == 1;
     if (yrichtung) {
-        for (double y : reihe) {
-            s.kreis(9, y);
-            s.kreis(55, y);
-        }
+        s.spalten(9, 55, reihe);
         s.breite(1);
         s.beziffern(9, 12, 12, 2.5, reihe, nummern);
     } else {
@@ -178,14 +182,8 @@ void zeichneanschluss() {
     s.senkrecht(4, 10, 50);
     s.senkrecht(66, 10, 50);
     constexpr double innen[] = {40.7, 33.2, 25.7, 18.2};  // inner bolts 1 to m from the bottom
-    for (double y : reihe) {
-        s.kreis(9, y);
-        s.kreis(61, y);
-    }
-    for (double y : innen) {
-        s.kreis(12.5, y);
-        s.kreis(57.5, y);
-    }
+    s.spalten(9, 61, reihe);
+    s.spalten(12.5, 57.5, innen);
     s.breite(1);
     s.beziffern(9, 7, 5, 2.5, reihe, nummern);
     constexpr const char* innennummern[] = {"1", "2", "i", "m"};
