@@ -485,6 +485,45 @@ TEST_F(KatzeneditorTest, LeavingAfterOnlyOptionsAndGuideValuesDoesNotAsk) {
     EXPECT_EQ(gitter()->TextMatrix(0, 11), "H_max");
 }
 
+// The shipped trolleys open in their editors, pass the checks and, saved again, keep their
+// values and stored wheel loads.
+TEST_F(KatzeneditorTest, SeedTrolleysLoadPassTheChecksAndKeepTheirWheelLoads) {
+    const std::pair<int, Katzenart> arten[] = {{10, Katzenart::hängekran},
+                                               {11, Katzenart::einschienen},
+                                               {12, Katzenart::zweischienen},
+                                               {13, Katzenart::winkel}};
+    for (const auto& [editor, art] : arten) {
+        öffnen(editor);
+        auto* liste = element<QComboBox>("Katzcombo");
+        ASSERT_GE(liste->count(), 2) << editor;
+        for (int i = 0; i < liste->count(); ++i) {
+            const std::string name = liste->itemText(i).toStdString();
+            SCOPED_TRACE(name);
+            const fs::path d = datei(katzordner(art), name);
+            const std::optional<Katzdatensatz> vorher = leseKatze(d, art);
+            ASSERT_TRUE(vorher);
+            inst.dialoge.clear();
+            befehl(0, name);
+            fenster.Übernehmen->click();
+            EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+            const std::optional<Katzdatensatz> nachher = leseKatze(d, art);
+            ASSERT_TRUE(nachher);
+            for (int m = 0; m < 14; ++m) EXPECT_FLOAT_EQ(nachher->maße[m], vorher->maße[m]) << m;
+            for (int w = 1; w <= 18; ++w)
+                if (w != 10) EXPECT_FLOAT_EQ(nachher->werte[w], vorher->werte[w]) << w;
+            for (int r = 1; r <= 12; ++r)
+                EXPECT_NEAR(nachher->radlasten[r], vorher->radlasten[r],
+                            1e-5 * std::abs(vorher->radlasten[r]) + 1e-6)
+                    << r;
+            EXPECT_EQ(nachher->betrieb, vorher->betrieb);
+            EXPECT_EQ(nachher->hubklasse, vorher->hubklasse);
+            EXPECT_EQ(nachher->antriebsart, vorher->antriebsart);
+            EXPECT_EQ(nachher->anordnung, vorher->anordnung);
+            EXPECT_EQ(nachher->führung, vorher->führung);
+        }
+    }
+}
+
 // Every caption of the trolley frames comes from the language file, and so do the
 // messages and print texts of the editors and sheets.
 class KatztexteTest : public ::testing::TestWithParam<const char*> {};
