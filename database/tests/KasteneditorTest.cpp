@@ -39,16 +39,20 @@ class KasteneditorTest : public ::testing::Test {
         editor->KTName->setText(QString::fromStdString(name));
         const std::vector<std::string> maße = {"250", "300", d,   "400", "200", "12",
                                                "12",  "8",   "8", "350", "120", "250"};
-        for (int spalte = 0; spalte < 12; ++spalte) editor->Flexgrid4->setTextMatrix(1, spalte, maße[spalte]);
+        for (int spalte = 0; spalte < 12; ++spalte)
+            editor->Flexgrid4->setTextMatrix(1, spalte, maße[spalte]);
         editor->KtRminmax[0]->setText("1500");
         editor->KtRminmax[1]->setText("4000");
-        for (int spalte = 0; spalte < 3; ++spalte) editor->Flexgrid5->setTextMatrix(1, spalte, "10");
+        for (int spalte = 0; spalte < 3; ++spalte)
+            editor->Flexgrid5->setTextMatrix(1, spalte, "10");
         editor->KtWerkstoffCombo->setCurrentIndex(0);
         editor->AMass1[0]->setText("4");
         editor->AMass1[1]->setText("5");
         editor->KtrCheck[0]->setChecked(true);
     }
-    bool gezeigt(int16_t nummer) const { return inst.dialoge.wasShown(Testinstallation::text(nummer)); }
+    bool gezeigt(int16_t nummer) const {
+        return inst.dialoge.wasShown(Testinstallation::text(nummer));
+    }
     std::vector<std::string> liste() const {
         std::vector<std::string> namen;
         for (int i = 0; i < editor->KTCombo->count(); ++i)
@@ -125,6 +129,38 @@ TEST_F(KasteneditorTest, MissingEngineShowsMessage30AndKeepsTheInputs) {
     EXPECT_FALSE(fs::exists(fenster.pathdbkt / "KT 1"));
     EXPECT_EQ(editor->KTName->text(), "KT 1");
     EXPECT_TRUE(liste().empty());
+}
+
+// Stand-in engines: one that answers with the error marker, one that never takes its order.
+void motorersetzen(const fs::path& exefiles, const std::string& skript) {
+    test::writeBytes(exefiles / "TORVELCALC", "#!/bin/sh\n" + skript);
+    fs::permissions(exefiles / "TORVELCALC", fs::perms::owner_all);
+}
+
+TEST_F(KasteneditorTest, FailingOrHangingEngineShowsMessage30AndKeepsTheOldRecord) {
+    eingeben("KT 1", "0");
+    fenster.Übernehmen->click();
+    const std::string alt = test::bytesOf(fenster.pathdbkt / "KT 1");
+    ASSERT_FALSE(alt.empty());
+
+    motorersetzen(inst.exefiles(),
+                  "echo '  Fehler Beim Lesen' > \"$(echo \"$2\" | tr '?' ' ')\"\n"
+                  "rm -f \"$(echo \"$1\" | tr '?' ' ')\"\n");
+    eingeben("KT 1", "0");
+    editor->Flexgrid4->setTextMatrix(1, 3, "500");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(30));
+    EXPECT_EQ(test::bytesOf(fenster.pathdbkt / "KT 1"), alt);
+    EXPECT_EQ(editor->Flexgrid4->TextMatrix(1, 3), "500");
+    EXPECT_EQ(fenster.drucktastenwert, 2);  // from the first save; no new sheet
+
+    inst.dialoge.clear();
+    motorersetzen(inst.exefiles(), "exec sleep 20\n");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(gezeigt(30));
+    EXPECT_EQ(test::bytesOf(fenster.pathdbkt / "KT 1"), alt);
+    EXPECT_FALSE(fs::exists(fenster.pathben / "Übergabe0.dat"));
+    EXPECT_EQ(editor->KTName->text(), "KT 1");
 }
 
 TEST_F(KasteneditorTest, EditLoadsTheRecordAndOlderLayoutGetsDefaults) {

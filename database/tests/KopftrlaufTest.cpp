@@ -26,9 +26,7 @@ std::vector<std::string> zeilenvon(const fs::path& datei) {
 float zahl(const std::string& text) { return std::stof(text); }
 
 // Records keep single-precision values with seven digits.
-void gleich(float satz, float erwartet) {
-    EXPECT_NEAR(satz, erwartet, 1e-6f * std::abs(erwartet));
-}
+void gleich(float satz, float erwartet) { EXPECT_NEAR(satz, erwartet, 1e-6f * std::abs(erwartet)); }
 
 // An installation whose exefiles hold the built engine, and a user folder with a blank.
 class KopftrlaufTest : public ::testing::Test {
@@ -62,8 +60,7 @@ class KopftrlaufTest : public ::testing::Test {
                          const std::vector<std::string>& werte, std::size_t anzahl) {
         ASSERT_GE(satz.size(), ab + anzahl);
         ASSERT_GE(werte.size(), anzahl);
-        for (std::size_t i = 0; i < anzahl; ++i)
-            gleich(zahl(satz[ab + i]), zahl(werte[i]));
+        for (std::size_t i = 0; i < anzahl; ++i) gleich(zahl(satz[ab + i]), zahl(werte[i]));
     }
 
     core::test::TempDir tmp;
@@ -95,7 +92,8 @@ TEST_F(KopftrlaufTest, BoxWithoutDHoldsTheBoxValuesTwice) {
     EXPECT_EQ(satz[21], "-2");
     EXPECT_EQ(satz[24], "S355J2 , EN 10025");
     // The closed box by hand: plates 200 x 12, webs 8 with 376 between the plates.
-    const auto box = motor({"11", "0", "200", "12", "200", "12", "376", "8", "184", "8", "0", "1", "0"});
+    const auto box =
+        motor({"11", "0", "200", "12", "200", "12", "376", "8", "184", "8", "0", "1", "0"});
     EXPECT_FLOAT_EQ(zahl(satz[29]), zahl(box[0]));
     EXPECT_FLOAT_EQ(zahl(satz[30]), zahl(box[4]));
     gleichab(satz, 31, box, 11);
@@ -116,7 +114,8 @@ TEST_F(KopftrlaufTest, BoxWithDTakesTheSectionThroughDIntoTheFirstBlock) {
     gleichab(satz, 31, dschnitt, 11);
     std::vector<std::string> punkte(dschnitt.begin() + 16, dschnitt.end());
     gleichab(satz, 42, punkte, punkte.size());
-    const auto box = motor({"11", "0", "200", "12", "200", "12", "376", "8", "184", "8", "0", "1", "0"});
+    const auto box =
+        motor({"11", "0", "200", "12", "200", "12", "376", "8", "184", "8", "0", "1", "0"});
     gleichab(satz, satz.size() - 39, box, 11);
     EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe3.dat"));
 }
@@ -193,8 +192,7 @@ TEST_F(KopftrlaufTest, EverySuspensionPositionIsSavedWithItsEngineValues) {
         }
         // Two channels: A to IZ doubled, the rest of the head as it is, points halved and
         // mirrored.
-        for (std::size_t i = 0; i < 6; ++i)
-            gleich(zahl(satz[31 + i]), 2 * zahl(werte[i]));
+        for (std::size_t i = 0; i < 6; ++i) gleich(zahl(satz[31 + i]), 2 * zahl(werte[i]));
         gleichab(satz, 37, std::vector<std::string>(werte.begin() + 6, werte.begin() + 16), 10);
         for (std::size_t p = 0; p < 4; ++p) {
             for (std::size_t j = 0; j < 7; ++j) {
@@ -237,6 +235,36 @@ TEST_F(KopftrlaufTest, FailingHangingOrMissingEngineStoresNothing) {
     h.abmessung.assign(12, "1");
     EXPECT_FALSE(hängespeichern(ordner, h, {}, satzdatei));
     EXPECT_EQ(test::bytesOf(satzdatei), "alt\r\n");
+}
+
+// The state letter of a process in /proc ("Z" once ended and not yet reaped); empty when
+// it is gone.
+std::string prozesszustand(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string zeile;
+    std::getline(stat, zeile);
+    const std::size_t klammer = zeile.rfind(')');
+    return klammer == std::string::npos ? std::string() : zeile.substr(klammer + 2, 1);
+}
+
+TEST_F(KopftrlaufTest, SecondEngineOfABoxSaveIsEndedThroughItsOwnProcess) {
+    // An engine that computes and then stays on, for the second order only.
+    fs::rename(ordner.exefiles / "TORVELCALC", ordner.exefiles / "echt");
+    test::writeBytes(ordner.exefiles / "TORVELCALC",
+                     "#!/bin/sh\nordner=$(dirname \"$0\")\n"
+                     "case \"$1\" in *Übergabe2*) echo $$ > \"$ordner/zweiter\";; esac\n"
+                     "\"$ordner/echt\" \"$1\" \"$2\"\n"
+                     "case \"$1\" in *Übergabe2*) exec sleep 30;; esac\n");
+    fs::permissions(ordner.exefiles / "TORVELCALC", fs::perms::owner_all);
+    const fs::path satzdatei = tmp.path() / "KT";
+    ASSERT_TRUE(kastenspeichern(ordner, kasten("80"), satzdatei));
+    EXPECT_EQ(zeilenvon(satzdatei).size(), 109u);
+    std::ifstream datei(ordner.exefiles / "zweiter");
+    std::string pid;
+    datei >> pid;
+    ASSERT_FALSE(pid.empty());
+    const std::string zustand = prozesszustand(pid);
+    EXPECT_TRUE(zustand.empty() || zustand == "Z") << zustand;
 }
 
 TEST(Motorausgabe, ErrorMarkerOrShortOutputIsAFailure) {
