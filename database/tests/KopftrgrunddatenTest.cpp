@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"
 #include "database/tests/Testinstallation.h"
+#include "platform/Grid.h"
 #include "platform/RecorderOutput.h"
 
 // The end carriages of the seed database: every record holds, to the byte, what a save
@@ -157,6 +159,62 @@ TEST_F(KopftrgrunddatenTest, EditorsListTheRecordsAndTheirSheetsPrint) {
     for (const fs::path& seed : satzdateien("HKopftr")) {
         const std::string name = seed.filename().string();
         EXPECT_TRUE(gedruckt(name, [&] { hktergebnisblatt(fenster, name); })) << name;
+    }
+}
+
+TEST_F(KopftrgrunddatenTest, EditorsLoadEveryRecordBack) {
+    const auto zeile = [](const platform::Grid* gitter) {
+        std::vector<std::string> zellen;
+        for (int spalte = 0; spalte < gitter->Cols(); ++spalte)
+            zellen.push_back(gitter->TextMatrix(1, spalte));
+        return zellen;
+    };
+    fenster.tastenreihe_Click(3);
+    fenster.tastenreihe_Click(14);
+    auto* kästen = dynamic_cast<Kasteneditor*>(fenster.editor(14));
+    ASSERT_TRUE(kästen);
+    for (const fs::path& seed : satzdateien("Kopftr")) {
+        kästen->KTCombo->setCurrentIndex(kästen->KTCombo->findText(qs(seed.filename().string())));
+        kästen->KTkommand_Click(0);
+        const Kastenkopftr k = *leseKastenkopftr(seed);
+        EXPECT_EQ(zeile(kästen->Flexgrid4),
+                  std::vector<std::string>(k.abmessung.begin(), k.abmessung.end()));
+        EXPECT_EQ(st(kästen->KtWerkstoffCombo->currentText()), k.werkstoff);
+        EXPECT_EQ(kästen->KT1Option[k.anschluss]->isChecked(), true);
+        kästen->leerekt();
+    }
+
+    fenster.tastenreihe_Click(16);
+    auto* hprofile = dynamic_cast<Hprofeditor*>(fenster.editor(16));
+    ASSERT_TRUE(hprofile);
+    for (const fs::path& seed : satzdateien("HProfKopftr")) {
+        hprofile->HProfKTCombo->setCurrentIndex(
+            hprofile->HProfKTCombo->findText(qs(seed.filename().string())));
+        hprofile->HprofKTkommand_Click(0);
+        const Hprofkopftr k = *leseHprofkopftr(seed);
+        EXPECT_EQ(zeile(hprofile->Flexgrid11),
+                  std::vector<std::string>(k.abmessung.begin(), k.abmessung.end()));
+        EXPECT_EQ(hprofile->profil.serie(), k.serie);
+        EXPECT_EQ(hprofile->profil.größe(), k.größe);
+        EXPECT_EQ(hprofile->profil.ipegrößen->isHidden(), k.serie != "IPE");
+    }
+    hprofile->leerehprofkt();
+
+    fenster.tastenreihe_Click(19);
+    auto* hänge = dynamic_cast<Hängeeditor*>(fenster.editor(19));
+    ASSERT_TRUE(hänge);
+    for (const fs::path& seed : satzdateien("HKopftr")) {
+        const Hängekopftr k = *leseHängekopftr(seed);
+        SCOPED_TRACE(k.lage);
+        hänge->KTlage[k.lage]->setChecked(true);
+        hänge->HKTCombo->setCurrentIndex(hänge->HKTCombo->findText(qs(seed.filename().string())));
+        hänge->HKTkommand_Click(0);
+        EXPECT_EQ(zeile(hänge->Flexgrid10), k.abmessung);
+        EXPECT_EQ(st(hänge->HKtwerkstoffcombo->currentText()), k.werkstoff);
+        if (k.lage == 0) EXPECT_EQ(hänge->profil.größe(), k.größe);
+        if (k.lage >= 2) EXPECT_EQ(st(hänge->UprofCombo->currentText()), k.größe);
+        if (k.lage == 1 || k.lage == 2) EXPECT_EQ(st(hänge->AMass1[2]->text()), k.fy);
+        hänge->leerehkt();
     }
 }
 
