@@ -471,9 +471,8 @@ void hktergebnisblatt(Datenbank& fenster, const std::string& name) {
             if (!ohneZweite) einträge.push_back(eintrag(k + 1, true));
             o.setCurrentX(0);
             zeile(o, einträge);
-            const std::string bezeichnung = serie.find_first_not_of(' ') == std::string::npos
-                                                ? std::string()
-                                                : serie + größe;
+            const std::string bezeichnung =
+                serie.find_first_not_of(' ') == std::string::npos ? std::string() : serie + größe;
             if (k == 2 && lage != 1 && !bezeichnung.empty()) {
                 const double weiter = o.CurrentY();
                 common::druckexy(135, float(y), bezeichnung);

@@ -81,7 +81,7 @@ Motorausgabe leseMotorausgabe(const fs::path& datei) {
     while (leser.readField(feld)) a.posten.push_back(feld);
     const bool fehler = a.posten.empty() || a.posten.front().find("Fehler") != std::string::npos;
     a.stand = fehler || a.werte() < kopfwerte ? Motorausgabe::Stand::Fehler
-                                               : Motorausgabe::Stand::Gelesen;
+                                              : Motorausgabe::Stand::Gelesen;
     return a;
 }
 
@@ -126,7 +126,8 @@ std::vector<std::string> kastenauftrag(const Kastenkopftr& k) {
 
 std::vector<std::string> dauftrag(const Kastenkopftr& k) {
     std::vector<std::string> zeilen{"101", "0"};
-    for (int spalte = d; spalte <= TA; ++spalte) zeilen.push_back(auftragszahl(k.abmessung[spalte]));
+    for (int spalte = d; spalte <= TA; ++spalte)
+        zeilen.push_back(auftragszahl(k.abmessung[spalte]));
     return zeilen;
 }
 
@@ -272,7 +273,8 @@ bool mitProfil(const Hängekopftr& k) {
 
 const std::string& zelle(const Hängekopftr& k, int spalte) {
     static const std::string leer;
-    return spalte >= 0 && spalte < static_cast<int>(k.abmessung.size()) ? k.abmessung[spalte] : leer;
+    return spalte >= 0 && spalte < static_cast<int>(k.abmessung.size()) ? k.abmessung[spalte]
+                                                                        : leer;
 }
 
 }  // namespace
@@ -312,8 +314,10 @@ std::optional<Profilwerte> hängeprofilwerte(const Hängekopftr& k) {
 }
 
 std::vector<std::string> hängeauftrag(const Hängekopftr& k) {
-    static const std::vector<std::vector<int>> spalten = {
-        {2, 3, 7, 4, 8, 8, -20, 5, 7, 6}, {3, 4, 5, 6, 2, 7, 8}, {2, 3, 5, 4, 6, 7}, {2, 3, 5, 4, 6}};
+    static const std::vector<std::vector<int>> spalten = {{2, 3, 7, 4, 8, 8, -20, 5, 7, 6},
+                                                          {3, 4, 5, 6, 2, 7, 8},
+                                                          {2, 3, 5, 4, 6, 7},
+                                                          {2, 3, 5, 4, 6}};
     std::vector<std::string> zeilen{std::to_string(hängecode(k.lage)), "0"};
     for (int spalte : spalten[std::clamp<int16_t>(k.lage, 0, 3)])
         zeilen.push_back(spalte < 0 ? std::to_string(-spalte) : punkt(zelle(k, spalte)));

@@ -51,7 +51,7 @@ struct Kastenkopftr {
     // L1, L2, d, H, B, TO, TU, TI, TA, P, OS, D
     std::array<std::string, 12> abmessung;
     std::string rmin, rmax;
-    int16_t anschluss = 0;  // 0 A, 1 B, 2 C
+    int16_t anschluss = 0;              // 0 A, 1 B, 2 C
     std::array<std::string, 3> massen;  // crane wheel, end plate, guide rollers
     std::string fy = "235";
     std::string werkstoff;

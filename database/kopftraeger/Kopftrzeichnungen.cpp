@@ -47,7 +47,9 @@ struct Zeichner {
         common::zeichnemaßhilfslinien(float(x1 + dx), float(y1), float(x2 + dx), float(y2), text,
                                       code);
     }
-    void text(double x, double y, const std::string& t) { common::druckexy(float(x + dx), float(y), t); }
+    void text(double x, double y, const std::string& t) {
+        common::druckexy(float(x + dx), float(y), t);
+    }
     void pfeil(double x, double y, int16_t richtung) {
         common::zeichnepfeil(float(x + dx), float(y), richtung);
     }
@@ -69,7 +71,8 @@ void puffer(Zeichner& z, double xa, double xb, double y, double xk, double läng
 
 void kastenseitenansicht(Zeichner& z, int16_t art, bool loch) {
     const bool zweiloch = art == 2;
-    const std::vector<double> löcher = zweiloch ? std::vector<double>{38, 62} : std::vector<double>{50};
+    const std::vector<double> löcher =
+        zweiloch ? std::vector<double>{38, 62} : std::vector<double>{50};
     z.haar();
     if (loch) {
         for (double x : löcher) z.kreis(x, 17.5, 4);
