@@ -49,21 +49,21 @@ void Hprofeditor::steuerelementeanlegen() {
         {ControlKind::CommandButton, "HprofKTkommand", f, "Bearbeite", 7900, 450, 1600, 420, 0},
         {ControlKind::CommandButton, "HprofKTkommand", f, "Kopiere", 9600, 450, 1600, 420, 1},
         {ControlKind::CommandButton, "HprofKTkommand", f, "Lösch", 11300, 450, 1600, 420, 2},
-        {ControlKind::Label, "Ktlabel", f, "Abmessung", 240, 1100, 1500, 300, 28},
-        {ControlKind::Grid, "Flexgrid", f, "", 240, 1450, 12900, 660, 11},
+        {ControlKind::Label, "Ktlabel", f, "Abmessung", 240, 1100, 3000, 300, 28},
+        {ControlKind::Grid, "Flexgrid", f, "", 240, 1450, 12900, 560, 11},
         {ControlKind::Label, "Ktlabel", f, "R,min =", 240, 2360, 1000, 300, 29},
         {ControlKind::TextBox, "KtRminmax", f, "", 1300, 2300, 1200, 420, 4},
         {ControlKind::Label, "Ktlabel", f, "R,max =", 2700, 2360, 1000, 300, 30},
         {ControlKind::TextBox, "KtRminmax", f, "", 3760, 2300, 1200, 420, 5},
         {ControlKind::Label, "Ktlabel", f, "[mm]", 5060, 2360, 700, 300, 31},
         {ControlKind::Label, "Ktlabel", f, "MasseKT", 6000, 2360, 1500, 300, 34},
-        {ControlKind::Grid, "Flexgrid", f, "", 7600, 2200, 3300, 660, 12},
-        {ControlKind::Label, "KtLabel1", f, "H-prof:", 240, 3260, 1000, 300, 33},
-        {ControlKind::DropDownList, "HEABMCombo", f, "", 1300, 3200, 1200, 480, 2},
-        {ControlKind::DropDownList, "HEABMCombo", f, "", 2600, 3200, 1200, 480, 3},
-        {ControlKind::DropDownList, "HEABMCombo", f, "", 2600, 3200, 1200, 480, 4},
-        {ControlKind::Label, "Ktlabel", f, "Werkstoffkt", 4400, 3260, 1500, 300, 33},
-        {ControlKind::ComboBox, "HProfWerkstoffCombo", f, "", 6000, 3200, 4500, 480},
+        {ControlKind::Grid, "Flexgrid", f, "", 7600, 2200, 3300, 560, 12},
+        {ControlKind::Label, "KtLabel1", f, "H-prof:", 240, 3260, 1500, 300, 33},
+        {ControlKind::DropDownList, "HEABMCombo", f, "", 1800, 3200, 1200, 480, 2},
+        {ControlKind::DropDownList, "HEABMCombo", f, "", 3100, 3200, 1200, 480, 3},
+        {ControlKind::DropDownList, "HEABMCombo", f, "", 3100, 3200, 1200, 480, 4},
+        {ControlKind::Label, "Ktlabel", f, "Werkstoffkt", 4700, 3260, 1500, 300, 33},
+        {ControlKind::ComboBox, "HProfWerkstoffCombo", f, "", 6300, 3200, 4500, 480},
     });
     Frame_HProfKopfträger = fenster_.findControl(f);
     Frame_HProfKopfträger->hide();
@@ -76,6 +76,8 @@ void Hprofeditor::steuerelementeanlegen() {
     Flexgrid11->setFormatString("L1|L2|H|B|T|S|r|P|OS|D");
     Flexgrid12->setRows(2);
     Flexgrid12->setFormatString("Mr|Mk|Mf");
+    ohneRollbalken(Flexgrid11);
+    ohneRollbalken(Flexgrid12);
     KtRminmax = {fenster_.control<QLineEdit>("KtRminmax", 4),
                  fenster_.control<QLineEdit>("KtRminmax", 5)};
     profil = {fenster_.control<QComboBox>("HEABMCombo", 2),

@@ -49,14 +49,14 @@ void Hängeeditor::steuerelementeanlegen() {
     const char* f = "Frame_HKKopfträger";
     fenster_.addControls({
         {ControlKind::PictureBox, "Prinzip1", "", "", 960, 800, 11000, 3000},
-        {ControlKind::BorderlessFrame, "Frame_HKKTlage", "", "", 960, 3850, 11000, 450},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneHProf", 0, 40, 2700,
+        {ControlKind::BorderlessFrame, "Frame_HKKTlage", "", "", 240, 3850, 13200, 450},
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneHProf", 0, 40, 3250,
          360, 0},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneBox", 2750, 40, 2700,
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTunterschieneBox", 3300, 40, 3250,
          360, 1},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschiene", 5500, 40, 2700,
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschiene", 6600, 40, 3250,
          360, 2},
-        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschieneU", 8250, 40, 2700,
+        {ControlKind::OptionButton, "KTlage", "Frame_HKKTlage", "KTnebenschieneU", 9900, 40, 3250,
          360, 3},
         {ControlKind::BorderlessFrame, f, "", "", 0, 4350, 13440, 6000},
         {ControlKind::Label, "Label1", f, "InfoHkt", 240, 0, 12000, 300},
@@ -67,26 +67,26 @@ void Hängeeditor::steuerelementeanlegen() {
         {ControlKind::CommandButton, "HKTkommand", f, "Bearbeite", 7900, 600, 1600, 420, 0},
         {ControlKind::CommandButton, "HKTkommand", f, "Kopiere", 9600, 600, 1600, 420, 1},
         {ControlKind::CommandButton, "HKTkommand", f, "Lösch", 11300, 600, 1600, 420, 2},
-        {ControlKind::Grid, "Flexgrid", f, "", 240, 1150, 13095, 660, 10},
+        {ControlKind::Grid, "Flexgrid", f, "", 240, 1150, 13095, 560, 10},
         {ControlKind::Label, "Ktlabel", f, "R,min =", 240, 1960, 1000, 300, 41},
         {ControlKind::TextBox, "KtRminmax", f, "", 1300, 1900, 1200, 420, 2},
         {ControlKind::Label, "Ktlabel", f, "R,max =", 2700, 1960, 1000, 300, 42},
         {ControlKind::TextBox, "KtRminmax", f, "", 3760, 1900, 1200, 420, 3},
         {ControlKind::Label, "Ktlabel", f, "[mm]", 5060, 1960, 700, 300, 43},
         {ControlKind::Label, "Ktlabel", f, "MasseKT", 6000, 1960, 1500, 300, 44},
-        {ControlKind::Grid, "Flexgrid", f, "", 7600, 1800, 4400, 660, 9},
+        {ControlKind::Grid, "Flexgrid", f, "", 7600, 1800, 4400, 560, 9},
         {ControlKind::Label, "Ktlabel", f, "Werkstoffkt", 240, 2660, 1500, 300, 45},
         {ControlKind::ComboBox, "HKtwerkstoffcombo", f, "", 1800, 2600, 4000, 480},
         {ControlKind::Label, "Ktlabel", f, "WerkstoffktTA", 6200, 2660, 1700, 300, 25},
         {ControlKind::ComboBox, "HKtwerkstoffcomboTA", f, "", 8000, 2600, 4000, 480},
         {ControlKind::BorderlessFrame, "Frame_Hprof", f, "", 240, 3300, 6000, 600},
-        {ControlKind::Label, "LabelH", "Frame_Hprof", "H-prof:", 0, 120, 1000, 300},
-        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 1100, 60, 1200, 480, 0},
-        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 2400, 60, 1200, 480, 1},
-        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 2400, 60, 1200, 480, 5},
+        {ControlKind::Label, "LabelH", "Frame_Hprof", "H-prof:", 0, 120, 1500, 300},
+        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 1560, 60, 1200, 480, 0},
+        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 2860, 60, 1200, 480, 1},
+        {ControlKind::DropDownList, "HEABMCombo", "Frame_Hprof", "", 2860, 60, 1200, 480, 5},
         {ControlKind::BorderlessFrame, "Frame_Uprof", f, "", 240, 3300, 6000, 600},
-        {ControlKind::Label, "LabelU", "Frame_Uprof", "U-prof:", 0, 120, 1000, 300},
-        {ControlKind::DropDownList, "UprofCombo", "Frame_Uprof", "", 1100, 60, 1200, 480},
+        {ControlKind::Label, "LabelU", "Frame_Uprof", "U-prof:", 0, 120, 1500, 300},
+        {ControlKind::DropDownList, "UprofCombo", "Frame_Uprof", "", 1560, 60, 1200, 480},
         {ControlKind::BorderlessFrame, "Frame_Ktbox", f, "", 240, 4000, 13000, 1300},
         {ControlKind::Label, "Ktlabel", "Frame_Ktbox", "A-Maß", 0, 120, 1000, 300, 22},
         {ControlKind::CommandButton, "InfoCommand6", "Frame_Ktbox", "?", 1100, 100, 300, 300},
@@ -119,6 +119,8 @@ void Hängeeditor::steuerelementeanlegen() {
     Flexgrid10->setRows(2);
     Flexgrid9->setRows(2);
     Flexgrid9->setFormatString("Mr|Mk|Mh|Mf");
+    ohneRollbalken(Flexgrid10);
+    ohneRollbalken(Flexgrid9);
     KtRminmax = {fenster_.control<QLineEdit>("KtRminmax", 2),
                  fenster_.control<QLineEdit>("KtRminmax", 3)};
     AMass1 = {fenster_.control<QLineEdit>("AMass1", 2), fenster_.control<QLineEdit>("AMass1", 3),
@@ -192,12 +194,25 @@ void Hängeeditor::KTlage_Click(int index) {
 }
 
 void Hängeeditor::setzehktnahtfelder(int argument) {
-    auto* name1 = fenster_.control<QLabel>("Ktlabel", 23);
-    const bool zwei = argument == 0;
-    for (QWidget* w : {fenster_.findControl("InfoCommand6"), fenster_.findControl("Ktlabel", 24),
-                       static_cast<QWidget*>(AMass1[1]), static_cast<QWidget*>(KtrCheck[1])})
-        w->setVisible(zwei);
-    name1->setText(zwei ? "TO-TS" : "U-Ta");
+    const auto label = [this](int i) { return fenster_.findControl("Ktlabel", i); };
+    QWidget* hilfe = fenster_.findControl("InfoCommand6");
+    const std::array<QWidget*, 4> zweite = {hilfe, label(24), AMass1[1], KtrCheck[1]};
+    for (QWidget* w : zweite) w->show();
+    fenster_.control<QLabel>("Ktlabel", 23)->setText("TO-TS");
+    // The row from left to right, each control as wide as its text.
+    for (QWidget* text : {label(22), label(23), label(24), static_cast<QWidget*>(KtrCheck[0]),
+                          static_cast<QWidget*>(KtrCheck[1])})
+        textbreite(text);
+    rechtsvon(hilfe, label(22), 100);
+    label(23)->move(hilfe->x() + twipsToPixels(800), label(23)->y());
+    rechtsvon(AMass1[0], label(23), 100);
+    rechtsvon(KtrCheck[0], AMass1[0], 100);
+    rechtsvon(label(24), KtrCheck[0], 1000);
+    rechtsvon(AMass1[1], label(24), 100);
+    rechtsvon(KtrCheck[1], AMass1[1], 100);
+    if (argument != 1) return;
+    for (QWidget* w : zweite) w->hide();
+    fenster_.control<QLabel>("Ktlabel", 23)->setText("U-Ta");
 }
 
 void Hängeeditor::hktlagestart() {

@@ -64,14 +64,14 @@ void Kasteneditor::steuerelementeanlegen() {
          420, 2},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Abmessung", 240, 1100, 1500, 300, 2},
         {ControlKind::CommandButton, "infocommand3", "Frame_Kopfträger", "?", 1840, 1080, 300, 300},
-        {ControlKind::Grid, "Flexgrid", "Frame_Kopfträger", "", 240, 1450, 12900, 660, 4},
+        {ControlKind::Grid, "Flexgrid", "Frame_Kopfträger", "", 240, 1450, 12900, 560, 4},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "R,min =", 240, 2360, 1000, 300, 3},
         {ControlKind::TextBox, "KtRminmax", "Frame_Kopfträger", "", 1300, 2300, 1200, 420, 0},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "R,max =", 2700, 2360, 1000, 300, 4},
         {ControlKind::TextBox, "KtRminmax", "Frame_Kopfträger", "", 3760, 2300, 1200, 420, 1},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "[mm]", 5060, 2360, 700, 300, 5},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "MasseKT", 6000, 2360, 1500, 300, 6},
-        {ControlKind::Grid, "Flexgrid", "Frame_Kopfträger", "", 7600, 2200, 3300, 660, 5},
+        {ControlKind::Grid, "Flexgrid", "Frame_Kopfträger", "", 7600, 2200, 3300, 560, 5},
         {ControlKind::Label, "Ktlabel", "Frame_Kopfträger", "Werkstoffkt", 240, 3260, 1500, 300, 7},
         {ControlKind::DropDownList, "KtWerkstoffCombo", "Frame_Kopfträger", "", 1800, 3200, 4500,
          480},
@@ -115,6 +115,8 @@ void Kasteneditor::steuerelementeanlegen() {
     Flexgrid4->setFormatString("L1|L2|d|H|B|TO|TU|TI|TA|P|OS|D");
     Flexgrid5->setRows(2);
     Flexgrid5->setFormatString("Mr|Mk|Mf");
+    ohneRollbalken(Flexgrid4);
+    ohneRollbalken(Flexgrid5);
     for (int i = 0; i < 2; ++i) KtRminmax[i] = fenster_.control<QLineEdit>("KtRminmax", i);
     for (int i : {0, 1, 4}) AMass1[i] = fenster_.control<QLineEdit>("AMass1", i);
     for (int i = 0; i < 2; ++i) KtrCheck[i] = fenster_.control<QCheckBox>("KtrCheck", i);
@@ -216,6 +218,7 @@ void Kasteneditor::aufbauen(int16_t art) {
     });
     füllewerkstofflisten(fenster_, 0);
     knöpfezeigen(false);
+    nahtreiheausrichten();
     AMass1[4]->show();
     if (art == 1) Frame_Radanzahl->hide();
     fenster_.Prinzip->show();
@@ -224,6 +227,24 @@ void Kasteneditor::aufbauen(int16_t art) {
     Frame_Kopfträger->raise();
     fenster_.Übernahmeframe->show();
     fenster_.unberührt = false;
+}
+
+// The help buttons and the weld row follow the texts of the language file.
+void Kasteneditor::nahtreiheausrichten() {
+    const auto label = [this](int i) { return fenster_.findControl("Ktlabel", i); };
+    for (QWidget* text :
+         {label(2), label(12), label(13), label(14), static_cast<QWidget*>(KtrCheck[0]),
+          static_cast<QWidget*>(KtrCheck[1]), static_cast<QWidget*>(KtÜbeide)})
+        textbreite(text);
+    rechtsvon(fenster_.findControl("infocommand3"), label(2), 100);
+    QWidget* hilfe = fenster_.findControl("infocommand4");
+    rechtsvon(hilfe, label(12), 100);
+    rechtsvon(label(13), hilfe, 600);
+    rechtsvon(AMass1[0], label(13), 100);
+    rechtsvon(KtrCheck[0], AMass1[0], 100);
+    rechtsvon(label(14), KtrCheck[0], 300);
+    rechtsvon(AMass1[1], label(14), 100);
+    rechtsvon(KtrCheck[1], AMass1[1], 100);
 }
 
 void Kasteneditor::Radanzahl_Click(int index) {

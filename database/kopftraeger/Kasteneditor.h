@@ -71,6 +71,7 @@ class Kasteneditor : public Kopftreditor {
     int16_t art() const;
     Kastenkopftr eingaben() const;
     void knöpfezeigen(bool sichtbar);
+    void nahtreiheausrichten();
     void anschlusssetzen(int16_t index);
 
     bool prinzipVerbreitert_ = false;

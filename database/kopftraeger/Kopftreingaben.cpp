@@ -155,6 +155,20 @@ void prinzipvorbereiten(Datenbank& fenster, platform::PictureBox* bild) {
     o.setDrawWidth(common::strichstärke(1));
 }
 
+void textbreite(QWidget* steuerelement) {
+    steuerelement->resize(steuerelement->sizeHint().width(), steuerelement->height());
+}
+
+void rechtsvon(QWidget* steuerelement, const QWidget* links, int abstand) {
+    steuerelement->move(links->geometry().right() + 1 + platform::twipsToPixels(abstand),
+                        steuerelement->y());
+}
+
+void ohneRollbalken(platform::Grid* gitter) {
+    gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gitter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 void listenschrift(QComboBox* liste) {
     QFont schrift = liste->font();
     schrift.setPointSizeF(liste->count() < 15 ? 14 : 12);

@@ -61,6 +61,13 @@ bool listeenthält(const QComboBox* liste, const QString& name);
 // 12, line width 1.
 void prinzipvorbereiten(Datenbank& fenster, platform::PictureBox* bild);
 
+// Layout by the shown texts: a label or check box as wide as its caption, and a control
+// placed the given distance (twips) right of another one's right edge, on its own height.
+void textbreite(QWidget* steuerelement);
+void rechtsvon(QWidget* steuerelement, const QWidget* links, int abstand);
+// The one-row grids of the end-carriage editors show no scroll bars.
+void ohneRollbalken(platform::Grid* gitter);
+
 // Font size of a record list: 14 with fewer than 15 entries, else 12.
 void listenschrift(QComboBox* liste);
 
