@@ -24,9 +24,7 @@ class HprofeditorTest : public ::testing::Test {
         test::kopftrbereitstellen(inst);
         test::kopftrleeren(inst);
         ASSERT_TRUE(fenster.laden());
-        fenster.tastenreihe_Click(3);
-        fenster.tastenreihe_Click(16);
-        editor = dynamic_cast<Hprofeditor*>(fenster.editor(16));
+        editor = test::kopftreditor<Hprofeditor>(fenster, 16);
         ASSERT_TRUE(editor);
     }
     void profil(const char* serie, const char* größe) {

@@ -26,9 +26,7 @@ class HängeeditorTest : public ::testing::Test {
         test::kopftrbereitstellen(inst);
         test::kopftrleeren(inst);
         ASSERT_TRUE(fenster.laden());
-        fenster.tastenreihe_Click(3);
-        fenster.tastenreihe_Click(19);
-        editor = dynamic_cast<Hängeeditor*>(fenster.editor(19));
+        editor = test::kopftreditor<Hängeeditor>(fenster, 19);
         ASSERT_TRUE(editor);
     }
     void lage(int l) { editor->KTlage[l]->setChecked(true); }

@@ -29,9 +29,7 @@ class KasteneditorTest : public ::testing::Test {
         öffnen(14);
     }
     void öffnen(int knopf) {
-        fenster.tastenreihe_Click(3);
-        fenster.tastenreihe_Click(knopf);
-        editor = dynamic_cast<Kasteneditor*>(fenster.editor(knopf));
+        editor = test::kopftreditor<Kasteneditor>(fenster, knopf);
         ASSERT_TRUE(editor);
     }
     // A complete box end carriage as the user enters it.

@@ -32,6 +32,14 @@ inline void kopftrleeren(const Testinstallation& inst) {
     }
 }
 
+// Opens an end-carriage editor through the button row: "Kopftr", then its own button.
+template <class Editor>
+Editor* kopftreditor(Datenbank& fenster, int knopf) {
+    fenster.tastenreihe_Click(3);
+    fenster.tastenreihe_Click(knopf);
+    return dynamic_cast<Editor*>(fenster.editor(knopf));
+}
+
 inline std::vector<std::string> felder(const std::filesystem::path& datei) {
     std::vector<std::string> werte;
     core::SeqReader leser(datei);
