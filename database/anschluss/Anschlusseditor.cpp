@@ -15,6 +15,7 @@
 #include "common/Namen.h"
 #include "core/PathName.h"
 #include "database/Datenbank.h"
+#include "database/Satzliste.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/anschluss/Anschlussdatenblatt.h"
@@ -160,10 +161,7 @@ void Anschlusseditor::steuerelementeanlegen() {
     zweitgitter->setRowHeight(0, zeilenhöhe);
     Control(zweitgitter).setHeight(zeilenhöhe + rand);
     // The grids are laid out to show every cell.
-    for (platform::Grid* g : {löchergitter, maßgitter, zweitgitter}) {
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    for (platform::Grid* g : {löchergitter, maßgitter, zweitgitter}) ohneRollbalken(g);
     Schraubenrichtungsoption[1]->setChecked(true);
     knöpfezeigen(false);
 }
@@ -429,16 +427,8 @@ void Anschlusseditor::AnschlussName_KeyPress(int& keyAscii) {
 void Anschlusseditor::AnschlussName_LostFocus() { namensprüfung(); }
 
 void Anschlusseditor::namensprüfung() {
+    if (!database::namensprüfung(AnschlussName)) return;
     const std::string name = AnschlussName->text().toStdString();
-    // The name becomes one file name in the connection folder: "." and ".." are refused too.
-    std::string zeichen = common::prüfedateiname(name);
-    if (zeichen.empty() && !name.empty() && !core::isSinglePathComponent(name)) zeichen = name;
-    if (!zeichen.empty()) {
-        common::messagemittextausgeben(48, std::string(zeilenumbruch) + "     " + zeichen);
-        AnschlussName->clear();
-        AnschlussName->setFocus();
-        return;
-    }
     AnschlussName->setStyleSheet(weiß);
     if (AnschlussCombo->currentIndex() < 0 &&
         AnschlussCombo->findText(QString::fromStdString(name)) >= 0) {

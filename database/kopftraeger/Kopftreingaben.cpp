@@ -92,15 +92,6 @@ void füllewerkstofflisten(Datenbank& fenster, int liste) {
     }
 }
 
-bool namensprüfung(QLineEdit* name) {
-    const std::string zeichen = common::prüfedateiname(name->text().toStdString());
-    if (zeichen.empty()) return true;
-    common::messagemittextausgeben(48, "\r\n     " + zeichen);
-    name->clear();
-    name->setFocus();
-    return false;
-}
-
 void namensfeldverbinden(Datenbank& fenster, QLineEdit* name, std::function<void()> prüfen) {
     fenster.connectEvents(name, {.gotFocus =
                                      [&fenster, name] {
@@ -128,33 +119,6 @@ void befehleverbinden(Datenbank& fenster, QComboBox* liste, const std::string& k
     }
 }
 
-void listeeinfügen(QComboBox* liste, const QString& name) {
-    int stelle = 0;
-    while (stelle < liste->count() &&
-           QString::compare(liste->itemText(stelle), name, Qt::CaseInsensitive) < 0)
-        ++stelle;
-    liste->insertItem(stelle, name);
-}
-
-bool listeenthält(const QComboBox* liste, const QString& name) {
-    for (int i = 0; i < liste->count(); ++i) {
-        if (liste->itemText(i) == name) return true;
-    }
-    return false;
-}
-
-void prinzipvorbereiten(Datenbank& fenster, platform::PictureBox* bild) {
-    fenster.picturename = bild;
-    common::bildzielsetzen(fenster);
-    platform::DrawingOutput& o = common::ausgabe();
-    o.Cls();
-    o.setFontName("Times New Roman");
-    o.setFontSize(12);
-    o.setFontBold(false);
-    o.setFontItalic(false);
-    o.setDrawWidth(common::strichstärke(1));
-}
-
 void textbreite(QWidget* steuerelement) {
     steuerelement->resize(steuerelement->sizeHint().width(), steuerelement->height());
 }
@@ -162,17 +126,6 @@ void textbreite(QWidget* steuerelement) {
 void rechtsvon(QWidget* steuerelement, const QWidget* links, int abstand) {
     steuerelement->move(links->geometry().right() + 1 + platform::twipsToPixels(abstand),
                         steuerelement->y());
-}
-
-void ohneRollbalken(platform::Grid* gitter) {
-    gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gitter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void listenschrift(QComboBox* liste) {
-    QFont schrift = liste->font();
-    schrift.setPointSizeF(liste->count() < 15 ? 14 : 12);
-    liste->setFont(schrift);
 }
 
 void listefüllen(QComboBox* liste, const std::vector<std::string>& einträge) {

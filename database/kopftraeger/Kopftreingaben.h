@@ -1,7 +1,7 @@
 #pragma once
 // Inputs the end-carriage editors share: the weld sizes and weld-metal strengths
-// (AMass1), R,min and R,max (KtRminmax), the material lists, the record-name check and
-// the sorted record lists.
+// (AMass1), R,min and R,max (KtRminmax), the material lists, the name box and the
+// record commands.
 #include <QString>
 #include <array>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/Satzliste.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
 class QComboBox;
@@ -42,10 +43,6 @@ bool kopftreingabeprüfen(Datenbank& fenster, QLineEdit* box, Eingabeart art);
 // editor's list.
 void füllewerkstofflisten(Datenbank& fenster, int liste);
 
-// The name check of a record-name box: message 48 with the refused character empties
-// it; true when the name may stand.
-bool namensprüfung(QLineEdit* name);
-
 // A record-name box: yellow while it has the focus, where the grid's cell editor opens on
 // the first cell next; the check runs when the box loses the focus and on Enter.
 void namensfeldverbinden(Datenbank& fenster, QLineEdit* name, std::function<void()> prüfen);
@@ -54,22 +51,11 @@ void namensfeldverbinden(Datenbank& fenster, QLineEdit* name, std::function<void
 void befehleverbinden(Datenbank& fenster, QComboBox* liste, const std::string& knopf,
                       std::function<void(int index)> befehl);
 
-// The record names of a list box, sorted as the system's sorted list does.
-void listeeinfügen(QComboBox* liste, const QString& name);
-bool listeenthält(const QComboBox* liste, const QString& name);
-// Makes the picture box the output of a principle sketch: cleared, "Times New Roman"
-// 12, line width 1.
-void prinzipvorbereiten(Datenbank& fenster, platform::PictureBox* bild);
 
 // Layout by the shown texts: a label or check box as wide as its caption, and a control
 // placed the given distance (twips) right of another one's right edge, on its own height.
 void textbreite(QWidget* steuerelement);
 void rechtsvon(QWidget* steuerelement, const QWidget* links, int abstand);
-// The one-row grids of the end-carriage editors show no scroll bars.
-void ohneRollbalken(platform::Grid* gitter);
-
-// Font size of a record list: 14 with fewer than 15 entries, else 12.
-void listenschrift(QComboBox* liste);
 
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 inline std::string st(const QString& text) { return text.toStdString(); }
