@@ -10,11 +10,7 @@ namespace {
 using test::bytesOf;
 using test::writeBytes;
 
-std::string zeilen(std::initializer_list<std::string> werte) {
-    std::string text;
-    for (const auto& wert : werte) text += wert + "\r\n";
-    return text;
-}
+using test::zeilen;
 
 TEST(AnschlussdatenTest, CodeAndCountsPackTheirDigitsAndReadBackByRounding) {
     struct Fall {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/Handover.h"
 #include "common/Module2.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
@@ -26,11 +25,7 @@ namespace {
 using test::Testinstallation;
 using Zeilen = std::vector<std::string>;
 
-std::string zeilen(std::initializer_list<std::string> werte) {
-    std::string text;
-    for (const auto& wert : werte) text += wert + "\r\n";
-    return text;
-}
+using test::zeilen;
 
 class AnschlusseditorTest : public ::testing::Test {
   protected:
@@ -397,7 +392,7 @@ TEST_F(AnschlusseditorTest, NameCheck) {
         e.AnschlussName->setText(fall.name);
         e.AnschlussName_LostFocus();
         EXPECT_EQ(inst.dialoge.texts(),
-                  Zeilen{Testinstallation::text(48) + " \n     " + fall.zeichen});
+                  Zeilen{Testinstallation::text(48) + " \r\n     " + fall.zeichen});
         EXPECT_TRUE(e.AnschlussName->text().isEmpty());
     }
     // A listed name typed without a choice: 32, the name stays.
@@ -424,8 +419,7 @@ class AnschlusstexteTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(AnschlusstexteTest, FrameMessagesAndDataSheetAreTranslated) {
     Testinstallation inst;
     const std::string sprache = GetParam();
-    common::writeHandover(inst.daten(), {"Meier", sprache, std::string("Projekt")},
-                          common::UserCommas::Hidden);
+    inst.übergeben("Meier", sprache);
     Datenbank fenster;
     ASSERT_TRUE(fenster.laden());
     Zeilen vorgaben{

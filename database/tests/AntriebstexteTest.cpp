@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "common/Handover.h"
 #include "common/Module2.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"
@@ -20,8 +19,7 @@ class AntriebstexteTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AntriebstexteTest, FramesMessagesAndMotorKindsAreTranslated) {
     test::Testinstallation inst;
-    common::writeHandover(inst.daten(), {"Meier", GetParam(), std::string("Projekt")},
-                          common::UserCommas::Hidden);
+    inst.übergeben("Meier", GetParam());
     Datenbank fenster;
     ASSERT_TRUE(fenster.laden());
     const std::vector<std::string> vorgaben{"BezeichnungMot", "AuswahlMot",    "Kopiere",

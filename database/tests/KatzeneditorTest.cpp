@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/Handover.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/antriebe/Satzeditor.h"
@@ -509,8 +508,11 @@ TEST_F(KatzeneditorTest, SeedTrolleysLoadPassTheChecksAndKeepTheirWheelLoads) {
             const std::optional<Katzdatensatz> nachher = leseKatze(d, art);
             ASSERT_TRUE(nachher);
             for (int m = 0; m < 14; ++m) EXPECT_FLOAT_EQ(nachher->maße[m], vorher->maße[m]) << m;
-            for (int w = 1; w <= 18; ++w)
-                if (w != 10) EXPECT_FLOAT_EQ(nachher->werte[w], vorher->werte[w]) << w;
+            for (int w = 1; w <= 18; ++w) {
+                if (w != 10) {
+                    EXPECT_FLOAT_EQ(nachher->werte[w], vorher->werte[w]) << w;
+                }
+            }
             for (int r = 1; r <= 12; ++r)
                 EXPECT_NEAR(nachher->radlasten[r], vorher->radlasten[r],
                             1e-5 * std::abs(vorher->radlasten[r]) + 1e-6)
@@ -531,8 +533,7 @@ class KatztexteTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(KatztexteTest, FramesMessagesAndSheetsAreTranslated) {
     Testinstallation inst;
     const std::string sprache = GetParam();
-    common::writeHandover(inst.daten(), {"Meier", sprache, std::string("Projekt")},
-                          common::UserCommas::Hidden);
+    inst.übergeben("Meier", sprache);
     Datenbank fenster;
     ASSERT_TRUE(fenster.laden());
     fenster.tastenreihe_Click(2);

@@ -211,9 +211,15 @@ TEST_F(KopftrgrunddatenTest, EditorsLoadEveryRecordBack) {
         hänge->HKTkommand_Click(0);
         EXPECT_EQ(zeile(hänge->Flexgrid10), k.abmessung);
         EXPECT_EQ(st(hänge->HKtwerkstoffcombo->currentText()), k.werkstoff);
-        if (k.lage == 0) EXPECT_EQ(hänge->profil.größe(), k.größe);
-        if (k.lage >= 2) EXPECT_EQ(st(hänge->UprofCombo->currentText()), k.größe);
-        if (k.lage == 1 || k.lage == 2) EXPECT_EQ(st(hänge->AMass1[2]->text()), k.fy);
+        if (k.lage == 0) {
+            EXPECT_EQ(hänge->profil.größe(), k.größe);
+        }
+        if (k.lage >= 2) {
+            EXPECT_EQ(st(hänge->UprofCombo->currentText()), k.größe);
+        }
+        if (k.lage == 1 || k.lage == 2) {
+            EXPECT_EQ(st(hänge->AMass1[2]->text()), k.fy);
+        }
         hänge->leerehkt();
     }
 }

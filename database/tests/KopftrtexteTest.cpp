@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "common/Handover.h"
 #include "common/Module2.h"
 #include "database/tests/Testinstallation.h"
 
@@ -29,8 +28,7 @@ class KopftrtexteTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(KopftrtexteTest, FramesMessagesAndSheetTextsAreThere) {
     test::Testinstallation inst;
     const std::string sprache = GetParam();
-    common::writeHandover(inst.daten(), {"Meier", sprache, std::string("Projekt")},
-                          common::UserCommas::Hidden);
+    inst.übergeben("Meier", sprache);
     Datenbank fenster;
     ASSERT_TRUE(fenster.laden());
 

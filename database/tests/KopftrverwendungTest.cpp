@@ -22,11 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::Testinstallation;
 
-std::string zeilen(std::initializer_list<std::string> werte) {
-    std::string text;
-    for (const std::string& wert : werte) text += wert + "\r\n";
-    return text;
-}
+using test::zeilen;
 
 class KopftrverwendungTest : public ::testing::Test {
   protected:

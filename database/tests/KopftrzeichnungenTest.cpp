@@ -88,8 +88,11 @@ TEST_F(KopftrzeichnungenTest, HProfileArrangementsDrawOnlyTheirSide) {
     EXPECT_FALSE(text(links, " OS < D "));
     EXPECT_LE(xmax(links), 118 + 1e-6);
     const auto rechts = zeichnen([] { zeichnehprofkt(2); });
-    for (const DrawOp& op : rechts)
-        if (op.kind == DrawOp::Kind::Line) EXPECT_GE(std::min(op.x, op.x2), 103 - 1e-6);
+    for (const DrawOp& op : rechts) {
+        if (op.kind == DrawOp::Kind::Line) {
+            EXPECT_GE(std::min(op.x, op.x2), 103 - 1e-6);
+        }
+    }
     EXPECT_TRUE(text(rechts, "OS"));
 }
 

@@ -14,11 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string zeilen(std::initializer_list<std::string> werte) {
-    std::string text;
-    for (const auto& wert : werte) text += wert + "\r\n";
-    return text;
-}
+using test::zeilen;
 
 class SatztabelleTest : public ::testing::Test {
   protected:
@@ -122,7 +118,9 @@ TEST(Antriebsdaten, ShippedDrivesAndBuffersPassTheEditorsChecks) {
         std::copy(s.begin() + antriebWerte, s.end(), werte.begin());
         EXPECT_TRUE(fehlendeAntriebsangaben(s[antriebFahrart] == "0", werte).empty());
         for (int i = 0; i < 9; ++i) {
-            if (i != 1 && !werte[i].empty()) EXPECT_GT(zahlwert(werte[i]), 0) << i;
+            if (i != 1 && !werte[i].empty()) {
+                EXPECT_GT(zahlwert(werte[i]), 0) << i;
+            }
         }
     }
     EXPECT_EQ(fahrarten, (std::set<std::string>{"0", "1"}));

@@ -58,8 +58,9 @@ class Testinstallation {
     fs::path material() const { return daten() / "DATENBANK" / "Material"; }
 
     // The hand-over file as the launcher writes it.
-    void übergeben(const std::string& benutzer = "Meier, Anna") const {
-        common::writeHandover(daten(), {benutzer, "D", std::string("Projekt")},
+    void übergeben(const std::string& benutzer = "Meier, Anna",
+                   const std::string& sprache = "D") const {
+        common::writeHandover(daten(), {benutzer, sprache, std::string("Projekt")},
                               common::UserCommas::Hidden);
     }
     // The text of a message of the window's German messages file.

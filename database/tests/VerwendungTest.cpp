@@ -9,11 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string zeilen(std::initializer_list<std::string> werte) {
-    std::string text;
-    for (const auto& wert : werte) text += wert + "\r\n";
-    return text;
-}
+using test::zeilen;
 
 // Project folders of both families as the project programs write them.
 class VerwendungTest : public ::testing::Test {
