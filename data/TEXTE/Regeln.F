@@ -36,7 +36,7 @@
 "NahtOGS$a semelle sup. 2"
 "NahtOG1$a semelle sup."
 "NahtOG2$a semelle sup. 1"
-"durch- geschweißt$pleine pénétration"
+"durch- geschweißt$pleine pénétr."
 "Doppel- Kehlnaht$double cordon"
 "Nahtmaterial$Métal d'apport"
 "Zwbieg$Flexion interm."
