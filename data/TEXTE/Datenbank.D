@@ -94,7 +94,7 @@
 "U-prof:$U-Profil:"
 "KTunterschieneHProf$Unter Schiene, H-Profil"
 "KTunterschieneBox$Unter Schiene, Kasten"
-"KTnebenschiene$Neben Schiene, U + Platte"
+"KTnebenschiene$Neben Schiene, U+Platte"
 "KTnebenschieneU$Neben Schiene, U-Profil"
 "InfoHkt$Maße in mm nach der Prinzipskizze; Profilmaße aus der Profilliste."
 "#4"

@@ -107,7 +107,7 @@
 "Abmessung$Dimensions [mm]"
 "Masseinkg$Masses in kg"
 "Eigenmasse$Dead mass"
-"Masse Tragmittel + LAM (fest)$Mass of lifting means + LAM (fixed)"
+"Masse Tragmittel + LAM (fest)$Lifting means + LAM (fixed)"
 "Last$Load"
 "mH$mH"
 "Vh,max  [m/min]$Vh,max  [m/min]"

@@ -90,7 +90,7 @@ void Antriebseditor::steuerelementeanlegen() {
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "Summe Antr", 4800, 5640, 1700, 300,
          5},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 6600, 5580, b, h, 5},
-        {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[KN]", 7755, 5640, 700, 300, 6},
+        {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[KN]", 7755, 5640, 500, 300, 6},
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "Summe Br", 9400, 5640, 1700, 300, 6},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 11205, 5580, b, h, 6},
         {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[KN]", 12360, 5640, 700, 300, 7},

@@ -73,16 +73,34 @@ struct Wertfeld {
     const char* label;
     int links, oben;
 };
+// Three columns of boxes; the labels stand left of them, so a column's left edge leaves
+// room for the longest caption of D, E and F.
+constexpr int spalte1 = 4000, spalte2 = 8500, spalte3 = 12300, wertbreite = 1100;
 constexpr Wertfeld wertfelder[] = {
-    {3, "Last", 2400, 5200},          {1, "Eigenmasse", 2400, 5650},
-    {2, "Masse Tragmittel + LAM (fest)", 2400, 6100}, {4, "mH", 2400, 6550},
-    {5, "Vh,max  [m/min]", 6200, 5200}, {6, "Vh,CS  [m/min]", 6200, 5650},
-    {7, "max. Hubweg", 6200, 6100},   {8, "F2:", 6200, 7450},
-    {9, "c:", 6200, 7900},            {10, "F3:", 6200, 8350},
-    {11, "Heben", 10000, 7450},       {12, "Senken", 10000, 7900},
-    {13, "Windfläche", 10000, 5200},  {14, "Heben", 10000, 5650},
-    {15, "Senken", 10000, 6100},      {16, "Notaus", 10000, 6550},
-    {17, "StAnzahl", 2400, 8350},     {18, "Absti", 2400, 8800},
+    {3, "Last", spalte1, 5200},          {1, "Eigenmasse", spalte1, 5650},
+    {2, "Masse Tragmittel + LAM (fest)", spalte1, 6100}, {4, "mH", spalte1, 6550},
+    {5, "Vh,max  [m/min]", spalte2, 5200}, {6, "Vh,CS  [m/min]", spalte2, 5650},
+    {7, "max. Hubweg", spalte2, 6100},   {8, "F2:", spalte2, 7100},
+    {9, "c:", spalte2, 7550},            {10, "F3:", spalte2, 8000},
+    {11, "Heben", spalte3, 7100},       {12, "Senken", spalte3, 7550},
+    {13, "Windfläche", spalte3, 5200},  {14, "Heben", spalte3, 5650},
+    {15, "Senken", spalte3, 6100},      {16, "Notaus", spalte3, 6550},
+    {17, "StAnzahl", spalte2, 8550},     {18, "Absti", spalte2, 9000},
+};
+// Value labels (name, index in its control array or -1, box), each ending 200 twips left
+// of its box.
+struct Wertlabel {
+    const char* name;
+    int nummer;
+    int feld;
+};
+constexpr Wertlabel wertlabels[] = {
+    {"Katzlabel5", -1, 3},   {"Katzlabel3", -1, 1},   {"Katzlabel4", -1, 2},
+    {"Katzlabel7", -1, 4},   {"Katzlabel10", -1, 5},  {"Katzlabel12", -1, 6},
+    {"Katzlabel13", -1, 7},  {"Katzlabel14", -1, 8},  {"katzlabel16", -1, 9},
+    {"katzlabel17", -1, 10}, {"Katzlabel20", -1, 11}, {"Katzlabel21", -1, 12},
+    {"Katzlabel22", -1, 13}, {"Katzlabel24", -1, 14}, {"Katzlabel25", -1, 15},
+    {"katzlabel26", -1, 16}, {"Katzlabel1", 2, 17},   {"Katzlabel1", 3, 18},
 };
 
 }  // namespace
@@ -125,35 +143,35 @@ void Katzeneditor::steuerelementeanlegen() {
         {ControlKind::Label, "Labeltext", "Frame_Katzen", "Stütze vertikal", 0, 0, 100, 100, 2},
         {ControlKind::Label, "Labeltext", "Frame_Katzen", "Stütze horizontal", 0, 0, 100, 100, 3},
         {ControlKind::Label, "Katzlabel1", "Frame_Katzen", "Abmessung", 240, 3950, 3000, 330, 0},
-        {ControlKind::Label, "Katzlabel1", "Frame_Katzen", "Masseinkg", 6000, 3950, 4000, 330, 1},
+        {ControlKind::Label, "Katzlabel1", "Frame_Katzen", "Masseinkg", 5000, 3950, 3000, 330, 1},
         {ControlKind::Grid, "Flexgrid", "Frame_Katzen", "", 240, 4320, 12950, 720, 3},
         {ControlKind::Label, "Katzlabel6", "Frame_Katzen", "D", 0, 0, 250, 330},
         {ControlKind::Label, "Katzlabel15", "Frame_Katzen", "F2,", 0, 0, 400, 330},
-        {ControlKind::Label, "KatzLabel18", "Frame_Katzen", "F5:", 8700, 7450, 400, 330},
-        {ControlKind::Label, "Katzlabel23", "Frame_Katzen", "LF A3", 8200, 5650, 900, 330},
-        {ControlKind::Label, "Katzlabel27", "Frame_Katzen", "D", 8200, 6100, 250, 330},
-        {ControlKind::Label, "Katzlabel28", "Frame_Katzen", "Delta F", 8450, 6100, 900, 330},
-        {ControlKind::CommandButton, "InfoCommand1", "Frame_Katzen", "?", 9200, 5650, 330, 330},
-        {ControlKind::Label, "KatzLabel29", "Frame_Katzen", "[mm]", 3700, 8800, 600, 330},
-        {ControlKind::Label, "Katzlabel8", "Frame_Katzen", "HC: ", 240, 7450, 600, 330},
-        {ControlKind::ComboBox, "KatzCombo1", "Frame_Katzen", "HC4", 900, 7400, 1100, 420},
-        {ControlKind::Label, "Katzlabel9", "Frame_Katzen", "HD:", 2200, 7450, 600, 330},
-        {ControlKind::ComboBox, "Katzcombo2", "Frame_Katzen", "HD1", 2850, 7400, 1100, 420},
-        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Haken", 4300, 5200, 1700, 360, 0},
-        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Greifer", 4300, 5600, 1700, 360, 1},
-        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Magnet", 4300, 6000, 1700, 360, 2},
-        {ControlKind::Label, "Katzlabel19", "Frame_Katzen", "Antriebsart", 240, 7950, 1800, 330},
-        {ControlKind::DropDownList, "Antriebscombo", "Frame_Katzen", "", 240, 8300, 3800, 420},
-        {ControlKind::BorderlessFrame, "Katzführungsrollenframe", "Frame_Katzen", "", 6000, 8800, 7300, 780},
-        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "Sp.Kranz", 0, 0, 1500, 360, 0},
-        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "F.Rolle 1", 1500, 0, 1500, 360, 1},
-        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "FR2", 3000, 0, 1000, 360, 2},
-        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "FR Abstand", 0, 400, 1300, 330, 0},
-        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 1300, 380, 900, 380, 0},
-        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.Spiel 1", 2400, 400, 1300, 330, 1},
-        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 3700, 380, 900, 380, 1},
-        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.2", 4800, 400, 1300, 330, 2},
-        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 6100, 380, 900, 380, 2},
+        {ControlKind::Label, "KatzLabel18", "Frame_Katzen", "F5:", 0, 7140, 400, 330},
+        {ControlKind::Label, "Katzlabel23", "Frame_Katzen", "LF A3", 9800, 5690, 800, 330},
+        {ControlKind::Label, "Katzlabel27", "Frame_Katzen", "D", 9800, 6140, 250, 330},
+        {ControlKind::Label, "Katzlabel28", "Frame_Katzen", "Delta F", 10050, 6140, 900, 330},
+        {ControlKind::CommandButton, "InfoCommand1", "Frame_Katzen", "?", 10600, 5650, 330, 330},
+        {ControlKind::Label, "KatzLabel29", "Frame_Katzen", "[mm]", spalte2 + wertbreite + 100, 9040, 600, 330},
+        {ControlKind::Label, "Katzlabel8", "Frame_Katzen", "HC: ", 240, 7140, 600, 330},
+        {ControlKind::ComboBox, "KatzCombo1", "Frame_Katzen", "HC4", 900, 7100, 1100, 420},
+        {ControlKind::Label, "Katzlabel9", "Frame_Katzen", "HD:", 2200, 7140, 600, 330},
+        {ControlKind::ComboBox, "Katzcombo2", "Frame_Katzen", "HD1", 2850, 7100, 1100, 420},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Haken", 4400, 7100, 2000, 360, 0},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Greifer", 4400, 7500, 2000, 360, 1},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Magnet", 4400, 7900, 2000, 360, 2},
+        {ControlKind::Label, "Katzlabel19", "Frame_Katzen", "Antriebsart", 240, 7600, 3800, 330},
+        {ControlKind::DropDownList, "Antriebscombo", "Frame_Katzen", "", 240, 7950, 3800, 420},
+        {ControlKind::BorderlessFrame, "Katzführungsrollenframe", "Frame_Katzen", "", 4400, 8550, 9000, 780},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "Sp.Kranz", 0, 0, 2000, 360, 0},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "F.Rolle 1", 2100, 0, 2700, 360, 1},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "FR2", 4900, 0, 2700, 360, 2},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "FR Abstand", 0, 420, 1950, 330, 0},
+        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 1980, 400, 900, 380, 0},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.Spiel 1", 3000, 420, 1900, 330, 1},
+        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 4950, 400, 900, 380, 1},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.2", 6000, 420, 1900, 330, 2},
+        {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 7950, 400, 900, 380, 2},
         {ControlKind::CommandButton, "Katzrechnen", "Frame_Katzen", "Rechne", 10300, 2720, 1800, 420},
         {ControlKind::CommandButton, "InfoCommand7", "Frame_Katzen", "?", 12150, 2720, 420, 420},
         // The wheel-load back-calculation over the trolley frame.
@@ -171,34 +189,18 @@ void Katzeneditor::steuerelementeanlegen() {
     });
     for (const Wertfeld& feld : wertfelder) {
         fenster_.addControl({ControlKind::TextBox, "Katzgewichte", "Frame_Katzen", "", feld.links,
-                             feld.oben, 1300, 400, feld.index});
+                             feld.oben, wertbreite, 400, feld.index});
     }
-    // Value labels, each ending 200 twips left of its box.
-    const std::pair<const char*, int> labels[] = {
-        {"Katzlabel5", 3},  {"Katzlabel3", 1},  {"Katzlabel4", 2},  {"Katzlabel7", 4},
-        {"Katzlabel10", 5}, {"Katzlabel12", 6}, {"Katzlabel13", 7}, {"Katzlabel14", 8},
-        {"katzlabel16", 9}, {"katzlabel17", 10}, {"Katzlabel20", 11}, {"Katzlabel21", 12},
-        {"Katzlabel22", 13}, {"Katzlabel24", 14}, {"Katzlabel25", 15}, {"katzlabel26", 16},
-    };
-    for (const auto& [name, index] : labels) {
+    for (const Wertlabel& l : wertlabels) {
         const Wertfeld* feld = std::find_if(std::begin(wertfelder), std::end(wertfelder),
-                                            [index](const Wertfeld& f) { return f.index == index; });
-        fenster_.addControl({ControlKind::Label, name, "Frame_Katzen", feld->label, 0, feld->oben + 40,
-                             2000, 330});
+                                            [&l](const Wertfeld& f) { return f.index == l.feld; });
+        fenster_.addControl({ControlKind::Label, l.name, "Frame_Katzen", feld->label, 0,
+                             feld->oben + 40, 2000, 330, l.nummer});
     }
-    fenster_.addControl({ControlKind::Label, "Katzlabel1", "Frame_Katzen", "StAnzahl", 240, 8390, 2000, 330, 2});
-    fenster_.addControl({ControlKind::Label, "Katzlabel1", "Frame_Katzen", "Absti", 240, 8840, 2000, 330, 3});
-    for (const auto& [name, index] : labels) {
-        QWidget* label = fenster_.findControl(name);
-        QWidget* box = fenster_.findControl("Katzgewichte", index);
-        label->adjustSize();
-        label->move(box->x() - label->width() - platform::twipsToPixels(200), label->y());
-    }
-    for (const char* name : {"Katzlabel6", "Katzlabel15"}) {
+    // Captions in the symbol font show as the Greek letters they stand for.
+    for (const char* name : {"Katzlabel6", "Katzlabel14", "Katzlabel15", "katzlabel17", "KatzLabel18",
+                             "Katzlabel27"}) {
         QLabel* label = fenster_.control<QLabel>(name);
-        QFont schrift = label->font();
-        schrift.setFamily("Symbol");
-        label->setFont(schrift);
         label->setText(QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
     }
 
@@ -238,6 +240,7 @@ void Katzeneditor::steuerelementeanlegen() {
     Katzcombo2->addItems({"HD1", "HD2", "HD3", "HD4", "HD5"});
     Führungsoption[0]->setChecked(true);
 
+    ohneRollbalken(Flexgrid3);
     Flexgrid3->setFormatString("L1|L2|L3|L4|L5|L6|L7|L8|L9|L10|D|Sk|Li|La");
     Flexgrid3->setFixedCols(0);
     Flexgrid3->setRows(2);
@@ -365,6 +368,7 @@ void Katzeneditor::starten(int16_t editor) {
     fenster_.unberührt = false;
     Frame_Katzen->hide();
     rahmenaufbauen(editor);
+    beschriftungausrichten();
     Antriebscombo->setCurrentIndex(std::min(3, Antriebscombo->count() - 1));
     Antriebscombo_Click();
     fenster_.flexindex = katzgeometrie;
@@ -387,7 +391,9 @@ void Katzeneditor::rahmenaufbauen(int16_t editor) {
     optionen->setVisible(editor != 11);
     const int versatz = winkel ? 400 : 0;
     const auto oben = [](QWidget* w, int twips) { w->move(w->x(), platform::twipsToPixels(twips)); };
-    oben(optionen, winkel ? 4000 : 3500);
+    // The angle trolley's taller sketch moves the name row and the buttons down; the options,
+    // the grid and the value boxes stay where the other kinds have them, clear of both.
+    oben(optionen, 3500);
     for (int i = 0; i < 2; ++i) {
         const std::string text = beschriftungVon("Labeltext", (winkel ? 2 : 0) + i);
         ZKatzOption[i]->setText(QString::fromStdString(text));
@@ -398,9 +404,6 @@ void Katzeneditor::rahmenaufbauen(int16_t editor) {
     oben(Katzcombo, 3000 + versatz);
     const int knopfoben[3] = {winkel ? 3000 : 2720, winkel ? 3495 : 3215, winkel ? 3870 : 3590};
     for (int i = 0; i < 3; ++i) oben(fenster_.findControl("Katzkommand", i), knopfoben[i]);
-    oben(Flexgrid3, winkel ? 5020 : 4320);
-    oben(fenster_.findControl("Katzlabel1", 0), winkel ? 4650 : 3950);
-    oben(fenster_.findControl("Katzlabel1", 1), winkel ? 4650 : 3950);
     stützenzeigen(false);
     fenster_.findControl("Katzrechnen")->setVisible(editor == 12);
     fenster_.findControl("InfoCommand7")->setVisible(editor == 12);
@@ -418,6 +421,28 @@ void Katzeneditor::rahmenaufbauen(int16_t editor) {
     Flexgrid3->setColWidth(n - 1, editor == 10 ? breite - 13 * w + 64 : breite - (n - 1) * w - 48);
     const char* köpfe[4] = {"D", editor == 13 ? "H_max" : "Sk", "Li", "La"};
     for (int i = 10; i < n; ++i) Flexgrid3->setTextMatrix(0, i, köpfe[i - 10]);
+}
+
+// The value labels end 200 twips left of their boxes, in the language shown; the symbol
+// labels stand just left of the label they belong to, and phi5 750 twips left of "Heben".
+void Katzeneditor::beschriftungausrichten() {
+    const auto links = [](QWidget* w, int x) { w->move(x, w->y()); };
+    for (const Wertlabel& l : wertlabels) {
+        QWidget* label = fenster_.findControl(l.name, l.nummer);
+        label->adjustSize();
+        links(label, Katzgewichte[l.feld]->x() - label->width() - platform::twipsToPixels(200));
+    }
+    const std::pair<const char*, const char*> davor[] = {{"Katzlabel6", "Katzlabel7"},
+                                                          {"Katzlabel15", "katzlabel16"}};
+    for (const auto& [symbol, label] : davor) {
+        QWidget* s = fenster_.findControl(symbol);
+        const QWidget* l = fenster_.findControl(label);
+        s->adjustSize();
+        s->move(l->x() - s->width(), l->y());
+    }
+    QWidget* phi5 = fenster_.findControl("KatzLabel18");
+    phi5->adjustSize();
+    links(phi5, fenster_.findControl("Katzlabel20")->x() - platform::twipsToPixels(750));
 }
 
 void Katzeneditor::skizze() {

@@ -83,6 +83,7 @@ class Katzeneditor : public Tabelleneditor {
     void steuerelementeanlegen();
     void ereignisseverbinden();
     void rahmenaufbauen(int16_t editor);
+    void beschriftungausrichten();
     void listefüllen();
     void skizze();
     void zeichnekatzskizze(int16_t anordnung);

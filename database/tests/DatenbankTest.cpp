@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "common/Handover.h"
 #include "database/Datenbank.h"
+#include "database/tests/Anordnung.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Control.h"
@@ -208,6 +210,7 @@ TEST(Datenbank, WideScreenPutsTheStiffenerButtonIntoTheFirstRow) {
 
     Datenbank breit;
     const int rahmen = platform::Control(breit.findControl("Werkstoffframe")).width();
+    const int datum = platform::Control(breit.Datum).left();
     breit.breitbildeinrichten(15360);
     EXPECT_EQ(breit.breitbild, 1);
     const platform::Control steif(breit.tastenreihe(7)), anschluss(breit.tastenreihe(6));
@@ -216,7 +219,7 @@ TEST(Datenbank, WideScreenPutsTheStiffenerButtonIntoTheFirstRow) {
     // Positions are held in pixels: within one pixel (15 twips).
     EXPECT_NEAR(platform::Control(breit.tastenreihe(9)).left(), 13360, 15);
     EXPECT_NEAR(platform::Control(breit.findControl("Werkstoffframe")).width(), rahmen + 1600, 15);
-    EXPECT_NEAR(platform::Control(breit.Datum).left(), 10800, 15);
+    EXPECT_NEAR(platform::Control(breit.Datum).left(), datum + 800, 15);
 }
 
 TEST(Datenbank, ListformatAlignsTheDecimalPoints) {
@@ -228,6 +231,35 @@ TEST(Datenbank, ListformatAlignsTheDecimalPoints) {
     wert = "12345678901.5";
     EXPECT_EQ(Listformat(wert), "12345678901.5");
 }
+
+
+// Every editor of the window in every language: no shown control covers another and every
+// caption fits.
+class AnordnungTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
+    Testinstallation inst;
+    inst.übergeben("Meier", GetParam());
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    const std::vector<std::vector<int>> folgen{{0},     {1},     {7},     {4},     {5},
+                                               {2, 11}, {2, 12}, {2, 13}, {2, 10}, {3, 14},
+                                               {3, 15}, {3, 16}, {3, 19}, {6, 17}, {6, 18}};
+    for (const auto& folge : folgen) {
+        SCOPED_TRACE(folge.back());
+        for (int knopf : folge) fenster.tastenreihe_Click(knopf);
+        EXPECT_EQ(test::anordnungsfehler(&fenster, {&fenster}), std::vector<std::string>{});
+        // The inputs only some choices show: guide rollers and horizontal supports.
+        const std::pair<int, const char*> zusatz[] = {{12, "Führungsoption"}, {13, "ZKatzOption"}};
+        for (const auto& [editor, option] : zusatz) {
+            if (folge.back() != editor) continue;
+            fenster.control<QAbstractButton>(option, 1)->click();
+            EXPECT_EQ(test::anordnungsfehler(&fenster, {&fenster}), std::vector<std::string>{});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, AnordnungTest, ::testing::Values("D", "E", "F"));
 
 }  // namespace
 }  // namespace torvel::database
