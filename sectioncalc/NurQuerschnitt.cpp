@@ -521,12 +521,25 @@ bool NurQuerschnitt::laden()
     common::messagedateisetzen(pathtext / (name + "Messages." + Oberflächensprache));
     common::drucktextelesen(pathtext / (name + "Printtxt." + Oberflächensprache));
     common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));
+    familienanordnen();
     tastenindex = -1;
     seitenzahl = 0;
     seitenzähler = 0;
     jatext = common::messagetextlesen(1001);
     neintext = common::messagetextlesen(1002);
     return true;
+}
+
+// The family options stand side by side, each as wide as its caption in the language shown.
+void NurQuerschnitt::familienanordnen()
+{
+    int links = platform::twipsToPixels(120);
+    for (int i = 0; i < 8; ++i) {
+        QRadioButton* option = Option1(i);
+        option->resize(option->sizeHint().width(), option->height());
+        option->move(links, option->y());
+        links += option->width() + platform::twipsToPixels(60);
+    }
 }
 
 void NurQuerschnitt::breitbildanpassen(int bildschirmbreiteTwips)

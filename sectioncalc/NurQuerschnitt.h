@@ -107,6 +107,7 @@ protected:
 
 private:
     void steuerelementeanlegen();
+    void familienanordnen();
     void ereignisseverbinden();
     void steifenzeilenzeigen(const std::array<bool, 5>& zeilen, bool titel, bool mitteOG);
     void feldereignisse(QLineEdit* feld, bool hellgelb, std::function<bool()> prüfen,

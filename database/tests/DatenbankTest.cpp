@@ -7,11 +7,11 @@
 
 #include "common/Handover.h"
 #include "database/Datenbank.h"
-#include "database/tests/Anordnung.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Control.h"
 #include "platform/FileLock.h"
+#include "platform/tests/LayoutCheck.h"
 
 namespace torvel::database {
 namespace {
@@ -248,13 +248,13 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
     for (const auto& folge : folgen) {
         SCOPED_TRACE(folge.back());
         for (int knopf : folge) fenster.tastenreihe_Click(knopf);
-        EXPECT_EQ(test::anordnungsfehler(&fenster, {&fenster}), std::vector<std::string>{});
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
         // The inputs only some choices show: guide rollers and horizontal supports.
         const std::pair<int, const char*> zusatz[] = {{12, "Führungsoption"}, {13, "ZKatzOption"}};
         for (const auto& [editor, option] : zusatz) {
             if (folge.back() != editor) continue;
             fenster.control<QAbstractButton>(option, 1)->click();
-            EXPECT_EQ(test::anordnungsfehler(&fenster, {&fenster}), std::vector<std::string>{});
+            EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "launcher/Benutzerdatei.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/Control.h"
+#include "platform/tests/LayoutCheck.h"
 
 namespace torvel::launcher {
 namespace {
@@ -647,6 +648,30 @@ TEST_F(Launcher, SupportMailWithoutMailProgramShowsMessages100And101) {
     qputenv("PATH", pfad);
     EXPECT_TRUE(gemeldet("Es wurde kein Mailprogramm gefunden.\r\nBitte schreiben Sie"));
 }
+
+
+// The launcher at first use, at the login and with the Administrator logged in, in every
+// language: no shown control covers another and every caption fits.
+class LauncherAnordnung : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LauncherAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
+    test::Installation inst;
+    inst.sprache(GetParam());
+    EXPECT_EQ(platform::test::layoutFaults(inst.launcher().get()), std::vector<std::string>{});
+    inst.mitAdministrator();
+    inst.sprache(GetParam());
+    EXPECT_EQ(platform::test::layoutFaults(inst.launcher().get()), std::vector<std::string>{});
+    auto fenster = inst.launcher();
+    auto* combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
+    combo->setCurrentIndex(combo->findText("Administrator"));
+    fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
+    fenster->Passwort1_LostFocus();
+    ASSERT_TRUE(fenster->angemeldet());
+    EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, LauncherAnordnung,
+                         ::testing::Values("D - Deutsch", "E - English", "F - Français"));
 
 }  // namespace
 }  // namespace torvel::launcher

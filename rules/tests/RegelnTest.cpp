@@ -26,6 +26,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
 #include "platform/Twips.h"
+#include "platform/tests/LayoutCheck.h"
 #include "rules/Nahtdaten.h"
 #include "rules/Prinzipskizzen.h"
 #include "rules/Regeldruck.h"
@@ -704,6 +705,33 @@ TEST(RegelnEnde, ClosingAsksFirstAndAgainForUnsavedEdits) {
     EXPECT_TRUE(e.fenster.unload());
     EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnET") / "handle.tmp"));
 }
+
+
+// Every page of every family and section form, in every language: no shown control covers
+// another and every caption fits.
+class RegelnAnordnung : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RegelnAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
+    Testinstallation inst;
+    inst.übergeben("Meier, Anna", GetParam());
+    Regeln fenster;
+    ASSERT_TRUE(fenster.laden());
+    for (Familie familie : {Familie::Eintr, Familie::Zweitr, Familie::Wkatz}) {
+        fenster.tastenreihe_Click(0);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+        for (int eintrag = 0; eintrag < fenster.Querschnitt->count(); ++eintrag) {
+            SCOPED_TRACE(fenster.Querschnitt->itemText(eintrag).toStdString());
+            fenster.Querschnitt->setCurrentIndex(eintrag);
+            EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+        }
+        SCOPED_TRACE(static_cast<int>(familie));
+        fenster.tastenreihe_Click(4);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, RegelnAnordnung, ::testing::Values("D", "E", "F"));
 
 }  // namespace
 }  // namespace torvel::rules

@@ -24,6 +24,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/LayoutCheck.h"
 #include "sectioncalc/Querschnittsergebnis.h"
 
 namespace fs = std::filesystem;
@@ -620,3 +621,28 @@ TEST_F(Fenster, KeysMoveTheFocusAlongTheFieldsAndStiffenerRows)
     EXPECT_EQ(taste(w.StLang1(2), Qt::Key_Up), w.StLang1(0));
     EXPECT_EQ(taste(w.StLang2(0), Qt::Key_Return), w.StDick(0));
 }
+
+// Every family and section form in every language: no shown control covers another and
+// every caption fits.
+class NurQuerschnittAnordnung : public testing::TestWithParam<const char*> {};
+
+TEST_P(NurQuerschnittAnordnung, NoControlCoversAnotherAndEveryCaptionFits)
+{
+    Installation inst;
+    inst.ordner.schreibe("Daten/inifile2",
+                         std::string("\"Anna Meier\"\r\n\"") + GetParam() + "\"\r\n\"Projekt\"\r\n");
+    NurQuerschnitt w;
+    ASSERT_TRUE(w.laden());
+    for (int familie = 0; familie < 8; ++familie) {
+        w.Option1(familie)->setChecked(true);
+        w.Option1_MouseUp(familie);
+        for (int eintrag = 0; eintrag < std::max(1, w.Querschnitt->count()); ++eintrag) {
+            SCOPED_TRACE(std::to_string(familie) + " " + w.Querschnitt->itemText(eintrag).toStdString());
+            if (w.Querschnitt->count() > 0)
+                w.Querschnitt->setCurrentIndex(eintrag);
+            EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, NurQuerschnittAnordnung, testing::Values("D", "E", "F"));
