@@ -11,6 +11,7 @@
 #include "common/Module2.h"
 #include "common/Namen.h"
 #include "database/Datenbank.h"
+#include "database/Satzliste.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Satztabelle.h"
 
@@ -69,16 +70,10 @@ void namenlistefüllen(QComboBox* liste, const std::vector<std::string>& namen) 
 }
 
 void nameeinfügen(QComboBox* liste, const std::string& name) {
-    const QString neu = QString::fromStdString(name);
-    int stelle = 0;
-    while (stelle < liste->count() &&
-           liste->itemText(stelle).compare(neu, Qt::CaseInsensitive) <= 0) {
-        ++stelle;
-    }
     // Qt chooses the first entry of a list that was empty; the choice stays the user's.
     const bool ohneWahl = liste->currentIndex() < 0;
     liste->blockSignals(true);
-    liste->insertItem(stelle, neu);
+    listeeinfügen(liste, QString::fromStdString(name));
     if (ohneWahl) liste->setCurrentIndex(-1);
     liste->blockSignals(false);
 }
