@@ -129,19 +129,13 @@ TEST_F(KasteneditorTest, MissingEngineShowsMessage30AndKeepsTheInputs) {
     EXPECT_TRUE(liste().empty());
 }
 
-// Stand-in engines: one that answers with the error marker, one that never takes its order.
-void motorersetzen(const fs::path& exefiles, const std::string& skript) {
-    test::writeBytes(exefiles / "TORVELCALC", "#!/bin/sh\n" + skript);
-    fs::permissions(exefiles / "TORVELCALC", fs::perms::owner_all);
-}
-
 TEST_F(KasteneditorTest, FailingOrHangingEngineShowsMessage30AndKeepsTheOldRecord) {
     eingeben("KT 1", "0");
     fenster.Übernehmen->click();
     const std::string alt = test::bytesOf(fenster.pathdbkt / "KT 1");
     ASSERT_FALSE(alt.empty());
 
-    motorersetzen(inst.exefiles(),
+    test::motorersetzen(inst.exefiles(),
                   "echo '  Fehler Beim Lesen' > \"$(echo \"$2\" | tr '?' ' ')\"\n"
                   "rm -f \"$(echo \"$1\" | tr '?' ' ')\"\n");
     eingeben("KT 1", "0");
@@ -153,7 +147,7 @@ TEST_F(KasteneditorTest, FailingOrHangingEngineShowsMessage30AndKeepsTheOldRecor
     EXPECT_EQ(fenster.drucktastenwert, 2);  // from the first save; no new sheet
 
     inst.dialoge.clear();
-    motorersetzen(inst.exefiles(), "exec sleep 20\n");
+    test::motorersetzen(inst.exefiles(), "exec sleep 20\n");
     fenster.Übernehmen->click();
     EXPECT_TRUE(gezeigt(30));
     EXPECT_EQ(test::bytesOf(fenster.pathdbkt / "KT 1"), alt);

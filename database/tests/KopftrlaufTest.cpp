@@ -8,6 +8,7 @@
 #include "core/tests/TempDir.h"
 #include "database/kopftraeger/Kopftrlauf.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Kopftrtest.h"
 #include "platform/Application.h"
 
 namespace torvel::database {
@@ -205,11 +206,6 @@ TEST_F(KopftrlaufTest, EverySuspensionPositionIsSavedWithItsEngineValues) {
 }
 
 // A stand-in engine that never takes its order.
-void hängendermotor(const fs::path& exefiles) {
-    test::writeBytes(exefiles / "TORVELCALC", "#!/bin/sh\nexec sleep 20\n");
-    fs::permissions(exefiles / "TORVELCALC", fs::perms::owner_all);
-}
-
 TEST_F(KopftrlaufTest, FailingHangingOrMissingEngineStoresNothing) {
     const fs::path satzdatei = tmp.path() / "KT";
     test::writeBytes(satzdatei, "alt\r\n");
@@ -223,7 +219,7 @@ TEST_F(KopftrlaufTest, FailingHangingOrMissingEngineStoresNothing) {
     EXPECT_TRUE(lauf.abwarten());
     EXPECT_NE(leseMotorausgabe(lauf.ergebnis()).stand, Motorausgabe::Stand::Gelesen);
 
-    hängendermotor(ordner.exefiles);
+    test::motorersetzen(ordner.exefiles, "exec sleep 20\n");
     EXPECT_FALSE(kastenspeichern(ordner, kasten("80"), satzdatei));
     EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe0.dat"));
     EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe2.dat"));
@@ -250,12 +246,11 @@ std::string prozesszustand(const std::string& pid) {
 TEST_F(KopftrlaufTest, SecondEngineOfABoxSaveIsEndedThroughItsOwnProcess) {
     // An engine that computes and then stays on, for the second order only.
     fs::rename(ordner.exefiles / "TORVELCALC", ordner.exefiles / "echt");
-    test::writeBytes(ordner.exefiles / "TORVELCALC",
-                     "#!/bin/sh\nordner=$(dirname \"$0\")\n"
-                     "case \"$1\" in *Übergabe2*) echo $$ > \"$ordner/zweiter\";; esac\n"
-                     "\"$ordner/echt\" \"$1\" \"$2\"\n"
-                     "case \"$1\" in *Übergabe2*) exec sleep 30;; esac\n");
-    fs::permissions(ordner.exefiles / "TORVELCALC", fs::perms::owner_all);
+    test::motorersetzen(ordner.exefiles,
+                        "ordner=$(dirname \"$0\")\n"
+                        "case \"$1\" in *Übergabe2*) echo $$ > \"$ordner/zweiter\";; esac\n"
+                        "\"$ordner/echt\" \"$1\" \"$2\"\n"
+                        "case \"$1\" in *Übergabe2*) exec sleep 30;; esac\n");
     const fs::path satzdatei = tmp.path() / "KT";
     ASSERT_TRUE(kastenspeichern(ordner, kasten("80"), satzdatei));
     EXPECT_EQ(zeilenvon(satzdatei).size(), 109u);

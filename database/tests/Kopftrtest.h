@@ -13,6 +13,15 @@
 
 namespace torvel::database::test {
 
+// Puts a shell script in the engine's place. The engine file is removed first: a run that
+// has not quite ended keeps it busy, and writing over it would fail.
+inline void motorersetzen(const std::filesystem::path& exefiles, const std::string& skript) {
+    const std::filesystem::path motor = exefiles / "TORVELCALC";
+    std::filesystem::remove(motor);
+    writeBytes(motor, "#!/bin/sh\n" + skript);
+    std::filesystem::permissions(motor, std::filesystem::perms::owner_all);
+}
+
 inline void kopftrbereitstellen(const Testinstallation& inst) {
     namespace fs = std::filesystem;
     fs::copy_file(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TORVELCALC",
