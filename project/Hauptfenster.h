@@ -1,0 +1,66 @@
+#pragma once
+// What the page windows of a project program (base data, drives, wheels, report) use of the
+// main window that opened them. TorvelDuo's and TorvelSolo's main windows implement it, so
+// every call a page makes on its caller is checked by the compiler.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "common/Fenster.h"
+
+class QWidget;
+
+namespace torvel::project {
+
+// The main window's public state that pages read and write.
+struct Projektzustand {
+    int16_t krantyp = 0;  // 0 no base data yet, then the program's crane types
+    float span = 0;
+    float tragfähigkeit = 0;
+    bool hallenbetrieb = true;
+    bool V2025 = true;
+    int16_t tastenindex = -1;
+    bool change = false;
+    bool einleszustand = true;
+    bool noentry = false;
+    bool mausclick = false;
+
+    std::string bearbeiter;
+    std::string projektname;
+    std::string oberflächensprache = "D";
+    std::string printersprache = "D";
+
+    std::filesystem::path path00, path0, pathtext, pathben, TMPPATH, pathpj, pathdb, pathakt,
+        pathopt;
+    // Database folders the pages look records up in.
+    std::filesystem::path pathdbZk, pathdbZHKk;
+};
+
+// Trolleys of the crane data: how many (at most 3), their names and direction codes.
+struct Katzenwahl {
+    int16_t anzahlkatzen = 0;
+    std::string katzname[3];
+    int16_t Richtung[3] = {0, 0, 0};
+};
+
+class Hauptfenster : public common::Fragefenster {
+public:
+    virtual ~Hauptfenster() = default;
+
+    virtual Projektzustand& zustand() = 0;
+    // The window itself: its name picks the language and message files of the pages,
+    // its caption and width are copied by them.
+    virtual QWidget* fenster() = 0;
+    virtual std::string fenstername() const = 0;
+
+    // Tab switch asked for by a page window's own tab row.
+    virtual void tastenreihe_Click(int16_t indexclick) = 0;
+    // Sets entry cindex of the status vector (True when fall is not 0) and rewrites it.
+    virtual void fertigvektorout(int16_t cindex, int16_t fall) = 0;
+    // Trolleys named by the crane data; no crane data: none.
+    virtual Katzenwahl suchekatze() = 0;
+    // Shows the page's tab button again and hides the marker after accept or discard.
+    virtual void seiteabgeschlossen(int16_t tab) = 0;
+};
+
+}  // namespace torvel::project
