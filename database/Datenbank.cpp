@@ -448,9 +448,9 @@ void Datenbank::schreibfehler() { meldung(990); }
 namespace {
 
 template <class... A>
-void absichern(Datenbank& fenster, std::function<void(A...)>& handler) {
+void absichern(std::function<void(A...)>& handler) {
     if (!handler) return;
-    handler = [&fenster, h = std::move(handler)](A... a) {
+    handler = [h = std::move(handler)](A... a) {
         try {
             h(std::forward<A>(a)...);
         } catch (const std::filesystem::filesystem_error& fehler) {
@@ -464,18 +464,18 @@ void absichern(Datenbank& fenster, std::function<void(A...)>& handler) {
 }  // namespace
 
 void Datenbank::connectEvents(QWidget* control, platform::ControlEvents events) {
-    absichern(*this, events.click);
-    absichern(*this, events.dblClick);
-    absichern(*this, events.change);
-    absichern(*this, events.gotFocus);
-    absichern(*this, events.lostFocus);
-    absichern(*this, events.scroll);
-    absichern(*this, events.validate);
-    absichern(*this, events.keyDown);
-    absichern(*this, events.keyPress);
-    absichern(*this, events.keyUp);
-    absichern(*this, events.mouseDown);
-    absichern(*this, events.mouseUp);
+    absichern(events.click);
+    absichern(events.dblClick);
+    absichern(events.change);
+    absichern(events.gotFocus);
+    absichern(events.lostFocus);
+    absichern(events.scroll);
+    absichern(events.validate);
+    absichern(events.keyDown);
+    absichern(events.keyPress);
+    absichern(events.keyUp);
+    absichern(events.mouseDown);
+    absichern(events.mouseUp);
     platform::Form::connectEvents(control, std::move(events));
 }
 

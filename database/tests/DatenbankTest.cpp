@@ -251,8 +251,9 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
     bool satzeditor = false;
     const auto prüfen = [&](const std::string& zustand, bool zelle = false) {
         SCOPED_TRACE(zustand);
-        if (satzeditor)
+        if (satzeditor) {
             EXPECT_EQ(platform::test::valueFaults(&fenster), std::vector<std::string>{});
+        }
         if (zelle) return;  // the cell editor lies over its cell
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
         // Frames that paint no background hide nothing: what lies behind them shows.
@@ -289,10 +290,12 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
         // Discard leaves nothing coloured as edited and no cell editor.
         fenster.geändert = false;
         fenster.Verwerfen->click();
+        EXPECT_FALSE(fenster.zelleneditor().textfeld()->isVisibleTo(&fenster));
         for (const QLineEdit* box : fenster.findChildren<QLineEdit*>()) {
-            if (box->isVisibleTo(&fenster) && box != fenster.focusWidget())
+            if (box->isVisibleTo(&fenster) && box != fenster.focusWidget()) {
                 EXPECT_FALSE(box->styleSheet().contains("FFFF80"))
                     << box->objectName().toStdString();
+            }
         }
         // The inputs only some choices show: guide rollers and horizontal supports.
         const std::pair<int, const char*> zusatz[] = {{12, "Führungsoption"}, {13, "ZKatzOption"}};

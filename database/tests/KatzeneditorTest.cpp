@@ -226,11 +226,12 @@ TEST_F(KatzeneditorTest, NamesLongerThanAFileNameAreRefusedAndWriteNothing) {
 // An editor's file-system error ends its handler with a message naming the file.
 TEST_F(KatzeneditorTest, FileSystemErrorsInAHandlerAreShownNotThrown) {
     auto* knopf = element<QPushButton>("Katzkommand", 0);
-    fenster.connectEvents(knopf, {.click = [] {
-                              throw fs::filesystem_error(
-                                  "open", fs::path("/nirgends/Satz"),
-                                  std::make_error_code(std::errc::permission_denied));
-                          }});
+    platform::ControlEvents ereignisse;
+    ereignisse.click = [] {
+        throw fs::filesystem_error("open", fs::path("/nirgends/Satz"),
+                                   std::make_error_code(std::errc::permission_denied));
+    };
+    fenster.connectEvents(knopf, std::move(ereignisse));
     knopf->show();
     knopf->click();
     EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(963) + " \r\n     /nirgends/Satz"));

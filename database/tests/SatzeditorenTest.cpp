@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -308,10 +309,20 @@ TEST_P(SatzeditorentexteTest, NoGermanTextWhereTheLanguageFileHasATranslation) {
         if (art.satzzeilen == 0) druckprüfen(std::string(art.name) + " sheet", name);
     }
     // The wheel-load calculation of the double-rail trolley.
+    fenster.geändert = false;
     fenster.tastenreihe_Click(2);
     fenster.tastenreihe_Click(12);
     fenster.control<QPushButton>("Katzrechnen")->click();
     fensterprüfen("wheel-load calculation");
+    fenster.Verwerfen->click();
+    // The force-travel curve of a buffer with a degressive characteristic.
+    fenster.tastenreihe_Click(4);
+    fenster.control<QRadioButton>("Kranpuffer", 2)->setChecked(true);
+    fenster.control<QLineEdit>("Pufferdaten", 0)->setText("100");
+    fenster.control<QLineEdit>("Pufferdaten", 1)->setText("50");
+    fenster.control<QPushButton>("SchiRechnen")->click();
+    ASSERT_TRUE(fenster.findControl("Frame_Schi")->isVisibleTo(&fenster));
+    fensterprüfen("force-travel curve");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, SatzeditorentexteTest, ::testing::Values("E", "F"));
