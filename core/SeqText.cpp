@@ -249,8 +249,12 @@ namespace {
 std::FILE* createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tmp) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmp = target;
-        tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        // The name is cut so that a target of the longest file name still has a temporary.
+        const std::string suffix =
+            ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        std::string name = target.filename().string();
+        if (name.size() + suffix.size() > 255) name.resize(255 - suffix.size());
+        tmp = target.parent_path() / (name + suffix);
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;

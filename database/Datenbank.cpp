@@ -25,12 +25,12 @@
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
 #include "database/anschluss/Anschlusseditor.h"
+#include "database/antriebe/Antriebseditor.h"
+#include "database/antriebe/Puffereditor.h"
+#include "database/katzen/Katzeneditor.h"
 #include "database/kopftraeger/Hprofeditor.h"
 #include "database/kopftraeger/Hängeeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"
-#include "database/katzen/Katzeneditor.h"
-#include "database/antriebe/Antriebseditor.h"
-#include "database/antriebe/Puffereditor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/PictureBox.h"
@@ -308,7 +308,8 @@ void Datenbank::combolistenfüllen() {
         QComboBox* liste = gruppe == 3 ? antriebe : gruppe == 4 ? motoren : nullptr;
         if (liste) liste->addItem(QString::fromStdString(text), nummer);
     }
-    projektname = "Datenbank";
+    // The footer names the database in the language shown.
+    projektname = common::drucktext(0).empty() ? "Datenbank" : common::drucktext(0);
     seitenzahl = 0;
 }
 
@@ -397,6 +398,15 @@ void Datenbank::Übernehmen_Click() {
 
 void Datenbank::Verwerfen_Click() {
     if (Tabelleneditor* offen = editor(editorindex)) offen->verwerfen();
+    // Nothing is being edited any more: no cell editor and no input coloured as edited,
+    // except the one that keeps the focus.
+    QLineEdit* textfeld = zelleneditor().textfeld();
+    textfeld->hide();
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box != textfeld && box != focusWidget() &&
+            box->styleSheet().contains(QLatin1String(gelb)))
+            box->setStyleSheet(QString());
+    }
 }
 
 void Datenbank::druckertaste() {
@@ -434,6 +444,40 @@ int16_t Datenbank::emsgbox(const std::string& text, int32_t taste) {
 void Datenbank::meldung(int16_t nummer) { common::messageausgeben(nummer); }
 
 void Datenbank::schreibfehler() { meldung(990); }
+
+namespace {
+
+template <class... A>
+void absichern(std::function<void(A...)>& handler) {
+    if (!handler) return;
+    handler = [h = std::move(handler)](A... a) {
+        try {
+            h(std::forward<A>(a)...);
+        } catch (const std::filesystem::filesystem_error& fehler) {
+            const std::string datei =
+                fehler.path1().empty() ? fehler.what() : fehler.path1().string();
+            common::messagemittextausgeben(963, "\r\n     " + datei);
+        }
+    };
+}
+
+}  // namespace
+
+void Datenbank::connectEvents(QWidget* control, platform::ControlEvents events) {
+    absichern(events.click);
+    absichern(events.dblClick);
+    absichern(events.change);
+    absichern(events.gotFocus);
+    absichern(events.lostFocus);
+    absichern(events.scroll);
+    absichern(events.validate);
+    absichern(events.keyDown);
+    absichern(events.keyPress);
+    absichern(events.keyUp);
+    absichern(events.mouseDown);
+    absichern(events.mouseUp);
+    platform::Form::connectEvents(control, std::move(events));
+}
 
 bool Datenbank::queryUnload(int) {
     if (editorindex == 9 || editorindex == -1) return false;

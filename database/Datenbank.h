@@ -120,6 +120,10 @@ class Datenbank : public platform::Form,
     // A table file could not be rewritten: the old one stays.
     void schreibfehler();
 
+    // Form::connectEvents with every handler guarded: a file-system error in an editor
+    // ends the handler with a message naming the file instead of ending the program.
+    void connectEvents(QWidget* control, platform::ControlEvents events);
+
   protected:
     bool queryUnload(int unloadMode) override;
     void formUnload(bool& cancel) override;

@@ -14,10 +14,35 @@
 
 namespace torvel::database {
 
+namespace {
+
+constexpr std::size_t längsterDateiname = 255;
+
+// The length of the longest start of the text that ends on a whole UTF-8 character and
+// holds at most n bytes.
+std::size_t ganzeZeichen(const std::string& text, std::size_t n) {
+    if (n >= text.size()) return text.size();
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+}  // namespace
+
+std::string namensfehler(const std::string& name) {
+    std::string zeichen = common::prüfedateiname(name);
+    if (!zeichen.empty()) return zeichen;
+    if (name.empty()) return {};
+    if (!core::isSinglePathComponent(name)) return name;
+    if (name.size() <= längsterDateiname) return {};
+    // Shows the start of what does not fit.
+    const std::size_t rest = ganzeZeichen(name, längsterDateiname);
+    const std::string zuviel = name.substr(rest);
+    const std::size_t gezeigt = ganzeZeichen(zuviel, 20);
+    return "..." + zuviel.substr(0, gezeigt) + (gezeigt < zuviel.size() ? "..." : "");
+}
+
 bool namensprüfung(QLineEdit* name) {
-    const std::string text = name->text().toStdString();
-    std::string zeichen = common::prüfedateiname(text);
-    if (zeichen.empty() && !text.empty() && !core::isSinglePathComponent(text)) zeichen = text;
+    const std::string zeichen = namensfehler(name->text().toStdString());
     if (zeichen.empty()) return true;
     common::messagemittextausgeben(48, "\r\n     " + zeichen);
     name->clear();

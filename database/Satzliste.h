@@ -1,6 +1,7 @@
 #pragma once
 // Record lists and record-name boxes the record editors share.
 #include <QString>
+#include <string>
 
 class QComboBox;
 class QLineEdit;
@@ -14,9 +15,14 @@ namespace torvel::database {
 
 class Datenbank;
 
+// What keeps a record name from being one file name of a record folder: the first
+// character a file name cannot hold, the whole name for "." and "..", or "..." and the
+// part beyond the 255 bytes a file name holds; empty when the name may stand.
+std::string namensfehler(const std::string& name);
+
 // The name check of a record-name box: a name that is not one file name of the record
-// folder gets message 48 with the refused character (or the whole name, for "." and
-// ".."), the box is emptied and keeps the focus; true when the name may stand.
+// folder gets message 48 with what namensfehler names, the box is emptied and keeps the
+// focus; true when the name may stand.
 bool namensprüfung(QLineEdit* name);
 
 // The record names of a list box, sorted as the system's sorted list does.

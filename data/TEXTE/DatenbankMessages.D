@@ -60,6 +60,7 @@
 86,"Die Kraft muss zwischen den Kräften der benachbarten Punkte liegen!"
 961,"Der Datensatz konnte nicht gelöscht werden."
 962,"Der Datensatz ist unvollständig und kann nicht geladen werden."
+963,"Auf diese Datei kann nicht zugegriffen werden:"
 990,"Die Tabelle konnte nicht gespeichert werden. Die bisherige Datei ist unverändert."
 991,"Diese Stahlsorte hat mehr als 10 Zeilen und kann hier nicht bearbeitet werden."
 992,"Die Kosten dürfen höchstens 327;67 betragen!"

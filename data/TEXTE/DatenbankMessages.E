@@ -60,6 +60,7 @@
 86,"The force must lie between the forces of the neighbouring points!"
 961,"The record could not be deleted."
 962,"The record is incomplete and cannot be loaded."
+963,"This file cannot be accessed:"
 990,"The table could not be saved. The previous file is unchanged."
 991,"This steel grade has more than 10 rows and cannot be edited here."
 992,"The cost must not exceed 327.67!"

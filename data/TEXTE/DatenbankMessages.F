@@ -60,6 +60,7 @@
 86,"La force doit se situer entre les forces des points voisins !"
 961,"L'enregistrement n'a pas pu être supprimé."
 962,"L'enregistrement est incomplet et ne peut pas être chargé."
+963,"Impossible d'accéder à ce fichier :"
 990,"La table n'a pas pu être enregistrée. Le fichier précédent est inchangé."
 991,"Cette nuance a plus de 10 lignes et ne peut pas être modifiée ici."
 992,"Le coût ne doit pas dépasser 327;67 !"

@@ -50,6 +50,7 @@
 61,"Moment"
 62,"Radlasten [kN] und Momente [kNmm]; Stütze horizontal"
 63,"Statische Radlasten je Rad [kN]"
+64,"[grd]"
 174,"Anschluss"
 175,"Lochkoordinaten [mm]"
 197,"nur eine Schraubenspalte"

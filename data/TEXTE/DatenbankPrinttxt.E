@@ -50,6 +50,7 @@
 61,"Moment"
 62,"Wheel loads [kN] and moments [kNmm]; support horizontal"
 63,"Static wheel loads per wheel [kN]"
+64,"[°]"
 174,"Connection"
 175,"Hole coordinates [mm]"
 197,"one bolt column only"

@@ -50,6 +50,7 @@
 61,"Moment"
 62,"Charges par galet [kN] et moments [kNmm]; appui horizontal"
 63,"Charges statiques par galet [kN]"
+64,"[°]"
 174,"Liaison"
 175,"Coordonnées des trous [mm]"
 197,"une seule colonne de boulons"

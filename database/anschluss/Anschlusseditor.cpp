@@ -13,7 +13,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Namen.h"
-#include "core/PathName.h"
 #include "database/Datenbank.h"
 #include "database/Satzliste.h"
 #include "database/Zelleneditor.h"
@@ -655,8 +654,13 @@ bool Anschlusseditor::prüfeanschluss() {
 void Anschlusseditor::übernehmen() {
     const std::string name = AnschlussName->text().toStdString();
     fenster_.datensatzname = name;
-    if (name.empty() || !core::isSinglePathComponent(name)) {
+    if (name.empty()) {
         fenster_.meldung(47);
+        AnschlussName->setFocus();
+        return;
+    }
+    if (const std::string fehler = namensfehler(name); !fehler.empty()) {
+        common::messagemittextausgeben(48, "\r\n     " + fehler);
         AnschlussName->setFocus();
         return;
     }

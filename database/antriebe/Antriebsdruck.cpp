@@ -72,7 +72,9 @@ void fahrzeilen(const Satz& s, const Antriebsbeschriftung& t) {
         wertdrucken(10, y, t.wert[5], maske(wert(5), "###,###.#0"), t.kn);
         wertdrucken(100, y, t.wert[6], maske(wert(6), "###,###.#0"), t.kn);
     }
-    wertdrucken(10, a.CurrentY(), t.wert[7], maske(wert(7), "###,###.#0"), t.kn);
+    // Trolley drives may have no emergency-stop force: no line without a value.
+    if (!wert(7).empty())
+        wertdrucken(10, a.CurrentY(), t.wert[7], maske(wert(7), "###,###.#0"), t.kn);
 }
 
 void kranzeilen(const Satz& s, const Antriebsbeschriftung& t) {

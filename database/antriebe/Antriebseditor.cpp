@@ -307,6 +307,8 @@ void Antriebseditor::satzladen(bool kopieren) {
     } else {
         motorname->setText(QString::fromStdString(name));
     }
+    // The choices the load made are the record's own: opening it changes nothing.
+    fenster_.geändert = false;
 }
 
 void Antriebseditor::motorname_KeyUp(int& keyCode) {

@@ -99,7 +99,7 @@ bool namegelistet(const QComboBox* liste, const std::string& name) {
 }
 
 int16_t namenprüfung(const std::string& name, const QComboBox* liste) {
-    const std::string zeichen = common::prüfedateiname(name);
+    const std::string zeichen = namensfehler(name);
     if (!zeichen.empty()) {
         common::messagemittextausgeben(48, "\r\n     " + zeichen);
         return 48;
@@ -151,6 +151,11 @@ bool satzspeichern(Datenbank& fenster, QComboBox* liste, QLineEdit* namebox,
                    const std::filesystem::path& tabelle, int zeilen,
                    const std::vector<std::string>& werte) {
     const std::string name = namebox->text().toStdString();
+    if (const std::string fehler = namensfehler(name); !fehler.empty()) {
+        common::messagemittextausgeben(48, "\r\n     " + fehler);
+        namebox->setFocus();
+        return false;
+    }
     if (!nameverfügbar(fenster, name, liste)) {
         namebox->setFocus();
         return false;

@@ -12,7 +12,6 @@
 #include "common/Module2.h"
 #include "common/Namen.h"
 #include "common/Systemformat.h"
-#include "core/PathName.h"
 #include "database/Datenbank.h"
 #include "database/Satzliste.h"
 #include "database/Verwendung.h"
@@ -179,8 +178,8 @@ void Katzeneditor::steuerelementeanlegen() {
         {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 2700, 6200, 720, 13},
         {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Radlasten (ohne)", 240, 3600, 4000, 330, 2},
         {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 3950, 8700, 1080, 14},
-        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL5", 9300, 3950, 1500, 360, 0},
-        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL6", 9300, 4350, 1500, 360, 1},
+        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL5", 9300, 3950, 2400, 360, 0},
+        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL6", 9300, 4350, 2400, 360, 1},
         {ControlKind::CommandButton, "Katzrechnenergebnis", "Frame_Katzrechnen", "Ergebnis", 240, 5300, 1800, 420},
         {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 5900, 7700, 720, 15},
         {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Eigenmasse", 8200, 5950, 1800, 330, 3},
@@ -540,9 +539,7 @@ bool Katzeneditor::verlassen() {
 void Katzeneditor::verwerfen() {
     if (!Frame_Katzrechnen->isHidden()) {
         leerekatzrechnen();
-        Frame_Katzrechnen->hide();
-        fenster_.findControl("Picture1")->hide();
-        fenster_.rufframe = Frame_Katzen;
+        katzrechnenschließen();
         return;
     }
     leerekatze();
@@ -603,9 +600,8 @@ void Katzeneditor::speichern() {
         return;
     }
     // The name becomes a file name in the kind's folder.
-    const std::string zeichen = common::prüfedateiname(name);
-    if (!zeichen.empty() || !core::isSinglePathComponent(name)) {
-        common::messagemittextausgeben(48, "\r\n     " + zeichen);
+    if (const std::string fehler = namensfehler(name); !fehler.empty()) {
+        common::messagemittextausgeben(48, "\r\n     " + fehler);
         Katzname->setFocus();
         return;
     }
@@ -874,6 +870,9 @@ void Katzeneditor::katzrechnenstart() {
     Flexgrid14->setTextMatrix(2, 0, beschriftungVon("Katzrechnenlabel", 4) + " mH");
     const int spalten[3] = {0, 1, spalteSk};
     for (int i = 0; i < 3; ++i) Flexgrid13->setTextMatrix(1, i, Flexgrid3->TextMatrix(1, spalten[i]));
+    // The calculation takes the place of the trolley form: one of them is shown at a time.
+    Frame_Katzen->hide();
+    fenster_.Prinzip->hide();
     bild->show();
     Frame_Katzrechnen->show();
     Frame_Katzrechnen->raise();
@@ -935,9 +934,16 @@ void Katzeneditor::katzrechnenübernehmen() {
         Flexgrid3->setTextMatrix(1, ziele[i], quellen[i].first->TextMatrix(1, quellen[i].second));
     setzewert(1, wert(19));
     fenster_.geändert = true;
+    katzrechnenschließen();
+}
+
+// The trolley form comes back in place of the calculation.
+void Katzeneditor::katzrechnenschließen() {
     Frame_Katzrechnen->hide();
     fenster_.findControl("Picture1")->hide();
     fenster_.rufframe = Frame_Katzen;
+    Frame_Katzen->show();
+    fenster_.Prinzip->show();
 }
 
 void Katzeneditor::leerekatzrechnen() {

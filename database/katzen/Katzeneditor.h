@@ -90,6 +90,7 @@ class Katzeneditor : public Tabelleneditor {
     void knöpfezeigen(bool sichtbar);
     void stützenzeigen(bool sichtbar);
     void ergebnisverbergen();
+    void katzrechnenschließen();
     void speichern();
     void laden();
     void löschen();

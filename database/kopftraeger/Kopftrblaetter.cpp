@@ -309,7 +309,7 @@ void ktergebnisblatt(Datenbank& fenster, const std::string& name, int16_t art) {
         o.setCurrentY(y0);
         o.setCurrentX(0);
         schnittwertzeilen(o, w, true, m[TU] / 2 + w.ZS);
-        wertzeile(o, "PSI    = ", w.PSI * 57.2958f, längenmaske, " [grd]");
+        wertzeile(o, "PSI    = ", w.PSI * 57.2958f, längenmaske, " " + dt(64));
         o.setCurrentY(o.CurrentY() + 3);
         o.Print(dt(35));
         spannungen(o, o.CurrentY() + 2, punkte);

@@ -89,6 +89,11 @@ bool Kopftreditor::speichern(const std::function<bool()>& prüfen, const Lauf& l
         name_->setFocus();
         return false;
     }
+    if (const std::string fehler = namensfehler(fenster_.datensatzname); !fehler.empty()) {
+        common::messagemittextausgeben(48, "\r\n     " + fehler);
+        name_->setFocus();
+        return false;
+    }
     if (!prüfen()) return false;
     const Motorordner motor{fenster_.installpfad / "exefiles", fenster_.pathben};
     if (!lauf(motor, satzordner() / fenster_.datensatzname)) {

@@ -80,10 +80,12 @@ class AntriebsdruckTest : public ::testing::Test {
 };
 
 TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
+    Satz ohneNotkraft = antrieb("Katz2", "1", "32", "", "");
+    ohneNotkraft[13] = "";
     test::writeBytes(
         inst.material() / "Antriebsdaten",
         zeilen({antrieb("Katz", "1", "20", "", "8"), antrieb("Kran", "0", "1234.56", "0.3", ""),
-                antrieb("Kran2", "0", "40", "", "")}));
+                antrieb("Kran2", "0", "40", "", ""), ohneNotkraft}));
     platform::RecorderOutput& d = drucken(12);
     const std::vector<std::string> texte = d.texts();
     const auto stelle = [&](const std::string& text) {
@@ -128,6 +130,14 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
                                 return t.rfind(caption("Antriebslabel", 6), 0) == 0;
                             }),
               1);
+    // The emergency-stop force with its value; a trolley drive without one has no line.
+    const std::string notkraft = caption("Antriebslabel", 7) + " =   ";
+    EXPECT_EQ(
+        std::count(texte.begin(), texte.end(), notkraft + "30,00 " + caption("Antriebslabel0", 4)),
+        3);
+    EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
+                            [&](const std::string& t) { return t.rfind(notkraft, 0) == 0; }),
+              3);
 }
 
 TEST_F(AntriebsdruckTest, DriveRecordsAreNotSplitAcrossPagesInEitherPass) {

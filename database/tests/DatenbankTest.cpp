@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/Handover.h"
 #include "database/Datenbank.h"
+#include "database/Zelleneditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Control.h"
@@ -232,7 +235,6 @@ TEST(Datenbank, ListformatAlignsTheDecimalPoints) {
     EXPECT_EQ(Listformat(wert), "12345678901.5");
 }
 
-
 // Every editor of the window in every language: no shown control covers another and every
 // caption fits.
 class AnordnungTest : public ::testing::TestWithParam<const char*> {};
@@ -245,16 +247,73 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
     const std::vector<std::vector<int>> folgen{{0},     {1},     {7},     {4},     {5},
                                                {2, 11}, {2, 12}, {2, 13}, {2, 10}, {3, 14},
                                                {3, 15}, {3, 16}, {3, 19}, {6, 17}, {6, 18}};
+    // The record editors: value boxes and grid cells alike as well.
+    bool satzeditor = false;
+    const auto prüfen = [&](const std::string& zustand, bool zelle = false) {
+        SCOPED_TRACE(zustand);
+        if (satzeditor) {
+            EXPECT_EQ(platform::test::valueFaults(&fenster), std::vector<std::string>{});
+        }
+        if (zelle) return;  // the cell editor lies over its cell
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+        // Frames that paint no background hide nothing: what lies behind them shows.
+        EXPECT_EQ(platform::test::layoutFaults(&fenster, platform::test::Frames::SeeThrough),
+                  std::vector<std::string>{});
+    };
     for (const auto& folge : folgen) {
         SCOPED_TRACE(folge.back());
+        satzeditor = folge.front() >= 2 && folge.front() <= 6;
         for (int knopf : folge) fenster.tastenreihe_Click(knopf);
-        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+        prüfen("start");
+        // A record loaded, and the grid's cell editor over a cell.
+        QComboBox* liste = [&]() -> QComboBox* {
+            for (const char* name : {"Katzcombo", "KTCombo", "HProfKTCombo", "HKTCombo",
+                                     "AnschlussCombo", "Motorcombo", "PFCombo"})
+                if (auto* c = fenster.control<QComboBox>(name);
+                    c && c->isVisibleTo(&fenster) && c->count() > 0)
+                    return c;
+            return nullptr;
+        }();
+        if (liste) {
+            liste->setCurrentIndex(0);
+            for (const char* befehl : {"Katzkommand", "KTkommand", "HprofKTkommand", "HKTkommand",
+                                       "Anschlusskommand", "Motorkommand", "PFkommand"}) {
+                auto* knopf = fenster.control<QAbstractButton>(befehl, 0);
+                if (knopf && knopf->isVisibleTo(&fenster)) knopf->click();
+            }
+            prüfen("loaded");
+        }
+        if (fenster.flexindex > 0 && fenster.rufframe && fenster.rufframe->isVisibleTo(&fenster)) {
+            fenster.zelleneditor().Flexgrid_Click(fenster.flexindex);
+            prüfen("cell editor", true);
+        }
+        // Discard leaves nothing coloured as edited and no cell editor.
+        fenster.geändert = false;
+        fenster.Verwerfen->click();
+        EXPECT_FALSE(fenster.zelleneditor().textfeld()->isVisibleTo(&fenster));
+        for (const QLineEdit* box : fenster.findChildren<QLineEdit*>()) {
+            if (box->isVisibleTo(&fenster) && box != fenster.focusWidget()) {
+                EXPECT_FALSE(box->styleSheet().contains("FFFF80"))
+                    << box->objectName().toStdString();
+            }
+        }
         // The inputs only some choices show: guide rollers and horizontal supports.
         const std::pair<int, const char*> zusatz[] = {{12, "Führungsoption"}, {13, "ZKatzOption"}};
         for (const auto& [editor, option] : zusatz) {
             if (folge.back() != editor) continue;
             fenster.control<QAbstractButton>(option, 1)->click();
-            EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+            prüfen(option);
+        }
+        // The wheel-load calculation takes the place of the trolley form, with its result.
+        if (folge.back() == 12) {
+            fenster.control<QAbstractButton>("Katzrechnen")->click();
+            prüfen("wheel-load calculation");
+            for (int i : {13, 14, 15}) fenster.control<QWidget>("Flexgrid", i)->show();
+            fenster.control<QWidget>("Katzgewichte", 19)->show();
+            fenster.control<QWidget>("Katzrechnenlabel", 3)->show();
+            prüfen("wheel-load result");
+            fenster.Verwerfen->click();
+            prüfen("after the calculation");
         }
     }
 }

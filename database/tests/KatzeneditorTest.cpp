@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <set>
 
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
@@ -174,6 +175,66 @@ TEST_F(KatzeneditorTest, CheckRefusesAndNothingIsWritten) {
     eingeben("../EK");
     fenster.Übernehmen->click();
     EXPECT_TRUE(gezeigt(48));
+}
+
+// A record name is a file name: up to 255 bytes of UTF-8 it is saved; beyond, the save
+// names the part that does not fit with the bad-name message and writes nothing.
+TEST_F(KatzeneditorTest, NamesLongerThanAFileNameAreRefusedAndWriteNothing) {
+    struct Fall {
+        std::string name;
+        bool gespeichert;
+    };
+    std::string ümlaute;
+    for (int i = 0; i < 127; ++i) ümlaute += "ü";
+    const Fall fälle[] = {{std::string(255, 'a'), true},
+                          {ümlaute + "b", true},
+                          {std::string(256, 'c'), false},
+                          {ümlaute + "üd", false},
+                          {std::string(300, 'e'), false}};
+    const fs::path ordner = inst.daten() / "DATENBANK" / "EKatze";
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name.size());
+        std::set<fs::path> vorher;
+        for (const auto& e : fs::directory_iterator(ordner)) vorher.insert(e.path());
+        inst.dialoge.clear();
+        eingeben(fall.name);
+        fenster.Übernehmen->click();
+        std::set<fs::path> nachher;
+        for (const auto& e : fs::directory_iterator(ordner)) nachher.insert(e.path());
+        if (fall.gespeichert) {
+            EXPECT_TRUE(inst.dialoge.shown().empty());
+            EXPECT_TRUE(fs::exists(ordner / fall.name));
+            EXPECT_EQ(nachher.size(), vorher.size() + 1);
+        } else {
+            ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+            EXPECT_EQ(inst.dialoge.texts()[0].rfind(Testinstallation::text(48), 0), 0u);
+            EXPECT_NE(inst.dialoge.texts()[0].find("..."), std::string::npos);
+            EXPECT_EQ(nachher, vorher);
+            EXPECT_TRUE(fenster.geändert);  // the input stays for the user to shorten
+        }
+        fenster.geändert = false;
+    }
+    // The name box refuses it when it is left, as it does a bad character.
+    auto* name = element<QLineEdit>("Katzname");
+    inst.dialoge.clear();
+    name->setText(QString::fromStdString(std::string(256, 'f')));
+    taste(name, Qt::Key_Return, "\r");
+    EXPECT_EQ(inst.dialoge.texts()[0].rfind(Testinstallation::text(48), 0), 0u);
+    EXPECT_TRUE(name->text().isEmpty());
+}
+
+// An editor's file-system error ends its handler with a message naming the file.
+TEST_F(KatzeneditorTest, FileSystemErrorsInAHandlerAreShownNotThrown) {
+    auto* knopf = element<QPushButton>("Katzkommand", 0);
+    platform::ControlEvents ereignisse;
+    ereignisse.click = [] {
+        throw fs::filesystem_error("open", fs::path("/nirgends/Satz"),
+                                   std::make_error_code(std::errc::permission_denied));
+    };
+    fenster.connectEvents(knopf, std::move(ereignisse));
+    knopf->show();
+    knopf->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(963) + " \r\n     /nirgends/Satz"));
 }
 
 TEST_F(KatzeneditorTest, DeleteIsRefusedWhileAProjectNamesTheTrolley) {

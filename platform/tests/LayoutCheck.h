@@ -1,6 +1,7 @@
 #pragma once
 // The layout check of a window as a reader sees it: no shown control covers another, and
-// every caption fits its label, check box or option button.
+// every caption fits its label, check box or option button; value boxes and grid cells
+// alike in font size and grid cells alike in alignment.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,12 +9,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTableWidgetItem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/Grid.h"
 #include "platform/PictureBox.h"
 
 namespace torvel::platform::test {
+
+// How shown frames count: Hide takes a frame as hiding what lies entirely behind it;
+// SeeThrough only a frame that paints its background, as the screen shows it.
+enum class Frames { Hide, SeeThrough };
 
 namespace layout {
 
@@ -42,13 +50,14 @@ inline QRect rectIn(const QWidget* window, const QWidget* w) {
 }
 
 // A control that a frame brought in front of it hides entirely is not seen.
-inline bool isCovered(const QWidget* window, const QWidget* w) {
+inline bool isCovered(const QWidget* window, const QWidget* w, Frames frames) {
     const QRect r = rectIn(window, w);
     for (const QWidget* level = w; level != window; level = level->parentWidget()) {
         const QObjectList& siblings = level->parentWidget()->children();
         for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
             const auto* above = qobject_cast<const QWidget*>(siblings[i]);
             if (above && !isLeaf(above) && above->isVisibleTo(window) &&
+                (frames == Frames::Hide || above->autoFillBackground()) &&
                 rectIn(window, above).contains(r))
                 return true;
         }
@@ -56,24 +65,25 @@ inline bool isCovered(const QWidget* window, const QWidget* w) {
     return false;
 }
 
-inline void collect(const QWidget* window, const QWidget* w, std::vector<Item>& items) {
+inline void collect(const QWidget* window, const QWidget* w, std::vector<Item>& items,
+                    Frames frames) {
     if (w != window && !w->isVisibleTo(window)) return;
     if (isLeaf(w)) {
-        if (isCovered(window, w)) return;
+        if (isCovered(window, w, frames)) return;
         items.push_back({w, rectIn(window, w)});
         return;
     }
     for (const QObject* child : w->children()) {
-        if (const auto* c = qobject_cast<const QWidget*>(child)) collect(window, c, items);
+        if (const auto* c = qobject_cast<const QWidget*>(child)) collect(window, c, items, frames);
     }
 }
 
 }  // namespace layout
 
 // The faults of the shown controls of a window, one line each.
-inline std::vector<std::string> layoutFaults(const QWidget* window) {
+inline std::vector<std::string> layoutFaults(const QWidget* window, Frames frames = Frames::Hide) {
     std::vector<layout::Item> items;
-    layout::collect(window, window, items);
+    layout::collect(window, window, items, frames);
     std::vector<std::string> faults;
     for (const auto& e : items) {
         const bool captioned = qobject_cast<const QLabel*>(e.w) ||
@@ -90,6 +100,44 @@ inline std::vector<std::string> layoutFaults(const QWidget* window) {
                                  layout::describe(items[j].w));
         }
     }
+    return faults;
+}
+
+// Value boxes and grid value cells of a window whose font size differs from that of most
+// of them, and grids whose value cells are not all aligned alike, one line each.
+inline std::vector<std::string> valueFaults(const QWidget* window) {
+    std::vector<std::pair<std::string, double>> sizes;
+    std::vector<std::string> faults;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || qobject_cast<const QComboBox*>(w->parentWidget())) continue;
+        if (const auto* box = qobject_cast<const QLineEdit*>(w))
+            sizes.push_back({layout::describe(box), box->font().pointSizeF()});
+        const auto* grid = qobject_cast<const platform::Grid*>(w);
+        if (!grid) continue;
+        std::map<int, int> alignments;
+        for (int row = grid->FixedRows(); row < grid->rowCount(); ++row) {
+            for (int col = grid->FixedCols(); col < grid->columnCount(); ++col) {
+                const QTableWidgetItem* cell = grid->item(row, col);
+                if (!cell || grid->columnWidth(col) == 0) continue;
+                const QVariant font = cell->data(Qt::FontRole);
+                sizes.push_back({grid->objectName().toStdString() + " cell",
+                                 font.isValid() ? font.value<QFont>().pointSizeF()
+                                                : grid->font().pointSizeF()});
+                const int horizontal = cell->textAlignment() & Qt::AlignHorizontal_Mask;
+                ++alignments[horizontal == 0 ? int(Qt::AlignLeft) : horizontal];
+            }
+        }
+        if (alignments.size() > 1)
+            faults.push_back("alignment: " + grid->objectName().toStdString());
+    }
+    std::map<double, int> counts;
+    for (const auto& [name, size] : sizes) ++counts[size];
+    double usual = 0;
+    int most = 0;
+    for (const auto& [size, count] : counts)
+        if (count > most) most = count, usual = size;
+    for (const auto& [name, size] : sizes)
+        if (size != usual) faults.push_back("font size: " + name + " " + std::to_string(size));
     return faults;
 }
 
