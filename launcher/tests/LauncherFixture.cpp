@@ -1,10 +1,9 @@
 #include "launcher/tests/LauncherFixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QComboBox>
 #include <QLineEdit>
-
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -49,8 +48,8 @@ Installation::Installation()
     // The question box's own caption file, where the shipped texts do not hold it yet.
     for (const char* sprache : {"D", "E", "F"})
         if (!fs::exists(daten / "TEXTE" / (std::string("Form7.") + sprache)))
-            schreiben(daten / "TEXTE" / (std::string("Form7.") + sprache), "\"#1\"\r\n\"Form7$Form7\"\r\n");
-    schreiben(exefiles / "TorvelHub.conf", "update-url=ftp://nowhere.invalid/\n");
+            schreiben(daten / "TEXTE" / (std::string("Form7.") + sprache),
+                      "\"#1\"\r\n\"Form7$Form7\"\r\n");
     fs::current_path(exefiles);
 }
 

@@ -2,7 +2,6 @@
 // Temporary folders, a test installation with the shipped texts and stand-in programs, and
 // waiting on the event loop.
 #include <QTemporaryDir>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,9 +28,9 @@ void schreiben(const fs::path& datei, const std::string& inhalt);
 bool warten(const std::function<bool()>& bedingung, int millisekunden);
 
 // <root>/exefiles is the current folder, <root>/Daten the data folder, a copy of the shipped
-// data. The update address of TorvelHub.conf is refused, so no start reaches the network.
+// data. No update address is configured, so no start reaches the network.
 class Installation {
-public:
+  public:
     Installation();
     ~Installation();
 
@@ -52,7 +51,7 @@ public:
     fs::path root, exefiles, daten;
     platform::ScriptedDialogs dialogs;
 
-private:
+  private:
     fs::path vorher_;
 };
 

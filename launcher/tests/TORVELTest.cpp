@@ -1,21 +1,22 @@
 // The launcher window in a test installation: start-up states, users, language, projects and
 // program starts (stand-in programs record what each start leaves).
-#include "launcher/TORVEL.h"
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <gtest/gtest.h>
+#include <csignal>
 
 #include "launcher/Benutzerdatei.h"
+#include "launcher/TORVEL.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/Control.h"
 #include "platform/tests/LayoutCheck.h"
@@ -28,7 +29,7 @@ using test::schreiben;
 namespace fs = std::filesystem;
 
 class Launcher : public ::testing::Test {
-protected:
+  protected:
     template <class T = QWidget>
     T* c(const char* name, int index = -1) {
         T* w = fenster->control<T>(name, index);
@@ -44,7 +45,9 @@ protected:
         if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text().toStdString();
         return {};
     }
-    void tippen(const char* name, const std::string& s) { c<QLineEdit>(name)->setText(QString::fromStdString(s)); }
+    void tippen(const char* name, const std::string& s) {
+        c<QLineEdit>(name)->setText(QString::fromStdString(s));
+    }
     void wählen(const char* combo, const std::string& eintrag) {
         auto* box = c<QComboBox>(combo);
         const int i = box->findText(QString::fromStdString(eintrag));
@@ -99,7 +102,8 @@ TEST_F(Launcher, CustomDataFolderIsFilledFromTheInstallationOnFirstStart) {
     schreiben(inst.exefiles / "inifile", "\"" + eigene.string() + "\"\r\n");
     starten();
     EXPECT_EQ(fenster->path0, eigene);
-    EXPECT_EQ(dateiinhalt(eigene / "TEXTE" / "TORVEL.D"), dateiinhalt(inst.daten / "TEXTE" / "TORVEL.D"));
+    EXPECT_EQ(dateiinhalt(eigene / "TEXTE" / "TORVEL.D"),
+              dateiinhalt(inst.daten / "TEXTE" / "TORVEL.D"));
     EXPECT_TRUE(fs::exists(eigene / "EPROJEKTE" / "sample" / "Basisdaten"));
     EXPECT_EQ(c<QComboBox>("Sprachcombo")->currentText().toStdString(), "Sprachen / Languages");
 }
@@ -168,7 +172,8 @@ TEST_F(Launcher, LogInWithAndWithoutPersonalPassword) {
     datei.hinzufügen("Bert", passworthash("bertpw"));
     starten();
     EXPECT_TRUE(text("Bearbeitercombo").empty());
-    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Bert", "Zora"}));
+    EXPECT_EQ(einträge("Bearbeitercombo"),
+              (std::vector<std::string>{"Administrator", "Bert", "Zora"}));
     EXPECT_FALSE(gezeigt("Passwort1"));
     EXPECT_FALSE(gezeigt("Weiterleitframe"));
 
@@ -222,7 +227,8 @@ TEST_F(Launcher, AdministratorAddsAndRemovesUsers) {
     c<QCheckBox>("PWCheckbox")->setChecked(false);
     c<QPushButton>("NeuerUser")->click();
     EXPECT_TRUE(gemeldet("ohne Passwort angelegt"));
-    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Meier, Hans"}));
+    EXPECT_EQ(einträge("Bearbeitercombo"),
+              (std::vector<std::string>{"Administrator", "Meier, Hans"}));
     c<QPushButton>("NeuerUser")->click();
     EXPECT_TRUE(gemeldet("bereits vorhanden"));
 
@@ -259,13 +265,136 @@ TEST_F(Launcher, AdministratorAddsAndRemovesUsers) {
     inst.dialogs.queueAnswer(platform::vbYes);
     c<QPushButton>("Userkill")->click();
     EXPECT_TRUE(text("Username").empty());
-    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Meier, Hans"}));
+    EXPECT_EQ(einträge("Bearbeitercombo"),
+              (std::vector<std::string>{"Administrator", "Meier, Hans"}));
     EXPECT_FALSE(datei.prüfen("Petra", "petra12"));
 
     // A new launcher: the user without password logs in by picking the name.
     fenster = inst.launcher();
     wählen("Bearbeitercombo", "Meier, Hans");
     EXPECT_TRUE(fenster->angemeldet());
+}
+
+TEST_F(Launcher, NamesLongerThanAFolderNameAreRefusedWhereTyped) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    const Benutzerdatei datei(inst.daten / "inifile1");
+    const std::string zuLang(260, 'K');
+    const auto gemeldetZuLang = [&] {
+        const bool ja = gemeldet("zu lang für einen Ordnernamen");
+        inst.dialogs.clear();
+        return ja;
+    };
+
+    // Copy: refused, nothing copied, the launcher stays.
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    wählen("Projektcombo", "sample");
+    tippen("Projektname", zuLang);
+    c<QPushButton>("Projektkommand", 1)->click();
+    EXPECT_TRUE(gemeldetZuLang());
+    EXPECT_FALSE(gemeldet("kopiert"));
+    fenster->Projektname_LostFocus();
+    EXPECT_TRUE(gemeldetZuLang());
+
+    // Edit: refused before any folder is made or program started.
+    c<QComboBox>("Projektcombo")->setCurrentIndex(-1);
+    c<QComboBox>("Projektcombo")->setEditText("");
+    tippen("Projektname", zuLang);
+    c<QPushButton>("Projektkommand", 0)->click();
+    EXPECT_TRUE(gemeldetZuLang());
+    EXPECT_FALSE(fenster->beendet());
+
+    // A user name of 300 characters.
+    tippen("Username", std::string(300, 'M'));
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    c<QPushButton>("NeuerUser")->click();
+    EXPECT_TRUE(gemeldetZuLang());
+    EXPECT_EQ(datei.benutzer().size(), 1u);
+    EXPECT_EQ(einträge("Bearbeitercombo"), std::vector<std::string>{"Administrator"});
+
+    // 255 bytes still make a folder: the project is created and opened.
+    std::string grenze;
+    for (int i = 0; i < 127; ++i) grenze += "ü";
+    grenze += "K";
+    tippen("Projektname", grenze);
+    c<QPushButton>("Projektkommand", 0)->click();
+    EXPECT_TRUE(fs::is_directory(inst.daten / "EPROJEKTE" / grenze));
+    EXPECT_NE(inst.aufzeichnung("TorvelSolo").find(grenze), std::string::npos);
+}
+
+TEST_F(Launcher, PickingTheOwnNameAgainEndsTheAdministratorsRights) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    const Benutzerdatei datei(inst.daten / "inifile1");
+    ASSERT_TRUE(c("NeuerUser")->isEnabled());
+    fenster->Bearbeitercombo_Click();
+    EXPECT_FALSE(fenster->angemeldet());
+    EXPECT_FALSE(gezeigt("adminframe"));
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+    for (const char* name : {"NeuerUser", "Userkill", "Username", "PWchange"})
+        EXPECT_FALSE(c(name)->isEnabled()) << name;
+
+    // Every action that needs the log-in is refused, even when called.
+    tippen("Username", "Eindringling");
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    fenster->NeuerUser_Click();
+    c<QCheckBox>("PWCheckbox")->setChecked(true);
+    fenster->NeuerUser_Click();
+    EXPECT_FALSE(gezeigt("Passwort2"));
+    tippen("Username", "Administrator");
+    fenster->Userkill_Click();
+    fenster->PWchange_Click();
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    tippen("Projektname", "Neu");
+    fenster->Projektkommand_Click(0);
+    EXPECT_EQ(inst.dialogs.texts(),
+              std::vector<std::string>(5, "Bitte melden Sie sich zuerst an!"));
+    EXPECT_EQ(datei.benutzer().size(), 1u);
+    EXPECT_EQ(einträge("Bearbeitercombo"), std::vector<std::string>{"Administrator"});
+    EXPECT_FALSE(fs::exists(inst.daten / "EPROJEKTE" / "Neu"));
+    EXPECT_FALSE(fenster->beendet());
+
+    // His password gives the rights back.
+    tippen("Passwort1", "geheim1");
+    fenster->Passwort1_LostFocus();
+    EXPECT_TRUE(c("NeuerUser")->isEnabled());
+    tippen("Username", "Erlaubt");
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    fenster->NeuerUser_Click();
+    EXPECT_EQ(datei.benutzer().size(), 2u);
+}
+
+TEST_F(Launcher, AUserFileThatCannotBeWrittenIsReportedAndKept) {
+    fenster = inst.alsAdministrator();
+    const Benutzerdatei datei(inst.daten / "inifile1");
+    const std::string vorher = dateiinhalt(datei.datei());
+    // Writes beyond 4096 bytes fail, as on a full disk; root passes by any permission.
+    struct rlimit alt {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signalVorher = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit klein = alt;
+    klein.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+
+    tippen("Username", "Meier");
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    c<QPushButton>("NeuerUser")->click();
+    // Change of the Administrator's own password.
+    c<QPushButton>("PWchange")->click();
+    tippen("Passwort1", "anders1");
+    fenster->Passwort1_LostFocus();
+    tippen("Passwort2", "anders1");
+    fenster->Passwort2_LostFocus();
+
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    ::signal(SIGXFSZ, signalVorher);
+    const std::string meldung =
+        "Datei oder Ordner kann nicht gelesen oder geschrieben werden: \r\n     " +
+        datei.datei().string();
+    EXPECT_EQ(inst.dialogs.texts(), (std::vector<std::string>{meldung, meldung}));
+    EXPECT_EQ(einträge("Bearbeitercombo"), std::vector<std::string>{"Administrator"});
+    EXPECT_EQ(dateiinhalt(datei.datei()), vorher);
+    EXPECT_TRUE(datei.prüfen("Administrator", "geheim1"));
 }
 
 TEST_F(Launcher, UserAndProjectCombosAcceptNoTyping) {
@@ -288,8 +417,11 @@ TEST_F(Launcher, UserAndProjectCombosAcceptNoTyping) {
 TEST_F(Launcher, WideScreenLayout) {
     fenster = std::make_unique<TORVEL>();
     // Positions in twips; one pixel of rounding is allowed.
-    const auto links = [&](const char* name, int index = -1) { return platform::Control(c(name, index)).left(); };
-    const int passwort1 = links("Passwort1"), mail = links("mailaufruf"), kommando = links("Projektkommand", 2);
+    const auto links = [&](const char* name, int index = -1) {
+        return platform::Control(c(name, index)).left();
+    };
+    const int passwort1 = links("Passwort1"), mail = links("mailaufruf"),
+              kommando = links("Projektkommand", 2);
     const int breite = fenster->formWidth(), rahmen = platform::Control(c("Passwortframe")).width();
     fenster->bildschirmanpassen(15359);
     EXPECT_EQ(fenster->formWidth(), breite);
@@ -300,7 +432,8 @@ TEST_F(Launcher, WideScreenLayout) {
     EXPECT_NEAR(links("Passwort1"), passwort1 + 1600, 15);
     EXPECT_NEAR(links("Projektkommand", 2), kommando + 1600, 15);
     EXPECT_NEAR(links("mailaufruf"), mail + 800, 15);
-    EXPECT_EQ(platform::Control(c("PWchange")).top(), 0);
+    // PWchange moves to the top of the frame's inside, clear of its border.
+    EXPECT_NEAR(platform::Control(c("PWchange")).top(), 360, 15);
 }
 
 TEST_F(Launcher, CorruptUserFileIsReportedDeletedAndEndsTheLauncher) {
@@ -373,7 +506,8 @@ TEST_F(Launcher, HandOverGrantsNoAdministrationAndNoUnknownUser) {
 TEST_F(Launcher, GarbageHandOverIsPassedOver) {
     inst.mitAdministrator();
     // One item only, then two items of junk with a language that names no listed entry.
-    for (const std::string& müll : {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
+    for (const std::string& müll :
+         {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
         schreiben(inst.daten / "inifile2", müll);
         fenster = inst.launcher();
         EXPECT_FALSE(fs::exists(inst.daten / "inifile2"));
@@ -411,13 +545,14 @@ TEST_F(Launcher, StartsWriteTheHandOverAndEndTheLauncher) {
     fenster = inst.alsAdministrator();
     c<QPushButton>("Datenbank")->click();
     const std::string aufzeichnung = inst.aufzeichnung("TorvelStore");
-    EXPECT_EQ(aufzeichnung, "folder=" + inst.exefiles.string() +
-                                "\nhandover=\"Administrator\"\r\n\"D\"\r\n");
+    EXPECT_EQ(aufzeichnung,
+              "folder=" + inst.exefiles.string() + "\nhandover=\"Administrator\"\r\n\"D\"\r\n");
     EXPECT_TRUE(fenster->beendet());
     EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"D - Deutsch\"\r\n");
 
-    const std::pair<const char*, const char*> knöpfe[] = {
-        {"Konstruktionsregeln", "TorvelCodex"}, {"Querschnitte", "TorvelSect"}, {"RadSchiene", "TorvelTrack"}};
+    const std::pair<const char*, const char*> knöpfe[] = {{"Konstruktionsregeln", "TorvelCodex"},
+                                                          {"Querschnitte", "TorvelSect"},
+                                                          {"RadSchiene", "TorvelTrack"}};
     for (const auto& [knopf, programm] : knöpfe) {
         fenster = inst.alsAdministrator();
         c<QPushButton>(knopf)->click();
@@ -466,10 +601,10 @@ TEST_F(Launcher, EditChecksItsInputsBeforeStartingAnything) {
 
     tippen("Projektname", "Kran/1");
     fenster->Projektname_LostFocus();
-    EXPECT_TRUE(gemeldet("in einem Ordnernamen nicht stehen darf: \r\n     /"));
+    EXPECT_TRUE(gemeldet("das darin nicht stehen darf: \r\n     /"));
     tippen("Projektname", "..");
     bearbeite->click();
-    EXPECT_TRUE(gemeldet("in einem Ordnernamen nicht stehen darf: \r\n     ."));
+    EXPECT_TRUE(gemeldet("das darin nicht stehen darf: \r\n     ."));
 
     tippen("Projektname", "Updaten");
     bearbeite->click();
@@ -492,7 +627,7 @@ TEST_F(Launcher, ProgramStartNeedsALoggedInUserAndAnInstalledProgram) {
 }
 
 class Projektliste16 : public Launcher {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 1; i <= 16; ++i) {
             const std::string flags = i <= 5 ? "-1,0,0" : i <= 10 ? "0,-1,0" : "0,0,-1";
@@ -523,7 +658,8 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
     wählen("Tragfähigkeitscombo", ">10 - 20 to");
     EXPECT_TRUE(einträge("Projektcombo").empty());
     wählen("Tragfähigkeitscombo", ">20 - 50 to");
-    EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110"}));
+    EXPECT_EQ(einträge("Projektcombo"),
+              (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110"}));
     // Choosing a crane type clears the capacity class.
     wählen("Krantypcombo", "Einträgerkran mit Untergurtkatze");
     EXPECT_EQ(c<QComboBox>("Tragfähigkeitscombo")->currentIndex(), -1);
@@ -648,7 +784,6 @@ TEST_F(Launcher, SupportMailWithoutMailProgramShowsMessages100And101) {
     qputenv("PATH", pfad);
     EXPECT_TRUE(gemeldet("Es wurde kein Mailprogramm gefunden.\r\nBitte schreiben Sie"));
 }
-
 
 // The launcher at first use, at the login and with the Administrator logged in, in every
 // language: no shown control covers another and every caption fits.
