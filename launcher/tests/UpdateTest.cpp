@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -58,8 +59,9 @@ class Updatepruefung : public ::testing::Test {
         schreiben(inst.exefiles / "TorvelHub.conf",
                   "update-url=" + adresse + "\nallow-local-http=1\n");
     }
-    // Runs the event loop until a message box appears or the time has passed; the longest gap
-    // between two ticks of a 20 ms timer meanwhile tells whether the window stayed alive.
+    // Runs the event loop until the window shows the result of the check or the time has
+    // passed; the longest gap between two ticks of a 20 ms timer meanwhile tells whether the
+    // window stayed alive. The result never comes as a box.
     bool meldungAbwarten(int millisekunden) {
         QElapsedTimer uhr, lücke;
         uhr.start();
@@ -69,11 +71,13 @@ class Updatepruefung : public ::testing::Test {
         QObject::connect(&puls, &QTimer::timeout,
                          [&] { längsteLücke = std::max<qint64>(längsteLücke, lücke.restart()); });
         puls.start();
-        const bool gemeldet =
-            test::warten([&] { return !inst.dialogs.shown().empty(); }, millisekunden);
+        const bool gemeldet = test::warten([&] { return !hinweis()->isHidden(); }, millisekunden);
         dauer = uhr.elapsed();
+        EXPECT_TRUE(inst.dialogs.shown().empty());
         return gemeldet;
     }
+    QLabel* hinweis() const { return fenster->findChild<QLabel*>("Updatehinweis"); }
+    std::string gemeldet() const { return hinweis()->toolTip().toStdString(); }
 
     test::Temp web;
     Webserver server{web.pfad};
@@ -90,7 +94,7 @@ TEST_F(Updatepruefung, NewerVersionShowsMessage102AndTheUpdateButton) {
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "\"" + server.adresse() + "\"\r\n");
     ASSERT_TRUE(meldungAbwarten(5000));
     EXPECT_EQ(
-        inst.dialogs.shown().front().text,
+        gemeldet(),
         "Eine neue Programmversion ist verfügbar:\r\n     Version 7.2.0\r\nNeue Werkstofftabellen");
     EXPECT_TRUE(fenster->findChild<QPushButton*>("Updaten")->isVisibleTo(fenster.get()));
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "https://neu.example.org/torvel/\r\n");
@@ -109,8 +113,7 @@ TEST_F(Updatepruefung, SameVersionShowsNothingAndAPlainHttpAddressIsNotTaken) {
 TEST_F(Updatepruefung, MissingFileEndsInMessage104AfterTenSeconds) {
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(15000));
-    EXPECT_EQ(inst.dialogs.shown().front().text,
-              "Die Update-Information konnte nicht geladen werden.");
+    EXPECT_EQ(gemeldet(), "Die Update-Information konnte nicht geladen werden.");
     EXPECT_GE(dauer, 9500);
     EXPECT_LT(dauer, 13000);
     EXPECT_LT(längsteLücke, 1000);
@@ -121,8 +124,7 @@ TEST_F(Updatepruefung, ServerDownEndsInMessage104AfterTenSeconds) {
     server.stoppen();
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(15000));
-    EXPECT_EQ(inst.dialogs.shown().front().text,
-              "Die Update-Information konnte nicht geladen werden.");
+    EXPECT_EQ(gemeldet(), "Die Update-Information konnte nicht geladen werden.");
     EXPECT_GE(dauer, 9500);
     EXPECT_LT(dauer, 13000);
     EXPECT_LT(längsteLücke, 1000);
@@ -133,7 +135,7 @@ TEST_F(Updatepruefung, StoredPlainHttpAddressIsPassedOverForTheConfiguredOne) {
     schreiben(inst.daten / "inihttp", "http://evil.example.org/\r\n");
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(5000));
-    EXPECT_NE(inst.dialogs.shown().front().text.find("Version 9.0"), std::string::npos);
+    EXPECT_NE(gemeldet().find("Version 9.0"), std::string::npos);
 }
 
 TEST_F(Updatepruefung, WithoutTheTestSettingNoPlainHttpIsFetched) {
@@ -141,8 +143,7 @@ TEST_F(Updatepruefung, WithoutTheTestSettingNoPlainHttpIsFetched) {
     schreiben(inst.exefiles / "TorvelHub.conf", "update-url=" + server.adresse() + "\n");
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(15000));
-    EXPECT_EQ(inst.dialogs.shown().front().text,
-              "Die Update-Information konnte nicht geladen werden.");
+    EXPECT_EQ(gemeldet(), "Die Update-Information konnte nicht geladen werden.");
 }
 
 TEST_F(Updatepruefung, TwoItemHandOverRunsNoCheckAndANumericThirdItemDoes) {
@@ -156,7 +157,26 @@ TEST_F(Updatepruefung, TwoItemHandOverRunsNoCheckAndANumericThirdItemDoes) {
     schreiben(inst.daten / "inifile2", "\"Administrator\"\r\n\"D\"\r\n\"0\"\r\n");
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(5000));
-    EXPECT_NE(inst.dialogs.shown().front().text.find("Version 9.0"), std::string::npos);
+    EXPECT_NE(gemeldet().find("Version 9.0"), std::string::npos);
+}
+
+TEST(Updatepruefung0, NoAddressOrNoLanguageMeansNoCheck) {
+    test::Installation inst;
+    // As shipped: no address. Nothing is fetched, nothing is said.
+    inst.sprache();
+    auto fenster = inst.launcher();
+    EXPECT_FALSE(fenster->updateprüfungLäuft());
+    EXPECT_FALSE(fs::exists(inst.daten / "inihttp"));
+
+    // With an address but before a language is chosen: no check either.
+    schreiben(inst.exefiles / "TorvelHub.conf", "update-url=https://updates.example.org/\n");
+    fs::remove(inst.daten / "inifile0");
+    fenster = inst.launcher();
+    EXPECT_FALSE(fenster->updateprüfungLäuft());
+    inst.sprache();
+    fenster = inst.launcher();
+    EXPECT_TRUE(fenster->updateprüfungLäuft());
+    EXPECT_TRUE(inst.dialogs.shown().empty());
 }
 
 TEST(Updateinfo, ItemsOfTheUpdateInformation) {
