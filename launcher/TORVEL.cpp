@@ -109,12 +109,12 @@ void TORVEL::steuerelementeAnlegen() {
     using K = ControlKind;
     addControls({
         {K::PictureBox, "Picture1", "", "", 240, 240, 2400, 1800},
-        {K::Label, "KOPFlabel", "", "TORVEL", 2880, 120, 7080, 1320},
-        {K::Label, "KopfLabel1", "", "EN 13001  EN15011", 2880, 1440, 7080, 420},
+        {K::Label, "KOPFlabel", "", "TORVEL", 2880, 120, 6960, 1320},
+        {K::Label, "KopfLabel1", "", "EN 13001  EN15011", 2880, 1440, 6960, 420},
         {K::ComboBox, "Sprachcombo", "", kSprachePlatzhalter, 10680, 360, 2640, 330},
         {K::CommandButton, "mailaufruf", "", "", 10680, 960, 2640, 390},
         {K::CommandButton, "Updaten", "", "Updates laden", 10680, 1500, 2640, 390},
-        {K::Label, "Updatehinweis", "", "", 2880, 1860, 7080, 270},
+        {K::Label, "Updatehinweis", "", "", 2880, 1860, 6960, 270},
 
         {K::Frame, "Passwortframe", "", "", 240, 2160, 13125, 2640},
         {K::Label, "Bearbeiterlabel", "Passwortframe", "Bearbeiter", 240, 360, 3000, 270},
@@ -395,7 +395,9 @@ void TORVEL::bildschirmanpassen(int bildschirmbreite) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              Passwort1, Passwort2, PW1label, PW2label, PWchange,
              control<QWidget>("Projektkommand", 0), control<QWidget>("Projektkommand", 1),
-             control<QWidget>("Projektkommand", 2)})
+             control<QWidget>("Projektkommand", 2),
+             // The heading of the project buttons goes with them.
+             control<QWidget>("projektlabel", 2)})
         common::verschiebe1600(w);
     for (QWidget* w : std::initializer_list<QWidget*>{
              mailaufruf, KOPFlabel, control<QWidget>("KopfLabel1"), Updatehinweis,

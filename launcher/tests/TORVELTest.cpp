@@ -13,8 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <csignal>
+#include <map>
+#include <set>
+#include <tuple>
 
+#include "core/SeqText.h"
 #include "launcher/Benutzerdatei.h"
 #include "launcher/TORVEL.h"
 #include "launcher/tests/LauncherFixture.h"
@@ -785,27 +790,168 @@ TEST_F(Launcher, SupportMailWithoutMailProgramShowsMessages100And101) {
     EXPECT_TRUE(gemeldet("Es wurde kein Mailprogramm gefunden.\r\nBitte schreiben Sie"));
 }
 
-// The launcher at first use, at the login and with the Administrator logged in, in every
-// language: no shown control covers another and every caption fits.
-class LauncherAnordnung : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(LauncherAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
+// The states of the launcher a user passes through, each handed to a check: first use, login,
+// Administrator logged in, a new user's password entry, the own password change, a family with
+// its filters. Wide: the layout of a screen of 15360 twips or more.
+void zuständeDurchlaufen(const std::string& sprache, bool breit,
+                         const std::function<void(const TORVEL&, const std::string&)>& prüfen) {
     test::Installation inst;
-    inst.sprache(GetParam());
-    EXPECT_EQ(platform::test::layoutFaults(inst.launcher().get()), std::vector<std::string>{});
+    for (int i = 1; i <= 16; ++i)
+        schreiben(inst.daten / "EPROJEKTE" / ("P" + std::to_string(100 + i)) / "Basisdaten",
+                  "\"M\",\"1.1.2024\",-1,0,0,50\r\n");
+    inst.sprache(sprache);
+    const auto starten = [&] {
+        auto f = inst.launcher();
+        if (breit) f->bildschirmanpassen(16000);
+        return f;
+    };
+    prüfen(*starten(), "first use");
     inst.mitAdministrator();
-    inst.sprache(GetParam());
-    EXPECT_EQ(platform::test::layoutFaults(inst.launcher().get()), std::vector<std::string>{});
-    auto fenster = inst.launcher();
+    inst.sprache(sprache);
+    auto fenster = starten();
+    prüfen(*fenster, "login");
     auto* combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
     combo->setCurrentIndex(combo->findText("Administrator"));
     fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
     fenster->Passwort1_LostFocus();
     ASSERT_TRUE(fenster->angemeldet());
-    EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+    prüfen(*fenster, "logged in");
+    fenster->findChild<QRadioButton*>("Option1(0)")->setChecked(true);
+    ASSERT_TRUE(fenster->findChild<QWidget*>("FilterFrame")->isVisibleTo(fenster.get()));
+    prüfen(*fenster, "filters");
+    fenster->findChild<QLineEdit*>("Username")->setText("Petra");
+    fenster->findChild<QCheckBox*>("PWCheckbox")->setChecked(true);
+    fenster->NeuerUser_Click();
+    ASSERT_TRUE(fenster->findChild<QWidget*>("Passwort2")->isVisibleTo(fenster.get()));
+    prüfen(*fenster, "new user's password");
+    fenster = starten();
+    combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
+    combo->setCurrentIndex(combo->findText("Administrator"));
+    fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
+    fenster->Passwort1_LostFocus();
+    fenster->PWchange_Click();
+    ASSERT_TRUE(fenster->findChild<QWidget*>("Passwort2")->isVisibleTo(fenster.get()));
+    prüfen(*fenster, "password change");
+}
+
+// A shown control that reaches over the border of its frame, or into a frame it does not
+// belong to.
+std::vector<std::string> rahmenfehler(const QWidget* fenster) {
+    std::vector<platform::test::layout::Item> steuerelemente;
+    platform::test::layout::collect(fenster, fenster, steuerelemente);
+    std::vector<const QGroupBox*> rahmen;
+    for (const QGroupBox* r : fenster->findChildren<const QGroupBox*>())
+        if (r->isVisibleTo(fenster)) rahmen.push_back(r);
+    std::vector<std::string> fehler;
+    for (const auto& e : steuerelemente) {
+        const std::string name = platform::test::layout::describe(e.w);
+        for (const QGroupBox* r : rahmen) {
+            const QRect innen = platform::test::layout::rectIn(fenster, r).adjusted(2, 2, -2, -2);
+            if (r->isAncestorOf(e.w)) {
+                if (r == e.w->parentWidget() && !innen.contains(e.r))
+                    fehler.push_back("over the border of " + r->objectName().toStdString() + ": " +
+                                     name);
+            } else if (innen.intersects(e.r)) {
+                fehler.push_back("into " + r->objectName().toStdString() + ": " + name);
+            }
+        }
+    }
+    return fehler;
+}
+
+class LauncherAnordnung : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
+
+TEST_P(LauncherAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
+    const auto& [sprache, breit] = GetParam();
+    zuständeDurchlaufen(sprache, breit, [](const TORVEL& fenster, const std::string& zustand) {
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{}) << zustand;
+        EXPECT_EQ(rahmenfehler(&fenster), std::vector<std::string>{}) << zustand;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, LauncherAnordnung,
+                         ::testing::Combine(::testing::Values("D - Deutsch", "E - English",
+                                                              "F - Français"),
+                                            ::testing::Bool()));
+
+// Pairs "built-in text$text" of a caption file.
+std::map<std::string, std::string> beschriftungen(const fs::path& datei) {
+    std::map<std::string, std::string> paare;
+    core::SeqReader leser(datei);
+    for (std::string feld; leser.readField(feld);)
+        if (const auto dollar = feld.find('$'); dollar != std::string::npos)
+            paare.emplace(feld.substr(0, dollar), feld.substr(dollar + 1));
+    return paare;
+}
+
+// Words of four letters or more, in lower case.
+std::set<std::string> wörter(const std::string& text) {
+    std::set<std::string> menge;
+    for (const QString& w : QString::fromStdString(text).toLower().split(
+             QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+        if (w.size() >= 4) menge.insert(w.toStdString());
+    return menge;
+}
+
+std::string beschriftung(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().toStdString();
+    return {};
+}
+
+class LauncherSprache : public ::testing::TestWithParam<const char*> {};
+
+// Every caption the language file translates is shown in its translation; the German window
+// shows no word that only the English texts use.
+TEST_P(LauncherSprache, EveryShownCaptionInTheChosenLanguage) {
+    const std::string eintrag = GetParam();
+    const std::string buchstabe = eintrag.substr(0, 1);
+    const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    const auto übersetzung = beschriftungen(texte / ("TORVEL." + buchstabe));
+    std::set<std::string> englisch, deutsch;
+    for (const auto& e : fs::directory_iterator(texte)) {
+        const std::string name = e.path().filename().string();
+        const auto hinzu = [&](std::set<std::string>& menge) {
+            core::SeqReader leser(e.path());
+            for (std::string feld; leser.readField(feld);)
+                menge.merge(wörter(feld.substr(feld.find('$') + 1)));
+        };
+        if (name.ends_with(".E")) hinzu(englisch);
+        // The launcher's own captions are what is checked.
+        if (name.ends_with(".D") && name != "TORVEL.D") hinzu(deutsch);
+    }
+    deutsch.insert("torvel");
+
+    // The built-in captions of every control, before any language file.
+    std::map<std::string, std::string> eingebaut;
+    {
+        test::Installation inst;
+        const TORVEL leer;
+        for (const QWidget* w : leer.findChildren<const QWidget*>())
+            if (!beschriftung(w).empty())
+                eingebaut[w->objectName().toStdString()] = beschriftung(w);
+    }
+    zuständeDurchlaufen(eintrag, false, [&](const TORVEL& fenster, const std::string& zustand) {
+        for (const QWidget* w : fenster.findChildren<const QWidget*>()) {
+            if (!w->isVisibleTo(&fenster)) continue;
+            const auto vorher = eingebaut.find(w->objectName().toStdString());
+            if (vorher == eingebaut.end()) continue;
+            const auto soll = übersetzung.find(vorher->second);
+            if (soll == übersetzung.end()) continue;
+            const std::string gezeigt = beschriftung(w);
+            // The title carries the version behind its caption.
+            EXPECT_TRUE(gezeigt.starts_with(soll->second))
+                << zustand << ": " << gezeigt << " instead of " << soll->second;
+            if (buchstabe != "D") continue;
+            for (const std::string& wort : wörter(gezeigt))
+                EXPECT_FALSE(englisch.contains(wort) && !deutsch.contains(wort))
+                    << zustand << ": English \"" << wort << "\" in " << gezeigt;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, LauncherSprache,
                          ::testing::Values("D - Deutsch", "E - English", "F - Français"));
 
 }  // namespace
