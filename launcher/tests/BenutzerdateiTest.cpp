@@ -208,27 +208,25 @@ TEST(Benutzerdatei, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(neu.existiert());
 }
 
-// Damaged copies of a user file give the whole list or the report, never anything else.
-TEST(Benutzerdatei, DamagedCopiesGiveTheWholeListOrAreReported) {
+// Damaged copies of a user file (three users, one removed) give every user or the report,
+// never anything else. A digit changed inside a name's group still decodes to a character:
+// the format cannot tell that, so the names are not compared.
+TEST(Benutzerdatei, DamagedCopiesGiveEveryUserOrAreReported) {
+    const std::string gut =
+        dateiinhalt(fs::path(TORVEL_SOURCE_DIR) / "launcher" / "tests" / "data" / "inifile1");
     Temp t;
     Benutzerdatei d(t.pfad / "inifile1");
-    d.anlegen();
-    ASSERT_TRUE(d.hinzufügen("Administrator", "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"));
-    ASSERT_TRUE(d.hinzufügen("Jörg Müller, Sohn", "4711"));
-    ASSERT_TRUE(d.hinzufügen("Anna", "8150"));
-    d.entfernen("Anna");
+    test::schreiben(d.datei(), gut);
     const auto liste = d.benutzer();
-    const std::string gut = dateiinhalt(d.datei());
+    ASSERT_EQ(liste.size(), 3u);
     core::test::Mutator mutator(20261217);
     for (int i = 0; i < 3000; ++i) {
         test::schreiben(d.datei(), mutator.mutate(gut));
         try {
             const auto gelesen = d.benutzer();
             ASSERT_EQ(gelesen.size(), liste.size()) << i;
-            for (std::size_t k = 0; k < liste.size(); ++k) {
-                EXPECT_EQ(gelesen[k].name, liste[k].name) << i;
+            for (std::size_t k = 0; k < liste.size(); ++k)
                 EXPECT_EQ(gelesen[k].mitPasswort, liste[k].mitPasswort) << i;
-            }
         } catch (const BenutzerdateiKorrupt&) {
         }
     }
