@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -158,26 +156,6 @@ INSTANTIATE_TEST_SUITE_P(Arten, BenutzerdateiKorruptTest,
                              return n;
                          });
 
-// Writes beyond this many bytes fail while it lives, as on a full disk (root passes by any
-// file permission, not by this limit).
-class Dateigrenze {
-  public:
-    explicit Dateigrenze(rlim_t bytes) : signal_(::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &alt_);
-        rlimit neu = alt_;
-        neu.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigrenze() {
-        ::setrlimit(RLIMIT_FSIZE, &alt_);
-        ::signal(SIGXFSZ, signal_);
-    }
-
-  private:
-    rlimit alt_{};
-    sighandler_t signal_;
-};
-
 TEST(Benutzerdatei, AFailedWriteIsReportedAndKeepsTheOldFile) {
     Temp t;
     Benutzerdatei d(t.pfad / "inifile1");
@@ -193,7 +171,7 @@ TEST(Benutzerdatei, AFailedWriteIsReportedAndKeepsTheOldFile) {
     };
     for (const auto& [was, aktion] : fälle) {
         {
-            Dateigrenze grenze(4096);
+            test::Dateigrenze grenze(4096);
             EXPECT_THROW(aktion(), BenutzerdateiNichtGeschrieben) << was;
         }
         EXPECT_EQ(dateiinhalt(d.datei()), vorher) << was;
@@ -202,7 +180,7 @@ TEST(Benutzerdatei, AFailedWriteIsReportedAndKeepsTheOldFile) {
     }
     Benutzerdatei neu(t.pfad / "neu");
     {
-        Dateigrenze grenze(4096);
+        test::Dateigrenze grenze(4096);
         EXPECT_THROW(neu.anlegen(), BenutzerdateiNichtGeschrieben);
     }
     EXPECT_FALSE(neu.existiert());

@@ -101,4 +101,16 @@ std::unique_ptr<TORVEL> Installation::alsAdministrator() const {
     return fenster;
 }
 
+Dateigrenze::Dateigrenze(rlim_t bytes) : signal_(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    rlimit neu = alt_;
+    neu.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+}
+
+Dateigrenze::~Dateigrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    ::signal(SIGXFSZ, signal_);
+}
+
 }  // namespace torvel::launcher::test

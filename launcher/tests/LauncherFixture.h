@@ -1,7 +1,10 @@
 #pragma once
 // Temporary folders, a test installation with the shipped texts and stand-in programs, and
 // waiting on the event loop.
+#include <sys/resource.h>
+
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -53,6 +56,20 @@ class Installation {
 
   private:
     fs::path vorher_;
+};
+
+// Writes beyond this many bytes fail while it lives, as on a full disk (root passes by any
+// file permission, not by this limit).
+class Dateigrenze {
+  public:
+    explicit Dateigrenze(rlim_t bytes);
+    ~Dateigrenze();
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+  private:
+    rlimit alt_{};
+    sighandler_t signal_;
 };
 
 }  // namespace torvel::launcher::test

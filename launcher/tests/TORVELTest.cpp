@@ -1,7 +1,6 @@
 // The launcher window in a test installation: start-up states, users, language, projects and
 // program starts (stand-in programs record what each start leaves).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <csignal>
 #include <map>
 #include <set>
 #include <tuple>
@@ -373,26 +371,19 @@ TEST_F(Launcher, AUserFileThatCannotBeWrittenIsReportedAndKept) {
     fenster = inst.alsAdministrator();
     const Benutzerdatei datei(inst.daten / "inifile1");
     const std::string vorher = dateiinhalt(datei.datei());
-    // Writes beyond 4096 bytes fail, as on a full disk; root passes by any permission.
-    struct rlimit alt {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto signalVorher = ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit klein = alt;
-    klein.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
-
-    tippen("Username", "Meier");
-    c<QCheckBox>("PWCheckbox")->setChecked(false);
-    c<QPushButton>("NeuerUser")->click();
-    // Change of the Administrator's own password.
-    c<QPushButton>("PWchange")->click();
-    tippen("Passwort1", "anders1");
-    fenster->Passwort1_LostFocus();
-    tippen("Passwort2", "anders1");
-    fenster->Passwort2_LostFocus();
-
-    ::setrlimit(RLIMIT_FSIZE, &alt);
-    ::signal(SIGXFSZ, signalVorher);
+    {
+        // As on a full disk: root passes by any permission.
+        test::Dateigrenze grenze(4096);
+        tippen("Username", "Meier");
+        c<QCheckBox>("PWCheckbox")->setChecked(false);
+        c<QPushButton>("NeuerUser")->click();
+        // Change of the Administrator's own password.
+        c<QPushButton>("PWchange")->click();
+        tippen("Passwort1", "anders1");
+        fenster->Passwort1_LostFocus();
+        tippen("Passwort2", "anders1");
+        fenster->Passwort2_LostFocus();
+    }
     const std::string meldung =
         "Datei oder Ordner kann nicht gelesen oder geschrieben werden: \r\n     " +
         datei.datei().string();
