@@ -100,8 +100,9 @@ bool updateadresseZulässig(const std::string& adresse, bool allowLocalHttp) {
     if (klein.starts_with("https://") && klein.size() > 8) return true;
     if (!allowLocalHttp) return false;
     const std::string lokal = "http://127.0.0.1";
-    return klein.starts_with(lokal) && (klein.size() == lokal.size() ||
-                                        klein[lokal.size()] == '/' || klein[lokal.size()] == ':');
+    return klein.starts_with(lokal) &&
+           (klein.size() == lokal.size() || klein[lokal.size()] == '/' ||
+            klein[lokal.size()] == ':');
 }
 
 std::string basisadresselesen(const fs::path& path0, const Konfiguration& k) {
