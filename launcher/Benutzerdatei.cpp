@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <system_error>
 
 #include "core/SeqText.h"
 
@@ -167,6 +168,9 @@ Inhalt lesen(const std::filesystem::path& datei) {
     }
     // Intact: exactly 100 records, then the final marker as the last group.
     if (inhalt.sätze.size() != kSätze || start + 1 != g.size()) throw BenutzerdateiKorrupt();
+    // A record that is neither free nor in use would lose its user unnoticed.
+    for (const Satz& s : inhalt.sätze)
+        if (s.art().first == Satz::Art::Unbestimmt) throw BenutzerdateiKorrupt();
     inhalt.schlussmarke = g[start];
     return inhalt;
 }
@@ -177,7 +181,7 @@ void schreiben(const std::filesystem::path& datei, const Inhalt& inhalt) {
     alle.push_back(inhalt.schlussmarke);
     core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
     w.line(alsZiffern(alle));
-    w.close();
+    if (!w.close()) throw BenutzerdateiNichtGeschrieben();
 }
 
 bool istHash(std::string_view teil) { return teil.starts_with(kHashKennung); }
@@ -215,7 +219,10 @@ std::string zeichendekodieren(std::string_view gruppen) {
     return dekodieren(g.begin(), g.end());
 }
 
-bool Benutzerdatei::existiert() const { return std::filesystem::is_regular_file(datei_); }
+bool Benutzerdatei::existiert() const {
+    std::error_code fehler;
+    return std::filesystem::is_regular_file(datei_, fehler);
+}
 
 void Benutzerdatei::anlegen() const {
     if (existiert()) return;

@@ -11,8 +11,14 @@ namespace torvel::launcher {
 
 // The file does not hold exactly 100 records between its markers; the caller deletes it.
 class BenutzerdateiKorrupt : public std::runtime_error {
-public:
+  public:
     BenutzerdateiKorrupt() : std::runtime_error("user file corrupt") {}
+};
+
+// The file could not be written; it keeps its previous content.
+class BenutzerdateiNichtGeschrieben : public std::runtime_error {
+  public:
+    BenutzerdateiNichtGeschrieben() : std::runtime_error("user file not written") {}
 };
 
 struct Benutzer {
@@ -33,17 +39,19 @@ std::string zeichenkodieren(std::string_view text);
 std::string zeichendekodieren(std::string_view gruppen);
 
 class Benutzerdatei {
-public:
+  public:
     explicit Benutzerdatei(std::filesystem::path datei) : datei_(std::move(datei)) {}
 
     const std::filesystem::path& datei() const { return datei_; }
     bool existiert() const;
 
-    // benutzerdateianlegen: 100 free records, nothing done when the file exists.
+    // benutzerdateianlegen: 100 free records, nothing done when the file exists. Throws
+    // BenutzerdateiNichtGeschrieben when the file cannot be written.
     void anlegen() const;
 
     // The operations below read the whole file first and throw BenutzerdateiKorrupt when it
-    // is not intact; those that change it rewrite it through a temporary file.
+    // is not intact; those that change it rewrite it through a temporary file renamed over
+    // it, and throw BenutzerdateiNichtGeschrieben when that fails (the old file stays).
 
     // Mode 0: false when no free record was met (nothing stored).
     bool hinzufügen(std::string_view name, std::string_view passwortteil) const;
@@ -57,7 +65,7 @@ public:
     // Mode 4.
     void passwortsetzen(std::string_view name, std::string_view passwortteil) const;
 
-private:
+  private:
     std::filesystem::path datei_;
 };
 

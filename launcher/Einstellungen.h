@@ -11,7 +11,7 @@ namespace torvel::launcher {
 
 // Built-in entries and texts of the language combo.
 inline const std::vector<std::string> kEingebauteSprachen = {"D - Deutsch", "E - English",
-                                                            "F - Francais"};
+                                                             "F - Francais"};
 inline constexpr const char* kSprachePlatzhalter = "Sprache/Language";
 inline constexpr const char* kSprachenPlatzhalter = "Sprachen / Languages";
 
@@ -29,10 +29,11 @@ std::vector<std::string> listentextelesen(const std::filesystem::path& combodate
 bool sprachespeichern(const std::filesystem::path& path0, const std::string& combotext);
 std::optional<std::string> sprachelesen(const std::filesystem::path& path0);
 
-// Configuration values, each with a built-in default. allowLocalHttp lets tests fetch the
-// update information from http://127.0.0.1; it is off unless the file sets it.
+// Configuration values, each with a built-in default. Without an update address no update
+// check runs. allowLocalHttp lets tests fetch the update information from http://127.0.0.1;
+// it is off unless the file sets it.
 struct Konfiguration {
-    std::string updateAdresse = "https://updates.torvel.example/";
+    std::string updateAdresse;
     std::string supportAdresse = "support@torvel.example";
     bool allowLocalHttp = false;
 };
@@ -54,6 +55,7 @@ bool basisadresseschreiben(const std::filesystem::path& path0, const std::string
 bool updatemarkeschreiben(const std::filesystem::path& path0);
 // At a start without hand-over: when iniupdate exists, makes the files of TEXTE writable
 // again and deletes iniupdate. Errors are passed over.
-void updatemarkeauswerten(const std::filesystem::path& path0, const std::filesystem::path& pathtext);
+void updatemarkeauswerten(const std::filesystem::path& path0,
+                          const std::filesystem::path& pathtext);
 
 }  // namespace torvel::launcher

@@ -109,7 +109,7 @@ std::optional<Zusatzdaten> zusatzdatenlesen(const fs::path& projektordner) {
 }
 
 std::vector<std::string> projektlistefüllen(const fs::path& familienordner, Kranfamilie familie,
-                                           int typ) {
+                                            int typ) {
     std::vector<std::string> liste;
     for (const std::string& name : projektordner(familienordner)) {
         if (typ == 0) {
@@ -123,7 +123,7 @@ std::vector<std::string> projektlistefüllen(const fs::path& familienordner, Kra
 }
 
 std::vector<std::string> projektlistefiltern(const fs::path& familienordner, Kranfamilie familie,
-                                            int typ, int untergrenze, int obergrenze) {
+                                             int typ, int untergrenze, int obergrenze) {
     std::vector<std::string> liste;
     for (const std::string& name : projektordner(familienordner)) {
         const auto b = basisdatenlesen(familienordner / name, familie);
@@ -134,14 +134,25 @@ std::vector<std::string> projektlistefiltern(const fs::path& familienordner, Kra
     return liste;
 }
 
+std::string überlängeZeichen(const std::string& name) {
+    if (name.size() <= kNamenlängeMax) return {};
+    // Back to the start of the UTF-8 sequence that crosses the limit.
+    std::size_t von = kNamenlängeMax;
+    while (von > 0 && (static_cast<unsigned char>(name[von]) & 0xC0) == 0x80) --von;
+    std::size_t bis = von + 1;
+    while (bis < name.size() && (static_cast<unsigned char>(name[bis]) & 0xC0) == 0x80) ++bis;
+    return name.substr(von, bis - von);
+}
+
 std::string unzulässigesZeichen(const std::string& name) {
     std::string zeichen = common::prüfedateiname(name);
     if (!zeichen.empty()) return zeichen;
+    zeichen = überlängeZeichen(name);
+    if (!zeichen.empty()) return zeichen;
     if (!name.empty() && name.find_first_not_of('.') == std::string::npos) return ".";
     if (name.empty() || core::isSinglePathComponent(name)) return {};
-    const auto steuerzeichen = std::find_if(name.begin(), name.end(), [](unsigned char c) {
-        return c < 0x20 || c == 0x7f;
-    });
+    const auto steuerzeichen = std::find_if(name.begin(), name.end(),
+                                            [](unsigned char c) { return c < 0x20 || c == 0x7f; });
     return steuerzeichen != name.end() ? std::string(1, *steuerzeichen) : "/";
 }
 
@@ -152,9 +163,14 @@ bool projektkopieren(const fs::path& familienordner, const std::string& von,
         return false;
     const fs::path ziel = familienordner / nach;
     std::error_code fehler;
-    if (fs::exists(ziel, fehler) || !fs::is_directory(familienordner / von, fehler)) return false;
+    if (fs::exists(ziel, fehler) || fehler || !fs::is_directory(familienordner / von, fehler))
+        return false;
     fs::copy(familienordner / von, ziel, fs::copy_options::recursive, fehler);
-    return !fehler;
+    if (!fehler) return true;
+    // A copy that failed half-way leaves no half project behind.
+    std::error_code egal;
+    fs::remove_all(ziel, egal);
+    return false;
 }
 
 bool projektlöschen(const fs::path& familienordner, const std::string& name) {

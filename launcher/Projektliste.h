@@ -1,6 +1,7 @@
 #pragma once
 // Project folders of one crane family: listing, filters by crane type and capacity, copy, delete.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,15 +45,21 @@ std::optional<Zusatzdaten> zusatzdatenlesen(const std::filesystem::path& projekt
 // Sub-folders of the family folder in the file system's order, "OhneProjekt" left out.
 // typ 0: every project; else only projects of that crane type.
 std::vector<std::string> projektlistefüllen(const std::filesystem::path& familienordner,
-                                           Kranfamilie familie, int typ);
+                                            Kranfamilie familie, int typ);
 // Projects of the crane type (typ <= 0: any) with untergrenze < capacity/10 <= obergrenze.
 std::vector<std::string> projektlistefiltern(const std::filesystem::path& familienordner,
-                                            Kranfamilie familie, int typ, int untergrenze,
-                                            int obergrenze);
+                                             Kranfamilie familie, int typ, int untergrenze,
+                                             int obergrenze);
+
+// The longest name a folder can have, in bytes of UTF-8.
+constexpr std::size_t kNamenlängeMax = 255;
+// For a name longer than a folder name can be: the first character that no longer fits;
+// else an empty text.
+std::string überlängeZeichen(const std::string& name);
 
 // A name that may become a project folder: one path component, not dots only, none of the
-// characters prüfedateiname refuses. Returns the offending character ("." for dots only),
-// or an empty text for a good name.
+// characters prüfedateiname refuses, no longer than a folder name. Returns the offending
+// character ("." for dots only), or an empty text for a good name.
 std::string unzulässigesZeichen(const std::string& name);
 
 // Copies the project folder with its content; false on any failure.

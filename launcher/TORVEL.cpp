@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
-
 #include <system_error>
 
 #include "common/Form7.h"
@@ -56,7 +55,8 @@ void färben(QWidget* box, bool fokus) {
 void sortiertEinfügen(QComboBox* combo, const std::string& eintrag, int daten = 0) {
     const QString neu = qs(eintrag);
     int i = 0;
-    while (i < combo->count() && QString::compare(combo->itemText(i), neu, Qt::CaseInsensitive) <= 0)
+    while (i < combo->count() &&
+           QString::compare(combo->itemText(i), neu, Qt::CaseInsensitive) <= 0)
         ++i;
     const QSignalBlocker stumm(combo);
     const QString textVorher = combo->currentText();
@@ -97,8 +97,9 @@ TORVEL::TORVEL(QWidget* parent) : platform::Form(parent) {
     ereignisseVerbinden();
     Timer2.setInterval(100);
     Sprachwechseltimer.setInterval(100);
-    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
-    connect(&Sprachwechseltimer, &QTimer::timeout, this, [this] { Sprachwechseltimer_Timer(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { geschützt([this] { Timer2_Timer(); }); });
+    connect(&Sprachwechseltimer, &QTimer::timeout, this,
+            [this] { geschützt([this] { Sprachwechseltimer_Timer(); }); });
     programmende = [] { QApplication::quit(); };
 }
 
@@ -108,38 +109,44 @@ void TORVEL::steuerelementeAnlegen() {
     using K = ControlKind;
     addControls({
         {K::PictureBox, "Picture1", "", "", 240, 240, 2400, 1800},
-        {K::Label, "KOPFlabel", "", "TORVEL", 2880, 120, 7080, 1320},
-        {K::Label, "KopfLabel1", "", "EN 13001  EN15011", 2880, 1440, 7080, 420},
+        {K::Label, "KOPFlabel", "", "TORVEL", 2880, 120, 6960, 1320},
+        {K::Label, "KopfLabel1", "", "EN 13001  EN15011", 2880, 1440, 6960, 420},
         {K::ComboBox, "Sprachcombo", "", kSprachePlatzhalter, 10680, 360, 2640, 330},
         {K::CommandButton, "mailaufruf", "", "", 10680, 960, 2640, 390},
         {K::CommandButton, "Updaten", "", "Updates laden", 10680, 1500, 2640, 390},
+        {K::Label, "Updatehinweis", "", "", 2880, 1860, 6960, 270},
 
         {K::Frame, "Passwortframe", "", "", 240, 2160, 13125, 2640},
         {K::Label, "Bearbeiterlabel", "Passwortframe", "Bearbeiter", 240, 360, 3000, 270},
         {K::ComboBox, "Bearbeitercombo", "Passwortframe", kAdministrator, 240, 660, 3000, 330},
         {K::Label, "Passwort0", "Passwortframe", "Passwort wählen", 240, 1080, 3000, 270},
-        {K::Label, "PW1label", "Passwortframe", "Passwort", 3600, 360, 2400, 270},
-        {K::TextBox, "Passwort1", "Passwortframe", "", 3600, 660, 2400, 330},
-        {K::Label, "PW2label", "Passwortframe", "Passwort2", 3600, 1080, 2400, 270},
-        {K::TextBox, "Passwort2", "Passwortframe", "", 3600, 1380, 2400, 330},
-        {K::CommandButton, "PWchange", "Passwortframe", "Passwort change", 3600, 1920, 2400, 390},
-        {K::Frame, "adminframe", "Passwortframe", "", 6360, 240, 6480, 2160},
-        {K::CommandButton, "NeuerUser", "adminframe", "Neuer Bearbeiter", 240, 360, 2880, 390},
-        {K::TextBox, "Username", "adminframe", "", 3360, 360, 2880, 330},
-        {K::CheckBox, "PWCheckbox", "adminframe", "Passwort je Anwender", 3360, 840, 2880, 330},
-        {K::CommandButton, "Userkill", "adminframe", "Bearbeiter löschen", 240, 840, 2880, 390},
+        {K::Label, "PW1label", "Passwortframe", "Passwort", 3360, 360, 2280, 270},
+        {K::TextBox, "Passwort1", "Passwortframe", "", 3360, 660, 2280, 330},
+        {K::Label, "PW2label", "Passwortframe", "Passwort2", 3360, 1080, 2280, 270},
+        {K::TextBox, "Passwort2", "Passwortframe", "", 3360, 1380, 2280, 330},
+        {K::CommandButton, "PWchange", "Passwortframe", "Passwort change", 3360, 1920, 2280, 390},
+        // Room of 800 twips to the password column, which the wide layout moves 800 further.
+        {K::Frame, "adminframe", "Passwortframe", "", 6480, 240, 6360, 2160},
+        {K::CommandButton, "NeuerUser", "adminframe", "Neuer Bearbeiter", 240, 360, 2820, 390},
+        {K::TextBox, "Username", "adminframe", "", 3240, 360, 2880, 330},
+        {K::CheckBox, "PWCheckbox", "adminframe", "Passwort je Anwender", 3240, 840, 2880, 330},
+        {K::CommandButton, "Userkill", "adminframe", "Bearbeiter löschen", 240, 840, 2820, 390},
 
         {K::Frame, "Weiterleitframe", "", "", 240, 4920, 13125, 5880},
-        {K::Label, "projektlabel", "Weiterleitframe", "Projekt (Nummer / Name)", 240, 360, 3600, 270, 0},
+        {K::Label, "projektlabel", "Weiterleitframe", "Projekt (Nummer / Name)", 240, 360, 3600,
+         270, 0},
         {K::TextBox, "Projektname", "Weiterleitframe", "", 240, 660, 3600, 330},
         {K::OptionButton, "Option1", "Weiterleitframe", "Einträgerkran", 240, 1260, 3600, 330, 0},
         {K::OptionButton, "Option1", "Weiterleitframe", "Zweiträgerkran", 240, 1680, 3600, 330, 1},
         {K::Label, "projektlabel", "Weiterleitframe", "Auswahl", 4200, 360, 4440, 270, 1},
         {K::ComboBox, "Projektcombo", "Weiterleitframe", "", 4200, 660, 4440, 450},
         {K::MultiLineTextBox, "Zusatztext", "Weiterleitframe", "", 4200, 1200, 4440, 1080},
-        {K::Label, "projektlabel", "Weiterleitframe", "Projektbearbeitung", 9000, 360, 3600, 270, 2},
-        {K::CommandButton, "Projektkommand", "Weiterleitframe", "Bearbeite", 9000, 660, 3120, 450, 0},
-        {K::CommandButton, "Projektkommand", "Weiterleitframe", "Kopiere", 9000, 1200, 3120, 450, 1},
+        {K::Label, "projektlabel", "Weiterleitframe", "Projektbearbeitung", 9000, 360, 3600, 270,
+         2},
+        {K::CommandButton, "Projektkommand", "Weiterleitframe", "Bearbeite", 9000, 660, 3120, 450,
+         0},
+        {K::CommandButton, "Projektkommand", "Weiterleitframe", "Kopiere", 9000, 1200, 3120, 450,
+         1},
         {K::CommandButton, "Projektkommand", "Weiterleitframe", "Lösche", 9000, 1740, 3120, 450, 2},
         {K::Frame, "FilterFrame", "Weiterleitframe", "", 4200, 2400, 4440, 1500},
         {K::Label, "FilterLabel", "FilterFrame", "Krantyp", 120, 300, 1320, 270, 0},
@@ -148,9 +155,11 @@ void TORVEL::steuerelementeAnlegen() {
         {K::DropDownList, "Tragfähigkeitscombo", "FilterFrame", "", 1440, 840, 2880, 330},
         {K::Label, "ZusatzLabel", "Weiterleitframe", "Auftrag:", 240, 2400, 1800, 270, 1},
         {K::Label, "ZusatzLabel", "Weiterleitframe", "Zeichnung:", 240, 2760, 1800, 270, 2},
-        {K::CommandButton, "Konstruktionsregeln", "Weiterleitframe", "Regeln", 240, 4560, 2940, 540},
+        {K::CommandButton, "Konstruktionsregeln", "Weiterleitframe", "Regeln", 240, 4560, 2940,
+         540},
         {K::CommandButton, "Datenbank", "Weiterleitframe", "Datenbank", 3420, 4560, 2940, 540},
-        {K::CommandButton, "Querschnitte", "Weiterleitframe", "Querschnittsberechnung", 6600, 4560, 2940, 540},
+        {K::CommandButton, "Querschnitte", "Weiterleitframe", "Querschnittsberechnung", 6600, 4560,
+         2940, 540},
         {K::CommandButton, "RadSchiene", "Weiterleitframe", "RadSchiene", 9780, 4560, 2940, 540},
     });
 
@@ -177,6 +186,7 @@ void TORVEL::steuerelementeAnlegen() {
     Krantypcombo = control<QComboBox>("Krantypcombo");
     Tragfähigkeitscombo = control<QComboBox>("Tragfähigkeitscombo");
     Updaten = control<QPushButton>("Updaten");
+    Updatehinweis = control<QLabel>("Updatehinweis");
     ZusatzLabel[0] = nullptr;
     ZusatzLabel[1] = control<QLabel>("ZusatzLabel", 1);
     ZusatzLabel[2] = control<QLabel>("ZusatzLabel", 2);
@@ -187,6 +197,7 @@ void TORVEL::steuerelementeAnlegen() {
     KOPFlabel->setFont(titel);
     KOPFlabel->setAlignment(Qt::AlignCenter);
     control<QLabel>("KopfLabel1")->setAlignment(Qt::AlignCenter);
+    Updatehinweis->setAlignment(Qt::AlignCenter);
     Passwort1->setEchoMode(QLineEdit::Password);
     Passwort2->setEchoMode(QLineEdit::Password);
     PWCheckbox->setChecked(true);
@@ -200,8 +211,8 @@ void TORVEL::steuerelementeAnlegen() {
     Zusatztext->setReadOnly(true);
     for (QWidget* w : std::initializer_list<QWidget*>{
              Passwortframe, Passwort0, PW1label, Passwort1, PW2label, Passwort2, PWchange,
-             adminframe, Weiterleitframe, Zusatztext, FilterFrame, Updaten, ZusatzLabel[1],
-             ZusatzLabel[2]})
+             adminframe, Weiterleitframe, Zusatztext, FilterFrame, Updaten, Updatehinweis,
+             ZusatzLabel[1], ZusatzLabel[2]})
         w->hide();
 
     // A crane bridge with its trolley as the decoration of Picture1.
@@ -217,26 +228,30 @@ void TORVEL::steuerelementeAnlegen() {
 
 void TORVEL::ereignisseVerbinden() {
     // Input boxes turn light yellow with the focus and swallow the Enter key.
-    const auto eingabe = [this](QWidget* box, std::function<void()> verloren,
-                                std::function<void(int)> taste = {},
-                                std::function<void()> klick = {},
-                                std::function<void()> erhalten = {}) {
+    const auto sicher = [this](std::function<void()> f) -> std::function<void()> {
+        if (!f) return {};
+        return [this, f = std::move(f)] { geschützt(f); };
+    };
+    const auto eingabe = [this, sicher](QWidget* box, std::function<void()> verloren,
+                                        std::function<void(int)> taste = {},
+                                        std::function<void()> klick = {},
+                                        std::function<void()> erhalten = {}) {
         platform::ControlEvents e;
-        e.gotFocus = erhalten ? erhalten : [box] { färben(box, true); };
-        e.lostFocus = std::move(verloren);
+        e.gotFocus = sicher(erhalten ? erhalten : [box] { färben(box, true); });
+        e.lostFocus = sicher(std::move(verloren));
         e.keyPress = [](int& ascii) {
             if (ascii == 13) ascii = 0;
         };
-        if (taste) e.keyUp = [taste](int& code, int) { taste(code); };
-        if (klick) e.mouseUp = [klick](int, int, double, double) { klick(); };
+        if (taste) e.keyUp = [this, taste](int& code, int) { geschützt([&] { taste(code); }); };
+        if (klick) e.mouseUp = [klick = sicher(klick)](int, int, double, double) { klick(); };
         connectEvents(box, std::move(e));
     };
     // Combos that cannot be typed into restore their text at every key release.
-    const auto ohneTippen = [this](QComboBox* combo, std::function<void()> klick,
-                                   std::function<void()> erhalten = {}) {
+    const auto ohneTippen = [this, sicher](QComboBox* combo, std::function<void()> klick,
+                                           std::function<void()> erhalten = {}) {
         platform::ControlEvents e;
-        e.click = std::move(klick);
-        e.gotFocus = [this, combo, erhalten] {
+        e.click = sicher(std::move(klick));
+        e.gotFocus = [this, combo, erhalten = sicher(erhalten)] {
             textsave = text(combo);
             if (erhalten) erhalten();
         };
@@ -245,23 +260,31 @@ void TORVEL::ereignisseVerbinden() {
     };
 
     auto sprache = ohneTippen(Sprachcombo, [this] { Sprachcombo_Click(); });
-    sprache.validate = [this](bool& cancel) { Sprachcombo_Validate(cancel); };
+    sprache.validate = [this](bool& cancel) { geschützt([&] { Sprachcombo_Validate(cancel); }); };
     connectEvents(Sprachcombo, std::move(sprache));
-    connectEvents(Bearbeitercombo, ohneTippen(Bearbeitercombo, [this] { Bearbeitercombo_Click(); }));
-    connectEvents(Projektcombo, ohneTippen(Projektcombo, [this] { Projektcombo_Click(); },
-                                           [this] { Projektcombo_GotFocus(); }));
+    connectEvents(Bearbeitercombo,
+                  ohneTippen(Bearbeitercombo, [this] { Bearbeitercombo_Click(); }));
+    connectEvents(Projektcombo, ohneTippen(
+                                    Projektcombo, [this] { Projektcombo_Click(); },
+                                    [this] { Projektcombo_GotFocus(); }));
 
-    eingabe(Passwort2, [this] { Passwort2_LostFocus(); }, [this](int) { Passwort2_KeyUp(); });
-    eingabe(Username, [this] { Username_LostFocus(); }, [this](int code) { Username_KeyUp(code); });
-    eingabe(Passwort1, [this] { Passwort1_LostFocus(); }, [this](int code) {
-        if (code == 13) Passwort1_LostFocus();
-    }, [this] { Passwort1_Click(); });
-    eingabe(Projektname, [this] { Projektname_LostFocus(); }, {}, {},
-            [this] { Projektname_GotFocus(); });
+    eingabe(
+        Passwort2, [this] { Passwort2_LostFocus(); }, [this](int) { Passwort2_KeyUp(); });
+    eingabe(
+        Username, [this] { Username_LostFocus(); }, [this](int code) { Username_KeyUp(code); });
+    eingabe(
+        Passwort1, [this] { Passwort1_LostFocus(); },
+        [this](int code) {
+            if (code == 13) Passwort1_LostFocus();
+        },
+        [this] { Passwort1_Click(); });
+    eingabe(
+        Projektname, [this] { Projektname_LostFocus(); }, {}, {},
+        [this] { Projektname_GotFocus(); });
 
-    const auto klick = [this](QWidget* w, std::function<void()> f) {
+    const auto klick = [this, sicher](QWidget* w, std::function<void()> f) {
         platform::ControlEvents e;
-        e.click = std::move(f);
+        e.click = sicher(std::move(f));
         connectEvents(w, std::move(e));
     };
     klick(PWchange, [this] { PWchange_Click(); });
@@ -273,7 +296,8 @@ void TORVEL::ereignisseVerbinden() {
     klick(Tragfähigkeitscombo, [this] { Tragfähigkeitscombo_Click(); });
     for (int i = 0; i < 3; ++i)
         klick(control<QWidget>("Projektkommand", i), [this, i] { Projektkommand_Click(i); });
-    klick(control<QWidget>("Konstruktionsregeln"), [this] { Programmknopf_Click(Programm::Codex); });
+    klick(control<QWidget>("Konstruktionsregeln"),
+          [this] { Programmknopf_Click(Programm::Codex); });
     klick(control<QWidget>("Datenbank"), [this] { Programmknopf_Click(Programm::Store); });
     klick(control<QWidget>("Querschnitte"), [this] { Programmknopf_Click(Programm::Sect); });
     klick(control<QWidget>("RadSchiene"), [this] { Programmknopf_Click(Programm::Track); });
@@ -281,7 +305,7 @@ void TORVEL::ereignisseVerbinden() {
     klick(mailaufruf, [this] { mailaufruf_Click(); });
     {
         platform::ControlEvents e;
-        e.lostFocus = [this] { Zusatztext_LostFocus(); };
+        e.lostFocus = sicher([this] { Zusatztext_LostFocus(); });
         connectEvents(Zusatztext, std::move(e));
     }
 }
@@ -356,7 +380,10 @@ void TORVEL::Form_Load() {
     common::combohöhesetzen(Projektcombo, 15);
     if (text(Bearbeitercombo) == kAdministrator) Passwort0->show();
     if (Oberflächensprache.empty()) fokus(Sprachcombo);
-    if (updateprüfung) updateprüfungStarten();
+    rechteZeigen();
+    // Without a configured address, or before a language is chosen, there is nothing to check.
+    if (updateprüfung && !Oberflächensprache.empty() && !konfiguration_.updateAdresse.empty())
+        updateprüfungStarten();
 }
 
 void TORVEL::bildschirmanpassen(int bildschirmbreite) {
@@ -366,15 +393,19 @@ void TORVEL::bildschirmanpassen(int bildschirmbreite) {
     common::verbreitere1600(Weiterleitframe);
     common::verbreitere1600(Passwortframe);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Passwort1, Passwort2, PW1label, PW2label, PWchange, control<QWidget>("Projektkommand", 0),
-             control<QWidget>("Projektkommand", 1), control<QWidget>("Projektkommand", 2)})
+             Passwort1, Passwort2, PW1label, PW2label, PWchange,
+             control<QWidget>("Projektkommand", 0), control<QWidget>("Projektkommand", 1),
+             control<QWidget>("Projektkommand", 2),
+             // The heading of the project buttons goes with them.
+             control<QWidget>("projektlabel", 2)})
         common::verschiebe1600(w);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             mailaufruf, KOPFlabel, control<QWidget>("KopfLabel1"), control<QWidget>("Bearbeiterlabel"),
-             Bearbeitercombo, adminframe, control<QWidget>("projektlabel", 1), Projektcombo, Zusatztext,
-             FilterFrame})
+             mailaufruf, KOPFlabel, control<QWidget>("KopfLabel1"), Updatehinweis,
+             control<QWidget>("Bearbeiterlabel"), Bearbeitercombo, adminframe,
+             control<QWidget>("projektlabel", 1), Projektcombo, Zusatztext, FilterFrame})
         common::verschiebe800(w);
-    PWchange->move(PWchange->x(), 0);
+    // At the top of the frame's inside, where the hidden password boxes stand when it shows.
+    PWchange->move(PWchange->x(), platform::twipsToPixels(360));
 }
 
 void TORVEL::übergabeÜbernehmen(const common::Handover& übergabe, bool& updateprüfung) {
@@ -392,7 +423,7 @@ void TORVEL::übergabeÜbernehmen(const common::Handover& übergabe, bool& updat
         }
     }
     // Before the first user there is nobody to log in: the first use follows.
-    if (!fs::exists(path0 / "inifile1")) {
+    if (!Benutzerdatei(path0 / "inifile1").existiert()) {
         comboTextSetzen(Bearbeitercombo, kAdministrator);
         Bearbeiter = kAdministrator;
         passwortfelderzeigen(2, 1);
@@ -434,6 +465,20 @@ void TORVEL::formUnload(bool&) {
     if (programmende) programmende();
 }
 
+void TORVEL::geschützt(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const fs::filesystem_error& e) {
+        dateifehler(e.path1().string());
+    } catch (const std::exception& e) {
+        dateifehler(e.what());
+    }
+}
+
+void TORVEL::dateifehler(const std::string& was) {
+    common::messagemittextausgeben(23, "\r\n     " + was);
+}
+
 int16_t TORVEL::emsgbox(const std::string& frage, int16_t taste) {
     return common::emsgbox(*this, frage, taste);
 }
@@ -447,7 +492,7 @@ void TORVEL::übergabeschreiben(const std::string& projekt) {
             ? gezeigt(adminframe) || (administratorOhneRechte_ && gezeigt(Weiterleitframe))
             : gezeigt(Weiterleitframe);
     if (!angemeldetGezeigt || !core::isSinglePathComponent(user)) user.clear();
-    if (!fs::exists(path0 / "inifile1")) return;
+    if (!Benutzerdatei(path0 / "inifile1").existiert()) return;
     common::Handover h{user, Oberflächensprache, std::nullopt};
     if (!projekt.empty()) h.third = projekt;
     common::writeHandover(path0, h, common::UserCommas::AsTyped);
@@ -458,7 +503,8 @@ void TORVEL::sprachespeichern() { launcher::sprachespeichern(path0, text(Sprachc
 void TORVEL::sprachelesen() {
     const auto gespeichert = launcher::sprachelesen(path0);
     if (!gespeichert) return;
-    const int i = Sprachcombo->findText(qs(*gespeichert), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i =
+        Sprachcombo->findText(qs(*gespeichert), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i < 0) return;
     const QSignalBlocker stumm(Sprachcombo);
     Sprachcombo->setCurrentIndex(i);
@@ -473,8 +519,12 @@ bool TORVEL::benutzerdatei(Aktion aktion) {
     try {
         aktion(datei);
         return true;
+    } catch (const BenutzerdateiNichtGeschrieben&) {
+        dateifehler(datei.datei().string());
+        return false;
     } catch (const BenutzerdateiKorrupt&) {
-        platform::dialogs().msgBox("Passwort korrupt - Neu starten / start again!", platform::vbOKOnly);
+        platform::dialogs().msgBox("Passwort korrupt - Neu starten / start again!",
+                                   platform::vbOKOnly);
         std::error_code fehler;
         fs::remove(datei.datei(), fehler);
         beenden();
@@ -529,7 +579,9 @@ void TORVEL::Bearbeitercombo_Click() {
         PWCheckbox->setCheckState(Qt::Checked);
     }
     if (Bearbeitercombo->itemData(i).toInt() == 1) {
+        // Picking a name, his own too, ends the log-in and with it every right.
         passwortfelderzeigen(0, 1);
+        adminframe->hide();
         Weiterleitframe->hide();
         Passwort1->clear();
         fokus(Passwort1);
@@ -541,6 +593,18 @@ void TORVEL::Bearbeitercombo_Click() {
         PWchange->hide();
     }
     administratorOhneRechte_ = false;
+    rechteZeigen();
+}
+
+bool TORVEL::administratorRechte() const {
+    return angemeldet_ && !administratorOhneRechte_ && text(Bearbeitercombo) == kAdministrator;
+}
+
+void TORVEL::rechteZeigen() {
+    for (const char* name : {"NeuerUser", "Userkill", "Username", "PWCheckbox"})
+        control<QWidget>(name)->setEnabled(administratorRechte());
+    PWchange->setEnabled(angemeldet_ && !administratorOhneRechte_);
+    Weiterleitframe->setEnabled(angemeldet_);
 }
 
 void TORVEL::Passwort1_Click() {
@@ -562,7 +626,8 @@ void TORVEL::Passwort1_LostFocus() {
         if (gezeigt(Passwort2)) return;
         const std::string user = text(Bearbeitercombo);
         bool passt = false;
-        if (!benutzerdatei([&](const Benutzerdatei& d) { passt = d.prüfen(user, text(Passwort1)); }))
+        if (!benutzerdatei(
+                [&](const Benutzerdatei& d) { passt = d.prüfen(user, text(Passwort1)); }))
             return;
         if (passt) {
             angemeldet_ = true;
@@ -570,6 +635,7 @@ void TORVEL::Passwort1_LostFocus() {
             passwortfelderzeigen(2, 0);
             Weiterleitframe->show();
             adminframe->setVisible(user == kAdministrator);
+            rechteZeigen();
         } else {
             common::messageausgeben(4);
             Passwort1->clear();
@@ -602,24 +668,35 @@ void TORVEL::Passwort2_LostFocus() {
 void TORVEL::neuesPasswortÜbernehmen() {
     const std::string user = text(Bearbeitercombo);
     const std::string passwort = text(Passwort1);
-    const bool ersteNutzung = !fs::exists(path0 / "inifile1");
-    if (ersteNutzung && user == kAdministrator) Benutzerdatei(path0 / "inifile1").anlegen();
+    const bool ersteNutzung = !Benutzerdatei(path0 / "inifile1").existiert();
+    if (ersteNutzung && user == kAdministrator &&
+        !benutzerdatei([](const Benutzerdatei& d) { d.anlegen(); }))
+        return;
     bool ok = true;
+    if (gezeigt(adminframe) && !administratorRechte()) {
+        passwortfelderzeigen(2, 0);
+        return common::messageausgeben(1);
+    }
     if (gezeigt(adminframe)) {
         const std::string neu = text(Username);
         if (!neu.empty()) {
-            ok = benutzerdatei([&](const Benutzerdatei& d) { d.hinzufügen(neu, passworthash(passwort)); });
+            ok = benutzerdatei(
+                [&](const Benutzerdatei& d) { d.hinzufügen(neu, passworthash(passwort)); });
             if (ok) sortiertEinfügen(Bearbeitercombo, neu, 1);
             Username->clear();
         } else {
-            ok = benutzerdatei([&](const Benutzerdatei& d) { d.passwortsetzen(user, passworthash(passwort)); });
+            ok = benutzerdatei(
+                [&](const Benutzerdatei& d) { d.passwortsetzen(user, passworthash(passwort)); });
         }
     } else if (angemeldet_ && !administratorOhneRechte_) {
         // Change of the own password.
-        ok = benutzerdatei([&](const Benutzerdatei& d) { d.passwortsetzen(user, passworthash(passwort)); });
-    } else if (!user.empty() && bearbeiterIndex(user) < 0 && fs::exists(path0 / "inifile1")) {
+        ok = benutzerdatei(
+            [&](const Benutzerdatei& d) { d.passwortsetzen(user, passworthash(passwort)); });
+    } else if (!user.empty() && bearbeiterIndex(user) < 0 &&
+               Benutzerdatei(path0 / "inifile1").existiert()) {
         // First use: the Administrator is stored.
-        ok = benutzerdatei([&](const Benutzerdatei& d) { d.hinzufügen(user, passworthash(passwort)); });
+        ok = benutzerdatei(
+            [&](const Benutzerdatei& d) { d.hinzufügen(user, passworthash(passwort)); });
         if (ok) sortiertEinfügen(Bearbeitercombo, user, 1);
     } else {
         // Nobody logged in with the right to set this password.
@@ -636,15 +713,18 @@ void TORVEL::neuesPasswortÜbernehmen() {
         administratorOhneRechte_ = false;
         comboTextSetzen(Bearbeitercombo, user);
     }
+    rechteZeigen();
 }
 
 void TORVEL::PWchange_Click() {
+    if (!angemeldet_ || administratorOhneRechte_) return common::messageausgeben(1);
     adminframe->hide();
     passwortfelderzeigen(2, 1);
     fokus(Passwort1);
 }
 
 void TORVEL::NeuerUser_Click() {
+    if (!administratorRechte()) return common::messageausgeben(1);
     const std::string name = text(Username);
     if (name.empty()) {
         common::messageausgeben(6);
@@ -659,6 +739,8 @@ void TORVEL::NeuerUser_Click() {
         common::messagemittextausgeben(14, "\r\n     " + name);
         return;
     }
+    if (const std::string z = überlängeZeichen(name); !z.empty())
+        return common::messagemittextausgeben(14, "\r\n     " + z);
     switch (PWCheckbox->checkState()) {
         case Qt::Checked:
             passwortfelderzeigen(2, 1);
@@ -677,6 +759,7 @@ void TORVEL::NeuerUser_Click() {
 }
 
 void TORVEL::Userkill_Click() {
+    if (!administratorRechte()) return common::messageausgeben(1);
     const std::string name = text(Username);
     if (name.empty()) {
         common::messageausgeben(6);
@@ -727,7 +810,8 @@ void TORVEL::Sprachcombo_Click() {
 
 void TORVEL::Sprachcombo_Validate(bool& cancel) {
     if (Sprachcombo->currentIndex() >= 0) return;
-    platform::dialogs().msgBox("Sprachwahl erforderlich / Choose Language first", platform::vbCritical);
+    platform::dialogs().msgBox("Sprachwahl erforderlich / Choose Language first",
+                               platform::vbCritical);
     cancel = true;
 }
 
@@ -758,8 +842,8 @@ void TORVEL::projektlisteSetzen(const std::vector<std::string>& liste) {
 }
 
 void TORVEL::projektlistefüllen(int f, int typ) {
-    projektlisteSetzen(launcher::projektlistefüllen(f == 1 ? pathzpj : pathepj,
-                                                    static_cast<Kranfamilie>(f), typ));
+    projektlisteSetzen(
+        launcher::projektlistefüllen(f == 1 ? pathzpj : pathepj, static_cast<Kranfamilie>(f), typ));
 }
 
 void TORVEL::projektlistefiltern(int f, int typ, int untergrenze, int obergrenze) {
@@ -836,6 +920,7 @@ void TORVEL::Projektcombo_Click() {
 void TORVEL::Zusatztext_LostFocus() { Zusatztext->hide(); }
 
 void TORVEL::Projektkommand_Click(int index) {
+    if (!angemeldet_) return common::messageausgeben(1);
     if (index == 0) return projektBearbeiten();
     if (index == 1) return projektKopieren();
     projektLöschen();
@@ -867,7 +952,8 @@ void TORVEL::projektBearbeiten() {
     if (const std::string z = unzulässigesZeichen(projekt); !z.empty())
         return common::messagemittextausgeben(14, "\r\n     " + z);
     if (!name.empty()) {
-        if (!common::wechsleordner(familienordner() / name, true)) return common::messageausgeben(22);
+        if (!common::wechsleordner(familienordner() / name, true))
+            return common::messageausgeben(22);
         sortiertEinfügen(Projektcombo, name);
     }
     starten(familie() == 0 ? Programm::Solo : Programm::Duo, projekt);
@@ -878,13 +964,14 @@ void TORVEL::projektKopieren() {
     const std::string name = text(Projektname);
     if (gewählt.empty() || familie() < 0) return common::messageausgeben(17);
     if (name.empty()) return common::messageausgeben(18);
-    if (projektInListe(name) || fs::exists(familienordner() / name)) {
+    if (const std::string z = unzulässigesZeichen(name); !z.empty())
+        return common::messagemittextausgeben(14, "\r\n     " + z);
+    std::error_code fehler;
+    if (projektInListe(name) || fs::exists(familienordner() / name, fehler)) {
         common::messageausgeben(15);
         Projektname->clear();
         return;
     }
-    if (const std::string z = unzulässigesZeichen(name); !z.empty())
-        return common::messagemittextausgeben(14, "\r\n     " + z);
     if (!projektkopieren(familienordner(), gewählt, name)) return common::messageausgeben(22);
     sortiertEinfügen(Projektcombo, name);
     Projektname->clear();
@@ -949,7 +1036,8 @@ void TORVEL::Timer2_Timer() {
     const auto zeitÜberschritten = [this] {
         updateZähler(0, 0, 0);
         Timer2.stop();
-        platform::dialogs().msgBox(common::messagetextlesen(104), platform::vbOKOnly);
+        const std::string meldung = common::messagetextlesen(104);
+        updatehinweisZeigen(meldung, meldung);
     };
     if (++tickzähler_ >= 100) return zeitÜberschritten();
     switch (UserControl11 ? UserControl11->status() : Status::Refused) {
@@ -976,16 +1064,26 @@ void TORVEL::updateinfoauswerten() {
     if (updateinfoDatei_.empty()) return;
     if (const auto info = updateinfolesen(updateinfoDatei_)) {
         if (updateVerfügbar(*info, common::programmversion())) {
-            platform::dialogs().msgBox(common::messagetextlesen(102) + "\r\n     Version " + info->version +
-                                           "\r\n" + info->hinweis,
-                                       platform::vbOKOnly);
+            const std::string meldung = common::messagetextlesen(102);
+            updatehinweisZeigen(
+                meldung + "  Version " + info->version,
+                meldung + "\r\n     Version " + info->version + "\r\n" + info->hinweis);
             Updaten->show();
         }
-        if (info->neueAdresse && updateadresseZulässig(*info->neueAdresse, konfiguration_.allowLocalHttp))
+        if (info->neueAdresse &&
+            updateadresseZulässig(*info->neueAdresse, konfiguration_.allowLocalHttp))
             basisadresseschreiben(path0, *info->neueAdresse);
     }
     std::error_code fehler;
     fs::remove(updateinfoDatei_, fehler);
+}
+
+// The result of the check stands in the window; a box would take the keys the user is typing.
+void TORVEL::updatehinweisZeigen(const std::string& kurz, const std::string& ganz) {
+    const QFontMetrics maß(Updatehinweis->font());
+    Updatehinweis->setText(maß.elidedText(qs(kurz), Qt::ElideRight, Updatehinweis->width()));
+    Updatehinweis->setToolTip(qs(ganz));
+    Updatehinweis->show();
 }
 
 void TORVEL::Updaten_Click() {
@@ -1002,8 +1100,9 @@ void TORVEL::Updaten_Click() {
 
 void TORVEL::mailaufruf_Click() {
     if (platform::openMailTo(konfiguration_.supportAdresse)) return;
-    platform::dialogs().msgBox(common::messagetextlesen(100) + "\r\n" + common::messagetextlesen(101),
-                               platform::vbCritical);
+    platform::dialogs().msgBox(
+        common::messagetextlesen(100) + "\r\n" + common::messagetextlesen(101),
+        platform::vbCritical);
 }
 
 }  // namespace torvel::launcher

@@ -3,7 +3,6 @@
 // update check and support mail.
 
 #include <QTimer>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,7 +29,7 @@ namespace torvel::launcher {
 
 class TORVEL : public platform::Form, public common::Eingabefenster, public common::Fragefenster {
     Q_OBJECT
-public:
+  public:
     explicit TORVEL(QWidget* parent = nullptr);
     ~TORVEL() override;
 
@@ -58,6 +57,7 @@ public:
     void projektlistefiltern(int familie, int typ, int untergrenze, int obergrenze);
 
     bool angemeldet() const { return angemeldet_; }
+    bool updateprüfungLäuft() const { return Timer2.isActive(); }
     bool beendet() const { return beendet_; }
     const std::filesystem::path& installationsordner() const { return install_; }
 
@@ -89,10 +89,10 @@ public:
     void Updaten_Click();
     void mailaufruf_Click();
 
-protected:
+  protected:
     void formUnload(bool& cancel) override;
 
-private:
+  private:
     void steuerelementeAnlegen();
     void ereignisseVerbinden();
     void ordnerAnlegen();
@@ -101,6 +101,15 @@ private:
     void updateprüfungStarten();
     void updateinfoauswerten();
     void updateZähler(int tick, int fertig, int perioden);
+    void updatehinweisZeigen(const std::string& kurz, const std::string& ganz);
+
+    // Runs an event handler; a file or folder that cannot be read or written is reported.
+    void geschützt(const std::function<void()>& handler);
+    void dateifehler(const std::string& was);
+    // The Administrator logged in with his password.
+    bool administratorRechte() const;
+    // Actions that need a log-in or the Administrator's rights are enabled only with them.
+    void rechteZeigen();
 
     // Operations on the user file; a corrupt file is reported, deleted and ends the launcher.
     template <class Aktion>
@@ -160,6 +169,7 @@ private:
     QComboBox* Krantypcombo;
     QComboBox* Tragfähigkeitscombo;
     QPushButton* Updaten;
+    QLabel* Updatehinweis;
     QLabel* ZusatzLabel[3];
     QPushButton* mailaufruf;
 };

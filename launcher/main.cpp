@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <exception>
 
 #include "launcher/TORVEL.h"
+#include "platform/Dialogs.h"
 #include "platform/Twips.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +25,13 @@ int main(int argc, char** argv) {
     form6.show();
 
     torvel::launcher::TORVEL fenster;
-    fenster.Form_Load();
+    try {
+        fenster.Form_Load();
+    } catch (const std::exception& e) {
+        // The data folder tree cannot be set up: nothing to work with.
+        torvel::platform::dialogs().msgBox(e.what(), torvel::platform::vbCritical);
+        return 1;
+    }
     if (fenster.beendet()) return 0;
     return app.exec();
 }

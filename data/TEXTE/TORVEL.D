@@ -5,7 +5,7 @@
 "Passwort wählen$Passwort wählen"
 "Passwort$Passwort"
 "Passwort2$Passwort2"
-"Passwort change$Passwort change"
+"Passwort change$Passwort ändern"
 "Neuer Bearbeiter$Neuer Bearbeiter"
 "Passwort je Anwender$Passwort je Anwender"
 "Bearbeiter löschen$Bearbeiter löschen"

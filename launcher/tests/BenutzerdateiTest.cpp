@@ -1,10 +1,11 @@
-#include "launcher/Benutzerdatei.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
+#include "core/tests/Mutation.h"
+#include "launcher/Benutzerdatei.h"
 #include "launcher/tests/LauncherFixture.h"
 
 namespace torvel::launcher {
@@ -12,6 +13,7 @@ namespace {
 
 using test::dateiinhalt;
 using test::Temp;
+namespace fs = std::filesystem;
 
 TEST(Benutzerdatei, NewFileHolds100FreeRecordsIn12004Digits) {
     Temp t;
@@ -77,7 +79,8 @@ TEST(Benutzerdatei, FreedRecordsTakeNewUsersAndRecords98To100NeverDo) {
     const size_t anzahl = d.benutzer().size();
     EXPECT_EQ(anzahl, static_cast<size_t>(gespeichert));
     // Fill the rest until no add succeeds any more: exactly 97 users.
-    for (int i = 0; i < 2000 && d.benutzer().size() < 97; ++i) d.hinzufügen("V" + std::to_string(i), "1234");
+    for (int i = 0; i < 2000 && d.benutzer().size() < 97; ++i)
+        d.hinzufügen("V" + std::to_string(i), "1234");
     EXPECT_EQ(d.benutzer().size(), 97u);
     EXPECT_FALSE(d.hinzufügen("Zuviel", "1234"));
 
@@ -131,20 +134,81 @@ TEST_P(BenutzerdateiKorruptTest, IsReportedAsCorrupt) {
     if (art == "garbage") zeile = "hallo, welt";
     if (art == "empty") zeile.clear();
     if (art == "final marker doubled") zeile += zeile.substr(zeile.size() - 4);
+    if (art == "separator lost") {
+        // The Administrator's separator (three times the index) becomes a filler group.
+        const std::string kennung = zeichenkodieren("Administrator");
+        const std::size_t nach = zeile.find(kennung) + kennung.size();
+        zeile.replace(nach, 4, "1234");
+    }
     std::ofstream(d.datei(), std::ios::binary) << zeile << "\r\n";
     EXPECT_THROW(d.benutzer(), BenutzerdateiKorrupt);
     EXPECT_THROW(d.hinzufügen("X", "1234"), BenutzerdateiKorrupt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, BenutzerdateiKorruptTest,
-                         ::testing::Values("digit removed", "digit added", "letters", "record missing",
-                                           "garbage", "empty", "final marker doubled"),
+                         ::testing::Values("digit removed", "digit added", "letters",
+                                           "record missing", "garbage", "empty",
+                                           "final marker doubled", "separator lost"),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& c : n)
                                  if (c == ' ') c = '_';
                              return n;
                          });
+
+TEST(Benutzerdatei, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    Temp t;
+    Benutzerdatei d(t.pfad / "inifile1");
+    d.anlegen();
+    ASSERT_TRUE(d.hinzufügen("Administrator", passworthash("geheim1")));
+    ASSERT_TRUE(d.hinzufügen("Alt", "klartext"));
+    const std::string vorher = dateiinhalt(d.datei());
+    const std::pair<const char*, std::function<void()>> fälle[] = {
+        {"add", [&] { d.hinzufügen("Neu", "4711"); }},
+        {"set password", [&] { d.passwortsetzen("Administrator", "$argon2id$x"); }},
+        {"upgrade clear password", [&] { d.prüfen("Alt", "klartext"); }},
+        {"remove", [&] { d.entfernen("Alt"); }},
+    };
+    for (const auto& [was, aktion] : fälle) {
+        {
+            test::Dateigrenze grenze(4096);
+            EXPECT_THROW(aktion(), BenutzerdateiNichtGeschrieben) << was;
+        }
+        EXPECT_EQ(dateiinhalt(d.datei()), vorher) << was;
+        EXPECT_EQ(std::distance(fs::directory_iterator(t.pfad), fs::directory_iterator()), 1)
+            << was;
+    }
+    Benutzerdatei neu(t.pfad / "neu");
+    {
+        test::Dateigrenze grenze(4096);
+        EXPECT_THROW(neu.anlegen(), BenutzerdateiNichtGeschrieben);
+    }
+    EXPECT_FALSE(neu.existiert());
+}
+
+// Damaged copies of a user file (three users, one removed) give every user or the report,
+// never anything else. A digit changed inside a name's group still decodes to a character:
+// the format cannot tell that, so the names are not compared.
+TEST(Benutzerdatei, DamagedCopiesGiveEveryUserOrAreReported) {
+    const std::string gut =
+        dateiinhalt(fs::path(TORVEL_SOURCE_DIR) / "launcher" / "tests" / "data" / "inifile1");
+    Temp t;
+    Benutzerdatei d(t.pfad / "inifile1");
+    test::schreiben(d.datei(), gut);
+    const auto liste = d.benutzer();
+    ASSERT_EQ(liste.size(), 3u);
+    core::test::Mutator mutator(20261217);
+    for (int i = 0; i < 3000; ++i) {
+        test::schreiben(d.datei(), mutator.mutate(gut));
+        try {
+            const auto gelesen = d.benutzer();
+            ASSERT_EQ(gelesen.size(), liste.size()) << i;
+            for (std::size_t k = 0; k < liste.size(); ++k)
+                EXPECT_EQ(gelesen[k].mitPasswort, liste[k].mitPasswort) << i;
+        } catch (const BenutzerdateiKorrupt&) {
+        }
+    }
+}
 
 }  // namespace
 }  // namespace torvel::launcher

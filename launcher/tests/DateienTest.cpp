@@ -1,7 +1,7 @@
 // Hand-over file, launcher settings files, data folder tree and the name routines.
-#include <QLineEdit>
-
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
 
 #include "common/Fenster.h"
 #include "common/Handover.h"
@@ -30,8 +30,8 @@ TEST(Handover, LauncherWritesTheUserAsTypedAndChildrenHideCommas) {
     EXPECT_FALSE(h->third);
     EXPECT_FALSE(fs::exists(t.pfad / "inifile2"));
 
-    ASSERT_TRUE(common::writeHandover(t.pfad, {"Meier, Hans", "E", "Halle 3"},
-                                      common::UserCommas::Hidden));
+    ASSERT_TRUE(
+        common::writeHandover(t.pfad, {"Meier, Hans", "E", "Halle 3"}, common::UserCommas::Hidden));
     EXPECT_EQ(dateiinhalt(t.pfad / "inifile2"), "\"Meier?? Hans\"\r\n\"E\"\r\n\"Halle 3\"\r\n");
     h = common::readHandover(t.pfad);
     ASSERT_TRUE(h);
@@ -90,6 +90,7 @@ TEST(Einstellungen, UpdateAddressesOnlyOverHttps) {
 TEST(Einstellungen, BaseAddressFileIsCreatedAndANonHttpsOneIsPassedOver) {
     Temp t;
     Konfiguration k;
+    k.updateAdresse = "https://updates.example.org/";
     EXPECT_EQ(basisadresselesen(t.pfad, k), k.updateAdresse);
     EXPECT_EQ(dateiinhalt(t.pfad / "inihttp"), "\"" + k.updateAdresse + "\"\r\n");
 
@@ -104,6 +105,8 @@ TEST(Einstellungen, BaseAddressFileIsCreatedAndANonHttpsOneIsPassedOver) {
 TEST(Einstellungen, ConfigurationFileOverridesTheDefaults) {
     Temp t;
     const Konfiguration standard;
+    // As shipped no update address is set, so no start checks for updates.
+    EXPECT_TRUE(konfigurationlesen(t.pfad).updateAdresse.empty());
     EXPECT_FALSE(konfigurationlesen(t.pfad).allowLocalHttp);
     schreiben(t.pfad / "TorvelHub.conf",
               "# test\nupdate-url = https://x.example/\nsupport-mail=help@x.example\nunknown=1\n");
@@ -172,15 +175,17 @@ TEST(Datenordner, TreeIsCreatedAndAFreshDataFolderFilledFromTheTemplate) {
 
 TEST(Namen, FolderNameCharactersInListOrder) {
     const std::pair<std::string, std::string> fälle[] = {
-        {"Halle 3", ""}, {"a/b", "/"}, {"a\\b", "\\"}, {"a:b*c", ":"}, {"x\"y", "\""},
+        {"Halle 3", ""}, {"a/b", "/"}, {"a\\b", "\\"}, {"a:b*c", ":"},     {"x\"y", "\""},
         {"<>", "<"},     {"a?|", "?"}, {"a|", "|"},    {"Müller, H", ","}, {"|\\", "\\"},
     };
-    for (const auto& [text, zeichen] : fälle) EXPECT_EQ(common::prüfedateiname(text), zeichen) << text;
+    for (const auto& [text, zeichen] : fälle)
+        EXPECT_EQ(common::prüfedateiname(text), zeichen) << text;
 }
 
 TEST(Namen, NamesAreCapitalisedAsTheyAreTyped) {
     platform::ensureApplication();
-    struct Fenster : common::Eingabefenster {} fenster;
+    struct Fenster : common::Eingabefenster {
+    } fenster;
     QLineEdit box;
     const auto tippen = [&](const QString& text, int taste = 65) {
         box.setText(text);

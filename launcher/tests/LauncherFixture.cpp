@@ -1,10 +1,9 @@
 #include "launcher/tests/LauncherFixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QComboBox>
 #include <QLineEdit>
-
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -49,8 +48,8 @@ Installation::Installation()
     // The question box's own caption file, where the shipped texts do not hold it yet.
     for (const char* sprache : {"D", "E", "F"})
         if (!fs::exists(daten / "TEXTE" / (std::string("Form7.") + sprache)))
-            schreiben(daten / "TEXTE" / (std::string("Form7.") + sprache), "\"#1\"\r\n\"Form7$Form7\"\r\n");
-    schreiben(exefiles / "TorvelHub.conf", "update-url=ftp://nowhere.invalid/\n");
+            schreiben(daten / "TEXTE" / (std::string("Form7.") + sprache),
+                      "\"#1\"\r\n\"Form7$Form7\"\r\n");
     fs::current_path(exefiles);
 }
 
@@ -100,6 +99,18 @@ std::unique_ptr<TORVEL> Installation::alsAdministrator() const {
     fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
     fenster->Passwort1_LostFocus();
     return fenster;
+}
+
+Dateigrenze::Dateigrenze(rlim_t bytes) : signal_(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    rlimit neu = alt_;
+    neu.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+}
+
+Dateigrenze::~Dateigrenze() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    ::signal(SIGXFSZ, signal_);
 }
 
 }  // namespace torvel::launcher::test

@@ -1,8 +1,10 @@
 #pragma once
 // Temporary folders, a test installation with the shipped texts and stand-in programs, and
 // waiting on the event loop.
-#include <QTemporaryDir>
+#include <sys/resource.h>
 
+#include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,9 +31,9 @@ void schreiben(const fs::path& datei, const std::string& inhalt);
 bool warten(const std::function<bool()>& bedingung, int millisekunden);
 
 // <root>/exefiles is the current folder, <root>/Daten the data folder, a copy of the shipped
-// data. The update address of TorvelHub.conf is refused, so no start reaches the network.
+// data. No update address is configured, so no start reaches the network.
 class Installation {
-public:
+  public:
     Installation();
     ~Installation();
 
@@ -52,8 +54,22 @@ public:
     fs::path root, exefiles, daten;
     platform::ScriptedDialogs dialogs;
 
-private:
+  private:
     fs::path vorher_;
+};
+
+// Writes beyond this many bytes fail while it lives, as on a full disk (root passes by any
+// file permission, not by this limit).
+class Dateigrenze {
+  public:
+    explicit Dateigrenze(rlim_t bytes);
+    ~Dateigrenze();
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+  private:
+    rlimit alt_{};
+    sighandler_t signal_;
 };
 
 }  // namespace torvel::launcher::test

@@ -1,9 +1,8 @@
-#include "launcher/Projektliste.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "launcher/Projektliste.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/FileLock.h"
 
@@ -28,14 +27,14 @@ void projekt(const fs::path& familie, const std::string& name, const std::string
 }
 
 class Einträgerliste : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        projekt(ordner, "U5", "-1,0,0", "50");     // underslung trolley, 5 t
-        projekt(ordner, "U51", "-1,0,0", "51");    // 5.1 t
-        projekt(ordner, "W20", "0,-1,0", "200");   // angle trolley, 20 t
-        projekt(ordner, "H100", "0,0,-1", "1000"); // suspension crane, 100 t
-        projekt(ordner, "Null", "-1,0,0", "0");    // capacity 0: no class
-        fs::create_directories(ordner / "Neu");    // no base data yet
+        projekt(ordner, "U5", "-1,0,0", "50");      // underslung trolley, 5 t
+        projekt(ordner, "U51", "-1,0,0", "51");     // 5.1 t
+        projekt(ordner, "W20", "0,-1,0", "200");    // angle trolley, 20 t
+        projekt(ordner, "H100", "0,0,-1", "1000");  // suspension crane, 100 t
+        projekt(ordner, "Null", "-1,0,0", "0");     // capacity 0: no class
+        fs::create_directories(ordner / "Neu");     // no base data yet
         schreiben(ordner / "Kaputt" / "Basisdaten", "\"Meier\",\"01.02.2024\",abc\r\n");
         schreiben(ordner / "Kurz" / "Basisdaten", "\"Meier\"\r\n");
         projekt(ordner, "OhneProjekt", "-1,0,0", "50");
@@ -45,8 +44,9 @@ protected:
 };
 
 TEST_F(Einträgerliste, WithoutFilterEveryFolderButOhneProjekt) {
-    EXPECT_EQ(sortiert(projektlistefüllen(ordner, Einträger, 0)),
-              (std::vector<std::string>{"H100", "Kaputt", "Kurz", "Neu", "Null", "U5", "U51", "W20"}));
+    EXPECT_EQ(
+        sortiert(projektlistefüllen(ordner, Einträger, 0)),
+        (std::vector<std::string>{"H100", "Kaputt", "Kurz", "Neu", "Null", "U5", "U51", "W20"}));
 }
 
 TEST_F(Einträgerliste, CraneTypeFilterReadsTheFlagOfTheType) {
@@ -96,8 +96,31 @@ TEST(Zweiträgerliste, CraneTypesFromTwoFlagsAndTheLooserCapacityTest) {
 
 TEST(Projektname, OneFolderNameInsideTheFamilyFolder) {
     const std::pair<std::string, std::string> fälle[] = {
-        {"Halle 3", ""}, {"Kran-12.b", ""}, {"..", "."}, {".", "."}, {"...", "."}, {"a/..", "/"},
-        {"a,b", ","},    {"x\ty", "\t"},    {"", ""},
+        {"Halle 3", ""},
+        {"Kran-12.b", ""},
+        {"..", "."},
+        {".", "."},
+        {"...", "."},
+        {"a/..", "/"},
+        {"a,b", ","},
+        {"x\ty", "\t"},
+        {"", ""},
+        // A folder name holds 255 bytes of UTF-8; the first character beyond is named.
+        {std::string(255, 'K'), ""},
+        {std::string(256, 'K'), "K"},
+        {std::string(254, 'K') + "ä", "ä"},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 127; ++i) s += "ö";
+             return s + "K";
+         }(),
+         ""},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 130; ++i) s += "ö";
+             return s;
+         }(),
+         "ö"},
     };
     for (const auto& [name, zeichen] : fälle) EXPECT_EQ(unzulässigesZeichen(name), zeichen) << name;
 }
@@ -108,7 +131,8 @@ TEST(Projektdateien, CopyTakesTheWholeFolderAndRefusesExistingOrUnsafeNames) {
     schreiben(t.pfad / "Alt" / "optimierung" / "regelwerte1.dat", "r");
     ASSERT_TRUE(projektkopieren(t.pfad, "Alt", "Neu"));
     EXPECT_EQ(dateiinhalt(t.pfad / "Neu" / "optimierung" / "regelwerte1.dat"), "r");
-    EXPECT_EQ(dateiinhalt(t.pfad / "Neu" / "Basisdaten"), dateiinhalt(t.pfad / "Alt" / "Basisdaten"));
+    EXPECT_EQ(dateiinhalt(t.pfad / "Neu" / "Basisdaten"),
+              dateiinhalt(t.pfad / "Alt" / "Basisdaten"));
     EXPECT_FALSE(projektkopieren(t.pfad, "Alt", "Neu"));
     EXPECT_FALSE(projektkopieren(t.pfad, "Alt", "../Raus"));
     EXPECT_FALSE(projektkopieren(t.pfad, "Fehlt", "Neu2"));

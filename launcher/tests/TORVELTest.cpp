@@ -1,21 +1,25 @@
 // The launcher window in a test installation: start-up states, users, language, projects and
 // program starts (stand-in programs record what each start leaves).
-#include "launcher/TORVEL.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <map>
+#include <set>
+#include <tuple>
 
-#include <gtest/gtest.h>
-
+#include "core/SeqText.h"
 #include "launcher/Benutzerdatei.h"
+#include "launcher/TORVEL.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/Control.h"
 #include "platform/tests/LayoutCheck.h"
@@ -28,7 +32,7 @@ using test::schreiben;
 namespace fs = std::filesystem;
 
 class Launcher : public ::testing::Test {
-protected:
+  protected:
     template <class T = QWidget>
     T* c(const char* name, int index = -1) {
         T* w = fenster->control<T>(name, index);
@@ -44,7 +48,9 @@ protected:
         if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text().toStdString();
         return {};
     }
-    void tippen(const char* name, const std::string& s) { c<QLineEdit>(name)->setText(QString::fromStdString(s)); }
+    void tippen(const char* name, const std::string& s) {
+        c<QLineEdit>(name)->setText(QString::fromStdString(s));
+    }
     void wählen(const char* combo, const std::string& eintrag) {
         auto* box = c<QComboBox>(combo);
         const int i = box->findText(QString::fromStdString(eintrag));
@@ -99,7 +105,8 @@ TEST_F(Launcher, CustomDataFolderIsFilledFromTheInstallationOnFirstStart) {
     schreiben(inst.exefiles / "inifile", "\"" + eigene.string() + "\"\r\n");
     starten();
     EXPECT_EQ(fenster->path0, eigene);
-    EXPECT_EQ(dateiinhalt(eigene / "TEXTE" / "TORVEL.D"), dateiinhalt(inst.daten / "TEXTE" / "TORVEL.D"));
+    EXPECT_EQ(dateiinhalt(eigene / "TEXTE" / "TORVEL.D"),
+              dateiinhalt(inst.daten / "TEXTE" / "TORVEL.D"));
     EXPECT_TRUE(fs::exists(eigene / "EPROJEKTE" / "sample" / "Basisdaten"));
     EXPECT_EQ(c<QComboBox>("Sprachcombo")->currentText().toStdString(), "Sprachen / Languages");
 }
@@ -168,7 +175,8 @@ TEST_F(Launcher, LogInWithAndWithoutPersonalPassword) {
     datei.hinzufügen("Bert", passworthash("bertpw"));
     starten();
     EXPECT_TRUE(text("Bearbeitercombo").empty());
-    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Bert", "Zora"}));
+    EXPECT_EQ(einträge("Bearbeitercombo"),
+              (std::vector<std::string>{"Administrator", "Bert", "Zora"}));
     EXPECT_FALSE(gezeigt("Passwort1"));
     EXPECT_FALSE(gezeigt("Weiterleitframe"));
 
@@ -222,7 +230,8 @@ TEST_F(Launcher, AdministratorAddsAndRemovesUsers) {
     c<QCheckBox>("PWCheckbox")->setChecked(false);
     c<QPushButton>("NeuerUser")->click();
     EXPECT_TRUE(gemeldet("ohne Passwort angelegt"));
-    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Meier, Hans"}));
+    EXPECT_EQ(einträge("Bearbeitercombo"),
+              (std::vector<std::string>{"Administrator", "Meier, Hans"}));
     c<QPushButton>("NeuerUser")->click();
     EXPECT_TRUE(gemeldet("bereits vorhanden"));
 
@@ -259,13 +268,129 @@ TEST_F(Launcher, AdministratorAddsAndRemovesUsers) {
     inst.dialogs.queueAnswer(platform::vbYes);
     c<QPushButton>("Userkill")->click();
     EXPECT_TRUE(text("Username").empty());
-    EXPECT_EQ(einträge("Bearbeitercombo"), (std::vector<std::string>{"Administrator", "Meier, Hans"}));
+    EXPECT_EQ(einträge("Bearbeitercombo"),
+              (std::vector<std::string>{"Administrator", "Meier, Hans"}));
     EXPECT_FALSE(datei.prüfen("Petra", "petra12"));
 
     // A new launcher: the user without password logs in by picking the name.
     fenster = inst.launcher();
     wählen("Bearbeitercombo", "Meier, Hans");
     EXPECT_TRUE(fenster->angemeldet());
+}
+
+TEST_F(Launcher, NamesLongerThanAFolderNameAreRefusedWhereTyped) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    const Benutzerdatei datei(inst.daten / "inifile1");
+    const std::string zuLang(260, 'K');
+    const auto gemeldetZuLang = [&] {
+        const bool ja = gemeldet("zu lang für einen Ordnernamen");
+        inst.dialogs.clear();
+        return ja;
+    };
+
+    // Copy: refused, nothing copied, the launcher stays.
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    wählen("Projektcombo", "sample");
+    tippen("Projektname", zuLang);
+    c<QPushButton>("Projektkommand", 1)->click();
+    EXPECT_TRUE(gemeldetZuLang());
+    EXPECT_FALSE(gemeldet("kopiert"));
+    fenster->Projektname_LostFocus();
+    EXPECT_TRUE(gemeldetZuLang());
+
+    // Edit: refused before any folder is made or program started.
+    c<QComboBox>("Projektcombo")->setCurrentIndex(-1);
+    c<QComboBox>("Projektcombo")->setEditText("");
+    tippen("Projektname", zuLang);
+    c<QPushButton>("Projektkommand", 0)->click();
+    EXPECT_TRUE(gemeldetZuLang());
+    EXPECT_FALSE(fenster->beendet());
+
+    // A user name of 300 characters.
+    tippen("Username", std::string(300, 'M'));
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    c<QPushButton>("NeuerUser")->click();
+    EXPECT_TRUE(gemeldetZuLang());
+    EXPECT_EQ(datei.benutzer().size(), 1u);
+    EXPECT_EQ(einträge("Bearbeitercombo"), std::vector<std::string>{"Administrator"});
+
+    // 255 bytes still make a folder: the project is created and opened.
+    std::string grenze;
+    for (int i = 0; i < 127; ++i) grenze += "ü";
+    grenze += "K";
+    tippen("Projektname", grenze);
+    c<QPushButton>("Projektkommand", 0)->click();
+    EXPECT_TRUE(fs::is_directory(inst.daten / "EPROJEKTE" / grenze));
+    EXPECT_NE(inst.aufzeichnung("TorvelSolo").find(grenze), std::string::npos);
+}
+
+TEST_F(Launcher, PickingTheOwnNameAgainEndsTheAdministratorsRights) {
+    inst.standins();
+    fenster = inst.alsAdministrator();
+    const Benutzerdatei datei(inst.daten / "inifile1");
+    ASSERT_TRUE(c("NeuerUser")->isEnabled());
+    fenster->Bearbeitercombo_Click();
+    EXPECT_FALSE(fenster->angemeldet());
+    EXPECT_FALSE(gezeigt("adminframe"));
+    EXPECT_FALSE(gezeigt("Weiterleitframe"));
+    for (const char* name : {"NeuerUser", "Userkill", "Username", "PWchange"})
+        EXPECT_FALSE(c(name)->isEnabled()) << name;
+
+    // Every action that needs the log-in is refused, even when called.
+    tippen("Username", "Eindringling");
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    fenster->NeuerUser_Click();
+    c<QCheckBox>("PWCheckbox")->setChecked(true);
+    fenster->NeuerUser_Click();
+    EXPECT_FALSE(gezeigt("Passwort2"));
+    tippen("Username", "Administrator");
+    fenster->Userkill_Click();
+    fenster->PWchange_Click();
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    tippen("Projektname", "Neu");
+    fenster->Projektkommand_Click(0);
+    EXPECT_EQ(inst.dialogs.texts(),
+              std::vector<std::string>(5, "Bitte melden Sie sich zuerst an!"));
+    EXPECT_EQ(datei.benutzer().size(), 1u);
+    EXPECT_EQ(einträge("Bearbeitercombo"), std::vector<std::string>{"Administrator"});
+    EXPECT_FALSE(fs::exists(inst.daten / "EPROJEKTE" / "Neu"));
+    EXPECT_FALSE(fenster->beendet());
+
+    // His password gives the rights back.
+    tippen("Passwort1", "geheim1");
+    fenster->Passwort1_LostFocus();
+    EXPECT_TRUE(c("NeuerUser")->isEnabled());
+    tippen("Username", "Erlaubt");
+    c<QCheckBox>("PWCheckbox")->setChecked(false);
+    fenster->NeuerUser_Click();
+    EXPECT_EQ(datei.benutzer().size(), 2u);
+}
+
+TEST_F(Launcher, AUserFileThatCannotBeWrittenIsReportedAndKept) {
+    fenster = inst.alsAdministrator();
+    const Benutzerdatei datei(inst.daten / "inifile1");
+    const std::string vorher = dateiinhalt(datei.datei());
+    {
+        // As on a full disk: root passes by any permission.
+        test::Dateigrenze grenze(4096);
+        tippen("Username", "Meier");
+        c<QCheckBox>("PWCheckbox")->setChecked(false);
+        c<QPushButton>("NeuerUser")->click();
+        // Change of the Administrator's own password.
+        c<QPushButton>("PWchange")->click();
+        tippen("Passwort1", "anders1");
+        fenster->Passwort1_LostFocus();
+        tippen("Passwort2", "anders1");
+        fenster->Passwort2_LostFocus();
+    }
+    const std::string meldung =
+        "Datei oder Ordner kann nicht gelesen oder geschrieben werden: \r\n     " +
+        datei.datei().string();
+    EXPECT_EQ(inst.dialogs.texts(), (std::vector<std::string>{meldung, meldung}));
+    EXPECT_EQ(einträge("Bearbeitercombo"), std::vector<std::string>{"Administrator"});
+    EXPECT_EQ(dateiinhalt(datei.datei()), vorher);
+    EXPECT_TRUE(datei.prüfen("Administrator", "geheim1"));
 }
 
 TEST_F(Launcher, UserAndProjectCombosAcceptNoTyping) {
@@ -288,8 +413,11 @@ TEST_F(Launcher, UserAndProjectCombosAcceptNoTyping) {
 TEST_F(Launcher, WideScreenLayout) {
     fenster = std::make_unique<TORVEL>();
     // Positions in twips; one pixel of rounding is allowed.
-    const auto links = [&](const char* name, int index = -1) { return platform::Control(c(name, index)).left(); };
-    const int passwort1 = links("Passwort1"), mail = links("mailaufruf"), kommando = links("Projektkommand", 2);
+    const auto links = [&](const char* name, int index = -1) {
+        return platform::Control(c(name, index)).left();
+    };
+    const int passwort1 = links("Passwort1"), mail = links("mailaufruf"),
+              kommando = links("Projektkommand", 2);
     const int breite = fenster->formWidth(), rahmen = platform::Control(c("Passwortframe")).width();
     fenster->bildschirmanpassen(15359);
     EXPECT_EQ(fenster->formWidth(), breite);
@@ -300,7 +428,8 @@ TEST_F(Launcher, WideScreenLayout) {
     EXPECT_NEAR(links("Passwort1"), passwort1 + 1600, 15);
     EXPECT_NEAR(links("Projektkommand", 2), kommando + 1600, 15);
     EXPECT_NEAR(links("mailaufruf"), mail + 800, 15);
-    EXPECT_EQ(platform::Control(c("PWchange")).top(), 0);
+    // PWchange moves to the top of the frame's inside, clear of its border.
+    EXPECT_NEAR(platform::Control(c("PWchange")).top(), 360, 15);
 }
 
 TEST_F(Launcher, CorruptUserFileIsReportedDeletedAndEndsTheLauncher) {
@@ -373,7 +502,8 @@ TEST_F(Launcher, HandOverGrantsNoAdministrationAndNoUnknownUser) {
 TEST_F(Launcher, GarbageHandOverIsPassedOver) {
     inst.mitAdministrator();
     // One item only, then two items of junk with a language that names no listed entry.
-    for (const std::string& müll : {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
+    for (const std::string& müll :
+         {std::string("\xff\xfe\x01"), std::string("\"\x01\xff,../../x\r\n")}) {
         schreiben(inst.daten / "inifile2", müll);
         fenster = inst.launcher();
         EXPECT_FALSE(fs::exists(inst.daten / "inifile2"));
@@ -411,13 +541,14 @@ TEST_F(Launcher, StartsWriteTheHandOverAndEndTheLauncher) {
     fenster = inst.alsAdministrator();
     c<QPushButton>("Datenbank")->click();
     const std::string aufzeichnung = inst.aufzeichnung("TorvelStore");
-    EXPECT_EQ(aufzeichnung, "folder=" + inst.exefiles.string() +
-                                "\nhandover=\"Administrator\"\r\n\"D\"\r\n");
+    EXPECT_EQ(aufzeichnung,
+              "folder=" + inst.exefiles.string() + "\nhandover=\"Administrator\"\r\n\"D\"\r\n");
     EXPECT_TRUE(fenster->beendet());
     EXPECT_EQ(dateiinhalt(inst.daten / "inifile0"), "\"D - Deutsch\"\r\n");
 
-    const std::pair<const char*, const char*> knöpfe[] = {
-        {"Konstruktionsregeln", "TorvelCodex"}, {"Querschnitte", "TorvelSect"}, {"RadSchiene", "TorvelTrack"}};
+    const std::pair<const char*, const char*> knöpfe[] = {{"Konstruktionsregeln", "TorvelCodex"},
+                                                          {"Querschnitte", "TorvelSect"},
+                                                          {"RadSchiene", "TorvelTrack"}};
     for (const auto& [knopf, programm] : knöpfe) {
         fenster = inst.alsAdministrator();
         c<QPushButton>(knopf)->click();
@@ -466,10 +597,10 @@ TEST_F(Launcher, EditChecksItsInputsBeforeStartingAnything) {
 
     tippen("Projektname", "Kran/1");
     fenster->Projektname_LostFocus();
-    EXPECT_TRUE(gemeldet("in einem Ordnernamen nicht stehen darf: \r\n     /"));
+    EXPECT_TRUE(gemeldet("das darin nicht stehen darf: \r\n     /"));
     tippen("Projektname", "..");
     bearbeite->click();
-    EXPECT_TRUE(gemeldet("in einem Ordnernamen nicht stehen darf: \r\n     ."));
+    EXPECT_TRUE(gemeldet("das darin nicht stehen darf: \r\n     ."));
 
     tippen("Projektname", "Updaten");
     bearbeite->click();
@@ -492,7 +623,7 @@ TEST_F(Launcher, ProgramStartNeedsALoggedInUserAndAnInstalledProgram) {
 }
 
 class Projektliste16 : public Launcher {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 1; i <= 16; ++i) {
             const std::string flags = i <= 5 ? "-1,0,0" : i <= 10 ? "0,-1,0" : "0,0,-1";
@@ -523,7 +654,8 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
     wählen("Tragfähigkeitscombo", ">10 - 20 to");
     EXPECT_TRUE(einträge("Projektcombo").empty());
     wählen("Tragfähigkeitscombo", ">20 - 50 to");
-    EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110"}));
+    EXPECT_EQ(einträge("Projektcombo"),
+              (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110"}));
     // Choosing a crane type clears the capacity class.
     wählen("Krantypcombo", "Einträgerkran mit Untergurtkatze");
     EXPECT_EQ(c<QComboBox>("Tragfähigkeitscombo")->currentIndex(), -1);
@@ -649,28 +781,168 @@ TEST_F(Launcher, SupportMailWithoutMailProgramShowsMessages100And101) {
     EXPECT_TRUE(gemeldet("Es wurde kein Mailprogramm gefunden.\r\nBitte schreiben Sie"));
 }
 
-
-// The launcher at first use, at the login and with the Administrator logged in, in every
-// language: no shown control covers another and every caption fits.
-class LauncherAnordnung : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(LauncherAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
+// The states of the launcher a user passes through, each handed to a check: first use, login,
+// Administrator logged in, a new user's password entry, the own password change, a family with
+// its filters. Wide: the layout of a screen of 15360 twips or more.
+void zuständeDurchlaufen(const std::string& sprache, bool breit,
+                         const std::function<void(const TORVEL&, const std::string&)>& prüfen) {
     test::Installation inst;
-    inst.sprache(GetParam());
-    EXPECT_EQ(platform::test::layoutFaults(inst.launcher().get()), std::vector<std::string>{});
+    for (int i = 1; i <= 16; ++i)
+        schreiben(inst.daten / "EPROJEKTE" / ("P" + std::to_string(100 + i)) / "Basisdaten",
+                  "\"M\",\"1.1.2024\",-1,0,0,50\r\n");
+    inst.sprache(sprache);
+    const auto starten = [&] {
+        auto f = inst.launcher();
+        if (breit) f->bildschirmanpassen(16000);
+        return f;
+    };
+    prüfen(*starten(), "first use");
     inst.mitAdministrator();
-    inst.sprache(GetParam());
-    EXPECT_EQ(platform::test::layoutFaults(inst.launcher().get()), std::vector<std::string>{});
-    auto fenster = inst.launcher();
+    inst.sprache(sprache);
+    auto fenster = starten();
+    prüfen(*fenster, "login");
     auto* combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
     combo->setCurrentIndex(combo->findText("Administrator"));
     fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
     fenster->Passwort1_LostFocus();
     ASSERT_TRUE(fenster->angemeldet());
-    EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+    prüfen(*fenster, "logged in");
+    fenster->findChild<QRadioButton*>("Option1(0)")->setChecked(true);
+    ASSERT_TRUE(fenster->findChild<QWidget*>("FilterFrame")->isVisibleTo(fenster.get()));
+    prüfen(*fenster, "filters");
+    fenster->findChild<QLineEdit*>("Username")->setText("Petra");
+    fenster->findChild<QCheckBox*>("PWCheckbox")->setChecked(true);
+    fenster->NeuerUser_Click();
+    ASSERT_TRUE(fenster->findChild<QWidget*>("Passwort2")->isVisibleTo(fenster.get()));
+    prüfen(*fenster, "new user's password");
+    fenster = starten();
+    combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
+    combo->setCurrentIndex(combo->findText("Administrator"));
+    fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
+    fenster->Passwort1_LostFocus();
+    fenster->PWchange_Click();
+    ASSERT_TRUE(fenster->findChild<QWidget*>("Passwort2")->isVisibleTo(fenster.get()));
+    prüfen(*fenster, "password change");
+}
+
+// A shown control that reaches over the border of its frame, or into a frame it does not
+// belong to.
+std::vector<std::string> rahmenfehler(const QWidget* fenster) {
+    std::vector<platform::test::layout::Item> steuerelemente;
+    platform::test::layout::collect(fenster, fenster, steuerelemente);
+    std::vector<const QGroupBox*> rahmen;
+    for (const QGroupBox* r : fenster->findChildren<const QGroupBox*>())
+        if (r->isVisibleTo(fenster)) rahmen.push_back(r);
+    std::vector<std::string> fehler;
+    for (const auto& e : steuerelemente) {
+        const std::string name = platform::test::layout::describe(e.w);
+        for (const QGroupBox* r : rahmen) {
+            const QRect innen = platform::test::layout::rectIn(fenster, r).adjusted(2, 2, -2, -2);
+            if (r->isAncestorOf(e.w)) {
+                if (r == e.w->parentWidget() && !innen.contains(e.r))
+                    fehler.push_back("over the border of " + r->objectName().toStdString() + ": " +
+                                     name);
+            } else if (innen.intersects(e.r)) {
+                fehler.push_back("into " + r->objectName().toStdString() + ": " + name);
+            }
+        }
+    }
+    return fehler;
+}
+
+class LauncherAnordnung : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
+
+TEST_P(LauncherAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
+    const auto& [sprache, breit] = GetParam();
+    zuständeDurchlaufen(sprache, breit, [](const TORVEL& fenster, const std::string& zustand) {
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{}) << zustand;
+        EXPECT_EQ(rahmenfehler(&fenster), std::vector<std::string>{}) << zustand;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, LauncherAnordnung,
+                         ::testing::Combine(::testing::Values("D - Deutsch", "E - English",
+                                                              "F - Français"),
+                                            ::testing::Bool()));
+
+// Pairs "built-in text$text" of a caption file.
+std::map<std::string, std::string> beschriftungen(const fs::path& datei) {
+    std::map<std::string, std::string> paare;
+    core::SeqReader leser(datei);
+    for (std::string feld; leser.readField(feld);)
+        if (const auto dollar = feld.find('$'); dollar != std::string::npos)
+            paare.emplace(feld.substr(0, dollar), feld.substr(dollar + 1));
+    return paare;
+}
+
+// Words of four letters or more, in lower case.
+std::set<std::string> wörter(const std::string& text) {
+    std::set<std::string> menge;
+    for (const QString& w : QString::fromStdString(text).toLower().split(
+             QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+        if (w.size() >= 4) menge.insert(w.toStdString());
+    return menge;
+}
+
+std::string beschriftung(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().toStdString();
+    return {};
+}
+
+class LauncherSprache : public ::testing::TestWithParam<const char*> {};
+
+// Every caption the language file translates is shown in its translation; the German window
+// shows no word that only the English texts use.
+TEST_P(LauncherSprache, EveryShownCaptionInTheChosenLanguage) {
+    const std::string eintrag = GetParam();
+    const std::string buchstabe = eintrag.substr(0, 1);
+    const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    const auto übersetzung = beschriftungen(texte / ("TORVEL." + buchstabe));
+    std::set<std::string> englisch, deutsch;
+    for (const auto& e : fs::directory_iterator(texte)) {
+        const std::string name = e.path().filename().string();
+        const auto hinzu = [&](std::set<std::string>& menge) {
+            core::SeqReader leser(e.path());
+            for (std::string feld; leser.readField(feld);)
+                menge.merge(wörter(feld.substr(feld.find('$') + 1)));
+        };
+        if (name.ends_with(".E")) hinzu(englisch);
+        // The launcher's own captions are what is checked.
+        if (name.ends_with(".D") && name != "TORVEL.D") hinzu(deutsch);
+    }
+    deutsch.insert("torvel");
+
+    // The built-in captions of every control, before any language file.
+    std::map<std::string, std::string> eingebaut;
+    {
+        test::Installation inst;
+        const TORVEL leer;
+        for (const QWidget* w : leer.findChildren<const QWidget*>())
+            if (!beschriftung(w).empty())
+                eingebaut[w->objectName().toStdString()] = beschriftung(w);
+    }
+    zuständeDurchlaufen(eintrag, false, [&](const TORVEL& fenster, const std::string& zustand) {
+        for (const QWidget* w : fenster.findChildren<const QWidget*>()) {
+            if (!w->isVisibleTo(&fenster)) continue;
+            const auto vorher = eingebaut.find(w->objectName().toStdString());
+            if (vorher == eingebaut.end()) continue;
+            const auto soll = übersetzung.find(vorher->second);
+            if (soll == übersetzung.end()) continue;
+            const std::string gezeigt = beschriftung(w);
+            // The title carries the version behind its caption.
+            EXPECT_TRUE(gezeigt.starts_with(soll->second))
+                << zustand << ": " << gezeigt << " instead of " << soll->second;
+            if (buchstabe != "D") continue;
+            for (const std::string& wort : wörter(gezeigt))
+                EXPECT_FALSE(englisch.contains(wort) && !deutsch.contains(wort))
+                    << zustand << ": English \"" << wort << "\" in " << gezeigt;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, LauncherSprache,
                          ::testing::Values("D - Deutsch", "E - English", "F - Français"));
 
 }  // namespace

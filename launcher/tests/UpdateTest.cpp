@@ -1,10 +1,11 @@
 // The update check against a local HTTP server that the test starts, and the starter.
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include "launcher/Benutzerdatei.h"
 #include "launcher/Programmstart.h"
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 // python3's HTTP server on a free port of 127.0.0.1, serving one folder.
 class Webserver {
-public:
+  public:
     explicit Webserver(const fs::path& ordner) {
         prozess_.start("python3", {"-c", R"(
 import http.server, os, sys
@@ -42,37 +43,41 @@ server.serve_forever()
     std::string adresse() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     int port() const { return port_; }
 
-private:
+  private:
     QProcess prozess_;
     int port_ = 0;
 };
 
 class Updatepruefung : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_GT(server.port(), 0);
         konfigurieren(server.adresse());
         inst.sprache();
     }
     void konfigurieren(const std::string& adresse) {
-        schreiben(inst.exefiles / "TorvelHub.conf", "update-url=" + adresse + "\nallow-local-http=1\n");
+        schreiben(inst.exefiles / "TorvelHub.conf",
+                  "update-url=" + adresse + "\nallow-local-http=1\n");
     }
-    // Runs the event loop until a message box appears or the time has passed; the longest gap
-    // between two ticks of a 20 ms timer meanwhile tells whether the window stayed alive.
+    // Runs the event loop until the window shows the result of the check or the time has
+    // passed; the longest gap between two ticks of a 20 ms timer meanwhile tells whether the
+    // window stayed alive. The result never comes as a box.
     bool meldungAbwarten(int millisekunden) {
         QElapsedTimer uhr, lücke;
         uhr.start();
         lücke.start();
         QTimer puls;
         puls.setInterval(20);
-        QObject::connect(&puls, &QTimer::timeout, [&] {
-            längsteLücke = std::max<qint64>(längsteLücke, lücke.restart());
-        });
+        QObject::connect(&puls, &QTimer::timeout,
+                         [&] { längsteLücke = std::max<qint64>(längsteLücke, lücke.restart()); });
         puls.start();
-        const bool gemeldet = test::warten([&] { return !inst.dialogs.shown().empty(); }, millisekunden);
+        const bool gemeldet = test::warten([&] { return !hinweis()->isHidden(); }, millisekunden);
         dauer = uhr.elapsed();
+        EXPECT_TRUE(inst.dialogs.shown().empty());
         return gemeldet;
     }
+    QLabel* hinweis() const { return fenster->findChild<QLabel*>("Updatehinweis"); }
+    std::string gemeldet() const { return hinweis()->toolTip().toStdString(); }
 
     test::Temp web;
     Webserver server{web.pfad};
@@ -88,8 +93,9 @@ TEST_F(Updatepruefung, NewerVersionShowsMessage102AndTheUpdateButton) {
     fenster = inst.launcher();
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "\"" + server.adresse() + "\"\r\n");
     ASSERT_TRUE(meldungAbwarten(5000));
-    EXPECT_EQ(inst.dialogs.shown().front().text,
-              "Eine neue Programmversion ist verfügbar:\r\n     Version 7.2.0\r\nNeue Werkstofftabellen");
+    EXPECT_EQ(
+        gemeldet(),
+        "Eine neue Programmversion ist verfügbar:\r\n     Version 7.2.0\r\nNeue Werkstofftabellen");
     EXPECT_TRUE(fenster->findChild<QPushButton*>("Updaten")->isVisibleTo(fenster.get()));
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "https://neu.example.org/torvel/\r\n");
     EXPECT_LT(dauer, 5000);
@@ -107,7 +113,7 @@ TEST_F(Updatepruefung, SameVersionShowsNothingAndAPlainHttpAddressIsNotTaken) {
 TEST_F(Updatepruefung, MissingFileEndsInMessage104AfterTenSeconds) {
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(15000));
-    EXPECT_EQ(inst.dialogs.shown().front().text, "Die Update-Information konnte nicht geladen werden.");
+    EXPECT_EQ(gemeldet(), "Die Update-Information konnte nicht geladen werden.");
     EXPECT_GE(dauer, 9500);
     EXPECT_LT(dauer, 13000);
     EXPECT_LT(längsteLücke, 1000);
@@ -118,7 +124,7 @@ TEST_F(Updatepruefung, ServerDownEndsInMessage104AfterTenSeconds) {
     server.stoppen();
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(15000));
-    EXPECT_EQ(inst.dialogs.shown().front().text, "Die Update-Information konnte nicht geladen werden.");
+    EXPECT_EQ(gemeldet(), "Die Update-Information konnte nicht geladen werden.");
     EXPECT_GE(dauer, 9500);
     EXPECT_LT(dauer, 13000);
     EXPECT_LT(längsteLücke, 1000);
@@ -129,7 +135,7 @@ TEST_F(Updatepruefung, StoredPlainHttpAddressIsPassedOverForTheConfiguredOne) {
     schreiben(inst.daten / "inihttp", "http://evil.example.org/\r\n");
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(5000));
-    EXPECT_NE(inst.dialogs.shown().front().text.find("Version 9.0"), std::string::npos);
+    EXPECT_NE(gemeldet().find("Version 9.0"), std::string::npos);
 }
 
 TEST_F(Updatepruefung, WithoutTheTestSettingNoPlainHttpIsFetched) {
@@ -137,7 +143,7 @@ TEST_F(Updatepruefung, WithoutTheTestSettingNoPlainHttpIsFetched) {
     schreiben(inst.exefiles / "TorvelHub.conf", "update-url=" + server.adresse() + "\n");
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(15000));
-    EXPECT_EQ(inst.dialogs.shown().front().text, "Die Update-Information konnte nicht geladen werden.");
+    EXPECT_EQ(gemeldet(), "Die Update-Information konnte nicht geladen werden.");
 }
 
 TEST_F(Updatepruefung, TwoItemHandOverRunsNoCheckAndANumericThirdItemDoes) {
@@ -151,7 +157,26 @@ TEST_F(Updatepruefung, TwoItemHandOverRunsNoCheckAndANumericThirdItemDoes) {
     schreiben(inst.daten / "inifile2", "\"Administrator\"\r\n\"D\"\r\n\"0\"\r\n");
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(5000));
-    EXPECT_NE(inst.dialogs.shown().front().text.find("Version 9.0"), std::string::npos);
+    EXPECT_NE(gemeldet().find("Version 9.0"), std::string::npos);
+}
+
+TEST(Updatepruefung0, NoAddressOrNoLanguageMeansNoCheck) {
+    test::Installation inst;
+    // As shipped: no address. Nothing is fetched, nothing is said.
+    inst.sprache();
+    auto fenster = inst.launcher();
+    EXPECT_FALSE(fenster->updateprüfungLäuft());
+    EXPECT_FALSE(fs::exists(inst.daten / "inihttp"));
+
+    // With an address but before a language is chosen: no check either.
+    schreiben(inst.exefiles / "TorvelHub.conf", "update-url=https://updates.example.org/\n");
+    fs::remove(inst.daten / "inifile0");
+    fenster = inst.launcher();
+    EXPECT_FALSE(fenster->updateprüfungLäuft());
+    inst.sprache();
+    fenster = inst.launcher();
+    EXPECT_TRUE(fenster->updateprüfungLäuft());
+    EXPECT_TRUE(inst.dialogs.shown().empty());
 }
 
 TEST(Updateinfo, ItemsOfTheUpdateInformation) {
