@@ -13,6 +13,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
@@ -354,9 +355,7 @@ TEST_F(Module1Test, KeysWheelCopiesAndPrintButtonOfThePreview) {
   EXPECT_EQ(f.anzahl->text(), "1");
 
   f.anzahl->setText("3");
-  dialoge.queueText(platform::pdfPrinterName);
-  dialoge.queueText((ordner / "bericht.pdf").string());
-  f.Command1_Click();
+  test::alsPdfDrucken(dialoge, ordner / "bericht.pdf");
   EXPECT_EQ(bericht.anzahldrucke1, 3);
   EXPECT_EQ(bericht.drucke, 1);
   EXPECT_FALSE(f.isVisible());
@@ -401,22 +400,13 @@ class Druckbericht : public Bericht {
   }
 };
 
-std::string pdftext(const fs::path& pdf) {
-  QProcess leser;
-  leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-  if (!leser.waitForFinished(20000)) return {};
-  return leser.readAllStandardOutput().toStdString();
-}
-
 TEST_F(Module1Test, PrintButtonWritesThePdfChosenInThePrinterChoice) {
   Druckbericht druck(ordner.pfad());
   vorschau(druck, 2);
   form5& f = vorschaufenster();
   dialoge.clear();
-  dialoge.queueText(platform::pdfPrinterName);
   const fs::path pdf = ordner / "Halle 3.pdf";
-  dialoge.queueText(pdf.string());
-  f.Command1_Click();
+  test::alsPdfDrucken(dialoge, pdf);
 
   ASSERT_EQ(dialoge.shown().size(), 2u) << dialoge.shown().back().text;
   const auto& wahl = dialoge.shown()[0];
@@ -427,7 +417,7 @@ TEST_F(Module1Test, PrintButtonWritesThePdfChosenInThePrinterChoice) {
   EXPECT_EQ(fs::path(dialoge.shown()[1].path).filename(), "Halle 3 Zweiträger.pdf");
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(druck.drucke, 1);
-  const std::string text = pdftext(pdf);
+  const std::string text = test::pdftext(pdf);
   EXPECT_NE(text.find("Zeile 70"), std::string::npos) << text;
   EXPECT_EQ(QString::fromStdString(text).count("Halle 3 Zweiträger"), 2);
   EXPECT_EQ(QString::fromStdString(text).count("Torvel 7.1.3"), 2);

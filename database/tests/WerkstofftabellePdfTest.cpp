@@ -2,23 +2,15 @@
 // printer choice and read back.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
 #include "database/Werkstoffeditor.h"
 #include "database/tests/Testinstallation.h"
-#include "platform/PrinterOutput.h"
 
 namespace torvel::database {
 namespace {
-
-QString pdftext(const std::filesystem::path& pdf) {
-    QProcess leser;
-    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!leser.waitForFinished(20000)) return {};
-    return QString::fromUtf8(leser.readAllStandardOutput());
-}
 
 TEST(WerkstofftabellePdf, MaterialTablePrintsAsPdfFromThePreview) {
     test::Testinstallation inst;
@@ -33,13 +25,11 @@ TEST(WerkstofftabellePdf, MaterialTablePrintsAsPdfFromThePreview) {
 
     const std::filesystem::path pdf = inst.daten() / "Werkstoffe.pdf";
     inst.dialoge.clear();
-    inst.dialoge.queueText(platform::pdfPrinterName);
-    inst.dialoge.queueText(pdf.string());
-    vorschau.Command1_Click();
+    common::test::alsPdfDrucken(inst.dialoge, pdf);
     ASSERT_EQ(inst.dialoge.shown().size(), 2u) << inst.dialoge.shown().back().text;
     EXPECT_EQ(inst.dialoge.shown()[1].kind, platform::ScriptedDialogs::Kind::SaveFile);
 
-    const QString text = pdftext(pdf);
+    const QString text = QString::fromStdString(common::test::pdftext(pdf));
     EXPECT_TRUE(text.contains("Material")) << text.toStdString();
     EXPECT_TRUE(text.contains("Dicke bis (mm)"));
     EXPECT_TRUE(text.contains("Torvel 7.1.3"));

@@ -5,29 +5,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProcess>
 #include <QRadioButton>
 #include <filesystem>
 
 #include "common/Handover.h"
 #include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "platform/PrinterOutput.h"
 #include "rules/Regeln.h"
 
 namespace torvel::rules {
 namespace {
 
 namespace fs = std::filesystem;
-
-QString pdftext(const fs::path& pdf) {
-    QProcess leser;
-    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!leser.waitForFinished(20000)) return {};
-    return QString::fromUtf8(leser.readAllStandardOutput());
-}
 
 TEST(RegeldruckPdf, AcceptedRuleSetPrintsAsPdfFromThePreview) {
     platform::ensureApplication();
@@ -58,12 +50,10 @@ TEST(RegeldruckPdf, AcceptedRuleSetPrintsAsPdfFromThePreview) {
 
         const fs::path pdf = daten / "Regeln 35.pdf";
         dialoge.clear();
-        dialoge.queueText(platform::pdfPrinterName);
-        dialoge.queueText(pdf.string());
-        vorschau.Command1_Click();
+        common::test::alsPdfDrucken(dialoge, pdf);
         ASSERT_EQ(dialoge.shown().size(), 2u) << dialoge.shown().back().text;
 
-        const QString text = pdftext(pdf);
+        const QString text = QString::fromStdString(common::test::pdftext(pdf));
         EXPECT_TRUE(text.contains("Konstruktionsregeln")) << text.toStdString();
         EXPECT_TRUE(text.contains("BU [mm]:"));
         // The width rule spelled out: 300 to 500 in steps of 50, then 600 and 700.

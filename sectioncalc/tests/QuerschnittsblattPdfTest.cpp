@@ -4,15 +4,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <filesystem>
 
 #include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "platform/PrinterOutput.h"
 #include "sectioncalc/NurQuerschnitt.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +20,6 @@ using namespace torvel;
 namespace {
 
 const fs::path engine = fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TORVELCALC";
-
-std::string pdftext(const fs::path& pdf) {
-    QProcess leser;
-    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    if (!leser.waitForFinished(20000)) return {};
-    return leser.readAllStandardOutput().toStdString();
-}
 
 TEST(QuerschnittsblattPdf, BoxSectionSheetPrintsAsPdfFromThePreview) {
     ASSERT_TRUE(fs::exists(engine)) << engine;
@@ -61,14 +53,12 @@ TEST(QuerschnittsblattPdf, BoxSectionSheetPrintsAsPdfFromThePreview) {
 
     const fs::path pdf = ordner / "Kastenträger.pdf";
     dialoge.clear();
-    dialoge.queueText(platform::pdfPrinterName);
-    dialoge.queueText(pdf.string());
-    vorschau.Command1_Click();
+    common::test::alsPdfDrucken(dialoge, pdf);
     ASSERT_EQ(dialoge.shown().size(), 2u) << dialoge.shown().back().text;
     EXPECT_EQ(dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Choice);
     EXPECT_EQ(dialoge.shown()[1].kind, platform::ScriptedDialogs::Kind::SaveFile);
 
-    const std::string text = pdftext(pdf);
+    const std::string text = common::test::pdftext(pdf);
     const std::string name = w.Querschnitt->currentText().toStdString();
     EXPECT_NE(text.find("Querschnitt: " + name), std::string::npos) << text;
     EXPECT_NE(text.find("(" + name + ")"), std::string::npos) << text;  // footer
