@@ -17,8 +17,9 @@ struct Eingabefenster {
   bool rücktaste = false;
 };
 
-// A window that asks yes/no questions through the question box.
+// A window that asks yes/no questions through the question box, which stands on it.
 struct Fragefenster {
+  virtual ~Fragefenster() = default;
   std::string fragetext;
   std::string jatext;
   std::string neintext;
@@ -28,6 +29,7 @@ struct Fragefenster {
 
 // A window that shows information texts through the information box.
 struct Infofenster {
+  virtual ~Infofenster() = default;
   std::string infotext;
   int16_t itanzahl = 0;
 };

@@ -14,6 +14,7 @@ using torvel::platform::ControlKind;
 namespace torvel::common {
 
 Form2::Form2(Infofenster& fenster) : rufendeform(fenster) {
+  setOwner(dynamic_cast<QWidget*>(&fenster));
   setCaption("TorvelSolo");
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);

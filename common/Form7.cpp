@@ -1,5 +1,6 @@
 #include "common/Form7.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,6 +32,7 @@ std::vector<std::string> zeilen(std::string text) {
 }  // namespace
 
 Form7::Form7(Fragefenster& fenster) : rufendeform(fenster) {
+  setOwner(dynamic_cast<QWidget*>(&fenster));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFormSize(3915, 2025);
@@ -108,6 +110,14 @@ void Form7::Commandtaste_Click(int k) {
 void Form7::answerScripted(int answer) { Commandtaste_Click(answer == platform::vbYes ? 1 : 2); }
 
 bool Form7::queryUnload(int) { return unbeantwortet; }
+
+void Form7::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    Commandtaste_Click(2);
+    return;
+  }
+  platform::Form::keyPressEvent(event);
+}
 
 int16_t emsgbox(Fragefenster& fenster, const std::string& text, int16_t taste) {
   fenster.fragetext = text;

@@ -1,6 +1,7 @@
 #pragma once
 // The yes/no question box: question and button captions from the calling window,
-// the answer (6 yes, 7 no) back into it.
+// the answer (6 yes, 7 no) back into it. It opens centred on the calling window;
+// Escape answers no.
 #include <string>
 
 #include "platform/Form.h"
@@ -29,6 +30,7 @@ class Form7 : public platform::Form {
 
  protected:
   bool queryUnload(int unloadMode) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void laden();

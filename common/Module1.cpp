@@ -1,6 +1,7 @@
 #include "common/Module1.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -12,10 +13,12 @@
 #include <stdexcept>
 
 #include "common/Fenster.h"
+#include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "common/form5.h"
 #include "core/NumberFormat.h"
 #include "platform/Control.h"
+#include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
@@ -42,6 +45,9 @@ struct Ausgabezustand {
   Druckfenster* ausgabeform = nullptr;
   QPointer<QWidget> fortschrittsform;
   std::unique_ptr<DrawingOutput> drucker;
+  bool druckfehlergemeldet = false;
+  std::string gewählterdrucker;
+  fs::path pdfordner;
 };
 
 Ausgabezustand& zustand() {
@@ -134,6 +140,70 @@ bool streifenzeigen(form5& f, int n) {
   return true;
 }
 
+// Texts of the printer choice from the preview's message file; the German ones while
+// no language is set.
+enum Druckertext : int16_t {
+  auswahltitel = 1,
+  auswahlfrage,
+  pdftitel,
+  pdffilter,
+  druckerstartetnicht,
+  pdfnichtschreibbar,
+  keindrucker
+};
+
+std::string druckertext(Druckertext nummer) {
+  static const char* const deutsch[] = {
+      "",
+      "Drucken",
+      "Drucker:",
+      "Als PDF-Datei speichern",
+      "PDF-Dateien (*.pdf)",
+      "Der Drucker kann nicht gestartet werden:",
+      "Die PDF-Datei kann nicht geschrieben werden:",
+      "Es ist kein Drucker eingerichtet. Die Drucktaste der Testansicht bietet den Drucker "
+      "„PDF“ an.",
+  };
+  const fs::path datei = sprachdatei("form5Messages");
+  std::error_code fehler;
+  if (datei.empty() || !fs::exists(datei, fehler)) return deutsch[nummer];
+  return messagetextlesen(datei, nummer);
+}
+
+// Says why the printer does not print; once for each printer.
+void druckfehlermelden(const platform::PrinterOutput& p) {
+  Ausgabezustand& z = zustand();
+  if (z.druckfehlergemeldet) return;
+  z.druckfehlergemeldet = true;
+  std::string text;
+  if (p.isPdf())
+    text = druckertext(pdfnichtschreibbar) + "\n" + p.pdfPath();
+  else if (p.name().empty())
+    text = druckertext(keindrucker);
+  else
+    text = druckertext(druckerstartetnicht) + "\n" + p.name();
+  platform::dialogs().msgBox(text, platform::vbOKOnly | platform::vbExclamation);
+}
+
+// The printer opens its job; when it cannot, a message says so.
+void druckerstarten() {
+  auto* p = dynamic_cast<platform::PrinterOutput*>(zustand().drucker.get());
+  if (p && !p->start()) druckfehlermelden(*p);
+}
+
+// One file name in the suggested folder: the last folder of a PDF, else the documents.
+fs::path pdfvorschlag(std::string name) {
+  std::replace(name.begin(), name.end(), '/', '_');
+  if (name.empty()) name = "Torvel";
+  fs::path ordner = zustand().pdfordner;
+  std::error_code fehler;
+  if (ordner.empty() || !fs::is_directory(ordner, fehler)) {
+    ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    if (ordner.empty() || !fs::is_directory(ordner, fehler)) ordner = QDir::homePath().toStdString();
+  }
+  return ordner / (name + ".pdf");
+}
+
 }  // namespace
 
 Druckfenster::Druckfenster() : TMPPATH(temporärordner()) {}
@@ -162,12 +232,39 @@ void druckersetzen(std::unique_ptr<DrawingOutput> neu) {
   Ausgabezustand& z = zustand();
   if (z.ausgabe == z.drucker.get()) z.ausgabe = nullptr;
   z.drucker = std::move(neu);
+  z.druckfehlergemeldet = false;
 }
 
 DrawingOutput& drucker() {
   Ausgabezustand& z = zustand();
   if (!z.drucker) z.drucker = std::make_unique<platform::PrinterOutput>(platform::defaultPrinterName());
   return *z.drucker;
+}
+
+bool druckerauswahl(const std::string& dateiname) {
+  Ausgabezustand& z = zustand();
+  const std::vector<std::string> namen = platform::printerNames();
+  const auto angeboten = [&namen](const std::string& name) {
+    return std::find(namen.begin(), namen.end(), name) != namen.end();
+  };
+  std::string vorgabe = z.gewählterdrucker;
+  if (!angeboten(vorgabe)) vorgabe = platform::defaultPrinterName();
+  if (!angeboten(vorgabe)) vorgabe = platform::pdfPrinterName;
+  platform::Dialogs& d = platform::dialogs();
+  const std::string name = d.chooseItem(druckertext(auswahltitel), druckertext(auswahlfrage), namen, vorgabe);
+  if (name.empty()) return false;
+  z.gewählterdrucker = name;
+  fs::path pdf;
+  if (platform::isPdfPrinter(name)) {
+    pdf = d.saveFileName(druckertext(pdftitel), pdfvorschlag(dateiname).string(), druckertext(pdffilter));
+    if (pdf.empty()) return false;
+    z.pdfordner = pdf.parent_path();
+  }
+  auto neu = std::make_unique<platform::PrinterOutput>(name, pdf.string());
+  const bool da = neu->isValid();
+  druckersetzen(std::move(neu));
+  if (!da) druckfehlermelden(static_cast<platform::PrinterOutput&>(*z.drucker));
+  return da;
 }
 
 void ausgabestart(int32_t höhe, bool vorschauziel, Druckfenster& fenster) {
@@ -190,6 +287,7 @@ void ausgabestart(int32_t höhe, bool vorschauziel, Druckfenster& fenster) {
     f.VScroll1->setValue(0);
   } else {
     z.ausgabe = &drucker();
+    druckerstarten();
   }
   z.ausgabe->setForeColor(platform::vbBlack);
   z.ausgabe->setScaleLeft(0);

@@ -31,6 +31,12 @@ void druckerwählen(const std::string& druckername, const std::filesystem::path&
 void druckersetzen(std::unique_ptr<platform::DrawingOutput> drucker);
 platform::DrawingOutput& drucker();
 
+// The printer choice of a print run: the system's printers and the PDF writer, the one
+// chosen last preselected. A printer whose name contains "PDF" writes the file chosen in
+// the save chooser, offered as dateiname.pdf. False when the user cancelled, or when the
+// printer is not there (a message says so).
+bool druckerauswahl(const std::string& dateiname);
+
 // A private temporary folder of this program run, removed at its end.
 const std::filesystem::path& temporärordner();
 

@@ -167,9 +167,11 @@ fs::path sprachdatei(const std::string& fenstername) {
 void messagedateisetzen(const fs::path& pfad) { zustand().messagedatei = pfad; }
 void combodateisetzen(const fs::path& pfad) { zustand().combodatei = pfad; }
 
-std::string messagetextlesen(int16_t nummer) {
+std::string messagetextlesen(int16_t nummer) { return messagetextlesen(zustand().messagedatei, nummer); }
+
+std::string messagetextlesen(const fs::path& messagedatei, int16_t nummer) {
   const std::string dateifehlt = "Message-File  fehlt/ missing";
-  const fs::path datei = vorhandenedatei(zustand().messagedatei);
+  const fs::path datei = vorhandenedatei(messagedatei);
   if (datei.empty()) return dateifehlt;
   SeqReader reader(datei);
   if (!reader.isOpen()) return dateifehlt;

@@ -36,6 +36,8 @@ void combodateisetzen(const std::filesystem::path& pfad);
 
 // Text of a message of the current message file, or the error text that stands for it.
 std::string messagetextlesen(int16_t nummer);
+// The same from another message file.
+std::string messagetextlesen(const std::filesystem::path& messagedatei, int16_t nummer);
 // The message in a box with an OK button.
 void messageausgeben(int16_t nummer);
 // The message, a blank and the text in a box with an OK button.

@@ -16,6 +16,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
+#include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Control.h"
 #include "platform/PictureBox.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr double scrollschritt = 15;  // mm per step of the scroll bar
 constexpr int seitensprung = 18;      // steps of page up and page down
 constexpr int breiterBildschirm = 15360;
+// Title bar and frame of a window before the desktop has told their size, in pixels.
+const QMargins üblicherRahmen(4, 40, 4, 4);
 
 // A printer: sheet in, body, sheet out.
 QIcon druckerbild() {
@@ -48,6 +51,21 @@ QIcon druckerbild() {
   maler.drawLine(12, 23, 20, 23);
   maler.drawLine(12, 26, 18, 26);
   return QIcon(bild);
+}
+
+// The frame the desktop gives the window, at least the usual one.
+QMargins rahmenvon(const QWidget& fenster) {
+  const QRect außen = fenster.frameGeometry();
+  const QRect innen = fenster.geometry();
+  return QMargins(std::max(innen.left() - außen.left(), üblicherRahmen.left()),
+                  std::max(innen.top() - außen.top(), üblicherRahmen.top()),
+                  std::max(außen.right() - innen.right(), üblicherRahmen.right()),
+                  std::max(außen.bottom() - innen.bottom(), üblicherRahmen.bottom()));
+}
+
+QRect freierBildschirm(const QWidget& fenster) {
+  QScreen* bildschirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
+  return bildschirm->availableGeometry();
 }
 
 // Wheel notches of 120 units, away from the user positive.
@@ -167,9 +185,10 @@ void form5::laden() {
                               static_cast<QWidget*>(anzahl)})
         Control(rechts).setLeft(Control(rechts).left() + mm20);
     }
-    setFormSize(breite, platform::pixelsToTwips(bildschirm.height()) - 200);
+    setFormSize(breite, formHeight());
     eingerichtet_ = true;
   }
+  einpassen(freierBildschirm(*this), rahmenvon(*this));
   // Design texts first, as a window loads them, then those of the program's language.
   setCaption("Testansicht");
   Command1->setToolTip("Drucken");
@@ -181,8 +200,17 @@ void form5::laden() {
   offset = 0;
 }
 
+void form5::einpassen(const QRect& frei, const QMargins& rahmen) {
+  const int höhe = frei.height() - rahmen.top() - rahmen.bottom();
+  setFormSize(formWidth(), platform::pixelsToTwips(höhe));
+  const int außenbreite = width() + rahmen.left() + rahmen.right();
+  move(frei.left() + std::max(0, (frei.width() - außenbreite) / 2), frei.top());
+}
+
 void form5::zeigen() {
   show();
+  // Now the desktop may have told the real frame.
+  einpassen(freierBildschirm(*this), rahmenvon(*this));
   raise();
   activateWindow();
   VScroll1->setFocus();
@@ -303,6 +331,8 @@ void form5::VScroll1_KeyUp(int keyCode) {
 void form5::Command1_Click() {
   Druckfenster* fenster = rufform5;
   if (fenster) fenster->anzahldrucke1 = static_cast<int32_t>(textzuzahl(anzahl->text()));
+  // Cancelled, or no such printer: the preview stays.
+  if (!druckerauswahl(fenster ? fenster->projektname : std::string())) return;
   unload();
   if (fenster) fenster->druckertaste();
 }

@@ -7,6 +7,8 @@
 #include "platform/Form.h"
 
 class QLineEdit;
+class QMargins;
+class QRect;
 class QPushButton;
 class QScrollBar;
 
@@ -54,6 +56,9 @@ class form5 : public platform::Form {
   bool geladen() const { return geladen_; }
   // Shows the window in front with the focus on the scroll bar.
   void zeigen();
+  // Makes the window as high as the free area of the screen (frei, in pixels) allows with
+  // its title bar and frame (rahmen), and stands it centred at the area's top.
+  void einpassen(const QRect& frei, const QMargins& rahmen);
 
   // Mouse wheel turned by n notches (away from the user is positive).
   void mausrad(int n);

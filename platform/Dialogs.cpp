@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -66,6 +67,14 @@ std::vector<int> buttonsOfStyle(int style) {
     }
 }
 
+int escapeAnswer(int style) {
+    const std::vector<int> buttons = buttonsOfStyle(style);
+    for (int answer : {vbCancel, vbNo, vbAbort}) {
+        if (std::find(buttons.begin(), buttons.end(), answer) != buttons.end()) return answer;
+    }
+    return buttons.front();
+}
+
 Dialogs& dialogs() { return installed ? *installed : qtDialogs(); }
 
 Dialogs* installDialogs(Dialogs* dialogs) {
@@ -76,7 +85,7 @@ Dialogs* installDialogs(Dialogs* dialogs) {
 
 int QtDialogs::msgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(iconOfStyle(style), titleOrProgram(title), qs(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    ownerWindow());
     static const std::pair<int, QMessageBox::StandardButton> standard[] = {
         {vbOK, QMessageBox::Ok},         {vbCancel, QMessageBox::Cancel},
         {vbAbort, QMessageBox::Abort},   {vbRetry, QMessageBox::Retry},
@@ -91,42 +100,51 @@ int QtDialogs::msgBox(const std::string& text, int style, const std::string& tit
     }
     const size_t preset = std::min<size_t>(defaultButtonIndex(style), added.size() - 1);
     box.setDefaultButton(static_cast<QPushButton*>(added[preset].first));
+    const int onEscape = escapeAnswer(style);
+    for (const auto& [button, answer] : added) {
+        if (answer == onEscape) box.setEscapeButton(button);
+    }
     box.exec();
     for (const auto& [button, answer] : added) {
         if (box.clickedButton() == button) return answer;
     }
-    // Closed by Escape or the close box: Cancel where the box has one, else its only button.
-    for (int answer : buttons) {
-        if (answer == vbCancel) return vbCancel;
-    }
-    return buttons.back();
+    return onEscape;
 }
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrProgram(title),
-                                               qs(prompt), QLineEdit::Normal, qs(defaultText), &ok);
+    const QString text = QInputDialog::getText(ownerWindow(), titleOrProgram(title), qs(prompt),
+                                               QLineEdit::Normal, qs(defaultText), &ok);
     return ok ? text.toStdString() : std::string{};
 }
 
 std::string QtDialogs::openFileName(const std::string& title, const std::string& folder,
                                     const std::string& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(title), qs(folder),
-                                        qs(filter))
+    return QFileDialog::getOpenFileName(ownerWindow(), qs(title), qs(folder), qs(filter))
         .toStdString();
 }
 
 std::string QtDialogs::saveFileName(const std::string& title, const std::string& path,
                                     const std::string& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), qs(title), qs(path),
-                                        qs(filter))
+    return QFileDialog::getSaveFileName(ownerWindow(), qs(title), qs(path), qs(filter))
         .toStdString();
 }
 
 std::string QtDialogs::folderName(const std::string& title, const std::string& folder) {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), qs(title), qs(folder))
-        .toStdString();
+    return QFileDialog::getExistingDirectory(ownerWindow(), qs(title), qs(folder)).toStdString();
+}
+
+std::string QtDialogs::chooseItem(const std::string& title, const std::string& prompt,
+                                  const std::vector<std::string>& items,
+                                  const std::string& current) {
+    QStringList list;
+    for (const std::string& item : items) list << qs(item);
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(ownerWindow(), titleOrProgram(title), qs(prompt), list,
+                              std::max<qsizetype>(list.indexOf(qs(current)), 0), false, &ok);
+    return ok ? chosen.toStdString() : std::string{};
 }
 
 void QtDialogs::showModal(Form& form) { form.showModal(); }
@@ -179,21 +197,28 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
     return nextText(defaultText);
 }
 
-std::string ScriptedDialogs::openFileName(const std::string& title, const std::string&,
+std::string ScriptedDialogs::openFileName(const std::string& title, const std::string& folder,
                                           const std::string&) {
-    shown_.push_back({Kind::OpenFile, {}, title, 0});
+    shown_.push_back({Kind::OpenFile, {}, title, 0, folder});
     return nextText({});
 }
 
-std::string ScriptedDialogs::saveFileName(const std::string& title, const std::string&,
+std::string ScriptedDialogs::saveFileName(const std::string& title, const std::string& path,
                                           const std::string&) {
-    shown_.push_back({Kind::SaveFile, {}, title, 0});
+    shown_.push_back({Kind::SaveFile, {}, title, 0, path});
     return nextText({});
 }
 
-std::string ScriptedDialogs::folderName(const std::string& title, const std::string&) {
-    shown_.push_back({Kind::Folder, {}, title, 0});
+std::string ScriptedDialogs::folderName(const std::string& title, const std::string& folder) {
+    shown_.push_back({Kind::Folder, {}, title, 0, folder});
     return nextText({});
+}
+
+std::string ScriptedDialogs::chooseItem(const std::string& title, const std::string& prompt,
+                                        const std::vector<std::string>& items,
+                                        const std::string& current) {
+    shown_.push_back({Kind::Choice, prompt, title, 0, {}, items});
+    return nextText(current);
 }
 
 void ScriptedDialogs::showModal(Form& form) {

@@ -29,6 +29,8 @@ enum : int {
 
 // The buttons of a style, in their order on the box.
 std::vector<int> buttonsOfStyle(int style);
+// The answer of Escape and of the close box: Cancel, else No, else Abort, else OK.
+int escapeAnswer(int style);
 
 class Dialogs {
   public:
@@ -45,6 +47,10 @@ class Dialogs {
     virtual std::string saveFileName(const std::string& title, const std::string& path,
                                      const std::string& filter = {}) = 0;
     virtual std::string folderName(const std::string& title, const std::string& folder) = 0;
+    // One item of a list (the printers), current preselected; empty when cancelled.
+    virtual std::string chooseItem(const std::string& title, const std::string& prompt,
+                                   const std::vector<std::string>& items,
+                                   const std::string& current) = 0;
     // Shows one of the system's own modal windows (the question box) and returns
     // when it has been answered and hidden.
     virtual void showModal(Form& form) = 0;
@@ -65,6 +71,9 @@ class QtDialogs : public Dialogs {
     std::string saveFileName(const std::string& title, const std::string& path,
                              const std::string& filter) override;
     std::string folderName(const std::string& title, const std::string& folder) override;
+    std::string chooseItem(const std::string& title, const std::string& prompt,
+                           const std::vector<std::string>& items,
+                           const std::string& current) override;
     void showModal(Form& form) override;
 };
 
@@ -72,12 +81,14 @@ class QtDialogs : public Dialogs {
 // while it lives and puts the previous Dialogs back at its end.
 class ScriptedDialogs : public Dialogs {
   public:
-    enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Window };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Choice, Window };
     struct Shown {
         Kind kind;
         std::string text;   // message, prompt, or the texts of a window's visible labels
         std::string title;  // title, or the window's caption
         int style = 0;
+        std::string path;                // the path or folder a chooser opens with
+        std::vector<std::string> items;  // the list of a choice
     };
 
     ScriptedDialogs();
@@ -87,7 +98,8 @@ class ScriptedDialogs : public Dialogs {
 
     // Answers for message boxes and windows, taken in order.
     void queueAnswer(int answer);
-    // Texts for input boxes and file choosers, taken in order.
+    // Texts for input boxes, file choosers and choices, taken in order; for a
+    // choice the item chosen, empty to cancel (without a text: the current item).
     void queueText(const std::string& text);
     // Answer when the queue is empty; 0 (the default) answers the style's first
     // button (the default button when the style names one).
@@ -106,6 +118,9 @@ class ScriptedDialogs : public Dialogs {
     std::string saveFileName(const std::string& title, const std::string& path,
                              const std::string& filter) override;
     std::string folderName(const std::string& title, const std::string& folder) override;
+    std::string chooseItem(const std::string& title, const std::string& prompt,
+                           const std::vector<std::string>& items,
+                           const std::string& current) override;
     // Records the window and hands it the next answer (Form::answerScripted).
     void showModal(Form& form) override;
 

@@ -17,9 +17,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/Grid.h"
 #include "platform/InputCodes.h"
@@ -134,7 +136,34 @@ class ClickSwallower : public QObject {
     }
 };
 
+// The window last activated; a box opened while no window is active belongs to it.
+QPointer<QWidget>& lastActive() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 }  // namespace
+
+QWidget* ownerWindow(const QWidget* except) {
+    for (QWidget* window : {QApplication::activeWindow(), lastActive().data()}) {
+        if (window && window != except && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+void centreOn(QWidget* window, const QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    const QSize size = window->frameGeometry().size();
+    const int x = std::clamp(centre.x() - size.width() / 2, area.left(),
+                             std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(centre.y() - size.height() / 2, area.top(),
+                             std::max(area.top(), area.bottom() + 1 - size.height()));
+    window->move(x, y);
+}
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -369,8 +398,14 @@ void Form::hideEvent(QHideEvent* event) {
     emit hidden();
 }
 
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lastActive() = this;
+}
+
 void Form::showModal() {
     setWindowModality(Qt::ApplicationModal);
+    centreOn(this, owner_ && owner_->isVisible() ? owner_.data() : ownerWindow(this));
     QEventLoop loop;
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);
     show();

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the system's windows: a fixed size in twips, controls declared in one
 // table at absolute twip positions, and the event order the windows rely on.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -70,6 +71,13 @@ enum UnloadMode : int {
     vbAppTaskManager = 3
 };
 
+// The window boxes belong to: the active window, else the window last active
+// while still shown; null when there is none. `except` is never returned.
+QWidget* ownerWindow(const QWidget* except = nullptr);
+// Moves a window so that it stands centred on its owner (without one: on the
+// screen), kept inside the owner's screen.
+void centreOn(QWidget* window, const QWidget* owner);
+
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -100,8 +108,11 @@ class Form : public QWidget {
 
     // Unload from code; false when QueryUnload or Unload cancelled it.
     bool unload();
-    // Shows the window modally and returns when it is hidden or unloaded.
+    // Shows the window modally, centred on its owner, and returns when it is
+    // hidden or unloaded.
     void showModal();
+    // The window a modal showing centres on; without one, ownerWindow().
+    void setOwner(QWidget* owner) { owner_ = owner; }
     // Under ScriptedDialogs: act as if the user had given this answer (vbYes,
     // vbNo, vbOK, ...). The default unloads the window.
     virtual void answerScripted(int answer);
@@ -114,6 +125,7 @@ class Form : public QWidget {
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
@@ -128,6 +140,7 @@ class Form : public QWidget {
 
     std::map<QObject*, ControlEvents> events_;
     QObject* replayingKeyOf_ = nullptr;
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace torvel::platform

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/QtDrawing.h"
 
@@ -19,17 +20,25 @@ std::vector<std::string> printerNames() {
     std::vector<std::string> names;
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         names.push_back(name.toStdString());
-    names.emplace_back(pdfPrinterName);
+    // A system queue of that name writes a PDF file just as well.
+    if (std::find(names.begin(), names.end(), pdfPrinterName) == names.end())
+        names.emplace_back(pdfPrinterName);
     return names;
+}
+
+bool isPdfPrinter(const std::string& printerName) {
+    return QString::fromStdString(printerName).contains("PDF", Qt::CaseInsensitive);
 }
 
 std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 PrinterOutput::PrinterOutput(const std::string& printerName, const std::string& pdfPath)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      pdf_(QString::fromStdString(printerName).contains("PDF", Qt::CaseInsensitive)) {
+      name_(printerName),
+      pdf_(isPdfPrinter(printerName)) {
     if (pdf_) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
+        pdfPath_ = pdfPath;
         printer_->setOutputFileName(QString::fromStdString(pdfPath));
         printer_->setPageMargins(QMarginsF(pdfMarginMm, pdfMarginMm, pdfMarginMm, pdfMarginMm),
                                  QPageLayout::Millimeter);
@@ -50,6 +59,8 @@ PrinterOutput::~PrinterOutput() {
 void PrinterOutput::setCopies(int copies) { printer_->setCopyCount(std::max(copies, 1)); }
 
 bool PrinterOutput::isValid() const { return !failed_; }
+
+bool PrinterOutput::start() { return painter() != nullptr; }
 
 QPainter* PrinterOutput::painter() {
     if (failed_) return nullptr;

@@ -12,11 +12,15 @@ class QPrinter;
 
 namespace torvel::platform {
 
-// Installed printers by name, and the default one (empty when none).
+// The name under which the PDF writer is offered in printer lists.
+inline constexpr const char* pdfPrinterName = "PDF";
+
+// Installed printers by name followed by the PDF writer, and the default one
+// (empty when none).
 std::vector<std::string> printerNames();
 std::string defaultPrinterName();
-// The name under which the PDF writer is offered in printer lists.
-inline constexpr const char* pdfPrinterName = "Torvel PDF";
+// True for a name that writes a PDF file: one that contains "PDF".
+bool isPdfPrinter(const std::string& printerName);
 
 class PrinterOutput : public DrawingOutput {
   public:
@@ -24,10 +28,14 @@ class PrinterOutput : public DrawingOutput {
     explicit PrinterOutput(const std::string& printerName, const std::string& pdfPath = {});
     ~PrinterOutput() override;
 
+    const std::string& name() const { return name_; }
     bool isPdf() const { return pdf_; }
+    const std::string& pdfPath() const { return pdfPath_; }
     void setCopies(int copies);
     // False when the printer cannot be opened; drawing then does nothing.
     bool isValid() const;
+    // Opens the print job (or the PDF file) now; false when that fails.
+    bool start();
 
     void Cls() override;
     void NewPage() override;
@@ -52,6 +60,8 @@ class PrinterOutput : public DrawingOutput {
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    std::string name_;
+    std::string pdfPath_;
     bool pdf_ = false;
     bool failed_ = false;
 };

@@ -13,6 +13,8 @@
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/tests/Modalbox.h"
 
 namespace torvel::common {
 namespace {
@@ -92,6 +94,39 @@ TEST_F(FragefensterTest, OnlyTheButtonsEndTheQuestion) {
   QApplication::sendEvent(box.focusWidget(), &enter);
   EXPECT_EQ(fenster.iantwort, 7);
   EXPECT_FALSE(box.isVisible());
+}
+
+// The asking window, away from the middle of the screen.
+class Fragendesfenster : public platform::Form, public Fragefenster {
+ public:
+  Fragendesfenster() {
+    jatext = "Ja";
+    neintext = "Nein";
+    setFormSize(450 * 15, 320 * 15);
+    move(30, 30);
+    show();
+    activateWindow();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(FragefensterTest, QuestionBoxStandsOnItsWindowAndEscapeAnswersNo) {
+  platform::Dialogs* skript = platform::installDialogs(nullptr);
+  Fragendesfenster fragend;
+  for (int16_t taste : {1, 2}) {
+    QPoint mitte;
+    bool frage = false;
+    platform::test::onNextModal([&](QWidget* box) {
+      frage = qobject_cast<Form7*>(box) != nullptr;
+      mitte = box->frameGeometry().center();
+      platform::test::pressKey(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(emsgbox(fragend, "Projekt schließen?", taste), 7) << taste;
+    EXPECT_TRUE(frage);
+    EXPECT_LE((mitte - fragend.frameGeometry().center()).manhattanLength(), 16)
+        << mitte.x() << "," << mitte.y();
+  }
+  platform::installDialogs(skript);
 }
 
 TEST_F(FragefensterTest, InformationBoxGrowsWithItsLines) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
@@ -352,11 +355,127 @@ TEST_F(Module1Test, KeysWheelCopiesAndPrintButtonOfThePreview) {
   EXPECT_EQ(f.anzahl->text(), "1");
 
   f.anzahl->setText("3");
-  f.Command1_Click();
+  test::alsPdfDrucken(dialoge, ordner / "bericht.pdf");
   EXPECT_EQ(bericht.anzahldrucke1, 3);
   EXPECT_EQ(bericht.drucke, 1);
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(fs::exists(ordner / "1.bmp"));
+}
+
+TEST_F(Module1Test, PreviewFitsTheScreenWithItsTitleBar) {
+  vorschau(bericht, 1);
+  form5& f = vorschaufenster();
+  const QRect frei = f.screen()->availableGeometry();
+  EXPECT_GE(f.frameGeometry().top(), frei.top());
+  EXPECT_LE(f.frameGeometry().bottom(), frei.bottom());
+
+  // A screen 1000 pixels high whose desktop draws a title bar of 30 pixels.
+  const QMargins rahmen(2, 30, 2, 2);
+  f.einpassen(QRect(0, 0, 1280, 1000), rahmen);
+  EXPECT_EQ(f.pos().y(), 0);
+  EXPECT_NEAR(f.pos().x(), (1280 - f.width() - 4) / 2, 1);
+  EXPECT_LE(rahmen.top() + f.height() + rahmen.bottom(), 1000);
+  EXPECT_GE(rahmen.top() + f.height() + rahmen.bottom(), 990);
+  for (QWidget* rechts : {static_cast<QWidget*>(f.VScroll1), static_cast<QWidget*>(f.Command1),
+                          static_cast<QWidget*>(f.anzahl)})
+    EXPECT_LE(rechts->geometry().bottom(), f.height()) << rechts->objectName().toStdString();
+  f.unload();
+}
+
+// A report whose print button prints its lines again on the printer chosen.
+class Druckbericht : public Bericht {
+ public:
+  using Bericht::Bericht;
+  void druckertaste() override {
+    ++drucke;
+    const bool vorher = testansicht;
+    testansicht = false;
+    seitenzähler = 0;
+    ausgabestart(297, false, *this);
+    ausgabe().setFontSize(10);
+    ausgabe().setCurrentY(randoben);
+    druckezeilen(70);
+    ausgabeende(false);
+    testansicht = vorher;
+  }
+};
+
+TEST_F(Module1Test, PrintButtonWritesThePdfChosenInThePrinterChoice) {
+  Druckbericht druck(ordner.pfad());
+  vorschau(druck, 2);
+  form5& f = vorschaufenster();
+  dialoge.clear();
+  const fs::path pdf = ordner / "Halle 3.pdf";
+  test::alsPdfDrucken(dialoge, pdf);
+
+  ASSERT_EQ(dialoge.shown().size(), 2u) << dialoge.shown().back().text;
+  const auto& wahl = dialoge.shown()[0];
+  EXPECT_EQ(wahl.kind, platform::ScriptedDialogs::Kind::Choice);
+  EXPECT_EQ(wahl.title, "Drucken");
+  EXPECT_EQ(wahl.items, platform::printerNames());
+  EXPECT_EQ(dialoge.shown()[1].kind, platform::ScriptedDialogs::Kind::SaveFile);
+  EXPECT_EQ(fs::path(dialoge.shown()[1].path).filename(), "Halle 3 Zweiträger.pdf");
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(druck.drucke, 1);
+  const std::string text = test::pdftext(pdf);
+  EXPECT_NE(text.find("Zeile 70"), std::string::npos) << text;
+  EXPECT_EQ(QString::fromStdString(text).count("Halle 3 Zweiträger"), 2);
+  EXPECT_EQ(QString::fromStdString(text).count("Torvel 7.1.3"), 2);
+
+  // The next run offers the same printer and the folder of the last file.
+  vorschau(druck, 1);
+  dialoge.clear();
+  dialoge.queueText("");
+  f.Command1_Click();
+  ASSERT_EQ(dialoge.shown().size(), 1u);
+  EXPECT_EQ(dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Choice);
+  dialoge.clear();
+  f.Command1_Click();  // the preselected printer: the PDF writer again
+  ASSERT_EQ(dialoge.shown().size(), 2u);
+  EXPECT_EQ(fs::path(dialoge.shown()[1].path).parent_path(), ordner.pfad());
+  f.unload();
+}
+
+// Cancelled choices write nothing and keep the preview; a printer that cannot start says so.
+TEST_F(Module1Test, PrinterChoiceCancelledOrFailingPrintsNothing) {
+  const fs::path pdf = ordner / "bericht.pdf";
+  const struct {
+    std::vector<std::string> antworten;
+    const char* meldung;  // empty: none
+    bool vorschaubleibt;
+  } fälle[] = {
+      {{""}, "", true},
+      {{"PDF", ""}, "", true},
+      {{"Drucker im Keller"}, "Der Drucker kann nicht gestartet werden:\nDrucker im Keller", true},
+      {{"PDF", (ordner / "fehlt" / "x.pdf").string()}, "Die PDF-Datei kann nicht geschrieben werden:", false},
+  };
+  for (const auto& fall : fälle) {
+    Druckbericht druck(ordner.pfad());
+    vorschau(druck, 1);
+    form5& f = vorschaufenster();
+    dialoge.clear();
+    for (const std::string& antwort : fall.antworten) dialoge.queueText(antwort);
+    f.Command1_Click();
+    const std::string gezeigt = dialoge.shown().back().kind == platform::ScriptedDialogs::Kind::Message
+                                    ? dialoge.shown().back().text
+                                    : std::string();
+    EXPECT_EQ(gezeigt.substr(0, std::string(fall.meldung).size()), fall.meldung);
+    EXPECT_EQ(gezeigt.empty(), std::string(fall.meldung).empty()) << gezeigt;
+    EXPECT_EQ(f.isVisible(), fall.vorschaubleibt) << fall.meldung;
+    EXPECT_EQ(druck.drucke, fall.vorschaubleibt ? 0 : 1);
+    f.unload();
+  }
+  EXPECT_FALSE(fs::exists(ordner / "fehlt"));
+
+  // No printer on the machine, and the texts in the language of the program.
+  messagedateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "DatenbankMessages.E");
+  druckerwählen("");
+  Druckbericht druck(ordner.pfad());
+  dialoge.clear();
+  druck.druckertaste();
+  ASSERT_EQ(dialoge.shown().size(), 1u);
+  EXPECT_EQ(dialoge.shown()[0].text.rfind("No printer is installed.", 0), 0u) << dialoge.shown()[0].text;
+  messagedateisetzen({});
 }
 
 }  // namespace

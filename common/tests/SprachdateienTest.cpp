@@ -40,17 +40,25 @@ TEST(SprachdateienTest, PreviewTakesItsTextsInTheLanguageOfTheProgram) {
     const char* buchstabe;
     const char* titel;
     const char* tipp;
-  } sprachen[] = {{"E", "Print preview", "Print"}, {"F", "Aperçu avant impression", "Imprimer"},
-                  {"D", "Testansicht", "Drucken"}};
+    const char* drucker;
+  } sprachen[] = {{"E", "Print preview", "Print", "Printer:"},
+                  {"F", "Aperçu avant impression", "Imprimer", "Imprimante :"},
+                  {"D", "Testansicht", "Drucken", "Drucker:"}};
   for (const auto& sprache : sprachen) {
     messagedateisetzen(texte / (std::string("DatenbankMessages.") + sprache.buchstabe));
     ausgabestart(100, true, fenster);
     form5& f = vorschaufenster();
     EXPECT_EQ(f.windowTitle().toStdString(), sprache.titel);
     EXPECT_EQ(f.Command1->toolTip().toStdString(), sprache.tipp);
+    // The printer choice, cancelled.
+    dialoge.clear();
+    dialoge.queueText("");
+    f.Command1_Click();
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown()[0].title, sprache.tipp);
+    EXPECT_EQ(dialoge.shown()[0].text, sprache.drucker);
     f.unload();
   }
-  EXPECT_TRUE(dialoge.shown().empty());
   messagedateisetzen({});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/tests/Modalbox.h"
 
 namespace torvel::platform {
 namespace {
@@ -35,6 +36,34 @@ TEST(DialogsTest, WithoutQueueAnswersTheDefaultButtonOfTheStyle) {
         EXPECT_EQ(dialogs().msgBox("?", style), answer) << style;
     scripted.setDefaultAnswer(vbCancel);
     EXPECT_EQ(dialogs().msgBox("?", vbOKCancel), vbCancel);
+}
+
+TEST(DialogsTest, EscapeAnswersCancelElseNo) {
+    const std::pair<int, int> cases[] = {
+        {vbOKOnly, vbOK},          {vbOKCancel, vbCancel},       {vbAbortRetryIgnore, vbAbort},
+        {vbYesNoCancel, vbCancel}, {vbYesNo + vbQuestion, vbNo}, {vbRetryCancel, vbCancel}};
+    for (const auto& [style, answer] : cases) EXPECT_EQ(escapeAnswer(style), answer) << style;
+}
+
+// The production box, opened over a window away from the middle of the screen.
+TEST(DialogsTest, QuestionBoxStandsOnItsWindowAndEscapeAnswers) {
+    ensureApplication();
+    Form window;
+    window.setFormSize(400 * 15, 300 * 15);
+    window.move(30, 30);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    for (int style : {int(vbYesNo + vbQuestion), int(vbYesNoCancel), int(vbOKOnly)}) {
+        QPoint centre;
+        test::onNextModal([&centre](QWidget* box) {
+            centre = box->frameGeometry().center();
+            test::pressKey(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialogs().msgBox("Speichern?", style), escapeAnswer(style)) << style;
+        EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 16)
+            << style << ": " << centre.x() << "," << centre.y();
+    }
 }
 
 TEST(DialogsTest, InputBoxesAndChoosersTakeQueuedTexts) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -266,12 +267,36 @@ TEST_F(DrawingTest, PdfPageIsMeasuredInMillimetresFromThePrintableArea) {
     EXPECT_NEAR(match.captured(2).toDouble() / pointsPerMm, 115, 1.0);
 }
 
-TEST_F(DrawingTest, PrinterListOffersThePdfWriter) {
+TEST_F(DrawingTest, PrinterListOffersThePdfWriterOnce) {
     const std::vector<std::string> names = printerNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), pdfPrinterName), names.end());
-    PrinterOutput missing("Kein Drucker da", "");
-    EXPECT_FALSE(missing.isValid());
-    missing.Print("nichts");  // does nothing, and does not crash
+    EXPECT_EQ(std::count(names.begin(), names.end(), pdfPrinterName), 1);
+    EXPECT_EQ(names.back(), pdfPrinterName);
+}
+
+// Any printer named with "PDF" writes the file; a printer that is not there or a
+// file that cannot be written does not start, and drawing on it does nothing.
+TEST_F(DrawingTest, PrinterStartsOnlyWhereItCanWrite) {
+    QTemporaryDir dir;
+    const struct {
+        const char* printer;
+        QString path;
+        bool starts;
+    } cases[] = {
+        {"Büro-PDF", dir.filePath("büro.pdf"), true},
+        {"PDF", dir.filePath("fehlt/bericht.pdf"), false},
+        {"PDF", "", false},
+        {"Kein Drucker da", "", false},
+    };
+    for (const auto& c : cases) {
+        {
+            PrinterOutput out(c.printer, c.path.toStdString());
+            EXPECT_EQ(out.start(), c.starts) << c.printer << " " << c.path.toStdString();
+            out.Print("Zeile");
+            out.EndDoc();
+        }
+        if (!c.path.isEmpty())
+            EXPECT_EQ(QFileInfo(c.path).size() > 0, c.starts) << c.path.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+1,"Drucken"
+2,"Drucker:"
+3,"Als PDF-Datei speichern"
+4,"PDF-Dateien (*.pdf)"
+5,"Der Drucker kann nicht gestartet werden:"
+6,"Die PDF-Datei kann nicht geschrieben werden:"
+7,"Es ist kein Drucker eingerichtet. Die Drucktaste der Testansicht bietet den Drucker „PDF“ an."

@@ -1,0 +1,7 @@
+1,"Print"
+2,"Printer:"
+3,"Save as PDF file"
+4,"PDF files (*.pdf)"
+5,"The printer cannot be started:"
+6,"The PDF file cannot be written:"
+7,"No printer is installed. The print button of the print preview offers the printer “PDF”."

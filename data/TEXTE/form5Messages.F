@@ -1,0 +1,7 @@
+1,"Imprimer"
+2,"Imprimante :"
+3,"Enregistrer en fichier PDF"
+4,"Fichiers PDF (*.pdf)"
+5,"L'imprimante ne peut pas être démarrée :"
+6,"Le fichier PDF ne peut pas être écrit :"
+7,"Aucune imprimante n'est installée. Le bouton d'impression de l'aperçu avant impression propose l'imprimante « PDF »."
