@@ -746,11 +746,13 @@ TEST_P(RegelnAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
             SCOPED_TRACE(fenster.Querschnitt->itemText(eintrag).toStdString());
             fenster.Querschnitt->setCurrentIndex(eintrag);
             EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+            EXPECT_EQ(platform::test::inputFontFaults(&fenster), std::vector<std::string>{});
         }
         SCOPED_TRACE(static_cast<int>(familie));
         fenster.tastenreihe_Click(4);
         fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+        EXPECT_EQ(platform::test::inputFontFaults(&fenster), std::vector<std::string>{});
     }
 }
 

@@ -755,6 +755,7 @@ TEST_P(NurQuerschnittAnordnung, NoControlCoversAnotherAndEveryCaptionFits)
             if (w.Querschnitt->count() > 0)
                 w.Querschnitt->setCurrentIndex(eintrag);
             EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
+            EXPECT_EQ(platform::test::inputFontFaults(&w), std::vector<std::string>{});
         }
     }
 }
