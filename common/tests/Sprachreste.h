@@ -60,7 +60,8 @@ inline std::set<std::string> deutscheTexte(const std::filesystem::path& texte,
         for (const auto& [schlüssel, text] : l) übersetzt.insert(text);
         for (const auto& [schlüssel, text] : d) {
             const auto eintrag = l.find(schlüssel);
-            if (eintrag != l.end() && eintrag->second != text && text.find_first_not_of(' ') != std::string::npos)
+            if (eintrag != l.end() && eintrag->second != text &&
+                text.find_first_not_of(' ') != std::string::npos)
                 deutsch.insert(text);
         }
     }
@@ -91,7 +92,8 @@ inline std::vector<std::string> gezeigteTexte(const QWidget* fenster) {
         if (const auto* t = qobject_cast<const QTableWidget*>(w))
             for (int r = 0; r < t->rowCount(); ++r)
                 for (int s = 0; s < t->columnCount(); ++s)
-                    if (const QTableWidgetItem* zelle = t->item(r, s)) texte.push_back(zelle->text());
+                    if (const QTableWidgetItem* zelle = t->item(r, s))
+                        texte.push_back(zelle->text());
     }
     std::vector<std::string> ergebnis;
     for (const QString& t : texte)
@@ -100,7 +102,8 @@ inline std::vector<std::string> gezeigteTexte(const QWidget* fenster) {
 }
 
 // The shown texts that are German texts of the list.
-inline std::vector<std::string> deutschGezeigt(const QWidget* fenster, const std::set<std::string>& deutsch) {
+inline std::vector<std::string> deutschGezeigt(const QWidget* fenster,
+                                               const std::set<std::string>& deutsch) {
     std::vector<std::string> fehler;
     for (const std::string& text : gezeigteTexte(fenster))
         if (deutsch.count(text)) fehler.push_back(text);
@@ -121,7 +124,8 @@ inline std::vector<std::string> deutschGedruckt(const std::vector<std::string>& 
             for (std::size_t stelle = zeile.find(text); stelle != std::string::npos;
                  stelle = zeile.find(text, stelle + 1)) {
                 const std::size_t ende = stelle + text.size();
-                if ((stelle == 0 || !buchstabe(zeile, stelle - 1)) && (ende == zeile.size() || !buchstabe(zeile, ende))) {
+                if ((stelle == 0 || !buchstabe(zeile, stelle - 1)) &&
+                    (ende == zeile.size() || !buchstabe(zeile, ende))) {
                     fehler.push_back(zeile + "  <- " + text);
                     break;
                 }

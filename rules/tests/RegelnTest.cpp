@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "common/Handover.h"
 #include "common/Module1.h"
@@ -730,6 +731,24 @@ TEST(RegelnEnde, ClosingAsksFirstAndAgainForUnsavedEdits) {
 }
 
 
+// Every section form of every family on the section page, then the fatigue page of each family,
+// each checked in turn; the check gets the form's code, 0 on the fatigue page.
+void jedeseite(Regeln& fenster, const std::function<void(Familie, int16_t)>& prüfen) {
+    for (Familie familie : {Familie::Eintr, Familie::Zweitr, Familie::Wkatz}) {
+        fenster.tastenreihe_Click(0);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+        for (int eintrag = 0; eintrag < fenster.Querschnitt->count(); ++eintrag) {
+            SCOPED_TRACE(fenster.Querschnitt->itemText(eintrag).toStdString());
+            fenster.Querschnitt->setCurrentIndex(eintrag);
+            prüfen(familie, static_cast<int16_t>(fenster.Querschnitt->itemData(eintrag).toInt()));
+        }
+        SCOPED_TRACE(static_cast<int>(familie));
+        fenster.tastenreihe_Click(4);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+        prüfen(familie, 0);
+    }
+}
+
 // Every page of every family and section form, in every language: no shown control covers
 // another and every caption fits.
 class RegelnAnordnung : public ::testing::TestWithParam<const char*> {};
@@ -739,21 +758,10 @@ TEST_P(RegelnAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
     inst.übergeben("Meier, Anna", GetParam());
     Regeln fenster;
     ASSERT_TRUE(fenster.laden());
-    for (Familie familie : {Familie::Eintr, Familie::Zweitr, Familie::Wkatz}) {
-        fenster.tastenreihe_Click(0);
-        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
-        for (int eintrag = 0; eintrag < fenster.Querschnitt->count(); ++eintrag) {
-            SCOPED_TRACE(fenster.Querschnitt->itemText(eintrag).toStdString());
-            fenster.Querschnitt->setCurrentIndex(eintrag);
-            EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
-            EXPECT_EQ(platform::test::inputFontFaults(&fenster), std::vector<std::string>{});
-        }
-        SCOPED_TRACE(static_cast<int>(familie));
-        fenster.tastenreihe_Click(4);
-        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+    jedeseite(fenster, [&](Familie, int16_t) {
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
         EXPECT_EQ(platform::test::inputFontFaults(&fenster), std::vector<std::string>{});
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, RegelnAnordnung, ::testing::Values("D", "E", "F"));
@@ -773,24 +781,14 @@ TEST_P(RegelnSprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt) 
     ASSERT_TRUE(deutsch.count("Querschnittsform") && deutsch.count("[grd]"));
     EXPECT_EQ(common::test::deutschGezeigt(&fenster, deutsch), std::vector<std::string>{});
     std::vector<std::string> gedruckt;
-    for (Familie familie : {Familie::Eintr, Familie::Zweitr, Familie::Wkatz}) {
-        fenster.tastenreihe_Click(0);
-        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
-        for (int eintrag = 0; eintrag < fenster.Querschnitt->count(); ++eintrag) {
-            SCOPED_TRACE(fenster.Querschnitt->itemText(eintrag).toStdString());
-            fenster.Querschnitt->setCurrentIndex(eintrag);
-            EXPECT_EQ(common::test::deutschGezeigt(&fenster, deutsch), std::vector<std::string>{});
-            inst.drucker->clear();
-            fenster.regelsatzausgabe(static_cast<int16_t>(fenster.Querschnitt->itemData(eintrag).toInt()),
-                                     familie == Familie::Wkatz);
-            const auto texte = inst.drucker->texts();
-            gedruckt.insert(gedruckt.end(), texte.begin(), texte.end());
-        }
-        SCOPED_TRACE(static_cast<int>(familie));
-        fenster.tastenreihe_Click(4);
-        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+    jedeseite(fenster, [&](Familie familie, int16_t code) {
         EXPECT_EQ(common::test::deutschGezeigt(&fenster, deutsch), std::vector<std::string>{});
-    }
+        if (code == 0) return;
+        inst.drucker->clear();
+        fenster.regelsatzausgabe(code, familie == Familie::Wkatz);
+        const auto texte = inst.drucker->texts();
+        gedruckt.insert(gedruckt.end(), texte.begin(), texte.end());
+    });
     ASSERT_FALSE(gedruckt.empty());
     EXPECT_EQ(common::test::deutschGedruckt(gedruckt, deutsch), std::vector<std::string>{});
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -627,6 +628,21 @@ TEST_F(Fenster, KeysMoveTheFocusAlongTheFieldsAndStiffenerRows)
     EXPECT_EQ(taste(w.StLang2(0), Qt::Key_Return), w.StDick(0));
 }
 
+// Chooses every family and each of its section forms in turn and checks the window each time.
+void jedeform(NurQuerschnitt& w, const std::function<void()>& prüfen)
+{
+    for (int familie = 0; familie < 8; ++familie) {
+        w.Option1(familie)->setChecked(true);
+        w.Option1_MouseUp(familie);
+        for (int eintrag = 0; eintrag < std::max(1, w.Querschnitt->count()); ++eintrag) {
+            SCOPED_TRACE(std::to_string(familie) + " " + w.Querschnitt->itemText(eintrag).toStdString());
+            if (w.Querschnitt->count() > 0)
+                w.Querschnitt->setCurrentIndex(eintrag);
+            prüfen();
+        }
+    }
+}
+
 // The window and its sheets in the language of the hand-over.
 class Sprachfenster : public Fenster, public testing::WithParamInterface<const char*> {
 protected:
@@ -704,16 +720,7 @@ TEST_P(Fremdsprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt)
                                                      {"NurQuerschnitt", "NurQuerschnittPrinttxt", "Combo"}, GetParam());
     ASSERT_TRUE(deutsch.count("Querschnittsform") && deutsch.count("Kasten, St1"));
     EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{});
-    for (int familie = 0; familie < 8; ++familie) {
-        w.Option1(familie)->setChecked(true);
-        w.Option1_MouseUp(familie);
-        for (int eintrag = 0; eintrag < std::max(1, w.Querschnitt->count()); ++eintrag) {
-            SCOPED_TRACE(std::to_string(familie) + " " + w.Querschnitt->itemText(eintrag).toStdString());
-            if (w.Querschnitt->count() > 0)
-                w.Querschnitt->setCurrentIndex(eintrag);
-            EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{});
-        }
-    }
+    jedeform(w, [&] { EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{}); });
     std::vector<std::string> gedruckt;
     const auto blatt = [&] {
         const auto texte = rec->texts();
@@ -747,17 +754,10 @@ TEST_P(NurQuerschnittAnordnung, NoControlCoversAnotherAndEveryCaptionFits)
                          std::string("\"Anna Meier\"\r\n\"") + GetParam() + "\"\r\n\"Projekt\"\r\n");
     NurQuerschnitt w;
     ASSERT_TRUE(w.laden());
-    for (int familie = 0; familie < 8; ++familie) {
-        w.Option1(familie)->setChecked(true);
-        w.Option1_MouseUp(familie);
-        for (int eintrag = 0; eintrag < std::max(1, w.Querschnitt->count()); ++eintrag) {
-            SCOPED_TRACE(std::to_string(familie) + " " + w.Querschnitt->itemText(eintrag).toStdString());
-            if (w.Querschnitt->count() > 0)
-                w.Querschnitt->setCurrentIndex(eintrag);
-            EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
-            EXPECT_EQ(platform::test::inputFontFaults(&w), std::vector<std::string>{});
-        }
-    }
+    jedeform(w, [&] {
+        EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
+        EXPECT_EQ(platform::test::inputFontFaults(&w), std::vector<std::string>{});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, NurQuerschnittAnordnung, testing::Values("D", "E", "F"));
