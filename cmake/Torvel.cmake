@@ -21,3 +21,12 @@ function(torvel_program target)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/exefiles)
   install(TARGETS ${target} RUNTIME DESTINATION ${TORVEL_EXEDIR})
 endfunction()
+
+# torvel_process_end_test(<test target> <program> <source>): a test that starts the built
+# program through the launcher and waits for its end.
+function(torvel_process_end_test tests program source)
+  target_sources(${tests} PRIVATE ${source} ${CMAKE_SOURCE_DIR}/launcher/tests/LauncherFixture.cpp)
+  target_link_libraries(${tests} PRIVATE torvel_launcher)
+  target_compile_definitions(${tests} PRIVATE LAUNCHER_STANDIN="$<TARGET_FILE:launcher_standin>")
+  add_dependencies(${tests} ${program} launcher_standin)
+endfunction()

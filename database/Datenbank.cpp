@@ -505,8 +505,6 @@ void Datenbank::formUnload(bool& cancel) {
     // Only a lock this window holds is given up; another editor's lock stays.
     if (sperre_) sperre_->release();
     if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
-    // The window goes by code as well as by its close box: the program ends with it.
-    QCoreApplication::quit();
 }
 
 void Datenbank::changeEvent(QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "database/Datenbank.h"
+#include "platform/Application.h"
 #include "platform/Twips.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,5 @@ int main(int argc, char* argv[]) {
     torvel::database::Datenbank fenster;
     if (!fenster.laden()) return 0;
     fenster.move(bildschirm.center() - fenster.rect().center());
-    fenster.show();
-    return QApplication::exec();
+    return torvel::platform::runProgram(fenster);
 }

@@ -1,6 +1,11 @@
 #include "platform/Application.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/Form.h"
 
 namespace torvel::platform {
 
@@ -11,6 +16,22 @@ void ensureApplication() {
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's own objects may still refer to it while the program ends.
     new QApplication(argc, argv);
+}
+
+int runProgram(Form& mainWindow) {
+    // Unloading hides the window; a hidden window would not end the loop on its own.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(
+        &mainWindow, &Form::unloaded, qApp, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    if (const char* name = std::getenv("TORVEL_TEST_CLICK"); name && *name) {
+        const QString button = QString::fromUtf8(name);
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, button] {
+            if (auto* knopf = mainWindow.findChild<QAbstractButton*>(button)) knopf->click();
+        });
+    }
+    mainWindow.show();
+    return QApplication::exec();
 }
 
 }  // namespace torvel::platform

@@ -382,12 +382,14 @@ bool Form::tryUnload(int unloadMode) {
 bool Form::unload() {
     if (!tryUnload(vbFormCode)) return false;
     hide();
+    emit unloaded();
     return true;
 }
 
 void Form::closeEvent(QCloseEvent* event) {
     if (tryUnload(vbFormControlMenu)) {
         event->accept();
+        emit unloaded();
     } else {
         event->ignore();
     }

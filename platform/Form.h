@@ -130,6 +130,8 @@ class Form : public QWidget {
 
   signals:
     void hidden();
+    // The window has gone: by unload() or by its close box.
+    void unloaded();
 
   private:
     bool tryUnload(int unloadMode);

@@ -134,7 +134,7 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     }
 
     const auto feld = [this](const char* name, int index = -1) { return text(findControl(name, index)); };
-    if (mitHProfil(code)) a().Print("H-Prof.: " + feld("Combo1", 4) + feld("Combo1", 5));
+    if (mitHProfil(code)) a().Print(pt(28) + " " + feld("Combo1", 4) + feld("Combo1", 5));
     const std::string biegung = feld("Zwischenbiegung");
     const bool keinebiegung = biegung.empty() || biegung == "0";
     if (code >= 10 && (code < 30 || (code > 110 && code < 120) || code > 200)) {
@@ -189,11 +189,12 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     if (code < 10 || (winkelkatze && code < 30)) zeile(7, "HK", "=", 60, "  [mm]");
     zeile(5, pt(9), "=", 60, "  [mm]");
     zeile(6, pt(10), "=", 60, "  [mm]");
-    if (!winkelkatze && code < 200) zeile(0, pt(3), "=", 60, "  [grd]");
+    if (!winkelkatze && code < 200) zeile(0, pt(3), "=", 60, "  " + pt(27));
     zeile(1, pt(4), feld("Ziellabel", 2) + "  ", 56, "  *Span ");
     zeile(8, pt(4), feld("Ziellabel", 7) + "  ", 56, "  *Span ");
-    zeile(3, pt(5), "<=", 60, "  [Hz]");
-    zeile(2, pt(6), "<=", 60, "  [Hz]");
+    // The frequencies are lower bounds: printed with the editor's own "ν >".
+    zeile(3, pt(5), feld("Ziellabel", 6), 60, "  [Hz]");
+    zeile(2, pt(6), feld("Ziellabel", 4), 60, "  [Hz]");
 
     for (int i = 0; i <= letztewstliste; ++i) {
         const std::vector<std::string> gewählt = angekreuzt(WstListe(i));

@@ -213,6 +213,8 @@ bool Regeln::ordnereinrichten() {
 void Regeln::sprachdateienlesen() {
     Printersprache = Oberflächensprache;
     common::formtextelesen(this, pathtext / ("Regeln." + Oberflächensprache));
+    // The empty section list shows the label's text in the chosen language.
+    Querschnitt->setPlaceholderText(control<QLabel>("Quformlabel")->text());
     common::messagedateisetzen(pathtext / ("RegelnMessages." + Oberflächensprache));
     common::drucktextelesen(pathtext / ("RegelnPrinttxt." + Oberflächensprache));
     common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/Application.h"
 #include "platform/Twips.h"
 #include "rules/Regeln.h"
 
@@ -17,6 +18,5 @@ int main(int argc, char* argv[]) {
     torvel::rules::Regeln fenster;
     if (!fenster.laden()) return 0;
     fenster.move(bildschirm.center() - fenster.rect().center());
-    fenster.show();
-    return QApplication::exec();
+    return torvel::platform::runProgram(fenster);
 }

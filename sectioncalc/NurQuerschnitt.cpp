@@ -518,6 +518,8 @@ bool NurQuerschnitt::laden()
 
     const std::string name = objectName().toStdString();
     common::formtextelesen(this, pathtext / (name + "." + Oberflächensprache));
+    // The empty section list shows the label's text in the chosen language.
+    Querschnitt->setPlaceholderText(control<QLabel>("Label1")->text());
     common::messagedateisetzen(pathtext / (name + "Messages." + Oberflächensprache));
     common::drucktextelesen(pathtext / (name + "Printtxt." + Oberflächensprache));
     common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));
@@ -1059,7 +1061,7 @@ void NurQuerschnitt::spannungstabelle(const Querschnittsergebnis& e)
 {
     platform::DrawingOutput& a = common::ausgabe();
     float y = static_cast<float>(a.CurrentY()) + 2;
-    common::druckexy(0, y, "Pkt.");
+    common::druckexy(0, y, common::drucktext(16));
     const float xP = static_cast<float>(a.CurrentX());
     static const char* titel[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-Y", "Sigma-Z"};
     for (int b = 1; b <= 6; ++b)
@@ -1131,7 +1133,7 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e)
         a.Print(common::drucktext(2) + " in [mm], " + common::drucktext(3) + " in [kN/mm**2]");
         a.Print();
         if (code < 300)
-            common::druckewert(45, 0, winkel, common::drucktext(13) + " = ", " [grd]");
+            common::druckewert(45, 0, winkel, common::drucktext(13) + " = ", " [" + common::drucktext(15) + "]");
         common::druckewert(45, 0, e.A, common::drucktext(4) + " = ", " [mm**2]");
         common::druckewert(45, 0, e.IY, "IY   = ", " [mm**4]");
         common::druckewert(45, 0, e.IZ, "IZ   = ", " [mm**4]");
@@ -1148,7 +1150,7 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e)
             common::druckewert(45, 1, TU / 2 + zsmp, "ZM   = ", " [mm]");
         }
         if (std::fabs(apsi) > 0.0001f)
-            common::druckewert(45, 2, apsi * 57.2958f, common::drucktext(8) + "=", " grd");
+            common::druckewert(45, 2, apsi * 57.2958f, common::drucktext(8) + "=", " " + common::drucktext(15));
         if (code > 10 && !Schienemittragend->isChecked())
             a.Print(common::drucktext(9));
         a.setCurrentY(std::max(a.CurrentY() + 5, static_cast<double>(yd) + 5));

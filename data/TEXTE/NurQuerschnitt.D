@@ -9,7 +9,7 @@
 "ohne Schiene+H$ohne Schiene+H"
 "H1/2$H1/2"
 "2-Zell$2-Zell"
-"Save$Save"
+"Save$Zurück"
 "Querschnittsform$Querschnittsform"
 "Längen (mm)$Längen (mm)"
 "Obergurtbreite$Obergurtbreite"

@@ -17,7 +17,7 @@
 "Untergurtbreite$Largeur semelle inf."
 "Untergurtdicke$Épaiss. semelle inf."
 "Stegwinkel$Angle d'âme"
-"(grd)$(deg)"
+"(grd)$(°)"
 "Steghöhe2$Hauteur âme 2"
 "Steghöhe$Hauteur d'âme"
 "Stegdicke$Épaisseur d'âme"

@@ -11,6 +11,7 @@
 "Übernahme$Übernehmen"
 "Verwurf$Verwerfen"
 "[mm]$[mm]"
+"[grd]$[grd]"
 "Querschnittsform$Querschnittsform"
 "Abhängig$Abhängig"
 "abhängig von$abhängig von"

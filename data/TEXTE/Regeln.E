@@ -11,6 +11,7 @@
 "Übernahme$Accept"
 "Verwurf$Discard"
 "[mm]$[mm]"
+"[grd]$[°]"
 "Querschnittsform$Section form"
 "Abhängig$Dependent"
 "abhängig von$depends on"

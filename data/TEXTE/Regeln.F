@@ -11,6 +11,7 @@
 "Übernahme$Valider"
 "Verwurf$Annuler"
 "[mm]$[mm]"
+"[grd]$[°]"
 "Querschnittsform$Forme de section"
 "Abhängig$Dépendance"
 "abhängig von$dépend de"

@@ -21,3 +21,5 @@
 24,"Quersteifenabstand: "
 25,"effektive Naht:"
 26,"Nahtmaterial fy ="
+27,"[grd]"
+28,"H-Prof.:"

@@ -21,3 +21,5 @@
 24,"Transverse stiffener spacing: "
 25,"effective weld:"
 26,"Weld metal fy ="
+27,"[°]"
+28,"H-section:"

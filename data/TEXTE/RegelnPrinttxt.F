@@ -21,3 +21,5 @@
 24,"Écart des raidisseurs transversaux : "
 25,"soudure effective :"
 26,"Métal d'apport fy ="
+27,"[°]"
+28,"Profilé H :"

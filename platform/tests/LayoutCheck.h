@@ -141,4 +141,23 @@ inline std::vector<std::string> valueFaults(const QWidget* window) {
     return faults;
 }
 
+// The shown input boxes (editable text boxes and lists to pick from) of a window in a font size
+// other than the first one's, "name size" each; a window whose inputs look alike has none.
+// Read-only result boxes may stand out.
+inline std::vector<std::string> inputFontFaults(const QWidget* window) {
+    std::vector<std::string> faults;
+    double first = 0;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        if (!w->isVisibleTo(window) || (!edit && !qobject_cast<const QComboBox*>(w)) ||
+            (edit && edit->isReadOnly()))
+            continue;
+        const double size = w->font().pointSizeF();
+        if (first == 0) first = size;
+        if (size != first)
+            faults.push_back(w->objectName().toStdString() + " " + std::to_string(size));
+    }
+    return faults;
+}
+
 }  // namespace torvel::platform::test

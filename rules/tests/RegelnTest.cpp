@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "common/Handover.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/tests/Sprachreste.h"
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -464,6 +466,28 @@ TEST(Regeldruck, AngleTrolleyFormWithASecondRail) {
     EXPECT_EQ(r.findText("Stegneigung"), nullptr);
 }
 
+TEST(Regeldruck, FrequenciesArePrintedAsTheLowerBoundsTheEditorSets) {
+    Editor e;
+    e.form(Familie::Eintr, 3);
+    e.feld("Festwert", 3)->setText("2.2");
+    e.feld("Festwert", 2)->setText("1.2");
+    e.fenster.regelsatzausgabe(3, false);
+    const platform::RecorderOutput& r = *e.inst.drucker;
+    const struct {
+        const char* label;
+        const char* wert;
+    } zeilen[] = {{"Eigenfrequenz vertikal", "2,2  [Hz]"}, {"Eigenfrequenz horizontal", "1,2  [Hz]"}};
+    for (const auto& z : zeilen) {
+        const platform::DrawOp* label = r.findText(z.label);
+        ASSERT_NE(label, nullptr) << z.label;
+        std::vector<std::string> zeile;
+        for (const platform::DrawOp& op : r.opsOf(platform::DrawOp::Kind::Text))
+            if (op.page == label->page && std::abs(op.pageY - label->pageY) < 0.01) zeile.push_back(op.text);
+        EXPECT_EQ(zeile, (std::vector<std::string>{z.label, "\u03bd >", z.wert}));
+    }
+    EXPECT_EQ(r.findText("<=", true), nullptr);
+}
+
 // Texts and arcs of the sketch of a code, drawn on the recorder.
 struct Skizzeninhalt {
     std::vector<std::string> texte;
@@ -707,6 +731,24 @@ TEST(RegelnEnde, ClosingAsksFirstAndAgainForUnsavedEdits) {
 }
 
 
+// Every section form of every family on the section page, then the fatigue page of each family,
+// each checked in turn; the check gets the form's code, 0 on the fatigue page.
+void jedeseite(Regeln& fenster, const std::function<void(Familie, int16_t)>& prüfen) {
+    for (Familie familie : {Familie::Eintr, Familie::Zweitr, Familie::Wkatz}) {
+        fenster.tastenreihe_Click(0);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+        for (int eintrag = 0; eintrag < fenster.Querschnitt->count(); ++eintrag) {
+            SCOPED_TRACE(fenster.Querschnitt->itemText(eintrag).toStdString());
+            fenster.Querschnitt->setCurrentIndex(eintrag);
+            prüfen(familie, static_cast<int16_t>(fenster.Querschnitt->itemData(eintrag).toInt()));
+        }
+        SCOPED_TRACE(static_cast<int>(familie));
+        fenster.tastenreihe_Click(4);
+        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+        prüfen(familie, 0);
+    }
+}
+
 // Every page of every family and section form, in every language: no shown control covers
 // another and every caption fits.
 class RegelnAnordnung : public ::testing::TestWithParam<const char*> {};
@@ -716,22 +758,42 @@ TEST_P(RegelnAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
     inst.übergeben("Meier, Anna", GetParam());
     Regeln fenster;
     ASSERT_TRUE(fenster.laden());
-    for (Familie familie : {Familie::Eintr, Familie::Zweitr, Familie::Wkatz}) {
-        fenster.tastenreihe_Click(0);
-        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
-        for (int eintrag = 0; eintrag < fenster.Querschnitt->count(); ++eintrag) {
-            SCOPED_TRACE(fenster.Querschnitt->itemText(eintrag).toStdString());
-            fenster.Querschnitt->setCurrentIndex(eintrag);
-            EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
-        }
-        SCOPED_TRACE(static_cast<int>(familie));
-        fenster.tastenreihe_Click(4);
-        fenster.Kranoption1(static_cast<int>(familie))->setChecked(true);
+    jedeseite(fenster, [&](Familie, int16_t) {
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
-    }
+        EXPECT_EQ(platform::test::inputFontFaults(&fenster), std::vector<std::string>{});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, RegelnAnordnung, ::testing::Values("D", "E", "F"));
+
+// In English and French no German text of the editor's files shows or prints where the
+// language's files translate it: every page, family and section form, and each form's printout.
+class RegelnSprache : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RegelnSprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt) {
+    Testinstallation inst;
+    inst.übergeben("Meier, Anna", GetParam());
+    Regeln fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.testansicht = false;
+    const auto deutsch =
+        common::test::deutscheTexte(inst.daten() / "TEXTE", {"Regeln", "RegelnPrinttxt", "Combo"}, GetParam());
+    ASSERT_TRUE(deutsch.count("Querschnittsform") && deutsch.count("[grd]"));
+    EXPECT_EQ(common::test::deutschGezeigt(&fenster, deutsch), std::vector<std::string>{});
+    std::vector<std::string> gedruckt;
+    jedeseite(fenster, [&](Familie familie, int16_t code) {
+        EXPECT_EQ(common::test::deutschGezeigt(&fenster, deutsch), std::vector<std::string>{});
+        if (code == 0) return;
+        inst.drucker->clear();
+        fenster.regelsatzausgabe(code, familie == Familie::Wkatz);
+        const auto texte = inst.drucker->texts();
+        gedruckt.insert(gedruckt.end(), texte.begin(), texte.end());
+    });
+    ASSERT_FALSE(gedruckt.empty());
+    EXPECT_EQ(common::test::deutschGedruckt(gedruckt, deutsch), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, RegelnSprache, ::testing::Values("E", "F"));
 
 }  // namespace
 }  // namespace torvel::rules

@@ -12,12 +12,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "platform/PictureBox.h"
+#include "common/tests/Sprachreste.h"
 #include "common/tests/Testordner.h"
 #include "core/NumberFormat.h"
 #include "platform/Application.h"
@@ -199,6 +204,7 @@ TEST(NurQuerschnittStart, ClosingAsksAndSaveWritesTheHandOverBack)
     Installation inst;
     NurQuerschnitt w;
     ASSERT_TRUE(w.laden());
+    EXPECT_EQ(w.control<QPushButton>("tastenreihe", 9)->text().toStdString(), "Zurück");
     inst.dialoge.queueAnswer(platform::vbNo);
     EXPECT_FALSE(w.unload());
     EXPECT_TRUE(inst.dialoge.wasShown("Programm beenden?"));
@@ -622,6 +628,121 @@ TEST_F(Fenster, KeysMoveTheFocusAlongTheFieldsAndStiffenerRows)
     EXPECT_EQ(taste(w.StLang2(0), Qt::Key_Return), w.StDick(0));
 }
 
+// Chooses every family and each of its section forms in turn and checks the window each time.
+void jedeform(NurQuerschnitt& w, const std::function<void()>& prüfen)
+{
+    for (int familie = 0; familie < 8; ++familie) {
+        w.Option1(familie)->setChecked(true);
+        w.Option1_MouseUp(familie);
+        for (int eintrag = 0; eintrag < std::max(1, w.Querschnitt->count()); ++eintrag) {
+            SCOPED_TRACE(std::to_string(familie) + " " + w.Querschnitt->itemText(eintrag).toStdString());
+            if (w.Querschnitt->count() > 0)
+                w.Querschnitt->setCurrentIndex(eintrag);
+            prüfen();
+        }
+    }
+}
+
+// The window and its sheets in the language of the hand-over.
+class Sprachfenster : public Fenster, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        inst.ordner.schreibe("Daten/inifile2", std::string("\"Anna Meier\"\r\n\"") + GetParam() + "\"\r\n\"Projekt\"\r\n");
+        Fenster::SetUp();
+    }
+    // What is printed right of the label on its line.
+    std::string zeilenwert(const std::string& label) const
+    {
+        const DrawOp* l = rec->findText(label);
+        if (!l)
+            return {};
+        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text))
+            if (op.page == l->page && std::abs(op.pageY - l->pageY) < 0.01 && op.pageX > l->pageX)
+                return op.text;
+        return {};
+    }
+    void kasten()
+    {
+        wähle(0, 1);
+        setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
+        ASSERT_EQ(rechne().stand, Querschnittsergebnis::Stand::Gelesen);
+    }
+    void heb300()
+    {
+        w.Option1(3)->setChecked(true);
+        w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("HEB"));
+        w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("300"));
+        w.testansicht = false;
+        rec->clear();
+        w.profilergebnis();
+        ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown()[0].text;
+    }
+};
+
+TEST_P(Sprachfenster, CentroidIsPrintedFromTheUndersideUnderAHeadingThatSaysSo)
+{
+    const std::map<std::string, std::pair<const char*, const char*>> erwartet = {
+        {"D", {"Schwerpunkt, von der Unterkante des Untergurts", " [grd]"}},
+        {"E", {"Centroid, from the underside of the bottom flange", " [°]"}},
+        {"F", {"Centre de gravité, depuis la face inférieure de la semelle inférieure", " [°]"}}};
+    const auto [überschrift, grad] = erwartet.at(GetParam());
+    const auto zentroid = [&](float höhe) {
+        const DrawOp* kopf = rec->findText(überschrift);
+        const DrawOp* zs = rec->findText("ZS   = ");
+        ASSERT_NE(kopf, nullptr);
+        ASSERT_NE(zs, nullptr);
+        // Heading, YS, ZS: the value stands two lines under its heading.
+        EXPECT_GT(zs->pageY, kopf->pageY);
+        EXPECT_LT(zs->pageY - kopf->pageY, 15);
+        EXPECT_EQ(zeilenwert("ZS   = "), wert(höhe, "###,###0.##0") + " [mm]");
+    };
+    // A box 20 + 1000 + 20 mm high, symmetric about its middle: 520 mm above the underside.
+    kasten();
+    zentroid(520);
+    const std::string winkel = zeilenwert(common::drucktext(13) + " = ");
+    EXPECT_TRUE(winkel.size() > std::string(grad).size() && winkel.ends_with(grad)) << winkel;
+    // HEB 300, symmetric and 300 mm high: 150 mm.
+    heb300();
+    zentroid(150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Sprachfenster, testing::Values("D", "E", "F"));
+
+// In English and French no German text of the window's files shows or prints where the
+// language's files translate it: every family and section form, the sheets of a box, a
+// two-cell girder and a rolled profile.
+class Fremdsprache : public Sprachfenster {};
+
+TEST_P(Fremdsprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt)
+{
+    const auto deutsch = common::test::deutscheTexte(inst.daten() / "TEXTE",
+                                                     {"NurQuerschnitt", "NurQuerschnittPrinttxt", "Combo"}, GetParam());
+    ASSERT_TRUE(deutsch.count("Querschnittsform") && deutsch.count("Kasten, St1"));
+    EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{});
+    jedeform(w, [&] { EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{}); });
+    std::vector<std::string> gedruckt;
+    const auto blatt = [&] {
+        const auto texte = rec->texts();
+        gedruckt.insert(gedruckt.end(), texte.begin(), texte.end());
+    };
+    kasten();
+    blatt();
+    wähle(7, 313);
+    setze({{0, "600"}, {1, "20"}, {2, "1000"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "10"}, {7, "500"}, {10, "50"},
+           {11, "60"}, {20, "300"}, {21, "15"}, {22, "800"}, {23, "10"}, {24, "250"}});
+    steife(0, "80");
+    steife(1, "50");
+    ASSERT_EQ(rechne().stand, Querschnittsergebnis::Stand::Gelesen);
+    blatt();
+    heb300();
+    blatt();
+    ASSERT_TRUE(std::find(gedruckt.begin(), gedruckt.end(), "P1") != gedruckt.end());
+    EXPECT_EQ(common::test::deutschGedruckt(gedruckt, deutsch), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Fremdsprache, testing::Values("E", "F"));
+
 // Every family and section form in every language: no shown control covers another and
 // every caption fits.
 class NurQuerschnittAnordnung : public testing::TestWithParam<const char*> {};
@@ -633,16 +754,10 @@ TEST_P(NurQuerschnittAnordnung, NoControlCoversAnotherAndEveryCaptionFits)
                          std::string("\"Anna Meier\"\r\n\"") + GetParam() + "\"\r\n\"Projekt\"\r\n");
     NurQuerschnitt w;
     ASSERT_TRUE(w.laden());
-    for (int familie = 0; familie < 8; ++familie) {
-        w.Option1(familie)->setChecked(true);
-        w.Option1_MouseUp(familie);
-        for (int eintrag = 0; eintrag < std::max(1, w.Querschnitt->count()); ++eintrag) {
-            SCOPED_TRACE(std::to_string(familie) + " " + w.Querschnitt->itemText(eintrag).toStdString());
-            if (w.Querschnitt->count() > 0)
-                w.Querschnitt->setCurrentIndex(eintrag);
-            EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
-        }
-    }
+    jedeform(w, [&] {
+        EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
+        EXPECT_EQ(platform::test::inputFontFaults(&w), std::vector<std::string>{});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, NurQuerschnittAnordnung, testing::Values("D", "E", "F"));
