@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
@@ -282,18 +283,57 @@ TEST_F(AntriebseditorTest, AFailedWriteKeepsTheTableAndTheInputs) {
     EXPECT_TRUE(std::filesystem::is_directory(datei));
 }
 
-TEST_F(AntriebseditorTest, ADamagedTableListsAndLoadsWhatCanBeRead) {
+// A damaged table lists the records before the damage, names the file and the record,
+// and refuses every save and delete; the file stays byte for byte.
+TEST_F(AntriebseditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const auto mit = [](std::size_t zeile, const std::string& wert) {
+        Satz satz = kranantrieb;
+        satz[zeile] = wert;
+        return satz;
+    };
     Satz kurz = kranantrieb;
     kurz.resize(10);
-    kurz[0] = "Kurz";
-    test::writeBytes(datei, zeilen({katzantrieb, kurz}));
-    fenster.tastenreihe_Click(4);
-    fenster.tastenreihe_Click(5);
-    EXPECT_EQ(liste(), (std::vector<std::string>{"Katz 50", "Kurz"}));
-    wählen("Kurz");
-    editor->Motorkommand[0]->click();
-    EXPECT_EQ(editor->Antriebsdaten[3]->text(), "0.3");
-    EXPECT_TRUE(editor->Antriebsdaten[4]->text().isEmpty());
+    Satz ohneFahrart = kranantrieb;
+    ohneFahrart.erase(ohneFahrart.begin() + antriebFahrart);
+    const struct {
+        const char* was;
+        Zeilen sätze;
+        int satz;
+        int gelistet;
+    } fälle[] = {
+        {"record cut short", {katzantrieb, kurz}, 2, 1},
+        {"line missing", {ohneFahrart, katzantrieb}, 1, 0},
+        {"travel kind out of range", {katzantrieb, mit(antriebFahrart, "2")}, 2, 1},
+        {"gear play with decimals", {katzantrieb, mit(antriebGetriebespiel, "0.5")}, 2, 1},
+        {"motor kind no number", {katzantrieb, mit(antriebMotorart, "eins")}, 2, 1},
+        {"value no number", {katzantrieb, mit(antriebWerte + 2, "schnell")}, 2, 1},
+        {"value beyond single precision", {katzantrieb, mit(antriebWerte + 2, "1e300")}, 2, 1},
+        {"field added", {katzantrieb, mit(antriebWerte + 3, "0.3,5")}, 2, 1},
+        {"name missing", {katzantrieb, mit(satzName, "")}, 2, 1},
+    };
+    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Antriebsdaten";
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        const std::string inhalt = zeilen(fall.sätze);
+        test::writeBytes(datei, inhalt);
+        inst.dialoge.clear();
+        fenster.tastenreihe_Click(4);
+        fenster.tastenreihe_Click(5);
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        ASSERT_EQ(static_cast<int>(liste().size()), fall.gelistet);
+
+        inst.dialoge.clear();
+        namegeben("KT 300");
+        for (int i : {0, 1, 2, 3, 4, 7}) eingeben(i, "1");
+        fenster.Übernehmen->click();
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        if (fall.gelistet > 0) {
+            wählen("Katz 50");
+            editor->Motorkommand[2]->click();
+        }
+        EXPECT_EQ(test::bytesOf(datei), inhalt);
+        fenster.Verwerfen->click();
+    }
 }
 
 TEST_F(AntriebseditorTest, EnterUpAndDownMoveAlongTheTableOfTheBoxes) {

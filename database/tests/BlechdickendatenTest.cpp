@@ -3,6 +3,7 @@
 #include "core/tests/TempDir.h"
 #include "database/Blechdickendaten.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -92,6 +93,7 @@ Werkstofftabelle werkstoffe() {
                              {"S235JR", "EN 10025-2", {}},
                              {"S355J2", "EN 10025-2", {}},
                              {"S460N", "EN 10025-3", {}}},
+                            std::nullopt,
                             std::nullopt};
 }
 
@@ -147,6 +149,29 @@ TEST(Blechgitter, RecordTakesEveryRowWithAValueAndZeroForEmptyCells) {
     EXPECT_EQ(dicke.angebote[0].breite, 0);
     EXPECT_EQ(dicke.angebote[0].länge, 0);
     EXPECT_EQ(stahlschlüssel("S235 JR", "EN 10025-2"), "S235JR,EN10025-2");
+}
+
+// Whatever the damage, the records come back whole (every line of the file taken into
+// them) or the damage is reported; nothing ends early in silence.
+TEST(Blechdickendaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
+    TempDir dir;
+    const auto datei = dir / "Blechdickendaten";
+    int beschädigt = 0;
+    test::mutationen(test::datenbankdatei("Material/Blechdickendaten"), datei, 3000,
+                     [&](const std::string& kopie) {
+                         const auto tabelle = leseBlechdickendaten(datei);
+                         ASSERT_TRUE(tabelle);
+                         if (tabelle->schaden) {
+                             ++beschädigt;
+                             EXPECT_EQ(tabelle->schaden->datei, datei);
+                             return;
+                         }
+                         std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
+                         for (const Blechdicke& d : tabelle->dicken)
+                             zeilen += 1 + d.angebote.size();
+                         EXPECT_EQ(zeilen, test::zeilenzahl(kopie));
+                     });
+    EXPECT_GT(beschädigt, 1000);
 }
 
 }  // namespace

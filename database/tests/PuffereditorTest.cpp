@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
@@ -93,6 +94,55 @@ TEST_F(PuffereditorTest, NewBuffersStoreTheShapeFactorOfTheirCharacteristic) {
     EXPECT_FALSE(editor->Pufferdaten[2]->isEnabled());
     EXPECT_EQ(fenster.namebearbeiter->text(), "Meier, Anna");
     EXPECT_EQ(editor->PFCombo->count(), 5);
+}
+
+// A damaged table lists the records before the damage, names the file and the record,
+// and refuses every save and delete; the file stays byte for byte.
+TEST_F(PuffereditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const auto mit = [](std::size_t zeile, const std::string& wert) {
+        Satz satz = degressiv;
+        satz[zeile] = wert;
+        return satz;
+    };
+    Satz ohneKennlinie = linear;
+    ohneKennlinie.erase(ohneKennlinie.begin() + pufferKennlinie);
+    const struct {
+        const char* was;
+        Zeilen sätze;
+        int satz;
+        int gelistet;
+    } fälle[] = {
+        {"record cut short", {linear, Satz(degressiv.begin(), degressiv.end() - 1)}, 2, 1},
+        {"line missing", {ohneKennlinie, degressiv}, 1, 0},
+        {"characteristic out of range", {linear, mit(pufferKennlinie, " 3")}, 2, 1},
+        {"value no number", {linear, mit(pufferWerte, "viel")}, 2, 1},
+        {"field added", {linear, mit(pufferWerte + 1, "120,5")}, 2, 1},
+    };
+    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Pufferdaten";
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        const std::string inhalt = zeilen(fall.sätze);
+        test::writeBytes(datei, inhalt);
+        inst.dialoge.clear();
+        fenster.tastenreihe_Click(5);
+        fenster.tastenreihe_Click(4);
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        ASSERT_EQ(editor->PFCombo->count(), fall.gelistet);
+
+        inst.dialoge.clear();
+        namegeben("Neu");
+        editor->Kranpuffer[0]->setChecked(true);
+        eingeben(0, "100");
+        eingeben(1, "80");
+        fenster.Übernehmen->click();
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        if (fall.gelistet > 0) {
+            wählen("PU 100");
+            editor->PFkommand[2]->click();
+        }
+        EXPECT_EQ(test::bytesOf(datei), inhalt);
+        fenster.Verwerfen->click();
+    }
 }
 
 TEST_F(PuffereditorTest, RefusalsOfTheSaveAndOfTheBoxes) {

@@ -199,5 +199,58 @@ TEST_F(SteifeneditorTest, SketchShowsPlatesAnglesAndTheirDimensions) {
         3);
 }
 
+// A damaged table lists what it could read, names the file and the record, and refuses
+// every save and delete; the file stays byte for byte.
+TEST_F(SteifeneditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const std::initializer_list<std::string> kopf = {"Werk", "01.02.2026"};
+    const std::string erste = zeilen({"50", "50", "5", "5", "50*50*5  (5)"});
+    const struct {
+        const char* was;
+        std::string inhalt;
+        int satz;
+        int gelistet;
+    } fälle[] = {
+        {"line missing",
+         zeilen(kopf) +
+             zeilen({"50", "5", "5", "50*50*5  (5)", "80", "80", "8", "15", "80*80*8  (15)"}),
+         1, 0},
+        {"display text missing",
+         zeilen(kopf) + zeilen({"50", "50", "5", "5", "80", "80", "8", "15", "80*80*8  (15)"}), 1,
+         0},
+        {"record cut short", zeilen(kopf) + erste + zeilen({"80", "80", "8", "15"}), 2, 1},
+        {"field added",
+         zeilen(kopf) + erste + zeilen({"80", "80", "8"}) + "\"15\",\"1\"\r\n" +
+             zeilen({"80*80*8  (15)"}),
+         2, 1},
+        {"field missing",
+         zeilen(kopf) + erste + zeilen({"80", "80"}) + "\r\n" + zeilen({"15", "80*80*8  (15)"}), 2,
+         1},
+        {"cost without a key",
+         zeilen(kopf) + erste + zeilen({"80", "80", "8", "1e30", "80*80*8  (15)"}), 2, 1},
+        {"header cut short", zeilen({"Werk"}), 1, 0},
+    };
+    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Steifendaten";
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        test::writeBytes(datei, fall.inhalt);
+        inst.dialoge.clear();
+        fenster.tastenreihe_Click(0);
+        fenster.tastenreihe_Click(7);
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        ASSERT_EQ(static_cast<int>(liste().size()), fall.gelistet);
+
+        inst.dialoge.clear();
+        eingeben("60", "60", "6", "10");
+        fenster.Übernehmen->click();
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        if (fall.gelistet > 0) {
+            editor->StCombo->setCurrentIndex(0);
+            editor->Stkommand_Click(3);
+        }
+        EXPECT_EQ(test::bytesOf(datei), fall.inhalt);
+        fenster.Verwerfen->click();
+    }
+}
+
 }  // namespace
 }  // namespace torvel::database

@@ -7,6 +7,7 @@
 #include "database/Tabellendatei.h"
 #include "database/Werkstoffdaten.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -250,6 +251,28 @@ TEST(Werkstoffnorm, LeavingTheNormBoxWritesEnAndABlank) {
     EXPECT_EQ(normNormalisieren("En 10025"), "EN 10025");
     EXPECT_EQ(normNormalisieren("EN"), "EN ");
     EXPECT_EQ(normNormalisieren("DIN 17100"), "DIN 17100");
+}
+
+// Whatever the damage, the grades come back whole (every line of the file taken into
+// them) or the damage is reported; nothing ends early in silence.
+TEST(Werkstoffdaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
+    TempDir dir;
+    const auto datei = dir / "Werkstoffdaten";
+    int beschädigt = 0;
+    test::mutationen(test::datenbankdatei("Material/Werkstoffdaten"), datei, 3000,
+                     [&](const std::string& kopie) {
+                         const auto tabelle = leseWerkstoffdaten(datei);
+                         ASSERT_TRUE(tabelle);
+                         if (tabelle->schaden) {
+                             ++beschädigt;
+                             EXPECT_EQ(tabelle->schaden->datei, datei);
+                             return;
+                         }
+                         std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
+                         for (const Stahlsorte& s : tabelle->sorten) zeilen += 1 + s.zeilen.size();
+                         EXPECT_EQ(zeilen, test::zeilenzahl(kopie));
+                     });
+    EXPECT_GT(beschädigt, 1000);
 }
 
 }  // namespace

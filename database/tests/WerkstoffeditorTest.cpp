@@ -165,6 +165,58 @@ TEST_F(WerkstoffeditorTest, TableThatCannotBeReadForTheRewriteIsReported) {
     EXPECT_TRUE(std::filesystem::is_directory(datei));
 }
 
+// A damaged table lists what it could read, names the file and the record, and refuses
+// every save and delete; the file stays byte for byte.
+TEST_F(WerkstoffeditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const std::string kopf235 = "\"S235JR\",\"EN 10025-2\",";
+    const std::string zeilen235 = "\"16\",\"360\",\"235\"\r\n\"40\",\"360\",\"225\"\r\n";
+    const std::string s235 = kopf235 + "2\r\n" + zeilen235;
+    const std::string kopf355 = "\"S355J2\",\"EN 10025-2\",";
+    const std::string zeile355 = "\"16\",\"470\",\"355\"\r\n";
+    const std::string s355 = kopf355 + "1\r\n" + zeile355;
+    const std::string ende = "\"16.12.2026\",\"Torvel\"\r\n";
+    const struct {
+        const char* was;
+        std::string inhalt;
+        int satz;
+        int gelistet;
+    } fälle[] = {
+        {"count no number", s235 + kopf355 + "eins\r\n" + zeile355 + ende, 2, 1},
+        {"count beyond 16 bits", s235 + kopf355 + "99999\r\n" + zeile355 + ende, 2, 1},
+        {"count with decimals", s235 + kopf355 + "1.5\r\n" + zeile355 + ende, 2, 1},
+        {"count empty", s235 + kopf355 + "\r\n" + zeile355 + ende, 2, 1},
+        {"count of 2^31 - 1", kopf235 + "2147483647\r\n" + zeilen235 + s355 + ende, 1, 0},
+        {"count too high", kopf235 + "3\r\n" + zeilen235 + s355 + ende, 1, 0},
+        {"count too low", kopf235 + "1\r\n" + zeilen235 + s355 + ende, 2, 1},
+        {"line missing", s235 + kopf355 + "1\r\n" + ende, 2, 1},
+        {"field missing",
+         kopf235 + "2\r\n\"16\",\"360\"\r\n\"40\",\"360\",\"225\"\r\n" + s355 + ende, 1, 0},
+        {"field added", s235 + kopf355 + "1\r\n\"16\",\"470\",\"355\",\"1\"\r\n" + ende, 2, 1},
+    };
+    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Werkstoffdaten";
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        test::writeBytes(datei, fall.inhalt);
+        inst.dialoge.clear();
+        fenster.tastenreihe_Click(7);
+        fenster.tastenreihe_Click(0);
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        ASSERT_EQ(editor->StahllisteStahl->count(), fall.gelistet);
+
+        inst.dialoge.clear();
+        editor->Stahlname->setText("S1");
+        editor->Stahlnorm->setText("N1");
+        fenster.Übernehmen->click();
+        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
+        if (fall.gelistet > 0) {
+            wählen("S235JR");
+            editor->Stahllöschen_Click();
+        }
+        EXPECT_EQ(test::bytesOf(datei), fall.inhalt);
+        fenster.Verwerfen->click();
+    }
+}
+
 TEST_F(WerkstoffeditorTest, GradeWithMoreRowsThanTheGridIsNotLoaded) {
     std::string viele = "\"Alt\",\"EN 1\",11\r\n";
     for (int i = 1; i <= 11; ++i) viele += "\"" + std::to_string(i) + "\",\"1\",\"1\"\r\n";
