@@ -81,6 +81,9 @@ void Werkstoffeditor::steuerelementeanlegen() {
     for (QListWidget* liste : {StahllisteStahl, StahllisteNorm}) {
         QListWidget* andere = liste == StahllisteStahl ? StahllisteNorm : StahllisteStahl;
         fenster_.connectEvents(liste, {.click = [this, liste] { Stahlliste_Click(liste); }});
+        // A horizontal bar under one list only would make it a row shorter, and the lists
+        // would scroll apart; a long text is cut at the edge instead.
+        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(liste->verticalScrollBar(), &QScrollBar::valueChanged,
                          andere->verticalScrollBar(), &QScrollBar::setValue);
     }

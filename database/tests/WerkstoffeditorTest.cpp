@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
@@ -215,6 +217,45 @@ TEST_F(WerkstoffeditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten)
         EXPECT_EQ(test::bytesOf(datei), fall.inhalt);
         fenster.Verwerfen->click();
     }
+}
+
+// Beyond the tenth grade the lists scroll; a name must stay beside its own norm however
+// either list is moved.
+TEST_F(WerkstoffeditorTest, NameAndNormListsScrollTogether) {
+    std::string viele;
+    for (int i = 10; i < 40; ++i)
+        viele += "\"S" + std::to_string(i) + "\",\"EN " + std::to_string(i) +
+                 (i == 20 ? " Ausgabe 2019 mit Berichtigung 2021 und Anhang" : "") + "\",0\r\n";
+    test::writeBytes(datei, viele);
+    fenster.tastenreihe_Click(7);
+    fenster.tastenreihe_Click(0);
+    fenster.show();
+    QApplication::processEvents();
+    QListWidget* namen = editor->StahllisteStahl;
+    QListWidget* normen = editor->StahllisteNorm;
+    const auto oben = [](QListWidget* liste) { return liste->indexAt(QPoint(3, 3)).row(); };
+    const auto nebeneinander = [&](const char* wie) {
+        QApplication::processEvents();
+        EXPECT_GT(oben(namen), 0) << wie;
+        EXPECT_EQ(oben(namen), oben(normen)) << wie;
+        for (int y = 3; y < namen->viewport()->height(); y += 5) {
+            const QListWidgetItem* name = namen->itemAt(QPoint(3, y));
+            const QListWidgetItem* norm = normen->itemAt(QPoint(3, y));
+            if (!name || !norm) continue;
+            ASSERT_EQ(name->text().mid(1), norm->text().mid(3, 2)) << wie << " at " << y;
+        }
+    };
+    namen->setCurrentRow(29);
+    nebeneinander("last name chosen");
+    normen->verticalScrollBar()->setValue(3);
+    nebeneinander("norm list scrolled");
+    namen->scrollToBottom();
+    nebeneinander("name list at its end");
+    normen->setCurrentRow(12);
+    normen->scrollToItem(normen->item(25));
+    nebeneinander("norm list scrolled to an item");
+    normen->scrollToBottom();
+    nebeneinander("norm list at its end");
 }
 
 TEST_F(WerkstoffeditorTest, GradeWithMoreRowsThanTheGridIsNotLoaded) {
