@@ -12,6 +12,7 @@
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Satzdateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
 
@@ -295,45 +296,29 @@ TEST_F(AntriebseditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) 
     kurz.resize(10);
     Satz ohneFahrart = kranantrieb;
     ohneFahrart.erase(ohneFahrart.begin() + antriebFahrart);
-    const struct {
-        const char* was;
-        Zeilen sätze;
-        int satz;
-        int gelistet;
-    } fälle[] = {
-        {"record cut short", {katzantrieb, kurz}, 2, 1},
-        {"line missing", {ohneFahrart, katzantrieb}, 1, 0},
-        {"travel kind out of range", {katzantrieb, mit(antriebFahrart, "2")}, 2, 1},
-        {"gear play with decimals", {katzantrieb, mit(antriebGetriebespiel, "0.5")}, 2, 1},
-        {"motor kind no number", {katzantrieb, mit(antriebMotorart, "eins")}, 2, 1},
-        {"value no number", {katzantrieb, mit(antriebWerte + 2, "schnell")}, 2, 1},
-        {"value beyond single precision", {katzantrieb, mit(antriebWerte + 2, "1e300")}, 2, 1},
-        {"field added", {katzantrieb, mit(antriebWerte + 3, "0.3,5")}, 2, 1},
-        {"name missing", {katzantrieb, mit(satzName, "")}, 2, 1},
+    const std::vector<test::Schadensfall> fälle = {
+        {"record cut short", zeilen({katzantrieb, kurz}), 2, 1},
+        {"line missing", zeilen({ohneFahrart, katzantrieb}), 1, 0},
+        {"travel kind out of range", zeilen({katzantrieb, mit(antriebFahrart, "2")}), 2, 1},
+        {"gear play with decimals", zeilen({katzantrieb, mit(antriebGetriebespiel, "0.5")}), 2, 1},
+        {"motor kind no number", zeilen({katzantrieb, mit(antriebMotorart, "eins")}), 2, 1},
+        {"value no number", zeilen({katzantrieb, mit(antriebWerte + 2, "schnell")}), 2, 1},
+        {"value beyond single precision", zeilen({katzantrieb, mit(antriebWerte + 2, "1e300")}), 2,
+         1},
+        {"field added", zeilen({katzantrieb, mit(antriebWerte + 3, "0.3,5")}), 2, 1},
+        {"name missing", zeilen({katzantrieb, mit(satzName, "")}), 2, 1},
     };
-    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Antriebsdaten";
-    for (const auto& fall : fälle) {
-        SCOPED_TRACE(fall.was);
-        const std::string inhalt = zeilen(fall.sätze);
-        test::writeBytes(datei, inhalt);
-        inst.dialoge.clear();
-        fenster.tastenreihe_Click(4);
-        fenster.tastenreihe_Click(5);
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        ASSERT_EQ(static_cast<int>(liste().size()), fall.gelistet);
-
-        inst.dialoge.clear();
-        namegeben("KT 300");
-        for (int i : {0, 1, 2, 3, 4, 7}) eingeben(i, "1");
-        fenster.Übernehmen->click();
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        if (fall.gelistet > 0) {
-            wählen("Katz 50");
-            editor->Motorkommand[2]->click();
-        }
-        EXPECT_EQ(test::bytesOf(datei), inhalt);
-        fenster.Verwerfen->click();
-    }
+    test::schadensfällePrüfen(
+        inst, fenster, 5, "Antriebsdaten", fälle, [&] { return static_cast<int>(liste().size()); },
+        [&](bool mitEintrag) {
+            namegeben("KT 300");
+            for (int i : {0, 1, 2, 3, 4, 7}) eingeben(i, "1");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen("Katz 50");
+                editor->Motorkommand[2]->click();
+            }
+        });
 }
 
 TEST_F(AntriebseditorTest, EnterUpAndDownMoveAlongTheTableOfTheBoxes) {

@@ -151,27 +151,18 @@ TEST(Blechgitter, RecordTakesEveryRowWithAValueAndZeroForEmptyCells) {
     EXPECT_EQ(stahlschlüssel("S235 JR", "EN 10025-2"), "S235JR,EN10025-2");
 }
 
-// Whatever the damage, the records come back whole (every line of the file taken into
-// them) or the damage is reported; nothing ends early in silence.
 TEST(Blechdickendaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
     TempDir dir;
     const auto datei = dir / "Blechdickendaten";
-    int beschädigt = 0;
-    test::mutationen(test::datenbankdatei("Material/Blechdickendaten"), datei, 3000,
-                     [&](const std::string& kopie) {
-                         const auto tabelle = leseBlechdickendaten(datei);
-                         ASSERT_TRUE(tabelle);
-                         if (tabelle->schaden) {
-                             ++beschädigt;
-                             EXPECT_EQ(tabelle->schaden->datei, datei);
-                             return;
-                         }
-                         std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
-                         for (const Blechdicke& d : tabelle->dicken)
-                             zeilen += 1 + d.angebote.size();
-                         EXPECT_EQ(zeilen, test::zeilenzahl(kopie));
-                     });
-    EXPECT_GT(beschädigt, 1000);
+    test::ganzOderBeschädigt("Material/Blechdickendaten", datei, 3000,
+                             [&]() -> std::optional<test::Tabellenlesung> {
+                                 const auto tabelle = leseBlechdickendaten(datei);
+                                 if (!tabelle) return std::nullopt;
+                                 std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
+                                 for (const Blechdicke& d : tabelle->dicken)
+                                     zeilen += 1 + d.angebote.size();
+                                 return test::Tabellenlesung{tabelle->schaden, zeilen};
+                             });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Grid.h"
 
@@ -175,12 +176,7 @@ TEST_F(BlecheditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
     const std::string zeile20 = "\"S355J2,EN10025-2\",950.5,3000,12000\r\n";
     const std::string zehnZeilen =
         "\"S235JR,EN10025-2\",900,2500,12000\r\n\"S355J2,EN10025-2\",960,3000,0\r\n";
-    const struct {
-        const char* was;
-        std::string inhalt;
-        int satz;
-        int gelistet;
-    } fälle[] = {
+    const std::vector<test::Schadensfall> fälle = {
         {"count no number", zehn + "20,eins\r\n" + zeile20 + alterNachsatz, 2, 1},
         {"count beyond 16 bits", zehn + "20,99999\r\n" + zeile20 + alterNachsatz, 2, 1},
         {"count with decimals", zehn + "20,1.5\r\n" + zeile20 + alterNachsatz, 2, 1},
@@ -196,28 +192,18 @@ TEST_F(BlecheditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
         {"field added",
          zehn + "20,1\r\n\"S355J2,EN10025-2\",950.5,3000,12000,7\r\n" + alterNachsatz, 2, 1},
     };
-    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Blechdickendaten";
-    for (const auto& fall : fälle) {
-        SCOPED_TRACE(fall.was);
-        test::writeBytes(datei, fall.inhalt);
-        inst.dialoge.clear();
-        fenster.tastenreihe_Click(7);
-        fenster.tastenreihe_Click(1);
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        ASSERT_EQ(editor->Blechdickenliste->count(), fall.gelistet);
-
-        inst.dialoge.clear();
-        editor->Blechname->setText("30");
-        zelle(1, 1, "800");
-        fenster.Übernehmen->click();
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        if (fall.gelistet > 0) {
-            wählen(0);
-            editor->Blechlöschen_Click();
-        }
-        EXPECT_EQ(test::bytesOf(datei), fall.inhalt);
-        fenster.Verwerfen->click();
-    }
+    test::schadensfällePrüfen(
+        inst, fenster, 1, "Blechdickendaten", fälle,
+        [&] { return editor->Blechdickenliste->count(); },
+        [&](bool mitEintrag) {
+            editor->Blechname->setText("30");
+            zelle(1, 1, "800");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen(0);
+                editor->Blechlöschen_Click();
+            }
+        });
 }
 
 // The grid takes its grades from the material table: with that one damaged, a saved
@@ -231,7 +217,7 @@ TEST_F(BlecheditorTest, DamagedGradeTableRefusesTheSave) {
     inst.dialoge.clear();
     fenster.tastenreihe_Click(7);
     fenster.tastenreihe_Click(1);
-    EXPECT_TRUE(inst.schadenGezeigt(fenster.pathdbmaterial / "Werkstoffdaten", 1));
+    EXPECT_TRUE(test::schadenGezeigt(inst, fenster.pathdbmaterial / "Werkstoffdaten", 1));
     wählen(0);
     editor->Blechkorrektur_Click();
     fenster.Übernehmen->click();

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/SeqText.h"
 #include "core/tests/Mutation.h"
+#include "database/Tabellendatei.h"
 #include "database/tests/Dateien.h"
 
 namespace torvel::database::test {
@@ -43,6 +45,33 @@ void mutationen(const std::filesystem::path& quelle, const std::filesystem::path
         prüfen(kopie);
         if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+// What a table reader made of a file: its damage, or the number of lines the table it
+// read stands for.
+struct Tabellenlesung {
+    std::optional<Tabellenschaden> schaden;
+    std::size_t zeilen = 0;
+};
+
+// Each damaged copy of the shipped table must come back whole (every line of the file
+// taken into the table) or with its damage reported; nothing may end early in silence.
+// Most kinds of damage must be found.
+template <class Lesen>
+void ganzOderBeschädigt(const std::string& quelle, const std::filesystem::path& ziel, int anzahl,
+                        Lesen lesen) {
+    int beschädigt = 0;
+    mutationen(datenbankdatei(quelle), ziel, anzahl, [&](const std::string& kopie) {
+        const std::optional<Tabellenlesung> lesung = lesen();
+        ASSERT_TRUE(lesung);
+        if (lesung->schaden) {
+            ++beschädigt;
+            EXPECT_EQ(lesung->schaden->datei, ziel);
+            return;
+        }
+        EXPECT_EQ(lesung->zeilen, zeilenzahl(kopie));
+    });
+    EXPECT_GT(beschädigt, anzahl / 3) << quelle;
 }
 
 }  // namespace torvel::database::test

@@ -12,6 +12,7 @@
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Satzdateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -106,43 +107,26 @@ TEST_F(PuffereditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
     };
     Satz ohneKennlinie = linear;
     ohneKennlinie.erase(ohneKennlinie.begin() + pufferKennlinie);
-    const struct {
-        const char* was;
-        Zeilen sätze;
-        int satz;
-        int gelistet;
-    } fälle[] = {
-        {"record cut short", {linear, Satz(degressiv.begin(), degressiv.end() - 1)}, 2, 1},
-        {"line missing", {ohneKennlinie, degressiv}, 1, 0},
-        {"characteristic out of range", {linear, mit(pufferKennlinie, " 3")}, 2, 1},
-        {"value no number", {linear, mit(pufferWerte, "viel")}, 2, 1},
-        {"field added", {linear, mit(pufferWerte + 1, "120,5")}, 2, 1},
+    const std::vector<test::Schadensfall> fälle = {
+        {"record cut short", zeilen({linear, Satz(degressiv.begin(), degressiv.end() - 1)}), 2, 1},
+        {"line missing", zeilen({ohneKennlinie, degressiv}), 1, 0},
+        {"characteristic out of range", zeilen({linear, mit(pufferKennlinie, " 3")}), 2, 1},
+        {"value no number", zeilen({linear, mit(pufferWerte, "viel")}), 2, 1},
+        {"field added", zeilen({linear, mit(pufferWerte + 1, "120,5")}), 2, 1},
     };
-    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Pufferdaten";
-    for (const auto& fall : fälle) {
-        SCOPED_TRACE(fall.was);
-        const std::string inhalt = zeilen(fall.sätze);
-        test::writeBytes(datei, inhalt);
-        inst.dialoge.clear();
-        fenster.tastenreihe_Click(5);
-        fenster.tastenreihe_Click(4);
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        ASSERT_EQ(editor->PFCombo->count(), fall.gelistet);
-
-        inst.dialoge.clear();
-        namegeben("Neu");
-        editor->Kranpuffer[0]->setChecked(true);
-        eingeben(0, "100");
-        eingeben(1, "80");
-        fenster.Übernehmen->click();
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        if (fall.gelistet > 0) {
-            wählen("PU 100");
-            editor->PFkommand[2]->click();
-        }
-        EXPECT_EQ(test::bytesOf(datei), inhalt);
-        fenster.Verwerfen->click();
-    }
+    test::schadensfällePrüfen(
+        inst, fenster, 4, "Pufferdaten", fälle, [&] { return editor->PFCombo->count(); },
+        [&](bool mitEintrag) {
+            namegeben("Neu");
+            editor->Kranpuffer[0]->setChecked(true);
+            eingeben(0, "100");
+            eingeben(1, "80");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen("PU 100");
+                editor->PFkommand[2]->click();
+            }
+        });
 }
 
 TEST_F(PuffereditorTest, RefusalsOfTheSaveAndOfTheBoxes) {

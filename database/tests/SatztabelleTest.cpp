@@ -155,25 +155,21 @@ TEST(Antriebsdaten, ShippedDrivesAndBuffersPassTheEditorsChecks) {
     }
 }
 
-// Whatever the damage, the records come back whole (every line of the file taken into
-// them) or the damage is reported; nothing ends early in silence.
 TEST_F(SatztabelleTest, DamagedCopiesOfTheShippedTablesReadWholeOrReportTheirDamage) {
     for (const auto& [name, zeilenJeSatz] :
          {std::pair{"Antriebsdaten", antriebszeilen}, std::pair{"Pufferdaten", pufferzeilen}}) {
-        int beschädigt = 0;
-        test::mutationen(test::datenbankdatei(std::string("Material/") + name), datei, 2000,
-                         [&](const std::string& kopie) {
-                             const auto werte = satzwerte(datei, zeilenJeSatz);
-                             ASSERT_TRUE(werte);
-                             if (const auto schaden = satzschaden(datei, zeilenJeSatz)) {
-                                 ++beschädigt;
-                                 EXPECT_EQ(schaden->satz, static_cast<int>(werte->size()) + 1);
-                                 return;
-                             }
-                             EXPECT_EQ(werte->size() * static_cast<std::size_t>(zeilenJeSatz),
-                                       test::zeilenzahl(kopie));
-                         });
-        EXPECT_GT(beschädigt, 1000) << name;
+        test::ganzOderBeschädigt(
+            std::string("Material/") + name, datei, 2000,
+            [&]() -> std::optional<test::Tabellenlesung> {
+                const auto werte = satzwerte(datei, zeilenJeSatz);
+                if (!werte) return std::nullopt;
+                const auto schaden = satzschaden(datei, zeilenJeSatz);
+                if (schaden) {
+                    EXPECT_EQ(schaden->satz, static_cast<int>(werte->size()) + 1);
+                }
+                return test::Tabellenlesung{schaden,
+                                            werte->size() * static_cast<std::size_t>(zeilenJeSatz)};
+            });
     }
 }
 

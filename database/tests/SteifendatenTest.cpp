@@ -164,25 +164,18 @@ TEST(Steifenanzeige, DisplayTextKeyAndEditRoundTrip) {
     EXPECT_FALSE(anzeigeZerlegen("Flachstahl 60x6"));
 }
 
-// Whatever the damage, the records come back whole (every line of the file taken into
-// them) or the damage is reported; nothing ends early in silence.
 TEST(Steifendaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
     TempDir dir;
     const auto datei = dir / "Steifendaten";
-    int beschädigt = 0;
-    test::mutationen(test::datenbankdatei("Material/Steifendaten"), datei, 3000,
-                     [&](const std::string& kopie) {
-                         const auto tabelle = leseSteifendaten(datei);
-                         ASSERT_TRUE(tabelle);
-                         if (tabelle->schaden) {
-                             ++beschädigt;
-                             EXPECT_EQ(tabelle->schaden->datei, datei);
-                             return;
-                         }
-                         const std::size_t zeilen = test::zeilenzahl(kopie);
-                         EXPECT_EQ(zeilen == 0 ? 0 : 2 + 5 * tabelle->steifen.size(), zeilen);
-                     });
-    EXPECT_GT(beschädigt, 1000);
+    test::ganzOderBeschädigt(
+        "Material/Steifendaten", datei, 3000, [&]() -> std::optional<test::Tabellenlesung> {
+            const auto tabelle = leseSteifendaten(datei);
+            if (!tabelle) return std::nullopt;
+            const std::size_t n = tabelle->steifen.size();
+            // An empty table is an empty file or the header alone.
+            const bool ohneKopf = n == 0 && test::bytesOf(datei).empty();
+            return test::Tabellenlesung{tabelle->schaden, ohneKopf ? 0 : 2 + 5 * n};
+        });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/Module1.h"
 #include "database/Steifeneditor.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 
 namespace torvel::database {
@@ -204,12 +205,7 @@ TEST_F(SteifeneditorTest, SketchShowsPlatesAnglesAndTheirDimensions) {
 TEST_F(SteifeneditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
     const std::initializer_list<std::string> kopf = {"Werk", "01.02.2026"};
     const std::string erste = zeilen({"50", "50", "5", "5", "50*50*5  (5)"});
-    const struct {
-        const char* was;
-        std::string inhalt;
-        int satz;
-        int gelistet;
-    } fälle[] = {
+    const std::vector<test::Schadensfall> fälle = {
         {"line missing",
          zeilen(kopf) +
              zeilen({"50", "5", "5", "50*50*5  (5)", "80", "80", "8", "15", "80*80*8  (15)"}),
@@ -229,27 +225,16 @@ TEST_F(SteifeneditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
          zeilen(kopf) + erste + zeilen({"80", "80", "8", "1e30", "80*80*8  (15)"}), 2, 1},
         {"header cut short", zeilen({"Werk"}), 1, 0},
     };
-    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Steifendaten";
-    for (const auto& fall : fälle) {
-        SCOPED_TRACE(fall.was);
-        test::writeBytes(datei, fall.inhalt);
-        inst.dialoge.clear();
-        fenster.tastenreihe_Click(0);
-        fenster.tastenreihe_Click(7);
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        ASSERT_EQ(static_cast<int>(liste().size()), fall.gelistet);
-
-        inst.dialoge.clear();
-        eingeben("60", "60", "6", "10");
-        fenster.Übernehmen->click();
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        if (fall.gelistet > 0) {
-            editor->StCombo->setCurrentIndex(0);
-            editor->Stkommand_Click(3);
-        }
-        EXPECT_EQ(test::bytesOf(datei), fall.inhalt);
-        fenster.Verwerfen->click();
-    }
+    test::schadensfällePrüfen(
+        inst, fenster, 7, "Steifendaten", fälle, [&] { return static_cast<int>(liste().size()); },
+        [&](bool mitEintrag) {
+            eingeben("60", "60", "6", "10");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                editor->StCombo->setCurrentIndex(0);
+                editor->Stkommand_Click(3);
+            }
+        });
 }
 
 }  // namespace

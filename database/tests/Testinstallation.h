@@ -65,15 +65,6 @@ class Testinstallation {
     }
     // The text of a message of the window's German messages file.
     static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
-    // Whether message 993 named the damaged file and the record where its reading stopped.
-    bool schadenGezeigt(const fs::path& datei, int satz) const {
-        const std::string meldung =
-            text(993) + " \r\n" + datei.string() + "\r\n" + text(994) + " " + std::to_string(satz);
-        for (const auto& gezeigt : dialoge.shown()) {
-            if (gezeigt.text == meldung) return true;
-        }
-        return false;
-    }
 
     platform::ScriptedDialogs dialoge;
     platform::RecorderOutput* drucker = nullptr;

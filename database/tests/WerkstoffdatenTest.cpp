@@ -253,26 +253,18 @@ TEST(Werkstoffnorm, LeavingTheNormBoxWritesEnAndABlank) {
     EXPECT_EQ(normNormalisieren("DIN 17100"), "DIN 17100");
 }
 
-// Whatever the damage, the grades come back whole (every line of the file taken into
-// them) or the damage is reported; nothing ends early in silence.
 TEST(Werkstoffdaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
     TempDir dir;
     const auto datei = dir / "Werkstoffdaten";
-    int beschädigt = 0;
-    test::mutationen(test::datenbankdatei("Material/Werkstoffdaten"), datei, 3000,
-                     [&](const std::string& kopie) {
-                         const auto tabelle = leseWerkstoffdaten(datei);
-                         ASSERT_TRUE(tabelle);
-                         if (tabelle->schaden) {
-                             ++beschädigt;
-                             EXPECT_EQ(tabelle->schaden->datei, datei);
-                             return;
-                         }
-                         std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
-                         for (const Stahlsorte& s : tabelle->sorten) zeilen += 1 + s.zeilen.size();
-                         EXPECT_EQ(zeilen, test::zeilenzahl(kopie));
-                     });
-    EXPECT_GT(beschädigt, 1000);
+    test::ganzOderBeschädigt("Material/Werkstoffdaten", datei, 3000,
+                             [&]() -> std::optional<test::Tabellenlesung> {
+                                 const auto tabelle = leseWerkstoffdaten(datei);
+                                 if (!tabelle) return std::nullopt;
+                                 std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
+                                 for (const Stahlsorte& s : tabelle->sorten)
+                                     zeilen += 1 + s.zeilen.size();
+                                 return test::Tabellenlesung{tabelle->schaden, zeilen};
+                             });
 }
 
 }  // namespace

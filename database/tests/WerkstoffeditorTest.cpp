@@ -12,6 +12,7 @@
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Grid.h"
 
@@ -177,12 +178,7 @@ TEST_F(WerkstoffeditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten)
     const std::string zeile355 = "\"16\",\"470\",\"355\"\r\n";
     const std::string s355 = kopf355 + "1\r\n" + zeile355;
     const std::string ende = "\"16.12.2026\",\"Torvel\"\r\n";
-    const struct {
-        const char* was;
-        std::string inhalt;
-        int satz;
-        int gelistet;
-    } fälle[] = {
+    const std::vector<test::Schadensfall> fälle = {
         {"count no number", s235 + kopf355 + "eins\r\n" + zeile355 + ende, 2, 1},
         {"count beyond 16 bits", s235 + kopf355 + "99999\r\n" + zeile355 + ende, 2, 1},
         {"count with decimals", s235 + kopf355 + "1.5\r\n" + zeile355 + ende, 2, 1},
@@ -195,28 +191,17 @@ TEST_F(WerkstoffeditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten)
          kopf235 + "2\r\n\"16\",\"360\"\r\n\"40\",\"360\",\"225\"\r\n" + s355 + ende, 1, 0},
         {"field added", s235 + kopf355 + "1\r\n\"16\",\"470\",\"355\",\"1\"\r\n" + ende, 2, 1},
     };
-    const std::filesystem::path gemeldet = fenster.pathdbmaterial / "Werkstoffdaten";
-    for (const auto& fall : fälle) {
-        SCOPED_TRACE(fall.was);
-        test::writeBytes(datei, fall.inhalt);
-        inst.dialoge.clear();
-        fenster.tastenreihe_Click(7);
-        fenster.tastenreihe_Click(0);
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        ASSERT_EQ(editor->StahllisteStahl->count(), fall.gelistet);
-
-        inst.dialoge.clear();
-        editor->Stahlname->setText("S1");
-        editor->Stahlnorm->setText("N1");
-        fenster.Übernehmen->click();
-        EXPECT_TRUE(inst.schadenGezeigt(gemeldet, fall.satz));
-        if (fall.gelistet > 0) {
-            wählen("S235JR");
-            editor->Stahllöschen_Click();
-        }
-        EXPECT_EQ(test::bytesOf(datei), fall.inhalt);
-        fenster.Verwerfen->click();
-    }
+    test::schadensfällePrüfen(
+        inst, fenster, 0, "Werkstoffdaten", fälle, [&] { return editor->StahllisteStahl->count(); },
+        [&](bool mitEintrag) {
+            editor->Stahlname->setText("S1");
+            editor->Stahlnorm->setText("N1");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen("S235JR");
+                editor->Stahllöschen_Click();
+            }
+        });
 }
 
 // Beyond the tenth grade the lists scroll; a name must stay beside its own norm however
