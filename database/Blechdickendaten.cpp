@@ -1,7 +1,7 @@
 #include "database/Blechdickendaten.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <system_error>
 
 #include "core/NumberFormat.h"
@@ -19,42 +19,47 @@ std::string ohneLeerzeichen(std::string text) {
     return text;
 }
 
-// The count of a record header; a trailer's editor name is none.
-std::optional<int> anzahl(const std::string& feld) {
-    int wert = 0;
-    const std::string text = ohneLeerzeichen(feld);
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return wert;
+// A row: the grade key and cost, max. width and max. length; an empty number is 0.
+std::optional<Blechangebot> angebotlesen(const Tabellenzeile& zeile) {
+    if (zeile.size() != 4) return std::nullopt;
+    const auto kosten = feldzahlOderLeer(zeile[1]), breite = feldzahlOderLeer(zeile[2]),
+               länge = feldzahlOderLeer(zeile[3]);
+    if (!kosten || !breite || !länge) return std::nullopt;
+    return Blechangebot{zeile[0], *kosten, *breite, *länge};
 }
 
 }  // namespace
 
 std::optional<Blechtabelle> leseBlechdickendaten(const fs::path& datei) {
-    core::SeqReader leser(datei);
-    if (!leser.isOpen()) return std::nullopt;
+    const std::optional<std::vector<Tabellenzeile>> zeilen = tabellenzeilen(datei);
+    if (!zeilen) return std::nullopt;
     Blechtabelle tabelle;
-    Blechdicke dicke;
-    std::string zweites;
-    while (leser.readField(dicke.dickentext) && leser.readField(zweites)) {
-        const std::optional<int> n = anzahl(zweites);
-        if (!n) {
-            tabelle.nachsatz = Nachsatz{dicke.dickentext, zweites};
+    const auto beschädigt = [&] {
+        tabelle.schaden = Tabellenschaden{datei, static_cast<int>(tabelle.dicken.size()) + 1};
+        return tabelle;
+    };
+    for (std::size_t i = 0; i < zeilen->size();) {
+        const Tabellenzeile& kopf = (*zeilen)[i];
+        const std::size_t folgende = zeilen->size() - i - 1;
+        if (kopf.size() != 2) return beschädigt();
+        const std::optional<float> dicke = feldzahl(kopf[0]);
+        // The trailer's date is no number, and the trailer ends the file.
+        if (!dicke && folgende == 0) {
+            tabelle.nachsatz = Nachsatz{kopf[0], kopf[1]};
             break;
         }
-        dicke.dicke = zahlwert(dicke.dickentext);
-        dicke.angebote.assign(std::max(*n, 0), Blechangebot{});
-        for (Blechangebot& angebot : dicke.angebote) {
-            // A truncated file keeps the records read before.
-            if (!(leser.readField(angebot.stahl) && leser.readFloat(angebot.kosten) &&
-                  leser.readFloat(angebot.breite) && leser.readFloat(angebot.länge))) {
-                return tabelle;
-            }
+        const std::optional<int> n =
+            feldanzahl(kopf[1], static_cast<int>(std::min<std::size_t>(folgende, INT16_MAX)));
+        if (!dicke || !n) return beschädigt();
+        Blechdicke record{*dicke, kopf[0], {}};
+        record.angebote.reserve(static_cast<std::size_t>(*n));
+        for (std::size_t k = i + 1; k <= i + static_cast<std::size_t>(*n); ++k) {
+            const std::optional<Blechangebot> angebot = angebotlesen((*zeilen)[k]);
+            if (!angebot) return beschädigt();
+            record.angebote.push_back(*angebot);
         }
-        tabelle.dicken.push_back(std::move(dicke));
-        dicke = Blechdicke{};
+        tabelle.dicken.push_back(std::move(record));
+        i += static_cast<std::size_t>(*n) + 1;
     }
     return tabelle;
 }
@@ -229,7 +234,7 @@ bool blechdateischreiben(const fs::path& datei, Dateimodus modus, const Blechdic
     Blechtabelle alt;
     if (fs::exists(datei, fehler)) {
         std::optional<Blechtabelle> gelesen = leseBlechdickendaten(datei);
-        if (!gelesen) return false;
+        if (!gelesen || gelesen->schaden) return false;
         alt = std::move(*gelesen);
     }
     return schreibeBlechdickendaten(datei, modus == Dateimodus::speichern

@@ -28,8 +28,12 @@ struct Blechdicke {
 struct Blechtabelle {
     std::vector<Blechdicke> dicken;
     std::optional<Nachsatz> nachsatz;
+    std::optional<Tabellenschaden> schaden;  // the records before it were read
 };
 
+// Reads the records. A header that is not a thickness and a count, a count beyond the
+// lines that follow, or a row that is not a key and three numbers is damage: the records
+// before it are kept and the damage is reported. nullopt when the file cannot be opened.
 std::optional<Blechtabelle> leseBlechdickendaten(const std::filesystem::path& datei);
 bool schreibeBlechdickendaten(const std::filesystem::path& datei, const Blechtabelle& tabelle);
 bool blechdickendatenBereitstellen(const std::filesystem::path& material);
@@ -72,7 +76,7 @@ Blechtabelle blechdickeEinsetzen(const Blechtabelle& alt, const Blechdicke& bear
 Blechtabelle blechdickeEntfernen(const Blechtabelle& alt, float dicke, const Nachsatz& nachsatz);
 
 // Saves the record or deletes the thickness in the file; a missing file is created.
-// False when the rewrite failed, which leaves the old file.
+// False when the rewrite failed or the file is damaged, which leaves the old file.
 bool blechdateischreiben(const std::filesystem::path& datei, Dateimodus modus,
                          const Blechdicke& dicke, const Nachsatz& nachsatz);
 

@@ -141,6 +141,7 @@ void Blecheditor::starten() {
     fenster_.Datum->clear();
     fenster_.namebearbeiter->clear();
     blechlistelesen();
+    schädenmelden();
     fenster_.geändert = false;
     Blechframe->show();
     fenster_.Übernahmeframe->show();
@@ -301,7 +302,18 @@ void Blecheditor::übernehmen() {
     blechdateischreiben(Dateimodus::speichern);
 }
 
+bool Blecheditor::schädenmelden() {
+    const std::filesystem::path& material = fenster_.pathdbmaterial;
+    const auto bleche = leseBlechdickendaten(material / "Blechdickendaten");
+    const auto werkstoffe = leseWerkstoffdaten(material / "Werkstoffdaten");
+    // A damaged grade table would leave offers of its unread grades out of a saved record.
+    const bool blechschaden = bleche && schadenmelden(bleche->schaden);
+    const bool werkstoffschaden = werkstoffe && schadenmelden(werkstoffe->schaden);
+    return blechschaden || werkstoffschaden;
+}
+
 void Blecheditor::blechdateischreiben(Dateimodus modus) {
+    if (schädenmelden()) return;
     std::string dickentext = Blechname->text().toStdString();
     if (modus == Dateimodus::speichern && dickentext.empty()) {
         fenster_.meldung(8);

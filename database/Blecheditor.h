@@ -54,6 +54,9 @@ class Blecheditor : public Tabelleneditor {
     void zeilensetzen(const std::vector<Angebotszeile>& zeilen);
     void wertspaltenleeren();
     void dickeladen(float dicke);
+    // The plate table and the grades its rows come from: each damaged one shows its
+    // message. True when one is damaged, which refuses a save.
+    bool schädenmelden();
 
     Datenbank& fenster_;
     Werkstoffeditor& werkstoffe_;

@@ -11,17 +11,46 @@ namespace torvel::database {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::size_t steifenzeilen = 5;
+
+bool einWert(const Tabellenzeile& zeile) { return zeile.size() == 1; }
+
+std::optional<Steife> steifelesen(const std::vector<Tabellenzeile>& zeilen, std::size_t anfang) {
+    for (std::size_t k = anfang; k < anfang + steifenzeilen; ++k) {
+        if (!einWert(zeilen[k])) return std::nullopt;
+    }
+    Steife steife{zeilen[anfang][0], zeilen[anfang + 1][0], zeilen[anfang + 2][0],
+                  zeilen[anfang + 3][0], zeilen[anfang + 4][0]};
+    // A lost line moves the display text into a value, or a value into the display text.
+    for (const std::string* maß : {&steife.l1, &steife.l2, &steife.t}) {
+        if (!feldzahl(*maß)) return std::nullopt;
+    }
+    if (!feldzahl(steife.kosten) || !schlüsselwert(steife.kosten)) return std::nullopt;
+    if (feldzahl(steife.anzeige)) return std::nullopt;
+    return steife;
+}
+
+}  // namespace
+
 std::optional<Steifentabelle> leseSteifendaten(const fs::path& datei) {
-    core::SeqReader leser(datei);
-    if (!leser.isOpen()) return std::nullopt;
+    const std::optional<std::vector<Tabellenzeile>> zeilen = tabellenzeilen(datei);
+    if (!zeilen) return std::nullopt;
     Steifentabelle tabelle;
-    if (!leser.readField(tabelle.bearbeiter) || !leser.readField(tabelle.datum)) return tabelle;
-    Steife steife;
-    // Five values a record; a truncated last record ends the list.
-    while (leser.readField(steife.l1) && leser.readField(steife.l2) && leser.readField(steife.t) &&
-           leser.readField(steife.kosten) && leser.readField(steife.anzeige)) {
-        tabelle.steifen.push_back(std::move(steife));
-        steife = Steife{};
+    if (zeilen->empty()) return tabelle;
+    const auto beschädigt = [&] {
+        tabelle.schaden = Tabellenschaden{datei, static_cast<int>(tabelle.steifen.size()) + 1};
+        return tabelle;
+    };
+    if (zeilen->size() < 2 || !einWert((*zeilen)[0]) || !einWert((*zeilen)[1])) return beschädigt();
+    tabelle.bearbeiter = (*zeilen)[0][0];
+    tabelle.datum = (*zeilen)[1][0];
+    for (std::size_t anfang = 2; anfang < zeilen->size(); anfang += steifenzeilen) {
+        if (zeilen->size() - anfang < steifenzeilen) return beschädigt();
+        std::optional<Steife> steife = steifelesen(*zeilen, anfang);
+        if (!steife) return beschädigt();
+        tabelle.steifen.push_back(std::move(*steife));
     }
     return tabelle;
 }
@@ -50,14 +79,20 @@ std::string steifenanzeige(const std::string& l1, const std::string& l2, const s
     return maße + "  (" + kosten + ")";
 }
 
+std::optional<int32_t> schlüsselwert(const std::string& kosten) {
+    const double schlüssel = std::nearbyint(static_cast<double>(zahlwert(kosten)) * 100.0);
+    if (!(schlüssel >= INT32_MIN && schlüssel <= INT32_MAX)) return std::nullopt;
+    return static_cast<int32_t>(schlüssel);
+}
+
 int32_t gespeicherterSchlüssel(const std::string& kosten) {
-    return static_cast<int32_t>(std::nearbyint(static_cast<double>(zahlwert(kosten)) * 100.0));
+    return schlüsselwert(kosten).value_or(0);
 }
 
 std::optional<int16_t> steifenschlüssel(const std::string& kosten) {
-    const int32_t schlüssel = gespeicherterSchlüssel(kosten);
-    if (schlüssel < INT16_MIN || schlüssel > INT16_MAX) return std::nullopt;
-    return static_cast<int16_t>(schlüssel);
+    const std::optional<int32_t> schlüssel = schlüsselwert(kosten);
+    if (!schlüssel || *schlüssel < INT16_MIN || *schlüssel > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(*schlüssel);
 }
 
 std::optional<Steifenmaße> anzeigeZerlegen(const std::string& anzeige) {
@@ -107,6 +142,7 @@ std::optional<Steifentabelle> steifeSpeichern(const fs::path& datei, const Steif
                                               std::optional<std::size_t> ausgewählt,
                                               Steifenspeicherung& ergebnis) {
     std::optional<Steifentabelle> tabelle = leseSteifendaten(datei);
+    if (tabelle && tabelle->schaden) return std::nullopt;
     if (!tabelle) {
         std::error_code fehler;
         if (fs::exists(datei, fehler)) return std::nullopt;
@@ -120,7 +156,7 @@ std::optional<Steifentabelle> steifeSpeichern(const fs::path& datei, const Steif
 std::optional<Steifentabelle> steifeLöschen(const fs::path& datei, const Steifenkopf& kopf,
                                             std::size_t index) {
     std::optional<Steifentabelle> tabelle = leseSteifendaten(datei);
-    if (!tabelle) return std::nullopt;
+    if (!tabelle || tabelle->schaden) return std::nullopt;
     if (index < tabelle->steifen.size()) {
         tabelle->steifen.erase(tabelle->steifen.begin() + static_cast<std::ptrdiff_t>(index));
     }

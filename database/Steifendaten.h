@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "database/Tabellendatei.h"
+
 namespace torvel::database {
 
 struct Steife {
@@ -18,10 +20,13 @@ struct Steifentabelle {
     std::string bearbeiter;
     std::string datum;
     std::vector<Steife> steifen;
+    std::optional<Tabellenschaden> schaden;  // the records before it were read
 };
 
-// Reads header and records; a truncated last record or an unreadable file ends the
-// reading and keeps what was read. nullopt when the file cannot be opened.
+// Reads header and records, one value a line. A line of more than one value, a record
+// cut short, a measure or cost that is no number (or a cost without a key) or a display
+// text that is a number is damage: the records before it are kept and the damage is
+// reported. nullopt when the file cannot be opened.
 std::optional<Steifentabelle> leseSteifendaten(const std::filesystem::path& datei);
 bool schreibeSteifendaten(const std::filesystem::path& datei, const Steifentabelle& tabelle);
 
@@ -34,6 +39,9 @@ std::optional<int16_t> steifenschlüssel(const std::string& kosten);
 // Largest cost that still has a key.
 inline constexpr float steifenkostenMax = 327.67f;
 // Key of a stored record; a hand-edited cost beyond the 16-bit range keeps its order.
+// nullopt for a cost whose key leaves the 32-bit range.
+std::optional<int32_t> schlüsselwert(const std::string& kosten);
+// The key of a record as read (the reader has checked its range).
 int32_t gespeicherterSchlüssel(const std::string& kosten);
 
 // L1, L2 and t as the Edit button takes them back from a display text.
@@ -54,8 +62,8 @@ Steifenspeicherung steifeEinsetzen(Steifentabelle& tabelle, const Steife& neu,
                                    std::optional<std::size_t> ausgewählt);
 
 // The save and the delete on the file: the table on disk is changed and written with the
-// new header through a temporary file. nullopt when the file cannot be read or written,
-// which leaves it as it was; otherwise the table as written.
+// new header through a temporary file. nullopt when the file cannot be read or written
+// or is damaged, which leaves it as it was; otherwise the table as written.
 struct Steifenkopf {
     std::string bearbeiter;
     std::string datum;

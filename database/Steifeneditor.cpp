@@ -145,6 +145,7 @@ void Steifeneditor::starten() {
     if (const std::optional<Steifentabelle> tabelle = leseSteifendaten(datei)) {
         fenster_.Datum->setText(QString::fromStdString(tabelle->datum));
         listefüllen(*tabelle);
+        schadenmelden(tabelle->schaden);
     }
     fenster_.Prinzip->show();
     fenster_.Prinzip->raise();
@@ -194,6 +195,7 @@ void Steifeneditor::übernehmen() {
     const Steife neu{common::kommazupunkt(werte[1]), common::kommazupunkt(werte[2]),
                      common::kommazupunkt(werte[3]), common::kommazupunkt(werte[4]),
                      steifenanzeige(werte[1], werte[2], werte[3], werte[4])};
+    if (schadengefunden()) return;
     const int gewählt = StCombo->currentIndex();
     Steifenspeicherung ergebnis{};
     const std::optional<Steifentabelle> tabelle = steifeSpeichern(
@@ -205,6 +207,11 @@ void Steifeneditor::übernehmen() {
     }
     if (ergebnis == Steifenspeicherung::geschrieben) listefüllen(*tabelle);
     leeresteifen();
+}
+
+bool Steifeneditor::schadengefunden() {
+    const auto tabelle = leseSteifendaten(fenster_.pathdbmaterial / "Steifendaten");
+    return tabelle && schadenmelden(tabelle->schaden);
 }
 
 void Steifeneditor::StCombo_Click() {
@@ -231,6 +238,7 @@ void Steifeneditor::Stkommand_Click(int index) {
         knöpfezeigen(false);
         return;
     }
+    if (schadengefunden()) return;
     const std::optional<Steifentabelle> tabelle = steifeLöschen(
         fenster_.pathdbmaterial / "Steifendaten", kopf(), static_cast<std::size_t>(gewählt));
     if (!tabelle) {

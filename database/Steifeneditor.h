@@ -44,6 +44,8 @@ class Steifeneditor : public Tabelleneditor {
     void listefüllen(const Steifentabelle& tabelle);
     void knöpfezeigen(bool sichtbar);
     Steifenkopf kopf() const;
+    // A damaged table shows its message and refuses a save or a delete: true then.
+    bool schadengefunden();
 
     Datenbank& fenster_;
 };

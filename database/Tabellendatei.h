@@ -3,7 +3,9 @@
 // factory copy and the reading of number texts.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "database/Nachsatz.h"
 
@@ -24,6 +26,29 @@ void schreibeNachsatz(core::SeqWriter& schreiber, const Nachsatz& nachsatz);
 // copy fails.
 bool fabrikdateiBereitstellen(const std::filesystem::path& datei,
                               const std::filesystem::path& fabrikdatei);
+
+// Where a table file stops making sense: the file and the number of the record (from 1)
+// whose lines do not fit. The records before it were read; a save to the table is refused.
+struct Tabellenschaden {
+    std::filesystem::path datei;
+    int satz = 0;
+    bool operator==(const Tabellenschaden&) const = default;
+};
+
+// The lines of a table file, each split into its fields as the sequential reader splits
+// them. A line whose quotes do not pair up has no fields. nullopt when the file cannot be
+// read.
+using Tabellenzeile = std::vector<std::string>;
+Tabellenzeile zeilenfelder(const std::string& zeile);
+std::optional<std::vector<Tabellenzeile>> tabellenzeilen(const std::filesystem::path& datei);
+
+// A number field: "," or "." as decimal point, blanks around it ignored. nullopt for an
+// empty field, for no number and for a value beyond single precision.
+std::optional<float> feldzahl(const std::string& feld);
+// A number field that may be empty (then 0).
+std::optional<float> feldzahlOderLeer(const std::string& feld);
+// A count field: digits only (blanks around them ignored), at most max.
+std::optional<int> feldanzahl(const std::string& feld, int max);
 
 // Number of a stored or typed number text, with "." or "," as decimal separator and
 // blanks ignored; 0 for a text that is not a number.

@@ -1,6 +1,9 @@
 #pragma once
 // One table editor of the database window. The button row opens it and asks it
 // before it switches to another; the accept and discard buttons go to the open one.
+#include <optional>
+
+#include "database/Tabellendatei.h"
 
 namespace torvel::database {
 
@@ -18,5 +21,9 @@ class Tabelleneditor {
     // Discard: clears the editor.
     virtual void verwerfen() = 0;
 };
+
+// A damaged table file: message 993 with the file and the record where reading stopped.
+// True when there was damage to show.
+bool schadenmelden(const std::optional<Tabellenschaden>& schaden);
 
 }  // namespace torvel::database

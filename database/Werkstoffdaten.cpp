@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <system_error>
 
 #include "core/SeqText.h"
@@ -25,27 +26,42 @@ bool sortiertVor(const Stahlsorte& a, const Stahlsorte& b) {
     return werkstoffschlüssel(a.name) < werkstoffschlüssel(b.name);
 }
 
+namespace {
+
+bool zahlOderLeer(const std::string& feld) { return feldzahlOderLeer(feld).has_value(); }
+
+}  // namespace
+
 std::optional<Werkstofftabelle> leseWerkstoffdaten(const fs::path& datei) {
-    core::SeqReader leser(datei);
-    if (!leser.isOpen()) return std::nullopt;
+    const std::optional<std::vector<Tabellenzeile>> zeilen = tabellenzeilen(datei);
+    if (!zeilen) return std::nullopt;
     Werkstofftabelle tabelle;
-    Stahlsorte sorte;
-    while (leser.readField(sorte.name) && leser.readField(sorte.norm)) {
-        // The trailer has two fields: where the row count should stand the file ends.
-        int16_t n = 0;
-        if (!leser.readInt16(n)) {
-            tabelle.nachsatz = Nachsatz{sorte.name, sorte.norm};
+    const auto beschädigt = [&] {
+        tabelle.schaden = Tabellenschaden{datei, static_cast<int>(tabelle.sorten.size()) + 1};
+        return tabelle;
+    };
+    for (std::size_t i = 0; i < zeilen->size();) {
+        const Tabellenzeile& kopf = (*zeilen)[i];
+        const std::size_t folgende = zeilen->size() - i - 1;
+        // The trailer has two fields and ends the file.
+        if (kopf.size() == 2 && folgende == 0) {
+            tabelle.nachsatz = Nachsatz{kopf[0], kopf[1]};
             break;
         }
-        sorte.zeilen.assign(std::max<int16_t>(n, 0), Festigkeitszeile{});
-        for (Festigkeitszeile& zeile : sorte.zeilen) {
-            for (std::string& feld : zeile) {
-                // A truncated file keeps the grades read before.
-                if (!leser.readField(feld)) return tabelle;
-            }
+        if (kopf.size() != 3) return beschädigt();
+        const std::optional<int> n =
+            feldanzahl(kopf[2], static_cast<int>(std::min<std::size_t>(folgende, INT16_MAX)));
+        if (!n) return beschädigt();
+        Stahlsorte sorte{kopf[0], kopf[1], {}};
+        sorte.zeilen.reserve(static_cast<std::size_t>(*n));
+        for (std::size_t k = i + 1; k <= i + static_cast<std::size_t>(*n); ++k) {
+            const Tabellenzeile& zeile = (*zeilen)[k];
+            if (zeile.size() != 3 || !std::all_of(zeile.begin(), zeile.end(), zahlOderLeer))
+                return beschädigt();
+            sorte.zeilen.push_back({zeile[0], zeile[1], zeile[2]});
         }
         tabelle.sorten.push_back(std::move(sorte));
-        sorte = Stahlsorte{};
+        i += static_cast<std::size_t>(*n) + 1;
     }
     return tabelle;
 }
@@ -112,10 +128,10 @@ bool werkstoffdateischreiben(const fs::path& datei, Dateimodus modus, const Stah
     std::error_code fehler;
     if (!fs::exists(datei, fehler)) {
         if (modus == Dateimodus::löschen) return true;
-        return schreibeWerkstoffdaten(datei, Werkstofftabelle{{sorte}, std::nullopt});
+        return schreibeWerkstoffdaten(datei, Werkstofftabelle{{sorte}, std::nullopt, std::nullopt});
     }
     const std::optional<Werkstofftabelle> alt = leseWerkstoffdaten(datei);
-    if (!alt) return false;
+    if (!alt || alt->schaden) return false;
     return schreibeWerkstoffdaten(datei,
                                   modus == Dateimodus::speichern
                                       ? werkstoffEinsetzen(*alt, sorte, nachsatz)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/Nachsatz.h"
+#include "database/Tabellendatei.h"
 
 namespace torvel::database {
 
@@ -22,7 +23,8 @@ struct Stahlsorte {
 
 struct Werkstofftabelle {
     std::vector<Stahlsorte> sorten;
-    std::optional<Nachsatz> nachsatz;  // absent in a file the editor created anew
+    std::optional<Nachsatz> nachsatz;        // absent in a file the editor created anew
+    std::optional<Tabellenschaden> schaden;  // the grades before it were read
 };
 
 // The editor's grid holds ten value rows.
@@ -33,8 +35,10 @@ std::string werkstoffschlüssel(const std::string& text);
 // Order of the file: norm first, then name, each by its key, byte by byte.
 bool sortiertVor(const Stahlsorte& a, const Stahlsorte& b);
 
-// Reads the grades; a file that ends early keeps what was read. nullopt when the
-// file cannot be opened.
+// Reads the grades. A header that is not name, norm and a count, a count beyond the
+// lines that follow, or a row that is not three numbers or empty values is damage: the
+// grades before it are kept and the damage is reported. nullopt when the file cannot be
+// opened.
 std::optional<Werkstofftabelle> leseWerkstoffdaten(const std::filesystem::path& datei);
 // Writes through a temporary file renamed over the target; false leaves the old file.
 bool schreibeWerkstoffdaten(const std::filesystem::path& datei, const Werkstofftabelle& tabelle);
@@ -51,8 +55,8 @@ Werkstofftabelle werkstoffEntfernen(const Werkstofftabelle& alt, const std::stri
                                     const std::string& norm, const Nachsatz& nachsatz);
 
 // Saves or deletes one grade in the file. A missing file is created with the saved grade
-// alone and without trailer; a delete then writes nothing. False when the rewrite failed,
-// which leaves the old file.
+// alone and without trailer; a delete then writes nothing. False when the rewrite failed
+// or the file is damaged, which leaves the old file.
 enum class Dateimodus { speichern, löschen };
 bool werkstoffdateischreiben(const std::filesystem::path& datei, Dateimodus modus,
                              const Stahlsorte& sorte, const Nachsatz& nachsatz);

@@ -81,6 +81,9 @@ void Werkstoffeditor::steuerelementeanlegen() {
     for (QListWidget* liste : {StahllisteStahl, StahllisteNorm}) {
         QListWidget* andere = liste == StahllisteStahl ? StahllisteNorm : StahllisteStahl;
         fenster_.connectEvents(liste, {.click = [this, liste] { Stahlliste_Click(liste); }});
+        // A horizontal bar under one list only would make it a row shorter, and the lists
+        // would scroll apart; a long text is cut at the edge instead.
+        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(liste->verticalScrollBar(), &QScrollBar::valueChanged,
                          andere->verticalScrollBar(), &QScrollBar::setValue);
     }
@@ -210,6 +213,7 @@ void Werkstoffeditor::werkstofflesen() {
             QString::fromStdString(common::kommazurück(tabelle->nachsatz->bearbeiter)));
     }
     beideabwählen();
+    schadenmelden(tabelle->schaden);
 }
 
 void Werkstoffeditor::leerewerkstoff() {
@@ -320,6 +324,9 @@ void Werkstoffeditor::Stahlnorm_Click() {
 }
 
 void Werkstoffeditor::werkstoffdateischreiben(Dateimodus modus) {
+    const std::filesystem::path datei = fenster_.pathdbmaterial / "Werkstoffdaten";
+    // A damaged table is never rewritten from the part that could be read.
+    if (const auto alt = leseWerkstoffdaten(datei); alt && schadenmelden(alt->schaden)) return;
     Stahlsorte sorte{text(Stahlname), text(Stahlnorm), {}};
     if (modus == Dateimodus::speichern && tabellebelegt()) {
         std::array<Festigkeitszeile, werkstoffzeilenMax> zeilen{};
@@ -340,8 +347,7 @@ void Werkstoffeditor::werkstoffdateischreiben(Dateimodus modus) {
         sorte.zeilen.assign(zeilen.begin(), zeilen.begin() + n);
     }
     const Nachsatz nachsatz{text(fenster_.Datum), common::kommaverbergen(fenster_.Bearbeiter)};
-    if (!database::werkstoffdateischreiben(fenster_.pathdbmaterial / "Werkstoffdaten", modus, sorte,
-                                           nachsatz)) {
+    if (!database::werkstoffdateischreiben(datei, modus, sorte, nachsatz)) {
         fenster_.schreibfehler();
     }
     leerewerkstoff();

@@ -64,6 +64,8 @@
 990,"Die Tabelle konnte nicht gespeichert werden. Die bisherige Datei ist unverändert."
 991,"Diese Stahlsorte hat mehr als 10 Zeilen und kann hier nicht bearbeitet werden."
 992,"Die Kosten dürfen höchstens 327;67 betragen!"
+993,"Die Tabellendatei ist beschädigt. Gezeigt wird; was vor der beschädigten Stelle steht. In diese Tabelle wird erst wieder gespeichert; wenn die Datei repariert oder ersetzt ist."
+994,"Datensatz"
 999,"Die Datenbank wird gerade mit einem anderen Programm bearbeitet. Bitte später erneut öffnen."
 1000,"Programm beenden?"
 1001,"Ja"

@@ -64,6 +64,8 @@
 990,"The table could not be saved. The previous file is unchanged."
 991,"This steel grade has more than 10 rows and cannot be edited here."
 992,"The cost must not exceed 327.67!"
+993,"The table file is damaged. What stands before the damaged place is shown. Nothing is saved to this table until the file is repaired or replaced."
+994,"Record"
 999,"The database is being edited by another program. Please open it again later."
 1000,"Quit the program?"
 1001,"Yes"

@@ -64,6 +64,8 @@
 990,"La table n'a pas pu être enregistrée. Le fichier précédent est inchangé."
 991,"Cette nuance a plus de 10 lignes et ne peut pas être modifiée ici."
 992,"Le coût ne doit pas dépasser 327;67 !"
+993,"Le fichier de table est endommagé. Seul ce qui précède l'endroit endommagé est affiché. Rien n'est enregistré dans cette table tant que le fichier n'est pas réparé ou remplacé."
+994,"Enregistrement"
 999,"La base de données est en cours de modification par un autre programme. Veuillez la rouvrir plus tard."
 1000,"Quitter le programme ?"
 1001,"Oui"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -98,10 +99,11 @@ Anschlusslesung leseAnschluss(const fs::path& datei) {
     if (!r.readField(s.datum)) return l;
     l.stand = Lesestand::kopf;
     float wert = 0;
-    if (!r.readFloat(wert)) return l;
+    // The digits are taken by rounding, so the value must lie in 16 bits first.
+    if (!r.readFloat(wert) || !(std::fabs(wert) <= INT16_MAX)) return l;
     s.code = codelesen(wert);
     l.stand = Lesestand::code;
-    if (!r.readFloat(wert)) return l;
+    if (!r.readFloat(wert) || !(wert >= 0 && wert <= INT16_MAX)) return l;
     anzahllesen(wert, l.n, l.m);
     if (l.n < 0 || l.m < 0) return l;
     l.stand = Lesestand::anzahl;

@@ -202,7 +202,7 @@ void Antriebseditor::starten() {
     fenster_.geändert = false;
     std::error_code fehler;
     if (std::filesystem::exists(tabelle(), fehler))
-        namenlistefüllen(Motorcombo, satznamen(tabelle(), antriebszeilen));
+        satzlistelesen(Motorcombo, tabelle(), antriebszeilen);
     editorzeigen(fenster_, Frame_Motor);
 }
 

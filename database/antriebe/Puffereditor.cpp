@@ -176,7 +176,7 @@ void Puffereditor::starten() {
         !satztabelleschreiben(tabelle(), pufferzeilen, std::nullopt, nullptr)) {
         fenster_.schreibfehler();
     }
-    namenlistefüllen(PFCombo, satznamen(tabelle(), pufferzeilen));
+    satzlistelesen(PFCombo, tabelle(), pufferzeilen);
     platform::DrawingOutput& a = common::ausgabe();
     a.setFontName("Times New Roman");
     a.setFontSize(12);

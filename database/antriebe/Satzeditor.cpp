@@ -12,6 +12,7 @@
 #include "common/Namen.h"
 #include "database/Datenbank.h"
 #include "database/Satzliste.h"
+#include "database/Tabelleneditor.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Satztabelle.h"
 
@@ -147,6 +148,11 @@ void wertboxtaste(Datenbank& fenster, std::span<QLineEdit* const> boxen, const N
                              box(ziele.runter));
 }
 
+void satzlistelesen(QComboBox* liste, const std::filesystem::path& tabelle, int zeilen) {
+    namenlistefüllen(liste, satznamen(tabelle, zeilen));
+    schadenmelden(satzschaden(tabelle, zeilen));
+}
+
 bool satzspeichern(Datenbank& fenster, QComboBox* liste, QLineEdit* namebox,
                    const std::filesystem::path& tabelle, int zeilen,
                    const std::vector<std::string>& werte) {
@@ -160,6 +166,7 @@ bool satzspeichern(Datenbank& fenster, QComboBox* liste, QLineEdit* namebox,
         namebox->setFocus();
         return false;
     }
+    if (schadenmelden(satzschaden(tabelle, zeilen))) return false;
     std::vector<std::string> satz{
         common::kommaverbergen(name),
         common::kommaverbergen(fenster.namebearbeiter->text().toStdString()),
@@ -179,6 +186,7 @@ bool satzspeichern(Datenbank& fenster, QComboBox* liste, QLineEdit* namebox,
 
 bool satzlöschen(Datenbank& fenster, QComboBox* liste, const std::filesystem::path& tabelle,
                  int zeilen) {
+    if (schadenmelden(satzschaden(tabelle, zeilen))) return false;
     if (fenster.emsgbox(common::messagetextlesen(22), 2) != 6) return false;
     const std::string name = gewählterName(liste);
     if (!satztabelleschreiben(tabelle, zeilen, name, nullptr)) {

@@ -73,17 +73,21 @@ struct Nachbarn {
 void wertboxtaste(Datenbank& fenster, std::span<QLineEdit* const> boxen, const Nachbarn& ziele,
                   int index, int& keyCode);
 
+// Fills the list with the names of the table's records; a damaged table shows its
+// message, and the list holds the records before the damage.
+void satzlistelesen(QComboBox* liste, const std::filesystem::path& tabelle, int zeilen);
+
 // Saves a record of the table: the name, the editor and the date of the accept row, then
 // the editor's own values. Under the chosen entry's name it replaces every record of
 // that name, under a new name it is appended; the name of another record is refused
-// with message 32 and the name box takes the focus. A failed write keeps the table and
-// shows its message. True when written.
+// with message 32 and the name box takes the focus. A damaged table is not written and
+// shows its message; so does a failed write, which keeps the table. True when written.
 bool satzspeichern(Datenbank& fenster, QComboBox* liste, QLineEdit* namebox,
                    const std::filesystem::path& tabelle, int zeilen,
                    const std::vector<std::string>& werte);
 
 // Asks question 22 with the focus on no; on yes every record of the chosen name leaves
-// the table and the list. True when deleted.
+// the table and the list. A damaged table is not written. True when deleted.
 bool satzlöschen(Datenbank& fenster, QComboBox* liste, const std::filesystem::path& tabelle,
                  int zeilen);
 

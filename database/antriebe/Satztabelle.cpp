@@ -1,10 +1,12 @@
 #include "database/antriebe/Satztabelle.h"
 
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "core/SeqText.h"
 #include "database/Tabellendatei.h"
+#include "database/antriebe/Antriebsdaten.h"
 
 namespace torvel::database {
 
@@ -12,19 +14,59 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The lines of the file grouped into records; the last one may be short.
-std::optional<std::vector<std::vector<std::string>>> sätze(const fs::path& datei,
-                                                           int zeilenJeSatz) {
+struct Satzdatei {
+    std::vector<std::vector<std::string>> sätze;  // the lines of the whole records
+    std::optional<Tabellenschaden> schaden;
+};
+
+bool optionszeile(const std::string& wert, int höchstens) {
+    return feldanzahl(wert, höchstens).has_value();
+}
+
+bool zahlenOderLeer(const std::vector<std::string>& werte, std::size_t von) {
+    for (std::size_t i = von; i < werte.size(); ++i) {
+        if (!feldzahlOderLeer(werte[i])) return false;
+    }
+    return true;
+}
+
+bool satzpasst(const std::vector<std::string>& zeilen, int zeilenJeSatz) {
+    std::vector<std::string> werte;
+    for (const std::string& zeile : zeilen) {
+        Tabellenzeile felder = zeilenfelder(zeile);
+        if (felder.size() != 1) return false;
+        werte.push_back(std::move(felder.front()));
+    }
+    if (zeilenJeSatz == antriebszeilen) {
+        return !werte[satzName].empty() && optionszeile(werte[antriebFahrart], 1) &&
+               optionszeile(werte[antriebGetriebespiel], 1) &&
+               optionszeile(werte[antriebMotorart], INT16_MAX) &&
+               zahlenOderLeer(werte, antriebWerte);
+    }
+    if (zeilenJeSatz == pufferzeilen) {
+        return !werte[satzName].empty() && optionszeile(werte[pufferKennlinie], 2) &&
+               zahlenOderLeer(werte, pufferWerte);
+    }
+    return true;
+}
+
+// The lines of the file grouped into records, up to the first that does not fit.
+std::optional<Satzdatei> sätze(const fs::path& datei, int zeilenJeSatz) {
     core::SeqReader leser(datei);
     if (!leser.isOpen()) return std::nullopt;
-    std::vector<std::vector<std::string>> alle;
+    Satzdatei tabelle;
+    std::vector<std::string> satz;
     std::string zeile;
     while (leser.readLine(zeile)) {
-        if (alle.empty() || static_cast<int>(alle.back().size()) == zeilenJeSatz)
-            alle.emplace_back();
-        alle.back().push_back(zeile);
+        satz.push_back(zeile);
+        if (static_cast<int>(satz.size()) < zeilenJeSatz) continue;
+        if (!satzpasst(satz, zeilenJeSatz)) break;
+        tabelle.sätze.push_back(std::move(satz));
+        satz.clear();
     }
-    return alle;
+    if (!satz.empty())
+        tabelle.schaden = Tabellenschaden{datei, static_cast<int>(tabelle.sätze.size()) + 1};
+    return tabelle;
 }
 
 std::string satzname(const std::vector<std::string>& satz) {
@@ -47,19 +89,24 @@ std::string zeilenwert(const std::string& zeile) {
 
 int ganzzahl(const std::string& wert) { return static_cast<int>(std::lround(zahlwert(wert))); }
 
+std::optional<Tabellenschaden> satzschaden(const fs::path& datei, int zeilenJeSatz) {
+    const auto alle = sätze(datei, zeilenJeSatz);
+    return alle ? alle->schaden : std::nullopt;
+}
+
 std::optional<std::vector<std::vector<std::string>>> satzwerte(const fs::path& datei,
                                                                int zeilenJeSatz) {
     const auto alle = sätze(datei, zeilenJeSatz);
     if (!alle) return std::nullopt;
     std::vector<std::vector<std::string>> werte;
-    for (const auto& satz : *alle) werte.push_back(werteDerZeilen(satz));
+    for (const auto& satz : alle->sätze) werte.push_back(werteDerZeilen(satz));
     return werte;
 }
 
 std::vector<std::string> satznamen(const fs::path& datei, int zeilenJeSatz) {
     std::vector<std::string> namen;
     if (const auto alle = sätze(datei, zeilenJeSatz)) {
-        for (const auto& satz : *alle) namen.push_back(satzname(satz));
+        for (const auto& satz : alle->sätze) namen.push_back(satzname(satz));
     }
     return namen;
 }
@@ -68,7 +115,7 @@ std::optional<std::vector<std::string>> satzlesen(const fs::path& datei, int zei
                                                   const std::string& name) {
     const auto alle = sätze(datei, zeilenJeSatz);
     if (!alle) return std::nullopt;
-    for (const auto& satz : *alle) {
+    for (const auto& satz : alle->sätze) {
         if (satzname(satz) == name) return werteDerZeilen(satz);
     }
     return std::nullopt;
@@ -81,14 +128,13 @@ bool satztabelleschreiben(const fs::path& datei, int zeilenJeSatz,
     std::error_code fehler;
     if (fs::exists(datei, fehler)) {
         auto gelesen = sätze(datei, zeilenJeSatz);
-        if (!gelesen) return false;
-        alle = std::move(*gelesen);
+        if (!gelesen || gelesen->schaden) return false;
+        alle = std::move(gelesen->sätze);
     }
     core::SeqWriter schreiber(datei, core::SeqWriter::Mode::Atomic);
     if (!schreiber.isOpen()) return false;
-    for (auto& satz : alle) {
+    for (const auto& satz : alle) {
         if (ersetzt && satzname(satz) == *ersetzt) continue;
-        satz.resize(static_cast<std::size_t>(zeilenJeSatz));
         for (const std::string& zeile : satz) schreiber.line(zeile);
     }
     if (neu) {

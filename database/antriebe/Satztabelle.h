@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "database/Tabellendatei.h"
+
 namespace torvel::database {
 
 // The value a line holds, read by the list-input rules: leading blanks dropped, a comma
@@ -16,25 +18,30 @@ std::string zeilenwert(const std::string& zeile);
 // The whole number a value holds (rounded half away from zero); 0 for no number.
 int ganzzahl(const std::string& wert);
 
-// Values of all records in file order; the last one is short when the file ends inside
-// it. nullopt when the file cannot be read.
+// A record fits when every line holds one value; a drive or buffer record (15 or 9 lines)
+// also needs a name, its option lines as whole numbers in their range and its values as
+// numbers or empty. The first record that does not fit, or is cut short, is damage: the
+// readers below give the records before it, and a rewrite is refused.
+std::optional<Tabellenschaden> satzschaden(const std::filesystem::path& datei, int zeilenJeSatz);
+
+// Values of the records in file order, up to any damage. nullopt when the file cannot be
+// read.
 std::optional<std::vector<std::vector<std::string>>> satzwerte(const std::filesystem::path& datei,
                                                                int zeilenJeSatz);
 
-// Names of the records in file order, "??" read as ","; a record cut short is listed
-// too. Empty when the file is missing.
+// Names of the records in file order, "??" read as ",", up to any damage. Empty when the
+// file is missing.
 std::vector<std::string> satznamen(const std::filesystem::path& datei, int zeilenJeSatz);
 
-// Values of the first record of that name; a record cut short gives the values read.
-// nullopt when the file is missing or has no record of that name.
+// Values of the first record of that name before any damage. nullopt when the file is
+// missing or has no such record.
 std::optional<std::vector<std::string>> satzlesen(const std::filesystem::path& datei,
                                                   int zeilenJeSatz, const std::string& name);
 
 // Rewrites the table without every record of the name ersetzt (when given) and appends
 // the new record (when given, its values as they are to stand in the file). Written
 // through a temporary file renamed over the table, so a failure leaves the old table
-// whole. A record cut short at the end of the file keeps its lines, filled up with empty
-// ones. False when the table cannot be read or written.
+// whole. False when the table cannot be read or written or is damaged.
 bool satztabelleschreiben(const std::filesystem::path& datei, int zeilenJeSatz,
                           const std::optional<std::string>& ersetzt,
                           const std::vector<std::string>* neu);

@@ -79,7 +79,9 @@ float zahl(const std::string& text) { return zahlwert(text); }
 struct Massen {
     float eigen, lam, last;
 };
-Massen massen(const Katzeingaben& e) { return {zahl(e.werte[1]), zahl(e.werte[2]), zahl(e.werte[3])}; }
+Massen massen(const Katzeingaben& e) {
+    return {zahl(e.werte[1]), zahl(e.werte[2]), zahl(e.werte[3])};
+}
 
 // The six loads of the two axles from the dead mass and the two hook positions, in kg.
 std::optional<Radlasten> achslasten(const Katzeingaben& e) {
@@ -263,6 +265,7 @@ std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katze
         for (int i = 0; i < 12; ++i) k.maße[i] = f.zahl();
         for (int i = 1; i <= 18; ++i) k.werte[i] = f.zahl();
         if (art == Katzenart::winkel) {
+            if (!(k.werte[17] >= INT16_MIN && k.werte[17] <= INT16_MAX)) return std::nullopt;
             k.anordnung = static_cast<int16_t>(k.werte[17]);
             if (k.anordnung == 1) {
                 k.werte[17] = f.zahl();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -377,8 +378,9 @@ std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
     Hängekopftr k;
     k.bearbeiter = core::decodeCommas(l.text());
     k.datum = l.text();
-    k.lage = static_cast<int16_t>(zahlvon(l.text()));
-    if (k.lage < 0 || k.lage > 3) return std::nullopt;
+    const float lage = zahlvon(l.text());
+    if (!(lage >= 0 && lage <= 3)) return std::nullopt;
+    k.lage = static_cast<int16_t>(lage);
     k.abmessung.resize(static_cast<std::size_t>(hängespalten(k.lage)));
     for (std::string& wert : k.abmessung) wert = l.text();
     for (int i = hängespalten(k.lage); i < dimensionszeilen; ++i) l.text();
@@ -419,6 +421,7 @@ std::optional<Profilwerte> profilsuchen(const fs::path& pathtext, const std::str
                                         const std::string& größe) {
     if (serie.empty()) return std::nullopt;
     const double zahl = core::roundHalfEven(zahlvon(punkt(größe)));
+    if (!(zahl >= INT32_MIN && zahl <= INT32_MAX)) return std::nullopt;
     return sectioncalc::profillesen(pathtext, serie, static_cast<int32_t>(zahl));
 }
 

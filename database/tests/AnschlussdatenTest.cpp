@@ -3,6 +3,7 @@
 #include "core/tests/TempDir.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -124,6 +125,42 @@ TEST_F(AnschlussdateiTest, ReaderKeepsWhatItReadBeforeTheFileEnds) {
     // Written under another locale: "." always, "," read as well.
     writeBytes(ordner.path() / "alt", zeilen({"W", "D", "2.01", "1", "12.5", " 1 ", "7"}));
     EXPECT_EQ(leseAnschluss(ordner.path() / "alt").satz.löcher, (std::vector<std::string>{"12.5"}));
+}
+
+TEST_F(AnschlussdateiTest, CodeAndCountBeyondSixteenBitsEndTheReading) {
+    const struct {
+        const char* code;
+        const char* anzahl;
+        Lesestand stand;
+    } fälle[] = {{"65538", "1", Lesestand::kopf},   {"-65538", "1", Lesestand::kopf},
+                 {"1e30", "1", Lesestand::kopf},    {"2", "65537", Lesestand::code},
+                 {"2", "-1", Lesestand::code},      {"2", "1e30", Lesestand::code},
+                 {"2", "1", Lesestand::vollständig}};
+    for (const auto& fall : fälle) {
+        writeBytes(ordner.path() / "A",
+                   zeilen({"W", "D", fall.code, fall.anzahl, "5", " 1 ", "7"}));
+        EXPECT_EQ(leseAnschluss(ordner.path() / "A").stand, fall.stand)
+            << fall.code << " " << fall.anzahl;
+    }
+}
+
+// Every shipped connection reads whole; a damaged copy reads as far as it fits, with the
+// holes its counts announce.
+TEST_F(AnschlussdateiTest, DamagedCopiesOfTheShippedRecordsReadAsFarAsTheyFit) {
+    for (const char* name : {"Seitl M20 A", "Seitl M20 C", "Seitl M24 2 Spalten B",
+                             "Varb M16 X Gewinde", "Varb M20 Y"}) {
+        const std::filesystem::path quelle = test::datenbankdatei(std::string("Anschluss/") + name);
+        ASSERT_EQ(leseAnschluss(quelle).stand, Lesestand::vollständig) << name;
+        test::mutationen(quelle, ordner.path() / "A", 600, [&](const std::string&) {
+            const Anschlusslesung l = leseAnschluss(ordner.path() / "A");
+            if (l.stand >= Lesestand::löcher) {
+                EXPECT_EQ(l.satz.löcher.size(), static_cast<std::size_t>(l.n));
+            }
+            if (l.stand >= Lesestand::löcher2) {
+                EXPECT_EQ(l.satz.löcher2.size(), static_cast<std::size_t>(l.m));
+            }
+        });
+    }
 }
 
 TEST_F(AnschlussdateiTest, ListHoldsTheRecordsOfOneKindAndSkipsUnreadableFiles) {

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Satzdateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
 
@@ -282,18 +284,41 @@ TEST_F(AntriebseditorTest, AFailedWriteKeepsTheTableAndTheInputs) {
     EXPECT_TRUE(std::filesystem::is_directory(datei));
 }
 
-TEST_F(AntriebseditorTest, ADamagedTableListsAndLoadsWhatCanBeRead) {
+// A damaged table lists the records before the damage, names the file and the record,
+// and refuses every save and delete; the file stays byte for byte.
+TEST_F(AntriebseditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const auto mit = [](std::size_t zeile, const std::string& wert) {
+        Satz satz = kranantrieb;
+        satz[zeile] = wert;
+        return satz;
+    };
     Satz kurz = kranantrieb;
     kurz.resize(10);
-    kurz[0] = "Kurz";
-    test::writeBytes(datei, zeilen({katzantrieb, kurz}));
-    fenster.tastenreihe_Click(4);
-    fenster.tastenreihe_Click(5);
-    EXPECT_EQ(liste(), (std::vector<std::string>{"Katz 50", "Kurz"}));
-    wählen("Kurz");
-    editor->Motorkommand[0]->click();
-    EXPECT_EQ(editor->Antriebsdaten[3]->text(), "0.3");
-    EXPECT_TRUE(editor->Antriebsdaten[4]->text().isEmpty());
+    Satz ohneFahrart = kranantrieb;
+    ohneFahrart.erase(ohneFahrart.begin() + antriebFahrart);
+    const std::vector<test::Schadensfall> fälle = {
+        {"record cut short", zeilen({katzantrieb, kurz}), 2, 1},
+        {"line missing", zeilen({ohneFahrart, katzantrieb}), 1, 0},
+        {"travel kind out of range", zeilen({katzantrieb, mit(antriebFahrart, "2")}), 2, 1},
+        {"gear play with decimals", zeilen({katzantrieb, mit(antriebGetriebespiel, "0.5")}), 2, 1},
+        {"motor kind no number", zeilen({katzantrieb, mit(antriebMotorart, "eins")}), 2, 1},
+        {"value no number", zeilen({katzantrieb, mit(antriebWerte + 2, "schnell")}), 2, 1},
+        {"value beyond single precision", zeilen({katzantrieb, mit(antriebWerte + 2, "1e300")}), 2,
+         1},
+        {"field added", zeilen({katzantrieb, mit(antriebWerte + 3, "0.3,5")}), 2, 1},
+        {"name missing", zeilen({katzantrieb, mit(satzName, "")}), 2, 1},
+    };
+    test::schadensfällePrüfen(
+        inst, fenster, 5, "Antriebsdaten", fälle, [&] { return static_cast<int>(liste().size()); },
+        [&](bool mitEintrag) {
+            namegeben("KT 300");
+            for (int i : {0, 1, 2, 3, 4, 7}) eingeben(i, "1");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen("Katz 50");
+                editor->Motorkommand[2]->click();
+            }
+        });
 }
 
 TEST_F(AntriebseditorTest, EnterUpAndDownMoveAlongTheTableOfTheBoxes) {

@@ -3,6 +3,7 @@
 #include "core/tests/TempDir.h"
 #include "database/Blechdickendaten.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -92,6 +93,7 @@ Werkstofftabelle werkstoffe() {
                              {"S235JR", "EN 10025-2", {}},
                              {"S355J2", "EN 10025-2", {}},
                              {"S460N", "EN 10025-3", {}}},
+                            std::nullopt,
                             std::nullopt};
 }
 
@@ -147,6 +149,20 @@ TEST(Blechgitter, RecordTakesEveryRowWithAValueAndZeroForEmptyCells) {
     EXPECT_EQ(dicke.angebote[0].breite, 0);
     EXPECT_EQ(dicke.angebote[0].länge, 0);
     EXPECT_EQ(stahlschlüssel("S235 JR", "EN 10025-2"), "S235JR,EN10025-2");
+}
+
+TEST(Blechdickendaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
+    TempDir dir;
+    const auto datei = dir / "Blechdickendaten";
+    test::ganzOderBeschädigt("Material/Blechdickendaten", datei, 3000,
+                             [&]() -> std::optional<test::Tabellenlesung> {
+                                 const auto tabelle = leseBlechdickendaten(datei);
+                                 if (!tabelle) return std::nullopt;
+                                 std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
+                                 for (const Blechdicke& d : tabelle->dicken)
+                                     zeilen += 1 + d.angebote.size();
+                                 return test::Tabellenlesung{tabelle->schaden, zeilen};
+                             });
 }
 
 }  // namespace

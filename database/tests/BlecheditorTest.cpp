@@ -10,6 +10,7 @@
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Grid.h"
 
@@ -169,6 +170,61 @@ TEST_F(BlecheditorTest, TablePrintsTheThicknessLeftAndTheCostWithItsMask) {
     EXPECT_NEAR(kosten->x + d.TextWidth("950,50"), 80, 0.01);
     EXPECT_DOUBLE_EQ(kosten->y, dicke->y);
     EXPECT_TRUE(d.findText("12000"));
+}
+
+// A damaged table lists what it could read, names the file and the record, and refuses
+// every save and delete; the file stays byte for byte.
+TEST_F(BlecheditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const std::string zeile20 = "\"S355J2,EN10025-2\",950.5,3000,12000\r\n";
+    const std::string zehnZeilen =
+        "\"S235JR,EN10025-2\",900,2500,12000\r\n\"S355J2,EN10025-2\",960,3000,0\r\n";
+    const std::vector<test::Schadensfall> fälle = {
+        {"count no number", zehn + "20,eins\r\n" + zeile20 + alterNachsatz, 2, 1},
+        {"count beyond 16 bits", zehn + "20,99999\r\n" + zeile20 + alterNachsatz, 2, 1},
+        {"count with decimals", zehn + "20,1.5\r\n" + zeile20 + alterNachsatz, 2, 1},
+        {"count empty", zehn + "20,\r\n" + zeile20 + alterNachsatz, 2, 1},
+        {"count of 2^31 - 1", "10,2147483647\r\n" + zehnZeilen + zwanzig + alterNachsatz, 1, 0},
+        {"count too high", "10,3\r\n" + zehnZeilen + zwanzig + alterNachsatz, 1, 0},
+        {"count too low", "10,1\r\n" + zehnZeilen + zwanzig + alterNachsatz, 2, 1},
+        {"line missing", zehn + "20,1\r\n" + alterNachsatz, 2, 1},
+        {"field missing",
+         "10,2\r\n\"S235JR,EN10025-2\",900,2500\r\n\"S355J2,EN10025-2\",960,3000,0\r\n" + zwanzig +
+             alterNachsatz,
+         1, 0},
+        {"field added",
+         zehn + "20,1\r\n\"S355J2,EN10025-2\",950.5,3000,12000,7\r\n" + alterNachsatz, 2, 1},
+    };
+    test::schadensfällePrüfen(
+        inst, fenster, 1, "Blechdickendaten", fälle,
+        [&] { return editor->Blechdickenliste->count(); },
+        [&](bool mitEintrag) {
+            editor->Blechname->setText("30");
+            zelle(1, 1, "800");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen(0);
+                editor->Blechlöschen_Click();
+            }
+        });
+}
+
+// The grid takes its grades from the material table: with that one damaged, a saved
+// record would lose the offers of the grades it could not read.
+TEST_F(BlecheditorTest, DamagedGradeTableRefusesTheSave) {
+    const std::filesystem::path werkstoffe = inst.material() / "Werkstoffdaten";
+    std::string kaputt = test::bytesOf(werkstoffe);
+    kaputt.replace(kaputt.find(",6\r\n"), 4, ",eins\r\n");
+    test::writeBytes(werkstoffe, kaputt);
+    const std::string vorher = test::bytesOf(datei);
+    inst.dialoge.clear();
+    fenster.tastenreihe_Click(7);
+    fenster.tastenreihe_Click(1);
+    EXPECT_TRUE(test::schadenGezeigt(inst, fenster.pathdbmaterial / "Werkstoffdaten", 1));
+    wählen(0);
+    editor->Blechkorrektur_Click();
+    fenster.Übernehmen->click();
+    EXPECT_EQ(test::bytesOf(datei), vorher);
+    EXPECT_EQ(test::bytesOf(werkstoffe), kaputt);
 }
 
 }  // namespace

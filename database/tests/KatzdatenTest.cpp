@@ -7,6 +7,7 @@
 #include "database/katzen/Katzdaten.h"
 #include "database/katzen/Radlastrückrechnung.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -131,6 +132,43 @@ TEST_F(KatzdatenTest, AngleTrolleyKeepsItsSupportLinesOnlyWithTheHorizontalSuppo
     // A single-rail file read as an angle trolley finds support option 0 on line 31.
     ASSERT_TRUE(schreibeKatze(datei("E"), Katzenart::einschienen, e));
     EXPECT_FALSE(leseKatze(datei("E"), Katzenart::winkel));  // 48 lines are too short
+}
+
+TEST_F(KatzdatenTest, AnArrangementBeyondSixteenBitsIsDamageNotAnotherOption) {
+    Katzeingaben e = beispiel();
+    e.anordnung = 1;
+    e.werte[17] = "2";
+    e.werte[18] = "1200";
+    ASSERT_TRUE(schreibeKatze(datei("W"), Katzenart::winkel, e));
+    std::vector<std::string> z = zeilenVon(datei("W"));
+    ASSERT_TRUE(leseKatze(datei("W"), Katzenart::winkel));
+    for (const char* wert : {"65537", "-65535", "1e30"}) {
+        z[30] = wert;
+        std::string text;
+        for (const std::string& zeile : z) text += zeile + "\r\n";
+        test::writeBytes(datei("W"), text);
+        EXPECT_FALSE(leseKatze(datei("W"), Katzenart::winkel)) << wert;
+    }
+}
+
+// Every shipped trolley reads, and no damaged copy crashes or hangs the reader.
+TEST_F(KatzdatenTest, DamagedCopiesOfTheShippedTrolleysReadOrAreRefused) {
+    const struct {
+        const char* datei;
+        Katzenart art;
+    } katzen[] = {{"EKatze/EK 5t", Katzenart::einschienen},
+                  {"ZKatze/ZK 10t", Katzenart::zweischienen},
+                  {"WKatze/WK 5t", Katzenart::winkel},
+                  {"HK2TKatze/HK 5t", Katzenart::hängekran}};
+    for (const auto& katze : katzen) {
+        ASSERT_TRUE(leseKatze(test::datenbankdatei(katze.datei), katze.art)) << katze.datei;
+        int refused = 0;
+        test::mutationen(test::datenbankdatei(katze.datei), datei("K"), 750,
+                         [&](const std::string&) {
+                             if (!leseKatze(datei("K"), katze.art)) ++refused;
+                         });
+        EXPECT_GT(refused, 0) << katze.datei;
+    }
 }
 
 TEST_F(KatzdatenTest, DoubleRailAndSuspensionCraneRecordsLineForLine) {

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Satzdateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -93,6 +95,38 @@ TEST_F(PuffereditorTest, NewBuffersStoreTheShapeFactorOfTheirCharacteristic) {
     EXPECT_FALSE(editor->Pufferdaten[2]->isEnabled());
     EXPECT_EQ(fenster.namebearbeiter->text(), "Meier, Anna");
     EXPECT_EQ(editor->PFCombo->count(), 5);
+}
+
+// A damaged table lists the records before the damage, names the file and the record,
+// and refuses every save and delete; the file stays byte for byte.
+TEST_F(PuffereditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const auto mit = [](std::size_t zeile, const std::string& wert) {
+        Satz satz = degressiv;
+        satz[zeile] = wert;
+        return satz;
+    };
+    Satz ohneKennlinie = linear;
+    ohneKennlinie.erase(ohneKennlinie.begin() + pufferKennlinie);
+    const std::vector<test::Schadensfall> fälle = {
+        {"record cut short", zeilen({linear, Satz(degressiv.begin(), degressiv.end() - 1)}), 2, 1},
+        {"line missing", zeilen({ohneKennlinie, degressiv}), 1, 0},
+        {"characteristic out of range", zeilen({linear, mit(pufferKennlinie, " 3")}), 2, 1},
+        {"value no number", zeilen({linear, mit(pufferWerte, "viel")}), 2, 1},
+        {"field added", zeilen({linear, mit(pufferWerte + 1, "120,5")}), 2, 1},
+    };
+    test::schadensfällePrüfen(
+        inst, fenster, 4, "Pufferdaten", fälle, [&] { return editor->PFCombo->count(); },
+        [&](bool mitEintrag) {
+            namegeben("Neu");
+            editor->Kranpuffer[0]->setChecked(true);
+            eingeben(0, "100");
+            eingeben(1, "80");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen("PU 100");
+                editor->PFkommand[2]->click();
+            }
+        });
 }
 
 TEST_F(PuffereditorTest, RefusalsOfTheSaveAndOfTheBoxes) {

@@ -8,6 +8,7 @@
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Satztabelle.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -35,19 +36,21 @@ TEST_F(SatztabelleTest, LinesAreReadByTheListInputRules) {
     EXPECT_EQ(kennlinienzeile(0), " 0");
 }
 
-TEST_F(SatztabelleTest, NamesAndRecordsInFileOrderWithDuplicatesAndAShortRecord) {
+TEST_F(SatztabelleTest, NamesAndRecordsInFileOrderWithDuplicatesUpToADamagedRecord) {
     test::writeBytes(datei, zeilen({"B??1", "x", "1", "A", "y", "2", "B??1", "z", "3", "C", "w"}));
-    EXPECT_EQ(satznamen(datei, 3), (std::vector<std::string>{"B,1", "A", "B,1", "C"}));
-    // The first record of a name; a short record gives what it holds.
+    EXPECT_EQ(satznamen(datei, 3), (std::vector<std::string>{"B,1", "A", "B,1"}));
+    // The first record of a name; the record cut short is damage and not given.
     EXPECT_EQ(satzlesen(datei, 3, "B,1"), (std::vector<std::string>{"B??1", "x", "1"}));
-    EXPECT_EQ(satzlesen(datei, 3, "C"), (std::vector<std::string>{"C", "w"}));
+    EXPECT_FALSE(satzlesen(datei, 3, "C"));
+    EXPECT_EQ(satzschaden(datei, 3), (Tabellenschaden{datei, 4}));
     EXPECT_FALSE(satzlesen(datei, 3, "B??1"));
     EXPECT_FALSE(satzlesen(ordner.path() / "fehlt", 3, "A"));
     EXPECT_TRUE(satznamen(ordner.path() / "fehlt", 3).empty());
+    EXPECT_FALSE(satzschaden(ordner.path() / "fehlt", 3));
 }
 
-TEST_F(SatztabelleTest, RewriteDropsEveryRecordOfTheNameAppendsAndKeepsTheShortOne) {
-    test::writeBytes(datei, zeilen({"B", "x", "1", "A", "y", "2", "B", "z", "3", "C", "w"}));
+TEST_F(SatztabelleTest, RewriteDropsEveryRecordOfTheNameAndAppends) {
+    test::writeBytes(datei, zeilen({"B", "x", "1", "A", "y", "2", "B", "z", "3", "C", "w", ""}));
     const std::vector<std::string> neu{"B", "neu", " 7"};
     ASSERT_TRUE(satztabelleschreiben(datei, 3, std::string("B"), &neu));
     EXPECT_EQ(test::bytesOf(datei), zeilen({"A", "y", "2", "C", "w", "", "B", "neu", " 7"}));
@@ -58,6 +61,11 @@ TEST_F(SatztabelleTest, RewriteDropsEveryRecordOfTheNameAppendsAndKeepsTheShortO
     EXPECT_EQ(satznamen(datei, 3), (std::vector<std::string>{"C", "B", "D"}));
     // No temporary file stays beside the table.
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner.path()), fs::directory_iterator()), 1);
+    // A damaged table is never rewritten.
+    const std::string kurz = zeilen({"A", "y", "2", "C", "w"});
+    test::writeBytes(datei, kurz);
+    EXPECT_FALSE(satztabelleschreiben(datei, 3, std::string("A"), &neu));
+    EXPECT_EQ(test::bytesOf(datei), kurz);
 }
 
 TEST_F(SatztabelleTest, MissingTableIsCreatedAndAnUnreadableOneStaysAsItWas) {
@@ -101,6 +109,8 @@ TEST(Antriebsdaten, ShippedDrivesAndBuffersPassTheEditorsChecks) {
         return namen.size() == sätze.size();
     };
 
+    EXPECT_FALSE(satzschaden(material / "Antriebsdaten", antriebszeilen));
+    EXPECT_FALSE(satzschaden(material / "Pufferdaten", pufferzeilen));
     const auto antriebe = satzwerte(material / "Antriebsdaten", antriebszeilen);
     ASSERT_TRUE(antriebe);
     ASSERT_GE(antriebe->size(), 4u);
@@ -142,6 +152,24 @@ TEST(Antriebsdaten, ShippedDrivesAndBuffersPassTheEditorsChecks) {
             EXPECT_GE(zahlwert(xi), 0.5);
             EXPECT_LE(zahlwert(xi), 1.0);
         }
+    }
+}
+
+TEST_F(SatztabelleTest, DamagedCopiesOfTheShippedTablesReadWholeOrReportTheirDamage) {
+    for (const auto& [name, zeilenJeSatz] :
+         {std::pair{"Antriebsdaten", antriebszeilen}, std::pair{"Pufferdaten", pufferzeilen}}) {
+        test::ganzOderBeschädigt(
+            std::string("Material/") + name, datei, 2000,
+            [&]() -> std::optional<test::Tabellenlesung> {
+                const auto werte = satzwerte(datei, zeilenJeSatz);
+                if (!werte) return std::nullopt;
+                const auto schaden = satzschaden(datei, zeilenJeSatz);
+                if (schaden) {
+                    EXPECT_EQ(schaden->satz, static_cast<int>(werte->size()) + 1);
+                }
+                return test::Tabellenlesung{schaden,
+                                            werte->size() * static_cast<std::size_t>(zeilenJeSatz)};
+            });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/tests/TempDir.h"
 #include "database/Steifendaten.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -43,14 +44,19 @@ TEST(Steifendaten, ReadsHeaderAndRecordsAndWritesThemBackByteForByte) {
     EXPECT_EQ(bytesOf(dir / "kopie"), inhalt);
 }
 
-TEST(Steifendaten, EmptyFilesAndTruncatedRecordsReadAsFarAsTheyGo) {
+TEST(Steifendaten, EmptyFilesAreEmptyTablesAndATruncatedRecordIsDamage) {
     TempDir dir;
-    writeBytes(dir / "leer", "");
-    EXPECT_TRUE(leseSteifendaten(dir / "leer")->steifen.empty());
-    writeBytes(dir / "kopf", zeilen({"Werk", "01.02.2026"}));
-    EXPECT_TRUE(leseSteifendaten(dir / "kopf")->steifen.empty());
+    for (const std::string& leer : {std::string(), zeilen({"Werk", "01.02.2026"})}) {
+        writeBytes(dir / "leer", leer);
+        const auto tabelle = leseSteifendaten(dir / "leer");
+        ASSERT_TRUE(tabelle);
+        EXPECT_TRUE(tabelle->steifen.empty());
+        EXPECT_FALSE(tabelle->schaden);
+    }
     writeBytes(dir / "halb", zeilen({"Werk", "d", "50", "50", "5", "3.77", "x", "60", "0"}));
-    EXPECT_EQ(leseSteifendaten(dir / "halb")->steifen.size(), 1u);
+    const auto halb = leseSteifendaten(dir / "halb");
+    EXPECT_EQ(halb->steifen.size(), 1u);
+    EXPECT_EQ(halb->schaden, (Tabellenschaden{dir / "halb", 2}));
     EXPECT_FALSE(leseSteifendaten(dir / "fehlt"));
 }
 
@@ -145,6 +151,10 @@ TEST(Steifenanzeige, DisplayTextKeyAndEditRoundTrip) {
     EXPECT_EQ(steifenschlüssel("327.67"), 32767);
     EXPECT_FALSE(steifenschlüssel("327.68"));
     EXPECT_EQ(gespeicherterSchlüssel("500"), 50000);
+    // A cost whose key leaves 32 bits has none, rather than a wrapped one.
+    EXPECT_EQ(schlüsselwert("1e7"), 1000000000);
+    EXPECT_FALSE(schlüsselwert("1e30"));
+    EXPECT_FALSE(schlüsselwert("-1e30"));
 
     const auto maße = anzeigeZerlegen("100*65*1 0  (12.5)");
     ASSERT_TRUE(maße);
@@ -152,6 +162,20 @@ TEST(Steifenanzeige, DisplayTextKeyAndEditRoundTrip) {
     EXPECT_EQ(maße->l2, "65");
     EXPECT_EQ(maße->t, "10");
     EXPECT_FALSE(anzeigeZerlegen("Flachstahl 60x6"));
+}
+
+TEST(Steifendaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
+    TempDir dir;
+    const auto datei = dir / "Steifendaten";
+    test::ganzOderBeschädigt(
+        "Material/Steifendaten", datei, 3000, [&]() -> std::optional<test::Tabellenlesung> {
+            const auto tabelle = leseSteifendaten(datei);
+            if (!tabelle) return std::nullopt;
+            const std::size_t n = tabelle->steifen.size();
+            // An empty table is an empty file or the header alone.
+            const bool ohneKopf = n == 0 && test::bytesOf(datei).empty();
+            return test::Tabellenlesung{tabelle->schaden, ohneKopf ? 0 : 2 + 5 * n};
+        });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/Module1.h"
 #include "database/Steifeneditor.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 
 namespace torvel::database {
@@ -197,6 +198,43 @@ TEST_F(SteifeneditorTest, SketchShowsPlatesAnglesAndTheirDimensions) {
     EXPECT_EQ(
         std::count(texte.begin(), texte.end(), "  t") + std::count(texte.begin(), texte.end(), "t"),
         3);
+}
+
+// A damaged table lists what it could read, names the file and the record, and refuses
+// every save and delete; the file stays byte for byte.
+TEST_F(SteifeneditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const std::initializer_list<std::string> kopf = {"Werk", "01.02.2026"};
+    const std::string erste = zeilen({"50", "50", "5", "5", "50*50*5  (5)"});
+    const std::vector<test::Schadensfall> fälle = {
+        {"line missing",
+         zeilen(kopf) +
+             zeilen({"50", "5", "5", "50*50*5  (5)", "80", "80", "8", "15", "80*80*8  (15)"}),
+         1, 0},
+        {"display text missing",
+         zeilen(kopf) + zeilen({"50", "50", "5", "5", "80", "80", "8", "15", "80*80*8  (15)"}), 1,
+         0},
+        {"record cut short", zeilen(kopf) + erste + zeilen({"80", "80", "8", "15"}), 2, 1},
+        {"field added",
+         zeilen(kopf) + erste + zeilen({"80", "80", "8"}) + "\"15\",\"1\"\r\n" +
+             zeilen({"80*80*8  (15)"}),
+         2, 1},
+        {"field missing",
+         zeilen(kopf) + erste + zeilen({"80", "80"}) + "\r\n" + zeilen({"15", "80*80*8  (15)"}), 2,
+         1},
+        {"cost without a key",
+         zeilen(kopf) + erste + zeilen({"80", "80", "8", "1e30", "80*80*8  (15)"}), 2, 1},
+        {"header cut short", zeilen({"Werk"}), 1, 0},
+    };
+    test::schadensfällePrüfen(
+        inst, fenster, 7, "Steifendaten", fälle, [&] { return static_cast<int>(liste().size()); },
+        [&](bool mitEintrag) {
+            eingeben("60", "60", "6", "10");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                editor->StCombo->setCurrentIndex(0);
+                editor->Stkommand_Click(3);
+            }
+        });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "database/Tabellendatei.h"
 #include "database/Werkstoffdaten.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 
 namespace torvel::database {
 namespace {
@@ -250,6 +251,20 @@ TEST(Werkstoffnorm, LeavingTheNormBoxWritesEnAndABlank) {
     EXPECT_EQ(normNormalisieren("En 10025"), "EN 10025");
     EXPECT_EQ(normNormalisieren("EN"), "EN ");
     EXPECT_EQ(normNormalisieren("DIN 17100"), "DIN 17100");
+}
+
+TEST(Werkstoffdaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
+    TempDir dir;
+    const auto datei = dir / "Werkstoffdaten";
+    test::ganzOderBeschädigt("Material/Werkstoffdaten", datei, 3000,
+                             [&]() -> std::optional<test::Tabellenlesung> {
+                                 const auto tabelle = leseWerkstoffdaten(datei);
+                                 if (!tabelle) return std::nullopt;
+                                 std::size_t zeilen = tabelle->nachsatz ? 1 : 0;
+                                 for (const Stahlsorte& s : tabelle->sorten)
+                                     zeilen += 1 + s.zeilen.size();
+                                 return test::Tabellenlesung{tabelle->schaden, zeilen};
+                             });
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Schadensfaelle.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Grid.h"
 
@@ -163,6 +166,81 @@ TEST_F(WerkstoffeditorTest, TableThatCannotBeReadForTheRewriteIsReported) {
     fenster.Übernehmen->click();
     EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(990)));
     EXPECT_TRUE(std::filesystem::is_directory(datei));
+}
+
+// A damaged table lists what it could read, names the file and the record, and refuses
+// every save and delete; the file stays byte for byte.
+TEST_F(WerkstoffeditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
+    const std::string kopf235 = "\"S235JR\",\"EN 10025-2\",";
+    const std::string zeilen235 = "\"16\",\"360\",\"235\"\r\n\"40\",\"360\",\"225\"\r\n";
+    const std::string s235 = kopf235 + "2\r\n" + zeilen235;
+    const std::string kopf355 = "\"S355J2\",\"EN 10025-2\",";
+    const std::string zeile355 = "\"16\",\"470\",\"355\"\r\n";
+    const std::string s355 = kopf355 + "1\r\n" + zeile355;
+    const std::string ende = "\"16.12.2026\",\"Torvel\"\r\n";
+    const std::vector<test::Schadensfall> fälle = {
+        {"count no number", s235 + kopf355 + "eins\r\n" + zeile355 + ende, 2, 1},
+        {"count beyond 16 bits", s235 + kopf355 + "99999\r\n" + zeile355 + ende, 2, 1},
+        {"count with decimals", s235 + kopf355 + "1.5\r\n" + zeile355 + ende, 2, 1},
+        {"count empty", s235 + kopf355 + "\r\n" + zeile355 + ende, 2, 1},
+        {"count of 2^31 - 1", kopf235 + "2147483647\r\n" + zeilen235 + s355 + ende, 1, 0},
+        {"count too high", kopf235 + "3\r\n" + zeilen235 + s355 + ende, 1, 0},
+        {"count too low", kopf235 + "1\r\n" + zeilen235 + s355 + ende, 2, 1},
+        {"line missing", s235 + kopf355 + "1\r\n" + ende, 2, 1},
+        {"field missing",
+         kopf235 + "2\r\n\"16\",\"360\"\r\n\"40\",\"360\",\"225\"\r\n" + s355 + ende, 1, 0},
+        {"field added", s235 + kopf355 + "1\r\n\"16\",\"470\",\"355\",\"1\"\r\n" + ende, 2, 1},
+    };
+    test::schadensfällePrüfen(
+        inst, fenster, 0, "Werkstoffdaten", fälle, [&] { return editor->StahllisteStahl->count(); },
+        [&](bool mitEintrag) {
+            editor->Stahlname->setText("S1");
+            editor->Stahlnorm->setText("N1");
+            fenster.Übernehmen->click();
+            if (mitEintrag) {
+                wählen("S235JR");
+                editor->Stahllöschen_Click();
+            }
+        });
+}
+
+// Beyond the tenth grade the lists scroll; a name must stay beside its own norm however
+// either list is moved.
+TEST_F(WerkstoffeditorTest, NameAndNormListsScrollTogether) {
+    std::string viele;
+    for (int i = 10; i < 40; ++i)
+        viele += "\"S" + std::to_string(i) + "\",\"EN " + std::to_string(i) +
+                 (i == 20 ? " Ausgabe 2019 mit Berichtigung 2021 und Anhang" : "") + "\",0\r\n";
+    test::writeBytes(datei, viele);
+    fenster.tastenreihe_Click(7);
+    fenster.tastenreihe_Click(0);
+    fenster.show();
+    QApplication::processEvents();
+    QListWidget* namen = editor->StahllisteStahl;
+    QListWidget* normen = editor->StahllisteNorm;
+    const auto oben = [](QListWidget* liste) { return liste->indexAt(QPoint(3, 3)).row(); };
+    const auto nebeneinander = [&](const char* wie) {
+        QApplication::processEvents();
+        EXPECT_GT(oben(namen), 0) << wie;
+        EXPECT_EQ(oben(namen), oben(normen)) << wie;
+        for (int y = 3; y < namen->viewport()->height(); y += 5) {
+            const QListWidgetItem* name = namen->itemAt(QPoint(3, y));
+            const QListWidgetItem* norm = normen->itemAt(QPoint(3, y));
+            if (!name || !norm) continue;
+            ASSERT_EQ(name->text().mid(1), norm->text().mid(3, 2)) << wie << " at " << y;
+        }
+    };
+    namen->setCurrentRow(29);
+    nebeneinander("last name chosen");
+    normen->verticalScrollBar()->setValue(3);
+    nebeneinander("norm list scrolled");
+    namen->scrollToBottom();
+    nebeneinander("name list at its end");
+    normen->setCurrentRow(12);
+    normen->scrollToItem(normen->item(25));
+    nebeneinander("norm list scrolled to an item");
+    normen->scrollToBottom();
+    nebeneinander("norm list at its end");
 }
 
 TEST_F(WerkstoffeditorTest, GradeWithMoreRowsThanTheGridIsNotLoaded) {

@@ -1,0 +1,17 @@
+#include "database/Tabelleneditor.h"
+
+#include <string>
+
+#include "common/Module2.h"
+
+namespace torvel::database {
+
+bool schadenmelden(const std::optional<Tabellenschaden>& schaden) {
+    if (!schaden) return false;
+    common::messagemittextausgeben(993, "\r\n" + schaden->datei.string() + "\r\n" +
+                                            common::messagetextlesen(994) + " " +
+                                            std::to_string(schaden->satz));
+    return true;
+}
+
+}  // namespace torvel::database
