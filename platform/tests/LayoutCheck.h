@@ -66,7 +66,7 @@ inline bool isCovered(const QWidget* window, const QWidget* w, Frames frames) {
 }
 
 inline void collect(const QWidget* window, const QWidget* w, std::vector<Item>& items,
-                    Frames frames) {
+                    Frames frames = Frames::Hide) {
     if (w != window && !w->isVisibleTo(window)) return;
     if (isLeaf(w)) {
         if (isCovered(window, w, frames)) return;
