@@ -651,6 +651,15 @@ void ZProjekt::fertigvektorout(int16_t cindex, int16_t fall) {
     schreibfehler(z.pathakt / "fertig");
 }
 
+Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
+    Nahtdatenladung l = duo::ermüdungsnahtdatenlesen(z.pathakt, db, z.krantyp);
+    if (!l.projektkopieschreiben) return l;
+    const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
+    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, heute(), l.tabelle, l.sm))
+        schreibfehler(kopie);
+    return l;
+}
+
 project::Katzenwahl ZProjekt::suchekatze() { return duo::suchekatze(z.pathakt); }
 
 void ZProjekt::seiteabgeschlossen(int16_t tab) {

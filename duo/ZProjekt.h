@@ -67,6 +67,10 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     void Übernehmen_Click();
     void Verwerfen_Click();
 
+    // The weld-detail table of the project, or the default of the crane family; the project
+    // gets its copy of the box-crane default.
+    Nahtdatenladung ermüdungsnahtdatenlesen();
+
     // Frame pages of later parts plug in here by their tab.
     void seiteeinsetzen(int16_t tab, Rahmenseite* seite) { seiten_[tab] = seite; }
 

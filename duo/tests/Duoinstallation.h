@@ -58,8 +58,8 @@ class Duoinstallation {
         for (const char* sprache : {"D", "E", "F"})
             if (!fs::exists(daten() / "TEXTE" / (std::string("Form7.") + sprache)))
                 writeBytes(daten() / "TEXTE" / (std::string("Form7.") + sprache), "\"#1\"\r\n");
+        fs::create_directories(this->projekt());
         übergeben();
-        fs::current_path(exefiles());
     }
     ~Duoinstallation() {
         std::error_code fehler;
