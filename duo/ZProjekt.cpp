@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -356,7 +357,8 @@ bool ZProjekt::projektsperren() {
 void ZProjekt::inispeichern1(int16_t fall) {
     common::Handover h{z.bearbeiter, z.oberflächensprache, std::nullopt};
     if (fall == 1) h.third = z.projektname;
-    common::writeHandover(z.path0, h, common::UserCommas::Hidden);
+    if (!common::writeHandover(z.path0, h, common::UserCommas::Hidden))
+        schreibfehler(common::handoverPath(z.path0));
 }
 
 void ZProjekt::zumstarter() {
@@ -625,6 +627,14 @@ void ZProjekt::InfoCommand_Click(int16_t index) {
             break;
     }
     if (nummer) meldung(nummer);
+}
+
+void ZProjekt::druckersetzen(int16_t n) {
+    if (urkundendruckerindex == -1) return;
+    const int16_t index = n == 0 ? urkundendruckerindex : n == 1 ? standarddruckerindex : -1;
+    const QStringList drucker = QPrinterInfo::availablePrinterNames();
+    if (index < 0 || index >= drucker.size()) return;
+    common::druckerwählen(drucker[index].toStdString());
 }
 
 void ZProjekt::druckertaste() {

@@ -60,6 +60,9 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     project::Katzenwahl suchekatze() override;
     void seiteabgeschlossen(int16_t tab) override;
     void druckertaste() override;
+    // Makes the certificate printer (0) or the standard printer (1) current; nothing while
+    // no certificate printer is known (-1).
+    void druckersetzen(int16_t n);
 
     int16_t emsgbox(const std::string& text, int16_t taste);
     void InfoCommand_Click(int16_t index);

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/Module1.h"
 #include "duo/Krandaten.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/FileLock.h"
+#include "platform/RecorderOutput.h"
 #include "platform/tests/LayoutCheck.h"
 
 namespace torvel::duo {
@@ -34,12 +36,16 @@ TEST(ZProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) 
     struct Fall {
         const char* name;
         std::optional<std::string> benutzer, projekt;
+        std::string datei;  // written as it stands when given
     };
     const Fall fälle[] = {
         {"no hand-over", std::nullopt, std::nullopt},
         {"project with a path", "Meier", "../Projekt"},
         {"project of dots", "Meier", ".."},
         {"user with a separator", "a/b", "Projekt"},
+        {"language as a path", std::nullopt, std::nullopt, "\"Meier\"\r\n\"../D\"\r\n\"P\"\r\n"},
+        {"one line", std::nullopt, std::nullopt, "\"Meier\"\r\n"},
+        {"garbage", std::nullopt, std::nullopt, std::string("\x00\xff\"\r\n,,", 7)},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -47,6 +53,7 @@ TEST(ZProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) 
         fs::remove_all(inst.daten() / "ZPROJEKTE");
         fs::remove(inst.inifile2());
         if (fall.benutzer) inst.übergeben(*fall.benutzer, "D", fall.projekt);
+        if (!fall.datei.empty()) writeBytes(inst.inifile2(), fall.datei);
         ZProjekt fenster;
         EXPECT_FALSE(fenster.laden());
         ASSERT_EQ(inst.dialoge.shown().size(), 1u);
@@ -321,6 +328,18 @@ TEST_F(ZProjektFenster, EditionOptionsRewriteTheStatusFileAtOnce) {
     // Index 11 stands for the drives entry.
     fenster.fertigvektorout(11, -1);
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({1, 10}));
+}
+
+TEST_F(ZProjektFenster, NoCertificatePrinterKnownLeavesThePrinterAsItIs) {
+    EXPECT_EQ(fenster.urkundendruckerindex, -1);
+    EXPECT_EQ(fenster.standarddruckerindex, -1);
+    auto recorder = std::make_unique<platform::RecorderOutput>();
+    platform::DrawingOutput* vorher = recorder.get();
+    common::druckersetzen(std::move(recorder));
+    for (int16_t n : {0, 1, 2}) fenster.druckersetzen(n);
+    EXPECT_EQ(&common::drucker(), vorher);
+    fenster.druckertaste();
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(62)));
 }
 
 TEST_F(ZProjektFenster, UnwritableStatusFileGivesAMessageAndKeepsTheEntry) {
