@@ -68,6 +68,17 @@ void katzplatzlesen(Folge& f, Katzplatz& k) {
 
 fs::path krandatenpfad(const fs::path& pathakt) { return pathakt / "Krandaten"; }
 
+namespace {
+
+// The file, or nothing when it does not exist.
+std::optional<core::SeqReader> krandatei(const fs::path& datei) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
+    return core::SeqReader(datei);
+}
+
+}  // namespace
+
 bool krandatenschreiben(const fs::path& datei, Krandaten& d) {
     core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
     w.line(core::encodeCommas(d.bearbeiter));
@@ -94,10 +105,9 @@ bool krandatenschreiben(const fs::path& datei, Krandaten& d) {
 }
 
 std::optional<Krandaten> krandatenladen(const fs::path& datei) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    core::SeqReader r(datei);
-    Folge f{r};
+    auto r = krandatei(datei);
+    if (!r) return std::nullopt;
+    Folge f{*r};
     Krandaten d;
     d.bearbeiter = core::decodeCommas(f.text());
     d.datum = f.text();
@@ -126,11 +136,9 @@ std::optional<Krandaten> krandatenladen(const fs::path& datei) {
 
 project::Katzenwahl suchekatze(const fs::path& pathakt) {
     project::Katzenwahl wahl;
-    const fs::path datei = krandatenpfad(pathakt);
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return wahl;
-    core::SeqReader r(datei);
-    Folge f{r};
+    auto r = krandatei(krandatenpfad(pathakt));
+    if (!r) return wahl;
+    Folge f{*r};
     f.überspringen(6);
     for (int k = 0; k < 3 && f.gut; ++k) {
         Katzplatz platz;
@@ -145,11 +153,9 @@ project::Katzenwahl suchekatze(const fs::path& pathakt) {
 
 Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
     Kopfträgerwahl wahl;
-    const fs::path datei = krandatenpfad(pathakt);
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return wahl;
-    core::SeqReader r(datei);
-    Folge f{r};
+    auto r = krandatei(krandatenpfad(pathakt));
+    if (!r) return wahl;
+    Folge f{*r};
     f.überspringen(2);
     wahl.radstand1 = f.zahl();
     wahl.radstand2 = f.zahl();
@@ -165,11 +171,9 @@ Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
 
 Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordner) {
     Krandatenlesung l;
-    const fs::path datei = krandatenpfad(pathakt);
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return l;
-    core::SeqReader r(datei);
-    Folge f{r};
+    auto r = krandatei(krandatenpfad(pathakt));
+    if (!r) return l;
+    Folge f{*r};
     f.überspringen(2);
     l.wert0 = f.zahl();
     l.wert1 = f.zahl();
@@ -180,6 +184,7 @@ Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordn
         if (l.katzname[k] != "0" && f.gut) {
             ++l.anzahlkatzen;
             // A trolley without its record (or with a name that is no record name) ends here.
+            std::error_code fehler;
             if (!core::isSinglePathComponent(l.katzname[k]) ||
                 !fs::is_regular_file(katzordner / l.katzname[k], fehler))
                 return l;
