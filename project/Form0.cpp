@@ -301,6 +301,8 @@ void Form0::steuerelementeanlegen() {
     Frame_Winddaten = findControl("Frame_Winddaten");
     Frame_Übernahme = findControl("Frame_Übernahme");
     Frame_Zusatztext = findControl("Frame_Zusatztext");
+    // The spectrum frame covers the base data.
+    Frame_Kollektivrechnen->setAutoFillBackground(true);
     for (QWidget* f : {Frame_Basisdaten, Frame_Kollektivrechnen, Frame_Winddaten, Frame_Übernahme,
                        Frame_Zusatztext})
         f->hide();

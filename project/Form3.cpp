@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "common/Eingabe.h"
@@ -141,19 +143,19 @@ void Form3::steuerelementeanlegen() {
         {ControlKind::PictureBox, "Picture2", "Frame_Pufferdaten", "", 1560, 240, 5535, 855},
         {ControlKind::CheckBox, "Lastführung", "Frame_Pufferdaten", "starre Last", 10560, 360, 2900,
          375},
-        {ControlKind::Label, "Zeilenlabel", "Frame_Pufferdaten", "KranP", 120, 1040, 1300, 330, 6},
-        {ControlKind::BorderlessFrame, "Kranpuffertypframe", "Frame_Pufferdaten", "", 1500, 960,
+        {ControlKind::Label, "Zeilenlabel", "Frame_Pufferdaten", "KranP", 120, 1200, 1300, 330, 6},
+        {ControlKind::BorderlessFrame, "Kranpuffertypframe", "Frame_Pufferdaten", "", 1500, 1140,
          3200, 420, 0},
-        {ControlKind::DropDownList, "PFCombo", "Frame_Pufferdaten", "", 1500, 1560, 3600, 420, 0},
-        {ControlKind::CommandButton, "SchiRechnen", "Frame_Pufferdaten", "Rechne", 11925, 1080,
+        {ControlKind::DropDownList, "PFCombo", "Frame_Pufferdaten", "", 1500, 1620, 3600, 420, 0},
+        {ControlKind::CommandButton, "SchiRechnen", "Frame_Pufferdaten", "Rechne", 11925, 1140,
          1300, 420, 0},
-        {ControlKind::CommandButton, "Infocommand8", "Frame_Pufferdaten", "?", 12480, 1560, 420,
+        {ControlKind::CommandButton, "Infocommand8", "Frame_Pufferdaten", "?", 12480, 1620, 420,
          420},
-        {ControlKind::Label, "Zeilenlabel", "Frame_Pufferdaten", "Katze", 120, 2120, 1300, 330, 7},
-        {ControlKind::BorderlessFrame, "Kranpuffertypframe", "Frame_Pufferdaten", "", 1500, 2040,
+        {ControlKind::Label, "Zeilenlabel", "Frame_Pufferdaten", "Katze", 120, 2200, 1300, 330, 7},
+        {ControlKind::BorderlessFrame, "Kranpuffertypframe", "Frame_Pufferdaten", "", 1500, 2140,
          3200, 420, 1},
-        {ControlKind::DropDownList, "PFCombo", "Frame_Pufferdaten", "", 1500, 2640, 3600, 420, 1},
-        {ControlKind::CommandButton, "SchiRechnen", "Frame_Pufferdaten", "Rechne", 11925, 2160,
+        {ControlKind::DropDownList, "PFCombo", "Frame_Pufferdaten", "", 1500, 2620, 3600, 420, 1},
+        {ControlKind::CommandButton, "SchiRechnen", "Frame_Pufferdaten", "Rechne", 11925, 2140,
          1300, 420, 1},
         {ControlKind::Label, "Zeilenlabel", "Frame_Antriebsdaten", "LastC7", 120, 8640, 2800, 330,
          8},
@@ -177,16 +179,16 @@ void Form3::steuerelementeanlegen() {
         {9, "Summe Br", "[KN]", "Frame_Fahrantriebe", 11205, 4080, 1215},
         {10, "Kran Not", "[KN]", "Frame_Fahrantriebe", 6120, 4740, 1215},
         {11, "Katze Not", "[KN]", "Frame_Fahrantriebe", 11205, 4740, 1215},
-        {12, "Fmax", "[KN]", "Frame_Pufferdaten", 6480, 1080, 1215},
-        {13, "Umax", "[mm]", "Frame_Pufferdaten", 8900, 1080, 900},
-        {14, "x", "", "Frame_Pufferdaten", 10920, 1080, 1000},
-        {15, "Masse", "[kg]", "Frame_Pufferdaten", 8900, 1560, 900},
-        {16, "F7", "", "Frame_Pufferdaten", 10920, 1560, 1000},
-        {17, "Fmax", "[KN]", "Frame_Pufferdaten", 6480, 2160, 1215},
-        {18, "Umax", "[mm]", "Frame_Pufferdaten", 8900, 2160, 900},
-        {19, "x", "", "Frame_Pufferdaten", 10920, 2160, 1000},
-        {20, "Masse", "[kg]", "Frame_Pufferdaten", 8900, 2640, 900},
-        {21, "F7", "", "Frame_Pufferdaten", 10920, 2640, 1000},
+        {12, "Fmax", "[KN]", "Frame_Pufferdaten", 6480, 1140, 1215},
+        {13, "Umax", "[mm]", "Frame_Pufferdaten", 8900, 1140, 900},
+        {14, "x", "", "Frame_Pufferdaten", 10920, 1140, 1000},
+        {15, "Masse", "[kg]", "Frame_Pufferdaten", 8900, 1620, 900},
+        {16, "F7", "", "Frame_Pufferdaten", 10920, 1620, 1000},
+        {17, "Fmax", "[KN]", "Frame_Pufferdaten", 6480, 2140, 1215},
+        {18, "Umax", "[mm]", "Frame_Pufferdaten", 8900, 2140, 900},
+        {19, "x", "", "Frame_Pufferdaten", 10920, 2140, 1000},
+        {20, "Masse", "[kg]", "Frame_Pufferdaten", 8900, 2620, 900},
+        {21, "F7", "", "Frame_Pufferdaten", 10920, 2620, 1000},
         {22, "F5", "", "Frame_Fahrantriebe", 12465, 1260, 1000},
         {23, "Gewicht", "[kg]", "Frame_Fahrantriebe", 7440, 720, 855},
         {24, "Schwer", "[mm]", "Frame_Fahrantriebe", 11880, 780, 855},
@@ -200,7 +202,8 @@ void Form3::steuerelementeanlegen() {
                     420, f.i});
         if (*f.einheit)
             addControl({ControlKind::Label, "Einheitlabel", f.rahmen, f.einheit,
-                        f.left + f.width + 60, f.top + 60, 900, 330, f.i});
+                        f.left + f.width + 60, f.top + 60,
+                        std::string_view(f.einheit).size() > 5 ? 900 : 550, 330, f.i});
     }
     addControls({
         {ControlKind::BorderlessFrame, "Frame_Schi", "", "", 0, 800, 13695, 9200},
@@ -269,6 +272,8 @@ void Form3::steuerelementeanlegen() {
     Frame_Antriebsdaten = findControl("Frame_Antriebsdaten");
     Frame_Schi = findControl("Frame_Schi");
     Frame_Antriebsdaten->hide();
+    // The view covers the page.
+    Frame_Schi->setAutoFillBackground(true);
     Frame_Schi->hide();
     Picture1 = control<platform::PictureBox>("Picture1");
     Picture2 = control<platform::PictureBox>("Picture2");
@@ -347,7 +352,9 @@ std::string Form3::marker() const { return st(Alabel1->text()); }
 std::string Form3::text(int i) const { return st(Antriebsdaten[i]->text()); }
 void Form3::setzen(int i, const std::string& t) { Antriebsdaten[i]->setText(qs(t)); }
 
+// A list set by the program: its click does not run.
 void Form3::wählen(QComboBox* combo, const std::string& t) {
+    const QSignalBlocker still(combo);
     const int k = combo->findText(qs(t));
     combo->setCurrentIndex(k >= 0 ? k : 0);
 }
@@ -373,13 +380,17 @@ void Form3::laden() {
                                    platform::vbOKOnly | platform::vbCritical);
         return;
     }
+    const QSignalBlocker still(Antriebscombo);
     core::SeqReader r(combo);
     int16_t liste = 0, nummer = 0;
     std::string t;
     while (r.readInt16(liste) && r.readInt16(nummer) && r.readField(t)) {
         if (liste == 4) Antriebscombo->addItem(qs(t), int(nummer));
     }
+    // No kind chosen shows the single-stage drive, whose φ5 the page starts with.
     Antriebscombo->setCurrentIndex(-1);
+    if (const int k = Antriebscombo->findData(4); k >= 0)
+        Antriebscombo->setPlaceholderText(Antriebscombo->itemText(k));
     jatext = common::messagetextlesen(1001);
     neintext = common::messagetextlesen(1002);
     listenfüllen();
@@ -403,6 +414,7 @@ void Form3::listenfüllen() {
         }
     }
     auto füllen = [this](QComboBox* c, std::vector<std::string> namen) {
+        const QSignalBlocker still(c);
         std::sort(namen.begin(), namen.end());
         c->clear();
         c->addItem(qs(marker()));
@@ -915,7 +927,10 @@ void Form3::Schiergebnis_Click() {
             2, "Schi= " + core::numberTextSingle(xi, common::systemZahlenformat()));
         return;
     }
-    Plabel[3]->setText(qs(core::formatMaskSingle(xi, "##.##0", common::systemZahlenformat())));
+    // Rounded to three decimals, shown as a number: 0.7124 gives 0.712, 0.5 stays 0.5.
+    const std::string gerundet = core::formatMaskSingle(xi, "##.##0");
+    Plabel[3]->setText(
+        qs(common::zahlAlsText(static_cast<float>(core::parseFileNumber(gerundet).value_or(0)))));
 }
 
 void Form3::schiübernehmen() {

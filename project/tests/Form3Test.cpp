@@ -101,7 +101,7 @@ TEST_F(Form3Test, NewProjectShowsTheDesignValues) {
     // An immediate accept lists the missing arrangement first.
     s.Übernehmen_Click();
     ASSERT_EQ(meldungen().size(), 1u);
-    EXPECT_EQ(meldungen()[0].rfind("M15 4 Antr    V ,", 0), 0u) << meldungen()[0];
+    EXPECT_EQ(meldungen()[0].rfind("M15 4 Antriebe    V ,  Gewicht ,", 0), 0u) << meldungen()[0];
     EXPECT_EQ(haupt.fertig, (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
     // Written all the same, with no arrangement as -1.
     const std::string t = lies(haupt.datei("Antriebsdaten"));
@@ -135,6 +135,8 @@ TEST_F(Form3Test, AcceptWritesTheFileAndItReadsBackIntoEveryControl) {
     EXPECT_EQ(haupt.fertig, (std::vector<std::pair<int16_t, int16_t>>{{1, 1}}));
     EXPECT_EQ(haupt.abgeschlossen, std::vector<int16_t>{1});
     EXPECT_EQ(haupt.z.tastenindex, 1);
+    std::vector<QString> texte;
+    for (auto* e : s.Antriebsdaten) texte.push_back(e->text());
 
     Form3& r = öffnen();
     EXPECT_TRUE(r.Antriebsoption[0]->isChecked());
@@ -145,8 +147,7 @@ TEST_F(Form3Test, AcceptWritesTheFileAndItReadsBackIntoEveryControl) {
     EXPECT_TRUE(r.Koppelung->isChecked());
     EXPECT_TRUE(r.getriebeoption[1]->isChecked());
     EXPECT_EQ(r.Antriebscombo->currentData().toInt(), 3);
-    for (int i = 0; i < antriebswerte; ++i)
-        EXPECT_EQ(r.Antriebsdaten[i]->text(), s.Antriebsdaten[i]->text()) << i;
+    for (int i = 0; i < antriebswerte; ++i) EXPECT_EQ(r.Antriebsdaten[i]->text(), texte[i]) << i;
     EXPECT_FALSE(r.change);
     EXPECT_EQ(r.namebearbeiter->text().toStdString(), "Meier, Anna");
 }
@@ -211,7 +212,7 @@ TEST_F(Form3Test, InputChecks) {
         const char* meldung;
     };
     const Fall fälle[] = {
-        {0, "0", "0", ""},          {0, "-1", "", "M2"},   {15, "0", "", "M2"},
+        {0, "0", "0", ""},          {0, "-1", "0", "M2"},  {15, "0", "", "M2"},
         {25, "0", "1.1", "M2"},     {26, "0", "70", "M2"}, {1, "0,25", "0.25", ""},
         {1, "1,2,3", "0.25", "M1"}, {24, "-50", "", "M2"},
     };
@@ -286,11 +287,12 @@ TEST_F(Form3Test, CurvePointsAndTheirFaults) {
     eingeben(17, "50");
     s.SchiRechnen_Click(1);
     haupt.dialoge.clear();
-    punkt("100", "10");
+    s.Ptext_GotFocus(0);
+    s.Ptext[0]->setText("100");
+    s.Ptext_LostFocus(0);
     EXPECT_EQ(meldungen(), std::vector<std::string>{"M2"});
+    EXPECT_EQ(s.Ptext[0]->text().toStdString(), "");
     haupt.dialoge.clear();
-    s.Ptext[0]->clear();
-    s.Ptext[1]->clear();
     punkt("50", "20");
     EXPECT_EQ(s.PList[0]->count(), 3);
     // A refused replacement keeps the old point.
