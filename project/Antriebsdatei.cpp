@@ -53,16 +53,7 @@ std::string antriebsdatentext(const Antriebsdaten& a) {
 }
 
 bool antriebsdatenschreiben(const std::filesystem::path& datei, const Antriebsdaten& a) {
-    core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
-    if (!w.isOpen()) return false;
-    const std::string text = antriebsdatentext(a);
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const auto e = rest.find("\r\n");
-        w.line(rest.substr(0, e));
-        rest.remove_prefix(e + 2);
-    }
-    return w.close();
+    return textdateischreiben(datei, antriebsdatentext(a));
 }
 
 Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten& a) {

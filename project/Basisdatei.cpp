@@ -74,7 +74,9 @@ class Leser {
     bool fehler_ = false;
 };
 
-bool atomarschreiben(const std::filesystem::path& datei, const std::string& text) {
+}  // namespace
+
+bool textdateischreiben(const std::filesystem::path& datei, const std::string& text) {
     core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
     if (!w.isOpen()) return false;
     // The text carries its own line ends.
@@ -82,10 +84,13 @@ bool atomarschreiben(const std::filesystem::path& datei, const std::string& text
     while (!rest.empty()) {
         const auto e = rest.find("\r\n");
         w.line(rest.substr(0, e));
+        if (e == std::string_view::npos) break;
         rest.remove_prefix(e + 2);
     }
     return w.close();
 }
+
+namespace {
 
 Dateilesung fehlend() { return {Dateilesung::Stand::fehlt, 0}; }
 
@@ -148,14 +153,14 @@ std::string zusatzdatentext(const Zusatzdaten& zd) {
 
 bool basisdatenschreiben(const std::filesystem::path& datei, const Basisdaten& b,
                          const Basisdatenformat& f) {
-    return atomarschreiben(datei, basisdatentext(b, f));
+    return textdateischreiben(datei, basisdatentext(b, f));
 }
 
 bool zusatzdatenschreiben(const std::filesystem::path& datei, const Zusatzdaten& z) {
     std::error_code ec;
     if (z.auftrag.empty() && z.zeichnung.empty() && !std::filesystem::exists(datei, ec))
         return true;
-    return atomarschreiben(datei, zusatzdatentext(z));
+    return textdateischreiben(datei, zusatzdatentext(z));
 }
 
 Dateilesung basisdatenlesen(const std::filesystem::path& datei, Basisdaten& aus,

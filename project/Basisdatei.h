@@ -65,6 +65,10 @@ Dateilesung zusatzdatenlesen(const std::filesystem::path& datei, Zusatzdaten& z)
 int16_t zweiträgertyp(bool flag1, bool flag2);
 std::vector<bool> zweiträgerflags(int16_t krantyp);
 
+// Replaces the file with the text (its lines ended by CR LF) through a temporary file: false
+// leaves the old file as it was.
+bool textdateischreiben(const std::filesystem::path& datei, const std::string& text);
+
 // A value text as stored: "," becomes ".".
 std::string punktzahl(std::string text);
 

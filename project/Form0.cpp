@@ -724,10 +724,7 @@ void Form0::Basisdatenwert_Validate(int i, bool& cancel) {
             cancel = true;
             return;
         }
-        KollektivList1->clear();
-        KollektivList2->clear();
-        KollektivList3->clear();
-        KollektivList4->clear();
+        kollektivleeren();
         netwert[2]->clear();
     }
     if (i == 3 && t == common::kommazupunkt(fokustext_)) return;
@@ -772,10 +769,7 @@ void Form0::Basisdatenwert_Validate(int i, bool& cancel) {
 
 bool Form0::tragfähigkeitprüfen(float e) {
     if (KollektivList1->count() > 0) {
-        KollektivList1->clear();
-        KollektivList2->clear();
-        KollektivList3->clear();
-        KollektivList4->clear();
+        kollektivleeren();
         common::messageausgeben(69);
     }
     if (common::textzuzahl(fokustext_) < e) return true;
@@ -873,10 +867,7 @@ void Form0::Qcombo_Click() {
             noentry = false;
             return;
         }
-        KollektivList1->clear();
-        KollektivList2->clear();
-        KollektivList3->clear();
-        KollektivList4->clear();
+        kollektivleeren();
         netwert[2]->clear();
     }
     aklassesetzen();
@@ -916,6 +907,11 @@ void Form0::ZusatzText_KeyUp(int i, int& k) {
 }
 
 // Load spectrum.
+
+void Form0::kollektivleeren() {
+    for (QListWidget* l : {KollektivList1, KollektivList2, KollektivList3, KollektivList4})
+        l->clear();
+}
 
 Lastkollektiv Form0::kollektiv() const {
     Lastkollektiv k;
@@ -1061,27 +1057,12 @@ void Form0::Verwerfen_Click() {
 }
 
 void Form0::tastenreihe_Click(int index) {
-    if (change) {
-        common::messageausgeben(9);
-        return;
-    }
-    noentry = true;
-    rufendeform.tastenreihe_Click(static_cast<int16_t>(index));
-    hide();
-    unload();
+    seitewechseln(*this, rufendeform, change, noentry, index);
 }
 
 bool Form0::queryUnload(int) {
     if (noentry) return false;
-    focustaste = 2;
-    if (common::emsgbox(*this, common::messagetextlesen(1000), 2) != 6) return true;
-    if (change) {
-        const std::string frage = common::messagetextlesen(10) + " (" + st(tastedown->text()) +
-                                  ") " + common::messagetextlesen(11);
-        if (common::emsgbox(*this, frage, 2) != 6) return true;
-    }
-    rufendeform.programmende();
-    return false;
+    return schließenabbrechen(*this, rufendeform, change, st(tastedown->text()));
 }
 
 }  // namespace torvel::project

@@ -90,6 +90,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
     void seiteverlassen();
     void aklassesetzen();
     void kollektivstufeeintragen();
+    void kollektivleeren();
     void kollektivlistensetzen(const Lastkollektiv& k);
     Lastkollektiv kollektiv() const;
     void listenhöhe();

@@ -596,27 +596,12 @@ void Form3::Übernehmen_Click() {
 void Form3::Verwerfen_Click() { seiteverlassen(); }
 
 void Form3::tastenreihe_Click(int index) {
-    if (change) {
-        common::messageausgeben(9);
-        return;
-    }
-    eingabesperre = true;
-    rufendeform.tastenreihe_Click(static_cast<int16_t>(index));
-    hide();
-    unload();
+    seitewechseln(*this, rufendeform, change, eingabesperre, index);
 }
 
 bool Form3::queryUnload(int) {
     if (eingabesperre) return false;
-    focustaste = 2;
-    if (common::emsgbox(*this, common::messagetextlesen(1000), 2) != 6) return true;
-    if (change) {
-        const std::string frage = common::messagetextlesen(10) + " (" + st(tastedown->text()) +
-                                  ") " + common::messagetextlesen(11);
-        if (common::emsgbox(*this, frage, 2) != 6) return true;
-    }
-    rufendeform.programmende();
-    return false;
+    return schließenabbrechen(*this, rufendeform, change, st(tastedown->text()));
 }
 
 void Form3::InfoCommand_Click(int i) {

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QWidget>
 
+#include "common/Form7.h"
 #include "common/Module2.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
@@ -54,6 +55,31 @@ void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::st
     std::error_code ec;
     if (std::filesystem::exists(eigene, ec)) common::formtextelesen(&seite, eigene);
     common::messagedateisetzen(z.pathtext / (name + "Messages." + sprache));
+}
+
+void seitewechseln(platform::Form& seite, Hauptfenster& haupt, bool change, bool& stumm,
+                   int index) {
+    if (change) {
+        common::messageausgeben(9);
+        return;
+    }
+    stumm = true;
+    haupt.tastenreihe_Click(static_cast<int16_t>(index));
+    seite.hide();
+    seite.unload();
+}
+
+bool schließenabbrechen(common::Fragefenster& seite, Hauptfenster& haupt, bool change,
+                        const std::string& tastentext) {
+    seite.focustaste = 2;
+    if (common::emsgbox(seite, common::messagetextlesen(1000), 2) != 6) return true;
+    if (change) {
+        const std::string frage =
+            common::messagetextlesen(10) + " (" + tastentext + ") " + common::messagetextlesen(11);
+        if (common::emsgbox(seite, frage, 2) != 6) return true;
+    }
+    haupt.programmende();
+    return false;
 }
 
 }  // namespace torvel::project

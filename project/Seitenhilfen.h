@@ -10,6 +10,10 @@ namespace torvel::platform {
 class Form;
 }
 
+namespace torvel::common {
+struct Fragefenster;
+}
+
 namespace torvel::project {
 
 class Hauptfenster;
@@ -33,5 +37,14 @@ void tastenreiheanlegen(platform::Form& seite, const std::vector<Taste>& tasten)
 // The main window's caption and message files applied to the page, then the page's own
 // caption file when there is one.
 void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::string& seitenname);
+
+// A tab of the page's own row: refused with message 9 while the page holds edits, else the
+// main window switches and the page goes. stumm is raised first so closing asks nothing.
+void seitewechseln(platform::Form& seite, Hauptfenster& haupt, bool change, bool& stumm, int index);
+
+// Closing by the user: message 1000, and after edits message 10/11 with the tab caption. True
+// keeps the page; when every answer is yes the program ends.
+bool schließenabbrechen(common::Fragefenster& seite, Hauptfenster& haupt, bool change,
+                        const std::string& tastentext);
 
 }  // namespace torvel::project

@@ -6,18 +6,13 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/Antriebsdatei.h"
+#include "project/tests/Dateitext.h"
 
 namespace torvel::project {
 namespace {
 
 using core::test::TempDir;
-
-std::string lies(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test::lies;
 
 Antriebsdaten beispiel() {
     Antriebsdaten a;

@@ -6,22 +6,14 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/Basisdatei.h"
+#include "project/tests/Dateitext.h"
 
 namespace torvel::project {
 namespace {
 
 using core::test::TempDir;
-
-std::string lies(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void schreibe(const std::filesystem::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using test::lies;
+using test::schreibe;
 
 Basisdaten beispiel() {
     Basisdaten b;

@@ -6,17 +6,12 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/Massenloeschen.h"
+#include "project/tests/Dateitext.h"
 
 namespace torvel::project {
 namespace {
 
-std::string lies(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
+using test::lies;
 const char* krandaten =
     "Meier?? Hans\r\n17.12.2026\r\n900\r\n\r\n120.5\r\n20\r\n\"ZK 10t\"\r\n#FALSE#\r\n#TRUE#\r\n"
     "\"0\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n 2 \r\n\"Motor, links\"\r\n1\r\n"

@@ -17,21 +17,11 @@
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
 #include "project/Hauptfenster.h"
+#include "project/tests/Dateitext.h"
 
 namespace torvel::project::test {
 
 namespace fs = std::filesystem;
-
-inline std::string lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-inline void schreibe(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 // Qt's application comes before any widget of the window.
 struct Anwendung {
