@@ -1,70 +1,69 @@
 #include "project/Massenloeschen.h"
 
-#include <string>
-
 #include "core/SeqText.h"
 
 namespace torvel::project {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-bool text(core::SeqReader& r, core::SeqWriter& w) {
-    std::string feld;
-    if (!r.readField(feld)) return false;
-    w.field(std::string_view(feld)).endRecord();
-    return true;
-}
-
-bool zahl(core::SeqReader& r, core::SeqWriter& w) {
-    if (r.atEnd()) return false;
-    float wert = 0;
-    // A value that is no number is written as 0, like an empty one.
-    if (!r.readFloat(wert)) wert = 0;
-    w.field(wert).endRecord();
-    return true;
-}
-
-bool flag(core::SeqReader& r, core::SeqWriter& w) {
-    bool wert = false;
-    if (!r.readBool(wert)) return false;
-    w.field(wert).endRecord();
-    return true;
-}
-
-bool zeilenüberspringen(core::SeqReader& r, core::SeqWriter& w, int felder) {
-    int16_t anzahl = 0;
-    if (!r.readInt16(anzahl) || anzahl < 0) return false;
-    std::string feld;
-    for (int i = 0; i < anzahl * felder; ++i)
-        if (!r.readField(feld)) return false;
-    w.field(int32_t{0}).endRecord();
-    return true;
-}
-
-}  // namespace
-
-bool massenlöschen(const fs::path& krandaten, const Krandatenblöcke& blöcke) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(krandaten, fehler)) return false;
+bool massenlöschen(const std::filesystem::path& krandaten, const Krandatenblöcke& b) {
     core::SeqReader r(krandaten);
     if (!r.isOpen()) return false;
     core::SeqWriter w(krandaten, core::SeqWriter::Mode::Atomic);
-    bool gut = text(r, w) && text(r, w);
-    for (int i = 0; gut && i < blöcke.kranwerte; ++i) gut = zahl(r, w);
-    for (int k = 0; gut && k < blöcke.katzplätze; ++k) gut = text(r, w) && flag(r, w) && flag(r, w);
-    gut = gut && zeilenüberspringen(r, w, blöcke.einzelfelder) &&
-          zeilenüberspringen(r, w, blöcke.streckenfelder) && text(r, w) && flag(r, w) &&
-          flag(r, w) && flag(r, w);
-    // An unreadable file is left as it was: the atomic writer is not closed.
-    if (!gut) return false;
-    if (!r.atEnd()) {
-        text(r, w);
-        for (int i = 0; i < 3 && zahl(r, w); ++i) {
+    if (!w.isOpen()) return false;
+    bool ok = true;
+    auto text = [&] {
+        std::string t;
+        ok = ok && r.readField(t);
+        if (ok) {
+            w.field(t);
+            w.endRecord();
         }
+    };
+    auto zahl = [&] {
+        double v = 0;
+        ok = ok && r.readDouble(v);
+        if (ok) {
+            w.field(v);
+            w.endRecord();
+        }
+    };
+    auto flag = [&] {
+        bool v = false;
+        ok = ok && r.readBool(v);
+        if (ok) {
+            w.field(v);
+            w.endRecord();
+        }
+    };
+    auto tabelleleeren = [&](int felder) {
+        int32_t n = 0;
+        ok = ok && r.readInt32(n) && n >= 0 && n <= 1000;
+        std::string weg;
+        for (int32_t i = 0; ok && i < n * felder; ++i) ok = r.readField(weg);
+        if (ok) {
+            w.field(int32_t{0});
+            w.endRecord();
+        }
+    };
+
+    text();
+    text();
+    for (int i = 0; i < b.werte; ++i) zahl();
+    for (int k = 0; k < b.katzen; ++k) {
+        text();
+        flag();
+        flag();
     }
-    return w.close();
+    tabelleleeren(b.einzelmassefelder);
+    tabelleleeren(b.streckenmassefelder);
+    text();
+    for (int i = 0; i < b.führungsflags; ++i) flag();
+    if (!ok) return false;
+    // What follows is copied as far as the file goes.
+    if (!r.atEnd()) {
+        text();
+        for (int i = 0; ok && i < b.restzahlen && !r.atEnd(); ++i) zahl();
+    }
+    return ok && w.close();
 }
 
 }  // namespace torvel::project

@@ -1,22 +1,22 @@
 #pragma once
-// The crane-data file without its mass rows, as the base-data page leaves it when the span
-// is reduced.
+// The crane data rewritten without their mass rows, as a reduced span makes them void.
 #include <filesystem>
 
 namespace torvel::project {
 
-// Block lengths of a program's crane-data file.
+// Items of the crane-data file around its two mass tables; the programs differ in them.
 struct Krandatenblöcke {
-    int kranwerte = 4;       // numbers after editor and date
-    int katzplätze = 3;      // trolley slots of a name and two flags
-    int einzelfelder = 6;    // items of a single-mass row
-    int streckenfelder = 7;  // items of a distributed-mass row
+    int werte = 4;                // numbers after editor and date
+    int katzen = 3;               // trolley slots: a name and two flags each
+    int einzelmassefelder = 6;    // a description and five numbers per row
+    int streckenmassefelder = 7;  // a description and six numbers per row
+    int führungsflags = 3;        // after the end-carriage name
+    int restzahlen = 3;           // after the one text that may follow
 };
 
-// Rewrites the file with every text quoted, numbers bare (empty as 0) and both mass counts
-// 0 without rows; what follows the guide flags (one text and up to three numbers) passes
-// through as far as the file goes. False, the file unchanged, when it is missing, ends
-// before the guide flags or cannot be rewritten.
-bool massenlöschen(const std::filesystem::path& krandaten, const Krandatenblöcke& blöcke);
+// Rewrites the file item by item in the quoted-record form (texts quoted, numbers bare with
+// an empty one as 0, flags #TRUE#/#FALSE#), both mass tables as the count 0. Through a
+// temporary file: false (file short or damaged, or not writable) leaves it as it was.
+bool massenlöschen(const std::filesystem::path& krandaten, const Krandatenblöcke& b = {});
 
 }  // namespace torvel::project
