@@ -35,7 +35,7 @@ struct Krandaten {
     std::array<bool, 3> führung = {true, false, false};
 };
 
-inline constexpr project::Krandatenblöcke krandatenblöcke{4, 3, 6, 7};
+inline constexpr project::Krandatenblöcke krandatenblöcke{4, 3, 6, 7, 3, 3};
 
 std::filesystem::path krandatenpfad(const std::filesystem::path& pathakt);
 

@@ -26,6 +26,8 @@
 #include "platform/Process.h"
 #include "platform/Twips.h"
 #include "project/Datensatzabgleich.h"
+#include "project/Form0.h"
+#include "project/Form3.h"
 #include "project/Projektstatus.h"
 
 namespace torvel::duo {
@@ -243,7 +245,7 @@ void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
 void ZProjekt::ordnereinrichten() {
     z.pathtext = z.path0 / "TEXTE";
     z.pathpj = z.path0 / "ZPROJEKTE";
-    pathdb = z.path0 / "DATENBANK";
+    pathdb = z.pathdb = z.path0 / "DATENBANK";
     db = Datenbankordner(pathdb);
     z.pathdbZk = db.pathdbZk;
     z.pathdbZHKk = db.pathdbZHKk;
@@ -371,7 +373,7 @@ void ZProjekt::zumstarter() {
 void ZProjekt::meldung(int16_t nummer) { common::messageausgeben(nummer); }
 
 void ZProjekt::schreibfehler(const fs::path& datei) {
-    common::messagemittextausgeben(993, datei.string());
+    common::messagemittextausgeben(102, datei.string());
 }
 
 int16_t ZProjekt::emsgbox(const std::string& text, int16_t taste) {
@@ -480,12 +482,19 @@ void ZProjekt::tastenreihe_Click(int16_t indexclick) {
 void ZProjekt::betreten(int16_t tab) {
     switch (tab) {
         case 0:
-        case 11:
-            // The base-data and drives windows: entered through their own windows.
+        case 11: {
             z.mausclick = false;
             z.einleszustand = true;
             z.change = z.noentry = false;
+            if (tab == 0) {
+                project::Form0& seite = seitenfenster(form0_);
+                seite.Basisdatenstart();
+                seite.show();
+            } else {
+                seitenfenster(form3_).show();
+            }
             return;
+        }
         case 1:
             return antriebeseitestart();
         case 4:
@@ -503,6 +512,13 @@ void ZProjekt::betreten(int16_t tab) {
             if (rahmentab(tab)) rahmenseitestart(tab);
             return;
     }
+}
+
+template <class Seite>
+Seite& ZProjekt::seitenfenster(std::unique_ptr<Seite>& fenster) {
+    if (fenster) fenster.release()->deleteLater();
+    fenster = std::make_unique<Seite>(*this);
+    return *fenster;
 }
 
 void ZProjekt::antriebeseitestart() {

@@ -23,6 +23,10 @@ class QRadioButton;
 namespace torvel::platform {
 class FileLock;
 }
+namespace torvel::project {
+class Form0;
+class Form3;
+}  // namespace torvel::project
 
 namespace torvel::duo {
 
@@ -81,6 +85,9 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     void fensterbreiteanpassen(int bildschirmbreite);
 
     QPushButton* tastenreihe(int index) const;
+    // The base-data and drives windows while open; null before.
+    project::Form0* Form0() const { return form0_.get(); }
+    project::Form3* Form3() const { return form3_.get(); }
     QPushButton* InfoCommand(int index) const;
     QRadioButton* Normversion(int index) const;
 
@@ -136,7 +143,13 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     bool querschnittübernehmen(int16_t tab);
     void gemeinsamesende();
 
+    // Opens a page window anew; the one before goes once its events are done.
+    template <class Seite>
+    Seite& seitenfenster(std::unique_ptr<Seite>& fenster);
+
     std::map<int16_t, Rahmenseite*> seiten_;
+    std::unique_ptr<project::Form0> form0_;
+    std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<platform::FileLock> sperre_;
     bool beendet_ = false;
 };

@@ -12,6 +12,8 @@
 #include "platform/FileLock.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/Form0.h"
+#include "project/Form3.h"
 
 namespace torvel::duo {
 namespace {
@@ -213,6 +215,22 @@ TEST_F(ZProjektFenster, TabClickMovesTheMarkerAndAPendingChangeRefusesTheSwitch)
     EXPECT_TRUE(fenster.tastenreihe(3)->isHidden());
 }
 
+TEST_F(ZProjektFenster, BaseDataAndDrivesTabsOpenTheirPageWindows) {
+    EXPECT_EQ(fenster.Form0(), nullptr);
+    fenster.tastenreihe_Click(0);
+    ASSERT_NE(fenster.Form0(), nullptr);
+    EXPECT_TRUE(fenster.Form0()->isVisible());
+    EXPECT_EQ(&fenster.Form0()->rufendeform, &fenster);
+    EXPECT_TRUE(fenster.z.einleszustand);
+    fenster.Form0()->hide();
+    fenster.tastenreihe_Click(1);
+    fenster.tastenreihe_Click(11);
+    ASSERT_NE(fenster.Form3(), nullptr);
+    EXPECT_TRUE(fenster.Form3()->isVisible());
+    EXPECT_EQ(fenster.z.tastenindex, 11);
+    fenster.Form3()->hide();
+}
+
 TEST_F(ZProjektFenster, BridgeAndReportNeedBaseDataFirst) {
     for (int16_t tab : {5, 6}) {
         inst.dialoge.clear();
@@ -347,7 +365,7 @@ TEST_F(ZProjektFenster, UnwritableStatusFileGivesAMessageAndKeepsTheEntry) {
     fs::create_directory(inst.projekt() / "fertig");
     fenster.fertigvektorout(0, -1);
     EXPECT_FALSE(fenster.fertigvektor[0]);
-    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(993)));
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(102)));
     EXPECT_TRUE(fs::is_directory(inst.projekt() / "fertig"));
 }
 
@@ -554,8 +572,8 @@ TEST_P(ZProjektSprachen, TextsCompleteAndEveryRowFits) {
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
     }
     for (int16_t n :
-         {8,   9,   10,  11,  18,  25,  62,  100, 110, 150, 151, 153, 161, 163,  164,  165, 166,
-          169, 171, 172, 173, 175, 176, 178, 243, 250, 990, 992, 993, 999, 1000, 1001, 1002})
+         {8,   9,   10,  11,  18,  25,  62,  100, 110, 150, 151, 153, 161, 163,  164,  165,
+          166, 169, 171, 172, 173, 175, 176, 178, 243, 250, 990, 992, 999, 1000, 1001, 1002})
         EXPECT_EQ(Duoinstallation::text(n).find("fehlt/missing"), std::string::npos) << n;
     // Every caption of the window comes from the language file.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 13, 41, 42, 51, 52, 53, 54, 55, 56})
