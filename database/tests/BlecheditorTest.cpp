@@ -115,10 +115,14 @@ TEST_F(BlecheditorTest, CopyToANewThicknessWithTwoFormatsOfAGradeAndDelete) {
     EXPECT_EQ(gitter->TextMatrix(zeile, 1), "990");
     EXPECT_EQ(gitter->TextMatrix(zeile + 1, 1), "950,5");
 
+    // A delete dates the trailer as the label shows it: the material table's date, which
+    // the re-read after the save put there.
     editor->Blechdickenliste_Click();
     wählen(1);
+    const std::string gezeigtesDatum = fenster.Datum->text().toStdString();
     editor->Blechlöschen_Click();
-    EXPECT_EQ(test::bytesOf(datei), zehn + zwanzig + nachsatz());
+    EXPECT_EQ(test::bytesOf(datei),
+              zehn + zwanzig + "\"" + gezeigtesDatum + "\",\"Meier?? Anna\"\r\n");
 }
 
 TEST_F(BlecheditorTest, TypedThicknessFindsItsEntryWhenTheBoxIsLeft) {

@@ -168,6 +168,7 @@ TEST(ZProjektStart, LockLeftBehindIsTakenOver) {
 }
 
 TEST(ZProjektStart, WideScreenFromExactly15360Twips) {
+    platform::ensureApplication();
     for (const auto& [breite, breiter] : {std::pair{15359, false}, std::pair{15360, true}}) {
         ZProjekt fenster;
         const int vorher = fenster.formWidth();
