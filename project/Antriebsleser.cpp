@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "core/SeqText.h"
+#include "core/NumberFormat.h"
+#include "project/Antriebsdatei.h"
 
 namespace torvel::project {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool lesen(core::SeqReader& r, float& wert) { return !r.atEnd() && r.readFloat(wert); }
 
 // The derivations of the accelerations; false where a mass to divide by is 0.
 bool ableiten(Antriebswerte& w, float gesamtmasse, float gesamtlastmasse) {
@@ -31,37 +30,56 @@ bool ableiten(Antriebswerte& w, float gesamtmasse, float gesamtlastmasse) {
 bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int16_t krantyp,
                    int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse, int16_t fall,
                    int16_t fall1, Antriebswerte& w) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return false;
-    core::SeqReader r(datei);
-    std::string kopf;
-    if (!r.readField(kopf) || !r.readField(kopf) || !r.readInt16(w.antriebsindex)) return false;
-    if (variante.anordnung) w.antriebsindex = variante.anordnung(krantyp, w.antriebsindex);
-    int16_t ganz[7] = {};
-    for (int16_t& zahl : ganz)
-        if (r.atEnd() || !r.readInt16(zahl)) return false;
-    w.starreführung = ganz[3];
-    w.mkoppelung = ganz[4];
-
-    float* vorne[] = {&w.vmax,    &w.acc,       &w.verz,   &w.fantr,   &w.fbrems,
-                      &w.vmaxka,  &w.accka,     &w.verzka, &w.fantrka, &w.fbremska,
-                      &w.fnotaus, &w.fnotauska, &w.fpumax, &w.uMax,    &w.schi};
-    for (float* wert : vorne)
-        if (!lesen(r, *wert)) return false;
-    float beiwert = 0;
-    if (!lesen(r, w.puffergewicht)) return false;
-    if (fall1 == 0) gesamtmasse += 4 * w.puffergewicht;
-    float katzpuffer = 0;
-    if (!lesen(r, beiwert) || !lesen(r, w.fpumaxka) || !lesen(r, w.umaxka) || !lesen(r, w.schika) ||
-        !lesen(r, katzpuffer))
-        return false;
-    if (fall1 == 0) gesamtmasse += anzahlkatzen * 2 * katzpuffer;
-    if (!lesen(r, beiwert) || !lesen(r, w.fi5kr) || !lesen(r, w.antriebsmasse)) return false;
+    Antriebsdaten a;
+    if (!antriebsdatenlesen(datei, a).ok()) return false;
+    w.antriebsindex = variante.anordnung ? variante.anordnung(krantyp, a.anordnung) : a.anordnung;
+    w.starreführung = a.lastführung ? 1 : 0;
+    w.mkoppelung = a.koppelung ? 1 : 0;
+    // Lines 11 to 37 in file order; the two dynamic factors of the buffers are not used.
+    float kranpufferbeiwert = 0, katzpuffer = 0, katzpufferbeiwert = 0;
+    float* werte[antriebswerte] = {&w.vmax,
+                                   &w.acc,
+                                   &w.verz,
+                                   &w.fantr,
+                                   &w.fbrems,
+                                   &w.vmaxka,
+                                   &w.accka,
+                                   &w.verzka,
+                                   &w.fantrka,
+                                   &w.fbremska,
+                                   &w.fnotaus,
+                                   &w.fnotauska,
+                                   &w.fpumax,
+                                   &w.uMax,
+                                   &w.schi,
+                                   &w.puffergewicht,
+                                   &kranpufferbeiwert,
+                                   &w.fpumaxka,
+                                   &w.umaxka,
+                                   &w.schika,
+                                   &katzpuffer,
+                                   &katzpufferbeiwert,
+                                   &w.fi5kr,
+                                   &w.antriebsmasse,
+                                   &w.antriebslage,
+                                   &w.fiL,
+                                   &w.vpuffer};
+    for (std::size_t i = 0; i < antriebswerte; ++i) {
+        const std::string& text = a.wert[i];
+        if (text.empty()) {
+            *werte[i] = 0;
+            continue;
+        }
+        const auto zahl = core::parseFileNumber(text);
+        if (!zahl) return false;
+        *werte[i] = static_cast<float>(*zahl);
+    }
     if (fall1 == 0) {
+        gesamtmasse += 4 * w.puffergewicht;
+        gesamtmasse += anzahlkatzen * 2 * katzpuffer;
         gesamtmasse += 2 * w.antriebsmasse;
         if (w.antriebsindex == variante.vierantriebe) gesamtmasse += 2 * w.antriebsmasse;
     }
-    if (!lesen(r, w.antriebslage) || !lesen(r, w.fiL) || !lesen(r, w.vpuffer)) return false;
     return fall != 0 || ableiten(w, gesamtmasse, gesamtlastmasse);
 }
 
