@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "project/Basisdatei.h"
 
 namespace torvel::duo {
 
@@ -18,33 +19,26 @@ float textzahl(const std::string& text) {
 fs::path basisdatenpfad(const fs::path& pathakt) { return pathakt / "Basisdaten"; }
 
 std::optional<Basisdatenlesung> basisdatenlesen(const fs::path& pathakt) {
-    std::error_code fehler;
-    const fs::path datei = basisdatenpfad(pathakt);
-    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    core::SeqReader r(datei);
+    project::Basisdaten d;
+    if (!project::basisdatenlesen(basisdatenpfad(pathakt), d, project::zweiträgerformat).ok())
+        return std::nullopt;
     Basisdatenlesung b;
-    bool gut = true;
-    const auto text = [&](std::string& feld) { gut = gut && r.readField(feld); };
-    const auto flag = [&](bool& wert) {
-        wert = false;
-        gut = gut && r.readBool(wert);
-    };
-    text(b.name);
-    text(b.eingegeben);
-    flag(b.typbool[1]);
-    flag(b.typbool[2]);
-    b.krantyp = b.typbool[1] && b.typbool[2] ? 4 : b.typbool[1] ? 1 : b.typbool[2] ? 2 : 3;
-    for (int i = 0; i <= 11; ++i) text(b.textf[static_cast<std::size_t>(i)]);
-    for (std::string* t : {&b.utext, &b.qtext, &b.Ptext, &b.atext}) text(*t);
-    for (std::string& t : b.dtext) text(t);
-    for (bool& o : b.ortsbool) flag(o);
+    b.name = core::encodeCommas(d.bearbeiter);
+    b.eingegeben = d.datum;
+    b.typbool[1] = d.typbool.at(0);
+    b.typbool[2] = d.typbool.at(1);
+    b.krantyp = project::zweiträgertyp(b.typbool[1], b.typbool[2]);
+    b.textf = d.wert;
+    b.utext = d.utext;
+    b.qtext = d.qtext;
+    b.Ptext = d.Ptext;
+    b.atext = d.atext;
+    b.dtext = d.dtext;
+    b.ortsbool = d.ortsbool;
     b.hallenbetrieb = !b.ortsbool[1];
-    flag(b.schienenbool[0]);
-    flag(b.schienenbool[1]);
-    if (!b.schienenbool[0] && !b.schienenbool[1]) b.schienenbool[2] = true;
-    for (bool& w : b.windbool) flag(w);
-    for (int i = 12; i <= 16; ++i) text(b.textf[static_cast<std::size_t>(i)]);
-    if (!gut) return std::nullopt;
+    b.schienenbool = {d.schienenbool[0], d.schienenbool[1],
+                      !d.schienenbool[0] && !d.schienenbool[1]};
+    b.windbool = d.windbool;
     b.span = textzahl(b.textf[1]);
     b.tragfähigkeit = textzahl(b.textf[0]);
     return b;

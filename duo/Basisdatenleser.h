@@ -29,7 +29,7 @@ float textzahl(const std::string& text);
 
 std::filesystem::path basisdatenpfad(const std::filesystem::path& pathakt);
 
-// Nothing when the file is missing or ends before the last wind value.
+// Nothing when the file is missing or damaged.
 std::optional<Basisdatenlesung> basisdatenlesen(const std::filesystem::path& pathakt);
 
 // The numbers of the optimiser order: all 0 (factor 1, indoors) without base data.
