@@ -3,6 +3,7 @@
 // main window that opened them. TorvelDuo's and TorvelSolo's main windows implement it, so
 // every call a page makes on its caller is checked by the compiler.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -44,7 +45,7 @@ struct Katzenwahl {
 };
 
 class Hauptfenster : public common::Fragefenster {
-public:
+  public:
     virtual ~Hauptfenster() = default;
 
     virtual Projektzustand& zustand() = 0;
@@ -61,6 +62,9 @@ public:
     virtual Katzenwahl suchekatze() = 0;
     // Shows the page's tab button again and hides the marker after accept or discard.
     virtual void seiteabgeschlossen(int16_t tab) = 0;
+    // A page window closed by the user with every question answered yes ends the program
+    // at once, without the main window's own closing steps.
+    virtual void programmende() { std::exit(0); }
 };
 
 }  // namespace torvel::project

@@ -10,6 +10,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Module3.h"
+#include "common/Pufferskizzen.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "database/Datenbank.h"
@@ -137,29 +138,7 @@ void Kennlinienrahmen::zeichnepufferdiagramm() {
     diagrammzeichnen();
 }
 
-void Kennlinienrahmen::diagrammzeichnen() {
-    platform::DrawingOutput& a = common::ausgabe();
-    a.setFontName("Times New Roman");
-    a.setFontSize(12);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    common::druckexy(5, 5, "F[kN]");
-    common::druckexy(2, 11, "Fmax");
-    common::druckexy(98, 88, "U[mm]");
-    common::druckexy(83, 91, "Umax");
-    a.setDrawWidth(1);
-    a.Line(nullx, nully, nullx, nully - 80);
-    a.Line(nullx, nully, nullx + 83, nully);
-    common::zeichneschrittlinie(12, 16, 74, 3, 0, 1, 0);
-    common::zeichneschrittlinie(86, 16, 74, 0, 3, 0, 1);
-    a.setDrawWidth(2);
-    a.Line(11, 12, 12, 10);
-    a.Line(13, 12, 12, 10);
-    a.Line(93, 89, 95, 90);
-    a.Line(93, 91, 95, 90);
-    a.Circle(nullx + diagrammwert(umax(), umax()), nully - diagrammwert(fmax(), fmax()), 0.5);
-    a.Circle(nullx, nully, 0.5);
-}
+void Kennlinienrahmen::diagrammzeichnen() { common::zeichnepufferrahmen(umax(), fmax()); }
 
 void Kennlinienrahmen::kurvezeichnen() {
     platform::DrawingOutput& a = common::ausgabe();
@@ -282,41 +261,8 @@ void zeichnepufferskizzen() {
     a.setFontBold(false);
     a.setFontItalic(false);
     for (int k = 1; k <= 3; ++k)
-        zeichnepufferskizze(k, 25.0f + 50.0f * static_cast<float>(k - 1), 15);
-}
-
-void zeichnepufferskizze(int k, float x0, float y0) {
-    platform::DrawingOutput& a = common::ausgabe();
-    a.setFontSize(12);
-    a.setDrawWidth(common::strichstärke(1));
-    common::druckexy(x0, y0 + 5, std::string(1, static_cast<char>(64 + k)));
-    a.Line(x0 + 10, y0 + 12, x0 + 25, y0 + 12);
-    a.Line(x0 + 10, y0 + 12, x0 + 10, y0 + 1);
-    common::zeichnepfeil(x0 + 25, y0 + 12, 1);
-    common::zeichnepfeil(x0 + 10, y0 + 1, 3);
-    a.setFontSize(7);
-    common::druckexy(x0 + 7, y0, "F");
-    a.setFontSize(9);
-    common::druckexy(x0 + 25.5f, y0 + 10, "u");
-    a.setDrawWidth(common::strichstärke(2));
-    switch (k) {
-        case 1:
-            a.Line(x0 + 10, y0 + 12, x0 + 20, y0 + 4);
-            break;
-        case 2:
-            a.Line(x0 + 10, y0 + 5, x0 + 20, y0 + 5);
-            break;
-        case 3:
-            a.setForeColor(platform::vbBlack);
-            a.Arc(x0 + 20, y0 + 12, 10, 1.57, 3.14, 0.7);
-            break;
-        default:
-            a.setFontSize(12);
-            return;
-    }
-    a.setDrawWidth(common::strichstärke(1));
-    a.Line(x0 + 20, y0 + 12, x0 + 20, y0 + 12 - (k == 1 ? 8 : 7));
-    a.setFontSize(12);
+        common::zeichnepuffer0(static_cast<int16_t>(k), 25.0f + 50.0f * static_cast<float>(k - 1),
+                               15);
 }
 
 }  // namespace torvel::database

@@ -74,8 +74,7 @@ class Kennlinienrahmen {
 };
 
 // The sketches A (linear), B (constant) and C (degressive) side by side on the current
-// output, and one of them with its top left corner at (x0, y0) mm.
+// output.
 void zeichnepufferskizzen();
-void zeichnepufferskizze(int k, float x0, float y0);
 
 }  // namespace torvel::database

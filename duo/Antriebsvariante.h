@@ -1,0 +1,17 @@
+#pragma once
+// How the double-girder program takes the drive arrangement of its drive file.
+#include <cstdint>
+
+#include "project/Antriebsdatei.h"
+#include "project/Antriebsleser.h"
+
+namespace torvel::duo {
+
+// The arrangement as the crane type takes it; arrangement 0 has four drives.
+inline project::Antriebsvariante antriebsvariante() {
+    return {
+        [](int16_t krantyp, int16_t index) { return project::anordnungfürkrantyp(index, krantyp); },
+        0};
+}
+
+}  // namespace torvel::duo

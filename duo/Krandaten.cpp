@@ -1,0 +1,223 @@
+#include "duo/Krandaten.h"
+
+#include <algorithm>
+
+#include "core/PathName.h"
+#include "core/SeqText.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string mitpunkt(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+std::string bisPunkt(const std::string& text) { return text.substr(0, text.find('.')); }
+
+void massenschreiben(core::SeqWriter& w, const std::vector<Massenzeile>& zeilen,
+                     std::size_t werte) {
+    w.line(" " + std::to_string(zeilen.size()) + " ");
+    for (const Massenzeile& zeile : zeilen) {
+        w.field(std::string_view(zeile.text)).endRecord();
+        for (std::size_t c = 0; c < werte; ++c)
+            w.line(c < zeile.werte.size() ? mitpunkt(zeile.werte[c]) : std::string());
+    }
+}
+
+// Reads items in order; any item missing ends the reading.
+struct Folge {
+    core::SeqReader& r;
+    bool gut = true;
+
+    std::string text() {
+        std::string feld;
+        if (gut && !r.readField(feld)) gut = false;
+        return feld;
+    }
+    bool flag() {
+        bool wert = false;
+        if (gut && !r.readBool(wert)) gut = false;
+        return wert;
+    }
+    float zahl() {
+        float wert = 0;
+        if (gut && (r.atEnd() || !r.readFloat(wert))) gut = false;
+        return wert;
+    }
+    int16_t anzahl() {
+        int16_t wert = 0;
+        if (gut && (!r.readInt16(wert) || wert < 0)) gut = false;
+        return gut ? wert : 0;
+    }
+    void überspringen(int felder) {
+        for (int i = 0; gut && i < felder; ++i) text();
+    }
+};
+
+void katzplatzlesen(Folge& f, Katzplatz& k) {
+    k.name = f.text();
+    k.plusY = f.flag();
+    k.minusY = f.flag();
+}
+
+}  // namespace
+
+fs::path krandatenpfad(const fs::path& pathakt) { return pathakt / "Krandaten"; }
+
+namespace {
+
+// The file, or nothing when it does not exist.
+std::optional<core::SeqReader> krandatei(const fs::path& datei) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
+    return core::SeqReader(datei);
+}
+
+}  // namespace
+
+bool krandatenschreiben(const fs::path& datei, Krandaten& d) {
+    core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
+    w.line(core::encodeCommas(d.bearbeiter));
+    w.line(d.datum);
+    for (int i = 0; i < 4; ++i) w.line(mitpunkt(d.wert[static_cast<std::size_t>(i)]));
+    for (Katzplatz& k : d.katze) {
+        if (k.name.empty()) k.name = "0";
+        w.field(std::string_view(k.name)).endRecord();
+        w.field(k.plusY).endRecord();
+        w.field(k.minusY).endRecord();
+    }
+    massenschreiben(w, d.einzelmassen, 5);
+    massenschreiben(w, d.streckenmassen, 6);
+    if (d.kopfträger.empty()) d.kopfträger = "0";
+    w.field(std::string_view(d.kopfträger)).endRecord();
+    for (const bool f : d.führung) w.field(f).endRecord();
+    d.wert[4] = bisPunkt(d.wert[4]);
+    d.wert[5] = bisPunkt(d.wert[5]);
+    w.line(d.wert[4] + "." + d.wert[5]);
+    w.line(d.wert[6].empty() ? std::string("0") : mitpunkt(d.wert[6]));
+    w.line(mitpunkt(d.wert[7]));
+    w.line("0");
+    return w.close();
+}
+
+std::optional<Krandaten> krandatenladen(const fs::path& datei) {
+    auto r = krandatei(datei);
+    if (!r) return std::nullopt;
+    Folge f{*r};
+    Krandaten d;
+    d.bearbeiter = core::decodeCommas(f.text());
+    d.datum = f.text();
+    for (int i = 0; i < 4; ++i) d.wert[static_cast<std::size_t>(i)] = f.text();
+    for (Katzplatz& k : d.katze) katzplatzlesen(f, k);
+    for (auto [zeilen, werte] : {std::pair{&d.einzelmassen, 5}, std::pair{&d.streckenmassen, 6}}) {
+        const int16_t anzahl = f.anzahl();
+        for (int u = 0; f.gut && u < anzahl; ++u) {
+            Massenzeile zeile;
+            zeile.text = f.text();
+            for (int c = 0; c < werte; ++c) zeile.werte.push_back(f.text());
+            zeilen->push_back(zeile);
+        }
+    }
+    d.kopfträger = f.text();
+    for (bool& g : d.führung) g = f.flag();
+    const std::string p = f.text();
+    const std::size_t punkt = p.find('.');
+    d.wert[4] = p.substr(0, punkt);
+    d.wert[5] = punkt == std::string::npos ? std::string() : p.substr(punkt + 1);
+    d.wert[6] = f.text();
+    d.wert[7] = f.text();
+    if (!f.gut) return std::nullopt;
+    return d;
+}
+
+project::Katzenwahl suchekatze(const fs::path& pathakt) {
+    project::Katzenwahl wahl;
+    auto r = krandatei(krandatenpfad(pathakt));
+    if (!r) return wahl;
+    Folge f{*r};
+    f.überspringen(6);
+    for (int k = 0; k < 3 && f.gut; ++k) {
+        Katzplatz platz;
+        katzplatzlesen(f, platz);
+        if (!f.gut) break;
+        wahl.katzname[k] = platz.name;
+        if (platz.name != "0") ++wahl.anzahlkatzen;
+        wahl.Richtung[k] = platz.minusY ? 1 : 0;
+    }
+    return wahl;
+}
+
+Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
+    Kopfträgerwahl wahl;
+    auto r = krandatei(krandatenpfad(pathakt));
+    if (!r) return wahl;
+    Folge f{*r};
+    f.überspringen(2);
+    wahl.radstand1 = f.zahl();
+    wahl.radstand2 = f.zahl();
+    f.überspringen(2 + 9);
+    f.überspringen(6 * f.anzahl());
+    f.überspringen(7 * f.anzahl());
+    wahl.ktname = f.text();
+    const bool spurkränze = f.flag();
+    wahl.fall3 = spurkränze ? 0 : 1;
+    wahl.ok = f.gut;
+    return wahl;
+}
+
+Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordner) {
+    Krandatenlesung l;
+    auto r = krandatei(krandatenpfad(pathakt));
+    if (!r) return l;
+    Folge f{*r};
+    f.überspringen(2);
+    l.wert0 = f.zahl();
+    l.wert1 = f.zahl();
+    l.wert2 = f.zahl();
+    l.wert3 = f.zahl();
+    for (std::size_t k = 0; k < 3 && f.gut; ++k) {
+        l.katzname[k] = f.text();
+        if (l.katzname[k] != "0" && f.gut) {
+            ++l.anzahlkatzen;
+            // A trolley without its record (or with a name that is no record name) ends here.
+            std::error_code fehler;
+            if (!core::isSinglePathComponent(l.katzname[k]) ||
+                !fs::is_regular_file(katzordner / l.katzname[k], fehler))
+                return l;
+        }
+        const bool plus = f.flag();
+        const bool minus = f.flag();
+        if (plus) l.richtung[k] = 1;
+        if (minus) l.richtung[k] = 2;
+    }
+    const int16_t r1 = f.anzahl();
+    for (int u = 0; f.gut && u < r1; ++u) {
+        f.text();
+        std::array<float, 5> zeile{};
+        for (float& wert : zeile) wert = f.zahl();
+        l.zusatzmasse += zeile[1];
+        l.einzelmassen.push_back(zeile);
+    }
+    const int16_t r2 = f.anzahl();
+    for (int u = 0; f.gut && u < r2; ++u) {
+        f.text();
+        std::array<float, 6> zeile{};
+        for (float& wert : zeile) wert = f.zahl();
+        l.zusatzmasse += (zeile[4] - zeile[3]) * zeile[1] / 1000;
+        l.streckenmassen.push_back(zeile);
+    }
+    l.kopfträger = f.text();
+    for (int16_t g = 0; g < 3; ++g)
+        if (f.flag()) l.führung = g;
+    l.p1p2 = f.text();
+    l.wert6 = f.zahl();
+    l.wert7 = f.zahl();
+    l.gelesen = f.gut;
+    return l;
+}
+
+}  // namespace torvel::duo

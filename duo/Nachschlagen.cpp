@@ -1,0 +1,77 @@
+#include "duo/Nachschlagen.h"
+
+#include "core/PathName.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+#include "duo/Basisdatenleser.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+
+Datenbankordner::Datenbankordner(const fs::path& pathdb)
+    : pathdbZkt2(pathdb / "ZKopftr2"),
+      pathdbZkt4(pathdb / "ZKopftr4"),
+      pathdbHKkt(pathdb / "HKopftr"),
+      pathdbHProfKT(pathdb / "HProfKopftr"),
+      pathdbZk(pathdb / "ZKatze"),
+      pathdbZHKk(pathdb / "HK2TKatze"),
+      pathdbregeln(pathdb / "RegelnZT"),
+      pathdbregelnHK(pathdb / "RegelnET") {}
+
+const fs::path& Datenbankordner::katzordner(int16_t krantyp) const {
+    return krantyp < 3 ? pathdbZk : pathdbZHKk;
+}
+
+bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+                 int16_t& anschluss) {
+    if (ktname.empty()) return true;
+    const bool name = core::isSinglePathComponent(ktname);
+    std::error_code fehler;
+    if (krantyp == 3) {
+        anschluss = 1;
+        return true;
+    }
+    if (krantyp == 1 || krantyp == 4) {
+        if (!name || !fs::is_regular_file(db.pathdbZkt2 / ktname, fehler)) {
+            anschluss = 1;
+            return true;
+        }
+    }
+    const fs::path ordner = krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2;
+    if (!name) return false;
+    const auto satz = database::leseKastenkopftr(ordner / ktname);
+    if (!satz) return false;
+    anschluss = satz->anschluss;
+    return true;
+}
+
+std::optional<int16_t> suchekttypHK(const Datenbankordner& db, const std::string& ktname) {
+    if (!core::isSinglePathComponent(ktname)) return std::nullopt;
+    return database::satzkennung(db.pathdbHKkt / ktname);
+}
+
+Nahtdatenladung ermüdungsnahtdatenlesen(const fs::path& pathakt, const Datenbankordner& db,
+                                        int16_t krantyp) {
+    Nahtdatenladung l;
+    fs::path pfad = rules::nahtdatenpfad(pathakt);
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) {
+        pfad = rules::nahtdatenpfad(krantyp < 3 ? db.pathdbregeln : db.pathdbregelnHK);
+        l.projektkopieschreiben = krantyp < 3;
+    }
+    const auto lesung = rules::leseNahtdaten(pfad, l.tabelle);
+    if (!lesung) return l;
+    l.quelle = pfad;
+    l.text0 = lesung->kopf.bearbeiter;
+    l.Text1 = lesung->kopf.datum;
+    if (!lesung->sm) return l;
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::string text = (*lesung->sm)[i];
+        if (textzahl(text) == 0) text = "0.002";
+        l.sm[i] = text;
+        l.swert[i] = textzahl(text);
+    }
+    return l;
+}
+
+}  // namespace torvel::duo

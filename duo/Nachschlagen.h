@@ -1,0 +1,51 @@
+#pragma once
+// Small look-ups of the main window in database records and rule folders: the connection
+// type of a box end carriage, the position code of a suspension-crane end carriage and the
+// weld-detail table of the project. Plain C++.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "rules/Nahtdaten.h"
+
+namespace torvel::duo {
+
+// Database folders by crane type.
+struct Datenbankordner {
+    std::filesystem::path pathdbZkt2, pathdbZkt4, pathdbHKkt, pathdbHProfKT;
+    std::filesystem::path pathdbZk, pathdbZHKk;
+    std::filesystem::path pathdbregeln, pathdbregelnHK;
+
+    explicit Datenbankordner(const std::filesystem::path& pathdb = {});
+    // Trolley records of the crane type.
+    const std::filesystem::path& katzordner(int16_t krantyp) const;
+};
+
+// Connection type of the end carriage: 0 A, 1 B, 2 C. An empty name leaves anschluss as it
+// was; crane types 1 and 4 without a box record, and type 3, give 1. False when the record
+// of crane type 2 cannot be read (anschluss unchanged).
+bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+                 int16_t& anschluss);
+
+// The position code (third item) of a suspension-crane end-carriage record; nothing when
+// the record cannot be read.
+std::optional<int16_t> suchekttypHK(const Datenbankordner& db, const std::string& ktname);
+
+struct Nahtdatenladung {
+    std::string text0, Text1;  // editor and date lines
+    rules::Nahttabelle tabelle{};
+    std::array<std::string, 3> sm{"0.002", "0.002", "0.002"};  // shown texts
+    std::array<float, 3> swert{0.002f, 0.002f, 0.002f};
+    std::filesystem::path quelle;  // the file read, empty when none exists
+    // The default of the box cranes was the source (or was to be): the project copy is
+    // to be written.
+    bool projektkopieschreiben = false;
+};
+
+// The project's table, or the default of the rules folder of the crane type.
+Nahtdatenladung ermüdungsnahtdatenlesen(const std::filesystem::path& pathakt,
+                                        const Datenbankordner& db, int16_t krantyp);
+
+}  // namespace torvel::duo

@@ -1,0 +1,767 @@
+#include "duo/ZProjekt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "common/Eingabe.h"
+#include "common/Form7.h"
+#include "common/Handover.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/form5.h"
+#include "core/NumberFormat.h"
+#include "core/PathName.h"
+#include "core/SeqText.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+#include "duo/Basisdatenleser.h"
+#include "duo/Krandaten.h"
+#include "platform/Dialogs.h"
+#include "platform/FileLock.h"
+#include "platform/Process.h"
+#include "platform/Twips.h"
+#include "project/Datensatzabgleich.h"
+#include "project/Form0.h"
+#include "project/Form3.h"
+#include "project/Projektstatus.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+
+namespace {
+
+// Tabs of the bar: index, caption, left, top. Sub-buttons are placed when their row opens.
+struct Taste {
+    int index;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+};
+constexpr int tastenhöhe = 375, zweitereihe = 375, unterbreite = 1110, infobreite = 375;
+constexpr Taste tasten[] = {
+    {0, "Basis", 0, 0, 1600},
+    {1, "Antriebe", 1605, 0, 1600},
+    {2, "Kran", 3210, 0, 1600},
+    {3, "Optimum", 4815, 0, 1600},
+    {4, "Ermüdung", 6420, 0, 1600},
+    {5, "Brücke", 8025, 0, 1600},
+    {6, "Ausgeben", 9630, 0, 1600},
+    {9, "Save", 11760, 0, 1600},
+    {11, "Mot/Puff", 0, zweitereihe, 1600},
+    {12, "KrRad", 0, zweitereihe, 1600},
+    {13, "KaRad", 0, zweitereihe, 1600},
+    {41, "Räder", 0, zweitereihe, 1600},
+    {42, "Tragwerk", 0, zweitereihe, 1600},
+    {51, "Querschn1", 0, zweitereihe, unterbreite},
+    {52, "Quanschl1", 0, zweitereihe, unterbreite},
+    {53, "Querschn2", 0, zweitereihe, unterbreite},
+    {54, "Quanschl2", 0, zweitereihe, unterbreite},
+    {55, "KT-Kopp", 0, zweitereihe, unterbreite},
+    {56, "Querstab", 0, zweitereihe, unterbreite},
+};
+constexpr const char* gelb = "background-color: #FFFF80;";
+
+bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
+
+}  // namespace
+
+std::string heute() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return QDate::currentDate().toString(format).toStdString();
+}
+
+ZProjekt::ZProjekt() {
+    setObjectName(QStringLiteral("ZProjekt"));
+    setCaption("ZProjekt");
+    setFormSize(13605, 10500);
+    QFont schrift = font();
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+    steuerelementeanlegen();
+}
+
+ZProjekt::~ZProjekt() = default;
+
+void ZProjekt::steuerelementeanlegen() {
+    for (const Taste& taste : tasten) {
+        QWidget* knopf = addControl({ControlKind::CommandButton, "tastenreihe", "", taste.caption,
+                                     taste.left, taste.top, taste.width, tastenhöhe, taste.index});
+        knopf->setVisible(taste.index < 10);
+        const auto index = static_cast<int16_t>(taste.index);
+        connectEvents(knopf, {.click = [this, index] { tastenreihe_Click(index); }});
+    }
+    for (int index : {9, 14}) {
+        QWidget* info = addControl({ControlKind::CommandButton, "InfoCommand", "", "?", 0,
+                                    zweitereihe, infobreite, tastenhöhe, index});
+        info->hide();
+        const auto i = static_cast<int16_t>(index);
+        connectEvents(info, {.click = [this, i] { InfoCommand_Click(i); }});
+    }
+    addControls({
+        {ControlKind::Label, "tastedown", "", "", 0, 0, 1600, tastenhöhe},
+        {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
+        {ControlKind::Label, "Label_Norm", "Frame_Norm", "Nachweise gemäß", 240, 300, 5900, 300},
+        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2025", 240, 660,
+         5900, 300, 0},
+        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2012 +A2 : 2018",
+         240, 1020, 5900, 300, 1},
+        {ControlKind::BorderlessFrame, "Frame_Übernahme", "", "", 0, 9400, 13335, 975},
+        {ControlKind::CommandButton, "Verwerfen", "Frame_Übernahme", "Verwurf", 1200, 0, 2055, 495},
+        {ControlKind::CommandButton, "Übernehmen", "Frame_Übernahme", "Übernahme", 4500, 0, 3100,
+         495},
+        {ControlKind::CheckBox, "Check1", "Frame_Übernahme", "beideQu", 7800, 60, 1300, 375},
+        {ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme", "Ansicht", 7800, 450, 1300,
+         450},
+        {ControlKind::Label, "Datum", "", "", 10400, 10000, 2900, 250},
+        {ControlKind::Label, "namebearbeiter", "", "Bearbeiter", 10400, 9700, 2900, 250},
+    });
+    tastedown = control<QLabel>("tastedown");
+    tastedown->setStyleSheet(QString::fromLatin1(gelb) + "border: 1px solid black;");
+    tastedown->setAlignment(Qt::AlignCenter);
+    tastedown->hide();
+    Frame_Norm = findControl("Frame_Norm");
+    Frame_Übernahme = findControl("Frame_Übernahme");
+    Frame_Übernahme->hide();
+    Übernehmen = control<QPushButton>("Übernehmen");
+    Verwerfen = control<QPushButton>("Verwerfen");
+    Ansichtstaste = control<QPushButton>("Ansichtstaste");
+    Ansichtstaste->hide();
+    Check1 = control<QCheckBox>("Check1");
+    Check1->hide();
+    Datum = control<QLabel>("Datum");
+    namebearbeiter = control<QLabel>("namebearbeiter");
+    Normversion(1)->setChecked(true);
+    for (int16_t i : {0, 1})
+        connectEvents(Normversion(i), {.click = [this, i] { Normversion_Click(i); }});
+    connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
+    connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
+}
+
+QPushButton* ZProjekt::tastenreihe(int index) const {
+    return control<QPushButton>("tastenreihe", index);
+}
+QPushButton* ZProjekt::InfoCommand(int index) const {
+    return control<QPushButton>("InfoCommand", index);
+}
+QRadioButton* ZProjekt::Normversion(int index) const {
+    return control<QRadioButton>("Normversion", index);
+}
+
+// ------------------------------------------------------------------------------- start
+
+bool ZProjekt::laden() {
+    z.bearbeiter = "Bearbeiter";
+    z.oberflächensprache = "D";
+    z.einleszustand = true;
+    testansicht = true;
+    z.noentry = z.change = false;
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    fensterbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
+    common::ermittledezimalzeichen();
+    common::datenpfadlesen(z.path00, z.path0);
+    if (!übergabelesen()) {
+        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
+        return false;
+    }
+    ordnereinrichten();
+    z.tastenindex = -1;
+    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
+    Datum->setText(QString::fromStdString(heute()));
+    z.pathben = z.path0 / z.bearbeiter;
+    common::wechsleordner(z.pathben, true);
+    // Picture files of printouts go to a folder private to this run.
+    z.TMPPATH = TMPPATH = common::temporärordner();
+    sprachdateienlesen();
+    z.V2025 = false;
+    setCaption(caption() + "  " + z.projektname);
+    z.pathakt = z.pathpj / z.projektname;
+    z.pathopt = z.pathakt / "optimierung";
+    common::wechsleordner(z.pathakt, true);
+    common::wechsleordner(z.pathopt, true);
+    projektname = z.projektname;
+    if (const auto basis = basisdatenlesen(z.pathakt)) {
+        z.einleszustand = false;
+        z.krantyp = basis->krantyp;
+        z.span = basis->span;
+        z.tragfähigkeit = basis->tragfähigkeit;
+        z.hallenbetrieb = basis->hallenbetrieb;
+    }
+    fertiglesen();
+    if (z.V2025) Normversion(0)->setChecked(true);
+    if (!kopieredbdateien()) return false;
+    prüfeanschlusstyp();
+    randoben = 10;
+    seitenzahl = 0;
+    jatext = common::messagetextlesen(1001);
+    neintext = common::messagetextlesen(1002);
+    return projektsperren();
+}
+
+bool ZProjekt::übergabelesen() {
+    const std::optional<common::Handover> übergabe = common::readHandover(z.path0);
+    // User, language and project become parts of paths: each must be one component.
+    if (!übergabe || !übergabe->third) return false;
+    for (const std::string* name : {&übergabe->user, &übergabe->language, &*übergabe->third})
+        if (!core::isSinglePathComponent(*name)) return false;
+    z.bearbeiter = übergabe->user;
+    z.oberflächensprache = übergabe->language;
+    z.projektname = *übergabe->third;
+    return true;
+}
+
+void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
+    if (bildschirmbreite < 15360 || breitbild) return;
+    breitbild = true;
+    setFormSize(formWidth() + 1600, formHeight());
+    for (const char* name : {"Frame_Krandaten",         "Frame_Ermüdung",
+                             "Frame_Kranradermüdung",   "Frame_Spannungsverlauf",
+                             "Frame_Querschnittsdaten", "Frame_Querschnittsdaten_1",
+                             "Frame_Koppeldaten",       "Frame_Endstabdaten",
+                             "Frame_Anschluss",         "Frame_Schienendaten",
+                             "Frame_Steifendaten",      "Frame_Schottdaten",
+                             "Frame_Hprofil",           "Frame_Hschiene",
+                             "Frame_KTAgeschweißt",     "Zell2_Frame",
+                             "NahtbedingungenCombo",    "Frame_optimierung",
+                             "Frame_QuRegel1",          "Frame_Optimierung2",
+                             "Abhängigkeitsregel"})
+        if (QWidget* w = findControl(name)) common::verbreitere1600(w);
+    for (const char* name : {"Picture1", "Prinzip3", "Prinzip1", "Syntaxframe", "Datum",
+                             "namebearbeiter", "Frame_Zusatzregeln", "Frame_Schiene"})
+        if (QWidget* w = findControl(name)) common::verschiebe1600(w);
+    common::verschiebe1600(tastenreihe(9));
+    if (QWidget* w = findControl("Prinzip")) common::verschiebe800(w);
+}
+
+void ZProjekt::ordnereinrichten() {
+    z.pathtext = z.path0 / "TEXTE";
+    z.pathpj = z.path0 / "ZPROJEKTE";
+    pathdb = z.pathdb = z.path0 / "DATENBANK";
+    db = Datenbankordner(pathdb);
+    z.pathdbZk = db.pathdbZk;
+    z.pathdbZHKk = db.pathdbZHKk;
+    pathdbanschl = pathdb / "Anschluss";
+    pathdbmaterial = pathdb / "Material";
+    for (const fs::path* ordner :
+         {&z.path0, &z.pathtext, &z.pathpj, &pathdb, &db.pathdbZk, &db.pathdbZkt2, &db.pathdbZkt4,
+          &db.pathdbHProfKT, &pathdbanschl, &pathdbmaterial, &db.pathdbregeln, &db.pathdbregelnHK})
+        common::wechsleordner(*ordner, true);
+}
+
+void ZProjekt::sprachdateienlesen() {
+    z.printersprache = z.oberflächensprache;
+    const std::string& s = z.oberflächensprache;
+    common::formtextelesen(this, z.pathtext / ("ZProjekt." + s));
+    common::messagedateisetzen(z.pathtext / ("ZProjektMessages." + s));
+    const fs::path combo = z.pathtext / ("Combo." + s);
+    common::combodateisetzen(combo);
+    common::drucktextelesen(z.pathtext / ("ZProjektPrinttxt." + z.printersprache));
+    std::error_code fehler;
+    if (!fs::is_regular_file(combo, fehler))
+        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
+                                   platform::vbCritical);
+}
+
+void ZProjekt::fertiglesen() {
+    z.V2025 = true;
+    const auto gelesen = project::fertiglesen(z.pathakt / "fertig", fertiganzahl);
+    if (!gelesen) return;
+    // Entries a short or damaged file does not hold count as False; without entry 10 the
+    // project counts as one of the 2025 edition, as a new one.
+    std::fill(fertigvektor.begin(), fertigvektor.end(), false);
+    std::copy(gelesen->begin(), gelesen->end(), fertigvektor.begin());
+    if (gelesen->size() > 10) z.V2025 = fertigvektor[10];
+}
+
+bool ZProjekt::kopieredbdateien() {
+    if (!fertigvektor[2]) return true;
+    const int16_t typ = z.krantyp;
+    const Kopfträgerwahl kt = sucheKtname(z.pathakt);
+    fs::path ordner = typ == 2 ? db.pathdbZkt4 : typ == 3 ? db.pathdbHKkt : db.pathdbZkt2;
+    std::error_code fehler;
+    if ((typ == 1 || typ == 4) && !fs::is_regular_file(ordner / kt.ktname, fehler))
+        ordner = db.pathdbHProfKT;
+    const auto rückordner = [&](const fs::path& kopie) {
+        if (typ != 1 && typ != 4) return ordner;
+        return database::satzkennung(kopie).value_or(0) == 1 ? db.pathdbZkt2 : db.pathdbHProfKT;
+    };
+    std::vector<std::pair<fs::path, std::string>> sätze{{ordner, kt.ktname}};
+    const project::Katzenwahl katzen = suchekatze();
+    for (int k = 0; k < std::min<int>(katzen.anzahlkatzen, 3); ++k) {
+        const std::string& name = katzen.katzname[k];
+        if (!name.empty() && name != "0") sätze.emplace_back(db.katzordner(typ), name);
+    }
+    for (std::size_t i = 0; i < sätze.size(); ++i) {
+        const auto& [dbordner, name] = sätze[i];
+        const auto zurück = i == 0 ? std::function<fs::path(const fs::path&)>(rückordner)
+                                   : [&dbordner](const fs::path&) { return dbordner; };
+        switch (project::datensatzabgleichen(dbordner, z.pathakt, name, zurück)) {
+            case project::Abgleich::fehlt:
+                meldung(990);
+                zumstarter();
+                unload();
+                return false;
+            case project::Abgleich::fehler:
+                return true;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void ZProjekt::prüfeanschlusstyp() {
+    if (!fertigvektor[2] || !fertigvektor[4]) return;
+    const Kopfträgerwahl kt = sucheKtname(z.pathakt);
+    int16_t typ = 0;
+    if (!sucheKtAtyp(db, z.krantyp, kt.ktname, typ)) return;
+    ktanschluss = typ;
+    const auto passt = [typ](const fs::path& datei) {
+        core::SeqReader r(datei);
+        std::string feld;
+        double c = 0;
+        if (!r.readField(feld) || !r.readField(feld) || !r.readDouble(c)) return true;
+        const double v = core::roundHalfEven(c);
+        const double t = core::roundHalfEven((c - v) * 10);
+        return v == 4 || (t == 0 && typ != 1) || (t != 0 && typ == 1);
+    };
+    std::error_code fehler;
+    const fs::path erste = z.pathakt / "KtAnschluss", zweite = z.pathakt / "KtAnschluss2";
+    if (!fs::is_regular_file(erste, fehler)) return;
+    if (passt(erste) && (!fs::is_regular_file(zweite, fehler) || passt(zweite))) return;
+    meldung(992);
+    fs::remove(erste, fehler);
+    fs::remove(zweite, fehler);
+    fertigvektorout(4, 0);
+}
+
+bool ZProjekt::projektsperren() {
+    sperre_ = std::make_unique<platform::FileLock>(z.pathakt / "handle.tmp");
+    if (sperre_->tryLock()) return true;
+    // Held by another instance (or not creatable): that lock stays as it is.
+    sperre_.reset();
+    common::messagemittextausgeben(999, (z.pathakt / "handle.tmp").string());
+    inispeichern1(0);
+    zumstarter();
+    unload();
+    return false;
+}
+
+void ZProjekt::inispeichern1(int16_t fall) {
+    common::Handover h{z.bearbeiter, z.oberflächensprache, std::nullopt};
+    if (fall == 1) h.third = z.projektname;
+    if (!common::writeHandover(z.path0, h, common::UserCommas::Hidden))
+        schreibfehler(common::handoverPath(z.path0));
+}
+
+void ZProjekt::zumstarter() {
+    const fs::path exefiles = z.path00 / "exefiles";
+    common::wechsleordner(exefiles, true);
+    platform::Process hub;
+    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
+}
+
+void ZProjekt::meldung(int16_t nummer) { common::messageausgeben(nummer); }
+
+void ZProjekt::schreibfehler(const fs::path& datei) {
+    common::messagemittextausgeben(102, datei.string());
+}
+
+int16_t ZProjekt::emsgbox(const std::string& text, int16_t taste) {
+    return common::emsgbox(*this, text, taste);
+}
+
+// ------------------------------------------------------------------------------- end
+
+bool ZProjekt::queryUnload(int) {
+    if (z.tastenindex == -1) {
+        beendet_ = true;
+        return false;
+    }
+    if (z.tastenindex == 9 || z.tastenindex == 6 || z.noentry) return false;
+    return emsgbox(common::messagetextlesen(1000), 2) != platform::vbYes;
+}
+
+void ZProjekt::formUnload(bool& cancel) {
+    bool ordnerbehalten = beendet_;
+    if (!beendet_ && !z.einleszustand && z.change) {
+        if (z.tastenindex == 9 || z.tastenindex == 6 || z.tastenindex < 0) {
+            ordnerbehalten = true;
+        } else {
+            z.mausclick = false;
+            const std::string frage = common::messagetextlesen(10) + " (" +
+                                      tastedown->text().toStdString() + ") " +
+                                      common::messagetextlesen(11);
+            if (emsgbox(frage, 2) != platform::vbYes) {
+                cancel = true;
+                return;
+            }
+        }
+    }
+    if (!ordnerbehalten) {
+        common::wechsleordner(z.path00 / "exefiles", true);
+        project::arbeitsordnerlöschen(z.path0, z.bearbeiter);
+    }
+    if (sperre_) sperre_->release();
+    if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
+    QCoreApplication::quit();
+}
+
+// ------------------------------------------------------------------------------- tab bar
+
+bool ZProjekt::rahmentab(int16_t tab) const {
+    return tab == 2 || tab == 3 || tab == 41 || tab == 42 || zwischen(tab, 51, 56);
+}
+
+bool ZProjekt::verlassen() {
+    const int16_t tab = z.tastenindex;
+    if (!rahmentab(tab)) return true;
+    if (const auto seite = seiten_.find(tab); seite != seiten_.end())
+        return seite->second->verlassen();
+    if (z.change) {
+        meldung(9);
+        Übernehmen->setFocus();
+        return false;
+    }
+    Frame_Übernahme->hide();
+    Ansichtstaste->hide();
+    if (tab == 42 || tab == 41) tastenreihe(tab)->show();
+    z.mausclick = false;
+    z.einleszustand = false;
+    return true;
+}
+
+void ZProjekt::unterknöpfe(int16_t indexclick) {
+    const int16_t aktuell = z.tastenindex;
+    if ((aktuell == 5 || zwischen(aktuell, 51, 59)) && !zwischen(indexclick, 50, 59)) {
+        for (int i = 51; i <= 56; ++i) tastenreihe(i)->hide();
+        InfoCommand(9)->hide();
+    }
+    if ((aktuell == 4 || zwischen(aktuell, 41, 49)) && !zwischen(indexclick, 40, 50)) {
+        tastenreihe(42)->hide();
+        tastenreihe(41)->hide();
+    }
+    if (indexclick != 1) {
+        for (int i : {11, 12, 13}) tastenreihe(i)->hide();
+        InfoCommand(14)->hide();
+    }
+}
+
+void ZProjekt::tastenreihe_Click(int16_t indexclick) {
+    QPushButton* knopf = tastenreihe(indexclick);
+    if (!knopf) return;
+    Frame_Norm->hide();
+    if (!verlassen()) return;
+    z.einleszustand = false;
+    if (z.tastenindex >= 0) tastenreihe(z.tastenindex)->show();
+    unterknöpfe(indexclick);
+    tastedown->setText(knopf->text());
+    knopf->hide();
+    tastedown->setGeometry(knopf->geometry());
+    tastedown->show();
+    tastedown->raise();
+    z.tastenindex = indexclick;
+    betreten(indexclick);
+    if (z.tastenindex != 9) {
+        Frame_Übernahme->raise();
+        Check1->setChecked(false);
+        Check1->setVisible(indexclick == 51);
+        if (indexclick == 51) Check1->setChecked(true);
+    }
+}
+
+void ZProjekt::betreten(int16_t tab) {
+    switch (tab) {
+        case 0:
+        case 11: {
+            z.mausclick = false;
+            z.einleszustand = true;
+            z.change = z.noentry = false;
+            if (tab == 0) {
+                project::Form0& seite = seitenfenster(form0_);
+                seite.Basisdatenstart();
+                seite.show();
+            } else {
+                seitenfenster(form3_).show();
+            }
+            return;
+        }
+        case 1:
+            return antriebeseitestart();
+        case 4:
+            return ermüdungstart();
+        case 5:
+            return brückeseitestart();
+        case 6:
+            return ausgabeseitestart();
+        case 9:
+            inispeichern1(0);
+            zumstarter();
+            unload();
+            return;
+        default:
+            if (rahmentab(tab)) rahmenseitestart(tab);
+            return;
+    }
+}
+
+template <class Seite>
+Seite& ZProjekt::seitenfenster(std::unique_ptr<Seite>& fenster) {
+    if (fenster) fenster.release()->deleteLater();
+    fenster = std::make_unique<Seite>(*this);
+    return *fenster;
+}
+
+void ZProjekt::antriebeseitestart() {
+    z.mausclick = false;
+    z.einleszustand = true;
+    z.change = z.noentry = false;
+    const auto setzen = [this](QWidget* w, int tab) {
+        w->move(tastenreihe(tab)->x(), platform::twipsToPixels(zweitereihe));
+        w->show();
+    };
+    setzen(tastenreihe(11), 1);
+    setzen(tastenreihe(12), 5);
+    setzen(tastenreihe(13), 3);
+    setzen(InfoCommand(14), 4);
+}
+
+void ZProjekt::ermüdungstart() {
+    int links = tastenreihe(4)->x();
+    for (int i : {41, 42}) {
+        QPushButton* knopf = tastenreihe(i);
+        knopf->move(links, platform::twipsToPixels(zweitereihe));
+        knopf->show();
+        links += knopf->width();
+    }
+}
+
+void ZProjekt::brückeseitestart() {
+    if (z.krantyp == 0) return meldung(8);
+    tastenreihe(55)->hide();
+    tastenreihe(56)->hide();
+    const int oben = platform::twipsToPixels(zweitereihe);
+    int links = tastenreihe(5)->x();
+    for (int i : {51, 53, 52, 54, 55}) {
+        tastenreihe(i)->move(links, oben);
+        links += tastenreihe(i)->width();
+    }
+    tastenreihe(56)->move(tastenreihe(55)->pos());
+    InfoCommand(9)->move(tastenreihe(51)->x() - InfoCommand(9)->width(), oben);
+    for (int i : {51, 52, 53, 54}) tastenreihe(i)->show();
+    tastenreihe(55)->setVisible(z.krantyp == 2);
+    tastenreihe(56)->setVisible(z.krantyp == 3);
+    InfoCommand(9)->show();
+    z.change = false;
+}
+
+void ZProjekt::ausgabeseitestart() {
+    if (z.krantyp == 0) return meldung(8);
+    if (const auto basis = basisdatenlesen(z.pathakt)) {
+        z.krantyp = basis->krantyp;
+        z.span = basis->span;
+        z.tragfähigkeit = basis->tragfähigkeit;
+        z.hallenbetrieb = basis->hallenbetrieb;
+    }
+    z.mausclick = false;
+    z.einleszustand = true;
+    z.change = z.noentry = false;
+}
+
+void ZProjekt::rahmenseitestart(int16_t tab) {
+    if (const auto seite = seiten_.find(tab); seite != seiten_.end())
+        return seite->second->starten();
+    // A page of a later part: the accept/discard row alone.
+    z.mausclick = false;
+    z.change = false;
+    Frame_Übernahme->show();
+}
+
+// ------------------------------------------------------------------------------- info
+
+void ZProjekt::InfoCommand_Click(int16_t index) {
+    const auto schotttext = [this]() -> int16_t {
+        if (qtyp == 30 || qtyp == 110 || qtyp == 120 || qtyp == 300) return 0;
+        if (qtyp < 30 || zwischen(qtyp, 111, 119) || qtyp > 300) return 164;
+        return 166;
+    };
+    int16_t nummer = 0;
+    switch (index) {
+        case 2:
+            nummer = 25;
+            break;
+        case 3:
+            nummer = 150;
+            break;
+        case 4:
+            nummer = 151;
+            break;
+        case 5:
+            nummer = 110;
+            break;
+        case 6:
+        case 11:
+            nummer = schotttext();
+            break;
+        case 7:
+            nummer = 163;
+            break;
+        case 8:
+            nummer = 161;
+            break;
+        case 9:
+            nummer = tastenreihe(56)->isVisibleTo(this) ? 178 : 165;
+            break;
+        case 10:
+            nummer = z.V2025 ? 176 : 175;
+            break;
+        case 12:
+            nummer = 169;
+            break;
+        case 13:
+            nummer = 153;
+            break;
+        case 14:
+            nummer = 243;
+            break;
+        case 15:
+            nummer = 250;
+            break;
+        case 16:
+            nummer = z.krantyp == 4 ? (ktanschluss == 1 ? 173 : 171) : z.krantyp == 2 ? 172 : 0;
+            break;
+        default:
+            break;
+    }
+    if (nummer) meldung(nummer);
+}
+
+void ZProjekt::druckersetzen(int16_t n) {
+    if (urkundendruckerindex == -1) return;
+    const int16_t index = n == 0 ? urkundendruckerindex : n == 1 ? standarddruckerindex : -1;
+    const QStringList drucker = QPrinterInfo::availablePrinterNames();
+    if (index < 0 || index >= drucker.size()) return;
+    common::druckerwählen(drucker[index].toStdString());
+}
+
+void ZProjekt::druckertaste() {
+    Übernehmen->setFocus();
+    meldung(62);
+}
+
+// ------------------------------------------------------------------------------- status
+
+void ZProjekt::Normversion_Click(int16_t index) {
+    z.V2025 = index == 0;
+    fertigvektorout(10, index == 0 ? -1 : 0);
+}
+
+void ZProjekt::fertigvektorout(int16_t cindex, int16_t fall) {
+    if (cindex == 11) cindex = 1;
+    if (cindex < 0 || cindex >= fertiganzahl) return;
+    const auto i = static_cast<std::size_t>(cindex);
+    const bool vorher = fertigvektor[i];
+    fertigvektor[i] = fall != 0;
+    if (project::fertigschreiben(z.pathakt / "fertig", fertigvektor)) return;
+    // The file keeps its old content: so does the entry.
+    fertigvektor[i] = vorher;
+    schreibfehler(z.pathakt / "fertig");
+}
+
+Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
+    Nahtdatenladung l = duo::ermüdungsnahtdatenlesen(z.pathakt, db, z.krantyp);
+    if (!l.projektkopieschreiben) return l;
+    const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
+    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, heute(), l.tabelle, l.sm))
+        schreibfehler(kopie);
+    return l;
+}
+
+project::Katzenwahl ZProjekt::suchekatze() { return duo::suchekatze(z.pathakt); }
+
+void ZProjekt::seiteabgeschlossen(int16_t tab) {
+    if (QPushButton* knopf = tastenreihe(tab)) knopf->show();
+    tastedown->hide();
+}
+
+// ------------------------------------------------------------------------------- accept
+
+void ZProjekt::gemeinsamesende() {
+    Frame_Übernahme->hide();
+    z.change = false;
+    const fs::path log = z.pathakt / (z.projektname + ".log");
+    if (!project::protokollanhängen(log, tastenreihe(z.tastenindex)->text().toStdString(),
+                                    z.bearbeiter, heute()))
+        schreibfehler(log);
+}
+
+bool ZProjekt::querschnittübernehmen(int16_t tab) {
+    if (z.change) {
+        // The section page computes and writes the girder file; without it nothing is computed.
+        meldung(18);
+        Ansichtstaste->setFocus();
+        return false;
+    }
+    std::error_code fehler;
+    if (tab == 51 && Check1->isChecked()) {
+        fs::remove(z.pathakt / "girder2", fehler);
+        fs::remove(z.pathakt / "Girder2", fehler);
+        fertigvektorout(5, -1);
+        fertigvektorout(6, 0);
+    }
+    tastenreihe(5)->show();
+    seiteabgeschlossen(tab);
+    // An accept without edits completes only a section that is stored.
+    const fs::path träger = z.pathakt / (tab == 51 ? "Girder" : "Girder2");
+    fertigvektorout(tab == 51 ? 5 : 6, fs::is_regular_file(träger, fehler) ? -1 : 0);
+    return true;
+}
+
+void ZProjekt::Übernehmen_Click() {
+    const int16_t tab = z.tastenindex;
+    if (tab < 0) return;
+    if (const auto seite = seiten_.find(tab); seite != seiten_.end()) {
+        if (!seite->second->übernehmen()) return;
+        return gemeinsamesende();
+    }
+    if (tab == 51 || tab == 53) {
+        if (!querschnittübernehmen(tab)) return;
+    } else if (tab == 2 || zwischen(tab, 52, 56)) {
+        seiteabgeschlossen(tab);
+    } else if (tab == 41 || tab == 42) {
+        tastenreihe(tab)->show();
+    }
+    gemeinsamesende();
+}
+
+void ZProjekt::Verwerfen_Click() {
+    const int16_t tab = z.tastenindex;
+    if (tab < 0) return;
+    if (const auto seite = seiten_.find(tab); seite != seiten_.end()) {
+        seite->second->verwerfen();
+    } else if (rahmentab(tab)) {
+        tastenreihe(tab)->show();
+        std::error_code fehler;
+        if (tab == 56 && !z.change && fs::is_regular_file(z.pathakt / "Endstab", fehler)) {
+            fs::remove(z.pathakt / "Endstab", fehler);
+            fertigvektorout(7, 0);
+        }
+    }
+    tastedown->hide();
+    Frame_Übernahme->hide();
+    Ansichtstaste->hide();
+    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
+    Datum->setText(QString::fromStdString(heute()));
+    z.change = false;
+}
+
+}  // namespace torvel::duo

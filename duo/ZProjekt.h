@@ -1,0 +1,160 @@
+#pragma once
+// The main window of TorvelDuo: takes one double-girder project over from the launcher
+// under its lock, shows the tab bar, accepts and discards the frame pages, keeps the status
+// vector and the project log, and returns to the launcher.
+#include <QDate>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Fenster.h"
+#include "duo/Nachschlagen.h"
+#include "platform/Form.h"
+#include "project/Hauptfenster.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace torvel::platform {
+class FileLock;
+}
+namespace torvel::project {
+class Form0;
+class Form3;
+}  // namespace torvel::project
+
+namespace torvel::duo {
+
+// A frame page of the main window as the tab bar and the accept/discard row reach it.
+class Rahmenseite {
+  public:
+    virtual ~Rahmenseite() = default;
+    // Entry of the tab.
+    virtual void starten() = 0;
+    // Leave: false refuses the switch (the page has shown its message).
+    virtual bool verlassen() = 0;
+    // Accept: false keeps the page open and writes no log line.
+    virtual bool übernehmen() = 0;
+    virtual void verwerfen() = 0;
+};
+
+class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
+    Q_OBJECT
+  public:
+    static constexpr int fertiganzahl = 11;
+
+    ZProjekt();
+    ~ZProjekt() override;
+
+    // The start: hand-over, folders, language files, status vector, records, lock. False
+    // when the program ends at once (no hand-over) or went back to the launcher.
+    bool laden();
+
+    // Hauptfenster
+    project::Projektzustand& zustand() override { return z; }
+    QWidget* fenster() override { return this; }
+    std::string fenstername() const override { return "ZProjekt"; }
+    void tastenreihe_Click(int16_t indexclick) override;
+    void fertigvektorout(int16_t cindex, int16_t fall) override;
+    project::Katzenwahl suchekatze() override;
+    void seiteabgeschlossen(int16_t tab) override;
+    void druckertaste() override;
+    // Makes the certificate printer (0) or the standard printer (1) current; nothing while
+    // no certificate printer is known (-1).
+    void druckersetzen(int16_t n);
+
+    int16_t emsgbox(const std::string& text, int16_t taste);
+    void InfoCommand_Click(int16_t index);
+    void Normversion_Click(int16_t index);
+    void Übernehmen_Click();
+    void Verwerfen_Click();
+
+    // The weld-detail table of the project, or the default of the crane family; the project
+    // gets its copy of the box-crane default.
+    Nahtdatenladung ermüdungsnahtdatenlesen();
+
+    // Frame pages of later parts plug in here by their tab.
+    void seiteeinsetzen(int16_t tab, Rahmenseite* seite) { seiten_[tab] = seite; }
+
+    // Layout for the screen width in twips: from 15360 on, the wide layout.
+    void fensterbreiteanpassen(int bildschirmbreite);
+
+    QPushButton* tastenreihe(int index) const;
+    // The base-data and drives windows while open; null before.
+    project::Form0* Form0() const { return form0_.get(); }
+    project::Form3* Form3() const { return form3_.get(); }
+    QPushButton* InfoCommand(int index) const;
+    QRadioButton* Normversion(int index) const;
+
+    project::Projektzustand z;
+    Datenbankordner db;
+    std::vector<bool> fertigvektor = std::vector<bool>(fertiganzahl, false);
+    QDate date636{2023, 4, 14};
+    int16_t qtyp = 0;
+    int16_t ktanschluss = 0;
+    int16_t urkundendruckerindex = -1;
+    int16_t standarddruckerindex = -1;
+    int16_t pdfdruckerindex = -1;
+    bool breitbild = false;
+    std::filesystem::path pathdb, pathdbanschl, pathdbmaterial;
+
+    QLabel* tastedown = nullptr;
+    QLabel* Datum = nullptr;
+    QLabel* namebearbeiter = nullptr;
+    QWidget* Frame_Übernahme = nullptr;
+    QWidget* Frame_Norm = nullptr;
+    QPushButton* Übernehmen = nullptr;
+    QPushButton* Verwerfen = nullptr;
+    QPushButton* Ansichtstaste = nullptr;
+    QCheckBox* Check1 = nullptr;
+
+  protected:
+    bool queryUnload(int unloadMode) override;
+    void formUnload(bool& cancel) override;
+
+  private:
+    void steuerelementeanlegen();
+    void ordnereinrichten();
+    bool übergabelesen();
+    void sprachdateienlesen();
+    void fertiglesen();
+    bool kopieredbdateien();
+    void prüfeanschlusstyp();
+    bool projektsperren();
+    void inispeichern1(int16_t fall);
+    void zumstarter();
+    void meldung(int16_t nummer);
+    void schreibfehler(const std::filesystem::path& datei);
+
+    bool rahmentab(int16_t tab) const;
+    bool verlassen();
+    void betreten(int16_t tab);
+    void unterknöpfe(int16_t indexclick);
+    void antriebeseitestart();
+    void ermüdungstart();
+    void brückeseitestart();
+    void ausgabeseitestart();
+    void rahmenseitestart(int16_t tab);
+    bool querschnittübernehmen(int16_t tab);
+    void gemeinsamesende();
+
+    // Opens a page window anew; the one before goes once its events are done.
+    template <class Seite>
+    Seite& seitenfenster(std::unique_ptr<Seite>& fenster);
+
+    std::map<int16_t, Rahmenseite*> seiten_;
+    std::unique_ptr<project::Form0> form0_;
+    std::unique_ptr<project::Form3> form3_;
+    std::unique_ptr<platform::FileLock> sperre_;
+    bool beendet_ = false;
+};
+
+// Today's date in the user's short date format, with the century.
+std::string heute();
+
+}  // namespace torvel::duo

@@ -1,0 +1,95 @@
+#pragma once
+// A temporary installation for the TorvelDuo tests: exefiles as the current folder, the
+// data folder with the shipped texts, database and sample projects, the hand-over file
+// of the launcher and scripted dialogs.
+#include <QLocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "common/Handover.h"
+#include "common/Module2.h"
+#include "core/tests/TempDir.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+
+namespace torvel::duo::test {
+
+namespace fs = std::filesystem;
+
+inline std::string bytesOf(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void writeBytes(const fs::path& datei, const std::string& bytes) {
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The lines of a file, each ended by CR LF.
+inline std::string zeilen(std::initializer_list<std::string> werte) {
+    std::string text;
+    for (const auto& wert : werte) text += wert + "\r\n";
+    return text;
+}
+
+// The status file with the given entries True.
+inline std::string fertigdatei(std::initializer_list<int> wahr) {
+    std::string text;
+    for (int i = 0; i < 11; ++i)
+        text += (std::find(wahr.begin(), wahr.end(), i) != wahr.end() ? "-1" : "0") +
+                std::string("\r\n");
+    return text;
+}
+
+class Duoinstallation {
+  public:
+    explicit Duoinstallation(const std::string& projekt = "Projekt") : projekt_(projekt) {
+        platform::ensureApplication();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::error_code fehler;
+        altordner_ = fs::current_path(fehler);
+        if (fehler) altordner_ = fs::temp_directory_path();
+        fs::create_directories(exefiles());
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data", daten(), fs::copy_options::recursive);
+        for (const char* sprache : {"D", "E", "F"})
+            if (!fs::exists(daten() / "TEXTE" / (std::string("Form7.") + sprache)))
+                writeBytes(daten() / "TEXTE" / (std::string("Form7.") + sprache), "\"#1\"\r\n");
+        fs::create_directories(this->projekt());
+        übergeben();
+    }
+    ~Duoinstallation() {
+        std::error_code fehler;
+        fs::current_path(altordner_, fehler);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    fs::path installation() const { return ordner_.path() / "inst"; }
+    fs::path exefiles() const { return installation() / "exefiles"; }
+    fs::path daten() const { return installation() / "Daten"; }
+    fs::path datenbank() const { return daten() / "DATENBANK"; }
+    fs::path projekt() const { return daten() / "ZPROJEKTE" / projekt_; }
+    fs::path inifile2() const { return daten() / "inifile2"; }
+
+    // The hand-over file as the launcher writes it; the next program starts in exefiles.
+    void übergeben(const std::string& benutzer = "Meier, Anna", const std::string& sprache = "D",
+                   std::optional<std::string> projekt = std::nullopt) const {
+        common::writeHandover(daten(), {benutzer, sprache, projekt ? *projekt : projekt_},
+                              common::UserCommas::Hidden);
+        std::error_code fehler;
+        fs::current_path(exefiles(), fehler);
+    }
+    static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
+
+    platform::ScriptedDialogs dialoge;
+
+  private:
+    core::test::TempDir ordner_;
+    std::string projekt_;
+    fs::path altordner_;
+};
+
+}  // namespace torvel::duo::test

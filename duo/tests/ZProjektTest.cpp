@@ -1,0 +1,589 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/Module1.h"
+#include "duo/Krandaten.h"
+#include "duo/ZProjekt.h"
+#include "duo/tests/Duoinstallation.h"
+#include "platform/FileLock.h"
+#include "platform/RecorderOutput.h"
+#include "platform/tests/LayoutCheck.h"
+#include "project/Form0.h"
+#include "project/Form3.h"
+
+namespace torvel::duo {
+namespace {
+
+using test::bytesOf;
+using test::Duoinstallation;
+using test::fertigdatei;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+// The questions of the question box, in order.
+std::vector<std::string> fragen(const platform::ScriptedDialogs& dialoge) {
+    std::vector<std::string> texte;
+    for (const auto& gezeigt : dialoge.shown())
+        if (gezeigt.kind == platform::ScriptedDialogs::Kind::Window) texte.push_back(gezeigt.text);
+    return texte;
+}
+
+bool sichtbar(const ZProjekt& f, QWidget* w) { return w->isVisibleTo(&f); }
+
+TEST(ZProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) {
+    struct Fall {
+        const char* name;
+        std::optional<std::string> benutzer, projekt;
+        std::string datei;  // written as it stands when given
+    };
+    const Fall fälle[] = {
+        {"no hand-over", std::nullopt, std::nullopt},
+        {"project with a path", "Meier", "../Projekt"},
+        {"project of dots", "Meier", ".."},
+        {"user with a separator", "a/b", "Projekt"},
+        {"language as a path", std::nullopt, std::nullopt, "\"Meier\"\r\n\"../D\"\r\n\"P\"\r\n"},
+        {"one line", std::nullopt, std::nullopt, "\"Meier\"\r\n"},
+        {"garbage", std::nullopt, std::nullopt, std::string("\x00\xff\"\r\n,,", 7)},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Duoinstallation inst;
+        fs::remove_all(inst.daten() / "ZPROJEKTE");
+        fs::remove(inst.inifile2());
+        if (fall.benutzer) inst.übergeben(*fall.benutzer, "D", fall.projekt);
+        if (!fall.datei.empty()) writeBytes(inst.inifile2(), fall.datei);
+        ZProjekt fenster;
+        EXPECT_FALSE(fenster.laden());
+        ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+        EXPECT_EQ(inst.dialoge.shown()[0].text, "Start nur/only via Torvel");
+        EXPECT_EQ(inst.dialoge.shown()[0].style, platform::vbCritical);
+        EXPECT_FALSE(fs::exists(inst.daten() / "ZPROJEKTE"));
+        EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+        EXPECT_FALSE(fs::exists(inst.installation() / "Projekt"));
+    }
+}
+
+TEST(ZProjektStart, NewProjectGetsItsStatusFileWithTheEditionOf2025) {
+    Duoinstallation inst;
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_EQ(fenster.z.bearbeiter, "Meier, Anna");
+    EXPECT_EQ(fenster.namebearbeiter->text().toStdString(), "Meier, Anna");
+    EXPECT_EQ(fenster.z.projektname, "Projekt");
+    EXPECT_EQ(fenster.caption(), "Zweiträgerkran  Projekt");
+    EXPECT_FALSE(fs::exists(inst.inifile2()));
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
+    EXPECT_TRUE(fs::is_directory(inst.projekt() / "optimierung"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({10}));
+    EXPECT_TRUE(fenster.z.V2025);
+    EXPECT_TRUE(fenster.Normversion(0)->isChecked());
+    EXPECT_EQ(fenster.z.tastenindex, -1);
+    EXPECT_EQ(fenster.z.krantyp, 0);
+    EXPECT_TRUE(fenster.z.einleszustand);
+    // Printouts use a folder of their own, not the user's work folder.
+    EXPECT_NE(fenster.z.TMPPATH, fenster.z.pathben);
+    EXPECT_TRUE(sichtbar(fenster, fenster.Frame_Norm));
+    EXPECT_EQ(fenster.tastenreihe(9)->text().toStdString(), "Zurück");
+}
+
+TEST(ZProjektStart, StatusFileOfThe2012EditionStaysAsItIs) {
+    Duoinstallation inst;
+    const std::string fertig = fertigdatei({0, 1});
+    writeBytes(inst.projekt() / "fertig", fertig);
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_FALSE(fenster.z.V2025);
+    EXPECT_TRUE(fenster.Normversion(1)->isChecked());
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertig);
+    EXPECT_TRUE(fenster.fertigvektor[0] && fenster.fertigvektor[1]);
+}
+
+TEST(ZProjektStart, ShortOrDamagedStatusFileCountsTheMissingEntriesFalse) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        std::string danach;
+    };
+    const Fall fälle[] = {
+        {"empty", "", fertigdatei({10})},
+        {"three entries", "-1\r\n0\r\n0\r\n-1\r\n", fertigdatei({0, 3, 10})},
+        {"garbage after one", "-1\r\nabc\r\n-1\r\n", fertigdatei({0, 10})},
+        {"binary", std::string("\x01\xff\x00-1", 5), fertigdatei({10})},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Duoinstallation inst;
+        writeBytes(inst.projekt() / "fertig", fall.inhalt);
+        ZProjekt fenster;
+        ASSERT_TRUE(fenster.laden()) << ::testing::PrintToString(inst.dialoge.texts());
+        EXPECT_TRUE(fenster.z.V2025);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fall.danach);
+    }
+}
+
+TEST(ZProjektStart, BaseDataSetTheCraneType) {
+    Duoinstallation inst("Zweiträger");
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_EQ(fenster.z.krantyp, 1);
+    EXPECT_FLOAT_EQ(fenster.z.span, 18000);
+    EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 200);
+    EXPECT_TRUE(fenster.z.hallenbetrieb);
+    EXPECT_FALSE(fenster.z.einleszustand);
+}
+
+TEST(ZProjektStart, SecondInstanceShowsMessage999AndLeavesTheFirstWorking) {
+    Duoinstallation inst;
+    ZProjekt erstes;
+    ASSERT_TRUE(erstes.laden());
+    const fs::path sperre = inst.projekt() / "handle.tmp";
+    ASSERT_TRUE(fs::exists(sperre));
+
+    inst.übergeben();
+    ZProjekt zweites;
+    EXPECT_FALSE(zweites.laden()) << ::testing::PrintToString(inst.dialoge.texts());
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(999) + " " + sperre.string()));
+    EXPECT_EQ(bytesOf(inst.inifile2()), "\"Meier?? Anna\"\r\n\"D\"\r\n");
+    platform::FileLock dritte(sperre);
+    EXPECT_FALSE(dritte.tryLock());
+    // The first goes on: a tab, an accept with its log line.
+    erstes.tastenreihe_Click(2);
+    erstes.Übernehmen_Click();
+    EXPECT_TRUE(fs::exists(inst.projekt() / "Projekt.log"));
+}
+
+TEST(ZProjektStart, LockLeftBehindIsTakenOver) {
+    Duoinstallation inst;
+    writeBytes(inst.projekt() / "handle.tmp", "");
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    platform::FileLock andere(inst.projekt() / "handle.tmp");
+    EXPECT_FALSE(andere.tryLock());
+}
+
+TEST(ZProjektStart, WideScreenFromExactly15360Twips) {
+    platform::ensureApplication();
+    for (const auto& [breite, breiter] : {std::pair{15359, false}, std::pair{15360, true}}) {
+        ZProjekt fenster;
+        const int vorher = fenster.formWidth();
+        const int links = fenster.tastenreihe(9)->x();
+        fenster.fensterbreiteanpassen(breite);
+        EXPECT_EQ(fenster.formWidth() > vorher, breiter) << breite;
+        EXPECT_EQ(fenster.tastenreihe(9)->x() > links, breiter) << breite;
+    }
+}
+
+// ------------------------------------------------------------------------------- tabs
+
+class ZProjektFenster : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(fenster.laden()); }
+    Duoinstallation inst;
+    ZProjekt fenster;
+};
+
+TEST_F(ZProjektFenster, TabClickMovesTheMarkerAndAPendingChangeRefusesTheSwitch) {
+    fenster.tastenreihe_Click(2);
+    EXPECT_EQ(fenster.z.tastenindex, 2);
+    EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Norm));
+    EXPECT_TRUE(fenster.tastenreihe(2)->isHidden());
+    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(2)->text());
+    EXPECT_EQ(fenster.tastedown->geometry(), fenster.tastenreihe(2)->geometry());
+    EXPECT_TRUE(sichtbar(fenster, fenster.Frame_Übernahme));
+
+    fenster.z.change = true;
+    fenster.tastenreihe_Click(3);
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(9)));
+    EXPECT_EQ(fenster.z.tastenindex, 2);
+    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(2)->text());
+    EXPECT_FALSE(fenster.tastenreihe(3)->isHidden());
+
+    // Save is refused as well: nothing written.
+    fenster.tastenreihe_Click(9);
+    EXPECT_FALSE(fs::exists(inst.inifile2()));
+    EXPECT_EQ(fenster.z.tastenindex, 2);
+
+    fenster.z.change = false;
+    fenster.tastenreihe_Click(3);
+    EXPECT_EQ(fenster.z.tastenindex, 3);
+    EXPECT_FALSE(fenster.tastenreihe(2)->isHidden());
+    EXPECT_TRUE(fenster.tastenreihe(3)->isHidden());
+}
+
+TEST_F(ZProjektFenster, BaseDataAndDrivesTabsOpenTheirPageWindows) {
+    EXPECT_EQ(fenster.Form0(), nullptr);
+    fenster.tastenreihe_Click(0);
+    ASSERT_NE(fenster.Form0(), nullptr);
+    EXPECT_TRUE(fenster.Form0()->isVisible());
+    EXPECT_EQ(&fenster.Form0()->rufendeform, &fenster);
+    EXPECT_TRUE(fenster.z.einleszustand);
+    fenster.Form0()->hide();
+    fenster.tastenreihe_Click(1);
+    fenster.tastenreihe_Click(11);
+    ASSERT_NE(fenster.Form3(), nullptr);
+    EXPECT_TRUE(fenster.Form3()->isVisible());
+    EXPECT_EQ(fenster.z.tastenindex, 11);
+    fenster.Form3()->hide();
+}
+
+TEST_F(ZProjektFenster, BridgeAndReportNeedBaseDataFirst) {
+    for (int16_t tab : {5, 6}) {
+        inst.dialoge.clear();
+        fenster.tastenreihe_Click(tab);
+        EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(8))) << tab;
+        EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(tab)->text());
+        EXPECT_TRUE(fenster.tastenreihe(51)->isHidden());
+    }
+}
+
+TEST_F(ZProjektFenster, BridgeRowDependsOnTheCraneType) {
+    struct Fall {
+        int16_t krantyp;
+        bool kopp, querstab;
+    };
+    for (const Fall fall : {Fall{1, false, false}, Fall{2, true, false}, Fall{3, false, true}}) {
+        SCOPED_TRACE(fall.krantyp);
+        fenster.z.krantyp = fall.krantyp;
+        fenster.tastenreihe_Click(5);
+        int links = fenster.tastenreihe(5)->x();
+        for (int i : {51, 53, 52, 54, 55}) {
+            EXPECT_EQ(fenster.tastenreihe(i)->x(), links) << i;
+            EXPECT_EQ(fenster.tastenreihe(i)->y(), fenster.tastenreihe(0)->height()) << i;
+            links += fenster.tastenreihe(i)->width();
+        }
+        for (int i : {51, 52, 53, 54}) EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(i))) << i;
+        EXPECT_EQ(sichtbar(fenster, fenster.tastenreihe(55)), fall.kopp);
+        EXPECT_EQ(sichtbar(fenster, fenster.tastenreihe(56)), fall.querstab);
+        EXPECT_EQ(fenster.tastenreihe(56)->pos(), fenster.tastenreihe(55)->pos());
+        EXPECT_EQ(fenster.InfoCommand(9)->x() + fenster.InfoCommand(9)->width(),
+                  fenster.tastenreihe(51)->x());
+        inst.dialoge.clear();
+        fenster.InfoCommand_Click(9);
+        EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(fall.querstab ? 178 : 165)));
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+
+        // Within the row it stays; "Querschn1" checks "beideQu".
+        fenster.tastenreihe_Click(51);
+        EXPECT_TRUE(sichtbar(fenster, fenster.Check1) && fenster.Check1->isChecked());
+        fenster.tastenreihe_Click(52);
+        EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(51)));
+        EXPECT_FALSE(sichtbar(fenster, fenster.Check1));
+        // Leaving it hides the row.
+        fenster.tastenreihe_Click(2);
+        for (int i = 51; i <= 56; ++i) EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(i))) << i;
+        EXPECT_FALSE(sichtbar(fenster, fenster.InfoCommand(9)));
+    }
+}
+
+TEST_F(ZProjektFenster, DrivesAndFatigueRowsOpenAndCloseWithTheirTabs) {
+    fenster.tastenreihe_Click(1);
+    const std::pair<int, int> plätze[] = {{11, 1}, {12, 5}, {13, 3}};
+    for (const auto& [knopf, unter] : plätze) {
+        EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(knopf))) << knopf;
+        EXPECT_EQ(fenster.tastenreihe(knopf)->x(), fenster.tastenreihe(unter)->x()) << knopf;
+    }
+    EXPECT_EQ(fenster.InfoCommand(14)->x(), fenster.tastenreihe(4)->x());
+    EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+    fenster.InfoCommand_Click(14);
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(243)));
+    // A sub-button of the row hides the row as well.
+    fenster.tastenreihe_Click(12);
+    for (int i : {11, 12, 13}) EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(i))) << i;
+    EXPECT_FALSE(sichtbar(fenster, fenster.InfoCommand(14)));
+    EXPECT_EQ(fenster.z.tastenindex, 12);
+
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(41);
+    fenster.tastenreihe_Click(42);
+    EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(41)));
+    fenster.tastenreihe_Click(0);
+    EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(41)));
+    EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(42)));
+}
+
+TEST_F(ZProjektFenster, InfoButtonsShowTheirMessages) {
+    struct Fall {
+        int16_t index;
+        int16_t krantyp, qtyp, ktanschluss;
+        bool v2025;
+        int16_t meldung;  // 0: none
+    };
+    const Fall fälle[] = {
+        {2, 1, 0, 0, true, 25},     {3, 1, 0, 0, true, 150},  {5, 1, 0, 0, true, 110},
+        {6, 1, 11, 0, true, 164},   {6, 1, 33, 0, true, 166}, {6, 1, 30, 0, true, 0},
+        {11, 1, 115, 0, true, 164}, {11, 1, 120, 0, true, 0}, {10, 1, 0, 0, true, 176},
+        {10, 1, 0, 0, false, 175},  {16, 4, 0, 1, true, 173}, {16, 4, 0, 0, true, 171},
+        {16, 2, 0, 0, true, 172},   {16, 1, 0, 0, true, 0},   {15, 1, 0, 0, true, 250},
+    };
+    for (const Fall& fall : fälle) {
+        inst.dialoge.clear();
+        fenster.z.krantyp = fall.krantyp;
+        fenster.qtyp = fall.qtyp;
+        fenster.ktanschluss = fall.ktanschluss;
+        fenster.z.V2025 = fall.v2025;
+        fenster.InfoCommand_Click(fall.index);
+        if (fall.meldung == 0) {
+            EXPECT_TRUE(inst.dialoge.shown().empty()) << fall.index;
+        } else {
+            ASSERT_EQ(inst.dialoge.shown().size(), 1u) << fall.index;
+            EXPECT_EQ(inst.dialoge.shown()[0].text, Duoinstallation::text(fall.meldung));
+        }
+    }
+}
+
+TEST_F(ZProjektFenster, EditionOptionsRewriteTheStatusFileAtOnce) {
+    fenster.Normversion(1)->click();
+    EXPECT_FALSE(fenster.z.V2025);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({}));
+    fenster.Normversion(0)->click();
+    EXPECT_TRUE(fenster.z.V2025);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({10}));
+    // Index 11 stands for the drives entry.
+    fenster.fertigvektorout(11, -1);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({1, 10}));
+}
+
+TEST_F(ZProjektFenster, NoCertificatePrinterKnownLeavesThePrinterAsItIs) {
+    EXPECT_EQ(fenster.urkundendruckerindex, -1);
+    EXPECT_EQ(fenster.standarddruckerindex, -1);
+    auto recorder = std::make_unique<platform::RecorderOutput>();
+    platform::DrawingOutput* vorher = recorder.get();
+    common::druckersetzen(std::move(recorder));
+    for (int16_t n : {0, 1, 2}) fenster.druckersetzen(n);
+    EXPECT_EQ(&common::drucker(), vorher);
+    fenster.druckertaste();
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(62)));
+}
+
+TEST_F(ZProjektFenster, UnwritableStatusFileGivesAMessageAndKeepsTheEntry) {
+    fs::remove(inst.projekt() / "fertig");
+    fs::create_directory(inst.projekt() / "fertig");
+    fenster.fertigvektorout(0, -1);
+    EXPECT_FALSE(fenster.fertigvektor[0]);
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(102)));
+    EXPECT_TRUE(fs::is_directory(inst.projekt() / "fertig"));
+}
+
+TEST_F(ZProjektFenster, AcceptWritesTheLogLineDiscardDoesNot) {
+    const fs::path log = inst.projekt() / "Projekt.log";
+    fenster.tastenreihe_Click(2);
+    fenster.Verwerfen_Click();
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_FALSE(sichtbar(fenster, fenster.tastedown));
+    EXPECT_FALSE(fenster.tastenreihe(2)->isHidden());
+
+    fenster.tastenreihe_Click(2);
+    fenster.Übernehmen_Click();
+    const std::string zeile = "\"Kran Meier  Anna " + heute() + "\"\r\n";
+    EXPECT_EQ(bytesOf(log), zeile);
+    EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
+    EXPECT_EQ(fenster.z.tastenindex, 2);
+    // The log is only appended to.
+    fenster.tastenreihe_Click(3);
+    fenster.Übernehmen_Click();
+    EXPECT_EQ(bytesOf(log), zeile + "\"Optimum Meier  Anna " + heute() + "\"\r\n");
+}
+
+TEST_F(ZProjektFenster, SectionAcceptWithoutEditsCompletesOnlyAStoredSection) {
+    fenster.z.krantyp = 1;
+    fenster.tastenreihe_Click(5);
+    fenster.tastenreihe_Click(53);
+    fenster.Übernehmen_Click();
+    EXPECT_FALSE(fenster.fertigvektor[6]);
+    writeBytes(inst.projekt() / "Girder2", "x\r\n");
+    fenster.tastenreihe_Click(53);
+    fenster.Übernehmen_Click();
+    EXPECT_TRUE(fenster.fertigvektor[6]);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({6, 10}));
+
+    // "beideQu" on girder 1: girder 2 goes, entry 6 False; entry 5 only with Girder.
+    fenster.tastenreihe_Click(51);
+    fenster.Übernehmen_Click();
+    EXPECT_FALSE(fs::exists(inst.projekt() / "Girder2"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({10}));
+    writeBytes(inst.projekt() / "Girder", "x\r\n");
+    fenster.tastenreihe_Click(51);
+    fenster.Übernehmen_Click();
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({5, 10}));
+}
+
+TEST_F(ZProjektFenster, DiscardOfAnUnchangedEndStopBarDeletesIt) {
+    fenster.z.krantyp = 3;
+    fenster.fertigvektorout(7, -1);
+    writeBytes(inst.projekt() / "Endstab", "x\r\n");
+    fenster.tastenreihe_Click(5);
+    fenster.tastenreihe_Click(56);
+    fenster.Verwerfen_Click();
+    EXPECT_FALSE(fs::exists(inst.projekt() / "Endstab"));
+    EXPECT_FALSE(fenster.fertigvektor[7]);
+}
+
+TEST_F(ZProjektFenster, SaveWritesTwoQuotedLinesAndLeavesWithoutAQuestion) {
+    fenster.tastenreihe_Click(2);
+    fenster.tastenreihe_Click(9);
+    EXPECT_EQ(bytesOf(inst.inifile2()), "\"Meier?? Anna\"\r\n\"D\"\r\n");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+    EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+    EXPECT_EQ(fs::current_path(), inst.exefiles());
+}
+
+TEST_F(ZProjektFenster, ClosingBeforeAnyTabAsksNothingAndKeepsTheWorkFolder) {
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_TRUE(fs::exists(inst.daten() / "Meier, Anna"));
+}
+
+TEST_F(ZProjektFenster, ClosingOnAPageAsksAndAgainForPendingChanges) {
+    fenster.tastenreihe_Click(2);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(fenster.unload());
+    ASSERT_EQ(fragen(inst.dialoge).size(), 1u);
+    EXPECT_NE(fragen(inst.dialoge)[0].find(Duoinstallation::text(1000)), std::string::npos);
+
+    fenster.z.change = true;
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(fenster.unload());
+    ASSERT_EQ(fragen(inst.dialoge).size(), 3u);
+    EXPECT_NE(fragen(inst.dialoge)[2].find(Duoinstallation::text(10) + " (" +
+                                           fenster.tastenreihe(2)->text().toStdString() + ") " +
+                                           Duoinstallation::text(11)),
+              std::string::npos);
+    EXPECT_TRUE(fenster.z.change);
+    EXPECT_TRUE(fs::exists(inst.projekt() / "handle.tmp"));
+
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+}
+
+TEST_F(ZProjektFenster, ClosingOnTheReportTabAsksNothing) {
+    fenster.z.krantyp = 1;
+    fenster.tastenreihe_Click(6);
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_TRUE(fragen(inst.dialoge).empty());
+}
+
+// ------------------------------------------------------------------------------- records
+
+class ZProjektDatensätze : public ::testing::Test {
+  protected:
+    ZProjektDatensätze() {
+        writeBytes(inst.projekt() / "Basisdaten",
+                   bytesOf(inst.daten() / "ZPROJEKTE" / "Zweiträger" / "Basisdaten"));
+        writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
+    }
+    void krandaten(const std::string& katze, const std::string& kopfträger) {
+        duo::Krandaten d;
+        d.katze[0].name = katze;
+        d.kopfträger = kopfträger;
+        ASSERT_TRUE(krandatenschreiben(inst.projekt() / "Krandaten", d));
+    }
+    Duoinstallation inst;
+};
+
+TEST_F(ZProjektDatensätze, RecordsAreCopiedIntoTheProjectAndBackIntoTheDatabase) {
+    krandaten("ZK 10t", "ZKT2 450x300");
+    const fs::path kt = inst.datenbank() / "ZKopftr2" / "ZKT2 450x300";
+    const std::string satz = bytesOf(kt);
+    {
+        ZProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        EXPECT_TRUE(inst.dialoge.shown().empty());
+        EXPECT_EQ(bytesOf(inst.projekt() / "ZKT2 450x300"), satz);
+        EXPECT_EQ(bytesOf(inst.projekt() / "ZK 10t"),
+                  bytesOf(inst.datenbank() / "ZKatze" / "ZK 10t"));
+        fenster.unload();
+    }
+    // The database lost both records: the project copies go back.
+    fs::remove(kt);
+    fs::remove(inst.datenbank() / "ZKatze" / "ZK 10t");
+    inst.übergeben();
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_EQ(bytesOf(kt), satz);
+    EXPECT_TRUE(fs::exists(inst.datenbank() / "ZKatze" / "ZK 10t"));
+}
+
+TEST_F(ZProjektDatensätze, ARecordNowhereOrNamedAsAPathSendsBackToTheLauncher) {
+    for (const char* name : {"ZK 99t", "../ZK 10t"}) {
+        SCOPED_TRACE(name);
+        inst.dialoge.clear();
+        inst.übergeben();
+        krandaten(name, "ZKT2 450x300");
+        ZProjekt fenster;
+        EXPECT_FALSE(fenster.laden());
+        EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(990)));
+        EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+        EXPECT_FALSE(fs::exists(inst.daten() / "ZK 10t"));
+    }
+}
+
+TEST_F(ZProjektDatensätze, ConnectionThatNoLongerFitsTheEndCarriageIsDropped) {
+    // "ZKT2 500x300 B" has connection type B (1): a bolt direction is needed.
+    struct Fall {
+        const char* kopfträger;
+        const char* code;
+        bool passt;
+    };
+    const Fall fälle[] = {{"ZKT2 500x300 B", "2", false},
+                          {"ZKT2 500x300 B", "2.1", true},
+                          {"ZKT2 500x300 B", "4", true},
+                          {"ZKT2 450x300", "1.2", false},
+                          {"ZKT2 450x300", "1", true}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(std::string(fall.kopfträger) + " " + fall.code);
+        inst.dialoge.clear();
+        inst.übergeben();
+        writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 4, 10}));
+        krandaten("ZK 10t", fall.kopfträger);
+        writeBytes(inst.projekt() / "KtAnschluss", test::zeilen({"Meier", "1.1.2026", fall.code}));
+        ZProjekt fenster;
+        ASSERT_TRUE(fenster.laden()) << ::testing::PrintToString(inst.dialoge.texts());
+        EXPECT_EQ(inst.dialoge.wasShown(Duoinstallation::text(992)), !fall.passt);
+        EXPECT_EQ(fs::exists(inst.projekt() / "KtAnschluss"), fall.passt);
+        EXPECT_EQ(fenster.fertigvektor[4], fall.passt);
+        fenster.unload();
+    }
+}
+
+// ------------------------------------------------------------------------------- layout
+
+class ZProjektSprachen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZProjektSprachen, TextsCompleteAndEveryRowFits) {
+    Duoinstallation inst;
+    inst.übergeben("Meier, Anna", GetParam());
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    fenster.z.krantyp = 2;
+    for (const std::vector<int16_t>& folge :
+         std::vector<std::vector<int16_t>>{{}, {1}, {4}, {5}, {5, 51}, {2}}) {
+        for (int16_t tab : folge) fenster.tastenreihe_Click(tab);
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+    }
+    for (int16_t n :
+         {8,   9,   10,  11,  18,  25,  62,  100, 110, 150, 151, 153, 161, 163,  164,  165,
+          166, 169, 171, 172, 173, 175, 176, 178, 243, 250, 990, 992, 999, 1000, 1001, 1002})
+        EXPECT_EQ(Duoinstallation::text(n).find("fehlt/missing"), std::string::npos) << n;
+    // Every caption of the window comes from the language file.
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 13, 41, 42, 51, 52, 53, 54, 55, 56})
+        EXPECT_FALSE(fenster.tastenreihe(i)->text().isEmpty()) << i;
+    if (std::string(GetParam()) != "D")
+        EXPECT_NE(fenster.tastenreihe(0)->text().toStdString(), "Basis");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, ZProjektSprachen, ::testing::Values("D", "E", "F"));
+
+}  // namespace
+}  // namespace torvel::duo

@@ -1,0 +1,38 @@
+#pragma once
+// The drive and buffer values of a project's drive file as the pages and the report take
+// them, with the masses and accelerations derived from them.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace torvel::project {
+
+struct Antriebswerte {
+    int16_t antriebsindex = 0;  // arrangement after the program's rule; -1 none chosen
+    int16_t starreführung = 0;
+    int16_t mkoppelung = 0;
+    float vmax = 0, acc = 0, verz = 0, fantr = 0, fbrems = 0;
+    float vmaxka = 0, accka = 0, verzka = 0, fantrka = 0, fbremska = 0;
+    float fnotaus = 0, fnotauska = 0;
+    float fpumax = 0, uMax = 0, schi = 0, puffergewicht = 0;
+    float fpumaxka = 0, umaxka = 0, schika = 0;
+    float fi5kr = 0, antriebsmasse = 0, antriebslage = 0, fiL = 0, vpuffer = 0;
+    float notverz = 0, beschleunigung = 0;
+};
+
+// What differs between the programs: the arrangement as a crane type takes it, and the
+// arrangement whose drive mass counts four times.
+struct Antriebsvariante {
+    std::function<int16_t(int16_t krantyp, int16_t gelesen)> anordnung;
+    int16_t vierantriebe = 0;
+};
+
+// Reads lines 1 to 37. fall 0 derives accelerations read as 0 and the emergency-stop
+// deceleration; fall1 0 adds buffer and drive masses to gesamtmasse. In: acc, verz,
+// accka, verzka are taken from the file. False for a missing or short file, a value that
+// is no number, or a zero mass where a derivation divides by it (what was read stays).
+bool antriebslesen(const std::filesystem::path& datei, const Antriebsvariante& variante,
+                   int16_t krantyp, int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse,
+                   int16_t fall, int16_t fall1, Antriebswerte& w);
+
+}  // namespace torvel::project

@@ -1,0 +1,26 @@
+#include "project/Datensatzabgleich.h"
+
+#include "core/PathName.h"
+
+namespace torvel::project {
+
+namespace fs = std::filesystem;
+
+Abgleich datensatzabgleichen(const fs::path& dbordner, const fs::path& projektordner,
+                             const std::string& name,
+                             const std::function<fs::path(const fs::path&)>& rückordner) {
+    if (!core::isSinglePathComponent(name)) return Abgleich::fehlt;
+    std::error_code fehler;
+    const fs::path satz = dbordner / name;
+    const fs::path kopie = projektordner / name;
+    if (fs::is_regular_file(satz, fehler)) {
+        fs::copy_file(satz, kopie, fs::copy_options::overwrite_existing, fehler);
+        return fehler ? Abgleich::fehler : Abgleich::aktualisiert;
+    }
+    if (!fs::is_regular_file(kopie, fehler)) return Abgleich::fehlt;
+    const fs::path ziel = rückordner(kopie) / name;
+    fs::copy_file(kopie, ziel, fs::copy_options::overwrite_existing, fehler);
+    return fehler ? Abgleich::fehler : Abgleich::zurückkopiert;
+}
+
+}  // namespace torvel::project

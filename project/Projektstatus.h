@@ -1,0 +1,35 @@
+#pragma once
+// The status vector file fertig (one flag a line, -1 True, 0 False), the project log
+// <project>.log and the user's work folder of a project program.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torvel::project {
+
+// The flags read in order. Nothing when the file is missing; a short or damaged file gives
+// the flags read before the first entry that is no integer (the rest are absent).
+std::optional<std::vector<bool>> fertiglesen(const std::filesystem::path& datei,
+                                             std::size_t anzahl);
+
+// Rewrites the file whole through a temporary file; false (old file kept) on failure.
+bool fertigschreiben(const std::filesystem::path& datei, const std::vector<bool>& flags);
+
+// The log line: one quoted text of the tab caption, the user with every "," as a blank,
+// and the date, each separated by one blank.
+std::string protokolltext(const std::string& caption, const std::string& bearbeiter,
+                          const std::string& datum);
+// Appends the line to the log, creating it; false when it cannot be written.
+bool protokollanhängen(const std::filesystem::path& logdatei, const std::string& caption,
+                       const std::string& bearbeiter, const std::string& datum);
+
+// The work folder <data>/<user> when the user name is one path component; nothing else.
+std::optional<std::filesystem::path> arbeitsordner(const std::filesystem::path& path0,
+                                                   const std::string& bearbeiter);
+// Deletes the work folder with its content; errors are ignored. A user name that is not
+// one path component leaves every folder in place.
+void arbeitsordnerlöschen(const std::filesystem::path& path0, const std::string& bearbeiter);
+
+}  // namespace torvel::project

@@ -1,0 +1,85 @@
+#include "project/Seitenhilfen.h"
+
+#include <QDate>
+#include <QFont>
+#include <QLocale>
+#include <QWidget>
+
+#include "common/Form7.h"
+#include "common/Module2.h"
+#include "platform/Form.h"
+#include "project/Hauptfenster.h"
+
+namespace torvel::project {
+
+std::string tagesdatum() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return QDate::currentDate().toString(format).toStdString();
+}
+
+void färben(QWidget* eingabe, Eingabefarbe farbe) {
+    if (!eingabe) return;
+    switch (farbe) {
+        case Eingabefarbe::fokus:
+            eingabe->setStyleSheet("background-color: #FFFF80;");
+            break;
+        case Eingabefarbe::gelb:
+            eingabe->setStyleSheet("background-color: #FFFF00;");
+            break;
+        case Eingabefarbe::weiß:
+            eingabe->setStyleSheet("background-color: #FFFFFF;");
+            break;
+    }
+}
+
+void tastenreiheanlegen(platform::Form& seite, const std::vector<Taste>& tasten) {
+    for (const auto& t : tasten) {
+        QWidget* knopf = seite.addControl({platform::ControlKind::CommandButton, "tastenreihe", "",
+                                           t.caption, t.left, 0, 1600, 375, t.index});
+        QFont f = knopf->font();
+        f.setBold(true);
+        f.setPointSizeF(8.25);
+        knopf->setFont(f);
+    }
+}
+
+void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::string& seitenname) {
+    const auto& z = haupt.zustand();
+    const std::string name = haupt.fenstername();
+    const std::string sprache = z.oberflächensprache;
+    common::formtextelesen(&seite, z.pathtext / (name + "." + sprache));
+    // The page's own captions beside the main window's.
+    const auto eigene = z.pathtext / (seitenname + "." + sprache);
+    std::error_code ec;
+    if (std::filesystem::exists(eigene, ec)) common::formtextelesen(&seite, eigene);
+    common::messagedateisetzen(z.pathtext / (name + "Messages." + sprache));
+}
+
+void seitewechseln(platform::Form& seite, Hauptfenster& haupt, bool change, bool& stumm,
+                   int index) {
+    if (change) {
+        common::messageausgeben(9);
+        return;
+    }
+    stumm = true;
+    haupt.tastenreihe_Click(static_cast<int16_t>(index));
+    seite.hide();
+    seite.unload();
+}
+
+bool schließenabbrechen(common::Fragefenster& seite, Hauptfenster& haupt, bool change,
+                        const std::string& tastentext) {
+    seite.focustaste = 2;
+    if (common::emsgbox(seite, common::messagetextlesen(1000), 2) != 6) return true;
+    if (change) {
+        const std::string frage =
+            common::messagetextlesen(10) + " (" + tastentext + ") " + common::messagetextlesen(11);
+        if (common::emsgbox(seite, frage, 2) != 6) return true;
+    }
+    haupt.programmende();
+    return false;
+}
+
+}  // namespace torvel::project

@@ -1,0 +1,50 @@
+#pragma once
+// Small pieces both pages use: today's date as the desktop writes it, the focus colours, the
+// tab row, the language files and the page's way back to the main window.
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace torvel::platform {
+class Form;
+}
+
+namespace torvel::common {
+struct Fragefenster;
+}
+
+namespace torvel::project {
+
+class Hauptfenster;
+
+// Today in the desktop's short date format with a four-digit year.
+std::string tagesdatum();
+
+// Focus colours of an input: light yellow with the focus, yellow when moved to or refused,
+// white otherwise.
+enum class Eingabefarbe { fokus, gelb, weiß };
+void färben(QWidget* eingabe, Eingabefarbe farbe);
+
+struct Taste {
+    int index;
+    const char* caption;
+    int left;
+};
+// The tab buttons `tastenreihe(index)` in the first row of the page.
+void tastenreiheanlegen(platform::Form& seite, const std::vector<Taste>& tasten);
+
+// The main window's caption and message files applied to the page, then the page's own
+// caption file when there is one.
+void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::string& seitenname);
+
+// A tab of the page's own row: refused with message 9 while the page holds edits, else the
+// main window switches and the page goes. stumm is raised first so closing asks nothing.
+void seitewechseln(platform::Form& seite, Hauptfenster& haupt, bool change, bool& stumm, int index);
+
+// Closing by the user: message 1000, and after edits message 10/11 with the tab caption. True
+// keeps the page; when every answer is yes the program ends.
+bool schließenabbrechen(common::Fragefenster& seite, Hauptfenster& haupt, bool change,
+                        const std::string& tastentext);
+
+}  // namespace torvel::project

@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/tests/LayoutCheck.h"
+#include "project/Form0.h"
+#include "project/Seitenhilfen.h"
+#include "project/tests/Testhauptfenster.h"
+
+namespace torvel::project {
+namespace {
+
+using test::lies;
+using test::schreibe;
+
+class Form0Test : public ::testing::Test {
+  protected:
+    test::Testhauptfenster haupt;
+    std::unique_ptr<Form0> seite;
+
+    Form0& öffnen() {
+        seite = std::make_unique<Form0>(haupt);
+        seite->Basisdatenstart();
+        seite->show();
+        return *seite;
+    }
+    // Types a value as the user does and leaves the input: true when it was accepted.
+    bool eingeben(int i, const std::string& text) {
+        seite->Basisdatenwert_GotFocus(i);
+        seite->Basisdatenwert[i]->setText(QString::fromStdString(text));
+        int taste = 65;
+        seite->Basisdatenwert_KeyUp(i, taste);
+        bool cancel = false;
+        seite->Basisdatenwert_Validate(i, cancel);
+        return !cancel;
+    }
+    std::string wert(int i) const { return seite->Basisdatenwert[i]->text().toStdString(); }
+    std::vector<std::string> meldungen() const { return haupt.meldungen(); }
+    static std::string liste(QListWidget* l) {
+        std::string s;
+        for (int i = 0; i < l->count(); ++i) s += (i ? "|" : "") + l->item(i)->text().toStdString();
+        return s;
+    }
+    // A complete outdoor crane typed through the page.
+    void füllen() {
+        seite->Bauform[4]->click();
+        ASSERT_TRUE(eingeben(0, "200"));
+        ASSERT_TRUE(eingeben(1, "22500"));
+        ASSERT_TRUE(eingeben(2, "300"));
+        ASSERT_TRUE(eingeben(3, "0,3"));
+        ASSERT_TRUE(eingeben(4, "40"));
+        ASSERT_TRUE(eingeben(5, "12"));
+        ASSERT_TRUE(eingeben(6, "8"));
+        ASSERT_TRUE(eingeben(8, "50"));
+        seite->schienenzustand[1]->click();
+        seite->Ortsoption[1]->click();
+        seite->Windoption[3]->click();
+        ASSERT_TRUE(eingeben(12, "10"));
+        ASSERT_TRUE(eingeben(14, "2,5"));
+        seite->ZusatzText[1]->setText("A-17, Halle 3");
+    }
+};
+
+TEST_F(Form0Test, NewProjectOpensWithTheDefaults) {
+    Form0& s = öffnen();
+    EXPECT_TRUE(s.Bauform[1]->isChecked());
+    EXPECT_TRUE(s.Frame_Winddaten->isHidden());
+    EXPECT_EQ(wert(7), "1,0");
+    EXPECT_EQ(wert(9), "0.3");
+    EXPECT_EQ(wert(10), "125");
+    EXPECT_EQ(wert(11), "110");
+    EXPECT_EQ(wert(15), "2.4");
+    EXPECT_EQ(wert(16), "2.2");
+    EXPECT_EQ(s.Pcombo->currentText().toStdString(), "P0");
+    EXPECT_EQ(s.ACombo->currentText().toStdString(), "A03");
+    EXPECT_EQ(s.bearbeiter->text().toStdString(), "Meier, Anna");
+    EXPECT_EQ(s.Datum->text().toStdString(), tagesdatum());
+    EXPECT_FALSE(s.change);
+    EXPECT_TRUE(meldungen().empty());
+}
+
+TEST_F(Form0Test, AcceptWritesBothFilesByteForByteAndTheyReadBack) {
+    öffnen();
+    füllen();
+    EXPECT_EQ(seite->UCombo->currentText().toStdString(), "U5");
+    EXPECT_EQ(seite->Qcombo->currentText().toStdString(), "Q4");
+    EXPECT_EQ(seite->ACombo->currentText().toStdString(), "A6");
+    EXPECT_EQ(seite->DCombo[0]->currentText().toStdString(), "Dc6");
+    EXPECT_EQ(wert(13), "15");
+    EXPECT_EQ(wert(9), "0,2");
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M252"});
+    haupt.dialoge.clear();
+    seite->Übernehmen_Click();
+    EXPECT_TRUE(meldungen().empty()) << meldungen().front();
+    const std::string d = tagesdatum();
+    EXPECT_EQ(lies(haupt.datei("Basisdaten")),
+              "Meier?? Anna\r\n" + d +
+                  "\r\n#TRUE#\r\n#TRUE#\r\n200\r\n22500\r\n300\r\n0.3\r\n40\r\n12\r\n8\r\n1.0\r\n"
+                  "50\r\n0.2\r\n125\r\n110\r\nU5\r\nQ4\r\nP0\r\nA6\r\nDc6\r\nDt5\r\nDh4\r\n"
+                  "#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n"
+                  "#TRUE#\r\n10\r\n15\r\n2.5\r\n2.4\r\n2.2\r\n0\r\n");
+    EXPECT_EQ(lies(haupt.datei("Zusatzdaten")), "\"A-17, Halle 3\"\r\n\"\"\r\n");
+    EXPECT_EQ(haupt.fertig, (std::vector<std::pair<int16_t, int16_t>>{{0, 1}}));
+    EXPECT_EQ(haupt.z.krantyp, 4);
+    EXPECT_FLOAT_EQ(haupt.z.span, 22500);
+    EXPECT_EQ(haupt.abgeschlossen, std::vector<int16_t>{0});
+    EXPECT_FALSE(haupt.z.hallenbetrieb);
+
+    // Opened again, the page shows what was stored, the direct wind speeds included.
+    haupt.dialoge.clear();
+    Form0& s = öffnen();
+    EXPECT_TRUE(s.Bauform[4]->isChecked());
+    EXPECT_EQ(wert(3), "0,3");
+    EXPECT_EQ(wert(12), "10");
+    EXPECT_EQ(wert(13), "15");
+    EXPECT_TRUE(s.Basisdatenwert[12]->isEnabled());
+    EXPECT_TRUE(s.Windoption[3]->isChecked());
+    EXPECT_TRUE(s.schienenzustand[1]->isChecked());
+    EXPECT_FALSE(s.Frame_Winddaten->isHidden());
+    EXPECT_EQ(s.DCombo[2]->currentText().toStdString(), "Dh4");
+    EXPECT_EQ(s.ZusatzText[1]->text().toStdString(), "A-17, Halle 3");
+    EXPECT_EQ(s.bearbeiter->text().toStdString(), "Meier, Anna");
+    EXPECT_TRUE(meldungen().empty());
+    // Accepted unchanged, the file is the same.
+    const std::string vorher = lies(haupt.datei("Basisdaten"));
+    s.Übernehmen_Click();
+    EXPECT_EQ(lies(haupt.datei("Basisdaten")), vorher);
+}
+
+TEST_F(Form0Test, MissingValuesAreListedButStored) {
+    öffnen();
+    seite->Übernehmen_Click();
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M16 Tragfähigkeit"});
+    EXPECT_FALSE(std::filesystem::exists(haupt.datei("Basisdaten")));
+    haupt.dialoge.clear();
+    ASSERT_TRUE(eingeben(0, "100"));
+    ASSERT_TRUE(eingeben(1, "20000"));
+    ASSERT_TRUE(eingeben(2, "100"));
+    ASSERT_TRUE(eingeben(4, "10"));
+    ASSERT_TRUE(eingeben(5, "10"));
+    ASSERT_TRUE(eingeben(6, "10"));
+    ASSERT_TRUE(eingeben(8, "50"));
+    seite->Übernehmen_Click();
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M15 , Lastkollektiv"});
+    EXPECT_TRUE(std::filesystem::exists(haupt.datei("Basisdaten")));
+    EXPECT_EQ(haupt.fertig.back(), (std::pair<int16_t, int16_t>{0, 0}));
+    EXPECT_EQ(haupt.z.krantyp, 1);
+}
+
+TEST_F(Form0Test, SuspensionCraneNeverAsksForTheRailHead) {
+    öffnen();
+    seite->Bauform[3]->click();
+    EXPECT_TRUE(seite->Basisdatenwert[8]->isHidden());
+    for (auto [i, t] : std::vector<std::pair<int, std::string>>{
+             {0, "50"}, {1, "15000"}, {2, "100"}, {3, "0.5"}, {4, "5"}, {5, "5"}, {6, "5"}})
+        ASSERT_TRUE(eingeben(i, t));
+    seite->Übernehmen_Click();
+    EXPECT_TRUE(meldungen().empty());
+    EXPECT_EQ(haupt.fertig.back(), (std::pair<int16_t, int16_t>{0, 1}));
+    const std::string t = lies(haupt.datei("Basisdaten"));
+    EXPECT_NE(t.find("#FALSE#\r\n#FALSE#\r\n50\r\n"), std::string::npos);
+}
+
+TEST_F(Form0Test, ValueChecksThroughTheInputs) {
+    öffnen();
+    struct Fall {
+        int i;
+        const char* eingabe;
+        bool angenommen;
+        const char* danach;
+        const char* meldung;
+    };
+    const Fall fälle[] = {
+        {2, "16", true, "16", ""},        {2, "8000,5", false, "8000.5", "M2"},
+        {10, "120", false, "125", "M2"},  {10, "130", true, "130", ""},
+        {11, "100", false, "110", "M2"},  {7, "0.5", false, "1,0", "M2"},
+        {3, "1.01", false, "1.01", "M2"}, {1, "20000", true, "20000", ""},
+        {5, "25", false, "25", "M2"},     {5, "20", true, "20", ""},
+        {14, "0.5", false, "0.5", "M2"},  {16, "1", false, "1", "M2"},
+        {0, "0", false, "", "M12"},       {0, "1,2,3", false, "", "M1"},
+        {4, "320", true, "320", ""},
+    };
+    for (const auto& f : fälle) {
+        haupt.dialoge.clear();
+        EXPECT_EQ(eingeben(f.i, f.eingabe), f.angenommen) << f.i << " " << f.eingabe;
+        EXPECT_EQ(wert(f.i), f.danach) << f.i << " " << f.eingabe;
+        const auto m = meldungen();
+        EXPECT_EQ(m.empty() ? "" : m.front().substr(0, 3), f.meldung) << f.i << " " << f.eingabe;
+    }
+    EXPECT_EQ(seite->DCombo[1]->currentText().toStdString(), "Dt5");
+    EXPECT_EQ(seite->DCombo[0]->currentText().toStdString(), "Dc9");
+}
+
+TEST_F(Form0Test, ClassListsAndOptionsSetTheirValues) {
+    öffnen();
+    ASSERT_TRUE(eingeben(2, "20"));
+    seite->UCombo->setCurrentIndex(1);
+    seite->UCombo_Click();
+    EXPECT_EQ(wert(2), "31,5");
+    EXPECT_TRUE(seite->change);
+    seite->DCombo[2]->setCurrentIndex(3);
+    seite->DCombo_Click(2);
+    EXPECT_EQ(wert(6), "5");
+    seite->Windoption[1]->click();
+    EXPECT_EQ(wert(12), "13,3");
+    EXPECT_EQ(wert(13), "20,0");
+    EXPECT_FALSE(seite->Basisdatenwert[12]->isEnabled());
+    seite->Windoption[3]->click();
+    EXPECT_EQ(wert(12), "");
+    EXPECT_TRUE(seite->Basisdatenwert[13]->isEnabled());
+    ASSERT_TRUE(eingeben(13, "15"));
+    EXPECT_EQ(wert(12), "10");
+    seite->change = false;
+    seite->schienenzustand[2]->click();
+    EXPECT_EQ(wert(9), "0,2");
+    EXPECT_FALSE(seite->change);
+}
+
+TEST_F(Form0Test, CapacityBelowTheTrolleyLoads) {
+    haupt.katzen.anzahlkatzen = 1;
+    haupt.katzen.katzname[0] = "ZK 10t";
+    öffnen();
+    ASSERT_TRUE(eingeben(0, "120"));
+    haupt.dialoge.clear();
+    ASSERT_TRUE(eingeben(0, "50"));
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M28"});
+    haupt.katzen.anzahlkatzen = 2;
+    haupt.katzen.katzname[1] = "ZK 20t";
+    haupt.dialoge.clear();
+    ASSERT_TRUE(eingeben(0, "40"));
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M29"});
+    haupt.dialoge.clear();
+    ASSERT_TRUE(eingeben(0, "400"));
+    EXPECT_TRUE(meldungen().empty());
+    haupt.katzen.katzname[1] = "fehlt";
+    EXPECT_FALSE(eingeben(0, "300"));
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M2"});
+}
+
+TEST_F(Form0Test, LoadSpectrumComputedAcceptedAndDiscarded) {
+    öffnen();
+    ASSERT_TRUE(eingeben(0, "200"));
+    ASSERT_TRUE(eingeben(2, "300"));
+    seite->Kollektivrechnen_Click();
+    ASSERT_FALSE(seite->Frame_Kollektivrechnen->isHidden());
+    EXPECT_EQ(seite->netwert[4]->text().toStdString(), "200");
+    for (auto [q, p] : std::vector<std::pair<const char*, const char*>>{
+             {"80", "60"}, {"200", "10"}, {"150", "30"}}) {
+        seite->netwert[0]->setText(q);
+        seite->netwert[1]->setText(p);
+        seite->KollektivCommand1_Click();
+    }
+    // 1 · 0.1 + 0.75³ · 0.3 + 0.4³ · 0.6 = 0.2649625
+    EXPECT_EQ(seite->netwert[2]->text().toStdString(), "0.265");
+    EXPECT_EQ(liste(seite->KollektivList1), std::string(12, ' ') + "200.0|" + std::string(12, ' ') +
+                                                "150.0|" + std::string(14, ' ') + "80.0");
+    // A step that would pass 100 % is refused and the step of its load stays.
+    seite->netwert[0]->setText("80");
+    seite->netwert[1]->setText("70");
+    seite->KollektivCommand1_Click();
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M32"});
+    EXPECT_EQ(seite->KollektivList1->count(), 3);
+    EXPECT_EQ(seite->netwert[2]->text().toStdString(), "0.265");
+    seite->Übernehmen_Click();
+    EXPECT_TRUE(seite->Frame_Kollektivrechnen->isHidden());
+    EXPECT_EQ(wert(3), "0.265");
+    EXPECT_EQ(seite->Qcombo->currentText().toStdString(), "Q4");
+    EXPECT_EQ(seite->ACombo->currentText().toStdString(), "A6");
+    for (auto [i, t] : std::vector<std::pair<int, std::string>>{
+             {1, "20000"}, {4, "10"}, {5, "10"}, {6, "10"}, {8, "50"}})
+        ASSERT_TRUE(eingeben(i, t));
+    haupt.dialoge.clear();
+    seite->Übernehmen_Click();
+    const std::string t = lies(haupt.datei("Basisdaten"));
+    EXPECT_NE(t.find("\r\n3\r\n200.0\r\n10.0\r\n150.0\r\n30.0\r\n80.0\r\n60.0\r\n"),
+              std::string::npos);
+
+    // Reopened: a new step, then discard: the stored steps and their kQ come back.
+    Form0& s = öffnen();
+    EXPECT_EQ(liste(s.KollektivList3), liste(s.KollektivList1));
+    s.Kollektivrechnen_Click();
+    s.netwert[0]->setText("100");
+    s.netwert[1]->setText("0");
+    s.netwert[0]->setText("50");
+    s.netwert[1]->setText("0");
+    s.netwert[0]->setText("80");
+    s.netwert[1]->setText("0");
+    s.KollektivCommand1_Click();
+    EXPECT_EQ(s.KollektivList1->count(), 2);
+    s.Verwerfen_Click();
+    EXPECT_EQ(s.KollektivList1->count(), 3);
+    // The result box shows the stored kQ as value 3 shows it.
+    EXPECT_EQ(s.netwert[2]->text().toStdString(), "0,265");
+    EXPECT_EQ(s.netwert[2]->text(), s.Basisdatenwert[3]->text());
+    EXPECT_EQ(liste(s.KollektivList2), liste(s.KollektivList4));
+}
+
+TEST_F(Form0Test, ReducedSpanAfterYesClearsTheMassesAndStands) {
+    schreibe(haupt.datei("katzwege"), "x\r\n");
+    schreibe(
+        haupt.datei("Krandaten"),
+        "Meier\r\n1.1.2026\r\n900\r\n\r\n\r\n20\r\n\"ZK 10t\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n"
+        "#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n 1 \r\n\"Motor\"\r\n1\r\n500\r\n0\r\n"
+        "100\r\n0\r\n 0 \r\n\"ZK2 "
+        "300\"\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n300.250\r\n0\r\n\r\n0\r\n");
+    öffnen();
+    ASSERT_TRUE(eingeben(1, "22500"));
+    // No: the old span comes back.
+    haupt.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(eingeben(1, "20000"));
+    EXPECT_EQ(wert(1), "22500");
+    EXPECT_TRUE(std::filesystem::exists(haupt.datei("katzwege")));
+    // Yes: the reduced span stands and is not asked for again.
+    haupt.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_TRUE(eingeben(1, "20000"));
+    EXPECT_EQ(wert(1), "20000");
+    EXPECT_FALSE(std::filesystem::exists(haupt.datei("katzwege")));
+    EXPECT_NE(lies(haupt.datei("Krandaten")).find("\"ZK 10t\"\r\n#TRUE#\r\n#FALSE#\r\n"),
+              std::string::npos);
+    EXPECT_EQ(lies(haupt.datei("Krandaten")).find("Motor"), std::string::npos);
+}
+
+TEST_F(Form0Test, DamagedBaseDataGiveAMessageAndChangeNothing) {
+    const std::string kaputt = "Meier\r\n1.1.2026\r\n#TRUE#\r\nvielleicht\r\n";
+    schreibe(haupt.datei("Basisdaten"), kaputt);
+    Form0& s = öffnen();
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(meldungen()[0].substr(0, 4), "M101");
+    EXPECT_NE(meldungen()[0].find("(4)"), std::string::npos);
+    EXPECT_EQ(wert(10), "125");
+    EXPECT_EQ(lies(haupt.datei("Basisdaten")), kaputt);
+    EXPECT_EQ(s.krantyp, -1);
+}
+
+TEST_F(Form0Test, UnwritableBaseDataKeepThePageAndTheStatus) {
+    öffnen();
+    for (auto [i, t] : std::vector<std::pair<int, std::string>>{{0, "100"}, {1, "20000"}})
+        ASSERT_TRUE(eingeben(i, t));
+    // A folder in the file's place cannot be replaced.
+    std::filesystem::create_directory(haupt.datei("Basisdaten"));
+    haupt.dialoge.clear();
+    seite->Übernehmen_Click();
+    const auto m = meldungen();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back().substr(0, 4), "M102");
+    EXPECT_TRUE(haupt.fertig.empty());
+    EXPECT_TRUE(haupt.abgeschlossen.empty());
+    EXPECT_FALSE(seite->Frame_Basisdaten->isHidden());
+}
+
+TEST_F(Form0Test, ClearedExtraTextsAreStored) {
+    schreibe(haupt.datei("Zusatzdaten"), "\"A-1\"\r\n\"Z-2\"\r\n");
+    öffnen();
+    for (auto [i, t] : std::vector<std::pair<int, std::string>>{{0, "100"}, {1, "20000"}})
+        ASSERT_TRUE(eingeben(i, t));
+    EXPECT_EQ(seite->ZusatzText[1]->text().toStdString(), "");
+    seite->Übernehmen_Click();
+    // Zusatzdaten are read only with Basisdaten; a project without them keeps the file texts.
+    Form0& s = öffnen();
+    EXPECT_EQ(s.ZusatzText[1]->text().toStdString(), "A-1");
+    s.ZusatzText[1]->clear();
+    s.ZusatzText[2]->clear();
+    s.Übernehmen_Click();
+    EXPECT_EQ(lies(haupt.datei("Zusatzdaten")), "\"\"\r\n\"\"\r\n");
+}
+
+TEST_F(Form0Test, TabsAndClosing) {
+    öffnen();
+    ASSERT_TRUE(eingeben(0, "100"));
+    seite->tastenreihe_Click(2);
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M9"});
+    EXPECT_TRUE(haupt.tasten.empty());
+    // Closing asks twice; no keeps the page.
+    haupt.dialoge.clear();
+    haupt.dialoge.queueAnswer(platform::vbYes);
+    haupt.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(seite->unload());
+    EXPECT_FALSE(haupt.beendet);
+    haupt.dialoge.queueAnswer(platform::vbYes);
+    haupt.dialoge.queueAnswer(platform::vbYes);
+    seite->unload();
+    EXPECT_TRUE(haupt.beendet);
+    // Unchanged, a tab goes through the main window.
+    Form0& s = öffnen();
+    s.tastenreihe_Click(2);
+    EXPECT_EQ(haupt.tasten, std::vector<int16_t>{2});
+}
+
+TEST(Form0Layout, CaptionsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        test::Testhauptfenster haupt(sprache);
+        Form0 s(haupt);
+        s.Basisdatenstart();
+        s.Ortsoption[1]->click();
+        s.show();
+        EXPECT_EQ(platform::test::layoutFaults(&s), std::vector<std::string>{}) << sprache;
+        EXPECT_TRUE(haupt.meldungen().empty()) << sprache;
+        s.Frame_Kollektivrechnen->show();
+        s.Frame_Kollektivrechnen->raise();
+        EXPECT_EQ(platform::test::layoutFaults(&s), std::vector<std::string>{}) << sprache;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::project

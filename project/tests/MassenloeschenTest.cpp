@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/tests/Mutation.h"
+#include "core/tests/TempDir.h"
+#include "project/Massenloeschen.h"
+#include "project/tests/Dateitext.h"
+
+namespace torvel::project {
+namespace {
+
+using test::lies;
+const char* krandaten =
+    "Meier?? Hans\r\n17.12.2026\r\n900\r\n\r\n120.5\r\n20\r\n\"ZK 10t\"\r\n#FALSE#\r\n#TRUE#\r\n"
+    "\"0\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n 2 \r\n\"Motor, links\"\r\n1\r\n"
+    "500\r\n100\r\n2000\r\n300\r\n\"Zusatz\"\r\n\r\n\r\n\r\n\r\n\r\n 1 \r\n\"Laufsteg\"\r\n1\r\n"
+    "50\r\n0\r\n0\r\n22500\r\n400\r\n\"ZK2 300\"\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n300.250\r\n"
+    "0\r\n\r\n0\r\n";
+
+TEST(Massenloeschen, RewritesTheCraneDataWithoutTheirMassRows) {
+    core::test::TempDir dir;
+    std::ofstream(dir / "Krandaten", std::ios::binary) << krandaten;
+    ASSERT_TRUE(massenlöschen(dir / "Krandaten"));
+    EXPECT_EQ(lies(dir / "Krandaten"),
+              "\"Meier?? Hans\"\r\n\"17.12.2026\"\r\n900\r\n0\r\n120.5\r\n20\r\n\"ZK 10t\"\r\n"
+              "#FALSE#\r\n#TRUE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n"
+              "0\r\n0\r\n\"ZK2 300\"\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n\"300.250\"\r\n0\r\n0\r\n"
+              "0\r\n");
+    // The rewritten file goes through again unchanged.
+    const std::string einmal = lies(dir / "Krandaten");
+    ASSERT_TRUE(massenlöschen(dir / "Krandaten"));
+    EXPECT_EQ(lies(dir / "Krandaten"), einmal);
+}
+
+TEST(Massenloeschen, ShortOrDamagedFileStaysAsItWas) {
+    core::test::TempDir dir;
+    const std::string gut = krandaten;
+    const std::string fälle[] = {
+        "",
+        gut.substr(0, gut.find(" 2 ")),
+        gut.substr(0, gut.find("\"Laufsteg\"")),
+        std::string(gut).replace(gut.find(" 2 "), 3, "zwei"),
+        std::string(gut).replace(gut.find("#FALSE#"), 7, "vielleicht"),
+    };
+    for (const auto& f : fälle) {
+        std::ofstream(dir / "Krandaten", std::ios::binary) << f;
+        EXPECT_FALSE(massenlöschen(dir / "Krandaten"));
+        EXPECT_EQ(lies(dir / "Krandaten"), f);
+    }
+    core::test::Mutator m(7);
+    for (int i = 0; i < 200; ++i) {
+        const std::string f = m.mutate(gut);
+        std::ofstream(dir / "Krandaten", std::ios::binary) << f;
+        if (!massenlöschen(dir / "Krandaten")) EXPECT_EQ(lies(dir / "Krandaten"), f);
+    }
+    EXPECT_FALSE(massenlöschen(dir / "fehlt"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+}
+
+}  // namespace
+}  // namespace torvel::project
