@@ -20,4 +20,5 @@ function(torvel_program target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/exefiles)
   install(TARGETS ${target} RUNTIME DESTINATION ${TORVEL_EXEDIR})
+  set_property(GLOBAL APPEND PROPERTY TORVEL_PROGRAMS ${target})
 endfunction()
