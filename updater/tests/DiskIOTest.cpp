@@ -10,12 +10,15 @@
 #include "core/tests/TempDir.h"
 #include "platform/Dialogs.h"
 #include "updater/Mod_DiskIO.h"
+#include "updater/tests/Dateien.h"
 
 namespace torvel::updater {
 namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
+using test::inhalt;
+using test::schreiben;
 
 // Sets TZ for one test and puts the old value back.
 class Zeitzone {
@@ -37,11 +40,6 @@ class Zeitzone {
     std::string alt_;
     bool hatte_ = false;
 };
-
-std::string inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 std::time_t mtime(const fs::path& p) {
     struct stat st {};

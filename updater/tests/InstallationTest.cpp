@@ -7,21 +7,16 @@
 
 #include "core/tests/TempDir.h"
 #include "updater/Installation.h"
+#include "updater/tests/Dateien.h"
 
 namespace torvel::updater {
 namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
+using test::inhalt;
+using test::schreiben;
 
-std::string inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-void schreiben(const fs::path& p, const std::string& s) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << s;
-}
 // Every file below the folder with its content and mode.
 std::map<std::string, std::string> abbild(const fs::path& ordner) {
     std::map<std::string, std::string> bild;

@@ -7,12 +7,15 @@
 
 #include "core/tests/TempDir.h"
 #include "updater/Signatur.h"
+#include "updater/tests/Dateien.h"
 
 namespace torvel::updater {
 namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
+using test::inhalt;
+using test::schreiben;
 
 std::string ausgabe(const std::string& befehl) {
     std::string text;
@@ -24,8 +27,6 @@ std::string ausgabe(const std::string& befehl) {
     }
     return text;
 }
-
-void schreiben(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
 class SignaturTest : public ::testing::Test {
   protected:

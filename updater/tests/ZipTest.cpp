@@ -9,22 +9,17 @@
 #include "platform/Dialogs.h"
 #include "updater/Cls_Zip.h"
 #include "updater/Entpacken.h"
+#include "updater/tests/Dateien.h"
 
 namespace torvel::updater {
 namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
+using test::inhalt;
+using test::schreiben;
 using Bytes = std::vector<std::uint8_t>;
 
-std::string inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-void schreiben(const fs::path& p, const std::string& s) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << s;
-}
 void ersetzen(const fs::path& p, const std::string& alt, const std::string& neu) {
     std::string s = inhalt(p);
     ASSERT_EQ(alt.size(), neu.size());
