@@ -20,6 +20,7 @@ function(torvel_program target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/exefiles)
   install(TARGETS ${target} RUNTIME DESTINATION ${TORVEL_EXEDIR})
+  set_property(GLOBAL APPEND PROPERTY TORVEL_PROGRAMS ${target})
 endfunction()
 
 # torvel_process_end_test(<test target> <program> <source>): a test that starts the built

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Konfiguration.h"
+
 namespace torvel::launcher {
 
 // Built-in entries and texts of the language combo.
@@ -29,21 +31,10 @@ std::vector<std::string> listentextelesen(const std::filesystem::path& combodate
 bool sprachespeichern(const std::filesystem::path& path0, const std::string& combotext);
 std::optional<std::string> sprachelesen(const std::filesystem::path& path0);
 
-// Configuration values, each with a built-in default. Without an update address no update
-// check runs. allowLocalHttp lets tests fetch the update information from http://127.0.0.1;
-// it is off unless the file sets it.
-struct Konfiguration {
-    std::string updateAdresse;
-    std::string supportAdresse = "support@torvel.example";
-    bool allowLocalHttp = false;
-};
-// Lines "key=value" (update-url, support-mail, allow-local-http); "#" starts a comment;
-// unknown keys and a missing file leave the defaults.
-Konfiguration konfigurationlesen(const std::filesystem::path& exefiles);
-
-// True for an address the update check may fetch: https://, or with allowLocalHttp
-// http://127.0.0.1 (optionally with a port).
-bool updateadresseZulässig(const std::string& adresse, bool allowLocalHttp);
+// Configuration values of TorvelHub.conf (common/Konfiguration.h).
+using common::Konfiguration;
+using common::konfigurationlesen;
+using common::updateadresseZulässig;
 
 // inihttp: the stored base address when it is allowed; else (file absent) the file is created
 // with the default. A stored address that is not allowed is passed over for the default.

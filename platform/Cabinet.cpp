@@ -1,6 +1,8 @@
 #include "platform/Cabinet.h"
 
 #include <mspack.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <QString>
 #include <memory>
@@ -26,6 +28,12 @@ bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
 std::string extractFromCabinet(const std::filesystem::path& cabinet, const std::string& fileName,
                                const std::filesystem::path& folder) {
     if (!core::isSinglePathComponent(fileName)) return "not a file name: " + fileName;
+    return extractFromCabinetTo(cabinet, fileName, folder / fileName);
+}
+
+std::string extractFromCabinetTo(const std::filesystem::path& cabinet, const std::string& fileName,
+                                 const std::filesystem::path& target) {
+    if (!core::isSinglePathComponent(fileName)) return "not a file name: " + fileName;
     std::unique_ptr<mscab_decompressor, void (*)(mscab_decompressor*)> decompressor(
         mspack_create_cab_decompressor(nullptr), mspack_destroy_cab_decompressor);
     if (!decompressor) return "cabinet reader not available";
@@ -34,12 +42,20 @@ std::string extractFromCabinet(const std::filesystem::path& cabinet, const std::
     std::string error = "file " + fileName + " not in " + cabinet.string();
     for (mscabd_file* file = cab->files; file; file = file->next) {
         if (!sameNameIgnoringCase(baseName(file->filename), fileName)) continue;
-        const std::filesystem::path target = folder / fileName;
-        if (decompressor->extract(decompressor.get(), file, target.c_str()) == MSPACK_ERR_OK) {
+        std::string temp = target.parent_path() / ("." + target.filename().string() + ".XXXXXX");
+        const int fd = ::mkstemp(temp.data());
+        if (fd < 0) {
+            error = "cannot write beside " + target.string();
+            break;
+        }
+        ::close(fd);
+        std::error_code ec;
+        if (decompressor->extract(decompressor.get(), file, temp.c_str()) == MSPACK_ERR_OK &&
+            (std::filesystem::rename(temp, target, ec), !ec)) {
             error.clear();
         } else {
             error = "cannot extract " + fileName + " from " + cabinet.string();
-            std::filesystem::remove(target);
+            std::filesystem::remove(temp, ec);
         }
         break;
     }

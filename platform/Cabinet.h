@@ -11,4 +11,9 @@ namespace torvel::platform {
 std::string extractFromCabinet(const std::filesystem::path& cabinet, const std::string& fileName,
                                const std::filesystem::path& folder);
 
+// The same into the file target: written to a temporary file beside it and renamed
+// over it only when complete, so a failure leaves target as it was.
+std::string extractFromCabinetTo(const std::filesystem::path& cabinet, const std::string& fileName,
+                                 const std::filesystem::path& target);
+
 }  // namespace torvel::platform

@@ -14,8 +14,10 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+bool isHttpsAddress(const std::string& url) { return url.rfind("https://", 0) == 0; }
+
 bool isHttpAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    return url.rfind("http://", 0) == 0 || isHttpsAddress(url);
 }
 
 size_t writeToFile(char* data, size_t size, size_t count, void* file) {
@@ -44,8 +46,8 @@ void Download::start(const std::string& url, const std::filesystem::path& file) 
     stop();
     file_ = file;
     error_.clear();
-    if (!isHttpAddress(url)) {
-        error_ = "not an http(s) address: " + url;
+    if (httpsOnly_ ? !isHttpsAddress(url) : !isHttpAddress(url)) {
+        error_ = (httpsOnly_ ? "not an https address: " : "not an http(s) address: ") + url;
         status_ = Status::Refused;
         return;
     }
@@ -66,7 +68,8 @@ void Download::run(std::string url) {
     curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     headers = curl_slist_append(headers, "Pragma: no-cache");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, httpsOnly_ ? "https" : "http,https");
+    if (!caFile_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile_.c_str());
     // A secure address never ends on a plain one through a redirect.
     std::string schema = url.substr(0, 8);
     for (char& c : schema) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -18,6 +18,11 @@ class Download {
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
 
+    // Only https:// addresses are started; others are refused at once.
+    void setHttpsOnly(bool httpsOnly) { httpsOnly_ = httpsOnly; }
+    // PEM file of the trusted authorities in place of the system's (empty: the system's).
+    void setCaFile(const std::filesystem::path& caFile) { caFile_ = caFile; }
+
     // Starts reading the address into the file. Refused at once for an address
     // that is not http(s) or a file that cannot be written.
     void start(const std::string& url, const std::filesystem::path& file);
@@ -34,6 +39,8 @@ class Download {
     std::atomic<bool> cancel_{false};
     std::thread worker_;
     std::filesystem::path file_;
+    std::filesystem::path caFile_;
+    bool httpsOnly_ = false;
     std::string error_;  // written by the worker before status leaves Running
 };
 

@@ -61,5 +61,19 @@ TEST_F(CabinetTest, ReportsWhatWentWrong) {
     EXPECT_TRUE(fs::is_empty(target));
 }
 
+TEST_F(CabinetTest, ExplicitTargetIsReplacedOnlyByAWholeFile) {
+    const fs::path datei = target / "Hub.neu";
+    std::ofstream(datei) << "alt";
+    // The data cut short: the cabinet opens, the file does not extract.
+    const std::string ganz = contentOf(cabinet);
+    std::ofstream(root / "kurz.cab", std::ios::binary) << ganz.substr(0, ganz.size() - 40);
+    EXPECT_NE(extractFromCabinetTo(root / "kurz.cab", "TorvelHub", datei), "");
+    EXPECT_EQ(contentOf(datei), "alt");
+    EXPECT_EQ(extractFromCabinetTo(cabinet, "TorvelHub", datei), "");
+    EXPECT_EQ(contentOf(datei), std::string(5000, 'x') + "Ende");
+    // No temporary file stays behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace torvel::platform

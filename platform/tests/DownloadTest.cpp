@@ -108,7 +108,8 @@ TEST_F(DownloadTest, OnlyWebAddressesAreRead) {
     EXPECT_FALSE(fs::exists(target));
 }
 
-// A TLS server with a certificate no authority signed must be refused.
+// A TLS server with a certificate no authority signed must be refused, unless the
+// certificate is given as the trusted authority file.
 TEST_F(DownloadTest, UntrustedCertificateIsRefused) {
     if (QStandardPaths::findExecutable("openssl").isEmpty() ||
         QStandardPaths::findExecutable("python3").isEmpty())
@@ -117,7 +118,8 @@ TEST_F(DownloadTest, UntrustedCertificateIsRefused) {
     QProcess openssl;
     openssl.start("openssl",
                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", folder + "/key.pem",
-                   "-out", folder + "/cert.pem", "-subj", "/CN=127.0.0.1", "-days", "1"});
+                   "-out", folder + "/cert.pem", "-subj", "/CN=127.0.0.1", "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-days", "1"});
     ASSERT_TRUE(openssl.waitForFinished(30000));
     ASSERT_EQ(openssl.exitCode(), 0);
     const char* script = R"(
@@ -146,7 +148,28 @@ server.serve_forever()
     EXPECT_EQ(finish(download), Download::Status::Failed);
     EXPECT_NE(download.error().find("certificate"), std::string::npos) << download.error();
     EXPECT_FALSE(fs::exists(target));
+
+    Download trusted;
+    trusted.setHttpsOnly(true);
+    trusted.setCaFile(folder.toStdString() + "/cert.pem");
+    trusted.start("https://127.0.0.1:" + port + "/cert.pem", target);
+    ASSERT_EQ(finish(trusted), Download::Status::Done) << trusted.error();
+    std::ifstream a(target), b(folder.toStdString() + "/cert.pem");
+    std::stringstream ia, ib;
+    ia << a.rdbuf();
+    ib << b.rdbuf();
+    EXPECT_EQ(ia.str(), ib.str());
     server.end();
+}
+
+TEST_F(DownloadTest, HttpsOnlyRefusesPlainAddressesAtOnce) {
+    UpdateServer server;
+    Download download;
+    download.setHttpsOnly(true);
+    download.start(server.url("/updateinfo1"), target);
+    EXPECT_EQ(download.status(), Download::Status::Refused);
+    EXPECT_EQ(server.requestHeaders, QByteArray());
+    EXPECT_FALSE(fs::exists(target));
 }
 
 TEST_F(DownloadTest, UnwritableFileFails) {

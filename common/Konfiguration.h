@@ -1,0 +1,31 @@
+#pragma once
+// Configuration values of the installation in <install>/exefiles/TorvelHub.conf, read by
+// the launcher and the updater.
+
+#include <filesystem>
+#include <string>
+
+namespace torvel::common {
+
+// Each value with a built-in default. Without an update address no update check runs.
+// allowLocalHttp lets tests fetch the update information from http://127.0.0.1; it is off
+// unless the file sets it. Without a public key no update verifies, so none installs.
+struct Konfiguration {
+    std::string updateAdresse;
+    std::string supportAdresse = "support@torvel.example";
+    bool allowLocalHttp = false;
+    // Ed25519 key of the update's maker: 64 hex digits, else empty.
+    std::string updatePublicKey;
+    // PEM file of the authorities trusted for update downloads instead of the system's.
+    std::string updateCaFile;
+};
+
+// Lines "key=value" (update-url, support-mail, allow-local-http, update-public-key,
+// update-ca-file); "#" starts a comment; unknown keys and a missing file leave the defaults.
+Konfiguration konfigurationlesen(const std::filesystem::path& exefiles);
+
+// True for an address the update check may fetch: https://, or with allowLocalHttp
+// http://127.0.0.1 (optionally with a port).
+bool updateadresseZulässig(const std::string& adresse, bool allowLocalHttp);
+
+}  // namespace torvel::common

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/Konfiguration.h"
+#include "core/tests/TempDir.h"
+
+namespace torvel::common {
+namespace {
+
+TEST(Konfiguration, UpdateKeyAndAuthorityFile) {
+    core::test::TempDir t;
+    EXPECT_TRUE(konfigurationlesen(t.path()).updatePublicKey.empty());
+    EXPECT_TRUE(konfigurationlesen(t.path()).updateCaFile.empty());
+    const std::string schlüssel(64, 'a');
+    struct Fall {
+        std::string wert;
+        std::string erwartet;
+    };
+    const Fall fälle[] = {
+        {schlüssel, schlüssel},
+        {" 0123456789ABCDEFabcdef0123456789abcdef0123456789abcdef0123456789 ",
+         "0123456789ABCDEFabcdef0123456789abcdef0123456789abcdef0123456789"},
+        {schlüssel.substr(1), ""},        // 63 digits
+        {schlüssel + "a", ""},            // 65 digits
+        {schlüssel.substr(1) + "g", ""},  // not hex
+    };
+    for (const auto& f : fälle) {
+        std::ofstream(t / "TorvelHub.conf")
+            << "update-url=https://u.example/\nupdate-public-key=" << f.wert
+            << "\nupdate-ca-file=/etc/torvel/ca.pem\n";
+        const Konfiguration k = konfigurationlesen(t.path());
+        EXPECT_EQ(k.updatePublicKey, f.erwartet) << f.wert;
+        EXPECT_EQ(k.updateCaFile, "/etc/torvel/ca.pem");
+        EXPECT_EQ(k.updateAdresse, "https://u.example/");
+    }
+}
+
+}  // namespace
+}  // namespace torvel::common

@@ -1,0 +1,53 @@
+#pragma once
+// Download control of the updater window: one address at a time into a file of the run's
+// private folder; the window polls status and reads tmpfile.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Download.h"
+
+namespace torvel::updater {
+
+// A private folder (0700) for one run, removed with everything in it at the end.
+class Laufordner {
+  public:
+    Laufordner();
+    ~Laufordner();
+    Laufordner(const Laufordner&) = delete;
+    Laufordner& operator=(const Laufordner&) = delete;
+    const std::filesystem::path& pfad() const { return pfad_; }
+    bool gültig() const { return !pfad_.empty(); }
+
+  private:
+    std::filesystem::path pfad_;
+};
+
+class UserControl1 {
+  public:
+    // Downloads go into the folder; only https addresses are read, the authorities of
+    // caFile trusted when it is given.
+    UserControl1(std::filesystem::path ordner, const std::string& caFile);
+
+    std::string propname;
+    std::string tmpfile;
+
+    // Starts reading the address into a new file of the folder; a read started before is
+    // stopped, so only the last one can complete.
+    void main(const std::string& filename);
+    // 0 running or idle, 1 refused at the start, 2 failed, 3 completed. Set back to 0 by
+    // the caller before a second download.
+    int status();
+    void setStatus(int s) { status_ = s; }
+    // Stops a running download.
+    void abbrechen();
+
+  private:
+    std::filesystem::path ordner_;
+    platform::Download download_;
+    int status_ = 0;
+    int nummer_ = 0;
+    bool läuft_ = false;
+};
+
+}  // namespace torvel::updater

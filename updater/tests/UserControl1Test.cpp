@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "updater/UserControl1.h"
+
+namespace torvel::updater {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A local port nobody listens on.
+int freierPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+TEST(Laufordner, PrivateAndRemovedAtTheEnd) {
+    fs::path pfad;
+    {
+        Laufordner ordner;
+        ASSERT_TRUE(ordner.gültig());
+        pfad = ordner.pfad();
+        struct stat st {};
+        ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        std::ofstream(pfad / "TORVEL.zip") << "x";
+    }
+    EXPECT_FALSE(fs::exists(pfad));
+}
+
+TEST(UserControl1, RefusedAtOnceOrFailedLaterKeepsTmpfile) {
+    Laufordner ordner;
+    UserControl1 control(ordner.pfad(), "");
+    control.tmpfile = "vorher";
+    control.main("http://127.0.0.1:1/updateliste1");
+    EXPECT_EQ(control.status(), 1);
+    control.main("ftp://127.0.0.1/updateliste1");
+    EXPECT_EQ(control.status(), 1);
+
+    control.setStatus(0);
+    control.main("https://127.0.0.1:" + std::to_string(freierPort()) + "/updateliste1");
+    int status = 0;
+    for (int i = 0; i < 400 && status == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        status = control.status();
+    }
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(control.tmpfile, "vorher");
+}
+
+}  // namespace
+}  // namespace torvel::updater
