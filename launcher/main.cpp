@@ -1,14 +1,14 @@
 // TorvelHub: the launcher.
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include "launcher/TORVEL.h"
+#include "platform/Application.h"
 #include "platform/Twips.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    torvel::platform::Application app(argc, argv);
     app.setApplicationName("TORVEL");
 
     // form6: a borderless backdrop behind the launcher, the screen's width, 100 twips short of

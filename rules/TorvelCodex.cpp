@@ -1,12 +1,12 @@
 // TorvelCodex: the design-rules editor, started by the launcher.
-#include <QApplication>
 #include <QScreen>
 
+#include "platform/Application.h"
 #include "platform/Twips.h"
 #include "rules/Regeln.h"
 
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    torvel::platform::Application anwendung(argc, argv);
     // A plain backdrop covers the screen behind the editor.
     QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool);
     form6.setEnabled(false);

@@ -7,18 +7,18 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "sectionengine/TORVELCALC.h"
-#include "sectionengine/tests/Engine.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
+#include "sectionengine/tests/Engine.h"
 
 namespace fs = std::filesystem;
-
 
 namespace {
 
@@ -356,6 +356,27 @@ TEST_F(Lauf, FailureTable) {
     starte();
     EXPECT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
     EXPECT_FALSE(fs::exists(auftrag_));
+}
+
+// A result path that names the order, however spelt, is refused: nothing written, the
+// order kept.
+TEST_F(Lauf, ResultOverTheOrderIsRefused) {
+    const std::string order = auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400});
+    fs::create_symlink(auftrag_, ordner_ / "verweis");
+    for (const fs::path& ergebnis :
+         {auftrag_, ordner_ / "mit blank" / "." / "Übergabe2.dat",
+          ordner_ / "mit blank" / ".." / "mit blank" / "Übergabe2.dat", ordner_ / "verweis"}) {
+        SCOPED_TRACE(ergebnis.string());
+        schreibe(order);
+        EXPECT_EQ(starte(auftrag_, ergebnis), torvel::section::GLEICHER_PFAD);
+        std::ifstream in(auftrag_, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), order);
+        EXPECT_TRUE(fs::is_symlink(ordner_ / "verweis"));
+    }
+    // Seen from the other side: the order given through the link.
+    schreibe(order);
+    EXPECT_EQ(starte(ordner_ / "verweis", auftrag_), torvel::section::GLEICHER_PFAD);
+    EXPECT_TRUE(fs::exists(auftrag_));
 }
 
 namespace {
