@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/SeqText.h"
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 
 namespace torvel::core {
@@ -263,6 +265,60 @@ TEST(SeqWriter, ExtremeFiniteValuesReadBack) {
     EXPECT_EQ(f, std::numeric_limits<float>::max());
     EXPECT_FALSE(beyond.readFloat(f));
     EXPECT_FALSE(beyond.readFloat(f));
+}
+
+// Damaged copies of a shipped table: every read ends within the file, and the fields read
+// are written and read back unchanged.
+TEST(SeqReader, DamagedFilesReadToTheirEnd) {
+    const std::string gut = fileBytes(std::filesystem::path(TORVEL_SOURCE_DIR) /
+                                      "data/DATENBANK/Material/Steifendaten");
+    ASSERT_FALSE(gut.empty());
+    const test::TempDir dir;
+    test::Mutator mutator(1616);
+    for (int n = 0; n < 2000; ++n) {
+        const std::string datei = mutator.mutate(gut);
+        SCOPED_TRACE(n);
+        const std::vector<std::string> felder = allFields(SeqReader::fromBytes(datei));
+        ASSERT_LE(felder.size(), datei.size() + 1);
+
+        // Typed reads consume one field each and give only values of their type's range.
+        auto r = SeqReader::fromBytes(datei);
+        std::size_t gelesen = 0;
+        for (int16_t i = 0; !r.atEnd(); ++gelesen) {
+            float f = 0;
+            double d = 0;
+            bool b = false;
+            switch (gelesen % 4) {
+                case 0:
+                    if (r.readFloat(f)) {
+                        ASSERT_TRUE(std::isfinite(f));
+                    }
+                    break;
+                case 1:
+                    if (r.readDouble(d)) {
+                        ASSERT_TRUE(std::isfinite(d));
+                    }
+                    break;
+                case 2:
+                    r.readInt16(i);
+                    break;
+                default:
+                    r.readBool(b);
+            }
+        }
+        ASSERT_EQ(gelesen, felder.size());
+
+        if (std::any_of(felder.begin(), felder.end(),
+                        [](const std::string& f) { return f.find('"') != std::string::npos; }))
+            continue;  // the writer turns a double quote into a single one
+        {
+            SeqWriter w(dir / "kopie");
+            for (const std::string& f : felder) w.field(f);
+            w.endRecord();
+            ASSERT_TRUE(w.close());
+        }
+        ASSERT_EQ(allFields(SeqReader(dir / "kopie")), felder);
+    }
 }
 
 TEST(SeqWriter, FailuresAreReported) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
+#include "framesolver/NETSOLVE.h"
 #include "framesolver/tests/SystemFile.h"
 
 namespace torvel::framesolver::test {
@@ -286,6 +288,28 @@ TEST_F(NetsolveProcess, OutputOverTheInputIsRefused) {
     expectFinishedAt(runNetsolveProcess(temp.path(), {system.string(), "anders/Über gabe2.dat"}),
                      system);
     EXPECT_TRUE(parseSolution(readFile(temp / "anders" / "Über gabe2.dat")).has_value());
+}
+
+// Damaged system files, solved in this process: every run ends with status 0, the input gone
+// and either a complete finite solution of the announced size or exactly one failure line.
+TEST_F(NetsolveProcess, DamagedSystemFilesKeepTheProtocol) {
+    const std::string gut = reportLayout(randomSystem(6, 4, 17));
+    core::test::Mutator mutator(1619);
+    for (int n = 0; n < 3000; ++n) {
+        SCOPED_TRACE(n);
+        writeFile(input(), mutator.mutate(gut));
+        fs::remove(output());
+        ASSERT_EQ(runNetsolve(input(), output()), 0);
+        ASSERT_FALSE(fs::exists(input()));
+        const std::string answer = readFile(output());
+        if (answer == kReadWriteFailure ||
+            answer.rfind(" ** Fehler bei Aufruf DGESV Parameter ", 0) == 0)
+            continue;
+        const std::optional<Solution> solution = parseSolution(answer);
+        ASSERT_TRUE(solution.has_value()) << answer;
+        ASSERT_EQ(solution->x.size(), static_cast<std::size_t>(solution->n) * solution->nrhs);
+        for (double v : solution->x) ASSERT_TRUE(std::isfinite(v));
+    }
 }
 
 TEST_F(NetsolveProcess, QuestionMarksInPathsStandForBlanks) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "rules/Nahtdaten.h"
 #include "rules/tests/Dateizeilen.h"
@@ -124,6 +129,39 @@ TEST(Nahtdaten, NumbersOutOfRangeAreDamage) {
         if (f.schaden && *f.schaden > 4) {
             const int r = (*f.schaden - 5) / 8 + 1, c = (*f.schaden - 5) % 8 + 1;
             EXPECT_EQ(t[r][c], 0) << "the damaged value is not stored";
+        }
+    }
+}
+
+// Damaged copies of the shipped tables: the reader never stores a value out of range, and
+// takes the sm values only when it read the whole table without damage.
+TEST(Nahtdaten, DamagedShippedFilesNeverGiveValuesOutOfRange) {
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
+    core::test::Mutator mutator(1618);
+    for (const char* familie : {"RegelnET", "RegelnZT", "RegelnWK"}) {
+        std::ifstream ein(std::filesystem::path(TORVEL_SOURCE_DIR) / "data/DATENBANK" / familie /
+                              "Ermüdungsnahtdaten",
+                          std::ios::binary);
+        const std::string gut{std::istreambuf_iterator<char>(ein), {}};
+        ASSERT_FALSE(gut.empty()) << familie;
+        for (int n = 0; n < 700; ++n) {
+            SCOPED_TRACE(std::string(familie) + " #" + std::to_string(n));
+            schreibezeilen(datei, {mutator.mutate(gut)});
+            Nahttabelle t{};
+            const std::optional<Nahtdatenlesung> lesung = leseNahtdaten(datei, t);
+            ASSERT_TRUE(lesung);
+            if (lesung->beschädigteZeile) {
+                ASSERT_FALSE(lesung->sm);
+            }
+            for (int r = 1; r <= nahtzeilen; ++r) {
+                for (int c = 1; c <= nahtspalten; ++c) {
+                    ASSERT_TRUE(std::isfinite(t[r][c])) << r << "," << c;
+                    if (c >= 4) {
+                        ASSERT_LE(std::fabs(t[r][c]), 32768.0f) << r << "," << c;
+                    }
+                }
+            }
         }
     }
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "rules/QuRegel.h"
 #include "rules/tests/Dateizeilen.h"
@@ -270,6 +275,47 @@ TEST(QuRegel, NumbersOutOfRangeAreDamage) {
                   f.schaden ? std::optional<int>(f.zeile + 1) : std::nullopt);
         EXPECT_EQ(gelesen.abhängigkeitsregel, vollerSatz().abhängigkeitsregel);
         EXPECT_EQ(gelesen.plattenqualitätUG, f.schaden ? "alt" : vollerSatz().plattenqualitätUG);
+    }
+}
+
+// Damaged copies of shipped rule sets of each code band: the reader ends within the file,
+// reports damage inside it, and keeps no more list entries than the file has fields.
+TEST(QuRegel, DamagedShippedFilesAreReadWithinTheirBounds) {
+    const std::filesystem::path regeln =
+        std::filesystem::path(TORVEL_SOURCE_DIR) / "data/DATENBANK";
+    const struct {
+        const char* datei;
+        int16_t qtyp;
+        Familie familie;
+    } quellen[] = {{"RegelnET/QuRegel.1", 1, Familie::Eintr},
+                   {"RegelnZT/QuRegel.111", 111, Familie::Zweitr},
+                   {"RegelnZT/QuRegel.35", 35, Familie::Zweitr},
+                   {"RegelnWK/QuRegel.225", 225, Familie::Wkatz}};
+    const core::test::TempDir ordner;
+    core::test::Mutator mutator(1617);
+    for (const auto& q : quellen) {
+        std::ifstream ein(regeln / q.datei, std::ios::binary);
+        const std::string gut{std::istreambuf_iterator<char>(ein), {}};
+        ASSERT_FALSE(gut.empty()) << q.datei;
+        const auto datei = quregelpfad(ordner.path(), q.qtyp);
+        for (int n = 0; n < 500; ++n) {
+            SCOPED_TRACE(std::string(q.datei) + " #" + std::to_string(n));
+            const std::string beschädigt = mutator.mutate(gut);
+            schreibezeilen(datei, {beschädigt});
+            Regelsatz satz;
+            const QuRegellesung lesung = leseQuRegel(datei, q.qtyp, q.familie, satz);
+            ASSERT_TRUE(lesung);
+            const auto felder =
+                static_cast<std::size_t>(std::count(beschädigt.begin(), beschädigt.end(), '\n') +
+                                         std::count(beschädigt.begin(), beschädigt.end(), ',') + 2);
+            if (lesung.beschädigtesFeld) {
+                ASSERT_LE(static_cast<std::size_t>(*lesung.beschädigtesFeld), felder);
+            }
+            std::size_t einträge = 0;
+            for (const auto& liste : satz.werkstoffe) einträge += liste.size();
+            for (const auto& liste : satz.steifenprofile) einträge += liste.size();
+            ASSERT_LE(einträge, felder);
+        }
     }
 }
 

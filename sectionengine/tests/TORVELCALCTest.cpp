@@ -16,6 +16,7 @@
 #include "sectionengine/TORVELCALC.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
+#include "core/tests/Mutation.h"
 #include "sectionengine/tests/Engine.h"
 
 namespace fs = std::filesystem;
@@ -516,6 +517,42 @@ TEST_F(InProzess, OrderReadingRules) {
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
                        double* b, const int* ldb, int* info);
+
+// Damaged orders of several families, run in this process: the engine keeps its protocol
+// for every one of them.
+TEST_F(InProzess, DamagedOrdersKeepTheProtocol) {
+    torvel::core::test::Mutator mutator(1620);
+    ::testing::internal::CaptureStderr();
+    for (int code : {1, 5, 12, 35, 54, 103, 115, 216, 225, 313}) {
+        const std::string gut = musterauftrag(code);
+        for (int n = 0; n < 300; ++n) {
+            SCOPED_TRACE(std::to_string(code) + " #" + std::to_string(n));
+            const std::string auftrag = mutator.mutate(gut);
+            const int status = rechne(auftrag);
+            switch (status) {
+                case torvel::section::NORMAL: {
+                    ASSERT_FALSE(fs::exists(auftrag_));
+                    const auto z = zeilen();
+                    ASSERT_GE(z.size(), 18u);
+                    for (const std::string& zeile : z) ASSERT_EQ(zeile.size(), 15u) << zeile;
+                    break;
+                }
+                case torvel::section::FEHLERZEILE:
+                    ASSERT_FALSE(fs::exists(auftrag_));
+                    ASSERT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
+                    break;
+                case torvel::section::LESEFEHLER:
+                case torvel::section::ABBRUCH:
+                    ASSERT_FALSE(fs::exists(ergebnis_));
+                    ASSERT_TRUE(fs::exists(auftrag_));
+                    break;
+                default:
+                    FAIL() << "status " << status;
+            }
+        }
+    }
+    ::testing::internal::GetCapturedStderr();
+}
 
 TEST(FEHLERABBRUCH, IllegalSolverArgumentLeavesTheSolverThroughTheEngine) {
     const int n = -1, eins = 1;
