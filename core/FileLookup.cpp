@@ -33,8 +33,7 @@ std::optional<std::filesystem::path> findNoCase(const std::filesystem::path& dir
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
     const std::string wanted = foldCase(name);
     std::optional<std::filesystem::path> found;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
         if (foldCase(candidate) == wanted && (!found || candidate < found->filename().string()))
             found = it->path();
@@ -57,6 +56,17 @@ std::filesystem::path resolveNoCase(const std::filesystem::path& path) {
         resolved /= part;
     }
     return resolved;
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto full = [](const std::filesystem::path& p) {
+        std::error_code e;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(p, e);
+        return e ? std::filesystem::absolute(p, e).lexically_normal() : canonical;
+    };
+    return full(a) == full(b);
 }
 
 }  // namespace torvel::core

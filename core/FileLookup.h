@@ -17,4 +17,8 @@ std::optional<std::filesystem::path> findNoCase(const std::filesystem::path& dir
 // stays as written.
 std::filesystem::path resolveNoCase(const std::filesystem::path& path);
 
+// True when both paths name one file: the same entry however spelt (./x, a/../x, through a
+// symbolic link), or one file under two names.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 }  // namespace torvel::core

@@ -1,9 +1,5 @@
 #include "core/SeqText.h"
 
-#include "core/Checked.h"
-#include "core/FileBytes.h"
-#include "core/NumberFormat.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +10,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "core/Checked.h"
+#include "core/FileBytes.h"
+#include "core/NumberFormat.h"
 
 namespace torvel::core {
 
@@ -208,9 +208,13 @@ bool SeqReader::readDouble(double& v) {
 }
 
 bool SeqReader::readFloat(float& v) {
+    // Values up to half a unit beyond the largest float round to it: the writer's shortest
+    // text of ±FLT_MAX reads back to a double just above it.
+    constexpr double kFloatLimit = 0x1.ffffffp127;
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
     double d = 0;
-    if (!readDouble(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    v = static_cast<float>(d);
+    if (!readDouble(d) || !(std::fabs(d) < kFloatLimit)) return false;
+    v = std::fabs(d) > kFloatMax ? (d > 0 ? kFloatMax : -kFloatMax) : static_cast<float>(d);
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace torvel::core {
 // Reads fields and lines ("Input #", "Line Input"). Accepts LF, CRLF and CR line ends and a
 // leading UTF-8 byte-order mark; bytes that are not valid UTF-8 are taken as Windows-1252.
 class SeqReader {
-public:
+  public:
     explicit SeqReader(const std::filesystem::path& path);
     static SeqReader fromBytes(std::string bytes);
 
@@ -39,7 +39,7 @@ public:
     // The rest of the current line without its line end. False at the end of the file.
     bool readLine(std::string& line);
 
-private:
+  private:
     SeqReader() = default;
     bool readRawField(std::string& raw);
     void skipLineEnd();
@@ -52,7 +52,7 @@ private:
 
 // Writes fields and lines ("Write #", "Print #") in UTF-8 with CRLF line ends.
 class SeqWriter {
-public:
+  public:
     enum class Mode {
         Replace,  // the target is created or truncated at once
         Atomic,   // written to a temporary file beside the target; close() renames it over
@@ -81,12 +81,14 @@ public:
     void endRecord();
     // A plain line, written as it stands.
     void line(std::string_view text);
+    // Bytes as they stand, such as the whole of another file.
+    void bytes(std::string_view data) { put(data); }
 
     // False on any failure since the writer was opened (the target then is, in Atomic mode,
     // the old file unchanged).
     bool close();
 
-private:
+  private:
     void put(std::string_view bytes);
     void separate();
     void discard();

@@ -1,5 +1,4 @@
 // TorvelStore: the component database editor, started by the launcher.
-#include <QApplication>
 #include <QScreen>
 
 #include "database/Datenbank.h"
@@ -7,7 +6,7 @@
 #include "platform/Twips.h"
 
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    torvel::platform::Application anwendung(argc, argv);
     // The white backdrop behind the window, over the whole screen.
     QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool);
     const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();

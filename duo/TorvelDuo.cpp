@@ -1,12 +1,12 @@
 // TorvelDuo: the double-girder project program, started by the launcher.
-#include <QApplication>
 #include <QScreen>
 
 #include "duo/ZProjekt.h"
+#include "platform/Application.h"
 #include "platform/Twips.h"
 
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    torvel::platform::Application anwendung(argc, argv);
     // The white backdrop behind the window, over the whole screen.
     QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool);
     const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
@@ -18,6 +18,5 @@ int main(int argc, char* argv[]) {
     torvel::duo::ZProjekt fenster;
     if (!fenster.laden()) return 0;
     fenster.move(bildschirm.center() - fenster.rect().center());
-    fenster.show();
-    return QApplication::exec();
+    return torvel::platform::runProgram(fenster);
 }

@@ -1,15 +1,18 @@
 #include "framesolver/NETSOLVE.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/Fortran.h"
+#include "core/FileLookup.h"
 #include "core/Fortran.h"
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
@@ -30,12 +33,16 @@ constexpr int32_t kMaxRightHandSides = 2000;
 
 constexpr int kValuesPerLine = 3;
 
-// Creates or replaces the file; true once it is completely written and closed.
+// Creates or replaces the file; true once it is completely written and closed. A file that
+// could not be completed is removed, so no caller ever reads part of an answer.
 bool writeFile(const fs::path& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
-    return !out.fail();
+    if (!out.fail()) return true;
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(path, ec))) fs::remove(path, ec);
+    return false;
 }
 
 // The failed-file field "Inputfile   " right-aligned in 14 columns: 48 characters.
@@ -76,6 +83,36 @@ std::string solutionText(int32_t n, int32_t nrhs, std::span<const double> x) {
     return text;
 }
 
+// A column by column, B right-hand side by right-hand side, as the solver takes them.
+struct Gleichungssystem {
+    std::vector<double> a;
+    std::vector<double> b;
+};
+
+// The N·N values of A and the N·NRHS values of B after the header; nothing when the file
+// cannot hold that many values or one is missing or unreadable.
+std::optional<Gleichungssystem> leseMatrizen(core::ListInput& input, const fs::path& datei,
+                                             int32_t n, int32_t nrhs) {
+    const std::size_t order = static_cast<std::size_t>(n);
+    const std::size_t values = order * order + order * static_cast<std::size_t>(nrhs);
+    // Every value takes at least one byte of the file: a larger count cannot be read and
+    // nothing is allocated for it.
+    std::error_code ec;
+    const std::uintmax_t bytes = fs::file_size(datei, ec);
+    if (ec || values > bytes + 1) return std::nullopt;
+    Gleichungssystem system;
+    // Read row by row into column-major storage: the transpose, turned in place below.
+    system.a.resize(order * order);
+    system.b.resize(order * static_cast<std::size_t>(nrhs));
+    if (!input.readArray(std::span<double>(system.a)) ||
+        !input.readArray(std::span<double>(system.b)))
+        return std::nullopt;
+    for (std::size_t i = 0; i < order; ++i)
+        for (std::size_t j = i + 1; j < order; ++j)
+            std::swap(system.a[i * order + j], system.a[j * order + i]);
+    return system;
+}
+
 // The file pair of one run. Every exit writes the output first; only a complete output lets
 // the input go, so the caller's wait ends only when there is something to read.
 class Run {
@@ -84,6 +121,8 @@ class Run {
         : inputPath_(std::move(inputPath)), outputPath_(std::move(outputPath)) {}
 
     int NETSOLVE() {
+        // An answer written over the system would destroy it: nothing is written or deleted.
+        if (core::sameFile(inputPath_, outputPath_)) return 1;
         // A folder or device is never read, and so never deleted.
         std::error_code ec;
         if (!fs::is_regular_file(inputPath_, ec)) return openFailure();
@@ -98,20 +137,19 @@ class Run {
 
   private:
     int LAPACK(core::ListInput& input, int32_t n, int32_t nrhs) {
-        const std::size_t order = static_cast<std::size_t>(n);
-        // Read row by row into column-major storage: the transpose, turned in place below.
-        std::vector<double> a(order * order);
-        std::vector<double> b(order * static_cast<std::size_t>(nrhs));
-        if (!input.readArray(std::span<double>(a)) || !input.readArray(std::span<double>(b))) return finish(readWriteFailureLine());
-        for (std::size_t i = 0; i < order; ++i)
-            for (std::size_t j = i + 1; j < order; ++j)
-                std::swap(a[i * order + j], a[j * order + i]);
-
-        std::vector<int> ipiv(order);
+        std::optional<Gleichungssystem> system = leseMatrizen(input, inputPath_, n, nrhs);
+        if (!system) return finish(readWriteFailureLine());
+        std::vector<int> ipiv(static_cast<std::size_t>(n));
         int info = 0;
-        dgesv_(&n, &nrhs, a.data(), &n, ipiv.data(), b.data(), &n, &info);
+        dgesv_(&n, &nrhs, system->a.data(), &n, ipiv.data(), system->b.data(), &n, &info);
         if (info != 0) return FEHLERABBRUCH("DGESV", info);
-        return finish(solutionText(n, nrhs, b));
+        // An overflowing solution is no answer: the unknown it first shows in is reported as
+        // a zero pivot would be.
+        const auto x = std::find_if(system->b.begin(), system->b.end(),
+                                    [](double v) { return !std::isfinite(v); });
+        if (x != system->b.end())
+            return FEHLERABBRUCH("DGESV", static_cast<int>((x - system->b.begin()) % n) + 1);
+        return finish(solutionText(n, nrhs, system->b));
     }
 
     int FEHLERABBRUCH(std::string_view name, int info) {

@@ -1,5 +1,4 @@
 // TorvelHub: the launcher.
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -7,10 +6,11 @@
 
 #include "launcher/TORVEL.h"
 #include "platform/Dialogs.h"
+#include "platform/Application.h"
 #include "platform/Twips.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    torvel::platform::Application app(argc, argv);
     app.setApplicationName("TORVEL");
 
     // form6: a borderless backdrop behind the launcher, the screen's width, 100 twips short of

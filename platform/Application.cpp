@@ -1,13 +1,35 @@
 #include "platform/Application.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QTimer>
 #include <cstdlib>
+#include <new>
 
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 
 namespace torvel::platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        // The box runs its own event loop, which passes through here again.
+        try {
+            dialogs().msgBox(failureMessage(e), vbCritical);
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+}
+
+std::string Application::failureMessage(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return "Nicht genug Speicher: der Vorgang wurde abgebrochen.";
+    return std::string("Der Vorgang wurde abgebrochen: ") + e.what();
+}
 
 void ensureApplication() {
     if (QCoreApplication::instance()) return;
@@ -15,7 +37,7 @@ void ensureApplication() {
     static char name[] = "torvel";
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's own objects may still refer to it while the program ends.
-    new QApplication(argc, argv);
+    new Application(argc, argv);
 }
 
 int runProgram(Form& mainWindow) {

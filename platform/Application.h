@@ -1,12 +1,28 @@
 #pragma once
-// The Qt application object: one for code that needs one (fonts, widgets) without a main window
-// loop of its own, such as tests, and the event loop of a program around its main window.
+// The Qt application object of every Torvel program and the event loop around its main window.
+// Its event boundary keeps an exception from leaving a window handler: the user sees a message
+// and the window stays usable.
+
+#include <QApplication>
+#include <string>
 
 namespace torvel::platform {
 
 class Form;
 
-// Creates a QApplication when none exists yet; it lives until the program ends.
+class Application : public QApplication {
+  public:
+    Application(int& argc, char** argv);
+
+    // Delivers the event; an exception from its handler ends only that handler.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The message shown for an exception that reached the event boundary.
+    static std::string failureMessage(const std::exception& e);
+};
+
+// Creates an Application when no application object exists yet (tests, code that needs fonts or
+// widgets without a loop of its own); it lives until the program ends.
 void ensureApplication();
 
 // Shows the program's main window and runs the event loop until that window is unloaded, by its

@@ -1,6 +1,10 @@
 #pragma once
 // Number texts of the rule files: always "." as decimal separator.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "core/NumberFormat.h"
@@ -13,9 +17,29 @@ inline std::string mitpunkt(std::string text) {
     return text.empty() ? "0" : text;
 }
 
-// The value of a stored number text, read with "." or ","; 0 for no number.
+// The value of a stored number text, read with "." or ","; 0 for no number, and the largest
+// single for a number beyond it.
 inline float dateizahl(const std::string& text) {
-    return static_cast<float>(core::parseFileNumber(text).value_or(0));
+    constexpr double grenze = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(core::parseFileNumber(text).value_or(0), -grenze, grenze));
+}
+
+// A stored number the readers take as a single: nothing beyond the range of a single.
+inline std::optional<float> dateisingle(const std::string& text) {
+    const double wert = core::parseFileNumber(text).value_or(0);
+    if (!(std::fabs(wert) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(wert);
+}
+
+// A stored count, code or state, a 16-bit integer where it was written: its whole part, or
+// nothing when the number lies outside that range. The range is checked before the number is
+// converted, so 65538 never becomes 2.
+inline std::optional<int> dateiganzzahl(const std::string& text) {
+    const double wert = core::parseFileNumber(text).value_or(0);
+    if (!(wert > std::numeric_limits<int16_t>::min() - 1.0 &&
+          wert < std::numeric_limits<int16_t>::max() + 1.0))
+        return std::nullopt;
+    return static_cast<int>(wert);
 }
 
 }  // namespace torvel::rules

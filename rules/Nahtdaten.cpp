@@ -34,15 +34,26 @@ std::optional<Nahtdatenlesung> leseNahtdaten(const fs::path& datei, Nahttabelle&
     if (!(r.readLine(lesung.kopf.bearbeiter) && r.readLine(lesung.kopf.datum) &&
           r.readLine(zeilen) && r.readLine(spalten)))
         return lesung;
-    const int zeilenzahl = static_cast<int>(dateizahl(zeilen));
-    const int spaltenzahl = static_cast<int>(dateizahl(spalten));
-    if (zeilenzahl < 1 || spaltenzahl < 1) return lesung;
+    const std::optional<int> zeilenzahl = dateiganzzahl(zeilen);
+    const std::optional<int> spaltenzahl = dateiganzzahl(spalten);
+    if (!zeilenzahl || !spaltenzahl) {
+        lesung.beschädigteZeile = zeilenzahl ? 4 : 3;
+        return lesung;
+    }
+    if (*zeilenzahl < 1 || *spaltenzahl < 1) return lesung;
+    int zeilennummer = 4;
     std::string wert;
-    for (int zeile = 1; zeile <= zeilenzahl; ++zeile) {
-        for (int spalte = 1; spalte <= spaltenzahl; ++spalte) {
+    for (int zeile = 1; zeile <= *zeilenzahl; ++zeile) {
+        for (int spalte = 1; spalte <= *spaltenzahl; ++spalte) {
             if (!r.readLine(wert)) return lesung;
+            ++zeilennummer;
             // A value outside the table ends the reading.
             if (zeile > nahtzeilen || spalte > nahtspalten) return lesung;
+            // Columns 4 to 8 hold list positions and codes, whole numbers on the page.
+            if (!(spalte >= 4 ? dateiganzzahl(wert).has_value() : dateisingle(wert).has_value())) {
+                lesung.beschädigteZeile = zeilennummer;
+                return lesung;
+            }
             tabelle[zeile][spalte] = dateizahl(wert);
         }
     }

@@ -31,10 +31,13 @@ struct Nahtdatenkopf {
 };
 
 // Reads the table over the given one: cells the file holds replace theirs, the rest stays.
-// The sm texts are only given when the whole table was read. No file: nothing read.
+// The sm texts are only given when the whole table was read. No file: nothing read. A count
+// or value out of range (beyond a single, or a count or code column beyond 16 bits) is
+// damage: the reading ends before it and names its line.
 struct Nahtdatenlesung {
     Nahtdatenkopf kopf;
     std::optional<std::array<std::string, 3>> sm;
+    std::optional<int> beschädigteZeile;  // counted from 1
 };
 std::optional<Nahtdatenlesung> leseNahtdaten(const std::filesystem::path& datei,
                                              Nahttabelle& tabelle);

@@ -20,7 +20,7 @@ std::string steifenname(const std::string& eintrag) {
 }
 
 class Schreiber {
-public:
+  public:
     explicit Schreiber(const fs::path& datei) : w_(datei, core::SeqWriter::Mode::Atomic) {}
     void text(const std::string& t) {
         w_.field(t);
@@ -34,19 +34,29 @@ public:
     core::SeqWriter& roh() { return w_; }
     bool schließen() { return w_.close(); }
 
-private:
+  private:
     core::SeqWriter w_;
 };
 
 class Leser {
-public:
+  public:
     explicit Leser(const fs::path& datei) : r_(datei) {}
     bool offen() const { return r_.isOpen(); }
-    bool text(std::string& t) { return r_.readField(t); }
+    std::optional<int> schaden() const { return schaden_; }
+    bool text(std::string& t) {
+        if (!r_.readField(t)) return false;
+        ++felder_;
+        return true;
+    }
     bool zahl(int& n) {
         std::string t;
-        if (!r_.readField(t)) return false;
-        n = static_cast<int>(dateizahl(t));
+        if (!text(t)) return false;
+        const std::optional<int> wert = dateiganzzahl(t);
+        if (!wert) {
+            schaden_ = felder_;
+            return false;
+        }
+        n = *wert;
         return true;
     }
     bool zustand(bool& b) {
@@ -57,11 +67,13 @@ public:
     }
     bool übergehen() {
         std::string t;
-        return r_.readField(t);
+        return text(t);
     }
 
-private:
+  private:
     core::SeqReader r_;
+    int felder_ = 0;
+    std::optional<int> schaden_;
 };
 
 void schreibelisten(Schreiber& s, int16_t qtyp, const Regelsatz& satz) {
@@ -197,6 +209,22 @@ void leseWK(Leser& l, int16_t qtyp, Regelsatz& satz) {
     leseschweißgut(l, false, satz);
 }
 
+// Head, rules, then the part of the code band; a field missing or out of range ends it.
+void leseRegelsatz(Leser& l, int16_t qtyp, Familie familie, Regelsatz& satz) {
+    if (!(l.text(satz.datum) && l.text(satz.bearbeiter))) return;
+    for (int i = 0; i < 3; ++i) {
+        if (!(l.text(satz.breitenregel[i]) && l.text(satz.dickenregel[i]))) return;
+    }
+    if (!l.text(satz.abhängigkeitsregel)) return;
+    if (qtyp < 10) {
+        leseET(l, qtyp, satz);
+    } else if (qtyp > 10 && qtyp < 200) {
+        leseZT(l, qtyp, familie, satz);
+    } else if (qtyp > 200) {
+        leseWK(l, qtyp, satz);
+    }
+}
+
 }  // namespace
 
 fs::path quregelpfad(const fs::path& regelordner, int16_t qtyp) {
@@ -243,7 +271,7 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
         s.zustand(satz.schienemittragend);
         const bool wkatz = familie == Familie::Wkatz;
         s.text(!satz.zwischenbiegung.empty() || wkatz ? satz.zwischenbiegung
-                                                       : satz.quersteifenabstand);
+                                                      : satz.quersteifenabstand);
         if (wkatz) s.text(satz.festwert[7]);
         if (wkatz && qtyp < 200) s.text(satz.plattenqualitätOG);
     }
@@ -258,24 +286,13 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
     return s.schließen();
 }
 
-bool leseQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, Regelsatz& satz) {
+QuRegellesung leseQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, Regelsatz& satz) {
     std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return false;
+    if (!fs::is_regular_file(datei, fehler)) return {};
     Leser l(datei);
-    if (!l.offen()) return false;
-    if (!(l.text(satz.datum) && l.text(satz.bearbeiter))) return true;
-    for (int i = 0; i < 3; ++i) {
-        if (!(l.text(satz.breitenregel[i]) && l.text(satz.dickenregel[i]))) return true;
-    }
-    if (!l.text(satz.abhängigkeitsregel)) return true;
-    if (qtyp < 10) {
-        leseET(l, qtyp, satz);
-    } else if (qtyp > 10 && qtyp < 200) {
-        leseZT(l, qtyp, familie, satz);
-    } else if (qtyp > 200) {
-        leseWK(l, qtyp, satz);
-    }
-    return true;
+    if (!l.offen()) return {};
+    leseRegelsatz(l, qtyp, familie, satz);
+    return {true, l.schaden()};
 }
 
 }  // namespace torvel::rules

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ struct Regelsatz {
     std::string abhängigkeitsregel;
     // Fixed values 0 to 16 (15 unused): angle, deflection, frequencies, overhangs, diaphragms,
     // HK, rail, effective weld share, second rail, weld metal.
-    std::array<std::string, 17> festwert{"0",  "500", "1.2", "2.2", "10", "4", "1500", "10", "800",
-                                         "",   "",    "0",   "10",  "",   "",  "",  "235"};
+    std::array<std::string, 17> festwert{"0", "500", "1.2", "2.2", "10", "4", "1500", "10", "800",
+                                         "",  "",    "0",   "10",  "",   "",  "",     "235"};
     std::string schiene = "A-Sch";  // rail type, "A-Sch" when none is chosen from the list
     std::string schienentag;        // value 6 of the rail in the rail list
     bool schienemittragend = true;
@@ -48,9 +49,17 @@ std::filesystem::path quregelpfad(const std::filesystem::path& regelordner, int1
 bool schreibeQuRegel(const std::filesystem::path& datei, int16_t qtyp, Familie familie,
                      const Regelsatz& satz);
 
+// What reading a rule set found: true when there was a file. A count, list number or state
+// beyond 16 bits is damage: the reading ends before it and names its field.
+struct QuRegellesung {
+    bool datei = false;
+    std::optional<int> beschädigtesFeld;  // counted from 1
+    explicit operator bool() const { return datei; }
+};
+
 // Reads a stored rule set over the values the page holds: what the file has replaces them,
-// the rest stays. False when there is no file. A file that ends early keeps what was read.
-bool leseQuRegel(const std::filesystem::path& datei, int16_t qtyp, Familie familie,
-                 Regelsatz& satz);
+// the rest stays. A file that ends early keeps what was read.
+QuRegellesung leseQuRegel(const std::filesystem::path& datei, int16_t qtyp, Familie familie,
+                          Regelsatz& satz);
 
 }  // namespace torvel::rules

@@ -1,5 +1,4 @@
 // TorvelCodex: the design-rules editor, started by the launcher.
-#include <QApplication>
 #include <QScreen>
 
 #include "platform/Application.h"
@@ -7,7 +6,7 @@
 #include "rules/Regeln.h"
 
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    torvel::platform::Application anwendung(argc, argv);
     // A plain backdrop covers the screen behind the editor.
     QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool);
     form6.setEnabled(false);

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/FileLookup.h"
 #include "core/Fortran.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCEHFORM.h"
@@ -505,6 +506,10 @@ void FEHLERABBRUCH(const std::string&, int) { throw SolverAbbruch{}; }
 int runSectionEngine(const fs::path& auftrag, const fs::path& ergebnis) {
     WALZPROFIL = {};
     ZELLE2 = {};
+    if (core::sameFile(auftrag, ergebnis)) {
+        std::fprintf(stderr, "TORVELCALC: %s ist Auftrag und Ergebnis\n", auftrag.string().c_str());
+        return GLEICHER_PFAD;
+    }
     std::error_code ec;
     if (!fs::exists(auftrag, ec))
         std::ofstream(auftrag, std::ios::binary | std::ios::app);  // opened as a new, empty order

@@ -15,6 +15,7 @@ enum Laufende : int {
     LESEFEHLER = 2,     // order unreadable or short: no result, order kept
     KEIN_ERGEBNIS = 3,  // result could not be written: order deleted
     ABBRUCH = 4,        // the equation solver stopped the run: no result, order kept
+    GLEICHER_PFAD = 5,  // the result path names the order itself: nothing written, order kept
 };
 
 // One engine run on the two paths.

@@ -78,13 +78,14 @@ TEST_F(Module1Test, TwoPagesOnThePrinterWithFootersAndTheBreakWhereItIsDue) {
   EXPECT_EQ(bericht.seitenzahl, 3);
   ASSERT_EQ(drucker_->opsOf(DrawOp::Kind::EndDoc).size(), 1u);
   // The first line whose bottom passed 258 is the last of page 1; the next starts at randoben.
+  const std::vector<DrawOp> texte = drucker_->opsOf(DrawOp::Kind::Text);
   const DrawOp* ersteZweite = nullptr;
-  for (const DrawOp& op : drucker_->opsOf(DrawOp::Kind::Text))
+  for (const DrawOp& op : texte)
     if (op.page == 2 && op.text.rfind("Zeile", 0) == 0 && !ersteZweite) ersteZweite = &op;
   ASSERT_NE(ersteZweite, nullptr);
   EXPECT_NEAR(ersteZweite->y, 20 + ausgabe().TextHeight(), 0.01);  // one empty line after the break
   const DrawOp* letzteErste = nullptr;
-  for (const DrawOp& op : drucker_->opsOf(DrawOp::Kind::Text))
+  for (const DrawOp& op : texte)
     if (op.page == 1 && op.text.rfind("Zeile", 0) == 0) letzteErste = &op;
   ASSERT_NE(letzteErste, nullptr);
   EXPECT_LE(letzteErste->y, 258);

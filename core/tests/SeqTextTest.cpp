@@ -1,15 +1,18 @@
-#include "core/SeqText.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <vector>
 
+#include "core/SeqText.h"
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 
 namespace torvel::core {
@@ -45,20 +48,21 @@ TEST(SeqReader, FieldsOfEveryLayout) {
         {"1,2,3\r\n4", {"1", "2", "3", "4"}},
         {"  12  , \"a, b\" ,x\r\n", {"12", "a, b", "x"}},
         {"\"two\r\nlines\",1\r\n", {"two\r\nlines", "1"}},  // a quoted field spans lines
-        {"\"a\"junk,b\r\n", {"a", "b"}},                     // rest after the quote dropped
-        {"a\r\n\r\nb\r\n", {"a", "", "b"}},                  // an empty line is an empty field
+        {"\"a\"junk,b\r\n", {"a", "b"}},                    // rest after the quote dropped
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},                 // an empty line is an empty field
         {"a,\r\nb", {"a", "", "b"}},
-        {"\xEF\xBB\xBF\"x\"\r\n", {"x"}},                    // byte-order mark skipped
+        {"\xEF\xBB\xBF\"x\"\r\n", {"x"}},  // byte-order mark skipped
         {"#TRUE#,#FALSE#", {"#TRUE#", "#FALSE#"}},
         {"", {}},
-        {"\"open to the end", {"open to the end"}},          // truncated inside a quote
+        {"\"open to the end", {"open to the end"}},  // truncated inside a quote
     };
     for (const auto& c : cases)
         EXPECT_EQ(allFields(SeqReader::fromBytes(c.bytes)), c.fields) << c.bytes;
 }
 
 TEST(SeqReader, LegacyBytesAreWindows1252) {
-    EXPECT_EQ(allFields(SeqReader::fromBytes("\"M\xFCller\",\"Stra\xDF" "e\",\x80\r\n")),
+    EXPECT_EQ(allFields(SeqReader::fromBytes("\"M\xFCller\",\"Stra\xDF"
+                                             "e\",\x80\r\n")),
               (Fields{"Müller", "Straße", "€"}));
     EXPECT_EQ(allFields(SeqReader::fromBytes("\"Müller\",\"Übergabe\"\r\n")),
               (Fields{"Müller", "Übergabe"}));
@@ -66,7 +70,9 @@ TEST(SeqReader, LegacyBytesAreWindows1252) {
     // A truncated UTF-8 sequence and an overlong form are legacy bytes too.
     EXPECT_EQ(fromLegacyBytes("a\xC3"), "a\u00C3");
     EXPECT_EQ(fromLegacyBytes("\xC0\xAF"), "\u00C0\u00AF");
-    SeqReader lines = SeqReader::fromBytes("Gr\xF6\xDF" "e\r\n");
+    SeqReader lines = SeqReader::fromBytes(
+        "Gr\xF6\xDF"
+        "e\r\n");
     std::string line;
     ASSERT_TRUE(lines.readLine(line));
     EXPECT_EQ(line, "Größe");
@@ -221,6 +227,100 @@ TEST(SeqWriter, WritesWhatTheReaderReadsBack) {
     EXPECT_EQ(d, third);
 }
 
+// Every finite value the writer writes reads back unchanged, the extremes included; a value
+// beyond the largest float that would not round to it stays refused.
+TEST(SeqWriter, ExtremeFiniteValuesReadBack) {
+    const test::TempDir dir;
+    const std::vector<float> floats = {
+        std::numeric_limits<float>::max(),    -std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::min(),    std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::lowest(), -0.0f};
+    const std::vector<double> doubles = {std::numeric_limits<double>::max(),
+                                         std::numeric_limits<double>::lowest(),
+                                         std::numeric_limits<double>::denorm_min()};
+    {
+        SeqWriter w(dir / "extrem");
+        for (float f : floats) w.field(f);
+        for (double d : doubles) w.field(d);
+        w.endRecord();
+        ASSERT_TRUE(w.close());
+    }
+    SeqReader r(dir / "extrem");
+    for (float expected : floats) {
+        float f = 0;
+        ASSERT_TRUE(r.readFloat(f)) << expected;
+        EXPECT_EQ(f, expected);
+        EXPECT_EQ(std::signbit(f), std::signbit(expected));
+    }
+    for (double expected : doubles) {
+        double d = 0;
+        ASSERT_TRUE(r.readDouble(d)) << expected;
+        EXPECT_EQ(d, expected);
+    }
+
+    // 3.4028235677973366E+38 is the halfway point to the next power of two: it rounds away.
+    auto beyond = SeqReader::fromBytes("3.40282356779733E+38,-3.4028235677973366E+38,3.5E+38");
+    float f = 0;
+    ASSERT_TRUE(beyond.readFloat(f));
+    EXPECT_EQ(f, std::numeric_limits<float>::max());
+    EXPECT_FALSE(beyond.readFloat(f));
+    EXPECT_FALSE(beyond.readFloat(f));
+}
+
+// Damaged copies of a shipped table: every read ends within the file, and the fields read
+// are written and read back unchanged.
+TEST(SeqReader, DamagedFilesReadToTheirEnd) {
+    const std::string gut = fileBytes(std::filesystem::path(TORVEL_SOURCE_DIR) /
+                                      "data/DATENBANK/Material/Steifendaten");
+    ASSERT_FALSE(gut.empty());
+    const test::TempDir dir;
+    test::Mutator mutator(1616);
+    for (int n = 0; n < 2000; ++n) {
+        const std::string datei = mutator.mutate(gut);
+        SCOPED_TRACE(n);
+        const std::vector<std::string> felder = allFields(SeqReader::fromBytes(datei));
+        ASSERT_LE(felder.size(), datei.size() + 1);
+
+        // Typed reads consume one field each and give only values of their type's range.
+        auto r = SeqReader::fromBytes(datei);
+        std::size_t gelesen = 0;
+        for (int16_t i = 0; !r.atEnd(); ++gelesen) {
+            float f = 0;
+            double d = 0;
+            bool b = false;
+            switch (gelesen % 4) {
+                case 0:
+                    if (r.readFloat(f)) {
+                        ASSERT_TRUE(std::isfinite(f));
+                    }
+                    break;
+                case 1:
+                    if (r.readDouble(d)) {
+                        ASSERT_TRUE(std::isfinite(d));
+                    }
+                    break;
+                case 2:
+                    r.readInt16(i);
+                    break;
+                default:
+                    r.readBool(b);
+            }
+        }
+        ASSERT_EQ(gelesen, felder.size());
+
+        if (std::any_of(felder.begin(), felder.end(),
+                        [](const std::string& f) { return f.find('"') != std::string::npos; }))
+            continue;  // the writer turns a double quote into a single one
+        {
+            SeqWriter w(dir / "kopie");
+            for (const std::string& f : felder) w.field(f);
+            w.endRecord();
+            ASSERT_TRUE(w.close());
+        }
+        ASSERT_EQ(allFields(SeqReader(dir / "kopie")), felder);
+    }
+}
+
 TEST(SeqWriter, FailuresAreReported) {
     const test::TempDir dir;
     SeqWriter missingFolder(dir / "fehlt" / "datei");
@@ -235,7 +335,7 @@ TEST(SeqWriter, FailuresAreReported) {
 }
 
 class AtomicWrite : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         target = dir / "Werkstoffdaten";
         writeBytes(target, "\"old\"\r\n");

@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <optional>
+#include <string>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
+#include "core/FileBytes.h"
+#include "core/SeqText.h"
 #include "database/Datenbank.h"
 #include "database/Verwendung.h"
 #include "database/Zelleneditor.h"
@@ -410,8 +414,15 @@ void Kasteneditor::ktspeichern(int16_t art) {
     const fs::path satzdatei = satzordner() / fenster_.datensatzname;
     const fs::path ziel =
         (art == 1 ? fenster_.pathdbzkt2 : fenster_.pathdbkt) / fenster_.datensatzname;
-    std::error_code fehler;
-    fs::copy_file(satzdatei, ziel, fs::copy_options::overwrite_existing, fehler);
+    if (!satzkopieren(satzdatei, ziel)) fenster_.schreibfehler();
+}
+
+bool satzkopieren(const fs::path& quelle, const fs::path& ziel) {
+    const std::optional<std::string> inhalt = core::readFileBytes(quelle);
+    if (!inhalt) return false;
+    core::SeqWriter schreiber(ziel, core::SeqWriter::Mode::Atomic);
+    schreiber.bytes(*inhalt);
+    return schreiber.close();
 }
 
 }  // namespace torvel::database

@@ -22,6 +22,10 @@ namespace torvel::database {
 
 class Datenbank;
 
+// Copies an end-carriage record to the folder of the other crane family through a temporary
+// file: false, with the old copy unchanged, when it cannot be written whole.
+bool satzkopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+
 class Kasteneditor : public Kopftreditor {
   public:
     explicit Kasteneditor(Datenbank& fenster);

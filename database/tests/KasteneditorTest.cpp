@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <csignal>
 
 #include "common/Module2.h"
 #include "database/kopftraeger/Kasteneditor.h"
@@ -136,8 +138,8 @@ TEST_F(KasteneditorTest, FailingOrHangingEngineShowsMessage30AndKeepsTheOldRecor
     ASSERT_FALSE(alt.empty());
 
     test::motorersetzen(inst.exefiles(),
-                  "echo '  Fehler Beim Lesen' > \"$(echo \"$2\" | tr '?' ' ')\"\n"
-                  "rm -f \"$(echo \"$1\" | tr '?' ' ')\"\n");
+                        "echo '  Fehler Beim Lesen' > \"$(echo \"$2\" | tr '?' ' ')\"\n"
+                        "rm -f \"$(echo \"$1\" | tr '?' ' ')\"\n");
     eingeben("KT 1", "0");
     editor->Flexgrid4->setTextMatrix(1, 3, "500");
     fenster.Übernehmen->click();
@@ -233,6 +235,44 @@ TEST_F(KasteneditorTest, DoubleGirderEditorSavesByWheelCountAndCopiesOnlyTwoWhee
     EXPECT_TRUE(fs::exists(fenster.pathdbzkt4 / "Z4"));
     EXPECT_FALSE(fs::exists(fenster.pathdbkt / "Z4"));
     EXPECT_EQ(fenster.drucktastenwert, 5);
+}
+
+// A copy that cannot be written whole leaves the other folder's record as it was and says so.
+TEST_F(KasteneditorTest, CopyForTheOtherFamilyThatFailsKeepsTheOldRecord) {
+    öffnen(15);
+    editor->Radanzahl[0]->setChecked(true);
+    fenster.control<QCheckBox>("KtÜbeide")->setChecked(true);
+    // A folder where the copy must go: nothing can be renamed over it.
+    fs::create_directories(fenster.pathdbkt / "Z2" / "inhalt");
+    eingeben("Z2", "0");
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(fs::exists(fenster.pathdbzkt2 / "Z2"));
+    EXPECT_TRUE(inst.dialoge.wasShown(Testinstallation::text(990)));
+    EXPECT_TRUE(fs::is_directory(fenster.pathdbkt / "Z2" / "inhalt"));
+    for (const auto& eintrag : fs::directory_iterator(fenster.pathdbkt))
+        EXPECT_EQ(eintrag.path().filename().string().find(".tmp"), std::string::npos);
+
+    // A disk that fills during the copy: the old record stays byte for byte.
+    const fs::path alt = fenster.pathdbkt / "alt";
+    const std::string altinhalt(4096, 'a');
+    test::writeBytes(alt, altinhalt);
+    const fs::path neu = fenster.pathdbzkt2 / "Z2";
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit knapp{1000, vorher.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    const bool kopiert = satzkopieren(neu, alt);
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal);
+    ASSERT_GT(fs::file_size(neu), 1000u);
+    EXPECT_FALSE(kopiert);
+    EXPECT_EQ(test::bytesOf(alt), altinhalt);
+
+    EXPECT_TRUE(satzkopieren(neu, alt));
+    EXPECT_EQ(test::bytesOf(alt), test::bytesOf(neu));
+    EXPECT_FALSE(satzkopieren(fenster.pathdbzkt2 / "fehlt", alt));
+    EXPECT_FALSE(satzkopieren(neu, "/proc/self/Z2"));
 }
 
 }  // namespace

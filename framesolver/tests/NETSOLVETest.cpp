@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
+#include "framesolver/NETSOLVE.h"
 #include "framesolver/tests/SystemFile.h"
 
 namespace torvel::framesolver::test {
@@ -51,10 +53,11 @@ class NetsolveProcess : public ::testing::Test {
     }
 
     // A run that wrote its output: status 0, nothing on the console, the input gone.
-    void expectFinished(const ProcessResult& result) {
+    void expectFinished(const ProcessResult& result) { expectFinishedAt(result, input()); }
+    void expectFinishedAt(const ProcessResult& result, const fs::path& systemFile) {
         EXPECT_EQ(result.exitStatus, 0);
         EXPECT_EQ(result.console, "");
-        EXPECT_FALSE(fs::exists(input()));
+        EXPECT_FALSE(fs::exists(systemFile));
     }
 
     core::test::TempDir temp;
@@ -212,6 +215,100 @@ TEST_F(NetsolveProcess, OutputThatCannotBeWrittenKeepsTheInput) {
         EXPECT_NE(result.exitStatus, 0) << badOutput;
         EXPECT_EQ(result.console, "");
         EXPECT_EQ(readFile(input()), system) << badOutput;
+    }
+}
+
+// A solution that overflows is no answer: the call failure line names the first unknown that
+// is not finite, and the input goes as after any answer.
+TEST_F(NetsolveProcess, NonFiniteSolutionGivesTheCallFailureLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string parameter;
+    };
+    // Back substitution carries an infinite unknown into the others as 0·inf, not a number,
+    // so the first unknown is the one named.
+    const Case cases[] = {
+        {"overflow", "1,1\r\n1e-300\r\n1e300\r\n", " 1"},
+        {"overflow in the second unknown", "2,1\r\n1 0\r\n0 1e-300\r\n1 1e300\r\n", " 1"},
+        {"only the second right-hand side", "2,2\r\n1 0\r\n0 1e-300\r\n1 1\r\n1 -1e300\r\n", " 1"},
+        {"both unknowns", "2,1\r\n1e-300 1e-300\r\n1e-300 2e-300\r\n1e300 -1e300\r\n", " 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectFinished(solve(c.text));
+        EXPECT_EQ(readFile(output()), callFailure(c.parameter));
+    }
+}
+
+// A disk that fills while the answer is written: no part of an answer stays, nor an old one,
+// and the input stays for the caller's time-out.
+TEST_F(NetsolveProcess, WriteThatFailsLeavesNoOutput) {
+    const std::string system = reportLayout(randomSystem(6, 4, 3));
+    for (const long limit : {0L, 100L}) {
+        SCOPED_TRACE(limit);
+        writeFile(output(), "1 1\r\n 1.0\r\n");
+        writeFile(input(), system);
+        const ProcessResult result =
+            runNetsolveProcess(temp.path(), {input().string(), output().string()}, limit);
+        EXPECT_NE(result.exitStatus, 0);
+        EXPECT_EQ(result.console, "");
+        EXPECT_FALSE(fs::exists(output()));
+        EXPECT_EQ(readFile(input()), system);
+    }
+}
+
+// An output path that names the input, however it is spelt, is refused before anything is
+// read or written.
+TEST_F(NetsolveProcess, OutputOverTheInputIsRefused) {
+    const fs::path folder = temp / "mit Blank";
+    fs::create_directories(folder);
+    const fs::path system = folder / "Über gabe2.dat";
+    fs::create_symlink(system, temp / "verweis.dat");
+    const std::string text = reportLayout(randomSystem(3, 2, 13));
+    const std::vector<std::string> spellings = {
+        system.string(),
+        (temp / "mit?Blank" / "Über?gabe2.dat").string(),
+        "./mit Blank/Über gabe2.dat",
+        (folder / ".." / "mit Blank" / "." / "Über gabe2.dat").string(),
+        (temp / "verweis.dat").string(),
+    };
+    for (const std::string& outputPath : spellings) {
+        SCOPED_TRACE(outputPath);
+        writeFile(system, text);
+        const ProcessResult result = runNetsolveProcess(temp.path(), {system.string(), outputPath});
+        EXPECT_NE(result.exitStatus, 0);
+        EXPECT_EQ(result.console, "");
+        EXPECT_EQ(readFile(system), text);
+        EXPECT_TRUE(fs::is_symlink(temp / "verweis.dat"));
+    }
+    // The same file name in another folder is a different file.
+    writeFile(system, text);
+    fs::create_directory(temp / "anders");
+    expectFinishedAt(runNetsolveProcess(temp.path(), {system.string(), "anders/Über gabe2.dat"}),
+                     system);
+    EXPECT_TRUE(parseSolution(readFile(temp / "anders" / "Über gabe2.dat")).has_value());
+}
+
+// Damaged system files, solved in this process: every run ends with status 0, the input gone
+// and either a complete finite solution of the announced size or exactly one failure line.
+TEST_F(NetsolveProcess, DamagedSystemFilesKeepTheProtocol) {
+    const std::string gut = reportLayout(randomSystem(6, 4, 17));
+    core::test::Mutator mutator(1619);
+    for (int n = 0; n < 3000; ++n) {
+        SCOPED_TRACE(n);
+        writeFile(input(), mutator.mutate(gut));
+        fs::remove(output());
+        ASSERT_EQ(runNetsolve(input(), output()), 0);
+        ASSERT_FALSE(fs::exists(input()));
+        const std::string answer = readFile(output());
+        if (answer == kReadWriteFailure ||
+            answer.rfind(" ** Fehler bei Aufruf DGESV Parameter ", 0) == 0)
+            continue;
+        const std::optional<Solution> solution = parseSolution(answer);
+        ASSERT_TRUE(solution.has_value()) << answer;
+        ASSERT_EQ(solution->x.size(), static_cast<std::size_t>(solution->n) * solution->nrhs);
+        for (double v : solution->x) ASSERT_TRUE(std::isfinite(v));
     }
 }
 

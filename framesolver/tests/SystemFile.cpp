@@ -1,6 +1,8 @@
 #include "framesolver/tests/SystemFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +64,8 @@ std::optional<Solution> parseSolution(const std::string& text) {
 }
 
 ProcessResult runNetsolveProcess(const std::filesystem::path& folder,
-                                 const std::vector<std::string>& arguments) {
+                                 const std::vector<std::string>& arguments,
+                                 std::optional<long> fileSizeLimit) {
     // Everything the child needs is prepared before the fork.
     const std::string executable = NETSOLVE_EXECUTABLE;
     const std::string folderName = folder.string();
@@ -78,6 +81,13 @@ ProcessResult runNetsolveProcess(const std::filesystem::path& folder,
         if (dup2(fd, STDOUT_FILENO) < 0 || dup2(fd, STDERR_FILENO) < 0 ||
             chdir(folderName.c_str()) != 0)
             _exit(126);
+        if (fileSizeLimit) {
+            const rlimit limit{static_cast<rlim_t>(*fileSizeLimit),
+                               static_cast<rlim_t>(*fileSizeLimit)};
+            // A write beyond the limit then fails with EFBIG instead of ending the program.
+            if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(125);
+        }
         execv(executable.c_str(), argv.data());
         _exit(127);
     }

@@ -1,9 +1,12 @@
-#include "rules/Nahtdaten.h"
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
+#include "rules/Nahtdaten.h"
 #include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {
@@ -91,6 +94,76 @@ TEST(Nahtdaten, ShortAndOversizedFilesKeepWhatWasRead) {
     EXPECT_EQ(breit[1], beispieltabelle()[1]);
     EXPECT_EQ(breit[13][1], 0);
     EXPECT_FALSE(lesung->sm);
+}
+
+// Counts and values are checked before they are converted: a number out of range ends the
+// reading at its line, never wraps into a small one.
+TEST(Nahtdaten, NumbersOutOfRangeAreDamage) {
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
+    ASSERT_TRUE(schreibeNahtdaten(datei, "A", "B", beispieltabelle(), {"1", "1", "1"}));
+    const std::vector<std::string> gut = zeilen(datei);
+    // Line 4 + 8 (r - 1) + c, counted from 1, holds row r, column c.
+    const struct {
+        int zeile;
+        const char* wert;
+        std::optional<int> schaden;
+    } fälle[] = {
+        {3, "65538", 3},   {3, "-32769", 3},  {4, "65544", 4},    {4, "1e30", 4},
+        {5, "1e39", 5},    {7, "-1e300", 7},  {11, "65537", 11},  {114, "1E10", 114},
+        {5, "3.4E38", {}}, {11, "32767", {}}, {12, "-32768", {}}, {13, "1301.5", {}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::string(f.wert) + " in line " + std::to_string(f.zeile));
+        std::vector<std::string> z = gut;
+        z[f.zeile - 1] = f.wert;
+        schreibezeilen(datei, z);
+        Nahttabelle t{};
+        t[30][8] = 9;
+        const std::optional<Nahtdatenlesung> lesung = leseNahtdaten(datei, t);
+        ASSERT_TRUE(lesung);
+        EXPECT_EQ(lesung->beschädigteZeile, f.schaden);
+        EXPECT_EQ(lesung->sm.has_value(), !f.schaden);
+        // Nothing behind the damage is taken; a good file is read to its end.
+        EXPECT_EQ(t[30][8], f.schaden ? 9 : 0);
+        if (f.schaden && *f.schaden > 4) {
+            const int r = (*f.schaden - 5) / 8 + 1, c = (*f.schaden - 5) % 8 + 1;
+            EXPECT_EQ(t[r][c], 0) << "the damaged value is not stored";
+        }
+    }
+}
+
+// Damaged copies of the shipped tables: the reader never stores a value out of range, and
+// takes the sm values only when it read the whole table without damage.
+TEST(Nahtdaten, DamagedShippedFilesNeverGiveValuesOutOfRange) {
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
+    core::test::Mutator mutator(1618);
+    for (const char* familie : {"RegelnET", "RegelnZT", "RegelnWK"}) {
+        std::ifstream ein(std::filesystem::path(TORVEL_SOURCE_DIR) / "data/DATENBANK" / familie /
+                              "Ermüdungsnahtdaten",
+                          std::ios::binary);
+        const std::string gut{std::istreambuf_iterator<char>(ein), {}};
+        ASSERT_FALSE(gut.empty()) << familie;
+        for (int n = 0; n < 700; ++n) {
+            SCOPED_TRACE(std::string(familie) + " #" + std::to_string(n));
+            schreibezeilen(datei, {mutator.mutate(gut)});
+            Nahttabelle t{};
+            const std::optional<Nahtdatenlesung> lesung = leseNahtdaten(datei, t);
+            ASSERT_TRUE(lesung);
+            if (lesung->beschädigteZeile) {
+                ASSERT_FALSE(lesung->sm);
+            }
+            for (int r = 1; r <= nahtzeilen; ++r) {
+                for (int c = 1; c <= nahtspalten; ++c) {
+                    ASSERT_TRUE(std::isfinite(t[r][c])) << r << "," << c;
+                    if (c >= 4) {
+                        ASSERT_LE(std::fabs(t[r][c]), 32768.0f) << r << "," << c;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Nahtdaten, DecimalCommaReadAndMissingFile) {

@@ -1,9 +1,12 @@
-#include "rules/QuRegel.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
+#include "rules/QuRegel.h"
 #include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {
@@ -23,7 +26,8 @@ Regelsatz vollerSatz() {
     for (int i = 0; i < 17; ++i)
         if (i != 15) s.festwert[i] = std::to_string(100 + i);
     s.festwert[11] = "40";
-    for (int j = 0; j < 5; ++j) s.werkstoffe[j] = {"S235JR,EN10025-2", "S355J2,EN10025-" + std::to_string(j)};
+    for (int j = 0; j < 5; ++j)
+        s.werkstoffe[j] = {"S235JR,EN10025-2", "S355J2,EN10025-" + std::to_string(j)};
     s.steifenhöhe = {"", "70", "60", "40", "30"};
     for (int i = 1; i <= 5; ++i) s.steifenprofile[i] = {std::to_string(40 + i) + "*40*4"};
     s.plattenqualitätUG = "Z15 (EN10164)";
@@ -126,15 +130,46 @@ TEST(QuRegel, SingleGirderLayout) {
     satz.steifenprofile[1] = {"60*60*6  (2)", "40*40*4  (1)"};
     const auto datei = quregelpfad(ordner.path(), 3);
     ASSERT_TRUE(schreibeQuRegel(datei, 3, Familie::Eintr, satz));
-    const std::vector<std::string> erwartet{
-        R"x("16.12.2026","Meier, Hans")x", R"x("300-500(50),600")x", R"x("10-20")x", R"x("400")x",
-        R"x("12;15")x", R"x("800-1200(100)")x", R"x("6-10")x", R"x("AS=BU-100-2*TS")x",
-        R"x("100")x", R"x("101")x", R"x("102")x", R"x("103")x", R"x("104")x", R"x("105")x", R"x("106")x",
-        R"x("107")x", R"x("108")x",
-        "2", "2", R"x("S235JR,EN10025-2")x", R"x("S355J2,EN10025-0")x",
-        "2", R"x("S235JR,EN10025-2")x", R"x("S355J2,EN10025-1")x",
-        "2", "1", R"x("66.5")x", "2", R"x("60*60*6")x", R"x("40*40*4")x", "5", "50", "1", R"x("45*40*4")x",
-        R"x("Z15 (EN10164)")x", R"x("4")x", "1", R"x("5")x", "0", R"x("116")x"};
+    const std::vector<std::string> erwartet{R"x("16.12.2026","Meier, Hans")x",
+                                            R"x("300-500(50),600")x",
+                                            R"x("10-20")x",
+                                            R"x("400")x",
+                                            R"x("12;15")x",
+                                            R"x("800-1200(100)")x",
+                                            R"x("6-10")x",
+                                            R"x("AS=BU-100-2*TS")x",
+                                            R"x("100")x",
+                                            R"x("101")x",
+                                            R"x("102")x",
+                                            R"x("103")x",
+                                            R"x("104")x",
+                                            R"x("105")x",
+                                            R"x("106")x",
+                                            R"x("107")x",
+                                            R"x("108")x",
+                                            "2",
+                                            "2",
+                                            R"x("S235JR,EN10025-2")x",
+                                            R"x("S355J2,EN10025-0")x",
+                                            "2",
+                                            R"x("S235JR,EN10025-2")x",
+                                            R"x("S355J2,EN10025-1")x",
+                                            "2",
+                                            "1",
+                                            R"x("66.5")x",
+                                            "2",
+                                            R"x("60*60*6")x",
+                                            R"x("40*40*4")x",
+                                            "5",
+                                            "50",
+                                            "1",
+                                            R"x("45*40*4")x",
+                                            R"x("Z15 (EN10164)")x",
+                                            R"x("4")x",
+                                            "1",
+                                            R"x("5")x",
+                                            "0",
+                                            R"x("116")x"};
     EXPECT_EQ(zeilen(datei), erwartet);
 }
 
@@ -207,10 +242,87 @@ TEST(QuRegel, OlderFileWithoutWeldMetalAndMissingFile) {
     EXPECT_EQ(unverändert.breitenregel[0], "seite");
 }
 
+// Counts and states are checked before they are converted: out of range ends the reading
+// at that field, which is reported; what came before stays.
+TEST(QuRegel, NumbersOutOfRangeAreDamage) {
+    const core::test::TempDir ordner;
+    const auto datei = quregelpfad(ordner.path(), 3);
+    ASSERT_TRUE(schreibeQuRegel(datei, 3, Familie::Eintr, vollerSatz()));
+    const std::vector<std::string> gut = zeilen(datei);
+    // Line 1 holds two fields, so line z (from 1) holds field z + 1. Line 18 is the count of
+    // lists, line 19 the count of list 0, line 22 that of list 1.
+    ASSERT_EQ(gut[17], "2");
+    ASSERT_EQ(gut[18], "2");
+    ASSERT_EQ(gut[21], "2");
+    const struct {
+        int zeile;
+        const char* wert;
+        bool schaden;
+    } fälle[] = {
+        {18, "65538", true}, {19, "65538", true}, {19, "-32769", true},
+        {22, "1e300", true}, {19, "2", false},    {18, "32767", false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::string(f.wert) + " in line " + std::to_string(f.zeile));
+        std::vector<std::string> z = gut;
+        z[f.zeile - 1] = f.wert;
+        schreibezeilen(datei, z);
+        Regelsatz gelesen;
+        gelesen.plattenqualitätUG = "alt";
+        const QuRegellesung lesung = leseQuRegel(datei, 3, Familie::Eintr, gelesen);
+        ASSERT_TRUE(lesung);
+        EXPECT_EQ(lesung.beschädigtesFeld,
+                  f.schaden ? std::optional<int>(f.zeile + 1) : std::nullopt);
+        EXPECT_EQ(gelesen.abhängigkeitsregel, vollerSatz().abhängigkeitsregel);
+        EXPECT_EQ(gelesen.plattenqualitätUG, f.schaden ? "alt" : vollerSatz().plattenqualitätUG);
+    }
+}
+
+// Damaged copies of shipped rule sets of each code band: the reader ends within the file,
+// reports damage inside it, and keeps no more list entries than the file has fields.
+TEST(QuRegel, DamagedShippedFilesAreReadWithinTheirBounds) {
+    const std::filesystem::path regeln =
+        std::filesystem::path(TORVEL_SOURCE_DIR) / "data/DATENBANK";
+    const struct {
+        const char* datei;
+        int16_t qtyp;
+        Familie familie;
+    } quellen[] = {{"RegelnET/QuRegel.1", 1, Familie::Eintr},
+                   {"RegelnZT/QuRegel.111", 111, Familie::Zweitr},
+                   {"RegelnZT/QuRegel.35", 35, Familie::Zweitr},
+                   {"RegelnWK/QuRegel.225", 225, Familie::Wkatz}};
+    const core::test::TempDir ordner;
+    core::test::Mutator mutator(1617);
+    for (const auto& q : quellen) {
+        std::ifstream ein(regeln / q.datei, std::ios::binary);
+        const std::string gut{std::istreambuf_iterator<char>(ein), {}};
+        ASSERT_FALSE(gut.empty()) << q.datei;
+        const auto datei = quregelpfad(ordner.path(), q.qtyp);
+        for (int n = 0; n < 500; ++n) {
+            SCOPED_TRACE(std::string(q.datei) + " #" + std::to_string(n));
+            const std::string beschädigt = mutator.mutate(gut);
+            schreibezeilen(datei, {beschädigt});
+            Regelsatz satz;
+            const QuRegellesung lesung = leseQuRegel(datei, q.qtyp, q.familie, satz);
+            ASSERT_TRUE(lesung);
+            const auto felder =
+                static_cast<std::size_t>(std::count(beschädigt.begin(), beschädigt.end(), '\n') +
+                                         std::count(beschädigt.begin(), beschädigt.end(), ',') + 2);
+            if (lesung.beschädigtesFeld) {
+                ASSERT_LE(static_cast<std::size_t>(*lesung.beschädigtesFeld), felder);
+            }
+            std::size_t einträge = 0;
+            for (const auto& liste : satz.werkstoffe) einträge += liste.size();
+            for (const auto& liste : satz.steifenprofile) einträge += liste.size();
+            ASSERT_LE(einträge, felder);
+        }
+    }
+}
+
 TEST(QuRegel, AFailedWriteKeepsTheOldFile) {
     const core::test::TempDir ordner;
-    EXPECT_FALSE(schreibeQuRegel(ordner.path() / "fehlt" / "QuRegel.3", 3, Familie::Eintr,
-                                 vollerSatz()));
+    EXPECT_FALSE(
+        schreibeQuRegel(ordner.path() / "fehlt" / "QuRegel.3", 3, Familie::Eintr, vollerSatz()));
 }
 
 }  // namespace

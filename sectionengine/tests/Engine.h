@@ -24,7 +24,8 @@ extern char** environ;
 namespace torvel::section::test {
 
 // Starts the real engine with blanks in its paths written as "?" and waits for it;
-// ends it after 10 s. The exit status, or -1 when it does not start, hangs or crashes.
+// ends it after 10 s (longer under the address sanitizer). The exit status, or -1 when it does not
+// start, hangs or crashes.
 inline int starteTorvelcalc(const std::filesystem::path& auftrag,
                             const std::filesystem::path& ergebnis) {
     auto blankAlsFrage = [](std::string s) {
@@ -40,7 +41,12 @@ inline int starteTorvelcalc(const std::filesystem::path& auftrag,
         ADD_FAILURE() << "TORVELCALC does not start";
         return -1;
     }
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+#ifdef __SANITIZE_ADDRESS__
+    constexpr auto grenze = std::chrono::seconds(120);  // the sanitizer build runs far slower
+#else
+    constexpr auto grenze = std::chrono::seconds(10);
+#endif
+    const auto ende = std::chrono::steady_clock::now() + grenze;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > ende) {

@@ -7,18 +7,19 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "sectionengine/TORVELCALC.h"
-#include "sectionengine/tests/Engine.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
+#include "core/tests/Mutation.h"
+#include "sectionengine/tests/Engine.h"
 
 namespace fs = std::filesystem;
-
 
 namespace {
 
@@ -358,6 +359,27 @@ TEST_F(Lauf, FailureTable) {
     EXPECT_FALSE(fs::exists(auftrag_));
 }
 
+// A result path that names the order, however spelt, is refused: nothing written, the
+// order kept.
+TEST_F(Lauf, ResultOverTheOrderIsRefused) {
+    const std::string order = auftragstext({1, 0, 600, 20, 500, 16, 1000, 10, 400});
+    fs::create_symlink(auftrag_, ordner_ / "verweis");
+    for (const fs::path& ergebnis :
+         {auftrag_, ordner_ / "mit blank" / "." / "Übergabe2.dat",
+          ordner_ / "mit blank" / ".." / "mit blank" / "Übergabe2.dat", ordner_ / "verweis"}) {
+        SCOPED_TRACE(ergebnis.string());
+        schreibe(order);
+        EXPECT_EQ(starte(auftrag_, ergebnis), torvel::section::GLEICHER_PFAD);
+        std::ifstream in(auftrag_, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), order);
+        EXPECT_TRUE(fs::is_symlink(ordner_ / "verweis"));
+    }
+    // Seen from the other side: the order given through the link.
+    schreibe(order);
+    EXPECT_EQ(starte(ordner_ / "verweis", auftrag_), torvel::section::GLEICHER_PFAD);
+    EXPECT_TRUE(fs::exists(auftrag_));
+}
+
 namespace {
 
 // A complete order of any code, written as the desktop programs write it (one value a line).
@@ -495,6 +517,42 @@ TEST_F(InProzess, OrderReadingRules) {
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
                        double* b, const int* ldb, int* info);
+
+// Damaged orders of several families, run in this process: the engine keeps its protocol
+// for every one of them.
+TEST_F(InProzess, DamagedOrdersKeepTheProtocol) {
+    torvel::core::test::Mutator mutator(1620);
+    ::testing::internal::CaptureStderr();
+    for (int code : {1, 5, 12, 35, 54, 103, 115, 216, 225, 313}) {
+        const std::string gut = musterauftrag(code);
+        for (int n = 0; n < 300; ++n) {
+            SCOPED_TRACE(std::to_string(code) + " #" + std::to_string(n));
+            const std::string auftrag = mutator.mutate(gut);
+            const int status = rechne(auftrag);
+            switch (status) {
+                case torvel::section::NORMAL: {
+                    ASSERT_FALSE(fs::exists(auftrag_));
+                    const auto z = zeilen();
+                    ASSERT_GE(z.size(), 18u);
+                    for (const std::string& zeile : z) ASSERT_EQ(zeile.size(), 15u) << zeile;
+                    break;
+                }
+                case torvel::section::FEHLERZEILE:
+                    ASSERT_FALSE(fs::exists(auftrag_));
+                    ASSERT_EQ(zeilen(), std::vector<std::string>{FEHLERZEILE});
+                    break;
+                case torvel::section::LESEFEHLER:
+                case torvel::section::ABBRUCH:
+                    ASSERT_FALSE(fs::exists(ergebnis_));
+                    ASSERT_TRUE(fs::exists(auftrag_));
+                    break;
+                default:
+                    FAIL() << "status " << status;
+            }
+        }
+    }
+    ::testing::internal::GetCapturedStderr();
+}
 
 TEST(FEHLERABBRUCH, IllegalSolverArgumentLeavesTheSolverThroughTheEngine) {
     const int n = -1, eins = 1;
