@@ -209,9 +209,9 @@ TEST_F(KopftrlaufTest, EverySuspensionPositionIsSavedWithItsEngineValues) {
 TEST_F(KopftrlaufTest, FailingHangingOrMissingEngineStoresNothing) {
     const fs::path satzdatei = tmp.path() / "KT";
     test::writeBytes(satzdatei, "alt\r\n");
-    ordner.frist = std::chrono::milliseconds(500);
 
-    // The engine refuses a section without a routine.
+    // The engine refuses a section without a routine (a real run: the wait of the editors,
+    // which a sanitizer build of the engine may need).
     Hprofkopftr leer;
     Motorordner falsch = ordner;
     Motorlauf lauf(falsch, "Übergabe0.dat", "Übergabe1.dat");
@@ -219,6 +219,8 @@ TEST_F(KopftrlaufTest, FailingHangingOrMissingEngineStoresNothing) {
     EXPECT_TRUE(lauf.abwarten());
     EXPECT_NE(leseMotorausgabe(lauf.ergebnis()).stand, Motorausgabe::Stand::Gelesen);
 
+    // Engines that hang are ended at the limit.
+    ordner.frist = std::chrono::milliseconds(500);
     test::motorersetzen(ordner.exefiles, "exec sleep 20\n");
     EXPECT_FALSE(kastenspeichern(ordner, kasten("80"), satzdatei));
     EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe0.dat"));
