@@ -20,3 +20,18 @@ struct Rahmen {
 void STRUKTURKONSTANTE(const Auftragswerte& a, Rahmen& r);
 
 }  // namespace torvel::optimiser::duo
+
+#include <span>
+
+#include "optimiser/Elementlast.h"
+
+namespace torvel::optimiser::duo {
+
+// Ties each connection node rigidly to its girder end over the lever ANSCHLUSSHEBEL and the
+// horizontal supports to the end-carriage axis over LAGERHEBEL, in the global matrix (order
+// r.NMATRIX, by columns) and the first `nlf` rows of the load matrix; marks the connection
+// nodes' degrees of freedom in GLEICHUNGSNUMMER with the negative number of their target.
+void FEHLHEBEL(Rahmen& r, std::span<double> KG, Lastmatrix& LASTMATRIX, int nlf,
+               float ANSCHLUSSHEBEL, float LAGERHEBEL);
+
+}  // namespace torvel::optimiser::duo
