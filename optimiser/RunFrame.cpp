@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <system_error>
-#include <thread>
 
 #include "core/SeqText.h"
 #include "optimiser/Gruppen.h"
@@ -157,16 +155,6 @@ std::string textFeld(const std::string& text, std::size_t n) {
         if ((b & 0xC0) != 0x80 && zeichen++ == n) return text.substr(0, i);
     }
     return text;
-}
-
-int arbeiterAnzahl() {
-    if (const char* wert = std::getenv("TORVEL_OPT_THREADS")) {
-        char* ende = nullptr;
-        const long n = std::strtol(wert, &ende, 10);
-        if (ende != wert && *ende == '\0' && n > 0 && n <= 256) return static_cast<int>(n);
-    }
-    const unsigned n = std::thread::hardware_concurrency();
-    return n > 0 ? static_cast<int>(n) : 1;
 }
 
 }  // namespace torvel::optimiser

@@ -83,8 +83,4 @@ inline constexpr int AUSGANG_RUECKGABE = 3;  // the return file could not be wri
 // on failure, a line on `konsole`.
 int fuehreLaufAus(int argc, const char* const* argv, const Lauf& lauf, std::ostream& konsole);
 
-// Workers of the parallel search: TORVEL_OPT_THREADS when set to a positive number, else
-// the machine's count.
-int arbeiterAnzahl();
-
 }  // namespace torvel::optimiser
