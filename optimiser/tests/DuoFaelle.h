@@ -1,0 +1,25 @@
+#pragma once
+// Input files of the double-girder optimiser as the optimisation page writes them.
+
+#include <string>
+
+namespace torvel::optimiser::test {
+
+struct AuftragOptionen {
+    int krantyp = 1;
+    int code = 13;
+    bool wind = false;
+    std::string streckenlasten;  // record 7 and its rows
+    std::string einzellasten;    // record 9 and its rows
+    float kragarm1 = 1500, kragarm2 = 2500;
+};
+
+// Rule file of code 13: seven lists of 5, 3, 4, 3, 6, 3, 3 values, a rail that does not act
+// (60 x 50), one dependency rule, two stiffener lists of 2 and 3 types, weld fy 355.
+std::string regelwerte13();
+// Its material file: 10 entries, each line thickness, fy, width, cost factor.
+std::string werkstoffe13();
+// An order file; girder length 10000 (14000 for crane type 3), one trolley.
+std::string auftragswerte(const AuftragOptionen& o = {});
+
+}  // namespace torvel::optimiser::test

@@ -1,0 +1,24 @@
+#pragma once
+// Runs of the built optimiser in a folder of its own, with a time limit.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace torvel::optimiser::test {
+
+struct Prozessergebnis {
+    int exitStatus = -1;  // -1 killed after the time limit or by a signal
+    double sekunden = 0;
+    std::string konsole;
+};
+
+Prozessergebnis starte(const std::filesystem::path& programm,
+                       const std::vector<std::string>& argumente,
+                       const std::filesystem::path& ordner, double grenzeSekunden = 10.0,
+                       const std::vector<std::string>& umgebung = {});
+
+std::string liesDatei(const std::filesystem::path& pfad);
+void schreibeDatei(const std::filesystem::path& pfad, const std::string& text);
+
+}  // namespace torvel::optimiser::test

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "DuoFaelle.h"
+#include "Prozess.h"
+#include "core/Fortran.h"
+#include "core/tests/Mutation.h"
+#include "core/tests/TempDir.h"
+#include "optimiser/RunFrame.h"
+
+namespace torvel::optimiser {
+namespace {
+
+using core::test::TempDir;
+namespace fs = std::filesystem;
+
+TEST(Dateiname, FolderBaseNumberAndExtensionWithoutLimit) {
+    struct Fall {
+        std::string ordner;
+        int nummer;
+        std::string basis, erwartet;
+    } faelle[] = {
+        {"/w/Opt Daten/", 7, "regelwerte", "/w/Opt Daten/regelwerte7.dat"},
+        {"/w/", 7, "regelWstwerte", "/w/regelWstwerte7.dat"},
+        {"/w/", 35, "regelwerte", "/w/regelwerte35.dat"},
+        {"/w/", 113, "Girder", "/w/Girder113.dat"},
+        {"/w/   ", 0, "auftragswerte  ", "/w/auftragswerte0.dat"},
+        {"/w/", 0, RUECKGABENAME, "/w/ZOPTRückgabefile0.dat"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(FILENAME(f.ordner, f.nummer, f.basis), f.erwartet);
+
+    // A long folder keeps its digits and extension.
+    const std::string lang = "/" + std::string(249, 'a') + "/";
+    EXPECT_EQ(FILENAME(lang, 13, "regelWstwerte"), lang + "regelWstwerte13.dat");
+}
+
+TEST(Uebergabe, FolderRecordReadWholeCodeRecordAsInteger) {
+    TempDir dir;
+    const auto datei = dir / "ZOPTÜbergabe.dat";
+    test::schreibeDatei(datei, "/home/a,b/Opt?Daten/\r\n 13 \r\n");
+    const auto u = leseUebergabe(datei);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->ORDNER, "/home/a,b/Opt Daten/");
+    EXPECT_EQ(u->QUERSCHNITTSTYP, 13);
+    EXPECT_EQ(argumentPfad("/tmp/Opt?Daten/ZOPTÜbergabe.dat"), "/tmp/Opt Daten/ZOPTÜbergabe.dat");
+
+    const std::string kaputt[] = {"", "/w/\r\n", "\r\n13\r\n", "/w/\r\nabc\r\n", "/w/\r\n1.5\r\n"};
+    for (const auto& text : kaputt) {
+        test::schreibeDatei(datei, text);
+        EXPECT_FALSE(leseUebergabe(datei)) << text;
+    }
+    // A missing transfer file is not created by the attempt.
+    EXPECT_FALSE(leseUebergabe(dir / "fehlt.dat"));
+    EXPECT_FALSE(fs::exists(dir / "fehlt.dat"));
+}
+
+TEST(Rueckgabe, RecordReadsBackAndReplacesALeftover) {
+    TempDir dir;
+    const auto datei = dir / "ZOPTRückgabefile0.dat";
+    test::schreibeDatei(datei, "alt alt alt\r\n");
+    ASSERT_TRUE(schreibeRueckgabe(datei, -1.0f, 0.0f));
+    const std::string text = test::liesDatei(datei);
+    EXPECT_EQ(text, " -0.10000000E+01  0.00000000E+00\r\n");
+    ASSERT_TRUE(schreibeRueckgabe(datei, 0.0f, 12345.67f));
+    auto ein = core::ListInput::fromString(test::liesDatei(datei));
+    float a = 1, b = 0;
+    ASSERT_TRUE(ein.read(a, b));
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_NEAR(b, 12345.67f, 0.01f);
+    // Nothing is left beside the record.
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++dateien;
+    EXPECT_EQ(dateien, 1);
+}
+
+// A working folder with blanks in its name, as the page lays it out.
+class Prozess : public ::testing::Test {
+  protected:
+    Prozess() : ordner_(dir_ / "Opt Daten/") { fs::create_directories(ordner_); }
+
+    void legeAn(const std::string& regeln, const std::string& werkstoffe,
+                const std::string& auftrag) {
+        test::schreibeDatei(ordner_ / "regelwerte13.dat", regeln);
+        test::schreibeDatei(ordner_ / "regelWstwerte13.dat", werkstoffe);
+        test::schreibeDatei(ordner_ / "auftragswerte0.dat", auftrag);
+    }
+
+    std::string mitFragezeichen(std::string s) {
+        for (char& c : s)
+            if (c == ' ') c = '?';
+        return s;
+    }
+
+    test::Prozessergebnis lauf(int code = 13) {
+        const fs::path uebergabe = ordner_ / "ZOPTÜbergabe.dat";
+        test::schreibeDatei(
+            uebergabe, mitFragezeichen(ordner_.string()) + "\r\n" + std::to_string(code) + "\r\n");
+        return test::starte(TORVELOPTDUO_EXECUTABLE, {mitFragezeichen(uebergabe.string())},
+                            dir_.path(), 5.0);
+    }
+
+    // First value of the return record; NaN without one.
+    float rueckgabecode() {
+        const auto datei = ordner_ / "ZOPTRückgabefile0.dat";
+        if (!fs::exists(datei)) return std::nanf("");
+        auto ein = core::ListInput::fromString(test::liesDatei(datei));
+        float a = 0, b = 1;
+        if (!ein.read(a, b)) return std::nanf("");
+        EXPECT_EQ(b, 0.0f);
+        return a;
+    }
+
+    TempDir dir_;
+    fs::path ordner_;
+};
+
+TEST_F(Prozess, UnreadableTransferFileEndsWithoutRecord) {
+    const auto fehlt = ordner_ / "ZOPTÜbergabe.dat";
+    auto e = test::starte(TORVELOPTDUO_EXECUTABLE, {fehlt.string()}, dir_.path(), 5.0);
+    EXPECT_EQ(e.exitStatus, AUSGANG_UEBERGABE);
+    EXPECT_LT(e.sekunden, 1.0);
+    EXPECT_FALSE(fs::exists(fehlt));
+    EXPECT_NE(e.konsole.find("Fehler"), std::string::npos);
+
+    test::schreibeDatei(fehlt, "");
+    e = test::starte(TORVELOPTDUO_EXECUTABLE, {fehlt.string()}, dir_.path(), 5.0);
+    EXPECT_EQ(e.exitStatus, AUSGANG_UEBERGABE);
+    EXPECT_TRUE(std::isnan(rueckgabecode()));
+}
+
+TEST_F(Prozess, EachInputFailureWritesItsRecord) {
+    const std::string regeln = test::regelwerte13(), wst = test::werkstoffe13(),
+                      auftrag = test::auftragswerte();
+    struct Fall {
+        const char* name;
+        std::string regeln, werkstoffe, auftrag;
+        float code;
+    } faelle[] = {
+        {"empty rule file", "", wst, auftrag, -2.0f},
+        {"truncated rule file", regeln.substr(0, regeln.size() / 2), wst, auftrag, -2.0f},
+        {"truncated material file", regeln, wst.substr(0, 30), auftrag, -2.0f},
+        {"oversized rule file", regeln + std::string(5u << 20, ' '), wst, auftrag, -2.0f},
+        {"empty order file", regeln, wst, "", -3.0f},
+        {"truncated order file", regeln, wst, auftrag.substr(0, auftrag.size() - 20), -3.0f},
+        {"oversized order file", regeln, wst, auftrag + std::string(5u << 20, '\n'), -3.0f},
+    };
+    for (const auto& f : faelle) {
+        legeAn(f.regeln, f.werkstoffe, f.auftrag);
+        test::schreibeDatei(ordner_ / "ZOPTRückgabefile0.dat", "9 9\r\n");  // leftover
+        const auto e = lauf();
+        EXPECT_EQ(e.exitStatus, AUSGANG_FEHLER) << f.name;
+        EXPECT_LT(e.sekunden, 1.0) << f.name;
+        EXPECT_EQ(rueckgabecode(), f.code) << f.name;
+        EXPECT_NE(e.konsole.find("Fehler"), std::string::npos) << f.name;
+    }
+
+    // Missing files are reported, not created.
+    fs::remove(ordner_ / "regelwerte13.dat");
+    EXPECT_EQ(lauf().exitStatus, AUSGANG_FEHLER);
+    EXPECT_EQ(rueckgabecode(), -2.0f);
+    EXPECT_FALSE(fs::exists(ordner_ / "regelwerte13.dat"));
+    legeAn(regeln, wst, auftrag);
+    fs::remove(ordner_ / "auftragswerte0.dat");
+    EXPECT_EQ(lauf().exitStatus, AUSGANG_FEHLER);
+    EXPECT_EQ(rueckgabecode(), -3.0f);
+    EXPECT_FALSE(fs::exists(ordner_ / "auftragswerte0.dat"));
+}
+
+TEST_F(Prozess, UnwritableReturnFileEndsNonZero) {
+    legeAn("", "", "");
+    fs::create_directories(ordner_ / "ZOPTRückgabefile0.dat");  // a folder in its place
+    const auto e = lauf();
+    EXPECT_EQ(e.exitStatus, AUSGANG_RUECKGABE);
+    EXPECT_LT(e.sekunden, 1.0);
+    EXPECT_NE(e.konsole.find("Rückgabedatei"), std::string::npos);
+}
+
+TEST_F(Prozess, DamagedInputsNeverHangOrCrash) {
+    core::test::Mutator m(2312);
+    for (int i = 0; i < 25; ++i) {
+        const bool regelnKaputt = i % 2 == 0;
+        legeAn(regelnKaputt ? m.mutate(test::regelwerte13()) : test::regelwerte13(),
+               test::werkstoffe13(),
+               regelnKaputt ? test::auftragswerte() : m.mutate(test::auftragswerte()));
+        fs::remove(ordner_ / "ZOPTRückgabefile0.dat");
+        const auto e = lauf();
+        ASSERT_GE(e.exitStatus, 0) << "killed or crashed in run " << i << "\n" << e.konsole;
+        EXPECT_LT(e.sekunden, 1.0);
+        const float code = rueckgabecode();
+        EXPECT_FALSE(std::isnan(code)) << i;
+        if (e.exitStatus == AUSGANG_FEHLER) {
+            EXPECT_LE(code, -2.0f) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvel::optimiser
