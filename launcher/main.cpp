@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "launcher/TORVEL.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Application.h"
 #include "platform/Twips.h"
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (fenster.beendet()) return 0;
-    return app.exec();
+    // Every way out unloads the window, and that ends the program with its backdrop.
+    return torvel::platform::runProgram(fenster);
 }

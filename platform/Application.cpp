@@ -49,7 +49,10 @@ int runProgram(Form& mainWindow) {
     if (const char* name = std::getenv("TORVEL_TEST_CLICK"); name && *name) {
         const QString button = QString::fromUtf8(name);
         QTimer::singleShot(0, &mainWindow, [&mainWindow, button] {
-            if (auto* knopf = mainWindow.findChild<QAbstractButton*>(button)) knopf->click();
+            if (auto* knopf = mainWindow.findChild<QAbstractButton*>(button))
+                knopf->click();
+            else if (button == QLatin1String("close"))
+                mainWindow.close();
         });
     }
     mainWindow.show();

@@ -1,21 +1,27 @@
 #pragma once
 // The layout check of a window as a reader sees it: no shown control covers another, and
-// every caption fits its label, check box or option button; value boxes and grid cells
-// alike in font size and grid cells alike in alignment.
+// every caption fits its label, check box or option button; every entry of a shown list fits
+// its box; value boxes and grid cells alike in font size and grid cells alike in alignment.
+// For printouts: no printed text runs into the next one on its line or off the page.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
+#include "platform/RecorderOutput.h"
 
 namespace torvel::platform::test {
 
@@ -98,6 +104,81 @@ inline std::vector<std::string> layoutFaults(const QWidget* window, Frames frame
             if (a.intersects(items[j].r.adjusted(1, 1, -1, -1)))
                 faults.push_back("covers: " + layout::describe(items[i].w) + " / " +
                                  layout::describe(items[j].w));
+        }
+    }
+    return faults;
+}
+
+// The entries of the shown combo boxes and list boxes of a window that are wider than the box
+// shows them, "name "entry"" each: a chosen entry is read in the closed box.
+inline std::vector<std::string> entryFaults(const QWidget* window) {
+    std::vector<layout::Item> items;
+    layout::collect(window, window, items, Frames::Hide);
+    std::vector<std::string> faults;
+    const auto check = [&](const QWidget* w, const QString& entry, int room) {
+        if (w->fontMetrics().horizontalAdvance(entry) > room)
+            faults.push_back(w->objectName().toStdString() + " \"" + entry.toStdString() + "\"");
+    };
+    for (const auto& e : items) {
+        const auto* combo = qobject_cast<const QComboBox*>(e.w);
+        if (!combo) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        // The style draws the text a little inside the field.
+        const int room =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .width() -
+            2;
+        for (int i = 0; i < combo->count(); ++i) check(combo, combo->itemText(i), room);
+    }
+    for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(window)) continue;
+        const int room = list->viewport()->width() - 2 * list->spacing() - 4;
+        for (int i = 0; i < list->count(); ++i) check(list, list->item(i)->text(), room);
+    }
+    return faults;
+}
+
+// The printed texts that run into the next text on their line or beyond the right edge of the
+// page, ""text" / "next"" or ""text" / page" each. Texts share a line when they share most of
+// their height.
+inline std::vector<std::string> printFaults(const RecorderOutput& printout) {
+    struct Text {
+        const DrawOp* op;
+        double left, right, top, bottom;
+    };
+    RecorderOutput measure;
+    std::vector<Text> texts;
+    for (const DrawOp& op : printout.ops()) {
+        // Blanks take no room a reader sees.
+        const size_t last = op.text.find_last_not_of(' ');
+        if (op.kind != DrawOp::Kind::Text || last == std::string::npos) continue;
+        measure.setFontName(op.fontName);
+        measure.setFontSize(op.fontSize);
+        measure.setFontBold(op.bold);
+        measure.setFontItalic(op.italic);
+        texts.push_back({&op, op.pageX, op.pageX + measure.TextWidth(op.text.substr(0, last + 1)),
+                         op.pageY, op.pageY + measure.TextHeight(op.text)});
+    }
+    std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) {
+        return a.op->page != b.op->page ? a.op->page < b.op->page : a.left < b.left;
+    });
+    // Texts within a tenth of a millimetre still read apart.
+    constexpr double slack = 0.1;
+    const auto quoted = [](const DrawOp* op) { return "\"" + op->text + "\""; };
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Text& a = texts[i];
+        if (a.right > printout.PageWidth() + slack) faults.push_back(quoted(a.op) + " / page");
+        for (size_t j = i + 1; j < texts.size() && texts[j].op->page == a.op->page; ++j) {
+            const Text& b = texts[j];
+            if (b.left >= a.right - slack) break;
+            const double shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            if (shared > 0.5 * std::min(a.bottom - a.top, b.bottom - b.top))
+                faults.push_back(quoted(a.op) + " / " + quoted(b.op));
         }
     }
     return faults;
