@@ -100,7 +100,7 @@ TEST(Schnittkraefte, DrivesOnceOrTwice) {
     d.metergewicht = 0;
     d.antriebsmasse = 150;
     d.antriebslage = 300;
-    for (const auto [index, mal] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{2, 1}}) {
+    for (const auto& [index, mal] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{2, 1}}) {
         d.antriebsindex = index;
         const auto S = rechne(d);
         EXPECT_TRUE(nahe(S(4, 1), -441.45 * mal)) << index;  // 150·9.81·300/1000
@@ -256,11 +256,16 @@ TEST(Schnittkraefte, RewritesItsCellsOnlyAndRepeats) {
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 17; ++r) {
             EXPECT_EQ(S(c, r), erst(c, r)) << c << ' ' << r;
-            if (c == 0 || r == 0) EXPECT_EQ(S(c, r), -999.0f) << c << ' ' << r;
+            if (c == 0 || r == 0) {
+                EXPECT_EQ(S(c, r), -999.0f) << c << ' ' << r;
+            }
         }
     for (int r : {3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
         for (int c = 1; c <= 5; ++c) EXPECT_EQ(S(c, r), 0.0f) << c << ' ' << r;
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(S(1, r) + S(5, r), 0.0f) << r;
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(S(1, r), 0.0f) << r;
+        EXPECT_EQ(S(5, r), 0.0f) << r;
+    }
 }
 
 }  // namespace
