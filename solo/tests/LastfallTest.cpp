@@ -32,7 +32,7 @@ struct Ergebnis {
 Ergebnis rechne(const Lastfalldaten& d, const Schnittkrafttabelle& sgr) {
     Ergebnis e;
     e.sgr1 = e.sgr2 = sgr;
-    e.zhebelkt = 350; // what the suspension crane's record gives; the others form it
+    e.zhebelkt = 350;  // what the suspension crane's record gives; the others form it
     for (int r = 0; r < 17; ++r)
         for (int c = 0; c < 6; ++c) e.A(c, r) = e.B(c, r) = -2.0f;
     lastfalltabelle(d, e.A, e.B, e.sgr1, e.sgr2, e.zhebelkt, e.delta);
@@ -79,7 +79,7 @@ TEST(Lastfall, OwnWeightDrivesAndWheelLoadChange) {
     d.puffergewicht = 30;
     d.antriebsmasse = 150;
     d.antriebslage = 300;
-    d.lichtehöhe = 150; // lever 250 + 150
+    d.lichtehöhe = 150;  // lever 250 + 150
     const double q = 10 * 7.85 * 9.81;
     for (const int index : {0, 1, 2}) {
         for (const int kt : {1, 2}) {
