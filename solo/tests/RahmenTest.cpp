@@ -215,3 +215,102 @@ TEST(Rahmen, TrolleyInertiaAndHoistMass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Suspension crane: span 21 000 with cantilevers 2 000 and 3 000 (supports 16 000 apart);
+// one distributed mass of 100 kg/m, eccentricity 200, its centre at the connection height.
+Rahmendaten hängekran(int kt, float a, float b) {
+    Rahmendaten d = rahmen(kt);
+    d.krantyp = 2;
+    d.span = 21000;
+    d.kragarm1 = 2000;
+    d.kragarm2 = 3000;
+    d.anzahlkatzen = 0;
+    d.metergewicht = 0;
+    d.anzahlvertMassen = 1;
+    d.vertMassen[1][1] = 100;
+    d.vertMassen[1][2] = 200;
+    d.vertMassen[1][3] = a;
+    d.vertMassen[1][4] = b;
+    d.vertMassen[1][5] = 1000;  // 500 + 800 − 300 − 1 000: no lever, no inertia term
+    return d;
+}
+
+TEST(Rahmen, DistributedMassesInTheSixPlaces) {
+    constexpr double k1 = 2000, L0 = 16000, e = 200, wg = 100 * g / 1e6;
+    auto Xs = [](double m) { return rahmenhand(m, l, 21000, 4e8, 1.5e9); };
+    struct Fall {
+        const char* name;
+        float a, b;
+        double Mt, My1, My2;  // frame load term; direct moments of pass 1 and pass 2
+    };
+    // Direct parts by the lever rule on the span part and the whole weight of a cantilever
+    // part on its support; the stretch over both supports and the one from the span onto
+    // cantilever 2 as the table gives them.
+    const double wA = wg * 4000, wB1 = wg * 1000;
+    const Fall fälle[] = {
+        {"A", 4000, 8000, e * wA * (L0 - 8000) / L0, -e * wA * 12000 / L0, e * wA * 4000 / L0},
+        {"B1", 500, 1500, e * wB1, -e * wB1, 0},
+        {"B2a", 1000, 5000, wg * 1000 * e + wg * 3000 * e * 13000 / L0,
+         -wg * 1000 * e - wg * 3000 * e * (L0 - 1500) / L0, wg * 3000 * e * 1500 / L0},
+        {"B2b", 1000, 19500, wg * 1000 * e - wg * 1500 * e, -wg * 1000 * e,
+         wg * 17500 * e * (19500 / 2.0) / L0},
+        {"C1", 10000, 20000, -wg * 2000 * e + 8000 * e * wg * 8000 / L0, -e * wg * 8000 * 4000 / L0,
+         wg * 2000 * e + e * wg * 8000 * 12000 / L0},
+        {"C2", 19000, 20000, -e * wB1, 0, e * wB1},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const double m = (f.b - f.a) * 1e-4, xm = (f.a + f.b) / 2.0;
+        const double R1 = m * g * (L0 + k1 - xm) / L0, R2 = m * g * (xm - k1) / L0;
+        const auto e1 = rechne(hängekran(1, f.a, f.b));
+        const auto e2 = rechne(hängekran(2, f.a, f.b));
+        EXPECT_TRUE(nahe(e1.T(2, 1), -R1, 1e-6));
+        EXPECT_TRUE(nahe(e2.T(2, 1), -R2, 1e-6));
+        EXPECT_TRUE(nahe(e1.T(4, 1), f.My1 + Xs(f.Mt), 1e-5, 1e-4));
+        EXPECT_TRUE(nahe(e2.T(4, 1), f.My2 + Xs(f.Mt), 1e-5, 1e-4));
+        EXPECT_NEAR(e1.T(4, 5), 0.0, 1e-9);
+        // All of the weight reaches the four wheels; the couples cancel.
+        EXPECT_TRUE(nahe(e1.K[1][0] + e1.K[2][0] + e1.K[3][0] + e1.K[4][0], m * g, 1e-5));
+        EXPECT_TRUE(nahe(e1.T(5, 5), m * (L0 / 2 + k1 - xm), 1e-6, 1e-9));
+    }
+}
+
+TEST(Rahmen, SuspensionCraneGirderAndHoistLoad) {
+    auto d = hängekran(1, 0, 0);
+    d.anzahlvertMassen = 0;
+    d.metergewicht = 0.924102f;
+    d.anzahlkatzen = 1;
+    d.radort[0][1][1] = 1000;  // on cantilever 1
+    d.radort[0][1][2] = 2200;
+    d.radlastzusatz[1] = 1.5f;
+    const auto e = rechne(d);
+    const double G0 = 0.924102 * 21;
+    EXPECT_TRUE(nahe(e.T(2, 1) + 0.0,
+                     -G0 * (16000 - 10500 + 2000) / 16000 - 2 * 2.5 / 21000 * (20000 + 18800),
+                     1e-6));
+    // Hoist load by the lever rule over the supports: 2Q·(L0 − (x − k1))/L0 per wheel.
+    EXPECT_TRUE(nahe(e.T(2, 2), -50 * (17000 + 15800) / 16000.0, 1e-6));
+    EXPECT_TRUE(nahe(e.K[1][0], G0 * 7500 / 16000 / 2 + 1.5, 1e-6));
+    EXPECT_TRUE(nahe(e.K[3][0], G0 * 8500 / 16000 / 2, 1e-6));
+}
+
+TEST(Rahmen, AngleTrolleyAtMidSpanTurnsOnlyByItsWheelCouple) {
+    auto d = rahmen(1);
+    d.krantyp = 1;
+    d.metergewicht = 0;
+    d.SR = 950;
+    d.ylage = 300;  // joint at mid wheel base
+    d.radort[0][1][1] = d.radort[0][1][2] = 8000;
+    d.katzradmoment[0][1][1] = d.katzradmoment[0][1][2] = 400;
+    const auto e = rechne(d);
+    // Each wheel once: u = 2.5/S; V = u·ylage·S + H = 750 + 400, at d = S/2.
+    const double V = 2.5 / S * 300 * S + 400;
+    EXPECT_TRUE(nahe(e.K[1][1], 2 * (2.5 / S * 8000 * 0.5 + V * 8000 / S / l), 1e-6));
+    EXPECT_TRUE(nahe(e.K[2][1], 2 * (2.5 / S * 8000 * 0.5 - V * 8000 / S / l), 1e-6));
+    EXPECT_TRUE(nahe(e.T(4, 1), 2 * V * 8000 / S, 1e-6));
+    EXPECT_TRUE(nahe(e.T(2, 1), -2.5, 1e-6));
+}
+
+}  // namespace

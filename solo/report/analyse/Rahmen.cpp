@@ -198,8 +198,10 @@ void rahmenverteiltemassen(const Rahmendaten& d, const Rahmenzustand& z, Schnitt
             if (b <= k1 + L0) {
                 Mt += wg * dd * e * (L0 - dd) / L0;
                 Mi += wg * dd * beta * (L0 - dd) / L0;
-                pass(1, -wg * dd * e * (L0 - b / 2.0) / L0, -wg * dd * beta * (L0 - dd / 2.0) / L0);
-                pass(2, wg * dd * e * (b / 2.0) / L0, wg * dd * beta * (dd / 2.0) / L0);
+                // The span part reaches d from support 1; its centre lies at d/2.
+                pass(1, -wg * dd * e * (L0 - dd / 2.0) / L0,
+                     -wg * dd * beta * (L0 - dd / 2.0) / L0);
+                pass(2, wg * dd * e * (dd / 2.0) / L0, wg * dd * beta * (dd / 2.0) / L0);
             } else {
                 Mt -= wg * u * e;
                 Mi -= wg * u * beta;
