@@ -4,6 +4,7 @@
 #include "solo/tests/Naehe.h"
 
 using namespace torvel::solo;
+using torvel::solo::test::markiert;
 using torvel::solo::test::nahe;
 
 namespace {
@@ -32,9 +33,7 @@ Endwinddaten endwind(int kt, int krantyp) {
 }
 
 Schnittkrafttabelle rechne(const Endwinddaten& d) {
-    Schnittkrafttabelle T;
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 17; ++r) T(c, r) = 7.0f;
+    auto T = markiert(7.0f);
     auflagerkräfte2(d, T);
     return T;
 }

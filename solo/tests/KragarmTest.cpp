@@ -4,6 +4,7 @@
 #include "solo/tests/Naehe.h"
 
 using namespace torvel::solo;
+using torvel::solo::test::markiert;
 using torvel::solo::test::nahe;
 
 namespace {
@@ -26,13 +27,6 @@ Kragarmdaten kragarm(int seite) {
     return d;
 }
 float ort(int seite, float x) { return seite == 1 ? x : span - x; }
-
-Schnittkrafttabelle markiert() {
-    Schnittkrafttabelle T;
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 17; ++r) T(c, r) = -5.0f;
-    return T;
-}
 
 TEST(Kragarm, GirderMassesAndTrolleyOnBothSides) {
     for (const int seite : {1, 2}) {
@@ -58,7 +52,7 @@ TEST(Kragarm, GirderMassesAndTrolleyOnBothSides) {
         d.radort[0][seite][2] = ort(seite, 2100);  // off the cantilever
         d.katzradlast[0][seite][1] = d.katzradlast[0][seite][2] = 2.5f;
         d.katzradlast[0][seite][3] = d.katzradlast[0][seite][4] = 25.0f;
-        auto T = markiert();
+        auto T = markiert(-5.0f);
         radkräfterechnen(d, T);
 
         const double Fv = 0.000981 * 500;
@@ -102,7 +96,7 @@ TEST(Kragarm, WindOnGirderTrolleyAndLoad) {
         d.radort[0][seite][2] = ort(seite, 1600);
         d.radort[1][seite][1] = ort(seite, 2500);
         d.radort[1][seite][2] = ort(seite, 3500);
-        auto T = markiert();
+        auto T = markiert(-5.0f);
         T(3, 11) = 0;
         auflagerkräfte3(d, T);
         EXPECT_TRUE(

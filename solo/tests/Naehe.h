@@ -1,8 +1,10 @@
 #pragma once
-// Relative comparison of kernel results with hand calculations.
+// Relative comparison of kernel results with hand calculations, and a marked table.
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "solo/report/Schnittkrafttabelle.h"
 
 namespace torvel::solo::test {
 
@@ -11,6 +13,14 @@ inline ::testing::AssertionResult nahe(double ist, double soll, double relativ =
     if (std::abs(ist - soll) <= std::max(absolut, relativ * std::abs(soll)))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << ist << " instead of " << soll;
+}
+
+// A table with every cell set to a mark, to show which cells a kernel leaves alone.
+inline Schnittkrafttabelle markiert(float marke) {
+    Schnittkrafttabelle T;
+    for (int c = 0; c < Schnittkrafttabelle::komponenten; ++c)
+        for (int r = 0; r < Schnittkrafttabelle::zeilen; ++r) T(c, r) = marke;
+    return T;
 }
 
 }  // namespace torvel::solo::test

@@ -7,6 +7,7 @@
 #include "solo/tests/Rahmenhand.h"
 
 using namespace torvel::solo;
+using torvel::solo::test::markiert;
 using torvel::solo::test::nahe;
 using torvel::solo::test::rahmenhand;
 
@@ -54,8 +55,7 @@ struct Ergebnis {
 
 Ergebnis rechne(const Rahmendaten& d) {
     Ergebnis e;
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 17; ++r) e.T(c, r) = -3.0f;
+    e.T = markiert(-3.0f);
     rahmenrechnen(d, e.T, e.pufferweg, e.K);
     return e;
 }

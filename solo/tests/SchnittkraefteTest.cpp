@@ -5,6 +5,7 @@
 #include "solo/tests/Rahmenhand.h"
 
 using namespace torvel::solo;
+using torvel::solo::test::markiert;
 using torvel::solo::test::nahe;
 using torvel::solo::test::rahmenhand;
 
@@ -32,15 +33,8 @@ Schnittkräftedaten träger() {
     return d;
 }
 
-Schnittkrafttabelle markiert() {
-    Schnittkrafttabelle S;
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 17; ++r) S(c, r) = -999.0f;
-    return S;
-}
-
 Schnittkrafttabelle rechne(const Schnittkräftedaten& d) {
-    Schnittkrafttabelle S = markiert();
+    Schnittkrafttabelle S = markiert(-999.0f);
     schnittkräfterechnen(d, S);
     return S;
 }
@@ -249,7 +243,7 @@ TEST(Schnittkraefte, RewritesItsCellsOnlyAndRepeats) {
     d.schnittort = 7700;
     d.zsmp = 300;
     d.katzl8[0] = 900;
-    Schnittkrafttabelle S = markiert();
+    Schnittkrafttabelle S = markiert(-999.0f);
     schnittkräfterechnen(d, S);
     const Schnittkrafttabelle erst = S;
     schnittkräfterechnen(d, S);

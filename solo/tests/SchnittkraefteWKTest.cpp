@@ -8,6 +8,7 @@
 #include "solo/tests/Rahmenhand.h"
 
 using namespace torvel::solo;
+using torvel::solo::test::markiert;
 using torvel::solo::test::nahe;
 using torvel::solo::test::rahmenhand;
 
@@ -44,9 +45,7 @@ SchnittkräfteWKdaten winkel(float a1, float a2, float x) {
 }
 
 Schnittkrafttabelle rechne(const SchnittkräfteWKdaten& d) {
-    Schnittkrafttabelle S;
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 17; ++r) S(c, r) = -4.0f;
+    auto S = markiert(-4.0f);
     schnittkräfterechnenWK(d, S);
     return S;
 }

@@ -6,6 +6,7 @@
 #include "solo/tests/Naehe.h"
 
 using namespace torvel::solo;
+using torvel::solo::test::markiert;
 using torvel::solo::test::nahe;
 
 namespace {
@@ -32,9 +33,7 @@ Winddaten wind(float x) {
 }
 
 Schnittkrafttabelle rechne(const Winddaten& d, Windergebnis* aus = nullptr) {
-    Schnittkrafttabelle T;
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 17; ++r) T(c, r) = -9.0f;
+    auto T = markiert(-9.0f);
     for (int r : {11, 12}) T(3, r) = 0;
     const auto e = auflagerkräfte(d, T);
     if (aus) *aus = e;

@@ -41,6 +41,24 @@ bool führt(const Rahmendaten& d, int n) {
     return d.krantyp == 2 || d.führung == 0 || d.führung == n;
 }
 
+// A mass m [t] at x with support forces R1 and R2: its guide lever, its share of the
+// crane-wheel loads (pass 1) and the vertical force of this pass.
+void masse(const Rahmendaten& d, const Rahmenzustand& z, Schnittkrafttabelle& T, Kranradlasten& K,
+           double m, double x, double R1, double R2) {
+    if (d.krantyp != 2) {
+        if (führt(d, z.n)) plus(T, 5, 5, m * (z.S / 2.0 - x));
+    } else {
+        plus(T, 5, 5, m * ((z.L0 / 2.0 + z.k1) - x));
+    }
+    if (z.n == 1) {
+        plus(K, 1, 0, (1.0 - z.rho) * R1);
+        plus(K, 2, 0, z.rho * R1);
+        plus(K, 3, 0, (1.0 - z.rho) * R2);
+        plus(K, 4, 0, z.rho * R2);
+    }
+    plus(T, 2, 1, z.n == 1 ? -R1 : -R2);
+}
+
 }  // namespace
 
 Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kranradlasten& K) {
@@ -117,18 +135,7 @@ Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kr
         }
         const float P = static_cast<float>(q * (L0 - 2.0 * (x - k1)));
 
-        if (d.krantyp != 2) {
-            if (führt(d, n)) plus(T, 5, 5, m * (S / 2.0 - x));
-        } else {
-            plus(T, 5, 5, m * ((L0 / 2.0 + k1) - x));
-        }
-        if (n == 1) {
-            plus(K, 1, 0, (1.0 - rho) * R1);
-            plus(K, 2, 0, rho * R1);
-            plus(K, 3, 0, (1.0 - rho) * R2);
-            plus(K, 4, 0, rho * R2);
-        }
-        plus(T, 2, 1, n == 1 ? -static_cast<double>(R1) : -static_cast<double>(R2));
+        masse(d, z, T, K, m, x, R1, R2);
         const float Xw = static_cast<float>(rahmenformel3(Mt, P, z.l, z.S, z.c, z.B, z.Tg));
         const float X = static_cast<float>(static_cast<double>(Xw) * l);
         if (n == 1) radpaar(K, z, e, R1s, R2s, Xw);
@@ -141,7 +148,7 @@ Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kr
 
 void rahmenverteiltemassen(const Rahmendaten& d, const Rahmenzustand& z, Schnittkrafttabelle& T,
                            Kranradlasten& K) {
-    const double S = z.S, k1 = z.k1, L0 = z.L0, l = z.l, rho = z.rho;
+    const double k1 = z.k1, L0 = z.L0, l = z.l;
     const int n = z.n;
     const double hebelhöhe = static_cast<double>(d.zkopfträger) + d.trägerhöhe - d.zträger;
     for (int i = 1; i <= d.anzahlvertMassen; ++i) {
@@ -158,20 +165,9 @@ void rahmenverteiltemassen(const Rahmendaten& d, const Rahmenzustand& z, Schnitt
         double Mt = 0, Mi = 0;
         double xq = xm;
 
-        if (d.krantyp != 2) {
-            if (führt(d, n)) plus(T, 5, 5, m * (S / 2.0 - xm));
-        } else {
-            plus(T, 5, 5, m * ((L0 / 2.0 + k1) - xm));
-        }
         const float R1 = static_cast<float>(q * (L0 + k1 - xm));
         const float R2 = static_cast<float>(q * (xm - k1));
-        if (n == 1) {
-            plus(K, 1, 0, (1.0 - rho) * R1);
-            plus(K, 2, 0, rho * R1);
-            plus(K, 3, 0, (1.0 - rho) * R2);
-            plus(K, 4, 0, rho * R2);
-        }
-        plus(T, 2, 1, n == 1 ? -static_cast<double>(R1) : -static_cast<double>(R2));
+        masse(d, z, T, K, m, xm, R1, R2);
 
         const double dd = b - k1, u = b - L0 - k1, s = a - k1, xi = (s + L0) / 2.0;
         const double Rs = wg * (L0 - s);
