@@ -2,6 +2,7 @@
 // Relative comparison of kernel results with hand calculations, and a marked table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "solo/report/Schnittkrafttabelle.h"
