@@ -166,8 +166,9 @@ void neuberechnung(Nachweisfelder& f) {
     rechneFRdf(f);
 }
 
-std::string scklassentext(double sm) {
-    static constexpr double grenzen[9] = {0.008, 0.016, 0.032, 0.063, 0.125, 0.25, 0.5, 1, 2};
+std::string scklassentext(float sm) {
+    // Compared in the precision the value was typed in.
+    static constexpr float grenzen[9] = {0.008f, 0.016f, 0.032f, 0.063f, 0.125f, 0.25f, 0.5f, 1, 2};
     for (int k = 0; k < 9; ++k)
         if (sm <= grenzen[k]) return "Sc" + std::to_string(k);
     return "Sc9";

@@ -44,7 +44,7 @@ void rechneFRdf(Nachweisfelder& f);
 void neuberechnung(Nachweisfelder& f);
 
 // Class "Sc0" to "Sc9" of a stress-history parameter.
-std::string scklassentext(double sm);
+std::string scklassentext(float sm);
 // The parameter text that choosing class k (0 to 9) writes.
 std::string scklassenparameter(int k);
 

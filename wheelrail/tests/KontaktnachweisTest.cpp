@@ -273,16 +273,17 @@ TEST(Kontaktnachweis, IncompleteInputsEmptyForcesOnly) {
 
 TEST(Scklassen, BoundsAndParameters) {
     struct Klassenfall {
-        double sm;
+        float sm;
         const char* klasse;
-    } fälle[] = {{0.008, "Sc0"}, {0.0081, "Sc1"}, {0.016, "Sc1"}, {0.0161, "Sc2"}, {0.032, "Sc2"},
-                 {0.05, "Sc3"},  {0.063, "Sc3"},  {0.064, "Sc4"}, {0.125, "Sc4"},  {0.25, "Sc5"},
-                 {0.5, "Sc6"},   {1, "Sc7"},      {2, "Sc8"},     {2.5, "Sc9"},    {0.0001, "Sc0"}};
+    } fälle[] = {{0.008f, "Sc0"}, {0.0081f, "Sc1"}, {0.016f, "Sc1"}, {0.0161f, "Sc2"},
+                 {0.032f, "Sc2"}, {0.05f, "Sc3"},   {0.063f, "Sc3"}, {0.064f, "Sc4"},
+                 {0.125f, "Sc4"}, {0.25f, "Sc5"},   {0.5f, "Sc6"},   {1, "Sc7"},
+                 {2, "Sc8"},      {2.5f, "Sc9"},    {0.0001f, "Sc0"}};
     for (const auto& c : fälle) EXPECT_EQ(scklassentext(c.sm), c.klasse) << c.sm;
     const char* parameter[] = {"0.008", "0.016", "0.032", "0.063", "0.125",
                                "0.25",  "0.5",   "1",     "2",     "4"};
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(scklassenparameter(k), parameter[k]) << k;
-        EXPECT_EQ(scklassentext(std::stod(parameter[k])), "Sc" + std::to_string(k));
+        EXPECT_EQ(scklassentext(std::stof(parameter[k])), "Sc" + std::to_string(k));
     }
 }
