@@ -1,5 +1,6 @@
 #include "wheelrail/RadSchiene.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,9 +17,11 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/form5.h"
+#include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/Drawing.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
 #include "wheelrail/Werkstofflisten.h"
@@ -486,7 +489,134 @@ bool RadSchiene::SmWert_LostFocus(int i) {
     return true;
 }
 
-void RadSchiene::druckertaste() {}
+void RadSchiene::Ansichtstaste_Click() {
+    if (!Option1(0)->isChecked() && !Option1(1)->isChecked()) return;
+    for (int i : {11, 12, 16, 17})
+        if (!Abmessung(i)->text().isEmpty()) {
+            nachweisausgabe();
+            return;
+        }
+}
+
+void RadSchiene::nachweisausgabe() {
+    seitenzähler = 0;
+    anzahldrucke1 = 0;
+    drucktastenwert = 1;
+    common::ausgabestart(295, testansicht, *this);
+    platform::DrawingOutput& a = common::ausgabe();
+    auto t = [](const QWidget* w) {
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+        if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
+        return std::string();
+    };
+    auto box = [this](int i) { return Abmessung(i)->text().toStdString(); };
+    auto weiter = [&a](double mm) { a.setCurrentY(a.CurrentY() + mm); };
+    const bool linie = Option1(0)->isChecked();
+
+    a.setFontName("Times New Roman");
+    a.setFontSize(20);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setScaleLeft(-20);
+    a.Print();
+    a.Print(common::drucktext(10));
+    a.setFontSize(16);
+    a.Print();
+    weiter(-5);
+    a.Print(t(Option1(linie ? 0 : 1)) + "  " + t(findControl("Bezeichnung")));
+    a.setCurrentY(98);
+    a.Print(t(Label("Label1")));
+    a.setFontSize(14);
+    const double y = a.CurrentY();
+    for (int i = 0; i < 4; ++i)
+        common::druckexy(10 + 40 * i, y, t(abmessungslabel(i)) + " = " + box(i) + " ;");
+    if (linie) {
+        weiter(2);
+        a.Print(t(Label("Label8")) + " =   " + t(DCombo(0)) + " ;   " + t(DCombo(1)));
+    }
+    weiter(2);
+    a.Print(common::drucktext(4) + "   f1 = " + box(6) + " ;   f2 = " + box(7));
+    weiter(2);
+    const bool rad = !t(QuMatCombo(0)).empty();
+    const bool schiene = !t(QuMatCombo(1)).empty();
+    auto werkstoffzeile = [&](int name, int liste, int härte, float querzahl) {
+        const double zeile = a.CurrentY();
+        common::druckexy(10, zeile, common::drucktext(name));
+        common::druckexy(30, zeile, t(QuMatCombo(liste)));
+        common::druckexy(100, zeile, "HBW= " + box(härte) + "  [N/mm**2]");
+        a.setFontName("Symbol");
+        common::druckexy(152, zeile - 0.6, "n=");
+        a.setFontName("Times New Roman");
+        common::druckexy(158, zeile, core::numberTextSingle(querzahl));
+    };
+    if (rad || schiene) {
+        a.Print(common::drucktext(1));
+        if (rad) werkstoffzeile(2, 0, 8, nachweis.querzahlrad);
+        if (schiene) werkstoffzeile(3, 1, 9, nachweis.querzahlschiene);
+    }
+    if (rad && schiene) {
+        weiter(2);
+        a.Print("FRd,s =  " + box(10) + "  " + t(Label("Label9")));
+    }
+    if (!box(4).empty()) {
+        weiter(2);
+        a.Print("FRd0,s =  " + box(4) + "  " + t(Label("Label4")));
+        a.setCurrentY(a.CurrentY() + 12);
+        a.Print(t(abmessungslabel(5)) + " (FRd0,s) = " + box(5) + "  [mm]");
+    }
+    weiter(10);
+    if (!box(11).empty() || !box(12).empty()) {
+        a.setFontSize(18);
+        a.Print(common::drucktext(5));
+        a.setFontSize(14);
+        a.Print();
+        a.Print(common::drucktext(6));
+        if (!box(11).empty()) {
+            const double zeile = a.CurrentY();
+            a.Print("  " + common::drucktext(2) + "  Fu =");
+            common::druckexy(40, zeile, box(11));
+        }
+        if (!box(12).empty()) {
+            const double zeile = a.CurrentY();
+            a.Print("  " + common::drucktext(3) + "  Fu =");
+            common::druckexy(40, zeile, box(12));
+        }
+        weiter(2);
+        a.Print(t(Option2(Option2(1)->isChecked() ? 1 : 0)));
+        a.Print(t(Label("Label13")) + " = " + box(13));
+        a.Print(t(Label("Label23")) + " =  " + t(DCombo(2)));
+        if (linie)
+            a.Print(common::drucktext(4) + "   ff1 = " + box(6) + " ;   ff2 = 1.0 ; " +
+                    "   ff3 = " + box(14) + "   ff4 = " + box(15));
+        else
+            a.Print(common::drucktext(4) + "   ff1 = 1.0 ;   ff2 = 1.0 ; " + "   ff3 = " + box(14) +
+                    "   ff4 = " + box(15));
+        weiter(2);
+        a.Print(t(Label("Label15")) + "  sc = " + t(SmWert(1)) + "  (" + t(SCombo(1)) + ") ;  " +
+                common::drucktext(3) + "  sc = " + t(SmWert(2)) + "  (" + t(SCombo(2)) + ")");
+        weiter(2);
+        a.Print(t(Label("Label18")));
+        a.Print("     " + common::drucktext(2) + "  FRd,f = " + box(16) + " [kN] ;   " +
+                common::drucktext(3) + "  FRd,f = " + box(17) + " [kN]");
+    }
+    common::ausgabeende(testansicht);
+}
+
+void RadSchiene::druckertaste() {
+    const int32_t kopien = anzahldrucke1;
+    if (kopien == 0) return;
+    const bool vorher = testansicht;
+    testansicht = false;
+    for (int32_t i = 1; i <= kopien; ++i) {
+        seitenzahl = 0;
+        seitenzähler = 0;
+        if (drucktastenwert == 1) nachweisausgabe();
+    }
+    drucktastenwert = 0;
+    testansicht = vorher;
+}
 
 bool RadSchiene::queryUnload(int) {
     if (verlassen == 9) return false;

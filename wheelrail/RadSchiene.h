@@ -64,6 +64,9 @@ class RadSchiene : public platform::Form,
     void tastenreihe_Click(int index);
     void breitbildanpassen(int bildschirmbreiteTwips);
     void druckertaste() override;
+    // The proof on the current output object: the preview, or the printer.
+    void nachweisausgabe();
+    void Ansichtstaste_Click();
 
   protected:
     bool queryUnload(int unloadMode) override;

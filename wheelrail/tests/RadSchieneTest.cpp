@@ -9,10 +9,14 @@
 #include <fstream>
 #include <thread>
 
+#include "common/Module1.h"
+#include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/RecorderOutput.h"
 #include "platform/tests/LayoutCheck.h"
 #include "wheelrail/RadSchiene.h"
 
@@ -311,6 +315,129 @@ TEST_F(Fenster, HardenedSteelListFromTheMaterialsTable) {
     EXPECT_EQ(w.QuMatCombo(0)->itemText(0).toStdString(), "S355J2 EN 10025-2");
     wähle(w.QuMatCombo(0), "S355J2", 0, true);
     EXPECT_EQ(box(8), "306");
+}
+
+namespace {
+
+// A full case of either kind entered through the window.
+class Ausdruck : public Fenster {
+  protected:
+    void eingeben(bool punkt) {
+        w.Option1(punkt ? 1 : 0)->setChecked(true);
+        w.Option1_Click(punkt ? 1 : 0);
+        w.findControl("Bezeichnung")->setProperty("text", "Kran 4711");
+        for (auto [i, t] :
+             {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, punkt ? "300" : "10"}, {4, "60"}})
+            ASSERT_TRUE(tippe(i, t));
+        wähle(w.QuMatCombo(0), "C45E", 0, true);
+        ASSERT_TRUE(tippe(8, "200"));
+        wähle(w.QuMatCombo(1), "R260", 1, false);
+        ASSERT_TRUE(tippe(9, "180"));
+        ASSERT_TRUE(tippe(13, "0.003"));
+    }
+    platform::RecorderOutput& recorder() {
+        auto r = std::make_unique<platform::RecorderOutput>();
+        rec = r.get();
+        common::druckersetzen(std::move(r));
+        w.testansicht = false;
+        return *rec;
+    }
+    bool hat(const std::string& text, bool teil = false) const {
+        return rec->findText(text, teil) != nullptr;
+    }
+    platform::RecorderOutput* rec = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Ausdruck, LineContactOnTheRecorder) {
+    eingeben(false);
+    recorder();
+    w.nachweisausgabe();
+    EXPECT_TRUE(hat("Nachweis Rad/Schiene nach EN 13001-3-3"));
+    EXPECT_TRUE(hat("Linienkontakt  Kran 4711"));
+    EXPECT_TRUE(hat("Dw / 2 = 200 ;"));
+    EXPECT_TRUE(hat("W = 10 ;"));
+    EXPECT_TRUE(hat("Toleranzklasse ISO 12488-1 =   1 ;   Schiene starr gelagert"));
+    EXPECT_TRUE(hat("zml (FRd0,s) = 1.429  [mm]"));
+    EXPECT_TRUE(hat("FRd,s =  282.93  Bemessungsgrenzwert [kN]"));
+    EXPECT_TRUE(hat("ff1 = " + box(6) + " ;   ff2 = 1.0 ; ", true));
+    EXPECT_TRUE(hat("FRd,f = 303.43 [kN] ;", true));
+    // The Poisson's ratio in the Symbol font, the values beside it.
+    const platform::DrawOp* nu = rec->findText("ν=");
+    ASSERT_NE(nu, nullptr);
+    EXPECT_EQ(nu->fontName, "Symbol");
+    EXPECT_EQ(rec->findText("0.3")->fontName, "Times New Roman");
+    const platform::DrawOp* wert = rec->findText("  Fu =", true);
+    ASSERT_NE(wert, nullptr);
+    EXPECT_NEAR(rec->findText("78.41")->y, wert->y, 1e-3);
+    EXPECT_NEAR(rec->findText("78.41")->x, 40, 1e-9);
+    EXPECT_EQ(w.drucktastenwert, 1);
+}
+
+TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
+    eingeben(true);
+    recorder();
+    w.nachweisausgabe();
+    EXPECT_TRUE(hat("zmp (FRd0,s) = 2.141  [mm]"));
+    EXPECT_FALSE(hat("Toleranzklasse", true));
+    EXPECT_TRUE(hat("ff1 = 1.0 ;   ff2 = 1.0 ; ", true));
+
+    // Without a rail material and force: no rail line, no FRd,s, no zm line.
+    w.QuMatCombo(1)->setCurrentIndex(-1);
+    w.Abmessung(4)->clear();
+    rec->clear();
+    w.nachweisausgabe();
+    EXPECT_TRUE(hat("HBW= 200", true));
+    EXPECT_FALSE(hat("HBW= 180", true));
+    EXPECT_FALSE(hat("FRd,s =", true));
+    EXPECT_FALSE(hat("FRd0,s", true));
+    EXPECT_FALSE(hat("(FRd0,s)", true));
+    EXPECT_TRUE(hat("Ermüdungsnachweis"));
+}
+
+TEST_F(Ausdruck, ViewDoesNothingBeforeAKindOrWithoutResults) {
+    recorder();
+    w.Ansichtstaste_Click();
+    EXPECT_TRUE(rec->ops().empty());
+    w.Option1(0)->setChecked(true);
+    w.Option1_Click(0);
+    w.Ansichtstaste_Click();
+    EXPECT_TRUE(rec->ops().empty());
+    eingeben(false);
+    w.Ansichtstaste_Click();
+    EXPECT_FALSE(rec->ops().empty());
+}
+
+TEST_F(Ausdruck, ThreeCopiesAreThreeDocumentsWithoutPageNumber) {
+    eingeben(false);
+    recorder();
+    w.drucktastenwert = 1;
+    w.anzahldrucke1 = 3;
+    w.seitenzahl = 5;
+    w.druckertaste();
+    EXPECT_EQ(rec->opsOf(platform::DrawOp::Kind::EndDoc).size(), 3u);
+    EXPECT_EQ(w.drucktastenwert, 0);
+    EXPECT_FALSE(hat("1"));
+    EXPECT_FALSE(hat("5"));
+}
+
+TEST_F(Ausdruck, PdfOfEitherKindFromThePreview) {
+    for (bool punkt : {false, true}) {
+        SCOPED_TRACE(punkt);
+        eingeben(punkt);
+        w.testansicht = true;
+        w.Ansichtstaste_Click();
+        ASSERT_TRUE(common::vorschaufenster().geladen());
+        const fs::path pdf = inst.ordner / (punkt ? "punkt.pdf" : "linie.pdf");
+        common::test::alsPdfDrucken(inst.dialoge, pdf);
+        const std::string text = common::test::pdftext(pdf);
+        EXPECT_NE(text.find("Nachweis Rad/Schiene"), std::string::npos) << text;
+        EXPECT_NE(text.find(punkt ? "zmp (FRd0,s) = 2.141" : "zml (FRd0,s) = 1.429"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("FRd,f = "), std::string::npos);
+    }
 }
 
 class RadSchieneAnordnung : public testing::TestWithParam<const char*> {};
