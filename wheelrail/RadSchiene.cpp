@@ -22,8 +22,10 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
+#include "wheelrail/Radbilder.h"
 #include "wheelrail/Werkstofflisten.h"
 
 namespace torvel::wheelrail {
@@ -104,6 +106,9 @@ void RadSchiene::steuerelementeanlegen() {
         {ControlKind::Label, "abmessungslabel", "RadSchiene_Frame", "f2:", 10320, 3760, 1600, 300,
          7},
         {ControlKind::TextBox, "Abmessung", "RadSchiene_Frame", "0.8", 12000, 3720, 1400, 420, 7},
+        {ControlKind::PictureBox, "Picture2", "RadSchiene_Frame", "", 240, 0, 4500, 4335},
+        {ControlKind::PictureBox, "Picture1", "RadSchiene_Frame", "", 5000, 0, 5175, 4200},
+        {ControlKind::PictureBox, "Picture3", "RadSchiene_Frame", "", 240, 4340, 4425, 3255},
         // Materials and the static proof.
         {ControlKind::Label, "Label3", "RadSchiene_Frame", "Radwerkstoff", 5160, 4350, 2200, 300},
         {ControlKind::OptionButton, "WstOption", "RadSchiene_Frame", "Stahl", 7500, 4320, 1400, 330,
@@ -137,7 +142,7 @@ void RadSchiene::steuerelementeanlegen() {
         {ControlKind::Label, "Label11", "RadSchiene_Frame", "Schiene", 10500, 6940, 1400, 300},
         {ControlKind::TextBox, "Abmessung", "RadSchiene_Frame", "", 12000, 6900, 1400, 420, 12},
         // Fatigue.
-        {ControlKind::Label, "Label12", "RadSchiene_Frame", "Ermüdung", 240, 7560, 2000, 300},
+        {ControlKind::Label, "Label12", "RadSchiene_Frame", "Ermüdung", 240, 7620, 2000, 300},
         {ControlKind::Label, "Label23", "RadSchiene_Frame", "Radtoleranz", 5900, 7560, 2450, 300},
         {ControlKind::DropDownList, "DCombo", "RadSchiene_Frame", "", 8460, 7500, 675, 375, 2},
         {ControlKind::Label, "Label22", "RadSchiene_Frame", "ff1", 11355, 7560, 600, 300, 0},
@@ -395,8 +400,21 @@ void RadSchiene::Option1_Click(int i) {
     zeigen(ff1, !punkt);
     zeigen(ff2, punkt);
     if (punkt) Control(ff2).setLeft(Control(ff1).left());
+    bildzeigen("Picture1", punkt ? 2 : 1);
+    bildzeigen("Picture3", 3);
+    if (!punkt) bildzeigen("Picture2", 4);
+    zeigen(findControl("Picture2"), !punkt);
     zeigen(findControl("RadSchiene_Frame"), true);
     anzeigen();
+}
+
+void RadSchiene::bildzeigen(const std::string& name, int bild) {
+    auto* box = control<platform::PictureBox>(name);
+    const QImage skizze = radbild(bild);
+    Control(box).setWidth(platform::pixelsToTwips(skizze.width()));
+    Control(box).setHeight(platform::pixelsToTwips(skizze.height()));
+    box->output().Cls();
+    box->output().PaintPicture(skizze, 0, 0);
 }
 
 void RadSchiene::Option2_Click(int i) {
@@ -523,6 +541,18 @@ void RadSchiene::nachweisausgabe() {
     a.Print();
     a.Print(common::drucktext(10));
     a.setFontSize(16);
+    // Sketches at their own size, top at 22 mm; the print position stays.
+    const double x = a.CurrentX(), yAlt = a.CurrentY();
+    auto breite = [](const QImage& b) { return platform::pixelsToTwips(b.width()) * 10.0 / 567; };
+    if (linie) {
+        const QImage kontakt = radbild(1);
+        a.PaintPicture(kontakt, 175 - breite(kontakt), 22);
+        a.PaintPicture(radbild(4), 0, 22);
+    } else {
+        a.PaintPicture(radbild(2), 0, 22);
+    }
+    a.setCurrentX(x);
+    a.setCurrentY(yAlt);
     a.Print();
     weiter(-5);
     a.Print(t(Option1(linie ? 0 : 1)) + "  " + t(findControl("Bezeichnung")));
@@ -563,7 +593,10 @@ void RadSchiene::nachweisausgabe() {
     if (!box(4).empty()) {
         weiter(2);
         a.Print("FRd0,s =  " + box(4) + "  " + t(Label("Label4")));
-        a.setCurrentY(a.CurrentY() + 12);
+        const double oben = a.CurrentY();
+        const QImage schub = radbild(3);
+        a.PaintPicture(schub, 175 - breite(schub), oben);
+        a.setCurrentY(oben + 12);
         a.Print(t(abmessungslabel(5)) + " (FRd0,s) = " + box(5) + "  [mm]");
     }
     weiter(10);

@@ -81,6 +81,8 @@ class RadSchiene : public platform::Form,
     void lagerlistefüllen();
     // Shows the proof's texts and marks in the boxes.
     void anzeigen();
+    // Shows sketch 1 to 4 in a picture box at the sketch's size.
+    void bildzeigen(const std::string& name, int bild);
 
     std::unique_ptr<sectioncalc::form6> hintergrund;
     std::filesystem::path path00;

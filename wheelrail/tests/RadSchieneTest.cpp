@@ -373,6 +373,15 @@ TEST_F(Ausdruck, LineContactOnTheRecorder) {
     EXPECT_NEAR(rec->findText("78.41")->y, wert->y, 1e-3);
     EXPECT_NEAR(rec->findText("78.41")->x, 40, 1e-9);
     EXPECT_EQ(w.drucktastenwert, 1);
+    // Detail at the left, contact sketch and shear-stress sketch right-aligned at 175 mm.
+    const auto bilder = rec->opsOf(platform::DrawOp::Kind::Picture);
+    ASSERT_EQ(bilder.size(), 3u);
+    EXPECT_NEAR(bilder[0].x2, 175, 0.01);
+    EXPECT_NEAR(bilder[0].y, 22, 0.01);
+    EXPECT_NEAR(bilder[1].x, 0, 0.01);
+    EXPECT_NEAR(bilder[1].y, 22, 0.01);
+    EXPECT_NEAR(bilder[2].x2, 175, 0.01);
+    EXPECT_GT(bilder[2].y, 98);
 }
 
 TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
@@ -382,6 +391,10 @@ TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
     EXPECT_TRUE(hat("zmp (FRd0,s) = 2.141  [mm]"));
     EXPECT_FALSE(hat("Toleranzklasse", true));
     EXPECT_TRUE(hat("ff1 = 1.0 ;   ff2 = 1.0 ; ", true));
+    auto bilder = rec->opsOf(platform::DrawOp::Kind::Picture);
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_NEAR(bilder[0].x, 0, 0.01);
+    EXPECT_NEAR(bilder[0].y, 22, 0.01);
 
     // Without a rail material and force: no rail line, no FRd,s, no zm line.
     w.QuMatCombo(1)->setCurrentIndex(-1);
@@ -394,6 +407,7 @@ TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
     EXPECT_FALSE(hat("FRd0,s", true));
     EXPECT_FALSE(hat("(FRd0,s)", true));
     EXPECT_TRUE(hat("Ermüdungsnachweis"));
+    EXPECT_EQ(rec->opsOf(platform::DrawOp::Kind::Picture).size(), 1u);  // no shear-stress sketch
 }
 
 TEST_F(Ausdruck, ViewDoesNothingBeforeAKindOrWithoutResults) {
