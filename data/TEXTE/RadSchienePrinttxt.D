@@ -1,0 +1,7 @@
+1,"Werkstoffe"
+2,"Rad"
+3,"Schiene"
+4,"Faktoren:"
+5,"Ermüdungsnachweis"
+6,"Grenzkontaktkräfte nach EN 13001-3-3"
+10,"Nachweis Rad/Schiene nach EN 13001-3-3"

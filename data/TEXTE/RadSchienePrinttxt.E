@@ -1,0 +1,7 @@
+1,"Materials"
+2,"Wheel"
+3,"Rail"
+4,"Factors:"
+5,"Fatigue proof"
+6,"Fatigue limit contact forces to EN 13001-3-3"
+10,"Wheel/rail proof to EN 13001-3-3"

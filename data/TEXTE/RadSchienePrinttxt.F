@@ -1,0 +1,7 @@
+1,"Matériaux"
+2,"Roue"
+3,"Rail"
+4,"Facteurs :"
+5,"Preuve à la fatigue"
+6,"Forces de contact limites selon EN 13001-3-3"
+10,"Preuve roue/rail selon EN 13001-3-3"

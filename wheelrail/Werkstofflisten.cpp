@@ -1,0 +1,74 @@
+#include "wheelrail/Werkstofflisten.h"
+
+#include <system_error>
+
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "database/Werkstoffdaten.h"
+
+namespace torvel::wheelrail {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data file, or its factory copy when the data file is missing.
+fs::path vorhandeneDatei(const fs::path& datei, const fs::path& grunddatei) {
+    std::error_code fehler;
+    return fs::is_regular_file(datei, fehler) ? datei : grunddatei;
+}
+
+int gerundet(double wert) { return static_cast<int>(core::roundHalfEven(wert)); }
+
+}  // namespace
+
+Werkstoffliste leseHärteliste(const fs::path& datei, const fs::path& grunddatei) {
+    Werkstoffliste liste;
+    const fs::path quelle = vorhandeneDatei(datei, grunddatei);
+    core::SeqReader leser(quelle);
+    if (!leser.isOpen()) {
+        liste.fehlt = quelle;
+        return liste;
+    }
+    std::string name, zweite;
+    float hbw = 0;
+    while (leser.readField(name) && leser.readField(zweite) && leser.readFloat(hbw))
+        liste.einträge.push_back({name + " " + zweite, gerundet(hbw)});
+    return liste;
+}
+
+Werkstoffliste leseStahlhartliste(const fs::path& datei, const fs::path& grunddatei) {
+    Werkstoffliste liste;
+    const fs::path quelle = vorhandeneDatei(datei, grunddatei);
+    const auto tabelle = database::leseWerkstoffdaten(quelle);
+    if (!tabelle) {
+        liste.fehlt = quelle;
+        return liste;
+    }
+    for (const database::Stahlsorte& sorte : tabelle->sorten) {
+        if (sorte.zeilen.empty()) continue;
+        const double fu = core::parseFileNumber(sorte.zeilen.back()[1]).value_or(0);
+        liste.einträge.push_back({sorte.name + " " + sorte.norm, gerundet(0.6 * fu)});
+    }
+    return liste;
+}
+
+Werkstoffliste leseComboliste(const fs::path& datei, int nummer) {
+    Werkstoffliste liste;
+    core::SeqReader leser(datei);
+    if (!leser.isOpen()) {
+        liste.fehlt = datei;
+        return liste;
+    }
+    int32_t n = 0, unter = 0;
+    std::string text;
+    while (leser.readInt32(n) && leser.readInt32(unter) && leser.readField(text))
+        if (n == nummer) liste.einträge.push_back({text, 0});
+    return liste;
+}
+
+std::string fehltText(const fs::path& datei) {
+    return "File " + datei.string() + " fehlt/missing!";
+}
+
+}  // namespace torvel::wheelrail

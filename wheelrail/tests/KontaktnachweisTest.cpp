@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "wheelrail/Kontaktnachweis.h"
+
+using namespace torvel::wheelrail;
+
+namespace {
+
+// Expected values below were worked by hand from the formulas (pi = 3.1415921), outside this code.
+
+double zahl(const std::string& text) { return text.empty() ? NAN : std::stod(text); }
+
+// A value shown with d decimals matches within half a unit of its last digit.
+void erwarte(const std::string& text, double soll, int dezimalen) {
+    ASSERT_FALSE(text.empty()) << "expected " << soll;
+    EXPECT_NEAR(zahl(text), soll, 0.5 * std::pow(10.0, -dezimalen) + 1e-9) << text;
+}
+
+// Types a value into box i and leaves it, as the window does after its checks.
+void eingabe(Nachweisfelder& f, int i, const std::string& text) {
+    f.abmessung[i] = text;
+    abmessungAngenommen(f, i);
+}
+
+struct Fall {
+    bool punkt;
+    Radwerkstoffart art;
+    double r, r3, b, rk, F, HBw, HBr;
+};
+
+// Enters a case in the order of the window: kind, geometry, force, materials.
+Nachweisfelder rechne(const Fall& c) {
+    Nachweisfelder f;
+    kontaktartWählen(f, c.punkt);
+    if (c.art != Radwerkstoffart::stahl) radwerkstoffartWählen(f, c.art);
+    eingabe(f, 0, std::to_string(c.r));
+    eingabe(f, 1, std::to_string(c.r3));
+    eingabe(f, 2, std::to_string(c.b));
+    eingabe(f, 3, std::to_string(c.rk));
+    eingabe(f, 4, std::to_string(c.F));
+    werkstoffGewählt(f, true, static_cast<int>(c.HBw));
+    werkstoffGewählt(f, false, static_cast<int>(c.HBr));
+    return f;
+}
+
+}  // namespace
+
+TEST(Kontaktnachweis, WorkedLineContact) {
+    Nachweisfelder f = rechne({false, Radwerkstoffart::stahl, 200, 8, 40, 10, 60, 200, 180});
+    f.toleranzklasse = 0;
+    f.lagerung = 0;
+    f2Wählen(f);
+    erwarte(f.abmessung[7], 0.9, 3);
+    erwarte(f.abmessung[5], 1.429, 3);
+    erwarte(f.abmessung[6], 1.0, 3);
+    erwarte(f.abmessung[10], 282.93, 2);  // the rail decides: wheel 349.30
+    erwarte(f.abmessung[11], 78.41, 2);
+    erwarte(f.abmessung[12], 63.52, 2);
+    setzeBox(f, 14, "1.0");
+    rechneFRdf(f);
+    erwarte(f.abmessung[16], 303.43, 2);
+    erwarte(f.abmessung[17], 245.81, 2);
+    scklasseWählen(f, 1, 3);
+    scklasseWählen(f, 2, 3);
+    EXPECT_EQ(f.smWert[1], "0.063");
+    erwarte(f.abmessung[16], 163.37, 2);  // from the texts 78.41 and 63.52
+    erwarte(f.abmessung[17], 132.35, 2);
+    EXPECT_FALSE(f.label2);
+    EXPECT_FALSE(f.label7);
+}
+
+TEST(Kontaktnachweis, WheelMaterialKinds) {
+    // Cast iron: E 191500 for both, nu 0.28 for the wheel only.
+    Nachweisfelder g = rechne({false, Radwerkstoffart::gusseisen, 200, 8, 40, 10, 60, 200, 180});
+    f2Wählen(g);
+    erwarte(g.abmessung[5], 1.506, 3);
+    erwarte(g.abmessung[10], 310.27, 2);  // rail 310.27 below wheel 387.93
+    erwarte(g.abmessung[11], 87.09, 2);
+    erwarte(g.abmessung[12], 69.65, 2);
+    EXPECT_FLOAT_EQ(g.querzahlrad, 0.28f);
+    EXPECT_FLOAT_EQ(g.querzahlschiene, 0.3f);
+
+    // "Stahlhart" at the same hardness gives the forces of "Stahl".
+    Nachweisfelder s = rechne({false, Radwerkstoffart::stahl, 200, 8, 40, 10, 60, 200, 400});
+    Nachweisfelder h = rechne({false, Radwerkstoffart::stahlhart, 200, 8, 40, 10, 60, 200, 400});
+    erwarte(s.abmessung[10], 349.30, 2);  // the softer wheel decides
+    EXPECT_EQ(h.abmessung[10], s.abmessung[10]);
+    EXPECT_EQ(h.abmessung[11], s.abmessung[11]);
+    erwarte(h.abmessung[11], 78.41, 2);
+}
+
+TEST(Kontaktnachweis, PointContactRule) {
+    struct Regelfall {
+        double rk;
+        bool label2, label7;
+        int16_t kontaktart;
+    } fälle[] = {
+        {249, false, true, 1},
+        {250, false, false, 1},  // 5 b with b = 50
+        {10000, false, false, 1},
+        {10001, true, false, 0},  // 200 b
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.rk);
+        Nachweisfelder f = rechne({true, Radwerkstoffart::stahl, 200, 8, 50, c.rk, 60, 200, 180});
+        EXPECT_EQ(f.label2, c.label2);
+        EXPECT_EQ(f.label7, c.label7);
+        EXPECT_EQ(f.kontaktart, c.kontaktart);
+    }
+
+    // Admissible: the point formula, f1 = f2 = 1.
+    Nachweisfelder p = rechne({true, Radwerkstoffart::stahl, 200, 8, 40, 300, 60, 200, 180});
+    erwarte(p.abmessung[5], 2.141, 3);
+    EXPECT_EQ(p.abmessung[6], "1.0");
+    EXPECT_EQ(p.abmessung[7], "1.0");
+    erwarte(p.abmessung[10], 314.37, 2);
+
+    // Not admissible: no zm, the forces still computed.
+    Nachweisfelder u = rechne({true, Radwerkstoffart::stahl, 200, 8, 50, 249, 60, 200, 180});
+    EXPECT_EQ(u.abmessung[5], "");
+    erwarte(u.abmessung[10], 392.96, 2);
+
+    // Beyond 200 b: computed as line contact, zm by the line formula and f1 = 0.85 (q = 8/10001).
+    Nachweisfelder l = rechne({true, Radwerkstoffart::stahl, 200, 8, 50, 10001, 60, 200, 180});
+    erwarte(l.abmessung[5], 1.278, 3);
+    erwarte(l.abmessung[6], 0.85, 3);
+    erwarte(l.abmessung[10], 334.02, 2);
+}
+
+TEST(Kontaktnachweis, RuleBackToPointContactRestoresF1) {
+    Nachweisfelder f = rechne({true, Radwerkstoffart::stahl, 200, 8, 50, 10001, 60, 200, 180});
+    erwarte(f.abmessung[10], 334.02, 2);
+    eingabe(f, 3, "300");
+    EXPECT_EQ(f.kontaktart, 1);
+    EXPECT_EQ(f.abmessung[6], "1.0");
+    erwarte(f.abmessung[10], 392.96, 2);  // as when 300 was typed first
+    erwarte(f.abmessung[5], 2.141, 3);
+}
+
+TEST(Kontaktnachweis, ChoosingLineClearsInadmissibleMark) {
+    Nachweisfelder f = rechne({true, Radwerkstoffart::stahl, 200, 8, 50, 249, 60, 200, 180});
+    ASSERT_TRUE(f.label7);
+    kontaktartWählen(f, false);
+    EXPECT_FALSE(f.label7);
+    EXPECT_FALSE(f.label2);
+    eingabe(f, 0, "200");
+    eingabe(f, 2, "40");
+    eingabe(f, 3, "10");
+    eingabe(f, 4, "60");
+    erwarte(f.abmessung[5], 1.429, 3);
+}
+
+TEST(Kontaktnachweis, ContactKindSetsBoxesAndFactors) {
+    Nachweisfelder f;
+    f.abmessung[5] = "9.9";
+    kontaktartWählen(f, true);
+    EXPECT_EQ(f.abmessung[6], "1.0");
+    EXPECT_EQ(f.abmessung[7], "1.0");
+    EXPECT_EQ(f.abmessung[5], "");
+    EXPECT_EQ(f.kontaktart, 1);
+    kontaktartWählen(f, false);
+    EXPECT_EQ(f.abmessung[6], "");
+    erwarte(f.abmessung[7], 0.9, 3);
+    EXPECT_EQ(f.kontaktart, 0);
+    f.toleranzklasse = 3;
+    f.lagerung = 2;
+    f2Wählen(f);
+    erwarte(f.abmessung[7], 0.9, 3);
+    f.toleranzklasse = 0;
+    f.lagerung = 1;
+    f2Wählen(f);
+    erwarte(f.abmessung[7], 0.95, 3);
+    f.lagerung = -1;
+    f2Wählen(f);
+    erwarte(f.abmessung[7], 0.0, 3);
+}
+
+TEST(Kontaktnachweis, FactorF1FromR3AndW) {
+    struct F1fall {
+        const char* r3;
+        const char* w;
+        double f1;
+    } fälle[] = {{"8", "10", 1.0}, {"8", "80", 0.85}, {"8", "20", 0.914}, {"", "20", 0.85}};
+    for (const auto& c : fälle) {
+        Nachweisfelder f;
+        kontaktartWählen(f, false);
+        f.abmessung[1] = c.r3;
+        eingabe(f, 3, c.w);
+        erwarte(f.abmessung[6], c.f1, 3);
+    }
+}
+
+TEST(Kontaktnachweis, FatigueFactors) {
+    struct Ff3fall {
+        const char* winkel;
+        int radtoleranz;
+        double ff3;
+    } fälle[] = {
+        {"0.003", 0, 1.0},     // alpha 0.0045
+        {"0.0035", 0, 1.0},    // alpha 0.005 exactly
+        {"0.003", 2, 0.9243},  // alpha 0.0065: (0.005/0.0065)^0.3
+        {"0.004", 0, 0.972},   // alpha 0.0055
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.winkel);
+        Nachweisfelder f;
+        f.abmessung[13] = c.winkel;
+        f.radtoleranz = c.radtoleranz;
+        ff3Rechnen(f);
+        erwarte(f.abmessung[14], c.ff3, 3);
+    }
+    Nachweisfelder leer;
+    ff3Rechnen(leer);
+    EXPECT_EQ(leer.abmessung[14], "");
+
+    Nachweisfelder f;
+    ff4Wählen(f, false);
+    EXPECT_EQ(f.abmessung[15], "0.95");
+    ff4Wählen(f, true);
+    EXPECT_EQ(f.abmessung[15], "1.0");
+}
+
+TEST(Kontaktnachweis, FatigueForcesFollowFactorsAndTypedParameters) {
+    Nachweisfelder f = rechne({false, Radwerkstoffart::stahl, 200, 8, 40, 10, 60, 200, 180});
+    eingabe(f, 13, "0.003");
+    f.radtoleranz = 2;
+    ff3Rechnen(f);
+    ff4Wählen(f, false);
+    scklasseWählen(f, 1, 3);
+    scklasseWählen(f, 2, 3);
+    // ff3 shown as 0.924, ff4 0.95, f1 1.0, from the texts 78.41 and 63.52.
+    erwarte(f.abmessung[16], 143.41, 2);
+    erwarte(f.abmessung[17], 116.17, 2);
+
+    // Point contact takes ff3 and ff4 without f1.
+    Nachweisfelder p = rechne({true, Radwerkstoffart::stahl, 200, 8, 40, 300, 60, 200, 180});
+    setzeBox(p, 14, "0.924");
+    ff4Wählen(p, false);
+    scklasseWählen(p, 1, 3);
+    scklasseWählen(p, 2, 3);
+    erwarte(p.abmessung[16], 143.41, 2);
+
+    // A parameter at or below 0 while typing gives no number in the boxes it feeds.
+    for (const char* sm : {"0", "-0.5", "", "-"}) {
+        smGeändert(f, 1, sm);
+        EXPECT_EQ(f.abmessung[16], "") << sm;
+        erwarte(f.abmessung[17], 116.17, 2);
+    }
+}
+
+TEST(Kontaktnachweis, NegativeEntriesNeverGiveNonNumbers) {
+    Nachweisfelder f = rechne({false, Radwerkstoffart::stahl, -200, 8, 40, 10, 60, 200, 180});
+    EXPECT_EQ(f.abmessung[5], "");  // root of a negative value
+    for (int i : {10, 11, 12})
+        EXPECT_EQ(f.abmessung[i].find_first_of("ni"), std::string::npos) << f.abmessung[i];
+    // 1/rk + 1/r = 0
+    Nachweisfelder p = rechne({true, Radwerkstoffart::stahl, 300, 8, 1, -300, 60, 200, 180});
+    EXPECT_EQ(p.abmessung[5], "");
+}
+
+TEST(Kontaktnachweis, IncompleteInputsEmptyForcesOnly) {
+    Nachweisfelder f = rechne({false, Radwerkstoffart::stahl, 200, 8, 40, 10, 60, 200, 180});
+    radwerkstoffartWählen(f, Radwerkstoffart::stahl);  // empties the wheel hardness and zm
+    EXPECT_EQ(f.abmessung[8], "");
+    EXPECT_EQ(f.abmessung[10], "");
+    erwarte(f.abmessung[5], 1.429, 3);  // recomputed at once
+    erwarte(f.abmessung[12], 63.52, 2);
+    erwarte(f.abmessung[11], 78.41, 2);  // no wheel hardness: the old value stays
+}
+
+TEST(Scklassen, BoundsAndParameters) {
+    struct Klassenfall {
+        float sm;
+        const char* klasse;
+    } fälle[] = {{0.008f, "Sc0"}, {0.0081f, "Sc1"}, {0.016f, "Sc1"}, {0.0161f, "Sc2"},
+                 {0.032f, "Sc2"}, {0.05f, "Sc3"},   {0.063f, "Sc3"}, {0.064f, "Sc4"},
+                 {0.125f, "Sc4"}, {0.25f, "Sc5"},   {0.5f, "Sc6"},   {1, "Sc7"},
+                 {2, "Sc8"},      {2.5f, "Sc9"},    {0.0001f, "Sc0"}};
+    for (const auto& c : fälle) EXPECT_EQ(scklassentext(c.sm), c.klasse) << c.sm;
+    const char* parameter[] = {"0.008", "0.016", "0.032", "0.063", "0.125",
+                               "0.25",  "0.5",   "1",     "2",     "4"};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(scklassenparameter(k), parameter[k]) << k;
+        EXPECT_EQ(scklassentext(std::stof(parameter[k])), "Sc" + std::to_string(k));
+    }
+}

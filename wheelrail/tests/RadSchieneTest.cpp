@@ -1,0 +1,472 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "common/Module1.h"
+#include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
+#include "common/tests/Testordner.h"
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+#include "platform/RecorderOutput.h"
+#include "platform/tests/LayoutCheck.h"
+#include "wheelrail/RadSchiene.h"
+
+namespace fs = std::filesystem;
+using namespace torvel;
+using namespace torvel::wheelrail;
+
+namespace {
+
+const fs::path quelle = TORVEL_SOURCE_DIR;
+
+std::vector<std::string> zeilen(const fs::path& datei) {
+    std::ifstream ein(datei);
+    std::vector<std::string> z;
+    for (std::string zeile; std::getline(ein, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        z.push_back(zeile);
+    }
+    return z;
+}
+
+// An installation with the shipped texts and material files, entered from the launcher,
+// and a stand-in launcher that records its start and folder.
+class Installation {
+  public:
+    Installation() {
+        platform::ensureApplication();
+        fs::create_directories(ordner / "exefiles");
+        fs::create_directories(daten());
+        fs::copy(quelle / "data" / "TEXTE", daten() / "TEXTE", fs::copy_options::recursive);
+        fs::create_directories(daten() / "DATENBANK" / "Material");
+        fs::copy(quelle / "data" / "DATENBANK" / "Material", daten() / "DATENBANK" / "Material",
+                 fs::copy_options::recursive);
+        ordner.schreibe("exefiles/TorvelHub",
+                        "#!/bin/sh\npwd > \"" + (ordner / "hub-gestartet").string() + "\"\n");
+        fs::permissions(ordner / "exefiles" / "TorvelHub", fs::perms::owner_all);
+        übergeben("D");
+        fs::current_path(ordner / "exefiles");
+    }
+    fs::path daten() const { return ordner / "Daten"; }
+    void übergeben(const std::string& sprache) const {
+        ordner.schreibe("Daten/inifile2",
+                        "\"Anna Meier\"\r\n\"" + sprache + "\"\r\n\"Projekt\"\r\n");
+    }
+    // The folder the stand-in launcher was started in; empty when it was not started.
+    std::string launcherordner() const {
+        for (int i = 0; i < 100 && !fs::exists(ordner / "hub-gestartet"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto z = zeilen(ordner / "hub-gestartet");
+        return z.empty() ? std::string() : z[0];
+    }
+
+    common::test::Arbeitsordner zurück;
+    common::test::Testordner ordner;
+    platform::ScriptedDialogs dialoge;
+};
+
+class Fenster : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(w.laden()); }
+    // Types into a box and leaves it.
+    bool tippe(int i, const char* text) {
+        w.textsave = w.Abmessung(i)->text().toStdString();
+        w.Abmessung(i)->setText(QString::fromUtf8(text));
+        return w.Abmessung_LostFocus(i);
+    }
+    std::string box(int i) const { return w.Abmessung(i)->text().toStdString(); }
+    void wähle(QComboBox* liste, const std::string& anfang, int i, bool rad) {
+        for (int k = 0; k < liste->count(); ++k)
+            if (liste->itemText(k).toStdString().rfind(anfang, 0) == 0) {
+                liste->setCurrentIndex(k);
+                w.QuMatCombo_Click(rad ? 0 : 1);
+                return;
+            }
+        FAIL() << anfang << " " << i;
+    }
+
+    Installation inst;
+    RadSchiene w;
+};
+
+}  // namespace
+
+TEST(RadSchieneStart, WithoutTheHandOverFileTheProgramEndsAndCreatesNoFolder) {
+    Installation inst;
+    fs::remove(inst.daten() / "inifile2");
+    RadSchiene w;
+    EXPECT_FALSE(w.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
+    EXPECT_FALSE(fs::exists(inst.daten() / "Anna Meier"));
+    EXPECT_FALSE(fs::exists(inst.daten() / "BEARBEITER"));
+}
+
+TEST(RadSchieneStart, ReadsUserAndLanguageAndDeletesTheHandOver) {
+    Installation inst;
+    inst.übergeben("E");
+    RadSchiene w;
+    ASSERT_TRUE(w.laden());
+    EXPECT_EQ(w.Bearbeiter, "Anna Meier");
+    EXPECT_EQ(w.Oberflächensprache, "E");
+    EXPECT_EQ(w.Printersprache, "E");
+    EXPECT_FALSE(fs::exists(inst.daten() / "inifile2"));
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Anna Meier"));
+    EXPECT_EQ(w.caption(), "Wheel/rail proof");
+    EXPECT_EQ(w.jatext, "Yes");
+    EXPECT_EQ(w.neintext, "No");
+    EXPECT_NE(w.TMPPATH, inst.daten() / "Anna Meier");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_FALSE(w.Option1(0)->isChecked());
+    EXPECT_FALSE(w.Option1(1)->isChecked());
+    EXPECT_FALSE(w.findControl("RadSchiene_Frame")->isVisible());
+}
+
+TEST(RadSchieneStart, SaveWritesTwoQuotedLinesAndStartsTheLauncherInExefiles) {
+    Installation inst;
+    RadSchiene w;
+    ASSERT_TRUE(w.laden());
+    w.tastenreihe_Click(9);
+    EXPECT_EQ(zeilen(inst.daten() / "inifile2"),
+              (std::vector<std::string>{"\"Anna Meier\"", "\"D\""}));
+    EXPECT_EQ(fs::path(inst.launcherordner()), fs::canonical(inst.ordner / "exefiles"));
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+}
+
+TEST(RadSchieneStart, ALauncherThatCannotStartKeepsTheWindow) {
+    Installation inst;
+    fs::remove(inst.ordner / "exefiles" / "TorvelHub");
+    RadSchiene w;
+    ASSERT_TRUE(w.laden());
+    w.tastenreihe_Click(9);
+    EXPECT_TRUE(inst.dialoge.wasShown("fehlt/missing!"));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(RadSchieneStart, CloseBoxAsksQuestion1000) {
+    Installation inst;
+    RadSchiene w;
+    ASSERT_TRUE(w.laden());
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(w.unload());
+    EXPECT_TRUE(inst.dialoge.wasShown("Programm beenden?"));
+    EXPECT_TRUE(w.isVisible());
+    inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_TRUE(w.unload());
+    EXPECT_FALSE(fs::exists(inst.daten() / "inifile2"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(inst.ordner / "hub-gestartet"));
+}
+
+TEST(RadSchieneStart, WideLayoutFromExactly15360Twips) {
+    Installation inst;
+    RadSchiene schmal, breit;
+    schmal.breitbildanpassen(15359);
+    breit.breitbildanpassen(15360);
+    EXPECT_EQ(schmal.formWidth(), 13605);
+    EXPECT_NEAR(breit.formWidth(), 13605 + 1600, 15);
+    auto links = [](const RadSchiene& w) {
+        return platform::Control(w.findControl("tastenreihe", 9)).left();
+    };
+    auto rahmen = [](const RadSchiene& w) {
+        return platform::Control(w.findControl("RadSchiene_Frame")).width();
+    };
+    EXPECT_NEAR(links(breit), links(schmal) + 1600, 15);
+    EXPECT_NEAR(rahmen(breit), rahmen(schmal) + 1600, 15);
+}
+
+TEST_F(Fenster, EntryChecks) {
+    w.Option1(0)->setChecked(true);
+    w.Option1_Click(0);
+    struct Fall {
+        int box;
+        const char* alt;
+        const char* getippt;
+        bool angenommen;
+        const char* danach;
+        const char* meldung;
+    } fälle[] = {
+        {0, "", "12,5", true, "12.5", nullptr},   {0, "200", "1,2,3", false, "200", "gültige Zahl"},
+        {0, "200", "0", false, "200", "nicht 0"}, {2, "40", "0", false, "40", "nicht 0"},
+        {1, "8", "0", true, "0", nullptr},        {0, "200", "-5", true, "-5", nullptr},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(std::string(c.getippt) + " in " + std::to_string(c.box));
+        inst.dialoge.clear();
+        w.Abmessung(c.box)->setText(c.alt);
+        EXPECT_EQ(tippe(c.box, c.getippt), c.angenommen);
+        EXPECT_EQ(box(c.box), c.danach);
+        if (c.meldung)
+            EXPECT_TRUE(inst.dialoge.wasShown(c.meldung));
+        else
+            EXPECT_TRUE(inst.dialoge.shown().empty());
+    }
+}
+
+TEST_F(Fenster, StressHistoryParameters) {
+    struct Fall {
+        const char* getippt;
+        bool angenommen;
+        const char* danach;
+        const char* klasse;
+        const char* meldung;
+    } fälle[] = {
+        {"0,05", true, "0.05", "Sc3", nullptr},     {"0.008", true, "0.008", "Sc0", nullptr},
+        {"0.0081", true, "0.0081", "Sc1", nullptr}, {"2.5", true, "2.5", "Sc9", nullptr},
+        {"0", false, "2.5", "Sc9", "größer als 0"}, {"9", false, "9", "Sc9", "höchstens 8"},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(c.getippt);
+        inst.dialoge.clear();
+        w.textsave = w.SmWert(1)->text().toStdString();
+        w.SmWert(1)->setText(c.getippt);
+        EXPECT_EQ(w.SmWert_LostFocus(1), c.angenommen);
+        EXPECT_EQ(w.SmWert(1)->text().toStdString(), c.danach);
+        EXPECT_EQ(w.SCombo(1)->currentText().toStdString(), c.klasse);
+        if (c.meldung) EXPECT_TRUE(inst.dialoge.wasShown(c.meldung));
+    }
+    w.SCombo(2)->setCurrentIndex(3);
+    w.SCombo_Click(2);
+    EXPECT_EQ(w.SmWert(2)->text().toStdString(), "0.063");
+    w.SCombo(2)->setCurrentIndex(9);
+    w.SCombo_Click(2);
+    EXPECT_EQ(w.SmWert(2)->text().toStdString(), "4");
+}
+
+TEST_F(Fenster, ContactKindSwitchesLabelsListsAndFactors) {
+    w.Option1(1)->setChecked(true);
+    w.Option1_Click(1);
+    EXPECT_TRUE(w.findControl("RadSchiene_Frame")->isVisible());
+    EXPECT_EQ(w.abmessungslabel(3)->text(), "rk");
+    EXPECT_EQ(w.abmessungslabel(5)->text(), "zmp");
+    EXPECT_EQ(box(6), "1.0");
+    EXPECT_EQ(box(7), "1.0");
+    EXPECT_FALSE(w.DCombo(0)->isVisible());
+    EXPECT_FALSE(w.DCombo(1)->isVisible());
+    tippe(0, "200");
+    tippe(2, "50");
+    tippe(3, "249");
+    EXPECT_TRUE(w.Label("Label7")->isVisible());
+
+    w.Option1(0)->setChecked(true);
+    w.Option1_Click(0);
+    EXPECT_FALSE(w.Label("Label7")->isVisible());
+    EXPECT_EQ(w.abmessungslabel(3)->text(), "W");
+    EXPECT_EQ(w.abmessungslabel(5)->text(), "zml");
+    EXPECT_TRUE(w.DCombo(0)->isVisible());
+    EXPECT_NEAR(std::stod(box(7)), 0.9, 1e-9);
+    w.DCombo(0)->setCurrentIndex(3);
+    w.DCombo(1)->setCurrentIndex(2);
+    w.DCombo_Click(1);
+    EXPECT_NEAR(std::stod(box(7)), 0.9, 1e-9);
+    w.DCombo(0)->setCurrentIndex(0);
+    w.DCombo(1)->setCurrentIndex(1);
+    w.DCombo_Click(0);
+    EXPECT_NEAR(std::stod(box(7)), 0.95, 1e-9);
+}
+
+TEST_F(Fenster, WorkedLineContactThroughTheWindow) {
+    w.Option1(0)->setChecked(true);
+    w.Option1_Click(0);
+    for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
+        ASSERT_TRUE(tippe(i, t));
+    // Shipped lists: C45E carries 210, R260 260; typed hardness values take over.
+    wähle(w.QuMatCombo(0), "C45E", 0, true);
+    EXPECT_EQ(box(8), "210");
+    ASSERT_TRUE(tippe(8, "200"));
+    wähle(w.QuMatCombo(1), "R260", 1, false);
+    ASSERT_TRUE(tippe(9, "180"));
+    EXPECT_NEAR(std::stod(box(5)), 1.429, 5e-4);
+    EXPECT_NEAR(std::stod(box(10)), 282.93, 5e-3);
+    EXPECT_NEAR(std::stod(box(11)), 78.41, 5e-3);
+    EXPECT_NEAR(std::stod(box(12)), 63.52, 5e-3);
+    w.DCombo(2)->setCurrentIndex(0);
+    ASSERT_TRUE(tippe(13, "0.003"));
+    EXPECT_NEAR(std::stod(box(14)), 1.0, 1e-9);
+    EXPECT_NEAR(std::stod(box(16)), 303.43, 5e-3);
+    EXPECT_NEAR(std::stod(box(17)), 245.81, 5e-3);
+    w.Option2(1)->setChecked(true);
+    w.Option2_Click(1);
+    EXPECT_EQ(box(15), "0.95");
+    EXPECT_NEAR(std::stod(box(16)), 303.43 * 0.95, 0.01);
+}
+
+TEST_F(Fenster, HardenedSteelListFromTheMaterialsTable) {
+    inst.ordner.schreibe(
+        "Daten/DATENBANK/Material/Werkstoffdaten",
+        "\"S355J2\",\"EN 10025-2\",2\r\n\"16\",\"470\",\"355\"\r\n\"40\",\"510\",\"345\"\r\n"
+        "\"16.12.2026\",\"Torvel\"\r\n");
+    w.Option1(0)->setChecked(true);
+    w.Option1_Click(0);
+    w.Abmessung(8)->setText("200");
+    w.nachweis.abmessung[8] = "200";
+    w.WstOption(2)->setChecked(true);
+    w.WstOption_Click(2);
+    EXPECT_EQ(box(8), "");
+    ASSERT_EQ(w.QuMatCombo(0)->count(), 1);
+    EXPECT_EQ(w.QuMatCombo(0)->itemText(0).toStdString(), "S355J2 EN 10025-2");
+    wähle(w.QuMatCombo(0), "S355J2", 0, true);
+    EXPECT_EQ(box(8), "306");
+}
+
+namespace {
+
+// A full case of either kind entered through the window.
+class Ausdruck : public Fenster {
+  protected:
+    void eingeben(bool punkt) {
+        w.Option1(punkt ? 1 : 0)->setChecked(true);
+        w.Option1_Click(punkt ? 1 : 0);
+        w.findControl("Bezeichnung")->setProperty("text", "Kran 4711");
+        for (auto [i, t] :
+             {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, punkt ? "300" : "10"}, {4, "60"}})
+            ASSERT_TRUE(tippe(i, t));
+        wähle(w.QuMatCombo(0), "C45E", 0, true);
+        ASSERT_TRUE(tippe(8, "200"));
+        wähle(w.QuMatCombo(1), "R260", 1, false);
+        ASSERT_TRUE(tippe(9, "180"));
+        ASSERT_TRUE(tippe(13, "0.003"));
+    }
+    platform::RecorderOutput& recorder() {
+        auto r = std::make_unique<platform::RecorderOutput>();
+        rec = r.get();
+        common::druckersetzen(std::move(r));
+        w.testansicht = false;
+        return *rec;
+    }
+    bool hat(const std::string& text, bool teil = false) const {
+        return rec->findText(text, teil) != nullptr;
+    }
+    platform::RecorderOutput* rec = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Ausdruck, LineContactOnTheRecorder) {
+    eingeben(false);
+    recorder();
+    w.nachweisausgabe();
+    EXPECT_TRUE(hat("Nachweis Rad/Schiene nach EN 13001-3-3"));
+    EXPECT_TRUE(hat("Linienkontakt  Kran 4711"));
+    EXPECT_TRUE(hat("Dw / 2 = 200 ;"));
+    EXPECT_TRUE(hat("W = 10 ;"));
+    EXPECT_TRUE(hat("Toleranzklasse ISO 12488-1 =   1 ;   Schiene starr gelagert"));
+    EXPECT_TRUE(hat("zml (FRd0,s) = 1.429  [mm]"));
+    EXPECT_TRUE(hat("FRd,s =  282.93  Bemessungsgrenzwert [kN]"));
+    EXPECT_TRUE(hat("ff1 = " + box(6) + " ;   ff2 = 1.0 ; ", true));
+    EXPECT_TRUE(hat("FRd,f = 303.43 [kN] ;", true));
+    // The Poisson's ratio in the Symbol font, the values beside it.
+    const platform::DrawOp* nu = rec->findText("ν=");
+    ASSERT_NE(nu, nullptr);
+    EXPECT_EQ(nu->fontName, "Symbol");
+    EXPECT_EQ(rec->findText("0.3")->fontName, "Times New Roman");
+    const platform::DrawOp* wert = rec->findText("  Fu =", true);
+    ASSERT_NE(wert, nullptr);
+    EXPECT_NEAR(rec->findText("78.41")->y, wert->y, 1e-3);
+    EXPECT_NEAR(rec->findText("78.41")->x, 40, 1e-9);
+    EXPECT_EQ(w.drucktastenwert, 1);
+    // Detail at the left, contact sketch and shear-stress sketch right-aligned at 175 mm.
+    const auto bilder = rec->opsOf(platform::DrawOp::Kind::Picture);
+    ASSERT_EQ(bilder.size(), 3u);
+    EXPECT_NEAR(bilder[0].x2, 175, 0.01);
+    EXPECT_NEAR(bilder[0].y, 22, 0.01);
+    EXPECT_NEAR(bilder[1].x, 0, 0.01);
+    EXPECT_NEAR(bilder[1].y, 22, 0.01);
+    EXPECT_NEAR(bilder[2].x2, 175, 0.01);
+    EXPECT_GT(bilder[2].y, 98);
+}
+
+TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
+    eingeben(true);
+    recorder();
+    w.nachweisausgabe();
+    EXPECT_TRUE(hat("zmp (FRd0,s) = 2.141  [mm]"));
+    EXPECT_FALSE(hat("Toleranzklasse", true));
+    EXPECT_TRUE(hat("ff1 = 1.0 ;   ff2 = 1.0 ; ", true));
+    auto bilder = rec->opsOf(platform::DrawOp::Kind::Picture);
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_NEAR(bilder[0].x, 0, 0.01);
+    EXPECT_NEAR(bilder[0].y, 22, 0.01);
+
+    // Without a rail material and force: no rail line, no FRd,s, no zm line.
+    w.QuMatCombo(1)->setCurrentIndex(-1);
+    w.Abmessung(4)->clear();
+    rec->clear();
+    w.nachweisausgabe();
+    EXPECT_TRUE(hat("HBW= 200", true));
+    EXPECT_FALSE(hat("HBW= 180", true));
+    EXPECT_FALSE(hat("FRd,s =", true));
+    EXPECT_FALSE(hat("FRd0,s", true));
+    EXPECT_FALSE(hat("(FRd0,s)", true));
+    EXPECT_TRUE(hat("Ermüdungsnachweis"));
+    EXPECT_EQ(rec->opsOf(platform::DrawOp::Kind::Picture).size(), 1u);  // no shear-stress sketch
+}
+
+TEST_F(Ausdruck, ViewDoesNothingBeforeAKindOrWithoutResults) {
+    recorder();
+    w.Ansichtstaste_Click();
+    EXPECT_TRUE(rec->ops().empty());
+    w.Option1(0)->setChecked(true);
+    w.Option1_Click(0);
+    w.Ansichtstaste_Click();
+    EXPECT_TRUE(rec->ops().empty());
+    eingeben(false);
+    w.Ansichtstaste_Click();
+    EXPECT_FALSE(rec->ops().empty());
+}
+
+TEST_F(Ausdruck, ThreeCopiesAreThreeDocumentsWithoutPageNumber) {
+    eingeben(false);
+    recorder();
+    w.drucktastenwert = 1;
+    w.anzahldrucke1 = 3;
+    w.seitenzahl = 5;
+    w.druckertaste();
+    EXPECT_EQ(rec->opsOf(platform::DrawOp::Kind::EndDoc).size(), 3u);
+    EXPECT_EQ(w.drucktastenwert, 0);
+    EXPECT_FALSE(hat("1"));
+    EXPECT_FALSE(hat("5"));
+}
+
+TEST_F(Ausdruck, PdfOfEitherKindFromThePreview) {
+    for (bool punkt : {false, true}) {
+        SCOPED_TRACE(punkt);
+        eingeben(punkt);
+        w.testansicht = true;
+        w.Ansichtstaste_Click();
+        ASSERT_TRUE(common::vorschaufenster().geladen());
+        const fs::path pdf = inst.ordner / (punkt ? "punkt.pdf" : "linie.pdf");
+        common::test::alsPdfDrucken(inst.dialoge, pdf);
+        const std::string text = common::test::pdftext(pdf);
+        EXPECT_NE(text.find("Nachweis Rad/Schiene"), std::string::npos) << text;
+        EXPECT_NE(text.find(punkt ? "zmp (FRd0,s) = 2.141" : "zml (FRd0,s) = 1.429"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("FRd,f = "), std::string::npos);
+    }
+}
+
+class RadSchieneAnordnung : public testing::TestWithParam<const char*> {};
+
+TEST_P(RadSchieneAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
+    Installation inst;
+    inst.übergeben(GetParam());
+    RadSchiene w;
+    ASSERT_TRUE(w.laden());
+    for (int art : {0, 1}) {
+        SCOPED_TRACE(art);
+        w.Option1(art)->setChecked(true);
+        w.Option1_Click(art);
+        EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, RadSchieneAnordnung, testing::Values("D", "E", "F"));

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/tests/TempDir.h"
+#include "wheelrail/Werkstofflisten.h"
+
+using namespace torvel::wheelrail;
+using torvel::core::test::TempDir;
+
+namespace {
+
+void schreibe(const std::filesystem::path& datei, const std::string& inhalt) {
+    std::filesystem::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+}  // namespace
+
+TEST(Werkstofflisten, HardnessListInFileOrderRoundedHalfToEven) {
+    TempDir dir;
+    schreibe(dir / "Material/RadWstdaten",
+             "\"EN-GJS-700\",\"GGG70\",240.5\r\n\"C45\",\"1.0503\",241.5\r\n\"42CrMo4\","
+             "\"vergütet\",300.4\r\n");
+    schreibe(dir / "RadWstgrunddaten", "\"Werk\",\"Kopie\",100\r\n");
+    const Werkstoffliste liste =
+        leseHärteliste(dir / "Material/RadWstdaten", dir / "RadWstgrunddaten");
+    ASSERT_EQ(liste.einträge.size(), 3u);
+    EXPECT_EQ(liste.einträge[0].text, "EN-GJS-700 GGG70");
+    EXPECT_EQ(liste.einträge[0].hbw, 240);
+    EXPECT_EQ(liste.einträge[1].text, "C45 1.0503");
+    EXPECT_EQ(liste.einträge[1].hbw, 242);
+    EXPECT_EQ(liste.einträge[2].hbw, 300);
+    EXPECT_TRUE(liste.fehlt.empty());
+}
+
+TEST(Werkstofflisten, FactoryCopyAndMissingFiles) {
+    TempDir dir;
+    schreibe(dir / "SchienenWstgrunddaten", "\"R260\",\"Schiene\",260\r\n");
+    const Werkstoffliste kopie =
+        leseHärteliste(dir / "Material/SchienenWstdaten", dir / "SchienenWstgrunddaten");
+    ASSERT_EQ(kopie.einträge.size(), 1u);
+    EXPECT_EQ(kopie.einträge[0].text, "R260 Schiene");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Material/SchienenWstdaten"));  // not copied over
+
+    const Werkstoffliste keine =
+        leseHärteliste(dir / "Material/RadWstdaten", dir / "RadWstgrunddaten");
+    EXPECT_TRUE(keine.einträge.empty());
+    EXPECT_EQ(keine.fehlt, dir / "RadWstgrunddaten");
+    EXPECT_EQ(fehltText(keine.fehlt),
+              "File " + (dir / "RadWstgrunddaten").string() + " fehlt/missing!");
+
+    EXPECT_EQ(leseComboliste(dir / "Combo.D", 4000).fehlt, dir / "Combo.D");
+    EXPECT_EQ(leseStahlhartliste(dir / "Werkstoffdaten", dir / "Werkstoffgrunddaten").fehlt,
+              dir / "Werkstoffgrunddaten");
+}
+
+TEST(Werkstofflisten, HardenedSteelsFromLastThicknessRow) {
+    TempDir dir;
+    schreibe(dir / "Werkstoffgrunddaten",
+             "\"S355J2\",\"EN 10025-2\",2\r\n\"16\",\"470\",\"355\"\r\n\"40\",\"510\",\"345\"\r\n"
+             "\"S235JR\",\"EN 10025-2\",1\r\n\"16\",\"357.5\",\"235\"\r\n"
+             "\"16.12.2026\",\"Torvel\"\r\n");
+    const Werkstoffliste liste =
+        leseStahlhartliste(dir / "Material/Werkstoffdaten", dir / "Werkstoffgrunddaten");
+    ASSERT_EQ(liste.einträge.size(), 2u);
+    EXPECT_EQ(liste.einträge[0].text, "S355J2 EN 10025-2");
+    EXPECT_EQ(liste.einträge[0].hbw, 306);  // 0.6 x 510
+    EXPECT_EQ(liste.einträge[1].hbw, 214);  // 0.6 x 357.5 = 214.5, half to even
+}
+
+TEST(Werkstofflisten, BearingEntriesOfNumber4000) {
+    TempDir dir;
+    schreibe(dir / "Combo.D",
+             "1,1,\"Kasten\"\r\n4000,1,\"Schiene starr gelagert\"\r\n4000,2,\"Schiene elast. "
+             "gelagert\"\r\n"
+             "4001,1,\"anders\"\r\n4000,3,\"Rad selbstausrichtend\"\r\n");
+    const Werkstoffliste liste = leseComboliste(dir / "Combo.D", 4000);
+    ASSERT_EQ(liste.einträge.size(), 3u);
+    EXPECT_EQ(liste.einträge[0].text, "Schiene starr gelagert");
+    EXPECT_EQ(liste.einträge[2].text, "Rad selbstausrichtend");
+}
