@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 # Test programs that also run under the sanitizers; a folder joins by adding its program.
 sanitized_tests=(
   core_tests common_tests database_tests rules_tests launcher_tests
-  sectionengine_tests framesolver_tests
+  sectionengine_tests framesolver_tests project_tests duo_tests optimiser_tests
+  solo_tests wheelrail_tests updater_tests
 )
 
 bash scripts/build.sh
