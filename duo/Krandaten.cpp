@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
 
@@ -65,6 +66,14 @@ void katzplatzlesen(Folge& f, Katzplatz& k) {
 }
 
 }  // namespace
+
+float eingabezahl(const std::string& text) {
+    std::string ohne;
+    for (const char c : text)
+        if (c != ' ') ohne += c;
+    if (ohne.empty()) return 0;
+    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
+}
 
 fs::path krandatenpfad(const fs::path& pathakt) { return pathakt / "Krandaten"; }
 
@@ -167,6 +176,25 @@ Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
     wahl.fall3 = spurkränze ? 0 : 1;
     wahl.ok = f.gut;
     return wahl;
+}
+
+bool radstandlesen(const fs::path& pathakt, int16_t krantyp, float& radstand1, bool& KtAsymm) {
+    auto r = krandatei(krandatenpfad(pathakt));
+    if (!r) return true;
+    Folge f{*r};
+    f.überspringen(3);
+    float wert = f.zahl();
+    if (krantyp == 3 || krantyp == 4) {
+        f.überspringen(2 + 9);
+        f.überspringen(6 * f.anzahl());
+        f.überspringen(7 * f.anzahl());
+        f.überspringen(1 + 3 + 2);
+        wert = f.zahl();
+    }
+    if (!f.gut) return false;
+    radstand1 = wert;
+    if ((krantyp == 1 || krantyp == 3 || krantyp == 4) && wert != 0) KtAsymm = true;
+    return true;
 }
 
 Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordner) {

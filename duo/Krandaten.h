@@ -37,6 +37,9 @@ struct Krandaten {
 
 inline constexpr project::Krandatenblöcke krandatenblöcke{4, 3, 6, 7, 3, 3};
 
+// A typed number: blanks dropped, "," or "."; no number counts 0.
+float eingabezahl(const std::string& text);
+
 std::filesystem::path krandatenpfad(const std::filesystem::path& pathakt);
 
 // Writes the file through a temporary one; false (old file kept) when it cannot be
@@ -57,6 +60,12 @@ struct Kopfträgerwahl {
 };
 // The end carriage and wheel bases; a file that ends early counts as no crane data.
 Kopfträgerwahl sucheKtname(const std::filesystem::path& pathakt);
+
+// R1 of an asymmetric end carriage: value 1 for crane type 1, value 7 for types 3 and 4
+// (type 2 keeps value 1). A value other than 0 sets KtAsymm, which is never cleared; no file
+// changes nothing. False, with nothing changed, when the file ends before the value.
+bool radstandlesen(const std::filesystem::path& pathakt, int16_t krantyp, float& radstand1,
+                   bool& KtAsymm);
 
 // Everything at once, with the added mass and the check that each named trolley has its
 // database record in katzordner.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPrinterInfo>
@@ -414,6 +415,24 @@ void ZProjekt::formUnload(bool& cancel) {
     if (sperre_) sperre_->release();
     if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
     QCoreApplication::quit();
+}
+
+void ZProjekt::changeEvent(QEvent* event) {
+    platform::Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void ZProjekt::Form_Activate() {
+    if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
+    QWidget* seite = nullptr;
+    // The output (6) and wheel (12, 13) windows join here once they exist.
+    if (z.tastenindex == 11) seite = form3_.get();
+    if (z.tastenindex == 0) seite = form0_.get();
+    // A page already closed by its accept or discard stays closed.
+    if (!seite || !seite->isVisible()) return;
+    if (seite->isMinimized()) seite->showNormal();
+    seite->raise();
+    seite->activateWindow();
 }
 
 // ------------------------------------------------------------------------------- tab bar

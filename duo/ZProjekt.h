@@ -69,6 +69,9 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     void druckersetzen(int16_t n);
 
     int16_t emsgbox(const std::string& text, int16_t taste);
+    // The main window come to the front: the preview goes, the open page window of the
+    // current tab comes back in front of it.
+    void Form_Activate();
     void InfoCommand_Click(int16_t index);
     void Normversion_Click(int16_t index);
     void Übernehmen_Click();
@@ -116,6 +119,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
   protected:
     bool queryUnload(int unloadMode) override;
     void formUnload(bool& cancel) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void steuerelementeanlegen();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Module1.h"
+#include "common/form5.h"
 #include "duo/Krandaten.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
@@ -230,6 +232,41 @@ TEST_F(ZProjektFenster, BaseDataAndDrivesTabsOpenTheirPageWindows) {
     EXPECT_TRUE(fenster.Form3()->isVisible());
     EXPECT_EQ(fenster.z.tastenindex, 11);
     fenster.Form3()->hide();
+}
+
+TEST_F(ZProjektFenster, ActivatingTheMainWindowBringsTheOpenPageBackToTheFront) {
+    fenster.show();
+    fenster.tastenreihe_Click(0);
+    project::Form0* seite = fenster.Form0();
+    ASSERT_NE(seite, nullptr);
+    common::form5& vorschau = common::vorschaufenster();
+    vorschau.laden();
+    vorschau.show();
+    seite->showMinimized();
+    fenster.activateWindow();
+    QApplication::processEvents();
+    fenster.Form_Activate();
+    EXPECT_FALSE(vorschau.isVisible());
+    EXPECT_TRUE(seite->isVisible());
+    EXPECT_FALSE(seite->isMinimized());
+
+    // A page closed by its accept or discard stays closed; a tab without a page window
+    // leaves the main window in front.
+    seite->hide();
+    fenster.Form_Activate();
+    EXPECT_FALSE(seite->isVisible());
+    fenster.tastenreihe_Click(1);
+    fenster.tastenreihe_Click(11);
+    project::Form3* antriebe = fenster.Form3();
+    ASSERT_NE(antriebe, nullptr);
+    antriebe->showMinimized();
+    fenster.Form_Activate();
+    EXPECT_FALSE(antriebe->isMinimized());
+    fenster.tastenreihe_Click(2);
+    antriebe->showMinimized();
+    fenster.Form_Activate();
+    EXPECT_TRUE(antriebe->isMinimized());
+    antriebe->hide();
 }
 
 TEST_F(ZProjektFenster, BridgeAndReportNeedBaseDataFirst) {

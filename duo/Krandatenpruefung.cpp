@@ -1,0 +1,211 @@
+#include "duo/Krandatenpruefung.h"
+
+#include <algorithm>
+
+#include "core/PathName.h"
+#include "database/katzen/Katzdaten.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+float zahl(const std::string& text) { return eingabezahl(text); }
+
+// A caption without the separator it ends with (" =", ":").
+std::string ohneEnde(const std::string& text, std::size_t zeichen) {
+    return text.substr(0, text.size() > zeichen ? text.size() - zeichen : 0);
+}
+
+bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
+
+database::Katzenart katzenart(int16_t krantyp) {
+    return krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
+}
+
+std::optional<database::Katzdatensatz> katzsatz(const Datenbankordner& db, int16_t krantyp,
+                                                const std::string& name) {
+    if (!core::isSinglePathComponent(name)) return std::nullopt;
+    return database::leseKatze(db.katzordner(krantyp) / name, katzenart(krantyp));
+}
+
+struct Bereich {
+    float rmin = 0, rmax = 0;
+};
+
+// R,min and R,max of the end carriage the crane type tests; nothing when the record is gone.
+std::optional<Bereich> radstandbereich(const Datenbankordner& db, int16_t krantyp,
+                                       const std::string& name) {
+    if (!core::isSinglePathComponent(name)) return std::nullopt;
+    std::error_code fehler;
+    const fs::path kasten = (krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2) / name;
+    if (krantyp == 2 || fs::is_regular_file(kasten, fehler)) {
+        const auto satz = database::leseKastenkopftr(kasten);
+        if (!satz) return std::nullopt;
+        return Bereich{zahl(satz->rmin), zahl(satz->rmax)};
+    }
+    const auto satz = database::leseHprofkopftr(db.pathdbHProfKT / name);
+    if (!satz) return std::nullopt;
+    return Bereich{zahl(satz->rmin), zahl(satz->rmax)};
+}
+
+// Whether the end carriage of a suspension crane (3) or angle crane (4) still has its record.
+bool kopfträgervorhanden(const Datenbankordner& db, int16_t krantyp, const std::string& name) {
+    if (!core::isSinglePathComponent(name)) return false;
+    std::error_code fehler;
+    if (krantyp == 3) return fs::is_regular_file(db.pathdbHKkt / name, fehler);
+    return fs::is_regular_file(db.pathdbZkt2 / name, fehler) ||
+           fs::is_regular_file(db.pathdbHProfKT / name, fehler);
+}
+
+void nachvorn(Katzplatz& ziel, Katzplatz& quelle) {
+    ziel = quelle;
+    quelle.name = "0";
+}
+
+Prüfergebnis halt(Prüfergebnis e, int16_t meldung, const std::string& text, Statuseintrag eintrag) {
+    e.ok = false;
+    e.meldung = meldung;
+    e.meldungstext = text;
+    e.eintrag2 = eintrag;
+    return e;
+}
+
+// Girder and position of one mass row; a message number when the row stops the check.
+int16_t zeilenfehler(Gitterzeile& z, bool strecke, float spannweite, std::string& fehlend) {
+    const std::size_t letzte = strecke ? 6 : 5;
+    for (std::size_t c = 1; c <= letzte; ++c)
+        if (c >= z.zellen.size() || z.zellen[c].empty()) {
+            fehlend += ", " + z.name;
+            break;
+        }
+    z.zellen.resize(letzte + 1);
+    const float träger = zahl(z.zellen[1]);
+    if (träger != 1 && träger != 2) return 70;
+    if (!strecke) {
+        const float y = zahl(z.zellen[4]);
+        return y < 0 || y > spannweite ? 14 : 0;
+    }
+    if (zahl(z.zellen[4]) > zahl(z.zellen[5])) std::swap(z.zellen[4], z.zellen[5]);
+    const float y0 = zahl(z.zellen[4]), y1 = zahl(z.zellen[5]);
+    return y0 < 0 || y1 > spannweite || y0 > spannweite ? 14 : 0;
+}
+
+}  // namespace
+
+bool Gitterzeile::belegt() const {
+    return std::any_of(zellen.begin(), zellen.end(),
+                       [](const std::string& s) { return !s.empty(); });
+}
+
+std::optional<float> katzspurlesen(const Datenbankordner& db, int16_t krantyp,
+                                   const std::string& katzname) {
+    const auto satz = katzsatz(db, krantyp, katzname);
+    if (!satz) return std::nullopt;
+    return satz->maße[database::spalteSk];
+}
+
+Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
+                             const Datenbankordner& db) {
+    Prüfergebnis e;
+    Krandaten& d = p.daten;
+    auto& katze = d.katze;
+
+    for (const Katzplatz& k : katze)
+        if (gewählt(k.name) && k.name == d.kopfträger) {
+            d.kopfträger = "0";
+            return halt(e, 991, {}, Statuseintrag::unverändert);
+        }
+
+    std::string fehlend;
+    const auto leer = [&d](int i) { return d.wert[static_cast<std::size_t>(i)].empty(); };
+    if (leer(0)) fehlend += ", R";
+    if (leer(2))
+        fehlend += ", " + ohneEnde(p.krantyp == 4 ? texte.kranlabel11 : texte.kranlabel7, 2);
+    if (leer(3)) fehlend += ", " + ohneEnde(texte.kranlabel16, 2);
+    if (leer(4)) fehlend += ", " + ohneEnde(texte.kranlabel17, 2);
+    if (leer(5)) fehlend += ", " + ohneEnde(texte.kranlabel19, 2);
+    if (leer(6) && p.krantyp == 4) fehlend += ", " + ohneEnde(texte.kranlabel21, 2);
+    if (p.KtAsymm && ((p.krantyp == 1 && leer(1)) || (p.krantyp == 3 && leer(7)))) {
+        fehlend += ", R1";
+        p.KtAsymm = false;
+        e.asymmLöschen = true;
+    }
+    const float R = zahl(d.wert[0]), R1 = zahl(d.wert[1]);
+    if (p.krantyp == 2) {
+        if (leer(1)) fehlend += ", R1";
+        if (R / 2 - 100 < R1) fehlend += ", " + texte.meldung2 + ": R1";
+    }
+
+    for (Katzplatz& k : katze)
+        if (k.name.empty()) k.name = "0";
+    if (std::all_of(katze.begin(), katze.end(), [](const Katzplatz& k) { return k.name == "0"; }))
+        fehlend += ", " + texte.kranlabel2;
+    if (katze[0].name == "0" && katze[1].name == "0") nachvorn(katze[0], katze[2]);
+    if (katze[0].name == "0" && katze[1].name != "0") nachvorn(katze[0], katze[1]);
+    if (katze[1].name == "0" && katze[2].name != "0") nachvorn(katze[1], katze[2]);
+
+    // A trolley whose record is gone is reported before any value is taken from it.
+    for (const Katzplatz& k : katze)
+        if (gewählt(k.name) && !katzsatz(db, p.krantyp, k.name))
+            return halt(e, meldungDatensatzfehlt, k.name, Statuseintrag::unverändert);
+    if (katze[1].name != "0") {
+        const float spur = *katzspurlesen(db, p.krantyp, katze[0].name);
+        for (std::size_t k = 1; k < 3 && gewählt(katze[k].name); ++k)
+            if (*katzspurlesen(db, p.krantyp, katze[k].name) != spur)
+                return halt(e, 170, {}, Statuseintrag::unverändert);
+    }
+
+    if (gewählt(d.kopfträger)) {
+        const std::string name = d.kopfträger;
+        if (p.krantyp == 1 || p.krantyp == 2) {
+            const auto bereich = radstandbereich(db, p.krantyp, name);
+            if (!bereich) return halt(e, meldungDatensatzfehlt, name, Statuseintrag::unverändert);
+            const float r = p.krantyp == 1 ? R : R1;
+            if (r < bereich->rmin || r > bereich->rmax) {
+                if (r < bereich->rmin) fehlend += ",  " + name + ": Rmin";
+                if (r > bereich->rmax) fehlend += ",  " + name + ": Rmax";
+                d.kopfträger = "0";
+            }
+        } else if (!kopfträgervorhanden(db, p.krantyp, name)) {
+            return halt(e, meldungDatensatzfehlt, name, Statuseintrag::unverändert);
+        }
+    } else {
+        fehlend += ", " + ohneEnde(texte.kranlabel15, 1);
+        e.ok = false;
+    }
+
+    for (auto [zeilen, strecke] :
+         {std::pair{&p.einzelmassen, false}, std::pair{&p.streckenmassen, true}})
+        for (Gitterzeile& z : *zeilen) {
+            if (!z.belegt()) continue;
+            if (const int16_t m = zeilenfehler(z, strecke, p.spannweite, fehlend))
+                return halt(e, m, z.name, Statuseintrag::falsch);
+        }
+
+    if (!fehlend.empty() || !e.ok) {
+        e.eintrag2 = Statuseintrag::falsch;
+        if (!fehlend.empty()) {
+            e.meldung = 15;
+            e.meldungstext = fehlend;
+        }
+        return e;
+    }
+    e.eintrag2 = Statuseintrag::wahr;
+    float hublast = 0;
+    int16_t anzahl = 0;
+    for (const Katzplatz& k : katze) {
+        if (k.name == "0") continue;
+        const auto satz = katzsatz(db, p.krantyp, k.name);
+        if (!satz) return e;
+        hublast += satz->werte[3];
+        ++anzahl;
+    }
+    if (p.tragfähigkeit >= hublast / 100) return e;
+    e.meldung = anzahl == 1 ? 28 : 29;
+    return e;
+}
+
+}  // namespace torvel::duo
