@@ -74,7 +74,8 @@ void Antriebseditor::steuerelementeanlegen() {
          375, 0},
         {ControlKind::OptionButton, "getriebeoption", "MotorKranFrame1", "erheblich", 4360, 893,
          2000, 375, 1},
-        {ControlKind::DropDownList, "Motorcombo1", "MotorKranFrame1", "", 8040, 923, 2520, 420},
+        // Wide enough for "Variateur de fréquence".
+        {ControlKind::DropDownList, "Motorcombo1", "MotorKranFrame1", "", 7200, 923, 3360, 420},
         {ControlKind::Label, "Antriebslabel", "Frame_Motor", "V", 1700, 5160, 400, 300, 2},
         {ControlKind::TextBox, "Antriebsdaten", "Frame_Motor", "", 2160, 5100, b, h, 2},
         {ControlKind::Label, "Antriebslabel0", "Frame_Motor", "[m/min]", 3315, 5160, 1100, 300, 1},
