@@ -334,12 +334,14 @@ TEST_P(AnordnungTest, PrintedTextsOfTheShippedRecordsStayApart) {
     Datenbank fenster;
     ASSERT_TRUE(fenster.laden());
     fenster.testansicht = false;  // the recorder stands in for the printer
-    const auto prüfen = [&](const std::string& blatt, const std::function<void()>& drucken) {
+    // eigen: the sheet starts and ends its printout itself.
+    const auto prüfen = [&](const std::string& blatt, const std::function<void()>& drucken,
+                            bool eigen = false) {
         SCOPED_TRACE(blatt);
         inst.drucker->clear();
-        common::ausgabestart(500, false, fenster);
+        if (!eigen) common::ausgabestart(500, false, fenster);
         drucken();
-        common::ausgabeende(false);
+        if (!eigen) common::ausgabeende(false);
         ASSERT_FALSE(inst.drucker->texts().empty());
         EXPECT_EQ(platform::test::printFaults(*inst.drucker), std::vector<std::string>{});
     };
@@ -355,7 +357,8 @@ TEST_P(AnordnungTest, PrintedTextsOfTheShippedRecordsStayApart) {
     for (const std::string& name : namen(fenster.pathdbzk))
         prüfen(name, [&] { zkatzdatenblatt(fenster, 0, name, 12); });
     for (const std::string& name : namen(fenster.pathdbanschluss))
-        prüfen(name, [&] { anschlussdatenblatt(fenster, name); });
+        prüfen(
+            name, [&] { anschlussdatenblatt(fenster, name); }, true);
     fenster.tastenreihe_Click(5);
     fenster.drucktastenwert = 12;
     inst.drucker->clear();
