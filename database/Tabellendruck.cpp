@@ -13,6 +13,9 @@ void tabellebeginnen(int16_t& seitenzahl) {
     a.setFontBold(false);
     a.setFontItalic(false);
     a.setScaleLeft(-20);
+    // A list starts at the top of its page, wherever the last printout ended.
+    a.setCurrentX(0);
+    a.setCurrentY(0);
 }
 
 void tabellentitel(const std::string& titel, double größe) {

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <functional>
 
@@ -28,6 +30,32 @@
 namespace torvel::database {
 
 namespace {
+
+constexpr double namenschrift = 8.25;  // the list's designed font size
+
+// A short list is shown in a larger font, up to that size as far as every name still fits the
+// closed box; else in its designed size.
+void schriftvergrößern(QComboBox* liste, double bis) {
+    QStyleOptionComboBox option;
+    option.initFrom(liste);
+    option.frame = liste->hasFrame();
+    const int platz =
+        liste->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste)
+            .width() -
+        2;
+    QFont schrift = liste->font();
+    for (double größe = bis; größe > namenschrift; größe -= 0.75) {
+        schrift.setPointSizeF(größe);
+        const QFontMetrics maß(schrift);
+        bool passt = true;
+        for (int i = 0; i < liste->count() && passt; ++i)
+            passt = maß.horizontalAdvance(liste->itemText(i)) <= platz;
+        if (passt) return liste->setFont(schrift);
+    }
+    schrift.setPointSizeF(namenschrift);
+    liste->setFont(schrift);
+}
 
 using platform::Control;
 using platform::ControlKind;
@@ -71,17 +99,24 @@ Anschlusseditor::Anschlusseditor(Datenbank& fenster) : fenster_(fenster) {
 
 void Anschlusseditor::steuerelementeanlegen() {
     const std::string f = "Frame_Kt_Anschluss";
+    constexpr int spalte = 10920, spaltenbreite = 2400;  // the list column
     fenster_.addControls({
         {ControlKind::BorderlessFrame, f, "", "", 0, 840, 13440, 9000},
         {ControlKind::PictureBox, "Picture3", f, "", 120, 300, 5150, 4000},
-        {ControlKind::PictureBox, "Picture4", f, "", 5400, 300, 6000, 4000},
-        {ControlKind::Label, "Anschlusslabel0", f, "AuswahlAnschl", 11520, 120, 1800, 300, 2},
-        {ControlKind::DropDownList, "AnschlussCombo", f, "", 11520, 420, 1800, 420},
-        {ControlKind::CommandButton, "Anschlusskommand", f, "Bearbeite", 11520, 960, 1800, 400, 0},
-        {ControlKind::CommandButton, "Anschlusskommand", f, "Kopiere", 11520, 1410, 1800, 400, 1},
-        {ControlKind::CommandButton, "Anschlusskommand", f, "Lösch", 11520, 1860, 1800, 400, 2},
-        {ControlKind::Label, "Anschlusslabel0", f, "BezeichnungAnschl", 11520, 2520, 1800, 300, 1},
-        {ControlKind::TextBox, "AnschlussName", f, "", 11520, 2820, 1800, 420},
+        // The detail sketch leaves the list column room for the record names.
+        {ControlKind::PictureBox, "Picture4", f, "", 5400, 300, 5400, 4000},
+        {ControlKind::Label, "Anschlusslabel0", f, "AuswahlAnschl", spalte, 120, spaltenbreite, 300,
+         2},
+        {ControlKind::DropDownList, "AnschlussCombo", f, "", spalte, 420, spaltenbreite, 420},
+        {ControlKind::CommandButton, "Anschlusskommand", f, "Bearbeite", spalte, 960, spaltenbreite,
+         400, 0},
+        {ControlKind::CommandButton, "Anschlusskommand", f, "Kopiere", spalte, 1410, spaltenbreite,
+         400, 1},
+        {ControlKind::CommandButton, "Anschlusskommand", f, "Lösch", spalte, 1860, spaltenbreite,
+         400, 2},
+        {ControlKind::Label, "Anschlusslabel0", f, "BezeichnungAnschl", spalte, 2520, spaltenbreite,
+         300, 1},
+        {ControlKind::TextBox, "AnschlussName", f, "", spalte, 2820, spaltenbreite, 420},
         {ControlKind::BorderlessFrame, "Frame_Variante", f, "", 120, 4400, 3000, 1100},
         {ControlKind::Label, "Anschlusslabel0", "Frame_Variante", "variante", 0, 0, 3000, 300, 0},
         {ControlKind::OptionButton, "AnschlussOption1", "Frame_Variante", "A ohne Distanzstück", 0,
@@ -143,7 +178,7 @@ void Anschlusseditor::steuerelementeanlegen() {
     Picture4 = fenster_.control<platform::PictureBox>("Picture4");
 
     QFont schrift = AnschlussCombo->font();
-    schrift.setPointSizeF(8.25);
+    schrift.setPointSizeF(namenschrift);
     AnschlussCombo->setFont(schrift);
     for (platform::Grid* g : {löchergitter, maßgitter}) {
         g->setRows(2);
@@ -286,11 +321,7 @@ void Anschlusseditor::listefüllen() {
         AnschlussCombo->addItem(QString::fromStdString(name));
     AnschlussCombo->setCurrentIndex(-1);
     AnschlussCombo->blockSignals(false);
-    if (AnschlussCombo->count() < 15) {
-        QFont schrift = AnschlussCombo->font();
-        schrift.setPointSizeF(14);
-        AnschlussCombo->setFont(schrift);
-    }
+    if (AnschlussCombo->count() < 15) schriftvergrößern(AnschlussCombo, 14);
 }
 
 void Anschlusseditor::starten() {

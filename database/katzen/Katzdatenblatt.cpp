@@ -83,7 +83,7 @@ void hubzeile(const Katzdatensatz& k) {
     y0 = static_cast<float>(a.CurrentY());
     maßeintrag(0, y0, 35, "Vh,max   =", k.werte[5]);
     maßeintrag(55, y0, 86, "Vh,CS   =", k.werte[6]);
-    maßeintrag(105, y0, 132, "Xh   =", k.werte[7]);
+    maßeintrag(105, y0, 140, "Xh   =", k.werte[7]);
 }
 
 void klassenzeile(const Katzdatensatz& k) {
@@ -117,9 +117,11 @@ void beiwerte(const Katzdatensatz& k) {
     wPhi = griechisch("F", w + 3, y0);
     griechisch("F", w + 65, y0);
     common::druckexy(0, y0 + 0.4f, antrieb + ":");
-    common::druckexy(static_cast<float>(w + 3.5 + wPhi), y0 + 0.4f, "5  =  " + zahl(k.werte[11], phi));
+    common::druckexy(static_cast<float>(w + 3.5 + wPhi), y0 + 0.4f,
+                     "5  =  " + zahl(k.werte[11], phi));
     common::druckexy(static_cast<float>(w + 39 + wPhi), y0 + 0.4f, t(23) + ":");
-    common::druckexy(static_cast<float>(w + 65.5 + wPhi), y0 + 0.4f, "5  =  " + zahl(k.werte[12], phi));
+    common::druckexy(static_cast<float>(w + 65.5 + wPhi), y0 + 0.4f,
+                     "5  =  " + zahl(k.werte[12], phi));
 }
 
 // Force differences and the stopping distance; false when the distance has no mass.
@@ -183,7 +185,8 @@ void katzwertausgabe(int16_t nummer, float wert) {
     platform::DrawingOutput& a = aus();
     const float y0 = static_cast<float>(a.CurrentY());
     a.Print(t(nummer) + "    =");
-    druckerechts(70, y0, zahl(wert, "###,###,###0.0"));
+    // Right of the longest label of every language.
+    druckerechts(110, y0, zahl(wert, "###,###,###0.0"));
 }
 
 bool anhalteweg(float kraft, float masse, float geschwindigkeit, float& weg) {
@@ -238,7 +241,8 @@ void ekatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, 
         maßeintrag(80, y0, 115, "H_max =", k.maße[spalteHmax]);
         if (k.anordnung == 1) {
             y0 = static_cast<float>(a.CurrentY());
-            maßeintrag(0, y0, static_cast<float>(15 + a.TextWidth(t(47))), t(47) + " =", k.werte[17]);
+            maßeintrag(0, y0, static_cast<float>(15 + a.TextWidth(t(47))), t(47) + " =",
+                       k.werte[17]);
             maßeintrag(80, y0, static_cast<float>(100 + a.TextWidth(t(48))), t(48) + " =",
                        k.werte[18]);
         }
@@ -259,14 +263,14 @@ void ekatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, 
     a.Print();
     if (winkel) {
         a.Print(t(k.anordnung == 1 ? 62 : 60));
-        radlasttabelle({{36, 72, 108, 144},
-                        {{38, t(17) + " L1"}, {74, t(17) + " L2"}, {110, t(61) + " L1"},
-                         {146, t(61) + " L2"}},
-                        5,
-                        {65, 101, 137, 173},
-                        {{k.radlasten[1], k.radlasten[2], k.radlasten[7], k.radlasten[8]},
-                         {k.radlasten[3], k.radlasten[4], k.radlasten[9], k.radlasten[10]},
-                         {k.radlasten[5], k.radlasten[6], k.radlasten[11], k.radlasten[12]}}});
+        radlasttabelle(
+            {{36, 72, 108, 144},
+             {{38, t(17) + " L1"}, {74, t(17) + " L2"}, {110, t(61) + " L1"}, {146, t(61) + " L2"}},
+             5,
+             {65, 101, 137, 173},
+             {{k.radlasten[1], k.radlasten[2], k.radlasten[7], k.radlasten[8]},
+              {k.radlasten[3], k.radlasten[4], k.radlasten[9], k.radlasten[10]},
+              {k.radlasten[5], k.radlasten[6], k.radlasten[11], k.radlasten[12]}}});
     } else {
         a.Print(t(63));
         const std::string kopf = t(l10 ? 40 : 17);
@@ -297,9 +301,9 @@ void zkatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, 
     common::druckexy(0, 65, t(2));
     const auto bezeichnung = [](int n) { return "L" + std::to_string(n) + "    ="; };
     const float spalten[3][2] = {{0, 35}, {65, 100}, {130, 165}};
-    const float werte[12] = {k.maße[0], k.maße[1], k.maße[2], k.maße[3], k.maße[4], k.maße[5],
-                             k.maße[6], k.maße[7], k.maße[8], k.maße[9], k.maße[spalteSk],
-                             k.maße[spalteD]};
+    const float werte[12] = {k.maße[0], k.maße[1], k.maße[2],        k.maße[3],
+                             k.maße[4], k.maße[5], k.maße[6],        k.maße[7],
+                             k.maße[8], k.maße[9], k.maße[spalteSk], k.maße[spalteD]};
     float zeile = 0;
     for (int i = 0; i < 12; ++i) {
         if (i % 3 == 0) zeile = static_cast<float>(a.CurrentY());
@@ -344,15 +348,18 @@ void zkatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, 
     const char* räder[4] = {" 1.1", " 1.2", " 2.1", " 2.2"};
     const bool la = k.maße[spalteLa] != 0;
     for (int i = 0; i < 4; ++i) {
-        if (!hängekran) köpfe.push_back({55 + 35 * i, räder[i]});
-        else köpfe.push_back({(la ? 43 : 50) + 35 * i, t(la ? 40 : 17) + räder[i]});
+        if (!hängekran)
+            köpfe.push_back({55 + 35 * i, räder[i]});
+        else
+            köpfe.push_back({(la ? 43 : 50) + 35 * i, t(la ? 40 : 17) + räder[i]});
     }
     const auto& r = k.radlasten;
-    radlasttabelle({{40, 75, 110, 145},
-                    köpfe,
-                    5,
-                    {65, 100, 135, 170},
-                    {{r[1], r[2], r[3], r[4]}, {r[5], r[6], r[7], r[8]}, {r[9], r[10], r[11], r[12]}}});
+    radlasttabelle(
+        {{40, 75, 110, 145},
+         köpfe,
+         5,
+         {65, 100, 135, 170},
+         {{r[1], r[2], r[3], r[4]}, {r[5], r[6], r[7], r[8]}, {r[9], r[10], r[11], r[12]}}});
     a.Print();
     fußzeilesetzen(fenster, flag);
 

@@ -6,10 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "common/Handover.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
 #include "database/Datenbank.h"
 #include "database/Zelleneditor.h"
+#include "database/anschluss/Anschlussdatenblatt.h"
+#include "database/katzen/Katzdatenblatt.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Control.h"
@@ -265,6 +270,8 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
         satzeditor = folge.front() >= 2 && folge.front() <= 6;
         for (int knopf : folge) fenster.tastenreihe_Click(knopf);
         prüfen("start");
+        // Every entry of a shown list reads in full in the closed box.
+        EXPECT_EQ(platform::test::entryFaults(&fenster), std::vector<std::string>{});
         // A record loaded, and the grid's cell editor over a cell.
         QComboBox* liste = [&]() -> QComboBox* {
             for (const char* name : {"Katzcombo", "KTCombo", "HProfKTCombo", "HKTCombo",
@@ -282,6 +289,7 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
                 if (knopf && knopf->isVisibleTo(&fenster)) knopf->click();
             }
             prüfen("loaded");
+            EXPECT_EQ(platform::test::entryFaults(&fenster), std::vector<std::string>{});
         }
         if (fenster.flexindex > 0 && fenster.rufframe && fenster.rufframe->isVisibleTo(&fenster)) {
             fenster.zelleneditor().Flexgrid_Click(fenster.flexindex);
@@ -316,6 +324,47 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
             prüfen("after the calculation");
         }
     }
+}
+
+// The sheets of the shipped records and the drives list: no printed text runs into the next
+// one or off the page.
+TEST_P(AnordnungTest, PrintedTextsOfTheShippedRecordsStayApart) {
+    Testinstallation inst;
+    inst.übergeben("Meier", GetParam());
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.testansicht = false;  // the recorder stands in for the printer
+    // eigen: the sheet starts and ends its printout itself.
+    const auto prüfen = [&](const std::string& blatt, const std::function<void()>& drucken,
+                            bool eigen = false) {
+        SCOPED_TRACE(blatt);
+        inst.drucker->clear();
+        if (!eigen) common::ausgabestart(500, false, fenster);
+        drucken();
+        if (!eigen) common::ausgabeende(false);
+        ASSERT_FALSE(inst.drucker->texts().empty());
+        EXPECT_EQ(platform::test::printFaults(*inst.drucker), std::vector<std::string>{});
+    };
+    const auto namen = [](const std::filesystem::path& ordner) {
+        std::vector<std::string> liste;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+            liste.push_back(eintrag.path().filename().string());
+        EXPECT_FALSE(liste.empty()) << ordner;
+        return liste;
+    };
+    for (const std::string& name : namen(fenster.pathdbek))
+        prüfen(name, [&] { ekatzdatenblatt(fenster, 0, name, 0); });
+    for (const std::string& name : namen(fenster.pathdbzk))
+        prüfen(name, [&] { zkatzdatenblatt(fenster, 0, name, 12); });
+    for (const std::string& name : namen(fenster.pathdbanschluss))
+        prüfen(
+            name, [&] { anschlussdatenblatt(fenster, name); }, true);
+    fenster.tastenreihe_Click(5);
+    fenster.drucktastenwert = 12;
+    inst.drucker->clear();
+    fenster.druckertaste();
+    EXPECT_TRUE(inst.drucker->findText(common::combotextlesen(4, 1)));
+    EXPECT_EQ(platform::test::printFaults(*inst.drucker), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, AnordnungTest, ::testing::Values("D", "E", "F"));
