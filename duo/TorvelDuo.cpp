@@ -1,22 +1,11 @@
 // TorvelDuo: the double-girder project program, started by the launcher.
-#include <QScreen>
-
 #include "duo/ZProjekt.h"
 #include "platform/Application.h"
-#include "platform/Twips.h"
+#include "project/Programmlauf.h"
 
 int main(int argc, char* argv[]) {
     torvel::platform::Application anwendung(argc, argv);
-    // The white backdrop behind the window, over the whole screen.
-    QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool);
-    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
-    form6.setGeometry(bildschirm.adjusted(0, 0, 0, -torvel::platform::twipsToPixels(100)));
-    form6.setStyleSheet(QStringLiteral("background-color: white;"));
-    form6.setEnabled(false);
-    form6.show();
-
     torvel::duo::ZProjekt fenster;
     if (!fenster.laden()) return 0;
-    fenster.move(bildschirm.center() - fenster.rect().center());
-    return torvel::platform::runProgram(fenster);
+    return torvel::project::projektprogrammlaufen(fenster);
 }

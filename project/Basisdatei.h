@@ -18,6 +18,8 @@ struct Basisdatenformat {
 };
 
 inline constexpr Basisdatenformat zweiträgerformat{2, true};
+// Three crane types: underslung trolley, angle trolley, suspension crane.
+inline constexpr Basisdatenformat einträgerformat{3, true};
 
 struct Basisdaten {
     std::string bearbeiter;  // as shown, with its commas

@@ -9,20 +9,32 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
-std::optional<std::vector<bool>> fertiglesen(const fs::path& datei, std::size_t anzahl) {
+std::optional<std::vector<bool>> fertiglesen(const fs::path& datei, std::size_t anzahl,
+                                             Fertigform form) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
     core::SeqReader leser(datei);
     std::vector<bool> flags;
+    if (form == Fertigform::wahrheit) {
+        std::string feld;
+        while (flags.size() < anzahl && leser.readField(feld)) {
+            if (feld != "#TRUE#" && feld != "#FALSE#") break;
+            flags.push_back(feld == "#TRUE#");
+        }
+        return flags;
+    }
     int16_t wert = 0;
     while (flags.size() < anzahl && leser.readInt16(wert)) flags.push_back(wert != 0);
     return flags;
 }
 
-bool fertigschreiben(const fs::path& datei, const std::vector<bool>& flags) {
+bool fertigschreiben(const fs::path& datei, const std::vector<bool>& flags, Fertigform form) {
     core::SeqWriter schreiber(datei, core::SeqWriter::Mode::Atomic);
     for (const bool flag : flags) {
-        schreiber.field(static_cast<int32_t>(flag ? -1 : 0));
+        if (form == Fertigform::wahrheit)
+            schreiber.field(flag);
+        else
+            schreiber.field(static_cast<int32_t>(flag ? -1 : 0));
         schreiber.endRecord();
     }
     return schreiber.close();

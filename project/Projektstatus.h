@@ -9,13 +9,17 @@
 
 namespace torvel::project {
 
+// How a flag is stored: -1/0 (TorvelDuo) or #TRUE#/#FALSE# (TorvelSolo).
+enum class Fertigform { zahl, wahrheit };
+
 // The flags read in order. Nothing when the file is missing; a short or damaged file gives
 // the flags read before the first entry that is no integer (the rest are absent).
-std::optional<std::vector<bool>> fertiglesen(const std::filesystem::path& datei,
-                                             std::size_t anzahl);
+std::optional<std::vector<bool>> fertiglesen(const std::filesystem::path& datei, std::size_t anzahl,
+                                             Fertigform form = Fertigform::zahl);
 
 // Rewrites the file whole through a temporary file; false (old file kept) on failure.
-bool fertigschreiben(const std::filesystem::path& datei, const std::vector<bool>& flags);
+bool fertigschreiben(const std::filesystem::path& datei, const std::vector<bool>& flags,
+                     Fertigform form = Fertigform::zahl);
 
 // The log line: one quoted text of the tab caption, the user with every "," as a blank,
 // and the date, each separated by one blank.

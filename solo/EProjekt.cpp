@@ -1,0 +1,462 @@
+#include "solo/EProjekt.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "common/Eingabe.h"
+#include "common/Form7.h"
+#include "common/Handover.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/form5.h"
+#include "core/PathName.h"
+#include "platform/Dialogs.h"
+#include "platform/FileLock.h"
+#include "platform/Process.h"
+#include "platform/Twips.h"
+#include "project/Basisdatei.h"
+#include "project/Projektstatus.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+
+namespace {
+
+struct Taste {
+    int index;
+    const char* caption;
+    int left;
+    int top;
+};
+constexpr int tastenbreite = 1600, tastenhöhe = 375, zweitereihe = 375;
+constexpr Taste tasten[] = {
+    {0, "Basis", 0, 0},
+    {2, "Kran", 1605, 0},
+    {1, "Antriebe", 3210, 0},
+    {5, "Brücke", 4815, 0},
+    {3, "Optimum", 6420, 0},
+    {4, "Ermüdung", 8025, 0},
+    {6, "Ausgeben", 9630, 0},
+    {9, "Save", 11640, 0},
+    {11, "Mot/Puff", 3210, zweitereihe},
+    {12, "KrRad", 4800, zweitereihe},
+    {13, "KaRad", 6420, zweitereihe},
+    {42, "Tragwerk", 8025, zweitereihe},
+    {41, "Räder", 9630, zweitereihe},
+    {51, "Querschn", 0, zweitereihe},
+    {52, "Quanschl", 0, zweitereihe},
+};
+constexpr const char* gelb = "background-color: #FFFF80;";
+
+bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
+
+// Pages that are frames of the main window and carry the accept/discard row.
+bool rahmentab(int16_t tab) {
+    return tab == 2 || tab == 3 || tab == 41 || tab == 42 || tab == 51 || tab == 52;
+}
+
+}  // namespace
+
+std::string heute() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return QDate::currentDate().toString(format).toStdString();
+}
+
+EProjekt::EProjekt() {
+    setObjectName(QStringLiteral("EProjekt"));
+    setCaption("EProjekt");
+    setFormSize(13605, 10500);
+    QFont schrift = font();
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+    z.krantyp = -1;
+    steuerelementeanlegen();
+}
+
+EProjekt::~EProjekt() = default;
+
+void EProjekt::steuerelementeanlegen() {
+    for (const Taste& taste : tasten) {
+        QWidget* knopf = addControl({ControlKind::CommandButton, "tastenreihe", "", taste.caption,
+                                     taste.left, taste.top, tastenbreite, tastenhöhe, taste.index});
+        knopf->setVisible(taste.index < 10);
+        const auto index = static_cast<int16_t>(taste.index);
+        connectEvents(knopf, {.click = [this, index] { tastenreihe_Click(index); }});
+    }
+    QWidget* info = addControl({ControlKind::CommandButton, "InfoCommand", "", "?", 8025,
+                                zweitereihe, 375, tastenhöhe, 14});
+    info->hide();
+    connectEvents(info, {.click = [] { common::messageausgeben(243); }});
+    addControls({
+        {ControlKind::Label, "tastedown", "", "", 0, 0, tastenbreite, tastenhöhe},
+        {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
+        {ControlKind::Label, "Label_Norm", "Frame_Norm", "Nachweise gemäß", 240, 300, 5900, 300},
+        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2025", 240, 660,
+         5900, 300, 0},
+        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2012 +A2 : 2018",
+         240, 1020, 5900, 300, 1},
+        {ControlKind::BorderlessFrame, "Frame_Übernahme", "", "", 0, 9400, 13335, 975},
+        {ControlKind::CommandButton, "Verwerfen", "Frame_Übernahme", "Verwurf", 1200, 0, 2055, 495},
+        {ControlKind::CommandButton, "Übernehmen", "Frame_Übernahme", "Übernahme", 4500, 0, 3100,
+         495},
+        {ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme", "Ansicht", 7800, 0, 1300,
+         495},
+        {ControlKind::Label, "Datum", "", "", 10400, 10000, 2900, 250},
+        {ControlKind::Label, "namebearbeiter", "", "Bearbeiter", 10400, 9700, 2900, 250},
+    });
+    tastedown = control<QLabel>("tastedown");
+    tastedown->setStyleSheet(QString::fromLatin1(gelb) + "border: 1px solid black;");
+    tastedown->setAlignment(Qt::AlignCenter);
+    tastedown->hide();
+    Frame_Norm = findControl("Frame_Norm");
+    Frame_Übernahme = findControl("Frame_Übernahme");
+    Frame_Übernahme->hide();
+    Übernehmen = control<QPushButton>("Übernehmen");
+    Verwerfen = control<QPushButton>("Verwerfen");
+    Ansichtstaste = control<QPushButton>("Ansichtstaste");
+    Ansichtstaste->hide();
+    Datum = control<QLabel>("Datum");
+    namebearbeiter = control<QLabel>("namebearbeiter");
+    Normversion(1)->setChecked(true);
+    for (int16_t i : {0, 1})
+        connectEvents(Normversion(i), {.click = [this, i] { Normversion_Click(i); }});
+    connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
+    connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
+}
+
+QPushButton* EProjekt::tastenreihe(int index) const {
+    return control<QPushButton>("tastenreihe", index);
+}
+QPushButton* EProjekt::InfoCommand(int index) const {
+    return control<QPushButton>("InfoCommand", index);
+}
+QRadioButton* EProjekt::Normversion(int index) const {
+    return control<QRadioButton>("Normversion", index);
+}
+
+// ------------------------------------------------------------------------------- start
+
+bool EProjekt::laden() {
+    z.bearbeiter = "Tester";
+    z.oberflächensprache = "D";
+    z.einleszustand = true;
+    testansicht = true;
+    z.noentry = z.change = false;
+    common::datenpfadlesen(z.path00, z.path0);
+    common::ermittledezimalzeichen();
+    // The hand-over is read before any folder is made: a start without it creates nothing.
+    if (!übergabelesen()) {
+        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
+        return false;
+    }
+    ordnereinrichten();
+    z.tastenindex = -1;
+    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
+    Datum->setText(QString::fromStdString(heute()));
+    z.pathben = z.path0 / z.bearbeiter;
+    common::wechsleordner(z.pathben, true);
+    // Picture files of the preview go to a folder private to this run.
+    z.TMPPATH = TMPPATH = common::temporärordner();
+    sprachdateienlesen();
+    setCaption(caption() + "  " + z.projektname);
+    z.pathakt = z.pathpj / z.projektname;
+    z.pathopt = z.pathakt / "optimierung";
+    common::wechsleordner(z.pathakt, true);
+    common::wechsleordner(z.pathopt, true);
+    projektname = z.projektname;
+    startbasisdatenlesen();
+    fertiglesen();
+    if (z.V2025) {
+        Normversion(0)->setChecked(true);
+        Normversion_Click(0);
+    }
+    randoben = 10;
+    seitenzahl = 0;
+    jatext = common::messagetextlesen(1001);
+    neintext = common::messagetextlesen(1002);
+    return projektsperren();
+}
+
+bool EProjekt::übergabelesen() {
+    const std::optional<common::Handover> übergabe = common::readHandover(z.path0);
+    // User, language and project become parts of paths: each must be one component.
+    if (!übergabe || !übergabe->third) return false;
+    for (const std::string* name : {&übergabe->user, &übergabe->language, &*übergabe->third})
+        if (!core::isSinglePathComponent(*name)) return false;
+    z.bearbeiter = übergabe->user;
+    z.oberflächensprache = übergabe->language;
+    z.projektname = *übergabe->third;
+    return true;
+}
+
+void EProjekt::ordnereinrichten() {
+    z.pathtext = z.path0 / "TEXTE";
+    z.pathpj = z.path0 / "EPROJEKTE";
+    z.pathdb = z.path0 / "DATENBANK";
+    pathdbek = z.pathdb / "EKatze";
+    pathdbwk = z.pathdb / "WKatze";
+    pathdbkt = z.pathdb / "Kopftr";
+    pathdbHprofKt = z.pathdb / "HProfKopftr";
+    pathdbhkt = z.pathdb / "HKopftr";
+    pathdbanschl = z.pathdb / "Anschluss";
+    pathdbmaterial = z.pathdb / "Material";
+    pathdbregeln = z.pathdb / "RegelnET";
+    z.pathdbZk = pathdbek;
+    for (const fs::path* ordner :
+         {&z.path0, &z.pathtext, &z.pathpj, &z.pathdb, &pathdbek, &pathdbkt, &pathdbHprofKt,
+          &pathdbhkt, &pathdbanschl, &pathdbmaterial, &pathdbregeln})
+        common::wechsleordner(*ordner, true);
+}
+
+void EProjekt::sprachdateienlesen() {
+    z.printersprache = z.oberflächensprache;
+    const std::string& s = z.oberflächensprache;
+    common::formtextelesen(this, z.pathtext / ("EProjekt." + s));
+    common::messagedateisetzen(z.pathtext / ("EProjektMessages." + s));
+    const fs::path combo = z.pathtext / ("Combo." + s);
+    common::combodateisetzen(combo);
+    common::drucktextelesen(z.pathtext / ("EProjektPrinttxt." + z.printersprache));
+    std::error_code fehler;
+    if (!fs::is_regular_file(combo, fehler))
+        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
+                                   platform::vbCritical);
+}
+
+void EProjekt::startbasisdatenlesen() {
+    z.change = false;
+    z.krantyp = -1;
+    project::Basisdaten basis;
+    if (!project::basisdatenlesen(z.pathakt / "Basisdaten", basis, project::einträgerformat).ok())
+        return;
+    for (std::size_t i = 0; i < basis.typbool.size(); ++i)
+        if (basis.typbool[i]) z.krantyp = static_cast<int16_t>(i);
+    z.tragfähigkeit = common::textzuzahl(basis.wert[0]);
+    z.span = common::textzuzahl(basis.wert[1]);
+    z.hallenbetrieb = !basis.ortsbool[1];
+    if (z.krantyp == 1) {
+        pathdbregeln = z.pathdb / "RegelnWK";
+        common::wechsleordner(pathdbregeln, true);
+    }
+}
+
+void EProjekt::fertiglesen() {
+    z.V2025 = true;
+    const auto gelesen =
+        project::fertiglesen(z.pathakt / "fertig", fertiganzahl, project::Fertigform::wahrheit);
+    if (!gelesen) return;
+    // Entries a short or damaged file does not hold count as False; without entry 10 the
+    // project keeps the 2025 edition, as a new one.
+    std::fill(fertigvektor.begin(), fertigvektor.end(), false);
+    std::copy(gelesen->begin(), gelesen->end(), fertigvektor.begin());
+    if (gelesen->size() > 10) z.V2025 = fertigvektor[10];
+}
+
+bool EProjekt::projektsperren() {
+    const fs::path datei = z.pathakt / "handle.tmp";
+    sperre_ = std::make_unique<platform::FileLock>(datei);
+    if (sperre_->tryLock()) return true;
+    // Held by another instance, or not creatable: either way this run goes back.
+    sperre_.reset();
+    beendet_ = true;
+    common::messagemittextausgeben(999, datei.string());
+    inispeichern1();
+    zumstarter();
+    unload();
+    return false;
+}
+
+void EProjekt::inispeichern1() {
+    if (!common::writeHandover(z.path0, {z.bearbeiter, z.oberflächensprache, std::nullopt},
+                               common::UserCommas::Hidden))
+        schreibfehler(common::handoverPath(z.path0));
+}
+
+void EProjekt::zumstarter() {
+    const fs::path exefiles = z.path00 / "exefiles";
+    common::wechsleordner(exefiles, true);
+    platform::Process hub;
+    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
+}
+
+void EProjekt::schreibfehler(const fs::path& datei) {
+    common::messagemittextausgeben(102, datei.string());
+}
+
+int16_t EProjekt::emsgbox(const std::string& text, int16_t taste) {
+    return common::emsgbox(*this, text, taste);
+}
+
+// ------------------------------------------------------------------------------- end
+
+bool EProjekt::queryUnload(int) {
+    if (beendet_ || z.tastenindex == 9 || z.noentry) return false;
+    z.mausclick = false;
+    return emsgbox(common::messagetextlesen(1000), 2) != platform::vbYes;
+}
+
+void EProjekt::formUnload(bool&) {
+    z.noentry = true;
+    // A run that went back at its start leaves the folder to the instance that holds the
+    // project; a page being filled keeps it too.
+    if (!beendet_ && !z.einleszustand) {
+        common::wechsleordner(z.path00 / "exefiles", true);
+        project::arbeitsordnerlöschen(z.path0, z.bearbeiter);
+    }
+    if (sperre_) sperre_->release();
+    if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
+    QCoreApplication::quit();
+}
+
+// ------------------------------------------------------------------------------- button row
+
+void EProjekt::unterknöpfe(int16_t indexclick) {
+    const int16_t aktuell = z.tastenindex;
+    if ((aktuell == 5 || zwischen(aktuell, 51, 59)) && !zwischen(indexclick, 50, 59))
+        for (int i : {51, 52}) tastenreihe(i)->hide();
+    if ((aktuell == 4 || zwischen(aktuell, 41, 49)) && !zwischen(indexclick, 40, 50))
+        for (int i : {42, 41}) tastenreihe(i)->hide();
+    if (indexclick != 1) {
+        for (int i : {11, 12, 13}) tastenreihe(i)->hide();
+        InfoCommand(14)->hide();
+    }
+}
+
+void EProjekt::zeigeunterreihe(std::initializer_list<int> knöpfe, int links) {
+    const int oben = platform::twipsToPixels(zweitereihe);
+    for (int i : knöpfe) {
+        tastenreihe(i)->move(links, oben);
+        tastenreihe(i)->show();
+        links += tastenreihe(i)->width();
+    }
+}
+
+void EProjekt::tastenreihe_Click(int16_t indexclick) {
+    QPushButton* knopf = tastenreihe(indexclick);
+    if (!knopf) return;
+    Frame_Norm->hide();
+    if (rahmentab(z.tastenindex) && z.change) {
+        common::messageausgeben(9);
+        Übernehmen->setFocus();
+        return;
+    }
+    if (z.krantyp == -1 && indexclick != 0 && indexclick != 9) {
+        common::messageausgeben(8);
+        return;
+    }
+    if (rahmentab(z.tastenindex)) {
+        Frame_Übernahme->hide();
+        Ansichtstaste->hide();
+    }
+    z.einleszustand = false;
+    if (z.tastenindex >= 0) tastenreihe(z.tastenindex)->show();
+    unterknöpfe(indexclick);
+    tastedown->setText(knopf->text());
+    knopf->hide();
+    tastedown->setGeometry(knopf->geometry());
+    tastedown->show();
+    tastedown->raise();
+    z.tastenindex = indexclick;
+    if (indexclick == 0 || indexclick == 1 || zwischen(indexclick, 11, 13) || indexclick == 6) {
+        z.mausclick = false;
+        z.einleszustand = true;
+        z.change = z.noentry = false;
+    }
+    switch (indexclick) {
+        case 1:
+            for (int i : {11, 12, 13}) tastenreihe(i)->show();
+            InfoCommand(14)->show();
+            break;
+        case 4:
+            for (int i : {41, 42}) tastenreihe(i)->show();
+            break;
+        case 5:
+            zeigeunterreihe({51, 52}, tastenreihe(5)->x());
+            z.change = false;
+            break;
+        case 9:
+            inispeichern1();
+            zumstarter();
+            unload();
+            return;
+        default:
+            // The frame pages come with their own parts; until then the accept row alone.
+            if (rahmentab(indexclick)) {
+                z.mausclick = false;
+                z.change = false;
+                Frame_Übernahme->show();
+            }
+            break;
+    }
+    Frame_Übernahme->raise();
+}
+
+void EProjekt::druckertaste() {
+    Übernehmen->setFocus();
+    common::messageausgeben(62);
+}
+
+void EProjekt::seiteabgeschlossen(int16_t tab) {
+    if (QPushButton* knopf = tastenreihe(tab)) knopf->show();
+    tastedown->hide();
+}
+
+// ------------------------------------------------------------------------------- status
+
+void EProjekt::Normversion_Click(int16_t index) {
+    z.V2025 = index == 0;
+    fertigvektorout(10, index == 0 ? -1 : 0);
+}
+
+void EProjekt::fertigvektorout(int16_t cindex, int16_t fall) {
+    if (cindex < 0 || cindex >= fertiganzahl) return;
+    const auto i = static_cast<std::size_t>(cindex);
+    const bool vorher = fertigvektor[i];
+    fertigvektor[i] = fall != 0;
+    if (project::fertigschreiben(z.pathakt / "fertig", fertigvektor, project::Fertigform::wahrheit))
+        return;
+    // The file keeps its old content: so does the entry.
+    fertigvektor[i] = vorher;
+    schreibfehler(z.pathakt / "fertig");
+}
+
+// ------------------------------------------------------------------------------- accept
+
+void EProjekt::Übernehmen_Click() {
+    const int16_t tab = z.tastenindex;
+    if (tab < 0) return;
+    if (tab == 51) {
+        // An accept without edits completes only a section that is stored.
+        std::error_code fehler;
+        fertigvektorout(5, fs::is_regular_file(z.pathakt / "Girder", fehler) ? -1 : 0);
+    }
+    if (rahmentab(tab)) seiteabgeschlossen(tab);
+    Frame_Übernahme->hide();
+    z.change = false;
+    const fs::path log = z.pathakt / (z.projektname + ".log");
+    if (!project::protokollanhängen(log, tastenreihe(tab)->text().toStdString(), z.bearbeiter,
+                                    heute()))
+        schreibfehler(log);
+}
+
+void EProjekt::Verwerfen_Click() {
+    const int16_t tab = z.tastenindex;
+    if (tab < 0) return;
+    if (rahmentab(tab)) tastenreihe(tab)->show();
+    tastedown->hide();
+    Frame_Übernahme->hide();
+    Ansichtstaste->hide();
+    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
+    Datum->setText(QString::fromStdString(heute()));
+    z.change = false;
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,96 @@
+#pragma once
+// The main window of TorvelSolo: takes one single-girder project over from the launcher
+// under its lock, shows the button row, accepts and discards the pages, keeps the status
+// vector and the project log, and returns to the launcher.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Form.h"
+#include "project/Hauptfenster.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace torvel::platform {
+class FileLock;
+}
+
+namespace torvel::solo {
+
+class EProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
+    Q_OBJECT
+  public:
+    static constexpr int fertiganzahl = 11;
+
+    EProjekt();
+    ~EProjekt() override;
+
+    // The start: hand-over, folders, language files, status vector, lock. False when the
+    // program ends at once (no hand-over) or went back to the launcher.
+    bool laden();
+
+    // Hauptfenster
+    project::Projektzustand& zustand() override { return z; }
+    QWidget* fenster() override { return this; }
+    std::string fenstername() const override { return "EProjekt"; }
+    void tastenreihe_Click(int16_t indexclick) override;
+    void fertigvektorout(int16_t cindex, int16_t fall) override;
+    project::Katzenwahl suchekatze() override { return {}; }
+    void seiteabgeschlossen(int16_t tab) override;
+    // Printing goes through the report page.
+    void druckertaste() override;
+
+    int16_t emsgbox(const std::string& text, int16_t taste);
+    void Normversion_Click(int16_t index);
+    void Übernehmen_Click();
+    void Verwerfen_Click();
+    void inispeichern1();
+
+    QPushButton* tastenreihe(int index) const;
+    QPushButton* InfoCommand(int index) const;
+    QRadioButton* Normversion(int index) const;
+
+    // krantyp -1: no base data yet; 0 underslung trolley, 1 angle trolley, 2 suspension crane.
+    project::Projektzustand z;
+    std::vector<bool> fertigvektor = std::vector<bool>(fertiganzahl, false);
+    std::filesystem::path pathdbek, pathdbwk, pathdbkt, pathdbHprofKt, pathdbhkt, pathdbanschl,
+        pathdbmaterial, pathdbregeln;
+
+    QLabel* tastedown = nullptr;
+    QLabel* Datum = nullptr;
+    QLabel* namebearbeiter = nullptr;
+    QWidget* Frame_Übernahme = nullptr;
+    QWidget* Frame_Norm = nullptr;
+    QPushButton* Übernehmen = nullptr;
+    QPushButton* Verwerfen = nullptr;
+    QPushButton* Ansichtstaste = nullptr;
+
+  protected:
+    bool queryUnload(int unloadMode) override;
+    void formUnload(bool& cancel) override;
+
+  private:
+    void steuerelementeanlegen();
+    bool übergabelesen();
+    void ordnereinrichten();
+    void sprachdateienlesen();
+    void startbasisdatenlesen();
+    void fertiglesen();
+    bool projektsperren();
+    void zumstarter();
+    void schreibfehler(const std::filesystem::path& datei);
+    void unterknöpfe(int16_t indexclick);
+    void zeigeunterreihe(std::initializer_list<int> knöpfe, int links);
+
+    std::unique_ptr<platform::FileLock> sperre_;
+    bool beendet_ = false;
+};
+
+// Today's date in the user's short date format, with the century.
+std::string heute();
+
+}  // namespace torvel::solo

@@ -1,0 +1,409 @@
+// TorvelSolo's main window through scripted dialogs, and the real programs in a laid-out
+// installation.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <thread>
+
+#include "launcher/Projektliste.h"
+#include "platform/FileLock.h"
+#include "platform/Process.h"
+#include "platform/tests/LayoutCheck.h"
+#include "project/Projektstatus.h"
+#include "solo/EProjekt.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+using test::bytesOf;
+using test::fertigdatei;
+using test::Soloinstallation;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+bool sichtbar(const EProjekt& f, QWidget* w) { return w->isVisibleTo(&f); }
+
+TEST(Solostatus, FlagsAreStoredAsBooleanWordsAndReadBackUpToTheFirstOtherEntry) {
+    core::test::TempDir ordner;
+    const fs::path datei = ordner.path() / "fertig";
+    std::vector<bool> flags(11, false);
+    flags[0] = flags[10] = true;
+    ASSERT_TRUE(project::fertigschreiben(datei, flags, project::Fertigform::wahrheit));
+    EXPECT_EQ(bytesOf(datei), fertigdatei({0, 10}));
+    EXPECT_EQ(project::fertiglesen(datei, 11, project::Fertigform::wahrheit), flags);
+
+    const std::pair<std::string, std::vector<bool>> fälle[] = {
+        {"", {}},
+        {"#TRUE#\r\n#FALSE#\r\n", {true, false}},
+        {"#TRUE#\r\n-1\r\n#TRUE#\r\n", {true}},
+        {std::string("\x00\xff#TRUE#", 8), {}},
+    };
+    for (const auto& [inhalt, erwartet] : fälle) {
+        writeBytes(datei, inhalt);
+        EXPECT_EQ(project::fertiglesen(datei, 11, project::Fertigform::wahrheit), erwartet);
+    }
+    // The double-girder form is unchanged.
+    ASSERT_TRUE(project::fertigschreiben(datei, {true, false}));
+    EXPECT_EQ(bytesOf(datei), "-1\r\n0\r\n");
+}
+
+TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) {
+    struct Fall {
+        const char* name;
+        std::string datei;  // empty: no hand-over
+    };
+    const Fall fälle[] = {
+        {"no hand-over", ""},
+        {"project with a path", "\"Meier\"\r\n\"D\"\r\n\"../sample\"\r\n"},
+        {"project of dots", "\"Meier\"\r\n\"D\"\r\n\"..\"\r\n"},
+        {"user with a separator", "\"a/b\"\r\n\"D\"\r\n\"sample\"\r\n"},
+        {"language as a path", "\"Meier\"\r\n\"../D\"\r\n\"sample\"\r\n"},
+        {"two lines", "\"Meier\"\r\n\"D\"\r\n"},
+        {"garbage", std::string("\x00\xff\"\r\n,,", 7)},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Soloinstallation inst;
+        fs::remove_all(inst.daten() / "EPROJEKTE");
+        fs::remove(inst.inifile2());
+        if (!fall.datei.empty()) writeBytes(inst.inifile2(), fall.datei);
+        EProjekt fenster;
+        EXPECT_FALSE(fenster.laden());
+        ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+        EXPECT_EQ(inst.dialoge.shown()[0].text, "Start nur/only via Torvel");
+        EXPECT_EQ(inst.dialoge.shown()[0].style, platform::vbCritical);
+        EXPECT_FALSE(fs::exists(inst.daten() / "EPROJEKTE"));
+        EXPECT_FALSE(fs::exists(inst.daten() / "Meier"));
+        EXPECT_FALSE(fs::exists(inst.daten() / "Tester"));
+    }
+}
+
+TEST(EProjektStart, NewProjectGetsTenFalseFlagsAndTheEditionOf2025) {
+    Soloinstallation inst("Neu");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden()) << ::testing::PrintToString(inst.dialoge.texts());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_EQ(fenster.caption(), "Einträgerkran  Neu");
+    EXPECT_EQ(fenster.z.bearbeiter, "Meier, Anna");
+    EXPECT_FALSE(fs::exists(inst.inifile2()));
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
+    EXPECT_TRUE(fs::is_directory(inst.projekt() / "optimierung"));
+    for (const char* ordner : {"EKatze", "Kopftr", "HProfKopftr", "HKopftr", "RegelnET"})
+        EXPECT_TRUE(fs::is_directory(inst.daten() / "DATENBANK" / ordner)) << ordner;
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({10}));
+    EXPECT_EQ(fenster.z.krantyp, -1);
+    EXPECT_TRUE(fenster.Normversion(0)->isChecked());
+    EXPECT_NE(fenster.z.TMPPATH, fenster.z.pathben);
+    EXPECT_EQ(fenster.tastenreihe(9)->text().toStdString(), "Zurück");
+
+    // The 2012 edition: only line 11 changes.
+    fenster.Normversion(1)->setChecked(true);
+    fenster.Normversion_Click(1);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({}));
+    EXPECT_FALSE(fenster.z.V2025);
+}
+
+TEST(EProjektStart, StatusAndBaseDataOfAnExistingProjectAreRead) {
+    struct Fall {
+        const char* name;
+        std::string fertig;
+        bool v2025;
+        std::string danach;
+    };
+    const Fall fälle[] = {
+        {"2012 edition", fertigdatei({0, 1}), false, fertigdatei({0, 1})},
+        {"short", "#TRUE#\r\n", true, fertigdatei({0, 10})},
+        {"damaged", "#TRUE#\r\n-1\r\n#TRUE#\r\n", true, fertigdatei({0, 10})},
+        {"empty", "", true, fertigdatei({10})},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Soloinstallation inst;
+        writeBytes(inst.projekt() / "fertig", fall.fertig);
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        EXPECT_EQ(fenster.z.V2025, fall.v2025);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fall.danach);
+        // The sample is an underslung-trolley crane of 150 kN.
+        EXPECT_EQ(fenster.z.krantyp, 0);
+        EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
+    }
+}
+
+TEST(EProjektStart, AngleTrolleyCraneTakesItsOwnRulesFolder) {
+    Soloinstallation inst("Winkel");
+    fs::create_directories(inst.projekt());
+    std::string basis = bytesOf(inst.daten() / "EPROJEKTE" / "sample" / "Basisdaten");
+    const std::string vorher = "#TRUE#\r\n#FALSE#\r\n#FALSE#";
+    basis.replace(basis.find(vorher), vorher.size(), "#FALSE#\r\n#TRUE#\r\n#FALSE#");
+    writeBytes(inst.projekt() / "Basisdaten", basis);
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_EQ(fenster.z.krantyp, 1);
+    EXPECT_EQ(fenster.pathdbregeln, inst.daten() / "DATENBANK" / "RegelnWK");
+    EXPECT_TRUE(fs::is_directory(fenster.pathdbregeln));
+}
+
+TEST(EProjektStart, HeldOrUncreatableLockGoesBackWith999) {
+    for (const bool ordner : {false, true}) {
+        SCOPED_TRACE(ordner ? "lock path is a folder" : "held by another instance");
+        Soloinstallation inst;
+        const fs::path sperre = inst.projekt() / "handle.tmp";
+        std::optional<platform::FileLock> andere;
+        if (ordner) {
+            fs::create_directories(sperre / "x");
+        } else {
+            andere.emplace(sperre);
+            ASSERT_TRUE(andere->tryLock());
+        }
+        EProjekt fenster;
+        EXPECT_FALSE(fenster.laden());
+        EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(999) + " " + sperre.string()));
+        EXPECT_EQ(bytesOf(inst.inifile2()), "\"Meier?? Anna\"\r\n\"D\"\r\n");
+        // The holder keeps its lock and the user's work folder.
+        EXPECT_TRUE(fs::exists(sperre));
+        EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
+        if (andere) {
+            platform::FileLock dritte(sperre);
+            EXPECT_FALSE(dritte.tryLock());
+        }
+    }
+}
+
+TEST(EProjektStart, StaleLockIsTakenOver) {
+    Soloinstallation inst;
+    writeBytes(inst.projekt() / "handle.tmp", "");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    platform::FileLock andere(inst.projekt() / "handle.tmp");
+    EXPECT_FALSE(andere.tryLock());
+}
+
+TEST(EProjektStart, CaptionsInEveryLanguageFit) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        Soloinstallation inst;
+        inst.übergeben("Meier", sprache);
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.Ansichtstaste->show();
+        // Each sub-row in turn, the last with the accept row of a frame page.
+        for (int16_t taste : {1, 4, 5, 52}) {
+            fenster.tastenreihe_Click(taste);
+            EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{}) << taste;
+        }
+        // Every message the window shows exists in the language.
+        for (int16_t n : {8, 9, 10, 11, 16, 18, 102, 243, 999, 1000, 1001, 1002})
+            EXPECT_FALSE(Soloinstallation::text(n).empty()) << n;
+    }
+}
+
+// ------------------------------------------------------------------------------- buttons
+
+class EProjektFenster : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(fenster.laden()); }
+    Soloinstallation inst;
+    EProjekt fenster;
+};
+
+TEST_F(EProjektFenster, WithoutBaseDataOnlyBasisAndSaveAreAccepted) {
+    Soloinstallation neu("Neu");
+    EProjekt leer;
+    ASSERT_TRUE(leer.laden());
+    for (int16_t taste : {1, 2, 3, 4, 5, 6}) {
+        neu.dialoge.clear();
+        leer.tastenreihe_Click(taste);
+        EXPECT_TRUE(neu.dialoge.wasShown(Soloinstallation::text(8))) << taste;
+        EXPECT_EQ(leer.z.tastenindex, -1);
+        EXPECT_FALSE(leer.tastenreihe(taste)->isHidden());
+    }
+    leer.tastenreihe_Click(0);
+    EXPECT_EQ(leer.z.tastenindex, 0);
+    EXPECT_EQ(leer.tastedown->text(), leer.tastenreihe(0)->text());
+}
+
+TEST_F(EProjektFenster, MarkerAndSubRowsFollowThePresses) {
+    struct Schritt {
+        int16_t taste;
+        std::vector<int> sichtbar, verborgen;
+    };
+    const Schritt schritte[] = {
+        {1, {11, 12, 13}, {41, 42, 51, 52}},
+        // The drive pages are windows with a button row of their own.
+        {11, {}, {12, 13, 41, 42, 51, 52}},
+        {4, {41, 42}, {11, 12, 13, 51, 52}},
+        {42, {41}, {11, 12, 13, 51, 52}},
+        {5, {51, 52}, {41, 42, 11}},
+        {51, {52}, {41, 42}},
+        {2, {}, {51, 52, 41, 42, 11}},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.taste);
+        fenster.tastenreihe_Click(s.taste);
+        EXPECT_EQ(fenster.z.tastenindex, s.taste);
+        EXPECT_TRUE(fenster.tastenreihe(s.taste)->isHidden());
+        EXPECT_EQ(fenster.tastedown->geometry(), fenster.tastenreihe(s.taste)->geometry());
+        for (int i : s.sichtbar) EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(i))) << i;
+        for (int i : s.verborgen) EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(i))) << i;
+        EXPECT_EQ(sichtbar(fenster, fenster.InfoCommand(14)), s.taste == 1);
+    }
+    // The bridge row starts under "Brücke", side by side.
+    EXPECT_EQ(fenster.tastenreihe(51)->x(), fenster.tastenreihe(5)->x());
+    EXPECT_EQ(fenster.tastenreihe(52)->x(),
+              fenster.tastenreihe(51)->x() + fenster.tastenreihe(51)->width());
+}
+
+TEST_F(EProjektFenster, PendingEditsOfAFramePageBlockEveryButton) {
+    fenster.tastenreihe_Click(2);
+    ASSERT_TRUE(sichtbar(fenster, fenster.Frame_Übernahme));
+    fenster.z.change = true;
+    fenster.tastenreihe_Click(0);
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9)));
+    EXPECT_EQ(fenster.z.tastenindex, 2);
+    fenster.Verwerfen_Click();
+    EXPECT_FALSE(fenster.z.change);
+    EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "sample.log"));
+    fenster.tastenreihe_Click(0);
+    EXPECT_EQ(fenster.z.tastenindex, 0);
+}
+
+TEST_F(EProjektFenster, AcceptAppendsTheLogLineWithTheCommaAsABlank) {
+    fenster.tastenreihe_Click(2);
+    fenster.z.change = true;
+    fenster.Übernehmen_Click();
+    EXPECT_FALSE(fenster.z.change);
+    EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
+    EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(2)));
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(42);
+    fenster.Übernehmen_Click();
+    const std::string zeile = "\"%1 Meier  Anna " + heute() + "\"\r\n";
+    std::string erwartet;
+    for (const char* knopf : {"Kran", "Tragwerk"})
+        erwartet += QString::fromStdString(zeile).arg(knopf).toStdString();
+    EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"), erwartet);
+}
+
+TEST_F(EProjektFenster, SectionAcceptCompletesOnlyAStoredGirder) {
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert);
+        if (gespeichert) writeBytes(inst.projekt() / "Girder", "1\r\n");
+        fenster.tastenreihe_Click(5);
+        fenster.tastenreihe_Click(51);
+        fenster.Übernehmen_Click();
+        EXPECT_EQ(fenster.fertigvektor[5], gespeichert);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
+                  gespeichert ? fertigdatei({5, 10}) : fertigdatei({10}));
+    }
+}
+
+TEST_F(EProjektFenster, UnwritableStatusFileKeepsEntryAndFile) {
+    const fs::path fertig = inst.projekt() / "fertig";
+    const std::string vorher = bytesOf(fertig);
+    fs::permissions(inst.projekt(), fs::perms::owner_read | fs::perms::owner_exec);
+    fenster.fertigvektorout(0, 1);
+    fs::permissions(inst.projekt(), fs::perms::owner_all);
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
+    EXPECT_FALSE(fenster.fertigvektor[0]);
+    EXPECT_EQ(bytesOf(fertig), vorher);
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(102) + " " + fertig.string()));
+}
+
+TEST_F(EProjektFenster, CloseBoxAsksAndKeepsTheWindowOnNo) {
+    fenster.tastenreihe_Click(2);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    fenster.close();
+    EXPECT_FALSE(inst.dialoge.shown().empty());
+    EXPECT_TRUE(fs::exists(inst.projekt() / "handle.tmp"));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    fenster.close();
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+    EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+}
+
+// ------------------------------------------------------------------------------- chain
+
+bool warten(const std::function<bool()>& bedingung, int millisekunden) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > millisekunden) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+class Kette : public ::testing::Test {
+  protected:
+    Kette() {
+        fs::copy_file(TORVELSOLO, inst.exefiles() / "TorvelSolo");
+        fs::copy_file(LAUNCHER_STANDIN, inst.exefiles() / "TorvelHub");
+    }
+    ~Kette() override {
+        if (solo.isRunning()) solo.end();
+    }
+    bool starten() { return solo.start("TorvelSolo", {}, inst.exefiles().string()); }
+    bool gesperrt() const {
+        platform::FileLock sperre(inst.projekt() / "handle.tmp");
+        return fs::exists(inst.projekt() / "handle.tmp") && !sperre.tryLock();
+    }
+
+    Soloinstallation inst;
+    platform::Process solo;
+};
+
+TEST_F(Kette, TheLauncherListsTheSampleAndTorvelSoloOpensItUnderItsLock) {
+    const auto liste =
+        launcher::projektlistefüllen(inst.daten() / "EPROJEKTE", launcher::Einträger, 1);
+    EXPECT_NE(std::find(liste.begin(), liste.end(), "sample"), liste.end());
+    ASSERT_TRUE(starten());
+    ASSERT_TRUE(warten([&] { return gesperrt(); }, 15000));
+    EXPECT_FALSE(fs::exists(inst.inifile2()));
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
+
+    // A second instance: 999, back to the launcher; the first keeps lock and work folder.
+    inst.übergeben();
+    EProjekt zweites;
+    EXPECT_FALSE(zweites.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(999) + " " +
+                                      (inst.projekt() / "handle.tmp").string()));
+    ASSERT_TRUE(warten([&] { return fs::exists(inst.exefiles() / "TorvelHub.record"); }, 5000));
+    EXPECT_TRUE(solo.isRunning());
+    EXPECT_TRUE(gesperrt());
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
+}
+
+TEST_F(Kette, WithoutTheHandOverItCreatesNothing) {
+    fs::remove(inst.inifile2());
+    fs::remove_all(inst.daten() / "EPROJEKTE");
+    ASSERT_TRUE(starten());
+    warten([&] { return !solo.isRunning(); }, 1500);
+    EXPECT_FALSE(fs::exists(inst.daten() / "EPROJEKTE"));
+    EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+}
+
+TEST_F(Kette, SaveWritesTwoLinesStartsTheLauncherAndCleansUp) {
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(1);
+    fenster.tastenreihe_Click(9);
+    ASSERT_TRUE(warten([&] { return fs::exists(inst.exefiles() / "TorvelHub.record"); }, 5000));
+    const std::string aufzeichnung = bytesOf(inst.exefiles() / "TorvelHub.record");
+    EXPECT_NE(aufzeichnung.find("handover=\"Meier?? Anna\"\r\n\"D\"\r\n"), std::string::npos);
+    EXPECT_EQ(bytesOf(inst.inifile2()), "\"Meier?? Anna\"\r\n\"D\"\r\n");
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+    EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+}
+
+}  // namespace
+}  // namespace torvel::solo

@@ -1,0 +1,84 @@
+#pragma once
+// A temporary installation for the TorvelSolo tests: exefiles as the current folder, the
+// data folder with the shipped texts and sample projects, the launcher's hand-over file and
+// scripted dialogs.
+#include <QLocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "common/Handover.h"
+#include "common/Module2.h"
+#include "core/tests/TempDir.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+
+namespace torvel::solo::test {
+
+namespace fs = std::filesystem;
+
+inline std::string bytesOf(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void writeBytes(const fs::path& datei, const std::string& bytes) {
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The status file with the given entries True.
+inline std::string fertigdatei(std::initializer_list<int> wahr) {
+    std::string text;
+    for (int i = 0; i < 11; ++i)
+        text += std::find(wahr.begin(), wahr.end(), i) != wahr.end() ? "#TRUE#\r\n" : "#FALSE#\r\n";
+    return text;
+}
+
+class Soloinstallation {
+  public:
+    explicit Soloinstallation(const std::string& projekt = "sample") : projekt_(projekt) {
+        platform::ensureApplication();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::error_code fehler;
+        altordner_ = fs::current_path(fehler);
+        if (fehler) altordner_ = fs::temp_directory_path();
+        fs::create_directories(exefiles());
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data", daten(), fs::copy_options::recursive);
+        for (const char* sprache : {"D", "E", "F"})
+            if (!fs::exists(daten() / "TEXTE" / (std::string("Form7.") + sprache)))
+                writeBytes(daten() / "TEXTE" / (std::string("Form7.") + sprache), "\"#1\"\r\n");
+        übergeben();
+    }
+    ~Soloinstallation() {
+        std::error_code fehler;
+        fs::current_path(altordner_, fehler);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    fs::path exefiles() const { return ordner_.path() / "inst" / "exefiles"; }
+    fs::path daten() const { return ordner_.path() / "inst" / "Daten"; }
+    fs::path projekt() const { return daten() / "EPROJEKTE" / projekt_; }
+    fs::path inifile2() const { return daten() / "inifile2"; }
+
+    // The hand-over file as the launcher writes it; the program starts in exefiles.
+    void übergeben(const std::string& benutzer = "Meier, Anna", const std::string& sprache = "D",
+                   std::optional<std::string> projekt = std::nullopt) const {
+        common::writeHandover(daten(), {benutzer, sprache, projekt ? *projekt : projekt_},
+                              common::UserCommas::Hidden);
+        std::error_code fehler;
+        fs::current_path(exefiles(), fehler);
+    }
+    static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
+
+    platform::ScriptedDialogs dialoge;
+
+  private:
+    core::test::TempDir ordner_;
+    std::string projekt_;
+    fs::path altordner_;
+};
+
+}  // namespace torvel::solo::test
