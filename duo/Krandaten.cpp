@@ -1,6 +1,7 @@
 #include "duo/Krandaten.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
@@ -245,6 +246,11 @@ Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordn
     l.wert6 = f.zahl();
     l.wert7 = f.zahl();
     l.gelesen = f.gut;
+    // Masses that add up beyond single precision are damage, never an infinite sum.
+    if (!std::isfinite(l.zusatzmasse)) {
+        l.zusatzmasse = 0;
+        l.gelesen = false;
+    }
     return l;
 }
 
