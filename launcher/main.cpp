@@ -7,7 +7,6 @@
 #include "launcher/TORVEL.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "platform/Application.h"
 #include "platform/Twips.h"
 
 int main(int argc, char** argv) {

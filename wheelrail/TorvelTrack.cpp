@@ -1,11 +1,10 @@
 // TorvelTrack: the stand-alone wheel/rail contact calculator, started by the launcher.
-#include <QApplication>
-
+#include "platform/Application.h"
 #include "wheelrail/RadSchiene.h"
 
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    torvel::platform::Application anwendung(argc, argv);
     torvel::wheelrail::RadSchiene fenster;
     if (!fenster.laden()) return 0;
-    return QApplication::exec();
+    return torvel::platform::runProgram(fenster);
 }
