@@ -5,19 +5,16 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "common/form6.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "platform/Twips.h"
 
 namespace torvel::project {
 
 inline int projektprogrammlaufen(platform::Form& hauptfenster) {
-    QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool);
+    common::form6 hintergrund(Qt::white);
+    hintergrund.laden();
     const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
-    form6.setGeometry(bildschirm.adjusted(0, 0, 0, -platform::twipsToPixels(100)));
-    form6.setStyleSheet(QStringLiteral("background-color: white;"));
-    form6.setEnabled(false);
-    form6.show();
     hauptfenster.move(bildschirm.center() - hauptfenster.rect().center());
     return platform::runProgram(hauptfenster);
 }

@@ -1,19 +1,16 @@
 // TorvelCodex: the design-rules editor, started by the launcher.
 #include <QScreen>
 
+#include "common/form6.h"
 #include "platform/Application.h"
-#include "platform/Twips.h"
 #include "rules/Regeln.h"
 
 int main(int argc, char* argv[]) {
     torvel::platform::Application anwendung(argc, argv);
     // A plain backdrop covers the screen behind the editor.
-    QWidget form6(nullptr, Qt::FramelessWindowHint | Qt::Tool);
-    form6.setEnabled(false);
+    torvel::common::form6 hintergrund;
+    hintergrund.laden();
     const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
-    form6.setGeometry(bildschirm.x(), bildschirm.y(), bildschirm.width(),
-                      bildschirm.height() - torvel::platform::twipsToPixels(100));
-    form6.show();
     torvel::rules::Regeln fenster;
     if (!fenster.laden()) return 0;
     fenster.move(bildschirm.center() - fenster.rect().center());

@@ -17,7 +17,7 @@
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectioncalc/Querschnittsergebnis.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
-#include "sectioncalc/form6.h"
+#include "common/form6.h"
 
 class QCheckBox;
 class QComboBox;
@@ -127,7 +127,7 @@ private:
     void spannungstabelle(const Querschnittsergebnis& e);
     Querschnittsbild bild() const;
 
-    std::unique_ptr<form6> hintergrund = std::make_unique<form6>();
+    std::unique_ptr<common::form6> hintergrund = std::make_unique<common::form6>();
     std::filesystem::path path00;
     int16_t tastenindex = -1;
     int16_t breitbild = 0;

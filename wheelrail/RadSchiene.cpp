@@ -283,7 +283,7 @@ void RadSchiene::ereignisseverbinden() {
 }
 
 bool RadSchiene::laden() {
-    hintergrund = std::make_unique<sectioncalc::form6>();
+    hintergrund = std::make_unique<common::form6>();
     hintergrund->laden();
     Oberflächensprache = "D";
     Bearbeiter = "BEARBEITER";

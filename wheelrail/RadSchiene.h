@@ -8,7 +8,7 @@
 
 #include "common/Fenster.h"
 #include "platform/Form.h"
-#include "sectioncalc/form6.h"
+#include "common/form6.h"
 #include "wheelrail/Kontaktnachweis.h"
 
 class QComboBox;
@@ -84,7 +84,7 @@ class RadSchiene : public platform::Form,
     // Shows sketch 1 to 4 in a picture box at the sketch's size.
     void bildzeigen(const std::string& name, int bild);
 
-    std::unique_ptr<sectioncalc::form6> hintergrund;
+    std::unique_ptr<common::form6> hintergrund;
     std::filesystem::path path00;
     int16_t verlassen = -1;
     int16_t breitbild = 0;
