@@ -24,14 +24,7 @@ using platform::ControlKind;
 
 namespace {
 
-constexpr int16_t meldungDateifehlt = 100;
-constexpr int16_t meldungDateifehlerhaft = 101;
-constexpr int16_t meldungNichtgeschrieben = 102;
-
 const char* const dpräfix[3] = {"Dc", "Dt", "Dh"};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string st(const QString& s) { return s.toStdString(); }
 
 // A stored number shown as the desktop writes numbers.
 std::string anzeigezahl(const std::string& text) {

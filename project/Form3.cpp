@@ -38,12 +38,6 @@ using platform::ControlKind;
 
 namespace {
 
-constexpr int16_t meldungDateifehlerhaft = 101;
-constexpr int16_t meldungNichtgeschrieben = 102;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string st(const QString& s) { return s.toStdString(); }
-
 // Focus targets of the inputs for Enter, Right, Left, Up and Down; -1: no key handling.
 constexpr int nachbarn[antriebswerte][5] = {
     {1, 1, 0, 23, 5},     {2, 2, 0, 1, 3},      {3, 2, 1, 1, 4},      {4, 4, 3, 1, 6},
