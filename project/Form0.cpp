@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "common/Eingabe.h"
 #include "common/Form7.h"
@@ -24,14 +25,7 @@ using platform::ControlKind;
 
 namespace {
 
-constexpr int16_t meldungDateifehlt = 100;
-constexpr int16_t meldungDateifehlerhaft = 101;
-constexpr int16_t meldungNichtgeschrieben = 102;
-
 const char* const dpräfix[3] = {"Dc", "Dt", "Dh"};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string st(const QString& s) { return s.toStdString(); }
 
 // A stored number shown as the desktop writes numbers.
 std::string anzeigezahl(const std::string& text) {
@@ -406,11 +400,34 @@ void Form0::laden() {
     einleszustand_ = z.einleszustand;
     if (QWidget* haupt = rufendeform.fenster())
         setFormSize(platform::pixelsToTwips(haupt->width()), formHeight());
+    const QScreen* bildschirm = screen();
+    breitbildanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     seitentextesetzen(*this, rufendeform, "Form0");
     bearbeiter->setText(qs(z.bearbeiter));
     Datum->setText(qs(tagesdatum()));
     jatext = common::messagetextlesen(1001);
     neintext = common::messagetextlesen(1002);
+}
+
+void Form0::breitbildanpassen(int bildschirmbreite) {
+    if (bildschirmbreite < 15360) return;
+    for (const char* name : {"Frame_Basisdaten", "Frame_Bauform", "Frame_Ortsdaten",
+                             "Frame_Winddaten", "Frame_Kranschienen", "Frame_Kollektivrechnen"})
+        common::verbreitere1600(findControl(name));
+    for (QWidget* c :
+         {static_cast<QWidget*>(Basisdatenlabel[1]), static_cast<QWidget*>(Basisdatenwert[1]),
+          static_cast<QWidget*>(Basisdatenlabel[23]), static_cast<QWidget*>(UCombo),
+          static_cast<QWidget*>(Basisdatenlabel[24]), static_cast<QWidget*>(Qcombo),
+          static_cast<QWidget*>(Basisdatenlabel[25]), static_cast<QWidget*>(Pcombo),
+          static_cast<QWidget*>(Basisdatenlabel[6]), static_cast<QWidget*>(DCombo[2]),
+          static_cast<QWidget*>(Basisdatenwert[6]), static_cast<QWidget*>(Basisdatenlabel[9]),
+          static_cast<QWidget*>(Basisdatenlabel[17]), static_cast<QWidget*>(ACombo),
+          findControl("tastenreihe", 9), findControl("Einheitlabel", 1),
+          findControl("Einheitlabel", 6)})
+        common::verschiebe1600(c);
+    for (QWidget* c : {static_cast<QWidget*>(Basisdatenlabel[5]), static_cast<QWidget*>(DCombo[1]),
+                       static_cast<QWidget*>(Basisdatenwert[5]), findControl("Einheitlabel", 5)})
+        common::verschiebe800(c);
 }
 
 std::string Form0::text(int i) const { return st(Basisdatenwert[i]->text()); }

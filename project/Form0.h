@@ -37,6 +37,8 @@ class Form0 : public platform::Form, public common::Fragefenster {
     // Reads Basisdaten and Zusatzdaten into the controls; false after a message when the
     // file is missing or damaged (the controls then stay as they were).
     bool basisdatenlesen();
+    // Screens of 15360 twips and more: the page 1600 twips wider.
+    void breitbildanpassen(int bildschirmbreite);
 
     bool change = false;
     bool noentry = false;

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -37,12 +38,6 @@ namespace fs = std::filesystem;
 using platform::ControlKind;
 
 namespace {
-
-constexpr int16_t meldungDateifehlerhaft = 101;
-constexpr int16_t meldungNichtgeschrieben = 102;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string st(const QString& s) { return s.toStdString(); }
 
 // Focus targets of the inputs for Enter, Right, Left, Up and Down; -1: no key handling.
 constexpr int nachbarn[antriebswerte][5] = {
@@ -348,6 +343,14 @@ void Form3::ereignisseverbinden() {
     }
 }
 
+void Form3::seitenbreiteanpassen(int bildschirmbreite) {
+    if (bildschirmbreite < 15360) return;
+    for (const char* name :
+         {"Frame_Antriebsdaten", "Frame_Fahrantriebe", "Frame_Pufferdaten", "Frame_Schi"})
+        common::verbreitere1600(findControl(name));
+    common::verschiebe1600(findControl("tastenreihe", 9));
+}
+
 std::string Form3::marker() const { return st(Alabel1->text()); }
 std::string Form3::text(int i) const { return st(Antriebsdaten[i]->text()); }
 void Form3::setzen(int i, const std::string& t) { Antriebsdaten[i]->setText(qs(t)); }
@@ -370,6 +373,8 @@ void Form3::laden() {
     TMPPATH = z.TMPPATH;
     if (QWidget* haupt = rufendeform.fenster())
         setFormSize(platform::pixelsToTwips(haupt->width()), formHeight());
+    const QScreen* bildschirm = screen();
+    seitenbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     namebearbeiter->setText(qs(z.bearbeiter));
     Datum->setText(qs(tagesdatum()));
     seitentextesetzen(*this, rufendeform, "Form3");

@@ -47,6 +47,8 @@ class Form3 : public platform::Form, public common::Fragefenster, public common:
     // Reads the project file into the controls; false after a message when it is damaged.
     bool antriebsdatenlesen();
     bool antriebsdatenprüfen();
+    // Screens of 15360 twips and more: the frames 1600 twips wider.
+    void seitenbreiteanpassen(int bildschirmbreite);
     // False after a message when the file could not be written.
     bool antriebsdatenschreiben();
     // Chart frame of the curve view with its end points.

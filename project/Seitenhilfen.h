@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces both pages use: today's date as the desktop writes it, the focus colours, the
 // tab row, the language files and the page's way back to the main window.
+#include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,14 @@ struct Fragefenster;
 namespace torvel::project {
 
 class Hauptfenster;
+
+// Messages of the pages for project files: missing, damaged (with the line), not written.
+inline constexpr int16_t meldungDateifehlt = 100;
+inline constexpr int16_t meldungDateifehlerhaft = 101;
+inline constexpr int16_t meldungNichtgeschrieben = 102;
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string st(const QString& s) { return s.toStdString(); }
 
 // Today in the desktop's short date format with a four-digit year.
 std::string tagesdatum();

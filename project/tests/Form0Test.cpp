@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Control.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Form0.h"
 #include "project/Seitenhilfen.h"
@@ -389,6 +390,22 @@ TEST_F(Form0Test, TabsAndClosing) {
     Form0& s = öffnen();
     s.tastenreihe_Click(2);
     EXPECT_EQ(haupt.tasten, std::vector<int16_t>{2});
+}
+
+TEST_F(Form0Test, WideScreenWidensThePage) {
+    Form0& s = öffnen();
+    const int breite = platform::Control(s.Frame_Basisdaten).width();
+    const int links = platform::Control(s.UCombo).left();
+    const int katzweg = platform::Control(s.Basisdatenwert[5]).left();
+    s.breitbildanpassen(15359);
+    EXPECT_EQ(platform::Control(s.Frame_Basisdaten).width(), breite);
+    s.breitbildanpassen(15360);
+    // Within a pixel: 1600 twips are 106.7 pixels.
+    EXPECT_NEAR(platform::Control(s.Frame_Basisdaten).width(), breite + 1600, 15);
+    EXPECT_NEAR(platform::Control(s.UCombo).left(), links + 1600, 15);
+    EXPECT_NEAR(platform::Control(s.Basisdatenwert[5]).left(), katzweg + 800, 15);
+    s.setFormSize(s.formWidth() + 1600, s.formHeight());
+    EXPECT_EQ(platform::test::layoutFaults(&s), std::vector<std::string>{});
 }
 
 TEST(Form0Layout, CaptionsFitInEveryLanguage) {
