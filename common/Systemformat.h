@@ -12,4 +12,7 @@ core::NumberLocale systemZahlenformat();
 // A single-precision number as the system turns it into text, with the system's decimal sign.
 std::string zahlAlsText(float wert);
 
+// Today's date in the locale's short form, the year always with four digits.
+std::string heute();
+
 }  // namespace torvel::common

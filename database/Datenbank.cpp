@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 
@@ -71,13 +69,6 @@ constexpr int knopfbreite = 1600, knopfhöhe = 375;
 constexpr const char* gelb = "background-color: #FFFF80;";
 
 }  // namespace
-
-std::string heute() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return QDate::currentDate().toString(format).toStdString();
-}
 
 Datenbank::Datenbank() {
     setObjectName(QStringLiteral("Datenbank"));

@@ -3,6 +3,7 @@
 // editor, the button row that switches between them, accept and discard, the print
 // run of the preview's print button, the lock of the database folder and the way
 // back to the launcher.
+#include "common/Systemformat.h"
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,8 +35,7 @@ class Zelleneditor;
 // before it (none where that count is negative).
 std::string Listformat(std::string& wert);
 
-// Today's date in the user's short date format, with the century.
-std::string heute();
+using common::heute;
 
 class Datenbank : public platform::Form,
                   public common::Druckfenster,

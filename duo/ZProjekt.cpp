@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,13 +72,6 @@ constexpr const char* gelb = "background-color: #FFFF80;";
 bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
 }  // namespace
-
-std::string heute() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return QDate::currentDate().toString(format).toStdString();
-}
 
 ZProjekt::ZProjekt() {
     setObjectName(QStringLiteral("ZProjekt"));

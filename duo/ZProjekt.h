@@ -2,6 +2,7 @@
 // The main window of TorvelDuo: takes one double-girder project over from the launcher
 // under its lock, shows the tab bar, accepts and discards the frame pages, keeps the status
 // vector and the project log, and returns to the launcher.
+#include "common/Systemformat.h"
 #include <QDate>
 #include <cstdint>
 #include <filesystem>
@@ -158,7 +159,6 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     bool beendet_ = false;
 };
 
-// Today's date in the user's short date format, with the century.
-std::string heute();
+using common::heute;
 
 }  // namespace torvel::duo

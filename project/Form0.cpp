@@ -404,7 +404,7 @@ void Form0::laden() {
     breitbildanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     seitentextesetzen(*this, rufendeform, "Form0");
     bearbeiter->setText(qs(z.bearbeiter));
-    Datum->setText(qs(tagesdatum()));
+    Datum->setText(qs(heute()));
     jatext = common::messagetextlesen(1001);
     neintext = common::messagetextlesen(1002);
 }
@@ -603,7 +603,7 @@ bool Form0::Basisdatenprüfen() {
 
 bool Form0::basisdatenschreiben() {
     Basisdaten b;
-    const std::string datum = tagesdatum();
+    const std::string datum = heute();
     b.bearbeiter = st(bearbeiter->text());
     b.datum = datum;
     int16_t typ = -1;

@@ -376,7 +376,7 @@ void Form3::laden() {
     const QScreen* bildschirm = screen();
     seitenbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     namebearbeiter->setText(qs(z.bearbeiter));
-    Datum->setText(qs(tagesdatum()));
+    Datum->setText(qs(heute()));
     seitentextesetzen(*this, rufendeform, "Form3");
     const fs::path combo = pathtext / ("Combo." + z.oberflächensprache);
     std::error_code ec;

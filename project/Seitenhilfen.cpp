@@ -1,8 +1,6 @@
 #include "project/Seitenhilfen.h"
 
-#include <QDate>
 #include <QFont>
-#include <QLocale>
 #include <QWidget>
 
 #include "common/Form7.h"
@@ -11,13 +9,6 @@
 #include "project/Hauptfenster.h"
 
 namespace torvel::project {
-
-std::string tagesdatum() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return QDate::currentDate().toString(format).toStdString();
-}
 
 void färben(QWidget* eingabe, Eingabefarbe farbe) {
     if (!eingabe) return;

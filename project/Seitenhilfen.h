@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces both pages use: today's date as the desktop writes it, the focus colours, the
 // tab row, the language files and the page's way back to the main window.
+#include "common/Systemformat.h"
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -28,8 +29,7 @@ inline constexpr int16_t meldungNichtgeschrieben = 102;
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string st(const QString& s) { return s.toStdString(); }
 
-// Today in the desktop's short date format with a four-digit year.
-std::string tagesdatum();
+using common::heute;
 
 // Focus colours of an input: light yellow with the focus, yellow when moved to or refused,
 // white otherwise.

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the rules editor's pages over their controls.
+#include "common/Systemformat.h"
 #include <string>
 #include <vector>
 
@@ -8,8 +9,7 @@ class QWidget;
 
 namespace torvel::rules {
 
-// Today in the system's short date form, with the century.
-std::string heute();
+using common::heute;
 // Text of a text box, combo box, label or button.
 std::string text(const QWidget* feld);
 // Sets it; a combo box that cannot be typed into selects the entry of that text.

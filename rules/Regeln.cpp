@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -27,13 +25,6 @@ namespace torvel::rules {
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
-
-std::string heute() {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return QDate::currentDate().toString(format).toStdString();
-}
 
 std::string text(const QWidget* feld) {
     if (const auto* box = qobject_cast<const QLineEdit*>(feld)) return box->text().toStdString();

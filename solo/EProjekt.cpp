@@ -1,9 +1,7 @@
 #include "solo/EProjekt.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -63,13 +61,6 @@ bool rahmentab(int16_t tab) {
 }
 
 }  // namespace
-
-std::string heute() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return QDate::currentDate().toString(format).toStdString();
-}
 
 EProjekt::EProjekt() {
     setObjectName(QStringLiteral("EProjekt"));

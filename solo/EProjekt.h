@@ -2,6 +2,7 @@
 // The main window of TorvelSolo: takes one single-girder project over from the launcher
 // under its lock, shows the button row, accepts and discards the pages, keeps the status
 // vector and the project log, and returns to the launcher.
+#include "common/Systemformat.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -90,7 +91,6 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     bool beendet_ = false;
 };
 
-// Today's date in the user's short date format, with the century.
-std::string heute();
+using common::heute;
 
 }  // namespace torvel::solo

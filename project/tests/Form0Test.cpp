@@ -80,7 +80,7 @@ TEST_F(Form0Test, NewProjectOpensWithTheDefaults) {
     EXPECT_EQ(s.Pcombo->currentText().toStdString(), "P0");
     EXPECT_EQ(s.ACombo->currentText().toStdString(), "A03");
     EXPECT_EQ(s.bearbeiter->text().toStdString(), "Meier, Anna");
-    EXPECT_EQ(s.Datum->text().toStdString(), tagesdatum());
+    EXPECT_EQ(s.Datum->text().toStdString(), heute());
     EXPECT_FALSE(s.change);
     EXPECT_TRUE(meldungen().empty());
 }
@@ -98,7 +98,7 @@ TEST_F(Form0Test, AcceptWritesBothFilesByteForByteAndTheyReadBack) {
     haupt.dialoge.clear();
     seite->Übernehmen_Click();
     EXPECT_TRUE(meldungen().empty()) << meldungen().front();
-    const std::string d = tagesdatum();
+    const std::string d = heute();
     EXPECT_EQ(lies(haupt.datei("Basisdaten")),
               "Meier?? Anna\r\n" + d +
                   "\r\n#TRUE#\r\n#TRUE#\r\n200\r\n22500\r\n300\r\n0.3\r\n40\r\n12\r\n8\r\n1.0\r\n"

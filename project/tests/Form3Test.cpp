@@ -125,7 +125,7 @@ TEST_F(Form3Test, AcceptWritesTheFileAndItReadsBackIntoEveryControl) {
     EXPECT_EQ(wert(22), "2.20");
     s.Übernehmen_Click();
     EXPECT_TRUE(meldungen().empty()) << meldungen().front();
-    const std::string d = tagesdatum();
+    const std::string d = heute();
     EXPECT_EQ(lies(haupt.datei("Antriebsdaten")),
               "Meier?? Anna\r\n" + d +
                   "\r\n 0 \r\n 2 \r\n 5 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 3 \r\n"
