@@ -56,6 +56,18 @@ class Children {
         return false;
     }
 
+    // Waits for a child we killed, so no zombie stays behind; false for others.
+    bool reap(pid_t id) {
+        std::lock_guard lock(mutex_);
+        if (!running_.count(id)) return false;
+        int status = 0;
+        while (::waitpid(id, &status, 0) < 0 && errno == EINTR) {
+        }
+        running_.erase(id);
+        ended_.insert(id);
+        return true;
+    }
+
   private:
     std::mutex mutex_;
     std::set<pid_t> running_;
@@ -106,7 +118,10 @@ bool isProcessRunning(std::int64_t id) {
 
 bool endProcess(std::int64_t id) {
     if (!isProcessRunning(id)) return false;
-    return ::kill(pid_t(id), SIGKILL) == 0;
+    if (::kill(pid_t(id), SIGKILL) != 0) return false;
+    // A child of ours is gone once this returns.
+    children().reap(pid_t(id));
+    return true;
 }
 
 WaitResult waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
