@@ -55,6 +55,25 @@ class Children {
         ended_.insert(id);
         return false;
     }
+    // Kills a running child and reaps it, so that it has ended when this returns;
+    // nullopt for a process we did not start.
+    std::optional<bool> end(pid_t id) {
+        std::lock_guard lock(mutex_);
+        if (ended_.count(id)) return false;
+        if (!running_.count(id)) return std::nullopt;
+        int status = 0;
+        if (::waitpid(id, &status, WNOHANG) == 0) {
+            if (::kill(id, SIGKILL) != 0) return false;
+            while (::waitpid(id, &status, 0) < 0 && errno == EINTR) {
+            }
+            running_.erase(id);
+            ended_.insert(id);
+            return true;
+        }
+        running_.erase(id);
+        ended_.insert(id);
+        return false;
+    }
 
   private:
     std::mutex mutex_;
@@ -105,6 +124,8 @@ bool isProcessRunning(std::int64_t id) {
 }
 
 bool endProcess(std::int64_t id) {
+    if (id <= 0) return false;
+    if (std::optional<bool> ours = children().end(pid_t(id))) return *ours;
     if (!isProcessRunning(id)) return false;
     return ::kill(pid_t(id), SIGKILL) == 0;
 }

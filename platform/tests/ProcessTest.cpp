@@ -75,6 +75,10 @@ TEST_F(ProcessTest, WaitEndsWhenTheOrderFileDisappears) {
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(engine.isRunning());
     EXPECT_TRUE(engine.end());
+    // Ended and gone at once, not still running nor left as a zombie.
+    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(engine.id())));
+    EXPECT_FALSE(engine.isRunning());
+    EXPECT_FALSE(engine.end());
     EXPECT_EQ(waitUntil([] { return false; }, 5s, &engine), WaitResult::ProcessExited);
 }
 
