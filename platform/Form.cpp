@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -58,15 +57,8 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
             return new QListWidget(parent);
         case ControlKind::CheckBox:
             return new QCheckBox(caption, parent);
-        case ControlKind::OptionButton: {
-            auto* option = new QRadioButton(caption, parent);
-            // One group per container: Qt's own grouping would take in the options of the
-            // frames inside it too.
-            auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-            if (!group) group = new QButtonGroup(parent);
-            group->addButton(option);
-            return option;
-        }
+        case ControlKind::OptionButton:
+            return new QRadioButton(caption, parent);
         case ControlKind::CommandButton: {
             auto* button = new QPushButton(caption, parent);
             // Enter on the button that has the focus presses it.

@@ -1,6 +1,7 @@
 #include "wheelrail/RadSchiene.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -208,6 +209,13 @@ void RadSchiene::steuerelementeanlegen() {
     klein.setBold(true);
     toleranz->setFont(klein);
     QuMatCombo(0)->setFont(klein);
+    // Each set of options its own group: Qt would group the options of the inner frames
+    // with those of the window.
+    for (const char* name : {"Option1", "WstOption", "Option2"}) {
+        auto* gruppe = new QButtonGroup(this);
+        for (int i = 0; i < 3; ++i)
+            if (QRadioButton* option = control<QRadioButton>(name, i)) gruppe->addButton(option);
+    }
     WstOption(0)->setChecked(true);
     Option2(0)->setChecked(true);
     control<QLabel>("Label22", 0)->setVisible(false);

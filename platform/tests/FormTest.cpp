@@ -153,30 +153,6 @@ TEST_F(FormTest, SettingAValueFromCodeFiresClick) {
                           {"List1", 1}, {"Combo1", 1}, {"Check1", 2}, {"Option1", 1}}));
 }
 
-TEST_F(FormTest, OptionButtonsAreGroupedByTheirOwnContainer) {
-    form.addControls({
-        {ControlKind::OptionButton, "Aussen", "", "", 0, 0, 900, 300, 0},
-        {ControlKind::OptionButton, "Aussen", "", "", 0, 300, 900, 300, 1},
-        {ControlKind::BorderlessFrame, "Rahmen", "", "", 1000, 0, 2000, 2000},
-        {ControlKind::OptionButton, "Innen", "Rahmen", "", 0, 0, 900, 300, 0},
-        {ControlKind::OptionButton, "Innen", "Rahmen", "", 0, 300, 900, 300, 1},
-        {ControlKind::Frame, "Gruppe", "Rahmen", "", 0, 700, 1900, 1000},
-        {ControlKind::OptionButton, "Tief", "Gruppe", "", 0, 0, 900, 300, 0},
-    });
-    auto option = [this](const char* name, int i) { return form.control<QRadioButton>(name, i); };
-    option("Innen", 0)->setChecked(true);
-    option("Tief", 0)->setChecked(true);
-    option("Aussen", 1)->setChecked(true);
-    option("Aussen", 0)->setChecked(true);
-    EXPECT_TRUE(option("Innen", 0)->isChecked());
-    EXPECT_TRUE(option("Tief", 0)->isChecked());
-    EXPECT_FALSE(option("Aussen", 1)->isChecked());
-    option("Innen", 1)->setChecked(true);
-    EXPECT_FALSE(option("Innen", 0)->isChecked());
-    EXPECT_TRUE(option("Aussen", 0)->isChecked());
-    EXPECT_TRUE(option("Tief", 0)->isChecked());
-}
-
 TEST_F(FormTest, ComboChangesOnTypingAndClicksOnChoosing) {
     auto* combo = static_cast<QComboBox*>(
         form.addControl({ControlKind::ComboBox, "Combo1", "", "", 0, 0, 900, 300}));

@@ -22,6 +22,8 @@ struct Sprache {
     const char* titel;  // the window's caption in that language
 };
 
+void PrintTo(const Sprache& s, std::ostream* os) { *os << s.buchstabe; }
+
 class TorvelTrackUnterX : public ::testing::TestWithParam<Sprache> {};
 
 TEST_P(TorvelTrackUnterX, StartedByTheLauncherEveryCaptionFits) {
