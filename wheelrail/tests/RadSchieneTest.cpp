@@ -53,8 +53,11 @@ class Installation {
         fs::create_directories(daten() / "DATENBANK" / "Material");
         fs::copy(quelle / "data" / "DATENBANK" / "Material", daten() / "DATENBANK" / "Material",
                  fs::copy_options::recursive);
-        ordner.schreibe("exefiles/TorvelHub",
-                        "#!/bin/sh\npwd > \"" + (ordner / "hub-gestartet").string() + "\"\n");
+        // The record appears complete: written aside, then renamed.
+        const std::string protokoll = (ordner / "hub-gestartet").string();
+        ordner.schreibe("exefiles/TorvelHub", "#!/bin/sh\npwd > \"" + protokoll +
+                                                  ".tmp\" && mv \"" + protokoll + ".tmp\" \"" +
+                                                  protokoll + "\"\n");
         fs::permissions(ordner / "exefiles" / "TorvelHub", fs::perms::owner_all);
         übergeben("D");
         fs::current_path(ordner / "exefiles");
@@ -66,7 +69,7 @@ class Installation {
     }
     // The folder the stand-in launcher was started in; empty when it was not started.
     std::string launcherordner() const {
-        for (int i = 0; i < 100 && !fs::exists(ordner / "hub-gestartet"); ++i)
+        for (int i = 0; i < 500 && !fs::exists(ordner / "hub-gestartet"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const auto z = zeilen(ordner / "hub-gestartet");
         return z.empty() ? std::string() : z[0];
