@@ -1,12 +1,16 @@
 #include "platform/Application.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <new>
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
 
 namespace torvel::platform {
 
@@ -58,5 +62,17 @@ int runProgram(Form& mainWindow) {
     mainWindow.show();
     return QApplication::exec();
 }
+
+namespace {
+std::optional<int> screenWidthOverride;
+}
+
+int screenWidthTwips() {
+    if (screenWidthOverride) return *screenWidthOverride;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? pixelsToTwips(screen->geometry().width()) : 0;
+}
+
+void setScreenWidthTwips(std::optional<int> twips) { screenWidthOverride = twips; }
 
 }  // namespace torvel::platform

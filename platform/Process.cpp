@@ -55,17 +55,24 @@ class Children {
         ended_.insert(id);
         return false;
     }
-
-    // Waits for a child we killed, so no zombie stays behind; false for others.
-    bool reap(pid_t id) {
+    // Kills a running child and reaps it, so that it has ended when this returns;
+    // nullopt for a process we did not start.
+    std::optional<bool> end(pid_t id) {
         std::lock_guard lock(mutex_);
-        if (!running_.count(id)) return false;
+        if (ended_.count(id)) return false;
+        if (!running_.count(id)) return std::nullopt;
         int status = 0;
-        while (::waitpid(id, &status, 0) < 0 && errno == EINTR) {
+        if (::waitpid(id, &status, WNOHANG) == 0) {
+            if (::kill(id, SIGKILL) != 0) return false;
+            while (::waitpid(id, &status, 0) < 0 && errno == EINTR) {
+            }
+            running_.erase(id);
+            ended_.insert(id);
+            return true;
         }
         running_.erase(id);
         ended_.insert(id);
-        return true;
+        return false;
     }
 
   private:
@@ -117,11 +124,10 @@ bool isProcessRunning(std::int64_t id) {
 }
 
 bool endProcess(std::int64_t id) {
+    if (id <= 0) return false;
+    if (std::optional<bool> ours = children().end(pid_t(id))) return *ours;
     if (!isProcessRunning(id)) return false;
-    if (::kill(pid_t(id), SIGKILL) != 0) return false;
-    // A child of ours is gone once this returns.
-    children().reap(pid_t(id));
-    return true;
+    return ::kill(pid_t(id), SIGKILL) == 0;
 }
 
 WaitResult waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,

@@ -26,7 +26,8 @@ class Process {
 
     std::int64_t id() const { return id_; }
     bool isRunning() const;
-    // Ends the program; false when it could not be ended (or never ran).
+    // Ends the program; false when it could not be ended (or never ran). A program we
+    // started has ended when this returns.
     bool end();
 
   private:

@@ -1,14 +1,13 @@
 #include "wheelrail/RadSchiene.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "common/Eingabe.h"
@@ -24,6 +23,7 @@
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "wheelrail/Radbilder.h"
 #include "wheelrail/Werkstofflisten.h"
@@ -209,6 +209,13 @@ void RadSchiene::steuerelementeanlegen() {
     klein.setBold(true);
     toleranz->setFont(klein);
     QuMatCombo(0)->setFont(klein);
+    // Each set of options its own group: Qt would group the options of the inner frames
+    // with those of the window.
+    for (const char* name : {"Option1", "WstOption", "Option2"}) {
+        auto* gruppe = new QButtonGroup(this);
+        for (int i = 0; i < 3; ++i)
+            if (QRadioButton* option = control<QRadioButton>(name, i)) gruppe->addButton(option);
+    }
     WstOption(0)->setChecked(true);
     Option2(0)->setChecked(true);
     control<QLabel>("Label22", 0)->setVisible(false);
@@ -241,38 +248,42 @@ void RadSchiene::ereignisseverbinden() {
         connectEvents(DCombo(i), {.click = [this, i] { DCombo_Click(i); }});
     }
     for (int i = 0; i <= 17; ++i)
-        connectEvents(Abmessung(i), {.gotFocus =
-                                         [this, i] {
-                                             Abmessung(i)->setStyleSheet(hellgelb);
-                                             textsave = Abmessung(i)->text().toStdString();
-                                         },
-                                     .lostFocus = [this, i] { Abmessung_LostFocus(i); },
-                                     .keyPress =
-                                         [](int& keyAscii) {
-                                             if (keyAscii == 13) keyAscii = 0;
-                                         }});
+        connectEvents(Abmessung(i),
+                      {.gotFocus =
+                           [this, i] {
+                               Abmessung(i)->setStyleSheet(hellgelb);
+                               textsave = Abmessung(i)->text().toStdString();
+                           },
+                       .lostFocus = [this, i] { Abmessung_LostFocus(i); },
+                       .keyPress =
+                           [](int& keyAscii) {
+                               if (keyAscii == 13) keyAscii = 0;
+                           },
+                       .keyUp = [this, i](int& keyCode, int) { Abmessung_KeyUp(i, keyCode); }});
     for (int i : {1, 2}) {
         connectEvents(SCombo(i), {.click = [this, i] { SCombo_Click(i); }});
-        connectEvents(SmWert(i), {.click = {},
-                                  .dblClick = {},
-                                  .change =
-                                      [this, i] {
-                                          smGeändert(nachweis, i, SmWert(i)->text().toStdString());
-                                          anzeigen();
-                                      },
-                                  .gotFocus =
-                                      [this, i] {
-                                          SmWert(i)->setStyleSheet(hellgelb);
-                                          textsave = SmWert(i)->text().toStdString();
-                                      },
-                                  .lostFocus = [this, i] { SmWert_LostFocus(i); },
-                                  .scroll = {},
-                                  .validate = {},
-                                  .keyDown = {},
-                                  .keyPress =
-                                      [](int& keyAscii) {
-                                          if (keyAscii == 13) keyAscii = 0;
-                                      }});
+        connectEvents(SmWert(i),
+                      {.click = {},
+                       .dblClick = {},
+                       .change =
+                           [this, i] {
+                               smGeändert(nachweis, i, SmWert(i)->text().toStdString());
+                               anzeigen();
+                           },
+                       .gotFocus =
+                           [this, i] {
+                               SmWert(i)->setStyleSheet(hellgelb);
+                               textsave = SmWert(i)->text().toStdString();
+                           },
+                       .lostFocus = [this, i] { SmWert_LostFocus(i); },
+                       .scroll = {},
+                       .validate = {},
+                       .keyDown = {},
+                       .keyPress =
+                           [](int& keyAscii) {
+                               if (keyAscii == 13) keyAscii = 0;
+                           },
+                       .keyUp = [this, i](int& keyCode, int) { SmWert_KeyUp(i, keyCode); }});
     }
     connectEvents(control<QPushButton>("tastenreihe", 9),
                   {.click = [this] { tastenreihe_Click(9); }});
@@ -290,8 +301,7 @@ bool RadSchiene::laden() {
     verlassen = -1;
     testansicht = true;
     testest = common::prüfeentwicklungsumgebung();
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    breitbildanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
+    breitbildanpassen(platform::screenWidthTwips());
     common::ermittledezimalzeichen();
     common::datenpfadlesen(path00, path0);
     pathtext = path0 / "TEXTE";
@@ -328,9 +338,7 @@ bool RadSchiene::laden() {
 }
 
 void RadSchiene::lagerlistefüllen() {
-    const Werkstoffliste lager = leseComboliste(pathtext / ("Combo." + Oberflächensprache), 4000);
-    // A text file without the bearing entries keeps the built-in list.
-    if (!lager.einträge.empty() || !lager.fehlt.empty()) listeFüllen(DCombo(1), lager, false);
+    listeFüllen(DCombo(1), leseComboliste(pathtext / ("Combo." + Oberflächensprache), 4000), false);
     if (DCombo(1)->count() > 0) {
         DCombo(1)->setCurrentIndex(0);
         DCombo_Click(1);
@@ -452,6 +460,23 @@ void RadSchiene::SCombo_Click(int i) {
     if (SCombo(i)->currentIndex() < 0) return;
     scklasseWählen(nachweis, i, SCombo(i)->currentIndex());
     anzeigen();
+}
+
+void RadSchiene::Abmessung_KeyUp(int i, int& keyCode) {
+    // The entry boxes in a column: Enter, Down and Right go on, Up and Left go back.
+    if (i > 4) return;
+    QLineEdit* weiter = i < 4 ? Abmessung(i + 1) : nullptr;
+    QLineEdit* zurück = i > 0 ? Abmessung(i - 1) : nullptr;
+    bool geändert = false;
+    common::pfeiltastenfokus(geändert, keyCode, Abmessung(i), weiter, weiter, zurück, zurück,
+                             weiter);
+}
+
+void RadSchiene::SmWert_KeyUp(int i, int& keyCode) {
+    QLineEdit* ziel = nullptr;
+    if (i == 1 && (keyCode == 13 || keyCode == 40)) ziel = SmWert(2);
+    if (i == 2 && keyCode == 37) ziel = SmWert(1);
+    if (ziel && ziel->isVisible()) ziel->setFocus();
 }
 
 bool RadSchiene::Abmessung_LostFocus(int i) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/Fenster.h"
-#include "platform/Form.h"
 #include "common/form6.h"
+#include "platform/Form.h"
 #include "wheelrail/Kontaktnachweis.h"
 
 class QComboBox;
@@ -58,6 +58,9 @@ class RadSchiene : public platform::Form,
     void DCombo_Click(int i);
     void QuMatCombo_Click(int i);
     void SCombo_Click(int i);
+    // Key release in an entry box: the arrow keys and Enter move the focus.
+    void Abmessung_KeyUp(int i, int& keyCode);
+    void SmWert_KeyUp(int i, int& keyCode);
     // The focus-lost checks; false when the entry was refused.
     bool Abmessung_LostFocus(int i);
     bool SmWert_LostFocus(int i);

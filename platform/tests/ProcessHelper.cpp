@@ -1,5 +1,6 @@
 // Started by the process, wait and lock tests.
-//   record <file> <args...>        writes the current folder and the arguments, one a line
+//   record <file> <args...>        writes the current folder and the arguments, one a line,
+//                                  into a file that appears complete
 //   sleep <ms> [<file>]            writes the file (when named), sleeps, then exits
 //   delete <ms> <file>             sleeps, deletes the file, then sleeps 10 s more
 #include <chrono>
@@ -12,9 +13,14 @@ int main(int argc, char** argv) {
     if (argc < 3) return 2;
     const std::string mode = argv[1];
     if (mode == "record") {
-        std::ofstream out(argv[2]);
-        out << std::filesystem::current_path().string() << '\n';
-        for (int i = 3; i < argc; ++i) out << argv[i] << '\n';
+        // Written aside and renamed, so that the file appears complete.
+        const std::string partial = std::string(argv[2]) + ".tmp";
+        {
+            std::ofstream out(partial);
+            out << std::filesystem::current_path().string() << '\n';
+            for (int i = 3; i < argc; ++i) out << argv[i] << '\n';
+        }
+        std::filesystem::rename(partial, argv[2]);
         return 0;
     }
     if (mode == "sleep" && argc > 3) std::ofstream(argv[3]) << "started\n";

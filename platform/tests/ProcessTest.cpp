@@ -55,9 +55,7 @@ TEST_F(ProcessTest, BareProgramNameIsFoundInTheWorkingFolder) {
     const fs::path out = exefiles / "out";
     Process process;
     ASSERT_TRUE(process.start("TORVELCALC", {"record", out.string(), "x"}, exefiles.string()));
-    // The file appears before its lines are written: wait for the program's end.
-    EXPECT_EQ(waitUntil([] { return false; }, 10s, &process), WaitResult::ProcessExited);
-    ASSERT_FALSE(linesOf(out).empty());
+    waitUntil([&] { return fs::exists(out); }, 10s, &process);
     EXPECT_EQ(linesOf(out).back(), "x");
     Process missing;
     EXPECT_FALSE(missing.start("KEINPROGRAMM", {}, exefiles.string()));
@@ -76,10 +74,11 @@ TEST_F(ProcessTest, WaitEndsWhenTheOrderFileDisappears) {
               WaitResult::ConditionMet);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(engine.isRunning());
-    const std::string eintrag = "/proc/" + std::to_string(engine.id());
     EXPECT_TRUE(engine.end());
-    // Ended means gone, not a zombie left for later.
-    EXPECT_FALSE(fs::exists(eintrag));
+    // Ended and gone at once, not still running nor left as a zombie.
+    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(engine.id())));
+    EXPECT_FALSE(engine.isRunning());
+    EXPECT_FALSE(engine.end());
     EXPECT_EQ(waitUntil([] { return false; }, 5s, &engine), WaitResult::ProcessExited);
 }
 

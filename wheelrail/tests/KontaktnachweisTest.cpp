@@ -72,6 +72,68 @@ TEST(Kontaktnachweis, WorkedLineContact) {
     EXPECT_FALSE(f.label7);
 }
 
+TEST(Kontaktnachweis, ResultsFollowEveryInputWhateverTheOrder) {
+    // The worked line contact entered in different orders ends with the same boxes.
+    enum Schritt { geometrie, kraft, radwerkstoff, schienenwerkstoff, winkel, klassen };
+    auto schritt = [](Nachweisfelder& f, Schritt s) {
+        switch (s) {
+            case geometrie:
+                for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}})
+                    eingabe(f, i, t);
+                break;
+            case kraft:
+                eingabe(f, 4, "60");
+                break;
+            case radwerkstoff:
+                werkstoffGewählt(f, true, 200);
+                break;
+            case schienenwerkstoff:
+                werkstoffGewählt(f, false, 180);
+                break;
+            case winkel:
+                eingabe(f, 13, "0.003");
+                break;
+            case klassen:
+                scklasseWählen(f, 1, 3);
+                scklasseWählen(f, 2, 3);
+                break;
+        }
+    };
+    const std::vector<std::vector<Schritt>> reihenfolgen = {
+        {geometrie, kraft, radwerkstoff, schienenwerkstoff, winkel, klassen},
+        {klassen, winkel, schienenwerkstoff, radwerkstoff, kraft, geometrie},
+        {radwerkstoff, geometrie, klassen, schienenwerkstoff, winkel, kraft},
+    };
+    for (const auto& reihe : reihenfolgen) {
+        Nachweisfelder f;
+        kontaktartWählen(f, false);
+        for (Schritt s : reihe) schritt(f, s);
+        SCOPED_TRACE(reihe.front());
+        erwarte(f.abmessung[5], 1.429, 3);
+        erwarte(f.abmessung[10], 282.93, 2);
+        erwarte(f.abmessung[11], 78.41, 2);
+        erwarte(f.abmessung[12], 63.52, 2);
+        erwarte(f.abmessung[14], 1.0, 3);
+        erwarte(f.abmessung[16], 163.37, 2);
+        erwarte(f.abmessung[17], 132.35, 2);
+    }
+
+    // A new f2 from the table reruns FRd,s; the fatigue forces take no f2.
+    Nachweisfelder f = rechne({false, Radwerkstoffart::stahl, 200, 8, 40, 10, 60, 200, 180});
+    eingabe(f, 13, "0.003");
+    const std::string fatigue = f.abmessung[16];
+    f.toleranzklasse = 2;
+    f.lagerung = 0;
+    f2Wählen(f);
+    erwarte(f.abmessung[7], 0.8, 3);
+    erwarte(f.abmessung[10], 251.50, 2);  // 314.37 x 0.8
+    EXPECT_EQ(f.abmessung[16], fatigue);
+    // A new force reruns zm only: 0.5 (80 pi 2000 200 0.91 / 40 / 210000)^0.5.
+    eingabe(f, 4, "80");
+    erwarte(f.abmessung[5], 1.650, 3);
+    erwarte(f.abmessung[10], 251.50, 2);
+}
+
 TEST(Kontaktnachweis, WheelMaterialKinds) {
     // Cast iron: E 191500 for both, nu 0.28 for the wheel only.
     Nachweisfelder g = rechne({false, Radwerkstoffart::gusseisen, 200, 8, 40, 10, 60, 200, 180});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
+#include "platform/Screen.h"
 #include "platform/tests/LayoutCheck.h"
 #include "wheelrail/RadSchiene.h"
 
@@ -50,8 +53,11 @@ class Installation {
         fs::create_directories(daten() / "DATENBANK" / "Material");
         fs::copy(quelle / "data" / "DATENBANK" / "Material", daten() / "DATENBANK" / "Material",
                  fs::copy_options::recursive);
-        ordner.schreibe("exefiles/TorvelHub",
-                        "#!/bin/sh\npwd > \"" + (ordner / "hub-gestartet").string() + "\"\n");
+        // The record appears complete: written aside, then renamed.
+        const std::string protokoll = (ordner / "hub-gestartet").string();
+        ordner.schreibe("exefiles/TorvelHub", "#!/bin/sh\npwd > \"" + protokoll +
+                                                  ".tmp\" && mv \"" + protokoll + ".tmp\" \"" +
+                                                  protokoll + "\"\n");
         fs::permissions(ordner / "exefiles" / "TorvelHub", fs::perms::owner_all);
         übergeben("D");
         fs::current_path(ordner / "exefiles");
@@ -63,7 +69,7 @@ class Installation {
     }
     // The folder the stand-in launcher was started in; empty when it was not started.
     std::string launcherordner() const {
-        for (int i = 0; i < 100 && !fs::exists(ordner / "hub-gestartet"); ++i)
+        for (int i = 0; i < 500 && !fs::exists(ordner / "hub-gestartet"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const auto z = zeilen(ordner / "hub-gestartet");
         return z.empty() ? std::string() : z[0];
@@ -128,6 +134,14 @@ TEST(RadSchieneStart, ReadsUserAndLanguageAndDeletesTheHandOver) {
     EXPECT_FALSE(w.Option1(0)->isChecked());
     EXPECT_FALSE(w.Option1(1)->isChecked());
     EXPECT_FALSE(w.findControl("RadSchiene_Frame")->isVisible());
+    // The defaults of the wheel material and the surroundings.
+    EXPECT_TRUE(w.WstOption(0)->isChecked());
+    EXPECT_TRUE(w.Option2(0)->isChecked());
+    // Choosing the contact kind leaves the options inside the frame as they are.
+    w.Option1(1)->setChecked(true);
+    w.Option1_Click(1);
+    EXPECT_TRUE(w.WstOption(0)->isChecked());
+    EXPECT_TRUE(w.Option2(0)->isChecked());
 }
 
 TEST(RadSchieneStart, SaveWritesTwoQuotedLinesAndStartsTheLauncherInExefiles) {
@@ -167,25 +181,85 @@ TEST(RadSchieneStart, CloseBoxAsksQuestion1000) {
 }
 
 TEST(RadSchieneStart, WideLayoutFromExactly15360Twips) {
-    Installation inst;
-    RadSchiene schmal, breit;
-    schmal.breitbildanpassen(15359);
-    breit.breitbildanpassen(15360);
-    EXPECT_EQ(schmal.formWidth(), 13605);
-    EXPECT_NEAR(breit.formWidth(), 13605 + 1600, 15);
     auto links = [](const RadSchiene& w) {
         return platform::Control(w.findControl("tastenreihe", 9)).left();
     };
     auto rahmen = [](const RadSchiene& w) {
         return platform::Control(w.findControl("RadSchiene_Frame")).width();
     };
-    EXPECT_NEAR(links(breit), links(schmal) + 1600, 15);
-    EXPECT_NEAR(rahmen(breit), rahmen(schmal) + 1600, 15);
+    for (auto [bildschirm, mehr] : {std::pair{15359, 0}, {15360, 1600}}) {
+        SCOPED_TRACE(bildschirm);
+        Installation inst;
+        platform::setScreenWidthTwips(bildschirm);
+        RadSchiene w;
+        const bool geladen = w.laden();
+        platform::setScreenWidthTwips(std::nullopt);
+        ASSERT_TRUE(geladen);
+        EXPECT_NEAR(w.formWidth(), 13605 + mehr, 15);
+        EXPECT_NEAR(links(w), 12000 + mehr, 15);
+        EXPECT_NEAR(rahmen(w), 13575 + mehr, 15);
+        EXPECT_NEAR(platform::Control(w.findControl("Ansichtstaste")).left(), 103, 15);
+    }
+}
+
+TEST(RadSchieneStart, BearingListFromTheComboFile) {
+    struct Fall {
+        const char* sprache;
+        const char* combo;  // replaces Combo.<sprache>; null keeps the shipped file
+        std::vector<std::string> einträge;
+        const char* meldung;
+    } fälle[] = {
+        {"D",
+         nullptr,
+         {"Schiene starr gelagert", "Schiene elast. gelagert", "Rad selbstausrichtend"},
+         nullptr},
+        {"E",
+         nullptr,
+         {"Rail rigidly supported", "Rail elastically supported", "Self-aligning wheel"},
+         nullptr},
+        {"F",
+         nullptr,
+         {"Rail sur appui rigide", "Rail sur appui élastique", "Galet auto-aligneur"},
+         nullptr},
+        {"D",
+         "1,1,\"Kasten\"\r\n4000,1,\"starr\"\r\n4001,1,\"x\"\r\n4000,2,\"elastisch\"\r\n",
+         {"starr", "elastisch"},
+         nullptr},
+        {"D", "1,1,\"Kasten\"\r\n", {}, nullptr},
+        {"D", "", {}, "Combo.D fehlt/missing!"},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(std::string(c.sprache) + (c.combo ? c.combo : ""));
+        Installation inst;
+        inst.übergeben(c.sprache);
+        const fs::path combo = inst.daten() / "TEXTE" / (std::string("Combo.") + c.sprache);
+        if (c.combo && !*c.combo)
+            fs::remove(combo);
+        else if (c.combo)
+            inst.ordner.schreibe(fs::relative(combo, inst.ordner.pfad()).string(), c.combo);
+        RadSchiene w;
+        ASSERT_TRUE(w.laden());
+        std::vector<std::string> liste;
+        for (int k = 0; k < w.DCombo(1)->count(); ++k)
+            liste.push_back(w.DCombo(1)->itemText(k).toStdString());
+        EXPECT_EQ(liste, c.einträge);
+        if (c.meldung)
+            EXPECT_TRUE(inst.dialoge.wasShown(c.meldung));
+        else
+            EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
+        // Line contact takes f2 from the first entry; with none, f2 is 0.
+        w.Option1(0)->setChecked(true);
+        w.Option1_Click(0);
+        ASSERT_FALSE(w.Abmessung(7)->text().isEmpty());
+        EXPECT_NEAR(w.Abmessung(7)->text().toDouble(), c.einträge.empty() ? 0.0 : 0.9, 1e-9);
+    }
 }
 
 TEST_F(Fenster, EntryChecks) {
     w.Option1(0)->setChecked(true);
     w.Option1_Click(0);
+    QApplication::setActiveWindow(&w);
+    QWidget* anderswo = w.findControl("Bezeichnung");
     struct Fall {
         int box;
         const char* alt;
@@ -200,10 +274,15 @@ TEST_F(Fenster, EntryChecks) {
     };
     for (const auto& c : fälle) {
         SCOPED_TRACE(std::string(c.getippt) + " in " + std::to_string(c.box));
-        inst.dialoge.clear();
+        anderswo->setFocus();
+        QApplication::processEvents();
         w.Abmessung(c.box)->setText(c.alt);
+        inst.dialoge.clear();
         EXPECT_EQ(tippe(c.box, c.getippt), c.angenommen);
+        QApplication::processEvents();
         EXPECT_EQ(box(c.box), c.danach);
+        // A refused entry takes the focus back to its box.
+        EXPECT_EQ(QApplication::focusWidget() == w.Abmessung(c.box), !c.angenommen);
         if (c.meldung)
             EXPECT_TRUE(inst.dialoge.wasShown(c.meldung));
         else
@@ -223,22 +302,82 @@ TEST_F(Fenster, StressHistoryParameters) {
         {"0.0081", true, "0.0081", "Sc1", nullptr}, {"2.5", true, "2.5", "Sc9", nullptr},
         {"0", false, "2.5", "Sc9", "größer als 0"}, {"9", false, "9", "Sc9", "höchstens 8"},
     };
+    QApplication::setActiveWindow(&w);
     for (const auto& c : fälle) {
         SCOPED_TRACE(c.getippt);
+        w.findControl("Bezeichnung")->setFocus();
+        QApplication::processEvents();
         inst.dialoge.clear();
         w.textsave = w.SmWert(1)->text().toStdString();
         w.SmWert(1)->setText(c.getippt);
         EXPECT_EQ(w.SmWert_LostFocus(1), c.angenommen);
+        QApplication::processEvents();
+        // Only a value above 8 keeps the focus in the box.
+        EXPECT_EQ(QApplication::focusWidget() == w.SmWert(1), std::string(c.getippt) == "9");
         EXPECT_EQ(w.SmWert(1)->text().toStdString(), c.danach);
         EXPECT_EQ(w.SCombo(1)->currentText().toStdString(), c.klasse);
         if (c.meldung) EXPECT_TRUE(inst.dialoge.wasShown(c.meldung));
     }
-    w.SCombo(2)->setCurrentIndex(3);
-    w.SCombo_Click(2);
-    EXPECT_EQ(w.SmWert(2)->text().toStdString(), "0.063");
-    w.SCombo(2)->setCurrentIndex(9);
-    w.SCombo_Click(2);
-    EXPECT_EQ(w.SmWert(2)->text().toStdString(), "4");
+    const char* parameter[] = {"0.008", "0.016", "0.032", "0.063", "0.125",
+                               "0.25",  "0.5",   "1",     "2",     "4"};
+    for (int k = 9; k >= 0; --k) {
+        w.SCombo(2)->setCurrentIndex(k);
+        w.SCombo_Click(2);
+        EXPECT_EQ(w.SmWert(2)->text().toStdString(), parameter[k]) << k;
+    }
+}
+
+TEST_F(Fenster, ArrowKeysAndEnterMoveBetweenTheBoxes) {
+    w.Option1(0)->setChecked(true);
+    w.Option1_Click(0);
+    for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
+        ASSERT_TRUE(tippe(i, t));
+    QApplication::setActiveWindow(&w);
+    // Focus in the box with the caret at a place, one key pressed and released there.
+    auto taste = [&](QLineEdit* feld, Qt::Key key, int caret) {
+        feld->setFocus();
+        QApplication::processEvents();
+        feld->setCursorPosition(caret);
+        QKeyEvent drücken(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent loslassen(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(feld, &drücken);
+        feld->setCursorPosition(caret);  // the key itself moved the caret
+        QApplication::sendEvent(feld, &loslassen);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    struct Fall {
+        int box;
+        Qt::Key key;
+        int caret;
+        int ziel;
+    } fälle[] = {
+        {0, Qt::Key_Return, 1, 1}, {0, Qt::Key_Down, 1, 1},  {0, Qt::Key_Right, 3, 1},
+        {0, Qt::Key_Right, 1, 0},  {0, Qt::Key_Up, 0, 0},    {0, Qt::Key_Left, 0, 0},
+        {1, Qt::Key_Down, 0, 2},   {1, Qt::Key_Up, 1, 0},    {2, Qt::Key_Left, 0, 1},
+        {2, Qt::Key_Left, 1, 2},   {2, Qt::Key_Right, 2, 3}, {3, Qt::Key_Return, 0, 4},
+        {3, Qt::Key_Up, 2, 2},     {4, Qt::Key_Down, 0, 4},  {4, Qt::Key_Return, 0, 4},
+        {4, Qt::Key_Right, 2, 4},  {4, Qt::Key_Up, 2, 3},    {4, Qt::Key_Left, 0, 3},
+    };
+    for (const auto& c : fälle) {
+        SCOPED_TRACE(std::to_string(c.box) + " key " + std::to_string(c.key) + " caret " +
+                     std::to_string(c.caret));
+        EXPECT_EQ(taste(w.Abmessung(c.box), c.key, c.caret), w.Abmessung(c.ziel));
+    }
+    EXPECT_EQ(box(4), "60");  // Enter typed nothing into the box
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+
+    // No move to a hidden box.
+    platform::Control(w.Abmessung(1)).setVisible(false);
+    EXPECT_EQ(taste(w.Abmessung(0), Qt::Key_Down, 0), w.Abmessung(0));
+    platform::Control(w.Abmessung(1)).setVisible(true);
+
+    // The stress-history parameters: Down and Enter to the rail's, Left back.
+    EXPECT_EQ(taste(w.SmWert(1), Qt::Key_Down, 0), w.SmWert(2));
+    EXPECT_EQ(taste(w.SmWert(1), Qt::Key_Return, 0), w.SmWert(2));
+    EXPECT_EQ(taste(w.SmWert(1), Qt::Key_Right, 5), w.SmWert(1));
+    EXPECT_EQ(taste(w.SmWert(2), Qt::Key_Left, 3), w.SmWert(1));
+    EXPECT_EQ(taste(w.SmWert(2), Qt::Key_Up, 0), w.SmWert(2));
 }
 
 TEST_F(Fenster, ContactKindSwitchesLabelsListsAndFactors) {
@@ -251,6 +390,12 @@ TEST_F(Fenster, ContactKindSwitchesLabelsListsAndFactors) {
     EXPECT_EQ(box(7), "1.0");
     EXPECT_FALSE(w.DCombo(0)->isVisible());
     EXPECT_FALSE(w.DCombo(1)->isVisible());
+    EXPECT_FALSE(w.Label("Label8")->isVisible());
+    // The point-contact sketch only, at its own size.
+    auto grösse = [this](const char* name) { return w.findControl(name)->size(); };
+    EXPECT_EQ(grösse("Picture1"), QSize(347, 280));
+    EXPECT_FALSE(w.findControl("Picture2")->isVisible());
+    EXPECT_EQ(grösse("Picture3"), QSize(295, 217));
     tippe(0, "200");
     tippe(2, "50");
     tippe(3, "249");
@@ -262,6 +407,10 @@ TEST_F(Fenster, ContactKindSwitchesLabelsListsAndFactors) {
     EXPECT_EQ(w.abmessungslabel(3)->text(), "W");
     EXPECT_EQ(w.abmessungslabel(5)->text(), "zml");
     EXPECT_TRUE(w.DCombo(0)->isVisible());
+    EXPECT_TRUE(w.Label("Label8")->isVisible());
+    EXPECT_EQ(grösse("Picture1"), QSize(345, 280));
+    EXPECT_TRUE(w.findControl("Picture2")->isVisible());
+    EXPECT_EQ(grösse("Picture2"), QSize(300, 289));
     EXPECT_NEAR(std::stod(box(7)), 0.9, 1e-9);
     w.DCombo(0)->setCurrentIndex(3);
     w.DCombo(1)->setCurrentIndex(2);
@@ -434,6 +583,39 @@ TEST_F(Ausdruck, ThreeCopiesAreThreeDocumentsWithoutPageNumber) {
     EXPECT_EQ(w.drucktastenwert, 0);
     EXPECT_FALSE(hat("1"));
     EXPECT_FALSE(hat("5"));
+}
+
+TEST_F(Ausdruck, AFailedPrinterRunEndsWithOneMessageAndAUsableWindow) {
+    eingeben(false);
+    w.Ansichtstaste_Click();
+    common::form5& vorschau = common::vorschaufenster();
+    ASSERT_TRUE(vorschau.geladen());
+    vorschau.anzahl->setText("3");
+    inst.dialoge.clear();
+    // The PDF writer into a folder that does not exist: the job cannot start.
+    inst.dialoge.queueText(platform::pdfPrinterName);
+    inst.dialoge.queueText((inst.ordner / "fehlt" / "nachweis.pdf").string());
+    vorschau.Command1_Click();
+
+    std::vector<std::string> meldungen;
+    for (const auto& d : inst.dialoge.shown())
+        if (d.kind == platform::ScriptedDialogs::Kind::Message) meldungen.push_back(d.text);
+    ASSERT_EQ(meldungen.size(), 1u);  // once for the three copies
+    EXPECT_EQ(meldungen[0].rfind("Die PDF-Datei kann nicht geschrieben werden:", 0), 0u)
+        << meldungen[0];
+    EXPECT_FALSE(fs::exists(inst.ordner / "fehlt"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.testansicht);
+    EXPECT_EQ(w.drucktastenwert, 0);
+
+    // The window works on: an entry computes, the view shows the preview again.
+    ASSERT_TRUE(tippe(4, "80"));
+    EXPECT_NEAR(std::stod(box(5)), 1.650, 5e-4);  // 0.5 (80 pi 2000 200 0.91 / 40 / 210000)^0.5
+    w.Ansichtstaste_Click();
+    EXPECT_TRUE(vorschau.geladen());
+    EXPECT_EQ(w.drucktastenwert, 1);
+    vorschau.unload();
 }
 
 TEST_F(Ausdruck, PdfOfEitherKindFromThePreview) {
