@@ -48,7 +48,7 @@ Endstabseite::Endstabseite(ZProjekt& f) : Stabseite(f, 56, Stabdateiart::Endstab
         {ControlKind::DropDownList, "Combo1", "Frame_Endstabdaten", "", 2500, 240, 1100, 315, 7},
         {ControlKind::DropDownList, "Combo1", "Frame_Endstabdaten", "", 2500, 1000, 1100, 315, 9},
         {ControlKind::Label, "Label5", "Frame_Endstabdaten", "Längen (mm)", 240, 840, 3000, 285, 1},
-        {ControlKind::Grid, "Flexgrid", "Frame_Endstabdaten", "", 240, 1140, 6010, 630, 3},
+        {ControlKind::Grid, "Flexgrid", "Frame_Endstabdaten", "", 240, 1140, 6010, 540, 3},
         {ControlKind::PictureBox, "Prinzip3", "Frame_Endstabdaten", "", 240, 1900, 11510, 3460},
     });
     rahmen_ = Frame_Endstabdaten = f.findControl("Frame_Endstabdaten");
@@ -65,6 +65,9 @@ Endstabseite::Endstabseite(ZProjekt& f) : Stabseite(f, 56, Stabdateiart::Endstab
                         {.click = [this, i] { Combo1_Click(i); }});
     Flexgrid3 = f.control<platform::Grid>("Flexgrid", 3);
     Flexgrid3->setRows(2);
+    // One data row: the grid shows it whole, without scroll bars.
+    Flexgrid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Flexgrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Flexgrid3->setFixedCols(0);
     Flexgrid3->setFormatString("ts|tg|H|B");
     Prinzip3 = f.control<platform::PictureBox>("Prinzip3");

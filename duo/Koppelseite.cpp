@@ -26,7 +26,7 @@ Koppelseite::Koppelseite(ZProjekt& f) : Stabseite(f, 55, Stabdateiart::Koppel, "
         {ControlKind::OptionButton, "KoppelOption1", "Frame_Koppeldaten", "Koppelblech", 3000, 240,
          2600, 315, 1},
         {ControlKind::Label, "Label5", "Frame_Koppeldaten", "Längen (mm)", 240, 840, 3000, 285, 0},
-        {ControlKind::Grid, "Flexgrid", "Frame_Koppeldaten", "", 240, 1140, 6010, 630, 2},
+        {ControlKind::Grid, "Flexgrid", "Frame_Koppeldaten", "", 240, 1140, 6010, 540, 2},
         {ControlKind::PictureBox, "prinzip2", "Frame_Koppeldaten", "", 240, 1900, 7485, 2610},
     });
     rahmen_ = Frame_Koppeldaten = f.findControl("Frame_Koppeldaten");
@@ -39,6 +39,9 @@ Koppelseite::Koppelseite(ZProjekt& f) : Stabseite(f, 55, Stabdateiart::Koppel, "
     Label5_0->hide();
     Flexgrid2 = f.control<platform::Grid>("Flexgrid", 2);
     Flexgrid2->setRows(2);
+    // One data row: the grid shows it whole, without scroll bars.
+    Flexgrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Flexgrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Flexgrid2->setFixedCols(0);
     Flexgrid2->hide();
     prinzip2 = f.control<platform::PictureBox>("prinzip2");

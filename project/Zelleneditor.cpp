@@ -77,9 +77,12 @@ void Zelleneditor::platzieren() {
     platform::Grid* g = aktuell();
     if (!g) return;
     setzt_ = true;
+    const bool hatfokus = textfeld_->hasFocus();
     common::zellentextboxsetzen(*g, textfeld_, eingabe, rufframe);
     setzt_ = false;
     QWidget::setTabOrder(textfeld_, g);
+    // A box that kept the focus gets no new focus event: it takes up the cell as one would.
+    if (hatfokus) textfeld_GotFocus();
 }
 
 void Zelleneditor::flexzelleweiter() {
@@ -113,6 +116,11 @@ void Zelleneditor::Flexgrid_MouseDown(int index) {
 
 void Zelleneditor::Flexgrid_Click(int index) {
     flexindex = static_cast<int16_t>(index);
+    // The heading row and column are never edited.
+    if (platform::Grid* g = aktuell()) {
+        if (g->Row() < g->FixedRows()) g->setRow(g->FixedRows());
+        if (g->Col() < g->FixedCols()) g->setCol(g->FixedCols());
+    }
     platzieren();
 }
 

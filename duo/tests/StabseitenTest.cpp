@@ -2,6 +2,7 @@
 // with typed keys and scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,6 +410,18 @@ TEST_F(Stabseiten, CellEditorTakesTextsByGridAndMovesByKeys) {
     box()->setText(" 7 ");
     editor().textfeld_Validate(abbrechen);
     EXPECT_EQ(endstab().Flexgrid3->TextMatrix(1, 3), "7");
+    // Tab leaves the box for its grid, which moves on to the next cell.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    klick(3, 1, 0);
+    QApplication::processEvents();
+    tippen("9");
+    QTest::keyClick(box(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(endstab().Flexgrid3->TextMatrix(1, 0), "9");
+    EXPECT_EQ(endstab().Flexgrid3->Col(), 1);
+    EXPECT_TRUE(box()->isVisibleTo(&f));
+    EXPECT_TRUE(box()->hasFocus());
 }
 
 TEST_F(Stabseiten, MassGridsTakeTheirColumnsRulesAndWrapRows) {
