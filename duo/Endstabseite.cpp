@@ -142,34 +142,17 @@ bool Endstabseite::prüfen() {
         }
         return true;
     }
-    std::array<float, 4> wert{};
     bool alleleer = true;
-    for (int spalte = 0; spalte < 4; ++spalte) {
-        const std::string zelle = Flexgrid3->TextMatrix(1, spalte);
-        alleleer = alleleer && zelle.empty();
-        wert[static_cast<std::size_t>(spalte)] = common::textzuzahl(zelle);
-    }
+    for (int spalte = 0; spalte < 4; ++spalte)
+        alleleer = alleleer && Flexgrid3->TextMatrix(1, spalte).empty();
     if (alleleer) {
         common::messageausgeben(21);
         return false;
     }
-    for (int spalte = 0; spalte < 4; ++spalte) {
-        if (!(wert[static_cast<std::size_t>(spalte)] > 0)) {
-            zellefehler(3, spalte);
-            return false;
-        }
-    }
+    std::array<float, 4> wert{};
+    if (!zellenprüfen(3, 4, wert)) return false;
     const auto [ts, tg, H, B] = wert;
-    // Without a web between the flanges or a flange between the webs there is no box.
-    if (!(H > 2 * tg)) {
-        zellefehler(3, 2);
-        return false;
-    }
-    if (!(B > 2 * ts) || !kastenquerschnitt(ts, tg, H, B)) {
-        zellefehler(3, 3);
-        return false;
-    }
-    return true;
+    return kastenprüfen(3, ts, tg, H, B);
 }
 
 bool Endstabseite::speichern() {

@@ -108,29 +108,10 @@ bool Koppelseite::prüfen() {
         common::messageausgeben(21);
         return false;
     }
-    const int n = art() == 1 ? 3 : 4;
     std::array<float, 4> wert{};
-    for (int spalte = 0; spalte < n; ++spalte) {
-        wert[static_cast<std::size_t>(spalte)] =
-            common::textzuzahl(Flexgrid2->TextMatrix(1, spalte));
-        if (!(wert[static_cast<std::size_t>(spalte)] > 0)) {
-            zellefehler(2, spalte);
-            return false;
-        }
-    }
-    if (art() == 1) return true;
-    // A bar without web or flange between its walls has no section.
-    const auto [LS, t, H, B] = wert;
-    (void)LS;
-    if (!(H > 2 * t)) {
-        zellefehler(2, 2);
-        return false;
-    }
-    if (!(B > 2 * t) || !kastenquerschnitt(t, t, H, B)) {
-        zellefehler(2, 3);
-        return false;
-    }
-    return true;
+    if (!zellenprüfen(2, art() == 1 ? 3 : 4, wert)) return false;
+    // A bar is a box of one wall thickness t.
+    return art() == 1 || kastenprüfen(2, wert[1], wert[1], wert[2], wert[3]);
 }
 
 bool Koppelseite::speichern() {

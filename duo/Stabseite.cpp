@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "platform/Grid.h"
 #include "project/Zelleneditor.h"
@@ -76,6 +77,31 @@ void Stabseite::zellefehler(int gitterindex, int spalte) {
     gitter->setCol(spalte);
     editor_.flexindex = static_cast<int16_t>(gitterindex);
     editor_.platzieren();
+}
+
+bool Stabseite::zellenprüfen(int gitterindex, int n, std::array<float, 4>& wert) {
+    const platform::Grid* gitter = editor_.gitter(gitterindex);
+    for (int spalte = 0; spalte < n; ++spalte) {
+        float& zahl = wert[static_cast<std::size_t>(spalte)];
+        zahl = common::textzuzahl(gitter->TextMatrix(1, spalte));
+        if (!(zahl > 0)) {
+            zellefehler(gitterindex, spalte);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Stabseite::kastenprüfen(int gitterindex, float ts, float tg, float H, float B) {
+    if (!(H > 2 * tg)) {
+        zellefehler(gitterindex, 2);
+        return false;
+    }
+    if (!(B > 2 * ts) || !kastenquerschnitt(ts, tg, H, B)) {
+        zellefehler(gitterindex, 3);
+        return false;
+    }
+    return true;
 }
 
 Stabdatei Stabseite::neuedatei() {

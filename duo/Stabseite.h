@@ -1,6 +1,7 @@
 #pragma once
 // What the end-stop bar and coupling tabs share: the leave check, the accept that checks,
 // writes the file and sets status entry 7, the user and date labels, and a refused cell.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -40,6 +41,11 @@ class Stabseite : public Rahmenseite {
     void rahmenzeigen();
     // Message 2 with the editor laid over row 1 of the grid in that column.
     void zellefehler(int gitterindex, int spalte);
+    // Cells 0 to n - 1 of row 1 as numbers, each above 0; else message 2 at the first other.
+    bool zellenprüfen(int gitterindex, int n, std::array<float, 4>& wert);
+    // A box of webs ts and flanges tg: a web must stand between the flanges (H > 2 tg, else
+    // message 2 at H, column 2) and a flange between the webs (B > 2 ts, else at B, column 3).
+    bool kastenprüfen(int gitterindex, float ts, float tg, float H, float B);
     // A new file's user and date; the date label shows today's date.
     Stabdatei neuedatei();
     bool schreiben(const Stabdatei& inhalt);
