@@ -7,6 +7,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "duo/Stabskizzen.h"
+#include "platform/Control.h"
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
@@ -46,7 +47,7 @@ Endstabseite::Endstabseite(ZProjekt& f) : Stabseite(f, 56, Stabdateiart::Endstab
          285, 27},
         {ControlKind::DropDownList, "Combo1", "Frame_Endstabdaten", "", 1300, 240, 1100, 315, 6},
         {ControlKind::DropDownList, "Combo1", "Frame_Endstabdaten", "", 2500, 240, 1100, 315, 7},
-        {ControlKind::DropDownList, "Combo1", "Frame_Endstabdaten", "", 2500, 1000, 1100, 315, 9},
+        {ControlKind::DropDownList, "Combo1", "Frame_Endstabdaten", "", 2500, 240, 1100, 315, 9},
         {ControlKind::Label, "Label5", "Frame_Endstabdaten", "Längen (mm)", 240, 840, 3000, 285, 1},
         {ControlKind::Grid, "Flexgrid", "Frame_Endstabdaten", "", 240, 1140, 6010, 540, 3},
         {ControlKind::PictureBox, "Prinzip3", "Frame_Endstabdaten", "", 240, 1900, 11510, 3460},
@@ -114,6 +115,7 @@ void Endstabseite::starten() {
     common::ausgabe().Cls();
     Zeichneendstab(0);
     for (int spalte = 0; spalte < 4; ++spalte) Flexgrid3->setColWidth(spalte, spaltenbreite);
+    platform::Control(Combo1_9).setTop(platform::Control(Combo1_7).top());
 }
 
 void Endstabseite::Combo1_Click(int index) {

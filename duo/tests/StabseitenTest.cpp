@@ -492,6 +492,11 @@ TEST(Stabseitentexte, PagesFitTheirTextsInEveryLanguage) {
         fenster.tastenreihe_Click(5);
         fenster.tastenreihe_Click(56);
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+        auto* endstab = dynamic_cast<Endstabseite*>(fenster.seite(56));
+        endstab->Combo1_6->setCurrentIndex(endstab->Combo1_6->findText("IPE"));
+        EXPECT_EQ(endstab->Combo1_9->geometry(), endstab->Combo1_7->geometry());
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+        fenster.z.change = false;
         fenster.Verwerfen_Click();
         fenster.z.krantyp = 2;
         fenster.tastenreihe_Click(5);
