@@ -466,9 +466,24 @@ TEST_F(Stabseiten, MassGridsTakeTheirColumnsRulesAndWrapRows) {
     klick(0, 9, 6);
     enter();
     EXPECT_FALSE(box()->isVisibleTo(&f));
-    // Left stops at column 1; a press on the header row goes to column 1.
+    // Left stops at column 1.
     klick(0, 2, 1);
     QTest::keyClick(box(), Qt::Key_Left);
+    EXPECT_EQ(gitter->Col(), 1);
+    // A press on a row label moves on from the current cell; one on the headings goes to
+    // column 1 of the current row.
+    const auto drücken = [&](int zeile, int spalte) {
+        QTest::mousePress(gitter->viewport(), Qt::LeftButton, {},
+                          gitter->visualItemRect(gitter->item(zeile, spalte)).center());
+    };
+    gitter->setRow(4);
+    gitter->setCol(3);
+    drücken(7, 0);
+    EXPECT_EQ(gitter->Row(), 4);
+    EXPECT_EQ(gitter->Col(), 4);
+    EXPECT_TRUE(box()->isVisibleTo(&f));
+    drücken(0, 5);
+    EXPECT_EQ(gitter->Row(), 4);
     EXPECT_EQ(gitter->Col(), 1);
 }
 
