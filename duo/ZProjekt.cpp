@@ -20,7 +20,10 @@
 #include "core/SeqText.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "duo/Basisdatenleser.h"
+#include "duo/Endstabseite.h"
+#include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
+#include "duo/Zellenregeln.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -29,6 +32,7 @@
 #include "project/Form0.h"
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
+#include "project/Zelleneditor.h"
 
 namespace torvel::duo {
 
@@ -81,9 +85,28 @@ ZProjekt::ZProjekt() {
     schrift.setPointSizeF(8.25);
     setFont(schrift);
     steuerelementeanlegen();
+    zelleneditor_ = std::make_unique<project::Zelleneditor>(*this, z);
+    stabseiten_.push_back(std::make_unique<Koppelseite>(*this));
+    seiteeinsetzen(55, stabseiten_.back().get());
+    stabseiten_.push_back(std::make_unique<Endstabseite>(*this));
+    seiteeinsetzen(56, stabseiten_.back().get());
 }
 
 ZProjekt::~ZProjekt() = default;
+
+void ZProjekt::massengitteranmelden(platform::Grid* gitter, int index) {
+    zelleneditor_->gitteranmelden(gitter, index,
+                                  {.prüfen = [this](int spalte, const std::string& text) {
+                                      if (!massenzelleprüfen(spalte, text)) return false;
+                                      z.change = true;
+                                      return true;
+                                  }});
+}
+
+Rahmenseite* ZProjekt::seite(int16_t tab) const {
+    const auto gefunden = seiten_.find(tab);
+    return gefunden == seiten_.end() ? nullptr : gefunden->second;
+}
 
 void ZProjekt::steuerelementeanlegen() {
     for (const Taste& taste : tasten) {
@@ -761,11 +784,6 @@ void ZProjekt::Verwerfen_Click() {
         seite->second->verwerfen();
     } else if (rahmentab(tab)) {
         tastenreihe(tab)->show();
-        std::error_code fehler;
-        if (tab == 56 && !z.change && fs::is_regular_file(z.pathakt / "Endstab", fehler)) {
-            fs::remove(z.pathakt / "Endstab", fehler);
-            fertigvektorout(7, 0);
-        }
     }
     tastedown->hide();
     Frame_Übernahme->hide();

@@ -23,10 +23,12 @@ class QRadioButton;
 
 namespace torvel::platform {
 class FileLock;
-}
+class Grid;
+}  // namespace torvel::platform
 namespace torvel::project {
 class Form0;
 class Form3;
+class Zelleneditor;
 }  // namespace torvel::project
 
 namespace torvel::duo {
@@ -84,6 +86,11 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
 
     // Frame pages of later parts plug in here by their tab.
     void seiteeinsetzen(int16_t tab, Rahmenseite* seite) { seiten_[tab] = seite; }
+
+    // The grid cell editor of the frame pages; a crane-data mass grid (0 or 1) registers here.
+    project::Zelleneditor& zelleneditor() { return *zelleneditor_; }
+    void massengitteranmelden(platform::Grid* gitter, int index);
+    Rahmenseite* seite(int16_t tab) const;
 
     // Layout for the screen width in twips: from 15360 on, the wide layout.
     void fensterbreiteanpassen(int bildschirmbreite);
@@ -153,6 +160,8 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     Seite& seitenfenster(std::unique_ptr<Seite>& fenster);
 
     std::map<int16_t, Rahmenseite*> seiten_;
+    std::unique_ptr<project::Zelleneditor> zelleneditor_;
+    std::vector<std::unique_ptr<Rahmenseite>> stabseiten_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<platform::FileLock> sperre_;

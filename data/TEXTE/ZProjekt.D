@@ -26,3 +26,7 @@
 "Ansicht$Ansicht"
 "Bearbeiter$Bearbeiter"
 "Nachweise gemäß$Nachweise gemäß"
+"Koppelstange$Koppelstange"
+"Koppelblech$Koppelblech"
+"Längen (mm)$Längen (mm)"
+"H-Prof.$H-Prof."

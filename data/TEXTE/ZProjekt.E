@@ -26,3 +26,7 @@
 "Ansicht$View"
 "Bearbeiter$User"
 "Nachweise gemäß$Proofs according to"
+"Koppelstange$Coupling bar"
+"Koppelblech$Coupling plate"
+"Längen (mm)$Lengths (mm)"
+"H-Prof.$H-profile"

@@ -26,3 +26,7 @@
 "Ansicht$Aperçu"
 "Bearbeiter$Utilisateur"
 "Nachweise gemäß$Vérifications selon"
+"Koppelstange$Barre d'accouplement"
+"Koppelblech$Tôle d'accouplement"
+"Längen (mm)$Longueurs (mm)"
+"H-Prof.$Profilé H"

@@ -42,7 +42,6 @@
 1000,"Programm beenden?"
 1001,"Ja"
 1002,"Nein"
-"
 12,"Der Wert muss größer als 0 sein!"
 15,"Die Basisdaten sind unvollständig. Es fehlen:"
 16,"Bitte eingeben:"
@@ -62,3 +61,4 @@
 140,"Die Summe der Anteile ist kleiner als 100 %."
 252,"Ztr/U: Der Kopfträger liegt unter den Trägern."
 262,"Die kleinere Spannweite löscht die Katzwege und die Massen der Krandaten. Weiter?"
+21,"Die Angaben sind unvollständig. Bitte ergänzen!"

@@ -42,7 +42,6 @@
 1000,"Quit the program?"
 1001,"Yes"
 1002,"No"
-"
 12,"The value must be greater than 0!"
 15,"The base data are incomplete. Missing:"
 16,"Please enter:"
@@ -62,3 +61,4 @@
 140,"The sum of the shares is less than 100 %."
 252,"Ztr/U: the end carriage lies below the girders."
 262,"The smaller span deletes the trolley paths and the masses of the crane data. Continue?"
+21,"The input is incomplete. Please complete it!"

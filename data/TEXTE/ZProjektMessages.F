@@ -42,7 +42,6 @@
 1000,"Quitter le programme ?"
 1001,"Oui"
 1002,"Non"
-"
 12,"La valeur doit être supérieure à 0 !"
 15,"Les données de base sont incomplètes. Il manque :"
 16,"Veuillez saisir :"
@@ -62,3 +61,4 @@
 140,"La somme des parts est inférieure à 100 %."
 252,"Ztr/U : le sommier se trouve sous les poutres."
 262,"La portée plus petite supprime les trajets du chariot et les masses des données du pont. Continuer ?"
+21,"Les données sont incomplètes. Veuillez les compléter !"

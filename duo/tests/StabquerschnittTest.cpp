@@ -1,0 +1,202 @@
+// Section values of the end-stop bar and the coupling against hand calculations, and the
+// files `Endstab` and `Koppel` as written and read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/tests/Mutation.h"
+#include "core/tests/TempDir.h"
+#include "duo/Stabdateien.h"
+#include "duo/Stabquerschnitt.h"
+#include "duo/tests/Duoinstallation.h"
+#include "sectioncalc/Tabellen.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::writeBytes;
+using test::zeilen;
+
+void nahe(const Querschnittswerte& ist, const Querschnittswerte& soll) {
+    const auto prüfe = [](double a, double b, const char* name) {
+        EXPECT_NEAR(a, b, std::abs(b) * 2e-7) << name;
+    };
+    prüfe(ist.A, soll.A, "A");
+    prüfe(ist.AY, soll.AY, "AY");
+    prüfe(ist.AZ, soll.AZ, "AZ");
+    prüfe(ist.IT, soll.IT, "IT");
+    prüfe(ist.IY, soll.IY, "IY");
+    prüfe(ist.IZ, soll.IZ, "IZ");
+}
+
+TEST(Stabquerschnitt, WeldedBoxesAndCouplingBarAgainstHandCalculation) {
+    struct Fall {
+        const char* name;
+        double ts, tg, H, B;
+        Querschnittswerte soll;
+    };
+    // A = 2 ts (H - 2 tg) + 2 tg B; IT = 2 ((B - ts)(H - tg))² / ((H - tg)/ts + (B - ts)/tg).
+    const Fall fälle[] = {
+        {"box 10/12/300/200",
+         10,
+         12,
+         300,
+         200,
+         {10320, 4000, 5000, 2 * std::pow(190.0 * 288, 2) / (28.8 + 190.0 / 12), 134631360,
+          65864000}},
+        {"box 8/15/400/250",
+         8,
+         15,
+         400,
+         250,
+         {13420, 6250, 16000.0 / 3, 2 * std::pow(242.0 * 385, 2) / (385.0 / 8 + 242.0 / 15),
+          140625 + 16 * 50653000.0 / 12 + 7500 * 37056.25,
+          2 * 370 * 512.0 / 12 + 39062500 + 5920 * 14641.0}},
+        // The coupling bar is the box of one wall thickness t = 10, H 200, B 150.
+        {"bar 10/200/150",
+         10,
+         10,
+         200,
+         150,
+         {6600, 2500, 10000.0 / 3, 2 * std::pow(190.0 * 140, 2) / 33, 36820000, 23295000}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const auto q = kastenquerschnitt(f.ts, f.tg, f.H, f.B);
+        ASSERT_TRUE(q);
+        nahe(*q, f.soll);
+    }
+    EXPECT_NEAR(kastenquerschnitt(10, 12, 300, 200)->IT, 1.341723e8, 50);
+    EXPECT_NEAR(kastenquerschnitt(8, 15, 400, 250)->IT, 2.701797e8, 50);
+    EXPECT_NEAR(kastenquerschnitt(10, 10, 200, 150)->IT, 4.288242e7, 5);
+}
+
+TEST(Stabquerschnitt, BoxWithoutWebOrFlangeHasNoValues) {
+    const struct {
+        const char* name;
+        double ts, tg, H, B;
+    } fälle[] = {
+        {"H = 2 tg", 10, 12, 24, 200},
+        {"H below 2 tg", 10, 12, 20, 200},
+        {"B = 2 ts", 10, 12, 300, 20},
+        {"B below 2 ts", 10, 12, 300, 5},
+        {"ts 0", 0, 12, 300, 200},
+        {"tg negative", 10, -12, 300, 200},
+        {"H not a number", 10, 12, NAN, 200},
+    };
+    for (const auto& f : fälle) EXPECT_FALSE(kastenquerschnitt(f.ts, f.tg, f.H, f.B)) << f.name;
+    EXPECT_TRUE(kastenquerschnitt(10, 12, 24.5, 20.5));
+}
+
+TEST(Stabquerschnitt, RolledProfilesAndPlateAgainstHandCalculation) {
+    const auto k = [](double x) { return 1 - 0.63 / x + 0.052 / (x * x); };
+    // IPE 200: A = 183 x 5.6 + 2 x 8.5 x 100 + 0.858408 x 144.
+    nahe(walzprofilquerschnitt(200, 100, 5.6, 8.5, 12),
+         {2848.410752, 1416.6666667, 1120,
+          2.0 / 3 * 100 * std::pow(8.5, 3) * k(100 / 8.5) +
+              183.0 / 3 * std::pow(5.6, 3) * k(183 / 5.6),
+          2 * 100 * std::pow(8.5, 3) / 12 + 5.6 * std::pow(183, 3) / 12 + 1700 * std::pow(95.75, 2),
+          183 * std::pow(5.6, 3) / 12 + 17 * 1e6 / 12});
+    EXPECT_NEAR(walzprofilquerschnitt(200, 100, 5.6, 8.5, 12).IT, 49271.2, 0.05);
+    EXPECT_NEAR(walzprofilquerschnitt(200, 100, 5.6, 8.5, 12).IY, 1.845590e7, 5);
+
+    // HEB 300 of the shipped table: 300, 300, 11, 19, 27.
+    const auto heb =
+        sectioncalc::profillesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE", "HEB", 300);
+    ASSERT_TRUE(heb);
+    EXPECT_EQ(*heb, (std::array<std::string, 5>{"300", "300", "11", "19", "27"}));
+    const Querschnittswerte q = walzprofilquerschnitt(300, 300, 11, 19, 27);
+    EXPECT_NEAR(q.A, 262 * 11 + 11400 + 0.858408 * 729, 1e-6);
+    EXPECT_NEAR(q.A, 14907.78, 0.005);
+    EXPECT_DOUBLE_EQ(q.AZ, 3300);
+
+    // Plate BP 100, TP 20: IT = 1/3 BP TP³ k(5).
+    nahe(blechquerschnitt(100, 20),
+         {2000, 5000.0 / 3, 5000.0 / 3, 800000.0 / 3 * k(5), 66666.666667, 1666666.666667});
+    EXPECT_NEAR(blechquerschnitt(100, 20).IT, 233621.3, 0.05);
+}
+
+// The 23 lines of a file with the given line 3 to 8.
+std::string datei(const std::string& art, std::initializer_list<std::string> felder,
+                  const std::string& werte) {
+    std::string text = zeilen({"Meier?? Anna", "17.12.2026", art});
+    for (const std::string& feld : felder) text += "\"" + feld + "\"\r\n";
+    text += werte + "\r\n";
+    for (int i = 0; i < 15; ++i) text += "\"0\"\r\n";
+    return text;
+}
+
+TEST(Stabdateien, WrittenWithTheKindAsNumberOrQuotedTextAndReadBack) {
+    core::test::TempDir ordner;
+    Stabdatei box{"Meier, Anna",
+                  "17.12.2026",
+                  0,
+                  {"10", "12", "300", "200"},
+                  *kastenquerschnitt(10, 12, 300, 200)};
+    ASSERT_TRUE(stabdateischreiben(ordner.path() / "Endstab", Stabdateiart::Endstab, box));
+    EXPECT_EQ(bytesOf(ordner.path() / "Endstab"),
+              datei("0", {"10", "12", "300", "200"},
+                    "10320,4000,5000,1.341723E+08,1.346314E+08,6.5864E+07"));
+
+    Stabdatei blech{
+        "Meier, Anna", "17.12.2026", 1, {"1500", "100", "20", "0"}, blechquerschnitt(100, 20)};
+    ASSERT_TRUE(stabdateischreiben(ordner.path() / "Koppel", Stabdateiart::Koppel, blech));
+    EXPECT_EQ(bytesOf(ordner.path() / "Koppel"),
+              datei("\"1\"", {"1500", "100", "20", "0"},
+                    "2000,1666.667,1666.667,233621.3,66666.66,1666667"));
+
+    for (auto [name, art, inhalt] : {std::tuple{"Endstab", Stabdateiart::Endstab, &box},
+                                     std::tuple{"Koppel", Stabdateiart::Koppel, &blech}}) {
+        const auto gelesen = stabdateilesen(ordner.path() / name, art);
+        ASSERT_TRUE(gelesen) << name;
+        EXPECT_EQ(gelesen->bearbeiter, "Meier, Anna");
+        EXPECT_EQ(gelesen->art, inhalt->art);
+        EXPECT_EQ(gelesen->feld, inhalt->feld);
+        EXPECT_NEAR(gelesen->werte.IT, inhalt->werte.IT, std::abs(inhalt->werte.IT) * 1e-6);
+    }
+}
+
+TEST(Stabdateien, DamagedFilesReadAsNothing) {
+    core::test::TempDir ordner;
+    const std::string gut = datei("1", {"IPE", "200", "200", "100"},
+                                  "2848.411,1416.667,1120,49271.2,1.84559E+07,1419345");
+    const fs::path pfad = ordner.path() / "Endstab";
+    writeBytes(pfad, gut);
+    ASSERT_TRUE(stabdateilesen(pfad, Stabdateiart::Endstab));
+    const auto ersetzt = [&](const std::string& alt, const std::string& neu) {
+        std::string text = gut;
+        text.replace(text.find(alt), alt.size(), neu);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string inhalt;
+    } fälle[] = {
+        {"empty", ""},
+        {"cut after the values", gut.substr(0, gut.find("\"0\""))},
+        {"kind 2", ersetzt("\r\n1\r\n", "\r\n2\r\n")},
+        {"kind not a number", ersetzt("\r\n1\r\n", "\r\nx\r\n")},
+        {"value not a number", ersetzt("1120", "zz")},
+        {"value too large", ersetzt("1120", "1E+999")},
+        {"five values", ersetzt(",1419345", "")},
+        {"an item more", gut + "\"0\"\r\n"},
+    };
+    for (const auto& f : fälle) {
+        writeBytes(pfad, f.inhalt);
+        EXPECT_FALSE(stabdateilesen(pfad, Stabdateiart::Endstab)) << f.name;
+    }
+    // Whatever a damaged copy holds, a file that reads gives a kind of 0 or 1 and finite values.
+    core::test::Mutator mutator(18);
+    for (int i = 0; i < 300; ++i) {
+        writeBytes(pfad, mutator.mutate(gut));
+        const auto d = stabdateilesen(pfad, Stabdateiart::Endstab);
+        if (!d) continue;
+        EXPECT_TRUE(d->art == 0 || d->art == 1);
+        EXPECT_TRUE(std::isfinite(d->werte.A) && std::isfinite(d->werte.IZ));
+    }
+}
+
+}  // namespace
+}  // namespace torvel::duo
