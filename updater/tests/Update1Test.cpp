@@ -17,6 +17,7 @@
 
 #include "common/Module2.h"
 #include "launcher/tests/LauncherFixture.h"
+#include "launcher/tests/Programmende.h"
 #include "platform/tests/LayoutCheck.h"
 #include "updater/Update1.h"
 
@@ -516,6 +517,100 @@ TEST_F(Update1Test, TextsFitInEveryLanguage) {
         EXPECT_NE(hub(), "");
         fs::remove(inst.exefiles / "TorvelHub.record");
     }
+}
+
+// The whole way under a virtual X server: the launcher's "Updates laden" starts the real
+// TorvelPatch, which installs from the local server; its closing message is confirmed with
+// Return as a user would, and the launcher is started again.
+class XServer {
+  public:
+    XServer() {
+        prozess_.start("Xvfb",
+                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (prozess_.waitForReadyRead(10000))
+            anzeige_ = ":" + prozess_.readLine().trimmed().toStdString();
+    }
+    ~XServer() {
+        prozess_.kill();
+        prozess_.waitForFinished(5000);
+    }
+    const std::string& anzeige() const { return anzeige_; }
+    // Return pressed on the X server's keyboard, through the XTest extension.
+    bool returnDrücken() const {
+        QProcess taste;
+        taste.start("python3", {"-c", R"(
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6"); t = ctypes.CDLL("libXtst.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+for f in (x.XKeysymToKeycode, x.XFlush, x.XCloseDisplay, t.XTestFakeKeyEvent):
+    f.argtypes = [ctypes.c_void_p] + (f.argtypes or [])
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+d = x.XOpenDisplay(sys.argv[1].encode())
+if not d: sys.exit(1)
+k = x.XKeysymToKeycode(d, 0xff0d)
+t.XTestFakeKeyEvent(d, k, 1, 0); t.XTestFakeKeyEvent(d, k, 0, 0)
+x.XFlush(d); x.XCloseDisplay(d)
+)",
+                                QString::fromStdString(anzeige_)});
+        return taste.waitForFinished(10000) && taste.exitCode() == 0;
+    }
+
+  private:
+    QProcess prozess_;
+    std::string anzeige_;
+};
+
+// Sets an environment variable while it lives.
+class Umgebung {
+  public:
+    Umgebung(const char* name, const std::string& wert) : name_(name) {
+        if (const char* alt = std::getenv(name)) alt_ = alt;
+        ::setenv(name, wert.c_str(), 1);
+    }
+    ~Umgebung() {
+        if (alt_)
+            ::setenv(name_, alt_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> alt_;
+};
+
+TEST_F(Update1Test, UpdatesLadenInTheLauncherInstallsAndTheLauncherReturns) {
+    XServer x;
+    ASSERT_FALSE(x.anzeige().empty());
+    standardpaket();
+    fs::copy_file(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TorvelPatch",
+                  inst.exefiles / "TorvelPatch", fs::copy_options::overwrite_existing);
+    auto launcher = inst.alsAdministrator();
+    {
+        Umgebung anzeige("DISPLAY", x.anzeige());
+        Umgebung plattform("QT_QPA_PLATFORM", "xcb");
+        launcher->Updaten_Click();
+    }
+    EXPECT_TRUE(launcher->beendet());
+    const pid_t patch = launcher::test::kindprozess("TorvelPatch");
+    ASSERT_NE(patch, 0);
+    // The closing message stands once the files are in place.
+    EXPECT_TRUE(warten([&] { return fs::exists(inst.exefiles / "Neu.exe"); }, 20000));
+    const bool zurück = warten(
+        [&] {
+            x.returnDrücken();
+            return fs::exists(inst.exefiles / "TorvelHub.record");
+        },
+        20000);
+    const auto status = launcher::test::endeabwarten(patch, std::chrono::seconds(10));
+    ASSERT_TRUE(zurück);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(dateiinhalt(inst.exefiles / "Neu.exe"), "neues Programm");
+    EXPECT_EQ(dateiinhalt(inst.daten / "TEXTE" / "b.txt"), "B");
+    EXPECT_EQ(hub(),
+              "folder=" + inst.exefiles.string() + "\nhandover=\"Administrator\"\r\n\"D\"\r\n");
 }
 
 }  // namespace
