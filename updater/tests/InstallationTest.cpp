@@ -14,21 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
+using test::abbild;
 using test::inhalt;
 using test::schreiben;
-
-// Every file below the folder with its content and mode.
-std::map<std::string, std::string> abbild(const fs::path& ordner) {
-    std::map<std::string, std::string> bild;
-    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        bild[fs::relative(e.path(), ordner).string()] =
-            std::to_string(st.st_mode & 07777) + ":" +
-            (e.is_regular_file() ? inhalt(e.path()) : "");
-    }
-    return bild;
-}
 
 class InstallationTest : public ::testing::Test {
   protected:

@@ -20,6 +20,7 @@
 #include "launcher/tests/Programmende.h"
 #include "platform/tests/LayoutCheck.h"
 #include "updater/Update1.h"
+#include "updater/tests/Dateien.h"
 
 namespace torvel::updater {
 namespace {
@@ -28,17 +29,8 @@ namespace fs = std::filesystem;
 using launcher::test::dateiinhalt;
 using launcher::test::schreiben;
 using launcher::test::warten;
-
-std::string ausgabe(const std::string& befehl) {
-    std::string text;
-    if (FILE* p = ::popen(befehl.c_str(), "r")) {
-        std::array<char, 4096> puffer{};
-        while (const auto n = std::fread(puffer.data(), 1, puffer.size(), p))
-            text.append(puffer.data(), n);
-        ::pclose(p);
-    }
-    return text;
-}
+using test::abbild;
+using test::ausgabe;
 
 std::string zitat(const fs::path& p) { return "'" + p.string() + "'"; }
 
@@ -101,20 +93,6 @@ std::string hex(const unsigned char* p, std::size_t n) {
     return h;
 }
 
-// Every file below the folder with its mode and content.
-std::map<std::string, std::string> abbild(const fs::path& ordner) {
-    std::map<std::string, std::string> bild;
-    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-        if (e.path().filename() == "TorvelHub.record") continue;
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        bild[fs::relative(e.path(), ordner).string()] =
-            std::to_string(st.st_mode & 07777) + ":" +
-            (e.is_regular_file() ? dateiinhalt(e.path()) : "");
-    }
-    return bild;
-}
-
 class Update1Test : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -174,7 +152,7 @@ class Update1Test : public ::testing::Test {
 
     // Programs and texts as the user finds them.
     std::map<std::string, std::string> installation() const {
-        auto bild = abbild(inst.exefiles);
+        auto bild = abbild(inst.exefiles, "TorvelHub.record");
         for (const auto& [k, v] : abbild(inst.daten / "TEXTE")) bild["TEXTE/" + k] = v;
         return bild;
     }
@@ -590,6 +568,11 @@ TEST_F(Update1Test, UpdatesLadenInTheLauncherInstallsAndTheLauncherReturns) {
     {
         Umgebung anzeige("DISPLAY", x.anzeige());
         Umgebung plattform("QT_QPA_PLATFORM", "xcb");
+        // The X keyboard library hands strndup a keymap name without its end byte, which is
+        // sound for strndup; the sanitizers' strict string check would stop the program there.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        Umgebung sanitizer("ASAN_OPTIONS",
+                           std::string(asan ? asan : "") + ":strict_string_checks=0");
         launcher->Updaten_Click();
     }
     EXPECT_TRUE(launcher->beendet());
