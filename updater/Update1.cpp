@@ -147,36 +147,39 @@ void Update1::fehlgeschlagen(QTimer& timer) {
     timer.stop();
     listenabfrage_.zurücksetzen();
     archivabfrage_.zurücksetzen();
+    aufSchließenWarten();
+}
+
+void Update1::aufSchließenWarten() {
     Label(1)->setText(qs(common::messagetextlesen(2)));
     platform::Control(Label(1)).setVisible(true);
     abbruch_ = true;
     phase_ = Phase::Ende;
 }
 
-void Update1::Timer2_Timer() {
-    switch (listenabfrage_.tick(UserControl11->status())) {
+bool Update1::abfragen(Downloadabfrage& abfrage, QTimer& timer) {
+    switch (abfrage.tick(UserControl11->status())) {
         case Downloadabfrage::Ergebnis::Läuft:
-            return;
+            return false;
         case Downloadabfrage::Ergebnis::Fehlgeschlagen:
-            return fehlgeschlagen(Timer2);
+            fehlgeschlagen(timer);
+            return false;
         case Downloadabfrage::Ergebnis::Fertig:
-            Timer2.stop();
-            updatefileladen();
-            return;
+            return true;
     }
+    return false;
+}
+
+void Update1::Timer2_Timer() {
+    if (!abfragen(listenabfrage_, Timer2)) return;
+    Timer2.stop();
+    updatefileladen();
 }
 
 void Update1::Timer1_Timer() {
     platform::Control label1(Label(1));
     label1.setVisible(!label1.visible());
-    switch (archivabfrage_.tick(UserControl11->status())) {
-        case Downloadabfrage::Ergebnis::Läuft:
-            return;
-        case Downloadabfrage::Ergebnis::Fehlgeschlagen:
-            return fehlgeschlagen(Timer1);
-        case Downloadabfrage::Ergebnis::Fertig:
-            break;
-    }
+    if (!abfragen(archivabfrage_, Timer1)) return;
     if (phase_ == Phase::Archiv) {
         if (!übernehmen("TORVEL.zip")) return fehlgeschlagen(Timer1);
         signaturladen();
@@ -226,13 +229,8 @@ void Update1::updateinstallieren() {
     const fs::path& lauf = lauf_->pfad();
     // Nothing is unpacked unless the maker's key verifies list and archive.
     if (!signaturGültig(lauf / "updateliste", lauf / "TORVEL.zip", lauf / "TORVEL.sig",
-                        konfiguration_.updatePublicKey)) {
-        Label(1)->setText(qs(common::messagetextlesen(2)));
-        platform::Control(Label(1)).setVisible(true);
-        abbruch_ = true;
-        phase_ = Phase::Ende;
-        return;
-    }
+                        konfiguration_.updatePublicKey))
+        return aufSchließenWarten();
     const std::string kabinettzeile = archiventpacken();
     common::wechsleordner(path0_, true);
     const std::string kabinettname = kabinettzeile.empty() ? "" : kabinettzeile.substr(1);

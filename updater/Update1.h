@@ -59,7 +59,11 @@ class Update1 : public platform::Form {
 
     void steuerelementeanlegen();
     void herunterladen(const std::string& name);
+    // One tick of a download's polling; true once it has completed. A failure stops it.
+    bool abfragen(Downloadabfrage& abfrage, QTimer& timer);
     void fehlgeschlagen(QTimer& timer);
+    // Message 2 in the status line; the run waits for the user to close the window.
+    void aufSchließenWarten();
     void updatefileladen();
     void signaturladen();
     void updateinstallieren();
