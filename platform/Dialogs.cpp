@@ -119,6 +119,13 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     return ok ? text.toStdString() : std::string{};
 }
 
+std::string QtDialogs::passwordBox(const std::string& prompt, const std::string& title) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(ownerWindow(), titleOrProgram(title), qs(prompt),
+                                               QLineEdit::Password, QString(), &ok);
+    return ok ? text.toStdString() : std::string{};
+}
+
 std::string QtDialogs::openFileName(const std::string& title, const std::string& folder,
                                     const std::string& filter) {
     return QFileDialog::getOpenFileName(ownerWindow(), qs(title), qs(folder), qs(filter))
@@ -195,6 +202,11 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
                                       const std::string& defaultText) {
     shown_.push_back({Kind::Input, prompt, title, 0});
     return nextText(defaultText);
+}
+
+std::string ScriptedDialogs::passwordBox(const std::string& prompt, const std::string& title) {
+    shown_.push_back({Kind::Password, prompt, title, 0});
+    return nextText({});
 }
 
 std::string ScriptedDialogs::openFileName(const std::string& title, const std::string& folder,

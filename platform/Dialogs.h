@@ -41,6 +41,8 @@ class Dialogs {
     // Input box; returns the typed text, or empty when cancelled.
     virtual std::string inputBox(const std::string& prompt, const std::string& title = {},
                                  const std::string& defaultText = {}) = 0;
+    // Input box whose typing is masked; the text is handed back and kept nowhere else.
+    virtual std::string passwordBox(const std::string& prompt, const std::string& title) = 0;
     // File choosers; the filter is Qt's ("Bilder (*.bmp *.jpg)"); empty when cancelled.
     virtual std::string openFileName(const std::string& title, const std::string& folder,
                                      const std::string& filter = {}) = 0;
@@ -66,6 +68,7 @@ class QtDialogs : public Dialogs {
     int msgBox(const std::string& text, int style, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
+    std::string passwordBox(const std::string& prompt, const std::string& title) override;
     std::string openFileName(const std::string& title, const std::string& folder,
                              const std::string& filter) override;
     std::string saveFileName(const std::string& title, const std::string& path,
@@ -81,7 +84,7 @@ class QtDialogs : public Dialogs {
 // while it lives and puts the previous Dialogs back at its end.
 class ScriptedDialogs : public Dialogs {
   public:
-    enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Choice, Window };
+    enum class Kind { Message, Input, Password, OpenFile, SaveFile, Folder, Choice, Window };
     struct Shown {
         Kind kind;
         std::string text;   // message, prompt, or the texts of a window's visible labels
@@ -98,7 +101,7 @@ class ScriptedDialogs : public Dialogs {
 
     // Answers for message boxes and windows, taken in order.
     void queueAnswer(int answer);
-    // Texts for input boxes, file choosers and choices, taken in order; for a
+    // Texts for input and password boxes, file choosers and choices, taken in order; for a
     // choice the item chosen, empty to cancel (without a text: the current item).
     void queueText(const std::string& text);
     // Answer when the queue is empty; 0 (the default) answers the style's first
@@ -113,6 +116,8 @@ class ScriptedDialogs : public Dialogs {
     int msgBox(const std::string& text, int style, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
+    // Records the prompt only, never the answer.
+    std::string passwordBox(const std::string& prompt, const std::string& title) override;
     std::string openFileName(const std::string& title, const std::string& folder,
                              const std::string& filter) override;
     std::string saveFileName(const std::string& title, const std::string& path,

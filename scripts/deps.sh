@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libgl-dev
   liblapack-dev zlib1g-dev libmspack-dev libcurl4-openssl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation poppler-utils openssl python3 xvfb xauth gcab zip
+  fonts-liberation poppler-utils openssl python3 xvfb xauth gcab zip libxtst6
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -53,7 +53,7 @@ bool nameZulässig(const std::string& name) {
 }
 
 Cls_Zip::Cls_Zip() {
-    frage_ = [] { return platform::dialogs().inputBox("Give Password", "Password requered"); };
+    frage_ = [] { return platform::dialogs().passwordBox("Give Password", "Password requered"); };
 }
 
 bool Cls_Zip::CheckIndex(int FileNum) const {

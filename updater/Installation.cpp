@@ -51,9 +51,13 @@ bool gehörtNachExefiles(const std::string& name, const std::vector<std::string>
 }
 
 std::string Installation::ausführen(const fs::path& kabinett, const std::vector<std::string>& namen,
-                                    const Installationsziel& ziel) const {
+                                    const Installationsziel& ziel, std::string* fehlname) const {
+    std::string ohneName;
+    std::string& gescheitert = fehlname ? *fehlname : ohneName;
+    gescheitert.clear();
     std::vector<Schritt> schritte;
     for (const auto& name : namen) {
+        gescheitert = name;
         if (!core::isSinglePathComponent(name) || name.find('\\') != std::string::npos ||
             name.find(':') != std::string::npos)
             return "not a file name: " + name;
@@ -85,8 +89,11 @@ std::string Installation::ausführen(const fs::path& kabinett, const std::vector
     for (const auto& s : schritte) {
         if (abgebrochen()) {
             aufräumen();
+            gescheitert.clear();
             return "aborted";
         }
+        gescheitert = s.name;
+        beiName(s.name);
         const std::string fehler = platform::extractFromCabinetTo(kabinett, s.name, s.neu);
         if (!fehler.empty()) {
             aufräumen();
@@ -101,6 +108,7 @@ std::string Installation::ausführen(const fs::path& kabinett, const std::vector
 
     // Rename into place; on a failure put back what was replaced.
     for (auto& s : schritte) {
+        gescheitert = s.name;
         s.hatteAlt = fs::exists(fs::symlink_status(s.ziel, ec));
         bool gut = true;
         if (s.hatteAlt) {
@@ -121,6 +129,7 @@ std::string Installation::ausführen(const fs::path& kabinett, const std::vector
     }
     for (const auto& s : schritte)
         if (s.altVerschoben) fs::remove(s.alt, ec);
+    gescheitert.clear();
     return {};
 }
 

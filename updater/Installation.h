@@ -26,15 +26,18 @@ bool gehörtNachExefiles(const std::string& name, const std::vector<std::string>
 struct Installation {
     // Asked before each name; true stops the run, nothing installed.
     std::function<bool()> abgebrochen = [] { return false; };
+    // Told each name as its extraction begins.
+    std::function<void(const std::string&)> beiName = [](const std::string&) {};
     // The rename of the last phase (replaceable to test the way back).
     std::function<int(const char*, const char*)> umbenennen = [](const char* a, const char* b) {
         return std::rename(a, b);
     };
 
-    // Empty on success, else what went wrong; then the destinations are as before.
+    // Empty on success, else what went wrong; then the destinations are as before and
+    // fehlname, when given, holds the name that failed (empty after an abort).
     std::string ausführen(const std::filesystem::path& kabinett,
-                          const std::vector<std::string>& namen,
-                          const Installationsziel& ziel) const;
+                          const std::vector<std::string>& namen, const Installationsziel& ziel,
+                          std::string* fehlname = nullptr) const;
 };
 
 }  // namespace torvel::updater

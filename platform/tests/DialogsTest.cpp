@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -43,6 +44,30 @@ TEST(DialogsTest, EscapeAnswersCancelElseNo) {
         {vbOKOnly, vbOK},          {vbOKCancel, vbCancel},       {vbAbortRetryIgnore, vbAbort},
         {vbYesNoCancel, vbCancel}, {vbYesNo + vbQuestion, vbNo}, {vbRetryCancel, vbCancel}};
     for (const auto& [style, answer] : cases) EXPECT_EQ(escapeAnswer(style), answer) << style;
+}
+
+// The password is typed masked, handed back once and recorded nowhere.
+TEST(DialogsTest, PasswordBoxMasksTheTyping) {
+    ensureApplication();
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    test::onNextModal([&echo](QWidget* box) {
+        auto* feld = box->findChild<QLineEdit*>();
+        if (!feld) return;
+        echo = feld->echoMode();
+        feld->setText(QString::fromUtf8("gehéim"));
+        test::pressKey(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs().passwordBox("Give Password", "Password requered"), "gehéim");
+    EXPECT_EQ(echo, QLineEdit::Password);
+
+    ScriptedDialogs scripted;
+    scripted.queueText("geheim");
+    EXPECT_EQ(dialogs().passwordBox("Give Password", "Password requered"), "geheim");
+    EXPECT_EQ(dialogs().passwordBox("Give Password", "Password requered"), "");
+    ASSERT_EQ(scripted.shown().size(), 2u);
+    EXPECT_EQ(scripted.shown()[0].kind, ScriptedDialogs::Kind::Password);
+    EXPECT_EQ(scripted.shown()[0].text, "Give Password");
+    EXPECT_EQ(scripted.shown()[0].title, "Password requered");
 }
 
 // The production box, opened over a window away from the middle of the screen.

@@ -1,9 +1,14 @@
 #pragma once
 // Whole files read and written in the updater's tests.
 
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace torvel::updater::test {
@@ -17,6 +22,34 @@ inline std::string inhalt(const std::filesystem::path& p) {
 inline void schreiben(const std::filesystem::path& p, const std::string& s) {
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << s;
+}
+
+// What the command prints.
+inline std::string ausgabe(const std::string& befehl) {
+    std::string text;
+    if (FILE* p = ::popen(befehl.c_str(), "r")) {
+        std::array<char, 4096> puffer{};
+        while (const auto n = std::fread(puffer.data(), 1, puffer.size(), p))
+            text.append(puffer.data(), n);
+        ::pclose(p);
+    }
+    return text;
+}
+
+// Every entry below the folder with its mode and, for a file, its content; entries of the
+// name ohne are left out.
+inline std::map<std::string, std::string> abbild(const std::filesystem::path& ordner,
+                                                 const std::string& ohne = {}) {
+    std::map<std::string, std::string> bild;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
+        if (!ohne.empty() && e.path().filename() == ohne) continue;
+        struct stat st {};
+        ::lstat(e.path().c_str(), &st);
+        bild[std::filesystem::relative(e.path(), ordner).string()] =
+            std::to_string(st.st_mode & 07777) + ":" +
+            (e.is_regular_file() ? inhalt(e.path()) : "");
+    }
+    return bild;
 }
 
 }  // namespace torvel::updater::test

@@ -14,21 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
+using test::abbild;
 using test::inhalt;
 using test::schreiben;
-
-// Every file below the folder with its content and mode.
-std::map<std::string, std::string> abbild(const fs::path& ordner) {
-    std::map<std::string, std::string> bild;
-    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        bild[fs::relative(e.path(), ordner).string()] =
-            std::to_string(st.st_mode & 07777) + ":" +
-            (e.is_regular_file() ? inhalt(e.path()) : "");
-    }
-    return bild;
-}
 
 class InstallationTest : public ::testing::Test {
   protected:
@@ -65,7 +53,11 @@ class InstallationTest : public ::testing::Test {
 };
 
 TEST_F(InstallationTest, ListedNamesGoToTheirFoldersWithTheirModes) {
-    ASSERT_EQ(installieren({"Neu.exe", "Update1.D", "A.EXE", "TorvelPatch"}), "");
+    Installation weg;
+    std::vector<std::string> genannt;
+    weg.beiName = [&](const std::string& name) { genannt.push_back(name); };
+    ASSERT_EQ(installieren({"Neu.exe", "Update1.D", "A.EXE", "Neu.exe", "TorvelPatch"}, weg), "");
+    EXPECT_EQ(genannt, (std::vector<std::string>{"Neu.exe", "Update1.D", "A.EXE", "TorvelPatch"}));
     EXPECT_EQ(inhalt(ziel.exefiles / "Neu.exe"), "neues Programm");
     EXPECT_EQ(inhalt(ziel.exefiles / "TorvelPatch"), "neuer Patch");
     EXPECT_EQ(inhalt(ziel.texte / "Update1.D"), "neue Texte");
@@ -89,18 +81,19 @@ TEST_F(InstallationTest, AnyFailureLeavesTheInstallationAsItWas) {
     struct Fall {
         const char* was;
         std::vector<std::string> namen;
+        const char* fehlname;    // the name reported; empty for an abort
         int abbruchBei = -1;     // abort asked for before this name
         int umbenennenBis = -1;  // renames that succeed before one fails
         bool exefilesFest = false;
     };
     const Fall fälle[] = {
-        {"name not in the cabinet", {"Neu.exe", "Update1.D", "fehlt.exe"}},
-        {"name with a folder", {"Neu.exe", "..\\x.exe"}},
-        {"parent folder", {"Neu.exe", "../x.exe"}},
-        {"abort", gut, 2},
-        {"rename fails late", gut, -1, 4},
-        {"rename fails at once", gut, -1, 0},
-        {"read-only exefiles", gut, -1, -1, true},
+        {"name not in the cabinet", {"Neu.exe", "Update1.D", "fehlt.exe"}, "fehlt.exe"},
+        {"name with a folder", {"Neu.exe", "..\\x.exe"}, "..\\x.exe"},
+        {"parent folder", {"Neu.exe", "../x.exe"}, "../x.exe"},
+        {"abort", gut, "", 2},
+        {"rename fails late", gut, "TorvelPatch", -1, 4},
+        {"rename fails at once", gut, "Neu.exe", -1, 0},
+        {"read-only exefiles", gut, "Neu.exe", -1, -1, true},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.was);
@@ -113,7 +106,9 @@ TEST_F(InstallationTest, AnyFailureLeavesTheInstallationAsItWas) {
             if (f.umbenennenBis >= 0 && umbenannt++ >= f.umbenennenBis) return -1;
             return std::rename(a, b);
         };
-        EXPECT_NE(installieren(f.namen, weg), "");
+        std::string fehlname = "?";
+        EXPECT_NE(weg.ausführen(tmp / "TORVEL.CAB", f.namen, ziel, &fehlname), "");
+        EXPECT_EQ(fehlname, f.fehlname);
         EXPECT_EQ(vorher(), stand);
         fs::permissions(ziel.exefiles, fs::perms(0755));
     }

@@ -14,19 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
+using test::ausgabe;
 using test::inhalt;
 using test::schreiben;
-
-std::string ausgabe(const std::string& befehl) {
-    std::string text;
-    if (FILE* p = ::popen(befehl.c_str(), "r")) {
-        std::array<char, 4096> puffer{};
-        while (const auto n = std::fread(puffer.data(), 1, puffer.size(), p))
-            text.append(puffer.data(), n);
-        ::pclose(p);
-    }
-    return text;
-}
 
 class SignaturTest : public ::testing::Test {
   protected:

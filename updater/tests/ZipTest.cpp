@@ -287,7 +287,7 @@ TEST_F(ZipFixture, PasswordAskedOnceAndChecked) {
     dialoge.queueText("Kran ä1");
     ASSERT_EQ(alleEntpacken(), 0);
     ASSERT_EQ(dialoge.shown().size(), 1u);
-    EXPECT_EQ(dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Input);
+    EXPECT_EQ(dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Password);
     EXPECT_EQ(dialoge.shown()[0].text, "Give Password");
     EXPECT_EQ(dialoge.shown()[0].title, "Password requered");
     EXPECT_EQ(inhalt(ziel() / "p1.txt"), "erstes Geheimnis");

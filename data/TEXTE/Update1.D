@@ -1,0 +1,5 @@
+"#1"
+"Update1$Update"
+"#2"
+"Extrakt$Installiere:"
+"Abbruch$Abbruch"

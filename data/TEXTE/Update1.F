@@ -1,0 +1,5 @@
+"#1"
+"Update1$Mise à jour"
+"#2"
+"Extrakt$Installation :"
+"Abbruch$Annuler"

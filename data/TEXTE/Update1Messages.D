@@ -1,0 +1,6 @@
+1,"Die Update-Datei ist angekommen."
+2,"Das Update konnte nicht geladen oder nicht geprüft werden."
+3,"konnte nicht installiert werden."
+4,"Die Installation wurde abgebrochen."
+5,"Das Update ist abgeschlossen."
+6,"Das Update wurde nicht installiert. Programme und Texte sind unverändert."

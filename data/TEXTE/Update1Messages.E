@@ -1,0 +1,6 @@
+1,"The update file has arrived."
+2,"The update could not be downloaded or could not be verified."
+3,"could not be installed."
+4,"The installation was cancelled."
+5,"The update is complete."
+6,"The update was not installed. Programs and texts are unchanged."

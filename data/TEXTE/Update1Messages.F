@@ -1,0 +1,6 @@
+1,"Le fichier de mise à jour est arrivé."
+2,"La mise à jour n'a pas pu être téléchargée ou vérifiée."
+3,"n'a pas pu être installé."
+4,"L'installation a été annulée."
+5,"La mise à jour est terminée."
+6,"La mise à jour n'a pas été installée. Les programmes et les textes sont inchangés."

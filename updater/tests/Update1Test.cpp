@@ -1,0 +1,600 @@
+// The updater window against an HTTPS server on 127.0.0.1 whose certificate the settings
+// trust, with a signed update package made by gcab, zip and sha256sum, and a stand-in
+// TorvelHub that records the hand-over file it finds.
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "common/Module2.h"
+#include "launcher/tests/LauncherFixture.h"
+#include "launcher/tests/Programmende.h"
+#include "platform/tests/LayoutCheck.h"
+#include "updater/Update1.h"
+#include "updater/tests/Dateien.h"
+
+namespace torvel::updater {
+namespace {
+
+namespace fs = std::filesystem;
+using launcher::test::dateiinhalt;
+using launcher::test::schreiben;
+using launcher::test::warten;
+using test::abbild;
+using test::ausgabe;
+
+std::string zitat(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// A self-signed certificate for 127.0.0.1, made once for all tests.
+const launcher::test::Temp& zertifikat() {
+    static const launcher::test::Temp ordner;
+    static const bool gemacht = [] {
+        const std::string befehl =
+            "cd " + zitat(ordner.pfad) +
+            " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+            "-keyout key.pem -out cert.pem -days 2 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 2>/dev/null";
+        return std::system(befehl.c_str()) == 0;
+    }();
+    EXPECT_TRUE(gemacht);
+    return ordner;
+}
+
+// python3's HTTPS server on a free port of 127.0.0.1 serving one folder; every requested
+// path is logged.
+class HttpsServer {
+  public:
+    HttpsServer(const fs::path& ordner, const fs::path& protokoll) {
+        const fs::path z = zertifikat().pfad;
+        prozess_.start("python3", {"-c", R"(
+import http.server, os, ssl, sys
+os.chdir(sys.argv[1])
+class Leise(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        with open(sys.argv[4], "a") as f: f.write(self.path + "\n")
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Leise)
+tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+tls.load_cert_chain(sys.argv[2], sys.argv[3])
+server.socket = tls.wrap_socket(server.socket, server_side=True)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)",
+                                   QString::fromStdString(ordner.string()),
+                                   QString::fromStdString((z / "cert.pem").string()),
+                                   QString::fromStdString((z / "key.pem").string()),
+                                   QString::fromStdString(protokoll.string())});
+        if (prozess_.waitForReadyRead(10000)) port_ = prozess_.readLine().trimmed().toInt();
+    }
+    ~HttpsServer() {
+        prozess_.kill();
+        prozess_.waitForFinished(5000);
+    }
+    std::string adresse() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+    int port() const { return port_; }
+
+  private:
+    QProcess prozess_;
+    int port_ = 0;
+};
+
+std::string hex(const unsigned char* p, std::size_t n) {
+    std::string h(2 * n + 1, '\0');
+    sodium_bin2hex(h.data(), h.size(), p, n);
+    h.pop_back();
+    return h;
+}
+
+class Update1Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_GE(sodium_init(), 0);
+        ASSERT_GT(server.port(), 0);
+        crypto_sign_keypair(pk, sk);
+        inst.standins();
+        konfigurieren(server.adresse(), hex(pk, sizeof pk));
+        übergabe("\"Müller?? Hans\"\r\n\"D\"\r\n");
+    }
+    void TearDown() override { fs::permissions(inst.exefiles, fs::perms(0755)); }
+    void konfigurieren(const std::string& adresse, const std::string& schlüssel) {
+        schreiben(inst.exefiles / "TorvelHub.conf",
+                  "update-url=" + adresse + "\nupdate-public-key=" + schlüssel +
+                      "\nupdate-ca-file=" + (zertifikat().pfad / "cert.pem").string() + "\n");
+    }
+    void übergabe(const std::string& text) { schreiben(inst.daten / "inifile2", text); }
+
+    // The cabinet of the files in TORVEL.zip (with the password, when given), the list,
+    // and the signature of both made with the key.
+    void paket(const std::map<std::string, std::string>& dateien, const std::string& liste,
+               const std::string& passwort = "", const std::string& kabinett = "TORVEL.CAB") {
+        const fs::path quelle = web.pfad / "quelle";
+        fs::remove_all(quelle);
+        std::string namen;
+        for (const auto& [name, text] : dateien) {
+            schreiben(quelle / name, text);
+            namen += " " + zitat(name);
+        }
+        const std::string cd = "cd " + zitat(quelle) + " && ";
+        ASSERT_EQ(std::system((cd + "gcab -c -z " + kabinett + namen).c_str()), 0);
+        fs::remove(web.pfad / "TORVEL.zip");
+        const std::string p = passwort.empty() ? "" : " -P " + zitat(passwort);
+        ASSERT_EQ(std::system((cd + "zip -q" + p + " ../TORVEL.zip " + kabinett).c_str()), 0);
+        fs::remove_all(quelle);
+        schreiben(web.pfad / "updateliste1", liste);
+        signieren(sk);
+    }
+    void signieren(const unsigned char* schlüssel) {
+        const std::string text =
+            ausgabe("cd " + zitat(web.pfad) + " && sha256sum updateliste1 TORVEL.zip");
+        ASSERT_FALSE(text.empty());
+        std::string sig(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                             schlüssel);
+        schreiben(web.pfad / "TORVEL.sig", sig);
+    }
+    void standardpaket(const std::string& passwort = "") {
+        paket({{"Neu.exe", "neues Programm"},
+               {"Update1.D", "\"#1\"\r\n\"Update1$Neu\"\r\n"},
+               {"A.EXE", "gross"},
+               {"a.txt", "A"},
+               {"b.txt", "B"}},
+              "\"Neu.exe\"\r\n\"Update1.D\"\r\n\"A.EXE\"\r\na.txt,b.txt\r\n", passwort);
+    }
+
+    // Programs and texts as the user finds them.
+    std::map<std::string, std::string> installation() const {
+        auto bild = abbild(inst.exefiles, "TorvelHub.record");
+        for (const auto& [k, v] : abbild(inst.daten / "TEXTE")) bild["TEXTE/" + k] = v;
+        return bild;
+    }
+    std::string meldung(int nummer) const {
+        return common::messagetextlesen(inst.daten / "TEXTE" / "Update1Messages.D",
+                                        static_cast<int16_t>(nummer));
+    }
+
+    // Starts the window; false when it ended at once.
+    bool starten() {
+        fenster = std::make_unique<Update1>();
+        fenster->abfragetakt = 5;
+        QObject::connect(fenster.get(), &platform::Form::unloaded, [this] { entladen = true; });
+        const bool läuft = fenster->laden();
+        lauf = fenster->laufordner();
+        return läuft;
+    }
+    bool endeAbwarten(int ms = 20000) {
+        return warten([this] { return entladen; }, ms);
+    }
+    // Waits for a failed download or check, then closes the window as its user does.
+    void fehlschlagAbwarten(int ms = 20000) {
+        ASSERT_TRUE(warten([this] { return entladen || fenster->abgebrochen(); }, ms));
+        ASSERT_FALSE(entladen);
+        EXPECT_EQ(fenster->Label(1)->text().toStdString(), meldung(2));
+        EXPECT_TRUE(fenster->Label(1)->isVisibleTo(fenster.get()));
+        fenster->close();
+        ASSERT_TRUE(entladen);
+    }
+    std::string hub() const { return inst.aufzeichnung("TorvelHub"); }
+    std::vector<std::string> anfragen() const {
+        std::vector<std::string> pfade;
+        std::istringstream in(dateiinhalt(protokoll.pfad / "log"));
+        for (std::string zeile; std::getline(in, zeile);) pfade.push_back(zeile);
+        return pfade;
+    }
+    // The hand-over the launcher finds: the user, the language and "0" when the update did
+    // not complete.
+    static constexpr const char* kZweiWerte = "\"Müller?? Hans\"\r\n\"D\"\r\n";
+    static constexpr const char* kUnvollständig = "\"Müller?? Hans\"\r\n\"D\"\r\n\"0\"\r\n";
+
+    launcher::test::Installation inst;
+    launcher::test::Temp web, protokoll;
+    HttpsServer server{web.pfad, protokoll.pfad / "log"};
+    unsigned char pk[crypto_sign_PUBLICKEYBYTES], sk[crypto_sign_SECRETKEYBYTES];
+    std::unique_ptr<Update1> fenster;
+    fs::path lauf;
+    bool entladen = false;
+};
+
+TEST_F(Update1Test, InstallsTheListedFilesAndStartsTheLauncher) {
+    standardpaket();
+    schreiben(inst.daten / "TORVEL.zip", "von früher");
+    ASSERT_TRUE(starten());
+    EXPECT_TRUE(fs::is_directory(lauf));
+    EXPECT_EQ(fs::status(lauf).permissions() & fs::perms::all, fs::perms::owner_all);
+    ASSERT_TRUE(endeAbwarten());
+
+    EXPECT_EQ(dateiinhalt(inst.exefiles / "Neu.exe"), "neues Programm");
+    EXPECT_EQ(fs::status(inst.exefiles / "Neu.exe").permissions() & fs::perms::all,
+              fs::perms(0755));
+    EXPECT_EQ(dateiinhalt(inst.daten / "TEXTE" / "Update1.D"), "\"#1\"\r\n\"Update1$Neu\"\r\n");
+    EXPECT_EQ(dateiinhalt(inst.daten / "TEXTE" / "A.EXE"), "gross");
+    EXPECT_EQ(fs::status(inst.daten / "TEXTE" / "A.EXE").permissions() & fs::perms::all,
+              fs::perms(0644));
+    EXPECT_EQ(dateiinhalt(inst.daten / "TEXTE" / "a.txt"), "A");
+    EXPECT_EQ(dateiinhalt(inst.daten / "TEXTE" / "b.txt"), "B");
+    EXPECT_FALSE(fs::exists(inst.exefiles / "A.EXE"));
+
+    ASSERT_EQ(inst.dialogs.texts(), std::vector<std::string>{meldung(5)});
+    EXPECT_TRUE(fenster->fertig());
+    EXPECT_EQ(fenster->wert, 1);
+    EXPECT_EQ(fenster->lstInZip()->topLevelItemCount(), 1);
+    EXPECT_EQ(fenster->lstInZip()->topLevelItem(0)->text(0).toStdString(), " TORVEL.CAB");
+    EXPECT_EQ(hub(), "folder=" + inst.exefiles.string() + "\nhandover=" + kZweiWerte);
+    EXPECT_EQ(anfragen(),
+              (std::vector<std::string>{"/updateliste1", "/TORVEL.zip", "/TORVEL.sig"}));
+
+    // Nothing left over: no run folder, no files of the run in the data folder or beside the
+    // installed ones.
+    EXPECT_FALSE(fs::exists(lauf));
+    for (const char* name : {"updateliste", "TORVEL.zip", "TORVEL.CAB", "cabfilename"})
+        EXPECT_FALSE(fs::exists(inst.daten / name)) << name;
+    for (const auto& [name, _] : installation())
+        EXPECT_EQ(name.find(".torvelpatch"), std::string::npos) << name;
+}
+
+TEST_F(Update1Test, EncryptedArchiveAsksOnceForThePasswordAndAListNamingTheUpdaterReplacesIt) {
+    paket({{"TorvelPatch", "neuer Patch"}, {"Neu.exe", "neu"}},
+          "\"TorvelPatch\"\r\n\"Neu.exe\"\r\n", "Kran ä1");
+    inst.dialogs.queueText("Kran ä1");
+    ASSERT_TRUE(starten());
+    ASSERT_TRUE(endeAbwarten());
+    ASSERT_EQ(inst.dialogs.shown().size(), 2u);
+    EXPECT_EQ(inst.dialogs.shown()[0].kind, platform::ScriptedDialogs::Kind::Password);
+    EXPECT_EQ(inst.dialogs.shown()[1].text, meldung(5));
+    EXPECT_EQ(fenster->lstInZip()->topLevelItem(0)->text(0).toStdString(), "+TORVEL.CAB");
+    EXPECT_EQ(dateiinhalt(inst.exefiles / "TorvelPatch"), "neuer Patch");
+    EXPECT_EQ(fs::status(inst.exefiles / "TorvelPatch").permissions() & fs::perms::all,
+              fs::perms(0755));
+    EXPECT_EQ(hub(), "folder=" + inst.exefiles.string() + "\nhandover=" + kZweiWerte);
+}
+
+TEST_F(Update1Test, StoredHttpsAddressIsUsedAndAPlainHttpOneGivesWayToTheSetting) {
+    standardpaket();
+    // The setting names a dead address; the stored one is the server.
+    konfigurieren("https://127.0.0.1:1/", hex(pk, sizeof pk));
+    schreiben(inst.daten / "inihttp", "\"" + server.adresse() + "\"\r\n");
+    ASSERT_TRUE(starten());
+    ASSERT_TRUE(endeAbwarten());
+    EXPECT_TRUE(fenster->fertig());
+    EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "\"" + server.adresse() + "\"\r\n");
+
+    // A stored plain http address is passed over for the setting.
+    inst.dialogs.clear();
+    entladen = false;
+    fs::remove(inst.exefiles / "Neu.exe");
+    konfigurieren(server.adresse(), hex(pk, sizeof pk));
+    schreiben(inst.daten / "inihttp", "\"http://127.0.0.1:1/\"\r\n");
+    übergabe(kZweiWerte);
+    ASSERT_TRUE(starten());
+    ASSERT_TRUE(endeAbwarten());
+    EXPECT_TRUE(fenster->fertig());
+    EXPECT_EQ(dateiinhalt(inst.exefiles / "Neu.exe"), "neues Programm");
+}
+
+TEST_F(Update1Test, WithoutHandOverFileItEndsAtOnce) {
+    standardpaket();
+    fs::remove(inst.daten / "inifile2");
+    EXPECT_FALSE(starten());
+    ASSERT_EQ(inst.dialogs.shown().size(), 1u);
+    EXPECT_EQ(inst.dialogs.shown()[0].text, "Start nur/only via Torvel");
+    EXPECT_EQ(inst.dialogs.shown()[0].style, platform::vbCritical);
+    EXPECT_EQ(inst.aufzeichnung("TorvelHub", 500), "");
+    EXPECT_FALSE(fs::exists(inst.daten / "inifile2"));
+    EXPECT_TRUE(anfragen().empty());
+}
+
+TEST_F(Update1Test, CloseIsRefusedUntilAbbruch) {
+    standardpaket();
+    const auto vorher = installation();
+    schreiben(inst.daten / "TORVEL.CAB", "liegt herum");
+    ASSERT_TRUE(starten());
+    fenster->close();
+    EXPECT_FALSE(entladen);
+    EXPECT_TRUE(fenster->isVisible());
+    fenster->control<QPushButton>("Abbrechen")->click();
+    fenster->close();
+    ASSERT_TRUE(entladen);
+    EXPECT_EQ(hub(), "folder=" + inst.exefiles.string() + "\nhandover=" + kUnvollständig);
+    EXPECT_EQ(installation(), vorher);
+    EXPECT_FALSE(fs::exists(lauf));
+    EXPECT_FALSE(fs::exists(inst.daten / "TORVEL.CAB"));
+    EXPECT_TRUE(inst.dialogs.shown().empty());
+}
+
+TEST_F(Update1Test, AbbruchWithoutClosingStopsBeforeTheFirstName) {
+    standardpaket();
+    const auto vorher = installation();
+    ASSERT_TRUE(starten());
+    fenster->Abbrechen_Click();
+    ASSERT_TRUE(endeAbwarten());
+    EXPECT_EQ(inst.dialogs.texts(), std::vector<std::string>{meldung(4) + "\r\n" + meldung(6)});
+    EXPECT_EQ(installation(), vorher);
+    EXPECT_EQ(hub(), "folder=" + inst.exefiles.string() + "\nhandover=" + kUnvollständig);
+}
+
+// Each row: the suite byte for byte as before, the hand-over with "0", the defined message.
+TEST_F(Update1Test, EveryFailureInstallsNothing) {
+    enum class Ende { Meldung2, Meldung6 };
+    struct Fall {
+        const char* was;
+        std::function<void()> vorbereiten;
+        Ende ende;
+        std::vector<std::string> boxen;  // message boxes before message 6
+        std::string label4;
+    };
+    unsigned char pk2[crypto_sign_PUBLICKEYBYTES], sk2[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(pk2, sk2);
+    const std::string liste = "\"Neu.exe\"\r\n\"Update1.D\"\r\n";
+    const std::map<std::string, std::string> dateien = {{"Neu.exe", "neu"},
+                                                        {"Update1.D", "neue Texte"}};
+    const Fall fälle[] = {
+        {"tampered archive",
+         [&] {
+             paket(dateien, liste);
+             std::string zip = dateiinhalt(web.pfad / "TORVEL.zip");
+             zip[40] ^= 1;
+             schreiben(web.pfad / "TORVEL.zip", zip);
+         },
+         Ende::Meldung2,
+         {},
+         ""},
+        {"tampered list",
+         [&] {
+             paket(dateien, liste);
+             schreiben(web.pfad / "updateliste1", liste + "\"TorvelHub\"\r\n");
+         },
+         Ende::Meldung2,
+         {},
+         ""},
+        {"other key",
+         [&] {
+             paket(dateien, liste);
+             konfigurieren(server.adresse(), hex(pk2, sizeof pk2));
+         },
+         Ende::Meldung2,
+         {},
+         ""},
+        {"no key",
+         [&] {
+             paket(dateien, liste);
+             konfigurieren(server.adresse(), "");
+         },
+         Ende::Meldung2,
+         {},
+         ""},
+        {"no signature",
+         [&] {
+             paket(dateien, liste);
+             fs::remove(web.pfad / "TORVEL.sig");
+         },
+         Ende::Meldung2,
+         {},
+         ""},
+        {"foreign signature",
+         [&] {
+             paket(dateien, liste);
+             signieren(sk2);
+         },
+         Ende::Meldung2,
+         {},
+         ""},
+        {"http address",
+         [&] {
+             paket(dateien, liste);
+             konfigurieren("http://127.0.0.1:" + std::to_string(server.port()) + "/",
+                           hex(pk, sizeof pk));
+         },
+         Ende::Meldung2,
+         {},
+         ""},
+        {"404", [&] { fs::remove(web.pfad / "updateliste1"); }, Ende::Meldung2, {}, ""},
+        {"name not in the cabinet",
+         [&] { paket(dateien, liste + "\"fehlt.exe\"\r\n"); },
+         Ende::Meldung6,
+         {},
+         "fehlt.exe"},
+        {"name climbing out",
+         [&] { paket(dateien, liste + "\"..\\x.exe\"\r\n"); },
+         Ende::Meldung6,
+         {},
+         "..\\x.exe"},
+        {"wrong password",
+         [&] {
+             paket(dateien, liste, "richtig");
+             inst.dialogs.queueText("falsch");
+         },
+         Ende::Meldung6,
+         {"Give Password", "Password is incorrect"},
+         "Neu.exe"},
+        {"read-only exefiles",
+         [&] {
+             paket(dateien, liste);
+             fs::permissions(inst.exefiles, fs::perms(0555));
+         },
+         Ende::Meldung6,
+         {},
+         "Neu.exe"},
+        {"cabinet planted in the data folder",
+         [&] {
+             paket(dateien, liste, "", "ANDERS.CAB");
+             fs::copy_file(web.pfad / "TORVEL.zip", inst.daten / "TORVEL.zip");
+             const fs::path quelle = web.pfad / "pflanze";
+             schreiben(quelle / "Neu.exe", "untergeschoben");
+             schreiben(quelle / "Update1.D", "untergeschoben");
+             ASSERT_EQ(std::system(("cd " + zitat(quelle) + " && gcab -c " +
+                                    zitat(inst.daten / "TORVEL.CAB") + " Neu.exe Update1.D")
+                                       .c_str()),
+                       0);
+             fs::remove_all(quelle);
+         },
+         Ende::Meldung6,
+         {},
+         "Neu.exe"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        konfigurieren(server.adresse(), hex(pk, sizeof pk));
+        übergabe(kZweiWerte);
+        inst.dialogs.clear();
+        fs::remove(inst.exefiles / "TorvelHub.record");
+        entladen = false;
+        f.vorbereiten();
+        const auto vorher = installation();
+        ASSERT_TRUE(starten());
+        if (f.ende == Ende::Meldung2) {
+            fehlschlagAbwarten();
+            EXPECT_TRUE(inst.dialogs.shown().empty());
+        } else {
+            ASSERT_TRUE(endeAbwarten());
+            auto boxen = f.boxen;
+            boxen.push_back(meldung(6));
+            EXPECT_EQ(inst.dialogs.texts(), boxen);
+            EXPECT_EQ(fenster->Label(4)->text().toStdString(), f.label4 + " " + meldung(3));
+        }
+        fs::permissions(inst.exefiles, fs::perms(0755));
+        EXPECT_EQ(installation(), vorher);
+        EXPECT_EQ(hub(), "folder=" + inst.exefiles.string() + "\nhandover=" + kUnvollständig);
+        EXPECT_FALSE(fs::exists(lauf));
+        for (const char* name : {"updateliste", "TORVEL.zip", "TORVEL.CAB"})
+            EXPECT_FALSE(fs::exists(inst.daten / name)) << name;
+    }
+}
+
+TEST_F(Update1Test, TextsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        übergabe(std::string("\"Administrator\"\r\n\"") + sprache + "\"\r\n");
+        konfigurieren("https://127.0.0.1:1/", "");
+        inst.dialogs.clear();
+        Update1 w;
+        ASSERT_TRUE(w.laden());
+        EXPECT_TRUE(inst.dialogs.shown().empty());
+        const fs::path meldungen =
+            inst.daten / "TEXTE" / (std::string("Update1Messages.") + sprache);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(common::messagetextlesen(meldungen, static_cast<int16_t>(i)).find("fehlt"),
+                      std::string::npos)
+                << i;
+        w.Label(1)->setText(QString::fromStdString(common::messagetextlesen(meldungen, 2)));
+        w.Label(2)->setText(QStringLiteral("TorvelCodex"));
+        w.Label(3)->show();
+        w.Label(4)->setText(
+            QString::fromStdString("TorvelCodex " + common::messagetextlesen(meldungen, 3)));
+        EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
+        EXPECT_NE(w.Label(3)->text(), QStringLiteral("Extrakt"));
+        w.Abbrechen_Click();
+        w.unload();
+        EXPECT_NE(hub(), "");
+        fs::remove(inst.exefiles / "TorvelHub.record");
+    }
+}
+
+// The whole way under a virtual X server: the launcher's "Updates laden" starts the real
+// TorvelPatch, which installs from the local server; its closing message is confirmed with
+// Return as a user would, and the launcher is started again.
+class XServer {
+  public:
+    XServer() {
+        prozess_.start("Xvfb",
+                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (prozess_.waitForReadyRead(10000))
+            anzeige_ = ":" + prozess_.readLine().trimmed().toStdString();
+    }
+    ~XServer() {
+        prozess_.kill();
+        prozess_.waitForFinished(5000);
+    }
+    const std::string& anzeige() const { return anzeige_; }
+    // Return pressed on the X server's keyboard, through the XTest extension.
+    bool returnDrücken() const {
+        QProcess taste;
+        taste.start("python3", {"-c", R"(
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6"); t = ctypes.CDLL("libXtst.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+for f in (x.XKeysymToKeycode, x.XFlush, x.XCloseDisplay, t.XTestFakeKeyEvent):
+    f.argtypes = [ctypes.c_void_p] + (f.argtypes or [])
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+d = x.XOpenDisplay(sys.argv[1].encode())
+if not d: sys.exit(1)
+k = x.XKeysymToKeycode(d, 0xff0d)
+t.XTestFakeKeyEvent(d, k, 1, 0); t.XTestFakeKeyEvent(d, k, 0, 0)
+x.XFlush(d); x.XCloseDisplay(d)
+)",
+                                QString::fromStdString(anzeige_)});
+        return taste.waitForFinished(10000) && taste.exitCode() == 0;
+    }
+
+  private:
+    QProcess prozess_;
+    std::string anzeige_;
+};
+
+// Sets an environment variable while it lives.
+class Umgebung {
+  public:
+    Umgebung(const char* name, const std::string& wert) : name_(name) {
+        if (const char* alt = std::getenv(name)) alt_ = alt;
+        ::setenv(name, wert.c_str(), 1);
+    }
+    ~Umgebung() {
+        if (alt_)
+            ::setenv(name_, alt_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> alt_;
+};
+
+TEST_F(Update1Test, UpdatesLadenInTheLauncherInstallsAndTheLauncherReturns) {
+    XServer x;
+    ASSERT_FALSE(x.anzeige().empty());
+    standardpaket();
+    fs::copy_file(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TorvelPatch",
+                  inst.exefiles / "TorvelPatch", fs::copy_options::overwrite_existing);
+    auto launcher = inst.alsAdministrator();
+    {
+        Umgebung anzeige("DISPLAY", x.anzeige());
+        Umgebung plattform("QT_QPA_PLATFORM", "xcb");
+        // The X keyboard library hands strndup a keymap name without its end byte, which is
+        // sound for strndup; the sanitizers' strict string check would stop the program there.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        Umgebung sanitizer("ASAN_OPTIONS",
+                           std::string(asan ? asan : "") + ":strict_string_checks=0");
+        launcher->Updaten_Click();
+    }
+    EXPECT_TRUE(launcher->beendet());
+    const pid_t patch = launcher::test::kindprozess("TorvelPatch");
+    ASSERT_NE(patch, 0);
+    // The closing message stands once the files are in place.
+    EXPECT_TRUE(warten([&] { return fs::exists(inst.exefiles / "Neu.exe"); }, 20000));
+    const bool zurück = warten(
+        [&] {
+            x.returnDrücken();
+            return fs::exists(inst.exefiles / "TorvelHub.record");
+        },
+        20000);
+    const auto status = launcher::test::endeabwarten(patch, std::chrono::seconds(10));
+    ASSERT_TRUE(zurück);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(dateiinhalt(inst.exefiles / "Neu.exe"), "neues Programm");
+    EXPECT_EQ(dateiinhalt(inst.daten / "TEXTE" / "b.txt"), "B");
+    EXPECT_EQ(hub(),
+              "folder=" + inst.exefiles.string() + "\nhandover=\"Administrator\"\r\n\"D\"\r\n");
+}
+
+}  // namespace
+}  // namespace torvel::updater
