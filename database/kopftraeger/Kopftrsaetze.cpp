@@ -420,9 +420,7 @@ std::optional<int16_t> satzkennung(const fs::path& datei) {
 std::optional<Profilwerte> profilsuchen(const fs::path& pathtext, const std::string& serie,
                                         const std::string& größe) {
     if (serie.empty()) return std::nullopt;
-    const double zahl = core::roundHalfEven(zahlvon(punkt(größe)));
-    if (!(zahl >= INT32_MIN && zahl <= INT32_MAX)) return std::nullopt;
-    return sectioncalc::profillesen(pathtext, serie, static_cast<int32_t>(zahl));
+    return project::profillesen(pathtext, serie, größe);
 }
 
 }  // namespace torvel::database
