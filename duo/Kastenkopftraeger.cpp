@@ -97,14 +97,8 @@ std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename
 
     // The section through d where the record has one; the main section's values that
     // follow the stress points replace them.
-    const database::Satzquerschnittswerte& s = q->haupt ? *q->haupt : q->lauf;
-    w.Axkt = s.A;
-    w.Aykt = s.Ay;
-    w.Azkt = s.Az;
-    w.Itkt = s.It;
-    w.Iykt = s.Iy;
-    w.Izkt = s.Iz;
-    w.psikt = q->lauf.psi;
+    w.q = project::kopftrquerschnitt(q->haupt ? *q->haupt : q->lauf);
+    w.q.psikt = q->lauf.psi;
     w.ehskt = q->punkte;
     gesamtmasse = static_cast<float>(gesamtmasse + w.masse);
     return w;

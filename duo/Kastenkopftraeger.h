@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "project/Kopftraegerleser.h"
+
 namespace torvel::duo {
 
 struct Kastenkopftrwerte {
@@ -18,7 +20,7 @@ struct Kastenkopftrwerte {
     std::array<float, 2> ktnaht{};
     std::array<int16_t, 2> ktnahttyp{};
     std::optional<float> fyktnaht;  // not for a record without wheel data
-    float Axkt = 0, Aykt = 0, Azkt = 0, Iykt = 0, Izkt = 0, Itkt = 0, psikt = 0;
+    project::Kopftrquerschnitt q;   // psikt that of the section through d
     std::array<std::array<float, 7>, 4> ehskt{};
     int16_t ktanschluss = 0;  // 2 connection type A, 1 type B, 0 type C
     double masse = 0;         // both end carriages, kg

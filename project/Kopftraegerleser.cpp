@@ -38,9 +38,13 @@ class Kopfzeilen {
     bool ok_;
 };
 
+bool endlich(double wert) { return std::isfinite(wert) && std::abs(wert) < 3.4e38; }
+
+}  // namespace
+
 // The shear centre always follows in the record; a stored zs that is not negative puts it
 // in the centroid.
-Kopftrquerschnitt querschnitt(const database::Satzquerschnittswerte& w) {
+Kopftrquerschnitt kopftrquerschnitt(const database::Satzquerschnittswerte& w) {
     Kopftrquerschnitt q;
     q.Axkt = w.A;
     q.Aykt = w.Ay;
@@ -57,11 +61,11 @@ Kopftrquerschnitt querschnitt(const database::Satzquerschnittswerte& w) {
     return q;
 }
 
+namespace {
+
 Spannungspunkte punkte(const database::Satzquerschnitt& s) {
     return Spannungspunkte(s.punkte.begin(), s.punkte.end());
 }
-
-bool endlich(double wert) { return std::isfinite(wert) && std::abs(wert) < 3.4e38; }
 
 }  // namespace
 
@@ -110,7 +114,7 @@ std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename,
 
     const auto s = database::leseSatzquerschnitt(filename, 32, p == 0 ? 6 : 8);
     if (!s) return std::nullopt;
-    h.q = querschnitt(s->werte);
+    h.q = kopftrquerschnitt(s->werte);
     h.ktfläche = h.q.Axkt;
     h.npukt = p == 0 ? 6 : 8;
     h.ehskt = punkte(*s);
@@ -175,7 +179,7 @@ std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& file
 
     const auto s = database::leseSatzquerschnitt(filename, 22, 6);
     if (!s) return std::nullopt;
-    h.q = querschnitt(s->werte);
+    h.q = kopftrquerschnitt(s->werte);
     h.ehskt = punkte(*s);
 
     double m = (double{m1} + h.kopfplatte) * 2;

@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
-namespace torvel::project {
+namespace torvel {
+namespace database {
+struct Satzquerschnittswerte;
+}
+
+namespace project {
 
 using Spannungspunkte = std::vector<std::array<float, 7>>;
 // Dead load of the end carriages per wheel, row 0, columns 1 to 4 (kN); the rest 0.
@@ -23,6 +28,9 @@ struct Kopftrquerschnitt {
     float ys = 0, zs = 0, ysmp = 0, zsmp = 0;
     bool schubmittelpunktgespeichert = false;  // zs was stored negative
 };
+
+// The values as a record stores them, the shear centre by the sign of zs.
+Kopftrquerschnitt kopftrquerschnitt(const database::Satzquerschnittswerte& w);
 
 struct Hängekopftrwerte {
     int16_t hkttyp = 0;  // position 0 to 3
@@ -65,4 +73,5 @@ struct Hprofkopftrwerte {
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,
                                                float radstand, float führung, float& gesamtmasse);
 
-}  // namespace torvel::project
+}  // namespace project
+}  // namespace torvel

@@ -1,31 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "duo/Kastenkopftraeger.h"
+#include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
 using torvel::core::test::TempDir;
+using torvel::project::test::lies;
+using torvel::project::test::schreibe;
 
 namespace {
 
 const fs::path db = fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK";
-
-std::string lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void schreibe(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 // The record without the lines from..to (from 1).
 std::string ohneZeilen(const std::string& satz, int von, int bis) {
@@ -64,11 +54,11 @@ TEST(Ktlesen4R, ZKT2WithoutGuideRollersByHand) {
     EXPECT_EQ(k->ktnaht, (std::array<float, 2>{5, 6}));
     EXPECT_EQ(k->ktanschluss, 2);  // type A
     // The main section's values after the stress points replace those of the run through d.
-    EXPECT_FLOAT_EQ(k->Axkt, 20200);
-    EXPECT_FLOAT_EQ(k->Aykt, 8144.9116f);
-    EXPECT_FLOAT_EQ(k->Itkt, 5.3460602E+08f);
-    EXPECT_FLOAT_EQ(k->Izkt, 2.6247333E+08f);
-    EXPECT_FLOAT_EQ(k->psikt, 0);
+    EXPECT_FLOAT_EQ(k->q.Axkt, 20200);
+    EXPECT_FLOAT_EQ(k->q.Aykt, 8144.9116f);
+    EXPECT_FLOAT_EQ(k->q.Itkt, 5.3460602E+08f);
+    EXPECT_FLOAT_EQ(k->q.Izkt, 2.6247333E+08f);
+    EXPECT_FLOAT_EQ(k->q.psikt, 0);
     EXPECT_FLOAT_EQ(k->ehskt[0][0], 5.2356019E-05f);
     EXPECT_FLOAT_EQ(k->ehskt[0][1], 1.1769994E-04f);
     EXPECT_FLOAT_EQ(k->ehskt[3][1], -9.6647542E-05f);
@@ -113,15 +103,15 @@ TEST(Ktlesen4R, RecordsOfOtherFormsAndFlags) {
     EXPECT_FLOAT_EQ(alt->Drad, 100);
     EXPECT_FALSE(alt->fyktnaht);
     EXPECT_EQ(alt->werkstoffkt, "S355J2 , EN 10025-2");
-    EXPECT_FLOAT_EQ(alt->Axkt, 20200);
+    EXPECT_FLOAT_EQ(alt->q.Axkt, 20200);
     EXPECT_FLOAT_EQ(alt->ehskt[0][0], 5.2356019E-05f);
 
     // Ending after the stress points: the values of the run through d stay.
     schreibe(dir / "kurz", ohneZeilen(satz, 71, 200));
     const auto kurz = ktlesen4R(dir / "kurz", 1, 4000, 0, gesamt);
     ASSERT_TRUE(kurz);
-    EXPECT_FLOAT_EQ(kurz->Axkt, 19100);
-    EXPECT_FLOAT_EQ(kurz->Itkt, 1.7631668E+06f);
+    EXPECT_FLOAT_EQ(kurz->q.Axkt, 19100);
+    EXPECT_FLOAT_EQ(kurz->q.Itkt, 1.7631668E+06f);
 
     // Both connection flags: type B.
     std::string beide = satz;

@@ -7,27 +7,19 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "duo/Traeger.h"
+#include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Engine.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
 using torvel::core::test::TempDir;
+using torvel::project::test::lies;
+using torvel::project::test::schreibe;
 
 namespace {
 
 const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
 constexpr double kN = 7.85 * 9.81 / 1e6;  // kN/m per mm² of steel
-
-std::string lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void schreibe(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 std::vector<std::string> zeilen(const std::string& text) {
     std::vector<std::string> z;
