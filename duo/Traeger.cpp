@@ -284,7 +284,11 @@ bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
     if (!l.zahl(neu.qtyp0) || !l.zahl(neu.stegwinkel)) return false;
     const int c = static_cast<int>(std::abs(core::roundHalfEven(neu.qtyp0)));
     const bool gelesen = gewalzt(c) ? lesegewalzt(l, c, a, neu) : leseplattiert(l, c, a, neu);
-    if (!gelesen) return false;
+    // Numbers that overflow the weights mark a damaged file.
+    const auto endlich = [](float v) { return std::isfinite(v); };
+    if (!gelesen || !endlich(neu.metergewicht) || !endlich(neu.mgwsch) ||
+        !endlich(neu.Trägerhöhe) || !endlich(neu.steghöhe))
+        return false;
     w = neu;
     return true;
 }

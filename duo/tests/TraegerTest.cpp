@@ -363,7 +363,7 @@ TEST_F(Traeger, MissingOrDamagedGirderFilesLeaveTheValuesOrReadWhatTheyCan) {
         Trägerwerte v;
         v.metergewicht = 42;
         if (trägerlesen({akt, texte, 1, 1, 20000, 300, "17.12.2026"}, v))
-            EXPECT_TRUE(std::isfinite(v.metergewicht) || v.schottabstand != 0) << i;
+            EXPECT_TRUE(std::isfinite(v.metergewicht) && std::isfinite(v.mgwsch)) << i;
         else
             EXPECT_EQ(v.metergewicht, 42) << i;
     }
