@@ -471,7 +471,14 @@ Trägerschreiben trägerschreiben(const fs::path& girderdatei, const fs::path& p
     }
     t.namenundergebnis(w, *ausgabe);
     if (e.stand == Trägerschreiben::Stand::verweigert) return e;
-    if (!w.close()) e.stand = Trägerschreiben::Stand::fehler;
+    if (!w.close()) {
+        e.stand = Trägerschreiben::Stand::fehler;
+        return e;
+    }
+    if (s.beideQu && girderdatei.filename() == "Girder") {
+        std::error_code ec;
+        fs::remove(girderdatei.parent_path() / "Girder2", ec);
+    }
     return e;
 }
 

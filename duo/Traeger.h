@@ -62,6 +62,7 @@ struct Trägerseite {
     std::string ComboUG, GammasmUG;
     bool V2025 = true;
     bool querschnittgerechnet = false;
+    bool beideQu = false;  // Check1: girder 2 as girder 1
     std::string bearbeiter, heute;
 };
 
@@ -80,7 +81,8 @@ struct Trägerschreiben {
 
 // Writes the girder file (girderdatei) from the page and the engine files Übergabe0.dat and
 // Übergabe1.dat in pathben. Only a complete accept replaces the file: a refused one (or a
-// section not computed, message 18) leaves the last accepted section as it was.
+// section not computed, message 18) leaves the last accepted section as it was. Girder 1
+// accepted with beideQu removes girder 2's own file beside it.
 Trägerschreiben trägerschreiben(const std::filesystem::path& girderdatei,
                                 const std::filesystem::path& pathben,
                                 const std::filesystem::path& pathtext, const Trägerseite& s);

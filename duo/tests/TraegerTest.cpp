@@ -273,6 +273,17 @@ TEST_F(Traeger, WriterRefusesWithoutTouchingTheLastAcceptedSection) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(akt), fs::directory_iterator()), 1);
 
+    // Both girders alike: the accept of girder 1 removes girder 2's own section, a refused
+    // one does not.
+    schreibe(akt / "Girder2", "12\r\n");
+    Trägerseite beide = leer;
+    beide.beideQu = true;
+    schreibeträger(beide);
+    EXPECT_TRUE(fs::exists(akt / "Girder2"));
+    beide.Abmessung[13] = "5";
+    ASSERT_EQ(schreibeträger(beide).stand, Trägerschreiben::Stand::geschrieben);
+    EXPECT_FALSE(fs::exists(akt / "Girder2"));
+
     // Below code 10 a missing field 8 is reported and written as 0; field 15 is not.
     schreibe(ben / "Übergabe0.dat",
              "4\r\n0\r\n600\r\n20\r\n500\r\n16\r\n1000\r\n10\r\n400\r\n0\r\n");
