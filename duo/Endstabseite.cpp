@@ -12,7 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "project/Zelleneditor.h"
-#include "sectioncalc/Tabellen.h"
+#include "project/Profiltabellen.h"
 
 namespace torvel::duo {
 
@@ -57,9 +57,9 @@ Endstabseite::Endstabseite(ZProjekt& f) : Stabseite(f, 56, Stabdateiart::Endstab
     Combo1_6 = f.control<QComboBox>("Combo1", 6);
     Combo1_7 = f.control<QComboBox>("Combo1", 7);
     Combo1_9 = f.control<QComboBox>("Combo1", 9);
-    füllen(Combo1_6, "", sectioncalc::profilserien);
-    füllen(Combo1_7, "", sectioncalc::hprofilgrößen);
-    füllen(Combo1_9, " ", sectioncalc::ipegrößen);
+    füllen(Combo1_6, "", project::profilserien);
+    füllen(Combo1_7, "", project::hprofilgrößen);
+    füllen(Combo1_9, " ", project::ipegrößen);
     Combo1_9->hide();
     for (int i : {6, 7, 9})
         f.connectEvents(f.control<QComboBox>("Combo1", i),
@@ -84,9 +84,7 @@ std::string Endstabseite::familie() const { return text(Combo1_6); }
 QComboBox* Endstabseite::größenliste() const { return familie() == "IPE" ? Combo1_9 : Combo1_7; }
 
 std::optional<std::array<std::string, 5>> Endstabseite::profil() const {
-    const float größe = common::textzuzahl(text(größenliste()));
-    return sectioncalc::profillesen(f_.z.pathtext, familie(),
-                                    static_cast<int32_t>(std::lround(größe)));
+    return project::profillesen(f_.z.pathtext, familie(), text(größenliste()));
 }
 
 void Endstabseite::zellenleeren() {

@@ -9,33 +9,16 @@
 #include <vector>
 
 #include "duo/Nachschlagen.h"
+#include "project/Katzsatz.h"
 
 namespace torvel::duo {
 
-struct Katzwerte {
-    int16_t katztyp = 0;  // the record's arrangement flag
-    float katzmasse = 0, katzlam = 0, lastwert = 0, abwurfmasse = 0;
-    float fi2 = 0, fi2c = 0, fi3 = 0;
-    std::array<float, 3> fi5ka{};   // 1, 2
-    std::array<float, 4> deltaf{};  // 1 to 3
-    // Axle a (1, 2) in position set s (1 left end stop, 2 right end stop, 3 mid-span).
-    std::array<std::array<float, 4>, 3> radort{};
-    // Wheel load w (1 to 12) in position set s; the same in all three.
-    std::array<std::array<float, 4>, 13> radlast{};
-    float katzL2 = 0, katzl4 = 0, katzL5 = 0, katzL6 = 0, katzL7 = 0, katzl8 = 0, KatzL9 = 0,
-          katzL10 = 0, katzLi = 0, katzLa = 0;
-    float katzlänge = 0, katzraddm = 0, katzwindfläche = 0;
-    int16_t führungsindex = 0;  // 0 wheel flanges, 1 and 2 guide rollers
-};
+using project::Katzwerte;
+using project::Massensummen;
 
 struct Katzgruppe {
     float katzspur = 0;  // of the last trolley read
     std::vector<Katzwerte> katzen;
-};
-
-// Sums the caller carries over several readers; the trolleys are added.
-struct Massensummen {
-    float gesamtmasse = 0, gesamtlastmasse = 0, gesamtkatzmasse = 0;
 };
 
 struct Katzauftrag {

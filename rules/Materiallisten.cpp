@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
 
@@ -46,26 +45,6 @@ void steifennummerieren(std::vector<Steifeneintrag>& liste) {
         eintrag.text = steifenprofil(eintrag.text);
         if (eintrag.angekreuzt) eintrag.text += "  (" + std::to_string(rang++) + ")";
     }
-}
-
-std::optional<Schienendaten> leseASchiene(const std::filesystem::path& datei,
-                                          const std::string& schiene) {
-    core::SeqReader r(datei);
-    if (!r.isOpen()) return std::nullopt;
-    std::string name, daten;
-    while (r.readField(name) && r.readField(daten)) {
-        if (name != schiene) continue;
-        Schienendaten felder;
-        std::size_t anfang = 0;
-        for (std::string& feld : felder) {
-            const std::size_t strich = daten.find('|', anfang);
-            if (strich == std::string::npos) return std::nullopt;
-            feld = daten.substr(anfang, strich - anfang);
-            anfang = strich + 1;
-        }
-        return felder;
-    }
-    return std::nullopt;
 }
 
 }  // namespace torvel::rules

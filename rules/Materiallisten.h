@@ -1,11 +1,13 @@
 #pragma once
-// The lists of the section-form page that come from the component database and the rail
-// table: material names, stiffener profiles with their ranks, and the rail data.
+// The lists of the section-form page that come from the component database: material
+// names and stiffener profiles with their ranks.
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "project/Schienenliste.h"
 
 namespace torvel::database {
 struct Blechtabelle;
@@ -31,10 +33,7 @@ void steifennummerieren(std::vector<Steifeneintrag>& liste);
 // The profile of an entry without its rank.
 std::string steifenprofil(const std::string& eintrag);
 
-// Fields 0 to 7 of a rail of the rail table ASchiene ("|"-separated data text); none when
-// the table or the rail is missing or its data has fewer than eight "|".
-using Schienendaten = std::array<std::string, 8>;
-std::optional<Schienendaten> leseASchiene(const std::filesystem::path& datei,
-                                          const std::string& schiene);
+// The eight values of a rail of the rail list.
+using Schienendaten = project::Schienenwerte;
 
 }  // namespace torvel::rules

@@ -382,8 +382,7 @@ int16_t Regeln::emsgbox(const std::string& frage, int16_t taste) {
 void Regeln::lostfocus(std::string& eingabe, bool& ok) { ok = common::prüfezahleingabe(eingabe); }
 
 void Regeln::leseASchiene(const std::string& schiene, Schienendaten& werte) {
-    if (const std::optional<Schienendaten> daten = rules::leseASchiene(pathtext / "ASchiene", schiene))
-        werte = *daten;
+    project::leseASchiene(pathtext, schiene, werte);
 }
 
 bool Regeln::queryUnload(int) {

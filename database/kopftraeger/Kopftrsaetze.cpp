@@ -205,6 +205,81 @@ std::optional<Kastenkopftr> leseKastenkopftr(const fs::path& datei) {
     return k;
 }
 
+namespace {
+
+// Reads numbers field by field; a field that is no number ends the read as a missing one.
+class Zahlleser {
+  public:
+    explicit Zahlleser(Satzleser& l) : l_(l) {}
+    float zahl() {
+        const std::string text = l_.text();
+        const auto wert = core::parseFileNumber(ohneLeerzeichen(text));
+        if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) ok_ = false;
+        return ok_ ? static_cast<float>(*wert) : 0.0f;
+    }
+    bool ok() const { return ok_ && l_.ok(); }
+
+  private:
+    Satzleser& l_;
+    bool ok_ = true;
+};
+
+// The engine's values from the area on; the shear centre always follows the angle.
+Satzquerschnittswerte querschnittswerte(Zahlleser& z, bool mitSchubmittelpunkt) {
+    Satzquerschnittswerte w;
+    for (float* wert : {&w.A, &w.Ay, &w.Az, &w.It, &w.Iy, &w.Iz, &w.ys, &w.zs, &w.psi})
+        *wert = z.zahl();
+    if (mitSchubmittelpunkt) {
+        w.ysmp = z.zahl();
+        w.zsmp = z.zahl();
+    }
+    return w;
+}
+
+Spannungspunkt spannungspunkt(Zahlleser& z) {
+    Spannungspunkt p{};
+    for (float& wert : p) wert = z.zahl();
+    return p;
+}
+
+}  // namespace
+
+std::optional<Kastenquerschnitt> leseKastenquerschnitt(const fs::path& datei) {
+    Satzleser l(datei);
+    for (int zeile = 1; zeile <= 21; ++zeile) l.text();
+    // Records before the wheel data have no marker, no D and no strength value.
+    if (istzahl(l.text())) {
+        l.text();
+        l.text();
+        l.text();
+    }
+    for (int zeile = 1; zeile <= 4; ++zeile) l.text();
+    Zahlleser z(l);
+    Kastenquerschnitt k;
+    k.hauptA = z.zahl();
+    k.hauptIy = z.zahl();
+    k.lauf = querschnittswerte(z, true);
+    for (Spannungspunkt& p : k.punkte) p = spannungspunkt(z);
+    if (!z.ok()) return std::nullopt;
+    Zahlleser z2(l);
+    const Satzquerschnittswerte haupt = querschnittswerte(z2, false);
+    if (z2.ok()) k.haupt = haupt;
+    return k;
+}
+
+std::optional<Satzquerschnitt> leseSatzquerschnitt(const fs::path& datei, int ersteZeile,
+                                                   int punkte) {
+    Satzleser l(datei);
+    for (int zeile = 1; zeile < ersteZeile; ++zeile) l.text();
+    Zahlleser z(l);
+    Satzquerschnitt q;
+    q.werte = querschnittswerte(z, true);
+    for (int i = 0; i < 5; ++i) z.zahl();
+    for (int i = 0; i < punkte; ++i) q.punkte.push_back(spannungspunkt(z));
+    if (!z.ok()) return std::nullopt;
+    return q;
+}
+
 // --- H-profile end carriages ---
 
 namespace {
@@ -420,9 +495,7 @@ std::optional<int16_t> satzkennung(const fs::path& datei) {
 std::optional<Profilwerte> profilsuchen(const fs::path& pathtext, const std::string& serie,
                                         const std::string& größe) {
     if (serie.empty()) return std::nullopt;
-    const double zahl = core::roundHalfEven(zahlvon(punkt(größe)));
-    if (!(zahl >= INT32_MIN && zahl <= INT32_MAX)) return std::nullopt;
-    return sectioncalc::profillesen(pathtext, serie, static_cast<int32_t>(zahl));
+    return project::profillesen(pathtext, serie, größe);
 }
 
 }  // namespace torvel::database

@@ -71,6 +71,35 @@ std::optional<Satz> kastensatz(const Kastenkopftr& k, const Motorausgabe& kasten
 // Lines 1 to 29 of a record (both layouts); nothing when the file is missing or short.
 std::optional<Kastenkopftr> leseKastenkopftr(const std::filesystem::path& datei);
 
+// The section values of a record as the engine wrote them: area, Ay, Az, It, Iy, Iz, ys,
+// zs (negative where the engine marks the shear centre), the angle, the shear centre.
+struct Satzquerschnittswerte {
+    float A = 0, Ay = 0, Az = 0, It = 0, Iy = 0, Iz = 0, ys = 0, zs = 0, psi = 0;
+    float ysmp = 0, zsmp = 0;
+};
+using Spannungspunkt = std::array<float, 7>;
+
+// What follows line 29 of a box record (line 26 in the old layout): area and Iy of the
+// main section, the eleven values of the section through d (of the main section without
+// that run), four stress points, and the nine values of the main section when the record
+// goes on. Nothing when the file is missing, short or holds no number where one belongs.
+struct Kastenquerschnitt {
+    float hauptA = 0, hauptIy = 0;
+    Satzquerschnittswerte lauf;
+    std::array<Spannungspunkt, 4> punkte{};
+    std::optional<Satzquerschnittswerte> haupt;  // ysmp, zsmp not stored
+};
+std::optional<Kastenquerschnitt> leseKastenquerschnitt(const std::filesystem::path& datei);
+
+// The section values of an H-profile record (from line 22) or a suspension-crane record
+// (from line 32), the five stiffener values dropped, and the given number of stress points.
+struct Satzquerschnitt {
+    Satzquerschnittswerte werte;
+    std::vector<Spannungspunkt> punkte;
+};
+std::optional<Satzquerschnitt> leseSatzquerschnitt(const std::filesystem::path& datei,
+                                                   int ersteZeile, int punkte);
+
 // --- H-profile end carriages (HProfKopftr) ---
 
 struct Hprofkopftr {

@@ -9,7 +9,7 @@
 #include "duo/Stabdateien.h"
 #include "duo/Stabquerschnitt.h"
 #include "duo/tests/Duoinstallation.h"
-#include "sectioncalc/Tabellen.h"
+#include "project/Profiltabellen.h"
 
 namespace torvel::duo {
 namespace {
@@ -104,7 +104,7 @@ TEST(Stabquerschnitt, RolledProfilesAndPlateAgainstHandCalculation) {
 
     // HEB 300 of the shipped table: 300, 300, 11, 19, 27.
     const auto heb =
-        sectioncalc::profillesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE", "HEB", 300);
+        project::profillesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE", "HEB", 300);
     ASSERT_TRUE(heb);
     EXPECT_EQ(*heb, (std::array<std::string, 5>{"300", "300", "11", "19", "27"}));
     const Querschnittswerte q = walzprofilquerschnitt(300, 300, 11, 19, 27);

@@ -41,26 +41,6 @@ TEST(Materiallisten, StiffenerEntriesAndRanks) {
     EXPECT_EQ(steifenprofil("60*60*6  (12)"), "60*60*6");
 }
 
-TEST(Materiallisten, RailTable) {
-    const core::test::TempDir ordner;
-    const auto datei = ordner.path() / "ASchiene";
-    {
-        std::ofstream aus(datei, std::ios::binary);
-        aus << "\"A55\",\"55|66|31|65|28.5|150|25|31.8|\"\r\n\"A65\",\"65|78|38|75|34|175|30|43.1|\"\r\n"
-               "\"U8\",\"1|2|3\"\r\n";
-    }
-    const std::optional<Schienendaten> a65 = leseASchiene(datei, "A65");
-    ASSERT_TRUE(a65);
-    EXPECT_EQ((*a65)[0], "65");
-    EXPECT_EQ((*a65)[3], "75");
-    EXPECT_EQ((*a65)[5], "175");
-    EXPECT_EQ((*a65)[6], "30");
-    EXPECT_EQ((*a65)[7], "43.1");
-    EXPECT_FALSE(leseASchiene(datei, "A75"));
-    EXPECT_FALSE(leseASchiene(datei, "U8"));
-    EXPECT_FALSE(leseASchiene(ordner.path() / "fehlt", "A65"));
-}
-
 TEST(Querschnittsformen, FamiliesAndBands) {
     const struct {
         int16_t qtyp;

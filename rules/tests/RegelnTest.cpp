@@ -404,7 +404,7 @@ TEST(Querschnittsseite, ARailFromTheListIsStoredWithItsTag) {
     ASSERT_GT(datei.size(), 19u);
     EXPECT_EQ(datei[17], "\"-65\"");
     EXPECT_EQ(datei[18], "\"A65\"");
-    EXPECT_EQ(datei[19], "\"30\"");
+    EXPECT_EQ(datei[19], "\"5490\"");  // the area of the A65
 
     // Read back, the stored values stand, not those of the rail list.
     std::vector<std::string> geändert = datei;

@@ -1,0 +1,485 @@
+#include "duo/Traeger.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "project/Schienenliste.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double dichte = 7.85, g = 9.81, grad = 0.0174533;
+
+std::string ohneLeerzeichen(const std::string& text) {
+    std::string ohne;
+    for (const char c : text)
+        if (c != ' ') ohne += c;
+    return ohne;
+}
+
+std::optional<float> zahlvon(const std::string& text) {
+    const auto wert = core::parseFileNumber(ohneLeerzeichen(text));
+    if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) return std::nullopt;
+    return static_cast<float>(*wert);
+}
+
+// Reads field by field. Strict, a missing field or a text where a number belongs ends the
+// read; after the date line of a plated file the failing step is skipped and reading goes
+// on.
+class Feldleser {
+  public:
+    explicit Feldleser(const fs::path& datei) : l_(datei), ok_(l_.isOpen()) {}
+    bool text(std::string& t) {
+        std::string feld;
+        if (!ok_ || !l_.readField(feld)) return fehler();
+        t = feld;
+        return true;
+    }
+    std::string text() {
+        std::string t;
+        text(t);
+        return t;
+    }
+    bool zahl(float& z) {
+        std::string feld;
+        if (!text(feld)) return false;
+        const auto wert = zahlvon(feld);
+        if (!wert) return fehler();
+        z = *wert;
+        return true;
+    }
+    float zahl() {
+        float z = 0;
+        zahl(z);
+        return z;
+    }
+    bool ganz(int16_t& n) {
+        float z = 0;
+        if (!zahl(z)) return false;
+        const double r = core::roundHalfEven(z);
+        if (r < -32768 || r > 32767) return fehler();
+        n = static_cast<int16_t>(r);
+        return true;
+    }
+    void überspringe(int n) {
+        for (int i = 0; i < n; ++i) text();
+    }
+    bool atEnd() const { return l_.atEnd(); }
+    // From here on a failing read leaves its value and reading goes on.
+    void nachsichtig() { nachsichtig_ = true; }
+    bool ok() const { return ok_; }
+
+  private:
+    bool fehler() {
+        if (!nachsichtig_) ok_ = false;
+        return false;
+    }
+    core::SeqReader l_;
+    bool ok_;
+    bool nachsichtig_ = false;
+};
+
+// The engine's section values; the shear-centre pair always follows the angle, and a zs
+// that is not stored negative puts the shear centre in the centroid.
+void querschnittswerte(Feldleser& l, Trägerwerte& w) {
+    for (float* wert : {&w.afx, &w.afy, &w.afz, &w.ait, &w.aiy, &w.aiz, &w.ys, &w.zs, &w.apsi})
+        l.zahl(*wert);
+    float ysmp = w.ys, zsmp = std::abs(w.zs);
+    l.zahl(ysmp);
+    l.zahl(zsmp);
+    if (w.zs < 0) {
+        w.zs = -w.zs;
+        w.ysmp = ysmp;
+        w.zsmp = zsmp;
+    } else {
+        w.ysmp = w.ys;
+        w.zsmp = w.zs;
+    }
+}
+
+void spannungspunkte(Feldleser& l, Trägerwerte& w) {
+    w.ehs.clear();
+    while (l.ok() && !l.atEnd()) {
+        std::array<float, 7> p{};
+        bool ganz = true;
+        for (float& wert : p) ganz = l.zahl(wert) && ganz;
+        if (!ganz) break;
+        w.ehs.push_back(p);
+    }
+    w.npu = static_cast<int16_t>(w.ehs.size());
+}
+
+// The rail list's area of rail "A" + size; 0 when the list lacks it.
+float schienenfläche(const fs::path& pathtext, float r) {
+    const auto werte = project::leseASchiene(pathtext, "A" + core::numberTextSingle(-r));
+    return werte ? project::schienenwert(*werte, 6) : 0.0f;
+}
+
+bool gewalzt(int c) { return c == 102 || c == 103 || c == 110; }
+
+bool lesegewalzt(Feldleser& l, int c, const Trägerauftrag& a, Trägerwerte& w) {
+    l.zahl(w.Trägerhöhe);
+    l.zahl(w.ogurtbreite);
+    l.zahl(w.stegdicke);
+    l.zahl(w.ogurtdicke);
+    l.überspringe(1);
+    w.ugurtbreite = w.ogurtbreite;
+    w.ugurtdicke = w.ogurtdicke;
+    float r = 0;
+    if (c == 110) {
+        l.überspringe(2);
+        l.zahl(w.ugurtbreite);
+        l.überspringe(1);
+        l.zahl(w.ugurtdicke);
+    } else {
+        l.zahl(w.schho);
+        l.zahl(r);
+    }
+    l.überspringe(4);
+    l.text(w.werkstoff[0]);
+    if (c == 110) l.text(w.werkstoff[1]);
+    if (c != 103) l.ganz(w.flanschneigung);
+    w.zwbieg = 0;
+    if (c == 103 && r < 0)
+        w.mgwsch = static_cast<float>(schienenfläche(a.pathtext, r) * dichte * g / 1e6);
+    w.steghöhe = w.Trägerhöhe - w.ogurtdicke - w.ugurtdicke;
+    l.überspringe(5);
+    querschnittswerte(l, w);
+    for (std::size_t k = 1; k <= 5; ++k) l.zahl(w.st0[1][k]);
+    if (!l.ok()) return false;
+    spannungspunkte(l, w);
+    w.schottbreite = 0;
+    if (c != 110) w.werkstoff[1] = w.werkstoff[0];
+    w.werkstoff[2] = w.werkstoff[3] = w.werkstoff[0];
+    w.npu = 6;
+    // Weight per metre of the profile; the girder length cancels.
+    w.metergewicht = static_cast<float>(w.afx * dichte / 1e6 * g);
+    return true;
+}
+
+// dd.mm.yyyy with a day and month that exist.
+bool istdatum(const std::string& t) {
+    int d = 0, m = 0, y = 0;
+    char p1 = 0, p2 = 0;
+    if (std::sscanf(t.c_str(), "%d%c%d%c%d", &d, &p1, &m, &p2, &y) != 5 || p1 != '.' || p2 != '.')
+        return false;
+    static constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return y >= 100 && m >= 1 && m <= 12 && d >= 1 && d <= tage[m - 1];
+}
+
+// Reads a weld option; a negative one is the weld yield strength, the option follows it.
+void naht(Feldleser& l, int16_t& ognaht0, float& fybrnaht) {
+    fybrnaht = 235;
+    l.ganz(ognaht0);
+    if (ognaht0 < 0) {
+        fybrnaht = -ognaht0;
+        l.ganz(ognaht0);
+    }
+    fybrnaht /= 1.1f;
+}
+
+bool leseplattiert(Feldleser& l, int c, const Trägerauftrag& a, Trägerwerte& w) {
+    for (float* wert : {&w.ogurtbreite, &w.ogurtdicke, &w.ugurtbreite, &w.ugurtdicke, &w.steghöhe,
+                        &w.stegdicke, &w.schottbreite})
+        l.zahl(*wert);
+    w.steg2dicke = w.stegdicke;
+    int16_t f = 0;
+    if (c > 10) {
+        l.zahl(w.steg2dicke);
+        l.ganz(f);
+        if (f == 1) l.überspringe(3);
+    }
+    if (c > 110 && c < 120) {
+        for (std::size_t i = 0; i < 5; ++i) {
+            l.text(w.hwert[i]);
+            const auto zahl = zahlvon(w.hwert[i]);
+            w.hwerte[i][a.brindex == 2 ? 2 : 1] = zahl.value_or(0);
+        }
+    }
+    if (c > 300)
+        for (float* wert : {&w.Bo3, &w.To3, &w.Hs3, &w.Ts3, &w.As3}) l.zahl(*wert);
+    int16_t k = 0;
+    l.ganz(k);
+    if (k < 0 || k > 5) return false;
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(k); ++j)
+        for (std::size_t i = 1; i <= 5; ++i) l.zahl(w.st0[i][j]);
+    float td = 0;
+    l.zahl(td);
+    l.zahl(w.schottabstand);
+    bool listenschiene = false;
+    float r = 0;
+    if (c > 10) {
+        l.zahl(w.schho);
+        l.zahl(r);
+        listenschiene = r < 0;
+    }
+    if (c < 10) l.überspringe(2);
+    l.zahl(w.amassog0);
+    l.zahl(w.amassug);
+    l.überspringe(1);
+    l.zahl(w.zwbieg);
+    if (c > 10) {
+        l.zahl(w.amassog1);
+        for (std::size_t i = 0; i < 4; ++i) l.text(w.werkstoff[i]);
+        if (c > 300) {
+            l.text(w.werkstoff[5]);
+            l.text(w.werkstoff[6]);
+        }
+        l.text(w.nahtabstand);
+        naht(l, w.ognaht0, w.fybrnaht);
+        l.ganz(w.ognaht1);
+    } else {
+        l.text(w.werkstoff[1]);
+        l.text(w.werkstoff[0]);
+        w.werkstoff[2] = w.werkstoff[3] = w.werkstoff[0];
+        naht(l, w.ognaht0, w.fybrnaht);
+        l.ganz(w.ognaht1);
+        l.überspringe(1);
+        l.text(w.GammasmUG);
+    }
+    if (c > 110 && c < 120) {
+        l.überspringe(2);
+        l.text(w.werkstoff[4]);
+    }
+    l.überspringe(1);
+    if (!l.ok()) return false;
+
+    // From the date line on, what is missing keeps its value.
+    l.nachsichtig();
+    w.qudatum = a.heute;
+    std::string datum;
+    if (l.text(datum) && istdatum(datum)) w.qudatum = datum;
+    l.überspringe(3);  // girder name, code, tangent
+    querschnittswerte(l, w);
+
+    const double alpha = w.stegwinkel * grad;
+    w.metergewicht = static_cast<float>(w.afx * dichte * g / 1e6);
+    if (w.schottabstand != 0) {
+        double gd = dichte * td * (std::tan(alpha) * w.steghöhe + w.schottbreite) * w.steghöhe /
+                    w.schottabstand / 1e6;
+        if (c > 300) gd += dichte * td * w.As3 * w.Hs3 / w.schottabstand / 1e6;
+        w.metergewicht = static_cast<float>(w.metergewicht + gd * g);
+    }
+    w.mgwsch = 0;
+    if (f != 1 && c > 10) {
+        const double fläche = listenschiene ? schienenfläche(a.pathtext, r) : double{w.schho} * r;
+        w.mgwsch = static_cast<float>(fläche * dichte * g / 1e6);
+    }
+    l.überspringe(5);
+    spannungspunkte(l, w);
+    w.Trägerhöhe = static_cast<float>(w.ogurtdicke + w.ugurtdicke + std::cos(alpha) * w.steghöhe);
+    return true;
+}
+
+}  // namespace
+
+bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
+    Feldleser l(a.pathakt / (a.brindex == 2 ? "Girder2" : "Girder"));
+    Trägerwerte neu = w;
+    if (!l.zahl(neu.qtyp0) || !l.zahl(neu.stegwinkel)) return false;
+    const int c = static_cast<int>(std::abs(core::roundHalfEven(neu.qtyp0)));
+    const bool gelesen = gewalzt(c) ? lesegewalzt(l, c, a, neu) : leseplattiert(l, c, a, neu);
+    // Numbers that overflow the weights mark a damaged file.
+    const auto endlich = [](float v) { return std::isfinite(v); };
+    if (!gelesen || !endlich(neu.metergewicht) || !endlich(neu.mgwsch) ||
+        !endlich(neu.Trägerhöhe) || !endlich(neu.steghöhe))
+        return false;
+    w = neu;
+    return true;
+}
+
+namespace {
+
+std::string punkt(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
+}
+
+// The engine's items as they stand.
+std::optional<std::vector<std::string>> felder(const fs::path& datei) {
+    core::SeqReader l(datei);
+    if (!l.isOpen()) return std::nullopt;
+    std::vector<std::string> f;
+    std::string feld;
+    while (l.readField(feld)) f.push_back(feld);
+    return f;
+}
+
+class Trägerschreiber {
+  public:
+    Trägerschreiber(const fs::path& pathtext, const Trägerseite& s, Trägerschreiben& e)
+        : pathtext_(pathtext), s_(s), e_(e) {}
+
+    // Block A of a plated girder: the engine input without the lone rail position.
+    bool blockA(core::SeqWriter& w, const std::vector<std::string>& eingabe) {
+        std::vector<float> werte;
+        for (const std::string& feld : eingabe) {
+            const auto z = zahlvon(feld);
+            if (!z) return false;
+            werte.push_back(*z);
+        }
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            if (s_.qtyp >= 10 && i == 11 && werte[10] != 1) continue;
+            w.field(werte[i]);
+            w.endRecord();
+        }
+        return true;
+    }
+
+    // Fields 8 to 16 (15 below code 10).
+    void maße(core::SeqWriter& w) {
+        const int q = s_.qtyp;
+        const auto& A = s_.Abmessung;
+        for (int i = 8; i <= (q < 10 ? 15 : 16); ++i) {
+            std::string feld = A[static_cast<std::size_t>(i)];
+            if (i == 15 && feld.empty() && q > 30) feld = A[17];
+            if (!feld.empty()) {
+                w.line(punkt(feld));
+                continue;
+            }
+            if ((i == 10 || i == 11) && q > 10 && !s_.Schienemittragend && s_.ASchiene != "A-Sch") {
+                const auto schiene = project::leseASchiene(pathtext_, s_.ASchiene);
+                const float wert = schiene ? project::schienenwert(*schiene, i == 10 ? 3 : 0) : 0;
+                w.line(core::numberTextSingle(i == 10 ? wert : -wert));
+                continue;
+            }
+            w.line("0");
+            if (q >= 11 || i == 8 || i == 9 || i == 12 || i == 13 || i == 14) {
+                fehlt(i);
+                if (q >= 11) e_.stand = Trägerschreiben::Stand::verweigert;
+            }
+        }
+        if ((s_.V2025 && A[19].empty()) || A[21] == "0") {
+            fehlt(32);
+            e_.stand = Trägerschreiben::Stand::verweigert;
+        }
+    }
+
+    void nahtundwerkstoffe(core::SeqWriter& w) {
+        const int q = s_.qtyp;
+        const auto zitat = [&w](const std::string& t) {
+            w.field(std::string_view(t));
+            w.endRecord();
+        };
+        if (q >= 10) {
+            for (std::size_t i = 0; i < 4; ++i) zitat(s_.QuMatCombo[i]);
+            if (q > 300) {
+                zitat(s_.QuMatCombo[7]);
+                zitat(s_.QuMatCombo[8]);
+            }
+        } else {
+            zitat(s_.QuMatCombo[0]);
+            zitat(s_.QuMatCombo[1]);
+        }
+        if (q >= 11) zitat(s_.Abmessung[18]);
+        if (s_.V2025) w.line("-" + punkt(s_.Abmessung[19]));
+        w.line(s_.ogurtnaht[1] ? "1" : "0");
+        w.line(s_.ogurtnaht[0] ? "1" : "0");
+        if (q < 11) {
+            zitat(s_.ComboUG);
+            zitat(s_.GammasmUG);
+        }
+    }
+
+    void gewalztB(core::SeqWriter& w) {
+        const std::string& serie = s_.Combo1[0];
+        for (const std::string* t : {&serie, &s_.Combo1[serie == "IPE" ? 8 : 1], &s_.Trägername,
+                                     &s_.Typ, &s_.QuMatCombo[4]}) {
+            w.field(std::string_view(*t));
+            w.endRecord();
+        }
+        if (s_.qtyp == 110) {
+            w.field(std::string_view(s_.QuMatCombo[5]));
+            w.endRecord();
+        }
+        if (s_.qtyp != 103) w.line(s_.CheckParallelflansch ? "1" : "0");
+    }
+
+    void namenundergebnis(core::SeqWriter& w, const std::vector<std::string>& ausgabe) {
+        if (s_.qtyp > 110 && s_.qtyp < 120)
+            for (const std::string* t : {&s_.Combo1[2], &s_.Combo1[3], &s_.QuMatCombo[6]}) {
+                w.field(std::string_view(*t));
+                w.endRecord();
+            }
+        for (const std::string t : {core::encodeCommas(s_.bearbeiter), s_.heute, s_.Trägername}) {
+            w.field(std::string_view(t));
+            w.endRecord();
+        }
+        // Results too small to tell from rounding are written as 0.
+        for (const std::string& feld : ausgabe) {
+            const auto z = core::parseFileNumber(ohneLeerzeichen(feld));
+            w.line(z && std::abs(*z) < 1e-9 ? "0" : ohneLeerzeichen(feld));
+        }
+    }
+
+  private:
+    void fehlt(int i) {
+        e_.vollständig = false;
+        e_.meldungen.push_back({16, s_.Abmessungslabel[static_cast<std::size_t>(i)]});
+    }
+
+    const fs::path& pathtext_;
+    const Trägerseite& s_;
+    Trägerschreiben& e_;
+};
+
+}  // namespace
+
+Trägerschreiben trägerschreiben(const fs::path& girderdatei, const fs::path& pathben,
+                                const fs::path& pathtext, const Trägerseite& s) {
+    Trägerschreiben e;
+    if (!s.querschnittgerechnet) {
+        e.stand = Trägerschreiben::Stand::nichtgerechnet;
+        e.meldungen.push_back({18, ""});
+        return e;
+    }
+    const auto eingabe = felder(pathben / "Übergabe0.dat");
+    const auto ausgabe = felder(pathben / "Übergabe1.dat");
+    if (!eingabe || !ausgabe || eingabe->empty() || ausgabe->empty()) return e;
+
+    e.stand = Trägerschreiben::Stand::geschrieben;
+    Trägerschreiber t(pathtext, s, e);
+    // Written beside the file and put in its place only by an accept that is not refused.
+    core::SeqWriter w(girderdatei, core::SeqWriter::Mode::Atomic);
+    if (gewalzt(s.qtyp)) {
+        const auto bytes = [&] {
+            std::string b;
+            std::FILE* f = std::fopen((pathben / "Übergabe0.dat").c_str(), "rb");
+            if (!f) return b;
+            char puffer[4096];
+            for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;)
+                b.append(puffer, n);
+            std::fclose(f);
+            return b;
+        }();
+        w.bytes(bytes);
+        if (!bytes.empty() && bytes.back() != '\n') w.bytes("\r\n");
+        t.gewalztB(w);
+    } else {
+        if (!t.blockA(w, *eingabe)) {
+            e.stand = Trägerschreiben::Stand::fehler;
+            return e;
+        }
+        t.maße(w);
+        t.nahtundwerkstoffe(w);
+    }
+    t.namenundergebnis(w, *ausgabe);
+    if (e.stand == Trägerschreiben::Stand::verweigert) return e;
+    if (!w.close()) {
+        e.stand = Trägerschreiben::Stand::fehler;
+        return e;
+    }
+    if (s.beideQu && girderdatei.filename() == "Girder") {
+        std::error_code ec;
+        fs::remove(girderdatei.parent_path() / "Girder2", ec);
+    }
+    return e;
+}
+
+}  // namespace torvel::duo

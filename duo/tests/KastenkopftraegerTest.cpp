@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/tests/Mutation.h"
+#include "core/tests/TempDir.h"
+#include "duo/Kastenkopftraeger.h"
+#include "project/tests/Dateitext.h"
+
+namespace fs = std::filesystem;
+using namespace torvel::duo;
+using torvel::core::test::TempDir;
+using torvel::project::test::lies;
+using torvel::project::test::schreibe;
+
+namespace {
+
+const fs::path db = fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK";
+
+// The record without the lines from..to (from 1).
+std::string ohneZeilen(const std::string& satz, int von, int bis) {
+    std::string aus;
+    std::size_t anfang = 0;
+    for (int zeile = 1; anfang < satz.size(); ++zeile) {
+        const std::size_t ende = satz.find('\n', anfang);
+        if (zeile < von || zeile > bis) aus += satz.substr(anfang, ende - anfang + 1);
+        anfang = ende == std::string::npos ? satz.size() : ende + 1;
+    }
+    return aus;
+}
+
+}  // namespace
+
+TEST(Ktlesen4R, ZKT2WithoutGuideRollersByHand) {
+    float gesamt = 0;
+    const auto k = ktlesen4R(db / "ZKopftr2" / "ZKT2 450x300", 1, 4000, 0, gesamt);
+    ASSERT_TRUE(k);
+    // (120 + 30) x 2 attached, body 4700 mm of the main section's 20200 mm².
+    EXPECT_NEAR(gesamt, 2 * (300 + 4700 * 7.85 * 20200 / 1e6), 1e-3);
+    EXPECT_FLOAT_EQ(k->führungsweite, 4000 + 2 * 150);
+    EXPECT_FLOAT_EQ(k->länge, 2 * 350 + 4000);
+    EXPECT_FLOAT_EQ(k->kthöhe, 450);
+    EXPECT_FLOAT_EQ(k->ktrbreite, 300);
+    EXPECT_FLOAT_EQ(k->schottbreitekt, 300 - 10 - 10);
+    EXPECT_FLOAT_EQ(k->steghöhekt, 450 - 20 - 20);
+    EXPECT_FLOAT_EQ(k->pufferhöhe, 250);
+    EXPECT_FLOAT_EQ(k->lichtehöhe, 80);
+    EXPECT_FLOAT_EQ(k->kranradmasse, 120);
+    EXPECT_FLOAT_EQ(k->kopfplatte, 30);
+    EXPECT_FLOAT_EQ(k->frmasse, 35);
+    EXPECT_FLOAT_EQ(k->Drad, 315);
+    EXPECT_FLOAT_EQ(*k->fyktnaht, 355 / 1.1f);
+    EXPECT_EQ(k->werkstoffkt, "S355J2 , EN 10025-2");
+    EXPECT_EQ(k->ktnaht, (std::array<float, 2>{5, 6}));
+    EXPECT_EQ(k->ktanschluss, 2);  // type A
+    // The main section's values after the stress points replace those of the run through d.
+    EXPECT_FLOAT_EQ(k->q.Axkt, 20200);
+    EXPECT_FLOAT_EQ(k->q.Aykt, 8144.9116f);
+    EXPECT_FLOAT_EQ(k->q.Itkt, 5.3460602E+08f);
+    EXPECT_FLOAT_EQ(k->q.Izkt, 2.6247333E+08f);
+    EXPECT_FLOAT_EQ(k->q.psikt, 0);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 5.2356019E-05f);
+    EXPECT_FLOAT_EQ(k->ehskt[0][1], 1.1769994E-04f);
+    EXPECT_FLOAT_EQ(k->ehskt[3][1], -9.6647542E-05f);
+}
+
+TEST(Ktlesen4R, EverySeedBoxEndCarriageByCraneTypeAndGuide) {
+    const struct {
+        const char* ordner;
+        const char* name;
+        int16_t krantyp;
+        float führung;
+        float l2, mr, mk, mf, A;
+        int16_t anschluss;
+    } fälle[] = {
+        {"ZKopftr2", "ZKT2 450x300", 1, 1, 350, 120, 30, 35, 20200, 2},
+        {"ZKopftr2", "ZKT2 500x300 B", 4, 0, 350, 180, 35, 40, 23510, 1},
+        {"ZKopftr2", "ZKT2 500x300 B", 4, 1, 350, 180, 35, 40, 23510, 1},
+        {"ZKopftr4", "ZKT4 600x350", 2, 0, 400, 260, 45, 50, 30700, 2},
+        {"ZKopftr4", "ZKT4 600x350", 2, 1, 400, 260, 45, 50, 30700, 2},
+    };
+    for (const auto& f : fälle) {
+        float gesamt = 10;
+        const auto k = ktlesen4R(db / f.ordner / f.name, f.krantyp, 5000, f.führung, gesamt);
+        ASSERT_TRUE(k) << f.name;
+        const float rad = f.krantyp == 2 ? 2 * f.mr : f.mr;
+        EXPECT_FLOAT_EQ(k->kranradmasse, rad) << f.name;
+        const double m =
+            (rad + f.mk) * 2 + (f.führung != 0 ? f.mf : 0) + (2 * f.l2 + 5000) * 7.85 * f.A / 1e6;
+        EXPECT_NEAR(gesamt, 10 + 2 * m, 2e-3) << f.name;
+        EXPECT_EQ(k->ktanschluss, f.anschluss) << f.name;
+    }
+}
+
+TEST(Ktlesen4R, RecordsOfOtherFormsAndFlags) {
+    const TempDir dir;
+    const std::string satz = lies(db / "ZKopftr2" / "ZKT2 450x300");
+    // Before the wheel data: no marker, D and strength; Drad 100, no weld strength.
+    schreibe(dir / "alt", ohneZeilen(satz, 22, 24));
+    float gesamt = 0;
+    const auto alt = ktlesen4R(dir / "alt", 1, 4000, 0, gesamt);
+    ASSERT_TRUE(alt);
+    EXPECT_FLOAT_EQ(alt->Drad, 100);
+    EXPECT_FALSE(alt->fyktnaht);
+    EXPECT_EQ(alt->werkstoffkt, "S355J2 , EN 10025-2");
+    EXPECT_FLOAT_EQ(alt->q.Axkt, 20200);
+    EXPECT_FLOAT_EQ(alt->ehskt[0][0], 5.2356019E-05f);
+
+    // Ending after the stress points: the values of the run through d stay.
+    schreibe(dir / "kurz", ohneZeilen(satz, 71, 200));
+    const auto kurz = ktlesen4R(dir / "kurz", 1, 4000, 0, gesamt);
+    ASSERT_TRUE(kurz);
+    EXPECT_FLOAT_EQ(kurz->q.Axkt, 19100);
+    EXPECT_FLOAT_EQ(kurz->q.Itkt, 1.7631668E+06f);
+
+    // Both connection flags: type B.
+    std::string beide = satz;
+    beide.replace(beide.find("#FALSE#"), 7, "#TRUE#");
+    schreibe(dir / "beide", beide);
+    EXPECT_EQ(ktlesen4R(dir / "beide", 1, 4000, 0, gesamt)->ktanschluss, 1);
+}
+
+TEST(Ktlesen4R, MissingShortOrDamagedRecordsGiveNothingAndLeaveTheSum) {
+    const TempDir dir;
+    float gesamt = 7;
+    EXPECT_FALSE(ktlesen4R(dir / "fehlt", 1, 4000, 0, gesamt));
+    schreibe(dir / "kurz", ohneZeilen(lies(db / "ZKopftr2" / "ZKT2 450x300"), 60, 200));
+    EXPECT_FALSE(ktlesen4R(dir / "kurz", 1, 4000, 0, gesamt));
+    EXPECT_EQ(gesamt, 7);
+
+    const std::string satz = lies(db / "ZKopftr4" / "ZKT4 600x350");
+    torvel::core::test::Mutator m(1803);
+    for (int i = 0; i < 300; ++i) {
+        schreibe(dir / "satz", m.mutate(satz));
+        float summe = 5;
+        if (ktlesen4R(dir / "satz", 2, 4000, 1, summe))
+            EXPECT_TRUE(std::isfinite(summe)) << i;
+        else
+            EXPECT_EQ(summe, 5) << i;
+    }
+}

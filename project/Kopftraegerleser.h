@@ -1,0 +1,77 @@
+#pragma once
+// The end-carriage records of the suspension cranes (HKopftr) and the H-profile end
+// carriages (HProfKopftr) as the proofs take them: plates, materials, welds, section and
+// stress-point values, and the lengths, lever arms, masses and dead wheel loads derived from
+// them. Plain C++; both project programs read their records through these.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torvel {
+namespace database {
+struct Satzquerschnittswerte;
+}
+
+namespace project {
+
+using Spannungspunkte = std::vector<std::array<float, 7>>;
+// Dead load of the end carriages per wheel, row 0, columns 1 to 4 (kN); the rest 0.
+using Kopftrradlasten = std::array<std::array<float, 5>, 5>;
+
+// Section values of an end carriage and its shear centre: a stored zs below 0 marks the
+// shear centre that follows; otherwise it lies in the centroid.
+struct Kopftrquerschnitt {
+    float Axkt = 0, Aykt = 0, Azkt = 0, Iykt = 0, Izkt = 0, Itkt = 0, psikt = 0;
+    float ys = 0, zs = 0, ysmp = 0, zsmp = 0;
+    bool schubmittelpunktgespeichert = false;  // zs was stored negative
+};
+
+// The values as a record stores them, the shear centre by the sign of zs.
+Kopftrquerschnitt kopftrquerschnitt(const database::Satzquerschnittswerte& w);
+
+struct Hängekopftrwerte {
+    int16_t hkttyp = 0;  // position 0 to 3
+    float führungsweite = 0;
+    std::string werkstoffkt, werkstoffkt1;
+    std::optional<float> fyktnaht;  // positions 1 and 2
+    float ogurtdickekt = 0, ugurtdickekt = 0, stegdickekt = 0, stegaussenkt = 0;
+    float ktrbreite = 0, KtrAS = 0, ktlänge = 0, kthöhe = 0, zhebel = 0, zhebel1 = 0;
+    float ktfläche = 0;
+    std::array<float, 2> ktnaht{};
+    std::array<int16_t, 2> ktnahttyp{};
+    Kopftrquerschnitt q;
+    int16_t npukt = 0;
+    Spannungspunkte ehskt;  // npukt points
+    Kopftrradlasten radlast{};
+    float Drad = 0, ktl10 = 0;
+    double masse = 0;  // both end carriages, kg
+};
+
+// A suspension-crane end carriage; führung 0 without guide rollers. Nothing when the record
+// is missing, short or damaged; gesamtmasse grows by the mass of both end carriages only
+// when the record is read.
+std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename, float radstand,
+                                         float führung, float& gesamtmasse);
+
+struct Hprofkopftrwerte {
+    float führungsweite = 0, länge2 = 0, ktrbreite = 0, länge = 0;
+    std::string werkstoffkt;
+    float ogurtdickekt = 0, ugurtdickekt = 0, stegdickekt = 0;
+    float pufferhöhe = 0, lichtehöhe = 0, kthöhe = 0, steghöhekt = 0, kopfplatte = 0;
+    Kopftrquerschnitt q;
+    Spannungspunkte ehskt;  // 6 points
+    Kopftrradlasten kranradlast{};
+    float Drad = 0;
+    int16_t ktanschluss = 1;
+    double masse = 0;
+};
+
+// An H-profile end carriage, as hktlesen.
+std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,
+                                               float radstand, float führung, float& gesamtmasse);
+
+}  // namespace project
+}  // namespace torvel

@@ -1,0 +1,44 @@
+#include "project/Schienenliste.h"
+
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+
+namespace torvel::project {
+
+std::optional<Schienenwerte> leseASchiene(const std::filesystem::path& pathtext,
+                                          const std::string& atext) {
+    core::SeqReader leser(pathtext / "ASchiene");
+    if (!leser.isOpen()) return std::nullopt;
+    std::string name, daten;
+    while (leser.readField(name) && leser.readField(daten)) {
+        if (name != atext) continue;
+        // Each value ends at its "|"; the first record of the name decides.
+        Schienenwerte werte;
+        std::size_t anfang = 0;
+        for (std::string& wert : werte) {
+            const std::size_t strich = daten.find('|', anfang);
+            if (strich == std::string::npos) return std::nullopt;
+            wert = daten.substr(anfang, strich - anfang);
+            anfang = strich + 1;
+        }
+        return werte;
+    }
+    return std::nullopt;
+}
+
+bool leseASchiene(const std::filesystem::path& pathtext, const std::string& atext,
+                  Schienenwerte& awert) {
+    const std::optional<Schienenwerte> werte = leseASchiene(pathtext, atext);
+    if (werte) awert = *werte;
+    return werte.has_value();
+}
+
+float schienenwert(const Schienenwerte& werte, int k) {
+    const std::string& text = werte.at(static_cast<std::size_t>(k));
+    std::string ohne;
+    for (const char c : text)
+        if (c != ' ') ohne += c;
+    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
+}
+
+}  // namespace torvel::project

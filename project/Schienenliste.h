@@ -1,0 +1,26 @@
+#pragma once
+// The crane-rail list ASchiene of the texts folder: per rail its designation and eight
+// values (0 head width, 1 and 2 the head radii, 3 height, 5 foot width, 6 area in mm²,
+// 7 mass in kg/m). Every program reads it through this one reader. Plain C++.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace torvel::project {
+
+using Schienenwerte = std::array<std::string, 8>;
+
+// The values of the first record named exactly atext, as the texts stand. Nothing when
+// the list or the rail is missing, or when that record holds fewer than eight values.
+std::optional<Schienenwerte> leseASchiene(const std::filesystem::path& pathtext,
+                                          const std::string& atext);
+
+// As above into the caller's array, which keeps what it held when nothing is found.
+bool leseASchiene(const std::filesystem::path& pathtext, const std::string& atext,
+                  Schienenwerte& awert);
+
+// Value k as a number; 0 when it is not one.
+float schienenwert(const Schienenwerte& werte, int k);
+
+}  // namespace torvel::project

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/tests/Mutation.h"
+#include "core/tests/TempDir.h"
+#include "project/Kopftraegerleser.h"
+#include "project/tests/Dateitext.h"
+
+namespace fs = std::filesystem;
+using namespace torvel::project;
+using torvel::core::test::TempDir;
+using torvel::project::test::lies;
+using torvel::project::test::schreibe;
+
+namespace {
+
+const fs::path db = fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK";
+
+// Line n (from 1) of a record replaced.
+std::string mitZeile(const std::string& satz, int n, const std::string& neu) {
+    std::string aus;
+    std::size_t anfang = 0;
+    for (int zeile = 1; anfang < satz.size(); ++zeile) {
+        const std::size_t ende = satz.find('\n', anfang);
+        const std::string alt = satz.substr(anfang, ende - anfang + 1);
+        aus += zeile == n ? neu + "\r\n" : alt;
+        anfang = ende == std::string::npos ? satz.size() : ende + 1;
+    }
+    return aus;
+}
+
+}  // namespace
+
+TEST(Hktlesen, EveryPositionOfTheSeedRecordsByHand) {
+    // Position 1, box under the rail, guide rollers: strength 355 in the profile line.
+    {
+        float gesamt = 1000;
+        const auto h = hktlesen(db / "HKopftr" / "HK Kasten 300x250", 3000, 1, gesamt);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->hkttyp, 1);
+        EXPECT_FLOAT_EQ(h->ktlänge, 3000 + 2 * 200);
+        EXPECT_FLOAT_EQ(h->führungsweite, 3000);
+        EXPECT_FLOAT_EQ(h->ktrbreite, 250);
+        EXPECT_FLOAT_EQ(h->KtrAS, 160);
+        EXPECT_FLOAT_EQ(*h->fyktnaht, 355 / 1.1f);
+        EXPECT_EQ(h->ktnaht, (std::array<float, 2>{4, 4}));
+        EXPECT_EQ(h->ktnahttyp, (std::array<int16_t, 2>{1, 0}));
+        EXPECT_FLOAT_EQ(h->zhebel, -(80 + 300 - 156));
+        EXPECT_FLOAT_EQ(h->zhebel1, -(80 + 300));
+        EXPECT_FLOAT_EQ(h->q.ysmp, 7.029568E-07f);
+        EXPECT_FLOAT_EQ(h->q.zsmp, 156);
+        EXPECT_EQ(h->npukt, 8);
+        ASSERT_EQ(h->ehskt.size(), 8u);
+        EXPECT_FLOAT_EQ(h->ehskt[0][0], 9.259259E-05f);
+        EXPECT_FLOAT_EQ(h->q.Izkt, 6.51444E+07f);
+        // 4 Mr doubled (L10 700), 2 Mk, 4 Mh, 8 Mf; body 3400 x 7.85 x 10800 / 10^6.
+        const double m = 4 * 60 * 2 + 2 * 15 + 4 * 20 + 8 * 15, mk = 3400 * 7.85 * 10800 / 1e6;
+        EXPECT_NEAR(h->masse, 2 * m + 2 * mk, 1e-6);
+        EXPECT_NEAR(gesamt, 1000 + 2 * 710 + 2 * 288.252, 1e-3);
+        EXPECT_NEAR(h->radlast[0][1], 9.81 * (m / 2 + mk / 2) / 1000, 1e-6);
+        EXPECT_EQ(h->radlast[0][4], h->radlast[0][1]);
+        EXPECT_EQ(h->radlast[1][1], 0);
+    }
+    // Position 3, U beside the rail, guide rollers: no x13, so the lever arm is half the
+    // height; no L10, so the wheel mass is not doubled.
+    {
+        float gesamt = 0;
+        const auto h = hktlesen(db / "HKopftr" / "HK U 180", 2000, 1, gesamt);
+        ASSERT_TRUE(h);
+        EXPECT_FLOAT_EQ(h->führungsweite, 2000 + 2 * 150);
+        EXPECT_FLOAT_EQ(h->ktrbreite, 2 * 70 + 100);
+        EXPECT_FLOAT_EQ(h->KtrAS, 70 - 8);
+        EXPECT_FLOAT_EQ(h->ugurtdickekt, 11);
+        EXPECT_FLOAT_EQ(h->stegdickekt, 8);
+        EXPECT_FLOAT_EQ(h->stegaussenkt, 0);
+        EXPECT_FLOAT_EQ(h->zhebel, 180 / 2.0f);
+        EXPECT_FLOAT_EQ(h->zhebel1, -60);
+        EXPECT_FALSE(h->fyktnaht);
+        EXPECT_NEAR(gesamt,
+                    2 * (4 * 25 + 2 * 8 + 4 * 10 + 4 * 8) + 2 * (2360 * 7.85 * 5685.9 / 1e6), 1e-3);
+    }
+    // Position 2, U with plate, no guide rollers: the second weld line is the strength.
+    {
+        float gesamt = 0;
+        const auto h = hktlesen(db / "HKopftr" / "HK U 200 Platte", 2500, 0, gesamt);
+        ASSERT_TRUE(h);
+        EXPECT_FLOAT_EQ(h->führungsweite, 2500 + 2 * 150);
+        EXPECT_FLOAT_EQ(h->KtrAS, 75 - 8.5f - 10);
+        EXPECT_EQ(h->ktnaht, (std::array<float, 2>{4, 355}));
+        EXPECT_FLOAT_EQ(*h->fyktnaht, 355 / 1.1f);
+        EXPECT_FLOAT_EQ(h->zhebel, 200 / 2.0f - 60);
+        EXPECT_FLOAT_EQ(h->zhebel1, -60);
+        EXPECT_NEAR(gesamt, 2 * (4 * 30 * 2 + 2 * 8 + 4 * 12) + 2 * (2900 * 7.85 * 10084.14 / 1e6),
+                    1e-3);
+    }
+    // Position 0, rolled H under the rail: six stress points.
+    {
+        float gesamt = 0;
+        const auto h = hktlesen(db / "HKopftr" / "HK HEB 240", 3000, 0, gesamt);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->npukt, 6);
+        EXPECT_EQ(h->ehskt.size(), 6u);
+        EXPECT_FLOAT_EQ(h->ktrbreite, 240);
+        EXPECT_FLOAT_EQ(h->KtrAS, 21);
+        EXPECT_FLOAT_EQ(h->zhebel, -(80 + 120));
+        EXPECT_FLOAT_EQ(h->zhebel1, -(80 + 240));
+        EXPECT_NEAR(gesamt, 2 * (4 * 40 * 2 + 2 * 10 + 4 * 15) + 2 * (3400 * 7.85 * 10598.56 / 1e6),
+                    1e-3);
+    }
+}
+
+TEST(HProfktlesenET, EverySeedRecordByHand) {
+    const struct {
+        const char* name;
+        float v1, v2, A, m1, m2, m3, zs;
+    } fälle[] = {
+        {"HP HEB 300", 250, 300, 14907.78f, 60, 15, 20, 140.5f},
+        {"HP HEA 400", 200, 250, 15897.78f, 50, 20, 20, 185.5f},
+        {"HP IPE 400", 220, 280, 8446.357f, 40, 12, 15, 193.25f},
+    };
+    for (const auto& f : fälle) {
+        for (const float führung : {0.0f, 1.0f}) {
+            float gesamt = 0;
+            const auto h = HProfktlesenET(db / "HProfKopftr" / f.name, 3000, führung, gesamt);
+            ASSERT_TRUE(h) << f.name;
+            EXPECT_FLOAT_EQ(h->führungsweite, 3000 + 2 * f.v1) << f.name;
+            EXPECT_FLOAT_EQ(h->länge, 2 * f.v2 + 3000) << f.name;
+            EXPECT_FLOAT_EQ(h->q.Axkt, f.A) << f.name;
+            EXPECT_FLOAT_EQ(h->q.zs, f.zs) << f.name;
+            EXPECT_FLOAT_EQ(h->q.zsmp, f.zs) << f.name;
+            EXPECT_EQ(h->ktanschluss, 1);
+            const double m = (f.m1 + f.m2) * 2 + (führung != 0 ? f.m3 : 0) +
+                             (2 * f.v2 + 3000) * 7.85 * f.A / 1e6;
+            EXPECT_NEAR(gesamt, 2 * m, 1e-3) << f.name;
+            EXPECT_NEAR(h->kranradlast[0][3], m / 2 * 9.81 / 1000, 1e-5) << f.name;
+        }
+    }
+    float gesamt = 0;
+    const auto h = HProfktlesenET(db / "HProfKopftr" / "HP HEB 300", 3000, 0, gesamt);
+    EXPECT_FLOAT_EQ(h->kthöhe, 300);
+    EXPECT_FLOAT_EQ(h->steghöhekt, 300 - 2 * 19);
+    EXPECT_FLOAT_EQ(h->stegdickekt, 11);
+    EXPECT_FLOAT_EQ(h->pufferhöhe, 350);
+    EXPECT_FLOAT_EQ(h->lichtehöhe, 100);
+    EXPECT_FLOAT_EQ(h->Drad, 250);
+    EXPECT_FLOAT_EQ(h->kopfplatte, 15);
+    EXPECT_EQ(h->werkstoffkt, "S235JR , EN 10025-2");
+    EXPECT_FLOAT_EQ(h->q.Iykt, 2.516535E+08f);
+    EXPECT_FLOAT_EQ(h->q.Itkt, 1375496);
+    EXPECT_FLOAT_EQ(h->ehskt[0][0], 6.707907E-05f);
+    EXPECT_FLOAT_EQ(h->ehskt[5][6], 0);
+    // Read twice into the same sum: both carriages twice.
+    const float einmal = gesamt;
+    ASSERT_TRUE(HProfktlesenET(db / "HProfKopftr" / "HP HEB 300", 3000, 0, gesamt));
+    EXPECT_FLOAT_EQ(gesamt, 2 * einmal);
+}
+
+TEST(Kopftraegerleser, AZsStoredPositiveStillReadsTheShearCentrePairAndPutsItInTheCentroid) {
+    const TempDir dir;
+    // zs is line 29 of an H-profile record, line 39 of a suspension-crane record.
+    schreibe(dir / "hp", mitZeile(lies(db / "HProfKopftr" / "HP HEB 300"), 29, "140.5"));
+    schreibe(dir / "hk", mitZeile(lies(db / "HKopftr" / "HK U 180"), 39, "84.5"));
+    float gesamt = 0;
+    const auto hp = HProfktlesenET(dir / "hp", 3000, 0, gesamt);
+    const auto hpgespeichert = HProfktlesenET(db / "HProfKopftr" / "HP HEB 300", 3000, 0, gesamt);
+    ASSERT_TRUE(hp && hpgespeichert);
+    EXPECT_FALSE(hp->q.schubmittelpunktgespeichert);
+    EXPECT_FLOAT_EQ(hp->q.ysmp, hp->q.ys);
+    EXPECT_FLOAT_EQ(hp->q.zsmp, 140.5f);
+    EXPECT_EQ(hp->ehskt, hpgespeichert->ehskt);
+
+    const auto hk = hktlesen(dir / "hk", 2000, 0, gesamt);
+    const auto hkgespeichert = hktlesen(db / "HKopftr" / "HK U 180", 2000, 0, gesamt);
+    ASSERT_TRUE(hk && hkgespeichert);
+    EXPECT_FLOAT_EQ(hk->q.ysmp, -15.02212f);
+    EXPECT_FLOAT_EQ(hk->q.zsmp, 84.5f);
+    EXPECT_FLOAT_EQ(hkgespeichert->q.ysmp, -55.4633f);
+    EXPECT_EQ(hk->ehskt, hkgespeichert->ehskt);
+}
+
+TEST(Kopftraegerleser, MissingShortOrDamagedRecordsGiveNothingAndLeaveTheSum) {
+    const TempDir dir;
+    float gesamt = 123;
+    EXPECT_FALSE(hktlesen(dir / "fehlt", 3000, 0, gesamt));
+    EXPECT_FALSE(HProfktlesenET(dir / "fehlt", 3000, 0, gesamt));
+    EXPECT_FALSE(hktlesen(dir.path(), 3000, 0, gesamt));  // a folder
+    EXPECT_EQ(gesamt, 123);
+
+    torvel::core::test::Mutator m(1802);
+    const std::string sätze[] = {lies(db / "HKopftr" / "HK Kasten 300x250"),
+                                 lies(db / "HProfKopftr" / "HP IPE 400")};
+    for (int i = 0; i < 400; ++i) {
+        const bool hänge = i % 2 == 0;
+        schreibe(dir / "satz", m.mutate(sätze[hänge ? 0 : 1]));
+        float summe = 5;
+        const bool gelesen = hänge ? hktlesen(dir / "satz", 3000, 1, summe).has_value()
+                                   : HProfktlesenET(dir / "satz", 3000, 1, summe).has_value();
+        if (gelesen)
+            EXPECT_TRUE(std::isfinite(summe)) << i;
+        else
+            EXPECT_EQ(summe, 5) << i;
+    }
+}
