@@ -22,6 +22,7 @@
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
+#include "duo/Krandatenseite.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -89,6 +90,8 @@ ZProjekt::ZProjekt() {
     schrift.setPointSizeF(8.25);
     setFont(schrift);
     steuerelementeanlegen();
+    kranseite_ = std::make_unique<Krandatenseite>(*this);
+    seiteeinsetzen(2, kranseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;

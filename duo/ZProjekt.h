@@ -43,6 +43,8 @@ class Rahmenseite {
     virtual void verwerfen() = 0;
 };
 
+class Krandatenseite;
+
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
   public:
@@ -81,6 +83,10 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     // gets its copy of the box-crane default.
     Nahtdatenladung ermüdungsnahtdatenlesen();
 
+    // The project's copies of the chosen records brought up to date; false when the program
+    // went back to the launcher.
+    bool kopieredbdateien();
+
     // Frame pages of later parts plug in here by their tab.
     void seiteeinsetzen(int16_t tab, Rahmenseite* seite) { seiten_[tab] = seite; }
 
@@ -100,6 +106,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     QDate date636{2023, 4, 14};
     int16_t qtyp = 0;
     int16_t ktanschluss = 0;
+    bool KtAsymm = false;
     int16_t urkundendruckerindex = -1;
     int16_t standarddruckerindex = -1;
     int16_t pdfdruckerindex = -1;
@@ -127,7 +134,6 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     bool übergabelesen();
     void sprachdateienlesen();
     void fertiglesen();
-    bool kopieredbdateien();
     void prüfeanschlusstyp();
     bool projektsperren();
     void inispeichern1(int16_t fall);
@@ -152,6 +158,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     Seite& seitenfenster(std::unique_ptr<Seite>& fenster);
 
     std::map<int16_t, Rahmenseite*> seiten_;
+    std::unique_ptr<Krandatenseite> kranseite_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<platform::FileLock> sperre_;
