@@ -97,6 +97,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     // The base-data and drives windows while open; null before.
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
+    Krandatenseite& krandatenseite() const { return *kranseite_; }
     QPushButton* InfoCommand(int index) const;
     QRadioButton* Normversion(int index) const;
 
