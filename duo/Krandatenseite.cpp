@@ -156,20 +156,20 @@ void Krandatenseite::steuerelementeanlegen() {
     constexpr int a = 3560, b = 4020;  // rows of the values
     f_.addControls({
         {ControlKind::BorderlessFrame, F, "", "", 0, 800, 13335, 8600},
-        {ControlKind::PictureBox, "Prinzip", F, "", 60, 60, 10400, 3400},
-        {ControlKind::Label, "Kranlabel3", F, "S =", 10600, 120, 500, lh},
-        {ControlKind::TextBox, "Spannweite", F, "", 11150, 60, 1300, h},
-        {ControlKind::CommandButton, "InfoCommand", F, "?", 12700, 60, 375, 375, 15},
-        {ControlKind::CommandButton, "InfoCommand", F, "?", 12700, 60, 375, 375, 16},
-        {ControlKind::CheckBox, "AsymKT", F, "asymm", 10600, 560, 2600, 330},
-        {ControlKind::OptionButton, "Führungsoption", F, "Spurkränze", 10600, 960, 2600, 330, 0},
-        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen1", 10600, 1360, 2600, 330,
+        {ControlKind::PictureBox, "Prinzip", F, "", 60, 60, 10750, 3400},
+        {ControlKind::Label, "Kranlabel3", F, "S =", 10900, 120, 500, lh},
+        {ControlKind::TextBox, "Spannweite", F, "", 11450, 60, 1250, h},
+        {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 60, 375, 375, 15},
+        {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 60, 375, 375, 16},
+        {ControlKind::CheckBox, "AsymKT", F, "asymm", 10900, 560, 2400, 330},
+        {ControlKind::OptionButton, "Führungsoption", F, "Spurkränze", 10900, 960, 2400, 330, 0},
+        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen1", 10900, 1360, 2400, 330,
          1},
-        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen2", 10600, 1760, 2600, 330,
+        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen2", 10900, 1760, 2400, 330,
          2},
-        {ControlKind::Label, "FrollenLabel", F, "Führungsrollen", 10600, 2160, 2600, lh},
-        {ControlKind::Label, "Kraninfolabel", F, "Katze Kopfträger Datenbankteil", 10600, 2560,
-         2650, 600},
+        {ControlKind::Label, "FrollenLabel", F, "Führungsrollen", 10900, 2160, 2400, lh},
+        {ControlKind::Label, "Kraninfolabel", F, "Katze Kopfträger Datenbankteil", 10900, 2560,
+         2400, 600},
 
         {ControlKind::Label, "Kranlabel5", F, "R =", 60, a + 60, 600, lh},
         {ControlKind::TextBox, "Krandaten", F, "", 700, a, 1000, h, 0},
@@ -343,6 +343,12 @@ void Krandatenseite::starten() {
     if (captions_.empty())
         captions_ = {Kranlabel6->text(), Kranlabel7[0]->text(), Führungsoption[1]->text()};
     Führungsoption[1]->setText(typ == 3 ? FrollenLabel->text() : captions_[2]);
+    // The asymmetric end carriage is what the file says.
+    {
+        const QSignalBlocker still(AsymKT);
+        AsymKT->setChecked(false);
+        f_.KtAsymm = false;
+    }
     if (typ == 3) ZeichneDGHKran(2, f_.KtAsymm);
 
     krandatenset();
@@ -360,15 +366,8 @@ void Krandatenseite::starten() {
         ((typ == 1 && !text(1).empty()) || ((typ == 3 || typ == 4) && !text(7).empty()));
     if (asymm) {
         f_.KtAsymm = true;
-        if (AsymKT->isChecked())
-            AsymKT_Click();
-        else
-            AsymKT->setChecked(true);
+        AsymKT->setChecked(true);
         z_.change = false;
-    } else if (AsymKT->isChecked()) {
-        const QSignalBlocker still(AsymKT);
-        AsymKT->setChecked(false);
-        f_.KtAsymm = false;
     }
     Frame_Krandaten->show();
     Frame_Krandaten->raise();

@@ -154,6 +154,8 @@ TEST_F(Krandatenseite_, AcceptWritesTheCraneDataFileByteForByteCopiesTheRecordsA
     katzewählen(0, "ZK 20t");
     s().RichtungsOption0[1]->setChecked(true);
     kopfträgerwählen("ZKT2 450x300");
+    fs::remove(inst.projekt() / "ZK 20t");
+    fs::remove(inst.projekt() / "ZKT2 450x300");
     fenster->Übernehmen_Click();
 
     EXPECT_EQ(inst.dialoge.shown().size(), 0u) << inst.dialoge.texts().front();
@@ -588,6 +590,34 @@ TEST(Krandatenseite, SuspensionCraneSampleLoadsItsCantileversAndR1) {
     fenster.Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     EXPECT_TRUE(fenster.fertigvektor[2]);
+}
+
+TEST(Krandatenseite, SuspensionCraneEndCarriageOfAnotherGroupAsksBeforeGuideRollersGo) {
+    for (const int antwort : {platform::vbNo, platform::vbYes}) {
+        SCOPED_TRACE(antwort);
+        Duoinstallation inst("HängeZ");
+        std::string kranrad;
+        for (int i = 0; i < 29; ++i) kranrad += "1\r\n";
+        writeBytes(inst.projekt() / "Kranrad", kranrad);
+        ZProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(2);
+        Krandatenseite& s = fenster.krandatenseite();
+        const auto wählen = [&s](const char* name) {
+            s.KopfträgerCombo_GotFocus();
+            s.KopfträgerCombo->setCurrentIndex(s.KopfträgerCombo->findText(name));
+            s.KopfträgerCombo_Validate();
+        };
+        // Both below group 2: nothing asked.
+        wählen("HK HEB 240");
+        EXPECT_TRUE(inst.dialoge.shown().empty());
+        inst.dialoge.queueAnswer(antwort);
+        wählen("HK U 180");
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(79)});
+        const bool ja = antwort == platform::vbYes;
+        EXPECT_EQ(fs::exists(inst.projekt() / "Kranrad"), !ja);
+        EXPECT_EQ(s.KopfträgerCombo->currentText().toStdString(), ja ? "HK U 180" : "HK HEB 240");
+    }
 }
 
 class KrandatenseiteSprachen : public ::testing::TestWithParam<const char*> {};
