@@ -23,6 +23,7 @@
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
 #include "duo/Krandatenseite.h"
+#include "duo/Kranplan.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -709,6 +710,11 @@ Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
 }
 
 project::Katzenwahl ZProjekt::suchekatze() { return duo::suchekatze(z.pathakt); }
+
+void ZProjekt::ZeichneDGKran(int16_t anzahlkatzen) {
+    duo::ZeichneDGKran(anzahlkatzen, z.krantyp, ktanschluss, KtAsymm);
+}
+void ZProjekt::ZeichneDGHKran(int16_t anzahlkatzen) { duo::ZeichneDGHKran(anzahlkatzen, KtAsymm); }
 
 void ZProjekt::seiteabgeschlossen(int16_t tab) {
     if (QPushButton* knopf = tastenreihe(tab)) knopf->show();

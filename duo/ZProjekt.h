@@ -98,6 +98,9 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
     Krandatenseite& krandatenseite() const { return *kranseite_; }
+    // The crane plan of the project's crane type on the current output object.
+    void ZeichneDGKran(int16_t anzahlkatzen);
+    void ZeichneDGHKran(int16_t anzahlkatzen);
     QPushButton* InfoCommand(int index) const;
     QRadioButton* Normversion(int index) const;
 

@@ -661,10 +661,10 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
     EXPECT_EQ(c<QComboBox>("Tragfähigkeitscombo")->currentIndex(), -1);
     EXPECT_EQ(einträge("Projektcombo").size(), 6u);  // P101..P105 and the sample
 
-    // The double-girder family has only its sample project: no filters.
+    // The double-girder family has only its sample projects: no filters.
     c<QRadioButton>("Option1", 1)->setChecked(true);
     EXPECT_FALSE(gezeigt("FilterFrame"));
-    EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"Zweiträger"}));
+    EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"HängeZ", "Zweiträger"}));
 }
 
 TEST_F(Projektliste16, FifteenProjectsShowNoFilter) {
