@@ -110,35 +110,45 @@ class Krandatenseite_ : public ::testing::Test {
     std::unique_ptr<ZProjekt> fenster;
 };
 
-// The sample's crane data with R, the trolley and the end carriage replaced.
+// A crane-data file of one trolley in slot 1 and no mass rows, as the tab writes it.
+struct Probe {
+    std::string r, r1, katze = "ZK 20t", kt = "ZKT2 450x300";
+    std::string bearbeiter = "Torvel", datum = "17.12.2026", h = "120";
+    bool minusY = false;
+
+    std::string text() const {
+        const char* wahr = "#TRUE#";
+        const char* falsch = "#FALSE#";
+        return test::zeilen({bearbeiter,
+                             datum,
+                             r,
+                             r1,
+                             h,
+                             "20",
+                             "\"" + katze + "\"",
+                             minusY ? falsch : wahr,
+                             minusY ? wahr : falsch,
+                             "\"0\"",
+                             wahr,
+                             falsch,
+                             "\"0\"",
+                             wahr,
+                             falsch,
+                             " 0 ",
+                             " 0 ",
+                             "\"" + kt + "\"",
+                             wahr,
+                             falsch,
+                             falsch,
+                             "300.250",
+                             "0",
+                             "",
+                             "0"});
+    }
+};
 std::string probe(const std::string& r, const std::string& r1 = "",
-                  const std::string& katze = "ZK 20t", const std::string& kt = "ZKT2 450x300",
-                  const std::string& spur = "#TRUE#") {
-    return test::zeilen({"Torvel",
-                         "17.12.2026",
-                         r,
-                         r1,
-                         "120",
-                         "20",
-                         "\"" + katze + "\"",
-                         "#TRUE#",
-                         "#FALSE#",
-                         "\"0\"",
-                         "#TRUE#",
-                         "#FALSE#",
-                         "\"0\"",
-                         "#TRUE#",
-                         "#FALSE#",
-                         " 0 ",
-                         " 0 ",
-                         "\"" + kt + "\"",
-                         spur,
-                         spur == "#TRUE#" ? "#FALSE#" : "#TRUE#",
-                         "#FALSE#",
-                         "300.250",
-                         "0",
-                         "",
-                         "0"});
+                  const std::string& katze = "ZK 20t", const std::string& kt = "ZKT2 450x300") {
+    return Probe{r, r1, katze, kt}.text();
 }
 
 TEST_F(Krandatenseite_, AcceptWritesTheCraneDataFileByteForByteCopiesTheRecordsAndLogs) {
@@ -160,31 +170,9 @@ TEST_F(Krandatenseite_, AcceptWritesTheCraneDataFileByteForByteCopiesTheRecordsA
 
     EXPECT_EQ(inst.dialoge.shown().size(), 0u) << inst.dialoge.texts().front();
     const std::string datum = fenster->Datum->text().toStdString();
-    EXPECT_EQ(krandaten(), test::zeilen({"Meier?? Anna",
-                                         datum,
-                                         "2900",
-                                         "",
-                                         "120.5",
-                                         "20",
-                                         "\"ZK 20t\"",
-                                         "#FALSE#",
-                                         "#TRUE#",
-                                         "\"0\"",
-                                         "#TRUE#",
-                                         "#FALSE#",
-                                         "\"0\"",
-                                         "#TRUE#",
-                                         "#FALSE#",
-                                         " 0 ",
-                                         " 0 ",
-                                         "\"ZKT2 450x300\"",
-                                         "#TRUE#",
-                                         "#FALSE#",
-                                         "#FALSE#",
-                                         "300.250",
-                                         "0",
-                                         "",
-                                         "0"}));
+    Probe beispiel{"2900", "", "ZK 20t", "ZKT2 450x300", "Meier?? Anna", datum, "120.5"};
+    beispiel.minusY = true;
+    EXPECT_EQ(krandaten(), beispiel.text());
     EXPECT_EQ(wert(4), "300");
     EXPECT_EQ(heute(), datum);
     // The chosen records are copied into the project as they stand.
