@@ -284,7 +284,9 @@ void Krandatenseite::ereignisseverbinden() {
     for (QRadioButton* option : RichtungsOption0)
         f_.connectEvents(option, {.click = [this] { RichtungsOption0_Click(); }});
     f_.connectEvents(AsymKT, {.click = [this] { AsymKT_Click(); }});
-    f_.connectEvents(Spannweite, {.click = [this] { Spannweite_Click(); }});
+    // A text box has no click of its own: the release of the mouse stands for it.
+    f_.connectEvents(Spannweite,
+                     {.mouseUp = [this](int, int, double, double) { Spannweite_Click(); }});
     for (int16_t i : {15, 16}) {
         QPushButton* knopf = f_.InfoCommand(i);
         f_.connectEvents(knopf, {.click = [this, i] { f_.InfoCommand_Click(i); }});

@@ -2,10 +2,12 @@
 // type, loading, value checks, the deletions of dependent files, the check and the accept.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -390,7 +392,9 @@ TEST_F(Krandatenseite_, ValueChecksRefuseWithTheirMessageAndRestoreTheOldText) {
     EXPECT_TRUE(eingeben(4, "320"));
     EXPECT_TRUE(inst.dialoge.shown().empty());
     // The span is shown only.
-    s().Spannweite_Click();
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(s().Spannweite, &los);
     EXPECT_TRUE(gezeigt(35));
 }
 
