@@ -24,6 +24,8 @@
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
 #include "duo/Zellenregeln.h"
+#include "duo/Krandatenseite.h"
+#include "duo/Kranplan.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -90,6 +92,8 @@ ZProjekt::ZProjekt() {
     seiteeinsetzen(55, stabseiten_.back().get());
     stabseiten_.push_back(std::make_unique<Endstabseite>(*this));
     seiteeinsetzen(56, stabseiten_.back().get());
+    kranseite_ = std::make_unique<Krandatenseite>(*this);
+    seiteeinsetzen(2, kranseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;
@@ -721,6 +725,11 @@ Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
 }
 
 project::Katzenwahl ZProjekt::suchekatze() { return duo::suchekatze(z.pathakt); }
+
+void ZProjekt::ZeichneDGKran(int16_t anzahlkatzen) {
+    duo::ZeichneDGKran(anzahlkatzen, z.krantyp, ktanschluss, KtAsymm);
+}
+void ZProjekt::ZeichneDGHKran(int16_t anzahlkatzen) { duo::ZeichneDGHKran(anzahlkatzen, KtAsymm); }
 
 void ZProjekt::seiteabgeschlossen(int16_t tab) {
     if (QPushButton* knopf = tastenreihe(tab)) knopf->show();

@@ -46,6 +46,8 @@ class Rahmenseite {
     virtual void verwerfen() = 0;
 };
 
+class Krandatenseite;
+
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
   public:
@@ -84,6 +86,10 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     // gets its copy of the box-crane default.
     Nahtdatenladung ermüdungsnahtdatenlesen();
 
+    // The project's copies of the chosen records brought up to date; false when the program
+    // went back to the launcher.
+    bool kopieredbdateien();
+
     // Frame pages of later parts plug in here by their tab.
     void seiteeinsetzen(int16_t tab, Rahmenseite* seite) { seiten_[tab] = seite; }
 
@@ -99,6 +105,10 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     // The base-data and drives windows while open; null before.
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
+    Krandatenseite& krandatenseite() const { return *kranseite_; }
+    // The crane plan of the project's crane type on the current output object.
+    void ZeichneDGKran(int16_t anzahlkatzen);
+    void ZeichneDGHKran(int16_t anzahlkatzen);
     QPushButton* InfoCommand(int index) const;
     QRadioButton* Normversion(int index) const;
 
@@ -108,6 +118,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     QDate date636{2023, 4, 14};
     int16_t qtyp = 0;
     int16_t ktanschluss = 0;
+    bool KtAsymm = false;
     int16_t urkundendruckerindex = -1;
     int16_t standarddruckerindex = -1;
     int16_t pdfdruckerindex = -1;
@@ -135,7 +146,6 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     bool übergabelesen();
     void sprachdateienlesen();
     void fertiglesen();
-    bool kopieredbdateien();
     void prüfeanschlusstyp();
     bool projektsperren();
     void inispeichern1(int16_t fall);
@@ -162,6 +172,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::map<int16_t, Rahmenseite*> seiten_;
     std::unique_ptr<project::Zelleneditor> zelleneditor_;
     std::vector<std::unique_ptr<Rahmenseite>> stabseiten_;
+    std::unique_ptr<Krandatenseite> kranseite_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<platform::FileLock> sperre_;

@@ -1,0 +1,844 @@
+#include "duo/Krandatenseite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <optional>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/NumberFormat.h"
+#include "core/PathName.h"
+#include "core/SeqText.h"
+#include "duo/Basisdatenleser.h"
+#include "duo/Fuehrungsrollen.h"
+#include "duo/Krandaten.h"
+#include "duo/Krandatenpruefung.h"
+#include "duo/Kranplan.h"
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "project/Seitenhilfen.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using project::Eingabefarbe;
+using project::qs;
+using project::st;
+
+namespace {
+
+constexpr int spaltenzahl[2] = {7, 8};
+constexpr int spaltenbreiten[2][8] = {{1000, 2300, 450, 1700, 1700, 1700, 1700, 0},
+                                      {1000, 2100, 450, 1400, 1400, 1400, 1400, 1400}};
+constexpr const char* köpfe[2] = {"|Text|Tr|m [kg]|X|Y|Z", "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z"};
+constexpr int kranlabelindizes[] = {16, 17, 19, 21, 22, 23};
+
+void meldung(int16_t n) { common::messageausgeben(n); }
+
+bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
+
+bool vorhanden(const fs::path& datei) {
+    std::error_code fehler;
+    return fs::is_regular_file(datei, fehler);
+}
+
+void löschen(const fs::path& datei) {
+    std::error_code fehler;
+    fs::remove(datei, fehler);
+}
+
+// File names of a database folder, sorted; a missing folder gives none.
+std::vector<std::string> dateinamen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
+         it.increment(fehler))
+        if (it->is_regular_file(fehler)) namen.push_back(it->path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+std::string listentext(const QComboBox* liste) { return st(liste->currentText()); }
+
+// Krandaten as far as it goes: a short or damaged file leaves the items after the break
+// unread, so the tab keeps what its entry put there.
+struct Krandatenteil {
+    std::string bearbeiter, datum;
+    std::array<std::optional<std::string>, 8> werte;
+    struct Platz {
+        std::string name;
+        bool plusY = true, minusY = false, gelesen = false;
+    };
+    std::vector<Platz> katze;
+    std::array<std::vector<std::vector<std::string>>, 2> massen;
+    std::optional<std::string> kopfträger;
+    std::vector<bool> führung;
+};
+
+Krandatenteil krandatenteillesen(const fs::path& datei) {
+    Krandatenteil d;
+    core::SeqReader r(datei);
+    bool gut = r.isOpen();
+    const auto text = [&]() -> std::optional<std::string> {
+        std::string feld;
+        if (!gut || r.atEnd() || !r.readField(feld)) gut = false;
+        return gut ? std::optional(feld) : std::nullopt;
+    };
+    const auto flag = [&]() -> std::optional<bool> {
+        bool wert = false;
+        if (!gut || !r.readBool(wert)) gut = false;
+        return gut ? std::optional(wert) : std::nullopt;
+    };
+    d.bearbeiter = common::kommazurück(text().value_or(""));
+    d.datum = text().value_or("");
+    for (int i = 0; i < 4; ++i) d.werte[static_cast<std::size_t>(i)] = text();
+    for (int k = 0; k < 3 && gut; ++k) {
+        const auto name = text();
+        if (!name) break;
+        Krandatenteil::Platz platz{*name};
+        const auto plus = flag();
+        const auto minus = flag();
+        platz.gelesen = gut;
+        if (gut) {
+            platz.plusY = *plus;
+            platz.minusY = *minus;
+        }
+        d.katze.push_back(platz);
+    }
+    for (int g = 0; g < 2 && gut; ++g) {
+        int16_t zeilen = 0;
+        if (!r.readInt16(zeilen) || zeilen < 0) {
+            gut = false;
+            break;
+        }
+        for (int u = 0; u < zeilen && gut; ++u) {
+            std::vector<std::string> zeile;
+            for (int c = 1; c < spaltenzahl[g] && gut; ++c)
+                if (const auto feld = text()) zeile.push_back(*feld);
+            d.massen[static_cast<std::size_t>(g)].push_back(zeile);
+        }
+    }
+    d.kopfträger = text();
+    for (int i = 0; i < 3 && gut; ++i)
+        if (const auto f = flag()) d.führung.push_back(*f);
+    if (const auto p = text()) {
+        const std::size_t punkt = p->find('.');
+        d.werte[4] = p->substr(0, punkt);
+        d.werte[5] = punkt == std::string::npos ? *p : p->substr(punkt + 1);
+    }
+    d.werte[6] = text();
+    d.werte[7] = text();
+    return d;
+}
+
+}  // namespace
+
+Krandatenseite::Krandatenseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
+    steuerelementeanlegen();
+    ereignisseverbinden();
+}
+
+QLabel* Krandatenseite::Kranlabel(int i) const { return f_.control<QLabel>("Kranlabel", i); }
+
+void Krandatenseite::steuerelementeanlegen() {
+    constexpr const char* F = "Frame_Krandaten";
+    constexpr int h = 360, lh = 300;
+    constexpr int a = 3560, b = 4020;  // rows of the values
+    f_.addControls({
+        {ControlKind::BorderlessFrame, F, "", "", 0, 800, 13335, 8600},
+        {ControlKind::PictureBox, "Prinzip", F, "", 60, 60, 10750, 3400},
+        {ControlKind::Label, "Kranlabel3", F, "S =", 10900, 120, 500, lh},
+        {ControlKind::TextBox, "Spannweite", F, "", 11450, 60, 1250, h},
+        {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 60, 375, 375, 15},
+        {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 60, 375, 375, 16},
+        {ControlKind::CheckBox, "AsymKT", F, "asymm", 10900, 560, 2400, 330},
+        {ControlKind::OptionButton, "Führungsoption", F, "Spurkränze", 10900, 960, 2400, 330, 0},
+        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen1", 10900, 1360, 2400, 330,
+         1},
+        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen2", 10900, 1760, 2400, 330,
+         2},
+        {ControlKind::Label, "FrollenLabel", F, "Führungsrollen", 10900, 2160, 2400, lh},
+        {ControlKind::Label, "Kraninfolabel", F, "Katze Kopfträger Datenbankteil", 10900, 2560,
+         2400, 600},
+
+        {ControlKind::Label, "Kranlabel5", F, "R =", 60, a + 60, 600, lh},
+        {ControlKind::TextBox, "Krandaten", F, "", 700, a, 1000, h, 0},
+        {ControlKind::Label, "Kranlabel6", F, "R1 =", 1850, a + 60, 600, lh},
+        {ControlKind::TextBox, "Krandaten", F, "", 2500, a, 1000, h, 1},
+        {ControlKind::Label, "Kranlabel", F, "Spiel=", 3650, a + 60, 800, lh, 16},
+        {ControlKind::TextBox, "Krandaten", F, "", 4500, a, 1000, h, 3},
+        {ControlKind::Label, "Kranlabel7", F, "H =", 6300, a + 60, 600, lh, 0},
+        {ControlKind::Label, "Kranlabel11", F, "a =", 6300, a + 60, 600, lh},
+        {ControlKind::TextBox, "Krandaten", F, "", 6950, a, 1000, h, 2},
+        {ControlKind::Label, "Kranlabel12", F, "°", 8050, a + 60, 300, lh},
+        {ControlKind::Label, "Kranlabel10", F, "[mm]", 8050, a + 60, 650, lh},
+
+        {ControlKind::Label, "Kranlabel", F, "Puffer P", 60, b + 60, 1000, lh, 17},
+        {ControlKind::TextBox, "Krandaten", F, "", 1100, b, 900, h, 4},
+        {ControlKind::Label, "Kranlabel", F, "P2 =", 2150, b + 60, 600, lh, 19},
+        {ControlKind::TextBox, "Krandaten", F, "", 2800, b, 900, h, 5},
+        {ControlKind::Label, "Kranlabel", F, "H =", 3900, b + 60, 600, lh, 21},
+        {ControlKind::TextBox, "Krandaten", F, "", 4550, b, 1000, h, 6},
+        {ControlKind::Label, "Kranlabel", F, "[mm]", 5650, b + 60, 650, lh, 22},
+        {ControlKind::Label, "Kranlabel7", F, "R1 =", 6300, b + 60, 600, lh, 1},
+        {ControlKind::TextBox, "Krandaten", F, "", 6950, b, 1000, h, 7},
+        {ControlKind::Label, "Kranlabel", F, "[mm]", 8050, b + 60, 650, lh, 23},
+
+        {ControlKind::Label, "Kranlabel2", F, "Katztyp", 60, 4600, 1200, lh, 0},
+        {ControlKind::Label, "Kranlabel1", F, "Katze", 60, 4960, 1200, lh},
+        {ControlKind::Label, "Kranlabel2", F, "Richtung", 60, 5360, 1200, lh, 1},
+        {ControlKind::Label, "Kranlabel15", F, "Kopfträger", 10100, 4600, 2000, lh},
+        {ControlKind::ComboBox, "KopfträgerCombo", F, "0", 10100, 4900, 3100, h},
+
+        {ControlKind::Label, "Kranlabel13", F, "Massen", 60, 5760, 1550, lh},
+        {ControlKind::Label, "Globallabel", F, "X,Y,Z global", 1650, 5760, 3000, lh},
+        {ControlKind::Label, "Kranlabel8", F, "Einzelmasse", 60, 6100, 1550, lh},
+        {ControlKind::Grid, "Flexgrid", F, "", 1650, 6060, 10900, 1200, 0},
+        {ControlKind::Label, "Kranlabel14", F, "Verteilt", 60, 7360, 1550, lh},
+        {ControlKind::Grid, "Flexgrid", F, "", 1650, 7300, 10900, 1200, 1},
+    });
+    for (int k = 0; k < 3; ++k) {
+        const int x = 1300 + k * 2900;
+        const std::string rahmen = "Richtungsframe1(" + std::to_string(k) + ")";
+        f_.addControl({ControlKind::Label, "Krankatzlabel", F, "Katze T", x, 4600, 1200, lh, k});
+        f_.addControl({ControlKind::ComboBox, "KranKatzCombo", F, "0", x, 4900, 2800, h, k});
+        f_.addControl(
+            {ControlKind::BorderlessFrame, "Richtungsframe1", F, "", x, 5300, 2800, 360, k});
+        f_.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "+ Y", 0, 15, 1300,
+                       330, 2 * k});
+        f_.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "- Y", 1400, 15, 1300,
+                       330, 2 * k + 1});
+    }
+
+    Frame_Krandaten = f_.findControl(F);
+    Frame_Krandaten->hide();
+    Prinzip = f_.control<platform::PictureBox>("Prinzip");
+    Spannweite = f_.control<QLineEdit>("Spannweite");
+    Spannweite->setReadOnly(true);
+    for (int i = 0; i < 8; ++i) Krandaten[i] = f_.control<QLineEdit>("Krandaten", i);
+    for (int k = 0; k < 3; ++k) {
+        KranKatzCombo[k] = f_.control<QComboBox>("KranKatzCombo", k);
+        Krankatzlabel[k] = f_.control<QLabel>("Krankatzlabel", k);
+    }
+    for (int i = 0; i < 6; ++i)
+        RichtungsOption0[i] = f_.control<QRadioButton>("RichtungsOption0", i);
+    for (int k = 0; k < 3; ++k) RichtungsOption0[2 * k]->setChecked(true);
+    for (int g = 0; g < 2; ++g) {
+        Flexgrid[g] = f_.control<platform::Grid>("Flexgrid", g);
+        Flexgrid[g]->setFormatString(köpfe[g]);
+        Flexgrid[g]->setRows(10);
+    }
+    KopfträgerCombo = f_.control<QComboBox>("KopfträgerCombo");
+    for (int i = 0; i < 3; ++i) Führungsoption[i] = f_.control<QRadioButton>("Führungsoption", i);
+    Führungsoption[0]->setChecked(true);
+    AsymKT = f_.control<QCheckBox>("AsymKT");
+    InfoCommand = {f_.control<QPushButton>("InfoCommand", 15),
+                   f_.control<QPushButton>("InfoCommand", 16)};
+    for (QPushButton* info : InfoCommand) info->hide();
+    Kranlabel3 = f_.control<QLabel>("Kranlabel3");
+    Kranlabel5 = f_.control<QLabel>("Kranlabel5");
+    Kranlabel6 = f_.control<QLabel>("Kranlabel6");
+    Kranlabel10 = f_.control<QLabel>("Kranlabel10");
+    Kranlabel11 = f_.control<QLabel>("Kranlabel11");
+    Kranlabel12 = f_.control<QLabel>("Kranlabel12");
+    Kranlabel15 = f_.control<QLabel>("Kranlabel15");
+    FrollenLabel = f_.control<QLabel>("FrollenLabel");
+    FrollenLabel->hide();
+    Kranlabel2_0 = f_.control<QLabel>("Kranlabel2", 0);
+    Kranlabel7 = {f_.control<QLabel>("Kranlabel7", 0), f_.control<QLabel>("Kranlabel7", 1)};
+    f_.control<QLabel>("Kraninfolabel")->setWordWrap(true);
+}
+
+void Krandatenseite::ereignisseverbinden() {
+    for (int i = 0; i < 8; ++i)
+        f_.connectEvents(Krandaten[i],
+                         {.gotFocus = [this, i] { Krandaten_GotFocus(i); },
+                          .lostFocus = [this, i] { Krandaten_LostFocus(i); },
+                          .keyPress = [this](int& taste) { Krandaten_KeyPress(taste); },
+                          .keyUp = [this, i](int& taste, int) { Krandaten_KeyUp(i, taste); }});
+    for (int k = 0; k < 3; ++k)
+        f_.connectEvents(KranKatzCombo[k],
+                         {.click = [this, k] { KranKatzCombo_Click(k); },
+                          .gotFocus = [this, k] { KranKatzCombo_GotFocus(k); },
+                          .lostFocus = [this, k] { KranKatzCombo_LostFocus(k); },
+                          .keyUp = [this, k](int&, int) { KranKatzCombo_KeyUp(k); }});
+    f_.connectEvents(KopfträgerCombo, {.click = [this] { KopfträgerCombo_Click(); },
+                                       .gotFocus = [this] { KopfträgerCombo_GotFocus(); },
+                                       .validate = [this](bool&) { KopfträgerCombo_Validate(); },
+                                       .keyUp = [this](int&, int) { KopfträgerCombo_KeyUp(); }});
+    for (int i = 0; i < 3; ++i)
+        f_.connectEvents(
+            Führungsoption[i],
+            {.click = [this, i] { Führungsoption_Click(i); },
+             .mouseDown = [this, i](int, int, double, double) { Führungsoption_MouseDown(i); }});
+    for (QRadioButton* option : RichtungsOption0)
+        f_.connectEvents(option, {.click = [this] { RichtungsOption0_Click(); }});
+    f_.connectEvents(AsymKT, {.click = [this] { AsymKT_Click(); }});
+    // A text box has no click of its own: the release of the mouse stands for it.
+    f_.connectEvents(Spannweite,
+                     {.mouseUp = [this](int, int, double, double) { Spannweite_Click(); }});
+    for (int16_t i : {15, 16}) {
+        QPushButton* knopf = f_.InfoCommand(i);
+        f_.connectEvents(knopf, {.click = [this, i] { f_.InfoCommand_Click(i); }});
+    }
+}
+
+bool Krandatenseite::sichtbar(QWidget* w) const { return w->isVisibleTo(&f_); }
+
+std::string Krandatenseite::text(int i) const { return st(Krandaten[i]->text()); }
+
+// Sets a list's text as the program does: no Click follows.
+void Krandatenseite::textsetzen(QComboBox* liste, const std::string& text) {
+    const QSignalBlocker still(liste);
+    const int index = liste->findText(qs(text));
+    if (index >= 0) liste->setCurrentIndex(index);
+    liste->setCurrentText(qs(text));
+}
+
+// ------------------------------------------------------------------------------- entry
+
+void Krandatenseite::starten() {
+    const int16_t typ = z_.krantyp;
+    if (typ == 0) return meldung(8);
+    z_.change = false;
+    if (!Krankatzlabel[0]->text().contains('1'))
+        for (int k = 0; k < 3; ++k) {
+            Krankatzlabel[k]->setText(Krankatzlabel[k]->text() + QString::number(k + 1));
+            KranKatzCombo[k]->raise();
+        }
+    katzanzahl = 0;
+    Spannweite->setText(qs(core::numberTextSingle(z_.span)));
+    rasterleeren();
+    listenfüllen();
+    f_.picturename = Prinzip;
+    common::bildzielsetzen(f_);
+    common::ausgabe().Cls();
+
+    Führungsoption[2]->setVisible(typ != 3);
+    InfoCommand[0]->setVisible(typ == 3);
+    InfoCommand[1]->setVisible(typ == 4);
+    const bool winkel = typ == 4;
+    Kranlabel7[0]->setVisible(!winkel);
+    Kranlabel11->setVisible(winkel);
+    Kranlabel12->setVisible(winkel);
+    platform::Control(Kranlabel10).setLeft(winkel ? 5600 : 8050);
+    Kranlabel(21)->setVisible(winkel);
+    Kranlabel(22)->setVisible(winkel);
+    Krandaten[6]->setVisible(winkel);
+    Krandaten[6]->setText("0");
+    if (winkel) Krandaten[2]->setText("90");
+    if (typ == 1 || typ == 2) Krandaten[2]->clear();
+    AsymKT->setVisible(typ != 2);
+    for (QWidget* w : {static_cast<QWidget*>(Kranlabel7[1]), static_cast<QWidget*>(Krandaten[7]),
+                       static_cast<QWidget*>(Kranlabel(23))})
+        w->hide();
+    if (captions_.empty())
+        captions_ = {Kranlabel6->text(), Kranlabel7[0]->text(), Führungsoption[1]->text()};
+    Führungsoption[1]->setText(typ == 3 ? FrollenLabel->text() : captions_[2]);
+    // The asymmetric end carriage is what the file says.
+    {
+        const QSignalBlocker still(AsymKT);
+        AsymKT->setChecked(false);
+        f_.KtAsymm = false;
+    }
+    if (typ == 3) ZeichneDGHKran(2, f_.KtAsymm);
+
+    krandatenset();
+
+    if (typ != 3) {
+        const std::string kt = listentext(KopfträgerCombo);
+        if (gewählt(kt)) sucheKtAtyp(f_.db, typ, kt, f_.ktanschluss);
+        ZeichneDGKran(2, typ, f_.ktanschluss, f_.KtAsymm);
+    }
+    Kranlabel6->setVisible(typ == 2 || typ == 3);
+    Krandaten[1]->setVisible(typ == 2 || typ == 3);
+    Kranlabel6->setText(typ == 3 ? "S1 =" : captions_[0]);
+    Kranlabel7[0]->setText(typ == 3 ? "S2 =" : captions_[1]);
+    const bool asymm =
+        ((typ == 1 && !text(1).empty()) || ((typ == 3 || typ == 4) && !text(7).empty()));
+    if (asymm) {
+        f_.KtAsymm = true;
+        AsymKT->setChecked(true);
+        z_.change = false;
+    }
+    Frame_Krandaten->show();
+    Frame_Krandaten->raise();
+    f_.Frame_Übernahme->show();
+    Krandaten[0]->setFocus();
+}
+
+void Krandatenseite::rasterleeren() {
+    for (int g = 0; g < 2; ++g) {
+        platform::Grid* grid = Flexgrid[g];
+        for (int c = 0; c < spaltenzahl[g]; ++c) grid->setColWidth(c, spaltenbreiten[g][c]);
+        for (int n = 1; n <= 9; ++n) {
+            grid->setTextMatrix(n, 0, (g == 0 ? "Mp" : "Mu") + std::to_string(n));
+            for (int c = 1; c < spaltenzahl[g]; ++c) grid->setTextMatrix(n, c, "");
+        }
+    }
+}
+
+void Krandatenseite::listenfüllen() {
+    const int16_t typ = z_.krantyp;
+    const Datenbankordner& db = f_.db;
+    std::vector<std::string> kopfträger;
+    for (const fs::path* ordner :
+         typ == 3   ? std::vector<const fs::path*>{&db.pathdbHKkt}
+         : typ == 2 ? std::vector<const fs::path*>{&db.pathdbZkt4}
+                    : std::vector<const fs::path*>{&db.pathdbZkt2, &db.pathdbHProfKT}) {
+        const auto namen = dateinamen(*ordner);
+        kopfträger.insert(kopfträger.end(), namen.begin(), namen.end());
+    }
+    const std::vector<std::string> katzen = dateinamen(db.katzordner(typ));
+    const auto füllen = [](QComboBox* liste, const std::vector<std::string>& namen) {
+        const QSignalBlocker still(liste);
+        liste->clear();
+        liste->addItem("0");
+        for (const std::string& name : namen) liste->addItem(qs(name));
+        liste->setCurrentIndex(0);
+        QFont schrift = liste->font();
+        schrift.setPointSizeF(liste->count() < 15 ? 10 : 8.25);
+        liste->setFont(schrift);
+    };
+    for (QComboBox* liste : KranKatzCombo) füllen(liste, katzen);
+    füllen(KopfträgerCombo, kopfträger);
+}
+
+// ------------------------------------------------------------------------------- loading
+
+void Krandatenseite::krandatenset() {
+    z_.change = false;
+    const fs::path datei = krandatenpfad(z_.pathakt);
+    if (!vorhanden(datei)) return;
+    const Krandatenteil d = krandatenteillesen(datei);
+    f_.namebearbeiter->setText(qs(d.bearbeiter));
+    f_.Datum->setText(qs(d.datum));
+    for (std::size_t i = 0; i < 8; ++i)
+        if (d.werte[i]) Krandaten[i]->setText(qs(*d.werte[i]));
+    // An R1 of 0 is no asymmetric end carriage (the base-data page stores an empty one so).
+    const int r1 = z_.krantyp == 1 ? 1 : z_.krantyp == 3 || z_.krantyp == 4 ? 7 : -1;
+    if (r1 >= 0 && d.werte[static_cast<std::size_t>(r1)] && !text(r1).empty() &&
+        eingabezahl(text(r1)) == 0)
+        Krandaten[r1]->clear();
+    for (std::size_t k = 0; k < d.katze.size(); ++k) {
+        textsetzen(KranKatzCombo[k], d.katze[k].name);
+        if (d.katze[k].name != "0") ++katzanzahl;
+        if (!d.katze[k].gelesen) break;
+        RichtungsOption0[2 * k]->setChecked(d.katze[k].plusY);
+        RichtungsOption0[2 * k + 1]->setChecked(d.katze[k].minusY);
+    }
+    for (int g = 0; g < 2; ++g)
+        for (std::size_t r = 0; r < d.massen[g].size() && r < 9; ++r)
+            for (std::size_t c = 0; c < d.massen[g][r].size(); ++c)
+                Flexgrid[g]->setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1,
+                                           d.massen[g][r][c]);
+    if (d.kopfträger) textsetzen(KopfträgerCombo, *d.kopfträger);
+    z_.noentry = true;
+    for (std::size_t i = 0; i < d.führung.size(); ++i)
+        if (d.führung[i]) Führungsoption[i]->setChecked(true);
+    z_.noentry = false;
+    z_.change = false;
+}
+
+// ------------------------------------------------------------------------------- inputs
+
+void Krandatenseite::Krandaten_GotFocus(int i) {
+    project::färben(Krandaten[i], Eingabefarbe::fokus);
+    textsave_ = text(i);
+}
+
+void Krandatenseite::Krandaten_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) keyAscii = 0;
+}
+
+void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
+    const int16_t typ = z_.krantyp;
+    const bool mitR1 = typ == 2 || typ == 3;
+    QWidget* rechts = nullptr;
+    QWidget* links = nullptr;
+    QWidget* unten = nullptr;
+    switch (i) {
+        case 0:
+            rechts = Krandaten[mitR1 ? 1 : 2];
+            break;
+        case 1:
+            rechts = Krandaten[2];
+            links = Krandaten[0];
+            break;
+        case 2:
+            rechts = Krandaten[3];
+            links = Krandaten[mitR1 ? 1 : 0];
+            break;
+        case 3:
+        case 4:
+            rechts = Krandaten[i + 1];
+            links = Krandaten[i - 1];
+            break;
+        case 5:
+            rechts = typ == 4 ? Krandaten[6] : nullptr;
+            links = Krandaten[4];
+            break;
+        case 6:
+            links = Krandaten[5];
+            break;
+        case 7:
+            rechts = unten = Krandaten[3];
+            break;
+        default:
+            return;
+    }
+    common::pfeiltastenfokus(z_.change, keyCode, Krandaten[i], rechts, rechts, links, nullptr,
+                             unten);
+}
+
+void Krandatenseite::zurückweisen(int i) {
+    Krandaten[i]->setText(qs(textsave_));
+    Krandaten[i]->setFocus();
+}
+
+// The value rules of the inputs; false after its message.
+bool Krandatenseite::wertprüfen(int i, const std::string&, float v) {
+    const int16_t typ = z_.krantyp;
+    const float k0 = eingabezahl(text(0));
+    int16_t fehler = 0;
+    if (i == 2 && typ == 4 && (v < 0 || v > 90)) fehler = 2;
+    if (i == 1 || i == 7) {
+        if (v < 0)
+            fehler = 13;
+        else if ((i == 7 || typ == 1) && v >= k0)
+            fehler = 2;
+        else if (v == 0)
+            fehler = 12;
+    }
+    if (i == 4 || i == 5) {
+        if (v > eingabezahl(textsave_) && vorhanden(z_.pathakt / "katzwege")) meldung(276);
+        if (typ == 4 && v < 0) fehler = 2;
+    }
+    if ((i == 0 || i == 3) && v <= 0) fehler = 12;
+    if (!fehler) return true;
+    meldung(fehler);
+    return false;
+}
+
+void Krandatenseite::Krandaten_LostFocus(int i) {
+    project::färben(Krandaten[i], Eingabefarbe::weiß);
+    std::string t = text(i);
+    if (t.empty()) return;
+    if (!common::prüfezahleingabe(t)) {
+        Krandaten[i]->setText(qs(textsave_));
+        return;
+    }
+    if (!wertprüfen(i, t, eingabezahl(t))) return zurückweisen(i);
+    Krandaten[i]->setText(qs(t));
+}
+
+void Krandatenseite::Spannweite_Click() {
+    meldung(35);
+    Krandaten[0]->setFocus();
+}
+
+void Krandatenseite::RichtungsOption0_Click() { z_.change = true; }
+
+// ------------------------------------------------------------------------------- trolleys
+
+void Krandatenseite::KranKatzCombo_GotFocus(int k) { textsave_ = listentext(KranKatzCombo[k]); }
+
+void Krandatenseite::KranKatzCombo_KeyUp(int k) {
+    textsetzen(KranKatzCombo[k], textsave_);
+    z_.change = true;
+}
+
+void Krandatenseite::KranKatzCombo_LostFocus(int k) {
+    if (listentext(KranKatzCombo[k]) != textsave_) z_.change = true;
+}
+
+void Krandatenseite::KranKatzCombo_Click(int k) {
+    z_.change = true;
+    const int16_t vorher = katzanzahl;
+    const std::string neu = listentext(KranKatzCombo[k]);
+    if (neu == textsave_) return;
+    if (neu != "0" && textsave_ != "0") return;
+    katzanzahl = static_cast<int16_t>(katzanzahl + (neu == "0" ? -1 : 1));
+    if (katzanzahl == vorher) return;
+    const fs::path katzrad = z_.pathakt / "Katzrad", katzwege = z_.pathakt / "katzwege";
+    if (vorhanden(katzrad)) {
+        if (katzanzahl > 0) meldung(245);
+        löschen(katzrad);
+    }
+    if (vorhanden(katzwege)) {
+        if (katzanzahl > 0) meldung(160);
+        löschen(katzwege);
+    }
+}
+
+// ------------------------------------------------------------------------------- end carriage
+
+void Krandatenseite::KopfträgerCombo_GotFocus() { textsave_ = listentext(KopfträgerCombo); }
+
+void Krandatenseite::KopfträgerCombo_KeyUp() {
+    textsetzen(KopfträgerCombo, textsave_);
+    z_.change = true;
+}
+
+void Krandatenseite::zeichnen() {
+    f_.picturename = Prinzip;
+    common::bildzielsetzen(f_);
+    common::ausgabe().Cls();
+    if (z_.krantyp == 3)
+        ZeichneDGHKran(2, f_.KtAsymm);
+    else
+        ZeichneDGKran(2, z_.krantyp, f_.ktanschluss, f_.KtAsymm);
+}
+
+void Krandatenseite::KopfträgerCombo_Click() {
+    z_.change = true;
+    if (z_.krantyp == 3) return;
+    const std::string kt = listentext(KopfträgerCombo);
+    if (gewählt(kt)) sucheKtAtyp(f_.db, z_.krantyp, kt, f_.ktanschluss);
+    zeichnen();
+}
+
+void Krandatenseite::KopfträgerCombo_Validate() {
+    const std::string neu = listentext(KopfträgerCombo);
+    if (neu == textsave_) return;
+    z_.change = true;
+    if (neu == "0" || textsave_ == "0" || textsave_.empty()) return;
+    const int16_t typ = z_.krantyp;
+    const std::string alt = textsave_;
+    const auto zurück = [&] { textsetzen(KopfträgerCombo, alt); };
+    if (typ != 3) {
+        int16_t neuart = 0, altart = 0;
+        sucheKtAtyp(f_.db, typ, neu, neuart);
+        sucheKtAtyp(f_.db, typ, alt, altart);
+        if (neuart == altart || std::abs(neuart - altart) == 2) return;
+        for (const char* name : {"KtAnschluss", "KtAnschluss2"}) {
+            const fs::path datei = z_.pathakt / name;
+            if (!vorhanden(datei)) continue;
+            if (std::string(name) == "KtAnschluss" &&
+                f_.emsgbox(common::messagetextlesen(68), 2) != platform::vbYes)
+                return zurück();
+            löschen(datei);
+            f_.fertigvektorout(4, 0);
+            textsetzen(KopfträgerCombo, neu);
+            f_.ktanschluss = neuart;
+            z_.change = true;
+        }
+        return;
+    }
+    if (!prüfeführungsrollen(z_.pathakt, typ)) return;
+    const int16_t altgruppe = suchekttypHK(f_.db, alt).value_or(0);
+    const int16_t neugruppe = suchekttypHK(f_.db, neu).value_or(0);
+    if ((altgruppe < 2 && neugruppe < 2) || (altgruppe > 1 && neugruppe > 1)) return;
+    if (f_.emsgbox(common::messagetextlesen(79), 2) != platform::vbYes) return zurück();
+    löschen(z_.pathakt / "Kranrad");
+}
+
+// ------------------------------------------------------------------------------- guide, asymm
+
+void Krandatenseite::Führungsoption_MouseDown(int) {
+    for (int i = 0; i < 3; ++i)
+        if (Führungsoption[i]->isChecked()) textsave_ = std::to_string(i);
+}
+
+void Krandatenseite::Führungsoption_Click(int i) {
+    if (z_.noentry) return;
+    z_.change = true;
+    const float vorher = eingabezahl(textsave_);
+    if ((i == 0) == (vorher == 0)) return;
+    if (!vorhanden(z_.pathakt / "Kranrad")) return;
+    meldung(242);
+    führungstag = "1";
+}
+
+void Krandatenseite::AsymKT_Click() {
+    z_.change = true;
+    const int16_t typ = z_.krantyp;
+    if (typ == 2) return;
+    f_.KtAsymm = AsymKT->isChecked();
+    zeichnen();
+    const bool typ1 = typ == 1;
+    const std::vector<QWidget*> r1 =
+        typ1 ? std::vector<QWidget*>{Kranlabel6, Krandaten[1]}
+             : std::vector<QWidget*>{Kranlabel7[1], Krandaten[7], Kranlabel(23)};
+    for (QWidget* w : r1) w->setVisible(f_.KtAsymm);
+    if (!f_.KtAsymm) Krandaten[typ1 ? 1 : 7]->clear();
+}
+
+// ------------------------------------------------------------------------------- leave
+
+bool Krandatenseite::verlassen() {
+    if (z_.change) {
+        meldung(9);
+        f_.Übernehmen->setFocus();
+        return false;
+    }
+    Frame_Krandaten->hide();
+    f_.Frame_Übernahme->hide();
+    z_.mausclick = false;
+    z_.einleszustand = false;
+    return true;
+}
+
+void Krandatenseite::krandatenleeren() {
+    for (QLineEdit* feld : Krandaten) feld->clear();
+    for (int k = 0; k < 3; ++k) {
+        textsetzen(KranKatzCombo[k], "0");
+        RichtungsOption0[2 * k]->setChecked(true);
+    }
+    textsetzen(KopfträgerCombo, "0");
+    z_.noentry = true;
+    Führungsoption[0]->setChecked(true);
+    z_.noentry = false;
+    Frame_Krandaten->hide();
+    starten();
+}
+
+void Krandatenseite::verwerfen() {
+    krandatenleeren();
+    Frame_Krandaten->hide();
+    f_.tastenreihe(2)->show();
+}
+
+// ------------------------------------------------------------------------------- accept
+
+duo::Krandaten Krandatenseite::tabdaten() const {
+    duo::Krandaten d;
+    d.bearbeiter = z_.bearbeiter;
+    for (int i = 0; i < 8; ++i) d.wert[static_cast<std::size_t>(i)] = text(i);
+    for (int k = 0; k < 3; ++k) {
+        Katzplatz& platz = d.katze[static_cast<std::size_t>(k)];
+        platz.name = listentext(KranKatzCombo[k]);
+        platz.plusY = RichtungsOption0[2 * k]->isChecked();
+        platz.minusY = RichtungsOption0[2 * k + 1]->isChecked();
+    }
+    for (int g = 0; g < 2; ++g) {
+        auto& zeilen = g == 0 ? d.einzelmassen : d.streckenmassen;
+        for (int r = 1; r <= 9; ++r) {
+            Massenzeile zeile;
+            bool belegt = false;
+            for (int c = 1; c < spaltenzahl[g]; ++c) {
+                const std::string zelle = Flexgrid[g]->TextMatrix(r, c);
+                belegt = belegt || !zelle.empty();
+                if (c == 1)
+                    zeile.text = zelle;
+                else
+                    zeile.werte.push_back(zelle);
+            }
+            if (belegt) zeilen.push_back(zeile);
+        }
+    }
+    d.kopfträger = listentext(KopfträgerCombo);
+    for (int i = 0; i < 3; ++i)
+        d.führung[static_cast<std::size_t>(i)] = Führungsoption[i]->isChecked();
+    return d;
+}
+
+// Trolley slots and end carriage as the check left them.
+void Krandatenseite::prüfergebnisübernehmen(const duo::Krandaten& d) {
+    for (int k = 0; k < 3; ++k) {
+        const Katzplatz& platz = d.katze[static_cast<std::size_t>(k)];
+        textsetzen(KranKatzCombo[k], platz.name);
+        RichtungsOption0[2 * k]->setChecked(platz.plusY);
+        RichtungsOption0[2 * k + 1]->setChecked(platz.minusY);
+    }
+    textsetzen(KopfträgerCombo, d.kopfträger);
+}
+
+bool Krandatenseite::übernehmen() {
+    std::optional<bool> gespeichert;
+    if (z_.change) {
+        Krandatenprüfung p;
+        p.krantyp = z_.krantyp;
+        p.KtAsymm = f_.KtAsymm;
+        p.spannweite = common::textzuzahl(Spannweite->text());
+        const auto basis = basisdatenlesen(z_.pathakt);
+        p.tragfähigkeit = basis ? basis->tragfähigkeit : z_.tragfähigkeit;
+        p.daten = tabdaten();
+        for (int g = 0; g < 2; ++g)
+            for (int r = 1; r <= 9; ++r) {
+                Gitterzeile zeile{Flexgrid[g]->TextMatrix(r, 0), {}};
+                for (int c = 1; c < spaltenzahl[g]; ++c)
+                    zeile.zellen.push_back(Flexgrid[g]->TextMatrix(r, c));
+                (g == 0 ? p.einzelmassen : p.streckenmassen).push_back(zeile);
+            }
+        const auto caption = [](QLabel* l) { return st(l->text()); };
+        const Prüftexte texte{
+            caption(Kranlabel11),   caption(Kranlabel7[0]), caption(Kranlabel(16)),
+            caption(Kranlabel(17)), caption(Kranlabel(19)), caption(Kranlabel(21)),
+            caption(Kranlabel2_0),  caption(Kranlabel15),   common::messagetextlesen(2)};
+        const Prüfergebnis e = krandatenprüfen(p, texte, f_.db);
+        prüfergebnisübernehmen(p.daten);
+        for (int r = 1; r <= 9; ++r) {
+            const auto& zellen = p.streckenmassen[static_cast<std::size_t>(r - 1)].zellen;
+            if (zellen.size() >= 6) {
+                Flexgrid[1]->setTextMatrix(r, 5, zellen[4]);
+                Flexgrid[1]->setTextMatrix(r, 6, zellen[5]);
+            }
+        }
+        if (e.asymmLöschen) AsymKT->setChecked(false);
+        if (e.meldung) {
+            if (e.meldungstext.empty())
+                meldung(e.meldung);
+            else
+                common::messagemittextausgeben(e.meldung, e.meldungstext);
+        }
+        if (!e.ok) {
+            if (e.eintrag2 != Statuseintrag::unverändert)
+                f_.fertigvektorout(2, e.eintrag2 == Statuseintrag::wahr ? -1 : 0);
+            f_.Übernehmen->setFocus();
+            return false;
+        }
+        const bool stored = krandatenspeichern();
+        if (!stored) {
+            f_.Übernehmen->setFocus();
+            return false;
+        }
+        if (e.eintrag2 != Statuseintrag::unverändert)
+            f_.fertigvektorout(2, e.eintrag2 == Statuseintrag::wahr ? -1 : 0);
+        if (!f_.kopieredbdateien()) return false;
+        gespeichert = true;
+    }
+    f_.tastenreihe(2)->show();
+    f_.tastedown->hide();
+    Frame_Krandaten->hide();
+    const fs::path kranrad = z_.pathakt / "Kranrad";
+    if (eingabezahl(führungstag) != 0 && vorhanden(kranrad)) {
+        if (gespeichert && spurkränzevorher_ != Führungsoption[0]->isChecked()) löschen(kranrad);
+        führungstag = "0";
+    }
+    return true;
+}
+
+bool Krandatenseite::krandatenspeichern() {
+    const fs::path datei = krandatenpfad(z_.pathakt);
+    // The guide kind stored so far decides whether the crane-wheel file still fits.
+    const auto alt = krandatenladen(datei);
+    spurkränzevorher_ = alt ? alt->führung[0] : true;
+    duo::Krandaten d = tabdaten();
+    d.datum = heute();
+    if (!krandatenschreiben(datei, d)) {
+        common::messagemittextausgeben(102, datei.string());
+        return false;
+    }
+    z_.change = false;
+    f_.Datum->setText(qs(d.datum));
+    Krandaten[4]->setText(qs(d.wert[4]));
+    Krandaten[5]->setText(qs(d.wert[5]));
+    textsetzen(KopfträgerCombo, d.kopfträger);
+    for (int k = 0; k < 3; ++k)
+        textsetzen(KranKatzCombo[k], d.katze[static_cast<std::size_t>(k)].name);
+    verlassen();
+    return true;
+}
+
+}  // namespace torvel::duo

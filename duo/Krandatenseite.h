@@ -1,0 +1,108 @@
+#pragma once
+// The crane-data tab "Kran" of the main window: wheel bases, heights, play and buffer
+// dimensions, up to three trolleys and the end carriage from the database, the mass grids,
+// the guide kind and the asymmetric end carriage. It keeps the dependent project files of
+// other pages consistent and writes Krandaten on accept.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "duo/ZProjekt.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace torvel::platform {
+class Grid;
+class PictureBox;
+}  // namespace torvel::platform
+
+namespace torvel::duo {
+
+struct Krandaten;
+
+class Krandatenseite : public Rahmenseite {
+  public:
+    explicit Krandatenseite(ZProjekt& fenster);
+
+    // Rahmenseite
+    void starten() override;
+    bool verlassen() override;
+    bool übernehmen() override;
+    void verwerfen() override;
+
+    void krandatenset();
+    void krandatenleeren();
+
+    // Events.
+    void Krandaten_GotFocus(int i);
+    void Krandaten_KeyPress(int& keyAscii);
+    void Krandaten_KeyUp(int i, int& keyCode);
+    void Krandaten_LostFocus(int i);
+    void KranKatzCombo_GotFocus(int k);
+    void KranKatzCombo_KeyUp(int k);
+    void KranKatzCombo_LostFocus(int k);
+    void KranKatzCombo_Click(int k);
+    void KopfträgerCombo_GotFocus();
+    void KopfträgerCombo_KeyUp();
+    void KopfträgerCombo_Click();
+    void KopfträgerCombo_Validate();
+    void Führungsoption_MouseDown(int i);
+    void Führungsoption_Click(int i);
+    void AsymKT_Click();
+    void Spannweite_Click();
+    void RichtungsOption0_Click();
+
+    // Controls.
+    QWidget* Frame_Krandaten = nullptr;
+    platform::PictureBox* Prinzip = nullptr;
+    std::array<QLineEdit*, 8> Krandaten{};
+    QLineEdit* Spannweite = nullptr;
+    std::array<QComboBox*, 3> KranKatzCombo{};
+    std::array<QRadioButton*, 6> RichtungsOption0{};
+    std::array<platform::Grid*, 2> Flexgrid{};
+    QComboBox* KopfträgerCombo = nullptr;
+    std::array<QRadioButton*, 3> Führungsoption{};
+    QCheckBox* AsymKT = nullptr;
+    std::array<QPushButton*, 2> InfoCommand{};  // 15, 16
+    QLabel *Kranlabel3, *Kranlabel5, *Kranlabel6, *Kranlabel10, *Kranlabel11, *Kranlabel12,
+        *Kranlabel15, *FrollenLabel, *Kranlabel2_0;
+    std::array<QLabel*, 2> Kranlabel7{};
+    std::array<QLabel*, 3> Krankatzlabel{};
+    // Kranlabel(16), (17), (19), (21), (22), (23).
+    QLabel* Kranlabel(int i) const;
+
+    // The deletion mark of Kranrad: "1" deletes it on the next accept (when the guide kind
+    // accepted differs from the stored one).
+    std::string führungstag = "0";
+    int16_t katzanzahl = 0;
+
+  private:
+    void steuerelementeanlegen();
+    void ereignisseverbinden();
+    void listenfüllen();
+    void zeichnen();
+    void rasterleeren();
+    bool wertprüfen(int i, const std::string& text, float v);
+    void zurückweisen(int i);
+    duo::Krandaten tabdaten() const;
+    void prüfergebnisübernehmen(const duo::Krandaten& d);
+    bool krandatenspeichern();
+    void textsetzen(QComboBox* liste, const std::string& text);
+    std::string text(int i) const;
+    bool sichtbar(QWidget* w) const;
+
+    ZProjekt& f_;
+    project::Projektzustand& z_;
+    std::string textsave_;
+    bool spurkränzevorher_ = true;
+    std::vector<QString> captions_;  // as the language file set them
+};
+
+}  // namespace torvel::duo

@@ -1,0 +1,662 @@
+// The crane-data tab driven through its controls with the seed database: lists by crane
+// type, loading, value checks, the deletions of dependent files, the check and the accept.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "common/Module2.h"
+#include "duo/Fuehrungsrollen.h"
+#include "duo/Krandatenseite.h"
+#include "duo/ZProjekt.h"
+#include "duo/tests/Duoinstallation.h"
+#include "platform/Grid.h"
+#include "platform/tests/LayoutCheck.h"
+
+namespace torvel::duo {
+namespace {
+
+using test::bytesOf;
+using test::Duoinstallation;
+using test::fertigdatei;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+std::string T(int16_t n) { return Duoinstallation::text(n); }
+
+std::vector<std::string> einträge(const QComboBox* liste) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < liste->count(); ++i) namen.push_back(liste->itemText(i).toStdString());
+    return namen;
+}
+
+std::vector<std::string> ordnernamen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// The file's lines with line 2 (the date of writing) left out.
+std::string ohneDatum(const std::string& text) {
+    const std::size_t eins = text.find('\n');
+    const std::size_t zwei = text.find('\n', eins + 1);
+    return text.substr(0, eins + 1) + text.substr(zwei + 1);
+}
+
+// The sample double-girder project (type 1, span 18000, capacity 200 kN) with its crane data
+// replaced by the given text, or without crane data.
+class Krandatenseite_ : public ::testing::Test {
+  protected:
+    explicit Krandatenseite_(const std::string& projekt = "Zweiträger") : inst(projekt) {}
+
+    void öffnen(std::optional<std::string> krandaten = std::nullopt,
+                std::initializer_list<int> fertig = {0, 1, 10}) {
+        if (krandaten)
+            writeBytes(inst.projekt() / "Krandaten", *krandaten);
+        else
+            fs::remove(inst.projekt() / "Krandaten");
+        writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
+        fenster.reset();
+        inst.übergeben(benutzer);
+        fenster = std::make_unique<ZProjekt>();
+        ASSERT_TRUE(fenster->laden());
+        fenster->tastenreihe_Click(2);
+        inst.dialoge.clear();
+    }
+    Krandatenseite& s() { return *seite(); }
+    Krandatenseite* seite() {
+        // The page is the one plugged in for tab 2: reach it through its frame's controls.
+        return fenster ? &fenster->krandatenseite() : nullptr;
+    }
+    // Typed as the user does and left: true when the value stayed.
+    bool eingeben(int i, const std::string& text) {
+        s().Krandaten_GotFocus(i);
+        s().Krandaten[i]->setText(QString::fromStdString(text));
+        int taste = 65;
+        s().Krandaten_KeyUp(i, taste);
+        s().Krandaten_LostFocus(i);
+        return s().Krandaten[i]->text().toStdString() == text;
+    }
+    std::string wert(int i) { return s().Krandaten[i]->text().toStdString(); }
+    void katzewählen(int k, const std::string& name) {
+        s().KranKatzCombo_GotFocus(k);
+        s().KranKatzCombo[k]->setCurrentIndex(
+            s().KranKatzCombo[k]->findText(QString::fromStdString(name)));
+        s().KranKatzCombo_LostFocus(k);
+    }
+    void kopfträgerwählen(const std::string& name) {
+        s().KopfträgerCombo_GotFocus();
+        s().KopfträgerCombo->setCurrentIndex(
+            s().KopfträgerCombo->findText(QString::fromStdString(name)));
+        s().KopfträgerCombo_Validate();
+    }
+    void führung(int i) {
+        s().Führungsoption_MouseDown(i);
+        s().Führungsoption[i]->setChecked(true);
+    }
+    std::string krandaten() { return bytesOf(inst.projekt() / "Krandaten"); }
+    bool sichtbar(QWidget* w) { return w->isVisibleTo(fenster.get()); }
+    bool gezeigt(int16_t n) { return inst.dialoge.wasShown(T(n)); }
+
+    Duoinstallation inst;
+    std::string benutzer = "Meier, Anna";
+    std::unique_ptr<ZProjekt> fenster;
+};
+
+// A crane-data file of one trolley in slot 1 and no mass rows, as the tab writes it.
+struct Probe {
+    std::string r, r1, katze = "ZK 20t", kt = "ZKT2 450x300";
+    std::string bearbeiter = "Torvel", datum = "17.12.2026", h = "120";
+    bool minusY = false;
+
+    std::string text() const {
+        const char* wahr = "#TRUE#";
+        const char* falsch = "#FALSE#";
+        return test::zeilen({bearbeiter,
+                             datum,
+                             r,
+                             r1,
+                             h,
+                             "20",
+                             "\"" + katze + "\"",
+                             minusY ? falsch : wahr,
+                             minusY ? wahr : falsch,
+                             "\"0\"",
+                             wahr,
+                             falsch,
+                             "\"0\"",
+                             wahr,
+                             falsch,
+                             " 0 ",
+                             " 0 ",
+                             "\"" + kt + "\"",
+                             wahr,
+                             falsch,
+                             falsch,
+                             "300.250",
+                             "0",
+                             "",
+                             "0"});
+    }
+};
+std::string probe(const std::string& r, const std::string& r1 = "",
+                  const std::string& katze = "ZK 20t", const std::string& kt = "ZKT2 450x300") {
+    return Probe{r, r1, katze, kt}.text();
+}
+
+TEST_F(Krandatenseite_, AcceptWritesTheCraneDataFileByteForByteCopiesTheRecordsAndLogs) {
+    öffnen();
+    EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
+    EXPECT_EQ(s().Spannweite->text().toStdString(), "18000");
+    ASSERT_TRUE(eingeben(0, "2900"));
+    eingeben(2, "120,5");
+    EXPECT_EQ(wert(2), "120.5");
+    ASSERT_TRUE(eingeben(3, "20"));
+    ASSERT_TRUE(eingeben(4, "300.7"));
+    ASSERT_TRUE(eingeben(5, "250"));
+    katzewählen(0, "ZK 20t");
+    s().RichtungsOption0[1]->setChecked(true);
+    kopfträgerwählen("ZKT2 450x300");
+    fs::remove(inst.projekt() / "ZK 20t");
+    fs::remove(inst.projekt() / "ZKT2 450x300");
+    fenster->Übernehmen_Click();
+
+    EXPECT_EQ(inst.dialoge.shown().size(), 0u) << inst.dialoge.texts().front();
+    const std::string datum = fenster->Datum->text().toStdString();
+    Probe beispiel{"2900", "", "ZK 20t", "ZKT2 450x300", "Meier?? Anna", datum, "120.5"};
+    beispiel.minusY = true;
+    EXPECT_EQ(krandaten(), beispiel.text());
+    EXPECT_EQ(wert(4), "300");
+    EXPECT_EQ(heute(), datum);
+    // The chosen records are copied into the project as they stand.
+    EXPECT_EQ(bytesOf(inst.projekt() / "ZK 20t"), bytesOf(inst.datenbank() / "ZKatze" / "ZK 20t"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "ZKT2 450x300"),
+              bytesOf(inst.datenbank() / "ZKopftr2" / "ZKT2 450x300"));
+    EXPECT_TRUE(fenster->fertigvektor[2]);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
+    const std::string log = bytesOf(inst.projekt() / "Zweiträger.log");
+    EXPECT_NE(log.find("Kran"), std::string::npos) << log;
+    EXPECT_NE(log.find("Meier"), std::string::npos) << log;
+    EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
+    EXPECT_FALSE(fenster->z.change);
+    EXPECT_FALSE(fenster->tastenreihe(2)->isHidden());
+}
+
+TEST_F(Krandatenseite_, TheShippedSampleIsWhatTheTabWrites) {
+    benutzer = "Torvel";
+    const std::string geliefert = bytesOf(inst.projekt() / "Krandaten");
+    öffnen(geliefert, {0, 1, 2, 10});
+    EXPECT_EQ(wert(0), "4000");
+    EXPECT_EQ(s().KranKatzCombo[0]->currentText().toStdString(), "ZK 20t");
+    EXPECT_EQ(s().KopfträgerCombo->currentText().toStdString(), "ZKT2 450x300");
+    s().RichtungsOption0[1]->setChecked(true);
+    s().RichtungsOption0[0]->setChecked(true);
+    ASSERT_TRUE(fenster->z.change);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(ohneDatum(krandaten()), ohneDatum(geliefert));
+}
+
+TEST_F(Krandatenseite_, CheckRowsOfWheelBaseCapacityAndTrackGauge) {
+    struct Fall {
+        const char* name;
+        std::string r;
+        std::string tragfähigkeit;
+        std::vector<std::string> katzen;
+        int16_t meldung;     // 0 none
+        std::string zusatz;  // after the message text
+        bool geschrieben, eintrag2;
+        std::string kopfträger;  // as written
+    };
+    const Fall fälle[] = {
+        {"R at R,max", "5000", "200", {"ZK 20t"}, 0, "", true, true, "ZKT2 450x300"},
+        {"R above R,max", "5001", "200", {"ZK 20t"}, 15, ",  ZKT2 450x300: Rmax", true, false, "0"},
+        {"R below R,min", "2499", "200", {"ZK 20t"}, 15, ",  ZKT2 450x300: Rmin", true, false, "0"},
+        {"capacity 199 kN", "4000", "199", {"ZK 20t"}, 28, "", true, true, "ZKT2 450x300"},
+        {"two gauges", "4000", "400", {"ZK 20t", "ZK 10t"}, 170, "", false, false, ""},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        std::string basis = bytesOf(inst.projekt() / "Basisdaten");
+        const std::size_t z = basis.find("\n200\r");
+        ASSERT_NE(z, std::string::npos);
+        basis.replace(z + 1, 3, fall.tragfähigkeit);
+        writeBytes(inst.projekt() / "Basisdaten", basis);
+        öffnen();
+        eingeben(0, fall.r);
+        eingeben(2, "120");
+        eingeben(3, "20");
+        eingeben(4, "300");
+        eingeben(5, "250");
+        for (std::size_t k = 0; k < fall.katzen.size(); ++k)
+            katzewählen(static_cast<int>(k), fall.katzen[k]);
+        kopfträgerwählen("ZKT2 450x300");
+        fenster->Übernehmen_Click();
+        if (fall.meldung) {
+            ASSERT_EQ(inst.dialoge.shown().size(), 1u)
+                << ::testing::PrintToString(inst.dialoge.texts());
+            EXPECT_EQ(inst.dialoge.shown()[0].text,
+                      T(fall.meldung) + (fall.zusatz.empty() ? "" : " " + fall.zusatz));
+        } else {
+            EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+        }
+        EXPECT_EQ(fs::exists(inst.projekt() / "Krandaten"), fall.geschrieben);
+        if (fall.geschrieben) {
+            EXPECT_NE(krandaten().find("\"" + fall.kopfträger + "\"\r\n#TRUE#"), std::string::npos);
+            EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
+        } else {
+            EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
+        }
+        EXPECT_EQ(fenster->fertigvektor[2], fall.eintrag2);
+        fenster.reset();
+    }
+}
+
+TEST_F(Krandatenseite_, CheckTidiesTheTabAndStopsOnMissingRecordsAndBadMassRows) {
+    // Trolleys moved to the front with their orientation.
+    öffnen(probe("4000"));
+    katzewählen(0, "0");
+    katzewählen(2, "ZK 20t");
+    s().RichtungsOption0[5]->setChecked(true);
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(s().KranKatzCombo[0]->currentText().toStdString(), "ZK 20t");
+    EXPECT_TRUE(s().RichtungsOption0[1]->isChecked());
+    EXPECT_EQ(s().KranKatzCombo[2]->currentText().toStdString(), "0");
+    EXPECT_NE(krandaten().find("\"ZK 20t\"\r\n#FALSE#\r\n#TRUE#\r\n\"0\""), std::string::npos);
+    fenster.reset();
+
+    // A record the database no longer holds: reported, nothing written, tab open.
+    const std::string alt = probe("4000", "", "ZK 99t");
+    öffnen(alt);
+    eingeben(3, "25");
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.wasShown(T(994) + " ZK 99t"));
+    EXPECT_EQ(krandaten(), alt);
+    EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
+    fenster.reset();
+
+    // A mass row on girder 3 stops the check; reversed positions are put in order.
+    öffnen(probe("4000"));
+    platform::Grid& verteilt = *s().Flexgrid[1];
+    for (int c = 1; c <= 7; ++c)
+        verteilt.setTextMatrix(
+            2, c, std::vector<std::string>{"", "Laufsteg", "1", "80", "0", "500", "200", "0"}[c]);
+    fenster->z.change = true;
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(verteilt.TextMatrix(2, 5), "200");
+    EXPECT_NE(krandaten().find(" 1 \r\n\"Laufsteg\"\r\n1\r\n80\r\n0\r\n200\r\n500\r\n0\r\n"),
+              std::string::npos)
+        << krandaten();
+    fenster.reset();
+    öffnen(probe("4000"));
+    s().Flexgrid[0]->setTextMatrix(3, 1, "Schaltschrank");
+    s().Flexgrid[0]->setTextMatrix(3, 2, "3");
+    fenster->z.change = true;
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.wasShown(T(70) + " Mp3"));
+    EXPECT_EQ(krandaten(), probe("4000"));
+    EXPECT_FALSE(fenster->fertigvektor[2]);
+}
+
+TEST_F(Krandatenseite_, UnwritableCraneDataKeepTheTabOpenAndTheStatusEntry) {
+    öffnen();
+    fs::create_directory(inst.projekt() / "Krandaten");
+    eingeben(0, "4000");
+    eingeben(2, "120");
+    eingeben(3, "20");
+    eingeben(4, "300");
+    eingeben(5, "250");
+    katzewählen(0, "ZK 20t");
+    kopfträgerwählen("ZKT2 450x300");
+    fenster->Übernehmen_Click();
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+    EXPECT_EQ(inst.dialoge.shown()[0].text.rfind(T(102), 0), 0u) << inst.dialoge.shown()[0].text;
+    EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
+    EXPECT_TRUE(fenster->z.change);
+    EXPECT_FALSE(fenster->fertigvektor[2]);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 10}));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "Zweiträger.log"));
+}
+
+TEST_F(Krandatenseite_, LoadingTakesAnR1OfZeroAsNoAsymmetricEndCarriage) {
+    for (const auto& [r1, asymm] :
+         {std::pair{"0", false}, std::pair{"", false}, std::pair{"3000", true}}) {
+        SCOPED_TRACE(r1);
+        öffnen(probe("4000", r1));
+        EXPECT_EQ(s().AsymKT->isChecked(), asymm);
+        EXPECT_EQ(fenster->KtAsymm, asymm);
+        EXPECT_EQ(sichtbar(s().Krandaten[1]), asymm);
+        EXPECT_EQ(wert(1), asymm ? r1 : "");
+        EXPECT_FALSE(fenster->z.change);
+        fenster.reset();
+    }
+    // A file that ends early is read as far as it goes.
+    std::string kurz = probe("4100");
+    kurz = kurz.substr(0, kurz.find("\"0\""));
+    öffnen(kurz);
+    EXPECT_EQ(wert(0), "4100");
+    EXPECT_EQ(s().KranKatzCombo[0]->currentText().toStdString(), "ZK 20t");
+    EXPECT_EQ(s().KopfträgerCombo->currentText().toStdString(), "0");
+    EXPECT_FALSE(fenster->z.change);
+}
+
+TEST_F(Krandatenseite_, ValueChecksRefuseWithTheirMessageAndRestoreTheOldText) {
+    öffnen(probe("4000"));
+    struct Fall {
+        int i;
+        std::string text;
+        int16_t meldung;  // 0: accepted
+    };
+    const Fall fälle[] = {{0, "0", 12}, {0, "-5", 12}, {0, "x1", 1}, {3, "0", 12},
+                          {2, "-3", 0}, {4, "-20", 0}, {6, "7", 0},  {0, "4200", 0}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.text);
+        inst.dialoge.clear();
+        const std::string vorher = wert(fall.i);
+        const bool blieb = eingeben(fall.i, fall.text);
+        EXPECT_EQ(blieb, fall.meldung == 0);
+        if (fall.meldung) {
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(fall.meldung)});
+            EXPECT_EQ(wert(fall.i), vorher);
+        } else {
+            EXPECT_TRUE(inst.dialoge.shown().empty());
+        }
+    }
+    // R1 of the asymmetric end carriage against R = 4200.
+    s().AsymKT->setChecked(true);
+    const Fall r1[] = {{1, "4200", 2}, {1, "-1", 13}, {1, "0", 12}, {1, "4199", 0}};
+    for (const Fall& fall : r1) {
+        SCOPED_TRACE(fall.text);
+        inst.dialoge.clear();
+        EXPECT_EQ(eingeben(1, fall.text), fall.meldung == 0);
+        if (fall.meldung)
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(fall.meldung)});
+    }
+    // Buffer dimension raised while trolley paths exist: message 276, the value stays.
+    ASSERT_TRUE(eingeben(4, "300"));
+    writeBytes(inst.projekt() / "katzwege", "x\r\n");
+    inst.dialoge.clear();
+    EXPECT_TRUE(eingeben(4, "350"));
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(276)});
+    inst.dialoge.clear();
+    EXPECT_TRUE(eingeben(4, "320"));
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    // The span is shown only.
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(s().Spannweite, &los);
+    EXPECT_TRUE(gezeigt(35));
+}
+
+TEST_F(Krandatenseite_, TrolleyCountChangesDeleteTrolleyWheelsAndPaths) {
+    öffnen();
+    const fs::path katzrad = inst.projekt() / "Katzrad", katzwege = inst.projekt() / "katzwege";
+    writeBytes(katzrad, "x\r\n");
+    writeBytes(katzwege, "x\r\n");
+    katzewählen(0, "ZK 20t");
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{T(245), T(160)}));
+    EXPECT_FALSE(fs::exists(katzrad) || fs::exists(katzwege));
+    EXPECT_EQ(s().katzanzahl, 1);
+
+    // Exchanging the trolley deletes nothing; removing the last one deletes without a message.
+    inst.dialoge.clear();
+    writeBytes(katzrad, "x\r\n");
+    writeBytes(katzwege, "x\r\n");
+    katzewählen(0, "ZK 10t");
+    EXPECT_TRUE(fs::exists(katzrad) && fs::exists(katzwege));
+    katzewählen(0, "0");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_FALSE(fs::exists(katzrad) || fs::exists(katzwege));
+    EXPECT_EQ(s().katzanzahl, 0);
+    EXPECT_TRUE(fenster->z.change);
+}
+
+TEST_F(Krandatenseite_, EndCarriageOfAnotherConnectionKindAsksAndDeletesTheConnections) {
+    const fs::path eins = inst.projekt() / "KtAnschluss", zwei = inst.projekt() / "KtAnschluss2";
+    for (const int antwort : {platform::vbNo, platform::vbYes}) {
+        SCOPED_TRACE(antwort);
+        öffnen(probe("4000"), {0, 1, 2, 4, 10});
+        writeBytes(eins, "a\r\n");
+        writeBytes(zwei, "b\r\n");
+        inst.dialoge.queueAnswer(antwort);
+        kopfträgerwählen("ZKT2 500x300 B");
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(68)});
+        const bool ja = antwort == platform::vbYes;
+        EXPECT_EQ(fs::exists(eins), !ja);
+        EXPECT_EQ(fs::exists(zwei), !ja);
+        EXPECT_EQ(fenster->fertigvektor[4], !ja);
+        EXPECT_EQ(s().KopfträgerCombo->currentText().toStdString(),
+                  ja ? "ZKT2 500x300 B" : "ZKT2 450x300");
+        if (ja) EXPECT_EQ(fenster->ktanschluss, 1);
+        fenster.reset();
+    }
+    // The same connection kind (an H-profile end carriage after another) asks nothing.
+    öffnen(probe("3000", "", "ZK 20t", "HP HEA 400"), {0, 1, 2, 4, 10});
+    writeBytes(eins, "a\r\n");
+    kopfträgerwählen("HP HEB 300");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_TRUE(fs::exists(eins));
+}
+
+TEST_F(Krandatenseite_, GuideKindChangeDeletesCraneWheelsOnlyWhenAcceptedDifferent) {
+    const fs::path kranrad = inst.projekt() / "Kranrad";
+    öffnen(probe("4000"), {0, 1, 2, 10});
+    writeBytes(kranrad, "x\r\n");
+    führung(1);
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(242)});
+    EXPECT_EQ(s().führungstag, "1");
+    // Between the two guide-roller kinds: no change of kind.
+    inst.dialoge.clear();
+    führung(2);
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_TRUE(fs::exists(kranrad));
+    fenster->Übernehmen_Click();
+    EXPECT_FALSE(fs::exists(kranrad));
+    EXPECT_EQ(s().führungstag, "0");
+    EXPECT_NE(krandaten().find("#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n300.250"), std::string::npos);
+
+    // A discarded switch leaves the mark; a later unchanged accept keeps the file.
+    writeBytes(kranrad, "x\r\n");
+    fenster->tastenreihe_Click(2);
+    führung(0);
+    EXPECT_EQ(s().führungstag, "1");
+    fenster->Verwerfen_Click();
+    EXPECT_TRUE(s().Führungsoption[2]->isChecked());
+    fenster->tastenreihe_Click(2);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(fs::exists(kranrad));
+    // Switching there and back, then accepting: the stored kind stays, so does the file.
+    fenster->tastenreihe_Click(2);
+    führung(0);
+    führung(1);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(fs::exists(kranrad));
+    EXPECT_EQ(s().führungstag, "0");
+}
+
+TEST_F(Krandatenseite_, LeavingWithChangesIsRefusedAndDiscardReloads) {
+    öffnen(probe("4000"));
+    eingeben(0, "4500");
+    fenster->tastenreihe_Click(3);
+    EXPECT_TRUE(gezeigt(9));
+    EXPECT_EQ(fenster->z.tastenindex, 2);
+    fenster->Verwerfen_Click();
+    EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
+    EXPECT_EQ(wert(0), "4000");
+    EXPECT_FALSE(fenster->z.change);
+    fenster->tastenreihe_Click(2);
+    fenster->tastenreihe_Click(3);
+    EXPECT_EQ(fenster->z.tastenindex, 3);
+    EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
+}
+
+class KrandatenseiteTypen : public Krandatenseite_ {
+  protected:
+    KrandatenseiteTypen() : Krandatenseite_("Projekt") {}
+};
+
+TEST_F(KrandatenseiteTypen, ListsAndInputsFollowTheCraneType) {
+    const fs::path db = inst.datenbank();
+    struct Fall {
+        int16_t typ;
+        std::vector<std::string> katzordner, ktordner;
+    };
+    const Fall fälle[] = {{1, {"ZKatze"}, {"ZKopftr2", "HProfKopftr"}},
+                          {2, {"ZKatze"}, {"ZKopftr4"}},
+                          {3, {"HK2TKatze"}, {"HKopftr"}},
+                          {4, {"HK2TKatze"}, {"ZKopftr2", "HProfKopftr"}}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.typ);
+        inst.übergeben();
+        fenster = std::make_unique<ZProjekt>();
+        ASSERT_TRUE(fenster->laden());
+        fenster->z.krantyp = fall.typ;
+        fenster->tastenreihe_Click(2);
+        std::vector<std::string> katzen{"0"}, kopfträger{"0"};
+        for (const auto& o : fall.katzordner)
+            for (const auto& n : ordnernamen(db / o)) katzen.push_back(n);
+        for (const auto& o : fall.ktordner)
+            for (const auto& n : ordnernamen(db / o)) kopfträger.push_back(n);
+        for (QComboBox* liste : s().KranKatzCombo) EXPECT_EQ(einträge(liste), katzen);
+        EXPECT_EQ(einträge(s().KopfträgerCombo), kopfträger);
+        EXPECT_EQ(s().KopfträgerCombo->font().pointSizeF(), 10);
+        EXPECT_EQ(s().Krankatzlabel[2]->text().toStdString(), "Katze T3");
+        EXPECT_EQ(sichtbar(s().AsymKT), fall.typ != 2);
+        EXPECT_EQ(sichtbar(s().Krandaten[1]), fall.typ == 2 || fall.typ == 3);
+        EXPECT_EQ(sichtbar(s().Krandaten[6]), fall.typ == 4);
+        EXPECT_EQ(wert(2), fall.typ == 4 ? "90" : "");
+        EXPECT_EQ(wert(6), "0");
+        EXPECT_EQ(sichtbar(s().Führungsoption[2]), fall.typ != 3);
+        EXPECT_EQ(sichtbar(s().InfoCommand[0]), fall.typ == 3);
+        EXPECT_EQ(sichtbar(s().InfoCommand[1]), fall.typ == 4);
+        EXPECT_EQ(s().Kranlabel6->text().toStdString(), fall.typ == 3 ? "S1 =" : "R1 =");
+        if (fall.typ == 4) {
+            inst.dialoge.clear();
+            EXPECT_FALSE(eingeben(2, "91"));
+            EXPECT_TRUE(gezeigt(2));
+            EXPECT_EQ(wert(2), "90");
+            s().AsymKT->setChecked(true);
+            EXPECT_TRUE(sichtbar(s().Krandaten[7]));
+            s().AsymKT->setChecked(false);
+            EXPECT_FALSE(sichtbar(s().Krandaten[7]));
+        }
+        EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+        fenster.reset();
+    }
+    // Without base data the tab does not open.
+    inst.übergeben();
+    fenster = std::make_unique<ZProjekt>();
+    ASSERT_TRUE(fenster->laden());
+    inst.dialoge.clear();
+    fenster->tastenreihe_Click(2);
+    EXPECT_TRUE(gezeigt(8));
+    EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
+}
+
+TEST(Krandatenseite, SuspensionCraneSampleLoadsItsCantileversAndR1) {
+    Duoinstallation inst("HängeZ");
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_EQ(fenster.z.krantyp, 3);
+    fenster.tastenreihe_Click(2);
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    Krandatenseite& s = fenster.krandatenseite();
+    EXPECT_EQ(s.KranKatzCombo[0]->currentText().toStdString(), "HK 5t");
+    EXPECT_EQ(s.KopfträgerCombo->currentText().toStdString(), "HK Kasten 300x250");
+    EXPECT_FALSE(s.Krandaten[1]->text().isEmpty());
+    EXPECT_FALSE(fenster.KtAsymm);
+    // The copies of its records are those of the database.
+    EXPECT_EQ(bytesOf(inst.projekt() / "HK 5t"), bytesOf(inst.datenbank() / "HK2TKatze" / "HK 5t"));
+    // Its data pass the check as they stand.
+    fenster.z.change = true;
+    fenster.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_TRUE(fenster.fertigvektor[2]);
+}
+
+TEST(Krandatenseite, SuspensionCraneEndCarriageOfAnotherGroupAsksBeforeGuideRollersGo) {
+    for (const int antwort : {platform::vbNo, platform::vbYes}) {
+        SCOPED_TRACE(antwort);
+        Duoinstallation inst("HängeZ");
+        std::string kranrad;
+        for (int i = 0; i < 29; ++i) kranrad += "1\r\n";
+        writeBytes(inst.projekt() / "Kranrad", kranrad);
+        ZProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(2);
+        Krandatenseite& s = fenster.krandatenseite();
+        const auto wählen = [&s](const char* name) {
+            s.KopfträgerCombo_GotFocus();
+            s.KopfträgerCombo->setCurrentIndex(s.KopfträgerCombo->findText(name));
+            s.KopfträgerCombo_Validate();
+        };
+        // Both below group 2: nothing asked.
+        wählen("HK HEB 240");
+        EXPECT_TRUE(inst.dialoge.shown().empty());
+        inst.dialoge.queueAnswer(antwort);
+        wählen("HK U 180");
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(79)});
+        const bool ja = antwort == platform::vbYes;
+        EXPECT_EQ(fs::exists(inst.projekt() / "Kranrad"), !ja);
+        EXPECT_EQ(s.KopfträgerCombo->currentText().toStdString(), ja ? "HK U 180" : "HK HEB 240");
+    }
+}
+
+class KrandatenseiteSprachen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KrandatenseiteSprachen, EveryCraneTypeFitsInItsLanguage) {
+    Duoinstallation inst;
+    inst.übergeben("Meier, Anna", GetParam());
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    for (int16_t typ : {1, 2, 3, 4}) {
+        SCOPED_TRACE(typ);
+        fenster.z.krantyp = typ;
+        fenster.tastenreihe_Click(2);
+        fenster.krandatenseite().AsymKT->setChecked(typ != 2);
+        EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
+        fenster.z.change = false;
+        fenster.tastenreihe_Click(3);
+    }
+    for (int16_t n : {1,  2,  8,   9,   12,  13,  14,  15,  28,  29,  35, 68,
+                      70, 79, 102, 160, 170, 242, 245, 250, 276, 991, 994})
+        EXPECT_EQ(Duoinstallation::text(n).find("fehlt/missing"), std::string::npos) << n;
+    if (std::string(GetParam()) != "D")
+        EXPECT_NE(fenster.krandatenseite().Führungsoption[0]->text().toStdString(), "Spurkränze");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, KrandatenseiteSprachen, ::testing::Values("D", "E", "F"));
+
+TEST(Fuehrungsrollen, GuideRollerBlockFollowsTheWheelAndRailBlock) {
+    core::test::TempDir ordner;
+    const auto datei = [&](int zeilen) {
+        std::string text;
+        for (int i = 0; i < zeilen; ++i) text += (i < 18 ? "1" : "") + std::string("\r\n");
+        writeBytes(ordner.path() / "Kranrad", text);
+    };
+    EXPECT_FALSE(prüfeführungsrollen(ordner.path(), 1));
+    struct Fall {
+        int zeilen;
+        int16_t typ;
+        bool rollen;
+    };
+    for (const Fall fall : {Fall{20, 1, false}, Fall{28, 1, true}, Fall{21, 3, false},
+                            Fall{30, 3, true}, Fall{21, 4, true}, Fall{12, 1, false}}) {
+        SCOPED_TRACE(fall.zeilen);
+        datei(fall.zeilen);
+        EXPECT_EQ(prüfeführungsrollen(ordner.path(), fall.typ), fall.rollen);
+    }
+}
+
+}  // namespace
+}  // namespace torvel::duo
