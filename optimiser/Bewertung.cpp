@@ -413,8 +413,6 @@ bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k) {
     return true;
 }
 
-namespace {
-
 Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k) {
     const int q = lw.r.QUERSCHNITTSTYP;
     Nachweisdaten d;
@@ -450,6 +448,8 @@ Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k) {
     d.RADABSTAND = lw.RADABSTAND;
     return d;
 }
+
+namespace {
 
 // Materials of the four plates and the design limits; false when a row is missing.
 bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {

@@ -79,6 +79,9 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k);
 // ends the run.
 bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k);
 
+// The proofs' view of the candidate.
+Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k);
+
 // Whole evaluation of repaired positions (AS, ASU from RESTRIKTION already in `k`). False
 // when the candidate is to be rejected: a material row missing, a singular frame, a value
 // that is not finite.

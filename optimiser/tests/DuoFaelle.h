@@ -22,4 +22,11 @@ std::string werkstoffe13();
 // An order file; girder length 10000 (14000 for crane type 3), one trolley.
 std::string auftragswerte(const AuftragOptionen& o = {});
 
+// A code-13 case for the search: short lists, one steel per plate kind with every listed
+// thickness (factor 1.1 above 8 mm), AS = BU - 100, one stiffener type per web at 80 %.
+std::string suchregeln13();
+std::string suchwerkstoffe();
+// The order file with the deflection numerators of a real trolley.
+std::string suchauftrag(const AuftragOptionen& o = {});
+
 }  // namespace torvel::optimiser::test

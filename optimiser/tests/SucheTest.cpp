@@ -5,6 +5,10 @@
 #include "DuoFaelle.h"
 #include "optimiser/Suche.h"
 
+using torvel::optimiser::test::suchauftrag;
+using torvel::optimiser::test::suchregeln13;
+using torvel::optimiser::test::suchwerkstoffe;
+
 namespace torvel::optimiser::duo {
 namespace {
 
@@ -20,54 +24,8 @@ struct Fall {
     }
 };
 
-// Code 13 with short lists, one steel per plate kind with every listed thickness, AS = BU - 100
-// and one stiffener type per web.
-std::string regeln13() {
-    return "13,7\r\n"
-           "3\r\n800,1000,1200\r\n"
-           "2\r\n6,8\r\n"
-           "3\r\n300,400,500\r\n"
-           "2\r\n10,12\r\n"
-           "3\r\n300,400,500\r\n"
-           "2\r\n10,12\r\n"
-           "2\r\n6,8\r\n"
-           "0,20,8,2000\r\n"
-           "500,700,2.5,3\r\n"
-           "0,60,50\r\n"
-           "4,0,5,0,5,0\r\n"
-           "20\r\n"
-           "1\r\n\"S355J2\",4,1\r\n"
-           "1\r\n\"S355J2\",4,5\r\n"
-           "1\r\n\"S355J2\",4,9\r\n"
-           "1\r\n\"S355J2\",4,13\r\n"
-           "2\r\n8\r\n0\r\n1\r\n5\r\n0\r\n0\r\n-100\r\n0\r\n"
-           "0\r\n"
-           "2\r\n"
-           "1\r\n80\r\n1\r\n1\r\n"
-           "2\r\n80\r\n2\r\n1\r\n"
-           "8\r\n"
-           "60,60,6,0.01,60,60,6,0.01\r\n"
-           "355\r\n";
-}
-
-std::string werkstoffe() {
-    std::string s;
-    for (int art = 1; art <= 4; ++art)
-        for (int t : {6, 8, 10, 12})
-            s += std::to_string(t) + ",355,0," + (t > 8 ? "1.1" : "1") + "\r\n";
-    return s;
-}
-
-// The sample order with deflection numerators of a real trolley.
-std::string auftrag(const test::AuftragOptionen& o = {}) {
-    std::string s = test::auftragswerte(o);
-    for (std::size_t p; (p = s.find("1e18,2e18,3e18")) != std::string::npos;)
-        s.replace(p, 14, "1e15,0,2e14");
-    return s;
-}
-
 TEST(Suche, Erkundung) {
-    Fall f(regeln13(), werkstoffe(), auftrag());
+    Fall f(suchregeln13(), suchwerkstoffe(), suchauftrag());
     Laufwerte lw(*f.r, *f.a);
     Werkbank wb(1);
     const auto e = OPTIMIERE(lw, wb);
