@@ -24,27 +24,92 @@ struct Fall {
     }
 };
 
-TEST(Suche, Erkundung) {
-    Fall f(suchregeln13(), suchwerkstoffe(), suchauftrag());
+// Variables that step, and those that follow their leader, by section family.
+TEST(Suche, StepsAndCouplingsByCode) {
+    auto r = std::make_unique<Regelwerte>();
+    for (int k = 1; k <= 7; ++k) r->LISTENLAENGE(k) = 3;
+    for (int k = 1; k <= 4; ++k) r->ANZAHLWST(k) = 3;
+    struct Fall {
+        int code;
+        bool stufbar[12];  // variables 1 to 11
+    };
+    const Fall faelle[] = {
+        {15, {false, true, true, true, true, true, true, true, true, true, true, true}},
+        {35, {false, true, true, true, true, true, true, false, true, true, true, false}},
+        {5, {false, true, true, true, true, true, true, false, true, true, false, false}},
+        {113, {false, true, true, true, true, true, true, true, true, true, true, true}},
+    };
+    for (const Fall& f : faelle) {
+        r->QUERSCHNITTSTYP = f.code;
+        for (int v = 1; v <= 16; ++v) {
+            Auswahl p;
+            for (int i = 1; i <= 16; ++i) p(i) = 1;
+            const bool erwartet = v <= 11 && f.stufbar[v];
+            EXPECT_EQ(schritt(*r, p, v), erwartet) << f.code << " variable " << v;
+            if (!erwartet) continue;
+            EXPECT_EQ(p(v), 2);
+            const bool gleicheStege = f.code < 10 || (f.code > 30 && f.code <= 110);
+            if (v == 2) EXPECT_EQ(p(7), gleicheStege ? 2 : 1) << f.code;
+            if (v == 8) EXPECT_EQ(p(10) + p(11), f.code < 10 ? 4 : 2) << f.code;
+            if (v == 10) EXPECT_EQ(p(11), f.code > 30 && f.code <= 110 ? 2 : 1) << f.code;
+        }
+        Auswahl ende;
+        for (int i = 1; i <= 16; ++i) ende(i) = 3;
+        for (int v = 1; v <= 11; ++v) EXPECT_FALSE(schritt(*r, ende, v)) << "list end " << v;
+    }
+}
+
+// A start far from admissible: several passes; one worker and eight give the same design,
+// the same objective and the same number of evaluations, and so does a second run.
+TEST(Suche, SameResultForAnyWorkerCount) {
+    std::string auftrag = suchauftrag();
+    for (std::size_t p; (p = auftrag.find("1e15,0,2e14")) != std::string::npos;)
+        auftrag.replace(p, 11, "1e16,0,2e15");
+    Fall f(suchregeln13(), suchwerkstoffe(), auftrag);
     Laufwerte lw(*f.r, *f.a);
-    Werkbank wb(1);
-    const auto e = OPTIMIERE(lw, wb);
-    std::cerr << "gefunden " << e.gefunden << " wert " << e.ERGEBNISWERT << " laeufe " << e.LAEUFE
-              << " bewertungen " << e.BEWERTUNGEN << "\n";
+    Suchergebnis e[3];
+    const int arbeiter[3] = {1, 8, 8};
+    for (int i = 0; i < 3; ++i) {
+        Werkbank wb(arbeiter[i]);
+        e[i] = OPTIMIERE(lw, wb);
+    }
+    ASSERT_TRUE(e[0].gefunden);
+    EXPECT_GT(e[0].LAEUFE, 3);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(e[i].gefunden, e[0].gefunden);
+        EXPECT_EQ(e[i].ERGEBNISWERT, e[0].ERGEBNISWERT);
+        EXPECT_EQ(e[i].LAEUFE, e[0].LAEUFE);
+        EXPECT_EQ(e[i].BEWERTUNGEN, e[0].BEWERTUNGEN);
+        for (int v = 1; v <= 16; ++v) EXPECT_EQ(e[i].BASIS(v), e[0].BASIS(v)) << v;
+    }
+    // The result is admissible and no single step from it is both admissible and cheaper.
     Kandidat k(lw);
-    Auswahl p;
-    for (int i = 1; i <= 16; ++i) p(i) = 1;
+    Auswahl b = e[0].BASIS;
     float ok = 0;
-    RESTRIKTION(*f.r, p, k.AS, k.ASU, ok);
-    std::cerr << "ok " << ok << " bewerte " << BEWERTE(lw, p, k) << " VS " << k.VERLETZUNGSSUMME
-              << " Z " << k.ZIEL << " F " << k.Q.F << " IY " << k.Q.IY << " QEIG " << k.QEIG
-              << "\n";
-    for (int i = 1; i <= 25; ++i) std::cerr << k.VERLETZUNGEN(i) << " ";
-    std::cerr << "\nf " << k.FUNKTION[0].DURCHBIEGUNG << " " << k.FUNKTION[0].FV << " "
-              << k.FUNKTION[0].FH << " grenzen " << lw.DURCHBIEGUNGSGRENZE1 << " "
-              << f.r->FREQUENZGRENZE1 << " " << f.r->FREQUENZGRENZE2;
-    std::cerr << "\nMy1 " << k.LFSCHNITTGROESSEN(1, 5, 1) << " My2 " << k.LFSCHNITTGROESSEN(2, 5, 1)
-              << " case2 " << k.LFSCHNITTGROESSEN(1, 5, 2) << "\n";
+    RESTRIKTION(*f.r, b, k.AS, k.ASU, ok);
+    ASSERT_TRUE(BEWERTE(lw, b, k));
+    EXPECT_EQ(k.VERLETZUNGSSUMME, 0.0f);
+    EXPECT_EQ(k.ZIEL, e[0].ERGEBNISWERT);
+    for (int v = 1; v <= anzahlVariablen(*f.r); ++v) {
+        Auswahl s = e[0].BASIS;
+        if (!schritt(*f.r, s, v)) continue;
+        RESTRIKTION(*f.r, s, k.AS, k.ASU, ok);
+        if (ok == 0.0f || !BEWERTE(lw, s, k)) continue;
+        EXPECT_FALSE(k.VERLETZUNGSSUMME == 0.0f && k.ZIEL < e[0].ERGEBNISWERT) << v;
+    }
+}
+
+// A start the rules reject, or that no step improves, ends without a result.
+TEST(Suche, NoAdmissibleSection) {
+    std::string auftrag = suchauftrag();
+    for (std::size_t p; (p = auftrag.find("1e15,0,2e14")) != std::string::npos;)
+        auftrag.replace(p, 11, "1e19,0,2e18");
+    Fall f(suchregeln13(), suchwerkstoffe(), auftrag);
+    Laufwerte lw(*f.r, *f.a);
+    Werkbank wb(2);
+    const Suchergebnis e = OPTIMIERE(lw, wb);
+    EXPECT_FALSE(e.gefunden);
+    EXPECT_EQ(e.ERGEBNISWERT, 0.0f);
 }
 
 }  // namespace
