@@ -449,9 +449,8 @@ Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k) {
     return d;
 }
 
-namespace {
+namespace {}  // namespace
 
-// Materials of the four plates and the design limits; false when a row is missing.
 bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const auto& r = lw.r;
     const int q = r.QUERSCHNITTSTYP;
@@ -485,6 +484,8 @@ bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     k.GRENZNAHTDRUCK = r.DOPPELKEHLNAHT == 0 ? mmin * 0.9f : mmin;
     return true;
 }
+
+namespace {
 
 // Section values, clear width, diaphragm weight and the bottom flange's local factors.
 void querschnitt(const Laufwerte& lw, Kandidat& k) {

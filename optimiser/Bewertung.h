@@ -79,6 +79,10 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k);
 // ends the run.
 bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k);
 
+// Materials of the four plates at the positions 8 to 11 of P and the design limits; false
+// when a row is missing.
+bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k);
+
 // The proofs' view of the candidate.
 Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k);
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "optimiser/DuoEingabe.h"
-#include "optimiser/Suche.h"
+#include "optimiser/Endstufe.h"
 
 namespace torvel::optimiser::duo {
 
@@ -15,8 +15,8 @@ Ergebnis lauf(const Uebergabe& uebergabe) {
     Werkbank werkbank(arbeiterzahl());
     const Suchergebnis e = OPTIMIERE(*laufwerte, werkbank);
     if (!e.gefunden) return Ergebnis{Fehlercode::KEINERGEBNIS, 0.0f};
-    // The output stage (girder file) is not part of this program yet: no result is claimed.
-    throw Laufende(Fehlercode::TRAEGERDATEI, "Trägerdatei nicht verfügbar");
+    const std::string girder = FILENAME(uebergabe.ORDNER, regeln->QUERSCHNITTSTYP, "Girder");
+    return Ergebnis{Fehlercode::ERFOLG, ENDSTUFE(*laufwerte, e, girder)};
 }
 
 }  // namespace torvel::optimiser::duo
