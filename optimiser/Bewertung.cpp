@@ -535,29 +535,63 @@ bool PRUEFE(const Laufwerte& lw, Kandidat& k, Nachweisart art, bool& bestanden) 
     return !p.unendlich() && endlich(summe);
 }
 
-bool BEWERTE(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
+bool ZIELWERT(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const auto& r = lw.r;
-    const auto& a = lw.a;
     const int q = r.QUERSCHNITTSTYP;
     GRNAM(r, P, k);
     if (!werkstoffe(lw, P, k)) return false;
-    querschnitt(lw, k);
-    if (!alleEndlich(k)) return false;
-    if (!RAHMENANALYSE(lw, k)) return false;
-    ACCWERTE(a, k.QEIG, k.GESAMTHOEHE, k.B);
-    k.B.PUFFERVERZ = PUFFER(a, k.QEIG);
-    const float dyn[] = {k.B.BESCHLMAX,  k.B.BESCHLWIND,  k.B.BREMSWIND, k.B.BESCHLTEILLAST,
-                         k.B.PUFFERVERZ, k.B.NOTHALTVERZ, k.QEIG};
-    if (!std::all_of(std::begin(dyn), std::end(dyn), endlich)) return false;
-    bool bestanden = false;
-    if (!PRUEFE(lw, k, Nachweisart::Suche, bestanden)) return false;
     const float as = zwischen(q, 31, 110) ? k.ASU : k.AS;
     k.SCHOTTAUFWAND =
         k.FAKTORMIN * lw.SCHOTTFAKTOR * k.STEGHOEHE * (r.TANWINKEL * k.STEGHOEHE + as) / 9.81f;
-    AUFWAND(k.AUFWANDWERT, k.FAKTORUG, k.FAKTOROG, k.FAKTORSTEG1, k.FAKTORSTEG2, a.TRAEGERLAENGE,
-            k.STEGHOEHE, k.BO, k.BU, k.TS1, k.TS2, k.TU, k.TO);
+    AUFWAND(k.AUFWANDWERT, k.FAKTORUG, k.FAKTOROG, k.FAKTORSTEG1, k.FAKTORSTEG2,
+            lw.a.TRAEGERLAENGE, k.STEGHOEHE, k.BO, k.BU, k.TS1, k.TS2, k.TU, k.TO);
     k.ZIEL = (k.STEIFENSUMME + k.AUFWANDWERT) + k.SCHOTTAUFWAND;
     return endlich(k.ZIEL);
+}
+
+namespace {
+
+// Section, frame, accelerations and buffer of a candidate whose plates and materials are set.
+bool rahmenUndDynamik(const Laufwerte& lw, Kandidat& k) {
+    if (!RAHMENANALYSE(lw, k)) return false;
+    ACCWERTE(lw.a, k.QEIG, k.GESAMTHOEHE, k.B);
+    k.B.PUFFERVERZ = PUFFER(lw.a, k.QEIG);
+    const float dyn[] = {k.B.BESCHLMAX,  k.B.BESCHLWIND,  k.B.BREMSWIND, k.B.BESCHLTEILLAST,
+                         k.B.PUFFERVERZ, k.B.NOTHALTVERZ, k.QEIG};
+    return std::all_of(std::begin(dyn), std::end(dyn), endlich);
+}
+
+}  // namespace
+
+bool BEWERTE(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
+    if (!ZIELWERT(lw, P, k)) return false;
+    querschnitt(lw, k);
+    if (!alleEndlich(k) || !rahmenUndDynamik(lw, k)) return false;
+    bool bestanden = false;
+    return PRUEFE(lw, k, Nachweisart::Suche, bestanden);
+}
+
+bool NACHBARPRUEFUNG(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
+    const auto& r = lw.r;
+    const auto& a = lw.a;
+    if (!ZIELWERT(lw, P, k)) return false;
+    querschnitt(lw, k);
+    if (!alleEndlich(k)) return false;
+    // Deflection and frequencies first: they need no frame.
+    const float qeig = (r.SCHIENENGEWICHT + EISENGEWICHT * k.Q.F) +
+                       k.ZUSATZEIGENLAST / (a.SPANNWEITE / 1000.0f);
+    for (int i = 1; i <= 2; ++i) {
+        const Funktionalwerte f = FUNKTIONAL(a, i, k.Q.IY, k.Q.IZ, qeig);
+        const float v[] = {(f.DURCHBIEGUNG - lw.DURCHBIEGUNGSGRENZE1) / lw.DURCHBIEGUNGSGRENZE1,
+                           (f.TEILDURCHBIEGUNG - lw.DURCHBIEGUNGSGRENZE2) / lw.DURCHBIEGUNGSGRENZE2,
+                           (r.FREQUENZGRENZE2 - f.FV) / r.FREQUENZGRENZE2,
+                           (r.FREQUENZGRENZE1 - f.FH) / r.FREQUENZGRENZE1};
+        for (float x : v)
+            if (!(x <= 0.0f)) return false;
+    }
+    if (!rahmenUndDynamik(lw, k)) return false;
+    bool bestanden = false;
+    return PRUEFE(lw, k, Nachweisart::Endstufe, bestanden) && bestanden;
 }
 
 }  // namespace torvel::optimiser::duo

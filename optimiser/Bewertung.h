@@ -91,6 +91,14 @@ Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k);
 // that is not finite.
 bool BEWERTE(const Laufwerte& lw, const Auswahl& AUSWAHL, Kandidat& k);
 
+// Plates, materials and objective of positions P (no section); false when a material row is
+// missing.
+bool ZIELWERT(const Laufwerte& lw, const Auswahl& P, Kandidat& k);
+
+// A neighbour of the final stage: deflection and frequencies as a screen, then the frame and
+// the final stage's proofs. True when it is admissible.
+bool NACHBARPRUEFUNG(const Laufwerte& lw, const Auswahl& P, Kandidat& k);
+
 // The checks of a candidate whose frame analysis is done: serviceability, static proofs of
 // every combination and fatigue; with Nachweisart::Endstufe the final stage's pass/fail.
 // False when a value is not finite.

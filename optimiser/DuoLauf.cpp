@@ -13,10 +13,11 @@ Ergebnis lauf(const Uebergabe& uebergabe) {
     leseEingaben(uebergabe.ORDNER, uebergabe.QUERSCHNITTSTYP, *regeln, *auftrag);
     const auto laufwerte = std::make_unique<Laufwerte>(*regeln, *auftrag);
     Werkbank werkbank(arbeiterzahl());
-    const Suchergebnis e = OPTIMIERE(*laufwerte, werkbank);
+    Auswerter auswerter(*laufwerte, werkbank);
+    const Suchergebnis e = OPTIMIERE(*laufwerte, auswerter);
     if (!e.gefunden) return Ergebnis{Fehlercode::KEINERGEBNIS, 0.0f};
     const std::string girder = FILENAME(uebergabe.ORDNER, regeln->QUERSCHNITTSTYP, "Girder");
-    return Ergebnis{Fehlercode::ERFOLG, ENDSTUFE(*laufwerte, e, girder)};
+    return Ergebnis{Fehlercode::ERFOLG, ENDSTUFE(*laufwerte, auswerter, e, girder)};
 }
 
 }  // namespace torvel::optimiser::duo

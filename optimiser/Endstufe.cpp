@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <memory>
 
 #include "core/SeqText.h"
@@ -40,6 +42,83 @@ void WSTCHECK(const Laufwerte& lw, Kandidat& k, Auswahl& BASIS, float& ERGEBNISW
         }
     }
     werkstoffe(lw, BASIS, k);  // the candidate holds the materials of the base again
+}
+
+namespace {
+
+struct Nachbar {
+    Auswahl P;
+    float AS = 0, ASU = 0, KOSTEN = 0;
+    int nummer = 0;
+    bool zulaessig = false;
+};
+
+}  // namespace
+
+int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERGEBNISWERT) {
+    const auto& r = lw.r;
+    const int q = r.QUERSCHNITTSTYP;
+    const bool gleicheStege = q < 10 || (q > 30 && q < 40);
+    int unten[8], oben[8];
+    for (int i = 1; i <= 7; ++i) {
+        const int d = i == 1 || i == 3 || i == 5 ? 2 : 1;
+        unten[i] = std::max(BASIS(i) - d, 1);
+        oben[i] = std::min(BASIS(i) + d, r.LISTENLAENGE(i));
+    }
+    // Form every neighbour in loop order; entries the rules raise carry over to the next ones.
+    Kandidat& k = aw.eigener();
+    std::vector<Nachbar> billiger;
+    Auswahl K = BASIS;
+    int nummer = 0;
+    int z[8];
+    std::function<void(int)> schleife = [&](int i) {
+        for (z[i] = unten[i]; z[i] <= oben[i]; ++z[i]) {
+            K(i) = z[i];
+            if (gleicheStege && i == 2) K(7) = z[2];
+            if (gleicheStege && i == 7) K(7) = z[2];
+            if (i < 7) {
+                schleife(i + 1);
+                continue;
+            }
+            ++nummer;
+            Nachbar n;
+            float ok = 0;
+            RESTRIKTION(r, K, n.AS, n.ASU, ok);
+            if (ok == 0.0f) continue;
+            n.P = K;
+            for (int m = 8; m <= 11; ++m) n.P(m) = BASIS(m);  // the base's materials
+            n.nummer = nummer;
+            k.AS = n.AS;
+            k.ASU = n.ASU;
+            if (!ZIELWERT(lw, n.P, k) || !(k.ZIEL < ERGEBNISWERT)) continue;
+            n.KOSTEN = k.ZIEL;
+            billiger.push_back(n);
+        }
+    };
+    schleife(1);
+    // What the sequential loop keeps: the cheapest admissible, the earliest of equal ones.
+    std::stable_sort(billiger.begin(), billiger.end(),
+                     [](const Nachbar& a, const Nachbar& b) { return a.KOSTEN < b.KOSTEN; });
+    const int block = 2 * aw.arbeiter();
+    int geprueft = 0;
+    for (std::size_t anfang = 0; anfang < billiger.size(); anfang += block) {
+        const int jobs = static_cast<int>(std::min<std::size_t>(block, billiger.size() - anfang));
+        aw.fuehreAus(jobs, [&](Kandidat& kk, int job) {
+            Nachbar& n = billiger[anfang + static_cast<std::size_t>(job)];
+            kk.AS = n.AS;
+            kk.ASU = n.ASU;
+            n.zulaessig = NACHBARPRUEFUNG(lw, n.P, kk);
+        });
+        geprueft += jobs;
+        for (int j = 0; j < jobs; ++j) {
+            const Nachbar& n = billiger[anfang + static_cast<std::size_t>(j)];
+            if (!n.zulaessig) continue;
+            for (int m = 1; m <= 8; ++m) BASIS(m) = n.P(m);
+            ERGEBNISWERT = n.KOSTEN;
+            return geprueft;
+        }
+    }
+    return geprueft;
 }
 
 namespace {
@@ -287,17 +366,35 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
     return w.close();
 }
 
-float ENDSTUFE(const Laufwerte& lw, const Suchergebnis& e, const std::filesystem::path& pfad) {
+namespace {
+
+// The base evaluated again from its own positions: its spacings, materials and limits, not
+// those of the last candidate. False when it is not admissible.
+bool bewerteBasis(const Laufwerte& lw, Auswahl& basis, Kandidat& k) {
+    for (int p = 12; p <= 16; ++p)
+        if (basis(p) > 1) basis(p) = 1;
+    float ok = 0;
+    RESTRIKTION(lw.r, basis, k.AS, k.ASU, ok);
+    return ok != 0.0f && BEWERTE(lw, basis, k) && k.VERLETZUNGSSUMME <= 0.0f;
+}
+
+}  // namespace
+
+float ENDSTUFE(const Laufwerte& lw, Auswerter& aw, const Suchergebnis& e,
+               const std::filesystem::path& pfad) {
     const auto k = std::make_unique<Kandidat>(lw);
     Auswahl basis = e.BASIS;
-    Auswahl geformt = basis;
-    float ok = 0;
-    // The base's own spacings, materials and limits, not the last candidate's.
-    RESTRIKTION(lw.r, geformt, k->AS, k->ASU, ok);
-    if (ok == 0.0f || !BEWERTE(lw, basis, *k) || k->VERLETZUNGSSUMME > 0.0f)
+    if (!bewerteBasis(lw, basis, *k))
         throw Laufende(Fehlercode::LOESER, "Ergebnis der Suche nicht nachvollziehbar");
     float wert = k->ZIEL;
     WSTCHECK(lw, *k, basis, wert);
+    const Auswahl vorher = basis;
+    ABOPTIMIERUNG(lw, aw, basis, wert);
+    bool anders = false;
+    for (int m = 1; m <= 16; ++m) anders = anders || basis(m) != vorher(m);
+    // The chosen design's own forces, LFWAHL and section for the welds and the file.
+    if (anders && !bewerteBasis(lw, basis, *k))
+        throw Laufende(Fehlercode::LOESER, "Nachbar der Endstufe nicht nachvollziehbar");
     Nahtwerte n{lw.r.NAHTUG, lw.r.NAHTOG, lw.r.NAHTOGS};
     if (lw.r.QUERSCHNITTSTYP > 10)
         NAHTDICKEN(lw, *k, basis, n);

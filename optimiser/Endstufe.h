@@ -18,6 +18,11 @@ struct Nahtwerte {
 // kept and sets the objective anew.
 void WSTCHECK(const Laufwerte& lw, Kandidat& k, Auswahl& BASIS, float& ERGEBNISWERT);
 
+// Every design within two list steps (HS, BO, BU) or one (the thicknesses) of the base, formed
+// with the rules in loop order; the cheapest admissible one cheaper than ERGEBNISWERT, the
+// earliest on a tie, becomes the base. Returns the number of neighbours proved.
+int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERGEBNISWERT);
+
 // Smallest throat, in steps of 0.1 mm, of the top-flange weld at web 1 (codes above 10) or of
 // the bottom-flange welds (codes below 10); returns the throat found.
 float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& BASIS, Nahtwerte& n);
@@ -33,6 +38,7 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& BAS
 // Evaluates the base of the search again from its positions, checks its materials, sizes
 // the welds and writes the girder file; returns the objective. An unwritable girder file ends
 // the run with the girder file's code.
-float ENDSTUFE(const Laufwerte& lw, const Suchergebnis& e, const std::filesystem::path& pfad);
+float ENDSTUFE(const Laufwerte& lw, Auswerter& aw, const Suchergebnis& e,
+               const std::filesystem::path& pfad);
 
 }  // namespace torvel::optimiser::duo

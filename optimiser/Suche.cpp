@@ -1,7 +1,6 @@
 #include "optimiser/Suche.h"
 
-#include <exception>
-#include <vector>
+#include <algorithm>
 
 namespace torvel::optimiser::duo {
 
@@ -50,6 +49,23 @@ bool schritt(const Regelwerte& r, Auswahl& P, int v) {
     }
 }
 
+Auswerter::Auswerter(const Laufwerte& lw, Werkbank& wb) : wb_(wb) {
+    for (int i = 0; i < wb.arbeiter(); ++i) kontexte_.push_back(std::make_unique<Kandidat>(lw));
+}
+
+void Auswerter::fuehreAus(int jobs, const std::function<void(Kandidat&, int)>& auftrag) {
+    fehler_.assign(static_cast<std::size_t>(std::max(jobs, 0)), nullptr);
+    wb_.fuehreAus(jobs, [&](int arbeiter, int job) {
+        try {
+            auftrag(*kontexte_[static_cast<std::size_t>(arbeiter)], job);
+        } catch (...) {
+            fehler_[static_cast<std::size_t>(job)] = std::current_exception();
+        }
+    });
+    for (const auto& f : fehler_)
+        if (f) std::rethrow_exception(f);
+}
+
 namespace {
 
 struct Kandidatenplatz {
@@ -57,42 +73,21 @@ struct Kandidatenplatz {
     float AS = 0, ASU = 0;
     bool geformt = false, gueltig = false;
     float VERLETZUNGSSUMME = 0, ZIEL = 0;
-    std::exception_ptr fehler;
 };
 
-class Auswerter {
-  public:
-    Auswerter(const Laufwerte& lw, Werkbank& wb) : lw_(lw), wb_(wb) {
-        for (int i = 0; i < wb.arbeiter(); ++i) kontexte_.push_back(std::make_unique<Kandidat>(lw));
-    }
-
-    // Evaluates the formed places; the first fault (in place order) is thrown here.
-    void bewerte(std::vector<Kandidatenplatz*>& plaetze) {
-        wb_.fuehreAus(static_cast<int>(plaetze.size()), [&](int arbeiter, int job) {
-            Kandidatenplatz& p = *plaetze[static_cast<std::size_t>(job)];
-            Kandidat& k = *kontexte_[static_cast<std::size_t>(arbeiter)];
-            try {
-                k.AS = p.AS;
-                k.ASU = p.ASU;
-                p.gueltig = BEWERTE(lw_, p.P, k);
-                p.VERLETZUNGSSUMME = k.VERLETZUNGSSUMME;
-                p.ZIEL = k.ZIEL;
-            } catch (...) {
-                p.fehler = std::current_exception();
-            }
-        });
-        bewertungen += static_cast<long>(plaetze.size());
-        for (auto* p : plaetze)
-            if (p->fehler) std::rethrow_exception(p->fehler);
-    }
-
-    long bewertungen = 0;
-
-  private:
-    const Laufwerte& lw_;
-    Werkbank& wb_;
-    std::vector<std::unique_ptr<Kandidat>> kontexte_;
-};
+// Evaluates the formed places.
+void bewerte(const Laufwerte& lw, Auswerter& aw, std::vector<Kandidatenplatz*>& plaetze,
+             long& bewertungen) {
+    aw.fuehreAus(static_cast<int>(plaetze.size()), [&](Kandidat& k, int job) {
+        Kandidatenplatz& p = *plaetze[static_cast<std::size_t>(job)];
+        k.AS = p.AS;
+        k.ASU = p.ASU;
+        p.gueltig = BEWERTE(lw, p.P, k);
+        p.VERLETZUNGSSUMME = k.VERLETZUNGSSUMME;
+        p.ZIEL = k.ZIEL;
+    });
+    bewertungen += static_cast<long>(plaetze.size());
+}
 
 // Repairs the positions with the rules; false when they reject them.
 bool forme(const Regelwerte& r, Kandidatenplatz& p) {
@@ -104,10 +99,9 @@ bool forme(const Regelwerte& r, Kandidatenplatz& p) {
 
 }  // namespace
 
-Suchergebnis OPTIMIERE(const Laufwerte& lw, Werkbank& werkbank) {
+Suchergebnis OPTIMIERE(const Laufwerte& lw, Auswerter& auswerter) {
     const Regelwerte& r = lw.r;
     const int nv = anzahlVariablen(r);
-    Auswerter auswerter(lw, werkbank);
     Suchergebnis e;
 
     Auswahl BASIS, SCHRITT;
@@ -152,7 +146,7 @@ Suchergebnis OPTIMIERE(const Laufwerte& lw, Werkbank& werkbank) {
             p.P = BASIS;
             if (forme(r, p)) {
                 offen.assign(1, &p);
-                auswerter.bewerte(offen);
+                bewerte(lw, auswerter, offen, e.BEWERTUNGEN);
                 vergleiche(p);
             }
         } else {
@@ -165,7 +159,7 @@ Suchergebnis OPTIMIERE(const Laufwerte& lw, Werkbank& werkbank) {
                     p.P = BASIS;
                     if (schritt(r, p.P, v) && forme(r, p)) offen.push_back(&p);
                 }
-                auswerter.bewerte(offen);
+                bewerte(lw, auswerter, offen, e.BEWERTUNGEN);
                 const int bis = nv;
                 int weiter = nv + 1;
                 for (int v = anfang; v <= bis; ++v) {
@@ -191,7 +185,6 @@ Suchergebnis OPTIMIERE(const Laufwerte& lw, Werkbank& werkbank) {
             break;
         }
     }
-    e.BEWERTUNGEN = auswerter.bewertungen;
     return e;
 }
 

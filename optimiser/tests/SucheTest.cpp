@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DuoFaelle.h"
+#include "core/tests/TempDir.h"
+#include "optimiser/Endstufe.h"
 #include "optimiser/Suche.h"
 
 using torvel::optimiser::test::suchauftrag;
@@ -71,7 +73,8 @@ TEST(Suche, SameResultForAnyWorkerCount) {
     const int arbeiter[3] = {1, 8, 8};
     for (int i = 0; i < 3; ++i) {
         Werkbank wb(arbeiter[i]);
-        e[i] = OPTIMIERE(lw, wb);
+        Auswerter aw(lw, wb);
+        e[i] = OPTIMIERE(lw, aw);
     }
     ASSERT_TRUE(e[0].gefunden);
     EXPECT_GT(e[0].LAEUFE, 3);
@@ -107,9 +110,65 @@ TEST(Suche, NoAdmissibleSection) {
     Fall f(suchregeln13(), suchwerkstoffe(), auftrag);
     Laufwerte lw(*f.r, *f.a);
     Werkbank wb(2);
-    const Suchergebnis e = OPTIMIERE(lw, wb);
+    Auswerter aw(lw, wb);
+    const Suchergebnis e = OPTIMIERE(lw, aw);
     EXPECT_FALSE(e.gefunden);
     EXPECT_EQ(e.ERGEBNISWERT, 0.0f);
+}
+
+// A space the final neighbourhood covers whole: HS, BO and BU of three values, the rest of two,
+// one steel, no rule that raises a position (the flanges are wide enough for every web
+// spacing), rail percentage and weld flag 0. The run's result is the cheapest admissible design
+// of an evaluation of every combination.
+TEST(Suche, ResultIsTheCheapestOfTheWholeSpace) {
+    std::string regeln = suchregeln13();
+    const std::string bo = "3\r\n300,400,500\r\n";
+    const auto stelleBO = regeln.find(bo);
+    regeln.replace(stelleBO, bo.size(), "3\r\n400,450,500\r\n");
+    const auto stelleBU = regeln.find(bo);
+    regeln.replace(stelleBU, bo.size(), "3\r\n300,350,400\r\n");
+    std::string auftrag = suchauftrag();
+    for (std::size_t p; (p = auftrag.find("1e15,0,2e14")) != std::string::npos;)
+        auftrag.replace(p, 11, "1e16,0,2e15");
+    Fall f(regeln, suchwerkstoffe(), auftrag);
+    Laufwerte lw(*f.r, *f.a);
+
+    Kandidat k(lw);
+    float bester = 0;
+    int zulaessig = 0;
+    Auswahl p;
+    for (int i = 1; i <= 16; ++i) p(i) = 1;
+    const int laengen[8] = {0, 3, 2, 3, 2, 3, 2, 2};
+    int n[8];
+    for (n[1] = 1; n[1] <= laengen[1]; ++n[1])
+        for (n[2] = 1; n[2] <= laengen[2]; ++n[2])
+            for (n[3] = 1; n[3] <= laengen[3]; ++n[3])
+                for (n[4] = 1; n[4] <= laengen[4]; ++n[4])
+                    for (n[5] = 1; n[5] <= laengen[5]; ++n[5])
+                        for (n[6] = 1; n[6] <= laengen[6]; ++n[6])
+                            for (n[7] = 1; n[7] <= laengen[7]; ++n[7]) {
+                                for (int v = 1; v <= 7; ++v) p(v) = n[v];
+                                Auswahl q = p;
+                                float ok = 0;
+                                RESTRIKTION(*f.r, q, k.AS, k.ASU, ok);
+                                ASSERT_EQ(ok, 1.0f);
+                                for (int v = 1; v <= 7; ++v) ASSERT_EQ(q(v), p(v)) << "raised";
+                                if (!BEWERTE(lw, q, k) || k.VERLETZUNGSSUMME > 0.0f) continue;
+                                ++zulaessig;
+                                if (zulaessig == 1 || k.ZIEL < bester) bester = k.ZIEL;
+                            }
+    ASSERT_GT(zulaessig, 1);
+    ASSERT_LT(zulaessig, 432);
+
+    for (int arbeiter : {1, 8}) {
+        Werkbank wb(arbeiter);
+        Auswerter aw(lw, wb);
+        const Suchergebnis e = OPTIMIERE(lw, aw);
+        ASSERT_TRUE(e.gefunden);
+        core::test::TempDir dir;
+        const float wert = ENDSTUFE(lw, aw, e, dir.path() / "Girder13.dat");
+        EXPECT_EQ(wert, bester) << arbeiter << " workers";
+    }
 }
 
 }  // namespace
