@@ -543,8 +543,8 @@ bool ZIELWERT(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const float as = zwischen(q, 31, 110) ? k.ASU : k.AS;
     k.SCHOTTAUFWAND =
         k.FAKTORMIN * lw.SCHOTTFAKTOR * k.STEGHOEHE * (r.TANWINKEL * k.STEGHOEHE + as) / 9.81f;
-    AUFWAND(k.AUFWANDWERT, k.FAKTORUG, k.FAKTOROG, k.FAKTORSTEG1, k.FAKTORSTEG2,
-            lw.a.TRAEGERLAENGE, k.STEGHOEHE, k.BO, k.BU, k.TS1, k.TS2, k.TU, k.TO);
+    AUFWAND(k.AUFWANDWERT, k.FAKTORUG, k.FAKTOROG, k.FAKTORSTEG1, k.FAKTORSTEG2, lw.a.TRAEGERLAENGE,
+            k.STEGHOEHE, k.BO, k.BU, k.TS1, k.TS2, k.TU, k.TO);
     k.ZIEL = (k.STEIFENSUMME + k.AUFWANDWERT) + k.SCHOTTAUFWAND;
     return endlich(k.ZIEL);
 }
@@ -578,8 +578,8 @@ bool NACHBARPRUEFUNG(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     querschnitt(lw, k);
     if (!alleEndlich(k)) return false;
     // Deflection and frequencies first: they need no frame.
-    const float qeig = (r.SCHIENENGEWICHT + EISENGEWICHT * k.Q.F) +
-                       k.ZUSATZEIGENLAST / (a.SPANNWEITE / 1000.0f);
+    const float qeig =
+        (r.SCHIENENGEWICHT + EISENGEWICHT * k.Q.F) + k.ZUSATZEIGENLAST / (a.SPANNWEITE / 1000.0f);
     for (int i = 1; i <= 2; ++i) {
         const Funktionalwerte f = FUNKTIONAL(a, i, k.Q.IY, k.Q.IZ, qeig);
         const float v[] = {(f.DURCHBIEGUNG - lw.DURCHBIEGUNGSGRENZE1) / lw.DURCHBIEGUNGSGRENZE1,

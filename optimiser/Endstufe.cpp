@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "core/SeqText.h"
 #include "optimiser/Aufwand.h"
