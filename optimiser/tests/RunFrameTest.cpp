@@ -303,5 +303,43 @@ TEST_F(Prozess, SolverFaultWritesItsRecord) {
     EXPECT_FALSE(fs::exists(ordner_ / "Girder13.dat"));
 }
 
+// The sample project's optimisation inputs, run as the page runs them: every code finds its
+// girder, the same with one worker and with eight.
+TEST_F(Prozess, SampleProjectCodes) {
+    for (const auto& e : fs::directory_iterator(TORVEL_OPTIMIERUNG_BEISPIEL))
+        if (e.path().extension() == ".dat") fs::copy_file(e.path(), ordner_ / e.path().filename());
+    const struct {
+        int code;
+        std::size_t zeilen;
+        std::vector<std::string> ab10;  // records from the rail flag on
+    } faelle[] = {
+        {15, 153, {"    0", "    4"}},
+        {35, 153, {"    1", "    50", "    60", "    1", "    2"}},
+        {115, 175, {"    0", "   300", "   300", "    11", "    19", "    27", "    4"}},
+    };
+    for (const auto& f : faelle) {
+        const std::string name = "Girder" + std::to_string(f.code) + ".dat";
+        std::string girder[2];
+        for (int i = 0; i < 2; ++i) {
+            fs::remove(ordner_ / name);
+            const auto e = lauf(f.code, {i == 0 ? "TORVELOPT_WORKERS=1" : "TORVELOPT_WORKERS=8"});
+            ASSERT_EQ(e.exitStatus, AUSGANG_OK) << f.code << e.konsole;
+            EXPECT_LT(e.sekunden, 1.0) << f.code;
+            girder[i] = test::liesDatei(ordner_ / name);
+            auto ein = core::ListInput::fromString(test::liesDatei(ordner_ / "ZOPTRückgabefile0.dat"));
+            float code = 1, kosten = 0;
+            ASSERT_TRUE(ein.read(code, kosten));
+            EXPECT_EQ(code, 0.0f) << f.code;
+            EXPECT_GT(kosten, 0.0f) << f.code;
+        }
+        EXPECT_EQ(girder[1], girder[0]) << f.code;
+        const auto z = zeilen(girder[0]);
+        ASSERT_EQ(z.size(), f.zeilen) << f.code;
+        EXPECT_EQ(z[0], core::formatI(f.code, 5));
+        for (std::size_t j = 0; j < f.ab10.size(); ++j)
+            EXPECT_EQ(z[10 + j], f.ab10[j]) << f.code << " record " << 11 + j;
+    }
+}
+
 }  // namespace
 }  // namespace torvel::optimiser
