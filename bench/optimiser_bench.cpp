@@ -22,10 +22,9 @@ using namespace torvel::optimiser;
 using namespace torvel::optimiser::duo;
 
 std::string auftrag() {
-    std::string s = test::suchauftrag();
-    for (std::size_t p; (p = s.find("1e15,0,2e14")) != std::string::npos;)
-        s.replace(p, 11, "1e16,0,2e15");
-    return s;
+    test::AuftragOptionen o;
+    o.durchbiegung = "1e16,0,2e15";
+    return test::suchauftrag(o);
 }
 
 struct Fall {

@@ -115,7 +115,7 @@ std::string suchwerkstoffe() {
 std::string suchauftrag(const AuftragOptionen& o) {
     std::string s = auftragswerte(o);
     for (std::size_t p; (p = s.find("1e18,2e18,3e18")) != std::string::npos;)
-        s.replace(p, 14, "1e15,0,2e14");
+        s.replace(p, 14, o.durchbiegung);
     return s;
 }
 

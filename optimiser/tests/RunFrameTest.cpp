@@ -209,9 +209,9 @@ std::vector<std::string> zeilen(const std::string& text) {
 // The search case run by the real program: one worker and eight write the same girder file
 // and return line; the file's plates give the section values and the cost again.
 TEST_F(Prozess, SampleCaseWritesGirderFileAndReturnLine) {
-    std::string auftrag = test::suchauftrag();
-    for (std::size_t p; (p = auftrag.find("1e15,0,2e14")) != std::string::npos;)
-        auftrag.replace(p, 11, "1e16,0,2e15");
+    test::AuftragOptionen o;
+    o.durchbiegung = "1e16,0,2e15";
+    const std::string auftrag = test::suchauftrag(o);
     legeAn(test::suchregeln13(), test::suchwerkstoffe(), auftrag);
     std::string girder[3], rueckgabe[3];
     const char* arbeiter[3] = {"TORVELOPT_WORKERS=1", "TORVELOPT_WORKERS=8", "TORVELOPT_WORKERS=8"};
@@ -326,7 +326,8 @@ TEST_F(Prozess, SampleProjectCodes) {
             ASSERT_EQ(e.exitStatus, AUSGANG_OK) << f.code << e.konsole;
             EXPECT_LT(e.sekunden, 1.0) << f.code;
             girder[i] = test::liesDatei(ordner_ / name);
-            auto ein = core::ListInput::fromString(test::liesDatei(ordner_ / "ZOPTRückgabefile0.dat"));
+            auto ein =
+                core::ListInput::fromString(test::liesDatei(ordner_ / "ZOPTRückgabefile0.dat"));
             float code = 1, kosten = 0;
             ASSERT_TRUE(ein.read(code, kosten));
             EXPECT_EQ(code, 0.0f) << f.code;

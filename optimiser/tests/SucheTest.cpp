@@ -64,9 +64,9 @@ TEST(Suche, StepsAndCouplingsByCode) {
 // A start far from admissible: several passes; one worker and eight give the same design,
 // the same objective and the same number of evaluations, and so does a second run.
 TEST(Suche, SameResultForAnyWorkerCount) {
-    std::string auftrag = suchauftrag();
-    for (std::size_t p; (p = auftrag.find("1e15,0,2e14")) != std::string::npos;)
-        auftrag.replace(p, 11, "1e16,0,2e15");
+    test::AuftragOptionen o;
+    o.durchbiegung = "1e16,0,2e15";
+    const std::string auftrag = suchauftrag(o);
     Fall f(suchregeln13(), suchwerkstoffe(), auftrag);
     Laufwerte lw(*f.r, *f.a);
     Suchergebnis e[3];
@@ -104,9 +104,9 @@ TEST(Suche, SameResultForAnyWorkerCount) {
 
 // A start the rules reject, or that no step improves, ends without a result.
 TEST(Suche, NoAdmissibleSection) {
-    std::string auftrag = suchauftrag();
-    for (std::size_t p; (p = auftrag.find("1e15,0,2e14")) != std::string::npos;)
-        auftrag.replace(p, 11, "1e19,0,2e18");
+    test::AuftragOptionen o;
+    o.durchbiegung = "1e19,0,2e18";
+    const std::string auftrag = suchauftrag(o);
     Fall f(suchregeln13(), suchwerkstoffe(), auftrag);
     Laufwerte lw(*f.r, *f.a);
     Werkbank wb(2);
@@ -127,9 +127,9 @@ TEST(Suche, ResultIsTheCheapestOfTheWholeSpace) {
     regeln.replace(stelleBO, bo.size(), "3\r\n400,450,500\r\n");
     const auto stelleBU = regeln.find(bo);
     regeln.replace(stelleBU, bo.size(), "3\r\n300,350,400\r\n");
-    std::string auftrag = suchauftrag();
-    for (std::size_t p; (p = auftrag.find("1e15,0,2e14")) != std::string::npos;)
-        auftrag.replace(p, 11, "1e16,0,2e15");
+    test::AuftragOptionen o;
+    o.durchbiegung = "1e16,0,2e15";
+    const std::string auftrag = suchauftrag(o);
     Fall f(regeln, suchwerkstoffe(), auftrag);
     Laufwerte lw(*f.r, *f.a);
 
