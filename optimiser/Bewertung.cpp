@@ -281,10 +281,10 @@ bool endlich(float x) { return std::isfinite(x); }
 
 }  // namespace
 
-bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k) {
+void GESAMTAUFBAU(const Laufwerte& lw, Kandidat& k) {
     const auto& a = lw.a;
     Rahmen& rh = k.rahmen;
-    const int n = rh.NMATRIX, nlf = a.NLF, ndof = rh.NDOF;
+    const int n = rh.NMATRIX;
     const float SPW = a.SPANNWEITE;
 
     Matrix12 t1, t2, kopf[3], kopfA[3], kopfB[3], krag1, krag2;
@@ -312,6 +312,15 @@ bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k) {
     const int nstab = static_cast<int>(rh.NSTAB);
     for (int e = 1; e <= nstab; ++e)
         GESAMTMATRIX(k.GESAMTSTEIFIGKEIT, n, *matrix[e - 1], rh.KNOTEN1(e), rh.KNOTEN2(e));
+}
+
+bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k) {
+    const auto& a = lw.a;
+    Rahmen& rh = k.rahmen;
+    const int n = rh.NMATRIX, nlf = a.NLF;
+    const float SPW = a.SPANNWEITE;
+    const int nstab = static_cast<int>(rh.NSTAB);
+    GESAMTAUFBAU(lw, k);
 
     const double c = std::cos(static_cast<double>(k.Q.ALPHA));
     const double sn = std::sin(static_cast<double>(k.Q.ALPHA));
@@ -367,7 +376,6 @@ bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k) {
         const int kn = rh.LAGERKNOTEN(s);
         for (int l = 1; l <= nlf; ++l) U(6 * kn - 5, l) += a.LAGERHEBEL * U(6 * kn - 1, l);
     }
-    (void)ndof;
 
     const Matrix12& K = k.KTRAEGER;
     for (int g = 1; g <= 2; ++g) {

@@ -74,6 +74,10 @@ void GRNAM(const Regelwerte& r, const Auswahl& AUSWAHL, Kandidat& k);
 // Section values of the candidate's plates through the section engine's routine of the code.
 void QUERSCHNITTE(const Regelwerte& r, Kandidat& k);
 
+// Element matrices of the candidate's frame assembled into GESAMTSTEIFIGKEIT; the load
+// matrices zeroed.
+void GESAMTAUFBAU(const Laufwerte& lw, Kandidat& k);
+
 // Frame analysis: element matrices, load cases, lever links, solution, check-section forces
 // and LFWAHL. False when the solution is singular or not finite; a solver argument fault
 // ends the run.

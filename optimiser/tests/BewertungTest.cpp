@@ -140,23 +140,11 @@ TEST(Rahmenanalyse, SymmetricBridgeAndEquilibriumOfEveryCase) {
     EXPECT_LT(std::abs(k.LFSCHNITTGROESSEN(1, 5, 2)), frei * 1.0001);
     EXPECT_GT(std::abs(k.LFSCHNITTGROESSEN(1, 5, 2)), frei * 0.5);
 
-    // Residuals of the assembled frame with the solved displacements.
+    // Residuals of the assembled frame, before the lever links, with the solved displacements.
     const Rahmen& rh = lw.rahmen;
     const int n = rh.NMATRIX;
-    Matrix12 t, t1, t2, kopf[3], kopfA[3], kopfB[3];
-    STEIFIGKEITSMATRIX(t, a.SPANNWEITE, k.Q.F, k.Q.IY, k.Q.IZ, k.Q.IT);
-    STEIFIGKEITSMATRIXALFA(t, t1, 0);
-    STEIFIGKEITSMATRIX2(t1, t2);
-    const float laengen[3] = {k.LKOPF1, k.LKOPF2, a.KOPFENDLAENGE};
-    for (int i = 0; i < 3; ++i) {
-        STEIFIGKEITSMATRIX(kopf[i], laengen[i], a.KOPFFLAECHE, a.KOPFIY, a.KOPFIZ, a.KOPFIT);
-        STEIFIGKEITSMATRIXGAMMA(kopf[i], kopfA[i], -1.0f);
-        STEIFIGKEITSMATRIXGAMMA(kopf[i], kopfB[i], 1.0f);
-    }
-    const Matrix12* m[12] = {&t1,       &t2,       &kopfA[0], &kopfA[1], &kopfA[0], &kopfB[0],
-                             &kopfB[1], &kopfB[0], &kopfA[2], &kopfA[2], &kopfB[2], &kopfB[2]};
-    std::vector<double> kg(static_cast<std::size_t>(n * n), 0.0);
-    for (int e = 1; e <= 12; ++e) GESAMTMATRIX(kg, n, *m[e - 1], rh.KNOTEN1(e), rh.KNOTEN2(e));
+    GESAMTAUFBAU(lw, k);
+    const std::vector<double>& kg = k.GESAMTSTEIFIGKEIT;
     auto L = std::make_unique<Lastmatrix>();
     Lastfallschnitt S;
     LASTFALLERZEUGER(a, *f.r, *L, S,

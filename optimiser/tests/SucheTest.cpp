@@ -51,9 +51,15 @@ TEST(Suche, StepsAndCouplingsByCode) {
             if (!erwartet) continue;
             EXPECT_EQ(p(v), 2);
             const bool gleicheStege = f.code < 10 || (f.code > 30 && f.code <= 110);
-            if (v == 2) EXPECT_EQ(p(7), gleicheStege ? 2 : 1) << f.code;
-            if (v == 8) EXPECT_EQ(p(10) + p(11), f.code < 10 ? 4 : 2) << f.code;
-            if (v == 10) EXPECT_EQ(p(11), f.code > 30 && f.code <= 110 ? 2 : 1) << f.code;
+            if (v == 2) {
+                EXPECT_EQ(p(7), gleicheStege ? 2 : 1) << f.code;
+            }
+            if (v == 8) {
+                EXPECT_EQ(p(10) + p(11), f.code < 10 ? 4 : 2) << f.code;
+            }
+            if (v == 10) {
+                EXPECT_EQ(p(11), f.code > 30 && f.code <= 110 ? 2 : 1) << f.code;
+            }
         }
         Auswahl ende;
         for (int i = 1; i <= 16; ++i) ende(i) = 3;
