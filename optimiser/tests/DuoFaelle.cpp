@@ -119,4 +119,18 @@ std::string suchauftrag(const AuftragOptionen& o) {
     return s;
 }
 
+std::string suchregeln5() {
+    std::string s = suchregeln13();
+    auto ersetze = [&](const std::string& alt, const std::string& neu) {
+        s.replace(s.find(alt), alt.size(), neu);
+    };
+    ersetze("13,7\r\n", "5,7\r\n");
+    ersetze("-100\r\n", "-130\r\n");  // AS = BU - 240: room beside the webs for the wheels
+    ersetze("0,60,50\r\n4,0,5,0,5,0\r\n20\r\n", "11,\"Z35/Z25 (EN10164)\",1.1\r\n4,1,6,0\r\n");
+    ersetze("2\r\n1\r\n80\r\n1\r\n1\r\n2\r\n80\r\n2\r\n1\r\n8\r\n60,60,6,0.01,60,60,6,0.01\r\n",
+            "3\r\n1\r\n80\r\n1\r\n1\r\n2\r\n30\r\n2\r\n1\r\n5\r\n50\r\n3\r\n1\r\n12\r\n"
+            "60,60,6,0.01,60,60,6,0.01,60,60,6,0.01\r\n");
+    return s;
+}
+
 }  // namespace torvel::optimiser::test

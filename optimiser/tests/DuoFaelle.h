@@ -30,4 +30,9 @@ std::string suchwerkstoffe();
 // The order file with the deflection numerators of a real trolley.
 std::string suchauftrag(const AuftragOptionen& o = {});
 
+// The search case as code 5 (trolley on the bottom flanges): bottom-flange and weld groups
+// in place of the rail groups, three stiffener lists (two on the webs, one under the top
+// flange).
+std::string suchregeln5();
+
 }  // namespace torvel::optimiser::test

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DuoFaelle.h"
+#include "Prozess.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/Endstufe.h"
 #include "optimiser/Suche.h"
@@ -175,6 +176,36 @@ TEST(Suche, ResultIsTheCheapestOfTheWholeSpace) {
         const float wert = ENDSTUFE(lw, aw, e, dir.path() / "Girder13.dat");
         EXPECT_EQ(wert, bester) << arbeiter << " workers";
     }
+}
+
+// A suspension crane with the trolley on the bottom flanges (code 5): the search and the final
+// stage run through the bottom-flange branches and write the single-web block.
+TEST(Suche, SuspensionCraneWithCode5) {
+    test::AuftragOptionen o;
+    o.krantyp = 3;
+    o.code = 5;
+    o.durchbiegung = "1e16,0,2e14";
+    std::string auftrag = suchauftrag(o);
+    for (const char* krag : {"5e17,0,0", "6e17,0,0"})
+        auftrag.replace(auftrag.find(krag), 8, "1e14,0,0");  // cantilever terms of a real crane
+    auftrag.replace(auftrag.find("1,2,3,4\r\n5,6,7,8"), 16, "1,2,0.3,0.4\r\n1,2,0.3,0.4");
+    Fall f(test::suchregeln5(), suchwerkstoffe(), auftrag);
+    Laufwerte lw(*f.r, *f.a);
+    Werkbank wb(2);
+    Auswerter aw(lw, wb);
+    const Suchergebnis e = OPTIMIERE(lw, aw);
+    ASSERT_TRUE(e.gefunden);
+    EXPECT_GT(e.LAEUFE, 2);             // the start point is not admissible
+    EXPECT_EQ(e.BASIS(7), e.BASIS(2));  // web 2 follows web 1
+    EXPECT_EQ(e.BASIS(10), e.BASIS(8));
+    core::test::TempDir dir;
+    const float wert = ENDSTUFE(lw, aw, e, dir.path() / "Girder5.dat");
+    EXPECT_GT(wert, 0.0f);
+    EXPECT_LE(wert, e.ERGEBNISWERT);
+    const std::string datei = test::liesDatei(dir.path() / "Girder5.dat");
+    EXPECT_EQ(datei.substr(0, 7), "    5\r\n");
+    EXPECT_NE(datei.find("\r\n    0    0\r\n"), std::string::npos);
+    EXPECT_NE(datei.find("\r\n \"Z35/Z25 (EN10164)\"\r\n \"1.10\"\r\n"), std::string::npos);
 }
 
 }  // namespace
