@@ -265,6 +265,19 @@ TEST_F(Prozess, SampleCaseWritesGirderFileAndReturnLine) {
                           (8 * 7.70085e-5 / 2000 * 10000 / 1000) * HS * AS / 9.81;
     EXPECT_NEAR(kosten, platten + 0.02 + schott, 1e-4);
 
+    // Serviceability of the file's girder by hand: dead load from its area, the rail and the
+    // diaphragms smeared over the span 10000 mm; trolley terms as the order gives them.
+    const double A = std::stod(z.at(43)), Iy = std::stod(z.at(47)), Iz = std::stod(z.at(48));
+    const double qeig = 60 * 50 * 7.70085e-5 + 7.70085e-5 * A + 8 * 7.70085e-5 / 2000 * HS * AS;
+    const double l = 10000, ei = 206100 * Iy, pi2 = 2 * 3.14159265358979;
+    const double w1 = (5.0 / 384 * qeig * l * l * l * l + 1e16) / ei, w3 = 2e15 / ei;
+    EXPECT_LE(w1 + w3, l / 500 * 1.0001);
+    EXPECT_LE(w3, l / 800 * 1.0001);
+    EXPECT_GE(99.05 / pi2 / std::sqrt(0.7771429 * w1 + w3), 3 * 0.9999);
+    const double mh = (l * qeig / 9.81 + 1e16 / (1e12 * 9.81 * 13.020833) * 1000) * 0.43 +
+                      2e15 * 48 / (1e12 * 9.81);
+    EXPECT_GE(std::sqrt(1000.0 * 125 * 206100 * Iz / (mh * 1e12)) / pi2, 2.5 * 0.9999);
+
     // Section values as the section engine gives them for the file's plates.
     section::Einheitsspannungen esp;
     section::Querschnittswerte w;
