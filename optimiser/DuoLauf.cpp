@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "optimiser/DuoEingabe.h"
-#include "optimiser/Rahmen.h"
+#include "optimiser/Endstufe.h"
 
 namespace torvel::optimiser::duo {
 
@@ -11,10 +11,13 @@ Ergebnis lauf(const Uebergabe& uebergabe) {
     auto regeln = std::make_unique<Regelwerte>();
     auto auftrag = std::make_unique<Auftragswerte>();
     leseEingaben(uebergabe.ORDNER, uebergabe.QUERSCHNITTSTYP, *regeln, *auftrag);
-    auto rahmen = std::make_unique<Rahmen>();
-    STRUKTURKONSTANTE(*auftrag, *rahmen);
-    // The girder search is not part of this program yet: no result is claimed.
-    throw Laufende(Fehlercode::LOESER, "Trägersuche nicht verfügbar");
+    const auto laufwerte = std::make_unique<Laufwerte>(*regeln, *auftrag);
+    Werkbank werkbank(arbeiterzahl());
+    Auswerter auswerter(*laufwerte, werkbank);
+    const Suchergebnis e = OPTIMIERE(*laufwerte, auswerter);
+    if (!e.gefunden) return Ergebnis{Fehlercode::KEINERGEBNIS, 0.0f};
+    const std::string girder = FILENAME(uebergabe.ORDNER, regeln->QUERSCHNITTSTYP, "Girder");
+    return Ergebnis{Fehlercode::ERFOLG, ENDSTUFE(*laufwerte, auswerter, e, girder)};
 }
 
 }  // namespace torvel::optimiser::duo

@@ -8,7 +8,7 @@ void SGRLF(const Auftragswerte& a, int KOMB, const Lastfallschnitt& LF, const Lf
            Schnittgroessen& ergebnis, const Beschleunigungen& b, Feld<float, 3>& HUBFAKTOR) {
     const int komb = KOMB >= 1 && KOMB <= 14 ? KOMB : 2;
     constexpr float PHI1 = 1.1f;
-    const float B1 = a.BESCHL1, KA = a.KATZANTEIL, K9 = a.KRANWERT9, K10 = a.KRANWERT10,
+    const float B1 = b.BESCHL1, KA = a.KATZANTEIL, K9 = a.KRANWERT9, K10 = a.KRANWERT10,
                 K11 = a.KRANWERT11, K12 = a.KRANWERT12;
     const int vAnfang[] = {3, 9, 13}, hAnfang[] = {7, 11, 15};
 

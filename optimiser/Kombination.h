@@ -24,6 +24,7 @@ using Lfwahl = Feld2<int32_t, 2, 3>;         // girder by trolley: second (0) or
 
 // Crane accelerations of one candidate, m/s².
 struct Beschleunigungen {
+    float BESCHL1 = 0, BESCHL2 = 0;  // as given, or derived for the candidate
     float BESCHLMAX = 0, BESCHLWIND = 0, BREMSWIND = 0, BESCHLTEILLAST = 0, PUFFERVERZ = 0,
           NOTHALTVERZ = 0;
 };

@@ -73,4 +73,64 @@ std::string auftragswerte(const AuftragOptionen& o) {
     return s;
 }
 
+// Code 13 with short lists, one steel per plate kind with every listed thickness, AS = BU - 100
+// and one stiffener type per web.
+std::string suchregeln13() {
+    return "13,7\r\n"
+           "3\r\n800,1000,1200\r\n"
+           "2\r\n6,8\r\n"
+           "3\r\n300,400,500\r\n"
+           "2\r\n10,12\r\n"
+           "3\r\n300,400,500\r\n"
+           "2\r\n10,12\r\n"
+           "2\r\n6,8\r\n"
+           "0,20,8,2000\r\n"
+           "500,700,2.5,3\r\n"
+           "0,60,50\r\n"
+           "4,0,5,0,5,0\r\n"
+           "20\r\n"
+           "1\r\n\"S355J2\",4,1\r\n"
+           "1\r\n\"S355J2\",4,5\r\n"
+           "1\r\n\"S355J2\",4,9\r\n"
+           "1\r\n\"S355J2\",4,13\r\n"
+           "2\r\n8\r\n0\r\n1\r\n5\r\n0\r\n0\r\n-100\r\n0\r\n"
+           "0\r\n"
+           "2\r\n"
+           "1\r\n80\r\n1\r\n1\r\n"
+           "2\r\n80\r\n2\r\n1\r\n"
+           "8\r\n"
+           "60,60,6,0.01,60,60,6,0.01\r\n"
+           "355\r\n";
+}
+
+std::string suchwerkstoffe() {
+    std::string s;
+    for (int art = 1; art <= 4; ++art)
+        for (int t : {6, 8, 10, 12})
+            s += std::to_string(t) + ",355,0," + (t > 8 ? "1.1" : "1") + "\r\n";
+    return s;
+}
+
+// The sample order with deflection numerators of a real trolley.
+std::string suchauftrag(const AuftragOptionen& o) {
+    std::string s = auftragswerte(o);
+    for (std::size_t p; (p = s.find("1e18,2e18,3e18")) != std::string::npos;)
+        s.replace(p, 14, o.durchbiegung);
+    return s;
+}
+
+std::string suchregeln5() {
+    std::string s = suchregeln13();
+    auto ersetze = [&](const std::string& alt, const std::string& neu) {
+        s.replace(s.find(alt), alt.size(), neu);
+    };
+    ersetze("13,7\r\n", "5,7\r\n");
+    ersetze("-100\r\n", "-130\r\n");  // AS = BU - 240: room beside the webs for the wheels
+    ersetze("0,60,50\r\n4,0,5,0,5,0\r\n20\r\n", "11,\"Z35/Z25 (EN10164)\",1.1\r\n4,1,6,0\r\n");
+    ersetze("2\r\n1\r\n80\r\n1\r\n1\r\n2\r\n80\r\n2\r\n1\r\n8\r\n60,60,6,0.01,60,60,6,0.01\r\n",
+            "3\r\n1\r\n80\r\n1\r\n1\r\n2\r\n30\r\n2\r\n1\r\n5\r\n50\r\n3\r\n1\r\n12\r\n"
+            "60,60,6,0.01,60,60,6,0.01,60,60,6,0.01\r\n");
+    return s;
+}
+
 }  // namespace torvel::optimiser::test

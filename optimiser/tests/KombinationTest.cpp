@@ -14,7 +14,7 @@ struct Kranfall {
     std::unique_ptr<Auftragswerte> a = std::make_unique<Auftragswerte>();
     Lastfallschnitt lf;
     Lfwahl wahl;
-    Beschleunigungen b{3, 4, 5, 6, 7, 8};
+    Beschleunigungen b{2, 0, 3, 4, 5, 6, 7, 8};  // BESCHL1 as the order gives it
     Feld<float, 3> hub;
 
     explicit Kranfall(int krantyp = 1) {
