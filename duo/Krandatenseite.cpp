@@ -26,6 +26,7 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "project/Seitenhilfen.h"
+#include "project/Zelleneditor.h"
 
 namespace torvel::duo {
 
@@ -146,6 +147,9 @@ Krandatenteil krandatenteillesen(const fs::path& datei) {
 Krandatenseite::Krandatenseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     ereignisseverbinden();
+    f_.massengitteranmelden(Flexgrid[0], 0);
+    f_.massengitteranmelden(Flexgrid[1], 1);
+    f_.zelleneditor().erstesfeld = Krandaten[0];
 }
 
 QLabel* Krandatenseite::Kranlabel(int i) const { return f_.control<QLabel>("Kranlabel", i); }
@@ -318,6 +322,7 @@ void Krandatenseite::starten() {
         }
     katzanzahl = 0;
     Spannweite->setText(qs(core::numberTextSingle(z_.span)));
+    f_.zelleneditor().rufframe = Frame_Krandaten;
     rasterleeren();
     listenfüllen();
     f_.picturename = Prinzip;

@@ -121,6 +121,7 @@ void Zelleneditor::Flexgrid_Click(int index) {
         if (g->Row() < g->FixedRows()) g->setRow(g->FixedRows());
         if (g->Col() < g->FixedCols()) g->setCol(g->FixedCols());
     }
+    if (erstesfeld) QWidget::setTabOrder(erstesfeld, textfeld_);
     platzieren();
 }
 

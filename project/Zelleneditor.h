@@ -52,6 +52,8 @@ class Zelleneditor : public QObject {
     // Which grid is edited, and the frame of the page shown (its offset places the box).
     int16_t flexindex = 0;
     QWidget* rufframe = nullptr;
+    // The field put first in the tab order, ahead of the box and its grid, when a grid is opened.
+    QWidget* erstesfeld = nullptr;
     // textsave: the cell's text when the box was laid over it.
     common::Eingabefenster eingabe;
 

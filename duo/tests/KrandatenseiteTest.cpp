@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 
 #include "common/Module2.h"
@@ -17,8 +18,10 @@
 #include "duo/Krandatenseite.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "platform/Control.h"
 #include "platform/Grid.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/Zelleneditor.h"
 
 namespace torvel::duo {
 namespace {
@@ -104,6 +107,29 @@ class Krandatenseite_ : public ::testing::Test {
         s().Führungsoption[i]->setChecked(true);
     }
     std::string krandaten() { return bytesOf(inst.projekt() / "Krandaten"); }
+    project::Zelleneditor& editor() { return fenster->zelleneditor(); }
+    QLineEdit* box() { return editor().textfeld(); }
+    // A press and a click on a cell of a mass grid, as the mouse gives them.
+    void klick(int g, int zeile, int spalte) {
+        s().Flexgrid[g]->setRow(zeile);
+        s().Flexgrid[g]->setCol(spalte);
+        editor().Flexgrid_MouseDown(g);
+        editor().Flexgrid_Click(g);
+    }
+    // Each text typed over the cell's text and ended by Enter.
+    void zellentippen(std::initializer_list<const char*> texte) {
+        for (const char* text : texte) {
+            box()->selectAll();
+            QTest::keyClicks(box(), text);
+            QTest::keyClick(box(), Qt::Key_Return);
+        }
+    }
+    std::vector<std::string> zeile(int g, int r) {
+        std::vector<std::string> texte;
+        for (int c = 1; c < s().Flexgrid[g]->Cols(); ++c)
+            texte.push_back(s().Flexgrid[g]->TextMatrix(r, c));
+        return texte;
+    }
     bool sichtbar(QWidget* w) { return w->isVisibleTo(fenster.get()); }
     bool gezeigt(int16_t n) { return inst.dialoge.wasShown(T(n)); }
 
@@ -284,20 +310,7 @@ TEST_F(Krandatenseite_, CheckTidiesTheTabAndStopsOnMissingRecordsAndBadMassRows)
     EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
     fenster.reset();
 
-    // A mass row on girder 3 stops the check; reversed positions are put in order.
-    öffnen(probe("4000"));
-    platform::Grid& verteilt = *s().Flexgrid[1];
-    for (int c = 1; c <= 7; ++c)
-        verteilt.setTextMatrix(
-            2, c, std::vector<std::string>{"", "Laufsteg", "1", "80", "0", "500", "200", "0"}[c]);
-    fenster->z.change = true;
-    fenster->Übernehmen_Click();
-    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
-    EXPECT_EQ(verteilt.TextMatrix(2, 5), "200");
-    EXPECT_NE(krandaten().find(" 1 \r\n\"Laufsteg\"\r\n1\r\n80\r\n0\r\n200\r\n500\r\n0\r\n"),
-              std::string::npos)
-        << krandaten();
-    fenster.reset();
+    // A mass row on girder 3 stops the check (the editor refuses the girder: set directly).
     öffnen(probe("4000"));
     s().Flexgrid[0]->setTextMatrix(3, 1, "Schaltschrank");
     s().Flexgrid[0]->setTextMatrix(3, 2, "3");
@@ -306,6 +319,126 @@ TEST_F(Krandatenseite_, CheckTidiesTheTabAndStopsOnMissingRecordsAndBadMassRows)
     EXPECT_TRUE(inst.dialoge.wasShown(T(70) + " Mp3"));
     EXPECT_EQ(krandaten(), probe("4000"));
     EXPECT_FALSE(fenster->fertigvektor[2]);
+}
+
+TEST_F(Krandatenseite_, MassRowsTypedIntoTheGridsAreCheckedAndWritten) {
+    öffnen(probe("4000"));
+    fenster->show();
+    EXPECT_EQ(editor().rufframe, s().Frame_Krandaten);
+    klick(0, 1, 1);
+    ASSERT_TRUE(box()->isVisibleTo(fenster.get()));
+    // The box lies over the cell, placed within the crane-data frame.
+    const platform::Control feld(box()), gitter(s().Flexgrid[0]), rahmen(s().Frame_Krandaten);
+    EXPECT_EQ(feld.left(), s().Flexgrid[0]->CellLeft() + gitter.left() + rahmen.left());
+    EXPECT_EQ(feld.top(), s().Flexgrid[0]->CellTop() + gitter.top() + rahmen.top());
+    // Girder 3 is refused with message 2 and the cell keeps its text; Enter after the last
+    // column goes on to column 1 of the next row.
+    zellentippen({"Schaltschrank", "3"});
+    EXPECT_TRUE(gezeigt(2));
+    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 2), "");
+    EXPECT_EQ(s().Flexgrid[0]->Col(), 3);
+    QTest::keyClick(box(), Qt::Key_Left);
+    inst.dialoge.clear();
+    zellentippen({"1", "250", "0", "9000", "1200,5"});
+    EXPECT_EQ(zeile(0, 1),
+              (std::vector<std::string>{"Schaltschrank", "1", "250", "0", "9000", "1200.5"}));
+    EXPECT_EQ(s().Flexgrid[0]->Row(), 2);
+    EXPECT_EQ(s().Flexgrid[0]->Col(), 1);
+    // A distributed mass typed with its positions reversed is put in order by the check.
+    klick(1, 2, 1);
+    zellentippen({"Laufsteg", "2", "80", "0", "500", "200", "0"});
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_TRUE(fenster->z.change);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(s().Flexgrid[1]->TextMatrix(2, 5), "200");
+    Probe soll{"4000", "", "ZK 20t", "ZKT2 450x300", "Meier?? Anna", heute()};
+    std::string erwartet = soll.text();
+    const std::string leer = "\r\n 0 \r\n 0 \r\n";
+    erwartet.replace(erwartet.find(leer), leer.size(),
+                     "\r\n 1 \r\n\"Schaltschrank\"\r\n1\r\n250\r\n0\r\n9000\r\n1200.5\r\n"
+                     " 1 \r\n\"Laufsteg\"\r\n2\r\n80\r\n0\r\n200\r\n500\r\n0\r\n");
+    EXPECT_EQ(krandaten(), erwartet);
+    EXPECT_TRUE(fenster->fertigvektor[2]);
+}
+
+TEST_F(Krandatenseite_, MassGridsTakeTheirColumnsRulesAndWrapRows) {
+    öffnen(probe("4000"));
+    fenster->show();
+    platform::Grid* gitter = s().Flexgrid[0];
+    const struct {
+        int spalte;
+        const char* tippen;
+        const char* zelle;
+        std::vector<int16_t> meldungen;
+    } fälle[] = {
+        {1, "Katze, leer", "Katze. leer", {}},
+        {2, "1", "1", {}},
+        {2, "2", "2", {}},
+        {2, "0", "", {2}},
+        {2, "-", "", {2}},
+        {2, "2.5", "", {2}},
+        {3, "1e", "", {1}},
+        {4, "-3,5", "-3.5", {}},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.tippen);
+        inst.dialoge.clear();
+        gitter->setTextMatrix(3, fall.spalte, "");
+        klick(0, 3, fall.spalte);
+        QTest::keyClicks(box(), fall.tippen);
+        EXPECT_EQ(gitter->TextMatrix(3, fall.spalte), fall.zelle);
+        std::vector<std::string> soll;
+        for (int16_t n : fall.meldungen) soll.push_back(T(n));
+        EXPECT_EQ(inst.dialoge.texts(), soll);
+    }
+    // Enter in the last column opens column 1 of the next row; after row 9 the box closes.
+    klick(0, 3, 6);
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(gitter->Row(), 4);
+    EXPECT_EQ(gitter->Col(), 1);
+    klick(1, 9, 7);
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_FALSE(box()->isVisibleTo(fenster.get()));
+    // Left stops at column 1.
+    klick(0, 2, 1);
+    QTest::keyClick(box(), Qt::Key_Left);
+    EXPECT_EQ(gitter->Col(), 1);
+    // A press on a row label moves on from the current cell; one on the headings goes to
+    // column 1 of the current row.
+    const auto drücken = [&](int zeile, int spalte) {
+        QTest::mousePress(gitter->viewport(), Qt::LeftButton, {},
+                          gitter->visualItemRect(gitter->item(zeile, spalte)).center());
+    };
+    gitter->setRow(4);
+    gitter->setCol(3);
+    drücken(1, 0);
+    EXPECT_EQ(gitter->Row(), 4);
+    EXPECT_EQ(gitter->Col(), 4);
+    EXPECT_TRUE(box()->isVisibleTo(fenster.get()));
+    drücken(0, 5);
+    EXPECT_EQ(gitter->Row(), 4);
+    EXPECT_EQ(gitter->Col(), 1);
+}
+
+TEST_F(Krandatenseite_, TabMovesOnInTheMassGridAndBackTabReturnsToTheWheelBase) {
+    öffnen(probe("4000"));
+    fenster->show();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    klick(0, 1, 6);
+    QApplication::processEvents();
+    QTest::keyClicks(box(), "5");
+    QTest::keyClick(box(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 6), "5");
+    EXPECT_EQ(s().Flexgrid[0]->Row(), 2);
+    EXPECT_EQ(s().Flexgrid[0]->Col(), 1);
+    EXPECT_TRUE(box()->hasFocus());
+    QTest::keyClick(box(), Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_TRUE(s().Krandaten[0]->hasFocus());
+    EXPECT_FALSE(box()->isVisibleTo(fenster.get()));
 }
 
 TEST_F(Krandatenseite_, UnwritableCraneDataKeepTheTabOpenAndTheStatusEntry) {

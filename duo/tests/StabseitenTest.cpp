@@ -424,69 +424,6 @@ TEST_F(Stabseiten, CellEditorTakesTextsByGridAndMovesByKeys) {
     EXPECT_TRUE(box()->hasFocus());
 }
 
-TEST_F(Stabseiten, MassGridsTakeTheirColumnsRulesAndWrapRows) {
-    // A stand-in for the crane-data page's point-mass grid.
-    auto* gitter = static_cast<platform::Grid*>(
-        f.addControl({platform::ControlKind::Grid, "Flexgrid", "", "", 0, 1000, 9000, 3000, 0}));
-    gitter->setRows(10);
-    gitter->setFormatString("|Bezeichnung|Träger|m|x|y|z");
-    f.massengitteranmelden(gitter, 0);
-    editor().rufframe = nullptr;
-    const struct {
-        int spalte;
-        const char* tippen;
-        const char* zelle;
-        std::vector<int16_t> meldungen;
-    } fälle[] = {
-        {1, "Katze, leer", "Katze. leer", {}},
-        {2, "1", "1", {}},
-        {2, "2", "2", {}},
-        {2, "0", "", {2}},
-        {2, "-", "", {2}},
-        {2, "2.5", "", {2}},
-        {3, "1e", "", {1}},
-        {4, "-3,5", "-3.5", {}},
-    };
-    for (const auto& fall : fälle) {
-        SCOPED_TRACE(fall.tippen);
-        inst.dialoge.clear();
-        gitter->setTextMatrix(3, fall.spalte, "");
-        klick(0, 3, fall.spalte);
-        tippen(fall.tippen);
-        EXPECT_EQ(gitter->TextMatrix(3, fall.spalte), fall.zelle);
-        std::vector<std::string> soll;
-        for (int16_t n : fall.meldungen) soll.push_back(text(n));
-        EXPECT_EQ(meldungen(), soll);
-    }
-    // Enter in the last column opens column 1 of the next row; after row 9 the box closes.
-    klick(0, 3, 6);
-    enter();
-    EXPECT_EQ(gitter->Row(), 4);
-    EXPECT_EQ(gitter->Col(), 1);
-    klick(0, 9, 6);
-    enter();
-    EXPECT_FALSE(box()->isVisibleTo(&f));
-    // Left stops at column 1.
-    klick(0, 2, 1);
-    QTest::keyClick(box(), Qt::Key_Left);
-    EXPECT_EQ(gitter->Col(), 1);
-    // A press on a row label moves on from the current cell; one on the headings goes to
-    // column 1 of the current row.
-    const auto drücken = [&](int zeile, int spalte) {
-        QTest::mousePress(gitter->viewport(), Qt::LeftButton, {},
-                          gitter->visualItemRect(gitter->item(zeile, spalte)).center());
-    };
-    gitter->setRow(4);
-    gitter->setCol(3);
-    drücken(7, 0);
-    EXPECT_EQ(gitter->Row(), 4);
-    EXPECT_EQ(gitter->Col(), 4);
-    EXPECT_TRUE(box()->isVisibleTo(&f));
-    drücken(0, 5);
-    EXPECT_EQ(gitter->Row(), 4);
-    EXPECT_EQ(gitter->Col(), 1);
-}
-
 }  // namespace
 }  // namespace torvel::duo
 
