@@ -6,14 +6,15 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void löschen(const fs::path& datei) {
+void Motorlauf::auftraglöschen() const {
     std::error_code fehler;
-    fs::remove(datei, fehler);
+    fs::remove(auftrag(), fehler);
 }
 
-}  // namespace
+void Motorlauf::ergebnislöschen() const {
+    std::error_code fehler;
+    fs::remove(ergebnis(), fehler);
+}
 
 Motorlauf::Motorlauf(const Motorordner& ordner, std::string auftrag, std::string ergebnis,
                      platform::WindowMode fenster)
@@ -25,12 +26,12 @@ Motorlauf::Motorlauf(const Motorordner& ordner, std::string auftrag, std::string
 bool Motorlauf::starten(const std::vector<std::string>& zeilen) {
     std::error_code fehler;
     fs::create_directories(ordner_.pathben, fehler);
-    löschen(ergebnis());
+    ergebnislöschen();
     return sectioncalc::auftragschreiben(auftrag(), zeilen) && starten();
 }
 
 bool Motorlauf::starten() {
-    löschen(ergebnis());
+    ergebnislöschen();
     const fs::path programm = ordner_.exefiles / "TORVELCALC";
     gestartet_ = prozess_.start(programm.string(),
                                 {platform::blanksToQuestionMarks(auftrag().string()),

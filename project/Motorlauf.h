@@ -35,6 +35,9 @@ class Motorlauf {
     // Ends the engine through its own process handle; errors are of no concern.
     void beenden() { prozess_.end(); }
     bool läuft() const { return prozess_.isRunning(); }
+    // Remove the exchange files; a missing file is of no concern.
+    void auftraglöschen() const;
+    void ergebnislöschen() const;
     std::filesystem::path auftrag() const { return ordner_.pathben / auftrag_; }
     std::filesystem::path ergebnis() const { return ordner_.pathben / ergebnis_; }
 

@@ -960,8 +960,7 @@ bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis
     const bool fertig = lauf.starten() && lauf.abwarten();
     if (fertig)
         return true;
-    std::error_code fehler;
-    fs::remove(auftrag, fehler);
+    lauf.auftraglöschen();
     common::messageausgeben(10);
     Trägerergebnis->setFocus();
     return false;

@@ -6,15 +6,6 @@ namespace torvel::database {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void löschen(const fs::path& datei) {
-    std::error_code fehler;
-    fs::remove(datei, fehler);
-}
-
-}  // namespace
-
 bool kastenspeichern(const Motorordner& ordner, const Kastenkopftr& k, const fs::path& satzdatei) {
     Motorlauf kasten(ordner, "Übergabe0.dat", "Übergabe1.dat");
     Motorlauf dschnitt(ordner, "Übergabe2.dat", "Übergabe3.dat");
@@ -25,8 +16,8 @@ bool kastenspeichern(const Motorordner& ordner, const Kastenkopftr& k, const fs:
     ok = kasten.abwarten() && ok;
     if (zweiter) ok = dschnitt.abwarten() && ok;
     if (!ok) {
-        löschen(kasten.auftrag());
-        if (zweiter) löschen(dschnitt.auftrag());
+        kasten.auftraglöschen();
+        if (zweiter) dschnitt.auftraglöschen();
         return false;
     }
     if (zweiter) dschnitt.beenden();
@@ -34,15 +25,15 @@ bool kastenspeichern(const Motorordner& ordner, const Kastenkopftr& k, const fs:
     const Motorausgabe dwerte = zweiter ? leseMotorausgabe(dschnitt.ergebnis()) : Motorausgabe{};
     const std::optional<Satz> satz = kastensatz(k, kastenwerte, zweiter ? &dwerte : nullptr);
     if (!satz || !satzschreiben(satzdatei, *satz)) return false;
-    löschen(kasten.ergebnis());
-    löschen(dschnitt.ergebnis());
+    kasten.ergebnislöschen();
+    dschnitt.ergebnislöschen();
     return true;
 }
 
 bool hprofspeichern(const Motorordner& ordner, const Hprofkopftr& k, const fs::path& satzdatei) {
     Motorlauf lauf(ordner, "Übergabe0.dat", "Übergabe1.dat");
     if (!lauf.starten(hprofauftrag(k)) || !lauf.abwarten()) {
-        löschen(lauf.auftrag());
+        lauf.auftraglöschen();
         return false;
     }
     const std::optional<Satz> satz = hprofsatz(k, leseMotorausgabe(lauf.ergebnis()));
