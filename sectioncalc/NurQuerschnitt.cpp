@@ -27,6 +27,7 @@
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
+#include "project/Motorlauf.h"
 #include "platform/Twips.h"
 #include "sectioncalc/Tabellen.h"
 
@@ -954,19 +955,12 @@ bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis
 {
     const fs::path exefiles = path00 / "exefiles";
     common::wechsleordner(exefiles, true);
-    platform::Process motor;
-    bool fertig = false;
-    if (motor.start((exefiles / "TORVELCALC").string(),
-                    {platform::blanksToQuestionMarks(auftrag.string()), platform::blanksToQuestionMarks(ergebnis.string())},
-                    exefiles.string(), fenster)) {
-        std::error_code fehler;
-        fertig = platform::waitUntil([&] { return !fs::exists(auftrag, fehler); }, frist, &motor) ==
-                 platform::WaitResult::ConditionMet;
-    }
+    const project::Motorordner ordner{exefiles, auftrag.parent_path(), frist};
+    project::Motorlauf lauf(ordner, auftrag.filename().string(), ergebnis.filename().string(), fenster);
+    const bool fertig = lauf.starten() && lauf.abwarten();
     if (fertig)
         return true;
-    std::error_code fehler;
-    fs::remove(auftrag, fehler);
+    lauf.auftraglöschen();
     common::messageausgeben(10);
     Trägerergebnis->setFocus();
     return false;

@@ -1,57 +1,10 @@
 #include "database/kopftraeger/Kopftrlauf.h"
 
-#include "core/SeqText.h"
+#include "sectioncalc/Querschnittsauftrag.h"
 
 namespace torvel::database {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void löschen(const fs::path& datei) {
-    std::error_code fehler;
-    fs::remove(datei, fehler);
-}
-
-bool auftragschreiben(const fs::path& datei, const std::vector<std::string>& zeilen) {
-    core::SeqWriter schreiber(datei);
-    if (!schreiber.isOpen()) return false;
-    for (const std::string& z : zeilen) schreiber.line(z);
-    return schreiber.close();
-}
-
-}  // namespace
-
-Motorlauf::Motorlauf(const Motorordner& ordner, std::string auftrag, std::string ergebnis)
-    : ordner_(ordner), auftrag_(std::move(auftrag)), ergebnis_(std::move(ergebnis)) {}
-
-bool Motorlauf::starten(const std::vector<std::string>& zeilen) {
-    std::error_code fehler;
-    fs::create_directories(ordner_.pathben, fehler);
-    löschen(ergebnis());
-    return auftragschreiben(auftrag(), zeilen) && starten();
-}
-
-bool Motorlauf::starten() {
-    löschen(ergebnis());
-    const fs::path programm = ordner_.exefiles / "TORVELCALC";
-    gestartet_ = prozess_.start(programm.string(),
-                                {platform::blanksToQuestionMarks(auftrag().string()),
-                                 platform::blanksToQuestionMarks(ergebnis().string())},
-                                ordner_.exefiles.string(), platform::WindowMode::Hidden);
-    return gestartet_;
-}
-
-bool Motorlauf::abwarten() {
-    if (!gestartet_) return false;
-    const fs::path datei = auftrag();
-    return platform::waitUntil(
-               [&] {
-                   std::error_code fehler;
-                   return !fs::exists(datei, fehler);
-               },
-               ordner_.frist, &prozess_) == platform::WaitResult::ConditionMet;
-}
 
 bool kastenspeichern(const Motorordner& ordner, const Kastenkopftr& k, const fs::path& satzdatei) {
     Motorlauf kasten(ordner, "Übergabe0.dat", "Übergabe1.dat");
@@ -63,8 +16,8 @@ bool kastenspeichern(const Motorordner& ordner, const Kastenkopftr& k, const fs:
     ok = kasten.abwarten() && ok;
     if (zweiter) ok = dschnitt.abwarten() && ok;
     if (!ok) {
-        löschen(kasten.auftrag());
-        if (zweiter) löschen(dschnitt.auftrag());
+        kasten.auftraglöschen();
+        if (zweiter) dschnitt.auftraglöschen();
         return false;
     }
     if (zweiter) dschnitt.beenden();
@@ -72,15 +25,15 @@ bool kastenspeichern(const Motorordner& ordner, const Kastenkopftr& k, const fs:
     const Motorausgabe dwerte = zweiter ? leseMotorausgabe(dschnitt.ergebnis()) : Motorausgabe{};
     const std::optional<Satz> satz = kastensatz(k, kastenwerte, zweiter ? &dwerte : nullptr);
     if (!satz || !satzschreiben(satzdatei, *satz)) return false;
-    löschen(kasten.ergebnis());
-    löschen(dschnitt.ergebnis());
+    kasten.ergebnislöschen();
+    dschnitt.ergebnislöschen();
     return true;
 }
 
 bool hprofspeichern(const Motorordner& ordner, const Hprofkopftr& k, const fs::path& satzdatei) {
     Motorlauf lauf(ordner, "Übergabe0.dat", "Übergabe1.dat");
     if (!lauf.starten(hprofauftrag(k)) || !lauf.abwarten()) {
-        löschen(lauf.auftrag());
+        lauf.auftraglöschen();
         return false;
     }
     const std::optional<Satz> satz = hprofsatz(k, leseMotorausgabe(lauf.ergebnis()));
@@ -94,7 +47,7 @@ bool hängespeichern(const Motorordner& ordner, const Hängekopftr& k, const Pro
     const fs::path auftrag0 = ordner.pathben / "Übergabe0.dat";
     std::error_code fehler;
     fs::create_directories(ordner.pathben, fehler);
-    if (!auftragschreiben(auftrag0, hängeauftrag(k)) ||
+    if (!sectioncalc::auftragschreiben(auftrag0, hängeauftrag(k)) ||
         !fs::copy_file(auftrag0, lauf.auftrag(), fs::copy_options::overwrite_existing, fehler))
         return false;
     if (!lauf.starten() || !lauf.abwarten()) return false;
