@@ -509,3 +509,51 @@ TEST(Ermuedungsrechnung, SmTexts) {
     EXPECT_EQ(smtext(Trägerbauart::zweiträger, 0.0123f), "0.012300");
     EXPECT_EQ(smtext(Trägerbauart::zweiträger, 2.5f), "2.500000");
 }
+
+TEST(Ermuedungsrechnung, OverhangsOfSuspensionCranes) {
+    // Single-girder suspension crane: supports 18800 apart, 500 from the start end.
+    auto e = eingaben(Trägerbauart::einträger);
+    e.krantyp = 2;
+    e.c1 = 500;
+    e.c2 = 700;
+    const auto erg = rechnetragwerksmwerte(e);
+    ASSERT_EQ(erg.fehler, Ermuedungsfehler::keiner);
+    const double F = 1200 * 9.81 * 1.2 + 2000 * 9.81, Gs = 2200 * 9.81;
+    // Levers from the supports: centres 2000 and 18000 with the overhang 500.
+    const double dR1 = (F * 17300 / 18800 - Gs * 1300 / 18800) / 1000;
+    const double dR2 = (F * 17500 / 18800 - Gs * 1500 / 18800) / 1000;
+    const double sK = std::max(erg.summen.DA / hoch3(dR1), erg.summen.DB / hoch3(dR2)) / 2000;
+    ASSERT_TRUE(erg.sm[2]);
+    erwarteRelativ(*erg.sm[2], sK, "Kopf");
+    // Left reaction of the row measured from the first support: lever 18800 − p + 500.
+    const double G = 2200 * 9.81 / 1000, Q = std::cbrt(0.5) * 10;
+    erwarteRelativ(erg.summen.DA, 400 * hoch3((14300 * (G + 1.2 * Q) - 4300 * G) / 18800), "D_A");
+    // Mid-span 9400: η(10000) = 4400 loaded, η(1500) = 750 empty.
+    const double cm = 18800.0 * 18800 * (5 / 9.81) / 8 * 2e-6;
+    const double smax = 1200 * 9.81 * 1.2 * 4400 * 1e-6 + 2000 * 9.81 * 4400 * 1e-6 +
+                        1200 * 0.3 * 4400 * 2e-6 + cm * 0.3;
+    const double smin =
+        2200 * 9.81 * 750 * 1e-6 - 750 * 2200 * 0.4 * 2e-6 - 4e8 * (5 / 9.81 * 0.4) / 8 * 2e-6;
+    ASSERT_TRUE(erg.sm[0]);
+    erwarteRelativ(*erg.sm[0], erg.summen.DM / hoch3(smax - smin) / 2000, "Mitte");
+    // Half wheel forces on the rail, reference force over 4.
+    const double r = G / 2, R = (G + Q) / 2;
+    erwarteRelativ(erg.summen.R[40], 2 * (hoch3(R / 2) + hoch3(r / 2)) * 400, "S");
+
+    // Double-girder type 3: the reactions keep the full span and no overhang.
+    auto d = eingaben(Trägerbauart::zweiträger);
+    d.krantyp = 3;
+    d.c1 = 500;
+    d.c2 = 700;
+    const auto dz = rechnetragwerksmwerte(d);
+    const double dR = (F * 0.9 - Gs * 0.1) / 1000 / 2;
+    ASSERT_TRUE(dz.sm[2]);
+    erwarteRelativ(*dz.sm[2], std::max(dz.summen.DA, dz.summen.DB) / hoch3(dR) / 2000, "Kopf");
+    const double Gd = G / 2, Qd = Q / 2;
+    erwarteRelativ(dz.summen.DA, 400 * hoch3((14300 * (Gd + 1.2 * Qd) - 4300 * Gd) / 18800), "D_A");
+    // katzLa of trolley 1 set: a quarter of the wheel force a passage.
+    d.katzen[0].katzLa = 1;
+    const auto viertel = rechnetragwerksmwerte(d);
+    erwarteRelativ(viertel.summen.R[20], 2 * (hoch3((Gd + Qd) / 2 / 4) + hoch3(Gd / 2 / 4)) * 400,
+                   "R viertel");
+}
