@@ -318,19 +318,28 @@ TEST_F(Prozess, SolverFaultWritesItsRecord) {
 
 // The sample project's optimisation inputs, run as the page runs them: every code finds its
 // girder, the same with one worker and with eight.
+// The suspension crane's code 5 reads the order file's branches below code 10.
 TEST_F(Prozess, SampleProjectCodes) {
-    for (const auto& e : fs::directory_iterator(TORVEL_OPTIMIERUNG_BEISPIEL))
-        if (e.path().extension() == ".dat") fs::copy_file(e.path(), ordner_ / e.path().filename());
+    const fs::path zweitraeger = TORVEL_OPTIMIERUNG_BEISPIEL, haenge = TORVEL_OPTIMIERUNG_HAENGE;
     const struct {
+        const fs::path& projekt;
         int code;
         std::size_t zeilen;
-        std::vector<std::string> ab10;  // records from the rail flag on
+        std::vector<std::string> ab10;  // records from the rail flag (code 5: the first stiffener)
     } faelle[] = {
-        {15, 153, {"    0", "    4"}},
-        {35, 153, {"    1", "    50", "    60", "    1", "    2"}},
-        {115, 175, {"    0", "   300", "   300", "    11", "    19", "    27", "    4"}},
+        {zweitraeger, 15, 153, {"    0", "    4"}},
+        {zweitraeger, 35, 153, {"    1", "    50", "    60", "    1", "    2"}},
+        {zweitraeger,
+         115,
+         175,
+         {"    0", "   300", "   300", "    11", "    19", "    27", "    4"}},
+        {haenge, 5, 150, {"    1", "    80", "    60", "    60", "     6", "    2", "    80"}},
     };
     for (const auto& f : faelle) {
+        for (const auto& e : fs::directory_iterator(f.projekt))
+            if (e.path().extension() == ".dat")
+                fs::copy_file(e.path(), ordner_ / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
         const std::string name = "Girder" + std::to_string(f.code) + ".dat";
         std::string girder[2];
         for (int i = 0; i < 2; ++i) {
