@@ -142,6 +142,8 @@ TEST_F(Prozess, EachInputFailureWritesItsRecord) {
         {"empty rule file", "", wst, auftrag, -2.0f},
         {"truncated rule file", regeln.substr(0, regeln.size() / 2), wst, auftrag, -2.0f},
         {"truncated material file", regeln, wst.substr(0, 30), auftrag, -2.0f},
+        {"empty material file", regeln, "", auftrag, -2.0f},
+        {"oversized material file", regeln, wst + std::string(5u << 20, '\n'), auftrag, -2.0f},
         {"oversized rule file", regeln + std::string(5u << 20, ' '), wst, auftrag, -2.0f},
         {"empty order file", regeln, wst, "", -3.0f},
         {"truncated order file", regeln, wst, auftrag.substr(0, auftrag.size() - 20), -3.0f},
@@ -162,6 +164,11 @@ TEST_F(Prozess, EachInputFailureWritesItsRecord) {
     EXPECT_EQ(lauf().exitStatus, AUSGANG_FEHLER);
     EXPECT_EQ(rueckgabecode(), -2.0f);
     EXPECT_FALSE(fs::exists(ordner_ / "regelwerte13.dat"));
+    legeAn(regeln, wst, auftrag);
+    fs::remove(ordner_ / "regelWstwerte13.dat");
+    EXPECT_EQ(lauf().exitStatus, AUSGANG_FEHLER);
+    EXPECT_EQ(rueckgabecode(), -2.0f);
+    EXPECT_FALSE(fs::exists(ordner_ / "regelWstwerte13.dat"));
     legeAn(regeln, wst, auftrag);
     fs::remove(ordner_ / "auftragswerte0.dat");
     EXPECT_EQ(lauf().exitStatus, AUSGANG_FEHLER);
@@ -193,6 +200,30 @@ TEST_F(Prozess, DamagedInputsNeverHangOrCrash) {
         EXPECT_FALSE(std::isnan(code)) << i;
         if (e.exitStatus == AUSGANG_FEHLER) {
             EXPECT_LE(code, -2.0f) << i;
+        }
+    }
+}
+
+// The suspension crane's sample inputs (code 5), one of the three files damaged per run.
+TEST_F(Prozess, DamagedSampleInputsNeverHangOrCrash) {
+    const fs::path projekt = TORVEL_OPTIMIERUNG_HAENGE;
+    const std::string namen[3] = {"regelwerte5.dat", "regelWstwerte5.dat", "auftragswerte0.dat"};
+    std::string original[3];
+    for (int j = 0; j < 3; ++j) original[j] = test::liesDatei(projekt / namen[j]);
+    core::test::Mutator m(5005);
+    for (int i = 0; i < 15; ++i) {
+        for (int j = 0; j < 3; ++j)
+            test::schreibeDatei(ordner_ / namen[j],
+                                j == i % 3 ? m.mutate(original[j]) : original[j]);
+        fs::remove(ordner_ / "ZOPTRückgabefile0.dat");
+        const auto e = lauf(5);
+        ASSERT_GE(e.exitStatus, 0) << "killed or crashed in run " << i << "\n" << e.konsole;
+        EXPECT_LT(e.sekunden, 1.0) << i;
+        EXPECT_TRUE(fs::exists(ordner_ / "ZOPTRückgabefile0.dat")) << i;
+        if (e.exitStatus == AUSGANG_FEHLER) {
+            EXPECT_LE(rueckgabecode(), -2.0f) << i;
+        } else {
+            EXPECT_EQ(e.exitStatus, AUSGANG_OK) << i;
         }
     }
 }
@@ -318,19 +349,28 @@ TEST_F(Prozess, SolverFaultWritesItsRecord) {
 
 // The sample project's optimisation inputs, run as the page runs them: every code finds its
 // girder, the same with one worker and with eight.
+// The suspension crane's code 5 reads the order file's branches below code 10.
 TEST_F(Prozess, SampleProjectCodes) {
-    for (const auto& e : fs::directory_iterator(TORVEL_OPTIMIERUNG_BEISPIEL))
-        if (e.path().extension() == ".dat") fs::copy_file(e.path(), ordner_ / e.path().filename());
+    const fs::path zweitraeger = TORVEL_OPTIMIERUNG_BEISPIEL, haenge = TORVEL_OPTIMIERUNG_HAENGE;
     const struct {
+        const fs::path& projekt;
         int code;
         std::size_t zeilen;
-        std::vector<std::string> ab10;  // records from the rail flag on
+        std::vector<std::string> ab10;  // records from the rail flag (code 5: the first stiffener)
     } faelle[] = {
-        {15, 153, {"    0", "    4"}},
-        {35, 153, {"    1", "    50", "    60", "    1", "    2"}},
-        {115, 175, {"    0", "   300", "   300", "    11", "    19", "    27", "    4"}},
+        {zweitraeger, 15, 153, {"    0", "    4"}},
+        {zweitraeger, 35, 153, {"    1", "    50", "    60", "    1", "    2"}},
+        {zweitraeger,
+         115,
+         175,
+         {"    0", "   300", "   300", "    11", "    19", "    27", "    4"}},
+        {haenge, 5, 150, {"    1", "    80", "    60", "    60", "     6", "    2", "    80"}},
     };
     for (const auto& f : faelle) {
+        for (const auto& e : fs::directory_iterator(f.projekt))
+            if (e.path().extension() == ".dat")
+                fs::copy_file(e.path(), ordner_ / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
         const std::string name = "Girder" + std::to_string(f.code) + ".dat";
         std::string girder[2];
         for (int i = 0; i < 2; ++i) {
