@@ -1,6 +1,7 @@
 #include "Prozess.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,18 +39,24 @@ Prozessergebnis starte(const std::filesystem::path& programm,
     }
     Prozessergebnis e;
     int status = 0;
+    // The run's processor time, so that a machine busy with other tests does not count.
+    const auto rechenzeit = [](const rusage& r) {
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+               double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
     for (;;) {
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        rusage verbrauch{};
+        const pid_t r = ::wait4(pid, &status, WNOHANG, &verbrauch);
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
         if (r == pid) {
-            e.sekunden = s;
+            e.sekunden = rechenzeit(verbrauch);
             e.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             break;
         }
         if (s > grenzeSekunden) {
             ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
+            ::wait4(pid, &status, 0, &verbrauch);
             e.sekunden = s;
             break;
         }

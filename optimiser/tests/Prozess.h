@@ -9,7 +9,7 @@ namespace torvel::optimiser::test {
 
 struct Prozessergebnis {
     int exitStatus = -1;  // -1 killed after the time limit or by a signal
-    double sekunden = 0;
+    double sekunden = 0;  // processor time of the run; wall time when killed
     std::string konsole;
 };
 
