@@ -333,7 +333,7 @@ TEST_F(Traeger, WriterWritesTinyResultsAsZeroAndReaderTakesCode4AndItsYield) {
     EXPECT_FLOAT_EQ(w.fybrnaht, 235 / 1.1f);
 }
 
-TEST_F(Traeger, AZsStoredPositiveStillSkipsThePairAndADateThatIsNoneGivesToday) {
+TEST_F(Traeger, APositiveZsMeansShearCentreAtTheCentroidAndADateThatIsNoneGivesToday) {
     rechne(kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
     Trägerseite s = seite(12);
     s.ASchiene = "A55";

@@ -13,6 +13,14 @@ struct Prozessergebnis {
     std::string konsole;
 };
 
+// What "within a second" allows a run; the sanitizers' checks make every run several times
+// slower.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double zeitgrenze = 10.0;
+#else
+inline constexpr double zeitgrenze = 1.0;
+#endif
+
 Prozessergebnis starte(const std::filesystem::path& programm,
                        const std::vector<std::string>& argumente,
                        const std::filesystem::path& ordner, double grenzeSekunden = 10.0,

@@ -121,7 +121,7 @@ TEST_F(Prozess, UnreadableTransferFileEndsWithoutRecord) {
     const auto fehlt = ordner_ / "ZOPTÜbergabe.dat";
     auto e = test::starte(TORVELOPTDUO_EXECUTABLE, {fehlt.string()}, dir_.path(), 5.0);
     EXPECT_EQ(e.exitStatus, AUSGANG_UEBERGABE);
-    EXPECT_LT(e.sekunden, 1.0);
+    EXPECT_LT(e.sekunden, test::zeitgrenze);
     EXPECT_FALSE(fs::exists(fehlt));
     EXPECT_NE(e.konsole.find("Fehler"), std::string::npos);
 
@@ -154,7 +154,7 @@ TEST_F(Prozess, EachInputFailureWritesItsRecord) {
         test::schreibeDatei(ordner_ / "ZOPTRückgabefile0.dat", "9 9\r\n");  // leftover
         const auto e = lauf();
         EXPECT_EQ(e.exitStatus, AUSGANG_FEHLER) << f.name;
-        EXPECT_LT(e.sekunden, 1.0) << f.name;
+        EXPECT_LT(e.sekunden, test::zeitgrenze) << f.name;
         EXPECT_EQ(rueckgabecode(), f.code) << f.name;
         EXPECT_NE(e.konsole.find("Fehler"), std::string::npos) << f.name;
     }
@@ -181,7 +181,7 @@ TEST_F(Prozess, UnwritableReturnFileEndsNonZero) {
     fs::create_directories(ordner_ / "ZOPTRückgabefile0.dat");  // a folder in its place
     const auto e = lauf();
     EXPECT_EQ(e.exitStatus, AUSGANG_RUECKGABE);
-    EXPECT_LT(e.sekunden, 1.0);
+    EXPECT_LT(e.sekunden, test::zeitgrenze);
     EXPECT_NE(e.konsole.find("Rückgabedatei"), std::string::npos);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Prozess, DamagedInputsNeverHangOrCrash) {
         fs::remove(ordner_ / "ZOPTRückgabefile0.dat");
         const auto e = lauf();
         ASSERT_GE(e.exitStatus, 0) << "killed or crashed in run " << i << "\n" << e.konsole;
-        EXPECT_LT(e.sekunden, 1.0);
+        EXPECT_LT(e.sekunden, test::zeitgrenze);
         const float code = rueckgabecode();
         EXPECT_FALSE(std::isnan(code)) << i;
         if (e.exitStatus == AUSGANG_FEHLER) {
@@ -218,7 +218,7 @@ TEST_F(Prozess, DamagedSampleInputsNeverHangOrCrash) {
         fs::remove(ordner_ / "ZOPTRückgabefile0.dat");
         const auto e = lauf(5);
         ASSERT_GE(e.exitStatus, 0) << "killed or crashed in run " << i << "\n" << e.konsole;
-        EXPECT_LT(e.sekunden, 1.0) << i;
+        EXPECT_LT(e.sekunden, test::zeitgrenze) << i;
         EXPECT_TRUE(fs::exists(ordner_ / "ZOPTRückgabefile0.dat")) << i;
         if (e.exitStatus == AUSGANG_FEHLER) {
             EXPECT_LE(rueckgabecode(), -2.0f) << i;
@@ -250,7 +250,7 @@ TEST_F(Prozess, SampleCaseWritesGirderFileAndReturnLine) {
         fs::remove(ordner_ / "Girder13.dat");
         const auto e = lauf(13, {arbeiter[i]});
         ASSERT_EQ(e.exitStatus, AUSGANG_OK) << e.konsole;
-        EXPECT_LT(e.sekunden, 1.0);
+        EXPECT_LT(e.sekunden, test::zeitgrenze);
         girder[i] = test::liesDatei(ordner_ / "Girder13.dat");
         rueckgabe[i] = test::liesDatei(ordner_ / "ZOPTRückgabefile0.dat");
     }
@@ -341,7 +341,7 @@ TEST_F(Prozess, SolverFaultWritesItsRecord) {
     legeAn(test::suchregeln13(), test::suchwerkstoffe(), test::suchauftrag());
     const auto e = lauf(13, {"TORVELOPT_LOESERTESTFEHLER=1"});
     EXPECT_EQ(e.exitStatus, AUSGANG_FEHLER);
-    EXPECT_LT(e.sekunden, 1.0);
+    EXPECT_LT(e.sekunden, test::zeitgrenze);
     EXPECT_EQ(rueckgabecode(), -5.0f);
     EXPECT_NE(e.konsole.find("DGESV"), std::string::npos);
     EXPECT_FALSE(fs::exists(ordner_ / "Girder13.dat"));
@@ -377,7 +377,7 @@ TEST_F(Prozess, SampleProjectCodes) {
             fs::remove(ordner_ / name);
             const auto e = lauf(f.code, {i == 0 ? "TORVELOPT_WORKERS=1" : "TORVELOPT_WORKERS=8"});
             ASSERT_EQ(e.exitStatus, AUSGANG_OK) << f.code << e.konsole;
-            EXPECT_LT(e.sekunden, 1.0) << f.code;
+            EXPECT_LT(e.sekunden, test::zeitgrenze) << f.code;
             girder[i] = test::liesDatei(ordner_ / name);
             auto ein =
                 core::ListInput::fromString(test::liesDatei(ordner_ / "ZOPTRückgabefile0.dat"));
