@@ -36,13 +36,10 @@ inline std::string ausgabe(const std::string& befehl) {
     return text;
 }
 
-// Every entry below the folder with its mode and, for a file, its content; entries of the
-// name ohne are left out.
-inline std::map<std::string, std::string> abbild(const std::filesystem::path& ordner,
-                                                 const std::string& ohne = {}) {
+// Every entry below the folder with its mode and, for a file, its content.
+inline std::map<std::string, std::string> abbild(const std::filesystem::path& ordner) {
     std::map<std::string, std::string> bild;
     for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
-        if (!ohne.empty() && e.path().filename() == ohne) continue;
         struct stat st {};
         ::lstat(e.path().c_str(), &st);
         bild[std::filesystem::relative(e.path(), ordner).string()] =

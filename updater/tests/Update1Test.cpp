@@ -152,7 +152,10 @@ class Update1Test : public ::testing::Test {
 
     // Programs and texts as the user finds them.
     std::map<std::string, std::string> installation() const {
-        auto bild = abbild(inst.exefiles, "TorvelHub.record");
+        auto bild = abbild(inst.exefiles);
+        // The stand-in launcher's record, written aside and renamed, is not the user's.
+        bild.erase("TorvelHub.record");
+        bild.erase("TorvelHub.tmp");
         for (const auto& [k, v] : abbild(inst.daten / "TEXTE")) bild["TEXTE/" + k] = v;
         return bild;
     }
