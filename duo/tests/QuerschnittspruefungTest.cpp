@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "duo/Querschnittspruefung.h"
+
+namespace torvel::duo {
+namespace {
+
+using Art = Feld::Art;
+
+Feld abm(int i) { return {Art::Abmessung, i}; }
+Feld hw(int i) { return {Art::hwert, i}; }
+
+std::string name(const Feld& f) {
+    static const char* namen[] = {"Abmessung", "Stort", "StLang1", "StLang2", "StDick", "hwert"};
+    const int art = static_cast<int>(f.art);
+    return (art < 6 ? namen[art] : "control") + std::string("(") + std::to_string(f.index) + ")";
+}
+
+// Leaving a box, with "alt" as the text it had on entry: the message, the text it keeps and
+// whether the focus comes back.
+TEST(Querschnittspruefung, LeavingABox) {
+    const struct {
+        Feld feld;
+        const char* text;
+        int16_t qtyp;
+        int16_t meldung;
+        const char* danach;
+        bool zurück;
+    } fälle[] = {
+        {abm(0), "", 15, 0, "", false},
+        {abm(0), "12,5", 15, 0, "12.5", false},
+        {abm(0), "1.2.3", 15, 1, "alt", true},
+        {abm(0), "1,2.3", 15, 1, "alt", true},
+        {abm(0), "12-", 15, 1, "alt", true},
+        {abm(0), "x", 15, 1, "alt", true},
+        {abm(0), "0", 15, 12, "alt", true},
+        {abm(4), "-5", 15, 12, "alt", true},
+        {abm(14), "-30", 15, 0, "-30", false},
+        {abm(14), "30", 15, 0, "30", false},
+        {abm(14), "31", 15, 26, "31", false},
+        {abm(14), "-30,5", 15, 26, "-30.5", false},
+        {abm(15), "150", 35, 0, "150", false},
+        {abm(15), "-5", 35, 0, "-5", false},
+        {abm(15), "150", 15, 2, "alt", true},
+        {abm(15), "100", 115, 2, "alt", true},
+        {abm(15), "99.9", 315, 0, "99.9", false},
+        {abm(15), "-5", 15, 13, "alt", true},
+        {abm(18), "0", 15, 0, "0", false},
+        {abm(18), "-1", 15, 13, "alt", true},
+        {abm(18), "-1", 35, 0, "-1", false},
+        {abm(17), "-3", 15, 0, "-3", false},
+        {{Art::Stort, 0}, "2", 15, 2, "alt", true},
+        {{Art::Stort, 1}, "98", 15, 2, "alt", true},
+        {{Art::Stort, 2}, "2,5", 15, 0, "2.5", false},
+        {{Art::Stort, 4}, "97.9", 15, 0, "97.9", false},
+        {{Art::StLang1, 0}, "1", 15, 2, "alt", true},
+        {{Art::StLang1, 0}, "1.1", 15, 0, "1.1", false},
+        {{Art::StLang2, 3}, "0", 15, 0, "0", false},
+        {{Art::StLang2, 3}, "-1", 15, 2, "alt", true},
+        {{Art::StDick, 0}, "1", 15, 0, "1", false},
+        {{Art::StDick, 0}, "0.5", 15, 2, "alt", true},
+        {{Art::StDick, 0}, "", 15, 0, "", false},
+        {{Art::StDick, 0}, "1..", 15, 1, "alt", true},
+        {hw(2), "0", 102, 4, "alt", true},
+        {hw(2), "-3", 102, 4, "alt", true},
+        {hw(2), "", 102, 0, "", false},
+        {hw(2), "11,5", 102, 0, "11.5", false},
+        {hw(9), "abc", 110, 1, "alt", true},
+    };
+    for (const auto& f : fälle) {
+        const Feldprüfung p = feldverlassen(f.feld, f.text, "alt", f.qtyp);
+        const std::string fall = name(f.feld) + " \"" + f.text + "\" " + std::to_string(f.qtyp);
+        EXPECT_EQ(p.meldung, f.meldung) << fall;
+        EXPECT_EQ(p.text, f.danach) << fall;
+        EXPECT_EQ(p.fokus, f.zurück ? std::optional<Feld>(f.feld) : std::nullopt) << fall;
+        EXPECT_FALSE(p.schieneAusListe) << fall;
+        EXPECT_FALSE(p.zqualität.has_value()) << fall;
+    }
+}
+
+// A rail given by its dimensions leaves the catalogue list, even when the value is refused;
+// the bottom flange thickness below code 10 shows or resets the through-thickness quality.
+TEST(Querschnittspruefung, SideEffectsOfRailAndBottomFlangeBoxes) {
+    const Feldprüfung null = feldverlassen(abm(10), "0", "30", 15);
+    EXPECT_EQ(null.meldung, 12);
+    EXPECT_EQ(null.text, "30");
+    EXPECT_TRUE(null.schieneAusListe);
+    EXPECT_TRUE(feldverlassen(abm(11), "55", "", 15).schieneAusListe);
+    EXPECT_FALSE(feldverlassen(abm(11), "5x", "", 15).schieneAusListe);
+
+    EXPECT_EQ(feldverlassen(abm(3), "15", "", 5).zqualität, true);
+    EXPECT_EQ(feldverlassen(abm(3), "14,9", "", 5).zqualität, false);
+    EXPECT_FALSE(feldverlassen(abm(3), "15", "", 15).zqualität.has_value());
+    EXPECT_FALSE(feldverlassen(abm(3), "0", "", 5).zqualität.has_value());
+}
+
+TEST(Querschnittspruefung, NavigationTargets) {
+    Feldsichtbarkeit alle;
+    alle.abmessung6 = alle.abmessung17 = alle.abmessung18 = true;
+    alle.stort = {true, true, true, true, true};
+    Feldsichtbarkeit code35;  // St1 and St3, box 18 only
+    code35.abmessung18 = true;
+    code35.stort = {true, false, true, false, false};
+    const Feld st0{Art::Stort, 0};
+
+    const struct {
+        Feld feld;
+        Feldsichtbarkeit sichtbar;
+        std::optional<Feldziele> ziele;
+    } fälle[] = {
+        {abm(0), alle, Feldziele{abm(1), abm(1), abm(0), abm(12), abm(2)}},
+        {abm(5), alle, Feldziele{abm(6), abm(6), abm(4), abm(3), abm(8)}},
+        {abm(5), code35, Feldziele{abm(14), abm(5), abm(4), abm(3), abm(8)}},
+        {abm(11), alle, Feldziele{abm(17), abm(17), abm(10), abm(17), abm(17)}},
+        {abm(11), code35, Feldziele{abm(18), abm(18), abm(10), abm(18), abm(18)}},
+        {abm(11), Feldsichtbarkeit{}, std::nullopt},
+        {abm(17), alle, Feldziele{st0, abm(17), abm(11), abm(17), abm(17)}},
+        {abm(18), code35, Feldziele{st0, abm(18), abm(11), abm(18), abm(18)}},
+        {abm(19), alle, Feldziele{abm(12), abm(12), abm(19), abm(19), abm(12)}},
+        {abm(24), alle, Feldziele{abm(7), abm(24), abm(23), abm(6), abm(24)}},
+        {{Art::Stort, 3},
+         alle,
+         Feldziele{{Art::StLang1, 3},
+                   {Art::StLang1, 3},
+                   {Art::Stort, 3},
+                   {Art::Stort, 2},
+                   {Art::Stort, 3}}},
+        {{Art::StLang1, 3},
+         alle,
+         Feldziele{{Art::StLang2, 3},
+                   {Art::StLang2, 3},
+                   {Art::Stort, 3},
+                   {Art::StLang1, 2},
+                   {Art::StLang1, 4}}},
+        {{Art::StDick, 2},
+         code35,
+         Feldziele{{Art::StDick, 2},
+                   {Art::StDick, 2},
+                   {Art::StLang2, 2},
+                   {Art::StDick, 0},
+                   {Art::StDick, 2}}},
+        {{Art::StLang2, 0},
+         code35,
+         Feldziele{{Art::StDick, 0},
+                   {Art::StDick, 0},
+                   {Art::StLang1, 0},
+                   {Art::StLang2, 0},
+                   {Art::StLang2, 2}}},
+        {hw(0), alle, Feldziele{hw(1), hw(1), hw(0), hw(0), hw(1)}},
+        {hw(6), alle, Feldziele{hw(6), hw(6), hw(5), hw(4), hw(6)}},
+        {hw(11), alle, Feldziele{hw(7), hw(11), hw(3), hw(10), hw(7)}},
+        {{Art::Trägername, 0}, alle, std::nullopt},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(feldziele(f.feld, f.sichtbar), f.ziele) << name(f.feld);
+}
+
+// Every input that reaches the engine record, and only those, calls for a new run.
+TEST(Querschnittspruefung, InputsThatEnterTheRecord) {
+    const struct {
+        Feld feld;
+        int16_t qtyp;
+        bool imSatz;
+    } fälle[] = {
+        {{Art::Stort, 0}, 15, true},
+        {{Art::StLang2, 4}, 5, true},
+        {{Art::StDick, 2}, 35, true},
+        {hw(2), 102, true},
+        {hw(6), 103, true},
+        {hw(9), 110, true},
+        {hw(3), 115, true},
+        {hw(6), 115, false},
+        {hw(2), 15, false},
+        {{Art::ASchiene, 0}, 15, true},
+        {{Art::Schienemittragend, 0}, 35, true},
+        {{Art::OrtsOption, 1}, 15, true},
+        {{Art::ASchHP, 0}, 103, true},
+        {{Art::SchienemittragendHP, 0}, 103, true},
+        {{Art::ASchHP, 0}, 102, false},
+        {{Art::Combo1, 1}, 102, true},
+        {{Art::Combo1, 8}, 103, true},
+        {{Art::Combo1, 0}, 110, true},
+        {{Art::Combo1, 3}, 113, true},
+        {{Art::Combo1, 3}, 15, false},
+        {{Art::HUGCheck, 0}, 102, true},
+        {{Art::Querschnitt, 0}, 15, true},
+        {abm(0), 15, true},
+        {abm(9), 35, true},
+        {abm(22), 313, true},
+        {abm(0), 102, false},
+        {abm(8), 15, false},
+        {abm(12), 15, false},
+        {abm(18), 15, false},
+        {{Art::QuMatCombo, 0}, 15, false},
+        {{Art::ogurtnaht, 0}, 15, false},
+        {{Art::Trägername, 0}, 15, false},
+        {{Art::Typ, 0}, 102, false},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(gehtInDenSatz(f.feld, f.qtyp), f.imSatz) << name(f.feld) << " " << f.qtyp;
+}
+
+}  // namespace
+}  // namespace torvel::duo

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/Fortran.h"
+#include "core/tests/TempDir.h"
+#include "project/Querschnittslauf.h"
+
+namespace torvel::project {
+namespace {
+
+namespace fs = std::filesystem;
+using Stand = Querschnittswerte::Stand;
+
+// An engine output as the engine writes it: E15.8, CR LF.
+std::string ausgabe(const std::vector<float>& werte) {
+    std::string s;
+    for (const float v : werte) s += core::formatE(v, 15, 8) + "\r\n";
+    return s;
+}
+
+// Code, tangent, A, AY, AZ, IT, IY, IZ, YS, ZS, angle.
+std::vector<float> kopf(float zs) {
+    return {13, 0, 30000, 12000, 15000, 2.5e9f, 4.8e9f, 1.9e9f, -12.5f, zs, 0.0125f};
+}
+
+std::vector<float> mitPunkten(std::vector<float> werte, int punkte) {
+    for (int p = 1; p <= punkte; ++p)
+        for (int k = 1; k <= 7; ++k) werte.push_back(p * 10.0f + k);
+    return werte;
+}
+
+class QuerschnittswerteTest : public ::testing::Test {
+  protected:
+    Querschnittswerte lies(const std::string& inhalt) {
+        std::ofstream(datei, std::ios::binary) << inhalt;
+        return leseQuerschnittswerte(datei);
+    }
+    core::test::TempDir tmp;
+    fs::path datei = tmp.path() / "Übergabe1.dat";
+};
+
+// A negative centroid line is made positive and brings the shear centre; a positive one
+// means the shear centre is the centroid and the stiffener numbers follow at once.
+TEST_F(QuerschnittswerteTest, ShearCentreFollowsOnlyANegativeCentroidLine) {
+    auto mit = kopf(-250.5f);
+    mit.insert(mit.end(), {-30, 350, 1, 3, 0, 0, 0});
+    const auto a = lies(ausgabe(mitPunkten(mit, 17)));
+    ASSERT_EQ(a.stand, Stand::gelesen);
+    EXPECT_EQ(a.code, 13);
+    EXPECT_FLOAT_EQ(a.A, 30000);
+    EXPECT_FLOAT_EQ(a.IY, 4.8e9f);
+    EXPECT_FLOAT_EQ(a.zs, 250.5f);
+    EXPECT_FLOAT_EQ(a.ysmp, -30);
+    EXPECT_FLOAT_EQ(a.zsmp, 350);
+    EXPECT_EQ(a.stvorhanden, (std::array<bool, 6>{false, true, false, true, false, false}));
+    ASSERT_EQ(a.punkte.size(), 17u);
+    EXPECT_FLOAT_EQ(a.punkte[16][6], 177);
+
+    auto ohne = kopf(250.5f);
+    ohne.insert(ohne.end(), {1, 3, 0, 0, 0});
+    const auto b = lies(ausgabe(mitPunkten(ohne, 9)));
+    ASSERT_EQ(b.stand, Stand::gelesen);
+    EXPECT_FLOAT_EQ(b.zs, 250.5f);
+    EXPECT_FLOAT_EQ(b.ysmp, -12.5f);
+    EXPECT_FLOAT_EQ(b.zsmp, 250.5f);
+    EXPECT_EQ(b.stvorhanden, (std::array<bool, 6>{false, true, false, true, false, false}));
+    EXPECT_EQ(b.punkte.size(), 9u);
+}
+
+// What the page may not take for a result: no file, a failed run, and any output that breaks
+// off or holds more points than the sheet has rows.
+TEST_F(QuerschnittswerteTest, MissingFailedShortAndOverlongOutputsAreNotResults) {
+    EXPECT_EQ(leseQuerschnittswerte(tmp.path() / "fehlt.dat").stand, Stand::fehlt);
+    EXPECT_EQ(lies("  Fehler Beim Lesen/Schreiben von   Inputfile   \r\n").stand, Stand::fehler);
+
+    auto voll = kopf(-250);
+    voll.insert(voll.end(), {0, 0, 1, 0, 0, 0, 0});
+    const struct {
+        const char* fall;
+        std::string inhalt;
+        Stand stand;
+    } fälle[] = {
+        {"complete", ausgabe(mitPunkten(voll, 8)), Stand::gelesen},
+        {"empty file", "", Stand::unvollständig},
+        {"head cut short", ausgabe({13, 0, 30000, 12000}), Stand::unvollständig},
+        {"shear centre missing", ausgabe(kopf(-250)), Stand::unvollständig},
+        {"stiffener numbers cut short", ausgabe({13, 0, 1, 1, 1, 1, 1, 1, 0, 5, 0, 1, 2}),
+         Stand::unvollständig},
+        {"no stress point", ausgabe(voll), Stand::unvollständig},
+        {"last point cut short", ausgabe(mitPunkten(voll, 8)) + ausgabe({1, 2, 3}),
+         Stand::unvollständig},
+        {"eighteen points", ausgabe(mitPunkten(voll, 18)), Stand::unvollständig},
+        {"a value that is no number", ausgabe(mitPunkten(voll, 3)) + "abc\r\n",
+         Stand::unvollständig},
+        {"blank lines at the end", ausgabe(mitPunkten(voll, 8)) + "\r\n\r\n", Stand::gelesen},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(lies(f.inhalt).stand, f.stand) << f.fall;
+}
+
+// The engine measures zs from the mid-plane of the bottom flange: the welded lower part's
+// flange for code 110.
+TEST(Schwerpunkthoehe, MeasuredFromTheFlangeTheEngineTakes) {
+    EXPECT_FLOAT_EQ(schwerpunkthöhe(102, 19, 0, 140.5f), 150);   // 19/2 + 140.5
+    EXPECT_FLOAT_EQ(schwerpunkthöhe(103, 19, 25, 140.5f), 150);  // the profile's flange
+    EXPECT_FLOAT_EQ(schwerpunkthöhe(110, 19, 25, 140.5f), 153);  // 25/2 + 140.5
+    EXPECT_FLOAT_EQ(schwerpunkthöhe(110, 19, 12, 100), 106);     // 12/2 + 100
+}
+
+}  // namespace
+}  // namespace torvel::project
