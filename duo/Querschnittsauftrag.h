@@ -86,7 +86,7 @@ struct Querschnittsrechnung {
 // trägerergebnis0 without the sheet: limits the weld throats, writes the box record, runs the
 // engine. Messages: those of the record; 17 (with the program's path when it cannot be
 // started, or when the engine left its input or failed or wrote a short output), 62 without
-// an output.
+// an output. The page shows s.Abmessung(6), (12), (13) and (16) afterwards as s holds them.
 Querschnittsrechnung trägerergebnis0(Querschnittseingaben& s, int16_t trägernummer,
                                      const project::Motorordner& ordner,
                                      const std::filesystem::path& pathtext,

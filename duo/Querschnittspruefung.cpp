@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/Eingabe.h"
 
@@ -156,6 +157,38 @@ Feldprüfung feldverlassen(Feld feld, const std::string& text, const std::string
         default:
             return p;
     }
+}
+
+Feldprüfung namensänderung(const std::string& text, bool tagZuerst) {
+    Feldprüfung p;
+    p.text = text;
+    std::string t = text;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    const auto trenner = t.find_first_of("./-");
+    if (trenner == std::string::npos) return p;
+    const char zeichen = t[trenner];
+    if (zeichen == '.' && t.back() == '.') t.pop_back();
+    std::vector<int> teile;
+    std::size_t anfang = 0;
+    while (anfang <= t.size()) {
+        std::size_t ende = t.find(zeichen, anfang);
+        if (ende == std::string::npos) ende = t.size();
+        const std::string teil = t.substr(anfang, ende - anfang);
+        if (teil.empty() || teil.size() > 4 ||
+            teil.find_first_not_of("0123456789") != std::string::npos)
+            return p;
+        teile.push_back(std::stoi(teil));
+        anfang = ende + 1;
+    }
+    if (teile.size() < 2 || teile.size() > 3) return p;
+    const int tag = tagZuerst ? teile[0] : teile[1], monat = tagZuerst ? teile[1] : teile[0];
+    static constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat >= 1 && monat <= 12 && tag >= 1 && tag <= tage[monat - 1]) {
+        p.meldung = 2;
+        p.text.clear();
+    }
+    return p;
 }
 
 std::optional<Feldziele> feldziele(Feld feld, const Feldsichtbarkeit& sichtbar) {

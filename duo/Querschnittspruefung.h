@@ -56,6 +56,10 @@ struct Feldprüfung {
 Feldprüfung feldverlassen(Feld feld, const std::string& text, const std::string& textsave,
                           int16_t qtyp);
 
+// The girder name as it changes: a text that reads as a date (day, month and an optional year
+// in the user's order, joined by ".", "/" or "-") gives message 2 and an empty name.
+Feldprüfung namensänderung(const std::string& text, bool tagZuerst = true);
+
 // Which boxes are shown, as far as the targets depend on it.
 struct Feldsichtbarkeit {
     bool abmessung6 = false, abmessung17 = false, abmessung18 = false;

@@ -93,6 +93,14 @@ Querschnittseingaben kasten5() {
     return s;
 }
 
+// A TS1/TS2 box of the given code under a rolled HEB 300 top chord.
+void hebObergurt(Querschnittseingaben& s, int16_t code) {
+    s.qtyp = code;
+    s.Combo1[2] = "HEB";
+    s.Combo1[3] = "300";
+    s.hwert = {"300", "300", "11", "19", "27"};
+}
+
 Querschnittseingaben hprofil(int16_t code) {
     Querschnittseingaben s = kasten15();
     s.qtyp = code;
@@ -237,19 +245,14 @@ TEST_F(Querschnittslauf, MissingInputsGiveOneListAndNoRun) {
          "<16>\r\nH-Prof."},
         {"113 with stiffener 1 inside the profile",
          [](auto& e) {
-             e.qtyp = 113;
-             e.Combo1[2] = "HEB";
-             e.Combo1[3] = "300";
-             e.hwert = {"300", "300", "11", "19", "27"};
+             hebObergurt(e, 113);
              e.steifen[0].Stort = "95";
          },
          "<257>"},
         {"113 with an empty stiffener length and the profile wider than the diaphragm",
          [](auto& e) {
-             e.qtyp = 113;
-             e.Combo1[2] = "HEB";
-             e.Combo1[3] = "300";
-             e.hwert = {"300", "500", "11", "19", "27"};
+             hebObergurt(e, 113);
+             e.hwert[1] = "500";
              e.steifen[4].sichtbar = true;
              e.Abmessung[1] = "";
          },
@@ -497,10 +500,7 @@ TEST_F(Querschnittsmotor, BoxFamiliesCompute) {
     k13.qtyp = 13;
     k13.steifen[2].sichtbar = k13.steifen[3].sichtbar = false;
     Querschnittseingaben k115 = kasten15();
-    k115.qtyp = 115;
-    k115.Combo1[2] = "HEB";
-    k115.Combo1[3] = "300";
-    k115.hwert = {"300", "300", "11", "19", "27"};
+    hebObergurt(k115, 115);
 
     const struct {
         const char* fall;

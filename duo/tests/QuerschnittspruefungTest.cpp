@@ -94,6 +94,26 @@ TEST(Querschnittspruefung, SideEffectsOfRailAndBottomFlangeBoxes) {
     EXPECT_FALSE(feldverlassen(abm(3), "0", "", 5).zqualität.has_value());
 }
 
+// A girder name that reads as a date is refused with message 2 and emptied.
+TEST(Querschnittspruefung, GirderNameThatReadsAsADate) {
+    const struct {
+        const char* name;
+        bool tagZuerst;
+        bool datum;
+    } fälle[] = {
+        {"1.2", true, true},    {"1.2.", true, true},    {"31.12.2024", true, true},
+        {"12/3", true, true},   {"1-2-23", true, true},  {"31.2", true, false},
+        {"13.13", true, false}, {"12/31", true, false},  {"12/31", false, true},
+        {"HT1", true, false},   {"HT 1.2", true, false}, {"1.5.2.2", true, false},
+        {"1.2/3", true, false}, {"", true, false},       {"Träger 2", true, false},
+    };
+    for (const auto& f : fälle) {
+        const Feldprüfung p = namensänderung(f.name, f.tagZuerst);
+        EXPECT_EQ(p.meldung, f.datum ? 2 : 0) << f.name;
+        EXPECT_EQ(p.text, f.datum ? "" : f.name) << f.name;
+    }
+}
+
 TEST(Querschnittspruefung, NavigationTargets) {
     Feldsichtbarkeit alle;
     alle.abmessung6 = alle.abmessung17 = alle.abmessung18 = true;
