@@ -16,42 +16,18 @@ namespace {
 
 constexpr float grad = 0.0174533f;
 
-std::string punkt(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return text;
-}
-
-// The record and its list of missing values, written as querschnittswertausgabe does.
+// The record with its list of missing values, and the numbered check messages.
 class Satzschreiber {
   public:
     Satzschreiber(std::vector<std::string>& zeilen, Kastensatz& k, const Meldungstext& text)
-        : zeilen_(zeilen), k_(k), meldungstext_(text) {}
+        : zeilen_(zeilen), k_(k), meldungstext_(text), ausgabe_(k.ok, k.problemliste, text(16)) {}
 
     void wert(const std::string& text, const std::string& name) {
-        if (!text.empty()) {
-            zeilen_.push_back(punkt(text));
-            return;
-        }
-        k_.ok = false;
-        if (name.empty()) return;
-        if (k_.problemliste.empty())
-            k_.problemliste = meldungstext_(16) + "\r\n" + name;
-        else
-            k_.problemliste += ", " + name;
+        ausgabe_.wert(zeilen_, text, name);
     }
     void zahl(int wert) { zeilen_.push_back(std::to_string(wert)); }
-    // A check text joins the list with ", " in front of it unless it is the first entry.
-    void prüftext(int16_t nummer) {
-        k_.ok = false;
-        if (!k_.problemliste.empty()) k_.problemliste += ", ";
-        k_.problemliste += meldungstext_(nummer);
-    }
-    void fehlt(const std::string& name) {
-        k_.ok = false;
-        k_.problemliste +=
-            k_.problemliste.empty() ? meldungstext_(16) + "\r\n" + name : ", " + name;
-    }
+    void prüftext(int16_t nummer) { ausgabe_.eintrag(meldungstext_(nummer)); }
+    void fehlt(const std::string& name) { ausgabe_.fehlt(name); }
     void melde(int16_t nummer) {
         k_.ok = false;
         k_.meldungen.push_back(nummer);
@@ -61,6 +37,7 @@ class Satzschreiber {
     std::vector<std::string>& zeilen_;
     Kastensatz& k_;
     const Meldungstext& meldungstext_;
+    project::Wertausgabe ausgabe_;
 };
 
 // L2 of the top-flange stiffener of girder 2 below code 10 goes to the engine negative.

@@ -83,6 +83,30 @@ bool spannungspunkte(Ausgabezeilen& l, Querschnittswerte& w) {
 
 }  // namespace
 
+void Wertausgabe::wert(std::vector<std::string>& zeilen, const std::string& text,
+                       const std::string& name) {
+    if (text.empty()) {
+        ok_ = false;
+        if (!name.empty()) fehlt(name);
+        return;
+    }
+    std::string zeile = text;
+    for (char& c : zeile)
+        if (c == ',') c = '.';
+    zeilen.push_back(zeile);
+}
+
+void Wertausgabe::fehlt(const std::string& name) {
+    ok_ = false;
+    liste_ += liste_.empty() ? kopf_ + "\r\n" + name : ", " + name;
+}
+
+void Wertausgabe::eintrag(const std::string& text) {
+    ok_ = false;
+    if (!liste_.empty()) liste_ += ", ";
+    liste_ += text;
+}
+
 Querschnittswerte leseQuerschnittswerte(const fs::path& datei) {
     Querschnittswerte w;
     std::error_code fehler;

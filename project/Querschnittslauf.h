@@ -13,6 +13,25 @@
 
 namespace torvel::project {
 
+// querschnittswertausgabe of the cross-section pages: adds the lines of an engine record, each
+// typed text with "." for ",", and keeps the list of inputs found empty, headed by kopf (the
+// text of message 16) and a line break, the names ", "-separated. An empty value clears ok.
+class Wertausgabe {
+  public:
+    Wertausgabe(bool& ok, std::string& liste, std::string kopf)
+        : ok_(ok), liste_(liste), kopf_(std::move(kopf)) {}
+    // An empty value without a name only clears ok.
+    void wert(std::vector<std::string>& zeilen, const std::string& text, const std::string& name);
+    void fehlt(const std::string& name);
+    // A check text joins the list as it stands, after ", " unless it comes first.
+    void eintrag(const std::string& text);
+
+  private:
+    bool& ok_;
+    std::string& liste_;
+    std::string kopf_;
+};
+
 // The section values of one engine output. Lengths in mm, areas mm², second moments mm⁴.
 struct Querschnittswerte {
     enum class Stand {
