@@ -150,9 +150,14 @@ TEST_F(Querschnittslauf, BoxRecordOfGirderTwoOverTheOuterWeb) {
     rechnender();
     Querschnittseingaben s = kasten15();
     s.schieneinnen = false;
+    s.V2025 = false;
+    s.Abmessung[16] = "";
     const auto r = trägerergebnis0(s, 2, ordner, pathtext, meldungstext);
     EXPECT_TRUE(r.meldungen.empty());
     EXPECT_TRUE(r.gerechnet);
+    // The weld throats are limited first: TS1-TO to 0.7 x min(8, 15).
+    EXPECT_TRUE(r.geändert);
+    EXPECT_EQ(s.Abmessung[16], "5.6");
     const std::string satz =
         zeilen({"-15", "0", "600", "15",  "600", "15",  "1200", "8",  "450", "10", "1",   "50",
                 "30",  "1", "4",   "1",   "20",  "100", "80",   "10", "2",   "20", "100", "80",
@@ -237,6 +242,8 @@ TEST_F(Querschnittslauf, MissingInputsGiveOneListAndNoRun) {
     } fälle[] = {
         {"two empty boxes", [](auto& e) { e.Abmessung[1] = e.Abmessung[5] = ""; },
          "<16>\r\nAbm1, Stegdicke"},
+        {"spacing empty, found after the checks", [](auto& e) { e.Abmessung[9] = ""; },
+         "<16>\r\nAbstand"},
         {"113 without the profile size",
          [](auto& e) {
              e.qtyp = 113;
