@@ -197,6 +197,20 @@ TEST_F(Querschnittslauf, EqualWebsTakeTheLowerDiaphragmWidthAndTheirOwnTs) {
               (std::vector<std::string>{"30", "2500"}));
 }
 
+// View pressed again without a change writes the same record: the boxes the record rewrites
+// (TS2, the diaphragm width) come back so that the next record is the same.
+TEST_F(Querschnittslauf, SecondRunWritesTheSameRecord) {
+    for (Querschnittseingaben s : {kasten15(), kasten35(), kasten313()}) {
+        s.Abmessung[6] = "";
+        const Kastensatz erster = kastensatz(s, 2, pathtext, meldungstext);
+        const Kastensatz zweiter = kastensatz(s, 2, pathtext, meldungstext);
+        ASSERT_TRUE(erster.ok) << s.qtyp << ": " << erster.problemliste;
+        EXPECT_EQ(zweiter.satz, erster.satz) << s.qtyp;
+        EXPECT_EQ(zweiter.zusatz, erster.zusatz) << s.qtyp;
+        EXPECT_EQ(s.Abmessung[6], "8") << s.qtyp;
+    }
+}
+
 // The top-flange stiffener of girder 2 below code 10 reaches the engine negative, also when
 // its box holds the negative value a girder file keeps; girder 1 gets it as typed.
 TEST_F(Querschnittslauf, FifthStiffenerOfGirderTwoIsNegatedOnce) {
