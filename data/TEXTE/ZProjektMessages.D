@@ -67,3 +67,4 @@
 252,"Ztr/U: Der Kopfträger liegt unter den Trägern."
 262,"Die kleinere Spannweite löscht die Katzwege und die Massen der Krandaten. Weiter?"
 21,"Die Angaben sind unvollständig. Bitte ergänzen!"
+187,"Die Schraubenwerte sind mit diesen Eingaben nicht bestimmt; bitte Abmessungen und Listen prüfen."

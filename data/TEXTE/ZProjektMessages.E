@@ -67,3 +67,4 @@
 252,"Ztr/U: the end carriage lies below the girders."
 262,"The smaller span deletes the trolley paths and the masses of the crane data. Continue?"
 21,"The input is incomplete. Please complete it!"
+187,"The bolt values are not defined for these inputs; please check the dimensions and lists."

@@ -67,3 +67,4 @@
 252,"Ztr/U : le sommier se trouve sous les poutres."
 262,"La portée plus petite supprime les trajets du chariot et les masses des données du pont. Continuer ?"
 21,"Les données sont incomplètes. Veuillez les compléter !"
+187,"Les valeurs des boulons ne sont pas définies pour ces données ; vérifier les dimensions et les listes."

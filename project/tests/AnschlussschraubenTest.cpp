@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
+#include "core/SeqText.h"
 #include "project/Anschlussschrauben.h"
 
 using namespace torvel::project;
@@ -242,4 +245,35 @@ TEST(Anschlussschrauben, UndefinedValuesAreErrorsNeverInfOrNaN) {
     EXPECT_EQ(mit([](auto& e) { e.güte = "109"; }), F::liste);
     EXPECT_EQ(mit([](auto& e) { e.vorlast = "0.14"; }), F::liste);
     EXPECT_EQ(mit([](auto& e) { e.nb = 0; }), F::undefiniert);
+}
+
+TEST(Anschlussschrauben, ShippedBoltListsGiveDefinedValues) {
+    // Grades hold a point and have a yield strength in both editions; preload methods and
+    // load introductions begin with their number and a blank, α above 0, n in (0, 1].
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        torvel::core::SeqReader r(std::string(TORVEL_SOURCE_DIR) + "/data/TEXTE/Combo." + sprache);
+        std::map<int, std::vector<std::string>> gruppen;
+        int16_t gruppe = 0, nummer = 0;
+        std::string text;
+        while (r.readInt16(gruppe) && r.readInt16(nummer) && r.readField(text)) {
+            gruppen[gruppe].push_back(text);
+        }
+        for (int g : {5, 6, 7, 8, 9}) EXPECT_FALSE(gruppen[g].empty()) << g;
+        for (const std::string& t : gruppen[7]) {
+            const auto güte = gütelesen(t);
+            ASSERT_TRUE(güte) << t;
+            EXPECT_TRUE(streckgrenze(*güte, 20, true)) << t;
+        }
+        for (const std::string& t : gruppen[8]) {
+            const auto alpha = listenzahl(t);
+            ASSERT_TRUE(alpha) << t;
+            EXPECT_GT(*alpha, 0) << t;
+        }
+        for (const std::string& t : gruppen[9]) {
+            const auto n = listenzahl(t);
+            ASSERT_TRUE(n) << t;
+            EXPECT_TRUE(*n > 0 && *n <= 1) << t;
+        }
+    }
 }
