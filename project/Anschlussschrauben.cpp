@@ -57,7 +57,7 @@ Schraubenergebnis<float> ersatzfläche(const Schraubenmaße& m, int16_t variante
             f.fehler = Schraubenfehler::ersatzquerschnitt;
         return f;
     };
-    if (gewinde || (variante != 1 && variante != 3)) return einfach();
+    if (gewinde || variante == 2) return einfach();
     float R = 0;
     std::optional<float> seite1, seite2;
     if (variante == 1) {
@@ -184,6 +184,11 @@ Schraubenergebnis<Schraubensteifigkeit> rechneschraubensteifigkeit(const Schraub
                                                                    int16_t variante, bool gewinde,
                                                                    float n) {
     Schraubenergebnis<Schraubensteifigkeit> s;
+    // Without a bolted variant there are no clamped parts to form.
+    if (variante < 1 || variante > 3) {
+        s.fehler = Schraubenfehler::undefiniert;
+        return s;
+    }
     const float As = sucheSpannungsquerschnitt(m.d);
     s.werte.cS =
         E / (4.0f * (m.Lk - m.L2 + 0.8f * m.d) / (pi * m.d * m.d) + (m.L2 + 0.5f * m.d) / As);

@@ -23,6 +23,18 @@ Schraubenmaße m20() {
     return m;
 }
 
+// The variant A bolt with its lists, preload and four bolt rows.
+Schraubeneingaben eingaben(const char* güte, const char* vorlast, float FV) {
+    Schraubeneingaben e;
+    e.maße = m20();
+    e.güte = güte;
+    e.vorlast = vorlast;
+    e.lasteinleitung = "1 Mittig";
+    e.FV = FV;
+    e.nb = 4;
+    return e;
+}
+
 }  // namespace
 
 TEST(Anschlussschrauben, StressAreaBySizeWholePart) {
@@ -181,14 +193,7 @@ TEST(Anschlussschrauben, WorkedExampleOfSingleGirderFromTheSameCode) {
     // F_A(1) = (156.8/1.001 − 120) / 0.1329151 = 275.6899; F_off(1) = 80/1.001/0.8670849
     // = 92.1710; F_A(2) = (156.6434 − 110) / Φn = 350.9258; F_off(2) = 90/1.001/0.8670849
     // = 103.6924.
-    Schraubeneingaben e;
-    e.maße = m20();
-    e.güte = "8.8";
-    e.vorlast = "0.2 Schlagschrauber";
-    e.lasteinleitung = "1 Mittig";
-    e.FV = 100;
-    e.nb = 4;
-    const auto w = rechneschraubenwerte(e);
+    const auto w = rechneschraubenwerte(eingaben("8.8", "0.2 Schlagschrauber", 100));
     ASSERT_TRUE(w.ok());
     nahe(w.werte.steifigkeit.A, 1100.8407, "A");
     nahe(w.werte.steifigkeit.phin, 0.1329151, "phin");
@@ -200,13 +205,7 @@ TEST(Anschlussschrauben, WorkedExampleOfSingleGirderFromTheSameCode) {
 }
 
 TEST(Anschlussschrauben, UndefinedValuesAreErrorsNeverInfOrNaN) {
-    Schraubeneingaben gut;
-    gut.maße = m20();
-    gut.güte = "10.9";
-    gut.vorlast = "0.14 Drehmoment";
-    gut.lasteinleitung = "1 Mittig";
-    gut.FV = 150;
-    gut.nb = 4;
+    const Schraubeneingaben gut = eingaben("10.9", "0.14 Drehmoment", 150);
     ASSERT_TRUE(rechneschraubenwerte(gut).ok());
 
     const auto mit = [&gut](auto ändern) {
@@ -245,6 +244,8 @@ TEST(Anschlussschrauben, UndefinedValuesAreErrorsNeverInfOrNaN) {
     EXPECT_EQ(mit([](auto& e) { e.güte = "109"; }), F::liste);
     EXPECT_EQ(mit([](auto& e) { e.vorlast = "0.14"; }), F::liste);
     EXPECT_EQ(mit([](auto& e) { e.nb = 0; }), F::undefiniert);
+    // No bolted variant chosen, also with a threaded hole.
+    EXPECT_EQ(mit([](auto& e) { e.variante = 0, e.gewinde = true; }), F::undefiniert);
 }
 
 TEST(Anschlussschrauben, ShippedBoltListsGiveDefinedValues) {
