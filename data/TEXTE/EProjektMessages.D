@@ -11,3 +11,4 @@
 1001,"Ja"
 1002,"Nein"
 62,"Gedruckt wird über die Registerkarte Ausgeben."
+187,"Die Schraubenwerte sind mit diesen Eingaben nicht bestimmt; bitte Abmessungen und Listen prüfen."

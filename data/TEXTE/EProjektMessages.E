@@ -11,3 +11,4 @@
 1001,"Yes"
 1002,"No"
 62,"Printing is done through the Output tab."
+187,"The bolt values are not defined for these inputs; please check the dimensions and lists."

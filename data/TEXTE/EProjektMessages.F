@@ -11,3 +11,4 @@
 1001,"Oui"
 1002,"Non"
 62,"L'impression se fait par l'onglet Sortie."
+187,"Les valeurs des boulons ne sont pas définies pour ces données ; vérifier les dimensions et les listes."

@@ -80,3 +80,4 @@
 271,"2. Zelle: HS3 muss kleiner als die Steghöhe sein!"
 272,"2. Zelle: HS3 muss unter den Steifen St2/St4 liegen!"
 273,"Die Untergurtbreite ist zu klein für Schott; zweite Zelle und Stege!"
+187,"Die Schraubenwerte sind mit diesen Eingaben nicht bestimmt; bitte Abmessungen und Listen prüfen."

@@ -80,3 +80,4 @@
 271,"Second cell: HS3 must be less than the web height!"
 272,"Second cell: HS3 must lie below the stiffeners St2/St4!"
 273,"The bottom flange is too narrow for the diaphragm; the second cell and the webs!"
+187,"The bolt values are not defined for these inputs; please check the dimensions and lists."

@@ -80,3 +80,4 @@
 271,"2e cellule : HS3 doit être inférieure à la hauteur d'âme !"
 272,"2e cellule : HS3 doit se trouver sous les raidisseurs St2/St4 !"
 273,"La semelle inférieure est trop étroite pour le diaphragme; la deuxième cellule et les âmes !"
+187,"Les valeurs des boulons ne sont pas définies pour ces données ; vérifier les dimensions et les listes."

@@ -15,10 +15,9 @@ namespace {
 
 int nächste(double wert) { return static_cast<int>(core::roundHalfEven(wert)); }
 
-// Whole numbers stand between one leading and one trailing blank.
-std::string ganzzahlzeile(int wert) { return " " + std::to_string(wert) + " "; }
-
 }  // namespace
+
+std::string ganzzahlzeile(int wert) { return " " + std::to_string(wert) + " "; }
 
 std::string codetext(const Anschlusscode& code) {
     std::string text = std::to_string(code.variante);
@@ -76,22 +75,31 @@ int maßspalte(const std::vector<std::string>& köpfe, const std::string& name) 
 bool schreibeAnschluss(const fs::path& datei, const Anschlusssatz& satz) {
     core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
     if (!w.isOpen()) return false;
-    w.line(core::encodeCommas(satz.bearbeiter));
-    w.line(satz.datum);
-    w.line(codetext(satz.code));
-    w.line(anzahltext(static_cast<int>(satz.löcher.size()), static_cast<int>(satz.löcher2.size())));
-    for (const std::string& loch : satz.löcher) w.line(loch);
-    for (const std::string& loch : satz.löcher2) w.line(loch);
-    if (satz.code.richtung == 1) w.line(ganzzahlzeile(satz.nureineSpalte));
-    w.line(ganzzahlzeile(static_cast<int>(satz.maße.size())));
-    for (const std::string& maß : satz.maße) w.line(maß);
+    schreibeAnschlusssatz(w, satz);
     return w.close();
 }
 
+void schreibeAnschlusssatz(core::SeqWriter& w, const Anschlusssatz& satz, bool flagzeile) {
+    w.line(core::encodeCommas(satz.bearbeiter));
+    w.line(satz.datum);
+    w.line(codetext(satz.code));
+    if (satz.code.variante == varianteD) return;
+    w.line(anzahltext(static_cast<int>(satz.löcher.size()), static_cast<int>(satz.löcher2.size())));
+    for (const std::string& loch : satz.löcher) w.line(loch);
+    for (const std::string& loch : satz.löcher2) w.line(loch);
+    if (satz.code.richtung == 1 && flagzeile) w.line(ganzzahlzeile(satz.nureineSpalte));
+    w.line(ganzzahlzeile(static_cast<int>(satz.maße.size())));
+    for (const std::string& maß : satz.maße) w.line(maß);
+}
+
 Anschlusslesung leseAnschluss(const fs::path& datei) {
-    Anschlusslesung l;
     core::SeqReader r(datei);
-    if (!r.isOpen()) return l;
+    if (!r.isOpen()) return {};
+    return leseAnschlusssatz(r);
+}
+
+Anschlusslesung leseAnschlusssatz(core::SeqReader& r, bool flagzeile) {
+    Anschlusslesung l;
     Anschlusssatz& s = l.satz;
     std::string feld;
     if (!r.readField(feld)) return l;
@@ -103,6 +111,7 @@ Anschlusslesung leseAnschluss(const fs::path& datei) {
     if (!r.readFloat(wert) || !(std::fabs(wert) <= INT16_MAX)) return l;
     s.code = codelesen(wert);
     l.stand = Lesestand::code;
+    if (s.code.variante == varianteD) return l;
     if (!r.readFloat(wert) || !(wert >= 0 && wert <= INT16_MAX)) return l;
     anzahllesen(wert, l.n, l.m);
     if (l.n < 0 || l.m < 0) return l;
@@ -119,7 +128,7 @@ Anschlusslesung leseAnschluss(const fs::path& datei) {
     l.stand = Lesestand::löcher;
     if (!zeilenlesen(s.löcher2, l.m)) return l;
     l.stand = Lesestand::löcher2;
-    if (s.code.richtung == 1 && !r.readInt16(s.nureineSpalte)) return l;
+    if (s.code.richtung == 1 && flagzeile && !r.readInt16(s.nureineSpalte)) return l;
     l.stand = Lesestand::flag;
     int16_t spalten = 0;
     if (!r.readInt16(spalten) || spalten < 0) return l;

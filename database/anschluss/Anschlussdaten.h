@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/SeqText.h"
+
 namespace torvel::database {
 
 // The two kinds of connection: bolted at the side ("Seitl") or crossing ("Varb").
 enum class Anschlussart { seitlich = 0, verbund = 1 };
 
 // Variants by the index of their option: B with spacer piece, A without spacer, C with
-// spacer tube.
-enum Anschlussvariante : int16_t { varianteB = 1, varianteA = 2, varianteC = 3 };
+// spacer tube; the project programs add D, welded.
+enum Anschlussvariante : int16_t { varianteB = 1, varianteA = 2, varianteC = 3, varianteD = 4 };
 
 // Line 3 of a record: variant + direction / 10 + thread / 100.
 struct Anschlusscode {
@@ -30,6 +32,9 @@ struct Anschlusscode {
 std::string codetext(const Anschlusscode& code);
 // The three digits by rounding, so that 2.11 read in single precision gives 2, 1, 1.
 Anschlusscode codelesen(float wert);
+
+// A whole number between one leading and one trailing blank (" 10 ").
+std::string ganzzahlzeile(int wert);
 
 // Line 4: n + m / 100 ("5", "5.03", "12.1").
 std::string anzahltext(int n, int m);
@@ -64,6 +69,11 @@ struct Anschlusslesung {
 // "." and empty into "0").
 bool schreibeAnschluss(const std::filesystem::path& datei, const Anschlusssatz& satz);
 Anschlusslesung leseAnschluss(const std::filesystem::path& datei);
+// The record's lines on an open file, which the project files continue. `flagzeile` false
+// leaves out the flag line of direction Y (the project programs' suspension cranes have
+// none). A welded code (variant D) ends the record after its code line.
+void schreibeAnschlusssatz(core::SeqWriter& w, const Anschlusssatz& satz, bool flagzeile = true);
+Anschlusslesung leseAnschlusssatz(core::SeqReader& r, bool flagzeile = true);
 // The direction digit of a record's code line; nullopt when it cannot be read so far.
 std::optional<int16_t> anschlussrichtung(const std::filesystem::path& datei);
 

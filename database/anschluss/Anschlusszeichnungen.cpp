@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <span>
+#include <vector>
 
 #include "common/Module1.h"
 #include "common/Module3.h"
@@ -169,35 +170,71 @@ void zeichneanschlussB(int16_t richtung, const std::string& sprache) {
     s.text(25, 2, deutsch ? "Kopfträger" : "End carriage");
 }
 
-void zeichneanschluss() {
+namespace {
+
+// What the bolt-row view shows: the database editor's form has the flanges, every web line
+// and no section points; the project form takes them from the girder's section type.
+struct Reihenansicht {
+    bool flansche = true;
+    bool innen = true;  // the inner columns with their numbers, axes and BLm
+    std::vector<double> stege;
+    int punkte = 0;              // 0 none, 10 two webs, 6 one central web
+    bool plattenkanten = false;  // the plate's edges beside the flanges, not its outline
+};
+
+struct Schnittpunkt {
+    const char* name;
+    double x, y, dx, dy, tx, ty;  // point, leader step, label position
+};
+
+// P1 to P10 at the girder end with two webs; one central web keeps P1, P4, P5 and names
+// the corner of P8 P6 and the web ends P2 and P3.
+constexpr Schnittpunkt zweiStege[] = {
+    {"P1", 60, 50, 3, 3, 64, 52},  {"P4", 60, 10, 3, -3, 64, 4},   {"P5", 10, 50, -3, 3, 3, 52},
+    {"P8", 10, 10, -3, -3, 3, 4},  {"P2", 50, 50, -3, -3, 43, 45}, {"P6", 20, 50, 3, -3, 24, 45},
+    {"P3", 50, 10, -3, 3, 43, 12}, {"P7", 20, 10, 3, 3, 24, 12},   {"P9", 50, 30, -3, 3, 43, 32},
+    {"P10", 20, 30, 3, 3, 24, 32}};
+constexpr Schnittpunkt einSteg[] = {{"P1", 60, 50, 3, 3, 64, 52},   {"P4", 60, 10, 3, -3, 64, 4},
+                                    {"P5", 10, 50, -3, 3, 3, 52},   {"P6", 10, 10, -3, -3, 3, 4},
+                                    {"P2", 35, 50, -3, -3, 28, 45}, {"P3", 35, 10, -3, 3, 28, 12}};
+
+void reihenansicht(const Reihenansicht& a) {
     Skizze s;
     s.schrift(10);
     s.breite(2);
-    s.rechteck(10, 8, 60, 10);
-    s.rechteck(10, 50, 60, 52);
-    s.waagrecht(10, 4, 10);
-    s.waagrecht(10, 60, 66);
-    s.waagrecht(50, 4, 10);
-    s.waagrecht(50, 60, 66);
-    s.senkrecht(4, 10, 50);
-    s.senkrecht(66, 10, 50);
+    if (a.flansche) {
+        s.rechteck(10, 8, 60, 10);
+        s.rechteck(10, 50, 60, 52);
+    }
+    if (a.plattenkanten) {
+        s.waagrecht(10, 4, 10);
+        s.waagrecht(10, 60, 66);
+        s.waagrecht(50, 4, 10);
+        s.waagrecht(50, 60, 66);
+        s.senkrecht(4, 10, 50);
+        s.senkrecht(66, 10, 50);
+    } else {
+        s.rechteck(4, 10, 66, 50);
+    }
     constexpr double innen[] = {40.7, 33.2, 25.7, 18.2};  // inner bolts 1 to m from the bottom
     s.spalten(9, 61, reihe);
-    s.spalten(12.5, 57.5, innen);
+    if (a.innen) s.spalten(12.5, 57.5, innen);
     s.breite(1);
     s.beziffern(9, 7, 5, 2.5, reihe, nummern);
     constexpr const char* innennummern[] = {"1", "2", "i", "m"};
-    s.beziffern(12.5, 14.5, 15, 2.2, innen, innennummern);
-    for (double x : {20.0, 50.0, 21.0, 49.0, 33.0, 37.0}) s.verdeckt(x, 10, 39);
+    if (a.innen) s.beziffern(12.5, 14.5, 15, 2.2, innen, innennummern);
+    for (double x : a.stege) s.verdeckt(x, 10, 39);
     s.mittelliniesenkrecht(35, 6, 50);
     s.mittelliniewaagrecht(9, 30, 65);
     s.mittelliniesenkrecht(9, 6, 58);
     s.mittelliniesenkrecht(61, 6, 58);
-    s.mittelliniesenkrecht(12.5, 8, 51);
-    s.mittelliniesenkrecht(57.5, 8, 51);
+    if (a.innen) {
+        s.mittelliniesenkrecht(12.5, 8, 51);
+        s.mittelliniesenkrecht(57.5, 8, 51);
+    }
     common::zeichneachsenkreuz(35, 30, 0);
     s.maß(9, 62, 61, 62, "BL", 0);
-    s.maß(12.5, 57, 57.5, 57, "BLm", 0);
+    if (a.innen) s.maß(12.5, 57, 57.5, 57, "BLm", 0);
     s.maß(86, 10, 86, 50, "HS", 1);
     s.waagrecht(10, 66, 86);
     s.waagrecht(50, 66, 86);
@@ -205,6 +242,29 @@ void zeichneanschluss() {
     s.waagrecht(22.5, 61, 71);
     s.kurzmaß(78, 30, 78, 37.5, "zi<0", 5);
     s.waagrecht(37.5, 61, 78);
+    const std::span<const Schnittpunkt> punkte =
+        a.punkte == 10  ? std::span<const Schnittpunkt>(zweiStege)
+        : a.punkte == 6 ? std::span<const Schnittpunkt>(einSteg)
+                        : std::span<const Schnittpunkt>();
+    for (const Schnittpunkt& p : punkte) {
+        s.schritt(p.x, p.y, p.dx, p.dy);
+        s.text(p.tx, p.ty, p.name);
+    }
+}
+
+}  // namespace
+
+void zeichneanschluss() { reihenansicht({true, true, {20, 50, 21, 49, 33, 37}, 0, true}); }
+
+void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) {
+    Reihenansicht a;
+    a.flansche = qtyp < 300;
+    a.innen = fall1 == 0;
+    if (qtyp < 100 || (qtyp > 110 && qtyp < 300)) a.stege = {20, 50, 21, 49};
+    if (qtyp > 100 && qtyp < 110) a.stege = {33, 37};
+    if (fall == 1 && qtyp < 100) a.punkte = 10;
+    if (fall == 1 && qtyp > 100 && qtyp < 300) a.punkte = 6;
+    reihenansicht(a);
 }
 
 namespace {
@@ -412,6 +472,8 @@ void rohrform(Skizze& s) {
 void zeichneanschluss1(int16_t variante, int16_t gewinde) {
     const bool c = variante == varianteC;
     const bool b = variante == varianteB;
+    // The welded variant shows only the bolt: nut side, shank and head, or the head alone.
+    const bool platten2 = !c && variante != varianteD;
     const bool mutterform = gewinde == 0 || c;
     const double o = c ? 15 : 0;
     Skizze s;
@@ -419,7 +481,7 @@ void zeichneanschluss1(int16_t variante, int16_t gewinde) {
     s.breite(1);
     s.mittelliniewaagrecht(6, 30, 80);
     if (mutterform) mutterbemaßung(s);
-    if (!c) plattenbemaßung(s, b, mutterform);
+    if (platten2) plattenbemaßung(s, b, mutterform);
     s.breite(2);
     if (mutterform) mutter(s);
     kopf(s, o);
@@ -428,12 +490,12 @@ void zeichneanschluss1(int16_t variante, int16_t gewinde) {
         if (c) {
             s.waagrecht(24, 24, 40);
             s.waagrecht(36, 24, 40);
-        } else {
+        } else if (platten2) {
             s.rechteck(24, 24, 64, 36);
         }
     }
-    if (!c) platten(s, b);
-    if (!mutterform) gewindeform(s, b);
+    if (platten2) platten(s, b);
+    if (!mutterform && platten2) gewindeform(s, b);
     if (c) rohrform(s);
 }
 

@@ -48,6 +48,28 @@ class AnschlusszeichnungenTest : public ::testing::Test {
         return false;
     }
 
+    // A dashed hidden line (3.1 mm dashes) at x.
+    bool verdeckt(double x) const {
+        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line)) {
+            if (op.x == x && op.x2 == x && std::abs(std::abs(op.y2 - op.y) - 3.1) < 1e-6)
+                return true;
+        }
+        return false;
+    }
+    bool kasten(double x1, double y1, double x2, double y2) const {
+        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Box)) {
+            if (op.x == x1 && op.y == y1 && op.x2 == x2 && op.y2 == y2) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> punkte() const {
+        std::vector<std::string> p;
+        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
+            if (op.text.size() > 1 && op.text[0] == 'P') p.push_back(op.text);
+        std::sort(p.begin(), p.end());
+        return p;
+    }
+
     Druckziel fenster;
     platform::RecorderOutput* r = nullptr;
 };
@@ -140,6 +162,82 @@ TEST_F(AnschlusszeichnungenTest, DetailOfVariantCIsAlwaysTheNutFormWithTheHeadBe
         EXPECT_EQ(r->ops()[i].x, mitMutter[i].x);
         EXPECT_EQ(r->ops()[i].text, mitMutter[i].text);
     }
+}
+
+TEST_F(AnschlusszeichnungenTest, ProjectBoltRowViewBySectionType) {
+    const std::vector<std::string> zehn{"P1", "P10", "P2", "P3", "P4",
+                                        "P5", "P6",  "P7", "P8", "P9"};
+    const std::vector<std::string> sechs{"P1", "P2", "P3", "P4", "P5", "P6"};
+    const struct {
+        int16_t qtyp;
+        bool flansche, zweiStege, einSteg;
+        std::vector<std::string> punkte;
+    } fälle[] = {
+        {-5, true, true, false, zehn},    {99, true, true, false, zehn},
+        {100, true, false, false, {}},    {105, true, false, true, sechs},
+        {110, true, false, false, sechs}, {111, true, true, false, sechs},
+        {299, true, true, false, sechs},  {300, false, false, false, {}},
+        {412, false, false, false, {}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.qtyp);
+        r->clear();
+        zeichneanschluss(1, 1, f.qtyp);
+        EXPECT_EQ(kasten(10, 8, 60, 10), f.flansche);
+        EXPECT_EQ(kasten(10, 50, 60, 52), f.flansche);
+        EXPECT_TRUE(kasten(4, 10, 66, 50));  // the end plate
+        for (double x : {20.0, 50.0, 21.0, 49.0}) EXPECT_EQ(verdeckt(x), f.zweiStege) << x;
+        for (double x : {33.0, 37.0}) EXPECT_EQ(verdeckt(x), f.einSteg) << x;
+        EXPECT_EQ(punkte(), f.punkte);
+        // fall other than 1 never names a point.
+        r->clear();
+        zeichneanschluss(0, 1, f.qtyp);
+        EXPECT_TRUE(punkte().empty());
+    }
+    // The central web's points: P6 at the corner of P8, P2 and P3 at the web ends.
+    r->clear();
+    zeichneanschluss(1, 1, 105);
+    EXPECT_EQ(r->findText("P6")->x, 3);
+    EXPECT_TRUE(linie(35, 50, 32, 47));
+    EXPECT_EQ(r->findText("P2")->x, 28);
+    EXPECT_EQ(common::ausgabe().FontSize(), 14);
+}
+
+TEST_F(AnschlusszeichnungenTest, ProjectBoltRowViewWithOneOrTwoColumns) {
+    zeichneanschluss(1, 0, 50);
+    EXPECT_EQ(kreise().size(), 18u);
+    for (const char* text : {"BLm", "m", "n", "BL", "HS", "zi>0", "zi<0"})
+        EXPECT_TRUE(hat(text)) << text;
+    r->clear();
+    zeichneanschluss(1, 1, 50);
+    const std::vector<DrawOp> löcher = kreise();
+    ASSERT_EQ(löcher.size(), 10u);
+    for (const DrawOp& k : löcher) EXPECT_TRUE(k.x == 9 || k.x == 61) << k.x;
+    EXPECT_FALSE(hat("BLm"));
+    EXPECT_FALSE(hat("m"));
+    EXPECT_TRUE(hat("n"));
+}
+
+TEST_F(AnschlusszeichnungenTest, WeldedDetailShowsTheBoltAlone) {
+    zeichneanschluss1(varianteD, 0);
+    EXPECT_TRUE(linie(13.5, 22.75, 13.5, 37.25));  // the nut
+    EXPECT_TRUE(linie(24, 9, 24, 54));             // the left plate's outer face
+    EXPECT_TRUE(linie(74, 22.75, 74, 37.25));      // the head
+    EXPECT_TRUE(kasten(24, 25, 64, 35));           // the shank
+    EXPECT_FALSE(kasten(24, 24, 64, 36));          // no clearance hole
+    EXPECT_FALSE(linie(64, 9, 64, 54));            // no right plate
+    for (const char* text : {"L2", "M", "tw"}) EXPECT_TRUE(hat(text)) << text;
+    for (const char* text : {"Tc", "TI", "Lk", "dh", "dw", "dS", "tS", "LS"})
+        EXPECT_FALSE(hat(text)) << text;
+
+    r->clear();
+    zeichneanschluss1(varianteD, 1);
+    EXPECT_TRUE(linie(74, 22.75, 74, 37.25));
+    EXPECT_TRUE(linie(66.7, 18, 66.7, 42));  // the head's washer
+    EXPECT_FALSE(linie(13.5, 22.75, 13.5, 37.25));
+    EXPECT_FALSE(linie(24, 9, 24, 54));
+    EXPECT_TRUE(r->opsOf(DrawOp::Kind::Box).empty());
+    EXPECT_TRUE(r->opsOf(DrawOp::Kind::Text).empty());
 }
 
 }  // namespace
