@@ -77,7 +77,7 @@ void systemgeprüft(const Installation& i, int n) {
     }
 }
 
-// The girders alone: no masses, no drives, end carriages all but free to twist.
+// The girders alone: no masses, no drives, no torques, end carriages all but free to twist.
 Rahmenargumente frei(int krantyp) {
     Rahmenargumente a = test::beispielkran(krantyp);
     a.kopfträgertorsion = 10;
@@ -85,6 +85,7 @@ Rahmenargumente frei(int krantyp) {
     a.streckenmassenanzahl = 0;
     a.antriebsmasse = 0;
     a.ktrbreite = 0;
+    a.exzentrizität = {0, 0, 0};  // the rail's torque would tilt the end carriages
     return a;
 }
 
@@ -115,6 +116,25 @@ TEST(Rahmenberechnung, SymmetricCraneAgainstTheSimpleBeam) {
     }
     // Girder 1 runs from node 3 to node 4: rotation about y at its start, x of both ends.
     EXPECT_NEAR(std::abs(x.X(17, 1)), q * L * L * L / (24 * EI), 1e-4 * q * L * L * L / (24 * EI));
+    // End carriage 1 as a beam on its two wheels 4400 apart with 100 mm ends, the girder
+    // ends' q·L/2 at the joints 1200 from the wheels, and its own weight.
+    {
+        const auto& G = e.t->kopfträgerschnittkräfte;
+        const double w = 12000 * 7.85 * 9.81 / 1e6, F = q * L / 2, R = F + w * 2300;
+        const struct {
+            int punkt;
+            double Qz, My;
+        } punkte[] = {
+            {1, F + w * 1000, R * 1200 - w * 1300 * 1300 / 2},  // beside the joint, wheel side
+            {2, w * 1000, R * 1200 - w * 1300 * 1300 / 2},      // beside the joint, inside
+            {3, 0, R * 2200 - F * 1000 - w * 2300 * 2300 / 2},  // middle
+            {5, F + w * 1000, R * 1200 - w * 1300 * 1300 / 2},
+        };
+        for (const auto& p : punkte) {
+            EXPECT_NEAR(std::abs(G(1, QZ, 1, p.punkt)), p.Qz, 1e-4 * F) << p.punkt;
+            EXPECT_NEAR(std::abs(G(1, MY, 1, p.punkt)), p.My, 1e-4 * F * 1200) << p.punkt;
+        }
+    }
     // The solved values at the girder end numbers belong to the end-carriage nodes; the
     // girder ends lie h = 250 above them: x = x(node) + h·θy.
     auto xende = [&](int knoten) {
@@ -154,8 +174,20 @@ TEST(Rahmenberechnung, EveryCraneTypeThroughTheSolver) {
             EXPECT_DOUBLE_EQ(a.kopfträgerlängen[7], 800);
             EXPECT_DOUBLE_EQ(a.kopfträgerlängen[6], 9000 / 2.0 - 1600 - 400);
         }
-        if (f.krantyp == 3)
+        if (f.krantyp == 3) {
             EXPECT_NEAR(T(1, QZ, 1, 3), T(1, QZ, 1, 1), 1e-3 * std::abs(T(1, QZ, 1, 1)));
+            // Cantilevers of 2000 mm under their own weight: q·Lc at the root, q·Lc²/2.
+            const double q = float(20000 * 7.85 * 9.81 / 1e6), Lc = 2000;
+            const auto& X = e.t->kragarmschnittkräfte;
+            for (int g = 1; g <= 2; ++g) {
+                // Cantilever 1 ends at the support, cantilever 2 starts there.
+                EXPECT_NEAR(std::abs(X(g, 1, MY, 66, 2)), q * Lc * Lc / 2, 1e-3 * q * Lc * Lc);
+                EXPECT_NEAR(std::abs(X(g, 1, QZ, 66, 2)), q * Lc, 1e-3 * q * Lc);
+                EXPECT_NEAR(X(g, 1, MY, 66, 1), 0, 1e-3 * q * Lc * Lc);
+                EXPECT_NEAR(std::abs(X(g, 2, MY, 66, 1)), q * Lc * Lc / 2, 1e-3 * q * Lc * Lc);
+                EXPECT_NEAR(X(g, 2, MY, 66, 2), 0, 1e-3 * q * Lc * Lc);
+            }
+        }
     }
 }
 
