@@ -7,6 +7,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "duo/Stabdateien.h"
+#include "duo/report/rahmen/Ergebnispacken.h"
 
 namespace torvel::rahmen {
 
@@ -32,16 +33,10 @@ std::optional<duo::Stabdatei> projektdatei(const std::filesystem::path& ordner, 
 
 void trägerwerte(const Rahmenargumente& a, Rahmenwerte& w, std::array<double, 3>& I1,
                  std::array<double, 3>& I2, std::array<double, 3>& A, std::array<double, 3>& It) {
-    const auto& q = a.trägerquerschnittswerte;
-    for (std::size_t g = 1; g <= 2; ++g) {
-        I1[g] = q[g];
-        I2[g] = q[2 + g];
-        A[g] = q[4 + g];
-        It[g] = q[6 + g];
-        w.trägerwinkel[g] = q[8 + g];
-        w.achshöhe[g] = q[10 + g];
+    std::array<double, 13> gepackt = a.trägerquerschnittswerte;
+    ergebnispacken(1, gepackt, {&I1, &I2, &A, &It, &w.trägerwinkel, &w.achshöhe});
+    for (std::size_t g = 1; g <= 2; ++g)
         w.trägereigenlast[g] = static_cast<float>(A[g] * 7.85 * 9.81 / 1000000);
-    }
     w.feldlänge = static_cast<float>(a.trägerlänge);
     if (a.krantyp == 3)
         w.feldlänge = static_cast<float>(a.trägerlänge - a.kraglänge1 - a.kraglänge2);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "duo/report/rahmen/Ergebnispacken.h"
 #include "duo/report/rahmen/Schnittkraefte.h"
+#include "duo/report/rahmen/Stabwerte.h"
 #include "duo/report/tests/Rahmenfall.h"
 
 namespace torvel::rahmen {
@@ -102,6 +104,27 @@ TEST(Schnittkraefte, SingularUnitCasesAreRefused) {
     EXPECT_DOUBLE_EQ(f.x[2][65], -1);
     ASSERT_TRUE(freigabefaktoren(2, 0, K, u, f));
     EXPECT_EQ(f.bis, 61);
+}
+
+TEST(Schnittkraefte, GirderValuesUnpackedByPairs) {
+    Rahmenargumente a = test::beispielkran(3);
+    for (std::size_t i = 1; i <= 12; ++i) a.trägerquerschnittswerte[i] = 100.0 * i;
+    Rahmenwerte w;
+    std::array<double, 3> I1{}, I2{}, A{}, It{};
+    trägerwerte(a, w, I1, I2, A, It);
+    EXPECT_EQ(I1[1], 100);
+    EXPECT_EQ(I1[2], 200);
+    EXPECT_EQ(I2[2], 400);
+    EXPECT_EQ(A[1], 500);
+    EXPECT_EQ(It[2], 800);
+    EXPECT_EQ(w.trägerwinkel[1], 900);
+    EXPECT_EQ(w.achshöhe[2], 1200);
+    EXPECT_FLOAT_EQ(w.trägereigenlast[2], float(600 * 7.85 * 9.81 / 1e6));
+    EXPECT_EQ(w.feldlänge, 20000.0f);  // 24000 less both cantilevers
+    // Packing gives back the array it came from.
+    std::array<double, 13> gepackt{};
+    ergebnispacken(0, gepackt, {&I1, &I2, &A, &It, &w.trägerwinkel, &w.achshöhe});
+    EXPECT_EQ(gepackt, a.trägerquerschnittswerte);
 }
 
 }  // namespace
