@@ -294,32 +294,10 @@ void kopfträgereigengewicht(Elementlasten& z, int krantyp, int koppelart, int l
     const int c = zwei ? 2 : 1;
     const auto& k = l.kopfträgerlängen;
     const bool acht = krantyp == 2;
-    auto länge = [&](int e) -> double {
-        switch (e) {
-            case 3:
-            case 8:
-                return k[1];
-            case 5:
-            case 6:
-                return k[2];
-            case 4:
-            case 7:
-                return acht ? k[7] : l.trägerabstand;
-            case 9:
-            case 10:
-            case 11:
-            case 12:
-                return l.anschlusslänge;
-            case 17:
-            case 16:
-                return k[3];
-            case 20:
-            case 13:
-                return k[4];
-            default:
-                return k[6];  // 18, 19, 14, 15
-        }
-    };
+    // Lengths by element: 3 to 12 of every type, 13 to 20 of the eight-wheel crane.
+    const double m = acht ? k[7] : l.trägerabstand, o = l.anschlusslänge;
+    const double länge[21] = {0, 0, 0,    k[1], m,    k[2], k[2], m,    k[1], o,   o,
+                              o, o, k[4], k[6], k[6], k[3], k[3], k[6], k[6], k[4]};
     const std::vector<int> elemente =
         zwei ? (acht ? std::vector<int>{6, 7, 8, 11, 12, 13, 14, 15, 16}
                      : std::vector<int>{6, 7, 8, 11, 12})
@@ -333,7 +311,7 @@ void kopfträgereigengewicht(Elementlasten& z, int krantyp, int koppelart, int l
     for (int e : elemente) {
         const bool koppel = acht && (e == 4 || e == 7);
         if (koppel && koppelart == 1) continue;
-        const double L = länge(e);
+        const double L = länge[e];
         // The coupling plate weighs by its own section.
         const double w = koppel && koppelart == 0 ? w2 : w1;
         const double U = L * w / 2;

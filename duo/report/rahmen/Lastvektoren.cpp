@@ -14,6 +14,18 @@ struct Abbruch {
     int meldung;
 };
 
+// The drive wheels of the code in pairs that turn opposite ways: (10, 12), (9, 11), and for
+// the eight-wheel code also (20, 24), (17, 21).
+template <class Paar>
+void antriebspaare(int code, Paar&& paar) {
+    if (code == 1 || code == 0 || code == 3) paar(10, 12);
+    if (code == 2 || code == 0 || code == 3) paar(9, 11);
+    if (code == 3) {
+        paar(20, 24);
+        paar(17, 21);
+    }
+}
+
 class Aufbau {
   public:
     Aufbau(Rahmenargumente& a, const Rahmenwerte& w, Elementlasten& z)
@@ -187,17 +199,10 @@ void Aufbau::fall1und66() {
 
 void Aufbau::antriebsmomente() {
     const double M = static_cast<double>(a_.antriebsmasse) * a_.antriebshebel * G;
-    const int code = a_.radknotencode;
-    auto paar = [&](int plus, int minus) {
+    antriebspaare(a_.radknotencode, [&](int plus, int minus) {
         knotenlastaddieren(z_.lastmatrix, 1, plus, 5, M);
         knotenlastaddieren(z_.lastmatrix, 1, minus, 5, -M);
-    };
-    if (code == 1 || code == 0 || code == 3) paar(10, 12);
-    if (code == 2 || code == 0 || code == 3) paar(9, 11);
-    if (code == 3) {
-        paar(20, 24);
-        paar(17, 21);
-    }
+    });
 }
 
 void Aufbau::fälle2bis22() {
@@ -276,20 +281,13 @@ void Aufbau::fall23und67() {
 void Aufbau::antriebsmassen() {
     const double m = a_.antriebsmasse;
     const double M = static_cast<double>(a_.antriebsmasse) * a_.antriebshebel;
-    const int code = a_.radknotencode;
-    auto paar = [&](int minus, int plus) {
+    antriebspaare(a_.radknotencode, [&](int minus, int plus) {
         knotenlastaddieren(z_.lastmatrix, 23, minus, 2, -m);
         knotenlastaddieren(z_.lastmatrix, 23, plus, 2, -m);
         knotenlastaddieren(z_.lastmatrix, 23, minus, 6, -M);
         knotenlastaddieren(z_.lastmatrix, 23, plus, 6, M);
         s_ += 2 * a_.antriebsmasse;
-    };
-    if (code == 1 || code == 0 || code == 3) paar(10, 12);
-    if (code == 2 || code == 0 || code == 3) paar(9, 11);
-    if (code == 3) {
-        paar(20, 24);
-        paar(17, 21);
-    }
+    });
 }
 
 void Aufbau::fälle24bis44() {
@@ -443,7 +441,7 @@ void Aufbau::einheitsfälle() {
 int lastvektorenaufbauen(Rahmenargumente& a, const Rahmenwerte& w, Elementlasten& z) {
     if (a.katzanzahl > 3) return MELDUNG_KATZANZAHL;
     // Every trolley's tilting and wind shares divide by the gauge and its wheel-load sums.
-    if (a.spurweite == 0) return MELDUNG_WINDTEILER;
+    if (a.spurweite == 0 && a.katzanzahl > 0) return MELDUNG_WINDTEILER;
     if (!a.ohnewind)
         for (int t = 0; t < a.katzanzahl; ++t) {
             float s1 = 0, s2 = 0;

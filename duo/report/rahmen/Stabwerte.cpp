@@ -151,36 +151,18 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     const Matrix12 anschluss = kt(a.anschlusslänge);
     const Matrix12 innen = typ == 2 ? kt(kl[6]) : Matrix12{};
     // Element, its local matrix; end carriage 1 is turned with σ -1, end carriage 2 with +1.
+    // The kept positions: 3, 4, 5 and 17, 20 of end carriage 1; 6, 7, 8 and 13, 16 of 2.
+    struct Platz {
+        int element, kopfträger, position;
+    };
+    static constexpr Platz plätze[] = {{3, 1, 1}, {4, 1, 2},  {5, 1, 3},  {6, 2, 1},  {7, 2, 2},
+                                       {8, 2, 3}, {17, 1, 4}, {20, 1, 5}, {13, 2, 4}, {16, 2, 5}};
     auto lokal = [&](int e) -> const Matrix12& {
-        switch (e) {
-            case 3:
-                return k.kopfträger[1][1];
-            case 4:
-                return k.kopfträger[1][2];
-            case 5:
-                return k.kopfträger[1][3];
-            case 6:
-                return k.kopfträger[2][1];
-            case 7:
-                return k.kopfträger[2][2];
-            case 8:
-                return k.kopfträger[2][3];
-            case 17:
-                return k.kopfträger[1][4];
-            case 20:
-                return k.kopfträger[1][5];
-            case 16:
-                return k.kopfträger[2][5];
-            case 13:
-                return k.kopfträger[2][4];
-            case 9:
-            case 10:
-            case 11:
-            case 12:
-                return anschluss;
-            default:
-                return innen;  // 14, 15, 18, 19
-        }
+        for (const Platz& p : plätze)
+            if (p.element == e)
+                return k.kopfträger[static_cast<std::size_t>(p.kopfträger)]
+                                   [static_cast<std::size_t>(p.position)];
+        return e >= 9 && e <= 12 ? anschluss : innen;  // outer parts; 14, 15, 18, 19
     };
     auto kopfeinbauen = [&](int e) {
         const bool eins = (e >= 3 && e <= 5) || e == 9 || e == 10 || e >= 17;

@@ -48,10 +48,9 @@ struct Fall {
     bool endstab;
 };
 
-class Lastfaelle : public ::testing::TestWithParam<Fall> {};
-
-TEST_P(Lastfaelle, SumsAndUnitCasesOfEveryCraneType) {
-    const Fall f = GetParam();
+void summenGeprüft(const Fall& f) {
+    SCOPED_TRACE("Krantyp " + std::to_string(f.krantyp) + " Koppel " + std::to_string(f.koppelart) +
+                 (f.endstab ? " mit Endstab" : ""));
     TempDir dir;
     if (f.krantyp == 2) test::koppelschreiben(dir.path(), f.koppelart);
     if (f.endstab) test::endstabschreiben(dir.path());
@@ -117,9 +116,11 @@ TEST_P(Lastfaelle, SumsAndUnitCasesOfEveryCraneType) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Krantypen, Lastfaelle,
-                         ::testing::Values(Fall{1, 0, false}, Fall{2, 0, false}, Fall{2, 1, false},
-                                           Fall{3, 0, false}, Fall{3, 0, true}, Fall{4, 0, false}));
+TEST(Lastvektoren, SumsAndUnitCasesOfEveryCraneType) {
+    for (const Fall& f : {Fall{1, 0, false}, Fall{2, 0, false}, Fall{2, 1, false},
+                          Fall{3, 0, false}, Fall{3, 0, true}, Fall{4, 0, false}})
+        summenGeprüft(f);
+}
 
 TEST(Lastvektoren, DeadLoadCaseCarriesEveryWeight) {
     TempDir dir;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "core/tests/TempDir.h"
@@ -116,6 +117,28 @@ TEST(Rahmenberechnung, SymmetricCraneAgainstTheSimpleBeam) {
     }
     // Girder 1 runs from node 3 to node 4: rotation about y at its start, x of both ends.
     EXPECT_NEAR(std::abs(x.X(17, 1)), q * L * L * L / (24 * EI), 1e-4 * q * L * L * L / (24 * EI));
+    // Unit cases in the system handed over: the couple of case 47 now acts at the girder
+    // ends; case 64 keeps its force and lever at wheel 11; the force of case 45 lies at the
+    // held point below wheel 9, so nothing of it is left.
+    {
+        Rahmenmodell m;
+        ASSERT_TRUE(rahmentopologie(m, 1, 0, a.kopfträgerlängen));
+        std::map<int, int> zeile;  // degree of freedom -> row of the system
+        int r = 0;
+        for (int d = 1; d <= 96; ++d)
+            if (m.gleichungsnummern[static_cast<std::size_t>(d)] != 0 && (d < 25 || d > 48))
+                zeile[d] = ++r;
+        const test::Gleichungssystem sys =
+            test::systemlesen(inst.umgebung.löser.pathben / "Übergabe4.dat");
+        auto nur = [&](int lc, std::map<int, double> soll) {
+            for (const auto& [d, i] : zeile)
+                EXPECT_DOUBLE_EQ(sys.B(i, lc), soll.count(d) ? soll[d] : 0.0)
+                    << "case " << lc << " dof " << d;
+        };
+        nur(47, {{2, 0.5}, {14, 0.5}, {8, -0.5}, {20, -0.5}});
+        nur(64, {{61, 1}, {65, -150}});
+        nur(45, {});
+    }
     // End carriage 1 as a beam on its two wheels 4400 apart with 100 mm ends, the girder
     // ends' q·L/2 at the joints 1200 from the wheels, and its own weight.
     {
