@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "duo/report/rahmen/Gelenkreduktion.h"
 #include "optimiser/Aufwand.h"
 #include "optimiser/RunFrame.h"
 #include "sectionengine/TORVELCALCEFORM.h"
@@ -358,24 +359,16 @@ bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k) {
             if (!std::isfinite(x)) return false;
             U(lw.frei[i], l) = x;
         }
-    const double e = k.ANSCHLUSSHEBEL;
-    for (int mm = nstab + 1; mm <= nstab + 4; ++mm) {
-        const int ka = rh.KNOTEN1(mm), kb = rh.KNOTEN2(mm);
-        for (int l = 1; l <= nlf; ++l) {
-            for (int kk = 1; kk <= 6; ++kk) {
-                const int s = 6 * ka - 6 + kk;
-                if (rh.GLEICHUNGSNUMMER(s) < 0) U(s, l) = U(-rh.GLEICHUNGSNUMMER(s), l);
-            }
-            U(6 * kb - 5, l) = e * U(6 * kb - 1, l) + U(6 * ka - 5, l);
-            U(6 * kb - 4, l) = U(6 * ka - 4, l) - e * U(6 * kb - 2, l);
-        }
-    }
-    for (int s = 1; s <= rh.NLAGER; ++s) {
-        const int art = rh.LAGERART(s);
-        if (art < 2 || art > 4) continue;
-        const int kn = rh.LAGERKNOTEN(s);
-        for (int l = 1; l <= nlf; ++l) U(6 * kn - 5, l) += a.LAGERHEBEL * U(6 * kn - 1, l);
-    }
+    rahmen::Gelenk gelenke[4];
+    for (int mm = nstab + 1; mm <= nstab + 4; ++mm)
+        gelenke[mm - nstab - 1] = {rh.KNOTEN1(mm), rh.KNOTEN2(mm), k.ANSCHLUSSHEBEL};
+    rahmen::Lager lager[10];
+    for (int s = 1; s <= rh.NLAGER; ++s) lager[s - 1] = {rh.LAGERKNOTEN(s), rh.LAGERART(s)};
+    for (int l = 1; l <= nlf; ++l)
+        rahmen::gelenkezurueck([&](int d) -> double& { return U(d, l); },
+                               std::span<const rahmen::Gelenk>(gelenke),
+                               std::span<const rahmen::Lager>(lager, rh.NLAGER), a.LAGERHEBEL,
+                               [&](int s) { return rh.GLEICHUNGSNUMMER(s); });
 
     const Matrix12& K = k.KTRAEGER;
     for (int g = 1; g <= 2; ++g) {

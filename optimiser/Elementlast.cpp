@@ -1,5 +1,7 @@
 #include "optimiser/Elementlast.h"
 
+#include "duo/report/rahmen/Festeinspannung.h"
+
 namespace torvel::optimiser::duo {
 
 namespace {
@@ -20,36 +22,21 @@ struct Knoten {
 constexpr int V = 2, W = 3, RX = 4, RY = 5, RZ = 6;
 constexpr int QY = 2, QZ = 3, MX = 4, MY = 5, MZ = 6;
 
-struct Strecke {
-    double V1, V2, M1, M2;
-};
-
-// End forces by the lever rule and fixed-end moments of a uniform load over a..b.
-Strecke strecke(double l, double a, double b, double w) {
-    const double d = b - a;
-    Strecke s;
-    s.V1 = (d / 2 + (l - b)) * d * w / l;
-    s.V2 = d * w - s.V1;
-    const double l2 = l * l;
-    const double a2 = a * a, b2 = b * b, a3 = a2 * a, b3 = b2 * b, a4 = a3 * a, b4 = b3 * b;
-    s.M1 = w * ((b4 - a4) / (4 * l2) + (b2 - a2) / 2 - 2 * (b3 - a3) / (3 * l));
-    s.M2 = w * ((b3 - a3) / (3 * l) - (b4 - a4) / (4 * l2));
-    return s;
-}
+using Strecke = rahmen::Endkraefte;
 
 // Shear and moment term at x of the beam under a uniform load over a..b; beyond the load
 // the resultant acts at the middle of the stretch.
 void schnittStrecke(const Strecke& s, double x, float a, float b, double w, double& v, double& mc) {
     if (x < a) {
-        v = s.V1;
-        mc = s.M1 - s.V1 * x;
+        v = s.R1;
+        mc = s.M1 - s.R1 * x;
     } else if (x < b) {
-        v = s.V1 - (x - a) * w;
-        mc = (x - a) * (x - a) * w / 2 + s.M1 - s.V1 * x;
+        v = s.R1 - (x - a) * w;
+        mc = (x - a) * (x - a) * w / 2 + s.M1 - s.R1 * x;
     } else {
-        v = s.V1 - (static_cast<double>(b) - a) * w;
+        v = s.R1 - (static_cast<double>(b) - a) * w;
         mc = w * (static_cast<double>(b) - a) * (x - (static_cast<double>(a) + b) / 2) + s.M1 -
-             s.V1 * x;
+             s.R1 * x;
     }
 }
 
@@ -70,9 +57,9 @@ void STRECKENLASTVERTIKAL(const Lastziel& z, float LAENGE, double XSCHNITT, floa
         k.schnitt(MZ, -(m / 2 * s));
         return;
     }
-    const Strecke st = strecke(l, ANFANG, ENDE, w);
-    k.zeile(z.knoten1, W, st.V1);
-    k.zeile(z.knoten2, W, st.V2);
+    const Strecke st = rahmen::streckenlast(l, ANFANG, ENDE, w);
+    k.zeile(z.knoten1, W, st.R1);
+    k.zeile(z.knoten2, W, st.R2);
     k.zeile(z.knoten1, RY, -st.M1);
     k.zeile(z.knoten2, RY, st.M2);
     double v = 0, mc = 0;
@@ -99,9 +86,9 @@ void STRECKENLASTHORIZONTAL(const Lastziel& z, float LAENGE, double XSCHNITT, fl
         return;
     }
     HORIZONTALSUMME = HORIZONTALSUMME - (ENDE - ANFANG) * LASTWERT;
-    const Strecke st = strecke(l, ANFANG, ENDE, w);
-    k.zeile(z.knoten1, V, st.V1);
-    k.zeile(z.knoten2, V, st.V2);
+    const Strecke st = rahmen::streckenlast(l, ANFANG, ENDE, w);
+    k.zeile(z.knoten1, V, st.R1);
+    k.zeile(z.knoten2, V, st.R2);
     k.zeile(z.knoten1, RZ, st.M1);
     k.zeile(z.knoten2, RZ, -st.M2);
     double v = 0, mc = 0;
@@ -117,8 +104,7 @@ void STRECKENLASTTORSION(const Lastziel& z, float LAENGE, double XSCHNITT, float
     const Knoten k{z};
     const double l = LAENGE, a = ANFANG, b = ENDE, t = LASTWERT;
     const double m = (a + b) / 2;
-    const double tt = (b - a) * t;
-    const double t1 = (l - m) * tt / l, t2 = m * tt / l;
+    const auto [t1, t2] = rahmen::einzeltorsion(l, m, (b - a) * t);
     k.zeile(z.knoten1, RX, t1);
     k.zeile(z.knoten2, RX, t2);
     if (XSCHNITT < ANFANG)
@@ -129,36 +115,18 @@ void STRECKENLASTTORSION(const Lastziel& z, float LAENGE, double XSCHNITT, float
         k.schnitt(MX, -t2);
 }
 
-namespace {
-
-struct Punkt {
-    double V1, V2, M1, M2;
-};
-
-Punkt punkt(double l, double a, double f) {
-    const double b = l - a;
-    Punkt p;
-    p.V1 = (2 * a + l) * (b * b) * f / (l * l * l);
-    p.V2 = f - p.V1;
-    p.M1 = f * a * (b * b) / (l * l);
-    p.M2 = (a * a) * f * b / (l * l);
-    return p;
-}
-
-}  // namespace
-
 void EINZELLASTVERTIKAL(const Lastziel& z, float LAENGE, double XSCHNITT, float XLAST,
                         float LASTWERT) {
     const Knoten k{z};
     const double c = z.COSALPHA, s = z.SINALPHA;
-    const Punkt p = punkt(LAENGE, XLAST, LASTWERT);
-    k.zeile(z.knoten1, W, p.V1);
-    k.zeile(z.knoten2, W, p.V2);
+    const rahmen::Endkraefte p = rahmen::einzellast(LAENGE, XLAST, LASTWERT);
+    k.zeile(z.knoten1, W, p.R1);
+    k.zeile(z.knoten2, W, p.R2);
     k.zeile(z.knoten1, RY, -p.M1);
     k.zeile(z.knoten2, RY, p.M2);
     const bool vor = XSCHNITT < XLAST;
-    const double v = vor ? p.V1 : -p.V2;
-    const double mc = vor ? p.M1 - p.V1 * XSCHNITT : p.M2 - p.V2 * XSCHNITT;
+    const double v = vor ? p.R1 : -p.R2;
+    const double mc = vor ? p.M1 - p.R1 * XSCHNITT : p.M2 - p.R2 * XSCHNITT;
     k.schnitt(QZ, v * c);
     k.schnitt(QY, v * s);
     k.schnitt(MY, -(mc * c));
@@ -170,17 +138,17 @@ void EINZELLASTHORIZONTAL(const Lastziel& z, float LAENGE, double XSCHNITT, floa
     const Knoten k{z};
     const double c = z.COSALPHA, s = z.SINALPHA, l = LAENGE, a = XLAST, f = LASTWERT;
     HORIZONTALSUMME = HORIZONTALSUMME - LASTWERT;
-    const Punkt p = punkt(l, a, f);
-    const double v2 = (3 * l - 2 * a) * (a * a) * f / (l * l * l);
-    k.zeile(z.knoten1, V, p.V1);
+    const rahmen::Endkraefte p = rahmen::einzellast(l, a, f);
+    const double v2 = rahmen::einzellastR2(l, a, f);
+    k.zeile(z.knoten1, V, p.R1);
     k.zeile(z.knoten2, V, v2);
     k.zeile(z.knoten1, RZ, p.M1);
     k.zeile(z.knoten2, RZ, -p.M2);
     double mc;
     if (XSCHNITT < XLAST) {
-        k.schnitt(QY, p.V1 * c);
-        k.schnitt(QZ, -(p.V1 * s));
-        mc = p.M1 - p.V1 * XSCHNITT;
+        k.schnitt(QY, p.R1 * c);
+        k.schnitt(QZ, -(p.R1 * s));
+        mc = p.M1 - p.R1 * XSCHNITT;
     } else {
         k.schnitt(QY, -(v2 * c));
         k.schnitt(QZ, v2 * s);
@@ -193,8 +161,7 @@ void EINZELLASTHORIZONTAL(const Lastziel& z, float LAENGE, double XSCHNITT, floa
 void EINZELLASTTORSION(const Lastziel& z, float LAENGE, double XSCHNITT, float XLAST,
                        float LASTWERT) {
     const Knoten k{z};
-    const double l = LAENGE, a = XLAST, t = LASTWERT;
-    const double t1 = (l - a) * t / l, t2 = t * a / l;
+    const auto [t1, t2] = rahmen::einzeltorsion(LAENGE, XLAST, LASTWERT);
     k.zeile(z.knoten1, RX, t1);
     k.zeile(z.knoten2, RX, t2);
     k.schnitt(MX, XSCHNITT < XLAST ? t1 : -t2);

@@ -1,5 +1,6 @@
 #include "optimiser/Rahmen.h"
 
+#include "duo/report/rahmen/Gelenkreduktion.h"
 #include "optimiser/RunFrame.h"
 
 namespace torvel::optimiser::duo {
@@ -54,42 +55,18 @@ void STRUKTURKONSTANTE(const Auftragswerte& a, Rahmen& r) {
 
 namespace torvel::optimiser::duo {
 
-namespace {
-
-// Column i += f·column j, then row i += f·row j, then load column i += f·load column j.
-void verbinde(const Rahmen& r, std::span<double> KG, Lastmatrix& L, int nlf, int i, int j,
-              double f) {
-    const int n = r.NMATRIX;
-    auto k = [&](int zeile, int spalte) -> double& {
-        return KG[static_cast<std::size_t>((spalte - 1) * n + zeile - 1)];
-    };
-    for (int z = 1; z <= r.NDOF; ++z) k(z, i) += f * k(z, j);
-    for (int s = 1; s <= r.NDOF; ++s) k(i, s) += f * k(j, s);
-    for (int l = 1; l <= nlf; ++l) L(l, i) = static_cast<float>(L(l, i) + f * L(l, j));
-}
-
-}  // namespace
-
 void FEHLHEBEL(Rahmen& r, std::span<double> KG, Lastmatrix& LASTMATRIX, int nlf,
                float ANSCHLUSSHEBEL, float LAGERHEBEL) {
     const int nstab = static_cast<int>(r.NSTAB);
-    const double e = ANSCHLUSSHEBEL;
-    for (int m = nstab + 1; m <= nstab + 4; ++m) {
-        const int a = r.KNOTEN1(m), b = r.KNOTEN2(m);
-        verbinde(r, KG, LASTMATRIX, nlf, 6 * a - 2, 6 * b - 4, -e);
-        verbinde(r, KG, LASTMATRIX, nlf, 6 * a - 1, 6 * b - 5, e);
-        for (int k = 1; k <= 6; ++k) {
-            const int s = 6 * a - 6 + k, t = 6 * b - 6 + k;
-            r.GLEICHUNGSNUMMER(s) = -t;
-            verbinde(r, KG, LASTMATRIX, nlf, t, s, 1.0);
-        }
-    }
-    for (int k = 1; k <= r.NLAGER; ++k) {
-        const int art = r.LAGERART(k);
-        if (art < 2 || art > 4) continue;
-        const int n = r.LAGERKNOTEN(k);
-        verbinde(r, KG, LASTMATRIX, nlf, 6 * n - 1, 6 * n - 5, LAGERHEBEL);
-    }
+    rahmen::Gelenk gelenke[4];
+    for (int m = nstab + 1; m <= nstab + 4; ++m)
+        gelenke[m - nstab - 1] = {r.KNOTEN1(m), r.KNOTEN2(m), ANSCHLUSSHEBEL};
+    rahmen::Lager lager[10];
+    for (int k = 1; k <= r.NLAGER; ++k) lager[k - 1] = {r.LAGERKNOTEN(k), r.LAGERART(k)};
+    rahmen::gelenkeverdichten(rahmen::Gesamtmatrix(KG, r.NMATRIX), r.NDOF, LASTMATRIX, nlf,
+                              std::span<const rahmen::Gelenk>(gelenke),
+                              std::span<const rahmen::Lager>(lager, r.NLAGER), LAGERHEBEL,
+                              [&](int s, int m) { r.GLEICHUNGSNUMMER(s) = m; });
 }
 
 }  // namespace torvel::optimiser::duo

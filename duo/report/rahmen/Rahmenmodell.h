@@ -1,0 +1,44 @@
+#pragma once
+// The spatial beam model of the double-girder bridge: node numbers, element table, supports
+// and equation numbers by crane type and guide arrangement.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "duo/report/rahmen/Gelenkreduktion.h"
+
+namespace torvel::rahmen {
+
+inline constexpr int MAXFREIHEITSGRADE = 144;
+
+struct Rahmenmodell {
+    // (element 0..24, column 0..3): start node, end node, kind (1 girder, ±2 end carriage
+    // along ±y, 3 joint).
+    std::array<std::array<int16_t, 4>, 25> elementtabelle{};
+    // Per global degree of freedom 1..144: equation number, 0 when held; after the
+    // reduction the negated number of the girder end node's degree of freedom.
+    std::array<int16_t, MAXFREIHEITSGRADE + 1> gleichungsnummern{};
+    // (support 0..11, column 0..2): node, type.
+    std::array<std::array<int16_t, 3>, 12> lagertabelle{};
+    int lageranzahl = 0;
+    int reduziertegleichungsanzahl = 0;
+    int elementanzahl = 0;
+    int freiheitsgrade = 0;
+
+    int anfang(int element) const { return elementtabelle[element][1]; }
+    int ende(int element) const { return elementtabelle[element][2]; }
+    // The four joints, end-carriage node to girder end node, with the offsets of girder 1
+    // and girder 2.
+    std::array<Gelenk, 4> gelenke(const double anschlussversatz[3]) const;
+    std::vector<Lager> lager() const;
+};
+
+// Builds the tables for crane type 1..4 and guide arrangement 0..2; only lengths 0 (guide
+// points) and 5 (wheel base) of `kopfträgerlängen` are read. False for another type or
+// arrangement.
+bool rahmentopologie(Rahmenmodell& m, int krantyp, int führung,
+                     std::span<const double, 8> kopfträgerlängen);
+
+}  // namespace torvel::rahmen
