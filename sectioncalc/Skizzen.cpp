@@ -329,6 +329,7 @@ void zeichneskizzewinkelkatze(int16_t code, int16_t variante)
 
 void zeichneskizzehprofil(int16_t variante)
 {
+    a().setScaleLeft(0);
     anfang();
     rechteck(8, 7, 52, 10);
     rechteck(29, 10, 31, 50);
