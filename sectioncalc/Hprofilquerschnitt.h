@@ -26,6 +26,7 @@ struct Hprofilvariante {
 
 // ytop: in the y of the drawing's top, out (code 103) the top edge of the upper flange; ynext:
 // out the y below which the sheet goes on. A failure shows "Printererror".
-void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext, const Hprofilvariante& v);
+void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
+                    const Hprofilvariante& v);
 
 }  // namespace torvel::sectioncalc

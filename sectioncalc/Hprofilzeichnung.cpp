@@ -20,14 +20,18 @@ constexpr float viertel = 1.57079605f;
 constexpr float halbkreis = 3.1415921f;
 constexpr float dreiviertel = 4.71238815f;
 
-void bogen(float x, float y, float r, float von, float bis) { common::ausgabe().Arc(x, y, r, von, bis); }
+void bogen(float x, float y, float r, float von, float bis) {
+    common::ausgabe().Arc(x, y, r, von, bis);
+}
 
 // A number as the run-time conversion prints it: a leading blank for a value not negative.
-std::string drucktext(float wert, bool mitBlank) { return (mitBlank && wert >= 0 ? " " : "") + zahltext(wert); }
+std::string drucktext(float wert, bool mitBlank) {
+    return (mitBlank && wert >= 0 ? " " : "") + zahltext(wert);
+}
 }  // namespace
 
-void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext, const Hprofilvariante& v)
-{
+void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
+                    const Hprofilvariante& v) {
     const int code = static_cast<int>(std::lround(p.qtyp));
     const bool untergurt = code == 110;
     const float H = p.H, B = p.B, S = p.S, T = p.T, R = p.R;
@@ -38,7 +42,8 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext, cons
     const float TU = untergurt ? p.TU : T;
     const float hw = untergurt ? H - T - TU : H - 2 * T;
     float railh = p.hR, railw = p.bR, fuß = 0;
-    const bool listenschiene = v.zweiträger && code == 103 && !p.schienemittragend && p.ASchHP != "A-Sch";
+    const bool listenschiene =
+        v.zweiträger && code == 103 && !p.schienemittragend && p.ASchHP != "A-Sch";
     if (listenschiene) {
         std::array<std::string, 8> werte;
         leseASchiene(p.pathtext, p.ASchHP, werte);
@@ -128,8 +133,7 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext, cons
         if (untergurt)
             common::zeichnemaßaußen(xc - hk * SU, y0 + (hw + T - 2 * HU / 3) * k, SU, k, 3);
         common::zeichnemaßaußen(xc - 0.8f * hk * B, y0 + T * k, T, k, 2);
-        if (untergurt)
-            common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (H - TU) * k, TU, k, 4);
+        if (untergurt) common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (H - TU) * k, TU, k, 4);
         if (code == 103) {
             linie(xc, y0 - hk * railh, -hk * railw - 3, -2);
             const std::string schiene = listenschiene ? p.ASchHP
@@ -147,16 +151,14 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext, cons
         punkt(xc, y0 + T * k + 0.5f, -5, 5, 3, xc - 8.5f, y0 + T * k + 3.8f);
         punkt(xc + hk * B + 0.5f, y0, 3, 0, 4, xc + hk * B + 4, y0 - 2);
         text(xc - hk * B - 10.5f, y0 - 2, "P6");
-        if (untergurt)
-            punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
+        if (untergurt) punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
         // The engine measures zs from the lower flange's mid-plane.
         const float unterhalb = v.zweiträger ? T + TU / 2 : 1.5f * T;
         common::zeichneachsenkreuz(xc, y0 + (hw + unterhalb - p.zs) * k, p.apsi);
     });
 }
 
-void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unten, int16_t code)
-{
+void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unten, int16_t code) {
     const auto& h = bild.felder.hwert;
     Hprofilquerschnitt p;
     p.qtyp = code;

@@ -20,8 +20,7 @@ struct Schiene {
     float breite = 0, höhe = 0, fuß = 0;
 };
 
-Schiene schieneAusSeite(const Querschnittsbild& bild)
-{
+Schiene schieneAusSeite(const Querschnittsbild& bild) {
     const auto& f = bild.felder;
     Schiene s{f.aschiene, zahl(f.abmessung[11]), zahl(f.abmessung[10]), 0};
     if (f.aschiene != "A-Sch") {
@@ -35,11 +34,10 @@ Schiene schieneAusSeite(const Querschnittsbild& bild)
 }
 
 template <class Q>
-void steifenAusSeite(const Querschnittsbild& bild, const Steifenflags& steifen, Q& q, Steifenwerte& art)
-{
+void steifenAusSeite(const Querschnittsbild& bild, const Steifenflags& steifen, Q& q,
+                     Steifenwerte& art) {
     for (int k = 1; k <= 5; ++k) {
-        if (!steifen[k])
-            continue;
+        if (!steifen[k]) continue;
         const Steifenzeile& z = bild.felder.steifen[k - 1];
         art[k] = static_cast<float>(k);
         q.sth[k] = zahl(z.ort);
@@ -51,8 +49,8 @@ void steifenAusSeite(const Querschnittsbild& bild, const Steifenflags& steifen, 
 
 }  // namespace
 
-Kastenquerschnitt kastenAusSeite(const Querschnittsbild& bild, float qtyp, const Steifenflags& steifen)
-{
+Kastenquerschnitt kastenAusSeite(const Querschnittsbild& bild, float qtyp,
+                                 const Steifenflags& steifen) {
     const auto& a = bild.felder.abmessung;
     const auto& h = bild.felder.hwert;
     Kastenquerschnitt q;
@@ -84,9 +82,8 @@ Kastenquerschnitt kastenAusSeite(const Querschnittsbild& bild, float qtyp, const
     return q;
 }
 
-Zweizellerquerschnitt zweizellerAusSeite(const Querschnittsbild& bild, float qtyp, const Steifenflags& steifen,
-                                         int fall1)
-{
+Zweizellerquerschnitt zweizellerAusSeite(const Querschnittsbild& bild, float qtyp,
+                                         const Steifenflags& steifen, int fall1) {
     const auto& a = bild.felder.abmessung;
     Zweizellerquerschnitt q;
     q.qtyp = qtyp;
@@ -118,14 +115,12 @@ Zweizellerquerschnitt zweizellerAusSeite(const Querschnittsbild& bild, float qty
 }
 
 void zeichnekastenpunkte(const Querschnittsbild& bild, float& ystart, float& yende, float qtyp,
-                         const Steifenflags& steifen, int16_t fall)
-{
+                         const Steifenflags& steifen, int16_t fall) {
     zeichnekastenpunkte(kastenAusSeite(bild, qtyp, steifen), ystart, yende, fall);
 }
 
 void zeichnezweizeller(const Querschnittsbild& bild, float cy0, float& cy1, float qtyp0,
-                       const Steifenflags& stvorhanden, int fall1)
-{
+                       const Steifenflags& stvorhanden, int fall1) {
     if (!(std::abs(qtyp0) < std::numeric_limits<int16_t>::max()))
         throw std::out_of_range("section-type code out of range");
     Zweizellerquerschnitt q = zweizellerAusSeite(bild, qtyp0, stvorhanden, fall1);

@@ -9,9 +9,10 @@ namespace torvel::sectioncalc {
 
 // The box values as the page holds them: stiffener k is read only when flagged, the rail of the
 // rail table replaces the typed one, and the profile texts are those of the half profile.
-Kastenquerschnitt kastenAusSeite(const Querschnittsbild& bild, float qtyp, const Steifenflags& steifen);
-Zweizellerquerschnitt zweizellerAusSeite(const Querschnittsbild& bild, float qtyp, const Steifenflags& steifen,
-                                         int fall1);
+Kastenquerschnitt kastenAusSeite(const Querschnittsbild& bild, float qtyp,
+                                 const Steifenflags& steifen);
+Zweizellerquerschnitt zweizellerAusSeite(const Querschnittsbild& bild, float qtyp,
+                                         const Steifenflags& steifen, int fall1);
 
 // The box of a computed section on the result sheet, mirrored by fall (1 or 2).
 void zeichnekastenpunkte(const Querschnittsbild& bild, float& ystart, float& yende, float qtyp,

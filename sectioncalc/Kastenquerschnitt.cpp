@@ -38,8 +38,7 @@ struct Kasten {
     float schienenhälfte() const { return seite && qb <= 10 ? 0 : q.hosch * m / 2; }
 };
 
-void umriss(Kasten& k)
-{
+void umriss(Kasten& k) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0, s = k.s;
     strich(2);
@@ -50,8 +49,7 @@ void umriss(Kasten& k)
         box(xf, y0, s * q.B * m, q.T * m);
         box(xf, y0, -s * k.brog0 * m, q.dog * m);
     }
-    if (k.q.dst2 == 0)
-        k.q.dst2 = q.dst1;
+    if (k.q.dst2 == 0) k.q.dst2 = q.dst1;
     const float y = y0 + q.dog * m;
     const float dRechts = q.brindex == 1 ? q.dst1 : q.dst2;
     const float dLinks = q.brindex == 1 ? q.dst2 : q.dst1;
@@ -113,8 +111,7 @@ void umriss(Kasten& k)
 // The distance from the centre line to the top chord's edge on the left (codes 111 to 119).
 float halbrandLinks(const Kasten& k) { return k.q.brindex == 1 ? k.eB : k.eP; }
 
-void maße(const Kasten& k)
-{
+void maße(const Kasten& k) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0, yb = k.yb, s = k.s, hv = k.hv;
     float xd = xc - k.bw * m / 2 - 5;
@@ -133,29 +130,27 @@ void maße(const Kasten& k)
 
     if (k.ta != 0) {
         common::zeichnemaßwert(xc - q.brug * m / 2, yb + 10, q.brug, m, 1);
-        for (float x : {xc - q.brug * m / 2, xc + q.brug * m / 2})
-            linie(x, yb + 11, 0, -11);
+        for (float x : {xc - q.brug * m / 2, xc + q.brug * m / 2}) linie(x, yb + 11, 0, -11);
         common::zeichnemaßwert(xc - q.abst * m / 2, yb + 5, q.abst, m, 1);
-        for (float x : {xc - q.abst * m / 2, xc + q.abst * m / 2})
-            linie(x, yb + 6, 0, -7);
+        for (float x : {xc - q.abst * m / 2, xc + q.abst * m / 2}) linie(x, yb + 6, 0, -7);
     } else {
         common::zeichnemaßwert(xc - q.brug * m / 2, yb + 6, q.brug, m, 1);
-        for (float x : {xc - q.brug * m / 2, xc + q.brug * m / 2})
-            linie(x, yb + 7, 0, -7);
+        for (float x : {xc - q.brug * m / 2, xc + q.brug * m / 2}) linie(x, yb + 7, 0, -7);
         common::zeichnemaßwert(xc - q.abst * m / 2, y0 + 0.88f * hv * m, q.abst, m, 1);
     }
 
     if (k.halb || q.brog != q.brug) {
         const float yt = y0 - 6 - k.schienenhälfte();
         common::zeichnemaßwert(xl, yt, q.brog, m, 1);
-        for (float x : {xl, xl + q.brog * m})
-            linie(x, yt - 1, 0, k.schienenhälfte() + 7);
+        for (float x : {xl, xl + q.brog * m}) linie(x, yt - 1, 0, k.schienenhälfte() + 7);
     }
 
     const float yDicke = y0 + 0.8f * hv * m;
     const float dw = 0.2f * k.ta * hv * m;
-    common::zeichnemaßaußen(xc + q.abst * m / 2 + dw, yDicke, q.brindex == 1 ? q.dst1 : q.dst2, m, 3);
-    common::zeichnemaßaußen(xc - q.abst * m / 2 - dw, yDicke, q.brindex == 1 ? q.dst2 : q.dst1, m, 1);
+    common::zeichnemaßaußen(xc + q.abst * m / 2 + dw, yDicke, q.brindex == 1 ? q.dst1 : q.dst2, m,
+                            3);
+    common::zeichnemaßaußen(xc - q.abst * m / 2 - dw, yDicke, q.brindex == 1 ? q.dst2 : q.dst1, m,
+                            1);
 
     if (k.qb >= 30 && k.qb <= 40) {
         common::zeichnemaßaußen(xc - q.brog * m / 2 - 5, y0, q.dog, m, 4);
@@ -171,13 +166,12 @@ void maße(const Kasten& k)
     common::zeichnemaßaußen(xc - q.abst * m / 4, y0 + (hv + q.dog) * m, q.dug, m, 4);
 }
 
-void schienentext(const Kasten& k)
-{
+void schienentext(const Kasten& k) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0;
-    const bool zeichnen = k.seite ? (k.qb > 10 && k.qb < 30) || (k.qb > 30 && k.qb < 40) : k.qb > 10;
-    if (!zeichnen)
-        return;
+    const bool zeichnen =
+        k.seite ? (k.qb > 10 && k.qb < 30) || (k.qb > 30 && k.qb < 40) : k.qb > 10;
+    if (!zeichnen) return;
     const bool namentlich = q.ASchieneT != "A-Sch" && !(k.seite && k.qb > 30);
     const std::string text = namentlich ? q.ASchieneT : zahltext(q.bsch) + "x" + zahltext(q.hosch);
     const float yText = y0 - q.hosch * m / 2 - 5.5f;
@@ -193,8 +187,7 @@ void schienentext(const Kasten& k)
         rahmen::text(xc - k.au * m / 2 + q.bsch * m / 2 + 0.5f, yText, text);
 }
 
-void plattenpunkte(const Kasten& k)
-{
+void plattenpunkte(const Kasten& k) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0, yb = k.yb, hv = k.hv;
     const bool b1 = q.brindex == 1;
@@ -204,8 +197,7 @@ void plattenpunkte(const Kasten& k)
     linie(xc + q.brug * m / 2 + 0.5f, yb, 3, 0);
     text(xc + q.brug * m / 2 + 4, yb - 2, name(1));
     float xL = xc - k.bw * m / 2 - 10.5f;
-    if (k.halb)
-        xL = xc - std::max(halbrandLinks(k) * m, q.brug * m / 2) - 10.5f;
+    if (k.halb) xL = xc - std::max(halbrandLinks(k) * m, q.brug * m / 2) - 10.5f;
     text(xL, yb - 2, nameLinks(1));
 
     const float yFuß = y0 + (hv + q.dog) * m;
@@ -231,7 +223,8 @@ void plattenpunkte(const Kasten& k)
 
     if (!k.halb) {
         const float breiter = std::max(q.brog, q.brug);
-        linie(xc + q.brog * m / 2 + 0.5f, y0, q.brog > q.brug ? 3 : (q.brug - q.brog) * m / 2 + 3, 0);
+        linie(xc + q.brog * m / 2 + 0.5f, y0, q.brog > q.brug ? 3 : (q.brug - q.brog) * m / 2 + 3,
+              0);
         text(xc + breiter * m / 2 + 4, y0 - 2, name(4));
         text(xc - breiter * m / 2 - 10.5f, y0 - 2, nameLinks(4));
         return;
@@ -253,16 +246,14 @@ void plattenpunkte(const Kasten& k)
     else
         text(xq - 4, y0 - 8, "1/2 " + q.Htext1);
     text(xq, y0 - 5, q.Htext2);
-    if (q.brug / 2 > k.eP)
-        xq = xc - q.brug * m / 2 - 8;
+    if (q.brug / 2 > k.eP) xq = xc - q.brug * m / 2 - 8;
     text(xq - 2.5f, y0 - 2, "P4");
     const float xr = xc + k.eB * m + 4;
     linie(xr - 4, y0, 4, 0);
     text(xr, y0 - 2, "P8");
 }
 
-void profilpunkte(const Kasten& k)
-{
+void profilpunkte(const Kasten& k) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0;
     const int n = k.qb < 16 ? k.qb - 11 : k.qb - 14;
@@ -280,8 +271,7 @@ void profilpunkte(const Kasten& k)
     text(xf - 2.5f, y0 + q.dog * m + 2.5f, punktname(n + 10));
 }
 
-void steifenpunkt(const Kasten& k, int i, int c)
-{
+void steifenpunkt(const Kasten& k, int i, int c) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, dx = k.dxi(i), y = k.yi(i) - 0.5f, yt = k.yi(i) + 2.5f;
     const bool b1 = q.brindex == 1;
@@ -304,8 +294,7 @@ void steifenpunkt(const Kasten& k, int i, int c)
         textbis(x - (c == 2 ? 0 : 1.5f), yt, p);
 }
 
-void steifenmaß(const Kasten& k, int i, int c)
-{
+void steifenmaß(const Kasten& k, int i, int c) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0, hv = k.hv;
     const bool schienensteg = c == 1 || c == 3;
@@ -314,18 +303,17 @@ void steifenmaß(const Kasten& k, int i, int c)
     const float yOG = y0 + q.dog * m;
     if (!schienensteg) {
         const bool symmetrisch = k.qb >= 30 && k.qb <= 40;
-        if (k.seite && symmetrisch)
-            return;
-        if (k.ta != 0 && !(k.seite ? k.qb >= 10 : k.qb > 10 && k.qb < 30))
-            return;
+        if (k.seite && symmetrisch) return;
+        if (k.ta != 0 && !(k.seite ? k.qb >= 10 : k.qb > 10 && k.qb < 30)) return;
     }
     const float yVon = c <= 2 ? yOG : k.yi(oben);
     const float wert = c <= 2 ? hv * (1 - q.sth[i] / 100) : hv * (q.sth[oben] - q.sth[i]) / 100;
     if (k.ta != 0) {
         const float xe = xc + seite * (std::max(q.brog, q.brug) * m / 2 + 1);
-        auto stegfläche = [&](int j) { return xc + seite * (k.au * m / 2 - m * k.ta * hv * (1 - q.sth[j] / 100)); };
-        if (c <= 2)
-            linie(xe + seite, yOG, xc + seite * q.brog * m / 2 - xe - seite, 0);
+        auto stegfläche = [&](int j) {
+            return xc + seite * (k.au * m / 2 - m * k.ta * hv * (1 - q.sth[j] / 100));
+        };
+        if (c <= 2) linie(xe + seite, yOG, xc + seite * q.brog * m / 2 - xe - seite, 0);
         common::zeichnemaßwert(xe, yVon, wert, m, 2);
         linie(xe + seite, k.yi(i), stegfläche(i) - xe - seite, 0);
         return;
@@ -333,13 +321,11 @@ void steifenmaß(const Kasten& k, int i, int c)
     common::zeichnemaßwert(xc + seite * (k.au * m / 2 - 3), yVon, wert, m, 2);
 }
 
-void steifengrößen(const Kasten& k, int i, int c)
-{
+void steifengrößen(const Kasten& k, int i, int c) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc;
     const bool schienensteg = c == 1 || c == 3;
-    if (!schienensteg && k.seite && (k.qb < 10 || (k.qb >= 30 && k.qb <= 40)))
-        return;
+    if (!schienensteg && k.seite && (k.qb < 10 || (k.qb >= 30 && k.qb <= 40))) return;
     const float abstand = q.abst * m / 2 + k.dxi(i) - q.stl1[i] * m - 0.5f;
     const float xa = schienensteg ? xc + k.s * abstand : xc - k.s * abstand;
     const bool endet = schienensteg == (q.brindex == 1);
@@ -351,24 +337,38 @@ void steifengrößen(const Kasten& k, int i, int c)
     steifengröße(e, i, xa, k.yi(i) - 1, endet);
 }
 
-void obersteife(const Kasten& k, int i)
-{
+void obersteife(const Kasten& k, int i) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0;
     const int qb = k.qb;
     schrift(8);
-    if (qb != 30)
-        linie(xc, y0, 2, qb < 30 ? -2 : 2);
+    if (qb != 30) linie(xc, y0, 2, qb < 30 ? -2 : 2);
     int n = 0;
     bool unten = false;
     switch (qb) {
-    case 6: n = 9; break;
-    case 3: n = 11; break;
-    case 5: n = 13; break;
-    case 36: n = 9; unten = true; break;
-    case 37: n = 11; unten = true; break;
-    case 39: n = 13; unten = true; break;
-    default: n = qb >= 16 && qb <= 29 ? qb - 6 : 0;
+        case 6:
+            n = 9;
+            break;
+        case 3:
+            n = 11;
+            break;
+        case 5:
+            n = 13;
+            break;
+        case 36:
+            n = 9;
+            unten = true;
+            break;
+        case 37:
+            n = 11;
+            unten = true;
+            break;
+        case 39:
+            n = 13;
+            unten = true;
+            break;
+        default:
+            n = qb >= 16 && qb <= 29 ? qb - 6 : 0;
     }
     if (n > 0) {
         if (unten)
@@ -385,14 +385,12 @@ void obersteife(const Kasten& k, int i)
     text(xc - textbreite(größe) / 2, y0 + (q.dog + q.stl1[i]) * m, größe);
 }
 
-void beschriftung(const Kasten& k)
-{
+void beschriftung(const Kasten& k) {
     const auto& q = k.q;
     maße(k);
     schienentext(k);
     plattenpunkte(k);
-    if (k.halb)
-        profilpunkte(k);
+    if (k.halb) profilpunkte(k);
     for (int i = 1; i <= 5; ++i) {
         const int c = static_cast<int>(q.stindex[i]);
         if (c == 5) {
@@ -411,16 +409,15 @@ void beschriftung(const Kasten& k)
         if (k.qb % 2 == 1)
             text(k.xc + 3, k.y0 + 1, punktname(k.qb == 31 ? 9 : k.qb == 33 ? 11 : 13));
     }
-    common::zeichneachsenkreuz(k.xc + q.ys * k.m, k.y0 + (k.hv + q.dog + q.dug / 2 - q.zs) * k.m, q.apsi);
+    common::zeichneachsenkreuz(k.xc + q.ys * k.m, k.y0 + (k.hv + q.dog + q.dug / 2 - q.zs) * k.m,
+                               q.apsi);
 }
 
 // A stiffener given for one web of a symmetric family stands on both: St2 repeats St1 and St4
 // repeats St3 in the next slot, so the other web's height dimension reads its own slot.
-void spiegeln(Kastenquerschnitt& q)
-{
+void spiegeln(Kastenquerschnitt& q) {
     for (int k : {1, 3}) {
-        if (static_cast<int>(q.stindex[k]) != k)
-            continue;
+        if (static_cast<int>(q.stindex[k]) != k) continue;
         q.stindex[k + 1] = static_cast<float>(k + 1);
         q.sth[k + 1] = q.sth[k];
         q.stl1[k + 1] = q.stl1[k];
@@ -429,8 +426,7 @@ void spiegeln(Kastenquerschnitt& q)
     }
 }
 
-void zeichnekasten(Kastenquerschnitt& q, float& cy0, float& cy1, const Kastenvariante& v)
-{
+void zeichnekasten(Kastenquerschnitt& q, float& cy0, float& cy1, const Kastenvariante& v) {
     Kasten k;
     k.seite = v.seite;
     k.qb = static_cast<int>(std::lround(q.qtyp));
@@ -449,8 +445,7 @@ void zeichnekasten(Kastenquerschnitt& q, float& cy0, float& cy1, const Kastenvar
     k.s = q.brindex == 2 ? -1.0f : 1.0f;
     gefangen([&] {
         k.bw = k.halb ? k.brog0 + q.abst : q.brog;
-        if (q.brug > k.bw)
-            k.bw = q.brug;
+        if (q.brug > k.bw) k.bw = q.brug;
         k.m = maßstab(k.bw, k.hv);
         const bool schieneOben = !(v.seite && k.qb <= 10);
         k.y0 = cy0 + (schieneOben ? q.hosch * k.m : 0);
@@ -458,8 +453,7 @@ void zeichnekasten(Kastenquerschnitt& q, float& cy0, float& cy1, const Kastenvar
         k.yb = k.y0 + (q.dog + k.hv + q.dug) * k.m;
         cy1 = k.yb + 5;
         k.q = q;
-        if (k.gespiegelt())
-            spiegeln(k.q);
+        if (k.gespiegelt()) spiegeln(k.q);
         umriss(k);
         q.dst2 = k.q.dst2;
         strich(1);
@@ -470,10 +464,11 @@ void zeichnekasten(Kastenquerschnitt& q, float& cy0, float& cy1, const Kastenvar
 
 }  // namespace
 
-void zeichnequerschnitt0(Kastenquerschnitt& q, float& cy0, float& cy1) { zeichnekasten(q, cy0, cy1, {}); }
+void zeichnequerschnitt0(Kastenquerschnitt& q, float& cy0, float& cy1) {
+    zeichnekasten(q, cy0, cy1, {});
+}
 
-void zeichnekastenpunkte(const Kastenquerschnitt& q, float& ystart, float& yende, int fall)
-{
+void zeichnekastenpunkte(const Kastenquerschnitt& q, float& ystart, float& yende, int fall) {
     Kastenquerschnitt kopie = q;
     kopie.brindex = fall == 2 ? 2 : 1;
     zeichnekasten(kopie, ystart, yende, {.seite = true});

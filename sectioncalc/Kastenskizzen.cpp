@@ -19,16 +19,14 @@ void linie(float x1, float y1, float x2, float y2) { a().Line(x1, y1, x2, y2); }
 void text(float x, float y, const std::string& t) { common::druckexy(x, y, t); }
 void strich(int n) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(n))); }
 
-void schrift(double größe = 12)
-{
+void schrift(double größe = 12) {
     a().setFontName("Times New Roman");
     a().setFontSize(größe);
     a().setFontBold(false);
     a().setFontItalic(false);
 }
 
-void achsenkreuz(int16_t fall)
-{
+void achsenkreuz(int16_t fall) {
     linie(30, 35, 30, 40);
     linie(30, 35, 31, 37);
     linie(30, 35, 29, 37);
@@ -41,8 +39,7 @@ void achsenkreuz(int16_t fall)
     text(ende, 40.5f, "Y");
 }
 
-void stegwinkel()
-{
+void stegwinkel() {
     linie(48, 50, 52, 40);
     a().setFontName("Symbol");
     text(51, 36, "a");
@@ -50,8 +47,8 @@ void stegwinkel()
 }
 
 // An angle stiffener: the leg from the web, the short leg at its end, and its name.
-void steife(float x1, float y1, float x2, float y2, float x3, float y3, const char* name, float xn, float yn)
-{
+void steife(float x1, float y1, float x2, float y2, float x3, float y3, const char* name, float xn,
+            float yn) {
     strich(3);
     linie(x1, y1, x2, y2);
     linie(x2, y2, x3, y3);
@@ -64,10 +61,8 @@ struct Steifensatz {
 };
 
 // The stiffeners of the two-thickness and two-cell families by the code's last two digits.
-Steifensatz nachZiffer(int b)
-{
-    if (b == 11 || b == 31)
-        return {};
+Steifensatz nachZiffer(int b) {
+    if (b == 11 || b == 31) return {};
     Steifensatz s;
     s.st1 = true;
     s.st2 = b != 12 && b != 16;
@@ -79,8 +74,7 @@ Steifensatz nachZiffer(int b)
 
 }  // namespace
 
-void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
-{
+void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze) {
     schrift();
     strich(1);
     achsenkreuz(fall);
@@ -105,12 +99,30 @@ void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
 
     bool reiheA = true, reiheB = true, st5 = false;
     switch (qtyp) {
-    case 1: case 31: reiheA = reiheB = false; break;
-    case 6: case 36: reiheA = reiheB = false; st5 = true; break;
-    case 2: case 33: reiheB = false; break;
-    case 3: case 37: reiheB = false; st5 = true; break;
-    case 5: case 39: st5 = true; break;
-    default: break;
+        case 1:
+        case 31:
+            reiheA = reiheB = false;
+            break;
+        case 6:
+        case 36:
+            reiheA = reiheB = false;
+            st5 = true;
+            break;
+        case 2:
+        case 33:
+            reiheB = false;
+            break;
+        case 3:
+        case 37:
+            reiheB = false;
+            st5 = true;
+            break;
+        case 5:
+        case 39:
+            st5 = true;
+            break;
+        default:
+            break;
     }
     if (reiheA) {
         strich(3);
@@ -123,8 +135,7 @@ void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
         zeichnemaßlinie(42.5f, 22, 42.5f, 50, "HB", 1);
         text(33, 23, "St1");
     }
-    if (st5)
-        steife(30, 10, 30, 15, 27, 15, "St5", 24, 10);
+    if (st5) steife(30, 10, 30, 15, 27, 15, "St5", 24, 10);
     if (reiheB) {
         strich(3);
         linie(14, 30, 20, 30);
@@ -135,8 +146,7 @@ void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
         text(33, 31, "St3");
     }
     strich(1);
-    if (qtyp >= 31)
-        platte(27.5f, 4, 5, 3);
+    if (qtyp >= 31) platte(27.5f, 4, 5, 3);
     if (qtyp > 10 && regelskizze == 1) {
         a().setFontSize(10);
         zeichnemaßhilfslinien(5, 58, 12, 58, "UO", 0);
@@ -149,8 +159,7 @@ void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
     }
 }
 
-void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze)
-{
+void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze) {
     achsenkreuz(fall);
     schrift();
     strich(1);
@@ -191,27 +200,21 @@ void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze)
         linie(12, 6, 12, 10);
         a().setFontSize(12);
     }
-    if (qtyp < 100)
-        stegwinkel();
+    if (qtyp < 100) stegwinkel();
     schrift();
     const Steifensatz st = nachZiffer(qtyp > 100 ? qtyp - 100 : qtyp);
     if (st.st1) {
         steife(46, 22, 40, 22, 40, 26, "St1", 33, 23);
         zeichnemaßlinie(42.5f, 22, 42.5f, 50, "HB", 1);
     }
-    if (st.st2)
-        steife(14, 23, 20, 23, 20, 27, "St2", 21, 24);
-    if (st.st3)
-        steife(46, 30, 40, 30, 40, 34, "St3", 33, 31);
-    if (st.st4)
-        steife(14, 33, 20, 33, 20, 37, "St4", 21, 34);
-    if (st.st5)
-        steife(30, 10, 30, 15, 27, 15, "St5", 24, 10);
+    if (st.st2) steife(14, 23, 20, 23, 20, 27, "St2", 21, 24);
+    if (st.st3) steife(46, 30, 40, 30, 40, 34, "St3", 33, 31);
+    if (st.st4) steife(14, 33, 20, 33, 20, 37, "St4", 21, 34);
+    if (st.st5) steife(30, 10, 30, 15, 27, 15, "St5", 24, 10);
     strich(1);
 }
 
-void zeichneskizzedreisteg(int16_t qtyp, int16_t fall)
-{
+void zeichneskizzedreisteg(int16_t qtyp, int16_t fall) {
     schrift();
     strich(1);
     a().setScaleLeft(4);
@@ -233,14 +236,10 @@ void zeichneskizzedreisteg(int16_t qtyp, int16_t fall)
         steife(14, 19, 20, 19, 20, 23, "St1", 21, 21);
         zeichnemaßlinie(17.5f, 19, 17.5f, 50, "HB", 1);
     }
-    if (st.st2)
-        steife(46, 18, 40, 18, 40, 22, "St2", 33, 19);
-    if (st.st3)
-        steife(14, 28, 20, 28, 20, 32, "St3", 21, 29);
-    if (st.st4)
-        steife(46, 30, 40, 30, 40, 34, "St4", 33, 31);
-    if (st.st5)
-        steife(30, 8, 30, 13, 27, 13, "St5", 24, 8);
+    if (st.st2) steife(46, 18, 40, 18, 40, 22, "St2", 33, 19);
+    if (st.st3) steife(14, 28, 20, 28, 20, 32, "St3", 21, 29);
+    if (st.st4) steife(46, 30, 40, 30, 40, 34, "St4", 33, 31);
+    if (st.st5) steife(30, 8, 30, 13, 27, 13, "St5", 24, 8);
     strich(1);
     a().setFontSize(10);
     text(7, 50, "TU");

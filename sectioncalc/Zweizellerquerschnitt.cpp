@@ -20,8 +20,8 @@ std::string punktname(int n) { return "P" + std::to_string(n); }
 // point's x).
 struct Punktsetzer {
     int fall;
-    void operator()(int n, float x, float y, float dx, float dy, float x1, float x2, float ly) const
-    {
+    void operator()(int n, float x, float y, float dx, float dy, float x1, float x2,
+                    float ly) const {
         linie(x, y, dx, dy);
         const float lx = fall == 1 ? x + x1 : fall == 2 ? x + x2 : x;
         text(lx, ly, punktname(n));
@@ -30,8 +30,7 @@ struct Punktsetzer {
 
 }  // namespace
 
-void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1)
-{
+void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1) {
     if (q.ASchieneT != "A-Sch") {
         std::array<std::string, 8> werte;
         leseASchiene(q.pathtext, q.ASchieneT, werte);
@@ -42,8 +41,7 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1)
     const float ü = (q.brug - q.abst - q.abst3 - q.dst1 - q.dst2 - q.dst3) / 2;
     const float w2 = ü + q.dst1 + q.abst + q.dst2;
     float B = q.brug;
-    if (q.dst3 + q.abst3 + ü < q.brog3)
-        B = ü + q.abst + q.dst1 + q.dst2 + q.brog3;
+    if (q.dst3 + q.abst3 + ü < q.brog3) B = ü + q.abst + q.dst1 + q.dst2 + q.brog3;
     const float m = maßstab(B, q.hst);
     const int fall = static_cast<int>(q.fall1);
     const bool g2 = fall == 2;
@@ -90,7 +88,8 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1)
 
     strich(1);
     schrift(8);
-    common::zeichneachsenkreuz(x0 + s * m * q.brug / 2 + m * q.ys, y0 + m * (q.hst + q.dog + q.dug / 2 - q.zs), q.apsi);
+    common::zeichneachsenkreuz(x0 + s * m * q.brug / 2 + m * q.ys,
+                               y0 + m * (q.hst + q.dog + q.dug / 2 - q.zs), q.apsi);
 
     common::zeichnemaßwert(x0 - 5 * s, y0, q.hst + q.dog + q.dug, m, 2);
     linie(x0 - 6 * s, y0, 10 * s, 0);
@@ -119,7 +118,8 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1)
     const float yStege = yb - 0.65f * m * q.hst3;
     common::zeichnemaßaußen(X(ü), yStege, q.dst1, m, g2 ? 1 : 3);
     common::zeichnemaßaußen(X(w2), yStege, q.dst2, m, g2 ? 3 : 1);
-    common::zeichnemaßaußen(X(g2 ? q.brug - ü - q.dst3 : w2 + q.abst3), yStege, q.dst3, m, g2 ? 1 : 3);
+    common::zeichnemaßaußen(X(g2 ? q.brug - ü - q.dst3 : w2 + q.abst3), yStege, q.dst3, m,
+                            g2 ? 1 : 3);
     const float xTO = X(ü + q.dst1 + (q.abst + q.brog) / 2);
     common::zeichnemaßaußen(xTO + (g2 ? -10 : 8), y0 + m * q.dog, q.dog, m, 2);
     linie(xTO, y0, g2 ? -11 : 9, 0);
@@ -164,7 +164,9 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1)
     linie(xKopf, yr, -s, -1);
     const std::string schiene =
         q.ASchieneT != "A-Sch" ? q.ASchieneT : zahltext(q.bsch) + "x" + zahltext(q.hosch);
-    const float xText = fall == 1 ? xKopf - textbreite(schiene) - 0.5f : fall == 2 ? xKopf + 1 : xKopf;
+    const float xText = fall == 1   ? xKopf - textbreite(schiene) - 0.5f
+                        : fall == 2 ? xKopf + 1
+                                    : xKopf;
     text(xText, yr - 3, schiene);
 
     schrift(7);
@@ -181,8 +183,7 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1)
     int c = 8;
     for (int k = 1; k <= 5; ++k) {
         const int art = static_cast<int>(q.st0[k]);
-        if (art == 0)
-            continue;
+        if (art == 0) continue;
         ++c;
         if (art == 1 || art == 3) {
             const float y = yst(art);
