@@ -56,8 +56,16 @@ struct Zweizellerquerschnitt {
     std::filesystem::path pathtext;
 };
 
+// Where the section calculator's two-cell drawing differs from the double-girder program's.
+struct Zweizellervariante {
+    bool obergurtImMaß = false;       // the top flange competes for the width measure
+    float zellenhöhe = 3;             // the second cell's height dimension beyond the far edge
+    float zellenplattendicke = 0.3f;  // the second cell's plate thickness, as a share of abst3
+};
+
 // The report's two-cell drawing, centred on x = 133 mm, from the top edge cy0; cy1 out 10 mm
 // below the drawing. A section of no size or a failing output throws, for the caller to report.
-void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1);
+void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1,
+                          const Zweizellervariante& v = {});
 
 }  // namespace torvel::sectioncalc

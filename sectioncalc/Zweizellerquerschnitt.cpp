@@ -1,5 +1,6 @@
 // Scaled two-cell box-girder drawing of the double-girder program: girder 1 with the second
 // cell on the right, girder 2 mirrored.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -30,7 +31,8 @@ struct Punktsetzer {
 
 }  // namespace
 
-void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1) {
+void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1,
+                          const Zweizellervariante& v) {
     if (q.ASchieneT != "A-Sch") {
         std::array<std::string, 8> werte;
         leseASchiene(q.pathtext, q.ASchieneT, werte);
@@ -40,7 +42,7 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1) {
     }
     const float ü = (q.brug - q.abst - q.abst3 - q.dst1 - q.dst2 - q.dst3) / 2;
     const float w2 = ü + q.dst1 + q.abst + q.dst2;
-    float B = q.brug;
+    float B = v.obergurtImMaß ? std::max(q.brog, q.brug) : q.brug;
     if (q.dst3 + q.abst3 + ü < q.brog3) B = ü + q.abst + q.dst1 + q.dst2 + q.brog3;
     const float m = maßstab(B, q.hst);
     const int fall = static_cast<int>(q.fall1);
@@ -108,9 +110,9 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1) {
     common::zeichnemaßwert(x, yb - m * q.hst3 / 2, q.abst3, m, 1);
     const float zelle = q.dog3 + q.hst3 + q.dug;
     const float xFern = x0 + s * m * B;
-    common::zeichnemaßwert(xFern + 3 * s, yb - m * zelle, zelle, m, 2);
-    linie(xFern + 4 * s, yb, -10 * s, 0);
-    linie(xFern + 4 * s, yb - m * zelle, -10 * s, 0);
+    common::zeichnemaßwert(xFern + v.zellenhöhe * s, yb - m * zelle, zelle, m, 2);
+    linie(xFern + (v.zellenhöhe + 1) * s, yb, -10 * s, 0);
+    linie(xFern + (v.zellenhöhe + 1) * s, yb - m * zelle, -10 * s, 0);
     x = g2 ? x0 - m * (w2 + q.brog3) : x0 + m * w2;
     const float yPlatte = y3 - m * q.hosch - 5;
     common::zeichnemaßwert(x, yPlatte, q.brog3, m, 1);
@@ -125,7 +127,7 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1) {
     linie(xTO, y0, g2 ? -11 : 9, 0);
     linie(xTO, y0 + m * q.dog, g2 ? -11 : 9, 0);
     common::zeichnemaßaußen(X(ü + q.abst / 2), yb - m * q.dug, q.dug, m, 4);
-    common::zeichnemaßaußen(X(w2 + 0.3f * q.abst3), y3, q.dog3, m, 4);
+    common::zeichnemaßaußen(X(w2 + v.zellenplattendicke * q.abst3), y3, q.dog3, m, 4);
 
     schrift(7);
     for (int k = 1; k <= 4; ++k) {
