@@ -252,3 +252,23 @@ TEST_F(Ergebnisblatt, PrintTextsOfTheSheetsInEveryLanguage) {
     }
     common::drucktextelesen(texte / "ZProjektPrinttxt.D");
 }
+
+TEST_F(Ergebnisblatt, BoxSheetDrawsTheRailWebOnItsSide) {
+    struct Fall {
+        int16_t code;
+        bool schieneinnen;
+        int trägernummer;
+        bool rechts;  // P1, the bottom corner under the rail web, right of the centre line
+    };
+    const Fall fälle[] = {
+        {13, false, 1, false}, {13, false, 2, true}, {13, true, 2, false}, {35, false, 2, true}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.code * 10 + f.trägernummer);
+        rec->clear();
+        auto w = kastenwerte();
+        w.schieneinnen = f.schieneinnen;
+        w.trägernummer = f.trägernummer;
+        project::trägerergebnis0(w, ergebnis(f.code, 8));
+        EXPECT_EQ(text("P1").x > 135, f.rechts);
+    }
+}
