@@ -33,6 +33,27 @@ Schiene schieneAusSeite(const Querschnittsbild& bild) {
     return s;
 }
 
+// Flanges, webs, rail and the run's centroid, as both box forms name them.
+template <class Q>
+void gurteUndStege(const Querschnittsbild& bild, Q& q) {
+    const auto& a = bild.felder.abmessung;
+    q.brog = zahl(a[0]);
+    q.dog = zahl(a[1]);
+    q.brug = zahl(a[2]);
+    q.dug = zahl(a[3]);
+    q.dst1 = zahl(a[5]);
+    q.dst2 = zahl(a[6]);
+    q.abst = zahl(a[7]);
+    const Schiene s = schieneAusSeite(bild);
+    q.ASchieneT = s.name;
+    q.bsch = s.breite;
+    q.hosch = s.höhe;
+    q.bschfuss = s.fuß;
+    q.ys = bild.ys;
+    q.zs = bild.zs;
+    q.apsi = bild.apsi;
+}
+
 template <class Q>
 void steifenAusSeite(const Querschnittsbild& bild, const Steifenflags& steifen, Q& q,
                      Steifenwerte& art) {
@@ -55,23 +76,9 @@ Kastenquerschnitt kastenAusSeite(const Querschnittsbild& bild, float qtyp,
     const auto& h = bild.felder.hwert;
     Kastenquerschnitt q;
     q.qtyp = qtyp;
-    q.brog = zahl(a[0]);
-    q.dog = zahl(a[1]);
-    q.brug = zahl(a[2]);
-    q.dug = zahl(a[3]);
+    gurteUndStege(bild, q);
     q.hst0 = zahl(a[4]);
-    q.dst1 = zahl(a[5]);
-    q.dst2 = zahl(a[6]);
-    q.abst = zahl(a[7]);
     q.alfasteg0 = zahl(a[14]);
-    const Schiene s = schieneAusSeite(bild);
-    q.ASchieneT = s.name;
-    q.bsch = s.breite;
-    q.hosch = s.höhe;
-    q.bschfuss = s.fuß;
-    q.ys = bild.ys;
-    q.zs = bild.zs;
-    q.apsi = bild.apsi;
     q.H = zahl(h[0]);
     q.B = zahl(h[1]);
     q.S = zahl(h[2]);
@@ -88,27 +95,13 @@ Zweizellerquerschnitt zweizellerAusSeite(const Querschnittsbild& bild, float qty
     Zweizellerquerschnitt q;
     q.qtyp = qtyp;
     q.fall1 = fall1;
-    q.brog = zahl(a[0]);
-    q.dog = zahl(a[1]);
-    q.brug = zahl(a[2]);
-    q.dug = zahl(a[3]);
+    gurteUndStege(bild, q);
     q.hst = zahl(a[4]);
-    q.dst1 = zahl(a[5]);
-    q.dst2 = zahl(a[6]);
-    q.abst = zahl(a[7]);
     q.brog3 = zahl(a[20]);
     q.dog3 = zahl(a[21]);
     q.hst3 = zahl(a[22]);
     q.dst3 = zahl(a[23]);
     q.abst3 = zahl(a[24]);
-    const Schiene s = schieneAusSeite(bild);
-    q.ASchieneT = s.name;
-    q.bsch = s.breite;
-    q.hosch = s.höhe;
-    q.bschfuss = s.fuß;
-    q.ys = bild.ys;
-    q.zs = bild.zs;
-    q.apsi = bild.apsi;
     q.pathtext = bild.pathtext;
     steifenAusSeite(bild, steifen, q, q.st0);
     return q;

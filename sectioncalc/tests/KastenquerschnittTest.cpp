@@ -40,6 +40,27 @@ Kastenquerschnitt kasten(float qtyp, float brog, float brug, float hst0) {
 
 }  // namespace
 
+namespace {
+
+// The example girder as the page's boxes hold it.
+class Zweizellerseite : public Zeichnung {
+  protected:
+    void zweizellerfelder() {
+        felder({{0, "500"},
+                {1, "16"},
+                {2, "900"},
+                {3, "16"},
+                {4, "800"},
+                {5, "8"},
+                {6, "8"},
+                {7, "450"}});
+        felder(
+            {{20, "350"}, {21, "12"}, {22, "500"}, {23, "8"}, {24, "250"}, {10, "30"}, {11, "50"}});
+    }
+};
+
+}  // namespace
+
 TEST_F(Zeichnung, TwoCellGirderOfTheReportForBothGirders) {
     for (int fall : {1, 2}) {
         SCOPED_TRACE(fall);
@@ -67,22 +88,8 @@ TEST_F(Zeichnung, TwoCellGirderOfTheReportForBothGirders) {
     }
 }
 
-TEST_F(Zeichnung, TwoCellGirderFromThePageIsTheReportsPicture) {
-    felder({{0, "500"},
-            {1, "16"},
-            {2, "900"},
-            {3, "16"},
-            {4, "800"},
-            {5, "8"},
-            {6, "8"},
-            {7, "450"},
-            {20, "350"},
-            {21, "12"},
-            {22, "500"},
-            {23, "8"},
-            {24, "250"},
-            {10, "30"},
-            {11, "50"}});
+TEST_F(Zweizellerseite, TwoCellGirderFromThePageIsTheReportsPicture) {
+    zweizellerfelder();
     for (int fall : {1, 2}) {
         SCOPED_TRACE(fall);
         rec->clear();
@@ -103,22 +110,8 @@ TEST_F(Zeichnung, TwoCellGirderFromThePageIsTheReportsPicture) {
     }
 }
 
-TEST_F(Zeichnung, TwoCellStiffenersAndNamedRailFromThePage) {
-    felder({{0, "500"},
-            {1, "16"},
-            {2, "900"},
-            {3, "16"},
-            {4, "800"},
-            {5, "8"},
-            {6, "8"},
-            {7, "450"},
-            {20, "350"},
-            {21, "12"},
-            {22, "500"},
-            {23, "8"},
-            {24, "250"},
-            {10, "30"},
-            {11, "50"}});
+TEST_F(Zweizellerseite, TwoCellStiffenersAndNamedRailFromThePage) {
+    zweizellerfelder();
     steife(0, "80");
     steife(1, "70");
     bild.felder.steifen[4] = {"40", "60", "60.5", "6", true};
