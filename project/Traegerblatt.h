@@ -29,6 +29,8 @@ struct Kastenblattwerte {
     bool schieneinnen = true;
 };
 
+// A failure of the output or of a computation (no diaphragm spacing) throws; the run shows
+// "Printererror" and ends the sheet.
 void trägerergebnis0(const Kastenblattwerte& w, const sectioncalc::Querschnittsergebnis& e);
 
 struct Hprofilblattwerte {

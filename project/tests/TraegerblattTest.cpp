@@ -272,3 +272,10 @@ TEST_F(Ergebnisblatt, BoxSheetDrawsTheRailWebOnItsSide) {
         EXPECT_EQ(text("P1").x > 135, f.rechts);
     }
 }
+
+TEST_F(Ergebnisblatt, BoxSheetWithoutDiaphragmSpacingFails) {
+    auto w = kastenwerte();
+    w.bild.felder.abmessung[9] = "";
+    EXPECT_ANY_THROW(project::trägerergebnis0(w, ergebnis(13, 8)));
+    EXPECT_FALSE(hat(pt(265)));  // no mass of infinite diaphragms
+}
