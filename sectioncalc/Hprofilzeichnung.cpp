@@ -1,11 +1,14 @@
-// Scaled drawing of the rolled H-profile on the stress page (codes 102, 103, 110).
+// Scaled drawing of the rolled or welded H-profile girder (codes 102, 103, 110).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
+#include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
+#include "sectioncalc/Tabellen.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
 
 namespace torvel::sectioncalc {
@@ -17,31 +20,47 @@ constexpr float viertel = 1.57079605f;
 constexpr float halbkreis = 3.1415921f;
 constexpr float dreiviertel = 4.71238815f;
 
-void bogen(float x, float y, float r, float von, float bis) { common::ausgabe().Arc(x, y, r, von, bis); }
+void bogen(float x, float y, float r, float von, float bis) {
+    common::ausgabe().Arc(x, y, r, von, bis);
+}
+
+// A number as the run-time conversion prints it: a leading blank for a value not negative.
+std::string drucktext(float wert, bool mitBlank) {
+    return (mitBlank && wert >= 0 ? " " : "") + zahltext(wert);
+}
 }  // namespace
 
-void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unten, int16_t code)
-{
-    const auto& h = bild.felder.hwert;
-    const float H = zahl(h[0]), B = zahl(h[1]), S = zahl(h[2]), T = zahl(h[3]), R = zahl(h[4]);
-    const float railh = zahl(h[5]), railw = zahl(h[6]);
+void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
+                    const Hprofilvariante& v) {
+    const int code = static_cast<int>(std::lround(p.qtyp));
     const bool untergurt = code == 110;
-    const float RU = untergurt ? zahl(h[7]) : R;
-    const float HU = zahl(h[8]);
-    const float BU = untergurt ? zahl(h[9]) : B;
-    const float SU = untergurt ? zahl(h[10]) : S;
-    const float TU = untergurt ? zahl(h[11]) : T;
+    const float H = p.H, B = p.B, S = p.S, T = p.T, R = p.R;
+    const float RU = untergurt ? p.RU : R;
+    const float HU = p.HU;
+    const float BU = untergurt ? p.BU : B;
+    const float SU = untergurt ? p.SU : S;
+    const float TU = untergurt ? p.TU : T;
     const float hw = untergurt ? H - T - TU : H - 2 * T;
+    float railh = p.hR, railw = p.bR, fuß = 0;
+    const bool listenschiene =
+        v.zweiträger && code == 103 && !p.schienemittragend && p.ASchHP != "A-Sch";
+    if (listenschiene) {
+        std::array<std::string, 8> werte;
+        leseASchiene(p.pathtext, p.ASchHP, werte);
+        railh = zahl(werte[3]);
+        railw = zahl(werte[0]);
+        fuß = zahl(werte[5]);
+    }
     gefangen([&] {
         const float k = maßstab(B, hw, 65);
         const float hk = k / 2;
         const float xc = 135;
-        float y0 = start;
-        unten = y0 + (T + H + TU) * k + 5;
+        float y0 = ytop;
         if (code == 103) {
             y0 += railh * k;
-            unten = y0 + (T + H + TU) * k + 5 + railh * k / 2;
+            ytop = y0;
         }
+        ynext = y0 + (T + H + TU) * k + 5 + (code == 103 ? railh * k / 2 : 0);
         strich(2);
         box(xc - hk * B, y0, B * k, T * k);
         if (untergurt) {
@@ -61,11 +80,17 @@ void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unt
             bogen(xc + hk * S + r, y0 + T * k + r, r, viertel, halbkreis);
         }
         if (untenBögen) {
-            bogen(xc - hk * SU - ru - 0.3f, y0 + (hw + T) * k - ru, ru, dreiviertel, 0);
+            const float versatz = v.zweiträger ? 0 : 0.3f;
+            bogen(xc - hk * SU - ru - versatz, y0 + (hw + T) * k - ru, ru, dreiviertel, 0);
             bogen(xc + hk * SU + ru, y0 + (hw + T) * k - ru, ru, halbkreis, dreiviertel);
         }
-        if (code == 103)
+        if (listenschiene) {
+            box(xc - hk * railw, y0 - railh * k, railw * k, railh * k / 2);
+            box(xc - hk * fuß, y0, fuß * k, -1);
+            box(xc - 0.5f, y0 - 1, 1, -(railh * k / 2 - 1));
+        } else if (code == 103) {
             box(xc - hk * railw, y0, railw * k, -railh * k);
+        }
 
         strich(1);
         schrift(8);
@@ -76,7 +101,7 @@ void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unt
             linie(tx, ty, 0.3f, 2.5f);
             linie(tx, ty, 2.5f, 0.3f);
             linie(tx + 0.3f, ty + 2.5f, 2.2f, -2.2f);
-            text(xa, ya, zahltext(R));
+            text(xa, ya, drucktext(R, v.zweiträger));
         }
         if (untergurt && untenBögen) {
             const float xa = xc + hk * SU + ru + 2, ya = y0 + (hw + T) * k - ru - 2;
@@ -85,7 +110,7 @@ void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unt
             linie(tx, ty, 0.3f, -2.5f);
             linie(tx, ty, 2.5f, -0.3f);
             linie(tx + 2, ty - 0.3f, -1.8f, -1.8f);
-            text(xa, y0 + hw * k - ru - 1, zahltext(RU));
+            text(xa, y0 + hw * k - ru - 1, drucktext(RU, v.zweiträger));
         }
         const float xd = xc - hk * B - 5;
         const float yUnten = y0 + (T + TU + hw) * k;
@@ -108,11 +133,12 @@ void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unt
         if (untergurt)
             common::zeichnemaßaußen(xc - hk * SU, y0 + (hw + T - 2 * HU / 3) * k, SU, k, 3);
         common::zeichnemaßaußen(xc - 0.8f * hk * B, y0 + T * k, T, k, 2);
-        if (untergurt)
-            common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (H - TU) * k, TU, k, 4);
+        if (untergurt) common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (H - TU) * k, TU, k, 4);
         if (code == 103) {
             linie(xc, y0 - hk * railh, -hk * railw - 3, -2);
-            const std::string schiene = zahltext(railw) + "x" + zahltext(railh);
+            const std::string schiene = listenschiene ? p.ASchHP
+                                                      : drucktext(railw, v.zweiträger) + "x" +
+                                                            drucktext(railh, v.zweiträger);
             text(xc - hk * railw - textbreite(schiene) - 0.5f, y0 - hk * railh - 5.5f, schiene);
         }
         const float yP1 = y0 + (hw + T + TU) * k;
@@ -125,10 +151,32 @@ void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unt
         punkt(xc, y0 + T * k + 0.5f, -5, 5, 3, xc - 8.5f, y0 + T * k + 3.8f);
         punkt(xc + hk * B + 0.5f, y0, 3, 0, 4, xc + hk * B + 4, y0 - 2);
         text(xc - hk * B - 10.5f, y0 - 2, "P6");
-        if (untergurt)
-            punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
-        common::zeichneachsenkreuz(xc, y0 + (hw + 1.5f * T - bild.zs) * k, bild.apsi);
+        if (untergurt) punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
+        // The engine measures zs from the lower flange's mid-plane.
+        const float unterhalb = v.zweiträger ? T + TU / 2 : 1.5f * T;
+        common::zeichneachsenkreuz(xc, y0 + (hw + unterhalb - p.zs) * k, p.apsi);
     });
+}
+
+void zeichnehprofilpunkte(const Querschnittsbild& bild, float& start, float& unten, int16_t code) {
+    const auto& h = bild.felder.hwert;
+    Hprofilquerschnitt p;
+    p.qtyp = code;
+    p.H = zahl(h[0]);
+    p.B = zahl(h[1]);
+    p.S = zahl(h[2]);
+    p.T = zahl(h[3]);
+    p.R = zahl(h[4]);
+    p.hR = zahl(h[5]);
+    p.bR = zahl(h[6]);
+    p.RU = zahl(h[7]);
+    p.HU = zahl(h[8]);
+    p.BU = zahl(h[9]);
+    p.SU = zahl(h[10]);
+    p.TU = zahl(h[11]);
+    p.zs = bild.zs;
+    p.apsi = bild.apsi;
+    zeichnehprofil(p, start, unten, {});
 }
 
 }  // namespace torvel::sectioncalc

@@ -7,6 +7,7 @@
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
+#include "sectioncalc/Kastenskizzen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 
 namespace torvel::sectioncalc {
@@ -162,9 +163,12 @@ void halbesprofil(float stegUnten)
 
 }  // namespace
 
-void zeichneskizzekasten(int16_t code)
+namespace {
+
+// The box with equal webs: plates, dimension names, web angle, stiffeners of the code and the
+// rail in the middle; the web spacing named at yAS.
+void kastenskizze(int16_t code, float yAS)
 {
-    anfang();
     rechteck(8, 7, 52, 10);
     rechteck(12, 10, 14, 50);
     rechteck(46, 10, 48, 50);
@@ -176,7 +180,6 @@ void zeichneskizzekasten(int16_t code)
     zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
     zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
     zeichnemaßlinie(8, 6.5f, 52, 6.5f, "BO", 3);
-    const float yAS = code >= 31 ? 14 : 52;
     zeichnemaßlinie(14, yAS, 46, yAS, "AS", 12);
     neigung(48, 50, 52, 40, 51, 36);
     kastensteifen(code, 50);
@@ -184,32 +187,9 @@ void zeichneskizzekasten(int16_t code)
         rechteck(27.5f, 4, 32.5f, 7);
 }
 
-void zeichneskizzekastenhprofil(int16_t code)
+// The box with webs TS1 and TS2, the rail over TS1; above 100 the half profile on TS1.
+void zweistegskizze(int16_t code)
 {
-    anfang();
-    rechteck(8, 7, 52, 10);
-    rechteck(12, 10, 14, 45);
-    rechteck(46, 10, 48, 45);
-    const float profil[][4] = {{5, 45, 55, 45},     {5, 45, 5, 49},       {55, 45, 55, 49},     {5, 49, 28.5f, 49},
-                               {31.5f, 49, 55, 49}, {5, 64, 55, 64},      {5, 64, 5, 60},       {55, 64, 55, 60},
-                               {5, 60, 28.5f, 60},  {31.5f, 60, 55, 60},  {28.5f, 49, 28.5f, 60}, {31.5f, 49, 31.5f, 60}};
-    for (const auto& l : profil)
-        linie(l[0], l[1], l[2], l[3]);
-    zeichnemaßhilfslinien(12, 14, 14, 14, "TS", 1);
-    zeichnemaßhilfslinien(46, 14, 48, 14, "TS", 2);
-    zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
-    zeichnemaßlinie(8, 10, 5, 45, "HS", 1);
-    zeichnemaßlinie(8, 6.5f, 52, 6.5f, "BO", 3);
-    zeichnemaßlinie(14, 14, 46, 14, "AS", 12);
-    linie(30, 55, 34, 55);
-    text(35, 52, "H-Prof");
-    neigung(48, 45, 52, 39, 51, 35);
-    kastensteifen(code, 45);
-}
-
-void zeichneskizzekastenzweistege(int16_t code)
-{
-    anfang();
     const int n = code >= 101 ? code - 100 : code;
     if (code < 100) {
         rechteck(8, 7, 52, 10);
@@ -232,12 +212,11 @@ void zeichneskizzekastenzweistege(int16_t code)
         neigung(48, 50, 52, 40, 51, 36);
     ziffernsteifen(n, {{{46, 22, 40, 26, 33, 23}, {14, 23, 20, 27, 21, 24}, {46, 30, 40, 34, 33, 31}, {14, 33, 20, 37, 21, 34}}},
                    42.5f, 50, 10);
-    common::zeichneachsenkreuz(30, 28, 0);
 }
 
-void zeichneskizzekastenüberstand(int16_t code)
+// The two-cell box, drawn with the left edge at 4 (the caller puts it back).
+void dreistegskizze(int16_t code)
 {
-    anfang();
     a().setScaleLeft(4);
     rechteck(8, 5, 52, 8);
     rechteck(46, 8, 48, 50);
@@ -269,6 +248,107 @@ void zeichneskizzekastenüberstand(int16_t code)
     linie(48, 48, 48, 59);
     linie(58, 48, 58, 59);
     rechteck(56.5f, 32, 61.5f, 35);
+}
+
+// The double-girder sketches' axes: Y to the right for fall 1, else to the left.
+void achsenkreuz(int16_t fall)
+{
+    linie(30, 35, 30, 40);
+    linie(30, 35, 31, 37);
+    linie(30, 35, 29, 37);
+    text(29.2f, 31.5f, "Z");
+    const float ende = fall == 1 ? 35 : 25;
+    const float zurück = fall == 1 ? 33 : 27;
+    linie(30, 40, ende, 40);
+    linie(ende, 40, zurück, 41);
+    linie(ende, 40, zurück, 39);
+    text(ende, 40.5f, "Y");
+}
+
+}  // namespace
+
+void zeichneskizzekasten(int16_t code)
+{
+    anfang();
+    kastenskizze(code, code >= 31 ? 14 : 52);
+}
+
+void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
+{
+    anfang();
+    achsenkreuz(fall);
+    kastenskizze(qtyp, 13);
+    if (qtyp < 10) {
+        linie(14, 44, 22, 44);
+        bogen(14, 50, 6, 0, 1.57f);
+        zeichnemaßhilfslinien(20, 44, 20, 50, "HK", 3);
+        linie(12, 10, 12, 3);
+        zeichnemaßhilfslinien(8, 5.5f, 12, 5.5f, "U0", 2);
+    }
+    if (qtyp > 10 && regelskizze == 1) {
+        a().setFontSize(10);
+        zeichnemaßhilfslinien(5, 58, 12, 58, "UO", 0);
+        linie(12, 50, 12, 59);
+        a().setFontSize(12);
+    }
+}
+
+void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze)
+{
+    anfang();
+    achsenkreuz(fall);
+    zweistegskizze(qtyp);
+    if (regelskizze == 1) {
+        a().setFontSize(10);
+        zeichnemaßhilfslinien(8, 7, 12, 7, "UO", 1);
+        linie(12, 6, 12, 10);
+        a().setFontSize(12);
+    }
+}
+
+void zeichneskizzedreisteg(int16_t qtyp, int16_t fall)
+{
+    anfang();
+    dreistegskizze(qtyp);
+    strich(1);
+    achsenkreuz(fall);
+    a().setScaleLeft(0);
+}
+
+void zeichneskizzekastenhprofil(int16_t code)
+{
+    anfang();
+    rechteck(8, 7, 52, 10);
+    rechteck(12, 10, 14, 45);
+    rechteck(46, 10, 48, 45);
+    const float profil[][4] = {{5, 45, 55, 45},     {5, 45, 5, 49},       {55, 45, 55, 49},     {5, 49, 28.5f, 49},
+                               {31.5f, 49, 55, 49}, {5, 64, 55, 64},      {5, 64, 5, 60},       {55, 64, 55, 60},
+                               {5, 60, 28.5f, 60},  {31.5f, 60, 55, 60},  {28.5f, 49, 28.5f, 60}, {31.5f, 49, 31.5f, 60}};
+    for (const auto& l : profil)
+        linie(l[0], l[1], l[2], l[3]);
+    zeichnemaßhilfslinien(12, 14, 14, 14, "TS", 1);
+    zeichnemaßhilfslinien(46, 14, 48, 14, "TS", 2);
+    zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
+    zeichnemaßlinie(8, 10, 5, 45, "HS", 1);
+    zeichnemaßlinie(8, 6.5f, 52, 6.5f, "BO", 3);
+    zeichnemaßlinie(14, 14, 46, 14, "AS", 12);
+    linie(30, 55, 34, 55);
+    text(35, 52, "H-Prof");
+    neigung(48, 45, 52, 39, 51, 35);
+    kastensteifen(code, 45);
+}
+
+void zeichneskizzekastenzweistege(int16_t code)
+{
+    anfang();
+    zweistegskizze(code);
+    common::zeichneachsenkreuz(30, 28, 0);
+}
+
+void zeichneskizzekastenüberstand(int16_t code)
+{
+    anfang();
+    dreistegskizze(code);
     common::zeichneachsenkreuz(30, 28, 0);
     a().setScaleLeft(0);
 }
@@ -329,6 +409,7 @@ void zeichneskizzewinkelkatze(int16_t code, int16_t variante)
 
 void zeichneskizzehprofil(int16_t variante)
 {
+    a().setScaleLeft(0);
     anfang();
     rechteck(8, 7, 52, 10);
     rechteck(29, 10, 31, 50);

@@ -4,80 +4,12 @@
 
 #include <cmath>
 
-#include "common/Fenster.h"
-#include "common/Module1.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/RecorderOutput.h"
+#include "sectioncalc/tests/Zeichnungsprobe.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;
 using namespace torvel::sectioncalc;
-using platform::DrawOp;
-
-namespace {
-
-class Blatt : public common::Druckfenster {
-public:
-    void druckertaste() override {}
-};
-
-class Zeichnung : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::ensureApplication();
-        auto recorder = std::make_unique<platform::RecorderOutput>();
-        rec = recorder.get();
-        common::druckersetzen(std::move(recorder));
-        common::ausgabestart(295, false, blatt);
-        rec->clear();
-        bild.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
-    }
-
-    void felder(std::initializer_list<std::pair<int, const char*>> werte)
-    {
-        for (auto [i, text] : werte)
-            bild.felder.abmessung[i] = text;
-    }
-    void steife(int row, const char* ort) { bild.felder.steifen[row] = {ort, "60", "20", "6", true}; }
-
-    const DrawOp& label(const std::string& text) const
-    {
-        const DrawOp* op = rec->findText(text);
-        if (!op)
-            throw std::runtime_error("no label " + text);
-        return *op;
-    }
-    bool hat(const std::string& text) const { return rec->findText(text) != nullptr; }
-    // The box of the given page corners, if drawn.
-    bool hatBox(double x1, double y1, double x2, double y2) const
-    {
-        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Box)) {
-            const double ax = std::min(op.pageX, op.pageX2), bx = std::max(op.pageX, op.pageX2);
-            const double ay = std::min(op.pageY, op.pageY2), by = std::max(op.pageY, op.pageY2);
-            if (std::abs(ax - std::min(x1, x2)) < 0.01 && std::abs(bx - std::max(x1, x2)) < 0.01 &&
-                std::abs(ay - std::min(y1, y2)) < 0.01 && std::abs(by - std::max(y1, y2)) < 0.01)
-                return true;
-        }
-        return false;
-    }
-
-    Blatt blatt;
-    platform::RecorderOutput* rec = nullptr;
-    Querschnittsbild bild;
-    platform::ScriptedDialogs dialoge;
-};
-
-Steifenflags flags(std::initializer_list<int> k)
-{
-    Steifenflags f{};
-    for (int i : k)
-        f[i] = true;
-    return f;
-}
-
-}  // namespace
+using namespace torvel::sectioncalc::probe;
 
 TEST_F(Zeichnung, BoxIsScaledByItsWebWithMirroredStiffenersAndItsPointsInPlace)
 {
