@@ -82,7 +82,7 @@ Spannungsverlaufseite::Spannungsverlaufseite(platform::Form& fenster, Hauptfenst
 
 void Spannungsverlaufseite::steuerelementeanlegen() {
     f_.addControls({
-        {ControlKind::Frame, rahmen, "", "", v_.links, v_.oben, 13100, 8400},
+        {ControlKind::Frame, rahmen, "", "", v_.links, v_.oben, 13400, 8400},
         {ControlKind::Label, "Spannungsverlauflabel", rahmen, "Berechnung Spannungsverlauf", 120,
          240, 6000, 360, 0},
         {ControlKind::Label, "Spannungsverlauflabel", rahmen, "Katzkoordinaten", 120, 1500, 3000,
@@ -111,7 +111,7 @@ void Spannungsverlaufseite::steuerelementeanlegen() {
     for (int k = 0; k < 6; ++k) {
         const int links = 120 + (k % 3) * 2050, oben = 300 + (k / 3) * 420;
         KatzwahlLabel[k] = static_cast<QLabel*>(
-            f_.addControl({ControlKind::Label, "KatzwahlLabel", "Katzwahlframe", "Katze", links,
+            f_.addControl({ControlKind::Label, "KatzwahlLabel", "Katzwahlframe", "Katzen", links,
                            oben + 30, 800, 270, k}));
         katzoption[k] = static_cast<QRadioButton*>(
             f_.addControl({ControlKind::OptionButton, "katzoption", "Katzwahlframe",
@@ -139,6 +139,8 @@ void Spannungsverlaufseite::steuerelementeanlegen() {
     SpannungsverlaufCommand = f_.control<QPushButton>("SpannungsverlaufCommand");
     Spannungsverlaufverwurf = f_.control<QPushButton>("Spannungsverlaufverwurf");
     Frame_Spannungsverlauf = f_.findControl(rahmen);
+    // It stands over the page that opened it.
+    Frame_Spannungsverlauf->setAutoFillBackground(true);
     SpannungsverlaufOption1[0]->setChecked(true);
     Spannungsverlaufcheck->setChecked(true);
     Frame_Spannungsverlauf->hide();
