@@ -155,7 +155,6 @@ void Ermuedungsseite::steuerelementeanlegen() {
         {ControlKind::DropDownList, "NahtdetailsCombo", r, "", 5700, 6400, 7500, 315},
         {ControlKind::Label, "Ermüdungslabel1", r, "Anforderungen", bildlinks, 6880, 1650, 270, 10},
         {ControlKind::DropDownList, "NahtbedingungenCombo", r, "", 5700, 6850, 7500, 315},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Anforderungen", 120, 6430, 3700, 270, 13},
         {ControlKind::Label, "Ermüdungslabel1", r, "Zugang", 120, 6880, 1100, 270, 11},
         {ControlKind::DropDownList, "tabelle9Combo", r, "", 1250, 6850, 2600, 315, 0},
         {ControlKind::Label, "Ermüdungslabel1", r, "Gefährdung", 120, 7330, 1100, 270, 12},
@@ -208,7 +207,6 @@ void Ermuedungsseite::steuerelementeanlegen() {
     gammamfwert = f_.control<QLineEdit>("gammamfwert");
     Nahtliste = f_.control<QListWidget>("Nahtliste");
     Ermüdungscommand1 = f_.control<QPushButton>("Ermüdungscommand1");
-    Ermüdungslabel1(13)->hide();
     for (int i : {6, 9, 10}) Ermüdungslabel1(i)->hide();
     NahtdetailsCombo->hide();
     NahtbedingungenCombo->hide();

@@ -423,6 +423,21 @@ TEST_F(Ermuedungsseite_, AcceptWritesBothFilesAndDiscardClosesTheStressHistoryOn
     EXPECT_FALSE(s().spannungsverlauf().sichtbar());
 }
 
+TEST_F(Ermuedungsseite_, MissingRecordsStopTheInputsWithTheirMessage) {
+    Tragwerksauftrag a;
+    a.pathakt = inst.projekt();
+    a.pathtext = inst.daten() / "TEXTE";
+    a.krantyp = 1;
+    a.span = 18000;
+    a.fahrten[0] = {{2000, 9000, 2000, 10}};
+    const Datenbankordner db(inst.datenbank());
+    EXPECT_EQ(tragwerkseingaben(a, db).meldung, 100);  // no girder file
+    fs::remove(db.pathdbZkt2 / "ZKT2 450x300");
+    const Tragwerkslesung l = tragwerkseingaben(a, db);
+    EXPECT_EQ(l.meldung, 21);
+    EXPECT_FALSE(l.eingaben);
+}
+
 TEST(Tragwerksermuedung, SectionCodeAndOfferedWelds) {
     EXPECT_EQ(qtypbestimmen(1, 103, 12), 12);
     EXPECT_EQ(qtypbestimmen(1, 103, 0), 103);
