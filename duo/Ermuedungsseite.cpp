@@ -428,10 +428,8 @@ void Ermuedungsseite::verwerfen() {
 
 bool Ermuedungsseite::ermüdungsnahtdatenschreiben() {
     const fs::path datei = rules::nahtdatenpfad(z_.pathakt);
-    std::array<std::string, 3> sm;
+    std::array<std::string, 3> sm;  // an empty box as "0"
     for (int i = 1; i <= 3; ++i) sm[i - 1] = common::kommazupunkt(st(SmWert[i]->text()));
-    for (std::string& t : sm)
-        if (SmWert[&t - sm.data() + 1]->text().isEmpty()) t = "0";
     if (rules::schreibeNahtdaten(datei, z_.bearbeiter, common::heute(), ermüdungsspeicher, sm,
                                  true))
         return true;
