@@ -283,6 +283,28 @@ TEST_F(Ermuedungsseite_, ClassChoiceWithAStressHistoryAsksFirst) {
     EXPECT_FALSE(fs::exists(inst.projekt() / "katzwege"));
 }
 
+TEST_F(Ermuedungsseite_, SmBoxWithAStressHistoryAsksBeforeItIsTyped) {
+    öffnen();
+    project::Katzwege wege;
+    wege.kombinationen[0] = {{{"2500"}, {"9000"}, {"2500"}, {"10"}}};
+    ASSERT_TRUE(project::schreibeKatzwege(inst.projekt() / "katzwege", wege));
+    s().spannungsverlauf().katzwegelesen();
+    inst.dialoge.queueAnswer(platform::vbNo);
+    s().SmWert_GotFocus(2);
+    EXPECT_EQ(inst.dialoge.shown().size(), 1u);
+    EXPECT_TRUE(fs::exists(inst.projekt() / "katzwege"));
+    EXPECT_FALSE(fenster->z.noentry);
+    EXPECT_EQ(s().spannungsverlauf().fahrten()[0].size(), 1u);
+
+    inst.dialoge.queueAnswer(platform::vbYes);
+    s().SmWert_GotFocus(2);
+    EXPECT_FALSE(fs::exists(inst.projekt() / "katzwege"));
+    EXPECT_TRUE(s().spannungsverlauf().fahrten()[0].empty());
+    s().SmWert[2]->setText(QStringLiteral("0.2"));
+    s().SmWert_LostFocus(2);
+    EXPECT_EQ(klasse(2), "S5");
+}
+
 TEST_F(Ermuedungsseite_, ComputedValuesNeverTakeAnotherBoxsText) {
     öffnen();
     tippen(1, "0.05");
