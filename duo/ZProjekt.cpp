@@ -21,6 +21,7 @@
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Endstabseite.h"
+#include "duo/Ermuedungsseite.h"
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
 #include "duo/Zellenregeln.h"
@@ -94,6 +95,8 @@ ZProjekt::ZProjekt() {
     seiteeinsetzen(56, stabseiten_.back().get());
     kranseite_ = std::make_unique<Krandatenseite>(*this);
     seiteeinsetzen(2, kranseite_.get());
+    ermüdungsseite_ = std::make_unique<Ermuedungsseite>(*this);
+    seiteeinsetzen(42, ermüdungsseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;
@@ -574,13 +577,16 @@ void ZProjekt::antriebeseitestart() {
 }
 
 void ZProjekt::ermüdungstart() {
-    int links = tastenreihe(4)->x();
-    for (int i : {41, 42}) {
-        QPushButton* knopf = tastenreihe(i);
-        knopf->move(links, platform::twipsToPixels(zweitereihe));
-        knopf->show();
-        links += knopf->width();
-    }
+    if (const auto basis = basisdatenlesen(z.pathakt))
+        if (common::textzuzahl(basis->textf[7]) >= 1.2f) meldung(177);
+    const int oben = platform::twipsToPixels(zweitereihe);
+    tastenreihe(42)->move(tastenreihe(4)->x(), oben);
+    tastenreihe(41)->move(tastenreihe(6)->x(), oben);
+    tastenreihe(41)->show();
+    tastenreihe(42)->show();
+    if (!form0_) form0_ = std::make_unique<project::Form0>(*this);
+    form0_->Basisdatenset();
+    z.change = false;
 }
 
 void ZProjekt::brückeseitestart() {
@@ -719,7 +725,7 @@ Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
     Nahtdatenladung l = duo::ermüdungsnahtdatenlesen(z.pathakt, db, z.krantyp);
     if (!l.projektkopieschreiben) return l;
     const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
-    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, heute(), l.tabelle, l.sm))
+    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, heute(), l.tabelle, l.sm, true))
         schreibfehler(kopie);
     return l;
 }
@@ -790,6 +796,7 @@ void ZProjekt::Verwerfen_Click() {
     const int16_t tab = z.tastenindex;
     if (tab < 0) return;
     if (const auto seite = seiten_.find(tab); seite != seiten_.end()) {
+        if (seite->second->teilverwerfen()) return;
         seite->second->verwerfen();
     } else if (rahmentab(tab)) {
         tastenreihe(tab)->show();

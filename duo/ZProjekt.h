@@ -44,9 +44,12 @@ class Rahmenseite {
     // Accept: false keeps the page open and writes no log line.
     virtual bool übernehmen() = 0;
     virtual void verwerfen() = 0;
+    // Discard of a frame opened over the page: true when only that frame closed.
+    virtual bool teilverwerfen() { return false; }
 };
 
 class Krandatenseite;
+class Ermuedungsseite;
 
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -106,6 +109,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
     Krandatenseite& krandatenseite() const { return *kranseite_; }
+    Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     // The crane plan of the project's crane type on the current output object.
     void ZeichneDGKran(int16_t anzahlkatzen);
     void ZeichneDGHKran(int16_t anzahlkatzen);
@@ -173,6 +177,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<project::Zelleneditor> zelleneditor_;
     std::vector<std::unique_ptr<Rahmenseite>> stabseiten_;
     std::unique_ptr<Krandatenseite> kranseite_;
+    std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<platform::FileLock> sperre_;

@@ -45,10 +45,20 @@ int sklasse(float sm) {
     return klasse;
 }
 
+std::string sklassentext(float sm) { return sklassen()[sklasse(sm)]; }
+
+std::string scklassentext(float sm) {
+    int klasse = 0;
+    for (std::size_t i = 2; i < klassengrenzen.size(); ++i)
+        if (sm > klassengrenzen[i]) ++klasse;
+    return "Sc" + std::to_string(klasse);
+}
+
 std::string smtext(std::string_view klasse) {
-    if (klasse.size() == 3) return klasse[2] == '2' ? "0.002" : "0.004";
-    if (klasse.size() != 2) return "0.008";
-    const int d = klasse[1] - '0';
+    const bool sc = klasse.size() == 3 && klasse[1] == 'c';
+    if (klasse.size() == 3 && !sc) return klasse[2] == '2' ? "0.002" : "0.004";
+    if (klasse.size() != 2 && !sc) return "0.008";
+    const int d = klasse.back() - '0';
     float wert = 0.008f;
     if (d == 3) {
         return "0.063";
@@ -107,13 +117,18 @@ int bedingungsverschiebung(std::string_view eintrag) {
     return static_cast<int>(std::lround(wert));
 }
 
-Nahtkatalogeintrag nahtkatalog(int naht) {
+Nahtkatalogeintrag nahtkatalog(int naht, Katalogvariante variante) {
     const auto einbild = [](int code, bool bedingungen, int m = 3) {
         return Nahtkatalogeintrag{{code}, code, bedingungen ? code + 1 : 0, m, false};
     };
     const auto auswahl = [](std::vector<int> bilder) {
         return Nahtkatalogeintrag{std::move(bilder), 0, 0, 3, false};
     };
+    if (variante.projekt) {
+        if (naht == 24) return einbild(101, true);
+        if (naht == 21 || naht == 22) return einbild(variante.V2025 ? 2201 : 2101, false, 5);
+        if (naht == 23) return {};
+    }
     switch (naht) {
         case 1: case 6: case 16: return einbild(101, true);
         case 2: case 8: case 10: return auswahl({201, 203, 205});

@@ -26,6 +26,10 @@ const std::array<const char*, anzahlsklassen>& sklassen();
 int sklasse(float sm);
 // The sm text a chosen class writes: its upper bound, "4" for S9.
 std::string smtext(std::string_view klasse);
+// Class texts of an sm value: S02 ... S9, and Sc0 ... Sc9 of the wheel/rail values; a value
+// on a bound, in the precision it was typed, belongs to the lower class.
+std::string sklassentext(float sm);
+std::string scklassentext(float sm);
 
 // Check of a typed sm: the text with "," as "." and its class, or the refusing message
 // (1 not a number, 12 not above 0, 2 above 8).
@@ -55,7 +59,13 @@ struct Nahtkatalogeintrag {
     int m = 3;
     bool schub = false;  // Δτ in place of Δσ
 };
-Nahtkatalogeintrag nahtkatalog(int naht);
+// The project programs' catalogue differs: weld 24 takes the picture of weld 1, welds 21 and
+// 22 the picture of the edition in force (2201 for 2025, else 2101), weld 23 none.
+struct Katalogvariante {
+    bool projekt = false;
+    bool V2025 = true;
+};
+Nahtkatalogeintrag nahtkatalog(int naht, Katalogvariante variante = {});
 
 // Welds the family's girder does not have.
 bool nahtangeboten(Familie familie, int naht);

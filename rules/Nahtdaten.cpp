@@ -1,5 +1,7 @@
 #include "rules/Nahtdaten.h"
 
+#include <cmath>
+
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "rules/Dateizahlen.h"
@@ -10,16 +12,30 @@ namespace fs = std::filesystem;
 
 fs::path nahtdatenpfad(const fs::path& regelordner) { return regelordner / "Ermüdungsnahtdaten"; }
 
+namespace {
+
+// A table value; with the sign position a blank before a value not below 0 and no zero
+// before the point (" 71", " .5", "-2").
+std::string tabellenwert(float wert, bool vorzeichenstelle) {
+    if (!vorzeichenstelle) return core::numberTextSingle(wert);
+    std::string text = core::numberTextSingle(std::fabs(wert));
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    return (wert < 0 ? "-" : " ") + text;
+}
+
+}  // namespace
+
 bool schreibeNahtdaten(const fs::path& datei, const std::string& bearbeiter,
                        const std::string& datum, const Nahttabelle& tabelle,
-                       const std::array<std::string, 3>& sm) {
+                       const std::array<std::string, 3>& sm, bool vorzeichenstelle) {
     core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
     w.line(core::encodeCommas(bearbeiter));
     w.line(datum);
     w.line(" " + std::to_string(nahtzeilen) + " ");
     w.line(" " + std::to_string(nahtspalten) + " ");
     for (int r = 1; r <= nahtzeilen; ++r)
-        for (int c = 1; c <= nahtspalten; ++c) w.line(core::numberTextSingle(tabelle[r][c]));
+        for (int c = 1; c <= nahtspalten; ++c)
+            w.line(tabellenwert(tabelle[r][c], vorzeichenstelle));
     for (const std::string& wert : sm) w.line(mitpunkt(wert));
     return w.close();
 }

@@ -20,10 +20,11 @@ using Nahttabelle = std::array<std::array<float, nahtspalten + 1>, nahtzeilen + 
 std::filesystem::path nahtdatenpfad(const std::filesystem::path& regelordner);
 
 // Writes through a temporary file that replaces the old one at the end. The editor is
-// written with its commas as "??"; an empty sm text as "0".
+// written with its commas as "??"; an empty sm text as "0". The project programs write the
+// values with a sign position (" 71", " 1.15").
 bool schreibeNahtdaten(const std::filesystem::path& datei, const std::string& bearbeiter,
                        const std::string& datum, const Nahttabelle& tabelle,
-                       const std::array<std::string, 3>& sm);
+                       const std::array<std::string, 3>& sm, bool vorzeichenstelle = false);
 
 struct Nahtdatenkopf {
     std::string bearbeiter;  // as stored, commas as "??"

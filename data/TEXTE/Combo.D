@@ -180,6 +180,8 @@
 1702,3,"-1NC: ohne Nahtprüfung"
 1801,1,"80: Quersteife; umschweißt"
 1801,2,"71: Quersteife; Endabstand < 10 mm"
+2101,1,"112: Kopfplattenanschluss; Kehlnaht"
+2101,2,"100: Kopfplattenanschluss; Handschweißung"
 2201,1,"112: Kopfplattenanschluss; Kehlnaht"
 2201,2,"100: Kopfplattenanschluss; Handschweißung"
 2301,1,"71: H-Profil an Blech; Kehlnaht"

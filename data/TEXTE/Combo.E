@@ -180,6 +180,8 @@
 1702,3,"-1NC: weld not inspected"
 1801,1,"80: transverse stiffener; welded around"
 1801,2,"71: transverse stiffener; end distance < 10 mm"
+2101,1,"112: end plate connection; fillet weld"
+2101,2,"100: end plate connection; manual weld"
 2201,1,"112: end plate connection; fillet weld"
 2201,2,"100: end plate connection; manual weld"
 2301,1,"71: H-section to plate; fillet weld"

@@ -180,6 +180,8 @@
 1702,3,"-1NC: soudure non contrôlée"
 1801,1,"80: raidisseur transv.; soudé en contour"
 1801,2,"71: raidisseur transv.; distance d'extrémité < 10 mm"
+2101,1,"112: assemblage platine; soudure d'angle"
+2101,2,"100: assemblage platine; soudure manuelle"
 2201,1,"112: assemblage platine; soudure d'angle"
 2201,2,"100: assemblage platine; soudure manuelle"
 2301,1,"71: profilé H sur tôle; soudure d'angle"

@@ -115,6 +115,9 @@ TEST(Basisregeln, ListformatLinesUpThePoints) {
     EXPECT_EQ(Listformat(w), std::string(16, ' ') + "1.25");
     w = "-3.5";
     EXPECT_EQ(Listformat(w), std::string(14, ' ') + "-3.5");
+    // A point beyond place 10 leaves nothing to pad.
+    w = "1234567890123.5";
+    EXPECT_EQ(Listformat(w), "1234567890123.5");
 }
 
 TEST(Basisregeln, LoadSpectrumFactor) {

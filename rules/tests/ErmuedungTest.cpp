@@ -28,6 +28,22 @@ TEST(SKlasse, ValueToClassOnTheBounds) {
     for (const auto& f : fälle) EXPECT_STREQ(sklassen()[sklasse(f.sm)], f.klasse) << f.sm;
 }
 
+TEST(SKlasse, ClassTextsOfBothSeries) {
+    const struct {
+        float sm;
+        const char* s;
+        const char* sc;
+    } fälle[] = {{0.002f, "S02", "Sc0"},  {0.0021f, "S01", "Sc0"}, {0.008f, "S0", "Sc0"},
+                 {0.0081f, "S1", "Sc1"},  {0.032f, "S2", "Sc2"},   {0.1f, "S4", "Sc4"},
+                 {0.5f, "S6", "Sc6"},     {0.5001f, "S7", "Sc7"},  {2.0f, "S8", "Sc8"},
+                 {2.001f, "S9", "Sc9"},   {-1.0f, "S02", "Sc0"}};
+    for (const auto& f : fälle) {
+        EXPECT_EQ(sklassentext(f.sm), f.s) << f.sm;
+        EXPECT_EQ(scklassentext(f.sm), f.sc) << f.sm;
+    }
+    EXPECT_EQ(smtext("Sc7"), "1");
+}
+
 TEST(SKlasse, TypedValuesChecked) {
     EXPECT_EQ(prüfesm("0,0021").text, "0.0021");
     EXPECT_EQ(prüfesm("0,0021").klasse, 1);
@@ -83,6 +99,14 @@ TEST(Nahtkatalog, PicturesAndListsByWeld) {
     EXPECT_EQ(nahtkatalog(25).detailliste, 0);
     for (int naht = 1; naht <= 30; ++naht)
         for (int code : nahtkatalog(naht).bilder) EXPECT_GT(nahtbildgröße(code).breite, 0) << code;
+    // The project programs' catalogue.
+    const Katalogvariante alt{true, false}, neu{true, true};
+    EXPECT_EQ(nahtkatalog(24, neu).bilder, std::vector<int>{101});
+    EXPECT_EQ(nahtkatalog(21, alt).detailliste, 2101);
+    EXPECT_EQ(nahtkatalog(22, neu).bilder, std::vector<int>{2201});
+    EXPECT_EQ(nahtkatalog(22, neu).m, 5);
+    EXPECT_TRUE(nahtkatalog(23, neu).bilder.empty());
+    EXPECT_EQ(nahtkatalog(23, neu).detailliste, 0);
     EXPECT_FALSE(nahtangeboten(Familie::Eintr, 17));
     EXPECT_FALSE(nahtangeboten(Familie::Zweitr, 7));
     EXPECT_TRUE(nahtangeboten(Familie::Wkatz, 23));

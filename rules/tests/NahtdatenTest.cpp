@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -177,6 +178,35 @@ TEST(Nahtdaten, DecimalCommaReadAndMissingFile) {
     ASSERT_TRUE(leseNahtdaten(datei, t));
     EXPECT_FLOAT_EQ(t[1][3], 1.2f);
     EXPECT_FALSE(leseNahtdaten(ordner.path() / "fehlt", t));
+}
+
+TEST(Nahtdaten, SignPositionOfTheProjectPrograms) {
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
+    Nahttabelle t{};
+    t[2] = {0, 71, 3, 1.15f, 0.5f, -2, 201, 1, 0};
+    ASSERT_TRUE(schreibeNahtdaten(datei, "A", "B", t, {"", "", ""}, true));
+    const auto z = zeilen(datei);
+    EXPECT_EQ(std::vector<std::string>(z.begin() + 12, z.begin() + 17),
+              (std::vector<std::string>{" 71", " 3", " 1.15", " .5", "-2"}));
+    EXPECT_EQ(z[4], " 0");
+    Nahttabelle zurück{};
+    ASSERT_TRUE(leseNahtdaten(datei, zurück));
+    EXPECT_EQ(zurück, t);
+}
+
+TEST(Nahtdaten, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+    const core::test::TempDir ordner;
+    const auto datei = nahtdatenpfad(ordner.path());
+    ASSERT_TRUE(schreibeNahtdaten(datei, "alt", "B", beispieltabelle(), {"", "", ""}, true));
+    const auto alt = zeilen(datei);
+    std::filesystem::permissions(
+        ordner.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool geschrieben = schreibeNahtdaten(datei, "neu", "B", {}, {"", "", ""}, true);
+    std::filesystem::permissions(ordner.path(), std::filesystem::perms::owner_all);
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    EXPECT_FALSE(geschrieben);
+    EXPECT_EQ(zeilen(datei), alt);
 }
 
 }  // namespace
