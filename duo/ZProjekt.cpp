@@ -26,6 +26,7 @@
 #include "duo/Zellenregeln.h"
 #include "duo/Krandatenseite.h"
 #include "duo/Kranplan.h"
+#include "duo/Querschnittsseite.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -94,6 +95,9 @@ ZProjekt::ZProjekt() {
     seiteeinsetzen(56, stabseiten_.back().get());
     kranseite_ = std::make_unique<Krandatenseite>(*this);
     seiteeinsetzen(2, kranseite_.get());
+    querseite_ = std::make_unique<Querschnittsseite>(*this);
+    seiteeinsetzen(51, querseite_.get());
+    seiteeinsetzen(53, querseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;

@@ -67,3 +67,8 @@
 252,"Ztr/U: Der Kopfträger liegt unter den Trägern."
 262,"Die kleinere Spannweite löscht die Katzwege und die Massen der Krandaten. Weiter?"
 21,"Die Angaben sind unvollständig. Bitte ergänzen!"
+71,"Träger 1 ist noch nicht gespeichert. Bitte zuerst Querschn1 eingeben und übernehmen!"
+246,"Die Kranschiene wird aus der Liste gewählt."
+260,"Der Querschnitt wurde vor dem 14.04.2023 mit effektiver Naht und mittragender Schiene berechnet. Bitte neu berechnen!"
+261,"Der Querschnitt wurde vor dem 14.04.2023 mit effektiver Naht berechnet. Bitte neu berechnen!"
+274,"Träger 2 muss zur selben Querschnittsfamilie gehören wie Träger 1 (Zweizeller oder nicht)."

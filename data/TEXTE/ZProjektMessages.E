@@ -67,3 +67,8 @@
 252,"Ztr/U: the end carriage lies below the girders."
 262,"The smaller span deletes the trolley paths and the masses of the crane data. Continue?"
 21,"The input is incomplete. Please complete it!"
+71,"Girder 1 is not stored yet. Please enter and accept Querschn1 first!"
+246,"The crane rail is chosen from the list."
+260,"The section was computed before 14.04.2023 with an effective weld and a co-acting rail. Please compute it again!"
+261,"The section was computed before 14.04.2023 with an effective weld. Please compute it again!"
+274,"Girder 2 must belong to the same section family as girder 1 (two-cell or not)."

@@ -67,3 +67,8 @@
 252,"Ztr/U : le sommier se trouve sous les poutres."
 262,"La portée plus petite supprime les trajets du chariot et les masses des données du pont. Continuer ?"
 21,"Les données sont incomplètes. Veuillez les compléter !"
+71,"La poutre 1 n'est pas encore enregistrée. Veuillez d'abord saisir et valider Querschn1 !"
+246,"Le rail est choisi dans la liste."
+260,"La section a été calculée avant le 14.04.2023 avec un cordon effectif et un rail participant. Veuillez la recalculer !"
+261,"La section a été calculée avant le 14.04.2023 avec un cordon effectif. Veuillez la recalculer !"
+274,"La poutre 2 doit appartenir à la même famille de section que la poutre 1 (bicellulaire ou non)."
