@@ -61,7 +61,10 @@ bool vorhanden(const fs::path& datei) {
     return fs::is_regular_file(datei, fehler);
 }
 
-std::string text(const QComboBox* liste) { return st(liste->currentText()); }
+// Without a chosen entry a list shows, and gives, the text it was last set to.
+std::string text(const QComboBox* liste) {
+    return st(liste->currentIndex() < 0 ? liste->placeholderText() : liste->currentText());
+}
 std::string text(const QLineEdit* feld) { return st(feld->text()); }
 
 // Shows the entry with that text; a text the list lacks is shown as the list's text alone.

@@ -577,6 +577,7 @@ TEST_F(Querschnittsseiten, EveryInputOfTheRecordClearsTheComputedFlag) {
          }},
         {"H-profile key", [this] { QTest::keyClick(s().hwert[2], Qt::Key_1); }},
         {"H-profile rail list", [this] { wählen(s().ASchHP, "A65"); }},
+        {"H-profile rail co-action", [this] { s().SchienemittragendHP->click(); }},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -625,7 +626,8 @@ Eingaben eingaben(Querschnittsseite& s, const QWidget* fenster) {
         e.texte.push_back(w->isVisibleTo(fenster) ? w->text().toStdString() : "");
     };
     const auto liste = [&](const QComboBox* w) {
-        e.texte.push_back(w->isVisibleTo(fenster) ? w->currentText().toStdString() : "");
+        const QString t = w->currentIndex() < 0 ? w->placeholderText() : w->currentText();
+        e.texte.push_back(w->isVisibleTo(fenster) ? t.toStdString() : "");
     };
     for (QLineEdit* w : s.Abmessung) feld(w);
     for (int r = 0; r < 5; ++r)
@@ -670,6 +672,9 @@ TEST_F(Querschnittsseiten, AcceptLeaveAndReenterShowTheSameInputs) {
              p.OrtsOption[1]->setChecked(true);
              p.ogurtnaht[0]->setChecked(true);
              p.QuMatCombo[2]->setCurrentIndex(3);
+             // A steel the database no longer lists is kept as stored.
+             p.QuMatCombo[3]->setCurrentIndex(-1);
+             p.QuMatCombo[3]->setPlaceholderText("S460M , EN 10025-4");
              p.Trägername->setText("HT 1");
          }},
         {3, 102,
@@ -688,9 +693,16 @@ TEST_F(Querschnittsseiten, AcceptLeaveAndReenterShowTheSameInputs) {
         };
         typwählen(fall.code);
         fall.eingeben(s());
-        s().Ansichtstaste_Click();
+        // A press of View runs on the release of the mouse button, not from the keyboard.
+        QTest::keyClick(f.Ansichtstaste, Qt::Key_Space);
+        EXPECT_FALSE(s().querschnittgerechnet);
+        QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+        EXPECT_TRUE(s().querschnittgerechnet);
         const Eingaben vorher = eingaben(s(), &f);
+        writeBytes(inst.projekt() / "Girder2", "x\r\n");
         f.Übernehmen_Click();
+        // "as girder 1": girder 2's own file goes.
+        EXPECT_FALSE(fs::exists(inst.projekt() / "Girder2"));
         for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
         ASSERT_TRUE(fs::exists(inst.projekt() / "Girder"));
         EXPECT_TRUE(inst.dialoge.shown().empty());
