@@ -27,6 +27,7 @@
 #include "duo/Zellenregeln.h"
 #include "duo/Krandatenseite.h"
 #include "duo/Kranplan.h"
+#include "duo/Querschnittsseite.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -97,6 +98,9 @@ ZProjekt::ZProjekt() {
     seiteeinsetzen(2, kranseite_.get());
     ermüdungsseite_ = std::make_unique<Ermuedungsseite>(*this);
     seiteeinsetzen(42, ermüdungsseite_.get());
+    querseite_ = std::make_unique<Querschnittsseite>(*this);
+    seiteeinsetzen(51, querseite_.get());
+    seiteeinsetzen(53, querseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;

@@ -50,6 +50,7 @@ class Rahmenseite {
 
 class Krandatenseite;
 class Ermuedungsseite;
+class Querschnittsseite;
 
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -110,6 +111,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     project::Form3* Form3() const { return form3_.get(); }
     Krandatenseite& krandatenseite() const { return *kranseite_; }
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
+    Querschnittsseite& querschnittsseite() const { return *querseite_; }
     // The crane plan of the project's crane type on the current output object.
     void ZeichneDGKran(int16_t anzahlkatzen);
     void ZeichneDGHKran(int16_t anzahlkatzen);
@@ -178,6 +180,8 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::vector<std::unique_ptr<Rahmenseite>> stabseiten_;
     std::unique_ptr<Krandatenseite> kranseite_;
     std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
+    std::unique_ptr<Querschnittsseite> querseite_;
+    friend class Querschnittsseite;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<platform::FileLock> sperre_;

@@ -19,6 +19,8 @@
 1,36,"Kasten Schiene Mitte Obergurt, St5"
 1,37,"Kasten Schiene Mitte Obergurt, St1, St5"
 1,39,"Kasten Schiene Mitte Obergurt, St1, St3, St5"
+1,102,"Walzprofil"
+1,103,"Walzprofil mit Schiene"
 1,51,"Kasten auf H-Profil, ohne Steifen"
 1,52,"Kasten auf H-Profil, St1"
 1,53,"Kasten auf H-Profil, St1, St5"

@@ -19,6 +19,8 @@
 1,36,"Box, rail at top-flange centre, St5"
 1,37,"Box, rail at top-flange centre, St1, St5"
 1,39,"Box, rail at top-flange centre, St1, St3, St5"
+1,102,"Rolled profile"
+1,103,"Rolled profile with rail"
 1,51,"Box on H-profile, no stiffeners"
 1,52,"Box on H-profile, St1"
 1,53,"Box on H-profile, St1, St5"

@@ -19,6 +19,8 @@
 1,36,"Caisson, rail au milieu de la semelle, St5"
 1,37,"Caisson, rail au milieu de la semelle, St1, St5"
 1,39,"Caisson, rail au milieu de la semelle, St1, St3, St5"
+1,102,"Profilé laminé"
+1,103,"Profilé laminé avec rail"
 1,51,"Caisson sur profilé H, sans raidisseurs"
 1,52,"Caisson sur profilé H, St1"
 1,53,"Caisson sur profilé H, St1, St5"

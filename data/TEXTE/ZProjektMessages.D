@@ -100,3 +100,8 @@
 300,"Die Kranfahrgeschwindigkeit ist 0: der Spannungsverlauf kann nicht berechnet werden."
 301,"Die Stützweite ist nicht größer als 0: der Spannungsverlauf kann nicht berechnet werden."
 302,"Eine Bezugsschwingbreite ist 0: dieser sm-Wert bleibt unverändert."
+71,"Träger 1 ist noch nicht gespeichert. Bitte zuerst Querschn1 eingeben und übernehmen!"
+246,"Die Kranschiene wird aus der Liste gewählt."
+260,"Der Querschnitt wurde vor dem 14.04.2023 mit effektiver Naht und mittragender Schiene berechnet. Bitte neu berechnen!"
+261,"Der Querschnitt wurde vor dem 14.04.2023 mit effektiver Naht berechnet. Bitte neu berechnen!"
+274,"Träger 2 muss zur selben Querschnittsfamilie gehören wie Träger 1 (Zweizeller oder nicht)."

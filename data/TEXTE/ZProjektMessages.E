@@ -100,3 +100,8 @@
 300,"The crane travel speed is 0: the stress history cannot be computed."
 301,"The span is not greater than 0: the stress history cannot be computed."
 302,"A reference range is 0: this sm value stays unchanged."
+71,"Girder 1 is not stored yet. Please enter and accept Querschn1 first!"
+246,"The crane rail is chosen from the list."
+260,"The section was computed before 14.04.2023 with an effective weld and a co-acting rail. Please compute it again!"
+261,"The section was computed before 14.04.2023 with an effective weld. Please compute it again!"
+274,"Girder 2 must belong to the same section family as girder 1 (two-cell or not)."

@@ -100,3 +100,8 @@
 300,"La vitesse de translation du pont est 0 : l'historique des contraintes ne peut pas être calculé."
 301,"La portée n'est pas supérieure à 0 : l'historique des contraintes ne peut pas être calculé."
 302,"Une étendue de référence est 0 : cette valeur sm reste inchangée."
+71,"La poutre 1 n'est pas encore enregistrée. Veuillez d'abord saisir et valider Querschn1 !"
+246,"Le rail est choisi dans la liste."
+260,"La section a été calculée avant le 14.04.2023 avec un cordon effectif et un rail participant. Veuillez la recalculer !"
+261,"La section a été calculée avant le 14.04.2023 avec un cordon effectif. Veuillez la recalculer !"
+274,"La poutre 2 doit appartenir à la même famille de section que la poutre 1 (bicellulaire ou non)."

@@ -308,6 +308,8 @@ TEST_F(ZProjektFenster, BridgeRowDependsOnTheCraneType) {
         // Within the row it stays; "Querschn1" checks "beideQu".
         fenster.tastenreihe_Click(51);
         EXPECT_TRUE(sichtbar(fenster, fenster.Check1) && fenster.Check1->isChecked());
+        // A new section page holds the girder name as an edit until it is discarded.
+        fenster.Verwerfen_Click();
         fenster.tastenreihe_Click(52);
         EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(51)));
         EXPECT_FALSE(sichtbar(fenster, fenster.Check1));

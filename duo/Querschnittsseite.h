@@ -1,0 +1,130 @@
+#pragma once
+// The cross-section tabs "Querschn1" and "Querschn2": the section type offered for the crane
+// type, the inputs of its family, the girder file read back, the rolled-profile lists, leaving
+// and discarding. The run and the accept meet the page through trägerseite() and the
+// querschnittslauf hook.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "duo/Traeger.h"
+#include "duo/ZProjekt.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace torvel::platform {
+class PictureBox;
+}
+
+namespace torvel::duo {
+
+struct Trägerdateiinhalt;
+
+class Querschnittsseite : public Rahmenseite {
+  public:
+    explicit Querschnittsseite(ZProjekt& fenster);
+
+    // Rahmenseite, for the tab on show (51 or 53).
+    void starten() override;
+    bool verlassen() override;
+    bool übernehmen() override;
+    void verwerfen() override;
+
+    void querschnitt1start();
+    void querschnitt2start();
+    void querschnittseingabeleeren();
+    void werkstofflistefüllen();
+    // False when the file could not be read whole (the page keeps what it read).
+    bool trägerdateilesen(const std::filesystem::path& pfad, int16_t trägernummer);
+
+    // The page's texts as the engine record and the girder writer read them.
+    Trägerseite trägerseite() const;
+    // The section run of the girder on show. True when the section values on show now belong
+    // to the inputs; unset, View only limits the weld throats.
+    std::function<bool(Trägerseite& seite, int16_t trägernummer, bool hprofil)> querschnittslauf;
+
+    // Events.
+    void Querschnitt_Click();
+    void steifenfelderzeigen(int16_t stufe, int16_t mitort);
+    void ComboUG_Click();
+    void HUGCheck_Click();
+    void Combo1_Click(int index);
+    void profillesen(int k);
+    void ASchiene_Click();
+    void ASchHP_Click();
+    void Schienemittragend_Click();
+    void SchienemittragendHP_Click();
+    void OrtsOption_Click(int k);
+    void Trägername_Change();
+    void Ansichtstaste_Click();
+    // A box or list that enters the engine record was changed: the values on show are stale.
+    void eingabegeändert();
+
+    // Box events of Abmessung, Stort, StLang1, StLang2, StDick and hwert.
+    void Feld_GotFocus(QLineEdit* feld);
+    void Feld_KeyUp(QLineEdit* feld, int& keyCode);
+    void Feld_LostFocus(QLineEdit* feld);
+    // The check of a box on leaving: a message number (0: accepted) and whether its old text
+    // comes back. Unset, every text is accepted.
+    struct Feldprüfung {
+        int16_t meldung = 0;
+        bool zurück = false;
+        std::string text;  // the text the box keeps when accepted
+    };
+    std::function<Feldprüfung(const std::string& name, int index, const std::string& text)>
+        feldprüfen;
+
+    // The section values on show belong to the inputs.
+    bool querschnittgerechnet = false;
+    bool schieneinnen = true;
+    std::string textsave;
+
+    QWidget *Frame_Querschnittsdaten, *Frame_Querschnittsdaten_1, *Frame_Schienendaten,
+        *Frame_Steifendaten, *Frame_Schottdaten, *Frame_Hprofil, *Frame_Hschiene, *FrameUG,
+        *Frame_Stegwinkel, *Zell2_Frame;
+    QComboBox *Querschnitt, *ASchiene, *ASchHP, *ComboUG;
+    QLineEdit *Trägername, *Typ, *GammasmUG;
+    QLabel *LabelTrägername, *Steifen, *StegLabel3, *StegLabel4, *StegLabel5, *Label1,
+        *GammasmLabel1, *gammasmLabel2;
+    platform::PictureBox* Picture1;
+    QCheckBox *Schienemittragend, *SchienemittragendHP, *CheckParallelflansch, *HUGCheck;
+    std::array<QRadioButton*, 2> OrtsOption{};
+    std::array<QCheckBox*, 2> ogurtnaht{};
+    std::array<QLineEdit*, 25> Abmessung{};
+    std::array<QLabel*, 33> Abmessungslabel{};
+    std::array<QLineEdit*, 5> Stort{}, StLang1{}, StLang2{}, StDick{};
+    std::array<std::array<QLabel*, 5>, 7> Stegtext{};  // Stegtext1 ... Stegtext6 as [1] ... [6]
+    std::array<QLineEdit*, 12> hwert{};
+    std::array<QLabel*, 12> hlabel{};
+    std::array<QComboBox*, 9> QuMatCombo{};
+    std::array<QLabel*, 4> WstLabel1{};
+    std::array<QComboBox*, 10> Combo1{};  // 0 to 3 and 8; the others belong to other tabs
+    std::array<QPushButton*, 14> InfoCommand{};
+
+  private:
+    void steuerelementeanlegen();
+    void ereignisseverbinden();
+    void feldverbinden(QLineEdit* feld, const std::string& name, int index);
+    void querschnittstart(int16_t tab);
+    void abschnitte();
+    void hprofillayout(int16_t b);
+    void kastenlayout(int16_t b);
+    void zeichenziel();
+    void skizze(int16_t code, int16_t seite);
+    int16_t träger() const;
+    void inhaltanwenden(const Trägerdateiinhalt& t);
+    void seiteverbergen();
+    void werttext(QLineEdit* feld, const std::string& text);
+    QLineEdit* ziel(QLineEdit* feld, int taste) const;
+
+    ZProjekt& f_;
+    project::Projektzustand& z_;
+};
+
+}  // namespace torvel::duo

@@ -1,0 +1,225 @@
+#include "duo/Traegerdatei.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+
+namespace torvel::duo {
+
+namespace {
+
+bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
+
+float zahl(const std::string& text) {
+    std::string ohne;
+    for (const char c : text)
+        if (c != ' ') ohne += c;
+    const auto wert = core::parseFileNumber(ohne);
+    return wert && std::isfinite(*wert) ? static_cast<float>(*wert) : 0.0f;
+}
+
+// Items one after the other; after the first missing one every read fails.
+class Leser {
+  public:
+    explicit Leser(const std::filesystem::path& pfad) : l_(pfad), ok_(l_.isOpen()) {}
+    bool offen() const { return l_.isOpen(); }
+    bool ok() const { return ok_; }
+    std::optional<std::string> text() {
+        std::string feld;
+        if (!ok_ || !l_.readField(feld)) {
+            ok_ = false;
+            return std::nullopt;
+        }
+        return feld;
+    }
+    std::optional<std::string> wert() {
+        const auto t = text();
+        return t ? std::optional(endpunktentfernen(*t)) : std::nullopt;
+    }
+    std::optional<int16_t> ganz() {
+        const auto t = text();
+        if (!t) return std::nullopt;
+        const double r = core::roundHalfEven(zahl(*t));
+        if (r < -32768 || r > 32767) {
+            ok_ = false;
+            return std::nullopt;
+        }
+        return static_cast<int16_t>(r);
+    }
+    void in(std::map<int, std::string>& ziel, int index) {
+        if (const auto t = wert()) ziel[index] = *t;
+    }
+    void textin(std::map<int, std::string>& ziel, int index) {
+        if (const auto t = text()) ziel[index] = *t;
+    }
+
+  private:
+    core::SeqReader l_;
+    bool ok_;
+};
+
+void hprofillesen(Leser& l, int16_t c, Trägerdateiinhalt& t) {
+    if (c == 110) {
+        for (int i = 0; i < 5; ++i) l.in(t.hwert, i);
+        for (int i = 7; i < 12; ++i) l.in(t.hwert, i);
+    } else {
+        for (int i = 0; i < 7; ++i) l.in(t.hwert, i);
+    }
+    const auto serie = l.text();
+    if (serie) t.Combo1[0] = *serie;
+    l.textin(t.Combo1, serie == "IPE" ? 8 : 1);
+    if (const auto name = l.text()) t.trägername = *name;
+    t.Typ = l.text();
+    l.textin(t.QuMatCombo, 4);
+    if (c == 110) l.textin(t.QuMatCombo, 5);
+    if (c != 103)
+        if (const auto p = l.ganz()) t.CheckParallelflansch = *p == 1;
+    // A catalogue rail that does not co-act is stored as the negative width.
+    if (c == 103 && t.hwert.count(6) && t.hwert[6].find('-') != std::string::npos) {
+        t.SchienemittragendHP = false;
+        std::string name = t.hwert[6];
+        for (char& z : name)
+            if (z == '-') z = 'A';
+        t.ASchHP = name;
+        t.hwert[5].clear();
+        t.hwert[6].clear();
+    }
+}
+
+// The box shows the upper diaphragm width; the file holds the lower one.
+std::string oberesschott(const Trägerdateiinhalt& t) {
+    const auto feld = [&t](int i) {
+        const auto it = t.Abmessung.find(i);
+        return it == t.Abmessung.end() ? 0.0f : zahl(it->second);
+    };
+    const double d = feld(7), hs = feld(4), alpha = feld(14);
+    std::string text = core::formatMask(d + 2 * hs * std::sin(alpha * 0.0174533), "#####.0");
+    for (char& z : text)
+        if (z == ',') z = '.';
+    return text;
+}
+
+void kastenlesen(Leser& l, int16_t c, int16_t trägernummer, Trägerdateiinhalt& t) {
+    for (int i = 0; i < 6; ++i) l.in(t.Abmessung, i);
+    l.in(t.Abmessung, 7);
+    if (c > 10) {
+        l.in(t.Abmessung, 6);
+        const auto f = l.ganz();
+        if (f) t.Schienemittragend = *f == 1;
+        if (f == 1)
+            for (int i = 0; i < 3; ++i) l.text();
+    }
+    if (zwischen(c, 111, 119))
+        for (int i = 0; i < 5; ++i) l.textin(t.hwert, i);
+    if (c > 300)
+        for (int i = 20; i < 25; ++i) l.in(t.Abmessung, i);
+    const auto n = l.ganz().value_or(0);
+    for (int r = 0; r < n && l.ok(); ++r) {
+        const auto k = l.ganz();
+        Steifenfelder s;
+        for (std::string& feld : s) feld = l.wert().value_or("");
+        if (!k || *k < 1 || *k > 5) continue;
+        // Girder 2's engine record holds St5's L2 negative below code 10: the box shows it
+        // as typed.
+        if (*k == 5 && c < 10 && trägernummer == 2 && !s[2].empty() && s[2][0] == '-')
+            s[2].erase(0, 1);
+        t.steifen[*k - 1] = s;
+    }
+    for (int j = 8; j <= (c < 10 ? 15 : 16); ++j) {
+        const auto w = l.wert();
+        if (!w) break;
+        if (j == 11 && !w->empty() && (*w)[0] == '-') {
+            t.ASchiene = "A" + w->substr(1);
+            t.Abmessung[10].clear();
+            t.Abmessung[11].clear();
+        } else if (j == 15 && c > 30 && !zwischen(c, 110, 120) && zahl(*w) > 100) {
+            t.Abmessung[17] = *w;
+        } else {
+            t.Abmessung[j] = *w;
+        }
+    }
+    if (zwischen(c, 31, 299) && !zwischen(c, 111, 120) && l.ok()) t.Abmessung[7] = oberesschott(t);
+    const int werkstoffe = c < 10 ? 2 : 4;
+    for (int i = 0; i < werkstoffe; ++i) l.textin(t.QuMatCombo, i);
+    if (c > 300) {
+        l.textin(t.QuMatCombo, 7);
+        l.textin(t.QuMatCombo, 8);
+    }
+    if (c > 10) l.in(t.Abmessung, 18);
+    if (auto v = l.ganz()) {
+        if (*v < 0) {
+            t.Abmessung[19] = std::to_string(-*v);
+            v = l.ganz();
+        }
+        if (v) t.durchgeschweißt = *v == 1;
+    }
+    if (const auto v = l.ganz()) t.doppelkehlnaht = *v == 1;
+    if (c <= 10) {
+        t.ComboUG = l.text();
+        t.GammasmUG = l.text();
+    }
+    if (zwischen(c, 111, 119)) {
+        l.textin(t.Combo1, 2);
+        l.textin(t.Combo1, 3);
+        l.textin(t.QuMatCombo, 6);
+    }
+}
+
+}  // namespace
+
+int16_t listencode(int16_t q) {
+    const auto code = static_cast<int16_t>(std::abs(q));
+    return code == 110 ? int16_t{102} : code;
+}
+
+std::string endpunktentfernen(const std::string& wert) {
+    if (!wert.empty() && wert.back() == '.') return wert.substr(0, wert.size() - 1);
+    return wert;
+}
+
+std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path& pfad, int16_t qtyp,
+                                                  int16_t trägernummer) {
+    Leser l(pfad);
+    if (!l.offen()) return std::nullopt;
+    Trägerdateiinhalt t;
+    const auto q = l.ganz();
+    if (!q) return t;
+    t.q = *q;
+    const bool hprofil = qtyp == 102 || qtyp == 103 || qtyp == 110;
+    if (hprofil) {
+        l.text();
+        hprofillesen(l, qtyp, t);
+    } else {
+        l.in(t.Abmessung, 14);
+        kastenlesen(l, qtyp, trägernummer, t);
+    }
+    const auto bearbeiter = l.text();
+    const auto datum = l.text();
+    const auto name = l.text();
+    if (bearbeiter) t.bearbeiter = *bearbeiter;
+    if (datum) t.datum = *datum;
+    if (name && !name->empty()) t.trägername = *name;
+    t.vollständig = l.ok();
+    return t;
+}
+
+int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
+                              bool schienemittragend, const std::string& datum) {
+    if (!zwischen(qtyp, 11, 19) || zahl(effektivenaht) == 0) return 0;
+    int d = 0, m = 0, y = 0;
+    char p1 = 0, p2 = 0, rest = 0;
+    if (std::sscanf(datum.c_str(), "%d%c%d%c%d%c", &d, &p1, &m, &p2, &y, &rest) != 5 || p1 != p2 ||
+        (p1 != '.' && p1 != '/' && p1 != '-'))
+        return 0;
+    using namespace std::chrono;
+    const year_month_day tag{year{y}, month{static_cast<unsigned>(m)},
+                             day{static_cast<unsigned>(d)}};
+    if (!tag.ok() || y < 100) return 0;
+    if (tag >= year_month_day{2023y, April, 14d}) return 0;
+    return schienemittragend ? 260 : 261;
+}
+
+}  // namespace torvel::duo
