@@ -51,6 +51,15 @@ bool ganzzahl(float wert, int16_t& ziel) {
     return true;
 }
 
+// The numbers of a mass row after its name.
+template <std::size_t N>
+std::array<float, N> massenwerte(Krandatenfolge& f) {
+    f.text();
+    std::array<float, N> zeile{};
+    for (float& wert : zeile) wert = f.zahl();
+    return zeile;
+}
+
 std::vector<project::Massenzeile> belegteZeilen(const Massengrid& g) {
     std::vector<project::Massenzeile> zeilen;
     for (int j = 1; j <= 9; ++j) {
@@ -252,18 +261,13 @@ void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
 
     w.anzahlpunktmassen = f.anzahl();
     for (int b = 0; f.gut && b < w.anzahlpunktmassen; ++b) {
-        f.text();
-        std::array<float, 4> zeile{};
-        for (float& wert : zeile) wert = f.zahl();
-        w.punktmassen.push_back(zeile);
+        const auto& zeile = w.punktmassen.emplace_back(massenwerte<4>(f));
         w.gesamtmasse += zeile[0];
     }
     w.anzahlvertMassen = f.anzahl();
     for (int b = 0; f.gut && b < w.anzahlvertMassen; ++b) {
-        f.text();
-        std::array<float, 5> zeile{};
-        for (float& wert : zeile) wert = f.zahl();
-        w.vertMassen.push_back(zeile);
+        const auto& zeile = w.vertMassen.emplace_back(massenwerte<5>(f));
+        // mass per metre over the loaded length in millimetres
         w.gesamtmasse += (zeile[3] - zeile[2]) * zeile[0] / 1000;
     }
     w.ktname = f.text();

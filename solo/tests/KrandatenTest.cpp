@@ -61,46 +61,17 @@ Krandatenseite beispielseite() {
     return s;
 }
 
-const std::string beispieldatei = zeilen({"Meier?? Anna",
-                                          "17.12.2026",
-                                          "4500",
-                                          "1200.5",
-                                          "20",  //
-                                          "\"WK 5t\"",
-                                          "#FALSE#",
-                                          "#TRUE#",
-                                          "\"0\"",
-                                          "#FALSE#",
-                                          "#FALSE#",  //
-                                          "\"WK 3t\"",
-                                          "#TRUE#",
-                                          "#FALSE#",  //
-                                          " 2 ",
-                                          "\"Kabine\"",
-                                          "500",
-                                          "0",
-                                          "2000",
-                                          "0",  //
-                                          "\"Motor, links\"",
-                                          "250",
-                                          "",
-                                          "4000.5",
-                                          "",  //
-                                          " 1 ",
-                                          "\"Laufsteg\"",
-                                          "100",
-                                          "0",
-                                          "1000",
-                                          "3000",
-                                          "",  //
-                                          "\"WKT 300\"",
-                                          "#FALSE#",
-                                          "#TRUE#",
-                                          "#FALSE#",  //
-                                          "1800",
-                                          "150.200",
-                                          "15.5",
-                                          "0"});
+// clang-format off
+const std::string katzenzeilen = zeilen({
+    "\"WK 5t\"", "#FALSE#", "#TRUE#", "\"0\"", "#FALSE#", "#FALSE#", "\"WK 3t\"", "#TRUE#", "#FALSE#"});
+const std::string kopfträgerzeilen = zeilen({"\"WKT 300\"", "#FALSE#", "#TRUE#", "#FALSE#"});
+const std::string beispieldatei =
+    zeilen({"Meier?? Anna", "17.12.2026", "4500", "1200.5", "20"}) + katzenzeilen +
+    zeilen({" 2 ", "\"Kabine\"", "500", "0", "2000", "0",
+            "\"Motor, links\"", "250", "", "4000.5", "",
+            " 1 ", "\"Laufsteg\"", "100", "0", "1000", "3000", ""}) +
+    kopfträgerzeilen + zeilen({"1800", "150.200", "15.5", "0"});
+// clang-format on
 
 TEST(Krandaten, PageIsWrittenByteExactAndReadBackCompacted) {
     Projekt pr;
@@ -375,30 +346,10 @@ TEST(Krandaten, MassRewriteOfTheSingleGirderLayout) {
     Projekt pr;
     schreibe(pr.datei(), beispieldatei);
     ASSERT_TRUE(project::massenlöschen(pr.datei(), krandatenblöcke));
-    EXPECT_EQ(lies(pr.datei()), zeilen({"\"Meier?? Anna\"",
-                                        "\"17.12.2026\"",
-                                        "4500",
-                                        "1200.5",
-                                        "20",  //
-                                        "\"WK 5t\"",
-                                        "#FALSE#",
-                                        "#TRUE#",
-                                        "\"0\"",
-                                        "#FALSE#",
-                                        "#FALSE#",
-                                        "\"WK 3t\"",
-                                        "#TRUE#",
-                                        "#FALSE#",
-                                        "0",
-                                        "0",  //
-                                        "\"WKT 300\"",
-                                        "#FALSE#",
-                                        "#TRUE#",
-                                        "#FALSE#",  //
-                                        "1800",
-                                        "\"150.200\"",
-                                        "15.5",
-                                        "0"}));
+    EXPECT_EQ(lies(pr.datei()),
+              zeilen({"\"Meier?? Anna\"", "\"17.12.2026\"", "4500", "1200.5", "20"}) +
+                  katzenzeilen + zeilen({"0", "0"}) + kopfträgerzeilen +
+                  zeilen({"1800", "\"150.200\"", "15.5", "0"}));
     schreibe(pr.p.pathdbwk / "WK 5t", "x");
     schreibe(pr.p.pathdbwk / "WK 3t", "x");
     Kranstatik w = voreingestellt();
