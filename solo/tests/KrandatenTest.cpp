@@ -43,6 +43,10 @@ struct Projekt {
         p.bearbeiter = "Meier, Anna";
     }
     fs::path datei() const { return p.pathakt / "Krandaten"; }
+    // The records of the two trolleys the example names.
+    void katzensätze(const fs::path& ordner) const {
+        for (const char* name : {"WK 5t", "WK 3t"}) schreibe(ordner / name, "x");
+    }
 };
 
 // Crane type 1 with two trolleys around an empty slot, masses in rows 2 and 5 of the point
@@ -282,8 +286,7 @@ Kranstatik voreingestellt() {
 TEST(Krandaten, FullReaderSumsTheMassesAndChecksTheTrolleyRecords) {
     Projekt pr;
     schreibe(pr.datei(), beispieldatei);
-    schreibe(pr.p.pathdbwk / "WK 5t", "x");
-    schreibe(pr.p.pathdbwk / "WK 3t", "x");
+    pr.katzensätze(pr.p.pathdbwk);
     Kranstatik w = voreingestellt();
     kranlesenstatikET(pr.p, w);
     ASSERT_TRUE(w.ok);
@@ -319,9 +322,7 @@ TEST(Krandaten, FullReaderSumsTheMassesAndChecksTheTrolleyRecords) {
         Projekt q(f.krantyp);
         schreibe(q.datei(), beispieldatei);
         // Without the record in the type's folder, the other folder holds it.
-        const bool wk = (f.krantyp == 1) == f.satzda;
-        for (const char* name : {"WK 5t", "WK 3t"})
-            schreibe((wk ? q.p.pathdbwk : q.p.pathdbek) / name, "x");
+        q.katzensätze((f.krantyp == 1) == f.satzda ? q.p.pathdbwk : q.p.pathdbek);
         Kranstatik v = voreingestellt();
         kranlesenstatikET(q.p, v);
         EXPECT_EQ(v.ok, f.ok) << f.krantyp;
@@ -350,8 +351,7 @@ TEST(Krandaten, MassRewriteOfTheSingleGirderLayout) {
               zeilen({"\"Meier?? Anna\"", "\"17.12.2026\"", "4500", "1200.5", "20"}) +
                   katzenzeilen + zeilen({"0", "0"}) + kopfträgerzeilen +
                   zeilen({"1800", "\"150.200\"", "15.5", "0"}));
-    schreibe(pr.p.pathdbwk / "WK 5t", "x");
-    schreibe(pr.p.pathdbwk / "WK 3t", "x");
+    pr.katzensätze(pr.p.pathdbwk);
     Kranstatik w = voreingestellt();
     kranlesenstatikET(pr.p, w);
     EXPECT_TRUE(w.ok);
@@ -374,8 +374,7 @@ TEST(Krandaten, ShortFileKeepsWhatWasReadAndTheRestOfThePage) {
         SCOPED_TRACE(n);
         Projekt pr;
         schreibe(pr.datei(), gut.substr(0, n == 0 ? 0 : enden[n - 1]));
-        schreibe(pr.p.pathdbwk / "WK 5t", "x");
-        schreibe(pr.p.pathdbwk / "WK 3t", "x");
+        pr.katzensätze(pr.p.pathdbwk);
         Krandatenseite l;
         l.Krandaten.fill("alt");
         l.KopfträgerCombo = "alt";
@@ -433,8 +432,7 @@ TEST(Krandaten, DamagedFilesGiveADefinedResult) {
         krandatenset(pr.p, l);
         EXPECT_EQ(l.Flexgrid[0].zelle[9][1], "M");
         EXPECT_EQ(l.KopfträgerCombo, "alt");
-        schreibe(pr.p.pathdbwk / "WK 5t", "x");
-        schreibe(pr.p.pathdbwk / "WK 3t", "x");
+        pr.katzensätze(pr.p.pathdbwk);
         Kranstatik w = voreingestellt();
         kranlesenstatikET(pr.p, w);
         EXPECT_TRUE(w.ok);  // the file itself is sound
