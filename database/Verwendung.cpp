@@ -8,15 +8,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Blocklängen {
-    int kranwerte;      // crane values after editor and date
-    int formflags;      // crane-form flags of the base data
-    int eintrag1, eintrag2;  // lines of an entry of the two counted blocks
-};
-
-Blocklängen längen(Kranfamilie familie) {
-    return familie == Kranfamilie::einträger ? Blocklängen{3, 3, 5, 6} : Blocklängen{4, 2, 6, 7};
-}
+// Crane-form flags of the base data of each family.
+int formflags(Kranfamilie familie) { return familie == Kranfamilie::einträger ? 3 : 2; }
 
 bool überspringen(core::SeqReader& r, int zeilen) {
     std::string feld;
@@ -38,9 +31,9 @@ std::optional<std::vector<bool>> kranformen(const fs::path& projekt, int anzahl)
     return flags;
 }
 
-bool nenntKatze(core::SeqReader& r, const Blocklängen& l, const std::string& name) {
-    if (!überspringen(r, 2 + l.kranwerte)) return false;
-    for (int slot = 0; slot < 3; ++slot) {
+bool nenntKatze(core::SeqReader& r, const Krandatenblöcke& l, const std::string& name) {
+    if (!überspringen(r, 2 + l.werte)) return false;
+    for (int slot = 0; slot < l.katzen; ++slot) {
         std::string katze;
         if (!r.readField(katze)) return false;
         if (katze == name) return true;
@@ -49,9 +42,9 @@ bool nenntKatze(core::SeqReader& r, const Blocklängen& l, const std::string& na
     return false;
 }
 
-bool nenntKopfträger(core::SeqReader& r, const Blocklängen& l, const std::string& name) {
-    if (!überspringen(r, 2 + l.kranwerte + 9)) return false;
-    for (int eintrag : {l.eintrag1, l.eintrag2}) {
+bool nenntKopfträger(core::SeqReader& r, const Krandatenblöcke& l, const std::string& name) {
+    if (!überspringen(r, 2 + l.werte + 3 * l.katzen)) return false;
+    for (int eintrag : {l.einzelmassefelder, l.streckenmassefelder}) {
         int16_t anzahl = 0;
         if (!r.readInt16(anzahl) || anzahl < 0 || !überspringen(r, anzahl * eintrag)) return false;
     }
@@ -64,14 +57,16 @@ bool nenntKopfträger(core::SeqReader& r, const Blocklängen& l, const std::stri
 std::optional<std::string> verwendendesProjekt(const Verwendungssuche& suche,
                                                const std::string& name) {
     if (name.empty() || name == "0") return std::nullopt;
-    const Blocklängen l = längen(suche.familie);
+    const Krandatenblöcke& l =
+        suche.familie == Kranfamilie::einträger ? einträgerblöcke : zweiträgerblöcke;
     std::error_code fehler;
     for (const fs::directory_entry& eintrag : fs::directory_iterator(suche.projektordner, fehler)) {
         if (!eintrag.is_directory(fehler)) continue;
         const fs::path& projekt = eintrag.path();
         const std::string ordnername = projekt.filename().string();
         if (ordnername == "OhneProjekt") continue;
-        const std::optional<std::vector<bool>> formen = kranformen(projekt, l.formflags);
+        const std::optional<std::vector<bool>> formen =
+            kranformen(projekt, formflags(suche.familie));
         if (!formen || (suche.kranform && !suche.kranform(*formen))) continue;
         core::SeqReader r(projekt / "Krandaten");
         if (!r.isOpen()) continue;
@@ -82,8 +77,8 @@ std::optional<std::string> verwendendesProjekt(const Verwendungssuche& suche,
     return std::nullopt;
 }
 
-std::vector<Verwendungssuche> katzensuchen(const std::string& katzordner,
-                                           const fs::path& eprojekte, const fs::path& zprojekte) {
+std::vector<Verwendungssuche> katzensuchen(const std::string& katzordner, const fs::path& eprojekte,
+                                           const fs::path& zprojekte) {
     using Formen = const std::vector<bool>&;
     // Single-girder forms: Einträger/U, Einträger/W, Hänge/E. Double-girder flags: line 3
     // for Zweiträger and Ztr/U, line 4 for Zweiträger8 and Ztr/U; neither for Hänge/Z.

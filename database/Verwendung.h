@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "database/Krandatenlayout.h"
+
 namespace torvel::database {
 
 // The two project families; their crane-data files differ in the lengths of the blocks.

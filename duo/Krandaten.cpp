@@ -1,9 +1,7 @@
 #include "duo/Krandaten.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
 
@@ -11,81 +9,16 @@ namespace torvel::duo {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string mitpunkt(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
-
-std::string bisPunkt(const std::string& text) { return text.substr(0, text.find('.')); }
-
-void massenschreiben(core::SeqWriter& w, const std::vector<Massenzeile>& zeilen,
-                     std::size_t werte) {
-    w.line(" " + std::to_string(zeilen.size()) + " ");
-    for (const Massenzeile& zeile : zeilen) {
-        w.field(std::string_view(zeile.text)).endRecord();
-        for (std::size_t c = 0; c < werte; ++c)
-            w.line(c < zeile.werte.size() ? mitpunkt(zeile.werte[c]) : std::string());
-    }
-}
-
-// Reads items in order; any item missing ends the reading.
-struct Folge {
-    core::SeqReader& r;
-    bool gut = true;
-
-    std::string text() {
-        std::string feld;
-        if (gut && !r.readField(feld)) gut = false;
-        return feld;
-    }
-    bool flag() {
-        bool wert = false;
-        if (gut && !r.readBool(wert)) gut = false;
-        return wert;
-    }
-    float zahl() {
-        float wert = 0;
-        if (gut && (r.atEnd() || !r.readFloat(wert))) gut = false;
-        return wert;
-    }
-    int16_t anzahl() {
-        int16_t wert = 0;
-        if (gut && (!r.readInt16(wert) || wert < 0)) gut = false;
-        return gut ? wert : 0;
-    }
-    void überspringen(int felder) {
-        for (int i = 0; gut && i < felder; ++i) text();
-    }
-};
-
-void katzplatzlesen(Folge& f, Katzplatz& k) {
-    k.name = f.text();
-    k.plusY = f.flag();
-    k.minusY = f.flag();
-}
-
-}  // namespace
-
-float eingabezahl(const std::string& text) {
-    std::string ohne;
-    for (const char c : text)
-        if (c != ' ') ohne += c;
-    if (ohne.empty()) return 0;
-    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
-}
+using project::katzplatzlesen;
+using project::krandatei;
+using project::mitpunkt;
+using Folge = project::Krandatenfolge;
 
 fs::path krandatenpfad(const fs::path& pathakt) { return pathakt / "Krandaten"; }
 
 namespace {
 
-// The file, or nothing when it does not exist.
-std::optional<core::SeqReader> krandatei(const fs::path& datei) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    return core::SeqReader(datei);
-}
+std::string bisPunkt(const std::string& text) { return text.substr(0, text.find('.')); }
 
 }  // namespace
 
@@ -94,14 +27,9 @@ bool krandatenschreiben(const fs::path& datei, Krandaten& d) {
     w.line(core::encodeCommas(d.bearbeiter));
     w.line(d.datum);
     for (int i = 0; i < 4; ++i) w.line(mitpunkt(d.wert[static_cast<std::size_t>(i)]));
-    for (Katzplatz& k : d.katze) {
-        if (k.name.empty()) k.name = "0";
-        w.field(std::string_view(k.name)).endRecord();
-        w.field(k.plusY).endRecord();
-        w.field(k.minusY).endRecord();
-    }
-    massenschreiben(w, d.einzelmassen, 5);
-    massenschreiben(w, d.streckenmassen, 6);
+    for (Katzplatz& k : d.katze) project::katzplatzschreiben(w, k);
+    project::massenschreiben(w, d.einzelmassen, 5);
+    project::massenschreiben(w, d.streckenmassen, 6);
     if (d.kopfträger.empty()) d.kopfträger = "0";
     w.field(std::string_view(d.kopfträger)).endRecord();
     for (const bool f : d.führung) w.field(f).endRecord();
@@ -123,15 +51,8 @@ std::optional<Krandaten> krandatenladen(const fs::path& datei) {
     d.datum = f.text();
     for (int i = 0; i < 4; ++i) d.wert[static_cast<std::size_t>(i)] = f.text();
     for (Katzplatz& k : d.katze) katzplatzlesen(f, k);
-    for (auto [zeilen, werte] : {std::pair{&d.einzelmassen, 5}, std::pair{&d.streckenmassen, 6}}) {
-        const int16_t anzahl = f.anzahl();
-        for (int u = 0; f.gut && u < anzahl; ++u) {
-            Massenzeile zeile;
-            zeile.text = f.text();
-            for (int c = 0; c < werte; ++c) zeile.werte.push_back(f.text());
-            zeilen->push_back(zeile);
-        }
-    }
+    d.einzelmassen = project::massenlesen(f, 5);
+    d.streckenmassen = project::massenlesen(f, 6);
     d.kopfträger = f.text();
     for (bool& g : d.führung) g = f.flag();
     const std::string p = f.text();
@@ -145,20 +66,7 @@ std::optional<Krandaten> krandatenladen(const fs::path& datei) {
 }
 
 project::Katzenwahl suchekatze(const fs::path& pathakt) {
-    project::Katzenwahl wahl;
-    auto r = krandatei(krandatenpfad(pathakt));
-    if (!r) return wahl;
-    Folge f{*r};
-    f.überspringen(6);
-    for (int k = 0; k < 3 && f.gut; ++k) {
-        Katzplatz platz;
-        katzplatzlesen(f, platz);
-        if (!f.gut) break;
-        wahl.katzname[k] = platz.name;
-        if (platz.name != "0") ++wahl.anzahlkatzen;
-        wahl.Richtung[k] = platz.minusY ? 1 : 0;
-    }
-    return wahl;
+    return project::suchekatze(krandatenpfad(pathakt), krandatenblöcke);
 }
 
 Kopfträgerwahl sucheKtname(const fs::path& pathakt) {

@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "project/Hauptfenster.h"
+#include "project/Krandatenfolge.h"
 #include "project/Massenloeschen.h"
 
 namespace torvel::duo {
 
-struct Katzplatz {
-    std::string name = "0";  // "0": no trolley
-    bool plusY = true;
-    bool minusY = false;
-};
-
-struct Massenzeile {
-    std::string text;
-    std::vector<std::string> werte;  // 5 of a single mass, 6 of a distributed one
-};
+using project::Katzplatz;
+using project::Massenzeile;
 
 // The items as the tab holds them: values as texts, empty when not given.
 struct Krandaten {
@@ -35,10 +28,9 @@ struct Krandaten {
     std::array<bool, 3> führung = {true, false, false};
 };
 
-inline constexpr project::Krandatenblöcke krandatenblöcke{4, 3, 6, 7, 3, 3};
+inline constexpr const project::Krandatenblöcke& krandatenblöcke = database::zweiträgerblöcke;
 
-// A typed number: blanks dropped, "," or "."; no number counts 0.
-float eingabezahl(const std::string& text);
+using project::eingabezahl;
 
 std::filesystem::path krandatenpfad(const std::filesystem::path& pathakt);
 

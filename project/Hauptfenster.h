@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Fenster.h"
+#include "project/Krandatenfolge.h"
 
 class QWidget;
 
@@ -35,13 +36,6 @@ struct Projektzustand {
         pathopt;
     // Database folders the pages look records up in.
     std::filesystem::path pathdbZk, pathdbZHKk;
-};
-
-// Trolleys of the crane data: how many (at most 3), their names and direction codes.
-struct Katzenwahl {
-    int16_t anzahlkatzen = 0;
-    std::string katzname[3];
-    int16_t Richtung[3] = {0, 0, 0};
 };
 
 class Hauptfenster : public common::Fragefenster {

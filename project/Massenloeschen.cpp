@@ -60,6 +60,7 @@ bool massenlöschen(const std::filesystem::path& krandaten, const Krandatenblöc
     if (!ok) return false;
     // What follows is copied as far as the file goes.
     if (!r.atEnd()) {
+        for (int i = 0; i < b.zahlenvortext; ++i) zahl();
         text();
         for (int i = 0; ok && i < b.restzahlen && !r.atEnd(); ++i) zahl();
     }

@@ -43,7 +43,7 @@ class Zweiträgervariante : public Seitenvariante {
     int16_t krantypausflags(const std::vector<bool>& flags) const override;
     bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 3; }
     int16_t krantypmeldung(int16_t krantyp) const override { return krantyp == 4 ? 252 : 0; }
-    Krandatenblöcke krandatenblöcke() const override { return {}; }
+    Krandatenblöcke krandatenblöcke() const override { return database::zweiträgerblöcke; }
     std::vector<int> antriebsanordnungen(int16_t krantyp) const override;
 };
 

@@ -11,6 +11,7 @@
 
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
+#include "solo/Krandaten.h"
 
 class QLabel;
 class QPushButton;
@@ -40,7 +41,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::string fenstername() const override { return "EProjekt"; }
     void tastenreihe_Click(int16_t indexclick) override;
     void fertigvektorout(int16_t cindex, int16_t fall) override;
-    project::Katzenwahl suchekatze() override { return {}; }
+    project::Katzenwahl suchekatze() override { return solo::suchekatze(z.pathakt); }
     void seiteabgeschlossen(int16_t tab) override;
     // Printing goes through the report page.
     void druckertaste() override;

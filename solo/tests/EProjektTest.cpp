@@ -109,6 +109,20 @@ TEST(EProjektStart, NewProjectGetsTenFalseFlagsAndTheEditionOf2025) {
     EXPECT_FALSE(fenster.z.V2025);
 }
 
+TEST(EProjektStart, TheMainWindowNamesTheTrolleysOfTheCraneData) {
+    Soloinstallation inst("Neu");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_EQ(fenster.suchekatze().anzahlkatzen, 0);
+    writeBytes(inst.projekt() / "Krandaten",
+               "x\r\nx\r\n1\r\n2\r\n3\r\n\"EK 1\"\r\n#FALSE#\r\n#TRUE#\r\n\"0\"\r\n"
+               "#TRUE#\r\n#FALSE#\r\n\"EK 2\"\r\n#TRUE#\r\n#FALSE#\r\n");
+    const project::Katzenwahl k = fenster.suchekatze();
+    EXPECT_EQ(k.anzahlkatzen, 2);
+    EXPECT_EQ(k.katzname[2], "EK 2");
+    EXPECT_EQ(k.Richtung[0], 1);
+}
+
 TEST(EProjektStart, StatusAndBaseDataOfAnExistingProjectAreRead) {
     struct Fall {
         const char* name;
