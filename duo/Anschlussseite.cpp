@@ -241,18 +241,49 @@ void Anschlussseite::ereignisseverbinden() {
                  const QSignalBlocker still(Anschlusscombo);
                  Anschlusscombo->setCurrentIndex(Anschlusscombo->findText(qs(textsave)));
              }});
-    const auto gitterregeln = [this](int) {
-        project::Zelleneditor::Gitterregeln regeln;
-        regeln.prüfen = [this](int, const std::string& eingabe) {
-            std::string zahl = eingabe;
-            if (!common::prüfezahleingabe(zahl)) return false;
-            z_.change = true;
-            return true;
-        };
-        return regeln;
+    project::Zelleneditor& editor = f_.zelleneditor();
+    const auto zahl = [this](int, const std::string& eingabe) {
+        std::string text = eingabe;
+        if (!common::prüfezahleingabe(text)) return false;
+        z_.change = true;
+        return true;
     };
-    for (auto [gitter, index] : {std::pair{Flexgrid6, 6}, {Flexgrid7, 7}, {Flexgrid8, 8}})
-        f_.zelleneditor().gitteranmelden(gitter, index, gitterregeln(index));
+    editor.gitteranmelden(Flexgrid6, 6, {.prüfen = zahl});
+    editor.gitteranmelden(Flexgrid8, 8);
+    editor.gitteranmelden(
+        Flexgrid7, 7,
+        {.prüfen =
+             [this](int, const std::string& eingabe) {
+                 std::string text = eingabe;
+                 if (!common::prüfezahleingabe(text)) return false;
+                 if (common::textzuzahl(text) < 0) {
+                     meldung(12);
+                     return false;
+                 }
+                 z_.change = true;
+                 vorspannungrechnen();
+                 return true;
+             },
+         .nachEnter =
+             [this] {
+                 const int m = größenspalte();
+                 if (m < 0 || Flexgrid7->Col() != m + 1 || Flexgrid7->TextMatrix(1, m).empty())
+                     return;
+                 if (größebekannt()) return;
+                 meldung(49);
+                 Flexgrid7->setCol(m);
+                 f_.zelleneditor().Flexgrid_Click(7);
+             },
+         .verlassen =
+             [this](bool& cancel) {
+                 const int m = größenspalte();
+                 if (m < 0 || Flexgrid7->Col() != m ||
+                     f_.zelleneditor().textfeld()->text().isEmpty())
+                     return;
+                 if (größebekannt()) return vorspannungrechnen();
+                 meldung(49);
+                 cancel = true;
+             }});
 }
 
 void Anschlussseite::fokus(QWidget* w) {
@@ -273,6 +304,18 @@ bool Anschlussseite::zweiSpalten() const { return Schraubenoption[1]->isChecked(
 int16_t Anschlussseite::richtung() const {
     if (f_.ktanschluss != 1) return 0;
     return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
+}
+
+int Anschlussseite::größenspalte() const {
+    for (int c = 0; c < Flexgrid7->Cols(); ++c)
+        if (Flexgrid7->TextMatrix(0, c) == "M") return c;
+    return -1;
+}
+
+bool Anschlussseite::größebekannt() const {
+    const int m = größenspalte();
+    return m >= 0 &&
+           project::sucheSpannungsquerschnitt(common::textzuzahl(Flexgrid7->TextMatrix(1, m))) > 0;
 }
 
 int Anschlussseite::tcspalte() const {

@@ -73,6 +73,9 @@ class Anschlussseite : public Rahmenseite {
     int16_t richtung() const;  // 0 bolt rows, 1 Y, 2 X
     // Column of "Tc" in the dimension grid; -1 when there is none.
     int tcspalte() const;
+    // Column of the bolt size "M", and whether its size has a stress area.
+    int größenspalte() const;
+    bool größebekannt() const;
 
     std::string textsave;
 

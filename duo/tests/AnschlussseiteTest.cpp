@@ -20,6 +20,7 @@
 #include "platform/Grid.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Anschlussdatei.h"
+#include "project/Zelleneditor.h"
 
 namespace torvel::duo {
 namespace {
@@ -244,6 +245,65 @@ TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
     tippen(1, "7");
     EXPECT_TRUE(inst.dialoge.wasShown(text(2)));
     EXPECT_EQ(s().Anschlussdaten[1]->text(), "7");
+}
+
+// ------------------------------------------------------------------------------- cell editor
+
+TEST_F(Anschlussseiten, CellEditorOnTheBoltGrid) {
+    projekt();
+    öffnen(52);
+    project::Zelleneditor& editor = f.zelleneditor();
+    QLineEdit* box = editor.textfeld();
+    platform::Grid* g = s().Flexgrid7;
+    const auto klick = [&](int spalte) {
+        g->setRow(1);
+        g->setCol(spalte);
+        editor.Flexgrid_MouseDown(7);
+        editor.Flexgrid_Click(7);
+    };
+    const auto typ = [&](const char* text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    // Size 13 has no stress area: message 49 and back to the size cell.
+    klick(2);
+    typ("13");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(49)));
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 2), "13");
+    // Size 20 passes and Enter moves on.
+    inst.dialoge.clear();
+    typ("20");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_EQ(g->Col(), 3);
+    // A negative dimension is refused, a comma becomes a point.
+    typ("-5");
+    EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
+    typ("2,5");
+    EXPECT_EQ(g->TextMatrix(1, 3), "2.5");
+    // A lone "-" is taken while typing and emptied on leaving.
+    klick(4);
+    typ("-");
+    EXPECT_EQ(g->TextMatrix(1, 4), "-");
+    bool abbrechen = false;
+    editor.textfeld_Validate(abbrechen);
+    editor.textfeld_LostFocus();
+    EXPECT_FALSE(abbrechen);
+    EXPECT_EQ(g->TextMatrix(1, 4), "");
+    // With a threaded hole Enter steps over the hidden "Tc".
+    s().SchraubOption[1]->click();
+    klick(6);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(0, g->Col()), "TI");
+    // Leaving the size cell with an unknown size keeps the box there.
+    klick(2);
+    typ("13");
+    inst.dialoge.clear();
+    editor.textfeld_Validate(abbrechen);
+    EXPECT_TRUE(abbrechen);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(49)));
 }
 
 // ------------------------------------------------------------------------------- files
