@@ -437,6 +437,66 @@ TEST_F(Anschlussseiten, AcceptChecksWritesAndGirderTwoWritesOnlyAfterAChange) {
                     90);
 }
 
+TEST_F(Anschlussseiten, AFailedWriteKeepsThePageAndLeavesTheFlag) {
+    projekt();
+    öffnen(52);
+    ausfüllen();
+    const fs::path weg = inst.projekt().parent_path() / "weg";
+    fs::rename(inst.projekt(), weg);
+    f.Übernehmen_Click();
+    fs::rename(weg, inst.projekt());
+    EXPECT_TRUE(inst.dialoge.wasShown(text(102)));
+    EXPECT_FALSE(f.fertigvektor[4]);
+    EXPECT_TRUE(s().Frame_Anschluss->isVisible());
+    EXPECT_EQ(s().Anschlussdaten[4]->text(), "100");
+    EXPECT_EQ(maße()[0], "200");
+    EXPECT_TRUE(f.z.change);
+}
+
+TEST_F(Anschlussseiten, WeldedConnectionNeedsItsWeldsAndTheWeldMaterial) {
+    projekt();
+    öffnen(52);
+    struct Fall {
+        const char *gurt, *steg, *material;
+        std::vector<int> labels;  // captions quoted after message 47
+    };
+    const std::vector<Fall> fälle = {
+        {"5", "4", "", {10}},
+        {"5", "4", "0", {10}},
+        {"", "4", "355", {2}},
+        {"0", "", "355", {2, 3}},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(std::string(fall.gurt) + "/" + fall.steg + "/" + fall.material);
+        s().AnschlussOption1[4]->click();
+        s().Anschlussdaten[2]->setText(fall.gurt);
+        s().Anschlussdaten[3]->setText(fall.steg);
+        s().Anschlussdaten[8]->setText(fall.material);
+        inst.dialoge.clear();
+        f.Übernehmen_Click();
+        EXPECT_TRUE(inst.dialoge.wasShown(text(155)));
+        for (int l : fall.labels)
+            EXPECT_TRUE(inst.dialoge.wasShown(text(47) + " " +
+                                              s().Anschlusslabel[l]->text().toStdString()));
+        EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss"));
+    }
+    s().Anschlussdaten[8]->setText("355");
+    s().Anschlussdaten[2]->setText("5");
+    s().Anschlussdaten[3]->setText("4");
+    inst.dialoge.clear();
+    f.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    const auto l = project::anschlussdatenlesen(inst.projekt() / "KtAnschluss");
+    EXPECT_EQ(l.datei.satz.code.variante, 4);
+    EXPECT_EQ(l.datei.gurtnaht, "5");
+    EXPECT_EQ(l.datei.nahtmaterial.value_or(""), "355");
+    // Entered again, the welded page comes back.
+    f.tastenreihe_Click(52);
+    EXPECT_EQ(s().variante(), 4);
+    EXPECT_EQ(s().Anschlussdaten[3]->text(), "4");
+    EXPECT_FALSE(f.z.change);
+}
+
 TEST(Anschlussseite, LayoutFitsInEveryLanguage) {
     for (const char* sprache : {"D", "E", "F"}) {
         SCOPED_TRACE(sprache);
