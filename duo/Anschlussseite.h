@@ -110,6 +110,7 @@ class Anschlussseite : public Rahmenseite {
     void optionwählen(QRadioButton* option);
     void listewählen(QComboBox* liste, int16_t code);
     void vorspannungrechnen();
+    void nähtesetzen(const project::KtAnschluss& a);
     void seitefüllen(const project::Anschlusslesung& l, int16_t quelle);
     project::KtAnschluss dateiinhalt() const;
     std::filesystem::path datei(int16_t modus) const;
