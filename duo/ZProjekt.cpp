@@ -22,6 +22,7 @@
 #include "duo/Basisdatenleser.h"
 #include "duo/Endstabseite.h"
 #include "duo/Ermuedungsseite.h"
+#include "duo/Anschlussseite.h"
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
 #include "duo/Zellenregeln.h"
@@ -101,6 +102,9 @@ ZProjekt::ZProjekt() {
     querseite_ = std::make_unique<Querschnittsseite>(*this);
     seiteeinsetzen(51, querseite_.get());
     seiteeinsetzen(53, querseite_.get());
+    anschlussseite_ = std::make_unique<Anschlussseite>(*this);
+    seiteeinsetzen(52, anschlussseite_.get());
+    seiteeinsetzen(54, anschlussseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;

@@ -51,6 +51,7 @@ class Rahmenseite {
 class Krandatenseite;
 class Ermuedungsseite;
 class Querschnittsseite;
+class Anschlussseite;
 
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -112,6 +113,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     Krandatenseite& krandatenseite() const { return *kranseite_; }
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     Querschnittsseite& querschnittsseite() const { return *querseite_; }
+    Anschlussseite& anschlussseite() const { return *anschlussseite_; }
     // The crane plan of the project's crane type on the current output object.
     void ZeichneDGKran(int16_t anzahlkatzen);
     void ZeichneDGHKran(int16_t anzahlkatzen);
@@ -181,6 +183,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Krandatenseite> kranseite_;
     std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
     std::unique_ptr<Querschnittsseite> querseite_;
+    std::unique_ptr<Anschlussseite> anschlussseite_;
     friend class Querschnittsseite;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;

@@ -687,6 +687,8 @@ TEST_F(Querschnittsseiten, AcceptLeaveAndReenterShowTheSameInputs) {
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.code);
+        // Tab 52 of the case before refused its entry without an end carriage.
+        inst.dialoge.clear();
         öffnen(fall.krantyp, 51);
         s().querschnittslauf = [this](Trägerseite& seite, int16_t, bool) {
             return standinlauf(f.z.pathben, s(), seite);

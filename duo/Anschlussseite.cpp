@@ -1,0 +1,1038 @@
+#include "duo/Anschlussseite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/FileLookup.h"
+#include "core/NumberFormat.h"
+#include "core/PathName.h"
+#include "core/SeqText.h"
+#include "database/anschluss/Anschlussdaten.h"
+#include "database/anschluss/Anschlusszeichnungen.h"
+#include "duo/Krandaten.h"
+#include "duo/Nachschlagen.h"
+#include "duo/Tragwerksermuedung.h"
+#include "platform/Control.h"
+#include "platform/Drawing.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "project/Anschlussdatei.h"
+#include "project/Anschlusseingaben.h"
+#include "project/Anschlussschrauben.h"
+#include "project/Seitenhilfen.h"
+#include "project/Zelleneditor.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using project::qs;
+using project::st;
+
+namespace {
+
+constexpr const char* rahmen = "Frame_Anschluss";
+constexpr int spaltenbreite = 1150;
+constexpr int bildlinks = 8900;
+
+bool vorhanden(const fs::path& datei) {
+    std::error_code fehler;
+    return fs::is_regular_file(datei, fehler);
+}
+
+// A project file whose name may differ in letter case.
+fs::path projektdatei(const fs::path& ordner, const std::string& name) {
+    return core::findNoCase(ordner, name).value_or(ordner / name);
+}
+
+platform::Control steuer(QWidget* w) { return platform::Control(w); }
+
+int rechts(QWidget* w) {
+    platform::Control c(w);
+    return c.left() + c.width();
+}
+
+int16_t rundung(double wert) { return static_cast<int16_t>(std::lround(wert)); }
+
+}  // namespace
+
+Anschlussseite::Anschlussseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
+    steuerelementeanlegen();
+    ereignisseverbinden();
+}
+
+Anschlussseite::~Anschlussseite() = default;
+
+void Anschlussseite::steuerelementeanlegen() {
+    const std::string r = rahmen;
+    f_.addControls({
+        {ControlKind::BorderlessFrame, r, "", "", 0, 800, 13400, 8400},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "A ohne Distanzstück", 120, 200, 2200,
+         315, 2},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "B mit Distanzstück", 2350, 200, 2200,
+         315, 1},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "C mit Distanzrohr", 4600, 200, 2200,
+         315, 3},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "D geschweißt", 6850, 200, 1900, 315, 4},
+        {ControlKind::BorderlessFrame, "Frame_Schraubenreihen", r, "", 120, 600, 2700, 400},
+        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "1 Spalte", 0, 40,
+         1300, 315, 0},
+        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "2 Spalten", 1350,
+         40, 1300, 315, 1},
+        {ControlKind::BorderlessFrame, "Frame_Schraubenrichtung", r, "", 120, 600, 2700, 400},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "Y-Richt", 0, 40, 1300, 315, 1},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "X-Richt", 1350, 40, 1300, 315, 2},
+        {ControlKind::Label, "VerschraubungsLabel", r, "Verschraubung", 2950, 680, 1350, 285},
+        {ControlKind::BorderlessFrame, "Frame_Mutter", r, "", 4350, 600, 2700, 400},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 40, 1300, 315, 0},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 1350, 40, 1300, 315,
+         1},
+        {ControlKind::DropDownList, "Anschlusscombo", r, "", 7100, 640, 1700, 315},
+        {ControlKind::Label, "Anschlusslabel", r, "anzahl Paare", 120, 1180, 1300, 285, 0},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 1620, 1150, 600, 315, 0},
+        {ControlKind::Label, "Anschlusslabel", r, "anzahl m", 2450, 1180, 1000, 285, 1},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 3650, 1150, 600, 315, 1},
+        {ControlKind::Label, "Anschlusslabel", r, "Vorspannung", 4450, 1180, 1300, 285, 4},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 5950, 1150, 800, 315, 4},
+        {ControlKind::Label, "Anschlusslabel", r, "<", 7150, 1180, 200, 285, 5},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 7550, 1150, 900, 315, 5},
+        {ControlKind::Label, "Anschlusslabel", r, "Lochkoordinaten", 120, 1680, 2100, 285, 8},
+        {ControlKind::Label, "Anschlusslabel", r, "Z-", 120, 1980, 500, 285, 9},
+        {ControlKind::Grid, "Flexgrid", r, "", 2020, 1650, 2800, 540, 6},
+        {ControlKind::Grid, "Flexgrid", r, "", 2020, 2190, 2800, 290, 8},
+        {ControlKind::Label, "anschlussnahtlabel", r, "A-Mass", 120, 2680, 900, 285},
+        {ControlKind::Label, "Anschlusslabel", r, "Gurte", 1100, 2680, 1000, 285, 2},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 2300, 2650, 700, 315, 2},
+        {ControlKind::Label, "Anschlusslabel", r, "Stege", 3200, 2680, 1000, 285, 3},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 4400, 2650, 700, 315, 3},
+        {ControlKind::Label, "Anschlusslabel", r, "Steganschl", 5300, 2680, 1400, 285, 7},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 6800, 2650, 700, 315, 7},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 2100, 3050, 1900,
+         315, 2},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 4200, 3050, 1900,
+         315, 3},
+        {ControlKind::Label, "Anschlusslabel", r, "Nahtmaterial", 120, 3080, 1500, 285, 10},
+        {ControlKind::Label, "Anschlusslabel", r, "fy ", 1700, 3080, 400, 285, 11},
+        {ControlKind::TextBox, "Anschlussdaten", r, "235", 2300, 3050, 700, 315, 8},
+        {ControlKind::Label, "Anschlusslabel", r, "[ N/mm**2 ]", 3100, 3080, 1300, 285, 12},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "NahtNw", 120, 3500, 1500, 315, 1},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "Gleit", 1700, 3500, 1700, 315, 4},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "nureineSpalte", 3500, 3500, 2000, 315,
+         0},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 5600, 3480, 375, 375, 8},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "μ", 120, 4030, 400, 285, 0},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 550, 4000, 2700, 315, 0},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "γss", 3400, 4030, 500, 285, 1},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 3950, 4000, 2700, 315, 1},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Güte", 6800, 4030, 700, 285, 2},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 7550, 4000, 1200, 315, 2},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Vorlast", 120, 4480, 900, 285, 3},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 1050, 4450, 3300, 315, 3},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Lasteinleit", 4500, 4480, 1900, 285, 4},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 6450, 4450, 2300, 315, 4},
+        {ControlKind::BorderlessFrame, "Frame_KTAgeschweißt", r, "", 120, 4850, 8600, 600},
+        {ControlKind::Label, "Anschlusslabel0", "Frame_KTAgeschweißt", "Geschweißter Anschluss", 0,
+         100, 5000, 285},
+        {ControlKind::PictureBox, "Picture3", r, "", bildlinks, 200, 4400, 3900},
+        {ControlKind::PictureBox, "Picture4", r, "", bildlinks, 4250, 4400, 2600},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Abmessungen [mm]", 120, 6730, 2500, 285, 5},
+        {ControlKind::Grid, "Flexgrid", r, "", 120, 7000, 12000, 560, 7},
+    });
+    Frame_Anschluss = f_.findControl(r);
+    Frame_Schraubenreihen = f_.findControl("Frame_Schraubenreihen");
+    Frame_Schraubenrichtung = f_.findControl("Frame_Schraubenrichtung");
+    Frame_Mutter = f_.findControl("Frame_Mutter");
+    Frame_KTAgeschweißt = f_.findControl("Frame_KTAgeschweißt");
+    for (int i = 1; i <= 4; ++i)
+        AnschlussOption1[i] = f_.control<QRadioButton>("AnschlussOption1", i);
+    for (int i = 0; i < 2; ++i) {
+        Schraubenoption[i] = f_.control<QRadioButton>("Schraubenoption", i);
+        SchraubOption[i] = f_.control<QRadioButton>("SchraubOption", i);
+        Schraubenrichtungsoption[i + 1] =
+            f_.control<QRadioButton>("Schraubenrichtungsoption", i + 1);
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
+        Anschlussdaten[i] = f_.control<QLineEdit>("Anschlussdaten", i);
+    for (int i = 0; i <= 12; ++i) Anschlusslabel[i] = f_.control<QLabel>("Anschlusslabel", i);
+    for (int i = 0; i < 5; ++i) {
+        AnschlussdatenCheck[i] = f_.control<QCheckBox>("AnschlussdatenCheck", i);
+        AnschlussCombo1[i] = f_.control<QComboBox>("AnschlussCombo1", i);
+    }
+    Anschlusscombo = f_.control<QComboBox>("Anschlusscombo");
+    Anschlusscombo->setPlaceholderText("Datenbank");
+    anschlussnahtlabel = f_.control<QLabel>("anschlussnahtlabel");
+    Flexgrid6 = f_.control<platform::Grid>("Flexgrid", 6);
+    Flexgrid7 = f_.control<platform::Grid>("Flexgrid", 7);
+    Flexgrid8 = f_.control<platform::Grid>("Flexgrid", 8);
+    Picture3 = f_.control<platform::PictureBox>("Picture3");
+    Picture4 = f_.control<platform::PictureBox>("Picture4");
+    InfoCommand8 = f_.control<QPushButton>("InfoCommand", 8);
+    Anschlussdaten[5]->setReadOnly(true);
+    for (platform::Grid* g : {Flexgrid6, Flexgrid7, Flexgrid8}) {
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    Flexgrid6->setRows(2);
+    Flexgrid6->setFixedCols(1);
+    Flexgrid8->setRows(1);
+    Flexgrid8->setFixedRows(0);
+    Flexgrid8->setFixedCols(1);
+    Flexgrid7->setRows(2);
+    Flexgrid7->setFixedCols(0);
+    Flexgrid6->hide();
+    Flexgrid8->hide();
+    Frame_KTAgeschweißt->hide();
+    Frame_Anschluss->hide();
+}
+
+void Anschlussseite::ereignisseverbinden() {
+    for (int i = 1; i <= 4; ++i)
+        f_.connectEvents(AnschlussOption1[i], {.click = [this, i] { AnschlussOption1_Click(i); }});
+    for (int i = 0; i < 2; ++i) {
+        f_.connectEvents(Schraubenoption[i], {.click = [this, i] { Schraubenoption_Click(i); }});
+        f_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
+        f_.connectEvents(Schraubenrichtungsoption[i + 1],
+                         {.click = [this, i] { Schraubenrichtungsoption_Click(i + 1); }});
+    }
+    for (int i : {0, 1, 2, 3, 4, 7, 8}) {
+        f_.connectEvents(Anschlussdaten[i],
+                         {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },
+                          .lostFocus = [this, i] { Anschlussdaten_LostFocus(i); },
+                          .keyPress =
+                              [this](int& taste) {
+                                  if (taste == 13) taste = 0;
+                                  if (taste == ',') taste = '.';
+                                  if (!z_.noentry) z_.change = true;
+                              },
+                          .keyUp = [this, i](int& taste, int) { Anschlussdaten_KeyUp(i, taste); }});
+    }
+    for (int i = 0; i < 5; ++i) {
+        QComboBox* liste = AnschlussCombo1[i];
+        f_.connectEvents(liste, {.click = [this, i] { AnschlussCombo1_Click(i); },
+                                 .gotFocus = [this, liste] { textsave = st(liste->currentText()); },
+                                 .keyUp =
+                                     [this, liste](int&, int) {
+                                         const QSignalBlocker still(liste);
+                                         liste->setCurrentIndex(liste->findText(qs(textsave)));
+                                     }});
+        f_.connectEvents(AnschlussdatenCheck[i], {.click = [this] {
+                             if (!z_.noentry) z_.change = true;
+                         }});
+    }
+    f_.connectEvents(
+        Anschlusscombo,
+        {.click = [this] { Anschlusscombo_Click(); },
+         .keyPress = [this](int&) { textsave = st(Anschlusscombo->currentText()); },
+         .keyUp =
+             [this](int&, int) {
+                 const QSignalBlocker still(Anschlusscombo);
+                 Anschlusscombo->setCurrentIndex(Anschlusscombo->findText(qs(textsave)));
+             }});
+    project::Zelleneditor& editor = f_.zelleneditor();
+    const auto zahl = [this](int, const std::string& eingabe) {
+        std::string text = eingabe;
+        if (!common::prüfezahleingabe(text)) return false;
+        z_.change = true;
+        return true;
+    };
+    editor.gitteranmelden(Flexgrid6, 6, {.prüfen = zahl});
+    editor.gitteranmelden(Flexgrid8, 8);
+    editor.gitteranmelden(
+        Flexgrid7, 7,
+        {.prüfen =
+             [this](int, const std::string& eingabe) {
+                 std::string text = eingabe;
+                 if (!common::prüfezahleingabe(text)) return false;
+                 if (common::textzuzahl(text) < 0) {
+                     meldung(12);
+                     return false;
+                 }
+                 z_.change = true;
+                 vorspannungrechnen();
+                 return true;
+             },
+         .nachEnter =
+             [this] {
+                 const int m = größenspalte();
+                 if (m < 0 || Flexgrid7->Col() != m + 1 || Flexgrid7->TextMatrix(1, m).empty())
+                     return;
+                 if (größebekannt()) return;
+                 meldung(49);
+                 Flexgrid7->setCol(m);
+                 f_.zelleneditor().Flexgrid_Click(7);
+             },
+         .verlassen =
+             [this](bool& cancel) {
+                 const int m = größenspalte();
+                 if (m < 0 || Flexgrid7->Col() != m ||
+                     f_.zelleneditor().textfeld()->text().isEmpty())
+                     return;
+                 if (größebekannt()) return vorspannungrechnen();
+                 meldung(49);
+                 cancel = true;
+             }});
+}
+
+void Anschlussseite::fokus(QWidget* w) {
+    if (w && w->isVisible()) w->setFocus();
+}
+
+void Anschlussseite::meldung(int16_t n) { common::messageausgeben(n); }
+
+// ------------------------------------------------------------------------------- state
+
+int16_t Anschlussseite::variante() const {
+    for (int i = 1; i <= 4; ++i)
+        if (AnschlussOption1[i]->isChecked()) return static_cast<int16_t>(i);
+    return 0;
+}
+bool Anschlussseite::gewinde() const { return SchraubOption[1]->isChecked(); }
+bool Anschlussseite::zweiSpalten() const { return Schraubenoption[1]->isChecked(); }
+int16_t Anschlussseite::richtung() const {
+    if (f_.ktanschluss != 1) return 0;
+    return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
+}
+
+int Anschlussseite::größenspalte() const {
+    for (int c = 0; c < Flexgrid7->Cols(); ++c)
+        if (Flexgrid7->TextMatrix(0, c) == "M") return c;
+    return -1;
+}
+
+bool Anschlussseite::größebekannt() const {
+    const int m = größenspalte();
+    return m >= 0 &&
+           project::sucheSpannungsquerschnitt(common::textzuzahl(Flexgrid7->TextMatrix(1, m))) > 0;
+}
+
+int Anschlussseite::tcspalte() const {
+    for (int c = 0; c < Flexgrid7->Cols(); ++c)
+        if (Flexgrid7->TextMatrix(0, c) == "Tc") return c;
+    return -1;
+}
+
+void Anschlussseite::optionwählen(QRadioButton* option) {
+    // Chosen by the program: the Click runs as on a click.
+    if (option->isChecked()) {
+        option->click();
+    } else {
+        option->setChecked(true);
+    }
+}
+
+void Anschlussseite::listewählen(QComboBox* liste, int16_t code) {
+    const int i = liste->findData(code);
+    if (i >= 0) liste->setCurrentIndex(i);
+}
+
+// ------------------------------------------------------------------------------- entry
+
+void Anschlussseite::starten() { anschlussstart(z_.tastenindex == 54 ? 2 : 1); }
+
+void Anschlussseite::listenfüllen() {
+    if (listengefüllt_) return;
+    listengefüllt_ = true;
+    core::SeqReader leser(z_.pathtext / ("Combo." + z_.oberflächensprache));
+    int16_t gruppe = 0, nummer = 0;
+    std::string text;
+    while (leser.readInt16(gruppe) && leser.readInt16(nummer) && leser.readField(text)) {
+        if (gruppe < 5 || gruppe > 9) continue;
+        QComboBox* liste = AnschlussCombo1[gruppe - 5];
+        const QSignalBlocker still(liste);
+        liste->addItem(qs(text), nummer);
+    }
+    for (QComboBox* liste : AnschlussCombo1) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(-1);
+    }
+}
+
+void Anschlussseite::datenbanklistefüllen() {
+    const QSignalBlocker still(Anschlusscombo);
+    Anschlusscombo->clear();
+    const auto art =
+        f_.ktanschluss == 1 ? database::Anschlussart::verbund : database::Anschlussart::seitlich;
+    for (const std::string& name : database::anschlussnamen(f_.pathdbanschl, art))
+        if (Anschlusscombo->findText(qs(name)) < 0) Anschlusscombo->addItem(qs(name));
+    Anschlusscombo->setCurrentIndex(-1);
+}
+
+void Anschlussseite::anschlussstart(int16_t träger) {
+    träger_ = träger;
+    listenfüllen();
+    {
+        const QSignalBlocker a(AnschlussOption1[1]), b(AnschlussOption1[2]), c(AnschlussOption1[3]),
+            d(AnschlussOption1[4]), e(Schraubenoption[0]), g(Schraubenoption[1]);
+        for (QRadioButton* o : {AnschlussOption1[1], AnschlussOption1[2], AnschlussOption1[3],
+                                AnschlussOption1[4], Schraubenoption[0], Schraubenoption[1]}) {
+            o->setAutoExclusive(false);
+            o->setChecked(false);
+            o->setAutoExclusive(true);
+        }
+    }
+    const fs::path girder = projektdatei(z_.pathakt, "Girder");
+    if (f_.qtyp == 0 && !vorhanden(girder)) {
+        meldung(63);
+        return;
+    }
+    if (träger == 1) {
+        f_.qtyp = static_cast<int16_t>(trägercode(girder));
+    } else if (const fs::path g2 = projektdatei(z_.pathakt, "Girder2"); vorhanden(g2)) {
+        f_.qtyp = static_cast<int16_t>(trägercode(g2));
+    }
+    QCheckBox* nahtnw = AnschlussdatenCheck[1];
+    nahtnw->setEnabled(true);
+    nahtnw->setChecked(f_.qtyp > 300);
+    nahtnw->setEnabled(f_.qtyp <= 300);
+
+    const Kopfträgerwahl kt = sucheKtname(z_.pathakt);
+    if (!kt.ok || kt.ktname.empty() || kt.ktname == "0") {
+        meldung(180);
+        return;
+    }
+    if (z_.krantyp == 3) {
+        f_.ktanschluss = 1;
+        AnschlussdatenCheck[0]->hide();
+        AnschlussdatenCheck[1]->hide();
+    } else {
+        sucheKtAtyp(f_.db, z_.krantyp, kt.ktname, f_.ktanschluss);
+    }
+    f_.zelleneditor().rufframe = Frame_Anschluss;
+    datenbanklistefüllen();
+    typlayout();
+    beschriftungenplatzieren();
+    if (f_.qtyp >= 100 && f_.qtyp <= 110) {
+        Anschlussdaten[7]->hide();
+        Anschlusslabel[7]->hide();
+        Anschlussdaten[7]->clear();
+    }
+    Frame_Anschluss->show();
+    Frame_Anschluss->raise();
+    z_.noentry = true;
+    AnschlussOption1[2]->setChecked(true);
+    AnschlussOption1_Click(2);
+    z_.noentry = false;
+    if (träger == 2 && !vorhanden(z_.pathakt / "KtAnschluss2") &&
+        !vorhanden(z_.pathakt / "KtAnschluss")) {
+        meldung(72);
+        f_.tastenreihe(54)->show();
+        return;
+    }
+    anschlussdatenlesen(2);
+    f_.Frame_Übernahme->show();
+    f_.Frame_Übernahme->raise();
+    f_.Ansichtstaste->show();
+    z_.noentry = false;
+    z_.change = false;
+}
+
+void Anschlussseite::typlayout() {
+    const bool eins = f_.ktanschluss == 1;
+    for (QWidget* w :
+         {static_cast<QWidget*>(anschlussnahtlabel), static_cast<QWidget*>(Anschlusslabel[2]),
+          static_cast<QWidget*>(Anschlusslabel[3]), static_cast<QWidget*>(Anschlusslabel[7]),
+          static_cast<QWidget*>(Anschlussdaten[2]), static_cast<QWidget*>(Anschlussdaten[3]),
+          static_cast<QWidget*>(Anschlussdaten[7])})
+        w->setVisible(!eins);
+    for (int i : {1, 2, 3})
+        AnschlussdatenCheck[i]->setVisible(!eins && (i != 1 || z_.krantyp != 3));
+    AnschlussdatenCheck[0]->setVisible(eins && z_.krantyp != 3);
+    const bool material = !eins && z_.V2025;
+    for (int i : {10, 11, 12}) Anschlusslabel[i]->setVisible(material);
+    Anschlussdaten[8]->setVisible(material);
+    if (material) {
+        AnschlussdatenCheck[2]->hide();
+        AnschlussdatenCheck[3]->hide();
+    }
+    Anschlusslabel[9]->setText(eins ? "Y-" : "Z-");
+    AnschlussOption1[3]->setVisible(!eins);
+    AnschlussOption1[4]->show();
+    steuer(Picture3).setTop(eins ? 700 : 200);
+    steuer(Picture3).setHeight(eins ? 3450 : 3900);
+    Frame_Schraubenrichtung->setVisible(eins);
+    Frame_Schraubenreihen->setVisible(!eins);
+    InfoCommand8->setVisible(!eins);
+    Flexgrid7->setFormatString(eins ? "BL|M|dh|dw|L2|Lk|Tc|" : "BL|HS|M|dh|dw|L2|Lk|Tc|");
+    skizze();
+}
+
+void Anschlussseite::beschriftungenplatzieren() {
+    const auto nach = [](QLabel* label, QWidget* feld) {
+        label->adjustSize();
+        steuer(feld).setLeft(rechts(label) + 200);
+    };
+    nach(Anschlusslabel[0], Anschlussdaten[0]);
+    nach(Anschlusslabel[1], Anschlussdaten[1]);
+    nach(Anschlusslabel[4], Anschlussdaten[4]);
+    for (int i : {2, 3}) {
+        Anschlusslabel[i]->adjustSize();
+        steuer(Anschlusslabel[i])
+            .setLeft(steuer(Anschlussdaten[i]).left() - 200 - steuer(Anschlusslabel[i]).width());
+    }
+    steuer(Anschlusslabel[5]).setLeft(rechts(Anschlussdaten[4]) + 400);
+    steuer(Anschlussdaten[5]).setLeft(rechts(Anschlusslabel[5]) + 200);
+}
+
+// ------------------------------------------------------------------------------- sketches
+
+void Anschlussseite::skizze() {
+    f_.picturename = Picture3;
+    f_.testansicht = true;
+    common::bildzielsetzen(f_);
+    common::ausgabe().Cls();
+    if (f_.ktanschluss == 1)
+        database::zeichneanschlussB(richtung() == 2 ? 2 : 1, z_.oberflächensprache);
+    else
+        database::zeichneanschluss(0, 0, f_.qtyp);
+    Picture3->show();
+    Picture3->raise();
+}
+
+void Anschlussseite::schnittskizze() {
+    f_.picturename = Picture4;
+    f_.testansicht = true;
+    common::bildzielsetzen(f_);
+    common::ausgabe().Cls();
+    Picture4->show();
+    Picture4->raise();
+    const int16_t v = variante();
+    if (v == 1 || v == 2) database::zeichneanschluss1(v, gewinde() ? 1 : 0);
+}
+
+// ------------------------------------------------------------------------------- leave, clear
+
+bool Anschlussseite::verlassen() {
+    if (z_.change) {
+        meldung(9);
+        fokus(f_.Übernehmen);
+        return false;
+    }
+    Frame_Anschluss->hide();
+    f_.Frame_Übernahme->hide();
+    f_.Ansichtstaste->hide();
+    z_.mausclick = false;
+    z_.einleszustand = false;
+    return true;
+}
+
+void Anschlussseite::leereanschlussdaten() {
+    for (int c = 0; c < Flexgrid6->Cols(); ++c) Flexgrid6->setTextMatrix(1, c, "");
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) Flexgrid7->setTextMatrix(1, c, "");
+    Flexgrid6->hide();
+    for (int i : {0, 2, 3, 4, 5}) Anschlussdaten[i]->clear();
+    for (QComboBox* liste : AnschlussCombo1) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(-1);
+    }
+    z_.change = false;
+}
+
+void Anschlussseite::verwerfen() {
+    leereanschlussdaten();
+    Frame_Anschluss->hide();
+    f_.seiteabgeschlossen(z_.tastenindex);
+}
+
+bool Anschlussseite::prüfen() {
+    project::Anschlussseite s = seitenwerte();
+    const project::Anschlussbefund b = project::prüfeanschluss(s, project::zweiträgerregeln);
+    // The check sorts the hole coordinates; the page shows them sorted.
+    if (s.löcher)
+        for (std::size_t i = 0; i < s.löcher->size(); ++i)
+            Flexgrid6->setTextMatrix(1, static_cast<int>(i) + 1, (*s.löcher)[i]);
+    if (s.löcher2)
+        for (std::size_t i = 0; i < s.löcher2->size(); ++i)
+            Flexgrid8->setTextMatrix(0, static_cast<int>(i) + 1, (*s.löcher2)[i]);
+    if (b.bestanden()) return true;
+    if (b.meldung == 155)
+        common::messagemittextausgeben(
+            155, project::befundtext(b, [](int16_t n) { return common::messagetextlesen(n); }));
+    else if (!b.zusatz.empty())
+        common::messagemittextausgeben(b.meldung, b.zusatz);
+    else
+        meldung(b.meldung);
+    fokus(f_.Übernehmen);
+    return false;
+}
+
+bool Anschlussseite::übernehmen() {
+    if (z_.change) {
+        if (!prüfen()) return false;
+        if (!anschlussschreiben(0)) return false;
+        f_.fertigvektorout(4, -1);
+    }
+    Frame_Anschluss->hide();
+    f_.seiteabgeschlossen(z_.tastenindex);
+    return true;
+}
+
+// ------------------------------------------------------------------------------- grids
+
+void Anschlussseite::setzeschraubentabelle(int n) {
+    platform::Control g(Flexgrid6);
+    g.setLeft(steuer(Anschlusslabel[8]).left() + steuer(Anschlusslabel[8]).width() + 200);
+    Flexgrid6->setTextMatrix(1, 0, "n");
+    // The grid ends before the sketch beside it.
+    const int verfügbar = steuer(Picture3).left();
+    int breite = 1400 * n;
+    if (g.left() + breite > verfügbar - 200) breite = verfügbar - 250 - g.left();
+    Flexgrid6->setCols(n + 1);
+    Flexgrid6->setTextMatrix(1, 0, "n");
+    const double w = double(breite - Flexgrid6->ColWidth(0)) / n;
+    for (int i = 1; i <= n; ++i) {
+        Flexgrid6->setTextMatrix(0, i, std::to_string(i) + "    ");
+        Flexgrid6->setColWidth(i, static_cast<int>(std::lround(w)));
+    }
+    Flexgrid6->setRowHeight(0, 250);
+    g.setWidth(breite);
+    g.setHeight(Flexgrid6->RowHeight(0) + Flexgrid6->RowHeight(1));
+    Flexgrid6->show();
+}
+
+void Anschlussseite::setzeschraubentabelle2(int m) {
+    platform::Control g6(Flexgrid6), g8(Flexgrid8);
+    g8.setTop(g6.top() + g6.height());
+    g8.setLeft(g6.left());
+    Flexgrid8->setCols(m + 1);
+    Flexgrid8->setTextMatrix(0, 0, "m");
+    for (int c = 0; c <= m && c < Flexgrid6->Cols(); ++c)
+        Flexgrid8->setColWidth(c, Flexgrid6->ColWidth(c));
+    g8.setWidth(g6.width() - Flexgrid6->ColWidth(1) * (Flexgrid6->Cols() - Flexgrid8->Cols()));
+    g8.setHeight(Flexgrid8->RowHeight(0));
+    Flexgrid8->show();
+}
+
+void Anschlussseite::maßkopfsetzen(const std::vector<std::string>& köpfe) {
+    Flexgrid7->setCols(static_cast<int>(köpfe.size()));
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
+        Flexgrid7->setTextMatrix(0, c, köpfe[static_cast<std::size_t>(c)]);
+        Flexgrid7->setColWidth(c, spaltenbreite);
+    }
+    steuer(Flexgrid7).setWidth(Flexgrid7->Cols() * spaltenbreite + 40);
+}
+
+void Anschlussseite::tcverbergen(bool verbergen) {
+    const int tc = tcspalte();
+    if (tc < 1) return;
+    platform::Control g(Flexgrid7);
+    const int breite = Flexgrid7->ColWidth(tc - 1);
+    if (verbergen && Flexgrid7->ColWidth(tc) > 0) {
+        g.setWidth(g.width() - breite);
+        Flexgrid7->setColWidth(tc, 0);
+        Flexgrid7->setTextMatrix(1, tc, "0");
+    } else if (!verbergen && Flexgrid7->ColWidth(tc) == 0) {
+        g.setWidth(g.width() + breite);
+        Flexgrid7->setColWidth(tc, breite);
+    }
+}
+
+// ------------------------------------------------------------------------------- options
+
+void Anschlussseite::AnschlussOption1_Click(int i) {
+    if (!z_.noentry) z_.change = true;
+    Frame_Mutter->setVisible(i == 1 || i == 2);
+    f_.control<QLabel>("VerschraubungsLabel")->setVisible(i == 1 || i == 2);
+    Frame_KTAgeschweißt->hide();
+    for (QWidget* w :
+         {static_cast<QWidget*>(Anschlusscombo), static_cast<QWidget*>(Anschlusslabel[4]),
+          static_cast<QWidget*>(Anschlusslabel[5]), static_cast<QWidget*>(Anschlussdaten[4]),
+          static_cast<QWidget*>(Anschlussdaten[5]), static_cast<QWidget*>(AnschlussdatenCheck[4])})
+        w->show();
+    if (f_.ktanschluss == 1) {
+        Frame_Schraubenrichtung->show();
+        const QSignalBlocker still(Schraubenrichtungsoption[1]);
+        Schraubenrichtungsoption[1]->setChecked(true);
+        Anschlusslabel[9]->setText("Y-");
+        AnschlussdatenCheck[0]->setVisible(z_.krantyp != 3);
+    }
+    skizze();
+    schnittskizze();
+    if (i == 4) {
+        Frame_KTAgeschweißt->show();
+        Frame_KTAgeschweißt->raise();
+        for (QWidget* w :
+             {static_cast<QWidget*>(Anschlusscombo), static_cast<QWidget*>(Anschlusslabel[4]),
+              static_cast<QWidget*>(Anschlusslabel[5]), static_cast<QWidget*>(Anschlussdaten[4]),
+              static_cast<QWidget*>(Anschlussdaten[5]), Frame_Schraubenrichtung,
+              static_cast<QWidget*>(Picture3), static_cast<QWidget*>(Picture4),
+              static_cast<QWidget*>(AnschlussdatenCheck[4])})
+            w->hide();
+        return;
+    }
+    for (int c = 0; c < Flexgrid6->Cols(); ++c) Flexgrid6->setTextMatrix(1, c, "");
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) Flexgrid7->setTextMatrix(1, c, "");
+    Flexgrid6->hide();
+    Anschlussdaten[0]->clear();
+    // "BLm" stays column 1 with two bolt columns; the variant's columns follow "Tc".
+    const auto art =
+        f_.ktanschluss == 1 ? database::Anschlussart::verbund : database::Anschlussart::seitlich;
+    maßkopfsetzen(
+        database::maßköpfe(art, zweiSpalten() && f_.ktanschluss != 1, static_cast<int16_t>(i)));
+    if (gewinde() && (i == 1 || i == 2)) tcverbergen(true);
+}
+
+void Anschlussseite::Schraubenoption_Click(int i) {
+    if (z_.noentry) return;
+    z_.change = true;
+    Anschlusslabel[1]->setVisible(i == 1);
+    Anschlussdaten[1]->setVisible(i == 1);
+    platform::Control g(Flexgrid7);
+    const bool hatBLm = Flexgrid7->Cols() > 1 && Flexgrid7->TextMatrix(0, 1) == "BLm";
+    if (i == 1) {
+        // Inserted once: a second "BLm" would shift every dimension.
+        if (hatBLm) return;
+        const int breite = Flexgrid7->ColWidth(1);
+        const int alt = Flexgrid7->Cols();
+        Flexgrid7->setCols(alt + 1);
+        g.setWidth(g.width() + breite);
+        Flexgrid7->setColWidth(alt, breite);
+        for (int c = alt; c >= 2; --c) {
+            Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c - 1));
+            Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c - 1));
+            Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c - 1));
+        }
+        Flexgrid7->setTextMatrix(0, 1, "BLm");
+        Flexgrid7->setTextMatrix(1, 1, "");
+        Flexgrid7->setColWidth(1, breite);
+        return;
+    }
+    Anschlussdaten[1]->clear();
+    Flexgrid8->hide();
+    if (!hatBLm) return;
+    const int breite = Flexgrid7->ColWidth(1);
+    for (int c = 1; c + 1 < Flexgrid7->Cols(); ++c) {
+        Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c + 1));
+        Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c + 1));
+        Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c + 1));
+    }
+    g.setWidth(g.width() - breite);
+    Flexgrid7->setCols(Flexgrid7->Cols() - 1);
+}
+
+void Anschlussseite::Schraubenrichtungsoption_Click(int i) {
+    z_.change = true;
+    skizze();
+    Anschlusslabel[9]->setText(i == 1 ? "Y-" : "X-");
+    if (i == 2)
+        AnschlussdatenCheck[0]->hide();
+    else if (z_.krantyp != 3)
+        AnschlussdatenCheck[0]->show();
+}
+
+void Anschlussseite::SchraubOption_Click(int i) {
+    z_.change = true;
+    tcverbergen(i == 1);
+    schnittskizze();
+}
+
+// ------------------------------------------------------------------------------- inputs
+
+void Anschlussseite::Anschlussdaten_GotFocus(int i) {
+    project::färben(Anschlussdaten[i], project::Eingabefarbe::fokus);
+    textsave = common::entferneleerzeichen(st(Anschlussdaten[i]->text()));
+}
+
+void Anschlussseite::Anschlussdaten_LostFocus(int i) {
+    QLineEdit* feld = Anschlussdaten[i];
+    project::färben(feld, project::Eingabefarbe::weiß);
+    const std::string text = st(feld->text());
+    if (text.empty() || i != 0) return;
+    const float v = common::textzuzahl(text);
+    if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
+        setzeschraubentabelle(static_cast<int>(v));
+        return;
+    }
+    meldung(12);
+    feld->setText(qs(textsave));
+    fokus(feld);
+}
+
+void Anschlussseite::Anschlussdaten_KeyUp(int i, int k) {
+    z_.change = true;
+    if (k == 8 || k == 46) return;
+    QLineEdit* feld = Anschlussdaten[i];
+    const std::string text = st(feld->text());
+    const float v = common::textzuzahl(text);
+    const auto zurück = [&](int16_t n) {
+        feld->setText(qs(textsave));
+        meldung(n);
+        fokus(feld);
+    };
+    if (!common::prüfezahl(text)) return zurück(2);
+    if (i == 0) {
+        const bool ganz = text.find_first_of(".,") == std::string::npos;
+        if ((k == 13 && text.empty()) || (!text.empty() && (!ganz || v < 1 || v > 15)))
+            return zurück(2);
+        if (v == 1 && k == 13 && !zweiSpalten()) {
+            feld->clear();
+            meldung(67);
+            fokus(feld);
+            return;
+        }
+        if (v > 1) setzeschraubentabelle(static_cast<int>(v));
+    } else if (i == 1) {
+        const float n = common::textzuzahl(Anschlussdaten[0]->text());
+        if (n == 0) {
+            project::färben(feld, project::Eingabefarbe::weiß);
+            feld->clear();
+            fokus(Anschlussdaten[0]);
+            return;
+        }
+        if (v > n) {
+            meldung(2);
+            return;
+        }
+        if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
+    }
+    if (i == 7 && v == 0) return;
+    if (v <= 0 && !text.empty()) {
+        feld->setText(qs(textsave));
+        meldung(12);
+        return;
+    }
+    if (k == 13) {
+        static const std::array<int, 9> weiter = {4, -1, 3, 7, 2, -1, -1, -1, -1};
+        if (weiter[static_cast<std::size_t>(i)] >= 0)
+            fokus(Anschlussdaten[weiter[static_cast<std::size_t>(i)]]);
+    }
+    z_.change = true;
+}
+
+void Anschlussseite::AnschlussCombo1_Click(int i) {
+    if (z_.noentry) return;
+    z_.change = true;
+    if (i == 2 || i == 3) vorspannungrechnen();
+}
+
+void Anschlussseite::vorspannungrechnen() {
+    const project::Anschlussseite s = seitenwerte();
+    const project::Schraubeneingaben e = project::schraubeneingaben(s);
+    if (const auto fv = project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
+                                                   st(AnschlussCombo1[3]->currentText()), z_.V2025))
+        Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
+}
+
+void Anschlussseite::Anschlusscombo_Click() {
+    if (Anschlusscombo->currentIndex() < 0) return;
+    anschlussdatenlesen(1);
+    z_.change = true;
+}
+
+// ------------------------------------------------------------------------------- the file
+
+project::Anschlussseite Anschlussseite::seitenwerte() const {
+    project::Anschlussseite s;
+    s.variante = variante();
+    s.gewinde = gewinde();
+    s.zweiSpalten = zweiSpalten();
+    s.ktanschluss = f_.ktanschluss;
+    s.krantyp = z_.krantyp;
+    s.v2025 = z_.V2025;
+    if (!Flexgrid6->isHidden()) {
+        s.löcher.emplace();
+        for (int c = 1; c < Flexgrid6->Cols(); ++c)
+            s.löcher->push_back(Flexgrid6->TextMatrix(1, c));
+    }
+    if (!Flexgrid8->isHidden()) {
+        s.löcher2.emplace();
+        for (int c = 1; c < Flexgrid8->Cols(); ++c)
+            s.löcher2->push_back(Flexgrid8->TextMatrix(0, c));
+    }
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
+        s.köpfe.push_back(Flexgrid7->TextMatrix(0, c));
+        s.maße.push_back(Flexgrid7->TextMatrix(1, c));
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
+        s.daten[static_cast<std::size_t>(i)] = st(Anschlussdaten[i]->text());
+    // Hidden inputs count as not given.
+    if (Anschlussdaten[2]->isHidden()) s.daten[2].clear(), s.daten[3].clear();
+    for (int i = 0; i < 5; ++i)
+        s.listen[static_cast<std::size_t>(i)] = st(AnschlussCombo1[i]->currentText());
+    s.gurtlabel = st(Anschlusslabel[2]->text());
+    s.steglabel = st(Anschlusslabel[3]->text());
+    s.materiallabel = st(Anschlusslabel[10]->text());
+    return s;
+}
+
+fs::path Anschlussseite::datei(int16_t modus) const {
+    const char* name = träger_ == 1 ? (modus == 0 ? "KtAnschluss" : "KtAnschluss0")
+                                    : (modus == 0 ? "KtAnschluss2" : "KtAnschluss20");
+    return z_.pathakt / name;
+}
+
+project::KtAnschluss Anschlussseite::dateiinhalt() const {
+    const project::Anschlussseite s = seitenwerte();
+    project::KtAnschluss a;
+    a.satz.bearbeiter = z_.bearbeiter;
+    a.satz.datum = heute();
+    a.satz.code.variante = variante();
+    a.satz.code.richtung = richtung();
+    a.satz.code.gewinde = gewinde() && (a.satz.code.variante == 1 || a.satz.code.variante == 2);
+    a.satz.löcher = s.löcher.value_or(std::vector<std::string>{});
+    if (zweiSpalten() && s.löcher2) a.satz.löcher2 = *s.löcher2;
+    a.satz.nureineSpalte = AnschlussdatenCheck[0]->isChecked() ? 1 : 0;
+    a.satz.maße = s.maße;
+    a.flagzeile = z_.krantyp != 3;
+    for (int i = 0; i < 5; ++i)
+        a.listen[static_cast<std::size_t>(i)] =
+            static_cast<int16_t>(AnschlussCombo1[i]->currentData().toInt());
+    a.gurtnaht = s.daten[2];
+    a.stegnaht = s.daten[3];
+    a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
+    a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
+    a.vorspannung = common::textzuzahl(s.daten[4]);
+    a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
+    a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
+    a.steganschluss = s.daten[7];
+    if (z_.V2025 || a.satz.code.variante == 4) a.nahtmaterial = s.daten[8];
+    if (a.satz.code.variante != 4) {
+        const auto werte = project::rechneschraubenwerte(project::schraubeneingaben(s));
+        if (werte.ok()) a.werte = werte.werte;
+    }
+    return a;
+}
+
+bool Anschlussseite::anschlussschreiben(int16_t modus) {
+    const fs::path ziel = datei(modus);
+    if (!project::anschlussschreiben(ziel, dateiinhalt())) {
+        common::messagemittextausgeben(project::meldungNichtgeschrieben, ziel.string());
+        return false;
+    }
+    f_.Datum->setText(qs(heute()));
+    if (modus == 0) leereanschlussdaten();
+    return true;
+}
+
+void Anschlussseite::anschlussdatenlesen(int16_t quelle) {
+    fs::path quelldatei;
+    if (quelle == 2) {
+        z_.noentry = true;
+        quelldatei = datei(0);
+        if (träger_ == 2 && !vorhanden(quelldatei)) quelldatei = z_.pathakt / "KtAnschluss";
+        if (!vorhanden(quelldatei)) return;
+    } else {
+        const std::string name = st(Anschlusscombo->currentText());
+        if (!core::isSinglePathComponent(name)) return;
+        quelldatei = f_.pathdbanschl / name;
+    }
+    {
+        const QSignalBlocker a(Schraubenoption[0]), b(SchraubOption[0]);
+        Schraubenoption[0]->setChecked(true);
+        SchraubOption[0]->setChecked(true);
+    }
+    const bool noentry = z_.noentry;
+    z_.noentry = false;
+    Schraubenoption_Click(0);
+    SchraubOption_Click(0);
+    z_.noentry = noentry;
+    const project::Anschlusslesung l = project::anschlussdatenlesen(quelldatei, z_.krantyp != 3);
+    seitefüllen(l, quelle);
+    z_.noentry = false;
+    vorspannungrechnen();
+    z_.change = false;
+}
+
+void Anschlussseite::nähtesetzen(const project::KtAnschluss& a) {
+    Anschlussdaten[2]->setText(qs(a.gurtnaht));
+    AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
+    Anschlussdaten[3]->setText(qs(a.stegnaht));
+    AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
+}
+
+void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t quelle) {
+    using database::Lesestand;
+    const project::KtAnschluss& a = l.datei;
+    const database::Anschlusssatz& satz = a.satz;
+    if (l.satzstand < Lesestand::kopf) return;
+    f_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
+    f_.Datum->setText(qs(satz.datum));
+    if (l.satzstand < Lesestand::code) return;
+    const int16_t v = satz.code.variante;
+    {
+        const QSignalBlocker still(SchraubOption[satz.code.gewinde ? 1 : 0]);
+        SchraubOption[satz.code.gewinde ? 1 : 0]->setChecked(true);
+    }
+    {
+        const QSignalBlocker still(AnschlussOption1[v]);
+        AnschlussOption1[v]->setChecked(true);
+    }
+    AnschlussOption1_Click(v);
+    if (v == 4) {
+        if (l.stand >= project::Anschlussstand::nähte) {
+            nähtesetzen(a);
+        }
+        if (l.stand >= project::Anschlussstand::flags) {
+            Anschlussdaten[7]->setText(qs(a.steganschluss));
+            AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
+        }
+        if (a.nahtmaterial) Anschlussdaten[8]->setText(qs(*a.nahtmaterial));
+        return;
+    }
+    const bool noentry = z_.noentry;
+    z_.noentry = false;
+    if (satz.code.richtung > 0) {
+        f_.ktanschluss = 1;
+        Schraubenrichtungsoption_Click(satz.code.richtung);
+        const QSignalBlocker still(Schraubenrichtungsoption[satz.code.richtung]);
+        Schraubenrichtungsoption[satz.code.richtung]->setChecked(true);
+    }
+    if (l.satzstand < Lesestand::anzahl) return;
+    const int n = static_cast<int>(satz.löcher.size());
+    const int m = static_cast<int>(satz.löcher2.size());
+    Schraubenoption_Click(m > 0 ? 1 : 0);
+    {
+        const QSignalBlocker still(Schraubenoption[m > 0 ? 1 : 0]);
+        Schraubenoption[m > 0 ? 1 : 0]->setChecked(true);
+    }
+    Anschlusslabel[1]->setVisible(m > 0);
+    Anschlussdaten[1]->setVisible(m > 0);
+    if (m > 0) Anschlussdaten[1]->setText(QString::number(m));
+    z_.noentry = noentry;
+    if (n > 0) {
+        Anschlussdaten[0]->setText(QString::number(n));
+        setzeschraubentabelle(n);
+        for (int c = 0; c < n; ++c)
+            Flexgrid6->setTextMatrix(1, c + 1, satz.löcher[static_cast<std::size_t>(c)]);
+    }
+    if (m > 0) {
+        setzeschraubentabelle2(m);
+        for (int c = 0; c < m; ++c)
+            Flexgrid8->setTextMatrix(0, c + 1, satz.löcher2[static_cast<std::size_t>(c)]);
+    }
+    if (satz.code.richtung == 1 && z_.krantyp != 3)
+        AnschlussdatenCheck[0]->setChecked(satz.nureineSpalte != 0);
+    if (l.satzstand < Lesestand::vollständig) return;
+    const int k = std::min(static_cast<int>(satz.maße.size()), Flexgrid7->Cols());
+    for (int c = 0; c < k; ++c)
+        Flexgrid7->setTextMatrix(1, c, satz.maße[static_cast<std::size_t>(c)]);
+    if (gewinde()) tcverbergen(true);
+    if (quelle != 2 || l.stand < project::Anschlussstand::listen) return;
+    for (int i = 0; i < 5; ++i)
+        listewählen(AnschlussCombo1[i], a.listen[static_cast<std::size_t>(i)]);
+    if (l.stand < project::Anschlussstand::nähte) return;
+    nähtesetzen(a);
+    if (l.stand < project::Anschlussstand::vorspannung) return;
+    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
+    if (l.stand < project::Anschlussstand::werte) return;
+    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
+    if (l.stand < project::Anschlussstand::flags) return;
+    AnschlussdatenCheck[4]->setChecked(a.gleit != 0);
+    AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
+    Anschlussdaten[7]->setText(qs(a.steganschluss));
+    if (a.nahtmaterial) Anschlussdaten[8]->setText(qs(*a.nahtmaterial));
+}
+
+}  // namespace torvel::duo

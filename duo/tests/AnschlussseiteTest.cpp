@@ -1,0 +1,525 @@
+// The connection tabs "Quanschl1" and "Quanschl2" driven through their controls with scripted
+// boxes: entry refusals, the dimension columns of variants and options, a database record
+// copied into the page, the checks on accept, the files written and leaving with changes.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "core/SeqText.h"
+#include "duo/Anschlussseite.h"
+#include "duo/Krandaten.h"
+#include "duo/ZProjekt.h"
+#include "duo/tests/Duoinstallation.h"
+#include "platform/Grid.h"
+#include "platform/tests/LayoutCheck.h"
+#include "project/Anschlussdatei.h"
+#include "project/Zelleneditor.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::Duoinstallation;
+using test::writeBytes;
+
+class Anschlussseiten : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(f.laden());
+        f.show();
+        f.z.krantyp = 1;
+        f.z.V2025 = true;
+    }
+    Anschlussseite& s() { return f.anschlussseite(); }
+    // A project with girder 1 and the end carriage chosen (type 0 for "ZKT2 450x300", 1 for
+    // "ZKT2 500x300 B").
+    void projekt(const std::string& kopfträger = "ZKT2 450x300", bool girder = true) {
+        if (girder) writeBytes(inst.projekt() / "Girder", "13\r\n");
+        Krandaten d;
+        d.bearbeiter = "Meier, Anna";
+        d.datum = "17.12.2026";
+        d.wert = {"900", "", "120", "20", "300", "250", "", ""};
+        d.katze[0] = {"ZK 10t", false, true};
+        d.kopfträger = kopfträger;
+        ASSERT_TRUE(krandatenschreiben(inst.projekt() / "Krandaten", d));
+    }
+    void öffnen(int16_t tab) {
+        f.tastenreihe_Click(5);
+        f.tastenreihe_Click(tab);
+    }
+    std::vector<std::string> köpfe() {
+        std::vector<std::string> k;
+        for (int c = 0; c < s().Flexgrid7->Cols(); ++c)
+            k.push_back(s().Flexgrid7->TextMatrix(0, c));
+        return k;
+    }
+    std::vector<std::string> maße() {
+        std::vector<std::string> k;
+        for (int c = 0; c < s().Flexgrid7->Cols(); ++c)
+            k.push_back(s().Flexgrid7->TextMatrix(1, c));
+        return k;
+    }
+    void tippen(int i, const std::string& text, bool enter = false) {
+        QLineEdit* feld = s().Anschlussdaten[i];
+        s().Anschlussdaten_GotFocus(i);
+        feld->setText(QString::fromStdString(text));
+        s().Anschlussdaten_KeyUp(i, enter ? 13 : '0');
+    }
+    void liste(int i, int code) {
+        QComboBox* l = s().AnschlussCombo1[i];
+        l->setCurrentIndex(l->findData(code));
+    }
+    // A complete variant A with nuts: two rows, M20, Lk = Tc + TI + 2 tw.
+    void ausfüllen() {
+        s().AnschlussOption1[2]->click();
+        tippen(0, "2");
+        s().Anschlussdaten_LostFocus(0);
+        s().Flexgrid6->setTextMatrix(1, 1, "100");
+        s().Flexgrid6->setTextMatrix(1, 2, "0");
+        const std::vector<std::string> werte = {"200", "300", "20", "22", "30",
+                                                "20",  "38",  "10", "20", "4"};
+        for (int c = 0; c < 10; ++c) s().Flexgrid7->setTextMatrix(1, c, werte[c]);
+        liste(0, 1);
+        liste(1, 1);
+        liste(2, 4);
+        liste(3, 3);
+        liste(4, 1);
+        tippen(4, "100");
+        tippen(2, "5");
+        tippen(3, "4");
+        s().Anschlussdaten[8]->setText("355");
+    }
+    static std::string text(int16_t n) { return Duoinstallation::text(n); }
+
+    Duoinstallation inst;
+    ZProjekt f;
+};
+
+// ------------------------------------------------------------------------------- entry
+
+TEST_F(Anschlussseiten, EntryIsRefusedWithoutGirderEndCarriageOrAnyConnectionFile) {
+    projekt("ZKT2 450x300", false);
+    öffnen(52);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(63)));
+    EXPECT_FALSE(s().Frame_Anschluss->isVisible());
+
+    f.Verwerfen_Click();
+    projekt("0");
+    inst.dialoge.clear();
+    f.tastenreihe_Click(52);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(180)));
+    EXPECT_FALSE(s().Frame_Anschluss->isVisible());
+
+    projekt();
+    inst.dialoge.clear();
+    f.Verwerfen_Click();
+    f.tastenreihe_Click(54);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(72)));
+    EXPECT_TRUE(f.tastenreihe(54)->isVisible());
+    EXPECT_FALSE(f.Frame_Übernahme->isVisible());
+}
+
+TEST_F(Anschlussseiten, SectionTypeAndConnectionTypeShapeThePage) {
+    writeBytes(inst.projekt() / "Girder", "301\r\n");
+    projekt("ZKT2 450x300", false);
+    öffnen(52);
+    ASSERT_TRUE(s().Frame_Anschluss->isVisible());
+    EXPECT_TRUE(s().AnschlussdatenCheck[1]->isChecked());
+    EXPECT_FALSE(s().AnschlussdatenCheck[1]->isEnabled());
+    EXPECT_EQ(köpfe(), (std::vector<std::string>{"BL", "HS", "M", "dh", "dw", "L2", "Lk", "Tc",
+                                                 "TI", "tw"}));
+    // Only side records are offered for type 0.
+    std::vector<std::string> namen;
+    for (int i = 0; i < s().Anschlusscombo->count(); ++i)
+        namen.push_back(s().Anschlusscombo->itemText(i).toStdString());
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"Seitl M20 A", "Seitl M20 C", "Seitl M24 2 Spalten B"}));
+    EXPECT_TRUE(s().Anschlussdaten[8]->isVisible());
+    EXPECT_FALSE(s().AnschlussdatenCheck[2]->isVisible());
+    f.Verwerfen_Click();
+
+    writeBytes(inst.projekt() / "Girder", "105\r\n");
+    projekt("ZKT2 500x300 B", false);
+    f.qtyp = 0;
+    f.tastenreihe_Click(52);
+    EXPECT_EQ(f.ktanschluss, 1);
+    EXPECT_FALSE(s().Anschlussdaten[7]->isVisible());
+    EXPECT_FALSE(s().AnschlussOption1[3]->isVisible());
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "Y-");
+    EXPECT_EQ(köpfe(),
+              (std::vector<std::string>{"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"}));
+    EXPECT_EQ(s().Anschlusscombo->count(), 2);
+    s().Schraubenrichtungsoption[2]->click();
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "X-");
+    EXPECT_FALSE(s().AnschlussdatenCheck[0]->isVisible());
+}
+
+// ------------------------------------------------------------------------------- options
+
+TEST_F(Anschlussseiten, VariantAfterTwoColumnsKeepsBLmFirstAndTheVariantColumnsAfterTc) {
+    projekt();
+    öffnen(52);
+    s().Schraubenoption[1]->click();
+    EXPECT_TRUE(s().Anschlussdaten[1]->isVisible());
+    s().AnschlussOption1[1]->click();
+    const std::vector<std::string> zwei = {"BL", "BLm", "HS", "M",  "dh", "dw", "L2",
+                                           "Lk", "Tc",  "TI", "dS", "tS", "tw"};
+    EXPECT_EQ(köpfe(), zwei);
+    // A second click of "2 Spalten" adds no second "BLm".
+    s().Schraubenoption[1]->click();
+    EXPECT_EQ(köpfe(), zwei);
+    for (int c = 0; c < 13; ++c) s().Flexgrid7->setTextMatrix(1, c, std::to_string(c));
+    s().Schraubenoption[0]->click();
+    EXPECT_EQ(köpfe(), (std::vector<std::string>{"BL", "HS", "M", "dh", "dw", "L2", "Lk", "Tc",
+                                                 "TI", "dS", "tS", "tw"}));
+    EXPECT_EQ(maße()[0], "0");
+    EXPECT_EQ(maße()[1], "2");
+    EXPECT_FALSE(s().Anschlussdaten[1]->isVisible());
+
+    // Thread hides "Tc" and sets it 0; the nut shows it again with its 0.
+    s().SchraubOption[1]->click();
+    EXPECT_EQ(s().Flexgrid7->ColWidth(7), 0);
+    EXPECT_EQ(s().Flexgrid7->TextMatrix(1, 7), "0");
+    s().Schraubenoption[1]->click();
+    EXPECT_EQ(s().Flexgrid7->TextMatrix(0, 8), "Tc");
+    EXPECT_EQ(s().Flexgrid7->ColWidth(8), 0);
+    EXPECT_GT(s().Flexgrid7->ColWidth(7), 0);
+    s().SchraubOption[0]->click();
+    EXPECT_GT(s().Flexgrid7->ColWidth(8), 0);
+    EXPECT_EQ(s().Flexgrid7->TextMatrix(1, 8), "0");
+
+    // C: spacer tube columns; D keeps the grid and hides the bolt inputs and sketches.
+    s().AnschlussOption1[3]->click();
+    EXPECT_EQ(köpfe(), (std::vector<std::string>{"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk",
+                                                 "Tc", "LS", "dS", "tw"}));
+    s().Flexgrid7->setTextMatrix(1, 0, "250");
+    s().AnschlussOption1[4]->click();
+    EXPECT_EQ(maße()[0], "250");
+    EXPECT_FALSE(s().Picture3->isVisible());
+    EXPECT_FALSE(s().Anschlussdaten[4]->isVisible());
+    EXPECT_TRUE(s().Frame_KTAgeschweißt->isVisible());
+}
+
+// ------------------------------------------------------------------------------- inputs
+
+TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
+    projekt();
+    öffnen(52);
+    struct Fall {
+        const char* eingabe;
+        bool enter;
+        int16_t meldung;
+        const char* bleibt;
+    };
+    const std::vector<Fall> fälle = {
+        {"16", false, 2, "3"}, {"2.5", false, 2, "3"}, {"1", true, 67, ""}, {"abc", false, 2, "3"}};
+    for (const Fall& fall : fälle) {
+        s().Anschlussdaten[0]->setText("3");
+        inst.dialoge.clear();
+        tippen(0, fall.eingabe, fall.enter);
+        EXPECT_TRUE(inst.dialoge.wasShown(text(fall.meldung))) << fall.eingabe;
+        EXPECT_EQ(s().Anschlussdaten[0]->text().toStdString(), fall.bleibt) << fall.eingabe;
+    }
+    tippen(0, "6");
+    EXPECT_EQ(s().Flexgrid6->Cols(), 7);
+    EXPECT_TRUE(s().Flexgrid6->isVisible());
+    // Weld sizes refuse 0, the web-connection weld takes it.
+    inst.dialoge.clear();
+    s().Anschlussdaten[2]->setText("4");
+    tippen(2, "0");
+    EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
+    EXPECT_EQ(s().Anschlussdaten[2]->text(), "4");
+    inst.dialoge.clear();
+    tippen(7, "0");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    // m above n.
+    s().Schraubenoption[1]->click();
+    tippen(1, "7");
+    EXPECT_TRUE(inst.dialoge.wasShown(text(2)));
+    EXPECT_EQ(s().Anschlussdaten[1]->text(), "7");
+}
+
+// ------------------------------------------------------------------------------- cell editor
+
+TEST_F(Anschlussseiten, CellEditorOnTheBoltGrid) {
+    projekt();
+    öffnen(52);
+    project::Zelleneditor& editor = f.zelleneditor();
+    QLineEdit* box = editor.textfeld();
+    platform::Grid* g = s().Flexgrid7;
+    const auto klick = [&](int spalte) {
+        g->setRow(1);
+        g->setCol(spalte);
+        editor.Flexgrid_MouseDown(7);
+        editor.Flexgrid_Click(7);
+    };
+    const auto typ = [&](const char* text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    // Size 13 has no stress area: message 49 and back to the size cell.
+    klick(2);
+    typ("13");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(49)));
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 2), "13");
+    // Size 20 passes and Enter moves on.
+    inst.dialoge.clear();
+    typ("20");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_EQ(g->Col(), 3);
+    // A negative dimension is refused, a comma becomes a point.
+    typ("-5");
+    EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
+    typ("2,5");
+    EXPECT_EQ(g->TextMatrix(1, 3), "2.5");
+    // A lone "-" is taken while typing and emptied on leaving.
+    klick(4);
+    typ("-");
+    EXPECT_EQ(g->TextMatrix(1, 4), "-");
+    bool abbrechen = false;
+    editor.textfeld_Validate(abbrechen);
+    editor.textfeld_LostFocus();
+    EXPECT_FALSE(abbrechen);
+    EXPECT_EQ(g->TextMatrix(1, 4), "");
+    // With a threaded hole Enter steps over the hidden "Tc".
+    s().SchraubOption[1]->click();
+    klick(6);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(0, g->Col()), "TI");
+    // Leaving the size cell with an unknown size keeps the box there.
+    klick(2);
+    typ("13");
+    inst.dialoge.clear();
+    editor.textfeld_Validate(abbrechen);
+    EXPECT_TRUE(abbrechen);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(49)));
+}
+
+// ------------------------------------------------------------------------------- files
+
+TEST_F(Anschlussseiten, EveryShippedRecordLoadsIntoThePageAndMarksItChanged) {
+    struct Fall {
+        const char* typ;
+        const char* name;
+        int16_t variante;
+        bool zwei, gewinde;
+        int16_t richtung;
+        int n;
+        std::vector<std::string> maße;
+    };
+    const std::vector<Fall> fälle = {
+        {"ZKT2 450x300",
+         "Seitl M20 A",
+         2,
+         false,
+         false,
+         0,
+         4,
+         {"260", "300", "20", "22", "37", "40", "58", "20", "30", "4"}},
+        {"ZKT2 450x300",
+         "Seitl M20 C",
+         3,
+         false,
+         false,
+         0,
+         3,
+         {"240", "220", "20", "22", "37", "45", "78", "20", "50", "40", "4"}},
+        {"ZKT2 450x300",
+         "Seitl M24 2 Spalten B",
+         1,
+         true,
+         false,
+         0,
+         4,
+         {"300", "220", "340", "24", "26", "44", "50", "70", "25", "25", "50", "15", "4"}},
+        {"ZKT2 500x300 B",
+         "Varb M16 X Gewinde",
+         2,
+         false,
+         true,
+         2,
+         4,
+         {"150", "16", "18", "30", "30", "34", "0", "30", "4"}},
+        {"ZKT2 500x300 B",
+         "Varb M20 Y",
+         2,
+         false,
+         false,
+         1,
+         3,
+         {"180", "20", "22", "37", "40", "58", "20", "30", "4"}},
+    };
+    writeBytes(inst.projekt() / "Girder", "13\r\n");
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        projekt(fall.typ, false);
+        f.tastenreihe_Click(52);
+        ASSERT_TRUE(s().Frame_Anschluss->isVisible());
+        const int i = s().Anschlusscombo->findText(fall.name);
+        ASSERT_GE(i, 0);
+        s().Anschlusscombo->setCurrentIndex(i);
+        EXPECT_TRUE(f.z.change);
+        EXPECT_EQ(s().variante(), fall.variante);
+        EXPECT_EQ(s().zweiSpalten(), fall.zwei);
+        EXPECT_EQ(s().gewinde(), fall.gewinde);
+        EXPECT_EQ(s().richtung(), fall.richtung);
+        EXPECT_EQ(s().Anschlussdaten[0]->text().toInt(), fall.n);
+        EXPECT_EQ(s().Flexgrid6->Cols(), fall.n + 1);
+        EXPECT_EQ(maße(), fall.maße);
+        if (fall.gewinde) EXPECT_EQ(s().Flexgrid7->ColWidth(s().tcspalte()), 0);
+        // Leaving with changes is refused.
+        inst.dialoge.clear();
+        f.tastenreihe_Click(51);
+        EXPECT_TRUE(inst.dialoge.wasShown(text(9)));
+        EXPECT_EQ(f.z.tastenindex, 52);
+        f.Verwerfen_Click();
+    }
+}
+
+TEST_F(Anschlussseiten, AcceptChecksWritesAndGirderTwoWritesOnlyAfterAChange) {
+    projekt();
+    öffnen(52);
+    ausfüllen();
+    s().Anschlussdaten[8]->setText("");
+    f.Übernehmen_Click();
+    // The 2025 edition refuses a missing weld material, under message 155.
+    EXPECT_TRUE(inst.dialoge.wasShown(text(155)));
+    EXPECT_TRUE(
+        inst.dialoge.wasShown(text(47) + " " + s().Anschlusslabel[10]->text().toStdString()));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss"));
+    EXPECT_TRUE(s().Frame_Anschluss->isVisible());
+    // The check sorted the coordinates.
+    EXPECT_EQ(s().Flexgrid6->TextMatrix(1, 1), "0");
+
+    s().Anschlussdaten[8]->setText("355");
+    inst.dialoge.clear();
+    f.Übernehmen_Click();
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts()[0];
+    ASSERT_TRUE(fs::exists(inst.projekt() / "KtAnschluss"));
+    EXPECT_TRUE(f.fertigvektor[4]);
+    EXPECT_FALSE(s().Frame_Anschluss->isVisible());
+    const auto l = project::anschlussdatenlesen(inst.projekt() / "KtAnschluss");
+    EXPECT_EQ(l.stand, project::Anschlussstand::vollständig);
+    EXPECT_EQ(l.datei.satz.code.variante, 2);
+    EXPECT_EQ(l.datei.satz.löcher, (std::vector<std::string>{"0", "100"}));
+    EXPECT_EQ(l.datei.satz.maße.size(), 10u);
+    EXPECT_EQ(l.datei.listen, (std::array<int16_t, 5>{1, 1, 4, 3, 1}));
+    EXPECT_FLOAT_EQ(l.datei.vorspannung, 100);
+    EXPECT_EQ(l.datei.nahtmaterial.value_or(""), "355");
+    // FV,max of M20 10.9 with α 0.14 in the 2025 edition (fyb 940): 0.7 · 245 · 940 / 1000.
+    EXPECT_NEAR(l.datei.werte.grenzen.FVmax, 161.21, 0.01);
+
+    // Girder 2 shows girder 1's connection unchanged.
+    f.tastenreihe_Click(54);
+    ASSERT_TRUE(s().Frame_Anschluss->isVisible());
+    EXPECT_FALSE(f.z.change);
+    EXPECT_EQ(s().Anschlussdaten[0]->text(), "2");
+    EXPECT_EQ(s().Anschlussdaten[4]->text(), "100");
+    EXPECT_EQ(s().AnschlussCombo1[2]->currentData().toInt(), 4);
+    f.Übernehmen_Click();
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss2"));
+    f.tastenreihe_Click(54);
+    tippen(4, "90");
+    f.Übernehmen_Click();
+    ASSERT_TRUE(fs::exists(inst.projekt() / "KtAnschluss2"));
+    EXPECT_FLOAT_EQ(project::anschlussdatenlesen(inst.projekt() / "KtAnschluss2").datei.vorspannung,
+                    90);
+}
+
+TEST_F(Anschlussseiten, AFailedWriteKeepsThePageAndLeavesTheFlag) {
+    projekt();
+    öffnen(52);
+    ausfüllen();
+    const fs::path weg = inst.projekt().parent_path() / "weg";
+    fs::rename(inst.projekt(), weg);
+    f.Übernehmen_Click();
+    fs::rename(weg, inst.projekt());
+    EXPECT_TRUE(inst.dialoge.wasShown(text(102)));
+    EXPECT_FALSE(f.fertigvektor[4]);
+    EXPECT_TRUE(s().Frame_Anschluss->isVisible());
+    EXPECT_EQ(s().Anschlussdaten[4]->text(), "100");
+    EXPECT_EQ(maße()[0], "200");
+    EXPECT_TRUE(f.z.change);
+}
+
+TEST_F(Anschlussseiten, WeldedConnectionNeedsItsWeldsAndTheWeldMaterial) {
+    projekt();
+    öffnen(52);
+    struct Fall {
+        const char *gurt, *steg, *material;
+        std::vector<int> labels;  // captions quoted after message 47
+    };
+    const std::vector<Fall> fälle = {
+        {"5", "4", "", {10}},
+        {"5", "4", "0", {10}},
+        {"", "4", "355", {2}},
+        {"0", "", "355", {2, 3}},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(std::string(fall.gurt) + "/" + fall.steg + "/" + fall.material);
+        s().AnschlussOption1[4]->click();
+        s().Anschlussdaten[2]->setText(fall.gurt);
+        s().Anschlussdaten[3]->setText(fall.steg);
+        s().Anschlussdaten[8]->setText(fall.material);
+        inst.dialoge.clear();
+        f.Übernehmen_Click();
+        EXPECT_TRUE(inst.dialoge.wasShown(text(155)));
+        for (int l : fall.labels)
+            EXPECT_TRUE(inst.dialoge.wasShown(text(47) + " " +
+                                              s().Anschlusslabel[l]->text().toStdString()));
+        EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss"));
+    }
+    s().Anschlussdaten[8]->setText("355");
+    s().Anschlussdaten[2]->setText("5");
+    s().Anschlussdaten[3]->setText("4");
+    inst.dialoge.clear();
+    f.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    const auto l = project::anschlussdatenlesen(inst.projekt() / "KtAnschluss");
+    EXPECT_EQ(l.datei.satz.code.variante, 4);
+    EXPECT_EQ(l.datei.gurtnaht, "5");
+    EXPECT_EQ(l.datei.nahtmaterial.value_or(""), "355");
+    // Entered again, the welded page comes back.
+    f.tastenreihe_Click(52);
+    EXPECT_EQ(s().variante(), 4);
+    EXPECT_EQ(s().Anschlussdaten[3]->text(), "4");
+    EXPECT_FALSE(f.z.change);
+}
+
+TEST(Anschlussseite, LayoutFitsInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        Duoinstallation inst;
+        inst.übergeben("Meier, Anna", sprache);
+        writeBytes(inst.projekt() / "Girder", "13\r\n");
+        Krandaten d;
+        d.kopfträger = "ZKT2 450x300";
+        ASSERT_TRUE(krandatenschreiben(inst.projekt() / "Krandaten", d));
+        ZProjekt g;
+        ASSERT_TRUE(g.laden());
+        g.show();
+        g.z.krantyp = 1;
+        g.z.V2025 = true;
+        g.tastenreihe_Click(5);
+        g.tastenreihe_Click(52);
+        ASSERT_TRUE(g.anschlussseite().Frame_Anschluss->isVisible());
+        g.anschlussseite().Schraubenoption[1]->click();
+        g.anschlussseite().Anschlussdaten[1]->setText("2");
+        EXPECT_EQ(platform::test::layoutFaults(&g), std::vector<std::string>{});
+        if (std::getenv("TORVEL_PNG")) g.grab().save(QString("/tmp/anschluss_%1.png").arg(sprache));
+    }
+}
+
+}  // namespace
+}  // namespace torvel::duo
