@@ -786,8 +786,6 @@ sectioncalc::Querschnittsergebnis alsErgebnis(const project::Querschnittswerte& 
     return e;
 }
 
-float zahlvon(const std::string& t) { return common::textzuzahl(t); }
-
 }  // namespace
 
 bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägernummer, bool hprofil) {
@@ -826,7 +824,7 @@ bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägern
             w.trägernummer = trägernummer;
             w.typ = e.Typ;
             auto& p = w.profil;
-            const auto h = [&e](std::size_t i) { return zahlvon(e.hwert[i]); };
+            const auto h = [&e](std::size_t i) { return common::textzuzahl(e.hwert[i]); };
             p.H = h(0), p.B = h(1), p.S = h(2), p.T = h(3), p.R = h(4);
             p.hR = h(5), p.bR = h(6);
             p.RU = h(7), p.HU = h(8), p.BU = h(9), p.SU = h(10), p.TU = h(11);

@@ -788,6 +788,11 @@ TEST(Querschnittsbeispiel, ShippedGirderIsTheOneThePageComputes) {
     QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
     for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
     ASSERT_TRUE(s.querschnittgerechnet);
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
+        f.grab().save(QString::fromStdString(std::string(ordner) + "/querschnitt_ansicht.png"));
+        common::vorschaufenster().grab().save(
+            QString::fromStdString(std::string(ordner) + "/querschnitt_blatt.png"));
+    }
     f.Übernehmen_Click();
     ASSERT_TRUE(fs::exists(inst.projekt() / "Girder"));
 
@@ -803,6 +808,9 @@ TEST(Querschnittsbeispiel, ShippedGirderIsTheOneThePageComputes) {
     ASSERT_TRUE(lesen(beispiel, geliefert));
     // By hand: 500·20 + 500·16 + 1200·8 + 1200·6 + 50·60 = 37800 mm².
     EXPECT_NEAR(neu.afx, 37800, 1);
+    // Centroid above the bottom flange's mid-plane: (8000·8 + 16800·616 + 10000·1226 +
+    // 3000·1261) / 37800 - 8.
+    EXPECT_NEAR(std::fabs(neu.zs), 26455800.0 / 37800 - 8, 0.05);
     EXPECT_EQ(geliefert.qtyp0, neu.qtyp0);
     EXPECT_FLOAT_EQ(geliefert.afx, neu.afx);
     EXPECT_FLOAT_EQ(geliefert.aiy, neu.aiy);
