@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -14,6 +15,7 @@
 #include "common/Module2.h"
 #include "core/SeqText.h"
 #include "duo/Querschnittseingabe.h"
+#include "duo/Querschnittspruefung.h"
 #include "duo/Traegerdatei.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -21,6 +23,8 @@
 #include "platform/PictureBox.h"
 #include "project/Profiltabellen.h"
 #include "project/Seitenhilfen.h"
+#include "project/Traegerblatt.h"
+#include "sectioncalc/Kastenskizzen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 
 namespace torvel::duo {
@@ -88,23 +92,14 @@ void zeigen(std::initializer_list<QWidget*> controls, bool sichtbar) {
 // Values of a check box set from code run its click only when they change.
 void setzen(QCheckBox* box, bool wert) { box->setChecked(wert); }
 
-// A girder name that the desktop would take for a date: day and month, with or without a
-// year, separated alike by ".", "/" or "-".
-bool istdatum(const std::string& t) {
-    int d = 0, m = 0, y = 0;
-    char p1 = 0, p2 = 0, rest = 0;
-    const int n = std::sscanf(t.c_str(), "%d%c%d%c%d%c", &d, &p1, &m, &p2, &y, &rest);
-    const bool trenner = p1 == '.' || p1 == '/' || p1 == '-';
-    if (n == 3 && trenner) return d >= 1 && d <= 31 && m >= 1 && m <= 12;
-    if (n == 5 && trenner && p2 == p1) return d >= 1 && d <= 31 && m >= 1 && m <= 12 && y >= 0;
-    return false;
-}
-
 }  // namespace
 
 Querschnittsseite::Querschnittsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     ereignisseverbinden();
+    querschnittslauf = [this](Trägerseite& seite, int16_t trägernummer, bool hprofil) {
+        return querschnittrechnen(seite, trägernummer, hprofil);
+    };
 }
 
 // ------------------------------------------------------------------------------- controls
@@ -750,6 +745,141 @@ void Querschnittsseite::Ansichtstaste_Click() {
     if (querschnittslauf) querschnittgerechnet = querschnittslauf(s, träger(), hprofil);
 }
 
+Querschnittseingaben Querschnittsseite::eingaben() const {
+    Querschnittseingaben e;
+    static_cast<Trägerseite&>(e) = trägerseite();
+    e.querschnittgewählt = Querschnitt->currentIndex() >= 0;
+    e.schieneinnen = schieneinnen;
+    e.Steifendatensichtbar = !Frame_Steifendaten->isHidden();
+    for (std::size_t r = 0; r < 5; ++r)
+        e.steifen[r] = {text(Stort[r]), text(StLang1[r]), text(StLang2[r]), text(StDick[r]),
+                        !Stort[r]->isHidden()};
+    for (std::size_t i = 0; i < 12; ++i) {
+        e.hwert[i] = text(hwert[i]);
+        e.hlabel[i] = st(hlabel[i]->text());
+    }
+    for (std::size_t s = 0; s < 4; ++s) e.Stegtext[s] = st(Stegtext[s + 3][0]->text());
+    e.ASchHP = text(ASchHP);
+    e.SchienemittragendHP = SchienemittragendHP->isChecked();
+    return e;
+}
+
+namespace {
+
+sectioncalc::Querschnittsergebnis alsErgebnis(const project::Querschnittswerte& w) {
+    sectioncalc::Querschnittsergebnis e;
+    e.stand = sectioncalc::Querschnittsergebnis::Stand::Gelesen;
+    e.code = w.code;
+    e.A = w.A;
+    e.AY = w.AY;
+    e.AZ = w.AZ;
+    e.IT = w.IT;
+    e.IY = w.IY;
+    e.IZ = w.IZ;
+    e.ys = w.ys;
+    e.zs = w.zs;
+    e.apsi = w.apsi;
+    e.ysmp = w.ysmp;
+    e.zsmp = w.zsmp;
+    e.steifen = w.stvorhanden;
+    e.punkte = w.punkte;
+    return e;
+}
+
+}  // namespace
+
+bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägernummer, bool hprofil) {
+    Querschnittseingaben e = eingaben();
+    static_cast<Trägerseite&>(e) = seite;
+    const project::Motorordner ordner{z_.path00 / "exefiles", z_.pathben, querschnittsfrist};
+    const Querschnittsrechnung r =
+        hprofil ? trägerergebnishprofil(e, ordner, z_.pathtext)
+                : trägerergebnis0(e, trägernummer, ordner, z_.pathtext,
+                                  [](int16_t n) { return common::messagetextlesen(n); });
+    if (!hprofil) {
+        for (int i : {6, 12, 13, 16}) Abmessung[i]->setText(qs(e.Abmessung[i]));
+        seite.Abmessung = e.Abmessung;
+    }
+    if (r.geändert) z_.change = true;
+    for (const Meldung& m : r.meldungen) {
+        if (m.nummer == 0)
+            platform::dialogs().msgBox(m.text, platform::vbOKOnly);
+        else if (m.text.empty())
+            common::messageausgeben(static_cast<int16_t>(m.nummer));
+        else
+            common::messagemittextausgeben(static_cast<int16_t>(m.nummer), m.text);
+    }
+    if (r.ansichtsfokus) f_.Ansichtstaste->setFocus();
+    if (!r.gerechnet) return false;
+
+    const sectioncalc::Querschnittsergebnis ergebnis = alsErgebnis(r.werte);
+    f_.seitenzähler = 0;
+    common::ausgabestart(6000, f_.testansicht, f_);
+    try {
+        if (hprofil) {
+            f_.qtyp = r.werte.code;
+            seite.qtyp = f_.qtyp;
+            project::Hprofilblattwerte w;
+            w.trägername = e.Trägername;
+            w.trägernummer = trägernummer;
+            w.typ = e.Typ;
+            auto& p = w.profil;
+            const auto h = [&e](std::size_t i) { return common::textzuzahl(e.hwert[i]); };
+            p.H = h(0), p.B = h(1), p.S = h(2), p.T = h(3), p.R = h(4);
+            p.hR = h(5), p.bR = h(6);
+            p.RU = h(7), p.HU = h(8), p.BU = h(9), p.SU = h(10), p.TU = h(11);
+            p.schienemittragend = e.SchienemittragendHP;
+            p.ASchHP = e.ASchHP;
+            p.pathtext = z_.pathtext;
+            w.material = e.QuMatCombo[4];
+            w.materialUnten = e.QuMatCombo[5];
+            project::trägerergebnishprofil(w, ergebnis);
+        } else {
+            project::Kastenblattwerte w;
+            w.trägername = e.Trägername;
+            w.trägernummer = trägernummer;
+            for (int i = 0; i < Querschnitt->count(); ++i)
+                if (std::abs(Querschnitt->itemData(i).toInt()) == r.werte.code)
+                    w.querschnittstexte.push_back(st(Querschnitt->itemText(i)));
+            auto& b = w.bild.felder;
+            b.qtyp = f_.qtyp;
+            for (std::size_t i = 0; i < 25; ++i) {
+                b.abmessung[i] = e.Abmessung[i];
+                b.abmessungslabel[i] = e.Abmessungslabel[i];
+            }
+            b.abmessung[7] = r.schottbreite;
+            b.hwert = e.hwert;
+            for (std::size_t i = 0; i < 5; ++i) b.hlabel[i] = e.hlabel[i];
+            for (std::size_t k = 0; k < 5; ++k) {
+                const Steifenzeile& z = e.steifen[k];
+                b.steifen[k] = {z.Stort, z.StLang1, z.StLang2, z.StDick, z.sichtbar};
+            }
+            b.steifenlabel = e.Stegtext;
+            b.stegwinkelsichtbar = !Frame_Stegwinkel->isHidden();
+            b.schienemittragend = e.Schienemittragend;
+            b.aschiene = e.ASchiene;
+            b.profilserie = e.Combo1[2];
+            b.profilgröße = e.Combo1[3];
+            w.bild.pathtext = z_.pathtext;
+            w.schienemittragend = e.Schienemittragend;
+            for (std::size_t i = 0; i < 9; ++i) w.material[i] = e.QuMatCombo[i];
+            w.wstLabel1 = st(WstLabel1[0]->text());
+            w.qualitätUG = e.ComboUG;
+            w.gammasmUG = e.GammasmUG;
+            w.doppelkehlnaht = e.ogurtnaht[0];
+            w.durchgeschweißt = e.ogurtnaht[1];
+            w.V2025 = e.V2025;
+            w.schieneinnen = e.schieneinnen;
+            project::trägerergebnis0(w, ergebnis);
+        }
+    } catch (const std::exception&) {
+        platform::dialogs().msgBox("Printererror", platform::vbOKOnly);
+        return querschnittgerechnet;
+    }
+    common::ausgabeende(f_.testansicht);
+    return true;
+}
+
 void Querschnittsseite::eingabegeändert() {
     z_.change = true;
     querschnittgerechnet = false;
@@ -766,15 +896,20 @@ void Querschnittsseite::zeichenziel() {
     Picture1->raise();
 }
 
-// The input sketch of the code on the picture box; for the rolled profiles 102 plain, 103
-// with the rail, 110 with the lower part.
-void Querschnittsseite::skizze(int16_t code, int16_t /*seite*/) {
+// The input sketch of the code on the picture box, Y to the right for fall 1; the webs of
+// unequal thickness turn with the rail side. The rolled profiles: 102 plain, 103 with the rail,
+// 110 with the lower part.
+void Querschnittsseite::skizze(int16_t code, int16_t fall) {
+    const int m = zwischen(code, 111, 119) ? code - 100 : std::abs(code);
     if (code == 102 || code == 103 || code == 110)
         sectioncalc::zeichneskizzehprofil(code == 102 ? 0 : code == 103 ? 1 : 2);
-    else if (zwischen(code, 111, 119))
-        sectioncalc::zeichneskizzekastenhprofil(code);
+    else if (zwischen(m, 311, 319))
+        sectioncalc::zeichneskizzedreisteg(code, fall);
+    else if (zwischen(m, 11, 29))
+        sectioncalc::zeichneskizzeTS12(code, schieneinnen ? fall : static_cast<int16_t>(3 - fall),
+                                       0);
     else
-        sectioncalc::zeichneskizzekasten(code);
+        sectioncalc::zeichneskizzeTS(code, fall, 0);
 }
 
 void Querschnittsseite::Querschnitt_Click() {
@@ -1147,13 +1282,16 @@ void Querschnittsseite::OrtsOption_Click(int k) {
     zeichenziel();
     const bool innen = k == 0;
     const int16_t seite = träger() == 1 ? (innen ? 1 : 2) : (innen ? 2 : 1);
-    skizze(f_.qtyp, seite);
+    sectioncalc::zeichneskizzeTS12(f_.qtyp, seite, 0);
 }
 
 void Querschnittsseite::Trägername_Change() {
-    if (istdatum(text(Trägername))) {
-        common::messageausgeben(2);
-        Trägername->clear();
+    const bool tagZuerst =
+        QLocale().dateFormat(QLocale::ShortFormat).trimmed().startsWith('d', Qt::CaseInsensitive);
+    const Feldprüfung p = namensänderung(text(Trägername), tagZuerst);
+    if (p.meldung) {
+        common::messageausgeben(p.meldung);
+        Trägername->setText(qs(p.text));
     }
     z_.change = true;
 }
@@ -1166,28 +1304,55 @@ void Querschnittsseite::Feld_GotFocus(QLineEdit* feld) {
     textsave = text(feld);
 }
 
-void Querschnittsseite::Feld_LostFocus(QLineEdit* feld) {
-    project::färben(feld, project::Eingabefarbe::weiß);
-    const std::string t = text(feld);
-    if (t.empty() || !feldprüfen) return;
-    const std::string name = st(feld->property("feldname").toString());
-    const int index = feld->property("feldindex").toInt();
-    const Feldprüfung p = feldprüfen(name, index, t);
-    if (name == "Abmessung" && (index == 10 || index == 11)) {
+Feld Querschnittsseite::feld(const QLineEdit* box) {
+    const QString name = box->property("feldname").toString();
+    const int index = box->property("feldindex").toInt();
+    using A = Feld::Art;
+    const A art = name == "hwert"     ? A::hwert
+                  : name == "Stort"   ? A::Stort
+                  : name == "StLang1" ? A::StLang1
+                  : name == "StLang2" ? A::StLang2
+                  : name == "StDick"  ? A::StDick
+                                      : A::Abmessung;
+    return {art, index};
+}
+
+QLineEdit* Querschnittsseite::box(Feld f) const {
+    const auto i = static_cast<std::size_t>(f.index);
+    switch (f.art) {
+        case Feld::Art::hwert:
+            return hwert.at(i);
+        case Feld::Art::Stort:
+            return Stort.at(i);
+        case Feld::Art::StLang1:
+            return StLang1.at(i);
+        case Feld::Art::StLang2:
+            return StLang2.at(i);
+        case Feld::Art::StDick:
+            return StDick.at(i);
+        default:
+            return Abmessung.at(i);
+    }
+}
+
+void Querschnittsseite::Feld_LostFocus(QLineEdit* box) {
+    project::färben(box, project::Eingabefarbe::weiß);
+    const std::string t = text(box);
+    if (t.empty()) return;
+    const Feldprüfung p = feldverlassen(feld(box), t, textsave, f_.qtyp);
+    if (p.schieneAusListe) {
         const QSignalBlocker sperre(ASchiene);
         ASchiene->setCurrentIndex(0);
     }
     if (p.meldung) common::messageausgeben(p.meldung);
-    if (p.zurück) {
-        feld->setText(qs(textsave));
-        feld->setFocus();
+    box->setText(qs(p.text));
+    if (p.fokus) {
+        this->box(*p.fokus)->setFocus();
         return;
     }
-    feld->setText(qs(p.text));
-    if (name == "Abmessung" && index == 3 && f_.qtyp < 10) {
-        const bool z = common::textzuzahl(p.text) >= 15;
-        zeigen({ComboUG, GammasmLabel1, gammasmLabel2, GammasmUG}, z);
-        if (!z) {
+    if (p.zqualität) {
+        zeigen({ComboUG, GammasmLabel1, gammasmLabel2, GammasmUG}, *p.zqualität);
+        if (!*p.zqualität) {
             GammasmUG->setText("1.0");
             const QSignalBlocker sperre(ComboUG);
             ComboUG->setCurrentIndex(0);
@@ -1195,74 +1360,22 @@ void Querschnittsseite::Feld_LostFocus(QLineEdit* feld) {
     }
 }
 
-// Enter, Right, Left, Up, Down of every box.
-QLineEdit* Querschnittsseite::ziel(QLineEdit* feld, int taste) const {
-    const std::string name = st(feld->property("feldname").toString());
-    const int i = feld->property("feldindex").toInt();
-    const int spalte = taste == 13 ? 0 : taste == 39 ? 1 : taste == 37 ? 2 : taste == 38 ? 3 : 4;
-    if (name == "Abmessung") {
-        static constexpr int t[25][5] = {
-            {1, 1, 0, 12, 2},    {2, 1, 0, 13, 3},     {3, 3, 2, 0, 4},      {4, 3, 2, 1, 5},
-            {5, 5, 4, 2, 14},    {6, 6, 4, 3, 8},      {14, 6, 5, 6, 9},     {8, 8, 7, 14, 7},
-            {9, 9, 7, 5, 8},     {15, 15, 8, 9, 9},    {11, 11, 10, 10, 10}, {17, 17, 10, 17, 17},
-            {13, 13, 12, 12, 0}, {16, 13, 12, 13, 1},  {7, 14, 14, 4, 7},    {10, 15, 9, 15, 15},
-            {0, 16, 12, 13, 1},  {-1, 17, 11, 17, 17}, {-1, 18, 11, 18, 18}, {12, 12, 19, 19, 12},
-            {21, 21, 20, 4, 7},  {22, 22, 20, 21, 21}, {23, 23, 21, 5, 22},  {24, 24, 22, 23, 16},
-            {7, 24, 23, 6, 24}};
-        int n = t[i][spalte];
-        if (i == 5 && !Abmessung[6]->isVisible()) n = spalte == 0 ? 14 : spalte == 1 ? 5 : n;
-        if (i == 11 && !Abmessung[17]->isVisible()) n = spalte == 2 ? 10 : 18;
-        return n < 0 ? Stort[0] : Abmessung[n];
-    }
-    if (name == "hwert") {
-        static constexpr int t[12][5] = {{1, 1, 0, 0, 1},    {2, 2, 0, 0, 2},    {3, 3, 1, 1, 3},
-                                         {4, 4, 2, 2, 4},    {4, 4, 3, 3, 4},    {6, 6, 4, 4, 6},
-                                         {6, 6, 5, 4, 6},    {7, 7, 4, 11, 7},   {9, 9, 0, 8, 9},
-                                         {10, 10, 1, 8, 10}, {11, 11, 2, 9, 11}, {7, 11, 3, 10, 7}};
-        return hwert[t[i][spalte]];
-    }
-    // Stiffener rows: up and down go to the nearest row whose position box is shown.
-    int unten = i, oben = i;
-    for (int r = i + 1; r < 5; ++r)
-        if (Stort[r]->isVisible()) {
-            unten = r;
-            break;
-        }
-    for (int r = i - 1; r >= 0; --r)
-        if (Stort[r]->isVisible()) {
-            oben = r;
-            break;
-        }
-    const std::array<const std::array<QLineEdit*, 5>*, 4> reihe = {&Stort, &StLang1, &StLang2,
-                                                                   &StDick};
-    const int s = name == "Stort" ? 0 : name == "StLang1" ? 1 : name == "StLang2" ? 2 : 3;
-    const auto& eigene = *reihe[s];
-    switch (spalte) {
-        case 0:
-        case 1:
-            return (*reihe[std::min(s + 1, 3)])[i];
-        case 2:
-            return (*reihe[std::max(s - 1, 0)])[i];
-        case 3:
-            return eigene[oben];
-        default:
-            return s == 0 && unten == 4 ? eigene[i] : eigene[unten];
-    }
-}
-
-void Querschnittsseite::Feld_KeyUp(QLineEdit* feld, int& keyCode) {
-    const std::string name = st(feld->property("feldname").toString());
-    const int i = feld->property("feldindex").toInt();
-    // Box 11 without either box beside it has no targets and marks nothing.
-    if (name == "Abmessung" && i == 11 && !Abmessung[17]->isVisible() &&
-        !Abmessung[18]->isVisible())
-        return;
+void Querschnittsseite::Feld_KeyUp(QLineEdit* box, int& keyCode) {
+    const Feld f = feld(box);
+    Feldsichtbarkeit sichtbar;
+    sichtbar.abmessung6 = Abmessung[6]->isVisible();
+    sichtbar.abmessung17 = Abmessung[17]->isVisible();
+    sichtbar.abmessung18 = Abmessung[18]->isVisible();
+    for (std::size_t r = 0; r < 5; ++r) sichtbar.stort[r] = Stort[r]->isVisible();
+    // A box without targets (box 11 without either box beside it) marks nothing.
+    const std::optional<Feldziele> z = feldziele(f, sichtbar);
+    if (!z) return;
     bool geändert = false;
-    common::pfeiltastenfokus(geändert, keyCode, feld, ziel(feld, 13), ziel(feld, 39),
-                             ziel(feld, 37), ziel(feld, 38), ziel(feld, 40));
+    common::pfeiltastenfokus(geändert, keyCode, box, this->box(z->enter), this->box(z->rechts),
+                             this->box(z->links), this->box(z->oben), this->box(z->unten));
     if (geändert) eingabegeändert();
-    if (name == "Abmessung" && z_.change) querschnittgerechnet = false;
-    if (name == "hwert" && (i == 5 || i == 6)) {
+    if (f.art == Feld::Art::Abmessung && z_.change) querschnittgerechnet = false;
+    if (f.art == Feld::Art::hwert && (f.index == 5 || f.index == 6)) {
         ASchHP->hide();
         setzen(SchienemittragendHP, true);
     }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "duo/Querschnittsauftrag.h"
+#include "duo/Querschnittspruefung.h"
 #include "duo/Traeger.h"
 #include "duo/ZProjekt.h"
 
@@ -45,9 +47,15 @@ class Querschnittsseite : public Rahmenseite {
 
     // The page's texts as the engine record and the girder writer read them.
     Trägerseite trägerseite() const;
-    // The section run of the girder on show. True when the section values on show now belong
-    // to the inputs; unset, View only limits the weld throats.
+    // The section run of the girder on show, querschnittrechnen unless replaced. True when the
+    // section values on show now belong to the inputs; unset, View only limits the weld throats.
     std::function<bool(Trägerseite& seite, int16_t trägernummer, bool hprofil)> querschnittslauf;
+
+    // The page's inputs as the engine records read them.
+    Querschnittseingaben eingaben() const;
+    // The real section run of the girder on show with its result sheet: messages shown, the
+    // limited weld throats back in their boxes. True when the section was computed.
+    bool querschnittrechnen(Trägerseite& seite, int16_t trägernummer, bool hprofil);
 
     // Events.
     void Querschnitt_Click();
@@ -70,15 +78,6 @@ class Querschnittsseite : public Rahmenseite {
     void Feld_GotFocus(QLineEdit* feld);
     void Feld_KeyUp(QLineEdit* feld, int& keyCode);
     void Feld_LostFocus(QLineEdit* feld);
-    // The check of a box on leaving: a message number (0: accepted) and whether its old text
-    // comes back. Unset, every text is accepted.
-    struct Feldprüfung {
-        int16_t meldung = 0;
-        bool zurück = false;
-        std::string text;  // the text the box keeps when accepted
-    };
-    std::function<Feldprüfung(const std::string& name, int index, const std::string& text)>
-        feldprüfen;
 
     // The section values on show belong to the inputs.
     bool querschnittgerechnet = false;
@@ -121,7 +120,8 @@ class Querschnittsseite : public Rahmenseite {
     void inhaltanwenden(const Trägerdateiinhalt& t);
     void seiteverbergen();
     void werttext(QLineEdit* feld, const std::string& text);
-    QLineEdit* ziel(QLineEdit* feld, int taste) const;
+    static Feld feld(const QLineEdit* box);
+    QLineEdit* box(Feld feld) const;
 
     ZProjekt& f_;
     project::Projektzustand& z_;

@@ -453,6 +453,7 @@ TEST_F(Ermuedungsseite_, MissingRecordsStopTheInputsWithTheirMessage) {
     a.span = 18000;
     a.fahrten[0] = {{2000, 9000, 2000, 10}};
     const Datenbankordner db(inst.datenbank());
+    fs::remove(inst.projekt() / "Girder");
     EXPECT_EQ(tragwerkseingaben(a, db).meldung, 100);  // no girder file
     fs::remove(db.pathdbZkt2 / "ZKT2 450x300");
     const Tragwerkslesung l = tragwerkseingaben(a, db);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "common/form5.h"
 #include "core/SeqText.h"
 #include "duo/Querschnittsseite.h"
 #include "duo/Traegerdatei.h"
@@ -645,13 +646,16 @@ Eingaben eingaben(Querschnittsseite& s, const QWidget* fenster) {
     return e;
 }
 
-TEST_F(Querschnittsseiten, AcceptLeaveAndReenterShowTheSameInputs) {
+// The real engine of the test installation computes a box and HEB 300 through View; the accept
+// stores the girder, re-entering shows the same inputs and a second View writes the same record.
+TEST_F(Querschnittsseiten, ViewComputesAcceptLeaveAndReenterShowTheSameInputs) {
+    fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
     struct Fall {
-        int16_t krantyp, code;
+        int16_t krantyp, code, satzcode;  // satzcode: the record's first line
         std::function<void(Querschnittsseite&)> eingeben;
     };
     const std::vector<Fall> fälle = {
-        {1, 13,
+        {1, 13, -13,
          [](Querschnittsseite& p) {
              const char* werte[] = {"600", "20", "560", "16", "1200",
                                     "8",   "10", "500", "10", "2500"};
@@ -677,7 +681,7 @@ TEST_F(Querschnittsseiten, AcceptLeaveAndReenterShowTheSameInputs) {
              p.QuMatCombo[3]->setPlaceholderText("S460M , EN 10025-4");
              p.Trägername->setText("HT 1");
          }},
-        {3, 102,
+        {3, 102, 102,
          [](Querschnittsseite& p) {
              p.Combo1[0]->setCurrentIndex(p.Combo1[0]->findText("HEB"));
              p.Combo1[1]->setCurrentIndex(p.Combo1[1]->findText("300"));
@@ -690,16 +694,18 @@ TEST_F(Querschnittsseiten, AcceptLeaveAndReenterShowTheSameInputs) {
         // Tab 52 of the case before refused its entry without an end carriage.
         inst.dialoge.clear();
         öffnen(fall.krantyp, 51);
-        s().querschnittslauf = [this](Trägerseite& seite, int16_t, bool) {
-            return standinlauf(f.z.pathben, s(), seite);
-        };
         typwählen(fall.code);
         fall.eingeben(s());
         // A press of View runs on the release of the mouse button, not from the keyboard.
         QTest::keyClick(f.Ansichtstaste, Qt::Key_Space);
         EXPECT_FALSE(s().querschnittgerechnet);
         QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
-        EXPECT_TRUE(s().querschnittgerechnet);
+        for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+        ASSERT_TRUE(s().querschnittgerechnet);
+        EXPECT_TRUE(common::vorschaufenster().isVisible());
+        common::vorschaufenster().hide();
+        const std::string satz = bytesOf(f.z.pathben / "Übergabe0.dat");
+        EXPECT_EQ(satz.rfind(std::to_string(fall.satzcode) + "\r\n", 0), 0u) << satz;
         const Eingaben vorher = eingaben(s(), &f);
         writeBytes(inst.projekt() / "Girder2", "x\r\n");
         f.Übernehmen_Click();
@@ -717,9 +723,105 @@ TEST_F(Querschnittsseiten, AcceptLeaveAndReenterShowTheSameInputs) {
             EXPECT_EQ(nachher.texte[i], vorher.texte[i]) << i;
         EXPECT_EQ(nachher.haken, vorher.haken);
         EXPECT_FALSE(f.z.change);
+        const std::string girder = bytesOf(inst.projekt() / "Girder");
+        EXPECT_EQ(girder.rfind(std::to_string(fall.satzcode) + "\r\n", 0), 0u) << girder;
+        fs::remove(f.z.pathben / "Übergabe0.dat");
+        QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+        EXPECT_TRUE(s().querschnittgerechnet);
+        EXPECT_EQ(bytesOf(f.z.pathben / "Übergabe0.dat"), satz);
+        common::vorschaufenster().hide();
+        f.z.change = false;
         f.tastenreihe_Click(52);
         fs::remove(inst.projekt() / "Girder");
     }
+}
+
+// An engine that ends without taking its order: message 17, the section stays uncomputed and
+// the accept is refused with 18.
+TEST_F(Querschnittsseiten, EngineThatLeavesItsOrderGivesNoComputedSection) {
+    const fs::path motor = inst.exefiles() / "TORVELCALC";
+    writeBytes(motor, "#!/bin/sh\nexit 0\n");
+    fs::permissions(motor, fs::perms::owner_all);
+    öffnen(1, 51);
+    typwählen(36);
+    const char* werte[] = {"600", "20", "560", "16", "1200", "8", "", "500", "10", "2500"};
+    for (int i = 0; i < 10; ++i) s().Abmessung[i]->setText(werte[i]);
+    for (int i : {12, 13, 16}) s().Abmessung[i]->setText("5");
+    s().Abmessung[10]->setText("50");
+    s().Abmessung[11]->setText("60");
+    s().Abmessung[17]->setText("1000");
+    s().Stort[4]->setText("50");
+    s().StLang1[4]->setText("100");
+    s().StLang2[4]->setText("0");
+    s().StDick[4]->setText("10");
+    inst.dialoge.clear();
+    QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(17)));
+    EXPECT_FALSE(s().querschnittgerechnet);
+    EXPECT_FALSE(fs::exists(f.z.pathben / "Übergabe2.dat"));
+    inst.dialoge.clear();
+    f.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.wasShown(text(18)));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "Girder"));
+}
+
+// The sample double-girder project's girder, entered through the page and computed by the real
+// engine, is the one shipped: the same section values, and the accept flag set.
+TEST(Querschnittsbeispiel, ShippedGirderIsTheOneThePageComputes) {
+    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
+    Duoinstallation inst("Zweiträger");
+    fs::remove(inst.projekt() / "Girder");
+    fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
+    ZProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.show();
+    Querschnittsseite& s = f.querschnittsseite();
+    f.tastenreihe_Click(5);
+    f.tastenreihe_Click(51);
+    s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(11));
+    ASSERT_EQ(f.qtyp, 11);
+    // Flanges 500 x 20 and 500 x 16, webs 1200 x 8 and 6, a co-acting rail 50 x 60.
+    const std::pair<int, const char*> werte[] = {{0, "500"},  {1, "20"},   {2, "500"}, {3, "16"},
+                                                 {4, "1200"}, {5, "8"},    {6, "6"},   {7, "450"},
+                                                 {8, "10"},   {9, "2500"}, {10, "50"}, {11, "60"},
+                                                 {12, "5"},   {13, "5"},   {15, "30"}, {16, "5"}};
+    for (const auto& [i, w] : werte) s.Abmessung[i]->setText(w);
+    s.Trägername->setText("HT 500");
+    QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    ASSERT_TRUE(s.querschnittgerechnet);
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
+        f.grab().save(QString::fromStdString(std::string(ordner) + "/querschnitt_ansicht.png"));
+        common::vorschaufenster().grab().save(
+            QString::fromStdString(std::string(ordner) + "/querschnitt_blatt.png"));
+    }
+    f.Übernehmen_Click();
+    ASSERT_TRUE(fs::exists(inst.projekt() / "Girder"));
+
+    const auto lesen = [](const fs::path& projekt, Trägerwerte& w) {
+        Trägerauftrag a;
+        a.pathakt = projekt;
+        a.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+        a.heute = "17.12.2026";
+        return trägerlesen(a, w);
+    };
+    Trägerwerte neu, geliefert;
+    ASSERT_TRUE(lesen(inst.projekt(), neu));
+    ASSERT_TRUE(lesen(beispiel, geliefert));
+    // By hand: 500·20 + 500·16 + 1200·8 + 1200·6 + 50·60 = 37800 mm².
+    EXPECT_NEAR(neu.afx, 37800, 1);
+    // Centroid above the bottom flange's mid-plane: (8000·8 + 16800·616 + 10000·1226 +
+    // 3000·1261) / 37800 - 8.
+    EXPECT_NEAR(std::fabs(neu.zs), 26455800.0 / 37800 - 8, 0.05);
+    EXPECT_EQ(geliefert.qtyp0, neu.qtyp0);
+    EXPECT_FLOAT_EQ(geliefert.afx, neu.afx);
+    EXPECT_FLOAT_EQ(geliefert.aiy, neu.aiy);
+    EXPECT_FLOAT_EQ(geliefert.aiz, neu.aiz);
+    EXPECT_FLOAT_EQ(geliefert.zs, neu.zs);
+    EXPECT_EQ(geliefert.ehs, neu.ehs);
+    EXPECT_EQ(geliefert.werkstoff, neu.werkstoff);
+    EXPECT_EQ(bytesOf(beispiel / "fertig"), bytesOf(inst.projekt() / "fertig"));
+    EXPECT_FALSE(fs::exists(beispiel / "Girder2"));
 }
 
 // ------------------------------------------------------------------------------- languages
