@@ -14,7 +14,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/SeqText.h"
-#include "duo/Querschnittseingabe.h"
 #include "duo/Querschnittspruefung.h"
 #include "duo/Traegerdatei.h"
 #include "platform/Control.h"
@@ -736,13 +735,10 @@ Trägerseite Querschnittsseite::trägerseite() const {
 
 void Querschnittsseite::Ansichtstaste_Click() {
     f_.seitenzahl = 0;
-    const bool hprofil = Frame_Hprofil->isVisible();
+    if (!querschnittslauf) return;
+    // The run limits the weld throats itself and writes them back into the boxes.
     Trägerseite s = trägerseite();
-    if (!hprofil && nahtmassbegrenzen(s)) {
-        for (int i : {12, 13, 16}) Abmessung[i]->setText(qs(s.Abmessung[i]));
-        z_.change = true;
-    }
-    if (querschnittslauf) querschnittgerechnet = querschnittslauf(s, träger(), hprofil);
+    querschnittgerechnet = querschnittslauf(s, träger(), Frame_Hprofil->isVisible());
 }
 
 Querschnittseingaben Querschnittsseite::eingaben() const {

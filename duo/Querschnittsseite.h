@@ -48,7 +48,7 @@ class Querschnittsseite : public Rahmenseite {
     // The page's texts as the engine record and the girder writer read them.
     Trägerseite trägerseite() const;
     // The section run of the girder on show, querschnittrechnen unless replaced. True when the
-    // section values on show now belong to the inputs; unset, View only limits the weld throats.
+    // section values on show now belong to the inputs; unset, View does nothing.
     std::function<bool(Trägerseite& seite, int16_t trägernummer, bool hprofil)> querschnittslauf;
 
     // The page's inputs as the engine records read them.
