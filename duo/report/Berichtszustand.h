@@ -1,0 +1,27 @@
+#pragma once
+// The double-girder report's shared state: what the report window copies from the main
+// window at load and what its chapters read and leave during a run.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "project/Berichtslauf.h"
+#include "project/Hauptfenster.h"
+
+namespace torvel::duo {
+
+struct Berichtszustand : project::Berichtslauf {
+    // The caller's folders and settings (pathakt, pathdb..., printersprache, V2025).
+    project::Projektzustand projekt;
+    // 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U": from the base data.
+    int16_t krantyp = 0;
+    // The project's status flags from `fertig`.
+    std::array<bool, 11> statusvektor{};
+    // Section-type code last read from `Girder` or `Girder2`; 0 in a fresh window.
+    int16_t trägerqtyp = 0;
+    // Load spectrum of the base data, one step a line (share of load, share of cycles).
+    std::vector<std::string> KollektivList1, KollektivList2;
+};
+
+}  // namespace torvel::duo
