@@ -29,6 +29,7 @@
 #include "duo/Krandatenseite.h"
 #include "duo/Kranplan.h"
 #include "duo/Querschnittsseite.h"
+#include "duo/report/Form1.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -187,6 +188,8 @@ QPushButton* ZProjekt::InfoCommand(int index) const {
 QRadioButton* ZProjekt::Normversion(int index) const {
     return control<QRadioButton>("Normversion", index);
 }
+
+std::string ZProjekt::normversiontext() { return Normversion(z.V2025 ? 0 : 1)->text().toStdString(); }
 
 // ------------------------------------------------------------------------------- start
 
@@ -627,6 +630,7 @@ void ZProjekt::ausgabeseitestart() {
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;
+    seitenfenster(form1_).show();
 }
 
 void ZProjekt::rahmenseitestart(int16_t tab) {

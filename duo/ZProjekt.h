@@ -49,6 +49,7 @@ class Rahmenseite {
 };
 
 class Krandatenseite;
+class Form1;
 class Ermuedungsseite;
 class Querschnittsseite;
 class Anschlussseite;
@@ -73,6 +74,8 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     void fertigvektorout(int16_t cindex, int16_t fall) override;
     project::Katzenwahl suchekatze() override;
     void seiteabgeschlossen(int16_t tab) override;
+    void programmbeenden() override { unload(); }
+    std::string normversiontext() override;
     void druckertaste() override;
     // Makes the certificate printer (0) or the standard printer (1) current; nothing while
     // no certificate printer is known (-1).
@@ -110,6 +113,8 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     // The base-data and drives windows while open; null before.
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
+    // The report window while open; null before.
+    duo::Form1* Form1() const { return form1_.get(); }
     Krandatenseite& krandatenseite() const { return *kranseite_; }
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     Querschnittsseite& querschnittsseite() const { return *querseite_; }
@@ -187,6 +192,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     friend class Querschnittsseite;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
+    std::unique_ptr<duo::Form1> form1_;
     std::unique_ptr<platform::FileLock> sperre_;
     bool beendet_ = false;
 };

@@ -59,6 +59,13 @@ class Hauptfenster : public common::Fragefenster {
     // A page window closed by the user with every question answered yes ends the program
     // at once, without the main window's own closing steps.
     virtual void programmende() { std::exit(0); }
+    // The report window's close answered yes: the program ends through the main window's
+    // own end (its lock and work folder).
+    virtual void programmbeenden() { programmende(); }
+    // Caption of the edition of EN 13001-3-1 in force, as the main window shows it.
+    virtual std::string normversiontext() {
+        return zustand().V2025 ? "EN 13001-3-1 : 2025" : "EN 13001-3-1 : 2012 +A2 : 2018";
+    }
 };
 
 }  // namespace torvel::project

@@ -122,3 +122,6 @@
 180,"Bitte zuerst einen Kopfträger wählen und übernehmen."
 182,"Die Klemmlänge passt nicht zu Platten und Scheibe (Gewinde)."
 183,"Die Klemmlänge ist kleiner als L2."
+27,"Es wurde kein Kapitel gedruckt. Bitte ein Kapitel wählen, dessen Daten vorliegen."
+36,"Bericht als PDF-Datei speichern"
+37,"Das Kapitel wurde wegen eines Fehlers abgebrochen:"

@@ -22,6 +22,10 @@ struct Berichtszustand : project::Berichtslauf {
     int16_t trägerqtyp = 0;
     // Load spectrum of the base data, one step a line (share of load, share of cycles).
     std::vector<std::string> KollektivList1, KollektivList2;
+    // Logo box of the cover sheet [mm], as typed in the report window.
+    std::array<std::string, 2> logoxy{"100", "14"};
+    // Caption of the edition of EN 13001-3-1 in force.
+    std::string normversiontext;
 };
 
 }  // namespace torvel::duo

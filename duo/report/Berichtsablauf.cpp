@@ -1,0 +1,280 @@
+#include "duo/report/Berichtsablauf.h"
+
+#include <exception>
+
+#include "common/Fenster.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "duo/report/Auftragsdaten.h"
+#include "duo/report/Deckblatt.h"
+#include "platform/Drawing.h"
+#include "project/Berichtsinhalt.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Failure line of a chapter that stopped on an error.
+constexpr int16_t meldungKapitelfehler = 37;
+constexpr int16_t meldungUnvollständig = 21;
+constexpr int16_t textAnschluss = 174;
+}  // namespace
+
+Kapitelprozeduren kapitelprozeduren() {
+    Kapitelprozeduren p;
+    p.deckblatt = duo::deckblatt;
+    p.basisdatenausgabe = duo::basisdatenausgabe;
+    return p;
+}
+
+const std::vector<Kapitel>& kapiteltabelle() {
+    static const std::vector<Kapitel> tabelle = {
+        {0, "Deckblatt", 0, &Berichtsablauf::deckblatt},
+        {1, "Auftragsdaten", 158, &Berichtsablauf::auftragsdaten},
+        {2, "Krandaten", 159, &Berichtsablauf::krandaten},
+        {3, "Kopfträgerdaten", 160, &Berichtsablauf::kopfträgerdaten},
+        {4, "Kopfträgeranschluss", 174, &Berichtsablauf::anschluss},
+        {5, "Querschnittsdaten", 161, &Berichtsablauf::querschnitte},
+        {6, "Katzdaten", 162, &Berichtsablauf::katzdaten},
+        {7, "Antriebsdaten", 163, &Berichtsablauf::antriebsdaten},
+        {8, "Statische Festigkeit", 164, &Berichtsablauf::statik},
+        {9, "Ermüdungsfestigkeit", 201, &Berichtsablauf::ermüdung},
+        {10, "Funktionalität", 218, &Berichtsablauf::funktionalität},
+        {11, "Kranbahnbelastung", 165, &Berichtsablauf::kranbahn},
+        {12, "Transportdaten", 470, &Berichtsablauf::transport},
+        {14, "Inhalt", 156, &Berichtsablauf::inhalt},
+    };
+    return tabelle;
+}
+
+Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
+                               const Berichtsauswahl& w, const Kapitelprozeduren& p)
+    : z_(z), f_(fenster), w_(w), p_(p) {}
+
+void Berichtsablauf::vorbereiten() {
+    tabellen_ = Schnittkrafttabellen{};
+    z_.fehlerliste.clear();
+    z_.fehlervermerkt = false;
+    block_ = false;
+    if (w_.box[8] || w_.box[9]) {
+        std::error_code fehler;
+        if (!z_.statusvektor[4] || !fs::exists(z_.projekt.pathakt / "KtAnschluss", fehler)) {
+            z_.fehlereintragen(common::messagetextlesen(meldungUnvollständig) + "  " +
+                               common::drucktext(textAnschluss));
+            block_ = true;
+        }
+    }
+    z_.kapitelgedruckt.fill(0);
+    z_.inhaltstitel.fill("");
+    kapitelversatz_ = 0;
+    start_ = true;
+}
+
+void Berichtsablauf::kapiteldrucken() {
+    for (const Kapitel& k : kapiteltabelle()) {
+        if (!w_.box[static_cast<size_t>(k.box)]) continue;
+        if (block_ && k.box >= 8 && k.box <= 12) continue;
+        try {
+            (this->*k.drucken)();
+        } catch (const std::exception&) {
+            // A chapter that began keeps its page; the next one starts on a new page.
+            if (k.box == 0 || z_.kapitelgedruckt[static_cast<size_t>(k.box)] == -1) start_ = false;
+            eigenetexte();
+            const std::string name = k.titel > 0 ? common::drucktext(k.titel) : k.caption;
+            z_.fehlereintragen(common::messagetextlesen(meldungKapitelfehler) + "  " + name);
+        }
+    }
+}
+
+void Berichtsablauf::prolog(int16_t box, int slot, const std::string& titel, bool seitebehalten) {
+    if (!start_) {
+        float y = 0;
+        common::seitenumbruch(0, y);
+    }
+    if (box > 0 && f_.seitenzahl == 0) f_.seitenzahl = static_cast<int16_t>(w_.startseite);
+    if (slot >= 0 && slot < static_cast<int>(z_.inhaltstitel.size())) {
+        z_.inhaltstitel[static_cast<size_t>(slot)] = titel;
+        if (!seitebehalten) z_.inhaltseite[static_cast<size_t>(slot)] = f_.seitenzahl;
+    }
+    z_.kapitelgedruckt[static_cast<size_t>(box)] = -1;
+}
+
+void Berichtsablauf::eigenetexte() {
+    common::drucktextelesen(z_.projekt.pathtext /
+                            ("ZProjektPrinttxt." + z_.projekt.printersprache));
+}
+
+void Berichtsablauf::datenbanktexte() {
+    common::drucktextelesen(z_.projekt.pathtext /
+                            ("DatenbankPrinttxt." + z_.projekt.printersprache));
+}
+
+Katzenslots Berichtsablauf::katzenlesen() {
+    Katzenslots k;
+    if (p_.katzenanzahllesen) p_.katzenanzahllesen(z_, k);
+    return k;
+}
+
+void Berichtsablauf::deckblatt() {
+    if (!p_.deckblatt) return;
+    z_.kapitelgedruckt[0] = -1;
+    p_.deckblatt(z_, w_.ersteller);
+    start_ = false;
+}
+
+void Berichtsablauf::auftragsdaten() {
+    if (!p_.basisdatenausgabe) return;
+    prolog(1, 1, common::drucktext(158));
+    p_.basisdatenausgabe(z_);
+    start_ = false;
+}
+
+void Berichtsablauf::krandaten() {
+    if (!p_.krandatenausgabe) return;
+    prolog(2, 2, common::drucktext(159));
+    p_.krandatenausgabe(z_);
+    if (w_.kranplan && p_.zeichnekranausgabe) p_.zeichnekranausgabe(z_);
+    start_ = false;
+}
+
+void Berichtsablauf::kopfträgerdaten() {
+    z_.kapitelgedruckt[3] = 0;
+    if (!p_.krandatenwertelesen) return;
+    std::string name;
+    bool ok = true;
+    int16_t fall3 = 0;
+    float r = 0, r1 = 0;
+    p_.krandatenwertelesen(z_, name, ok, fall3, r, r1);
+    if (!ok) return;
+    prolog(3, 3, common::drucktext(160));
+    datenbanktexte();
+    if (!name.empty()) {
+        if ((z_.krantyp == 1 || z_.krantyp == 4) && p_.KT1Datenausgabe)
+            p_.KT1Datenausgabe(z_, 1, name, fall3, r);
+        else if (z_.krantyp == 2 && p_.KT1Datenausgabe)
+            p_.KT1Datenausgabe(z_, 1, name, fall3, r1);
+        else if (z_.krantyp == 3 && p_.HKTDatenausgabe)
+            p_.HKTDatenausgabe(z_, name, fall3, r);
+    }
+    eigenetexte();
+    if (z_.statusvektor[7] && z_.krantyp == 2 && p_.koppelausgabe) {
+        float y = 0;
+        common::seitenumbruch(0, y);
+        p_.koppelausgabe(z_);
+    }
+    start_ = false;
+}
+
+void Berichtsablauf::anschluss() {
+    if (!z_.statusvektor[4] || !p_.AnschlussAusgabe) return;
+    prolog(4, 4 + kapitelversatz_, common::drucktext(174));
+    p_.AnschlussAusgabe(z_, 2);
+    start_ = false;
+}
+
+void Berichtsablauf::querschnitte() {
+    if (z_.statusvektor[5] && p_.trägerergebnisausgabe) {
+        const std::string titel = common::drucktext(161);
+        prolog(5, 5, titel);
+        p_.trägerergebnisausgabe(z_, 1);
+        start_ = false;
+        if (!z_.statusvektor[6] && p_.träger2schreiben) p_.träger2schreiben(z_);
+        // The contents keep the chapter's first page.
+        prolog(5, 5, titel, true);
+        p_.trägerergebnisausgabe(z_, 2);
+    } else {
+        z_.kapitelgedruckt[5] = 0;
+    }
+    if (z_.krantyp == 3 && p_.endstabausgabe) {
+        start_ = false;
+        if (z_.statusvektor[7]) {
+            float y = 0;
+            common::seitenumbruch(0, y);
+            p_.endstabausgabe(z_);
+        }
+    }
+}
+
+void Berichtsablauf::katzdaten() {
+    const Katzenslots k = katzenlesen();
+    if (k.anzahl <= 0 || !p_.katzdatenausgabe) return;
+    for (int16_t i = 0; i < k.anzahl && i < 3; ++i) {
+        const std::string& name = k.name[static_cast<size_t>(i)];
+        if (name == "0") continue;
+        if (i >= 1 && name == k.name[0]) continue;
+        if (i == 2 && name == k.name[1]) continue;
+        eigenetexte();
+        prolog(6, 6 + i, common::drucktext(162) + " " + name);
+        datenbanktexte();
+        p_.katzdatenausgabe(z_, 1, name, i, k.minusY[static_cast<size_t>(i)], z_.krantyp);
+        start_ = false;
+    }
+    kapitelversatz_ = static_cast<int16_t>(k.anzahl - 1);
+    eigenetexte();
+}
+
+void Berichtsablauf::antriebsdaten() {
+    if (!p_.Antriebsdatenausgabe) return;
+    prolog(7, 7 + kapitelversatz_, common::drucktext(163));
+    p_.Antriebsdatenausgabe(z_);
+    start_ = false;
+}
+
+void Berichtsablauf::statik() {
+    if (!p_.statikausgabe) return;
+    prolog(8, 8 + kapitelversatz_, common::drucktext(164));
+    p_.statikausgabe(z_, kapitelversatz_, tabellen_);
+    start_ = false;
+}
+
+void Berichtsablauf::ermüdung() {
+    if (!p_.ermüdungsnachweis) return;
+    prolog(9, 9 + kapitelversatz_, common::drucktext(201));
+    p_.ermüdungsnachweis(z_, w_.box[8] ? 1 : 0, tabellen_);
+    start_ = false;
+}
+
+void Berichtsablauf::funktionalität() {
+    if (!p_.funktionalität) return;
+    prolog(10, 10 + kapitelversatz_, common::drucktext(218));
+    p_.funktionalität(z_);
+    start_ = false;
+}
+
+void Berichtsablauf::kranbahn() {
+    if (!p_.Kranbahnlasten) return;
+    const Katzenslots k = katzenlesen();
+    prolog(11, 11 + kapitelversatz_, common::drucktext(165));
+    bool ok = false;
+    if (w_.option1 == 0 || w_.option1 == 2) {
+        p_.Kranbahnlasten(z_, ok, 0, kranbahn_);
+        if (w_.option1 == 2) {
+            float y = 0;
+            common::seitenumbruch(0, y);
+        }
+    }
+    if (w_.option1 == 1) p_.Kranbahnlasten(z_, ok, 2, kranbahn_);
+    for (int16_t träger = 0; träger <= 1; ++träger)
+        if ((w_.option1 == 1 || w_.option1 == 2) && ok && p_.KranbahnlastenEC)
+            p_.KranbahnlastenEC(z_, 0, träger, k.anzahl, kranbahn_);
+    start_ = false;
+}
+
+void Berichtsablauf::transport() {
+    if (!p_.transportgewichte) return;
+    prolog(12, 12 + kapitelversatz_, common::drucktext(470));
+    p_.transportgewichte(z_);
+    start_ = false;
+}
+
+void Berichtsablauf::inhalt() {
+    if (start_) return;
+    float y = 0;
+    common::seitenumbruch(0, y);
+    project::inhaltprint(z_);
+    z_.kapitelgedruckt[14] = -1;
+    f_.seitenzahl = 0;
+}
+
+}  // namespace torvel::duo

@@ -1,0 +1,140 @@
+#pragma once
+// The report run of TorvelDuo: the chapter table and the steps that print the chosen
+// chapters on the current output object, number the pages and fill the contents slots.
+// A chapter plugs in by setting its procedure in Kapitelprozeduren; a chapter whose
+// procedure is empty is not built yet and prints nothing.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "duo/report/Berichtszustand.h"
+
+namespace torvel::common {
+class Druckfenster;
+}
+
+namespace torvel::duo {
+
+// The internal-force tables the static and fatigue chapters fill and read:
+// (girder 0..2, component 0..5, load case 0..67, k 0..3), (.., k 0..5) and
+// (girder 0..2, j 0..2, component 0..5, load case 0..67, l 0..2).
+struct Schnittkrafttabellen {
+    std::vector<float> tabelle1 = std::vector<float>(3 * 6 * 68 * 4);
+    std::vector<float> tabelle2 = std::vector<float>(3 * 6 * 68 * 6);
+    std::vector<float> tabelle3 = std::vector<float>(3 * 3 * 6 * 68 * 3);
+    float& t1(int g, int c, int f, int k) { return tabelle1[((g * 6 + c) * 68 + f) * 4 + k]; }
+    float& t2(int g, int c, int f, int k) { return tabelle2[((g * 6 + c) * 68 + f) * 6 + k]; }
+    float& t3(int g, int j, int c, int f, int l) {
+        return tabelle3[(((g * 3 + j) * 6 + c) * 68 + f) * 3 + l];
+    }
+};
+
+// What the crane runway loads to EN 15011 hand on to the actions to EN 1991-3.
+struct Kranbahnwerte {};
+
+// The trolley slots of the crane data: names ("0" for an empty slot) and minus-Y flags.
+struct Katzenslots {
+    int16_t anzahl = 0;
+    std::array<std::string, 3> name{"0", "0", "0"};
+    std::array<bool, 3> minusY{};
+};
+
+struct Kapitelprozeduren {
+    using Kapitel = std::function<void(Berichtszustand&)>;
+    std::function<void(Berichtszustand&, int16_t ersteller)> deckblatt;
+    Kapitel basisdatenausgabe, krandatenausgabe, zeichnekranausgabe, koppelausgabe, endstabausgabe,
+        träger2schreiben, Antriebsdatenausgabe, funktionalität, transportgewichte;
+    // End-carriage name, file flag, guide flag, wheel bases R and R1.
+    std::function<void(Berichtszustand&, std::string&, bool&, int16_t&, float&, float&)>
+        krandatenwertelesen;
+    std::function<void(Berichtszustand&, int16_t, const std::string&, int16_t, float)>
+        KT1Datenausgabe;
+    std::function<void(Berichtszustand&, const std::string&, int16_t, float)> HKTDatenausgabe;
+    std::function<void(Berichtszustand&, int16_t)> AnschlussAusgabe, trägerergebnisausgabe;
+    std::function<void(Berichtszustand&, Katzenslots&)> katzenanzahllesen;
+    std::function<void(Berichtszustand&, int16_t, const std::string&, int16_t, bool, int16_t)>
+        katzdatenausgabe;
+    std::function<void(Berichtszustand&, int16_t& kapitelversatz, Schnittkrafttabellen&)>
+        statikausgabe;
+    std::function<void(Berichtszustand&, int16_t statik, Schnittkrafttabellen&)> ermüdungsnachweis;
+    std::function<void(Berichtszustand&, bool& ok, int16_t fall, Kranbahnwerte&)> Kranbahnlasten;
+    std::function<void(Berichtszustand&, int16_t fall, int16_t fall1, int16_t anzahlkatzen,
+                       Kranbahnwerte&)>
+        KranbahnlastenEC;
+    // False when a trolley end stop does not fit the end carriages.
+    std::function<bool(Berichtszustand&)> prüfepufferanschlag;
+};
+
+// The chapters built so far (see the README of this folder).
+Kapitelprozeduren kapitelprozeduren();
+
+// The window's choices a run follows.
+struct Berichtsauswahl {
+    std::array<bool, 16> box{};
+    int16_t ersteller = 0;
+    bool kranplan = false;  // Frame_Katzpos shown and "mitKP" chosen
+    int16_t option1 = 1;    // 0 EN 15011, 1 EN 1991-3, 2 both
+    int32_t startseite = 1;
+};
+
+class Berichtsablauf;
+
+// One row of the chapter table.
+struct Kapitel {
+    int16_t box;
+    const char* caption;  // the check box's default caption
+    int16_t titel;        // print text of the contents title; 0: no contents entry
+    void (Berichtsablauf::*drucken)();
+};
+const std::vector<Kapitel>& kapiteltabelle();
+
+class Berichtsablauf {
+  public:
+    Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
+                   const Kapitelprozeduren& p);
+
+    // Failures and flags cleared, the connection checked for the proof chapters.
+    void vorbereiten();
+    // The chosen chapters in box order; an error escaping a chapter becomes a failure line
+    // and the next chapter follows.
+    void kapiteldrucken();
+    bool nichtsgedruckt() const { return start_; }
+    bool blockiert() const { return block_; }
+    int16_t kapitelversatz() const { return kapitelversatz_; }
+
+    void deckblatt();
+    void auftragsdaten();
+    void krandaten();
+    void kopfträgerdaten();
+    void anschluss();
+    void querschnitte();
+    void katzdaten();
+    void antriebsdaten();
+    void statik();
+    void ermüdung();
+    void funktionalität();
+    void kranbahn();
+    void transport();
+    void inhalt();
+
+  private:
+    // Page break unless first, page numbering, contents slot and printed flag.
+    void prolog(int16_t box, int slot, const std::string& titel, bool seitebehalten = false);
+    void eigenetexte();
+    void datenbanktexte();
+    Katzenslots katzenlesen();
+
+    Berichtszustand& z_;
+    common::Druckfenster& f_;
+    const Berichtsauswahl& w_;
+    const Kapitelprozeduren& p_;
+    Schnittkrafttabellen tabellen_;
+    Kranbahnwerte kranbahn_;
+    int16_t kapitelversatz_ = 0;
+    bool start_ = true;
+    bool block_ = false;
+};
+
+}  // namespace torvel::duo

@@ -1,0 +1,50 @@
+#pragma once
+// The project's base data as the report's chapters read it: one read of Basisdaten, the
+// crane type from its two flags and the load spectrum aligned for printing.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "duo/report/Berichtszustand.h"
+
+namespace torvel::duo {
+
+struct Berichtsbasisdaten {
+    std::string bearbeiter, datum;
+    std::array<bool, 2> typflag{};
+    // Base values 0 to 17 as stored; 17 is the number of load-spectrum steps.
+    std::array<std::string, 18> wert;
+    std::string U, Q, P, A;
+    std::array<std::string, 3> pfadklasse;  // Dc, Dt, Dh
+    std::array<bool, 2> ort{};              // hall, outdoors
+    std::array<bool, 3> schiene{};          // 2: neither of the two stored states
+    std::array<bool, 4> wind{};
+};
+
+// The whole file into b; sets the crane type and, when the file has steps, both spectrum
+// lists. Missing: message 100 with the path; missing or damaged: false, nothing changed.
+bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b);
+
+// Pads a value so that its decimal point stands 18 blank widths from the start; a value
+// without a point gets ".0", also in the caller's text.
+std::string Listformat(std::string& wert);
+
+// Capacity and span (base values 0 and 1) as stored.
+void bdlesendeckblatt(Berichtszustand& z, std::string& tragfähigkeit, std::string& spannweite);
+
+// What the order data chapter prints.
+struct Auftragswerte {
+    std::string U, Q, P, A;
+    std::array<std::string, 3> pfadklasse;
+    std::array<std::string, 11> wert;     // 1 to 10: base values 2 to 11
+    std::array<std::string, 6> windwert;  // 1 to 5: base values 12 to 16
+    std::array<bool, 2> ort{};
+    std::array<bool, 3> schiene{};
+    int16_t windindex = 0;  // the last wind option set; kept when none is
+};
+bool bdlesenbdausgabe(Berichtszustand& z, Auftragswerte& w);
+
+// kQ as a number and the digit of the P class.
+void bdlesenermüdung(Berichtszustand& z, float& kq, int16_t& pklasse);
+
+}  // namespace torvel::duo

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <regex>
+#include <sstream>
+
+#include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
+#include "duo/report/tests/Berichtsfixture.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample project's report printed to PDF and read back page by page.
+class BerichtPdfTest : public test::Berichtsfixture {
+  protected:
+    fs::path pdf;
+
+    BerichtPdfTest() {
+        beispielprojekt();
+        pdf = haupt.z.pathben / "Zweiträger.pdf";
+        fs::create_directories(haupt.z.pathben);
+    }
+    // Opens the window with the real printers.
+    Form1& echt() {
+        fenster = std::make_unique<Form1>(haupt);
+        fenster->show();
+        return *fenster;
+    }
+    std::vector<std::string> seiten() const {
+        const std::string text = common::test::pdftext(pdf);
+        std::vector<std::string> s;
+        size_t a = 0;
+        for (size_t f = text.find('\f'); f != std::string::npos; f = text.find('\f', a)) {
+            s.push_back(text.substr(a, f - a));
+            a = f + 1;
+        }
+        return s;
+    }
+    // The number at the end of the footer line with the project name, or -1.
+    static int seitennummer(const std::string& seite) {
+        std::smatch m;
+        static const std::regex fuß("Halle 3\\s+(\\d+)\\s+Torvel");
+        return std::regex_search(seite, m, fuß) ? std::stoi(m[1]) : -1;
+    }
+    // The page number a contents line gives for a title.
+    static int inhaltsseite(const std::string& inhalt, const std::string& titel) {
+        std::smatch m;
+        const std::regex zeile(titel + "\\s+(\\d+)");
+        return std::regex_search(inhalt, m, zeile) ? std::stoi(m[1]) : -1;
+    }
+};
+
+TEST_F(BerichtPdfTest, SampleReportThroughThePdfEntry) {
+    Form1& f = echt();
+    f.ausdruckframeoption[2]->click();
+    f.Seitenzahlstart->setText("3");
+    for (int b : {0, 1, 14}) f.Ausgabencheck[b]->setChecked(true);
+    f.Erstellercheck->setChecked(true);
+    haupt.dialoge.queueText(pdf.string());
+    f.Ausgabentaste->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    const auto s = seiten();
+    ASSERT_EQ(s.size(), 3u);
+    // Cover without number, order data numbered from the start page, contents unnumbered.
+    EXPECT_NE(s[0].find("Berechnung eines Brückenkrans"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(s[0], std::regex("Zweiträger-Brückenkran\\s+20 t x\\s+18 m")))
+        << s[0];
+    EXPECT_EQ(seitennummer(s[0]), -1);
+    EXPECT_NE(s[0].find("Halle 3"), std::string::npos);
+    EXPECT_NE(s[1].find("Auftragsdaten"), std::string::npos);
+    EXPECT_NE(s[1].find("630000"), std::string::npos);
+    EXPECT_EQ(seitennummer(s[1]), 3);
+    EXPECT_NE(s[2].find("Inhalt"), std::string::npos);
+    EXPECT_EQ(seitennummer(s[2]), -1);
+    // Every contents line gives the page on which the chapter's title stands.
+    EXPECT_EQ(inhaltsseite(s[2], "Auftragsdaten"), seitennummer(s[1]));
+}
+
+TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
+    Form1& f = echt();
+    f.Sprachcombo->setCurrentIndex(1);
+    for (int b : {1, 14}) f.Ausgabencheck[b]->setChecked(true);
+    f.Ausgabentaste->click();
+    ASSERT_TRUE(common::vorschaufenster().isVisible());
+    common::test::alsPdfDrucken(haupt.dialoge, pdf);
+    const auto s = seiten();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_NE(s[0].find("Order data"), std::string::npos) << s[0];
+    EXPECT_NE(s[0].find("Number of working cycles:"), std::string::npos);
+    EXPECT_EQ(seitennummer(s[0]), 1);
+    EXPECT_NE(s[1].find("Contents"), std::string::npos);
+    EXPECT_EQ(inhaltsseite(s[1], "Order data"), 1);
+}
+
+}  // namespace
+}  // namespace torvel::duo

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "core/tests/TempDir.h"
+#include "duo/report/Berichtsbasisdaten.h"
+#include "platform/Dialogs.h"
+#include "project/Basisdatei.h"
+#include "project/tests/Dateitext.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Listformat, PadsSoThatThePointsLineUp) {
+    struct Fall {
+        std::string wert, ergebnis, danach;
+    };
+    for (const Fall& f : std::vector<Fall>{{"12.5", std::string(14, ' ') + "12.5", "12.5"},
+                                           {"7", std::string(16, ' ') + "7.0", "7.0"},
+                                           {"0.25", std::string(16, ' ') + "0.25", "0.25"},
+                                           {"123456789.5", "123456789.5", "123456789.5"},
+                                           {"12345678.5", "  12345678.5", "12345678.5"}}) {
+        std::string wert = f.wert;
+        EXPECT_EQ(Listformat(wert), f.ergebnis) << f.wert;
+        EXPECT_EQ(wert, f.danach);
+    }
+}
+
+class BdlesenTest : public ::testing::Test {
+  protected:
+    core::test::TempDir ordner;
+    Berichtszustand z;
+    project::Basisdaten b;
+    platform::ScriptedDialogs dialoge;
+
+    BdlesenTest() {
+        z.projekt.pathakt = ordner.path();
+        b.bearbeiter = "Torvel";
+        b.datum = "17.12.2026";
+        b.typbool = {true, false};
+        for (size_t i = 0; i < b.wert.size(); ++i) b.wert[i] = std::to_string(i + 1);
+        b.utext = "U6";
+        b.qtext = "Q4";
+        b.Ptext = "P3";
+        b.atext = "A7";
+    }
+    void schreiben() { ASSERT_TRUE(project::basisdatenschreiben(ordner / "Basisdaten", b)); }
+};
+
+TEST_F(BdlesenTest, CraneTypeFromTheTwoFlags) {
+    struct Fall {
+        bool f1, f2;
+        int16_t krantyp;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {true, false, 1}, {false, true, 2}, {true, true, 4}, {false, false, 3}}) {
+        b.typbool = {f.f1, f.f2};
+        schreiben();
+        Berichtsbasisdaten d;
+        ASSERT_TRUE(bdlesenausgabe(z, d));
+        EXPECT_EQ(z.krantyp, f.krantyp) << f.f1 << f.f2;
+    }
+}
+
+TEST_F(BdlesenTest, RailStateWindIndexAndTheValuesOfTheOrderChapter) {
+    b.schienenbool = {false, false};
+    b.windbool = {false, true, false, true};
+    schreiben();
+    Auftragswerte w;
+    w.windindex = 2;
+    ASSERT_TRUE(bdlesenbdausgabe(z, w));
+    EXPECT_EQ(w.schiene, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(w.windindex, 3);
+    // Base values 2 to 11 as entries 1 to 10, 12 to 16 as 1 to 5.
+    EXPECT_EQ(w.wert[1], "3");
+    EXPECT_EQ(w.wert[10], "12");
+    EXPECT_EQ(w.windwert[1], "13");
+    EXPECT_EQ(w.windwert[5], "17");
+    EXPECT_EQ(w.P, "P3");
+
+    b.windbool = {false, false, false, false};
+    schreiben();
+    w.windindex = 2;
+    ASSERT_TRUE(bdlesenbdausgabe(z, w));
+    EXPECT_EQ(w.windindex, 2);
+
+    float kq = 0;
+    int16_t p = 0;
+    bdlesenermüdung(z, kq, p);
+    EXPECT_FLOAT_EQ(kq, 4);
+    EXPECT_EQ(p, 3);
+}
+
+TEST_F(BdlesenTest, SpectrumStepsFillBothListsNoStepsLeaveThem) {
+    z.KollektivList1 = {"alt"};
+    z.KollektivList2 = {"alt"};
+    schreiben();
+    Berichtsbasisdaten d;
+    ASSERT_TRUE(bdlesenausgabe(z, d));
+    EXPECT_EQ(z.KollektivList1, std::vector<std::string>{"alt"});
+    EXPECT_EQ(d.wert[17], "0");
+
+    b.stufenlast = {"1", "0.63", "0.25"};
+    b.stufenanteil = {"10", "40", "50"};
+    schreiben();
+    ASSERT_TRUE(bdlesenausgabe(z, d));
+    EXPECT_EQ(z.KollektivList1,
+              (std::vector<std::string>{std::string(16, ' ') + "1.0", std::string(16, ' ') + "0.63",
+                                        std::string(16, ' ') + "0.25"}));
+    EXPECT_EQ(z.KollektivList2[2], std::string(14, ' ') + "50.0");
+    EXPECT_EQ(d.wert[17], "3");
+}
+
+TEST_F(BdlesenTest, MissingOrDamagedFileChangesNothing) {
+    z.krantyp = 2;
+    std::string q = "vorher", l;
+    bdlesendeckblatt(z, q, l);
+    EXPECT_EQ(q, "vorher");
+    EXPECT_EQ(z.krantyp, 2);
+    ASSERT_EQ(dialoge.texts().size(), 1u);
+    EXPECT_NE(dialoge.texts()[0].find((ordner / "Basisdaten").string()), std::string::npos);
+
+    project::test::schreibe(ordner / "Basisdaten", "Torvel\r\n17.12.2026\r\n#TRUE#\r\n");
+    Berichtsbasisdaten d;
+    EXPECT_FALSE(bdlesenausgabe(z, d));
+    EXPECT_EQ(z.krantyp, 2);
+}
+
+TEST_F(BdlesenTest, CapacityAndSpanForTheCoverSheet) {
+    schreiben();
+    std::string q, l;
+    bdlesendeckblatt(z, q, l);
+    EXPECT_EQ(q, "1");
+    EXPECT_EQ(l, "2");
+}
+
+}  // namespace
+}  // namespace torvel::duo

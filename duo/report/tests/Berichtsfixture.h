@@ -1,0 +1,97 @@
+#pragma once
+// A report window on a test main window: the real print texts and window texts, messages
+// named "M<number>", the sample double-girder project, and printers that record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "duo/report/Form1.h"
+#include "platform/RecorderOutput.h"
+#include "project/tests/Testhauptfenster.h"
+
+namespace torvel::duo::test {
+
+namespace fs = std::filesystem;
+
+class Berichtsfixture : public ::testing::Test {
+  protected:
+    project::test::Testhauptfenster haupt;
+    // Every printer the window made, in order, by name.
+    std::vector<std::string> druckernamen;
+    std::vector<fs::path> pdfdateien;
+    platform::RecorderOutput* drucker = nullptr;
+    std::unique_ptr<Form1> fenster;
+
+    // A preview run changes into the work folder; the tests go back.
+    fs::path arbeitsordner = fs::current_path();
+    ~Berichtsfixture() override {
+        std::error_code fehler;
+        fs::current_path(arbeitsordner, fehler);
+    }
+
+    Berichtsfixture() {
+        auto& z = haupt.z;
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+        z.path0 = z.pathtext.parent_path() / "Daten";
+        z.pathben = z.pathtext.parent_path() / "Arbeit";
+        fs::create_directories(z.path0);
+        z.projektname = "Halle 3";
+        z.krantyp = 1;
+        for (const std::string d : {"ZProjektPrinttxt", "Form1", "DatenbankPrinttxt"})
+            for (const char* l : {"D", "E", "F"}) kopiere(quelle / "TEXTE" / (d + "." + l));
+        kopiere(quelle / "TEXTE" / "Sprachen");
+        std::string meldungen;
+        for (int n : {1, 2, 21, 27, 36, 37, 100, 1000})
+            meldungen += std::to_string(n) + ",\"M" + std::to_string(n) + "\"\r\n";
+        meldungen += "1001,\"Ja\"\r\n1002,\"Nein\"\r\n";
+        for (const char* l : {"D", "E", "F"})
+            project::test::schreibe(z.pathtext / (std::string("ZProjektMessages.") + l), meldungen);
+    }
+
+    void kopiere(const fs::path& datei) {
+        fs::copy_file(datei, haupt.z.pathtext / datei.filename(),
+                      fs::copy_options::overwrite_existing);
+    }
+    // The files of the sample double-girder project into the project folder.
+    void beispielprojekt() {
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
+        for (const auto& e : fs::directory_iterator(quelle))
+            fs::copy(e.path(), haupt.z.pathakt / e.path().filename(),
+                     fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+    Form1& öffnen() {
+        fenster = std::make_unique<Form1>(haupt);
+        fenster->druckerbau = [this](const std::string& name, const fs::path& pdf) {
+            auto r = std::make_unique<platform::RecorderOutput>();
+            drucker = r.get();
+            druckernamen.push_back(name);
+            pdfdateien.push_back(pdf);
+            return r;
+        };
+        fenster->show();
+        return *fenster;
+    }
+    // Output on the recording printer.
+    void aufdrucker() { fenster->ausdruckframeoption[1]->click(); }
+    void wählen(std::initializer_list<int> boxen) {
+        for (int b : boxen) fenster->Ausgabencheck[static_cast<size_t>(b)]->setChecked(true);
+    }
+    std::vector<std::string> meldungen() const { return haupt.meldungen(); }
+    // Texts on page p of the last printout.
+    std::vector<std::string> seitentexte(int p) const {
+        std::vector<std::string> t;
+        for (const auto& op : drucker->ops())
+            if (op.kind == platform::DrawOp::Kind::Text && op.page == p) t.push_back(op.text);
+        return t;
+    }
+    bool aufseite(int p, const std::string& text) const {
+        for (const auto& t : seitentexte(p))
+            if (t == text) return true;
+        return false;
+    }
+};
+
+}  // namespace torvel::duo::test

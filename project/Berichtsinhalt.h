@@ -1,0 +1,31 @@
+#pragma once
+// The contents of a report and its failure summary, as both project programs print them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "project/Berichtslauf.h"
+
+namespace torvel::project {
+
+// Stores title and page in slot index + delta; a slot outside 0 to 25 is not stored.
+// Returns delta, the report window's deltasumme.
+int16_t inhaltstextspeicher(Berichtslauf& lauf, int16_t index, int32_t iseite,
+                            const std::string& itext, int16_t delta);
+
+// The contents page on the current output object: heading texts 156 and 157, then every
+// filled slot with its page right-aligned at 145 mm.
+void inhaltprint(const Berichtslauf& lauf);
+
+// Removes every line that equals an earlier one; the first stays in its place.
+void fehlerlistebereinigen(std::vector<std::string>& liste);
+
+// The summary of a run's failures: print text 400, then at most 22 lines, "    +.........."
+// when more were found; zeilen is the height of the box in lines (at most 25).
+struct Fehlerübersicht {
+    std::string text;
+    int16_t zeilen = 0;
+};
+Fehlerübersicht fehlerübersicht(std::vector<std::string>& liste);
+
+}  // namespace torvel::project
