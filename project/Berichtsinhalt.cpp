@@ -24,13 +24,18 @@ int16_t inhaltstextspeicher(Berichtslauf& lauf, int16_t index, int32_t iseite,
     return delta;
 }
 
-void inhaltprint(const Berichtslauf& lauf) {
+void kapitelschrift(double größe, double rand) {
     platform::DrawingOutput& a = common::ausgabe();
     a.setFontName("Times New Roman");
-    a.setFontSize(20);
+    a.setFontSize(größe);
     a.setFontBold(false);
     a.setFontItalic(false);
-    a.setScaleLeft(-18);
+    a.setScaleLeft(-rand);
+}
+
+void inhaltprint(const Berichtslauf& lauf) {
+    platform::DrawingOutput& a = common::ausgabe();
+    kapitelschrift(20, 18);
     a.setCurrentY(0);
     a.Print();
     const double zeile = a.CurrentY();

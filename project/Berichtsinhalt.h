@@ -8,6 +8,10 @@
 
 namespace torvel::project {
 
+// A chapter's first line: "Times New Roman" in the size, neither bold nor italic, the line
+// start the given mm from the paper's left edge.
+void kapitelschrift(double größe, double rand);
+
 // Stores title and page in slot index + delta; a slot outside 0 to 25 is not stored.
 // Returns delta, the report window's deltasumme.
 int16_t inhaltstextspeicher(Berichtslauf& lauf, int16_t index, int32_t iseite,

@@ -8,6 +8,7 @@
 #include "core/NumberFormat.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "platform/Drawing.h"
+#include "project/Berichtsinhalt.h"
 
 namespace torvel::duo {
 
@@ -64,11 +65,7 @@ void kollektiv(const Berichtszustand& z) {
 }  // namespace
 
 void basisdatenausgabe(Berichtszustand& z) {
-    a().setFontName("Times New Roman");
-    a().setFontSize(20);
-    a().setFontBold(false);
-    a().setFontItalic(false);
-    a().setScaleLeft(-18);
+    project::kapitelschrift(20, 18);
     a().setCurrentY(0);
     a().Print();
     a().Print(common::drucktext(80));

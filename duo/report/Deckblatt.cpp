@@ -12,6 +12,7 @@
 #include "duo/report/Berichtsbasisdaten.h"
 #include "platform/Drawing.h"
 #include "project/Basisdatei.h"
+#include "project/Berichtsinhalt.h"
 
 namespace torvel::duo {
 
@@ -127,11 +128,7 @@ void logomass(float pw, float ph, float& w, float& h) {
 
 void deckblatt(Berichtszustand& z, int16_t ersteller) {
     platform::DrawingOutput& a = common::ausgabe();
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    a.setScaleLeft(-20);
+    project::kapitelschrift(20, 20);
     logodrucken(z);
     a.setCurrentY(100);
     zentriert(common::drucktext(75));
