@@ -483,6 +483,14 @@ void Form4::zeige(int i, bool sichtbar) {
     if (auto* e = control<QLabel>("Einheitlabel", i)) e->setVisible(sichtbar);
 }
 
+// The sketch box as the output object, cleared.
+void Form4::zeichenziel(platform::PictureBox* bild) {
+    picturename = bild;
+    testansicht = true;
+    common::bildzielsetzen(*this);
+    common::ausgabe().Cls();
+}
+
 // ------------------------------------------------------------------------------- lists
 
 void Form4::combo4000(QComboBox* c) {
@@ -511,6 +519,13 @@ void Form4::listefüllen(int liste, int quelle) {
     c->clear();
     for (const auto& e : l.einträge) c->addItem(qs(e.text), e.hbw);
     c->setCurrentIndex(-1);
+}
+
+// A stored material: its text where the list holds it, else its stored index.
+void Form4::listewählen(int liste, int16_t index, const std::string& text) {
+    QComboBox* c = QuMatCombo[liste];
+    const int k = c->findText(qs(text));
+    c->setCurrentIndex(k >= 0 ? k : index < c->count() ? index : -1);
 }
 
 // ------------------------------------------------------------------------------- crane wheel
@@ -604,15 +619,11 @@ void Form4::radschienestart() {
         if (!hänge) {
             for (int i : {4, 5}) Option1[i]->hide();
             for (int i : {22, 26, 27}) zeige(i, false);
-            picturename = Prinzip1;
-            testansicht = true;
-            common::bildzielsetzen(*this);
+            zeichenziel(Prinzip1);
             project::zeichneFRLinie();
         } else {
             const int16_t t = suchekttypHK(db, kt.ktname).value_or(0);
-            picturename = Prinzip1;
-            testansicht = true;
-            common::bildzielsetzen(*this);
+            zeichenziel(Prinzip1);
             if (t < 2) {
                 for (int i : {4, 5}) Option1[i]->hide();
                 project::zeichneFRHK(1);
@@ -650,14 +661,8 @@ bool Form4::kranradrücklesen() {
     optionsetzen(Option2[d.oberfläche], true);
     optionsetzen(WstOption[d.radwerkstoffart], true);
     WstOption_Click(d.radwerkstoffart);
-    auto wählen = [this](int liste, int16_t index, const std::string& t) {
-        const int k = QuMatCombo[liste]->findText(qs(t));
-        QuMatCombo[liste]->setCurrentIndex(k >= 0                               ? k
-                                           : index < QuMatCombo[liste]->count() ? index
-                                                                                : -1);
-    };
-    wählen(0, d.radwerkstoffindex, d.radwerkstoff);
-    wählen(1, d.schienenwerkstoffindex, d.schienenwerkstoff);
+    listewählen(0, d.radwerkstoffindex, d.radwerkstoff);
+    listewählen(1, d.schienenwerkstoffindex, d.schienenwerkstoff);
     // The stored hardness values win over those of the lists.
     setzen(6, d.hbwRad);
     setzen(7, d.hbwSchiene);
@@ -671,23 +676,19 @@ bool Form4::kranradrücklesen() {
             for (int i : {4, 5}) Option1[i]->hide();
             zeige(22, false);
             for (int i : {26, 27}) zeige(i, false);
-            picturename = Prinzip1;
-            testansicht = true;
-            common::bildzielsetzen(*this);
+            zeichenziel(Prinzip1);
             project::zeichneFRLinie();
         }
         const std::string* g[] = {&f.hbw, &f.dw, &f.b, &f.w, &f.anzahl};
         for (int i = 0; i < 5; ++i) setzen(8 + i, *g[i]);
         optionsetzen(WstOption[f.werkstoffart], true);
         WstOption_Click(f.werkstoffart);
-        wählen(2, f.werkstoffindex, f.werkstoff);
+        listewählen(2, f.werkstoffindex, f.werkstoff);
         setzen(8, f.hbw);
         if (hänge) {
             for (int i : {4, 5}) Option1[i]->hide();
             zeige(22, true);
-            picturename = Prinzip1;
-            testansicht = true;
-            common::bildzielsetzen(*this);
+            zeichenziel(Prinzip1);
             if (f.kontakt != 0) {
                 setzen(22, f.r3);
                 setzen(26, f.rk);
@@ -722,9 +723,7 @@ void Form4::Option1_Click(int i) {
     const bool punkt = i == 1 || i == 3 || i == 5;
     auto ziel = [this](platform::PictureBox* p, int breite) {
         if (breite) platform::Control(p).setWidth(breite);
-        picturename = p;
-        testansicht = true;
-        common::bildzielsetzen(*this);
+        zeichenziel(p);
     };
     if (i == 2 || i == 3) {
         ziel(Prinzip2, hänge ? 2500 : punkt ? 3500 : 2000);
@@ -947,13 +946,7 @@ void Form4::katzradrücklesen(int16_t anzahl) {
     DkCombo[1]->setCurrentIndex(d.lagerung < DkCombo[1]->count() ? d.lagerung : 0);
     DkCombo[2]->setCurrentIndex(std::max(0, DkCombo[2]->findText(qs(d.radtoleranz))));
     optionsetzen(Option2[d.oberfläche + 2], true);
-    auto wählen = [this](int liste, int16_t index, const std::string& t) {
-        const int k = QuMatCombo[liste]->findText(qs(t));
-        QuMatCombo[liste]->setCurrentIndex(k >= 0                               ? k
-                                           : index < QuMatCombo[liste]->count() ? index
-                                                                                : -1);
-    };
-    wählen(3, d.schienenwerkstoffindex, d.schienenwerkstoff);
+    listewählen(3, d.schienenwerkstoffindex, d.schienenwerkstoff);
     setzen(13, d.hbwSchiene);
     setzen(17, d.r3);
     setzen(18, d.rk);
@@ -967,7 +960,7 @@ void Form4::katzradrücklesen(int16_t anzahl) {
             WstOption_Click(6 + 3 * k + s.werkstoffart);
         else
             o->setChecked(true);
-        wählen(4 + k, s.werkstoffindex, s.werkstoff);
+        listewählen(4 + k, s.werkstoffindex, s.werkstoff);
         setzen(14 + k, s.hbw);
     }
 }

@@ -119,10 +119,12 @@ class Form4 : public platform::Form, public common::Fragefenster, public common:
     void kontaktsetzen(int i, bool klick);
     void listefüllen(int liste, int quelle);
     void combo4000(QComboBox* c);
+    void listewählen(int liste, int16_t index, const std::string& text);
     bool kranradrücklesen();
     void katzradrücklesen(int16_t anzahl);
     void schienenzustandsetzen();
     void zeige(int i, bool sichtbar);
+    void zeichenziel(platform::PictureBox* bild);
     void seitefertig(int16_t tastenindex);
     bool kranradprüfen();
     bool katzradprüfen();

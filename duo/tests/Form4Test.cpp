@@ -37,6 +37,12 @@ class Form4Test : public ::testing::Test {
     Duoinstallation inst{"Zweiträger"};
     std::unique_ptr<ZProjekt> f;
 
+    // The pages start from a project without wheel files.
+    Form4Test() {
+        fs::remove(inst.projekt() / "Kranrad");
+        fs::remove(inst.projekt() / "Katzrad");
+    }
+
     Form4& öffnen(int16_t tab) {
         if (!f) {
             f = std::make_unique<ZProjekt>();
@@ -319,6 +325,54 @@ TEST_F(Form4Test, NoTrolleyGivesMessage57AndTheCraneTab) {
     öffnen(13);
     EXPECT_EQ(meldungen(), std::vector<std::string>{T(57)});
     EXPECT_EQ(f->z.tastenindex, 2);
+}
+
+// The suspension crane: b is entered, point contact is the default, the trolley rail is the
+// girder's lower flange.
+TEST(Form4Haengekran, RunningWidthBoundsRkAndTheFlangeRail) {
+    Duoinstallation inst("HängeZ");
+    ZProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.tastenreihe_Click(1);
+    f.tastenreihe_Click(12);
+    Form4& p = *f.Form4();
+    EXPECT_TRUE(p.Option1[1]->isChecked());
+    EXPECT_TRUE(p.Abmessung[1]->isEnabled());
+    EXPECT_FALSE(p.Abmessung[2]->isVisibleTo(&p));
+    EXPECT_FALSE(p.Abmessung[3]->isVisibleTo(&p));
+    p.QuMatCombo[0]->setCurrentIndex(0);
+    p.QuMatCombo[1]->setCurrentIndex(0);
+    p.Abmessung[1]->setText("20");
+    // b = 20: rk from 100 to 4000.
+    struct Fall {
+        const char* rk;
+        std::vector<std::string> meldungen;
+    };
+    for (const Fall& fall : {Fall{"99", {T(240)}}, Fall{"4001", {T(241)}}, Fall{"100", {}}}) {
+        SCOPED_TRACE(fall.rk);
+        inst.dialoge.clear();
+        p.Abmessung[4]->setText(fall.rk);
+        p.Übernehmen_Click();
+        EXPECT_EQ(inst.dialoge.texts(), fall.meldungen);
+    }
+    const std::string text = bytesOf(inst.projekt() / "Kranrad");
+    EXPECT_GE(zeilenzahl(text), 21);
+    Kranraddaten d;
+    kranradlesen(inst.projekt() / "Kranrad", 3, false, d);
+    EXPECT_EQ(d.b, "20");
+    EXPECT_EQ(d.rk, "100");
+    EXPECT_EQ(d.kontakt, 1);
+
+    f.tastenreihe_Click(1);
+    f.tastenreihe_Click(13);
+    Form4& k = *f.Form4();
+    EXPECT_TRUE(k.Label10->isVisibleTo(&k));
+    EXPECT_FALSE(k.Abmessung[13]->isVisibleTo(&k));
+    EXPECT_FALSE(k.Abmessung[21]->isVisibleTo(&k));
+    k.Option1[3]->setChecked(true);
+    EXPECT_FALSE(k.Abmessung[23]->isVisibleTo(&k));
+    EXPECT_TRUE(k.Abmessung[24]->isVisibleTo(&k));
+    EXPECT_EQ(k.abmessungslabel[25]->text().toStdString(), "rk =");
 }
 
 // The shipped sample holds the wheel files as the pages write them.
