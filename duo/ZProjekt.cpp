@@ -19,17 +19,18 @@
 #include "core/PathName.h"
 #include "core/SeqText.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
+#include "duo/Anschlussseite.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Endstabseite.h"
 #include "duo/Ermuedungsseite.h"
-#include "duo/Anschlussseite.h"
+#include "duo/Form4.h"
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
-#include "duo/Zellenregeln.h"
 #include "duo/Krandatenseite.h"
 #include "duo/Kranplan.h"
 #include "duo/Querschnittsseite.h"
 #include "duo/report/Form1.h"
+#include "duo/Zellenregeln.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -461,6 +462,7 @@ void ZProjekt::Form_Activate() {
     // The output (6) and wheel (12, 13) windows join here once they exist.
     if (z.tastenindex == 11) seite = form3_.get();
     if (z.tastenindex == 0) seite = form0_.get();
+    if (z.tastenindex == 12 || z.tastenindex == 13) seite = form4_.get();
     // A page already closed by its accept or discard stays closed.
     if (!seite || !seite->isVisible()) return;
     if (seite->isMinimized()) seite->showNormal();
@@ -545,6 +547,16 @@ void ZProjekt::betreten(int16_t tab) {
             } else {
                 seitenfenster(form3_).show();
             }
+            return;
+        }
+        case 12:
+        case 13: {
+            z.mausclick = false;
+            z.einleszustand = true;
+            z.change = z.noentry = false;
+            if (form4_) form4_.release()->deleteLater();
+            form4_ = std::make_unique<duo::Form4>(*this, db);
+            form4_->öffnen(tab);
             return;
         }
         case 1:
@@ -748,6 +760,12 @@ void ZProjekt::ZeichneDGKran(int16_t anzahlkatzen) {
     duo::ZeichneDGKran(anzahlkatzen, z.krantyp, ktanschluss, KtAsymm);
 }
 void ZProjekt::ZeichneDGHKran(int16_t anzahlkatzen) { duo::ZeichneDGHKran(anzahlkatzen, KtAsymm); }
+
+void ZProjekt::programmende() {
+    z.noentry = true;
+    z.change = false;
+    unload();
+}
 
 void ZProjekt::seiteabgeschlossen(int16_t tab) {
     if (QPushButton* knopf = tastenreihe(tab)) knopf->show();

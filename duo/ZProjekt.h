@@ -2,7 +2,6 @@
 // The main window of TorvelDuo: takes one double-girder project over from the launcher
 // under its lock, shows the tab bar, accepts and discards the frame pages, keeps the status
 // vector and the project log, and returns to the launcher.
-#include "common/Systemformat.h"
 #include <QDate>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "common/Fenster.h"
+#include "common/Systemformat.h"
 #include "duo/Nachschlagen.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
@@ -53,6 +53,7 @@ class Form1;
 class Ermuedungsseite;
 class Querschnittsseite;
 class Anschlussseite;
+class Form4;
 
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -74,8 +75,10 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     void fertigvektorout(int16_t cindex, int16_t fall) override;
     project::Katzenwahl suchekatze() override;
     void seiteabgeschlossen(int16_t tab) override;
-    void programmbeenden() override { unload(); }
     std::string normversiontext() override;
+    // A page window closed by the user ends the program through the main window's own end:
+    // the lock and the work folder go.
+    void programmende() override;
     void druckertaste() override;
     // Makes the certificate printer (0) or the standard printer (1) current; nothing while
     // no certificate printer is known (-1).
@@ -115,6 +118,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     project::Form3* Form3() const { return form3_.get(); }
     // The report window while open; null before.
     duo::Form1* Form1() const { return form1_.get(); }
+    duo::Form4* Form4() const { return form4_.get(); }
     Krandatenseite& krandatenseite() const { return *kranseite_; }
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     Querschnittsseite& querschnittsseite() const { return *querseite_; }
@@ -193,6 +197,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<duo::Form1> form1_;
+    std::unique_ptr<duo::Form4> form4_;
     std::unique_ptr<platform::FileLock> sperre_;
     bool beendet_ = false;
 };

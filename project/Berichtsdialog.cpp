@@ -324,7 +324,7 @@ bool Berichtsdialog::queryUnload(int) {
     if (emsgbox(common::messagetextlesen(1000), 2) == platform::vbYes) {
         // The main window's own end: the project's lock and work folder.
         noentry = true;
-        rufendeform.programmbeenden();
+        rufendeform.programmende();
         return false;
     }
     return true;

@@ -56,12 +56,9 @@ class Hauptfenster : public common::Fragefenster {
     virtual Katzenwahl suchekatze() = 0;
     // Shows the page's tab button again and hides the marker after accept or discard.
     virtual void seiteabgeschlossen(int16_t tab) = 0;
-    // A page window closed by the user with every question answered yes ends the program
-    // at once, without the main window's own closing steps.
+    // A page or report window closed by the user with every question answered yes ends the
+    // program; a main window that holds a lock and work folder ends through its own end.
     virtual void programmende() { std::exit(0); }
-    // The report window's close answered yes: the program ends through the main window's
-    // own end (its lock and work folder).
-    virtual void programmbeenden() { programmende(); }
     // Caption of the edition of EN 13001-3-1 in force, as the main window shows it.
     virtual std::string normversiontext() {
         return zustand().V2025 ? "EN 13001-3-1 : 2025" : "EN 13001-3-1 : 2012 +A2 : 2018";

@@ -36,6 +36,8 @@
 175,"Zusatzregeln nach EN 13001-3-1 : 2012 +A2 : 2018."
 176,"Zusatzregeln nach EN 13001-3-1 : 2025."
 178,"Brücke: Querschnitte und Anschlüsse der beiden Träger; Querstab: Endanschlagstab des Hängekrans."
+240,"rk ist zu klein: rk muss mindestens 5 · b betragen."
+241,"rk ist zu groß: rk darf höchstens 200 · b betragen."
 242,"Die Führungsart hat sich geändert: die gespeicherten Daten der Kranräder werden beim Übernehmen gelöscht."
 243,"Antriebe: Mot/Puff Fahrantriebe und Puffer; KrRad Kranräder; KaRad Katzräder."
 245,"Die Zahl der Katzen hat sich geändert: die gespeicherten Daten der Katzräder werden gelöscht."

@@ -36,6 +36,8 @@
 175,"Additional rules to EN 13001-3-1 : 2012 +A2 : 2018."
 176,"Additional rules to EN 13001-3-1 : 2025."
 178,"Bridge: cross-sections and connections of both girders; Crossbar: end-stop bar of the suspension crane."
+240,"rk is too small: rk must be at least 5 · b."
+241,"rk is too large: rk must not exceed 200 · b."
 242,"The guide kind has changed: the stored crane-wheel data will be deleted on accept."
 243,"Drives: Mot/Buff travel drives and buffers; CrWheel crane wheels; TrWheel trolley wheels."
 245,"The number of trolleys has changed: the stored trolley-wheel data are deleted."

@@ -36,6 +36,8 @@
 175,"Règles complémentaires selon EN 13001-3-1 : 2012 +A2 : 2018."
 176,"Règles complémentaires selon EN 13001-3-1 : 2025."
 178,"Poutres : sections et liaisons des deux poutres; Traverse : barre de butée du pont suspendu."
+240,"rk est trop petit : rk doit valoir au moins 5 · b."
+241,"rk est trop grand : rk ne doit pas dépasser 200 · b."
 242,"Le type de guidage a changé : les données enregistrées des galets de pont seront supprimées à la validation."
 243,"Entraînements : Mot/Tamp entraînements et tampons; GaletPR galets du pont; GaletCh galets du chariot."
 245,"Le nombre de chariots a changé : les données enregistrées des galets de chariot sont supprimées."

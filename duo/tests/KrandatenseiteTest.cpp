@@ -68,6 +68,9 @@ class Krandatenseite_ : public ::testing::Test {
         else
             fs::remove(inst.projekt() / "Krandaten");
         writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
+        // The sample's wheel files belong to its own crane data.
+        fs::remove(inst.projekt() / "Kranrad");
+        fs::remove(inst.projekt() / "Katzrad");
         fenster.reset();
         inst.übergeben(benutzer);
         fenster = std::make_unique<ZProjekt>();

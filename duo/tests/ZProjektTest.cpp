@@ -331,11 +331,12 @@ TEST_F(ZProjektFenster, DrivesAndFatigueRowsOpenAndCloseWithTheirTabs) {
     EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
     fenster.InfoCommand_Click(14);
     EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(243)));
-    // A sub-button of the row hides the row as well.
+    // A sub-button of the row hides the row as well; without crane data the wheels window
+    // sends the user on to the crane tab.
     fenster.tastenreihe_Click(12);
     for (int i : {11, 12, 13}) EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(i))) << i;
     EXPECT_FALSE(sichtbar(fenster, fenster.InfoCommand(14)));
-    EXPECT_EQ(fenster.z.tastenindex, 12);
+    EXPECT_EQ(fenster.z.tastenindex, 2);
 
     fenster.tastenreihe_Click(4);
     fenster.tastenreihe_Click(41);

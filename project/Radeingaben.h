@@ -1,0 +1,29 @@
+#pragma once
+// Input rules of the wheels and rails page that both project programs share: the number
+// check of a dimension field, the focus neighbours of the fields and the rk bounds of a
+// point contact. Plain C++.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace torvel::project {
+
+// The check of a dimension field when it is left. 0 with the text to keep ("," turned into
+// "."; an empty text stays empty), else the message: 1 no number, 12 not above 0 (fields
+// 2, 11 and 17: below 0), 2 more than two guide rollers (field 12).
+int16_t radfeldprüfung(int feld, std::string& text);
+
+// rk of a point contact against the usable width b: 0 within 5·b to 200·b, 241 above,
+// 240 below.
+int16_t rkprüfung(float rk, float b);
+
+// Usable width of a crane rail under point contact, b = min(bh − 2·r3, bh − 2·r3w).
+float nutzbarebreite(float bh, float r3, float r3w);
+
+// Focus targets of a field for Enter, Right, Left, Up and Down; nothing for a field without
+// key handling. Field 10 leads on to the suspension crane's guide fields for crane types 3
+// and 4.
+std::optional<std::array<int, 5>> radnachbarn(int feld, int16_t krantyp);
+
+}  // namespace torvel::project
