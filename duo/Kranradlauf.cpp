@@ -47,14 +47,6 @@ std::array<std::vector<Arbeitsspiel>, 6> arbeitsspiele(const project::Katzwege& 
     return fahrten;
 }
 
-// "e1.e2", or one number for both buffer stops.
-std::pair<float, float> pufferlagen(const std::string& text) {
-    const auto punkt = text.find('.');
-    if (punkt == std::string::npos) return {textzahl(text), textzahl(text)};
-    const std::string rest = text.substr(punkt + 1);
-    return {textzahl(text.substr(0, punkt)), textzahl(rest.substr(0, rest.find('.')))};
-}
-
 // The end-carriage record of the crane type; false when it does not exist.
 bool kopfträgerlesen(const Kranradauftrag& a, const Krandatenlesung& kd, float radstand,
                      Kranradeingaben& e, int16_t& ktanschluss) {
@@ -105,6 +97,17 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Krandatenlesung& kd, float 
 
 }  // namespace
 
+std::pair<float, float> pufferlagen(const std::string& text) {
+    const auto punkt = text.find('.');
+    if (punkt == std::string::npos) return {textzahl(text), textzahl(text)};
+    const std::string rest = text.substr(punkt + 1);
+    return {textzahl(text.substr(0, punkt)), textzahl(rest.substr(0, rest.find('.')))};
+}
+
+float versatz(int16_t krantyp, float wert0, float R1, float wert7) {
+    return R1 > 0 && krantyp == 1 ? wert0 / 2 - R1 : wert7;
+}
+
 bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktanschluss) {
     e.krantyp = a.krantyp;
     e.qtyp = a.qtyp;
@@ -122,8 +125,7 @@ bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktans
     const Krandatenlesung kd = krandatenlesen(a.pathakt, a.db.katzordner(a.krantyp));
     e.R1 = kd.wert1;
     e.H = kd.wert2;
-    e.versatz = kd.wert7;
-    if (e.R1 > 0 && a.krantyp == 1) e.versatz = kd.wert0 / 2 - e.R1;
+    e.versatz = versatz(a.krantyp, kd.wert0, e.R1, kd.wert7);
     std::tie(e.pufferlage1, e.pufferlage2) = pufferlagen(kd.p1p2);
     e.führung = std::max<int16_t>(kd.führung, 0);
     e.einzelmassen = kd.einzelmassen;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "duo/Kranradrechnung.h"
@@ -44,6 +45,12 @@ struct Kranradlauf {
     Kranradergebnis ergebnis;
     Kranradwerte werte;
 };
+
+// The buffer-stop dimensions of the crane data's text "e1.e2", or one for both.
+std::pair<float, float> pufferlagen(const std::string& text);
+// The girder pair's offset on the end carriage: crane type 1 with R1 > 0 takes it from the
+// wheel base value 0, the others keep value 7.
+float versatz(int16_t krantyp, float wert0, float R1, float wert7);
 
 // The inputs as the project files hold them; false (meldung 21) when the end-carriage record
 // or the drive file is missing.

@@ -43,6 +43,15 @@ class Kranradlauf_ : public ::testing::Test {
     project::Radseite seite;
 };
 
+TEST(Kranradlauf, BufferStopsAndOffset) {
+    EXPECT_EQ(pufferlagen("150"), std::make_pair(150.0f, 150.0f));
+    EXPECT_EQ(pufferlagen("150.220"), std::make_pair(150.0f, 220.0f));
+    EXPECT_EQ(pufferlagen(""), std::make_pair(0.0f, 0.0f));
+    EXPECT_EQ(versatz(1, 2000, 300, 50), 700);
+    EXPECT_EQ(versatz(1, 2000, 0, 50), 50);
+    EXPECT_EQ(versatz(4, 2000, 300, 50), 50);
+}
+
 TEST_F(Kranradlauf_, PreconditionsLeaveThePageAsItWas) {
     using A = Kranradlauf::Ausgang;
     const auto vorher = seite.SmWert;

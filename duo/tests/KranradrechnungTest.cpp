@@ -371,3 +371,160 @@ TEST(Kranradrechnung, DegenerateInputsGiveFiniteValues) {
         EXPECT_LE(w.nR + w.kR, 100) << i;
     }
 }
+
+namespace {
+
+double hoch(double r) { return std::pow(std::fabs(r), 10.0 / 3.0); }
+
+// A four-wheel crane with 10 kN own load per wheel and the parts of trolley 1 in column 0.
+struct Summenfall {
+    Kranradeingaben e;
+    Kranradwerte w;
+    Summenfall() {
+        e.krantyp = 1, e.span = 10000, e.anzahlkatzen = 1;
+        w.eigenradlast = {0, 10, 10, 10, 10};
+        auto& T = w.anteile;
+        T.P[1][0] = 4, T.P[2][0] = 2, T.Q[1][0] = 6, T.Q[2][0] = 3;
+        T.A[1][0] = 1, T.A[2][0] = -1, T.B[1][0] = 0.5f, T.B[2][0] = -0.5f;
+    }
+};
+
+}  // namespace
+
+TEST(Kranradrechnung, CraneWheelLoadSums) {
+    struct Fall {
+        int16_t fahrt, zeichen;
+        float x;
+        std::array<double, 5> R;  // by hand from the shares (L - x)/L and x/L
+    };
+    const Fall fälle[] = {
+        // Loaded, accelerating, x = 2500: 10 + 0.75·(4 + 6) + 0.75·(1 + 0.5) and so on.
+        {1, 1, 2500, {0, 18.625, 12.625, 12.875, 10.875}},
+        // Empty return at constant speed: only the dead-weight parts.
+        {2, 0, 2500, {0, 13, 11.5, 11, 10.5}},
+        // x = 0: rail 1 carries the whole share; braking on the loaded trip.
+        {1, -1, 0, {0, 18.5, 16.5, 10, 10}},
+    };
+    for (const auto& f : fälle) {
+        Summenfall s;
+        Radfeld S{};
+        rechnekranradkollektiv(s.e, s.w, {f.fahrt, 0, f.zeichen, f.x, 0.5f}, S);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_NEAR(S[k], 0.5 * hoch(f.R[k]), 1e-4 * hoch(f.R[k])) << f.fahrt << " " << k;
+        for (int k = 5; k <= 8; ++k) EXPECT_EQ(S[k], 0);
+    }
+    // Two trolleys working "2": trolley 1 stands parked on rail 1 with its dead weight only.
+    Summenfall s;
+    s.e.anzahlkatzen = 2;
+    Radfeld S{};
+    rechnekranradkollektiv(s.e, s.w, {1, 1, 1, 0, 1}, S);
+    EXPECT_NEAR(S[1], hoch(14), 1e-3);
+    EXPECT_NEAR(S[2], hoch(12), 1e-3);
+    EXPECT_NEAR(S[3], hoch(10), 1e-3);
+    // A negative wheel load enters by its amount.
+    s.w.eigenradlast[4] = -20;
+    S = {};
+    rechnekranradkollektiv(s.e, s.w, {2, 1, 0, 10000, 1}, S);
+    EXPECT_NEAR(S[4], hoch(20), 1e-3);
+}
+
+TEST(Kranradrechnung, RailLoadSums) {
+    Summenfall s;
+    std::array<float, 101> S1{}, S2{};
+    // Supports 1000 and 9000: at x = 1000 rail 1 carries the whole share; wheel 1 at point 0,
+    // wheel 2 a wheel base (K = 20) further.
+    rechneschienenkollektiv(s.e, s.w, {2, 0, 0, 1000, 1}, S1, S2, 0, 20, 7, 8000, 1000);
+    EXPECT_NEAR(S1[0], hoch(14), 1e-3);
+    EXPECT_NEAR(S1[20], hoch(12), 1e-3);
+    EXPECT_NEAR(S2[0], hoch(10), 1e-3);
+    EXPECT_NEAR(S2[20], hoch(10), 1e-3);
+    // A wheel without load adds nothing to its point.
+    s.w.eigenradlast = {0, 0, -5, 10, 10};
+    S1 = {}, S2 = {};
+    rechneschienenkollektiv(s.e, s.w, {2, 0, 0, 9000, 1}, S1, S2, 3, 20, 7, 8000, 1000);
+    EXPECT_EQ(S1[3], 0);
+    EXPECT_EQ(S1[23], 0);
+    // Eight wheels, K = 2, d = 1: both inner wheels of a side stand on point b + 1.
+    Summenfall acht;
+    acht.e.krantyp = 2;
+    acht.w.eigenradlast = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    acht.w.anteile = {};
+    S1 = {}, S2 = {};
+    rechneschienenkollektiv(acht.e, acht.w, {1, 0, 0, 5000, 1}, S1, S2, 10, 2, 1, 10000, 0);
+    EXPECT_NEAR(S1[10], hoch(1), 1e-5);
+    EXPECT_NEAR(S1[11], hoch(2) + hoch(3), 1e-3);
+    EXPECT_NEAR(S1[12], hoch(4), 1e-3);
+    EXPECT_NEAR(S2[11], hoch(6) + hoch(7), 1e-3);
+}
+
+TEST(Kranradrechnung, GuideRollerForcesAndSums) {
+    struct Fall {
+        std::array<float, 5> E;
+        int16_t fahrt, zeichen;
+        std::array<double, 5> F;
+    };
+    // L 10000, e_F 4000, F_acc 8, F_brake 6; side 1 heavier: ξ = 0.5 - 20/60 = 1/6.
+    const double xi = 0.5 - 20.0 / 60;
+    const double brems = 10000 * 6 * xi / 4000, beschl = 10000 * 8 * xi / 4000;
+    const double lauf = 60 * 0.005 * xi * 10000 / 4000;
+    const Fall fälle[] = {
+        // Loaded trip braking with ξ > 0: rollers 2 and 3 with L·F_brake·ξ/e_F = 2.5.
+        {{0, 20, 20, 10, 10}, 1, -1, {0, 0, brems, brems, 0}},
+        {{0, 20, 20, 10, 10}, 1, 1, {0, 0, beschl, beschl, 0}},
+        {{0, 20, 20, 10, 10}, 1, 0, {0, 0, lauf, lauf, 0}},
+        {{0, 20, 20, 10, 10}, 2, 1, {0, brems, 0, 0, brems}},
+        // Return trip accelerating (σ = -1) with ξ < 0: rollers 2 and 3 with |L·F_acc·ξ/e_F|.
+        {{0, 10, 10, 20, 20}, 2, -1, {0, 0, beschl, beschl, 0}},
+        // Symmetric loads: ξ = 0 and nothing added.
+        {{0, 10, 10, 10, 10}, 1, 1, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& f : fälle) {
+        Kranradeingaben e;
+        e.krantyp = 1, e.span = 10000, e.führungsweite = 4000, e.anzahlkatzen = 1;
+        Kranradwerte w;
+        w.massenkraftacc = 8, w.massenkraftverz = 6;
+        std::copy(f.E.begin(), f.E.end(), w.eigenradlast.begin());
+        Radfeld S{};
+        rechneführungsrollenkollektiv(e, w, {f.fahrt, 0, f.zeichen, 0, 1}, S, 10000, 0);
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_NEAR(S[r], hoch(f.F[r]), 1e-4 * hoch(f.F[r]) + 1e-9)
+                << f.fahrt << f.zeichen << r;
+    }
+}
+
+TEST(Kranradrechnung, LeverArmsAndEndCarriageCases) {
+    // Crane type 4 on an H-profile end carriage: no rail or trolley lever.
+    Kranradeingaben e;
+    e.krantyp = 4, e.ktanschluss = 1, e.kthöhe = 600, e.ugurtdicke = 20, e.zs = 300;
+    e.radstand = 3000, e.katzspur = 2000;
+    Kranradwerte w;
+    hebelarme(e, w);
+    EXPECT_EQ(w.hebelschiene, 0);
+    EXPECT_EQ(w.hebelkatze, 0);
+    EXPECT_FLOAT_EQ(w.hebelträger, 300 + 310);
+    EXPECT_FLOAT_EQ(w.trägerlage, 500);
+    // Crane type 2 with rollers at the second end: wheels 5 and 8 carry their mass.
+    Kranradeingaben acht;
+    acht.krantyp = 2, acht.führung = 2, acht.frmasse = 100, acht.R1 = 2000;
+    Kranradwerte v;
+    rechnekopfträgerradlast(acht, v);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_NEAR(v.eigenradlast[i], i == 5 || i == 8 ? 0.981 : 0, 1e-6) << i;
+    // Crane type 1 with R1 = radstand / 2: the asymmetry step changes nothing.
+    Kranradeingaben eins;
+    eins.krantyp = 1, eins.span = 20000, eins.radstand = 3000, eins.R1 = 1500;
+    eins.metergewicht = 2;
+    Kranradwerte u;
+    rechnebrückenradlast(eins, u);
+    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(u.eigenradlast[i], 20);
+    // Suspension crane with no load on side 2: x = -R1 / (span - R1 - H).
+    Kranradeingaben h;
+    h.krantyp = 3, h.span = 20000, h.R1 = 500, h.H = 700, h.radstand = 3000;
+    h.einzelmassen = {{1, 1000, 0, 0, 0}};
+    Kranradwerte z;
+    rechnebrückenradlast(h, z);
+    const float x = -500.0f / 18800;
+    const float s = 9.81f * (3000 - 0.0f) / 3000;  // the mass at position 0, wheel 1
+    EXPECT_NEAR(z.eigenradlast[3], x * s, 1e-5);
+    EXPECT_NEAR(z.eigenradlast[1], (1 - x) * s, 1e-5);
+}
