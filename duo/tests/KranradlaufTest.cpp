@@ -108,6 +108,16 @@ TEST_F(Kranradlauf_, ResultsGoToThePageAndTheFile) {
     EXPECT_EQ(seite.ADKrRad, (std::array<std::string, 4>{"", "1", "100", "1"}));
 }
 
+TEST_F(Kranradlauf_, ValuesAboveEightAreShownWithMessage2AndKept) {
+    a.Basisdatenwert[2] = "630000";  // a thousand times the cycles
+    const Kranradlauf l = rechnekranrad(a, seite);
+    ASSERT_TRUE(l.ergebnis.kranrad && l.ergebnis.schiene);
+    ASSERT_GT(*l.ergebnis.schiene, 8);
+    EXPECT_EQ(l.meldungen, (std::vector<int>{2, 2}));
+    EXPECT_EQ(seite.SCombo[4], "Sc9");
+    EXPECT_FLOAT_EQ(project::Radsmcrücklesen(inst.projekt()).smc[2], zahl(seite.SmWert[5]));
+}
+
 TEST_F(Kranradlauf_, StoredScalingValuesScaleTheResults) {
     const Kranradlauf eins = rechnekranrad(a, seite);
     ASSERT_TRUE(eins.ergebnis.kranrad);
