@@ -145,33 +145,22 @@ namespace {
 void zusatzeigenlast(const Kranradeingaben& e, Radfeld& E, float träger, float Fa, float Fb,
                      float y, float d) {
     if (träger != 1 && träger != 2) return;
-    const bool eins = träger == 1;
+    // The two wheels i, j under the girder share F by the mass's offset from the girder.
+    const float v = träger == 1 ? 1.0f : -1.0f;
+    const float t = e.krantyp == 2 ? e.R1 : e.radstand;
+    auto paar = [&](int i, int j, float F) {
+        addiere(E[i], F * (t - d - v * y) / t);
+        addiere(E[j], F * (d + v * y) / t);
+    };
     if (e.krantyp == 2) {
-        const float b = e.R1;
-        if (eins) {
-            addiere(E[1], Fa * (b - d - y) / b);
-            addiere(E[2], Fa * (d + y) / b);
-            addiere(E[5], Fb * (b - d - y) / b);
-            addiere(E[6], Fb * (d + y) / b);
-        } else {
-            addiere(E[4], Fa * (b - d + y) / b);
-            addiere(E[3], Fa * (d - y) / b);
-            addiere(E[8], Fb * (b - d + y) / b);
-            addiere(E[7], Fb * (d - y) / b);
-        }
-        return;
-    }
-    const float a = e.radstand;
-    if (eins) {
-        addiere(E[1], Fa * (a - d - y) / a);
-        addiere(E[2], Fa * (d + y) / a);
-        addiere(E[3], Fb * (a - d - y) / a);
-        addiere(E[4], Fb * (d + y) / a);
+        if (träger == 1)
+            paar(1, 2, Fa), paar(5, 6, Fb);
+        else
+            paar(4, 3, Fa), paar(8, 7, Fb);
+    } else if (träger == 1) {
+        paar(1, 2, Fa), paar(3, 4, Fb);
     } else {
-        addiere(E[4], Fb * (a - d + y) / a);
-        addiere(E[3], Fb * (d - y) / a);
-        addiere(E[2], Fa * (a - d + y) / a);
-        addiere(E[1], Fa * (d - y) / a);
+        paar(4, 3, Fb), paar(2, 1, Fa);
     }
 }
 

@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/KranradSmc.h"
+#include "project/tests/Dateitext.h"
 
 using namespace torvel::project;
 namespace fs = std::filesystem;
+using torvel::project::test::schreibe;
 
 namespace {
-
-std::string inhalt(const fs::path& datei) {
-    std::ifstream f(datei, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void schreibe(const fs::path& datei, const std::string& text) {
-    std::ofstream f(datei, std::ios::binary);
-    f << text;
-}
 
 Radseite beispielseite() {
     Radseite s;
@@ -40,7 +27,7 @@ TEST(KranradSmc, WrittenWithCrlfAndReadBack) {
     torvel::core::test::TempDir tmp;
     Radseite s = beispielseite();
     ASSERT_TRUE(kranradsmcschreiben(tmp.path(), s, "17.12.2026"));
-    const std::string text = inhalt(tmp.path() / "KranradSmc");
+    const std::string text = test::lies(tmp.path() / "KranradSmc");
     EXPECT_EQ(text,
               "Meier?? K.\r\n17.12.2026\r\n0.0123\r\nSc1\r\n0.5\r\nSc6\r\n0.008\r\nSc0\r\n1.25\r\n"
               "Sc8\r\n0.03\r\nSc2\r\n0.2\r\nSc5\r\n2.5\r\nSc9\r\n2\r\n1.5\r\n4\r\n");
@@ -67,7 +54,7 @@ TEST(KranradSmc, MissingShortAndDamagedFilesGiveTheDefaults) {
 
     Radseite s = beispielseite();
     ASSERT_TRUE(kranradsmcschreiben(tmp.path(), s, "17.12.2026"));
-    const std::string gut = inhalt(tmp.path() / "KranradSmc");
+    const std::string gut = test::lies(tmp.path() / "KranradSmc");
     // Ending after line 16: read, with the default scaling values.
     std::size_t pos = 0;
     for (int z = 0; z < 16; ++z) pos = gut.find("\r\n", pos) + 2;
