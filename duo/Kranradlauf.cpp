@@ -206,6 +206,8 @@ Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite) {
 
     const project::Radsmclesung gelesen = project::Radsmcrücklesen(a.pathakt);
     if (gelesen.ok) {
+        seite.bearbeiter = gelesen.bearbeiter;
+        seite.datum = gelesen.datum;
         for (int i = 1; i <= 7; ++i) {
             const std::string text = core::numberTextSingle(gelesen.smc[i]);
             seite.SmWert[i + 3] = text;

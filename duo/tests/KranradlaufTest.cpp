@@ -128,6 +128,11 @@ TEST_F(Kranradlauf_, StoredScalingValuesScaleTheResults) {
     EXPECT_FLOAT_EQ(*zwei.ergebnis.kranrad, *eins.ergebnis.kranrad / 2);
     EXPECT_FLOAT_EQ(*zwei.ergebnis.schiene, *eins.ergebnis.schiene / 2);
     EXPECT_EQ(seite.ADKrRad, (std::array<std::string, 4>{"", "2", "50", "1"}));
+    // The stored editor comes back with the values and is written again.
+    seite.bearbeiter = "Schulz";
+    rechnekranrad(a, seite);
+    EXPECT_EQ(seite.bearbeiter, "Meier, Anna");
+    EXPECT_EQ(project::Radsmcrücklesen(inst.projekt()).bearbeiter, "Meier, Anna");
 }
 
 }  // namespace
