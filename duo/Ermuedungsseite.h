@@ -64,6 +64,9 @@ class Ermuedungsseite : public Rahmenseite {
     void Ermüdungscommand1_Click();
 
     project::Spannungsverlaufseite& spannungsverlauf() { return *spannungsverlauf_; }
+    // Asked when a value is set by hand while a stress history is stored; yes deletes it and
+    // puts the focus on zurück.
+    bool stressgeschichtefrage(QWidget* zurück);
 
     rules::Nahttabelle ermüdungsspeicher{};
     int nahtbildindex = 0;
@@ -92,7 +95,6 @@ class Ermuedungsseite : public Rahmenseite {
     void nahtbildzeigen(int k, int code);
     void ladenahtdetails(const std::vector<int>& bilder, int detailliste, int bedingungsliste);
     bool combodateivorhanden();
-    bool stressgeschichtefrage(QWidget* zurück);
     void klassesetzen(int i, float wert);
     void smsetzen(int i, float wert);
     void fokus(QWidget* w);

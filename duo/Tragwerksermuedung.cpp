@@ -50,9 +50,6 @@ bool nahtangeboten(int16_t krantyp, int16_t qtyp, int16_t ktanschluss, int naht)
     return true;
 }
 
-namespace {
-
-// Mass of the end carriage named in the crane data; none when its record is missing.
 std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp,
                                      const Kopfträgerwahl& kt, float führung) {
     float masse = 0;
@@ -72,8 +69,6 @@ std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp
     }
     return masse;
 }
-
-}  // namespace
 
 Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordner& db) {
     Tragwerkslesung l;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "duo/Krandaten.h"
 #include "duo/Nachschlagen.h"
 #include "project/Ermuedungsrechnung.h"
 
@@ -21,6 +22,10 @@ int trägercode(const std::filesystem::path& datei);
 
 // Whether the weld detail applies to the crane (type, section code, end-carriage connection).
 bool nahtangeboten(int16_t krantyp, int16_t qtyp, int16_t ktanschluss, int naht);
+
+// Mass of both end carriages named in the crane data; none when the record is missing.
+std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp,
+                                     const Kopfträgerwahl& kt, float führung);
 
 // The values of the base-data page the computation takes.
 struct Basiswerte {

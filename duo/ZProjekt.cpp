@@ -29,6 +29,7 @@
 #include "duo/Krandatenseite.h"
 #include "duo/Kranplan.h"
 #include "duo/Querschnittsseite.h"
+#include "duo/Raederseite.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -105,6 +106,8 @@ ZProjekt::ZProjekt() {
     anschlussseite_ = std::make_unique<Anschlussseite>(*this);
     seiteeinsetzen(52, anschlussseite_.get());
     seiteeinsetzen(54, anschlussseite_.get());
+    räderseite_ = std::make_unique<Raederseite>(*this);
+    seiteeinsetzen(41, räderseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;
