@@ -446,8 +446,8 @@ void Ermuedungsseite::Ermüdungscommand1_Click() {
 // ------------------------------------------------------------------------------- sm boxes
 
 void Ermuedungsseite::klassesetzen(int i, float wert) {
-    klassezeigen(SCombo[i],
-                 i >= 4 && i <= 8 ? rules::scklassentext(wert) : rules::sklassentext(wert));
+    // Every wheel row, trolley wheels included, takes the class of the wheel/rail contact.
+    klassezeigen(SCombo[i], i >= 4 ? rules::scklassentext(wert) : rules::sklassentext(wert));
 }
 
 // A computed value: never refused into another box's text; one that is not above 0 leaves

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/NumberFormat.h"
+#include "project/KranradSmc.h"
 
 namespace torvel::duo {
 
@@ -326,7 +326,7 @@ Katzradergebnis rechnekatzrad(const Katzradeingaben& e) {
 
 std::string sctext(float sc) {
     if (sc == untergrenze) return "0.008";
-    return core::formatMaskSingle(sc, "#0.0###0");
+    return project::smctext(sc);
 }
 
 }  // namespace torvel::duo

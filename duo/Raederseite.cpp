@@ -15,6 +15,7 @@
 #include "duo/Katzradauftrag.h"
 #include "duo/Krandaten.h"
 #include "duo/Krandatenseite.h"
+#include "duo/Kranradlauf.h"
 #include "platform/Twips.h"
 #include "project/Basisdatei.h"
 #include "project/Katzwege.h"
@@ -46,8 +47,6 @@ void klassezeigen(QComboBox* liste, const std::string& klasse) {
     const int i = liste->findText(qs(klasse));
     if (i >= 0) liste->setCurrentIndex(i);
 }
-
-std::string maske(float wert, const char* m) { return core::formatMaskSingle(wert, m); }
 
 }  // namespace
 
@@ -151,18 +150,83 @@ void Raederseite::fokus(QWidget* w) {
 // ------------------------------------------------------------------------------- entry
 
 void Raederseite::rücklesen() {
-    Radsmcwerte w;
-    const bool ok = Radsmcrücklesen && Radsmcrücklesen(w);
-    if (ok)
+    const project::Radsmclesung l = project::Radsmcrücklesen(z_.pathakt);
+    if (l.ok) {
+        f_.namebearbeiter->setText(qs(l.bearbeiter));
+        f_.Datum->setText(qs(l.datum));
         for (int i = 1; i <= 7; ++i) {
-            SmWert[i + 3]->setText(qs(core::numberTextSingle(w.smc[i])));
+            SmWert[i + 3]->setText(qs(core::numberTextSingle(l.smc[i])));
             SmWert_LostFocus(i + 3);
         }
-    // A stored count of 0 or less would be divided by later: the default stands.
-    const std::array<float, 4> vorgabe{0, 1, 100, 1};
-    for (int i = 1; i <= 3; ++i)
-        ADKrRad[i]->setText(
-            qs(core::numberTextSingle(w.ADKrRadwert[i] > 0 ? w.ADKrRadwert[i] : vorgabe[i])));
+    }
+    for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(core::numberTextSingle(l.ADKrRadwert[i])));
+}
+
+project::Radseite Raederseite::seite() const {
+    project::Radseite s;
+    s.bearbeiter = st(f_.namebearbeiter->text());
+    s.datum = st(f_.Datum->text());
+    for (int i = 4; i <= 10; ++i) {
+        s.SmWert[i] = st(SmWert[i]->text());
+        s.SCombo[i] = st(SCombo[i]->currentText());
+    }
+    for (int i = 1; i <= 3; ++i) s.ADKrRad[i] = st(ADKrRad[i]->text());
+    return s;
+}
+
+void Raederseite::seitezeigen(const project::Radseite& s) {
+    z_.noentry = true;
+    for (int i = 4; i <= 10; ++i) {
+        SmWert[i]->setText(qs(s.SmWert[i]));
+        klassezeigen(SCombo[i], s.SCombo[i]);
+    }
+    for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(s.ADKrRad[i]));
+    z_.noentry = false;
+}
+
+std::array<bool, 11> Raederseite::zeilensichtbar() const {
+    std::array<bool, 11> sichtbar{};
+    for (int i = 4; i <= 10; ++i) sichtbar[i] = SCombo[i]->isVisibleTo(SCombo[i]->parentWidget());
+    return sichtbar;
+}
+
+bool Raederseite::kranradsmcschreiben() {
+    project::Radseite s = seite();
+    const bool ok = project::kranradsmcschreiben(z_.pathakt, s, common::heute());
+    for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(s.ADKrRad[i]));
+    if (!ok)
+        common::messagemittextausgeben(project::meldungNichtgeschrieben,
+                                       project::kranradsmcpfad(z_.pathakt).string());
+    return ok;
+}
+
+void Raederseite::rechnekranrad() {
+    project::Basisdaten b;
+    project::basisdatenlesen(z_.pathakt / "Basisdaten", b);
+    const project::Spannungsverlaufseite& sv = f_.ermüdungsseite().spannungsverlauf();
+    Kranradauftrag a;
+    a.pathakt = z_.pathakt;
+    a.pathtext = z_.pathtext;
+    a.db = f_.db;
+    a.krantyp = z_.krantyp;
+    a.qtyp = f_.qtyp;
+    a.span = common::textzuzahl(b.wert[1]);
+    for (std::size_t i = 0; i < a.fertig.size() && i < f_.fertigvektor.size(); ++i)
+        a.fertig[i] = f_.fertigvektor[i];
+    for (std::size_t i = 0; i < a.Basisdatenwert.size(); ++i) a.Basisdatenwert[i] = b.wert[i];
+    a.KollektivList3 = b.stufenlast;
+    a.KollektivList4 = b.stufenanteil;
+    a.wege.einheit = sv.prozent() ? 1 : 0;
+    a.wege.überlagert = sv.überlagert();
+    a.wege.kombinationen = sv.speicher;
+    a.heute = common::heute();
+    project::Radseite s = seite();
+    const Kranradlauf lauf = duo::rechnekranrad(a, s);
+    if (lauf.ausgang == Kranradlauf::Ausgang::meldung21) return common::messageausgeben(21);
+    if (lauf.ausgang == Kranradlauf::Ausgang::still) return;
+    f_.ktanschluss = lauf.ktanschluss;
+    seitezeigen(s);
+    for (int m : lauf.meldungen) common::messageausgeben(static_cast<int16_t>(m));
 }
 
 void Raederseite::räderstart() {
@@ -186,7 +250,7 @@ void Raederseite::räderstart() {
     rücklesen();
     const auto kd = krandatenladen(krandatenpfad(p));
     if (kd && !kd->führung[0] && prüfeführungsrollen(p, z_.krantyp)) Frame_Frollen->show();
-    if (rechnekranrad) rechnekranrad();
+    rechnekranrad();
     rechnekatzrad();
     if (katzrad) {
         int anzahl = 0;
@@ -208,7 +272,7 @@ void Raederseite::räderstart() {
     Frame_Kranradermüdung->show();
     f_.Frame_Übernahme->show();
     f_.Frame_Übernahme->raise();
-    if (kranradsmcschreiben) kranradsmcschreiben();
+    kranradsmcschreiben();
     z_.change = false;
     fokus(KranradErmüdungsCommand);
     Krandatenseite& kran = f_.krandatenseite();
@@ -239,14 +303,14 @@ bool Raederseite::übernehmen() {
     if (sv.sichtbar()) {
         sv.SpannungsverlaufCommand_Click();
         if (!sv.spannungsverlaufok || !sv.katzwegeschreiben()) return false;
-        if (rechnekranrad) rechnekranrad();
+        rechnekranrad();
         rechnekatzrad();
         z_.change = true;
         sv.verbergen();
         fokus(KranradErmüdungsCommand);
         return false;
     }
-    if (kranradsmcschreiben) kranradsmcschreiben();
+    if (!kranradsmcschreiben()) return false;
     Frame_Kranradermüdung->hide();
     f_.tastenreihe(41)->show();
     return true;
@@ -323,7 +387,7 @@ void Raederseite::rechnekatzrad() {
     for (int t = 0; t < l.eingaben->anzahlkatzen; ++t)
         ergebnissetzen(t + 8, sctext(e.sc[t]), e.sc[t]);
     ergebnissetzen(7, sctext(e.schiene), e.schiene);
-    if (kranradsmcschreiben) kranradsmcschreiben();
+    kranradsmcschreiben();
 }
 
 // ------------------------------------------------------------------------------- inputs
@@ -342,35 +406,23 @@ void Raederseite::ADKrRad_KeyPress(int i, int& taste) {
 
 void Raederseite::ADKrRad_LostFocus(int i) {
     QLineEdit* box = ADKrRad[i];
-    const std::string text = st(box->text());
-    std::string prüfung = text;
-    if (!common::prüfezahleingabe(prüfung)) {
+    std::string text = st(box->text());
+    const int fehler = project::adkrradprüfen(i, text);
+    if (fehler != 0) {
         box->setText(qs(textsave));
+        common::messageausgeben(static_cast<int16_t>(fehler));
         fokus(box);
         return;
     }
-    const float wert = common::textzuzahl(text);
-    const bool gültig =
-        i == 2 ? wert >= 1 && wert <= 100 : common::prüfeganzzahl(text) && wert >= 1;
-    if (!gültig) {
-        box->setText(qs(textsave));
-        common::messageausgeben(2);
-        fokus(box);
-        return;
-    }
-    const float alt = common::textzuzahl(textsave);
-    if (stressgeschichtegeladen() && alt > 0) {
-        const float q = wert / alt;
-        const auto neu = [this](int k, float sc, const char* m) {
-            SmWert[k]->setText(qs(common::kommazupunkt(maske(sc, m))));
-            klassezeigen(SCombo[k], rules::scklassentext(sc));
-        };
-        if (i == 1) neu(4, common::textzuzahl(SmWert[4]->text()) / q, "#0.0##0");
-        if (i == 3)
-            for (int k = 8; k <= 10; ++k)
-                if (SCombo[k]->isVisibleTo(Frame_Katzradermüdung))
-                    neu(k, common::textzuzahl(SmWert[k]->text()) / q, "#0.0##0");
-        if (i == 2) neu(5, common::textzuzahl(SmWert[5]->text()) * q, "#0.0###0");
+    if (stressgeschichtegeladen()) {
+        project::Radseite s = seite();
+        project::adkrradskalieren(s, i, common::textzuzahl(text), common::textzuzahl(textsave),
+                                  zeilensichtbar());
+        const QSignalBlocker a(SCombo[4]), b(SCombo[5]);
+        for (int k : {4, 5, 8, 9, 10}) {
+            SmWert[k]->setText(qs(s.SmWert[k]));
+            klassezeigen(SCombo[k], s.SCombo[k]);
+        }
     }
     project::färben(box, project::Eingabefarbe::weiß);
 }

@@ -4,10 +4,10 @@
 // runs both wheel calculations; "Rechne" leads to the stress-history page.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "duo/ZProjekt.h"
+#include "project/KranradSmc.h"
 
 class QComboBox;
 class QLabel;
@@ -15,13 +15,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace torvel::duo {
-
-// What KranradSmc holds for the page: sc 1..7 with their classes and the scaling values 1..3.
-struct Radsmcwerte {
-    std::array<float, 8> smc{};
-    std::array<std::string, 8> smcklasse;
-    std::array<float, 4> ADKrRadwert{0, 1, 100, 1};
-};
 
 class Raederseite : public Rahmenseite {
   public:
@@ -38,11 +31,10 @@ class Raederseite : public Rahmenseite {
     // The trolley wheels and the trolley rail into rows 7 to 10.
     void rechnekatzrad();
 
-    // The stored page (KranradSmc) and the crane-wheel calculation, plugged in by their
-    // owners; unset, nothing is read, written or computed for them.
-    std::function<bool(Radsmcwerte&)> Radsmcrücklesen;
-    std::function<void()> kranradsmcschreiben;
-    std::function<void()> rechnekranrad;
+    // The crane wheels, the crane rail and the guide rollers into rows 4 to 6.
+    void rechnekranrad();
+    // The page into KranradSmc; false after message 102.
+    bool kranradsmcschreiben();
 
     // Events.
     void KranradErmüdungsCommand_Click();
@@ -71,6 +63,10 @@ class Raederseite : public Rahmenseite {
     void ereignisseverbinden();
     void zeile(int i, int smlabel, int slabel, QWidget* rahmen, int oben);
     void rücklesen();
+    // The boxes as texts and back.
+    project::Radseite seite() const;
+    void seitezeigen(const project::Radseite& s);
+    std::array<bool, 11> zeilensichtbar() const;
     void ergebnissetzen(int i, const std::string& text, float sc);
     bool stressgeschichtegeladen() const;
     bool stressgeschichtefrage(QWidget* zurück);

@@ -166,14 +166,6 @@ void neuberechnung(Nachweisfelder& f) {
     rechneFRdf(f);
 }
 
-std::string scklassentext(float sm) {
-    // Compared in the precision the value was typed in.
-    static constexpr float grenzen[9] = {0.008f, 0.016f, 0.032f, 0.063f, 0.125f, 0.25f, 0.5f, 1, 2};
-    for (int k = 0; k < 9; ++k)
-        if (sm <= grenzen[k]) return "Sc" + std::to_string(k);
-    return "Sc9";
-}
-
 std::string scklassenparameter(int k) {
     if (k == 0) return "0.008";
     if (k == 3) return "0.063";

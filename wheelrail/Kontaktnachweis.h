@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/Ermuedung.h"
+
 namespace torvel::wheelrail {
 
 enum class Radwerkstoffart { stahl, gusseisen, stahlhart };
@@ -43,8 +45,8 @@ void rechneFRdf(Nachweisfelder& f);
 // rechneFRds, rechnebezugskontaktkraft and rechneFRdf in this order.
 void neuberechnung(Nachweisfelder& f);
 
-// Class "Sc0" to "Sc9" of a stress-history parameter.
-std::string scklassentext(float sm);
+// Class "Sc0" to "Sc9" of a stress-history parameter, the same for every wheel value.
+using rules::scklassentext;
 // The parameter text that choosing class k (0 to 9) writes.
 std::string scklassenparameter(int k);
 

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/tests/Mutation.h"
+#include "core/tests/TempDir.h"
+#include "project/KranradSmc.h"
+
+using namespace torvel::project;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string inhalt(const fs::path& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void schreibe(const fs::path& datei, const std::string& text) {
+    std::ofstream f(datei, std::ios::binary);
+    f << text;
+}
+
+Radseite beispielseite() {
+    Radseite s;
+    s.bearbeiter = "Meier, K.";
+    const char* sc[] = {"0.0123", "0.5", "0.008", "1.25", "0.03", "0.2", "2.5"};
+    const char* kl[] = {"Sc1", "Sc6", "Sc0", "Sc8", "Sc2", "Sc5", "Sc9"};
+    for (int i = 4; i <= 10; ++i) s.SmWert[i] = sc[i - 4], s.SCombo[i] = kl[i - 4];
+    s.ADKrRad = {"", "2", "1,5", "4"};
+    return s;
+}
+
+}  // namespace
+
+TEST(KranradSmc, WrittenWithCrlfAndReadBack) {
+    torvel::core::test::TempDir tmp;
+    Radseite s = beispielseite();
+    ASSERT_TRUE(kranradsmcschreiben(tmp.path(), s, "17.12.2026"));
+    const std::string text = inhalt(tmp.path() / "KranradSmc");
+    EXPECT_EQ(text,
+              "Meier?? K.\r\n17.12.2026\r\n0.0123\r\nSc1\r\n0.5\r\nSc6\r\n0.008\r\nSc0\r\n1.25\r\n"
+              "Sc8\r\n0.03\r\nSc2\r\n0.2\r\nSc5\r\n2.5\r\nSc9\r\n2\r\n1.5\r\n4\r\n");
+    // The box itself shows the "." it was written with.
+    EXPECT_EQ(s.ADKrRad[2], "1.5");
+
+    const Radsmclesung l = Radsmcrücklesen(tmp.path());
+    ASSERT_TRUE(l.ok);
+    EXPECT_EQ(l.bearbeiter, "Meier, K.");
+    EXPECT_EQ(l.datum, "17.12.2026");
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_FLOAT_EQ(l.smc[i], std::stof(s.SmWert[i + 3])) << i;
+        EXPECT_EQ(l.smcklasse[i], s.SCombo[i + 3]) << i;
+    }
+    EXPECT_EQ(l.ADKrRadwert, (std::array<float, 4>{0, 2, 1.5f, 4}));
+}
+
+TEST(KranradSmc, MissingShortAndDamagedFilesGiveTheDefaults) {
+    torvel::core::test::TempDir tmp;
+    const std::array<float, 4> vorgabe{0, 1, 100, 1};
+    Radsmclesung l = Radsmcrücklesen(tmp.path());
+    EXPECT_FALSE(l.ok);
+    EXPECT_EQ(l.ADKrRadwert, vorgabe);
+
+    Radseite s = beispielseite();
+    ASSERT_TRUE(kranradsmcschreiben(tmp.path(), s, "17.12.2026"));
+    const std::string gut = inhalt(tmp.path() / "KranradSmc");
+    // Ending after line 16: read, with the default scaling values.
+    std::size_t pos = 0;
+    for (int z = 0; z < 16; ++z) pos = gut.find("\r\n", pos) + 2;
+    schreibe(tmp.path() / "KranradSmc", gut.substr(0, pos));
+    l = Radsmcrücklesen(tmp.path());
+    EXPECT_TRUE(l.ok);
+    EXPECT_EQ(l.ADKrRadwert, vorgabe);
+    // A scaling value of 0 (or no number) would be divided by later: its default is taken.
+    schreibe(tmp.path() / "KranradSmc", gut.substr(0, pos) + "0\r\nx\r\n-3\r\n");
+    l = Radsmcrücklesen(tmp.path());
+    EXPECT_TRUE(l.ok);
+    EXPECT_EQ(l.ADKrRadwert, vorgabe);
+    // Breaking off before line 16, or a text where an sc value stands: nothing usable.
+    for (int z : {1, 5, 12}) {
+        std::size_t p = 0;
+        for (int i = 0; i < z; ++i) p = gut.find("\r\n", p) + 2;
+        schreibe(tmp.path() / "KranradSmc", gut.substr(0, p));
+        l = Radsmcrücklesen(tmp.path());
+        EXPECT_FALSE(l.ok) << z;
+        EXPECT_EQ(l.ADKrRadwert, vorgabe) << z;
+    }
+    std::string kaputt = gut;
+    kaputt.replace(kaputt.find("0.5"), 3, "abc");
+    schreibe(tmp.path() / "KranradSmc", kaputt);
+    EXPECT_FALSE(Radsmcrücklesen(tmp.path()).ok);
+    // Damaged copies never give an sc that is not finite, nor a scaling value not above 0.
+    torvel::core::test::Mutator mutator(22);
+    for (int m = 0; m < 200; ++m) {
+        const std::string kopie = mutator.mutate(gut);
+        schreibe(tmp.path() / "KranradSmc", kopie);
+        l = Radsmcrücklesen(tmp.path());
+        for (int i = 1; i <= 7; ++i) EXPECT_TRUE(std::isfinite(l.smc[i]));
+        for (int i = 1; i <= 3; ++i) EXPECT_GT(l.ADKrRadwert[i], 0);
+    }
+}
+
+TEST(KranradSmc, ScTextAndClassOfABox) {
+    struct Fall {
+        float sc;
+        const char* text;
+    };
+    // Five decimals (the mask's last "0" shows the "#" before it), "." on any locale.
+    const Fall fälle[] = {
+        {0.01f, "0.01000"}, {1, "1.00000"}, {0.123456f, "0.12346"}, {12.5f, "12.50000"}};
+    for (const auto& f : fälle) EXPECT_EQ(smctext(f.sc), f.text) << f.sc;
+
+    Radseite s;
+    // Every wheel row takes the Sc class; 0.008 is still Sc0.
+    struct Klasse {
+        int index;
+        const char* text;
+        const char* klasse;
+    };
+    const Klasse klassen[] = {{4, "0,008", "Sc0"}, {5, "0.0081", "Sc1"}, {9, "0.01", "Sc1"},
+                              {10, "0.3", "Sc6"},  {8, "3", "Sc9"},      {7, "0.063", "Sc3"}};
+    for (const auto& k : klassen) {
+        ASSERT_TRUE(smwertübernehmen(s, k.index, k.text));
+        EXPECT_EQ(s.SCombo[k.index], k.klasse) << k.text;
+    }
+    EXPECT_EQ(s.SmWert[4], "0.008");
+    s.SmWert[6] = "0.2", s.SCombo[6] = "Sc5";
+    for (const char* falsch : {"0", "-1", "abc", ""}) {
+        EXPECT_FALSE(smwertübernehmen(s, 6, falsch)) << falsch;
+        EXPECT_EQ(s.SmWert[6], "0.2");
+        EXPECT_EQ(s.SCombo[6], "Sc5");
+    }
+}
+
+TEST(KranradSmc, ScalingInputsAreCheckedAndRescaleTheirRows) {
+    struct Fall {
+        int index;
+        const char* text;
+        int meldung;
+    };
+    const Fall fälle[] = {{1, "2", 0},   {1, "2.5", 2}, {1, "0", 2},   {1, "", 2},
+                          {1, "x", 1},   {2, "100", 0}, {2, "101", 2}, {2, "1,5", 0},
+                          {2, "0.5", 2}, {3, "1", 0},   {3, "1.0", 2}, {3, "1..2", 1}};
+    for (const auto& f : fälle) {
+        std::string t = f.text;
+        EXPECT_EQ(adkrradprüfen(f.index, t), f.meldung) << f.index << " " << f.text;
+    }
+    std::string t = "1,5";
+    adkrradprüfen(2, t);
+    EXPECT_EQ(t, "1.5");
+
+    Radseite s;
+    s.SmWert[4] = "0.5", s.SmWert[5] = "0.2", s.SmWert[8] = "0.4", s.SmWert[9] = "0.3";
+    s.SmWert[10] = "0.1";
+    const std::array<bool, 11> sichtbar{false, false, false, false, false, false,
+                                        false, false, true,  true,  false};
+    // Crane wheels 1 -> 2 halve the crane-wheel row.
+    adkrradskalieren(s, 1, 2, 1, sichtbar);
+    EXPECT_EQ(s.SmWert[4], "0.2500");
+    EXPECT_EQ(s.SCombo[4], "Sc5");
+    // Rail share 100 -> 50 halves the rail row.
+    adkrradskalieren(s, 2, 50, 100, sichtbar);
+    EXPECT_EQ(s.SmWert[5], "0.10000");
+    EXPECT_EQ(s.SCombo[5], "Sc4");
+    // Trolley wheels 1 -> 2 halve only the shown trolley rows.
+    adkrradskalieren(s, 3, 2, 1, sichtbar);
+    EXPECT_EQ(s.SmWert[8], "0.2000");
+    EXPECT_EQ(s.SmWert[9], "0.1500");
+    EXPECT_EQ(s.SmWert[10], "0.1");
+    EXPECT_EQ(s.SCombo[10], "");
+}
