@@ -85,7 +85,9 @@ Nachrechnung nachrechnen(const Katzradeingaben& e) {
         static_cast<int>(std::nearbyint(-std::fabs(k.radort1 - k.radort2) / 2 / schritt));
     double rad[5] = {}, schiene[2][101] = {};
     for (const auto& q : e.fahrten[0]) {
-        const double n = q[3] / 100.0;
+        double summe = 0;
+        for (const auto& z : e.fahrten[0]) summe += z[3];
+        const double n = e.prozent ? q[3] / 100.0 : q[3] / summe;
         for (int leer = 0; leer <= 1; ++leer) {
             const double von = q[leer], nach = q[leer + 1], s = std::fabs(nach - von);
             const int richtung = leer ? -1 : 1;
@@ -131,9 +133,11 @@ class Raederseite_ : public ::testing::Test {
   protected:
     Raederseite_() : inst("Zweiträger") {}
 
-    // A stress history of combination "1" in per cent; the trolley-wheel file as a marker.
+    // A stress history of combination "1" in per cent, and a trolley-wheel file unless the
+    // sample has one (the calculations look only for its presence).
     void vorbereiten(bool mitWegen = true) {
-        writeBytes(inst.projekt() / "Katzrad", "\"Torvel\"\r\n");
+        if (!fs::exists(inst.projekt() / "Katzrad"))
+            writeBytes(inst.projekt() / "Katzrad", "\"Torvel\"\r\n");
         if (!mitWegen) return;
         project::Katzwege w;
         w.bearbeiter = "Torvel";
@@ -167,6 +171,8 @@ class Raederseite_ : public ::testing::Test {
 };
 
 TEST_F(Raederseite_, WithoutWheelFilesThePageDoesNotOpen) {
+    fs::remove(inst.projekt() / "Kranrad");
+    fs::remove(inst.projekt() / "Katzrad");
     öffnen();
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(245)});
     EXPECT_TRUE(s().Frame_Kranradermüdung->isHidden());
@@ -176,6 +182,7 @@ TEST_F(Raederseite_, WithoutWheelFilesThePageDoesNotOpen) {
 
 TEST_F(Raederseite_, OpeningComputesTheTrolleyRows) {
     vorbereiten();
+    fs::remove(inst.projekt() / "Kranrad");
     öffnen();
     EXPECT_TRUE(inst.dialoge.texts().empty());
     EXPECT_FALSE(s().Frame_Kranradermüdung->isHidden());
@@ -202,14 +209,12 @@ TEST_F(Raederseite_, OpeningComputesTheTrolleyRows) {
     EXPECT_EQ(s().LabelKR[8]->text().toStdString(), "Katze T1");
 }
 
-TEST_F(Raederseite_, SampleProjectAgainstTheFormulas) {
-    vorbereiten();
-    öffnen();
+Katzradauftrag beispielauftrag(const fs::path& projekt, const fs::path& texte) {
     project::Basisdaten b;
-    ASSERT_TRUE(project::basisdatenlesen(inst.projekt() / "Basisdaten", b).ok());
+    project::basisdatenlesen(projekt / "Basisdaten", b);
     Katzradauftrag a;
-    a.pathakt = inst.projekt();
-    a.pathtext = inst.daten() / "TEXTE";
+    a.pathakt = projekt;
+    a.pathtext = texte;
     a.krantyp = 1;
     a.span = common::textzuzahl(b.wert[1]);
     a.basis.tragfähigkeit = common::textzuzahl(b.wert[0]);
@@ -219,6 +224,13 @@ TEST_F(Raederseite_, SampleProjectAgainstTheFormulas) {
     for (std::size_t j = 0; j < b.stufenlast.size(); ++j)
         a.basis.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
                                        common::textzuzahl(b.stufenanteil[j]));
+    return a;
+}
+
+TEST_F(Raederseite_, SampleProjectAgainstTheFormulas) {
+    vorbereiten();
+    öffnen();
+    Katzradauftrag a = beispielauftrag(inst.projekt(), inst.daten() / "TEXTE");
     a.prozent = true;
     a.fahrten[0] = {{3000, 15000, 3000, 60}, {9000, 12000, 9000, 40}};
     const Katzradlesung l = katzradeingaben(a, fenster->db);
@@ -229,6 +241,53 @@ TEST_F(Raederseite_, SampleProjectAgainstTheFormulas) {
     EXPECT_NEAR(std::stod(sc(7)), n.schiene, 0.005 * n.schiene);
     EXPECT_EQ(klasse(8), rules::scklassentext(static_cast<float>(n.rad)));
     EXPECT_EQ(klasse(7), rules::scklassentext(static_cast<float>(n.schiene)));
+}
+
+// The sample's stress history as entered below, in working cycles a day.
+const std::vector<project::Fahrtwerte> beispielwege = {{3000, 15000, 3000, 60},
+                                                       {9000, 12000, 9000, 40}};
+
+TEST_F(Raederseite_, SampleWheelHistoryThroughThePage) {
+    fs::remove(inst.projekt() / "KranradSmc");
+    vorbereiten(false);
+    öffnen();
+    s().KranradErmüdungsCommand_Click();
+    project::Spannungsverlaufseite& sv = fenster->ermüdungsseite().spannungsverlauf();
+    ASSERT_TRUE(sv.sichtbar());
+    for (const project::Fahrtwerte& q : beispielwege) {
+        for (int i = 0; i < 4; ++i) sv.Katzkoordinaten[i]->setText(QString::number(q[i]));
+        sv.SpannungsverlaufCommand_Click();
+        ASSERT_TRUE(sv.spannungsverlaufok) << inst.dialoge.texts().back();
+    }
+    fenster->Übernehmen_Click();  // takes the history and computes
+    EXPECT_FALSE(sv.sichtbar());
+    fenster->Übernehmen_Click();  // stores the page
+    ASSERT_TRUE(fs::exists(inst.projekt() / "KranradSmc"));
+    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+    ASSERT_TRUE(l.ok);
+    EXPECT_GT(std::stof(sc(8)), 0.008f);
+    EXPECT_FLOAT_EQ(l.smc[5], std::stof(sc(8)));
+    EXPECT_EQ(l.smcklasse[5], klasse(8));
+    EXPECT_FLOAT_EQ(l.smc[4], std::stof(sc(7)));
+    if (const char* ordner = std::getenv("TORVEL_BEISPIEL"))
+        fs::copy_file(inst.projekt() / "KranradSmc", fs::path(ordner) / "KranradSmc",
+                      fs::copy_options::overwrite_existing);
+}
+
+TEST_F(Raederseite_, ShippedSampleHistoryAgainstTheFormulas) {
+    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+    ASSERT_TRUE(l.ok);
+    Katzradauftrag a = beispielauftrag(inst.projekt(), inst.daten() / "TEXTE");
+    a.fahrten[0] = beispielwege;
+    Datenbankordner db(inst.datenbank());
+    const Katzradlesung lesung = katzradeingaben(a, db);
+    ASSERT_TRUE(lesung.eingaben);
+    const Nachrechnung n = nachrechnen(*lesung.eingaben);
+    // The stored texts hold five decimals; single against double precision: 0.5 %.
+    EXPECT_NEAR(l.smc[5], n.rad, 0.005 * n.rad);
+    EXPECT_NEAR(l.smc[4], n.schiene, 0.005 * n.schiene);
+    EXPECT_EQ(l.smcklasse[5], rules::scklassentext(static_cast<float>(n.rad)));
+    EXPECT_EQ(l.smcklasse[4], rules::scklassentext(static_cast<float>(n.schiene)));
 }
 
 TEST_F(Raederseite_, PreconditionsLeaveThePageUnchanged) {
@@ -244,6 +303,9 @@ TEST_F(Raederseite_, PreconditionsLeaveThePageUnchanged) {
         {{0, 1, 2, 10}, true, {}},    // girder 1: silent, before message 21
         {{1, 10}, true, {}},         {{0, 1, 2, 5, 10}, false, {}},  // no stress history: silent
     };
+    // The crane wheels have their own preconditions; no stored page.
+    fs::remove(inst.projekt() / "Kranrad");
+    fs::remove(inst.projekt() / "KranradSmc");
     for (const Fall& f : fälle) {
         fs::remove(inst.projekt() / "katzwege");
         vorbereiten(f.wege);
