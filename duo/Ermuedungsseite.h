@@ -67,6 +67,12 @@ class Ermuedungsseite : public Rahmenseite {
     // Asked when a value is set by hand while a stress history is stored; yes deletes it and
     // puts the focus on zurück.
     bool stressgeschichtefrage(QWidget* zurück);
+    // The sm and sc boxes of the fatigue pages: focus (with the question while a stress
+    // history is stored; no leads to rechne), leave (number check, class: rad for the wheel
+    // rows) and the choice of a class.
+    void smfokus(QLineEdit* box, QWidget* rechne);
+    void smverlassen(QLineEdit* box, QComboBox* klasse, bool rad);
+    void klassewahl(QComboBox* klasse, QLineEdit* box);
 
     rules::Nahttabelle ermüdungsspeicher{};
     int nahtbildindex = 0;

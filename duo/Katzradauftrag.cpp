@@ -4,7 +4,6 @@
 
 #include "common/Systemformat.h"
 #include "database/katzen/Katzdaten.h"
-#include "duo/Antriebsvariante.h"
 #include "duo/Katzlesen.h"
 #include "duo/Krandaten.h"
 #include "duo/Traeger.h"
@@ -43,15 +42,7 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
         return l;
     summen.gesamtmasse += a.span * 2 * (träger.metergewicht + träger.mgwsch) / 9.81f;
 
-    Katzauftrag ka;
-    ka.krantyp = a.krantyp;
-    for (int t = 0; t < kd.anzahlkatzen; ++t) {
-        ka.katzname.push_back(kd.katzname[t]);
-        ka.katzrichtung.push_back(kd.richtung[t] == 2 ? 2 : 1);
-    }
-    ka.span = a.span;
-    ka.pufferstoptxt = kd.p1p2;
-    const auto gruppe = katzlesen(db, ka, summen);
+    const auto gruppe = katzlesen(db, katzauftrag(kd, a.krantyp, a.span), summen);
     if (!gruppe) return l;
 
     Katzradeingaben e;
@@ -80,19 +71,15 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
             for (int w = 1; w <= 4; ++w) z.R[w][c] = satz->radlasten[4 * (c - 1) + w];
     }
 
-    std::error_code fehler;
-    const fs::path antriebe = a.pathakt / "Antriebsdaten";
-    project::Antriebswerte aw;
-    if (!fs::is_regular_file(antriebe, fehler) ||
-        !project::antriebslesen(antriebe, antriebsvariante(), a.krantyp, kd.anzahlkatzen,
-                                summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw)) {
+    const auto aw = antriebswerte(a.pathakt, a.krantyp, kd.anzahlkatzen, summen);
+    if (!aw) {
         l.meldung = 21;
         return l;
     }
-    e.vmax = aw.vmax;
-    e.vmaxka = aw.vmaxka;
-    e.acc = aw.acc;
-    e.accka = aw.accka;
+    e.vmax = aw->vmax;
+    e.vmaxka = aw->vmaxka;
+    e.acc = aw->acc;
+    e.accka = aw->accka;
     e.span = a.span;
     e.kQ = a.basis.kQ;
     e.tragfähigkeit = a.basis.tragfähigkeit;

@@ -428,68 +428,22 @@ void Raederseite::ADKrRad_LostFocus(int i) {
 }
 
 void Raederseite::SmWert_GotFocus(int i) {
-    if (z_.noentry) {
-        z_.noentry = false;
-        return;
-    }
-    QLineEdit* box = SmWert[i];
-    if (box->property("gelb").toBool()) return;
-    project::färben(box, project::Eingabefarbe::fokus);
-    box->setProperty("gelb", true);
-    textsave = st(box->text());
-    if (vorhanden(z_.pathakt / "katzwege")) {
-        z_.noentry = true;
-        if (!f_.ermüdungsseite().stressgeschichtefrage(box)) {
-            fokus(KranradErmüdungsCommand);
-            project::färben(box, project::Eingabefarbe::weiß);
-            box->setProperty("gelb", false);
-        }
-    }
-    z_.noentry = false;
+    f_.ermüdungsseite().smfokus(SmWert[i], KranradErmüdungsCommand);
 }
 
 void Raederseite::SmWert_LostFocus(int i) {
-    if (z_.noentry) {
-        z_.noentry = false;
-        return;
-    }
-    QLineEdit* box = SmWert[i];
-    std::string text = st(box->text());
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (!common::prüfezahleingabe(text)) {
-        box->setText(qs(textsave));
-        fokus(box);
-        return;
-    }
-    project::färben(box, project::Eingabefarbe::weiß);
-    box->setProperty("gelb", false);
-    box->setText(qs(text));
-    if (text.empty()) return;
-    float v = common::textzuzahl(text);
-    if (!(v > 0)) {
-        common::messageausgeben(12);
-        box->setText(qs(textsave));
-        v = common::textzuzahl(textsave);
-    }
-    klassezeigen(SCombo[i], rules::scklassentext(v));
-    if (v > 8) common::messageausgeben(76);
-    z_.change = true;
+    f_.ermüdungsseite().smverlassen(SmWert[i], SCombo[i], true);
 }
 
 void Raederseite::SCombo_GotFocus(int i) {
-    if (!z_.noentry) textsave = st(SCombo[i]->currentText());
+    if (!z_.noentry) f_.ermüdungsseite().textsave = st(SCombo[i]->currentText());
 }
 
 void Raederseite::SCombo_Click(int i) {
-    if (vorhanden(z_.pathakt / "katzwege")) {
-        if (!f_.ermüdungsseite().stressgeschichtefrage(nullptr)) {
-            klassezeigen(SCombo[i], textsave);
-            return;
-        }
-    }
-    textsave = st(SCombo[i]->currentText());
-    SmWert[i]->setText(qs(rules::smtext(textsave)));
-    z_.change = true;
+    const QString gewählt = SCombo[i]->currentText();
+    f_.ermüdungsseite().klassewahl(SCombo[i], SmWert[i]);
+    // A class given up for the stored history comes back; one that stands is a change.
+    if (SCombo[i]->currentText() == gewählt) z_.change = true;
 }
 
 }  // namespace torvel::duo

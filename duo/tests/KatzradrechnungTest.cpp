@@ -43,6 +43,21 @@ Katzradeingaben radlastfall(int16_t krantyp, float katzLa) {
     return e;
 }
 
+// The parts of that trolley with an equivalent payload of 60, on rail points of 100 mm.
+Radanteile passanteile() {
+    const Katzradeingaben e = radlastfall(1, 0);
+    return katzradanteile(e.katzen[0], katzradlastteile(e, 0), 60);
+}
+Passdaten passdaten(const Radanteile& a) {
+    Passdaten p;
+    p.anteile = &a;
+    p.radumfang = 250 * 3.141592f;
+    p.schienenschritt = 100;
+    p.acc = 0.4f;
+    p.fahrt = torvel::project::fahrkennwerte(20, 60, 0.4f, 30, 0.2f);
+    return p;
+}
+
 }  // namespace
 
 TEST(Katzlastaequivalent, OneTrolley) {
@@ -187,15 +202,8 @@ TEST(Achsversatz, RoundedToTheEvenPointAndShiftedInGroups) {
 }
 
 TEST(Katzradpass, FirstContactSeesTheCraneAccelerateAndTheReturnBrake) {
-    const Katzradeingaben e = radlastfall(1, 0);
-    const Radlastteile r = katzradlastteile(e, 0);
-    const Radanteile a = katzradanteile(e.katzen[0], r, 60);
-    Passdaten p;
-    p.anteile = &a;
-    p.radumfang = r.radumfang;
-    p.schienenschritt = 100;
-    p.acc = 0.4f;
-    p.fahrt = torvel::project::fahrkennwerte(20, 60, 0.4f, 30, 0.2f);
+    const Radanteile a = passanteile();
+    const Passdaten p = passdaten(a);
     Katzradsummen s;
     arbeitsspiel(p, Fahrtwerte{5000, 5000, 5000, 0}, 0.5f, s);
     for (int w = 1; w <= 4; ++w) {
@@ -215,15 +223,8 @@ TEST(Katzradpass, FirstContactSeesTheCraneAccelerateAndTheReturnBrake) {
 }
 
 TEST(Katzradpass, RailContactsFollowTheTrolley) {
-    Katzradeingaben e = radlastfall(1, 0);
-    const Radlastteile r = katzradlastteile(e, 0);
-    const Radanteile a = katzradanteile(e.katzen[0], r, 60);
-    Passdaten p;
-    p.anteile = &a;
-    p.radumfang = r.radumfang;
-    p.schienenschritt = 100;
-    p.acc = 0.4f;
-    p.fahrt = torvel::project::fahrkennwerte(20, 60, 0.4f, 30, 0.2f);
+    const Radanteile a = passanteile();
+    const Passdaten p = passdaten(a);
     struct Fall {
         Fahrtwerte q;
         std::vector<int> belegt, frei;
