@@ -87,14 +87,13 @@ fs::path trägerdatei(const fs::path& pathakt, const std::string& name) {
     return pathakt / klein;
 }
 
-// The combo's entry of the class text, without its Click.
+}  // namespace
+
 void klassezeigen(QComboBox* liste, const std::string& klasse) {
     const QSignalBlocker still(liste);
     const int i = liste->findText(qs(klasse));
     if (i >= 0) liste->setCurrentIndex(i);
 }
-
-}  // namespace
 
 Ermuedungsseite::Ermuedungsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();

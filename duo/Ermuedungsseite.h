@@ -26,6 +26,9 @@ struct Ermuedungsergebnis;
 
 namespace torvel::duo {
 
+// The class list's entry of the class text, without its Click.
+void klassezeigen(QComboBox* liste, const std::string& klasse);
+
 class Ermuedungsseite : public Rahmenseite {
   public:
     explicit Ermuedungsseite(ZProjekt& fenster);

@@ -42,12 +42,6 @@ bool vorhanden(const fs::path& datei) {
     return fs::is_regular_file(datei, fehler);
 }
 
-void klassezeigen(QComboBox* liste, const std::string& klasse) {
-    const QSignalBlocker still(liste);
-    const int i = liste->findText(qs(klasse));
-    if (i >= 0) liste->setCurrentIndex(i);
-}
-
 }  // namespace
 
 Raederseite::Raederseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
