@@ -87,14 +87,13 @@ fs::path trägerdatei(const fs::path& pathakt, const std::string& name) {
     return pathakt / klein;
 }
 
-// The combo's entry of the class text, without its Click.
+}  // namespace
+
 void klassezeigen(QComboBox* liste, const std::string& klasse) {
     const QSignalBlocker still(liste);
     const int i = liste->findText(qs(klasse));
     if (i >= 0) liste->setCurrentIndex(i);
 }
-
-}  // namespace
 
 Ermuedungsseite::Ermuedungsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
@@ -522,12 +521,13 @@ bool Ermuedungsseite::stressgeschichtefrage(QWidget* zurück) {
     return true;
 }
 
-void Ermuedungsseite::SmWert_GotFocus(int i) {
+void Ermuedungsseite::SmWert_GotFocus(int i) { smfokus(SmWert[i], Ermüdungscommand1); }
+
+void Ermuedungsseite::smfokus(QLineEdit* box, QWidget* rechne) {
     if (z_.noentry) {
         z_.noentry = false;
         return;
     }
-    QLineEdit* box = SmWert[i];
     if (box->property("gelb").toBool()) return;
     project::färben(box, project::Eingabefarbe::fokus);
     box->setProperty("gelb", true);
@@ -535,7 +535,7 @@ void Ermuedungsseite::SmWert_GotFocus(int i) {
     if (vorhanden(z_.pathakt / "katzwege")) {
         z_.noentry = true;
         if (!stressgeschichtefrage(box)) {
-            fokus(Ermüdungscommand1);
+            fokus(rechne);
             project::färben(box, project::Eingabefarbe::weiß);
             box->setProperty("gelb", false);
         }
@@ -548,12 +548,13 @@ void Ermuedungsseite::SmWert_KeyUp(int i, int& keyCode) {
     if (keyCode == 38 && i > 1) fokus(SmWert[i - 1]);
 }
 
-void Ermuedungsseite::SmWert_LostFocus(int i) {
+void Ermuedungsseite::SmWert_LostFocus(int i) { smverlassen(SmWert[i], SCombo[i], false); }
+
+void Ermuedungsseite::smverlassen(QLineEdit* box, QComboBox* klasse, bool rad) {
     if (z_.noentry) {
         z_.noentry = false;
         return;
     }
-    QLineEdit* box = SmWert[i];
     std::string text = st(box->text());
     std::replace(text.begin(), text.end(), ',', '.');
     if (!common::prüfezahleingabe(text)) {
@@ -571,7 +572,7 @@ void Ermuedungsseite::SmWert_LostFocus(int i) {
         box->setText(qs(textsave));
         v = common::textzuzahl(textsave);
     }
-    klassesetzen(i, v);
+    klassezeigen(klasse, rad ? rules::scklassentext(v) : rules::sklassentext(v));
     if (v > 8) meldung(76);
     z_.change = true;
 }
@@ -584,17 +585,19 @@ void Ermuedungsseite::SCombo_GotFocus(int i) {
 
 void Ermuedungsseite::SCombo_KeyUp(int i) { klassezeigen(SCombo[i], textsave); }
 
-void Ermuedungsseite::SCombo_Click(int i) {
+void Ermuedungsseite::SCombo_Click(int i) { klassewahl(SCombo[i], SmWert[i]); }
+
+void Ermuedungsseite::klassewahl(QComboBox* klasse, QLineEdit* box) {
     if (vorhanden(z_.pathakt / "katzwege")) {
         if (!stressgeschichtefrage(nullptr)) {
             // The declined class goes back without a second question.
-            klassezeigen(SCombo[i], textsave);
+            klassezeigen(klasse, textsave);
             return;
         }
         z_.change = true;
     }
-    textsave = st(SCombo[i]->currentText());
-    SmWert[i]->setText(qs(rules::smtext(textsave)));
+    textsave = st(klasse->currentText());
+    box->setText(qs(rules::smtext(textsave)));
 }
 
 void Ermuedungsseite::tabelle9Combo_Click(int) {

@@ -26,6 +26,9 @@ struct Ermuedungsergebnis;
 
 namespace torvel::duo {
 
+// The class list's entry of the class text, without its Click.
+void klassezeigen(QComboBox* liste, const std::string& klasse);
+
 class Ermuedungsseite : public Rahmenseite {
   public:
     explicit Ermuedungsseite(ZProjekt& fenster);
@@ -64,6 +67,15 @@ class Ermuedungsseite : public Rahmenseite {
     void Ermüdungscommand1_Click();
 
     project::Spannungsverlaufseite& spannungsverlauf() { return *spannungsverlauf_; }
+    // Asked when a value is set by hand while a stress history is stored; yes deletes it and
+    // puts the focus on zurück.
+    bool stressgeschichtefrage(QWidget* zurück);
+    // The sm and sc boxes of the fatigue pages: focus (with the question while a stress
+    // history is stored; no leads to rechne), leave (number check, class: rad for the wheel
+    // rows) and the choice of a class.
+    void smfokus(QLineEdit* box, QWidget* rechne);
+    void smverlassen(QLineEdit* box, QComboBox* klasse, bool rad);
+    void klassewahl(QComboBox* klasse, QLineEdit* box);
 
     rules::Nahttabelle ermüdungsspeicher{};
     int nahtbildindex = 0;
@@ -92,7 +104,6 @@ class Ermuedungsseite : public Rahmenseite {
     void nahtbildzeigen(int k, int code);
     void ladenahtdetails(const std::vector<int>& bilder, int detailliste, int bedingungsliste);
     bool combodateivorhanden();
-    bool stressgeschichtefrage(QWidget* zurück);
     void klassesetzen(int i, float wert);
     void smsetzen(int i, float wert);
     void fokus(QWidget* w);

@@ -50,9 +50,6 @@ bool nahtangeboten(int16_t krantyp, int16_t qtyp, int16_t ktanschluss, int naht)
     return true;
 }
 
-namespace {
-
-// Mass of the end carriage named in the crane data; none when its record is missing.
 std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp,
                                      const Kopfträgerwahl& kt, float führung) {
     float masse = 0;
@@ -73,7 +70,30 @@ std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp
     return masse;
 }
 
-}  // namespace
+Katzauftrag katzauftrag(const Krandatenlesung& kd, int16_t krantyp, float span) {
+    Katzauftrag ka;
+    ka.krantyp = krantyp;
+    for (int t = 0; t < kd.anzahlkatzen; ++t) {
+        ka.katzname.push_back(kd.katzname[t]);
+        ka.katzrichtung.push_back(kd.richtung[t] == 2 ? 2 : 1);
+    }
+    ka.span = span;
+    ka.pufferstoptxt = kd.p1p2;
+    return ka;
+}
+
+std::optional<project::Antriebswerte> antriebswerte(const fs::path& pathakt, int16_t krantyp,
+                                                    int16_t anzahlkatzen,
+                                                    project::Massensummen& summen) {
+    std::error_code fehler;
+    const fs::path antriebe = pathakt / "Antriebsdaten";
+    project::Antriebswerte aw;
+    if (!fs::is_regular_file(antriebe, fehler) ||
+        !project::antriebslesen(antriebe, antriebsvariante(), krantyp, anzahlkatzen,
+                                summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw))
+        return std::nullopt;
+    return aw;
+}
 
 Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordner& db) {
     Tragwerkslesung l;
@@ -110,15 +130,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordn
 
     project::Massensummen summen;
     summen.gesamtmasse = *mKT + 2 * a.span * (träger.metergewicht + träger.mgwsch) / 9.81f;
-    Katzauftrag ka;
-    ka.krantyp = a.krantyp;
-    for (int t = 0; t < kd.anzahlkatzen; ++t) {
-        ka.katzname.push_back(kd.katzname[t]);
-        ka.katzrichtung.push_back(kd.richtung[t] == 2 ? 2 : 1);
-    }
-    ka.span = a.span;
-    ka.pufferstoptxt = kd.p1p2;
-    const auto gruppe = katzlesen(db, ka, summen);
+    const auto gruppe = katzlesen(db, katzauftrag(kd, a.krantyp, a.span), summen);
     if (!gruppe) {
         l.meldung = 100;
         return l;
@@ -137,15 +149,12 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordn
         for (int s = 0; s < 3; ++s)
             for (int w = 0; w < 2; ++w) z.radort[s][w] = k.radort[w + 1][s + 1];
     }
-    std::error_code fehler;
-    const fs::path antriebe = a.pathakt / "Antriebsdaten";
-    project::Antriebswerte aw;
-    if (!fs::is_regular_file(antriebe, fehler) ||
-        !project::antriebslesen(antriebe, antriebsvariante(), a.krantyp, kd.anzahlkatzen,
-                                summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw)) {
+    const auto antrieb = antriebswerte(a.pathakt, a.krantyp, kd.anzahlkatzen, summen);
+    if (!antrieb) {
         l.meldung = 21;
         return l;
     }
+    const project::Antriebswerte& aw = *antrieb;
     e.vmax = aw.vmax;
     e.vmaxka = aw.vmaxka;
     e.acc = aw.acc;

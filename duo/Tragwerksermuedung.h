@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "duo/Katzlesen.h"
+#include "duo/Krandaten.h"
 #include "duo/Nachschlagen.h"
+#include "project/Antriebsleser.h"
 #include "project/Ermuedungsrechnung.h"
 
 namespace torvel::duo {
@@ -21,6 +24,18 @@ int trägercode(const std::filesystem::path& datei);
 
 // Whether the weld detail applies to the crane (type, section code, end-carriage connection).
 bool nahtangeboten(int16_t krantyp, int16_t qtyp, int16_t ktanschluss, int naht);
+
+// Mass of both end carriages named in the crane data; none when the record is missing.
+std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp,
+                                     const Kopfträgerwahl& kt, float führung);
+
+// The trolleys of the crane data as the trolley reader takes them.
+Katzauftrag katzauftrag(const Krandatenlesung& kd, int16_t krantyp, float span);
+// The drive file read with the masses gathered so far (which it adds to); none when it is
+// missing or unreadable.
+std::optional<project::Antriebswerte> antriebswerte(const std::filesystem::path& pathakt,
+                                                    int16_t krantyp, int16_t anzahlkatzen,
+                                                    project::Massensummen& summen);
 
 // The values of the base-data page the computation takes.
 struct Basiswerte {

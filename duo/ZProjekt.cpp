@@ -31,6 +31,7 @@
 #include "duo/Querschnittsseite.h"
 #include "duo/report/Form1.h"
 #include "duo/Zellenregeln.h"
+#include "duo/Raederseite.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -107,6 +108,8 @@ ZProjekt::ZProjekt() {
     anschlussseite_ = std::make_unique<Anschlussseite>(*this);
     seiteeinsetzen(52, anschlussseite_.get());
     seiteeinsetzen(54, anschlussseite_.get());
+    räderseite_ = std::make_unique<Raederseite>(*this);
+    seiteeinsetzen(41, räderseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;

@@ -54,6 +54,7 @@ class Ermuedungsseite;
 class Querschnittsseite;
 class Anschlussseite;
 class Form4;
+class Raederseite;
 
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -123,6 +124,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     Querschnittsseite& querschnittsseite() const { return *querseite_; }
     Anschlussseite& anschlussseite() const { return *anschlussseite_; }
+    Raederseite& räderseite() const { return *räderseite_; }
     // The crane plan of the project's crane type on the current output object.
     void ZeichneDGKran(int16_t anzahlkatzen);
     void ZeichneDGHKran(int16_t anzahlkatzen);
@@ -193,6 +195,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
     std::unique_ptr<Querschnittsseite> querseite_;
     std::unique_ptr<Anschlussseite> anschlussseite_;
+    std::unique_ptr<Raederseite> räderseite_;
     friend class Querschnittsseite;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;

@@ -35,6 +35,7 @@ class Kranradlauf_ : public ::testing::Test {
         a.wege.kombinationen[0] = {{{"2000"}, {"15000"}, {"3000"}, {"100"}}};
         a.heute = "17.12.2026";
         EXPECT_TRUE(kranradschreiben(inst.projekt() / "Kranrad", Kranraddaten{}, 1));
+        fs::remove(inst.projekt() / "KranradSmc");  // the sample ships its page
         seite.bearbeiter = "Meier, Anna";
         for (int i = 4; i <= 10; ++i) seite.SmWert[i] = "0.1", seite.SCombo[i] = "Sc4";
     }

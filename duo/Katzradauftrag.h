@@ -1,0 +1,44 @@
+#pragma once
+// What the trolley-wheel calculation reads before it computes: its preconditions and its
+// inputs from the project files and the database records. Plain C++.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "duo/Katzradrechnung.h"
+#include "duo/Nachschlagen.h"
+#include "duo/Tragwerksermuedung.h"
+
+namespace torvel::duo {
+
+enum class Katzradhalt {
+    keiner,
+    still,      // girder 1 not accepted, no Katzrad, no stress history
+    meldung21,  // base data, drives or crane data not accepted
+};
+// The checks in the calculation's order; fertig is the project's status vector.
+Katzradhalt katzradvoraussetzung(const std::vector<bool>& fertig,
+                                 const std::filesystem::path& pathakt,
+                                 const std::array<std::vector<project::Fahrtwerte>, 6>& fahrten);
+
+struct Katzradauftrag {
+    std::filesystem::path pathakt, pathtext;
+    int16_t krantyp = 1;
+    float span = 0;
+    Basiswerte basis;
+    bool prozent = false;
+    std::array<std::vector<project::Fahrtwerte>, 6> fahrten;
+    float ADKrRad3 = 1;
+};
+
+// The inputs, or message 21 for a missing end-carriage record or drive file (a missing
+// trolley record or girder file stops it without one).
+struct Katzradlesung {
+    std::optional<Katzradeingaben> eingaben;
+    int16_t meldung = 0;
+};
+Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db);
+
+}  // namespace torvel::duo

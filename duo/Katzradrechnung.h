@@ -1,0 +1,98 @@
+#pragma once
+// The trolley-wheel calculation: every trolley runs the working cycles of the stress history
+// wheel revolution by wheel revolution, and the wheel loads to the power 10/3 give the
+// stress-history parameter sc of each trolley's wheels and of the trolley rail. Plain C++ in
+// the order of its stages: equivalent loads and cycle totals, wheel-load tables, passes,
+// results.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "project/Katzfahrt.h"
+#include "project/Spannungsverlauf.h"
+
+namespace torvel::duo {
+
+// What the calculation takes of one trolley record.
+struct Katzradkatze {
+    float katzmasse = 0, katzlam = 0, lastwert = 0;  // kg
+    float katzL7 = 0, KatzL9 = 0, katzLa = 0;        // heights of dead mass and payload [mm]
+    float katzlänge = 0, katzraddm = 0;              // [mm]
+    float radort1 = 0, radort2 = 0;                  // the two axles along the girders [mm]
+    // R[w][c]: the record's twelve wheel loads, wheel w 1..4 of group c 1..3, in record order.
+    std::array<std::array<float, 4>, 5> R{};
+};
+
+struct Katzradeingaben {
+    int16_t krantyp = 1;
+    int anzahlkatzen = 1;
+    std::array<Katzradkatze, 3> katzen{};
+    float katzspur = 0;
+    float span = 0, kQ = 0, tragfähigkeit = 0, kranweg = 0, arbeitsspiele = 0;
+    std::vector<std::pair<float, float>> kollektiv;  // level (payload unit), time share [%]
+    float vmax = 0, vmaxka = 0, acc = 0, accka = 0;  // m/min, m/s²
+    bool prozent = false;                            // cycle weights in %, else counts a day
+    std::array<std::vector<project::Fahrtwerte>, 6> fahrten;  // "1" ... "1+2+3"
+    float ADKrRad3 = 1;  // number of trolley wheels of the page
+};
+
+// Equivalent payload of trolley t (0..2) in class k: 0 alone, 1 "1+2", 2 "2+3", 3 "1+2+3";
+// 0 where the trolley does not work in the class.
+using Äquivalenttabelle = std::array<std::array<float, 4>, 3>;
+Äquivalenttabelle katzlastäquivalent(const Katzradeingaben& e);
+
+// Cycle totals by trolley index (0 to 2 are read).
+std::array<float, 6> arbeitsspielsumme(const Katzradeingaben& e);
+
+// Per wheel w 1..4: 1 dead-weight load, 2 payload load, 3 and 4 their change per unit crane
+// acceleration.
+struct Radlastteile {
+    std::array<std::array<float, 5>, 5> teile{};
+    float maxkatzradlast = 0;
+    float radumfang = 0;
+    float radfaktor = 1;
+};
+Radlastteile katzradlastteile(const Katzradeingaben& e, int t);
+
+// Per wheel for one class: 1 to 4 as above with the equivalent payload, 5 and 6 the
+// load-handling device alone.
+using Radanteile = std::array<std::array<float, 7>, 5>;
+Radanteile katzradanteile(const Katzradkatze& k, const Radlastteile& r, float Qe);
+
+// The two axles' offsets from a working cycle's coordinate in rail points, for trolley t in
+// class k.
+std::pair<int32_t, int32_t> achsversatz(const Katzradeingaben& e, int t, int k,
+                                        float schienenschritt);
+
+// Running sums of one calculation.
+struct Katzradsummen {
+    std::array<float, 5> rad{};  // of the current trolley, wheels 1..4
+    std::array<float, 101> schiene1{}, schiene2{};
+};
+
+// Loaded travel and empty return of one working cycle q for trolley t, cycle share n.
+struct Passdaten {
+    const Radanteile* anteile = nullptr;
+    std::pair<int32_t, int32_t> versatz;
+    float radumfang = 0, radfaktor = 1, schienenschritt = 0, acc = 0;
+    project::Fahrkennwerte fahrt;
+};
+void arbeitsspiel(const Passdaten& p, const project::Fahrtwerte& q, float n, Katzradsummen& s);
+
+// sc of a trolley's wheels (lower bound 0.008) and of the trolley rail (no lower bound).
+float katzradsc(const std::array<float, 5>& rad, float maxkatzradlast, float arbeitsspiele,
+                float ADKrRad3);
+float katzschienensc(const Katzradsummen& s, float maxkatzradlastalle, float arbeitsspiele);
+
+struct Katzradergebnis {
+    std::array<float, 3> sc{};  // trolleys 0 .. anzahlkatzen - 1
+    float schiene = 0;
+};
+Katzradergebnis rechnekatzrad(const Katzradeingaben& e);
+
+// The box text of an sc value: mask "#0.0###0" with "."; the trolleys' lower bound as "0.008".
+std::string sctext(float sc);
+
+}  // namespace torvel::duo
