@@ -23,10 +23,12 @@
 #include "duo/Nachschlagen.h"
 #include "duo/Tragwerksermuedung.h"
 #include "platform/Control.h"
+#include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "project/Anschlussblatt.h"
 #include "project/Anschlussdatei.h"
 #include "project/Anschlusseingaben.h"
 #include "project/Anschlussschrauben.h"
@@ -577,6 +579,47 @@ bool Anschlussseite::übernehmen() {
     Frame_Anschluss->hide();
     f_.seiteabgeschlossen(z_.tastenindex);
     return true;
+}
+
+// ------------------------------------------------------------------------------- view
+
+void Anschlussseite::ansicht() {
+    f_.seitenzähler = 0;
+    f_.seitenzahl = 0;
+    if (!prüfen() || !anschlussschreiben(1)) return;
+    if (!f_.testansicht) f_.druckersetzen(0);
+    common::ausgabestart(4200, f_.testansicht, f_);
+    try {
+        anschlussansicht();
+    } catch (const std::exception&) {
+        platform::dialogs().msgBox("Printererror", platform::vbOKOnly);
+    }
+    common::ausgabeende(f_.testansicht);
+}
+
+void Anschlussseite::anschlussansicht() {
+    f_.ktanschluss = 0;
+    const Kopfträgerwahl kt = sucheKtname(z_.pathakt);
+    if (kt.ok && !kt.ktname.empty() && kt.ktname != "0")
+        sucheKtAtyp(f_.db, z_.krantyp, kt.ktname, f_.ktanschluss);
+    const fs::path kopie = datei(1);
+    const fs::path girder = projektdatei(z_.pathakt, "Girder");
+    const fs::path girder2 = projektdatei(z_.pathakt, "Girder2");
+    const bool zweiter = träger_ == 2 && vorhanden(girder2);
+    f_.qtyp = static_cast<int16_t>(trägercode(zweiter ? girder2 : girder));
+
+    project::Anschlussblattform form;
+    form.überschriftzusatz = träger_ == 2 ? " 2" : " ";
+    form.sprache = z_.printersprache;
+    form.krantyp = z_.krantyp;
+    form.ktanschluss = f_.ktanschluss;
+    form.qtyp = f_.qtyp;
+    form.v2025 = z_.V2025;
+    // A missing Girder2 leaves the welds of girder 2 as entered.
+    if (träger_ == 1 || zweiter) form.girder = zweiter ? girder2 : girder;
+    project::anschlussblatt(kopie, form);
+    std::error_code fehler;
+    fs::remove(kopie, fehler);
 }
 
 // ------------------------------------------------------------------------------- grids
