@@ -25,7 +25,7 @@
 176,"Keine Anschlussdaten vorhanden."
 177,"Kennwerte der Verschraubung"
 178,"Schraubengüte"
-179,"Reibungszahl"
+179,"Reibzahl"
 180,"Vorspannverfahren"
 181,"Krafteinleitung"
 182,"Kräfte einer Schraube [kN]"

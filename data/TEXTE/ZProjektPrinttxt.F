@@ -25,7 +25,7 @@
 176,"Aucune donnée d'assemblage disponible."
 177,"Caractéristiques de l'assemblage boulonné"
 178,"Classe de qualité des boulons"
-179,"Coefficient de frottement"
+179,"Frottement"
 180,"Méthode de précontrainte"
 181,"Introduction de la charge"
 182,"Efforts d'un boulon [kN]"

@@ -228,6 +228,36 @@ TEST_F(Anschlussseiten, VariantAfterTwoColumnsKeepsBLmFirstAndTheVariantColumnsA
     EXPECT_TRUE(s().Frame_KTAgeschweißt->isVisible());
 }
 
+TEST_F(Anschlussseiten, EveryVariantClickClearsTheBoltInputsAndReselectsY) {
+    for (const char* kopfträger : {"ZKT2 450x300", "ZKT2 500x300 B"}) {
+        SCOPED_TRACE(kopfträger);
+        projekt(kopfträger);
+        öffnen(52);
+        const bool eins = f.ktanschluss == 1;
+        for (int v : {2, 1, 3}) {
+            if (eins && v == 3) continue;
+            s().AnschlussOption1[v]->click();
+            tippen(0, "2");
+            s().Flexgrid6->setTextMatrix(1, 1, "50");
+            s().Flexgrid7->setTextMatrix(1, 0, "200");
+            if (eins) s().Schraubenrichtungsoption[2]->click();
+            // The same variant again.
+            s().AnschlussOption1[v]->click();
+            EXPECT_EQ(s().Anschlussdaten[0]->text(), "") << v;
+            EXPECT_EQ(s().Flexgrid6->TextMatrix(1, 1), "") << v;
+            EXPECT_EQ(maße()[0], "") << v;
+            EXPECT_FALSE(s().Flexgrid6->isVisible());
+            if (eins) EXPECT_EQ(s().richtung(), 1) << v;
+        }
+        // With nuts every column is 1150 twips wide; C has 11 columns with "HS".
+        if (!eins) {
+            EXPECT_EQ(s().Flexgrid7->Cols(), 11);
+            for (int c = 0; c < 11; ++c) EXPECT_NEAR(s().Flexgrid7->ColWidth(c), 1150, 15) << c;
+        }
+        f.Verwerfen_Click();
+    }
+}
+
 // ------------------------------------------------------------------------------- inputs
 
 TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
@@ -265,6 +295,50 @@ TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
     tippen(1, "7");
     EXPECT_TRUE(inst.dialoge.wasShown(text(2)));
     EXPECT_EQ(s().Anschlussdaten[1]->text(), "7");
+}
+
+TEST_F(Anschlussseiten, BoltBoxesOnLeavingAndWithoutPairs) {
+    projekt();
+    öffnen(52);
+    // Weld sizes and the preload refuse 0 and take back their text.
+    for (int i : {2, 3, 4}) {
+        inst.dialoge.clear();
+        s().Anschlussdaten[i]->setText("4");
+        tippen(i, "0");
+        EXPECT_TRUE(inst.dialoge.wasShown(text(12))) << i;
+        EXPECT_EQ(s().Anschlussdaten[i]->text(), "4") << i;
+    }
+    // 0 pairs left in box 0: message 12 and the old text.
+    s().Anschlussdaten[0]->setText("3");
+    s().Anschlussdaten_GotFocus(0);
+    s().Anschlussdaten[0]->setText("0");
+    inst.dialoge.clear();
+    s().Anschlussdaten_LostFocus(0);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
+    EXPECT_EQ(s().Anschlussdaten[0]->text(), "3");
+    // One pair without Enter lays out no grid until the box is left.
+    s().AnschlussOption1[2]->click();
+    EXPECT_FALSE(s().Flexgrid6->isVisible());
+    tippen(0, "1");
+    EXPECT_EQ(s().Anschlussdaten[0]->text(), "1");
+    EXPECT_FALSE(s().Flexgrid6->isVisible());
+    s().Anschlussdaten_LostFocus(0);
+    EXPECT_TRUE(s().Flexgrid6->isVisible());
+    EXPECT_EQ(s().Flexgrid6->Cols(), 2);
+    // Box 1 typed while box 0 is empty is emptied.
+    s().Schraubenoption[1]->click();
+    s().Anschlussdaten[0]->clear();
+    inst.dialoge.clear();
+    tippen(1, "2");
+    EXPECT_EQ(s().Anschlussdaten[1]->text(), "");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    // Fifteen rows are cut to end 250 twips before the sketch, the columns share the width.
+    tippen(0, "15");
+    platform::Control g(s().Flexgrid6);
+    // Within one pixel of 15 twips.
+    EXPECT_NEAR(g.left() + g.width(), platform::Control(s().Picture3).left() - 250, 15);
+    const int breite = s().Flexgrid6->ColWidth(1);
+    for (int c = 2; c <= 15; ++c) EXPECT_EQ(s().Flexgrid6->ColWidth(c), breite) << c;
 }
 
 // ------------------------------------------------------------------------------- cell editor
