@@ -116,6 +116,15 @@ class Anschlussseiten : public ::testing::Test {
         for (int c = 0; c < 10; ++c) s().Flexgrid7->setTextMatrix(1, c, werte[c]);
         tippen(4, "150");
     }
+    // The view's output on a recorder.
+    platform::RecorderOutput& aufzeichnen() {
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        platform::RecorderOutput& r = *recorder;
+        common::druckersetzen(std::move(recorder));
+        f.testansicht = false;
+        return r;
+    }
+    void TearDown() override { common::druckersetzen(nullptr); }
     static std::string text(int16_t n) { return Duoinstallation::text(n); }
     static std::string drucktext(int16_t n) { return common::drucktext(n); }
 
@@ -669,10 +678,7 @@ TEST_F(Anschlussseiten, ViewPrintsTheCheckedPageFromACopyThatIsGoneAfterwards) {
     projekt();
     öffnen(52);
     ausfüllenVier();
-    auto recorder = std::make_unique<platform::RecorderOutput>();
-    platform::RecorderOutput& r = *recorder;
-    common::druckersetzen(std::move(recorder));
-    f.testansicht = false;
+    platform::RecorderOutput& r = aufzeichnen();
     QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
     ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts()[0];
     EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
@@ -682,22 +688,13 @@ TEST_F(Anschlussseiten, ViewPrintsTheCheckedPageFromACopyThatIsGoneAfterwards) {
     EXPECT_NE(r.findText("nZ4  ="), nullptr);
     // By hand (2025, fyb 940): Aers(30, 22, 40) = 1100.84; cS = 206100 / 0.2370406 = 869471.4;
     // cP = 1100.84 · 206100 / 40 = 5672082; Φn = 0.1329; FV,max = 0.7 · 245 · 0.94 = 161.21;
-    // Ft1(1) = (230.3 / 1.045 − 171) / Φn = 371.54; Ft1(2) = (220.38 − 165) / Φn = 416.68;
-    // Ft2(1) = 129 / 1.045 / 0.8670849 = 142.37; Ft2(2) = 135 / 1.045 / 0.8670849 = 148.99.
+    // the limit forces are read back from the PDF below.
     EXPECT_NEAR(zeile(r, "Aequ =").at(0), 1100.84, 0.006);
     EXPECT_NEAR(zeile(r, "Kb =").at(0), 869471.4, 0.1);
     EXPECT_NEAR(zeile(r, "Kb =").at(1), 5672082, 1);
     EXPECT_NEAR(zeile(r, "Φ =").at(0), 0.1329, 1e-9);
     EXPECT_EQ(zeile(r, drucktext(183) + "  ="), std::vector<double>{150});
     EXPECT_EQ(zeile(r, drucktext(184) + "  ="), std::vector<double>{161.21});
-    const std::vector<double> fließen = zeile(r, drucktext(185) + "  =");
-    const std::vector<double> klaffen = zeile(r, drucktext(186) + "  =");
-    ASSERT_EQ(fließen.size(), 2u);
-    ASSERT_EQ(klaffen.size(), 2u);
-    EXPECT_NEAR(fließen[0], 371.54, 0.006);
-    EXPECT_NEAR(fließen[1], 416.68, 0.006);
-    EXPECT_NEAR(klaffen[0], 142.37, 0.006);
-    EXPECT_NEAR(klaffen[1], 148.99, 0.006);
     // K = 0.14 / √(2 · 4) = 0.0495, raised to 0.1: the scatter the forces used.
     EXPECT_NE(r.findText(drucktext(237) + "     s = 0,1"), nullptr);
     EXPECT_NE(r.findText(drucktext(50) + ":      " + drucktext(229) + " 355 [N/mm**2]"), nullptr);
@@ -710,17 +707,13 @@ TEST_F(Anschlussseiten, ViewPrintsTheCheckedPageFromACopyThatIsGoneAfterwards) {
     QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
     EXPECT_NE(r.findText(drucktext(174) + " 2"), nullptr);
     EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss20"));
-    common::druckersetzen(nullptr);
 }
 
 TEST_F(Anschlussseiten, ViewRefusesUndefinedBoltValuesAndFailedChecks) {
     projekt();
     öffnen(52);
     ausfüllenVier();
-    auto recorder = std::make_unique<platform::RecorderOutput>();
-    platform::RecorderOutput& r = *recorder;
-    common::druckersetzen(std::move(recorder));
-    f.testansicht = false;
+    platform::RecorderOutput& r = aufzeichnen();
     // A load-introduction factor of 8 gives Φn = 8 · 0.1329 = 1.06.
     s().AnschlussCombo1[4]->addItem("8 Test", 99);
     liste(4, 99);
@@ -735,7 +728,6 @@ TEST_F(Anschlussseiten, ViewRefusesUndefinedBoltValuesAndFailedChecks) {
     s().ansicht();
     EXPECT_TRUE(inst.dialoge.wasShown(text(31) + " 161.21"));
     EXPECT_TRUE(r.texts().empty());
-    common::druckersetzen(nullptr);
 }
 
 TEST_F(Anschlussseiten, ViewPrintsToPdfWithTheLimitForces) {
@@ -752,6 +744,9 @@ TEST_F(Anschlussseiten, ViewPrintsToPdfWithTheLimitForces) {
         fs::copy_file(pdf, fs::path(ordner) / "anschluss_blatt.pdf",
                       fs::copy_options::overwrite_existing);
     const std::string seite = common::test::pdftext(pdf);
+    // By hand (2025, fyb 940, γ 1.045, Φn 0.1329151): FV,max = 0.7 · 245 · 0.94 = 161.21;
+    // Ft1(1) = (230.3 / 1.045 − 171) / Φn = 371.54; Ft1(2) = (220.38 − 165) / Φn = 416.68;
+    // Ft2(1) = 129 / 1.045 / 0.8670849 = 142.37; Ft2(2) = 135 / 1.045 / 0.8670849 = 148.99.
     for (const std::string& t :
          {drucktext(174), drucktext(182), std::string("161,21"), std::string("371,54"),
           std::string("416,68"), std::string("142,37"), std::string("148,99")})
