@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -23,10 +24,12 @@
 #include "duo/Nachschlagen.h"
 #include "duo/Tragwerksermuedung.h"
 #include "platform/Control.h"
+#include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "project/Anschlussblatt.h"
 #include "project/Anschlussdatei.h"
 #include "project/Anschlusseingaben.h"
 #include "project/Anschlussschrauben.h"
@@ -199,8 +202,17 @@ void Anschlussseite::steuerelementeanlegen() {
 }
 
 void Anschlussseite::ereignisseverbinden() {
-    for (int i = 1; i <= 4; ++i)
-        f_.connectEvents(AnschlussOption1[i], {.click = [this, i] { AnschlussOption1_Click(i); }});
+    for (int i = 1; i <= 4; ++i) {
+        QRadioButton* option = AnschlussOption1[i];
+        f_.connectEvents(option, {.click = [this, i] { AnschlussOption1_Click(i); }});
+        // A click on the chosen variant clears its inputs again, though the option stays on.
+        auto gewählt = std::make_shared<bool>(false);
+        QObject::connect(option, &QAbstractButton::pressed, option,
+                         [option, gewählt] { *gewählt = option->isChecked(); });
+        QObject::connect(option, &QAbstractButton::clicked, option, [this, i, gewählt] {
+            if (*gewählt) AnschlussOption1_Click(i);
+        });
+    }
     for (int i = 0; i < 2; ++i) {
         f_.connectEvents(Schraubenoption[i], {.click = [this, i] { Schraubenoption_Click(i); }});
         f_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
@@ -577,6 +589,47 @@ bool Anschlussseite::übernehmen() {
     Frame_Anschluss->hide();
     f_.seiteabgeschlossen(z_.tastenindex);
     return true;
+}
+
+// ------------------------------------------------------------------------------- view
+
+void Anschlussseite::ansicht() {
+    f_.seitenzähler = 0;
+    f_.seitenzahl = 0;
+    if (!prüfen() || !anschlussschreiben(1)) return;
+    if (!f_.testansicht) f_.druckersetzen(0);
+    common::ausgabestart(4200, f_.testansicht, f_);
+    try {
+        anschlussansicht();
+    } catch (const std::exception&) {
+        platform::dialogs().msgBox("Printererror", platform::vbOKOnly);
+    }
+    common::ausgabeende(f_.testansicht);
+}
+
+void Anschlussseite::anschlussansicht() {
+    f_.ktanschluss = 0;
+    const Kopfträgerwahl kt = sucheKtname(z_.pathakt);
+    if (kt.ok && !kt.ktname.empty() && kt.ktname != "0")
+        sucheKtAtyp(f_.db, z_.krantyp, kt.ktname, f_.ktanschluss);
+    const fs::path kopie = datei(1);
+    const fs::path girder = projektdatei(z_.pathakt, "Girder");
+    const fs::path girder2 = projektdatei(z_.pathakt, "Girder2");
+    const bool zweiter = träger_ == 2 && vorhanden(girder2);
+    f_.qtyp = static_cast<int16_t>(trägercode(zweiter ? girder2 : girder));
+
+    project::Anschlussblattform form;
+    form.überschriftzusatz = träger_ == 2 ? " 2" : " ";
+    form.sprache = z_.printersprache;
+    form.krantyp = z_.krantyp;
+    form.ktanschluss = f_.ktanschluss;
+    form.qtyp = f_.qtyp;
+    form.v2025 = z_.V2025;
+    // A missing Girder2 leaves the welds of girder 2 as entered.
+    if (träger_ == 1 || zweiter) form.girder = zweiter ? girder2 : girder;
+    project::anschlussblatt(kopie, form);
+    std::error_code fehler;
+    fs::remove(kopie, fehler);
 }
 
 // ------------------------------------------------------------------------------- grids

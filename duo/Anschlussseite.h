@@ -39,6 +39,8 @@ class Anschlussseite : public Rahmenseite {
     bool verlassen() override;
     bool übernehmen() override;
     void verwerfen() override;
+    // The view button: checks, writes the view copy and prints the result page from it.
+    void ansicht() override;
 
     // Entry of girder 1 or 2.
     void anschlussstart(int16_t träger);
@@ -54,6 +56,8 @@ class Anschlussseite : public Rahmenseite {
     void anschlussdatenlesen(int16_t quelle);
     // Runs both checks as accept and view do; false after the message.
     bool prüfen();
+    // The result page of the girder's view copy on the current output; the copy is removed.
+    void anschlussansicht();
 
     // Events.
     void AnschlussOption1_Click(int i);

@@ -428,10 +428,6 @@ void Querschnittsseite::ereignisseverbinden() {
              }});
     for (int i : {2, 6, 7, 12, 13})
         f_.connectEvents(InfoCommand[i], {.click = [this, i] { f_.InfoCommand_Click(i); }});
-    // The button runs on the release of a mouse button only, not from the keyboard.
-    f_.connectEvents(f_.Ansichtstaste, {.mouseUp = [this](int, int, double, double) {
-                         if (z_.tastenindex == 51 || z_.tastenindex == 53) Ansichtstaste_Click();
-                     }});
 }
 
 // ------------------------------------------------------------------------------- entry

@@ -37,6 +37,7 @@ class Querschnittsseite : public Rahmenseite {
     bool verlassen() override;
     bool übernehmen() override;
     void verwerfen() override;
+    void ansicht() override { Ansichtstaste_Click(); }
 
     void querschnitt1start();
     void querschnitt2start();

@@ -181,6 +181,10 @@ void ZProjekt::steuerelementeanlegen() {
         connectEvents(Normversion(i), {.click = [this, i] { Normversion_Click(i); }});
     connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
     connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
+    // The view button runs on the release of a mouse button only, not from the keyboard.
+    connectEvents(Ansichtstaste, {.mouseUp = [this](int, int, double, double) {
+                      if (Rahmenseite* s = seite(z.tastenindex)) s->ansicht();
+                  }});
 }
 
 QPushButton* ZProjekt::tastenreihe(int index) const {

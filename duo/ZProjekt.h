@@ -46,6 +46,8 @@ class Rahmenseite {
     virtual void verwerfen() = 0;
     // Discard of a frame opened over the page: true when only that frame closed.
     virtual bool teilverwerfen() { return false; }
+    // The view button of the tab.
+    virtual void ansicht() {}
 };
 
 class Krandatenseite;

@@ -9,15 +9,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdlib>
 
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/tests/Pdfdruck.h"
 #include "core/SeqText.h"
 #include "duo/Anschlussseite.h"
 #include "duo/Krandaten.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "platform/Control.h"
 #include "platform/Grid.h"
+#include "platform/RecorderOutput.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Anschlussdatei.h"
 #include "project/Zelleneditor.h"
@@ -97,7 +103,30 @@ class Anschlussseiten : public ::testing::Test {
         tippen(3, "4");
         s().Anschlussdaten[8]->setText("355");
     }
+    // Variant A with nut, four bolt pairs, M20, dh 22, dw 30, L2 20, Lk 40, Tc 18, TI 18,
+    // tw 2; grade 10.9, α 0.14, load introduction 1, FV 150 kN.
+    void ausfüllenVier() {
+        ausfüllen();
+        tippen(0, "4");
+        s().Anschlussdaten_LostFocus(0);
+        const char* löcher[] = {"-105", "-35", "35", "105"};
+        for (int c = 0; c < 4; ++c) s().Flexgrid6->setTextMatrix(1, c + 1, löcher[c]);
+        const std::vector<std::string> werte = {"200", "300", "20", "22", "30",
+                                                "20",  "40",  "18", "18", "2"};
+        for (int c = 0; c < 10; ++c) s().Flexgrid7->setTextMatrix(1, c, werte[c]);
+        tippen(4, "150");
+    }
+    // The view's output on a recorder.
+    platform::RecorderOutput& aufzeichnen() {
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        platform::RecorderOutput& r = *recorder;
+        common::druckersetzen(std::move(recorder));
+        f.testansicht = false;
+        return r;
+    }
+    void TearDown() override { common::druckersetzen(nullptr); }
     static std::string text(int16_t n) { return Duoinstallation::text(n); }
+    static std::string drucktext(int16_t n) { return common::drucktext(n); }
 
     Duoinstallation inst;
     ZProjekt f;
@@ -208,6 +237,36 @@ TEST_F(Anschlussseiten, VariantAfterTwoColumnsKeepsBLmFirstAndTheVariantColumnsA
     EXPECT_TRUE(s().Frame_KTAgeschweißt->isVisible());
 }
 
+TEST_F(Anschlussseiten, EveryVariantClickClearsTheBoltInputsAndReselectsY) {
+    for (const char* kopfträger : {"ZKT2 450x300", "ZKT2 500x300 B"}) {
+        SCOPED_TRACE(kopfträger);
+        projekt(kopfträger);
+        öffnen(52);
+        const bool eins = f.ktanschluss == 1;
+        for (int v : {2, 1, 3}) {
+            if (eins && v == 3) continue;
+            s().AnschlussOption1[v]->click();
+            tippen(0, "2");
+            s().Flexgrid6->setTextMatrix(1, 1, "50");
+            s().Flexgrid7->setTextMatrix(1, 0, "200");
+            if (eins) s().Schraubenrichtungsoption[2]->click();
+            // The same variant again.
+            s().AnschlussOption1[v]->click();
+            EXPECT_EQ(s().Anschlussdaten[0]->text(), "") << v;
+            EXPECT_EQ(s().Flexgrid6->TextMatrix(1, 1), "") << v;
+            EXPECT_EQ(maße()[0], "") << v;
+            EXPECT_FALSE(s().Flexgrid6->isVisible());
+            if (eins) EXPECT_EQ(s().richtung(), 1) << v;
+        }
+        // With nuts every column is 1150 twips wide; C has 11 columns with "HS".
+        if (!eins) {
+            EXPECT_EQ(s().Flexgrid7->Cols(), 11);
+            for (int c = 0; c < 11; ++c) EXPECT_NEAR(s().Flexgrid7->ColWidth(c), 1150, 15) << c;
+        }
+        f.Verwerfen_Click();
+    }
+}
+
 // ------------------------------------------------------------------------------- inputs
 
 TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
@@ -245,6 +304,50 @@ TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
     tippen(1, "7");
     EXPECT_TRUE(inst.dialoge.wasShown(text(2)));
     EXPECT_EQ(s().Anschlussdaten[1]->text(), "7");
+}
+
+TEST_F(Anschlussseiten, BoltBoxesOnLeavingAndWithoutPairs) {
+    projekt();
+    öffnen(52);
+    // Weld sizes and the preload refuse 0 and take back their text.
+    for (int i : {2, 3, 4}) {
+        inst.dialoge.clear();
+        s().Anschlussdaten[i]->setText("4");
+        tippen(i, "0");
+        EXPECT_TRUE(inst.dialoge.wasShown(text(12))) << i;
+        EXPECT_EQ(s().Anschlussdaten[i]->text(), "4") << i;
+    }
+    // 0 pairs left in box 0: message 12 and the old text.
+    s().Anschlussdaten[0]->setText("3");
+    s().Anschlussdaten_GotFocus(0);
+    s().Anschlussdaten[0]->setText("0");
+    inst.dialoge.clear();
+    s().Anschlussdaten_LostFocus(0);
+    EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
+    EXPECT_EQ(s().Anschlussdaten[0]->text(), "3");
+    // One pair without Enter lays out no grid until the box is left.
+    s().AnschlussOption1[2]->click();
+    EXPECT_FALSE(s().Flexgrid6->isVisible());
+    tippen(0, "1");
+    EXPECT_EQ(s().Anschlussdaten[0]->text(), "1");
+    EXPECT_FALSE(s().Flexgrid6->isVisible());
+    s().Anschlussdaten_LostFocus(0);
+    EXPECT_TRUE(s().Flexgrid6->isVisible());
+    EXPECT_EQ(s().Flexgrid6->Cols(), 2);
+    // Box 1 typed while box 0 is empty is emptied.
+    s().Schraubenoption[1]->click();
+    s().Anschlussdaten[0]->clear();
+    inst.dialoge.clear();
+    tippen(1, "2");
+    EXPECT_EQ(s().Anschlussdaten[1]->text(), "");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    // Fifteen rows are cut to end 250 twips before the sketch, the columns share the width.
+    tippen(0, "15");
+    platform::Control g(s().Flexgrid6);
+    // Within one pixel of 15 twips.
+    EXPECT_NEAR(g.left() + g.width(), platform::Control(s().Picture3).left() - 250, 15);
+    const int breite = s().Flexgrid6->ColWidth(1);
+    for (int c = 2; c <= 15; ++c) EXPECT_EQ(s().Flexgrid6->ColWidth(c), breite) << c;
 }
 
 // ------------------------------------------------------------------------------- cell editor
@@ -495,6 +598,208 @@ TEST_F(Anschlussseiten, WeldedConnectionNeedsItsWeldsAndTheWeldMaterial) {
     EXPECT_EQ(s().variante(), 4);
     EXPECT_EQ(s().Anschlussdaten[3]->text(), "4");
     EXPECT_FALSE(f.z.change);
+}
+
+TEST_F(Anschlussseiten, ScrollingAConnectionGridMovesTheEditorWithItsCellOrClosesIt) {
+    projekt();
+    öffnen(52);
+    project::Zelleneditor& editor = f.zelleneditor();
+    QLineEdit* box = editor.textfeld();
+    platform::Grid* g = s().Flexgrid7;
+    // A grid narrower than its columns and one row high scrolls both ways.
+    platform::Control(g).setWidth(3000);
+    platform::Control(g).setHeight(g->RowHeight(0));
+    g->setRow(1);
+    g->setCol(4);
+    editor.Flexgrid_MouseDown(7);
+    editor.Flexgrid_Click(7);
+    editor.textfeld_GotFocus();
+    QTest::keyClicks(box, "30");
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(f.z.mausclick);
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    ASSERT_TRUE(g->RowIsVisible(1));
+    // Sideways the row stays in view: the box follows its cell and keeps its text.
+    const int vorher = box->x();
+    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->value() + 2);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_LT(box->x(), vorher);
+    const QPoint zelle = g->viewport()->mapTo(&f, QPoint(g->columnViewportPosition(4), 0));
+    EXPECT_EQ(box->x(), zelle.x());
+    EXPECT_EQ(box->text(), "30");
+    EXPECT_EQ(g->TextMatrix(1, 4), "30");
+    // Scrolled back up the edited row leaves the view: the box closes, the grid has the focus.
+    g->verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(g->RowIsVisible(1));
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(f.z.mausclick);
+    EXPECT_EQ(g->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(g->TextMatrix(1, 4), "30");
+    // Without a mouse-set editor a scroll in view leaves the box where it stands.
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    editor.Flexgrid_Click(7);
+    f.z.mausclick = false;
+    const int stand = box->x();
+    g->horizontalScrollBar()->setValue(0);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->x(), stand);
+}
+
+// ------------------------------------------------------------------------------- view
+
+// A number as the German desktop prints it ("1.100,84  [mm**2]").
+double gedruckt(const std::string& text) {
+    std::string z;
+    for (char c : text) {
+        if (c == '.') continue;
+        if (c == ',') c = '.';
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-') break;
+        z += c;
+    }
+    return z.empty() ? -1 : std::stod(z);
+}
+
+// The numbers printed on the line of a label, left to right.
+std::vector<double> zeile(const platform::RecorderOutput& r, const std::string& label) {
+    const platform::DrawOp* l = r.findText(label);
+    std::vector<std::pair<double, double>> werte;
+    if (!l) return {};
+    for (const platform::DrawOp& op : r.ops())
+        if (op.kind == platform::DrawOp::Kind::Text && &op != l &&
+            std::abs(op.pageY - l->pageY) < 0.01 && gedruckt(op.text) >= 0)
+            werte.emplace_back(op.pageX, gedruckt(op.text));
+    std::sort(werte.begin(), werte.end());
+    std::vector<double> w;
+    for (const auto& [x, wert] : werte) w.push_back(wert);
+    return w;
+}
+
+TEST_F(Anschlussseiten, ViewPrintsTheCheckedPageFromACopyThatIsGoneAfterwards) {
+    projekt();
+    öffnen(52);
+    ausfüllenVier();
+    platform::RecorderOutput& r = aufzeichnen();
+    QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts()[0];
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss"));
+    EXPECT_TRUE(s().Frame_Anschluss->isVisible());
+    EXPECT_NE(r.findText(drucktext(174) + " "), nullptr);
+    EXPECT_NE(r.findText("nZ4  ="), nullptr);
+    // By hand (2025, fyb 940): Aers(30, 22, 40) = 1100.84; cS = 206100 / 0.2370406 = 869471.4;
+    // cP = 1100.84 · 206100 / 40 = 5672082; Φn = 0.1329; FV,max = 0.7 · 245 · 0.94 = 161.21;
+    // the limit forces are read back from the PDF below.
+    EXPECT_NEAR(zeile(r, "Aequ =").at(0), 1100.84, 0.006);
+    EXPECT_NEAR(zeile(r, "Kb =").at(0), 869471.4, 0.1);
+    EXPECT_NEAR(zeile(r, "Kb =").at(1), 5672082, 1);
+    EXPECT_NEAR(zeile(r, "Φ =").at(0), 0.1329, 1e-9);
+    EXPECT_EQ(zeile(r, drucktext(183) + "  ="), std::vector<double>{150});
+    EXPECT_EQ(zeile(r, drucktext(184) + "  ="), std::vector<double>{161.21});
+    // K = 0.14 / √(2 · 4) = 0.0495, raised to 0.1: the scatter the forces used.
+    EXPECT_NE(r.findText(drucktext(237) + "     s = 0,1"), nullptr);
+    EXPECT_NE(r.findText(drucktext(50) + ":      " + drucktext(229) + " 355 [N/mm**2]"), nullptr);
+
+    // Girder 2 labels its heading " 2".
+    f.Übernehmen_Click();
+    f.tastenreihe_Click(54);
+    r.clear();
+    f.testansicht = false;
+    QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+    EXPECT_NE(r.findText(drucktext(174) + " 2"), nullptr);
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss20"));
+}
+
+TEST_F(Anschlussseiten, ViewRefusesUndefinedBoltValuesAndFailedChecks) {
+    projekt();
+    öffnen(52);
+    ausfüllenVier();
+    platform::RecorderOutput& r = aufzeichnen();
+    // A load-introduction factor of 8 gives Φn = 8 · 0.1329 = 1.06.
+    s().AnschlussCombo1[4]->addItem("8 Test", 99);
+    liste(4, 99);
+    s().ansicht();
+    EXPECT_TRUE(inst.dialoge.wasShown(text(187)));
+    EXPECT_TRUE(r.texts().empty());
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+
+    liste(4, 1);
+    tippen(4, "170");
+    inst.dialoge.clear();
+    s().ansicht();
+    EXPECT_TRUE(inst.dialoge.wasShown(text(31) + " 161.21"));
+    EXPECT_TRUE(r.texts().empty());
+}
+
+TEST_F(Anschlussseiten, ViewPrintsToPdfWithTheLimitForces) {
+    projekt();
+    öffnen(52);
+    ausfüllenVier();
+    const fs::path pdf = inst.installation() / "Anschluss.pdf";
+    common::druckerwählen("PDF", pdf);
+    f.testansicht = false;
+    s().ansicht();
+    common::druckersetzen(nullptr);
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts()[0];
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ordner) / "anschluss_blatt.pdf",
+                      fs::copy_options::overwrite_existing);
+    const std::string seite = common::test::pdftext(pdf);
+    // By hand (2025, fyb 940, γ 1.045, Φn 0.1329151): FV,max = 0.7 · 245 · 0.94 = 161.21;
+    // Ft1(1) = (230.3 / 1.045 − 171) / Φn = 371.54; Ft1(2) = (220.38 − 165) / Φn = 416.68;
+    // Ft2(1) = 129 / 1.045 / 0.8670849 = 142.37; Ft2(2) = 135 / 1.045 / 0.8670849 = 148.99.
+    for (const std::string& t :
+         {drucktext(174), drucktext(182), std::string("161,21"), std::string("371,54"),
+          std::string("416,68"), std::string("142,37"), std::string("148,99")})
+        EXPECT_NE(seite.find(t), std::string::npos) << t << "\n" << seite;
+}
+
+// The lines of a file from the third on (editor and date are the day's).
+std::string abZeileDrei(const std::string& bytes) {
+    std::size_t p = 0;
+    for (int i = 0; i < 2 && p != std::string::npos; ++i) p = bytes.find('\n', p) + 1;
+    return bytes.substr(p);
+}
+
+TEST(Anschlussbeispiel, ShippedConnectionIsTheOneThePageMakes) {
+    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
+    Duoinstallation inst("Zweiträger");
+    fs::remove(inst.projekt() / "KtAnschluss");
+    ZProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.show();
+    Anschlussseite& s = f.anschlussseite();
+    f.tastenreihe_Click(5);
+    f.tastenreihe_Click(52);
+    ASSERT_TRUE(s.Frame_Anschluss->isVisible());
+    // The database record "Seitl M20 A" with grade 10.9, α 0.14, FV 150 kN and its welds.
+    s.Anschlusscombo->setCurrentIndex(s.Anschlusscombo->findText("Seitl M20 A"));
+    const int codes[] = {1, 1, 4, 3, 1};
+    for (int i = 0; i < 5; ++i)
+        s.AnschlussCombo1[i]->setCurrentIndex(s.AnschlussCombo1[i]->findData(codes[i]));
+    const std::pair<int, const char*> eingaben[] = {{4, "150"}, {2, "5"}, {3, "4"}, {8, "355"}};
+    for (const auto& [i, text] : eingaben) {
+        s.Anschlussdaten_GotFocus(i);
+        s.Anschlussdaten[i]->setText(text);
+        s.Anschlussdaten_KeyUp(i, '0');
+    }
+    EXPECT_EQ(s.Anschlussdaten[5]->text(), "161.21");
+    f.Übernehmen_Click();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    ASSERT_TRUE(fs::exists(inst.projekt() / "KtAnschluss"));
+    const std::string neu = bytesOf(inst.projekt() / "KtAnschluss");
+    const std::string geliefert = bytesOf(beispiel / "KtAnschluss");
+    EXPECT_EQ(abZeileDrei(neu), abZeileDrei(geliefert));
+    EXPECT_EQ(geliefert.substr(0, geliefert.size() - abZeileDrei(geliefert).size()),
+              "Torvel\r\n17.12.2026\r\n");
+    EXPECT_EQ(bytesOf(beispiel / "fertig"), bytesOf(inst.projekt() / "fertig"));
+    // By hand, 2025 with fyb 940: Aers(37, 22, 58) = 0.785398 · 885 + 0.392699 · 2146 ·
+    // ((37 · 58 / 95²)^(1/3) + 1)² − 1) and FV,max = 0.7 · 245 · 0.94 = 161.21.
+    const auto l = project::anschlussdatenlesen(beispiel / "KtAnschluss");
+    EXPECT_EQ(l.stand, project::Anschlussstand::vollständig);
+    EXPECT_NEAR(l.datei.werte.grenzen.FVmax, 161.21, 0.005);
+    const double x = std::cbrt(37.0 * 58 / (95.0 * 95));
+    EXPECT_NEAR(l.datei.werte.steifigkeit.A,
+                0.7853982 * 885 + 0.3926991 * 2146 * ((x + 1) * (x + 1) - 1), 0.02);
 }
 
 TEST(Anschlussseite, LayoutFitsInEveryLanguage) {

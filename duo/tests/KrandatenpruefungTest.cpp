@@ -247,7 +247,7 @@ TEST_F(KrandatenprüfungTest, SampleProjectHoldsCheckedCraneDataAndItsRecordCopi
     EXPECT_EQ(test::bytesOf(sample / "ZK 20t"), test::bytesOf(db.pathdbZk / "ZK 20t"));
     EXPECT_EQ(test::bytesOf(sample / "ZKT2 450x300"),
               test::bytesOf(db.pathdbZkt2 / "ZKT2 450x300"));
-    EXPECT_EQ(test::bytesOf(sample / "fertig"), test::fertigdatei({0, 1, 2, 5, 10}));
+    EXPECT_EQ(test::bytesOf(sample / "fertig"), test::fertigdatei({0, 1, 2, 4, 5, 10}));
 }
 
 }  // namespace
