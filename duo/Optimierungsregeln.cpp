@@ -91,12 +91,12 @@ Optimierungsregeln::~Optimierungsregeln() = default;
 void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
     const std::string r = rahmen;
     f_.addControls({
-        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene über Steg", 120, 60, 2400, 315,
+        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene über Steg", 120, 60, 2600, 315,
          0},
-        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene Mitte OG", 2600, 60, 2400, 315,
+        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene Mitte OG", 2800, 60, 3300, 315,
          1},
-        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene über 1/2 H-Profil", 5100, 60,
-         3000, 315, 2},
+        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene über 1/2 H-Profil", 6200, 60,
+         3300, 315, 2},
         {ControlKind::DropDownList, "Querschnitt_Regeln", c, "", 120, 420, 7900, 315},
         {ControlKind::CommandButton, "Regelspeichercommand", c, "Übernahme", 8200, 400, 1400, 375},
         {ControlKind::CommandButton, "Regellöschencommand", c, "Verwurf", 9700, 400, 1400, 375},
@@ -117,25 +117,25 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::Label, "Abhlabel", r, "Abhängig", 120, 2260, 1100, 285},
         {ControlKind::TextBox, "Abhängigkeitsregel", r, "", 120, 2560, 3630, 315},
         // fixed values
-        {ControlKind::Label, "alfaLabel", r, "a = [°]", 3950, 100, 1500, 285},
+        {ControlKind::Label, "alfaLabel", r, "a = [°]", 3900, 100, 1500, 285},
         {ControlKind::TextBox, "festwert", r, "0", 5500, 60, 700, 315, 0},
-        {ControlKind::Label, "UOLabel", r, "UO=>", 3950, 460, 1500, 285},
+        {ControlKind::Label, "UOLabel", r, "UO=>", 3900, 460, 1500, 285},
         {ControlKind::TextBox, "festwert", r, "60", 5500, 420, 700, 315, 4},
-        {ControlKind::Label, "Schottlabel", r, "Schott Dicke", 3950, 820, 1500, 285, 0},
+        {ControlKind::Label, "Schottlabel", r, "Schott Dicke", 3900, 820, 1500, 285, 0},
         {ControlKind::TextBox, "festwert", r, "4", 5500, 780, 700, 315, 5},
-        {ControlKind::Label, "Schottlabel", r, "Abstand", 3950, 1180, 1500, 285, 1},
+        {ControlKind::Label, "Schottlabel", r, "Abstand", 3900, 1180, 1500, 285, 1},
         {ControlKind::TextBox, "festwert", r, "1500", 5500, 1140, 700, 315, 6},
-        {ControlKind::Label, "Ziellabel", r, "f3 < 1 /", 3950, 1540, 1500, 285, 0},
+        {ControlKind::Label, "Ziellabel", r, "f3 < 1 /", 3900, 1540, 1500, 285, 0},
         {ControlKind::TextBox, "festwert", r, "500", 5500, 1500, 700, 315, 1},
-        {ControlKind::Label, "Ziellabel", r, "f4 < 1 /", 3950, 1900, 1500, 285, 1},
+        {ControlKind::Label, "Ziellabel", r, "f4 < 1 /", 3900, 1900, 1500, 285, 1},
         {ControlKind::TextBox, "festwert", r, "800", 5500, 1860, 700, 315, 7},
-        {ControlKind::Label, "Ziellabel", r, "nh > [Hz]", 3950, 2260, 1500, 285, 2},
+        {ControlKind::Label, "Ziellabel", r, "nh > [Hz]", 3900, 2260, 1500, 285, 2},
         {ControlKind::TextBox, "festwert", r, "1.2", 5500, 2220, 700, 315, 2},
-        {ControlKind::Label, "Ziellabel", r, "nv > [Hz]", 3950, 2620, 1500, 285, 3},
+        {ControlKind::Label, "Ziellabel", r, "nv > [Hz]", 3900, 2620, 1500, 285, 3},
         {ControlKind::TextBox, "festwert", r, "2.2", 5500, 2580, 700, 315, 3},
-        {ControlKind::Label, "Schottlabel", r, "HK=", 3950, 2980, 1500, 285, 3},
+        {ControlKind::Label, "Schottlabel", r, "HK=", 3900, 2980, 1500, 285, 3},
         {ControlKind::TextBox, "festwert", r, "", 5500, 2940, 700, 315, 11},
-        {ControlKind::Label, "NahtLabel", r, "Nahtmaterial fy", 3950, 3340, 1500, 285, 3},
+        {ControlKind::Label, "NahtLabel", r, "Nahtmaterial fy", 3900, 3340, 1500, 285, 3},
         {ControlKind::TextBox, "festwert", r, "235", 5500, 3300, 700, 315, 12},
         // rail
         {ControlKind::Label, "Schienenlabel", r, "Schien", 6400, 100, 900, 285, 0},
@@ -157,16 +157,16 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::TextBox, "AMassG", r, "", 7350, 2580, 600, 315, 1},
         {ControlKind::Label, "NahtLabel", r, "NahtOGS", 6400, 2980, 900, 285, 2},
         {ControlKind::TextBox, "AMassG", r, "", 7350, 2940, 600, 315, 2},
-        {ControlKind::CheckBox, "Ogurtsnahtregel", r, "durch- geschweißt", 8100, 2220, 1650, 315},
-        {ControlKind::CheckBox, "Doppelkehlnahtregel", r, "Doppel- Kehlnaht", 8100, 2580, 1650,
+        {ControlKind::CheckBox, "Ogurtsnahtregel", r, "durch- geschweißt", 8000, 2220, 1780, 315},
+        {ControlKind::CheckBox, "Doppelkehlnahtregel", r, "Doppel- Kehlnaht", 8000, 2580, 1780,
          315},
         {ControlKind::DropDownList, "ComboUGR", r, "", 6400, 3300, 2200, 315},
         {ControlKind::Label, "Gammassug", r, "1.0", 8700, 3330, 600, 285},
         // transverse stiffeners, secondary flange width
-        {ControlKind::Label, "Quersteife", r, "Quersteifenabstand", 120, 2980, 2000, 285},
-        {ControlKind::TextBox, "quersteifenabstand", r, "", 2200, 2940, 800, 315},
-        {ControlKind::Label, "Zwblabel", r, "SekFlbreite %", 120, 3340, 2000, 285},
-        {ControlKind::TextBox, "Zwischenbiegung", r, "0", 2200, 3300, 800, 315},
+        {ControlKind::Label, "Quersteife", r, "Quersteifenabstand", 120, 2980, 2500, 285},
+        {ControlKind::TextBox, "quersteifenabstand", r, "", 2700, 2940, 800, 315},
+        {ControlKind::Label, "Zwblabel", r, "SekFlbreite %", 120, 3340, 2500, 285},
+        {ControlKind::TextBox, "Zwischenbiegung", r, "0", 2700, 3300, 800, 315},
         // stiffeners
         {ControlKind::Label, "Steifenlabel", r, "St1 HB= [%]", 120, 3980, 1300, 285, 1},
         {ControlKind::TextBox, "STwert", r, "66", 1450, 3940, 500, 315, 1},
@@ -212,15 +212,32 @@ QListWidget* Optimierungsregeln::liste(const std::string& name, int index) const
 }
 
 std::string Optimierungsregeln::text(const std::string& name, int index) const {
-    return platform::Control(f_.findControl(name, index)).text();
+    const platform::Control c(f_.findControl(name, index));
+    return c.hasCaption() ? c.caption() : c.text();
 }
 
 void Optimierungsregeln::setzetext(const std::string& name, int index, const std::string& t) {
-    platform::Control(f_.findControl(name, index)).setText(t);
+    platform::Control c(f_.findControl(name, index));
+    if (c.hasCaption()) {
+        c.setCaption(t);
+    } else {
+        c.setText(t);
+    }
 }
 
 void Optimierungsregeln::geändert() {
     if (!einleszustand) change = true;
+}
+
+void Optimierungsregeln::eintreten(QLineEdit* b, unsigned farbe) {
+    färben(b, farbe);
+    textsave_ = b->text().toStdString();
+}
+
+void Optimierungsregeln::abweisen(QLineEdit* b, int16_t meldung) {
+    if (meldung != 0) common::messageausgeben(meldung);
+    b->setText(qs(textsave_));
+    b->setFocus();
 }
 
 void Optimierungsregeln::meldungen(const std::vector<rules::Meldung>& liste) {
@@ -323,11 +340,7 @@ void Optimierungsregeln::regelboxverbinden(QLineEdit* b, int art) {
     f_.connectEvents(
         b,
         {
-            .gotFocus =
-                [this, b] {
-                    färben(b, gelb);
-                    textsave_ = b->text().toStdString();
-                },
+            .gotFocus = [this, b] { eintreten(b, gelb); },
             .lostFocus =
                 [this, b, art] {
                     const std::string t = b->text().toStdString();
@@ -337,9 +350,7 @@ void Optimierungsregeln::regelboxverbinden(QLineEdit* b, int art) {
                                                              regelsprache());
                     meldungen(p.meldungen);
                     if (!p.ok) {
-                        b->setText(qs(textsave_));
-                        b->setFocus();
-                        return;
+                        return abweisen(b, 0);
                     }
                     färben(b, weiß);
                 },
@@ -358,25 +369,16 @@ void Optimierungsregeln::festwertverbinden(int i) {
     f_.connectEvents(
         b, {
                .change = [this] { geändert(); },
-               .gotFocus =
-                   [this, b] {
-                       färben(b, gelb);
-                       textsave_ = b->text().toStdString();
-                   },
+               .gotFocus = [this, b] { eintreten(b, gelb); },
                .lostFocus =
                    [this, b, i] {
                        std::string t = b->text().toStdString();
                        if (!common::prüfezahleingabe(t)) {
-                           b->setText(qs(textsave_));
-                           b->setFocus();
-                           return;
+                           return abweisen(b, 0);
                        }
                        b->setText(qs(t));
                        if (i != 0 && i != 10 && !t.empty() && !(rules::dateizahl(t) > 0)) {
-                           common::messageausgeben(12);
-                           b->setText(qs(textsave_));
-                           b->setFocus();
-                           return;
+                           return abweisen(b, 12);
                        }
                        färben(b, weiß);
                    },
@@ -400,27 +402,18 @@ void Optimierungsregeln::ereignisseverbinden() {
         QLineEdit* b = box("STwert", i);
         f_.connectEvents(
             b, {
-                   .gotFocus =
-                       [this, b] {
-                           färben(b, gelb);
-                           textsave_ = b->text().toStdString();
-                       },
+                   .gotFocus = [this, b] { eintreten(b, gelb); },
                    .lostFocus =
                        [this, b, i] {
                            std::string t = b->text().toStdString();
-                           const auto abweisen = [&](int16_t n) {
-                               if (n) common::messageausgeben(n);
-                               b->setText(qs(textsave_));
-                               b->setFocus();
-                           };
-                           if (!common::prüfezahleingabe(t)) return abweisen(0);
+                           if (!common::prüfezahleingabe(t)) return abweisen(b, 0);
                            const float wert = rules::dateizahl(t);
-                           if (!(wert > 1)) return abweisen(4);
+                           if (!(wert > 1)) return abweisen(b, 4);
                            if (i <= 2 && !box("STwert", i + 2)->isHidden() &&
                                !(rules::dateizahl(text("STwert", i + 2)) < wert))
-                               return abweisen(136);
+                               return abweisen(b, 136);
                            if (i >= 3 && !(wert < rules::dateizahl(text("STwert", i - 2))))
-                               return abweisen(136);
+                               return abweisen(b, 136);
                            b->setText(qs(t));
                            if (t != textsave_) geändert();
                            färben(b, weiß);
@@ -436,19 +429,13 @@ void Optimierungsregeln::ereignisseverbinden() {
         QLineEdit* b = box("AMassG", i);
         f_.connectEvents(b, {
                                 .change = [this] { geändert(); },
-                                .gotFocus =
-                                    [this, b] {
-                                        färben(b, 0xFFFF);
-                                        textsave_ = b->text().toStdString();
-                                    },
+                                .gotFocus = [this, b] { eintreten(b, 0xFFFF); },
                                 .lostFocus =
                                     [this, b] {
                                         std::string t = b->text().toStdString();
                                         if (t.empty()) return färben(b, weiß);
                                         if (!common::prüfezahleingabe(t)) {
-                                            b->setText(qs(textsave_));
-                                            b->setFocus();
-                                            return;
+                                            return abweisen(b, 0);
                                         }
                                         if (!(rules::dateizahl(t) > 1)) {
                                             common::messageausgeben(4);
@@ -507,15 +494,10 @@ void Optimierungsregeln::ereignisseverbinden() {
                                  QLineEdit* b = box("Zwischenbiegung");
                                  std::string t = b->text().toStdString();
                                  if (t.empty()) return;
-                                 const auto abweisen = [&](int16_t n) {
-                                     if (n) common::messageausgeben(n);
-                                     b->setText(qs(textsave_));
-                                     b->setFocus();
-                                 };
-                                 if (!common::prüfezahleingabe(t)) return abweisen(0);
+                                 if (!common::prüfezahleingabe(t)) return abweisen(b, 0);
                                  const float wert = rules::dateizahl(t);
-                                 if (wert < 0) return abweisen(13);
-                                 if (schienenort == überSteg && wert > 100) return abweisen(2);
+                                 if (wert < 0) return abweisen(b, 13);
+                                 if (schienenort == überSteg && wert > 100) return abweisen(b, 2);
                                  if (schienenort == mitteOG)
                                      setzetext("quersteifenabstand", -1, "");
                                  b->setText(qs(t));

@@ -88,6 +88,10 @@ class Optimierungsregeln {
     bool regelprüfen(QWidget* box);
     void meldungen(const std::vector<rules::Meldung>& liste);
     void geändert();
+    // An input takes the focus: its colour, and its text kept for a refusal.
+    void eintreten(QLineEdit* b, unsigned farbe);
+    // A refused input: the message (0: none), its old text and the focus back.
+    void abweisen(QLineEdit* b, int16_t meldung);
     std::string text(const std::string& name, int index = -1) const;
     void setzetext(const std::string& name, int index, const std::string& text);
     QLineEdit* box(const std::string& name, int index = -1) const;

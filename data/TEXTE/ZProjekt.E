@@ -189,7 +189,7 @@
 "Abhängig$Dependent"
 "a = [°]$a = [°]"
 "UO=>$UO=>"
-"Schott Dicke$Diaphragm thick."
+"Schott Dicke$Diaphr. thick."
 "f3 < 1 /$f3 < 1 /"
 "f4 < 1 /$f4 < 1 /"
 "nh > [Hz]$nh > [Hz]"

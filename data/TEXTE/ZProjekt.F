@@ -195,7 +195,7 @@
 "nh > [Hz]$nh > [Hz]"
 "nv > [Hz]$nv > [Hz]"
 "HK=$HK="
-"Nahtmaterial fy$Métal d'apport fy"
+"Nahtmaterial fy$Mét. apport fy"
 "Schien$Rail"
 "Hoch$Haut."
 "Breit$Larg."

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "optimiser/DuoEingabe.h"
 #include "optimiser/RunFrame.h"
 #include "platform/Form.h"
+#include "platform/tests/LayoutCheck.h"
 
 namespace torvel::duo {
 namespace {
@@ -26,7 +28,7 @@ class Regelrahmen : public ::testing::Test {
     void SetUp() override {
         common::messagedateisetzen(inst.daten() / "TEXTE" / "ZProjektMessages.D");
         fenster.setFormSize(14000, 9600);
-        Regelprojekt p;
+        Regelprojekt& p = projekt;
         p.pathakt = inst.projekt();
         p.pathdbregeln = inst.datenbank() / "RegelnZT";
         p.pathdbmaterial = inst.datenbank() / "Material";
@@ -51,6 +53,7 @@ class Regelrahmen : public ::testing::Test {
     bool gezeigt(int16_t n) { return inst.dialoge.wasShown(Duoinstallation::text(n)); }
 
     Duoinstallation inst;
+    Regelprojekt projekt;
     platform::Form fenster;
     std::unique_ptr<Optimierungsregeln> rahmen;
 };
@@ -71,6 +74,7 @@ TEST_F(Regelrahmen, FormsOfTheRailPositionAndTheirLayout) {
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(liste("StList", i)->isVisibleTo(&fenster)) << i;
     EXPECT_FALSE(liste("StList", 5)->isVisibleTo(&fenster));
     EXPECT_EQ(box("STwert", 1)->text(), "75");
+    EXPECT_EQ(fenster.control<QLabel>("Dickenlabel", 2)->text(), "TSi:");
     EXPECT_FALSE(rahmen->change);
 
     rahmen->change = true;
@@ -138,6 +142,15 @@ TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
     for (int k = 0; k <= 3; ++k) liste("WstListe", k)->item(0)->setSelected(true);
     for (int n = 1; n <= 4; ++n) liste("StList", n)->item(0)->setSelected(true);
 
+    // A missing weld throat names its label; the files are not written.
+    box("AMassG", 1)->clear();
+    EXPECT_FALSE(rahmen->speichern());
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(123) + " \r\nNahtOG"));
+    EXPECT_TRUE(rahmen->formenmitregeldatei().empty());
+    EXPECT_TRUE(rahmen->offen());
+    box("AMassG", 1)->setText("4");
+    inst.dialoge.clear();
+
     ASSERT_TRUE(rahmen->speichern())
         << (inst.dialoge.shown().empty() ? std::string() : inst.dialoge.texts().front());
     EXPECT_FALSE(rahmen->offen());
@@ -168,6 +181,25 @@ TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
     rahmen->verwerfen();
     EXPECT_TRUE(rahmen->formenmitregeldatei().empty());
     EXPECT_TRUE(fs::exists(inst.projekt() / "QuRegel.15"));
+}
+
+TEST_F(Regelrahmen, CaptionsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        platform::Form f;
+        f.setFormSize(14000, 9600);
+        Optimierungsregeln r(f, "", projekt);
+        common::formtextelesen(&f, inst.daten() / "TEXTE" / (std::string("ZProjekt.") + sprache));
+        f.show();
+        r.regellistenladen();
+        for (int16_t form : {5, 15, 35, 115}) {
+            SCOPED_TRACE(form);
+            r.formwählen(form);
+            EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+            if (std::getenv("TORVEL_PNG"))
+                f.grab().save(QString("/tmp/optimierungsregeln_%1_%2.png").arg(sprache).arg(form));
+        }
+    }
 }
 
 }  // namespace

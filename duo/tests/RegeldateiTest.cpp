@@ -9,6 +9,7 @@
 #include "duo/tests/Duoinstallation.h"
 #include "optimiser/DuoEingabe.h"
 #include "optimiser/RunFrame.h"
+#include "rules/tests/Pruefungsfall.h"
 
 namespace torvel::duo {
 namespace {
@@ -20,31 +21,9 @@ using test::bytesOf;
 using test::writeBytes;
 using test::zeilen;
 
-struct Fall {
-    const char* text;
-    int16_t meldung;  // 0: accepted without a message
-    const char* zusatz = nullptr;
-};
-
-std::string beschreibung(const Prüfung& p) {
-    std::string s = p.ok ? "ok" : "refused";
-    for (const Meldung& m : p.meldungen)
-        s += " " + std::to_string(m.nummer) + "[" + m.text.value_or("-") + "]";
-    return s;
-}
-
-void erwarte(const Prüfung& p, const Fall& fall) {
-    SCOPED_TRACE(std::string(fall.text) + " -> " + beschreibung(p));
-    if (fall.meldung == 0) {
-        EXPECT_TRUE(p.ok);
-        EXPECT_TRUE(p.meldungen.empty());
-        return;
-    }
-    EXPECT_FALSE(p.ok);
-    ASSERT_FALSE(p.meldungen.empty());
-    EXPECT_EQ(p.meldungen.front().nummer, fall.meldung);
-    if (fall.zusatz) EXPECT_EQ(p.meldungen.front().text.value_or(""), fall.zusatz);
-}
+using rules::test::beschreibung;
+using rules::test::erwarte;
+using rules::test::Fall;
 
 TEST(Regelpruefung, WidthAndThicknessRulesOfThePage) {
     const auto breite = [](const char* t) {
