@@ -83,6 +83,15 @@ TEST_F(Regelrahmen, FormsOfTheRailPositionAndTheirLayout) {
     EXPECT_EQ(rahmen->qtyp, 15);
 }
 
+TEST_F(Regelrahmen, QualityClassSetsItsFactorAndMarksThePageChanged) {
+    rahmen->formwählen(5);
+    EXPECT_FALSE(rahmen->change);
+    fenster.control<QComboBox>("ComboUGR")->setCurrentIndex(3);
+    EXPECT_EQ(fenster.control<QLabel>("Gammassug")->text().toStdString(), "1.5");
+    EXPECT_TRUE(rahmen->change);
+    EXPECT_EQ(rahmen->seite().gammassug, "1.5");
+}
+
 TEST_F(Regelrahmen, EnterWalksTheRuleBoxesAndARefusedRuleKeepsTheFocus) {
     rahmen->formwählen(15);
     for (int i = 0; i < 3; ++i) {
