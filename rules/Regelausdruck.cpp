@@ -7,10 +7,6 @@ namespace torvel::rules {
 
 namespace {
 
-constexpr int variableTS = 6;
-constexpr int variableTS1 = 14;
-constexpr int variableTS2 = 15;
-
 // Where a section form knows TS, and where TS1 and TS2.
 bool kenntTS(int16_t qtyp) { return qtyp < 10 || (qtyp > 30 && qtyp < 50); }
 bool kenntTS12(int16_t qtyp) { return (qtyp >= 10 && qtyp <= 30) || qtyp >= 50; }
@@ -23,18 +19,29 @@ bool beginntmit(std::string_view text, std::string_view anfang) {
     return text.substr(0, anfang.size()) == anfang;
 }
 
-std::string_view name(int variable) { return regelvariablen()[variable - 1].name; }
-int art(int variable) { return regelvariablen()[variable - 1].art; }
-
-Prüfung abgelehnt(int16_t nummer, std::optional<std::string> text = std::nullopt) {
-    return {false, {{nummer, std::move(text)}}};
+bool kennt(std::string_view name, int16_t qtyp) {
+    if (name == "TS") return kenntTS(qtyp);
+    if (name == "TS1" || name == "TS2") return kenntTS12(qtyp);
+    return true;
 }
 
-// 1 when the name occurs once in the text, 2 when it occurs more often.
-int vorkommen(std::string_view text, std::string_view name) {
-    const std::size_t erstes = text.find(name);
-    if (erstes == std::string_view::npos) return 0;
-    return text.find(name, erstes + 1) == std::string_view::npos ? 1 : 2;
+int16_t nummer(int16_t n, const Regelsprache& sprache) {
+    return n < 100 ? static_cast<int16_t>(n + sprache.versatz) : n;
+}
+
+Prüfung abgelehnt(int16_t n, const Regelsprache& sprache,
+                  std::optional<std::string> text = std::nullopt) {
+    return {false, {{nummer(n, sprache), std::move(text)}}};
+}
+
+// How often the name occurs in the text: every occurrence, or 1 and 2 for more.
+int vorkommen(std::string_view text, std::string_view name, bool alle) {
+    int n = 0;
+    for (std::size_t stelle = text.find(name); stelle != std::string_view::npos;
+         stelle = text.find(name, stelle + 1)) {
+        if (++n == 2 && !alle) return n;
+    }
+    return n;
 }
 
 double zahl(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
@@ -88,8 +95,9 @@ std::optional<Meldung> prüfeeintrag(std::string_view eintrag, Regelart regelart
 }
 
 class Abhängigkeitsprüfung {
-public:
-    explicit Abhängigkeitsprüfung(int16_t qtyp) : qtyp_(qtyp) {}
+  public:
+    Abhängigkeitsprüfung(int16_t qtyp, const Regelsprache& sprache)
+        : qtyp_(qtyp), sprache_(sprache) {}
 
     Prüfung ergebnis;
 
@@ -97,30 +105,46 @@ public:
         return beginntmit(s, "IF(") ? bedingt(s, bedingung) : zuweisung(s, bedingung);
     }
 
-private:
-    bool ablehnen(int16_t nummer, std::optional<std::string> text = std::nullopt) {
+  private:
+    bool ablehnen(int16_t n, std::optional<std::string> text = std::nullopt) {
         ergebnis.ok = false;
-        ergebnis.meldungen.push_back({nummer, std::move(text)});
+        ergebnis.meldungen.push_back({nummer(n, sprache_), std::move(text)});
+        return false;
+    }
+
+    std::string_view name(int v) const { return sprache_.variablen[v - 1].name; }
+    int art(int v) const { return sprache_.variablen[v - 1].art; }
+    int anzahl() const { return static_cast<int>(sprache_.variablen.size()); }
+    int suche(std::string_view s) const { return suchevariable(s, qtyp_, sprache_); }
+
+    // More than one name in a condition's value.
+    bool mehrerenamen(std::string_view wert) const {
+        int summe = 0;
+        for (int v = 1; v <= anzahl(); ++v) {
+            summe += vorkommen(wert, name(v), sprache_.allevorkommen);
+            if (summe >= 2) return true;
+        }
         return false;
     }
 
     bool zuweisung(std::string_view s, int bedingung) {
-        const int ziel = suchevariable(s, qtyp_);
+        const int ziel = suche(s);
         if (ziel == 0) return ablehnen(20, std::string(s.substr(0, 2)));
         if (ziel == bedingung) return ablehnen(22, std::string(name(ziel)));
         const std::string_view hinterziel = s.substr(name(ziel).size());
         const int relation = leseoperator(hinterziel);
         if (bedingung == 0 && art(ziel) <= 1 && relation == 2)
-            ergebnis.meldungen.push_back({28, std::string(name(ziel))});
+            ergebnis.meldungen.push_back({nummer(28, sprache_), std::string(name(ziel))});
         if (bedingung != 0 && art(ziel) == 0) return ablehnen(29, std::string(name(ziel)));
         const std::string_view rechts =
             relation == 0 ? hinterziel : hinterziel.substr(regeloperatoren[relation - 1].size());
 
         int summe = 0;
-        for (int v = 1; v <= anzahlregelvariablen; ++v) {
-            if (v == variableTS && zähltTSnicht(qtyp_)) continue;
-            const int n = vorkommen(rechts, name(v));
-            if (n > 0 && qtyp_ < 10 && (v == variableTS1 || v == variableTS2))
+        for (int v = 1; v <= anzahl(); ++v) {
+            if (name(v) == "TS" && zähltTSnicht(qtyp_)) continue;
+            const int n = vorkommen(rechts, name(v), sprache_.allevorkommen);
+            if (n > 0 && sprache_.zweistegnamenprüfen && qtyp_ < 10 &&
+                (name(v) == "TS1" || name(v) == "TS2"))
                 return ablehnen(20, std::string(name(v)));
             summe += n;
             if (summe >= 3) return ablehnen(35, std::string(hinterziel));
@@ -157,19 +181,19 @@ private:
             if (fund.nummer == 1 || fund.nummer == 2) return ablehnen(16);
             if (fund.nummer == 0) {
                 if (istregelzahl(rest)) return true;
-                const int v = suchevariable(rest, qtyp_);
-                if (v == 0) return ablehnen(20, std::string(rest));
+                const int v = suche(rest);
+                if (v == 0) return ablehnen(sprache_.unbekannterterm, std::string(rest));
                 if (v == ziel) return ablehnen(19);
-                if (art(v) == 3) return ablehnen(30, std::string(name(v)));
+                if (art(v) == sprache_.abgeleitet) return ablehnen(30, std::string(name(v)));
                 if (rest == name(v)) return true;
                 return ablehnen(20, std::string(rest));
             }
             const std::string_view davor = rest.substr(0, fund.position - 1);
             if (!istregelzahl(davor)) {
-                const int v = suchevariable(rest, qtyp_);
+                const int v = suche(rest);
                 if (v == 0) return ablehnen(16, std::string(rest));
                 if (v == ziel) return ablehnen(19);
-                if (art(v) == 3) return ablehnen(30, std::string(name(v)));
+                if (art(v) == sprache_.abgeleitet) return ablehnen(30, std::string(name(v)));
             }
             rest.remove_prefix(fund.position - 1 + regeloperatoren[fund.nummer - 1].size());
         }
@@ -181,16 +205,15 @@ private:
         const std::string_view bedingung = s.substr(3, then - 3);
         const std::string_view folge = s.substr(then + 5);
 
-        const int v = suchevariable(bedingung, qtyp_);
-        if (v != 0 && art(v) == 3) return ablehnen(27, std::string(name(v)));
+        const int v = suche(bedingung);
+        if (v != 0 && art(v) == sprache_.abgeleitet) return ablehnen(27, std::string(name(v)));
 
-        std::string_view folgerest = folge.size() > 3 ? folge.substr(3) : std::string_view{};
-        if (folgerest.find('>') != std::string_view::npos) folgerest.remove_prefix(1);
-        int summe = 0;
-        for (int w = 1; w <= anzahlregelvariablen; ++w) {
-            summe += vorkommen(folgerest, name(w));
-            if (summe >= 2) return ablehnen(35, std::string(folge));
-        }
+        const std::string_view geprüft = sprache_.bedingungswertprüfen ? bedingung : folge;
+        std::string_view wert = geprüft.size() > 3 ? geprüft.substr(3) : std::string_view{};
+        if (wert.find('>') != std::string_view::npos) wert.remove_prefix(1);
+        if (mehrerenamen(wert)) return ablehnen(35, std::string(folge));
+        if (sprache_.bedingungswertprüfen && !zahlterme(wert))
+            return ablehnen(35, std::string(folge));
 
         if (v == 0) return ablehnen(20, std::string(bedingung.substr(0, 2)));
         std::string_view vergleich = bedingung.substr(name(v).size());
@@ -203,16 +226,48 @@ private:
     }
 
     int16_t qtyp_;
+    const Regelsprache& sprache_;
 };
+
+// Unconditional definitions of AS: "AS=" not followed by ">" nor following THEN.
+int asdefinitionen(const std::string& regel) {
+    int zuweisungen = 0;
+    for (std::size_t stelle = regel.find("AS="); stelle != std::string::npos;
+         stelle = regel.find("AS=", stelle + 1)) {
+        const bool mindestens = stelle + 3 < regel.size() && regel[stelle + 3] == '>';
+        const bool nachTHEN = stelle > 0 && regel[stelle - 1] == 'N';
+        if (!mindestens && !nachTHEN) ++zuweisungen;
+    }
+    return zuweisungen;
+}
 
 }  // namespace
 
 const std::array<Regelvariable, anzahlregelvariablen>& regelvariablen() {
     static const std::array<Regelvariable, anzahlregelvariablen> tabelle{{
-        {"BU", 0}, {"TU", 1}, {"BO", 1}, {"TO", 1}, {"HS", 1}, {"TS", 1}, {"UO", 3}, {"AS", 3},
-        {"ST1", 1}, {"ST2", 1}, {"ST3", 1}, {"ST4", 1}, {"ST5", 1}, {"TS1", 1}, {"TS2", 1},
+        {"BU", 0},
+        {"TU", 1},
+        {"BO", 1},
+        {"TO", 1},
+        {"HS", 1},
+        {"TS", 1},
+        {"UO", 3},
+        {"AS", 3},
+        {"ST1", 1},
+        {"ST2", 1},
+        {"ST3", 1},
+        {"ST4", 1},
+        {"ST5", 1},
+        {"TS1", 1},
+        {"TS2", 1},
     }};
     return tabelle;
+}
+
+const Regelsprache& editorsprache() {
+    static const Regelsprache sprache{
+        .variablen = {regelvariablen().begin(), regelvariablen().end()}};
+    return sprache;
 }
 
 std::string normalisiere(std::string_view text, bool großbuchstaben) {
@@ -242,11 +297,12 @@ bool istregelzahl(std::string_view text) {
     return ziffer;
 }
 
-int suchevariable(std::string_view text, int16_t qtyp) {
-    for (int v = 1; v <= anzahlregelvariablen; ++v) {
-        if (v == variableTS && !kenntTS(qtyp)) continue;
-        if ((v == variableTS1 || v == variableTS2) && !kenntTS12(qtyp)) continue;
-        if (beginntmit(text, name(v))) return v;
+int suchevariable(std::string_view text, int16_t qtyp, const Regelsprache& sprache) {
+    for (std::size_t i = 0; i < sprache.variablen.size(); ++i) {
+        const std::string_view name = sprache.variablen[i].name;
+        const bool bekannt = kennt(name, qtyp);
+        if (!bekannt && !sprache.unbekanntbeendetsuche) continue;
+        if (beginntmit(text, name)) return bekannt ? static_cast<int>(i) + 1 : 0;
     }
     return 0;
 }
@@ -268,21 +324,21 @@ Operatorfund sucheoperator(std::string_view text) {
     return fund;
 }
 
-Prüfung prüfebereichsregel(std::string_view text, Regelart art) {
+Prüfung prüfebereichsregel(std::string_view text, Regelart art, const Regelsprache& sprache) {
     std::string liste = normalisiere(text, false);
-    if (liste.empty()) return abgelehnt(16);
+    if (liste.empty()) return sprache.leereregelgültig ? Prüfung{} : abgelehnt(16, sprache);
     if (liste.back() == ',') liste.pop_back();
     for (std::string_view eintrag : teile(liste)) {
         if (const std::optional<Meldung> fehler = prüfeeintrag(eintrag, art))
-            return {false, {*fehler}};
+            return abgelehnt(fehler->nummer, sprache);
     }
     return {};
 }
 
-Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp) {
+Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp, const Regelsprache& sprache) {
     std::string regel = normalisiere(text, true);
     while (!regel.empty() && regel.back() == ',') regel.pop_back();
-    Abhängigkeitsprüfung prüfung(qtyp);
+    Abhängigkeitsprüfung prüfung(qtyp, sprache);
     if (regel.empty()) return prüfung.ergebnis;
     for (std::string_view anweisung : teile(regel)) {
         if (!prüfung.anweisung(anweisung, 0)) break;
@@ -291,42 +347,48 @@ Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp) {
 }
 
 Prüfung prüfezuweisungen(std::string_view text, int16_t qtyp) {
+    const Regelsprache& sprache = editorsprache();
     const std::string regel = normalisiere(text, true);
     const bool asgesetzt = regel.find("AS=") != std::string::npos;
-    if (!asgesetzt) return abgelehnt(32, "AS");
-    if (regel.find("UO=") != std::string::npos) return abgelehnt(33, "UO ,AS");
+    if (!asgesetzt) return abgelehnt(32, sprache, "AS");
+    if (regel.find("UO=") != std::string::npos) return abgelehnt(33, sprache, "UO ,AS");
     const bool mitBO = (qtyp >= 30 && qtyp <= 110) || (qtyp >= 120 && qtyp <= 200);
     if (mitBO) {
-        if (regel.find("BO", 2) == std::string::npos) return abgelehnt(39);
+        if (regel.find("BO", 2) == std::string::npos) return abgelehnt(39, sprache);
     } else if (regel.find("BU", 2) == std::string::npos) {
-        return abgelehnt(38);
+        return abgelehnt(38, sprache);
     }
-    int zuweisungen = 0;
-    for (std::size_t stelle = regel.find("AS="); stelle != std::string::npos;
-         stelle = regel.find("AS=", stelle + 1)) {
-        const bool mindestens = stelle + 3 < regel.size() && regel[stelle + 3] == '>';
-        const bool nachTHEN = stelle > 0 && regel[stelle - 1] == 'N';
-        if (!mindestens && !nachTHEN) ++zuweisungen;
-    }
-    if (zuweisungen > 1) return abgelehnt(26, "AS");
-    if (zuweisungen == 0) return abgelehnt(32, "AS");
+    const int zuweisungen = asdefinitionen(regel);
+    if (zuweisungen > 1) return abgelehnt(26, sprache, "AS");
+    if (zuweisungen == 0) return abgelehnt(32, sprache, "AS");
     return {};
 }
 
-Prüfung prüfesteifenregel(std::string_view text, const Steifenauswahl& angekreuzt) {
+Prüfung prüfeASregel(std::string_view text, bool mitBO, const Regelsprache& sprache) {
+    const std::string regel = normalisiere(text, true);
+    if (regel.find(mitBO ? "BO" : "BU", 2) == std::string::npos)
+        return abgelehnt(mitBO ? 39 : 38, sprache);
+    const int zuweisungen = asdefinitionen(regel);
+    if (zuweisungen > 1) return abgelehnt(26, sprache, "AS");
+    if (zuweisungen == 0) return abgelehnt(32, sprache, "AS");
+    return {};
+}
+
+Prüfung prüfesteifenregel(std::string_view text, const Steifenauswahl& angekreuzt,
+                          const Regelsprache& sprache) {
     const std::string regel = normalisiere(text, true);
     for (int n = 1; n <= 5; ++n) {
         const std::string steife = "ST" + std::to_string(n);
         const std::size_t stelle = regel.find(steife + "=");
         if (stelle == std::string::npos) continue;
-        if (!angekreuzt[n]) return abgelehnt(20, steife);
+        if (!angekreuzt[n]) return abgelehnt(20, sprache, steife);
         const std::size_t ziffernstelle = stelle + steife.size() + 1;
         const char ziffer = ziffernstelle < regel.size() ? regel[ziffernstelle] : '\0';
         const int gewählt = (ziffer >= '0' && ziffer <= '9') ? ziffer - '0' : 0;
         if (gewählt > *angekreuzt[n]) {
             std::string zusatz = "\r\n" + steife + "=";
             if (ziffer != '\0') zusatz += ziffer;
-            return abgelehnt(37, zusatz);
+            return abgelehnt(37, sprache, zusatz);
         }
     }
     return {};

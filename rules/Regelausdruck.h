@@ -13,7 +13,8 @@ namespace torvel::rules {
 // A numbered message of the window's messages file, with the text shown behind it after a
 // blank (none: the message alone).
 struct Meldung {
-    Meldung(int16_t n, std::optional<std::string> t = std::nullopt) : nummer(n), text(std::move(t)) {}
+    Meldung(int16_t n, std::optional<std::string> t = std::nullopt)
+        : nummer(n), text(std::move(t)) {}
     int16_t nummer;
     std::optional<std::string> text;
     bool operator==(const Meldung&) const = default;
@@ -35,6 +36,24 @@ struct Regelvariable {
 inline constexpr int anzahlregelvariablen = 15;
 const std::array<Regelvariable, anzahlregelvariablen>& regelvariablen();
 
+// Where a window's rule boxes read the language differently from the rules editor: its
+// variable table and message numbers, and a few rules of the checks.
+struct Regelsprache {
+    std::vector<Regelvariable> variablen;
+    int abgeleitet = 3;   // the kind of the derived dimension, which no right side may use
+    int16_t versatz = 0;  // added to every message number below 100
+    // A name the section form does not know ends the search (else the search goes on).
+    bool unbekanntbeendetsuche = false;
+    bool leereregelgültig = false;  // an empty width or thickness rule
+    // Names on a right side are counted however often they occur (else once or twice).
+    bool allevorkommen = false;
+    bool zweistegnamenprüfen = true;    // TS1 and TS2 on a right side of an equal-web form
+    int16_t unbekannterterm = 20;       // message of a last term that names nothing
+    bool bedingungswertprüfen = false;  // screens the condition's value, else the then-part
+};
+// The rules editor's language: the table above.
+const Regelsprache& editorsprache();
+
 // Operators in their search order: 1 "=>", 2 "=", 3 "+", 4 "-", 5 "*".
 inline constexpr std::array<std::string_view, 5> regeloperatoren{"=>", "=", "+", "-", "*"};
 
@@ -46,7 +65,8 @@ bool istregelzahl(std::string_view text);
 
 // The first variable whose name begins the text (1 to 15, 0 none); TS, TS1 and TS2 only
 // where the section form knows them.
-int suchevariable(std::string_view text, int16_t qtyp);
+int suchevariable(std::string_view text, int16_t qtyp,
+                  const Regelsprache& sprache = editorsprache());
 // The operator the text begins with (0 none).
 int leseoperator(std::string_view text);
 // The earliest operator anywhere in the text and its 1-based position ("=>" before "=" at
@@ -60,14 +80,20 @@ Operatorfund sucheoperator(std::string_view text);
 enum class Regelart { Breite = 1, Dicke = 2 };
 
 // A width rule («300-500(50),600») or thickness rule («12-20,30»).
-Prüfung prüfebereichsregel(std::string_view text, Regelart art);
+Prüfung prüfebereichsregel(std::string_view text, Regelart art,
+                           const Regelsprache& sprache = editorsprache());
 // The grammar of a dependency rule.
-Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp);
+Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp,
+                                const Regelsprache& sprache = editorsprache());
 // Which dimensions a dependency rule assigns: AS exactly once, never UO, and BU (or BO).
 Prüfung prüfezuweisungen(std::string_view text, int16_t qtyp);
+// The derived dimension of a project page: the flange the rail stands on (BO or BU) named,
+// then AS defined exactly once without a condition.
+Prüfung prüfeASregel(std::string_view text, bool mitBO, const Regelsprache& sprache);
 // Stiffener choices «ST1=2» against the stiffener lists: per list 1 to 5 the number of
 // ticked entries, or none when the section form hides the list.
 using Steifenauswahl = std::array<std::optional<int>, 6>;
-Prüfung prüfesteifenregel(std::string_view text, const Steifenauswahl& angekreuzt);
+Prüfung prüfesteifenregel(std::string_view text, const Steifenauswahl& angekreuzt,
+                          const Regelsprache& sprache = editorsprache());
 
 }  // namespace torvel::rules

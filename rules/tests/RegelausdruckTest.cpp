@@ -1,54 +1,45 @@
-#include "rules/Regelausdruck.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/Regelausdruck.h"
+#include "rules/tests/Pruefungsfall.h"
 
 namespace torvel::rules {
 namespace {
 
-struct Fall {
-    const char* text;
-    int16_t meldung;  // 0: accepted without a message
-    const char* zusatz = nullptr;
-};
-
-std::string beschreibung(const Prüfung& p) {
-    std::string s = p.ok ? "ok" : "refused";
-    for (const Meldung& m : p.meldungen) s += " " + std::to_string(m.nummer) + "[" + m.text.value_or("-") + "]";
-    return s;
-}
-
-void erwarte(const Prüfung& p, const Fall& fall) {
-    SCOPED_TRACE(std::string(fall.text) + " -> " + beschreibung(p));
-    if (fall.meldung == 0) {
-        EXPECT_TRUE(p.ok);
-        EXPECT_TRUE(p.meldungen.empty());
-        return;
-    }
-    EXPECT_FALSE(p.ok);
-    ASSERT_FALSE(p.meldungen.empty());
-    EXPECT_EQ(p.meldungen.back().nummer, fall.meldung);
-    if (fall.zusatz) {
-        EXPECT_EQ(p.meldungen.back().text.value_or(""), fall.zusatz);
-    }
-}
+using test::erwarte;
+using test::Fall;
 
 TEST(Bereichsregel, WidthRules) {
     const Fall fälle[] = {
-        {"300-500(50),600,700", 0}, {"300-500(50);600; 700", 0}, {"300,", 0},
-        {"300-400(100)", 0},        {"300-500", 14},             {"300-500(50", 14},
-        {"300-350(100)", 17},       {"500-300(50)", 15},         {"300-300(10)", 15},
-        {"-300", 13},               {"300-", 16},                {"300-400-500", 16},
-        {"300-500(50)x", 16},       {"300,,400", 112},           {",300", 112},
-        {"300,,", 112},             {"   ", 16},                 {"3a0", 13},
-        {"300-500(x)", 13},         {"300-500(0)", 18},          {"300-500(0.0)", 18},
+        {"300-500(50),600,700", 0},
+        {"300-500(50);600; 700", 0},
+        {"300,", 0},
+        {"300-400(100)", 0},
+        {"300-500", 14},
+        {"300-500(50", 14},
+        {"300-350(100)", 17},
+        {"500-300(50)", 15},
+        {"300-300(10)", 15},
+        {"-300", 13},
+        {"300-", 16},
+        {"300-400-500", 16},
+        {"300-500(50)x", 16},
+        {"300,,400", 112},
+        {",300", 112},
+        {"300,,", 112},
+        {"   ", 16},
+        {"3a0", 13},
+        {"300-500(x)", 13},
+        {"300-500(0)", 18},
+        {"300-500(0.0)", 18},
     };
     for (const Fall& f : fälle) erwarte(prüfebereichsregel(f.text, Regelart::Breite), f);
 }
 
 TEST(Bereichsregel, ThicknessRules) {
     const Fall fälle[] = {
-        {"12-20,30", 0}, {"12-20; 25", 0}, {"8", 0},     {"12.5-20", 0},
-        {"12-20(2)", 34}, {"20-12", 15},   {"20-20", 15}, {"12-x", 13},
+        {"12-20,30", 0},  {"12-20; 25", 0}, {"8", 0},      {"12.5-20", 0},
+        {"12-20(2)", 34}, {"20-12", 15},    {"20-20", 15}, {"12-x", 13},
     };
     for (const Fall& f : fälle) erwarte(prüfebereichsregel(f.text, Regelart::Dicke), f);
 }

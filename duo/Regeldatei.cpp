@@ -1,0 +1,446 @@
+#include "duo/Regeldatei.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "core/SeqText.h"
+#include "database/Blechdickendaten.h"
+#include "database/Werkstoffdaten.h"
+#include "project/Profiltabellen.h"
+#include "project/Schienenliste.h"
+#include "project/Werkstoffwerte.h"
+#include "rules/Dateizahlen.h"
+#include "rules/Regelwerte.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+using rules::Meldung;
+
+namespace {
+
+bool mitHProfil(int16_t qtyp) { return qtyp > 110 && qtyp < 120; }
+bool formmitteOG(int16_t qtyp) { return qtyp > 30 && qtyp < 110; }
+
+float wert(const std::string& text) { return rules::dateizahl(text); }
+
+std::string ohneblanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+std::vector<std::string> gewählte(const std::vector<Listeneintrag>& liste) {
+    std::vector<std::string> texte;
+    for (const Listeneintrag& e : liste)
+        if (e.gewählt) texte.push_back(e.text);
+    return texte;
+}
+
+std::size_t anzahlgewählt(const std::vector<Listeneintrag>& liste) {
+    return static_cast<std::size_t>(std::count_if(
+        liste.begin(), liste.end(), [](const Listeneintrag& e) { return e.gewählt; }));
+}
+
+// A refusal: its message and the input the focus goes to.
+struct Abweisung {
+    Meldung meldung;
+    std::string fokus;
+};
+
+class Prüfer {
+  public:
+    Prüfer(Regelseite& seite, const Regelumgebung& umgebung, const Beschriftung& beschriftung)
+        : s_(seite), u_(umgebung), b_(beschriftung) {}
+
+    // The checks of the page before anything is written; nothing when they pass.
+    std::optional<Abweisung> prüfen() {
+        const int16_t q = s_.qtyp;
+        if (q < 10 || formmitteOG(q)) {
+            for (std::size_t i = 0; i < s_.wstliste[2].size() && i < s_.wstliste[3].size(); ++i)
+                if (s_.wstliste[2][i].gewählt) s_.wstliste[3][i].gewählt = true;
+        }
+        if (formmitteOG(q) && wert(s_.zwischenbiegung) == 0 && wert(s_.quersteifenabstand) == 0)
+            return fehlt(b_("Zwblabel") + ", " + b_("Quersteife"), "");
+        for (int k = 0; k <= (q < 10 ? 1 : 3); ++k)
+            if (anzahlgewählt(s_.wstliste[k]) == 0) return fehlt(b_("Wstlabel(0)"), "");
+        if (q > 110) {
+            const std::size_t n = anzahlgewählt(s_.wstliste[4]);
+            if (n == 0) return fehlt(b_("Wstlabel(0)"), "");
+            if (n > 1) return Abweisung{{259}, ""};
+        }
+        for (int i = 0; i <= (q >= 10 ? 2 : 1); ++i) {
+            if (formmitteOG(q) && i == 2) s_.amassg[2] = s_.amassg[1];
+            if (s_.amassg[i].empty()) return fehlt(b_(feld("NahtLabel", i)), feld("AMassG", i));
+        }
+        if (!(wert(s_.festwert[4]) > 0)) return fehlt(b_("UOLabel"), "festwert(4)");
+        if (q > 10 && s_.aschiene == "A-Sch") {
+            for (int i : {8, 9})
+                if (!(wert(s_.festwert[i]) > 0))
+                    return fehlt(b_(feld("Schienenlabel", i - 7)), feld("festwert", i));
+        }
+        if (s_.v2025 && !(wert(s_.festwert[12]) > 1))
+            return fehlt(b_("NahtLabel(3)"), "festwert(12)");
+        for (int i : {1, 2, 3, 5, 6, 7})
+            if (!(wert(s_.festwert[i]) > 0))
+                return fehlt(b_(i == 5 || i == 6 ? "Schottlabel(0)" : "Ziellabel(0)"),
+                             feld("festwert", i));
+        for (int i = 1; i <= 5; ++i)
+            if (s_.stsichtbar[i] && anzahlgewählt(s_.stlist[i]) == 0)
+                return fehlt("ST" + std::to_string(i), "");
+        for (int i = 0; i <= 2; ++i) {
+            if (ohneblanks(s_.dickenregel[i]).empty())
+                return fehlt(b_(feld("Dickenlabel", i)), feld("Dickenregel", i));
+            if (ohneblanks(s_.breitenregel[i]).empty())
+                return fehlt(b_(feld("BreitenLabel", i)), feld("BreitenRegel", i));
+        }
+        if (mitHProfil(q)) {
+            if (s_.hprofilreihe.empty() || s_.hprofilgröße.empty())
+                return fehlt(b_("Schienenlabel(3)"), "");
+            if (const auto profil =
+                    project::profillesen(u_.pathtext, s_.hprofilreihe, s_.hprofilgröße)) {
+                for (std::size_t i = 0; i < hwert.size(); ++i) hwert[i] = wert((*profil)[i]);
+            }
+            if (s_.aschiene != "A-Sch") {
+                project::Schienenwerte schiene{};
+                project::leseASchiene(u_.pathtext, s_.aschiene, schiene);
+                if (!(hwert[1] > project::schienenwert(schiene, 5))) return Abweisung{{255}, ""};
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::array<float, 5> hwert{};
+
+  private:
+    static std::string feld(const char* name, int i) {
+        return std::string(name) + "(" + std::to_string(i) + ")";
+    }
+    static Abweisung fehlt(const std::string& was, std::string fokus) {
+        return {{project::meldung::fehlteingabe, "\r\n" + was}, std::move(fokus)};
+    }
+
+    Regelseite& s_;
+    const Regelumgebung& u_;
+    const Beschriftung& b_;
+};
+
+// Everything the two files hold, gathered before either is written.
+struct Regeldaten {
+    std::array<std::vector<float>, 8> listen;  // 1 to 7
+    std::vector<std::vector<project::Stahlwerte>> werkstoffe;
+    std::string hprofilstahl;
+    float hprofilfy = 0;
+    float hprofilfaktor = 0;
+    std::vector<project::Regelsatz> regelsätze;
+    std::vector<project::Steifenliste> steifen;
+};
+
+// Values from position j on: the least that a stiffener or the rail leaves room for.
+std::optional<Meldung> abschneiden(std::vector<float>& werte, std::size_t vorn, int16_t meldung) {
+    if (vorn >= werte.size()) return Meldung{meldung};
+    werte.erase(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(vorn));
+    return std::nullopt;
+}
+
+class Sammler {
+  public:
+    Sammler(Regelseite& seite, const Regelumgebung& umgebung, const std::array<float, 5>& hwert,
+            Regeldateiergebnis& ergebnis)
+        : s_(seite), u_(umgebung), hwert_(hwert), e_(ergebnis) {}
+
+    // False after a refusal, whose message is the last of the result.
+    bool sammeln(Regeldaten& d) {
+        const int16_t q = s_.qtyp;
+        if (!breite(s_.breitenregel[2], d.listen[1])) return false;
+        if (mitHProfil(q) && s_.stsichtbar[1]) {
+            const float hmin = hwert_[0] / 2 / (1 - wert(s_.stwert[1]) / 100);
+            const auto darunter = std::count_if(d.listen[1].begin(), d.listen[1].end(),
+                                                [&](float v) { return v < hmin; });
+            if (!weiter(abschneiden(d.listen[1], static_cast<std::size_t>(darunter), 257)))
+                return false;
+        }
+        const std::optional<std::vector<float>> bleche = rules::leseblechdicken(u_.pathdbmaterial);
+        if (!dicke(s_.dickenregel[2], bleche, d.listen[2]) ||
+            !breite(s_.breitenregel[1], d.listen[3]) ||
+            !dicke(s_.dickenregel[1], bleche, d.listen[4]) ||
+            !breite(s_.breitenregel[0], d.listen[5]))
+            return false;
+        if (mitHProfil(q) && s_.stsichtbar[5]) {
+            const auto zuschmal = std::count_if(d.listen[5].begin(), d.listen[5].end(),
+                                                [&](float v) { return v - 100 < hwert_[1]; });
+            if (!weiter(abschneiden(d.listen[5], static_cast<std::size_t>(zuschmal), 258)))
+                return false;
+        }
+        if (!dicke(s_.dickenregel[0], bleche, d.listen[6]) ||
+            !dicke(s_.dickenregel[2], bleche, d.listen[7]))
+            return false;
+        return werkstoffe(d) && regeln(d) && steifen(d) && platz(d);
+    }
+
+  private:
+    bool weiter(const std::optional<Meldung>& fehler) {
+        if (!fehler) return true;
+        e_.meldungen.push_back(*fehler);
+        return false;
+    }
+
+    bool übernehmen(project::Werteliste liste, std::vector<float>& ziel) {
+        e_.meldungen.insert(e_.meldungen.end(), liste.meldungen.begin(), liste.meldungen.end());
+        ziel = std::move(liste.werte);
+        return liste.ok;
+    }
+    bool breite(const std::string& regel, std::vector<float>& ziel) {
+        return übernehmen(project::breitenregelwerte(regel), ziel);
+    }
+    bool dicke(const std::string& regel, const std::optional<std::vector<float>>& bleche,
+               std::vector<float>& ziel) {
+        return übernehmen(project::dickenregelwerte(regel, bleche, kleinste_, größte_), ziel);
+    }
+
+    bool werkstoffe(Regeldaten& d) {
+        const std::optional<database::Werkstofftabelle> stähle =
+            database::leseWerkstoffdaten(u_.pathdbmaterial / "Werkstoffdaten");
+        const std::optional<database::Blechtabelle> bleche =
+            database::leseBlechdickendaten(u_.pathdbmaterial / "Blechdickendaten");
+        if (!stähle || !bleche)
+            return weiter(Meldung{project::meldung::werkstoffdaten, "Werkstoffdaten"});
+
+        const std::vector<int> listen =
+            s_.qtyp < 10 ? std::vector<int>{0, 1, 1, 1} : std::vector<int>{0, 1, 2, 3};
+        std::size_t zeilen = 0;
+        for (int k : listen) {
+            const std::vector<std::string> auswahl = gewählte(s_.wstliste[k]);
+            if (auswahl.size() > project::maxwerkstoffe)
+                return weiter(
+                    Meldung{project::meldung::zuvielewerkstoffe, std::to_string(auswahl.size())});
+            std::vector<project::Stahlwerte>& liste = d.werkstoffe.emplace_back();
+            if (!weiter(project::werkstoffwertespeichern(*stähle, *bleche, auswahl, kleinste_,
+                                                         größte_, liste)))
+                return false;
+            for (const project::Stahlwerte& st : liste) zeilen += st.zeilen.size();
+        }
+        if (zeilen > project::maxwerkstoffzeilen)
+            return weiter(Meldung{project::meldung::zuvielezahlen, std::to_string(4 * zeilen)});
+
+        if (s_.qtyp > 9) {
+            const std::vector<std::string> hprofil = gewählte(s_.wstliste[4]);
+            if (!hprofil.empty()) {
+                d.hprofilstahl = hprofil.front();
+                project::streckgrenzesuchen(*stähle, d.hprofilstahl, hwert_[3], d.hprofilfy);
+                project::blechwertsuchen(*bleche, d.hprofilstahl, hwert_[3], d.hprofilfaktor);
+            }
+        }
+        return true;
+    }
+
+    bool regeln(Regeldaten& d) {
+        std::string text = s_.abhängigkeitsregel;
+        if (s_.krantyp == 3 || s_.krantyp == 4) text += ";TS=>0.15*TU";
+        project::Regelsätze sätze = project::abhängigkeitsregelnkodieren(text, regeltabelle());
+        if (!weiter(sätze.fehler)) return false;
+        d.regelsätze = std::move(sätze.sätze);
+        return true;
+    }
+
+    bool steifen(Regeldaten& d) {
+        for (int i = 1; i <= 5; ++i) {
+            if (!s_.stsichtbar[i]) continue;
+            project::Steifenliste& liste = d.steifen.emplace_back();
+            liste.nummer = i;
+            if (i <= 4) liste.höhe = wert(s_.stwert[i]);
+            for (const Listeneintrag& e : s_.stlist[i]) {
+                if (!e.gewählt) continue;
+                liste.einträge.push_back(e.text);
+                liste.kosten.push_back(e.daten);
+            }
+        }
+        return true;
+    }
+
+    // The value lists and the stiffener values share the optimiser's table.
+    bool platz(const Regeldaten& d) {
+        std::size_t zahlen = project::steifenzahlen(d.steifen);
+        for (const std::vector<float>& liste : d.listen) zahlen += liste.size();
+        if (zahlen <= project::maxregelzahlen) return true;
+        return weiter(Meldung{project::meldung::zuvielezahlen, std::to_string(zahlen)});
+    }
+
+    Regelseite& s_;
+    const Regelumgebung& u_;
+    const std::array<float, 5>& hwert_;
+    Regeldateiergebnis& e_;
+    float kleinste_ = 500;
+    float größte_ = 0;
+};
+
+void schreibeliste(core::SeqWriter& w, const std::vector<float>& werte) {
+    project::zeile(w, static_cast<int32_t>(werte.size()));
+    for (float v : werte) project::zeile(w, v);
+}
+
+void schreibeschiene(core::SeqWriter& w, const Regelseite& s, const std::array<float, 5>& hwert) {
+    const auto reell = [&](const std::string& text) { project::zeile(w, wert(text)); };
+    project::zeile(w, s.mittragend ? 1.0f : 0.0f);
+    reell(s.festwert[8]);
+    if (s.aschiene == "A-Sch" || s.mittragend) {
+        reell(s.festwert[9]);
+    } else {
+        project::zeile(w, -wert(s.festwert[9]));
+        reell(s.aschienetag);
+    }
+    reell(s.amassg[0]);
+    if ((s.schienenort == überSteg || s.schienenort == überHProfil) && !s.mittragend) {
+        reell(s.festwert[10]);
+    } else {
+        project::zeile(w, int32_t{0});
+    }
+    reell(s.amassg[1]);
+    project::zeile(w, int32_t{s.ogurtsnaht ? 1 : 0});
+    reell(s.amassg[2]);
+    project::zeile(w, int32_t{s.doppelkehlnaht ? 1 : 0});
+    reell(s.zwischenbiegung.empty() ? s.quersteifenabstand : s.zwischenbiegung);
+    if (mitHProfil(s.qtyp)) {
+        for (float h : hwert) project::zeile(w, h);
+        project::zeile(w, s.hprofilreihe);
+        project::zeile(w, s.hprofilgröße);
+    }
+}
+
+void schreibeuntergurt(core::SeqWriter& w, const Regelseite& s) {
+    project::zeile(w, wert(s.festwert[11]));
+    project::zeile(w, s.comboUGR);
+    project::zeile(w, wert(s.gammassug));
+    project::zeile(w, wert(s.amassg[0]));
+    project::zeile(w, int32_t{s.ogurtsnaht ? 1 : 0});
+    project::zeile(w, wert(s.amassg[1]));
+    project::zeile(w, int32_t{s.doppelkehlnaht ? 1 : 0});
+}
+
+void schreibewerkstoffindex(core::SeqWriter& w, const Regeldaten& d) {
+    int32_t erste = 1;
+    for (const std::vector<project::Stahlwerte>& liste : d.werkstoffe) {
+        project::zeile(w, static_cast<int32_t>(liste.size()));
+        for (const project::Stahlwerte& stahl : liste) {
+            const auto anzahl = static_cast<int32_t>(stahl.zeilen.size());
+            w.field(stahl.name).field(anzahl).field(erste);
+            w.endRecord();
+            erste += anzahl;
+        }
+    }
+}
+
+bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeldaten& d,
+                        const std::array<float, 5>& hwert, float spannweite) {
+    core::SeqWriter w(datei);
+    project::zeile(w, int32_t{s.qtyp});
+    project::zeile(w, int32_t{7});
+    for (int k = 1; k <= 7; ++k) schreibeliste(w, d.listen[k]);
+    for (int i : {0, 4, 5, 6, 1, 7, 2, 3}) project::zeile(w, wert(s.festwert[i]));
+    if (s.qtyp > 10) {
+        schreibeschiene(w, s, hwert);
+    } else {
+        schreibeuntergurt(w, s);
+    }
+    if (mitHProfil(s.qtyp)) {
+        project::zeile(w, d.hprofilstahl);
+        w.field(d.hprofilfy).field(d.hprofilfaktor);
+        w.endRecord();
+    }
+    schreibewerkstoffindex(w, d);
+    project::abhängigkeitsregelnspeichern(w, d.regelsätze);
+    project::steifenlistenspeichern(w, d.steifen, spannweite);
+    project::zeile(w, wert(s.festwert[12]));
+    return w.close();
+}
+
+fs::path neu(const fs::path& datei) { return fs::path(datei).concat(".neu"); }
+
+}  // namespace
+
+const project::Regeltabelle& regeltabelle() {
+    static const project::Regeltabelle tabelle{rules::Regelsprache{
+                                                   .variablen = {{"BU", 0},
+                                                                 {"TU", 1},
+                                                                 {"BO", 1},
+                                                                 {"TO", 1},
+                                                                 {"HS", 1},
+                                                                 {"TS1", 1},
+                                                                 {"TS2", 1},
+                                                                 {"AS", 2},
+                                                                 {"ST1", 1},
+                                                                 {"ST2", 1},
+                                                                 {"ST3", 1},
+                                                                 {"ST4", 1},
+                                                                 {"ST5", 1},
+                                                                 {"TS", 1}},
+                                                   .abgeleitet = 2,
+                                                   .versatz = 100,
+                                                   .unbekanntbeendetsuche = true,
+                                                   .leereregelgültig = true,
+                                                   .allevorkommen = true,
+                                                   .zweistegnamenprüfen = false,
+                                                   .unbekannterterm = 16,
+                                                   .bedingungswertprüfen = true,
+                                               },
+                                               {5, 6, 3, 4, 1, 2, 7, 8, 9, 10, 11, 12, 13, 2}};
+    return tabelle;
+}
+
+const rules::Regelsprache& regelsprache() { return regeltabelle().sprache; }
+
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t qtyp, int schienenort,
+                                   const rules::Steifenauswahl& angekreuzt) {
+    rules::Prüfung gesamt;
+    for (const rules::Prüfung& p :
+         {rules::prüfeabhängigkeitsregel(text, qtyp, regelsprache()),
+          rules::prüfeASregel(text, schienenort == mitteOG, regelsprache()),
+          rules::prüfesteifenregel(text, angekreuzt, regelsprache())}) {
+        gesamt.ok = gesamt.ok && p.ok;
+        gesamt.meldungen.insert(gesamt.meldungen.end(), p.meldungen.begin(), p.meldungen.end());
+    }
+    return gesamt;
+}
+
+fs::path regelwertepfad(const fs::path& pathopt, int16_t qtyp) {
+    return pathopt / ("regelwerte" + std::to_string(qtyp) + ".dat");
+}
+
+fs::path regelwstwertepfad(const fs::path& pathopt, int16_t qtyp) {
+    return pathopt / ("regelWstwerte" + std::to_string(qtyp) + ".dat");
+}
+
+Regeldateiergebnis regelwertespeichern(Regelseite& seite, const Regelumgebung& umgebung,
+                                       const Beschriftung& beschriftung) {
+    Regeldateiergebnis ergebnis;
+    Prüfer prüfer(seite, umgebung, beschriftung);
+    if (const std::optional<Abweisung> abweisung = prüfer.prüfen()) {
+        ergebnis.meldungen.push_back(abweisung->meldung);
+        ergebnis.fokus = abweisung->fokus;
+        return ergebnis;
+    }
+    Regeldaten daten;
+    Sammler sammler(seite, umgebung, prüfer.hwert, ergebnis);
+    if (!sammler.sammeln(daten)) return ergebnis;
+
+    const fs::path regeln = regelwertepfad(umgebung.pathopt, seite.qtyp);
+    const fs::path werkstoffe = regelwstwertepfad(umgebung.pathopt, seite.qtyp);
+    std::error_code fehler;
+    const bool geschrieben =
+        project::schreibeWerkstoffwerte(neu(werkstoffe), daten.werkstoffe) &&
+        schreiberegelwerte(neu(regeln), seite, daten, prüfer.hwert, umgebung.spannweite);
+    if (geschrieben) {
+        fs::rename(neu(werkstoffe), werkstoffe, fehler);
+        if (!fehler) fs::rename(neu(regeln), regeln, fehler);
+    }
+    if (!geschrieben || fehler) {
+        fs::remove(neu(werkstoffe), fehler);
+        fs::remove(neu(regeln), fehler);
+        ergebnis.meldungen.push_back(Meldung{102, regeln.filename().string()});
+        return ergebnis;
+    }
+    ergebnis.ok = true;
+    return ergebnis;
+}
+
+}  // namespace torvel::duo

@@ -1,0 +1,92 @@
+#pragma once
+// The rules of the optimisation page of a section form as TORVELOPTDUO reads them: the rule
+// file regelwerte<n>.dat with its material file regelWstwerte<n>.dat, and the page's rule
+// language. Plain C++: the page hands in what its controls hold.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/Optimierungsregeln.h"
+
+namespace torvel::duo {
+
+// The page's fourteen rule variables, in their search order, with the optimiser's numbers:
+// BU 5, TU 6, BO 3, TO 4, HS 1, TS1 2, TS2 7, AS 8, ST1 to ST5 9 to 13, TS 2.
+const project::Regeltabelle& regeltabelle();
+const rules::Regelsprache& regelsprache();
+
+// Rail positions of the page.
+enum Schienenort { überSteg = 0, mitteOG = 1, überHProfil = 2 };
+
+// The checks of the dependency box: the rules, AS with the flange of the rail position and
+// the stiffener choices; every message in its order.
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t qtyp, int schienenort,
+                                   const rules::Steifenauswahl& angekreuzt);
+
+// An entry of a list of the page: its text, whether it is selected, its item data.
+struct Listeneintrag {
+    std::string text;
+    bool gewählt = false;
+    int daten = 0;
+};
+
+// What the rule frame holds for one section form.
+struct Regelseite {
+    int16_t qtyp = 0;
+    int16_t krantyp = 1;
+    bool v2025 = false;
+    int schienenort = überSteg;
+    std::array<std::string, 3> breitenregel;  // BU, BO, HS
+    std::array<std::string, 3> dickenregel;   // TU, TO, TSi
+    std::string abhängigkeitsregel;
+    std::array<std::string, 13> festwert{"0",   "500", "1.2", "2.2", "60", "4",  "1500",
+                                         "800", "",    "",    "0",   "",   "235"};
+    std::array<std::string, 5> stwert{"", "66", "66", "50", "50"};  // St1 to St4 in %
+    std::array<std::vector<Listeneintrag>, 6> stlist;               // St1 to St5
+    std::array<bool, 6> stsichtbar{};
+    std::array<std::vector<Listeneintrag>, 5> wstliste;
+    std::array<std::string, 3> amassg;
+    std::string aschiene = "A-Sch";  // rail type, "A-Sch" for a rail typed by its dimensions
+    std::string aschienetag;         // the rail's area, value 6 of its record
+    bool mittragend = false;
+    bool ogurtsnaht = false;      // top flange welded through
+    bool doppelkehlnaht = false;  // double fillet weld
+    std::string comboUGR = "Z35/Z25 (EN10164)";
+    std::string gammassug = "1.0";
+    std::string zwischenbiegung = "0";
+    std::string quersteifenabstand;
+    std::string hprofilreihe, hprofilgröße;
+};
+
+// Where the files are and what the writer reads besides the page.
+struct Regelumgebung {
+    std::filesystem::path pathopt;         // the project's optimisation folder
+    std::filesystem::path pathdbmaterial;  // steel grades, plates
+    std::filesystem::path pathtext;        // rail list, rolled profiles
+    float spannweite = 0;                  // of the project, for the stiffener costs
+};
+
+// The caption of a label of the page ("NahtLabel(1)"), for the messages that name an input.
+using Beschriftung = std::function<std::string(std::string_view label)>;
+
+struct Regeldateiergebnis {
+    bool ok = false;
+    std::vector<rules::Meldung> meldungen;  // shown in this order
+    std::string fokus;                      // the input the focus goes to after a refusal
+};
+
+std::filesystem::path regelwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
+std::filesystem::path regelwstwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
+
+// Checks the page once more and writes both files, each through a temporary file renamed at
+// the end. A refusal writes nothing and leaves the files of an earlier save. The page's
+// material selections of web 2 take those of web 1, and NahtOGS that of NahtOG where the
+// form has one web thickness.
+Regeldateiergebnis regelwertespeichern(Regelseite& seite, const Regelumgebung& umgebung,
+                                       const Beschriftung& beschriftung);
+
+}  // namespace torvel::duo
