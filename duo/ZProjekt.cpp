@@ -23,6 +23,7 @@
 #include "duo/Endstabseite.h"
 #include "duo/Ermuedungsseite.h"
 #include "duo/Anschlussseite.h"
+#include "duo/Optimierungsseite.h"
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
 #include "duo/Zellenregeln.h"
@@ -105,6 +106,8 @@ ZProjekt::ZProjekt() {
     anschlussseite_ = std::make_unique<Anschlussseite>(*this);
     seiteeinsetzen(52, anschlussseite_.get());
     seiteeinsetzen(54, anschlussseite_.get());
+    optseite_ = std::make_unique<Optimierungsseite>(*this);
+    seiteeinsetzen(3, optseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;
@@ -419,6 +422,7 @@ bool ZProjekt::queryUnload(int) {
         return false;
     }
     if (z.tastenindex == 9 || z.tastenindex == 6 || z.noentry) return false;
+    if (optseite_->Optimierungsabbruch->isVisible()) optseite_->Optimierungsabbruch_Click();
     return emsgbox(common::messagetextlesen(1000), 2) != platform::vbYes;
 }
 
@@ -438,6 +442,7 @@ void ZProjekt::formUnload(bool& cancel) {
             }
         }
     }
+    optseite_->fensterschliessen();
     if (!ordnerbehalten) {
         common::wechsleordner(z.path00 / "exefiles", true);
         project::arbeitsordnerlöschen(z.path0, z.bearbeiter);

@@ -52,6 +52,7 @@ class Krandatenseite;
 class Ermuedungsseite;
 class Querschnittsseite;
 class Anschlussseite;
+class Optimierungsseite;
 
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -114,6 +115,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     Querschnittsseite& querschnittsseite() const { return *querseite_; }
     Anschlussseite& anschlussseite() const { return *anschlussseite_; }
+    Optimierungsseite& optimierungsseite() const { return *optseite_; }
     // The crane plan of the project's crane type on the current output object.
     void ZeichneDGKran(int16_t anzahlkatzen);
     void ZeichneDGHKran(int16_t anzahlkatzen);
@@ -184,6 +186,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
     std::unique_ptr<Querschnittsseite> querseite_;
     std::unique_ptr<Anschlussseite> anschlussseite_;
+    std::unique_ptr<Optimierungsseite> optseite_;
     friend class Querschnittsseite;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
