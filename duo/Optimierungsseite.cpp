@@ -279,7 +279,7 @@ bool Optimierungsseite::optimierungende() {
         Frame_optimierung->hide();
         Frame_Optimierung2->hide();
     };
-    if (Progressbar4->isVisible() || (lauf_->läuft() && Optimierungsabbruch->isVisible())) {
+    if (!Progressbar4->isHidden()) {
         if (f_.emsgbox(common::messagetextlesen(laufverlassen), 2) == platform::vbYes) {
             const bool beobachtet = progressTimer1->isActive();
             progressTimer1->stop();
