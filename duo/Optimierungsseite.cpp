@@ -162,6 +162,7 @@ void Optimierungsseite::steuerelementeanlegen() {
     for (int i = 0; i < 3; ++i)
         f_.connectEvents(SchienenortOption[i],
                          {.click = [this, i] { SchienenortOption_Click(i); }});
+    Querschnitt_Regeln->setPlaceholderText(QStringLiteral("Querschnittsform"));
     progressTimer1 = new QTimer(Frame_optimierung);
     progressTimer1->setInterval(100);
     QObject::connect(progressTimer1, &QTimer::timeout, Frame_optimierung,

@@ -15,6 +15,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "core/Fortran.h"
 #include "duo/Ergebnisansicht.h"
@@ -262,6 +263,28 @@ TEST_F(Optimum, ViewOfResultsOnTheRecorder) {
         EXPECT_TRUE(rec->findText(common::drucktext(9)));  // the rail does not act
         EXPECT_TRUE(inst.dialoge.shown().empty());
     }
+}
+
+}  // namespace
+}  // namespace torvel::duo
+
+namespace torvel::duo {
+namespace {
+
+TEST_F(Optimum, ViewPrintsOnePageAsPdf) {
+    const fs::path datei = opt() / "Girder115.dat";
+    writeBytes(datei, girderdatei(115));
+    const auto g = ergebnisdateilesen(datei);
+    ASSERT_TRUE(g);
+    const fs::path pdf = inst.projekt() / "Ansicht.pdf";
+    common::druckerwählen("PDF", pdf);
+    common::ausgabestart(2950, false, *f);
+    ASSERT_TRUE(ergebnisansicht(*g, {inst.daten() / "TEXTE", "D", true}));
+    common::ausgabeende(false);
+    common::druckersetzen(nullptr);
+    const std::string text = common::test::pdftext(pdf);
+    for (const char* t : {"P17", "Sigma-X", "HEB 300", "Metergewicht", "270,2"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
 }  // namespace
