@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -200,17 +201,23 @@ void radzeilen(Auftragsschreiber& s, const Auftragskatze& k, int fall, float fak
     for (float h : hubwerte(r)) s.zeile(faktor * h);
 }
 
+// Own-weight and hoist-load wheel loads of case 1, which the wind ratios divide by.
+std::pair<float, float> windradlasten(const Auftragskatze& k) {
+    float s1 = 0, s2 = 0;
+    for (int i = 1; i <= 4; ++i) {
+        s1 += k.radlast[1][i];
+        s2 += k.radlast[1][4 + i];
+    }
+    return {s1, s2};
+}
+
 Auftragsfehler prüfen(const Auftragsdaten& d) {
     if (!(d.span > 0) || !(spannweitezwischenstützen(d) > 0)) return Auftragsfehler::spannweite;
     if (d.katzen.empty()) return Auftragsfehler::radlasten;
     for (const Auftragskatze& k : d.katzen) {
         if (k.katzlam + k.lastwert == 0) return Auftragsfehler::radlasten;
         if (d.hallenbetrieb) continue;
-        float s1 = 0, s2 = 0;
-        for (int i = 1; i <= 4; ++i) {
-            s1 += k.radlast[1][i];
-            s2 += k.radlast[1][4 + i];
-        }
+        const auto [s1, s2] = windradlasten(k);
         if (s1 == 0 || s2 == 0) return Auftragsfehler::radlasten;
     }
     if (d.uMax == 0 || d.schi == 0) return Auftragsfehler::puffer;
@@ -272,11 +279,7 @@ bool schreiben(Auftragsschreiber& s, const Auftragsdaten& d) {
         float FT = 0;
         for (const Auftragskatze& k : d.katzen) {
             const float F = q * d.cS * k.katzwindfläche / 1000;
-            float s1 = 0, s2 = 0;
-            for (int i = 1; i <= 4; ++i) {
-                s1 += k.radlast[1][i];
-                s2 += k.radlast[1][4 + i];
-            }
+            const auto [s1, s2] = windradlasten(k);
             s.zeile(F / s1);
             s.z(FL / s2).z(FL / s2).ende();
             FT += F;

@@ -289,3 +289,41 @@ TEST_F(Optimum, ViewPrintsOnePageAsPdf) {
 
 }  // namespace
 }  // namespace torvel::duo
+
+namespace torvel::duo {
+namespace {
+
+TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        Duoinstallation inst{"Zweiträger"};
+        inst.übergeben("Meier, Anna", sprache);
+        ZProjekt f;
+        ASSERT_TRUE(f.laden());
+        f.show();
+        f.tastenreihe_Click(3);
+        Optimierungsseite& s = f.optimierungsseite();
+        ASSERT_TRUE(s.Frame_optimierung->isVisible());
+        EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+        EXPECT_NE(s.OpStart->text().toStdString(), "Optstart");
+        // The run frame with every row, heading and button on show.
+        s.Frame_optimierung1->hide();
+        s.Frame_Optimierung2->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 s.Optimierungsabbruch, s.OptimierungsLabel[0], s.OptimierungsLabel[1],
+                 s.OptimierungsLabel[2], s.ErgebnisCommand1, s.ErgebnisCommand2})
+            w->show();
+        for (int r = 0; r <= 10; ++r) {
+            s.ergebnislabel[r]->setText(
+                QStringLiteral("Kasten Schiene über 1/2 H-Profil, St1, St2, St3, St4"));
+            s.kostenlabel[r]->setText(QStringLiteral("123.456,78"));
+            for (QWidget* w : std::initializer_list<QWidget*>{s.ergebnislabel[r], s.kostenlabel[r],
+                                                              s.ErgebnisOption[r]})
+                w->show();
+        }
+        EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace torvel::duo
