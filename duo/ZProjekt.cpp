@@ -24,6 +24,7 @@
 #include "duo/Endstabseite.h"
 #include "duo/Ermuedungsseite.h"
 #include "duo/Form4.h"
+#include "duo/Optimierungsseite.h"
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
 #include "duo/Krandatenseite.h"
@@ -110,6 +111,8 @@ ZProjekt::ZProjekt() {
     seiteeinsetzen(54, anschlussseite_.get());
     räderseite_ = std::make_unique<Raederseite>(*this);
     seiteeinsetzen(41, räderseite_.get());
+    optseite_ = std::make_unique<Optimierungsseite>(*this);
+    seiteeinsetzen(3, optseite_.get());
 }
 
 ZProjekt::~ZProjekt() = default;
@@ -430,6 +433,7 @@ bool ZProjekt::queryUnload(int) {
         return false;
     }
     if (z.tastenindex == 9 || z.tastenindex == 6 || z.noentry) return false;
+    if (optseite_->Optimierungsabbruch->isVisible()) optseite_->Optimierungsabbruch_Click();
     return emsgbox(common::messagetextlesen(1000), 2) != platform::vbYes;
 }
 
@@ -449,6 +453,7 @@ void ZProjekt::formUnload(bool& cancel) {
             }
         }
     }
+    optseite_->fensterschliessen();
     if (!ordnerbehalten) {
         common::wechsleordner(z.path00 / "exefiles", true);
         project::arbeitsordnerlöschen(z.path0, z.bearbeiter);

@@ -57,6 +57,7 @@ class Querschnittsseite;
 class Anschlussseite;
 class Form4;
 class Raederseite;
+class Optimierungsseite;
 
 class ZProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -127,6 +128,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     Querschnittsseite& querschnittsseite() const { return *querseite_; }
     Anschlussseite& anschlussseite() const { return *anschlussseite_; }
     Raederseite& räderseite() const { return *räderseite_; }
+    Optimierungsseite& optimierungsseite() const { return *optseite_; }
     // The crane plan of the project's crane type on the current output object.
     void ZeichneDGKran(int16_t anzahlkatzen);
     void ZeichneDGHKran(int16_t anzahlkatzen);
@@ -198,6 +200,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Querschnittsseite> querseite_;
     std::unique_ptr<Anschlussseite> anschlussseite_;
     std::unique_ptr<Raederseite> räderseite_;
+    std::unique_ptr<Optimierungsseite> optseite_;
     friend class Querschnittsseite;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;

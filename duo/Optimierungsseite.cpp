@@ -1,0 +1,565 @@
+#include "duo/Optimierungsseite.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <system_error>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "duo/Auftragswerte.h"
+#include "duo/Ergebnisansicht.h"
+#include "duo/Querschnittsseite.h"
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+#include "project/Seitenhilfen.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using project::qs;
+using project::st;
+
+namespace {
+
+constexpr const char* FO = "Frame_optimierung";
+constexpr const char* FO1 = "Frame_optimierung1";
+constexpr const char* FO2 = "Frame_Optimierung2";
+constexpr int bh = 315, lh = 255;
+constexpr int zeilenanfang = 1560, zeilenhöhe = 420;
+
+// Messages of the page.
+enum : int16_t {
+    unvollständig = 21,
+    laufverlassen = 61,
+    keineregeldatei = 185,
+    datenfehlen = 235,
+    spannweitefehlt = 310,
+    radlastenfehlen = 311,
+    pufferfehlt = 312,
+    nichtberechenbar = 313,
+    auftragschreibfehler = 314,
+    rückgabealt = 315,
+    startfehler = 316,
+    übernahmefehler = 317,
+    ergebnisfehlt = 318,
+};
+
+}  // namespace
+
+Optimierungsseite::Optimierungsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
+    steuerelementeanlegen();
+    laufanlegen();
+}
+
+Optimierungsseite::~Optimierungsseite() = default;
+
+void Optimierungsseite::laufanlegen() {
+    lauf_ = std::make_unique<project::Optimierungslauf>(
+        project::Optimierungsvariante{"ZOPTÜbergabe.dat", "ZOPTRückgabefile0.dat", "TORVELOPTDUO"},
+        project::Optimierungslauf::Ordner{z_.pathopt, z_.pathben, z_.path00 / "exefiles"});
+}
+
+void Optimierungsseite::steuerelementeanlegen() {
+    using K = ControlKind;
+    f_.addControls({
+        {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
+        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 4700, bh},
+        {K::CommandButton, "InfoCommand", FO, "?", 4880, 120, 315, bh, 13},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3000, lh, 0},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene Mitte OG", 5400, 420, 3000, lh, 1},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 720, 3000, lh,
+         2},
+        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 4700, lh},
+        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 4700, 10},
+        {K::BorderlessFrame, "Regelrahmen", FO, "", 0, 1100, 13335, 6700},
+        {K::BorderlessFrame, FO1, FO, "", 120, 7900, 6300, 500},
+        {K::CommandButton, "Regellöschencommand", FO1, "Verwurf", 0, 60, 1900, 375},
+        {K::CommandButton, "OpStart", FO1, "Optstart", 2100, 60, 1900, 375},
+        {K::CommandButton, "Regelspeichercommand", FO1, "Übernahme", 4200, 60, 1900, 375},
+        {K::BorderlessFrame, FO2, FO, "", 0, 0, 13335, 8600},
+        {K::Label, "OptimierungsLabel", FO2, "optimiere", 600, 240, 6100, lh, 0},
+        {K::TextBox, "progressbar3", FO2, "", 600, 600, 6100, 300},
+        {K::TextBox, "Progressbar4", FO2, "", 650, 630, 6000, 240},
+        {K::CommandButton, "Optimierungsabbruch", FO2, "Abbruch", 7000, 560, 1600, 375},
+        {K::Label, "OptimierungsLabel", FO2, "optergebnis", 600, 1200, 5200, lh, 1},
+        {K::Label, "OptimierungsLabel", FO2, "kostenfak", 6000, 1200, 2200, lh, 2},
+        {K::CommandButton, "ErgebnisCommand1", FO2, "Ansicht", 8600, zeilenanfang, 1900, 375},
+        {K::CommandButton, "ErgebnisCommand2", FO2, "Übernahme", 8600, zeilenanfang + 500, 1900,
+         375},
+        {K::CommandButton, "ErgebnisCommand3", FO2, "neue opt", 10900, 7900, 1900, 375},
+    });
+    for (int r = 0; r <= 10; ++r) {
+        const int y = zeilenanfang + r * zeilenhöhe;
+        f_.addControls({
+            {K::OptionButton, "ErgebnisOption", FO2, "", 300, y, 255, lh, r},
+            {K::Label, "ergebnislabel", FO2, "ergebnis", 600, y, 5200, lh, r},
+            {K::Label, "kostenlabel", FO2, "kosten", 6000, y, 2200, lh, r},
+        });
+    }
+    const auto c = [this]<class T>(T*& ziel, const char* name, int index = -1) {
+        ziel = f_.control<T>(name, index);
+    };
+    c(Frame_optimierung, FO);
+    c(Frame_optimierung1, FO1);
+    c(Frame_Optimierung2, FO2);
+    c(Regelrahmen, "Regelrahmen");
+    c(Querschnitt_Regeln, "Querschnitt_Regeln");
+    c(InfoCommand13, "InfoCommand", 13);
+    c(Auswahllabel, "Auswahllabel");
+    c(Optimierungsliste, "Optimierungsliste");
+    c(Regellöschencommand, "Regellöschencommand");
+    c(OpStart, "OpStart");
+    c(Regelspeichercommand, "Regelspeichercommand");
+    c(progressbar3, "progressbar3");
+    c(Progressbar4, "Progressbar4");
+    c(Optimierungsabbruch, "Optimierungsabbruch");
+    c(ErgebnisCommand1, "ErgebnisCommand1");
+    c(ErgebnisCommand2, "ErgebnisCommand2");
+    c(ErgebnisCommand3, "ErgebnisCommand3");
+    for (int i = 0; i < 3; ++i) {
+        c(SchienenortOption[i], "SchienenortOption", i);
+        c(OptimierungsLabel[i], "OptimierungsLabel", i);
+    }
+    for (int r = 0; r <= 10; ++r) {
+        c(ErgebnisOption[r], "ErgebnisOption", r);
+        c(ergebnislabel[r], "ergebnislabel", r);
+        c(kostenlabel[r], "kostenlabel", r);
+        ErgebnisOption[r]->hide();
+        ergebnislabel[r]->hide();
+        kostenlabel[r]->hide();
+        f_.connectEvents(ErgebnisOption[r], {.click = [this, r] { ErgebnisOption_Click(r); }});
+    }
+    for (QLineEdit* balken : {progressbar3, Progressbar4}) {
+        balken->setReadOnly(true);
+        balken->setFocusPolicy(Qt::NoFocus);
+        balken->hide();
+    }
+    progressbar3->setStyleSheet("background: white");
+    Progressbar4->setStyleSheet("background: #000080");
+    Progressbar4->raise();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Frame_optimierung, Frame_Optimierung2, Auswahllabel, Optimierungsliste,
+             Regellöschencommand, Regelspeichercommand, Optimierungsabbruch, ErgebnisCommand1,
+             ErgebnisCommand2})
+        w->hide();
+    for (QRadioButton* o : SchienenortOption) o->hide();
+    f_.connectEvents(OpStart, {.click = [this] { OpStart_Click(); }});
+    f_.connectEvents(Optimierungsabbruch, {.click = [this] { Optimierungsabbruch_Click(); }});
+    f_.connectEvents(ErgebnisCommand1, {.click = [this] { ErgebnisCommand1_Click(); }});
+    f_.connectEvents(ErgebnisCommand2, {.click = [this] { ErgebnisCommand2_Click(); }});
+    f_.connectEvents(ErgebnisCommand3, {.click = [this] { ErgebnisCommand3_Click(); }});
+    f_.connectEvents(InfoCommand13, {.click = [this] { f_.InfoCommand_Click(13); }});
+    for (int i = 0; i < 3; ++i)
+        f_.connectEvents(SchienenortOption[i],
+                         {.click = [this, i] { SchienenortOption_Click(i); }});
+    Querschnitt_Regeln->setPlaceholderText(QStringLiteral("Querschnittsform"));
+    progressTimer1 = new QTimer(Frame_optimierung);
+    progressTimer1->setInterval(100);
+    QObject::connect(progressTimer1, &QTimer::timeout, Frame_optimierung,
+                     [this] { progressTimer1_Timer(); });
+}
+
+int Optimierungsseite::schienenort() const {
+    for (int i = 0; i < 3; ++i)
+        if (SchienenortOption[i]->isChecked()) return i;
+    return 0;
+}
+
+int16_t Optimierungsseite::versatz() const {
+    return project::schienenversatz(z_.krantyp, schienenort());
+}
+
+namespace {
+
+// Group-1 entries of the language list file whose code passes; false when it is missing.
+bool formenlesen(QComboBox* liste, const fs::path& datei, const std::function<bool(int)>& nimm) {
+    core::SeqReader l(datei);
+    if (!l.isOpen()) return false;
+    const QSignalBlocker sperre(liste);
+    const QString text = liste->currentText();
+    liste->clear();
+    int16_t gruppe = 0, code = 0;
+    std::string eintrag;
+    while (l.readInt16(gruppe) && l.readInt16(code) && l.readField(eintrag))
+        if (gruppe == 1 && nimm(code)) liste->addItem(qs(eintrag), code);
+    liste->setCurrentIndex(liste->findText(text));
+    return true;
+}
+
+}  // namespace
+
+void Optimierungsseite::SchienenortOption_Click(int i) {
+    if (regeleditor.schienenortgewählt) return regeleditor.schienenortgewählt(i);
+    const int16_t v = project::schienenversatz(z_.krantyp, i);
+    formenlesen(Querschnitt_Regeln, z_.pathtext / ("Combo." + z_.oberflächensprache),
+                [v](int c) { return c > v && c <= v + 9; });
+    optimierungslistefüllen();
+}
+
+// ------------------------------------------------------------------------------- entry
+
+void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
+    // The folders are known once the project is open; a case left running keeps its object.
+    if (!lauf_->läuft()) laufanlegen();
+    if (!listengeladen) {
+        if (regeleditor.listenladen) regeleditor.listenladen();
+        listengeladen = true;
+    }
+    for (QRadioButton* o : SchienenortOption) o->show();
+    const fs::path combo = z_.pathtext / ("Combo." + z_.oberflächensprache);
+    if (z_.krantyp > 2) {
+        for (QRadioButton* o : SchienenortOption) o->hide();
+        f_.db.pathdbregeln = f_.db.pathdbregelnHK;
+        if (!formenlesen(Querschnitt_Regeln, combo, [](int c) { return c < 10; })) {
+            platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
+                                       platform::vbCritical);
+            return;
+        }
+    } else if (Querschnitt_Regeln->count() == 0) {
+        // The forms of rail option 0, as the main window sets them at its start.
+        formenlesen(Querschnitt_Regeln, combo, [](int c) { return c >= 11 && c <= 29; });
+        const QSignalBlocker sperre(SchienenortOption[0]);
+        SchienenortOption[0]->setChecked(true);
+    }
+    if (!f_.fertigvektor[0] || !f_.fertigvektor[1] || !f_.fertigvektor[2]) {
+        f_.tastenreihe(3)->show();
+        common::messageausgeben(datenfehlen);
+        return;
+    }
+    z_.change = false;
+    Querschnitt_Regeln->show();
+    InfoCommand13->show();
+    if (z_.krantyp < 3 && schienenortwahl >= 0 && schienenortwahl <= 2 &&
+        !SchienenortOption[schienenortwahl]->isChecked()) {
+        SchienenortOption[schienenortwahl]->setChecked(true);
+        SchienenortOption_Click(schienenortwahl);
+    }
+    optimierungslistefüllen();
+    Frame_optimierung->show();
+    Frame_optimierung1->show();
+    Frame_optimierung->raise();
+    regelformtext = st(Querschnitt_Regeln->currentText());
+    optimierungsfall = 0;
+}
+
+void Optimierungsseite::optimierungslistefüllen() {
+    Optimierungsliste->hide();
+    Optimierungsliste->clear();
+    Optimierungsliste->addItem(Auswahllabel->text());
+    int höhe = 10;
+    for (int i = 0; i < Querschnitt_Regeln->count(); ++i) {
+        const int code = Querschnitt_Regeln->itemData(i).toInt();
+        std::error_code ec;
+        if (!fs::is_regular_file(project::regeldatei(z_.pathopt, code), ec)) continue;
+        Optimierungsliste->addItem(Querschnitt_Regeln->itemText(i));
+        höhe += 400;
+    }
+    Optimierungsliste->resize(Optimierungsliste->width(), platform::twipsToPixels(höhe));
+    Optimierungsliste->setVisible(Optimierungsliste->count() > 1);
+}
+
+// ------------------------------------------------------------------------------- leave
+
+bool Optimierungsseite::verlassen() { return optimierungende(); }
+
+bool Optimierungsseite::optimierungende() {
+    const auto schliessen = [this] {
+        z_.mausclick = false;
+        z_.einleszustand = true;
+        z_.change = false;
+        Frame_optimierung->hide();
+        Frame_Optimierung2->hide();
+    };
+    if (!Progressbar4->isHidden()) {
+        if (f_.emsgbox(common::messagetextlesen(laufverlassen), 2) == platform::vbYes) {
+            const bool beobachtet = progressTimer1->isActive();
+            progressTimer1->stop();
+            schliessen();
+            if (beobachtet) lauf_->beenden();
+        }
+    }
+    const bool editor = regeleditor.offen && regeleditor.offen();
+    if (!editor) {
+        // Unwatched from here; the case's process object stays, so a new start or closing
+        // the window still ends it.
+        progressTimer1->stop();
+    } else if (z_.change) {
+        common::messageausgeben(9);
+        Regelspeichercommand->setFocus();
+        return false;
+    }
+    schliessen();
+    return true;
+}
+
+void Optimierungsseite::fensterschliessen() {
+    progressTimer1->stop();
+    lauf_->beenden();
+}
+
+// ------------------------------------------------------------------------------- runs
+
+bool Optimierungsseite::auftragswertespeichern() {
+    Auftragsprojekt p;
+    p.pathakt = z_.pathakt;
+    p.krantyp = z_.krantyp;
+    p.V2025 = z_.V2025;
+    p.bearbeiter = f_.namebearbeiter ? st(f_.namebearbeiter->text()) : z_.bearbeiter;
+    p.datum = common::heute();
+    if (f_.Datum) f_.Datum->setText(qs(p.datum));
+    p.naht = f_.ermüdungsnahtdatenlesen();
+    const Auftragssammlung s = auftragswertesammeln(p, f_.db);
+    const fs::path datei = z_.pathopt / "auftragswerte0.dat";
+    if (!s.daten) {
+        std::error_code ec;
+        fs::remove(datei, ec);
+        if (s.meldung == unvollständig)
+            common::messagemittextausgeben(unvollständig, st(f_.tastenreihe(2)->text()));
+        return false;
+    }
+    switch (auftragswerteschreiben(datei, *s.daten)) {
+        case Auftragsfehler::keiner:
+            return true;
+        case Auftragsfehler::spannweite:
+            common::messageausgeben(spannweitefehlt);
+            break;
+        case Auftragsfehler::radlasten:
+            common::messageausgeben(radlastenfehlen);
+            break;
+        case Auftragsfehler::puffer:
+            common::messageausgeben(pufferfehlt);
+            break;
+        case Auftragsfehler::nichtendlich:
+            common::messageausgeben(nichtberechenbar);
+            break;
+        case Auftragsfehler::schreibfehler:
+            common::messagemittextausgeben(auftragschreibfehler, datei.string());
+            break;
+    }
+    return false;
+}
+
+void Optimierungsseite::OpStart_Click() {
+    for (int i = 0; i < 3; ++i) {
+        if (f_.fertigvektor[static_cast<std::size_t>(i)]) continue;
+        common::messagemittextausgeben(unvollständig, st(f_.tastenreihe(i)->text()));
+        return;
+    }
+    common::wechsleordner(z_.pathben, true);
+    common::wechsleordner(z_.pathopt, true);
+    if (optimierungsfall != 0) {
+        ++optimierungsfall;
+    } else {
+        // A new run: whatever an earlier start left running goes.
+        progressTimer1->stop();
+        lauf_->beenden();
+        laufanlegen();
+        optimierungsfall = 1;
+        Progressbar4->resize(1, Progressbar4->height());
+        if (!auftragswertespeichern()) {
+            optimierungsfall = 0;
+            return;
+        }
+        if (regeleditor.offen && regeleditor.offen()) {
+            f_.qtyp = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
+            if (!regeleditor.speichern || !regeleditor.speichern(f_.qtyp)) {
+                z_.change = true;
+                optimierungsfall = 0;
+                return;
+            }
+            if (regeleditor.schliessen) regeleditor.schliessen();
+            Regellöschencommand->hide();
+            Regelspeichercommand->hide();
+            const QSignalBlocker sperre(Querschnitt_Regeln);
+            Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findText(qs(regelformtext)));
+            InfoCommand13->hide();
+            Optimierungsliste->hide();
+        }
+        z_.change = false;
+        if (!project::regeldateienda(z_.pathopt, versatz())) {
+            optimierungsfall = 0;
+            common::messageausgeben(keineregeldatei);
+            z_.change = false;
+            return;
+        }
+        Querschnitt_Regeln->hide();
+        for (QRadioButton* o : SchienenortOption) o->hide();
+        InfoCommand13->hide();
+        Optimierungsliste->hide();
+        Frame_Optimierung2->show();
+        Frame_Optimierung2->raise();
+        Frame_optimierung1->hide();
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(z_.pathopt / "auftragswerte0.dat", ec)) return;
+    Optimierungsabbruch->show();
+    progressbar3->show();
+    Progressbar4->show();
+    const int erster = optimierungsfall;
+    const auto start = lauf_->starten(versatz(), optimierungsfall);
+    const auto laufende = [this] {
+        progressbar3->hide();
+        Progressbar4->hide();
+        Optimierungsabbruch->hide();
+    };
+    switch (start) {
+        case project::Optimierungslauf::Start::gestartet:
+            break;
+        case project::Optimierungslauf::Start::vorbei:
+            return laufende();
+        case project::Optimierungslauf::Start::rückgabealt:
+            laufende();
+            return common::messagemittextausgeben(rückgabealt, lauf_->rückgabepfad().string());
+        case project::Optimierungslauf::Start::übergabefehler:
+            laufende();
+            return common::messagemittextausgeben(auftragschreibfehler,
+                                                  lauf_->übergabepfad().string());
+        case project::Optimierungslauf::Start::startfehler:
+            laufende();
+            return common::messagemittextausgeben(
+                startfehler, (z_.path00 / "exefiles" / "TORVELOPTDUO").string());
+    }
+    const int code = lauf_->code();
+    const int zeile = Querschnitt_Regeln->findData(code);
+    OptimierungsLabel[0]->setText(zeile >= 0 ? Querschnitt_Regeln->itemText(zeile) : QString());
+    OptimierungsLabel[0]->show();
+    if (erster == 1) {
+        OptimierungsLabel[1]->hide();
+        OptimierungsLabel[2]->hide();
+        for (int r = 0; r <= 10; ++r) {
+            ergebnislabel[r]->hide();
+            kostenlabel[r]->hide();
+            ErgebnisOption[r]->setAutoExclusive(false);
+            ErgebnisOption[r]->setChecked(false);
+            ErgebnisOption[r]->setAutoExclusive(true);
+            ErgebnisOption[r]->hide();
+            zeilen_[r] = {};
+        }
+        ErgebnisCommand1->hide();
+        ErgebnisCommand2->hide();
+    }
+    progressTimer1->start();
+    Optimierungsabbruch->setFocus();
+    optimierungsfall = static_cast<int16_t>(lauf_->fall());
+}
+
+void Optimierungsseite::progressTimer1_Timer() {
+    int breite = platform::pixelsToTwips(Progressbar4->width()) + 100;
+    if (breite >= 5900) breite = 100;
+    Progressbar4->resize(platform::twipsToPixels(breite), Progressbar4->height());
+    if (const auto r = lauf_->beobachten()) rückgabelesen(*r);
+}
+
+void Optimierungsseite::rückgabelesen(const project::Rückgabe& r) {
+    const auto format = [](float kosten) {
+        return core::formatMaskSingle(kosten, "##,##0.00", common::systemZahlenformat());
+    };
+    progressTimer1->stop();
+    progressbar3->hide();
+    Progressbar4->hide();
+    Optimierungsabbruch->hide();
+    OptimierungsLabel[0]->hide();
+    OptimierungsLabel[1]->show();
+    OptimierungsLabel[2]->show();
+    const int row = Querschnitt_Regeln->findData(versatz() + optimierungsfall);
+    if (row >= 0 && row <= 10) {
+        const project::Ergebniszeile z =
+            project::ergebniszeile(st(Querschnitt_Regeln->itemText(row)), r, format);
+        zeilen_[static_cast<std::size_t>(row)] = z;
+        ergebnislabel[row]->setText(qs(z.text));
+        ergebnislabel[row]->show();
+        kostenlabel[row]->setText(qs(z.kostentext));
+        kostenlabel[row]->show();
+        if (z.angeboten) {
+            ErgebnisCommand1->show();
+            ErgebnisCommand2->show();
+            ErgebnisOption[row]->show();
+            ErgebnisOption[row]->setChecked(true);
+            ErgebnisOption_Click(row);
+        }
+    }
+    if (optimierungsfall < 10) OpStart_Click();
+    besteswählen();
+}
+
+void Optimierungsseite::besteswählen() {
+    const std::vector<project::Ergebniszeile> z(zeilen_.begin(), zeilen_.end());
+    if (const auto beste = project::besterzeile(z)) {
+        const int r = static_cast<int>(*beste);
+        ErgebnisOption[r]->setChecked(true);
+        ErgebnisOption_Click(r);
+    }
+}
+
+void Optimierungsseite::Optimierungsabbruch_Click() {
+    progressTimer1->stop();
+    lauf_->beenden();
+    Frame_optimierung->hide();
+    f_.tastedown->hide();
+    f_.tastenreihe(3)->show();
+}
+
+void Optimierungsseite::ErgebnisOption_Click(int r) {
+    const int y = ErgebnisOption[r]->y();
+    ErgebnisCommand1->move(ErgebnisCommand1->x(), y);
+    ErgebnisCommand2->move(ErgebnisCommand2->x(), y + platform::twipsToPixels(500));
+}
+
+int Optimierungsseite::gewählteZeile() const {
+    for (int r = 0; r <= 10; ++r)
+        if (ErgebnisOption[r]->isChecked()) return r;
+    return -1;
+}
+
+void Optimierungsseite::ErgebnisCommand2_Click() {
+    const int r = gewählteZeile();
+    if (r < 0 || r >= Querschnitt_Regeln->count()) return;
+    const int code = Querschnitt_Regeln->itemData(r).toInt();
+    const fs::path ergebnis = z_.pathopt / ("Girder" + std::to_string(code) + ".dat");
+    if (!project::ergebnisübernehmen(ergebnis, z_.pathakt))
+        return common::messagemittextausgeben(übernahmefehler, ergebnis.string());
+    f_.fertigvektorout(5, -1);
+    f_.fertigvektorout(6, 0);
+    Frame_Optimierung2->hide();
+    Frame_optimierung->hide();
+    f_.tastenreihe(3)->show();
+    z_.mausclick = false;
+    z_.einleszustand = false;
+    f_.querschnittsseite().schieneinnen = true;
+}
+
+void Optimierungsseite::ErgebnisCommand3_Click() {
+    Frame_Optimierung2->hide();
+    optimierungstart(z_.krantyp > 2 ? 0 : static_cast<int16_t>(schienenort()));
+}
+
+void Optimierungsseite::ErgebnisCommand1_Click() {
+    const int r = gewählteZeile();
+    if (r < 0 || r >= Querschnitt_Regeln->count()) return;
+    const int code = Querschnitt_Regeln->itemData(r).toInt();
+    const fs::path datei = z_.pathopt / ("Girder" + std::to_string(code) + ".dat");
+    const auto g = ergebnisdateilesen(datei);
+    if (!g) return common::messagemittextausgeben(ergebnisfehlt, datei.string());
+    f_.qtyp = g->code;
+    if (g->code > 110 && g->code < 120)
+        for (int i = 0; i < 5; ++i) f_.querschnittsseite().hwert[i]->setText(qs(g->hwert[i]));
+    const bool vorher = f_.testansicht;
+    f_.testansicht = true;
+    common::ausgabestart(2950, true, f_);
+    f_.seitenzähler = 1;
+    ergebnisansicht(*g, {z_.pathtext, z_.printersprache, z_.V2025});
+    common::ausgabeende(true);
+    f_.testansicht = vorher;
+}
+
+}  // namespace torvel::duo

@@ -1,0 +1,188 @@
+#include "project/Optimierungslauf.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/FileLookup.h"
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+
+namespace torvel::project {
+
+namespace fs = std::filesystem;
+
+int16_t schienenversatz(int16_t krantyp, int schienenort) {
+    if (krantyp > 2) return 0;
+    if (schienenort == 1) return 30;
+    if (schienenort == 2) return 110;
+    return 10;
+}
+
+fs::path regeldatei(const fs::path& pathopt, int code) {
+    return pathopt / ("regelwerte" + std::to_string(code) + ".dat");
+}
+
+namespace {
+
+bool gibtes(const fs::path& datei) {
+    if (const auto p = core::findNoCase(datei.parent_path(), datei.filename().string())) {
+        std::error_code ec;
+        return fs::is_regular_file(*p, ec);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<int> nächsterfall(const fs::path& pathopt, int16_t versatz, int ab) {
+    for (int k = ab; k <= ab + 10; ++k)
+        if (gibtes(regeldatei(pathopt, versatz + k))) return k;
+    return std::nullopt;
+}
+
+bool regeldateienda(const fs::path& pathopt, int16_t versatz) {
+    for (int k = 1; k <= 9; ++k)
+        if (gibtes(regeldatei(pathopt, versatz + k))) return true;
+    return false;
+}
+
+bool übergabeschreiben(const fs::path& datei, const fs::path& pathopt, int code) {
+    core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
+    if (!w.isOpen()) return false;
+    std::string ordner = pathopt.string();
+    if (ordner.empty() || ordner.back() != '/') ordner += '/';
+    w.line(platform::blanksToQuestionMarks(ordner));
+    w.line(std::to_string(code));
+    return w.close();
+}
+
+std::optional<Rückgabe> rückgabelesen(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string zeile;
+    std::getline(in, zeile);
+    std::istringstream s(zeile);
+    std::string a, b;
+    if (!(s >> a >> b)) return std::nullopt;
+    const auto status = core::parseFileNumber(a);
+    const auto kosten = core::parseFileNumber(b);
+    if (!status || !kosten || !std::isfinite(*status) || !std::isfinite(*kosten) ||
+        std::abs(*status) > 32767)
+        return std::nullopt;
+    return Rückgabe{static_cast<int16_t>(core::roundHalfEven(*status)),
+                    static_cast<float>(*kosten)};
+}
+
+Ergebniszeile ergebniszeile(const std::string& formname, const Rückgabe& r,
+                            const std::function<std::string(float)>& kostenformat) {
+    Ergebniszeile z;
+    z.gezeigt = true;
+    z.text = r.status < -1 ? "Fehler/Error  " + std::to_string(r.status) : formname;
+    if (r.kosten != 0 && r.status >= 0) {
+        z.kostentext = kostenformat(r.kosten);
+        z.angeboten = true;
+        z.kosten = r.kosten;
+    } else {
+        z.kostentext = "--";
+    }
+    return z;
+}
+
+std::optional<std::size_t> besterzeile(const std::vector<Ergebniszeile>& zeilen) {
+    std::optional<std::size_t> beste;
+    float min = 1000000;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (!zeilen[i].angeboten) continue;
+        if (zeilen[i].kosten < min) {
+            min = zeilen[i].kosten;
+            beste = i;
+        }
+    }
+    return beste;
+}
+
+Optimierungslauf::Optimierungslauf(Optimierungsvariante variante, Ordner ordner)
+    : v_(std::move(variante)), o_(std::move(ordner)) {}
+
+Optimierungslauf::~Optimierungslauf() { beenden(); }
+
+fs::path Optimierungslauf::rückgabepfad() const { return o_.pathopt / v_.rückgabedatei; }
+fs::path Optimierungslauf::übergabepfad() const { return o_.pathben / v_.übergabedatei; }
+
+Optimierungslauf::Start Optimierungslauf::starten(int16_t versatz, int ab) {
+    beenden();
+    std::error_code ec;
+    fs::create_directories(o_.pathben, ec);
+    fs::create_directories(o_.pathopt, ec);
+    // A result left over would be taken for this case's.
+    if (const auto alt = core::findNoCase(o_.pathopt, v_.rückgabedatei)) {
+        fs::remove(*alt, ec);
+        if (fs::exists(*alt, ec)) return Start::rückgabealt;
+    }
+    const auto k = nächsterfall(o_.pathopt, versatz, ab);
+    if (!k) return Start::vorbei;
+    fall_ = *k;
+    code_ = versatz + *k;
+    if (!übergabeschreiben(übergabepfad(), o_.pathopt, code_)) return Start::übergabefehler;
+    fs::create_directories(o_.exefiles, ec);
+    const std::string programm = (o_.exefiles / v_.optimierer).string();
+    if (!prozess_.start(programm, {platform::blanksToQuestionMarks(übergabepfad().string())},
+                        o_.exefiles.string(), platform::WindowMode::Hidden))
+        return Start::startfehler;
+    aktiv_ = true;
+    gesehen_ = false;
+    return Start::gestartet;
+}
+
+std::optional<Rückgabe> Optimierungslauf::beobachten() {
+    if (!aktiv_) return std::nullopt;
+    const fs::path datei = rückgabepfad();
+    const bool lebt = prozess_.isRunning();
+    std::error_code ec;
+    const bool da = fs::exists(datei, ec);
+    // The file is read on the tick after the one that saw it, or at once when the
+    // optimiser has ended.
+    if (da && !gesehen_ && lebt) {
+        gesehen_ = true;
+        return std::nullopt;
+    }
+    if (!da && lebt) return std::nullopt;
+    std::optional<Rückgabe> r = da ? rückgabelesen(datei) : std::nullopt;
+    if (!r && lebt) return std::nullopt;  // not complete yet
+    if (!r) r = Rückgabe{ohneRückgabe, 0};
+    fs::remove(datei, ec);
+    aktiv_ = false;
+    gesehen_ = false;
+    return r;
+}
+
+void Optimierungslauf::beenden() {
+    aktiv_ = false;
+    gesehen_ = false;
+    if (prozess_.id() != 0 && prozess_.isRunning()) prozess_.end();
+}
+
+bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt) {
+    std::error_code ec;
+    const auto quelle = core::findNoCase(ergebnis.parent_path(), ergebnis.filename().string());
+    if (!quelle || !fs::is_regular_file(*quelle, ec)) return false;
+    const fs::path ziel = core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
+    const fs::path temp = pathakt / "Girder.neu";
+    fs::remove(temp, ec);
+    if (!fs::copy_file(*quelle, temp, fs::copy_options::overwrite_existing, ec) || ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, ziel, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(temp, ec2);
+        return false;
+    }
+    if (const auto zwei = core::findNoCase(pathakt, "Girder2")) fs::remove(*zwei, ec);
+    return true;
+}
+
+}  // namespace torvel::project

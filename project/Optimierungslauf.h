@@ -1,0 +1,118 @@
+#pragma once
+// The optimiser runs of a project program: one case per section form with a rule file,
+// the transfer file, the optimiser process, the watch for its return file, the result rows
+// and the take-over of a result as the project's girder file. Plain C++; each program plugs
+// in its file names and optimiser.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Process.h"
+
+namespace torvel::project {
+
+struct Optimierungsvariante {
+    std::string übergabedatei;  // in the user work folder, e.g. "ZOPTÜbergabe.dat"
+    std::string rückgabedatei;  // in the optimisation folder, e.g. "ZOPTRückgabefile0.dat"
+    std::string optimierer;     // program in exefiles, e.g. "TORVELOPTDUO"
+};
+
+// The row status of an optimiser that ended without a return line.
+inline constexpr int16_t ohneRückgabe = -9;
+
+// Rail offset of the section codes: 0 for crane types 3 and 4; for 1 and 2 by rail option
+// 0 ("Schiene über Steg") 10, 1 30, 2 110.
+int16_t schienenversatz(int16_t krantyp, int schienenort);
+
+std::filesystem::path regeldatei(const std::filesystem::path& pathopt, int code);
+
+// The first case k from `ab` to `ab` + 10 with a rule file for code versatz + k.
+std::optional<int> nächsterfall(const std::filesystem::path& pathopt, int16_t versatz, int ab);
+
+// Whether any case 1 to 9 of the offset has a rule file.
+bool regeldateienda(const std::filesystem::path& pathopt, int16_t versatz);
+
+// Two CR LF lines: the folder with "/" appended and blanks as "?", the code. False when
+// it could not be written.
+bool übergabeschreiben(const std::filesystem::path& datei, const std::filesystem::path& pathopt,
+                       int code);
+
+struct Rückgabe {
+    int16_t status = 0;
+    float kosten = 0;
+};
+// Status (rounded) and cost; nothing when the file is missing or holds no two numbers.
+std::optional<Rückgabe> rückgabelesen(const std::filesystem::path& datei);
+
+// One result row as shown.
+struct Ergebniszeile {
+    bool gezeigt = false;
+    std::string text, kostentext;
+    bool angeboten = false;  // its option is shown
+    float kosten = 0;
+};
+// The row of a case: the section-form name or "Fehler/Error  <status>", the cost as
+// "##,##0.00" in the given number format or "--".
+Ergebniszeile ergebniszeile(const std::string& formname, const Rückgabe& r,
+                            const std::function<std::string(float)>& kostenformat);
+
+// The offered row of least cost below 1,000,000; on equal costs the lower row; nothing when
+// none qualifies.
+std::optional<std::size_t> besterzeile(const std::vector<Ergebniszeile>& zeilen);
+
+// One run, case by case.
+class Optimierungslauf {
+  public:
+    struct Ordner {
+        std::filesystem::path pathopt, pathben, exefiles;
+    };
+    enum class Start {
+        gestartet,
+        vorbei,          // no further case: the run is over
+        rückgabealt,     // a stale return file could not be deleted
+        übergabefehler,  // the transfer file could not be written
+        startfehler,     // the optimiser could not be started
+    };
+
+    Optimierungslauf(Optimierungsvariante variante, Ordner ordner);
+    // Ends an optimiser this run started that still runs.
+    ~Optimierungslauf();
+    Optimierungslauf(const Optimierungslauf&) = delete;
+    Optimierungslauf& operator=(const Optimierungslauf&) = delete;
+
+    // Starts the next case from `ab` on (see nächsterfall); fall() is then its number.
+    Start starten(int16_t versatz, int ab);
+
+    // One watch tick. The case's result once the return file has been read or the
+    // optimiser has ended without one (status ohneRückgabe); the return file is deleted.
+    std::optional<Rückgabe> beobachten();
+
+    bool läuft() const { return aktiv_; }
+    int fall() const { return fall_; }
+    int code() const { return code_; }
+    std::int64_t prozessid() const { return prozess_.id(); }
+    // Ends the optimiser of the case if it still runs; the watch stops.
+    void beenden();
+
+    std::filesystem::path rückgabepfad() const;
+    std::filesystem::path übergabepfad() const;
+
+  private:
+    Optimierungsvariante v_;
+    Ordner o_;
+    platform::Process prozess_;
+    bool aktiv_ = false;
+    bool gesehen_ = false;
+    int fall_ = 0, code_ = 0;
+};
+
+// The take-over: the result girder file replaces `Girder` through a temporary name in the
+// project folder; only then `Girder2` goes. False, with the project unchanged, when the
+// result is missing or the project folder cannot be written.
+bool ergebnisübernehmen(const std::filesystem::path& ergebnis,
+                        const std::filesystem::path& pathakt);
+
+}  // namespace torvel::project

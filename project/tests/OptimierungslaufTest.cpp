@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "core/NumberFormat.h"
+#include "core/tests/TempDir.h"
+#include "platform/Process.h"
+#include "project/Optimierungslauf.h"
+#include "project/tests/Dateitext.h"
+
+namespace torvel::project {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::lies;
+using test::schreibe;
+
+const Optimierungsvariante duo{"ZOPTÜbergabe.dat", "ZOPTRückgabefile0.dat", "TORVELOPTDUO"};
+
+std::string deutsch(float v) { return core::formatMaskSingle(v, "##,##0.00", {",", "."}); }
+
+TEST(Optimierungslauf, CasesTransferFileAndReturnLine) {
+    EXPECT_EQ(schienenversatz(1, 0), 10);
+    EXPECT_EQ(schienenversatz(2, 1), 30);
+    EXPECT_EQ(schienenversatz(1, 2), 110);
+    EXPECT_EQ(schienenversatz(3, 2), 0);
+
+    core::test::TempDir t;
+    const fs::path opt = t.path() / "mein projekt" / "optimierung";
+    fs::create_directories(opt);
+    EXPECT_FALSE(regeldateienda(opt, 10));
+    for (int code : {11, 13, 17, 31}) schreibe(regeldatei(opt, code), "x");
+    schreibe(opt / "REGELWERTE5.dat", "x");  // found whatever its letter case
+    EXPECT_TRUE(regeldateienda(opt, 10));
+    EXPECT_EQ(nächsterfall(opt, 10, 1), 1);
+    EXPECT_EQ(nächsterfall(opt, 10, 2), 3);
+    EXPECT_EQ(nächsterfall(opt, 10, 4), 7);
+    EXPECT_EQ(nächsterfall(opt, 10, 8), std::nullopt);
+    EXPECT_EQ(nächsterfall(opt, 0, 1), 5);
+
+    const fs::path ü = t.path() / "ZOPTÜbergabe.dat";
+    ASSERT_TRUE(übergabeschreiben(ü, opt, 13));
+    EXPECT_EQ(lies(ü), platform::blanksToQuestionMarks(opt.string()) + "/\r\n13\r\n");
+    EXPECT_NE(lies(ü).find("mein?projekt"), std::string::npos);
+
+    struct Fall {
+        std::string zeile;
+        std::optional<int16_t> status;
+        float kosten;
+    };
+    const Fall fälle[] = {
+        {"  0.00000000E+00  0.12345000E+04\r\n", 0, 1234.5f},
+        {" -1 0\n", -1, 0},
+        {" -2.0 0.0\n", -2, 0},
+        {"0\n", std::nullopt, 0},
+        {"", std::nullopt, 0},
+        {"abc def\n", std::nullopt, 0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.zeile);
+        schreibe(opt / "r.dat", f.zeile);
+        const auto r = rückgabelesen(opt / "r.dat");
+        ASSERT_EQ(r.has_value(), f.status.has_value());
+        if (!r) continue;
+        EXPECT_EQ(r->status, *f.status);
+        EXPECT_FLOAT_EQ(r->kosten, f.kosten);
+    }
+    EXPECT_FALSE(rückgabelesen(opt / "fehlt.dat"));
+}
+
+TEST(Optimierungslauf, RowsAndTheCheapestResult) {
+    struct Fall {
+        Rückgabe r;
+        std::string text, kosten;
+        bool angeboten;
+    };
+    const Fall fälle[] = {
+        {{0, 12345.678f}, "Form", "12.345,68", true},
+        {{0, 0}, "Form", "--", false},
+        {{-1, 500}, "Form", "--", false},
+        {{-2, 0}, "Fehler/Error  -2", "--", false},
+        {{ohneRückgabe, 0}, "Fehler/Error  -9", "--", false},
+    };
+    for (const Fall& f : fälle) {
+        const Ergebniszeile z = ergebniszeile("Form", f.r, deutsch);
+        EXPECT_EQ(z.text, f.text);
+        EXPECT_EQ(z.kostentext, f.kosten);
+        EXPECT_EQ(z.angeboten, f.angeboten);
+    }
+    std::vector<Ergebniszeile> zeilen(8);
+    const auto setze = [&](std::size_t i, float k) {
+        zeilen[i] = ergebniszeile("F", {0, k}, deutsch);
+    };
+    EXPECT_EQ(besterzeile(zeilen), std::nullopt);
+    setze(5, 1234.5f);
+    setze(2, 1234.5f);
+    setze(3, 2000);
+    EXPECT_EQ(besterzeile(zeilen), 2u);  // equal costs keep the lower row
+    setze(6, 1000);
+    EXPECT_EQ(besterzeile(zeilen), 6u);
+    std::vector<Ergebniszeile> teuer(2);
+    teuer[1] = ergebniszeile("F", {0, 2e6f}, deutsch);
+    EXPECT_EQ(besterzeile(teuer), std::nullopt);
+}
+
+// A project's optimisation folder with stand-in optimisers in exefiles.
+class Lauf : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(o.pathopt);
+        fs::create_directories(o.exefiles);
+        fs::copy_file(OPTIMIERER_ERSATZ, o.exefiles / "TORVELOPTDUO");
+    }
+    void modus(int code, const std::string& m) {
+        schreibe(o.pathopt / ("ersatz" + std::to_string(code) + ".modus"), m);
+        schreibe(regeldatei(o.pathopt, code), "x");
+    }
+    // Watches at 100 ms until the case ends; the time after the optimiser's exit.
+    std::pair<Rückgabe, std::chrono::milliseconds> warte(Optimierungslauf& l) {
+        const auto id = l.prozessid();
+        std::optional<std::chrono::steady_clock::time_point> ende;
+        for (int i = 0; i < 300; ++i) {
+            if (!ende && !platform::isProcessRunning(id)) ende = std::chrono::steady_clock::now();
+            if (auto r = l.beobachten()) {
+                if (!ende) ende = std::chrono::steady_clock::now();
+                return {*r, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - *ende)};
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ADD_FAILURE() << "case did not end";
+        return {};
+    }
+    core::test::TempDir t;
+    Optimierungslauf::Ordner o{t.path() / "pro jekt" / "optimierung", t.path() / "ben",
+                               t.path() / "inst" / "exefiles"};
+};
+
+TEST_F(Lauf, StandInsEachEndTheirCaseAndTheRunGoesOn) {
+    modus(11, "ok 1234.5");
+    modus(12, "status -2");
+    modus(13, "ohne");
+    modus(14, "absturz");
+    modus(15, "ok 99");
+    Optimierungslauf l(duo, o);
+    std::vector<std::pair<int, int16_t>> gesehen;
+    int ab = 1;
+    while (l.starten(10, ab) == Optimierungslauf::Start::gestartet) {
+        const auto [r, nachende] = warte(l);
+        EXPECT_LT(nachende, 1000ms) << l.code();
+        gesehen.emplace_back(l.code(), r.status);
+        EXPECT_FALSE(fs::exists(l.rückgabepfad()));
+        ab = l.fall() + 1;
+    }
+    const std::vector<std::pair<int, int16_t>> soll = {
+        {11, 0}, {12, -2}, {13, ohneRückgabe}, {14, ohneRückgabe}, {15, 0}};
+    EXPECT_EQ(gesehen, soll);
+    // Each case got its own transfer file: the last one names code 15 and the folder.
+    EXPECT_EQ(lies(o.pathben / "ZOPTÜbergabe.dat"),
+              platform::blanksToQuestionMarks(o.pathopt.string()) + "/\r\n15\r\n");
+}
+
+TEST_F(Lauf, AbortAndCloseEndAHangingOptimiser) {
+    modus(11, "haengen");
+    std::int64_t id = 0;
+    {
+        Optimierungslauf l(duo, o);
+        ASSERT_EQ(l.starten(10, 1), Optimierungslauf::Start::gestartet);
+        id = l.prozessid();
+        std::this_thread::sleep_for(200ms);
+        EXPECT_FALSE(l.beobachten());
+        EXPECT_TRUE(platform::isProcessRunning(id));
+        l.beenden();
+        EXPECT_FALSE(platform::isProcessRunning(id));
+        EXPECT_FALSE(l.läuft());
+        EXPECT_FALSE(l.beobachten());
+        ASSERT_EQ(l.starten(10, 1), Optimierungslauf::Start::gestartet);
+        id = l.prozessid();
+        // A new start ends the case before.
+        const auto vorher = id;
+        ASSERT_EQ(l.starten(10, 1), Optimierungslauf::Start::gestartet);
+        EXPECT_FALSE(platform::isProcessRunning(vorher));
+        id = l.prozessid();
+    }
+    EXPECT_FALSE(platform::isProcessRunning(id));  // the window closed
+}
+
+TEST_F(Lauf, StaleReturnFileThatCannotGoStopsTheStart) {
+    modus(11, "ok 5");
+    fs::create_directories(o.pathopt / "ZOPTRückgabefile0.dat" / "gesperrt");
+    Optimierungslauf l(duo, o);
+    EXPECT_EQ(l.starten(10, 1), Optimierungslauf::Start::rückgabealt);
+    EXPECT_FALSE(l.läuft());
+    EXPECT_FALSE(fs::exists(o.pathopt / "ersatz.log"));
+    fs::remove_all(o.pathopt / "ZOPTRückgabefile0.dat");
+    schreibe(o.pathopt / "ZOPTRückgabefile0.dat", " -1 0\r\n");  // an old one goes
+    ASSERT_EQ(l.starten(10, 1), Optimierungslauf::Start::gestartet);
+    EXPECT_EQ(warte(l).first.status, 0);
+}
+
+// Small hand-written rule and material files: every list two values, one steel per plate.
+void regeln(const fs::path& opt, int code) {
+    std::string r = std::to_string(code) + ",7\r\n";
+    for (const char* liste :
+         {"1400,1600", "10,12", "600,700", "25,30", "600,700", "25,30", "10,12"})
+        r += "2\r\n" + std::string(liste) + "\r\n";
+    r += "0,20,8,2000\r\n500,800,2.5,3\r\n0,60,50\r\n4,10,5,0,5,0\r\n20\r\n";
+    for (int k = 0; k < 4; ++k) r += "1\r\n\"S355J2\",7," + std::to_string(1 + 7 * k) + "\r\n";
+    r += "0\r\n0\r\n355\r\n";
+    schreibe(regeldatei(opt, code), r);
+    std::string w;
+    for (int k = 0; k < 4; ++k)
+        for (int d : {8, 10, 12, 15, 20, 25, 30}) w += std::to_string(d) + ",355,0,1.15\r\n";
+    schreibe(opt / ("regelWstwerte" + std::to_string(code) + ".dat"), w);
+}
+
+TEST(OptimierungslaufEcht, ThreeRealCasesInOrder) {
+    core::test::TempDir t;
+    Optimierungslauf::Ordner o{t.path() / "Pro jekt" / "optimierung", t.path() / "ben",
+                               t.path() / "exefiles"};
+    fs::create_directories(o.pathopt);
+    fs::create_directories(o.exefiles);
+    fs::copy_file(TORVELOPTDUO_PROGRAMM, o.exefiles / "TORVELOPTDUO");
+    fs::copy_file(
+        fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger/optimierung/auftragswerte0.dat",
+        o.pathopt / "auftragswerte0.dat");
+    for (int code : {11, 13, 17}) regeln(o.pathopt, code);
+    Optimierungslauf l(duo, o);
+    std::vector<int> codes;
+    int ab = 1;
+    while (l.starten(10, ab) == Optimierungslauf::Start::gestartet) {
+        std::optional<Rückgabe> r;
+        for (int i = 0; i < 1200 && !r; ++i) {
+            r = l.beobachten();
+            if (!r) std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_TRUE(r) << l.code();
+        EXPECT_EQ(r->status, 0) << l.code();
+        EXPECT_GT(r->kosten, 0);
+        EXPECT_TRUE(fs::exists(o.pathopt / ("Girder" + std::to_string(l.code()) + ".dat")));
+        codes.push_back(l.code());
+        ab = l.fall() + 1;
+    }
+    EXPECT_EQ(codes, (std::vector<int>{11, 13, 17}));
+}
+
+TEST(Ergebnisuebernahme, GirderReplacedOnlyWhenTheCopyStands) {
+    core::test::TempDir t;
+    const fs::path pro = t.path() / "projekt";
+    const fs::path opt = pro / "optimierung";
+    fs::create_directories(opt);
+    schreibe(pro / "Girder", "alt 1\r\n");
+    schreibe(pro / "Girder2", "alt 2\r\n");
+    schreibe(opt / "Girder15.dat", "  15\r\n   300\r\n  12.50\r\n");
+
+    // Missing result: nothing changes.
+    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder13.dat", pro));
+    EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
+    EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
+
+    // The temporary name cannot be written: nothing changes.
+    fs::create_directories(pro / "Girder.neu" / "belegt");
+    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder15.dat", pro));
+    EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
+    EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
+    fs::remove_all(pro / "Girder.neu");
+
+    EXPECT_TRUE(ergebnisübernehmen(opt / "girder15.DAT", pro));
+    EXPECT_EQ(lies(pro / "Girder"), lies(opt / "Girder15.dat"));
+    EXPECT_FALSE(fs::exists(pro / "Girder2"));
+    EXPECT_FALSE(fs::exists(pro / "Girder.neu"));
+}
+
+}  // namespace
+}  // namespace torvel::project
