@@ -22,6 +22,14 @@ struct Berichtszustand : project::Berichtslauf {
     int16_t trägerqtyp = 0;
     // Load spectrum of the base data, one step a line (share of load, share of cycles).
     std::vector<std::string> KollektivList1, KollektivList2;
+
+    // The main window's asymmetric end carriage (second wheel base radstand1), its
+    // connection type ktanschluss that the crane sketches use, and the caption of its
+    // end-strut tab button.
+    bool KtAsymm = false;
+    float radstand1 = 0;
+    int16_t ktanschluss = 0;
+    std::string endstabtitel = "Querstab";
 };
 
 }  // namespace torvel::duo
