@@ -164,7 +164,7 @@ TEST(Transportgewichte, SampleRowsAndTotalAgainstAHandSum) {
     } zeilen[] = {{"Hauptträger 1", träger},    {"Hauptträger 2", träger},
                   {"Fahrantriebe", antriebe},   {"Puffer", puffer},
                   {"Kopfträger 1", kopfträger}, {"Kopfträger 2", kopfträger},
-                  {"Katze: 1", 3800},           {"Lastaufnahmemittel Katze 1", 200},
+                  {"Katze: 1", 3800},           {"Lastaufn.mittel Katze 1", 200},
                   {"Gesamtmasse Kran", gesamt}};
     for (std::size_t k = 0; k < std::size(zeilen); ++k) {
         const auto* op = r.findText(zeilen[k].zeile);
