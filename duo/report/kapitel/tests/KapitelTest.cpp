@@ -105,7 +105,7 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
     schreibe(t.akt() / "Krandaten", zeilentext(z));
     t.z.KtAsymm = true;
     t.z.radstand1 = 1500;
-    const auto& r = t.drucken(krandatenausgabe);
+    auto& r = t.drucken(krandatenausgabe);
     EXPECT_TRUE(r.findText("Radstand R1 =     800 [mm]"));
     EXPECT_TRUE(r.findText("Anschlussmaß R1 =     1500 [mm]"));
     EXPECT_TRUE(r.findText("α"));
@@ -115,10 +115,12 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
     const auto* mp1 = r.findText("Mp1: Last");
     ASSERT_TRUE(mp1);
     EXPECT_TRUE(r.findText("Mu2: Kabel"));
-    // Mass right-aligned at 29, coordinates at 69 and 103.
+    // Mass right-aligned at 29 mm of the body (20 mm from the paper's edge).
     const auto* masse = r.findText("1.234,5");
     ASSERT_TRUE(masse);
-    EXPECT_NEAR(masse->pageX + 0, 20 + 29 - (masse->pageX2 - masse->pageX), 30);
+    r.setFontName("Times New Roman");
+    r.setFontSize(14);
+    EXPECT_NEAR(masse->pageX + r.TextWidth("1.234,5"), 20 + 29, 1e-6);
     EXPECT_GE(r.pageCount(), 2);
     // A record that would start below 258 mm starts on the next page.
     for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
@@ -161,11 +163,10 @@ TEST(Transportgewichte, SampleRowsAndTotalAgainstAHandSum) {
     const struct {
         std::string zeile;
         double masse;
-    } zeilen[] = {{"Hauptträger 1", träger},    {"Hauptträger 2", träger},
-                  {"Fahrantriebe", antriebe},   {"Puffer", puffer},
-                  {"Kopfträger 1", kopfträger}, {"Kopfträger 2", kopfträger},
-                  {"Katze: 1", 3800},           {"Lastaufn.mittel Katze 1", 200},
-                  {"Gesamtmasse Kran", gesamt}};
+    } zeilen[] = {
+        {"Hauptträger 1", träger}, {"Hauptträger 2", träger},        {"Fahrantriebe", antriebe},
+        {"Puffer", puffer},        {"Kopfträger 1", kopfträger},     {"Kopfträger 2", kopfträger},
+        {"Katze: 1", 3800},        {"Lastaufn.mittel Katze 1", 200}, {"Gesamtmasse Kran", gesamt}};
     for (std::size_t k = 0; k < std::size(zeilen); ++k) {
         const auto* op = r.findText(zeilen[k].zeile);
         ASSERT_TRUE(op) << zeilen[k].zeile;
