@@ -16,6 +16,8 @@ using namespace torvel::duo::bericht;
 using platform::DrawOp;
 using torvel::duo::bericht::test::gedruckt;
 using torvel::duo::bericht::test::Kapiteltest;
+using torvel::duo::bericht::test::zeilen;
+using torvel::duo::bericht::test::zeilentext;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
 
@@ -35,20 +37,6 @@ int anzahl(const platform::RecorderOutput& r, const std::string& text) {
     int n = 0;
     for (const std::string& t : r.texts()) n += t == text;
     return n;
-}
-
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::size_t a = 0;
-    for (std::size_t e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
-        z.push_back(text.substr(a, e - a));
-    return z;
-}
-
-std::string zeilentext(const std::vector<std::string>& z) {
-    std::string t;
-    for (const std::string& zeile : z) t += zeile + "\r\n";
-    return t;
 }
 
 double mitte(double L, double a, double P, double EI) {

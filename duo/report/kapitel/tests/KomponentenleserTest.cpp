@@ -6,6 +6,7 @@
 #include "core/tests/TempDir.h"
 #include "duo/Traeger.h"
 #include "duo/report/kapitel/Komponentenleser.h"
+#include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "project/Durchbiegung.h"
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Engine.h"
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 using namespace torvel::duo;
 using namespace torvel::duo::bericht;
 using torvel::core::test::TempDir;
+using torvel::duo::bericht::test::zeilen;
+using torvel::duo::bericht::test::zeilentext;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
 
@@ -22,20 +25,6 @@ namespace {
 const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
 const fs::path texte = quelle / "TEXTE";
 constexpr double rho = 7.85e-6;
-
-std::string zeilentext(const std::vector<std::string>& z) {
-    std::string t;
-    for (const std::string& zeile : z) t += zeile + "\r\n";
-    return t;
-}
-
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::size_t a = 0;
-    for (std::size_t e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
-        z.push_back(text.substr(a, e - a));
-    return z;
-}
 
 class Komponentenleser : public ::testing::Test {
   protected:

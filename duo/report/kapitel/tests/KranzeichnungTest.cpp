@@ -12,24 +12,12 @@ using namespace torvel;
 using namespace torvel::duo::bericht;
 using platform::DrawOp;
 using torvel::duo::bericht::test::Kapiteltest;
+using torvel::duo::bericht::test::zeilen;
+using torvel::duo::bericht::test::zeilentext;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
 
 namespace {
-
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::size_t a = 0;
-    for (std::size_t e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
-        z.push_back(text.substr(a, e - a));
-    return z;
-}
-
-std::string zeilentext(const std::vector<std::string>& z) {
-    std::string t;
-    for (const std::string& zeile : z) t += zeile + "\r\n";
-    return t;
-}
 
 // The clear height OS of the sample's end carriage record.
 void lichtehöhe(const Kapiteltest& t, const std::string& wert) {
