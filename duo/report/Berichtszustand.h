@@ -26,6 +26,14 @@ struct Berichtszustand : project::Berichtslauf {
     std::array<std::string, 2> logoxy{"100", "14"};
     // Caption of the edition of EN 13001-3-1 in force.
     std::string normversiontext;
+
+    // The main window's asymmetric end carriage (second wheel base radstand1), its
+    // connection type ktanschluss that the crane sketches use, and the caption of its
+    // end-strut tab button.
+    bool KtAsymm = false;
+    float radstand1 = 0;
+    int16_t ktanschluss = 0;
+    std::string endstabtitel = "Querstab";
 };
 
 }  // namespace torvel::duo

@@ -1,0 +1,211 @@
+#include <cmath>
+#include <optional>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "duo/Basisdatenleser.h"
+#include "duo/Kastenkopftraeger.h"
+#include "duo/Katzlesen.h"
+#include "duo/report/kapitel/Kapitel.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "duo/report/kapitel/Komponentenleser.h"
+#include "duo/report/kapitel/Krandatenleser.h"
+#include "platform/Drawing.h"
+#include "project/Durchbiegung.h"
+#include "project/Kopftraegerleser.h"
+#include "project/Krandatenfolge.h"
+
+namespace torvel::duo::bericht {
+
+namespace {
+
+using common::ausgabe;
+using common::drucktext;
+namespace fs = std::filesystem;
+
+struct Antriebswahl {
+    int16_t lastführung = 0;
+    bool satzB = false;  // drive-kind code 1
+};
+
+Antriebswahl antriebswahl(const fs::path& pathakt) {
+    Antriebswahl w;
+    const auto p = satzpfad(pathakt, "Antriebsdaten");
+    if (!p) return w;
+    auto r = project::krandatei(*p);
+    project::Krandatenfolge f{*r};
+    f.überspringen(6);
+    const float lf = f.zahl();
+    f.überspringen(2);
+    const float art = f.zahl();
+    if (!f.gut) return w;
+    w.lastführung = static_cast<int16_t>(lf);
+    w.satzB = art == 1;
+    return w;
+}
+
+// Width of the end carriage by the reader of the crane type; nothing without its record.
+std::optional<float> kopfträgerbreite(const Datenbankordner& db, int16_t typ,
+                                      const std::string& name, float radstand, int16_t führung) {
+    float gesamtmasse = 0;
+    if (typ == 3) {
+        const auto p = satzpfad(db.pathdbHKkt, name);
+        const auto t = p ? ktlesenHKTTG(*p, radstand, führung) : std::nullopt;
+        if (!t) return std::nullopt;
+        return t->ktrbreite;
+    }
+    if (const auto p = satzpfad(typ == 2 ? db.pathdbZkt4 : db.pathdbZkt2, name)) {
+        const auto k = ktlesen4R(*p, typ, radstand, führung, gesamtmasse);
+        if (!k) return std::nullopt;
+        return k->ktrbreite;
+    }
+    if (typ == 2) return std::nullopt;
+    const auto p = satzpfad(db.pathdbHProfKT, name);
+    const auto h = p ? project::HProfktlesenET(*p, radstand, führung, gesamtmasse) : std::nullopt;
+    if (!h) return std::nullopt;
+    return h->ktrbreite;
+}
+
+float endstabhälfte(const fs::path& pathakt, float katzspur) {
+    const auto p = satzpfad(pathakt, "endstab");
+    if (!p) return 0;
+    auto r = project::krandatei(*p);
+    project::Krandatenfolge f{*r};
+    f.überspringen(7);
+    const float A = f.zahl();
+    return f.gut ? A * katzspur * 7.85f / (2 * 1000000) : 0.0f;
+}
+
+void teilüberschrift(const std::string& text) {
+    auto& a = ausgabe();
+    a.setScaleLeft(-20);
+    a.Print();
+    a.setFontSize(16);
+    a.Print(text);
+    a.setScaleLeft(-22);
+    a.Print();
+    a.setFontSize(14);
+}
+
+void wertzeile(int text, const std::string& symbol, int16_t code, float wert,
+               const std::string& einheit) {
+    auto& a = ausgabe();
+    const double y = a.CurrentY();
+    a.Print(drucktext(text));
+    a.setCurrentY(y);
+    a.setCurrentX(100);
+    common::druckewert(130, code, wert, symbol, einheit);
+}
+
+// The span-to-deflection ratio beside a deflection line; none for a deflection of 0.
+void verhältnis(double y, float L, float f) {
+    const double r = std::floor(static_cast<double>(L) / f);
+    if (f == 0 || !std::isfinite(r)) return;
+    auto& a = ausgabe();
+    a.setCurrentY(y);
+    a.setCurrentX(150);
+    a.Print("( 1/" + std::to_string(static_cast<long long>(r)) + " )");
+}
+
+// Frequency line against its limit; true when it holds.
+bool frequenzzeile(int text, const std::string& symbol, float f, float grenze) {
+    auto& a = ausgabe();
+    const bool ok = f >= grenze;
+    const std::string g = core::formatMaskSingle(grenze, "##0.00", common::systemZahlenformat());
+    wertzeile(text, symbol, 4, f, std::string(ok ? " > " : " < ") + g + " [Hz] ");
+    if (!ok) {
+        a.setForeColor(255);
+        a.Print(drucktext(49));
+        a.setForeColor(0);
+    }
+    return ok;
+}
+
+}  // namespace
+
+void funktionalität(Berichtszustand& z) {
+    kapitelüberschrift(218);
+    const int16_t typ = z.krantyp;
+    const Datenbankordner db = datenbank(z);
+    const auto unvollständig = [] { common::messageausgeben(21); };
+    std::string last, spantext;
+    bdlesendeckblatt(z, last, spantext);
+    float L = textzahl(spantext);
+    Krandatenausgabe k;
+    const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, db, typ, k);
+    if (typ == 3) L = L - k.wert1 - k.wert2;
+    if (!gelesen) return unvollständig();
+    const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt);
+    const auto ktrbreite = kopfträgerbreite(db, typ, k.ktname, k.wert0, k.führung);
+    if (!ktrbreite) return unvollständig();
+
+    Katzauftrag auftrag{typ, {}, {}, L, *ktrbreite, k.pufferzeile};
+    for (std::size_t j = 0; j < static_cast<std::size_t>(k.anzahl) && j < 3; ++j) {
+        auftrag.katzname.push_back(k.namen[j]);
+        auftrag.katzrichtung.push_back(k.richtung[j]);
+    }
+    Massensummen summen;
+    summen.gesamtmasse = k.zusatzmasse;
+    auto katzen = katzlesen(db, auftrag, summen);
+    if (!katzen) return unvollständig();
+    project::lastanteilverschieben(katzen->katzen);
+
+    project::Durchbiegungseingabe e;
+    e.krantyp = typ;
+    e.L = L;
+    if (typ == 3) {
+        e.a1 = k.wert1;
+        e.a2 = k.wert2;
+        e.ms = endstabhälfte(z.projekt.pathakt, katzen->katzspur);
+    }
+    e.einzelmassen = k.einzelmassen;
+    e.streckenmassen = k.streckenmassen;
+    e.katzen = katzen->katzen;
+    e.lastführung = antrieb.lastführung;
+    if (!satzpfad(z.projekt.pathakt, "Girder")) return unvollständig();
+
+    auto& a = ausgabe();
+    bool fvfehler = false;
+    for (int16_t i = 1; i <= 2; ++i) {
+        teilüberschrift(drucktext(219) + " " + std::to_string(i));
+        auto datei = project::krandatei(trägerdatei(z.projekt.pathakt, i));
+        const auto q =
+            datei ? project::metergewichtlesen(*datei, z.projekt.pathtext) : std::nullopt;
+        e.träger = i;
+        if (q) e.q = *q;
+        const auto r = q ? project::durchbiegungen(e) : std::nullopt;
+        if (!r) {
+            z.fehlereintragen(drucktext(218));
+            return;
+        }
+        const struct {
+            int text;
+            const char* symbol;
+            float wert;
+        } zeilen[] = {{220, " f0 = ", r->f0},
+                      {221, " f1 = ", r->f1},
+                      {222, " f2 = ", r->f2},
+                      {223, " f3 =  ", r->f3},
+                      {224, " f4 = ", r->f4}};
+        for (std::size_t n = 0; n < 5; ++n) {
+            if (n > 0) a.Print();
+            const double y = a.CurrentY();
+            wertzeile(zeilen[n].text, zeilen[n].symbol, 0, zeilen[n].wert, " [mm]");
+            if (n >= 3) verhältnis(y, L, zeilen[n].wert);
+        }
+        teilüberschrift(drucktext(225));
+        if (!frequenzzeile(226, " fv =", r->fv, project::fvgrenze(L, antrieb.satzB))) {
+            fvfehler = true;
+            z.fehlereintragen(drucktext(218));
+        }
+        a.Print();
+        if (!frequenzzeile(227, " fh =", r->fh, project::fhgrenze(L, antrieb.satzB))) {
+            z.fehlervermerkt = true;
+            if (!fvfehler) z.fehlereintragen(drucktext(218));
+        }
+    }
+}
+
+}  // namespace torvel::duo::bericht

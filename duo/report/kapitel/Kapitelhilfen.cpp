@@ -1,0 +1,59 @@
+#include "duo/report/kapitel/Kapitelhilfen.h"
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "duo/Basisdatenleser.h"
+#include "platform/Drawing.h"
+
+namespace torvel::duo::bericht {
+
+using common::ausgabe;
+
+void kapitelüberschrift(int text) {
+    auto& a = ausgabe();
+    a.setFontName("Times New Roman");
+    a.setFontSize(20);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setScaleLeft(-18);
+    a.setCurrentY(0);
+    a.Print();
+    a.Print(common::drucktext(text));
+}
+
+void zwischenüberschrift(const std::string& text) {
+    auto& a = ausgabe();
+    a.setScaleLeft(-18);
+    a.Print();
+    a.Print(text);
+    a.setScaleLeft(-20);
+}
+
+std::string maskenzahl(float wert, int16_t code) {
+    static const char* const masken[] = {"###,###,##0.0", "###,###0.##0", "##0.##0", "###,###0.0",
+                                         "##0.#0"};
+    return core::formatMaskSingle(wert, masken[code], common::systemZahlenformat());
+}
+
+void rechtsbündig(float x, const std::string& text) {
+    auto& a = ausgabe();
+    a.setCurrentX(x - a.TextWidth(text));
+    a.PrintOnLine(text);
+}
+
+bool bdlesendeckblatt(const Berichtszustand& z, std::string& tragfähigkeit, std::string& span) {
+    const auto b = basisdatenlesen(z.projekt.pathakt);
+    if (!b) {
+        common::messagemittextausgeben(100, basisdatenpfad(z.projekt.pathakt).string());
+        return false;
+    }
+    tragfähigkeit = b->textf[0];
+    span = b->textf[1];
+    return true;
+}
+
+Datenbankordner datenbank(const Berichtszustand& z) { return Datenbankordner(z.projekt.pathdb); }
+
+}  // namespace torvel::duo::bericht

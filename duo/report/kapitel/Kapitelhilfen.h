@@ -1,0 +1,28 @@
+#pragma once
+// Small pieces the report chapters of this folder share: the chapter heading, numbers by
+// mask, right-aligned values and the two base values capacity and span.
+#include <string>
+
+#include "duo/Nachschlagen.h"
+#include "duo/report/Berichtszustand.h"
+
+namespace torvel::duo::bericht {
+
+// Font Times New Roman 20 at the heading margin, at the top of the page, after an empty line.
+void kapitelüberschrift(int text);
+
+// Heading margin, an empty line, the text, body margin (font size as it is).
+void zwischenüberschrift(const std::string& text);
+
+// The number by a mask of druckewert, in the system's number format.
+std::string maskenzahl(float wert, int16_t code);
+
+// The text ending at x on the current line; the line is not ended.
+void rechtsbündig(float x, const std::string& text);
+
+// Capacity and span as stored; false, after message 100 with the path, without base data.
+bool bdlesendeckblatt(const Berichtszustand& z, std::string& tragfähigkeit, std::string& span);
+
+Datenbankordner datenbank(const Berichtszustand& z);
+
+}  // namespace torvel::duo::bericht

@@ -1,0 +1,307 @@
+#include "duo/report/kapitel/Komponentenleser.h"
+
+#include <cmath>
+
+#include "core/FileLookup.h"
+#include "core/NumberFormat.h"
+#include "core/PathName.h"
+#include "project/Krandatenfolge.h"
+#include "project/Schienenliste.h"
+
+namespace torvel::duo::bericht {
+
+namespace fs = std::filesystem;
+using Folge = project::Krandatenfolge;
+
+namespace {
+
+constexpr float dichte = 7.85f / 1000000;
+
+const fs::path& kastenordner(const Datenbankordner& db, int16_t krantyp) {
+    return krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2;
+}
+
+// Area of the A-rail numbered -r from the rail list; 0 when the list does not hold it.
+float aschiene(const fs::path& pathtext, float r) {
+    const auto werte = project::leseASchiene(pathtext, "A" + core::strTextSingle(-r).substr(1));
+    return werte ? project::schienenwert(*werte, 6) : 0.0f;
+}
+
+void ganzzahlpaar(Folge& f) {
+    if (f.zahl() < 0) f.überspringen(1);
+}
+
+}  // namespace
+
+std::optional<fs::path> satzpfad(const fs::path& ordner, const std::string& name) {
+    if (!core::isSinglePathComponent(name)) return std::nullopt;
+    auto p = core::findNoCase(ordner, name);
+    std::error_code fehler;
+    if (!p || !fs::is_regular_file(*p, fehler)) return std::nullopt;
+    return p;
+}
+
+fs::path trägerdatei(const fs::path& pathakt, int16_t indexbr) {
+    if (indexbr == 2)
+        if (auto p = satzpfad(pathakt, "Girder2")) return *p;
+    return satzpfad(pathakt, "Girder").value_or(pathakt / "Girder");
+}
+
+bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
+                         float& L1, float& L3) {
+    const auto p = satzpfad(db.katzordner(krantyp), katzname);
+    if (!p) return false;
+    auto r = project::krandatei(*p);
+    Folge f{*r};
+    f.überspringen(3);
+    const float l1 = f.zahl();
+    f.zahl();
+    const float l3 = f.zahl();
+    if (!f.gut) return false;
+    L1 = l1;
+    L3 = l3;
+    return true;
+}
+
+std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
+                                         const std::string& katzname) {
+    const auto p = satzpfad(db.katzordner(krantyp), katzname);
+    if (!p) return std::nullopt;
+    auto r = project::krandatei(*p);
+    Folge f{*r};
+    const std::size_t n = krantyp < 3 ? 15 : 17;
+    f.überspringen(3);
+    std::array<float, 18> a{};
+    for (std::size_t i = 0; i <= n; ++i) a[i] = f.zahl();
+    if (!f.gut) return std::nullopt;
+    Katztransport t;
+    t.katzspur = a[10];
+    t.lx = a[0] + a[1] + a[2];
+    t.ly = t.katzspur + 250;
+    t.gewicht = a[n - 1];
+    t.gewichtlam = a[n];
+    return t;
+}
+
+bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+               float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
+               int16_t& ktanschluss) {
+    (void)führung;
+    const auto p = satzpfad(kastenordner(db, krantyp), ktname);
+    if (!p) {
+        const auto h = satzpfad(db.pathdbHProfKT, ktname);
+        if (!h) return false;
+        const auto ht = project::ktlesenHProfTG(*h, radstand);
+        if (!ht) return false;
+        t = *ht;
+        return true;
+    }
+    auto r = project::krandatei(*p);
+    Folge f{*r};
+    Kopftrtransport n;
+    f.überspringen(4);
+    const float L2 = f.zahl();
+    n.lx = krantyp == 2 ? L2 + (radstand - koppellänge) / 2 : 2 * L2 + radstand;
+    f.überspringen(1);
+    const float H = f.zahl();
+    n.ktrbreite = f.zahl();
+    float OS = 0;
+    for (int z = 9; z <= 14; ++z) OS = f.zahl();
+    n.LZ = H + OS;
+    f.überspringen(3);
+    const int16_t anschluss = f.flag() ? 1 : 0;
+    const float m0 = f.zahl();
+    const float m1 = f.zahl();
+    n.gewicht = 2 * (m0 + m1);
+    n.gewichtFR = f.zahl();
+    // Newer records carry a marker before the wheel diameter and weld strength; the oldest
+    // have the material name where the marker stands.
+    const std::string marke = f.text();
+    const auto markenwert = core::parseFileNumber(marke);
+    if (markenwert && *markenwert != 0) f.überspringen(2);
+    if (markenwert) f.überspringen(1);
+    f.überspringen(4);
+    const float A = f.zahl();
+    if (!f.gut) return false;
+    n.gewicht += n.lx * A * dichte;
+    t = n;
+    ktanschluss = anschluss;
+    return true;
+}
+
+std::optional<Kopftrtransport> ktlesenHKTTG(const fs::path& filename, float radstand,
+                                            int16_t führung) {
+    auto r = project::krandatei(filename);
+    if (!r) return std::nullopt;
+    Folge f{*r};
+    Kopftrtransport t;
+    f.überspringen(2);
+    const int p = static_cast<int>(f.zahl());
+    const float x4 = f.zahl();
+    t.lx = 2 * x4 + radstand;
+    const float x5 = f.zahl();
+    const float x6 = f.zahl();
+    const float x7 = f.zahl();
+    if (p < 2) {
+        f.überspringen(6);
+        const float x14 = f.zahl();
+        const float x15 = f.zahl();
+        t.ktrbreite = x7;
+        t.LZ = x6 + x14 + x15;
+        f.überspringen(4);
+    } else {
+        f.überspringen(5);
+        const float x13 = f.zahl();
+        t.ktrbreite = 0;
+        t.LZ = 2 * x13 + x6;
+        f.überspringen(6);
+    }
+    const float m1 = f.zahl(), m2 = f.zahl(), m3 = f.zahl(), m4 = f.zahl();
+    f.überspringen(8);
+    const float A = f.zahl();
+    if (!f.gut) return std::nullopt;
+    t.gewicht = t.lx * A * dichte + 4 * m1 + 2 * (2 * m3 + m2);
+    if (x5 != 0) t.gewicht += 4 * m1;
+    if (führung != 0) t.gewicht += (p < 2 ? 8 : 4) * m4;
+    t.gewichtFR = 0;
+    return t;
+}
+
+void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float& gewichtantr) {
+    gewichtPF = 0;
+    gewichtantr = 0;
+    const auto p = satzpfad(pathakt, "Antriebsdaten");
+    if (!p) return;
+    auto r = project::krandatei(*p);
+    Folge f{*r};
+    f.überspringen(2);
+    const int o = static_cast<int>(f.zahl());
+    f.überspringen(7);
+    std::array<float, 24> ad{};
+    for (float& w : ad) w = f.zahl();
+    if (!f.gut) return;
+    gewichtPF = 4 * ad[15] + 2 * ad[20];
+    const float g = ad[23];
+    if (krantyp == 2)
+        gewichtantr = 4 * g * (o == 3 ? 2 : 1);
+    else
+        gewichtantr = 2 * g * (o == 0 ? 2 : 1);
+}
+
+std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs::path& pathtext,
+                                             int16_t krantyp, int16_t indexbr, float span,
+                                             float ktrbreite, int16_t ktanschluss) {
+    auto r = project::krandatei(trägerdatei(pathakt, indexbr));
+    if (!r) return std::nullopt;
+    Folge f{*r};
+    Trägertransport t;
+    const int c = static_cast<int>(std::fabs(f.zahl()));
+    if (c == 102 || c == 103 || c == 110) {
+        f.überspringen(1);
+        t.Trägerhöhe = f.zahl();
+        t.ogurtbreite = t.ugurtbreite = f.zahl();
+        f.überspringen(3);
+        float d = 0;
+        if (c == 110) {
+            f.überspringen(2);
+            t.ugurtbreite = f.zahl();
+            f.überspringen(2);
+        } else if (c == 103) {
+            const float hs = f.zahl();
+            const float rc = f.zahl();
+            t.Trägerhöhe += hs;
+            if (rc < 0) d = aschiene(pathtext, rc);
+        }
+        f.überspringen(c == 102 ? 13 : c == 103 ? 10 : 12);
+        const float A = f.zahl();
+        f.überspringen(8);
+        const float l = ktanschluss == 0 ? span - ktrbreite : span;
+        if (!f.gut || l == 0) return std::nullopt;
+        t.metergewicht = ((A + d) * l * dichte) * 9.81f / l;
+        return t;
+    }
+    const float w = f.zahl() * 0.0174533f;
+    t.ogurtbreite = f.zahl();
+    const float to = f.zahl();
+    t.ugurtbreite = f.zahl();
+    const float tu = f.zahl();
+    const float hw = f.zahl();
+    const float t1 = f.zahl();
+    const float bs = f.zahl();
+    float t2 = 0;
+    int flag = 0;
+    if (c > 10) {
+        t2 = f.zahl();
+        flag = static_cast<int>(f.zahl());
+        if (flag == 1) f.überspringen(3);
+    }
+    if (c > 110 && c < 120) {
+        f.überspringen(1);
+        t.ogurtbreite += f.zahl();
+        f.überspringen(3);
+    }
+    float hs3 = 0, as3 = 0;
+    if (c > 300) {
+        const float bo3 = f.zahl();
+        f.überspringen(1);
+        hs3 = f.zahl();
+        const float ts3 = f.zahl();
+        as3 = f.zahl();
+        const float rest = (t.ugurtbreite - bs - as3 - t1 - t2) / 2;
+        if (rest < bo3 - ts3) t.ugurtbreite = rest + bs + t1 + t2 + bo3;
+    }
+    f.überspringen(5 * f.anzahl());
+    const float ts = f.zahl();
+    const float a = f.zahl();
+    const float hs = f.zahl();
+    const float rc = f.zahl();
+    const float e = rc < 0 ? aschiene(pathtext, rc) : 0.0f;
+    f.überspringen(4);
+    if (c >= 11) {
+        f.überspringen(1 + 4 + (c > 300 ? 2 : 0) + 1);
+        ganzzahlpaar(f);
+        f.überspringen(1);
+    } else {
+        f.überspringen(2);
+        ganzzahlpaar(f);
+        f.überspringen(1 + 1 + 1);
+    }
+    if (c > 110 && c < 120) f.überspringen(3);
+    f.überspringen(4);
+    std::array<float, 10> ergebnis{};
+    for (float& x : ergebnis) x = f.zahl();
+    if (!f.gut) return std::nullopt;
+    float A = ergebnis[1];
+    float l = span;
+    if (krantyp != 3) {
+        if (ktanschluss == 0) l = span - ktrbreite;
+        // A rail missing from the list adds nothing, whatever its code.
+        if (flag == 0) A += rc < 0 ? e : rc * hs;
+    }
+    if (a == 0 || l == 0) return std::nullopt;
+    const float n = span / a + (krantyp == 3 ? 2 : 0);
+    float G = A * l * dichte + hw * (hw * std::sin(w) + bs) * ts * n * dichte;
+    if (c > 300) G += ts * (as3 * hs3) * n * dichte;
+    t.metergewicht = G * 9.81f / l;
+    t.Trägerhöhe = hw * std::cos(w) + tu + to;
+    if (krantyp != 4 && c < 300) t.Trägerhöhe += hs;
+    return t;
+}
+
+void ktlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+                       float& ktrbreite) {
+    int überspringen = 7;
+    auto p = satzpfad(kastenordner(db, krantyp), ktname);
+    if (!p) {
+        p = satzpfad(db.pathdbHProfKT, ktname);
+        überspringen = 6;
+    }
+    if (!p) return;
+    auto r = project::krandatei(*p);
+    Folge f{*r};
+    f.überspringen(überspringen);
+    const float b = f.zahl();
+    if (f.gut) ktrbreite = b;
+}
+
+}  // namespace torvel::duo::bericht

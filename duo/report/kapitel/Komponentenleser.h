@@ -1,0 +1,65 @@
+#pragma once
+// The report's readers of single component records and project files, reduced to what the
+// transport chapter, the functionality chapter and the end-stop check need: transport masses
+// and sizes, end-carriage widths, the drives' and buffers' masses, the girders' weight per
+// length. Plain C++; a name from the data that is no plain file name counts as missing.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "duo/Nachschlagen.h"
+#include "project/Kopftraegertransport.h"
+
+namespace torvel::duo::bericht {
+
+using project::Kopftrtransport;
+
+// The record of a name in folder, matched regardless of case; nothing when missing.
+std::optional<std::filesystem::path> satzpfad(const std::filesystem::path& ordner,
+                                              const std::string& name);
+
+// L1 and L3 of the trolley; false (unchanged) when its record is missing or short.
+bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
+                         float& L1, float& L3);
+
+struct Katztransport {
+    float gewicht = 0, gewichtlam = 0, lx = 0, ly = 0, katzspur = 0;
+};
+std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
+                                         const std::string& katzname);
+
+// Box end carriage of crane types 1, 2, 4, else its H-profile record of the same name;
+// false with t and ktanschluss unchanged when neither exists or the record is short.
+// ktanschluss 1 for the connection option B, else 0.
+bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+               float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
+               int16_t& ktanschluss);
+
+// Suspension-crane end carriage; führung not 0 adds the guide rollers.
+std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename, float radstand,
+                                            int16_t führung);
+
+// Masses of the buffers and the travel drives; both 0 without Antriebsdaten.
+void antriebTG(const std::filesystem::path& pathakt, int16_t krantyp, float& gewichtPF,
+               float& gewichtantr);
+
+struct Trägertransport {
+    float Trägerhöhe = 0, ugurtbreite = 0, ogurtbreite = 0, metergewicht = 0;  // N/mm
+};
+// Girder indexbr (2 reads Girder2 when it exists, else Girder); nothing when the file is
+// missing or short.
+std::optional<Trägertransport> trägerlesenTG(const std::filesystem::path& pathakt,
+                                             const std::filesystem::path& pathtext, int16_t krantyp,
+                                             int16_t indexbr, float span, float ktrbreite,
+                                             int16_t ktanschluss);
+
+// Width of the end carriage (box record, else H-profile record); unchanged when neither.
+void ktlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+                       float& ktrbreite);
+
+// The girder file of girder indexbr as the report opens it.
+std::filesystem::path trägerdatei(const std::filesystem::path& pathakt, int16_t indexbr);
+
+}  // namespace torvel::duo::bericht

@@ -1,0 +1,209 @@
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/NumberFormat.h"
+#include "duo/Basisdatenleser.h"
+#include "duo/Krandaten.h"
+#include "duo/Kranplan.h"
+#include "duo/report/kapitel/Kapitel.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "duo/report/kapitel/Krandatenleser.h"
+#include "platform/Drawing.h"
+#include "project/Krandatenfolge.h"
+
+namespace torvel::duo::bericht {
+
+namespace {
+
+using common::ausgabe;
+using common::drucktext;
+
+std::string mm(const std::string& wert) { return wert + " [mm]"; }
+
+void beix(float x, const std::string& text) {
+    ausgabe().setCurrentX(x);
+    ausgabe().Print(text);
+}
+
+void kopfblock(const Berichtszustand& z, const std::string& span, const std::string& last) {
+    auto& a = ausgabe();
+    a.setCurrentY(85);
+    a.Print(drucktext(111) + "  " + mm(span));
+    if (z.krantyp == 3) a.Print();
+    a.Print(drucktext(275) + " =  " + last + " [kN]");
+}
+
+void abmessungen(const Berichtszustand& z, const std::array<std::string, 4>& k) {
+    auto& a = ausgabe();
+    const std::string radstand1 = core::numberTextSingle(z.radstand1);
+    a.setCurrentY(85);
+    beix(90, drucktext(112) + "      " + mm(k[0]));
+    if (z.krantyp == 3) {
+        const double y = a.CurrentY();
+        beix(0, drucktext(124) + " S1 =     " + mm(k[1]));
+        a.setCurrentY(y);
+        beix(90, drucktext(124) + " S2 =      " + mm(k[2]));
+        if (z.KtAsymm) beix(90, drucktext(247) + "     " + mm(radstand1));
+        beix(90, drucktext(238) + "   " + mm(k[3]));
+        a.Print();
+        return;
+    }
+    if (textzahl(k[1]) != 0) beix(90, drucktext(z.krantyp == 1 ? 247 : 241) + "     " + mm(k[1]));
+    beix(90, drucktext(238) + "   " + mm(k[3]));
+    a.Print();
+    if (z.krantyp == 1 || z.krantyp == 2) {
+        beix(0, drucktext(239) + "   " + mm(k[2]));
+    } else if (z.krantyp == 4) {
+        if (z.KtAsymm) a.Print(drucktext(247) + "     " + mm(radstand1));
+        a.Print();
+        const double y = a.CurrentY();
+        const double x = a.TextWidth(drucktext(113));
+        a.PrintOnLine(drucktext(113));
+        a.setFontName("Symbol");
+        a.setCurrentX(x);
+        a.setCurrentY(y - 0.5);
+        a.PrintOnLine("a");
+        a.setFontName("Times New Roman");
+        a.setCurrentX(x + 2);
+        a.setCurrentY(y);
+        a.Print("  =  " + k[2] + " [grd]");
+    }
+}
+
+int16_t katzenliste(project::Krandatenfolge& f) {
+    auto& a = ausgabe();
+    zwischenüberschrift(drucktext(115));
+    a.Print();
+    int16_t anzahl = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = f.text();
+        f.flag();
+        const bool minus = f.flag();
+        if (name == "0") continue;
+        ++anzahl;
+        a.Print(name + " (T" + std::to_string(i) + ")   " + drucktext(116) +
+                (minus ? " --Y" : " +Y"));
+    }
+    return anzahl;
+}
+
+void kranskizze(Berichtszustand& z, int16_t anzahl) {
+    auto& a = ausgabe();
+    const double y = a.CurrentY();
+    std::string ktname;
+    int16_t dateiflag = 1, führung = 0;
+    float r0 = 0, r1 = 0;
+    krandatenwertelesen(z.projekt.pathakt, ktname, dateiflag, führung, r0, r1);
+    sucheKtAtyp(datenbank(z), z.krantyp, ktname, z.ktanschluss);
+    a.setScaleTop(a.ScaleTop() - 20);
+    a.setScaleLeft(a.ScaleLeft() + 4);
+    a.Print();
+    if (z.krantyp == 3)
+        ZeichneDGHKran(anzahl, z.KtAsymm);
+    else
+        ZeichneDGKran(anzahl, z.krantyp, z.ktanschluss, z.KtAsymm);
+    a.setScaleTop(a.ScaleTop() + 20);
+    a.setScaleLeft(-20);
+    a.Print();
+    a.setCurrentY(y);
+}
+
+// One mass record: its name line, then girder, mass and coordinates on the next line.
+void massenzeile(const std::string& kopf, const std::string& träger, float masse, float xmasse,
+                 const std::string& einheit, const std::vector<std::pair<float, float>>& spalten,
+                 const std::vector<std::string>& namen, const std::vector<float>& werte) {
+    auto& a = ausgabe();
+    a.Print(kopf);
+    const double y = a.CurrentY();
+    a.setCurrentX(3);
+    a.PrintOnLine("(" + träger + "):");
+    rechtsbündig(xmasse, maskenzahl(masse, 3));
+    a.PrintOnLine(einheit);
+    for (std::size_t s = 0; s < spalten.size(); ++s) {
+        a.setCurrentY(y);
+        a.setCurrentX(spalten[s].first);
+        a.PrintOnLine(namen[s]);
+        rechtsbündig(spalten[s].second, maskenzahl(werte[s], 3));
+    }
+    a.Print(" [mm]");
+}
+
+void massen(project::Krandatenfolge& f) {
+    auto& a = ausgabe();
+    float y = 0;
+    const int16_t p = f.anzahl();
+    if (p > 0) {
+        a.setScaleLeft(-18);
+        a.Print();
+        a.setFontSize(14);
+        a.Print(drucktext(117));
+        a.setScaleLeft(-20);
+        a.Print();
+    }
+    for (int i = 1; i <= p && f.gut; ++i) {
+        common::seitenumbruch(258, y);
+        const std::string name = f.text(), träger = f.text();
+        const float m = f.zahl(), X = f.zahl(), Y = f.zahl(), Z = f.zahl();
+        massenzeile("Mp" + std::to_string(i) + ": " + name, träger, m, 29, " [kg]",
+                    {{44, 69}, {76, 103}, {112, 133}}, {"X = ", "Y = ", "Z = "}, {X, Y, Z});
+    }
+    const int16_t q = f.anzahl();
+    if (q > 0) {
+        common::seitenumbruch(245, y);
+        zwischenüberschrift(drucktext(118));
+        a.Print();
+    }
+    for (int i = 1; i <= q && f.gut; ++i) {
+        common::seitenumbruch(258, y);
+        const std::string name = f.text(), träger = f.text();
+        const float m = f.zahl(), X = f.zahl(), Y0 = f.zahl(), Y1 = f.zahl(), Z = f.zahl();
+        massenzeile("Mu" + std::to_string(i) + ": " + name, träger, m, 25, " [kg/m]",
+                    {{44, 70}, {76, 103}, {109, 139}, {144, 166}},
+                    {"X = ", "Y0 = ", "Y1 = ", "Z = "}, {X, Y0, Y1, Z});
+    }
+}
+
+void kopfträger(const Berichtszustand& z, project::Krandatenfolge& f) {
+    auto& a = ausgabe();
+    float y = 0;
+    common::seitenumbruch(245, y);
+    const std::string name = f.text();
+    if (name.empty()) return;
+    a.setFontSize(14);
+    zwischenüberschrift(drucktext(119) + "  " + name);
+    for (int k = 1; k <= 3; ++k)
+        if (f.flag()) beix(10, drucktext(119 + k));
+    const auto p = pufferteilen(f.text());
+    a.setCurrentY(a.CurrentY() + 5);
+    a.Print(drucktext(109) + " P1  =  " + p[0] + " ;  P2 = " + p[1] + " [mm]");
+    const std::string h = f.text();
+    if (z.krantyp == 4) {
+        a.setCurrentY(a.CurrentY() + 5);
+        a.Print(drucktext(279) + " H = " + mm(h));
+    }
+}
+
+}  // namespace
+
+void krandatenausgabe(Berichtszustand& z) {
+    kapitelüberschrift(110);
+    auto& a = ausgabe();
+    a.setScaleLeft(-20);
+    a.setFontSize(14);
+    std::string last, span;
+    bdlesendeckblatt(z, last, span);
+    kopfblock(z, span, last);
+
+    auto datei = project::krandatei(krandatenpfad(z.projekt.pathakt));
+    if (!datei) return;
+    project::Krandatenfolge f{*datei};
+    f.überspringen(2);
+    std::array<std::string, 4> k;
+    for (auto& wert : k) wert = f.text();
+    abmessungen(z, k);
+    const int16_t anzahl = katzenliste(f);
+    kranskizze(z, anzahl);
+    massen(f);
+    kopfträger(z, f);
+}
+
+}  // namespace torvel::duo::bericht

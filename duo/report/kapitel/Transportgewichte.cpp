@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "duo/Basisdatenleser.h"
+#include "duo/report/kapitel/Kapitel.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "duo/report/kapitel/Komponentenleser.h"
+#include "duo/report/kapitel/Krandatenleser.h"
+#include "platform/Drawing.h"
+#include "project/Anschlussdatei.h"
+#include "project/Krandatenfolge.h"
+
+namespace torvel::duo::bericht {
+
+namespace {
+
+using common::ausgabe;
+using common::drucktext;
+
+// One table row each: label, mass and the transport sizes in mm (printed in m).
+struct Transportzeile {
+    std::string text;
+    float masse = 0;
+    std::optional<float> L, B, H;
+    const char* lmaske = "###,###,##0.#0";
+};
+
+void zeilendrucken(const std::vector<Transportzeile>& zeilen) {
+    auto& a = ausgabe();
+    const auto zahl = [](float wert, const char* maske) {
+        return core::formatMaskSingle(wert, maske, common::systemZahlenformat());
+    };
+    for (std::size_t k = 1; k <= zeilen.size(); ++k) {
+        const Transportzeile& z = zeilen[k - 1];
+        const float y = 26 + 8.0f * static_cast<float>(k);
+        common::druckexy(4, y, z.text);
+        a.setCurrentY(y);
+        rechtsbündig(82, zahl(z.masse, "###,###,##0.0"));
+        if (z.L) rechtsbündig(111, zahl(*z.L / 1000, z.lmaske));
+        if (z.B) rechtsbündig(140, zahl(*z.B / 1000, "###,###,##0.#0"));
+        if (z.H) rechtsbündig(168, zahl(*z.H / 1000, "###,###,##0.#0"));
+        a.Print();
+    }
+}
+
+void rahmen(std::size_t zeilen) {
+    auto& a = ausgabe();
+    const double N = static_cast<double>(zeilen + 1);
+    a.setDrawWidth(common::strichstärke(2));
+    a.Box(2, 25, 170, 25 + 8 * N);
+    a.Line(2, 33, 170, 33);
+    a.setDrawWidth(common::strichstärke(1));
+    for (std::size_t k = 2; k + 1 <= zeilen + 1; ++k) a.Line(2, 8.0 * k + 25, 170, 8.0 * k + 25);
+    for (int k = 1; k <= 4; ++k) a.Line(29 * k + 27, 25, 29 * k + 27, 25 + 8 * N);
+}
+
+struct Koppelwerte {
+    float lk = 0, mk = 0;
+};
+
+Koppelwerte koppel(const std::filesystem::path& pathakt) {
+    Koppelwerte k;
+    const auto p = satzpfad(pathakt, "koppel");
+    if (!p) return k;
+    auto r = project::krandatei(*p);
+    project::Krandatenfolge f{*r};
+    f.überspringen(3);
+    const float lk = f.zahl();
+    f.überspringen(3);
+    const float Ak = f.zahl();
+    if (!f.gut) return k;
+    k.lk = lk;
+    k.mk = Ak * lk * 7.85f / 1000000;
+    return k;
+}
+
+std::string nr(int i) { return std::to_string(i); }
+
+}  // namespace
+
+void transportgewichte(Berichtszustand& z) {
+    if (!z.statusvektor[1] || !z.statusvektor[2] || !z.statusvektor[5]) return;
+    auto& a = ausgabe();
+    kapitelüberschrift(470);
+    a.setScaleLeft(-20);
+    a.Print();
+    a.setFontSize(14);
+    common::druckexy(66, 26, "[kg]");
+    common::druckexy(95, 26, "L [m]");
+    common::druckexy(124, 26, "B [m]");
+    common::druckexy(153, 26, "H [m]");
+
+    const auto abbruch = [&z] { z.fehlereintragen(drucktext(470)); };
+    const int16_t typ = z.krantyp;
+    const Datenbankordner db = datenbank(z);
+    std::string last, spantext;
+    bdlesendeckblatt(z, last, spantext);
+    const float s = textzahl(spantext);
+    Krandatenausgabe k;
+    krandatenlesenausgabe(z.projekt.pathakt, db, typ, k);
+    const Koppelwerte kp = typ == 2 ? koppel(z.projekt.pathakt) : Koppelwerte{};
+
+    Kopftrtransport kt;
+    int16_t ktanschluss = 0;
+    if (typ == 3) {
+        const auto p = satzpfad(db.pathdbHKkt, k.ktname);
+        const auto h = p ? ktlesenHKTTG(*p, k.wert0, k.führung) : std::nullopt;
+        if (!h) return abbruch();
+        kt = *h;
+        ktanschluss = 1;
+    } else {
+        ktlesenTG(db, typ, k.ktname, k.wert0, k.führung, kp.lk, kt, ktanschluss);
+    }
+    const float ma = ktanschluss != 1 ? project::anschlussmasselesen(z.projekt.pathakt) : 0.0f;
+
+    std::vector<Transportzeile> zeilen;
+    float gesamt = 0;
+    float bo = 0;
+    for (int i = 1; i <= 2; ++i) {
+        const auto t = trägerlesenTG(z.projekt.pathakt, z.projekt.pathtext, typ,
+                                     static_cast<int16_t>(i), s, kt.ktrbreite, ktanschluss);
+        if (!t) return abbruch();
+        bo = t->ogurtbreite;
+        const float l = ktanschluss != 1 ? s - kt.ktrbreite : s;
+        const float m = t->metergewicht * l / 9.81f + 2 * ma;
+        gesamt += m;
+        zeilen.push_back({drucktext(360) + " " + nr(i), m, l,
+                          std::max(t->ogurtbreite, t->ugurtbreite), t->Trägerhöhe});
+        float e = 0;
+        for (const auto& p : k.einzelmassen)
+            if (p[0] == static_cast<float>(i)) e += p[1];
+        for (const auto& p : k.streckenmassen)
+            if (p[0] == static_cast<float>(i)) e += std::fabs(p[3] - p[4]) * p[1] / 1000;
+        if (e != 0) {
+            gesamt += e;
+            zeilen.push_back({drucktext(471) + " " + nr(i), e, {}, {}, {}});
+        }
+    }
+
+    float gp = 0, ga = 0;
+    antriebTG(z.projekt.pathakt, typ, gp, ga);
+    gesamt += gp + ga;
+    if (ga != 0) zeilen.push_back({drucktext(474), ga, {}, {}, {}});
+    if (gp != 0) zeilen.push_back({drucktext(475), gp, {}, {}, {}});
+
+    const float gk = kt.gewicht, gf = kt.gewichtFR;
+    const bool rollen = k.führung == 1 || k.führung == 2;
+    if (typ == 2)
+        gesamt += 4 * gk + (rollen ? 2 * gf : 0);
+    else
+        gesamt += 2 * gk + (rollen ? 2 * gf : 0);
+    for (int f = 1; f <= 2; ++f)
+        for (int g = 1; g <= (typ == 2 ? 2 : 1); ++g) {
+            std::string text = drucktext(119) + " " + nr(f);
+            if (typ == 2) text += " (" + nr(g) + ")";
+            float m = gk;
+            if (f == k.führung) m = typ == 2 ? gk + gf : gk + 2 * gf;
+            zeilen.push_back({text, m, kt.lx,
+                              kt.ktrbreite != 0 ? std::optional<float>(kt.ktrbreite) : std::nullopt,
+                              kt.LZ});
+        }
+    if (typ == 2) {
+        gesamt += 2 * kp.mk;
+        zeilen.push_back({drucktext(370), 2 * kp.mk, kp.lk + 100, {}, {}, "###,###,##0.0"});
+    }
+
+    float Sk = 0;
+    for (int j = 1; j <= k.anzahl && j <= 3; ++j) {
+        const auto t = katzlesenTG(db, typ, k.namen[static_cast<std::size_t>(j - 1)]);
+        if (!t) return abbruch();
+        Sk = t->katzspur;
+        gesamt += t->gewicht + t->gewichtlam;
+        zeilen.push_back({drucktext(87) + ": " + nr(j), t->gewicht, t->lx, t->ly, {}});
+        if (t->gewichtlam != 0)
+            zeilen.push_back({drucktext(472) + " " + nr(j), t->gewichtlam, {}, {}, {}});
+    }
+
+    if (typ == 3)
+        if (const auto p = satzpfad(z.projekt.pathakt, "endstab")) {
+            const float ls = Sk + bo;
+            auto r = project::krandatei(*p);
+            project::Krandatenfolge f{*r};
+            f.überspringen(5);
+            const float hs = f.zahl(), bs = f.zahl(), As = f.zahl();
+            if (f.gut) {
+                const float ms = As * ls * 7.85f / 1000000;
+                for (int h = 1; h <= 2; ++h)
+                    zeilen.push_back({z.endstabtitel + " " + nr(h), ms, ls, bs, hs});
+                gesamt += 2 * ms;
+            }
+        }
+
+    zeilen.push_back({drucktext(473), gesamt, {}, {}, {}});
+    zeilendrucken(zeilen);
+    rahmen(zeilen.size());
+}
+
+}  // namespace torvel::duo::bericht

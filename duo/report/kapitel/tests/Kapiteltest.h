@@ -1,0 +1,107 @@
+#pragma once
+// A report run of one chapter on the recorder (or the PDF writer): the sample projects and the
+// seed database copied to a temporary folder, the print texts and messages of the
+// double-girder program loaded, scripted dialogs.
+#include <QLocale>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Fenster.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/tests/TempDir.h"
+#include "duo/report/Berichtszustand.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/RecorderOutput.h"
+
+namespace torvel::duo::bericht::test {
+
+namespace fs = std::filesystem;
+
+struct Testdruckfenster : common::Druckfenster {
+    void druckertaste() override {}
+};
+
+class Kapiteltest {
+  public:
+    explicit Kapiteltest(const std::string& projekt, int16_t krantyp) {
+        platform::ensureApplication();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+        fs::copy(quelle / "ZPROJEKTE" / projekt, akt(), fs::copy_options::recursive);
+        fs::copy(quelle / "DATENBANK", db(), fs::copy_options::recursive);
+        common::drucktextelesen(quelle / "TEXTE" / "ZProjektPrinttxt.D");
+        common::messagedateisetzen(quelle / "TEXTE" / "ZProjektMessages.D");
+        z.projekt.pathakt = akt();
+        z.projekt.pathdb = db();
+        z.projekt.pathtext = quelle / "TEXTE";
+        z.krantyp = krantyp;
+        z.statusvektor.fill(true);
+        fenster.TMPPATH = ordner.path() / "tmp";
+        fenster.projektname = projekt;
+        fs::create_directories(fenster.TMPPATH);
+    }
+    ~Kapiteltest() { QLocale::setDefault(QLocale::c()); }
+
+    fs::path akt() const { return ordner.path() / "projekt"; }
+    fs::path db() const { return ordner.path() / "db"; }
+
+    // The chapter on a fresh recorder.
+    platform::RecorderOutput& drucken(const std::function<void(Berichtszustand&)>& kapitel) {
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        platform::RecorderOutput& r = *recorder;
+        common::druckersetzen(std::move(recorder));
+        common::ausgabestart(4200, false, fenster);
+        kapitel(z);
+        common::ausgabeende(false);
+        return r;
+    }
+    // The chapter as a PDF file.
+    void pdf(const std::function<void(Berichtszustand&)>& kapitel, const fs::path& datei) {
+        common::druckerwählen("PDF", datei);
+        common::ausgabestart(4200, false, fenster);
+        kapitel(z);
+        common::ausgabeende(false);
+    }
+
+    core::test::TempDir ordner;
+    platform::ScriptedDialogs dialoge;
+    Testdruckfenster fenster;
+    Berichtszustand z;
+};
+
+// A text file's lines (CRLF) and back.
+inline std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
+        z.push_back(text.substr(a, e - a));
+    return z;
+}
+
+inline std::string zeilentext(const std::vector<std::string>& z) {
+    std::string t;
+    for (const std::string& zeile : z) t += zeile + "\r\n";
+    return t;
+}
+
+// A number as printed on a German desktop.
+inline double gedruckt(std::string text) {
+    std::string t;
+    for (char c : text) {
+        if (c == '.') continue;
+        if (c == ',')
+            t += '.';
+        else if ((c >= '0' && c <= '9') || c == '-')
+            t += c;
+        else if (!t.empty())
+            break;
+    }
+    return std::stod(t);
+}
+
+}  // namespace torvel::duo::bericht::test
