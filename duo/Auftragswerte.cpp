@@ -11,6 +11,7 @@
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Katzlesen.h"
+#include "duo/Katzraddaten.h"
 #include "duo/Krandaten.h"
 #include "project/Anschlussdatei.h"
 #include "project/Antriebsleser.h"
@@ -118,32 +119,23 @@ float ermüdungsgrenze(float dsc, float m, float gammaMf, float s) {
 }
 
 Radwerte katzraddatenlesen(const Auftragsdaten& d) {
-    // Stand-in until the wheel calculations provide katzraddaten.
-    Radwerte w;
-    for (int m = 1; m <= 2; ++m) {
-        float best = -1e30f;
-        for (std::size_t t = 0; t < d.katzen.size(); ++t) {
-            const Auftragskatze& k = d.katzen[t];
-            const auto& r = k.radlast[3];
-            for (int rad = 1; rad <= 2; ++rad) {
-                const int i = 2 * (m - 1) + rad;  // own weight of this wheel
-                const int j = 2 * (2 - m) + rad;  // the same wheel on the other side
-                const float eig = r[i];
-                const float last = std::max(r[4 + i], r[8 + i]);
-                const float wert = eig + k.fi2 * last;
-                if (wert <= best) continue;
-                best = wert;
-                const float eigA = r[j];
-                const float lastA = std::max(r[4 + j], r[8 + j]);
-                float vz = m == 2 ? -1.0f : 1.0f;
-                if (d.krantyp >= 3) vz = -vz;
-                const float spur = k.katzspur != 0 ? k.katzspur : d.katzspur;
-                w.seite[m - 1] = {eig, last, vz * (eig + eigA) / 9.81f * k.katzL7 / spur,
-                                  vz * (last + lastA) / 9.81f * k.KatzL9 / spur};
-                (m == 1 ? w.maxkatze1 : w.maxkatze2) = static_cast<int16_t>(t + 1);
-            }
-        }
+    Katzradlasten l;
+    const std::size_t n = std::min<std::size_t>(d.katzen.size(), 3);
+    for (std::size_t t = 0; t < n; ++t) {
+        const Auftragskatze& k = d.katzen[t];
+        l.radlast[t] = k.radlast[3];
+        l.fi2[t] = k.fi2;
+        l.katzL7[t] = k.katzL7;
+        l.KatzL9[t] = k.KatzL9;
     }
+    l.katzspur = d.katzspur;
+    Maßgebenderad m;
+    katzraddaten(d.krantyp, static_cast<int16_t>(n), l, m);
+    Radwerte w;
+    for (std::size_t s = 1; s <= 2; ++s)
+        w.seite[s - 1] = {m.katzeig0[s], m.katzlast0[s], m.katzdeltaeig[s], m.katzdeltalast[s]};
+    w.maxkatze1 = m.maxkatze1;
+    w.maxkatze2 = m.maxkatze2;
     return w;
 }
 

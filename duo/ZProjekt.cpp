@@ -24,15 +24,16 @@
 #include "duo/Endstabseite.h"
 #include "duo/Ermuedungsseite.h"
 #include "duo/Form4.h"
-#include "duo/Optimierungsseite.h"
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
 #include "duo/Krandatenseite.h"
 #include "duo/Kranplan.h"
+#include "duo/Optimierungsseite.h"
 #include "duo/Querschnittsseite.h"
-#include "duo/report/Form1.h"
-#include "duo/Zellenregeln.h"
 #include "duo/Raederseite.h"
+#include "duo/Zellenregeln.h"
+#include "duo/report/Form1.h"
+#include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -200,7 +201,9 @@ QRadioButton* ZProjekt::Normversion(int index) const {
     return control<QRadioButton>("Normversion", index);
 }
 
-std::string ZProjekt::normversiontext() { return Normversion(z.V2025 ? 0 : 1)->text().toStdString(); }
+std::string ZProjekt::normversiontext() {
+    return Normversion(z.V2025 ? 0 : 1)->text().toStdString();
+}
 
 // ------------------------------------------------------------------------------- start
 
@@ -654,7 +657,20 @@ void ZProjekt::ausgabeseitestart() {
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;
-    seitenfenster(form1_).show();
+    duo::Form1& bericht = seitenfenster(form1_);
+    // What the crane-data chapters take from the main window.
+    bericht.bericht.KtAsymm = KtAsymm;
+    bericht.bericht.ktanschluss = ktanschluss;
+    if (QPushButton* querstab = tastenreihe(56))
+        bericht.bericht.endstabtitel = querstab->text().toStdString();
+    if (KtAsymm) {
+        std::string ktname;
+        int16_t dateiflag = 1, führung = 0;
+        float radstand = 0;
+        bericht::krandatenwertelesen(z.pathakt, ktname, dateiflag, führung, radstand,
+                                     bericht.bericht.radstand1);
+    }
+    bericht.show();
 }
 
 void ZProjekt::rahmenseitestart(int16_t tab) {

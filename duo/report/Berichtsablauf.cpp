@@ -7,6 +7,8 @@
 #include "common/Module2.h"
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
+#include "duo/report/kapitel/Kapitel.h"
+#include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -25,6 +27,15 @@ Kapitelprozeduren kapitelprozeduren() {
     Kapitelprozeduren p;
     p.deckblatt = duo::deckblatt;
     p.basisdatenausgabe = duo::basisdatenausgabe;
+    p.krandatenausgabe = bericht::krandatenausgabe;
+    p.zeichnekranausgabe = bericht::zeichnekranausgabe;
+    p.funktionalität = bericht::funktionalität;
+    p.transportgewichte = bericht::transportgewichte;
+    p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
+        std::array<int16_t, 3> minusY{};
+        bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
+        for (size_t i = 0; i < minusY.size(); ++i) k.minusY[i] = minusY[i] != 0;
+    };
     return p;
 }
 

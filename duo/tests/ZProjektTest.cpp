@@ -191,31 +191,31 @@ class ZProjektFenster : public ::testing::Test {
 };
 
 TEST_F(ZProjektFenster, TabClickMovesTheMarkerAndAPendingChangeRefusesTheSwitch) {
-    fenster.tastenreihe_Click(41);
-    EXPECT_EQ(fenster.z.tastenindex, 41);
+    fenster.tastenreihe_Click(55);
+    EXPECT_EQ(fenster.z.tastenindex, 55);
     EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Norm));
-    EXPECT_TRUE(fenster.tastenreihe(41)->isHidden());
-    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(41)->text());
-    EXPECT_EQ(fenster.tastedown->geometry(), fenster.tastenreihe(41)->geometry());
+    EXPECT_TRUE(fenster.tastenreihe(55)->isHidden());
+    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(55)->text());
+    EXPECT_EQ(fenster.tastedown->geometry(), fenster.tastenreihe(55)->geometry());
     EXPECT_TRUE(sichtbar(fenster, fenster.Frame_Übernahme));
 
     fenster.z.change = true;
     fenster.tastenreihe_Click(4);
     EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(9)));
-    EXPECT_EQ(fenster.z.tastenindex, 41);
-    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(41)->text());
+    EXPECT_EQ(fenster.z.tastenindex, 55);
+    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(55)->text());
     EXPECT_FALSE(fenster.tastenreihe(4)->isHidden());
 
     // Save is refused as well: nothing written.
     fenster.tastenreihe_Click(9);
     EXPECT_FALSE(fs::exists(inst.inifile2()));
-    EXPECT_EQ(fenster.z.tastenindex, 41);
+    EXPECT_EQ(fenster.z.tastenindex, 55);
 
     fenster.z.change = false;
-    fenster.tastenreihe_Click(41);
-    EXPECT_EQ(fenster.z.tastenindex, 41);
+    fenster.tastenreihe_Click(55);
+    EXPECT_EQ(fenster.z.tastenindex, 55);
     EXPECT_FALSE(fenster.tastenreihe(2)->isHidden());
-    EXPECT_TRUE(fenster.tastenreihe(41)->isHidden());
+    EXPECT_TRUE(fenster.tastenreihe(55)->isHidden());
 }
 
 TEST_F(ZProjektFenster, BaseDataAndDrivesTabsOpenTheirPageWindows) {
@@ -465,7 +465,7 @@ TEST_F(ZProjektFenster, DiscardOfAnUnchangedEndStopBarDeletesIt) {
 }
 
 TEST_F(ZProjektFenster, SaveWritesTwoQuotedLinesAndLeavesWithoutAQuestion) {
-    fenster.tastenreihe_Click(41);
+    fenster.tastenreihe_Click(55);
     fenster.tastenreihe_Click(9);
     EXPECT_EQ(bytesOf(inst.inifile2()), "\"Meier?? Anna\"\r\n\"D\"\r\n");
     EXPECT_TRUE(inst.dialoge.shown().empty());

@@ -75,7 +75,7 @@ TEST_F(AuftragsdatenTest, SampleClassesSpectrumPathsTestLoadsAndRail) {
     EXPECT_NE(daneben("Anzahl der Beschleunigungen", "Klasse P:  P0"), nullptr);
     EXPECT_NE(drucker->findText("Klasse A:  A7"), nullptr);
     EXPECT_NE(daneben("Kran", "40"), nullptr);
-    EXPECT_NE(daneben("Heben [m]", "Klasse :  Dh4"), nullptr);
+    EXPECT_NE(daneben("Heben", "Klasse :  Dh4"), nullptr);
     EXPECT_NE(daneben("Statische Prüflast   125 %", "Dynamische Prüflast   110 %"), nullptr);
     EXPECT_NE(daneben("Risikobeiwert =", "1"), nullptr);
     EXPECT_NE(daneben("Schiene: sauber", "Schienenkopfbreite  65 [mm]"), nullptr);

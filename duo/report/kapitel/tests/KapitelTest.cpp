@@ -144,7 +144,10 @@ TEST(Transportgewichte, SampleRowsAndTotalAgainstAHandSum) {
     Kapiteltest t("Zweiträger", 1);
     const auto& r = t.drucken(transportgewichte);
     // Girder: A 37800 over 18000 - 300, diaphragms 10 x 450 x 1200 every 2500 mm.
-    const double träger = 37800 * 17700 * rho + 1200 * 450 * 10 * (18000 / 2500.0) * rho;
+    // Connection plates at both girder ends: (B + 2 dw) x H x T = (260 + 2 x 37) x 300 x 20.
+    const double platte = (260 + 2 * 37) * 300 * 20 * rho;
+    const double träger =
+        37800 * 17700 * rho + 1200 * 450 * 10 * (18000 / 2500.0) * rho + 2 * platte;
     const double kopfträger = 2 * (120 + 30) + 4700 * 20200 * rho;
     const double antriebe = 2 * 250, puffer = 4 * 10 + 2 * 5;
     const double gesamt = 2 * träger + antriebe + puffer + 2 * kopfträger + 3800 + 200;
