@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -82,6 +84,31 @@ TEST_F(BerichtPdfTest, SampleReportThroughThePdfEntry) {
     EXPECT_EQ(seitennummer(s[2]), -1);
     // Every contents line gives the page on which the chapter's title stands.
     EXPECT_EQ(inhaltsseite(s[2], "Auftragsdaten"), seitennummer(s[1]));
+}
+
+TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
+    Form1& f = echt();
+    f.ausdruckframeoption[2]->click();
+    f.Ausgabencheck[15]->setChecked(true);
+    haupt.dialoge.queueText(pdf.string());
+    f.Ausgabentaste->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ordner) / "Bericht.pdf", fs::copy_options::overwrite_existing);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 5u);
+    const std::string& inhalt = s.back();
+    EXPECT_EQ(seitennummer(inhalt), -1);
+    for (const std::string titel :
+         {"Auftragsdaten", "Krandaten", "Funktionalität", "Transportdaten"}) {
+        const int seite = inhaltsseite(inhalt, titel);
+        ASSERT_GT(seite, 0) << titel;
+        // The page that carries that number holds the chapter's title.
+        const auto bei = std::find_if(
+            s.begin(), s.end() - 1, [&](const std::string& t) { return seitennummer(t) == seite; });
+        ASSERT_NE(bei, s.end() - 1) << titel;
+        EXPECT_NE(bei->find(titel), std::string::npos) << titel;
+    }
 }
 
 TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
