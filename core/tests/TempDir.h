@@ -12,10 +12,12 @@ namespace torvel::core::test {
 class TempDir {
 public:
     TempDir() {
+        // Outside a running test (a benchmark) the folder is named after the process alone.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name =
+            info ? std::string(info->test_suite_name()) + "-" + info->name() : "lauf";
         path_ = std::filesystem::temp_directory_path() /
-                ("torvel-core-" + std::string(info->test_suite_name()) + "-" + info->name() +
-                 "-" + std::to_string(::getpid()));
+                ("torvel-core-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
