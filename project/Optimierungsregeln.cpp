@@ -196,7 +196,8 @@ int regelvariablelesen(const Regeltabelle& tabelle, std::string& text) {
 }
 
 Werteliste breitenregelwerte(std::string_view regel) {
-    for (std::string_view eintrag : kommateile(rules::normalisiere(regel, false))) {
+    const std::string normal = rules::normalisiere(regel, false);
+    for (std::string_view eintrag : kommateile(normal)) {
         const std::size_t auf = eintrag.find('(');
         if (eintrag.find('-') != std::string_view::npos && auf != std::string_view::npos &&
             !(zahl(eintrag.substr(auf + 1)) > 0))
