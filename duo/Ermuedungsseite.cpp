@@ -14,12 +14,10 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "duo/Krandaten.h"
-#include "duo/Tragwerksermuedung.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "project/Basisdatei.h"
 #include "project/Ermuedungsrechnung.h"
 #include "project/Seitenhilfen.h"
 #include "project/Spannungsverlaufseite.h"
@@ -459,6 +457,19 @@ void Ermuedungsseite::smsetzen(int i, float wert) {
     z_.change = true;
 }
 
+Basiswerte basiswerte(const project::Basisdaten& b) {
+    Basiswerte w;
+    w.tragfähigkeit = common::textzuzahl(b.wert[0]);
+    w.arbeitsspiele = common::textzuzahl(b.wert[2]);
+    w.kQ = common::textzuzahl(b.wert[3]);
+    w.kranweg = common::textzuzahl(b.wert[4]);
+    w.P = b.Ptext.size() > 1 ? static_cast<int>(common::textzuzahl(b.Ptext.substr(1, 1))) : 0;
+    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
+        w.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
+                                 common::textzuzahl(b.stufenanteil[j]));
+    return w;
+}
+
 void Ermuedungsseite::rechnetragwerksmwerte() {
     project::Basisdaten b;
     if (!project::basisdatenlesen(z_.pathakt / "Basisdaten", b).ok()) {
@@ -471,14 +482,7 @@ void Ermuedungsseite::rechnetragwerksmwerte() {
     a.pathtext = z_.pathtext;
     a.krantyp = z_.krantyp;
     a.span = common::textzuzahl(b.wert[1]);
-    a.basis.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    a.basis.arbeitsspiele = common::textzuzahl(b.wert[2]);
-    a.basis.kQ = common::textzuzahl(b.wert[3]);
-    a.basis.kranweg = common::textzuzahl(b.wert[4]);
-    a.basis.P = b.Ptext.size() > 1 ? static_cast<int>(common::textzuzahl(b.Ptext.substr(1, 1))) : 0;
-    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        a.basis.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                       common::textzuzahl(b.stufenanteil[j]));
+    a.basis = basiswerte(b);
     z_.tragfähigkeit = a.basis.tragfähigkeit;
     a.überlagert = spannungsverlauf_->überlagert();
     a.prozent = spannungsverlauf_->prozent();

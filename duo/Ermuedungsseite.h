@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "duo/Tragwerksermuedung.h"
 #include "duo/ZProjekt.h"
+#include "project/Basisdatei.h"
 #include "rules/Nahtdaten.h"
 
 class QComboBox;
@@ -28,6 +30,10 @@ namespace torvel::duo {
 
 // The class list's entry of the class text, without its Click.
 void klassezeigen(QComboBox* liste, const std::string& klasse);
+
+// The base-data page's values as the fatigue computations of the structure and the wheels
+// take them.
+Basiswerte basiswerte(const project::Basisdaten& b);
 
 class Ermuedungsseite : public Rahmenseite {
   public:

@@ -362,13 +362,7 @@ void Raederseite::rechnekatzrad() {
     a.pathtext = z_.pathtext;
     a.krantyp = z_.krantyp;
     a.span = common::textzuzahl(b.wert[1]);
-    a.basis.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    a.basis.arbeitsspiele = common::textzuzahl(b.wert[2]);
-    a.basis.kQ = common::textzuzahl(b.wert[3]);
-    a.basis.kranweg = common::textzuzahl(b.wert[4]);
-    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        a.basis.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                       common::textzuzahl(b.stufenanteil[j]));
+    a.basis = basiswerte(b);
     a.prozent = sv.prozent();
     a.fahrten = fahrten;
     a.ADKrRad3 = common::textzuzahl(ADKrRad[3]->text());

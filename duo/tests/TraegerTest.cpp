@@ -7,35 +7,22 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "duo/Traeger.h"
+#include "duo/tests/Traegerfixture.h"
 #include "project/tests/Dateitext.h"
-#include "sectionengine/tests/Engine.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
 using torvel::core::test::TempDir;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
+using torvel::project::test::zeilen;
+using torvel::project::test::zeilentext;
+using namespace torvel::duo::test;
 
 namespace {
 
 const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
 constexpr double kN = 7.85 * 9.81 / 1e6;  // kN/m per mm² of steel
-
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::istringstream s(text);
-    for (std::string zeile; std::getline(s, zeile);) {
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        z.push_back(zeile);
-    }
-    return z;
-}
-
-std::string zeilentext(const std::vector<std::string>& z) {
-    std::string t;
-    for (const std::string& zeile : z) t += zeile + "\r\n";
-    return t;
-}
 
 // A project with the engine files of a real run of the order (diaphragm lines appended
 // for the engine only, as the page does).
@@ -44,34 +31,6 @@ class Traeger : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(ben);
         fs::create_directories(akt);
-    }
-    void rechne(const std::string& übergabe0, const std::string& schottzeilen) {
-        schreibe(ben / "Übergabe0.dat", übergabe0);
-        const auto ergebnis = torvel::section::test::engineLauf(übergabe0 + schottzeilen);
-        ASSERT_GT(ergebnis.size(), 18u) << übergabe0;
-        ASSERT_EQ(ergebnis[0].find("Fehler"), std::string::npos) << übergabe0;
-        schreibe(ben / "Übergabe1.dat", zeilentext(ergebnis));
-    }
-    Trägerseite seite(int16_t qtyp) const {
-        Trägerseite s;
-        s.qtyp = qtyp;
-        s.querschnittgerechnet = true;
-        for (std::size_t i = 0; i < s.Abmessungslabel.size(); ++i)
-            s.Abmessungslabel[i] = "Feld" + std::to_string(i);
-        s.Abmessung[8] = "8";
-        s.Abmessung[9] = "3000";
-        s.Abmessung[12] = "4";
-        s.Abmessung[13] = "5";
-        s.Abmessung[14] = "0";
-        s.Abmessung[15] = "2000";
-        s.Abmessung[16] = "4,5";
-        s.Abmessung[18] = "100";
-        s.Abmessung[19] = "355";
-        for (std::size_t i = 0; i < 9; ++i) s.QuMatCombo[i] = "S355J2 , Nr" + std::to_string(i);
-        s.Trägername = "Hauptträger";
-        s.bearbeiter = "Meier, Hans";
-        s.heute = "17.12.2026";
-        return s;
     }
     Trägerwerte lese() const {
         Trägerwerte w;
@@ -97,8 +56,8 @@ std::string kasten12(const std::string& schiene) {
 }  // namespace
 
 TEST_F(Traeger, PlatedCode12WithCoActingRailFromARealRun) {
-    rechne(kasten12("1\r\n50\r\n30\r\n1\r\n"), "25\r\n3000\r\n");
-    Trägerseite s = seite(12);
+    engineergebnis(ben, kasten12("1\r\n50\r\n30\r\n1\r\n"), "25\r\n3000\r\n");
+    Trägerseite s = beispielseite(12);
     s.Abmessung[10] = "30";
     s.Abmessung[11] = "50";
     s.Schienemittragend = true;
@@ -147,7 +106,7 @@ TEST_F(Traeger, PlatedCode12WithCoActingRailFromARealRun) {
 }
 
 TEST_F(Traeger, PlatedCode12WithoutRailFlagDropsTheLonePositionAndWeighsTheRail) {
-    rechne(kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
+    engineergebnis(ben, kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
     const struct {
         std::string schiene, höhe, breite;
         double fläche;
@@ -156,7 +115,7 @@ TEST_F(Traeger, PlatedCode12WithoutRailFlagDropsTheLonePositionAndWeighsTheRail)
         {"A-Sch", "50", "60", 50 * 60},
     };
     for (const auto& f : fälle) {
-        Trägerseite s = seite(12);
+        Trägerseite s = beispielseite(12);
         s.ASchiene = f.schiene;
         s.Abmessung[10] = f.höhe;
         s.Abmessung[11] = f.breite;
@@ -169,7 +128,7 @@ TEST_F(Traeger, PlatedCode12WithoutRailFlagDropsTheLonePositionAndWeighsTheRail)
         EXPECT_NEAR(w.mgwsch, f.fläche * kN, 1e-6) << f.schiene;
     }
     // The A55 from the list: height 65 and minus its size in the rail fields, 0.312 kN/m.
-    Trägerseite s = seite(12);
+    Trägerseite s = beispielseite(12);
     s.ASchiene = "A55";
     schreibeträger(s);
     const auto datei = zeilen(lies(akt / "Girder"));
@@ -179,11 +138,12 @@ TEST_F(Traeger, PlatedCode12WithoutRailFlagDropsTheLonePositionAndWeighsTheRail)
 }
 
 TEST_F(Traeger, TwoCellCode312AddsTheSecondCellsDiaphragms) {
-    rechne(
+    engineergebnis(
+        ben,
         "312\r\n0\r\n600\r\n20\r\n500\r\n16\r\n1000\r\n10\r\n400\r\n8\r\n1\r\n50\r\n30\r\n"
         "1\r\n300\r\n15\r\n600\r\n8\r\n250\r\n1\r\n1\r\n70\r\n80\r\n60\r\n8\r\n",
         "25\r\n3000\r\n");
-    Trägerseite s = seite(312);
+    Trägerseite s = beispielseite(312);
     s.Abmessung[10] = "30";
     s.Abmessung[11] = "50";
     s.Schienemittragend = true;
@@ -217,9 +177,11 @@ TEST_F(Traeger, RolledGirdersFromRealRuns) {
         {110, "21\r\n200\r\n200\r\n9\r\n15\r\n", 0, -1, 200, 15, 1},
     };
     for (const auto& f : fälle) {
-        rechne(std::to_string(f.code) + "\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n" + f.nachProfil,
-               "");
-        Trägerseite s = seite(f.code);
+        engineergebnis(
+            ben,
+            std::to_string(f.code) + "\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n" + f.nachProfil,
+            "");
+        Trägerseite s = beispielseite(f.code);
         s.Combo1[0] = "HEB";
         s.Combo1[1] = "300";
         s.Typ = "HEB300";
@@ -244,8 +206,8 @@ TEST_F(Traeger, RolledGirdersFromRealRuns) {
 }
 
 TEST_F(Traeger, WriterRefusesWithoutTouchingTheLastAcceptedSection) {
-    rechne(kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
-    Trägerseite s = seite(12);
+    engineergebnis(ben, kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
+    Trägerseite s = beispielseite(12);
     s.ASchiene = "A55";
     ASSERT_EQ(schreibeträger(s).stand, Trägerschreiben::Stand::geschrieben);
     const std::string angenommen = lies(akt / "Girder");
@@ -287,7 +249,7 @@ TEST_F(Traeger, WriterRefusesWithoutTouchingTheLastAcceptedSection) {
     // Below code 10 a missing field 8 is reported and written as 0; field 15 is not.
     schreibe(ben / "Übergabe0.dat",
              "4\r\n0\r\n600\r\n20\r\n500\r\n16\r\n1000\r\n10\r\n400\r\n0\r\n");
-    Trägerseite klein = seite(4);
+    Trägerseite klein = beispielseite(4);
     klein.Abmessung[8] = "";
     klein.Abmessung[15] = "";
     const Trägerschreiben e = schreibeträger(klein);
@@ -305,7 +267,7 @@ TEST_F(Traeger, WriterWritesTinyResultsAsZeroAndReaderTakesCode4AndItsYield) {
     schreibe(ben / "Übergabe1.dat",
              "4\r\n0\r\n20000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n0\r\n-500\r\n0\r\n3E-12\r\n500\r\n"
              "0\r\n0\r\n0\r\n0\r\n0\r\n-0.5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
-    Trägerseite s = seite(4);
+    Trägerseite s = beispielseite(4);
     s.ComboUG = "UG";
     s.GammasmUG = "1.25";
     ASSERT_EQ(schreibeträger(s).stand, Trägerschreiben::Stand::geschrieben);
@@ -334,8 +296,8 @@ TEST_F(Traeger, WriterWritesTinyResultsAsZeroAndReaderTakesCode4AndItsYield) {
 }
 
 TEST_F(Traeger, APositiveZsMeansShearCentreAtTheCentroidAndADateThatIsNoneGivesToday) {
-    rechne(kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
-    Trägerseite s = seite(12);
+    engineergebnis(ben, kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
+    Trägerseite s = beispielseite(12);
     s.ASchiene = "A55";
     s.heute = "kein Datum";
     ASSERT_EQ(schreibeträger(s).stand, Trägerschreiben::Stand::geschrieben);
@@ -363,8 +325,8 @@ TEST_F(Traeger, MissingOrDamagedGirderFilesLeaveTheValuesOrReadWhatTheyCan) {
     EXPECT_FALSE(trägerlesen({akt, texte, 2, 1, 20000, 300, "17.12.2026"}, w));
     EXPECT_EQ(w.metergewicht, 42);
 
-    rechne(kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
-    Trägerseite s = seite(12);
+    engineergebnis(ben, kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
+    Trägerseite s = beispielseite(12);
     s.ASchiene = "A55";
     ASSERT_EQ(schreibeträger(s).stand, Trägerschreiben::Stand::geschrieben);
     const std::string gut = lies(akt / "Girder");

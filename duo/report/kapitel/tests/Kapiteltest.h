@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
+#include "project/tests/Dateitext.h"
 
 namespace torvel::duo::bericht::test {
 
@@ -75,19 +76,8 @@ class Kapiteltest {
 };
 
 // A text file's lines (CRLF) and back.
-inline std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::size_t a = 0;
-    for (std::size_t e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
-        z.push_back(text.substr(a, e - a));
-    return z;
-}
-
-inline std::string zeilentext(const std::vector<std::string>& z) {
-    std::string t;
-    for (const std::string& zeile : z) t += zeile + "\r\n";
-    return t;
-}
+using project::test::zeilen;
+using project::test::zeilentext;
 
 // A number as printed on a German desktop.
 inline double gedruckt(std::string text) {

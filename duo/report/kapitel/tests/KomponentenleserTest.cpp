@@ -7,18 +7,19 @@
 #include "duo/Traeger.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
+#include "duo/tests/Traegerfixture.h"
 #include "project/Durchbiegung.h"
 #include "project/tests/Dateitext.h"
-#include "sectionengine/tests/Engine.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
 using namespace torvel::duo::bericht;
 using torvel::core::test::TempDir;
 using torvel::duo::bericht::test::zeilen;
-using torvel::duo::bericht::test::zeilentext;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
+using torvel::project::test::zeilentext;
+using namespace torvel::duo::test;
 
 namespace {
 
@@ -36,28 +37,8 @@ class Komponentenleser : public ::testing::Test {
     // The girder file as the cross-section page writes it after a real engine run.
     void girder(const std::string& übergabe0, const std::string& schott, int16_t qtyp,
                 const std::function<void(Trägerseite&)>& seite = {}) {
-        schreibe(ben / "Übergabe0.dat", übergabe0);
-        const auto ergebnis = torvel::section::test::engineLauf(übergabe0 + schott);
-        ASSERT_GT(ergebnis.size(), 18u) << übergabe0;
-        schreibe(ben / "Übergabe1.dat", zeilentext(ergebnis));
-        Trägerseite s;
-        s.qtyp = qtyp;
-        s.querschnittgerechnet = true;
-        for (std::size_t i = 0; i < s.Abmessungslabel.size(); ++i)
-            s.Abmessungslabel[i] = "Feld" + std::to_string(i);
-        s.Abmessung[8] = "8";
-        s.Abmessung[9] = "3000";
-        s.Abmessung[12] = "4";
-        s.Abmessung[13] = "5";
-        s.Abmessung[14] = "0";
-        s.Abmessung[15] = "2000";
-        s.Abmessung[16] = "4,5";
-        s.Abmessung[18] = "100";
-        s.Abmessung[19] = "355";
-        for (std::size_t i = 0; i < 9; ++i) s.QuMatCombo[i] = "S355J2 , Nr" + std::to_string(i);
-        s.Trägername = "Hauptträger";
-        s.bearbeiter = "Meier, Hans";
-        s.heute = "17.12.2026";
+        engineergebnis(ben, übergabe0, schott);
+        Trägerseite s = beispielseite(qtyp);
         if (seite) seite(s);
         ASSERT_EQ(trägerschreiben(akt / "Girder", ben, texte, s).stand,
                   Trägerschreiben::Stand::geschrieben);
