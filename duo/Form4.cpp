@@ -153,14 +153,7 @@ Form4::Form4(project::Hauptfenster& haupt, const Datenbankordner& ordner)
 }
 
 void Form4::steuerelementeanlegen() {
-    project::tastenreiheanlegen(*this, {{0, "Basis", 0},
-                                        {2, "Kran", 1605},
-                                        {1, "Antriebe", 3210},
-                                        {5, "Brücke", 4800},
-                                        {3, "Optimum", 6420},
-                                        {4, "Ermüdung", 8025},
-                                        {6, "Ausgeben", 9630},
-                                        {9, "Save", 11640}});
+    project::tastenreiheanlegen(*this);
     addControls({
         {ControlKind::CommandButton, "tastenreihe", "", "Mot/Puff", 3210, 375, 1600, 375, 11},
         {ControlKind::CommandButton, "tastenreihe", "", "KrRad", 4800, 375, 1600, 375, 12},

@@ -49,16 +49,7 @@ Form0::Form0(Hauptfenster& haupt, const Seitenvariante& variante)
 
 void Form0::steuerelementeanlegen() {
     constexpr int b = 1215, h = 420;
-    addControls({
-        {ControlKind::Label, "tastedown", "", "Basis", 0, 0, 1600, 375},
-    });
-    tastenreiheanlegen(*this, {{2, "Kran", 1605},
-                               {1, "Antriebe", 3210},
-                               {5, "Brücke", 4800},
-                               {3, "Optimum", 6420},
-                               {4, "Ermüdung", 8025},
-                               {6, "Ausgeben", 9630},
-                               {9, "Save", 11640}});
+    tastenreiheanlegen(*this, 0);
     addControls({
         {ControlKind::BorderlessFrame, "Frame_Bauform", "", "", 0, 480, 13695, 480},
         {ControlKind::Label, "basislabel1", "Frame_Bauform", "Kranbauform", 120, 60, 2200, 330},

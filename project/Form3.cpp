@@ -80,14 +80,7 @@ Form3::Form3(Hauptfenster& haupt, const Seitenvariante& variante)
 }
 
 void Form3::steuerelementeanlegen() {
-    tastenreiheanlegen(*this, {{0, "Basis", 0},
-                               {2, "Kran", 1605},
-                               {1, "Antriebe", 3210},
-                               {5, "Brücke", 4800},
-                               {3, "Optimum", 6420},
-                               {4, "Ermüdung", 8025},
-                               {6, "Ausgeben", 9630},
-                               {9, "Save", 11640}});
+    tastenreiheanlegen(*this);
     addControls({
         {ControlKind::Label, "tastedown", "", "Mot/Puff", 3210, 375, 1605, 375},
         {ControlKind::CommandButton, "tastenreihe", "", "KrRad", 4800, 375, 1600, 375, 12},

@@ -25,8 +25,21 @@ void färben(QWidget* eingabe, Eingabefarbe farbe) {
     }
 }
 
-void tastenreiheanlegen(platform::Form& seite, const std::vector<Taste>& tasten) {
+void tastenreiheanlegen(platform::Form& seite, int eigene) {
+    struct Taste {
+        int index;
+        const char* caption;
+        int left;
+    };
+    static constexpr Taste tasten[] = {
+        {0, "Basis", 0},      {2, "Kran", 1605},     {1, "Antriebe", 3210}, {5, "Brücke", 4800},
+        {3, "Optimum", 6420}, {4, "Ermüdung", 8025}, {6, "Ausgeben", 9630}, {9, "Save", 11640}};
     for (const auto& t : tasten) {
+        if (t.index == eigene) {
+            seite.addControl(
+                {platform::ControlKind::Label, "tastedown", "", t.caption, t.left, 0, 1600, 375});
+            continue;
+        }
         QWidget* knopf = seite.addControl({platform::ControlKind::CommandButton, "tastenreihe", "",
                                            t.caption, t.left, 0, 1600, 375, t.index});
         QFont f = knopf->font();

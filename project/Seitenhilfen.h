@@ -1,11 +1,12 @@
 #pragma once
 // Small pieces both pages use: today's date as the desktop writes it, the focus colours, the
 // tab row, the language files and the page's way back to the main window.
-#include "common/Systemformat.h"
 #include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "common/Systemformat.h"
 
 class QWidget;
 
@@ -36,13 +37,9 @@ using common::heute;
 enum class Eingabefarbe { fokus, gelb, weiß };
 void färben(QWidget* eingabe, Eingabefarbe farbe);
 
-struct Taste {
-    int index;
-    const char* caption;
-    int left;
-};
-// The tab buttons `tastenreihe(index)` in the first row of the page.
-void tastenreiheanlegen(platform::Form& seite, const std::vector<Taste>& tasten);
+// The main window's tabs as buttons `tastenreihe(index)` in the first row of a page; the
+// page's own tab (index `eigene`) as the label "tastedown" in its place.
+void tastenreiheanlegen(platform::Form& seite, int eigene = -1);
 
 // The main window's caption and message files applied to the page, then the page's own
 // caption file when there is one.

@@ -45,15 +45,8 @@ Form1::Form1(project::Hauptfenster& haupt) : Berichtsdialog(haupt) {
 }
 
 void Form1::steuerelementeanlegen() {
-    project::tastenreiheanlegen(*this, {{0, "Basis", 0},
-                                        {2, "Kran", 1605},
-                                        {1, "Antriebe", 3210},
-                                        {5, "Brücke", 4800},
-                                        {3, "Optimum", 6420},
-                                        {4, "Ermüdung", 8025},
-                                        {9, "Save", 11640}});
+    project::tastenreiheanlegen(*this, 6);
     addControls({
-        {ControlKind::Label, "tastedown", "", "Ausgeben", 9630, 0, 1605, 375},
         {ControlKind::BorderlessFrame, "Frame_Ausgaben", "", "", 750, 640, 12100, 9900},
         {ControlKind::Label, "ausgabenlabel", "Frame_Ausgaben", "Ausgaben auf", 240, 120, 2600, 330,
          0},
