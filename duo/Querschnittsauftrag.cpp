@@ -272,4 +272,79 @@ Querschnittsrechnung trägerergebnishprofil(const Querschnittseingaben& s,
     return r;
 }
 
+sectioncalc::Querschnittsergebnis alsErgebnis(const project::Querschnittswerte& w) {
+    sectioncalc::Querschnittsergebnis e;
+    e.stand = sectioncalc::Querschnittsergebnis::Stand::Gelesen;
+    e.code = w.code;
+    e.A = w.A;
+    e.AY = w.AY;
+    e.AZ = w.AZ;
+    e.IT = w.IT;
+    e.IY = w.IY;
+    e.IZ = w.IZ;
+    e.ys = w.ys;
+    e.zs = w.zs;
+    e.apsi = w.apsi;
+    e.ysmp = w.ysmp;
+    e.zsmp = w.zsmp;
+    e.steifen = w.stvorhanden;
+    e.punkte = w.punkte;
+    return e;
+}
+
+project::Kastenblattwerte kastenblattwerte(const Querschnittseingaben& e, int16_t trägernummer,
+                                           const Querschnittsrechnung& r,
+                                           const std::filesystem::path& pathtext) {
+    project::Kastenblattwerte w;
+    w.trägername = e.Trägername;
+    w.trägernummer = trägernummer;
+    auto& b = w.bild.felder;
+    b.qtyp = e.qtyp;
+    for (std::size_t i = 0; i < 25; ++i) {
+        b.abmessung[i] = e.Abmessung[i];
+        b.abmessungslabel[i] = e.Abmessungslabel[i];
+    }
+    b.abmessung[7] = r.schottbreite;
+    b.hwert = e.hwert;
+    for (std::size_t i = 0; i < 5; ++i) b.hlabel[i] = e.hlabel[i];
+    for (std::size_t k = 0; k < 5; ++k) {
+        const Steifenzeile& z = e.steifen[k];
+        b.steifen[k] = {z.Stort, z.StLang1, z.StLang2, z.StDick, z.sichtbar};
+    }
+    b.steifenlabel = e.Stegtext;
+    b.schienemittragend = e.Schienemittragend;
+    b.aschiene = e.ASchiene;
+    b.profilserie = e.Combo1[2];
+    b.profilgröße = e.Combo1[3];
+    w.bild.pathtext = pathtext;
+    w.schienemittragend = e.Schienemittragend;
+    for (std::size_t i = 0; i < 9; ++i) w.material[i] = e.QuMatCombo[i];
+    w.qualitätUG = e.ComboUG;
+    w.gammasmUG = e.GammasmUG;
+    w.doppelkehlnaht = e.ogurtnaht[0];
+    w.durchgeschweißt = e.ogurtnaht[1];
+    w.V2025 = e.V2025;
+    w.schieneinnen = e.schieneinnen;
+    return w;
+}
+
+project::Hprofilblattwerte hprofilblattwerte(const Querschnittseingaben& e, int16_t trägernummer,
+                                             const std::filesystem::path& pathtext) {
+    project::Hprofilblattwerte w;
+    w.trägername = e.Trägername;
+    w.trägernummer = trägernummer;
+    w.typ = e.Typ;
+    auto& p = w.profil;
+    const auto h = [&e](std::size_t i) { return common::textzuzahl(e.hwert[i]); };
+    p.H = h(0), p.B = h(1), p.S = h(2), p.T = h(3), p.R = h(4);
+    p.hR = h(5), p.bR = h(6);
+    p.RU = h(7), p.HU = h(8), p.BU = h(9), p.SU = h(10), p.TU = h(11);
+    p.schienemittragend = e.SchienemittragendHP;
+    p.ASchHP = e.ASchHP;
+    p.pathtext = pathtext;
+    w.material = e.QuMatCombo[4];
+    w.materialUnten = e.QuMatCombo[5];
+    return w;
+}
+
 }  // namespace torvel::duo

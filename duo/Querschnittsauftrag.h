@@ -14,6 +14,7 @@
 
 #include "duo/Traeger.h"
 #include "project/Querschnittslauf.h"
+#include "project/Traegerblatt.h"
 
 namespace torvel::duo {
 
@@ -98,5 +99,18 @@ Querschnittsrechnung trägerergebnis0(Querschnittseingaben& s, int16_t trägernu
 Querschnittsrechnung trägerergebnishprofil(const Querschnittseingaben& s,
                                            const project::Motorordner& ordner,
                                            const std::filesystem::path& pathtext);
+
+// The engine's values as the sheets and drawings take them.
+sectioncalc::Querschnittsergebnis alsErgebnis(const project::Querschnittswerte& w);
+
+// The box sheet's values from the inputs as a run left them. The page adds the texts of its
+// section list for the result's code, whether the web angle shows and the caption of a
+// suspension box's second material.
+project::Kastenblattwerte kastenblattwerte(const Querschnittseingaben& e, int16_t trägernummer,
+                                           const Querschnittsrechnung& r,
+                                           const std::filesystem::path& pathtext);
+
+project::Hprofilblattwerte hprofilblattwerte(const Querschnittseingaben& e, int16_t trägernummer,
+                                             const std::filesystem::path& pathtext);
 
 }  // namespace torvel::duo

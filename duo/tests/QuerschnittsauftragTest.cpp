@@ -6,8 +6,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/Fenster.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/tests/Testordner.h"
 #include "core/tests/TempDir.h"
 #include "duo/Querschnittsauftrag.h"
+#include "platform/Application.h"
+#include "platform/RecorderOutput.h"
 
 namespace torvel::duo {
 namespace {
@@ -461,20 +467,62 @@ TEST_F(Querschnittslauf, MissingEngineIsReported) {
     EXPECT_FALSE(r.gerechnet);
 }
 
-// The real engine from an installed tree.
+// The real engine from an installed tree; each result also printed on its sheet.
 class Querschnittsmotor : public Querschnittslauf {
   protected:
+    class Blatt : public common::Druckfenster {
+      public:
+        void druckertaste() override {}
+    };
     void SetUp() override {
         Querschnittslauf::SetUp();
         ordner.frist = 5000ms;
         fs::copy_file(TORVELCALC_PROGRAMM, ordner.exefiles / "TORVELCALC");
+        platform::ensureApplication();
+        common::drucktextelesen(pathtext / "ZProjektPrinttxt.D");
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        rec = recorder.get();
+        common::druckersetzen(std::move(recorder));
     }
     project::Querschnittswerte hrechnen(const Querschnittseingaben& s) {
         const auto r = trägerergebnishprofil(s, ordner, pathtext);
         EXPECT_TRUE(r.meldungen.empty()) << s.qtyp << ": " << nummern(r.meldungen).size();
         EXPECT_TRUE(r.gerechnet) << s.qtyp;
+        blattdrucken([&] {
+            project::trägerergebnishprofil(hprofilblattwerte(s, 1, pathtext), alsErgebnis(r.werte));
+        });
+        zeigtwerte(r.werte, s.qtyp);
         return r.werte;
     }
+    void blattdrucken(const std::function<void()>& blatt) {
+        common::ausgabestart(295, false, fenster);
+        rec->clear();
+        blatt();
+    }
+    // The sheet prints the engine's section values and a row per stress point.
+    void zeigtwerte(const project::Querschnittswerte& w, int16_t code) const {
+        std::vector<double> zahlen;
+        for (const platform::DrawOp& op : rec->ops()) {
+            if (op.kind != platform::DrawOp::Kind::Text) continue;
+            // "14,907.8 [mm**2]" in the English locale.
+            std::string t = op.text.substr(0, op.text.find(" ["));
+            std::erase(t, ',');
+            char* ende = nullptr;
+            const double z = std::strtod(t.c_str(), &ende);
+            if (!t.empty() && ende && *ende == '\0') zahlen.push_back(z);
+        }
+        for (const double wert : {double(w.A), double(w.IY), double(w.IZ)}) {
+            const bool gedruckt = std::any_of(zahlen.begin(), zahlen.end(), [&](double z) {
+                return std::abs(z - wert) <= std::abs(wert) * 1e-4 + 0.5;
+            });
+            EXPECT_TRUE(gedruckt) << code << ": " << wert;
+        }
+        for (std::size_t i = 1; i <= w.punkte.size(); ++i)
+            EXPECT_NE(rec->findText("P" + std::to_string(i), false), nullptr) << code << " P" << i;
+    }
+    Blatt fenster;
+    platform::RecorderOutput* rec = nullptr;
+    common::test::Gebietsschema englisch{QLocale::English, QLocale::UnitedStates};
 };
 
 // HEB 300 against its published values: A 149.1 cm², Iy 25170 cm⁴; the centroid at half the
@@ -542,6 +590,10 @@ TEST_F(Querschnittsmotor, BoxFamiliesCompute) {
         EXPECT_EQ(r.werte.code, s.qtyp) << f.fall;
         EXPECT_EQ(r.werte.stvorhanden, f.steifen) << f.fall;
         EXPECT_GT(r.werte.punkte.size(), 0u) << f.fall;
+        blattdrucken([&] {
+            project::trägerergebnis0(kastenblattwerte(s, 1, r, pathtext), alsErgebnis(r.werte));
+        });
+        zeigtwerte(r.werte, s.qtyp);
         if (s.qtyp == 1) {
             EXPECT_NEAR(r.werte.A, 2 * 400 * 12 + 2 * 800 * 6, 1);
             // Symmetric about the mid-plane of the webs: zs from the bottom flange's mid-plane.
