@@ -257,6 +257,21 @@ TEST(Kranbahnlasten, VierRaederVonHandGerechnet) {
     }
 }
 
+TEST(Kranbahnlasten, KatzeImDrittenPlatzZaehlt) {
+    Beispiel t;
+    bool ok = false;
+    const Kranbahnwerte erster = t.rechnen(2, ok);
+    auto z = zeilen(lies(t.akt() / "Krandaten"));
+    z[6] = "\"0\"";
+    z[12] = "\"ZK 20t\"";
+    schreibe(t.akt() / "Krandaten", zeilentext(z));
+    const Kranbahnwerte dritter = t.rechnen(2, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(dritter.anzahlkatzen, 1);
+    EXPECT_EQ(dritter.radlast, erster.radlast);
+    EXPECT_EQ(dritter.fi2, erster.fi2);
+}
+
 TEST(Kranbahnlasten, NurRechnenLiefertDieselbenWerte) {
     Beispiel t;
     bool ok = false;
