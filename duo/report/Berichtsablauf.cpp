@@ -31,6 +31,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.zeichnekranausgabe = bericht::zeichnekranausgabe;
     p.funktionalität = bericht::funktionalität;
     p.transportgewichte = bericht::transportgewichte;
+    p.Kranbahnlasten = duo::Kranbahnlasten;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
