@@ -31,6 +31,12 @@ Kapitelprozeduren kapitelprozeduren() {
     p.zeichnekranausgabe = bericht::zeichnekranausgabe;
     p.funktionalität = bericht::funktionalität;
     p.transportgewichte = bericht::transportgewichte;
+    p.krandatenwertelesen = [](Berichtszustand& z, std::string& name, bool& ok, int16_t& fall3,
+                               float& r, float& r1) {
+        int16_t dateiflag = 1;
+        bericht::krandatenwertelesen(z.projekt.pathakt, name, dateiflag, fall3, r, r1);
+        ok = dateiflag != 0;
+    };
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
