@@ -17,6 +17,7 @@
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "project/Kopftraegerskizze.h"
 
 namespace torvel::database {
 
@@ -288,23 +289,7 @@ void ktergebnisblatt(Datenbank& fenster, const std::string& name, int16_t art) {
         const std::vector<Punkt> punkte = l.punkte(4);
         const double y0 = o.CurrentY();
 
-        o.setDrawWidth(common::strichstärke(2));
-        o.Line(155, y0, 155, y0 + 40);
-        o.Line(155, y0, 155 - breite, y0);
-        o.Line(155, y0 + 40, 155 - breite, y0 + 40);
-        const double steg = 155 - breite;
-        if (loch == 0) {
-            o.Line(steg, y0, steg, y0 + 40);
-        } else {
-            o.Line(steg, y0, steg, y0 + (40 - loch) / 2);
-            o.Line(steg, y0 + 40, steg, y0 + 40 - (40 - loch) / 2);
-        }
-        common::druckexy(156, float(y0 - 2), "P2");
-        common::druckexy(156, float(y0 + 38), "P1");
-        common::druckexy(157, float(y0 + 18), "TI");
-        common::druckexy(float(149 - breite), float(y0 - 2), "P4");
-        common::druckexy(float(149 - breite), float(y0 + 38), "P3");
-        common::zeichneachsenkreuz(155 - breite / 2 + s * w.YS, float(y0 + 40 - s * w.ZS), 0);
+        project::zeichnekastenschnitt(y0, breite, loch, s * w.YS, s * w.ZS);
 
         o.setCurrentY(y0);
         o.setCurrentX(0);
@@ -377,20 +362,8 @@ void hprofktergebnisblatt(Datenbank& fenster, const std::string& name) {
         o.Print(dt(39) + "  " + werkstoff);
 
         const float u = maßstab(m[2]);
-        const float b = u * m[3], xw = 155 - b / 2, xs = xw + u * w.YS;
-        o.setDrawWidth(common::strichstärke(2));
-        common::zeichneachsenkreuz(xs, float(y0 + 40 - u * w.ZS), 0);
-        o.Line(155, y0, 155 - b, y0);
-        o.Line(155, y0 + 40, 155 - b, y0 + 40);
-        o.Line(xw, y0, xw, y0 + 40);
         o.setFontSize(14);
-        const float yo = float(y0);
-        common::druckexy(xs + b / 2 + 1, yo + 38, "P1");
-        common::druckexy(xs + b / 2 + 1, yo - 2, "P4");
-        common::druckexy(xs - b / 2 - 6, yo + 38, "P5");
-        common::druckexy(xs - b / 2 - 6, yo - 2, "P6");
-        common::druckexy(xs - 7, yo + 1, "P3");
-        common::druckexy(xs - 7, yo + 34, "P2");
+        project::zeichnehprofschnitt(y0, u * m[3], u * w.YS, u * w.ZS);
 
         o.setCurrentY(y0 + 10);
         o.setCurrentX(0);
