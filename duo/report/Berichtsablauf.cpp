@@ -8,6 +8,7 @@
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
 #include "duo/report/kapitel/Kapitel.h"
+#include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
@@ -37,6 +38,7 @@ Kapitelprozeduren kapitelprozeduren() {
         bericht::krandatenwertelesen(z.projekt.pathakt, name, dateiflag, fall3, r, r1);
         ok = dateiflag != 0;
     };
+    p.KT1Datenausgabe = bericht::KT1Datenausgabe;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
