@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "project/Kopftraegerskizze.h"
+#include "project/Kopftrblatt.h"
 
 namespace torvel::database {
 
@@ -65,9 +66,7 @@ class Blattleser {
     core::SeqReader leser_;
 };
 
-std::string maske(float wert, const char* m) {
-    return core::formatMaskSingle(wert, m, common::systemZahlenformat());
-}
+std::string maske(float wert, const char* m) { return project::blattzahl(wert, m); }
 
 float maßstab(float höhe) {
     if (höhe == 0) throw Blattfehler("height 0");
@@ -76,38 +75,9 @@ float maßstab(float höhe) {
 
 const std::string& dt(int nummer) { return common::drucktext(nummer); }
 
-// One entry of a row: label at x0, value right-aligned at the right edge.
-struct Eintrag {
-    double x0;
-    std::string label;
-    double rechts;
-    std::string wert;
-};
-
-// Prints the entries on one y; the row then takes one line.
-void zeile(platform::DrawingOutput& o, const std::vector<Eintrag>& einträge) {
-    const double y = o.CurrentY();
-    for (const Eintrag& e : einträge) {
-        o.setCurrentY(y);
-        o.setCurrentX(e.x0);
-        o.Print(e.label);
-        o.setCurrentY(y);
-        o.setCurrentX(e.rechts - o.TextWidth(e.wert));
-        o.Print(e.wert);
-    }
-}
-
-// A value line: label at the line start, value right-aligned at 45, its unit behind it.
-void wertzeile(platform::DrawingOutput& o, const std::string& label, float wert, const char* m,
-               const std::string& einheit) {
-    const double y = o.CurrentY();
-    o.setCurrentX(0);
-    o.Print(label);
-    o.setCurrentY(y);
-    const std::string text = maske(wert, m);
-    o.setCurrentX(45 - o.TextWidth(text));
-    o.Print(text + einheit);
-}
+using Eintrag = project::Blatteintrag;
+const auto zeile = &project::blattzeile;
+const auto wertzeile = &project::blattwertzeile;
 
 // The mass per metre, its first decimal ending at x = 50.
 void massezeile(platform::DrawingOutput& o, float fläche) {
@@ -163,23 +133,8 @@ void schnittwertzeilen(platform::DrawingOutput& o, const Schnittwerte& w, bool m
     wertzeile(o, "ZS    = ", zs, längenmaske, " [mm]");
 }
 
-// Heading line of the stresses at y and one row per point, the first six values times 1000.
 void spannungen(platform::DrawingOutput& o, double y, const std::vector<Punkt>& punkte) {
-    static const char* spalten[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-y", "Sigma-Z"};
-    common::druckexy(0, float(y), "Pt.");
-    for (int j = 0; j < 6; ++j) common::druckexy(float(14 + 28 * j), float(y), spalten[j]);
-    o.setFontSize(10);
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        const double zeilenY = o.CurrentY();
-        o.setCurrentX(1);
-        o.Print("P" + std::to_string(i + 1));
-        for (int j = 1; j <= 6; ++j) {
-            const std::string text = maske(1000 * punkte[i][j - 1], "0.#####0e+#0");
-            o.setCurrentY(zeilenY);
-            o.setCurrentX(28 * j + 2 - o.TextWidth(text));
-            o.Print(text);
-        }
-    }
+    project::blattspannungen(o, y, punkte, "0.#####0e+#0");
 }
 
 // Weld line: label, size and the note of its through-welded flag; no line for a flag

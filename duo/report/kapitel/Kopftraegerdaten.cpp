@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "project/Kopftraegerskizze.h"
+#include "project/Kopftrblatt.h"
 
 namespace torvel::duo::bericht {
 
@@ -33,11 +34,7 @@ struct Seitenfehler : std::runtime_error {
 
 const std::string& dt(int nummer) { return common::drucktext(nummer); }
 
-// A value by its mask; a page never prints inf or NaN.
-std::string maske(float wert, const char* m) {
-    if (!std::isfinite(wert)) throw Seitenfehler("not finite");
-    return core::formatMaskSingle(wert, m, common::systemZahlenformat());
-}
+std::string maske(float wert, const char* m) { return project::blattzahl(wert, m); }
 
 // A record value as a number; an empty one reads as 0, text where a number belongs is a fault.
 float zahl(const std::string& text) {
@@ -52,42 +49,12 @@ float maßstab(float höhe) {
     return 40 / höhe;
 }
 
-// Label at x0, value right-aligned at rechts; the item takes one line.
-struct Eintrag {
-    double x0;
-    std::string label;
-    double rechts;
-    std::string wert;
-};
-
-// Entries on one line; the row then takes one line.
-void zeile(platform::DrawingOutput& o, const std::vector<Eintrag>& einträge) {
-    const double y = o.CurrentY();
-    for (const Eintrag& e : einträge) {
-        o.setCurrentY(y);
-        o.setCurrentX(e.x0);
-        o.Print(e.label);
-        o.setCurrentY(y);
-        o.setCurrentX(e.rechts - o.TextWidth(e.wert));
-        o.Print(e.wert);
-    }
-    if (einträge.empty()) o.Print();
-}
+using Eintrag = project::Blatteintrag;
+const auto zeile = &project::blattzeile;
+const auto wertzeile = &project::blattwertzeile;
 
 Eintrag maß(double x0, double rechts, const std::string& label, float wert, const char* m) {
     return {x0, label + "    =", rechts, maske(wert, m)};
-}
-
-// Value line: label at the line start, value right-aligned at 45, its unit behind it.
-void wertzeile(platform::DrawingOutput& o, const std::string& label, float wert, const char* m,
-               const std::string& einheit) {
-    const double y = o.CurrentY();
-    o.setCurrentX(0);
-    o.Print(label);
-    o.setCurrentY(y);
-    const std::string text = maske(wert, m);
-    o.setCurrentX(45 - o.TextWidth(text));
-    o.Print(text + einheit);
 }
 
 constexpr const char* flächenmaske = "###,###,###.0";
@@ -106,26 +73,6 @@ void schnittwertzeilen(platform::DrawingOutput& o, const database::Satzquerschni
     wertzeile(o, "AZ    = ", w.Az, großmaske, " [mm**2]");
     o.Print(dt(37));
     wertzeile(o, "YS    = ", ys, ysmaske, " [mm]");
-}
-
-// Heading line at y, then one row per point in size 10: the first six values times 1000.
-void spannungen(platform::DrawingOutput& o, double y, const std::vector<Punkt>& punkte,
-                const char* m) {
-    static const char* spalten[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-y", "Sigma-Z"};
-    common::druckexy(0, float(y), "Pt.");
-    for (int k = 1; k <= 6; ++k) common::druckexy(float(28 * k - 14), float(y), spalten[k - 1]);
-    o.setFontSize(10);
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        const double zeilenY = o.CurrentY();
-        o.setCurrentX(1);
-        o.Print("P" + std::to_string(i + 1));
-        for (int k = 1; k <= 6; ++k) {
-            const std::string text = maske(1000 * punkte[i][static_cast<std::size_t>(k - 1)], m);
-            o.setCurrentY(zeilenY);
-            o.setCurrentX(28 * k + 2 - o.TextWidth(text));
-            o.Print(text);
-        }
-    }
 }
 
 void titel(platform::DrawingOutput& o, const std::string& kname) {
@@ -300,7 +247,7 @@ void kastenseite(Berichtszustand& z, const fs::path& datei, const std::string& k
 
     o.setCurrentY(o.CurrentY() + 3);
     o.Print(dt(35));
-    spannungen(o, o.CurrentY() + 2, punkte, "0.0####0e+#0");
+    project::blattspannungen(o, o.CurrentY() + 2, punkte, "0.0####0e+#0");
 
     const int16_t ktform = z.krantyp == 2 ? 3 : z.krantyp == 4 ? 1 : 2;
     Ursprungsverschiebung zeichnung(o, 25);
@@ -382,7 +329,7 @@ void hprofseite(const fs::path& ordner, const std::string& kname, int16_t fall3,
 
     o.setCurrentY(o.CurrentY() + 8);
     o.Print(dt(35));
-    spannungen(o, o.CurrentY() + 2, q->punkte, "0.#####0e+#0");
+    project::blattspannungen(o, o.CurrentY() + 2, q->punkte, "0.#####0e+#0");
 }
 
 }  // namespace
