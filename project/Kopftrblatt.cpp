@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
@@ -36,6 +37,19 @@ void blattwertzeile(platform::DrawingOutput& o, const std::string& label, float 
     const std::string text = blattzahl(wert, maske);
     o.setCurrentX(45 - o.TextWidth(text));
     o.Print(text + einheit);
+}
+
+void blattquerschnittswerte(platform::DrawingOutput& o, float A, float IY, float IZ, float IT,
+                            float AY, float AZ) {
+    constexpr const char* groß = "###,###,###,###,###.0";
+    blattwertzeile(o, common::drucktext(34) + " = ", A, "###,###,###.0", " [mm**2]");
+    blattwertzeile(o, "IY    = ", IY, groß, " [mm**4]");
+    blattwertzeile(o, "IZ    = ", IZ, groß, " [mm**4]");
+    blattwertzeile(o, "IT    = ", IT, groß, " [mm**4]");
+    o.Print(common::drucktext(36));
+    blattwertzeile(o, "AY    = ", AY, groß, " [mm**2]");
+    blattwertzeile(o, "AZ    = ", AZ, groß, " [mm**2]");
+    o.Print(common::drucktext(37));
 }
 
 void blattspannungen(platform::DrawingOutput& o, double y,

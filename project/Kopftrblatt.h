@@ -30,6 +30,11 @@ void blattzeile(platform::DrawingOutput& o, const std::vector<Blatteintrag>& ein
 void blattwertzeile(platform::DrawingOutput& o, const std::string& label, float wert,
                     const char* maske, const std::string& einheit);
 
+// The section values A, IY, IZ, IT, the shear areas AY, AZ under their heading (print text
+// 36), then the centroid heading (print text 37); the centroid lines follow by sheet.
+void blattquerschnittswerte(platform::DrawingOutput& o, float A, float IY, float IZ, float IT,
+                            float AY, float AZ);
+
 // Heading line at y, then in size 10 one row per point: the first six values times 1000.
 void blattspannungen(platform::DrawingOutput& o, double y,
                      const std::vector<std::array<float, 7>>& punkte, const char* maske);

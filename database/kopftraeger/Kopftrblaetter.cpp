@@ -116,19 +116,10 @@ Schnittwerte schnittwerte(Blattleser& l, int weitere) {
     return w;
 }
 
-constexpr const char* flächenmaske = "###,###,###.0";
-constexpr const char* großmaske = "###,###,###,###,###.0";
 constexpr const char* längenmaske = "###,###0.##0";
 
 void schnittwertzeilen(platform::DrawingOutput& o, const Schnittwerte& w, bool mitYS, float zs) {
-    wertzeile(o, dt(34) + " = ", w.A, flächenmaske, " [mm**2]");
-    wertzeile(o, "IY    = ", w.IY, großmaske, " [mm**4]");
-    wertzeile(o, "IZ    = ", w.IZ, großmaske, " [mm**4]");
-    wertzeile(o, "IT    = ", w.IT, großmaske, " [mm**4]");
-    o.Print(dt(36));
-    wertzeile(o, "AY    = ", w.AY, großmaske, " [mm**2]");
-    wertzeile(o, "AZ    = ", w.AZ, großmaske, " [mm**2]");
-    o.Print(dt(37));
+    project::blattquerschnittswerte(o, w.A, w.IY, w.IZ, w.IT, w.AY, w.AZ);
     if (mitYS) wertzeile(o, "YS    = ", w.YS, längenmaske, " [mm]");
     wertzeile(o, "ZS    = ", zs, längenmaske, " [mm]");
 }

@@ -57,21 +57,12 @@ Eintrag maß(double x0, double rechts, const std::string& label, float wert, con
     return {x0, label + "    =", rechts, maske(wert, m)};
 }
 
-constexpr const char* flächenmaske = "###,###,###.0";
-constexpr const char* großmaske = "###,###,###,###,###.0";
 constexpr const char* maßmaske = "###,###0.0";
 
 // Section value lines down to YS; ZS and the angle follow by page.
 void schnittwertzeilen(platform::DrawingOutput& o, const database::Satzquerschnittswerte& w,
                        float ys, const char* ysmaske) {
-    wertzeile(o, dt(34) + " = ", w.A, flächenmaske, " [mm**2]");
-    wertzeile(o, "IY    = ", w.Iy, großmaske, " [mm**4]");
-    wertzeile(o, "IZ    = ", w.Iz, großmaske, " [mm**4]");
-    wertzeile(o, "IT    = ", w.It, großmaske, " [mm**4]");
-    o.Print(dt(36));
-    wertzeile(o, "AY    = ", w.Ay, großmaske, " [mm**2]");
-    wertzeile(o, "AZ    = ", w.Az, großmaske, " [mm**2]");
-    o.Print(dt(37));
+    project::blattquerschnittswerte(o, w.A, w.Iy, w.Iz, w.It, w.Ay, w.Az);
     wertzeile(o, "YS    = ", ys, ysmaske, " [mm]");
 }
 
