@@ -17,6 +17,8 @@
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "project/Kopftraegerskizze.h"
+#include "project/Kopftrblatt.h"
 
 namespace torvel::database {
 
@@ -64,9 +66,7 @@ class Blattleser {
     core::SeqReader leser_;
 };
 
-std::string maske(float wert, const char* m) {
-    return core::formatMaskSingle(wert, m, common::systemZahlenformat());
-}
+std::string maske(float wert, const char* m) { return project::blattzahl(wert, m); }
 
 float maßstab(float höhe) {
     if (höhe == 0) throw Blattfehler("height 0");
@@ -75,38 +75,9 @@ float maßstab(float höhe) {
 
 const std::string& dt(int nummer) { return common::drucktext(nummer); }
 
-// One entry of a row: label at x0, value right-aligned at the right edge.
-struct Eintrag {
-    double x0;
-    std::string label;
-    double rechts;
-    std::string wert;
-};
-
-// Prints the entries on one y; the row then takes one line.
-void zeile(platform::DrawingOutput& o, const std::vector<Eintrag>& einträge) {
-    const double y = o.CurrentY();
-    for (const Eintrag& e : einträge) {
-        o.setCurrentY(y);
-        o.setCurrentX(e.x0);
-        o.Print(e.label);
-        o.setCurrentY(y);
-        o.setCurrentX(e.rechts - o.TextWidth(e.wert));
-        o.Print(e.wert);
-    }
-}
-
-// A value line: label at the line start, value right-aligned at 45, its unit behind it.
-void wertzeile(platform::DrawingOutput& o, const std::string& label, float wert, const char* m,
-               const std::string& einheit) {
-    const double y = o.CurrentY();
-    o.setCurrentX(0);
-    o.Print(label);
-    o.setCurrentY(y);
-    const std::string text = maske(wert, m);
-    o.setCurrentX(45 - o.TextWidth(text));
-    o.Print(text + einheit);
-}
+using Eintrag = project::Blatteintrag;
+const auto zeile = &project::blattzeile;
+const auto wertzeile = &project::blattwertzeile;
 
 // The mass per metre, its first decimal ending at x = 50.
 void massezeile(platform::DrawingOutput& o, float fläche) {
@@ -145,40 +116,16 @@ Schnittwerte schnittwerte(Blattleser& l, int weitere) {
     return w;
 }
 
-constexpr const char* flächenmaske = "###,###,###.0";
-constexpr const char* großmaske = "###,###,###,###,###.0";
 constexpr const char* längenmaske = "###,###0.##0";
 
 void schnittwertzeilen(platform::DrawingOutput& o, const Schnittwerte& w, bool mitYS, float zs) {
-    wertzeile(o, dt(34) + " = ", w.A, flächenmaske, " [mm**2]");
-    wertzeile(o, "IY    = ", w.IY, großmaske, " [mm**4]");
-    wertzeile(o, "IZ    = ", w.IZ, großmaske, " [mm**4]");
-    wertzeile(o, "IT    = ", w.IT, großmaske, " [mm**4]");
-    o.Print(dt(36));
-    wertzeile(o, "AY    = ", w.AY, großmaske, " [mm**2]");
-    wertzeile(o, "AZ    = ", w.AZ, großmaske, " [mm**2]");
-    o.Print(dt(37));
+    project::blattquerschnittswerte(o, w.A, w.IY, w.IZ, w.IT, w.AY, w.AZ);
     if (mitYS) wertzeile(o, "YS    = ", w.YS, längenmaske, " [mm]");
     wertzeile(o, "ZS    = ", zs, längenmaske, " [mm]");
 }
 
-// Heading line of the stresses at y and one row per point, the first six values times 1000.
 void spannungen(platform::DrawingOutput& o, double y, const std::vector<Punkt>& punkte) {
-    static const char* spalten[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-y", "Sigma-Z"};
-    common::druckexy(0, float(y), "Pt.");
-    for (int j = 0; j < 6; ++j) common::druckexy(float(14 + 28 * j), float(y), spalten[j]);
-    o.setFontSize(10);
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        const double zeilenY = o.CurrentY();
-        o.setCurrentX(1);
-        o.Print("P" + std::to_string(i + 1));
-        for (int j = 1; j <= 6; ++j) {
-            const std::string text = maske(1000 * punkte[i][j - 1], "0.#####0e+#0");
-            o.setCurrentY(zeilenY);
-            o.setCurrentX(28 * j + 2 - o.TextWidth(text));
-            o.Print(text);
-        }
-    }
+    project::blattspannungen(o, y, punkte, "0.#####0e+#0");
 }
 
 // Weld line: label, size and the note of its through-welded flag; no line for a flag
@@ -288,23 +235,7 @@ void ktergebnisblatt(Datenbank& fenster, const std::string& name, int16_t art) {
         const std::vector<Punkt> punkte = l.punkte(4);
         const double y0 = o.CurrentY();
 
-        o.setDrawWidth(common::strichstärke(2));
-        o.Line(155, y0, 155, y0 + 40);
-        o.Line(155, y0, 155 - breite, y0);
-        o.Line(155, y0 + 40, 155 - breite, y0 + 40);
-        const double steg = 155 - breite;
-        if (loch == 0) {
-            o.Line(steg, y0, steg, y0 + 40);
-        } else {
-            o.Line(steg, y0, steg, y0 + (40 - loch) / 2);
-            o.Line(steg, y0 + 40, steg, y0 + 40 - (40 - loch) / 2);
-        }
-        common::druckexy(156, float(y0 - 2), "P2");
-        common::druckexy(156, float(y0 + 38), "P1");
-        common::druckexy(157, float(y0 + 18), "TI");
-        common::druckexy(float(149 - breite), float(y0 - 2), "P4");
-        common::druckexy(float(149 - breite), float(y0 + 38), "P3");
-        common::zeichneachsenkreuz(155 - breite / 2 + s * w.YS, float(y0 + 40 - s * w.ZS), 0);
+        project::zeichnekastenschnitt(y0, breite, loch, s * w.YS, s * w.ZS);
 
         o.setCurrentY(y0);
         o.setCurrentX(0);
@@ -377,20 +308,8 @@ void hprofktergebnisblatt(Datenbank& fenster, const std::string& name) {
         o.Print(dt(39) + "  " + werkstoff);
 
         const float u = maßstab(m[2]);
-        const float b = u * m[3], xw = 155 - b / 2, xs = xw + u * w.YS;
-        o.setDrawWidth(common::strichstärke(2));
-        common::zeichneachsenkreuz(xs, float(y0 + 40 - u * w.ZS), 0);
-        o.Line(155, y0, 155 - b, y0);
-        o.Line(155, y0 + 40, 155 - b, y0 + 40);
-        o.Line(xw, y0, xw, y0 + 40);
         o.setFontSize(14);
-        const float yo = float(y0);
-        common::druckexy(xs + b / 2 + 1, yo + 38, "P1");
-        common::druckexy(xs + b / 2 + 1, yo - 2, "P4");
-        common::druckexy(xs - b / 2 - 6, yo + 38, "P5");
-        common::druckexy(xs - b / 2 - 6, yo - 2, "P6");
-        common::druckexy(xs - 7, yo + 1, "P3");
-        common::druckexy(xs - 7, yo + 34, "P2");
+        project::zeichnehprofschnitt(y0, u * m[3], u * w.YS, u * w.ZS);
 
         o.setCurrentY(y0 + 10);
         o.setCurrentX(0);

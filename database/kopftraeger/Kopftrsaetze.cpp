@@ -185,6 +185,7 @@ std::optional<Kastenkopftr> leseKastenkopftr(const fs::path& datei) {
     const bool a = wahr(l.text());
     const bool b = wahr(l.text());
     k.anschluss = a ? 0 : b ? 1 : 2;
+    k.flagB = b;
     for (std::string& masse : k.massen) masse = l.text();
     k.abmessung[D] = "200";
     const std::string marke = l.text();
@@ -199,8 +200,9 @@ std::optional<Kastenkopftr> leseKastenkopftr(const fs::path& datei) {
     }
     k.naht1 = l.text();
     k.naht2 = l.text();
-    k.durch1 = zahlvon(l.text()) == 1;
-    k.durch2 = zahlvon(l.text()) == 1;
+    for (float& wert : k.durchwert) wert = zahlvon(l.text());
+    k.durch1 = k.durchwert[0] == 1;
+    k.durch2 = k.durchwert[1] == 1;
     if (!l.ok()) return std::nullopt;
     return k;
 }

@@ -52,12 +52,14 @@ struct Kastenkopftr {
     std::array<std::string, 12> abmessung;
     std::string rmin, rmax;
     int16_t anschluss = 0;              // 0 A, 1 B, 2 C
+    bool flagB = false;                 // option B as stored, also beside a set A
     std::array<std::string, 3> massen;  // crane wheel, end plate, guide rollers
     std::string fy = "235";
     std::string werkstoff;
     std::string naht1, naht2;
     bool durch1 = false, durch2 = false;
-    bool alteform = false;  // read from a record without D and fy
+    std::array<float, 2> durchwert{};  // the flags as stored, also other values than 0 and 1
+    bool alteform = false;             // read from a record without D and fy
 };
 
 // Order of the closed box (code 11) and of the section through d (code 101).

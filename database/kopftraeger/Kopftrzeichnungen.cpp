@@ -5,245 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module3.h"
-#include "platform/Drawing.h"
+#include "project/Kopftraegerskizze.h"
+#include "project/Skizzenzeichner.h"
 
 namespace torvel::database {
 
 namespace {
 
-// The lower part of a wheel, whose ends lie 5.1 mm below its centre.
-constexpr double radbogenAnfang = 3.83274224, radbogenEnde = 5.59203376;
+using Zeichner = project::Skizzenzeichner;
+
 constexpr double oberhälfte = 3.141592;
 
-// Drawing calls of the sketches, all moved right by dx (a connection variant drawn at
-// the place of A).
-struct Zeichner {
-    platform::DrawingOutput& o = common::ausgabe();
-    double dx = 0;
-
-    void breite(int16_t n) { o.setDrawWidth(common::strichstärke(n)); }
-    // One device pixel on the printer, as wide as width 1 on a picture.
-    void haar() { o.setDrawWidth(1); }
-    void schrift(double größe) { o.setFontSize(größe); }
-    void linie(double x1, double y1, double x2, double y2) { o.Line(x1 + dx, y1, x2 + dx, y2); }
-    void senkrecht(double x, double y1, double y2) { linie(x, y1, x, y2); }
-    void rechteck(double xa, double xb, double ya, double yb) { o.Box(xa + dx, ya, xb + dx, yb); }
-    void kreis(double x, double y, double r) { o.Circle(x + dx, y, r); }
-    void radbogen(double x, double y, double r) {
-        o.Arc(x + dx, y, r, radbogenAnfang, radbogenEnde);
-    }
-    void obenbogen(double x, double y, double r) { o.Arc(x + dx, y, r, 0, oberhälfte); }
-    void kette(double x, double y, double l, double dx1, double dy1, double dx2, double dy2) {
-        common::zeichneschrittlinie(float(x + dx), float(y), float(l), float(dx1), float(dy1),
-                                    float(dx2), float(dy2));
-    }
-    void maß(double x1, double y1, double x2, double y2, const std::string& text, int16_t code) {
-        common::zeichnemaßlinie(float(x1 + dx), float(y1), float(x2 + dx), float(y2), text, code);
-    }
-    void kurzmaß(double x1, double y1, double x2, double y2, const std::string& text,
-                 int16_t code) {
-        common::zeichnemaßhilfslinien(float(x1 + dx), float(y1), float(x2 + dx), float(y2), text,
-                                      code);
-    }
-    void text(double x, double y, const std::string& t) {
-        common::druckexy(float(x + dx), float(y), t);
-    }
-    void pfeil(double x, double y, int16_t richtung) {
-        common::zeichnepfeil(float(x + dx), float(y), richtung);
-    }
-    // A leader line and its label.
-    void hinweis(double x1, double y1, double x2, double y2, double xt, double yt,
-                 const std::string& t) {
-        linie(x1, y1, x2, y2);
-        text(xt, yt, t);
-    }
-};
-
-// Buffer with its axis.
-void puffer(Zeichner& z, double xa, double xb, double y, double xk, double länge) {
-    z.rechteck(xa, xb, y - 2, y + 2);
-    z.kette(xk, y, länge, 1.5, 0, 0.5, 0);
-}
-
-// --- Box end carriage ---
-
-void kastenseitenansicht(Zeichner& z, int16_t art, bool loch) {
-    const bool zweiloch = art == 2;
-    const std::vector<double> löcher =
-        zweiloch ? std::vector<double>{38, 62} : std::vector<double>{50};
-    z.haar();
-    if (loch) {
-        for (double x : löcher) z.kreis(x, 17.5, 4);
-    }
-    z.breite(2);
-    z.rechteck(10, art == 3 ? 95 : 90, 10, 25);
-    z.radbogen(20, 20, 8);
-    z.radbogen(80, 20, 8);
-    z.rechteck(4, 12, 28, 30);
-    z.rechteck(7, 10, 22, 28);
-    if (art != 3) {
-        z.rechteck(87.5, 95.5, 28, 30);
-        z.rechteck(90, 93.5, 22, 28);
-    }
-    z.breite(1);
-    z.maß(20, 37, 80, 37, "R", 0);
-    z.maß(8, 37, 20, 37, "L1", 0);
-    z.maß(10, 5, 20, 5, "L2", 0);
-    const double lochx = zweiloch ? 38 : 50;
-    if (loch) z.kurzmaß(lochx - 4, 5, lochx + 4, 5, " d", 0);
-    z.maß(30, 10, 30, 25, "H", 1);
-    z.maß(13, 15, 13, 25, "P", 1);
-    z.senkrecht(8, 26, 38);
-    z.senkrecht(10, 4, 10);
-    z.senkrecht(20, 4, 38);
-    z.senkrecht(80, 18, 38);
-    z.linie(18, 20, 22, 20);
-    z.linie(78, 20, 82, 20);
-    if (loch) {
-        z.senkrecht(lochx - 4, 17.5, 4);
-        z.senkrecht(lochx + 4, 17.5, 4);
-        for (double x : löcher) {
-            z.linie(x - 2, 17.5, x + 2, 17.5);
-            z.senkrecht(x, 15.5, 19.5);
-        }
-    }
-    z.linie(80, 28, 65, 28);
-    z.pfeil(30, 28, 3);
-    z.senkrecht(30, 28, 32);
-    z.text(31, 30, "OS");
-    if (art != 3) puffer(z, 90, 95, 15, 86, 12);
-    puffer(z, 5, 10, 15, 3, 10);
-    z.text(81, 18, "Mr");
-    z.hinweis(8, 9, 10, 11, 2, 5, "Mk");
-    z.hinweis(7, 30, 5, 32, 2, 31.5, "Mf");
-
-    z.haar();
-    z.kreis(80, 20, 8);
-    z.maß(69, 12, 69, 28, "D", 1);
-    z.linie(20, 28, 32, 28);
-    z.linie(67, 12, 79, 12);
-}
-
-// The wheel of a section: flange lines, rims and axis.
-void schnittrad(Zeichner& z, double x, double y) {
-    z.linie(x + 1, y + 1, x + 7, y + 1);
-    z.linie(x + 1, y + 15, x + 7, y + 15);
-    z.rechteck(x, x + 1, y, y + 16);
-    z.rechteck(x + 7, x + 8, y, y + 16);
-}
-
-void schnittA(Zeichner& z, int16_t art) {
-    schnittrad(z, 114, 12);
-    z.breite(2);
-    z.rechteck(112, 125, 10, 11);
-    z.rechteck(124, 126, 10, 25);
-    z.rechteck(111, 112, 10, 13.5);
-    z.rechteck(111, 112, 21, 24.5);
-    z.linie(111, 25, 114, 25);
-    z.linie(111, 23.5, 114, 23.5);
-    z.linie(122, 25, 126, 25);
-    z.linie(122, 23.5, 126, 23.5);
-    z.breite(1);
-    if (art == 1) {
-        z.linie(126, 25, 141, 25);
-        z.linie(126, 10, 141, 4);
-        z.senkrecht(128, 9.8, 25);
-        z.kette(141, 3, 23, 0, 3, 0, 1);
-    } else {
-        z.linie(126, 10, 141, 10);
-        z.linie(126, 25, 141, 31);
-        z.senkrecht(128, 10, 25.3);
-        z.kette(141, 5, 28, 0, 3, 0, 1);
-    }
-    z.rechteck(110.8, 111.8, 13.5, 21.5);
-    z.kette(113, 20, 10, 2, 0, 0.5, 0);
-    z.kette(109, 17.5, 5, 1.5, 0, 0.5, 0);
-    z.senkrecht(110.8, 4, 10);
-    z.senkrecht(126, 4, 10);
-    z.maß(110.8, 5, 126, 5, "B", 0);
-    z.kurzmaß(111, 10, 111, 11, "TO", 4);
-    z.kurzmaß(111, 23.5, 111, 25, "TU", 4);
-    z.senkrecht(111, 25, 35);
-    z.senkrecht(112, 25, 35);
-    z.kurzmaß(111, 34, 112, 34, "TA", 2);
-    z.senkrecht(124, 25, 35);
-    z.senkrecht(126, 25, 35);
-    z.kurzmaß(124, 34, 126, 34, "TI", 1);
-    z.schrift(16);
-    z.text(130, 14, "A");
-}
-
-// Plate dimensions of section B or C drawn alone at the place of A (coordinates there).
-struct Blechmaße {
-    double tuOben, tuUnten, taInnen, taAußen, taMaß, tiInnen, tiMaß, bHilfsende, bHöhe;
-};
-void blechmaße(Zeichner& z, const Blechmaße& m) {
-    const double dx = z.dx;
-    z.dx = 0;
-    z.breite(1);
-    z.kurzmaß(122, 14, 122, 14.6, "TO", 4);
-    z.kurzmaß(122, m.tuOben, 122, m.tuUnten, "TU", 4);
-    z.senkrecht(m.taInnen, 30, 38);
-    z.senkrecht(m.taAußen, 30, 38);
-    z.kurzmaß(m.taMaß, 37, m.taAußen, 37, "TA", 2);
-    z.senkrecht(m.tiInnen, 30, 38);
-    z.senkrecht(134.2, 30, 38);
-    z.kurzmaß(m.tiMaß, 37, 134.2, 37, "TI", 1);
-    z.senkrecht(134.2, 14, m.bHilfsende);
-    z.maß(121.8, m.bHöhe, 134.2, m.bHöhe, "B", 0);
-    z.dx = dx;
-}
-
-// Carriage outline of sections B and C, open at the bottom between the wheel flanges.
-void kastenumriss(Zeichner& z, double x, double breite) {
-    z.breite(3);
-    z.linie(x + 2, 30, x, 30);
-    z.senkrecht(x, 30, 14);
-    z.linie(x, 14, x + breite, 14);
-    z.senkrecht(x + breite, 14, 30);
-    z.linie(x + breite, 30, x + breite - 2, 30);
-}
-
-void schnittB(Zeichner& z, bool allein) {
-    z.dx = allein ? -30 : 0;
-    schnittrad(z, 154, 17);
-    z.kette(152, 25, 10, 2, 0, 0.5, 0);
-    z.senkrecht(152, 1, 15);
-    for (double y : {1, 2, 13, 14}) z.linie(152, y, 177, y);
-    z.kette(177, 0, 15, 0, 2.5, 0, 0.8);
-    if (!allein) z.text(155, 5, "B");
-    z.schrift(12);
-    z.rechteck(164, 166, 22, 28);
-    z.rechteck(166, 171, 20, 27);
-    kastenumriss(z, 152, 12);
-    if (allein) blechmaße(z, {29.4, 30, 122, 122.6, 121.8, 133.2, 133, 6, 7});
-    z.dx = 0;
-}
-
-void schnittC(Zeichner& z, bool allein) {
-    z.dx = allein ? -60 : 0;
-    z.breite(1);
-    schnittrad(z, 184, 17);
-    z.kette(182, 25, 10, 2, 0, 0.5, 0);
-    z.senkrecht(182, 6, 20);
-    z.linie(182, 6, 207, 6);
-    z.linie(182, 7, 207, 7);
-    z.linie(182, 13, 196, 13);
-    z.linie(182, 14, 194, 14);
-    z.rechteck(194, 196, 13, 29);
-    z.linie(196, 28, 207, 28);
-    z.kette(207, 3, 27, 0, 2.5, 0, 0.8);
-    if (!allein) {
-        z.schrift(16);
-        z.text(200, 10, "C");
-        z.schrift(12);
-    }
-    kastenumriss(z, 182, 12);
-    if (allein) blechmaße(z, {29.6, 30.2, 121.7, 122.4, 121.7, 133.3, 133.3, 9, 10});
-    z.dx = 0;
-}
+void obenbogen(Zeichner& z, double x, double y, double r) { z.bogen(x, y, r, 0, oberhälfte); }
 
 // --- Suspension-crane end carriages ---
 
@@ -255,115 +28,10 @@ void rad(Zeichner& z, double x, double y) {
 }  // namespace
 
 void zeichnekt(int16_t art, int16_t loch, int16_t variante) {
-    Zeichner z;
-    z.schrift(12);
-    kastenseitenansicht(z, art, loch == 1);
-    if (variante == 0 || variante == 1) schnittA(z, art);
-    if (variante == 0 || variante == 2) schnittB(z, variante == 2);
-    if (variante == 0 || variante == 3) schnittC(z, variante == 3);
+    project::zeichnekopfträger(art, loch, 1, variante, true);
 }
 
-void zeichnehprofkt(int16_t anordnung) {
-    Zeichner z;
-    z.schrift(12);
-    if (anordnung == 0) {
-        z.text(45, 1, " OS < D ");
-        z.text(160, 1, " OS > D ");
-    }
-    if (anordnung == 0 || anordnung == 1) {
-        z.breite(2);
-        z.rechteck(10, 30, 10, 25);
-        z.rechteck(70, 90, 10, 25);
-        z.rechteck(30, 70, 8, 25);
-        z.linie(30, 9.5, 70, 9.5);
-        z.linie(30, 23.5, 70, 23.5);
-        z.senkrecht(31, 9.5, 23.5);
-        z.senkrecht(69, 9.5, 23.5);
-        z.radbogen(20, 20, 8);
-        z.radbogen(80, 20, 8);
-        z.rechteck(4.5, 12.5, 28, 30);
-        z.rechteck(7, 10, 22, 28);
-        z.rechteck(87.5, 95.5, 28, 30);
-        z.rechteck(90, 93.5, 22, 28);
-        z.breite(1);
-        z.maß(20, 37, 80, 37, "R", 0);
-        z.maß(8, 37, 20, 37, "L1", 0);
-        z.maß(10, 5, 20, 5, "L2", 0);
-        z.maß(20, 5, 30, 5, "L2", 0);
-        z.senkrecht(30, 4, 10);
-        z.maß(45, 8, 45, 25, "H", 1);
-        z.maß(13, 15, 13, 25, "P", 1);
-        z.senkrecht(8, 26, 38);
-        z.senkrecht(10, 4, 10);
-        z.senkrecht(20, 4, 38);
-        z.senkrecht(80, 18, 38);
-        z.linie(18, 20, 22, 20);
-        z.linie(78, 20, 82, 20);
-        z.pfeil(45, 28, 3);
-        z.senkrecht(45, 28, 32);
-        z.text(39, 30, "OS");
-        puffer(z, 90, 95, 15, 86, 12);
-        puffer(z, 5, 10, 15, 3, 10);
-        z.text(81, 18, "Mr");
-        z.text(22, 13, "Mk");
-        z.hinweis(7, 30, 5, 32, 2, 31.5, "Mf");
-        z.haar();
-        z.kreis(80, 20, 8);
-        z.maß(64, 12, 64, 28, "D", 1);
-        z.linie(20, 28, 80, 28);
-        z.linie(63, 12, 79, 12);
-        for (double x : {27, 66})
-            for (double y : {13, 21}) z.kette(x, y, 8, 2, 0, 0.5, 0);
-    }
-    if (anordnung == 0 || anordnung == 2) {
-        z.breite(2);
-        z.rechteck(130, 150, 25.2, 40.2);
-        z.rechteck(190, 210, 25.2, 40.2);
-        z.rechteck(130, 210, 8, 25);
-        z.linie(130, 9.5, 210, 9.5);
-        z.linie(130, 23.5, 210, 23.5);
-        z.radbogen(140, 35, 8);
-        z.radbogen(200, 35, 8);
-        z.rechteck(124.5, 132.5, 43, 45);
-        z.rechteck(127, 130, 37, 43);
-        z.rechteck(207.5, 215.5, 43, 45);
-        z.rechteck(210, 213.5, 37, 43);
-        z.breite(1);
-        for (double x : {134, 145, 194, 205}) z.kette(x, 21, 8, 0, 2, 0, 0.5);
-        z.kreis(200, 35, 8);
-        z.maß(184, 27, 184, 43, "D", 1);
-        z.linie(183, 27, 199, 27);
-        puffer(z, 210, 215, 30, 206, 12);
-        puffer(z, 125, 130, 30, 123, 10);
-        z.senkrecht(140, 15, 49);
-        z.senkrecht(200, 31, 49);
-        z.linie(140, 43, 200, 43);
-        z.senkrecht(128.3, 40, 49);
-        z.linie(137.5, 35, 142.5, 35);
-        z.linie(197.5, 35, 202.5, 35);
-        z.maß(140, 48, 200, 48, "R", 0);
-        z.maß(160, 8, 160, 25, "H", 1);
-        z.maß(160, 25, 160, 43, "OS", 1);
-        z.maß(133, 30, 133, 40, "P", 1);
-        z.maß(130, 16, 140, 16, "L2", 0);
-        z.maß(128.3, 48, 140, 48, "L1", 0);
-        z.text(201, 33, "Mr");
-        z.hinweis(127, 45, 125, 47, 122, 46.5, "Mf");
-        z.text(142, 28, "Mk");
-    }
-    z.breite(2);
-    z.rechteck(103, 118, 8, 9.5);
-    z.rechteck(103, 118, 23.4, 25);
-    z.senkrecht(110, 9.5, 23.4);
-    z.senkrecht(111, 9.5, 23.4);
-    z.breite(1);
-    z.maß(103, 5, 118, 5, "B", 0);
-    z.senkrecht(103, 4, 9);
-    z.senkrecht(118, 4, 9);
-    z.kurzmaß(107, 23, 107, 24.5, "T ", 8);
-    z.kurzmaß(110, 14, 111, 14, "S", 1);
-    z.hinweis(111, 23.6, 114, 20.6, 114, 18, "r");
-}
+void zeichnehprofkt(int16_t anordnung) { project::zeichneHProfKT(1, anordnung); }
 
 void zeichnehktkasten(int16_t lage, int16_t weglassen) {
     Zeichner z;
@@ -374,7 +42,7 @@ void zeichnehktkasten(int16_t lage, int16_t weglassen) {
     for (double x : {12, 24, 82, 94}) z.rechteck(x, x + 4, 14, 16);
     for (double x : {20, 90}) {
         rad(z, x, 10);
-        z.obenbogen(x, 10, 2);
+        obenbogen(z, x, 10, 2);
     }
     z.linie(9, 37, 101, 37);
     z.rechteck(7, 9, 19, 37);

@@ -8,6 +8,7 @@
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
 #include "duo/report/kapitel/Kapitel.h"
+#include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
@@ -32,6 +33,13 @@ Kapitelprozeduren kapitelprozeduren() {
     p.funktionalität = bericht::funktionalität;
     p.transportgewichte = bericht::transportgewichte;
     p.Kranbahnlasten = duo::Kranbahnlasten;
+    p.krandatenwertelesen = [](Berichtszustand& z, std::string& name, bool& ok, int16_t& fall3,
+                               float& r, float& r1) {
+        int16_t dateiflag = 1;
+        bericht::krandatenwertelesen(z.projekt.pathakt, name, dateiflag, fall3, r, r1);
+        ok = dateiflag != 0;
+    };
+    p.KT1Datenausgabe = bericht::KT1Datenausgabe;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);

@@ -109,6 +109,14 @@ TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
         ASSERT_NE(bei, s.end() - 1) << titel;
         EXPECT_NE(bei->find(titel), std::string::npos) << titel;
     }
+    // The end-carriage chapter begins with the page of the sample's box end carriage.
+    const int kt = inhaltsseite(inhalt, "Kopfträgerdaten");
+    const auto ktseite = std::find_if(s.begin(), s.end() - 1,
+                                      [&](const std::string& t) { return seitennummer(t) == kt; });
+    ASSERT_NE(ktseite, s.end() - 1);
+    EXPECT_TRUE(std::regex_search(*ktseite, std::regex("Kopfträger\\s+ZKT2 450x300"))) << *ktseite;
+    EXPECT_TRUE(std::regex_search(*ktseite, std::regex("Masse je Meter\\s+=\\s+158,57")))
+        << *ktseite;
 }
 
 TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
