@@ -414,6 +414,7 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
         erg.meldung = 21;
         return erg;
     }
+    const Nahtdatenladung naht = p.nahtdaten ? p.nahtdaten() : Nahtdatenladung{};
     const float führung = static_cast<float>(d.führung);
     float lichtehöhe = 0, kthöhe = 0;
     const auto querschnitt = [&d](const project::Kopftrquerschnitt& q) {
@@ -463,10 +464,10 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
     if (kt == 3) d.endstab = endstablesen(p.pathakt / "Endstab", d);
 
     d.naht = {};
-    for (std::size_t i = 1; i <= 22 && i < p.naht.tabelle.size(); ++i)
-        for (std::size_t j = 0; j < 3 && j + 1 < p.naht.tabelle[i].size(); ++j)
-            d.naht[i][j] = p.naht.tabelle[i][j + 1];
-    d.swert = p.naht.swert;
+    for (std::size_t i = 1; i <= 22 && i < naht.tabelle.size(); ++i)
+        for (std::size_t j = 0; j < 3 && j + 1 < naht.tabelle[i].size(); ++j)
+            d.naht[i][j] = naht.tabelle[i][j + 1];
+    d.swert = naht.swert;
     for (float& s : d.swert)
         if (s == 0) s = 0.002f;
 

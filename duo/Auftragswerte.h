@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,8 +107,9 @@ struct Auftragsprojekt {
     int16_t krantyp = 1, hkttyp = 0;
     bool V2025 = true;
     std::string bearbeiter, datum;
-    // The weld-detail table after the fatigue refresh.
-    Nahtdatenladung naht;
+    // The weld-detail table, asked for once the end carriage is known: the caller refreshes
+    // and saves the fatigue data of the structure first.
+    std::function<Nahtdatenladung()> nahtdaten;
 };
 Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbankordner& db);
 

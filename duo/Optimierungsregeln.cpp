@@ -18,6 +18,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
@@ -26,6 +27,7 @@
 #include "platform/Drawing.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
+#include "project/Profiltabellen.h"
 #include "project/Schienenliste.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
@@ -47,6 +49,8 @@ constexpr unsigned weiß = 0xFFFFFF;
 bool zweistegig(int16_t q) { return (q > 10 && q < 30) || (q > 110 && q < 120); }
 bool mitHProfil(int16_t q) { return q > 110 && q < 120; }
 bool formmitteOG(int16_t q) { return q > 30 && q < 50; }
+// Enter or the down key hands the focus on.
+bool weitertaste(int taste) { return taste == 13 || taste == 40; }
 
 // Background in the system's BGR numbers.
 void färben(QWidget* w, unsigned farbe) {
@@ -77,8 +81,11 @@ struct Optimierungsregeln::Zeichner : common::Druckfenster {
 };
 
 Optimierungsregeln::Optimierungsregeln(platform::Form& fenster, const std::string& container,
-                                       Regelprojekt projekt)
-    : f_(fenster), p_(std::move(projekt)), zeichner_(std::make_unique<Zeichner>()) {
+                                       Regelprojekt projekt, bool* änderung)
+    : change(änderung ? *änderung : eigeneänderung_),
+      f_(fenster),
+      p_(std::move(projekt)),
+      zeichner_(std::make_unique<Zeichner>()) {
     steuerelementeanlegen(container);
     zeichner_->picturename = f_.control<platform::PictureBox>("Prinzip1");
     zeichner_->testansicht = true;
@@ -90,113 +97,125 @@ Optimierungsregeln::~Optimierungsregeln() = default;
 
 void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
     const std::string r = rahmen;
+    constexpr int bh = 315, lh = 285, ib = 285;  // box, label and "?" heights and width
     f_.addControls({
-        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene über Steg", 120, 60, 2600, 315,
-         0},
-        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene Mitte OG", 2800, 60, 3300, 315,
-         1},
-        {ControlKind::OptionButton, "SchienenortOption", c, "Schiene über 1/2 H-Profil", 6200, 60,
-         3300, 315, 2},
-        {ControlKind::DropDownList, "Querschnitt_Regeln", c, "", 120, 420, 7900, 315},
-        {ControlKind::CommandButton, "Regelspeichercommand", c, "Übernahme", 8200, 400, 1400, 375},
-        {ControlKind::CommandButton, "Regellöschencommand", c, "Verwurf", 9700, 400, 1400, 375},
-        {ControlKind::BorderlessFrame, r, c, "", 0, 900, 13400, 7300},
+        {ControlKind::BorderlessFrame, r, c, "", 0, 0, 13335, 6700},
         {ControlKind::PictureBox, "Prinzip1", r, "", 9800, 60, 3500, 3800},
-        {ControlKind::Label, "BreitenLabel", r, "BU:", 120, 100, 500, 285, 0},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 60, 3100, 315, 0},
-        {ControlKind::Label, "Dickenlabel", r, "TU:", 120, 460, 500, 285, 0},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 420, 3100, 315, 0},
-        {ControlKind::Label, "BreitenLabel", r, "BO:", 120, 820, 500, 285, 1},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 780, 3100, 315, 1},
-        {ControlKind::Label, "Dickenlabel", r, "TO:", 120, 1180, 500, 285, 1},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1140, 3100, 315, 1},
-        {ControlKind::Label, "BreitenLabel", r, "HS:", 120, 1540, 500, 285, 2},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 1500, 3100, 315, 2},
-        {ControlKind::Label, "Dickenlabel", r, "TSi:", 120, 1900, 500, 285, 2},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1860, 3100, 315, 2},
-        {ControlKind::Label, "Abhlabel", r, "Abhängig", 120, 2260, 1100, 285},
-        {ControlKind::TextBox, "Abhängigkeitsregel", r, "", 120, 2560, 3630, 315},
+        {ControlKind::Label, "BreitenLabel", r, "BU:", 120, 100, 500, lh, 0},
+        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 60, 2850, bh, 0},
+        {ControlKind::Label, "Dickenlabel", r, "TU:", 120, 460, 500, lh, 0},
+        {ControlKind::TextBox, "Dickenregel", r, "", 650, 420, 2850, bh, 0},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 3540, 420, ib, bh, 4},
+        {ControlKind::Label, "BreitenLabel", r, "BO:", 120, 820, 500, lh, 1},
+        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 780, 2850, bh, 1},
+        {ControlKind::Label, "Dickenlabel", r, "TO:", 120, 1180, 500, lh, 1},
+        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1140, 2850, bh, 1},
+        {ControlKind::Label, "BreitenLabel", r, "HS:", 120, 1540, 500, lh, 2},
+        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 1500, 2850, bh, 2},
+        {ControlKind::Label, "Dickenlabel", r, "TSi:", 120, 1900, 500, lh, 2},
+        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1860, 2850, bh, 2},
+        {ControlKind::Label, "Abhlabel", r, "Abhängig", 120, 2260, 1400, lh},
+        {ControlKind::TextBox, "Abhängigkeitsregel", r, "", 120, 2560, 3380, bh},
         // fixed values
-        {ControlKind::Label, "alfaLabel", r, "a = [°]", 3900, 100, 1500, 285},
-        {ControlKind::TextBox, "festwert", r, "0", 5500, 60, 700, 315, 0},
-        {ControlKind::Label, "UOLabel", r, "UO=>", 3900, 460, 1500, 285},
-        {ControlKind::TextBox, "festwert", r, "60", 5500, 420, 700, 315, 4},
-        {ControlKind::Label, "Schottlabel", r, "Schott Dicke", 3900, 820, 1500, 285, 0},
-        {ControlKind::TextBox, "festwert", r, "4", 5500, 780, 700, 315, 5},
-        {ControlKind::Label, "Schottlabel", r, "Abstand", 3900, 1180, 1500, 285, 1},
-        {ControlKind::TextBox, "festwert", r, "1500", 5500, 1140, 700, 315, 6},
-        {ControlKind::Label, "Ziellabel", r, "f3 < 1 /", 3900, 1540, 1500, 285, 0},
-        {ControlKind::TextBox, "festwert", r, "500", 5500, 1500, 700, 315, 1},
-        {ControlKind::Label, "Ziellabel", r, "f4 < 1 /", 3900, 1900, 1500, 285, 1},
-        {ControlKind::TextBox, "festwert", r, "800", 5500, 1860, 700, 315, 7},
-        {ControlKind::Label, "Ziellabel", r, "nh > [Hz]", 3900, 2260, 1500, 285, 2},
-        {ControlKind::TextBox, "festwert", r, "1.2", 5500, 2220, 700, 315, 2},
-        {ControlKind::Label, "Ziellabel", r, "nv > [Hz]", 3900, 2620, 1500, 285, 3},
-        {ControlKind::TextBox, "festwert", r, "2.2", 5500, 2580, 700, 315, 3},
-        {ControlKind::Label, "Schottlabel", r, "HK=", 3900, 2980, 1500, 285, 3},
-        {ControlKind::TextBox, "festwert", r, "", 5500, 2940, 700, 315, 11},
-        {ControlKind::Label, "NahtLabel", r, "Nahtmaterial fy", 3900, 3340, 1500, 285, 3},
-        {ControlKind::TextBox, "festwert", r, "235", 5500, 3300, 700, 315, 12},
+        {ControlKind::Label, "alfaLabel", r, "a = [°]", 3950, 100, 1400, lh},
+        {ControlKind::TextBox, "festwert", r, "0", 5400, 60, 650, bh, 0},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 6070, 60, ib, bh, 3},
+        {ControlKind::Label, "UOLabel", r, "UO=>", 3950, 460, 1400, lh},
+        {ControlKind::TextBox, "festwert", r, "60", 5400, 420, 650, bh, 4},
+        {ControlKind::Label, "Schottlabel", r, "Schott Dicke", 3950, 820, 1400, lh, 0},
+        {ControlKind::TextBox, "festwert", r, "4", 5400, 780, 650, bh, 5},
+        {ControlKind::Label, "Schottlabel", r, "Abstand", 3950, 1180, 1400, lh, 1},
+        {ControlKind::TextBox, "festwert", r, "1500", 5400, 1140, 650, bh, 6},
+        {ControlKind::Label, "Ziellabel", r, "f3 < 1 /", 3950, 1540, 1400, lh, 0},
+        {ControlKind::TextBox, "festwert", r, "500", 5400, 1500, 650, bh, 1},
+        {ControlKind::Label, "Ziellabel", r, "f4 < 1 /", 3950, 1900, 1400, lh, 1},
+        {ControlKind::TextBox, "festwert", r, "800", 5400, 1860, 650, bh, 7},
+        {ControlKind::Label, "Ziellabel", r, "nh > [Hz]", 3950, 2260, 1400, lh, 2},
+        {ControlKind::TextBox, "festwert", r, "1.2", 5400, 2220, 650, bh, 2},
+        {ControlKind::Label, "Ziellabel", r, "nv > [Hz]", 3950, 2620, 1400, lh, 3},
+        {ControlKind::TextBox, "festwert", r, "2.2", 5400, 2580, 650, bh, 3},
+        {ControlKind::Label, "Schottlabel", r, "HK=", 3950, 2980, 1400, lh, 3},
+        {ControlKind::TextBox, "festwert", r, "", 5400, 2940, 650, bh, 11},
+        {ControlKind::Label, "NahtLabel", r, "Nahtmaterial fy", 3950, 3340, 1400, lh, 3},
+        {ControlKind::TextBox, "festwert", r, "235", 5400, 3300, 650, bh, 12},
         // rail
-        {ControlKind::Label, "Schienenlabel", r, "Schien", 6400, 100, 900, 285, 0},
-        {ControlKind::ComboBox, "ASchieneOP", r, "A-Sch", 7350, 60, 1200, 315},
-        {ControlKind::Label, "Schienenlabel", r, "Hoch", 6400, 460, 900, 285, 1},
-        {ControlKind::TextBox, "festwert", r, "", 7350, 420, 700, 315, 8},
-        {ControlKind::Label, "Schienenlabel", r, "Breit", 6400, 820, 900, 285, 2},
-        {ControlKind::TextBox, "festwert", r, "", 7350, 780, 700, 315, 9},
-        {ControlKind::Label, "Nahtabstlabel", r, "effektive Naht", 6400, 1180, 1500, 285},
-        {ControlKind::TextBox, "festwert", r, "0", 7950, 1140, 600, 315, 10},
-        {ControlKind::CheckBox, "regelmittragend", r, "mittragend", 6400, 1500, 2100, 315},
-        {ControlKind::Label, "Schienenlabel", r, "H-Prof.:", 6400, 1900, 900, 285, 3},
-        {ControlKind::ComboBox, "Combo1", r, "", 7350, 1860, 800, 315, 4},
-        {ControlKind::ComboBox, "Combo1", r, "", 8250, 1860, 800, 315, 5},
+        {ControlKind::Label, "Schienenlabel", r, "Schien", 6400, 100, 900, lh, 0},
+        {ControlKind::ComboBox, "ASchieneOP", r, "A-Sch", 7350, 60, 1200, bh},
+        {ControlKind::Label, "Schienenlabel", r, "Hoch", 6400, 460, 900, lh, 1},
+        {ControlKind::TextBox, "festwert", r, "", 7350, 420, 700, bh, 8},
+        {ControlKind::Label, "Schienenlabel", r, "Breit", 6400, 820, 900, lh, 2},
+        {ControlKind::TextBox, "festwert", r, "", 7350, 780, 700, bh, 9},
+        {ControlKind::Label, "Nahtabstlabel", r, "effektive Naht", 6400, 1180, 1500, lh},
+        {ControlKind::TextBox, "festwert", r, "0", 7950, 1140, 600, bh, 10},
+        {ControlKind::CheckBox, "regelmittragend", r, "mittragend", 6400, 1500, 2100, bh},
+        {ControlKind::Label, "Schienenlabel", r, "H-Prof.:", 6400, 1900, 900, lh, 3},
+        {ControlKind::DropDownList, "Combo1", r, "", 7350, 1860, 900, bh, 4},
+        {ControlKind::DropDownList, "Combo1", r, "", 8350, 1860, 900, bh, 5},
         // welds
-        {ControlKind::Label, "NahtLabel", r, "NahtUG", 6400, 2260, 900, 285, 0},
-        {ControlKind::TextBox, "AMassG", r, "", 7350, 2220, 600, 315, 0},
-        {ControlKind::Label, "NahtLabel", r, "NahtOG", 6400, 2620, 900, 285, 1},
-        {ControlKind::TextBox, "AMassG", r, "", 7350, 2580, 600, 315, 1},
-        {ControlKind::Label, "NahtLabel", r, "NahtOGS", 6400, 2980, 900, 285, 2},
-        {ControlKind::TextBox, "AMassG", r, "", 7350, 2940, 600, 315, 2},
-        {ControlKind::CheckBox, "Ogurtsnahtregel", r, "durch- geschweißt", 8000, 2220, 1780, 315},
-        {ControlKind::CheckBox, "Doppelkehlnahtregel", r, "Doppel- Kehlnaht", 8000, 2580, 1780,
-         315},
-        {ControlKind::DropDownList, "ComboUGR", r, "", 6400, 3300, 2200, 315},
-        {ControlKind::Label, "Gammassug", r, "1.0", 8700, 3330, 600, 285},
+        {ControlKind::Label, "NahtLabel", r, "NahtUG", 6400, 2260, 900, lh, 0},
+        {ControlKind::TextBox, "AMassG", r, "", 7350, 2220, 600, bh, 0},
+        {ControlKind::Label, "NahtLabel", r, "NahtOG", 6400, 2620, 900, lh, 1},
+        {ControlKind::TextBox, "AMassG", r, "", 7350, 2580, 600, bh, 1},
+        {ControlKind::Label, "NahtLabel", r, "NahtOGS", 6400, 2980, 900, lh, 2},
+        {ControlKind::TextBox, "AMassG", r, "", 7350, 2940, 600, bh, 2},
+        {ControlKind::CheckBox, "Ogurtsnahtregel", r, "durch- geschweißt", 8000, 2220, 1780, bh},
+        {ControlKind::CheckBox, "Doppelkehlnahtregel", r, "Doppel- Kehlnaht", 8000, 2580, 1780, bh},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 8000, 2940, ib, bh, 10},
+        {ControlKind::DropDownList, "ComboUGR", r, "", 6400, 3300, 2200, bh},
+        {ControlKind::Label, "Gammassug", r, "1.0", 8700, 3330, 550, lh},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 9300, 3300, ib, bh, 5},
         // transverse stiffeners, secondary flange width
-        {ControlKind::Label, "Quersteife", r, "Quersteifenabstand", 120, 2980, 2500, 285},
-        {ControlKind::TextBox, "quersteifenabstand", r, "", 2700, 2940, 800, 315},
-        {ControlKind::Label, "Zwblabel", r, "SekFlbreite %", 120, 3340, 2500, 285},
-        {ControlKind::TextBox, "Zwischenbiegung", r, "0", 2700, 3300, 800, 315},
+        {ControlKind::Label, "Quersteife", r, "Quersteifenabstand", 120, 2980, 2500, lh},
+        {ControlKind::TextBox, "quersteifenabstand", r, "", 2700, 2940, 800, bh},
+        {ControlKind::Label, "Zwblabel", r, "SekFlbreite %", 120, 3340, 2500, lh},
+        {ControlKind::TextBox, "Zwischenbiegung", r, "0", 2700, 3300, 600, bh},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 3340, 3300, ib, bh, 11},
         // stiffeners
-        {ControlKind::Label, "Steifenlabel", r, "St1 HB= [%]", 120, 3980, 1300, 285, 1},
-        {ControlKind::TextBox, "STwert", r, "66", 1450, 3940, 500, 315, 1},
-        {ControlKind::ListBox, "StList", r, "", 120, 4320, 1830, 1300, 1},
-        {ControlKind::Label, "Steifenlabel", r, "St2 HB= [%]", 2050, 3980, 1300, 285, 2},
-        {ControlKind::TextBox, "STwert", r, "66", 3380, 3940, 500, 315, 2},
-        {ControlKind::ListBox, "StList", r, "", 2050, 4320, 1830, 1300, 2},
-        {ControlKind::Label, "Steifenlabel", r, "St3 HB= [%]", 3980, 3980, 1300, 285, 3},
-        {ControlKind::TextBox, "STwert", r, "50", 5310, 3940, 500, 315, 3},
-        {ControlKind::ListBox, "StList", r, "", 3980, 4320, 1830, 1300, 3},
-        {ControlKind::Label, "Steifenlabel", r, "St4 HB= [%]", 5910, 3980, 1300, 285, 4},
-        {ControlKind::TextBox, "STwert", r, "50", 7240, 3940, 500, 315, 4},
-        {ControlKind::ListBox, "StList", r, "", 5910, 4320, 1830, 1300, 4},
-        {ControlKind::Label, "Steifenlabel", r, "St5: 50%BO", 7840, 3980, 1830, 285, 5},
-        {ControlKind::ListBox, "StList", r, "", 7840, 4320, 1830, 1300, 5},
+        {ControlKind::Label, "Steifenlabel", r, "St1 HB= [%]", 120, 3980, 1300, lh, 1},
+        {ControlKind::TextBox, "STwert", r, "66", 1450, 3940, 500, bh, 1},
+        {ControlKind::ListBox, "StList", r, "", 120, 4300, 1830, 900, 1},
+        {ControlKind::Label, "Steifenlabel", r, "St2 HB= [%]", 2050, 3980, 1300, lh, 2},
+        {ControlKind::TextBox, "STwert", r, "66", 3380, 3940, 500, bh, 2},
+        {ControlKind::ListBox, "StList", r, "", 2050, 4300, 1830, 900, 2},
+        {ControlKind::Label, "Steifenlabel", r, "St3 HB= [%]", 3980, 3980, 1300, lh, 3},
+        {ControlKind::TextBox, "STwert", r, "50", 5310, 3940, 500, bh, 3},
+        {ControlKind::ListBox, "StList", r, "", 3980, 4300, 1830, 900, 3},
+        {ControlKind::Label, "Steifenlabel", r, "St4 HB= [%]", 5910, 3980, 1300, lh, 4},
+        {ControlKind::TextBox, "STwert", r, "50", 7240, 3940, 500, bh, 4},
+        {ControlKind::ListBox, "StList", r, "", 5910, 4300, 1830, 900, 4},
+        {ControlKind::Label, "Steifenlabel", r, "St5: 50%BO", 7840, 3980, 1830, lh, 5},
+        {ControlKind::ListBox, "StList", r, "", 7840, 4300, 1830, 900, 5},
         // materials
-        {ControlKind::Label, "Wstlabel", r, "Material", 120, 5750, 1200, 285, 0},
-        {ControlKind::Label, "Wstlabel", r, "TU:", 120, 6050, 1000, 285, 4},
-        {ControlKind::ListBox, "WstListe", r, "", 120, 6350, 2400, 900, 0},
-        {ControlKind::Label, "Wstlabel", r, "TO:", 2620, 6050, 1000, 285, 5},
-        {ControlKind::ListBox, "WstListe", r, "", 2620, 6350, 2400, 900, 1},
-        {ControlKind::Label, "Wstlabel", r, "TS1:", 5120, 6050, 1000, 285, 6},
-        {ControlKind::ListBox, "WstListe", r, "", 5120, 6350, 2400, 900, 2},
-        {ControlKind::Label, "Wstlabel", r, "TS2:", 7620, 6050, 1000, 285, 7},
-        {ControlKind::ListBox, "WstListe", r, "", 7620, 6350, 2400, 900, 3},
-        {ControlKind::Label, "Wstlabel", r, "H-Pr.:", 10120, 6050, 1000, 285, 9},
-        {ControlKind::ListBox, "WstListe", r, "", 10120, 6350, 2400, 900, 4},
+        {ControlKind::Label, "Wstlabel", r, "Material", 120, 5300, 1800, lh, 0},
+        {ControlKind::Label, "Wstlabel", r, "TU:", 120, 5580, 1800, lh, 4},
+        {ControlKind::ListBox, "WstListe", r, "", 120, 5860, 1850, 800, 0},
+        {ControlKind::Label, "Wstlabel", r, "TO:", 2070, 5580, 1800, lh, 5},
+        {ControlKind::ListBox, "WstListe", r, "", 2070, 5860, 1850, 800, 1},
+        {ControlKind::Label, "Wstlabel", r, "TS1:", 4020, 5580, 1800, lh, 6},
+        {ControlKind::ListBox, "WstListe", r, "", 4020, 5860, 1850, 800, 2},
+        {ControlKind::Label, "Wstlabel", r, "TS2:", 5970, 5580, 1800, lh, 7},
+        {ControlKind::ListBox, "WstListe", r, "", 5970, 5860, 1850, 800, 3},
+        {ControlKind::Label, "Wstlabel", r, "H-Pr.:", 7920, 5580, 1800, lh, 9},
+        {ControlKind::ListBox, "WstListe", r, "", 7920, 5860, 1850, 800, 4},
+        // syntax examples
+        {ControlKind::Frame, "Syntaxframe", r, "", 9800, 3940, 3500, 2700},
     });
+    const char* syntax[] = {"Syntaxbeispiel",  "BU: 300-500(50),600,700",          "TU: 12-20,30",
+                            "Abhängig",        "If (BU=>400) then TS1=>8",         "TO=>TU-5",
+                            "AS=BU-100-2*TS1", "Op.: =,=>,  +, -, *,  if ( ) then"};
+    for (int i = 0; i < 8; ++i)
+        f_.addControl({ControlKind::Label, "Syntaxregeln", "Syntaxframe", syntax[i], 120,
+                       180 + i * 300, 3260, lh, i});
     for (const char* q : {"Z35/Z25 (EN10164)", "Z15 (EN10164)", "S2 /E3 (EN 10160)", "----"})
         f_.control<QComboBox>("ComboUGR")->addItem(q);
+    for (const std::string& t : project::schienentypen)
+        f_.control<QComboBox>("ASchieneOP")->addItem(qs(t));
+    f_.control<QComboBox>("Combo1", 4)->addItem(QString());
+    for (const std::string& t : project::hprofilserien)
+        f_.control<QComboBox>("Combo1", 4)->addItem(qs(t));
+    f_.control<QComboBox>("Combo1", 5)->addItem(QString());
+    for (const std::string& t : project::hprofilgrößen)
+        f_.control<QComboBox>("Combo1", 5)->addItem(qs(t));
     for (int k = 0; k <= 4; ++k)
         liste("WstListe", k)->setSelectionMode(QAbstractItemView::MultiSelection);
     for (int k = 1; k <= 5; ++k)
@@ -380,14 +399,20 @@ void Optimierungsregeln::festwertverbinden(int i) {
                        if (i != 0 && i != 10 && !t.empty() && !(rules::dateizahl(t) > 0)) {
                            return abweisen(b, 12);
                        }
+                       if (i == 4 && !schienenfußpasst()) {
+                           common::messageausgeben(255);
+                           b->setFocus();
+                           return;
+                       }
                        färben(b, weiß);
                    },
                .keyPress =
                    [this, i](int& taste) {
                        if (taste == 13) taste = 0;
                        if (taste == ',') taste = '.';
-                       if ((i == 8 || i == 9) && taste != 0) setzetext("ASchieneOP", -1, "A-Sch");
+                       if ((i == 8 || i == 9) && taste != 0) schienesetzen("A-Sch");
                    },
+               .keyUp = [this, i](int& taste, int) { festwert_KeyUp(i, taste); },
            });
 }
 
@@ -423,6 +448,10 @@ void Optimierungsregeln::ereignisseverbinden() {
                            if (taste == 13) taste = 0;
                            if (taste == ',') taste = '.';
                        },
+                   .keyUp =
+                       [this](int& taste, int) {
+                           if (weitertaste(taste)) fokus(box("Abhängigkeitsregel"));
+                       },
                });
     }
     for (int i = 0; i <= 2; ++i) {
@@ -448,6 +477,12 @@ void Optimierungsregeln::ereignisseverbinden() {
                                 .keyPress =
                                     [](int& taste) {
                                         if (taste == 13) taste = 0;
+                                    },
+                                .keyUp =
+                                    [this](int& taste, int) {
+                                        change = true;
+                                        if (weitertaste(taste))
+                                            fokus(f_.findControl("InfoCommand", 10));
                                     },
                             });
     }
@@ -484,7 +519,11 @@ void Optimierungsregeln::ereignisseverbinden() {
                                  b->setText(qs(textsave_));
                                  b->setFocus();
                              },
-                         .keyUp = [this](int&, int) { geändert(); },
+                         .keyUp =
+                             [this](int& taste, int) {
+                                 change = true;
+                                 if (weitertaste(taste)) fokus(box("festwert", 0));
+                             },
                      });
     f_.connectEvents(box("Zwischenbiegung"),
                      {
@@ -501,22 +540,140 @@ void Optimierungsregeln::ereignisseverbinden() {
                                  if (schienenort == mitteOG)
                                      setzetext("quersteifenabstand", -1, "");
                                  b->setText(qs(t));
+                                 färben(b, weiß);
                              },
-                         .keyUp = [this](int&, int) { geändert(); },
+                         .keyUp =
+                             [this](int& taste, int) {
+                                 change = true;
+                                 if (!weitertaste(taste)) return;
+                                 if (schienenort == überSteg || !text("Zwischenbiegung").empty())
+                                     return fokus(f_.findControl("InfoCommand", 11));
+                                 fokus(box("quersteifenabstand"));
+                             },
                      });
-    f_.connectEvents(f_.control<QPushButton>("Regelspeichercommand"),
-                     {.click = [this] { speichern(); }});
-    f_.connectEvents(f_.control<QPushButton>("Regellöschencommand"),
-                     {.click = [this] { verwerfen(); }});
-    f_.connectEvents(f_.control<QComboBox>("Querschnitt_Regeln"), {.click = [this] {
-                         QComboBox* l = f_.control<QComboBox>("Querschnitt_Regeln");
-                         if (noentry_ || l->currentIndex() < 0) return;
-                         formwählen(static_cast<int16_t>(l->currentData().toInt()));
-                     }});
-    for (int i = 0; i <= 2; ++i)
-        f_.connectEvents(f_.control<QRadioButton>("SchienenortOption", i), {.click = [this, i] {
-                             if (!noentry_) schienenortwählen(i);
+    schieneverbinden();
+    for (int i : {3, 4, 5, 10, 11})
+        f_.connectEvents(f_.control<QPushButton>("InfoCommand", i), {.click = [this, i] {
+                             if (info) info(static_cast<int16_t>(i));
                          }});
+}
+
+void Optimierungsregeln::fokus(QWidget* ziel) {
+    // A hidden or disabled input cannot take the focus; the call is then without effect.
+    if (ziel && ziel->isVisibleTo(ziel->window()) && ziel->isEnabled()) ziel->setFocus();
+}
+
+void Optimierungsregeln::festwert_KeyUp(int index, int KeyCode) {
+    if (!weitertaste(KeyCode)) return;
+    int nächster = -1;
+    switch (index) {
+        case 0:
+            nächster = 4;
+            break;
+        case 4:
+            nächster = box("festwert", 10)->isVisibleTo(f_.findControl(rahmen)) ? 10 : 5;
+            break;
+        case 10:
+            nächster = 5;
+            break;
+        case 5:
+            nächster = 6;
+            break;
+        case 6:
+            nächster = 8;
+            break;
+        case 8:
+            nächster = 9;
+            break;
+        case 9:
+            nächster = 2;
+            break;
+        case 2:
+            nächster = 3;
+            break;
+        case 3:
+            nächster = 1;
+            break;
+        case 1:
+            nächster = 7;
+            break;
+        default:
+            return;  // 7, 11 and 12 keep the focus
+    }
+    fokus(box("festwert", nächster));
+}
+
+std::optional<project::Schienenwerte> Optimierungsregeln::gewählteschiene() const {
+    const std::string name = text("ASchieneOP");
+    if (name == "A-Sch") return std::nullopt;
+    project::Schienenwerte werte{};
+    project::leseASchiene(p_.pathtext, name, werte);
+    return werte;
+}
+
+bool Optimierungsregeln::schienenfußpasst() const {
+    if (qtyp >= 30) return true;
+    const auto schiene = gewählteschiene();
+    return !schiene ||
+           !(project::schienenwert(*schiene, 5) / 2 > rules::dateizahl(text("festwert", 4)));
+}
+
+void Optimierungsregeln::schienesetzen(const std::string& name) {
+    auto* l = f_.control<QComboBox>("ASchieneOP");
+    const QSignalBlocker sperre(l);
+    l->setCurrentIndex(l->findText(qs(name)));
+    l->setEditText(qs(name));
+}
+
+void Optimierungsregeln::ASchieneOP_Click() {
+    auto* l = f_.control<QComboBox>("ASchieneOP");
+    const std::string name = text("ASchieneOP");
+    if (name == "A-Sch") {
+        l->hide();
+        setzetext("festwert", 8, "");
+        setzetext("festwert", 9, "");
+        return;
+    }
+    // A rail missing from the list leaves its fields empty.
+    const project::Schienenwerte werte = gewählteschiene().value_or(project::Schienenwerte{});
+    setzetext("festwert", 9, werte[0]);
+    setzetext("festwert", 8, core::numberTextSingle(project::schienenwert(werte, 3)));
+    schienentag_ = werte[6];
+    if (qtyp < 110)
+        setzetext("festwert", 4, core::numberTextSingle(project::schienenwert(werte, 5) / 2));
+}
+
+void Optimierungsregeln::regelmittragend_Click() {
+    if (schienenort == mitteOG) return;
+    QWidget* schiene = f_.findControl("ASchieneOP");
+    if (qobject_cast<QCheckBox*>(f_.findControl("regelmittragend"))->isChecked()) {
+        schiene->hide();
+        schienesetzen("A-Sch");
+        for (int i : {8, 9}) box("festwert", i)->show();
+        f_.findControl("Nahtabstlabel")->hide();
+        box("festwert", 10)->hide();
+        setzetext("festwert", 10, "0");
+        return;
+    }
+    schiene->show();
+    box("festwert", 10)->show();
+    f_.findControl("Nahtabstlabel")->show();
+}
+
+void Optimierungsregeln::schieneverbinden() {
+    auto* l = f_.control<QComboBox>("ASchieneOP");
+    f_.connectEvents(l, {
+                            .click = [this] { ASchieneOP_Click(); },
+                            .gotFocus = [this] { textsave_ = text("ASchieneOP"); },
+                            .lostFocus =
+                                [this] {
+                                    if (text("ASchieneOP") != textsave_) change = true;
+                                },
+                            // Only the list's entries: typing is undone.
+                            .keyUp = [this](int&, int) { schienesetzen(textsave_); },
+                        });
+    f_.connectEvents(f_.findControl("regelmittragend"),
+                     {.click = [this] { regelmittragend_Click(); }});
 }
 
 void Optimierungsregeln::nummeriereauswahl(int n) {
@@ -556,39 +713,7 @@ void Optimierungsregeln::regellistenladen() {
     listengeladen_ = true;
 }
 
-void Optimierungsregeln::schienenortwählen(int index) {
-    if (change) {
-        common::messageausgeben(9);
-        noentry_ = true;
-        const int alt = qtyp < 20 ? 0 : qtyp < 100 ? 1 : 2;
-        f_.control<QRadioButton>("SchienenortOption", alt)->setChecked(true);
-        noentry_ = false;
-        return;
-    }
-    schienenort = index;
-    schließen();
-    QComboBox* l = f_.control<QComboBox>("Querschnitt_Regeln");
-    const QSignalBlocker sperre(l);
-    l->clear();
-    core::SeqReader r(p_.pathtext / ("Combo." + p_.sprache));
-    const int von[] = {10, 30, 111}, bis[] = {29, 49, 119};
-    std::string gruppe, code, name;
-    while (r.readField(gruppe) && r.readField(code) && r.readField(name)) {
-        const int c = static_cast<int>(rules::dateizahl(code));
-        if (gruppe == "1" && c >= von[index] && c <= bis[index]) l->addItem(qs(name), c);
-    }
-    l->setCurrentIndex(-1);
-}
-
 void Optimierungsregeln::formwählen(int16_t code) {
-    if (change) {
-        noentry_ = true;
-        QComboBox* l = f_.control<QComboBox>("Querschnitt_Regeln");
-        l->setCurrentIndex(l->findData(qtyp));
-        noentry_ = false;
-        common::messageausgeben(9);
-        return;
-    }
     change = false;
     einleszustand = true;
     for (int n = 1; n <= 5; ++n) {
@@ -622,7 +747,12 @@ void Optimierungsregeln::layout() {
         for (auto [name, index] : namen) f_.findControl(name, index)->setVisible(an);
     };
     const bool et = q < 10;
-    zeigen({{"Schottlabel", 3}, {"festwert", 11}, {"ComboUGR", -1}, {"Gammassug", -1}}, et);
+    zeigen({{"Schottlabel", 3},
+            {"festwert", 11},
+            {"ComboUGR", -1},
+            {"Gammassug", -1},
+            {"InfoCommand", 5}},
+           et);
     zeigen({{"Schienenlabel", 0},
             {"ASchieneOP", -1},
             {"Schienenlabel", 1},
@@ -633,7 +763,8 @@ void Optimierungsregeln::layout() {
             {"Wstlabel", 6},
             {"WstListe", 2},
             {"Zwblabel", -1},
-            {"Zwischenbiegung", -1}},
+            {"Zwischenbiegung", -1},
+            {"InfoCommand", 11}},
            !et);
     zeigen({{"Nahtabstlabel", -1},
             {"festwert", 10},
@@ -646,13 +777,20 @@ void Optimierungsregeln::layout() {
     zeigen({{"Quersteife", -1}, {"quersteifenabstand", -1}}, formmitteOG(q));
     zeigen({{"Schienenlabel", 3}, {"Combo1", 4}, {"Combo1", 5}, {"Wstlabel", 9}, {"WstListe", 4}},
            mitHProfil(q));
-    zeigen({{"alfaLabel", -1}, {"festwert", 0}}, !mitHProfil(q));
-    zeigen({{"NahtLabel", 3}, {"festwert", 12}}, p_.v2025);
+    zeigen({{"alfaLabel", -1}, {"festwert", 0}, {"InfoCommand", 3}}, !mitHProfil(q));
+    // Forms 1 to 9 show the weld material once a rule set is loaded.
+    zeigen({{"NahtLabel", 3}, {"festwert", 12}}, p_.v2025 && !et);
     setzetext("Dickenlabel", 2, et || formmitteOG(q) ? "TS:" : "TSi:");
     setzetext("Wstlabel", 6, formmitteOG(q) ? "TS:" : "TS1:");
     setzetext("Wstlabel", 5, et ? "TO, TS:" : "TO:");
     setzetext("Steifenlabel", 5, mitHProfil(q) ? "St5: 50%AS" : "St5: 50%BO");
     setzetext("Abhängigkeitsregel", -1, formmitteOG(q) ? "AS=BO-80" : "AS=BU-80");
+    setzetext("Syntaxregeln", 4,
+              zweistegig(q) ? "If (BU=>400) then TS1=>8" : "If (BU=>400) then TS=>8");
+    setzetext("Syntaxregeln", 6,
+              zweistegig(q)    ? "AS=BU-100-2*TS1"
+              : formmitteOG(q) ? "AS=BO-100-2*TS"
+                               : "AS=BU-100-2*TS");
     if (et) setzetext("festwert", 4, "10");
     if (mitHProfil(q)) setzetext("festwert", 0, "0");
     const rules::Steifenbelegung st = rules::steifenInGebrauch(q);
@@ -664,7 +802,13 @@ void Optimierungsregeln::layout() {
         setzetext("STwert", 1, "75");
         setzetext("STwert", 2, "75");
     }
-    qobject_cast<QCheckBox*>(f_.findControl("regelmittragend"))->setChecked(false);
+    mittragendsetzen(false);
+}
+
+void Optimierungsregeln::mittragendsetzen(bool an) {
+    auto* c = qobject_cast<QCheckBox*>(f_.findControl("regelmittragend"));
+    const QSignalBlocker sperre(c);
+    c->setChecked(an);
 }
 
 void Optimierungsregeln::laden() {
@@ -688,7 +832,7 @@ void Optimierungsregeln::laden() {
     setzetext("Abhängigkeitsregel", -1, satz.abhängigkeitsregel);
     for (int i = 0; i <= 12; ++i) setzetext("festwert", i, satz.festwert[satzindex(qtyp, i)]);
     if (!p_.v2025) setzetext("festwert", 12, "235");
-    setzetext("ASchieneOP", -1, satz.schiene);
+    schienesetzen(satz.schiene);
     schienentag_ = satz.schienentag;
     if (schienentag_.empty() && satz.schiene != "A-Sch") {
         project::Schienenwerte werte{};
@@ -720,11 +864,16 @@ void Optimierungsregeln::laden() {
     qobject_cast<QCheckBox*>(f_.findControl("Doppelkehlnahtregel"))
         ->setChecked(et ? satz.ugurtdoppelkehlnaht : satz.ogurtdoppelkehlnaht);
     if (et) {
+        if (p_.v2025)
+            for (QWidget* w : {f_.findControl("NahtLabel", 3), f_.findControl("festwert", 12)})
+                w->show();
         QComboBox* ugr = f_.control<QComboBox>("ComboUGR");
         ugr->setCurrentIndex(std::max(0, ugr->findText(qs(satz.plattenqualitätUG))));
     } else {
-        qobject_cast<QCheckBox*>(f_.findControl("regelmittragend"))
-            ->setChecked(satz.schienemittragend);
+        mittragendsetzen(satz.schienemittragend);
+        if (satz.schienemittragend)
+            for (const char* name : {"ASchieneOP", "Nahtabstlabel"}) f_.findControl(name)->hide();
+        if (satz.schienemittragend) box("festwert", 10)->hide();
         setzetext("Zwischenbiegung", -1, satz.zwischenbiegung);
         if (!satz.quersteifenabstand.empty())
             setzetext("quersteifenabstand", -1, satz.quersteifenabstand);

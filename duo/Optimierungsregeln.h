@@ -2,14 +2,18 @@
 // The rule frame of the optimisation tab: per section form the width, thickness and
 // dependency rules, fixed values, stiffeners, materials, welds and rail that bound the
 // optimiser, loaded from and saved to the project's rule set and the optimiser's files.
-// The tab page places it on its window; the frame keeps its own state.
+// The tab page places it on its window and owns the section-form list, the rail positions
+// and the save and discard buttons, which the frame finds on the window by name.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "duo/Regeldatei.h"
+#include "project/Schienenliste.h"
 
 class QComboBox;
 class QLineEdit;
@@ -38,24 +42,30 @@ struct Regelprojekt {
 };
 
 class Optimierungsregeln {
+    bool eigeneänderung_ = false;
+
   public:
-    // Adds the controls to the window inside `container` (empty: the window itself).
-    Optimierungsregeln(platform::Form& fenster, const std::string& container, Regelprojekt projekt);
+    // Adds the controls to the window inside `container` (empty: the window itself). The
+    // window holds Querschnitt_Regeln, Regelspeichercommand and Regellöschencommand already.
+    // `änderung`: the window's page-changed flag (none: the frame's own).
+    Optimierungsregeln(platform::Form& fenster, const std::string& container, Regelprojekt projekt,
+                       bool* änderung = nullptr);
     ~Optimierungsregeln();
     Optimierungsregeln(const Optimierungsregeln&) = delete;
     Optimierungsregeln& operator=(const Optimierungsregeln&) = delete;
 
+    // The project opened or changed its folders, crane type or edition.
+    void projektsetzen(Regelprojekt projekt) { p_ = std::move(projekt); }
     // The material and stiffener lists from the database; only the first call reads.
     void regellistenladen();
-    // Rail position 0, 1, 2: the section forms offered (refused with message 9 while the
-    // rule set on the page is changed).
-    void schienenortwählen(int index);
     // Opens the rule set of a form offered in the list: the project's own, else the database's.
     void formwählen(int16_t code);
     // "Übernahme": project copy, then the optimiser's files; false when these were refused.
     bool speichern();
     // "Verwurf": the form leaves the optimisation; its project copy stays.
     void verwerfen();
+    // Hides the frame, its sketch and syntax examples and the save and discard buttons.
+    void schließen();
     // Section forms that take part in the optimisation: those with a rule file.
     std::vector<int16_t> formenmitregeldatei() const;
     bool offen() const;
@@ -69,8 +79,16 @@ class Optimierungsregeln {
     void keyupop(bool& geändert, int& KeyCode, QWidget* selbst, QWidget* weiter, QWidget* re,
                  QWidget* li, QWidget* auf, QWidget* ab);
 
-    bool change = false;
+    // The rail: "A-Sch" clears height and width, a rail of the list fills them.
+    void ASchieneOP_Click();
+    void regelmittragend_Click();
+    // Enter or down in a fixed value: the next one of the chain.
+    void festwert_KeyUp(int index, int KeyCode);
+
+    bool& change;
     bool einleszustand = false;
+    // The "?" buttons of the frame (3, 4, 5, 10, 11).
+    std::function<void(int16_t)> info;
     int16_t qtyp = 0;
     int schienenort = überSteg;
 
@@ -84,7 +102,16 @@ class Optimierungsregeln {
     void laden();
     void schreibeQuRegel();
     void skizze();
-    void schließen();
+    void fokus(QWidget* ziel);
+    void schieneverbinden();
+    // The check box set without its Click, as the layout and the loading do.
+    void mittragendsetzen(bool an);
+    // Shows a rail name without raising the list's Click.
+    void schienesetzen(const std::string& name);
+    // The record of the rail chosen in the list; none for "A-Sch".
+    std::optional<project::Schienenwerte> gewählteschiene() const;
+    // Half the chosen rail's foot fits within festwert(4) (forms below 30).
+    bool schienenfußpasst() const;
     bool regelprüfen(QWidget* box);
     void meldungen(const std::vector<rules::Meldung>& liste);
     void geändert();

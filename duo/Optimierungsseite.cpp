@@ -15,7 +15,9 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "duo/Auftragswerte.h"
+#include "duo/Basisdatenleser.h"
 #include "duo/Ergebnisansicht.h"
+#include "duo/Ermuedungsseite.h"
 #include "duo/Querschnittsseite.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -59,6 +61,35 @@ enum : int16_t {
 Optimierungsseite::Optimierungsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     laufanlegen();
+    regeln_ = std::make_unique<Optimierungsregeln>(f_, "Regelrahmen", Regelprojekt{}, &z_.change);
+    regeln_->info = [this](int16_t i) {
+        f_.qtyp = regeln_->qtyp;
+        f_.InfoCommand_Click(i);
+    };
+    regeleditor.listenladen = [this] { regeln_->regellistenladen(); };
+    regeleditor.offen = [this] { return regeln_->offen(); };
+    regeleditor.speichern = [this](int16_t qtyp) {
+        regeln_->qtyp = qtyp;
+        return regeln_->speichern();
+    };
+    regeleditor.schliessen = [this] { regeln_->schließen(); };
+    f_.connectEvents(Querschnitt_Regeln, {.click = [this] { Querschnitt_Regeln_Click(); }});
+    f_.connectEvents(Regelspeichercommand, {.click = [this] { Regelspeichercommand_Click(); }});
+    f_.connectEvents(Regellöschencommand, {.click = [this] { Regellöschencommand_Click(); }});
+}
+
+Regelprojekt Optimierungsseite::regelprojekt() const {
+    Regelprojekt p;
+    p.pathakt = z_.pathakt;
+    p.pathdbregeln = f_.db.pathdbregeln;
+    p.pathdbmaterial = f_.pathdbmaterial;
+    p.pathtext = z_.pathtext;
+    p.sprache = z_.oberflächensprache;
+    p.krantyp = z_.krantyp;
+    p.v2025 = z_.V2025;
+    p.bearbeiter = z_.bearbeiter;
+    if (const auto b = basisdatenlesen(z_.pathakt)) p.spannweite = b->span;
+    return p;
 }
 
 Optimierungsseite::~Optimierungsseite() = default;
@@ -74,7 +105,6 @@ void Optimierungsseite::steuerelementeanlegen() {
     f_.addControls({
         {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
         {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 4700, bh},
-        {K::CommandButton, "InfoCommand", FO, "?", 4880, 120, 315, bh, 13},
         {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3000, lh, 0},
         {K::OptionButton, "SchienenortOption", FO, "Schiene Mitte OG", 5400, 420, 3000, lh, 1},
         {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 720, 3000, lh,
@@ -114,7 +144,9 @@ void Optimierungsseite::steuerelementeanlegen() {
     c(Frame_Optimierung2, FO2);
     c(Regelrahmen, "Regelrahmen");
     c(Querschnitt_Regeln, "Querschnitt_Regeln");
-    c(InfoCommand13, "InfoCommand", 13);
+    // The section page has a button of this name too: the page keeps its own.
+    InfoCommand13 = qobject_cast<QPushButton*>(
+        f_.addControl({K::CommandButton, "InfoCommand", FO, "?", 4880, 120, 315, bh, 13}));
     c(Auswahllabel, "Auswahllabel");
     c(Optimierungsliste, "Optimierungsliste");
     c(Regellöschencommand, "Regellöschencommand");
@@ -181,29 +213,100 @@ int16_t Optimierungsseite::versatz() const {
 
 namespace {
 
-// Group-1 entries of the language list file whose code passes; false when it is missing.
-bool formenlesen(QComboBox* liste, const fs::path& datei, const std::function<bool(int)>& nimm) {
+// Group-1 entries of the language list file whose code passes, into every list; false when
+// the file is missing.
+bool formenlesen(std::initializer_list<QComboBox*> listen, const fs::path& datei,
+                 const std::function<bool(int)>& nimm) {
     core::SeqReader l(datei);
     if (!l.isOpen()) return false;
-    const QSignalBlocker sperre(liste);
-    const QString text = liste->currentText();
-    liste->clear();
     int16_t gruppe = 0, code = 0;
     std::string eintrag;
     while (l.readInt16(gruppe) && l.readInt16(code) && l.readField(eintrag))
-        if (gruppe == 1 && nimm(code)) liste->addItem(qs(eintrag), code);
-    liste->setCurrentIndex(liste->findText(text));
+        if (gruppe == 1 && nimm(code))
+            for (QComboBox* liste : listen) {
+                const QSignalBlocker sperre(liste);
+                liste->addItem(qs(eintrag), code);
+            }
     return true;
+}
+
+// Codes offered at rail position 0, 1 and 2.
+bool amschienenort(int schienenort, int code) {
+    if (schienenort == 1) return code >= 30 && code <= 49;
+    if (schienenort == 2) return code >= 111 && code <= 119;
+    return code >= 10 && code <= 29;
 }
 
 }  // namespace
 
+void Optimierungsseite::regelformzurück() {
+    const QSignalBlocker sperre(Querschnitt_Regeln);
+    Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findText(qs(regelformtext)));
+}
+
 void Optimierungsseite::SchienenortOption_Click(int i) {
-    if (regeleditor.schienenortgewählt) return regeleditor.schienenortgewählt(i);
-    const int16_t v = project::schienenversatz(z_.krantyp, i);
-    formenlesen(Querschnitt_Regeln, z_.pathtext / ("Combo." + z_.oberflächensprache),
-                [v](int c) { return c > v && c <= v + 9; });
+    if (z_.noentry) return;
+    if (z_.change) {
+        // The rule set on the page keeps its rail position.
+        common::messageausgeben(9);
+        const int code = Querschnitt_Regeln->currentData().toInt();
+        const int zurück = code < 20 ? 0 : code <= 99 ? 1 : 2;
+        z_.noentry = true;
+        SchienenortOption[zurück]->setChecked(true);
+        z_.noentry = false;
+        return;
+    }
+    regeln_->schienenort = i;
+    regeln_->schließen();
+    QComboBox* querschnitt = f_.querschnittsseite().Querschnitt;
+    for (QComboBox* l : {Querschnitt_Regeln, querschnitt}) {
+        const QSignalBlocker sperre(l);
+        l->clear();
+    }
+    formenlesen({querschnitt, Querschnitt_Regeln}, z_.pathtext / ("Combo." + z_.oberflächensprache),
+                [i](int c) { return amschienenort(i, c); });
+    for (QComboBox* l : {Querschnitt_Regeln, querschnitt}) {
+        const QSignalBlocker sperre(l);
+        l->setCurrentIndex(-1);
+    }
+    regelformzurück();
     optimierungslistefüllen();
+}
+
+void Optimierungsseite::Querschnitt_Regeln_Click() {
+    if (z_.noentry) {
+        z_.noentry = false;
+        return;
+    }
+    Optimierungsliste->hide();
+    InfoCommand13->hide();
+    if (z_.change) {
+        // The changed rule set stays; the list shows its form again.
+        {
+            const QSignalBlocker sperre(Querschnitt_Regeln);
+            Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findData(regeln_->qtyp));
+        }
+        common::messageausgeben(9);
+        return;
+    }
+    const auto code = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
+    f_.qtyp = code;
+    regeln_->formwählen(code);
+}
+
+void Optimierungsseite::Regelspeichercommand_Click() {
+    if (!regeln_->speichern()) return;
+    regelformzurück();
+    optimierungslistefüllen();
+    InfoCommand13->show();
+    OpStart->show();
+}
+
+void Optimierungsseite::Regellöschencommand_Click() {
+    regeln_->verwerfen();
+    regelformzurück();
+    optimierungslistefüllen();
+    InfoCommand13->show();
 }
 
 // ------------------------------------------------------------------------------- entry
@@ -211,6 +314,7 @@ void Optimierungsseite::SchienenortOption_Click(int i) {
 void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
     // The folders are known once the project is open; a case left running keeps its object.
     if (!lauf_->läuft()) laufanlegen();
+    regeln_->projektsetzen(regelprojekt());
     if (!listengeladen) {
         if (regeleditor.listenladen) regeleditor.listenladen();
         listengeladen = true;
@@ -220,16 +324,29 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
     if (z_.krantyp > 2) {
         for (QRadioButton* o : SchienenortOption) o->hide();
         f_.db.pathdbregeln = f_.db.pathdbregelnHK;
-        if (!formenlesen(Querschnitt_Regeln, combo, [](int c) { return c < 10; })) {
+        regeln_->projektsetzen(regelprojekt());
+        const QString text = Querschnitt_Regeln->currentText();
+        {
+            const QSignalBlocker sperre(Querschnitt_Regeln);
+            Querschnitt_Regeln->clear();
+        }
+        if (!formenlesen({Querschnitt_Regeln}, combo, [](int c) { return c < 10; })) {
             platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
                                        platform::vbCritical);
             return;
         }
+        const QSignalBlocker sperre(Querschnitt_Regeln);
+        Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findText(text));
     } else if (Querschnitt_Regeln->count() == 0) {
         // The forms of rail option 0, as the main window sets them at its start.
-        formenlesen(Querschnitt_Regeln, combo, [](int c) { return c >= 11 && c <= 29; });
+        formenlesen({Querschnitt_Regeln}, combo, [](int c) { return amschienenort(0, c); });
+        {
+            const QSignalBlocker sperre(Querschnitt_Regeln);
+            Querschnitt_Regeln->setCurrentIndex(-1);
+        }
         const QSignalBlocker sperre(SchienenortOption[0]);
         SchienenortOption[0]->setChecked(true);
+        regeln_->schienenort = 0;
     }
     if (!f_.fertigvektor[0] || !f_.fertigvektor[1] || !f_.fertigvektor[2]) {
         f_.tastenreihe(3)->show();
@@ -237,17 +354,17 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
         return;
     }
     z_.change = false;
+    f_.findControl("Prinzip1")->raise();
     Querschnitt_Regeln->show();
     InfoCommand13->show();
     if (z_.krantyp < 3 && schienenortwahl >= 0 && schienenortwahl <= 2 &&
-        !SchienenortOption[schienenortwahl]->isChecked()) {
-        SchienenortOption[schienenortwahl]->setChecked(true);
-        SchienenortOption_Click(schienenortwahl);
-    }
+        !SchienenortOption[schienenortwahl]->isChecked())
+        SchienenortOption[schienenortwahl]->setChecked(true);  // its Click refills the forms
     optimierungslistefüllen();
     Frame_optimierung->show();
     Frame_optimierung1->show();
     Frame_optimierung->raise();
+    if (regeln_->offen()) f_.findControl("Prinzip1")->show();
     regelformtext = st(Querschnitt_Regeln->currentText());
     optimierungsfall = 0;
 }
@@ -280,6 +397,7 @@ bool Optimierungsseite::optimierungende() {
         Frame_optimierung->hide();
         Frame_Optimierung2->hide();
     };
+    f_.findControl("Prinzip1")->hide();
     if (!Progressbar4->isHidden()) {
         if (f_.emsgbox(common::messagetextlesen(laufverlassen), 2) == platform::vbYes) {
             const bool beobachtet = progressTimer1->isActive();
@@ -317,7 +435,14 @@ bool Optimierungsseite::auftragswertespeichern() {
     p.bearbeiter = f_.namebearbeiter ? st(f_.namebearbeiter->text()) : z_.bearbeiter;
     p.datum = common::heute();
     if (f_.Datum) f_.Datum->setText(qs(p.datum));
-    p.naht = f_.ermüdungsnahtdatenlesen();
+    p.nahtdaten = [this] {
+        // The fatigue data of the structure brought up to date without showing their page.
+        if (f_.fertigvektor[5]) {
+            f_.ermüdungsseite().tragwerkstart(1);
+            f_.ermüdungsseite().ermüdungsnahtdatenschreiben();
+        }
+        return f_.ermüdungsnahtdatenlesen();
+    };
     const Auftragssammlung s = auftragswertesammeln(p, f_.db);
     const fs::path datei = z_.pathopt / "auftragswerte0.dat";
     if (!s.daten) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "duo/Optimierungsregeln.h"
 #include "duo/ZProjekt.h"
 #include "project/Optimierungslauf.h"
 
@@ -50,6 +51,9 @@ class Optimierungsseite : public Rahmenseite {
     void ErgebnisCommand2_Click();
     void ErgebnisCommand3_Click();
     void SchienenortOption_Click(int i);
+    void Querschnitt_Regeln_Click();
+    void Regelspeichercommand_Click();
+    void Regellöschencommand_Click();
     // The main window closes: an optimiser still running is ended.
     void fensterschliessen();
 
@@ -61,9 +65,9 @@ class Optimierungsseite : public Rahmenseite {
         // not be written.
         std::function<bool(int16_t qtyp)> speichern;
         std::function<void()> schliessen;  // hides the editor, its sketch and its buttons
-        // The rail position changed: refill Querschnitt_Regeln (the editor's handling).
-        std::function<void(int i)> schienenortgewählt;
     } regeleditor;
+    // The rule editor placed in Regelrahmen.
+    Optimierungsregeln& regelrahmen() { return *regeln_; }
 
     int16_t optimierungsfall = 0;
     std::string regelformtext;
@@ -93,10 +97,14 @@ class Optimierungsseite : public Rahmenseite {
     void besteswählen();
     int gewählteZeile() const;
     void laufanlegen();
+    Regelprojekt regelprojekt() const;
+    // Querschnitt_Regeln back to the text it showed on entry, without a Click.
+    void regelformzurück();
 
     ZProjekt& f_;
     project::Projektzustand& z_;
     std::unique_ptr<project::Optimierungslauf> lauf_;
+    std::unique_ptr<Optimierungsregeln> regeln_;
     std::array<project::Ergebniszeile, 11> zeilen_{};
 };
 

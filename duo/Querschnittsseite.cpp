@@ -21,6 +21,7 @@
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "project/Profiltabellen.h"
+#include "project/Schienenliste.h"
 #include "project/Seitenhilfen.h"
 #include "project/Traegerblatt.h"
 #include "sectioncalc/Kastenskizzen.h"
@@ -53,7 +54,6 @@ constexpr int y0 = 60, y1 = 480, y2 = 900, y3 = 1320, y4 = 1800, y5 = 2220, y6 =
               y8 = 3345, y9 = 3845;
 constexpr int hoch = 3845;  // web row and rolled-top-chord row of the codes below 10
 
-const char* const aschienen[] = {"A-Sch", "A45", "A55", "A65", "A75", "A100", "A120", "A150"};
 const char* const zgüten[] = {"Z35/Z25 (EN10164)", "Z15 (EN10164)", "S2 /E3 (EN 10160)", "----"};
 const char* const gammasm[] = {"1.0", "1.16", "1.34", "1.5"};
 
@@ -327,15 +327,15 @@ void Querschnittsseite::steuerelementeanlegen() {
     for (int i : {0, 1, 2, 3, 8}) Combo1[i] = f_.control<QComboBox>("Combo1", i);
     for (int i : {2, 6, 7, 12, 13}) InfoCommand[i] = f_.control<QPushButton>("InfoCommand", i);
 
-    for (const char* t : aschienen) {
-        ASchiene->addItem(t);
-        ASchHP->addItem(t);
+    for (const std::string& t : project::schienentypen) {
+        ASchiene->addItem(qs(t));
+        ASchHP->addItem(qs(t));
     }
     for (const char* t : zgüten) ComboUG->addItem(t);
     füllen(Combo1[0], {""}, project::profilserien);
     füllen(Combo1[1], {""}, project::hprofilgrößen);
     füllen(Combo1[8], {" "}, project::ipegrößen);
-    füllen(Combo1[2], {""}, {"HEA", "HEB", "HEM"});
+    füllen(Combo1[2], {""}, project::hprofilserien);
     füllen(Combo1[3], {""}, project::hprofilgrößen);
     Combo1[8]->hide();
     Schienemittragend->setChecked(true);

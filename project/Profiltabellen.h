@@ -13,6 +13,7 @@ namespace torvel::project {
 
 // Entries of the profile lists (the empty first entries are the lists' own).
 inline const std::vector<std::string> profilserien = {"HEA", "HEB", "HEM", "IPE"};
+inline const std::vector<std::string> hprofilserien = {"HEA", "HEB", "HEM"};
 inline const std::vector<std::string> hprofilgrößen = {
     "100", "120", "140", "160", "180", "200", "220", "240", "260", "280", "300", "320",
     "340", "360", "400", "450", "500", "550", "600", "650", "700", "800", "900", "1000"};

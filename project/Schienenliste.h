@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torvel::project {
 
 using Schienenwerte = std::array<std::string, 8>;
+
+// The rail choices of the pages: "A-Sch", a rail by its own dimensions, then the list's rails.
+inline const std::vector<std::string> schienentypen = {"A-Sch", "A45",  "A55",  "A65",
+                                                       "A75",   "A100", "A120", "A150"};
 
 // The values of the first record named exactly atext, as the texts stand. Nothing when
 // the list or the rail is missing, or when that record holds fewer than eight values.

@@ -229,6 +229,7 @@
 "optergebnis$Ergebnis der Optimierung"
 "kostenfak$Kosten"
 "neue opt$Neue Optimierung"
+"Syntaxbeispiel$Syntaxbeispiel"
 "#4"
 "|Text|Tr|m [kg]|X|Y|Z$|Text|Tr|m [kg]|X|Y|Z"
 "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z$|Text|Tr|m' [kg/m]|X|Y0|Y1|Z"

@@ -229,6 +229,7 @@
 "optergebnis$Optimisation result"
 "kostenfak$Cost"
 "neue opt$New optimisation"
+"Syntaxbeispiel$Syntax example"
 "#4"
 "|Text|Tr|m [kg]|X|Y|Z$|Text|Gd|m [kg]|X|Y|Z"
 "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z$|Text|Gd|m' [kg/m]|X|Y0|Y1|Z"

@@ -229,6 +229,7 @@
 "optergebnis$Résultat de l'optimisation"
 "kostenfak$Coût"
 "neue opt$Nouvelle optimisation"
+"Syntaxbeispiel$Exemple de syntaxe"
 "#4"
 "|Text|Tr|m [kg]|X|Y|Z$|Texte|Pt|m [kg]|X|Y|Z"
 "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z$|Texte|Pt|m' [kg/m]|X|Y0|Y1|Z"

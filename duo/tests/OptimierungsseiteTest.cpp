@@ -3,6 +3,8 @@
 // take-over, abort, leave and close; the view of a result on the recorder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <fstream>
 
 #include "common/Module1.h"
@@ -20,12 +23,16 @@
 #include "core/Fortran.h"
 #include "duo/Ergebnisansicht.h"
 #include "duo/Optimierungsseite.h"
+#include "duo/Querschnittsseite.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "duo/tests/Regelfixtur.h"
 #include "optimiser/DuoEingabe.h"
 #include "platform/Process.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/Katzwege.h"
+#include "rules/Nahtdaten.h"
 
 namespace torvel::duo {
 namespace {
@@ -127,6 +134,227 @@ TEST_F(Optimum, RunShowsTheCasesInOrderAndPreselectsTheCheapest) {
     EXPECT_TRUE(f->fertigvektor[5]);
     EXPECT_FALSE(f->fertigvektor[6]);
     EXPECT_FALSE(s().Frame_optimierung->isVisible());
+}
+
+// The rule frame on the tab, driven as a user does: choose form 15, edit, save with the
+// files of the hand-made fixture, discard, save again and run it.
+TEST_F(Optimum, RulesOfAFormSavedDiscardedAndRun) {
+    test::regeldatenbankschreiben(inst.datenbank() / "Material", inst.daten() / "TEXTE");
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    f->tastenreihe_Click(3);
+    QComboBox* formen = s().Querschnitt_Regeln;
+    ASSERT_GE(zeile(11), 0);
+    ASSERT_GE(zeile(19), 0);
+    for (int i = 0; i < formen->count(); ++i) {
+        EXPECT_GE(formen->itemData(i).toInt(), 10);
+        EXPECT_LE(formen->itemData(i).toInt(), 29);
+    }
+    Optimierungsregeln& r = s().regelrahmen();
+    const auto box = [this](const char* name, int index = -1) {
+        return f->control<QLineEdit>(name, index);
+    };
+    const auto rahmenoffen = [this] { return f->findControl("Frame_QuRegel1")->isVisible(); };
+
+    formen->setCurrentIndex(zeile(15));
+    ASSERT_TRUE(rahmenoffen());
+    EXPECT_EQ(f->qtyp, 15);
+    EXPECT_TRUE(s().Regelspeichercommand->isVisible());
+    EXPECT_TRUE(s().Regellöschencommand->isVisible());
+    EXPECT_FALSE(s().InfoCommand13->isVisible());
+    EXPECT_FALSE(f->z.change);
+
+    // The rule set of the fixture.
+    const char* breiten[] = {"300-400(50)", "350,300", "800-900(100)"};
+    const char* dicken[] = {"10-12", "12,20", "8,10"};
+    for (int i = 0; i < 3; ++i) {
+        box("BreitenRegel", i)->setText(breiten[i]);
+        box("Dickenregel", i)->setText(dicken[i]);
+    }
+    box("Abhängigkeitsregel")->setText("If (BU=>400) then TS1=>8; TO=>TU-5, AS=BU-100-2*TS1");
+    auto* mittragend = f->control<QCheckBox>("regelmittragend");
+    if (mittragend->isChecked()) mittragend->click();
+    auto* schiene = f->control<QComboBox>("ASchieneOP");
+    schiene->setCurrentIndex(schiene->findText("A55"));
+    EXPECT_EQ(box("festwert", 4)->text(), "75");  // half the rail foot
+    box("festwert", 4)->setFocus();
+    box("festwert", 4)->setText("60");
+    box("festwert", 5)->setFocus();
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(255)));
+    EXPECT_EQ(box("festwert", 4)->text(), "60");
+    const std::pair<int, const char*> festwerte[] = {{0, "0"},   {1, "500"}, {2, "1.2"},
+                                                     {3, "2.2"}, {5, "4"},   {6, "1500"},
+                                                     {7, "800"}, {10, "3"},  {12, "235"}};
+    for (auto [i, t] : festwerte) box("festwert", i)->setText(t);
+    for (int i = 0; i < 3; ++i) box("AMassG", i)->setText(i == 0 ? "4" : i == 1 ? "5" : "4.5");
+    f->control<QCheckBox>("Ogurtsnahtregel")->setChecked(true);
+    f->control<QCheckBox>("Doppelkehlnahtregel")->setChecked(false);
+    box("Zwischenbiegung")->setText("25");
+    const char* höhen[] = {"75", "75", "50", "50"};
+    for (int i = 1; i <= 4; ++i) box("STwert", i)->setText(höhen[i - 1]);
+    const auto wählen = [this](const char* name, int k, std::vector<int> zeilen) {
+        QListWidget* l = f->control<QListWidget>(name, k);
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSelected(std::find(zeilen.begin(), zeilen.end(), i) != zeilen.end());
+    };
+    wählen("StList", 1, {0});
+    wählen("StList", 2, {1});
+    wählen("StList", 3, {0});
+    wählen("StList", 4, {0});
+    wählen("WstListe", 0, {0});
+    wählen("WstListe", 1, {0, 1});
+    wählen("WstListe", 2, {0});
+    wählen("WstListe", 3, {0});
+    wählen("WstListe", 4, {});
+    EXPECT_TRUE(f->z.change);
+
+    // While changed, the tab, the rail position and the form stay.
+    inst.dialoge.clear();
+    f->tastenreihe_Click(5);
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(9)));
+    EXPECT_TRUE(s().Frame_optimierung->isVisible());
+    inst.dialoge.clear();
+    s().SchienenortOption[1]->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(9)));
+    EXPECT_TRUE(s().SchienenortOption[0]->isChecked());
+    EXPECT_EQ(formen->currentData().toInt(), 15);
+    inst.dialoge.clear();
+    formen->setCurrentIndex(zeile(13));
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(9)));
+    EXPECT_EQ(formen->currentData().toInt(), 15);
+    EXPECT_EQ(box("BreitenRegel", 0)->text(), "300-400(50)");
+    inst.dialoge.clear();
+
+    s().Regelspeichercommand->click();
+    // UO leaves its box as the frame closes: the rail-foot warning once more, nothing else.
+    for (const std::string& t : inst.dialoge.texts()) EXPECT_EQ(t, Duoinstallation::text(255));
+    EXPECT_FALSE(rahmenoffen());
+    EXPECT_FALSE(f->z.change);
+    EXPECT_TRUE(s().OpStart->isVisible());
+    EXPECT_TRUE(s().InfoCommand13->isVisible());
+    EXPECT_EQ(s().Optimierungsliste->count(), 2);
+    EXPECT_TRUE(s().Optimierungsliste->isVisible());
+    // Stiffener costs 12 (14) · 18000 / 1000 with the sample's span of 18 m.
+    EXPECT_EQ(bytesOf(opt() / "regelwerte15.dat"), test::regelwerte15("216", "252"));
+    EXPECT_EQ(bytesOf(opt() / "regelWstwerte15.dat"), test::regelwstwerte15());
+    const std::string kopie = bytesOf(inst.projekt() / "QuRegel.15");
+
+    // Discard: the form leaves the run; its project copy and material file stay as they were.
+    formen->setCurrentIndex(zeile(15));
+    ASSERT_TRUE(rahmenoffen());
+    EXPECT_EQ(box("BreitenRegel", 2)->text(), "800-900(100)");
+    EXPECT_EQ(box("festwert", 9)->text(), "55");
+    box("BreitenRegel", 0)->setText("500");
+    s().Regellöschencommand->click();
+    EXPECT_FALSE(rahmenoffen());
+    EXPECT_FALSE(f->z.change);
+    EXPECT_FALSE(fs::exists(opt() / "regelwerte15.dat"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "QuRegel.15"), kopie);
+    EXPECT_EQ(bytesOf(opt() / "regelWstwerte15.dat"), test::regelwstwerte15());
+    EXPECT_FALSE(s().Optimierungsliste->isVisible());
+    inst.dialoge.clear();
+    s().OpStart->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(185)));
+
+    // Chosen again it brings the saved rules back; saved, the run takes form 15.
+    formen->setCurrentIndex(zeile(15));
+    EXPECT_EQ(box("BreitenRegel", 0)->text(), "300-400(50)");
+    s().Regelspeichercommand->click();
+    EXPECT_EQ(bytesOf(opt() / "regelwerte15.dat"), test::regelwerte15("216", "252"));
+    writeBytes(opt() / "ersatz15.modus", "ok 1234");
+    inst.dialoge.clear();
+    s().OpStart->click();
+    bisfertig();
+    EXPECT_EQ(protokoll(), (std::vector<std::string>{"15"}));
+    EXPECT_EQ(text(s().kostenlabel[zeile(15)]), "1.234,00");
+    EXPECT_EQ(r.qtyp, 15);
+}
+
+// Choosing a rail position refills the forms of both lists; the help buttons of the rule
+// frame show their messages.
+TEST_F(Optimum, RailPositionsAndHelpButtons) {
+    f->tastenreihe_Click(3);
+    s().SchienenortOption[2]->click();
+    QComboBox* formen = s().Querschnitt_Regeln;
+    ASSERT_GT(formen->count(), 0);
+    for (QComboBox* l : {formen, f->querschnittsseite().Querschnitt}) {
+        ASSERT_EQ(l->count(), formen->count());
+        for (int i = 0; i < l->count(); ++i) {
+            EXPECT_GE(l->itemData(i).toInt(), 111);
+            EXPECT_LE(l->itemData(i).toInt(), 119);
+        }
+    }
+    EXPECT_EQ(s().regelrahmen().schienenort, 2);
+    formen->setCurrentIndex(zeile(115));
+    ASSERT_TRUE(f->findControl("Frame_QuRegel1")->isVisible());
+    EXPECT_TRUE(f->control<QComboBox>("Combo1", 4)->isVisible());
+    EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
+
+    s().SchienenortOption[1]->click();  // unchanged: the rule frame closes
+    EXPECT_FALSE(f->findControl("Frame_QuRegel1")->isVisible());
+    ASSERT_GE(zeile(35), 0);
+    EXPECT_LT(zeile(15), 0);
+    formen->setCurrentIndex(zeile(35));
+    f->z.V2025 = false;
+    // Shown on the page: the web angle, the thickness rule, the weld rules of the 2012
+    // edition and the secondary flange width of a form with diaphragms.
+    const std::pair<int, int16_t> hilfen[] = {{3, 150}, {4, 151}, {10, 175}, {11, 166}};
+    for (auto [knopf, meldung] : hilfen) {
+        SCOPED_TRACE(knopf);
+        inst.dialoge.clear();
+        f->control<QPushButton>("InfoCommand", knopf)->click();
+        EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(meldung)));
+    }
+}
+
+// The order file takes the weld details after the fatigue data of the structure were
+// brought up to date: a stale sm of 0.5 in the project's table is replaced, and the limits
+// follow Δσc / γMf / s^(1/m) with the new s.
+TEST_F(Optimum, OrderFileCarriesTheWeldDataJustWritten) {
+    ASSERT_TRUE(f->fertigvektor[5]);
+    rules::Nahttabelle tabelle{};
+    ASSERT_TRUE(rules::leseNahtdaten(rules::nahtdatenpfad(inst.datenbank() / "RegelnZT"), tabelle));
+    const fs::path naht = rules::nahtdatenpfad(inst.projekt());
+    ASSERT_TRUE(
+        rules::schreibeNahtdaten(naht, "Meier", "01.01.2026", tabelle, {"0.5", "0.5", "0.5"}));
+    // A stress history, so that the refresh computes sm anew.
+    project::Katzwege wege;
+    wege.kombinationen[0] = {{{"2500"}, {"9000"}, {"2500"}, {"10"}}};
+    ASSERT_TRUE(project::schreibeKatzwege(inst.projekt() / "katzwege", wege));
+    modus(11, "ok 5");
+    f->tastenreihe_Click(3);
+    s().OpStart->click();
+    bisfertig();
+
+    rules::Nahttabelle neu{};
+    const auto l = rules::leseNahtdaten(naht, neu);
+    ASSERT_TRUE(l && l->sm);
+    std::array<double, 2> sm{};
+    for (int k = 0; k < 2; ++k) {
+        sm[k] = std::stod((*l->sm)[k]);
+        if (sm[k] == 0) sm[k] = 0.002;
+    }
+    EXPECT_NE(sm[0], 0.5);
+    EXPECT_NE(l->kopf.datum, "01.01.2026");
+
+    optimiser::duo::Regelwerte r;
+    r.QUERSCHNITTSTYP = 11;
+    optimiser::duo::Auftragswerte a;
+    core::ListInput in(opt() / "auftragswerte0.dat");
+    ASSERT_NO_THROW(optimiser::duo::AUFTRAGSWERTELESEN(in, r, a));
+    int geprüft = 0;
+    for (int d = 1; d <= 22; ++d) {
+        SCOPED_TRACE(d);
+        const double dsc = neu[d][1], m = neu[d][2], gmf = neu[d][3];
+        if ((d >= 13 && d <= 16) || dsc == 0) {
+            EXPECT_EQ(a.ERMUEDUNGSWERTE(d), 0);
+            continue;
+        }
+        const double s = d == 3 || d == 7 ? sm[1] : sm[0];
+        EXPECT_NEAR(a.ERMUEDUNGSWERTE(d), dsc / gmf / std::pow(s, 1 / m), 1e-3 * dsc);
+        ++geprüft;
+    }
+    EXPECT_GT(geprüft, 0);
 }
 
 TEST_F(Optimum, AbortLeaveAndCloseEndTheOptimiser) {
@@ -306,8 +534,25 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
         ASSERT_TRUE(s.Frame_optimierung->isVisible());
         EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
         EXPECT_NE(s.OpStart->text().toStdString(), "Optstart");
+        // The rule frame of a form of each rail position.
+        for (auto [ort, form] : {std::pair{0, 15}, std::pair{1, 35}, std::pair{2, 115}}) {
+            SCOPED_TRACE(form);
+            s.SchienenortOption[ort]->click();
+            s.Querschnitt_Regeln->setCurrentIndex(s.Querschnitt_Regeln->findData(form));
+            ASSERT_TRUE(f.findControl("Frame_QuRegel1")->isVisible());
+            EXPECT_NE(f.control<QLabel>("Syntaxregeln", 0)->text().toStdString(),
+                      std::string(sprache) == "D" ? "" : "Syntaxbeispiel");
+            EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+            if (std::getenv("TORVEL_PNG"))
+                f.grab().save(QString("/tmp/optimum_%1_%2.png").arg(sprache).arg(form));
+        }
+        s.Regellöschencommand->click();
         // The run frame with every row, heading and button on show.
-        s.Frame_optimierung1->hide();
+        // The run frame as a start leaves it.
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 s.Frame_optimierung1, s.Querschnitt_Regeln, s.InfoCommand13, s.Optimierungsliste})
+            w->hide();
+        for (QRadioButton* o : s.SchienenortOption) o->hide();
         s.Frame_Optimierung2->show();
         for (QWidget* w : std::initializer_list<QWidget*>{
                  s.Optimierungsabbruch, s.OptimierungsLabel[0], s.OptimierungsLabel[1],
@@ -322,6 +567,28 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
                 w->show();
         }
         EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace torvel::duo
+
+namespace torvel::duo {
+namespace {
+
+// Every message the tab and its rule frame show stands in all three languages.
+TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
+    Duoinstallation inst;
+    const int16_t nummern[] = {1,   2,   4,   5,   8,   9,   12,  13,  21,  61,  110, 112,
+                               123, 136, 150, 151, 153, 164, 166, 175, 176, 185, 235, 255,
+                               257, 258, 259, 310, 311, 312, 313, 314, 315, 316, 317, 318};
+    for (const char* sprache : {"D", "E", "F"}) {
+        const fs::path datei =
+            inst.daten() / "TEXTE" / (std::string("ZProjektMessages.") + sprache);
+        for (int16_t n : nummern) {
+            const std::string t = common::messagetextlesen(datei, n);
+            EXPECT_EQ(t.find("fehlt/"), std::string::npos) << sprache << " " << n << ": " << t;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/tests/TempDir.h"
 #include "duo/Regeldatei.h"
 #include "duo/tests/Duoinstallation.h"
+#include "duo/tests/Regelfixtur.h"
 #include "optimiser/DuoEingabe.h"
 #include "optimiser/RunFrame.h"
 #include "rules/tests/Pruefungsfall.h"
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 using rules::Meldung;
 using rules::Prüfung;
 using test::bytesOf;
+using test::S235;
+using test::S355;
 using test::writeBytes;
 using test::zeilen;
 
@@ -176,37 +179,7 @@ class Regeldateien : public ::testing::Test {
         umgebung.pathtext = ordner.path() / "TEXTE";
         umgebung.spannweite = 20000;
         fs::create_directories(umgebung.pathopt);
-        writeBytes(
-            umgebung.pathdbmaterial / "Werkstoffdaten",
-            zeilen({R"("S235JR","EN 10025-2",3)", R"("16","360","235")", R"("40","360","225")",
-                    R"("63","360","215")", R"("S355J2","EN 10025-2",3)", R"("16","490","355")",
-                    R"("40","470","345")", R"("63","470","335")", R"("S460M","EN 10025-4",1)",
-                    R"("16","540","460")", R"("01.01.2026","Torvel")"}));
-        writeBytes(umgebung.pathdbmaterial / "Blechdickendaten",
-                   zeilen({"8,1",
-                           S235 + ",1,0,12000",
-                           "10,2",
-                           S235 + ",1,0,12000",
-                           S355 + ",1.2,0,12000",
-                           "12,2",
-                           S235 + ",1,0,12000",
-                           S355 + ",1.2,2500,12000",
-                           "15,0",
-                           "20,2",
-                           S235 + ",1.1,0,12000",
-                           S355 + ",1.3,0,12000",
-                           "25,1",
-                           S235 + ",1.1,0,12000",
-                           "30,2",
-                           S235 + ",1.15,0,12000",
-                           S355 + ",1.35,0,12000",
-                           "63,1",
-                           S235 + ",1.2,0,12000",
-                           R"("01.01.2026","Torvel")"}));
-        writeBytes(umgebung.pathtext / "ASchiene",
-                   zeilen({R"("A55","55|5|400|65|28.5|150|4050|31.8|")",
-                           R"("A65","65|6|400|75|34|175|5490|43.1|")"}));
-        writeBytes(umgebung.pathtext / "HEB", zeilen({R"(300,"300|300|11|19|27")"}));
+        test::regeldatenbankschreiben(umgebung.pathdbmaterial, umgebung.pathtext);
     }
 
     static std::vector<Listeneintrag> werkstoffe(bool s235, bool s355) {
@@ -244,8 +217,6 @@ class Regeldateien : public ::testing::Test {
         EXPECT_EQ(r->QUERSCHNITTSTYP, qtyp);
     }
 
-    inline static const std::string S235 = R"("S235JR,EN10025-2")";
-    inline static const std::string S355 = R"("S355J2,EN10025-2")";
     core::test::TempDir ordner;
     Regelumgebung umgebung;
 };
@@ -279,30 +250,9 @@ TEST_F(Regeldateien, Form15RailFromTheListOverTheWeb) {
     const Regeldateiergebnis e = speichern(s);
     ASSERT_TRUE(e.ok) << (e.meldungen.empty() ? 0 : e.meldungen[0].nummer);
     EXPECT_TRUE(e.meldungen.empty());
-    // Plates 8 to 20 lie between the least and the greatest rule thickness; 20 mm starts the
-    // second band and carries its own cost.
-    const std::string s235 =
-        zeilen({"8,235,0,1", "10,235,0,1", "12,235,0,1", "15,235,0,1", "20,225,0,1.1"});
-    const std::string s355 = zeilen({"8,355,0,1.2", "10,355,0,1.2", "12,355,2500,1.2",
-                                     "12,355,0,1.2", "15,355,0,1.2", "20,345,0,1.3"});
-    EXPECT_EQ(wstdatei(15), s235 + s235 + s355 + s235 + s235);
-    EXPECT_EQ(regeldatei(15),
-              zeilen({"15", "7", "2", "800", "900", "2", "8", "10", "2", "300", "350", "2", "12",
-                      "20", "3", "300", "350", "400", "2", "10", "12", "2", "8", "10",
-                      // fixed values: a, UO, bulkhead, spacing, f3, f4, nh, nv
-                      "0", "60", "4", "1500", "500", "800", "1.2", "2.2",
-                      // rail from the list, not co-acting: negative width and its area
-                      "0", "65", "-55", "4050", "4", "3", "5", "1", "4.5", "0", "25",
-                      // material index
-                      "1", S235 + ",5,1", "2", S235 + ",5,6", S355 + ",6,11", "1", S235 + ",5,17",
-                      "1", S235 + ",5,22",
-                      // dependency records
-                      "1", "5", "2", "400", "2", "2", "0", "0", "8", "2", "4", "2", "1", "6", "0",
-                      "0", "-5", "0", "2", "8", "1", "1", "5", "-2", "2", "-100", "0", "0",
-                      // stiffeners 1 to 4 at 75, 75, 50, 50 %; cost 12 (14) · 20000 / 1000
-                      " 4 ", "1", "75", "1", "1", "2", "75", "2", "1", "3", "50", "3", "1", "4",
-                      "50", "4", "1", " 16 ", "100", "80", "8", "240", "60", "60", "6", "280",
-                      "100", "80", "8", "240", "100", "80", "8", "240", "235"}));
+    EXPECT_EQ(wstdatei(15), test::regelwstwerte15());
+    // Stiffener costs 12 (14) · 20000 / 1000.
+    EXPECT_EQ(regeldatei(15), test::regelwerte15("240", "280"));
     optimiserLiest(15);
 }
 
