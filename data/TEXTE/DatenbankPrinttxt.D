@@ -54,3 +54,4 @@
 174,"Anschluss"
 175,"Lochkoordinaten [mm]"
 197,"nur eine Schraubenspalte"
+229,"Nahtwerkstoff fy ="

@@ -54,3 +54,4 @@
 174,"Connection"
 175,"Hole coordinates [mm]"
 197,"one bolt column only"
+229,"Weld metal fy ="

@@ -54,3 +54,4 @@
 174,"Liaison"
 175,"Coordonnées des trous [mm]"
 197,"une seule colonne de boulons"
+229,"Métal d'apport fy ="
