@@ -623,6 +623,17 @@ TEST(Haengeseiten, SuspensionSamplePrintsEndCarriageAndEndStrutToPdf) {
                              "Werkstoff: S355J2 , EN 10025-2", "84,78 [kg/m]", "Sigma-X",
                              "Querstab", "HEB 200", "7.808,1 [mm**2]"})
         EXPECT_NE(text.find(soll), std::string::npos) << soll << "\n" << text;
+    // A carriage beside the runway with guide rollers on a page of its own.
+    common::drucktextelesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "DatenbankPrinttxt.D");
+    const fs::path neben = ziel / "haengekopftraeger-neben.pdf";
+    fs::remove(neben);
+    t.pdf([](Berichtszustand& z) { HKTDatenausgabe(z, "HK U 200 Platte", 1, 3000); }, neben);
+    QProcess zweiter;
+    zweiter.start("pdftotext", {QString::fromStdString(neben.string()), "-"});
+    ASSERT_TRUE(zweiter.waitForFinished(20000));
+    const std::string seite = ohneDoppelblanks(zweiter.readAllStandardOutput().toStdString());
+    for (const char* soll : {"U200", "(Ta): S235JR , EN 10025-2", "U-TA: 4,0 [mm]", "79,16 [kg/m]"})
+        EXPECT_NE(seite.find(soll), std::string::npos) << soll << "\n" << seite;
 }
 
 TEST(Haengeseiten, EightWheelCraneGetsTheCouplingPageInItsEndCarriageChapter) {
