@@ -26,16 +26,7 @@ std::string maske(float wert, const char* m) {
 // Title at the heading margin after two empty lines; the file when it is there.
 std::optional<Stabdatei> kopf(const Berichtszustand& z, const std::string& titel, const char* name,
                               Stabdateiart art) {
-    auto& a = ausgabe();
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    a.setScaleLeft(-18);
-    a.setCurrentY(0);
-    a.Print();
-    a.Print();
-    a.Print(titel);
+    kapitelüberschrift(titel, 2);
     const auto datei = satzpfad(z.projekt.pathakt, name);
     if (!datei) return std::nullopt;
     auto inhalt = stabdateilesen(*datei, art);

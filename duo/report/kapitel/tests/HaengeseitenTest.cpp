@@ -583,7 +583,12 @@ void statuslesen(Kapiteltest& t) {
         t.z.statusvektor[i] = z[i] == "-1";
 }
 
-std::string ohneDoppelblanks(const std::string& text) {
+// The text of a PDF file, runs of blanks as one.
+std::string pdflesen(const fs::path& pdf) {
+    QProcess leser;
+    leser.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    if (!leser.waitForFinished(20000)) return {};
+    const std::string text = leser.readAllStandardOutput().toStdString();
     std::string t;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == ' ' && i > 0 && text[i - 1] == ' ')) t += text[i];
@@ -615,10 +620,7 @@ TEST(Haengeseiten, SuspensionSamplePrintsEndCarriageAndEndStrutToPdf) {
     fs::remove(pdf);
     t.pdf([&](Berichtszustand&) { lauf(t, {3, 5}); }, pdf);
     ASSERT_TRUE(fs::exists(pdf));
-    QProcess leser;
-    leser.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-    ASSERT_TRUE(leser.waitForFinished(20000));
-    const std::string text = ohneDoppelblanks(leser.readAllStandardOutput().toStdString());
+    const std::string text = pdflesen(pdf);
     for (const char* soll : {"Kopfträger HK Kasten 300x250", "Abmessungen [mm]", "Massen [kg]",
                              "Werkstoff: S355J2 , EN 10025-2", "84,78 [kg/m]", "Sigma-X",
                              "Querstab", "HEB 200", "7.808,1 [mm**2]"})
@@ -628,10 +630,7 @@ TEST(Haengeseiten, SuspensionSamplePrintsEndCarriageAndEndStrutToPdf) {
     const fs::path neben = ziel / "haengekopftraeger-neben.pdf";
     fs::remove(neben);
     t.pdf([](Berichtszustand& z) { HKTDatenausgabe(z, "HK U 200 Platte", 1, 3000); }, neben);
-    QProcess zweiter;
-    zweiter.start("pdftotext", {QString::fromStdString(neben.string()), "-"});
-    ASSERT_TRUE(zweiter.waitForFinished(20000));
-    const std::string seite = ohneDoppelblanks(zweiter.readAllStandardOutput().toStdString());
+    const std::string seite = pdflesen(neben);
     for (const char* soll : {"U200", "(Ta): S235JR , EN 10025-2", "U-TA: 4,0 [mm]", "79,16 [kg/m]"})
         EXPECT_NE(seite.find(soll), std::string::npos) << soll << "\n" << seite;
 }
