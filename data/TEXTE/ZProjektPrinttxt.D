@@ -133,6 +133,7 @@
 275,"Tragfähigkeit"
 279,"Höhe"
 360,"Hauptträger"
+371,"Abmessungen [mm]"
 370,"Koppelstäbe"
 468,"Kranzeichnung"
 471,"Zusatzmassen Träger"

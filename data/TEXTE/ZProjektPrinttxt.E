@@ -133,6 +133,7 @@
 275,"Capacity"
 279,"Height"
 360,"Main girder"
+371,"Dimensions [mm]"
 370,"Coupling beams"
 468,"Crane drawing"
 471,"Added masses girder"

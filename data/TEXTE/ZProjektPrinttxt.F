@@ -133,6 +133,7 @@
 275,"Capacité"
 279,"Hauteur"
 360,"Poutre principale"
+371,"Dimensions [mm]"
 370,"Barres d'accouplement"
 468,"Dessin du pont"
 471,"Masses ajoutées poutre"

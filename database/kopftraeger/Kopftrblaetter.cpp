@@ -104,8 +104,8 @@ void titel(platform::DrawingOutput& o, const std::string& name) {
 // The section values as the engine gives them; ZS made positive. The engine always
 // writes the shear centre after PSI, whatever the sign of ZS, so the points that follow
 // begin at the same field in every record.
-struct Schnittwerte {
-    float A, AY, AZ, IT, IY, IZ, YS, ZS, PSI;
+struct Schnittwerte : Hängeschnittwerte {
+    float ZS = 0, PSI = 0;
 };
 Schnittwerte schnittwerte(Blattleser& l, int weitere) {
     Schnittwerte w{};
@@ -218,7 +218,7 @@ void ktergebnisblatt(Datenbank& fenster, const std::string& name, int16_t art) {
         const float a1 = common::textzuzahl(l.text()), a2 = common::textzuzahl(l.text());
         const float f1 = common::textzuzahl(l.text()), f2 = common::textzuzahl(l.text());
         o.setCurrentX(0);
-        massezeile(o, l.zahl());
+        massezeile(l.zahl());
         l.zahl();
         o.setCurrentY(o.CurrentY() + 2);
         o.Print(dt(39) + "  " + werkstoff);
@@ -239,11 +239,11 @@ void ktergebnisblatt(Datenbank& fenster, const std::string& name, int16_t art) {
 
         o.setCurrentY(y0);
         o.setCurrentX(0);
-        schnittwertzeilen(o, w, true, m[TU] / 2 + w.ZS);
-        wertzeile(o, "PSI    = ", w.PSI * 57.2958f, längenmaske, " " + dt(64));
+        schnittwertzeilen(w, true, m[TU] / 2 + w.ZS);
+        wertzeile("PSI    = ", w.PSI * 57.2958f, "###,###0.##0", " " + dt(64));
         o.setCurrentY(o.CurrentY() + 3);
         o.Print(dt(35));
-        spannungen(o, o.CurrentY() + 2, punkte);
+        spannungen(o.CurrentY() + 2, punkte);
 
         fenster.projektname = common::kommazurück(fenster.namebearbeiter->text().toStdString()) +
                               "   " + fenster.Datum->text().toStdString();
@@ -301,7 +301,7 @@ void hprofktergebnisblatt(Datenbank& fenster, const std::string& name) {
                   {60, "Mk    =", 88, maske(mk, "###,###0.0")},
                   {120, "Mf    =", 148, maske(mf, "###,###0.0")}});
         o.setCurrentY(momente + 12);
-        massezeile(o, w.A);
+        massezeile(w.A);
         o.Print();
         o.setCurrentY(o.CurrentY() + 2);
         const double y0 = o.CurrentY();
@@ -313,10 +313,10 @@ void hprofktergebnisblatt(Datenbank& fenster, const std::string& name) {
 
         o.setCurrentY(y0 + 10);
         o.setCurrentX(0);
-        schnittwertzeilen(o, w, true, w.ZS + m[4] / 2);
+        schnittwertzeilen(w, true, w.ZS + m[4] / 2);
         o.setCurrentY(o.CurrentY() + 8);
         o.Print(dt(35));
-        spannungen(o, o.CurrentY() + 2, punkte);
+        spannungen(o.CurrentY() + 2, punkte);
     });
 }
 
@@ -435,74 +435,19 @@ void hktergebnisblatt(Datenbank& fenster, const std::string& name) {
         const Schnittwerte w = schnittwerte(l, 5);
         const double y = o.CurrentY();
         o.setCurrentY(masseY);
-        massezeile(o, w.A);
+        massezeile(w.A);
         o.setCurrentY(y);
         const std::vector<Punkt> punkte = l.punkte(lage == 0 ? 6 : 8);
 
-        const float s = maßstab(slot[2]);
-        const float yo = float(y);
-        if (lage < 2) {
-            o.setDrawWidth(common::strichstärke(2));
-            const float b1 = s * slot[3], b2 = s * slot[5], xc = 155 - b2 / 2;
-            const float xs = xc + s * w.YS, ys = yo + 40 - s * w.ZS;
-            common::zeichneachsenkreuz(xs, ys, 0);
-            o.Line(xc - b1 / 2, y, xc + b1 / 2, y);
-            o.Line(155 - b2, y + 40, 155, y + 40);
-            common::druckexy(xs + b2 / 2 + 1, yo + 38, "P1");
-            common::druckexy(xs + b1 / 2 + 1, yo - 2, "P4");
-            common::druckexy(xs - b2 / 2 - 6, yo + 38, "P5");
-            if (lage == 0) {
-                o.Line(xc, y, xc, y + 40);
-                common::druckexy(xs - b1 / 2 - 6, yo - 2, "P6");
-                common::druckexy(xs - 7, yo + 1, "P3");
-                common::druckexy(xs - 7, yo + 34, "P2");
-            } else {
-                const float steg = s * slot[8];
-                o.Line(xc - steg / 2, y, xc - steg / 2, y + 40);
-                o.Line(xc + steg / 2, y, xc + steg / 2, y + 40);
-                common::druckexy(xs + steg / 2 - 7, yo + 1, "P3");
-                common::druckexy(xs + steg / 2 - 7, yo + 34, "P2");
-                common::druckexy(xs - b1 / 2 - 6, yo - 2, "P8");
-                common::druckexy(xs - steg / 2 + 2, yo + 1, "P7");
-                common::druckexy(xs - steg / 2 + 2, yo + 34, "P6");
-            }
-        } else {
-            const float b = s * slot[3];
-            o.setDrawWidth(common::strichstärke(1));
-            common::zeichneschrittlinie(120, yo - 12, 50, 0, 3, 0, 1);
-            o.setDrawWidth(common::strichstärke(2));
-            common::zeichneachsenkreuz(120, yo + 33 - s * w.ZS, 0);
-            o.setDrawWidth(common::strichstärke(3));
-            for (float seite : {1.0f, -1.0f}) {
-                const float steg = 120 + seite * 6, ende = steg + seite * b;
-                o.Line(steg, y - 7, steg, y + 33);
-                o.Line(steg, y - 7, ende, y - 7);
-                o.Line(steg, y + 33, ende, y + 33);
-            }
-            if (lage == 2) {
-                if (slot[5] != slot[7]) o.setDrawWidth(common::strichstärke(2));
-                o.Line(126 + b, y - 7, 126 + b, y + 33);
-                o.Line(114 - b, y - 7, 114 - b, y + 33);
-            }
-            o.setFontSize(12);
-            const bool schmal = b <= 20;
-            common::druckexy(schmal ? 127 + b : 120 + b, yo + 28, "P1");
-            common::druckexy(schmal ? 127 + b : 120 + b, yo - 6, "P2");
-            common::druckexy(schmal ? 121 : 128, yo + 28, "P3");
-            common::druckexy(schmal ? 121 : 128, yo - 6, "P4");
-            common::druckexy(schmal ? 108.5f - b : 115 - b, yo + 28, "P5");
-            common::druckexy(schmal ? 108.5f - b : 116 - b, yo - 6, "P6");
-            common::druckexy(schmal ? 115 : 108, yo + 28, "P7");
-            common::druckexy(schmal ? 115 : 108, yo - 6, "P8");
-        }
+        zeichnehktschnitt(lage, y, slot, w.YS, w.ZS);
 
         o.setCurrentY(y);
         o.setCurrentX(0);
-        schnittwertzeilen(o, w, lage < 2, w.ZS + (lage < 2 ? slot[6] : slot[4]) / 2);
+        schnittwertzeilen(w, lage < 2, w.ZS + (lage < 2 ? slot[6] : slot[4]) / 2);
         o.setCurrentY(o.CurrentY() + 3);
         o.Print(dt(35));
         o.setFontSize(12);
-        spannungen(o, o.CurrentY() + 2, punkte);
+        spannungen(o.CurrentY() + 2, punkte);
     });
 }
 

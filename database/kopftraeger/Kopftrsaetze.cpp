@@ -468,15 +468,18 @@ std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
     const std::string z25 = l.text();
     if (k.lage == 1) k.fy = z24;
     if (k.lage == 0) k.serie = z24;
+    if (k.lage != 1) k.profilreihe = z24 == " " ? std::string() : z24;
     if (k.lage != 1) k.größe = z25;
     k.werkstoff = l.text();
     k.werkstoffTA = l.text();
     k.naht1 = l.text();
-    k.durch1 = zahlvon(l.text()) == 1;
+    k.durchwert[0] = zahlvon(l.text());
+    k.durch1 = k.durchwert[0] == 1;
     const std::string z30 = l.text();
     if (k.lage == 2) k.fy = z30;
     if (k.lage == 1) k.naht2 = z30;
-    k.durch2 = zahlvon(l.text()) == 1;
+    k.durchwert[1] = zahlvon(l.text());
+    k.durch2 = k.durchwert[1] == 1;
     if (!l.ok()) return std::nullopt;
     if ((k.lage == 1 || k.lage == 2) && (k.fy.empty() || k.fy == "0")) k.fy = "235";
     // A dropped profile name is a blank.

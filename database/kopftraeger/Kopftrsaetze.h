@@ -135,6 +135,8 @@ struct Hängekopftr {
     std::string werkstoff, werkstoffTA;
     std::string naht1, naht2;
     bool durch1 = false, durch2 = false;
+    std::array<float, 2> durchwert{};  // the flags as stored, also other values than 0 and 1
+    std::string profilreihe;           // line 24 of positions 0, 2 and 3: the profile series
 };
 
 // H, B, s, t, r of a table row.

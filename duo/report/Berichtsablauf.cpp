@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
+#include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Krandatenleser.h"
@@ -45,6 +46,9 @@ Kapitelprozeduren kapitelprozeduren() {
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
         for (size_t i = 0; i < minusY.size(); ++i) k.minusY[i] = minusY[i] != 0;
     };
+    p.HKTDatenausgabe = bericht::HKTDatenausgabe;
+    p.koppelausgabe = bericht::koppelausgabe;
+    p.endstabausgabe = bericht::endstabausgabe;
     return p;
 }
 

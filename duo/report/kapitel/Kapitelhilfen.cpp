@@ -11,7 +11,9 @@ namespace torvel::duo::bericht {
 
 using common::ausgabe;
 
-void kapitelüberschrift(int text) {
+void kapitelüberschrift(int text) { kapitelüberschrift(common::drucktext(text), 1); }
+
+void kapitelüberschrift(const std::string& titel, int leerzeilen) {
     auto& a = ausgabe();
     a.setFontName("Times New Roman");
     a.setFontSize(20);
@@ -19,8 +21,8 @@ void kapitelüberschrift(int text) {
     a.setFontItalic(false);
     a.setScaleLeft(-18);
     a.setCurrentY(0);
-    a.Print();
-    a.Print(common::drucktext(text));
+    for (int i = 0; i < leerzeilen; ++i) a.Print();
+    a.Print(titel);
 }
 
 void zwischenüberschrift(const std::string& text) {

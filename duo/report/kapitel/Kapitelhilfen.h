@@ -10,6 +10,8 @@ namespace torvel::duo::bericht {
 
 // Font Times New Roman 20 at the heading margin, at the top of the page, after an empty line.
 void kapitelüberschrift(int text);
+// The same with a title of its own after the given number of empty lines.
+void kapitelüberschrift(const std::string& titel, int leerzeilen);
 
 // Heading margin, an empty line, the text, body margin (font size as it is).
 void zwischenüberschrift(const std::string& text);
