@@ -77,19 +77,6 @@ const std::string& dt(int nummer) { return common::drucktext(nummer); }
 
 using Eintrag = project::Blatteintrag;
 const auto zeile = &project::blattzeile;
-const auto wertzeile = &project::blattwertzeile;
-
-// The mass per metre, its first decimal ending at x = 50.
-void massezeile(platform::DrawingOutput& o, float fläche) {
-    const float m = fläche * 7.85f / 1000;
-    const double y = o.CurrentY();
-    o.setCurrentX(0);
-    o.Print(dt(38) + "    =");
-    o.setCurrentY(y);
-    o.setCurrentX(50 - o.TextWidth(maske(m, "###,###0.0")));
-    o.Print(maske(m, "###,###0.0#") + "  [kg/m]");
-}
-
 void titel(platform::DrawingOutput& o, const std::string& name) {
     o.setFontName("Times New Roman");
     o.setFontSize(20);
@@ -114,18 +101,6 @@ Schnittwerte schnittwerte(Blattleser& l, int weitere) {
     w.ZS = std::abs(w.ZS);
     for (int i = 0; i < 2 + weitere; ++i) l.zahl();
     return w;
-}
-
-constexpr const char* längenmaske = "###,###0.##0";
-
-void schnittwertzeilen(platform::DrawingOutput& o, const Schnittwerte& w, bool mitYS, float zs) {
-    project::blattquerschnittswerte(o, w.A, w.IY, w.IZ, w.IT, w.AY, w.AZ);
-    if (mitYS) wertzeile(o, "YS    = ", w.YS, längenmaske, " [mm]");
-    wertzeile(o, "ZS    = ", zs, längenmaske, " [mm]");
-}
-
-void spannungen(platform::DrawingOutput& o, double y, const std::vector<Punkt>& punkte) {
-    project::blattspannungen(o, y, punkte, "0.#####0e+#0");
 }
 
 // Weld line: label, size and the note of its through-welded flag; no line for a flag

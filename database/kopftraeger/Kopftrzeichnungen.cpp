@@ -6,14 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "project/Kopftraegerskizze.h"
-#include "project/Skizzenzeichner.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Module3.h"
-#include "common/Systemformat.h"
-#include "core/NumberFormat.h"
 #include "platform/Drawing.h"
+#include "project/Kopftraegerskizze.h"
+#include "project/Kopftrblatt.h"
+#include "project/Skizzenzeichner.h"
 
 namespace torvel::database {
 
@@ -338,16 +337,6 @@ void zeichnehktprofil(int16_t weglassen, int16_t lage, const Hängeskizze& s) {
 
 // --- Section block of the suspension-crane sheets ---
 
-namespace {
-
-std::string maske(float wert, const char* m) {
-    return core::formatMaskSingle(wert, m, common::systemZahlenformat());
-}
-
-const std::string& dt(int nummer) { return common::drucktext(nummer); }
-
-}  // namespace
-
 void zeichnehktschnitt(int16_t lage, double y0, const std::array<float, 16>& abmessung, float ys,
                        float zs) {
     platform::DrawingOutput& o = common::ausgabe();
@@ -411,29 +400,12 @@ void zeichnehktschnitt(int16_t lage, double y0, const std::array<float, 16>& abm
 }
 
 void wertzeile(const std::string& label, float wert, const char* m, const std::string& einheit) {
-    platform::DrawingOutput& o = common::ausgabe();
-    const double y = o.CurrentY();
-    o.setCurrentX(0);
-    o.Print(label);
-    o.setCurrentY(y);
-    const std::string text = maske(wert, m);
-    o.setCurrentX(45 - o.TextWidth(text));
-    o.Print(text + einheit);
+    project::blattwertzeile(common::ausgabe(), label, wert, m, einheit);
 }
 
 void schnittwertzeilen(const Hängeschnittwerte& w, bool mitYS, float zs) {
-    constexpr const char* flächenmaske = "###,###,###.0";
-    constexpr const char* großmaske = "###,###,###,###,###.0";
     constexpr const char* längenmaske = "###,###0.##0";
-    platform::DrawingOutput& o = common::ausgabe();
-    wertzeile(dt(34) + " = ", w.A, flächenmaske, " [mm**2]");
-    wertzeile("IY    = ", w.IY, großmaske, " [mm**4]");
-    wertzeile("IZ    = ", w.IZ, großmaske, " [mm**4]");
-    wertzeile("IT    = ", w.IT, großmaske, " [mm**4]");
-    o.Print(dt(36));
-    wertzeile("AY    = ", w.AY, großmaske, " [mm**2]");
-    wertzeile("AZ    = ", w.AZ, großmaske, " [mm**2]");
-    o.Print(dt(37));
+    project::blattquerschnittswerte(common::ausgabe(), w.A, w.IY, w.IZ, w.IT, w.AY, w.AZ);
     if (mitYS) wertzeile("YS    = ", w.YS, längenmaske, " [mm]");
     wertzeile("ZS    = ", zs, längenmaske, " [mm]");
 }
@@ -443,29 +415,14 @@ void massezeile(float fläche) {
     const float m = fläche * 7.85f / 1000;
     const double y = o.CurrentY();
     o.setCurrentX(0);
-    o.Print(dt(38) + "    =");
+    o.Print(common::drucktext(38) + "    =");
     o.setCurrentY(y);
-    o.setCurrentX(50 - o.TextWidth(maske(m, "###,###0.0")));
-    o.Print(maske(m, "###,###0.0#") + "  [kg/m]");
+    o.setCurrentX(50 - o.TextWidth(project::blattzahl(m, "###,###0.0")));
+    o.Print(project::blattzahl(m, "###,###0.0#") + "  [kg/m]");
 }
 
 void spannungen(double y, const std::vector<Hängepunkt>& punkte) {
-    static const char* spalten[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-y", "Sigma-Z"};
-    platform::DrawingOutput& o = common::ausgabe();
-    common::druckexy(0, float(y), "Pt.");
-    for (int j = 0; j < 6; ++j) common::druckexy(float(14 + 28 * j), float(y), spalten[j]);
-    o.setFontSize(10);
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        const double zeilenY = o.CurrentY();
-        o.setCurrentX(1);
-        o.Print("P" + std::to_string(i + 1));
-        for (int j = 1; j <= 6; ++j) {
-            const std::string text = maske(1000 * punkte[i][j - 1], "0.#####0e+#0");
-            o.setCurrentY(zeilenY);
-            o.setCurrentX(28 * j + 2 - o.TextWidth(text));
-            o.Print(text);
-        }
-    }
+    project::blattspannungen(common::ausgabe(), y, punkte, "0.#####0e+#0");
 }
 
 }  // namespace torvel::database
