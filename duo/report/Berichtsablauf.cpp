@@ -9,6 +9,7 @@
 #include "duo/report/Deckblatt.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -31,6 +32,9 @@ Kapitelprozeduren kapitelprozeduren() {
     p.zeichnekranausgabe = bericht::zeichnekranausgabe;
     p.funktionalität = bericht::funktionalität;
     p.transportgewichte = bericht::transportgewichte;
+    p.Kranbahnlasten = duo::Kranbahnlasten;
+    p.KranbahnlastenEC = [](Berichtszustand& z, int16_t, int16_t fall1, int16_t katzen,
+                            Kranbahnwerte& w) { kranbahn::KranbahnlastenEC(z, fall1, katzen, w); };
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "duo/report/Berichtszustand.h"
+#include "duo/report/kranbahn/Kranbahnlasten.h"
 
 namespace torvel::common {
 class Druckfenster;
@@ -30,9 +31,6 @@ struct Schnittkrafttabellen {
         return tabelle3[(((g * 3 + j) * 6 + c) * 68 + f) * 3 + l];
     }
 };
-
-// What the crane runway loads to EN 15011 hand on to the actions to EN 1991-3.
-struct Kranbahnwerte {};
 
 // The trolley slots of the crane data: names ("0" for an empty slot) and minus-Y flags.
 struct Katzenslots {

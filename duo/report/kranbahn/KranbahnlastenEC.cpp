@@ -25,7 +25,7 @@ float aktuell() { return static_cast<float>(ausgabe().CurrentY()); }
 
 class Kapitel {
   public:
-    Kapitel(Berichtszustand& z, int16_t fall1, int16_t anzahlkatzen, const ECwerte& w)
+    Kapitel(Berichtszustand& z, int16_t fall1, int16_t anzahlkatzen, const Kranbahnwerte& w)
         : z_(z),
           w_(w),
           fall1_(fall1),
@@ -43,11 +43,13 @@ class Kapitel {
         senkrechtelasten();
         horizontallasten();
         schräglauf();
-        if (fall1_ == 1 && static_cast<double>(w_.lamfaktor) > 0.05) schlussnote();
+        if (fall1_ == 1 && hakenlast()) schlussnote();
     }
 
   private:
     bool da(int g) const { return g <= katzen_; }
+    // Dead load on the hook worth noting; a factor of 0.05 as held (single) is not above it.
+    bool hakenlast() const { return w_.LAMFaktorMW > 0.05f; }
     float last(int j, int k) const {
         return w_.radlast[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
     }
@@ -86,7 +88,7 @@ class Kapitel {
         if (fall1_ == 1) {
             a.setFontSize(16);
             a.Print("    " + drucktext(419));
-            if (static_cast<double>(w_.lamfaktor) > 0.05) a.Print("    " + drucktext(482));
+            if (hakenlast()) a.Print("    " + drucktext(482));
             druckexy(2, aktuell() + 6, drucktext(13));
         }
         a.Print();
@@ -101,7 +103,7 @@ class Kapitel {
         float L = b.span;
         if (typ_ == 3) L = L - w_.kragarm1 - w_.kragarm2;
         std::string s, c;
-        sklassentextbahn(z_, s, w_.lamfaktor);
+        sklassentextbahn(z_, s, w_.LAMFaktorMW);
         cklassentext(z_, c);
         project::klassenkasten(y_, s, c);
         project::faktorentabelle(y_ + 21, fi2_, fi3_, fi5_, fi7_);
@@ -140,10 +142,10 @@ class Kapitel {
         return h;
     }
     float qh(int j, bool a2, int s) const {
-        return hubanteil(j, a2, s) * fi2_ * (1 + w_.lamfaktor);
+        return hubanteil(j, a2, s) * fi2_ * (1 + w_.LAMFaktorMW);
     }
     float qc(int j, bool a2, int s) const {
-        return fi1_ * (last(j, 0) + last(j, a2 ? 8 : 1) - w_.lamfaktor * hubanteil(j, a2, s));
+        return fi1_ * (last(j, 0) + last(j, a2 ? 8 : 1) - w_.LAMFaktorMW * hubanteil(j, a2, s));
     }
 
     // Trial sum of the wheels von..bis at A1 or A2 in sub-position s.
@@ -387,7 +389,7 @@ class Kapitel {
     }
 
     Berichtszustand& z_;
-    const ECwerte& w_;
+    const Kranbahnwerte& w_;
     const int16_t fall1_, katzen_, typ_;
     const int n_;
     int16_t endstab_ = 0;
@@ -398,7 +400,8 @@ class Kapitel {
 
 }  // namespace
 
-void KranbahnlastenEC(Berichtszustand& z, int16_t fall1, int16_t anzahlkatzen, const ECwerte& w) {
+void KranbahnlastenEC(Berichtszustand& z, int16_t fall1, int16_t anzahlkatzen,
+                      const Kranbahnwerte& w) {
     Kapitel(z, fall1, anzahlkatzen, w).drucken();
 }
 

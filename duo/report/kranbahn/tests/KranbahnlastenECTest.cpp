@@ -22,8 +22,8 @@ using platform::test::textsOf;
 
 // One trolley; bridge 20 kN a wheel; trolley dead load 8 kN next to the rail it stands at;
 // hoist load 40/30 (s 0) or 30/42 (s 1) on the near wheels, 5/5 or 5/3 on the far ones.
-ECwerte vierrad() {
-    ECwerte w;
+Kranbahnwerte vierrad() {
+    Kranbahnwerte w;
     w.radstand = 2000;
     w.führungsmass = 2600;
     w.fantr = 10;
@@ -35,7 +35,7 @@ ECwerte vierrad() {
     w.pufferkr1991 = {0, 80, 60, 0};
     w.mdreh = {0, 1000, 2000, 3000, 4000, 0, 0};
     w.hakenanfahrmass = {0, 500, 700};
-    w.lamfaktor = 0.1f;
+    w.LAMFaktorMW = 0.1f;
     const float c1[] = {8, 8, 2, 2}, s0[] = {40, 30, 5, 5}, s1[] = {30, 42, 5, 3};
     for (int j = 1; j <= 4; ++j) {
         auto& r = w.radlast[static_cast<std::size_t>(j)];
@@ -108,7 +108,7 @@ class KranbahnlastenECTest : public ::testing::Test {
     }
 
     Kapiteltest t;
-    ECwerte w = vierrad();
+    Kranbahnwerte w = vierrad();
     platform::RecorderOutput* r = nullptr;
 };
 
@@ -145,7 +145,7 @@ TEST_F(KranbahnlastenECTest, FirstPassCharacteristicValues) {
     EXPECT_TRUE(endet("60,00", 173, hb));
     // HT: MA = 4000 / 2000, MB = -3000 / 2000; sum 180, rail 1 at A1 128, rail 2 at A2 128:
     // xi = 0.71111; A1 0.71111 x 2, 0.28889 x 2; A2 0.28889 x -1.5, 0.71111 x -1.5.
-    const double ht = letztes("HT1");
+    const double ht = letztes("HT1") - 8;
     EXPECT_TRUE(endet("1,42", 114, ht));
     EXPECT_TRUE(endet("0,58", 170, ht));
     EXPECT_TRUE(endet("-0,43", 114, ht + 8));
@@ -172,7 +172,7 @@ TEST_F(KranbahnlastenECTest, SecondPassDesignValuesAndClosingNote) {
     const double hb = letztes("HB1max");
     EXPECT_TRUE(endet("100,00", 130, hb));
     EXPECT_TRUE(endet("75,00", 86, hb));
-    const double ht = letztes("HT1");
+    const double ht = letztes("HT1") - 8;
     EXPECT_TRUE(endet("2,13", 114, ht));
     EXPECT_TRUE(endet("0,87", 170, ht));
     EXPECT_TRUE(endet("-0,65", 114, ht + 8));
@@ -231,12 +231,13 @@ TEST_F(KranbahnlastenECTest, TrolleysSubPositionAndNoClosingNote) {
     EXPECT_TRUE(textAt(*r, "1,800", 24, f + 17));
     EXPECT_TRUE(textAt(*r, "0,500", 24, f + 25));
 
-    // One trolley whose sub-position 0 governs (T1 = 28 + 40 largest): Qh = 1.32 H(s 0).
+    // One trolley whose sub-position 0 governs (T1 = 30.8 + 1.2 x 40 largest):
+    // Qh = 1.2 x 1.05 x H(s 0).
     w.fi3 = {0.9f, 0.5f, 0.1f};
-    w.lamfaktor = 0.05f;
+    w.LAMFaktorMW = 0.05f;
     for (int j = 1; j <= 4; ++j) w.radlast[static_cast<std::size_t>(j)][3] = 30;
     drucken(1);
-    zeile(yvon(" Qc1.1max") + 24, {"52,80", "39,60", "6,60", "6,60"});
+    zeile(yvon(" Qc1.1max") + 24, {"50,40", "37,80", "6,30", "6,30"});
     // lambda 0.05 is not above 0.05: no note 482, no closing table.
     EXPECT_FALSE(r->findText("    " + text(482)));
     EXPECT_FALSE(r->findText(text(483)));
@@ -256,7 +257,7 @@ TEST_F(KranbahnlastenECTest, SuspensionAndEightWheelCranes) {
     EXPECT_EQ(r->opsOf(DrawOp::Kind::Box).empty(), false);
 
     // Eight wheels: the first four on rail 1; loads on wheels 5 to 8 mirror 1 to 4.
-    ECwerte acht = w;
+    Kranbahnwerte acht = w;
     acht.führung = 0;
     acht.radstand1 = 800;
     for (std::size_t j = 1; j <= 4; ++j) acht.radlast[j + 4] = w.radlast[(j + 1) % 4 + 1];

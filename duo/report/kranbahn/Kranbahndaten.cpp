@@ -1,0 +1,457 @@
+#include "duo/report/kranbahn/Kranbahndaten.h"
+
+#include <cmath>
+#include <optional>
+
+#include "common/Eingabe.h"
+#include "core/NumberFormat.h"
+#include "database/katzen/Katzdaten.h"
+#include "duo/Stabdateien.h"
+#include "duo/report/kapitel/Komponentenleser.h"
+#include "project/Anschlussdatei.h"
+#include "project/Antriebsdatei.h"
+#include "project/Krandatenfolge.h"
+#include "project/Schienenliste.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+using Folge = project::Krandatenfolge;
+
+namespace {
+
+constexpr float dichte = 7.85f / 1000000;
+constexpr float gradbogen = 0.0174533f;
+
+bool achträder(const Kranbahndaten& d) { return d.krantyp == 2; }
+
+// A mass at the end of each sub-carriage of the eight-wheel crane, by the lever rule with
+// the overhang hebel: the outer wheel takes m (1 + hebel / a1), the inner one -m hebel / a1.
+void hebelmasse(Kranbahndaten& d, float a1, float m, float hebel, std::array<int, 2> außen,
+                std::array<int, 2> innen) {
+    for (int r : außen) d.radeigenmasse[static_cast<size_t>(r)] += m * (1 + hebel / a1);
+    for (int r : innen) d.radeigenmasse[static_cast<size_t>(r)] += -m * hebel / a1;
+}
+
+void allenrädern(Kranbahndaten& d, float m) {
+    for (int r = 1; r <= d.radanzahl; ++r) d.radeigenmasse[static_cast<size_t>(r)] += m;
+}
+
+bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
+                    std::string& ktname) {
+    const auto p = bericht::satzpfad(o.pathakt, "Krandaten");
+    if (!p) return false;
+    auto r = project::krandatei(*p);
+    if (!r) return false;
+    Folge f{*r};
+    f.überspringen(2);
+    w.radstand = f.zahl();
+    if (d.krantyp != 3) w.radstand1 = f.zahl();
+    if ((d.krantyp == 3 || d.krantyp == 4) && o.KtAsymm) w.radstand1 = o.radstand1;
+    if (d.krantyp == 3) w.kragarm1 = f.zahl();
+    w.kragarm2 = f.zahl();
+    d.anschlusswinkel = d.krantyp == 4 ? w.kragarm2 : 90;
+    d.spurspiel = f.zahl();
+    for (size_t k = 0; k < 3; ++k) {
+        d.katzname[k] = f.text();
+        if (d.katzname[k] != "0") ++d.anzahlkatzen;
+        if (f.flag()) d.katzrichtung[k] = 1;
+        if (f.flag()) d.katzrichtung[k] = 2;
+    }
+    // A point mass m at x on girder g: the lever rule along the span.
+    const auto punktmasse = [&](int g, float m, float e, float x) {
+        if (g < 1 || g > 2) return;
+        const float rel = x / w.span;
+        auto& l1 = d.ktlast1[static_cast<size_t>(g)];
+        auto& l2 = d.ktlast2[static_cast<size_t>(g)];
+        l2[1] += m * rel;
+        l2[2] -= m * e * rel;
+        l1[1] += m * (1 - rel);
+        l1[2] -= m * e * (1 - rel);
+    };
+    const int16_t punkte = f.anzahl();
+    for (int i = 0; i < punkte && f.gut; ++i) {
+        f.text();
+        const int g = static_cast<int>(f.zahl());
+        const float m = f.zahl(), e = f.zahl(), x = f.zahl();
+        f.zahl();
+        punktmasse(g, m, e, x);
+    }
+    const int16_t strecken = f.anzahl();
+    for (int i = 0; i < strecken && f.gut; ++i) {
+        f.text();
+        const int g = static_cast<int>(f.zahl());
+        const float q = f.zahl(), e = f.zahl(), x1 = f.zahl(), x2 = f.zahl();
+        f.zahl();
+        punktmasse(g, (x2 - x1) * q / 1000, e, (x1 + x2) / 2);
+    }
+    for (size_t g = 1; g <= 2; ++g) {
+        d.ktlast1[g][3] = d.ktlast1[g][1];
+        d.ktlast2[g][3] = d.ktlast2[g][1];
+    }
+    ktname = f.text();
+    for (int16_t i = 0; i < 3; ++i)
+        if (f.flag()) w.führung = i;
+    const std::string stop = f.text();
+    const size_t punkt = stop.find('.');
+    if (punkt != std::string::npos) {
+        d.pufferstop[1] = common::textzuzahl(stop.substr(0, punkt));
+        d.pufferstop[2] = common::textzuzahl(stop.substr(punkt + 1));
+    } else {
+        d.pufferstop[1] = d.pufferstop[2] = common::textzuzahl(stop);
+    }
+    return f.gut;
+}
+
+std::optional<fs::path> kopfträgersatz(const Kranbahnordner& o, int16_t krantyp,
+                                       const std::string& ktname) {
+    switch (krantyp) {
+        case 2:
+            return bericht::satzpfad(o.pathdbZkt4, ktname);
+        case 3:
+            return bericht::satzpfad(o.pathdbHKkt, ktname);
+        default:
+            if (auto p = bericht::satzpfad(o.pathdbZkt2, ktname)) return p;
+            return bericht::satzpfad(o.pathdbHProfKT, ktname);
+    }
+}
+
+// Box and H-profile end carriages of crane types 1, 2 and 4.
+bool kastenkopfträgerlesen(const Kranbahnordner& o, Folge& f, Kranbahndaten& d, Kranbahnwerte& w) {
+    d.führungsweite = f.zahl();
+    w.führungsmass = w.radstand + 2 * d.führungsweite;
+    d.l2 = f.zahl();
+    const float L = (achträder(d) ? w.radstand1 : w.radstand) + 2 * d.l2;
+    if (d.ktart != 3) f.überspringen(1);
+    d.kthöhe = f.zahl();
+    d.ktrbreite = f.zahl();
+    f.überspringen(8);
+    if (d.ktart == 3) {
+        d.anschlussart = 1;
+    } else {
+        d.anschlussart = 2;
+        if (f.flag()) d.anschlussart = 0;
+        if (f.flag()) d.anschlussart = 1;
+        if (d.anschlussart != 1) {
+            const float S = project::anschlussmasselesen(o.pathakt);
+            for (size_t g = 1; g <= 2; ++g) {
+                d.ktlast1[g][1] += S;
+                d.ktlast2[g][1] += S;
+            }
+        }
+    }
+    allenrädern(d, f.zahl());
+    const float P = f.zahl();
+    const float G = f.zahl();
+    if (!f.gut) return false;
+    const float a1 = w.radstand1;
+    if (achträder(d)) {
+        hebelmasse(d, a1, P, d.l2, {1, 4}, {2, 3});
+        hebelmasse(d, a1, P, d.l2, {5, 8}, {6, 7});
+        if (w.führung == 1) hebelmasse(d, a1, G, d.führungsweite, {1, 4}, {2, 3});
+        if (w.führung == 2) hebelmasse(d, a1, G, d.führungsweite, {5, 8}, {6, 7});
+    } else {
+        allenrädern(d, P);
+        if (w.führung == 1) d.radeigenmasse[1] += G, d.radeigenmasse[2] += G;
+        if (w.führung == 2) d.radeigenmasse[3] += G, d.radeigenmasse[4] += G;
+    }
+    if (d.ktart == 3) {
+        f.überspringen(3);
+    } else {
+        const std::string zeile = f.text();
+        f.überspringen(common::prüfezahl(zeile) ? 7 : 4);
+    }
+    d.Axkt = f.zahl();
+    allenrädern(d, d.Axkt * L * dichte / 2);
+    return f.gut;
+}
+
+// Suspension-crane end carriage.
+bool hängekopfträgerlesen(Folge& f, Kranbahndaten& d, Kranbahnwerte& w) {
+    const float u = f.zahl();
+    const float L = w.radstand + 2 * u;
+    std::array<float, 16> v{};
+    for (size_t i = 1; i <= 15; ++i) v[i] = f.zahl();
+    w.führungsmass = w.radstand;
+    if (d.ktart == 2) w.führungsmass = w.radstand + 2 * v[8];
+    if (d.ktart == 3) w.führungsmass = w.radstand + 2 * v[7];
+    const float m1 = f.zahl(), m2 = f.zahl(), m3 = f.zahl(), m4 = f.zahl();
+    float M = (v[1] != 0 ? 4 * m1 : 2 * m1) + m2 + 2 * m3;
+    if (w.führung != 0) M += d.ktart < 2 ? 4 * m4 : 2 * m4;
+    f.überspringen(8);
+    d.Axkt = f.zahl();
+    M += d.Axkt * dichte * L / 2;
+    allenrädern(d, M);
+    return f.gut;
+}
+
+bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranbahndaten& d,
+                     Kranbahnwerte& w) {
+    const auto p = kopfträgersatz(o, d.krantyp, ktname);
+    if (!p) return false;
+    auto r = project::krandatei(*p);
+    if (!r) return false;
+    Folge f{*r};
+    f.überspringen(2);
+    d.ktart = static_cast<int16_t>(f.zahl());
+    if (d.krantyp == 3) return hängekopfträgerlesen(f, d, w);
+    return kastenkopfträgerlesen(o, f, d, w);
+}
+
+bool koppellesen(const Kranbahnordner& o, Kranbahndaten& d, const Kranbahnwerte& w) {
+    const auto p = bericht::satzpfad(o.pathakt, "Koppel");
+    if (!p) return false;
+    const std::optional<Stabdatei> k = stabdateilesen(*p, Stabdateiart::Koppel);
+    if (!k) return false;
+    const auto wert = [&](size_t i) { return common::textzuzahl(k->feld[i]); };
+    const float Lk = wert(0);
+    const float mk = k->art == 0 ? (wert(3) + wert(2)) * 2 * wert(1) * 7.85f * Lk / 1000000
+                                 : wert(1) * wert(2) * 7.85f * Lk / 1000000;
+    const float a1 = w.radstand1;
+    const float spalt = (w.radstand - 2 * a1 - Lk) / 2;
+    const float mj = d.Axkt * 7.85f * spalt / 1000000;
+    // The inner wheels carry the pieces between the sub-carriages of each side.
+    for (const auto& [m, hebel] : {std::pair{mk / 2, spalt + d.l2}, {mj, spalt / 2 + d.l2}})
+        for (size_t seite : {0, 4}) {
+            d.radeigenmasse[2 + seite] += m * (1 + hebel / a1);
+            d.radeigenmasse[3 + seite] += m * (1 + hebel / a1);
+            d.radeigenmasse[1 + seite] += -m * hebel / a1;
+            d.radeigenmasse[4 + seite] += -m * hebel / a1;
+        }
+    return true;
+}
+
+// Girder g from its file; false when the file is missing or short.
+bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kranbahndaten& d,
+                 const Kranbahnwerte& w, float& mg) {
+    auto r = project::krandatei(datei);
+    if (!r) return false;
+    Folge f{*r};
+    const float code = f.zahl();
+    d.innenschiene[g] = code >= 0;
+    const int c = static_cast<int>(std::fabs(code));
+    d.querschnittstypen[g] = static_cast<int16_t>(c);
+    d.stegwinkel[g] = f.zahl();
+    if (c == 102 || c == 103 || c == 110) {
+        d.trägerhöhe[g] = f.zahl();
+        d.trägerwert2[g] = f.zahl();
+        f.überspringen(3);
+        float R = 0;
+        if (c == 110) f.überspringen(5);
+        if (c == 103) {
+            f.zahl();
+            const float rc = f.zahl();
+            if (rc < 0) R = schienenfläche(o.pathtext, rc);
+        }
+        f.überspringen(c == 102 ? 13 : c == 103 ? 10 : 12);
+        const float A = f.zahl();
+        const float Lg = d.krantyp == 3 ? w.span : w.span - d.ktrbreite;
+        mg = (A + R) * Lg * dichte;
+        return f.gut;
+    }
+    d.trägerwert2[g] = f.zahl();
+    f.überspringen(3);
+    const float hw = f.zahl();
+    d.trägerhöhe[g] = hw;
+    const float tw = f.zahl();
+    const float bs = f.zahl();
+    d.trägerbreite[g] = bs;
+    bool schienemittragend = false;
+    if (c > 10) {
+        f.zahl();
+        schienemittragend = f.zahl() == 1;
+        if (schienemittragend) f.überspringen(3);
+    }
+    if (c > 110 && c < 120) f.überspringen(5);
+    float hd = 0, bd = 0;
+    if (c > 300) {
+        f.überspringen(2);
+        hd = f.zahl();
+        f.zahl();
+        bd = f.zahl();
+    }
+    f.überspringen(5 * f.anzahl());
+    const float td = f.zahl();
+    const float schottabstand = f.zahl();
+    const float hr = f.zahl();
+    const float rc = f.zahl();
+    f.überspringen(4);
+    if (c > 10) {
+        f.überspringen(1 + 4 + (c > 300 ? 2 : 0) + 1);
+        if (f.zahl() < 0) f.überspringen(1);
+        f.überspringen(1);
+    } else {
+        f.überspringen(2);
+        if (f.zahl() < 0) f.überspringen(1);
+        f.überspringen(3);
+    }
+    if (c > 110 && c < 120) f.überspringen(3);
+    f.überspringen(5);
+    float A = f.zahl();
+    f.überspringen(5);
+    d.schienenversatz[g] = f.zahl();
+    if (!f.gut || schottabstand == 0) return false;
+    // A table rail missing from the list adds nothing; a rail by size adds its section.
+    if (!schienemittragend) A += rc < 0 ? schienenfläche(o.pathtext, rc) : hr * rc;
+    const float nd = w.span / schottabstand + (d.krantyp == 3 ? 2 : 0);
+    mg = hw * (hw * std::tan(d.stegwinkel[g] * gradbogen) + bs) * td * nd * dichte;
+    if (c > 300) mg += nd * td * bd * hd * dichte;
+    if (d.krantyp == 3) {
+        mg += w.span * A * dichte;
+    } else {
+        const float Lg = d.anschlussart == 1 ? w.span + d.ktrbreite : w.span - d.ktrbreite;
+        mg += Lg * A * dichte;
+        if (d.anschlussart != 1 && d.anschlusswinkel != 90) {
+            // The inclined girder end is cut off.
+            const float hc = hw - d.kthöhe;
+            const float schnitt = std::tan((90 - d.anschlusswinkel) * gradbogen) * hc;
+            mg -= hc * schnitt * tw * dichte;
+        }
+    }
+    return true;
+}
+
+bool trägerlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) {
+    const auto g1 = bericht::satzpfad(o.pathakt, "Girder");
+    float mg1 = 0;
+    if (!g1 || !trägerlesen(o, *g1, 1, d, w, mg1)) return false;
+    d.ktlast1[1][1] += mg1 / 2;
+    d.ktlast2[1][1] += mg1 / 2;
+    d.schienenversatz[2] = -d.schienenversatz[1];
+    d.innenschiene[2] = d.innenschiene[1];
+    d.querschnittstypen[2] = d.querschnittstypen[1];
+    float mg2 = mg1;
+    const auto g2 = bericht::satzpfad(o.pathakt, "Girder2");
+    if (!g2 || !trägerlesen(o, *g2, 2, d, w, mg2)) {
+        // Girder 2 as girder 1.
+        mg2 = mg1;
+        d.schienenversatz[2] = -d.schienenversatz[1];
+        d.innenschiene[2] = d.innenschiene[1];
+        d.querschnittstypen[2] = d.querschnittstypen[1];
+        d.trägerhöhe[2] = d.trägerhöhe[1];
+        d.stegwinkel[2] = d.stegwinkel[1];
+        d.trägerbreite[2] = d.trägerbreite[1];
+        d.trägerwert2[2] = d.trägerwert2[1];
+    }
+    d.ktlast1[2][1] += mg2 / 2;
+    d.ktlast2[2][1] += mg2 / 2;
+    return true;
+}
+
+bool antriebelesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) {
+    const auto p = bericht::satzpfad(o.pathakt, "Antriebsdaten");
+    if (!p) return false;
+    project::Antriebsdaten a;
+    if (!project::antriebsdatenlesen(*p, a).ok()) return false;
+    d.antriebsoption = a.anordnung;
+    if (!achträder(d) && d.antriebsoption == 3) d.antriebsoption = 0;
+    if (achträder(d) && (d.antriebsoption == 1 || d.antriebsoption == 2)) d.antriebsoption = 0;
+    d.lastführung = a.lastführung ? 1 : 0;
+    d.koppelung = a.koppelung ? 1 : 0;
+    std::array<float, project::antriebswerte> v{};
+    for (size_t i = 0; i < v.size(); ++i) v[i] = common::textzuzahl(a.wert[i]);
+    d.vkran = v[0];
+    d.beschlkran = v[1];
+    d.verzkran = v[2];
+    w.fantr = v[3];
+    w.fbrems = v[4];
+    d.vkatz = v[5];
+    d.beschlkatz = v[6];
+    d.verzkatz = v[7];
+    d.fantrkatz = v[8];
+    d.fbremskatz = v[9];
+    d.fnotkran = v[10];
+    d.fmaxpuffer = v[12];
+    d.umaxpuffer = v[13];
+    d.xipuffer = v[14];
+    w.fi7kr = v[16];
+    d.fmaxkatzpuffer = v[17];
+    d.umaxkatzpuffer = v[18];
+    d.xikatzpuffer = v[19];
+    w.fi5kr = v[22];
+    d.pufferv = v[26];
+    const float mP = v[15], mT = v[20], mA = v[23];
+    if (achträder(d)) {
+        hebelmasse(d, w.radstand1, mP, d.l2, {1, 4}, {2, 3});
+        hebelmasse(d, w.radstand1, mP, d.l2, {5, 8}, {6, 7});
+        allenrädern(d, d.anzahlkatzen * mT / 2);
+        if (d.antriebsoption == 3) allenrädern(d, mA);
+        if (d.antriebsoption == 0)
+            for (size_t r : {1, 4, 5, 8}) d.radeigenmasse[r] += mA;
+    } else {
+        allenrädern(d, mP);
+        allenrädern(d, d.anzahlkatzen * mT);
+        if (d.antriebsoption == 0 || d.antriebsoption == 1)
+            d.radeigenmasse[1] += mA, d.radeigenmasse[3] += mA;
+        if (d.antriebsoption == 0 || d.antriebsoption == 2)
+            d.radeigenmasse[2] += mA, d.radeigenmasse[4] += mA;
+    }
+    return true;
+}
+
+bool katzelesen(const Kranbahnordner& o, size_t k, Kranbahndaten& d, Kranbahnwerte& w) {
+    const bool hängekatze = d.krantyp == 3 || d.krantyp == 4;
+    const auto p = bericht::satzpfad(hängekatze ? o.pathdbZHKk : o.pathdbZk, d.katzname[k]);
+    if (!p) return false;
+    const auto s = database::leseKatze(
+        *p, hängekatze ? database::Katzenart::hängekran : database::Katzenart::zweischienen);
+    if (!s) return false;
+    d.katztyp[k] = s->anordnung;
+    const float l1 = s->maße[0], l2 = s->maße[1], l3 = s->maße[2];
+    d.katzl1[k] = l1;
+    d.katzl12[k] = l1 + l2;
+    d.katzl123[k] = l1 + l2 + l3;
+    if (d.katzrichtung[k] == 2) {
+        d.katzl1[k] = d.katzl123[k] - l1;
+        d.katzl12[k] = d.katzl123[k] - (l1 + l2);
+    }
+    d.katzl5[k] = s->maße[4];
+    d.katzl6[k] = s->maße[5];
+    d.katzl10[k] = s->maße[9];
+    d.katzspur = s->maße[database::spalteSk];
+    d.katzmassensumme += s->werte[1];
+    d.lamsumme += s->werte[2];
+    d.hublastsumme += s->werte[2] + s->werte[3];
+    const float hub = s->werte[3] + s->werte[2];
+    // A trolley with neither load nor attachment has no load-handling share.
+    d.lamanteil[k] = hub != 0 ? s->werte[2] / hub : 0;
+    w.fi2[k] = s->werte[8];
+    w.fi3[k] = s->werte[10];
+    for (size_t j = 1; j <= 12; ++j)
+        d.katzradlast[k][j] = s->radlasten[j] * (hängekatze ? 2.0f : 1.0f);
+    if (d.katzrichtung[k] == 2)
+        for (size_t g = 0; g < 3; ++g) {
+            std::swap(d.katzradlast[k][4 * g + 1], d.katzradlast[k][4 * g + 4]);
+            std::swap(d.katzradlast[k][4 * g + 2], d.katzradlast[k][4 * g + 3]);
+        }
+    return true;
+}
+
+}  // namespace
+
+float schienenfläche(const fs::path& pathtext, float code) {
+    const std::string name = "A" + core::strTextSingle(-code).substr(1);
+    const auto werte = project::leseASchiene(pathtext, name);
+    return werte ? project::schienenwert(*werte, 6) : 0.0f;
+}
+
+bool kranbahndatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) {
+    std::string ktname;
+    if (!krandatenlesen(o, d, w, ktname)) return false;
+    d.radanzahl = achträder(d) ? 8 : 4;
+    if (!kopfträgerlesen(o, ktname, d, w)) return false;
+    if (achträder(d) && !koppellesen(o, d, w)) return false;
+    if (!trägerlesen(o, d, w)) return false;
+    if (!antriebelesen(o, d, w)) return false;
+    // The trolleys stand in the first slots; an empty one among them is skipped.
+    for (size_t k = 0; k < static_cast<size_t>(d.anzahlkatzen); ++k)
+        if (d.katzname[k] != "0" && !katzelesen(o, k, d, w)) return false;
+    const float lam = d.hublastsumme - d.lamsumme;
+    w.LAMFaktorMW = lam != 0 ? d.lamsumme / lam : 0;
+    const float basis = achträder(d) ? w.radstand1 : w.radstand;
+    d.radverteilung = basis != 0 ? (w.radstand - d.katzspur) / (2 * basis) : 0;
+    w.anzahlkatzen = d.anzahlkatzen;
+    return true;
+}
+
+}  // namespace torvel::duo
