@@ -41,6 +41,18 @@ void werte(float y, const std::array<float, 4>& w) {
 
 }  // namespace
 
+void bahnkapitelkopf(int titel) {
+    auto& a = ausgabe();
+    a.setCurrentY(0);
+    a.setFontName("Times New Roman");
+    a.setFontSize(20);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setScaleLeft(-20);
+    a.Print();
+    a.Print(drucktext(titel));
+}
+
 std::string lastzahl(float wert) { return maske(wert, "###,###,###0.#0"); }
 std::string schräglaufzahl(float wert) { return maske(wert, "###0.#0"); }
 

@@ -10,6 +10,10 @@
 
 namespace torvel::project {
 
+// A runway chapter's first line: at the top of the page, Times New Roman 20, x = 0 20 mm
+// from the left edge, an empty line and the title.
+void bahnkapitelkopf(int titel);
+
 // Wheel loads and forces: "###,###,###0.#0" of the single's text; skewing forces "###0.#0".
 std::string lastzahl(float wert);
 std::string schräglaufzahl(float wert);

@@ -14,6 +14,7 @@
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
 #include "duo/report/kranbahn/Lastbild.h"
 #include "platform/Drawing.h"
+#include "project/Bahnlasttabellen.h"
 #include "project/Krandatenfolge.h"
 
 namespace torvel::duo {
@@ -67,14 +68,7 @@ float symboltext(float x, float y, const std::string& text) {
 
 void kopfzeilen() {
     auto& a = ausgabe();
-    a.setCurrentY(0);
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    a.setScaleLeft(-20);
-    a.Print();
-    a.Print(drucktext(12));
+    project::bahnkapitelkopf(12);
     a.setFontSize(14);
     a.Print();
 }

@@ -77,14 +77,7 @@ class Kapitel {
 
     void überschrift() {
         auto& a = ausgabe();
-        a.setCurrentY(0);
-        a.setFontName("Times New Roman");
-        a.setFontSize(20);
-        a.setFontBold(false);
-        a.setFontItalic(false);
-        a.setScaleLeft(-20);
-        a.Print();
-        a.Print(drucktext(420));
+        project::bahnkapitelkopf(420);
         if (fall1_ == 1) {
             a.setFontSize(16);
             a.Print("    " + drucktext(419));

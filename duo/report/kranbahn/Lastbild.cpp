@@ -1,5 +1,7 @@
 #include "duo/report/kranbahn/Lastbild.h"
 
+#include <string>
+
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
@@ -32,6 +34,31 @@ void fahrbahn(float x) {
     linie(x, 34, x, 43);
     zeichnepfeil(x, 38, 3);
     druckexy(x + 2, 39, "Pu, -Fa, Fbr");
+}
+
+// Runway axis, end carriage (for eight wheels with the gap between its bogies) and the
+// runway beyond it.
+void endwagen(float achse, bool acht) {
+    stärke(1);
+    linie(achse, 4, achse, 34);
+    stärke(2);
+    kasten(achse - 2, 4, achse + 2, 34);
+    if (acht) {
+        linie(achse - 2, 18, achse + 2, 18);
+        linie(achse - 2, 20, achse + 2, 20);
+    }
+    fahrbahn(achse);
+}
+
+// Wheel names of runway seite at x: R1.1 at the bottom, numbers rising upwards.
+void radnamen(float x, int seite, bool acht) {
+    const std::string r = "R" + std::to_string(seite) + ".";
+    druckexy(x, 3, r + (acht ? "4" : "2"));
+    druckexy(x, 30, r + "1");
+    if (acht) {
+        druckexy(x, 20, r + "2");
+        druckexy(x, 13, r + "3");
+    }
 }
 
 void achsen() {
@@ -78,38 +105,13 @@ void zeichnelastbild(int16_t krantyp, int16_t führung) {
     anfang();
     const bool acht = krantyp == 2;
     stärke(1);
-    druckexy(0, 3, acht ? "R1.4" : "R1.2");
-    druckexy(0, 30, "R1.1");
-    if (acht) {
-        druckexy(0, 20, "R1.2");
-        druckexy(0, 13, "R1.3");
-    }
-    linie(12, 4, 12, 34);
-    stärke(2);
-    kasten(10, 4, 14, 34);
-    if (acht) {
-        linie(10, 18, 14, 18);
-        linie(10, 20, 14, 20);
-    }
-    fahrbahn(12);
+    radnamen(0, 1, acht);
+    endwagen(12, acht);
     stärke(2);
     kasten(14, 10, 134, 15);
     kasten(14, 23, 134, 28);
-    stärke(1);
-    linie(136, 4, 136, 34);
-    stärke(2);
-    kasten(134, 4, 138, 34);
-    if (acht) {
-        linie(134, 18, 138, 18);
-        linie(134, 20, 138, 20);
-    }
-    fahrbahn(136);
-    druckexy(140, 3, acht ? "R2.4" : "R2.2");
-    druckexy(140, 30, "R2.1");
-    if (acht) {
-        druckexy(140, 20, "R2.2");
-        druckexy(140, 13, "R2.3");
-    }
+    endwagen(136, acht);
+    radnamen(140, 2, acht);
     if (krantyp == 4) {
         rahmenkatze(17, 29, 9, 28);
         rahmenkatze(118, 130, 9, 28);
@@ -145,12 +147,8 @@ void zeichnelastbild(int16_t krantyp, int16_t führung) {
 void zeichnelastbildHK(int16_t führung, float endstablast) {
     anfang();
     stärke(1);
-    druckexy(22, 3, "R1.2");
-    druckexy(22, 30, "R1.1");
-    linie(34, 4, 34, 34);
-    stärke(2);
-    kasten(32, 4, 36, 34);
-    fahrbahn(34);
+    radnamen(22, 1, false);
+    endwagen(34, false);
     stärke(2);
     for (auto [x1, x2] : {std::pair{14.0f, 32.0f}, {36.0f, 112.0f}, {116.0f, 134.0f}}) {
         kasten(x1, 10, x2, 15);
@@ -160,13 +158,8 @@ void zeichnelastbildHK(int16_t führung, float endstablast) {
         kasten(14, 10, 12, 28);
         kasten(134, 10, 136, 28);
     }
-    stärke(1);
-    linie(114, 4, 114, 34);
-    stärke(2);
-    kasten(112, 4, 116, 34);
-    fahrbahn(114);
-    druckexy(118, 3, "R2.2");
-    druckexy(118, 30, "R2.1");
+    endwagen(114, false);
+    radnamen(118, 2, false);
     rahmenkatze(17, 29, 8.5f, 28.5f);
     rahmenkatze(118, 130, 8.5f, 28.5f);
     stärke(1);

@@ -98,6 +98,17 @@ class KranbahnlastenECTest : public ::testing::Test {
         const auto v = textsOf(*r, s);
         return v.empty() ? -1000 : v.back().y;
     }
+    // HL; HB1max and HB2max, HB1min and HB2min alike; HT1, HT2 at A1 and at A2.
+    void horizontal(const char* hl, const char* hbmax, const char* hbmin,
+                    const std::array<const char*, 4>& ht) const {
+        EXPECT_TRUE(endet(hl, 172, yvon(text(421) + " (+X, -X)")));
+        const double hb = letztes("HB1max");
+        for (auto [s, x] : {std::pair{hbmax, 42.0}, {hbmin, 86.0}, {hbmax, 130.0}, {hbmin, 173.0}})
+            EXPECT_TRUE(endet(s, x, hb)) << s << " at " << x;
+        const double a1 = letztes("HT1") - 8;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(endet(ht[i], i % 2 == 0 ? 114 : 170, a1 + 8.0 * (i / 2))) << ht[i];
+    }
     // The four values right-aligned at the columns of the wheel-load tables.
     void zeile(double y, std::initializer_list<const char*> werte) const {
         double x = 88;
@@ -139,17 +150,9 @@ TEST_F(KranbahnlastenECTest, FirstPassCharacteristicValues) {
 
     // Brake case (fantr 10 < fbrems 12): HL = fbrems; HB from the buffer forces.
     EXPECT_TRUE(r->findText(text(287) + " (+X, -X);  HL : " + text(23)));
-    EXPECT_TRUE(endet("12,00", 172, yvon(text(421) + " (+X, -X)")));
-    const double hb = letztes("HB1max");
-    EXPECT_TRUE(endet("80,00", 42, hb));
-    EXPECT_TRUE(endet("60,00", 173, hb));
     // HT: MA = 4000 / 2000, MB = -3000 / 2000; sum 180, rail 1 at A1 128, rail 2 at A2 128:
     // xi = 0.71111; A1 0.71111 x 2, 0.28889 x 2; A2 0.28889 x -1.5, 0.71111 x -1.5.
-    const double ht = letztes("HT1") - 8;
-    EXPECT_TRUE(endet("1,42", 114, ht));
-    EXPECT_TRUE(endet("0,58", 170, ht));
-    EXPECT_TRUE(endet("-0,43", 114, ht + 8));
-    EXPECT_TRUE(endet("-1,07", 170, ht + 8));
+    horizontal("12,00", "80,00", "60,00", {"1,42", "0,58", "-0,43", "-1,07"});
     // The two horizontal-force diagrams, 46 mm apart.
     EXPECT_EQ(textsOf(*r, "+X").size(), 2u);
     EXPECT_NEAR(textsOf(*r, "-X")[0].pageY - textsOf(*r, "+X")[0].pageY, 46 + 34, 1e-3);
@@ -168,15 +171,8 @@ TEST_F(KranbahnlastenECTest, SecondPassDesignValuesAndClosingNote) {
     zeile(q + 24, {"39,60", "55,44", "6,60", "3,96"});
     zeile(q + 40, {"23,65", "23,87", "27,50", "26,18"});
     zeile(q + 56, {"6,60", "3,96", "39,60", "55,44"});
-    EXPECT_TRUE(endet("18,00", 172, yvon(text(421) + " (+X, -X)")));
-    const double hb = letztes("HB1max");
-    EXPECT_TRUE(endet("100,00", 130, hb));
-    EXPECT_TRUE(endet("75,00", 86, hb));
-    const double ht = letztes("HT1") - 8;
-    EXPECT_TRUE(endet("2,13", 114, ht));
-    EXPECT_TRUE(endet("0,87", 170, ht));
-    EXPECT_TRUE(endet("-0,65", 114, ht + 8));
-    EXPECT_TRUE(endet("-1,60", 170, ht + 8));
+    // The same with phi5 1.5 and phi7 1.25.
+    horizontal("18,00", "100,00", "75,00", {"2,13", "0,87", "-0,65", "-1,60"});
     // Closing note: (c0 + c1) 1.1 and (c0 + c8) 1.1 without the hook's share.
     const double s = yvon(text(483));
     ASSERT_GT(s, 0);
