@@ -6,6 +6,7 @@
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
+#include "common/tests/Pdfdruck.h"
 #include "duo/report/kranbahn/Bahnlastbilder.h"
 #include "duo/report/kranbahn/Lastbild.h"
 #include "platform/Application.h"
@@ -328,6 +329,33 @@ TEST_F(BilderTest, SuspensionLoadSketch) {
     EXPECT_TRUE(text("HM2", 96, 31));
     EXPECT_TRUE(pfeil(112, 33, 1));
     EXPECT_EQ(rollen(), 0);
+}
+
+// The three figures one under the other on the PDF printer; their labels read back.
+TEST(Bahnlastbilder, AllFiguresAsPdf) {
+    namespace fs = std::filesystem;
+    platform::ensureApplication();
+    const fs::path pdf = fs::path(TORVEL_BUILD_DIR) / "kranbahn-pdf" / "bilder.pdf";
+    fs::create_directories(pdf.parent_path());
+    fs::remove(pdf);
+    Druckziel fenster;
+    common::druckerwählen("PDF", pdf);
+    common::ausgabestart(500, false, fenster);
+    auto& a = common::ausgabe();
+    a.setScaleLeft(-20);
+    a.setScaleTop(-10);
+    zeichnelastbild(1, 0);
+    a.setScaleTop(-70);
+    zeichneradlastbild(1, 1, 4000, 4600, 0);
+    a.setScaleTop(-130);
+    zeichnehorizontalkraftbild(1, 1, 1, 1, 4000, 4600, 0);
+    a.setScaleTop(-190);
+    zeichnelastbildHK(1, 1);
+    common::ausgabeende(false);
+    const std::string text = common::test::pdftext(pdf);
+    for (const char* t :
+         {"Pu, -Fa, Fbr", "HM1, Y-F", "AM2", "Qc2.2,max", "HB2max", "HS1.1", "Y-F, HM"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
 }  // namespace
