@@ -52,11 +52,16 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     w.kragarm2 = f.zahl();
     d.anschlusswinkel = d.krantyp == 4 ? w.kragarm2 : 90;
     d.spurspiel = f.zahl();
-    for (size_t k = 0; k < 3; ++k) {
-        d.katzname[k] = f.text();
-        if (d.katzname[k] != "0") ++d.anzahlkatzen;
-        if (f.flag()) d.katzrichtung[k] = 1;
-        if (f.flag()) d.katzrichtung[k] = 2;
+    // The named trolleys in slot order, so that an empty slot before a named one loses none.
+    for (size_t slot = 0; slot < 3; ++slot) {
+        const std::string name = f.text();
+        int16_t richtung = 0;
+        if (f.flag()) richtung = 1;
+        if (f.flag()) richtung = 2;
+        if (name == "0") continue;
+        const size_t k = static_cast<size_t>(d.anzahlkatzen++);
+        d.katzname[k] = name;
+        d.katzrichtung[k] = richtung;
     }
     // A point mass m at x on girder g: the lever rule along the span.
     const auto punktmasse = [&](int g, float m, float e, float x) {
@@ -443,9 +448,8 @@ bool kranbahndatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte
     if (achträder(d) && !koppellesen(o, d, w)) return false;
     if (!trägerlesen(o, d, w)) return false;
     if (!antriebelesen(o, d, w)) return false;
-    // The trolleys stand in the first slots; an empty one among them is skipped.
     for (size_t k = 0; k < static_cast<size_t>(d.anzahlkatzen); ++k)
-        if (d.katzname[k] != "0" && !katzelesen(o, k, d, w)) return false;
+        if (!katzelesen(o, k, d, w)) return false;
     const float lam = d.hublastsumme - d.lamsumme;
     w.LAMFaktorMW = lam != 0 ? d.lamsumme / lam : 0;
     const float basis = achträder(d) ? w.radstand1 : w.radstand;

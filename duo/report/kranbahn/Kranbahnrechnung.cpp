@@ -1,6 +1,8 @@
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "duo/report/kranbahn/Schraeglaufkraefte.h"
 #include "project/Kranbahnkraefte.h"
@@ -42,11 +44,14 @@ void gruppeverteilen(Kranbahndaten& d, Kranbahnwerte& w, int r, int s, size_t k,
     }
 }
 
-float hakenmass(const Kranbahndaten& d, size_t k, float katzort, bool rückwärts) {
+// The hook of trolley k from the runway the train stands against; nothing for an
+// arrangement other than 0 and 1.
+std::optional<float> hakenmass(const Kranbahndaten& d, size_t k, float katzort, bool rückwärts) {
     // Direction 2 on the way out, direction 1 on the way back, measures from the far end.
     const bool gedreht = rückwärts ? d.katzrichtung[k] != 2 : d.katzrichtung[k] == 2;
     const float l = d.katzl123[k];
     if (d.katztyp[k] == 0) return katzort + (gedreht ? l - d.katzl10[k] : d.katzl10[k]);
+    if (d.katztyp[k] != 1) return std::nullopt;
     if (gedreht) return katzort + std::min(l - d.katzl5[k], l - d.katzl6[k]);
     return katzort + std::min(d.katzl5[k], d.katzl6[k]);
 }
@@ -117,7 +122,7 @@ void katzenzugverteilen(Kranbahndaten& d, Kranbahnwerte& w) {
     if (n <= 0) return;
     const bool hänge = d.krantyp == 3;
     float katzort = d.pufferstop[1] + (hänge ? 0 : 0.5f * d.ktrbreite);
-    w.hakenanfahrmass[1] = hakenmass(d, 0, katzort, false);
+    if (const auto h = hakenmass(d, 0, katzort, false)) w.hakenanfahrmass[1] = *h;
     if (hänge) w.hakenanfahrmass[1] -= w.kragarm1;
     for (int k = 0; k < n; ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -127,7 +132,8 @@ void katzenzugverteilen(Kranbahndaten& d, Kranbahnwerte& w) {
         katzort += d.katzl123[i];
     }
     katzort = d.pufferstop[2] + (hänge ? 0 : 0.5f * d.ktrbreite);
-    w.hakenanfahrmass[2] = hakenmass(d, static_cast<size_t>(n - 1), katzort, true);
+    if (const auto h = hakenmass(d, static_cast<size_t>(n - 1), katzort, true))
+        w.hakenanfahrmass[2] = *h;
     if (hänge) w.hakenanfahrmass[2] -= w.kragarm2;
     for (int k = n - 1; k >= 0; --k) {
         const size_t i = static_cast<size_t>(k);

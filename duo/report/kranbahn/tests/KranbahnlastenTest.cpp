@@ -8,8 +8,12 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "common/tests/Pdfdruck.h"
 #include "database/katzen/Katzdaten.h"
+#include "duo/report/Berichtsablauf.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
+#include "duo/report/kranbahn/Kranbahndaten.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "platform/Drawing.h"
 #include "project/tests/Dateitext.h"
@@ -253,6 +257,21 @@ TEST(Kranbahnlasten, VierRaederVonHandGerechnet) {
     }
 }
 
+TEST(Kranbahnlasten, KatzeImDrittenPlatzZaehlt) {
+    Beispiel t;
+    bool ok = false;
+    const Kranbahnwerte erster = t.rechnen(2, ok);
+    auto z = zeilen(lies(t.akt() / "Krandaten"));
+    z[6] = "\"0\"";
+    z[12] = "\"ZK 20t\"";
+    schreibe(t.akt() / "Krandaten", zeilentext(z));
+    const Kranbahnwerte dritter = t.rechnen(2, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(dritter.anzahlkatzen, 1);
+    EXPECT_EQ(dritter.radlast, erster.radlast);
+    EXPECT_EQ(dritter.fi2, erster.fi2);
+}
+
 TEST(Kranbahnlasten, NurRechnenLiefertDieselbenWerte) {
     Beispiel t;
     bool ok = false;
@@ -368,6 +387,131 @@ TEST(Kranbahnlasten, OhneKatzeNurBrueckenlasten) {
     // Header and rows 0, 1, 8, 15, 16.
     EXPECT_TRUE(t.letzte->findText(common::drucktext(322)));
     EXPECT_FALSE(t.letzte->findText(common::drucktext(316)));
+}
+
+// The sample turned into an eight-wheel crane: end carriage ZKT4 600x350, wheel bases 7 000
+// and 2 000, the coupling of the eight-wheel sample, a trolley gauge of 3 400.
+struct Achtrad : Kapiteltest {
+    Achtrad() : Kapiteltest("Zweiträger", 2) {
+        auto b = zeilen(lies(akt() / "Basisdaten"));
+        b[2] = "#FALSE#";
+        b[3] = "#TRUE#";
+        schreibe(akt() / "Basisdaten", zeilentext(b));
+        auto z = zeilen(lies(akt() / "Krandaten"));
+        z[2] = "7000";
+        z[3] = "2000";
+        z[17] = "\"ZKT4 600x350\"";
+        schreibe(akt() / "Krandaten", zeilentext(z));
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger8" / "Koppel",
+                 akt() / "Koppel");
+        // A trolley gauge that puts each girder on its own sub-carriage.
+        const fs::path katze = db() / "ZKatze" / "ZK 20t";
+        auto k = zeilen(lies(katze));
+        k[13] = "3400";
+        schreibe(katze, zeilentext(k));
+    }
+    Kranbahnordner ordner() const {
+        const Datenbankordner db = bericht::datenbank(z);
+        return {akt(),         z.projekt.pathtext,
+                db.pathdbZkt2, db.pathdbZkt4,
+                db.pathdbHKkt, db.pathdbHProfKT,
+                db.pathdbZk,   db.pathdbZHKk,
+                false,         0};
+    }
+};
+
+TEST(Kranbahnlasten, AchtRaeder) {
+    Achtrad t;
+    bool ok = false;
+    Kranbahnwerte w;
+    const auto& r = t.drucken([&](Berichtszustand& b) { Kranbahnlasten(b, ok, 0, w); });
+    ASSERT_TRUE(ok);
+    const auto katze =
+        database::leseKatze(t.db() / "ZKatze" / "ZK 20t", database::Katzenart::zweischienen);
+    ASSERT_TRUE(katze);
+    ASSERT_EQ(katze->maße[database::spalteSk], 3400);
+    for (const char* spalte : {" R1.1", " R1.4", " R2.1", " R2.4", " Y-1.3", " Y-2.4", " Y-F"})
+        EXPECT_TRUE(r.findText(spalte)) << spalte;
+    // Nine skewing columns: eight wheels and the guide force, all finite.
+    const auto texte = r.texts();
+    const auto zeile = std::find(texte.begin(), texte.end(), common::drucktext(17));
+    ASSERT_NE(zeile, texte.end());
+    const auto zweite = std::find(zeile + 1, texte.end(), common::drucktext(17));
+    ASSERT_NE(zweite, texte.end());
+    ASSERT_GE(texte.end() - zweite, 10);
+    double führung = 0, räder = 0;
+    for (int j = 1; j <= 9; ++j) (j < 9 ? räder : führung) += gedruckt(*(zweite + j));
+    EXPECT_NEAR(führung, -räder, 0.05);  // case 2: the guide force against the wheels
+    for (size_t rad = 1; rad <= 8; ++rad) {
+        EXPECT_GT(w.radlast[rad][0], 0);
+        EXPECT_GE(w.radlast[rad][15], w.radlast[rad][16]);
+    }
+    // The end plates: each sub-carriage's two plates by the lever rule, 4 P in all.
+    const fs::path satz = t.db() / "ZKopftr4" / "ZKT4 600x350";
+    const auto masse = [&] {
+        Kranbahndaten d;
+        d.krantyp = 2;
+        Kranbahnwerte v;
+        v.span = 18000;
+        EXPECT_TRUE(kranbahndatenlesen(t.ordner(), d, v));
+        return std::accumulate(d.radeigenmasse.begin(), d.radeigenmasse.end(), 0.0);
+    };
+    const double vorher = masse();
+    auto k = zeilen(lies(satz));
+    k[19] = std::to_string(std::stod(k[19]) + 100);
+    schreibe(satz, zeilentext(k));
+    EXPECT_NEAR(masse() - vorher, 400, 0.01);
+}
+
+TEST(Kranbahnlasten, Haengekran) {
+    Kapiteltest t("HängeZ", 3);
+    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
+    for (const char* datei : {"Antriebsdaten", "Girder"})
+        fs::copy(beispiel / datei, t.akt() / datei);
+    bool ok = false;
+    Kranbahnwerte w;
+    const auto& r = t.drucken([&](Berichtszustand& b) { Kranbahnlasten(b, ok, 0, w); });
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(r.findText(common::drucktext(375)));
+    // End strut 7 808.124 mm² over the girders' mean top flange plus the trolley gauge.
+    const auto k =
+        database::leseKatze(t.db() / "HK2TKatze" / "HK 5t", database::Katzenart::hängekran);
+    ASSERT_TRUE(k);
+    EXPECT_NEAR(w.endstablast, 7808.124 * (500 + k->maße[database::spalteSk]) * 7.85 / 2e6, 1e-3);
+    // Hook approaches from the runways: the end stop less the cantilever of that side.
+    EXPECT_FLOAT_EQ(
+        w.hakenanfahrmass[1],
+        150 + (k->anordnung == 0 ? k->maße[9] : std::min(k->maße[4], k->maße[5])) - 800);
+    for (size_t rad = 1; rad <= 4; ++rad)
+        for (size_t zeile = 0; zeile <= 18; ++zeile)
+            EXPECT_TRUE(std::isfinite(w.radlast[rad][zeile]));
+}
+
+TEST(Kranbahnlasten, BerichtslaufKenntDasKapitel) {
+    Beispiel t;
+    const Kapitelprozeduren p = kapitelprozeduren();
+    ASSERT_TRUE(p.Kranbahnlasten);
+    bool ok = false;
+    Kranbahnwerte w;
+    t.drucken([&](Berichtszustand& b) { p.Kranbahnlasten(b, ok, 0, w); });
+    EXPECT_TRUE(ok);
+    EXPECT_GT(w.radlast[1][15], 0);
+}
+
+TEST(Kranbahnlasten, BeispielAlsPdf) {
+    Kapiteltest t("Zweiträger", 1);
+    const fs::path pdf = t.ordner.path() / "Kranbahn.pdf";
+    bool ok = false;
+    Kranbahnwerte w;
+    t.pdf([&](Berichtszustand& b) { Kranbahnlasten(b, ok, 0, w); }, pdf);
+    ASSERT_TRUE(ok);
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ordner) / "Kranbahn.pdf", fs::copy_options::overwrite_existing);
+    const std::string text = common::test::pdftext(pdf);
+    for (const char* t : {"Kranbahnbelastung nach EN 15011", "R2.2", "max. Radlast", "Notbremse",
+                          "Kranpuffer", "Schräglauf", "Y-F", "μ0", "α"})
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+    EXPECT_EQ(text.find("nan"), std::string::npos);
 }
 
 }  // namespace

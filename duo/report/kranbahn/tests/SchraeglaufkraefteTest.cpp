@@ -36,6 +36,12 @@ Schräglaufeingabe eingabe(const Fall& f) {
     return e;
 }
 
+// Direction 2 reverses the distances of each side.
+float gespiegelt(const std::vector<float>& d, size_t j) {
+    const size_t halb = d.size() / 2, anfang = j < halb ? 0 : halb;
+    return d[anfang + halb - 1 - (j - anfang)];
+}
+
 TEST(Schraeglaufkraefte, TabelleDerFaelle) {
     const Fall fälle[] = {
         {"flanges, h = a", 1, 0, 0, 0, {4000, 0, 4000, 0}, {}},
@@ -80,8 +86,7 @@ TEST(Schraeglaufkraefte, TabelleDerFaelle) {
             for (int i = 1; i <= 2; ++i) {
                 std::vector<double> d(n);
                 for (size_t j = 0; j < n; ++j)
-                    d[j] = B == 1 ? fall.abstand1[j]
-                                  : fall.abstand1[n - 1 - j % (n / 2) - (j < n / 2 ? n / 2 : 0)];
+                    d[j] = B == 1 ? fall.abstand1[j] : gespiegelt(fall.abstand1, j);
                 double K = 0, qe = 0, qe2 = 0;
                 for (const auto& [p, q] : fall.paare)
                     K += double{Q[i][p]} * Q[i][q] / (Q[i][p] + Q[i][q]);
@@ -104,12 +109,18 @@ TEST(Schraeglaufkraefte, TabelleDerFaelle) {
     }
 }
 
-TEST(Schraeglaufkraefte, RichtungZweiSpiegeltAbstaende) {
-    // Four wheels, flanges, direction 2: the guide means at the first wheels, 2 and 4 trail.
-    Fall f{"", 1, 0, 0, 0, {}, {}};
+// Four wheels: 50 kN on side 1 and 30 on side 2 with the trolleys at side 1, and back.
+Mittelradlasten vierräder() {
     Mittelradlasten Q{};
     Q[1] = {0, 50, 50, 30, 30};
     Q[2] = {0, 30, 30, 50, 50};
+    return Q;
+}
+
+TEST(Schraeglaufkraefte, RichtungZweiSpiegeltAbstaende) {
+    // Four wheels, flanges, direction 2: the guide means at the first wheels, 2 and 4 trail.
+    Fall f{"", 1, 0, 0, 0, {}, {}};
+    const Mittelradlasten Q = vierräder();
     Schräglauftabelle y{};
     float alpha = 0;
     schräglaufkräfte(1, eingabe(f), y, Q, alpha, 1);
@@ -124,9 +135,7 @@ TEST(Schraeglaufkraefte, RichtungZweiSpiegeltAbstaende) {
 
 TEST(Schraeglaufkraefte, MomentZeileUndNullen) {
     Fall f{"", 1, 0, 0, 0, {}, {}};
-    Mittelradlasten Q{};
-    Q[1] = {0, 50, 50, 30, 30};
-    Q[2] = {0, 30, 30, 50, 50};
+    const Mittelradlasten Q = vierräder();
     Schräglauftabelle y{};
     float alpha = 0;
     schräglaufkräfte(1, eingabe(f), y, Q, alpha, 0);
