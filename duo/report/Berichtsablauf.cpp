@@ -11,6 +11,7 @@
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -41,6 +42,8 @@ Kapitelprozeduren kapitelprozeduren() {
         ok = dateiflag != 0;
     };
     p.KT1Datenausgabe = bericht::KT1Datenausgabe;
+    p.KranbahnlastenEC = [](Berichtszustand& z, int16_t, int16_t fall1, int16_t katzen,
+                            Kranbahnwerte& w) { kranbahn::KranbahnlastenEC(z, fall1, katzen, w); };
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);

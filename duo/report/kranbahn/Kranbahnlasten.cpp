@@ -8,11 +8,13 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
-#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
+#include "duo/report/kranbahn/Bahnlastklassen.h"
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
+#include "duo/report/kranbahn/Lastbild.h"
 #include "platform/Drawing.h"
+#include "project/Bahnlasttabellen.h"
 #include "project/Krandatenfolge.h"
 
 namespace torvel::duo {
@@ -66,14 +68,7 @@ float symboltext(float x, float y, const std::string& text) {
 
 void kopfzeilen() {
     auto& a = ausgabe();
-    a.setCurrentY(0);
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    a.setScaleLeft(-20);
-    a.Print();
-    a.Print(drucktext(12));
+    project::bahnkapitelkopf(12);
     a.setFontSize(14);
     a.Print();
 }
@@ -218,8 +213,10 @@ void kapiteldrucken(const Kranbahndaten& d, const Kranbahnwerte& w, const Kranba
     // Load sketch: the current line becomes y = 0 for the drawing.
     const float y0 = static_cast<float>(a.CurrentY());
     a.setScaleTop(a.ScaleTop() - y0);
-    // zeichnelastbild(führung) for crane types 1, 2, 4, zeichnelastbildHK(führung,
-    // endstablast) for type 3 draw here.
+    if (d.krantyp == 3)
+        kranbahn::zeichnelastbildHK(w.führung, w.endstablast);
+    else
+        kranbahn::zeichnelastbild(d.krantyp, w.führung);
     a.setScaleTop(a.ScaleTop() + 20);
     a.setCurrentY(y0 + 42);
     radlasttabelle(d, w);
@@ -275,14 +272,11 @@ void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w
     if (drucken) kopfzeilen();
     for (size_t rad = 1; rad <= 8; ++rad)
         for (size_t r = 0; r <= 16; ++r) w.radlast[rad][r] = 0;
-    Berichtsbasisdaten b;
-    if (bdlesenausgabe(z, b)) {
-        w.span = common::textzuzahl(b.wert[1]);
-        w.schienenkopf = common::textzuzahl(b.wert[8]);
-        w.reibwert0 = common::textzuzahl(b.wert[9]);
-    } else {
-        w.span = w.schienenkopf = w.reibwert0 = 0;
-    }
+    project::Bahnlastbasis b;
+    kranbahn::bdlesenbahnlasten(z, b);
+    w.span = b.span;
+    w.schienenkopf = b.schienenkopf;
+    w.reibwert0 = b.reibwert0;
     Kranbahndaten d;
     d.krantyp = z.krantyp;
     const Datenbankordner db = bericht::datenbank(z);
