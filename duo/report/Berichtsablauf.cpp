@@ -9,6 +9,7 @@
 #include "duo/report/Deckblatt.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/report/kapitel/Querschnittsdaten.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -31,6 +32,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.zeichnekranausgabe = bericht::zeichnekranausgabe;
     p.funktionalität = bericht::funktionalität;
     p.transportgewichte = bericht::transportgewichte;
+    p.trägerergebnisausgabe = bericht::trägerergebnisausgabe;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
