@@ -55,23 +55,30 @@ sectioncalc::Steifenwerte steifen(const std::array<int16_t, 6>& werte) {
 
 bool plattenform(int c) { return (c > 30 && c < 110) || (c > 120 && c < 300); }
 
+// The values a box and a two-cell box drawing both take.
+template <class Q>
+void kastenwerte(const Trägerdatensatz& d, Q& q) {
+    q.qtyp = d.c;
+    q.brog = d.BO, q.brug = d.BU, q.dog = d.TO, q.dug = d.TU;
+    q.dst1 = d.TS1, q.dst2 = d.TS2, q.abst = d.AS;
+    q.bsch = d.br, q.hosch = d.hr, q.bschfuss = d.bschfuss;
+    q.ys = d.YS, q.zs = d.ZS, q.apsi = d.psi;
+    q.sth = steifen(d.sth);
+    q.stl1 = steifen(d.stl1);
+    q.stl2 = steifen(d.stl2);
+    q.stdi = steifen(d.stdi);
+    q.ASchieneT = d.ASchieneT;
+}
+
 void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t träger, float y0) {
     const int c = d.c;
     if (!z.rufendeform) return;
     if (c > 300) {
         sectioncalc::Zweizellerquerschnitt q;
-        q.qtyp = c;
+        kastenwerte(d, q);
         q.fall1 = träger;
-        q.brog = d.BO, q.brug = d.BU, q.dog = d.TO, q.dug = d.TU;
-        q.dst1 = d.TS1, q.dst2 = d.TS2, q.hst = d.HS, q.abst = d.AS;
-        q.bsch = d.br, q.hosch = d.hr, q.bschfuss = d.bschfuss;
-        q.ys = d.YS, q.zs = d.ZS, q.apsi = d.psi;
+        q.hst = d.HS;
         q.st0 = steifen(d.st0);
-        q.sth = steifen(d.sth);
-        q.stl1 = steifen(d.stl1);
-        q.stl2 = steifen(d.stl2);
-        q.stdi = steifen(d.stdi);
-        q.ASchieneT = d.ASchieneT;
         q.brog3 = d.BO3, q.dog3 = d.TO3, q.hst3 = d.HS3, q.dst3 = d.TS3, q.abst3 = d.AS3;
         q.pathtext = z.projekt.pathtext;
         float cy1 = 0;
@@ -81,21 +88,13 @@ void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t
     const bool kasten = c < 30 || (c > 110 && c < 120);
     if (!kasten && !plattenform(c)) return;
     sectioncalc::Kastenquerschnitt q;
-    q.qtyp = c;
+    kastenwerte(d, q);
     // The rail web's side: the girder's own unless the rail stands over the outer web.
     q.brindex = 1;
     if (kasten) q.brindex = d.schieneinnen ? träger : (träger == 1 ? 2 : 1);
-    q.brog = d.BO, q.brug = d.BU, q.dog = d.TO, q.dug = d.TU;
-    q.dst1 = d.TS1, q.dst2 = d.TS2, q.hst0 = d.HS, q.abst = d.AS;
-    q.bsch = d.br, q.hosch = d.hr, q.bschfuss = d.bschfuss;
+    q.hst0 = d.HS;
     q.alfasteg0 = d.alfa;
-    q.ys = d.YS, q.zs = d.ZS, q.apsi = d.psi;
     q.stindex = steifen(d.stindex);
-    q.sth = steifen(d.sth);
-    q.stl1 = steifen(d.stl1);
-    q.stl2 = steifen(d.stl2);
-    q.stdi = steifen(d.stdi);
-    q.ASchieneT = d.ASchieneT;
     if (c > 110 && c < 120) {
         // The H-profile part's sizes, as the section page's boxes would hold them.
         float* ziel[] = {&q.H, &q.B, &q.S, &q.T};

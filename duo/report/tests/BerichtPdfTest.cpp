@@ -109,6 +109,15 @@ TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
         ASSERT_NE(bei, s.end() - 1) << titel;
         EXPECT_NE(bei->find(titel), std::string::npos) << titel;
     }
+    // The section data: girder 1's page, then girder 2's, which has no section of its own.
+    const auto girder = [&](const std::string& titel) {
+        return std::find_if(s.begin(), s.end() - 1, [&](const std::string& t) {
+            return t.find(titel) != std::string::npos;
+        });
+    };
+    ASSERT_NE(girder("HT 500 (1)"), s.end() - 1);
+    EXPECT_EQ(girder("HT 500 (2)"), girder("HT 500 (1)") + 1);
+    EXPECT_EQ(inhaltsseite(inhalt, "Querschnittsdaten"), seitennummer(*girder("HT 500 (1)")));
 }
 
 TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {

@@ -344,6 +344,54 @@ TEST(Querschnittsdaten, PageVariantsByCodeDateAndSecondaryBending) {
     EXPECT_NEAR(gedruckt(nach(r4, "Quersteifenabstand =")), 150, 1e-9);
 }
 
+TEST(Querschnittsdaten, HalfProfileChordAndTwoCellBoxThroughTheMainWindow) {
+    Kapiteltest t("Zweiträger", 1);
+    Zeichenfenster haupt;
+    t.z.rufendeform = &haupt;
+    std::vector<std::string> f = {
+        "115", "0",       "500",      "20",       "500",      "16",       "1200",     "8",
+        "450", "6",       "0",        "\"300\"",  "\"150\"",  "\"7.1\"",  "\"10.7\"", "\"15\"",
+        "0",   "10",      "2500",     "65",       "50",       "5",        "5",        "0",
+        "20",  "4",       "\"S355\"", "\"S235\"", "\"S355\"", "\"S235\"", "2",        "0",
+        "1",   "\"IPE\"", "\"300\"",  "\"S275\""};
+    for (const std::string& e : ergebnis("HT 115", "01.06.2024")) f.push_back(e);
+    schreibe(t.akt() / "Girder", datei(f));
+    const auto& r = t.drucken([](Berichtszustand& z) { trägerergebnisausgabe(z, 1); });
+    ASSERT_EQ(haupt.kasten.size(), 1u);
+    const auto& q = haupt.kasten[0];
+    EXPECT_EQ(q.brindex, 1);
+    EXPECT_FLOAT_EQ(q.H, 300);
+    EXPECT_FLOAT_EQ(q.B, 150);
+    EXPECT_FLOAT_EQ(q.S, 7.1f);
+    EXPECT_FLOAT_EQ(q.T, 10.7f);
+    EXPECT_EQ(q.Htext1, "IPE");
+    EXPECT_EQ(q.ASchieneT, "A-Sch");
+    const auto* form = r.findText("Querschnitt: Kasten mit H-Profil-Hälfte, St1, St2, St3, St4");
+    ASSERT_TRUE(form);
+    EXPECT_NEAR(haupt.oben[0], form->y + 12, 1e-4);
+    EXPECT_TRUE(r.findText("Werkstoff  H-Pr:  S275"));
+    EXPECT_NE(nach(r, "H-Pr. - TS1 =").find("Doppelkehlnaht Profil; Kehlnaht"), std::string::npos);
+    EXPECT_NE(nach(r, "Nahtwirksamkeit ").find(" [%]"), std::string::npos);
+
+    f = {"311",      "0",        "500",      "16",       "900",      "16", "800", "8", "450",
+         "8",        "0",        "350",      "12",       "500",      "8",  "250", "0", "10",
+         "2500",     "30",       "50",       "5",        "5",        "0",  "20",  "4", "\"S355\"",
+         "\"S235\"", "\"S355\"", "\"S235\"", "\"S275\"", "\"S460\"", "0",  "0",   "0"};
+    for (const std::string& e : ergebnis("HT 311", "01.06.2024")) f.push_back(e);
+    schreibe(t.akt() / "Girder2", datei(f));
+    const auto& r2 = t.drucken([](Berichtszustand& z) { trägerergebnisausgabe(z, 2); });
+    ASSERT_EQ(haupt.zweizeller.size(), 1u);
+    EXPECT_EQ(haupt.zweizeller[0].fall1, 2);
+    EXPECT_FLOAT_EQ(haupt.zweizeller[0].brog3, 350);
+    EXPECT_FLOAT_EQ(haupt.zweizeller[0].hst, 800);
+    const auto* form2 = r2.findText("Querschnitt: Zweizeller, ohne Steifen");
+    ASSERT_TRUE(form2);
+    EXPECT_NEAR(haupt.oben[1], form2->y + 17, 1e-4);
+    EXPECT_TRUE(r2.findText("Werkstoff  TS3:   S460"));
+    EXPECT_NE(nach(r2, "Naht TO - TS3 =").find("Kehlnaht"), std::string::npos);
+    EXPECT_TRUE(endlich(r2));
+}
+
 TEST(Querschnittsdaten, RolledProfilePageAndNoComboFile) {
     Kapiteltest t("Zweiträger", 1);
     Zeichenfenster haupt;
@@ -383,9 +431,19 @@ TEST(Querschnittsdaten, SamplePageAsPdf) {
     for (const char* s : {"HT 500 (1)", "Querschnitt: Kasten Schiene über Steg, ohne Steifen",
                           "Metergewicht =", "313,7 [kg]", "Schotte", "P8", "Sigma-X"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
+    // Girder 2 of its own: a rolled profile with a rail of the list.
+    schreibe(t.akt() / "Girder2", datei(hprofil103("-45")));
+    const fs::path pdf2 = t.ordner.path() / "hprofil.pdf";
+    t.pdf([](Berichtszustand& z) { trägerergebnisausgabe(z, 2); }, pdf2);
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf2.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const std::string text2 = p.readAllStandardOutput().toStdString();
+    for (const char* s : {"HT 103 (2)", "HEB 300", "A45", "257,6 [kg]", "S235JR"})
+        EXPECT_NE(text2.find(s), std::string::npos) << s << "\n" << text2;
     if (const char* ansicht = std::getenv("TORVEL_ANSICHT"))
-        fs::copy_file(pdf, fs::path(ansicht) / "querschnitt.pdf",
-                      fs::copy_options::overwrite_existing);
+        for (const fs::path& d : {pdf, pdf2})
+            fs::copy_file(d, fs::path(ansicht) / d.filename(),
+                          fs::copy_options::overwrite_existing);
 }
 
 // ------------------------------------------------------------------------------ H-profile
