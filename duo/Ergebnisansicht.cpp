@@ -10,6 +10,7 @@
 #include "core/SeqText.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "project/Hauptfenster.h"
 #include "project/Schienenliste.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 
@@ -226,7 +227,10 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
     q.Htext1 = g.htexte[0];
     q.Htext2 = g.htexte[1];
     float cy0 = y0 + 9, cy1 = 0;
-    sectioncalc::zeichnequerschnitt0(q, cy0, cy1);
+    if (u.haupt)
+        u.haupt->zeichnequerschnitt0(q, cy0, cy1);
+    else
+        sectioncalc::zeichnequerschnitt0(q, cy0, cy1);
 
     schrift(12);
     a().setCurrentX(0);

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace torvel::project {
+class Hauptfenster;
+}
+
 namespace torvel::duo {
 
 struct Ergebnisgirder {
@@ -45,6 +49,8 @@ struct Ansichtsumgebung {
     std::filesystem::path pathtext;
     std::string printersprache = "D";
     bool V2025 = true;
+    // The main window that draws the section; without one the section drawing is called itself.
+    project::Hauptfenster* haupt = nullptr;
 };
 
 // Prints the page on the current output object; false (with "Printererror" shown) when the

@@ -682,7 +682,7 @@ void Optimierungsseite::ErgebnisCommand1_Click() {
     f_.testansicht = true;
     common::ausgabestart(2950, true, f_);
     f_.seitenzähler = 1;
-    ergebnisansicht(*g, {z_.pathtext, z_.printersprache, z_.V2025});
+    ergebnisansicht(*g, {z_.pathtext, z_.printersprache, z_.V2025, &f_});
     common::ausgabeende(true);
     f_.testansicht = vorher;
 }

@@ -5,6 +5,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "duo/Feldleser.h"
 #include "project/Schienenliste.h"
 
 namespace torvel::duo {
@@ -14,75 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double dichte = 7.85, g = 9.81, grad = 0.0174533;
-
-std::string ohneLeerzeichen(const std::string& text) {
-    std::string ohne;
-    for (const char c : text)
-        if (c != ' ') ohne += c;
-    return ohne;
-}
-
-std::optional<float> zahlvon(const std::string& text) {
-    const auto wert = core::parseFileNumber(ohneLeerzeichen(text));
-    if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) return std::nullopt;
-    return static_cast<float>(*wert);
-}
-
-// Reads field by field. Strict, a missing field or a text where a number belongs ends the
-// read; after the date line of a plated file the failing step is skipped and reading goes
-// on.
-class Feldleser {
-  public:
-    explicit Feldleser(const fs::path& datei) : l_(datei), ok_(l_.isOpen()) {}
-    bool text(std::string& t) {
-        std::string feld;
-        if (!ok_ || !l_.readField(feld)) return fehler();
-        t = feld;
-        return true;
-    }
-    std::string text() {
-        std::string t;
-        text(t);
-        return t;
-    }
-    bool zahl(float& z) {
-        std::string feld;
-        if (!text(feld)) return false;
-        const auto wert = zahlvon(feld);
-        if (!wert) return fehler();
-        z = *wert;
-        return true;
-    }
-    float zahl() {
-        float z = 0;
-        zahl(z);
-        return z;
-    }
-    bool ganz(int16_t& n) {
-        float z = 0;
-        if (!zahl(z)) return false;
-        const double r = core::roundHalfEven(z);
-        if (r < -32768 || r > 32767) return fehler();
-        n = static_cast<int16_t>(r);
-        return true;
-    }
-    void überspringe(int n) {
-        for (int i = 0; i < n; ++i) text();
-    }
-    bool atEnd() const { return l_.atEnd(); }
-    // From here on a failing read leaves its value and reading goes on.
-    void nachsichtig() { nachsichtig_ = true; }
-    bool ok() const { return ok_; }
-
-  private:
-    bool fehler() {
-        if (!nachsichtig_) ok_ = false;
-        return false;
-    }
-    core::SeqReader l_;
-    bool ok_;
-    bool nachsichtig_ = false;
-};
 
 // The engine's section values; the shear-centre pair always follows the angle, and a zs
 // that is not stored negative puts the shear centre in the centroid.
@@ -160,16 +92,6 @@ bool lesegewalzt(Feldleser& l, int c, const Trägerauftrag& a, Trägerwerte& w) 
     // Weight per metre of the profile; the girder length cancels.
     w.metergewicht = static_cast<float>(w.afx * dichte / 1e6 * g);
     return true;
-}
-
-// dd.mm.yyyy with a day and month that exist.
-bool istdatum(const std::string& t) {
-    int d = 0, m = 0, y = 0;
-    char p1 = 0, p2 = 0;
-    if (std::sscanf(t.c_str(), "%d%c%d%c%d", &d, &p1, &m, &p2, &y) != 5 || p1 != '.' || p2 != '.')
-        return false;
-    static constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return y >= 100 && m >= 1 && m <= 12 && d >= 1 && d <= tage[m - 1];
 }
 
 // Reads a weld option; a negative one is the weld yield strength, the option follows it.
@@ -253,7 +175,7 @@ bool leseplattiert(Feldleser& l, int c, const Trägerauftrag& a, Trägerwerte& w
     l.nachsichtig();
     w.qudatum = a.heute;
     std::string datum;
-    if (l.text(datum) && istdatum(datum)) w.qudatum = datum;
+    if (l.text(datum) && datumzahl(datum)) w.qudatum = datum;
     l.überspringe(3);  // girder name, code, tangent
     querschnittswerte(l, w);
 

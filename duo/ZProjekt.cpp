@@ -43,6 +43,7 @@
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
 #include "project/Zelleneditor.h"
+#include "sectioncalc/Kastenquerschnitt.h"
 
 namespace torvel::duo {
 
@@ -752,6 +753,17 @@ void ZProjekt::druckersetzen(int16_t n) {
 void ZProjekt::druckertaste() {
     Übernehmen->setFocus();
     meldung(62);
+}
+
+void ZProjekt::zeichnequerschnitt0(sectioncalc::Kastenquerschnitt& q, float& cy0, float& cy1) {
+    sectioncalc::zeichnequerschnitt0(q, cy0, cy1);
+}
+
+// A failure throws, for the caller to report.
+void ZProjekt::zeichnequerschnitt01(sectioncalc::Zweizellerquerschnitt& q, float cy0,
+                                    float& cy1) {
+    if (q.pathtext.empty()) q.pathtext = z.pathtext;
+    sectioncalc::zeichnequerschnitt01(q, cy0, cy1);
 }
 
 // ------------------------------------------------------------------------------- status

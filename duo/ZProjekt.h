@@ -84,6 +84,9 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     // the lock and the work folder go.
     void programmende() override;
     void druckertaste() override;
+    void zeichnequerschnitt0(sectioncalc::Kastenquerschnitt& q, float& cy0, float& cy1) override;
+    void zeichnequerschnitt01(sectioncalc::Zweizellerquerschnitt& q, float cy0,
+                              float& cy1) override;
     // Makes the certificate printer (0) or the standard printer (1) current; nothing while
     // no certificate printer is known (-1).
     void druckersetzen(int16_t n);

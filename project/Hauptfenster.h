@@ -12,6 +12,11 @@
 
 class QWidget;
 
+namespace torvel::sectioncalc {
+struct Kastenquerschnitt;
+struct Zweizellerquerschnitt;
+}  // namespace torvel::sectioncalc
+
 namespace torvel::project {
 
 // The main window's public state that pages read and write.
@@ -62,6 +67,17 @@ class Hauptfenster : public common::Fragefenster {
     // Caption of the edition of EN 13001-3-1 in force, as the main window shows it.
     virtual std::string normversiontext() {
         return zustand().V2025 ? "EN 13001-3-1 : 2025" : "EN 13001-3-1 : 2012 +A2 : 2018";
+    }
+
+    // Scaled girder sections on the current output object, for the report and the
+    // optimisation page: a box from its top cy0 (out: the top flange's top edge, cy1 below the
+    // drawing), a two-cell box from cy0. A main window without these drawings draws nothing.
+    virtual void zeichnequerschnitt0(sectioncalc::Kastenquerschnitt& q, float& cy0, float& cy1) {
+        (void)q, (void)cy0, (void)cy1;
+    }
+    virtual void zeichnequerschnitt01(sectioncalc::Zweizellerquerschnitt& q, float cy0,
+                                      float& cy1) {
+        (void)q, (void)cy0, (void)cy1;
     }
 };
 

@@ -22,6 +22,11 @@ struct Hprofilvariante {
     // The double-girder page: rails of the table, the run-time number texts with their leading
     // blank, and the centroid reckoned from the lower flange.
     bool zweiträger = false;
+    // The report's girder page: rails of the table, the profile shifted by the stored rail
+    // height hR, every fillet and the top radius drawn whatever their size, a flat rail only
+    // when it has a size, the lower part's dimensions at the joint, the bottom flange thickness
+    // for every code, the top one for 110 only, and the centroid reckoned from the lower flange.
+    bool bericht = false;
 };
 
 // ytop: in the y of the drawing's top, out (code 103) the top edge of the upper flange; ynext:

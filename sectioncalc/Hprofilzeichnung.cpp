@@ -34,6 +34,8 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
                     const Hprofilvariante& v) {
     const int code = static_cast<int>(std::lround(p.qtyp));
     const bool untergurt = code == 110;
+    const bool bericht = v.bericht;
+    const bool blank = v.zweiträger;
     const float H = p.H, B = p.B, S = p.S, T = p.T, R = p.R;
     const float RU = untergurt ? p.RU : R;
     const float HU = p.HU;
@@ -41,15 +43,17 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
     const float SU = untergurt ? p.SU : S;
     const float TU = untergurt ? p.TU : T;
     const float hw = untergurt ? H - T - TU : H - 2 * T;
-    float railh = p.hR, railw = p.bR, fuß = 0;
+    // railh places the profile below the rail, kopfh and railw draw the rail.
+    float railh = p.hR, kopfh = p.hR, railw = p.bR, fuß = 0;
     const bool listenschiene =
-        v.zweiträger && code == 103 && !p.schienemittragend && p.ASchHP != "A-Sch";
+        (v.zweiträger || bericht) && code == 103 && !p.schienemittragend && p.ASchHP != "A-Sch";
     if (listenschiene) {
         std::array<std::string, 8> werte;
         leseASchiene(p.pathtext, p.ASchHP, werte);
-        railh = zahl(werte[3]);
+        kopfh = zahl(werte[3]);
         railw = zahl(werte[0]);
         fuß = zahl(werte[5]);
+        if (!bericht) railh = kopfh;
     }
     gefangen([&] {
         const float k = maßstab(B, hw, 65);
@@ -73,22 +77,22 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
         }
         const float r = R * k;
         const float ru = RU * k;
-        const bool obenBögen = r > 1.5f;
+        const bool obenBögen = bericht || r > 1.5f;
         const bool untenBögen = ru > 1.5f;
         if (obenBögen) {
             bogen(xc - hk * S - r, y0 + T * k + r, r, 0, viertel);
             bogen(xc + hk * S + r, y0 + T * k + r, r, viertel, halbkreis);
         }
-        if (untenBögen) {
-            const float versatz = v.zweiträger ? 0 : 0.3f;
+        if (bericht || untenBögen) {
+            const float versatz = bericht ? (untergurt ? 0.5f : 0.3f) : v.zweiträger ? 0 : 0.3f;
             bogen(xc - hk * SU - ru - versatz, y0 + (hw + T) * k - ru, ru, dreiviertel, 0);
             bogen(xc + hk * SU + ru, y0 + (hw + T) * k - ru, ru, halbkreis, dreiviertel);
         }
         if (listenschiene) {
-            box(xc - hk * railw, y0 - railh * k, railw * k, railh * k / 2);
+            box(xc - hk * railw, y0 - kopfh * k, railw * k, kopfh * k / 2);
             box(xc - hk * fuß, y0, fuß * k, -1);
-            box(xc - 0.5f, y0 - 1, 1, -(railh * k / 2 - 1));
-        } else if (code == 103) {
+            box(xc - 0.5f, y0 - 1, 1, -(kopfh * k / 2 - 1));
+        } else if (code == 103 && (!bericht || (railw > 0 && railh > 0))) {
             box(xc - hk * railw, y0, railw * k, -railh * k);
         }
 
@@ -101,7 +105,7 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
             linie(tx, ty, 0.3f, 2.5f);
             linie(tx, ty, 2.5f, 0.3f);
             linie(tx + 0.3f, ty + 2.5f, 2.2f, -2.2f);
-            text(xa, ya, drucktext(R, v.zweiträger));
+            text(xa, ya, drucktext(R, blank));
         }
         if (untergurt && untenBögen) {
             const float xa = xc + hk * SU + ru + 2, ya = y0 + (hw + T) * k - ru - 2;
@@ -110,7 +114,7 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
             linie(tx, ty, 0.3f, -2.5f);
             linie(tx, ty, 2.5f, -0.3f);
             linie(tx + 2, ty - 0.3f, -1.8f, -1.8f);
-            text(xa, y0 + hw * k - ru - 1, drucktext(RU, v.zweiträger));
+            text(xa, y0 + hw * k - ru - 1, drucktext(RU, blank));
         }
         const float xd = xc - hk * B - 5;
         const float yUnten = y0 + (T + TU + hw) * k;
@@ -119,31 +123,42 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
         linie(xd - 1, yUnten, xc - hk * BU - xd + 1, 0);
         const float yj = y0 + (H - HU - TU) * k;
         if (untergurt) {
-            common::zeichnemaßwert(xc - hk * B, y0 - 5, B, k, 1);
-            linie(xc - hk * B, y0 - 6, 0, 6);
-            linie(xc - hk * B + B * k, y0 - 6, 0, 6);
-            linie(xc, yj, -(hk * BU + 5), 0);
-            common::zeichnemaßwert(xc - hk * BU - 4, yj, HU + TU, k, 2);
+            const float über = bericht ? 6 : 5;
+            common::zeichnemaßwert(xc - hk * B, y0 - über, B, k, 1);
+            linie(xc - hk * B, y0 - über - 1, 0, über + 1);
+            linie(xc - hk * B + B * k, y0 - über - 1, 0, über + 1);
+            if (bericht) {
+                linie(xc - hk * B - 1, yj, hk * B + 6, 0);
+                common::zeichnemaßwert(xc - hk * B, yj, HU + TU, k, 2);
+            } else {
+                linie(xc, yj, -(hk * BU + 5), 0);
+                common::zeichnemaßwert(xc - hk * BU - 4, yj, HU + TU, k, 2);
+            }
         }
         const float yb = yUnten + 6;
         common::zeichnemaßwert(xc - hk * BU, yb, BU, k, 1);
         linie(xc - hk * BU, yb + 1, 0, -7);
         linie(xc - hk * BU + BU * k, yb + 1, 0, -7);
         common::zeichnemaßaußen(xc - hk * S, y0 + 0.35f * hw * k, S, k, 3);
-        if (untergurt)
-            common::zeichnemaßaußen(xc - hk * SU, y0 + (hw + T - 2 * HU / 3) * k, SU, k, 3);
-        common::zeichnemaßaußen(xc - 0.8f * hk * B, y0 + T * k, T, k, 2);
-        if (untergurt) common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (H - TU) * k, TU, k, 4);
+        if (untergurt) {
+            const float ySU = bericht ? y0 + (hw - HU / 2) * k : y0 + (hw + T - 2 * HU / 3) * k;
+            common::zeichnemaßaußen(xc - hk * SU, ySU, SU, k, 3);
+        }
+        if (untergurt || !bericht) common::zeichnemaßaußen(xc - 0.8f * hk * B, y0 + T * k, T, k, 2);
+        if (untergurt || bericht)
+            common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (hw + T) * k, TU, k, 4);
         if (code == 103) {
-            linie(xc, y0 - hk * railh, -hk * railw - 3, -2);
-            const std::string schiene = listenschiene ? p.ASchHP
-                                                      : drucktext(railw, v.zweiträger) + "x" +
-                                                            drucktext(railh, v.zweiträger);
+            const bool listentext = listenschiene && bericht;
+            linie(xc, y0 - hk * kopfh, -hk * railw - 3, -2);
+            const std::string schiene =
+                listentext      ? "A" + zahltext(railw)
+                : listenschiene ? p.ASchHP
+                                : drucktext(railw, blank) + "x" + drucktext(railh, blank);
             text(xc - hk * railw - textbreite(schiene) - 0.5f, y0 - hk * railh - 5.5f, schiene);
         }
         const float yP1 = y0 + (hw + T + TU) * k;
         punkt(xc + hk * BU + 0.5f, yP1, 3, 0, 1, xc + hk * BU + 4, yP1 - 2);
-        if (untergurt)
+        if (untergurt && !bericht)
             text(xc - hk * BU - 5, yP1 + 1, "P5");
         else
             text(xc - hk * B - 10.5f, yP1 - 2, "P5");
@@ -151,9 +166,14 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
         punkt(xc, y0 + T * k + 0.5f, -5, 5, 3, xc - 8.5f, y0 + T * k + 3.8f);
         punkt(xc + hk * B + 0.5f, y0, 3, 0, 4, xc + hk * B + 4, y0 - 2);
         text(xc - hk * B - 10.5f, y0 - 2, "P6");
-        if (untergurt) punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
+        if (untergurt) {
+            if (bericht)
+                text(xc + 6, yj - 1.5f, "P7");
+            else
+                punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
+        }
         // The engine measures zs from the lower flange's mid-plane.
-        const float unterhalb = v.zweiträger ? T + TU / 2 : 1.5f * T;
+        const float unterhalb = v.zweiträger || bericht ? T + TU / 2 : 1.5f * T;
         common::zeichneachsenkreuz(xc, y0 + (hw + unterhalb - p.zs) * k, p.apsi);
     });
 }

@@ -22,6 +22,7 @@
 75,"Berechnung eines Brückenkrans"
 76,"Zweiträger-Brückenkran"
 77,"Projekt:"
+78,"Effektive Naht"
 80,"Auftragsdaten"
 81,"Anzahl der Arbeitsspiele:"
 82,"Klasse"

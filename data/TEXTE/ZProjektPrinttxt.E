@@ -22,6 +22,7 @@
 75,"Design calculation of an overhead travelling crane"
 76,"Double-girder overhead crane"
 77,"Project:"
+78,"Effective weld"
 80,"Order data"
 81,"Number of working cycles:"
 82,"Class"

@@ -22,6 +22,7 @@
 75,"Note de calcul d'un pont roulant"
 76,"Pont roulant bipoutre"
 77,"Projet :"
+78,"Soudure effective"
 80,"Données de la commande"
 81,"Nombre de cycles de travail :"
 82,"Classe"

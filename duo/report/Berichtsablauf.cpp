@@ -12,6 +12,7 @@
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "duo/report/kranbahn/KranbahnlastenEC.h"
+#include "duo/report/kapitel/Querschnittsdaten.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -44,6 +45,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.KT1Datenausgabe = bericht::KT1Datenausgabe;
     p.KranbahnlastenEC = [](Berichtszustand& z, int16_t, int16_t fall1, int16_t katzen,
                             Kranbahnwerte& w) { kranbahn::KranbahnlastenEC(z, fall1, katzen, w); };
+    p.trägerergebnisausgabe = bericht::trägerergebnisausgabe;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);

@@ -117,6 +117,15 @@ TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
     EXPECT_TRUE(std::regex_search(*ktseite, std::regex("Kopfträger\\s+ZKT2 450x300"))) << *ktseite;
     EXPECT_TRUE(std::regex_search(*ktseite, std::regex("Masse je Meter\\s+=\\s+158,57")))
         << *ktseite;
+    // The section data: girder 1's page, then girder 2's, which has no section of its own.
+    const auto girder = [&](const std::string& titel) {
+        return std::find_if(s.begin(), s.end() - 1, [&](const std::string& t) {
+            return t.find(titel) != std::string::npos;
+        });
+    };
+    ASSERT_NE(girder("HT 500 (1)"), s.end() - 1);
+    EXPECT_EQ(girder("HT 500 (2)"), girder("HT 500 (1)") + 1);
+    EXPECT_EQ(inhaltsseite(inhalt, "Querschnittsdaten"), seitennummer(*girder("HT 500 (1)")));
 }
 
 TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
