@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
+#include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
@@ -28,6 +29,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.deckblatt = duo::deckblatt;
     p.basisdatenausgabe = duo::basisdatenausgabe;
     p.krandatenausgabe = bericht::krandatenausgabe;
+    p.AnschlussAusgabe = bericht::AnschlussAusgabe;
     p.zeichnekranausgabe = bericht::zeichnekranausgabe;
     p.funktionalität = bericht::funktionalität;
     p.transportgewichte = bericht::transportgewichte;

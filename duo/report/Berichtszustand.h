@@ -14,6 +14,8 @@ namespace torvel::duo {
 struct Berichtszustand : project::Berichtslauf {
     // The caller's folders and settings (pathakt, pathdb..., printersprache, V2025).
     project::Projektzustand projekt;
+    // The main window that opened the report; its drawings serve the chapters.
+    project::Hauptfenster* rufendeform = nullptr;
     // 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U": from the base data.
     int16_t krantyp = 0;
     // The project's status flags from `fertig`.

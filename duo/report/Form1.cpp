@@ -155,6 +155,7 @@ void Form1::Form_Load() {
     common::fortschrittsformsetzen(this);
     const project::Projektzustand& z = rufendeform.zustand();
     bericht.projekt = z;
+    bericht.rufendeform = &rufendeform;
     path0 = z.path0;
     pathtext = z.pathtext;
     if (auto* druck = dynamic_cast<common::Druckfenster*>(&rufendeform)) randoben = druck->randoben;
