@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -515,6 +516,9 @@ TEST(AnschlussAusgabe, SamplePageAsPdfThroughTheMainWindow) {
     l.z.rufendeform = &fenster;
     const fs::path pdf = l.ordner.path() / "anschluss.pdf";
     l.pdf([](duo::Berichtszustand& b) { AnschlussAusgabe(b, 2); }, pdf);
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ordner) / "Anschluss.pdf",
+                      fs::copy_options::overwrite_existing);
     // The window keeps the girder's section type for its drawings.
     EXPECT_EQ(fenster.qtyp, 11);
     QProcess p;
