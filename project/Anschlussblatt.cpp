@@ -255,6 +255,8 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
                 std::ranges::find(f.doppelstegcodes, f.qtyp) != f.doppelstegcodes.end();
             const Nahtmaße n = nahtbegrenzung({s.aF, s.aW}, *d, s.wc, doppel);
             s.aF = n.aF, s.aW = n.aW;
+        } else if (f.unvollständigwerfen) {
+            throw std::runtime_error("girder file ends before its plates: " + f.girder->string());
         }
     }
     a().Print();

@@ -30,7 +30,7 @@ struct Anschlussblattform {
     // the weld block.
     bool nachrichtung = false;
     // True: a file that cannot be read to its values throws std::runtime_error instead of
-    // printing text 176.
+    // printing text 176; so does a girder file that ends before its plates.
     bool unvollständigwerfen = false;
     // The main window's drawings; none drawn without.
     Anschlusszeichnungen* zeichnungen = nullptr;

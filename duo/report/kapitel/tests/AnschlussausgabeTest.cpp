@@ -505,6 +505,10 @@ TEST(AnschlussAusgabe, WeldedConnectionMissingFilesAndErrors) {
         l.anschluss("Torvel\r\n17.12.2026\r\n2\r\n4\r\n-105\r\n-35\r\n");
         EXPECT_THROW(l.drucken(), std::runtime_error);
         l.anschluss(probe);
+        // A girder file that ends before the plates the 2012 edition limits the welds with.
+        l.z.projekt.V2025 = false;
+        schreibe(l.akt() / "Girder", "11\r\n0\r\n500\r\n20\r\n");
+        EXPECT_THROW(l.drucken(), std::runtime_error);
         fs::remove(l.akt() / "Girder");
         EXPECT_THROW(l.drucken(), std::runtime_error);
     }
