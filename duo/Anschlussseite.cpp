@@ -627,6 +627,7 @@ void Anschlussseite::anschlussansicht() {
     form.v2025 = z_.V2025;
     // A missing Girder2 leaves the welds of girder 2 as entered.
     if (träger_ == 1 || zweiter) form.girder = zweiter ? girder2 : girder;
+    form.zeichnungen = f_.anschlusszeichnungen();
     project::anschlussblatt(kopie, form);
     std::error_code fehler;
     fs::remove(kopie, fehler);

@@ -80,6 +80,8 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     project::Katzenwahl suchekatze() override;
     void seiteabgeschlossen(int16_t tab) override;
     std::string normversiontext() override;
+    // The connection drawings, with the window's qtyp.
+    project::Anschlusszeichnungen* anschlusszeichnungen() override;
     // A page window closed by the user ends the program through the main window's own end:
     // the lock and the work folder go.
     void programmende() override;
@@ -210,6 +212,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<duo::Form1> form1_;
     std::unique_ptr<duo::Form4> form4_;
     std::unique_ptr<platform::FileLock> sperre_;
+    std::unique_ptr<project::Anschlusszeichnungen> anschlusszeichner_;
     bool beendet_ = false;
 };
 

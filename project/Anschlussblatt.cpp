@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -11,7 +12,6 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Drawing.h"
 #include "project/Anschlussdatei.h"
 #include "project/Anschlussschrauben.h"
@@ -99,10 +99,12 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
     }
     a().setScaleLeft(-100);
     a().Print();
-    if (s.richtung == 0)
-        database::zeichneanschluss(1, s.m == 0 ? 1 : 0, f.qtyp);
-    else
-        database::zeichneanschlussB(s.richtung, f.sprache);
+    if (Anschlusszeichnungen* z = f.zeichnungen) {
+        if (s.richtung == 0)
+            z->zeichneanschluss(1, s.m == 0 ? 1 : 0, f.qtyp);
+        else
+            z->zeichneanschlussB(s.richtung, f.sprache);
+    }
     a().setScaleTop(a().ScaleTop() + 10);
     a().setScaleLeft(-20);
     a().setFontSize(14);
@@ -124,7 +126,8 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
                   maske1);
     }
     a().setCurrentY(y0);
-    const std::string präfix = f.ktanschluss != 1 ? "nZ" : s.richtung == 2 ? "X" : "Y";
+    const bool nachrichtung = f.nachrichtung ? s.richtung != 0 : f.ktanschluss == 1;
+    const std::string präfix = !nachrichtung ? "nZ" : s.richtung == 2 ? "X" : "Y";
     for (int i = s.n; i >= 1; --i) {
         wertzeile(präfix + std::to_string(i) + "  =",
                   common::textzuzahl(satz.löcher[static_cast<std::size_t>(i - 1)]), maske1, 35);
@@ -134,7 +137,7 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
     const float y1 = y();
     a().setScaleLeft(s.variante == 3 ? -70 : -100);
     a().setScaleTop(a().ScaleTop() - f.schnittversatz);
-    database::zeichneanschluss1(s.variante, s.gewinde);
+    if (f.zeichnungen) f.zeichnungen->zeichneanschluss1(s.variante, s.gewinde);
     a().setScaleTop(a().ScaleTop() + f.schnittversatz);
     a().setScaleLeft(-20);
     a().setCurrentX(0);
@@ -161,7 +164,7 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
         default:
             maß("LS =", 9), maß("dS =", 10), maß("tw =", 11);
     }
-    if (f.tcnurpositiv && tc) a().setCurrentY(a().CurrentY() + 5);
+    if (f.tcnurpositiv && f.tcabstand && tc) a().setCurrentY(a().CurrentY() + 5);
     a().setCurrentY(a().CurrentY() + 5);
     return xv;
 }
@@ -248,10 +251,12 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
     }
     if (!f.v2025 && f.girder) {
         if (const auto d = trägerdickenlesen(*f.girder)) {
-            const bool doppel = std::find(f.doppelstegcodes.begin(), f.doppelstegcodes.end(),
-                                          f.qtyp) != f.doppelstegcodes.end();
+            const bool doppel =
+                std::ranges::find(f.doppelstegcodes, f.qtyp) != f.doppelstegcodes.end();
             const Nahtmaße n = nahtbegrenzung({s.aF, s.aW}, *d, s.wc, doppel);
             s.aF = n.aF, s.aW = n.aW;
+        } else if (f.unvollständigwerfen) {
+            throw std::runtime_error("girder file ends before its plates: " + f.girder->string());
         }
     }
     a().Print();
@@ -275,36 +280,6 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
 
 }  // namespace
 
-std::optional<Trägerdicken> trägerdickenlesen(const fs::path& girder) {
-    core::SeqReader r(core::resolveNoCase(girder));
-    if (!r.isOpen()) return std::nullopt;
-    int16_t code = 0;
-    float erstes = 0;
-    if (!r.readInt16(code) || !r.readFloat(erstes)) return std::nullopt;
-    Trägerdicken d;
-    if (code == 103) {
-        float x = 0;
-        if (!r.readFloat(x) || !r.readFloat(x) || !r.readFloat(d.c) || !r.readFloat(d.a))
-            return std::nullopt;
-        d.d = d.c;
-        d.b = d.a;
-        return d;
-    }
-    std::array<float, 8> w{};
-    for (float& x : w)
-        if (!r.readFloat(x)) return std::nullopt;
-    d.a = w[1], d.b = w[3], d.c = w[5], d.d = w[7];
-    return d;
-}
-
-Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool doppelsteg) {
-    const float tF = std::min(t.a, t.b);
-    const float tW = std::max(std::min(t.c, t.d), wc);
-    n.aF = std::min(n.aF, 0.7f * tF);
-    n.aW = std::min(n.aW, (doppelsteg ? 1.4f : 0.7f) * tW);
-    return n;
-}
-
 void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     Satz s;
     const Anschlusslesung l = anschlussdatenlesen(datei, f.krantyp != 3);
@@ -314,6 +289,8 @@ void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     const bool geschweißt = s.variante == 4 && l.stand >= Anschlussstand::nähte;
     const bool geschraubt = s.variante != 4 && l.stand >= Anschlussstand::werte;
     if (!geschweißt && !geschraubt) {
+        if (f.unvollständigwerfen)
+            throw std::runtime_error("connection file ends early: " + datei.string());
         a().Print(t(176));
         return;
     }
@@ -337,7 +314,7 @@ void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     const float xv = schraubenbild(s, f);
     schraubenlisten(s, xv);
     schraubenwerte(s);
-    if (f.ktanschluss != 1) nahtblock(s, f);
+    if (f.nachrichtung ? s.richtung == 0 : f.ktanschluss != 1) nahtblock(s, f);
 }
 
 }  // namespace torvel::project

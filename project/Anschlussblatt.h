@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "project/Anschlusszeichnungen.h"
+#include "project/Nahtgrenzen.h"
+
 namespace torvel::project {
 
 struct Anschlussblattform {
@@ -20,6 +23,17 @@ struct Anschlussblattform {
     float schnittversatz = 76;
     // False prints the "Tc" line with every value; true only above 0.
     bool tcnurpositiv = false;
+    // With tcnurpositiv: 5 mm more below the dimensions when "Tc" is printed.
+    bool tcabstand = true;
+    // True: the coordinate labels ("nZ", "Y", "X") and the weld block follow the bolt-row
+    // direction; false: the end carriage's connection type 1 labels by direction and drops
+    // the weld block.
+    bool nachrichtung = false;
+    // True: a file that cannot be read to its values throws std::runtime_error instead of
+    // printing text 176; so does a girder file that ends before its plates.
+    bool unvollständigwerfen = false;
+    // The main window's drawings; none drawn without.
+    Anschlusszeichnungen* zeichnungen = nullptr;
     int16_t materialtext = 229;  // label of the weld material's strength, 2025 edition
     // 2012 edition: the girder file whose plates limit the weld sizes; none leaves them.
     std::optional<std::filesystem::path> girder;
@@ -31,18 +45,5 @@ struct Anschlussblattform {
 
 // Prints the sheet; text 176 alone when the file is missing or incomplete.
 void anschlussblatt(const std::filesystem::path& datei, const Anschlussblattform& form);
-
-// The girder's plate values as the sheet limits the welds: flanges a, b and webs c, d.
-struct Trägerdicken {
-    float a = 0, b = 0, c = 0, d = 0;
-};
-std::optional<Trägerdicken> trägerdickenlesen(const std::filesystem::path& girder);
-
-// The weld sizes of the 2012 edition limited by the girder plates: aF to 0.7 tF, aW to 1.4 tW
-// or 0.7 tW; tW is at least the web-connection weld wc.
-struct Nahtmaße {
-    float aF = 0, aW = 0;
-};
-Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool doppelsteg);
 
 }  // namespace torvel::project

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Fenster.h"
+#include "project/Anschlusszeichnungen.h"
 #include "project/Krandatenfolge.h"
 
 class QWidget;
@@ -61,6 +62,8 @@ class Hauptfenster : public common::Fragefenster {
     virtual Katzenwahl suchekatze() = 0;
     // Shows the page's tab button again and hides the marker after accept or discard.
     virtual void seiteabgeschlossen(int16_t tab) = 0;
+    // The connection drawings; none in a window without connection pages.
+    virtual Anschlusszeichnungen* anschlusszeichnungen() { return nullptr; }
     // A page or report window closed by the user with every question answered yes ends the
     // program; a main window that holds a lock and work folder ends through its own end.
     virtual void programmende() { std::exit(0); }

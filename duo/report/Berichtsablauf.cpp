@@ -8,6 +8,7 @@
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
 #include "duo/report/kapitel/Haengeseiten.h"
+#include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Krandatenleser.h"
@@ -32,6 +33,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.deckblatt = duo::deckblatt;
     p.basisdatenausgabe = duo::basisdatenausgabe;
     p.krandatenausgabe = bericht::krandatenausgabe;
+    p.AnschlussAusgabe = bericht::AnschlussAusgabe;
     p.zeichnekranausgabe = bericht::zeichnekranausgabe;
     p.funktionalität = bericht::funktionalität;
     p.transportgewichte = bericht::transportgewichte;

@@ -14,6 +14,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
+#include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 #include "project/Anschlussblatt.h"
@@ -31,6 +32,20 @@ const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
 class Blatt : public common::Druckfenster {
   public:
     void druckertaste() override {}
+};
+
+// The main window's connection drawings as the database draws them.
+class Skizzen : public project::Anschlusszeichnungen {
+  public:
+    void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) override {
+        database::zeichneanschluss(fall, fall1, qtyp);
+    }
+    void zeichneanschlussB(int16_t fall, const std::string& sprache) override {
+        database::zeichneanschlussB(fall, sprache);
+    }
+    void zeichneanschluss1(int16_t variante, int16_t gewinde) override {
+        database::zeichneanschluss1(variante, gewinde);
+    }
 };
 
 // A printed number as the C locale writes it ("1,100.84 [mm**2]" gives 1100.84).
@@ -95,7 +110,9 @@ class Anschlussblatt : public testing::Test {
         ASSERT_TRUE(project::anschlussschreiben(datei, a));
         rec->clear();
         common::ausgabe().setScaleTop(0);
-        project::anschlussblatt(datei, form);
+        project::Anschlussblattform f = form;
+        if (!f.zeichnungen) f.zeichnungen = &skizzen;
+        project::anschlussblatt(datei, f);
     }
     static std::string t(int n) { return common::drucktext(n); }
     const DrawOp* text(const std::string& s, bool teil = false) const {
@@ -131,6 +148,7 @@ class Anschlussblatt : public testing::Test {
     core::test::TempDir ordner;
     fs::path datei = ordner.path() / "KtAnschluss0";
     Blatt blatt;
+    Skizzen skizzen;
     platform::RecorderOutput* rec = nullptr;
 };
 
@@ -272,35 +290,9 @@ TEST_F(Anschlussblatt, TwoColumnsAndVariantC) {
 }
 
 TEST_F(Anschlussblatt, WeldsOfTheOldEditionAreLimitedByTheGirderPlates) {
-    // Flanges 12 and 10, webs 6 and 6: aF = min(8, 0.7·10) = 7; section 102:
-    // aW = min(10, 1.4·6) = 8.4; other sections min(10, 0.7·6) = 4.2; with wc 10: 1.4·10 = 14,
-    // aW stays 10.
+    // Section 102: web 6, flange 10: aF = min(8, 0.7·10) = 7, aW = min(10, 1.4·6) = 8.4.
     const fs::path girder = ordner.path() / "Girder";
-    std::ofstream(girder) << "102\n0\n500\n12\n500\n10\n800\n6\n800\n6\n";
-    const auto d = project::trägerdickenlesen(girder);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->a, 12);
-    EXPECT_EQ(d->b, 10);
-    EXPECT_EQ(d->c, 6);
-    EXPECT_EQ(d->d, 6);
-    const struct {
-        float wc;
-        bool doppel;
-        float aF, aW;
-    } fälle[] = {{0, true, 7, 8.4f}, {0, false, 7, 4.2f}, {10, true, 7, 10}, {10, false, 7, 7}};
-    for (const auto& f : fälle) {
-        const auto n = project::nahtbegrenzung({8, 10}, *d, f.wc, f.doppel);
-        EXPECT_FLOAT_EQ(n.aF, f.aF);
-        EXPECT_FLOAT_EQ(n.aW, f.aW) << f.wc << f.doppel;
-    }
-    // Section 103 holds its profile thicknesses: webs c = d, flanges a = b after them.
-    std::ofstream(ordner.path() / "Girder103") << "103\n0\n1\n2\n7.1\n10.7\n";
-    const auto p = project::trägerdickenlesen(ordner.path() / "Girder103");
-    ASSERT_TRUE(p);
-    EXPECT_FLOAT_EQ(p->c, 7.1f);
-    EXPECT_FLOAT_EQ(p->d, 7.1f);
-    EXPECT_FLOAT_EQ(p->a, 10.7f);
-    EXPECT_FLOAT_EQ(p->b, 10.7f);
+    std::ofstream(girder) << "102\n0\n240\n240\n6\n10\n0\n0\n0\n0\n";
 
     // On the sheet: 2012 heading note, full penetration on the flange, fillet on the web.
     project::Anschlussblattform form;

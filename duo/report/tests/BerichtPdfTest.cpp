@@ -99,8 +99,8 @@ TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
     ASSERT_GE(s.size(), 5u);
     const std::string& inhalt = s.back();
     EXPECT_EQ(seitennummer(inhalt), -1);
-    for (const std::string titel :
-         {"Auftragsdaten", "Krandaten", "Funktionalität", "Transportdaten"}) {
+    for (const std::string titel : {"Auftragsdaten", "Krandaten", "Kopfträgeranschluss",
+                                    "Funktionalität", "Transportdaten"}) {
         const int seite = inhaltsseite(inhalt, titel);
         ASSERT_GT(seite, 0) << titel;
         // The page that carries that number holds the chapter's title.

@@ -1,0 +1,84 @@
+#include "duo/report/kapitel/Anschlussausgabe.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/FileLookup.h"
+#include "core/SeqText.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "duo/report/kapitel/Krandatenleser.h"
+#include "platform/Drawing.h"
+#include "project/Anschlussblatt.h"
+
+namespace torvel::duo::bericht {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool vorhanden(const fs::path& datei) {
+    std::error_code fehler;
+    return fs::exists(core::resolveNoCase(datei), fehler);
+}
+
+// The section type, the girder file's first value.
+int16_t trägercode(const fs::path& girder) {
+    core::SeqReader r(core::resolveNoCase(girder));
+    int16_t code = 0;
+    if (!r.isOpen() || !r.readInt16(code))
+        throw std::runtime_error("girder file unreadable: " + girder.string());
+    return code;
+}
+
+int16_t kopfträgeranschluss(const Berichtszustand& z) {
+    std::string ktname;
+    int16_t dateiflag = 1, führung = 0;
+    float r0 = 0, r1 = 0;
+    krandatenwertelesen(z.projekt.pathakt, ktname, dateiflag, führung, r0, r1);
+    int16_t anschluss = 0;
+    if (dateiflag != 0) sucheKtAtyp(datenbank(z), z.krantyp, ktname, anschluss);
+    return anschluss;
+}
+
+}  // namespace
+
+void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
+    const fs::path& akt = z.projekt.pathakt;
+    const int16_t anschluss = kopfträgeranschluss(z);
+    if (!vorhanden(akt / "KtAnschluss")) {
+        common::ausgabe().Print(common::drucktext(176));
+        return;
+    }
+    const bool zwei = vorhanden(akt / "KtAnschluss2");
+    z.trägerqtyp = trägercode(akt / "girder");
+    for (int16_t träger = 1; träger <= (zwei ? 2 : 1); ++träger) {
+        if (träger == 2) {
+            float y = 0;
+            common::seitenumbruch(0, y);
+            if (vorhanden(akt / "girder2")) z.trägerqtyp = trägercode(akt / "girder2");
+        }
+        project::Anschlussblattform f;
+        f.überschriftzusatz = !zwei ? " " : träger == 1 ? " 1" : " 2";
+        f.sprache = z.projekt.printersprache;
+        f.krantyp = z.krantyp;
+        f.ktanschluss = anschluss;
+        f.qtyp = z.trägerqtyp;
+        f.v2025 = z.projekt.V2025;
+        f.schnittversatz = 72;
+        f.tcnurpositiv = true;
+        f.tcabstand = false;
+        f.nachrichtung = true;
+        f.unvollständigwerfen = true;
+        f.zeichnungen = z.rufendeform ? z.rufendeform->anschlusszeichnungen() : nullptr;
+        // Without a girder file the welds print as stored, without the note on the limits.
+        const fs::path girder = project::nahtgrenzträger(akt, träger);
+        if (vorhanden(girder)) f.girder = girder;
+        f.nahthinweis = f.girder.has_value();
+        project::anschlussblatt(akt / (träger == 1 ? "KtAnschluss" : "KtAnschluss2"), f);
+    }
+}
+
+}  // namespace torvel::duo::bericht

@@ -1,0 +1,38 @@
+#pragma once
+// The weld sizes of a girder-to-end-carriage connection limited to the plates of the girder
+// (2012 edition): the flange welds to 0.7 times the thinner flange, the web welds to 0.7 times
+// the thinner web, 1.4 times for the rolled profiles. Plain C++.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace torvel::project {
+
+// The girder's plate values as the limits take them: flanges a, b and webs c, d.
+struct Trägerdicken {
+    float a = 0, b = 0, c = 0, d = 0;
+};
+// From a girder file: the rolled profiles 102, 103 and 110 give their web and flange for
+// both; plated sections their flanges and webs, those below code 10 their one web for both.
+// Nothing when the file is missing or ends before the values.
+std::optional<Trägerdicken> trägerdickenlesen(const std::filesystem::path& girder);
+
+struct Nahtmaße {
+    float aF = 0, aW = 0;
+};
+// aF to 0.7 tF and aW to 1.4 tW (doppelsteg) or 0.7 tW, tW at least the web-connection weld
+// wc; a size is never raised.
+Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool doppelsteg);
+// Section types whose web welds take 1.4 tW.
+bool profilnaht(int16_t qtyp);
+
+// The girder file that limits the welds of girder brindex: Girder, for girder 2 Girder2
+// when the project has it.
+std::filesystem::path nahtgrenzträger(const std::filesystem::path& pathakt, int16_t brindex);
+
+// Limits the welds of girder brindex (1 or 2) of section type qtyp in place. Without a girder
+// file they stay as stored; a girder file that ends early throws std::runtime_error.
+void Nahtreduktionanschluss(const std::filesystem::path& pathakt, int16_t brindex, int16_t qtyp,
+                            float nahtdickeanschluss, Nahtmaße& amassnaht);
+
+}  // namespace torvel::project
