@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/Module1.h"
 #include "common/Eingabe.h"
+#include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
@@ -55,11 +55,9 @@ bool weggültig(float& weg, float ergebnis) {
     return true;
 }
 
-// The title; the report names the slot and narrows a title wider than the page.
-void seitentitel(const std::string& name, const Katzseitenform& form) {
-    if (!form.bericht) return katzblatt::titel(t(1) + "  " + name);
+// Font of the title at the top of the page after an empty line, x = 0 20 mm inside the page.
+void titelzeile() {
     platform::DrawingOutput& a = aus();
-    const std::string text = t(1) + "  " + name + "  (T" + std::to_string(form.slot + 1) + ")";
     a.setCurrentY(0);
     a.setFontName("Times New Roman");
     a.setFontSize(20);
@@ -67,6 +65,14 @@ void seitentitel(const std::string& name, const Katzseitenform& form) {
     a.setFontItalic(false);
     a.setScaleLeft(-20);
     a.Print();
+}
+
+// The title; the report names the slot and narrows a title wider than the page.
+void seitentitel(const std::string& name, const Katzseitenform& form) {
+    if (!form.bericht) return katzblatt::titel(t(1) + "  " + name);
+    platform::DrawingOutput& a = aus();
+    const std::string text = t(1) + "  " + name + "  (T" + std::to_string(form.slot + 1) + ")";
+    titelzeile();
     if (a.TextWidth(text) > 180) a.setFontSize(18);
     a.Print(text);
     a.setScaleLeft(-15);
@@ -150,15 +156,8 @@ void zeichnung(const Katzdatensatz& k, bool hängekran, const Katzseitenform& fo
 namespace katzblatt {
 
 void titel(const std::string& text) {
-    platform::DrawingOutput& a = aus();
-    a.setCurrentY(0);
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
-    a.setScaleLeft(-20);
-    a.Print();
-    a.Print(text);
+    titelzeile();
+    aus().Print(text);
 }
 
 void maßeintrag(float x, float y0, float xwert, const std::string& bezeichnung, float wert) {

@@ -326,6 +326,14 @@ void yachse(Stift& s, int16_t richtung) {
     s.fett("Y", 2, 1);
 }
 
+// The wheel names of the plan view: wheels 1 on the right, wheels 2 on the left.
+void radnamen(Stift& s, double rechts, double links, double unten, double oben) {
+    s.text(rechts, unten, "1.1");
+    s.text(links, unten, "2.1");
+    s.text(rechts, oben, "1.2");
+    s.text(links, oben, "2.2");
+}
+
 void zkatzesenkrecht(Stift& s, bool führungsrollen) {
     // Plan view: rails, girder edges, end beams and hoist.
     s.breite(3);
@@ -364,10 +372,7 @@ void zkatzesenkrecht(Stift& s, bool führungsrollen) {
         s.radachsen({{8, 35}, {8, 5}}, 9);
         maß(9, 5, 9, 35, "FR", 1);
     }
-    s.text(71, 28.5, "1.1");
-    s.text(20, 28.5, "2.1");
-    s.text(71, 6, "1.2");
-    s.text(20, 6, "2.2");
+    radnamen(s, 71, 20, 28.5, 6);
     s.linie(40, 3, 40, 20);
     maß(40, 4, 67, 4, "L4", 0);
     s.breite(3);
@@ -558,10 +563,7 @@ void hk2tsenkrecht(Stift& s) {
     s.achse(12, 19, 39, 3, 0, 1, 0);
     s.radachsen({{8, 31.5}, {8, 9}, {49, 31.5}, {49, 9}}, 5);
     s.linien({{25, 15.5, 27, 22.5}, {27, 15.5, 29, 22.5}});
-    s.text(43, 28, "1.1");
-    s.text(14, 28, "2.1");
-    s.text(43, 6.5, "1.2");
-    s.text(14, 6.5, "2.2");
+    radnamen(s, 43, 14, 28, 6.5);
     maß(10.7f, 41, 51.8f, 41, "Sk", 0);
     s.linien({{3, 36, 9, 36}, {3, 20, 33, 20}});
     maß(4, 20, 4, 36, "L8", 1);
@@ -645,10 +647,7 @@ void hk2tparallel(Stift& s) {
     s.achse(33.8, 8, 24, 0, 3, 0, 1);
     s.radachsen({{13, 31.5}, {13, 9}, {49, 31.5}, {49, 9}}, 5);
     s.linien({{30.5, 24, 37.5, 22}, {30.5, 26, 37.5, 24}});
-    s.text(43, 28, "1.1");
-    s.text(19, 28, "2.1");
-    s.text(43, 6.5, "1.2");
-    s.text(19, 6.5, "2.2");
+    radnamen(s, 43, 19, 28, 6.5);
     s.linien({{7, 20, 34.5, 20}, {7, 37, 14, 37}});
     maß(8, 20, 8, 37, "L8", 1);
     maß(16, 40, 52, 40, "Sk", 0);
