@@ -8,6 +8,7 @@
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
 #include "duo/report/kapitel/Kapitel.h"
+#include "duo/report/kapitel/Katzdatenausgabe.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
@@ -36,6 +37,7 @@ Kapitelprozeduren kapitelprozeduren() {
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
         for (size_t i = 0; i < minusY.size(); ++i) k.minusY[i] = minusY[i] != 0;
     };
+    p.katzdatenausgabe = bericht::katzdatenausgabe;
     return p;
 }
 
