@@ -42,7 +42,7 @@
 48,"Stützenabstand"
 49,"Nahtwerkstoff fy = "
 50,"Führung durch Spurkränze"
-51,"Führung durch Führungsrollen; Variante"
+51,"Führungsrollen; Variante"
 52,"Abstand Führungsrollen"
 53,"Spurspiel"
 54,"Spiel der Führungsrollen"

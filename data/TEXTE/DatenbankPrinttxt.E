@@ -42,7 +42,7 @@
 48,"Support spacing"
 49,"Weld metal fy = "
 50,"Guided by wheel flanges"
-51,"Guided by guide rollers; variant"
+51,"Guide rollers; variant"
 52,"Guide-roller distance"
 53,"Flange play"
 54,"Guide-roller play"

@@ -42,7 +42,7 @@
 48,"Écart des appuis"
 49,"Métal d'apport fy = "
 50,"Guidage par boudins"
-51,"Guidage par galets de guidage; variante"
+51,"Galets de guidage; variante"
 52,"Écart des galets de guidage"
 53,"Jeu de boudin"
 54,"Jeu des galets de guidage"

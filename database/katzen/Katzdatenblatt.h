@@ -14,10 +14,4 @@ void ekatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, 
 // Double-rail trolley (12, ZKatze) or trolley of a two-girder suspension crane (10, HK2TKatze).
 void zkatzdatenblatt(Datenbank& fenster, int16_t flag, const std::string& name, int16_t editor);
 
-// One line: the print text, "    =" and the value right-aligned at 70.
-void katzwertausgabe(int16_t nummer, float wert);
-// Stopping distance in mm of a mass (kg) at a speed (m/min) under a force (kN); nullopt
-// for a mass or force of 0.
-bool anhalteweg(float kraft, float masse, float geschwindigkeit, float& weg);
-
 }  // namespace torvel::database

@@ -467,7 +467,7 @@ void Katzeneditor::zeichnekatzskizze(int16_t anordnung) {
             zeichneekatze(1);
             break;
         case 12:
-            zeichnezkatze(anordnung, Führungsoption[0]->isChecked() ? 0 : 1);
+            zeichnezkatze(anordnung, 0, Führungsoption[0]->isChecked() ? 0 : 1);
             break;
         default:
             zeichnewkatze(anordnung);
@@ -861,7 +861,7 @@ void Katzeneditor::katzrechnenstart() {
     fenster_.findControl("Katzrechnenlabel", 4)->hide();
     auto* bild = fenster_.control<platform::PictureBox>("Picture1");
     prinzipvorbereiten(fenster_, bild);
-    zeichnezkatze(ZKatzOption[0]->isChecked() ? 0 : 1, 0);
+    zeichnezkatze(ZKatzOption[0]->isChecked() ? 0 : 1, 0, 0);
     for (int i = 0; i < 4; ++i) Flexgrid13->setColWidth(i, 1500);
     for (int i = 0; i < 5; ++i) Flexgrid15->setColWidth(i, 1500);
     Flexgrid14->setColWidth(0, 2500);

@@ -11,6 +11,7 @@
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kopftraegerdaten.h"
+#include "duo/report/kapitel/Katzdatenausgabe.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
@@ -56,6 +57,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.HKTDatenausgabe = bericht::HKTDatenausgabe;
     p.koppelausgabe = bericht::koppelausgabe;
     p.endstabausgabe = bericht::endstabausgabe;
+    p.katzdatenausgabe = bericht::katzdatenausgabe;
     return p;
 }
 

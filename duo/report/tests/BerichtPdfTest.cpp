@@ -126,6 +126,14 @@ TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
     ASSERT_NE(girder("HT 500 (1)"), s.end() - 1);
     EXPECT_EQ(girder("HT 500 (2)"), girder("HT 500 (1)") + 1);
     EXPECT_EQ(inhaltsseite(inhalt, "Querschnittsdaten"), seitennummer(*girder("HT 500 (1)")));
+    // The sample crane's one trolley on a page of its own, headed with its slot.
+    const int katze = inhaltsseite(inhalt, "Katzdaten ZK 20t");
+    ASSERT_GT(katze, 0);
+    const auto bei = std::find_if(s.begin(), s.end() - 1,
+                                  [&](const std::string& t) { return seitennummer(t) == katze; });
+    ASSERT_NE(bei, s.end() - 1);
+    EXPECT_TRUE(std::regex_search(*bei, std::regex("Katzdaten\\s+ZK 20t\\s+\\(T1\\)"))) << *bei;
+    EXPECT_NE(bei->find("Anhalteweg bei Notaus"), std::string::npos) << *bei;
 }
 
 TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {

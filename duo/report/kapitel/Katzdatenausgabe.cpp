@@ -1,0 +1,18 @@
+#include "duo/report/kapitel/Katzdatenausgabe.h"
+
+#include "database/katzen/Katzseite.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "duo/report/kapitel/Komponentenleser.h"
+
+namespace torvel::duo::bericht {
+
+void katzdatenausgabe(Berichtszustand& z, int16_t, const std::string& name, int16_t slot,
+                      bool richtung, int16_t krantyp) {
+    const Datenbankordner db = datenbank(z);
+    const auto art =
+        krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
+    database::zkatzseite(satzpfad(db.katzordner(krantyp), name), art, name,
+                         {true, slot, static_cast<int16_t>(richtung ? 1 : 0)});
+}
+
+}  // namespace torvel::duo::bericht
