@@ -314,6 +314,13 @@ int strichstärke(int16_t n) {
   return static_cast<int>(std::floor(n * faktor));
 }
 
+void titelschrift(DrawingOutput& a) {
+  a.setFontName("Times New Roman");
+  a.setFontSize(20);
+  a.setFontBold(false);
+  a.setFontItalic(false);
+}
+
 void druckexy(float x, float y, const std::string& text) {
   DrawingOutput& a = ausgabe();
   a.setCurrentX(x);

@@ -44,6 +44,8 @@ void ausgabestart(int32_t höhe, bool vorschau, Druckfenster& fenster);
 void bildzielsetzen(Druckfenster& fenster);
 void bildhöhesetzen(int32_t n);
 int strichstärke(int16_t n);
+// The font of a page title: Times New Roman 20, neither bold nor italic.
+void titelschrift(platform::DrawingOutput& a);
 void druckexy(float x, float y, const std::string& text);
 void kürzetext(std::string& text, int32_t breite);
 void druckesymbol(const std::string& symbol, const std::string& index, float& x, float y);

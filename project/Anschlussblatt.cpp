@@ -65,10 +65,7 @@ void seitenwechsel(float grenze) {
 }
 
 void überschrift(const Anschlussblattform& f) {
-    a().setFontName("Times New Roman");
-    a().setFontSize(20);
-    a().setFontBold(false);
-    a().setFontItalic(false);
+    common::titelschrift(a());
     a().setScaleLeft(-18);
     a().setCurrentY(0);
     a().Print();

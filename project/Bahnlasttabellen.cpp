@@ -44,10 +44,7 @@ void werte(float y, const std::array<float, 4>& w) {
 void bahnkapitelkopf(int titel) {
     auto& a = ausgabe();
     a.setCurrentY(0);
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
+    common::titelschrift(a);
     a.setScaleLeft(-20);
     a.Print();
     a.Print(drucktext(titel));

@@ -32,10 +32,7 @@ Familie familie(int code) {
 }
 
 void kopf(const std::string& zeile) {
-    a().setFontName("Times New Roman");
-    a().setFontSize(20);
-    a().setFontBold(false);
-    a().setFontItalic(false);
+    common::titelschrift(a());
     a().setScaleLeft(-20);
     a().Print();
     a().Print(zeile);

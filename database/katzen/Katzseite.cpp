@@ -59,10 +59,7 @@ bool weggültig(float& weg, float ergebnis) {
 void titelzeile() {
     platform::DrawingOutput& a = aus();
     a.setCurrentY(0);
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
+    common::titelschrift(a);
     a.setScaleLeft(-20);
     a.Print();
 }

@@ -78,10 +78,7 @@ const std::string& dt(int nummer) { return common::drucktext(nummer); }
 using Eintrag = project::Blatteintrag;
 const auto zeile = &project::blattzeile;
 void titel(platform::DrawingOutput& o, const std::string& name) {
-    o.setFontName("Times New Roman");
-    o.setFontSize(20);
-    o.setFontBold(false);
-    o.setFontItalic(false);
+    common::titelschrift(o);
     o.setCurrentY(0);
     o.setScaleLeft(-15);
     o.Print();

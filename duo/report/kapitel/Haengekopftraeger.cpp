@@ -136,10 +136,7 @@ void nähte(const database::Hängekopftr& k, bool V2025) {
 
 void seite(Berichtszustand& z, const std::string& kname, int16_t fall3, float radstand) {
     auto& a = ausgabe();
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
+    common::titelschrift(a);
     a.setScaleLeft(-15);
     a.setCurrentY(0);
     a.Print();

@@ -15,10 +15,7 @@ void kapitelüberschrift(int text) { kapitelüberschrift(common::drucktext(text)
 
 void kapitelüberschrift(const std::string& titel, int leerzeilen) {
     auto& a = ausgabe();
-    a.setFontName("Times New Roman");
-    a.setFontSize(20);
-    a.setFontBold(false);
-    a.setFontItalic(false);
+    common::titelschrift(a);
     a.setScaleLeft(-18);
     a.setCurrentY(0);
     for (int i = 0; i < leerzeilen; ++i) a.Print();

@@ -67,10 +67,7 @@ void schnittwertzeilen(platform::DrawingOutput& o, const database::Satzquerschni
 }
 
 void titel(platform::DrawingOutput& o, const std::string& kname) {
-    o.setFontName("Times New Roman");
-    o.setFontSize(20);
-    o.setFontBold(false);
-    o.setFontItalic(false);
+    common::titelschrift(o);
     o.setCurrentY(0);
     o.setScaleLeft(-15);
     o.Print();

@@ -350,10 +350,7 @@ void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
     Trägerdatensatz satz = *d;
     auto& aus = a();
     if (aus.CurrentY() > 0) aus.setCurrentY(0);
-    aus.setFontName("Times New Roman");
-    aus.setFontSize(20);
-    aus.setFontBold(false);
-    aus.setFontItalic(false);
+    common::titelschrift(aus);
     aus.setScaleLeft(-20);
     sectioncalc::rahmen::gefangen([&] { seite(z, satz, träger); });
 }
