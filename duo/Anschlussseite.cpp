@@ -66,8 +66,6 @@ int rechts(QWidget* w) {
     return c.left() + c.width();
 }
 
-int16_t rundung(double wert) { return static_cast<int16_t>(std::lround(wert)); }
-
 }  // namespace
 
 Anschlussseite::Anschlussseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {

@@ -13,8 +13,8 @@ void katzraddaten(int16_t krantyp, int16_t anzahlkatzen, const Katzradlasten& l,
         float M = 0, Egegen = 0, Lgegen = 0;
         for (int k = 0; k < anzahl; ++k) {
             const auto& r = l.radlast[k];
-            for (const auto [e, p] : {std::pair{b + 1, b + 5}, std::pair{b + 1, b + 9},
-                                      std::pair{b + 2, b + 6}, std::pair{b + 2, b + 10}}) {
+            for (const auto& [e, p] : {std::pair{b + 1, b + 5}, std::pair{b + 1, b + 9},
+                                       std::pair{b + 2, b + 6}, std::pair{b + 2, b + 10}}) {
                 const float F = r[e] + l.fi2[k] * r[p];
                 if (!(F > M)) continue;
                 M = F;

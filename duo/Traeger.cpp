@@ -329,7 +329,7 @@ class Trägerschreiber {
                 w.field(std::string_view(*t));
                 w.endRecord();
             }
-        for (const std::string t : {core::encodeCommas(s_.bearbeiter), s_.heute, s_.Trägername}) {
+        for (const std::string& t : {core::encodeCommas(s_.bearbeiter), s_.heute, s_.Trägername}) {
             w.field(std::string_view(t));
             w.endRecord();
         }
