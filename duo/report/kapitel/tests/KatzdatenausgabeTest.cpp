@@ -92,8 +92,10 @@ std::string tx(int n) { return common::drucktext(n); }
 
 // The text right of a label on the same line.
 const DrawOp* daneben(const platform::RecorderOutput& r, const DrawOp& label) {
-    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
-        if (std::abs(op.y - label.y) < 1e-3 && op.x > label.x && op.text != label.text) return &op;
+    for (const DrawOp& op : r.ops())
+        if (op.kind == DrawOp::Kind::Text && std::abs(op.y - label.y) < 1e-3 && op.x > label.x &&
+            op.text != label.text)
+            return &op;
     return nullptr;
 }
 
