@@ -1,0 +1,7 @@
+#include "duo/report/kapitel/Radkontakt.h"
+
+namespace torvel::duo::bericht {
+
+void katzradkontaktausgabe(Berichtszustand&) {}
+
+}  // namespace torvel::duo::bericht

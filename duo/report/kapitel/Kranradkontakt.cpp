@@ -1,0 +1,7 @@
+#include "duo/report/kapitel/Radkontakt.h"
+
+namespace torvel::duo::bericht {
+
+bool kranradkontaktausgabe(Berichtszustand&) { return true; }
+
+}  // namespace torvel::duo::bericht
