@@ -175,3 +175,4 @@
 316,"Der Optimierer kann nicht gestartet werden:"
 317,"Das Ergebnis kann nicht übernommen werden; der Träger bleibt unverändert:"
 318,"Die Ergebnisdatei kann nicht gelesen werden:"
+330,"Girder2 kann nicht aus Girder gebildet werden (Girder unvollständig oder beschädigt, oder die Datei ist nicht schreibbar); Girder2 bleibt unverändert:"

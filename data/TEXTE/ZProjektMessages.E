@@ -175,3 +175,4 @@
 316,"The optimiser cannot be started:"
 317,"The result cannot be taken over; the girder stays unchanged:"
 318,"The result file cannot be read:"
+330,"Girder2 cannot be formed from Girder (Girder incomplete or damaged, or the file cannot be written); Girder2 stays unchanged:"

@@ -175,3 +175,4 @@
 316,"L'optimiseur ne peut pas être lancé :"
 317,"Le résultat ne peut pas être repris ; la poutre reste inchangée :"
 318,"Le fichier de résultat ne peut pas être lu :"
+330,"Girder2 ne peut pas être formé à partir de Girder (Girder incomplet ou endommagé, ou le fichier ne peut pas être écrit) ; Girder2 reste inchangé :"

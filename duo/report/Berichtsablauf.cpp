@@ -15,6 +15,7 @@
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
+#include "duo/report/kapitel/Traeger2.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -49,6 +50,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.KranbahnlastenEC = [](Berichtszustand& z, int16_t, int16_t fall1, int16_t katzen,
                             Kranbahnwerte& w) { kranbahn::KranbahnlastenEC(z, fall1, katzen, w); };
     p.trägerergebnisausgabe = bericht::trägerergebnisausgabe;
+    p.träger2schreiben = bericht::träger2schreiben;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
