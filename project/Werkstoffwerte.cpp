@@ -136,6 +136,11 @@ bool streckgrenzesuchen(const database::Werkstofftabelle& werkstoffe, const std:
     return true;
 }
 
+bool werkstoffwertsuchen(const fs::path& tabelle, const std::string& stahl, float t, float& fy) {
+    const auto werkstoffe = database::leseWerkstoffdaten(tabelle);
+    return werkstoffe && streckgrenzesuchen(*werkstoffe, stahl, t, fy);
+}
+
 bool blechwertsuchen(const database::Blechtabelle& bleche, const std::string& stahl, float t,
                      float& wert) {
     const std::string gesucht = ohneblanks(stahl);

@@ -52,6 +52,11 @@ bool schreibeWerkstoffwerte(const std::filesystem::path& datei,
 // False and `fy` unchanged when the grade list does not hold the steel.
 bool streckgrenzesuchen(const database::Werkstofftabelle& werkstoffe, const std::string& stahl,
                         float t, float& fy);
+// streckgrenzesuchen on the material table file: the proofs' look-up of a plate's or weld's
+// fy. False and `fy` unchanged when the file cannot be read or holds no such steel; a damaged
+// table is searched up to its damage.
+bool werkstoffwertsuchen(const std::filesystem::path& tabelle, const std::string& stahl, float t,
+                         float& fy);
 // The cost factor of the steel in the plate record of thickness t (or of thickness 0); the
 // last such row counts. False and `wert` unchanged when there is none.
 bool blechwertsuchen(const database::Blechtabelle& bleche, const std::string& stahl, float t,

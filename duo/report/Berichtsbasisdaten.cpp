@@ -86,4 +86,13 @@ void bdlesenermüdung(Berichtszustand& z, float& kq, int16_t& pklasse) {
         pklasse = static_cast<int16_t>(b.P[1] - '0');
 }
 
+void bdlesenstatik(Berichtszustand& z, project::Statikbasiswerte& w) {
+    Berichtsbasisdaten b;
+    if (!bdlesenausgabe(z, b)) {
+        w = {};
+        return;
+    }
+    project::statikbasiswerte(b.wert, b.P, b.ort[1], w);
+}
+
 }  // namespace torvel::duo

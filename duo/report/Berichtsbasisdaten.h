@@ -6,6 +6,7 @@
 #include <string>
 
 #include "duo/report/Berichtszustand.h"
+#include "project/Statikeingaben.h"
 
 namespace torvel::duo {
 
@@ -46,5 +47,9 @@ bool bdlesenbdausgabe(Berichtszustand& z, Auftragswerte& w);
 
 // kQ as a number and the digit of the P class.
 void bdlesenermüdung(Berichtszustand& z, float& kq, int16_t& pklasse);
+
+// The base values of the static and fatigue proofs; a missing or damaged file gives zeros,
+// factor 1 and indoors.
+void bdlesenstatik(Berichtszustand& z, project::Statikbasiswerte& w);
 
 }  // namespace torvel::duo

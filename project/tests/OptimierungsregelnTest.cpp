@@ -157,6 +157,40 @@ TEST(Werkstoffwerte, LookupsOfTheProfileSteel) {
     EXPECT_EQ(faktor, 7.0f);
 }
 
+TEST(Werkstoffwerte, ProofLookUpInTheShippedTable) {
+    const fs::path tabelle =
+        fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "Material" / "Werkstoffdaten";
+    struct Fall {
+        const char* stahl;
+        float t, fy;
+    };
+    // fy, the third value of a row: 16 mm and below, up to 40, and beyond the last band.
+    for (const Fall& f :
+         {Fall{"S235JR , EN 10025-2", 12, 235}, Fall{"S235JR,EN10025-2", 20, 225},
+          Fall{"S235JR , EN 10025-2", 200, 195}, Fall{"S355J2 , EN 10025-2", 16, 355},
+          Fall{"S355J2 , EN 10025-2", 16.5f, 345}}) {
+        float fy = -1;
+        EXPECT_TRUE(werkstoffwertsuchen(tabelle, f.stahl, f.t, fy)) << f.stahl;
+        EXPECT_EQ(fy, f.fy) << f.stahl << " " << f.t;
+    }
+    float fy = 123;
+    EXPECT_FALSE(werkstoffwertsuchen(tabelle, "S690QL , EN 10025-6", 10, fy));
+    EXPECT_FALSE(
+        werkstoffwertsuchen(tabelle.parent_path() / "fehlt", "S235JR , EN 10025-2", 10, fy));
+    EXPECT_EQ(fy, 123.0f);
+
+    // A table that ends inside a grade: the grades before it are still found.
+    core::test::TempDir ordner;
+    const fs::path kurz = ordner.path() / "Werkstoffdaten";
+    test::schreibe(kurz,
+                   "\"S235JR\",\"EN 10025-2\",1\r\n\"16\",\"360\",\"235\"\r\n"
+                   "\"S355J2\",\"EN 10025-2\",3\r\n\"16\",\"470\",\"355\"\r\n");
+    EXPECT_TRUE(werkstoffwertsuchen(kurz, "S235JR EN 10025-2", 10, fy));
+    EXPECT_EQ(fy, 235.0f);
+    EXPECT_FALSE(werkstoffwertsuchen(kurz, "S355J2 EN 10025-2", 10, fy));
+    EXPECT_EQ(fy, 235.0f);
+}
+
 TEST(Werkstoffwerte, FileLinesAndStiffenerBlock) {
     core::test::TempDir ordner;
     const fs::path datei = ordner.path() / "regelWstwerte15.dat";

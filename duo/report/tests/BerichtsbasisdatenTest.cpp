@@ -134,5 +134,28 @@ TEST_F(BdlesenTest, CapacityAndSpanForTheCoverSheet) {
     EXPECT_EQ(l, "2");
 }
 
+TEST_F(BdlesenTest, StaticValuesOfTheProofs) {
+    b.ortsbool = {false, true};
+    b.wert[13] = "20";
+    schreiben();
+    project::Statikbasiswerte w;
+    bdlesenstatik(z, w);
+    EXPECT_FLOAT_EQ(w.klassenfaktor, 1.3f);
+    EXPECT_DOUBLE_EQ(w.span, 2);
+    EXPECT_FLOAT_EQ(w.risikobeiwert, 8);
+    EXPECT_FLOAT_EQ(w.prüflaststatisch, 0.11f);
+    EXPECT_FALSE(w.halle);
+    EXPECT_FLOAT_EQ(w.windgeschwindigkeit, 20);
+    EXPECT_FLOAT_EQ(w.cwkran, 17);
+
+    // A missing file: zeros, factor 1, indoors.
+    std::filesystem::remove(ordner / "Basisdaten");
+    bdlesenstatik(z, w);
+    EXPECT_EQ(w.span, 0);
+    EXPECT_EQ(w.klassenfaktor, 1);
+    EXPECT_TRUE(w.halle);
+    EXPECT_EQ(w.windgeschwindigkeit, 0);
+}
+
 }  // namespace
 }  // namespace torvel::duo
