@@ -1,0 +1,34 @@
+#pragma once
+// Bolt forces of a girder-to-end-carriage connection per unit of each internal force: the
+// coefficient tables of the bolted connection proofs. Plain C++.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace torvel::project {
+
+// Rows 1 to 3: axial force and the two shear components of the bolt of the first table
+// label, rows 4 to 6 those of the bolt on the opposite side; components 0 to 5 are the
+// internal forces of the connection in the order of its force table. Forces in kN per kN,
+// and per N·m for the moments (coordinates in mm).
+using Schraubentafel = std::array<std::array<float, 6>, 7>;
+
+struct Schraubenbild {
+    int16_t p = 0, m = 0;      // pairs of the first and second bolt column
+    std::vector<float> z, z2;  // their coordinates [mm]
+    float BL = 0, BLm = 0;     // distance of the two columns of each list [mm]
+};
+
+// Pairs symmetric to the web (end-carriage connection types 0 and 2; type 2 carries no
+// shear in z). Torsion by the elastic bolt group: the bolt of the outer column at z(1)
+// takes Mx·r/Σr² at right angles to its radius r from the group's centre. False when the pattern
+// has no lever (a single pair) or no bolt.
+bool schraubenbildkennwerte(const Schraubenbild& b, int16_t ktanschluss, Schraubentafel& T);
+
+// One plane of bolts (end-carriage connection type 1) in rows along Y (richtung 1) or X (2),
+// in two columns or one (on the axis). P: the bolt at the first end, Q: at the last.
+// Suspension cranes (krantyp 3) turn N, Mx and My. False as above.
+bool schraubenkräfteverteilen(const Schraubenbild& b, int16_t richtung, bool einespalte,
+                              int16_t krantyp, Schraubentafel& P, Schraubentafel& Q);
+
+}  // namespace torvel::project
