@@ -1,0 +1,41 @@
+#include "project/Steifenpruefung.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torvel::project {
+
+Steifenquerschnitt steifenquerschnitt(float L1, float L2, float t) {
+    Steifenquerschnitt s;
+    s.A = (double{L1} + L2) * t;
+    if (s.A > 0) s.e = double{L1} * t * (L1 / 2.0 + L2) / s.A;
+    // The standing leg and the outer leg at distance L1, each about the plate surface.
+    s.Ist = double{t} * L1 * L1 * L1 / 3 + double{L2} * t * L1 * L1 + double{L2} * t * t * t / 12;
+    return s;
+}
+
+double gammasternflansch(double α, double δ, double ψ) {
+    if (ψ > 1) ψ = 1 / ψ;
+    const double m = 8 * (1 + 2 * δ) - 1;
+    const float α0 = static_cast<float>(std::sqrt(m));
+    const double k = α0 >= α ? α * α / 2 * (16 * (1 + 2 * δ) - 2) - std::pow(α, 4) / 2 : m * m / 2;
+    return (k + (1 + 2 * δ) / 2) * (0.47 * ψ + 0.53);
+}
+
+double gammasternsteg(double α, double δ, float p) {
+    const float a = static_cast<float>(α);
+    if (p < 62) return 1.3;
+    if (p <= 76) {
+        if (a <= 0.5f) return 18.4 * δ + 2.4;
+        return std::min((92 * δ + 12) * (α - 0.3), 200 * δ + 16);
+    }
+    if (a < 0.5f) return 18.4 * δ + 2.4;
+    if (α <= 1) return (112.6 * δ + 21.3) * (α - 0.1);
+    return std::min((168.9 * δ + 32) * (α - 0.4), 200 * δ + 50);
+}
+
+double erforderlichessteifenmoment(double γ, double b, double t) {
+    return 0.092 * γ * b * t * t * t;
+}
+
+}  // namespace torvel::project

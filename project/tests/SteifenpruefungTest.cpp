@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "project/Steifenpruefung.h"
+
+using namespace torvel::project;
+
+TEST(Steifenpruefung, StiffenerSections) {
+    // Angle 100 x 50 x 10: 10·100³/3 + 50·10·100² + 50·10³/12.
+    Steifenquerschnitt s = steifenquerschnitt(100, 50, 10);
+    EXPECT_DOUBLE_EQ(s.A, 1500);
+    EXPECT_NEAR(s.e, 100 * 10 * (50 + 50) / 1500.0, 1e-12);
+    EXPECT_NEAR(s.Ist, 8.3375e6, 1);
+    // Flat bar 60 x 6: 6·60³/3.
+    s = steifenquerschnitt(60, 0, 6);
+    EXPECT_DOUBLE_EQ(s.Ist, 432000);
+    EXPECT_DOUBLE_EQ(s.e, 30);
+}
+
+TEST(Steifenpruefung, WebStiffenerOfAFlatBar) {
+    // Flat bar 60 x 6 at 80 % of a 1000 x 6 web, diaphragms 2000 apart: α 2, δ 0.06,
+    // γ* = min((168.9·0.06 + 32)·1.6, 200·0.06 + 50) = 62; I_req = 0.092·62·1000·216.
+    const double δ = 360.0 / 6000;
+    const double γ = gammasternsteg(2, δ, 80);
+    EXPECT_NEAR(γ, 62, 1e-12);
+    const double erforderlich = erforderlichessteifenmoment(γ, 1000, 6);
+    EXPECT_NEAR(erforderlich, 1232064, 1e-6);
+    EXPECT_NEAR(steifenquerschnitt(60, 0, 6).Ist / erforderlich, 0.351, 5e-4);
+}
+
+TEST(Steifenpruefung, WebStiffenerByPositionAndAspect) {
+    const double δ = 0.05;
+    struct Fall {
+        double α;
+        float p;
+        double γ;
+    };
+    for (const Fall& f :
+         {Fall{3, 61.9f, 1.3}, Fall{0.5, 62, 18.4 * δ + 2.4},
+          Fall{0.8, 70, std::min((92 * δ + 12) * 0.5, 200 * δ + 16)}, Fall{3, 76, 200 * δ + 16},
+          Fall{0.49, 80, 18.4 * δ + 2.4}, Fall{0.5, 80, (112.6 * δ + 21.3) * 0.4},
+          Fall{1, 80, (112.6 * δ + 21.3) * 0.9}, Fall{1.2, 80, (168.9 * δ + 32) * 0.8},
+          Fall{5, 80, 200 * δ + 50}})
+        EXPECT_NEAR(gammasternsteg(f.α, δ, f.p), f.γ, 1e-12) << f.α << " " << f.p;
+}
+
+TEST(Steifenpruefung, FlangeStiffenerContinuousAtTheLimitAspect) {
+    const double δ = 0.1;
+    const double m = 8 * 1.2 - 1;  // α0² = 8.6
+    const double α0 = std::sqrt(m);
+    // Beyond α0: k = m²/2 = 36.98; with ψ = 1 γ* = k + 0.6.
+    EXPECT_NEAR(gammasternflansch(α0 + 0.01, δ, 1), m * m / 2 + 0.6, 1e-9);
+    // Just below it the first branch ends at the same value.
+    EXPECT_NEAR(gammasternflansch(α0 - 1e-6, δ, 1), m * m / 2 + 0.6, 1e-3);
+    // α 2: k = 4/2·(16·1.2 − 2) − 16/2 = 26.4.
+    EXPECT_NEAR(gammasternflansch(2, δ, 1), 26.4 + 0.6, 1e-12);
+    // The stress ratio folds: ψ and 1/ψ, and 0 gives the factor 0.53.
+    EXPECT_NEAR(gammasternflansch(2, δ, 0.5), gammasternflansch(2, δ, 2), 1e-12);
+    EXPECT_NEAR(gammasternflansch(2, δ, 0), 27 * 0.53, 1e-12);
+}
