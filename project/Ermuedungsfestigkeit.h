@@ -1,0 +1,20 @@
+#pragma once
+// The limit design stress range of a weld detail: Δσc over γMf and the stress-history
+// parameter, raised by the load spectrum for slopes other than 3. Plain C++.
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace torvel::project {
+
+// κ = (kQ / Σ (Q_k / Q_1)^m · p_k / 100)^(1/m) over the spectrum steps (load level Q_k,
+// share p_k in per cent, the highest level first); 1 for m = 3 or an empty spectrum. None
+// when the sum is not above 0.
+std::optional<double> kollektivbeiwert(float m,
+                                       const std::vector<std::pair<float, float>>& kollektiv,
+                                       float kQ);
+
+// Δσ_Rd = Δσc / γMf / sm^(1/m) · κ. None when γMf, m or sm is not above 0.
+std::optional<float> grenzschwingbreite(float Δσc, float γMf, float m, float sm, double κ);
+
+}  // namespace torvel::project
