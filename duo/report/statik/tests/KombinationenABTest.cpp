@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "duo/report/statik/KombinationenAB.h"
@@ -70,16 +71,20 @@ void kopfzeile(const Kopfträgertafel& T, int z, double soll) {
         }
 }
 
-// Both result rows of the end carriage and the connection, which compute the same.
-template <class Aufruf>
-void glieder(Aufruf aufruf, double soll14, double soll15) {
+// Both result rows (soll[0], soll[1]) of the end carriage and the connection, which compute
+// the same.
+template <class... A>
+void glieder(void (*kopf)(const Kombinationsdaten&, Kopfträgertafel&, A...),
+             void (*anschluss)(const Kombinationsdaten&, Anschlusstafel&, A...),
+             const Kombinationsdaten& d, const double* soll, std::type_identity_t<A>... a) {
     Kopfträgertafel K = kopfbasis();
-    Anschlusstafel A = basis<Anschlusstafel>(20);
-    aufruf(K, A);
-    kopfzeile(K, zeile14, soll14);
-    kopfzeile(K, zeile15, soll15);
-    zeile(A, zeile14, soll14);
-    zeile(A, zeile15, soll15);
+    Anschlusstafel T = basis<Anschlusstafel>(20);
+    kopf(d, K, a...);
+    anschluss(d, T, a...);
+    kopfzeile(K, zeile14, soll[0]);
+    kopfzeile(K, zeile15, soll[1]);
+    zeile(T, zeile14, soll[0]);
+    zeile(T, zeile15, soll[1]);
 }
 
 // Both girder tables: the girder's single and the cantilever's double precision.
@@ -144,24 +149,14 @@ TEST(KombinationenAB, GruppeA) {
             SCOPED_TRACE("A1");
             träger([&](auto& T, Radlastvektor& R) { kombiA1Träger(d, T, keinrad, R, acc); },
                    f.trägerA1[0], f.trägerA1[1]);
-            glieder(
-                [&](Kopfträgertafel& K, Anschlusstafel& A) {
-                    kombiA1Kopfträger(d, K, acc);
-                    kombiA1Anschluss(d, A, acc);
-                },
-                f.gliedA1[0], f.gliedA1[1]);
+            glieder(kombiA1Kopfträger, kombiA1Anschluss, d, f.gliedA1, acc);
         }
         {
             SCOPED_TRACE("A3");
             träger(
                 [&](auto& T, Radlastvektor& R) { kombiA3Träger(d, T, keinrad, R, beschleunigung); },
                 f.trägerA3[0], f.trägerA3[1]);
-            glieder(
-                [&](Kopfträgertafel& K, Anschlusstafel& A) {
-                    kombiA3Kopfträger(d, K, beschleunigung);
-                    kombiA3Anschluss(d, A, beschleunigung);
-                },
-                f.gliedA3[0], f.gliedA3[1]);
+            glieder(kombiA3Kopfträger, kombiA3Anschluss, d, f.gliedA3, beschleunigung);
         }
     }
 }
@@ -227,25 +222,10 @@ TEST(KombinationenAB, GruppeB) {
         for (int gleich : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "a2 gleich " << gleich);
             const float b1 = gleich ? a1 : a2, b3 = gleich ? a : a2;
-            glieder(
-                [&](Kopfträgertafel& K, Anschlusstafel& A) {
-                    kombiB1Kopfträger(d, K, a1, b1);
-                    kombiB1Anschluss(d, A, a1, b1);
-                },
-                f.gliedB1[2 * gleich], f.gliedB1[2 * gleich + 1]);
-            glieder(
-                [&](Kopfträgertafel& K, Anschlusstafel& A) {
-                    kombiB3Kopfträger(d, K, a, b3);
-                    kombiB3Anschluss(d, A, a, b3);
-                },
-                f.gliedB3[2 * gleich], f.gliedB3[2 * gleich + 1]);
+            glieder(kombiB1Kopfträger, kombiB1Anschluss, d, f.gliedB1 + 2 * gleich, a1, b1);
+            glieder(kombiB3Kopfträger, kombiB3Anschluss, d, f.gliedB3 + 2 * gleich, a, b3);
         }
-        glieder(
-            [&](Kopfträgertafel& K, Anschlusstafel& A) {
-                kombiB5Kopfträger(d, K);
-                kombiB5Anschluss(d, A);
-            },
-            f.B5[0], f.B5[1]);
+        glieder(kombiB5Kopfträger, kombiB5Anschluss, d, f.B5);
     }
 }
 
