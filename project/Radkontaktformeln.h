@@ -1,0 +1,43 @@
+#pragma once
+// The wheel/rail contact formulas of the wheel proofs of both project programs: static design
+// contact force FRd,s, reference contact forces of the fatigue proof, depth zm of the largest
+// shear stress and the skewing factor ff3. f1 and f2 are in Radfaktoren.h. Plain C++, no state.
+//
+// Units: lengths in mm, hardness HBW in N/mm², forces in kN. Material code of a wheel or guide
+// roller: 0 steel, 1 cast iron (E 191500 N/mm², nu 0.28), 2 hardened steel; any other code
+// counts as steel (E 210000 N/mm², nu 0.3). The rail terms take E of the wheel's code and
+// nu 0.3. Results are single precision, rounded where the hand calculation of the report
+// rounds them.
+#include <optional>
+#include <string>
+
+#include "project/Radfaktoren.h"
+
+namespace torvel::project {
+
+// FRd,s [kN]: the smaller of the wheel and the rail term (equal: the wheel term) of
+// f2·f1·(1 − nu²)·b·Dw·π·(7·HBW)²/1.1/E/1000. Hardened steel (code 2) takes the wheel as
+// 4.2·HBW/0.6. querzahlRadAuchSchiene: the rail term takes nu of the wheel's code as well
+// (the single-girder program's form). Dw, b [mm], hbwRad, hbwSchiene [N/mm²].
+float punktkontaktwiderstand(int werkstoff, float Dw, float hbwRad, float hbwSchiene, float b,
+                             float f1, float f2, bool querzahlRadAuchSchiene = false);
+
+// Reference contact forces [kN] of the fatigue proof, (1 − nu²)·b·Dw·π·(3·HBW)²/E/1000 for
+// the rail (schiene) and the wheel (rad); hardened steel takes the wheel as 1.8·HBW/0.6.
+void linienkontaktwiderstand(float& schiene, float& rad, int werkstoff, float hbwRad,
+                             float hbwSchiene, float Dw, float b);
+
+// Depth zm [mm] below the contact of the largest shear stress, as text with "." and three
+// decimals. kontaktart 0 line contact (b, Dw), otherwise point contact (Dw and the crown
+// radius rk). F the wheel force [kN], b, Dw, rk [mm]. Empty when there is no depth: a zero
+// width, diameter or radius it divides by, or a negative force.
+std::string schubtiefe(int kontaktart, float b, float F, float Dw, float rk, int werkstoff);
+
+// ff3 from the skew angle of a wheel set. fahrart 1 crane wheels, 2 trolley wheels;
+// führungsart 0 wheel flanges (reference length: radstand), otherwise guide rollers
+// (führungsweite); spiel the track clearance, bh the rail head width, all in mm; radtoleranz
+// the wheel tolerance class. Nothing when the reference length is 0.
+std::optional<double> schräglaufwinkel(int fahrart, int führungsart, float spiel, float radstand,
+                                       float bh, float führungsweite, float radtoleranz);
+
+}  // namespace torvel::project
