@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <utility>
 
 #include "duo/report/statik/Kraeftetafel.h"
+#include "project/Katzsatz.h"
 
 namespace torvel::duo::statik {
 
@@ -29,9 +31,15 @@ void addiere(W& ziel, double wert) {
     ziel = static_cast<W>(ziel + wert);
 }
 
-// The trolleys the loops run over: n as passed, never more than the rows or values there are.
-inline int katzenzahl(int16_t n, std::size_t werte) {
-    return std::clamp<int>(n, 0, static_cast<int>(std::min<std::size_t>(werte, höchstkatzen)));
+// The trolleys the loops run over: n as passed, never more than the table has rows for.
+inline int katzenzahl(int16_t n) { return std::clamp<int>(n, 0, höchstkatzen); }
+
+// The values of trolley t; a trolley the list does not hold has all values 0.
+inline const project::Katzwerte& katzwert(std::span<const project::Katzwerte> katzen, int t) {
+    static const project::Katzwerte keine{};
+    return t >= 0 && static_cast<std::size_t>(t) < katzen.size()
+               ? katzen[static_cast<std::size_t>(t)]
+               : keine;
 }
 
 // One section of the end-carriage table, read and written as a table of rows and components.
@@ -51,14 +59,15 @@ void jederabschnitt(Kopfträgertafel& T, F&& f) {
     }
 }
 
-// Design row `zeile` of T for every component: fest(ziel, c) stores the fixed part (in as many
-// steps as the combination has), katze(t, c) is added for t = 0 .. n − 1, then γn scales.
+// Design row `zeile` of T for every component: fest(ziel, c) stores the fixed part and
+// katze(ziel, t, c) adds the terms of trolley t = 0 .. n − 1, each in as many steps as the
+// combination has; then γn scales.
 template <class Tafel, class Fest, class Katze>
 void kombinationszeile(Tafel& T, int zeile, int n, float gammaN, Fest&& fest, Katze&& katze) {
     for (int c = 0; c < komponenten; ++c) {
         Tafelwert<Tafel>& ziel = T(zeile, c);
         fest(ziel, c);
-        for (int t = 0; t < n; ++t) addiere(ziel, katze(t, c));
+        for (int t = 0; t < n; ++t) katze(ziel, t, c);
         setze(ziel, static_cast<double>(gammaN) * ziel);
     }
 }
