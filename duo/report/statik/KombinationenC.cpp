@@ -26,13 +26,50 @@ float radlast(const Maßgebendesrad& rad, float gammaN, double wert) {
     return static_cast<float>(static_cast<double>(rad.s) * gammaN * wert);
 }
 
-// The end-carriage and connection forms of C1, C3, C6 and C7 are one; T is a table or one
-// section of the end carriage.
+// The trolley terms, which every member adds alike; T is a table or one section of the end
+// carriage.
+template <class Tafel>
+auto c1Katze(Tafel& T, Katzen katzen) {
+    return [&T, katzen](auto& z, int t, int c) {
+        addiere(z, gp * fiC1(katzwert(katzen, t)) * T(2 + t, c));
+    };
+}
+
+template <class Tafel>
+auto c3Katze(Tafel& T, Katzen katzen, const Prüflast& p, float sigma) {
+    return [&T, katzen, &p, sigma](auto& z, int t, int c) {
+        const double f6 = fi6(katzwert(katzen, t), p.variante);
+        addiere(z, gp * f6 * p.e * T(2 + t, c) + gp * sigma * p.fi5 * p.e * T(6 + t, c));
+    };
+}
+
+template <class Tafel>
+auto c6Katze(Tafel& T, Katzen katzen, float fi5, float sigma) {
+    return [&T, katzen, fi5, sigma](auto& z, int t, int c) {
+        const float delta = deltaC6(katzwert(katzen, t));
+        addiere(z, (1 + gp * delta) * T(2 + t, c) + gp * sigma * fi5 * T(6 + t, c));
+    };
+}
+
+template <class Tafel>
+auto c7Katze(Tafel& T, float fiL) {
+    return [&T, fiL](auto& z, int t, int c) { addiere(z, fiL * gp * T(2 + t, c)); };
+}
+
+// C3 starts outdoors from the share of the wind row.
+template <class Tafel, class W>
+void c3Wind(W& z, Tafel& T, int c, const Prüflast& p) {
+    setze(z, 0);
+    if (!p.halle) setze(z, windanteil * T(11, c));
+}
+
+// The end-carriage and connection forms of C1, C3, C6 and C7 are one: no row 0, dead loads
+// as the combination has them.
 template <class Tafel>
 void c1Glied(int n, Tafel& T, Katzen katzen, float gammaN) {
     kombinationszeile(
         T, zeile14, n, gammaN, [&](auto& z, int c) { setze(z, gp * gp * T(1, c)); },
-        [&](auto& z, int t, int c) { addiere(z, gp * fiC1(katzwert(katzen, t)) * T(2 + t, c)); });
+        c1Katze(T, katzen));
 }
 
 template <class Tafel>
@@ -41,14 +78,10 @@ void c3Glied(int n, Tafel& T, Katzen katzen, const Prüflast& p, float gammaN) {
     kombinationszeile(
         T, zeile14, n, gammaN,
         [&](auto& z, int c) {
-            setze(z, 0);
-            if (!p.halle) setze(z, windanteil * T(11, c));
+            c3Wind(z, T, c, p);
             addiere(z, gp * gp * T(1, c) + gp * sigma * p.fi5 * T(5, c));
         },
-        [&](auto& z, int t, int c) {
-            const double f6 = fi6(katzwert(katzen, t), p.variante);
-            addiere(z, gp * f6 * p.e * T(2 + t, c) + gp * sigma * p.fi5 * p.e * T(6 + t, c));
-        });
+        c3Katze(T, katzen, p, sigma));
 }
 
 template <class Tafel>
@@ -64,17 +97,13 @@ void c6Glied(int n, Tafel& T, float fi5, Katzen katzen, float sigma, float gamma
     kombinationszeile(
         T, zeile14, n, gammaN,
         [&](auto& z, int c) { setze(z, gp * T(1, c) + gp * sigma * fi5 * T(5, c)); },
-        [&](auto& z, int t, int c) {
-            const float delta = deltaC6(katzwert(katzen, t));
-            addiere(z, (1 + gp * delta) * T(2 + t, c) + gp * sigma * fi5 * T(6 + t, c));
-        });
+        c6Katze(T, katzen, fi5, sigma));
 }
 
 template <class Tafel>
 void c7Glied(int n, Tafel& T, float fiL, float gammaN) {
     kombinationszeile(
-        T, zeile14, n, gammaN, [&](auto& z, int c) { setze(z, gp * T(1, c)); },
-        [&](auto& z, int t, int c) { addiere(z, fiL * gp * T(2 + t, c)); });
+        T, zeile14, n, gammaN, [&](auto& z, int c) { setze(z, gp * T(1, c)); }, c7Katze(T, fiL));
 }
 
 }  // namespace
@@ -90,8 +119,7 @@ void kombiC1Träger(int16_t n, Tafel& T, const Maßgebendesrad& rad, Radlastvekt
                    float gammaN) {
     kombinationszeile(
         T, zeile14, katzenzahl(n), gammaN,
-        [&](auto& z, int c) { setze(z, gp * gp * T(1, c) + T(0, c)); },
-        [&](auto& z, int t, int c) { addiere(z, gp * fiC1(katzwert(katzen, t)) * T(2 + t, c)); });
+        [&](auto& z, int c) { setze(z, gp * gp * T(1, c) + T(0, c)); }, c1Katze(T, katzen));
     R(zeile14) = radlast(rad, gammaN, gp * gp * rad.G + gp * fiC1(katzwert(katzen, rad.k)) * rad.Q);
 }
 
@@ -112,14 +140,10 @@ void kombiC3Träger(int16_t brücke, int16_t n, Tafel& T, const Maßgebendesrad&
     kombinationszeile(
         T, zeile14, katzenzahl(n), gammaN,
         [&](auto& z, int c) {
-            setze(z, 0);
-            if (!p.halle) setze(z, windanteil * T(11, c));
+            c3Wind(z, T, c, p);
             addiere(z, gp * (gp * T(1, c) + T(0, c)) + gp * sigma * p.fi5 * T(5, c));
         },
-        [&](auto& z, int t, int c) {
-            const double f6 = fi6(katzwert(katzen, t), p.variante);
-            addiere(z, gp * f6 * p.e * T(2 + t, c) + gp * sigma * p.fi5 * p.e * T(6 + t, c));
-        });
+        c3Katze(T, katzen, p, sigma));
     // Neither σ nor the inertia of the wheel loads enters R.
     R(zeile14) = radlast(
         rad, gammaN, gp * gp * rad.G + gp * fi6(katzwert(katzen, rad.k), p.variante) * p.e * rad.Q);
@@ -187,10 +211,7 @@ void kombiC6Träger(int16_t brücke, int16_t n, Tafel& T, const Maßgebendesrad&
     kombinationszeile(
         T, zeile14, katzenzahl(n), gammaN,
         [&](auto& z, int c) { setze(z, gp * T(1, c) + T(0, c) + gp * sigma * fi5 * T(5, c)); },
-        [&](auto& z, int t, int c) {
-            const float delta = deltaC6(katzwert(katzen, t));
-            addiere(z, (1 + gp * delta) * T(2 + t, c) + gp * sigma * fi5 * T(6 + t, c));
-        });
+        c6Katze(T, katzen, fi5, sigma));
     const double delta = deltaC6(katzwert(katzen, rad.k));
     R(zeile14) = radlast(rad, gammaN,
                          gp * (rad.G + static_cast<double>(sigma) * rad.dG) +
