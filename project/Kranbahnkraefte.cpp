@@ -6,27 +6,13 @@ namespace torvel::project {
 
 Pufferstoß pufferstoßrechnen(float m1, float m2, float mh, int16_t starr, float vmax, float Fmax,
                              float Umax, float xi, float vproz, int16_t fall, bool zweipuffer) {
+    const float E = pufferenergie(m1, m2, mh, starr, stoßenergie(vmax, vproz), fall, zweipuffer);
+    const Pufferpunkt punkt = pufferkennlinie(E, Fmax, Umax, xi);
     Pufferstoß p;
-    const float v = vmax * vproz / 6000.0f;
-    const float e = 0.5f * v * v;
-    float E = (m1 + m2) * e;
-    if (fall == 2) E = (m1 / 2 + m2) * e;
-    if (starr == 1) E = E + mh * e;
-    if (fall == 3) E = (m1 / 2) * e;
-    if (fall == 0 || (zweipuffer && fall == 1)) E = E / 2;
-    // Without a characteristic the power law has no constant.
-    if (!(xi > 0) || !(Umax > 0) || !(Fmax > 0) || !(E > 0)) {
-        p.gültig = xi > 0 && Umax > 0 && Fmax > 0;
-        return p;
-    }
-    const float exponent = 1.0f / xi - 1.0f;
-    const float K = Fmax * 1000.0f / std::pow(Umax / 1000.0f, exponent);
-    const float um = std::pow(E / xi / K, xi);
-    p.kraft = K * std::pow(um, exponent) / 1000.0f;
+    p.gültig = punkt.gültig;
+    p.kraft = punkt.F / 1000.0f;
     if (zweipuffer && fall == 1) p.kraft = 2 * p.kraft;
-    p.weg = 1000.0f * um;
-    p.gültig = std::isfinite(p.kraft) && std::isfinite(p.weg);
-    if (!p.gültig) p = Pufferstoß{};
+    p.weg = 1000.0f * punkt.u;
     return p;
 }
 

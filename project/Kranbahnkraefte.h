@@ -7,19 +7,12 @@
 #include <cstdint>
 #include <span>
 
+#include "project/Puffermodell.h"
+
 namespace torvel::project {
 
-// Impact case of the buffer energy: 0 whole crane on two buffers, 1 trolley on its two
-// buffers, 2 one crane buffer with half the bridge and the trolleys' share, 3 one crane
-// buffer with half the bridge alone.
-struct Pufferstoß {
-    float kraft = 0;      // [kN]
-    float weg = 0;        // [mm]
-    bool gültig = false;  // false: no buffer characteristic (ξ, Umax or Fmax 0), both 0
-};
-// The energy e·m at the impact speed vproz % of vmax [m/min]; starr 1 adds the hoist load.
-// zweipuffer: the double-girder form, which shares the energy of case 1 between the two
-// trolley buffers and returns their summed force.
+// The buffer of impact case fall (see pufferenergie) at the impact speed vproz % of vmax
+// [m/min]; zweipuffer returns the summed force of the two trolley buffers of case 1.
 Pufferstoß pufferstoßrechnen(float m1, float m2, float mh, int16_t starr, float vmax, float Fmax,
                              float Umax, float xi, float vproz, int16_t fall, bool zweipuffer);
 
