@@ -175,3 +175,4 @@
 316,"Der Optimierer kann nicht gestartet werden:"
 317,"Das Ergebnis kann nicht übernommen werden; der Träger bleibt unverändert:"
 318,"Die Ergebnisdatei kann nicht gelesen werden:"
+988,"Beulfeld unter Querspannung: Seitenverhältnis a/b kleiner 0,5 - Beulwert k = 12 angesetzt."

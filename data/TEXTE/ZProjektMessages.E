@@ -175,3 +175,4 @@
 316,"The optimiser cannot be started:"
 317,"The result cannot be taken over; the girder stays unchanged:"
 318,"The result file cannot be read:"
+988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."

@@ -175,3 +175,4 @@
 316,"L'optimiseur ne peut pas être lancé :"
 317,"Le résultat ne peut pas être repris ; la poutre reste inchangée :"
 318,"Le fichier de résultat ne peut pas être lu :"
+988,"Panneau sous contrainte transversale : rapport a/b inférieur à 0,5 - coefficient de voilement k = 12 retenu."
