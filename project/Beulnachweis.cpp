@@ -125,30 +125,35 @@ float beulspalte(const std::string& von, const std::string& bis) {
                                                           "-Pt" + bis + "):   abs(Sigma-x) = "));
 }
 
-void beulverhältnisausgabe(float& y, float x0, int16_t von, int16_t bis,
-                           std::span<const float> sigma, float R, bool& versagt,
-                           const Beulvariante& v) {
-    if (R == 0 && v.grenzenullohnerandspannung) return;
+void beulvergleichszeile(float& y, float x0, int16_t von, int16_t bis, const std::string& größe,
+                         float wert, float R, const std::string& größer, bool& versagt) {
     auto& a = common::ausgabe();
-    const float s = std::abs(punkt(sigma, bis));
+    const float s = std::abs(wert);
     y = static_cast<float>(a.CurrentY());
     a.Print(common::drucktext(59) + "  (Pt" + std::to_string(von) + "-Pt" + std::to_string(bis) +
             "):");
     a.setCurrentY(y);
     a.setCurrentX(x0 - 18);
-    a.Print("Abs(Sigma-x) = ");
+    a.Print(größe);
     const std::string st = maske(s, "##,##0.0");
     a.setCurrentY(y);
     a.setCurrentX(x0 + 20 - a.TextWidth(st));
     a.Print(st);
     const bool hält = s <= R;
     if (!hält) versagt = true;
-    std::string zeile = (hält ? "<=   " : ">  ") + maske(R, "##,##0.0");
+    std::string zeile = (hält ? "<=   " : größer) + maske(R, "##,##0.0");
     // A limit of 0 (no plate) has no utilisation.
     if (R > 0) zeile += "   (" + maske(100.0 * s / R, "###.0") + "%)";
     a.setCurrentY(y);
     a.setCurrentX(x0 + 25);
     a.Print(zeile);
+}
+
+void beulverhältnisausgabe(float& y, float x0, int16_t von, int16_t bis,
+                           std::span<const float> sigma, float R, bool& versagt,
+                           const Beulvariante& v) {
+    if (R == 0 && v.grenzenullohnerandspannung) return;
+    beulvergleichszeile(y, x0, von, bis, "Abs(Sigma-x) = ", punkt(sigma, bis), R, ">  ", versagt);
 }
 
 void beulfehlerblock(Berichtslauf& lauf, const std::string& fehlertext0) {

@@ -61,6 +61,12 @@ struct Querbeulgrenze : Beulgrenze {
 Querbeulgrenze beulwertquer(float fy, float b, float t, float sigma1, float sigma2, float c,
                             float a);
 
+// A proof line of the panel from von to bis: the quantity's name at x0 - 18, its absolute
+// value ending at x0 + 20, at x0 + 25 "<=   " or the given failure sign, R and the
+// utilisation. Sets versagt when the value exceeds R.
+void beulvergleichszeile(float& y, float x0, int16_t von, int16_t bis, const std::string& größe,
+                         float wert, float R, const std::string& größer, bool& versagt);
+
 // One proof line |σ(bis)| against R at the column x0; y is the line's top. Sets versagt
 // when the line fails, never resets it.
 void beulverhältnisausgabe(float& y, float x0, int16_t von, int16_t bis,

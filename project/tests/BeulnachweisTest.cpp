@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 
-#include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
 #include "project/Beulnachweis.h"
+#include "project/tests/Druckprobe.h"
 
 namespace torvel::project {
 namespace {
@@ -160,41 +154,10 @@ TEST(Beulwerte, TransverseResistanceScalesYieldByLoadLength) {
     EXPECT_NEAR(kurz.R, 235 * (1.474 - 0.677 * std::sqrt(0.5 * 235 / 12.0 / 19)) / 1.1, 0.01);
 }
 
-struct Druckziel : common::Druckfenster {
-    void druckertaste() override {}
-};
-
-class Beulzeilen : public ::testing::Test {
+class Beulzeilen : public test::Druckprobe {
   protected:
-    void SetUp() override {
-        platform::ensureApplication();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        common::drucktextelesen(std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
-                                "ZProjektPrinttxt.D");
-        auto recorder = std::make_unique<platform::RecorderOutput>(2.4);
-        r = recorder.get();
-        common::druckersetzen(std::move(recorder));
-        common::ausgabestart(297, false, fenster);
-        r->clear();
-        r->setCurrentY(20);
-    }
-    void TearDown() override {
-        common::druckersetzen(nullptr);
-        QLocale::setDefault(QLocale::c());
-    }
-    const std::string& t(int n) const { return common::drucktext(n); }
     // The text as drawn, or null.
     const DrawOp* text(const std::string& s) const { return r->findText(s); }
-    std::vector<const DrawOp*> rot() const {
-        std::vector<const DrawOp*> v;
-        for (const DrawOp& op : r->ops())
-            if (op.kind == DrawOp::Kind::Text && op.color == platform::vbRed) v.push_back(&op);
-        return v;
-    }
-
-    Druckziel fenster;
-    platform::RecorderOutput* r = nullptr;
-    platform::ScriptedDialogs dialoge;
 };
 
 TEST_F(Beulzeilen, ProofLinePlacesItsColumnsAndComparesTheAbsoluteStress) {
@@ -295,9 +258,7 @@ TEST_F(Beulzeilen, IsectionValuesAndOneFailureBlockForTwoFailedLines) {
     EXPECT_TRUE(dialoge.wasShown("Programmierfehler Beulen1"));
     EXPECT_NE(text("<=   298,6   (87,1%)"), nullptr);  // 100·260/298.59 = 87.08
     EXPECT_NE(text(">  138,1   (217,3%)"), nullptr);   // 100·300/138.05 = 217.3
-    const auto rote = rot();
-    ASSERT_EQ(rote.size(), 1u);
-    EXPECT_EQ(rote[0]->text, t(49));
+    EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{"A1 Träger 1 " + t(363)});
     EXPECT_TRUE(lauf.fehlervermerkt);
     EXPECT_EQ(r->ForeColor(), platform::vbBlack);

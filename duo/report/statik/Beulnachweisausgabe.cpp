@@ -213,22 +213,9 @@ class Kastengruppe {
             fytop_, kopf1_.breite, ttop_, s(U), s(P), w_.lastlänge, w_.schottabstand);
         if (g.seitenverhältnisklein) b_.infotext = common::messagetextlesen(988);
         const float sy = std::abs(sigmay);
-        const auto y = static_cast<float>(a.CurrentY());
-        a.Print(drucktext(59) + "  (Pt" + std::to_string(P) + "-Pt" + std::to_string(U) + "):");
-        a.setCurrentY(y);
-        a.setCurrentX(x0_ - 18);
-        a.Print("Abs(sigma - y) = ");
-        const std::string st = maske(sy, "##,##0.0");
-        a.setCurrentY(y);
-        a.setCurrentX(x0_ + 20 - a.TextWidth(st));
-        a.Print(st);
-        const bool hält = sy <= g.R;
-        if (!hält) versagt_ = true;
-        std::string text = (hält ? "<=   " : ">     ") + maske(g.R, "##,##0.0");
-        if (g.R > 0) text += "   (" + maske(100.0 * sy / g.R, "###.0") + "%)";
-        a.setCurrentY(y);
-        a.setCurrentX(x0_ + 25);
-        a.Print(text);
+        float y = 0;
+        project::beulvergleichszeile(y, x0_, P, U, "Abs(sigma - y) = ", sigmay, g.R, ">     ",
+                                     versagt_);
 
         const double ex = std::pow(static_cast<double>(kopf.kappa), 4) + 1;
         const double ey = std::pow(static_cast<double>(g.kappa), 4) + 1;

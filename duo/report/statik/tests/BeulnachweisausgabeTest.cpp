@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "common/Fenster.h"
-#include "common/Module1.h"
 #include "common/Module2.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/RecorderOutput.h"
+#include "project/tests/Druckprobe.h"
 
 namespace torvel::duo::statik {
 namespace {
 
 using platform::DrawOp;
-
-struct Druckziel : common::Druckfenster {
-    void druckertaste() override {}
-};
 
 // Box of web depth 1000 between webs 500 apart, flange 600 × 12 of S355, webs 6 of S235;
 // trolley wheel 50 kN over 200 mm, diaphragms 2000 apart.
@@ -49,27 +38,8 @@ std::array<float, 18> spannungen() {
     return s;
 }
 
-class Kastenbeulen : public ::testing::Test {
+class Kastenbeulen : public project::test::Druckprobe {
   protected:
-    void SetUp() override {
-        platform::ensureApplication();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const auto texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
-        common::drucktextelesen(texte / "ZProjektPrinttxt.D");
-        common::messagedateisetzen(texte / "ZProjektMessages.D");
-        auto recorder = std::make_unique<platform::RecorderOutput>(2.4);
-        r = recorder.get();
-        common::druckersetzen(std::move(recorder));
-        common::ausgabestart(297, false, fenster);
-        r->clear();
-        r->setCurrentY(20);
-    }
-    void TearDown() override {
-        common::druckersetzen(nullptr);
-        QLocale::setDefault(QLocale::c());
-    }
-    const std::string& t(int n) const { return common::drucktext(n); }
-
     void ausgeben(const Kastenbeulwerte& w, const std::array<float, 18>& sigma,
                   int16_t krantyp = 1) {
         Beulbericht b{lauf, fehlertext0, infotext, krantyp};
@@ -93,20 +63,10 @@ class Kastenbeulen : public ::testing::Test {
         }
         return v;
     }
-    std::vector<std::string> rot() const {
-        std::vector<std::string> v;
-        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
-            if (op.color == platform::vbRed) v.push_back(op.text);
-        return v;
-    }
-    bool gedruckt(const std::string& s) const { return r->findText(s) != nullptr; }
 
-    Druckziel fenster;
-    platform::RecorderOutput* r = nullptr;
     project::Berichtslauf lauf;
     std::string fehlertext0 = "C4 Träger 1";
     std::string infotext;
-    platform::ScriptedDialogs dialoge;
 };
 
 TEST_F(Kastenbeulen, PlainBoxValuesTransverseCheckAndOneFailureBlock) {
