@@ -12,3 +12,4 @@
 1002,"Nein"
 62,"Gedruckt wird über die Registerkarte Ausgeben."
 187,"Die Schraubenwerte sind mit diesen Eingaben nicht bestimmt; bitte Abmessungen und Listen prüfen."
+988,"Beulfeld unter Querspannung: Seitenverhältnis a/b kleiner 0,5 - Beulwert k = 12 angesetzt."

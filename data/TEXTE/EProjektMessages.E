@@ -12,3 +12,4 @@
 1002,"No"
 62,"Printing is done through the Output tab."
 187,"The bolt values are not defined for these inputs; please check the dimensions and lists."
+988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."

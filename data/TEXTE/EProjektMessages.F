@@ -12,3 +12,4 @@
 1002,"Non"
 62,"L'impression se fait par l'onglet Sortie."
 187,"Les valeurs des boulons ne sont pas définies pour ces données ; vérifier les dimensions et les listes."
+988,"Panneau sous contrainte transversale : rapport a/b inférieur à 0,5 - coefficient de voilement k = 12 retenu."

@@ -2,3 +2,7 @@
 1,"Bearbeiter"
 2,"Datum"
 3,"Seite"
+49,"Nachweis nicht erfüllt!"
+58,"Beulnachweis der Blechfelder"
+59,"Beulfeld"
+363,"Beulnachweis"

@@ -2,3 +2,7 @@
 1,"User"
 2,"Date"
 3,"Page"
+49,"Proof not satisfied!"
+58,"Plate buckling proof of the panels"
+59,"Panel"
+363,"Plate buckling proof"

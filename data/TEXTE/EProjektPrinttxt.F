@@ -2,3 +2,7 @@
 1,"Utilisateur"
 2,"Date"
 3,"Page"
+49,"Vérification non satisfaite !"
+58,"Vérification au voilement des panneaux"
+59,"Panneau"
+363,"Vérification au voilement"

@@ -176,3 +176,4 @@
 317,"The result cannot be taken over; the girder stays unchanged:"
 318,"The result file cannot be read:"
 330,"Girder2 cannot be formed from Girder (Girder incomplete or damaged, or the file cannot be written); Girder2 stays unchanged:"
+988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."
