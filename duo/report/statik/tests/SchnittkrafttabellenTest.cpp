@@ -89,22 +89,31 @@ class Zeilen : public Druckprobe {
     }
 };
 
-const std::array<std::string, 6> zahlen{"1.234500e+3",  "-1.200000e-3", "0.000000e+0",
-                                        "1.500000e+20", "-2.500000e-7", "1.000000e+0"};
+const std::vector<std::string> zahlen{"1.234500e+3",  "-1.200000e-3", "0.000000e+0",
+                                      "1.500000e+20", "-2.500000e-7", "1.000000e+0"};
+// Right edges of the six columns under a layout-1 heading.
+const std::vector<double> layout1{54.5, 78, 101.5, 125, 148.5, 172};
+
+// The texts, each with its right edge.
+std::vector<std::pair<std::string, double>> spalten(std::vector<std::string> texte,
+                                                    const std::vector<double>& kanten) {
+    std::vector<std::pair<std::string, double>> s;
+    for (std::size_t i = 0; i < texte.size() && i < kanten.size(); ++i)
+        s.emplace_back(texte[i], kanten[i]);
+    return s;
+}
+
+std::vector<std::string> mit(std::vector<std::string> texte, const std::string& weiterer) {
+    texte.push_back(weiterer);
+    return texte;
+}
 
 TEST_F(Zeilen, GirderRowWithRHasSevenColumnsEndingAtTheLayoutThreeEdges) {
     Trägertafel t;
     fülle(t, zeile14);
     a().setFontSize(10);
     schnittkraftzeileträger(60, t, -0.5f, zeile14);
-    prüfe({{zahlen[0], 31},
-           {zahlen[1], 54.5},
-           {zahlen[2], 78},
-           {zahlen[3], 101.5},
-           {zahlen[4], 125},
-           {zahlen[5], 148.5},
-           {"-5.000000e-1", 172}},
-          60);
+    prüfe(spalten(mit(zahlen, "-5.000000e-1"), {31, 54.5, 78, 101.5, 125, 148.5, 172}), 60);
 }
 
 TEST_F(Zeilen, GirderRowWithoutRMovesItsSixColumnsUnderLayoutOne) {
@@ -113,13 +122,9 @@ TEST_F(Zeilen, GirderRowWithoutRMovesItsSixColumnsUnderLayoutOne) {
     t(7, 0) = 0.1;  // a double prints its own digits
     a().setFontSize(10);
     schnittkraftzeileträger(70, t, 0.0f, 7);
-    prüfe({{"1.000000e-1", 54.5},
-           {zahlen[1], 78},
-           {zahlen[2], 101.5},
-           {zahlen[3], 125},
-           {zahlen[4], 148.5},
-           {zahlen[5], 172}},
-          70);
+    std::vector<std::string> texte = zahlen;
+    texte[0] = "1.000000e-1";
+    prüfe(spalten(texte, layout1), 70);
 }
 
 TEST_F(Zeilen, PlainRowsOfFiveAndSixColumns) {
@@ -127,17 +132,10 @@ TEST_F(Zeilen, PlainRowsOfFiveAndSixColumns) {
     fülle(t, 3);
     a().setFontSize(10);
     schnittkraftzeile5(80, t, 3);
-    prüfe({{zahlen[1], 57}, {zahlen[2], 84}, {zahlen[3], 111}, {zahlen[4], 138}, {zahlen[5], 165}},
-          80);
+    prüfe(spalten({zahlen.begin() + 1, zahlen.end()}, {57, 84, 111, 138, 165}), 80);
     r->clear();
     schnittkraftzeile6(90, t, 3);
-    prüfe({{zahlen[0], 55},
-           {zahlen[1], 79},
-           {zahlen[2], 103},
-           {zahlen[3], 127},
-           {zahlen[4], 151},
-           {zahlen[5], 175}},
-          90);
+    prüfe(spalten(zahlen, {55, 79, 103, 127, 151, 175}), 90);
 }
 
 TEST_F(Zeilen, EndCarriageRowOfItsPoint) {
@@ -149,13 +147,7 @@ TEST_F(Zeilen, EndCarriageRowOfItsPoint) {
     }
     a().setFontSize(10);
     schnittkraftzeilekopfträger(100, t, zeile15, 4);
-    prüfe({{zahlen[0], 54.5},
-           {zahlen[1], 78},
-           {zahlen[2], 101.5},
-           {zahlen[3], 125},
-           {zahlen[4], 148.5},
-           {zahlen[5], 172}},
-          100);
+    prüfe(spalten(zahlen, layout1), 100);
 }
 
 TEST_F(Zeilen, CommaLocaleWritesTheDecimalComma) {
@@ -164,13 +156,9 @@ TEST_F(Zeilen, CommaLocaleWritesTheDecimalComma) {
     fülle(t, zeile14);
     a().setFontSize(10);
     schnittkraftzeileträger(60, t, 12.25f, zeile14);
-    prüfe({{"1,234500e+3", 31},
-           {"-1,200000e-3", 54.5},
-           {"0,000000e+0", 78},
-           {"1,500000e+20", 101.5},
-           {"-2,500000e-7", 125},
-           {"1,000000e+0", 148.5},
-           {"1,225000e+1", 172}},
+    prüfe(spalten({"1,234500e+3", "-1,200000e-3", "0,000000e+0", "1,500000e+20", "-2,500000e-7",
+                   "1,000000e+0", "1,225000e+1"},
+                  {31, 54.5, 78, 101.5, 125, 148.5, 172}),
           60);
 }
 
