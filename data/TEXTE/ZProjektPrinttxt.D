@@ -96,7 +96,7 @@
 252,"Eigenlasten"
 253,"Hublast"
 254,"Verschiebungen"
-255,"Beschleunigungen aus Antrieben"
+255,"Antriebsbeschleunigung"
 256,"Wind im Betrieb"
 257,"Schräglauf"
 258,"Prüflasten, Pufferkräfte, außergewöhnliche Lasten"

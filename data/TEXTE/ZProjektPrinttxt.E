@@ -96,7 +96,7 @@
 252,"Dead loads"
 253,"Hoist load"
 254,"Displacements"
-255,"Accelerations from drives"
+255,"Drive accelerations"
 256,"In-service wind"
 257,"Skewing"
 258,"Test loads, buffer forces, exceptional loads"

@@ -96,7 +96,7 @@
 252,"Poids propres"
 253,"Charge levée"
 254,"Déplacements"
-255,"Accélérations des mécanismes"
+255,"Accél. des mécanismes"
 256,"Vent en service"
 257,"Marche en crabe"
 258,"Charges d'essai, efforts de tampon, charges exceptionnelles"
