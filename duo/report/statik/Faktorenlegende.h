@@ -1,0 +1,31 @@
+#pragma once
+// The legend of the dynamic and partial safety factors printed with each load combination
+// of the member proofs.
+#include <array>
+#include <cstdint>
+
+namespace torvel::duo::statik {
+
+// Group of a load combination.
+inline constexpr int16_t gruppeA = 1, gruppeB = 2, gruppeC = 3;
+
+// What the calling proof passes to the legend.
+struct Legendenfaktoren {
+    int16_t anzahlkatzen = 1;
+    std::array<float, 3> fi2{}, fi2c{};  // per trolley; fi2c 0: not given
+    // Φ5 of the trolley travel drives: two values per trolley, index 1 and 2.
+    std::array<std::array<float, 3>, 3> fi5ka{};
+    float fi5kr = 0, fipos = 1, fiL = 0, fi7 = 0;
+    float accA = 0, accB = 0, accprobe = 0, accnot = 0;  // m/s²
+    bool hallenbetrieb = true;
+    float risikobeiwert = 1;
+};
+
+// The legend of combination kombination of the group at the current print position, font
+// size 9, ending one empty line below. In group C, 3 and 4 are the static and the dynamic
+// test load, 5 the crane buffers; with versatz 1 number 6 is a second buffer combination
+// and C6 (emergency stop) and C7 move one number on.
+void faktorenlegende(int16_t gruppe, int16_t kombination, const Legendenfaktoren& f,
+                     int16_t versatz);
+
+}  // namespace torvel::duo::statik
