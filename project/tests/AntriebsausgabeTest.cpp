@@ -30,11 +30,11 @@ struct Druckziel : common::Druckfenster {
 
 // A main window that draws the buffer sketches and notes where it was asked to.
 struct Pufferfenster : Hauptfenster {
-    struct Aufruf {
+    struct Puffer {
         int16_t fall;
         float x, y;
     };
-    std::vector<Aufruf> aufrufe;
+    std::vector<Puffer> puffer;
     Projektzustand pz;
     Projektzustand& zustand() override { return pz; }
     QWidget* fenster() override { return nullptr; }
@@ -44,7 +44,7 @@ struct Pufferfenster : Hauptfenster {
     Katzenwahl suchekatze() override { return {}; }
     void seiteabgeschlossen(int16_t) override {}
     void zeichnepuffer0(int16_t fall, float x, float y) override {
-        aufrufe.push_back({fall, x, y});
+        puffer.push_back({fall, x, y});
         Hauptfenster::zeichnepuffer0(fall, x, y);
     }
 };
@@ -177,12 +177,12 @@ TEST_F(Antriebsausgabe, PrintsTheStoredValuesAtTheirPlaces) {
     // 17 mm below it.
     const DrawOp* puffer = rec.findText("Puffer");
     ASSERT_TRUE(puffer);
-    ASSERT_EQ(fenster.aufrufe.size(), 3u);
-    const float y0 = fenster.aufrufe[0].y;
+    ASSERT_EQ(fenster.puffer.size(), 3u);
+    const float y0 = fenster.puffer[0].y;
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(fenster.aufrufe[k].fall, k + 1);
-        EXPECT_NEAR(fenster.aufrufe[k].x, 20 + 30 * k, 1e-6);
-        EXPECT_NEAR(fenster.aufrufe[k].y, y0, 1e-6);
+        EXPECT_EQ(fenster.puffer[k].fall, k + 1);
+        EXPECT_NEAR(fenster.puffer[k].x, 20 + 30 * k, 1e-6);
+        EXPECT_NEAR(fenster.puffer[k].y, y0, 1e-6);
     }
     EXPECT_GT(y0, puffer->y);
     EXPECT_TRUE(text("A") && text("B") && text("C"));
@@ -375,7 +375,7 @@ TEST_F(Antriebsausgabe, MissingOrShortFilesAndTheListTextFile) {
     auto nurKopf = [&]() {
         EXPECT_TRUE(ergebnis);
         EXPECT_EQ(r->texts(), (std::vector<std::string>{"Antriebsdaten", "Kranfahrwerk"}));
-        EXPECT_TRUE(fenster.aufrufe.empty());
+        EXPECT_TRUE(fenster.puffer.empty());
         EXPECT_TRUE(dialoge.shown().empty());
     };
     // No drive file: the head only, the chapter goes on.
@@ -402,10 +402,10 @@ TEST_F(Antriebsausgabe, MissingOrShortFilesAndTheListTextFile) {
     EXPECT_TRUE(text("Kranfahrwerk  "));
     EXPECT_TRUE(text("Katzfahrwerk  "));
     EXPECT_FALSE(text("Kranfahrwerk  DPZ 100"));
-    EXPECT_EQ(fenster.aufrufe.size(), 3u);
+    EXPECT_EQ(fenster.puffer.size(), 3u);
 
     // No list-text file: the message, the chapter ends after the head.
-    fenster.aufrufe.clear();
+    fenster.puffer.clear();
     fs::remove(ordner.path() / "texte" / "Combo.D");
     drucken(antriebsdatentext(beispiel()));
     EXPECT_FALSE(ergebnis);

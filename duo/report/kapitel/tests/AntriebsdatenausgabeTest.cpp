@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <stdexcept>
 
+#include "duo/report/Berichtsablauf.h"
 #include "duo/report/kapitel/Antriebsdatenausgabe.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 
@@ -15,9 +16,13 @@ using torvel::duo::bericht::test::Kapiteltest;
 
 namespace {
 
-// A main window that draws the buffer sketches and counts them.
+// A main window that draws the buffer sketches and notes where it was asked to.
 struct Pufferfenster : project::Hauptfenster {
-    int skizzen = 0;
+    struct Puffer {
+        int16_t fall;
+        float x, y;
+    };
+    std::vector<Puffer> puffer;
     project::Projektzustand pz;
     project::Projektzustand& zustand() override { return pz; }
     QWidget* fenster() override { return nullptr; }
@@ -27,7 +32,7 @@ struct Pufferfenster : project::Hauptfenster {
     project::Katzenwahl suchekatze() override { return {}; }
     void seiteabgeschlossen(int16_t) override {}
     void zeichnepuffer0(int16_t fall, float x, float y) override {
-        ++skizzen;
+        puffer.push_back({fall, x, y});
         project::Hauptfenster::zeichnepuffer0(fall, x, y);
     }
 };
@@ -79,7 +84,7 @@ TEST_F(Antriebskapitel, SampleProjectPrintsItsDrivesAndBuffers) {
          })
         EXPECT_TRUE(r.findText(zeile)) << zeile;
     EXPECT_FALSE(r.findText("Summe der Antriebskräfte", true));
-    EXPECT_EQ(fenster.skizzen, 3);
+    EXPECT_EQ(fenster.puffer.size(), 3u);
     int a = 0;
     for (const std::string& s : r.texts()) a += s == "Pufferkennlinie  A";
     EXPECT_EQ(a, 2);
@@ -102,7 +107,7 @@ TEST_F(Antriebskapitel, FrameAroundTheWheelParts) {
     // Only the footer follows.
     for (const std::string& s : texte) EXPECT_EQ(s.find("Fahr"), std::string::npos) << s;
     EXPECT_EQ(teile, beideTeile);
-    EXPECT_EQ(fenster.skizzen, 0);
+    EXPECT_EQ(fenster.puffer.size(), 0u);
     fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger" / "Antriebsdaten",
              t.akt() / "Antriebsdaten");
 
@@ -123,6 +128,20 @@ TEST_F(Antriebskapitel, FrameAroundTheWheelParts) {
     ASSERT_EQ(t.dialoge.shown().size(), 1u);
     EXPECT_EQ(t.dialoge.shown()[0].text,
               "File " + (t.z.projekt.pathtext / "Combo.X").string() + " fehlt/missing!");
+}
+
+TEST_F(Antriebskapitel, ReportRunPrintsItForBoxSeven) {
+    duo::Berichtsauswahl w;
+    w.box[7] = true;
+    const duo::Kapitelprozeduren p = duo::kapitelprozeduren();
+    const auto& r = t.drucken([&](duo::Berichtszustand& z) {
+        duo::Berichtsablauf a(z, t.fenster, w, p);
+        a.vorbereiten();
+        a.kapiteldrucken();
+    });
+    EXPECT_TRUE(r.findText("Auffahrgeschwindigkeit  70 % Vmax"));
+    EXPECT_EQ(t.z.kapitelgedruckt[7], -1);
+    EXPECT_EQ(t.z.inhaltstitel[7], common::drucktext(163));
 }
 
 TEST_F(Antriebskapitel, OnePageAsPdf) {
