@@ -82,12 +82,11 @@ Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten
             return fehlerbei();
         *ganze[i] = static_cast<int16_t>(v);
     }
-    for (bool* b : {&a.lastführung, &a.koppelung}) {
-        int v = 0;
-        if (!nächste() || !ganzzahl(z, v)) return fehlerbei();
-        *b = v != 0;
-    }
     int v = 0;
+    for (int16_t* b : {&a.lastführung, &a.koppelung}) {
+        if (!nächste() || !ganzzahl(z, v) || v < -32768 || v > 32767) return fehlerbei();
+        *b = static_cast<int16_t>(v);
+    }
     if (!nächste() || !ganzzahl(z, v) || v < 0 || v > 1) return fehlerbei();
     a.getriebespiel = static_cast<int16_t>(v);
     if (!nächste() || !ganzzahl(z, v) || v < -32768 || v > 32767) return fehlerbei();

@@ -19,8 +19,9 @@ struct Antriebsdaten {
     int16_t kranpuffer = 0;  // 0 A, 1 B, 2 C
     int16_t katzpuffer = 3;  // 3 A, 4 B, 5 C
     int16_t reserviert = 0;
-    bool lastführung = false;
-    bool koppelung = false;
+    // As stored: 1 set, 0 not (other values are kept).
+    int16_t lastführung = 0;
+    int16_t koppelung = 0;
     int16_t getriebespiel = 0;  // 0 "normal", 1 "erheblich"
     int16_t antriebsart = 4;    // sub-number of the drive kind
     std::array<std::string, antriebswerte> wert;

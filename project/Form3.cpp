@@ -484,8 +484,8 @@ bool Form3::antriebsdatenlesen() {
         Kranpuffer[a.katzpuffer]->setChecked(true);
         Kranpuffer_Click(a.katzpuffer);
     }
-    if (bis > 7) Lastführung->setChecked(a.lastführung);
-    if (bis > 8) Koppelung->setChecked(a.koppelung);
+    if (bis > 7) Lastführung->setChecked(a.lastführung != 0);
+    if (bis > 8) Koppelung->setChecked(a.koppelung != 0);
     if (bis > 9) {
         getriebeoption[a.getriebespiel]->setChecked(true);
         getriebeoption_Click(a.getriebespiel);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Fenster.h"
+#include "common/Pufferskizzen.h"
 #include "project/Anschlusszeichnungen.h"
 #include "project/Krandatenfolge.h"
 
@@ -70,6 +71,12 @@ class Hauptfenster : public common::Fragefenster {
     // Caption of the edition of EN 13001-3-1 in force, as the main window shows it.
     virtual std::string normversiontext() {
         return zustand().V2025 ? "EN 13001-3-1 : 2025" : "EN 13001-3-1 : 2012 +A2 : 2018";
+    }
+
+    // The force-travel sketch of buffer characteristic fall (1 A, 2 B, 3 C) with its top left
+    // at (x, y) on the current output object.
+    virtual void zeichnepuffer0(int16_t fall, float x, float y) {
+        common::zeichnepuffer0(fall, x, y);
     }
 
     // Scaled girder sections on the current output object, for the report and the

@@ -9,6 +9,7 @@
 #include "duo/report/Deckblatt.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
+#include "duo/report/kapitel/Antriebsdatenausgabe.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Katzdatenausgabe.h"
@@ -60,6 +61,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.koppelausgabe = bericht::koppelausgabe;
     p.endstabausgabe = bericht::endstabausgabe;
     p.katzdatenausgabe = bericht::katzdatenausgabe;
+    p.Antriebsdatenausgabe = [](Berichtszustand& z) { bericht::Antriebsdatenausgabe(z); };
     return p;
 }
 

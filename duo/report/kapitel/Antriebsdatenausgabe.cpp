@@ -1,0 +1,38 @@
+#include "duo/report/kapitel/Antriebsdatenausgabe.h"
+
+#include <exception>
+
+#include "common/Module2.h"
+#include "duo/report/kapitel/Radkontakt.h"
+#include "project/Antriebsausgabe.h"
+
+namespace torvel::duo::bericht {
+
+namespace {
+constexpr int16_t meldungKapitelfehler = 37;
+constexpr int16_t textAntriebsdaten = 163;
+}  // namespace
+
+void Antriebsdatenausgabe(Berichtszustand& z) {
+    Antriebsdatenausgabe(z, {kranradkontaktausgabe, katzradkontaktausgabe});
+}
+
+void Antriebsdatenausgabe(Berichtszustand& z, const Radteile& teile) {
+    project::Antriebsausgabe aufruf;
+    aufruf.pathakt = z.projekt.pathakt;
+    aufruf.pathtext = z.projekt.pathtext;
+    aufruf.printersprache = z.projekt.printersprache;
+    aufruf.achtRäder = z.krantyp == 2;
+    aufruf.fenster = z.rufendeform;
+    if (!project::antriebsdatenabschnitt(aufruf)) return;
+    // A failure in the crane-wheel part ends that part only: the trolley wheels still print.
+    try {
+        if (!teile.kranrad(z)) return;
+    } catch (const std::exception&) {
+        z.fehlereintragen(common::messagetextlesen(meldungKapitelfehler) + "  " +
+                          common::drucktext(textAntriebsdaten));
+    }
+    teile.katzrad(z);
+}
+
+}  // namespace torvel::duo::bericht
