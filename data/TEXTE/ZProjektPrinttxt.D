@@ -208,3 +208,5 @@
 436,"Lastwechselklasse der Kranbahn aus U und Q"
 482,"Qh enthält das Eigengewicht der Lastaufnahmemittel"
 483,"Qc mit Eigengewicht der Lastaufnahmemittel"
+478,"Rad/Schiene-Kontakt der Katzräder nach EN 13001-3-3"
+479,"Katzrad"

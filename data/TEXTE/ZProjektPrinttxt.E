@@ -208,3 +208,5 @@
 436,"Load cycle class of the runway from U and Q"
 482,"Qh includes the self-weight of the lifting attachments"
 483,"Qc with the self-weight of the lifting attachments"
+478,"Wheel/rail contact of the trolley wheels to EN 13001-3-3"
+479,"Trolley wheel"

@@ -208,3 +208,5 @@
 436,"Classe de cycles du chemin de roulement selon U et Q"
 482,"Qh contient le poids propre des accessoires de levage"
 483,"Qc avec le poids propre des accessoires de levage"
+478,"Contact galet/rail des galets du chariot selon EN 13001-3-3"
+479,"Galet du chariot"
