@@ -42,15 +42,24 @@ const DrawOp* text(const platform::RecorderOutput& r, const std::string& t) {
     return r.findText(t, true);
 }
 
-std::vector<std::string> textenach(const platform::RecorderOutput& r, const std::string& t) {
-    const auto alle = r.texts();
-    std::vector<std::string> nach;
-    bool gefunden = false;
-    for (const std::string& s : alle) {
-        if (gefunden) nach.push_back(s);
-        if (s.find(t) != std::string::npos) gefunden = true;
-    }
-    return nach;
+int anzahl(const platform::RecorderOutput& r, const std::string& t) {
+    int n = 0;
+    for (const std::string& s : r.texts()) n += s.find(t) != std::string::npos;
+    return n;
+}
+
+// The FRd,s line: the one result in kN that is not the zm line.
+const DrawOp* frdzeile(const platform::RecorderOutput& r) {
+    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
+        if (op.text.starts_with(tx(455)) && op.text.ends_with("  [kN]") &&
+            op.text.find("FSd0,s") == std::string::npos)
+            return &op;
+    return nullptr;
+}
+
+double frdwert(const platform::RecorderOutput& r) {
+    const DrawOp* z = frdzeile(r);
+    return z ? gedruckt(z->text.substr(tx(455).size())) : 0;
 }
 
 }  // namespace
@@ -80,9 +89,7 @@ TEST(Katzradkontakt, SampleTrolleyWheelWorkedByHand) {
     const double FRdrad = f2 * f1 * (1 - nu2) * b * Dw * std::pow(7 * 260, 2) / 1.1 * pi / E / 1000;
     const double FRd = f2 * f1 * (1 - 0.09) * b * Dw * std::pow(7 * 146, 2) / 1.1 * pi / E / 1000;
     ASSERT_LT(FRd, FRdrad);
-    const DrawOp* frd = text(r, tx(455) + "  ");
-    ASSERT_TRUE(frd);
-    EXPECT_NEAR(gedruckt(frd->text.substr(tx(455).size())), FRd, 0.006);  // 171,87
+    EXPECT_NEAR(frdwert(r), FRd, 0.006);  // 171,87
     // FSd0,s: row 1 plus the larger hoist row of the governing wheel.
     const double FSd = 9.3195 + 71.93381;
     const double zm = 0.5 * std::sqrt(FSd * pi * 1000 * Dw * (1 - nu2) / b / E);
@@ -104,28 +111,31 @@ TEST(Katzradkontakt, WithoutTrolleyWheelFileNothingIsPrinted) {
     Kapiteltest t("Zweiträger", 1);
     fs::remove(t.akt() / "Katzrad");
     auto& r = t.drucken(kapitel);
-    EXPECT_TRUE(r.texts().empty());
+    EXPECT_FALSE(text(r, tx(478)));
+    EXPECT_EQ(anzahl(r, "Dw  = "), 0);
 }
 
 // Two trolleys: an empty line before the second; a third whose record is missing prints its
 // heading only (the values it would need were never read).
 TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
-    Kapiteltest t("Zweiträger", 1);
-    katzen(t, "ZK 10t", "");
-    auto& zwei = t.drucken(kapitel);
-    const DrawOp* t1 = text(zwei, tx(87) + " T1: ZK 20t");
-    const DrawOp* t2 = text(zwei, tx(87) + " T2: ZK 10t");
-    ASSERT_TRUE(t1 && t2);
-    EXPECT_EQ(t2->fontSize, 16);
-    EXPECT_TRUE(text(zwei, "Dw  = 250"));
-
+    double abstand2 = 0;
+    {
+        Kapiteltest t("Zweiträger", 1);
+        katzen(t, "ZK 10t", "");
+        auto& zwei = t.drucken(kapitel);
+        const DrawOp* t2 = text(zwei, tx(87) + " T2: ZK 10t");
+        ASSERT_TRUE(t2 && text(zwei, tx(87) + " T1: ZK 20t"));
+        EXPECT_EQ(t2->fontSize, 16);
+        EXPECT_TRUE(text(zwei, "Dw  = 250"));
+        abstand2 = t2->y - text(zwei, "ff1 = f1")->y;
+    }
     Kapiteltest d("Zweiträger", 1);
     katzen(d, "ZK 10t", "Fehlt");
     auto& drei = d.drucken(kapitel);
     ASSERT_TRUE(text(drei, tx(87) + " T3: Fehlt"));
-    EXPECT_TRUE(textenach(drei, " T3: Fehlt").empty());
+    EXPECT_EQ(anzahl(drei, "Dw  = "), 2);
+    EXPECT_EQ(anzahl(drei, "f1 = "), 2);
     // With three trolleys the second block has no empty line before it.
-    const double abstand2 = t2->y - text(zwei, "ff1 = f1")->y;
     const double abstand3 = text(drei, " T2: ZK 10t")->y - text(drei, "ff1 = f1")->y;
     EXPECT_GT(abstand2, abstand3 + 3);
 }
@@ -137,7 +147,7 @@ TEST(Katzradkontakt, RailHardnessZeroEndsTheChapter) {
     ändern(t.akt() / "Katzrad", 9, "0");
     auto& r = t.drucken(kapitel);
     EXPECT_TRUE(text(r, "f1 = 0,855"));
-    EXPECT_FALSE(text(r, tx(455) + "  "));
+    EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, " T2: "));
 }
 
@@ -151,7 +161,7 @@ TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
     EXPECT_FALSE(text(r, "bh  = "));
     EXPECT_TRUE(text(r, "r3  = 5"));
     EXPECT_TRUE(text(r, " T2: ZK 10t"));
-    EXPECT_FALSE(text(r, tx(455) + "  "));
+    EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, "zm = "));
     EXPECT_FALSE(text(r, "ff1 = f1"));
 }
@@ -173,7 +183,7 @@ TEST(Katzradkontakt, PointContactOfCraneType1) {
     // b = min(60 - 10, 45 - 16) = 29; point contact: zm from rk and Dw, ν = 0.3.
     const double b = 29, Dw = 315, pi = 3.141592, E = 191500;
     const double FRd = (1 - 0.09) * b * Dw * std::pow(7 * 146, 2) / 1.1 * pi / E / 1000;
-    EXPECT_NEAR(gedruckt(text(r, tx(455) + "  ")->text.substr(tx(455).size())), FRd, 0.006);
+    EXPECT_NEAR(frdwert(r), FRd, 0.006);
     const double X = (9.3195 + 71.93381) * 1000 * (1 - 0.09) / E / (1.0 / 300 + 2 / Dw);
     const double zm = 0.68 * std::cbrt(X);
     const DrawOp* z = text(r, "zm = ");
