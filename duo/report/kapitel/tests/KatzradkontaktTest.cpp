@@ -192,6 +192,66 @@ TEST(Katzradkontakt, PointContactOfCraneType1) {
     EXPECT_TRUE(text(r, ";  ff4 = 0,95"));
 }
 
+// A suspension crane's trolley runs on the girder's S235 (0.6 · 235 = 141 HBW) with its
+// wheel pair (La 250): a quarter of the governing load; the bearing counts as elastic.
+TEST(Katzradkontakt, SuspensionCraneWorkedByHand) {
+    Kapiteltest t("HängeZ", 3);
+    schreibe(
+        t.akt() / "Katzrad",
+        zeilentext(
+            {"\"Torvel\"", "\"17.12.2026\"", "0",       "\"1\"", "0",       "\"2\"",   "0",
+             "3",          "\"X\"",          "\"150\"", "\"\"",  "\"\"",    "0",       "\"40\"",
+             "\"30\"",     "\"5\"",          "0",       "1",     "\"C45\"", "\"220\"", "1",
+             "\"\"",       "\"\"",           "\"\"",    "0",     "-1",      "\"\"",    "\"\"",
+             "2",          "\"\"",           "\"\"",    "\"\"",  "0",       "-1",      "\"\"",
+             "\"\""}));
+    schreibe(t.akt() / "Girder", zeilentext({"5",
+                                             "0",
+                                             "500",
+                                             "20",
+                                             "500",
+                                             "16",
+                                             "1200",
+                                             "8",
+                                             "450",
+                                             "0",
+                                             "10",
+                                             "2500",
+                                             "0",
+                                             "0",
+                                             "1",
+                                             "2",
+                                             "3",
+                                             "4",
+                                             "\"S235J2 , EN 10025-2\"",
+                                             "\"S235J2 , EN 10025-2\""}));
+    auto& r = t.drucken(kapitel);
+    EXPECT_EQ(t.z.trägerqtyp, 5);
+    EXPECT_FALSE(text(r, "bh  = "));
+    EXPECT_TRUE(text(r, "S235J2 , EN 10025-2"));
+    EXPECT_TRUE(r.findText("141"));
+    EXPECT_TRUE(text(r, tx(87) + " T1: HK 5t"));
+    EXPECT_TRUE(text(r, "Dw  = 160"));
+    ASSERT_TRUE(text(r, "W  = 40") && text(r, "b  = 30") && text(r, "r3w  = 5"));
+    EXPECT_DOUBLE_EQ(text(r, "b  = 30")->x, 124);
+    // f1 from r3w / W; f2 of class 1 on an elastically bedded rail.
+    EXPECT_TRUE(text(r, "f1 = 0,855 ;    f2 = 0,95"));
+    const double pi = 3.141592, E = 210000, b = 30, Dw = 160;
+    const double f1 = (0.15 * 0.125 + 0.58) / 0.7;
+    const double FRd = 0.95 * f1 * 0.91 * b * Dw * std::pow(7 * 141, 2) / 1.1 * pi / E / 1000;
+    EXPECT_NEAR(frdwert(r), FRd, 0.006);  // 47,02
+    const double FSd = (1.103625 + 9.399426) / 4;
+    const double zm = 0.5 * std::sqrt(FSd * pi * 1000 * Dw * 0.91 / b / E);
+    EXPECT_NEAR(zm, 0.218, 0.0005);
+    EXPECT_TRUE(text(r, "zm = 0,218 [mm];    FSd0,s = 2,63  [kN]"));
+    EXPECT_NEAR(0.91 * b * Dw * std::pow(3 * 141, 2) * pi / E / 1000, 11.69, 0.005);
+    EXPECT_NEAR(0.91 * b * Dw * std::pow(3 * 220, 2) * pi / E / 1000, 28.46, 0.005);
+    EXPECT_TRUE(text(r, " = 11,69;  " + tx(479) + " = 28,46"));
+    // ff3 on the wheel base L2 = 1400 without clearance and rail width: g = 4.
+    EXPECT_NEAR(std::cbrt(0.005 / (4.0 / 1400 + 0.001 * 2 + 0.0015)), 0.923, 0.0005);
+    EXPECT_TRUE(text(r, "ff3 = 0,92;  ff4 = 1,0"));
+}
+
 TEST(Katzradkontakt, OnePageAsPdf) {
     Kapiteltest t("Zweiträger", 1);
     const fs::path pdf = t.ordner.path() / "katzrad.pdf";
