@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/Feldleser.h"
@@ -10,6 +9,7 @@
 #include "duo/Traegerdatei.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
+#include "project/Krandatenfolge.h"
 #include "project/Werkstoffwerte.h"
 
 namespace torvel::duo::bericht {
@@ -76,14 +76,14 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
     w.radtoleranz = d.radtoleranz;
     w.umgebung = d.oberfläche;
     w.schienenwerkstoff = d.schienenwerkstoff;
-    w.schienenhbw = common::textzuzahl(d.hbwSchiene);
+    w.schienenhbw = project::eingabezahl(d.hbwSchiene);
     w.r3 = d.r3;
     w.rk = d.rk;
     for (std::size_t k = 0; k < 3; ++k) {
         if (!gelesenbis(lesung, schienenzeilen + satzzeilen * static_cast<int>(k + 1))) break;
         const Katzradsatz& s = d.satz[k];
         w.satz[k] = Katzradsatzwerte{
-            s.w, s.bb, s.r3wrk, s.werkstoffart, s.werkstoff, common::textzuzahl(s.hbw)};
+            s.w, s.bb, s.r3wrk, s.werkstoffart, s.werkstoff, project::eingabezahl(s.hbw)};
     }
     if (krantyp > 2) {
         const Schienenwerkstoff s = schienenwerkstofflesen(pathakt, pathdbmaterial);
@@ -131,9 +131,9 @@ std::optional<Laufkatzwerte> katzelesen(const fs::path& ordner, const std::strin
         return k;
     }
     k.führung = r->führung;
-    k.führungsbasis = common::textzuzahl(r->führungswerte[0]);
-    k.spiel = common::textzuzahl(r->führungswerte[1]);
-    const float c2 = common::textzuzahl(r->führungswerte[2]);
+    k.führungsbasis = project::eingabezahl(r->führungswerte[0]);
+    k.spiel = project::eingabezahl(r->führungswerte[1]);
+    const float c2 = project::eingabezahl(r->führungswerte[2]);
     if (k.führung == 0) {
         k.führungsbasis = l2;
         if (c2 < k.spiel) k.spiel = c2;
