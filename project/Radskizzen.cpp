@@ -342,4 +342,28 @@ void zeichneFRHK(int16_t fall) {
     }
 }
 
+void zeichneschubtiefe() {
+    dünn();
+    linie(2, 3, 2, 28);
+    linie(2, 23, 27, 23);
+    common::zeichnepfeil(27, 23, 1);
+    common::zeichnepfeil(2, 3, 3);
+    // Hardness falling from the surface inwards.
+    linie(2, 9, 8, 9.2f);
+    bogen(8, 17, 7.8f, 0.59690248, 1.570796);
+    bogen(21, 9, 8, 3.6128308, 4.64955616);
+    // Depth of the largest shear stress.
+    linie(7, 11.5f, 7, 28);
+    außenmaß(2, 27, 7, 27, " zm", 0);
+    dick();
+    a().Arc(7, 23, 12, 1.2566368, 3.141592, 2.5);
+    bogen(22, 5, 15, 3.6128308, 4.3982288);
+    a().setFontSize(14);
+    a().setFontName("Symbol");
+    common::druckexy(10, 15, "t");
+    a().setFontName("Times New Roman");
+    a().setFontSize(10);
+    common::druckexy(16, 10, "HB");
+}
+
 }  // namespace torvel::project

@@ -18,5 +18,9 @@ void zeichneFRLinie();
 // Guide roller of a suspension crane: 1 against the runway flange, 2 against a guide bar,
 // 3 crowned against a guide bar.
 void zeichneFRHK(int16_t fall);
+// The shear-depth diagram beside a contact proof: hardness "HB" and shear stress tau over the
+// depth, the maximum at " zm". 30 by 25 mm right of and below (-3, 3); the caller sets the
+// font size 10 first. Leaves line width 2 and Times New Roman 10.
+void zeichneschubtiefe();
 
 }  // namespace torvel::project

@@ -13,6 +13,7 @@
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/RecorderQuery.h"
 #include "project/Radskizzen.h"
 
 namespace torvel::project {
@@ -182,6 +183,104 @@ TEST_F(RadskizzenTest, BufferSketchPerCharacteristic) {
     EXPECT_GT(linie(10, 5, 20, 5), 0);  // B is constant
 }
 
+TEST_F(RadskizzenTest, ShearDepthDiagramWhereTheCallerPutsIt) {
+    using platform::test::lineWidth;
+    using platform::test::textAt;
+    const int dünn = common::strichstärke(1), dick = common::strichstärke(2);
+    platform::DrawingOutput& a = common::ausgabe();
+    // The trolley proof's place for its first trolley: 5 mm right, 68 mm down of a body scale.
+    a.setScaleLeft(-25);
+    a.setScaleTop(-68);
+    a.setFontSize(10);
+    a.setDrawWidth(7);
+    zeichneschubtiefe();
+
+    EXPECT_EQ(lineWidth(*r, 2, 3, 2, 28), dünn);     // value axis
+    EXPECT_EQ(lineWidth(*r, 2, 23, 27, 23), dünn);   // depth axis
+    EXPECT_EQ(lineWidth(*r, 2, 9, 8, 9.2), dünn);    // hardness at the surface
+    EXPECT_EQ(lineWidth(*r, 7, 11.5, 7, 28), dünn);  // depth mark
+    EXPECT_EQ(lineWidth(*r, -3, 27, 2, 27), dünn);   // dimension leaders
+    EXPECT_EQ(lineWidth(*r, 7, 27, 12, 27), dünn);
+
+    // Two thin hardness arcs, then the thick shear curve: a tall ellipse 4.8 by 12 mm and a
+    // circle; angles counter-clockwise from +x.
+    struct Bogen {
+        double x, y, rx, ry, von, bis;
+        int breite;
+    } bögen[] = {
+        {8, 17, 7.8, 7.8, 0.59690248, 1.570796, dünn},
+        {21, 9, 8, 8, 3.6128308, 4.64955616, dünn},
+        {7, 23, 4.8, 12, 1.2566368, 3.141592, dick},
+        {22, 5, 15, 15, 3.6128308, 4.3982288, dick},
+    };
+    const auto arcs = r->opsOf(DrawOp::Kind::Arc);
+    ASSERT_EQ(arcs.size(), std::size(bögen));
+    for (size_t i = 0; i < arcs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const DrawOp& op = arcs[i];
+        const Bogen& b = bögen[i];
+        EXPECT_TRUE(gleich(op.x, b.x) && gleich(op.y, b.y)) << op.x << "," << op.y;
+        EXPECT_TRUE(gleich(op.pageX, b.x + 25) && gleich(op.pageY, b.y + 68));
+        EXPECT_TRUE(gleich(op.rx, b.rx) && gleich(op.ry, b.ry)) << op.rx << "," << op.ry;
+        EXPECT_TRUE(gleich(op.start, b.von) && gleich(op.start + op.span, b.bis));
+        EXPECT_EQ(op.drawWidth, b.breite);
+    }
+    // The top of the ellipse lies straight above the depth mark.
+    EXPECT_TRUE(gleich(arcs[2].x, 7) && gleich(arcs[2].y - arcs[2].ry, 11));
+
+    const DrawOp* tau = r->findText("τ");
+    ASSERT_NE(tau, nullptr);
+    EXPECT_TRUE(gleich(tau->x, 10) && gleich(tau->y, 15));
+    EXPECT_EQ(tau->fontSize, 14);
+    EXPECT_TRUE(textAt(*r, "HB", 16, 10));
+    EXPECT_EQ(r->findText("HB")->fontSize, 10);
+    EXPECT_EQ(r->findText("HB")->fontName, "Times New Roman");
+    // " zm" centred over its dimension 2 mm above it.
+    const DrawOp* zm = r->findText(" zm");
+    ASSERT_NE(zm, nullptr);
+    EXPECT_TRUE(gleich(zm->x + a.TextWidth(" zm") / 2, 4.5) && gleich(zm->y, 25));
+    EXPECT_EQ(zm->fontSize, 10);
+
+    // Lines and arcs stay within x -3 to 27 and y 3 to 28.
+    for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line)) {
+        EXPECT_GE(std::min(op.x, op.x2), -3 - 1e-4);
+        EXPECT_LE(std::max(op.x, op.x2), 27 + 1e-4);
+        EXPECT_GE(std::min(op.y, op.y2), 3 - 1e-4);
+        EXPECT_LE(std::max(op.y, op.y2), 28 + 1e-4);
+    }
+
+    // It moves no origin and leaves the thick line, Times New Roman 10 and the line below "HB".
+    EXPECT_EQ(a.ScaleLeft(), -25);
+    EXPECT_EQ(a.ScaleTop(), -68);
+    EXPECT_EQ(a.DrawWidth(), dick);
+    EXPECT_EQ(a.FontName(), "Times New Roman");
+    EXPECT_EQ(a.FontSize(), 10);
+    EXPECT_EQ(a.CurrentX(), 0);
+    EXPECT_TRUE(gleich(a.CurrentY(), 10 + a.TextHeight("HB")));
+}
+
+TEST_F(RadskizzenTest, ShearDepthDiagramIsTheSameAtAnyOrigin) {
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontSize(10);
+    zeichneschubtiefe();
+    const std::vector<DrawOp> erst = r->ops();
+    r->clear();
+    a.setScaleLeft(-25);
+    a.setScaleTop(-141);
+    a.setFontSize(10);
+    zeichneschubtiefe();
+    const std::vector<DrawOp>& dann = r->ops();
+    ASSERT_EQ(dann.size(), erst.size());
+    for (size_t i = 0; i < dann.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dann[i].kind, erst[i].kind);
+        EXPECT_EQ(dann[i].text, erst[i].text);
+        EXPECT_TRUE(gleich(dann[i].x, erst[i].x) && gleich(dann[i].y, erst[i].y));
+        EXPECT_TRUE(gleich(dann[i].pageX, erst[i].pageX + 25) &&
+                    gleich(dann[i].pageY, erst[i].pageY + 141));
+    }
+}
+
 TEST(RadskizzenPdf, SketchPagePrintsWithVisibleGuideRollerLines) {
     platform::ensureApplication();
     core::test::TempDir ordner;
@@ -207,6 +306,9 @@ TEST(RadskizzenPdf, SketchPagePrintsWithVisibleGuideRollerLines) {
     zeichneFRLinie();
     an(100, 170);
     zeichneFRHK(3);
+    an(20, 240);
+    a.setFontSize(10);
+    zeichneschubtiefe();
     common::ausgabeende(false);
     common::druckersetzen(nullptr);
     const std::string text = common::test::pdftext(pdf);
