@@ -130,7 +130,7 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     a.setScaleLeft(a.ScaleLeft() - 5);
     a.setScaleTop(a.ScaleTop() - tiefer);
     a.setFontSize(10);
-    // SCHUBTIEFE
+    project::zeichneschubtiefe();
     a.setScaleTop(a.ScaleTop() + tiefer);
     a.setScaleLeft(a.ScaleLeft() + 5);
 

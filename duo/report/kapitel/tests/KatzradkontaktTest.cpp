@@ -42,6 +42,17 @@ const DrawOp* text(const platform::RecorderOutput& r, const std::string& t) {
     return r.findText(t, true);
 }
 
+// Page y of the shear-depth diagrams' depth marks, which start 11.5 mm below their origin.
+std::vector<double> diagramme(const platform::RecorderOutput& r) {
+    std::vector<double> y;
+    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Line))
+        if (op.x == 7 && op.x2 == 7 && op.y == 11.5 && op.y2 == 28) {
+            EXPECT_DOUBLE_EQ(op.pageX, 7 + 25);
+            y.push_back(op.pageY - 11.5);
+        }
+    return y;
+}
+
 int anzahl(const platform::RecorderOutput& r, const std::string& t) {
     int n = 0;
     for (const std::string& s : r.texts()) n += s.find(t) != std::string::npos;
@@ -79,6 +90,7 @@ TEST(Katzradkontakt, SampleTrolleyWheelWorkedByHand) {
     EXPECT_TRUE(text(r, "Dw  = 315"));
     EXPECT_TRUE(text(r, "W  = 40"));
     EXPECT_TRUE(text(r, "EN-GJS-700-2 Gusseisen"));
+    EXPECT_EQ(diagramme(r), std::vector<double>{68});
 
     const double pi = 3.141592, E = 191500, nu2 = 0.28 * 0.28;
     // f1 from r3 / W = 0.125; f2 of class 1, rigid rail.
@@ -128,13 +140,16 @@ TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
         EXPECT_EQ(t2->fontSize, 16);
         EXPECT_TRUE(text(zwei, "Dw  = 250"));
         abstand2 = t2->y - text(zwei, "ff1 = f1")->y;
+        // The second of two diagrams lies 6 mm below the pitch of 67 mm.
+        EXPECT_EQ(diagramme(zwei), (std::vector<double>{68, 141}));
     }
     Kapiteltest d("Zweiträger", 1);
     katzen(d, "ZK 10t", "Fehlt");
     auto& drei = d.drucken(kapitel);
     ASSERT_TRUE(text(drei, tx(87) + " T3: Fehlt"));
     EXPECT_EQ(anzahl(drei, "Dw  = "), 2);
-    EXPECT_EQ(anzahl(drei, "f1 = "), 2);
+    EXPECT_EQ(anzahl(drei, " f1 = "), 2);
+    EXPECT_EQ(diagramme(drei), (std::vector<double>{68, 135}));
     // With three trolleys the second block has no empty line before it.
     const double abstand3 = text(drei, " T2: ZK 10t")->y - text(drei, "ff1 = f1")->y;
     EXPECT_GT(abstand2, abstand3 + 3);
