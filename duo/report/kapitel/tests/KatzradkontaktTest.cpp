@@ -6,6 +6,7 @@
 #include "common/Module2.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
+#include "duo/report/kapitel/tests/Katzradtestdaten.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
@@ -220,26 +221,7 @@ TEST(Katzradkontakt, SuspensionCraneWorkedByHand) {
              "\"\"",       "\"\"",           "\"\"",    "0",     "-1",      "\"\"",    "\"\"",
              "2",          "\"\"",           "\"\"",    "\"\"",  "0",       "-1",      "\"\"",
              "\"\""}));
-    schreibe(t.akt() / "Girder", zeilentext({"5",
-                                             "0",
-                                             "500",
-                                             "20",
-                                             "500",
-                                             "16",
-                                             "1200",
-                                             "8",
-                                             "450",
-                                             "0",
-                                             "10",
-                                             "2500",
-                                             "0",
-                                             "0",
-                                             "1",
-                                             "2",
-                                             "3",
-                                             "4",
-                                             "\"S235J2 , EN 10025-2\"",
-                                             "\"S235J2 , EN 10025-2\""}));
+    schreibe(t.akt() / "Girder", zeilentext(test::kastengirder(5, "S235J2 , EN 10025-2")));
     auto& r = t.drucken(kapitel);
     EXPECT_EQ(t.z.trägerqtyp, 5);
     EXPECT_FALSE(text(r, "bh  = "));

@@ -6,11 +6,13 @@
 
 #include "core/tests/TempDir.h"
 #include "duo/report/kapitel/Katzradleser.h"
+#include "duo/report/kapitel/tests/Katzradtestdaten.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;
 using namespace torvel::duo::bericht;
+using duo::bericht::test::kastengirder;
 using project::test::lies;
 using project::test::schreibe;
 using project::test::zeilen;
@@ -43,35 +45,6 @@ struct Projekt {
     }
 };
 
-// A box girder below code 10 with one stiffener and its material.
-std::vector<std::string> kastengirder(int code, const std::string& werkstoff) {
-    return {std::to_string(code),
-            "0",
-            "500",
-            "20",
-            "500",
-            "16",
-            "1200",
-            "8",
-            "450",
-            "1",
-            "1",
-            "2",
-            "3",
-            "4",
-            "5",
-            "10",
-            "2500",
-            "0",
-            "0",
-            "1",
-            "2",
-            "3",
-            "4",
-            "\"" + werkstoff + "\"",
-            "\"S235J2 , EN 10025-2\""};
-}
-
 // A rolled girder: the code, angle and five section values, rail height and value (102),
 // or four further values (110), four texts and the material(s).
 std::vector<std::string> walzgirder(int code, const std::string& werkstoff) {
@@ -99,7 +72,7 @@ TEST(Schienenwerkstoff, GirderMaterialAndSixTenthsOfItsStrengthAtTenMillimetres)
     };
     // Seed file: S235J2 235 N/mm² and S355J2 355 N/mm² up to 16 mm.
     const std::vector<Fall> fälle{
-        {"box", kastengirder(5, "S355J2 , EN 10025-2"), "S355J2 , EN 10025-2", 0.6f * 355},
+        {"box", kastengirder(5, "S355J2 , EN 10025-2", 1), "S355J2 , EN 10025-2", 0.6f * 355},
         {"102", walzgirder(102, "S355J2 , EN 10025-2"), "S355J2 , EN 10025-2", 0.6f * 355},
         {"110 second material", walzgirder(110, "S235J2 , EN 10025-2"), "S235J2 , EN 10025-2",
          0.6f * 235},
@@ -122,7 +95,7 @@ TEST(Schienenwerkstoff, WithoutGirderOrMaterialFileNothingIsTaken) {
     EXPECT_FALSE(s.girder);
     EXPECT_EQ(s.hbw, 0);
     // A girder cut off before its material, and one whose code is a text.
-    auto kurz = kastengirder(5, "S355J2 , EN 10025-2");
+    auto kurz = kastengirder(5, "S355J2 , EN 10025-2", 1);
     kurz.resize(20);
     p.datei("Girder", kurz);
     s = schienenwerkstofflesen(p.akt(), p.material());
@@ -130,7 +103,7 @@ TEST(Schienenwerkstoff, WithoutGirderOrMaterialFileNothingIsTaken) {
     EXPECT_EQ(s.hbw, 0);
     EXPECT_EQ(s.werkstoff, "");
     // Without both material files the material is known but has no strength.
-    p.datei("Girder", kastengirder(5, "S355J2 , EN 10025-2"));
+    p.datei("Girder", kastengirder(5, "S355J2 , EN 10025-2", 1));
     fs::remove(p.material() / "Werkstoffdaten");
     fs::remove(p.material() / "Werkstoffgrunddaten");
     s = schienenwerkstofflesen(p.akt(), p.material());
