@@ -128,6 +128,18 @@ TEST(Katzradkontakt, WithoutTrolleyWheelFileNothingIsPrinted) {
     EXPECT_EQ(anzahl(r, "Dw  = "), 0);
 }
 
+// A trolley-wheel file that ends inside its rail block: the heading and nothing read from it.
+TEST(Katzradkontakt, ShortTrolleyWheelFilePrintsTheHeadingOnly) {
+    Kapiteltest t("Zweiträger", 1);
+    auto z = zeilen(lies(t.akt() / "Katzrad"));
+    z.resize(9);
+    schreibe(t.akt() / "Katzrad", zeilentext(z));
+    auto& r = t.drucken(kapitel);
+    EXPECT_TRUE(text(r, tx(478)));
+    EXPECT_FALSE(text(r, "r3  = "));
+    EXPECT_FALSE(text(r, " T1: "));
+}
+
 // Two trolleys: an empty line before the second; a third whose record is missing prints its
 // heading only (the values it would need were never read).
 TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
