@@ -16,6 +16,7 @@
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
+#include "duo/Traegerdatei.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -78,43 +79,11 @@ Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext
         if (!vorhanden(girder)) {
             k.v = 50;
         } else {
-            core::SeqReader r(girder);
-            float code = 0;
-            std::vector<float> z;
-            auto lies = [&](int n) {
-                for (int i = 0; i < n; ++i) {
-                    float x = 0;
-                    if (!r.readFloat(x)) return false;
-                    z.push_back(x);
-                }
-                return true;
-            };
             bool liste = true;
-            if (r.readFloat(code)) {
-                const int c = std::abs(static_cast<int>(code));
-                if (c == 102 || c == 103) {
-                    // Rolled girders: the rail value is the ninth value of the file.
-                    if (lies(8)) k.v = z[7];
-                } else if (c == 110) {
-                    // A rolled girder of this code holds no rail value.
-                    liste = false;
-                } else if (lies(10)) {
-                    if (z[9] == 1) {
-                        float v = 0;
-                        r.readFloat(v);
-                        k.v = v;
-                        liste = false;
-                    } else {
-                        int weiter = 0;
-                        if ((c > 110 && c < 120) || (c > 310 && c < 320)) weiter = 5;
-                        float anzahl = 0;
-                        if (lies(weiter) && r.readFloat(anzahl) && anzahl >= 0 && anzahl < 10000 &&
-                            lies(5 * static_cast<int>(anzahl)) && lies(3)) {
-                            float w = 0;
-                            if (r.readFloat(w)) k.w = k.v = w;
-                        }
-                    }
-                }
+            if (const auto s = trägerschienelesen(girder)) {
+                k.v = s->wert;
+                if (s->art == Trägerschiene::Art::liste) k.w = s->wert;
+                liste = s->art != Trägerschiene::Art::maße;
             }
             // A negative value names an A-rail of the rail list.
             if (liste && k.v < 0) {

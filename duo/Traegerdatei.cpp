@@ -222,4 +222,37 @@ int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
     return schienemittragend ? 260 : 261;
 }
 
+std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder) {
+    core::SeqReader r(girder);
+    if (!r.isOpen()) return std::nullopt;
+    float code = 0;
+    const auto überspringe = [&r](int n) {
+        for (float x = 0; n > 0; --n)
+            if (!r.readFloat(x)) return false;
+        return true;
+    };
+    if (!r.readFloat(code)) return std::nullopt;
+    const int c = std::abs(static_cast<int>(code));
+    Trägerschiene s;
+    if (c == 110) return std::nullopt;
+    if (c == 102 || c == 103) {
+        s.art = Trägerschiene::Art::gewalzt;
+        if (!überspringe(7) || !r.readFloat(s.wert)) return std::nullopt;
+        return s;
+    }
+    float flag = 0;
+    if (!überspringe(9) || !r.readFloat(flag)) return std::nullopt;
+    if (flag == 1) {
+        s.art = Trägerschiene::Art::maße;
+        if (!r.readFloat(s.wert)) return std::nullopt;
+        return s;
+    }
+    const int weiter = zwischen(c, 111, 119) || zwischen(c, 311, 319) ? 5 : 0;
+    float anzahl = 0;
+    if (!überspringe(weiter) || !r.readFloat(anzahl) || anzahl < 0 || anzahl >= 10000 ||
+        !überspringe(5 * static_cast<int>(anzahl) + 3) || !r.readFloat(s.wert))
+        return std::nullopt;
+    return s;
+}
+
 }  // namespace torvel::duo

@@ -43,6 +43,17 @@ std::string endpunktentfernen(const std::string& wert);
 std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path& pfad, int16_t qtyp,
                                                   int16_t trägernummer);
 
+// The rail value of a girder file by its code's own layout: rolled 102 and 103 the rail
+// value after the rail height; a box whose rail is stored with its dimensions the rail
+// width; any other box the value after the stiffeners, diaphragm and rail height
+// (negative: an A-rail by its size). Nothing for 110, which holds no rail, or for a file
+// missing or ending before the value.
+struct Trägerschiene {
+    enum class Art { gewalzt, maße, liste } art = Art::liste;
+    float wert = 0;
+};
+std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder);
+
 // The old-calculation note of a TS1/TS2 box with an effective weld stored before the
 // 14 April 2023: 260 with a co-acting rail, 261 without; 0 for none.
 int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,

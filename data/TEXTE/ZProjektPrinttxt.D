@@ -110,6 +110,8 @@
 391,"Zeichnung:"
 400,"Folgende Nachweise oder Angaben fehlen oder sind nicht erfüllt:"
 470,"Transportdaten"
+478,"Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"
+479,"Katzrad"
 484,"Schrauben in Gewindebohrung"
 49,"Nachweis nicht erfüllt!"
 109,"Puffermaße"

@@ -110,6 +110,8 @@
 391,"Drawing:"
 400,"The following proofs or data are missing or not met:"
 470,"Transport data"
+478,"Trolley wheels: wheel/rail contact to EN 13001-3-3"
+479,"Trolley wheel"
 484,"Bolts screwed into a threaded hole"
 49,"Proof not satisfied!"
 109,"Buffer dimensions"

@@ -110,6 +110,8 @@
 391,"Plan :"
 400,"Les vérifications ou données suivantes manquent ou ne sont pas satisfaites :"
 470,"Données de transport"
+478,"Galets du chariot : contact galet/rail selon EN 13001-3-3"
+479,"Galet du chariot"
 484,"Boulons vissés dans un trou taraudé"
 49,"Vérification non satisfaite !"
 109,"Cotes des tampons"
