@@ -365,6 +365,26 @@ TEST(Kranradkontakt, EightWheelCraneHasNoTableFactor) {
     EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,852 ;    f2 = 1,0"));
 }
 
+TEST(Kranradkontakt, SuspensionCraneRowsAndFactor) {
+    Kapiteltest p("HängeZ", 3);
+    // Line contact on the runway flange: b first, r3w over W for f1.
+    project::test::schreibe(
+        p.akt() / "Kranrad",
+        zeilentext({"Torvel", "17.12.2026", "0", "60", "6",  "50", "",    "10",   "300", "260", "2",
+                    "0",      "1",          "0", "0",  "-1", "-1", "C45", "S235", "",    ""}));
+    bool weiter = false;
+    const auto& r = p.drucken([&](Berichtszustand& b) { weiter = kranradkontaktausgabe(b); });
+    EXPECT_TRUE(weiter);
+    EXPECT_EQ(3, p.z.krantyp);
+    for (const char* t : {"W  = 50", "r3w  = 10", " b  = 60"}) EXPECT_TRUE(r.findText(t)) << t;
+    EXPECT_FALSE(gedrucktmit(r, "bh  = "));
+    EXPECT_FALSE(gedrucktmit(r, tx(445) + " = 2 ;  "));
+    EXPECT_TRUE(r.findText(tx(446) + "  1"));
+    EXPECT_TRUE(r.findText(tx(450)));
+    // 10 / 50 = 0.2: (0.15 * 0.2 + 0.58) / 0.7 = 0.8714; class 2 rigid: 0.85.
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,871 ;    f2 = 0,85"));
+}
+
 TEST(Kranradkontakt, OnePageAsPdf) {
     Kranradprojekt p;
     p.führungsrollen();
