@@ -1,0 +1,101 @@
+#include "duo/report/kapitel/Kranradwerte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "common/Eingabe.h"
+#include "common/Module2.h"
+#include "duo/Basisdatenleser.h"
+#include "duo/Kastenkopftraeger.h"
+#include "duo/Krandaten.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "project/Kopftraegerleser.h"
+
+namespace torvel::duo::bericht {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool vorhanden(const fs::path& p) {
+    std::error_code f;
+    return fs::is_regular_file(p, f);
+}
+
+}  // namespace
+
+void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsgwerte& w) {
+    const fs::path& pathakt = z.projekt.pathakt;
+    if (const auto kd = krandatenladen(krandatenpfad(pathakt))) {
+        w.spurspielalt = common::textzuzahl(kd->wert[3]);
+        w.führungalt = kd->führung[0] ? 0 : 1;
+        w.krandaten = true;
+    }
+    if (const auto b = basisdatenlesen(pathakt)) {
+        z.krantyp = b->krantyp;
+        w.kopfbreitealt = common::textzuzahl(b->textf[8]);
+        w.basisdaten = true;
+    } else {
+        common::messagemittextausgeben(100, basisdatenpfad(pathakt).string());
+        w.kopfbreitealt = 0;
+    }
+    const Datenbankordner db = datenbank(z);
+    fs::path satz;
+    bool hprofil = false;
+    if (z.krantyp == 1 || z.krantyp == 4) {
+        satz = db.pathdbZkt2 / ktname;
+        if (!vorhanden(satz)) {
+            satz = db.pathdbHProfKT / ktname;
+            hprofil = true;
+        }
+    } else if (z.krantyp == 2) {
+        satz = db.pathdbZkt4 / ktname;
+    } else {
+        satz = db.pathdbHKkt / ktname;
+    }
+    if (ktname.empty() || !vorhanden(satz)) return;
+    float masse = 0;
+    if (z.krantyp == 3) {
+        if (const auto h = project::hktlesen(satz, radstand, w.führungalt, masse)) {
+            w.führungsweite = h->führungsweite;
+            w.kopfbreitealt = h->ktrbreite;
+            w.Dradalt = h->Drad;
+            w.ktl10 = h->ktl10;
+            w.kopfträger = true;
+        }
+    } else if (hprofil) {
+        if (const auto h = project::HProfktlesenET(satz, radstand, w.führungalt, masse)) {
+            w.Dradalt = h->Drad;
+            w.führungsweite = h->führungsweite;
+            w.kopfträger = true;
+        }
+    } else if (const auto k = ktlesen4R(satz, z.krantyp, radstand, w.führungalt, masse)) {
+        w.Dradalt = k->Drad;
+        w.führungsweite = k->führungsweite;
+        w.kopfträger = true;
+    }
+}
+
+float radkraft(int16_t krantyp, const Radlasttabelle& radlast, float ktl10) {
+    float FSd = 0;
+    for (std::size_t j = 1; j <= 8; ++j) FSd = std::max(FSd, radlast[j][15]);
+    if (krantyp == 3) {
+        FSd /= 2;
+        if (ktl10 != 0) FSd /= 2;
+    }
+    return FSd;
+}
+
+std::optional<float> führungsrollenkraft(const std::array<float, 7>& mdreh, float führungsweite,
+                                         float anzahl) {
+    if (führungsweite == 0 || anzahl == 0) return std::nullopt;
+    float größte = 0;
+    for (std::size_t i = 1; i <= 4; ++i)
+        größte = std::max(größte, std::abs(mdreh[i]) / führungsweite);
+    const float F = größte / anzahl;
+    if (!std::isfinite(F)) return std::nullopt;
+    return F;
+}
+
+}  // namespace torvel::duo::bericht

@@ -1,0 +1,110 @@
+#include "project/Radkontaktblatt.h"
+
+#include <algorithm>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/NumberFormat.h"
+#include "platform/Drawing.h"
+
+namespace torvel::project {
+
+using common::ausgabe;
+using common::druckexy;
+using common::drucktext;
+
+namespace {
+
+constexpr const char* kraftmaske = "#####.0#";
+constexpr const char* faktormaske = "#0.0##";
+
+std::string komma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+void zeile(float x, const std::string& text) { druckexy(x, float(ausgabe().CurrentY()), text); }
+
+// Factors and the static lines of a wheel or roller, after an empty line.
+void statisch(const Kontaktergebnis& e) {
+    auto& a = ausgabe();
+    a.Print();
+    zeile(35, drucktext(37) + ":");
+    if (e.f1 && e.f2)
+        zeile(38, drucktext(454) + "  f1 = " + kommazahl(*e.f1, faktormaske) +
+                      " ;    f2 = " + kommazahl(*e.f2, faktormaske));
+    if (e.FRd) zeile(38, drucktext(455) + "  " + kommazahl(*e.FRd, kraftmaske) + "  [kN]");
+    if (e.zm && e.FSd)
+        zeile(38, "zm = " + komma(*e.zm) + " [mm];    FSd0,s = " + kommazahl(*e.FSd, kraftmaske) +
+                      "  [kN]");
+    a.Print();
+    a.Print(drucktext(201) + ":");
+}
+
+}  // namespace
+
+std::string kommazahl(float wert, const char* maske) {
+    return komma(core::formatMaskSingle(wert, maske));
+}
+
+std::string kommatext(std::string text) { return komma(std::move(text)); }
+
+void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,
+                       const std::array<std::string, 2>& werkstoffe,
+                       const std::array<std::string, 2>& hbw, const Radklassen& k) {
+    auto& a = ausgabe();
+    druckexy(65, 20, kontakttext);
+    zeile(68, drucktext(2) + "  [mm]");
+    for (const auto& z : zeilen) {
+        const float y = float(a.CurrentY());
+        if (z[0]) druckexy(70, y, z[0]->label + z[0]->wert);
+        if (z[1]) druckexy(110, y, z[1]->label + z[1]->wert);
+    }
+    a.Print();
+    float y = float(a.CurrentY());
+    druckexy(100, y, drucktext(10));
+    druckexy(140, y, "HBW [N/mm**2]");
+    const std::array<std::string, 2> namen{drucktext(443) + ":", drucktext(95)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        y = float(a.CurrentY());
+        druckexy(68, y, namen[i]);
+        druckexy(100, y, werkstoffe[i]);
+        druckexy(160, y, hbw[i]);
+    }
+    a.Print();
+    y = float(a.CurrentY());
+    const std::string t444 = drucktext(444);
+    druckexy(35, y, t444);
+    const float x = float(a.TextWidth(t444)) + 40;
+    const std::string rad = drucktext(446) + "  " + k.radtoleranz;
+    if (k.toleranzzeile) {
+        druckexy(x, y, drucktext(445) + " = " + k.toleranzklasse + " ;  ");
+        druckexy(float(a.TextWidth(t444 + drucktext(445))) + 51, y, rad);
+        zeile(35, drucktext(447 + k.lagerung) + ";   " + drucktext(450 + k.oberfläche));
+    } else {
+        druckexy(x, y, rad);
+        zeile(35, drucktext(450 + k.oberfläche));
+    }
+}
+
+void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche) {
+    statisch(e);
+    if (e.referenzschiene && e.referenzrad)
+        zeile(3, drucktext(456) + "   " + drucktext(445) + " = " +
+                     kommazahl(*e.referenzschiene, kraftmaske) + ";  " + drucktext(443) + " = " +
+                     kommazahl(*e.referenzrad, kraftmaske));
+    if (e.ff3 && (oberfläche == 0 || oberfläche == 1))
+        zeile(3, drucktext(454) + "   ff1 = f1;  ff2 = 1,0;  ff3 = " +
+                     komma(core::formatMask(*e.ff3, "##0.0#")) +
+                     (oberfläche == 0 ? ";  ff4 = 1,0" : ";  ff4 = 0,95"));
+}
+
+void druckerollennachweis(const Kontaktergebnis& e, const Rollenvariante& v) {
+    statisch(e);
+    if (e.referenzrad)
+        zeile(3, drucktext(456) + v.trenner + drucktext(465) + " = " +
+                     kommazahl(*e.referenzrad, kraftmaske));
+    zeile(3, drucktext(454) + v.faktoren);
+}
+
+}  // namespace torvel::project
