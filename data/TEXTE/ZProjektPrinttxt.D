@@ -222,3 +222,6 @@
 272,"Querspannung unter dem Katzrad und Interaktion"
 62,"Interaktion"
 363,"Beulnachweis"
+57,"Schweißnähte"
+364,"Spannungs- und Nahtnachweis"
+399,"nicht nachweisbar (Nullwert)"

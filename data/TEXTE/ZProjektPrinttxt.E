@@ -222,3 +222,6 @@
 272,"Transverse stress under the trolley wheel and interaction"
 62,"Interaction"
 363,"Plate buckling proof"
+57,"Welds"
+364,"Stress and weld proof"
+399,"cannot be proved (zero value)"

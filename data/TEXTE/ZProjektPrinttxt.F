@@ -222,3 +222,6 @@
 272,"Contrainte transversale sous le galet du chariot et interaction"
 62,"Interaction"
 363,"Vérification au voilement"
+57,"Soudures"
+364,"Vérification des contraintes et des soudures"
+399,"non vérifiable (valeur nulle)"
