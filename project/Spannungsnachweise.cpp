@@ -39,10 +39,7 @@ void rechtsbündig(double kante, double y, const std::string& text) {
 }
 
 void bei(double x, double y, const std::string& text) {
-    auto& a = ausgabe();
-    a.setCurrentY(y);
-    a.setCurrentX(x);
-    a.Print(text);
+    common::druckexy(static_cast<float>(x), static_cast<float>(y), text);
 }
 
 void fehlerblock(Berichtsziel& ziel, int text) {

@@ -98,83 +98,25 @@ struct Vmfall {
 };
 
 TEST_F(Nachweiszeilen, VonMisesPointSelectionNurMaxAndAll) {
+    // clang-format off
     const std::vector<Vmfall> fälle{
         // Plain box, one grade: the equal limits merge all groups into the worst point.
         {"box one grade", 1, 8, 235, 235, 235, 235, 0, 0, {{3, 120}, {6, 110}}, true, {3}, false},
-        {"box all points",
-         1,
-         8,
-         235,
-         235,
-         235,
-         235,
-         0,
-         0,
-         {{3, 120}},
-         false,
-         {1, 2, 3, 4, 5, 6, 7, 8},
-         false},
+        {"box all points", 1, 8, 235, 235, 235, 235, 0, 0, {{3, 120}}, false, {1, 2, 3, 4, 5, 6, 7, 8}, false},
         // Bottom flange of S355: its own governing point beside the webs' one.
-        {"box two grades",
-         1,
-         8,
-         355,
-         235,
-         235,
-         235,
-         0,
-         0,
-         {{5, 90}, {3, 120}},
-         true,
-         {3, 5},
-         false},
+        {"box two grades", 1, 8, 355, 235, 235, 235, 0, 0, {{5, 90}, {3, 120}}, true, {3, 5}, false},
         // Equal worst values of two merged groups: the earlier group's point wins.
         {"equal values", 1, 8, 235, 235, 235, 235, 0, 0, {{1, 120}, {3, 120}}, true, {1}, false},
         // Two failing web points are both printed.
         {"two failures", 1, 8, 235, 235, 235, 235, 0, 0, {{2, 240}, {6, -230}}, true, {2, 6}, true},
         // Rolled-profile part weaker than the web: point 3 fails its own limit (224.9) but is
         // not the web's worst point (339.7 group); point 4 always prints; two points fewer.
-        {"profile point 3",
-         111,
-         10,
-         355,
-         355,
-         355,
-         355,
-         235,
-         0,
-         {{2, 300}, {3, 230}},
-         true,
-         {2, 3, 4},
-         true},
-        {"profile all",
-         111,
-         10,
-         355,
-         355,
-         355,
-         355,
-         235,
-         0,
-         {},
-         false,
-         {1, 2, 3, 4, 5, 6, 7, 8},
-         false},
+        {"profile point 3", 111, 10, 355, 355, 355, 355, 235, 0, {{2, 300}, {3, 230}}, true, {2, 3, 4}, true},
+        {"profile all", 111, 10, 355, 355, 355, 355, 235, 0, {}, false, {1, 2, 3, 4, 5, 6, 7, 8}, false},
         // Two-cell box: point 6 (third web) is in no group, yet fails and is printed.
-        {"two-cell point 6",
-         311,
-         14,
-         355,
-         355,
-         355,
-         355,
-         0,
-         235,
-         {{6, 230}, {2, 300}},
-         true,
-         {2, 6},
-         true},
+        {"two-cell point 6", 311, 14, 355, 355, 355, 355, 0, 235, {{6, 230}, {2, 300}}, true, {2, 6}, true},
     };
+    // clang-format on
     for (const Vmfall& f : fälle) {
         SCOPED_TRACE(f.name);
         r->clear();
