@@ -267,3 +267,6 @@
 456,"Referenzkontaktkraft"
 465,"Führungsrollen"
 466,"Anzahl der Führungsrollen"
+57,"Schweißnähte"
+364,"Spannungs- und Nahtnachweis"
+399,"nicht nachweisbar (Nullwert)"

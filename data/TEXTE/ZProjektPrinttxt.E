@@ -267,3 +267,6 @@
 456,"Reference contact force"
 465,"Guide rollers"
 466,"Number of guide rollers"
+57,"Welds"
+364,"Stress and weld proof"
+399,"cannot be proved (zero value)"

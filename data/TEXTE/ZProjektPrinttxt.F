@@ -267,3 +267,6 @@
 456,"Force de contact de référence"
 465,"Galets de guidage"
 466,"Nombre de galets de guidage"
+57,"Soudures"
+364,"Vérification des contraintes et des soudures"
+399,"non vérifiable (valeur nulle)"

@@ -1,0 +1,368 @@
+#include "project/Spannungsnachweise.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "platform/Drawing.h"
+
+namespace torvel::project {
+
+namespace {
+
+using common::ausgabe;
+using common::drucktext;
+
+constexpr int kUngültig = 399;  // print text: value cannot be proved
+
+std::string maske(double wert, const char* m) {
+    return core::formatMask(wert, m, common::systemZahlenformat());
+}
+
+float wert(std::span<const float> v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0f;
+}
+
+bool endlich(std::initializer_list<float> werte) {
+    return std::all_of(werte.begin(), werte.end(), [](float x) { return std::isfinite(x); });
+}
+
+void rechtsbündig(double kante, double y, const std::string& text) {
+    auto& a = ausgabe();
+    a.setCurrentY(y);
+    a.setCurrentX(kante - a.TextWidth(text));
+    a.Print(text);
+}
+
+void bei(double x, double y, const std::string& text) {
+    common::druckexy(static_cast<float>(x), static_cast<float>(y), text);
+}
+
+void fehlerblock(Berichtsziel& ziel, int text) {
+    auto& a = ausgabe();
+    a.setForeColor(platform::vbRed);
+    a.setCurrentX(0);
+    a.Print(drucktext(49));
+    ziel.lauf.fehlereintragen(ziel.fehlertext0 + " " + drucktext(text));
+    a.setForeColor(platform::vbBlack);
+}
+
+float umbruchzeile(int16_t grenze) {
+    float y = 0;
+    common::seitenumbruch(grenze, y);
+    return static_cast<float>(ausgabe().CurrentY());
+}
+
+}  // namespace
+
+float grenzspannungrechnen(float fy) { return static_cast<float>(static_cast<double>(fy) / 1.045); }
+
+float vergleichsspannungrechnen(float sigma, float tau) {
+    const double s = sigma, t = tau;
+    return static_cast<float>(std::sqrt(s * s + 3 * t * t));
+}
+
+namespace {
+
+struct Punktrahmen {
+    int16_t c = 0, n = 0, e = 0;
+};
+
+Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
+    Punktrahmen r{qtyp, punktanzahl, 0};
+    if (qtyp > 110 && qtyp < 120)
+        r.c = static_cast<int16_t>(qtyp - 100), r.n = static_cast<int16_t>(punktanzahl - 2);
+    if (r.c > 300) r.c = static_cast<int16_t>(qtyp - 300);
+    if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
+    if (r.c > 30 || r.c < 10) r.e = r.n;
+    if (qtyp > 300) r.e = static_cast<int16_t>(r.n - 4);
+    r.n = std::min<int16_t>(r.n, 20);
+    return r;
+}
+
+// The limit a printed point is proved against; `alt` where no rule names the point.
+float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i, float alt) {
+    float g = alt;
+    const int16_t q = w.qtyp;
+    if (i == 1 || i == 5) g = grenzspannungrechnen(w.fyug);
+    if (i == 2 || i == 3 || i == 9 || i == 11) g = grenzspannungrechnen(w.fysteg1);
+    if (i == 3 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
+    if (i == 12 || i == 10 || i == 7 || (i == 6 && q < 300)) g = grenzspannungrechnen(w.fysteg2);
+    if (i == 4 || i == 8 || i == r.e) g = grenzspannungrechnen(w.fyog);
+    if (i == 4 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
+    if (q > 300) {
+        if (r.n == i + 3 || i == 6) g = grenzspannungrechnen(w.fysteg3);
+        if (r.n == i + 2) g = grenzspannungrechnen(w.fyog3);
+        if (r.n == i + 1 || i == r.n) g = grenzspannungrechnen(w.fysteg2);
+    }
+    return g;
+}
+
+struct Gruppe {
+    float grenze = 0, größt = -1.0f;
+    int16_t punkt = 0;
+};
+
+std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahmen& r,
+                             std::span<float> grenzspannung) {
+    std::array<bool, 21> flag{};
+    std::array<Gruppe, 5> g{};
+    const int16_t q = w.qtyp;
+    auto schritt = [&](int k, int i, float svm, float fRd) {
+        grenzspannung[static_cast<std::size_t>(i)] = fRd;
+        g[k].grenze = fRd;
+        if (svm > fRd) flag[i] = true;
+        if (svm > g[k].größt) g[k].größt = svm, g[k].punkt = static_cast<int16_t>(i);
+    };
+    for (int i = 1; i <= r.n; ++i) {
+        flag[i] = r.c > 30 && r.c < 100 && i == r.n;
+        const float svm = vergleichsspannungrechnen(wert(w.sigma, i), wert(w.tau, i));
+        bool weiter = true;
+        if (i == 1 || i == 5) {
+            schritt(1, i, svm, grenzspannungrechnen(w.fyug));
+            weiter = false;
+        } else if (i == 4 || i == 8 || i == r.e) {
+            schritt(2, i, svm, grenzspannungrechnen(w.fyog));
+            if (q >= 111 && q <= 120 && i == 4)
+                flag[4] = true;
+            else
+                weiter = false;
+        }
+        if (weiter) {
+            if (i == 2 || i == 3 || i == 9 || i == 11)
+                schritt(3, i, svm, grenzspannungrechnen(w.fysteg1));
+            else if (i == 7 || i == 10 || i == 12 || (i == 6 && q < 300) ||
+                     (q > 300 && (i == r.n - 1 || i == r.n)))
+                schritt(4, i, svm, grenzspannungrechnen(w.fysteg2));
+        }
+        // A point above its own limit is always printed, whichever group it falls in.
+        if (svm > eigengrenze(w, r, i, grenzspannung[static_cast<std::size_t>(i)]) ||
+            !std::isfinite(svm))
+            flag[i] = true;
+    }
+    static constexpr std::array<std::array<int, 2>, 6> paare{
+        {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
+    for (const auto& p : paare) {
+        Gruppe& x = g[p[0]];
+        Gruppe& y = g[p[1]];
+        if (x.grenze != y.grenze) continue;
+        if (x.größt >= y.größt)
+            y.größt = x.größt, y.punkt = x.punkt;
+        else
+            x.größt = y.größt, x.punkt = y.punkt;
+    }
+    for (int k = 1; k <= 4; ++k) flag[g[k].punkt] = true;
+    flag[0] = false;
+    return flag;
+}
+
+}  // namespace
+
+void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
+                                Berichtsziel& ziel) {
+    const Punktrahmen r = rahmen(w.qtyp, w.punktanzahl);
+    if (r.n < 1 || grenzspannung.size() <= static_cast<std::size_t>(r.n)) return;
+    std::array<bool, 21> flag{};
+    if (ziel.nurMax)
+        flag = auswahl(w, r, grenzspannung);
+    else
+        std::fill(flag.begin() + 1, flag.begin() + r.n + 1, true);
+    bool versagt = false;
+    for (int i = 1; i <= r.n; ++i) {
+        if (!flag[i]) continue;
+        const float y = umbruchzeile(258);
+        const float s = wert(w.sigma, i), t = wert(w.tau, i);
+        const float svm = vergleichsspannungrechnen(s, t);
+        float& g = grenzspannung[static_cast<std::size_t>(i)];
+        g = eigengrenze(w, r, i, g);
+        bei(0, y, "Pt " + std::to_string(i));
+        bei(12, y, "Sigma =");
+        rechtsbündig(35, y, maske(s, "##,##0.0"));
+        bei(46, y, "Tau =");
+        rechtsbündig(65, y, maske(t, "##,##0.0"));
+        bei(79, y, "Sigma-vm =");
+        rechtsbündig(108, y, maske(svm, "##,##0.0"));
+        const bool gültig = g > 0 && endlich({s, t, svm, g});
+        const bool fehl = !gültig || svm > g;
+        bei(115, y, fehl ? " > " : " <= ");
+        if (gültig) {
+            const std::string grenztext = maske(g, "##,##0.0");
+            auto& a = ausgabe();
+            a.setCurrentY(y);
+            a.setCurrentX(132 - a.TextWidth(grenztext));
+            a.Print(grenztext + "   (" + maske(100.0 * svm / g, "###.0") + "%)");
+        } else {
+            bei(132, y, drucktext(kUngültig));
+        }
+        versagt = versagt || fehl;
+        if (r.c > 30 && r.c < 100 && i == r.n) {
+            const float yk = static_cast<float>(ausgabe().CurrentY());
+            const double f = grenzspannungrechnen(w.fyog);
+            const double g2 = grenzspannung.size() > 2 ? grenzspannung[2] : 0.0;
+            const double sek = w.sigmasek;
+            const auto U = static_cast<float>((s / f) * (s / f) + (sek / f) * (sek / f) -
+                                              s * sek / (f * f) + 3 * (t / g2) * (t / g2));
+            bei(12, yk, "sigma-sec = " + maske(sek, "##,##0.0"));
+            const bool ugültig = f > 0 && g2 > 0 && std::isfinite(U);
+            if (ugültig) {
+                common::druckexy(72, yk, drucktext(62) + "   " + maske(U, "#0.0##"));
+                bei(115, yk, U <= 1 ? " <=          1.0" : " >           1.0");
+            } else {
+                bei(72, yk, drucktext(kUngültig));
+            }
+            versagt = versagt || !ugültig || U > 1;
+        }
+    }
+    if (versagt) fehlerblock(ziel, 3);
+}
+
+Nahtverhältnis nahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
+                                     int16_t w, int16_t d, float t1, float t2, float l, float F) {
+    Nahtverhältnis n;
+    const float tmin = std::min(t1, t2);
+    n.aw = d == 1 ? std::min(a, static_cast<float>(1.4 * tmin))
+                  : std::min(a, static_cast<float>(0.7 * tmin));
+    const double f = std::min(fy1, fy2);
+    n.gültig = n.aw > 0 && l > 0 && f > 0 && t1 > 0 && endlich({sigma, tau, F});
+    if (!n.gültig) {
+        n.versagt = true;
+        return n;
+    }
+    n.tauw = static_cast<float>(std::abs(static_cast<double>(t1) / n.aw * tau));
+    n.sigmaz = static_cast<float>(-1000.0 * F / (static_cast<double>(l) * n.aw));
+    n.tauR = static_cast<float>(0.6 * f / 1.1);
+    n.sigmaR = static_cast<float>(f / 1.1);
+    n.sigmazR = w == 0 ? static_cast<float>(0.9 * n.sigmaR) : n.sigmaR;
+    const double tq = static_cast<double>(n.tauw) / n.tauR,
+                 sq = static_cast<double>(sigma) / n.sigmaR,
+                 zq = static_cast<double>(n.sigmaz) / n.sigmazR;
+    n.U = static_cast<float>(tq * tq + sq * sq + zq * zq -
+                             static_cast<double>(n.sigmaz) * sigma /
+                                 (static_cast<double>(n.sigmaR) * n.sigmazR));
+    n.gültig = endlich({n.tauw, n.sigmaz, n.U});
+    n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR ||
+                std::abs(n.sigmaz) > n.sigmazR || n.U > 1;
+    return n;
+}
+
+Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
+    Naht2025 n;
+    n.gültig = a > 0 && l > 0 && fy > 0 && fw > 0 && t > 0 && endlich({tau, F});
+    if (!n.gültig) {
+        n.versagt = true;
+        return n;
+    }
+    n.parallel = static_cast<float>(static_cast<double>(t) / a * tau);
+    n.senkrecht = static_cast<float>(-0.70710678 * 1000 * F / (static_cast<double>(l) * a));
+    const double s = n.senkrecht, p = n.parallel;
+    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * (s * s + p * p)));
+    n.grenze = static_cast<float>(static_cast<double>(fy) / 1.1);
+    n.gültig = endlich({n.parallel, n.senkrecht, n.sigmav});
+    n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
+    return n;
+}
+
+std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (&puffer)[2]) {
+    if (qtyp > 30 && qtyp < 300) {
+        puffer[0] = 3, puffer[1] = 7;
+        return {puffer, 2};
+    }
+    puffer[0] = qtyp > 300 ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
+    return {puffer, 1};
+}
+
+namespace {
+
+float nahtkopf() {
+    auto& a = ausgabe();
+    a.setCurrentX(0);
+    a.Print();
+    float y = 0;
+    common::seitenumbruch(250, y);
+    a.setCurrentX(0);
+    a.Print(drucktext(57));
+    return y;
+}
+
+std::string mitanteil(float grenze, double anteil) {
+    return maske(grenze, "##,##0.0") + "   (" + maske(anteil, "##0.0") + "%)";
+}
+
+void anteilrechts(double kante, float y, float grenze, double anteil) {
+    auto& a = ausgabe();
+    a.setCurrentY(y);
+    a.setCurrentX(kante - a.TextWidth(maske(grenze, "##,##0.0")));
+    a.Print(mitanteil(grenze, anteil));
+}
+
+}  // namespace
+
+void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtkopf();
+    umbruchzeile(258);
+    int16_t puffer[2];
+    bool versagt = false;
+    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
+        const float s = wert(w.sigma, i), t = wert(w.tau, i);
+        const Nahtverhältnis n =
+            nahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.d, w.t1, w.t2, w.l, w.F);
+        float y = static_cast<float>(ausgabe().CurrentY());
+        bei(0, y, "Pt " + std::to_string(i));
+        versagt = versagt || n.versagt;
+        if (!n.gültig) {
+            bei(12, y, drucktext(kUngültig));
+            continue;
+        }
+        bei(12, y, "Abs(Tau) =");
+        rechtsbündig(42, y, maske(n.tauw, "##,##0.0"));
+        bei(47, y, n.tauw > n.tauR ? " > " : " <= ");
+        anteilrechts(65, y, n.tauR, 100.0 * n.tauw / n.tauR);
+        bei(90, y, "Abs(Sigma-X) =          " + maske(std::abs(s), "##,##0.0"));
+        bei(132, y, std::abs(s) > n.sigmaR ? " > " : " <= ");
+        anteilrechts(148, y, n.sigmaR, 100.0 * std::abs(s) / n.sigmaR);
+        y = static_cast<float>(ausgabe().CurrentY());
+        bei(0, y, "");
+        bei(12, y, "Abs(Sig-Z) =");
+        rechtsbündig(42, y, maske(std::abs(n.sigmaz), "##,##0.0"));
+        bei(47, y, std::abs(n.sigmaz) > n.sigmazR ? " > " : " <= ");
+        anteilrechts(65, y, n.sigmazR, 100.0 * std::abs(n.sigmaz) / n.sigmazR);
+        common::druckexy(90, y, drucktext(62) + "   " + maske(n.U, "#0.0##"));
+        bei(132, y, n.U > 1 ? " >           1.0" : " <=          1.0");
+    }
+    if (versagt) fehlerblock(ziel, 364);
+}
+
+void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtkopf();
+    int16_t puffer[2];
+    bool versagt = false;
+    auto& a = ausgabe();
+    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
+        const float y = umbruchzeile(258);
+        const Naht2025 n = naht2025rechnen(wert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
+        bei(0, y, "Pt " + std::to_string(i));
+        versagt = versagt || n.versagt;
+        if (!n.gültig) {
+            bei(12, y, drucktext(kUngültig));
+            continue;
+        }
+        const std::string teil1 = "Abs(Sigma", teil2 = teil1 + " |" + " ) = Abs(Tau";
+        bei(9, y, teil2 + " |" + " ) = ");
+        bei(9 + a.TextWidth(teil1), y, "_");
+        bei(9 + a.TextWidth(teil2), y, "_");
+        rechtsbündig(58, y, maske(std::abs(n.senkrecht), "##,##0.0"));
+        bei(60, y,
+            (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") + maske(n.grenze, "##,##0.0"));
+        bei(83, y, "Tau =");
+        rechtsbündig(102, y, maske(n.parallel, "##,##0.0"));
+        common::druckexy(110, y, drucktext(62) + "  " + maske(n.sigmav, "###0.0##"));
+        bei(155, y, (n.sigmav <= w.fw ? " <= " : " >   ") + maske(w.fw, "##,##0.0"));
+    }
+    if (versagt) fehlerblock(ziel, 364);
+}
+
+}  // namespace torvel::project
