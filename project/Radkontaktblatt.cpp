@@ -1,11 +1,10 @@
 #include "project/Radkontaktblatt.h"
 
-#include <algorithm>
-
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
+#include "project/Radkontaktzeilen.h"
 
 namespace torvel::project {
 
@@ -15,39 +14,21 @@ using common::drucktext;
 
 namespace {
 
-constexpr const char* kraftmaske = "#####.0#";
-constexpr const char* faktormaske = "#0.0##";
-
-std::string komma(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
 void zeile(float x, const std::string& text) { druckexy(x, float(ausgabe().CurrentY()), text); }
 
 // Factors and the static lines of a wheel or roller, after an empty line.
 void statisch(const Kontaktergebnis& e) {
-    auto& a = ausgabe();
-    a.Print();
-    zeile(35, drucktext(37) + ":");
+    ausgabe().Print();
     if (e.f1 && e.f2)
-        zeile(38, drucktext(454) + "  f1 = " + kommazahl(*e.f1, faktormaske) +
-                      " ;    f2 = " + kommazahl(*e.f2, faktormaske));
-    if (e.FRd) zeile(38, drucktext(455) + "  " + kommazahl(*e.FRd, kraftmaske) + "  [kN]");
-    if (e.zm && e.FSd)
-        zeile(38, "zm = " + komma(*e.zm) + " [mm];    FSd0,s = " + kommazahl(*e.FSd, kraftmaske) +
-                      "  [kN]");
-    a.Print();
-    a.Print(drucktext(201) + ":");
+        faktorzeilen(35, *e.f1, *e.f2);
+    else
+        zeile(35, drucktext(37) + ":");
+    if (e.FRd) widerstandszeile(*e.FRd);
+    if (e.zm && e.FSd) schubtiefezeile(*e.zm, *e.FSd);
+    ausgabe().Print();
 }
 
 }  // namespace
-
-std::string kommazahl(float wert, const char* maske) {
-    return komma(core::formatMaskSingle(wert, maske));
-}
-
-std::string kommatext(std::string text) { return komma(std::move(text)); }
 
 void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,
                        const std::array<std::string, 2>& werkstoffe,
@@ -90,20 +71,18 @@ void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,
 void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche) {
     statisch(e);
     if (e.referenzschiene && e.referenzrad)
-        zeile(3, drucktext(456) + "   " + drucktext(445) + " = " +
-                     kommazahl(*e.referenzschiene, kraftmaske) + ";  " + drucktext(443) + " = " +
-                     kommazahl(*e.referenzrad, kraftmaske));
-    if (e.ff3 && (oberfläche == 0 || oberfläche == 1))
-        zeile(3, drucktext(454) + "   ff1 = f1;  ff2 = 1,0;  ff3 = " +
-                     komma(core::formatMask(*e.ff3, "##0.0#")) +
-                     (oberfläche == 0 ? ";  ff4 = 1,0" : ";  ff4 = 0,95"));
+        ermüdungszeilen(*e.referenzschiene, *e.referenzrad, 443);
+    else
+        ausgabe().Print(drucktext(201) + ":");
+    if (e.ff3) ffzeile(*e.ff3, oberfläche);
 }
 
 void druckerollennachweis(const Kontaktergebnis& e, const Rollenvariante& v) {
     statisch(e);
+    ausgabe().Print(drucktext(201) + ":");
     if (e.referenzrad)
         zeile(3, drucktext(456) + v.trenner + drucktext(465) + " = " +
-                     kommazahl(*e.referenzrad, kraftmaske));
+                     kontaktzahl(*e.referenzrad, "#####.0#"));
     zeile(3, drucktext(454) + v.faktoren);
 }
 

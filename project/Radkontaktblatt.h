@@ -11,11 +11,6 @@
 
 namespace torvel::project {
 
-// The number by its mask, every "." then as "," (in every print language).
-std::string kommazahl(float wert, const char* maske);
-// A stored dimension as printed: "." as ",".
-std::string kommatext(std::string text);
-
 // One entry of a dimension row: label ("Dw = ") and the value as it is to be printed.
 struct Maßangabe {
     std::string label, wert;

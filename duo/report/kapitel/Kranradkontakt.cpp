@@ -17,6 +17,7 @@
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "platform/Drawing.h"
 #include "project/Radkontaktblatt.h"
+#include "project/Radkontaktzeilen.h"
 #include "project/Radkontaktformeln.h"
 #include "project/Radskizzen.h"
 
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
-using project::kommatext;
+using project::kontakttext;
 using project::Maßangabe;
 
 namespace {
@@ -40,7 +41,7 @@ std::optional<float> endlich(float v) {
 }
 
 // A value taken from a reader, as printed.
-std::string wert(float v) { return kommatext(core::numberTextSingle(v)); }
+std::string wert(float v) { return kontakttext(core::numberTextSingle(v)); }
 
 Maßangabe maß(const std::string& label, const std::string& text) { return {label, text}; }
 
@@ -89,7 +90,7 @@ void radskizzen(int16_t krantyp, int16_t kontakt, int16_t führungalt) {
 
 project::Maßzeilen radmaßzeilen(int16_t krantyp, const Kranraddaten& d, const std::string& Dw,
                                 const std::string& bh) {
-    const auto k = [](const std::string& s) { return kommatext(s); };
+    const auto k = [](const std::string& s) { return kontakttext(s); };
     const bool punkt = d.kontakt == 1;
     if (krantyp == 3)
         return punkt ? project::Maßzeilen{{maß("Dw = ", Dw), std::nullopt},
@@ -123,7 +124,7 @@ Kranradstand kranradteil(Berichtszustand& z, const Kranraddaten& d, const Dsgwer
     project::druckeradeingaben(drucktext(441 + d.kontakt),
                                radmaßzeilen(krantyp, d, Dw, mitbh ? wert(g.kopfbreitealt) : ""),
                                {d.radwerkstoff, d.schienenwerkstoff},
-                               {kommatext(d.hbwRad), kommatext(d.hbwSchiene)}, klassen);
+                               {kontakttext(d.hbwRad), kontakttext(d.hbwSchiene)}, klassen);
 
     Kranradstand s;
     s.f1 = project::abminderungsfaktor(d.kontakt, zahl(krantyp == 3 ? d.r3w : d.r3), zahl(d.wb));
