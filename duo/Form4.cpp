@@ -505,19 +505,7 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
         common::messagemittextausgeben(project::meldungDateifehlt,
                                        basisdatenpfad(pathakt).string());
     }
-    fs::path satz;
-    bool hprofil = false;
-    if (krantyp == 1 || krantyp == 4) {
-        satz = db.pathdbZkt2 / ktname;
-        if (!vorhanden(satz)) {
-            satz = db.pathdbHProfKT / ktname;
-            hprofil = true;
-        }
-    } else if (krantyp == 2) {
-        satz = db.pathdbZkt4 / ktname;
-    } else {
-        satz = db.pathdbHKkt / ktname;
-    }
+    const auto [satz, hprofil] = kopfträgersatz(db, krantyp, ktname);
     if (ktname.empty() || !vorhanden(satz)) return v;
     float masse = 0;
     if (krantyp == 3) {

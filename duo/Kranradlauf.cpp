@@ -54,19 +54,7 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Krandatenlesung& kd, float 
     const std::string& name = kd.kopfträger;
     const auto& db = a.db;
     std::error_code f;
-    fs::path datei;
-    bool hprofil = false;
-    if (a.krantyp == 1 || a.krantyp == 4) {
-        datei = db.pathdbZkt2 / name;
-        if (name.empty() || !fs::is_regular_file(datei, f)) {
-            datei = db.pathdbHProfKT / name;
-            hprofil = true;
-        }
-    } else if (a.krantyp == 2) {
-        datei = db.pathdbZkt4 / name;
-    } else {
-        datei = db.pathdbHKkt / name;
-    }
+    const auto [datei, hprofil] = kopfträgersatz(db, a.krantyp, name);
     if (name.empty() || !fs::is_regular_file(datei, f)) return false;
     e.radstand = radstand;
     if (a.krantyp == 3) {

@@ -74,4 +74,13 @@ Nahtdatenladung ermüdungsnahtdatenlesen(const fs::path& pathakt, const Datenban
     return l;
 }
 
+Kopfträgersatz kopfträgersatz(const Datenbankordner& db, int16_t krantyp, const std::string& name) {
+    if (krantyp == 2) return {db.pathdbZkt4 / name};
+    if (krantyp != 1 && krantyp != 4) return {db.pathdbHKkt / name};
+    std::error_code f;
+    if (!name.empty() && fs::is_regular_file(db.pathdbZkt2 / name, f))
+        return {db.pathdbZkt2 / name};
+    return {db.pathdbHProfKT / name, true};
+}
+
 }  // namespace torvel::duo

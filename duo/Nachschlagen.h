@@ -23,6 +23,15 @@ struct Datenbankordner {
     const std::filesystem::path& katzordner(int16_t krantyp) const;
 };
 
+// The end-carriage record of a crane type: box records with two wheels (types 1 and 4; the
+// H-profile record when no box record of the name exists), four wheels (2), suspension
+// cranes (3).
+struct Kopfträgersatz {
+    std::filesystem::path datei;
+    bool hprofil = false;
+};
+Kopfträgersatz kopfträgersatz(const Datenbankordner& db, int16_t krantyp, const std::string& name);
+
 // Connection type of the end carriage: 0 A, 1 B, 2 C. An empty name leaves anschluss as it
 // was; crane types 1 and 4 without a box record, and type 3, give 1. False when the record
 // of crane type 2 cannot be read (anschluss unchanged).

@@ -41,19 +41,7 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
         w.kopfbreitealt = 0;
     }
     const Datenbankordner db = datenbank(z);
-    fs::path satz;
-    bool hprofil = false;
-    if (z.krantyp == 1 || z.krantyp == 4) {
-        satz = db.pathdbZkt2 / ktname;
-        if (!vorhanden(satz)) {
-            satz = db.pathdbHProfKT / ktname;
-            hprofil = true;
-        }
-    } else if (z.krantyp == 2) {
-        satz = db.pathdbZkt4 / ktname;
-    } else {
-        satz = db.pathdbHKkt / ktname;
-    }
+    const auto [satz, hprofil] = kopfträgersatz(db, z.krantyp, ktname);
     if (ktname.empty() || !vorhanden(satz)) return;
     float masse = 0;
     if (z.krantyp == 3) {
