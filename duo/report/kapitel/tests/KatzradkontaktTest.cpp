@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <cmath>
+#include <optional>
 
 #include "common/Module2.h"
 #include "duo/report/kapitel/Radkontakt.h"
@@ -61,17 +62,17 @@ int anzahl(const platform::RecorderOutput& r, const std::string& t) {
 }
 
 // The FRd,s line: the one result in kN that is not the zm line.
-const DrawOp* frdzeile(const platform::RecorderOutput& r) {
+std::optional<std::string> frdzeile(const platform::RecorderOutput& r) {
     for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
         if (op.text.starts_with(tx(455)) && op.text.ends_with("  [kN]") &&
             op.text.find("FSd0,s") == std::string::npos)
-            return &op;
-    return nullptr;
+            return op.text;
+    return std::nullopt;
 }
 
 double frdwert(const platform::RecorderOutput& r) {
-    const DrawOp* z = frdzeile(r);
-    return z ? gedruckt(z->text.substr(tx(455).size())) : 0;
+    const auto z = frdzeile(r);
+    return z ? gedruckt(z->substr(tx(455).size())) : 0;
 }
 
 }  // namespace
