@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <algorithm>
 
 #include "platform/QtDrawing.h"
 
@@ -55,8 +54,6 @@ PrinterOutput::PrinterOutput(const std::string& printerName, const std::string& 
 PrinterOutput::~PrinterOutput() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
-
-void PrinterOutput::setCopies(int copies) { printer_->setCopyCount(std::max(copies, 1)); }
 
 bool PrinterOutput::isValid() const { return !failed_; }
 

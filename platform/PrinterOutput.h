@@ -31,7 +31,6 @@ class PrinterOutput : public DrawingOutput {
     const std::string& name() const { return name_; }
     bool isPdf() const { return pdf_; }
     const std::string& pdfPath() const { return pdfPath_; }
-    void setCopies(int copies);
     // False when the printer cannot be opened; drawing then does nothing.
     bool isValid() const;
     // Opens the print job (or the PDF file) now; false when that fails.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "common/Eingabe.h"
@@ -177,6 +178,19 @@ bool Berichtsdialog::druckersetzen(int16_t n) {
     }
     common::druckersetzen(druckerbau(ausgabedruckername, pdfdatei));
     return true;
+}
+
+void Berichtsdialog::drucklauf(const std::function<void()>& kopie) {
+    const bool vorher = testansicht;
+    testansicht = false;
+    for (int32_t k = 0; k < std::max<int32_t>(anzahldrucke1, 1); ++k) {
+        seitenzahl = 0;
+        seitenzähler = 0;
+        common::ausgabestart(2950, false, *this);
+        kopie();
+        common::ausgabeende(false);
+    }
+    testansicht = vorher;
 }
 
 void Berichtsdialog::drucksprachesetzen() {

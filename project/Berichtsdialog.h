@@ -73,6 +73,10 @@ class Berichtsdialog : public platform::Form,
     // 0: the printer chosen for this output serves the next printouts, a PDF printer after
     // its file was chosen (false when cancelled); 1: the default printer again.
     bool druckersetzen(int16_t n);
+    // The printer run: the chapters of the last output run again on the printer, once per
+    // copy (anzahldrucke1), each copy a document of its own numbered from the start page.
+    // The output target is restored afterwards.
+    void drucklauf(const std::function<void()>& kopie);
     void drucksprachesetzen();
     int16_t emsgbox(const std::string& text, int16_t taste);
     // The window's design size in twips; from 15360 twips of screen on, 1600 wider.

@@ -177,3 +177,4 @@
 318,"The result file cannot be read:"
 330,"Girder2 cannot be formed from Girder (Girder incomplete or damaged, or the file cannot be written); Girder2 stays unchanged:"
 988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."
+275,"At the end stop a trolley hits the end carriage: check the end stops and the trolley buffers."

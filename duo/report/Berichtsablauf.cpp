@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
+#include "duo/report/Endanschlag.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/Antriebsdatenausgabe.h"
@@ -62,6 +63,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.endstabausgabe = bericht::endstabausgabe;
     p.katzdatenausgabe = bericht::katzdatenausgabe;
     p.Antriebsdatenausgabe = [](Berichtszustand& z) { bericht::Antriebsdatenausgabe(z); };
+    p.prüfepufferanschlag = prüfepufferanschlag;
     return p;
 }
 

@@ -14,7 +14,6 @@
 #include "common/Module2.h"
 #include "common/form5.h"
 #include "platform/Control.h"
-#include "platform/PrinterOutput.h"
 #include "project/Berichtsinhalt.h"
 #include "project/Projektstatus.h"
 #include "project/Seitenhilfen.h"
@@ -274,28 +273,26 @@ void Form1::Ausgabentaste_Click() {
 }
 
 void Form1::druckertaste() {
-    const bool vorher = testansicht;
-    testansicht = false;
     berichtvorbereiten();
     Berichtsauswahl w = auswahl();
-    for (size_t i = 0; i < w.box.size() && i < bericht.kapitelgedruckt.size(); ++i)
+    bool gedruckt = false;
+    for (size_t i = 0; i < w.box.size() && i < bericht.kapitelgedruckt.size(); ++i) {
         w.box[i] = bericht.kapitelgedruckt[i] == -1;
-    Berichtsablauf lauf(bericht, *this, w, prozeduren);
-    lauf.vorbereiten();
+        gedruckt = gedruckt || w.box[i];
+    }
+    // No output run yet: nothing to repeat.
+    if (!gedruckt) return;
+    // Checked before a printer document is opened, so a failure leaves no broken file.
     if ((w.box[8] || w.box[9]) && prozeduren.prüfepufferanschlag &&
         !prozeduren.prüfepufferanschlag(bericht)) {
-        testansicht = vorher;
         tastenreihe_Click(2);
         return;
     }
-    if (auto* p = dynamic_cast<platform::PrinterOutput*>(&common::drucker()))
-        p->setCopies(anzahldrucke1 > 0 ? anzahldrucke1 : 1);
-    seitenzahl = 0;
-    seitenzähler = 0;
-    common::ausgabestart(4200, false, *this);
-    lauf.kapiteldrucken();
-    common::ausgabeende(false);
-    testansicht = vorher;
+    drucklauf([&] {
+        Berichtsablauf lauf(bericht, *this, w, prozeduren);
+        lauf.vorbereiten();
+        lauf.kapiteldrucken();
+    });
 }
 
 }  // namespace torvel::duo

@@ -235,6 +235,50 @@ TEST_F(BerichtsablaufTest, PrinterButtonReprintsThePrintedChapters) {
     common::vorschaufenster().hide();
 }
 
+TEST_F(BerichtsablaufTest, PrinterRunPrintsEachCopyAsADocumentNumberedAnew) {
+    öffnen();
+    fenster->Seitenzahlstart->setText("5");
+    fenster->prozeduren.Antriebsdatenausgabe = kapitel("Antriebe", 100);
+    ausgeben({0, 1, 7, 14});
+    common::vorschaufenster().hide();
+    // Footer numbers in print order, one list per printer document.
+    const auto nummernjekopie = [this](const platform::RecorderOutput& r) {
+        std::vector<std::vector<std::string>> kopien(1);
+        for (const auto& op : r.ops()) {
+            if (op.kind == DrawOp::Kind::EndDoc) kopien.emplace_back();
+            if (op.kind == DrawOp::Kind::Text && op.fontSize == 8 && !op.text.empty() &&
+                op.text.find_first_not_of("0123456789") == std::string::npos)
+                kopien.back().push_back(op.text);
+        }
+        kopien.pop_back();
+        return kopien;
+    };
+    for (const int anzahl : {1, 2, 3}) {
+        auto r = std::make_unique<platform::RecorderOutput>();
+        platform::RecorderOutput* nachdruck = r.get();
+        common::druckersetzen(std::move(r));
+        fenster->anzahldrucke1 = anzahl;
+        fenster->druckertaste();
+        const auto kopien = nummernjekopie(*nachdruck);
+        ASSERT_EQ(kopien.size(), static_cast<size_t>(anzahl));
+        ASSERT_FALSE(kopien[0].empty());
+        EXPECT_EQ(kopien[0].front(), "5");
+        for (const auto& k : kopien) EXPECT_EQ(k, kopien[0]);
+        EXPECT_TRUE(fenster->testansicht);
+    }
+    // The contents of the printer run name the pages the printer printed.
+    EXPECT_EQ(fenster->bericht.inhaltseite[7], 6);
+}
+
+TEST_F(BerichtsablaufTest, PrinterRunBeforeAnyOutputPrintsNothing) {
+    öffnen();
+    auto r = std::make_unique<platform::RecorderOutput>();
+    platform::RecorderOutput* nachdruck = r.get();
+    common::druckersetzen(std::move(r));
+    fenster->druckertaste();
+    EXPECT_TRUE(nachdruck->ops().empty());
+}
+
 TEST_F(BerichtsablaufTest, PdfOutputAsksForTheFileCancelMeansNoOutput) {
     öffnen();
     fenster->ausdruckframeoption[2]->click();

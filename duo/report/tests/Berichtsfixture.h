@@ -3,6 +3,8 @@
 // named "M<number>", the sample double-girder project, and printers that record.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QRadioButton>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,7 +46,7 @@ class Berichtsfixture : public ::testing::Test {
             for (const char* l : {"D", "E", "F"}) kopiere(quelle / "TEXTE" / (d + "." + l));
         kopiere(quelle / "TEXTE" / "Sprachen");
         std::string meldungen;
-        for (int n : {1, 2, 21, 27, 36, 37, 100, 1000})
+        for (int n : {1, 2, 21, 27, 36, 37, 100, 275, 1000})
             meldungen += std::to_string(n) + ",\"M" + std::to_string(n) + "\"\r\n";
         meldungen += "1001,\"Ja\"\r\n1002,\"Nein\"\r\n";
         for (const char* l : {"D", "E", "F"})

@@ -1,0 +1,54 @@
+#include "duo/report/Endanschlag.h"
+
+#include <algorithm>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "duo/report/kapitel/Komponentenleser.h"
+#include "duo/report/kapitel/Krandatenleser.h"
+
+namespace torvel::duo {
+
+namespace {
+constexpr int16_t meldungUnvollständig = 21;
+constexpr int16_t meldungEndanschlag = 275;
+constexpr int16_t textKrandaten = 159;
+constexpr int16_t richtungMinusY = 2;
+}  // namespace
+
+Endanschlagabstand endanschlagabstände(float ktrbreite, float l1, float l3, float s1, float s2) {
+    return {ktrbreite / 2 + l1 + s1, ktrbreite / 2 + l3 + s2};
+}
+
+bool prüfepufferanschlag(Berichtszustand& z) {
+    std::string pufferzeile, ktname;
+    int16_t anzahl = 0;
+    bericht::Katzennamen namen;
+    std::array<int16_t, 3> richtung{};
+    if (!bericht::krandatenkatzenlesen(z.projekt.pathakt, pufferzeile, anzahl, namen, richtung,
+                                       ktname)) {
+        common::messagemittextausgeben(meldungUnvollständig, common::drucktext(textKrandaten));
+        return false;
+    }
+    if (anzahl < 1) return true;
+    const Datenbankordner db = bericht::datenbank(z);
+    float ktrbreite = 0;
+    if (z.krantyp != 3) bericht::ktlesenpufferstop(db, z.krantyp, ktname, ktrbreite);
+    const auto stop = bericht::pufferteilen(pufferzeile);
+    const float s1 = common::textzuzahl(stop[0]);
+    const float s2 = common::textzuzahl(stop[1]);
+    const size_t letzte = static_cast<size_t>(std::min<int16_t>(anzahl, 3) - 1);
+    float l1 = 0, l3 = 0;
+    bericht::katzlesenpufferstop(db, z.krantyp, namen[0], l1, l3);
+    if (richtung[0] == richtungMinusY) l1 = l3;
+    float l1letzte = 0, l3letzte = 0;
+    bericht::katzlesenpufferstop(db, z.krantyp, namen[letzte], l1letzte, l3letzte);
+    if (richtung[letzte] == richtungMinusY) l3letzte = l1letzte;
+    if (endanschlagabstände(ktrbreite, l1, l3letzte, s1, s2).frei()) return true;
+    common::messageausgeben(meldungEndanschlag);
+    return false;
+}
+
+}  // namespace torvel::duo
