@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 sanitized_tests=(
   core_tests common_tests database_tests rules_tests launcher_tests
   sectionengine_tests framesolver_tests project_tests duo_tests optimiser_tests
-  solo_tests wheelrail_tests updater_tests rahmen_tests bericht_tests kapitel_tests kranbahn_tests statik_tests
+  solo_tests wheelrail_tests updater_tests rahmen_tests bericht_tests kapitel_tests kranbahn_tests statik_tests ermuedung_tests
 )
 
 bash scripts/build.sh
