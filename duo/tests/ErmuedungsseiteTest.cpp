@@ -43,7 +43,11 @@ std::vector<std::string> zeilenvon(const std::string& text) {
 
 class Ermuedungsseite_ : public ::testing::Test {
   protected:
-    explicit Ermuedungsseite_(const std::string& projekt = "Zweiträger") : inst(projekt) {}
+    // A project whose fatigue page was never accepted.
+    explicit Ermuedungsseite_(const std::string& projekt = "Zweiträger") : inst(projekt) {
+        fs::remove(inst.projekt() / "Ermüdungsnahtdaten");
+        fs::remove(inst.projekt() / "katzwege");
+    }
 
     void öffnen(std::initializer_list<int> fertig = {0, 1, 2, 5, 10}) {
         writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
@@ -459,6 +463,42 @@ TEST_F(Ermuedungsseite_, MissingRecordsStopTheInputsWithTheirMessage) {
     const Tragwerkslesung l = tragwerkseingaben(a, db);
     EXPECT_EQ(l.meldung, 21);
     EXPECT_FALSE(l.eingaben);
+}
+
+// The shipped sample holds the fatigue files as the page writes them: the girder details 1
+// to 3, the connection details 13 to 16 and the bolts (30), and one trolley path.
+TEST_F(Ermuedungsseite_, ShippedFatigueFilesAreTheOnesThePageWrites) {
+    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
+    öffnen({0, 1, 2, 4, 5, 10});
+    s().Nahtliste->clear();
+    s().ermüdungsspeicher = {};
+    for (const int g : {1, 2, 3, 13, 14, 15, 16, 30}) {
+        naht(g);
+        // Details with several pictures: the first one is clicked.
+        if (s().NahtdetailsCombo->isHidden()) s().Nahtbild_Click(1);
+        wahl(s().NahtdetailsCombo, 1);
+        if (s().NahtbedingungenCombo->count() > 0) wahl(s().NahtbedingungenCombo, 1);
+        s().Ermüdungscommand2_Click(0);
+    }
+    EXPECT_EQ(nahtliste(), (std::vector<int>{1, 2, 3, 13, 14, 15, 16, 30}));
+    project::Spannungsverlaufseite& sv = s().spannungsverlauf();
+    s().Ermüdungscommand1_Click();
+    ASSERT_TRUE(sv.sichtbar());
+    sv.Katzkoordinaten[0]->setText(QString::number(static_cast<int>(sv.katzgrenzen[0].unten)));
+    sv.Katzkoordinaten[1]->setText(QString::number(static_cast<int>(sv.katzgrenzen[0].oben)));
+    sv.Katzkoordinaten[2]->setText(sv.Katzkoordinaten[0]->text());
+    sv.Katzkoordinaten[3]->setText(QStringLiteral("40"));
+    fenster->Übernehmen_Click();
+    fenster->Übernehmen_Click();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"}) {
+        ASSERT_TRUE(fs::exists(inst.projekt() / datei)) << datei;
+        const auto ohnekopf = [](const std::string& t) {
+            return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
+        };
+        EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / datei)), ohnekopf(bytesOf(beispiel / datei)))
+            << datei;
+    }
 }
 
 TEST(Tragwerksermuedung, SectionCodeAndOfferedWelds) {

@@ -68,9 +68,10 @@ class Krandatenseite_ : public ::testing::Test {
         else
             fs::remove(inst.projekt() / "Krandaten");
         writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
-        // The sample's wheel files belong to its own crane data.
+        // The sample's wheel files and trolley paths belong to its own crane data.
         fs::remove(inst.projekt() / "Kranrad");
         fs::remove(inst.projekt() / "Katzrad");
+        fs::remove(inst.projekt() / "katzwege");
         fenster.reset();
         inst.übergeben(benutzer);
         fenster = std::make_unique<ZProjekt>();
