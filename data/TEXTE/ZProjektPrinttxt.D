@@ -270,3 +270,7 @@
 57,"Schweißnähte"
 364,"Spannungs- und Nahtnachweis"
 399,"nicht nachweisbar (Nullwert)"
+54,"Punkt "
+60,"Örtliche Spannungen im Untergurt, Flanschhälfte 1:"
+61,"Örtliche Spannungen im Untergurt, Flanschhälfte 2:"
+367,"Örtliche Spannungen im Untergurt"

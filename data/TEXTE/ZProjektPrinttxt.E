@@ -270,3 +270,7 @@
 57,"Welds"
 364,"Stress and weld proof"
 399,"cannot be proved (zero value)"
+54,"Point "
+60,"Local stresses in the bottom flange, flange half 1:"
+61,"Local stresses in the bottom flange, flange half 2:"
+367,"Local stresses in the bottom flange"

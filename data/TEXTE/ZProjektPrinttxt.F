@@ -270,3 +270,7 @@
 57,"Soudures"
 364,"Vérification des contraintes et des soudures"
 399,"non vérifiable (valeur nulle)"
+54,"Point "
+60,"Contraintes locales dans la semelle inférieure, demi-semelle 1 :"
+61,"Contraintes locales dans la semelle inférieure, demi-semelle 2 :"
+367,"Contraintes locales dans la semelle inférieure"
