@@ -55,13 +55,6 @@ class Lokalspannungen : public test::Druckprobe {
         }
         return v;
     }
-    void keinunendlich() const {
-        for (const std::string& s : r->texts()) {
-            EXPECT_EQ(s.find("inf"), std::string::npos) << s;
-            EXPECT_EQ(s.find("nan"), std::string::npos) << s;
-            EXPECT_EQ(s.find('#'), std::string::npos) << s;
-        }
-    }
 
     std::array<float, 12> sigma{};
     std::array<float, 12> grenze{};

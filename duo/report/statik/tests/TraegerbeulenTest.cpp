@@ -6,6 +6,7 @@
 
 #include "common/Module2.h"
 #include "duo/report/statik/Traegerbeulen.h"
+#include "duo/report/statik/tests/Beulgang.h"
 #include "project/Beulnachweis.h"
 #include "project/tests/Druckprobe.h"
 
@@ -40,30 +41,7 @@ class Traegerbeulen : public project::test::Druckprobe {
         Beulbericht b{lauf, fehlertext0, infotext, krantyp};
         trägerbeulnachweis(w, sigma, b);
     }
-    // Headings and point pairs ("3-4" for "(Pt3-Pt4):"), "62" for an interaction line.
-    std::vector<std::string> gang() const {
-        std::vector<std::string> v;
-        const std::string zeile = t(59) + "  (Pt";
-        for (const std::string& s : r->texts()) {
-            if (s == t(58)) v.push_back("58");
-            if (s == t(272)) v.push_back("272");
-            if (s.rfind(t(62), 0) == 0) v.push_back("62");
-            if (s.rfind(zeile, 0) == 0) {
-                std::string p = s.substr(zeile.size());
-                p = p.substr(0, p.size() - 2);
-                p.replace(p.find("-Pt"), 3, "-");
-                v.push_back(p);
-            }
-        }
-        return v;
-    }
-    void keinunendlich() const {
-        for (const std::string& s : r->texts()) {
-            EXPECT_EQ(s.find("inf"), std::string::npos) << s;
-            EXPECT_EQ(s.find("nan"), std::string::npos) << s;
-            EXPECT_EQ(s.find('#'), std::string::npos) << s;
-        }
-    }
+    std::vector<std::string> gang() const { return test::beulgang(*r); }
 
     project::Berichtslauf lauf;
     std::string fehlertext0 = "A1 Träger 1";
@@ -164,8 +142,8 @@ TEST_F(Traegerbeulen, ThirdWebOfTheTwoCellBoxByHand) {
     s[11] = -100, s[13] = 55;
     ausgeben(zweizellig(30), s);
     // The box group first (no transverse check above 300), then the third web.
-    EXPECT_EQ(gang(), (std::vector<std::string>{"58", "3-4", "7-3", "2-3", "13-7", "2-11", "272",
-                                                "11-2", "62"}));
+    EXPECT_EQ(gang(), (std::vector<std::string>{"58", "271", "3-4", "7-3", "2-3", "13-7", "2-11",
+                                                "272", "11-2", "62"}));
     // Third web 2 → 11, 600 × 6, fy 355: ψ = 50/-100 = -0.5,
     // kσ = 7.81 - 6.29·(-0.5) + 9.78·0.25 = 13.4, σe = 190000·(6/600)² = 19.0,
     // λ = √(355/(13.4·19)) = 1.18082, κ = 1.474 - 0.677·1.18082 = 0.67458,
@@ -183,7 +161,8 @@ TEST_F(Traegerbeulen, ThirdWebOfTheTwoCellBoxByHand) {
     r->clear();
     s[11] = 20;
     ausgeben(zweizellig(30), s, 3);
-    EXPECT_EQ(gang(), (std::vector<std::string>{"58", "3-4", "7-3", "2-3", "13-7", "272", "11-2"}));
+    EXPECT_EQ(gang(),
+              (std::vector<std::string>{"58", "271", "3-4", "7-3", "2-3", "13-7", "272", "11-2"}));
 }
 
 TEST_F(Traegerbeulen, ZeroPlatesAndLoadLengthsPrintNoInfinity) {
