@@ -120,21 +120,60 @@ Querbeulgrenze beulwertquer(float fy, float b, float t, float sigma1, float sigm
     return g;
 }
 
+double beulinteraktion(float sx, const Beulgrenze& x, float sy, const Beulgrenze& y) {
+    const auto anteil = [](double s, double R, double e) {
+        if (s == 0) return 0.0;
+        return R > 0 ? std::pow(s / R, e) : static_cast<double>(INFINITY);
+    };
+    const double ax = std::abs(static_cast<double>(sx)), ay = std::abs(static_cast<double>(sy));
+    const double kx = x.kappa, ky = y.kappa;
+    return anteil(ax, x.R, std::pow(kx, 4) + 1) + anteil(ay, y.R, std::pow(ky, 4) + 1) +
+           anteil(ax * ay, static_cast<double>(x.R) * y.R, 1);
+}
+
+void interaktionszeile(double V, float xhält, float xversagt, bool& versagt) {
+    auto& a = common::ausgabe();
+    const bool hält = V <= 1;
+    if (!hält) versagt = true;
+    a.setCurrentX(hält ? xhält : xversagt);
+    a.Print(common::drucktext(62) + "      " +
+            (std::isfinite(V)
+                 ? maske(V, "#0.0##") + (hält ? "   <=       1.0  " : "    >       1.0  ")
+                 : common::drucktext(399)));
+}
+
 float beulspalte(const std::string& von, const std::string& bis) {
     return static_cast<float>(common::ausgabe().TextWidth(common::drucktext(59) + "  (Pt" + von +
                                                           "-Pt" + bis + "):   abs(Sigma-x) = "));
 }
 
-void beulvergleichszeile(float& y, float x0, int16_t von, int16_t bis, const std::string& größe,
-                         float wert, float R, const std::string& größer, bool& versagt) {
+namespace {
+
+// The panel's label and the quantity's name of a proof line; y is the line's top.
+void beulzeilenkopf(float& y, float x0, int16_t von, int16_t bis, const std::string& größe) {
     auto& a = common::ausgabe();
-    const float s = std::abs(wert);
     y = static_cast<float>(a.CurrentY());
     a.Print(common::drucktext(59) + "  (Pt" + std::to_string(von) + "-Pt" + std::to_string(bis) +
             "):");
     a.setCurrentY(y);
     a.setCurrentX(x0 - 18);
     a.Print(größe);
+}
+
+}  // namespace
+
+void beulzeileungültig(float& y, float x0, int16_t von, int16_t bis, const std::string& größe,
+                       const std::string& größer, bool& versagt) {
+    beulzeilenkopf(y, x0, von, bis, größe);
+    common::druckexy(x0 + 25, y, größer + common::drucktext(399));
+    versagt = true;
+}
+
+void beulvergleichszeile(float& y, float x0, int16_t von, int16_t bis, const std::string& größe,
+                         float wert, float R, const std::string& größer, bool& versagt) {
+    auto& a = common::ausgabe();
+    const float s = std::abs(wert);
+    beulzeilenkopf(y, x0, von, bis, größe);
     const std::string st = maske(s, "##,##0.0");
     a.setCurrentY(y);
     a.setCurrentX(x0 + 20 - a.TextWidth(st));

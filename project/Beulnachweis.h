@@ -67,11 +67,25 @@ Querbeulgrenze beulwertquer(float fy, float b, float t, float sigma1, float sigm
 void beulvergleichszeile(float& y, float x0, int16_t von, int16_t bis, const std::string& größe,
                          float wert, float R, const std::string& größer, bool& versagt);
 
+// The same line for a value that cannot be formed (a zero divisor): the failure sign and
+// text 399 in place of value and resistance. Sets versagt.
+void beulzeileungültig(float& y, float x0, int16_t von, int16_t bis, const std::string& größe,
+                       const std::string& größer, bool& versagt);
+
 // One proof line |σ(bis)| against R at the column x0; y is the line's top. Sets versagt
 // when the line fails, never resets it.
 void beulverhältnisausgabe(float& y, float x0, int16_t von, int16_t bis,
                            std::span<const float> sigma, float R, bool& versagt,
                            const Beulvariante& v = zweiträgerbeulen);
+
+// Interaction of the longitudinal stress sx (its panel's resistance x) with the transverse
+// stress sy (resistance y): (|sx|/Rx)^(1+κx⁴) + (|sy|/Ry)^(1+κy⁴) + |sx·sy|/(Rx·Ry); not
+// finite when a stress meets a resistance of 0.
+double beulinteraktion(float sx, const Beulgrenze& x, float sy, const Beulgrenze& y);
+
+// The interaction line: text 62 and V with its comparison with 1, at xhält when V <= 1, else
+// at xversagt; a V that is not finite prints text 399 and fails. Sets versagt on failure.
+void interaktionszeile(double V, float xhält, float xversagt, bool& versagt);
 
 // Width of the label of a proof line from von to bis: where its columns are placed.
 float beulspalte(const std::string& von, const std::string& bis);

@@ -59,6 +59,8 @@ float umbruchzeile(int16_t grenze) {
 
 }  // namespace
 
+void nachweisfehlerblock(Berichtsziel& ziel, int text) { fehlerblock(ziel, text); }
+
 float grenzspannungrechnen(float fy) { return static_cast<float>(static_cast<double>(fy) / 1.045); }
 
 float vergleichsspannungrechnen(float sigma, float tau) {

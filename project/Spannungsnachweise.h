@@ -28,6 +28,9 @@ struct Berichtsziel {
     bool nurMax = true;  // "Nur  Max"; false for "All"
 };
 
+// Red text 49 after a failed block and fehlertext0 + " " + the given print text in the list.
+void nachweisfehlerblock(Berichtsziel& ziel, int text);
+
 // The von Mises lines; grenzspannung (index = point number) receives each point's limit.
 // Every point above its own limit is printed, also with "Nur  Max".
 void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,

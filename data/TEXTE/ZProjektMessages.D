@@ -178,3 +178,6 @@
 330,"Girder2 kann nicht aus Girder gebildet werden (Girder unvollständig oder beschädigt, oder die Datei ist nicht schreibbar); Girder2 bleibt unverändert:"
 988,"Beulfeld unter Querspannung: Seitenverhältnis a/b kleiner 0,5 - Beulwert k = 12 angesetzt."
 275,"Am Endanschlag stößt eine Katze an den Kopfträger: Endanschläge (Pufferstop) und Katzpuffer prüfen."
+210,"Untergurt: Das Katzrad steht zu nah am Steg (n/(c - s) kleiner 0,1) - gerechnet wird mit 0,1."
+211,"Untergurt: Der Gurtüberstand c ist zu klein gegenüber der Gurtbreite (b nicht kleiner 16 c) - die Formeln gelten hier nicht mehr."
+212,"Untergurt: Das Verhältnis Stegdicke zu Gurtdicke liegt nicht zwischen 0,15 und 0,8 - die Formeln gelten hier nicht mehr."

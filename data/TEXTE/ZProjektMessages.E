@@ -178,3 +178,6 @@
 330,"Girder2 cannot be formed from Girder (Girder incomplete or damaged, or the file cannot be written); Girder2 stays unchanged:"
 988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."
 275,"At the end stop a trolley hits the end carriage: check the end stops and the trolley buffers."
+210,"Bottom flange: the trolley wheel is too close to the web (n/(c - s) below 0.1) - 0.1 is used."
+211,"Bottom flange: the flange overhang c is too small for the flange width (b not below 16 c) - the formulas no longer apply."
+212,"Bottom flange: the ratio of web to flange thickness is not between 0.15 and 0.8 - the formulas no longer apply."

@@ -178,3 +178,6 @@
 330,"Girder2 ne peut pas être formé à partir de Girder (Girder incomplet ou endommagé, ou le fichier ne peut pas être écrit) ; Girder2 reste inchangé :"
 988,"Panneau sous contrainte transversale : rapport a/b inférieur à 0,5 - coefficient de voilement k = 12 retenu."
 275,"En butée, un chariot heurte le sommier : vérifier les butées et les tampons du chariot."
+210,"Semelle inférieure : le galet du chariot est trop près de l’âme (n/(c - s) inférieur à 0,1) - le calcul prend 0,1."
+211,"Semelle inférieure : le débord c est trop petit pour la largeur de la semelle (b non inférieur à 16 c) - les formules ne s’appliquent plus."
+212,"Semelle inférieure : le rapport épaisseur d’âme / épaisseur de semelle n’est pas compris entre 0,15 et 0,8 - les formules ne s’appliquent plus."

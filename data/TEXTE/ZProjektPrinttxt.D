@@ -287,3 +287,7 @@
 215,"Anteil %"
 216,"Grenzwert der Spannungsschwingbreite:"
 217,"Vorhandene Spannungsschwingbreite"
+54,"Punkt "
+60,"Örtliche Spannungen im Untergurt, Flanschhälfte 1:"
+61,"Örtliche Spannungen im Untergurt, Flanschhälfte 2:"
+367,"Örtliche Spannungen im Untergurt"

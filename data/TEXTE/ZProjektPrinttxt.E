@@ -287,3 +287,7 @@
 215,"Share %"
 216,"Limit design stress range:"
 217,"Design stress range"
+54,"Point "
+60,"Local stresses in the bottom flange, flange half 1:"
+61,"Local stresses in the bottom flange, flange half 2:"
+367,"Local stresses in the bottom flange"

@@ -287,3 +287,7 @@
 215,"Part %"
 216,"Étendue de contrainte limite :"
 217,"Étendue de contrainte de calcul"
+54,"Point "
+60,"Contraintes locales dans la semelle inférieure, demi-semelle 1 :"
+61,"Contraintes locales dans la semelle inférieure, demi-semelle 2 :"
+367,"Contraintes locales dans la semelle inférieure"

@@ -51,6 +51,15 @@ class Druckprobe : public ::testing::Test {
         return v;
     }
 
+    // Nothing printed shows an infinite or undefined number or a mask overflow.
+    void keinunendlich() const {
+        for (const std::string& s : r->texts()) {
+            EXPECT_EQ(s.find("inf"), std::string::npos) << s;
+            EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+            EXPECT_EQ(s.find('#'), std::string::npos) << s;
+        }
+    }
+
     Druckziel fenster;
     platform::RecorderOutput* r = nullptr;
     platform::ScriptedDialogs dialoge;

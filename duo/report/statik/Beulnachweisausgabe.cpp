@@ -7,8 +7,6 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "common/Systemformat.h"
-#include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/Beulnachweis.h"
 
@@ -21,10 +19,6 @@ using common::drucktext;
 
 bool in(int m, std::initializer_list<int> liste) {
     return std::find(liste.begin(), liste.end(), m) != liste.end();
-}
-
-std::string maske(double wert, const char* m) {
-    return core::formatMask(wert, m, common::systemZahlenformat());
 }
 
 // The top panel of a web: what the transverse check combines with.
@@ -207,30 +201,16 @@ class Kastengruppe {
     }
 
     void querzeile(float sigmay, int16_t P, int16_t U, const Kopffeld& kopf) {
-        auto& a = ausgabe();
         umbruch();
         const project::Querbeulgrenze g = project::beulwertquer(
             fytop_, kopf1_.breite, ttop_, s(U), s(P), w_.lastlänge, w_.schottabstand);
         if (g.seitenverhältnisklein) b_.infotext = common::messagetextlesen(988);
-        const float sy = std::abs(sigmay);
         float y = 0;
         project::beulvergleichszeile(y, x0_, P, U, "Abs(sigma - y) = ", sigmay, g.R, ">     ",
                                      versagt_);
 
-        const double ex = std::pow(static_cast<double>(kopf.kappa), 4) + 1;
-        const double ey = std::pow(static_cast<double>(g.kappa), 4) + 1;
-        const double sx = std::abs(kopf.sigma);
-        double V = std::pow(sx / kopf.R, ex);
-        if (g.R > 0)
-            V += std::pow(sy / g.R, ey) + std::abs(static_cast<double>(sigmay) * kopf.sigma) /
-                                              (static_cast<double>(kopf.R) * g.R);
-        else if (sy > 0)
-            V = INFINITY;
-        const bool vhält = V <= 1;
-        if (!vhält) versagt_ = true;
-        a.setCurrentX(x0_ - 18);
-        a.Print(drucktext(62) + "      " + (std::isfinite(V) ? maske(V, "#0.0##") : std::string()) +
-                (vhält ? "   <=       1.0  " : "    >       1.0  "));
+        const double V = project::beulinteraktion(kopf.sigma, {kopf.R, kopf.kappa}, sigmay, g);
+        project::interaktionszeile(V, x0_ - 18, x0_ - 18, versagt_);
     }
 
     const Kastenbeulwerte& w_;

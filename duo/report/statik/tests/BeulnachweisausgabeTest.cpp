@@ -6,6 +6,7 @@
 
 #include "common/Module2.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
+#include "duo/report/statik/tests/Beulgang.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::duo::statik {
@@ -45,24 +46,7 @@ class Kastenbeulen : public project::test::Druckprobe {
         Beulbericht b{lauf, fehlertext0, infotext, krantyp};
         beulnachweisausgabe(w, sigma, b);
     }
-    // Headings and the point pairs of the lines, in print order ("3-4" for "(Pt3-Pt4):").
-    std::vector<std::string> gang() const {
-        std::vector<std::string> v;
-        const std::string zeile = t(59) + "  (Pt";
-        for (const std::string& s : r->texts()) {
-            if (s == t(58)) v.push_back("58");
-            if (s == t(271)) v.push_back("271");
-            if (s == t(272)) v.push_back("272");
-            if (s.rfind(t(62), 0) == 0) v.push_back("62");
-            if (s.rfind(zeile, 0) == 0) {
-                std::string p = s.substr(zeile.size());
-                p = p.substr(0, p.size() - 2);  // without "):"
-                p.replace(p.find("-Pt"), 3, "-");
-                v.push_back(p);
-            }
-        }
-        return v;
-    }
+    std::vector<std::string> gang() const { return test::beulgang(*r); }
 
     project::Berichtslauf lauf;
     std::string fehlertext0 = "C4 Träger 1";
