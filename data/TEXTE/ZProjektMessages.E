@@ -177,3 +177,4 @@
 318,"The result file cannot be read:"
 330,"Girder2 cannot be formed from Girder (Girder incomplete or damaged, or the file cannot be written); Girder2 stays unchanged:"
 988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."
+280,"Torsion: the twisting moment of the wheel forces at the rail head about the shear centre reaches or exceeds 2·G·I_T/L."

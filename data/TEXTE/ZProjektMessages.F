@@ -177,3 +177,4 @@
 318,"Le fichier de résultat ne peut pas être lu :"
 330,"Girder2 ne peut pas être formé à partir de Girder (Girder incomplet ou endommagé, ou le fichier ne peut pas être écrit) ; Girder2 reste inchangé :"
 988,"Panneau sous contrainte transversale : rapport a/b inférieur à 0,5 - coefficient de voilement k = 12 retenu."
+280,"Torsion : le moment de torsion des charges de roue au champignon du rail autour du centre de cisaillement atteint ou dépasse 2·G·I_T/L."

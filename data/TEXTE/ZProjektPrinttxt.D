@@ -270,3 +270,7 @@
 57,"Schweißnähte"
 364,"Spannungs- und Nahtnachweis"
 399,"nicht nachweisbar (Nullwert)"
+401,"Längssteife des Obergurts zu schwach: I_st / I_erf"
+402,"Längssteife des Stegs zu schwach: I_st / I_erf"
+403,"Längssteife von Steg 1 zu schwach: I_st / I_erf"
+404,"Längssteife von Steg 2 zu schwach: I_st / I_erf"

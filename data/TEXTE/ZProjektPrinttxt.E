@@ -270,3 +270,7 @@
 57,"Welds"
 364,"Stress and weld proof"
 399,"cannot be proved (zero value)"
+401,"Top flange longitudinal stiffener too weak: I_st / I_req"
+402,"Web longitudinal stiffener too weak: I_st / I_req"
+403,"Web 1 longitudinal stiffener too weak: I_st / I_req"
+404,"Web 2 longitudinal stiffener too weak: I_st / I_req"

@@ -270,3 +270,7 @@
 57,"Soudures"
 364,"Vérification des contraintes et des soudures"
 399,"non vérifiable (valeur nulle)"
+401,"Raidisseur longitudinal de la membrure supérieure trop faible : I_st / I_req"
+402,"Raidisseur longitudinal de l'âme trop faible : I_st / I_req"
+403,"Raidisseur longitudinal de l'âme 1 trop faible : I_st / I_req"
+404,"Raidisseur longitudinal de l'âme 2 trop faible : I_st / I_req"
