@@ -1,6 +1,5 @@
 #include "duo/report/statik/Traegerpruefungen.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/Module1.h"
@@ -17,18 +16,14 @@ namespace {
 constexpr double grad = 0.0174533;
 constexpr double schubmodul = 79461;
 
-struct Steife {
-    double Ist = 0, A = 0;
-};
-
-Steife steife(const std::array<float, 5>& s) {
-    const project::Steifenquerschnitt q = project::steifenquerschnitt(s[2], s[3], s[4]);
-    return {q.Ist, q.A};
+project::Steifenquerschnitt steife(const std::array<float, 5>& s) {
+    return project::steifenquerschnitt(s[2], s[3], s[4]);
 }
 
 // I_st / I_req when the check fails, nothing when it passes; a zero plate value fails
 // without a ratio.
-std::optional<std::optional<double>> befund(const Steife& st, double b, double t, double γ) {
+std::optional<std::optional<double>> befund(const project::Steifenquerschnitt& st, double b,
+                                            double t, double γ) {
     const double erforderlich = project::erforderlichessteifenmoment(γ, b, t);
     if (!(b > 0 && t > 0) || !std::isfinite(erforderlich) || !std::isfinite(st.Ist))
         return std::optional<double>{};
@@ -39,7 +34,7 @@ std::optional<std::optional<double>> befund(const Steife& st, double b, double t
 
 std::optional<std::optional<double>> stegprüfung(const std::array<float, 5>& s, float h, float t,
                                                  float a) {
-    const Steife st = steife(s);
+    const project::Steifenquerschnitt st = steife(s);
     const double α = double{a} / h, δ = st.A / (double{h} * t);
     return befund(st, h, t, project::gammasternsteg(α, δ, s[1]));
 }
@@ -90,7 +85,7 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
         float b = d.schottbreite;
         if (qtyp < 10) b = static_cast<float>(b + 2.0 * d.steghöhe * std::tan(d.stegwinkel * grad));
         const float t = d.ogurtdicke;
-        const Steife st = steife(letzte);
+        const project::Steifenquerschnitt st = steife(letzte);
         const double α = double{d.schottabstand} / b, δ = st.A / (double{b} * t);
         const auto wert = [&](int i) {
             return i < static_cast<int>(sigma.size()) ? double{sigma[static_cast<std::size_t>(i)]}
