@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -222,33 +223,84 @@ void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<flo
     if (versagt) fehlerblock(ziel, 3);
 }
 
-Nahtverhältnis nahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
-                                     int16_t w, int16_t d, float t1, float t2, float l, float F) {
+namespace {
+
+// How a ratio weld forms its stresses: τw = |t/a_w·τ|, σz = vorzeichen·1000 F/(l a_w); the
+// transverse stress proved by its amount or with its sign, or not at all.
+struct Verhältnisart {
+    float aw = 0, t = 0;
+    double vorzeichen = -1;
+    bool wvoll = true;  // false: transverse limit 0.9 σR
+    bool quer = true;
+    bool querbetrag = true;
+};
+
+Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
+                          const Verhältnisart& v) {
     Nahtverhältnis n;
-    const float tmin = std::min(t1, t2);
-    n.aw = d == 1 ? std::min(a, static_cast<float>(1.4 * tmin))
-                  : std::min(a, static_cast<float>(0.7 * tmin));
-    const double f = std::min(fy1, fy2);
-    n.gültig = n.aw > 0 && l > 0 && f > 0 && t1 > 0 && endlich({sigma, tau, F});
+    n.aw = v.aw;
+    n.gültig = n.aw > 0 && f > 0 && v.t > 0 && (!v.quer || l > 0) && endlich({sigma, tau, F});
     if (!n.gültig) {
         n.versagt = true;
         return n;
     }
-    n.tauw = static_cast<float>(std::abs(static_cast<double>(t1) / n.aw * tau));
-    n.sigmaz = static_cast<float>(-1000.0 * F / (static_cast<double>(l) * n.aw));
+    n.tauw = static_cast<float>(std::abs(static_cast<double>(v.t) / n.aw * tau));
     n.tauR = static_cast<float>(0.6 * f / 1.1);
     n.sigmaR = static_cast<float>(f / 1.1);
-    n.sigmazR = w == 0 ? static_cast<float>(0.9 * n.sigmaR) : n.sigmaR;
+    n.sigmazR = v.wvoll ? n.sigmaR : static_cast<float>(0.9 * n.sigmaR);
     const double tq = static_cast<double>(n.tauw) / n.tauR,
-                 sq = static_cast<double>(sigma) / n.sigmaR,
-                 zq = static_cast<double>(n.sigmaz) / n.sigmazR;
-    n.U = static_cast<float>(tq * tq + sq * sq + zq * zq -
-                             static_cast<double>(n.sigmaz) * sigma /
-                                 (static_cast<double>(n.sigmaR) * n.sigmazR));
+                 sq = static_cast<double>(sigma) / n.sigmaR;
+    double U = tq * tq + sq * sq;
+    bool querversagt = false;
+    if (v.quer) {
+        n.sigmaz = static_cast<float>(v.vorzeichen * 1000.0 * F / (static_cast<double>(l) * n.aw));
+        const double zq = static_cast<double>(n.sigmaz) / n.sigmazR;
+        U += zq * zq -
+             static_cast<double>(n.sigmaz) * sigma / (static_cast<double>(n.sigmaR) * n.sigmazR);
+        querversagt = (v.querbetrag ? std::abs(n.sigmaz) : n.sigmaz) > n.sigmazR;
+    }
+    n.U = static_cast<float>(U);
     n.gültig = endlich({n.tauw, n.sigmaz, n.U});
-    n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR ||
-                std::abs(n.sigmaz) > n.sigmazR || n.U > 1;
+    n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR || querversagt ||
+                (v.quer && n.U > 1);
     return n;
+}
+
+}  // namespace
+
+Nahtverhältnis nahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
+                                     int16_t w, int16_t d, float t1, float t2, float l, float F) {
+    const float tmin = std::min(t1, t2);
+    Verhältnisart v;
+    v.aw = d == 1 ? std::min(a, static_cast<float>(1.4 * tmin))
+                  : std::min(a, static_cast<float>(0.7 * tmin));
+    v.t = t1;
+    v.wvoll = w != 0;
+    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
+}
+
+Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
+                                           int16_t w, float t1, float t2, float l, float F) {
+    Verhältnisart v;
+    v.t = std::min(t1, t2);
+    v.aw = std::min(v.t, a);
+    v.wvoll = w != 0;
+    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
+}
+
+float stegnahtlänge(const Stegnahtwerte& w) {
+    return static_cast<float>(static_cast<double>(w.l1) - w.l2 - 2.0 * w.t1 - 2.0 * w.c);
+}
+
+Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, float a, float t1,
+                                         float t2, float l, float F, bool quer) {
+    Verhältnisart v;
+    v.aw = std::min(static_cast<float>(0.7 * std::min(t1, t2)), a);
+    v.t = t1;
+    v.vorzeichen = 1;
+    v.quer = quer;
+    v.querbetrag = false;
+    return verhältnis(sigma, tau, fy, l, F, v);
 }
 
 Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
@@ -263,6 +315,35 @@ Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float 
     const double s = n.senkrecht, p = n.parallel;
     n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * (s * s + p * p)));
     n.grenze = static_cast<float>(static_cast<double>(fy) / 1.1);
+    n.gültig = endlich({n.parallel, n.senkrecht, n.sigmav});
+    n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
+    return n;
+}
+
+Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
+    // The perpendicular stress keeps the sign of the load and is proved with it.
+    Naht2025 n = naht2025rechnen(tau, fy, fw, a, t, l, -F);
+    if (n.gültig) n.versagt = n.senkrecht > n.grenze || n.sigmav > fw;
+    return n;
+}
+
+Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
+                               float t2, float l, float F) {
+    Naht2025 n;
+    const float tmin = std::min(t1, t2);
+    const float aw = std::min(tmin, a);
+    const double f = std::min(fy1, fy2);
+    n.gültig = aw > 0 && l > 0 && f > 0 && fw > 0 && endlich({tau, F});
+    if (!n.gültig) {
+        n.versagt = true;
+        return n;
+    }
+    const auto faktor = static_cast<float>(static_cast<double>(tmin) / aw);
+    n.parallel = static_cast<float>(static_cast<double>(tau) * faktor);
+    n.senkrecht = static_cast<float>(-1000.0 * F / (static_cast<double>(l) * aw));
+    const double s = n.senkrecht, p = n.parallel;
+    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * p * p));
+    n.grenze = static_cast<float>(f / 1.1);
     n.gültig = endlich({n.parallel, n.senkrecht, n.sigmav});
     n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
     return n;
@@ -303,6 +384,71 @@ void anteilrechts(double kante, float y, float grenze, double anteil) {
 
 }  // namespace
 
+namespace {
+
+// Where the two ratio layouts differ: box and profile welds print |σz| and test it by its
+// amount, the web welds under a local load print and test it with its sign.
+struct Verhältnislayout {
+    double wertkante, testx;
+    const char* querlabel;
+    bool vorzeichen;
+    const char* uerfüllt;
+    const char* uversagt;
+};
+constexpr Verhältnislayout kastenlayout{
+    42, 47, "Abs(Sig-Z) =", false, " <=          1.0", " >           1.0"};
+constexpr Verhältnislayout steglayout{
+    45, 48, "Sigma-Z =", true, " <=        1.0", " >         1.0"};
+
+// The lines of one ratio point from the line at y on.
+void verhältniszeilen(int16_t i, float y, float s, const Nahtverhältnis& n, bool quer,
+                      const Verhältnislayout& L) {
+    bei(0, y, "Pt " + std::to_string(i));
+    if (!n.gültig) {
+        bei(12, y, drucktext(kUngültig));
+        return;
+    }
+    bei(12, y, "Abs(Tau) =");
+    rechtsbündig(L.wertkante, y, maske(n.tauw, "##,##0.0"));
+    bei(L.testx, y, n.tauw > n.tauR ? " > " : " <= ");
+    anteilrechts(65, y, n.tauR, 100.0 * n.tauw / n.tauR);
+    bei(90, y, "Abs(Sigma-X) =          " + maske(std::abs(s), "##,##0.0"));
+    bei(132, y, std::abs(s) > n.sigmaR ? " > " : " <= ");
+    anteilrechts(148, y, n.sigmaR, 100.0 * std::abs(s) / n.sigmaR);
+    if (!quer) return;
+    y = static_cast<float>(ausgabe().CurrentY());
+    const float z = L.vorzeichen ? n.sigmaz : std::abs(n.sigmaz);
+    bei(12, y, L.querlabel);
+    rechtsbündig(L.wertkante, y, maske(z, "##,##0.0"));
+    bei(L.testx, y, z > n.sigmazR ? " > " : " <= ");
+    anteilrechts(65, y, n.sigmazR, 100.0 * std::abs(n.sigmaz) / n.sigmazR);
+    common::druckexy(90, y, drucktext(62) + "   " + maske(n.U, "#0.0##"));
+    bei(132, y, n.U > 1 ? L.uversagt : L.uerfüllt);
+}
+
+// "Tau =", τ∥ right-aligned, the equivalent stress and its limit, the tail of a 2025 line.
+void vergleichsteil(float y, double taux, double taukante, const Naht2025& n, float fw) {
+    bei(taux, y, "Tau =");
+    rechtsbündig(taukante, y, maske(n.parallel, "##,##0.0"));
+    common::druckexy(110, y, drucktext(62) + "  " + maske(n.sigmav, "###0.0##"));
+    bei(155, y, (n.sigmav <= fw ? " <= " : " >   ") + maske(fw, "##,##0.0"));
+}
+
+// A label joined from its pieces; a "_" under each " |" piece, at x plus the width of the
+// text in front of it, makes the perpendicular sign.
+void senkrechtlabel(double x, float y, const std::vector<std::string>& stücke) {
+    std::string text;
+    for (const std::string& s : stücke) text += s;
+    bei(x, y, text);
+    text.clear();
+    for (const std::string& s : stücke) {
+        if (s == " |") bei(x + ausgabe().TextWidth(text), y, "_");
+        text += s;
+    }
+}
+
+}  // namespace
+
 void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtkopf();
     umbruchzeile(258);
@@ -312,28 +458,35 @@ void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
         const float s = wert(w.sigma, i), t = wert(w.tau, i);
         const Nahtverhältnis n =
             nahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.d, w.t1, w.t2, w.l, w.F);
-        float y = static_cast<float>(ausgabe().CurrentY());
-        bei(0, y, "Pt " + std::to_string(i));
         versagt = versagt || n.versagt;
-        if (!n.gültig) {
-            bei(12, y, drucktext(kUngültig));
-            continue;
-        }
-        bei(12, y, "Abs(Tau) =");
-        rechtsbündig(42, y, maske(n.tauw, "##,##0.0"));
-        bei(47, y, n.tauw > n.tauR ? " > " : " <= ");
-        anteilrechts(65, y, n.tauR, 100.0 * n.tauw / n.tauR);
-        bei(90, y, "Abs(Sigma-X) =          " + maske(std::abs(s), "##,##0.0"));
-        bei(132, y, std::abs(s) > n.sigmaR ? " > " : " <= ");
-        anteilrechts(148, y, n.sigmaR, 100.0 * std::abs(s) / n.sigmaR);
-        y = static_cast<float>(ausgabe().CurrentY());
-        bei(0, y, "");
-        bei(12, y, "Abs(Sig-Z) =");
-        rechtsbündig(42, y, maske(std::abs(n.sigmaz), "##,##0.0"));
-        bei(47, y, std::abs(n.sigmaz) > n.sigmazR ? " > " : " <= ");
-        anteilrechts(65, y, n.sigmazR, 100.0 * std::abs(n.sigmaz) / n.sigmazR);
-        common::druckexy(90, y, drucktext(62) + "   " + maske(n.U, "#0.0##"));
-        bei(132, y, n.U > 1 ? " >           1.0" : " <=          1.0");
+        verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
+    }
+    if (versagt) fehlerblock(ziel, 364);
+}
+
+void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtkopf();
+    umbruchzeile(258);
+    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
+    const float s = wert(w.sigma, i), t = wert(w.tau, i);
+    const Nahtverhältnis n =
+        profilnahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.t1, w.t2, w.l, w.F);
+    verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
+    if (n.versagt) fehlerblock(ziel, 364);
+}
+
+void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
+    nahtkopf();
+    const bool quer = w.m != 1;
+    const float l = stegnahtlänge(w);
+    bool versagt = false;
+    for (const int16_t i : {int16_t{2}, int16_t{6}}) {
+        const float y = umbruchzeile(258);
+        const float s = wert(w.sigma, i);
+        const Nahtverhältnis n = stegnahtverhältnisrechnen(s, wert(w.tau, i), w.fy, w.a, w.t1, w.t2,
+                                                           l, i == 2 ? w.F2 : w.F6, quer);
+        versagt = versagt || n.versagt;
+        verhältniszeilen(i, y, s, n, quer, steglayout);
     }
     if (versagt) fehlerblock(ziel, 364);
 }
@@ -342,7 +495,7 @@ void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtkopf();
     int16_t puffer[2];
     bool versagt = false;
-    auto& a = ausgabe();
+    const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |", " ) = "};
     for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
         const float y = umbruchzeile(258);
         const Naht2025 n = naht2025rechnen(wert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
@@ -352,19 +505,76 @@ void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
             bei(12, y, drucktext(kUngültig));
             continue;
         }
-        const std::string teil1 = "Abs(Sigma", teil2 = teil1 + " |" + " ) = Abs(Tau";
-        bei(9, y, teil2 + " |" + " ) = ");
-        bei(9 + a.TextWidth(teil1), y, "_");
-        bei(9 + a.TextWidth(teil2), y, "_");
+        senkrechtlabel(9, y, label);
         rechtsbündig(58, y, maske(std::abs(n.senkrecht), "##,##0.0"));
         bei(60, y,
             (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") + maske(n.grenze, "##,##0.0"));
-        bei(83, y, "Tau =");
-        rechtsbündig(102, y, maske(n.parallel, "##,##0.0"));
-        common::druckexy(110, y, drucktext(62) + "  " + maske(n.sigmav, "###0.0##"));
-        bei(155, y, (n.sigmav <= w.fw ? " <= " : " >   ") + maske(w.fw, "##,##0.0"));
+        vergleichsteil(y, 83, 102, n, w.fw);
     }
     if (versagt) fehlerblock(ziel, 364);
+}
+
+void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
+    nahtkopf();
+    const float y = umbruchzeile(258);
+    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
+    const Naht2025 n =
+        profilnaht2025rechnen(wert(w.tau, i), w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
+    bei(0, y, "Pt " + std::to_string(i));
+    if (n.gültig) {
+        const std::vector<std::string> label{"Sigma", " |", "  = "};
+        senkrechtlabel(9, y, label);
+        rechtsbündig(35, y, maske(n.senkrecht, "##,##0.0"));
+        const bool über = std::abs(n.senkrecht) > n.grenze;
+        const std::vector<std::string> vergleich{
+            "Abs(Sigma", " |",
+            std::string(mitKlammerabstand ? " )" : ")") + (über ? "  >" : "  <=")};
+        senkrechtlabel(38, y, vergleich);
+        rechtsbündig(75, y, maske(n.grenze, "##,##0.0"));
+        vergleichsteil(y, 84, 102, n, w.fw);
+    } else {
+        bei(12, y, drucktext(kUngültig));
+    }
+    if (n.versagt) fehlerblock(ziel, 364);
+}
+
+void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
+    if (w.variante != 7) nahtkopf();
+    const float l = stegnahtlänge(w);
+    const std::vector<std::string> label{"Sigma", " |", "  =  Tau", " |", "  = "};
+    const bool mitSenkrecht = w.variante == 0 || w.variante == 7;
+    bool versagt = false;
+    for (const int16_t punkt : {int16_t{2}, int16_t{6}}) {
+        if (w.variante == 7 && punkt == 6) break;
+        const int16_t i = w.variante == 7 ? int16_t{7} : punkt;
+        const float y = umbruchzeile(258);
+        Naht2025 n =
+            stegnaht2025rechnen(wert(w.tau, i), w.fy, w.fw, w.a, w.t1, l, punkt == 2 ? w.F2 : w.F6);
+        if (n.gültig && !mitSenkrecht) n.versagt = n.sigmav > w.fw;
+        bei(0, y, "Pt " + std::to_string(i));
+        versagt = versagt || n.versagt;
+        if (!n.gültig) {
+            bei(12, y, drucktext(kUngültig));
+            continue;
+        }
+        if (mitSenkrecht) {
+            senkrechtlabel(9, y, label);
+            rechtsbündig(45, y, maske(n.senkrecht, "##,##0.0"));
+            bei(50, y, n.senkrecht > n.grenze ? ">" : "<=");
+            rechtsbündig(65, y, maske(n.grenze, "##,##0.0"));
+        }
+        vergleichsteil(y, 80, 100, n, w.fw);
+    }
+    if (versagt) fehlerblock(ziel, 364);
+}
+
+void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {
+    auto& a = ausgabe();
+    lauf.fehlereintragen(drucktext(text));
+    a.setForeColor(platform::vbRed);
+    a.Print((verhältnis ? maske(*verhältnis, "0.###") : drucktext(kUngültig)) + " (" +
+            drucktext(text) + ")");
+    a.setForeColor(platform::vbBlack);
 }
 
 }  // namespace torvel::project

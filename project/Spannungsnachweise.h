@@ -2,6 +2,7 @@
 // Von Mises proof lines of a girder section and the weld ratio lines between its plates, as
 // both project programs print them: the values as plain C++, the lines on the output object.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -71,5 +72,49 @@ std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (
 void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel);
 // Weld lines of box and two-cell sections, 2025 edition.
 void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel);
+
+// The weld of a rolled-profile part (point punktanzahl - 1), throat capped at the thinner plate.
+Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
+                                           int16_t w, float t1, float t2, float l, float F);
+// Its 2025 form: σ⊥ = -1000 F/(l a_w), τ∥ = τ t_min/a_w, σv = √(σ⊥² + 3 τ∥²).
+Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
+                               float t2, float l, float F);
+// Ratio lines of sections with a rolled-profile part.
+void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
+// Weld lines of sections with a rolled-profile part, 2025 edition. mitKlammerabstand prints
+// "Abs(Sigma |) " with a blank before the bracket.
+void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand = false);
+
+// The web welds at points 2 and 6 under a local load on the flange: load length
+// l = l1 - l2 - 2 t1 - 2 c.
+struct Stegnahtwerte {
+    int16_t m = 0;  // 1: no transverse stress (end strut)
+    std::span<const float> sigma, tau;
+    float fy = 0;
+    float fw = 0;          // 2025 edition: limit of the equivalent weld stress
+    float F2 = 0, F6 = 0;  // load at point 2 and at point 6 [kN]
+    float a = 0;
+    float t1 = 0, t2 = 0;  // t1 the plate whose shear stress is given (the web)
+    float l1 = 0, l2 = 0, c = 0;
+    // 2025 edition: 7 proves point 7 alone with F2 and no heading; another value but 0 prints
+    // no σ⊥ comparison.
+    int16_t variante = 0;
+};
+float stegnahtlänge(const Stegnahtwerte& w);
+// Throat capped at 0.7 t_min; the transverse stress 1000 F/(a_w l) is positive for a positive
+// load and proved with its sign; quer = false leaves it and its interaction out.
+Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, float a, float t1,
+                                         float t2, float l, float F, bool quer);
+// 2025 form at the given throat: σ⊥ = 0.70710678·1000 F/(a l), proved with its sign.
+Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F);
+// Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
+void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);
+// Their weld lines, 2025 edition.
+void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel);
+
+// A failed stiffener check: I_st / I_req in "0.###" in red, then " (", the text and ")"; the
+// text alone goes to the failure list. Without a ratio (a zero plate value) text 399 stands
+// in its place.
+void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf);
 
 }  // namespace torvel::project

@@ -291,3 +291,7 @@
 60,"Örtliche Spannungen im Untergurt, Flanschhälfte 1:"
 61,"Örtliche Spannungen im Untergurt, Flanschhälfte 2:"
 367,"Örtliche Spannungen im Untergurt"
+401,"Längssteife des Obergurts zu schwach: I_st / I_erf"
+402,"Längssteife des Stegs zu schwach: I_st / I_erf"
+403,"Längssteife von Steg 1 zu schwach: I_st / I_erf"
+404,"Längssteife von Steg 2 zu schwach: I_st / I_erf"

@@ -291,3 +291,7 @@
 60,"Local stresses in the bottom flange, flange half 1:"
 61,"Local stresses in the bottom flange, flange half 2:"
 367,"Local stresses in the bottom flange"
+401,"Top flange longitudinal stiffener too weak: I_st / I_req"
+402,"Web longitudinal stiffener too weak: I_st / I_req"
+403,"Web 1 longitudinal stiffener too weak: I_st / I_req"
+404,"Web 2 longitudinal stiffener too weak: I_st / I_req"

@@ -291,3 +291,7 @@
 60,"Contraintes locales dans la semelle inférieure, demi-semelle 1 :"
 61,"Contraintes locales dans la semelle inférieure, demi-semelle 2 :"
 367,"Contraintes locales dans la semelle inférieure"
+401,"Raidisseur longitudinal de la membrure supérieure trop faible : I_st / I_req"
+402,"Raidisseur longitudinal de l'âme trop faible : I_st / I_req"
+403,"Raidisseur longitudinal de l'âme 1 trop faible : I_st / I_req"
+404,"Raidisseur longitudinal de l'âme 2 trop faible : I_st / I_req"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ class Nachweiszeilen : public test::Druckprobe {
         for (const std::string& s : r->texts()) {
             EXPECT_EQ(s.find("inf"), std::string::npos) << s;
             EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+            EXPECT_EQ(s.find('#'), std::string::npos) << s;
         }
     }
     Berichtslauf lauf;
@@ -220,6 +222,250 @@ TEST_F(Nachweiszeilen, FailingWeldGivesOneRedBlockPerCall) {
     spannungsausgabe2(w, ziel);
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
+    ohneUnzahl();
+}
+
+// Limits of S235: τR = 0.6·235/1.1 = 128.182, σR = 235/1.1 = 213.636.
+
+TEST(Spannungsnachweise, WebWeldUnderLocalLoadByHand) {
+    // a 5, t1 6 (web), t2 12: a_w = min(0.7·6, 5) = 4.2; τw = 6/4.2·40 = 57.143.
+    // l = 300 - 50 - 2·6 - 2·20 = 198; σz = 1000·30/(4.2·198) = 36.075 with the capped throat
+    // (the given throat would give 30.303).
+    // U = (57.143/128.182)² + (80/213.636)² + (36.075/213.636)² - 36.075·80/213.636² = 0.30424.
+    Stegnahtwerte w;
+    w.fy = 235, w.a = 5, w.t1 = 6, w.t2 = 12, w.l1 = 300, w.l2 = 50, w.c = 20;
+    const float l = stegnahtlänge(w);
+    EXPECT_FLOAT_EQ(l, 198);
+    const Nahtverhältnis n = stegnahtverhältnisrechnen(80, 40, 235, 5, 6, 12, l, 30, true);
+    ASSERT_TRUE(n.gültig);
+    EXPECT_NEAR(n.aw, 4.2, 1e-6);
+    EXPECT_NEAR(n.tauw, 57.1429, 1e-3);
+    EXPECT_NEAR(n.sigmaz, 36.0750, 1e-3);
+    EXPECT_NEAR(n.sigmaR, 213.636, 1e-3);
+    EXPECT_NEAR(n.sigmazR, 213.636, 1e-3);
+    EXPECT_NEAR(n.U, 0.30424, 1e-4);
+    EXPECT_FALSE(n.versagt);
+    // A compressive transverse stress never fails its own comparison, but enters U:
+    // σz = -36.075: U = 0.19873 + 0.14023 + 0.02851 + 0.06323 = 0.43070 (τw/τR = 0.44579).
+    const Nahtverhältnis d = stegnahtverhältnisrechnen(80, 40, 235, 5, 6, 12, l, -300, true);
+    EXPECT_NEAR(d.sigmaz, -360.750, 1e-2);
+    EXPECT_TRUE(d.versagt);  // U = 0.1987 + 0.1402 + 2.8514 + 0.6323 > 1
+    const Nahtverhältnis e = stegnahtverhältnisrechnen(80, 40, 235, 5, 6, 12, l, -30, true);
+    EXPECT_NEAR(e.U, 0.43070, 1e-4);
+    EXPECT_FALSE(e.versagt);
+    // Without the transverse line: U = 0.19873 + 0.14023, the load length is not needed.
+    const Nahtverhältnis o = stegnahtverhältnisrechnen(80, 40, 235, 5, 6, 12, 0, 30, false);
+    ASSERT_TRUE(o.gültig);
+    EXPECT_NEAR(o.U, 0.33896, 1e-4);
+}
+
+TEST(Spannungsnachweise, ProfileWeldAndWebWeld2025ByHand) {
+    // Profile weld: t_min 8, a_w = min(8, 10) = 8; τw = 8/8·50 = 50; σz = -40000/(200·8) = -25;
+    // w = 0: σzR = 0.9·213.636 = 192.273; U = 0.15216 + 0.21910 + 0.01691 + 0.06086 = 0.44903.
+    const Nahtverhältnis n = profilnahtverhältnisrechnen(100, 50, 235, 275, 10, 0, 8, 12, 200, 40);
+    ASSERT_TRUE(n.gültig);
+    EXPECT_NEAR(n.aw, 8, 1e-6);
+    EXPECT_NEAR(n.tauw, 50, 1e-4);
+    EXPECT_NEAR(n.sigmaz, -25, 1e-4);
+    EXPECT_NEAR(n.sigmazR, 192.273, 1e-3);
+    EXPECT_NEAR(n.U, 0.44903, 1e-4);
+    EXPECT_FALSE(n.versagt);
+
+    // 2025 web weld: τ∥ = 6/4·40 = 60; l 198; σ⊥ = 0.70710678·30000/(4·198) = 26.784 (sign of
+    // the load); σv = √(26.784² + 3·(26.784² + 60²)) = 116.917.
+    const Naht2025 s = stegnaht2025rechnen(40, 235, 200, 4, 6, 198, 30);
+    ASSERT_TRUE(s.gültig);
+    EXPECT_NEAR(s.parallel, 60, 1e-4);
+    EXPECT_NEAR(s.senkrecht, 26.7843, 1e-3);
+    EXPECT_NEAR(s.sigmav, 116.917, 1e-3);
+    EXPECT_FALSE(s.versagt);
+    // σ⊥ is proved with its sign: -300 kN gives -267.8, below the limit 213.6 by its sign.
+    const Naht2025 z = stegnaht2025rechnen(0, 235, 2000, 4, 6, 198, -300);
+    EXPECT_NEAR(z.senkrecht, -267.843, 1e-2);
+    EXPECT_FALSE(z.versagt);
+    EXPECT_TRUE(stegnaht2025rechnen(0, 235, 2000, 4, 6, 198, 300).versagt);
+
+    // 2025 profile weld: a_w = min(8, 6) = 6; τ∥ = 30·(8/6) = 40; σ⊥ = -60000/(250·6) = -40;
+    // σv = √(1600 + 3·1600) = 80; limit min(235, 355)/1.1 = 213.636.
+    const Naht2025 p = profilnaht2025rechnen(30, 235, 355, 180, 6, 10, 8, 250, 60);
+    ASSERT_TRUE(p.gültig);
+    EXPECT_NEAR(p.parallel, 40, 1e-4);
+    EXPECT_NEAR(p.senkrecht, -40, 1e-4);
+    EXPECT_NEAR(p.sigmav, 80, 1e-4);
+    EXPECT_NEAR(p.grenze, 213.636, 1e-3);
+    EXPECT_FALSE(p.versagt);
+    EXPECT_TRUE(profilnaht2025rechnen(30, 235, 355, 79.9f, 6, 10, 8, 250, 60).versagt);
+}
+
+class Nahtzeilendruck : public Nachweiszeilen {
+  protected:
+    // Right end of a drawn text.
+    double ende(const std::string& s) const {
+        const platform::DrawOp* op = r->findText(s);
+        if (op == nullptr) return -1;
+        return op->x + r->TextWidth(s);
+    }
+    Stegnahtwerte stegnaht() {
+        sigma[2] = 80, tau[2] = 40, sigma[6] = 80, tau[6] = 40;
+        Stegnahtwerte w;
+        w.sigma = sigma, w.tau = tau;
+        w.fy = 235, w.fw = 200, w.F2 = w.F6 = 30, w.a = 5, w.t1 = 6, w.t2 = 12;
+        w.l1 = 300, w.l2 = 50, w.c = 20;
+        return w;
+    }
+    std::array<float, 21> sigma{}, tau{};
+};
+
+TEST_F(Nahtzeilendruck, WebWeldRatioLinesShowHandValues) {
+    Stegnahtwerte w = stegnaht();
+    Berichtsziel ziel{lauf, fehlertext0, true};
+    spannungsausgabe4(w, ziel);
+    EXPECT_EQ(punkte(), (std::vector<int>{2, 6}));
+    EXPECT_TRUE(gedruckt(t(57)));
+    EXPECT_NEAR(ende("57,1"), 45, 0.01);
+    EXPECT_TRUE(gedruckt("128,2   (44,6%)"));
+    EXPECT_TRUE(gedruckt("Abs(Sigma-X) =          80,0"));
+    EXPECT_TRUE(gedruckt("213,6   (37,4%)"));
+    EXPECT_TRUE(gedruckt("Sigma-Z ="));
+    EXPECT_NEAR(ende("36,1"), 45, 0.01);  // capped throat; 30,3 with the given one
+    EXPECT_FALSE(gedruckt("30,3"));
+    EXPECT_TRUE(gedruckt("213,6   (16,9%)"));
+    EXPECT_TRUE(gedruckt(t(62) + "   0,304"));
+    EXPECT_TRUE(gedruckt(" <=        1.0"));
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+    EXPECT_TRUE(rot().empty());
+
+    // The end strut: line 1 only, no interaction.
+    r->clear();
+    w.m = 1;
+    spannungsausgabe4(w, ziel);
+    EXPECT_EQ(punkte(), (std::vector<int>{2, 6}));
+    EXPECT_FALSE(gedruckt("Sigma-Z ="));
+    EXPECT_FALSE(gedruckt(t(62) + "   0,339"));
+}
+
+struct Versagensfall {
+    const char* name;
+    bool nurMax;
+    float tau2, tau6;
+    std::vector<int> gedruckt;
+    bool versagt;
+};
+
+TEST_F(Nahtzeilendruck, FailingWebWeldPrintedAndReportedInBothModes) {
+    // τ 100 at point 2: τw = 6/4.2·100 = 142.9 > 128.2. The points are fixed, so "Nur  Max"
+    // and "All" print the same lines.
+    const std::vector<Versagensfall> fälle{
+        {"Nur Max, point 2 fails", true, 100, 40, {2, 6}, true},
+        {"All, point 2 fails", false, 100, 40, {2, 6}, true},
+        {"Nur Max, both fail", true, 100, 100, {2, 6}, true},
+        {"All, none fails", false, 40, 40, {2, 6}, false},
+    };
+    for (const Versagensfall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        r->clear();
+        lauf = {};
+        Stegnahtwerte w = stegnaht();
+        tau[2] = f.tau2, tau[6] = f.tau6;
+        Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
+        spannungsausgabe4(w, ziel);
+        EXPECT_EQ(punkte(), f.gedruckt);
+        EXPECT_EQ(gedruckt(" > "), f.versagt);
+        EXPECT_EQ(rot(), f.versagt ? std::vector<std::string>{t(49)} : std::vector<std::string>{});
+        EXPECT_EQ(lauf.fehlerliste, f.versagt ? std::vector<std::string>{fehlertext0 + " " + t(364)}
+                                              : std::vector<std::string>{});
+    }
+}
+
+TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
+    sigma[7] = 100, tau[7] = 50;
+    Nahtwerte w;
+    w.qtyp = 113, w.punktanzahl = 8, w.sigma = sigma, w.tau = tau;
+    w.fy1 = 235, w.fy2 = 275, w.a = 10, w.w = 0, w.t1 = 8, w.t2 = 12, w.l = 200, w.F = 40;
+    Berichtsziel ziel{lauf, fehlertext0, true};
+    trägerverhältnisausgabe(w, ziel);
+    EXPECT_EQ(punkte(), std::vector<int>{7});
+    EXPECT_NEAR(ende("50,0"), 42, 0.01);
+    EXPECT_TRUE(gedruckt("128,2   (39,0%)"));
+    EXPECT_TRUE(gedruckt("213,6   (46,8%)"));
+    EXPECT_TRUE(gedruckt("Abs(Sig-Z) ="));
+    EXPECT_NEAR(ende("25,0"), 42, 0.01);
+    EXPECT_TRUE(gedruckt("192,3   (13,0%)"));  // 0.9·213.6 with w = 0
+    EXPECT_TRUE(gedruckt(t(62) + "   0,449"));
+    EXPECT_TRUE(gedruckt(" <=          1.0"));
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+
+    // 2025: point 9 of 10 points; values of the hand case above.
+    r->clear();
+    sigma = {}, tau = {};
+    tau[9] = 30;
+    w.punktanzahl = 10, w.fy2 = 355, w.fw = 180, w.a = 6, w.t1 = 10, w.t2 = 8, w.l = 250;
+    w.F = 60;
+    spannungsausgabe1(w, ziel);
+    EXPECT_EQ(punkte(), std::vector<int>{9});
+    EXPECT_TRUE(gedruckt("Sigma |  = "));
+    EXPECT_NEAR(ende("-40,0"), 35, 0.01);
+    EXPECT_TRUE(gedruckt("Abs(Sigma |)  <="));
+    EXPECT_NEAR(ende("213,6"), 75, 0.01);
+    EXPECT_NEAR(ende("40,0"), 102, 0.01);
+    EXPECT_TRUE(gedruckt(t(62) + "  80,0"));
+    EXPECT_TRUE(gedruckt(" <= 180,0"));
+    const std::vector<std::string> texte = r->texts();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "_"), 2);  // two perpendicular marks
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+}
+
+TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
+    Stegnahtwerte w = stegnaht();
+    w.a = 4;
+    tau[6] = -40;
+    Berichtsziel ziel{lauf, fehlertext0, true};
+    spannungsausgabe5(w, ziel);
+    EXPECT_EQ(punkte(), (std::vector<int>{2, 6}));
+    EXPECT_TRUE(gedruckt(t(57)));
+    EXPECT_TRUE(gedruckt("Sigma |  =  Tau |  = "));
+    EXPECT_NEAR(ende("26,8"), 45, 0.01);
+    EXPECT_TRUE(gedruckt("60,0"));
+    EXPECT_TRUE(gedruckt("-60,0"));
+    EXPECT_TRUE(gedruckt(t(62) + "  116,917"));
+    EXPECT_TRUE(gedruckt(" <= 200,0"));
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+
+    // Point 7 alone, without the heading.
+    r->clear();
+    tau[7] = 40;
+    w.variante = 7;
+    spannungsausgabe5(w, ziel);
+    EXPECT_EQ(punkte(), std::vector<int>{7});
+    EXPECT_FALSE(gedruckt(t(57)));
+    EXPECT_TRUE(gedruckt("60,0"));
+
+    // Without the σ⊥ part a load above the σ⊥ limit fails only through σv.
+    r->clear();
+    w.variante = 1;
+    w.F2 = w.F6 = 300;  // σ⊥ 267.8 > 213.6; σv = √(4·267.8² + 3·60²) = 545.7 <= 600
+    w.fw = 600;
+    spannungsausgabe5(w, ziel);
+    EXPECT_FALSE(gedruckt("Sigma |  =  Tau |  = "));
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+}
+
+TEST_F(Nahtzeilendruck, ZeroDivisorsFailWithMessage) {
+    Berichtsziel ziel{lauf, fehlertext0, true};
+    Stegnahtwerte w = stegnaht();
+    w.a = 0;
+    spannungsausgabe4(w, ziel);
+    w.a = 4, w.l1 = 0;  // load length 0 - 50 - 12 - 40 < 0
+    spannungsausgabe5(w, ziel);
+    Nahtwerte n;
+    n.punktanzahl = 8, n.sigma = sigma, n.tau = tau;
+    n.fy1 = n.fy2 = 235, n.fw = 200, n.a = 5, n.t1 = 8, n.t2 = 8, n.l = 0, n.F = 10;
+    trägerverhältnisausgabe(n, ziel);
+    spannungsausgabe1(n, ziel);
+    const std::vector<std::string> texte = r->texts();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), t(399)), 2 + 2 + 1 + 1);
+    EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>(4, fehlertext0 + " " + t(364)));
+    EXPECT_EQ(rot(), std::vector<std::string>(4, t(49)));
     ohneUnzahl();
 }
 

@@ -1,0 +1,159 @@
+#include "duo/report/statik/Traegerpruefungen.h"
+
+#include <cmath>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "duo/Feldleser.h"
+#include "platform/Drawing.h"
+#include "project/Spannungsnachweise.h"
+#include "project/Steifenpruefung.h"
+
+namespace torvel::duo::statik {
+
+namespace {
+
+constexpr double grad = 0.0174533;
+constexpr double schubmodul = 79461;
+
+project::Steifenquerschnitt steife(const std::array<float, 5>& s) {
+    return project::steifenquerschnitt(s[2], s[3], s[4]);
+}
+
+// I_st / I_req when the check fails, nothing when it passes; a zero plate value fails
+// without a ratio.
+std::optional<std::optional<double>> befund(const project::Steifenquerschnitt& st, double b,
+                                            double t, double γ) {
+    const double erforderlich = project::erforderlichessteifenmoment(γ, b, t);
+    if (!(b > 0 && t > 0) || !std::isfinite(erforderlich) || !std::isfinite(st.Ist))
+        return std::optional<double>{};
+    if (static_cast<float>(erforderlich) > static_cast<float>(st.Ist))
+        return std::optional<double>{st.Ist / erforderlich};
+    return std::nullopt;
+}
+
+std::optional<std::optional<double>> stegprüfung(const std::array<float, 5>& s, float h, float t,
+                                                 float a) {
+    const project::Steifenquerschnitt st = steife(s);
+    const double α = double{a} / h, δ = st.A / (double{h} * t);
+    return befund(st, h, t, project::gammasternsteg(α, δ, s[1]));
+}
+
+}  // namespace
+
+bool steifenprüfungentfällt(int16_t qtyp) {
+    return qtyp == 1 || qtyp == 11 || qtyp == 31 || qtyp == 101 || qtyp == 102 || qtyp == 103 ||
+           qtyp == 110 || qtyp > 120;
+}
+
+std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp) {
+    Feldleser l(girder);
+    Steifendaten d;
+    l.überspringe(1);
+    l.zahl(d.stegwinkel);
+    l.überspringe(1);
+    l.zahl(d.ogurtdicke);
+    l.überspringe(2);
+    l.zahl(d.steghöhe);
+    l.zahl(d.stegdicke);
+    l.zahl(d.schottbreite);
+    d.steg2dicke = d.stegdicke;
+    if (qtyp > 10) {
+        l.zahl(d.steg2dicke);
+        int16_t schiene = 0;
+        l.ganz(schiene);
+        if (schiene == 1) l.überspringe(3);
+    }
+    if (qtyp > 110 && qtyp < 120) l.überspringe(5);
+    l.ganz(d.anzahl);
+    if (!l.ok() || d.anzahl < 0 || d.anzahl > 5) return std::nullopt;
+    for (int j = 0; j < d.anzahl; ++j)
+        for (float& wert : d.steifen[static_cast<std::size_t>(j)]) l.zahl(wert);
+    l.überspringe(1);
+    l.zahl(d.schottabstand);
+    if (!l.ok()) return std::nullopt;
+    return d;
+}
+
+std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
+                                         std::span<const float> sigma) {
+    std::vector<Steifenbefund> befunde;
+    if (steifenprüfungentfällt(qtyp) || d.anzahl < 1) return befunde;
+    const bool kasten = qtyp < 30 || (qtyp > 110 && qtyp < 120);
+    const auto& letzte = d.steifen[static_cast<std::size_t>(d.anzahl - 1)];
+    if (letzte[0] == 5 && kasten) {
+        float b = d.schottbreite;
+        if (qtyp < 10) b = static_cast<float>(b + 2.0 * d.steghöhe * std::tan(d.stegwinkel * grad));
+        const float t = d.ogurtdicke;
+        const project::Steifenquerschnitt st = steife(letzte);
+        const double α = double{d.schottabstand} / b, δ = st.A / (double{b} * t);
+        const auto wert = [&](int i) {
+            return i < static_cast<int>(sigma.size()) ? double{sigma[static_cast<std::size_t>(i)]}
+                                                      : 0.0;
+        };
+        // Folded to at most 1; a flange without stress at either edge has no ratio.
+        const double ψ = std::abs(wert(7) / wert(3));
+        const double γ = project::gammasternflansch(α, δ, ψ);
+        if (auto f = befund(st, b, t, γ)) befunde.push_back({'A', 401, *f});
+    }
+    if (d.steifen[0][0] == 1)
+        if (auto f = stegprüfung(d.steifen[0], d.steghöhe, d.stegdicke, d.schottabstand)) {
+            const bool offen = (qtyp > 10 && qtyp < 30) || (qtyp > 110 && qtyp < 120);
+            befunde.push_back({'B', static_cast<int16_t>(offen ? 403 : 402), *f});
+        }
+    if (d.anzahl > 1 && d.steifen[1][0] == 2 && kasten)
+        if (auto f = stegprüfung(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand))
+            befunde.push_back({'C', static_cast<int16_t>(qtyp > 10 ? 404 : 402), *f});
+    return befunde;
+}
+
+bool prüfeträgerquerschnitt(const Querschnittsprüfung& e, project::Berichtslauf& lauf) {
+    if (steifenprüfungentfällt(e.qtyp)) return true;
+    const auto datei = e.pathakt / (e.trägernummer == 2 ? "Girder2" : "Girder");
+    const std::optional<Steifendaten> d = steifendatenlesen(datei, e.qtyp);
+    if (!d) return false;
+    for (const Steifenbefund& f : steifenprüfen(e.qtyp, *d, e.sigma)) {
+        if (f.prüfung == 'B') {
+            float y = 0;
+            common::seitenumbruch(250, y);
+        }
+        project::steifenmeldung(f.verhältnis, f.text, lauf);
+    }
+    return true;
+}
+
+Verdrehung verdrehungrechnen(const Verdrehungsprüfung& e) {
+    Verdrehung v;
+    v.MR = static_cast<float>(2 * schubmodul * e.I / e.L);
+    for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t c = 1; c <= 4; ++c) {
+            const double eigen = 1.22 * (1.1 * e.R[c][k]);
+            for (const std::size_t zusatz : {c + 4, c + 8}) {
+                const auto F =
+                    static_cast<float>(eigen + 1.34 * (double{e.phi[k]} * e.R[zusatz][k]));
+                if (F > v.Fmax || !std::isfinite(F)) v.Fmax = F;
+            }
+        }
+    v.M = static_cast<float>(double{e.z} * (1000.0 * v.Fmax));
+    v.gültig = e.L > 0 && e.I > 0 && std::isfinite(v.MR) && std::isfinite(v.M);
+    v.versagt = !v.gültig || v.M >= v.MR;
+    return v;
+}
+
+void prüfeverdrehung(const Verdrehungsprüfung& e, project::Berichtslauf& lauf) {
+    const Verdrehung v = verdrehungrechnen(e);
+    if (!v.versagt) return;
+    std::string meldung = common::messagetextlesen(verdrehungsmeldung);
+    if (!v.gültig) meldung += " (" + common::drucktext(399) + ")";
+    float y = 0;
+    common::seitenumbruch(200, y);
+    lauf.fehlereintragen(meldung);
+    auto& a = common::ausgabe();
+    a.setFontSize(16);
+    a.Print();
+    a.setForeColor(platform::vbRed);
+    a.Print(meldung);
+    a.setForeColor(platform::vbBlack);
+}
+
+}  // namespace torvel::duo::statik
