@@ -270,3 +270,4 @@
 57,"Schweißnähte"
 364,"Spannungs- und Nahtnachweis"
 399,"nicht nachweisbar (Nullwert)"
+497,"Vergleichsspannungsnachweis"

@@ -270,3 +270,4 @@
 57,"Welds"
 364,"Stress and weld proof"
 399,"cannot be proved (zero value)"
+497,"Von Mises stress proof"

@@ -270,3 +270,4 @@
 57,"Soudures"
 364,"Vérification des contraintes et des soudures"
 399,"non vérifiable (valeur nulle)"
+497,"Vérification de la contrainte équivalente"
