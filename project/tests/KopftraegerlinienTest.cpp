@@ -399,7 +399,9 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     EXPECT_TRUE(gedruckt(kopf + "4-Pt2" + rest));
     EXPECT_TRUE(gedruckt("<=     338,9   (8,9%)"));
     EXPECT_NEAR(ende("100,0"), 72, 1e-6);
-    EXPECT_NEAR(r->findText("<=     222,3   (45,0%)")->x, 75, 1e-6);
+    const DrawOp* web = r->findText("<=     222,3   (45,0%)");
+    ASSERT_NE(web, nullptr);
+    EXPECT_NEAR(web->x, 75, 1e-6);
     EXPECT_EQ(r->texts().size(), 7u);
     EXPECT_TRUE(dialoge.shown().empty());
 
