@@ -120,8 +120,13 @@ class Nachweis {
     void beschriftung(const Slot& s, int r);
     void abschnitt(int r, int p);
 
+    // The trolleys that exist: every sum runs over anzahlkatzen of them.
+    std::span<const project::Katzwerte> katzen() const {
+        const auto n = static_cast<std::size_t>(std::clamp<int>(d_.anzahlkatzen, 0, 3));
+        return d_.katzen.first(std::min(n, d_.katzen.size()));
+    }
     Kombinationsdaten kombination() const {
-        return {d_.katzen, d_.risikobeiwert, d_.antrieb.fi5kr, d_.klassenfaktor};
+        return {katzen(), d_.risikobeiwert, d_.antrieb.fi5kr, d_.klassenfaktor};
     }
     void setzefehlertext(const Slot& s) {
         fehlertext0_ =
@@ -246,12 +251,12 @@ bool Nachweis::auswerten(const Slot& s) {
     switch (s.nummer) {
         case 1:
             // Shared with the girder and wheel proofs: C1 when the trolleys' φ2,C sum up.
-            if (!mitC1(d_.katzen)) return false;
-            kombiC1Kopfträger(n, T_, d_.katzen, gn);
+            if (!mitC1(katzen())) return false;
+            kombiC1Kopfträger(n, T_, katzen(), gn);
             return true;
         case 3:
             g_.prüflastbeschleunigung = 0;
-            kombiC3Kopfträger(n, T_, d_.katzen, {d_.ohnewind, w.fi5kr, d_.statischeprüflast, 0, 1},
+            kombiC3Kopfträger(n, T_, katzen(), {d_.ohnewind, w.fi5kr, d_.statischeprüflast, 0, 1},
                               gn);
             return true;
         case 4: {
@@ -260,7 +265,7 @@ bool Nachweis::auswerten(const Slot& s) {
             g_.prüflastbeschleunigung =
                 nenner > 0 ? static_cast<float>(m * w.beschleunigung / nenner) : 0.0f;
             kombiC3Kopfträger(
-                n, T_, d_.katzen,
+                n, T_, katzen(),
                 {d_.ohnewind, w.fi5kr, d_.dynamischeprüflast, g_.prüflastbeschleunigung, 2}, gn);
             return true;
         }
@@ -274,7 +279,7 @@ bool Nachweis::auswerten(const Slot& s) {
             g_.stoßfaktor = p_.fi7ka;
             return true;
         case 7:
-            kombiC6Kopfträger(n, T_, w.fi5kr, d_.katzen, w.notverz, gn);
+            kombiC6Kopfträger(n, T_, w.fi5kr, katzen(), w.notverz, gn);
             return true;
         case 8:
             kombiC7Kopfträger(n, T_, w.fiL, gn);
@@ -357,8 +362,9 @@ void Nachweis::durchgang(const Slot& s, int r, bool erster) {
 
     Legendenfaktoren f;
     f.anzahlkatzen = d_.anzahlkatzen;
-    for (int t = 0; t < 3 && static_cast<std::size_t>(t) < d_.katzen.size(); ++t) {
-        const auto& k = d_.katzen[static_cast<std::size_t>(t)];
+    const auto vorhanden = katzen();
+    for (std::size_t t = 0; t < vorhanden.size(); ++t) {
+        const auto& k = vorhanden[t];
         f.fi2[t] = k.fi2;
         f.fi2c[t] = k.fi2c;
         f.fi5ka[t] = k.fi5ka;

@@ -140,6 +140,11 @@ TEST_F(Kopftraegerstatik, OneEndCarriageThroughAllGroups) {
     EXPECT_EQ(zähle("C4 " + t(70) + " +X)"), 1);
     EXPECT_EQ(zähle("C4 " + t(171)), 1);
     EXPECT_EQ(zähle("C7 " + t(148)), 1);
+    // A1 row 14, Qz at section 1 (end carriage 1 reads frame index 2; every case 1 kN):
+    // rows 1 and 5 = 3 kN, trolley rows 2 and 6 = 1 kN; only the one trolley is summed:
+    // 1.22·1.1·3 + 1.34·1.5·0.2·3 + 1.34·1.2·1 + 1.34·1.5·0.2·1 = 4.026 + 1.206 + 1.608 + 0.402.
+    EXPECT_GE(zähle("7,242000e+0"), 1);
+    EXPECT_EQ(zähle("8,046000e+0"), 0);  // with the two absent trolleys' inertia rows
     // The trolley buffer of 36.893 mm against 50 mm passes.
     EXPECT_EQ(zähle(t(260) + ":   36,893 <  umaxka =50,0 [mm]"), 1);
     EXPECT_GE(zähle(t(57)), 1);
