@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/Fenster.h"
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "common/tests/Pdfdruck.h"
 #include "core/NumberFormat.h"
+#include "core/tests/TempDir.h"
 #include "duo/report/statik/Anschlussspannungen.h"
+#include "duo/report/statik/Schraubennachweis.h"
+#include "platform/Application.h"
 #include "platform/Drawing.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
@@ -190,6 +199,55 @@ TEST_F(Anschlussspannungen, AWeldGroupWithoutWebWeldsIsReportedNotProved) {
     // The table heading does not fall onto the weld lines.
     EXPECT_GT(r->findText(t(5))->y, r->findText(t(188))->y);
     keinungültigerwert();
+}
+
+struct Pdfziel : common::Druckfenster {
+    void druckertaste() override {}
+};
+
+// The bolt section and the weld group of a bridge as the PDF printer writes them.
+TEST(AnschlussPdf, BoltSectionAndWeldGroupReadBack) {
+    namespace fs = std::filesystem;
+    platform::ensureApplication();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    common::drucktextelesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "ZProjektPrinttxt.D");
+    core::test::TempDir ordner;
+    const fs::path pdf = ordner.path() / "anschluss.pdf";
+    Pdfziel fenster;
+    common::druckerwählen("PDF", pdf);
+    common::ausgabestart(297, false, fenster);
+    auto& a = common::ausgabe();
+    a.setFontName("Times New Roman");
+    a.setScaleLeft(-20);
+    a.setCurrentY(15);
+    project::Berichtslauf lauf;
+    const std::string fehlertext0 = "Träger 1";
+    project::Berichtsziel ziel{lauf, fehlertext0};
+    Schraubennachweiswerte s;
+    project::Anschlusswerte& b = s.anschluss;
+    b.variante = 2, b.p = 3, b.koordinaten = {100, 200, 300}, b.BL = 200;
+    b.vorspannung = 110, b.Ft1 = {120, 100}, b.Ft2 = {130, 90}, b.reibungszahl = 0.3f;
+    b.lochfaktor = 1;
+    Schraubennachweisergebnis e;
+    schraubennachweis(s, e, ziel);
+    a.Print();
+    Anschlussspannungswerte w = kasten();
+    w.naht.stegwinkel = -5, w.naht.anschlusshöhe = 1000;
+    project::Nahtgruppe g;
+    anschlussspannungen(w, g, ziel);
+    common::ausgabeende(false);
+    common::druckersetzen(nullptr);
+    QLocale::setDefault(QLocale::c());
+    if (const char* ziel = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ziel) / "Anschlussschweissnaht.pdf",
+                      fs::copy_options::overwrite_existing);
+    const std::string text = common::test::pdftext(pdf);
+    for (const std::string& t :
+         {common::drucktext(37), common::drucktext(57), common::drucktext(5), std::string("Fp,d"),
+          std::string("Sigma-Z"), std::string("P10"), std::string("1,666667e-1")})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const char* t : {"inf", "nan", "#"}) EXPECT_EQ(text.find(t), std::string::npos) << t;
+    EXPECT_TRUE(lauf.fehlerliste.empty());
 }
 
 }  // namespace
