@@ -1,0 +1,34 @@
+#pragma once
+// The chapter of a bridge's welded connection section: weld data, the sketch and the unit
+// stresses of the weld group at its ten proof points, which the connection proof takes.
+#include <array>
+#include <cstdint>
+
+#include "project/Nahtgruppe.h"
+#include "project/Spannungsnachweise.h"
+
+namespace torvel::duo::statik {
+
+struct Anschlussspannungswerte {
+    int16_t brindex = 1;
+    int16_t qtyp = 0;  // section code of the bridge's girder
+    int16_t krantyp = 1;
+    bool v2025 = false;
+    // Flange and web weld: 1 full penetration, 0 fillet weld.
+    std::array<int16_t, 2> durchgeschweisst{};
+    // The girder at the connection; ogurtbreite without the profile value.
+    project::Anschlussnahtwerte naht;
+    float profilwert = 0;  // added to the top flange width for codes above 110
+};
+
+// Prints the chapter from the current line and leaves the weld group in g. A group that
+// cannot be formed (a zero throat or area) prints a failed line, enters the failure list and
+// leaves g without table.
+void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& g,
+                         project::Berichtsziel& ziel);
+
+// The legend of the 2025 edition: each perpendicular shear stress equals the perpendicular
+// normal stress.
+void spannungslegende();
+
+}  // namespace torvel::duo::statik
