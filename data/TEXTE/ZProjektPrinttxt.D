@@ -270,3 +270,7 @@
 57,"Schweißnähte"
 364,"Spannungs- und Nahtnachweis"
 399,"nicht nachweisbar (Nullwert)"
+196,"Gleitfestigkeit"
+199,"Seite"
+228,"Schraubenreihe"
+365,"Schraubennachweis"

@@ -270,3 +270,7 @@
 57,"Welds"
 364,"Stress and weld proof"
 399,"cannot be proved (zero value)"
+196,"Slip resistance"
+199,"side"
+228,"Bolt row"
+365,"Bolt proof"

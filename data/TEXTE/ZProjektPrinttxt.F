@@ -270,3 +270,7 @@
 57,"Soudures"
 364,"Vérification des contraintes et des soudures"
 399,"non vérifiable (valeur nulle)"
+196,"Résistance au glissement"
+199,"côté"
+228,"Rangée de boulons"
+365,"Vérification des boulons"
