@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QProcess>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "common/tests/Pdfdruck.h"
+#include "core/tests/TempDir.h"
 #include "platform/RecorderOutput.h"
 #include "project/Anschlusslinien.h"
 #include "project/tests/Druckprobe.h"
@@ -366,6 +371,53 @@ TEST_F(Anschlusslinien, ZeroStrengthOrMissingPointsFailWithMessage) {
         EXPECT_TRUE(gedruckt(t(399)));
         fehlerblock(true, 364);
         ohneUnzahl();
+    }
+}
+
+TEST(AnschlusslinienPdf, OneCombinationReadsBackFromThePdf) {
+    platform::ensureApplication();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    common::drucktextelesen(std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
+                            "ZProjektPrinttxt.D");
+    core::test::TempDir ordner;
+    const std::filesystem::path pdf = ordner.path() / "Anschluss.pdf";
+    struct : common::Druckfenster {
+        void druckertaste() override {}
+    } fenster;
+    common::druckerwählen("PDF", pdf);
+    common::ausgabestart(297, false, fenster);
+    auto& a = common::ausgabe();
+    a.setFontName("Times New Roman");
+    a.setFontSize(12);
+    a.setCurrentY(30);
+    Berichtslauf lauf;
+    const std::string fehlertext0 = "Hauptträger 1 Kopfträger 1 A1";
+    Berichtsziel ziel{lauf, fehlertext0, true};
+    Schraubenlinienwerte b = zweiseitig();
+    b.FtRd = 55;  // 60 > 55 fails
+    float y = 30;
+    anschlusskraftausgabe(y, b, ziel);
+    const auto P = punkttafel({{3, -150, 60}, {4, 260, 0}, {2, 200, 50}});
+    Anschlussspannungswerte w;
+    w.F = {10, 20, 0, 0, 0, 0};
+    w.P = P;
+    w.fysteg1 = 235, w.fyog = 355, w.fyug = 275, w.fdanschluss = static_cast<float>(235 / 1.1);
+    spannungsausgabe7(y, w, ziel);
+    a.setFontSize(12);
+    spannungsausgabe8(y, w, ziel);
+    common::ausgabeende(false);
+    common::druckersetzen(nullptr);
+    QLocale::setDefault(QLocale::c());
+    const std::string text = common::test::pdftext(pdf);
+    for (const char* s : {"Fextern", "60,000", "55,000", "Abs(Sigma)", "150,0", "290,5", "1,029"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    for (const char* s : {"inf", "nan", "#"}) EXPECT_EQ(text.find(s), std::string::npos) << s;
+    EXPECT_EQ(lauf.fehlerliste.size(), 3u);  // bolts, ratio lines, weld lines
+    if (const char* bilder = std::getenv("TORVEL_SCREENSHOTS")) {
+        QProcess p;
+        p.start("pdftoppm", {"-png", "-r", "150", QString::fromStdString(pdf.string()),
+                             QString::fromStdString(std::string(bilder) + "/anschlusslinien")});
+        p.waitForFinished(20000);
     }
 }
 
