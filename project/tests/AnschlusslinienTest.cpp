@@ -36,6 +36,25 @@ class Anschlusslinien : public test::Druckprobe {
         EXPECT_EQ(lauf.fehlerliste, versagt ? std::vector<std::string>{fehlertext0 + " " + t(text)}
                                             : std::vector<std::string>{});
     }
+    // Every drawing of the text starts at x, or with "ende" ends there.
+    void spalte(const std::string& text, double x, bool ende = false) const {
+        const auto alle = r->opsOf(platform::DrawOp::Kind::Text);
+        bool gefunden = false;
+        for (const platform::DrawOp& op : alle) {
+            if (op.text != text) continue;
+            gefunden = true;
+            double rand = op.x;
+            if (ende) {
+                auto& a = common::ausgabe();
+                const double größe = a.FontSize();
+                a.setFontSize(op.fontSize);
+                rand += a.TextWidth(op.text);
+                a.setFontSize(größe);
+            }
+            EXPECT_NEAR(rand, x, 1e-6) << text;
+        }
+        EXPECT_TRUE(gefunden) << text;
+    }
     void neu() {
         r->clear();
         r->setCurrentY(20);
@@ -244,6 +263,15 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
         EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
         ohneUnzahl();
     }
+    // Columns of the line.
+    spalte("Pt 3", 0);
+    spalte("Abs(Tau) =", 9);
+    spalte("60,0", 40, true);
+    spalte("128,2", 58, true);
+    spalte("Abs(Sigma) =       150,0", 65);
+    spalte("213,6", 115, true);
+    spalte(t(62) + "  0,712", 123);
+    spalte(" > 1.0", 162);
     // Heading 2 mm below y; the first point below it.
     const platform::DrawOp* kopf = r->findText(t(57));
     ASSERT_NE(kopf, nullptr);
@@ -303,7 +331,11 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     EXPECT_TRUE(gedruckt(t(62) + "  210,0"));
     EXPECT_TRUE(gedruckt(t(62) + "  103,923"));
     EXPECT_TRUE(gedruckt(t(62) + "  190,0"));
-    EXPECT_TRUE(gedruckt("-60,0"));
+    spalte("-60,0", 102, true);
+    spalte("Tau =", 84);
+    spalte("105,0", 58, true);
+    spalte(t(62) + "  210,0", 110);
+    spalte(" <= 213,6", 155);
     EXPECT_TRUE(gedruckt(" <= 213,6"));
     EXPECT_TRUE(gedruckt(" <= 90,9"));  // point 7, σ 0, against the web's limit
     fehlerblock(true, 364);
