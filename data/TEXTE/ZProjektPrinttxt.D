@@ -340,4 +340,7 @@
 267,"Gleitfestigkeit nicht gefordert: kein Gleitnachweis"
 268,"Hängekran: N, Mx und My mit umgekehrtem Vorzeichen"
 340,"(Nahtdicken höchstens 0,7 × Blechdicke)"
+196,"Gleitfestigkeit"
+199,"Seite"
+228,"Schraubenreihe"
 365,"Schraubennachweis"

@@ -340,4 +340,7 @@
 267,"Slip resistance not required: no slip proof"
 268,"Suspension crane: N, Mx and My with reversed sign"
 340,"(throats at most 0.7 × plate thickness)"
+196,"Slip resistance"
+199,"side"
+228,"Bolt row"
 365,"Bolt proof"

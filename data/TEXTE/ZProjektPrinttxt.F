@@ -340,4 +340,7 @@
 267,"Résistance au glissement non exigée : pas de vérification au glissement"
 268,"Pont suspendu : N, Mx et My de signe inversé"
 340,"(gorges au plus 0,7 × épaisseur de tôle)"
+196,"Résistance au glissement"
+199,"côté"
+228,"Rangée de boulons"
 365,"Vérification des boulons"
