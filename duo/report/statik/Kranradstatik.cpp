@@ -232,6 +232,13 @@ Legendenfaktoren legende(const Lauf& l, int g, int z, int s) {
     return f;
 }
 
+// The crane's acceleration with the dynamic test load; without masses it stays as it is.
+float beschleunigungprobe(const Kranraddruck& d) {
+    const double nenner = d.gesamtmasse + double(d.fdynpl) * d.gesamtlastmasse;
+    if (nenner == 0) return d.beschleunigung;
+    return float(double(d.beschleunigung) * (double(d.gesamtmasse) + d.gesamtlastmasse) / nenner);
+}
+
 void berechne(Lauf& l, int g, int z) {
     Kranraddruck& d = l.d;
     auto& t = d.tafel;
@@ -252,9 +259,7 @@ void berechne(Lauf& l, int g, int z) {
             project::kombiC3Kranrad(n, t, d.hallenbetrieb, fi2, d.fi5kr, d.fstatpl, 0, 1);
             break;
         case 4:
-            l.beschleunigunglfc3 =
-                float(double(d.beschleunigung) * (d.gesamtmasse + d.gesamtlastmasse) /
-                      (d.gesamtmasse + d.fdynpl * d.gesamtlastmasse));
+            l.beschleunigunglfc3 = beschleunigungprobe(d);
             project::kombiC3Kranrad(n, t, d.hallenbetrieb, fi2, d.fi5kr, d.fdynpl,
                                     l.beschleunigunglfc3, 2);
             break;

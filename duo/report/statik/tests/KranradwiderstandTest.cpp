@@ -3,7 +3,11 @@
 // F = f1·f2·(1 − 0.3²)·b·Dw·π·(7·HBW)²/1.1/210000/1000, the smaller of wheel and rail.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -144,6 +148,37 @@ TEST(Kranradstatik, ComputeOnlyKeepsTheDesignWheelForce) {
     const auto& n = p.drucken([&](Berichtszustand& z) { Kranradstatik(z, e); });
     EXPECT_EQ(p.z.Fradmax, 5);
     EXPECT_FALSE(n.findText(common::drucktext(440)));
+}
+
+// The sample with guide rollers as a PDF: headings, groups and the proof lines as text.
+TEST(Kranradstatik, SampleAsPdf) {
+    Kranradprojekt p;
+    p.führungsrollen();
+    bool ok = true;
+    Kranbahnwerte kb;
+    Kranbahnlasten(p.z, ok, 2, kb);
+    auto T1 = std::make_unique<rahmen::Trägertafel>();
+    auto T2 = std::make_unique<rahmen::Kragarmtafel>();
+    Kranradstatikeingaben e;
+    e.T1 = T1.get(), e.T2 = T2.get();
+    e.span = 18000, e.radstand = kb.radstand;
+    e.fi2 = {1.2f, 0, 0};
+    e.hallenbetrieb = false;
+    const fs::path pdf = p.ordner.path() / "kranrad.pdf";
+    p.pdf([&](Berichtszustand& z) { Kranradstatik(z, e); }, pdf);
+    QProcess text;
+    text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString s = QString::fromUtf8(text.readAllStandardOutput());
+    for (int n : {440, 457, 46, 47, 65, 67, 166})
+        EXPECT_TRUE(s.contains(QString::fromStdString(common::drucktext(n)))) << n;
+    // No masses given: the dynamic test load keeps the acceleration, no NaN.
+    EXPECT_FALSE(s.contains(
+        QRegularExpression("\\b(inf|nan)\\b", QRegularExpression::CaseInsensitiveOption)));
+    EXPECT_TRUE(s.contains("C3 " + QString::fromStdString(common::drucktext(69))));
+    if (const char* ziel = std::getenv("KRANRADSTATIK_PNG"))
+        QProcess::execute("pdftoppm", {"-png", "-r", "70", QString::fromStdString(pdf.string()),
+                                       QString::fromUtf8(ziel)});
 }
 
 // Suspension crane, point contact: b is the running width of the file (60), f1 = f2 = 1,
