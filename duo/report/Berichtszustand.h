@@ -36,6 +36,8 @@ struct Berichtszustand : project::Berichtslauf {
     float radstand1 = 0;
     int16_t ktanschluss = 0;
     std::string endstabtitel = "Querstab";
+    // Design forces of a crane wheel and a guide roller [kN], from the static wheel proof.
+    float Fradmax = 0, Frollenmax = 0;
 };
 
 }  // namespace torvel::duo

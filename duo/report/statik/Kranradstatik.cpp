@@ -1,0 +1,539 @@
+#include "duo/report/statik/Kranradstatik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/FileLookup.h"
+#include "core/NumberFormat.h"
+#include "duo/Antriebsvariante.h"
+#include "duo/Raddateien.h"
+#include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/report/kapitel/Kranradwerte.h"
+#include "duo/report/statik/Faktorenlegende.h"
+#include "duo/report/statik/KombinationenC.h"
+#include "duo/report/statik/Kranradkraefte.h"
+#include "platform/Drawing.h"
+#include "project/Antriebsbeschleunigung.h"
+#include "project/Antriebsleser.h"
+#include "project/Faktorzeilen.h"
+#include "project/Radkontaktformeln.h"
+
+namespace torvel::duo::statik {
+
+namespace fs = std::filesystem;
+using common::ausgabe;
+using common::druckexy;
+using common::drucktext;
+
+namespace {
+
+float zahl(const std::string& text) { return common::textzuzahl(text); }
+
+// A number by its mask with "." whatever the decimal sign.
+std::string punktzahl(float wert, const char* maske) {
+    std::string s = core::formatMaskSingle(wert, maske);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s;
+}
+
+void rechts(float x, float y, const std::string& text) {
+    druckexy(float(x - ausgabe().TextWidth(text)), y, text);
+}
+
+std::string radkopf(int i, int räder) {
+    const int hälfte = räder / 2;
+    return (i <= hälfte ? "1." : "2.") + std::to_string(i <= hälfte ? i : i - hälfte);
+}
+
+int räderzahl(int16_t krantyp) { return krantyp == 2 ? 8 : 4; }
+
+}  // namespace
+
+bool kranradlesen(const Berichtszustand& z) {
+    std::error_code f;
+    const fs::path datei = core::resolveNoCase(z.projekt.pathakt / "Kranrad");
+    if (!fs::is_regular_file(datei, f)) return false;
+    Kranraddaten d;
+    const Dateilesung l = duo::kranradlesen(datei, z.krantyp, true, d);
+    return d.mitFührungsrollen && l.stand != Dateilesung::Stand::fehlt;
+}
+
+void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hkttyp) {
+    const fs::path& pathakt = z.projekt.pathakt;
+    std::string ktname;
+    int16_t krandaten = 1, rollen = 0;
+    float radstand = 0, radstand2 = 0;
+    bericht::krandatenwertelesen(pathakt, ktname, krandaten, rollen, radstand, radstand2);
+    bericht::Dsgwerte g;
+    bericht::Dsglesen(z, ktname, radstand, g);
+    w.FRdRad = 0;
+    w.anzahlFR = 1;
+    const fs::path datei = core::resolveNoCase(pathakt / "Kranrad");
+    std::error_code f;
+    if (!fs::is_regular_file(datei, f)) return;
+    const int16_t krantyp = z.krantyp;
+    Kranraddaten d;
+    const Dateilesung l = duo::kranradlesen(datei, krantyp, g.führungalt != 0, d);
+    // The wheel block ends at line 20 (suspension crane 21): no proof on values not read.
+    const int radblock = krantyp == 3 ? 21 : 20;
+    if (!l.ok() && (l.stand == Dateilesung::Stand::fehlt || l.zeile <= radblock)) return;
+
+    const float r3 = zahl(d.r3), wb = zahl(d.wb);
+    const float fb = project::abminderungsfaktor(d.kontakt, r3, wb);
+    const float ft = project::radfaktortabelle(int(std::lround(zahl(d.toleranzklasse))), d.lagerung,
+                                               d.kontakt, krantyp == 2);
+    float b = zahl(d.b);
+    if (krantyp != 3) {
+        b = g.kopfbreitealt - 2 * r3;
+        if (d.kontakt == 1) b = std::min(b, wb - 2 * zahl(d.r3w));
+    }
+    const float hbwSchiene = zahl(d.hbwSchiene);
+    w.FRdRad = project::punktkontaktwiderstand(d.radwerkstoffart, g.Dradalt, zahl(d.hbwRad),
+                                               hbwSchiene, b, fb, ft);
+    w.FRdFR = 0;
+    if (g.führungalt == 0 || !d.mitFührungsrollen) return;
+    const Führungsrollendaten& r = d.führung;
+    w.anzahlFR = int16_t(std::lround(zahl(r.anzahl)));
+    float fbFR = project::abminderungsfaktor(0, r3, zahl(r.w)), ftFR = ft;
+    if (krantyp == 3) {
+        if (hkttyp < 2) {
+            fbFR = project::abminderungsfaktor(0, zahl(r.r3), zahl(r.w));
+        } else if (r.kontakt == 5) {
+            fbFR = ftFR = 1.0f;
+        } else if (r.kontakt == 4) {
+            fbFR = 0.85f;
+        }
+    }
+    w.FRdFR = project::punktkontaktwiderstand(r.werkstoffart - 3, zahl(r.dw), zahl(r.hbw),
+                                              hbwSchiene, zahl(r.b), fbFR, ftFR);
+}
+
+namespace {
+
+// The pass being printed and what it prints against.
+struct Lauf {
+    Berichtszustand& z;
+    Kranraddruck& d;
+    int16_t krantyp;
+    int räder;
+    std::string FRdRadtext, FRdFRtext;
+    float accwrad = 0, beschleunigungwrad = 0, beschleunigunglfc3 = 0;
+    bool fehler = false;
+};
+
+void radlastzeilenausgabe(const Lauf& l, float y, int zeile) {
+    for (int i = 1; i <= l.räder; ++i)
+        rechts(float(l.krantyp == 2 ? 15 * i + 30 : 30 * i + 15), y,
+               punktzahl(l.d.tafel(i, zeile), "#####0.#0"));
+    if (l.d.widerstand.FRdFR != 0) rechts(165, y, punktzahl(l.d.tafel(9, zeile), "#####0.#0"));
+}
+
+float radkopfzeile(const Lauf& l) {
+    auto& a = ausgabe();
+    const float y = float(a.CurrentY());
+    if (l.krantyp == 2) {
+        a.setFontSize(10);
+        druckexy(6, y, drucktext(443));
+        for (int i = 1; i <= 8; ++i) druckexy(float(15 * i + 5), y, " " + radkopf(i, 8));
+    } else {
+        for (int i = 1; i <= 4; ++i)
+            druckexy(float(25 * i + 10), y, drucktext(443) + " " + radkopf(i, 4));
+    }
+    return y;
+}
+
+void kranradzeilenausgabe(const Lauf& l, float y, int zeile) {
+    for (int i = 1; i <= l.räder; ++i)
+        rechts(float(l.krantyp == 2 ? 15 * i + 12 : 25 * i + 25), y,
+               punktzahl(l.d.tafel(i, zeile), "#####0.#0"));
+}
+
+void rot(const std::string& text) {
+    auto& a = ausgabe();
+    a.setForeColor(platform::vbRed);
+    a.Print(text);
+    a.setForeColor(platform::vbBlack);
+}
+
+// "<" or ">" against the contact force, the utilisation, and text 49 in red on failure.
+void vergleich(Lauf& l, float x, float y, float F, float FRd, const std::string& FRdtext,
+               const char* maske) {
+    const bool versagt = F >= FRd;
+    druckexy(x, y,
+             std::string(versagt ? ">  " : "<  ") + FRdtext + "  (" +
+                 punktzahl(F / FRd * 100, maske) + "%)");
+    if (versagt) {
+        rot(drucktext(49));
+        l.fehler = true;
+    }
+}
+
+void rollenzeile(Lauf& l, float F) {
+    const float y = float(ausgabe().CurrentY());
+    druckexy(37, y, drucktext(465));
+    rechts(79, y, punktzahl(F, "#####0.#0"));
+    vergleich(l, 85, y, F, l.d.widerstand.FRdFR, l.FRdFRtext, "#####0.#0");
+}
+
+void ergebnis(Lauf& l, int pass) {
+    auto& a = ausgabe();
+    float y = 0;
+    common::seitenumbruch(250, y);
+    a.setFontSize(12);
+    if (a.CurrentY() > 15) a.setCurrentY(a.CurrentY() - 3);
+    radkopfzeile(l);
+    const float y1 = float(a.CurrentY());
+    kranradzeilenausgabe(l, y1, pass);
+    float Fmax = 0, Fneg = 0;
+    for (int i = 1; i <= l.räder; ++i) {
+        const float F = l.d.tafel(i, pass);
+        if (F > Fmax) Fmax = F;
+        if (F < 0) Fneg = F;
+    }
+    vergleich(l, 135, y1, Fmax, l.d.widerstand.FRdRad, l.FRdRadtext, "#####0.0#");
+    if (Fneg < 0) {
+        l.z.fehlereintragen(drucktext(440) + ": " + drucktext(458));
+        rot(drucktext(458));
+    }
+    const float rolle = std::fabs(l.d.tafel(9, pass));
+    if (l.d.widerstand.FRdFR != 0 && rolle > 0.01f) rollenzeile(l, rolle);
+}
+
+// The accelerations of the factor legend for combination z of group g in pass s.
+Legendenfaktoren legende(const Lauf& l, int g, int z, int s) {
+    const Kranraddruck& d = l.d;
+    Legendenfaktoren f;
+    f.anzahlkatzen = d.anzahlkatzen;
+    f.fi2 = d.fi2;
+    f.fi2c = d.fi2c;
+    for (std::size_t t = 0; t < 3; ++t) f.fi5ka[t] = d.hub[t].fi5ka;
+    f.fi5kr = d.fi5kr, f.fipos = d.fipos, f.fiL = d.fiL, f.fi7 = d.fi7;
+    f.hallenbetrieb = d.hallenbetrieb;
+    f.risikobeiwert = d.tafel.risikowert;
+    const float b = d.beschleunigung, bw = l.beschleunigungwrad, c3 = l.beschleunigunglfc3;
+    f.accprobe = c3, f.accnot = d.notverz;
+    if ((g == 1 || g == 3) && z == 1) {
+        f.accA = s * d.acc, f.accB = s * l.accwrad;
+    } else if (g == 2 && z == 1) {
+        f.accA = f.accB = s * l.accwrad;
+    } else if (g != 3) {
+        f.accA = s * b, f.accB = s * bw;
+    } else if (z == 5) {
+        f.accA = s * b, f.accB = -s * d.beschleunigungp, f.accprobe = s * c3;
+    } else {
+        f.accA = s * b, f.accB = s * bw, f.accprobe = s * c3, f.accnot = -s * d.notverz;
+    }
+    return f;
+}
+
+// The crane's acceleration with the dynamic test load; without masses it stays as it is.
+float beschleunigungprobe(const Kranraddruck& d) {
+    const double nenner = d.gesamtmasse + double(d.fdynpl) * d.gesamtlastmasse;
+    if (nenner == 0) return d.beschleunigung;
+    return float(double(d.beschleunigung) * (double(d.gesamtmasse) + d.gesamtlastmasse) / nenner);
+}
+
+void berechne(Lauf& l, int g, int z) {
+    Kranraddruck& d = l.d;
+    auto& t = d.tafel;
+    const int n = d.anzahlkatzen;
+    const project::Katzfaktoren fi2(d.fi2.data(), 3), fi2c(d.fi2c.data(), 3);
+    const project::Hubwerte hub(d.hub.data(), 3);
+    if (g == 1 && z == 1) project::kombiA1Kranrad(n, t, fi2, d.fi5kr, d.fipos, d.acc);
+    if (g == 1 && z == 3) project::kombiA3Kranrad(n, t, d.fi5kr, d.fipos, hub, d.beschleunigung);
+    if (g == 2 && z == 1) project::kombiB1Kranrad(n, t, fi2, d.fi5kr, d.fipos, l.accwrad);
+    if (g == 2 && z == 3)
+        project::kombiB3Kranrad(n, t, d.fi5kr, d.fipos, hub, l.beschleunigungwrad);
+    if (g != 3) return;
+    switch (z) {
+        case 1:
+            project::kombiC1Kranrad(n, t, fi2, fi2c);
+            break;
+        case 3:
+            project::kombiC3Kranrad(n, t, d.hallenbetrieb, fi2, d.fi5kr, d.fstatpl, 0, 1);
+            break;
+        case 4:
+            l.beschleunigunglfc3 = beschleunigungprobe(d);
+            project::kombiC3Kranrad(n, t, d.hallenbetrieb, fi2, d.fi5kr, d.fdynpl,
+                                    l.beschleunigunglfc3, 2);
+            break;
+        case 5:
+            project::kombiC4Kranrad(n, t, d.starreführung, d.beschleunigungp, d.fi7);
+            break;
+        case 7:
+            project::kombiC6Kranrad(n, t, d.fi5kr, hub, d.notverz);
+            break;
+        case 8:
+            project::kombiC7Kranrad(n, t, d.fiL);
+            break;
+        default:
+            break;
+    }
+}
+
+void titelC(int z, int pass) {
+    auto& a = ausgabe();
+    const std::string richtung = pass == 15 ? " + X  )" : " - X  )";
+    switch (z) {
+        case 1: {
+            const float y = float(a.CurrentY());
+            a.Print("C1 (");
+            const float w1 = float(a.TextWidth("C1 ("));
+            a.setFontName("Symbol");
+            druckexy(w1, y - 0.3f, "F");
+            const float wF = float(a.TextWidth("F"));
+            a.setFontName("Times New Roman");
+            druckexy(w1 + wF, y, "2,c)");
+            break;
+        }
+        case 3:
+            a.Print("C3 " + drucktext(68));
+            break;
+        case 4:
+            a.Print("C3 " + drucktext(69) + richtung);
+            break;
+        case 5:
+            a.Print("C4 " + drucktext(70) + richtung);
+            break;
+        case 7:
+            a.Print("C6 " + drucktext(149) + richtung);
+            break;
+        case 8:
+            a.Print("C7 " + drucktext(148));
+            break;
+        default:
+            break;
+    }
+}
+
+void titelAB(const Lauf& l, int g, int z, int pass) {
+    float y = 0;
+    common::seitenumbruch(240, y);
+    const bool start = z == 1 || (g == 1 && l.d.beschleunigung == l.d.acc) ||
+                       (g == 2 && l.beschleunigungwrad == l.accwrad);
+    std::string text;
+    if (pass == 15)
+        text = start ? drucktext(22) + " + X)" : drucktext(23) + " - X )";
+    else
+        text = start ? drucktext(22) + " - X )" : drucktext(23) + " + X )";
+    ausgabe().Print(std::string(g == 1 ? "A" : "B") + std::to_string(z) + " (" + text);
+}
+
+bool ausgelassen(const Lauf& l, int g, int z, int pass) {
+    const Kranraddruck& d = l.d;
+    if (z == 2) return true;
+    if (g == 1) return z > 3;
+    if (g == 2) return (z >= 4 && z <= 8) || (z < 9 && d.hallenbetrieb) || (z == 9 && pass == 16);
+    if (z == 6) return true;
+    if (z == 1) {
+        std::array<project::Katzwerte, 3> k{};
+        for (std::size_t t = 0; t < 3; ++t) k[t].fi2c = d.fi2c[t];
+        if (!mitC1(k)) return true;
+    }
+    return pass == 16 && (z == 1 || z == 3 || z == 8);
+}
+
+// Group B's guide rollers against the largest guide force of skewing.
+void führungsrollenkombination(Lauf& l) {
+    auto& a = ausgabe();
+    a.Print("B5 " + drucktext(166));
+    a.setFontSize(9);
+    float x = 6;
+    const float y = float(a.CurrentY());
+    common::druckesymbol("g", "p6", x, y);
+    const std::string p6 = project::gleich(1.16f);
+    druckexy(x, y, p6);
+    x = float(x + 6 + a.TextWidth(p6));
+    common::druckesymbol("g", "risk", x, y);
+    druckexy(x, y, project::gleich(l.d.tafel.risikowert));
+    a.setFontSize(12);
+    const int j = l.krantyp == 2 ? 9 : 5;
+    float F = 0;
+    for (std::size_t r = 1; r <= 2; ++r)
+        for (std::size_t k = 1; k <= 2; ++k)
+            F = std::max(F, std::fabs(l.d.ykraft[r][k][std::size_t(j)]));
+    F = float(double(F) * 1.16 * l.d.tafel.risikowert);
+    rollenzeile(l, F);
+}
+
+void lastzeilen(Lauf& l) {
+    auto& a = ausgabe();
+    const Kranraddruck& d = l.d;
+    const int n = std::clamp<int>(d.anzahlkatzen, 1, 3);
+    const float y0 = float(a.CurrentY());
+    druckexy(22, y0, drucktext(443) + ":");
+    for (int i = 1; i <= l.räder; ++i) {
+        const float x = float(l.krantyp == 2 ? 25 + 15 * i : 10 + 30 * i);
+        druckexy(x, y0, radkopf(i, l.räder));
+    }
+    if (d.widerstand.FRdFR != 0) druckexy(l.krantyp == 2 ? 155 : 145, y0, drucktext(465));
+    const float y1 = float(a.CurrentY());
+    a.setCurrentY(y1);
+    const auto nummer = [&](int t) { return n > 1 ? " " + std::to_string(t) : std::string(); };
+    druckexy(0, float(a.CurrentY()), drucktext(42));
+    for (int t = 1; t <= n; ++t) druckexy(0, float(a.CurrentY()), drucktext(43) + nummer(t));
+    druckexy(0, float(a.CurrentY()), drucktext(44));
+    for (int t = 1; t <= n; ++t) druckexy(0, float(a.CurrentY()), drucktext(45) + nummer(t));
+    a.setCurrentY(y1);
+    std::vector<int> zeilen{1};
+    for (int t = 1; t <= n; ++t) zeilen.push_back(1 + t);
+    zeilen.push_back(5);
+    for (int t = 1; t <= n; ++t) zeilen.push_back(5 + t);
+    const auto halbieren = [&](int zeile) {
+        if (l.krantyp != 3) return;
+        for (int w = 1; w <= 4; ++w) {
+            float& v = l.d.tafel(w, zeile);
+            v = v / 2;
+            if (d.ktl10 != 0) v = v / 2;
+        }
+    };
+    for (int zeile : zeilen) {
+        halbieren(zeile);
+        radlastzeilenausgabe(l, float(a.CurrentY()), zeile);
+    }
+    if (!d.hallenbetrieb) {
+        halbieren(11);
+        halbieren(12);
+        const float y = float(a.CurrentY());
+        druckexy(0, y, drucktext(66));
+        radlastzeilenausgabe(l, y, 11);
+    }
+}
+
+}  // namespace
+
+void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
+    auto& a = ausgabe();
+    Lauf l{z,
+           d,
+           d.tafel.krantyp,
+           räderzahl(d.tafel.krantyp),
+           punktzahl(d.widerstand.FRdRad, "####0.0#"),
+           punktzahl(d.widerstand.FRdFR, "####0.0#")};
+    a.setScaleLeft(-18);
+    a.setFontSize(8);
+    a.Print("");
+    a.setFontSize(20);
+    a.Print(drucktext(440));
+    a.setFontSize(14);
+    a.Print("");
+    a.Print(drucktext(457));
+    a.Print(drucktext(46));
+    a.Print("");
+    a.setFontSize(10);
+    lastzeilen(l);
+
+    const bool rollen = d.widerstand.FRdFR != 0;
+    for (int g = 1; g <= 3; ++g) {
+        float y = 0;
+        common::seitenumbruch(220, y);
+        a.setFontSize(14);
+        a.Print("");
+        int bis = 3;
+        if (g == 2) {
+            if (d.hallenbetrieb && !rollen) continue;
+            bis = rollen ? 9 : 3;
+            const project::Fahrbeschleunigungen b =
+                project::antriebsbeschleunigung(d.acc, d.beschleunigung, d.verz, d.fantr, d.fbrems,
+                                                d.fahrwiderstand, d.gesamtmasse, d.gesamtlastmasse);
+            l.accwrad = b.a1;
+            l.beschleunigungwrad = b.a;
+        }
+        if (g == 3) bis = 8;
+        common::seitenumbruch(220, y);
+        a.Print(drucktext(g == 1 ? 47 : g == 2 ? 65 : 67));
+        for (int zk = 1; zk <= bis; ++zk)
+            for (int pass = 15; pass <= 16; ++pass) {
+                if (ausgelassen(l, g, zk, pass)) continue;
+                berechne(l, g, zk);
+                a.setFontSize(14);
+                if (zk > 1) a.Print("");
+                if (g == 2 && zk == 9) {
+                    führungsrollenkombination(l);
+                    continue;
+                }
+                if (g == 3)
+                    titelC(zk, pass);
+                else
+                    titelAB(l, g, zk, pass);
+                const int s = pass == 15 ? 1 : -1;
+                faktorenlegende(int16_t(g), int16_t(zk), legende(l, g, zk, s), 1);
+                ergebnis(l, pass);
+                if (!(g == 3 && zk == 8)) common::seitenumbruch(240, y);
+            }
+    }
+    if (l.fehler) z.fehlereintragen(drucktext(440) + ": " + drucktext(37));
+}
+
+void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
+    const int16_t krantyp = z.krantyp;
+    const float s = float(krantyp == 3 ? e.span - e.kragarm1 - e.kragarm2 : e.span);
+    project::Antriebswerte aw;
+    aw.beschleunigung = e.beschleunigung;
+    float gesamtmasse = e.gesamtmasse;
+    project::antriebslesen(z.projekt.pathakt / "Antriebsdaten", antriebsvariante(), krantyp,
+                           e.anzahlkatzen, gesamtmasse, e.gesamtlastmasse, 0, 1, aw);
+    e.beschleunigung = aw.beschleunigung;
+    const int n = std::clamp<int>(e.anzahlkatzen, 1, 3);
+    const project::Pufferanprall stoß = project::pufferkraftmehrmassen(
+        project::kranpuffer(aw), aw.starreführung, s, gesamtmasse, e.gesamtkatzmasse,
+        std::span<const project::Pufferkatze>(e.katzen.data(), std::size_t(n)));
+    e.fi7 = stoß.fi7;
+
+    Kranradwiderstand w;
+    kranradwiderstandlesen(z, w, e.hkttyp);
+    if (w.anzahlFR == 0) w.anzahlFR = 1;
+    if (w.FRdRad == 0) return;
+
+    bool ok = true;
+    Kranbahnwerte kb;
+    Kranbahnlasten(z, ok, 2, kb);
+
+    Kranradeingaben k;
+    k.quelle.krantyp = krantyp;
+    k.quelle.T1 = e.T1;
+    k.quelle.T2 = e.T2;
+    k.quelle.anzahlkatzen = e.anzahlkatzen;
+    k.quelle.katztyp = e.katztyp;
+    k.quelle.pufferverzögerung = stoß.verzögerung;
+    k.quelle.starreführung = aw.starreführung;
+    k.apsi = e.apsi, k.trägerlagey = e.trägerlagey, k.trägerlagez = e.trägerlagez;
+    k.radgeometrie = e.radgeometrie, k.kthebel = e.kthebel, k.ktmassenanteil = e.ktmassenanteil;
+    k.radstand = e.radstand, k.radstand1 = e.radstand1;
+    k.führungsmass = kb.führungsmass, k.führung = kb.führung;
+    k.span = s;
+    k.FRdFR = w.FRdFR, k.anzahlFR = w.anzahlFR;
+    k.radlast = &kb.radlast;
+    k.acc = aw.acc, k.verz = aw.verz;
+    k.risikowert = e.risikowert;
+    Kranradkräfte r = kranradkräfte(k);
+    z.Fradmax = r.Fradmax;
+    if (r.Frollenmax) z.Frollenmax = *r.Frollenmax;
+    if (e.kranradmodus == 1) return;
+
+    Kranraddruck d;
+    d.tafel = r.tafel;
+    d.ykraft = kb.ykraft;
+    d.widerstand = w;
+    d.anzahlkatzen = e.anzahlkatzen;
+    d.hallenbetrieb = e.hallenbetrieb;
+    d.fi2 = e.fi2, d.fi2c = e.fi2c, d.hub = e.hub;
+    d.fipos = e.fipos, d.fstatpl = e.fstatpl, d.fdynpl = e.fdynpl, d.fi7 = e.fi7;
+    d.fi5kr = aw.fi5kr, d.fiL = aw.fiL;
+    d.beschleunigung = e.beschleunigung;
+    d.gesamtmasse = e.gesamtmasse, d.gesamtlastmasse = e.gesamtlastmasse;
+    d.acc = aw.acc, d.verz = aw.verz, d.fantr = aw.fantr, d.fbrems = aw.fbrems;
+    d.notverz = aw.notverz, d.fahrwiderstand = e.fahrwiderstand;
+    d.beschleunigungp = stoß.verzögerung;
+    d.starreführung = aw.starreführung;
+    d.ktl10 = e.ktl10;
+    kranradausgabe(z, d);
+}
+
+}  // namespace torvel::duo::statik
