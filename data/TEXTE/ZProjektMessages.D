@@ -177,3 +177,4 @@
 318,"Die Ergebnisdatei kann nicht gelesen werden:"
 330,"Girder2 kann nicht aus Girder gebildet werden (Girder unvollständig oder beschädigt, oder die Datei ist nicht schreibbar); Girder2 bleibt unverändert:"
 988,"Beulfeld unter Querspannung: Seitenverhältnis a/b kleiner 0,5 - Beulwert k = 12 angesetzt."
+248,"Für diese Katze fehlen die Raddaten (Radhärte 0 oder kein Katzdatensatz): kein Nachweis."

@@ -177,3 +177,4 @@
 318,"The result file cannot be read:"
 330,"Girder2 cannot be formed from Girder (Girder incomplete or damaged, or the file cannot be written); Girder2 stays unchanged:"
 988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."
+248,"This trolley has no wheel data (wheel hardness 0 or no trolley record): no proof."

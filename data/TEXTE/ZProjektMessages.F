@@ -177,3 +177,4 @@
 318,"Le fichier de résultat ne peut pas être lu :"
 330,"Girder2 ne peut pas être formé à partir de Girder (Girder incomplet ou endommagé, ou le fichier ne peut pas être écrit) ; Girder2 reste inchangé :"
 988,"Panneau sous contrainte transversale : rapport a/b inférieur à 0,5 - coefficient de voilement k = 12 retenu."
+248,"Ce chariot n'a pas de données de galets (dureté 0 ou pas de fiche de chariot) : pas de vérification."
