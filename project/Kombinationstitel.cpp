@@ -1,5 +1,7 @@
 #include "project/Kombinationstitel.h"
 
+#include <string>
+
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
@@ -10,67 +12,66 @@ namespace {
 
 using common::drucktext;
 
-// What differs between the programs' titles.
-struct Titelform {
-    char achse = 'X';
-    // The brake title of A3/B3 turns the direction round (travel in X); in Y it keeps it.
-    bool bremsegegenläufig = true;
-    std::string c4;  // opening and text of the buffer title
-};
-
 void zeile(const std::string& text) { common::ausgabe().Print(text); }
 
-std::string richtungAB(char achse, float s) {
-    return std::string(s < 0 ? " - " : " + ") + achse + ")";
+std::string endung(const Titelwerte& t) {
+    if (t.richtung == 1) return t.vorzeichen == 1 ? " + Y)" : " - Y)";
+    return t.vorzeichen == -1 ? " - X)" : " + X)";
 }
 
-std::string richtungC(char achse, float s) {
-    return std::string(s < 0 ? " -" : " +") + achse + ")";
-}
+// The brake title of crane travel runs against the start title.
+std::string gegenendung(const Titelwerte& t) { return t.vorzeichen == -1 ? " + X)" : " - X)"; }
 
-void titelC1() {
-    platform::DrawingOutput& a = common::ausgabe();
-    const float y = static_cast<float>(a.CurrentY());
-    a.Print("C1 (");
-    const float x = static_cast<float>(a.TextWidth("C1 ("));
-    a.setFontName("Symbol");
-    const float breite = static_cast<float>(a.TextWidth("F"));
-    common::druckexy(x, y - 0.3f, "F");
-    a.setFontName("Times New Roman");
-    common::druckexy(x + breite, y, "2,c)");
-}
-
-// a the acceleration used, anfahren and bremsen the drive's two values it is compared with.
-void titel(int16_t gruppe, int16_t kombination, float s, float a, float anfahren, float bremsen,
-           const Titelform& f) {
-    if (gruppe == 1 || gruppe == 2) {
-        const std::string buchstabe = gruppe == 1 ? "A" : "B";
-        const std::string standard = richtungAB(f.achse, s);
-        if (kombination == 1) zeile(buchstabe + "1 (" + drucktext(22) + standard);
-        if (kombination == 3) {
-            if (a == anfahren) zeile(buchstabe + "3 (" + drucktext(22) + standard);
-            if (bremsen == a && bremsen != anfahren)
-                zeile(buchstabe + "3 (" + drucktext(23) +
-                      (f.bremsegegenläufig ? richtungAB(f.achse, -s) : standard));
-        }
+void titelAB(const Titelwerte& t) {
+    const std::string kopf =
+        std::string(t.gruppe == 1 ? "A" : "B") + std::to_string(t.nummer) + " (";
+    if (t.nummer == 1) {
+        zeile(kopf + drucktext(22) + endung(t));
         return;
     }
-    const std::string richtung = richtungC(f.achse, s);
-    switch (kombination) {
-        case 1:
-            titelC1();
+    if (t.nummer != 3) return;
+    // Start and brake value that the used one is compared with.
+    float start = t.accwind, bremse = t.verzwind, benutzt = t.beschleunigung;
+    if (t.gruppe == 1) {
+        start = t.richtung == 1 ? t.accka : t.acc;
+        bremse = t.richtung == 1 ? t.verzka : t.verz;
+        if (t.richtung == 1) benutzt = t.katzbeschleunigung;
+    }
+    if (start == benutzt) zeile(kopf + drucktext(22) + endung(t));
+    if (bremse == benutzt && bremse != start) {
+        const bool katzfahrt = t.gruppe == 1 && t.richtung == 1;
+        zeile(kopf + drucktext(23) + (katzfahrt ? endung(t) : gegenendung(t)));
+    }
+}
+
+void titelC(const Titelwerte& t) {
+    auto& a = common::ausgabe();
+    const std::string achse = t.richtung == 0 ? "X)" : "Y)";
+    const std::string endungC = (t.vorzeichen == 1 ? " +" : " -") + achse;
+    switch (t.nummer) {
+        case 1: {
+            const float y = float(a.CurrentY());
+            const std::string kopf = "C1 (";
+            zeile(kopf);
+            const float x = float(a.TextWidth(kopf));
+            a.setFontName("Symbol");
+            common::druckexy(x, y - 0.3f, "F");
+            const float xF = x + float(a.TextWidth("F"));
+            a.setFontName("Times New Roman");
+            common::druckexy(xF, y, "2,c)");
             break;
+        }
         case 3:
             zeile("C3 " + drucktext(68));
             break;
         case 4:
-            zeile("C3 " + drucktext(69) + richtung);
+            zeile("C3 " + drucktext(69) + endungC);
             break;
         case 5:
-            zeile(f.c4 + richtung);
+            zeile("C4 (" + drucktext(t.c4text) + endungC);
             break;
         case 7:
-            zeile("C6 " + drucktext(149) + richtung);
+            zeile("C6 " + drucktext(149) + endungC);
             break;
         case 8:
             zeile("C7 " + drucktext(148));
@@ -82,32 +83,11 @@ void titel(int16_t gruppe, int16_t kombination, float s, float a, float anfahren
 
 }  // namespace
 
-void kombinationstitel(int16_t gruppe, int16_t kombination, float s, float a1, float a2,
-                       int16_t richtung, float acc, float accka, float verz, float verzka,
-                       float accwind, float verzwind) {
-    Titelform f;
-    f.c4 = "C4 (" + drucktext(79);
-    if (richtung == 1) {
-        f.achse = 'Y';
-        f.bremsegegenläufig = false;
-    }
-    if (gruppe == 2)
-        titel(gruppe, kombination, s, a1, accwind, verzwind, f);
-    else if (richtung == 1)
-        titel(gruppe, kombination, s, a2, accka, verzka, f);
+void kombinationstitel(const Titelwerte& t) {
+    if (t.gruppe == 3)
+        titelC(t);
     else
-        titel(gruppe, kombination, s, a1, acc, verz, f);
-}
-
-void katzradkombititel(int16_t gruppe, int16_t kombination, float s, float a, float a1, float a2,
-                       float a3, float a4) {
-    Titelform f;
-    // Text 70 opens with its bracket, as in the crane-wheel proof's buffer title.
-    f.c4 = "C4 " + drucktext(70);
-    if (gruppe == 2)
-        titel(gruppe, kombination, s, a, a3, a4, f);
-    else
-        titel(gruppe, kombination, s, a, a1, a2, f);
+        titelAB(t);
 }
 
 }  // namespace torvel::project

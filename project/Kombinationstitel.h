@@ -1,22 +1,27 @@
 #pragma once
-// The title line of each load combination of the trolley-wheel proofs of both project
-// programs, printed at the current position of the output object.
+// The title line of a load combination of the trolley-wheel proof, printed at the current
+// position of the output object; both project programs print it.
 #include <cstdint>
-#include <string>
 
 namespace torvel::project {
 
-// The double-girder form. gruppe 1 A, 2 B, 3 C; s +1 or -1. a1, a2 the crane and the
-// trolley acceleration the combination uses; richtung 0 crane travel (X), 1 trolley travel
-// (Y). A3 and B3 name the drive (text 22) or the brake (text 23) by which of acc/verz,
-// accka/verzka or accwind/verzwind the acceleration used equals.
-void kombinationstitel(int16_t gruppe, int16_t kombination, float s, float a1, float a2,
-                       int16_t richtung, float acc, float accka, float verz, float verzka,
-                       float accwind, float verzwind);
+// What decides the title. beschleunigung is the crane acceleration the combination used
+// (acc for A1, the governing value for A3, the one under wind in group B), katzbeschleunigung
+// the trolley's; richtung 0 crane travel, 1 trolley travel governs. accwind and verzwind are
+// the crane's start and brake values under wind. c4text is the print text of the C4 title.
+struct Titelwerte {
+    int16_t gruppe = 1;  // 1 A, 2 B, 3 C
+    int16_t nummer = 1;
+    int16_t vorzeichen = 1;
+    float beschleunigung = 0, katzbeschleunigung = 0;
+    int16_t richtung = 0;
+    float acc = 0, accka = 0, verz = 0, verzka = 0, accwind = 0, verzwind = 0;
+    int c4text = 79;
+};
 
-// The single-girder form: travel in X only. a the deciding acceleration, a1, a2 start and
-// brake of group A, a3, a4 those of group B.
-void katzradkombititel(int16_t gruppe, int16_t kombination, float s, float a, float a1, float a2,
-                       float a3, float a4);
+// One line per title; A3 and B3 may print two (start and brake giving the same value) or
+// none (the value came from neither), C1 reads "C1 (Φ2,c)" and leaves the font Times New
+// Roman; numbers 2 and 6 print nothing.
+void kombinationstitel(const Titelwerte& t);
 
 }  // namespace torvel::project

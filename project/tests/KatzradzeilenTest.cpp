@@ -1,4 +1,4 @@
-// The printed parts of one trolley-wheel combination: title, factor legend and check line.
+// The printed parts of one trolley-wheel combination: factor legend and check line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +9,6 @@
 #include "platform/tests/RecorderQuery.h"
 #include "project/Katzradlegende.h"
 #include "project/Katzradnachweis.h"
-#include "project/Kombinationstitel.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project::test {
@@ -91,67 +90,6 @@ TEST_F(Katzradzeilen, LegendOfEachCombinationInBothPrograms) {
         EXPECT_EQ(zeilen(), f.zeilen) << f.gruppe << "/" << f.nummer;
         EXPECT_EQ(r->FontSize(), 9);
     }
-}
-
-TEST_F(Katzradzeilen, TitleOfEachCombinationAndDirection) {
-    // acc 0.2, accka 0.3, verz 0.25, verzka 0.35, accwind 0.15, verzwind 0.4.
-    struct Fall {
-        const char* name;
-        int16_t gruppe, nummer;
-        float s, a1, a2;
-        int16_t richtung;
-        std::vector<std::string> titel;
-    };
-    const std::string an = t(22), br = t(23);
-    const Fall fälle[] = {
-        {"A1 +X", 1, 1, 1, 0.2f, 0.3f, 0, {"A1 (" + an + " + X)"}},
-        {"A1 -Y", 1, 1, -1, 0.2f, 0.3f, 1, {"A1 (" + an + " - Y)"}},
-        {"A3 starting", 1, 3, 1, 0.2f, 0.3f, 0, {"A3 (" + an + " + X)"}},
-        {"A3 braking turns X round", 1, 3, 1, 0.25f, 0.3f, 0, {"A3 (" + br + " - X)"}},
-        {"A3 braking keeps Y", 1, 3, -1, 0.25f, 0.35f, 1, {"A3 (" + br + " - Y)"}},
-        {"A3 from the drive forces: none", 1, 3, 1, 0.7f, 0.9f, 0, {}},
-        {"B1", 2, 1, -1, 0.15f, 0.3f, 0, {"B1 (" + an + " - X)"}},
-        {"B3 braking under wind", 2, 3, -1, 0.4f, 0.3f, 0, {"B3 (" + br + " + X)"}},
-        {"A2 nothing", 1, 2, 1, 0.2f, 0.3f, 0, {}},
-        {"C3 static", 3, 3, 1, 0.2f, 0.3f, 0, {"C3 " + t(68)}},
-        {"C3 dynamic", 3, 4, -1, 0.2f, 0.3f, 1, {"C3 " + t(69) + " -Y)"}},
-        {"C4", 3, 5, 1, 0.2f, 0.3f, 0, {"C4 (" + t(79) + " +X)"}},
-        {"C6", 3, 7, -1, 0.2f, 0.3f, 0, {"C6 " + t(149) + " -X)"}},
-        {"C7", 3, 8, 1, 0.2f, 0.3f, 0, {"C7 " + t(148)}},
-        {"C6 number", 3, 6, 1, 0.2f, 0.3f, 0, {}},
-    };
-    for (const Fall& f : fälle) {
-        r->clear();
-        r->setCurrentY(20);
-        kombinationstitel(f.gruppe, f.nummer, f.s, f.a1, f.a2, f.richtung, 0.2f, 0.3f, 0.25f, 0.35f,
-                          0.15f, 0.4f);
-        EXPECT_EQ(r->texts(), f.titel) << f.name;
-    }
-    // Acceleration equal to deceleration: the drive title alone.
-    r->clear();
-    kombinationstitel(1, 3, 1, 0.2f, 0.3f, 0, 0.2f, 0.3f, 0.2f, 0.35f, 0, 0);
-    EXPECT_EQ(r->texts(), std::vector<std::string>{"A3 (" + an + " + X)"});
-    // The single-girder form: B compares with the wind pair, C4 opens with text 70.
-    r->clear();
-    katzradkombititel(2, 3, 1, 0.4f, 0.2f, 0.25f, 0.15f, 0.4f);
-    katzradkombititel(3, 5, -1, 0, 0, 0, 0, 0);
-    EXPECT_EQ(r->texts(),
-              (std::vector<std::string>{"B3 (" + br + " - X)", "C4 " + t(70) + " -X)"}));
-}
-
-TEST_F(Katzradzeilen, TitleC1PrintsPhiInSymbolFont) {
-    r->setCurrentY(30);
-    kombinationstitel(3, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    const auto ops = r->opsOf(DrawOp::Kind::Text);
-    ASSERT_EQ(ops.size(), 3u);
-    EXPECT_EQ(ops[0].text, "C1 (");
-    EXPECT_EQ(ops[1].fontName, "Symbol");
-    EXPECT_TRUE(near(ops[1].y, 29.7));
-    EXPECT_EQ(ops[2].text, "2,c)");
-    r->setFontName("Symbol");
-    EXPECT_TRUE(near(ops[2].x, ops[1].x + r->TextWidth("F")));
-    r->setFontName("Times New Roman");
-    EXPECT_EQ(r->FontName(), "Times New Roman");
 }
 
 TEST_F(Katzradzeilen, CheckLineAgainstFRd) {

@@ -229,11 +229,22 @@ void Katzradbeweis::kombinationen(int t) {
                 umbruch(230);
                 float acc = 0;
                 if (!rechnen(t, gruppe, nummer, s, acc)) break;
-                const bool B = gruppe == 2;
-                project::kombinationstitel(
-                    gruppe, nummer, s, B ? awind_ : (gruppe == 1 && nummer == 1 ? e_.acc : b_.kran),
-                    gruppe == 1 && nummer == 1 ? e_.accka : b_.katz, richtung_, e_.acc, e_.accka,
-                    e_.verz, e_.verzka, accwind_, verzwind_);
+                project::Titelwerte titel;
+                titel.gruppe = gruppe;
+                titel.nummer = nummer;
+                titel.vorzeichen = static_cast<int16_t>(s);
+                titel.beschleunigung = gruppe == 2                  ? awind_
+                                       : gruppe == 1 && nummer == 1 ? e_.acc
+                                                                    : b_.kran;
+                titel.katzbeschleunigung = gruppe == 1 && nummer == 1 ? e_.accka : b_.katz;
+                titel.richtung = richtung_;
+                titel.acc = e_.acc;
+                titel.accka = e_.accka;
+                titel.verz = e_.verz;
+                titel.verzka = e_.verzka;
+                titel.accwind = accwind_;
+                titel.verzwind = verzwind_;
+                project::kombinationstitel(titel);
                 project::Katzradfaktoren f;
                 f.fi2 = e_.fi2[t];
                 f.fi2c = e_.fi2c[t];
