@@ -182,3 +182,4 @@
 211,"Untergurt: Der Gurtüberstand c ist zu klein gegenüber der Gurtbreite (b nicht kleiner 16 c) - die Formeln gelten hier nicht mehr."
 212,"Untergurt: Das Verhältnis Stegdicke zu Gurtdicke liegt nicht zwischen 0,15 und 0,8 - die Formeln gelten hier nicht mehr."
 280,"Torsion: Das Drehmoment der Radkräfte am Schienenkopf um den Schubmittelpunkt erreicht oder überschreitet 2·G·I_T/L."
+248,"Für diese Katze fehlen die Raddaten (Radhärte 0 oder kein Katzdatensatz): kein Nachweis."

@@ -182,3 +182,4 @@
 211,"Bottom flange: the flange overhang c is too small for the flange width (b not below 16 c) - the formulas no longer apply."
 212,"Bottom flange: the ratio of web to flange thickness is not between 0.15 and 0.8 - the formulas no longer apply."
 280,"Torsion: the twisting moment of the wheel forces at the rail head about the shear centre reaches or exceeds 2·G·I_T/L."
+248,"This trolley has no wheel data (wheel hardness 0 or no trolley record): no proof."

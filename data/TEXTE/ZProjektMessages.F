@@ -182,3 +182,4 @@
 211,"Semelle inférieure : le débord c est trop petit pour la largeur de la semelle (b non inférieur à 16 c) - les formules ne s’appliquent plus."
 212,"Semelle inférieure : le rapport épaisseur d’âme / épaisseur de semelle n’est pas compris entre 0,15 et 0,8 - les formules ne s’appliquent plus."
 280,"Torsion : le moment de torsion des charges de roue au champignon du rail autour du centre de cisaillement atteint ou dépasse 2·G·I_T/L."
+248,"Ce chariot n'a pas de données de galets (dureté 0 ou pas de fiche de chariot) : pas de vérification."
