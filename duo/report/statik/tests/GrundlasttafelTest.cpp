@@ -1,3 +1,4 @@
+#include <QProcess>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,6 +167,51 @@ TEST_F(Grundlasttafel, TrolleyPositionsCarryTheCantileverOffset) {
     EXPECT_GT(p0.y, text(d(39)).y);
     EXPECT_LT(p0.y, text(d(41)).y);
     EXPECT_LT(text(d(41)).y, text(d(242)).y);
+}
+
+TEST_F(Grundlasttafel, ThreeTrolleysOutdoorsReachThePdf) {
+    common::ausgabeende(false);
+    const fs::path pdf = ordner.path() / "grundlast.pdf";
+    common::druckerwählen("PDF", pdf);
+    common::ausgabestart(297, false, fenster);
+    a().setFontName("Times New Roman");
+    a().setCurrentY(40);
+    const auto k = katzen(3);
+    grundlasttafeldrucken(2, tafel(), k, 0, false);
+    common::ausgabeende(false);
+    auto recorder = std::make_unique<platform::RecorderOutput>();
+    r = recorder.get();
+    common::druckersetzen(std::move(recorder));
+    common::ausgabestart(297, false, fenster);
+
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const std::string text = p.readAllStandardOutput().toStdString();
+    // Row 8 (third trolley's inertia) and row 11 (wind) of bridge 2 with their labels.
+    for (const std::string& t : {d(45) + " 3", d(66) + " - X", std::string("8.000000e+0"),
+                                 std::string("1.150000e+1"), std::string("1,200.0")})
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+}
+
+TEST_F(Grundlasttafel, RowLabelsEndBeforeTheFirstColumnInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        common::drucktextelesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
+                                (std::string("ZProjektPrinttxt.") + sprache));
+        r->clear();
+        a().setCurrentY(40);
+        const auto k = katzen(3);
+        grundlasttafeldrucken(1, tafel(), k, 0, false);
+        const auto texte = r->opsOf(DrawOp::Kind::Text);
+        for (const auto& l : texte) {
+            if (l.x != 0 || l.fontSize != 10) continue;
+            for (const auto& z : texte)
+                if (z.x > 0 && std::abs(z.y - l.y) < 1e-6) {
+                    EXPECT_LT(rechtesende(l) + 1, z.x) << l.text;
+                }
+        }
+    }
 }
 
 }  // namespace

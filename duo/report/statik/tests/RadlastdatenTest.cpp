@@ -1,3 +1,4 @@
+#include <QProcess>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -146,7 +147,9 @@ TEST_F(Radlastdaten, SectionFamiliesPickTheirSketchTextAndLines) {
         t.nahtabstand = f.naht;
         lauf(f.q);
         EXPECT_EQ(bildlinks().has_value(), f.bild.has_value());
-        if (f.bild && bildlinks()) EXPECT_NEAR(*bildlinks(), *f.bild, 1e-6);
+        if (f.bild && bildlinks()) {
+            EXPECT_NEAR(*bildlinks(), *f.bild, 1e-6);
+        }
         EXPECT_TRUE(gedruckt(d(f.text)));
         EXPECT_EQ(werte("h"), f.h);
         EXPECT_EQ(werte("L"), f.L);
@@ -248,6 +251,41 @@ TEST_F(Radlastdaten, SketchesStayInsideTheirSize) {
     EXPECT_NEAR(radbildgröße(2).first, 88.37, 0.01);
     EXPECT_NEAR(radbildgröße(3).second, 66.68, 0.01);
     EXPECT_NEAR(radbildgröße(4).first, 74.35, 0.01);
+}
+
+TEST_F(Radlastdaten, BlockAndSketchReachThePdf) {
+    common::ausgabeende(false);
+    const fs::path pdf = ordner.path() / "radlast.pdf";
+    common::druckerwählen("PDF", pdf);
+    common::ausgabestart(297, false, fenster);
+    a().setFontName("Times New Roman");
+    a().setCurrentY(40);
+    t.nahtabstand = "10";
+    Radlastauftrag auftrag;
+    auftrag.qtyp = 50;
+    auftrag.träger = &t;
+    auftrag.katzen = katzen;
+    radlastdaten(auftrag);
+    common::ausgabeende(false);
+    auto recorder = std::make_unique<platform::RecorderOutput>();
+    r = recorder.get();
+    common::druckersetzen(std::move(recorder));
+    common::ausgabestart(297, false, fenster);
+
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const std::string text = p.readAllStandardOutput().toStdString();
+    const std::vector<std::string> gesucht{d(350),
+                                           "R(" + d(42) + ")",
+                                           "30.000 [kN]",
+                                           "200.000 [mm]",
+                                           "528.000 [mm]",
+                                           d(TEXT_LASTEINLEITUNG_NAHT) + ":",
+                                           "λ"};
+    for (const std::string& t : gesucht) EXPECT_NE(text.find(t), std::string::npos) << t;
+    for (const char* falsch : {"nan", "inf"}) EXPECT_EQ(text.find(falsch), std::string::npos);
 }
 
 TEST(Datum636, PlainDateComparison) {
