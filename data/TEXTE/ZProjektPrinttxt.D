@@ -280,7 +280,7 @@
 45,"Trägh. Hublast"
 66,"Wind"
 350,"Radlasten"
-351," - Schiene über dem Steg"
+351," - Radlast nahe dem Steg"
 352," - Schiene mittig"
 353," - Torsionsträger"
 396,"Lasteinleitung in den Steg"

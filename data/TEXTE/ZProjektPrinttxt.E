@@ -280,7 +280,7 @@
 45,"Inertia hoist"
 66,"Wind"
 350,"Wheel loads"
-351," - rail over the web"
+351," - wheel load near the web"
 352," - rail central"
 353," - torsion girder"
 396,"Load introduction into the web"

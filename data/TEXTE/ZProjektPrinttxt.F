@@ -280,7 +280,7 @@
 45,"Inertie charge"
 66,"Vent"
 350,"Charges de galet"
-351," - rail sur l'âme"
+351," - charge de galet près de l'âme"
 352," - rail centré"
 353," - poutre de torsion"
 396,"Introduction de la charge dans l'âme"

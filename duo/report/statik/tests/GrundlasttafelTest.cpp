@@ -1,11 +1,10 @@
-#include <QProcess>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/Module2.h"
 #include "duo/report/statik/Grundlasttafel.h"
-#include "duo/report/statik/tests/Druckprobe.h"
+#include "duo/report/statik/tests/Pdfprobe.h"
 
 namespace torvel::duo::statik::test {
 namespace {
@@ -70,7 +69,7 @@ TEST(Grundlastfaelle, LargerMyOfTheSecondCaseChoosesItAndItsInertiaCase) {
     EXPECT_FLOAT_EQ(T(6, 0), 32);  // case 32
 }
 
-class Grundlasttafel : public Druckprobe {
+class Grundlasttafel : public Pdfprobe {
   protected:
     // Wheel positions (set 3) 1000 + 100 k and 3000 + 100 k of trolley k.
     static std::vector<project::Katzwerte> katzen(int n) {
@@ -170,24 +169,8 @@ TEST_F(Grundlasttafel, TrolleyPositionsCarryTheCantileverOffset) {
 }
 
 TEST_F(Grundlasttafel, ThreeTrolleysOutdoorsReachThePdf) {
-    common::ausgabeende(false);
-    const fs::path pdf = ordner.path() / "grundlast.pdf";
-    common::druckerwählen("PDF", pdf);
-    common::ausgabestart(297, false, fenster);
-    a().setFontName("Times New Roman");
-    a().setCurrentY(40);
     const auto k = katzen(3);
-    grundlasttafeldrucken(2, tafel(), k, 0, false);
-    common::ausgabeende(false);
-    auto recorder = std::make_unique<platform::RecorderOutput>();
-    r = recorder.get();
-    common::druckersetzen(std::move(recorder));
-    common::ausgabestart(297, false, fenster);
-
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const std::string text = p.readAllStandardOutput().toStdString();
+    const std::string text = pdftext([&] { grundlasttafeldrucken(2, tafel(), k, 0, false); });
     // Row 8 (third trolley's inertia) and row 11 (wind) of bridge 2 with their labels.
     for (const std::string& t : {d(45) + " 3", d(66) + " - X", std::string("8.000000e+0"),
                                  std::string("1.150000e+1"), std::string("1,200.0")})

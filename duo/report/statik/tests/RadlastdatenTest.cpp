@@ -1,4 +1,3 @@
-#include <QProcess>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -6,14 +5,14 @@
 
 #include "common/Module2.h"
 #include "duo/report/statik/Radlastdaten.h"
-#include "duo/report/statik/tests/Druckprobe.h"
+#include "duo/report/statik/tests/Pdfprobe.h"
 
 namespace torvel::duo::statik::test {
 namespace {
 
 std::string d(int n) { return common::drucktext(n); }
 
-class Radlastdaten : public Druckprobe {
+class Radlastdaten : public Pdfprobe {
   protected:
     void SetUp() override {
         Druckprobe::SetUp();
@@ -254,29 +253,12 @@ TEST_F(Radlastdaten, SketchesStayInsideTheirSize) {
 }
 
 TEST_F(Radlastdaten, BlockAndSketchReachThePdf) {
-    common::ausgabeende(false);
-    const fs::path pdf = ordner.path() / "radlast.pdf";
-    common::druckerwählen("PDF", pdf);
-    common::ausgabestart(297, false, fenster);
-    a().setFontName("Times New Roman");
-    a().setCurrentY(40);
     t.nahtabstand = "10";
     Radlastauftrag auftrag;
     auftrag.qtyp = 50;
     auftrag.träger = &t;
     auftrag.katzen = katzen;
-    radlastdaten(auftrag);
-    common::ausgabeende(false);
-    auto recorder = std::make_unique<platform::RecorderOutput>();
-    r = recorder.get();
-    common::druckersetzen(std::move(recorder));
-    common::ausgabestart(297, false, fenster);
-
-    ASSERT_TRUE(fs::exists(pdf));
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const std::string text = p.readAllStandardOutput().toStdString();
+    const std::string text = pdftext([&] { radlastdaten(auftrag); });
     const std::vector<std::string> gesucht{d(350),
                                            "R(" + d(42) + ")",
                                            "30.000 [kN]",
