@@ -1,0 +1,100 @@
+#include "duo/report/statik/Grundlasttafel.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "duo/report/statik/Schnittkrafttabellen.h"
+#include "platform/Drawing.h"
+
+namespace torvel::duo::statik {
+
+namespace {
+
+constexpr int punkt = 2;  // mid-span result point
+
+// Row = the sum of the given load cases, component by component, rounded when stored.
+template <class... Fall>
+void summe(const rahmen::Trägertafel& F, int16_t b, Trägertafel& T, int zeile, Fall... fall) {
+    for (int c = 0; c < komponenten; ++c) {
+        double s = 0;
+        for (int L : {fall...}) s += F(b, c, L, punkt);
+        T(zeile, c) = static_cast<float>(s);
+    }
+}
+
+}  // namespace
+
+void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
+                          Trägertafel& T) {
+    T.null();
+    if (krantyp == 3) summe(F, brücke, T, 0, 66);
+    summe(F, brücke, T, 1, 1, 66, 4);
+    for (int m = 1; m <= 3; ++m) {
+        int L = 6 * m + 1;
+        if (std::abs(F(brücke, 4, L, punkt)) < std::abs(F(brücke, 4, L + 3, punkt))) L += 3;
+        summe(F, brücke, T, m + 1, L);
+        summe(F, brücke, T, m + 5, L + 22);
+    }
+    summe(F, brücke, T, 5, 23, 67, 26);
+    summe(F, brücke, T, 11, 52 + brücke);
+    for (int z = 0; z <= 15; ++z)
+        for (int c = 0; c < komponenten; ++c) T(z, c) = static_cast<float>(T(z, c) / 1000.0);
+}
+
+void grundlasttafeldrucken(int16_t brücke, const Trägertafel& T,
+                           std::span<const project::Katzwerte> katzen, float versatz, bool halle) {
+    platform::DrawingOutput& a = common::ausgabe();
+    const auto n = static_cast<int>(katzen.size());
+    const auto ort = [&](float x) {
+        return core::formatMaskSingle(static_cast<float>(x + versatz), "####,###.0#",
+                                      common::systemZahlenformat());
+    };
+
+    a.setFontSize(13);
+    a.Print(common::drucktext(39));
+    const auto y = static_cast<float>(a.CurrentY());
+    a.setFontSize(12);
+    for (int k = 0; k < n; ++k) {
+        const project::Katzwerte& kw = katzen[static_cast<std::size_t>(k)];
+        common::druckexy(static_cast<float>(55 * k + 5), y,
+                         ort(kw.radort[3][1]) + "      " + ort(kw.radort[3][2]));
+    }
+    a.Print();
+
+    a.Print();
+    a.setFontSize(13);
+    a.Print(common::drucktext(41));
+    a.Print(common::drucktext(242));
+    a.setFontSize(12);
+    a.PrintOnLine(common::drucktext(46));
+    schnittkraftkopf(1);
+    const auto y0 = static_cast<float>(a.CurrentY());
+
+    const auto nummer = [n](int k) { return n > 1 ? " " + std::to_string(k) : std::string(); };
+    float yl = y0;
+    const auto marke = [&](const std::string& text) {
+        common::druckexy(0, yl, text);
+        yl = static_cast<float>(a.CurrentY());
+    };
+    marke(common::drucktext(42));
+    for (int k = 1; k <= n; ++k) marke(common::drucktext(43) + nummer(k));
+    marke(common::drucktext(44));
+    for (int k = 1; k <= n; ++k) marke(common::drucktext(45) + nummer(k));
+    if (!halle) marke(common::drucktext(66) + (brücke == 1 ? " + X" : " - X"));
+
+    a.setCurrentY(y0);
+    for (int16_t zeile = 1; zeile <= 11; ++zeile) {
+        if (zeile == 9 || zeile == 10) continue;
+        if (n <= 1 && (zeile == 3 || zeile == 4 || zeile == 7 || zeile == 8)) continue;
+        if (n == 2 && (zeile == 4 || zeile == 8)) continue;
+        if (zeile == 11 && halle) continue;
+        schnittkraftzeileträger(static_cast<float>(a.CurrentY()), T, 0, zeile);
+    }
+    a.Print();
+}
+
+}  // namespace torvel::duo::statik
