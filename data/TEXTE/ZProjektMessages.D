@@ -181,7 +181,7 @@
 210,"Untergurt: Das Katzrad steht zu nah am Steg (n/(c - s) kleiner 0,1) - gerechnet wird mit 0,1."
 211,"Untergurt: Der Gurtüberstand c ist zu klein gegenüber der Gurtbreite (b nicht kleiner 16 c) - die Formeln gelten hier nicht mehr."
 212,"Untergurt: Das Verhältnis Stegdicke zu Gurtdicke liegt nicht zwischen 0,15 und 0,8 - die Formeln gelten hier nicht mehr."
-280,"Torsion: Das Drehmoment der Radkräfte am Schienenkopf um den Schubmittelpunkt erreicht oder überschreitet 2·G·I_T/L."
+281,"Torsion: Das Drehmoment der Radkräfte am Schienenkopf um den Schubmittelpunkt erreicht oder überschreitet 2·G·I_T/L."
 248,"Für diese Katze fehlen die Raddaten (Radhärte 0 oder kein Katzdatensatz): kein Nachweis."
 254,"Die Kehlnahtdicke ist größer als 0;7 x Blechdicke. Bitte Querschnitt prüfen!"
 265,"Der Katzradabstand vom Flanschrand ist größer als der Untergurtüberstand. Bitte Katze oder Querschnitt prüfen!"

@@ -5,7 +5,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/NumberFormat.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"
 
@@ -90,8 +89,6 @@ void nichtnachweisbar(project::Berichtsziel& ziel) {
     ziel.lauf.fehlereintragen(ziel.fehlertext0 + " " + drucktext(365));
 }
 
-std::string ohneMaske(double x) { return core::numberText(x, common::systemZahlenformat()); }
-
 // Preload, slip factor and γRs on one line.
 void vorspannung(const Schraubennachweiswerte& w, Schraubennachweisergebnis& e) {
     auto& a = ausgabe();
@@ -109,7 +106,8 @@ void vorspannung(const Schraubennachweiswerte& w, Schraubennachweisergebnis& e) 
     common::druckexy(120, y - 0.3f, "g");
     a.setFontName("Times New Roman");
     common::druckexy(122, y, "Rs  =");
-    common::druckexy(130, y, ohneMaske(e.gammaRs));
+    // Seven significant digits, as the factor was typed: 1.1 · 1.15 prints 1,265.
+    common::druckexy(130, y, common::zahlAlsText(static_cast<float>(e.gammaRs)));
 }
 
 void grenzkraft(int text, const std::array<float, 2>& Ft) {
@@ -166,7 +164,7 @@ void schraubennachweis(const Schraubennachweiswerte& w, Schraubennachweisergebni
     a.Print();
     if (w.anschluss.gleitfest == 1) a.Print(drucktext(267));
     a.Print();
-    if (w.krantyp == 3) a.Print(drucktext(268));
+    if (w.krantyp == 3) a.Print(drucktext(textHängekranvorzeichen));
 }
 
 }  // namespace torvel::duo::statik

@@ -12,6 +12,9 @@
 
 namespace torvel::duo::statik {
 
+// The note under a suspension crane's bolt section: N, Mx and My with reversed sign.
+inline constexpr int textHängekranvorzeichen = 498;
+
 struct Schraubennachweiswerte {
     int16_t brücke = 1;
     int16_t ktanschluss = 0;  // end-carriage connection type 0, 1 or 2

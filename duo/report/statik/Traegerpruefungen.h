@@ -49,7 +49,7 @@ struct Querschnittsprüfung {
 // False, with nothing printed, when the girder file cannot be read.
 bool prüfeträgerquerschnitt(const Querschnittsprüfung& e, project::Berichtslauf& lauf);
 
-inline constexpr int16_t verdrehungsmeldung = 280;  // twist above 2 G I_T / L
+inline constexpr int16_t verdrehungsmeldung = 281;  // twist above 2 G I_T / L
 
 struct Verdrehungsprüfung {
     float L = 0;  // girder length [mm]

@@ -170,6 +170,11 @@ TEST_F(Schraubennachweis, PreloadSlipFactorAndTheGoverningResistance) {
     EXPECT_TRUE(platform::test::textAt(*r, "γ", 120, y - 0.3));
     EXPECT_TRUE(platform::test::textAt(*r, "Rs  =", 122, y));
     EXPECT_TRUE(platform::test::textAt(*r, "1,1", 130, y));
+    // A hole factor of 1.15: γRs = 1.1 · 1.15 = 1.265, not the double of the single value.
+    r->clear();
+    w.anschluss.lochfaktor = 1.15f;
+    drucken(w);
+    EXPECT_NE(r->findText("1,265"), nullptr);
     // Ft1,Rd on the next line, its bolt-group value 50 mm further on.
     const std::string f1 = t(185) + " (A, B, C1) =";
     const DrawOp* l1 = r->findText(f1);
@@ -185,7 +190,7 @@ TEST_F(Schraubennachweis, PreloadSlipFactorAndTheGoverningResistance) {
     ASSERT_NE(l2, nullptr);
     EXPECT_GT(l2->y, l1->y);
     EXPECT_FALSE(gedruckt(t(267)));
-    EXPECT_FALSE(gedruckt(t(268)));
+    EXPECT_FALSE(gedruckt(t(textHängekranvorzeichen)));
 
     // Ft2,Rd the smaller; a tie goes to Ft1,Rd.
     struct Fall {
@@ -206,7 +211,7 @@ TEST_F(Schraubennachweis, SlipFlagAndSuspensionCraneNotes) {
     w.krantyp = 3;
     drucken(w);
     EXPECT_TRUE(gedruckt(t(267)));
-    EXPECT_TRUE(gedruckt(t(268)));
+    EXPECT_TRUE(gedruckt(t(textHängekranvorzeichen)));
 }
 
 TEST_F(Schraubennachweis, WeldedConnectionPrintsItsHeadingOnly) {
