@@ -94,7 +94,6 @@ struct Gang {
 
 struct Slot {
     int16_t gruppe, nummer;
-    int zeilen;  // 1: row 14; 2: rows 14 and 15
 };
 
 std::string name(const Slot& s) {
@@ -212,7 +211,7 @@ void Nachweis::gruppe(int16_t g) {
     }
     const int16_t letzter = g == gruppeA ? 3 : g == gruppeB ? 9 : 8;
     for (int16_t nr = 1; nr <= letzter; ++nr) {
-        const Slot s{g, nr, 1};
+        const Slot s{g, nr};
         if (!auswerten(s)) continue;
         const bool zwei = g != gruppeC || nr == 5;
         durchgang(s, zeile14, true);
