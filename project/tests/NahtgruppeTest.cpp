@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "project/Nahtgruppe.h"
+#include "project/tests/Nahtkasten.h"
 
 using namespace torvel::project;
 
@@ -13,18 +14,7 @@ void gleich(double ist, double soll, const char* was) {
     EXPECT_NEAR(ist, soll, std::abs(soll) * 2e-6 + 1e-15) << was;
 }
 
-// Box 400/400 × 20, webs 10 at a clear width of 300, connection as high as the web (1200),
-// flange welds 5, web welds 4: no cap binds.
-Anschlussnahtwerte kasten() {
-    Anschlussnahtwerte w;
-    w.anschlussnaht = {5, 4, 235};
-    w.ogurtbreite = w.ugurtbreite = 400;
-    w.ogurtdicke = w.ugurtdicke = 20;
-    w.anschlusshöhe = w.steghöheanschluss = 1200;
-    w.schottbreite = 300;
-    w.stegdicke = 10;
-    return w;
-}
+Anschlussnahtwerte kasten() { return test::nahtkasten(); }
 
 }  // namespace
 

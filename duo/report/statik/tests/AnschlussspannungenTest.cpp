@@ -20,6 +20,7 @@
 #include "platform/Drawing.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
+#include "project/tests/Nahtkasten.h"
 
 namespace torvel::duo::statik {
 namespace {
@@ -32,13 +33,7 @@ Anschlussspannungswerte kasten() {
     Anschlussspannungswerte w;
     w.qtyp = 5;
     w.durchgeschweisst = {1, 0};
-    project::Anschlussnahtwerte& n = w.naht;
-    n.anschlussnaht = {5, 4, 235};
-    n.ogurtbreite = n.ugurtbreite = 400;
-    n.ogurtdicke = n.ugurtdicke = 20;
-    n.anschlusshöhe = n.steghöheanschluss = 1200;
-    n.schottbreite = 300;
-    n.stegdicke = 10;
+    w.naht = project::test::nahtkasten();
     return w;
 }
 
