@@ -9,7 +9,6 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
-#include "project/Punktspannung.h"
 
 namespace torvel::project {
 
@@ -174,20 +173,24 @@ struct Anschlusspunkte {
     std::array<float, kPunkte + 1> σ{}, τ{};
 };
 
-// A table with fewer than ten points leaves the missing ones not finite: they cannot be proved.
-Anschlusspunkte anschlusspunkte(const Anschlussspannungswerte& w) {
-    Spannungspunkte C(kPunkte);
-    for (std::size_t i = 0; i < C.size(); ++i)
-        if (i < w.P.size())
-            C[i] = w.P[i];
-        else
-            C[i].fill(std::numeric_limits<float>::quiet_NaN());
-    Kraftkomponenten f{};
-    for (std::size_t c = 0; c < f.size(); ++c) f[c] = w.F[c];
-    Punktspannungen s(kPunkte);
-    punktspannungen(f, C, kPunkte, 0, s);
+// σ and τ of the points; those the table cannot give are not finite and cannot be proved.
+Anschlusspunkte anschlusspunkte(const Anschlusspunktwerte& w) {
     Anschlusspunkte p;
-    for (int i = 1; i <= kPunkte; ++i) p.σ[i] = s.σ[i], p.τ[i] = s.τ[i];
+    const Anschlusszeile& F = w.F;
+    for (int i = 1; i <= kPunkte; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!w.tafelgültig || k >= w.P.size()) {
+            p.σ[k] = p.τ[k] = std::numeric_limits<float>::quiet_NaN();
+            continue;
+        }
+        const std::array<float, 7>& c = w.P[k];
+        p.σ[k] = static_cast<float>(1000.0 * (static_cast<double>(F[0]) * c[1] +
+                                              static_cast<double>(F[4]) * c[5] +
+                                              static_cast<double>(F[5]) * c[6]));
+        p.τ[k] = static_cast<float>(1000.0 * (static_cast<double>(F[1]) * c[2] +
+                                              static_cast<double>(F[2]) * c[3] +
+                                              static_cast<double>(F[3]) * c[4]));
+    }
     return p;
 }
 
@@ -233,7 +236,7 @@ float teile(double fy, double faktor) { return static_cast<float>(faktor * fy / 
 
 }  // namespace
 
-void spannungsausgabe7(float& y, const Anschlussspannungswerte& w, Berichtsziel& ziel) {
+void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel) {
     const float tauRd = teile(w.fysteg1, 0.6);
     const double q = w.durchgeschweisst[1] == 1 ? 1.0 : 0.9;
     auto grenze = [&](int i) {
@@ -285,7 +288,7 @@ void spannungsausgabe7(float& y, const Anschlussspannungswerte& w, Berichtsziel&
     y = static_cast<float>(ausgabe().CurrentY());
 }
 
-void spannungsausgabe8(float& y, const Anschlussspannungswerte& w, Berichtsziel& ziel) {
+void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel) {
     // Points 4 and 8 lie in the top flange's weld as 1 and 5 in the bottom flange's.
     auto grenze = [&](int i) {
         if (i == 1 || i == 5) return teile(w.fyug, 1.0);

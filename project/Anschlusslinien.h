@@ -34,10 +34,12 @@ void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel&
 // Bolts on a +Y and a -Y side of the web (the other connection types).
 void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel& ziel);
 
-struct Anschlussspannungswerte {
+struct Anschlusspunktwerte {
     Anschlusszeile F{};
-    // Stress of point i per unit of component j - 1 in P[i - 1][j - 1], points 1 to 10.
+    // Stress of point i = 1..10 per unit of component j - 1 in P[i][j], j = 1..6 (the weld
+    // group's table). A table with fewer points, or one marked not valid, proves nothing.
     std::span<const std::array<float, 7>> P;
+    bool tafelgültig = true;
     float fysteg1 = 0, fysteg2 = 0, fyog = 0, fyug = 0;
     std::array<int16_t, 3> durchgeschweisst{};  // 1..2, 1 = full penetration
     float fdanschluss = 0;                      // weld material fy / 1.1 (2025 edition)
@@ -46,8 +48,8 @@ struct Anschlussspannungswerte {
 
 // Shear, normal stress and their interaction at the points (without the 2025 edition).
 // "Nur  Max" prints the points of largest |σ|, |τ| and σ² + τ², and every failing point.
-void spannungsausgabe7(float& y, const Anschlussspannungswerte& w, Berichtsziel& ziel);
+void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel);
 // Weld lines of the 2025 edition: σ⊥ = τ⊥ = σ, τ∥ = τ.
-void spannungsausgabe8(float& y, const Anschlussspannungswerte& w, Berichtsziel& ziel);
+void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel);
 
 }  // namespace torvel::project

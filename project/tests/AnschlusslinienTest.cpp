@@ -208,10 +208,10 @@ TEST_F(Anschlusslinien, CornerBoltSlipLinesGoToANewPageBelow230) {
 
 // Point i gets σ = 1000·10·P(i,1) and τ = 1000·20·P(i,2) from N = 10, Qy = 20 kN.
 std::vector<std::array<float, 7>> punkttafel(const std::vector<std::array<float, 3>>& werte) {
-    std::vector<std::array<float, 7>> P(10);
+    std::vector<std::array<float, 7>> P(11);
     for (const auto& [i, s, t] : werte) {
-        P[static_cast<std::size_t>(i) - 1][0] = s / 10000;
-        P[static_cast<std::size_t>(i) - 1][1] = t / 20000;
+        P[static_cast<std::size_t>(i)][1] = s / 10000;
+        P[static_cast<std::size_t>(i)][2] = t / 20000;
     }
     return P;
 }
@@ -232,8 +232,8 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
     // Pt 6: My 500 kN·m·0.0001 → σ 50, Mx 100·0.0002 → τ 20.
     const auto P0 = punkttafel({{3, -150, 60}, {4, 260, 0}, {2, 200, 50}, {5, 220, 0}});
     std::vector<std::array<float, 7>> P = P0;
-    P[5][4] = 0.0001f, P[5][3] = 0.0002f;
-    Anschlussspannungswerte w;
+    P[6][5] = 0.0001f, P[6][4] = 0.0002f;
+    Anschlusspunktwerte w;
     w.F = {10, 20, 0, 100, 500, 0};
     w.P = P;
     w.fysteg1 = 235, w.fysteg2 = 1, w.fyog = 355, w.fyug = 275;
@@ -289,7 +289,7 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
 
 TEST_F(Anschlusslinien, RatioLineFailingRelations) {
     // τ 130 > 128.18 prints " > "; σ 220 > 213.64 at point 2 prints " >  ".
-    Anschlussspannungswerte w;
+    Anschlusspunktwerte w;
     const auto P = punkttafel({{2, 220, 130}});
     w.F = {10, 20, 0, 0, 0, 0};
     w.P = P;
@@ -310,13 +310,13 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     //       100 ≤ 322.7; against the web's 90.9 it would fail.
     // Pt 1: σ -105: σw = 2·105 = 210.0, the largest |σ|.  Pt 7: τ -60: σw = √10800 = 103.923.
     // Pt 3: σ 95 > 90.9 fails, though no maximum: σw = 190.0.
-    std::vector<std::array<float, 7>> P(10);
+    std::vector<std::array<float, 7>> P(11);
     for (const auto& [i, s, t] :
          std::vector<std::array<float, 3>>{{4, 100, 40}, {1, -105, 0}, {7, 0, -60}, {3, 95, 0}}) {
-        P[static_cast<std::size_t>(i) - 1][0] = s / 10000;
-        P[static_cast<std::size_t>(i) - 1][2] = t / 20000;
+        P[static_cast<std::size_t>(i)][1] = s / 10000;
+        P[static_cast<std::size_t>(i)][3] = t / 20000;
     }
-    Anschlussspannungswerte w;
+    Anschlusspunktwerte w;
     w.F = {10, 0, 20, 0, 0, 0};
     w.P = P;
     w.fysteg1 = 100, w.fyog = 355, w.fyug = 275;
@@ -354,8 +354,8 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
 
 TEST_F(Anschlusslinien, NoForcesPrintsTheHeadingOnly) {
     const std::vector<std::array<float, 7>> P(
-        10, std::array<float, 7>{0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0});
-    Anschlussspannungswerte w;
+        11, std::array<float, 7>{0, 0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.01f});
+    Anschlusspunktwerte w;
     w.P = P;
     w.fysteg1 = w.fyog = w.fyug = 235, w.fdanschluss = 213;
     float y = 30;
@@ -371,25 +371,26 @@ TEST_F(Anschlusslinien, NoForcesPrintsTheHeadingOnly) {
 struct Nullfall {
     const char* name;
     bool naht2025;
-    void (*ändern)(Anschlussspannungswerte&);
+    void (*ändern)(Anschlusspunktwerte&);
     std::vector<int> gedruckt;
 };
 
 TEST_F(Anschlusslinien, ZeroStrengthOrMissingPointsFailWithMessage) {
     const auto P = punkttafel({{3, 100, 20}});
-    static const std::vector<std::array<float, 7>> kurz(8);
+    static const std::vector<std::array<float, 7>> kurz(9);  // points up to 8
     // clang-format off
     const std::vector<Nullfall> fälle{
-        {"web strength 0", false, [](Anschlussspannungswerte& w) { w.fysteg1 = 0; }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {"bottom flange 0", false, [](Anschlussspannungswerte& w) { w.fyug = 0; }, {1, 3, 5}},
-        {"weld material 0", true, [](Anschlussspannungswerte& w) { w.fdanschluss = 0; }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {"eight points", true, [](Anschlussspannungswerte& w) { w.P = kurz; }, {9, 10}},
+        {"web strength 0", false, [](Anschlusspunktwerte& w) { w.fysteg1 = 0; }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"bottom flange 0", false, [](Anschlusspunktwerte& w) { w.fyug = 0; }, {1, 3, 5}},
+        {"weld material 0", true, [](Anschlusspunktwerte& w) { w.fdanschluss = 0; }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"eight points", true, [](Anschlusspunktwerte& w) { w.P = kurz; }, {9, 10}},
+        {"group not formed", false, [](Anschlusspunktwerte& w) { w.tafelgültig = false; }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     };
     // clang-format on
     for (const Nullfall& f : fälle) {
         SCOPED_TRACE(f.name);
         neu();
-        Anschlussspannungswerte w;
+        Anschlusspunktwerte w;
         w.F = {10, 20, 0, 0, 0, 0};
         w.P = P;
         w.fysteg1 = w.fyog = w.fyug = 235, w.fdanschluss = 213;
@@ -430,7 +431,7 @@ TEST(AnschlusslinienPdf, OneCombinationReadsBackFromThePdf) {
     float y = 30;
     anschlusskraftausgabe(y, b, ziel);
     const auto P = punkttafel({{3, -150, 60}, {4, 260, 0}, {2, 200, 50}});
-    Anschlussspannungswerte w;
+    Anschlusspunktwerte w;
     w.F = {10, 20, 0, 0, 0, 0};
     w.P = P;
     w.fysteg1 = 235, w.fyog = 355, w.fyug = 275, w.fdanschluss = static_cast<float>(235 / 1.1);
