@@ -17,16 +17,12 @@ std::string radzahl(float wert, const char* maske) {
     return s;
 }
 
-namespace {
-
-void rot(const std::string& text) {
+void rotdrucken(const std::string& text) {
     platform::DrawingOutput& a = common::ausgabe();
     a.setForeColor(platform::vbRed);
     a.Print(text);
     a.setForeColor(0);
 }
-
-}  // namespace
 
 void katzradnachweiszeile(const Katzradkrafttafel& t, int räder, float FRd,
                           const std::string& FRdtext, bool& versagen, Berichtslauf& lauf,
@@ -49,17 +45,17 @@ void katzradnachweiszeile(const Katzradkrafttafel& t, int räder, float FRd,
         common::druckexy(135, y2, (erfüllt ? "<  " : ">  ") + FRdtext + "  " + prozent);
         if (!erfüllt) {
             versagen = true;
-            rot(drucktext(49));
+            rotdrucken(drucktext(49));
         }
     } else {
         // Without a contact force there is nothing to compare with: the check fails.
         common::druckexy(135, y2, ">  " + FRdtext + "  " + drucktext(399));
         versagen = true;
-        rot(drucktext(49));
+        rotdrucken(drucktext(49));
     }
     if (hebtab) {
         lauf.fehlereintragen(drucktext(478) + ": " + drucktext(458));
-        rot(drucktext(458));
+        rotdrucken(drucktext(458));
     }
     a.setFontSize(14);
 }

@@ -11,6 +11,9 @@ namespace torvel::project {
 // Number by its mask with "." as decimal sign whatever the locale, as the wheel proofs print.
 std::string radzahl(float wert, const char* maske);
 
+// A failure text as its own line in red; the colour returns to black.
+void rotdrucken(const std::string& text);
+
 // On the line y2 (the caller has printed the wheel heads above): wheels 1..räder of row 6
 // ending at x = 25 k + 25, then at x = 135 "<" or ">", FRdtext and the utilisation of the
 // largest force (at least 0). A force at or above FRd, or no FRd to compare with (text 399),

@@ -29,13 +29,6 @@ void umbruch(int16_t grenze) {
     common::seitenumbruch(grenze, y);
 }
 
-void rot(const std::string& text) {
-    auto& a = ausgabe();
-    a.setForeColor(platform::vbRed);
-    a.Print(text);
-    a.setForeColor(0);
-}
-
 // One trolley's proof with what it shares with the others.
 class Katzradbeweis {
   public:
@@ -109,7 +102,7 @@ void Katzradbeweis::beweisen(int t) {
         // A lever base or a pair's wheel-load sum of 0: the forces cannot be formed.
         a.setFontSize(14);
         a.Print();
-        rot(drucktext(479) + ": " + drucktext(399));
+        project::rotdrucken(drucktext(479) + ": " + drucktext(399));
         z_.fehlereintragen(drucktext(478) + ": " + drucktext(399));
         return;
     }
