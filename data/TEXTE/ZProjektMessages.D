@@ -177,7 +177,7 @@
 318,"Die Ergebnisdatei kann nicht gelesen werden:"
 330,"Girder2 kann nicht aus Girder gebildet werden (Girder unvollständig oder beschädigt, oder die Datei ist nicht schreibbar); Girder2 bleibt unverändert:"
 988,"Beulfeld unter Querspannung: Seitenverhältnis a/b kleiner 0,5 - Beulwert k = 12 angesetzt."
-254,"Die Kehlnahtdicke ist größer als 0;7 x Blechdicke. Bitte Querschnitt prüfen!"
+254,"Eine Kehlnaht ist dicker als ihre Grenze aus der Blechdicke. Bitte Querschnitt prüfen!"
 265,"Der Katzradabstand vom Flanschrand ist größer als der Untergurtüberstand. Bitte Katze oder Querschnitt prüfen!"
 280,"Der Trägeranschluss liegt außerhalb des Radstands (Radabstand <= 0). Statischer Nachweis nicht möglich."
 341,"Werkstoff fehlt in der Werkstoffdatei; Kapitel beendet:"

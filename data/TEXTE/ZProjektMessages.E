@@ -177,7 +177,7 @@
 318,"The result file cannot be read:"
 330,"Girder2 cannot be formed from Girder (Girder incomplete or damaged, or the file cannot be written); Girder2 stays unchanged:"
 988,"Panel under transverse stress: aspect ratio a/b below 0.5 - buckling coefficient k = 12 used."
-254,"The fillet weld is thicker than 0.7 x plate thickness. Please check the section!"
+254,"A fillet weld is thicker than its limit from the plate thickness. Please check the section!"
 265,"The trolley wheel's distance from the flange edge exceeds the bottom flange overhang. Please check trolley or section!"
 280,"The girder connection lies outside the wheel base (wheel distance <= 0). Static proof not possible."
 341,"Material missing from the material file; chapter ended:"

@@ -177,7 +177,7 @@
 318,"Le fichier de résultat ne peut pas être lu :"
 330,"Girder2 ne peut pas être formé à partir de Girder (Girder incomplet ou endommagé, ou le fichier ne peut pas être écrit) ; Girder2 reste inchangé :"
 988,"Panneau sous contrainte transversale : rapport a/b inférieur à 0,5 - coefficient de voilement k = 12 retenu."
-254,"L'épaisseur du cordon d'angle dépasse 0;7 x l'épaisseur de tôle. Veuillez vérifier la section !"
+254,"Un cordon d'angle dépasse sa limite tirée de l'épaisseur de tôle. Veuillez vérifier la section !"
 265,"La distance du galet du chariot au bord de la semelle dépasse le débord de la semelle inférieure. Veuillez vérifier le chariot ou la section !"
 280,"L'attache de la poutre se trouve hors de l'empattement (distance de galet <= 0). Vérification statique impossible."
 341,"Matériau absent du fichier des matériaux; chapitre terminé :"
