@@ -183,7 +183,6 @@
 212,"Untergurt: Das Verhältnis Stegdicke zu Gurtdicke liegt nicht zwischen 0,15 und 0,8 - die Formeln gelten hier nicht mehr."
 281,"Torsion: Das Drehmoment der Radkräfte am Schienenkopf um den Schubmittelpunkt erreicht oder überschreitet 2·G·I_T/L."
 248,"Für diese Katze fehlen die Raddaten (Radhärte 0 oder kein Katzdatensatz): kein Nachweis."
-254,"Die Kehlnahtdicke ist größer als 0;7 x Blechdicke. Bitte Querschnitt prüfen!"
 254,"Eine Kehlnaht ist dicker als ihre Grenze aus der Blechdicke. Bitte Querschnitt prüfen!"
 265,"Der Katzradabstand vom Flanschrand ist größer als der Untergurtüberstand. Bitte Katze oder Querschnitt prüfen!"
 280,"Der Trägeranschluss liegt außerhalb des Radstands (Radabstand <= 0). Statischer Nachweis nicht möglich."

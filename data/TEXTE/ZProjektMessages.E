@@ -183,7 +183,6 @@
 212,"Bottom flange: the ratio of web to flange thickness is not between 0.15 and 0.8 - the formulas no longer apply."
 281,"Torsion: the twisting moment of the wheel forces at the rail head about the shear centre reaches or exceeds 2·G·I_T/L."
 248,"This trolley has no wheel data (wheel hardness 0 or no trolley record): no proof."
-254,"The fillet weld is thicker than 0.7 x plate thickness. Please check the section!"
 254,"A fillet weld is thicker than its limit from the plate thickness. Please check the section!"
 265,"The trolley wheel's distance from the flange edge exceeds the bottom flange overhang. Please check trolley or section!"
 280,"The girder connection lies outside the wheel base (wheel distance <= 0). Static proof not possible."

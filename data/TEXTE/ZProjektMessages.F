@@ -183,7 +183,6 @@
 212,"Semelle inférieure : le rapport épaisseur d’âme / épaisseur de semelle n’est pas compris entre 0,15 et 0,8 - les formules ne s’appliquent plus."
 281,"Torsion : le moment de torsion des charges de roue au champignon du rail autour du centre de cisaillement atteint ou dépasse 2·G·I_T/L."
 248,"Ce chariot n'a pas de données de galets (dureté 0 ou pas de fiche de chariot) : pas de vérification."
-254,"L'épaisseur du cordon d'angle dépasse 0;7 x l'épaisseur de tôle. Veuillez vérifier la section !"
 254,"Un cordon d'angle dépasse sa limite tirée de l'épaisseur de tôle. Veuillez vérifier la section !"
 265,"La distance du galet du chariot au bord de la semelle dépasse le débord de la semelle inférieure. Veuillez vérifier le chariot ou la section !"
 280,"L'attache de la poutre se trouve hors de l'empattement (distance de galet <= 0). Vérification statique impossible."
