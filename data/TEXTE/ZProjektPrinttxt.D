@@ -299,7 +299,7 @@
 42,"Eigengewicht"
 43,"Hublast"
 44,"Eigenmasse je 1 m/s²"
-45,"Katze + Last je 1 m/s²"
+45,"Hublast je 1 m/s²"
 46,"Grundlastfälle"
 47,"Lastkombinationen A (regelmäßige Lasten)"
 65,"Lastkombinationen B (nicht regelmäßige Lasten)"

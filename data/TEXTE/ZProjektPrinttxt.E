@@ -299,7 +299,7 @@
 42,"Dead weight"
 43,"Hoist load"
 44,"Own mass per 1 m/s²"
-45,"Trolley + load per 1 m/s²"
+45,"Load per 1 m/s²"
 46,"Basic load cases"
 47,"Load combinations A (regular loads)"
 65,"Load combinations B (occasional loads)"

@@ -299,7 +299,7 @@
 42,"Poids propre"
 43,"Charge de levage"
 44,"Masse propre par 1 m/s²"
-45,"Chariot + charge par 1 m/s²"
+45,"Charge par 1 m/s²"
 46,"Cas de charge de base"
 47,"Combinaisons de charges A (charges régulières)"
 65,"Combinaisons de charges B (charges occasionnelles)"
