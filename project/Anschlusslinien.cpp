@@ -20,27 +20,6 @@ using common::drucktext;
 constexpr int kUngültig = 399;  // print text: value cannot be proved
 constexpr int kPunkte = 10;
 
-std::string maske(double wert, const char* m) {
-    return core::formatMask(wert, m, common::systemZahlenformat());
-}
-
-bool endlich(std::initializer_list<double> werte) {
-    for (double x : werte)
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
-void bei(double x, double y, const std::string& text) {
-    common::druckexy(static_cast<float>(x), static_cast<float>(y), text);
-}
-
-void rechtsbündig(double kante, double y, const std::string& text) {
-    auto& a = ausgabe();
-    a.setCurrentY(y);
-    a.setCurrentX(kante - a.TextWidth(text));
-    a.Print(text);
-}
-
 void fehlerblock(Berichtsziel& ziel, int text) {
     auto& a = ausgabe();
     a.setForeColor(platform::vbRed);
@@ -75,14 +54,14 @@ float gleitwiderstand(const Schraubenlinienwerte& w, float Fext) {
 std::string vergleich(float wert, float grenze, bool teilerda, const char* kleiner,
                       const char* größer, const std::string& suffix, bool& versagt) {
     constexpr const char* m = "####0.##0";
-    if (!teilerda || !endlich({wert, grenze})) {
+    if (!teilerda || !alleendlich({wert, grenze})) {
         versagt = true;
-        return (std::isfinite(wert) ? maske(wert, m) : std::string()) + größer +
+        return (std::isfinite(wert) ? nachweismaske(wert, m) : std::string()) + größer +
                drucktext(kUngültig);
     }
     const bool fehl = wert > grenze;
     versagt = versagt || fehl;
-    return maske(wert, m) + (fehl ? größer : kleiner) + maske(grenze, m) + suffix;
+    return nachweismaske(wert, m) + (fehl ? größer : kleiner) + nachweismaske(grenze, m) + suffix;
 }
 
 void zeile(const std::string& text) { ausgabe().Print(text); }
@@ -217,7 +196,7 @@ float punktzeile(int i) {
     float y = 0;
     common::seitenumbruch(258, y);
     y = static_cast<float>(ausgabe().CurrentY());
-    bei(0, y, "Pt " + std::to_string(i));
+    druckebei(0, y, "Pt " + std::to_string(i));
     return y;
 }
 
@@ -257,7 +236,7 @@ void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
         x.t = std::abs(p.τ[i]), x.s = std::abs(p.σ[i]);
         const double g = grenze(i);
         x.U = static_cast<float>((x.t / tauRd) * (x.t / tauRd) + (x.s / g) * (x.s / g));
-        x.gültig = tauRd > 0 && g > 0 && endlich({x.t, x.s, x.U});
+        x.gültig = tauRd > 0 && g > 0 && alleendlich({x.t, x.s, x.U});
         x.versagt = !x.gültig || x.t > tauRd || x.s > g || x.U > 1;
         suchen[0][i] = x.s, suchen[1][i] = x.t;
         suchen[2][i] = static_cast<double>(p.σ[i]) * p.σ[i] + static_cast<double>(p.τ[i]) * p.τ[i];
@@ -270,19 +249,19 @@ void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
         const Wert& x = v[i];
         versagt = versagt || x.versagt;
         if (!x.gültig) {
-            bei(9, yz, drucktext(kUngültig));
+            druckebei(9, yz, drucktext(kUngültig));
             continue;
         }
         const float g = grenze(i);
-        bei(9, yz, "Abs(Tau) =");
-        rechtsbündig(40, yz, maske(x.t, "##,##0.0"));
-        bei(40.5, yz, x.t > tauRd ? " > " : " <= ");
-        rechtsbündig(58, yz, maske(tauRd, "##,##0.0"));
-        bei(65, yz, "Abs(Sigma) =       " + maske(x.s, "##,##0.0"));
-        bei(98, yz, x.s > g ? " >  " : " <= ");
-        rechtsbündig(115, yz, maske(g, "##,##0.0"));
-        bei(123, yz, drucktext(62) + "  " + maske(x.U, w.interaktionsmaske));
-        bei(162, yz, x.U > 1 ? " > 1.0" : " <= 1.0");
+        druckebei(9, yz, "Abs(Tau) =");
+        rechtsbündigbei(40, yz, nachweismaske(x.t, "##,##0.0"));
+        druckebei(40.5, yz, x.t > tauRd ? " > " : " <= ");
+        rechtsbündigbei(58, yz, nachweismaske(tauRd, "##,##0.0"));
+        druckebei(65, yz, "Abs(Sigma) =       " + nachweismaske(x.s, "##,##0.0"));
+        druckebei(98, yz, x.s > g ? " >  " : " <= ");
+        rechtsbündigbei(115, yz, nachweismaske(g, "##,##0.0"));
+        druckebei(123, yz, drucktext(62) + "  " + nachweismaske(x.U, w.interaktionsmaske));
+        druckebei(162, yz, x.U > 1 ? " > 1.0" : " <= 1.0");
     }
     if (versagt) fehlerblock(ziel, 364);
     y = static_cast<float>(ausgabe().CurrentY());
@@ -304,7 +283,7 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
         const double s = p.σ[i], t = p.τ[i];
         sw[i] = static_cast<float>(std::sqrt(s * s + 3 * (t * t + s * s)));
         const float g = grenze(i);
-        gültig[i] = g > 0 && w.fdanschluss > 0 && endlich({s, t, sw[i]});
+        gültig[i] = g > 0 && w.fdanschluss > 0 && alleendlich({s, t, sw[i]});
         fehl[i] = !gültig[i] || std::abs(s) > g || sw[i] > w.fdanschluss;
         suchen[0][i] = sw[i], suchen[1][i] = std::abs(s), suchen[2][i] = std::abs(t);
     }
@@ -316,20 +295,22 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
         const float yz = punktzeile(i);
         versagt = versagt || fehl[i];
         if (!gültig[i]) {
-            bei(9, yz, drucktext(kUngültig));
+            druckebei(9, yz, drucktext(kUngültig));
             continue;
         }
         const float s = std::abs(p.σ[i]), g = grenze(i);
         const std::string teil1 = "Abs(Sigma", teil2 = teil1 + " |" + " ) = Abs(Tau";
-        bei(9, yz, teil2 + " |" + " ) = ");
-        bei(9 + a.TextWidth(teil1), yz, "_");
-        bei(9 + a.TextWidth(teil2), yz, "_");
-        rechtsbündig(58, yz, maske(s, "##,##0.0"));
-        bei(60, yz, (s > g ? " >   " : " <= ") + maske(g, "##,##0.0"));
-        bei(84, yz, "Tau =");
-        rechtsbündig(102, yz, maske(p.τ[i], "##,##0.0"));
-        bei(110, yz, drucktext(62) + "  " + maske(sw[i], "###0.0##"));
-        bei(155, yz, (sw[i] > w.fdanschluss ? " >   " : " <= ") + maske(w.fdanschluss, "##,##0.0"));
+        druckebei(9, yz, teil2 + " |" + " ) = ");
+        druckebei(9 + a.TextWidth(teil1), yz, "_");
+        druckebei(9 + a.TextWidth(teil2), yz, "_");
+        rechtsbündigbei(58, yz, nachweismaske(s, "##,##0.0"));
+        druckebei(60, yz, (s > g ? " >   " : " <= ") + nachweismaske(g, "##,##0.0"));
+        druckebei(84, yz, "Tau =");
+        rechtsbündigbei(102, yz, nachweismaske(p.τ[i], "##,##0.0"));
+        druckebei(110, yz, drucktext(62) + "  " + nachweismaske(sw[i], "###0.0##"));
+        druckebei(
+            155, yz,
+            (sw[i] > w.fdanschluss ? " >   " : " <= ") + nachweismaske(w.fdanschluss, "##,##0.0"));
     }
     a.setCurrentY(a.CurrentY() + 2.0);
     if (versagt) fehlerblock(ziel, 364);

@@ -26,43 +26,11 @@ constexpr int kNullwert = 399;  // print text: value cannot be proved
 // Failure-list names of the von Mises and of the weld blocks.
 constexpr int kVergleichsspannung = 497, kNaht = 364;
 
-std::string maske(double wert, const char* m) {
-    return core::formatMask(wert, m, common::systemZahlenformat());
-}
-
-float punkt(std::span<const float> v, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0f;
-}
-
-bool endlich(std::initializer_list<double> werte) {
-    return std::all_of(werte.begin(), werte.end(), [](double x) { return std::isfinite(x); });
-}
-
-void bei(double x, float y, const std::string& text) {
-    common::druckexy(static_cast<float>(x), y, text);
-}
-
-void rechtsan(double kante, float y, const std::string& text) {
-    auto& a = ausgabe();
-    a.setCurrentY(y);
-    a.setCurrentX(kante - a.TextWidth(text));
-    a.Print(text);
-}
-
 // The page-break test before a row and the row's y.
 float zeilenanfang() {
     float y = 0;
     common::seitenumbruch(258, y);
     return static_cast<float>(ausgabe().CurrentY());
-}
-
-void rotertext49(Berichtsziel& ziel, int text) {
-    auto& a = ausgabe();
-    a.setForeColor(platform::vbRed);
-    a.setCurrentX(0);
-    a.Print(drucktext(49));
-    ziel.lauf.fehlereintragen(ziel.fehlertext0 + " " + drucktext(text));
-    a.setForeColor(platform::vbBlack);
 }
 
 // ---- von Mises ----
@@ -103,11 +71,11 @@ struct Misespunkt {
 
 Misespunkt misespunkt(const Kopfträgerlinienwerte& w, const Misesregel& r, int i) {
     Misespunkt p;
-    p.sigma = punkt(w.sigma, i);
-    p.tau = punkt(w.tau, i);
+    p.sigma = punktwert(w.sigma, i);
+    p.tau = punktwert(w.tau, i);
     p.svm = vergleichsspannungrechnen(p.sigma, p.tau);
     p.fRd = grenzspannungrechnen(r.fy);
-    p.gültig = p.fRd > 0 && endlich({p.sigma, p.tau, p.svm, p.fRd});
+    p.gültig = p.fRd > 0 && alleendlich({p.sigma, p.tau, p.svm, p.fRd});
     p.versagt = !p.gültig || p.svm > p.fRd;
     return p;
 }
@@ -149,30 +117,30 @@ void misesblock(const Kopfträgerlinienwerte& w, int n, Regel regel, Berichtszie
         const float y = zeilenanfang();
         const Misespunkt& q = p[i];
         versagt = versagt || q.versagt;
-        bei(0, y, "Pt " + std::to_string(i));
-        if (!endlich({q.sigma, q.tau, q.svm})) {
-            bei(12, y, drucktext(kNullwert));
+        druckebei(0, y, "Pt " + std::to_string(i));
+        if (!alleendlich({q.sigma, q.tau, q.svm})) {
+            druckebei(12, y, drucktext(kNullwert));
             continue;
         }
-        bei(12, y, "Sigma =");
-        rechtsan(35, y, maske(q.sigma, "##,##0.0"));
-        bei(42, y, "Tau =");
-        rechtsan(65, y, maske(q.tau, "##,##0.0"));
-        bei(79, y, "Sigma-vm =");
-        rechtsan(108, y, maske(q.svm, "##,##0.0"));
-        bei(115, y, q.versagt ? " > " : " <= ");
+        druckebei(12, y, "Sigma =");
+        rechtsbündigbei(35, y, nachweismaske(q.sigma, "##,##0.0"));
+        druckebei(42, y, "Tau =");
+        rechtsbündigbei(65, y, nachweismaske(q.tau, "##,##0.0"));
+        druckebei(79, y, "Sigma-vm =");
+        rechtsbündigbei(108, y, nachweismaske(q.svm, "##,##0.0"));
+        druckebei(115, y, q.versagt ? " > " : " <= ");
         if (!q.gültig) {
-            bei(132, y, drucktext(kNullwert));
+            druckebei(132, y, drucktext(kNullwert));
             continue;
         }
-        const std::string grenze = maske(q.fRd, "##,##0.0");
+        const std::string grenze = nachweismaske(q.fRd, "##,##0.0");
         const auto anteil = static_cast<float>(100.0 * q.svm / q.fRd);
         auto& o = ausgabe();
         o.setCurrentY(y);
         o.setCurrentX(132 - o.TextWidth(grenze));
-        o.Print(grenze + "   (" + maske(anteil, "##0.0") + "%)");
+        o.Print(grenze + "   (" + nachweismaske(anteil, "##0.0") + "%)");
     }
-    if (versagt) rotertext49(ziel, kVergleichsspannung);
+    if (versagt) nachweisfehlerblock(ziel, kVergleichsspannung);
 }
 
 // ---- welds ----
@@ -232,13 +200,7 @@ std::vector<int> nahtpunkte(const Kopfträgerlinienwerte& w, bool hängekran) {
 // Empty line, page-break test and heading; a box end carriage without welds prints nothing.
 bool nahtkopf(const Kopfträgerlinienwerte& w, bool hängekran) {
     if (!hängekran && w.ktnaht[0] == 0 && w.ktnaht[1] == 0) return false;
-    auto& a = ausgabe();
-    a.setCurrentX(0);
-    a.Print();
-    float y = 0;
-    common::seitenumbruch(250, y);
-    a.setCurrentX(0);
-    a.Print(drucktext(57));
+    nahtüberschrift();
     return true;
 }
 
@@ -258,7 +220,7 @@ void verhältnisblock(const Kopfträgerlinienwerte& w, bool hängekran, Berichts
     Größter tau, sigma, summe;
     for (const int i : punkte) {
         const Kopfträgernahtwerte n = kopfträgernahtverhältnis(w, hängekran, i);
-        const float s = punkt(w.sigma, i);
+        const float s = punktwert(w.sigma, i);
         if (n.versagt) zeile[i] = true;
         tau.prüfe(std::abs(n.tauw), i);
         sigma.prüfe(std::abs(s), i);
@@ -273,23 +235,23 @@ void verhältnisblock(const Kopfträgerlinienwerte& w, bool hängekran, Berichts
         const Kopfträgernahtwerte n = kopfträgernahtverhältnis(w, hängekran, i);
         const float y = zeilenanfang();
         versagt = versagt || n.versagt;
-        bei(0, y, "Pt " + std::to_string(i));
+        druckebei(0, y, "Pt " + std::to_string(i));
         if (!n.gültig) {
-            bei(9, y, drucktext(kNullwert));
+            druckebei(9, y, drucktext(kNullwert));
             continue;
         }
-        const float ta = std::abs(n.tauw), sa = std::abs(punkt(w.sigma, i));
-        bei(9, y, "Abs(Tau) =");
-        rechtsan(40, y, maske(ta, "##,##0.0"));
-        bei(40.5, y, ta > n.tauR ? " > " : " <= ");
-        rechtsan(58, y, maske(n.tauR, "##,##0.0"));
-        bei(65, y, "Abs(Sigma) =     " + maske(sa, "##,##0.0"));
-        bei(98, y, sa > n.sigmaR ? " > " : " <= ");
-        rechtsan(115, y, maske(n.sigmaR, "##,##0.0"));
-        common::druckexy(123, y, drucktext(62) + "  " + maske(n.U, "#0.0##"));
-        bei(162, y, n.U > 1.0f ? "  > 1.0" : " <= 1.0");
+        const float ta = std::abs(n.tauw), sa = std::abs(punktwert(w.sigma, i));
+        druckebei(9, y, "Abs(Tau) =");
+        rechtsbündigbei(40, y, nachweismaske(ta, "##,##0.0"));
+        druckebei(40.5, y, ta > n.tauR ? " > " : " <= ");
+        rechtsbündigbei(58, y, nachweismaske(n.tauR, "##,##0.0"));
+        druckebei(65, y, "Abs(Sigma) =     " + nachweismaske(sa, "##,##0.0"));
+        druckebei(98, y, sa > n.sigmaR ? " > " : " <= ");
+        rechtsbündigbei(115, y, nachweismaske(n.sigmaR, "##,##0.0"));
+        common::druckexy(123, y, drucktext(62) + "  " + nachweismaske(n.U, "#0.0##"));
+        druckebei(162, y, n.U > 1.0f ? "  > 1.0" : " <= 1.0");
     }
-    if (versagt) rotertext49(ziel, kNaht);
+    if (versagt) nachweisfehlerblock(ziel, kNaht);
 }
 
 struct Schubwert {
@@ -300,13 +262,13 @@ struct Schubwert {
 
 Schubwert schubwert(const Kopfträgerlinienwerte& w, const Nahtpunkt& n, int i) {
     Schubwert s;
-    const float a = throat(w, n), t = punkt(w.tau, i);
-    s.gültig = a > 0 && n.t > 0 && w.fyktnaht > 0 && endlich({t, w.fyktnaht});
+    const float a = throat(w, n), t = punktwert(w.tau, i);
+    s.gültig = a > 0 && n.t > 0 && w.fyktnaht > 0 && alleendlich({t, w.fyktnaht});
     if (s.gültig) {
         const auto f = static_cast<float>(static_cast<double>(n.t) / a);
         s.tauw = static_cast<float>(static_cast<double>(t) * f);
         s.v = static_cast<float>(1.7320508 * std::abs(s.tauw));
-        s.gültig = endlich({s.tauw, s.v});
+        s.gültig = alleendlich({s.tauw, s.v});
     }
     s.versagt = !s.gültig || s.v > w.fyktnaht;
     return s;
@@ -329,17 +291,18 @@ void schubblock(const Kopfträgerlinienwerte& w, bool hängekran, Berichtsziel& 
         const Schubwert s = schubwert(w, *nahtpunkt(w, hängekran, i), i);
         const float y = zeilenanfang();
         versagt = versagt || s.versagt;
-        bei(0, y, "Pt " + std::to_string(i));
+        druckebei(0, y, "Pt " + std::to_string(i));
         if (!s.gültig) {
-            bei(55, y, drucktext(kNullwert));
+            druckebei(55, y, drucktext(kNullwert));
             continue;
         }
-        bei(55, y, "Tau =");
-        rechtsan(75, y, maske(hängekran ? std::abs(s.tauw) : s.tauw, "##,##0.0"));
-        common::druckexy(85, y, drucktext(62) + "  " + maske(s.v, "###0.0##"));
-        bei(130, y, (s.v <= w.fyktnaht ? " <= " : " >   ") + maske(w.fyktnaht, "##,##0.0"));
+        druckebei(55, y, "Tau =");
+        rechtsbündigbei(75, y, nachweismaske(hängekran ? std::abs(s.tauw) : s.tauw, "##,##0.0"));
+        common::druckexy(85, y, drucktext(62) + "  " + nachweismaske(s.v, "###0.0##"));
+        druckebei(130, y,
+                  (s.v <= w.fyktnaht ? " <= " : " >   ") + nachweismaske(w.fyktnaht, "##,##0.0"));
     }
-    if (versagt) rotertext49(ziel, kNaht);
+    if (versagt) nachweisfehlerblock(ziel, kNaht);
 }
 
 // ---- plate buckling ----
@@ -356,20 +319,20 @@ std::string beullabel(int o, int c) {
 // One panel row: |σc| ending at xwert, the comparison from xvergleich.
 void beulzeile(const Kante& k, float sc, float R, double xwert, double xvergleich, bool& versagt) {
     const float y = zeilenanfang();
-    bei(0, y, beullabel(k.o, k.c));
+    druckebei(0, y, beullabel(k.o, k.c));
     const float s = std::abs(sc);
-    if (!(R > 0) || !endlich({s, R})) {
-        bei(xvergleich, y, drucktext(kNullwert));
+    if (!(R > 0) || !alleendlich({s, R})) {
+        druckebei(xvergleich, y, drucktext(kNullwert));
         versagt = true;
         return;
     }
-    rechtsan(xwert, y, maske(s, "##,##0.0"));
+    rechtsbündigbei(xwert, y, nachweismaske(s, "##,##0.0"));
     const bool hält = s <= R;
     if (!hält) versagt = true;
     const auto anteil = static_cast<float>(100.0 * s / R);
-    bei(xvergleich, y,
-        (hält ? "<=     " : " >     ") + maske(R, "##,##0.0") + "   (" + maske(anteil, "##0.0") +
-            "%)");
+    druckebei(xvergleich, y,
+              (hält ? "<=     " : " >     ") + nachweismaske(R, "##,##0.0") + "   (" +
+                  nachweismaske(anteil, "##0.0") + "%)");
 }
 
 // The edge of an internal panel that is the most compressed of the candidates; the first
@@ -377,7 +340,7 @@ void beulzeile(const Kante& k, float sc, float R, double xwert, double xvergleic
 Kante gedrücktekante(std::span<const float> sigma, std::initializer_list<Kante> kandidaten) {
     Kante k = *kandidaten.begin();
     for (const Kante& n : kandidaten)
-        if (punkt(sigma, n.c) < punkt(sigma, k.c)) k = n;
+        if (punktwert(sigma, n.c) < punktwert(sigma, k.c)) k = n;
     return k;
 }
 
@@ -400,15 +363,15 @@ Kopfträgernahtwerte kopfträgernahtverhältnis(const Kopfträgerlinienwerte& w,
     n.a = std::min(throat(w, *p), static_cast<float>(0.7 * std::min(p->t1, p->t2)));
     n.tauR = static_cast<float>(0.6 * p->fyTau / 1.1);
     n.sigmaR = static_cast<float>(p->fySigma / 1.1);
-    const float s = punkt(w.sigma, i), t = punkt(w.tau, i);
-    n.gültig = n.a > 0 && p->t > 0 && n.tauR > 0 && n.sigmaR > 0 && endlich({s, t});
+    const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
+    n.gültig = n.a > 0 && p->t > 0 && n.tauR > 0 && n.sigmaR > 0 && alleendlich({s, t});
     if (n.gültig) {
         const auto f = static_cast<float>(static_cast<double>(p->t) / n.a);
         n.tauw = static_cast<float>(static_cast<double>(t) * f);
         const double tq = std::abs(n.tauw) / static_cast<double>(n.tauR);
         const double sq = std::abs(s) / static_cast<double>(n.sigmaR);
         n.U = static_cast<float>(tq * tq + sq * sq);
-        n.gültig = endlich({n.tauw, n.U});
+        n.gültig = alleendlich({n.tauw, n.U});
     }
     n.versagt = !n.gültig || std::abs(n.tauw) > n.tauR || std::abs(s) > n.sigmaR || n.U > 1.0f;
     return n;
@@ -441,13 +404,13 @@ void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
                            {w.schottbreitekt, w.ogurtdickekt, 2, 4, 2}};
     bool versagt = false;
     for (const Feld& f : felder) {
-        const float s1 = punkt(w.sigma, f.p1), s2 = punkt(w.sigma, f.p2);
+        const float s1 = punktwert(w.sigma, f.p1), s2 = punktwert(w.sigma, f.p2);
         Kante k;
         k.c = s1 < s2 ? f.p1 : (s2 < s1 ? f.p2 : f.gleich);
         k.o = k.c == f.p1 ? f.p2 : f.p1;
-        const float sc = punkt(w.sigma, k.c);
+        const float sc = punktwert(w.sigma, k.c);
         if (sc > 0) continue;
-        const float R = beulwertberechnen(w.fystegkt, f.b, f.t, sc, punkt(w.sigma, k.o)).R;
+        const float R = beulwertberechnen(w.fystegkt, f.b, f.t, sc, punktwert(w.sigma, k.o)).R;
         beulzeile(k, sc, R, W + 15, W + 18, versagt);
     }
     if (versagt) beulfehlerblock(ziel.lauf, ziel.fehlertext0);
@@ -459,9 +422,9 @@ void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
     const auto sg = w.sigma;
     bool versagt = false;
     const auto innen = [&](float fy, float b, float t, const Kante& k) {
-        const float sc = punkt(sg, k.c);
+        const float sc = punktwert(sg, k.c);
         if (sc > 0) return;
-        beulzeile(k, sc, beulwertberechnen(fy, b, t, sc, punkt(sg, k.o)).R, 72, 75, versagt);
+        beulzeile(k, sc, beulwertberechnen(fy, b, t, sc, punktwert(sg, k.o)).R, 72, 75, versagt);
     };
     // Internal panels: the most compressed of their edges, where the pair 4/3 or 8/7 alone
     // would leave a panel compressed only at 3 or 7 unproved.
@@ -470,12 +433,12 @@ void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
     if (w.hkttyp == 3) {
         // The outstand keeps its edge roles: 2 (or 6) at the free edge.
         Kante k{2, 4};
-        if (punkt(sg, 6) < punkt(sg, 2)) k = {6, 8};
-        const float sc = punkt(sg, k.c);
+        if (punktwert(sg, 6) < punktwert(sg, 2)) k = {6, 8};
+        const float sc = punktwert(sg, k.c);
         if (sc <= 0)
             beulzeile(k, sc,
                       beulwertkragplatte(w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt, sc,
-                                         punkt(sg, k.o)),
+                                         punktwert(sg, k.o)),
                       72, 75, versagt);
     } else {
         innen(w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt,

@@ -20,47 +20,7 @@ using common::drucktext;
 
 constexpr int kUngültig = 399;  // print text: value cannot be proved
 
-std::string maske(double wert, const char* m) {
-    return core::formatMask(wert, m, common::systemZahlenformat());
-}
-
-float wert(std::span<const float> v, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0f;
-}
-
-bool endlich(std::initializer_list<float> werte) {
-    return std::all_of(werte.begin(), werte.end(), [](float x) { return std::isfinite(x); });
-}
-
-void rechtsbündig(double kante, double y, const std::string& text) {
-    auto& a = ausgabe();
-    a.setCurrentY(y);
-    a.setCurrentX(kante - a.TextWidth(text));
-    a.Print(text);
-}
-
-void bei(double x, double y, const std::string& text) {
-    common::druckexy(static_cast<float>(x), static_cast<float>(y), text);
-}
-
-void fehlerblock(Berichtsziel& ziel, int text) {
-    auto& a = ausgabe();
-    a.setForeColor(platform::vbRed);
-    a.setCurrentX(0);
-    a.Print(drucktext(49));
-    ziel.lauf.fehlereintragen(ziel.fehlertext0 + " " + drucktext(text));
-    a.setForeColor(platform::vbBlack);
-}
-
-float umbruchzeile(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
-    return static_cast<float>(ausgabe().CurrentY());
-}
-
 }  // namespace
-
-void nachweisfehlerblock(Berichtsziel& ziel, int text) { fehlerblock(ziel, text); }
 
 float grenzspannungrechnen(float fy) { return static_cast<float>(static_cast<double>(fy) / 1.045); }
 
@@ -123,7 +83,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
     };
     for (int i = 1; i <= r.n; ++i) {
         flag[i] = r.c > 30 && r.c < 100 && i == r.n;
-        const float svm = vergleichsspannungrechnen(wert(w.sigma, i), wert(w.tau, i));
+        const float svm = vergleichsspannungrechnen(punktwert(w.sigma, i), punktwert(w.tau, i));
         bool weiter = true;
         if (i == 1 || i == 5) {
             schritt(1, i, svm, grenzspannungrechnen(w.fyug));
@@ -178,28 +138,28 @@ void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<flo
     for (int i = 1; i <= r.n; ++i) {
         if (!flag[i]) continue;
         const float y = umbruchzeile(258);
-        const float s = wert(w.sigma, i), t = wert(w.tau, i);
+        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
         const float svm = vergleichsspannungrechnen(s, t);
         float& g = grenzspannung[static_cast<std::size_t>(i)];
         g = eigengrenze(w, r, i, g);
-        bei(0, y, "Pt " + std::to_string(i));
-        bei(12, y, "Sigma =");
-        rechtsbündig(35, y, maske(s, "##,##0.0"));
-        bei(46, y, "Tau =");
-        rechtsbündig(65, y, maske(t, "##,##0.0"));
-        bei(79, y, "Sigma-vm =");
-        rechtsbündig(108, y, maske(svm, "##,##0.0"));
-        const bool gültig = g > 0 && endlich({s, t, svm, g});
+        druckebei(0, y, "Pt " + std::to_string(i));
+        druckebei(12, y, "Sigma =");
+        rechtsbündigbei(35, y, nachweismaske(s, "##,##0.0"));
+        druckebei(46, y, "Tau =");
+        rechtsbündigbei(65, y, nachweismaske(t, "##,##0.0"));
+        druckebei(79, y, "Sigma-vm =");
+        rechtsbündigbei(108, y, nachweismaske(svm, "##,##0.0"));
+        const bool gültig = g > 0 && alleendlich({s, t, svm, g});
         const bool fehl = !gültig || svm > g;
-        bei(115, y, fehl ? " > " : " <= ");
+        druckebei(115, y, fehl ? " > " : " <= ");
         if (gültig) {
-            const std::string grenztext = maske(g, "##,##0.0");
+            const std::string grenztext = nachweismaske(g, "##,##0.0");
             auto& a = ausgabe();
             a.setCurrentY(y);
             a.setCurrentX(132 - a.TextWidth(grenztext));
-            a.Print(grenztext + "   (" + maske(100.0 * svm / g, "###.0") + "%)");
+            a.Print(grenztext + "   (" + nachweismaske(100.0 * svm / g, "###.0") + "%)");
         } else {
-            bei(132, y, drucktext(kUngültig));
+            druckebei(132, y, drucktext(kUngültig));
         }
         versagt = versagt || fehl;
         if (r.c > 30 && r.c < 100 && i == r.n) {
@@ -209,18 +169,18 @@ void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<flo
             const double sek = w.sigmasek;
             const auto U = static_cast<float>((s / f) * (s / f) + (sek / f) * (sek / f) -
                                               s * sek / (f * f) + 3 * (t / g2) * (t / g2));
-            bei(12, yk, "sigma-sec = " + maske(sek, "##,##0.0"));
+            druckebei(12, yk, "sigma-sec = " + nachweismaske(sek, "##,##0.0"));
             const bool ugültig = f > 0 && g2 > 0 && std::isfinite(U);
             if (ugültig) {
-                common::druckexy(72, yk, drucktext(62) + "   " + maske(U, "#0.0##"));
-                bei(115, yk, U <= 1 ? " <=          1.0" : " >           1.0");
+                common::druckexy(72, yk, drucktext(62) + "   " + nachweismaske(U, "#0.0##"));
+                druckebei(115, yk, U <= 1 ? " <=          1.0" : " >           1.0");
             } else {
-                bei(72, yk, drucktext(kUngültig));
+                druckebei(72, yk, drucktext(kUngültig));
             }
             versagt = versagt || !ugültig || U > 1;
         }
     }
-    if (versagt) fehlerblock(ziel, 3);
+    if (versagt) nachweisfehlerblock(ziel, 3);
 }
 
 namespace {
@@ -239,7 +199,7 @@ Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
                           const Verhältnisart& v) {
     Nahtverhältnis n;
     n.aw = v.aw;
-    n.gültig = n.aw > 0 && f > 0 && v.t > 0 && (!v.quer || l > 0) && endlich({sigma, tau, F});
+    n.gültig = n.aw > 0 && f > 0 && v.t > 0 && (!v.quer || l > 0) && alleendlich({sigma, tau, F});
     if (!n.gültig) {
         n.versagt = true;
         return n;
@@ -260,7 +220,7 @@ Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
         querversagt = (v.querbetrag ? std::abs(n.sigmaz) : n.sigmaz) > n.sigmazR;
     }
     n.U = static_cast<float>(U);
-    n.gültig = endlich({n.tauw, n.sigmaz, n.U});
+    n.gültig = alleendlich({n.tauw, n.sigmaz, n.U});
     n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR || querversagt ||
                 (v.quer && n.U > 1);
     return n;
@@ -305,7 +265,7 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
 
 Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
     Naht2025 n;
-    n.gültig = a > 0 && l > 0 && fy > 0 && fw > 0 && t > 0 && endlich({tau, F});
+    n.gültig = a > 0 && l > 0 && fy > 0 && fw > 0 && t > 0 && alleendlich({tau, F});
     if (!n.gültig) {
         n.versagt = true;
         return n;
@@ -315,7 +275,7 @@ Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float 
     const double s = n.senkrecht, p = n.parallel;
     n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * (s * s + p * p)));
     n.grenze = static_cast<float>(static_cast<double>(fy) / 1.1);
-    n.gültig = endlich({n.parallel, n.senkrecht, n.sigmav});
+    n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
     n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
     return n;
 }
@@ -333,7 +293,7 @@ Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float 
     const float tmin = std::min(t1, t2);
     const float aw = std::min(tmin, a);
     const double f = std::min(fy1, fy2);
-    n.gültig = aw > 0 && l > 0 && f > 0 && fw > 0 && endlich({tau, F});
+    n.gültig = aw > 0 && l > 0 && f > 0 && fw > 0 && alleendlich({tau, F});
     if (!n.gültig) {
         n.versagt = true;
         return n;
@@ -344,7 +304,7 @@ Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float 
     const double s = n.senkrecht, p = n.parallel;
     n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * p * p));
     n.grenze = static_cast<float>(f / 1.1);
-    n.gültig = endlich({n.parallel, n.senkrecht, n.sigmav});
+    n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
     n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
     return n;
 }
@@ -360,25 +320,14 @@ std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (
 
 namespace {
 
-float nahtkopf() {
-    auto& a = ausgabe();
-    a.setCurrentX(0);
-    a.Print();
-    float y = 0;
-    common::seitenumbruch(250, y);
-    a.setCurrentX(0);
-    a.Print(drucktext(57));
-    return y;
-}
-
 std::string mitanteil(float grenze, double anteil) {
-    return maske(grenze, "##,##0.0") + "   (" + maske(anteil, "##0.0") + "%)";
+    return nachweismaske(grenze, "##,##0.0") + "   (" + nachweismaske(anteil, "##0.0") + "%)";
 }
 
 void anteilrechts(double kante, float y, float grenze, double anteil) {
     auto& a = ausgabe();
     a.setCurrentY(y);
-    a.setCurrentX(kante - a.TextWidth(maske(grenze, "##,##0.0")));
+    a.setCurrentX(kante - a.TextWidth(nachweismaske(grenze, "##,##0.0")));
     a.Print(mitanteil(grenze, anteil));
 }
 
@@ -403,35 +352,35 @@ constexpr Verhältnislayout steglayout{
 // The lines of one ratio point from the line at y on.
 void verhältniszeilen(int16_t i, float y, float s, const Nahtverhältnis& n, bool quer,
                       const Verhältnislayout& L) {
-    bei(0, y, "Pt " + std::to_string(i));
+    druckebei(0, y, "Pt " + std::to_string(i));
     if (!n.gültig) {
-        bei(12, y, drucktext(kUngültig));
+        druckebei(12, y, drucktext(kUngültig));
         return;
     }
-    bei(12, y, "Abs(Tau) =");
-    rechtsbündig(L.wertkante, y, maske(n.tauw, "##,##0.0"));
-    bei(L.testx, y, n.tauw > n.tauR ? " > " : " <= ");
+    druckebei(12, y, "Abs(Tau) =");
+    rechtsbündigbei(L.wertkante, y, nachweismaske(n.tauw, "##,##0.0"));
+    druckebei(L.testx, y, n.tauw > n.tauR ? " > " : " <= ");
     anteilrechts(65, y, n.tauR, 100.0 * n.tauw / n.tauR);
-    bei(90, y, "Abs(Sigma-X) =          " + maske(std::abs(s), "##,##0.0"));
-    bei(132, y, std::abs(s) > n.sigmaR ? " > " : " <= ");
+    druckebei(90, y, "Abs(Sigma-X) =          " + nachweismaske(std::abs(s), "##,##0.0"));
+    druckebei(132, y, std::abs(s) > n.sigmaR ? " > " : " <= ");
     anteilrechts(148, y, n.sigmaR, 100.0 * std::abs(s) / n.sigmaR);
     if (!quer) return;
     y = static_cast<float>(ausgabe().CurrentY());
     const float z = L.vorzeichen ? n.sigmaz : std::abs(n.sigmaz);
-    bei(12, y, L.querlabel);
-    rechtsbündig(L.wertkante, y, maske(z, "##,##0.0"));
-    bei(L.testx, y, z > n.sigmazR ? " > " : " <= ");
+    druckebei(12, y, L.querlabel);
+    rechtsbündigbei(L.wertkante, y, nachweismaske(z, "##,##0.0"));
+    druckebei(L.testx, y, z > n.sigmazR ? " > " : " <= ");
     anteilrechts(65, y, n.sigmazR, 100.0 * std::abs(n.sigmaz) / n.sigmazR);
-    common::druckexy(90, y, drucktext(62) + "   " + maske(n.U, "#0.0##"));
-    bei(132, y, n.U > 1 ? L.uversagt : L.uerfüllt);
+    common::druckexy(90, y, drucktext(62) + "   " + nachweismaske(n.U, "#0.0##"));
+    druckebei(132, y, n.U > 1 ? L.uversagt : L.uerfüllt);
 }
 
 // "Tau =", τ∥ right-aligned, the equivalent stress and its limit, the tail of a 2025 line.
 void vergleichsteil(float y, double taux, double taukante, const Naht2025& n, float fw) {
-    bei(taux, y, "Tau =");
-    rechtsbündig(taukante, y, maske(n.parallel, "##,##0.0"));
-    common::druckexy(110, y, drucktext(62) + "  " + maske(n.sigmav, "###0.0##"));
-    bei(155, y, (n.sigmav <= fw ? " <= " : " >   ") + maske(fw, "##,##0.0"));
+    druckebei(taux, y, "Tau =");
+    rechtsbündigbei(taukante, y, nachweismaske(n.parallel, "##,##0.0"));
+    common::druckexy(110, y, drucktext(62) + "  " + nachweismaske(n.sigmav, "###0.0##"));
+    druckebei(155, y, (n.sigmav <= fw ? " <= " : " >   ") + nachweismaske(fw, "##,##0.0"));
 }
 
 // A label joined from its pieces; a "_" under each " |" piece, at x plus the width of the
@@ -439,10 +388,10 @@ void vergleichsteil(float y, double taux, double taukante, const Naht2025& n, fl
 void senkrechtlabel(double x, float y, const std::vector<std::string>& stücke) {
     std::string text;
     for (const std::string& s : stücke) text += s;
-    bei(x, y, text);
+    druckebei(x, y, text);
     text.clear();
     for (const std::string& s : stücke) {
-        if (s == " |") bei(x + ausgabe().TextWidth(text), y, "_");
+        if (s == " |") druckebei(x + ausgabe().TextWidth(text), y, "_");
         text += s;
     }
 }
@@ -450,96 +399,97 @@ void senkrechtlabel(double x, float y, const std::vector<std::string>& stücke) 
 }  // namespace
 
 void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtkopf();
+    nahtüberschrift();
     umbruchzeile(258);
     int16_t puffer[2];
     bool versagt = false;
     for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
-        const float s = wert(w.sigma, i), t = wert(w.tau, i);
+        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
         const Nahtverhältnis n =
             nahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.d, w.t1, w.t2, w.l, w.F);
         versagt = versagt || n.versagt;
         verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
     }
-    if (versagt) fehlerblock(ziel, 364);
+    if (versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtkopf();
+    nahtüberschrift();
     umbruchzeile(258);
     const auto i = static_cast<int16_t>(w.punktanzahl - 1);
-    const float s = wert(w.sigma, i), t = wert(w.tau, i);
+    const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
     const Nahtverhältnis n =
         profilnahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.t1, w.t2, w.l, w.F);
     verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
-    if (n.versagt) fehlerblock(ziel, 364);
+    if (n.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
-    nahtkopf();
+    nahtüberschrift();
     const bool quer = w.m != 1;
     const float l = stegnahtlänge(w);
     bool versagt = false;
     for (const int16_t i : {int16_t{2}, int16_t{6}}) {
         const float y = umbruchzeile(258);
-        const float s = wert(w.sigma, i);
-        const Nahtverhältnis n = stegnahtverhältnisrechnen(s, wert(w.tau, i), w.fy, w.a, w.t1, w.t2,
-                                                           l, i == 2 ? w.F2 : w.F6, quer);
+        const float s = punktwert(w.sigma, i);
+        const Nahtverhältnis n = stegnahtverhältnisrechnen(s, punktwert(w.tau, i), w.fy, w.a, w.t1,
+                                                           w.t2, l, i == 2 ? w.F2 : w.F6, quer);
         versagt = versagt || n.versagt;
         verhältniszeilen(i, y, s, n, quer, steglayout);
     }
-    if (versagt) fehlerblock(ziel, 364);
+    if (versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtkopf();
+    nahtüberschrift();
     int16_t puffer[2];
     bool versagt = false;
     const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |", " ) = "};
     for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
         const float y = umbruchzeile(258);
-        const Naht2025 n = naht2025rechnen(wert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
-        bei(0, y, "Pt " + std::to_string(i));
+        const Naht2025 n = naht2025rechnen(punktwert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
+        druckebei(0, y, "Pt " + std::to_string(i));
         versagt = versagt || n.versagt;
         if (!n.gültig) {
-            bei(12, y, drucktext(kUngültig));
+            druckebei(12, y, drucktext(kUngültig));
             continue;
         }
         senkrechtlabel(9, y, label);
-        rechtsbündig(58, y, maske(std::abs(n.senkrecht), "##,##0.0"));
-        bei(60, y,
-            (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") + maske(n.grenze, "##,##0.0"));
+        rechtsbündigbei(58, y, nachweismaske(std::abs(n.senkrecht), "##,##0.0"));
+        druckebei(60, y,
+                  (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") +
+                      nachweismaske(n.grenze, "##,##0.0"));
         vergleichsteil(y, 83, 102, n, w.fw);
     }
-    if (versagt) fehlerblock(ziel, 364);
+    if (versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
-    nahtkopf();
+    nahtüberschrift();
     const float y = umbruchzeile(258);
     const auto i = static_cast<int16_t>(w.punktanzahl - 1);
     const Naht2025 n =
-        profilnaht2025rechnen(wert(w.tau, i), w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
-    bei(0, y, "Pt " + std::to_string(i));
+        profilnaht2025rechnen(punktwert(w.tau, i), w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
+    druckebei(0, y, "Pt " + std::to_string(i));
     if (n.gültig) {
         const std::vector<std::string> label{"Sigma", " |", "  = "};
         senkrechtlabel(9, y, label);
-        rechtsbündig(35, y, maske(n.senkrecht, "##,##0.0"));
+        rechtsbündigbei(35, y, nachweismaske(n.senkrecht, "##,##0.0"));
         const bool über = std::abs(n.senkrecht) > n.grenze;
         const std::vector<std::string> vergleich{
             "Abs(Sigma", " |",
             std::string(mitKlammerabstand ? " )" : ")") + (über ? "  >" : "  <=")};
         senkrechtlabel(38, y, vergleich);
-        rechtsbündig(75, y, maske(n.grenze, "##,##0.0"));
+        rechtsbündigbei(75, y, nachweismaske(n.grenze, "##,##0.0"));
         vergleichsteil(y, 84, 102, n, w.fw);
     } else {
-        bei(12, y, drucktext(kUngültig));
+        druckebei(12, y, drucktext(kUngültig));
     }
-    if (n.versagt) fehlerblock(ziel, 364);
+    if (n.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
-    if (w.variante != 7) nahtkopf();
+    if (w.variante != 7) nahtüberschrift();
     const float l = stegnahtlänge(w);
     const std::vector<std::string> label{"Sigma", " |", "  =  Tau", " |", "  = "};
     const bool mitSenkrecht = w.variante == 0 || w.variante == 7;
@@ -548,31 +498,31 @@ void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
         if (w.variante == 7 && punkt == 6) break;
         const int16_t i = w.variante == 7 ? int16_t{7} : punkt;
         const float y = umbruchzeile(258);
-        Naht2025 n =
-            stegnaht2025rechnen(wert(w.tau, i), w.fy, w.fw, w.a, w.t1, l, punkt == 2 ? w.F2 : w.F6);
+        Naht2025 n = stegnaht2025rechnen(punktwert(w.tau, i), w.fy, w.fw, w.a, w.t1, l,
+                                         punkt == 2 ? w.F2 : w.F6);
         if (n.gültig && !mitSenkrecht) n.versagt = n.sigmav > w.fw;
-        bei(0, y, "Pt " + std::to_string(i));
+        druckebei(0, y, "Pt " + std::to_string(i));
         versagt = versagt || n.versagt;
         if (!n.gültig) {
-            bei(12, y, drucktext(kUngültig));
+            druckebei(12, y, drucktext(kUngültig));
             continue;
         }
         if (mitSenkrecht) {
             senkrechtlabel(9, y, label);
-            rechtsbündig(45, y, maske(n.senkrecht, "##,##0.0"));
-            bei(50, y, n.senkrecht > n.grenze ? ">" : "<=");
-            rechtsbündig(65, y, maske(n.grenze, "##,##0.0"));
+            rechtsbündigbei(45, y, nachweismaske(n.senkrecht, "##,##0.0"));
+            druckebei(50, y, n.senkrecht > n.grenze ? ">" : "<=");
+            rechtsbündigbei(65, y, nachweismaske(n.grenze, "##,##0.0"));
         }
         vergleichsteil(y, 80, 100, n, w.fw);
     }
-    if (versagt) fehlerblock(ziel, 364);
+    if (versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {
     auto& a = ausgabe();
     lauf.fehlereintragen(drucktext(text));
     a.setForeColor(platform::vbRed);
-    a.Print((verhältnis ? maske(*verhältnis, "0.###") : drucktext(kUngültig)) + " (" +
+    a.Print((verhältnis ? nachweismaske(*verhältnis, "0.###") : drucktext(kUngültig)) + " (" +
             drucktext(text) + ")");
     a.setForeColor(platform::vbBlack);
 }

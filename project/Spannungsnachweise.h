@@ -7,6 +7,7 @@
 #include <string>
 
 #include "project/Berichtslauf.h"
+#include "project/Nachweisdruck.h"
 
 namespace torvel::project {
 
@@ -22,15 +23,6 @@ struct Vergleichsspannungswerte {
     int16_t punktanzahl = 0;
     float fyug = 0, fyog = 0, fysteg1 = 0, fysteg2 = 0, fyprofil = 0, fyog3 = 0, fysteg3 = 0;
 };
-
-struct Berichtsziel {
-    Berichtslauf& lauf;
-    const std::string& fehlertext0;
-    bool nurMax = true;  // "Nur  Max"; false for "All"
-};
-
-// Red text 49 after a failed block and fehlertext0 + " " + the given print text in the list.
-void nachweisfehlerblock(Berichtsziel& ziel, int text);
 
 // The von Mises lines; grenzspannung (index = point number) receives each point's limit.
 // Every point above its own limit is printed, also with "Nur  Max".

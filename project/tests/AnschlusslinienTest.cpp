@@ -20,16 +20,6 @@ enum { N = 0, QY = 1, QZ = 2, MX = 3, MY = 4, MZ = 5 };
 
 class Anschlusslinien : public test::Druckprobe {
   protected:
-    std::vector<int> punkte() const {
-        std::vector<int> v;
-        for (const std::string& s : r->texts())
-            if (s.rfind("Pt ", 0) == 0) v.push_back(std::stoi(s.substr(3)));
-        return v;
-    }
-    void ohneUnzahl() const {
-        for (const std::string& s : r->texts())
-            for (const char* u : {"inf", "nan", "#"}) EXPECT_EQ(s.find(u), std::string::npos) << s;
-    }
     // One red text 49 and one failure-list entry with the given text, or neither.
     void fehlerblock(bool versagt, int text) const {
         EXPECT_EQ(rot(), versagt ? std::vector<std::string>{t(49)} : std::vector<std::string>{});
@@ -154,7 +144,7 @@ TEST_F(Anschlusslinien, CornerBoltLinesByHand) {
     gleitnachweisausgabe(y, w, ziel);
     EXPECT_TRUE(gedruckt(s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5,000   >   " + t(399)));
     fehlerblock(true, 365);
-    ohneUnzahl();
+    keinunendlich();
 }
 
 struct Eckfall {
@@ -246,7 +236,7 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
         ziel.nurMax = f.nurMax;
         float y = 30;
         spannungsausgabe7(y, w, ziel);
-        EXPECT_EQ(punkte(), f.gedruckt);
+        EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_TRUE(gedruckt(t(57)));
         EXPECT_TRUE(gedruckt("Abs(Sigma) =       150,0"));
         EXPECT_TRUE(gedruckt(t(62) + "  0,712"));
@@ -261,7 +251,7 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
         EXPECT_EQ(gedruckt("20,0"), !f.nurMax);
         fehlerblock(true, 364);
         EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
-        ohneUnzahl();
+        keinunendlich();
     }
     // Columns of the line.
     spalte("Pt 3", 0);
@@ -296,7 +286,7 @@ TEST_F(Anschlusslinien, RatioLineFailingRelations) {
     w.fysteg1 = w.fyog = w.fyug = 235;
     float y = 30;
     spannungsausgabe7(y, w, ziel);
-    EXPECT_EQ(punkte(), std::vector<int>{2});
+    EXPECT_EQ(punktlabels(), std::vector<int>{2});
     EXPECT_TRUE(gedruckt(" > "));
     EXPECT_TRUE(gedruckt(" >  "));
     EXPECT_FALSE(gedruckt(" <= "));
@@ -323,7 +313,7 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     w.fdanschluss = static_cast<float>(235 / 1.1);
     float y = 30;
     spannungsausgabe8(y, w, ziel);
-    EXPECT_EQ(punkte(), (std::vector<int>{1, 3, 4, 7}));
+    EXPECT_EQ(punktlabels(), (std::vector<int>{1, 3, 4, 7}));
     EXPECT_TRUE(gedruckt(" <= 322,7"));
     EXPECT_TRUE(gedruckt(" <= 250,0"));
     EXPECT_TRUE(gedruckt(" >   90,9"));
@@ -340,13 +330,13 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     EXPECT_TRUE(gedruckt(" <= 90,9"));  // point 7, σ 0, against the web's limit
     fehlerblock(true, 364);
     EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
-    ohneUnzahl();
+    keinunendlich();
 
     // "All": every point, point 8 with the top flange's limit too.
     neu();
     ziel.nurMax = false;
     spannungsausgabe8(y, w, ziel);
-    EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     std::size_t oben = 0;
     for (const std::string& s : r->texts()) oben += s == " <= 322,7";
     EXPECT_EQ(oben, 2u);
@@ -400,10 +390,10 @@ TEST_F(Anschlusslinien, ZeroStrengthOrMissingPointsFailWithMessage) {
             spannungsausgabe8(y, w, ziel);
         else
             spannungsausgabe7(y, w, ziel);
-        EXPECT_EQ(punkte(), f.gedruckt);
+        EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_TRUE(gedruckt(t(399)));
         fehlerblock(true, 364);
-        ohneUnzahl();
+        keinunendlich();
     }
 }
 

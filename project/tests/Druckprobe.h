@@ -52,6 +52,13 @@ class Druckprobe : public ::testing::Test {
     }
 
     // Nothing printed shows an infinite or undefined number or a mask overflow.
+    // The point numbers of the "Pt n" labels, in print order.
+    std::vector<int> punktlabels() const {
+        std::vector<int> v;
+        for (const std::string& s : r->texts())
+            if (s.rfind("Pt ", 0) == 0) v.push_back(std::stoi(s.substr(3)));
+        return v;
+    }
     void keinunendlich() const {
         for (const std::string& s : r->texts()) {
             EXPECT_EQ(s.find("inf"), std::string::npos) << s;

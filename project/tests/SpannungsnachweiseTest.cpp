@@ -71,20 +71,6 @@ TEST(Spannungsnachweise, WeldPointsBySectionCode) {
 
 class Nachweiszeilen : public test::Druckprobe {
   protected:
-    // The point numbers of the "Pt n" labels, in print order.
-    std::vector<int> punkte() const {
-        std::vector<int> v;
-        for (const std::string& s : r->texts())
-            if (s.rfind("Pt ", 0) == 0) v.push_back(std::stoi(s.substr(3)));
-        return v;
-    }
-    void ohneUnzahl() const {
-        for (const std::string& s : r->texts()) {
-            EXPECT_EQ(s.find("inf"), std::string::npos) << s;
-            EXPECT_EQ(s.find("nan"), std::string::npos) << s;
-            EXPECT_EQ(s.find('#'), std::string::npos) << s;
-        }
-    }
     Berichtslauf lauf;
     std::string fehlertext0 = "C1 Träger 1";
 };
@@ -131,10 +117,10 @@ TEST_F(Nachweiszeilen, VonMisesPointSelectionNurMaxAndAll) {
                                    f.fysteg2,     f.fyprofil, f.fyog, f.fysteg3};
         Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
         vergleichsspannungausgabe1(w, grenze, ziel);
-        EXPECT_EQ(punkte(), f.gedruckt);
+        EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_EQ(lauf.fehlerliste.size(), f.versagt ? 1u : 0u);
         EXPECT_EQ(rot(), f.versagt ? std::vector<std::string>{t(49)} : std::vector<std::string>{});
-        ohneUnzahl();
+        keinunendlich();
     }
 }
 
@@ -173,7 +159,7 @@ TEST_F(Nachweiszeilen, ZeroStrengthFailsWithMessageNoInfinity) {
     vergleichsspannungausgabe1(w, grenze, ziel);
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(3)});
-    ohneUnzahl();
+    keinunendlich();
 }
 
 TEST_F(Nachweiszeilen, RatioAndWeldLinesShowHandValues) {
@@ -192,7 +178,7 @@ TEST_F(Nachweiszeilen, RatioAndWeldLinesShowHandValues) {
     EXPECT_TRUE(gedruckt("59,5"));
     EXPECT_TRUE(gedruckt(t(62) + "   0,86"));
     EXPECT_TRUE(gedruckt(" <=          1.0"));
-    EXPECT_EQ(punkte(), std::vector<int>{3});
+    EXPECT_EQ(punktlabels(), std::vector<int>{3});
     r->clear();
     spannungsausgabe3(w, ziel);
     EXPECT_TRUE(gedruckt("35,4"));
@@ -212,7 +198,7 @@ TEST_F(Nachweiszeilen, FailingWeldGivesOneRedBlockPerCall) {
     w.fy1 = w.fy2 = 235, w.a = 5, w.t1 = w.t2 = 6, w.l = 200, w.F = 10;
     Berichtsziel ziel{lauf, fehlertext0, true};
     spannungsausgabe2(w, ziel);
-    EXPECT_EQ(punkte(), (std::vector<int>{3, 7}));
+    EXPECT_EQ(punktlabels(), (std::vector<int>{3, 7}));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
     // A zero load length: printed as failed with the message, no infinity.
@@ -222,7 +208,7 @@ TEST_F(Nachweiszeilen, FailingWeldGivesOneRedBlockPerCall) {
     spannungsausgabe2(w, ziel);
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
-    ohneUnzahl();
+    keinunendlich();
 }
 
 // Limits of S235: τR = 0.6·235/1.1 = 128.182, σR = 235/1.1 = 213.636.
@@ -320,7 +306,7 @@ TEST_F(Nahtzeilendruck, WebWeldRatioLinesShowHandValues) {
     Stegnahtwerte w = stegnaht();
     Berichtsziel ziel{lauf, fehlertext0, true};
     spannungsausgabe4(w, ziel);
-    EXPECT_EQ(punkte(), (std::vector<int>{2, 6}));
+    EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_NEAR(ende("57,1"), 45, 0.01);
     EXPECT_TRUE(gedruckt("128,2   (44,6%)"));
@@ -339,7 +325,7 @@ TEST_F(Nahtzeilendruck, WebWeldRatioLinesShowHandValues) {
     r->clear();
     w.m = 1;
     spannungsausgabe4(w, ziel);
-    EXPECT_EQ(punkte(), (std::vector<int>{2, 6}));
+    EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_FALSE(gedruckt("Sigma-Z ="));
     EXPECT_FALSE(gedruckt(t(62) + "   0,339"));
 }
@@ -369,7 +355,7 @@ TEST_F(Nahtzeilendruck, FailingWebWeldPrintedAndReportedInBothModes) {
         tau[2] = f.tau2, tau[6] = f.tau6;
         Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
         spannungsausgabe4(w, ziel);
-        EXPECT_EQ(punkte(), f.gedruckt);
+        EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_EQ(gedruckt(" > "), f.versagt);
         EXPECT_EQ(rot(), f.versagt ? std::vector<std::string>{t(49)} : std::vector<std::string>{});
         EXPECT_EQ(lauf.fehlerliste, f.versagt ? std::vector<std::string>{fehlertext0 + " " + t(364)}
@@ -384,7 +370,7 @@ TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
     w.fy1 = 235, w.fy2 = 275, w.a = 10, w.w = 0, w.t1 = 8, w.t2 = 12, w.l = 200, w.F = 40;
     Berichtsziel ziel{lauf, fehlertext0, true};
     trägerverhältnisausgabe(w, ziel);
-    EXPECT_EQ(punkte(), std::vector<int>{7});
+    EXPECT_EQ(punktlabels(), std::vector<int>{7});
     EXPECT_NEAR(ende("50,0"), 42, 0.01);
     EXPECT_TRUE(gedruckt("128,2   (39,0%)"));
     EXPECT_TRUE(gedruckt("213,6   (46,8%)"));
@@ -402,7 +388,7 @@ TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
     w.punktanzahl = 10, w.fy2 = 355, w.fw = 180, w.a = 6, w.t1 = 10, w.t2 = 8, w.l = 250;
     w.F = 60;
     spannungsausgabe1(w, ziel);
-    EXPECT_EQ(punkte(), std::vector<int>{9});
+    EXPECT_EQ(punktlabels(), std::vector<int>{9});
     EXPECT_TRUE(gedruckt("Sigma |  = "));
     EXPECT_NEAR(ende("-40,0"), 35, 0.01);
     EXPECT_TRUE(gedruckt("Abs(Sigma |)  <="));
@@ -421,7 +407,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     tau[6] = -40;
     Berichtsziel ziel{lauf, fehlertext0, true};
     spannungsausgabe5(w, ziel);
-    EXPECT_EQ(punkte(), (std::vector<int>{2, 6}));
+    EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("Sigma |  =  Tau |  = "));
     EXPECT_NEAR(ende("26,8"), 45, 0.01);
@@ -436,7 +422,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     tau[7] = 40;
     w.variante = 7;
     spannungsausgabe5(w, ziel);
-    EXPECT_EQ(punkte(), std::vector<int>{7});
+    EXPECT_EQ(punktlabels(), std::vector<int>{7});
     EXPECT_FALSE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("60,0"));
 
@@ -466,7 +452,7 @@ TEST_F(Nahtzeilendruck, ZeroDivisorsFailWithMessage) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), t(399)), 2 + 2 + 1 + 1);
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>(4, fehlertext0 + " " + t(364)));
     EXPECT_EQ(rot(), std::vector<std::string>(4, t(49)));
-    ohneUnzahl();
+    keinunendlich();
 }
 
 }  // namespace

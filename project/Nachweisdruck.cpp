@@ -1,0 +1,64 @@
+#include "project/Nachweisdruck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "platform/Drawing.h"
+
+namespace torvel::project {
+
+std::string nachweismaske(double wert, const char* maske) {
+    return core::formatMask(wert, maske, common::systemZahlenformat());
+}
+
+float punktwert(std::span<const float> werte, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < werte.size() ? werte[static_cast<std::size_t>(i)]
+                                                                : 0.0f;
+}
+
+bool alleendlich(std::initializer_list<double> werte) {
+    return std::all_of(werte.begin(), werte.end(), [](double x) { return std::isfinite(x); });
+}
+
+void druckebei(double x, double y, const std::string& text) {
+    common::druckexy(static_cast<float>(x), static_cast<float>(y), text);
+}
+
+void rechtsbündigbei(double kante, double y, const std::string& text) {
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setCurrentY(y);
+    a.setCurrentX(kante - a.TextWidth(text));
+    a.Print(text);
+}
+
+float umbruchzeile(int16_t grenze) {
+    float y = 0;
+    common::seitenumbruch(grenze, y);
+    return static_cast<float>(common::ausgabe().CurrentY());
+}
+
+float nahtüberschrift() {
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setCurrentX(0);
+    a.Print();
+    float y = 0;
+    common::seitenumbruch(250, y);
+    a.setCurrentX(0);
+    a.Print(common::drucktext(57));
+    return y;
+}
+
+void nachweisfehlerblock(Berichtsziel& ziel, int text) {
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setForeColor(platform::vbRed);
+    a.setCurrentX(0);
+    a.Print(common::drucktext(49));
+    ziel.lauf.fehlereintragen(ziel.fehlertext0 + " " + common::drucktext(text));
+    a.setForeColor(platform::vbBlack);
+}
+
+}  // namespace torvel::project

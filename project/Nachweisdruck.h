@@ -1,0 +1,35 @@
+#pragma once
+// Small print pieces of the proof lines both project programs print: masks in the system's
+// number format, right-aligned values, the page-break test before a row and the red failure
+// block of a proof.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "project/Berichtslauf.h"
+
+namespace torvel::project {
+
+// Where a proof block reports: the run's failure list, the block's failure name and the
+// "Nur  Max" choice.
+struct Berichtsziel {
+    Berichtslauf& lauf;
+    const std::string& fehlertext0;
+    bool nurMax = true;  // "Nur  Max"; false for "All"
+};
+
+std::string nachweismaske(double wert, const char* maske);
+// Element i of a point table; 0 outside it.
+float punktwert(std::span<const float> werte, int i);
+bool alleendlich(std::initializer_list<double> werte);
+void druckebei(double x, double y, const std::string& text);
+void rechtsbündigbei(double kante, double y, const std::string& text);
+// The page-break test with the given limit; the row's y.
+float umbruchzeile(int16_t grenze);
+// The weld heading: an empty line, the page-break test at 250 mm and text 57; its y.
+float nahtüberschrift();
+// Text 49 in red at the left margin and one failure entry: fehlertext0 and the given text.
+void nachweisfehlerblock(Berichtsziel& ziel, int text);
+
+}  // namespace torvel::project
