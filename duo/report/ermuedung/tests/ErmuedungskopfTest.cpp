@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "common/Module2.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
@@ -98,10 +99,11 @@ TEST_F(Ermuedungskopfdruck, HeadWithPictureDescriptionFactorsAndOneLabelLine) {
     ASSERT_NE(text(t(217)), nullptr);
     EXPECT_EQ(k.y2, 0);
     EXPECT_EQ(r->findText(t(151) + " 1  " + t(217)), nullptr);
-    const DrawOp* gleich = nullptr;
+    // The last "  =" is the label's.
+    std::optional<DrawOp> gleich;
     for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
-        if (op.text == "  =") gleich = &op;
-    ASSERT_NE(gleich, nullptr);
+        if (op.text == "  =") gleich = op;
+    ASSERT_TRUE(gleich);
     EXPECT_NEAR(gleich->x, k.x, 1e-6);
     EXPECT_NEAR(gleich->y, k.y, 1e-6);
     EXPECT_TRUE(rot().empty());
