@@ -17,6 +17,7 @@
 #include "project/Antriebsdatei.h"
 #include "project/Hauptfenster.h"
 #include "project/tests/Dateitext.h"
+#include "project/tests/Stubhauptfenster.h"
 
 namespace torvel::project {
 namespace {
@@ -29,20 +30,12 @@ struct Druckziel : common::Druckfenster {
 };
 
 // A main window that draws the buffer sketches and notes where it was asked to.
-struct Pufferfenster : Hauptfenster {
+struct Pufferfenster : test::Stubhauptfenster {
     struct Puffer {
         int16_t fall;
         float x, y;
     };
     std::vector<Puffer> puffer;
-    Projektzustand pz;
-    Projektzustand& zustand() override { return pz; }
-    QWidget* fenster() override { return nullptr; }
-    std::string fenstername() const override { return "ZProjekt"; }
-    void tastenreihe_Click(int16_t) override {}
-    void fertigvektorout(int16_t, int16_t) override {}
-    Katzenwahl suchekatze() override { return {}; }
-    void seiteabgeschlossen(int16_t) override {}
     void zeichnepuffer0(int16_t fall, float x, float y) override {
         puffer.push_back({fall, x, y});
         Hauptfenster::zeichnepuffer0(fall, x, y);

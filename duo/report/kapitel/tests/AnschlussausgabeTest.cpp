@@ -16,6 +16,7 @@
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "platform/Drawing.h"
 #include "project/tests/Dateitext.h"
+#include "project/tests/Stubhauptfenster.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;
@@ -57,17 +58,10 @@ class Zeichnungen : public project::Anschlusszeichnungen {
     }
 };
 
-class Hauptfenster : public project::Hauptfenster {
+class Hauptfenster : public project::test::Stubhauptfenster {
   public:
-    project::Projektzustand& zustand() override { return z; }
-    QWidget* fenster() override { return nullptr; }
-    std::string fenstername() const override { return "ZProjekt"; }
-    void tastenreihe_Click(int16_t) override {}
-    void fertigvektorout(int16_t, int16_t) override {}
-    project::Katzenwahl suchekatze() override { return {}; }
-    void seiteabgeschlossen(int16_t) override {}
+    project::Projektzustand& z = pz;
     project::Anschlusszeichnungen* anschlusszeichnungen() override { return &zeichnungen; }
-    project::Projektzustand z;
     Zeichnungen zeichnungen;
 };
 

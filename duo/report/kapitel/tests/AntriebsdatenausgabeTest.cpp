@@ -8,6 +8,7 @@
 #include "duo/report/Berichtsablauf.h"
 #include "duo/report/kapitel/Antriebsdatenausgabe.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
+#include "project/tests/Stubhauptfenster.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;
@@ -17,20 +18,12 @@ using torvel::duo::bericht::test::Kapiteltest;
 namespace {
 
 // A main window that draws the buffer sketches and notes where it was asked to.
-struct Pufferfenster : project::Hauptfenster {
+struct Pufferfenster : project::test::Stubhauptfenster {
     struct Puffer {
         int16_t fall;
         float x, y;
     };
     std::vector<Puffer> puffer;
-    project::Projektzustand pz;
-    project::Projektzustand& zustand() override { return pz; }
-    QWidget* fenster() override { return nullptr; }
-    std::string fenstername() const override { return "ZProjekt"; }
-    void tastenreihe_Click(int16_t) override {}
-    void fertigvektorout(int16_t, int16_t) override {}
-    project::Katzenwahl suchekatze() override { return {}; }
-    void seiteabgeschlossen(int16_t) override {}
     void zeichnepuffer0(int16_t fall, float x, float y) override {
         puffer.push_back({fall, x, y});
         project::Hauptfenster::zeichnepuffer0(fall, x, y);

@@ -11,6 +11,7 @@
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "project/Hauptfenster.h"
 #include "project/tests/Dateitext.h"
+#include "project/tests/Stubhauptfenster.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 #include "sectioncalc/tests/Zeichnungsprobe.h"
 
@@ -99,18 +100,10 @@ std::optional<Trägerdatensatz> lies(const Kapiteltest& t, const std::vector<std
 }
 
 // A main window that draws the box sections and notes what it was asked.
-struct Zeichenfenster : project::Hauptfenster {
-    project::Projektzustand pz;
+struct Zeichenfenster : project::test::Stubhauptfenster {
     std::vector<sectioncalc::Kastenquerschnitt> kasten;
     std::vector<float> oben;
     std::vector<sectioncalc::Zweizellerquerschnitt> zweizeller;
-    project::Projektzustand& zustand() override { return pz; }
-    QWidget* fenster() override { return nullptr; }
-    std::string fenstername() const override { return "ZProjekt"; }
-    void tastenreihe_Click(int16_t) override {}
-    void fertigvektorout(int16_t, int16_t) override {}
-    project::Katzenwahl suchekatze() override { return {}; }
-    void seiteabgeschlossen(int16_t) override {}
     void zeichnequerschnitt0(sectioncalc::Kastenquerschnitt& q, float& cy0, float& cy1) override {
         kasten.push_back(q);
         oben.push_back(cy0);
