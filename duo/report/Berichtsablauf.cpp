@@ -92,7 +92,7 @@ Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster
     : z_(z), f_(fenster), w_(w), p_(p) {}
 
 void Berichtsablauf::vorbereiten() {
-    tabellen_ = Schnittkrafttabellen{};
+    tabellen_ = rahmen::Rahmentabellen{};
     z_.fehlerliste.clear();
     z_.fehlervermerkt = false;
     block_ = false;

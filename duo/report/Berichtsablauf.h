@@ -11,26 +11,13 @@
 
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
+#include "duo/report/rahmen/Rahmenargumente.h"
 
 namespace torvel::common {
 class Druckfenster;
 }
 
 namespace torvel::duo {
-
-// The internal-force tables the static and fatigue chapters fill and read:
-// (girder 0..2, component 0..5, load case 0..67, k 0..3), (.., k 0..5) and
-// (girder 0..2, j 0..2, component 0..5, load case 0..67, l 0..2).
-struct Schnittkrafttabellen {
-    std::vector<float> tabelle1 = std::vector<float>(3 * 6 * 68 * 4);
-    std::vector<float> tabelle2 = std::vector<float>(3 * 6 * 68 * 6);
-    std::vector<float> tabelle3 = std::vector<float>(3 * 3 * 6 * 68 * 3);
-    float& t1(int g, int c, int f, int k) { return tabelle1[((g * 6 + c) * 68 + f) * 4 + k]; }
-    float& t2(int g, int c, int f, int k) { return tabelle2[((g * 6 + c) * 68 + f) * 6 + k]; }
-    float& t3(int g, int j, int c, int f, int l) {
-        return tabelle3[(((g * 3 + j) * 6 + c) * 68 + f) * 3 + l];
-    }
-};
 
 // The trolley slots of the crane data: names ("0" for an empty slot) and minus-Y flags.
 struct Katzenslots {
@@ -54,9 +41,9 @@ struct Kapitelprozeduren {
     std::function<void(Berichtszustand&, Katzenslots&)> katzenanzahllesen;
     std::function<void(Berichtszustand&, int16_t, const std::string&, int16_t, bool, int16_t)>
         katzdatenausgabe;
-    std::function<void(Berichtszustand&, int16_t& kapitelversatz, Schnittkrafttabellen&)>
+    std::function<void(Berichtszustand&, int16_t& kapitelversatz, rahmen::Rahmentabellen&)>
         statikausgabe;
-    std::function<void(Berichtszustand&, int16_t statik, Schnittkrafttabellen&)> ermüdungsnachweis;
+    std::function<void(Berichtszustand&, int16_t statik, rahmen::Rahmentabellen&)> ermüdungsnachweis;
     std::function<void(Berichtszustand&, bool& ok, int16_t fall, Kranbahnwerte&)> Kranbahnlasten;
     std::function<void(Berichtszustand&, int16_t fall, int16_t fall1, int16_t anzahlkatzen,
                        Kranbahnwerte&)>
@@ -128,7 +115,7 @@ class Berichtsablauf {
     common::Druckfenster& f_;
     const Berichtsauswahl& w_;
     const Kapitelprozeduren& p_;
-    Schnittkrafttabellen tabellen_;
+    rahmen::Rahmentabellen tabellen_;
     Kranbahnwerte kranbahn_;
     int16_t kapitelversatz_ = 0;
     bool start_ = true;

@@ -133,7 +133,7 @@ TEST_F(BerichtsablaufTest, ProofsWithoutConnectionAreSkippedTheOthersPrint) {
     aufdrucker();
     for (auto* p : {&fenster->prozeduren.funktionalität, &fenster->prozeduren.transportgewichte})
         *p = [this](Berichtszustand&) { gerufen.push_back("Beweis"); };
-    fenster->prozeduren.statikausgabe = [this](Berichtszustand&, int16_t&, Schnittkrafttabellen&) {
+    fenster->prozeduren.statikausgabe = [this](Berichtszustand&, int16_t&, rahmen::Rahmentabellen&) {
         gerufen.push_back("Statik");
     };
     ausgeben({1, 8, 10, 12});
@@ -196,7 +196,7 @@ TEST_F(BerichtsablaufTest, TrolleySlotsShiftTheLaterChaptersAndNoSlotBeyond25) {
         gerufen.push_back(n + std::to_string(k));
     };
     p.Antriebsdatenausgabe = kapitel("Antriebe");
-    p.statikausgabe = [](Berichtszustand&, int16_t& versatz, Schnittkrafttabellen&) {
+    p.statikausgabe = [](Berichtszustand&, int16_t& versatz, rahmen::Rahmentabellen&) {
         versatz = static_cast<int16_t>(versatz + 20);
     };
     p.transportgewichte = kapitel("Transport");
