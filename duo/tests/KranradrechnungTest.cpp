@@ -365,8 +365,11 @@ TEST(Kranradrechnung, DegenerateInputsGiveFiniteValues) {
     for (std::size_t i = 0; i < fälle.size(); ++i) {
         Kranradwerte w;
         const auto r = rechnekranradwerte(fälle[i], w);
-        for (const auto& v : {r.kranrad, r.schiene, r.führungsrollen})
-            if (v) EXPECT_TRUE(std::isfinite(*v)) << i;
+        for (const auto& v : {r.kranrad, r.schiene, r.führungsrollen}) {
+            if (v) {
+                EXPECT_TRUE(std::isfinite(*v)) << i;
+            }
+        }
         for (float x : w.maxradlast) EXPECT_TRUE(std::isfinite(x)) << i;
         EXPECT_LE(w.nR + w.kR, 100) << i;
     }
