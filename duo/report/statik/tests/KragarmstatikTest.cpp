@@ -263,6 +263,15 @@ TEST_F(Kragarmstatik, A1DesignRowByHand) {
     EXPECT_EQ(zähle("C1 ("), 0);  // no φ2,C
     EXPECT_EQ(zähle(t(73)), 10);  // A1 ×2, A3 ×2, C3 stat., C3 dyn., C4 ×2, C6, C7
     keinunendlich();
+
+    // With φ2,C 1.3: C1 = 1.1·1.1·1.5 + 1.1·1.3·0.7 = 1.815 + 1.001 = 2.816.
+    r->clear();
+    d.katzen.katzen[0].fi2c = 1.3f;
+    lauf();
+    EXPECT_EQ(zähle("C1 ("), 1);
+    EXPECT_EQ(zähle("2,c)"), 1);
+    EXPECT_TRUE(gedruckt("2,816000e+0"));
+    EXPECT_EQ(zähle(t(73)), 11);
 }
 
 TEST_F(Kragarmstatik, BridgeTwoPrintsAndCombinesItsLeewardWindRow) {
