@@ -60,7 +60,7 @@ auto c7Katze(Tafel& T, float fiL) {
 template <class Tafel, class W>
 void c3Wind(W& z, Tafel& T, int c, const Prüflast& p) {
     setze(z, 0);
-    if (!p.halle) setze(z, windanteil * T(11, c));
+    if (!p.halle) setze(z, windanteil * T(p.windzeile, c));
 }
 
 // The end-carriage and connection forms of C1, C3, C6 and C7 are one: no row 0, dead loads

@@ -26,13 +26,15 @@ void kombiC1Kopfträger(int16_t n, Kopfträgertafel& T, Katzen katzen, float gam
 void kombiC1Anschluss(int16_t n, Anschlusstafel& T, Katzen katzen, float gammaN);
 
 // C3: test load e (static or dynamic test load over 100) of variant 1 (static, no inertia)
-// or 2 (dynamic, φ6 = (1 + φ2) / 2, acceleration a3); outdoors with 0.16 of the wind row.
+// or 2 (dynamic, φ6 = (1 + φ2) / 2, acceleration a3); outdoors with 0.16 of the wind row
+// (11; the cantilevers of bridge 2 take their row 12).
 struct Prüflast {
     bool halle = true;
     float fi5 = 0;  // φ5 of the crane travel drive
     float e = 0;
     float a3 = 0;
     int16_t variante = 1;
+    int16_t windzeile = 11;
 };
 template <class Tafel>
 void kombiC3Träger(int16_t brücke, int16_t n, Tafel& T, const Maßgebendesrad& rad, Radlastvektor& R,
