@@ -359,3 +359,8 @@
 244,"Örtliche Biegespannungen des Untergurts je kN Radlast [N/mm²]:"
 245,"Geneigter Flansch"
 268,"Die örtlichen Spannungen werden mit der Radlast der Kombination im Nachweis überlagert."
+366,"Ermüdungsnachweis"
+459,"Anzahl der Räder"
+460,"Grenzkontaktkraft"
+461,"Bemessungsradkraft FSd,f ="
+462,"Anteil der Kranbahn"

@@ -359,3 +359,8 @@
 244,"Local bending stresses of the bottom flange per kN wheel load [N/mm²]:"
 245,"Tapered flange"
 268,"The local stresses are superimposed with the wheel load of the combination in the proof."
+366,"fatigue proof"
+459,"Number of wheels"
+460,"Limit design contact force"
+461,"Design wheel force FSd,f ="
+462,"Share of the runway"

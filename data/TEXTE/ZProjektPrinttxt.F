@@ -359,3 +359,8 @@
 244,"Contraintes locales de flexion de la semelle inférieure par kN de charge de galet [N/mm²] :"
 245,"Semelle inclinée"
 268,"Les contraintes locales sont superposées à la charge de galet de la combinaison dans la vérification."
+366,"vérification à la fatigue"
+459,"Nombre de galets"
+460,"Force de contact limite"
+461,"Force de calcul par galet FSd,f ="
+462,"Part du chemin de roulement"
