@@ -132,8 +132,7 @@ void katzwegetabelle(const Katzwege& wege, bool mitüberlagerung) {
     a.Print("");
     a.Print(common::drucktext(206));
     a.setFontSize(12);
-    if (mitüberlagerung)
-        a.Print("  (" + common::drucktext(wege.überlagert ? 207 : 208) + ")");
+    if (mitüberlagerung) a.Print("  (" + common::drucktext(wege.überlagert ? 207 : 208) + ")");
     a.setCurrentY(a.CurrentY() + 2);
     a.Print(common::drucktext(213));
     a.setFontSize(10);

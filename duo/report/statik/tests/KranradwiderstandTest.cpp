@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "duo/report/kapitel/tests/Kapiteltest.h"
-#include "duo/report/statik/tests/Kranradprojekt.h"
 #include "duo/report/statik/Kranradstatik.h"
+#include "duo/report/statik/tests/Kranradprojekt.h"
 
 namespace torvel::duo::statik {
 namespace {
