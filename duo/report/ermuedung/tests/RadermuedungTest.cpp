@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "duo/Raddateien.h"
 #include "duo/report/ermuedung/Radermuedung.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/statik/tests/Kranradprojekt.h"
@@ -26,6 +27,14 @@ const std::string& tx(int n) { return common::drucktext(n); }
 
 constexpr double π = 3.141592;
 
+// KranradSmc with sc of crane wheel, crane rail, guide rollers, trolley rail, trolleys 1 to 3
+// and the numbers of wheels 2 and 4 on 80 % of the runway.
+void smcschreiben(const fs::path& pathakt, const std::vector<float>& sc) {
+    std::string s = "Torvel\r\n17.12.2026\r\n";
+    for (float v : sc) s += std::to_string(v) + "\r\nSc\r\n";
+    project::test::schreibe(pathakt / "KranradSmc", s + "2\r\n80\r\n4\r\n");
+}
+
 // The sample (rail head 55, end carriage on wheels of 400) at a wheel base of 3000: line
 // contact, r3 5, HBW 300 on a rail of 250, clearance 20, wheel tolerance 1.
 struct Radprojekt : statik::test::Kranradprojekt {
@@ -39,12 +48,7 @@ struct Radprojekt : statik::test::Kranradprojekt {
         d.katzmasse[0] = 3800, d.katzL7[0] = 500;
         d.lastwert[0] = 20000, d.katzlam[0] = 200, d.KatzL9[0] = 1000;
     }
-    // sc of crane wheel, crane rail, guide rollers, trolley rail, trolleys 1 to 3.
-    void smc(const std::vector<float>& sc) {
-        std::string s = "Torvel\r\n17.12.2026\r\n";
-        for (float v : sc) s += std::to_string(v) + "\r\nSc\r\n";
-        project::test::schreibe(akt() / "KranradSmc", s + "2\r\n80\r\n4\r\n");
-    }
+    void smc(const std::vector<float>& sc) { smcschreiben(akt(), sc); }
     // Guide rollers: HBW 300, Dw 125, b 40, W 20, two steel rollers.
     void führungsrollen() {
         Kranradprojekt::führungsrollen({"300", "125", "40", "20", "2", "3", "-1", "C45"});
@@ -160,6 +164,25 @@ TEST(Radermuedung, OverloadedWheelFailsOnceAndEqualForceHolds) {
         EXPECT_TRUE(text(r, tx(461) + "  180,422  <  180,422"));
         EXPECT_TRUE(p.z.fehlerliste.empty());
         EXPECT_TRUE(rot(r).empty());
+    }
+}
+
+// The suspension crane compares half the stored wheel force, a quarter when its end
+// carriage has ktl10; the halved value stays stored.
+TEST(Radermuedung, SuspensionCraneHalvesTheStoredWheelForce) {
+    for (float ktl10 : {0.0f, 250.0f}) {
+        bericht::test::Kapiteltest t("HängeZ", 3);
+        Kranraddaten k;
+        k.b = "40", k.r3 = "5", k.wb = "40", k.hbwRad = "300", k.hbwSchiene = "250";
+        ASSERT_TRUE(kranradschreiben(t.akt() / "Kranrad", k, 3));
+        smcschreiben(t.akt(), {0.5f, 0.5f, 0.25f, 0.4f, 0.2f, 0.008f, 0.008f});
+        Radermüdungsdaten d;
+        d.ktl10 = ktl10;
+        t.z.Fradmax = 100;
+        auto& r = t.drucken([&](Berichtszustand& b) { radermüdung(b, d); });
+        const float erwartet = ktl10 == 0 ? 50 : 25;
+        EXPECT_TRUE(text(r, tx(461) + (ktl10 == 0 ? "  50,0  " : "  25,0  "))) << ktl10;
+        EXPECT_EQ(t.z.Fradmax, erwartet);
     }
 }
 
