@@ -168,8 +168,8 @@ void kranräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::
     if (d.führung != 0 && statik::kranradlesen(z)) führungsrollen(z, ziel, s, k);
 }
 
-// Contact width and reference forces of trolley j's wheels; nothing without the rail head
-// width a crane with rails on its girders needs.
+// Contact width of a trolley's wheels; nothing without the rail head width that a crane with
+// rails on its girders needs.
 std::optional<float> katzkontaktbreite(int16_t krantyp, const bericht::Katzradwerte& rad,
                                        const bericht::Katzradsatzwerte& satz,
                                        std::optional<float> bh) {
