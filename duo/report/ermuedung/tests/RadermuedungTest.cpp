@@ -307,6 +307,11 @@ TEST(Radermuedung, TrolleyWheelsPerTrolley) {
     EXPECT_TRUE(text(r, tx(461) + "  91,087  >  48,15"));
     EXPECT_EQ(p.z.fehlerliste, std::vector<std::string>{tx(478) + " " + tx(366)});
     EXPECT_NEAR(p.z.Fradmax, 91.0874, 0.0005);
+
+    // A dirty trolley rail: fft = 0.89203 · 0.95 = 0.84743.
+    Radprojekt q;
+    q.ändern(q.akt() / "Katzrad", 7, "1");
+    EXPECT_TRUE(text(q.drucken(), "fft = 0,847"));
 }
 
 TEST(Radermuedung, ThreeTrolleysTakeTheirOwnSc) {
