@@ -125,14 +125,14 @@ float schwingbreitenlabel(const std::string& label, int16_t detail, float& y) {
     return gleich;
 }
 
-void katzwegetabelle(const Katzwege& wege) {
+void katzwegetabelle(const Katzwege& wege, bool mitüberlagerung) {
     static const char* const namen[] = {"1", "2", "3", "1+2", "2+3", "1+2+3"};
     platform::DrawingOutput& a = common::ausgabe();
     a.setFontSize(14);
     a.Print("");
     a.Print(common::drucktext(206));
     a.setFontSize(12);
-    a.Print("  (" + common::drucktext(wege.überlagert ? 207 : 208) + ")");
+    if (mitüberlagerung) a.Print("  (" + common::drucktext(wege.überlagert ? 207 : 208) + ")");
     a.setCurrentY(a.CurrentY() + 2);
     a.Print(common::drucktext(213));
     a.setFontSize(10);

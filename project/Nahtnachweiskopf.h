@@ -27,8 +27,8 @@ void grenzschwingbreitezeile(std::optional<float> Δσ_Rd, int16_t detail);
 // "  =" begins, y is the line's top.
 float schwingbreitenlabel(const std::string& label, int16_t detail, float& y);
 
-// The table of trolley paths: heading, superposed or not, the unit of the cycles column and a
-// row per path of every combination that has rows.
-void katzwegetabelle(const Katzwege& wege);
+// The table of trolley paths: heading, superposed or not (left out without mitüberlagerung),
+// the unit of the cycles column and a row per path of every combination that has rows.
+void katzwegetabelle(const Katzwege& wege, bool mitüberlagerung = true);
 
 }  // namespace torvel::project

@@ -365,3 +365,8 @@
 266,"Katzen am Endanschlag auf der Seite des Kragarms"
 378,"Kein Nachweis der Kragarme erforderlich: beide Kragarme kürzer als Stützweite x"
 379,"Kragarm kürzer als 0,2 x Stützweite: kein Nachweis erforderlich."
+366,"Ermüdungsnachweis"
+459,"Anzahl der Räder"
+460,"Grenzkontaktkraft"
+461,"Bemessungsradkraft FSd,f ="
+462,"Anteil der Kranbahn"

@@ -365,3 +365,8 @@
 266,"Trolleys at the end stop on the cantilever side"
 378,"No proof of the cantilevers required: both cantilevers shorter than span x"
 379,"Cantilever shorter than 0.2 x span: no proof required."
+366,"fatigue proof"
+459,"Number of wheels"
+460,"Limit design contact force"
+461,"Design wheel force FSd,f ="
+462,"Share of the runway"

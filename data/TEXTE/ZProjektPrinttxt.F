@@ -365,3 +365,8 @@
 266,"Chariots en butée du côté du porte-à-faux"
 378,"Aucune vérification des porte-à-faux requise : les deux porte-à-faux sont plus courts que la portée x"
 379,"Porte-à-faux plus court que 0,2 x portée : aucune vérification requise."
+366,"vérification à la fatigue"
+459,"Nombre de galets"
+460,"Force de contact limite"
+461,"Force de calcul par galet FSd,f ="
+462,"Part du chemin de roulement"

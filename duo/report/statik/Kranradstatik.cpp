@@ -64,35 +64,43 @@ bool kranradlesen(const Berichtszustand& z) {
     return d.mitFührungsrollen && l.stand != Dateilesung::Stand::fehlt;
 }
 
-void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hkttyp) {
+Kranradsatz kranradsatzlesen(Berichtszustand& z) {
     const fs::path& pathakt = z.projekt.pathakt;
+    Kranradsatz s;
     std::string ktname;
     int16_t krandaten = 1, rollen = 0;
-    float radstand = 0, radstand2 = 0;
-    bericht::krandatenwertelesen(pathakt, ktname, krandaten, rollen, radstand, radstand2);
-    bericht::Dsgwerte g;
-    bericht::Dsglesen(z, ktname, radstand, g);
+    float radstand2 = 0;
+    bericht::krandatenwertelesen(pathakt, ktname, krandaten, rollen, s.radstand, radstand2);
+    bericht::Dsglesen(z, ktname, s.radstand, s.g);
+    const Dateilesung l = duo::kranradlesen(core::resolveNoCase(pathakt / "Kranrad"), z.krantyp,
+                                            s.g.führungalt != 0, s.d);
+    // The wheel block ends at line 20 (suspension crane 21).
+    const int radblock = z.krantyp == 3 ? 21 : 20;
+    s.radblock = l.ok() || (l.stand != Dateilesung::Stand::fehlt && l.zeile > radblock);
+    return s;
+}
+
+float kranradkontaktbreite(int16_t krantyp, const Kranraddaten& d, float bh) {
+    if (krantyp == 3) return zahl(d.b);
+    const float b = bh - 2 * zahl(d.r3);
+    const float punktbreite = zahl(d.wb) - 2 * zahl(d.r3w);
+    return d.kontakt == 1 && punktbreite < b ? punktbreite : b;
+}
+
+void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hkttyp) {
+    const Kranradsatz s = kranradsatzlesen(z);
+    const bericht::Dsgwerte& g = s.g;
+    const Kranraddaten& d = s.d;
     w.FRdRad = 0;
     w.anzahlFR = 1;
-    const fs::path datei = core::resolveNoCase(pathakt / "Kranrad");
-    std::error_code f;
-    if (!fs::is_regular_file(datei, f)) return;
+    // No proof on values not read.
+    if (!s.radblock) return;
     const int16_t krantyp = z.krantyp;
-    Kranraddaten d;
-    const Dateilesung l = duo::kranradlesen(datei, krantyp, g.führungalt != 0, d);
-    // The wheel block ends at line 20 (suspension crane 21): no proof on values not read.
-    const int radblock = krantyp == 3 ? 21 : 20;
-    if (!l.ok() && (l.stand == Dateilesung::Stand::fehlt || l.zeile <= radblock)) return;
-
     const float r3 = zahl(d.r3), wb = zahl(d.wb);
     const float fb = project::abminderungsfaktor(d.kontakt, r3, wb);
     const float ft = project::radfaktortabelle(int(std::lround(zahl(d.toleranzklasse))), d.lagerung,
                                                d.kontakt, krantyp == 2);
-    float b = zahl(d.b);
-    if (krantyp != 3) {
-        b = g.kopfbreitealt - 2 * r3;
-        if (d.kontakt == 1) b = std::min(b, wb - 2 * zahl(d.r3w));
-    }
+    const float b = kranradkontaktbreite(krantyp, d, g.kopfbreitealt);
     const float hbwSchiene = zahl(d.hbwSchiene);
     w.FRdRad = project::punktkontaktwiderstand(d.radwerkstoffart, g.Dradalt, zahl(d.hbwRad),
                                                hbwSchiene, b, fb, ft);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "duo/Raddateien.h"
 #include "duo/report/Berichtszustand.h"
+#include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/rahmen/Elementlasten.h"
 #include "project/Puffermodell.h"
@@ -48,6 +50,19 @@ struct Kranradwiderstand {
 
 // True when the project's Kranrad holds a guide-roller block behind the wheel block.
 bool kranradlesen(const Berichtszustand& z);
+
+// The crane data's wheel base, what Dsglesen takes of crane data, base data and end carriage,
+// and `Kranrad` (its guide-roller block when the crane has guide rollers).
+struct Kranradsatz {
+    float radstand = 0;
+    bericht::Dsgwerte g;
+    Kranraddaten d;
+    bool radblock = false;  // false: no file, or its wheel block cannot be read whole
+};
+Kranradsatz kranradsatzlesen(Berichtszustand& z);
+// Contact width b [mm] of the crane wheel: the suspension crane's running width, else the
+// rail head bh less its edge radii, for point contact at most the wheel's B less its own.
+float kranradkontaktbreite(int16_t krantyp, const Kranraddaten& d, float bh);
 // FRdRad 0 when Kranrad is missing or its wheel block cannot be read; FRdFR is then left
 // as passed.
 void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hkttyp);

@@ -15,6 +15,7 @@
 
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/statik/Kranradstatik.h"
+#include "duo/report/statik/tests/Kranradprojekt.h"
 
 namespace torvel::duo::statik {
 namespace {
@@ -22,29 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using bericht::test::Kapiteltest;
 
-struct Kranradprojekt : Kapiteltest {
-    Kranradprojekt() : Kapiteltest("Zweiträger", 1) {
-        // Rail head 55 (base value 8) and wheel 400 of the end carriage.
-        ändern(akt() / "Basisdaten", 13, "55");
-        ändern(db() / "ZKopftr2" / "ZKT2 450x300", 23, "400");
-    }
-    static void ändern(const fs::path& datei, std::size_t zeile, const std::string& wert) {
-        auto z = bericht::test::zeilen(project::test::lies(datei));
-        z.at(zeile - 1) = wert;
-        project::test::schreibe(datei, bericht::test::zeilentext(z));
-    }
-    void kranrad(std::size_t zeile, const std::string& wert) {
-        ändern(akt() / "Kranrad", zeile, wert);
-    }
-    void führungsrollen() {
-        auto k = bericht::test::zeilen(project::test::lies(akt() / "Krandaten"));
-        for (std::size_t i = 0; i + 2 < k.size(); ++i)
-            if (k[i] == "\"ZKT2 450x300\"") k[i + 1] = "#FALSE#", k[i + 2] = "#TRUE#";
-        project::test::schreibe(akt() / "Krandaten", bericht::test::zeilentext(k));
-        auto r = bericht::test::zeilen(project::test::lies(akt() / "Kranrad"));
-        for (const char* s : {"300", "125", "40", "50", "2", "3", "-1", "C45"}) r.push_back(s);
-        project::test::schreibe(akt() / "Kranrad", bericht::test::zeilentext(r));
-    }
+struct Kranradprojekt : test::Kranradprojekt {
     Kranradwiderstand lesen(float FRdFR = 7) {
         Kranradwiderstand w;
         w.FRdFR = FRdFR;

@@ -1,0 +1,318 @@
+#include "duo/report/ermuedung/Radermuedung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/FileLookup.h"
+#include "duo/Raddateien.h"
+#include "duo/report/kapitel/Kapitelhilfen.h"
+#include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/report/kapitel/Kranradwerte.h"
+#include "duo/report/statik/Kranradstatik.h"
+#include "platform/Drawing.h"
+#include "project/Ermuedungsfestigkeit.h"
+#include "project/KranradSmc.h"
+#include "project/Nachweisdruck.h"
+#include "project/Nahtnachweiskopf.h"
+#include "project/Radfaktoren.h"
+#include "project/Radkontaktformeln.h"
+
+namespace torvel::duo::ermuedung {
+
+namespace fs = std::filesystem;
+using common::ausgabe;
+using common::druckexy;
+using common::drucktext;
+
+namespace {
+
+constexpr int16_t textKranräder = 440, textLaufrad = 443, textSchiene = 445, textFehler = 366;
+constexpr int16_t textParameter = 202, textKatzschiene = 204, textFührungsrollen = 465;
+constexpr int16_t textKatzräder = 478, textKatze = 87, textNullwert = 399;
+constexpr int16_t textRäder = 459, textGrenzkraft = 460, textRadkraft = 461, textAnteil = 462;
+constexpr int16_t keineRaddaten = 248;  // message: trolley without wheel data
+constexpr float γcf = 1.1f, m = 10.0f / 3;
+
+float zahl(const std::string& text) { return common::textzuzahl(text); }
+
+bool vorhanden(const fs::path& datei) {
+    std::error_code f;
+    return fs::is_regular_file(core::resolveNoCase(datei), f);
+}
+
+std::string kn(float wert, const char* maske) { return project::nachweismaske(wert, maske); }
+
+// Text 202, then each part's text with its sc and class.
+void scblock(const project::Radsmclesung& s,
+             std::initializer_list<std::pair<int16_t, std::size_t>> teile) {
+    auto& a = ausgabe();
+    a.setFontSize(18);
+    a.Print(drucktext(textParameter));
+    a.setFontSize(14);
+    for (const auto& [text, i] : teile) {
+        const float y = static_cast<float>(a.CurrentY());
+        a.Print(drucktext(text));
+        druckexy(70, y,
+                 "sc =  " + common::zahlAlsText(s.smc[i]) + "      (" + s.smcklasse[i] + ")");
+    }
+}
+
+// γcf with its index, then the rest of the line.
+void γzeile(const std::string& rest) {
+    const float y = static_cast<float>(ausgabe().CurrentY());
+    float x = 0;
+    common::druckesymbol("g", "cf", x, y);
+    druckexy(x, y, rest);
+}
+
+std::string fftzeile(float fft, const char* abstand) {
+    return std::string("  = 1,1     ;   m = 10/3") + abstand + ";    fft = " + kn(fft, "#0.0##");
+}
+
+void grenzzeile(int16_t text, std::optional<float> FRd, const char* maske) {
+    ausgabe().Print(drucktext(textGrenzkraft) + " " + drucktext(text) +
+                    "  FRd,f = " + (FRd ? kn(*FRd, maske) + " [kN]" : drucktext(textNullwert)));
+}
+
+// The smaller limit, the wheel's on a tie; nothing when either is missing.
+std::optional<float> kleinere(std::optional<float> rad, std::optional<float> schiene) {
+    if (!rad || !schiene) return std::nullopt;
+    return *schiene < *rad ? *schiene : *rad;
+}
+
+// The design force against its limit; a limit or force that could not be formed fails with
+// text 399 in place of the comparison.
+void vergleich(project::Berichtsziel& ziel, std::optional<float> F, std::optional<float> FRd,
+               const char* maske) {
+    auto& a = ausgabe();
+    const float Fwert = F.value_or(NAN);
+    const bool mitF = std::isfinite(Fwert);
+    const std::string kopf = drucktext(textRadkraft) + "  ";
+    if (mitF && FRd) {
+        const bool erfüllt = Fwert <= *FRd;
+        a.Print(kopf + kn(Fwert, maske) + (erfüllt ? "  <  " : "  >  ") + kn(*FRd, maske));
+        if (erfüllt) return;
+    } else {
+        a.Print(kopf + (mitF ? kn(Fwert, maske) + "  " : std::string()) + drucktext(textNullwert));
+    }
+    project::nachweisfehlerblock(ziel, textFehler);
+}
+
+// The trolley paths, once, when a combination has a first start point.
+void katzwegeausgabe(const project::Katzwege& wege) {
+    for (const project::Fahrtliste& liste : wege.kombinationen)
+        if (!liste[0].empty() && !liste[0][0].empty()) {
+            project::katzwegetabelle(wege, false);
+            return;
+        }
+}
+
+void führungsrollen(Berichtszustand& z, project::Berichtsziel& ziel, const project::Radsmclesung& s,
+                    const Kranradkontakt& k) {
+    auto& a = ausgabe();
+    float y = static_cast<float>(a.CurrentY());
+    common::seitenumbruch(200, y);
+    a.setFontSize(20);
+    if (y > 50) {
+        a.Print("");
+        a.Print("");
+    }
+    a.Print(drucktext(textFührungsrollen));
+    scblock(s, {{textFührungsrollen, 3}});
+    a.Print("");
+    γzeile(fftzeile(k.fft[2], "     "));
+    const auto FRd = grenzkontaktkraft(k.FRolle, k.fft[2], s.smc[3]);
+    grenzzeile(textFührungsrollen, FRd, "####0.0##");
+    a.Print("");
+    vergleich(ziel, z.Frollenmax, FRd, "####0.0##");
+}
+
+void kranräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s) {
+    auto& a = ausgabe();
+    const std::string fehlertext0 = drucktext(textKranräder);
+    project::Berichtsziel ziel{z, fehlertext0};
+    float y = static_cast<float>(a.CurrentY());
+    common::seitenumbruch(170, y);
+    a.setFontSize(20);
+    if (y > 100 && d.nahtdatenvorhanden) a.Print("");
+    a.Print("");
+    a.Print(drucktext(textKranräder));
+    scblock(s, {{textKranräder, 1}, {textSchiene, 2}});
+    if (!d.nahtdatenvorhanden && d.wege) katzwegeausgabe(*d.wege);
+    a.setFontSize(14);
+    a.Print("");
+    a.Print(drucktext(textRäder) + "  " + common::zahlAlsText(s.ADKrRadwert[1]));
+    a.Print(drucktext(textAnteil) + "  " + common::zahlAlsText(s.ADKrRadwert[2]) + " %");
+
+    const Kranradkontakt k = kranradkontaktlesen(z);
+    const auto schiene = grenzkontaktkraft(k.FSchiene, k.fft[1], s.smc[2]);
+    const auto rad = grenzkontaktkraft(k.FRad, k.fft[1], s.smc[1]);
+    γzeile(fftzeile(k.fft[1], "    "));
+    grenzzeile(textLaufrad, rad, "#####.0##");
+    grenzzeile(textSchiene, schiene, "#####.0##");
+    if (z.krantyp == 3) {
+        z.Fradmax = z.Fradmax / 2;
+        if (d.ktl10 != 0) z.Fradmax = z.Fradmax / 2;
+    }
+    a.Print("");
+    vergleich(ziel, z.Fradmax, kleinere(rad, schiene), "#####.0##");
+    if (d.führung != 0 && statik::kranradlesen(z)) führungsrollen(z, ziel, s, k);
+}
+
+// Contact width of a trolley's wheels; nothing without the rail head width that a crane with
+// rails on its girders needs.
+std::optional<float> katzkontaktbreite(int16_t krantyp, const bericht::Katzradwerte& rad,
+                                       const bericht::Katzradsatzwerte& satz,
+                                       std::optional<float> bh) {
+    if (krantyp == 3 || krantyp == 4) return zahl(satz.B);
+    if (!bh) return std::nullopt;
+    float b = *bh - 2 * zahl(rad.r3);
+    const float radbreite = zahl(satz.B) - 2 * zahl(satz.r3w);
+    if (rad.kontakt == 1 && radbreite < b) b = radbreite;
+    return b;
+}
+
+void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s,
+             project::Berichtsziel& ziel, const bericht::Katzradträger& träger,
+             const std::optional<bericht::Katzradwerte>& rad, int j) {
+    auto& a = ausgabe();
+    const std::size_t n = static_cast<std::size_t>(j) + 1;
+    a.setFontSize(18);
+    a.Print("");
+    float y = 0;
+    common::seitenumbruch(200, y);
+    a.Print(drucktext(textKatze) + " T" + std::to_string(n));
+    scblock(s, {{textKatzräder, 4 + n}, {textKatzschiene, 4}});
+    a.Print("");
+    a.Print(drucktext(textRäder) + "  " + common::zahlAlsText(s.ADKrRadwert[3]));
+
+    const auto& katze = träger.katzen[static_cast<std::size_t>(j)];
+    const auto* satz = rad ? &rad->satz[static_cast<std::size_t>(j)] : nullptr;
+    if (!katze || !satz || !*satz || (*satz)->hbw == 0) {
+        a.Print(common::messagetextlesen(keineRaddaten));
+        return;
+    }
+    const int16_t krantyp = z.krantyp;
+    const auto b = katzkontaktbreite(krantyp, *rad, **satz, träger.bh);
+    float FKatzrad = 0, FKatzschiene = 0;
+    if (b)
+        project::linienkontaktwiderstand(FKatzschiene, FKatzrad, (*satz)->werkstoffgruppe,
+                                         (*satz)->hbw, rad->schienenhbw, katze->D, *b);
+    const float k = krantyp == 3 || krantyp == 4 ? 0 : träger.bh.value_or(0);
+    const auto ff3 =
+        project::schräglaufwinkel(2, katze->führung, katze->spiel, katze->führungsbasis, k,
+                                  katze->führungsbasis, zahl(rad->radtoleranz));
+    float fft = 0;
+    if (ff3 && std::isfinite(*ff3))
+        fft = static_cast<float>(rad->umgebung == 1 ? *ff3 * 0.95 : *ff3);
+    γzeile(fftzeile(fft, "    "));
+    const auto FRdrad = grenzkontaktkraft(FKatzrad, fft, s.smc[4 + n]);
+    const auto FRdschiene = grenzkontaktkraft(FKatzschiene, fft, s.smc[4]);
+    grenzzeile(textKatzräder, FRdrad, "#####.0##");
+    grenzzeile(textSchiene, FRdschiene, "#####.0##");
+    const auto F = katzradkraft(*katze, d, krantyp, j);
+    z.Fradmax = F.value_or(0);
+    a.Print("");
+    vergleich(ziel, F, kleinere(FRdrad, FRdschiene), "#####.0##");
+}
+
+void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s) {
+    auto& a = ausgabe();
+    const auto träger =
+        bericht::trägerlesenkatzrad(z.projekt.pathakt, bericht::datenbank(z), z.krantyp);
+    const auto rad =
+        bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material", z.krantyp);
+    const std::string fehlertext0 = drucktext(textKatzräder);
+    project::Berichtsziel ziel{z, fehlertext0};
+    a.setFontSize(20);
+    if (a.CurrentY() > 50) a.Print("");
+    float y = static_cast<float>(a.CurrentY());
+    common::seitenumbruch(170, y);
+    a.Print(drucktext(textKatzräder));
+    const int anzahl = std::clamp<int>(träger.anzahl, 0, 3);
+    for (int j = 0; j < anzahl; ++j) katzrad(z, d, s, ziel, träger, rad, j);
+}
+
+}  // namespace
+
+Kranradkontakt kranradkontaktlesen(Berichtszustand& z) {
+    const statik::Kranradsatz s = statik::kranradsatzlesen(z);
+    const bericht::Dsgwerte& g = s.g;
+    const Kranraddaten& d = s.d;
+    Kranradkontakt k;
+    if (!s.radblock) return k;
+    k.gelesen = true;
+    const int16_t krantyp = z.krantyp;
+    const float bh = krantyp == 3 ? zahl(d.b) : g.kopfbreitealt;
+    const float b = statik::kranradkontaktbreite(krantyp, d, g.kopfbreitealt);
+    const float hbwSchiene = zahl(d.hbwSchiene);
+    project::linienkontaktwiderstand(k.FSchiene, k.FRad, d.radwerkstoffart, zahl(d.hbwRad),
+                                     hbwSchiene, g.Dradalt, b);
+    const float führungsweite =
+        g.führungalt == 0 || g.führungsweite == 0 ? s.radstand : g.führungsweite;
+    const auto ff3 = project::schräglaufwinkel(1, g.führungalt, g.spurspielalt, s.radstand, bh,
+                                               führungsweite, zahl(d.radtoleranz));
+    if (ff3 && std::isfinite(*ff3))
+        k.fft[1] = static_cast<float>(d.oberfläche == 1 ? *ff3 * 0.95 : *ff3);
+
+    if (g.führungalt == 0 || !d.mitFührungsrollen) return k;
+    const Führungsrollendaten& r = d.führung;
+    // The roller's width W, as the static proof takes it.
+    k.fft[2] = project::abminderungsfaktor(0, zahl(d.r3), zahl(r.w));
+    float schiene = 0;
+    project::linienkontaktwiderstand(schiene, k.FRolle, r.werkstoffart - 3, zahl(r.hbw), hbwSchiene,
+                                     zahl(r.dw), zahl(r.b));
+    return k;
+}
+
+std::optional<float> grenzkontaktkraft(float F, float fft, float sc) {
+    const auto FRd = project::grenzschwingbreite(F, γcf, m, sc, fft);
+    if (!FRd || !(*FRd > 0)) return std::nullopt;
+    return FRd;
+}
+
+std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Radermüdungsdaten& d,
+                                  int16_t krantyp, int j) {
+    const auto t = static_cast<std::size_t>(j);
+    if (d.katzspur == 0) return std::nullopt;
+    const auto& R = katze.lasten;  // R[kind][wheel]
+    const double a = d.verz > d.acc ? d.verz : d.acc;
+    const double eigen = double(d.katzL7[t]) * d.katzmasse[t] / d.katzspur;
+    const double last = (double(d.lastwert[t]) + d.katzlam[t]) * d.KatzL9[t] / d.katzspur;
+    float Fmax = 0;
+    for (std::size_t w = 1; w <= 4; ++w) {
+        const std::size_t partner = w % 2 == 1 ? w + 1 : w - 1;
+        const float G = R[1][w];
+        const std::size_t art = R[2][w] >= R[3][w] ? 2 : 3;
+        const float L = R[art][w];
+        const double Gsumme = double(G) + R[1][partner];
+        const double Lsumme = double(L) + R[art][partner];
+        if (Gsumme == 0 || Lsumme == 0) return std::nullopt;
+        const double ΔG = eigen * G / Gsumme / 1000;
+        const double ΔL = last * L / Lsumme / 1000;
+        const auto Rt = static_cast<float>(std::fabs(a * ΔG) + (double(L) + G) + std::fabs(a * ΔL));
+        if (Rt > Fmax) Fmax = Rt;
+    }
+    float F = static_cast<float>(double(Fmax) * d.risikowert);
+    if ((krantyp == 3 || krantyp == 4) && d.katzLa[t] > 0) F = F / 2;
+    if (!std::isfinite(F)) return std::nullopt;
+    return F;
+}
+
+void radermüdung(Berichtszustand& z, const Radermüdungsdaten& d) {
+    const project::Radsmclesung s = project::Radsmcrücklesen(z.projekt.pathakt);
+    if (!s.ok) return;
+    if (vorhanden(z.projekt.pathakt / "Kranrad")) kranräder(z, d, s);
+    if (vorhanden(z.projekt.pathakt / "Katzrad")) katzräder(z, d, s);
+}
+
+}  // namespace torvel::duo::ermuedung

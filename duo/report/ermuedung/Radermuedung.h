@@ -1,0 +1,52 @@
+#pragma once
+// The closing section of the chapter "Ermüdungsfestigkeit": the wheel/rail contacts of the
+// crane wheels, the guide rollers and the trolley wheels against their limit design contact
+// force FRd,f = F / γcf · fft / sc^(1/m).
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "duo/report/Berichtszustand.h"
+#include "duo/report/kapitel/Katzradleser.h"
+#include "project/Katzwege.h"
+
+namespace torvel::duo::ermuedung {
+
+// What the section takes of the chapter's set-up. Masses [kg], lengths [mm], accelerations
+// [m/s²]; arrays per trolley 0..2.
+struct Radermüdungsdaten {
+    int16_t führung = 0;  // 0 wheel flanges, 1 and 2 guide rollers (end-carriage record)
+    float ktl10 = 0;      // suspension-crane end carriage
+    bool nahtdatenvorhanden = false;
+    std::optional<project::Katzwege> wege;
+    float risikowert = 1;
+    float acc = 0, verz = 0;  // crane travel
+    float katzspur = 0;
+    std::array<float, 3> katzmasse{}, katzlam{}, lastwert{}, katzL7{}, KatzL9{}, katzLa{};
+};
+
+// Reference contact forces [kN] of the crane wheel, its rail and a guide roller, and the
+// contact factors fft of wheel (1) and guide roller (2). fft(1) is 0 when the skew has no
+// reference length; everything is 0 when the wheel block of `Kranrad` cannot be read.
+struct Kranradkontakt {
+    bool gelesen = false;
+    std::array<float, 3> fft{};
+    float FRad = 0, FSchiene = 0, FRolle = 0;
+};
+Kranradkontakt kranradkontaktlesen(Berichtszustand& z);
+
+// FRd,f = F / 1.1 · fft / sc^0.3 [kN]; nothing when sc is not above 0 or the result is not
+// a positive number.
+std::optional<float> grenzkontaktkraft(float F, float fft, float sc);
+
+// The design force [kN] of the most loaded wheel of trolley j: dead weight and load of its
+// record with their changes by the crane's acceleration, times the risk factor; halved on a
+// suspension crane with La above 0. Nothing when a divisor is 0.
+std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Radermüdungsdaten& d,
+                                  int16_t krantyp, int j);
+
+// The section. Nothing without `KranradSmc`; the crane wheels and guide rollers need
+// `Kranrad`, the trolley wheels `Katzrad`. Leaves z.Fradmax as the last force compared.
+void radermüdung(Berichtszustand& z, const Radermüdungsdaten& d);
+
+}  // namespace torvel::duo::ermuedung
