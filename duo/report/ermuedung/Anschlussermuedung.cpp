@@ -85,7 +85,8 @@ std::optional<double> schraubenkraftschwingbreite(const Anschlussermüdungsdaten
         const double h = double{betrag(g[1][5], Fh(5))} + betrag(g[1][0], Fh(0));
         const double A = h + betrag(g[1][4], Fo(4));
         const double U = -h + betrag(g[1][4], Fu(4));
-        return A - U;
+        // A range, whichever state bends the bolts more.
+        return std::fabs(A - U);
     }
     if (!project::schraubenkräfteverteilen(b, v.richtung, v.nureineSpalte == 1, d.krantyp, g, w))
         return std::nullopt;

@@ -221,6 +221,17 @@ TEST_F(Anschlussermuedung, TrolleyCasesByVerticalShearAndTurnedIntoPrincipalAxes
     EXPECT_EQ(X[Mx][2], 8);
 }
 
+// The unloaded crane bends the bolts more than the loaded one: case 3 My 1e7 gives
+// Fu My 1.65e7. A = 300 + 5.8e6/400 = 14 800, U = −300 + 1.65e7/400 = 40 950; the range
+// |14 800 − 40 950| = 26 150 N, Δσ = 26 150·0.1/245 = 10.67.
+TEST_F(Anschlussermuedung, BoltRangeIsAMagnitude) {
+    ende1();
+    setze(1, 1, 3, My, 1e7f);
+    detailwählen(d.ermüdungsspeicher, 30, 36, 3);
+    drucken();
+    EXPECT_EQ(urteil(30, 1), "10,67  <   39,44");
+}
+
 // Type 1: the bolts stand in one plane across the flange; the first row's table takes the
 // axial bolt force from Qz (1/4), Mx (1/(200·2) = 0.0025 with rows along X) and My
 // (1/(2·(2·250 − 50)) = 1/900).
@@ -241,6 +252,31 @@ TEST_F(Anschlussermuedung, BoltsOfTheFlangeConnectionByHand) {
     // Δσ = 19 861.11·0.1/245 = 8.11.
     EXPECT_EQ(urteil(30, 1), "8,11  <   39,44");
     keinunendlich();
+}
+
+// Rows along Y: Mx acts along the rows (lever 2·250 − 50 = 450), My across the columns.
+// Two columns 200 apart: g Mx = −1/900, My = ∓1/400; the last row's My ∓1/400.
+// R1 = R2 = 2·3.6e6/900 + 5.8e6/400 − 1.65e6/400 = 8000 + 14 500 − 4125 = 18 375;
+// R3 = R4 = 14 500 − 4125 = 10 375: Δσ = 18 375·0.1/245 = 7.50.
+// One column on the axis (shares doubled): the first row's Mx −2/900 and no My at its
+// + side, My 1/200 at its − side; the last row's My −1/200 at its + side.
+// R1 = 2·3.6e6·2/900 = 16 000; R3 = 5.8e6/200 − 1.65e6/200 = 20 750; R4 = 0; R2, not
+// formed, would be 16 000 + 20 750 = 36 750: Δσ = 20 750·0.1/245 = 8.47.
+TEST_F(Anschlussermuedung, BoltRangesOfTheRowDirections) {
+    ende1();
+    d.anschluss = 1;
+    detailwählen(d.ermüdungsspeicher, 30, 36, 3);
+    const struct {
+        int16_t nureineSpalte;
+        const char* zeile;
+    } fälle[] = {{0, "7,50  <   39,44"}, {1, "8,47  <   39,44"}};
+    for (const auto& f : fälle) {
+        r->clear();
+        d.verbindung[1].richtung = 1;
+        d.verbindung[1].nureineSpalte = f.nureineSpalte;
+        drucken();
+        EXPECT_EQ(urteil(30, 1), f.zeile) << f.nureineSpalte;
+    }
 }
 
 TEST_F(Anschlussermuedung, SkippedDetailsAndHeadings) {
