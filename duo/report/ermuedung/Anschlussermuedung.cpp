@@ -28,7 +28,7 @@ constexpr int16_t textTräger = 38, textNichterfüllt = 49, textAnschluss = 174;
 constexpr int16_t textSchrauben = 365, textErmüdung = 366, textSklasse = 250;
 constexpr int16_t textNullwert = 399;
 constexpr int16_t schraubendetail = 30;
-constexpr int16_t welded = 4;  // connection variant D
+constexpr int16_t geschweißt = 4;  // connection variant D
 
 project::Anschlusswerte nahtbegrenzt(const fs::path& pathakt, int16_t brücke, int16_t quertyp,
                                      project::Anschlusswerte v) {
@@ -44,7 +44,7 @@ bool übergangen(const Anschlussermüdungsdaten& d, const project::Anschlusswert
                 int16_t detail) {
     const bool naht = detail >= 13 && detail <= 15;
     if (naht && (v.nahtnachweis == 1 || anschlusstyp(d) == 1)) return true;
-    if (detail == schraubendetail && v.variante == welded) return true;
+    if (detail == schraubendetail && v.variante == geschweißt) return true;
     if (detail >= 16 && detail <= 29) return true;
     return d.ermüdungsspeicher[static_cast<std::size_t>(detail)][1] == 0;
 }
@@ -57,7 +57,7 @@ bool nahtgruppe(const Anschlussermüdungsdaten& d, int16_t k, project::Nahtgrupp
     w.anschlussnaht = v.naht;
     w.ogurtbreite = t.ogurtbreite, w.ugurtbreite = t.ugurtbreite;
     w.ogurtdicke = t.ogurtdicke, w.ugurtdicke = t.ugurtdicke;
-    w.anschlusshöhe = v.variante == welded ? d.kthöhe : v.HS;
+    w.anschlusshöhe = v.variante == geschweißt ? d.kthöhe : v.HS;
     w.schottbreite = t.schottbreite, w.stegdicke = t.stegdicke, w.steg2dicke = t.steg2dicke;
     w.stegwinkel = t.stegwinkel, w.steghöheanschluss = t.trägerhöhe;
     w.anschlussblechdicke = v.steganschluss;
