@@ -92,6 +92,7 @@
 240,"Querschnitt:"
 243,"Gurtbreite Zwischenbiegung ="
 246,"Doppelkehlnaht Profil"
+250,"Die Ermüdungsnachweise lassen für die Konstruktion die Beanspruchungsklasse zu:"
 251,"Teilsicherheitsbeiwerte nach EN 13001-2:"
 252,"Eigenlasten"
 253,"Hublast"

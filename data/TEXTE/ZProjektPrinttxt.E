@@ -92,6 +92,7 @@
 240,"Section:"
 243,"Flange width for secondary bending ="
 246,"double fillet weld of the profile"
+250,"The fatigue proofs allow the structure the stress-history class:"
 251,"Partial safety factors to EN 13001-2:"
 252,"Dead loads"
 253,"Hoist load"

@@ -92,6 +92,7 @@
 240,"Section :"
 243,"Largeur de semelle pour flexion secondaire ="
 246,"soudure d'angle double du profilé"
+250,"Les vérifications à la fatigue admettent pour la structure la classe de sollicitation :"
 251,"Coefficients partiels de sécurité selon EN 13001-2 :"
 252,"Poids propres"
 253,"Charge levée"
