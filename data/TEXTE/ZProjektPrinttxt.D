@@ -359,3 +359,4 @@
 244,"Örtliche Biegespannungen des Untergurts je kN Radlast [N/mm²]:"
 245,"Geneigter Flansch"
 268,"Die örtlichen Spannungen werden mit der Radlast der Kombination im Nachweis überlagert."
+366,"Ermüdungsnachweis"

@@ -359,3 +359,4 @@
 244,"Local bending stresses of the bottom flange per kN wheel load [N/mm²]:"
 245,"Tapered flange"
 268,"The local stresses are superimposed with the wheel load of the combination in the proof."
+366,"Fatigue proof"

@@ -359,3 +359,4 @@
 244,"Contraintes locales de flexion de la semelle inférieure par kN de charge de galet [N/mm²] :"
 245,"Semelle inclinée"
 268,"Les contraintes locales sont superposées à la charge de galet de la combinaison dans la vérification."
+366,"Vérification à la fatigue"

@@ -8,6 +8,7 @@
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
 #include "duo/report/Endanschlag.h"
+#include "duo/report/ermuedung/Ermuedungsnachweis.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/Antriebsdatenausgabe.h"
@@ -53,6 +54,7 @@ Kapitelprozeduren kapitelprozeduren() {
                             Kranbahnwerte& w) { kranbahn::KranbahnlastenEC(z, fall1, katzen, w); };
     p.trägerergebnisausgabe = bericht::trägerergebnisausgabe;
     p.träger2schreiben = bericht::träger2schreiben;
+    p.ermüdungsnachweis = ermuedung::ermüdungsnachweis;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
@@ -95,6 +97,7 @@ void Berichtsablauf::vorbereiten() {
     tabellen_ = rahmen::Rahmentabellen{};
     z_.fehlerliste.clear();
     z_.fehlervermerkt = false;
+    z_.verlassen = -1;
     block_ = false;
     if (w_.box[8] || w_.box[9]) {
         std::error_code fehler;
@@ -112,6 +115,7 @@ void Berichtsablauf::vorbereiten() {
 
 void Berichtsablauf::kapiteldrucken() {
     for (const Kapitel& k : kapiteltabelle()) {
+        if (z_.verlassen >= 0) return;
         if (!w_.box[static_cast<size_t>(k.box)]) continue;
         if (block_ && k.box >= 8 && k.box <= 12) continue;
         try {
