@@ -23,22 +23,18 @@ constexpr int16_t textNullwert = 399, textStelle = 280;
 
 float zahl(const std::string& t) { return static_cast<float>(common::textzuzahl(t)); }
 
-// 1000 (e1 N + e5 My + e6 Mz) at every point of e, as the static proofs form it.
-project::Punktspannungen spannungen(const project::Kraftkomponenten& S,
-                                    const project::Spannungspunkte& e, double F = 0) {
-    project::Punktspannungen s(e.size());
-    project::punktspannungen(S, e, static_cast<int>(e.size()), F / 1000, s);
-    return s;
+// e(P,1) N + e(P,5) My + e(P,6) Mz + e(P,7) F at point P; 0 at a point the section lacks.
+float punktspannung(const project::Spannungspunkte& e, int P, const project::Kraftkomponenten& S,
+                    double F = 0) {
+    if (P < 1 || static_cast<size_t>(P) > e.size()) return 0;
+    const std::array<float, 7>& c = e[static_cast<size_t>(P - 1)];
+    return static_cast<float>(c[0] * S[0] + c[4] * S[4] + c[5] * S[5] + c[6] * F);
 }
 
-float punkt(const project::Punktspannungen& s, int P) {
-    return P >= 1 && static_cast<size_t>(P) < s.σ.size() ? s.σ[static_cast<size_t>(P)] : 0.0f;
-}
-
-// 1000 e(P, c) S: one term of a point stress.
+// One term e(P, c) S of a point stress.
 double einheitsterm(const project::Spannungspunkte& e, int P, int c, double S) {
     if (P < 1 || static_cast<size_t>(P) > e.size()) return 0;
-    return 1000.0 * e[static_cast<size_t>(P - 1)][static_cast<size_t>(c - 1)] * S;
+    return e[static_cast<size_t>(P - 1)][static_cast<size_t>(c - 1)] * S;
 }
 
 bool gewählt(int16_t wahl, int16_t i) { return wahl != 1 && wahl != 2 ? true : wahl == i; }
@@ -183,13 +179,11 @@ std::vector<int> detailpunkte(int16_t d, int16_t qtyp0, int16_t q, int16_t npu, 
 
 float punktschwingbreite(const project::Spannungspunkte& e, const std::vector<int>& punkte,
                          const Trägersummen& S, const Radeinleitung& r) {
-    const project::Punktspannungen v = spannungen(S.Sv, e, r.FR);
-    const project::Punktspannungen h = spannungen(S.Sh, e, r.FH);
-    const project::Punktspannungen k = spannungen(S.Sk, e);
     float größte = 0;
     for (int P : punkte)
-        größte = std::max(größte, std::abs(punkt(v, P)) + std::abs(punkt(h, P)) +
-                                      std::abs(punkt(k, P)));
+        größte = std::max(größte, std::abs(punktspannung(e, P, S.Sv, r.FR)) +
+                                      std::abs(punktspannung(e, P, S.Sh, r.FH)) +
+                                      std::abs(punktspannung(e, P, S.Sk)));
     return größte;
 }
 
@@ -251,11 +245,10 @@ Kopfträgerschwingbreite kopfträgerschwingbreite(const rahmen::Kopfträgertafel
             K[Q] = fi5kr * a * (W(67, q) + W(23, q));
             V[Q] = v, H[Q] = h + static_cast<float>(K[Q]);
         }
-        const project::Punktspannungen sv = spannungen(V, e), sg = spannungen(G, e),
-                                       sh = spannungen(H, e), sk = spannungen(K, e);
         for (int t = 1; t <= punkte; ++t) {
-            const float σ = punkt(sv, t) - punkt(sg, t);
-            const float r = std::abs(std::abs(σ) + std::abs(punkt(sh, t)) - std::abs(punkt(sk, t)));
+            const float σ = punktspannung(e, t, V) - punktspannung(e, t, G);
+            const float r = std::abs(std::abs(σ) + std::abs(punktspannung(e, t, H)) -
+                                     std::abs(punktspannung(e, t, K)));
             if (r > w.Δσ) w.Δσ = r, w.knoten = s;
         }
     }

@@ -134,23 +134,22 @@ TEST(Traegernaehte, MidGirderSumsTakeTheTrolleyPositionWithTheLargerMoment) {
 
 TEST(Traegernaehte, RangesAtThePointsAndOfDetail7) {
     // Unit stresses N, Qy, Qz, Mx, My, Mz, wheel force of two points.
-    const project::Spannungspunkte e{{0.001f, 0, 0, 0, 0.002f, 0.0005f, 0.0001f},
-                                     {0, 0, 0, 0, 0.01f, 0.004f, 0}};
+    const project::Spannungspunkte e{{1, 0, 0, 0, 2, 0.5f, 0.0001f}, {0, 0, 0, 0, 10, 4, 0}};
     Trägersummen S;
     S.Sv = {10, 0, 0, 0, 5, 2};
     S.Sh = {0, 0, 0, 0, 1, -4};
     S.Sk = {0, 0, 0, 0, -1, 0};
     const Radeinleitung r{94000, 420, 161.5f};
-    // Point 1: σv = 1000 (0.001 * 10 + 0.002 * 5 + 0.0005 * 2) + 0.0001 * 94000 = 30.4,
-    // σh = 1000 (0.002 - 0.002) + 0.0001 * 420 = 0.042, σk = -2: 32.442.
+    // Point 1: σv = 1 * 10 + 2 * 5 + 0.5 * 2 + 0.0001 * 94000 = 30.4,
+    // σh = 2 * 1 + 0.5 * (-4) + 0.0001 * 420 = 0.042, σk = -2: 32.442.
     EXPECT_NEAR(punktschwingbreite(e, {1}, S, r), 32.442, 1e-3);
-    // Point 2: σv = 1000 (0.01 * 5 + 0.004 * 2) = 58, σh = 1000 (0.01 - 0.016) = -6,
+    // Point 2: σv = 10 * 5 + 4 * 2 = 58, σh = 10 * 1 + 4 * (-4) = -6,
     // σk = -10: 74; a point beyond the section counts 0.
     EXPECT_NEAR(punktschwingbreite(e, {1, 2, 5}, S, r), 74, 1e-3);
     EXPECT_EQ(punktschwingbreite(e, {}, S, r), 0);
 
     S.Sv[4] = 5, S.Sh[5] = 2, S.Sg[5] = -1;
-    // A = |1000 * 0.01 * 5| + |1000 * 0.004 * 2| + |1000 * 0.004 * (-1)| = 62 on a rail.
+    // A = |10 * 5| + |4 * 2| + |4 * (-1)| = 62 on a rail.
     EXPECT_NEAR(detail7schwingbreite(e, S, {}), 62, 1e-4);
     // Bottom flange, c_x 0.2, c_y -0.3, F_max 40: A = 62 - 6 = 56, B = 9,
     // sqrt(56² - 56 * 9 + 9²) = sqrt(2713).
@@ -199,7 +198,7 @@ TEST(Traegernaehte, EndCarriageRangeRemovesItsDeadLoadAndMirrorsEndCarriage1) {
     // K = 1.5 * 0.4 * (U(67) + U(23)).
     U(1, 4, 3, 3) = 10, U(1, 4, 6, 3) = 1, U(1, 4, 9, 3) = -4, U(1, 4, 2, 3) = 2;
     U(1, 4, 25, 3) = 3, U(1, 4, 31, 3) = 2, U(1, 4, 67, 3) = 1, U(1, 4, 23, 3) = 1;
-    const project::Spannungspunkte e{{0, 0, 0, 0, 0.001f, 0, 0}};
+    const project::Spannungspunkte e{{0, 0, 0, 0, 1, 0, 0}};
     const Kopfträgerschwingbreite w = kopfträgerschwingbreite(U, 2, e, 4, {1.2f}, 1.5f, 1.5f, 0.4f);
     // σV = 11 - 4.8 = 6.2, σG = 1.1 * 1.5 * 2 = 3.3, σ = 2.9; σK = 1.2, σH = 3 + 1.2 = 4.2:
     // |2.9 + 4.2 - 1.2| = 5.9 at node 3.
@@ -290,10 +289,10 @@ Ermüdungsdaten hängekran(const rules::Nahttabelle& tab) {
         d.quertyp[b] = 1, d.s.qtyp0[b] = 1;
         Trägerwerte& t = d.s.träger[b];
         t.ugurtdicke = 20, t.ugurtbreite = 300, t.stegdicke = 10, t.steghöhe = 400;
-        t.ehs = {{0, 0, 0, 0, 0.001f, 0, 0}, {0, 0, 0, 0, 0.01f, 0.004f, 0}};
+        t.ehs = {{0, 0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 10, 4, 0}};
         t.npu = 2;
     }
-    d.s.kt.ehskt = {{0, 0, 0, 0, 0.001f, 0, 0}};
+    d.s.kt.ehskt = {{0, 0, 0, 0, 1, 0, 0}};
     d.s.kt.npukt = 4;
     return d;
 }
@@ -302,7 +301,7 @@ TEST_F(Traegernahtdruck, Detail7OfASuspensionCraneTakesTheGoverningTrolley) {
     const rules::Nahttabelle tab = nahttabelle({3, 7});
     Ermüdungsdaten d = hängekran(tab);
     rahmen::Rahmentabellen T;
-    T.trägerschnittkräfte(1, 4, 4, 2) = 10;  // Sv(4) = 11: A = 1000 * 0.01 * 11 - 0.75 c_x F
+    T.trägerschnittkräfte(1, 4, 4, 2) = 10;  // Sv(4) = 11: A = 10 * 11 - 0.75 c_x F
     z.brückenwahl = 1;
     Trägernahtstand stand;
     trägernähte(z, d, T, stand);
