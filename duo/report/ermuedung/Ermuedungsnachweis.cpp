@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
@@ -36,18 +37,16 @@ bool rahmenanalyse(Berichtszustand& z, Ermüdungsdaten& d, rahmen::Rahmentabelle
     rahmen::Rahmenargumente a = statik::rahmeneingaben(s, true);
     rahmen::Rahmenumgebung u;
     u.projekt.pathakt = z.projekt.pathakt;
-    u.projekt.endstabEingegeben = z.statusvektor[9];
+    u.projekt.endstabEingegeben = z.statusvektor[7];
     u.löser.pathben = z.projekt.pathben;
     u.löser.path00 = z.projekt.path00;
     const rahmen::Rahmenlauf lauf = rahmen::rahmenberechnung(a, t, u);
     if (lauf.rechnungok) return true;
-    if (lauf.fehler.meldung != 0) {
-        if (lauf.fehler.text.empty())
-            common::messageausgeben(static_cast<int16_t>(lauf.fehler.meldung));
-        else
-            common::messagemittextausgeben(static_cast<int16_t>(lauf.fehler.meldung),
-                                           lauf.fehler.text);
-    }
+    const rahmen::Rahmenfehler& f = lauf.fehler;
+    if (f.meldung != 0)
+        common::messageausgeben(static_cast<int16_t>(f.meldung));
+    else if (!f.text.empty() && z.infofenster)
+        common::msgbx(*z.infofenster, f.text, 2);
     return false;
 }
 

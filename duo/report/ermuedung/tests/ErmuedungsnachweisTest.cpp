@@ -136,6 +136,18 @@ TEST_F(Ermuedungsbeispiel, SampleDetailsOfBothGirdersAndEndCarriages) {
     keinunendlich();
 }
 
+TEST_F(Ermuedungsbeispiel, OwnFrameAnalysisThatFailsEndsTheChapterBeforeItPrints) {
+    // No solver in the installation: the analysis fails and the chapter prints nothing.
+    z.projekt.path00 = ordner.path() / "leer";
+    z.projekt.pathben = ordner.path() / "arbeit";
+    fs::create_directories(z.projekt.pathben);
+    rahmen::Rahmentabellen t;
+    ermüdungsnachweis(z, 0, t);
+    EXPECT_FALSE(t.gefüllt);
+    EXPECT_TRUE(r->texts().empty());
+    EXPECT_TRUE(z.fehlerliste.empty());
+}
+
 // The sample through the real report run, box 9 alone: the chapter runs its own frame
 // analysis with the built solver and prints to a PDF file.
 class ErmuedungPdf : public duo::test::Berichtsfixture {
