@@ -130,9 +130,23 @@ TEST_F(Ermuedungsbeispiel, SampleDetailsOfBothGirdersAndEndCarriages) {
     lauf();
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_TRUE(gedruckt(t(201)));
+    EXPECT_TRUE(gedruckt(t(206)));
     EXPECT_TRUE(gedruckt(t(38) + " 1"));
     EXPECT_TRUE(gedruckt(t(38) + " 2"));
     EXPECT_GT(z.Fradmax, 0);
+    keinunendlich();
+}
+
+TEST_F(Ermuedungsbeispiel, WithoutWheelRecordsOrPathsOnlyThoseSectionsAreLeftOut) {
+    for (const char* datei : {"Kranrad", "Katzrad", "KranradSmc", "katzwege"})
+        fs::remove(akt / datei);
+    lauf();
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_TRUE(gedruckt(t(202)));
+    EXPECT_FALSE(gedruckt(t(206)));  // no trolley paths
+    EXPECT_TRUE(gedruckt(t(38) + " 1"));
+    EXPECT_TRUE(gedruckt(t(151) + " 2"));
+    EXPECT_EQ(z.Fradmax, 0);
     keinunendlich();
 }
 
