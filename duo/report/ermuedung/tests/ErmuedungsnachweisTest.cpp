@@ -93,7 +93,7 @@ TEST_F(Ermuedungsbeispiel, GatesEndTheChapterWithTheirMessageAndPrintNothing) {
     EXPECT_TRUE(z.fehlerliste.empty());
 }
 
-TEST_F(Ermuedungsbeispiel, WheelsBetweenTheGirdersGoIntoTheFailureListWithoutABox) {
+TEST_F(Ermuedungsbeispiel, GirdersOutsideTheWheelBaseGoIntoTheFailureListWithoutABox) {
     // A wheel base of 1000 puts the girders (1092 and 1158 from the centre) outside it.
     ersetze("Krandaten", "4000", "1000");
     lauf();
@@ -127,7 +127,12 @@ TEST_F(Ermuedungsbeispiel, WithoutWeldDetailsButWithCraneWheelsOnlyTheOpeningIsP
 }
 
 TEST_F(Ermuedungsbeispiel, SampleDetailsOfBothGirdersAndEndCarriages) {
+    // Girder 2 without a section of its own is formed from girder 1 first.
+    fs::remove(akt / "Girder2");
+    z.statusvektor[6] = false;
+    // After the static chapter no own frame analysis: none could run here without a solver.
     lauf();
+    EXPECT_TRUE(fs::exists(akt / "Girder2"));
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_TRUE(gedruckt(t(201)));
     EXPECT_TRUE(gedruckt(t(206)));
