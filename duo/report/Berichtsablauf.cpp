@@ -18,6 +18,7 @@
 #include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
 #include "duo/report/kapitel/Traeger2.h"
+#include "duo/report/statik/Statikausgabe.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -64,6 +65,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.katzdatenausgabe = bericht::katzdatenausgabe;
     p.Antriebsdatenausgabe = [](Berichtszustand& z) { bericht::Antriebsdatenausgabe(z); };
     p.prüfepufferanschlag = prüfepufferanschlag;
+    p.statikausgabe = statik::statikausgabe;
     return p;
 }
 
@@ -95,6 +97,7 @@ void Berichtsablauf::vorbereiten() {
     tabellen_ = rahmen::Rahmentabellen{};
     z_.fehlerliste.clear();
     z_.fehlervermerkt = false;
+    z_.verlassen = -1;
     block_ = false;
     if (w_.box[8] || w_.box[9]) {
         std::error_code fehler;
@@ -112,6 +115,7 @@ void Berichtsablauf::vorbereiten() {
 
 void Berichtsablauf::kapiteldrucken() {
     for (const Kapitel& k : kapiteltabelle()) {
+        if (z_.verlassen >= 0) return;
         if (!w_.box[static_cast<size_t>(k.box)]) continue;
         if (block_ && k.box >= 8 && k.box <= 12) continue;
         try {
