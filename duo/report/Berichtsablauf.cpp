@@ -19,6 +19,7 @@
 #include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
 #include "duo/report/kapitel/Traeger2.h"
+#include "duo/report/statik/Statikausgabe.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -66,6 +67,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.katzdatenausgabe = bericht::katzdatenausgabe;
     p.Antriebsdatenausgabe = [](Berichtszustand& z) { bericht::Antriebsdatenausgabe(z); };
     p.prüfepufferanschlag = prüfepufferanschlag;
+    p.statikausgabe = statik::statikausgabe;
     return p;
 }
 

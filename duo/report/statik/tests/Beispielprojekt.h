@@ -18,6 +18,17 @@ namespace torvel::duo::statik::test {
 
 namespace fs = std::filesystem;
 
+// Replaces the first line equal to alt in a project file.
+inline void zeileersetzen(const fs::path& datei, const std::string& alt, const std::string& neu) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(ein)), {});
+    ein.close();
+    const auto p = text.find(alt + "\r\n");
+    ASSERT_NE(p, std::string::npos) << alt;
+    text.replace(p, alt.size(), neu);
+    std::ofstream(datei, std::ios::binary) << text;
+}
+
 // The shipped double-girder sample project and database in a temporary folder.
 class Beispielprojekt : public ::testing::Test {
   protected:
@@ -38,15 +49,8 @@ class Beispielprojekt : public ::testing::Test {
         a.heute = "17.12.2026";
         a.basis.span = 18000;
     }
-    // Replaces the first line equal to alt in a project file.
     void ersetze(const std::string& datei, const std::string& alt, const std::string& neu) {
-        std::ifstream ein(akt / datei, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(ein)), {});
-        ein.close();
-        const auto p = text.find(alt + "\r\n");
-        ASSERT_NE(p, std::string::npos) << alt;
-        text.replace(p, alt.size(), neu);
-        std::ofstream(akt / datei, std::ios::binary) << text;
+        zeileersetzen(akt / datei, alt, neu);
     }
 
     platform::ScriptedDialogs dialoge;
