@@ -1,13 +1,12 @@
 #include "duo/report/ermuedung/Ermuedungsnachweis.h"
 
-#include <algorithm>
-
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "duo/report/ermuedung/Traegernaehte.h"
 #include "duo/report/rahmen/Rahmenberechnung.h"
+#include "duo/report/statik/Kranradstatik.h"
 #include "duo/report/statik/Rahmeneingaben.h"
 #include "platform/Drawing.h"
 
@@ -64,55 +63,12 @@ void kapitelanfang(const Ermüdungsdaten& d) {
 
 }  // namespace
 
-statik::Kranradstatikeingaben kranradeingaben(const Ermüdungsdaten& d,
-                                              const rahmen::Rahmentabellen& t) {
-    const statik::Statikdaten& s = d.s;
-    statik::Kranradstatikeingaben e;
-    e.kranradmodus = 1;
-    e.T1 = &t.trägerschnittkräfte;
-    e.T2 = &t.kragarmschnittkräfte;
-    e.span = s.basis.span;
-    const auto& katzen = s.katzen.katzen;
-    const size_t n = std::min<size_t>(katzen.size(), 3);
-    e.anzahlkatzen = static_cast<int16_t>(std::max<size_t>(n, 1));
-    for (size_t b = 0; b < n; ++b) {
-        const project::Katzwerte& k = katzen[b];
-        e.katztyp[b] = k.katztyp;
-        e.fi2[b] = k.fi2, e.fi2c[b] = k.fi2c;
-        e.hub[b].fi5ka = k.fi5ka, e.hub[b].deltaf = k.deltaf;
-        e.katzen[b] = {k.katzmasse, k.lastwert, k.radort[1][1], k.radort[2][1]};
-    }
-    e.hallenbetrieb = s.basis.halle;
-    e.fipos = s.basis.klassenfaktor;
-    e.fstatpl = s.basis.prüflaststatisch;
-    e.fdynpl = s.basis.prüflastdynamisch;
-    e.beschleunigung = s.antrieb.beschleunigung;
-    e.gesamtmasse = s.summen.gesamtmasse;
-    e.gesamtlastmasse = s.summen.gesamtlastmasse;
-    e.gesamtkatzmasse = s.summen.gesamtkatzmasse;
-    for (size_t b = 1; b <= 2; ++b) {
-        e.apsi[b] = s.träger[b].apsi;
-        e.trägerlagey[b] = s.trägerlage[b];
-        e.trägerlagez[b] = s.höhenversatz[b];
-        e.radgeometrie[b] = s.radabstand[b];
-    }
-    e.kthebel = s.kthebel;
-    e.ktmassenanteil = statik::hebelmasse(s);
-    e.hkttyp = s.kt.hkttyp;
-    e.radstand = s.kt.radstand;
-    e.radstand1 = s.krandatenwert1;
-    e.kragarm1 = s.kragarm1, e.kragarm2 = s.kragarm2;
-    e.ktl10 = s.kt.ktl10;
-    e.risikowert = s.basis.risikobeiwert;
-    return e;
-}
-
 void ermüdungsnachweis(Berichtszustand& z, int16_t statikgewählt, rahmen::Rahmentabellen& t) {
     Ermüdungsdaten d;
     if (const Ermüdungsende e = ermüdungsdatenlesen(z, d)) return melden(z, e);
     if (statikgewählt == 0) d.rahmenok = rahmenanalyse(z, d, t);
 
-    statik::Kranradstatikeingaben kr = kranradeingaben(d, t);
+    statik::Kranradstatikeingaben kr = statik::kranradeingaben(d.s, t, 1);
     statik::Kranradstatik(z, kr);
     if (!d.rahmenok) return;
     kapitelanfang(d);

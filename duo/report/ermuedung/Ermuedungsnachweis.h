@@ -5,18 +5,12 @@
 #include <cstdint>
 
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/ermuedung/Ermuedungsdaten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
-#include "duo/report/statik/Kranradstatik.h"
 
 namespace torvel::duo::ermuedung {
 
 // statikgewählt 1: the static chapter ran in this run and its frame analysis filled the
 // tables; 0: the chapter runs its own, without wind.
 void ermüdungsnachweis(Berichtszustand& z, int16_t statikgewählt, rahmen::Rahmentabellen& t);
-
-// The crane-wheel proof's inputs from the chapter data, compute-only.
-statik::Kranradstatikeingaben kranradeingaben(const Ermüdungsdaten& d,
-                                              const rahmen::Rahmentabellen& t);
 
 }  // namespace torvel::duo::ermuedung

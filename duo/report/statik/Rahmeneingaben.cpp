@@ -104,4 +104,44 @@ Radlasteingabe radlasteingabe(const Statikdaten& d) {
     return e;
 }
 
+Kranradstatikeingaben kranradeingaben(const Statikdaten& d, const rahmen::Rahmentabellen& t,
+                                      int16_t modus) {
+    Kranradstatikeingaben e;
+    e.kranradmodus = modus;
+    e.T1 = &t.trägerschnittkräfte;
+    e.T2 = &t.kragarmschnittkräfte;
+    e.span = d.basis.span;
+    e.anzahlkatzen = d.kran.anzahlkatzen;
+    e.hallenbetrieb = d.basis.halle;
+    e.fipos = d.basis.klassenfaktor;
+    e.fstatpl = d.basis.prüflaststatisch;
+    e.fdynpl = d.basis.prüflastdynamisch;
+    e.beschleunigung = d.antrieb.beschleunigung;
+    e.gesamtmasse = d.summen.gesamtmasse;
+    e.gesamtlastmasse = d.summen.gesamtlastmasse;
+    e.gesamtkatzmasse = d.summen.gesamtkatzmasse;
+    for (std::size_t i = 0; i < std::min<std::size_t>(d.katzen.katzen.size(), 3); ++i) {
+        const Katzwerte& k = d.katzen.katzen[i];
+        e.katztyp[i] = k.katztyp;
+        e.fi2[i] = k.fi2, e.fi2c[i] = k.fi2c;
+        e.hub[i] = {k.fi5ka, k.deltaf};
+        e.katzen[i] = {k.katzmasse, k.lastwert, k.radort[1][1], k.radort[2][1]};
+    }
+    for (std::size_t g = 1; g <= 2; ++g) {
+        e.apsi[g] = d.träger[g].apsi;
+        e.trägerlagey[g] = d.trägerlage[g];
+        e.trägerlagez[g] = d.höhenversatz[g];
+        e.radgeometrie[g] = d.radabstand[g];
+    }
+    e.kthebel = d.kthebel;
+    e.ktmassenanteil = hebelmasse(d);
+    e.hkttyp = d.kt.hkttyp;
+    e.radstand = d.kt.radstand;
+    e.radstand1 = d.krandatenwert1;
+    e.kragarm1 = d.kragarm1, e.kragarm2 = d.kragarm2;
+    e.ktl10 = d.kt.ktl10;
+    e.risikowert = d.basis.risikobeiwert;
+    return e;
+}
+
 }  // namespace torvel::duo::statik

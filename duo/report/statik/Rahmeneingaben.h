@@ -3,6 +3,7 @@
 // static strength chapter. The fatigue chapter builds its frame input the same way.
 #include "duo/report/kranbahn/Radlastenberechnen.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
+#include "duo/report/statik/Kranradstatik.h"
 #include "duo/report/statik/Statikdaten.h"
 
 namespace torvel::duo::statik {
@@ -15,5 +16,10 @@ rahmen::Rahmenargumente rahmeneingaben(const Statikdaten& d, bool ohnewind);
 // The wheel-load input from the same data: the trolleys stand in their position sets 1 (case
 // 1) and 2 (case 2); the end carriage's width is the record's.
 Radlasteingabe radlasteingabe(const Statikdaten& d);
+
+// The crane-wheel proof's input from the same data and the frame's tables; modus 0 computes
+// and prints, 1 only computes (the fatigue chapter).
+Kranradstatikeingaben kranradeingaben(const Statikdaten& d, const rahmen::Rahmentabellen& t,
+                                      int16_t modus);
 
 }  // namespace torvel::duo::statik

@@ -289,41 +289,7 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
 }
 
 void kranräder(Berichtszustand& z, const Statikdaten& d, const Statikrechnung& r) {
-    Kranradstatikeingaben e;
-    e.kranradmodus = 0;
-    e.T1 = &r.tabellen->trägerschnittkräfte;
-    e.T2 = &r.tabellen->kragarmschnittkräfte;
-    e.span = d.basis.span;
-    e.anzahlkatzen = d.kran.anzahlkatzen;
-    e.hallenbetrieb = d.basis.halle;
-    e.fipos = d.basis.klassenfaktor;
-    e.fstatpl = d.basis.prüflaststatisch;
-    e.fdynpl = d.basis.prüflastdynamisch;
-    e.beschleunigung = d.antrieb.beschleunigung;
-    e.gesamtmasse = d.summen.gesamtmasse;
-    e.gesamtlastmasse = d.summen.gesamtlastmasse;
-    e.gesamtkatzmasse = d.summen.gesamtkatzmasse;
-    for (std::size_t t = 0; t < std::min<std::size_t>(d.katzen.katzen.size(), 3); ++t) {
-        const Katzwerte& k = d.katzen.katzen[t];
-        e.katztyp[t] = k.katztyp;
-        e.fi2[t] = k.fi2, e.fi2c[t] = k.fi2c;
-        e.hub[t] = {k.fi5ka, k.deltaf};
-        e.katzen[t] = {k.katzmasse, k.lastwert, k.radort[1][1], k.radort[2][1]};
-    }
-    for (std::size_t g = 1; g <= 2; ++g) {
-        e.apsi[g] = d.träger[g].apsi;
-        e.trägerlagey[g] = d.trägerlage[g];
-        e.trägerlagez[g] = d.höhenversatz[g];
-        e.radgeometrie[g] = d.radabstand[g];
-    }
-    e.kthebel = d.kthebel;
-    e.ktmassenanteil = hebelmasse(d);
-    e.hkttyp = d.kt.hkttyp;
-    e.radstand = d.kt.radstand;
-    e.radstand1 = d.krandatenwert1;
-    e.kragarm1 = d.kragarm1, e.kragarm2 = d.kragarm2;
-    e.ktl10 = d.kt.ktl10;
-    e.risikowert = d.basis.risikobeiwert;
+    Kranradstatikeingaben e = kranradeingaben(d, *r.tabellen, 0);
     Kranradstatik(z, e);
 }
 
