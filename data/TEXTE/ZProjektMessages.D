@@ -90,6 +90,7 @@
 229,"Spurweite oder Radlasten der Katze fehlen (Summe 0). Die Rahmenberechnung wird nicht ausgeführt."
 230,"Die Rahmenberechnung kann höchstens drei Katzen berücksichtigen."
 231,"Das Gleichungssystem konnte nicht an NETSOLVE übergeben werden (Datei nicht geschrieben oder Programm nicht gestartet)."
+232,"Die Schraubenreihen des Anschlusses reichen über die nutzbare Steghöhe des Kopfträgers hinaus. Bitte Anschluss prüfen!"
 56,"Die Änderungen an der Naht sind noch nicht übernommen. Bitte zuerst Übernahme oder Löschen wählen."
 57,"In den Krandaten ist keine Katze gewählt."
 58,"Die Position liegt außerhalb des Fahrbereichs der Katze:"

@@ -90,6 +90,7 @@
 229,"The track gauge or the trolley wheel loads are missing (sum 0). The frame analysis is not carried out."
 230,"The frame analysis can take at most three trolleys into account."
 231,"The equation system could not be handed to NETSOLVE (file not written or program not started)."
+232,"The bolt rows of the connection extend beyond the usable web height of the end carriage. Please check the connection!"
 56,"The changes to the weld are not taken over yet. Please choose Take over or Delete first."
 57,"No trolley is chosen in the crane data."
 58,"The position lies outside the travel range of the trolley:"

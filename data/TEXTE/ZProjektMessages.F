@@ -90,6 +90,7 @@
 229,"L’écartement ou les charges de roue du chariot manquent (somme 0). Le calcul du cadre n’est pas effectué."
 230,"Le calcul du cadre peut prendre en compte au plus trois chariots."
 231,"Le système d’équations n’a pas pu être transmis à NETSOLVE (fichier non écrit ou programme non démarré)."
+232,"Les rangées de boulons de l'assemblage dépassent la hauteur d'âme utile de la poutre d'extrémité. Veuillez vérifier l'assemblage !"
 56,"Les modifications de la soudure ne sont pas encore reprises. Choisir d'abord Reprendre ou Supprimer."
 57,"Aucun chariot n'est choisi dans les données du pont."
 58,"La position est hors de la course du chariot :"

@@ -371,3 +371,4 @@
 460,"Grenzkontaktkraft"
 461,"Bemessungsradkraft FSd,f ="
 462,"Anteil der Kranbahn"
+366,"Ermüdungsnachweis"

@@ -8,6 +8,7 @@
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Deckblatt.h"
 #include "duo/report/Endanschlag.h"
+#include "duo/report/ermuedung/Ermuedungsnachweis.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/Antriebsdatenausgabe.h"
@@ -18,6 +19,7 @@
 #include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
 #include "duo/report/kapitel/Traeger2.h"
+#include "duo/report/statik/Statikausgabe.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 
@@ -53,6 +55,7 @@ Kapitelprozeduren kapitelprozeduren() {
                             Kranbahnwerte& w) { kranbahn::KranbahnlastenEC(z, fall1, katzen, w); };
     p.trägerergebnisausgabe = bericht::trägerergebnisausgabe;
     p.träger2schreiben = bericht::träger2schreiben;
+    p.ermüdungsnachweis = ermuedung::ermüdungsnachweis;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
         bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
@@ -64,6 +67,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.katzdatenausgabe = bericht::katzdatenausgabe;
     p.Antriebsdatenausgabe = [](Berichtszustand& z) { bericht::Antriebsdatenausgabe(z); };
     p.prüfepufferanschlag = prüfepufferanschlag;
+    p.statikausgabe = statik::statikausgabe;
     return p;
 }
 
@@ -95,6 +99,7 @@ void Berichtsablauf::vorbereiten() {
     tabellen_ = rahmen::Rahmentabellen{};
     z_.fehlerliste.clear();
     z_.fehlervermerkt = false;
+    z_.verlassen = -1;
     block_ = false;
     if (w_.box[8] || w_.box[9]) {
         std::error_code fehler;
@@ -112,6 +117,7 @@ void Berichtsablauf::vorbereiten() {
 
 void Berichtsablauf::kapiteldrucken() {
     for (const Kapitel& k : kapiteltabelle()) {
+        if (z_.verlassen >= 0) return;
         if (!w_.box[static_cast<size_t>(k.box)]) continue;
         if (block_ && k.box >= 8 && k.box <= 12) continue;
         try {

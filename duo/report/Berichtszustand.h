@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Fenster.h"
 #include "project/Berichtslauf.h"
 #include "project/Hauptfenster.h"
 
@@ -38,6 +39,16 @@ struct Berichtszustand : project::Berichtslauf {
     std::string endstabtitel = "Querstab";
     // Design forces of a crane wheel and a guide roller [kN], from the static wheel proof.
     float Fradmax = 0, Frollenmax = 0;
+
+    // The static proofs' choices of the report window: bridges and end carriages (0 both,
+    // 1 or 2 that one only) and "Nur  Max" of StatischeFestigkeit.
+    int16_t brückenwahl = 0, kopfträgerwahl = 0;
+    bool nurmax = true;
+    // The report window's information box; none: informations are not shown.
+    common::Infofenster* infofenster = nullptr;
+    // A chapter that sends the user back to a tab of the main window sets it (-1 none); the
+    // run ends after that chapter and the report window closes.
+    int16_t verlassen = -1;
 };
 
 }  // namespace torvel::duo

@@ -221,6 +221,14 @@ void Form1::berichtvorbereiten() {
     bericht.logoxy = {st(logoxy[0]->text()), st(logoxy[1]->text())};
     bericht.projekt.printersprache = printersprache;
     bericht.projekt.pathtext = pathtext;
+    bericht.infofenster = this;
+    bericht.nurmax = StatischeFestigkeit[1]->isChecked();
+    bericht.brückenwahl = 0;
+    bericht.kopfträgerwahl = 0;
+    for (int16_t i = 1; i <= 2; ++i) {
+        if (Brwahl[static_cast<size_t>(i)]->isChecked()) bericht.brückenwahl = i;
+        if (Ktwahl[static_cast<size_t>(i)]->isChecked()) bericht.kopfträgerwahl = i;
+    }
 }
 
 void Form1::Ausgabentaste_Click() {
@@ -259,9 +267,14 @@ void Form1::Ausgabentaste_Click() {
     common::ausgabestart(4200, testansicht, *this);
     if (testansicht) common::wechsleordner(bericht.projekt.pathben, true);
     lauf.kapiteldrucken();
-    if (lauf.nichtsgedruckt()) common::messageausgeben(meldungNichtsgedruckt);
     Progressbar0->hide();
     Progressbar1->hide();
+    if (bericht.verlassen >= 0) {
+        common::ausgabeende(testansicht);
+        tastenreihe_Click(bericht.verlassen);
+        return;
+    }
+    if (lauf.nichtsgedruckt()) common::messageausgeben(meldungNichtsgedruckt);
     if (bericht.fehlervermerkt) {
         const project::Fehlerübersicht ü = project::fehlerübersicht(bericht.fehlerliste);
         common::msgbx(*this, ü.text, ü.zeilen);
@@ -293,6 +306,7 @@ void Form1::druckertaste() {
         lauf.vorbereiten();
         lauf.kapiteldrucken();
     });
+    if (bericht.verlassen >= 0) tastenreihe_Click(bericht.verlassen);
 }
 
 }  // namespace torvel::duo

@@ -52,6 +52,10 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
         k.Izkt = h->q.Izkt, k.Itkt = h->q.Itkt, k.psikt = h->q.psikt, k.npukt = h->npukt;
         k.steghöhekt = k.kthöhe - k.ogurtdickekt - k.ugurtdickekt;
         k.l2 = (k.führungsweite - static_cast<float>(k.radstand)) / 2;
+        k.radlast = h->radlast[0];
+        k.ehskt = h->ehskt, k.ktnaht = h->ktnaht, k.ktnahttyp = h->ktnahttyp;
+        k.fyktnaht = h->fyktnaht.value_or(0), k.KtrAS = h->KtrAS;
+        k.ktrbreitesatz = k.ktrbreite;
         return true;
     }
     k.npukt = 4;
@@ -67,6 +71,8 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
         k.Axkt = h->q.Axkt, k.Aykt = h->q.Aykt, k.Azkt = h->q.Azkt, k.Iykt = h->q.Iykt;
         k.Izkt = h->q.Izkt, k.Itkt = h->q.Itkt, k.Drad = h->Drad;
         k.psikt = 0, k.npukt = 6;
+        k.radlast = h->kranradlast[0];
+        k.ehskt = h->ehskt;
     } else {
         const auto h = ktlesen4R(satz.datei, a.krantyp, d.kran.wert0, führung, masse);
         if (!h) return false;
@@ -80,7 +86,10 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
         k.kopfplatte = h->kopfplatte;
         k.Axkt = h->q.Axkt, k.Aykt = h->q.Aykt, k.Azkt = h->q.Azkt, k.Iykt = h->q.Iykt;
         k.Izkt = h->q.Izkt, k.Itkt = h->q.Itkt, k.psikt = h->q.psikt;
+        k.ehskt.assign(h->ehskt.begin(), h->ehskt.end());
+        k.ktnaht = h->ktnaht, k.ktnahttyp = h->ktnahttyp, k.fyktnaht = h->fyktnaht.value_or(0);
     }
+    k.ktrbreitesatz = k.ktrbreite;
     if (d.führung >= 1) {
         const double rs = k.radstand, fw = k.führungsweite;
         if (rs >= fw)
@@ -344,7 +353,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     project::antriebslesen(antriebe, antriebsvariante(), a.krantyp, d.kran.anzahlkatzen,
                            d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0, 0, d.antrieb);
 
-    if (Statikfehler f = werkstoffelesen(a, d)) return f;
+    if (a.werkstoffe)
+        if (Statikfehler f = werkstoffelesen(a, d)) return f;
     if (!flanschüberstandprüfen(d)) return fehler(MELDUNG_FLANSCHÜBERSTAND);
 
     if (!brückengeometrie(d, d.anschluss1.variante))

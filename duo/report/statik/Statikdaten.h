@@ -13,6 +13,7 @@
 #include "duo/Nachschlagen.h"
 #include "duo/Traeger.h"
 #include "project/Antriebsleser.h"
+#include "project/Kopftraegerleser.h"
 #include "project/Statikeingaben.h"
 
 namespace torvel::duo::statik {
@@ -27,6 +28,7 @@ inline constexpr int16_t MELDUNG_WERKSTOFF = 341;  // a material the material fi
 // crane).
 struct Statikkopfträger {
     double radstand = 0, ktrbreite = 0;
+    double ktrbreitesatz = 0;  // the record's width; ktrbreite may be zeroed for the frame
     float kranradmasse = 0, Drad = 0, frmasse = 0, führungsweite = 0, l2 = 0;
     std::string werkstoffkt, werkstoffkt1;
     float ogurtdickekt = 0, ugurtdickekt = 0, stegdickekt = 0, stegaussenkt = 0;
@@ -35,10 +37,15 @@ struct Statikkopfträger {
     float Axkt = 0, Aykt = 0, Azkt = 0, Iykt = 0, Izkt = 0, psikt = 0;
     double Itkt = 0;
     int16_t npukt = 4;
+    project::Spannungspunkte ehskt;  // npukt points
+    std::array<float, 2> ktnaht{};
+    std::array<int16_t, 2> ktnahttyp{};
+    float fyktnaht = 0;  // weld design strength, divided by 1.1
     bool hprofil = false;
     // Suspension cranes only.
     int16_t hkttyp = 0;
-    float hktbreite = 0, zhebel = 0, zhebel1 = 0, ktl10 = 0;
+    float hktbreite = 0, KtrAS = 0, zhebel = 0, zhebel1 = 0, ktl10 = 0;
+    std::array<float, 5> radlast{};  // dead load per wheel 1..4 of the record [kN]
 };
 
 // Yield strengths of the plates of one girder, indexed like the table streckgrenzen.
@@ -83,6 +90,7 @@ struct Statikauftrag {
     float radstand1 = 0;  // the main window's second wheel base
     std::string heute;    // dd.mm.yyyy, for girder files without a date
     project::Statikbasiswerte basis;
+    bool werkstoffe = true;  // false: no yield strengths (the fatigue chapter)
 };
 
 // The failure that ends the chapter: a message box with message `meldung` and `text` after

@@ -152,5 +152,48 @@ TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
     EXPECT_EQ(inhaltsseite(s[1], "Order data"), 1);
 }
 
+TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
+    // An installation with the built frame solver.
+    const fs::path exefiles = haupt.z.pathben.parent_path() / "Installation" / "exefiles";
+    fs::create_directories(exefiles);
+    fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
+                       exefiles / "NETSOLVE");
+    haupt.z.path00 = exefiles.parent_path();
+    const std::vector<std::string> titel = {
+        "Statische Festigkeit", "  Kopfträger 1", "  Kopfträger 2", "  Anschluss 1",
+        "  Anschluss 2", "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
+        "  Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"};
+    const auto unzahl = [](const std::string& text) {
+        static const std::regex falsch("\\b(inf|nan)\\b|#", std::regex::icase);
+        return std::regex_search(text, falsch);
+    };
+
+    öffnen();
+    aufdrucker();
+    wählen({8, 14});
+    fenster->Ausgabentaste->click();
+    const Berichtszustand& b = fenster->bericht;
+    EXPECT_EQ(b.kapitelgedruckt[8], -1);
+    EXPECT_EQ(std::vector<std::string>(b.inhaltstitel.begin() + 8, b.inhaltstitel.begin() + 15),
+              titel);
+    for (int i = 9; i < 15; ++i) EXPECT_GE(b.inhaltseite[i], b.inhaltseite[i - 1]) << i;
+    for (const std::string& t : drucker->texts()) EXPECT_FALSE(unzahl(t)) << t;
+    EXPECT_NE(drucker->findText("Statische Festigkeit"), nullptr);
+
+    Form1& f = echt();
+    f.ausdruckframeoption[2]->click();
+    for (int box : {8, 14}) f.Ausgabencheck[box]->setChecked(true);
+    haupt.dialoge.queueText(pdf.string());
+    f.Ausgabentaste->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = common::test::pdftext(pdf);
+    ASSERT_FALSE(text.empty());
+    EXPECT_FALSE(unzahl(text));
+    const auto s = seiten();
+    // The contents page names every section of the chapter with the page it starts on.
+    for (std::size_t i = 1; i < titel.size(); ++i)
+        EXPECT_GT(inhaltsseite(s.back(), titel[i].substr(2)), 0) << titel[i];
+}
+
 }  // namespace
 }  // namespace torvel::duo

@@ -1,0 +1,16 @@
+#pragma once
+// The chapter "Ermüdungsfestigkeit" of the double-girder report: set-up, the crane-wheel
+// proof in compute-only mode, the stress-history block, the girder weld details, then the
+// connection and the wheels.
+#include <cstdint>
+
+#include "duo/report/Berichtszustand.h"
+#include "duo/report/rahmen/Rahmenargumente.h"
+
+namespace torvel::duo::ermuedung {
+
+// statikgewählt 1: the static chapter ran in this run and its frame analysis filled the
+// tables; 0: the chapter runs its own, without wind.
+void ermüdungsnachweis(Berichtszustand& z, int16_t statikgewählt, rahmen::Rahmentabellen& t);
+
+}  // namespace torvel::duo::ermuedung

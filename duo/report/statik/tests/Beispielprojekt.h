@@ -1,0 +1,63 @@
+#pragma once
+// The shipped double-girder sample project and database in a temporary folder, as the
+// chapter data read them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/Module2.h"
+#include "core/tests/TempDir.h"
+#include "duo/report/statik/Statikdaten.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+
+namespace torvel::duo::statik::test {
+
+namespace fs = std::filesystem;
+
+// Replaces the first line equal to alt in a project file.
+inline void zeileersetzen(const fs::path& datei, const std::string& alt, const std::string& neu) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(ein)), {});
+    ein.close();
+    const auto p = text.find(alt + "\r\n");
+    ASSERT_NE(p, std::string::npos) << alt;
+    text.replace(p, alt.size(), neu);
+    std::ofstream(datei, std::ios::binary) << text;
+}
+
+// The shipped double-girder sample project and database in a temporary folder.
+class Beispielprojekt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::ensureApplication();
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+        fs::copy(quelle / "ZPROJEKTE" / "Zweiträger", akt, fs::copy_options::recursive);
+        fs::copy(quelle / "DATENBANK", db, fs::copy_options::recursive);
+        common::drucktextelesen(quelle / "TEXTE" / "ZProjektPrinttxt.D");
+        common::combodateisetzen(quelle / "TEXTE" / "Combo.D");
+        // The chapter writes Girder2 before it reads; girder 2 has the section of girder 1.
+        fs::copy_file(akt / "Girder", akt / "Girder2");
+        a.pathakt = akt;
+        a.pathtext = quelle / "TEXTE";
+        a.pathdbmaterial = db / "Material";
+        a.db = Datenbankordner(db);
+        a.krantyp = 1;
+        a.heute = "17.12.2026";
+        a.basis.span = 18000;
+    }
+    void ersetze(const std::string& datei, const std::string& alt, const std::string& neu) {
+        zeileersetzen(akt / datei, alt, neu);
+    }
+
+    platform::ScriptedDialogs dialoge;
+    core::test::TempDir ordner;
+    fs::path akt = ordner.path() / "projekt", db = ordner.path() / "db";
+    Statikauftrag a;
+    Statikdaten d;
+};
+
+}  // namespace torvel::duo::statik::test

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/tests/TempDir.h"
+#include "duo/report/statik/Statikausgabe.h"
+#include "duo/report/statik/tests/Beispielprojekt.h"
+#include "project/tests/Druckprobe.h"
+
+namespace torvel::duo::statik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample double-girder project with the shipped database and the built frame solver,
+// its chapter run on a recorder.
+class Statiklauf : public project::test::Druckprobe {
+  public:
+    void SetUp() override {
+        Druckprobe::SetUp();
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+        fs::copy(quelle / "ZPROJEKTE" / "Zweiträger", akt, fs::copy_options::recursive);
+        fs::copy(quelle / "DATENBANK", db, fs::copy_options::recursive);
+        fs::create_directories(wurzel / "exefiles");
+        fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
+                           wurzel / "exefiles" / "NETSOLVE");
+        fs::create_directories(ben);
+        common::combodateisetzen(quelle / "TEXTE" / "Combo.D");
+        zustand();
+    }
+    // The report state as the report window hands it to the chapter.
+    void zustand() {
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+        z = Berichtszustand{};
+        deltasumme = 0;
+        z.projekt.pathakt = akt;
+        z.projekt.pathdb = db;
+        z.projekt.pathtext = quelle / "TEXTE";
+        z.projekt.path00 = wurzel;
+        z.projekt.pathben = ben;
+        z.projekt.V2025 = true;
+        z.krantyp = 1;
+        for (int i : {0, 1, 2, 4, 5}) z.statusvektor[static_cast<std::size_t>(i)] = true;
+        z.infofenster = &info;
+    }
+    void lauf() { statikausgabe(z, deltasumme, tabellen); }
+    // The titles the chapter added after its own entry in slot 8.
+    std::vector<std::string> titel() const {
+        std::vector<std::string> t;
+        for (int i = 9; i <= 8 + deltasumme; ++i) t.push_back(z.inhaltstitel.at(std::size_t(i)));
+        return t;
+    }
+    std::string anschluss(int b) const { return "  " + t(189) + " " + std::to_string(b); }
+    std::string kopfträger(int b) const { return "  " + t(151) + " " + std::to_string(b); }
+    void ersetze(const std::string& datei, const std::string& alt, const std::string& neu) {
+        test::zeileersetzen(akt / datei, alt, neu);
+    }
+    // Every file below a folder with its content.
+    static std::map<fs::path, std::string> inhalt(const fs::path& ordner) {
+        std::map<fs::path, std::string> m;
+        for (const auto& e : fs::recursive_directory_iterator(ordner))
+            if (e.is_regular_file()) {
+                std::ifstream ein(e.path(), std::ios::binary);
+                m[e.path()] = std::string((std::istreambuf_iterator<char>(ein)), {});
+            }
+        return m;
+    }
+
+    core::test::TempDir ordner;
+    fs::path wurzel = ordner.path(), akt = wurzel / "projekt", db = wurzel / "DATENBANK",
+             ben = wurzel / "Benutzer";
+    common::Infofenster info;
+    Berichtszustand z;
+    int16_t deltasumme = 0;
+    rahmen::Rahmentabellen tabellen;
+};
+
+TEST_F(Statiklauf, SampleCraneRunsEveryProofWithItsContentsEntries) {
+    lauf();
+    for (const auto& s : dialoge.shown()) ADD_FAILURE() << s.text;
+    EXPECT_TRUE(info.infotext.empty()) << info.infotext;
+    EXPECT_TRUE(tabellen.gefüllt);
+    // Girder 2 takes girder 1's section.
+    EXPECT_TRUE(fs::exists(akt / "Girder2"));
+    EXPECT_EQ(titel(), (std::vector<std::string>{kopfträger(1), kopfträger(2), anschluss(1),
+                                                 anschluss(2), "  " + t(440), "  " + t(478)}));
+    // Each section starts on its page; none before the chapter's first page.
+    for (int i = 10; i <= 8 + deltasumme; ++i)
+        EXPECT_GE(z.inhaltseite.at(std::size_t(i)), z.inhaltseite.at(std::size_t(i - 1))) << i;
+    EXPECT_TRUE(gedruckt(t(440)));
+    EXPECT_TRUE(gedruckt(t(478)));
+    keinunendlich();
+}
+
+struct Wahlfall {
+    const char* name;
+    int16_t brückenwahl;
+    std::vector<const char*> ohne;  // project files taken away
+    std::vector<std::string> anschlüsse, räder;
+};
+
+TEST_F(Statiklauf, BridgeChoiceAndWheelFilesDecideTheSections) {
+    const std::string kran = "  " + t(440), katz = "  " + t(478);
+    const std::vector<Wahlfall> fälle = {
+        {"beide", 0, {}, {anschluss(1), anschluss(2)}, {kran, katz}},
+        {"Nur Br. 1", 1, {}, {anschluss(1)}, {kran, katz}},
+        {"Nur Br. 2", 2, {}, {anschluss(2)}, {kran, katz}},
+        {"ohne Kranrad", 0, {"Kranrad"}, {anschluss(1), anschluss(2)}, {katz}},
+        {"ohne Katzrad", 1, {"Katzrad"}, {anschluss(1)}, {kran}},
+        {"ohne beide", 2, {"Kranrad", "Katzrad"}, {anschluss(2)}, {}},
+    };
+    for (const Wahlfall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        for (const char* datei : f.ohne) fs::rename(akt / datei, wurzel / datei);
+        zustand();
+        z.brückenwahl = f.brückenwahl;
+        r->clear();
+        lauf();
+        std::vector<std::string> erwartet{kopfträger(1), kopfträger(2)};
+        erwartet.insert(erwartet.end(), f.anschlüsse.begin(), f.anschlüsse.end());
+        erwartet.insert(erwartet.end(), f.räder.begin(), f.räder.end());
+        EXPECT_EQ(titel(), erwartet);
+        const auto hat = [&f](const std::string& s) {
+            return std::find(f.räder.begin(), f.räder.end(), s) != f.räder.end();
+        };
+        EXPECT_EQ(gedruckt(t(440)), hat(kran));
+        EXPECT_EQ(gedruckt(t(478)), hat(katz));
+        for (const char* datei : f.ohne) fs::rename(wurzel / datei, akt / datei);
+    }
+}
+
+// A failed check: the box or failure-list line it gives, and the project as it was except
+// Girder2.
+struct Fehlerfall {
+    const char* name;
+    std::function<void(Statiklauf&)> vorbereiten;
+    std::string meldung;  // text of the one box; empty: none
+    std::string liste;    // the one failure-list line; empty: none
+    bool träger2 = true;  // Girder2 written before the check
+};
+
+TEST_F(Statiklauf, EveryMissingInputEndsTheChapterWithItsMessage) {
+    const std::string m15 = common::messagetextlesen(15);
+    const fs::path material = db / "Material";
+    const std::vector<Fehlerfall> fälle = {
+        {"Antriebe nicht fertig", [](Statiklauf& s) { s.z.statusvektor[1] = false; }, m15, "",
+         false},
+        {"Querschnitt 1 nicht fertig", [](Statiklauf& s) { s.z.statusvektor[5] = false; }, m15,
+         "", false},
+        {"Krandaten fehlen", [](Statiklauf& s) { fs::remove(s.akt / "Krandaten"); }, m15, ""},
+        {"Kopfträger fehlt",
+         [](Statiklauf& s) { s.ersetze("Krandaten", "\"ZKT2 450x300\"", "\"ZKT2 999\""); },
+         m15, ""},
+        {"Katze fehlt",
+         [](Statiklauf& s) { s.ersetze("Krandaten", "\"ZK 20t\"", "\"ZK 99t\""); }, m15, ""},
+        {"Antriebsdaten fehlen", [](Statiklauf& s) { fs::remove(s.akt / "Antriebsdaten"); }, m15,
+         ""},
+        {"Werkstoffdatei fehlt",
+         [&material](Statiklauf&) {
+             fs::remove(material / "Werkstoffdaten");
+             fs::remove(material / "Werkstoffgrunddaten");
+         },
+         m15 + " " + (material / "Werkstoffdaten").string() + " fehlt/missing!", ""},
+        // 4000 / 2 - 100 = 1900 off the middle: radabstand 1 = 2000 - 1092.1 - 1900 < 0.
+        {"Radabstand", [](Statiklauf& s) { s.ersetze("Krandaten", "4000\r\n", "4000\r\n100"); },
+         "", common::messagetextlesen(280)},
+    };
+    for (const Fehlerfall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(akt);
+        fs::remove_all(db);
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger", akt,
+                 fs::copy_options::recursive);
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK", db,
+                 fs::copy_options::recursive);
+        zustand();
+        f.vorbereiten(*this);
+        const auto vorher = inhalt(akt);
+        const std::size_t boxen = dialoge.shown().size();
+        r->clear();
+        lauf();
+        std::vector<std::string> gezeigt;
+        for (std::size_t i = boxen; i < dialoge.shown().size(); ++i)
+            gezeigt.push_back(dialoge.shown()[i].text);
+        EXPECT_EQ(gezeigt, f.meldung.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{f.meldung});
+        EXPECT_EQ(z.fehlerliste, f.liste.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{f.liste});
+        EXPECT_EQ(z.fehlervermerkt, !f.liste.empty());
+        EXPECT_EQ(deltasumme, 0);
+        EXPECT_TRUE(r->texts().empty());
+        EXPECT_FALSE(tabellen.gefüllt);
+        auto nachher = inhalt(akt);
+        EXPECT_EQ(nachher.erase(akt / "Girder2"), f.träger2 ? 1u : 0u);
+        std::vector<std::string> geändert;
+        for (const auto& [datei, text] : nachher)
+            if (!vorher.count(datei) || vorher.at(datei) != text)
+                geändert.push_back(datei.filename().string());
+        EXPECT_TRUE(geändert.empty()) << geändert.front();
+        EXPECT_EQ(nachher.size(), vorher.size());
+        EXPECT_TRUE(fs::is_empty(ben));
+    }
+}
+
+TEST_F(Statiklauf, EightWheelCraneWithoutCouplingLeavesForTheBridgeTab) {
+    z.krantyp = 2;
+    lauf();
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown()[0].text,
+              common::messagetextlesen(15) + " " + common::messagetextlesen(227));
+    EXPECT_EQ(z.verlassen, 5);
+    EXPECT_FALSE(fs::exists(akt / "Girder2"));
+    EXPECT_EQ(deltasumme, 0);
+}
+
+TEST_F(Statiklauf, FailedFrameAnalysisEndsTheChapterWithoutProofs) {
+    fs::remove(wurzel / "exefiles" / "NETSOLVE");
+    lauf();
+    // The analysis's own message in the information box.
+    EXPECT_EQ(info.infotext, common::messagetextlesen(231));
+    EXPECT_EQ(info.itanzahl, 2);
+    EXPECT_FALSE(tabellen.gefüllt);
+    EXPECT_EQ(deltasumme, 0);
+    for (const std::string& titel : z.inhaltstitel) EXPECT_EQ(titel, "");
+    EXPECT_TRUE(r->texts().empty());
+    EXPECT_TRUE(z.fehlerliste.empty());
+}
+
+TEST_F(Statiklauf, WeldedConnectionOfABridgeCraneHasOneEntryForBridge1) {
+    // Variant 4 of crane type 1: the section's entry only, not a second one for the proof.
+    ersetze("KtAnschluss", "2", "4");
+    z.brückenwahl = 1;
+    lauf();
+    EXPECT_EQ(std::count(z.inhaltstitel.begin(), z.inhaltstitel.end(), anschluss(1)), 1);
+    EXPECT_EQ(titel(), (std::vector<std::string>{kopfträger(1), kopfträger(2), anschluss(1),
+                                                 "  " + t(440), "  " + t(478)}));
+}
+
+}  // namespace
+}  // namespace torvel::duo::statik
