@@ -371,4 +371,3 @@
 460,"Grenzkontaktkraft"
 461,"Bemessungsradkraft FSd,f ="
 462,"Anteil der Kranbahn"
-366,"Ermüdungsnachweis"

@@ -371,4 +371,3 @@
 460,"Limit design contact force"
 461,"Design wheel force FSd,f ="
 462,"Share of the runway"
-366,"Fatigue proof"

@@ -371,4 +371,3 @@
 460,"Force de contact limite"
 461,"Force de calcul par galet FSd,f ="
 462,"Part du chemin de roulement"
-366,"Vérification à la fatigue"
