@@ -3,7 +3,9 @@
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "duo/report/ermuedung/Anschlussermuedung.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
+#include "duo/report/ermuedung/Radermuedung.h"
 #include "duo/report/ermuedung/Traegernaehte.h"
 #include "duo/report/rahmen/Rahmenberechnung.h"
 #include "duo/report/statik/Kranradstatik.h"
@@ -61,6 +63,70 @@ void kapitelanfang(const Ermüdungsdaten& d) {
     spannungsverlaufausgabe(y, d.swert, d.wege, d.nahtdatenvorhanden);
 }
 
+// The connection section's inputs from the set-up and the girder details.
+Anschlussermüdungsdaten anschlussdaten(const Berichtszustand& z, const Ermüdungsdaten& d,
+                                       const rahmen::Rahmentabellen& t,
+                                       const Trägernahtstand& stand) {
+    const statik::Statikdaten& s = d.s;
+    Anschlussermüdungsdaten a;
+    a.krantyp = z.krantyp;
+    a.anschluss = s.anschluss;
+    a.V2025 = z.projekt.V2025;
+    a.brückenwahl = z.brückenwahl;
+    a.tabellen = &t;
+    a.anzahlkatzen = static_cast<int16_t>(s.katzen.katzen.size());
+    for (size_t k = 0; k < stand.φ.size() && k < a.φ.size(); ++k) a.φ[k] = stand.φ[k];
+    a.rm = stand.rm.value_or(1.0f);
+    a.fi5kr = s.antrieb.fi5kr;
+    a.a = d.a;
+    for (int b = 1; b <= 2; ++b) {
+        const Trägerwerte& g = s.träger[b];
+        Anschlussträger& at = a.träger[b];
+        at.quertyp = d.quertyp[b];
+        at.apsi = g.apsi;
+        at.ogurtbreite = g.ogurtbreite;
+        at.ugurtbreite = g.ugurtbreite;
+        at.ogurtdicke = g.ogurtdicke;
+        at.ugurtdicke = g.ugurtdicke;
+        at.schottbreite = g.schottbreite;
+        at.stegdicke = g.stegdicke;
+        at.steg2dicke = g.steg2dicke;
+        at.stegwinkel = g.stegwinkel;
+        at.trägerhöhe = g.Trägerhöhe;
+    }
+    a.kthöhe = s.kt.kthöhe;
+    a.ermüdungsspeicher = d.nahttabelle;
+    a.swert = d.swert;
+    a.lastkollektivwert = d.lastkollektivwert;
+    a.kollektiv = lastkollektiv(z);
+    anschlussverbindungenlesen(z.projekt.pathakt, a);
+    return a;
+}
+
+// The wheel section's inputs from the set-up.
+Radermüdungsdaten raddaten(const Ermüdungsdaten& d) {
+    const statik::Statikdaten& s = d.s;
+    Radermüdungsdaten r;
+    r.führung = s.führung;
+    r.ktl10 = s.kt.ktl10;
+    r.nahtdatenvorhanden = d.nahtdatenvorhanden;
+    r.wege = d.wege;
+    r.risikowert = s.basis.risikobeiwert;
+    r.acc = s.antrieb.acc;
+    r.verz = s.antrieb.verz;
+    r.katzspur = s.katzen.katzspur;
+    for (size_t k = 0; k < s.katzen.katzen.size() && k < 3; ++k) {
+        const project::Katzwerte& w = s.katzen.katzen[k];
+        r.katzmasse[k] = w.katzmasse;
+        r.katzlam[k] = w.katzlam;
+        r.lastwert[k] = w.lastwert;
+        r.katzL7[k] = w.katzL7;
+        r.KatzL9[k] = w.KatzL9;
+        r.katzLa[k] = w.katzLa;
+    }
+    return r;
+}
+
 }  // namespace
 
 void ermüdungsnachweis(Berichtszustand& z, int16_t statikgewählt, rahmen::Rahmentabellen& t) {
@@ -76,9 +142,9 @@ void ermüdungsnachweis(Berichtszustand& z, int16_t statikgewählt, rahmen::Rahm
     Trägernahtstand stand;
     if (d.nahtdatenvorhanden) {
         trägernähte(z, d, t, stand);
-        // The girder-to-end-carriage connection follows here.
+        anschlussermüdung(z, anschlussdaten(z, d, t, stand), stand.ρ_min);
     }
-    // The wheels follow here.
+    radermüdung(z, raddaten(d));
 }
 
 }  // namespace torvel::duo::ermuedung

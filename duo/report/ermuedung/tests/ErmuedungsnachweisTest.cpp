@@ -112,15 +112,15 @@ TEST_F(Ermuedungsbeispiel, WithoutWeldDetailsOrCraneWheelsTheChapterEndsSilently
     EXPECT_TRUE(r->texts().empty());
 }
 
-TEST_F(Ermuedungsbeispiel, WithoutWeldDetailsButWithCraneWheelsOnlyTheOpeningIsPrinted) {
+TEST_F(Ermuedungsbeispiel, WithoutWeldDetailsOnlyTheOpeningAndTheWheelsArePrinted) {
     rules::Nahttabelle leer{};
     ASSERT_TRUE(rules::schreibeNahtdaten(rules::nahtdatenpfad(akt), "T", "17.12.2026", leer,
                                          {"0.1", "0.2", "0.3"}, true));
     lauf();
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_TRUE(gedruckt(t(201)));
-    EXPECT_FALSE(gedruckt(t(202)));
     EXPECT_FALSE(gedruckt(t(38) + " 1"));
+    EXPECT_TRUE(gedruckt(t(202)));
     // The compute-only crane-wheel proof has left its design force.
     EXPECT_GT(z.Fradmax, 0);
     keinunendlich();
@@ -138,6 +138,10 @@ TEST_F(Ermuedungsbeispiel, SampleDetailsOfBothGirdersAndEndCarriages) {
     EXPECT_TRUE(gedruckt(t(206)));
     EXPECT_TRUE(gedruckt(t(38) + " 1"));
     EXPECT_TRUE(gedruckt(t(38) + " 2"));
+    // The connections of both girders and the wheels follow the girder details.
+    EXPECT_TRUE(gedruckt(t(38) + " 1  " + t(174)));
+    EXPECT_TRUE(gedruckt(t(38) + " 2  " + t(174)));
+    EXPECT_TRUE(gedruckt(t(202)));
     EXPECT_GT(z.Fradmax, 0);
     keinunendlich();
 }
