@@ -28,6 +28,9 @@ struct Berichtszustand : project::Berichtslauf {
     std::array<std::string, 2> logoxy{"100", "14"};
     // Caption of the edition of EN 13001-3-1 in force.
     std::string normversiontext;
+    // "Nur  Max" of the option StatischeFestigkeit: the static proofs print the governing
+    // lines only; false for "All".
+    bool nurMax = true;
 
     // The main window's asymmetric end carriage (second wheel base radstand1), its
     // connection type ktanschluss that the crane sketches use, and the caption of its

@@ -221,6 +221,7 @@ void Form1::berichtvorbereiten() {
     bericht.logoxy = {st(logoxy[0]->text()), st(logoxy[1]->text())};
     bericht.projekt.printersprache = printersprache;
     bericht.projekt.pathtext = pathtext;
+    bericht.nurMax = StatischeFestigkeit[1]->isChecked();
 }
 
 void Form1::Ausgabentaste_Click() {
