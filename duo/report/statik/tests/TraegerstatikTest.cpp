@@ -213,6 +213,33 @@ TEST_F(Traegerstatik, DesignRowsOfTheSymmetricCraneFollowTheHandCalculation) {
     EXPECT_EQ(z.inhaltstitel[10], "  " + d(38) + " 2");
 }
 
+TEST_F(Traegerstatik, CraneType3PrintsRow1WithTheRailAndCombinesItWithoutPartialFactor) {
+    // Case 66 stands in row 0 as well; after the basic table row 1 is left without it.
+    z.krantyp = daten.krantyp = 3;
+    vorbereiten(1);
+    lauf();
+    // Printed row 1: (1e8 + 1.5e7 + 9e7) / 1000 = 205 000 N·m, as for crane type 1.
+    const auto grund = werte(148.5, {"A1 ("});
+    ASSERT_FALSE(grund.empty());
+    nahe(grund[0].second, 205000);
+    // C7 = γn (1.1 (row 1 − row 0) + row 0 + 1.1 φL row 2)
+    //    = 1.1 · (1.1 · 190 000 + 15 000 + 1.1 · 1.5 · 360 000) = 1.1 · 818 000 = 899 800 N·m.
+    const auto my = werte(125, {"C7 ", "A1 ("});
+    std::vector<double> c7;
+    for (const auto& [l, w] : my)
+        if (l.rfind("C7 ", 0) == 0) c7.push_back(w);
+    ASSERT_EQ(c7.size(), 1u);
+    const double zeile0 = qSchiene * L * L / 8 / 1000;
+    const double zeile1 = q * L * L / 8 / 1000 + G * (x1 + L - x2) / 2;
+    const double zeile2 = Q * (x1 + L - x2) / 2;
+    const double soll = gammaN * (1.1 * zeile1 + zeile0 + 1.1 * fiL * zeile2);
+    EXPECT_NEAR(soll, 899800, 0.01);
+    nahe(c7[0], soll);
+    // The stress block's heading names the span between the end carriages.
+    EXPECT_FALSE(platform::test::textsOf(*r, d(73)).empty());
+    EXPECT_TRUE(platform::test::textsOf(*r, d(48)).empty());
+}
+
 TEST_F(Traegerstatik, HallCraneWithoutPhi2cPrintsGroupsAAndCOnly) {
     lauf();
     const std::vector<std::string> erwartet{
