@@ -75,7 +75,7 @@ class Traegerstatik : public Druckprobe {
         t.Trägerhöhe = 1030, t.schho = 50;
         t.ugurtdicke = 15, t.ugurtbreite = 500, t.ogurtdicke = 15, t.ogurtbreite = 500;
         t.stegdicke = 8, t.steg2dicke = 8, t.steghöhe = 1000;
-        t.amassog1 = 5, t.fybrnaht = 300, t.ognaht0 = 1;
+        t.amassug = 5, t.amassog1 = 5, t.fybrnaht = 300, t.ognaht0 = 1;
         t.schottbreite = 400, t.schottabstand = 2000;
         t.nahtabstand = "0";
         t.qudatum = "01.05.2024";
@@ -385,6 +385,79 @@ TEST_F(Traegerstatik, SectionType103ProvesTheHProfileAndItsTwistAfterTheLastComb
     const auto steg = platform::test::textsOf(*r, d(59) + "  (Pt2-Pt3):");
     EXPECT_FALSE(flansch.empty());
     EXPECT_EQ(flansch.size(), steg.size());
+}
+
+TEST_F(Traegerstatik, StressPrintersFollowEditionAndSection) {
+    // The first line of each weld printer: ratio lines of box and rolled girders, of
+    // bottom-flange girders, and the 2025 weld lines of the three families.
+    const std::string box25 = "Abs(Sigma | ) = Abs(Tau | ) = ", profil25 = "Sigma |  = ",
+                      flansch25 = "Sigma |  =  Tau |  = ", quer = "Abs(Sig-Z) =",
+                      flansch = "Sigma-Z =";
+    struct Fall {
+        int16_t q, krantyp;
+        bool v2025;
+        std::string erwartet;  // empty: no weld printer
+    };
+    const std::vector<Fall> fälle{
+        {50, 1, false, quer},     {50, 1, true, box25},         {115, 1, false, quer},
+        {115, 1, true, profil25}, {5, 3, false, flansch},       {5, 3, true, flansch25},
+        {103, 1, false, ""},      {103, 1, true, ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.q) + (f.v2025 ? " 2025" : ""));
+        r->clear();
+        z.krantyp = daten.krantyp = f.krantyp;
+        z.projekt.V2025 = f.v2025;
+        daten.qtyp0[1] = f.q;
+        // The rolled part of 115: height 300, flange 300 x 15, web 10.
+        auto& h = daten.träger[1].hwerte;
+        h[0][1] = 300, h[1][1] = 300, h[2][1] = 10, h[3][1] = 15;
+        vorbereiten(1);
+        lauf();
+        for (const std::string& t : {box25, profil25, flansch25, quer, flansch})
+            EXPECT_EQ(platform::test::textsOf(*r, t).empty(), t != f.erwartet) << t;
+    }
+}
+
+TEST_F(Traegerstatik, ShortTransversePanelIsRepeatedInRedAtA1) {
+    // A rolled girder (103) proves its web under the wheel over the span: 400 mm on a
+    // 1000 mm web is shorter than half its depth, the buckling lines leave message 988 and
+    // A1 repeats it in both rows.
+    daten.qtyp0[1] = 103;
+    daten.träger[1].npu = 6;
+    daten.träger[1].ehs.resize(6);
+    daten.stützweite = 400;
+    vorbereiten(1);
+    lauf();
+    const std::string meldung = common::messagetextlesen(988);
+    EXPECT_EQ(fenster.infotext, meldung);
+    const auto texte = r->opsOf(DrawOp::Kind::Text);
+    std::vector<std::string> vor;  // the label before each repeat
+    std::string label;
+    for (const DrawOp& op : texte) {
+        if (op.text.rfind("A1 (", 0) == 0 || op.text.rfind("A3 (", 0) == 0) label = op.text;
+        if (op.text == meldung) vor.push_back(label.substr(0, 2));
+    }
+    EXPECT_EQ(vor, (std::vector<std::string>{"A1", "A1"}));
+    EXPECT_TRUE(rot(meldung));
+}
+
+TEST_F(Traegerstatik, EachBridgeEndsWithAPageBreak) {
+    lauf();
+    const auto& ops = r->ops();
+    const auto kopf2 = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
+        return op.kind == DrawOp::Kind::Text && op.text == d(38) + " 2";
+    });
+    ASSERT_NE(kopf2, ops.end());
+    const auto letzte = std::find_if(std::make_reverse_iterator(kopf2), ops.rend(),
+                                     [](const DrawOp& op) {
+                                         return op.kind == DrawOp::Kind::NewPage ||
+                                                (op.kind == DrawOp::Kind::Text &&
+                                                 op.text.rfind("C7 ", 0) == 0);
+                                     });
+    ASSERT_NE(letzte, ops.rend());
+    EXPECT_EQ(letzte->kind, DrawOp::Kind::NewPage);
+    EXPECT_EQ(ops.back().kind, DrawOp::Kind::NewPage);
 }
 
 TEST_F(Traegerstatik, DirectionLabelsAndSigns) {
