@@ -343,6 +343,22 @@ TEST_F(Traegerstatik, BufferTravelAtItsLimitPassesAndAboveItFails) {
     }
 }
 
+TEST_F(Traegerstatik, BufferLegendShowsThePhi7OfTheBufferImpact) {
+    // ξ = 0.6: φ7 = 1.25 + 0.7 · (0.6 − 0.5) = 1.32, the factor C4 applies.
+    daten.antrieb.schi = 0.6f;
+    vorbereiten(1);
+    lauf();
+    std::vector<std::string> werte;
+    bool c4 = false;
+    const auto texte = r->opsOf(DrawOp::Kind::Text);
+    for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+        if (texte[i].text.rfind("C", 0) == 0 && texte[i].text.size() > 2 && texte[i].text[2] == ' ')
+            c4 = texte[i].text.rfind("C4 ", 0) == 0;
+        if (c4 && texte[i].text == "7") werte.push_back(texte[i + 1].text);
+    }
+    EXPECT_EQ(werte, (std::vector<std::string>{"  =1.32", "  =1.32"}));
+}
+
 TEST_F(Traegerstatik, BufferTravelEqualToItsLimitPasses) {
     // As above: u = √(490 · u_max / 1e7) = u_max for u_max = 49 mm.
     daten.summen.gesamtmasse = 2000;
