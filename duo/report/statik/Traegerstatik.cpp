@@ -106,7 +106,10 @@ void Nachweis::brücke(int16_t i, int16_t& deltasumme) {
     i_ = i;
     q_ = d_.qtyp0[static_cast<std::size_t>(i)];
     inhalt(i, deltasumme);
-    if (r_.tabellen) grundlastfälleTräger(i, z_.krantyp, r_.tabellen->trägerschnittkräfte, T_);
+    if (r_.tabellen)
+        grundlastfälleTräger(i, z_.krantyp, r_.tabellen->trägerschnittkräfte, T_);
+    else
+        T_ = Trägertafel{};
     überschrift(i);
     radlasten(i);
     grundlasttafeldrucken(i, T_, katzen(), p_[16], halle());
