@@ -227,15 +227,16 @@ bool Nachweis::auswerten(int16_t g, int16_t c) {
         case 4: {
             // The acceleration the crane's drive force gives with the dynamic test load.
             const double nenner = static_cast<double>(gl) * p_[6] + gm;
-            adyn_ = nenner > 0 ? static_cast<float>((static_cast<double>(gl) + gm) *
-                                                    w.beschleunigung / nenner)
-                               : 0.0f;
+            adyn_ =
+                nenner > 0
+                    ? static_cast<float>((static_cast<double>(gl) + gm) * w.beschleunigung / nenner)
+                    : 0.0f;
             kombiC3Träger(i_, n, T_, rad, R_, katzen(), {halle(), w.fi5kr, p_[6], adyn_, 2}, gn);
             return true;
         }
         case 5: {
-            const KranpufferC4 p = kombiC4Träger(n, T_, rad, R_, project::kranpuffer(w),
-                                                 w.starreführung, gm, gl, gn);
+            const KranpufferC4 p =
+                kombiC4Träger(n, T_, rad, R_, project::kranpuffer(w), w.starreführung, gm, gl, gn);
             a_ = p.a;
             fi7_ = p.fi7;
             weg_ = p.weg;

@@ -1,5 +1,3 @@
-#include "duo/report/statik/Traegerstatik.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -8,6 +6,7 @@
 
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Traegerpruefungen.h"
+#include "duo/report/statik/Traegerstatik.h"
 #include "duo/report/statik/tests/Druckprobe.h"
 #include "platform/Dialogs.h"
 
@@ -99,8 +98,8 @@ class Traegerstatik : public Druckprobe {
     void rahmen() {
         auto& F = tabellen.trägerschnittkräfte;
         for (int b = 1; b <= 2; ++b) {
-            F(b, 4, 1, 2) = static_cast<float>(q * L * L / 8);         // 1e8
-            F(b, 4, 66, 2) = static_cast<float>(qSchiene * L * L / 8);  // 1.5e7
+            F(b, 4, 1, 2) = static_cast<float>(q * L * L / 8);                 // 1e8
+            F(b, 4, 66, 2) = static_cast<float>(qSchiene * L * L / 8);         // 1.5e7
             F(b, 4, 4, 2) = static_cast<float>(G * 1000 * (x1 + L - x2) / 2);  // 9e7
             F(b, 4, 7, 2) = static_cast<float>(Q * 1000 * (x1 + L - x2) / 2);  // 3.6e8
             F(b, 4, 23, 2) = 2e7f;
@@ -121,8 +120,8 @@ class Traegerstatik : public Druckprobe {
 
     // The values printed with their right end at `kante` after each label that starts with
     // one of `labels`; values before the first label go under "".
-    std::vector<std::pair<std::string, double>> werte(double kante,
-                                                      const std::vector<std::string>& labels) const {
+    std::vector<std::pair<std::string, double>> werte(
+        double kante, const std::vector<std::string>& labels) const {
         std::vector<std::pair<std::string, double>> w;
         std::string label;
         for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text)) {
@@ -242,11 +241,16 @@ TEST_F(Traegerstatik, CraneType3PrintsRow1WithTheRailAndCombinesItWithoutPartial
 
 TEST_F(Traegerstatik, HallCraneWithoutPhi2cPrintsGroupsAAndCOnly) {
     lauf();
-    const std::vector<std::string> erwartet{
-        "A1 (" + d(22) + " + X)", "A1 (" + d(22) + " - X )", "A3 (" + d(22) + " + X)",
-        "A3 (" + d(22) + " - X )", "C3 " + d(68),           "C3 " + d(69) + ")",
-        "C4 " + d(70) + " +X)",   "C4 " + d(70) + " -X)",   "C6 " + d(149) + ")",
-        "C7 " + d(148)};
+    const std::vector<std::string> erwartet{"A1 (" + d(22) + " + X)",
+                                            "A1 (" + d(22) + " - X )",
+                                            "A3 (" + d(22) + " + X)",
+                                            "A3 (" + d(22) + " - X )",
+                                            "C3 " + d(68),
+                                            "C3 " + d(69) + ")",
+                                            "C4 " + d(70) + " +X)",
+                                            "C4 " + d(70) + " -X)",
+                                            "C6 " + d(149) + ")",
+                                            "C7 " + d(148)};
     std::vector<std::string> beide = erwartet;
     beide.insert(beide.end(), erwartet.begin(), erwartet.end());
     EXPECT_EQ(gedruckt({"A1 (", "A3 (", "B1 (", "B3 (", "C1 (", "C3 ", "C4 ", "C6 ", "C7 "}),
@@ -277,9 +281,9 @@ TEST_F(Traegerstatik, OutdoorsGroupBPrintsRow14WithTheBridgesLabel) {
     EXPECT_EQ(gedruckt({"B1 (", "B3 ("}),
               (std::vector<std::string>{"B1 (" + d(22) + " - X)", "B3 (" + d(23) + " + X)",
                                         "B1 (" + d(22) + " + X)", "B3 (" + d(23) + " - X)"}));
-    EXPECT_EQ(gedruckt({"A3 ("}), (std::vector<std::string>{
-                                      "A3 (" + d(23) + " - X )", "A3 (" + d(23) + " + X )",
-                                      "A3 (" + d(23) + " - X )", "A3 (" + d(23) + " + X )"}));
+    EXPECT_EQ(gedruckt({"A3 ("}),
+              (std::vector<std::string>{"A3 (" + d(23) + " - X )", "A3 (" + d(23) + " + X )",
+                                        "A3 (" + d(23) + " - X )", "A3 (" + d(23) + " + X )"}));
     EXPECT_TRUE(dialoge.shown().empty());
 }
 
@@ -415,8 +419,8 @@ TEST_F(Traegerstatik, StressPrintersFollowEditionAndSection) {
         std::string erwartet;  // empty: no weld printer
     };
     const std::vector<Fall> fälle{
-        {50, 1, false, quer},     {50, 1, true, box25},         {115, 1, false, quer},
-        {115, 1, true, profil25}, {5, 3, false, flansch},       {5, 3, true, flansch25},
+        {50, 1, false, quer},     {50, 1, true, box25},   {115, 1, false, quer},
+        {115, 1, true, profil25}, {5, 3, false, flansch}, {5, 3, true, flansch25},
         {103, 1, false, ""},      {103, 1, true, ""},
     };
     for (const Fall& f : fälle) {
@@ -465,12 +469,11 @@ TEST_F(Traegerstatik, EachBridgeEndsWithAPageBreak) {
         return op.kind == DrawOp::Kind::Text && op.text == d(38) + " 2";
     });
     ASSERT_NE(kopf2, ops.end());
-    const auto letzte = std::find_if(std::make_reverse_iterator(kopf2), ops.rend(),
-                                     [](const DrawOp& op) {
-                                         return op.kind == DrawOp::Kind::NewPage ||
-                                                (op.kind == DrawOp::Kind::Text &&
-                                                 op.text.rfind("C7 ", 0) == 0);
-                                     });
+    const auto letzte =
+        std::find_if(std::make_reverse_iterator(kopf2), ops.rend(), [](const DrawOp& op) {
+            return op.kind == DrawOp::Kind::NewPage ||
+                   (op.kind == DrawOp::Kind::Text && op.text.rfind("C7 ", 0) == 0);
+        });
     ASSERT_NE(letzte, ops.rend());
     EXPECT_EQ(letzte->kind, DrawOp::Kind::NewPage);
     EXPECT_EQ(ops.back().kind, DrawOp::Kind::NewPage);
