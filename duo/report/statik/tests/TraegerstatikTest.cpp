@@ -192,6 +192,11 @@ TEST_F(Traegerstatik, DesignRowsOfTheSymmetricCraneFollowTheHandCalculation) {
     nahe((a1[2] + a1[3]) / 2, mittelA1);
     EXPECT_NE(a1[0], a1[1]);  // the directions differ by the inertia of the hoist load
 
+    // R of A1 without a track gauge (ΔG = ΔQ = 0): γn (1.1 · 1.22 · G + 1.34 · φ2 · Q)
+    //  = 1.1 · (13.42 + 64.32) = 85.514 kN in every row.
+    for (const double ra1 : von(R, "A1 (")) nahe(ra1, gammaN * (1.1 * 1.22 * G + 1.34 * fi2 * Q));
+    EXPECT_NEAR(gammaN * (1.1 * 1.22 * G + 1.34 * fi2 * Q), 85.514, 1e-9);
+
     // C7: γn (1.1 · 205 000 + 1.1 · 1.5 · 360 000) = 1.1 · 819 500 = 901 450 N·m,
     // R = γn (1.1 G + 1.1 φL Q) = 1.1 · (11 + 66) = 84.7 kN.
     const std::vector<double> c7 = von(my, "C7 "), rc7 = von(R, "C7 ");
