@@ -166,6 +166,7 @@
 327,"Eine Dickenregel ergibt mehr als 100 Bleche: der Optimierer kann sie nicht aufnehmen:"
 61,"Eine Optimierung läuft. Soll sie abgebrochen werden?"
 185,"Für die gewählte Schienenlage gibt es keine Regeldatei. Bitte zuerst die Regeln einer Querschnittsform speichern."
+190,"Die Anfahrbeschleunigung des Kranfahrantriebs ist nach Abzug der Windkraft negativ: Der Antrieb kann den Kran nicht gegen den Wind anfahren."
 235,"Basisdaten, Antriebe und Krandaten müssen vor der Optimierung übernommen sein."
 310,"Die Spannweite zwischen den Stützpunkten ist nicht größer als 0; die Optimierung wird nicht gestartet."
 311,"Eine Katze hat keine Radlasten oder keine Hublast; die Optimierung wird nicht gestartet."

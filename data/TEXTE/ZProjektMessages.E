@@ -166,6 +166,7 @@
 327,"A thickness rule gives more than 100 plates: the optimiser cannot take them:"
 61,"An optimisation is running. Abort it?"
 185,"There is no rule file for the chosen rail position. Please save the rules of a section form first."
+190,"The starting acceleration of the crane travel drive is negative once the wind force is deducted: the drive cannot start the crane against the wind."
 235,"Base data, drives and crane data must be accepted before the optimisation."
 310,"The span between the supports is not greater than 0; the optimisation is not started."
 311,"A trolley has no wheel loads or no hoist load; the optimisation is not started."

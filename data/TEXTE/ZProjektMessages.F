@@ -166,6 +166,7 @@
 327,"Une règle d'épaisseur donne plus de 100 tôles : l'optimiseur ne peut pas les prendre :"
 61,"Une optimisation est en cours. Faut-il l'interrompre ?"
 185,"Il n'y a pas de fichier de règles pour la position de rail choisie. Veuillez d'abord enregistrer les règles d'une forme de section."
+190,"L'accélération au démarrage de la translation du pont est négative après déduction de la force du vent : l'entraînement ne peut pas démarrer le pont contre le vent."
 235,"Les données de base, les entraînements et les données du pont doivent être validés avant l'optimisation."
 310,"La portée entre les appuis n'est pas supérieure à 0 ; l'optimisation n'est pas lancée."
 311,"Un chariot n'a pas de charges de galet ou pas de charge levée ; l'optimisation n'est pas lancée."

@@ -351,6 +351,8 @@
 480,"Radlasten der Grundlastfälle [kN]"
 39,"Katzstellung (Radorte Rad 1 und Rad 2 [mm]):"
 41,"Schnittkräfte aus den Grundlastfällen in Trägermitte"
+48,"Spannungen in den Nachweispunkten in Trägermitte [N/mm²]:"
+73,"Spannungen in den Nachweispunkten in Feldmitte zwischen den Kopfträgern [N/mm²]:"
 350,"Radlasten"
 351," - Radlast nahe dem Steg"
 352," - Schiene mittig"

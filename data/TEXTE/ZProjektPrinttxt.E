@@ -351,6 +351,8 @@
 480,"Wheel loads of the basic load cases [kN]"
 39,"Trolley position (wheels 1 and 2 [mm]):"
 41,"Internal forces of the basic load cases at mid-span"
+48,"Stresses at the proof points at mid-span of the girder [N/mm²]:"
+73,"Stresses at the proof points at mid-span between the end carriages [N/mm²]:"
 350,"Wheel loads"
 351," - wheel load near the web"
 352," - rail central"

@@ -351,6 +351,8 @@
 480,"Charges par roue des cas de charge de base [kN]"
 39,"Position du chariot (galets 1 et 2 [mm]) :"
 41,"Efforts des cas de charge de base à mi-portée"
+48,"Contraintes aux points de vérification à mi-portée de la poutre [N/mm²] :"
+73,"Contraintes aux points de vérification à mi-travée entre les sommiers [N/mm²] :"
 350,"Charges de galet"
 351," - charge de galet près de l'âme"
 352," - rail centré"

@@ -23,7 +23,8 @@ namespace torvel::duo::statik::test {
 namespace fs = std::filesystem;
 using platform::DrawOp;
 
-struct Probefenster : common::Druckfenster {
+// The report window stands in as output and information window.
+struct Probefenster : common::Druckfenster, common::Infofenster {
     void druckertaste() override {}
 };
 

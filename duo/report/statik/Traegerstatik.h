@@ -1,0 +1,30 @@
+#pragma once
+// The static proof of the two main girders: per chosen bridge the wheel-load data, the basic
+// internal forces and, for every load combination of groups A, B and C and each travel
+// direction, the design forces, the stresses at the section points with their von Mises,
+// local flange, weld and plate-buckling lines, and the buffer travel of C4.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "duo/report/Berichtszustand.h"
+#include "duo/report/statik/Statikdaten.h"
+#include "duo/report/statik/Statikrechnung.h"
+
+namespace torvel::duo::statik {
+
+// The label of a combination's direction row and the sign d its legend gives the
+// accelerations; the group-C labels other than the crane buffers (nummer 5) leave d as it
+// was. C1's label continues with a Symbol letter after "C1 (".
+struct Richtungsbeschriftung {
+    std::string text;
+    std::optional<float> vorzeichen;
+};
+Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int zeile,
+                                            int16_t brücke, float a, float a1);
+
+// The proof of the bridges that entry 1 of r.nachweisparameter chooses; one contents entry
+// per bridge through deltasumme. Leaves the governing trolley k*, ΔG and ΔQ in r.
+void trägerstatik(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r, int16_t& deltasumme);
+
+}  // namespace torvel::duo::statik
