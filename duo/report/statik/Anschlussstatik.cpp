@@ -125,7 +125,8 @@ Kopfträgerpuffer Anschlussnachweis::puffer() const {
     for (std::size_t t = 0; t < vorhanden.size(); ++t) {
         k.katzmasse[t] = vorhanden[t].katzmasse;
         k.lastwert[t] = vorhanden[t].lastwert;
-        for (std::size_t rad = 1; rad <= 2; ++rad) k.radort[t][1][rad] = vorhanden[t].radort[rad][1];
+        for (std::size_t rad = 1; rad <= 2; ++rad)
+            k.radort[t][1][rad] = vorhanden[t].radort[rad][1];
     }
     k.gesamtmasse = d_.summen.gesamtmasse;
     k.gesamtlastmasse = d_.summen.gesamtlastmasse;
@@ -243,10 +244,9 @@ void Anschlussnachweis::gruppe(int16_t g) {
     a1_ = w.acc;
     ag_ = w.beschleunigung;
     if (g == gruppeB) {
-        const project::Fahrbeschleunigungen f =
-            project::antriebsbeschleunigung(w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems,
-                                            r_.windgesamt, d_.summen.gesamtmasse,
-                                            d_.summen.gesamtlastmasse);
+        const project::Fahrbeschleunigungen f = project::antriebsbeschleunigung(
+            w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, r_.windgesamt,
+            d_.summen.gesamtmasse, d_.summen.gesamtlastmasse);
         a1_ = f.a1, ag_ = f.a, a2_ = f.a2;
     }
     const int16_t letzter = g == gruppeA ? 3 : g == gruppeB ? 9 : 8;
@@ -296,14 +296,14 @@ bool Anschlussnachweis::auswerten(const Slot& s) {
                 break;
             case 4: {
                 const double m = d_.summen.gesamtmasse + d_.summen.gesamtlastmasse;
-                const double nenner = d_.summen.gesamtmasse +
-                                      d_.summen.gesamtlastmasse * d_.basis.prüflastdynamisch;
+                const double nenner =
+                    d_.summen.gesamtmasse + d_.summen.gesamtlastmasse * d_.basis.prüflastdynamisch;
                 prüflastbeschleunigung_ =
                     nenner > 0 ? static_cast<float>(w.beschleunigung * m / nenner) : 0.0f;
-                kombiC3Anschluss(n, T_, katzen(),
-                                 {ohnewind(), w.fi5kr, d_.basis.prüflastdynamisch,
-                                  prüflastbeschleunigung_, 2},
-                                 gn);
+                kombiC3Anschluss(
+                    n, T_, katzen(),
+                    {ohnewind(), w.fi5kr, d_.basis.prüflastdynamisch, prüflastbeschleunigung_, 2},
+                    gn);
                 break;
             }
             case 5:

@@ -138,9 +138,9 @@ std::string kombinationsname(int16_t gruppe, int16_t kombination) {
     return n != nullptr ? n : "";
 }
 
-Legendenfaktoren legendenfaktoren(std::span<const project::Katzwerte> katzen,
-                                  int16_t anzahlkatzen, const project::Antriebswerte& antrieb,
-                                  float klassenfaktor, bool hallenbetrieb, float risikobeiwert) {
+Legendenfaktoren legendenfaktoren(std::span<const project::Katzwerte> katzen, int16_t anzahlkatzen,
+                                  const project::Antriebswerte& antrieb, float klassenfaktor,
+                                  bool hallenbetrieb, float risikobeiwert) {
     Legendenfaktoren f;
     f.anzahlkatzen = anzahlkatzen;
     const std::size_t n = std::min<std::size_t>(katzen.size(), f.fi2.size());

@@ -120,7 +120,7 @@ TEST_F(Anschlussstatik, A1BoltAndWeldLinesByHand) {
     EXPECT_EQ(zähle("5,013800e+1"), 4);
     EXPECT_EQ(zähle("1,002760e+5"), 4);
     // Fextern +Y = 0.001 · 100 276 = 100.276 kN against Ft1,Rd 150 (groups A, B, C1).
-    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  <=  150,0  (Ft1,Rd)"), 4);
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  <=  150,000  (Ft1,Rd)"), 4);
     // Slip: Fsd = 0.2 · 50.138 = 10.028; FsRd = (200 ∓ 100.276) · 0.5 / 1.1 = 45.329 and 136.489.
     const std::string gleit = "  " + t(196) + "  " + t(199);
     EXPECT_EQ(zähle(gleit + "  +Y:  Fsd = 10,028  <=   45,329  (FsRd)"), 4);
@@ -135,7 +135,7 @@ TEST_F(Anschlussstatik, A1BoltAndWeldLinesByHand) {
     EXPECT_EQ(zähle(t(62) + "  0,373"), 4);
     // C combinations other than C1 take the second resistance: C4 (both rows) and C7 give
     // 1.1 (1.1 · 20 000 + 1.1 · 40 000) = 72 600 Nm, Fextern 72.6 kN against 120.
-    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  72,6  <=  120,0  (Ft1,Rd)"), 6);
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  72,600  <=  120,000  (Ft1,Rd)"), 6);
     EXPECT_TRUE(z.fehlerliste.empty());
     keinunendlich();
 }
@@ -155,11 +155,9 @@ TEST_F(Anschlussstatik, NurMaxAndAllPrintTheirPoints) {
     const std::vector<Fall> fälle{
         {true, 235, {2}, 0}, {false, 235, alle, 0}, {true, 1, {1, 2}, 20}, {false, 1, alle, 20}};
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(std::string(f.nurmax ? "Nur Max" : "All") + " fyug " +
-                     std::to_string(f.fyug));
+        SCOPED_TRACE(std::string(f.nurmax ? "Nur Max" : "All") + " fyug " + std::to_string(f.fyug));
         r->clear();
-        z = Berichtszustand{};
-        z.krantyp = 1;
+        z.fehlerliste.clear();
         d.fy[1].fyug = f.fyug;
         lauf(f.nurmax);
         // Per end: the basic table, then A1 and A3 twice, C3, C3 dynamic, C4 twice, C6, C7.
@@ -183,7 +181,7 @@ TEST_F(Anschlussstatik, FailingBoltsPrintText49RedOncePerBlock) {
     const std::vector<std::string> r49 = rot();
     ASSERT_FALSE(r49.empty());
     for (const std::string& s : r49) EXPECT_EQ(s, t(49));
-    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  >  90,0  (Ft1,Rd)"), 4);
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  >  90,000  (Ft1,Rd)"), 4);
     // One line per failed block: A1 in both rows at both ends.
     std::vector<std::string> soll;
     for (int e = 1; e <= 2; ++e)
@@ -263,13 +261,13 @@ TEST_F(Anschlussstatik, C1WhenAnyTrolleyHasPhi2C) {
     // Two trolleys, φ2,C only on the second: fi2c(0) + fi2c(1)·fi2c(2) = 0 would drop C1;
     // the sum does not.
     d.kran.anzahlkatzen = 2;
-    d.katzen.katzen[1].fi2c = 1.3f;
+    d.katzen.katzen[1].fi2c = 1.5f;
     for (int lc : {11, 12}) fall(1, lc, QZ, 20000);
     lauf();
     EXPECT_EQ(zähle("C1 ("), 2);
     EXPECT_EQ(zähle("2,c)"), 2);
-    // C1 Qz = 1.1 (1.1·1.1·10 + 1.1·1.2·20 + 1.1·1.3·20) = 1.1 · 67.1 = 73.81 kN.
-    EXPECT_EQ(zähle("7,381000e+1"), 2);
+    // C1 Qz = 1.1 (1.1·1.1·10 + 1.1·1.2·20 + 1.1·1.5·20) = 1.1 · 71.5 = 78.65 kN.
+    EXPECT_EQ(zähle("7,865000e+1"), 2);
 
     // No φ2,C at all: no C1 block.
     r->clear();
@@ -286,8 +284,8 @@ TEST_F(Anschlussstatik, LinesLeftOutByVariantTypeAndWeldFlag) {
         int16_t variante, typ, nahtnw;
         int schrauben, nähte;
     };
-    const std::vector<Fall> fälle{{1, 0, 0, 20, 20}, {4, 0, 0, 0, 20}, {1, 0, 1, 20, 0},
-                                  {1, 2, 0, 20, 20}};
+    const std::vector<Fall> fälle{
+        {1, 0, 0, 20, 20}, {4, 0, 0, 0, 20}, {1, 0, 1, 20, 0}, {1, 2, 0, 20, 20}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.variante) + "/" + std::to_string(f.typ) + "/" +
                      std::to_string(f.nahtnw));
@@ -344,10 +342,14 @@ TEST_F(Anschlussstatik, AccelerationsChooseTheLabels) {
         std::vector<std::string> labels;
     };
     const std::vector<Fall> fälle{
-        {0.2f, 0.2f, {"A1 (" + t(22) + " + X)", "A1 (" + t(22) + " - X )",
-                      "A3 (" + t(22) + " + X)", "A3 (" + t(22) + " - X )"}},
-        {0.2f, 0.3f, {"A1 (" + t(22) + " + X)", "A1 (" + t(22) + " - X )",
-                      "A3 (" + t(23) + " - X )", "A3 (" + t(23) + " + X )"}},
+        {0.2f,
+         0.2f,
+         {"A1 (" + t(22) + " + X)", "A1 (" + t(22) + " - X )", "A3 (" + t(22) + " + X)",
+          "A3 (" + t(22) + " - X )"}},
+        {0.2f,
+         0.3f,
+         {"A1 (" + t(22) + " + X)", "A1 (" + t(22) + " - X )", "A3 (" + t(23) + " - X )",
+          "A3 (" + t(23) + " + X )"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.beschleunigung);
