@@ -114,6 +114,10 @@ TEST_F(Anschlussstatik, A1BoltAndWeldLinesByHand) {
     lauf();
     EXPECT_EQ(zähle(t(38) + " 1 " + t(200) + " 1"), 1);
     EXPECT_EQ(zähle(t(38) + " 1 " + t(200) + " 2"), 1);
+    // Trolley 1 at both ends with its axles at 3000 and 5500 mm.
+    const auto orte = platform::test::textsOf(*r, "3.000,0     5.500,0");
+    ASSERT_EQ(orte.size(), 2u);
+    EXPECT_NEAR(orte.front().x, 5, 1e-6);
     // A1, rows 14 and 15 alike (no inertia rows), at both ends:
     // Qz = 1.1 (1.22·1.1·10 + 1.34·1.2·20) = 1.1 · 45.58 = 50.138 kN,
     // My = 1.1 (1.342·20 000 + 1.608·40 000) = 1.1 · 91 160 = 100 276 Nm.
@@ -169,6 +173,15 @@ TEST_F(Anschlussstatik, NurMaxAndAllPrintTheirPoints) {
         }
         EXPECT_EQ(z.fehlerliste.size(), f.fehler);
         EXPECT_EQ(rot().size(), f.fehler);
+        if (f.fehler > 0) {
+            // Each weld block names girder end and combination: C slot 4 is the second C3,
+            // slots 7 and 8 are C6 and C7.
+            std::vector<std::string> soll;
+            for (int e = 1; e <= 2; ++e)
+                for (const char* k : {"A1", "A1", "A3", "A3", "C3", "C3", "C4", "C4", "C6", "C7"})
+                    soll.push_back(fehlerzeile(e, k, 364));
+            EXPECT_EQ(z.fehlerliste, soll);
+        }
         keinunendlich();
     }
 }
@@ -285,7 +298,7 @@ TEST_F(Anschlussstatik, LinesLeftOutByVariantTypeAndWeldFlag) {
         int schrauben, nähte;
     };
     const std::vector<Fall> fälle{
-        {1, 0, 0, 20, 20}, {4, 0, 0, 0, 20}, {1, 0, 1, 20, 0}, {1, 2, 0, 20, 20}};
+        {1, 0, 0, 20, 20}, {4, 0, 0, 0, 20}, {1, 0, 1, 20, 0}, {1, 1, 0, 20, 0}, {1, 2, 0, 20, 20}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.variante) + "/" + std::to_string(f.typ) + "/" +
                      std::to_string(f.nahtnw));
