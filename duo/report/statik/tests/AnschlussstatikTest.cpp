@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -385,6 +386,35 @@ TEST_F(Anschlussstatik, WithoutSpanNothingIsProvedAndTheFailureIsListed) {
                              }));
     EXPECT_EQ(zähle(t(47)), 0);
     keinunendlich();
+}
+
+TEST_F(Anschlussstatik, SkewingTableWithItsMomentRow) {
+    // Four wheels of 100 kN in both cases, wheel base 4000 mm, guide clearance 20 mm, rail
+    // head 50 mm, μ0 0.3, both wheel pairs coupled, runway distance 20 000 mm:
+    // α = 0.001 + 0.75 · 20 / 4000 + 0.1 · 50 / 4000 = 0.006, f = 0.3 (1 − e^(−250 α)).
+    // Direction 1, wheel distances 4000, 0, 4000, 0: Σ Q e = 8e8, Σ Q e² = 3.2e12, coupled
+    // K = 2 · 100 000² / 200 000 = 1e5, so ρ = 8e8 / (3.2e12 + 1e5 · 20 000²) and each wheel
+    // f Q (1 − e ρ). Case 1 turns the wheel forces; the moment row is Σ force · e.
+    d.kran.wert3 = 20;
+    d.basis.schienenkopf = 50;
+    d.basis.mü0 = 0.3f;
+    d.kt.radstand = 4000;
+    d.antrieb.mkoppelung = 1;
+    d.antrieb.antriebsindex = 0;
+    for (std::size_t i = 1; i <= 2; ++i)
+        for (std::size_t w = 1; w <= 4; ++w) rechnung.radlasten[i][w] = 1e5f;
+    const Schräglauftabelle y = statikschräglauf(d, rechnung);
+    const double f = 0.3 * (1 - std::exp(-250 * 0.006));
+    const double rho = 8e8 / (3.2e12 + 1e5 * 20000.0 * 20000.0);
+    const double fern = f * 1e5 * (1 - 4000 * rho), nah = f * 1e5;
+    EXPECT_NEAR(y[1][1][1], -fern, 0.05);
+    EXPECT_NEAR(y[1][1][2], -nah, 0.05);
+    EXPECT_NEAR(y[1][2][3], fern, 0.05);
+    EXPECT_NEAR(y[1][1][0], -2 * fern * 4000, 500);
+    EXPECT_NEAR(y[1][2][0], 2 * fern * 4000, 500);
+    // Direction 2 mirrors the distances and the sign of the moment.
+    EXPECT_NEAR(y[2][1][2], -fern, 0.05);
+    EXPECT_NEAR(y[2][1][0], 2 * fern * 4000, 500);
 }
 
 }  // namespace
