@@ -375,7 +375,7 @@ void Anschlussnachweis::beschriftung(const Slot& s, int r, bool zweiter) {
         if (s.gruppe == gruppeA)
             ende = anfahren ? " + X)" : " - X )";
         else {
-            // Group B: girder 1 against the wind from +X, girder 2 from −X.
+            // Group B: girder 1 proves its wind row +X with −a, girder 2 the row −X with +a.
             vorzeichen_ = b_ == 2 ? 1.0f : -1.0f;
             const bool plus = (b_ == 2) == anfahren;
             ende = plus ? " + X)" : " - X)";
