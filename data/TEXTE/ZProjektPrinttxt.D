@@ -337,6 +337,7 @@
 195,"- Schraubenverbindung"
 198,"Vorspannung und Gleitfestigkeit:"
 199,"Seite"
+200,"Anschluss an Kopfträger"
 267,"Gleitfestigkeit nicht gefordert: kein Gleitnachweis"
 498,"Hängekran: N, Mx und My mit umgekehrtem Vorzeichen"
 340,"(Nahtdicken höchstens 0,7 × Blechdicke)"

@@ -337,6 +337,7 @@
 195,"- bolted connection"
 198,"Preload and slip resistance:"
 199,"side"
+200,"connection to end carriage"
 267,"Slip resistance not required: no slip proof"
 498,"Suspension crane: N, Mx and My with reversed sign"
 340,"(throats at most 0.7 × plate thickness)"

@@ -337,6 +337,7 @@
 195,"- assemblage boulonné"
 198,"Précontrainte et résistance au glissement :"
 199,"côté"
+200,"assemblage au sommier"
 267,"Résistance au glissement non exigée : pas de vérification au glissement"
 498,"Pont suspendu : N, Mx et My de signe inversé"
 340,"(gorges au plus 0,7 × épaisseur de tôle)"

@@ -199,6 +199,10 @@ void kombiC4Kopfträger2(Kopfträgertafel& T, float fi7ka, int16_t n, float gamm
     jederabschnitt(T, [&](auto& a) { c4Glied(a, zeile14, 10, fi7ka, katzenzahl(n), gammaN); });
 }
 
+void kombiC4AnschlussKatze(Anschlusstafel& T, float fi7ka, int16_t n, float gammaN) {
+    c4Glied(T, zeile14, 10, fi7ka, katzenzahl(n), gammaN);
+}
+
 void kombiC4Anschluss2(Anschlusstafel& T, float fi7ka, float gammaN) {
     for (int c = 0; c < komponenten; ++c)
         setze(T(zeile14, c), gp * T(1, c) + static_cast<double>(gammaN) * gp * fi7ka * T(10, c));

@@ -96,13 +96,7 @@ struct Slot {
     int16_t gruppe, nummer;
 };
 
-std::string name(const Slot& s) {
-    static const char* namen[4][10] = {{},
-                                       {"", "A1", "", "A3"},
-                                       {"", "B1", "", "B3", "", "", "", "", "", "B5"},
-                                       {"", "C1", "", "C3", "C3", "C4", "C4", "C6", "C7"}};
-    return namen[s.gruppe][s.nummer];
-}
+std::string name(const Slot& s) { return kombinationsname(s.gruppe, s.nummer); }
 
 class Nachweis {
   public:
@@ -359,27 +353,14 @@ void Nachweis::durchgang(const Slot& s, int r, bool erster) {
     if (s.gruppe == gruppeC && s.nummer == 5)
         pufferwegausgabe(p_.pufferwegkran, d_.antrieb.uMax, false, z_, fehlertext0_);
 
-    Legendenfaktoren f;
-    f.anzahlkatzen = d_.anzahlkatzen;
-    const auto vorhanden = katzen();
-    for (std::size_t t = 0; t < vorhanden.size(); ++t) {
-        const auto& k = vorhanden[t];
-        f.fi2[t] = k.fi2;
-        f.fi2c[t] = k.fi2c;
-        f.fi5ka[t] = k.fi5ka;
-    }
     const project::Antriebswerte& w = d_.antrieb;
-    f.fi5kr = w.fi5kr;
-    f.fipos = d_.klassenfaktor;
-    f.fiL = w.fiL;
+    Legendenfaktoren f = legendenfaktoren(katzen(), d_.anzahlkatzen, w, d_.klassenfaktor,
+                                          d_.ohnewind, d_.risikobeiwert);
     f.fi7 = g_.stoßfaktor;
     const float v = g_.vorzeichen;
     f.accA = v * (s.nummer == 1 ? w.acc : w.beschleunigung);
     f.accB = v * (s.nummer == 1 ? g_.a1 : g_.ag);
     f.accprobe = g_.prüflastbeschleunigung;
-    f.accnot = w.notverz;
-    f.hallenbetrieb = d_.ohnewind;
-    f.risikobeiwert = d_.risikobeiwert;
     faktorenlegende(s.gruppe, s.nummer, f, 1);
     umbruch(250);
     a.setFontSize(12);

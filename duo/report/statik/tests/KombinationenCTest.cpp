@@ -318,6 +318,11 @@ TEST(KombinationenC, KatzpufferAmKopfträgerUndAnschluss) {
     kombiC4Anschluss2(A, 1.6f, gammaN);
     prüfeZeilen([&](int r, int c) { return A(r, c); }, [&](int r, int c) { return vorherA(r, c); },
                 1, 131.296, unverändert);
+    // The connection formed as the end carriage: the same 1.1 · 184.36, row 15 untouched.
+    fülle(A, 20);
+    kombiC4AnschlussKatze(A, 1.6f, 2, gammaN);
+    prüfeZeilen([&](int r, int c) { return A(r, c); }, [&](int r, int c) { return vorherA(r, c); },
+                1, 1.1 * 184.36, unverändert);
 }
 
 TEST(KombinationenC, BeispieleDerKombinationen) {

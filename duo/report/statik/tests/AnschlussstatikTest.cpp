@@ -1,0 +1,421 @@
+// The connection proof printed to the recorder from a synthetic frame: its blocks, labels,
+// design rows, bolt and weld lines against values worked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "duo/report/statik/Anschlussstatik.h"
+#include "platform/Drawing.h"
+#include "platform/tests/RecorderQuery.h"
+#include "project/tests/Druckprobe.h"
+
+namespace torvel::duo::statik {
+namespace {
+
+enum { N = 0, QY = 1, QZ = 2, MX = 3, MY = 4, MZ = 5 };
+
+class Anschlussstatik : public project::test::Druckprobe {
+  protected:
+    // Crane type 1 in a hall, connection type 0, bolted, one trolley, γn 1.1. The frame holds
+    // only the self weight (case 1: Qz 10 kN, My 20 kNm) and the hoist load of trolley 1
+    // (cases 5 and 6, the ones of either end: Qz 20 kN, My 40 kNm) at both girder ends, so
+    // that every design row carries My = 2000 · Qz [Nm/kN].
+    void SetUp() override {
+        Druckprobe::SetUp();
+        tabellen = std::make_unique<rahmen::Rahmentabellen>();
+        for (int b = 1; b <= 2; ++b) {
+            fall(b, 1, QZ, 10000), fall(b, 1, MY, 20e6f);
+            for (int lc : {5, 6}) fall(b, lc, QZ, 20000), fall(b, lc, MY, 40e6f);
+        }
+        rechnung.tabellen = tabellen.get();
+        z.krantyp = d.krantyp = 1;
+        z.projekt.V2025 = false;
+        d.basis.span = d.stützweite = 20000;
+        d.basis.halle = true;
+        d.basis.klassenfaktor = 1;
+        d.basis.prüflaststatisch = 1.25f;
+        d.basis.prüflastdynamisch = 1.1f;
+        d.basis.risikobeiwert = 1.1f;
+        d.kran.anzahlkatzen = 1;
+        d.katzen.katzen.assign(3, {});
+        for (std::size_t t = 0; t < 3; ++t) {
+            project::Katzwerte& k = d.katzen.katzen[t];
+            k.fi2 = 1.2f, k.katzmasse = 5000, k.lastwert = 8000;
+            for (std::size_t s = 1; s <= 3; ++s)
+                k.radort[1][s] = 3000.0f * (t + 1), k.radort[2][s] = 3000.0f * (t + 1) + 2500;
+        }
+        d.summen = {20000, 8000, 5000};
+        project::Antriebswerte& w = d.antrieb;
+        w.vmax = 60, w.vmaxka = 40, w.vpuffer = 70;
+        w.fpumax = 100, w.uMax = 100, w.schi = 0.5f;
+        w.fpumaxka = 20, w.umaxka = 50, w.schika = 0.5f;
+        w.acc = w.beschleunigung = 0.2f;
+        w.verz = 0.2f;
+        w.fi5kr = 1.5f, w.fiL = 1, w.notverz = 0.5f;
+        for (int b = 1; b <= 2; ++b) d.fy[b] = {235, 235, 235, 235, 235, 235, 235};
+        d.anschluss = 0;
+
+        anschluss.variante = 1;
+        anschluss.vorspannung = 200;
+        anschluss.reibungszahl = 0.5f;
+        anschluss.lochfaktor = 1;
+        anschluss.naht = {4, 4, 235};
+        // Bolt tension 0.001 kN per Nm of My (−0.001 on the −Y side), shear 0.2 kN per kN Qz.
+        schrauben.T[1][MY] = 0.001f, schrauben.T[4][MY] = -0.001f;
+        schrauben.T[3][QZ] = schrauben.T[6][QZ] = 0.2f;
+        schrauben.Q = schrauben.T;
+        schrauben.gültig = true;
+        schrauben.gammaRs = 1.1;
+        schrauben.FtRd = {150, 120};
+        schrauben.rdtext = "Ft1,Rd";
+        // Point 2 of the weld group: τ 1 N/mm² per kN Qz, σ 1 N/mm² per kNm My; point 1 a
+        // tenth of that σ.
+        naht.P[2][3] = 1e-3f, naht.P[2][5] = 1e-6f, naht.P[1][5] = 1e-7f;
+        naht.gültig = true;
+    }
+
+    void fall(int b, int lc, int c, float wert) {
+        for (int p : {1, 3}) tabellen->trägerschnittkräfte(b, c, lc, p) = wert;
+    }
+    void lauf(bool nurmax = true, int16_t brücke = 1) {
+        anschlussstatik(z, d, rechnung, brücke, anschluss, schrauben, naht, nurmax);
+    }
+    int zähle(const std::string& s) const {
+        return static_cast<int>(platform::test::textsOf(*r, s).size());
+    }
+    // The point labels of each proof pass: the texts after each table heading up to the next.
+    std::vector<std::vector<int>> punkteJeDurchgang() const {
+        std::vector<std::vector<int>> v;
+        for (const std::string& s : r->texts()) {
+            if (s == "N [kN]") v.emplace_back();
+            if (!v.empty() && s.rfind("Pt ", 0) == 0) v.back().push_back(std::stoi(s.substr(3)));
+        }
+        return v;
+    }
+    std::string fehlerzeile(int ende, const std::string& kombi, int text) const {
+        return t(360) + " 1 " + t(200) + " " + std::to_string(ende) + " " + t(361) + " " + kombi +
+               " " + t(text);
+    }
+
+    std::unique_ptr<rahmen::Rahmentabellen> tabellen;
+    Statikrechnung rechnung;
+    Statikdaten d;
+    project::Anschlusswerte anschluss;
+    Schraubennachweisergebnis schrauben;
+    project::Nahtgruppe naht;
+    Berichtszustand z;
+};
+
+TEST_F(Anschlussstatik, A1BoltAndWeldLinesByHand) {
+    lauf();
+    EXPECT_EQ(zähle(t(38) + " 1 " + t(200) + " 1"), 1);
+    EXPECT_EQ(zähle(t(38) + " 1 " + t(200) + " 2"), 1);
+    // Trolley 1 at both ends with its axles at 3000 and 5500 mm.
+    const auto orte = platform::test::textsOf(*r, "3.000,0     5.500,0");
+    ASSERT_EQ(orte.size(), 2u);
+    EXPECT_NEAR(orte.front().x, 5, 1e-6);
+    // A1, rows 14 and 15 alike (no inertia rows), at both ends:
+    // Qz = 1.1 (1.22·1.1·10 + 1.34·1.2·20) = 1.1 · 45.58 = 50.138 kN,
+    // My = 1.1 (1.342·20 000 + 1.608·40 000) = 1.1 · 91 160 = 100 276 Nm.
+    EXPECT_EQ(zähle("5,013800e+1"), 4);
+    EXPECT_EQ(zähle("1,002760e+5"), 4);
+    // Fextern +Y = 0.001 · 100 276 = 100.276 kN against Ft1,Rd 150 (groups A, B, C1).
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  <=  150,000  (Ft1,Rd)"), 4);
+    // Slip: Fsd = 0.2 · 50.138 = 10.028; FsRd = (200 ∓ 100.276) · 0.5 / 1.1 = 45.329 and 136.489.
+    const std::string gleit = "  " + t(196) + "  " + t(199);
+    EXPECT_EQ(zähle(gleit + "  +Y:  Fsd = 10,028  <=   45,329  (FsRd)"), 4);
+    EXPECT_EQ(zähle(gleit + "   -Y:  Fsd = 10,028  <=   136,489  (FsRd)"), 4);
+    // Point 2: τ = 1000 · 50.138 · 0.001 = 50.1 against 0.6 · 235 / 1.1 = 128.2; σ = 1000 ·
+    // 100 276 · 1e-6 = 100.3 against 235 / 1.1 = 213.6; (50.138/128.18)² + (100.276/213.64)²
+    // = 0.1530 + 0.2203 = 0.373.
+    EXPECT_GE(zähle("50,1"), 4);
+    EXPECT_GE(zähle("Abs(Sigma) =       100,3"), 4);
+    EXPECT_GE(zähle("128,2"), 4);
+    EXPECT_GE(zähle("213,6"), 4);
+    EXPECT_EQ(zähle(t(62) + "  0,373"), 4);
+    // C combinations other than C1 take the second resistance: C4 (both rows) and C7 give
+    // 1.1 (1.1 · 20 000 + 1.1 · 40 000) = 72 600 Nm, Fextern 72.6 kN against 120.
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  72,600  <=  120,000  (Ft1,Rd)"), 6);
+    EXPECT_TRUE(z.fehlerliste.empty());
+    keinunendlich();
+}
+
+TEST_F(Anschlussstatik, NurMaxAndAllPrintTheirPoints) {
+    // Point 2 carries the largest σ, τ and σ² + τ² of every pass; point 1 only σ / 10. With a
+    // bottom flange of fy 1 (limit 0.9 / 1.1) point 1 fails its own limit in every pass and is
+    // printed with "Nur  Max" as well.
+    struct Fall {
+        bool nurmax;
+        float fyug;
+        std::vector<int> punkte;
+        std::size_t fehler;
+    };
+    std::vector<int> alle(10);
+    std::iota(alle.begin(), alle.end(), 1);
+    const std::vector<Fall> fälle{
+        {true, 235, {2}, 0}, {false, 235, alle, 0}, {true, 1, {1, 2}, 20}, {false, 1, alle, 20}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.nurmax ? "Nur Max" : "All") + " fyug " + std::to_string(f.fyug));
+        r->clear();
+        z.fehlerliste.clear();
+        d.fy[1].fyug = f.fyug;
+        lauf(f.nurmax);
+        // Per end: the basic table, then A1 and A3 twice, C3, C3 dynamic, C4 twice, C6, C7.
+        const auto je = punkteJeDurchgang();
+        ASSERT_EQ(je.size(), 22u);
+        for (std::size_t i = 0; i < je.size(); ++i) {
+            const bool grundtabelle = i == 0 || i == 11;
+            EXPECT_EQ(je[i], grundtabelle ? std::vector<int>{} : f.punkte) << "pass " << i;
+        }
+        EXPECT_EQ(z.fehlerliste.size(), f.fehler);
+        EXPECT_EQ(rot().size(), f.fehler);
+        if (f.fehler > 0) {
+            // Each weld block names girder end and combination: C slot 4 is the second C3,
+            // slots 7 and 8 are C6 and C7.
+            std::vector<std::string> soll;
+            for (int e = 1; e <= 2; ++e)
+                for (const char* k : {"A1", "A1", "A3", "A3", "C3", "C3", "C4", "C4", "C6", "C7"})
+                    soll.push_back(fehlerzeile(e, k, 364));
+            EXPECT_EQ(z.fehlerliste, soll);
+        }
+        keinunendlich();
+    }
+}
+
+TEST_F(Anschlussstatik, FailingBoltsPrintText49RedOncePerBlock) {
+    // A1 (100.276 kN) exceeds 90 kN; A3 (1.1 (1.22 · 20 000 + 40 000) Nm: 70.84 kN) and
+    // group C (at most 87.12 kN) do not exceed theirs.
+    schrauben.FtRd = {90, 120};
+    lauf();
+    const std::vector<std::string> r49 = rot();
+    ASSERT_FALSE(r49.empty());
+    for (const std::string& s : r49) EXPECT_EQ(s, t(49));
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  >  90,000  (Ft1,Rd)"), 4);
+    // One line per failed block: A1 in both rows at both ends.
+    std::vector<std::string> soll;
+    for (int e = 1; e <= 2; ++e)
+        for (const char* k : {"A1", "A1"}) soll.push_back(fehlerzeile(e, k, 365));
+    EXPECT_EQ(z.fehlerliste, soll);
+    EXPECT_EQ(r49.size(), soll.size());
+    EXPECT_TRUE(z.fehlervermerkt);
+    keinunendlich();
+}
+
+TEST_F(Anschlussstatik, TrolleyRowsOfTheBasicTable) {
+    // Row names of the basic table per trolley count; with one trolley they carry no number.
+    struct Fall {
+        int16_t n;
+        std::vector<std::string> da, fehlt;
+    };
+    const std::vector<Fall> fälle{
+        {1, {t(43), t(45)}, {t(43) + " 1", t(43) + " 2"}},
+        {2, {t(43) + " 1", t(43) + " 2", t(45) + " 2"}, {t(43), t(43) + " 3"}},
+        {3, {t(43) + " 1", t(43) + " 3", t(45) + " 3"}, {t(43)}},
+    };
+    // Trolleys 2 and 3 hoist 20 kN as well (their cases 11, 12 and 17, 18).
+    for (int lc : {11, 12, 17, 18}) fall(1, lc, QZ, 20000);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.n);
+        r->clear();
+        d.kran.anzahlkatzen = f.n;
+        lauf();
+        for (const std::string& s : f.da) EXPECT_EQ(zähle(s), 2) << s;
+        for (const std::string& s : f.fehlt) EXPECT_EQ(zähle(s), 0) << s;
+        // The hoist row of every trolley that exists (each 20 kN Qz at both ends).
+        EXPECT_EQ(zähle("2,000000e+1"), 2 * f.n);
+        keinunendlich();
+    }
+}
+
+TEST_F(Anschlussstatik, WindRowAndGroupBFollowTheGirder) {
+    // In a hall: neither wind row nor group B.
+    lauf();
+    EXPECT_EQ(zähle(t(65)), 0);
+    EXPECT_EQ(zähle(t(66) + " +X"), 0);
+    EXPECT_EQ(zähle(t(66) + " -X"), 0);
+
+    // Outdoors: girder 1 the wind row 11 (+X) and B1, B3 in row 14 with −a; girder 2 row 12.
+    d.basis.halle = false;
+    for (int b = 1; b <= 2; ++b)
+        for (int p : {1, 3}) tabellen->trägerschnittkräfte(b, QY, 49, p) = 3000;  // Qy 3 kN
+    struct Fall {
+        int16_t brücke;
+        std::string wind, b1, b3, b5;
+    };
+    const std::vector<Fall> fälle{
+        {1, t(66) + " +X", "B1 (" + t(22) + " - X)", "B3 (" + t(22) + " - X)", "B5  ("},
+        {2, t(66) + " -X", "B1 (" + t(22) + " + X)", "B3 (" + t(22) + " + X)", "B5  ("},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.brücke);
+        r->clear();
+        lauf(true, f.brücke);
+        EXPECT_EQ(zähle(f.wind), 2);
+        EXPECT_EQ(zähle(t(65)), 2);
+        EXPECT_EQ(zähle(f.b1), 2);
+        EXPECT_EQ(zähle(f.b3), 2);
+        EXPECT_EQ(zähle(f.b5 + t(166) + " + X)"), 2);
+        EXPECT_EQ(zähle(f.b5 + t(166) + " - X)"), 2);
+        keinunendlich();
+    }
+    // Girder 1, end 1, row 11 = case 49: Qy 3 kN; B1 row 14 = 1.22 · 3 + 1.1 (1.16·1.1·10 +
+    // 1.22·1.2·20) in Qy alone: 1.1 · 3.66 = 4.026 kN.
+    r->clear();
+    lauf(true, 1);
+    EXPECT_EQ(zähle("3,000000e+0"), 1);
+    EXPECT_GE(zähle("4,026000e+0"), 1);
+}
+
+TEST_F(Anschlussstatik, C1WhenAnyTrolleyHasPhi2C) {
+    // Two trolleys, φ2,C only on the second: fi2c(0) + fi2c(1)·fi2c(2) = 0 would drop C1;
+    // the sum does not.
+    d.kran.anzahlkatzen = 2;
+    d.katzen.katzen[1].fi2c = 1.5f;
+    for (int lc : {11, 12}) fall(1, lc, QZ, 20000);
+    lauf();
+    EXPECT_EQ(zähle("C1 ("), 2);
+    EXPECT_EQ(zähle("2,c)"), 2);
+    // C1 Qz = 1.1 (1.1·1.1·10 + 1.1·1.2·20 + 1.1·1.5·20) = 1.1 · 71.5 = 78.65 kN.
+    EXPECT_EQ(zähle("7,865000e+1"), 2);
+
+    // No φ2,C at all: no C1 block.
+    r->clear();
+    d.katzen.katzen[1].fi2c = 0;
+    lauf();
+    EXPECT_EQ(zähle("C1 ("), 0);
+    keinunendlich();
+}
+
+TEST_F(Anschlussstatik, LinesLeftOutByVariantTypeAndWeldFlag) {
+    // Which blocks each pass prints: bolt lines (text 182) unless welded, weld lines (text 57)
+    // unless connection type 1 or "NahtNw"; 20 passes.
+    struct Fall {
+        int16_t variante, typ, nahtnw;
+        int schrauben, nähte;
+    };
+    const std::vector<Fall> fälle{
+        {1, 0, 0, 20, 20}, {4, 0, 0, 0, 20}, {1, 0, 1, 20, 0}, {1, 1, 0, 20, 0}, {1, 2, 0, 20, 20}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.variante) + "/" + std::to_string(f.typ) + "/" +
+                     std::to_string(f.nahtnw));
+        r->clear();
+        anschluss.variante = f.variante;
+        anschluss.nahtnachweis = f.nahtnw;
+        d.anschluss = f.typ;
+        lauf();
+        EXPECT_EQ(zähle(t(182)), f.schrauben);
+        EXPECT_EQ(zähle(t(57)), f.nähte);
+        keinunendlich();
+    }
+    // Welded: the weld heading stands below the design row, not on it.
+    r->clear();
+    anschluss.variante = 4;
+    anschluss.nahtnachweis = 0;
+    d.anschluss = 0;
+    lauf();
+    const auto zeilen = platform::test::textsOf(*r, "5,013800e+1");
+    const auto köpfe = platform::test::textsOf(*r, t(57));
+    ASSERT_FALSE(zeilen.empty());
+    ASSERT_FALSE(köpfe.empty());
+    EXPECT_GT(köpfe.front().y, zeilen.front().y + 2);
+}
+
+TEST_F(Anschlussstatik, SuspensionCraneProvesTheTrolleyBufferWithItsOwnForces) {
+    // Crane type 3, connection type 1: row 10 is case 55 at girder point 1 times the trolley
+    // buffer force. Trolley buffers 40 m/min at 70 %: v = 0.46667 m/s, E = ½ v² 5000 =
+    // 544.44 J, C = 20 000 / 0.05 = 400 000 N/m, u = √(544.44 / 2 / 0.5 / 400 000) =
+    // 0.036893 m, F = −C u = −14 757.3 N, φ7 1.25. Case 55 Qz 1: row 10 Qz = 14.757 kN.
+    z.krantyp = d.krantyp = 3;
+    d.anschluss = 1;
+    d.kragarm1 = d.kragarm2 = 1000;
+    d.anschlussversatz[1] = 500;
+    fall(1, 55, QZ, 1);
+    lauf();
+    EXPECT_EQ(zähle(t(167)), 2);
+    EXPECT_EQ(zähle("1,475730e+1"), 2);
+    EXPECT_EQ(zähle("C4 " + t(171)), 2);
+    // The trolley buffer block: 1.1 · 1.1 (10 + 1.25 · 14.7573 + 20) = 58.620 kN Qz, not the
+    // crane-buffer row C4 leaves (1.1 · 1.1 · 30 = 36.3 kN, printed by C4's two rows and by
+    // C7 alone).
+    EXPECT_EQ(zähle("5,862041e+1"), 2);
+    EXPECT_EQ(zähle("3,630000e+1"), 6);
+    // Connection type 1: the full bolt form and the layout with Qx first; no weld lines.
+    EXPECT_GE(zähle("Qx [kN]"), 2);
+    EXPECT_EQ(zähle(t(57)), 0);
+    keinunendlich();
+}
+
+TEST_F(Anschlussstatik, AccelerationsChooseTheLabels) {
+    struct Fall {
+        float acc, beschleunigung;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Fall> fälle{
+        {0.2f,
+         0.2f,
+         {"A1 (" + t(22) + " + X)", "A1 (" + t(22) + " - X )", "A3 (" + t(22) + " + X)",
+          "A3 (" + t(22) + " - X )"}},
+        {0.2f,
+         0.3f,
+         {"A1 (" + t(22) + " + X)", "A1 (" + t(22) + " - X )", "A3 (" + t(23) + " - X )",
+          "A3 (" + t(23) + " + X )"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.beschleunigung);
+        r->clear();
+        d.antrieb.acc = f.acc;
+        d.antrieb.beschleunigung = f.beschleunigung;
+        lauf();
+        for (const std::string& s : f.labels) EXPECT_EQ(zähle(s), 2) << s;
+    }
+}
+
+TEST_F(Anschlussstatik, WithoutSpanNothingIsProvedAndTheFailureIsListed) {
+    d.basis.span = 0;
+    lauf();
+    EXPECT_EQ(zähle(t(399)), 2);
+    EXPECT_EQ(rot(), std::vector<std::string>(2, t(399)));
+    EXPECT_EQ(z.fehlerliste, (std::vector<std::string>{
+                                 t(360) + " 1 " + t(200) + " 1 " + t(399),
+                                 t(360) + " 1 " + t(200) + " 2 " + t(399),
+                             }));
+    EXPECT_EQ(zähle(t(47)), 0);
+    keinunendlich();
+}
+
+TEST_F(Anschlussstatik, SkewingTableWithItsMomentRow) {
+    // Four wheels of 100 kN in both cases, wheel base 4000 mm, guide clearance 20 mm, rail
+    // head 50 mm, μ0 0.3, both wheel pairs coupled, runway distance 20 000 mm:
+    // α = 0.001 + 0.75 · 20 / 4000 + 0.1 · 50 / 4000 = 0.006, f = 0.3 (1 − e^(−250 α)).
+    // Direction 1, wheel distances 4000, 0, 4000, 0: Σ Q e = 8e8, Σ Q e² = 3.2e12, coupled
+    // K = 2 · 100 000² / 200 000 = 1e5, so ρ = 8e8 / (3.2e12 + 1e5 · 20 000²) and each wheel
+    // f Q (1 − e ρ). Case 1 turns the wheel forces; the moment row is Σ force · e.
+    d.kran.wert3 = 20;
+    d.basis.schienenkopf = 50;
+    d.basis.mü0 = 0.3f;
+    d.kt.radstand = 4000;
+    d.antrieb.mkoppelung = 1;
+    d.antrieb.antriebsindex = 0;
+    for (std::size_t i = 1; i <= 2; ++i)
+        for (std::size_t w = 1; w <= 4; ++w) rechnung.radlasten[i][w] = 1e5f;
+    const Schräglauftabelle y = statikschräglauf(d, rechnung);
+    const double f = 0.3 * (1 - std::exp(-250 * 0.006));
+    const double rho = 8e8 / (3.2e12 + 1e5 * 20000.0 * 20000.0);
+    const double fern = f * 1e5 * (1 - 4000 * rho), nah = f * 1e5;
+    EXPECT_NEAR(y[1][1][1], -fern, 0.05);
+    EXPECT_NEAR(y[1][1][2], -nah, 0.05);
+    EXPECT_NEAR(y[1][2][3], fern, 0.05);
+    EXPECT_NEAR(y[1][1][0], -2 * fern * 4000, 500);
+    EXPECT_NEAR(y[1][2][0], 2 * fern * 4000, 500);
+    // Direction 2 mirrors the distances and the sign of the moment.
+    EXPECT_NEAR(y[2][1][2], -fern, 0.05);
+    EXPECT_NEAR(y[2][1][0], 2 * fern * 4000, 500);
+}
+
+}  // namespace
+}  // namespace torvel::duo::statik
