@@ -395,7 +395,7 @@ void Kragarmnachweis::zeilennachweis(int16_t g, int16_t c, int r) {
     const int punkte = std::min<int>(npu, static_cast<int>(t.ehs.size()));
     punktspannungenträger(q, T_, R_(r), static_cast<int16_t>(r), t.ehs, punkte, s, Rspannung);
     std::vector<float> grenzspannung(static_cast<std::size_t>(npu) + 1, 0.0f);
-    project::Berichtsziel ziel{z_, fehlertext0_, r_.nurmax};
+    project::Berichtsziel ziel{z_, fehlertext0_, z_.nurmax};
     project::Vergleichsspannungswerte v;
     v.sigma = s.σ;
     v.tau = s.τ;

@@ -17,13 +17,16 @@
 #include "duo/report/kranbahn/Schraeglaufkraefte.h"
 #include "duo/report/rahmen/Rahmenberechnung.h"
 #include "duo/report/statik/Anschlussspannungen.h"
+#include "duo/report/statik/Anschlussstatik.h"
 #include "duo/report/statik/Katzradstatik.h"
 #include "duo/report/statik/Kopftraegerstatik.h"
+#include "duo/report/statik/Kragarmstatik.h"
 #include "duo/report/statik/Kranradstatik.h"
 #include "duo/report/statik/Rahmeneingaben.h"
 #include "duo/report/statik/Schraubennachweis.h"
 #include "duo/report/statik/Statikdaten.h"
 #include "duo/report/statik/Statikrechnung.h"
+#include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
 #include "project/Nahtgrenzen.h"
 #include "project/Nahtgruppe.h"
@@ -93,25 +96,6 @@ Statikauftrag auftrag(Berichtszustand& z) {
     return a;
 }
 
-// The skewing forces of the end carriages from the wheel loads of the wheel-load engine.
-Schräglauftabelle schräglauf(const Statikdaten& d, const Statikrechnung& r) {
-    Schräglaufeingabe e;
-    e.spurspiel = d.kran.wert3;
-    e.schienenkopf = d.basis.schienenkopf;
-    e.reibwert0 = d.basis.mü0;
-    e.breite = d.stützweite;
-    e.radstand = static_cast<float>(d.kt.radstand);
-    e.radstand1 = d.krandatenwert1;
-    e.führung = d.führung;
-    e.führungsmass = d.kt.führungsweite;
-    e.koppelung = d.antrieb.mkoppelung;
-    e.antriebsoption = d.antrieb.antriebsindex;
-    Schräglauftabelle t{};
-    float alpha = 0;
-    schräglaufkräfte(d.krantyp, e, t, r.radlasten, alpha, 0);
-    return t;
-}
-
 struct Kopfträgerlauf {
     std::array<project::Katzwerte, 3> katzen{};
     Kopfträgerstatikdaten daten;
@@ -145,7 +129,7 @@ void kopfträgerdaten(const Berichtszustand& z, const Statikdaten& d, const Stat
     k.gesamtmasse = d.summen.gesamtmasse;
     k.gesamtlastmasse = d.summen.gesamtlastmasse;
     k.antrieb = d.antrieb;
-    k.schräglaufkraft = schräglauf(d, r);
+    k.schräglaufkraft = statikschräglauf(d, r);
     k.hkttyp = kt.hkttyp;
     k.ehskt = kt.ehskt;
     k.psikt = kt.psikt;
@@ -381,27 +365,28 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
     r.nachweisparameter = nachweisparameter(d, r.brückenwahl, r.windgesamt);
     r.streckgrenzen = streckgrenzen(d);
 
-    // The girders' proof goes here; it leaves φ7 of its buffer combination in parameter 3,
-    // from which the later proofs start at 0 again.
+    trägerstatik(z, d, r, deltasumme);
+    // The girder proof may leave φ7 of its buffer combination in parameter 3; the later
+    // proofs start from 0 again.
     r.nachweisparameter[3] = 0;
-    // The cantilevers' proof of a suspension crane goes here.
+    if (z.krantyp == 3) kragarmstatik(z, d, r, deltasumme);
 
     Kopfträgerlauf kt;
     kopfträgerdaten(z, d, r, kt);
-    [[maybe_unused]] const Kopfträgerpuffer puffer =
-        kopfträgerstatik(kt.daten, z, z.nurmax, deltasumme);
+    kopfträgerstatik(kt.daten, z, z.nurmax, deltasumme);
 
     schraubenreihenprüfen(z, d);
     const int16_t dateien = vorhanden(akt, "ktAnschluss2") ? 2 : 1;
 
     Anschlussteil brücke1{1, d.anschluss1, {}, {}};
-    if (anschluss1(z, deltasumme, d, brücke1)) {
-        // The connection proof of bridge 1 goes here.
-    }
+    const auto anschlussnachweis = [&](const Anschlussteil& t) {
+        anschlussstatik(z, d, r, t.brücke, t.anschluss, t.schrauben, t.nahtgruppe, z.nurmax);
+    };
+    if (anschluss1(z, deltasumme, d, brücke1)) anschlussnachweis(brücke1);
     if (z.brückenwahl != 1) {
         Anschlussteil brücke2{2, d.anschluss1, {}, {}};
         anschluss2(z, deltasumme, d, brücke2, dateien);
-        // The connection proof of bridge 2 goes here.
+        anschlussnachweis(brücke2);
     }
 
     if (vorhanden(akt, "Kranrad")) {

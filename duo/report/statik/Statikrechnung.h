@@ -19,7 +19,6 @@ struct Statikrechnung {
     std::array<float, 17> nachweisparameter{};            // entries 1..16
     std::array<std::array<float, 8>, 3> streckgrenzen{};  // per bridge 1..2
     int16_t brückenwahl = 0;                              // 0 both, 1 or 2 that bridge only
-    bool nurmax = true;  // the report window's "Nur  Max"; false for "All"
     // The governing trolley k* and ΔG, ΔQ of the girder proof.
     int16_t maßgebendekatze = 0;
     float deltaG = 0, deltaQ = 0;
