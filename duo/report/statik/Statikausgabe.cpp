@@ -14,7 +14,6 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Traeger2.h"
 #include "duo/report/kranbahn/Radlastenberechnen.h"
-#include "duo/report/kranbahn/Schraeglaufkraefte.h"
 #include "duo/report/rahmen/Rahmenberechnung.h"
 #include "duo/report/statik/Anschlussspannungen.h"
 #include "duo/report/statik/Anschlussstatik.h"

@@ -160,7 +160,8 @@ TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
                        exefiles / "NETSOLVE");
     haupt.z.path00 = exefiles.parent_path();
     const std::vector<std::string> titel = {
-        "Statische Festigkeit", "  Kopfträger 1", "  Kopfträger 2", "  Anschluss 1",
+        "Statische Festigkeit", "  Träger 1", "  Träger 2", "  Kopfträger 1", "  Kopfträger 2",
+        "  Anschluss 1",
         "  Anschluss 2", "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
         "  Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"};
     const auto unzahl = [](const std::string& text) {
@@ -174,9 +175,9 @@ TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
     fenster->Ausgabentaste->click();
     const Berichtszustand& b = fenster->bericht;
     EXPECT_EQ(b.kapitelgedruckt[8], -1);
-    EXPECT_EQ(std::vector<std::string>(b.inhaltstitel.begin() + 8, b.inhaltstitel.begin() + 15),
+    EXPECT_EQ(std::vector<std::string>(b.inhaltstitel.begin() + 8, b.inhaltstitel.begin() + 17),
               titel);
-    for (int i = 9; i < 15; ++i) EXPECT_GE(b.inhaltseite[i], b.inhaltseite[i - 1]) << i;
+    for (int i = 9; i < 17; ++i) EXPECT_GE(b.inhaltseite[i], b.inhaltseite[i - 1]) << i;
     for (const std::string& t : drucker->texts()) EXPECT_FALSE(unzahl(t)) << t;
     EXPECT_NE(drucker->findText("Statische Festigkeit"), nullptr);
 

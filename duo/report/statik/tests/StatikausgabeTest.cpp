@@ -58,6 +58,7 @@ class Statiklauf : public project::test::Druckprobe {
         return t;
     }
     std::string anschluss(int b) const { return "  " + t(189) + " " + std::to_string(b); }
+    std::string träger(int b) const { return "  " + t(38) + " " + std::to_string(b); }
     std::string kopfträger(int b) const { return "  " + t(151) + " " + std::to_string(b); }
     void ersetze(const std::string& datei, const std::string& alt, const std::string& neu) {
         test::zeileersetzen(akt / datei, alt, neu);
@@ -89,8 +90,9 @@ TEST_F(Statiklauf, SampleCraneRunsEveryProofWithItsContentsEntries) {
     EXPECT_TRUE(tabellen.gefüllt);
     // Girder 2 takes girder 1's section.
     EXPECT_TRUE(fs::exists(akt / "Girder2"));
-    EXPECT_EQ(titel(), (std::vector<std::string>{kopfträger(1), kopfträger(2), anschluss(1),
-                                                 anschluss(2), "  " + t(440), "  " + t(478)}));
+    EXPECT_EQ(titel(), (std::vector<std::string>{träger(1), träger(2), kopfträger(1),
+                                                 kopfträger(2), anschluss(1), anschluss(2),
+                                                 "  " + t(440), "  " + t(478)}));
     // Each section starts on its page; none before the chapter's first page.
     for (int i = 10; i <= 8 + deltasumme; ++i)
         EXPECT_GE(z.inhaltseite.at(std::size_t(i)), z.inhaltseite.at(std::size_t(i - 1))) << i;
@@ -123,7 +125,10 @@ TEST_F(Statiklauf, BridgeChoiceAndWheelFilesDecideTheSections) {
         z.brückenwahl = f.brückenwahl;
         r->clear();
         lauf();
-        std::vector<std::string> erwartet{kopfträger(1), kopfträger(2)};
+        std::vector<std::string> erwartet;
+        for (int b = 1; b <= 2; ++b)
+            if (f.brückenwahl == 0 || f.brückenwahl == b) erwartet.push_back(träger(b));
+        erwartet.insert(erwartet.end(), {kopfträger(1), kopfträger(2)});
         erwartet.insert(erwartet.end(), f.anschlüsse.begin(), f.anschlüsse.end());
         erwartet.insert(erwartet.end(), f.räder.begin(), f.räder.end());
         EXPECT_EQ(titel(), erwartet);
@@ -239,8 +244,8 @@ TEST_F(Statiklauf, WeldedConnectionOfABridgeCraneHasOneEntryForBridge1) {
     z.brückenwahl = 1;
     lauf();
     EXPECT_EQ(std::count(z.inhaltstitel.begin(), z.inhaltstitel.end(), anschluss(1)), 1);
-    EXPECT_EQ(titel(), (std::vector<std::string>{kopfträger(1), kopfträger(2), anschluss(1),
-                                                 "  " + t(440), "  " + t(478)}));
+    EXPECT_EQ(titel(), (std::vector<std::string>{träger(1), kopfträger(1), kopfträger(2),
+                                                 anschluss(1), "  " + t(440), "  " + t(478)}));
 }
 
 }  // namespace
