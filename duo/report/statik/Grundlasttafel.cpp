@@ -61,7 +61,7 @@ void grundlasttafeldrucken(int16_t brücke, const Trägertafel& T,
     for (int k = 0; k < n; ++k) {
         const project::Katzwerte& kw = katzen[static_cast<std::size_t>(k)];
         common::druckexy(static_cast<float>(55 * k + 5), y,
-                         ort(kw.radort[3][1]) + "      " + ort(kw.radort[3][2]));
+                         ort(kw.radort[1][3]) + "      " + ort(kw.radort[2][3]));
     }
     a.Print();
 

@@ -155,8 +155,8 @@ void Kragarmnachweis::grundtabelle(int16_t e) {
     const auto k = katzen();
     for (std::size_t t = 0; t < k.size(); ++t)
         common::druckexy(static_cast<float>(55 * t + 5), y,
-                         ort(k[t].radort[static_cast<std::size_t>(e)][1]) + "      " +
-                             ort(k[t].radort[static_cast<std::size_t>(e)][2]));
+                         ort(k[t].radort[1][static_cast<std::size_t>(e)]) + "      " +
+                             ort(k[t].radort[2][static_cast<std::size_t>(e)]));
     zeile();
     zeile(drucktext(266));
     zeile();

@@ -75,8 +75,8 @@ class Grundlasttafel : public Pdfprobe {
     static std::vector<project::Katzwerte> katzen(int n) {
         std::vector<project::Katzwerte> k(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            k[i].radort[3][1] = 1000 + 100.0f * i;
-            k[i].radort[3][2] = 3000 + 100.0f * i;
+            k[i].radort[1][3] = 1000 + 100.0f * i;
+            k[i].radort[2][3] = 3000 + 100.0f * i;
         }
         return k;
     }

@@ -62,8 +62,9 @@ class Kragarmstatik : public project::test::Druckprobe {
         d.katzen.katzen.assign(static_cast<std::size_t>(n), {});
         for (auto& k : d.katzen.katzen) {
             k.fi2 = 1.2f;
-            k.radort[1] = {0, 800, 2800, 0};
-            k.radort[2] = {0, 21200, 23200, 0};
+            // Wheel 1 and 2 at end stop 1, then at end stop 2.
+            k.radort[1] = {0, 800, 21200, 0};
+            k.radort[2] = {0, 2800, 23200, 0};
         }
     }
     // Force of bridge b at cantilever e, component c, load case L at the cantilever's root.
