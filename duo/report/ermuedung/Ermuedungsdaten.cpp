@@ -36,7 +36,7 @@ Ermüdungsende eingabenprüfen(Berichtszustand& z) {
     if (!s[6]) bericht::träger2schreiben(z);
     if (z.krantyp == 2 && !vorhanden(z.projekt.pathakt, "koppel"))
     {
-        Ermüdungsende e = ende(MELDUNG_PRÜFEN, common::messagetextlesen(MELDUNG_KOPPEL));
+        Ermüdungsende e = ende(MELDUNG_PRÜFEN, common::messagetextlesen(statik::MELDUNG_KOPPEL));
         e.zurück = true;
         return e;
     }

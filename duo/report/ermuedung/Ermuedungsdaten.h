@@ -17,8 +17,7 @@
 
 namespace torvel::duo::ermuedung {
 
-inline constexpr int16_t MELDUNG_PRÜFEN = 15;
-inline constexpr int16_t MELDUNG_KOPPEL = 227;
+inline constexpr int16_t MELDUNG_PRÜFEN = statik::MELDUNG_EINGABEN;
 inline constexpr int16_t MELDUNG_UNVOLLSTÄNDIG = 21;
 
 // Arrays marked b are indexed by bridge 1 and 2, t by trolley 0..2.

@@ -17,7 +17,7 @@ struct Rahmenwerte {
     double eigengewichtsfläche2 = 0;  // coupling area, mm²
 };
 
-inline constexpr int MELDUNG_AUSSERHALB = 227;  // a load off the girder span
+inline constexpr int MELDUNG_AUSSERHALB = 233;  // a load off the girder span
 inline constexpr int MELDUNG_WINDTEILER = 229;  // no wheel loads or track gauge to divide by
 inline constexpr int MELDUNG_KATZANZAHL = 230;  // more than three trolleys
 

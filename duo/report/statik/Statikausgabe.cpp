@@ -36,7 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int16_t MELDUNG_KOPPEL = 227;
 constexpr int16_t MELDUNG_SCHRAUBENREIHEN = 232;
 constexpr int16_t TEXT_ANSCHLUSS = 189;
 constexpr int16_t TEXT_GESCHWEISST = 262;

@@ -19,6 +19,7 @@
 namespace torvel::duo::statik {
 
 inline constexpr int16_t MELDUNG_EINGABEN = 15;
+inline constexpr int16_t MELDUNG_KOPPEL = 227;  // after 15: the coupling is missing
 inline constexpr int16_t MELDUNG_NAHTDICKE = 254;
 inline constexpr int16_t MELDUNG_FLANSCHÜBERSTAND = 265;
 inline constexpr int16_t MELDUNG_RADABSTAND = 280;

@@ -184,8 +184,8 @@ TEST(Lastvektoren, LoadsTheFrameCannotTakeAreRefused) {
         ändern(a);
         return Aufgebaut(a, dir.path()).meldung;
     };
-    EXPECT_EQ(mit([](Rahmenargumente& a) { a.einzelmassen[0][3] = 20500; }), 227);
-    EXPECT_EQ(mit([](Rahmenargumente& a) { a.radposition(1, 3, 2) = -10; }), 227);
+    EXPECT_EQ(mit([](Rahmenargumente& a) { a.einzelmassen[0][3] = 20500; }), 233);
+    EXPECT_EQ(mit([](Rahmenargumente& a) { a.radposition(1, 3, 2) = -10; }), 233);
     EXPECT_EQ(mit([](Rahmenargumente& a) { a.katzanzahl = 4; }), 230);
     EXPECT_EQ(mit([](Rahmenargumente& a) { a.spurweite = 0; }), 229);
     EXPECT_EQ(mit([](Rahmenargumente& a) {
