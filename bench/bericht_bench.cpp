@@ -20,6 +20,9 @@ using namespace torvel;
 void Beispielbericht(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     duo::test::Duoinstallation inst("Zweiträger");
+    // The static chapters solve the bridge frame with the built solver.
+    fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
+                       inst.exefiles() / "NETSOLVE");
     duo::ZProjekt fenster;
     if (!fenster.laden()) {
         state.SkipWithError("the sample project does not open");
@@ -39,6 +42,11 @@ void Beispielbericht(benchmark::State& state) {
         bericht->Ausgabentaste->click();
     }
     if (!fs::exists(pdf)) state.SkipWithError("no PDF written");
+    for (const auto& d : inst.dialoge.shown())
+        if (d.kind == platform::ScriptedDialogs::Kind::Message) {
+            state.SkipWithError(d.text.c_str());
+            break;
+        }
 }
 BENCHMARK(Beispielbericht)->Unit(benchmark::kMillisecond);
 

@@ -30,6 +30,14 @@ class BerichtPdfTest : public test::Berichtsfixture {
         pdf = haupt.z.pathben / "Zweiträger.pdf";
         fs::create_directories(haupt.z.pathben);
     }
+    // An installation with the built frame solver, for the static and fatigue chapters.
+    void mitlöser() {
+        const fs::path exefiles = haupt.z.pathben.parent_path() / "Installation" / "exefiles";
+        fs::create_directories(exefiles);
+        fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
+                           exefiles / "NETSOLVE");
+        haupt.z.path00 = exefiles.parent_path();
+    }
     // Opens the window with the real printers.
     Form1& echt() {
         fenster = std::make_unique<Form1>(haupt);
@@ -86,7 +94,8 @@ TEST_F(BerichtPdfTest, SampleReportThroughThePdfEntry) {
     EXPECT_EQ(inhaltsseite(s[2], "Auftragsdaten"), seitennummer(s[1]));
 }
 
-TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
+TEST_F(BerichtPdfTest, EveryChapterOfTheSampleStandsOnItsContentsPage) {
+    mitlöser();
     Form1& f = echt();
     f.ausdruckframeoption[2]->click();
     f.Ausgabencheck[15]->setChecked(true);
@@ -97,10 +106,15 @@ TEST_F(BerichtPdfTest, EveryBuiltChapterOfTheSampleStandsOnItsContentsPage) {
         fs::copy_file(pdf, fs::path(ordner) / "Bericht.pdf", fs::copy_options::overwrite_existing);
     const auto s = seiten();
     ASSERT_GE(s.size(), 5u);
+    // No page shows an infinite or undefined number or a mask overflow.
+    static const std::regex unzahl("\\b(inf|nan)\\b|#", std::regex::icase);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        EXPECT_FALSE(std::regex_search(s[i], unzahl)) << "page " << i + 1;
     const std::string& inhalt = s.back();
     EXPECT_EQ(seitennummer(inhalt), -1);
-    for (const std::string titel : {"Auftragsdaten", "Krandaten", "Kopfträgeranschluss",
-                                    "Funktionalität", "Transportdaten"}) {
+    for (const std::string titel :
+         {"Auftragsdaten", "Krandaten", "Kopfträgeranschluss", "Statische Festigkeit",
+          "Ermüdungsfestigkeit", "Funktionalität", "Transportdaten"}) {
         const int seite = inhaltsseite(inhalt, titel);
         ASSERT_GT(seite, 0) << titel;
         // The page that carries that number holds the chapter's title.
@@ -153,16 +167,10 @@ TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
 }
 
 TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
-    // An installation with the built frame solver.
-    const fs::path exefiles = haupt.z.pathben.parent_path() / "Installation" / "exefiles";
-    fs::create_directories(exefiles);
-    fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
-                       exefiles / "NETSOLVE");
-    haupt.z.path00 = exefiles.parent_path();
+    mitlöser();
     const std::vector<std::string> titel = {
         "Statische Festigkeit", "  Träger 1", "  Träger 2", "  Kopfträger 1", "  Kopfträger 2",
-        "  Anschluss 1",
-        "  Anschluss 2", "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
+        "  Anschluss 1", "  Anschluss 2", "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
         "  Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"};
     const auto unzahl = [](const std::string& text) {
         static const std::regex falsch("\\b(inf|nan)\\b|#", std::regex::icase);
