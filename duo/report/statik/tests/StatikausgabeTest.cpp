@@ -101,6 +101,26 @@ TEST_F(Statiklauf, SampleCraneRunsEveryProofWithItsContentsEntries) {
     keinunendlich();
 }
 
+// A copy of the sample with a static test load of 400 % instead of 125 %: the girders fail in
+// C3 (stat.), in red with text 49, and the failure list names girder and combination.
+TEST_F(Statiklauf, FailingCopyPrintsText49AndNamesTheGirderCombination) {
+    const auto girderzeilen = [this] {
+        const std::string c3 = t(360) + " 1, " + t(361) + " C3 (stat.)";
+        return std::count_if(z.fehlerliste.begin(), z.fehlerliste.end(),
+                             [&c3](const std::string& s) { return s.rfind(c3, 0) == 0; });
+    };
+    lauf();
+    EXPECT_EQ(girderzeilen(), 0);
+    ersetze("Basisdaten", "125", "400");
+    zustand();
+    r->clear();
+    lauf();
+    EXPECT_EQ(girderzeilen(), 2);  // the stress and weld lines, the buckling lines
+    const auto rote = rot();
+    EXPECT_NE(std::find(rote.begin(), rote.end(), t(49)), rote.end());
+    keinunendlich();
+}
+
 struct Wahlfall {
     const char* name;
     int16_t brückenwahl;
