@@ -60,6 +60,26 @@ class BerichtPdfTest : public test::Berichtsfixture {
         static const std::regex fuß("Halle 3\\s+(\\d+)\\s+Torvel");
         return std::regex_search(seite, m, fuß) ? std::stoi(m[1]) : -1;
     }
+    // No page shows an infinite or undefined number or a mask overflow; the contents page is
+    // unnumbered and every chapter's title stands on the page its contents line gives.
+    static void kapitelaufihrenseiten(const std::vector<std::string>& s) {
+        static const std::regex unzahl("\\b(inf|nan)\\b|#", std::regex::icase);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            EXPECT_FALSE(std::regex_search(s[i], unzahl)) << "page " << i + 1;
+        const std::string& inhalt = s.back();
+        EXPECT_EQ(seitennummer(inhalt), -1);
+        for (const std::string titel :
+             {"Auftragsdaten", "Krandaten", "Kopfträgeranschluss", "Statische Festigkeit",
+              "Ermüdungsfestigkeit", "Funktionalität", "Transportdaten"}) {
+            const int seite = inhaltsseite(inhalt, titel);
+            ASSERT_GT(seite, 0) << titel;
+            const auto bei = std::find_if(s.begin(), s.end() - 1, [&](const std::string& t) {
+                return seitennummer(t) == seite;
+            });
+            ASSERT_NE(bei, s.end() - 1) << titel;
+            EXPECT_NE(bei->find(titel), std::string::npos) << titel;
+        }
+    }
     // The page number a contents line gives for a title.
     static int inhaltsseite(const std::string& inhalt, const std::string& titel) {
         std::smatch m;
@@ -106,23 +126,8 @@ TEST_F(BerichtPdfTest, EveryChapterOfTheSampleStandsOnItsContentsPage) {
         fs::copy_file(pdf, fs::path(ordner) / "Bericht.pdf", fs::copy_options::overwrite_existing);
     const auto s = seiten();
     ASSERT_GE(s.size(), 5u);
-    // No page shows an infinite or undefined number or a mask overflow.
-    static const std::regex unzahl("\\b(inf|nan)\\b|#", std::regex::icase);
-    for (std::size_t i = 0; i < s.size(); ++i)
-        EXPECT_FALSE(std::regex_search(s[i], unzahl)) << "page " << i + 1;
+    kapitelaufihrenseiten(s);
     const std::string& inhalt = s.back();
-    EXPECT_EQ(seitennummer(inhalt), -1);
-    for (const std::string titel :
-         {"Auftragsdaten", "Krandaten", "Kopfträgeranschluss", "Statische Festigkeit",
-          "Ermüdungsfestigkeit", "Funktionalität", "Transportdaten"}) {
-        const int seite = inhaltsseite(inhalt, titel);
-        ASSERT_GT(seite, 0) << titel;
-        // The page that carries that number holds the chapter's title.
-        const auto bei = std::find_if(
-            s.begin(), s.end() - 1, [&](const std::string& t) { return seitennummer(t) == seite; });
-        ASSERT_NE(bei, s.end() - 1) << titel;
-        EXPECT_NE(bei->find(titel), std::string::npos) << titel;
-    }
     // The end-carriage chapter begins with the page of the sample's box end carriage.
     const int kt = inhaltsseite(inhalt, "Kopfträgerdaten");
     const auto ktseite = std::find_if(s.begin(), s.end() - 1,
@@ -148,6 +153,26 @@ TEST_F(BerichtPdfTest, EveryChapterOfTheSampleStandsOnItsContentsPage) {
     ASSERT_NE(bei, s.end() - 1);
     EXPECT_TRUE(std::regex_search(*bei, std::regex("Katzdaten\\s+ZK 20t\\s+\\(T1\\)"))) << *bei;
     EXPECT_NE(bei->find("Anhalteweg bei Notaus"), std::string::npos) << *bei;
+}
+
+// The whole report through the preview's print button: the same pages as straight to PDF.
+TEST_F(BerichtPdfTest, EveryChapterThroughThePreviewsPrintButton) {
+    mitlöser();
+    Form1& f = echt();
+    f.ausdruckframeoption[2]->click();
+    f.Ausgabencheck[15]->setChecked(true);
+    haupt.dialoge.queueText(pdf.string());
+    f.Ausgabentaste->click();
+    const std::size_t direkt = seiten().size();
+    fs::remove(pdf);
+
+    f.ausdruckframeoption[0]->click();
+    f.Ausgabentaste->click();
+    ASSERT_TRUE(common::vorschaufenster().isVisible());
+    common::test::alsPdfDrucken(haupt.dialoge, pdf);
+    const auto s = seiten();
+    EXPECT_EQ(s.size(), direkt);
+    kapitelaufihrenseiten(s);
 }
 
 TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
