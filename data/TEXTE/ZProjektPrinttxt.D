@@ -274,7 +274,7 @@
 151,"Kopfträger"
 202,"Spannungsverlaufsparameter sm des Tragwerks"
 203,"Träger, Längsspannungen"
-204,"Träger, örtliche Radlastspannungen"
+204,"Träger, Radlastspannungen"
 205,"Anschluss Träger - Kopfträger"
 206,"Katzfahrwege des Spannungsverlaufs"
 207,"Katzen überlagert"

@@ -274,7 +274,7 @@
 151,"End carriage"
 202,"Stress history parameters sm of the structure"
 203,"Girder, longitudinal stresses"
-204,"Girder, local wheel-load stresses"
+204,"Girder, wheel-load stresses"
 205,"Girder to end-carriage connection"
 206,"Trolley paths of the stress history"
 207,"trolleys superposed"

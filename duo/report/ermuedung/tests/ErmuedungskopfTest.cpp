@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "common/Module2.h"
+#include "common/Systemformat.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "platform/RecorderOutput.h"
 #include "project/tests/Druckprobe.h"
@@ -172,6 +174,26 @@ TEST_F(Ermuedungskopfdruck, StressHistoryBlockWithAndWithoutCycles) {
     EXPECT_EQ(text(t(202)), nullptr);
     EXPECT_NE(text(t(206)), nullptr);
     EXPECT_EQ(text(t(57)), nullptr);
+}
+
+// In every language the three labels of the sm block end before "sm =" at 70 mm.
+TEST_F(Ermuedungskopfdruck, SmLabelsEndBeforeTheirValuesInEveryLanguage) {
+    const auto texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    for (const char* sprache : {"D", "E", "F"}) {
+        common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+        r->clear();
+        float y = 0;
+        const std::array<float, 3> sm{0.125f, 0.25f, 0.5f};
+        spannungsverlaufausgabe(y, sm, std::nullopt, true);
+        for (int n = 203; n <= 205; ++n) {
+            const DrawOp* op = text(t(n));
+            ASSERT_NE(op, nullptr) << sprache << " " << n;
+            const DrawOp* wert = text("sm =  " + common::zahlAlsText(sm[std::size_t(n - 203)]));
+            ASSERT_NE(wert, nullptr) << sprache << " " << n;
+            r->setFontSize(op->fontSize);
+            EXPECT_LT(op->x + r->TextWidth(t(n)), wert->x - 1) << sprache << " " << t(n);
+        }
+    }
 }
 
 }  // namespace
