@@ -179,6 +179,35 @@ TEST_F(KasteneditorTest, EditLoadsTheRecordAndOlderLayoutGetsDefaults) {
     EXPECT_TRUE(editor->KtrCheck[1]->isChecked());
 }
 
+// The shipped sample end carriage is what the editor writes from its inputs: loaded, saved
+// again through the engine, every line but editor and date stays as shipped. Its first
+// section block is the open section through d (connection type A, d = 110).
+TEST_F(KasteneditorTest, ShippedDoubleGirderBoxIsWhatTheEditorWrites) {
+    const fs::path geliefert =
+        fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "ZKopftr2" / "ZKT2 450x300";
+    fs::copy_file(geliefert, fenster.pathdbzkt2 / "ZKT2 450x300");
+    öffnen(15);
+    editor->Radanzahl[0]->setChecked(true);
+    fenster.control<QCheckBox>("KtÜbeide")->setChecked(false);
+    editor->KTCombo->setCurrentIndex(editor->KTCombo->findText("ZKT2 450x300"));
+    ASSERT_GE(editor->KTCombo->currentIndex(), 0);
+    editor->KTkommand_Click(0);
+    ASSERT_EQ(editor->Flexgrid4->TextMatrix(1, 2), "110");
+    fenster.Übernehmen->click();
+    EXPECT_FALSE(gezeigt(30));
+    std::vector<std::string> soll = test::zeilen(geliefert);
+    std::vector<std::string> ist = test::zeilen(fenster.pathdbzkt2 / "ZKT2 450x300");
+    ASSERT_EQ(ist.size(), 109u);
+    EXPECT_EQ(ist[0], "Meier?? Anna");  // written anew
+    ASSERT_EQ(soll.size(), 109u);
+    soll.erase(soll.begin(), soll.begin() + 2);
+    ist.erase(ist.begin(), ist.begin() + 2);
+    EXPECT_EQ(ist, soll);
+    // The shipped project keeps the database's copy.
+    EXPECT_EQ(test::bytesOf(geliefert), test::bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data" /
+                                                      "ZPROJEKTE" / "Zweiträger" / "ZKT2 450x300"));
+}
+
 TEST_F(KasteneditorTest, NameChecksAndDeleteWithQuestion) {
     test::writeBytes(fenster.pathdbhprofkt / "HP 1", "x\r\n");
     editor->KTName->setText("a/b");

@@ -215,6 +215,76 @@ TEST(OKTR, BoxWithAnOpeningIsOpen) {
     EXPECT_LT(l.w.IT, 1e7);
 }
 
+// End carriage 450 x 300, flanges 20, webs 10, opening 110 in web 2, by hand on the centre
+// lines (z from the bottom flange's centre line, y from the middle of the width):
+//   flanges 300 x 20 at z = 0 and 430; web 1 at y = +145 from z = 10 to 420 (410 long);
+//   web 2 at y = -145 from z = 10 to 160 and from 270 to 420 (2 x 150 long).
+//   A  = 2*6000 + 4100 + 2*1500 = 19100; ys = (145*4100 - 145*3000)/19100 = 8.3508; zs = 215
+//   Iz = flanges 2*6000*(y1^2 + y1 y2 + y2^2)/3 with y1,2 = -+150 - ys, webs A y^2 + A t^2/12
+//      = 90.837e6 + 76.593e6 + 70.574e6 = 238.005e6
+//   Iy = 2*6000*215^2 + 2*6000*20^2/12 + 10*410^3/12 + 2*1500*(55^2 + 55*205 + 205^2)/3
+//      = 554.7e6 + 0.4e6 + 57.434e6 + 56.325e6 = 668.859e6
+//   It = open plates only (no cell): sum (1 - 0.63 t/l) l t^3/3 = 1.763167e6
+//   Static moment of Vz entering web 1: Sz = -(1500*130 + 6000*215) = -1.485e6 mm^3,
+//   at the foot of web 2: -1500*130 = -195000 mm^3.
+//   Shear centre (moment of the Vz shear flow about the centroid), integrals of Sz along
+//   each wall times its lever: web-2 parts 2 * 11.8125e6 * 153.351, flanges
+//   2 * 252e6 * 215, web 1 666.284e6 * 136.649, sum 2.030305e11; ym0 = sum/Iy = 303.546,
+//   outside web 1 as for a channel.
+//   Vz through the centroid also twists the open section by ym0:
+//   tau/Vz at web 1 = Sz/(t Iy) + ym0 t/It = 2.2202e-4 + 1.72160e-3 = 1.94362e-3 1/mm^2,
+//   at web 2 = 195000/(10 Iy) + 1.72160e-3 = 1.75075e-3; tau/Mx = t/It = 5.6716e-6 1/mm^3.
+// A closed box of the same plates would give about 1e-4 and 4e-7: the opening is what makes
+// these values large, not the kernel.
+TEST(OKTR, UnitShearStressesOfTheOpenEndCarriageSection) {
+    Lauf l;
+    OKTR(110, 450, 300, 20, 20, 10, 10, l.ESP, l.w);
+    const double A = 2 * 6000.0 + 4100 + 2 * 1500;
+    const double ys = (145.0 * 4100 - 145.0 * 3000) / A;
+    const double Iy = 2 * 6000 * 215.0 * 215 + 2 * 6000 * 400.0 / 12 + 10 * 410.0 * 410 * 410 / 12 +
+                      2 * 1500 * (55.0 * 55 + 55.0 * 205 + 205.0 * 205) / 3;
+    const double y1 = -150 - ys, y2 = 150 - ys;
+    const double Iz = 2 * 6000 * (y1 * y1 + y1 * y2 + y2 * y2) / 3 +
+                      4100 * ((145 - ys) * (145 - ys) + 100.0 / 12) +
+                      3000 * ((145 + ys) * (145 + ys) + 100.0 / 12);
+    const double It =
+        2 * rechteckTorsion(300, 20) + rechteckTorsion(410, 10) + 2 * rechteckTorsion(150, 10);
+    // Integral of Sz along each wall, from the free edge of the opening round to the other.
+    const double stub = 10 * (55.0 * 150 * 150 / 2 + 150.0 * 150 * 150 / 6);
+    const double gurt = 195000.0 * 300 + 20 * 215.0 * 300 * 300 / 2;
+    const double steg1 = 1485000.0 * 410 + 10 * (205.0 * 410 * 410 / 2 - 410.0 * 410 * 410 / 6);
+    const double ym0 = (2 * stub * (145 + ys) + 2 * gurt * 215 + steg1 * (145 - ys)) / Iy;
+    erwarteRelativ(l.w.F, A, 1e-6, "A");
+    erwarteRelativ(l.w.YS, ys, 1e-5, "ys");
+    erwarteRelativ(l.w.IY, Iy, 1e-5, "Iy");
+    erwarteRelativ(l.w.IZ, Iz, 1e-5, "Iz");
+    erwarteRelativ(l.w.IT, It, 1e-5, "It");
+    erwarteRelativ(l.w.YM - l.w.YS, ym0, 1e-4, "ym - ys");
+    EXPECT_NEAR(ym0, 303.546, 1e-3);
+    EXPECT_NEAR(l.w.ZM, 215, 1e-3);
+
+    const double torsion = 10 / It;
+    struct Punktfall {
+        int j;
+        double Sz, z, y;  // static moment entering the point, place from the centroid
+    };
+    const Punktfall punkte[] = {{1, 1485000, -205, 145 - ys},
+                                {2, 1485000, 205, 145 - ys},
+                                {3, 195000, -205, -145 - ys},
+                                {4, 195000, 205, -145 - ys}};
+    for (const Punktfall& p : punkte) {
+        SCOPED_TRACE(p.j);
+        erwarteRelativ(l.ESP(1, p.j), 1 / A, 1e-6, "N");
+        erwarteRelativ(l.ESP(3, p.j), p.Sz / (10 * Iy) + ym0 * torsion, 1e-4, "Vz");
+        erwarteRelativ(l.ESP(4, p.j), torsion, 1e-5, "Mx");
+        erwarteRelativ(l.ESP(5, p.j), p.z / Iy, 1e-5, "My");
+        erwarteRelativ(l.ESP(6, p.j), -p.y / Iz, 1e-5, "Mz");
+    }
+    EXPECT_NEAR(l.ESP(3, 1), 1.94362e-3, 1e-8);
+    EXPECT_NEAR(l.ESP(3, 3), 1.75075e-3, 1e-8);
+    EXPECT_NEAR(l.ESP(4, 1), 5.6716e-6, 1e-10);
+}
+
 TEST(HPOS, DegenerateProfileReturnsWithoutNumbers) {
     Lauf l;
     HPOS(0, 0, 0, 0, 0, l.ESP, l.w);
