@@ -195,8 +195,7 @@ TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
     mitlöser();
     const std::vector<std::string> titel = {
         "Statische Festigkeit", "  Träger 1", "  Träger 2", "  Kopfträger 1", "  Kopfträger 2",
-        "  Anschluss 1", "  Anschluss 2", "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
-        "  Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"};
+        "  Anschluss 1", "  Anschluss 2", "  Kranräder", "  Katzräder"};
     const auto unzahl = [](const std::string& text) {
         static const std::regex falsch("\\b(inf|nan)\\b|#", std::regex::icase);
         return std::regex_search(text, falsch);
