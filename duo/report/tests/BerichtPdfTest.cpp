@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
+#include "database/katzen/Katzdaten.h"
+#include "project/Antriebsdatei.h"
 #include "duo/report/tests/Berichtsfixture.h"
 
 namespace torvel::duo {
@@ -43,6 +47,14 @@ class BerichtPdfTest : public test::Berichtsfixture {
         fenster = std::make_unique<Form1>(haupt);
         fenster->show();
         return *fenster;
+    }
+    // The chosen chapters through the PDF entry.
+    void alspdf(std::initializer_list<int> boxen) {
+        Form1& f = echt();
+        f.ausdruckframeoption[2]->click();
+        for (int b : boxen) f.Ausgabencheck[static_cast<size_t>(b)]->setChecked(true);
+        haupt.dialoge.queueText(pdf.string());
+        f.Ausgabentaste->click();
     }
     std::vector<std::string> seiten() const {
         const std::string text = common::test::pdftext(pdf);
@@ -116,11 +128,7 @@ TEST_F(BerichtPdfTest, SampleReportThroughThePdfEntry) {
 
 TEST_F(BerichtPdfTest, EveryChapterOfTheSampleStandsOnItsContentsPage) {
     mitlöser();
-    Form1& f = echt();
-    f.ausdruckframeoption[2]->click();
-    f.Ausgabencheck[15]->setChecked(true);
-    haupt.dialoge.queueText(pdf.string());
-    f.Ausgabentaste->click();
+    alspdf({15});
     ASSERT_TRUE(fs::exists(pdf));
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
         fs::copy_file(pdf, fs::path(ordner) / "Bericht.pdf", fs::copy_options::overwrite_existing);
@@ -213,11 +221,7 @@ TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
     for (const std::string& t : drucker->texts()) EXPECT_FALSE(unzahl(t)) << t;
     EXPECT_NE(drucker->findText("Statische Festigkeit"), nullptr);
 
-    Form1& f = echt();
-    f.ausdruckframeoption[2]->click();
-    for (int box : {8, 14}) f.Ausgabencheck[box]->setChecked(true);
-    haupt.dialoge.queueText(pdf.string());
-    f.Ausgabentaste->click();
+    alspdf({8, 14});
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = common::test::pdftext(pdf);
     ASSERT_FALSE(text.empty());
@@ -226,6 +230,185 @@ TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
     // The contents page names every section of the chapter with the page it starts on.
     for (std::size_t i = 1; i < titel.size(); ++i)
         EXPECT_GT(inhaltsseite(s.back(), titel[i].substr(2)), 0) << titel[i];
+}
+
+// The sample made symmetric for a check by hand: both hoist loads of the trolley at its
+// centre, no lever of the travel drives. The database is copied, so the trolley page can
+// store the record with its new load position.
+class SymmetrischerKranTest : public BerichtPdfTest {
+  protected:
+    SymmetrischerKranTest() {
+        auto& z = haupt.z;
+        const fs::path db = z.pathben.parent_path() / "DATENBANK";
+        fs::copy(z.pathdb, db, fs::copy_options::recursive);
+        z.pathdb = db;
+        z.pathdbZk = db / "ZKatze";
+        z.pathdbZHKk = db / "HK2TKatze";
+
+        project::Antriebsdaten a;
+        EXPECT_TRUE(project::antriebsdatenlesen(z.pathakt / "Antriebsdaten", a).ok());
+        a.wert[24] = "0";  // lever of a travel drive
+        EXPECT_TRUE(project::antriebsdatenschreiben(z.pathakt / "Antriebsdaten", a));
+
+        // The girder's rail counts: rail flag 0 (line 11), which stores no three values after it.
+        {
+            std::ifstream ein(z.pathakt / "Girder", std::ios::binary);
+            std::vector<std::string> zeilen;
+            for (std::string l; std::getline(ein, l);) zeilen.push_back(l);
+            EXPECT_GT(zeilen.size(), 14u);
+            if (zeilen.size() <= 14) return;
+            EXPECT_EQ(zeilen[10], "1\r");
+            zeilen[10] = "0\r";
+            zeilen.erase(zeilen.begin() + 11, zeilen.begin() + 14);
+            std::ofstream aus(z.pathakt / "Girder", std::ios::binary);
+            for (const auto& l : zeilen) aus << l << '\n';
+        }
+
+        const fs::path katze = z.pathdbZk / "ZK 20t";
+        const auto r = database::leseKatze(katze, database::Katzenart::zweischienen);
+        EXPECT_TRUE(r.has_value());
+        if (!r) return;
+        const auto text = [](float v) {
+            std::ostringstream o;
+            o.precision(9);
+            o << v;
+            return o.str();
+        };
+        database::Katzeingaben e;
+        e.bearbeiter = r->bearbeiter;
+        e.datum = r->datum;
+        for (std::size_t i = 0; i < e.maße.size(); ++i) e.maße[i] = text(r->maße[i]);
+        for (std::size_t i = 1; i < e.werte.size(); ++i) e.werte[i] = text(r->werte[i]);
+        e.anordnung = r->anordnung;
+        e.betrieb = r->betriebsindex();
+        e.hubklasse = r->hubklasse;
+        e.antriebsklasse = r->antriebsklasse;
+        e.antriebsart = r->antriebsart;
+        e.führung = r->führung;
+        e.führungswerte = r->führungswerte;
+        // Hook over the middle of the wheelbase (L10 = L1 + L2 / 2 = 350 + 1100) and of the
+        // track for both hook positions (L5 = L6 = Sk / 2 = 900).
+        e.maße[9] = "1450";
+        e.maße[4] = e.maße[5] = "900";
+        EXPECT_TRUE(database::schreibeKatze(katze, database::Katzenart::zweischienen, e));
+    }
+    // The numbers of the first line that begins with the label and a number.
+    static std::vector<double> zeile(const std::string& text, const std::string& marke) {
+        const std::regex anfang("(^|\\n)\\s*" + marke + "\\s+-?\\d");
+        std::smatch m;
+        if (!std::regex_search(text, m, anfang)) return {};
+        const auto a = static_cast<std::size_t>(m.position(0) + m.length(1));
+        return zahlen(text.substr(a + marke.size(), text.find('\n', a) - a - marke.size()));
+    }
+    // The design row under the label of a combination: the line after the column heads.
+    static std::vector<double> bemessungszeile(const std::string& text, const std::string& marke) {
+        const auto a = text.find(marke);
+        if (a == std::string::npos) return {};
+        const auto kopf = text.find("R [kN]", a);
+        if (kopf == std::string::npos) return {};
+        const auto z = text.find('\n', kopf) + 1;
+        return zahlen(text.substr(z, text.find('\n', z) - z));
+    }
+    // Numbers as the report prints them: "." groups thousands, "," is the decimal point.
+    static std::vector<double> zahlen(const std::string& zeile) {
+        std::vector<double> w;
+        static const std::regex zahl("-?[\\d.]+(,\\d+)?(e[+-]\\d+)?");
+        for (auto i = std::sregex_iterator(zeile.begin(), zeile.end(), zahl);
+             i != std::sregex_iterator(); ++i) {
+            std::string t = i->str();
+            t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+            std::replace(t.begin(), t.end(), ',', '.');
+            w.push_back(std::stod(t));
+        }
+        return w;
+    }
+};
+
+// Girder 1 of the symmetric crane by hand: a simply supported beam of the span with the
+// girder and rail weight and the trolley's wheel pairs, both girders and both end carriages
+// loaded alike, so that the end carriages only turn and the girder ends are free to rotate
+// about the horizontal cross axis.
+TEST_F(SymmetrischerKranTest, GirderValuesByHandThroughThePdf) {
+    mitlöser();
+    öffnen();
+    aufdrucker();
+    wählen({8});
+    fenster->Ausgabentaste->click();
+    // The recorder's texts of the basic rows: the six values of row 1, then of row 2, after
+    // the last row label.
+    const std::vector<std::string> texte = drucker->texts();
+    const auto grund = std::find(texte.begin(), texte.end(), "Hublast je 1 m/s²");
+    ASSERT_GE(std::distance(grund, texte.end()), std::ptrdiff_t{13});
+    std::vector<double> aufgezeichnet;
+    for (auto t = grund + 1; t != grund + 13; ++t) aufgezeichnet.push_back(zahlen(*t).at(0));
+
+    alspdf({8});
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = common::test::pdftext(pdf);
+
+    // Span L = 18000 mm (Basisdaten); girder area A = 37800 mm² (Girder, section values);
+    // rail "A-Sch" 50 x 60 mm (Girder, rail height and width).
+    const double L = 18000;
+    const double q = 37800 * 7.85 * 9.81 / 1e6;           // 2.9109195 N/mm
+    const double qschiene = 50 * 60 * 7.85 * 9.81 / 1e6;  // 0.2310255 N/mm
+    // Trolley ZK 20t: wheelbase 2200 mm, at mid-span x1 = (18000 - 2200) / 2 = 7900,
+    // x2 = 10100; own mass 3800 kg, hoisted mass 200 + 20000 kg, each on four wheels alike.
+    const double x1 = (L - 2200) / 2, x2 = x1 + 2200;
+    const double G = 3800 * 9.81 / 4;           // 9319.5 N
+    const double Q = (200 + 20000) * 9.81 / 4;  // 49540.5 N
+    const auto paar = [&](double P) { return P * (x1 + L - x2) / 2; };  // N·mm
+    // Row 1: (2.9109195 + 0.2310255) · 18000² / 8 = 127248.87e3 N·mm, trolley
+    // 9319.5 · 15800 / 2 = 73624.05e3 N·mm: My = -200872.92 N·m (sagging is negative).
+    const double zeile1 = -((q + qschiene) * L * L / 8 + paar(G)) / 1000;
+    // Row 2: 49540.5 · 15800 / 2 = 391369.95e3 N·mm: My = -391369.95 N·m.
+    const double zeile2 = -paar(Q) / 1000;
+
+    const auto lage = zahlen(text.substr(text.find("Katzstellung"), 200));
+    ASSERT_GE(lage.size(), 4u);
+    EXPECT_DOUBLE_EQ(lage[2], x1);
+    EXPECT_DOUBLE_EQ(lage[3], x2);
+
+    // The girder's forces stand in the principal axes of its section, turned by
+    // psi = -0.040689643 rad (Girder, section values) about the girder axis. My and Mz
+    // printed, turned back, give the moment about the horizontal axis:
+    // My·cos(psi) - Mz·sin(psi). That is the hand value to the printed digits; My itself
+    // is some 0.03 % smaller.
+    const double psi = -0.040689643;
+    const auto waagerecht = [&](double My, double Mz) {
+        return My * std::cos(psi) - Mz * std::sin(psi);
+    };
+    const auto nah = [](double ist, double soll, double rel) {
+        return std::abs(ist - soll) <= rel * std::abs(soll);
+    };
+    const auto eigen = zeile(text, "Eigengewicht");
+    const auto hub = zeile(text, "Hublast");
+    ASSERT_EQ(eigen.size(), 6u) << text;
+    ASSERT_EQ(hub.size(), 6u);
+    // The recorder holds the same rows as the PDF.
+    EXPECT_EQ(std::vector<double>(aufgezeichnet.begin(), aufgezeichnet.begin() + 6), eigen);
+    EXPECT_EQ(std::vector<double>(aufgezeichnet.begin() + 6, aufgezeichnet.end()), hub);
+    EXPECT_PRED3(nah, waagerecht(eigen[4], eigen[5]), zeile1, 1e-6);
+    EXPECT_PRED3(nah, waagerecht(hub[4], hub[5]), zeile2, 1e-6);
+    EXPECT_PRED3(nah, eigen[4], zeile1, 1e-3);
+    EXPECT_PRED3(nah, hub[4], zeile2, 1e-3);
+
+    // Class P0: gamma_n = 1 (Basisdaten); phi2 = 1.104533 (trolley record), phiL = 1.1
+    // (Antriebsdaten).
+    // A1: rows 14 and 15 differ by the drive acceleration only; their mean is
+    // 1.1 · 1.22 · (-200872.92) + 1.34 · 1.104533 · (-391369.95) = -848828.1 N·m.
+    const auto a14 = bemessungszeile(text, "A1 (Antrieb + X)");
+    const auto a15 = bemessungszeile(text, "A1 (Antrieb - X )");
+    ASSERT_EQ(a14.size(), 7u) << text;
+    ASSERT_EQ(a15.size(), 7u);
+    EXPECT_PRED3(nah, waagerecht((a14[4] + a15[4]) / 2, (a14[5] + a15[5]) / 2),
+                 1.1 * 1.22 * zeile1 + 1.34 * 1.104533 * zeile2, 1e-6);
+
+    // C7: 1.1 · (-200872.92) + 1.1 · 1.1 · (-391369.95) = -694517.8 N·m; its wheel load
+    // R = 1.1 · 9.3195 + 1.1 · 1.1 · 49.5405 = 70.19550 kN.
+    const auto c7 = bemessungszeile(text, "C7 ");
+    ASSERT_EQ(c7.size(), 7u) << text;
+    EXPECT_PRED3(nah, waagerecht(c7[4], c7[5]), 1.1 * zeile1 + 1.1 * 1.1 * zeile2, 1e-6);
+    EXPECT_NEAR(c7[6], (1.1 * G + 1.1 * 1.1 * Q) / 1000, 1e-4);
 }
 
 }  // namespace
