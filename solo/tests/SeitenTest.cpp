@@ -15,7 +15,9 @@
 #include "project/Form0.h"
 #include "project/Form3.h"
 #include "project/Seitenvariante.h"
+#include "project/Massenloeschen.h"
 #include "solo/EProjekt.h"
+#include "solo/Krandaten.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -55,6 +57,15 @@ class Seiten : public ::testing::Test {
         fenster.tastenreihe_Click(1);
         fenster.tastenreihe_Click(11);
         return *fenster.Form3();
+    }
+    // A base value typed and left; true when the page refuses it.
+    bool tippen(int i, const std::string& t) {
+        project::Form0& s = *fenster.Form0();
+        s.Basisdatenwert_GotFocus(i);
+        s.Basisdatenwert[i]->setText(qs(t));
+        bool cancel = false;
+        s.Basisdatenwert_Validate(i, cancel);
+        return cancel;
     }
     void eingeben(int i, const std::string& t) {
         project::Form3& s = *fenster.Form3();
@@ -131,16 +142,9 @@ TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
 // U4 (125 000 < 160 000 ≤ 250 000 cycles) with Q3 gives A4 (ISO 4301-1).
 TEST_F(NeueSeiten, NewUnderslungCraneWithSpectrumAndItsClasses) {
     project::Form0& s = basis();
-    auto tippen = [&](int i, const std::string& t) {
-        s.Basisdatenwert_GotFocus(i);
-        s.Basisdatenwert[i]->setText(qs(t));
-        bool cancel = false;
-        s.Basisdatenwert_Validate(i, cancel);
-        EXPECT_FALSE(cancel) << i;
-    };
-    tippen(0, "50");
-    tippen(1, "12000");
-    tippen(2, "160");
+    EXPECT_FALSE(tippen(0, "50"));
+    EXPECT_FALSE(tippen(1, "12000"));
+    EXPECT_FALSE(tippen(2, "160"));
     s.Kollektivrechnen_Click();
     ASSERT_TRUE(s.Frame_Kollektivrechnen->isVisible());
     for (auto [last, anteil] : {std::pair{"50", "20"}, {"25", "30"}, {"10", "50"}}) {
@@ -154,8 +158,8 @@ TEST_F(NeueSeiten, NewUnderslungCraneWithSpectrumAndItsClasses) {
     EXPECT_EQ(s.Qcombo->currentText().toStdString(), "Q3");
     EXPECT_EQ(s.UCombo->currentText().toStdString(), "U4");
     EXPECT_EQ(s.ACombo->currentText().toStdString(), "A4");
-    for (int i : {4, 5, 6}) tippen(i, "10");
-    tippen(8, "65");
+    for (int i : {4, 5, 6}) EXPECT_FALSE(tippen(i, "10")) << i;
+    EXPECT_FALSE(tippen(8, "65"));
     s.Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     project::Basisdaten b;
@@ -214,6 +218,41 @@ TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
         EXPECT_EQ(fenster.z.krantyp, f.typ);
         EXPECT_EQ(fenster.pathdbregeln.filename(), f.regeln);
     }
+}
+
+// The sample's crane data name one trolley "EK 10t Schwinge" (10000 kg: 100 kN) and carry a
+// point and a distributed mass. Capacity 150 → 90 kN: the spectrum goes (69) and the trolley
+// is heavier (28), the value stands; the rise 90 → 120 is not checked. A shorter span after
+// yes drops the masses of the crane data and keeps the rest.
+TEST_F(Seiten, CapacityAgainstTheTrolleyAndSpanReductionOverTheCraneData) {
+    Kranprojekt p{inst.projekt(), fenster.pathdbek, fenster.pathdbwk, 0, "Administrator"};
+    Krandatenseite k;
+    k.Krandaten = {"4500", "1200", "20", "1800", "150", "200", "15", ""};
+    k.KranKatzCombo = {"EK 10t Schwinge", "0", "0"};
+    k.Flexgrid[0].zelle[1] = {"", "Kabine", "500", "0", "2000", "0"};
+    k.Flexgrid[1].zelle[1] = {"", "Laufsteg", "100", "0", "1000", "3000", ""};
+    ASSERT_TRUE(krandatenspeichern(p, k, "16.12.2026"));
+    const std::string mitmassen = bytesOf(datei("Krandaten"));
+    writeBytes(datei("Krandaten.ohne"), mitmassen);
+    ASSERT_TRUE(project::massenlöschen(datei("Krandaten.ohne"), krandatenblöcke));
+    ASSERT_NE(bytesOf(datei("Krandaten.ohne")), mitmassen);
+
+    project::Form0& s = basis();
+    EXPECT_FALSE(tippen(0, "90"));
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{meldung(69), meldung(28)}));
+    EXPECT_EQ(s.KollektivList1->count(), 0);
+    inst.dialoge.clear();
+    EXPECT_FALSE(tippen(0, "120"));
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+
+    // "Nein" keeps the span and the file; "Ja" drops the masses.
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_TRUE(tippen(1, "15000"));
+    EXPECT_EQ(s.Basisdatenwert[1]->text().toStdString(), "16000");
+    EXPECT_EQ(bytesOf(datei("Krandaten")), mitmassen);
+    inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_FALSE(tippen(1, "15000"));
+    EXPECT_EQ(bytesOf(datei("Krandaten")), bytesOf(datei("Krandaten.ohne")));
 }
 
 // Trolley records of the capacity check: type 1 in WKatze, 0 and 2 in EKatze. The shipped
