@@ -173,12 +173,15 @@ float Lastkollektiv::kQ(float qmax) const {
 std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
                                                    const std::filesystem::path& pathdbZk,
                                                    const std::filesystem::path& pathdbZHKk) {
-    if (krantyp == 1 || krantyp == 2) return Katzenquelle{pathdbZk, database::Katzenart::zweischienen};
-    if (krantyp == 3 || krantyp == 4) return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
+    if (krantyp == 1 || krantyp == 2)
+        return Katzenquelle{pathdbZk, database::Katzenart::zweischienen};
+    if (krantyp == 3 || krantyp == 4)
+        return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
     return std::nullopt;
 }
 
-std::optional<float> katzlasten(const Katzenwahl& katzen, const std::optional<Katzenquelle>& quelle) {
+std::optional<float> katzlasten(const Katzenwahl& katzen,
+                                const std::optional<Katzenquelle>& quelle) {
     float summe = 0;
     if (!quelle) return summe;
     const int n = std::clamp<int>(katzen.anzahlkatzen, 0, 3);

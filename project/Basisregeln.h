@@ -88,7 +88,8 @@ std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
 
 // Sum of the loads of the project's trolleys as their records give them, divided by 100
 // (kN); nullopt when a named record is missing. Without a source nothing is added.
-std::optional<float> katzlasten(const Katzenwahl& katzen, const std::optional<Katzenquelle>& quelle);
+std::optional<float> katzlasten(const Katzenwahl& katzen,
+                                const std::optional<Katzenquelle>& quelle);
 std::optional<float> katzlasten(const Katzenwahl& katzen, int16_t krantyp,
                                 const std::filesystem::path& pathdbZk,
                                 const std::filesystem::path& pathdbZHKk);

@@ -610,12 +610,11 @@ bool Form0::basisdatenschreiben() {
         if (Bauform[t.krantyp]->isChecked()) typ = t.krantyp;
     b.typbool = variante_.typflags(typ);
     for (int i = 0; i < 17; ++i) b.wert[i] = text(i);
-    const auto klasse = klassentext;
-    b.utext = klasse(UCombo);
-    b.qtext = klasse(Qcombo);
-    b.Ptext = klasse(Pcombo);
-    b.atext = klasse(ACombo);
-    for (int k = 0; k < 3; ++k) b.dtext[k] = klasse(DCombo[k]);
+    b.utext = klassentext(UCombo);
+    b.qtext = klassentext(Qcombo);
+    b.Ptext = klassentext(Pcombo);
+    b.atext = klassentext(ACombo);
+    for (int k = 0; k < 3; ++k) b.dtext[k] = klassentext(DCombo[k]);
     b.ortsbool = {Ortsoption[0]->isChecked(), Ortsoption[1]->isChecked()};
     b.schienenbool = {schienenzustand[0]->isChecked(), schienenzustand[1]->isChecked()};
     for (int w = 0; w < 4; ++w) b.windbool[w] = Windoption[w]->isChecked();

@@ -911,7 +911,8 @@ void Form3::Schiergebnis_Click() {
     const float xi = kurve.formfaktor;
     if (xi < 0.5f) {
         common::messagemittextausgeben(
-            2, variante_.schiunter05text() + core::numberTextSingle(xi, common::systemZahlenformat()));
+            2,
+            variante_.schiunter05text() + core::numberTextSingle(xi, common::systemZahlenformat()));
         return;
     }
     // Rounded to three decimals, shown as a number: 0.7124 gives 0.712, 0.5 stays 0.5.

@@ -2,13 +2,13 @@
 // The main window of TorvelSolo: takes one single-girder project over from the launcher
 // under its lock, shows the button row, accepts and discards the pages, keeps the status
 // vector and the project log, and returns to the launcher.
-#include "common/Systemformat.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/Systemformat.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
 #include "solo/Krandaten.h"

@@ -14,8 +14,8 @@
 #include "project/Basisregeln.h"
 #include "project/Form0.h"
 #include "project/Form3.h"
-#include "project/Seitenvariante.h"
 #include "project/Massenloeschen.h"
+#include "project/Seitenvariante.h"
 #include "solo/EProjekt.h"
 #include "solo/Krandaten.h"
 #include "solo/tests/Soloinstallation.h"
@@ -125,7 +125,7 @@ TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     EXPECT_EQ(ohneDatum(bytesOf(datei("Basisdaten"))), ohneDatum(geliefert));
     EXPECT_EQ(bytesOf(datei("Zusatzdaten")), zusatz);
-        // The editor of the page is the one stored in the file.
+    // The editor of the page is the one stored in the file.
     EXPECT_EQ(bytesOf(datei("sample.log")), "\"Basis Administrator " + heute() + "\"\r\n");
     EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 10}));
     EXPECT_EQ(fenster.z.krantyp, 0);
@@ -163,8 +163,7 @@ TEST_F(NeueSeiten, NewUnderslungCraneWithSpectrumAndItsClasses) {
     s.Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     project::Basisdaten b;
-    ASSERT_TRUE(
-        project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
+    ASSERT_TRUE(project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
     EXPECT_EQ(b.typbool, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(b.stufenlast, (std::vector<std::string>{"50.0", "25.0", "10.0"}));
     EXPECT_EQ(b.wert[3], "0.2415");
@@ -376,8 +375,8 @@ TEST_F(NeueSeiten, ShippedDriveDataAreWhatThePageWrites) {
     EXPECT_TRUE(fenster.fertigvektor[1]);
     EXPECT_EQ(fenster.z.tastenindex, 1);
     EXPECT_FALSE(fenster.tastenreihe(11)->isHidden());
-    const fs::path geliefert = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample" /
-                               "Antriebsdaten";
+    const fs::path geliefert =
+        fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample" / "Antriebsdaten";
     EXPECT_EQ(ohneKopf(bytesOf(datei("Antriebsdaten"))), ohneKopf(bytesOf(geliefert)));
     EXPECT_EQ(bytesOf(datei("Antriebsdaten")).rfind("Meier?? Anna\r\n" + heute() + "\r\n", 0), 0u);
 
