@@ -170,34 +170,39 @@ float Lastkollektiv::kQ(float qmax) const {
     return kollektivfaktor(q, p, qmax);
 }
 
-std::optional<float> katzlasten(const Katzenwahl& katzen, int16_t krantyp,
-                                const std::filesystem::path& pathdbZk,
-                                const std::filesystem::path& pathdbZHKk) {
+std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
+                                                   const std::filesystem::path& pathdbZk,
+                                                   const std::filesystem::path& pathdbZHKk) {
+    if (krantyp == 1 || krantyp == 2)
+        return Katzenquelle{pathdbZk, database::Katzenart::zweischienen};
+    if (krantyp == 3 || krantyp == 4)
+        return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
+    return std::nullopt;
+}
+
+std::optional<float> katzlasten(const Katzenwahl& katzen,
+                                const std::optional<Katzenquelle>& quelle) {
     float summe = 0;
+    if (!quelle) return summe;
     const int n = std::clamp<int>(katzen.anzahlkatzen, 0, 3);
     for (int i = 0; i < n; ++i) {
         const std::string& name = katzen.katzname[i];
         if (name.empty() || name == "0") continue;
-        std::filesystem::path ordner;
-        database::Katzenart art;
-        if (krantyp == 1 || krantyp == 2) {
-            ordner = pathdbZk;
-            art = database::Katzenart::zweischienen;
-        } else if (krantyp == 3 || krantyp == 4) {
-            ordner = pathdbZHKk;
-            art = database::Katzenart::hängekran;
-        } else {
-            continue;
-        }
         // A record name is one file of its folder, nothing else.
         const std::filesystem::path teil(name);
         if (name == "." || name == ".." || teil.has_parent_path() || !teil.has_filename())
             return std::nullopt;
-        const auto satz = database::leseKatze(ordner / teil, art);
+        const auto satz = database::leseKatze(quelle->ordner / teil, quelle->art);
         if (!satz) return std::nullopt;
         summe += satz->werte[3];
     }
     return summe / 100;
+}
+
+std::optional<float> katzlasten(const Katzenwahl& katzen, int16_t krantyp,
+                                const std::filesystem::path& pathdbZk,
+                                const std::filesystem::path& pathdbZHKk) {
+    return katzlasten(katzen, zweiträgerkatzenquelle(krantyp, pathdbZk, pathdbZHKk));
 }
 
 int16_t tragfähigkeitsmeldung(float tragfähigkeit, float lastsumme, int anzahlkatzen) {

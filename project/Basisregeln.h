@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/katzen/Katzdaten.h"
 #include "project/Hauptfenster.h"
 
 namespace torvel::project {
@@ -75,9 +76,20 @@ class Lastkollektiv {
     }
 };
 
+// Where the trolley records of a crane type are kept.
+struct Katzenquelle {
+    std::filesystem::path ordner;
+    database::Katzenart art;
+};
+// Double-girder crane types 1, 2: ZKatze (pathdbZk); 3, 4: HK2TKatze (pathdbZHKk); others none.
+std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
+                                                   const std::filesystem::path& pathdbZk,
+                                                   const std::filesystem::path& pathdbZHKk);
+
 // Sum of the loads of the project's trolleys as their records give them, divided by 100
-// (kN); nullopt when a named record is missing. Crane types 1, 2 look in ZKatze, 3, 4 in
-// HK2TKatze; other types add nothing.
+// (kN); nullopt when a named record is missing. Without a source nothing is added.
+std::optional<float> katzlasten(const Katzenwahl& katzen,
+                                const std::optional<Katzenquelle>& quelle);
 std::optional<float> katzlasten(const Katzenwahl& katzen, int16_t krantyp,
                                 const std::filesystem::path& pathdbZk,
                                 const std::filesystem::path& pathdbZHKk);

@@ -16,6 +16,7 @@
 #include "platform/Control.h"
 #include "platform/Twips.h"
 #include "project/Massenloeschen.h"
+#include "project/Projektstatus.h"
 #include "project/Seitenhilfen.h"
 
 namespace torvel::project {
@@ -34,6 +35,11 @@ std::string anzeigezahl(const std::string& text) {
 }
 
 std::string ohneleer(const std::string& t) { return common::entferneleerzeichen(t); }
+
+// A class list's text: its entry, or the bare class letter shown without one.
+std::string klassentext(const QComboBox* c) {
+    return st(c->currentIndex() >= 0 ? c->currentText() : c->placeholderText());
+}
 
 }  // namespace
 
@@ -580,6 +586,8 @@ bool Form0::basisdatenprüfen(bool& vollständig) {
         for (int i = 12; i <= 16; ++i)
             if (text(i).empty()) fehlt += ", " + st(Basisdatenlabel[i]->text());
     }
+    if (variante_.pklassenötig() && klassentext(Pcombo) == "P")
+        fehlt += ", " + st(Basisdatenlabel[25]->text());
     vollständig = fehlt.empty();
     if (!vollständig) common::messagemittextausgeben(15, fehlt);
     return true;
@@ -602,14 +610,11 @@ bool Form0::basisdatenschreiben() {
         if (Bauform[t.krantyp]->isChecked()) typ = t.krantyp;
     b.typbool = variante_.typflags(typ);
     for (int i = 0; i < 17; ++i) b.wert[i] = text(i);
-    auto klasse = [](QComboBox* c) {
-        return st(c->currentIndex() >= 0 ? c->currentText() : c->placeholderText());
-    };
-    b.utext = klasse(UCombo);
-    b.qtext = klasse(Qcombo);
-    b.Ptext = klasse(Pcombo);
-    b.atext = klasse(ACombo);
-    for (int k = 0; k < 3; ++k) b.dtext[k] = klasse(DCombo[k]);
+    b.utext = klassentext(UCombo);
+    b.qtext = klassentext(Qcombo);
+    b.Ptext = klassentext(Pcombo);
+    b.atext = klassentext(ACombo);
+    for (int k = 0; k < 3; ++k) b.dtext[k] = klassentext(DCombo[k]);
     b.ortsbool = {Ortsoption[0]->isChecked(), Ortsoption[1]->isChecked()};
     b.schienenbool = {schienenzustand[0]->isChecked(), schienenzustand[1]->isChecked()};
     for (int w = 0; w < 4; ++w) b.windbool[w] = Windoption[w]->isChecked();
@@ -627,6 +632,12 @@ bool Form0::basisdatenschreiben() {
     Datum->setText(qs(datum));
     krantyp = typ;
     change = false;
+    if (variante_.basisprotokoll()) {
+        const auto& z = rufendeform.zustand();
+        const fs::path log = pathakt_ / (z.projektname + ".log");
+        if (!project::protokollanhängen(log, st(tastedown->text()), b.bearbeiter, datum))
+            common::messagemittextausgeben(meldungNichtgeschrieben, log.string());
+    }
     // Emptying both texts read from the file is stored too.
     const fs::path zusatz = pathakt_ / "Zusatzdaten";
     const Zusatzdaten zd{st(ZusatzText[1]->text()), st(ZusatzText[2]->text())};
@@ -786,7 +797,7 @@ bool Form0::tragfähigkeitprüfen(float e) {
     for (const auto& t : variante_.krantypen())
         if (Bauform[t.krantyp]->isChecked()) typ = t.krantyp;
     const auto& z = rufendeform.zustand();
-    const auto summe = katzlasten(katzen, typ, z.pathdbZk, z.pathdbZHKk);
+    const auto summe = katzlasten(katzen, variante_.katzenquelle(typ, z));
     if (!summe) {
         common::messageausgeben(2);
         return false;
@@ -813,10 +824,7 @@ bool Form0::spannweitegekürzt(float e) {
 
 void Form0::aklassesetzen() {
     if (noentry) return;
-    auto klasse = [](QComboBox* c) {
-        return st(c->currentIndex() >= 0 ? c->currentText() : c->placeholderText());
-    };
-    wählen(ACombo, aklasse(klasse(UCombo), klasse(Qcombo)));
+    wählen(ACombo, aklasse(klassentext(UCombo), klassentext(Qcombo)));
 }
 
 void Form0::Bauform_Click(int index) {
@@ -1040,6 +1048,7 @@ void Form0::Übernehmen_Click() {
     auto& z = rufendeform.zustand();
     z.krantyp = krantyp;
     z.span = common::textzuzahl(text(1));
+    z.tragfähigkeit = common::textzuzahl(text(0));
     z.change = change;
     seiteverlassen();
 }

@@ -431,8 +431,10 @@ void Form3::einrichten() {
     const std::vector<int> offen = variante_.antriebsanordnungen(krantyp_);
     for (int i = 0; i < 4; ++i)
         Antriebsoption[i]->setVisible(std::find(offen.begin(), offen.end(), i) != offen.end());
-    platform::Control(Antriebsoption[0]).setLeft(krantyp_ == 2 ? 1680 : 8280);
-    if (krantyp_ == 2) platform::Control(Antriebsoption[3]).setLeft(5040);
+    // With the eight-drive pair offered, its two options move together.
+    const bool acht = std::find(offen.begin(), offen.end(), 3) != offen.end();
+    platform::Control(Antriebsoption[0]).setLeft(acht ? 1680 : 8280);
+    if (acht) platform::Control(Antriebsoption[3]).setLeft(5040);
     // Captions end 100 twips left of their inputs.
     for (int i = 0; i < antriebswerte; ++i) {
         QLabel* l = Antriebslabel[i];
@@ -470,7 +472,7 @@ bool Form3::antriebsdatenlesen() {
             o->setChecked(false);
             o->setAutoExclusive(true);
         }
-        const int16_t an = anordnungfürkrantyp(a.anordnung, krantyp_);
+        const int16_t an = variante_.gespeicherteanordnung(a.anordnung, krantyp_);
         if (an >= 0) Antriebsoption[an]->setChecked(true);
         SchiRechnen[0]->hide();
         SchiRechnen[1]->hide();
@@ -515,7 +517,7 @@ bool Form3::antriebsdatenprüfen() {
     std::string L;
     bool gewählt = false;
     for (auto* o : Antriebsoption) gewählt = gewählt || (o->isVisible() && o->isChecked());
-    if (!gewählt) L = st(Antriebsoption[0]->text()) + "  ";
+    if (!gewählt) L = st(Antriebsoption[variante_.fehlendeanordnung()]->text()) + "  ";
     auto fehlt = [&](int j) { L += "  " + st(Antriebslabel[j]->text()) + " ,"; };
     auto leer = [&](int i) { return text(i).empty(); };
     if (leer(0)) fehlt(0);
@@ -594,6 +596,7 @@ void Form3::Übernehmen_Click() {
 void Form3::Verwerfen_Click() { seiteverlassen(); }
 
 void Form3::tastenreihe_Click(int index) {
+    if (variante_.schitasteübernimmt() && Frame_Schi->isVisible()) return schiübernehmen();
     seitewechseln(*this, rufendeform, change, eingabesperre, index);
 }
 
@@ -626,7 +629,7 @@ void Form3::Antriebsdaten_LostFocus(int i) {
     if (t.empty()) return;
     if (!common::prüfezahleingabe(t)) return zurückweisen(feld);
     const float v = common::textzuzahl(t);
-    if (v < 0 && !(i == 24 && krantyp_ == 3)) {
+    if (v < 0 && !(i == 24 && variante_.schwernegativ(krantyp_))) {
         common::messageausgeben(2);
         return zurückweisen(feld);
     }
@@ -902,12 +905,14 @@ void Form3::Schiergebnis_Click() {
     if (u.size() < 2) return;
     picturename = Picture1;
     common::bildzielsetzen(*this);
+    if (variante_.schiergebniszurücksetzen()) Plabel[3]->setText(qs(common::zahlAlsText(0)));
     const auto kurve = database::kennlinieberechnen(u, f, u.back(), f.back());
     zeichnepufferkurve(kurve);
     const float xi = kurve.formfaktor;
     if (xi < 0.5f) {
         common::messagemittextausgeben(
-            2, "Schi= " + core::numberTextSingle(xi, common::systemZahlenformat()));
+            2,
+            variante_.schiunter05text() + core::numberTextSingle(xi, common::systemZahlenformat()));
         return;
     }
     // Rounded to three decimals, shown as a number: 0.7124 gives 0.712, 0.5 stays 0.5.
@@ -917,9 +922,9 @@ void Form3::Schiergebnis_Click() {
 }
 
 void Form3::schiübernehmen() {
-    // Without a ξ shown the buffer row stays as it was.
+    // Without a ξ shown (empty, or 0 after a curve below 0.5) the buffer row stays as it was.
     const std::string t = st(Plabel[3]->text());
-    if (!t.empty()) {
+    if (!t.empty() && common::textzuzahl(t) != 0) {
         const float xi = common::textzuzahl(t);
         const int p = pufferindex == 1 ? 1 : 0;
         setzen(5 * p + 14, common::kommazupunkt(t));

@@ -1,5 +1,7 @@
 #include "project/Seitenvariante.h"
 
+#include "project/Antriebsdatei.h"
+
 namespace torvel::project {
 
 std::vector<Krantypoption> Zweiträgervariante::krantypen() const {
@@ -18,6 +20,47 @@ int16_t Zweiträgervariante::krantypausflags(const std::vector<bool>& f) const {
 std::vector<int> Zweiträgervariante::antriebsanordnungen(int16_t krantyp) const {
     if (krantyp == 2) return {0, 3};
     return {0, 1, 2};
+}
+
+int16_t Zweiträgervariante::gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const {
+    return anordnungfürkrantyp(gespeichert, krantyp);
+}
+
+std::optional<Katzenquelle> Zweiträgervariante::katzenquelle(int16_t krantyp,
+                                                             const Projektzustand& z) const {
+    return zweiträgerkatzenquelle(krantyp, z.pathdbZk, z.pathdbZHKk);
+}
+
+std::vector<Krantypoption> Einträgervariante::krantypen() const {
+    return {{0, "Einträger/U"}, {1, "Einträger/W"}, {2, "Hänge/E"}};
+}
+
+std::vector<bool> Einträgervariante::typflags(int16_t krantyp) const {
+    std::vector<bool> f(3, false);
+    if (krantyp >= 0 && krantyp < 3) f[static_cast<std::size_t>(krantyp)] = true;
+    return f;
+}
+
+// The last flag set wins.
+int16_t Einträgervariante::krantypausflags(const std::vector<bool>& f) const {
+    int16_t typ = -1;
+    for (std::size_t i = 0; i < f.size() && i < 3; ++i)
+        if (f[i]) typ = static_cast<int16_t>(i);
+    return typ;
+}
+
+// The angle trolley's records are in WKatze, the others' in EKatze.
+std::optional<Katzenquelle> Einträgervariante::katzenquelle(int16_t krantyp,
+                                                            const Projektzustand& z) const {
+    if (krantyp == 1) return Katzenquelle{z.pathdb / "WKatze", database::Katzenart::winkel};
+    if (krantyp == 0 || krantyp == 2)
+        return Katzenquelle{z.pathdbZk, database::Katzenart::einschienen};
+    return std::nullopt;
+}
+
+const Seitenvariante& einträgervariante() {
+    static const Einträgervariante v;
+    return v;
 }
 
 const Seitenvariante& zweiträgervariante() {

@@ -3,10 +3,13 @@
 // types with their options and file flags, the trolley folders of the capacity check, the
 // drive arrangements and the crane-data blocks of the mass clean-up.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "project/Basisdatei.h"
+#include "project/Basisregeln.h"
+#include "project/Hauptfenster.h"
 #include "project/Massenloeschen.h"
 
 namespace torvel::project {
@@ -32,6 +35,25 @@ class Seitenvariante {
     virtual Krandatenblöcke krandatenblöcke() const = 0;
     // Drive arrangements offered for the crane type (0 "4 Antr", 1, 2 two drives, 3 "8 Antr").
     virtual std::vector<int> antriebsanordnungen(int16_t krantyp) const = 0;
+    // The option shown for an arrangement stored in Antriebsdaten.
+    virtual int16_t gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const = 0;
+    // Option whose caption the completeness check names when no arrangement is chosen.
+    virtual int fehlendeanordnung() const = 0;
+    // Crane type whose drive position "Schwer" may be negative.
+    virtual bool schwernegativ(int16_t krantyp) const = 0;
+    // Folder and kind of the trolley records the capacity check reads.
+    virtual std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+                                                     const Projektzustand& z) const = 0;
+    // The base-data accept appends its own line to the project log.
+    virtual bool basisprotokoll() const = 0;
+    // The completeness check asks for a P class.
+    virtual bool pklassenötig() const = 0;
+    // ξ view: the result label is reset before an evaluation, and the text put before a ξ
+    // below 0.5.
+    virtual bool schiergebniszurücksetzen() const = 0;
+    virtual std::string schiunter05text() const = 0;
+    // A button of the page's row during the ξ view takes its result over and stays.
+    virtual bool schitasteübernimmt() const = 0;
 };
 
 // The double-girder program: 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U".
@@ -45,8 +67,44 @@ class Zweiträgervariante : public Seitenvariante {
     int16_t krantypmeldung(int16_t krantyp) const override { return krantyp == 4 ? 252 : 0; }
     Krandatenblöcke krandatenblöcke() const override { return database::zweiträgerblöcke; }
     std::vector<int> antriebsanordnungen(int16_t krantyp) const override;
+    int16_t gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const override;
+    int fehlendeanordnung() const override { return 0; }
+    bool schwernegativ(int16_t krantyp) const override { return krantyp == 3; }
+    std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+                                             const Projektzustand& z) const override;
+    bool basisprotokoll() const override { return false; }
+    bool pklassenötig() const override { return false; }
+    bool schiergebniszurücksetzen() const override { return false; }
+    std::string schiunter05text() const override { return "Schi= "; }
+    bool schitasteübernimmt() const override { return false; }
+};
+
+// The single-girder program: 0 "Einträger/U", 1 "Einträger/W", 2 "Hänge/E".
+class Einträgervariante : public Seitenvariante {
+  public:
+    std::vector<Krantypoption> krantypen() const override;
+    Basisdatenformat basisformat() const override { return einträgerformat; }
+    std::vector<bool> typflags(int16_t krantyp) const override;
+    int16_t krantypausflags(const std::vector<bool>& flags) const override;
+    bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 2; }
+    int16_t krantypmeldung(int16_t) const override { return 0; }
+    Krandatenblöcke krandatenblöcke() const override { return database::einträgerblöcke; }
+    std::vector<int> antriebsanordnungen(int16_t) const override { return {0, 1, 2}; }
+    int16_t gespeicherteanordnung(int16_t gespeichert, int16_t) const override {
+        return gespeichert;
+    }
+    int fehlendeanordnung() const override { return 1; }
+    bool schwernegativ(int16_t krantyp) const override { return krantyp == 2; }
+    std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+                                             const Projektzustand& z) const override;
+    bool basisprotokoll() const override { return true; }
+    bool pklassenötig() const override { return true; }
+    bool schiergebniszurücksetzen() const override { return true; }
+    std::string schiunter05text() const override { return "Schi: "; }
+    bool schitasteübernimmt() const override { return true; }
 };
 
 const Seitenvariante& zweiträgervariante();
+const Seitenvariante& einträgervariante();
 
 }  // namespace torvel::project

@@ -1,6 +1,7 @@
 #include "solo/EProjekt.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +19,10 @@
 #include "platform/Process.h"
 #include "platform/Twips.h"
 #include "project/Basisdatei.h"
+#include "project/Form0.h"
+#include "project/Form3.h"
 #include "project/Projektstatus.h"
+#include "project/Seitenvariante.h"
 
 namespace torvel::solo {
 
@@ -74,6 +78,13 @@ EProjekt::EProjekt() {
 }
 
 EProjekt::~EProjekt() = default;
+
+template <class Seite>
+Seite& EProjekt::seitenfenster(std::unique_ptr<Seite>& fenster) {
+    if (fenster) fenster.release()->deleteLater();
+    fenster = std::make_unique<Seite>(*this, project::einträgervariante());
+    return *fenster;
+}
 
 void EProjekt::steuerelementeanlegen() {
     for (const Taste& taste : tasten) {
@@ -233,10 +244,13 @@ void EProjekt::startbasisdatenlesen() {
     z.tragfähigkeit = common::textzuzahl(basis.wert[0]);
     z.span = common::textzuzahl(basis.wert[1]);
     z.hallenbetrieb = !basis.ortsbool[1];
-    if (z.krantyp == 1) {
-        pathdbregeln = z.pathdb / "RegelnWK";
-        common::wechsleordner(pathdbregeln, true);
-    }
+    regelordnersetzen();
+}
+
+// The angle-trolley crane has rules of its own.
+void EProjekt::regelordnersetzen() {
+    pathdbregeln = z.pathdb / (z.krantyp == 1 ? "RegelnWK" : "RegelnET");
+    common::wechsleordner(pathdbregeln, true);
 }
 
 void EProjekt::fertiglesen() {
@@ -307,6 +321,22 @@ void EProjekt::formUnload(bool&) {
     QCoreApplication::quit();
 }
 
+void EProjekt::changeEvent(QEvent* event) {
+    platform::Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+// The page window of the current button comes back in front of the main window.
+void EProjekt::Form_Activate() {
+    QWidget* seite = nullptr;
+    if (z.tastenindex == 0) seite = form0_.get();
+    if (z.tastenindex == 11) seite = form3_.get();
+    if (!seite || !seite->isVisible()) return;
+    if (seite->isMinimized()) seite->showNormal();
+    seite->raise();
+    seite->activateWindow();
+}
+
 // ------------------------------------------------------------------------------- button row
 
 void EProjekt::unterknöpfe(int16_t indexclick) {
@@ -362,6 +392,15 @@ void EProjekt::tastenreihe_Click(int16_t indexclick) {
         z.change = z.noentry = false;
     }
     switch (indexclick) {
+        case 0: {
+            project::Form0& seite = seitenfenster(form0_);
+            seite.Basisdatenstart();
+            seite.show();
+            break;
+        }
+        case 11:
+            seitenfenster(form3_).show();
+            break;
         case 1:
             for (int i : {11, 12, 13}) tastenreihe(i)->show();
             InfoCommand(14)->show();
@@ -398,6 +437,12 @@ void EProjekt::druckertaste() {
 void EProjekt::seiteabgeschlossen(int16_t tab) {
     if (QPushButton* knopf = tastenreihe(tab)) knopf->show();
     tastedown->hide();
+    // The drives page hands back the sub-row of "Antriebe".
+    if (tab == 1) {
+        for (int i : {11, 12, 13}) tastenreihe(i)->show();
+        InfoCommand(14)->show();
+    }
+    if (tab == 0) regelordnersetzen();
 }
 
 // ------------------------------------------------------------------------------- status

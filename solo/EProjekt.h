@@ -2,13 +2,13 @@
 // The main window of TorvelSolo: takes one single-girder project over from the launcher
 // under its lock, shows the button row, accepts and discards the pages, keeps the status
 // vector and the project log, and returns to the launcher.
-#include "common/Systemformat.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/Systemformat.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
 #include "solo/Krandaten.h"
@@ -20,6 +20,10 @@ class QRadioButton;
 namespace torvel::platform {
 class FileLock;
 }
+namespace torvel::project {
+class Form0;
+class Form3;
+}  // namespace torvel::project
 
 namespace torvel::solo {
 
@@ -52,6 +56,10 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void Verwerfen_Click();
     void inispeichern1();
 
+    // The base-data and drives pages while open.
+    project::Form0* Form0() const { return form0_.get(); }
+    project::Form3* Form3() const { return form3_.get(); }
+
     QPushButton* tastenreihe(int index) const;
     QPushButton* InfoCommand(int index) const;
     QRadioButton* Normversion(int index) const;
@@ -74,6 +82,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
   protected:
     bool queryUnload(int unloadMode) override;
     void formUnload(bool& cancel) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void steuerelementeanlegen();
@@ -87,8 +96,14 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void schreibfehler(const std::filesystem::path& datei);
     void unterknöpfe(int16_t indexclick);
     void zeigeunterreihe(std::initializer_list<int> knöpfe, int links);
+    void regelordnersetzen();
+    void Form_Activate();
+    template <class Seite>
+    Seite& seitenfenster(std::unique_ptr<Seite>& fenster);
 
     std::unique_ptr<platform::FileLock> sperre_;
+    std::unique_ptr<project::Form0> form0_;
+    std::unique_ptr<project::Form3> form3_;
     bool beendet_ = false;
 };
 

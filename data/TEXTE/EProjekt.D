@@ -21,3 +21,6 @@
 "Ansicht$Ansicht"
 "Bearbeiter$Bearbeiter"
 "Nachweise gemäß$Nachweise gemäß"
+"Einträger/U$Einträger/U"
+"Einträger/W$Einträger/W"
+"Hänge/E$Hänge/E"

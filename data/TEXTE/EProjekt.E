@@ -21,3 +21,6 @@
 "Ansicht$View"
 "Bearbeiter$User"
 "Nachweise gemäß$Proofs according to"
+"Einträger/U$Underslung trolley"
+"Einträger/W$Angle trolley"
+"Hänge/E$Suspension crane"

@@ -21,3 +21,6 @@
 "Ansicht$Vue"
 "Bearbeiter$Utilisateur"
 "Nachweise gemäß$Vérifications selon"
+"Einträger/U$Palan monopoutre"
+"Einträger/W$Chariot d'angle"
+"Hänge/E$Pont suspendu"

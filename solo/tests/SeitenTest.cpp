@@ -1,0 +1,477 @@
+// TorvelSolo's base-data and drives pages, opened through the main window's button row.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/Module1.h"
+#include "platform/tests/LayoutCheck.h"
+#include "project/Basisdatei.h"
+#include "project/Basisregeln.h"
+#include "project/Form0.h"
+#include "project/Form3.h"
+#include "project/Massenloeschen.h"
+#include "project/Seitenvariante.h"
+#include "solo/EProjekt.h"
+#include "solo/Krandaten.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+using test::bytesOf;
+using test::fertigdatei;
+using test::Soloinstallation;
+using test::writeBytes;
+namespace fs = std::filesystem;
+
+QString qs(const std::string& t) { return QString::fromStdString(t); }
+
+// The file without its second line (the date of the accept).
+std::string ohneDatum(const std::string& t) {
+    const auto a = t.find("\r\n");
+    if (a == std::string::npos) return t;
+    return t.substr(0, a + 2) + t.substr(t.find("\r\n", a + 2) + 2);
+}
+// The file from its third line: without editor and date.
+std::string ohneKopf(const std::string& t) {
+    const auto a = t.find("\r\n");
+    if (a == std::string::npos) return t;
+    return t.substr(t.find("\r\n", a + 2) + 2);
+}
+
+class Seiten : public ::testing::Test {
+  protected:
+    explicit Seiten(const std::string& projekt = "sample") : inst(projekt) {}
+    void SetUp() override { ASSERT_TRUE(fenster.laden()); }
+
+    project::Form0& basis() {
+        fenster.tastenreihe_Click(0);
+        return *fenster.Form0();
+    }
+    project::Form3& antriebe() {
+        fenster.tastenreihe_Click(1);
+        fenster.tastenreihe_Click(11);
+        return *fenster.Form3();
+    }
+    // A base value typed and left; true when the page refuses it.
+    bool tippen(int i, const std::string& t) {
+        project::Form0& s = *fenster.Form0();
+        s.Basisdatenwert_GotFocus(i);
+        s.Basisdatenwert[i]->setText(qs(t));
+        bool cancel = false;
+        s.Basisdatenwert_Validate(i, cancel);
+        return cancel;
+    }
+    void eingeben(int i, const std::string& t) {
+        project::Form3& s = *fenster.Form3();
+        s.Antriebsdaten_GotFocus(i);
+        s.Antriebsdaten[i]->setText(qs(t));
+        int taste = 65;
+        s.Antriebsdaten_KeyUp(i, taste);
+        s.Antriebsdaten_LostFocus(i);
+    }
+    std::string wert(int i) const {
+        return fenster.Form3()->Antriebsdaten[i]->text().toStdString();
+    }
+    std::string meldung(int16_t n, const std::string& zusatz = "") const {
+        return Soloinstallation::text(n) + (zusatz.empty() ? "" : " " + zusatz);
+    }
+    fs::path datei(const std::string& name) const { return inst.projekt() / name; }
+
+    Soloinstallation inst;
+    EProjekt fenster;
+};
+
+class NeueSeiten : public Seiten {
+  protected:
+    NeueSeiten() : Seiten("Neu") {}
+};
+
+// ------------------------------------------------------------------------------- base data
+
+TEST_F(Seiten, BaseDataPageShowsTheThreeSingleGirderTypesAndTheSample) {
+    project::Form0& s = basis();
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_EQ(fenster.z.tastenindex, 0);
+    const char* namen[] = {"Einträger/U", "Einträger/W", "Hänge/E"};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.Bauform[k]->text().toStdString(), namen[k]);
+    for (int k = 3; k < 5; ++k) EXPECT_EQ(s.Bauform[k], nullptr);
+    EXPECT_TRUE(s.Bauform[0]->isChecked());
+    EXPECT_EQ(s.krantyp, 0);
+    EXPECT_EQ(s.Basisdatenwert[0]->text().toStdString(), "150");
+    EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), "0,2415");
+    EXPECT_EQ(s.Qcombo->currentText().toStdString(), "Q3");
+    EXPECT_EQ(s.ZusatzText[1]->text().toStdString(), "Musterauftrag 4711");
+    EXPECT_EQ(s.KollektivList1->count(), 3);
+    // The stored type stands: another choice is refused with message 3.
+    s.Bauform[2]->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(meldung(3)));
+    EXPECT_TRUE(s.Bauform[0]->isChecked());
+}
+
+// The shipped sample's base data are what the page writes from them; the accept appends
+// the log line, completes entry 0 and hands its values to the main window.
+TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
+    const std::string geliefert = bytesOf(datei("Basisdaten"));
+    const std::string zusatz = bytesOf(datei("Zusatzdaten"));
+    project::Form0& s = basis();
+    fenster.z.tragfähigkeit = 0;
+    s.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(ohneDatum(bytesOf(datei("Basisdaten"))), ohneDatum(geliefert));
+    EXPECT_EQ(bytesOf(datei("Zusatzdaten")), zusatz);
+    // The editor of the page is the one stored in the file.
+    EXPECT_EQ(bytesOf(datei("sample.log")), "\"Basis Administrator " + heute() + "\"\r\n");
+    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 10}));
+    EXPECT_EQ(fenster.z.krantyp, 0);
+    EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
+    EXPECT_FLOAT_EQ(fenster.z.span, 16000);
+    // The page is gone and the button row is back.
+    EXPECT_EQ(fenster.z.tastenindex, -1);
+    EXPECT_FALSE(fenster.tastedown->isVisible());
+    EXPECT_FALSE(fenster.tastenreihe(0)->isHidden());
+}
+
+// Spectrum 50, 20 %; 25, 30 %; 10, 50 % of 50 kN:
+// kQ = 1³·0.20 + 0.5³·0.30 + 0.2³·0.50 = 0.2 + 0.0375 + 0.004 = 0.2415 → Q3 (0.125 < kQ ≤ 0.25);
+// U4 (125 000 < 160 000 ≤ 250 000 cycles) with Q3 gives A4 (ISO 4301-1).
+TEST_F(NeueSeiten, NewUnderslungCraneWithSpectrumAndItsClasses) {
+    project::Form0& s = basis();
+    EXPECT_FALSE(tippen(0, "50"));
+    EXPECT_FALSE(tippen(1, "12000"));
+    EXPECT_FALSE(tippen(2, "160"));
+    s.Kollektivrechnen_Click();
+    ASSERT_TRUE(s.Frame_Kollektivrechnen->isVisible());
+    for (auto [last, anteil] : {std::pair{"50", "20"}, {"25", "30"}, {"10", "50"}}) {
+        s.netwert[0]->setText(last);
+        s.netwert[1]->setText(anteil);
+        s.KollektivCommand1_Click();
+    }
+    EXPECT_EQ(s.netwert[2]->text().toStdString(), "0.2415");
+    s.Übernehmen_Click();
+    EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), "0.2415");
+    EXPECT_EQ(s.Qcombo->currentText().toStdString(), "Q3");
+    EXPECT_EQ(s.UCombo->currentText().toStdString(), "U4");
+    EXPECT_EQ(s.ACombo->currentText().toStdString(), "A4");
+    for (int i : {4, 5, 6}) EXPECT_FALSE(tippen(i, "10")) << i;
+    EXPECT_FALSE(tippen(8, "65"));
+    s.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    project::Basisdaten b;
+    ASSERT_TRUE(project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
+    EXPECT_EQ(b.typbool, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(b.stufenlast, (std::vector<std::string>{"50.0", "25.0", "10.0"}));
+    EXPECT_EQ(b.wert[3], "0.2415");
+    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 10}));
+}
+
+// The suspension crane has no rail head; a P class left bare is missing; type 1 takes the
+// rules of the angle trolley.
+TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
+    struct Fall {
+        int typ;
+        const char* pklasse;
+        bool schienenkopf;
+        std::string fehlt;  // added to message 15; empty: complete
+        const char* regeln;
+    };
+    const Fall fälle[] = {
+        {0, "P0", true, "", "RegelnET"},
+        {1, "P", true, ", Klasse P", "RegelnWK"},
+        {2, "P1", false, "", "RegelnET"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.typ);
+        fs::remove(datei("Basisdaten"));
+        inst.dialoge.clear();
+        project::Form0& s = basis();
+        const char* werte[] = {"100", "10000", "100", "0.25", "10", "8", "6", "1", "65"};
+        for (int i = 0; i < 9; ++i) s.Basisdatenwert[i]->setText(werte[i]);
+        s.Bauform[f.typ]->click();
+        EXPECT_EQ(s.Basisdatenwert[8]->isVisible(), f.schienenkopf);
+        if (std::string(f.pklasse) == "P") {
+            s.Pcombo->setCurrentIndex(-1);
+            s.Pcombo->setPlaceholderText("P");
+        } else {
+            s.Pcombo->setCurrentIndex(s.Pcombo->findText(f.pklasse));
+        }
+        s.change = true;
+        s.Übernehmen_Click();
+        if (f.fehlt.empty())
+            EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+        else
+            EXPECT_TRUE(inst.dialoge.wasShown(meldung(15, f.fehlt)));
+        project::Basisdaten b;
+        ASSERT_TRUE(
+            project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
+        std::vector<bool> flags(3, false);
+        flags[static_cast<std::size_t>(f.typ)] = true;
+        EXPECT_EQ(b.typbool, flags);
+        EXPECT_EQ(b.wert[8], f.schienenkopf ? "65" : "");
+        EXPECT_EQ(fenster.fertigvektor[0], f.fehlt.empty());
+        EXPECT_EQ(fenster.z.krantyp, f.typ);
+        EXPECT_EQ(fenster.pathdbregeln.filename(), f.regeln);
+    }
+}
+
+// The sample's crane data name one trolley "EK 10t Schwinge" (10000 kg: 100 kN) and carry a
+// point and a distributed mass. Capacity 150 → 90 kN: the spectrum goes (69) and the trolley
+// is heavier (28), the value stands; the rise 90 → 120 is not checked. A shorter span after
+// yes drops the masses of the crane data and keeps the rest.
+TEST_F(Seiten, CapacityAgainstTheTrolleyAndSpanReductionOverTheCraneData) {
+    Kranprojekt p{inst.projekt(), fenster.pathdbek, fenster.pathdbwk, 0, "Administrator"};
+    Krandatenseite k;
+    k.Krandaten = {"4500", "1200", "20", "1800", "150", "200", "15", ""};
+    k.KranKatzCombo = {"EK 10t Schwinge", "0", "0"};
+    k.Flexgrid[0].zelle[1] = {"", "Kabine", "500", "0", "2000", "0"};
+    k.Flexgrid[1].zelle[1] = {"", "Laufsteg", "100", "0", "1000", "3000", ""};
+    ASSERT_TRUE(krandatenspeichern(p, k, "16.12.2026"));
+    const std::string mitmassen = bytesOf(datei("Krandaten"));
+    writeBytes(datei("Krandaten.ohne"), mitmassen);
+    ASSERT_TRUE(project::massenlöschen(datei("Krandaten.ohne"), krandatenblöcke));
+    ASSERT_NE(bytesOf(datei("Krandaten.ohne")), mitmassen);
+
+    project::Form0& s = basis();
+    EXPECT_FALSE(tippen(0, "90"));
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{meldung(69), meldung(28)}));
+    EXPECT_EQ(s.KollektivList1->count(), 0);
+    inst.dialoge.clear();
+    EXPECT_FALSE(tippen(0, "120"));
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+
+    // "Nein" keeps the span and the file; "Ja" drops the masses.
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_TRUE(tippen(1, "15000"));
+    EXPECT_EQ(s.Basisdatenwert[1]->text().toStdString(), "16000");
+    EXPECT_EQ(bytesOf(datei("Krandaten")), mitmassen);
+    inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_FALSE(tippen(1, "15000"));
+    EXPECT_EQ(bytesOf(datei("Krandaten")), bytesOf(datei("Krandaten.ohne")));
+}
+
+// Trolley records of the capacity check: type 1 in WKatze, 0 and 2 in EKatze. The shipped
+// "EK 10t Schwinge" holds 10000 in its load line (100 kN), "WK 5t" 5000 (50 kN).
+TEST(Einträgerkatzen, TheCapacityCheckReadsTheFolderOfTheType) {
+    project::Projektzustand z;
+    z.pathdb = fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK";
+    z.pathdbZk = z.pathdb / "EKatze";
+    const project::Seitenvariante& v = project::einträgervariante();
+    struct Fall {
+        int16_t typ;
+        const char* katze;
+        std::optional<float> kN;
+    };
+    const Fall fälle[] = {
+        {0, "EK 10t Schwinge", 100.0f},
+        {2, "EK 10t Schwinge", 100.0f},
+        {1, "WK 5t", 50.0f},
+        // A name that is not in the type's folder: message 2 follows.
+        {1, "EK 10t Schwinge", std::nullopt},
+        {0, "WK 5t", std::nullopt},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.katze) + " " + std::to_string(f.typ));
+        project::Katzenwahl k;
+        k.anzahlkatzen = 1;
+        k.katzname[0] = f.katze;
+        const auto summe = project::katzlasten(k, v.katzenquelle(f.typ, z));
+        ASSERT_EQ(summe.has_value(), f.kN.has_value());
+        if (summe) EXPECT_FLOAT_EQ(*summe, *f.kN);
+    }
+    // 90 kN under the 100 kN of one trolley: message 28.
+    EXPECT_EQ(project::tragfähigkeitsmeldung(90, 100, 1), 28);
+}
+
+// ------------------------------------------------------------------------------- drives
+
+TEST_F(NeueSeiten, DrivesPageOffersThreeArrangementsAndListsTheMissingOneByOption1) {
+    fenster.z.krantyp = 0;
+    project::Form3& s = antriebe();
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_EQ(fenster.z.tastenindex, 11);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(s.Antriebsoption[i]->isHidden()) << i;
+    EXPECT_TRUE(s.Antriebsoption[3]->isHidden());
+    s.Übernehmen_Click();
+    const auto texte = inst.dialoge.texts();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0].rfind(meldung(15, "Antriebe (1.1 + 2.1)    "), 0), 0u) << texte[0];
+    // Written all the same, with no arrangement as -1; entry 1 False; the page stays.
+    const std::string t = bytesOf(datei("Antriebsdaten"));
+    EXPECT_EQ(t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2, 5), "-1 \r\n");
+    EXPECT_FALSE(fenster.fertigvektor[1]);
+    EXPECT_TRUE(s.isVisible());
+    // Discard hands the sub-row of "Antriebe" back.
+    s.Verwerfen_Click();
+    EXPECT_EQ(fenster.z.tastenindex, 1);
+    for (int i : {11, 12, 13}) EXPECT_FALSE(fenster.tastenreihe(i)->isHidden()) << i;
+    EXPECT_FALSE(fenster.InfoCommand(14)->isHidden());
+    EXPECT_FALSE(fenster.tastedown->isVisible());
+}
+
+// Every stored arrangement comes back as it was, whatever the crane type.
+TEST_F(Seiten, StoredArrangementIsShownUnchanged) {
+    for (const int16_t typ : {0, 1, 2}) {
+        for (const int16_t anordnung : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(typ) + "/" + std::to_string(anordnung));
+            fenster.z.krantyp = typ;
+            project::Form3& s = antriebe();
+            s.Antriebsoption_MouseDown(anordnung);
+            ASSERT_TRUE(s.antriebsdatenschreiben());
+            project::Form3& r = antriebe();
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(r.Antriebsoption[i]->isChecked(), i == anordnung);
+            r.Verwerfen_Click();
+        }
+    }
+}
+
+TEST_F(Seiten, NegativeDrivePositionOnlyForTheSuspensionCrane) {
+    for (const int16_t typ : {0, 1, 2}) {
+        SCOPED_TRACE(typ);
+        inst.dialoge.clear();
+        fenster.z.krantyp = typ;
+        antriebe();
+        eingeben(24, "350");
+        eingeben(24, "-120");
+        EXPECT_EQ(wert(24), typ == 2 ? "-120" : "350");
+        EXPECT_EQ(inst.dialoge.wasShown(meldung(2)), typ != 2);
+        fenster.Form3()->Verwerfen_Click();
+    }
+}
+
+// The sample's drive data, entered through the page, are the shipped file; they read back
+// into every control, and the accept hands the sub-row back with entry 1 True.
+TEST_F(NeueSeiten, ShippedDriveDataAreWhatThePageWrites) {
+    fenster.z.krantyp = 0;
+    project::Form3& s = antriebe();
+    s.Antriebsoption_MouseDown(1);
+    for (auto [i, t] : std::vector<std::pair<int, const char*>>{{0, "40"},
+                                                                {1, "0.2"},
+                                                                {2, "0.2"},
+                                                                {5, "20"},
+                                                                {6, "0.3"},
+                                                                {7, "0.3"},
+                                                                {10, "12"},
+                                                                {11, "4"},
+                                                                {12, "60"},
+                                                                {13, "90"},
+                                                                {15, "2"},
+                                                                {17, "30"},
+                                                                {18, "70"},
+                                                                {20, "1"},
+                                                                {23, "120"},
+                                                                {24, "350"}})
+        eingeben(i, t);
+    // ξ 0.8 gives φ7 = 1.25 + 0.7 · (0.8 − 0.5) = 1.46.
+    s.Kranpuffer[2]->click();
+    eingeben(14, "0.8");
+    EXPECT_EQ(wert(16), "1.46");
+    s.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_TRUE(fenster.fertigvektor[1]);
+    EXPECT_EQ(fenster.z.tastenindex, 1);
+    EXPECT_FALSE(fenster.tastenreihe(11)->isHidden());
+    const fs::path geliefert =
+        fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample" / "Antriebsdaten";
+    EXPECT_EQ(ohneKopf(bytesOf(datei("Antriebsdaten"))), ohneKopf(bytesOf(geliefert)));
+    EXPECT_EQ(bytesOf(datei("Antriebsdaten")).rfind("Meier?? Anna\r\n" + heute() + "\r\n", 0), 0u);
+
+    project::Form3& r = antriebe();
+    EXPECT_TRUE(r.Antriebsoption[1]->isChecked());
+    EXPECT_TRUE(r.Kranpuffer[2]->isChecked());
+    EXPECT_EQ(wert(14), "0.8");
+    EXPECT_EQ(wert(16), "1.46");
+    EXPECT_EQ(wert(24), "350");
+    EXPECT_FALSE(r.change);
+}
+
+// ------------------------------------------------------------------------------- ξ view
+
+class Schiansicht : public Seiten {
+  protected:
+    // The view of the crane buffer of the open page, Fmax 100 kN, Umax 100 mm.
+    project::Form3& öffnen() {
+        project::Form3& s = *fenster.Form3();
+        eingeben(12, "100");
+        eingeben(13, "100");
+        s.SchiRechnen_Click(0);
+        return s;
+    }
+    void punkt(const std::string& u, const std::string& f) {
+        project::Form3& s = *fenster.Form3();
+        s.Ptext_GotFocus(0);
+        s.Ptext[0]->setText(qs(u));
+        s.Ptext_LostFocus(0);
+        s.Ptext_GotFocus(1);
+        s.Ptext[1]->setText(qs(f));
+        s.Ptext_LostFocus(1);
+    }
+};
+
+// (0, 0), (50, 25), (90, 30), (100, 100) of Umax 100, Fmax 100: the curve stays below the
+// line from the origin (s = 0), ξ = area / (Umax · Fmax) =
+// ((0 + 25) / 2 · 50 + (25 + 30) / 2 · 40 + (30 + 100) / 2 · 10) / 10000 = 2375 / 10000 = 0.2375,
+// below 0.5: message 2 with "Schi: ", the label reset to 0, and the take-over keeps the row.
+TEST_F(Schiansicht, XiBelowOneHalfKeepsTheBufferRow) {
+    project::Form3& s = antriebe();
+    s.Kranpuffer[2]->click();
+    eingeben(14, "0.9");
+    project::Form3& v = öffnen();
+    ASSERT_FALSE(v.Frame_Schi->isHidden());
+    for (auto [u, f] : {std::pair{"50", "25"}, {"90", "30"}}) punkt(u, f);
+    v.Plabel[3]->setText("0,9");
+    v.Schiergebnis_MouseDown();
+    v.Schiergebnis_Click();
+    EXPECT_TRUE(inst.dialoge.wasShown(meldung(2, "Schi: 0,2375")));
+    EXPECT_EQ(v.Plabel[3]->text().toStdString(), "0");
+    v.Übernehmen_Click();
+    EXPECT_TRUE(v.Frame_Schi->isHidden());
+    EXPECT_EQ(wert(14), "0.9");
+    EXPECT_EQ(wert(16), "1.53");
+}
+
+// Two points (0, 0), (100, 50): a straight line, ξ = 0.5. A button of the row takes it over
+// and the page stays; the main window does not switch.
+TEST_F(Schiansicht, RowButtonDuringTheViewTakesTheResult) {
+    project::Form3& s = antriebe();
+    s.Kranpuffer[2]->click();
+    eingeben(12, "50");
+    eingeben(13, "100");
+    eingeben(14, "0.9");
+    s.SchiRechnen_Click(0);
+    s.Schiergebnis_MouseDown();
+    s.Schiergebnis_Click();
+    EXPECT_EQ(s.Plabel[3]->text().toStdString(), "0,5");
+    s.tastenreihe_Click(2);
+    EXPECT_TRUE(s.Frame_Schi->isHidden());
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(fenster.z.tastenindex, 11);
+    EXPECT_EQ(wert(14), "0.5");
+    EXPECT_EQ(wert(16), "1.25");
+}
+
+TEST(Einträgerseiten, CaptionsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        Soloinstallation inst;
+        inst.übergeben("Meier", sprache);
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(0);
+        EXPECT_EQ(platform::test::layoutFaults(fenster.Form0()), std::vector<std::string>{});
+        fenster.Form0()->Verwerfen_Click();
+        fenster.tastenreihe_Click(1);
+        fenster.tastenreihe_Click(11);
+        EXPECT_EQ(platform::test::layoutFaults(fenster.Form3()), std::vector<std::string>{});
+        for (int16_t n : {1, 2, 3, 12, 15, 16, 28, 29, 30, 32, 59, 69, 85, 140, 262})
+            EXPECT_FALSE(Soloinstallation::text(n).empty()) << n;
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo
