@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/report/tests/Berichtsfixture.h"
 
@@ -77,6 +78,13 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesAndConnec
     // The girders pass every proof.
     EXPECT_EQ(b.fehlerliste, std::vector<std::string>{});
     for (const std::string& t : drucker->texts()) EXPECT_FALSE(unzahl(t)) << t;
+    // The girder's basic load table stands below the local flange stresses of the trolley
+    // running on the bottom flange, not over them.
+    const platform::DrawOp* flansch = drucker->findText(common::drucktext(268));
+    const platform::DrawOp* tafel = drucker->findText(common::drucktext(41));
+    ASSERT_TRUE(flansch && tafel);
+    EXPECT_EQ(flansch->page, tafel->page);
+    EXPECT_GT(tafel->pageY, flansch->pageY);
     for (const char* t : {"Statische Festigkeit : Kragarme der Hauptträger",
                           "Katzen am Endanschlag auf der Seite des Kragarms"})
         EXPECT_NE(drucker->findText(t), nullptr) << t;
