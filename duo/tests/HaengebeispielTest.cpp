@@ -1,4 +1,4 @@
-// The suspension-crane sample: its drives, girder and connection entered through the pages
+// The suspension-crane sample: drives, girder, connection and wheels entered through the pages
 // of the program (the girder computed by the real engine) are the files shipped with it.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "duo/Anschlussseite.h"
+#include "duo/Form4.h"
 #include "duo/Querschnittsseite.h"
 #include "duo/Traeger.h"
 #include "duo/ZProjekt.h"
@@ -100,9 +101,40 @@ class Haengebeispiel : public ::testing::Test {
         EXPECT_FALSE(s.Anschlussdaten[2]->isVisible());
         f.Übernehmen_Click();
     }
+
+    void eingeben(Form4& p, int i, const char* t) {
+        p.Abmessung_GotFocus(i);
+        p.Abmessung[static_cast<std::size_t>(i)]->setText(t);
+        int taste = 65;
+        p.Abmessung_KeyUp(i, taste);
+        p.Abmessung_LostFocus(i);
+    }
+    static void wählen(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
+    // Crane wheels of 42CrMo4 in point contact on the runway's lower flange (running width
+    // 20, rk 1000); trolley wheels of cast iron in point contact on the girders' bottom
+    // flanges (running width 40, rk 500).
+    void räder() {
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(12);
+        Form4& p = *f.Form4();
+        wählen(p.QuMatCombo[0], "42CrMo4 1.7225 vergütet");
+        wählen(p.QuMatCombo[1], "S355J2 EN 10025-2");
+        eingeben(p, 1, "20");
+        eingeben(p, 4, "1000");
+        p.Übernehmen_Click();
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(13);
+        Form4& k = *f.Form4();
+        wählen(k.QuMatCombo[3], "S235J2 EN 10025-2");
+        wählen(k.QuMatCombo[4], "EN-GJS-700-2 Gusseisen");
+        k.Option1[3]->setChecked(true);
+        eingeben(k, 24, "40");
+        eingeben(k, 25, "500");
+        k.Übernehmen_Click();
+    }
 };
 
-TEST_F(Haengebeispiel, ShippedDrivesGirderAndConnectionAreTheOnesThePagesWrite) {
+TEST_F(Haengebeispiel, ShippedDrivesGirderConnectionAndWheelsAreTheOnesThePagesWrite) {
     ASSERT_TRUE(f.laden());
     f.show();
     ASSERT_EQ(f.z.krantyp, 3);
@@ -114,7 +146,9 @@ TEST_F(Haengebeispiel, ShippedDrivesGirderAndConnectionAreTheOnesThePagesWrite) 
     anschluss();
     for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
     ASSERT_TRUE(fs::exists(inst.projekt() / "KtAnschluss"));
-    for (const char* datei : {"Antriebsdaten", "KtAnschluss"})
+    räder();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    for (const char* datei : {"Antriebsdaten", "KtAnschluss", "Kranrad", "Katzrad"})
         EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / datei)), ohnekopf(bytesOf(beispiel / datei)))
             << datei;
     // The girder file with the engine's results, but for the editor and date inside it.

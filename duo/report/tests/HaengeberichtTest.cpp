@@ -54,14 +54,23 @@ class Haengebericht : public test::Berichtsfixture {
     }
 };
 
-TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesAndConnections) {
+TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectionsAndWheels) {
     // The welded connection of a suspension crane: bridge 1 gets its entry once; bridge 2
     // one after its page break and one more for the welded variant.
-    const std::vector<std::string> titel = {
-        "Statische Festigkeit", "  Träger 1",           "  Träger 2",
-        "  Kragarm 1 Träger 1", "  Kragarm 2 Träger 1", "  Kragarm 1 Träger 2",
-        "  Kragarm 2 Träger 2", "  Kopfträger 1",       "  Kopfträger 2",
-        "  Anschluss 1",        "  Anschluss 2",        "  Anschluss 2"};
+    const std::vector<std::string> titel = {"Statische Festigkeit",
+                                            "  Träger 1",
+                                            "  Träger 2",
+                                            "  Kragarm 1 Träger 1",
+                                            "  Kragarm 2 Träger 1",
+                                            "  Kragarm 1 Träger 2",
+                                            "  Kragarm 2 Träger 2",
+                                            "  Kopfträger 1",
+                                            "  Kopfträger 2",
+                                            "  Anschluss 1",
+                                            "  Anschluss 2",
+                                            "  Anschluss 2",
+                                            "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
+                                            "  Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"};
     öffnen();
     aufdrucker();
     wählen({8, 14});
@@ -75,7 +84,7 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesAndConnec
     EXPECT_EQ(b.inhaltstitel[8 + titel.size()], "");
     for (std::size_t i = 9; i < 8 + titel.size(); ++i)
         EXPECT_GE(b.inhaltseite[i], b.inhaltseite[i - 1]) << i;
-    // The girders pass every proof.
+    // The crane passes every proof.
     EXPECT_EQ(b.fehlerliste, std::vector<std::string>{});
     for (const std::string& t : drucker->texts()) EXPECT_FALSE(unzahl(t)) << t;
     // The girder's basic load table stands below the local flange stresses of the trolley
