@@ -1,5 +1,6 @@
 #include "duo/report/statik/Radlastdaten.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/Eingabe.h"
@@ -170,7 +171,8 @@ Radlastwerte radlastdaten(const Radlastauftrag& a) {
         o.Print();
         o.Print(common::drucktext(268));
     }
-    o.setCurrentY(70);
+    // The basic load table follows at 70 mm, but never over the flange lines just printed.
+    o.setCurrentY(std::max(o.CurrentY(), 70.0));
     o.setCurrentX(0);
     return w;
 }

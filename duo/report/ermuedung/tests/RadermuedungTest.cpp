@@ -172,6 +172,8 @@ TEST(Radermuedung, OverloadedWheelFailsOnceAndEqualForceHolds) {
 TEST(Radermuedung, SuspensionCraneHalvesTheStoredWheelForce) {
     for (float ktl10 : {0.0f, 250.0f}) {
         bericht::test::Kapiteltest t("HängeZ", 3);
+        // Without trolley wheels, whose proof leaves its own force behind.
+        fs::remove(t.akt() / "Katzrad");
         Kranraddaten k;
         k.b = "40", k.r3 = "5", k.wb = "40", k.hbwRad = "300", k.hbwSchiene = "250";
         ASSERT_TRUE(kranradschreiben(t.akt() / "Kranrad", k, 3));

@@ -609,7 +609,11 @@ TEST(Haengeseiten, SuspensionSamplePrintsEndCarriageAndEndStrutToPdf) {
         EXPECT_FALSE(r.findText("Mf    ="));
         const DrawOp* strut = r.findText("HEB  200");
         ASSERT_TRUE(strut);
-        EXPECT_EQ(strut->page, r.findText("Kopfträger   HK Kasten 300x250")->page + 1);
+        // The end strut follows the girder's section pages of chapter 5.
+        const DrawOp* träger = r.findText("HT 500", true);
+        ASSERT_TRUE(träger);
+        EXPECT_GT(träger->page, r.findText("Kopfträger   HK Kasten 300x250")->page);
+        EXPECT_GT(strut->page, träger->page);
         EXPECT_EQ(t.z.inhaltseite[3], 1);
         EXPECT_TRUE(t.z.fehlerliste.empty());
         EXPECT_FALSE(t.dialoge.wasShown("Printererror"));

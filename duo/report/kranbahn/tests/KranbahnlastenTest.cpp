@@ -465,19 +465,16 @@ TEST(Kranbahnlasten, AchtRaeder) {
 
 TEST(Kranbahnlasten, Haengekran) {
     Kapiteltest t("HängeZ", 3);
-    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
-    for (const char* datei : {"Antriebsdaten", "Girder"})
-        fs::copy(beispiel / datei, t.akt() / datei);
     bool ok = false;
     Kranbahnwerte w;
     const auto& r = t.drucken([&](Berichtszustand& b) { Kranbahnlasten(b, ok, 0, w); });
     ASSERT_TRUE(ok);
     EXPECT_TRUE(r.findText(common::drucktext(375)));
-    // End strut 7 808.124 mm² over the girders' mean top flange plus the trolley gauge.
+    // End strut 7 808.124 mm² over the girders' mean top flange (300) plus the trolley gauge.
     const auto k =
         database::leseKatze(t.db() / "HK2TKatze" / "HK 5t", database::Katzenart::hängekran);
     ASSERT_TRUE(k);
-    EXPECT_NEAR(w.endstablast, 7808.124 * (500 + k->maße[database::spalteSk]) * 7.85 / 2e6, 1e-3);
+    EXPECT_NEAR(w.endstablast, 7808.124 * (300 + k->maße[database::spalteSk]) * 7.85 / 2e6, 1e-3);
     // Hook approaches from the runways: the end stop less the cantilever of that side.
     EXPECT_FLOAT_EQ(
         w.hakenanfahrmass[1],

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -195,7 +196,13 @@ TEST_F(Radlastdaten, BottomFlangeTrolleysShowTheirOwnBridgesWheelWithoutLoadSpre
                 EXPECT_GT(w.flansch.sigmaz3, 0);
             }
         EXPECT_TRUE(gefunden);
-        EXPECT_DOUBLE_EQ(a().CurrentY(), 70);
+        // The flange lines start at 85 mm; what follows starts below the last of them, not
+        // back at 70 mm over them.
+        double unten = 0;
+        for (const auto& op : r->opsOf(DrawOp::Kind::Text)) unten = std::max(unten, op.y);
+        EXPECT_GT(unten, 85);
+        EXPECT_GT(a().CurrentY(), unten);
+        EXPECT_DOUBLE_EQ(a().CurrentX(), 0);
     }
 }
 

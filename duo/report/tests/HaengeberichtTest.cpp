@@ -1,0 +1,121 @@
+// The suspension-crane sample's proof chapters through the report run with the built frame
+// solver, to the recorder and to PDF.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+
+#include "common/Module2.h"
+#include "common/tests/Pdfdruck.h"
+#include "duo/report/tests/Berichtsfixture.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool unzahl(const std::string& text) {
+    static const std::regex falsch("\\b(inf|nan)\\b|#", std::regex::icase);
+    return std::regex_search(text, falsch);
+}
+
+class Haengebericht : public test::Berichtsfixture {
+  protected:
+    fs::path pdf;
+
+    Haengebericht() {
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "HängeZ";
+        for (const auto& e : fs::directory_iterator(quelle))
+            fs::copy(e.path(), haupt.z.pathakt / e.path().filename(),
+                     fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        haupt.z.krantyp = 3;
+        fs::create_directories(haupt.z.pathben);
+        pdf = haupt.z.pathben / "HängeZ.pdf";
+        const fs::path exefiles = haupt.z.pathben.parent_path() / "Installation" / "exefiles";
+        fs::create_directories(exefiles);
+        fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
+                           exefiles / "NETSOLVE");
+        haupt.z.path00 = exefiles.parent_path();
+    }
+    // The chapters of the boxes to PDF through the real printer list.
+    std::string pdfseiten(std::initializer_list<int> boxen) {
+        fenster = std::make_unique<Form1>(haupt);
+        fenster->show();
+        fenster->ausdruckframeoption[2]->click();
+        for (int b : boxen) fenster->Ausgabencheck[static_cast<size_t>(b)]->setChecked(true);
+        haupt.dialoge.queueText(pdf.string());
+        fenster->Ausgabentaste->click();
+        return fs::exists(pdf) ? common::test::pdftext(pdf) : std::string();
+    }
+};
+
+TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectionsAndWheels) {
+    // The welded connection of a suspension crane: bridge 1 gets its entry once; bridge 2
+    // one after its page break and one more for the welded variant.
+    const std::vector<std::string> titel = {"Statische Festigkeit",
+                                            "  Träger 1",
+                                            "  Träger 2",
+                                            "  Kragarm 1 Träger 1",
+                                            "  Kragarm 2 Träger 1",
+                                            "  Kragarm 1 Träger 2",
+                                            "  Kragarm 2 Träger 2",
+                                            "  Kopfträger 1",
+                                            "  Kopfträger 2",
+                                            "  Anschluss 1",
+                                            "  Anschluss 2",
+                                            "  Anschluss 2",
+                                            "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
+                                            "  Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"};
+    öffnen();
+    aufdrucker();
+    wählen({8, 14});
+    fenster->Ausgabentaste->click();
+    for (const auto& m : meldungen()) ADD_FAILURE() << m;
+    const Berichtszustand& b = fenster->bericht;
+    EXPECT_EQ(b.kapitelgedruckt[8], -1);
+    EXPECT_EQ(std::vector<std::string>(b.inhaltstitel.begin() + 8,
+                                       b.inhaltstitel.begin() + 8 + titel.size()),
+              titel);
+    EXPECT_EQ(b.inhaltstitel[8 + titel.size()], "");
+    for (std::size_t i = 9; i < 8 + titel.size(); ++i)
+        EXPECT_GE(b.inhaltseite[i], b.inhaltseite[i - 1]) << i;
+    // The crane passes every proof.
+    EXPECT_EQ(b.fehlerliste, std::vector<std::string>{});
+    for (const std::string& t : drucker->texts()) EXPECT_FALSE(unzahl(t)) << t;
+    // The girder's basic load table stands below the local flange stresses of the trolley
+    // running on the bottom flange, not over them.
+    const platform::DrawOp* flansch = drucker->findText(common::drucktext(268));
+    const platform::DrawOp* tafel = drucker->findText(common::drucktext(41));
+    ASSERT_TRUE(flansch && tafel);
+    EXPECT_EQ(flansch->page, tafel->page);
+    EXPECT_GT(tafel->pageY, flansch->pageY);
+    for (const char* t : {"Statische Festigkeit : Kragarme der Hauptträger",
+                          "Katzen am Endanschlag auf der Seite des Kragarms"})
+        EXPECT_NE(drucker->findText(t), nullptr) << t;
+
+    const std::string text = pdfseiten({8, 14});
+    ASSERT_FALSE(text.empty());
+    EXPECT_FALSE(unzahl(text));
+    // Each cantilever is proved at the end-carriage axis (a suspension crane counts no
+    // end-carriage width there): x = 800 at end 1 and 800 + (12000 - 800 - 900) = 11100 at
+    // end 2.
+    for (const char* t : {"Nachweisschnitt an der Kragarmwurzel: x = 800 [mm]",
+                          "Nachweisschnitt an der Kragarmwurzel: x = 11100 [mm]"})
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+    // The contents page names every section with the page it starts on.
+    const std::string inhalt = text.substr(text.rfind("Inhalt"));
+    for (std::size_t i = 1; i < titel.size(); ++i)
+        EXPECT_TRUE(std::regex_search(inhalt, std::regex(titel[i].substr(2) + "\\s+\\d+")))
+            << titel[i];
+    if (const char* ziel = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ziel) / "haenge_statik.pdf",
+                      fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace torvel::duo

@@ -1,0 +1,172 @@
+// The suspension-crane sample: drives, girder, connection and wheels entered through the pages
+// of the program (the girder computed by the real engine) are the files shipped with it.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <regex>
+
+#include "duo/Anschlussseite.h"
+#include "duo/Form4.h"
+#include "duo/Querschnittsseite.h"
+#include "duo/Traeger.h"
+#include "duo/ZProjekt.h"
+#include "duo/tests/Duoinstallation.h"
+#include "project/Form3.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::Duoinstallation;
+
+const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "HängeZ";
+
+// A file's text after its two head lines (editor and date).
+std::string ohnekopf(const std::string& t) {
+    return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
+}
+
+// A girder file without its editor and date lines (the day's).
+std::string ohnebearbeiter(const std::string& t) {
+    static const std::regex kopf("\"[^\"\r\n]*\"\r\n\"\\d\\d\\.\\d\\d\\.\\d{4}\"\r\n");
+    return std::regex_replace(t, kopf, "");
+}
+
+class Haengebeispiel : public ::testing::Test {
+  protected:
+    Duoinstallation inst{"HängeZ"};
+    ZProjekt f;
+
+    Haengebeispiel() {
+        for (const char* datei : {"Antriebsdaten", "Girder", "KtAnschluss"})
+            fs::remove(inst.projekt() / datei);
+        test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 2, 7, 10}));
+        fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
+    }
+
+    // One travel drive on each end carriage.
+    void antriebe() {
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(11);
+        project::Form3& p = *f.Form3();
+        p.Antriebsoption_MouseDown(1);
+        // Travel 32 and 20 m/min; buffers 25 kN / 50 mm and 12 kN / 40 mm of 5 and 3 kg;
+        // drive units of 60 kg, 200 mm from the wheel axis.
+        const std::pair<int, const char*> werte[] = {
+            {0, "32"},  {1, "0.2"}, {2, "0.25"}, {5, "20"},  {6, "0.15"}, {7, "0.2"},
+            {10, "8"},  {11, "4"},  {12, "25"},  {13, "50"}, {14, "0.5"}, {15, "5"},
+            {17, "12"}, {18, "40"}, {19, "0.5"}, {20, "3"},  {23, "60"},  {24, "200"}};
+        for (const auto& [i, t] : werte) {
+            p.Antriebsdaten_GotFocus(i);
+            p.Antriebsdaten[static_cast<std::size_t>(i)]->setText(t);
+            int taste = 65;
+            p.Antriebsdaten_KeyUp(i, taste);
+            p.Antriebsdaten_LostFocus(i);
+        }
+        p.Übernehmen_Click();
+    }
+
+    // A box without longitudinal stiffeners: flanges 300 x 12 on top and 400 x 15 below
+    // (the trolley runs on its edges), webs 500 x 8, diaphragms 8 mm every 2000 mm.
+    void träger() {
+        f.tastenreihe_Click(5);
+        f.tastenreihe_Click(51);
+        Querschnittsseite& s = f.querschnittsseite();
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(1));
+        ASSERT_EQ(f.qtyp, 1);
+        const std::pair<int, const char*> werte[] = {
+            {0, "300"}, {1, "12"}, {2, "400"},  {3, "15"}, {4, "500"}, {5, "8"},
+            {7, "270"}, {8, "8"},  {9, "2000"}, {12, "5"}, {13, "5"},  {15, "50"}};
+        for (const auto& [i, w] : werte) s.Abmessung[static_cast<std::size_t>(i)]->setText(w);
+        s.Trägername->setText("HT 500");
+        QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+        for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+        ASSERT_TRUE(s.querschnittgerechnet);
+        f.Übernehmen_Click();
+    }
+
+    // The girders welded to the end carriages; a suspension crane asks for no weld sizes.
+    void anschluss() {
+        f.tastenreihe_Click(5);
+        f.tastenreihe_Click(52);
+        Anschlussseite& s = f.anschlussseite();
+        ASSERT_TRUE(s.Frame_Anschluss->isVisible());
+        s.AnschlussOption1[4]->click();
+        EXPECT_FALSE(s.Anschlussdaten[2]->isVisible());
+        f.Übernehmen_Click();
+    }
+
+    void eingeben(Form4& p, int i, const char* t) {
+        p.Abmessung_GotFocus(i);
+        p.Abmessung[static_cast<std::size_t>(i)]->setText(t);
+        int taste = 65;
+        p.Abmessung_KeyUp(i, taste);
+        p.Abmessung_LostFocus(i);
+    }
+    static void wählen(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
+    // Crane wheels of 42CrMo4 in point contact on the runway's lower flange (running width
+    // 20, rk 1000); trolley wheels of cast iron in point contact on the girders' bottom
+    // flanges (running width 40, rk 500).
+    void räder() {
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(12);
+        Form4& p = *f.Form4();
+        wählen(p.QuMatCombo[0], "42CrMo4 1.7225 vergütet");
+        wählen(p.QuMatCombo[1], "S355J2 EN 10025-2");
+        eingeben(p, 1, "20");
+        eingeben(p, 4, "1000");
+        p.Übernehmen_Click();
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(13);
+        Form4& k = *f.Form4();
+        wählen(k.QuMatCombo[3], "S235J2 EN 10025-2");
+        wählen(k.QuMatCombo[4], "EN-GJS-700-2 Gusseisen");
+        k.Option1[3]->setChecked(true);
+        eingeben(k, 24, "40");
+        eingeben(k, 25, "500");
+        k.Übernehmen_Click();
+    }
+};
+
+TEST_F(Haengebeispiel, ShippedDrivesGirderConnectionAndWheelsAreTheOnesThePagesWrite) {
+    ASSERT_TRUE(f.laden());
+    f.show();
+    ASSERT_EQ(f.z.krantyp, 3);
+    antriebe();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    ASSERT_TRUE(fs::exists(inst.projekt() / "Antriebsdaten"));
+    träger();
+    ASSERT_TRUE(fs::exists(inst.projekt() / "Girder"));
+    anschluss();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    ASSERT_TRUE(fs::exists(inst.projekt() / "KtAnschluss"));
+    räder();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    for (const char* datei : {"Antriebsdaten", "KtAnschluss", "Kranrad", "Katzrad"})
+        EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / datei)), ohnekopf(bytesOf(beispiel / datei)))
+            << datei;
+    // The girder file with the engine's results, but for the editor and date inside it.
+    EXPECT_EQ(ohnebearbeiter(bytesOf(inst.projekt() / "Girder")),
+              ohnebearbeiter(bytesOf(beispiel / "Girder")));
+    Trägerauftrag a;
+    a.pathakt = beispiel;
+    a.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    Trägerwerte w;
+    ASSERT_TRUE(trägerlesen(a, w));
+    EXPECT_EQ(w.qtyp0, 1);
+    // By hand: 300·12 + 400·15 + 2·500·8 = 17600 mm².
+    EXPECT_NEAR(w.afx, 17600, 1);
+    // Centroid above the bottom flange's mid-plane: webs at 7.5 + 250, top flange at
+    // 7.5 + 500 + 6: (8000·257.5 + 3600·513.5) / 17600 = 222.08.
+    EXPECT_NEAR(std::fabs(w.zs), 222.08, 0.01);
+    EXPECT_EQ(bytesOf(beispiel / "fertig"), bytesOf(inst.projekt() / "fertig"));
+}
+
+}  // namespace
+}  // namespace torvel::duo
