@@ -69,8 +69,8 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectio
                                             "  Anschluss 1",
                                             "  Anschluss 2",
                                             "  Anschluss 2",
-                                            "  Kranräder: Nachweis Rad/Schiene nach EN 13001-3-3",
-                                            "  Katzräder: Nachweis Rad/Schiene nach EN 13001-3-3"};
+                                            "  Kranräder",
+                                            "  Katzräder"};
     öffnen();
     aufdrucker();
     wählen({8, 14});
