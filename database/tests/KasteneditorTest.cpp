@@ -192,7 +192,9 @@ TEST_F(KasteneditorTest, ShippedDoubleGirderBoxIsWhatTheEditorWrites) {
     editor->KTCombo->setCurrentIndex(editor->KTCombo->findText("ZKT2 450x300"));
     ASSERT_GE(editor->KTCombo->currentIndex(), 0);
     editor->KTkommand_Click(0);
-    ASSERT_EQ(editor->Flexgrid4->TextMatrix(1, 2), "110");
+    // Connection A with a closed web: one engine run, no second open section.
+    ASSERT_EQ(editor->Flexgrid4->TextMatrix(1, 2), "0");
+    ASSERT_TRUE(editor->KT1Option[0]->isChecked());
     fenster.Übernehmen->click();
     EXPECT_FALSE(gezeigt(30));
     std::vector<std::string> soll = test::zeilen(geliefert);
@@ -200,6 +202,13 @@ TEST_F(KasteneditorTest, ShippedDoubleGirderBoxIsWhatTheEditorWrites) {
     ASSERT_EQ(ist.size(), 109u);
     EXPECT_EQ(ist[0], "Meier?? Anna");  // written anew
     ASSERT_EQ(soll.size(), 109u);
+    // Both section blocks are the closed box: A = 2*300*20 + 2*410*10 = 20200 mm^2,
+    // and the unit shear stress of Mx at point 1 is that of the box cell, 1/(2 Am t) with
+    // 2 Am = 2*290*215 + 2*145*410 = 243600 mm^2 and t = 10: 4.10509e-7, not the open t/It.
+    EXPECT_EQ(std::vector<std::string>(soll.begin() + 31, soll.begin() + 70),
+              std::vector<std::string>(soll.begin() + 70, soll.end()));
+    EXPECT_NEAR(std::stod(soll[31]), 20200.0, 1e-6);
+    EXPECT_NEAR(std::stod(soll[45]), 1.0 / (243600.0 * 10), 1e-11);
     soll.erase(soll.begin(), soll.begin() + 2);
     ist.erase(ist.begin(), ist.begin() + 2);
     EXPECT_EQ(ist, soll);

@@ -53,15 +53,27 @@ TEST(Ktlesen4R, ZKT2WithoutGuideRollersByHand) {
     EXPECT_EQ(k->werkstoffkt, "S355J2 , EN 10025-2");
     EXPECT_EQ(k->ktnaht, (std::array<float, 2>{5, 6}));
     EXPECT_EQ(k->ktanschluss, 2);  // type A
-    // The main section's values after the stress points replace those of the run through d.
+    // d = 0: one run, the closed box 2*300*20 + 2*410*10 = 20200 mm² in both blocks.
     EXPECT_FLOAT_EQ(k->q.Axkt, 20200);
     EXPECT_FLOAT_EQ(k->q.Aykt, 8144.9116f);
     EXPECT_FLOAT_EQ(k->q.Itkt, 5.3460602E+08f);
     EXPECT_FLOAT_EQ(k->q.Izkt, 2.6247333E+08f);
     EXPECT_FLOAT_EQ(k->q.psikt, 0);
-    EXPECT_FLOAT_EQ(k->ehskt[0][0], 5.2356019E-05f);
-    EXPECT_FLOAT_EQ(k->ehskt[0][1], 1.1769994E-04f);
-    EXPECT_FLOAT_EQ(k->ehskt[3][1], -9.6647542E-05f);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 1.0f / 20200);
+    EXPECT_FLOAT_EQ(k->ehskt[0][1], 1.1324960E-04f);
+    EXPECT_FLOAT_EQ(k->ehskt[3][1], -1.1324960E-04f);
+}
+
+TEST(Ktlesen4R, MainSectionReplacesTheRunThroughTheOpening) {
+    // ZKT4 600x350, type A with d = 120 in the 12 mm outer web: the stress points belong to
+    // the open run, 30700 - 120*12 = 29260 mm²; the box after them, 2*350*25 + 2*550*12 = 30700.
+    float gesamt = 0;
+    const auto k = ktlesen4R(db / "ZKopftr4" / "ZKT4 600x350", 2, 4000, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->ktanschluss, 2);
+    EXPECT_FLOAT_EQ(k->q.Axkt, 30700);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 1.0f / 29260);
+    EXPECT_FLOAT_EQ(k->ehskt[3][0], 1.0f / 29260);
 }
 
 TEST(Ktlesen4R, EverySeedBoxEndCarriageByCraneTypeAndGuide) {
@@ -104,14 +116,14 @@ TEST(Ktlesen4R, RecordsOfOtherFormsAndFlags) {
     EXPECT_FALSE(alt->fyktnaht);
     EXPECT_EQ(alt->werkstoffkt, "S355J2 , EN 10025-2");
     EXPECT_FLOAT_EQ(alt->q.Axkt, 20200);
-    EXPECT_FLOAT_EQ(alt->ehskt[0][0], 5.2356019E-05f);
+    EXPECT_FLOAT_EQ(alt->ehskt[0][0], 1.0f / 20200);
 
     // Ending after the stress points: the values of the run through d stay.
-    schreibe(dir / "kurz", ohneZeilen(satz, 71, 200));
-    const auto kurz = ktlesen4R(dir / "kurz", 1, 4000, 0, gesamt);
+    schreibe(dir / "kurz", ohneZeilen(lies(db / "ZKopftr4" / "ZKT4 600x350"), 71, 200));
+    const auto kurz = ktlesen4R(dir / "kurz", 2, 4000, 0, gesamt);
     ASSERT_TRUE(kurz);
-    EXPECT_FLOAT_EQ(kurz->q.Axkt, 19100);
-    EXPECT_FLOAT_EQ(kurz->q.Itkt, 1.7631668E+06f);
+    EXPECT_FLOAT_EQ(kurz->q.Axkt, 29260);
+    EXPECT_FLOAT_EQ(kurz->q.Itkt, 4.0331870E+06f);
 
     // Both connection flags: type B.
     std::string beide = satz;

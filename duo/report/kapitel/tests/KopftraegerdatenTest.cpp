@@ -106,7 +106,9 @@ TEST(KT1Datenausgabe, TwoWheelRecordOfTheSample) {
         const char* label;
         double wert, rechts;
     };
-    for (const Maß m : {Maß{"L2    =", 350, 128}, Maß{"d     =", 110, 58}, Maß{"H     =", 450, 128},
+    // A closed web (d = 0) prints no d; H keeps its place on the L2 row.
+    EXPECT_FALSE(op(r, "d     ="));
+    for (const Maß m : {Maß{"L2    =", 350, 128}, Maß{"H     =", 450, 128},
                         Maß{"B     =", 300, 58}, Maß{"TO    =", 20, 128}, Maß{"TU    =", 20, 58},
                         Maß{"TI    =", 10, 128}, Maß{"TA    =", 10, 58}, Maß{"P    =", 250, 128},
                         Maß{"OS    =", 80, 58}, Maß{"D     =", 315, 128}, Maß{"Mr    =", 120, 58},
@@ -134,10 +136,12 @@ TEST(KT1Datenausgabe, TwoWheelRecordOfTheSample) {
     EXPECT_TRUE(op(r, "    TI-TO, TI-TU: 5,0 [mm]  "));
     EXPECT_TRUE(op(r, "    TA-TO, TA-TU: 6,0 [mm]  "));
 
-    // Section values of the section through d; ZS = TU/2 + 215 = 225; no sign change.
-    EXPECT_EQ(zahlnach(r, "Fläche A = "), 19100);
-    EXPECT_NEAR(zahlnach(r, "IY    = "), 668859200, 100);
-    EXPECT_NEAR(zahlnach(r, "YS    = "), 8.351, 1e-9);
+    // Section values of the closed box: A = 2*300*20 + 2*410*10 = 20200;
+    // IY = 2*6000*215^2 + 2*300*20^3/12 + 2*10*410^3/12 = 669968667 (kept to 8 digits);
+    // symmetric, so YS = 0; ZS = TU/2 + 215 = 225; no sign change.
+    EXPECT_EQ(zahlnach(r, "Fläche A = "), 20200);
+    EXPECT_NEAR(zahlnach(r, "IY    = "), 669968667, 500);
+    EXPECT_NEAR(zahlnach(r, "YS    = "), 0, 1e-9);
     EXPECT_EQ(zahlnach(r, "ZS    = "), 225);
     EXPECT_EQ(zahlnach(r, "PSI    = "), 0);
     EXPECT_EQ(wert(r, "ZS    = ")->text, "225,000 [mm]");
@@ -145,11 +149,11 @@ TEST(KT1Datenausgabe, TwoWheelRecordOfTheSample) {
     ASSERT_TRUE(p1);
     EXPECT_NEAR(gedruckt(p1->text.substr(0, p1->text.find('e'))) *
                     std::pow(10, std::stoi(p1->text.substr(p1->text.find('e') + 1))),
-                0.052356019, 1e-8);
+                1000.0 / 20200, 1e-8);  // sigma of N at P1 per kN: 1000/A
     EXPECT_EQ(p1->fontSize, 10);
 
-    // Variant 2 with two holes, type A, drawn 25 mm lower; the origin back afterwards.
-    EXPECT_EQ(löcher(r), 2);
+    // Variant 2, type A, drawn 25 mm lower, no holes without d; the origin back afterwards.
+    EXPECT_EQ(löcher(r), 0);
     const DrawOp* a = op(r, "A");
     ASSERT_TRUE(a);
     EXPECT_NEAR(a->pageY, 14 + 25, 1e-6);
@@ -200,7 +204,7 @@ TEST(KT1Datenausgabe, RecordVariantsByTable) {
              EXPECT_TRUE(op(r, "Werkstoff:  S355J2 , EN 10025-2"));
              EXPECT_TRUE(
                  op(r, "Schweißnähte des Kastens   ;   Nahtwerkstoff fy =  235,0 [N/mm**2] "));
-             EXPECT_EQ(zahlnach(r, "Fläche A = "), 19100);
+             EXPECT_EQ(zahlnach(r, "Fläche A = "), 20200);
          }},
         {"strength stored as 0", [](auto& z) { z[23] = "0"; }, true,
          [](const auto& r) {
@@ -224,12 +228,12 @@ TEST(KT1Datenausgabe, RecordVariantsByTable) {
                  rechteck += std::abs(o.x - 134) < 1e-9 && std::abs(o.y2 - 29) < 1e-9;
              EXPECT_EQ(rechteck, 1);
          }},
-        {"d = 0", [](auto& z) { z[5] = "0"; }, true,
+        {"d = 110", [](auto& z) { z[5] = "110"; }, true,
          [](const auto& r) {
-             EXPECT_FALSE(op(r, "d     ="));
-             EXPECT_TRUE(op(r, "H     ="));
-             EXPECT_EQ(löcher(r), 0);
-             EXPECT_FALSE(op(r, " d"));
+             EXPECT_EQ(zahlnach(r, "d     ="), 110);
+             EXPECT_EQ(zahlnach(r, "H     ="), 450);
+             EXPECT_EQ(löcher(r), 2);  // type A on two wheels: two holes
+             EXPECT_TRUE(op(r, " d"));
          }},
         {"2012 edition: notes by flag", [](auto& z) { z[27] = "1"; }, false,
          [](const auto& r) {
@@ -244,8 +248,9 @@ TEST(KT1Datenausgabe, RecordVariantsByTable) {
          }},
         {"sign normalisation by point 1, value 6",
          [](auto& z) {
-             z[47] = "0.1E-05";  // P1 Sigma-Z
-             z[39] = "0.1";      // psi
+             z[47] = "0.1E-05";         // P1 Sigma-Z
+             z[39] = "0.1";             // psi
+             z[37] = "0.83507853E+01";  // YS
          },
          true,
          [](const auto& r) {
@@ -255,9 +260,9 @@ TEST(KT1Datenausgabe, RecordVariantsByTable) {
              const auto t = r.texts();
              const auto p1 = std::find(t.rbegin(), t.rend(), "P1").base() - 1;  // the table's
              ASSERT_EQ(*p1, "P1");
-             EXPECT_EQ(p1[1].rfind("5,", 0), 0u) << p1[1];   // Sigma-X unchanged
+             EXPECT_EQ(p1[1].rfind("4,", 0), 0u) << p1[1];   // Sigma-X unchanged
              EXPECT_EQ(p1[2].rfind("1,", 0), 0u) << p1[2];   // Tau-Y unchanged
-             EXPECT_EQ(p1[3].rfind("-1,", 0), 0u) << p1[3];  // Tau-Z changed
+             EXPECT_EQ(p1[3].rfind("-9,", 0), 0u) << p1[3];  // Tau-Z changed
              EXPECT_EQ(p1[6].rfind("-1,", 0), 0u) << p1[6];  // Sigma-Z changed
          }},
     };
@@ -407,10 +412,11 @@ std::map<std::string, std::string> werte(const platform::RecorderOutput& r,
 }  // namespace
 
 TEST(KT1Datenausgabe, PrintsTheValuesOfTheDatabaseEditorsSheet) {
+    // The sample's web is closed (d = 0): neither sheet prints d.
     const std::vector<std::string> labels = {
-        "L1    =",     "L2    =",  "d     =",  "H     =",  "B     =",  "TO    =",
-        "TU    =",     "TI    =",  "TA    =",  "P    =",   "OS    =",  "D     =",
-        "R,min =",     "R,max =",  "Mr    =",  "Mk    =",  "Mf    =",  "Masse je Meter    =",
+        "L1    =",     "L2    =",  "H     =",  "B     =",  "TO    =",  "TU    =",
+        "TI    =",     "TA    =",  "P    =",   "OS    =",  "D     =",  "R,min =",
+        "R,max =",     "Mr    =",  "Mk    =",  "Mf    =",  "Masse je Meter    =",
         "Fläche A = ", "IY    = ", "IZ    = ", "IT    = ", "AY    = ", "AZ    = ",
         "ZS    = "};
     std::map<std::string, std::string> editor;

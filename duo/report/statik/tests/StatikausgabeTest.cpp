@@ -98,6 +98,10 @@ TEST_F(Statiklauf, SampleCraneRunsEveryProofWithItsContentsEntries) {
         EXPECT_GE(z.inhaltseite.at(std::size_t(i)), z.inhaltseite.at(std::size_t(i - 1))) << i;
     EXPECT_TRUE(gedruckt(t(440)));
     EXPECT_TRUE(gedruckt(t(478)));
+    // The sample crane passes every static proof: nothing in the failure list, nothing red.
+    for (const std::string& f : z.fehlerliste) ADD_FAILURE() << f;
+    EXPECT_EQ(r->findText(t(49), true), nullptr);
+    EXPECT_TRUE(rot().empty());
     keinunendlich();
 }
 
