@@ -382,10 +382,15 @@ TEST_F(Form4Test, SampleWheelFilesAreTheOnesThePagesWrite) {
     fs::remove(inst.projekt() / "Katzrad");
     inst.übergeben("Torvel");
     Form4& p = öffnen(12);
+    // An A65 rail: head 65 as in the base data, head corner radius 6; the tread is the head
+    // plus the crane data's track clearance of 20.
+    ASSERT_EQ(wert(1), "65");
     eingeben(2, "6");
-    eingeben(3, "55");
-    wählen(p.QuMatCombo[0], p.QuMatCombo[0]->findText("42CrMo4 1.7225 vergütet"));
-    wählen(p.QuMatCombo[1], p.QuMatCombo[1]->findText("A100 DIN 536"));
+    eingeben(3, "85");
+    wählen(p.QuMatCombo[0], p.QuMatCombo[0]->findText("33NiCrMoV14-5 vergütet"));
+    wählen(p.QuMatCombo[1], p.QuMatCombo[1]->findText("A65 DIN 536"));
+    ASSERT_EQ(wert(6), "350");
+    ASSERT_EQ(wert(7), "260");
     wählen(p.DCombo[0], 1);
     p.Übernehmen_Click();
     Form4& k = öffnen(13);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -144,6 +145,40 @@ TEST_F(Ermuedungsbeispiel, SampleDetailsOfBothGirdersAndEndCarriages) {
     EXPECT_TRUE(gedruckt(t(202)));
     EXPECT_GT(z.Fradmax, 0);
     keinunendlich();
+}
+
+// The sample's crane wheel: A65 rail (bh 65, r3 6), Dw 315, wheel HBW 350, rail HBW 260.
+// b = 65 − 2·6 = 53; reference forces 0.91·53·315·π·(3·HBW)²/210000/1000: wheel 250.57 kN,
+// rail 138.28 kN. fft: wheel base 4000, track clearance 20 > 40/3, so 0.75·20 = 15;
+// α = 15/4000 + 0.1·65/4000 + 0.001·1 + 0.0015 = 0.007875, fft = (0.005/α)^(1/3) = 0.85949.
+// FRd,f wheel = 250.57/1.1·0.85949/0.97732^0.3 = 197.14, rail = 138.28/1.1·0.85949/0.06219^0.3
+// = 248.59; the design force stays below the smaller, the wheel's.
+TEST_F(Ermuedungsbeispiel, SampleCraneWheelsPassTheirContactProof) {
+    lauf();
+    const auto grenze = [&](int teil) {
+        const std::string kopf = t(460) + " " + t(teil) + "  FRd,f = ";
+        for (const std::string& s : r->texts())
+            if (s.rfind(kopf, 0) == 0) {
+                std::string zahl = s.substr(kopf.size());
+                std::replace(zahl.begin(), zahl.end(), ',', '.');
+                return std::stod(zahl);
+            }
+        ADD_FAILURE() << kopf;
+        return 0.0;
+    };
+    EXPECT_NEAR(grenze(443), 197.14, 0.02);
+    EXPECT_NEAR(grenze(445), 248.59, 0.02);
+    EXPECT_TRUE(gedruckt("  = 1,1     ;   m = 10/3    ;    fft = 0,859"));
+    ASSERT_GT(z.Fradmax, 0);
+    EXPECT_LT(z.Fradmax, 197.14);
+    for (const std::string& f : z.fehlerliste) EXPECT_EQ(f.find(t(440)), std::string::npos) << f;
+    // The first comparison is the crane wheel's.
+    const std::vector<std::string> texte = r->texts();
+    const auto vergleich = std::find_if(texte.begin(), texte.end(), [&](const std::string& s) {
+        return s.rfind(t(461) + "  ", 0) == 0;
+    });
+    ASSERT_NE(vergleich, texte.end());
+    EXPECT_NE(vergleich->find("  <  197,1"), std::string::npos) << *vergleich;
 }
 
 TEST_F(Ermuedungsbeispiel, WithoutWheelRecordsOrPathsOnlyThoseSectionsAreLeftOut) {

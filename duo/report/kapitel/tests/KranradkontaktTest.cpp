@@ -202,24 +202,24 @@ TEST(Kranradkontakt, SampleCraneWheelWorkedByHand) {
     EXPECT_TRUE(p.dialoge.shown().empty());
     EXPECT_TRUE(gedrucktmit(r, tx(440)));
     EXPECT_TRUE(gedrucktmit(r, tx(441)));
-    for (const char* t : {"Dw = 315", "W  = 55", "r3  = 6", "bh  = 65", "42CrMo4 1.7225 vergütet",
-                          "A100 DIN 536", "HBW [N/mm**2]"})
+    for (const char* t : {"Dw = 315", "W  = 85", "r3  = 6", "bh  = 65", "33NiCrMoV14-5 vergütet",
+                          "A65 DIN 536", "HBW [N/mm**2]"})
         EXPECT_TRUE(r.findText(t)) << t;
     EXPECT_TRUE(r.findText(tx(445) + " = 2 ;  "));
     EXPECT_TRUE(r.findText(tx(446) + "  1"));
     EXPECT_TRUE(r.findText(tx(447) + ";   " + tx(450)));
-    // Line contact, r3 / W = 6 / 55 between 0.1 and 0.8; class 2 on a rigid rail.
-    const double f1 = (0.15 * 6 / 55 + 0.58) / 0.7;
-    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,852 ;    f2 = 0,85"));
-    // b = bh - 2 r3 = 53; the rail (HBW 260) governs over the wheel (300).
+    // Line contact, r3 / W = 6 / 85 = 0.071, not above 0.1: f1 = 0.85; class 2 on a rigid rail.
+    const double f1 = 0.85;
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,85 ;    f2 = 0,85"));
+    // b = bh - 2 r3 = 53; the rail (HBW 260) governs over the wheel (350).
     const double b = 65 - 2 * 6;
     EXPECT_NEAR(frds(260, 315, b, f1, 0.85), zahlnach(r, tx(455), "  "), 0.01);
-    EXPECT_LT(frds(260, 315, b, f1, 0.85), frds(300, 315, b, f1, 0.85));
+    EXPECT_LT(frds(260, 315, b, f1, 0.85), frds(350, 315, b, f1, 0.85));
     // FSd0,s: the largest load of row 15.
     EXPECT_NEAR(F, zahlnach(r, "zm = ", "FSd0,s = "), 0.01);
     EXPECT_NEAR(zmlinie(F, 315, b), zahlnach(r, "zm = ", "zm = "), 0.0006);
     EXPECT_NEAR(referenz(260, 315, b), zahlnach(r, tx(456), tx(445) + " = "), 0.01);
-    EXPECT_NEAR(referenz(300, 315, b), zahlnach(r, tx(456), tx(443) + " = "), 0.01);
+    EXPECT_NEAR(referenz(350, 315, b), zahlnach(r, tx(456), tx(443) + " = "), 0.01);
     // Flanges, x = 20 > 4/3 * 10: g = 15 over the wheel base 4000, wear 0.1 * 65, class 1.
     const double alpha = 15.0 / 4000 + 0.1 * 65 / 4000 + 0.0025;
     const double ff3 = std::cbrt(0.005 / alpha);
@@ -362,7 +362,8 @@ TEST(Kranradkontakt, EightWheelCraneHasNoTableFactor) {
     b[2] = "#FALSE#", b[3] = "#TRUE#";
     p.schreiben("Basisdaten", b);
     const auto& r = p.drucken();
-    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,852 ;    f2 = 1,0"));
+    // f1 of r3 / W = 6 / 85, not above 0.1: 0.85.
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,85 ;    f2 = 1,0"));
 }
 
 TEST(Kranradkontakt, SuspensionCraneRowsAndFactor) {

@@ -1,6 +1,6 @@
 #pragma once
 // The sample project for the crane-wheel proofs: rail head 55 (base value 8), the end
-// carriage on wheels of 400, lines of `Kranrad` changed at will and guide rollers to add.
+// carriage on wheels of 400, a wheel of tread 55 and HBW 300, lines of `Kranrad` changed at will and guide rollers to add.
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -14,6 +14,9 @@ struct Kranradprojekt : bericht::test::Kapiteltest {
     Kranradprojekt() : Kapiteltest("Zweiträger", 1) {
         ändern(akt() / "Basisdaten", 13, "55");
         ändern(db() / "ZKopftr2" / "ZKT2 450x300", 23, "400");
+        // The wheel the proofs' hand values take: tread W 55, HBW 300.
+        kranrad(5, "55");
+        kranrad(8, "300");
     }
     // Line zeile (from 1) of a file replaced.
     static void ändern(const std::filesystem::path& datei, std::size_t zeile,
