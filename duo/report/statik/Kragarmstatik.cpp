@@ -21,10 +21,10 @@
 #include "duo/report/statik/Kombinationsrahmen.h"
 #include "duo/report/statik/Punktspannungen.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
+#include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
 #include "project/Antriebsbeschleunigung.h"
 #include "project/Beulnachweis.h"
-#include "project/Kombinationstitel.h"
 #include "project/Nachweisdruck.h"
 #include "project/Puffermodell.h"
 #include "project/Spannungsnachweise.h"
@@ -300,53 +300,7 @@ void Kragarmnachweis::richtung(int16_t g, int16_t c, int r) {
 }
 
 void Kragarmnachweis::beschriftung(int16_t g, int16_t c, int r) {
-    const std::string nr = std::to_string(c);
-    const bool r14 = r == zeile14;
-    const bool bremse = g_.a != g_.a1 && c > 1;
-    if (g == gruppeA) {
-        g_.d = r14 ? 1.0f : -1.0f;
-        if (bremse)
-            zeile("A" + nr + " (" + drucktext(23) + (r14 ? " - X )" : " + X )"));
-        else
-            zeile("A" + nr + " (" + drucktext(22) + (r14 ? " + X)" : " - X )"));
-        return;
-    }
-    if (g == gruppeB) {
-        const bool b1 = b_ == 1;
-        g_.d = b1 ? -1.0f : 1.0f;
-        if (bremse)
-            zeile("B" + nr + " (" + drucktext(23) + (b1 ? " + X)" : " - X)"));
-        else
-            zeile("B" + nr + " (" + drucktext(22) + (b1 ? " - X)" : " + X)"));
-        return;
-    }
-    switch (c) {
-        case 1: {
-            project::Titelwerte t;
-            t.gruppe = gruppeC;
-            t.nummer = 1;
-            project::kombinationstitel(t);
-            break;
-        }
-        case 3:
-            zeile("C3 " + drucktext(68));
-            break;
-        case 4:
-            zeile("C3 " + drucktext(69) + ")");
-            break;
-        case 5:
-            g_.d = r14 ? 1.0f : -1.0f;
-            zeile("C4 " + drucktext(70) + (r14 ? " +X)" : " -X)"));
-            break;
-        case 6:
-            zeile("C6 " + drucktext(149) + ")");
-            break;
-        case 7:
-            zeile("C7 " + drucktext(148));
-            break;
-        default:
-            break;
-    }
+    if (const auto d = beschriftungdrucken(g, c, r, b_, g_.a, g_.a1)) g_.d = *d;
 }
 
 void Kragarmnachweis::zeilennachweis(int16_t g, int16_t c, int r) {

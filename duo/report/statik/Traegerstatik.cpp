@@ -22,6 +22,7 @@
 #include "platform/Drawing.h"
 #include "project/Antriebsbeschleunigung.h"
 #include "project/Faktorzeilen.h"
+#include "project/Kombinationstitel.h"
 #include "project/Lokalspannungen.h"
 #include "project/Nachweisdruck.h"
 #include "project/Puffermodell.h"
@@ -265,24 +266,7 @@ void Nachweis::kombination(int16_t g, int16_t c) {
 }
 
 void Nachweis::beschriftung(int16_t g, int16_t c, int r) {
-    const Richtungsbeschriftung b = richtungsbeschriftung(g, c, r, i_, a_, a1_);
-    if (b.vorzeichen) vorzeichen_ = *b.vorzeichen;
-    if (!(g == gruppeC && c == 1)) {
-        zeile(b.text);
-        return;
-    }
-    // "C1 (Φ2,c)": the letter in Symbol 0.3 mm higher.
-    auto& a = ausgabe();
-    const auto y = static_cast<float>(a.CurrentY());
-    zeile(b.text);
-    const double x = a.TextWidth(b.text);
-    const std::string schrift = a.FontName();
-    a.setFontName("Symbol");
-    const double breite = a.TextWidth("F");
-    common::druckexy(static_cast<float>(x), y - 0.3f, "F");
-    a.setFontName("Times New Roman");
-    common::druckexy(static_cast<float>(x + breite), y, "2,c)");
-    a.setFontName(schrift);
+    if (const auto d = beschriftungdrucken(g, c, r, i_, a_, a1_)) vorzeichen_ = *d;
 }
 
 void Nachweis::richtungszeile(int16_t g, int16_t c, int r) {
@@ -525,6 +509,22 @@ Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int 
         default:
             return {};
     }
+}
+
+std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile,
+                                         int16_t brücke, float a, float a1) {
+    const Richtungsbeschriftung b = richtungsbeschriftung(gruppe, nummer, zeile, brücke, a, a1);
+    if (gruppe == gruppeC && nummer == 1) {
+        // "C1 (Φ2,c)" with the letter in Symbol.
+        project::Titelwerte t;
+        t.gruppe = gruppeC;
+        t.nummer = 1;
+        project::kombinationstitel(t);
+    } else {
+        ausgabe().setCurrentX(0);
+        ausgabe().Print(b.text);
+    }
+    return b.vorzeichen;
 }
 
 void trägerstatik(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r,
