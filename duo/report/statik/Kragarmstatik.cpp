@@ -21,6 +21,7 @@
 #include "duo/report/statik/Kombinationsrahmen.h"
 #include "duo/report/statik/Punktspannungen.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
+#include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
 #include "project/Antriebsbeschleunigung.h"
@@ -234,60 +235,26 @@ void Kragarmnachweis::gruppe(int16_t g) {
     }
 }
 
-// The combination's evaluator; false for C1 without any φ2,C.
+// The combination's evaluator on the cantilever's table, without governing trolley and wind
+// value W; false for C1 without any φ2,C.
 bool Kragarmnachweis::auswerten(int16_t g, int16_t c) {
-    const Kombinationsdaten k{katzen(), gammaN(), d_.antrieb.fi5kr, d_.basis.klassenfaktor};
-    const project::Antriebswerte& w = d_.antrieb;
-    const auto nk = static_cast<int16_t>(n());
-    const int16_t wind = kragarmwindzeile(b_);
-    const float gn = gammaN();
-    if (g == gruppeA) {
-        if (c == 1) kombiA1Träger(k, T_, rad_, R_, w.acc);
-        if (c == 3) kombiA3Träger(k, T_, rad_, R_, w.beschleunigung);
-        return true;
-    }
-    if (g == gruppeB) {
-        if (c == 1) kombiB1Träger(b_, k, T_, rad_, 0, R_, g_.a1, wind);
-        if (c == 3) kombiB3Träger(b_, k, T_, rad_, 0, R_, g_.a, wind);
-        return true;
-    }
-    const float masse = d_.summen.gesamtmasse, lastmasse = d_.summen.gesamtlastmasse;
-    switch (c) {
-        case 1:
-            if (!mitC1(katzen())) return false;
-            kombiC1Träger(nk, T_, rad_, R_, katzen(), gn);
-            return true;
-        case 3:
-            g_.adyn = 0;
-            kombiC3Träger(b_, nk, T_, rad_, R_, katzen(),
-                          {halle(), w.fi5kr, d_.basis.prüflaststatisch, 0, 1, wind}, gn);
-            return true;
-        case 4: {
-            const float e = d_.basis.prüflastdynamisch;
-            const double nenner = static_cast<double>(lastmasse) * e + masse;
-            g_.adyn = nenner != 0 ? static_cast<float>((static_cast<double>(lastmasse) + masse) *
-                                                       w.beschleunigung / nenner)
-                                  : 0.0f;
-            kombiC3Träger(b_, nk, T_, rad_, R_, katzen(), {halle(), w.fi5kr, e, g_.adyn, 2, wind},
-                          gn);
-            return true;
-        }
-        case 5: {
-            const KranpufferC4 p = kombiC4Träger(nk, T_, rad_, R_, project::kranpuffer(w),
-                                                 w.starreführung, masse, lastmasse, gn);
-            g_.a = p.a;
-            g_.fi7 = p.fi7;
-            return true;
-        }
-        case 6:
-            kombiC6Träger(b_, nk, T_, rad_, R_, w.fi5kr, katzen(), w.notverz, gn);
-            return true;
-        case 7:
-            kombiC7Träger(nk, T_, rad_, R_, w.fiL, gn);
-            return true;
-        default:
-            return false;
-    }
+    Trägerkombination k;
+    k.brücke = b_;
+    k.anzahlkatzen = static_cast<int16_t>(n());
+    k.daten = {katzen(), gammaN(), d_.antrieb.fi5kr, d_.basis.klassenfaktor};
+    k.antrieb = &d_.antrieb;
+    k.gesamtmasse = d_.summen.gesamtmasse;
+    k.gesamtlastmasse = d_.summen.gesamtlastmasse;
+    k.halle = halle();
+    k.prüflaststatisch = d_.basis.prüflaststatisch;
+    k.prüflastdynamisch = d_.basis.prüflastdynamisch;
+    k.windzeile = kragarmwindzeile(b_);
+    Kombinationsstand s{g_.a1, g_.a, g_.adyn, g_.fi7, 0};
+    const bool ausgewertet = trägerkombination(g, c, k, T_, rad_, R_, s);
+    g_.a = s.a;
+    g_.adyn = s.adyn;
+    g_.fi7 = s.fi7;
+    return ausgewertet;
 }
 
 void Kragarmnachweis::richtung(int16_t g, int16_t c, int r) {

@@ -17,6 +17,7 @@
 #include "duo/report/statik/Punktspannungen.h"
 #include "duo/report/statik/Radlastdaten.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
+#include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerbeulen.h"
 #include "duo/report/statik/Traegerpruefungen.h"
 #include "platform/Drawing.h"
@@ -193,59 +194,24 @@ void Nachweis::gruppe(int16_t g) {
 
 // Runs the combination's evaluator; false for C1 without any φ2,C.
 bool Nachweis::auswerten(int16_t g, int16_t c) {
-    const project::Antriebswerte& w = d_.antrieb;
-    const Kombinationsdaten k{katzen(), gammaN(), w.fi5kr, d_.basis.klassenfaktor};
-    const Maßgebendesrad& rad = w_.rad;
-    const int16_t n = anzahlkatzen();
-    const float gn = gammaN();
-    const float W = r_.rahmenmaxwert;
-    if (g == gruppeA) {
-        if (c == 1) kombiA1Träger(k, T_, rad, R_, w.acc);
-        if (c == 3) kombiA3Träger(k, T_, rad, R_, w.beschleunigung);
-        return true;
-    }
-    if (g == gruppeB) {
-        if (c == 1) kombiB1Träger(i_, k, T_, rad, W, R_, a1_);
-        if (c == 3) kombiB3Träger(i_, k, T_, rad, W, R_, a_);
-        return true;
-    }
-    const float gm = d_.summen.gesamtmasse, gl = d_.summen.gesamtlastmasse;
-    switch (c) {
-        case 1:
-            if (!mitC1(katzen())) return false;
-            kombiC1Träger(n, T_, rad, R_, katzen(), gn);
-            return true;
-        case 3:
-            adyn_ = 0;
-            kombiC3Träger(i_, n, T_, rad, R_, katzen(), {halle(), w.fi5kr, p_[5], 0, 1}, gn);
-            return true;
-        case 4: {
-            // The acceleration the crane's drive force gives with the dynamic test load.
-            const double nenner = static_cast<double>(gl) * p_[6] + gm;
-            adyn_ =
-                nenner > 0
-                    ? static_cast<float>((static_cast<double>(gl) + gm) * w.beschleunigung / nenner)
-                    : 0.0f;
-            kombiC3Träger(i_, n, T_, rad, R_, katzen(), {halle(), w.fi5kr, p_[6], adyn_, 2}, gn);
-            return true;
-        }
-        case 5: {
-            const KranpufferC4 p =
-                kombiC4Träger(n, T_, rad, R_, project::kranpuffer(w), w.starreführung, gm, gl, gn);
-            a_ = p.a;
-            fi7_ = p.fi7;
-            weg_ = p.weg;
-            return true;
-        }
-        case 6:
-            kombiC6Träger(i_, n, T_, rad, R_, w.fi5kr, katzen(), w.notverz, gn);
-            return true;
-        case 7:
-            kombiC7Träger(n, T_, rad, R_, w.fiL, gn);
-            return true;
-        default:
-            return false;
-    }
+    Trägerkombination k;
+    k.brücke = i_;
+    k.anzahlkatzen = anzahlkatzen();
+    k.daten = {katzen(), gammaN(), d_.antrieb.fi5kr, d_.basis.klassenfaktor};
+    k.antrieb = &d_.antrieb;
+    k.gesamtmasse = d_.summen.gesamtmasse;
+    k.gesamtlastmasse = d_.summen.gesamtlastmasse;
+    k.halle = halle();
+    k.prüflaststatisch = p_[5];
+    k.prüflastdynamisch = p_[6];
+    k.W = r_.rahmenmaxwert;
+    Kombinationsstand s{a1_, a_, adyn_, fi7_, weg_};
+    const bool ausgewertet = trägerkombination(g, c, k, T_, w_.rad, R_, s);
+    a_ = s.a;
+    adyn_ = s.adyn;
+    fi7_ = s.fi7;
+    weg_ = s.weg;
+    return ausgewertet;
 }
 
 void Nachweis::kombination(int16_t g, int16_t c) {
