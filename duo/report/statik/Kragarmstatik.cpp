@@ -273,24 +273,12 @@ void Kragarmnachweis::beschriftung(int16_t g, int16_t c, int r) {
 void Kragarmnachweis::zeilennachweis(int16_t g, int16_t c, int r) {
     auto& a = ausgabe();
     const project::Antriebswerte& w = d_.antrieb;
-    Legendenfaktoren f;
-    f.anzahlkatzen = d_.kran.anzahlkatzen;
-    const auto k = katzen();
-    for (std::size_t t = 0; t < k.size(); ++t) {
-        f.fi2[t] = k[t].fi2;
-        f.fi2c[t] = k[t].fi2c;
-        f.fi5ka[t] = k[t].fi5ka;
-    }
-    f.fi5kr = w.fi5kr;
-    f.fipos = d_.basis.klassenfaktor;
-    f.fiL = w.fiL;
+    Legendenfaktoren f = legendenfaktoren(katzen(), d_.kran.anzahlkatzen, w,
+                                          d_.basis.klassenfaktor, halle(), gammaN());
     f.fi7 = g_.fi7;
     f.accA = g_.d * (c == 1 ? w.acc : w.beschleunigung);
     f.accB = g_.d * (c == 1 ? g_.a1 : g_.a);
     f.accprobe = g_.adyn;
-    f.accnot = w.notverz;
-    f.hallenbetrieb = halle();
-    f.risikobeiwert = gammaN();
     faktorenlegende(g, c, f, 0);
 
     umbruch(250);
@@ -331,6 +319,7 @@ void Kragarmnachweis::zeilennachweis(int16_t g, int16_t c, int r) {
     project::vergleichsspannungausgabe1(v, grenzspannung, ziel);
     zeile();
     umbruch(250);
+    const auto k = katzen();
     const float katzLi = k.empty() ? 0.0f : k[0].katzLi;
     if (q < 10) {
         project::Stegnahtwerte n;

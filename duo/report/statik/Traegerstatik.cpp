@@ -278,24 +278,12 @@ void Nachweis::richtungszeile(int16_t g, int16_t c, int r) {
 
 void Nachweis::legende(int16_t g, int16_t c) {
     const project::Antriebswerte& w = d_.antrieb;
-    Legendenfaktoren f;
-    f.anzahlkatzen = anzahlkatzen();
-    const auto k = katzen();
-    for (std::size_t t = 0; t < k.size(); ++t) {
-        f.fi2[t] = k[t].fi2;
-        f.fi2c[t] = k[t].fi2c;
-        f.fi5ka[t] = k[t].fi5ka;
-    }
-    f.fi5kr = w.fi5kr;
-    f.fipos = d_.basis.klassenfaktor;
-    f.fiL = w.fiL;
+    Legendenfaktoren f = legendenfaktoren(katzen(), anzahlkatzen(), w, d_.basis.klassenfaktor,
+                                          halle(), gammaN());
     f.fi7 = fi7_;
     f.accA = vorzeichen_ * (c == 1 ? w.acc : w.beschleunigung);
     f.accB = vorzeichen_ * (c == 1 ? a1_ : a_);
     f.accprobe = adyn_;
-    f.accnot = w.notverz;
-    f.hallenbetrieb = halle();
-    f.risikobeiwert = gammaN();
     faktorenlegende(g, c, f, 0);
 }
 
