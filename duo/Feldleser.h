@@ -1,96 +1,12 @@
 #pragma once
-// Reading a girder file field by field, shared by the proofs' reader and the report's record
-// of the cross-section chapter. Plain C++.
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <optional>
-#include <string>
-
-#include "core/NumberFormat.h"
-#include "core/SeqText.h"
+// The double-girder readers take the shared girder-file reading under their own names.
+#include "project/Feldleser.h"
 
 namespace torvel::duo {
 
-inline std::string ohneLeerzeichen(const std::string& text) {
-    std::string ohne;
-    for (const char c : text)
-        if (c != ' ') ohne += c;
-    return ohne;
-}
-
-inline std::optional<float> zahlvon(const std::string& text) {
-    const auto wert = core::parseFileNumber(ohneLeerzeichen(text));
-    if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) return std::nullopt;
-    return static_cast<float>(*wert);
-}
-
-// Reads field by field. Strict, a missing field or a text where a number belongs ends the
-// read; after the date line of a plated file the failing step is skipped and reading goes
-// on.
-class Feldleser {
-  public:
-    explicit Feldleser(const std::filesystem::path& datei) : l_(datei), ok_(l_.isOpen()) {}
-    bool text(std::string& t) {
-        std::string feld;
-        if (!ok_ || !l_.readField(feld)) return fehler();
-        t = feld;
-        return true;
-    }
-    std::string text() {
-        std::string t;
-        text(t);
-        return t;
-    }
-    bool zahl(float& z) {
-        std::string feld;
-        if (!text(feld)) return false;
-        const auto wert = zahlvon(feld);
-        if (!wert) return fehler();
-        z = *wert;
-        return true;
-    }
-    float zahl() {
-        float z = 0;
-        zahl(z);
-        return z;
-    }
-    bool ganz(int16_t& n) {
-        float z = 0;
-        if (!zahl(z)) return false;
-        const double r = core::roundHalfEven(z);
-        if (r < -32768 || r > 32767) return fehler();
-        n = static_cast<int16_t>(r);
-        return true;
-    }
-    void überspringe(int n) {
-        for (int i = 0; i < n; ++i) text();
-    }
-    bool atEnd() const { return l_.atEnd(); }
-    // From here on a failing read leaves its value and reading goes on.
-    void nachsichtig() { nachsichtig_ = true; }
-    bool ok() const { return ok_; }
-
-  private:
-    bool fehler() {
-        if (!nachsichtig_) ok_ = false;
-        return false;
-    }
-    core::SeqReader l_;
-    bool ok_;
-    bool nachsichtig_ = false;
-};
-
-// dd.mm.yyyy with a day and month that exist, as yyyymmdd.
-inline std::optional<int32_t> datumzahl(const std::string& t) {
-    int d = 0, m = 0, y = 0;
-    char p1 = 0, p2 = 0;
-    if (std::sscanf(t.c_str(), "%d%c%d%c%d", &d, &p1, &m, &p2, &y) != 5 || p1 != '.' || p2 != '.')
-        return std::nullopt;
-    static constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 100 || y > 9999 || m < 1 || m > 12 || d < 1 || d > tage[m - 1]) return std::nullopt;
-    return y * 10000 + m * 100 + d;
-}
+using project::datumzahl;
+using project::Feldleser;
+using project::ohneLeerzeichen;
+using project::zahlvon;
 
 }  // namespace torvel::duo

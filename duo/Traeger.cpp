@@ -16,40 +16,14 @@ namespace {
 
 constexpr double dichte = 7.85, g = 9.81, grad = 0.0174533;
 
-// The engine's section values; the shear-centre pair always follows the angle, and a zs
-// that is not stored negative puts the shear centre in the centroid.
 void querschnittswerte(Feldleser& l, Trägerwerte& w) {
-    for (float* wert : {&w.afx, &w.afy, &w.afz, &w.ait, &w.aiy, &w.aiz, &w.ys, &w.zs, &w.apsi})
-        l.zahl(*wert);
-    float ysmp = w.ys, zsmp = std::abs(w.zs);
-    l.zahl(ysmp);
-    l.zahl(zsmp);
-    if (w.zs < 0) {
-        w.zs = -w.zs;
-        w.ysmp = ysmp;
-        w.zsmp = zsmp;
-    } else {
-        w.ysmp = w.ys;
-        w.zsmp = w.zs;
-    }
+    project::querschnittswerte(
+        l, {&w.afx, &w.afy, &w.afz, &w.ait, &w.aiy, &w.aiz, &w.ys, &w.zs, &w.apsi}, w.ysmp, w.zsmp);
 }
 
 void spannungspunkte(Feldleser& l, Trägerwerte& w) {
-    w.ehs.clear();
-    while (l.ok() && !l.atEnd()) {
-        std::array<float, 7> p{};
-        bool ganz = true;
-        for (float& wert : p) ganz = l.zahl(wert) && ganz;
-        if (!ganz) break;
-        w.ehs.push_back(p);
-    }
+    project::spannungspunkte(l, w.ehs);
     w.npu = static_cast<int16_t>(w.ehs.size());
-}
-
-// The rail list's area of rail "A" + size; 0 when the list lacks it.
-float schienenfläche(const fs::path& pathtext, float r) {
-    const auto werte = project::leseASchiene(pathtext, "A" + core::numberTextSingle(-r));
-    return werte ? project::schienenwert(*werte, 6) : 0.0f;
 }
 
 bool gewalzt(int c) { return c == 102 || c == 103 || c == 110; }
@@ -78,7 +52,8 @@ bool lesegewalzt(Feldleser& l, int c, const Trägerauftrag& a, Trägerwerte& w) 
     if (c != 103) l.ganz(w.flanschneigung);
     w.zwbieg = 0;
     if (c == 103 && r < 0)
-        w.mgwsch = static_cast<float>(schienenfläche(a.pathtext, r) * dichte * g / 1e6);
+        w.mgwsch =
+            static_cast<float>(project::listenschienenfläche(a.pathtext, r) * dichte * g / 1e6);
     w.steghöhe = w.Trägerhöhe - w.ogurtdicke - w.ugurtdicke;
     l.überspringe(5);
     querschnittswerte(l, w);
@@ -189,7 +164,8 @@ bool leseplattiert(Feldleser& l, int c, const Trägerauftrag& a, Trägerwerte& w
     }
     w.mgwsch = 0;
     if (f != 1 && c > 10) {
-        const double fläche = listenschiene ? schienenfläche(a.pathtext, r) : double{w.schho} * r;
+        const double fläche =
+            listenschiene ? project::listenschienenfläche(a.pathtext, r) : double{w.schho} * r;
         w.mgwsch = static_cast<float>(fläche * dichte * g / 1e6);
     }
     l.überspringe(5);

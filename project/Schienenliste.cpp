@@ -41,4 +41,9 @@ float schienenwert(const Schienenwerte& werte, int k) {
     return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
 }
 
+float listenschienenfläche(const std::filesystem::path& pathtext, float code) {
+    const auto werte = leseASchiene(pathtext, "A" + core::numberTextSingle(-code));
+    return werte ? schienenwert(*werte, 6) : 0.0f;
+}
+
 }  // namespace torvel::project

@@ -28,4 +28,8 @@ bool leseASchiene(const std::filesystem::path& pathtext, const std::string& atex
 // Value k as a number; 0 when it is not one.
 float schienenwert(const Schienenwerte& werte, int k);
 
+// The area in mm² (value 6) of the list's rail that a girder file stores as the negated
+// number of its name (-55 for "A55"); 0 when the list lacks it.
+float listenschienenfläche(const std::filesystem::path& pathtext, float code);
+
 }  // namespace torvel::project

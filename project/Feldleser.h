@@ -1,0 +1,146 @@
+#pragma once
+// Reading a girder file field by field, shared by the girder readers of both project programs
+// and the report's record of the cross-section chapter. Plain C++.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+
+namespace torvel::project {
+
+inline std::string ohneLeerzeichen(const std::string& text) {
+    std::string ohne;
+    for (const char c : text)
+        if (c != ' ') ohne += c;
+    return ohne;
+}
+
+inline std::optional<float> zahlvon(const std::string& text) {
+    const auto wert = core::parseFileNumber(ohneLeerzeichen(text));
+    if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) return std::nullopt;
+    return static_cast<float>(*wert);
+}
+
+// Reads field by field. Strict, a missing field or a text where a number belongs ends the
+// read; after the date line of a plated file the failing step is skipped and reading goes
+// on.
+class Feldleser {
+  public:
+    explicit Feldleser(const std::filesystem::path& datei) : l_(datei), ok_(l_.isOpen()) {}
+    // Over the bytes of a file already read.
+    explicit Feldleser(core::SeqReader leser) : l_(std::move(leser)), ok_(l_.isOpen()) {}
+    bool text(std::string& t) {
+        std::string feld;
+        if (!ok_) return fehler();
+        if (!l_.readField(feld)) {
+            ende_ = true;
+            return fehler();
+        }
+        t = feld;
+        return true;
+    }
+    std::string text() {
+        std::string t;
+        text(t);
+        return t;
+    }
+    bool zahl(float& z) {
+        std::string feld;
+        if (!text(feld)) return false;
+        const auto wert = zahlvon(feld);
+        if (!wert) return fehler();
+        z = *wert;
+        return true;
+    }
+    float zahl() {
+        float z = 0;
+        zahl(z);
+        return z;
+    }
+    bool ganz(int16_t& n) {
+        float z = 0;
+        if (!zahl(z)) return false;
+        const double r = core::roundHalfEven(z);
+        if (r < -32768 || r > 32767) return fehler();
+        n = static_cast<int16_t>(r);
+        return true;
+    }
+    void überspringe(int n) {
+        for (int i = 0; i < n; ++i) text();
+    }
+    bool atEnd() const { return l_.atEnd(); }
+    // From here on a failing read leaves its value and reading goes on.
+    void nachsichtig() { nachsichtig_ = true; }
+    bool ok() const { return ok_; }
+    // A read has met the end of the file.
+    bool endeerreicht() const { return ende_; }
+
+  private:
+    bool fehler() {
+        if (!nachsichtig_) ok_ = false;
+        return false;
+    }
+    core::SeqReader l_;
+    bool ok_;
+    bool nachsichtig_ = false;
+    bool ende_ = false;
+};
+
+// dd.mm.yyyy with a day and month that exist, as yyyymmdd.
+inline std::optional<int32_t> datumzahl(const std::string& t) {
+    int d = 0, m = 0, y = 0;
+    char p1 = 0, p2 = 0;
+    if (std::sscanf(t.c_str(), "%d%c%d%c%d", &d, &p1, &m, &p2, &y) != 5 || p1 != '.' || p2 != '.')
+        return std::nullopt;
+    static constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 100 || y > 9999 || m < 1 || m > 12 || d < 1 || d > tage[m - 1]) return std::nullopt;
+    return y * 10000 + m * 100 + d;
+}
+
+// The engine's nine section values A, AY, AZ, IT, IY, IZ, ys, zs, apsi and the shear centre.
+// The engine writes the shear-centre pair always; a zs not stored negative puts the shear
+// centre in the centroid.
+inline void querschnittswerte(Feldleser& l, const std::array<float*, 9>& werte, float& ysmp,
+                              float& zsmp) {
+    for (float* wert : werte) l.zahl(*wert);
+    float& ys = *werte[6];
+    float& zs = *werte[7];
+    float y = ys, z = std::abs(zs);
+    l.zahl(y);
+    l.zahl(z);
+    if (zs < 0) {
+        zs = -zs;
+        ysmp = y;
+        zsmp = z;
+    } else {
+        ysmp = ys;
+        zsmp = zs;
+    }
+}
+
+// The stress points to the end of the file, seven values each. False when a point is cut
+// short or holds no number, or when more than höchstzahl points follow; the points before
+// stay.
+inline bool spannungspunkte(Feldleser& l, std::vector<std::array<float, 7>>& ehs,
+                            std::size_t höchstzahl = SIZE_MAX) {
+    ehs.clear();
+    while (l.ok() && !l.atEnd()) {
+        if (ehs.size() >= höchstzahl) return false;
+        std::array<float, 7> p{};
+        bool ganz = true;
+        for (float& wert : p) ganz = l.zahl(wert) && ganz;
+        if (!ganz) return false;
+        ehs.push_back(p);
+    }
+    return l.ok();
+}
+
+}  // namespace torvel::project

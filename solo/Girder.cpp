@@ -1,0 +1,507 @@
+#include "solo/Girder.h"
+
+#include <cmath>
+
+#include "core/FileBytes.h"
+#include "core/FileLookup.h"
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "project/Feldleser.h"
+#include "project/Schienenliste.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+using project::Feldleser;
+
+namespace {
+
+constexpr double dichte = 7.85, g = 9.81, grad = 0.0174533;
+
+bool zwischen(int q, int von, int bis) { return q >= von && q <= bis; }
+// Codes whose bottom is half a rolled profile.
+bool halbprofil(int q) { return zwischen(q, 51, 59); }
+// Angle-trolley codes with a rolled-profile part.
+bool profilteilWK(int q) { return zwischen(q, 111, 119) || zwischen(q, 221, 229); }
+
+// A typed number with "," or "."; 0 for none.
+float zahl(const std::string& text) { return project::zahlvon(text).value_or(0); }
+
+std::string kommazupunkt(std::string text) {
+    if (text.empty()) return "0";
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
+}
+
+fs::path girderpfad(const fs::path& pathakt) {
+    return core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
+}
+
+// ------------------------------------------------------------------------------ reading
+
+// The engine input at the head of the file: code, angle and dimensions, the angle trolley's
+// web, rail and profile values, the stiffeners, the half profile; for the angle trolley also
+// its last two values (secondary flange width, diaphragm spacing).
+bool kopflesen(Feldleser& l, int16_t krantyp, Trägerdaten& d) {
+    if (!l.ganz(d.qtyp0)) return false;
+    const int code = d.qtyp0;
+    if (gewalztergirder(krantyp, d.qtyp0)) {
+        l.überspringe(1);
+        for (float* wert : {&d.trägerhöhe, &d.ogurtbreite, &d.stegdicke, &d.ogurtdicke})
+            l.zahl(*wert);
+        l.überspringe(1);
+        d.ugurtbreite = d.ogurtbreite;
+        d.ugurtdicke = d.ogurtdicke;
+        if (code == 110) {
+            l.überspringe(2);
+            l.zahl(d.ugurtbreite);
+            l.überspringe(1);
+            l.zahl(d.ugurtdicke);
+        }
+        d.steghöhe = d.trägerhöhe - d.ogurtdicke - d.ugurtdicke;
+        return l.ok();
+    }
+    for (float* wert : {&d.stegwinkel, &d.ogurtbreite, &d.ogurtdicke, &d.ugurtbreite, &d.ugurtdicke,
+                        &d.steghöhe, &d.stegdicke, &d.schottbreite})
+        l.zahl(*wert);
+    d.steg2höhe = d.steghöhe;
+    d.steg2dicke = d.stegdicke;
+    const bool wk = krantyp == 1;
+    if (wk) {
+        l.zahl(d.steg2dicke);
+        if (code > 200) l.zahl(d.steg2höhe);
+        l.ganz(d.schienemittragend);
+        // The rail dimensions and, below 200, the engine's constant 2.
+        l.überspringe((d.schienemittragend == 1 ? 4 : 2) - (code < 200 ? 1 : 0));
+        if (profilteilWK(code))
+            for (std::string& h : d.hwert) l.text(h);
+    }
+    int16_t n = 0;
+    l.ganz(n);
+    if (!l.ok() || n < 0 || n > static_cast<int16_t>(d.st0.size())) return false;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
+        for (float& wert : d.st0[j]) l.zahl(wert);
+    if (halbprofil(code)) {
+        l.zahl(d.hprofilhöhe);
+        l.zahl(d.hprofilsteg);
+        l.überspringe(1);
+    }
+    if (wk) {
+        l.überspringe(1);
+        l.zahl(d.schottabstand);
+    }
+    return l.ok();
+}
+
+// What the reader keeps of the page values beyond the outputs.
+struct Seitenrest {
+    float schottdicke = 0;
+    std::optional<float> hs;
+};
+
+std::string& werkstoffziel(Trägerdaten& d, int16_t krantyp, int16_t index) {
+    const bool wk = krantyp == 1;
+    switch (index) {
+        case 0:
+            return d.werkstoff[wk ? 1 : 0];
+        case 1:
+            return d.werkstoff[wk ? 0 : 1];
+        case 2:
+            return d.werkstoff[0];
+        case 3:
+            return d.werkstoff[1];
+        default:
+            return d.werkstoff[static_cast<std::size_t>(index - 2)];
+    }
+}
+
+void abmessunglesen(Feldleser& l, int16_t index, Trägerdaten& d, Seitenrest& r) {
+    switch (index) {
+        case 8:
+            l.zahl(r.schottdicke);
+            break;
+        case 9:
+            l.zahl(d.schottabstand);
+            break;
+        case 12:
+            l.zahl(d.amassog);
+            break;
+        case 13:
+            l.zahl(d.amassug);
+            break;
+        case 6:
+        case 15:
+            l.zahl(d.shmass);
+            break;
+        case 18:
+            r.hs = l.zahl();
+            break;
+        default:
+            l.überspringe(1);
+    }
+}
+
+bool seitenwertelesen(Feldleser& l, int16_t krantyp, Trägerdaten& d, Seitenrest& r) {
+    int16_t naht = 0;  // the weld value after the optional weld-material pair
+    for (const Girderzeile& z : seitenwerte(krantyp, d.qtyp0)) {
+        switch (z.feld) {
+            case Girderfeld::Abmessung:
+                abmessunglesen(l, z.index, d, r);
+                break;
+            case Girderfeld::Schienenwert:
+                l.zahl(z.index == 0 ? d.schienenhöhe : d.schienenbreite);
+                break;
+            case Girderfeld::QuMatCombo:
+                l.text(werkstoffziel(d, krantyp, z.index));
+                if (z.index == 2) d.werkstoff[1] = d.werkstoff[0];
+                break;
+            case Girderfeld::Nahtmaterial:
+                l.ganz(naht);
+                if (naht < 0) {
+                    l.zahl(d.fybrnaht);
+                    l.ganz(naht);
+                }
+                break;
+            case Girderfeld::doppelkehlnaht:
+                d.doppelkehlnaht = naht;
+                break;
+            case Girderfeld::ugurtnaht:
+                l.ganz(d.ugurtnaht);
+                break;
+            case Girderfeld::GammasmUG:
+                d.gammasmugwert = zahl(l.text());
+                break;
+            case Girderfeld::CheckParallelflansch:
+                l.ganz(d.parallelflansch);
+                break;
+            default:
+                l.überspringe(1);
+        }
+    }
+    return l.ok();
+}
+
+// Editor, girder name and date. A welded section's file from before the girder name holds
+// the date after the editor; with a name, what fails from the date on is passed over.
+bool nachspannlesen(Feldleser& l, const Trägerauftrag& a, Trägerdaten& d, bool gewalzt) {
+    if (gewalzt) {
+        l.überspringe(3);
+        return l.ok();
+    }
+    l.überspringe(1);
+    const std::string name = l.text();
+    if (!l.ok()) return false;
+    if (project::datumzahl(name)) return true;
+    d.Trägername = name;
+    const std::string datum = l.text();
+    if (!l.ok()) return false;
+    l.nachsichtig();
+    d.qudatum = project::datumzahl(datum) ? datum : a.heute;
+    return true;
+}
+
+// The engine's results: code and tangent, the section values, the five stiffener values into
+// the first places of the rows of st0, the stress points. A the area.
+bool ergebnislesen(Feldleser& l, Trägerdaten& d, float& A) {
+    l.überspringe(2);
+    float ay = 0, az = 0, iy = 0, iz = 0;
+    project::querschnittswerte(l, {&A, &ay, &az, &d.ait, &iy, &iz, &d.ys, &d.zs, &d.apsi}, d.ysmp,
+                               d.zsmp);
+    for (auto& zeile : d.st0) l.zahl(zeile[0]);
+    if (!l.ok() || l.endeerreicht()) return false;
+    return project::spannungspunkte(l, d.ehs, ehszeilen);
+}
+
+Trägerlesestand gewalztableiten(const Trägerauftrag& a, Trägerdaten& d, float A) {
+    d.stegwinkel = d.amassug = d.amassog = d.schottbreite = d.shmass = 0;
+    d.ugurtnaht = d.doppelkehlnaht = 0;
+    d.gammasmugwert = 1.0f;
+    d.npu = 6;
+    const double L = double{a.span} - a.ktrbreite;
+    if (L == 0) return Trägerlesestand::nullteiler;
+    const double m = A * L * dichte / 1e6;
+    d.metergewicht = m * g / L;
+    return Trägerlesestand::gelesen;
+}
+
+Trägerlesestand geschweißtableiten(const Trägerauftrag& a, Trägerdaten& d, float A,
+                                   const Seitenrest& r) {
+    d.npu = static_cast<int16_t>(d.ehs.size());
+    const bool wk = a.krantyp == 1;
+    const double L = double{a.span} - a.ktrbreite;
+    if (L == 0 || d.schottabstand == 0) return Trägerlesestand::nullteiler;
+    double fläche = A;
+    if (wk && d.schienemittragend == 0)
+        // A rail of the list is stored as its height and its negated size.
+        fläche += d.schienenbreite < 0 ? project::listenschienenfläche(a.pathtext, d.schienenbreite)
+                                       : double{d.schienenhöhe} * d.schienenbreite;
+    double m = fläche * L * dichte / 1e6;
+    double n = a.span / double{d.schottabstand};
+    if (a.krantyp == 2) n += 2;
+    const double alpha = d.stegwinkel * grad;
+    if (wk)
+        m += dichte * n * r.schottdicke * d.schottbreite * d.steg2höhe / 1e6;
+    else
+        m += dichte * n * r.schottdicke * (d.schottbreite + std::sin(alpha) * d.steghöhe) *
+             d.steghöhe / 1e6;
+    d.metergewicht = m * g / L;
+    if (wk) {
+        d.trägerhöhe = d.steg2höhe + d.ugurtdicke + d.ogurtdicke + d.schienenhöhe;
+        if (d.qtyp0 < 200 && r.hs) d.steg2höhe = *r.hs;
+    } else {
+        d.trägerhöhe =
+            static_cast<float>(std::cos(alpha) * d.steghöhe + d.ugurtdicke + d.ogurtdicke);
+    }
+    if (halbprofil(d.qtyp0)) d.trägerhöhe += d.hprofilhöhe - d.ugurtdicke;
+    return Trägerlesestand::gelesen;
+}
+
+// ------------------------------------------------------------------------------ writing
+
+bool leerodernull(const std::string& text) { return text.empty() || text == "0"; }
+
+// Message 22: implausible proportions of a welded box of crane types 0 and 2.
+bool plausibilitätswarnung(const Querschnittsseite& s) {
+    if (s.krantyp == 1 || gewalztergirder(s.krantyp, s.qtyp) || zwischen(s.qtyp, 50, 60))
+        return false;
+    const float bu = zahl(s.Abmessung[2]), tu = zahl(s.Abmessung[3]);
+    const float steg = zahl(s.Abmessung[5]), bs = zahl(s.Abmessung[7]);
+    // No bottom flange is as implausible as a bad ratio.
+    if (tu == 0) return true;
+    const float r = steg / tu;
+    return (bu - bs - 2 * steg) * 8 < bu || r < 0.15f || r > 0.8f || steg > 12;
+}
+
+// The angle trolley's rail: as typed for "A-Sch", else height and negated size from the list.
+std::string schienenwert(const Querschnittsseite& s, int16_t i, const fs::path& pathtext) {
+    if (s.ASchiene == "A-Sch" && s.qtyp > 10) return kommazupunkt(s.Abmessung[i == 0 ? 10 : 11]);
+    const auto werte = project::leseASchiene(pathtext, s.ASchiene);
+    if (!werte) return "0";
+    return core::numberTextSingle(i == 0 ? project::schienenwert(*werte, 3)
+                                         : -project::schienenwert(*werte, 0));
+}
+
+class Seitenschreiber {
+  public:
+    Seitenschreiber(core::SeqWriter& w, const Querschnittsseite& s, const fs::path& pathtext,
+                    Girderschreiben& e)
+        : w_(w), s_(s), pathtext_(pathtext), e_(e) {}
+
+    void schreibe(const Girderzeile& z) {
+        const auto text = [this](int16_t i) -> const std::string& {
+            return s_.Abmessung[static_cast<std::size_t>(i)];
+        };
+        switch (z.feld) {
+            case Girderfeld::Abmessung: {
+                const std::string wert =
+                    z.index == 6 && !s_.Abmessung6sichtbar ? "0" : text(z.index);
+                if (z.pflichtlabel >= 0 && leerodernull(wert)) fehlt(z.pflichtlabel);
+                w_.line(kommazupunkt(wert));
+                break;
+            }
+            case Girderfeld::Schienenwert:
+                w_.line(schienenwert(s_, z.index, pathtext_));
+                break;
+            case Girderfeld::QuMatCombo:
+                zitat(s_.QuMatCombo[static_cast<std::size_t>(z.index)]);
+                break;
+            case Girderfeld::Nahtmaterial: {
+                const std::string& wert = text(z.index);
+                if (wert == "0" || (wert.empty() && s_.v2025)) fehlt(z.pflichtlabel);
+                if (s_.v2025 && zahl(wert) != 235) {
+                    w_.line("-1");
+                    w_.line(kommazupunkt(wert));
+                }
+                break;
+            }
+            case Girderfeld::doppelkehlnaht:
+                ziffer(s_.doppelkehlnaht);
+                break;
+            case Girderfeld::ugurtnaht:
+                ziffer(s_.ugurtnaht);
+                break;
+            case Girderfeld::ComboUG:
+                zitat(s_.ComboUG);
+                break;
+            case Girderfeld::GammasmUG:
+                zitat(s_.GammasmUG);
+                break;
+            case Girderfeld::Combo1:
+                zitat(s_.Combo1[static_cast<std::size_t>(z.index)]);
+                break;
+            case Girderfeld::Profilname:
+                zitat(s_.Combo1[s_.Combo1[0] == "IPE" ? 6 : 1]);
+                break;
+            case Girderfeld::Trägername:
+                zitat(s_.Trägername);
+                break;
+            case Girderfeld::Typ:
+                zitat(s_.Typ);
+                break;
+            case Girderfeld::CheckParallelflansch:
+                ziffer(s_.CheckParallelflansch);
+                break;
+        }
+    }
+
+    void zitat(std::string_view t) {
+        w_.field(t);
+        w_.endRecord();
+    }
+
+  private:
+    void ziffer(bool wert) { w_.line(wert ? "1" : "0"); }
+    void fehlt(int16_t label) {
+        e_.vollständig = false;
+        e_.meldungen.push_back({16, label});
+    }
+
+    core::SeqWriter& w_;
+    const Querschnittsseite& s_;
+    const fs::path& pathtext_;
+    Girderschreiben& e_;
+};
+
+// The engine input of this section, whole and of the page's code.
+bool eingabepasst(const std::string& bytes, const Querschnittsseite& s) {
+    Feldleser l(core::SeqReader::fromBytes(bytes));
+    Trägerdaten probe;
+    return kopflesen(l, s.krantyp, probe) && probe.qtyp0 == s.qtyp && l.atEnd();
+}
+
+// The engine output's items, when it holds a whole result.
+std::optional<std::vector<std::string>> ergebnisfelder(const fs::path& datei) {
+    const auto bytes = core::readFileBytes(datei);
+    if (!bytes) return std::nullopt;
+    Feldleser l(core::SeqReader::fromBytes(*bytes));
+    Trägerdaten probe;
+    float A = 0;
+    if (!ergebnislesen(l, probe, A)) return std::nullopt;
+    core::SeqReader r = core::SeqReader::fromBytes(*bytes);
+    std::vector<std::string> felder;
+    for (std::string feld; r.readField(feld);) felder.push_back(feld);
+    return felder;
+}
+
+}  // namespace
+
+bool gewalztergirder(int16_t krantyp, int16_t qtyp) {
+    return krantyp != 1 && (qtyp == 102 || qtyp == 110);
+}
+
+std::vector<Girderzeile> seitenwerte(int16_t krantyp, int16_t qtyp) {
+    using F = Girderfeld;
+    const int q = qtyp;
+    std::vector<Girderzeile> z;
+    const auto plus = [&z](Girderzeile zeile, bool gilt = true) {
+        if (gilt) z.push_back(zeile);
+    };
+    if (gewalztergirder(krantyp, qtyp)) {
+        for (const F feld : {F::Combo1, F::Profilname, F::Trägername, F::Typ})
+            plus({feld, 0, true});
+        plus({F::QuMatCombo, 2, true});
+        plus({F::CheckParallelflansch, 0, true});
+        plus({F::QuMatCombo, 3, true}, q == 110);
+        return z;
+    }
+    const bool wk = krantyp == 1;
+    plus({F::Abmessung, 8, false, 8});
+    plus({F::Abmessung, 9, false, 9}, !wk);
+    plus({F::Abmessung, 12, false, 12});
+    plus({F::Abmessung, 13, false, 13});
+    plus({F::Abmessung, 15, false, 15}, !wk && !halbprofil(q));
+    plus({F::Abmessung, 6}, wk);
+    plus({F::Schienenwert, 0}, wk);
+    plus({F::Schienenwert, 1}, wk);
+    for (int16_t i : {0, 1}) plus({F::QuMatCombo, i, true});
+    for (int16_t i : {4, 5}) plus({F::QuMatCombo, i, true}, wk);
+    plus({F::Nahtmaterial, 21, false, 22});
+    plus({F::doppelkehlnaht, 0, true});
+    plus({F::ugurtnaht, 0, true});
+    const bool untergurt = !wk || q < 200;
+    plus({F::ComboUG, 0, true}, untergurt);
+    plus({F::GammasmUG, 0, true}, untergurt);
+    plus({F::Abmessung, 18, false, 18}, wk && q < 200);
+    for (int16_t i : {2, 3}) plus({F::Combo1, i, true}, halbprofil(q) || profilteilWK(q));
+    plus({F::QuMatCombo, 6, true}, profilteilWK(q));
+    return z;
+}
+
+std::optional<int16_t> Girderschreiben::fertig5() const {
+    if (stand != Stand::geschrieben) return std::nullopt;
+    return static_cast<int16_t>(vollständig ? -1 : 0);
+}
+
+Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben,
+                                const fs::path& pathtext, const Querschnittsseite& s) {
+    Girderschreiben e;
+    if (plausibilitätswarnung(s)) e.meldungen.push_back({22, -1});
+    const auto eingabe = core::readFileBytes(pathben / "Übergabe0.dat");
+    const auto ergebnis = ergebnisfelder(pathben / "Übergabe1.dat");
+    if (!eingabe || !ergebnis || !eingabepasst(*eingabe, s)) return e;
+
+    e.vollständig = true;
+    core::SeqWriter w(girderpfad(pathakt), core::SeqWriter::Mode::Atomic);
+    w.bytes(*eingabe);
+    if (!eingabe->empty() && eingabe->back() != '\n') w.bytes("\r\n");
+    Seitenschreiber seite(w, s, pathtext, e);
+    for (const Girderzeile& z : seitenwerte(s.krantyp, s.qtyp)) seite.schreibe(z);
+
+    w.line(core::encodeCommas(s.bearbeiter));
+    // A name with a comma or a quote stands in quotes, or it would read as two values.
+    if (s.Trägername.find_first_of(",\"") != std::string::npos)
+        seite.zitat(s.Trägername);
+    else
+        w.line(s.Trägername);
+    w.line(s.datum);
+    // Results too small to tell from rounding are written as 0.
+    for (const std::string& feld : *ergebnis) w.line(std::fabs(zahl(feld)) < 1e-9f ? "0" : feld);
+
+    if (w.close()) {
+        e.stand = Girderschreiben::Stand::geschrieben;
+    } else {
+        e.stand = Girderschreiben::Stand::nichtgeschrieben;
+        e.vollständig = false;
+        std::erase_if(e.meldungen, [](const Girdermeldung& m) { return m.nummer == 16; });
+    }
+    return e;
+}
+
+Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
+    const fs::path pfad = girderpfad(a.pathakt);
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) return Trägerlesestand::fehlt;
+    Feldleser l(pfad);
+    if (!l.ok()) return Trägerlesestand::fehlt;
+    if (!kopflesen(l, a.krantyp, d)) return Trägerlesestand::beschädigt;
+    const bool gewalzt = gewalztergirder(a.krantyp, d.qtyp0);
+    if (!gewalzt) {
+        d.fybrnaht = 235;
+        d.gammasmugwert = 0.95f;
+    }
+    Seitenrest rest;
+    float A = 0;
+    if (!seitenwertelesen(l, a.krantyp, d, rest) || !nachspannlesen(l, a, d, gewalzt) ||
+        !ergebnislesen(l, d, A))
+        return Trägerlesestand::beschädigt;
+    const Trägerlesestand stand =
+        gewalzt ? gewalztableiten(a, d, A) : geschweißtableiten(a, d, A, rest);
+    if (stand == Trägerlesestand::gelesen &&
+        !(std::isfinite(d.metergewicht) && std::isfinite(d.trägerhöhe)))
+        return Trägerlesestand::beschädigt;
+    return stand;
+}
+
+Freigang freigangprüfen(const Querschnittsseite& s, float q, int16_t o, float hwert1) {
+    const auto v = [&s](std::size_t i) { return zahl(s.Abmessung[i]); };
+    if (o == 0) return v(19) + v(10) + v(1) > q ? Freigang::meldung178 : Freigang::frei;
+    if (s.qtyp < 100 && (v(0) + v(7)) / 2 > q) return Freigang::meldung178;
+    if (s.qtyp > 100) {
+        if (s.Combo1[2].empty() || s.Combo1[3].empty()) return Freigang::profilfehlt;
+        if (hwert1 / 2 + v(0) > q) return Freigang::meldung178;
+    }
+    return Freigang::frei;
+}
+
+}  // namespace torvel::solo
