@@ -262,7 +262,7 @@ Trägerlesestand geschweißtableiten(const Trägerauftrag& a, Trägerdaten& d, f
 bool leerodernull(const std::string& text) { return text.empty() || text == "0"; }
 
 // Message 22: implausible proportions of a welded box of crane types 0 and 2.
-bool plausibilitätswarnung(const Querschnittsseite& s) {
+bool plausibilitätswarnung(const Girderseite& s) {
     if (s.krantyp == 1 || gewalztergirder(s.krantyp, s.qtyp) || zwischen(s.qtyp, 50, 60))
         return false;
     const float bu = zahl(s.Abmessung[2]), tu = zahl(s.Abmessung[3]);
@@ -274,7 +274,7 @@ bool plausibilitätswarnung(const Querschnittsseite& s) {
 }
 
 // The angle trolley's rail: as typed for "A-Sch", else height and negated size from the list.
-std::string schienenwert(const Querschnittsseite& s, int16_t i, const fs::path& pathtext) {
+std::string schienenwert(const Girderseite& s, int16_t i, const fs::path& pathtext) {
     if (s.ASchiene == "A-Sch" && s.qtyp > 10) return kommazupunkt(s.Abmessung[i == 0 ? 10 : 11]);
     const auto werte = project::leseASchiene(pathtext, s.ASchiene);
     if (!werte) return "0";
@@ -284,7 +284,7 @@ std::string schienenwert(const Querschnittsseite& s, int16_t i, const fs::path& 
 
 class Seitenschreiber {
   public:
-    Seitenschreiber(core::SeqWriter& w, const Querschnittsseite& s, const fs::path& pathtext,
+    Seitenschreiber(core::SeqWriter& w, const Girderseite& s, const fs::path& pathtext,
                     Girderschreiben& e)
         : w_(w), s_(s), pathtext_(pathtext), e_(e) {}
 
@@ -358,13 +358,13 @@ class Seitenschreiber {
     }
 
     core::SeqWriter& w_;
-    const Querschnittsseite& s_;
+    const Girderseite& s_;
     const fs::path& pathtext_;
     Girderschreiben& e_;
 };
 
 // The engine input of this section, whole and of the page's code.
-bool eingabepasst(const std::string& bytes, const Querschnittsseite& s) {
+bool eingabepasst(const std::string& bytes, const Girderseite& s) {
     Feldleser l(core::SeqReader::fromBytes(bytes));
     Trägerdaten probe;
     return kopflesen(l, s.krantyp, probe) && probe.qtyp0 == s.qtyp && l.atEnd();
@@ -434,7 +434,7 @@ std::optional<int16_t> Girderschreiben::fertig5() const {
 }
 
 Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben,
-                                const fs::path& pathtext, const Querschnittsseite& s) {
+                                const fs::path& pathtext, const Girderseite& s) {
     Girderschreiben e;
     if (plausibilitätswarnung(s)) e.meldungen.push_back({22, -1});
     const auto eingabe = core::readFileBytes(pathben / "Übergabe0.dat");
@@ -493,7 +493,7 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     return stand;
 }
 
-Freigang freigangprüfen(const Querschnittsseite& s, float q, int16_t o, float hwert1) {
+Freigang freigangprüfen(const Girderseite& s, float q, int16_t o, float hwert1) {
     const auto v = [&s](std::size_t i) { return zahl(s.Abmessung[i]); };
     if (o == 0) return v(19) + v(10) + v(1) > q ? Freigang::meldung178 : Freigang::frei;
     if (s.qtyp < 100 && (v(0) + v(7)) / 2 > q) return Freigang::meldung178;

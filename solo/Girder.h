@@ -15,7 +15,7 @@
 namespace torvel::solo {
 
 // The cross-section page as its controls hold it: texts as typed.
-struct Querschnittsseite {
+struct Girderseite {
     int16_t krantyp = 0;  // 0 underslung trolley, 1 angle trolley, 2 suspension crane
     int16_t qtyp = 0;
     std::array<std::string, 22> Abmessung;
@@ -87,7 +87,7 @@ struct Girderschreiben {
 // keeps the old one. pathtext holds the rail list.
 Girderschreiben girderschreiben(const std::filesystem::path& pathakt,
                                 const std::filesystem::path& pathben,
-                                const std::filesystem::path& pathtext, const Querschnittsseite& s);
+                                const std::filesystem::path& pathtext, const Girderseite& s);
 
 inline constexpr std::size_t ehszeilen = 17;  // stress points the engine writes at most
 
@@ -145,6 +145,6 @@ enum class Freigang {
     meldung178,   // beyond the buffer stop: a warning, the sheet follows
     profilfehlt,  // message 16 with "H-Prof.": no sheet
 };
-Freigang freigangprüfen(const Querschnittsseite& s, float q, int16_t o, float hwert1);
+Freigang freigangprüfen(const Girderseite& s, float q, int16_t o, float hwert1);
 
 }  // namespace torvel::solo

@@ -33,3 +33,5 @@
 101,"The file is incomplete or damaged:"
 140,"The sum of the shares is less than 100 %."
 262,"The smaller span deletes the trolley paths and the masses of the crane data. Continue?"
+22,"The cross-section proportions are unusual (diaphragm width, web to bottom flange thickness). Please check."
+178,"The cross-section reaches beyond the buffer-stop dimension of the trolley. Please check the clearance."

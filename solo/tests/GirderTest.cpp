@@ -33,8 +33,8 @@ const std::string heb300ug =
     zeilentext({"110", "0", "300", "300", "11", "19", "27", "12", "200", "100", "5.6", "8.5"});
 
 // Type 0 box page: diaphragms 6 thick every 1500, welds 4 and 4,5, Shmass 100.
-Querschnittsseite kastenseite() {
-    Querschnittsseite s;
+Girderseite kastenseite() {
+    Girderseite s;
     s.krantyp = 0;
     s.qtyp = 1;
     s.Abmessung = {"300", "12", "300", "12", "800", "6", "0", "280", "6", "1500", "",
@@ -49,8 +49,8 @@ Querschnittsseite kastenseite() {
     return s;
 }
 
-Querschnittsseite winkelseite() {
-    Querschnittsseite s = kastenseite();
+Girderseite winkelseite() {
+    Girderseite s = kastenseite();
     s.krantyp = 1;
     s.qtyp = 11;
     s.Abmessung = {"400", "15", "400", "15", "700", "8", "3", "250", "8", "2000", "",
@@ -64,8 +64,8 @@ Querschnittsseite winkelseite() {
     return s;
 }
 
-Querschnittsseite walzseite(int16_t qtyp) {
-    Querschnittsseite s;
+Girderseite walzseite(int16_t qtyp) {
+    Girderseite s;
     s.qtyp = qtyp;
     s.Combo1[0] = "HEB";
     s.Combo1[1] = "300";
@@ -94,7 +94,7 @@ class Girder : public ::testing::Test {
         schreibe(ben / "Übergabe1.dat", zeilentext(ergebnis));
         return ergebnis;
     }
-    Girderschreiben schreibegirder(const Querschnittsseite& s) const {
+    Girderschreiben schreibegirder(const Girderseite& s) const {
         return girderschreiben(akt, ben, texte, s);
     }
     Trägerlesestand lese(Trägerdaten& d, int16_t krantyp, float span = 15000,
@@ -252,7 +252,7 @@ TEST_F(Girder, RolledProfilesFromRealRuns) {
     };
     for (const auto& f : fälle) {
         const auto ergebnis = rechne(f.übergabe0);
-        Querschnittsseite s = walzseite(f.qtyp);
+        Girderseite s = walzseite(f.qtyp);
         s.Combo1[0] = f.serie;
         s.Combo1[6] = "400";  // the IPE list's size
         ASSERT_EQ(schreibegirder(s).stand, Girderschreiben::Stand::geschrieben) << f.qtyp;
@@ -288,6 +288,40 @@ TEST_F(Girder, RolledProfilesFromRealRuns) {
     }
 }
 
+TEST_F(Girder, BoxOnAHalfProfileWithAStiffener) {
+    // Code 52: top flange 400 x 12, webs 700 x 6, 260 apart, on a HEB 300 (flange 300 x 19,
+    // H 300, S 11, R 27); stiffener 1 at 30 % with legs 80 and 60, 8 thick.
+    const std::string kasten52 = zeilentext({"52", "0", "400", "12", "300", "19", "700", "6", "260",
+                                             "1", "1", "30", "80", "60", "8", "300", "11", "27"});
+    const auto ergebnis = rechne(kasten52);
+    Girderseite s = kastenseite();
+    s.qtyp = 52;
+    s.Combo1[2] = "HEB";
+    s.Combo1[3] = "300";
+    s.Abmessung[15] = "";  // not stored for a half profile
+    const Girderschreiben e = schreibegirder(s);
+    ASSERT_EQ(e.stand, Girderschreiben::Stand::geschrieben);
+    EXPECT_TRUE(e.meldungen.empty());  // no proportion warning from 50 to 60
+    EXPECT_EQ(lies(akt / "Girder"),
+              kasten52 +
+                  zeilentext({"6", "1500", "4", "4.5", "\"S355J2 , EN 10025-2\"", "\"S355J2+N\"",
+                              "1", "0", "\"Z35/Z25 (EN10164)\"", "\"1.0\"", "\"HEB\"", "\"300\"",
+                              "Meier?? Hans", "HT 1", "17.12.2026"}) +
+                  zeilentext(ergebniszeilen(ergebnis)));
+
+    Trägerdaten d;
+    ASSERT_EQ(lese(d, 0), Trägerlesestand::gelesen);
+    // The stiffener's row with the engine's stiffener value in its first place.
+    EXPECT_EQ(d.st0[0], (std::array<float, 5>{std::stof(ergebnis[13]), 30, 80, 60, 8}));
+    EXPECT_FLOAT_EQ(d.hprofilhöhe, 300);
+    EXPECT_FLOAT_EQ(d.hprofilsteg, 11);
+    // The profile replaces the bottom flange: 700 + 19 + 12 + 300 - 19.
+    EXPECT_FLOAT_EQ(d.trägerhöhe, 1012);
+    // 10 diaphragms 6 x 260 x 700 on L = 14800: 7.85 x 10 x 6 x 260 x 700 / 1e6 = 85.722 kg.
+    const double A = std::stod(ergebnis[2]);
+    EXPECT_NEAR(d.metergewicht, (A * 14800 * 7.85 / 1e6 + 85.722) * 9.81 / 14800, 1e-6);
+}
+
 TEST_F(Girder, ResultsBelowOneBillionthAreWrittenAsZero) {
     auto ergebnis = rechne(kasten1);
     // AY, AZ and IY replaced.
@@ -321,7 +355,7 @@ TEST_F(Girder, EmptyOrZeroRequiredValuesAreReportedAndWrittenAsZero) {
     };
     for (const auto& f : fälle) {
         if (f.krantyp == 1) rechne(winkel11);
-        Querschnittsseite s = f.krantyp == 1 ? winkelseite() : kastenseite();
+        Girderseite s = f.krantyp == 1 ? winkelseite() : kastenseite();
         s.v2025 = f.v2025;
         for (const auto& [i, text] : f.eingaben) s.Abmessung[static_cast<std::size_t>(i)] = text;
         const Girderschreiben e = schreibegirder(s);
@@ -333,7 +367,7 @@ TEST_F(Girder, EmptyOrZeroRequiredValuesAreReportedAndWrittenAsZero) {
         EXPECT_EQ(e.fertig5(), f.meldungen.empty() ? -1 : 0);
     }
     // The empty diaphragm thickness stands as 0 in its line.
-    Querschnittsseite s = kastenseite();
+    Girderseite s = kastenseite();
     s.Abmessung[8] = "";
     rechne(kasten1);
     schreibegirder(s);
@@ -354,7 +388,7 @@ TEST_F(Girder, WeldMaterialLinesByEdition) {
         {false, "355", {"\"S355J2+N\"", "1"}, 235},
     };
     for (const auto& f : fälle) {
-        Querschnittsseite s = kastenseite();
+        Girderseite s = kastenseite();
         s.v2025 = f.v2025;
         s.Abmessung[21] = f.fy;
         ASSERT_EQ(schreibegirder(s).stand, Girderschreiben::Stand::geschrieben);
@@ -409,7 +443,7 @@ TEST_F(Girder, BadEngineFilesOrAFolderThatRefusesWriteNothing) {
     rechne(kasten1);
     fs::remove(akt / "Girder");
     fs::create_directory(akt / "Girder");
-    Querschnittsseite s = kastenseite();
+    Girderseite s = kastenseite();
     s.Abmessung[8] = "";
     const Girderschreiben e = schreibegirder(s);
     EXPECT_EQ(e.stand, Girderschreiben::Stand::nichtgeschrieben);
@@ -421,7 +455,7 @@ TEST_F(Girder, BadEngineFilesOrAFolderThatRefusesWriteNothing) {
 
 TEST_F(Girder, AGirderNameWithACommaReadsBackWhole) {
     rechne(kasten1);
-    Querschnittsseite s = kastenseite();
+    Girderseite s = kastenseite();
     s.Trägername = "HT 1, Halle 2";
     ASSERT_EQ(schreibegirder(s).stand, Girderschreiben::Stand::geschrieben);
     EXPECT_EQ(girderzeilen()[22], "\"HT 1, Halle 2\"");
@@ -534,7 +568,7 @@ TEST_F(Girder, MissingShortOrImpossibleGirderFilesAreFailures) {
 }
 
 TEST(Girderfreigang, ClearanceOfAnAngleTrolleyGirderAgainstTheBufferStop) {
-    Querschnittsseite s;
+    Girderseite s;
     s.krantyp = 1;
     // Top flange 400 x 15, diaphragm 250: half of 650 is 325; web 2 600 + rail 65 + 15 = 680.
     s.Abmessung[0] = "400";
