@@ -203,6 +203,24 @@ TEST_F(Girder, AngleTrolleyWithTheListRailA55FromARealRun) {
                                                     "17.12.2026"}) +
                                         zeilentext(ergebniszeilen(ergebnis)));
 
+    // The rail lines by the rail list's choice: the flat rail as typed, a rail the list lacks
+    // as two zeros.
+    const struct {
+        std::string schiene, hoch, breit, a, b;
+    } schienen[] = {{"A-Sch", "30,5", "50", "30.5", "50"}, {"A999", "30", "50", "0", "0"}};
+    const std::string mitA55 = lies(akt / "Girder");
+    for (const auto& f : schienen) {
+        Girderseite s = winkelseite();
+        s.ASchiene = f.schiene;
+        s.Abmessung[10] = f.hoch;
+        s.Abmessung[11] = f.breit;
+        ASSERT_EQ(schreibegirder(s).stand, Girderschreiben::Stand::geschrieben) << f.schiene;
+        const auto datei = girderzeilen();
+        EXPECT_EQ(datei[15 + 4], f.a) << f.schiene;
+        EXPECT_EQ(datei[15 + 5], f.b) << f.schiene;
+    }
+    schreibe(akt / "Girder", mitA55);
+
     // The rail not acting, a rail of the list by its area, a flat rail by its dimensions.
     const struct {
         std::string höhe, breite;
