@@ -253,6 +253,43 @@ TEST_F(Girder, AngleTrolleyWithTheListRailA55FromARealRun) {
     }
 }
 
+TEST_F(Girder, TwoCellAngleTrolleyGirderWithAnActingRail) {
+    // Code 211: flanges 500 x 15, web 1 800 x 8, web 2 600 x 10, 300 apart; rail 50 x 30 acting,
+    // second rail 60 x 40, no stiffener, diaphragms every 2500.
+    const std::string zelle211 =
+        zeilentext({"211", "0", "500", "15", "500", "15", "800", "8", "300", "10", "600", "1", "50",
+                    "30", "60", "40", "0", "50", "2500"});
+    const auto ergebnis = rechne(zelle211);
+    Girderseite s = winkelseite();
+    s.qtyp = 211;
+    s.ASchiene = "A-Sch";
+    s.Abmessung[10] = "30";
+    s.Abmessung[11] = "50";
+    ASSERT_EQ(schreibegirder(s).stand, Girderschreiben::Stand::geschrieben);
+    // Above 200 neither the bottom-flange quality nor Shmass is stored.
+    EXPECT_EQ(lies(akt / "Girder"),
+              zelle211 +
+                  zeilentext({"8", "5", "5", "0", "30", "50", "\"S355 TU\"", "\"S355 TO\"",
+                              "\"S235 TS1\"", "\"S235 TS2\"", "-1", "355", "0", "1", "Meier?? Hans",
+                              "HT 1", "17.12.2026"}) +
+                  zeilentext(ergebniszeilen(ergebnis)));
+
+    Trägerdaten d;
+    ASSERT_EQ(lese(d, 1), Trägerlesestand::gelesen);
+    // A = 2 x 500 x 15 + 800 x 8 + 600 x 10 + 50 x 30 + 60 x 40 = 31300 with the acting rail.
+    EXPECT_NEAR(std::stod(ergebnis[2]), 31300, 0.5);
+    // The acting rail adds nothing more; 15000 / 2500 = 6 diaphragms 8 x 300 x 600 (web 2):
+    // 7.85 x 6 x 8 x 300 x 600 / 1e6 = 67.824 kg.
+    EXPECT_NEAR(d.metergewicht, (31300.0 * 14800 * 7.85 / 1e6 + 67.824) * 9.81 / 14800, 1e-5);
+    EXPECT_FLOAT_EQ(d.trägerhöhe, 600 + 15 + 15 + 30);
+    EXPECT_FLOAT_EQ(d.steg2höhe, 600);
+    EXPECT_FLOAT_EQ(d.steg2dicke, 10);
+    EXPECT_EQ(d.schienemittragend, 1);
+    EXPECT_FLOAT_EQ(d.schottabstand, 2500);
+    EXPECT_FLOAT_EQ(d.gammasmugwert, 0.95f);
+    EXPECT_FLOAT_EQ(d.fybrnaht, 355);
+}
+
 TEST_F(Girder, RolledProfilesFromRealRuns) {
     // Areas by hand: 2 B T + (H - 2 T) S + (4 - pi) R²; the metre weight A x 7.85 x 9.81 / 1e6.
     const double aipe = 2 * 180 * 13.5 + 373 * 8.6 + (4 - M_PI) * 21 * 21;  // 8446.4
