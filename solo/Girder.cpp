@@ -289,60 +289,15 @@ class Seitenschreiber {
         : w_(w), s_(s), pathtext_(pathtext), e_(e) {}
 
     void schreibe(const Girderzeile& z) {
-        const auto text = [this](int16_t i) -> const std::string& {
-            return s_.Abmessung[static_cast<std::size_t>(i)];
-        };
-        switch (z.feld) {
-            case Girderfeld::Abmessung: {
-                const std::string wert =
-                    z.index == 6 && !s_.Abmessung6sichtbar ? "0" : text(z.index);
-                if (z.pflichtlabel >= 0 && leerodernull(wert)) fehlt(z.pflichtlabel);
-                w_.line(kommazupunkt(wert));
-                break;
-            }
-            case Girderfeld::Schienenwert:
-                w_.line(schienenwert(s_, z.index, pathtext_));
-                break;
-            case Girderfeld::QuMatCombo:
-                zitat(s_.QuMatCombo[static_cast<std::size_t>(z.index)]);
-                break;
-            case Girderfeld::Nahtmaterial: {
-                const std::string& wert = text(z.index);
-                if (wert == "0" || (wert.empty() && s_.v2025)) fehlt(z.pflichtlabel);
-                if (s_.v2025 && zahl(wert) != 235) {
-                    w_.line("-1");
-                    w_.line(kommazupunkt(wert));
-                }
-                break;
-            }
-            case Girderfeld::doppelkehlnaht:
-                ziffer(s_.doppelkehlnaht);
-                break;
-            case Girderfeld::ugurtnaht:
-                ziffer(s_.ugurtnaht);
-                break;
-            case Girderfeld::ComboUG:
-                zitat(s_.ComboUG);
-                break;
-            case Girderfeld::GammasmUG:
-                zitat(s_.GammasmUG);
-                break;
-            case Girderfeld::Combo1:
-                zitat(s_.Combo1[static_cast<std::size_t>(z.index)]);
-                break;
-            case Girderfeld::Profilname:
-                zitat(s_.Combo1[s_.Combo1[0] == "IPE" ? 6 : 1]);
-                break;
-            case Girderfeld::Trägername:
-                zitat(s_.Trägername);
-                break;
-            case Girderfeld::Typ:
-                zitat(s_.Typ);
-                break;
-            case Girderfeld::CheckParallelflansch:
-                ziffer(s_.CheckParallelflansch);
-                break;
+        if (z.feld == Girderfeld::Nahtmaterial) {
+            nahtmaterial(z);
+            return;
         }
+        const std::string wert = text(z);
+        if (z.zitiert)
+            zitat(wert);
+        else
+            w_.line(wert);
     }
 
     void zitat(std::string_view t) {
@@ -351,7 +306,54 @@ class Seitenschreiber {
     }
 
   private:
-    void ziffer(bool wert) { w_.line(wert ? "1" : "0"); }
+    // The value of a line as the file holds it; numbers typed with "," get a ".".
+    std::string text(const Girderzeile& z) {
+        const auto i = static_cast<std::size_t>(z.index);
+        const auto ziffer = [](bool wert) { return std::string(wert ? "1" : "0"); };
+        switch (z.feld) {
+            case Girderfeld::Abmessung: {
+                const std::string wert = i == 6 && !s_.Abmessung6sichtbar ? "0" : s_.Abmessung[i];
+                if (z.pflichtlabel >= 0 && leerodernull(wert)) fehlt(z.pflichtlabel);
+                return kommazupunkt(wert);
+            }
+            case Girderfeld::Schienenwert:
+                return schienenwert(s_, z.index, pathtext_);
+            case Girderfeld::QuMatCombo:
+                return s_.QuMatCombo[i];
+            case Girderfeld::doppelkehlnaht:
+                return ziffer(s_.doppelkehlnaht);
+            case Girderfeld::ugurtnaht:
+                return ziffer(s_.ugurtnaht);
+            case Girderfeld::ComboUG:
+                return s_.ComboUG;
+            case Girderfeld::GammasmUG:
+                return s_.GammasmUG;
+            case Girderfeld::Combo1:
+                return s_.Combo1[i];
+            case Girderfeld::Profilname:
+                return s_.Combo1[s_.Combo1[0] == "IPE" ? 6 : 1];
+            case Girderfeld::Trägername:
+                return s_.Trägername;
+            case Girderfeld::Typ:
+                return s_.Typ;
+            case Girderfeld::CheckParallelflansch:
+                return ziffer(s_.CheckParallelflansch);
+            case Girderfeld::Nahtmaterial:
+                break;
+        }
+        return {};
+    }
+
+    // Checked with either edition; stored after the marker -1 only when it matters.
+    void nahtmaterial(const Girderzeile& z) {
+        const std::string& wert = s_.Abmessung[static_cast<std::size_t>(z.index)];
+        if (wert == "0" || (wert.empty() && s_.v2025)) fehlt(z.pflichtlabel);
+        if (s_.v2025 && zahl(wert) != 235) {
+            w_.line("-1");
+            w_.line(kommazupunkt(wert));
+        }
+    }
+
     void fehlt(int16_t label) {
         e_.vollständig = false;
         e_.meldungen.push_back({16, label});
@@ -401,7 +403,7 @@ std::vector<Girderzeile> seitenwerte(int16_t krantyp, int16_t qtyp) {
         for (const F feld : {F::Combo1, F::Profilname, F::Trägername, F::Typ})
             plus({feld, 0, true});
         plus({F::QuMatCombo, 2, true});
-        plus({F::CheckParallelflansch, 0, true});
+        plus({F::CheckParallelflansch});
         plus({F::QuMatCombo, 3, true}, q == 110);
         return z;
     }
@@ -417,8 +419,8 @@ std::vector<Girderzeile> seitenwerte(int16_t krantyp, int16_t qtyp) {
     for (int16_t i : {0, 1}) plus({F::QuMatCombo, i, true});
     for (int16_t i : {4, 5}) plus({F::QuMatCombo, i, true}, wk);
     plus({F::Nahtmaterial, 21, false, 22});
-    plus({F::doppelkehlnaht, 0, true});
-    plus({F::ugurtnaht, 0, true});
+    plus({F::doppelkehlnaht});
+    plus({F::ugurtnaht});
     const bool untergurt = !wk || q < 200;
     plus({F::ComboUG, 0, true}, untergurt);
     plus({F::GammasmUG, 0, true}, untergurt);

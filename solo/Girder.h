@@ -51,7 +51,7 @@ enum class Girderfeld {
 struct Girderzeile {
     Girderfeld feld;
     int16_t index = 0;
-    bool zitiert = false;  // written in quotes (texts) or as digits (check boxes)
+    bool zitiert = false;  // a text in quotes; numbers and check boxes bare
     // Empty or "0" is reported with message 16 and the caption of Abmessungslabel(pflichtlabel).
     int16_t pflichtlabel = -1;
 };
