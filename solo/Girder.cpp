@@ -116,30 +116,19 @@ std::string& werkstoffziel(Trägerdaten& d, int16_t krantyp, int16_t index) {
     }
 }
 
+// Where the reader puts Abmessung(index); Shmass is Abmessung(15), for angle trolleys the
+// effective weld Abmessung(6).
 void abmessunglesen(Feldleser& l, int16_t index, Trägerdaten& d, Seitenrest& r) {
-    switch (index) {
-        case 8:
-            l.zahl(r.schottdicke);
-            break;
-        case 9:
-            l.zahl(d.schottabstand);
-            break;
-        case 12:
-            l.zahl(d.amassog);
-            break;
-        case 13:
-            l.zahl(d.amassug);
-            break;
-        case 6:
-        case 15:
-            l.zahl(d.shmass);
-            break;
-        case 18:
-            r.hs = l.zahl();
-            break;
-        default:
-            l.überspringe(1);
+    if (index == 18) {
+        r.hs = l.zahl();
+        return;
     }
+    float* const ziel = index == 8    ? &r.schottdicke
+                        : index == 9  ? &d.schottabstand
+                        : index == 12 ? &d.amassog
+                        : index == 13 ? &d.amassug
+                                      : &d.shmass;
+    l.zahl(*ziel);
 }
 
 bool seitenwertelesen(Feldleser& l, int16_t krantyp, Trägerdaten& d, Seitenrest& r) {
