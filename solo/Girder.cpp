@@ -476,11 +476,18 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     if (!seitenwertelesen(l, a.krantyp, d, rest) || !nachspannlesen(l, a, d, gewalzt) ||
         !ergebnislesen(l, d, A))
         return Trägerlesestand::beschädigt;
+    const double metergewicht = d.metergewicht;
+    const float trägerhöhe = d.trägerhöhe, steg2höhe = d.steg2höhe;
     const Trägerlesestand stand =
         gewalzt ? gewalztableiten(a, d, A) : geschweißtableiten(a, d, A, rest);
     if (stand == Trägerlesestand::gelesen &&
-        !(std::isfinite(d.metergewicht) && std::isfinite(d.trägerhöhe)))
+        !(std::isfinite(d.metergewicht) && std::isfinite(d.trägerhöhe))) {
+        // Numbers too large for a weight mark a damaged file: no derived value is kept.
+        d.metergewicht = metergewicht;
+        d.trägerhöhe = trägerhöhe;
+        d.steg2höhe = steg2höhe;
         return Trägerlesestand::beschädigt;
+    }
     return stand;
 }
 

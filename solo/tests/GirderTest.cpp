@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Engine.h"
@@ -580,6 +581,8 @@ TEST_F(Girder, MissingShortOrImpossibleGirderFilesAreFailures) {
     sechsSteifen[9] = "6";
     auto ohneAbstand = gut;
     ohneAbstand[11] = "0";
+    auto riesig = gut;  // flanges whose sum no height can hold
+    riesig[3] = riesig[5] = "3.4E38";
     const struct {
         const char* fall;
         std::string datei;
@@ -593,6 +596,7 @@ TEST_F(Girder, MissingShortOrImpossibleGirderFilesAreFailures) {
         {"18 stress points", zeilentext(punkt18), 200, Trägerlesestand::beschädigt},
         {"six stiffeners", zeilentext(sechsSteifen), 200, Trägerlesestand::beschädigt},
         {"a text for a dimension", "1\r\n0\r\n\"breit\"\r\n", 200, Trägerlesestand::beschädigt},
+        {"flanges beyond any height", zeilentext(riesig), 200, Trägerlesestand::beschädigt},
         {"diaphragm spacing 0", zeilentext(ohneAbstand), 200, Trägerlesestand::nullteiler},
         {"end carriage as wide as the span", zeilentext(gut), 15000, Trägerlesestand::nullteiler},
     };
@@ -620,6 +624,24 @@ TEST_F(Girder, MissingShortOrImpossibleGirderFilesAreFailures) {
     EXPECT_NEAR(w.metergewicht, 1.14803, 5e-6);
     ASSERT_EQ(schreibegirder(walzseite(102)).stand, Girderschreiben::Stand::geschrieben);
     EXPECT_EQ(std::distance(fs::directory_iterator(akt), fs::directory_iterator()), 1);
+}
+
+TEST_F(Girder, DamagedFilesGiveAFailureOrFiniteValuesNeverACrash) {
+    rechne(winkel11);
+    ASSERT_EQ(schreibegirder(winkelseite()).stand, Girderschreiben::Stand::geschrieben);
+    const std::string gut = lies(akt / "Girder");
+    core::test::Mutator m(3710);
+    for (int i = 0; i < 300; ++i) {
+        schreibe(akt / "Girder", m.mutate(gut));
+        Trägerdaten d;
+        d.metergewicht = 42;
+        const Trägerlesestand stand = lese(d, 1);
+        EXPECT_LE(d.ehs.size(), ehszeilen) << i;
+        if (stand == Trägerlesestand::gelesen)
+            EXPECT_TRUE(std::isfinite(d.metergewicht) && std::isfinite(d.trägerhöhe)) << i;
+        else
+            EXPECT_EQ(d.metergewicht, 42) << i;
+    }
 }
 
 TEST(Girderfreigang, ClearanceOfAnAngleTrolleyGirderAgainstTheBufferStop) {
