@@ -27,7 +27,7 @@ using platform::test::textsOf;
 
 constexpr int w1 = 5, w2 = 10, w3 = 15, w4 = 20;
 
-class KranplanTest : public project::test::Druckprobe {
+class SoloKranplanTest : public project::test::Druckprobe {
   protected:
     // The plan of crane type 0 to 2.
     void zeichne(int16_t typ, int16_t katzen, int16_t anschluss = 0, bool hkorrektur = false,
@@ -38,7 +38,7 @@ class KranplanTest : public project::test::Druckprobe {
     int anzahl(const std::string& t) const { return static_cast<int>(textsOf(*r, t).size()); }
 };
 
-TEST_F(KranplanTest, TrolleyCountDrawsT1AlwaysT2FromTwoAndT3OnlyWithThree) {
+TEST_F(SoloKranplanTest, TrolleyCountDrawsT1AlwaysT2FromTwoAndT3OnlyWithThree) {
     // Per crane type: left edge of trolley 1, its box (top, bottom) and the top of its label.
     struct Form {
         int16_t typ;
@@ -67,7 +67,7 @@ TEST_F(KranplanTest, TrolleyCountDrawsT1AlwaysT2FromTwoAndT3OnlyWithThree) {
         }
 }
 
-TEST_F(KranplanTest, ConnectionTypePlacesTheGirderEndTheAxesAndTheBufferLabel) {
+TEST_F(SoloKranplanTest, ConnectionTypePlacesTheGirderEndTheAxesAndTheBufferLabel) {
     struct Fall {
         int16_t anschluss;
         double schnittoben, schnittunten;  // girder section in the side view; 0: none
@@ -117,7 +117,7 @@ TEST_F(KranplanTest, ConnectionTypePlacesTheGirderEndTheAxesAndTheBufferLabel) {
     EXPECT_EQ(lineWidth(*r, 150, 30, 150, 33), w2);
 }
 
-TEST_F(KranplanTest, HCorrectionAndAsymmetricEndCarriageSwitchHAndR1) {
+TEST_F(SoloKranplanTest, HCorrectionAndAsymmetricEndCarriageSwitchHAndR1) {
     // Crane type, H correction, asymmetric end carriage; whether "H" and "R1" are drawn.
     struct Fall {
         int16_t typ;
@@ -154,7 +154,7 @@ TEST_F(KranplanTest, HCorrectionAndAsymmetricEndCarriageSwitchHAndR1) {
     EXPECT_EQ(lineWidth(*r, 168, 42, 168, 38), -1);
 }
 
-TEST_F(KranplanTest, EachCraneTypeNamesItsInputsAndDrawsAtItsLineWidths) {
+TEST_F(SoloKranplanTest, EachCraneTypeNamesItsInputsAndDrawsAtItsLineWidths) {
     struct Fall {
         int16_t typ;
         std::vector<std::string> texte, keine;
@@ -232,7 +232,7 @@ TEST_F(KranplanTest, EachCraneTypeNamesItsInputsAndDrawsAtItsLineWidths) {
     EXPECT_TRUE(r->ops().empty());
 }
 
-TEST_F(KranplanTest, EachCraneTypePrintsItsPlanToPdf) {
+TEST_F(SoloKranplanTest, EachCraneTypePrintsItsPlanToPdf) {
     core::test::TempDir ordner;
     struct Fall {
         int16_t typ;
