@@ -14,8 +14,20 @@ namespace torvel::project {
 inline constexpr double radbogenAnfang = 3.83274224, radbogenEnde = 5.59203376;
 
 struct Skizzenzeichner {
+    // Arrowhead directions of pfeil.
+    enum Richtung : int16_t { rechts = 1, links = 2, hoch = 3, runter = 4 };
+
     platform::DrawingOutput& o = common::ausgabe();
     double dx = 0;
+
+    // The font of the crane plans, "Times New Roman" 12 regular, and width 1.
+    void planschrift() {
+        o.setFontName("Times New Roman");
+        o.setFontSize(12);
+        o.setFontBold(false);
+        o.setFontItalic(false);
+        breite(1);
+    }
 
     void breite(int16_t n) { o.setDrawWidth(common::strichstärke(n)); }
     // One device pixel on the printer, as wide as width 1 on a picture.
@@ -23,7 +35,11 @@ struct Skizzenzeichner {
     void schrift(double größe) { o.setFontSize(größe); }
     void linie(double x1, double y1, double x2, double y2) { o.Line(x1 + dx, y1, x2 + dx, y2); }
     void senkrecht(double x, double y1, double y2) { linie(x, y1, x, y2); }
+    // A line from (x, y) by the step (sx, sy).
+    void schritt(double x, double y, double sx, double sy) { linie(x, y, x + sx, y + sy); }
     void rechteck(double xa, double xb, double ya, double yb) { o.Box(xa + dx, ya, xb + dx, yb); }
+    // A box from its corner (x, y) by its size; w and h may be negative.
+    void kasten(double x, double y, double w, double h) { rechteck(x, x + w, y, y + h); }
     void kreis(double x, double y, double r) { o.Circle(x + dx, y, r); }
     void radbogen(double x, double y, double r) {
         o.Arc(x + dx, y, r, radbogenAnfang, radbogenEnde);
@@ -43,6 +59,12 @@ struct Skizzenzeichner {
     }
     void text(double x, double y, const std::string& t) {
         common::druckexy(float(x + dx), float(y), t);
+    }
+    // Text in "Symbol" (shown as Greek letters); the font returns to "Times New Roman".
+    void symbol(double x, double y, const std::string& t) {
+        o.setFontName("Symbol");
+        text(x, y, t);
+        o.setFontName("Times New Roman");
     }
     void pfeil(double x, double y, int16_t richtung) {
         common::zeichnepfeil(float(x + dx), float(y), richtung);
