@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <filesystem>
 
 #include "common/Module2.h"
+#include "platform/Grid.h"
 #include "project/Hauptfenster.h"
 #include "project/Krandatenfolge.h"
 #include "project/Seitenhilfen.h"
@@ -20,6 +22,37 @@ void listentextsetzen(QComboBox* liste, const std::string& text) {
     const int index = liste->findText(qs(text));
     if (index >= 0) liste->setCurrentIndex(index);
     liste->setCurrentText(qs(text));
+}
+
+std::vector<std::string> dateinamen(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
+         it.increment(fehler))
+        if (it->is_regular_file(fehler)) namen.push_back(it->path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+void listefüllen(QComboBox* liste, const std::vector<std::string>& namen, double kleineschrift) {
+    const QSignalBlocker still(liste);
+    liste->clear();
+    liste->addItem("0");
+    for (const std::string& name : namen) liste->addItem(qs(name));
+    liste->setCurrentIndex(0);
+    if (liste->count() >= 15 && kleineschrift == 0) return;
+    QFont schrift = liste->font();
+    schrift.setPointSizeF(liste->count() < 15 ? 10 : kleineschrift);
+    liste->setFont(schrift);
+}
+
+void massengridleeren(platform::Grid* grid, const std::vector<int>& spaltenbreiten, bool verteilt) {
+    const int spalten = static_cast<int>(spaltenbreiten.size());
+    for (int c = 0; c < spalten; ++c) grid->setColWidth(c, spaltenbreiten[static_cast<std::size_t>(c)]);
+    for (int n = 1; n <= 9; ++n) {
+        grid->setTextMatrix(n, 0, (verteilt ? "Mu" : "Mp") + std::to_string(n));
+        for (int c = 1; c < spalten; ++c) grid->setTextMatrix(n, c, "");
+    }
 }
 
 void Kranseitenereignisse::Krandaten_GotFocus(QLineEdit* feld) {

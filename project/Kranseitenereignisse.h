@@ -3,12 +3,18 @@
 // the inputs, the lists that take only list entries, the guide option that marks the
 // crane-wheel file for deletion, the directions and the leave check.
 #include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+
+namespace torvel::platform {
+class Grid;
+}
 
 namespace torvel::project {
 
@@ -16,6 +22,17 @@ struct Projektzustand;
 
 // Sets a list's text as the program does: no Click follows.
 void listentextsetzen(QComboBox* liste, const std::string& text);
+
+// File names of a database folder in name order; a missing folder gives none.
+std::vector<std::string> dateinamen(const std::filesystem::path& ordner);
+
+// A trolley or end-carriage list: "0" and the names, "0" chosen; font size 10 for a short list
+// (small otherwise when kleineschrift is set).
+void listefüllen(QComboBox* liste, const std::vector<std::string>& namen, double kleineschrift = 0);
+
+// A mass grid of the page: column widths in twips, row titles ("Mp" or "Mu" with the row
+// number, rows 1 to 9) and empty data cells.
+void massengridleeren(platform::Grid* grid, const std::vector<int>& spaltenbreiten, bool verteilt);
 
 class Kranseitenereignisse {
   public:

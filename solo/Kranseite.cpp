@@ -40,8 +40,8 @@ using project::st;
 namespace {
 
 constexpr int spaltenzahl[2] = {6, 7};
-constexpr int spaltenbreiten[2][7] = {{1000, 2500, 1750, 1750, 1750, 1750, 0},
-                                      {1000, 2000, 1700, 1450, 1450, 1450, 1450}};
+const std::vector<int> spaltenbreiten[2] = {{1000, 2500, 1750, 1750, 1750, 1750},
+                                            {1000, 2000, 1700, 1450, 1450, 1450, 1450}};
 constexpr const char* köpfe[2] = {"|Text|m [kg]|X|Y|Z", "|Text|m' [kg/m]|X|Y0|Y1|Z"};
 
 void meldung(int16_t n) { common::messageausgeben(n); }
@@ -51,17 +51,6 @@ bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
 bool vorhanden(const fs::path& datei) {
     std::error_code fehler;
     return fs::is_regular_file(datei, fehler);
-}
-
-// File names of a database folder in name order; a missing folder gives none.
-std::vector<std::string> dateinamen(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    std::error_code fehler;
-    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
-         it.increment(fehler))
-        if (it->is_regular_file(fehler)) namen.push_back(it->path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
 }
 
 std::string listentext(const QComboBox* liste) { return st(liste->currentText()); }
@@ -426,14 +415,8 @@ void Kranseite::kranseitestart() {
 }
 
 void Kranseite::rasterleeren() {
-    for (int g = 0; g < 2; ++g) {
-        platform::Grid* grid = Flexgrid[g];
-        for (int c = 0; c < spaltenzahl[g]; ++c) grid->setColWidth(c, spaltenbreiten[g][c]);
-        for (int n = 1; n <= 9; ++n) {
-            grid->setTextMatrix(n, 0, (g == 0 ? "Mp" : "Mu") + std::to_string(n));
-            for (int c = 1; c < spaltenzahl[g]; ++c) grid->setTextMatrix(n, c, "");
-        }
-    }
+    for (int g = 0; g < 2; ++g)
+        project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
 }
 
 void Kranseite::listenfüllen() {
@@ -441,24 +424,13 @@ void Kranseite::listenfüllen() {
     std::vector<std::string> kopfträger;
     for (const fs::path* ordner : typ == 2 ? std::vector<const fs::path*>{&f_.pathdbhkt}
                                            : std::vector<const fs::path*>{&f_.pathdbkt, &f_.pathdbHprofKt}) {
-        const auto namen = dateinamen(*ordner);
+        const auto namen = project::dateinamen(*ordner);
         kopfträger.insert(kopfträger.end(), namen.begin(), namen.end());
     }
-    const std::vector<std::string> katzen = dateinamen(typ == 1 ? f_.pathdbwk : f_.pathdbek);
-    const auto füllen = [](QComboBox* liste, const std::vector<std::string>& namen) {
-        const QSignalBlocker still(liste);
-        liste->clear();
-        liste->addItem("0");
-        for (const std::string& name : namen) liste->addItem(qs(name));
-        liste->setCurrentIndex(0);
-        if (liste->count() < 15) {
-            QFont schrift = liste->font();
-            schrift.setPointSizeF(10);
-            liste->setFont(schrift);
-        }
-    };
-    for (QComboBox* liste : KranKatzCombo) füllen(liste, katzen);
-    füllen(KopfträgerCombo, kopfträger);
+    const std::vector<std::string> katzen =
+        project::dateinamen(typ == 1 ? f_.pathdbwk : f_.pathdbek);
+    for (QComboBox* liste : KranKatzCombo) project::listefüllen(liste, katzen);
+    project::listefüllen(KopfträgerCombo, kopfträger);
 }
 
 void Kranseite::zeichnen() {
