@@ -32,7 +32,9 @@ Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool 
         if (art == 3) return db.pathdbHprofKt;
         return {};
     };
-    std::vector<std::pair<fs::path, std::string>> sätze{{ktordner, kt.ktname}};
+    // Crane data without an end carriage name no record to copy.
+    std::vector<std::pair<fs::path, std::string>> sätze;
+    if (kt.ok) sätze.emplace_back(ktordner, kt.ktname);
     const project::Katzenwahl katzen = suchekatze(p.pathakt);
     const fs::path& katzordner = p.krantyp == 1 ? p.pathdbwk : p.pathdbek;
     // Every named slot, also one behind an empty slot.
@@ -42,7 +44,7 @@ Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool 
     for (std::size_t i = 0; i < sätze.size(); ++i) {
         const auto& [ordner, name] = sätze[i];
         const auto rückordner = [&, i](const fs::path& kopie) {
-            return i == 0 ? ktrückordner(kopie) : ordner;
+            return i == 0 && kt.ok ? ktrückordner(kopie) : ordner;
         };
         switch (project::datensatzabgleichen(ordner, p.pathakt, name, rückordner)) {
             case project::Abgleich::fehlt:

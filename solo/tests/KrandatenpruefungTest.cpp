@@ -252,6 +252,15 @@ TEST(Datensatzkopien, RecordInNeitherPlaceOrNamedByAPathIsMissing) {
     }
 }
 
+TEST(Datensatzkopien, CraneDataWithoutAnEndCarriageCopyTheTrolleys) {
+    Kopierprojekt k;
+    k.krandaten("0", "EK 5t", "0");
+    EXPECT_EQ(kopieredbdateien(k.projekt.p, k.ordner, true), Kopienstand::kopiert);
+    EXPECT_EQ(lies(k.akt() / "EK 5t"), lies(seeddatenbank() / "EKatze" / "EK 5t"));
+    fs::remove(k.akt() / "Krandaten");
+    EXPECT_EQ(kopieredbdateien(k.projekt.p, k.ordner, true), Kopienstand::kopiert);
+}
+
 TEST(Datensatzkopien, ConnectionTypeOfAnEndCarriage) {
     core::test::TempDir db;
     const Kopftrordner ordner = kopftrordner(db.path());
