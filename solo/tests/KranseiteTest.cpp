@@ -57,7 +57,10 @@ class Kranseite_ : public ::testing::Test {
         for (int i = 0; i < 3; ++i) ende = basis.find("\r\n", ende) + 2;
         writeBytes(inst.projekt() / "Basisdaten", basis.replace(pos, ende - pos, typen));
         writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
-        if (krandaten) writeBytes(inst.projekt() / "Krandaten", *krandaten);
+        if (krandaten)
+            writeBytes(inst.projekt() / "Krandaten", *krandaten);
+        else
+            fs::remove(inst.projekt() / "Krandaten");
         fenster.reset();
         inst.übergeben();
         fenster = std::make_unique<EProjekt>();
@@ -262,8 +265,44 @@ TEST_F(Kranseite_, AcceptThroughTheControlsWritesCopiesSetsEntryTwoAndLogs) {
     EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"), zeile + zeile);
 
     // At the next start the copies come back.
-    öffnen(0, {0, 1, 2, 10});
+    öffnen(0, {0, 1, 2, 10}, vorher);
     EXPECT_EQ(bytesOf(inst.projekt() / "EK 5t"), bytesOf(db() / "EKatze" / "EK 5t"));
+}
+
+// The shipped sample holds what the page writes for its crane, the records it names and
+// entry 2; its data pass the check without a message.
+TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
+    const fs::path sample = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample";
+    const std::string geliefert = bytesOf(sample / "Krandaten");
+    öffnen(0, {10});
+    ASSERT_TRUE(eingeben(0, "2500"));
+    ASSERT_TRUE(eingeben(2, "20"));
+    ASSERT_TRUE(eingeben(4, "500"));
+    ASSERT_TRUE(eingeben(5, "400"));
+    katzewählen(0, "EK 10t Schwinge");
+    katzewählen(1, "EK 5t");
+    s().RichtungsOption0[3]->setChecked(true);
+    kopfträgerwählen("KT 300x200");
+    ASSERT_TRUE(eingeben(6, "0"));
+    führung(1);
+    const std::vector<std::vector<std::string>> massen = {{"Kabine", "800", "0", "3000", "0"},
+                                                          {"Laufsteg", "60", "0", "0", "16000", "0"}};
+    for (int g = 0; g < 2; ++g)
+        for (std::size_t c = 0; c < massen[g].size(); ++c)
+            s().Flexgrid[g]->setTextMatrix(1, static_cast<int>(c) + 1, massen[g][c]);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
+    // Lines 1 and 2 are the user and the date of the entry.
+    const auto abZeile3 = [](const std::string& t) {
+        return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
+    };
+    EXPECT_EQ(abZeile3(krandaten()), abZeile3(geliefert));
+    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({2, 10}));
+    for (const auto& [ordner, name] : std::vector<std::pair<std::string, std::string>>{
+             {"EKatze", "EK 10t Schwinge"}, {"EKatze", "EK 5t"}, {"Kopftr", "KT 300x200"}})
+        EXPECT_EQ(bytesOf(sample / name),
+                  bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / ordner / name))
+            << name;
 }
 
 TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {
@@ -306,6 +345,7 @@ TEST_F(Kranseite_, CompleteCraneDataWithARecordInNeitherPlaceGoBackToTheLauncher
                 "\"KT weg\"", "#TRUE#", "#FALSE#", "#FALSE#", "", "500.400", "0", "0"});
     writeBytes(inst.projekt() / "Krandaten", datei);
     writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
+    fs::remove(inst.projekt() / "EK 5t");
     EProjekt zurück;
     EXPECT_FALSE(zurück.laden());
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(990)});
