@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/Module2.h"
+#include "platform/Form.h"
 #include "platform/Grid.h"
 #include "project/Hauptfenster.h"
 #include "project/Krandatenfolge.h"
@@ -44,6 +45,23 @@ void listefüllen(QComboBox* liste, const std::vector<std::string>& namen, doubl
     QFont schrift = liste->font();
     schrift.setPointSizeF(liste->count() < 15 ? 10 : kleineschrift);
     liste->setFont(schrift);
+}
+
+void katzplätzeanlegen(platform::Form& fenster, const std::string& frame) {
+    using platform::ControlKind;
+    constexpr int h = 360, lh = 300;
+    for (int k = 0; k < 3; ++k) {
+        const int x = 1300 + k * 2900;
+        const std::string rahmen = "Richtungsframe1(" + std::to_string(k) + ")";
+        fenster.addControl({ControlKind::Label, "Krankatzlabel", frame, "Katze T", x, 4600, 1200, lh, k});
+        fenster.addControl({ControlKind::ComboBox, "KranKatzCombo", frame, "0", x, 4900, 2800, h, k});
+        fenster.addControl(
+            {ControlKind::BorderlessFrame, "Richtungsframe1", frame, "", x, 5300, 2800, 360, k});
+        fenster.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "+ Y", 0, 15,
+                            1300, 330, 2 * k});
+        fenster.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "- Y", 1400, 15,
+                            1300, 330, 2 * k + 1});
+    }
 }
 
 void massengridleeren(platform::Grid* grid, const std::vector<int>& spaltenbreiten, bool verteilt) {

@@ -13,8 +13,9 @@ class QRadioButton;
 class QWidget;
 
 namespace torvel::platform {
+class Form;
 class Grid;
-}
+}  // namespace torvel::platform
 
 namespace torvel::project {
 
@@ -29,6 +30,10 @@ std::vector<std::string> dateinamen(const std::filesystem::path& ordner);
 // A trolley or end-carriage list: "0" and the names, "0" chosen; font size 10 for a short list
 // (small otherwise when kleineschrift is set).
 void listefüllen(QComboBox* liste, const std::vector<std::string>& namen, double kleineschrift = 0);
+
+// The three trolley slots of the page in the frame: label "Katze T", list and the direction
+// frame Richtungsframe1(k) with the options "+ Y" (2k) and "- Y" (2k + 1).
+void katzplätzeanlegen(platform::Form& fenster, const std::string& frame);
 
 // A mass grid of the page: column widths in twips, row titles ("Mp" or "Mu" with the row
 // number, rows 1 to 9) and empty data cells.

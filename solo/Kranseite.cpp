@@ -172,18 +172,7 @@ void Kranseite::steuerelementeanlegen() {
         {ControlKind::Label, "Kranlabel14", F, "Verteilt", 60, 7360, 1550, lh},
         {ControlKind::Grid, "Flexgrid", F, "", 1650, 7300, 10900, 1200, 1},
     });
-    for (int k = 0; k < 3; ++k) {
-        const int x = 1300 + k * 2900;
-        const std::string rahmen = "Richtungsframe1(" + std::to_string(k) + ")";
-        f_.addControl({ControlKind::Label, "Krankatzlabel", F, "Katze T", x, 4600, 1200, lh, k});
-        f_.addControl({ControlKind::ComboBox, "KranKatzCombo", F, "0", x, 4900, 2800, h, k});
-        f_.addControl(
-            {ControlKind::BorderlessFrame, "Richtungsframe1", F, "", x, 5300, 2800, 360, k});
-        f_.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "+ Y", 0, 15, 1300,
-                       330, 2 * k});
-        f_.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "- Y", 1400, 15, 1300,
-                       330, 2 * k + 1});
-    }
+    project::katzplätzeanlegen(f_, F);
 
     Frame_Krandaten = f_.findControl(F);
     Frame_Krandaten->hide();
