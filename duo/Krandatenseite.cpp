@@ -355,8 +355,7 @@ void Krandatenseite::starten() {
 }
 
 void Krandatenseite::rasterleeren() {
-    for (int g = 0; g < 2; ++g)
-        project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
+    for (int g = 0; g < 2; ++g) project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
 }
 
 void Krandatenseite::listenfüllen() {

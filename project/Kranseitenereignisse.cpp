@@ -53,8 +53,10 @@ void katzplätzeanlegen(platform::Form& fenster, const std::string& frame) {
     for (int k = 0; k < 3; ++k) {
         const int x = 1300 + k * 2900;
         const std::string rahmen = "Richtungsframe1(" + std::to_string(k) + ")";
-        fenster.addControl({ControlKind::Label, "Krankatzlabel", frame, "Katze T", x, 4600, 1200, lh, k});
-        fenster.addControl({ControlKind::ComboBox, "KranKatzCombo", frame, "0", x, 4900, 2800, h, k});
+        fenster.addControl(
+            {ControlKind::Label, "Krankatzlabel", frame, "Katze T", x, 4600, 1200, lh, k});
+        fenster.addControl(
+            {ControlKind::ComboBox, "KranKatzCombo", frame, "0", x, 4900, 2800, h, k});
         fenster.addControl(
             {ControlKind::BorderlessFrame, "Richtungsframe1", frame, "", x, 5300, 2800, 360, k});
         fenster.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "+ Y", 0, 15,
@@ -66,7 +68,8 @@ void katzplätzeanlegen(platform::Form& fenster, const std::string& frame) {
 
 void massengridleeren(platform::Grid* grid, const std::vector<int>& spaltenbreiten, bool verteilt) {
     const int spalten = static_cast<int>(spaltenbreiten.size());
-    for (int c = 0; c < spalten; ++c) grid->setColWidth(c, spaltenbreiten[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < spalten; ++c)
+        grid->setColWidth(c, spaltenbreiten[static_cast<std::size_t>(c)]);
     for (int n = 1; n <= 9; ++n) {
         grid->setTextMatrix(n, 0, (verteilt ? "Mu" : "Mp") + std::to_string(n));
         for (int c = 1; c < spalten; ++c) grid->setTextMatrix(n, c, "");
@@ -109,7 +112,7 @@ void Kranseitenereignisse::Führungsoption_Click(int i) {
 void Kranseitenereignisse::RichtungsOption0_Click() { z_.change = true; }
 
 bool Kranseitenereignisse::kranseiteverlassen(QWidget* frame, QWidget* frameÜbernahme,
-                                             QWidget* übernehmen) {
+                                              QWidget* übernehmen) {
     if (z_.change) {
         common::messageausgeben(9);
         übernehmen->setFocus();
@@ -123,7 +126,7 @@ bool Kranseitenereignisse::kranseiteverlassen(QWidget* frame, QWidget* frameÜbe
 }
 
 void Kranseitenereignisse::kranradabgleich(bool gespeichert, bool spurkränzevorher,
-                                          bool spurkränzejetzt) {
+                                           bool spurkränzejetzt) {
     const fs::path kranrad = z_.pathakt / "Kranrad";
     std::error_code fehler;
     if (eingabezahl(führungstag) == 0 || !fs::is_regular_file(kranrad, fehler)) return;

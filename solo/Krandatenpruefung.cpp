@@ -85,7 +85,8 @@ std::optional<std::string> massenprüfen(Massengrid& g, bool verteilt, float spa
         if (!g.zeilebelegt(r)) continue;
         auto& zeile = g.zelle[static_cast<std::size_t>(r)];
         const std::string titel = zeilentitel(g, r, verteilt ? "Mu" : "Mp");
-        if (std::any_of(zeile.begin() + 2, zeile.end(), [](const std::string& t) { return t.empty(); }))
+        if (std::any_of(zeile.begin() + 2, zeile.end(),
+                        [](const std::string& t) { return t.empty(); }))
             lücken += ", " + titel;
         bool lage = innerhalb(zeile[4], spannweite);
         if (verteilt) {

@@ -50,8 +50,8 @@ struct Krandatenmeldung {
 inline constexpr int16_t meldungDatensatzfehlt = 994;
 
 struct Krandatenbefund {
-    bool ok = false;                        // false: nothing is stored
-    std::optional<bool> eintrag2;           // entry 2 of the status vector, when it is set
+    bool ok = false;                          // false: nothing is stored
+    std::optional<bool> eintrag2;             // entry 2 of the status vector, when it is set
     std::vector<Krandatenmeldung> meldungen;  // in the order they are shown
 };
 

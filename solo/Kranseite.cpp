@@ -62,14 +62,22 @@ struct Ziele {
 Ziele tastenziele(int i, int16_t krantyp, bool feld6sichtbar) {
     const bool typ0 = krantyp == 0;
     switch (i) {
-        case 0: return {1, 1, 0, 0, 0};
-        case 1: return typ0 ? Ziele{2, 2, 0, 1, 1} : Ziele{3, 3, 0, 1, 1};
-        case 2: return typ0 ? Ziele{4, 4, 1, 1, 2} : Ziele{4, 4, 3, 3, 2};
-        case 3: return {2, 2, 1, 3, 3};
-        case 4: return {5, 5, 2, 4, 4};
-        case 5: return feld6sichtbar ? Ziele{6, 6, 4, 5, 5} : Ziele{5, 5, 4, 5, 5};
-        case 6: return {6, 6, 5, 6, 6};
-        default: return {3, 7, 7, 7, 2};
+        case 0:
+            return {1, 1, 0, 0, 0};
+        case 1:
+            return typ0 ? Ziele{2, 2, 0, 1, 1} : Ziele{3, 3, 0, 1, 1};
+        case 2:
+            return typ0 ? Ziele{4, 4, 1, 1, 2} : Ziele{4, 4, 3, 3, 2};
+        case 3:
+            return {2, 2, 1, 3, 3};
+        case 4:
+            return {5, 5, 2, 4, 4};
+        case 5:
+            return feld6sichtbar ? Ziele{6, 6, 4, 5, 5} : Ziele{5, 5, 4, 5, 5};
+        case 6:
+            return {6, 6, 5, 6, 6};
+        default:
+            return {3, 7, 7, 7, 2};
     }
 }
 
@@ -132,10 +140,10 @@ void Kranseite::steuerelementeanlegen() {
         {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 960, 375, 375, 15},
         {ControlKind::CheckBox, "AsymKt", F, "asymm", 10900, 560, 2400, 330},
         {ControlKind::OptionButton, "Führungsoption", F, "Spurkränze", 10900, 960, 1850, 330, 0},
-        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen1", 10900, 1360, 2400,
-         330, 1},
-        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen2", 10900, 1760, 2400,
-         330, 2},
+        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen1", 10900, 1360, 2400, 330,
+         1},
+        {ControlKind::OptionButton, "Führungsoption", F, "Führungsrollen2", 10900, 1760, 2400, 330,
+         2},
         {ControlKind::Label, "FrollenLabel", F, "Führungsrollen", 10900, 2160, 2400, lh},
 
         {ControlKind::Label, "Kranlabel1", F, "R =", 60, a + 60, 600, lh},
@@ -214,9 +222,9 @@ void Kranseite::steuerelementeanlegen() {
     for (int i : {2, 5, 6}) Kranlabel4[i] = f_.control<QLabel>("Kranlabel4", i);
     FrollenLabel->hide();
     InfoCommand15->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Krandaten[6], Kranlabel22, Kranlabel4[5],
-                                                      InfoCommand17, Krandaten[7], Kranlabel7,
-                                                      Kranlabel4[6]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Krandaten[6], Kranlabel22, Kranlabel4[5], InfoCommand17,
+                                         Krandaten[7], Kranlabel7, Kranlabel4[6]})
         w->hide();
 }
 
@@ -227,24 +235,26 @@ void Kranseite::ereignisseverbinden() {
             {.gotFocus = [this, i] { ereignisse.Krandaten_GotFocus(Krandaten[i]); },
              .lostFocus = [this, i] { Krandaten_LostFocus(i); },
              .validate = [this, i](bool& cancel) { Krandaten_Validate(i, cancel); },
-             .keyPress = [](int& taste) { project::Kranseitenereignisse::Krandaten_KeyPress(taste); },
+             .keyPress =
+                 [](int& taste) { project::Kranseitenereignisse::Krandaten_KeyPress(taste); },
              .keyUp = [this, i](int& taste, int) { Krandaten_KeyUp(i, taste); }});
     for (int k = 0; k < 3; ++k)
-        f_.connectEvents(KranKatzCombo[k],
-                         {.gotFocus = [this, k] { ereignisse.liste_GotFocus(KranKatzCombo[k]); },
-                          .lostFocus = [this, k] { KranKatzCombo_LostFocus(k); },
-                          .keyUp = [this, k](int&, int) { ereignisse.liste_KeyUp(KranKatzCombo[k]); }});
+        f_.connectEvents(
+            KranKatzCombo[k],
+            {.gotFocus = [this, k] { ereignisse.liste_GotFocus(KranKatzCombo[k]); },
+             .lostFocus = [this, k] { KranKatzCombo_LostFocus(k); },
+             .keyUp = [this, k](int&, int) { ereignisse.liste_KeyUp(KranKatzCombo[k]); }});
     f_.connectEvents(KopfträgerCombo,
                      {.click = [this] { KopfträgerCombo_Click(); },
                       .gotFocus = [this] { ereignisse.liste_GotFocus(KopfträgerCombo); },
                       .validate = [this](bool&) { KopfträgerCombo_Validate(); },
                       .keyUp = [this](int&, int) { ereignisse.liste_KeyUp(KopfträgerCombo); }});
     for (int i = 0; i < 3; ++i)
-        f_.connectEvents(Führungsoption[i],
-                         {.click = [this, i] { ereignisse.Führungsoption_Click(i); },
-                          .mouseDown = [this](int, int, double, double) {
-                              ereignisse.Führungsoption_MouseDown(Führungsoption);
-                          }});
+        f_.connectEvents(
+            Führungsoption[i],
+            {.click = [this, i] { ereignisse.Führungsoption_Click(i); },
+             .mouseDown = [this](int, int, double,
+                                 double) { ereignisse.Führungsoption_MouseDown(Führungsoption); }});
     for (QRadioButton* option : RichtungsOption0)
         f_.connectEvents(option, {.click = [this] { ereignisse.RichtungsOption0_Click(); }});
     f_.connectEvents(AsymKt, {.click = [this] { AsymKt_Click(); }});
@@ -318,7 +328,8 @@ void Kranseite::seitesetzen(const Krandatenseite& s) {
         for (int r = 1; r <= 9; ++r)
             for (int c = 1; c < spaltenzahl[g]; ++c)
                 Flexgrid[g]->setTextMatrix(
-                    r, c, s.Flexgrid[g].zelle[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                    r, c,
+                    s.Flexgrid[g].zelle[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     listentextsetzen(KopfträgerCombo, s.KopfträgerCombo);
     for (std::size_t i = 0; i < 3; ++i) {
         const QSignalBlocker still(Führungsoption[i]);
@@ -404,15 +415,15 @@ void Kranseite::kranseitestart() {
 }
 
 void Kranseite::rasterleeren() {
-    for (int g = 0; g < 2; ++g)
-        project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
+    for (int g = 0; g < 2; ++g) project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
 }
 
 void Kranseite::listenfüllen() {
     const int16_t typ = f_.z.krantyp;
     std::vector<std::string> kopfträger;
-    for (const fs::path* ordner : typ == 2 ? std::vector<const fs::path*>{&f_.pathdbhkt}
-                                           : std::vector<const fs::path*>{&f_.pathdbkt, &f_.pathdbHprofKt}) {
+    for (const fs::path* ordner :
+         typ == 2 ? std::vector<const fs::path*>{&f_.pathdbhkt}
+                  : std::vector<const fs::path*>{&f_.pathdbkt, &f_.pathdbHprofKt}) {
         const auto namen = project::dateinamen(*ordner);
         kopfträger.insert(kopfträger.end(), namen.begin(), namen.end());
     }
@@ -673,9 +684,8 @@ bool Kranseite::übernehmen() {
                     .ok()
                 ? common::textzuzahl(basis.wert[0])
                 : f_.z.tragfähigkeit;
-        const Krandatenbefund b = krandatenprüfen(p, s, kopftrordner(), texte,
-                                                  common::textzuzahl(Spannweite->text()),
-                                                  tragfähigkeit);
+        const Krandatenbefund b = krandatenprüfen(
+            p, s, kopftrordner(), texte, common::textzuzahl(Spannweite->text()), tragfähigkeit);
         projektzurück(p);
         seitesetzen(s);
         for (const Krandatenmeldung& m : b.meldungen) {

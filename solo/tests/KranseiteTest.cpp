@@ -118,7 +118,7 @@ class Kranseite_ : public ::testing::Test {
 };
 
 TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
-    const std::vector<std::string> kasten = {"0",          "HP HEA 400",   "HP HEB 300",
+    const std::vector<std::string> kasten = {"0",          "HP HEA 400", "HP HEB 300",
                                              "HP IPE 400", "KT 300x200", "KT 400x250 C"};
     öffnen(0);
     EXPECT_EQ(einträge(s().KranKatzCombo[0]),
@@ -229,7 +229,8 @@ TEST_F(Kranseite_, AcceptThroughTheControlsWritesCopiesSetsEntryTwoAndLogs) {
     EXPECT_EQ(s().ktanschluss, 0);
     führung(1);
     for (int c = 1; c <= 5; ++c)
-        s().Flexgrid[0]->setTextMatrix(2, c, std::vector<std::string>{"Kabine", "500", "0", "8000", "0"}[c - 1]);
+        s().Flexgrid[0]->setTextMatrix(
+            2, c, std::vector<std::string>{"Kabine", "500", "0", "8000", "0"}[c - 1]);
     EXPECT_TRUE(fenster->z.change);
     fenster->Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
@@ -285,8 +286,8 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
     kopfträgerwählen("KT 300x200");
     ASSERT_TRUE(eingeben(6, "0"));
     führung(1);
-    const std::vector<std::vector<std::string>> massen = {{"Kabine", "800", "0", "3000", "0"},
-                                                          {"Laufsteg", "60", "0", "0", "16000", "0"}};
+    const std::vector<std::vector<std::string>> massen = {
+        {"Kabine", "800", "0", "3000", "0"}, {"Laufsteg", "60", "0", "0", "16000", "0"}};
     for (int g = 0; g < 2; ++g)
         for (std::size_t c = 0; c < massen[g].size(); ++c)
             s().Flexgrid[g]->setTextMatrix(1, static_cast<int>(c) + 1, massen[g][c]);
@@ -308,9 +309,10 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
 TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {
     // The end carriage named by the file is gone from the database: nothing is stored.
     const std::string datei =
-        zeilen({"Torvel", "17.12.2026", "2500", "90", "20", "\"EK 5t\"", "#TRUE#", "#FALSE#",
-                "\"0\"", "#TRUE#", "#FALSE#", "\"0\"", "#TRUE#", "#FALSE#", " 0 ", " 0 ",
-                "\"KT weg\"", "#TRUE#", "#FALSE#", "#FALSE#", "", "500.400", "0", "0"});
+        zeilen({"Torvel",  "17.12.2026", "2500",  "90",      "20",         "\"EK 5t\"",
+                "#TRUE#",  "#FALSE#",    "\"0\"", "#TRUE#",  "#FALSE#",    "\"0\"",
+                "#TRUE#",  "#FALSE#",    " 0 ",   " 0 ",     "\"KT weg\"", "#TRUE#",
+                "#FALSE#", "#FALSE#",    "",      "500.400", "0",          "0"});
     öffnen(0, {0, 1, 10}, datei);
     EXPECT_EQ(kopfträger(), "KT weg");
     fenster->z.change = true;
@@ -340,9 +342,10 @@ TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {
 
 TEST_F(Kranseite_, CompleteCraneDataWithARecordInNeitherPlaceGoBackToTheLauncher) {
     const std::string datei =
-        zeilen({"Torvel", "17.12.2026", "2500", "90", "20", "\"EK 5t\"", "#TRUE#", "#FALSE#",
-                "\"0\"", "#TRUE#", "#FALSE#", "\"0\"", "#TRUE#", "#FALSE#", " 0 ", " 0 ",
-                "\"KT weg\"", "#TRUE#", "#FALSE#", "#FALSE#", "", "500.400", "0", "0"});
+        zeilen({"Torvel",  "17.12.2026", "2500",  "90",      "20",         "\"EK 5t\"",
+                "#TRUE#",  "#FALSE#",    "\"0\"", "#TRUE#",  "#FALSE#",    "\"0\"",
+                "#TRUE#",  "#FALSE#",    " 0 ",   " 0 ",     "\"KT weg\"", "#TRUE#",
+                "#FALSE#", "#FALSE#",    "",      "500.400", "0",          "0"});
     writeBytes(inst.projekt() / "Krandaten", datei);
     writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
     fs::remove(inst.projekt() / "EK 5t");
@@ -371,8 +374,8 @@ TEST_F(Kranseite_, AngleTrolleysMustShareTheirOrientationAndSuitTheGirder) {
     EXPECT_EQ(katze(1), "0");
 
     // With a girder accepted, its section type decides.
-    for (const auto& [code, meldung] : std::vector<std::pair<std::string, int16_t>>{
-             {"15", 72}, {"205", 0}, {"115", 72}}) {
+    for (const auto& [code, meldung] :
+         std::vector<std::pair<std::string, int16_t>>{{"15", 72}, {"205", 0}, {"115", 72}}) {
         SCOPED_TRACE(code);
         writeBytes(inst.projekt() / "Girder", code + "\r\n1\r\n");
         öffnen(1, {0, 1, 5, 10});
