@@ -432,6 +432,44 @@ TEST_F(Kranseite_, EndCarriageOfAnotherConnectionTypeAsksBeforeDeletingTheConnec
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 10}));
 }
 
+TEST_F(Kranseite_, SuspensionEndCarriageOfAnotherClassAsksBeforeDeletingTheCraneWheels) {
+    const fs::path kranrad = inst.projekt() / "Kranrad";
+    // The first block holds 19 values for the suspension crane; guide-roller data follow.
+    std::string block;
+    for (int i = 0; i < 19; ++i) block += "1\r\n";
+    öffnen(2);
+    kopfträgerwählen("HK HEB 240");  // position 0
+    writeBytes(kranrad, block);
+    // Without data after the first block nothing is asked.
+    kopfträgerwählen("HK U 180");  // position 3
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    writeBytes(kranrad, block + "2\r\n");
+    // Both above 1: nothing asked.
+    kopfträgerwählen("HK U 200 Platte");  // position 2
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    inst.dialoge.queueAnswer(platform::vbNo);
+    kopfträgerwählen("HK Kasten 300x250");  // position 1
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(79)});
+    EXPECT_EQ(kopfträger(), "HK U 200 Platte");
+    EXPECT_TRUE(fs::exists(kranrad));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    kopfträgerwählen("HK Kasten 300x250");
+    EXPECT_EQ(kopfträger(), "HK Kasten 300x250");
+    EXPECT_FALSE(fs::exists(kranrad));
+
+    // The "?" buttons by crane type and connection.
+    inst.dialoge.clear();
+    s().InfoCommand_Click(15);
+    s().InfoCommand_Click(17);
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{T(250), T(171)}));
+    öffnen(0);
+    kopfträgerwählen("HP HEB 300");  // type B
+    s().InfoCommand_Click(17);
+    kopfträgerwählen("KT 300x200");  // type A
+    s().InfoCommand_Click(17);
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{T(172), T(170)}));
+}
+
 TEST_F(Kranseite_, GuideKindChangeDeletesCraneWheelsOnlyWhenAcceptedDifferent) {
     const fs::path kranrad = inst.projekt() / "Kranrad";
     öffnen(0);
