@@ -378,8 +378,11 @@ void Kranseite::kranseitestart() {
     listenfüllen();
     rasterleeren();
 
+    // The asymmetric end carriage is what the file says.
+    if (vorhanden(krandatenpfad(f_.z.pathakt))) KtAsymm = false;
     Kranprojekt p = projekt();
     Krandatenseite s = seitenwerte();
+    if (!KtAsymm) s.AsymKt = false;
     krandatenset(p, s, [this, &s, &p] {
         listentextsetzen(KopfträgerCombo, s.KopfträgerCombo);
         projektzurück(p);
@@ -387,15 +390,15 @@ void Kranseite::kranseitestart() {
     });
     projektzurück(p);
     seitesetzen(s);
-    if (typ == 0 && s.AsymKt) {
+    if (typ == 0) {
+        KtAsymm = s.AsymKt;
         Kranlabel20->setText("R1=");
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel20, Kranlabel4[2], Krandaten[3]})
-            w->show();
-        KtAsymm = true;
+            w->setVisible(KtAsymm);
     }
-    if (typ == 2 && KtAsymm)
+    if (typ == 2)
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel7, Krandaten[7], Kranlabel4[6]})
-            w->show();
+            w->setVisible(KtAsymm);
     if (hkorrekturabstart(typ)) Hkorrekturzeigen();
 
     Hkorrektur = false;

@@ -158,6 +158,36 @@ TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
     EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
 }
 
+TEST_F(Kranseite_, AsymmetricEndCarriageIsWhatTheFileSays) {
+    const auto datei = [](const std::string& r1, const std::string& asym) {
+        return zeilen({"Torvel",  "17.12.2026", "2500",  "0",       "20",      "\"0\"",
+                       "#TRUE#",  "#FALSE#",    "\"0\"", "#TRUE#",  "#FALSE#", "\"0\"",
+                       "#TRUE#",  "#FALSE#",    " 0 ",   " 0 ",     "\"0\"",   "#TRUE#",
+                       "#FALSE#", "#FALSE#",    r1,      "500.400", "0",       asym});
+    };
+    öffnen(2, {0, 1, 10}, datei("0", "120"));
+    EXPECT_TRUE(s().AsymKt->isChecked());
+    EXPECT_TRUE(s().KtAsymm);
+    EXPECT_TRUE(sichtbar(s().Krandaten[7]));
+    EXPECT_EQ(wert(7), "120");
+    fenster->tastenreihe_Click(0);
+    writeBytes(inst.projekt() / "Krandaten", datei("0", "0"));
+    fenster->tastenreihe_Click(2);
+    EXPECT_FALSE(s().AsymKt->isChecked());
+    EXPECT_FALSE(s().KtAsymm);
+    EXPECT_FALSE(sichtbar(s().Krandaten[7]));
+
+    öffnen(0, {0, 1, 10}, datei("800", "0"));
+    EXPECT_TRUE(s().KtAsymm);
+    EXPECT_TRUE(sichtbar(s().Krandaten[3]));
+    EXPECT_EQ(wert(3), "800");
+    fenster->tastenreihe_Click(0);
+    writeBytes(inst.projekt() / "Krandaten", datei("", "0"));
+    fenster->tastenreihe_Click(2);
+    EXPECT_FALSE(s().KtAsymm);
+    EXPECT_FALSE(sichtbar(s().Krandaten[3]));
+}
+
 TEST_F(Kranseite_, InputRulesRefuseAndRestore) {
     öffnen(0);
     // Angle: above 90 gives 13 and "90"; 0 passes the angle check and is refused by 12.
