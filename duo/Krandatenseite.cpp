@@ -25,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
+#include "project/Kranseitenereignisse.h"
 #include "project/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 
@@ -39,8 +40,8 @@ using project::st;
 namespace {
 
 constexpr int spaltenzahl[2] = {7, 8};
-constexpr int spaltenbreiten[2][8] = {{1000, 2300, 450, 1700, 1700, 1700, 1700, 0},
-                                      {1000, 2100, 450, 1400, 1400, 1400, 1400, 1400}};
+const std::vector<int> spaltenbreiten[2] = {{1000, 2300, 450, 1700, 1700, 1700, 1700},
+                                            {1000, 2100, 450, 1400, 1400, 1400, 1400, 1400}};
 constexpr const char* köpfe[2] = {"|Text|Tr|m [kg]|X|Y|Z", "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z"};
 constexpr int kranlabelindizes[] = {16, 17, 19, 21, 22, 23};
 
@@ -56,17 +57,6 @@ bool vorhanden(const fs::path& datei) {
 void löschen(const fs::path& datei) {
     std::error_code fehler;
     fs::remove(datei, fehler);
-}
-
-// File names of a database folder, sorted; a missing folder gives none.
-std::vector<std::string> dateinamen(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    std::error_code fehler;
-    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende;
-         it.increment(fehler))
-        if (it->is_regular_file(fehler)) namen.push_back(it->path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
 }
 
 std::string listentext(const QComboBox* liste) { return st(liste->currentText()); }
@@ -144,7 +134,8 @@ Krandatenteil krandatenteillesen(const fs::path& datei) {
 
 }  // namespace
 
-Krandatenseite::Krandatenseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
+Krandatenseite::Krandatenseite(ZProjekt& fenster)
+    : ereignisse(fenster.z), f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     ereignisseverbinden();
     f_.massengitteranmelden(Flexgrid[0], 0);
@@ -211,18 +202,7 @@ void Krandatenseite::steuerelementeanlegen() {
         {ControlKind::Label, "Kranlabel14", F, "Verteilt", 60, 7360, 1550, lh},
         {ControlKind::Grid, "Flexgrid", F, "", 1650, 7300, 10900, 1200, 1},
     });
-    for (int k = 0; k < 3; ++k) {
-        const int x = 1300 + k * 2900;
-        const std::string rahmen = "Richtungsframe1(" + std::to_string(k) + ")";
-        f_.addControl({ControlKind::Label, "Krankatzlabel", F, "Katze T", x, 4600, 1200, lh, k});
-        f_.addControl({ControlKind::ComboBox, "KranKatzCombo", F, "0", x, 4900, 2800, h, k});
-        f_.addControl(
-            {ControlKind::BorderlessFrame, "Richtungsframe1", F, "", x, 5300, 2800, 360, k});
-        f_.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "+ Y", 0, 15, 1300,
-                       330, 2 * k});
-        f_.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "- Y", 1400, 15, 1300,
-                       330, 2 * k + 1});
-    }
+    project::katzplätzeanlegen(f_, F);
 
     Frame_Krandaten = f_.findControl(F);
     Frame_Krandaten->hide();
@@ -301,14 +281,6 @@ bool Krandatenseite::sichtbar(QWidget* w) const { return w->isVisibleTo(&f_); }
 
 std::string Krandatenseite::text(int i) const { return st(Krandaten[i]->text()); }
 
-// Sets a list's text as the program does: no Click follows.
-void Krandatenseite::textsetzen(QComboBox* liste, const std::string& text) {
-    const QSignalBlocker still(liste);
-    const int index = liste->findText(qs(text));
-    if (index >= 0) liste->setCurrentIndex(index);
-    liste->setCurrentText(qs(text));
-}
-
 // ------------------------------------------------------------------------------- entry
 
 void Krandatenseite::starten() {
@@ -383,14 +355,7 @@ void Krandatenseite::starten() {
 }
 
 void Krandatenseite::rasterleeren() {
-    for (int g = 0; g < 2; ++g) {
-        platform::Grid* grid = Flexgrid[g];
-        for (int c = 0; c < spaltenzahl[g]; ++c) grid->setColWidth(c, spaltenbreiten[g][c]);
-        for (int n = 1; n <= 9; ++n) {
-            grid->setTextMatrix(n, 0, (g == 0 ? "Mp" : "Mu") + std::to_string(n));
-            for (int c = 1; c < spaltenzahl[g]; ++c) grid->setTextMatrix(n, c, "");
-        }
-    }
+    for (int g = 0; g < 2; ++g) project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
 }
 
 void Krandatenseite::listenfüllen() {
@@ -401,22 +366,12 @@ void Krandatenseite::listenfüllen() {
          typ == 3   ? std::vector<const fs::path*>{&db.pathdbHKkt}
          : typ == 2 ? std::vector<const fs::path*>{&db.pathdbZkt4}
                     : std::vector<const fs::path*>{&db.pathdbZkt2, &db.pathdbHProfKT}) {
-        const auto namen = dateinamen(*ordner);
+        const auto namen = project::dateinamen(*ordner);
         kopfträger.insert(kopfträger.end(), namen.begin(), namen.end());
     }
-    const std::vector<std::string> katzen = dateinamen(db.katzordner(typ));
-    const auto füllen = [](QComboBox* liste, const std::vector<std::string>& namen) {
-        const QSignalBlocker still(liste);
-        liste->clear();
-        liste->addItem("0");
-        for (const std::string& name : namen) liste->addItem(qs(name));
-        liste->setCurrentIndex(0);
-        QFont schrift = liste->font();
-        schrift.setPointSizeF(liste->count() < 15 ? 10 : 8.25);
-        liste->setFont(schrift);
-    };
-    for (QComboBox* liste : KranKatzCombo) füllen(liste, katzen);
-    füllen(KopfträgerCombo, kopfträger);
+    const std::vector<std::string> katzen = project::dateinamen(db.katzordner(typ));
+    for (QComboBox* liste : KranKatzCombo) project::listefüllen(liste, katzen, 8.25);
+    project::listefüllen(KopfträgerCombo, kopfträger, 8.25);
 }
 
 // ------------------------------------------------------------------------------- loading
@@ -436,7 +391,7 @@ void Krandatenseite::krandatenset() {
         eingabezahl(text(r1)) == 0)
         Krandaten[r1]->clear();
     for (std::size_t k = 0; k < d.katze.size(); ++k) {
-        textsetzen(KranKatzCombo[k], d.katze[k].name);
+        project::listentextsetzen(KranKatzCombo[k], d.katze[k].name);
         if (d.katze[k].name != "0") ++katzanzahl;
         if (!d.katze[k].gelesen) break;
         RichtungsOption0[2 * k]->setChecked(d.katze[k].plusY);
@@ -447,7 +402,7 @@ void Krandatenseite::krandatenset() {
             for (std::size_t c = 0; c < d.massen[g][r].size(); ++c)
                 Flexgrid[g]->setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1,
                                            d.massen[g][r][c]);
-    if (d.kopfträger) textsetzen(KopfträgerCombo, *d.kopfträger);
+    if (d.kopfträger) project::listentextsetzen(KopfträgerCombo, *d.kopfträger);
     z_.noentry = true;
     for (std::size_t i = 0; i < d.führung.size(); ++i)
         if (d.führung[i]) Führungsoption[i]->setChecked(true);
@@ -457,13 +412,10 @@ void Krandatenseite::krandatenset() {
 
 // ------------------------------------------------------------------------------- inputs
 
-void Krandatenseite::Krandaten_GotFocus(int i) {
-    project::färben(Krandaten[i], Eingabefarbe::fokus);
-    textsave_ = text(i);
-}
+void Krandatenseite::Krandaten_GotFocus(int i) { ereignisse.Krandaten_GotFocus(Krandaten[i]); }
 
 void Krandatenseite::Krandaten_KeyPress(int& keyAscii) {
-    if (keyAscii == 13) keyAscii = 0;
+    project::Kranseitenereignisse::Krandaten_KeyPress(keyAscii);
 }
 
 void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
@@ -552,16 +504,13 @@ void Krandatenseite::Spannweite_Click() {
     Krandaten[0]->setFocus();
 }
 
-void Krandatenseite::RichtungsOption0_Click() { z_.change = true; }
+void Krandatenseite::RichtungsOption0_Click() { ereignisse.RichtungsOption0_Click(); }
 
 // ------------------------------------------------------------------------------- trolleys
 
-void Krandatenseite::KranKatzCombo_GotFocus(int k) { textsave_ = listentext(KranKatzCombo[k]); }
+void Krandatenseite::KranKatzCombo_GotFocus(int k) { ereignisse.liste_GotFocus(KranKatzCombo[k]); }
 
-void Krandatenseite::KranKatzCombo_KeyUp(int k) {
-    textsetzen(KranKatzCombo[k], textsave_);
-    z_.change = true;
-}
+void Krandatenseite::KranKatzCombo_KeyUp(int k) { ereignisse.liste_KeyUp(KranKatzCombo[k]); }
 
 void Krandatenseite::KranKatzCombo_LostFocus(int k) {
     if (listentext(KranKatzCombo[k]) != textsave_) z_.change = true;
@@ -588,12 +537,9 @@ void Krandatenseite::KranKatzCombo_Click(int k) {
 
 // ------------------------------------------------------------------------------- end carriage
 
-void Krandatenseite::KopfträgerCombo_GotFocus() { textsave_ = listentext(KopfträgerCombo); }
+void Krandatenseite::KopfträgerCombo_GotFocus() { ereignisse.liste_GotFocus(KopfträgerCombo); }
 
-void Krandatenseite::KopfträgerCombo_KeyUp() {
-    textsetzen(KopfträgerCombo, textsave_);
-    z_.change = true;
-}
+void Krandatenseite::KopfträgerCombo_KeyUp() { ereignisse.liste_KeyUp(KopfträgerCombo); }
 
 void Krandatenseite::zeichnen() {
     f_.picturename = Prinzip;
@@ -620,7 +566,7 @@ void Krandatenseite::KopfträgerCombo_Validate() {
     if (neu == "0" || textsave_ == "0" || textsave_.empty()) return;
     const int16_t typ = z_.krantyp;
     const std::string alt = textsave_;
-    const auto zurück = [&] { textsetzen(KopfträgerCombo, alt); };
+    const auto zurück = [&] { project::listentextsetzen(KopfträgerCombo, alt); };
     if (typ != 3) {
         int16_t neuart = 0, altart = 0;
         sucheKtAtyp(f_.db, typ, neu, neuart);
@@ -634,7 +580,7 @@ void Krandatenseite::KopfträgerCombo_Validate() {
                 return zurück();
             löschen(datei);
             f_.fertigvektorout(4, 0);
-            textsetzen(KopfträgerCombo, neu);
+            project::listentextsetzen(KopfträgerCombo, neu);
             f_.ktanschluss = neuart;
             z_.change = true;
         }
@@ -651,19 +597,10 @@ void Krandatenseite::KopfträgerCombo_Validate() {
 // ------------------------------------------------------------------------------- guide, asymm
 
 void Krandatenseite::Führungsoption_MouseDown(int) {
-    for (int i = 0; i < 3; ++i)
-        if (Führungsoption[i]->isChecked()) textsave_ = std::to_string(i);
+    ereignisse.Führungsoption_MouseDown(Führungsoption);
 }
 
-void Krandatenseite::Führungsoption_Click(int i) {
-    if (z_.noentry) return;
-    z_.change = true;
-    const float vorher = eingabezahl(textsave_);
-    if ((i == 0) == (vorher == 0)) return;
-    if (!vorhanden(z_.pathakt / "Kranrad")) return;
-    meldung(242);
-    führungstag = "1";
-}
+void Krandatenseite::Führungsoption_Click(int i) { ereignisse.Führungsoption_Click(i); }
 
 void Krandatenseite::AsymKT_Click() {
     z_.change = true;
@@ -682,25 +619,16 @@ void Krandatenseite::AsymKT_Click() {
 // ------------------------------------------------------------------------------- leave
 
 bool Krandatenseite::verlassen() {
-    if (z_.change) {
-        meldung(9);
-        f_.Übernehmen->setFocus();
-        return false;
-    }
-    Frame_Krandaten->hide();
-    f_.Frame_Übernahme->hide();
-    z_.mausclick = false;
-    z_.einleszustand = false;
-    return true;
+    return ereignisse.kranseiteverlassen(Frame_Krandaten, f_.Frame_Übernahme, f_.Übernehmen);
 }
 
 void Krandatenseite::krandatenleeren() {
     for (QLineEdit* feld : Krandaten) feld->clear();
     for (int k = 0; k < 3; ++k) {
-        textsetzen(KranKatzCombo[k], "0");
+        project::listentextsetzen(KranKatzCombo[k], "0");
         RichtungsOption0[2 * k]->setChecked(true);
     }
-    textsetzen(KopfträgerCombo, "0");
+    project::listentextsetzen(KopfträgerCombo, "0");
     z_.noentry = true;
     Führungsoption[0]->setChecked(true);
     z_.noentry = false;
@@ -752,11 +680,11 @@ duo::Krandaten Krandatenseite::tabdaten() const {
 void Krandatenseite::prüfergebnisübernehmen(const duo::Krandaten& d) {
     for (int k = 0; k < 3; ++k) {
         const Katzplatz& platz = d.katze[static_cast<std::size_t>(k)];
-        textsetzen(KranKatzCombo[k], platz.name);
+        project::listentextsetzen(KranKatzCombo[k], platz.name);
         RichtungsOption0[2 * k]->setChecked(platz.plusY);
         RichtungsOption0[2 * k + 1]->setChecked(platz.minusY);
     }
-    textsetzen(KopfträgerCombo, d.kopfträger);
+    project::listentextsetzen(KopfträgerCombo, d.kopfträger);
 }
 
 bool Krandatenseite::übernehmen() {
@@ -816,11 +744,8 @@ bool Krandatenseite::übernehmen() {
     f_.tastenreihe(2)->show();
     f_.tastedown->hide();
     Frame_Krandaten->hide();
-    const fs::path kranrad = z_.pathakt / "Kranrad";
-    if (eingabezahl(führungstag) != 0 && vorhanden(kranrad)) {
-        if (gespeichert && spurkränzevorher_ != Führungsoption[0]->isChecked()) löschen(kranrad);
-        führungstag = "0";
-    }
+    ereignisse.kranradabgleich(gespeichert.has_value(), spurkränzevorher_,
+                               Führungsoption[0]->isChecked());
     return true;
 }
 
@@ -839,9 +764,9 @@ bool Krandatenseite::krandatenspeichern() {
     f_.Datum->setText(qs(d.datum));
     Krandaten[4]->setText(qs(d.wert[4]));
     Krandaten[5]->setText(qs(d.wert[5]));
-    textsetzen(KopfträgerCombo, d.kopfträger);
+    project::listentextsetzen(KopfträgerCombo, d.kopfträger);
     for (int k = 0; k < 3; ++k)
-        textsetzen(KranKatzCombo[k], d.katze[static_cast<std::size_t>(k)].name);
+        project::listentextsetzen(KranKatzCombo[k], d.katze[static_cast<std::size_t>(k)].name);
     verlassen();
     return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "duo/ZProjekt.h"
+#include "project/Kranseitenereignisse.h"
 
 class QCheckBox;
 class QComboBox;
@@ -78,9 +79,8 @@ class Krandatenseite : public Rahmenseite {
     // Kranlabel(16), (17), (19), (21), (22), (23).
     QLabel* Kranlabel(int i) const;
 
-    // The deletion mark of Kranrad: "1" deletes it on the next accept (when the guide kind
-    // accepted differs from the stored one).
-    std::string führungstag = "0";
+    // The shared events; its führungstag marks Kranrad for deletion on the next accept.
+    project::Kranseitenereignisse ereignisse;
     int16_t katzanzahl = 0;
 
   private:
@@ -94,13 +94,12 @@ class Krandatenseite : public Rahmenseite {
     duo::Krandaten tabdaten() const;
     void prüfergebnisübernehmen(const duo::Krandaten& d);
     bool krandatenspeichern();
-    void textsetzen(QComboBox* liste, const std::string& text);
     std::string text(int i) const;
     bool sichtbar(QWidget* w) const;
 
     ZProjekt& f_;
     project::Projektzustand& z_;
-    std::string textsave_;
+    std::string& textsave_ = ereignisse.textsave;
     bool spurkränzevorher_ = true;
     std::vector<QString> captions_;  // as the language file set them
 };

@@ -18,7 +18,10 @@ Abgleich datensatzabgleichen(const fs::path& dbordner, const fs::path& projektor
         return fehler ? Abgleich::fehler : Abgleich::aktualisiert;
     }
     if (!fs::is_regular_file(kopie, fehler)) return Abgleich::fehlt;
-    const fs::path ziel = rückordner(kopie) / name;
+    // A copy that belongs to no database folder stays where it is.
+    const fs::path zurück = rückordner(kopie);
+    if (zurück.empty()) return Abgleich::fehler;
+    const fs::path ziel = zurück / name;
     fs::copy_file(kopie, ziel, fs::copy_options::overwrite_existing, fehler);
     return fehler ? Abgleich::fehler : Abgleich::zurückkopiert;
 }

@@ -15,7 +15,8 @@ enum class Abgleich {
 };
 
 // The record <name> of the database folder and its copy in the project folder. rückordner
-// gives the database folder that takes the project copy back (it may read the copy).
+// gives the database folder that takes the project copy back (it may read the copy); an
+// empty folder is a failure.
 Abgleich datensatzabgleichen(
     const std::filesystem::path& dbordner, const std::filesystem::path& projektordner,
     const std::string& name,

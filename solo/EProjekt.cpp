@@ -23,6 +23,8 @@
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
 #include "project/Seitenvariante.h"
+#include "solo/Datensatzkopien.h"
+#include "solo/Kranseite.h"
 
 namespace torvel::solo {
 
@@ -75,6 +77,7 @@ EProjekt::EProjekt() {
     setFont(schrift);
     z.krantyp = -1;
     steuerelementeanlegen();
+    kranseite_ = std::make_unique<Kranseite>(*this);
 }
 
 EProjekt::~EProjekt() = default;
@@ -177,6 +180,7 @@ bool EProjekt::laden() {
     projektname = z.projektname;
     startbasisdatenlesen();
     fertiglesen();
+    if (!kopieredbdateien()) return false;
     if (z.V2025) {
         Normversion(0)->setChecked(true);
         Normversion_Click(0);
@@ -285,6 +289,18 @@ void EProjekt::inispeichern1() {
         schreibfehler(common::handoverPath(z.path0));
 }
 
+bool EProjekt::kopieredbdateien() {
+    const Kranprojekt p{z.pathakt, pathdbek, pathdbwk, z.krantyp};
+    if (solo::kopieredbdateien(p, {pathdbkt, pathdbHprofKt, pathdbhkt}, fertigvektor[2]) !=
+        Kopienstand::fehlt)
+        return true;
+    beendet_ = true;
+    common::messageausgeben(990);
+    zumstarter();
+    unload();
+    return false;
+}
+
 void EProjekt::zumstarter() {
     const fs::path exefiles = z.path00 / "exefiles";
     common::wechsleordner(exefiles, true);
@@ -364,6 +380,7 @@ void EProjekt::tastenreihe_Click(int16_t indexclick) {
     QPushButton* knopf = tastenreihe(indexclick);
     if (!knopf) return;
     Frame_Norm->hide();
+    if (z.tastenindex == 2 && !kranseite_->kranseiteverlassen()) return;
     if (rahmentab(z.tastenindex) && z.change) {
         common::messageausgeben(9);
         Übernehmen->setFocus();
@@ -411,6 +428,10 @@ void EProjekt::tastenreihe_Click(int16_t indexclick) {
         case 5:
             zeigeunterreihe({51, 52}, tastenreihe(5)->x());
             z.change = false;
+            break;
+        case 2:
+            z.mausclick = false;
+            kranseite_->kranseitestart();
             break;
         case 9:
             inispeichern1();
@@ -474,6 +495,7 @@ void EProjekt::Übernehmen_Click() {
         std::error_code fehler;
         fertigvektorout(5, fs::is_regular_file(z.pathakt / "Girder", fehler) ? -1 : 0);
     }
+    if (tab == 2 && !kranseite_->übernehmen()) return;
     if (rahmentab(tab)) seiteabgeschlossen(tab);
     Frame_Übernahme->hide();
     z.change = false;
@@ -486,6 +508,7 @@ void EProjekt::Übernehmen_Click() {
 void EProjekt::Verwerfen_Click() {
     const int16_t tab = z.tastenindex;
     if (tab < 0) return;
+    if (tab == 2) kranseite_->verwerfen();
     if (rahmentab(tab)) tastenreihe(tab)->show();
     tastedown->hide();
     Frame_Übernahme->hide();

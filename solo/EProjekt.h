@@ -27,6 +27,8 @@ class Form3;
 
 namespace torvel::solo {
 
+class Kranseite;
+
 class EProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
   public:
@@ -55,6 +57,11 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void Übernehmen_Click();
     void Verwerfen_Click();
     void inispeichern1();
+
+    // Copies the records the crane data name into the project (entry 2 set); a record in
+    // neither place gives message 990 and the way back to the launcher: false.
+    bool kopieredbdateien();
+    Kranseite& kranseite() const { return *kranseite_; }
 
     // The base-data and drives pages while open.
     project::Form0* Form0() const { return form0_.get(); }
@@ -104,6 +111,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<platform::FileLock> sperre_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
+    std::unique_ptr<Kranseite> kranseite_;
     bool beendet_ = false;
 };
 

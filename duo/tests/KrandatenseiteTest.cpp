@@ -591,7 +591,7 @@ TEST_F(Krandatenseite_, GuideKindChangeDeletesCraneWheelsOnlyWhenAcceptedDiffere
     writeBytes(kranrad, "x\r\n");
     führung(1);
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(242)});
-    EXPECT_EQ(s().führungstag, "1");
+    EXPECT_EQ(s().ereignisse.führungstag, "1");
     // Between the two guide-roller kinds: no change of kind.
     inst.dialoge.clear();
     führung(2);
@@ -599,14 +599,14 @@ TEST_F(Krandatenseite_, GuideKindChangeDeletesCraneWheelsOnlyWhenAcceptedDiffere
     EXPECT_TRUE(fs::exists(kranrad));
     fenster->Übernehmen_Click();
     EXPECT_FALSE(fs::exists(kranrad));
-    EXPECT_EQ(s().führungstag, "0");
+    EXPECT_EQ(s().ereignisse.führungstag, "0");
     EXPECT_NE(krandaten().find("#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n300.250"), std::string::npos);
 
     // A discarded switch leaves the mark; a later unchanged accept keeps the file.
     writeBytes(kranrad, "x\r\n");
     fenster->tastenreihe_Click(2);
     führung(0);
-    EXPECT_EQ(s().führungstag, "1");
+    EXPECT_EQ(s().ereignisse.führungstag, "1");
     fenster->Verwerfen_Click();
     EXPECT_TRUE(s().Führungsoption[2]->isChecked());
     fenster->tastenreihe_Click(2);
@@ -618,7 +618,7 @@ TEST_F(Krandatenseite_, GuideKindChangeDeletesCraneWheelsOnlyWhenAcceptedDiffere
     führung(1);
     fenster->Übernehmen_Click();
     EXPECT_TRUE(fs::exists(kranrad));
-    EXPECT_EQ(s().führungstag, "0");
+    EXPECT_EQ(s().ereignisse.führungstag, "0");
 }
 
 TEST_F(Krandatenseite_, LeavingWithChangesIsRefusedAndDiscardReloads) {

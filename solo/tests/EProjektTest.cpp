@@ -316,7 +316,7 @@ TEST_F(EProjektFenster, SectionAcceptCompletesOnlyAStoredGirder) {
         fenster.Übernehmen_Click();
         EXPECT_EQ(fenster.fertigvektor[5], gespeichert);
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
-                  gespeichert ? fertigdatei({5, 10}) : fertigdatei({10}));
+                  gespeichert ? fertigdatei({2, 5, 10}) : fertigdatei({2, 10}));
     }
 }
 

@@ -127,7 +127,8 @@ TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
     EXPECT_EQ(bytesOf(datei("Zusatzdaten")), zusatz);
     // The editor of the page is the one stored in the file.
     EXPECT_EQ(bytesOf(datei("sample.log")), "\"Basis Administrator " + heute() + "\"\r\n");
-    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 10}));
+    // The sample ships its crane data complete.
+    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 2, 10}));
     EXPECT_EQ(fenster.z.krantyp, 0);
     EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
     EXPECT_FLOAT_EQ(fenster.z.span, 16000);

@@ -1,0 +1,82 @@
+#include "solo/Datensatzkopien.h"
+
+#include "core/PathName.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+#include "project/Datensatzabgleich.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool vorhanden(const fs::path& datei) {
+    std::error_code fehler;
+    return fs::is_regular_file(datei, fehler);
+}
+
+}  // namespace
+
+Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool fertig2) {
+    if (!fertig2) return Kopienstand::unberührt;
+    const Kopfträgerwahl kt = suchektname(p.pathakt);
+    const bool hängekran = p.krantyp == 2;
+    fs::path ktordner = hängekran ? db.pathdbhkt : db.pathdbkt;
+    if (!hängekran && core::isSinglePathComponent(kt.ktname) && !vorhanden(ktordner / kt.ktname))
+        ktordner = db.pathdbHprofKt;
+    // A project copy goes back into the folder of its kind (line 3); another kind has none.
+    const auto ktrückordner = [&](const fs::path& kopie) -> fs::path {
+        if (hängekran) return db.pathdbhkt;
+        const auto art = database::satzkennung(kopie);
+        if (art == 1) return db.pathdbkt;
+        if (art == 3) return db.pathdbHprofKt;
+        return {};
+    };
+    // Crane data without an end carriage name no record to copy.
+    std::vector<std::pair<fs::path, std::string>> sätze;
+    if (kt.ok) sätze.emplace_back(ktordner, kt.ktname);
+    const project::Katzenwahl katzen = suchekatze(p.pathakt);
+    const fs::path& katzordner = p.krantyp == 1 ? p.pathdbwk : p.pathdbek;
+    // Every named slot, also one behind an empty slot.
+    for (const std::string& name : katzen.katzname) {
+        if (!name.empty() && name != "0") sätze.emplace_back(katzordner, name);
+    }
+    for (std::size_t i = 0; i < sätze.size(); ++i) {
+        const auto& [ordner, name] = sätze[i];
+        const auto rückordner = [&, i](const fs::path& kopie) {
+            return i == 0 && kt.ok ? ktrückordner(kopie) : ordner;
+        };
+        switch (project::datensatzabgleichen(ordner, p.pathakt, name, rückordner)) {
+            case project::Abgleich::fehlt:
+                return Kopienstand::fehlt;
+            case project::Abgleich::fehler:
+                return Kopienstand::fehler;
+            default:
+                break;
+        }
+    }
+    return Kopienstand::kopiert;
+}
+
+std::optional<Anschlussart> sucheKtAtyp(const Kopftrordner& db, const std::string& ktname) {
+    if (!core::isSinglePathComponent(ktname)) return std::nullopt;
+    Anschlussart a;
+    fs::path satz = db.pathdbkt / ktname;
+    if (!vorhanden(satz)) {
+        satz = db.pathdbHprofKt / ktname;
+        a.kttyp = 3;
+    }
+    const auto art = database::satzkennung(satz);
+    if (!art) return std::nullopt;
+    if (*art == 3) {
+        a.anschluss = 1;
+        return a;
+    }
+    const auto k = database::leseKastenkopftr(satz);
+    if (!k) return std::nullopt;
+    // The second flag wins when both are set.
+    a.anschluss = k->flagB ? 1 : k->anschluss;
+    return a;
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,32 @@
+#pragma once
+// The project's copies of the trolley and end-carriage records it names, and the connection
+// type of an end carriage. Plain C++.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "solo/Krandatenpruefung.h"
+
+namespace torvel::solo {
+
+enum class Kopienstand {
+    unberührt,  // crane data not complete: nothing copied
+    kopiert,    // every named record is in the database and in the project
+    fehlt,      // a record is in neither place (or its name is no single path component)
+    fehler,     // a copy failed; the records after it stay as they were
+};
+
+// Brings the project copies of the records Krandaten names up to date, or puts a record
+// back into the database that lost it. Only when entry 2 of the status vector (fertig2) is set.
+Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool fertig2);
+
+struct Anschlussart {
+    int16_t anschluss = 2;  // 0 A, 1 B, 2 C
+    int16_t kttyp = 0;      // 0 box end carriage, 3 H-profile end carriage
+};
+
+// The connection type of an end carriage of crane types 0 and 1; nothing when its record is
+// missing or cannot be read.
+std::optional<Anschlussart> sucheKtAtyp(const Kopftrordner& db, const std::string& ktname);
+
+}  // namespace torvel::solo

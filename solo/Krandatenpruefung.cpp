@@ -1,0 +1,229 @@
+#include "solo/Krandatenpruefung.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/PathName.h"
+#include "database/katzen/Katzdaten.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+using project::eingabezahl;
+
+namespace {
+
+bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
+
+bool vorhanden(const fs::path& datei) {
+    std::error_code fehler;
+    return fs::is_regular_file(datei, fehler);
+}
+
+// A caption without its last characters (the equals sign and its blank).
+std::string ohneEnde(const std::string& text, std::size_t zeichen) {
+    return text.substr(0, text.size() > zeichen ? text.size() - zeichen : 0);
+}
+
+struct Bereich {
+    float rmin = 0, rmax = 0;
+};
+
+// R,min and R,max of the record; nothing when it cannot be read that far.
+std::optional<Bereich> radstandbereich(const fs::path& satz, int16_t krantyp) {
+    const auto bereich = [](const auto& k) {
+        return Bereich{eingabezahl(k.rmin), eingabezahl(k.rmax)};
+    };
+    if (krantyp == 2) {
+        const auto k = database::leseHängekopftr(satz);
+        return k ? std::optional(bereich(*k)) : std::nullopt;
+    }
+    if (database::satzkennung(satz) == 3) {
+        const auto k = database::leseHprofkopftr(satz);
+        return k ? std::optional(bereich(*k)) : std::nullopt;
+    }
+    const auto k = database::leseKastenkopftr(satz);
+    return k ? std::optional(bereich(*k)) : std::nullopt;
+}
+
+database::Katzenart katzenart(int16_t krantyp) {
+    return krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
+}
+
+// Trolley slot k: its name and its direction pair.
+struct Platz {
+    std::string& name;
+    bool& plus;
+    bool& minus;
+};
+Platz platz(Krandatenseite& s, std::size_t k) {
+    return {s.KranKatzCombo[k], s.RichtungsOption0[2 * k], s.RichtungsOption0[2 * k + 1]};
+}
+void nachvorn(Platz ziel, Platz quelle) {
+    ziel.name = quelle.name;
+    ziel.plus = quelle.plus;
+    ziel.minus = quelle.minus;
+    quelle.name = "0";
+}
+
+std::string zeilentitel(const Massengrid& g, int zeile, const char* kurz) {
+    const std::string& titel = g.zelle[static_cast<std::size_t>(zeile)][0];
+    return titel.empty() ? kurz + std::to_string(zeile) : titel;
+}
+
+bool innerhalb(const std::string& text, float spannweite) {
+    const float y = eingabezahl(text);
+    return y >= 0 && y <= spannweite;
+}
+
+// The rows of a mass grid: empty values go into the gap list, the positions must lie on the
+// span. The row title of the first row off the span, else nothing.
+std::optional<std::string> massenprüfen(Massengrid& g, bool verteilt, float spannweite,
+                                        std::string& lücken) {
+    for (int r = 1; r <= 9; ++r) {
+        if (!g.zeilebelegt(r)) continue;
+        auto& zeile = g.zelle[static_cast<std::size_t>(r)];
+        const std::string titel = zeilentitel(g, r, verteilt ? "Mu" : "Mp");
+        if (std::any_of(zeile.begin() + 2, zeile.end(),
+                        [](const std::string& t) { return t.empty(); }))
+            lücken += ", " + titel;
+        bool lage = innerhalb(zeile[4], spannweite);
+        if (verteilt) {
+            if (eingabezahl(zeile[4]) > eingabezahl(zeile[5])) std::swap(zeile[4], zeile[5]);
+            lage = innerhalb(zeile[4], spannweite) && innerhalb(zeile[5], spannweite);
+        }
+        if (!lage) return titel;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<fs::path> kopfträgersatz(const Kopftrordner& db, int16_t krantyp,
+                                       const std::string& name) {
+    if (!core::isSinglePathComponent(name)) return std::nullopt;
+    for (const fs::path* ordner : krantyp == 2 ? std::vector<const fs::path*>{&db.pathdbhkt}
+                                               : std::vector{&db.pathdbkt, &db.pathdbHprofKt})
+        if (vorhanden(*ordner / name)) return *ordner / name;
+    return std::nullopt;
+}
+
+std::optional<fs::path> katzsatz(const Kranprojekt& p, const std::string& name) {
+    if (!core::isSinglePathComponent(name)) return std::nullopt;
+    const fs::path satz = (p.krantyp == 1 ? p.pathdbwk : p.pathdbek) / name;
+    if (!vorhanden(satz)) return std::nullopt;
+    return satz;
+}
+
+Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftrordner& db,
+                                const Prüftexte& texte, float spannweite, float tragfähigkeit) {
+    Krandatenbefund b;
+    const int16_t typ = p.krantyp;
+    const auto leer = [&s](int i) { return s.Krandaten[static_cast<std::size_t>(i)].empty(); };
+    const auto zahl = [&s](int i) { return eingabezahl(s.Krandaten[static_cast<std::size_t>(i)]); };
+    const auto melden = [&b](int16_t nummer, std::string text = {}) {
+        b.meldungen.push_back({nummer, std::move(text)});
+    };
+    const auto abschluss = [&b] {
+        b.eintrag2 = false;
+        return b;
+    };
+
+    for (const std::string& katze : s.KranKatzCombo)
+        if (gewählt(katze) && katze == s.KopfträgerCombo) {
+            s.KopfträgerCombo = "0";
+            melden(991);
+            return b;
+        }
+    for (std::string& katze : s.KranKatzCombo)
+        if (katze.empty()) katze = "0";
+
+    std::string lücken;
+    if (leer(0)) lücken += ", R";
+    if (leer(2)) lücken += ", " + ohneEnde(texte.Kranlabel16, 2);
+    if (leer(4)) lücken += ", " + ohneEnde(texte.Kranlabel17, 2);
+    if (leer(5)) lücken += ", " + ohneEnde(texte.KranLabel18, 2);
+    if (leer(1) && typ != 1) lücken += ", alfa";
+    if (typ == 0 && s.AsymKt && leer(3)) lücken += ", " + texte.Kranlabel20;
+    if (typ == 2 && s.AsymKt && leer(7)) lücken += ", " + texte.Kranlabel7;
+    if (typ == 1) {
+        if (leer(1)) lücken += ", " + texte.Kranlabel9;
+        if (leer(3)) lücken += ", " + texte.Kranlabel20;
+    }
+    const auto& katzen = s.KranKatzCombo;
+    if (std::all_of(katzen.begin(), katzen.end(), [](const std::string& k) { return k == "0"; }))
+        lücken += ", " + texte.Kranlabel2_0;
+
+    if (katzen[0] == "0" && katzen[1] == "0") nachvorn(platz(s, 0), platz(s, 2));
+    if (katzen[0] == "0" && katzen[1] != "0") nachvorn(platz(s, 0), platz(s, 1));
+    if (katzen[1] == "0" && katzen[2] != "0") nachvorn(platz(s, 1), platz(s, 2));
+
+    const std::string kt = s.KopfträgerCombo;
+    if (gewählt(kt)) {
+        const auto satz = kopfträgersatz(db, typ, kt);
+        const auto bereich = satz ? radstandbereich(*satz, typ) : std::nullopt;
+        // Without its record the wheel base cannot be checked: nothing is stored.
+        if (!bereich) {
+            melden(meldungDatensatzfehlt, kt);
+            return abschluss();
+        }
+        if (typ == 1 && !(zahl(1) < zahl(0))) {
+            lücken += ", R<=SR";
+            s.Krandaten[1].clear();
+        }
+        const float R = zahl(0);
+        if (R < bereich->rmin || R > bereich->rmax) {
+            lücken += ",  " + kt + (R < bereich->rmin ? ": Rmin" : ": Rmax");
+            s.KopfträgerCombo = "0";
+        }
+    } else {
+        lücken += ", " + ohneEnde(texte.Kranlabel15, 1);
+    }
+
+    const int r1 = typ == 0 ? 3 : typ == 2 ? 7 : -1;
+    if (r1 >= 0 && p.KtAsymm && zahl(r1) == 0) {
+        lücken += ", R1 = 0";
+        s.Krandaten[static_cast<std::size_t>(r1)].clear();
+        s.AsymKt = false;
+        p.KtAsymm = false;
+    }
+
+    b.ok = true;
+    for (const bool verteilt : {false, true})
+        if (const auto titel =
+                massenprüfen(s.Flexgrid[verteilt ? 1 : 0], verteilt, spannweite, lücken)) {
+            b.ok = false;
+            melden(14, *titel);
+            return abschluss();
+        }
+    if (typ == 2 && !(zahl(1) + zahl(3) < spannweite)) {
+        melden(230);
+        b.ok = false;
+    }
+
+    if (!lücken.empty()) {
+        melden(15, lücken);
+        return abschluss();
+    }
+    if (!b.ok) return abschluss();
+
+    b.eintrag2 = true;
+    float last = 0;
+    int anzahl = 0;
+    for (const std::string& katze : katzen) {
+        if (!gewählt(katze)) continue;
+        ++anzahl;
+        const auto satz = katzsatz(p, katze);
+        const auto k = satz ? database::leseKatze(*satz, katzenart(typ)) : std::nullopt;
+        if (!k) {
+            melden(220);
+            return abschluss();
+        }
+        last += k->werte[3];  // rated load, value 17 of the record
+    }
+    if (tragfähigkeit < last / 100) melden(anzahl == 1 ? 28 : 29);
+    return b;
+}
+
+}  // namespace torvel::solo

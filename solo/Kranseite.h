@@ -1,0 +1,124 @@
+#pragma once
+// The crane-data page "Kran" of TorvelSolo, a frame of the main window: wheel base, angle or
+// SR or overhangs by crane type, play, buffers, H correction, up to three trolleys with their
+// directions, the end carriage, the guide, the asymmetric end carriage and the mass grids.
+// Its texts go through the Krandaten file code; accept checks them first.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "project/Kranseitenereignisse.h"
+#include "solo/Krandaten.h"
+#include "solo/Krandatenpruefung.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace torvel::platform {
+class Grid;
+class PictureBox;
+}  // namespace torvel::platform
+namespace torvel::project {
+class Zelleneditor;
+}
+
+namespace torvel::solo {
+
+class EProjekt;
+
+// The H correction input: shown from the page's first start for the suspension crane, after
+// an end-carriage choice for the underslung trolley, never for the angle-trolley crane.
+bool hkorrekturabstart(int16_t krantyp);
+bool hkorrekturmöglich(int16_t krantyp);
+
+// The check of a typed mass cell (columns from 1): column 2 a mass above 0 (message 12
+// otherwise, the text stays), further columns numbers; false refuses the text.
+bool massenzelleprüfenET(int spalte, const std::string& text);
+
+class Kranseite {
+  public:
+    explicit Kranseite(EProjekt& fenster);
+    ~Kranseite();
+
+    void kranseitestart();
+    bool kranseiteverlassen();
+    // Accept and discard of page 2; false when the accept stops (the page stays open).
+    bool übernehmen();
+    void verwerfen();
+    void Hkorrekturzeigen();
+
+    // Events.
+    void Krandaten_KeyUp(int i, int& keyCode);
+    void Krandaten_Validate(int i, bool& cancel);
+    void Krandaten_LostFocus(int i);
+    void Spannweite_Click();
+    void AsymKt_Click();
+    void KranKatzCombo_LostFocus(int k);
+    void KopfträgerCombo_Click();
+    void KopfträgerCombo_Validate();
+    void InfoCommand_Click(int index);
+
+    // The page as texts, and back.
+    Krandatenseite seitenwerte() const;
+    void seitesetzen(const Krandatenseite& s);
+
+    // Members of the main window the page sets and the sketches and report read.
+    bool KtAsymm = false;
+    bool Hkorrektur = false;
+    int16_t ktanschluss = 0;
+    int16_t qtyp = 0;
+    // The plan sketch of the crane type on the current output object (trolleys, connection);
+    // nothing drawn until the sketches are plugged in.
+    std::function<void(int16_t krantyp, int16_t trolleys, int16_t anschluss)> skizze;
+
+    project::Kranseitenereignisse ereignisse;
+
+    // Controls.
+    QWidget* Frame_Krandaten = nullptr;
+    platform::PictureBox* Prinzip = nullptr;
+    QLineEdit* Spannweite = nullptr;
+    std::array<QLineEdit*, 8> Krandaten{};
+    std::array<QComboBox*, 3> KranKatzCombo{};
+    std::array<QLabel*, 3> Krankatzlabel{};
+    std::array<QWidget*, 3> Richtungsframe1{};
+    std::array<QRadioButton*, 6> RichtungsOption0{};
+    QComboBox* KopfträgerCombo = nullptr;
+    std::array<QRadioButton*, 3> Führungsoption{};
+    QCheckBox* AsymKt = nullptr;
+    std::array<platform::Grid*, 2> Flexgrid{};
+    QPushButton *InfoCommand15 = nullptr, *InfoCommand17 = nullptr;
+    QLabel *Kranlabel7, *Kranlabel9, *Kranlabel10, *Kranlabel15, *Kranlabel16, *Kranlabel17,
+        *KranLabel18, *Kranlabel20, *Kranlabel22, *FrollenLabel, *Kranlabel2_0, *Kranlabel2_1;
+    std::array<QLabel*, 7> Kranlabel4{};  // 2, 5 and 6 used
+
+    project::Zelleneditor& zelleneditor() { return *zelleneditor_; }
+
+  private:
+    void steuerelementeanlegen();
+    void ereignisseverbinden();
+    void listenfüllen();
+    void rasterleeren();
+    void zeichnen();
+    void zurückweisen(int i);
+    bool wertprüfen(int i, float v);
+    void listezurück(QComboBox* liste, const std::string& text);
+    std::optional<int16_t> anschlussart(const std::string& ktname);
+    Kranprojekt projekt() const;
+    void projektzurück(const Kranprojekt& p);
+    Kopftrordner kopftrordner() const;
+    std::string text(int i) const;
+    bool sichtbar(QWidget* w) const;
+
+    EProjekt& f_;
+    std::unique_ptr<project::Zelleneditor> zelleneditor_;
+    bool spurkränzevorher_ = true;
+};
+
+}  // namespace torvel::solo

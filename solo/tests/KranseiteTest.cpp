@@ -1,0 +1,574 @@
+// The crane-data page "Kran" driven through its controls on the seed database: lists per
+// crane type, the value rules, the trolley and end-carriage choices, the grid cell editor,
+// accept and discard.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "platform/Grid.h"
+#include "platform/tests/LayoutCheck.h"
+#include "project/Zelleneditor.h"
+#include "solo/EProjekt.h"
+#include "solo/Kranseite.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::fertigdatei;
+using test::Soloinstallation;
+using test::writeBytes;
+
+std::string T(int16_t n) { return Soloinstallation::text(n); }
+
+std::string zeilen(std::initializer_list<std::string> werte) {
+    std::string text;
+    for (const std::string& w : werte) text += w + "\r\n";
+    return text;
+}
+
+std::vector<std::string> einträge(const QComboBox* liste) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < liste->count(); ++i) namen.push_back(liste->itemText(i).toStdString());
+    return namen;
+}
+
+// The sample project (span 16000, capacity 150) as the crane type, with the given status
+// entries and crane data.
+class Kranseite_ : public ::testing::Test {
+  protected:
+    void öffnen(int16_t krantyp = 0, std::initializer_list<int> fertig = {0, 1, 10},
+                std::optional<std::string> krandaten = std::nullopt) {
+        std::string basis = bytesOf(inst.projekt() / "Basisdaten");
+        // Lines 3 to 5: the crane-type flags.
+        std::size_t pos = 0;
+        for (int i = 0; i < 2; ++i) pos = basis.find("\r\n", pos) + 2;
+        std::string typen;
+        for (int t = 0; t < 3; ++t) typen += t == krantyp ? "#TRUE#\r\n" : "#FALSE#\r\n";
+        std::size_t ende = pos;
+        for (int i = 0; i < 3; ++i) ende = basis.find("\r\n", ende) + 2;
+        writeBytes(inst.projekt() / "Basisdaten", basis.replace(pos, ende - pos, typen));
+        writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
+        if (krandaten)
+            writeBytes(inst.projekt() / "Krandaten", *krandaten);
+        else
+            fs::remove(inst.projekt() / "Krandaten");
+        fenster.reset();
+        inst.übergeben();
+        fenster = std::make_unique<EProjekt>();
+        ASSERT_TRUE(fenster->laden()) << ::testing::PrintToString(inst.dialoge.texts());
+        fenster->show();
+        fenster->tastenreihe_Click(2);
+        inst.dialoge.clear();
+    }
+    Kranseite& s() { return fenster->kranseite(); }
+    // Typed and left as the user does: true when the value stayed.
+    bool eingeben(int i, const std::string& text) {
+        s().ereignisse.Krandaten_GotFocus(s().Krandaten[i]);
+        s().Krandaten[i]->setText(QString::fromStdString(text));
+        int taste = 65;
+        s().Krandaten_KeyUp(i, taste);
+        bool cancel = false;
+        s().Krandaten_Validate(i, cancel);
+        if (!cancel) s().Krandaten_LostFocus(i);
+        return wert(i) == text;
+    }
+    std::string wert(int i) { return s().Krandaten[i]->text().toStdString(); }
+    void katzewählen(int k, const std::string& name) {
+        s().ereignisse.liste_GotFocus(s().KranKatzCombo[k]);
+        s().KranKatzCombo[k]->setCurrentIndex(
+            s().KranKatzCombo[k]->findText(QString::fromStdString(name)));
+        s().KranKatzCombo_LostFocus(k);
+    }
+    std::string katze(int k) { return s().KranKatzCombo[k]->currentText().toStdString(); }
+    void kopfträgerwählen(const std::string& name) {
+        s().ereignisse.liste_GotFocus(s().KopfträgerCombo);
+        s().KopfträgerCombo->setCurrentIndex(
+            s().KopfträgerCombo->findText(QString::fromStdString(name)));
+        s().KopfträgerCombo_Validate();
+    }
+    std::string kopfträger() { return s().KopfträgerCombo->currentText().toStdString(); }
+    void führung(int i) {
+        s().ereignisse.Führungsoption_MouseDown(s().Führungsoption);
+        s().Führungsoption[i]->setChecked(true);
+    }
+    bool sichtbar(QWidget* w) { return w->isVisibleTo(fenster.get()); }
+    bool gezeigt(int16_t n) { return inst.dialoge.wasShown(T(n)); }
+    std::string krandaten() { return bytesOf(inst.projekt() / "Krandaten"); }
+    fs::path db() { return inst.daten() / "DATENBANK"; }
+    project::Zelleneditor& editor() { return s().zelleneditor(); }
+    QLineEdit* box() { return editor().textfeld(); }
+    void klick(int g, int zeile, int spalte) {
+        s().Flexgrid[g]->setRow(zeile);
+        s().Flexgrid[g]->setCol(spalte);
+        editor().Flexgrid_MouseDown(g);
+        editor().Flexgrid_Click(g);
+    }
+
+    Soloinstallation inst;
+    std::unique_ptr<EProjekt> fenster;
+};
+
+TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
+    const std::vector<std::string> kasten = {"0",          "HP HEA 400", "HP HEB 300",
+                                             "HP IPE 400", "KT 300x200", "KT 400x250 C"};
+    öffnen(0);
+    EXPECT_EQ(einträge(s().KranKatzCombo[0]),
+              (std::vector<std::string>{"0", "EK 10t Schwinge", "EK 3.2t", "EK 5t"}));
+    // Box folder first, then the H-profile folder, each in name order.
+    EXPECT_EQ(einträge(s().KopfträgerCombo),
+              (std::vector<std::string>{"0", "KT 300x200", "KT 400x250 C", "HP HEA 400",
+                                        "HP HEB 300", "HP IPE 400"}));
+    EXPECT_EQ(s().Spannweite->text().toStdString(), "16000");
+    EXPECT_EQ(wert(1), "90");
+    EXPECT_FALSE(sichtbar(s().Krandaten[3]));
+    EXPECT_FALSE(sichtbar(s().Krandaten[6]));
+    EXPECT_TRUE(sichtbar(s().Richtungsframe1[0]));
+    EXPECT_TRUE(sichtbar(s().AsymKt));
+    EXPECT_EQ(s().Krankatzlabel[2]->text().toStdString(), "Katze T3");
+    EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+
+    öffnen(1);
+    EXPECT_EQ(einträge(s().KranKatzCombo[1]), (std::vector<std::string>{"0", "WK 10t", "WK 5t"}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(wert(i), "") << i;
+    EXPECT_FALSE(sichtbar(s().Richtungsframe1[0]));
+    EXPECT_FALSE(sichtbar(s().Kranlabel2_1));
+    EXPECT_FALSE(sichtbar(s().AsymKt));
+    EXPECT_FALSE(sichtbar(s().Krandaten[6]));
+    EXPECT_EQ(s().Kranlabel9->text().toStdString(), "SR=");
+    EXPECT_EQ(s().Kranlabel20->text().toStdString(), "H =");
+
+    öffnen(2);
+    EXPECT_EQ(einträge(s().KopfträgerCombo),
+              (std::vector<std::string>{"0", "HK HEB 240", "HK Kasten 300x250", "HK U 180",
+                                        "HK U 200 Platte"}));
+    EXPECT_EQ(wert(1), "0");
+    EXPECT_TRUE(sichtbar(s().Krandaten[6]));
+    EXPECT_FALSE(sichtbar(s().Führungsoption[2]));
+    EXPECT_TRUE(sichtbar(s().InfoCommand15));
+    EXPECT_EQ(s().Führungsoption[1]->text(), s().FrollenLabel->text());
+    EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+}
+
+TEST_F(Kranseite_, AsymmetricEndCarriageIsWhatTheFileSays) {
+    const auto datei = [](const std::string& r1, const std::string& asym) {
+        return zeilen({"Torvel",  "17.12.2026", "2500",  "0",       "20",      "\"0\"",
+                       "#TRUE#",  "#FALSE#",    "\"0\"", "#TRUE#",  "#FALSE#", "\"0\"",
+                       "#TRUE#",  "#FALSE#",    " 0 ",   " 0 ",     "\"0\"",   "#TRUE#",
+                       "#FALSE#", "#FALSE#",    r1,      "500.400", "0",       asym});
+    };
+    öffnen(2, {0, 1, 10}, datei("0", "120"));
+    EXPECT_TRUE(s().AsymKt->isChecked());
+    EXPECT_TRUE(s().KtAsymm);
+    EXPECT_TRUE(sichtbar(s().Krandaten[7]));
+    EXPECT_EQ(wert(7), "120");
+    fenster->tastenreihe_Click(0);
+    writeBytes(inst.projekt() / "Krandaten", datei("0", "0"));
+    fenster->tastenreihe_Click(2);
+    EXPECT_FALSE(s().AsymKt->isChecked());
+    EXPECT_FALSE(s().KtAsymm);
+    EXPECT_FALSE(sichtbar(s().Krandaten[7]));
+
+    öffnen(0, {0, 1, 10}, datei("800", "0"));
+    EXPECT_TRUE(s().KtAsymm);
+    EXPECT_TRUE(sichtbar(s().Krandaten[3]));
+    EXPECT_EQ(wert(3), "800");
+    fenster->tastenreihe_Click(0);
+    writeBytes(inst.projekt() / "Krandaten", datei("", "0"));
+    fenster->tastenreihe_Click(2);
+    EXPECT_FALSE(s().KtAsymm);
+    EXPECT_FALSE(sichtbar(s().Krandaten[3]));
+}
+
+TEST_F(Kranseite_, InputRulesRefuseAndRestore) {
+    öffnen(0);
+    // Angle: above 90 gives 13 and "90"; 0 passes the angle check and is refused by 12.
+    EXPECT_FALSE(eingeben(1, "95"));
+    EXPECT_EQ(wert(1), "90");
+    EXPECT_TRUE(gezeigt(13));
+    inst.dialoge.clear();
+    EXPECT_FALSE(eingeben(1, "0"));
+    EXPECT_EQ(wert(1), "90");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(12)});
+    EXPECT_FALSE(eingeben(1, "abc"));
+    EXPECT_EQ(wert(1), "90");
+    EXPECT_TRUE(eingeben(4, "0"));
+    EXPECT_TRUE(eingeben(6, "0"));
+    // A "," becomes ".".
+    eingeben(2, "12,5");
+    EXPECT_EQ(wert(2), "12.5");
+
+    // Asymmetric end carriage: R1 must stay below R.
+    s().AsymKt->setChecked(true);
+    EXPECT_TRUE(sichtbar(s().Krandaten[3]));
+    EXPECT_EQ(s().Kranlabel20->text().toStdString(), "R1=");
+    EXPECT_TRUE(eingeben(3, "1200"));  // R empty: no comparison
+    EXPECT_TRUE(eingeben(0, "3000"));
+    inst.dialoge.clear();
+    EXPECT_FALSE(eingeben(3, "3000"));
+    EXPECT_EQ(wert(3), "1200");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(2)});
+    EXPECT_FALSE(eingeben(0, "1200"));
+    EXPECT_EQ(wert(0), "3000");
+    s().AsymKt->setChecked(false);
+    EXPECT_FALSE(sichtbar(s().Krandaten[3]));
+    EXPECT_EQ(wert(3), "");
+
+    // Raising a buffer dimension while trolley paths are stored warns; lowering does not.
+    writeBytes(inst.projekt() / "katzwege", "x\r\n");
+    ASSERT_TRUE(eingeben(4, "500"));
+    inst.dialoge.clear();
+    EXPECT_TRUE(eingeben(4, "600"));
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(276)});
+    inst.dialoge.clear();
+    EXPECT_TRUE(eingeben(4, "550"));
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+
+    s().Spannweite_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(35)});
+
+    öffnen(2);
+    EXPECT_TRUE(eingeben(1, "0"));
+    EXPECT_TRUE(eingeben(3, "0"));
+    inst.dialoge.clear();
+    EXPECT_FALSE(eingeben(3, "-1"));
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(12)});
+}
+
+TEST_F(Kranseite_, AcceptThroughTheControlsWritesCopiesSetsEntryTwoAndLogs) {
+    öffnen(0);
+    fs::remove(inst.projekt() / "Krandaten");
+    ASSERT_TRUE(eingeben(0, "2500"));
+    ASSERT_TRUE(eingeben(2, "20"));
+    ASSERT_TRUE(eingeben(4, "500"));
+    ASSERT_TRUE(eingeben(5, "400"));
+    katzewählen(0, "EK 5t");
+    s().RichtungsOption0[1]->setChecked(true);
+    kopfträgerwählen("KT 300x200");
+    // Box end carriage of type A: the H correction is offered.
+    EXPECT_TRUE(sichtbar(s().Krandaten[6]));
+    EXPECT_TRUE(s().Hkorrektur);
+    EXPECT_EQ(s().ktanschluss, 0);
+    führung(1);
+    for (int c = 1; c <= 5; ++c)
+        s().Flexgrid[0]->setTextMatrix(
+            2, c, std::vector<std::string>{"Kabine", "500", "0", "8000", "0"}[c - 1]);
+    EXPECT_TRUE(fenster->z.change);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
+    EXPECT_FALSE(fenster->z.change);
+    EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
+    // clang-format off
+    EXPECT_EQ(krandaten(), zeilen({"Meier?? Anna", heute(), "2500", "90", "20",
+                                   "\"EK 5t\"", "#FALSE#", "#TRUE#",
+                                   "\"0\"", "#TRUE#", "#FALSE#",
+                                   "\"0\"", "#TRUE#", "#FALSE#",
+                                   " 1 ", "\"Kabine\"", "500", "0", "8000", "0",
+                                   " 0 ",
+                                   "\"KT 300x200\"", "#FALSE#", "#TRUE#", "#FALSE#",
+                                   "", "500.400", "0", "0"}));
+    // clang-format on
+    EXPECT_EQ(bytesOf(inst.projekt() / "KT 300x200"), bytesOf(db() / "Kopftr" / "KT 300x200"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "EK 5t"), bytesOf(db() / "EKatze" / "EK 5t"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
+    const std::string zeile = "\"Kran Meier  Anna " + heute() + "\"\r\n";
+    EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"), zeile);
+
+    // An unchanged accept only logs: no file written, no record copied.
+    const std::string vorher = krandaten();
+    fs::remove(inst.projekt() / "EK 5t");
+    fenster->tastenreihe_Click(2);
+    EXPECT_EQ(katze(0), "EK 5t");
+    EXPECT_TRUE(s().RichtungsOption0[1]->isChecked());
+    EXPECT_TRUE(s().Führungsoption[1]->isChecked());
+    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 1), "Kabine");
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(krandaten(), vorher);
+    EXPECT_FALSE(fs::exists(inst.projekt() / "EK 5t"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"), zeile + zeile);
+
+    // At the next start the copies come back.
+    öffnen(0, {0, 1, 2, 10}, vorher);
+    EXPECT_EQ(bytesOf(inst.projekt() / "EK 5t"), bytesOf(db() / "EKatze" / "EK 5t"));
+}
+
+// The shipped sample holds what the page writes for its crane, the records it names and
+// entry 2; its data pass the check without a message.
+TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
+    const fs::path sample = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample";
+    const std::string geliefert = bytesOf(sample / "Krandaten");
+    öffnen(0, {10});
+    ASSERT_TRUE(eingeben(0, "2500"));
+    ASSERT_TRUE(eingeben(2, "20"));
+    ASSERT_TRUE(eingeben(4, "500"));
+    ASSERT_TRUE(eingeben(5, "400"));
+    katzewählen(0, "EK 10t Schwinge");
+    katzewählen(1, "EK 5t");
+    s().RichtungsOption0[3]->setChecked(true);
+    kopfträgerwählen("KT 300x200");
+    ASSERT_TRUE(eingeben(6, "0"));
+    führung(1);
+    const std::vector<std::vector<std::string>> massen = {
+        {"Kabine", "800", "0", "3000", "0"}, {"Laufsteg", "60", "0", "0", "16000", "0"}};
+    for (int g = 0; g < 2; ++g)
+        for (std::size_t c = 0; c < massen[g].size(); ++c)
+            s().Flexgrid[g]->setTextMatrix(1, static_cast<int>(c) + 1, massen[g][c]);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
+    // Lines 1 and 2 are the user and the date of the entry.
+    const auto abZeile3 = [](const std::string& t) {
+        return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
+    };
+    EXPECT_EQ(abZeile3(krandaten()), abZeile3(geliefert));
+    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({2, 10}));
+    for (const auto& [ordner, name] : std::vector<std::pair<std::string, std::string>>{
+             {"EKatze", "EK 10t Schwinge"}, {"EKatze", "EK 5t"}, {"Kopftr", "KT 300x200"}})
+        EXPECT_EQ(bytesOf(sample / name),
+                  bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / ordner / name))
+            << name;
+}
+
+TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {
+    // The end carriage named by the file is gone from the database: nothing is stored.
+    const std::string datei =
+        zeilen({"Torvel",  "17.12.2026", "2500",  "90",      "20",         "\"EK 5t\"",
+                "#TRUE#",  "#FALSE#",    "\"0\"", "#TRUE#",  "#FALSE#",    "\"0\"",
+                "#TRUE#",  "#FALSE#",    " 0 ",   " 0 ",     "\"KT weg\"", "#TRUE#",
+                "#FALSE#", "#FALSE#",    "",      "500.400", "0",          "0"});
+    öffnen(0, {0, 1, 10}, datei);
+    EXPECT_EQ(kopfträger(), "KT weg");
+    fenster->z.change = true;
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(994) + " KT weg"});
+    EXPECT_EQ(krandaten(), datei);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 10}));
+    EXPECT_TRUE(fenster->z.change);
+    EXPECT_FALSE(fs::exists(inst.projekt() / "sample.log"));
+    // Choosing it again from the list is not possible; another record is looked up.
+    inst.dialoge.clear();
+    kopfträgerwählen("KT 300x200");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+
+    // Leaving with changes is refused; discard empties the inputs and leaves the file.
+    fenster->tastenreihe_Click(0);
+    EXPECT_EQ(inst.dialoge.texts().back(), T(9));
+    EXPECT_EQ(fenster->z.tastenindex, 2);
+    fenster->Verwerfen_Click();
+    EXPECT_FALSE(fenster->z.change);
+    EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
+    EXPECT_EQ(wert(0), "");
+    EXPECT_EQ(katze(0), "0");
+    EXPECT_EQ(kopfträger(), "0");
+    EXPECT_EQ(krandaten(), datei);
+}
+
+TEST_F(Kranseite_, CompleteCraneDataWithARecordInNeitherPlaceGoBackToTheLauncher) {
+    const std::string datei =
+        zeilen({"Torvel",  "17.12.2026", "2500",  "90",      "20",         "\"EK 5t\"",
+                "#TRUE#",  "#FALSE#",    "\"0\"", "#TRUE#",  "#FALSE#",    "\"0\"",
+                "#TRUE#",  "#FALSE#",    " 0 ",   " 0 ",     "\"KT weg\"", "#TRUE#",
+                "#FALSE#", "#FALSE#",    "",      "500.400", "0",          "0"});
+    writeBytes(inst.projekt() / "Krandaten", datei);
+    writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
+    fs::remove(inst.projekt() / "EK 5t");
+    EProjekt zurück;
+    EXPECT_FALSE(zurück.laden());
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(990)});
+    EXPECT_FALSE(fs::exists(inst.projekt() / "EK 5t"));
+}
+
+TEST_F(Kranseite_, AngleTrolleysMustShareTheirOrientationAndSuitTheGirder) {
+    // A "Parallel" angle trolley: line 31 holds 1 and two values follow line 32.
+    std::string parallel = bytesOf(inst.daten() / "DATENBANK" / "WKatze" / "WK 5t");
+    std::size_t pos = 0;
+    for (int i = 0; i < 30; ++i) pos = parallel.find("\r\n", pos) + 2;
+    const std::size_t ende = parallel.find("\r\n", pos);
+    parallel.replace(pos, ende - pos, "1");
+    pos = parallel.find("\r\n", parallel.find("\r\n", pos) + 2) + 2;
+    parallel.insert(pos, "120\r\n80\r\n");
+    writeBytes(db() / "WKatze" / "WK P", parallel);
+
+    öffnen(1);
+    katzewählen(0, "WK 5t");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    katzewählen(1, "WK P");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(71)});
+    EXPECT_EQ(katze(1), "0");
+
+    // With a girder accepted, its section type decides.
+    for (const auto& [code, meldung] :
+         std::vector<std::pair<std::string, int16_t>>{{"15", 72}, {"205", 0}, {"115", 72}}) {
+        SCOPED_TRACE(code);
+        writeBytes(inst.projekt() / "Girder", code + "\r\n1\r\n");
+        öffnen(1, {0, 1, 5, 10});
+        katzewählen(0, "WK 5t");
+        if (meldung) {
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(meldung)});
+            EXPECT_EQ(katze(0), "0");
+        } else {
+            EXPECT_TRUE(inst.dialoge.shown().empty());
+            EXPECT_EQ(katze(0), "WK 5t");
+        }
+    }
+    // A parallel trolley suits a base box section.
+    öffnen(1, {0, 1, 5, 10});
+    katzewählen(0, "WK P");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_EQ(katze(0), "WK P");
+
+    // Without an accepted girder no fit is checked.
+    öffnen(1, {0, 1, 10});
+    katzewählen(0, "WK 5t");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+}
+
+TEST_F(Kranseite_, EmptiedTrolleySlotDeletesTheTravelPathsAtOnce) {
+    öffnen(0);
+    katzewählen(1, "EK 5t");
+    writeBytes(inst.projekt() / "katzwege", "x\r\n");
+    katzewählen(1, "0");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(160)});
+    EXPECT_FALSE(fs::exists(inst.projekt() / "katzwege"));
+}
+
+TEST_F(Kranseite_, EndCarriageOfAnotherConnectionTypeAsksBeforeDeletingTheConnection) {
+    const fs::path anschluss = inst.projekt() / "KtAnschluss";
+    öffnen(0, {0, 1, 4, 10});
+    kopfträgerwählen("KT 300x200");  // type A
+    writeBytes(anschluss, "x\r\n");
+    // A to C (KT 400x250 C, neither flag): a difference of 2 asks nothing.
+    kopfträgerwählen("KT 400x250 C");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    // C to B (H profile): question 68; no restores the old end carriage.
+    inst.dialoge.queueAnswer(platform::vbNo);
+    kopfträgerwählen("HP HEB 300");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(68)});
+    EXPECT_EQ(kopfträger(), "KT 400x250 C");
+    EXPECT_EQ(s().ktanschluss, 2);
+    EXPECT_TRUE(fs::exists(anschluss));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    kopfträgerwählen("HP HEB 300");
+    EXPECT_FALSE(fs::exists(anschluss));
+    EXPECT_EQ(kopfträger(), "HP HEB 300");
+    EXPECT_EQ(s().ktanschluss, 1);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 10}));
+}
+
+TEST_F(Kranseite_, SuspensionEndCarriageOfAnotherClassAsksBeforeDeletingTheCraneWheels) {
+    const fs::path kranrad = inst.projekt() / "Kranrad";
+    // The first block holds 19 values for the suspension crane; guide-roller data follow.
+    std::string block;
+    for (int i = 0; i < 19; ++i) block += "1\r\n";
+    öffnen(2);
+    kopfträgerwählen("HK HEB 240");  // position 0
+    writeBytes(kranrad, block);
+    // Without data after the first block nothing is asked.
+    kopfträgerwählen("HK U 180");  // position 3
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    writeBytes(kranrad, block + "2\r\n");
+    // Both above 1: nothing asked.
+    kopfträgerwählen("HK U 200 Platte");  // position 2
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    inst.dialoge.queueAnswer(platform::vbNo);
+    kopfträgerwählen("HK Kasten 300x250");  // position 1
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(79)});
+    EXPECT_EQ(kopfträger(), "HK U 200 Platte");
+    EXPECT_TRUE(fs::exists(kranrad));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    kopfträgerwählen("HK Kasten 300x250");
+    EXPECT_EQ(kopfträger(), "HK Kasten 300x250");
+    EXPECT_FALSE(fs::exists(kranrad));
+
+    // The "?" buttons by crane type and connection.
+    inst.dialoge.clear();
+    s().InfoCommand_Click(15);
+    s().InfoCommand_Click(17);
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{T(250), T(171)}));
+    öffnen(0);
+    kopfträgerwählen("HP HEB 300");  // type B
+    s().InfoCommand_Click(17);
+    kopfträgerwählen("KT 300x200");  // type A
+    s().InfoCommand_Click(17);
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{T(172), T(170)}));
+}
+
+TEST_F(Kranseite_, GuideKindChangeDeletesCraneWheelsOnlyWhenAcceptedDifferent) {
+    const fs::path kranrad = inst.projekt() / "Kranrad";
+    öffnen(0);
+    ASSERT_TRUE(eingeben(0, "2500"));
+    katzewählen(0, "EK 5t");
+    kopfträgerwählen("KT 300x200");
+    fenster->Übernehmen_Click();  // stored with wheel flanges
+    writeBytes(kranrad, "x\r\n");
+    fenster->tastenreihe_Click(2);
+    inst.dialoge.clear();
+    führung(1);
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(242)});
+    // Switched back before the accept: the stored kind stays, so does the file.
+    führung(0);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(fs::exists(kranrad));
+    EXPECT_EQ(s().ereignisse.führungstag, "0");
+    // A discarded switch leaves the mark; an unchanged accept keeps the file.
+    führung(2);
+    fenster->Verwerfen_Click();
+    fenster->tastenreihe_Click(2);
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(fs::exists(kranrad));
+    // Accepted with guide rollers: the file goes.
+    fenster->tastenreihe_Click(2);
+    führung(1);
+    fenster->Übernehmen_Click();
+    EXPECT_FALSE(fs::exists(kranrad));
+}
+
+TEST_F(Kranseite_, CellEditorKeysAndChecksOfTheMassGrids) {
+    öffnen(0);
+    klick(0, 5, 5);
+    ASSERT_TRUE(box()->isVisible());
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(s().Flexgrid[0]->Row(), 6);
+    EXPECT_EQ(s().Flexgrid[0]->Col(), 1);
+    klick(0, 9, 5);
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_FALSE(box()->isVisible());
+
+    // Column 2: a mass of 0 shows 12 and stays; column 3: "x" restores the cell's text.
+    klick(0, 1, 2);
+    QTest::keyClicks(box(), "0");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(12)});
+    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 2), "0");
+    s().Flexgrid[0]->setTextMatrix(1, 3, "7");
+    klick(0, 1, 3);
+    box()->setCursorPosition(1);
+    QTest::keyClicks(box(), "x");
+    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 3), "7");
+
+    // Right with the caret inside the text moves the caret, at its end the cell.
+    s().Flexgrid[0]->setTextMatrix(1, 1, "Kabine");
+    klick(0, 1, 1);
+    box()->setCursorPosition(2);
+    QTest::keyClick(box(), Qt::Key_Right);
+    EXPECT_EQ(s().Flexgrid[0]->Col(), 1);
+    EXPECT_EQ(box()->cursorPosition(), 3);
+    box()->setCursorPosition(6);
+    QTest::keyClick(box(), Qt::Key_Right);
+    EXPECT_EQ(s().Flexgrid[0]->Col(), 2);
+    // Left stops at column 1.
+    klick(0, 1, 1);
+    box()->setCursorPosition(0);
+    QTest::keyClick(box(), Qt::Key_Left);
+    EXPECT_EQ(s().Flexgrid[0]->Col(), 1);
+    EXPECT_TRUE(fenster->z.change);
+}
+
+}  // namespace
+}  // namespace torvel::solo
