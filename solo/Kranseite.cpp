@@ -27,6 +27,7 @@
 #include "project/Zelleneditor.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/EProjekt.h"
+#include "solo/Kranplan.h"
 
 namespace torvel::solo {
 
@@ -440,7 +441,7 @@ void Kranseite::zeichnen() {
     f_.picturename = Prinzip;
     common::bildzielsetzen(f_);
     common::ausgabe().Cls();
-    if (skizze) skizze(f_.z.krantyp, 2, ktanschluss);
+    ZeichneKranplan(f_.z.krantyp, 2, ktanschluss, Hkorrektur, KtAsymm);
 }
 
 void Kranseite::Hkorrekturzeigen() {

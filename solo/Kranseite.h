@@ -6,7 +6,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,9 +73,6 @@ class Kranseite {
     bool Hkorrektur = false;
     int16_t ktanschluss = 0;
     int16_t qtyp = 0;
-    // The plan sketch of the crane type on the current output object (trolleys, connection);
-    // nothing drawn until the sketches are plugged in.
-    std::function<void(int16_t krantyp, int16_t trolleys, int16_t anschluss)> skizze;
 
     project::Kranseitenereignisse ereignisse;
 
