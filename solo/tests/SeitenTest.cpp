@@ -219,6 +219,78 @@ TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
     }
 }
 
+// The accept hands capacity, span, cycles, kQ, crane path and the P digit to the main window;
+// a P class left bare keeps the digit the main window had.
+TEST_F(NeueSeiten, AcceptHandsTheMainValuesToTheMainWindow) {
+    struct Fall {
+        const char* pklasse;
+        int16_t erwartet;
+    };
+    const Fall fälle[] = {{"P2", 2}, {"P", 3}, {"P0", 0}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.pklasse);
+        fs::remove(datei("Basisdaten"));
+        fenster.z.pklasse = 3;
+        project::Form0& s = basis();
+        s.Bauform[2]->click();
+        for (auto [i, t] : std::vector<std::pair<int, const char*>>{
+                 {0, "50"}, {1, "12000"}, {2, "160"}, {3, "0,3"}, {4, "40"}})
+            EXPECT_FALSE(tippen(i, t)) << i;
+        if (std::string(f.pklasse) == "P") {
+            s.Pcombo->setCurrentIndex(-1);
+            s.Pcombo->setPlaceholderText("P");
+        } else {
+            s.Pcombo->setCurrentIndex(s.Pcombo->findText(f.pklasse));
+        }
+        s.Übernehmen_Click();
+        ASSERT_EQ(fenster.z.tastenindex, -1);
+        EXPECT_EQ(fenster.z.krantyp, 2);
+        EXPECT_EQ(fenster.z.pklasse, f.erwartet);
+        EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 50);
+        EXPECT_FLOAT_EQ(fenster.z.span, 12000);
+        EXPECT_FLOAT_EQ(fenster.z.csumme, 160);
+        EXPECT_FLOAT_EQ(fenster.z.kqwert, 0.3f);
+        EXPECT_FLOAT_EQ(fenster.z.kranweg0, 40);
+    }
+}
+
+// The type chosen on a new project: "Hänge/E" hides and empties the rail head, type 1 takes
+// the angle trolley's rules; types 1 and 2 hide "asymm" of the crane-data page, type 2 shows
+// its H correction, and going back to type 0 shows neither again.
+TEST_F(NeueSeiten, CraneTypeChoiceSwitchesTheCraneDataPageAndTheRules) {
+    struct Fall {
+        std::vector<int> klicks;  // type 0 is chosen when the page opens
+        bool schienenkopf;
+        const char* kopftext;
+        bool asymkt, hkorrektur;
+        const char* regeln;
+    };
+    const Fall fälle[] = {
+        {{1}, true, "65", false, false, "RegelnWK"},
+        {{2}, false, "", false, true, "RegelnET"},
+        {{1, 0}, true, "65", false, false, "RegelnET"},
+        {{2, 0}, true, "", false, true, "RegelnET"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.klicks.front()) + " " + std::to_string(f.klicks.back()));
+        fenster.z.AsymKtsichtbar = true;
+        fenster.z.Hkorrektursichtbar = false;
+        project::Form0& s = basis();
+        s.Basisdatenwert[8]->setText("65");
+        for (int k : f.klicks) s.Bauform[k]->click();
+        EXPECT_EQ(s.Basisdatenwert[8]->isVisible(), f.schienenkopf);
+        EXPECT_EQ(s.Basisdatenwert[8]->text().toStdString(), f.kopftext);
+        EXPECT_EQ(fenster.z.AsymKtsichtbar, f.asymkt);
+        EXPECT_EQ(fenster.z.Hkorrektursichtbar, f.hkorrektur);
+        EXPECT_EQ(s.pathdbregeln, inst.daten() / "DATENBANK" / f.regeln);
+        EXPECT_TRUE(fs::is_directory(s.pathdbregeln));
+        EXPECT_TRUE(s.change);
+        s.change = false;
+        s.Verwerfen_Click();
+    }
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+}
+
 // The sample's crane data name one trolley "EK 10t Schwinge" (10000 kg: 100 kN) and carry a
 // point and a distributed mass. Capacity 150 → 90 kN: the spectrum goes (69) and the trolley
 // is heavier (28), the value stands; the rise 90 → 120 is not checked. A shorter span after
