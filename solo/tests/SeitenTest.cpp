@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "common/Module1.h"
+#include "launcher/Projektliste.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Basisdatei.h"
 #include "project/Basisregeln.h"
@@ -459,6 +460,187 @@ TEST_F(NeueSeiten, ShippedDriveDataAreWhatThePageWrites) {
     EXPECT_EQ(wert(16), "1.46");
     EXPECT_EQ(wert(24), "350");
     EXPECT_FALSE(r.change);
+}
+
+// ------------------------------------------------------------------------------- samples
+
+// A shipped sample entered anew through the pages by the editor stored in it; the files the
+// pages write are the shipped ones, apart from the dates of the accepts.
+class Mustereingabe : public Seiten {
+  protected:
+    explicit Mustereingabe(const std::string& name) : Seiten(name), name_(name) {}
+    void SetUp() override {
+        fs::remove_all(inst.projekt());
+        fs::create_directories(inst.projekt());
+        inst.übergeben("Administrator");
+        Seiten::SetUp();
+    }
+    void basiswerte(const std::vector<std::pair<int, const char*>>& werte, const char* pklasse,
+                    const char* auftrag, const char* zeichnung) {
+        project::Form0& s = *fenster.Form0();
+        for (auto [i, t] : werte) EXPECT_FALSE(tippen(i, t)) << i << " " << t;
+        s.Pcombo->setCurrentIndex(s.Pcombo->findText(pklasse));
+        s.ZusatzText[1]->setText(auftrag);
+        s.ZusatzText[2]->setText(zeichnung);
+        s.Übernehmen_Click();
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    }
+    project::Basisdaten gespeichert() const {
+        project::Basisdaten b;
+        EXPECT_TRUE(
+            project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
+        return b;
+    }
+    // U, Q, A and the three path classes.
+    static std::vector<std::string> klassen(const project::Basisdaten& b) {
+        return {b.utext, b.qtext, b.atext, b.dtext[0], b.dtext[1], b.dtext[2]};
+    }
+    void antriebswerte(int anordnung, const std::vector<std::pair<int, const char*>>& werte) {
+        project::Form3& a = antriebe();
+        a.Antriebsoption_MouseDown(anordnung);
+        for (auto [i, t] : werte) eingeben(i, t);
+    }
+    void wievergeliefert() const {
+        const fs::path geliefert = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / name_;
+        for (const char* d : {"Basisdaten", "Antriebsdaten"}) {
+            SCOPED_TRACE(d);
+            EXPECT_EQ(ohneDatum(bytesOf(datei(d))), ohneDatum(bytesOf(geliefert / d)));
+        }
+        EXPECT_EQ(bytesOf(datei("Zusatzdaten")), bytesOf(geliefert / "Zusatzdaten"));
+        EXPECT_EQ(bytesOf(datei("fertig")), bytesOf(geliefert / "fertig"));
+        EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 10}));
+        std::string log = bytesOf(geliefert / (name_ + ".log"));
+        const std::string datum = "16.12.2026";
+        ASSERT_NE(log.find(datum), std::string::npos);
+        log.replace(log.find(datum), datum.size(), heute());
+        EXPECT_EQ(bytesOf(datei(name_ + ".log")), log);
+        EXPECT_TRUE(fs::is_directory(geliefert / "optimierung"));
+    }
+
+  private:
+    std::string name_;
+};
+
+class Winkelkatzkran : public Mustereingabe {
+  protected:
+    Winkelkatzkran() : Mustereingabe("Winkelkatzkran") {}
+};
+
+class Hängekran : public Mustereingabe {
+  protected:
+    Hängekran() : Mustereingabe("Hängekran") {}
+};
+
+// 5 t angle-trolley crane of 14 m span outdoors, normal in-service wind, dirty rail.
+// 250 000 cycles: U4 (125 < 250 <= 250); kQ 0.25: Q3 (0.125 < 0.25 <= 0.25); U4 with Q3: A4.
+// Paths 20, 5, 4 m: Dc5 (10 < 20 <= 20), Dt3 and Dh3 (2.5 < 5, 4 <= 5).
+TEST_F(Winkelkatzkran, ShippedFilesAreWhatThePagesWrite) {
+    project::Form0& s = basis();
+    s.Bauform[1]->click();
+    s.schienenzustand[1]->click();
+    s.Ortsoption[1]->click();
+    s.Windoption[1]->click();
+    basiswerte({{0, "50"}, {1, "14000"}, {2, "250"}, {3, "0.25"}, {4, "20"}, {5, "5"},
+                {6, "4"}, {8, "55"}, {14, "4"}},
+               "P1", "Auftrag 2026-031", "Zeichnung WK 5-14");
+    const project::Basisdaten b = gespeichert();
+    EXPECT_EQ(klassen(b), (std::vector<std::string>{"U4", "Q3", "A4", "Dc5", "Dt3", "Dh3"}));
+    // Normal wind: Vconst 13.3 m/s, V(3) = 1.5 · 13.3 = 20.0 m/s; μ0 of a dirty rail 0.2.
+    EXPECT_EQ(b.wert[12], "13.3");
+    EXPECT_EQ(b.wert[13], "20.0");
+    EXPECT_EQ(b.wert[9], "0.2");
+
+    antriebswerte(1, {{0, "40"}, {1, "0.2"}, {2, "0.2"}, {5, "20"}, {6, "0.2"}, {7, "0.2"},
+                      {10, "6"}, {11, "2"}, {12, "40"}, {13, "60"}, {15, "1.5"}, {17, "15"},
+                      {18, "40"}, {20, "0.5"}, {23, "60"}, {24, "300"}});
+    // Crane buffer A: ξ 0.5, φ7 1.25; trolley buffer B: ξ 1.0, φ7 1.6.
+    fenster.Form3()->Kranpuffer[4]->click();
+    EXPECT_EQ(wert(14), "0.5");
+    EXPECT_EQ(wert(16), "1.25");
+    EXPECT_EQ(wert(19), "1.0");
+    EXPECT_EQ(wert(21), "1.6");
+    fenster.Form3()->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    wievergeliefert();
+}
+
+// 5 t suspension crane of 10 m span in a hall; the drives hang 120 mm on the other side.
+// 100 000 cycles: U3 (63 < 100 <= 125); kQ 0.125: Q2; U3 with Q2: A2. Paths 10, 4, 3 m: Dc4,
+// Dt3, Dh3.
+TEST_F(Hängekran, ShippedFilesAreWhatThePagesWrite) {
+    project::Form0& s = basis();
+    s.Bauform[2]->click();
+    basiswerte({{0, "50"}, {1, "10000"}, {2, "100"}, {3, "0.125"}, {4, "10"}, {5, "4"},
+                {6, "3"}},
+               "P1", "Auftrag 2026-047", "Zeichnung HE 5-10");
+    const project::Basisdaten b = gespeichert();
+    EXPECT_EQ(klassen(b), (std::vector<std::string>{"U3", "Q2", "A2", "Dc4", "Dt3", "Dh3"}));
+    EXPECT_EQ(b.wert[8], "");
+
+    antriebswerte(2, {{0, "20"}, {1, "0.15"}, {2, "0.15"}, {5, "12"}, {6, "0.15"}, {7, "0.15"},
+                      {10, "3"}, {11, "1.5"}, {12, "20"}, {13, "40"}, {15, "1"}, {17, "10"},
+                      {18, "30"}, {20, "0.5"}, {23, "35"}, {24, "-120"}});
+    EXPECT_EQ(wert(24), "-120");
+    fenster.Form3()->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    wievergeliefert();
+}
+
+// The launcher lists the three shipped samples under their crane types, and TorvelSolo opens
+// each with its type, values, status and the switches of its type, without a message.
+TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
+    struct Fall {
+        const char* name;
+        int16_t krantyp;
+        float tragfähigkeit, span;
+        std::vector<bool> fertig;
+        bool asymkt, hkorrektur;
+        const char* regeln;
+        const char* schwer;  // drive position "Schwer"
+    };
+    const std::vector<bool> neu = {false, false, false, false, false, false,
+                                   false, false, false, false, true};
+    std::vector<bool> fertig = neu;
+    fertig[0] = fertig[1] = true;
+    const Fall fälle[] = {
+        {"sample", 0, 150, 16000, neu, true, false, "RegelnET", "350"},
+        {"Winkelkatzkran", 1, 50, 14000, fertig, false, false, "RegelnWK", "300"},
+        {"Hängekran", 2, 50, 10000, fertig, true, true, "RegelnET", "-120"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Soloinstallation inst(f.name);
+        const fs::path familie = inst.daten() / "EPROJEKTE";
+        for (int typ : {0, f.krantyp + 1}) {
+            const auto liste = launcher::projektlistefüllen(familie, launcher::Einträger, typ);
+            EXPECT_NE(std::find(liste.begin(), liste.end(), f.name), liste.end()) << typ;
+        }
+        const auto werte = launcher::basisdatenlesen(inst.projekt(), launcher::Einträger);
+        ASSERT_TRUE(werte.has_value());
+        EXPECT_DOUBLE_EQ(werte->tragfähigkeit, f.tragfähigkeit);
+
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        EXPECT_EQ(fenster.z.krantyp, f.krantyp);
+        EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, f.tragfähigkeit);
+        EXPECT_FLOAT_EQ(fenster.z.span, f.span);
+        EXPECT_EQ(fenster.fertigvektor, f.fertig);
+        EXPECT_EQ(fenster.z.AsymKtsichtbar, f.asymkt);
+        EXPECT_EQ(fenster.z.Hkorrektursichtbar, f.hkorrektur);
+        EXPECT_EQ(fenster.pathdbregeln.filename(), f.regeln);
+
+        fenster.tastenreihe_Click(0);
+        ASSERT_NE(fenster.Form0(), nullptr);
+        EXPECT_TRUE(fenster.Form0()->Bauform[f.krantyp]->isChecked());
+        EXPECT_EQ(fenster.Form0()->pathdbregeln.filename(), f.regeln);
+        fenster.Form0()->Verwerfen_Click();
+        fenster.tastenreihe_Click(1);
+        fenster.tastenreihe_Click(11);
+        ASSERT_NE(fenster.Form3(), nullptr);
+        EXPECT_EQ(fenster.Form3()->Antriebsdaten[24]->text().toStdString(), f.schwer);
+        fenster.Form3()->Verwerfen_Click();
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    }
 }
 
 // ------------------------------------------------------------------------------- ξ view
