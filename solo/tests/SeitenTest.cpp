@@ -1,6 +1,8 @@
 // TorvelSolo's base-data and drives pages, opened through the main window's button row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -721,9 +723,47 @@ TEST(Einträgerseiten, CaptionsFitInEveryLanguage) {
         fenster.tastenreihe_Click(1);
         fenster.tastenreihe_Click(11);
         EXPECT_EQ(platform::test::layoutFaults(fenster.Form3()), std::vector<std::string>{});
-        for (int16_t n : {1, 2, 3, 12, 15, 16, 28, 29, 30, 32, 59, 69, 85, 140, 262})
-            EXPECT_FALSE(Soloinstallation::text(n).empty()) << n;
         EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    }
+}
+
+// The first field of each line of a language file: the message or print-text number, the
+// list number of a list file, or the design caption of a caption file.
+std::vector<std::string> schlüssel(const std::string& datei, char trenner) {
+    const std::string t = bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / datei);
+    std::vector<std::string> s;
+    for (std::size_t a = 0, e; a < t.size(); a = e + 2) {
+        e = t.find("\r\n", a);
+        if (e == std::string::npos) e = t.size();
+        const std::string zeile = t.substr(a, e - a);
+        s.push_back(zeile.substr(0, zeile.find(trenner)));
+    }
+    return s;
+}
+
+// Every message the main window and its base-data and drives pages show, and the list of
+// cross-section types with the rolled I-profile, in German, English and French; the three
+// languages of each file hold the same entries.
+TEST(Einträgertexte, EveryLanguageHoldsTheSameEntries) {
+    const std::vector<int> meldungen = {
+        1,   2,   3,   8,   9,   10,  11,  12,  15,  16,  18,  22,  25,  28,  29,  30,  32,
+        40,  57,  59,  61,  69,  70,  84,  85,  86,  100, 101, 102, 140, 149, 150, 151, 152,
+        153, 156, 161, 163, 164, 168, 169, 178, 180, 243, 262, 999, 1000, 1001, 1002};
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        const auto m = schlüssel(std::string("EProjektMessages.") + sprache, ',');
+        for (int n : meldungen)
+            EXPECT_EQ(std::count(m.begin(), m.end(), std::to_string(n)), 1) << n;
+        const auto combo = schlüssel(std::string("Combo.") + sprache, '"');
+        EXPECT_EQ(std::count(combo.begin(), combo.end(), "1,102,"), 1);
+    }
+    for (const std::string datei : {"EProjekt.", "EProjektMessages.", "EProjektPrinttxt.",
+                                     "Form0.", "Form3.", "Combo."}) {
+        SCOPED_TRACE(datei);
+        const char trenner = datei == "EProjekt." || datei.rfind("Form", 0) == 0 ? '$' : ',';
+        const auto d = schlüssel(datei + "D", trenner);
+        EXPECT_EQ(schlüssel(datei + "E", trenner), d);
+        EXPECT_EQ(schlüssel(datei + "F", trenner), d);
     }
 }
 
