@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "launcher/Projektliste.h"
 #include "platform/tests/LayoutCheck.h"
@@ -292,6 +293,84 @@ TEST_F(NeueSeiten, CraneTypeChoiceSwitchesTheCraneDataPageAndTheRules) {
         s.Verwerfen_Click();
     }
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+}
+
+// The sample stores three steps with its kQ 0.2415. Another kQ asks question 59: "Nein" keeps
+// kQ and steps; "Ja" clears the steps, and the accept stores "0" as the step count.
+TEST_F(Seiten, AnotherKQDropsTheStoredSpectrumOnlyAfterYes) {
+    struct Fall {
+        int antwort;
+        bool abgelehnt;
+        const char* kq;
+        std::size_t stufen;
+    };
+    const Fall fälle[] = {{platform::vbNo, true, "0,2415", 3}, {platform::vbYes, false, "0.3", 0}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.antwort);
+        inst.dialoge.clear();
+        project::Form0& s = basis();
+        inst.dialoge.queueAnswer(f.antwort);
+        EXPECT_EQ(tippen(3, "0,3"), f.abgelehnt);
+        EXPECT_TRUE(inst.dialoge.wasShown(meldung(59)));
+        EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), f.kq);
+        s.change = true;
+        s.Übernehmen_Click();
+        project::Basisdaten b;
+        ASSERT_TRUE(
+            project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
+        EXPECT_EQ(b.stufenlast.size(), f.stufen);
+        EXPECT_EQ(b.wert[3], common::kommazupunkt(f.kq));
+    }
+    EXPECT_EQ(bytesOf(datei("Basisdaten")).substr(bytesOf(datei("Basisdaten")).size() - 5),
+              "\r\n0\r\n");
+}
+
+// Shares of 20 + 30 + 40 = 90 % of 50 kN: message 140, taken over all the same with
+// kQ = 1³·0.20 + 0.5³·0.30 + 0.2³·0.40 = 0.2 + 0.0375 + 0.0032 = 0.2407 → Q3; with U4 (160)
+// A4. The frame taken over without a step empties kQ and gives Q0.
+TEST_F(NeueSeiten, SpectrumFrameTakenOverShortOfOneHundredOrEmpty) {
+    project::Form0& s = basis();
+    EXPECT_FALSE(tippen(0, "50"));
+    EXPECT_FALSE(tippen(2, "160"));
+    s.Kollektivrechnen_Click();
+    for (auto [last, anteil] : {std::pair{"50", "20"}, {"25", "30"}, {"10", "40"}}) {
+        s.netwert[0]->setText(last);
+        s.netwert[1]->setText(anteil);
+        s.KollektivCommand1_Click();
+    }
+    s.Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{meldung(140)});
+    EXPECT_TRUE(s.Frame_Kollektivrechnen->isHidden());
+    EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), "0.2407");
+    EXPECT_EQ(s.Qcombo->currentText().toStdString(), "Q3");
+    EXPECT_EQ(s.ACombo->currentText().toStdString(), "A4");
+
+    inst.dialoge.clear();
+    s.Verwerfen_Click();
+    project::Form0& n = basis();
+    EXPECT_FALSE(tippen(0, "50"));
+    n.Kollektivrechnen_Click();
+    n.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(n.Basisdatenwert[3]->text().toStdString(), "");
+    EXPECT_EQ(n.Qcombo->currentText().toStdString(), "Q0");
+}
+
+// A direct-input wind keeps its stored speeds when the page opens again; V(3) = 1.5 · 18 = 27.
+TEST_F(NeueSeiten, StoredDirectWindIsShownAgain) {
+    project::Form0& s = basis();
+    EXPECT_FALSE(tippen(0, "50"));
+    EXPECT_FALSE(tippen(1, "12000"));
+    s.Ortsoption[1]->click();
+    s.Windoption[3]->click();
+    EXPECT_FALSE(tippen(12, "18"));
+    EXPECT_EQ(s.Basisdatenwert[13]->text().toStdString(), "27");
+    s.Übernehmen_Click();
+    project::Form0& r = basis();
+    EXPECT_TRUE(r.Windoption[3]->isChecked());
+    EXPECT_EQ(r.Basisdatenwert[12]->text().toStdString(), "18");
+    EXPECT_EQ(r.Basisdatenwert[13]->text().toStdString(), "27");
+    EXPECT_TRUE(r.Basisdatenwert[12]->isEnabled());
 }
 
 // The sample's crane data name one trolley "EK 10t Schwinge" (10000 kg: 100 kN) and carry a
