@@ -16,7 +16,7 @@ namespace torvel::project {
 
 // What a crane type switches on the main window's crane-data page.
 struct Kranseitenschalter {
-    bool asymktverbergen = false;  // check box "asymm" hidden
+    bool asymktverbergen = false;   // check box "asymm" hidden
     bool hkorrekturzeigen = false;  // H correction input shown
 };
 

@@ -648,8 +648,8 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
     EXPECT_EQ(c<QComboBox>("Projektcombo")->font().pointSize(), 14);
 
     wählen("Krantypcombo", "Winkelkatzkran");
-    EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"P106", "P107", "P108", "P109",
-                                                                  "P110", "Winkelkatzkran"}));
+    EXPECT_EQ(einträge("Projektcombo"),
+              (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110", "Winkelkatzkran"}));
     // The 50 kN of the sample are 5 t.
     wählen("Tragfähigkeitscombo", "0 - 5 to");
     EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"Winkelkatzkran"}));

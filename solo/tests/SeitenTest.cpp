@@ -1,14 +1,13 @@
 // TorvelSolo's base-data and drives pages, opened through the main window's button row.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -621,8 +620,15 @@ TEST_F(Winkelkatzkran, ShippedFilesAreWhatThePagesWrite) {
     s.schienenzustand[1]->click();
     s.Ortsoption[1]->click();
     s.Windoption[1]->click();
-    basiswerte({{0, "50"}, {1, "14000"}, {2, "250"}, {3, "0.25"}, {4, "20"}, {5, "5"},
-                {6, "4"}, {8, "55"}, {14, "4"}},
+    basiswerte({{0, "50"},
+                {1, "14000"},
+                {2, "250"},
+                {3, "0.25"},
+                {4, "20"},
+                {5, "5"},
+                {6, "4"},
+                {8, "55"},
+                {14, "4"}},
                "P1", "Auftrag 2026-031", "Zeichnung WK 5-14");
     const project::Basisdaten b = gespeichert();
     EXPECT_EQ(klassen(b), (std::vector<std::string>{"U4", "Q3", "A4", "Dc5", "Dt3", "Dh3"}));
@@ -631,9 +637,22 @@ TEST_F(Winkelkatzkran, ShippedFilesAreWhatThePagesWrite) {
     EXPECT_EQ(b.wert[13], "20.0");
     EXPECT_EQ(b.wert[9], "0.2");
 
-    antriebswerte(1, {{0, "40"}, {1, "0.2"}, {2, "0.2"}, {5, "20"}, {6, "0.2"}, {7, "0.2"},
-                      {10, "6"}, {11, "2"}, {12, "40"}, {13, "60"}, {15, "1.5"}, {17, "15"},
-                      {18, "40"}, {20, "0.5"}, {23, "60"}, {24, "300"}});
+    antriebswerte(1, {{0, "40"},
+                      {1, "0.2"},
+                      {2, "0.2"},
+                      {5, "20"},
+                      {6, "0.2"},
+                      {7, "0.2"},
+                      {10, "6"},
+                      {11, "2"},
+                      {12, "40"},
+                      {13, "60"},
+                      {15, "1.5"},
+                      {17, "15"},
+                      {18, "40"},
+                      {20, "0.5"},
+                      {23, "60"},
+                      {24, "300"}});
     // Crane buffer A: ξ 0.5, φ7 1.25; trolley buffer B: ξ 1.0, φ7 1.6.
     fenster.Form3()->Kranpuffer[4]->click();
     EXPECT_EQ(wert(14), "0.5");
@@ -651,16 +670,28 @@ TEST_F(Winkelkatzkran, ShippedFilesAreWhatThePagesWrite) {
 TEST_F(Hängekran, ShippedFilesAreWhatThePagesWrite) {
     project::Form0& s = basis();
     s.Bauform[2]->click();
-    basiswerte({{0, "50"}, {1, "10000"}, {2, "100"}, {3, "0.125"}, {4, "10"}, {5, "4"},
-                {6, "3"}},
+    basiswerte({{0, "50"}, {1, "10000"}, {2, "100"}, {3, "0.125"}, {4, "10"}, {5, "4"}, {6, "3"}},
                "P1", "Auftrag 2026-047", "Zeichnung HE 5-10");
     const project::Basisdaten b = gespeichert();
     EXPECT_EQ(klassen(b), (std::vector<std::string>{"U3", "Q2", "A2", "Dc4", "Dt3", "Dh3"}));
     EXPECT_EQ(b.wert[8], "");
 
-    antriebswerte(2, {{0, "20"}, {1, "0.15"}, {2, "0.15"}, {5, "12"}, {6, "0.15"}, {7, "0.15"},
-                      {10, "3"}, {11, "1.5"}, {12, "20"}, {13, "40"}, {15, "1"}, {17, "10"},
-                      {18, "30"}, {20, "0.5"}, {23, "35"}, {24, "-120"}});
+    antriebswerte(2, {{0, "20"},
+                      {1, "0.15"},
+                      {2, "0.15"},
+                      {5, "12"},
+                      {6, "0.15"},
+                      {7, "0.15"},
+                      {10, "3"},
+                      {11, "1.5"},
+                      {12, "20"},
+                      {13, "40"},
+                      {15, "1"},
+                      {17, "10"},
+                      {18, "30"},
+                      {20, "0.5"},
+                      {23, "35"},
+                      {24, "-120"}});
     EXPECT_EQ(wert(24), "-120");
     fenster.Form3()->Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
@@ -825,8 +856,8 @@ std::vector<std::string> schlüssel(const std::string& datei, char trenner) {
 // languages of each file hold the same entries.
 TEST(Einträgertexte, EveryLanguageHoldsTheSameEntries) {
     const std::vector<int> meldungen = {
-        1,   2,   3,   8,   9,   10,  11,  12,  15,  16,  18,  22,  25,  28,  29,  30,  32,
-        40,  57,  59,  61,  69,  70,  84,  85,  86,  100, 101, 102, 140, 149, 150, 151, 152,
+        1,   2,   3,   8,   9,   10,  11,  12,  15,  16,  18,  22,  25,   28,   29,  30,  32,
+        40,  57,  59,  61,  69,  70,  84,  85,  86,  100, 101, 102, 140,  149,  150, 151, 152,
         153, 156, 161, 163, 164, 168, 169, 178, 180, 243, 262, 999, 1000, 1001, 1002};
     for (const char* sprache : {"D", "E", "F"}) {
         SCOPED_TRACE(sprache);
@@ -836,8 +867,8 @@ TEST(Einträgertexte, EveryLanguageHoldsTheSameEntries) {
         const auto combo = schlüssel(std::string("Combo.") + sprache, '"');
         EXPECT_EQ(std::count(combo.begin(), combo.end(), "1,102,"), 1);
     }
-    for (const std::string datei : {"EProjekt.", "EProjektMessages.", "EProjektPrinttxt.",
-                                     "Form0.", "Form3.", "Combo."}) {
+    for (const std::string datei :
+         {"EProjekt.", "EProjektMessages.", "EProjektPrinttxt.", "Form0.", "Form3.", "Combo."}) {
         SCOPED_TRACE(datei);
         const char trenner = datei == "EProjekt." || datei.rfind("Form", 0) == 0 ? '$' : ',';
         const auto d = schlüssel(datei + "D", trenner);
