@@ -484,6 +484,7 @@ bool Form0::basisdatenlesen() {
     z.einleszustand = false;
     const int16_t typ = variante_.krantypausflags(b.typbool);
     krantyp = typ;
+    if (typ >= 0) regelordnersetzen(typ);
 
     noentry = true;
     bearbeiter->setText(qs(b.bearbeiter));
@@ -841,7 +842,16 @@ void Form0::Bauform_Click(int index) {
     if (isVisible())
         if (const int16_t m = variante_.krantypmeldung(krantyp)) common::messageausgeben(m);
     schienenkopfzeigen();
+    regelordnersetzen(krantyp);
+    kranseiteschalten(rufendeform, variante_.kranseitenschalter(krantyp, false));
     change = true;
+}
+
+void Form0::regelordnersetzen(int16_t typ) {
+    const auto ordner = variante_.regelordner(typ);
+    if (!ordner) return;
+    pathdbregeln = rufendeform.zustand().pathdb / *ordner;
+    common::wechsleordner(pathdbregeln, true);
 }
 
 void Form0::Ortsoption_Click(int index) {
@@ -1045,12 +1055,23 @@ void Form0::Übernehmen_Click() {
     // Not written: the page stays with its values and the status entry as it was.
     if (!basisdatenschreiben()) return;
     rufendeform.fertigvektorout(0, vollständig ? 1 : 0);
+    regelordnersetzen(krantyp);
+    hauptfensterbelegen();
+    seiteverlassen();
+}
+
+// The main values go to the main window; a bare P class keeps its digit there.
+void Form0::hauptfensterbelegen() {
     auto& z = rufendeform.zustand();
     z.krantyp = krantyp;
+    const std::string p = klassentext(Pcombo);
+    if (p.size() > 1) z.pklasse = static_cast<int16_t>(common::textzuzahl(p.substr(1)));
     z.span = common::textzuzahl(text(1));
+    z.kqwert = common::textzuzahl(text(3));
     z.tragfähigkeit = common::textzuzahl(text(0));
+    z.kranweg0 = common::textzuzahl(text(4));
+    z.csumme = common::textzuzahl(text(2));
     z.change = change;
-    seiteverlassen();
 }
 
 void Form0::Verwerfen_Click() {

@@ -43,6 +43,8 @@ class Form0 : public platform::Form, public common::Fragefenster {
     bool change = false;
     bool noentry = false;
     int16_t krantyp = -1;
+    // Rules folder of the page's crane type.
+    std::filesystem::path pathdbregeln;
 
     // Events.
     void Übernehmen_Click();
@@ -97,6 +99,8 @@ class Form0 : public platform::Form, public common::Fragefenster {
     Lastkollektiv kollektiv() const;
     void listenhöhe();
     void schienenkopfzeigen();
+    void regelordnersetzen(int16_t typ);
+    void hauptfensterbelegen();
     bool tragfähigkeitprüfen(float e);
     bool spannweitegekürzt(float e);
     void fokus(int i, bool gelb);

@@ -26,6 +26,12 @@ struct Projektzustand {
     int16_t krantyp = 0;  // 0 no base data yet, then the program's crane types
     float span = 0;
     float tragfähigkeit = 0;
+    // Set by the base-data accept: the digit of the P class (kept while the class is bare), kQ,
+    // the average crane travel path [m] and the working cycles in thousands.
+    int16_t pklasse = 0;
+    float kqwert = 0;
+    float kranweg0 = 0;
+    float csumme = 0;
     bool hallenbetrieb = true;
     bool V2025 = true;
     int16_t tastenindex = -1;
@@ -33,6 +39,10 @@ struct Projektzustand {
     bool einleszustand = true;
     bool noentry = false;
     bool mausclick = false;
+    // What the crane type switches on the crane-data page: its check box "asymm" offered, and
+    // its H correction input shown (nothing hides that again).
+    bool AsymKtsichtbar = true;
+    bool Hkorrektursichtbar = false;
 
     std::string bearbeiter;
     std::string projektname;
@@ -61,6 +71,10 @@ class Hauptfenster : public common::Fragefenster {
     virtual void fertigvektorout(int16_t cindex, int16_t fall) = 0;
     // Trolleys named by the crane data; no crane data: none.
     virtual Katzenwahl suchekatze() = 0;
+    // The crane-data page's check box "asymm" hidden; a window that has the box unticks it too.
+    virtual void AsymKtverbergen() { zustand().AsymKtsichtbar = false; }
+    // The crane-data page's H correction input shown.
+    virtual void Hkorrekturzeigen() { zustand().Hkorrektursichtbar = true; }
     // Shows the page's tab button again and hides the marker after accept or discard.
     virtual void seiteabgeschlossen(int16_t tab) = 0;
     // The connection drawings; none in a window without connection pages.

@@ -49,6 +49,17 @@ int16_t Einträgervariante::krantypausflags(const std::vector<bool>& f) const {
     return typ;
 }
 
+// The angle trolley has no asymmetric end carriage; the suspension crane's H correction is
+// shown from the start. A choice on the page hides "asymm" for the suspension crane too.
+Kranseitenschalter Einträgervariante::kranseitenschalter(int16_t krantyp, bool gelesen) const {
+    return {krantyp == 1 || (!gelesen && krantyp == 2), krantyp == 2};
+}
+
+void kranseiteschalten(Hauptfenster& haupt, const Kranseitenschalter& s) {
+    if (s.asymktverbergen) haupt.AsymKtverbergen();
+    if (s.hkorrekturzeigen) haupt.Hkorrekturzeigen();
+}
+
 // The angle trolley's records are in WKatze, the others' in EKatze.
 std::optional<Katzenquelle> Einträgervariante::katzenquelle(int16_t krantyp,
                                                             const Projektzustand& z) const {

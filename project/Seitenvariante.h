@@ -14,6 +14,12 @@
 
 namespace torvel::project {
 
+// What a crane type switches on the main window's crane-data page.
+struct Kranseitenschalter {
+    bool asymktverbergen = false;   // check box "asymm" hidden
+    bool hkorrekturzeigen = false;  // H correction input shown
+};
+
 struct Krantypoption {
     int16_t krantyp;
     std::string caption;  // design caption of the option
@@ -33,6 +39,11 @@ class Seitenvariante {
     // Shown when the type is chosen on the visible page; 0 none.
     virtual int16_t krantypmeldung(int16_t krantyp) const = 0;
     virtual Krandatenblöcke krandatenblöcke() const = 0;
+    // Switches of the crane type: chosen on the base-data page, or read from the stored base
+    // data by the main window.
+    virtual Kranseitenschalter kranseitenschalter(int16_t krantyp, bool gelesen) const = 0;
+    // Rules folder of the crane type in the database; none: the page keeps the main window's.
+    virtual std::optional<std::string> regelordner(int16_t krantyp) const = 0;
     // Drive arrangements offered for the crane type (0 "4 Antr", 1, 2 two drives, 3 "8 Antr").
     virtual std::vector<int> antriebsanordnungen(int16_t krantyp) const = 0;
     // The option shown for an arrangement stored in Antriebsdaten.
@@ -66,6 +77,8 @@ class Zweiträgervariante : public Seitenvariante {
     bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 3; }
     int16_t krantypmeldung(int16_t krantyp) const override { return krantyp == 4 ? 252 : 0; }
     Krandatenblöcke krandatenblöcke() const override { return database::zweiträgerblöcke; }
+    Kranseitenschalter kranseitenschalter(int16_t, bool) const override { return {}; }
+    std::optional<std::string> regelordner(int16_t) const override { return std::nullopt; }
     std::vector<int> antriebsanordnungen(int16_t krantyp) const override;
     int16_t gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const override;
     int fehlendeanordnung() const override { return 0; }
@@ -89,6 +102,10 @@ class Einträgervariante : public Seitenvariante {
     bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 2; }
     int16_t krantypmeldung(int16_t) const override { return 0; }
     Krandatenblöcke krandatenblöcke() const override { return database::einträgerblöcke; }
+    Kranseitenschalter kranseitenschalter(int16_t krantyp, bool gelesen) const override;
+    std::optional<std::string> regelordner(int16_t krantyp) const override {
+        return krantyp == 1 ? "RegelnWK" : "RegelnET";
+    }
     std::vector<int> antriebsanordnungen(int16_t) const override { return {0, 1, 2}; }
     int16_t gespeicherteanordnung(int16_t gespeichert, int16_t) const override {
         return gespeichert;
@@ -103,6 +120,9 @@ class Einträgervariante : public Seitenvariante {
     std::string schiunter05text() const override { return "Schi: "; }
     bool schitasteübernimmt() const override { return true; }
 };
+
+// Applies the switches of the crane type to the main window.
+void kranseiteschalten(Hauptfenster& haupt, const Kranseitenschalter& s);
 
 const Seitenvariante& zweiträgervariante();
 const Seitenvariante& einträgervariante();

@@ -249,11 +249,13 @@ void EProjekt::startbasisdatenlesen() {
     z.span = common::textzuzahl(basis.wert[1]);
     z.hallenbetrieb = !basis.ortsbool[1];
     regelordnersetzen();
+    project::kranseiteschalten(*this,
+                               project::einträgervariante().kranseitenschalter(z.krantyp, true));
 }
 
 // The angle-trolley crane has rules of its own.
 void EProjekt::regelordnersetzen() {
-    pathdbregeln = z.pathdb / (z.krantyp == 1 ? "RegelnWK" : "RegelnET");
+    pathdbregeln = z.pathdb / *project::einträgervariante().regelordner(z.krantyp);
     common::wechsleordner(pathdbregeln, true);
 }
 

@@ -636,10 +636,10 @@ class Projektliste16 : public Launcher {
 };
 
 TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
-    // The shipped sample makes 17 single-girder projects.
+    // The three shipped samples make 19 single-girder projects.
     c<QRadioButton>("Option1", 0)->setChecked(true);
-    EXPECT_EQ(einträge("Projektcombo").size(), 17u);
-    EXPECT_EQ(einträge("Projektcombo").front(), "P101");
+    EXPECT_EQ(einträge("Projektcombo").size(), 19u);
+    EXPECT_EQ(einträge("Projektcombo").front(), "Hängekran");
     EXPECT_TRUE(gezeigt("FilterFrame"));
     EXPECT_EQ(einträge("Krantypcombo"),
               (std::vector<std::string>{"Einträgerkran mit Untergurtkatze", "Winkelkatzkran",
@@ -649,7 +649,10 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
 
     wählen("Krantypcombo", "Winkelkatzkran");
     EXPECT_EQ(einträge("Projektcombo"),
-              (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110"}));
+              (std::vector<std::string>{"P106", "P107", "P108", "P109", "P110", "Winkelkatzkran"}));
+    // The 50 kN of the sample are 5 t.
+    wählen("Tragfähigkeitscombo", "0 - 5 to");
+    EXPECT_EQ(einträge("Projektcombo"), (std::vector<std::string>{"Winkelkatzkran"}));
     // Capacity 10 to 20 t (values 101 to 200) of that type: P106 (240) is out.
     wählen("Tragfähigkeitscombo", ">10 - 20 to");
     EXPECT_TRUE(einträge("Projektcombo").empty());
@@ -669,8 +672,8 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
 }
 
 TEST_F(Projektliste16, FifteenProjectsShowNoFilter) {
-    fs::remove_all(inst.daten / "EPROJEKTE" / "P115");
-    fs::remove_all(inst.daten / "EPROJEKTE" / "P116");
+    for (const char* p : {"P113", "P114", "P115", "P116"})
+        fs::remove_all(inst.daten / "EPROJEKTE" / p);
     c<QRadioButton>("Option1", 0)->setChecked(true);
     EXPECT_EQ(einträge("Projektcombo").size(), 15u);
     EXPECT_FALSE(gezeigt("FilterFrame"));
@@ -694,7 +697,7 @@ TEST_F(Projektliste16, CopyAndDeleteWithTheQuestionBox) {
     EXPECT_TRUE(gemeldet("Das Projekt wurde kopiert."));
     EXPECT_EQ(dateiinhalt(inst.daten / "EPROJEKTE" / "P101 Kopie" / "Basisdaten"),
               dateiinhalt(inst.daten / "EPROJEKTE" / "P101" / "Basisdaten"));
-    EXPECT_EQ(einträge("Projektcombo").size(), 18u);
+    EXPECT_EQ(einträge("Projektcombo").size(), 20u);
     EXPECT_TRUE(text("Projektcombo").empty());
 
     // No answer keeps the project; the question is asked with No as default.
@@ -707,14 +710,14 @@ TEST_F(Projektliste16, CopyAndDeleteWithTheQuestionBox) {
     inst.dialogs.queueAnswer(platform::vbYes);
     lösche->click();
     EXPECT_FALSE(fs::exists(inst.daten / "EPROJEKTE" / "P101 Kopie"));
-    EXPECT_EQ(einträge("Projektcombo").size(), 17u);
+    EXPECT_EQ(einträge("Projektcombo").size(), 19u);
 
     // A project without optimierung cannot be deleted: message 22, list unchanged.
     wählen("Projektcombo", "P102");
     inst.dialogs.queueAnswer(platform::vbYes);
     lösche->click();
     EXPECT_TRUE(gemeldet("nicht gefunden oder gelöscht"));
-    EXPECT_EQ(einträge("Projektcombo").size(), 17u);
+    EXPECT_EQ(einträge("Projektcombo").size(), 19u);
 }
 
 TEST_F(Projektliste16, ChosenProjectShowsItsAdditionalTexts) {

@@ -7,8 +7,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "common/Eingabe.h"
 #include "common/Module1.h"
+#include "launcher/Projektliste.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Basisdatei.h"
 #include "project/Basisregeln.h"
@@ -220,6 +223,156 @@ TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
     }
 }
 
+// The accept hands capacity, span, cycles, kQ, crane path and the P digit to the main window;
+// a P class left bare keeps the digit the main window had.
+TEST_F(NeueSeiten, AcceptHandsTheMainValuesToTheMainWindow) {
+    struct Fall {
+        const char* pklasse;
+        int16_t erwartet;
+    };
+    const Fall fälle[] = {{"P2", 2}, {"P", 3}, {"P0", 0}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.pklasse);
+        fs::remove(datei("Basisdaten"));
+        fenster.z.pklasse = 3;
+        project::Form0& s = basis();
+        s.Bauform[2]->click();
+        for (auto [i, t] : std::vector<std::pair<int, const char*>>{
+                 {0, "50"}, {1, "12000"}, {2, "160"}, {3, "0,3"}, {4, "40"}})
+            EXPECT_FALSE(tippen(i, t)) << i;
+        if (std::string(f.pklasse) == "P") {
+            s.Pcombo->setCurrentIndex(-1);
+            s.Pcombo->setPlaceholderText("P");
+        } else {
+            s.Pcombo->setCurrentIndex(s.Pcombo->findText(f.pklasse));
+        }
+        s.Übernehmen_Click();
+        ASSERT_EQ(fenster.z.tastenindex, -1);
+        EXPECT_EQ(fenster.z.krantyp, 2);
+        EXPECT_EQ(fenster.z.pklasse, f.erwartet);
+        EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 50);
+        EXPECT_FLOAT_EQ(fenster.z.span, 12000);
+        EXPECT_FLOAT_EQ(fenster.z.csumme, 160);
+        EXPECT_FLOAT_EQ(fenster.z.kqwert, 0.3f);
+        EXPECT_FLOAT_EQ(fenster.z.kranweg0, 40);
+    }
+}
+
+// The type chosen on a new project: "Hänge/E" hides and empties the rail head, type 1 takes
+// the angle trolley's rules; types 1 and 2 hide "asymm" of the crane-data page, type 2 shows
+// its H correction, and going back to type 0 shows neither again.
+TEST_F(NeueSeiten, CraneTypeChoiceSwitchesTheCraneDataPageAndTheRules) {
+    struct Fall {
+        std::vector<int> klicks;  // type 0 is chosen when the page opens
+        bool schienenkopf;
+        const char* kopftext;
+        bool asymkt, hkorrektur;
+        const char* regeln;
+    };
+    const Fall fälle[] = {
+        {{1}, true, "65", false, false, "RegelnWK"},
+        {{2}, false, "", false, true, "RegelnET"},
+        {{1, 0}, true, "65", false, false, "RegelnET"},
+        {{2, 0}, true, "", false, true, "RegelnET"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.klicks.front()) + " " + std::to_string(f.klicks.back()));
+        fenster.z.AsymKtsichtbar = true;
+        fenster.z.Hkorrektursichtbar = false;
+        project::Form0& s = basis();
+        s.Basisdatenwert[8]->setText("65");
+        for (int k : f.klicks) s.Bauform[k]->click();
+        EXPECT_EQ(s.Basisdatenwert[8]->isVisible(), f.schienenkopf);
+        EXPECT_EQ(s.Basisdatenwert[8]->text().toStdString(), f.kopftext);
+        EXPECT_EQ(fenster.z.AsymKtsichtbar, f.asymkt);
+        EXPECT_EQ(fenster.z.Hkorrektursichtbar, f.hkorrektur);
+        EXPECT_EQ(s.pathdbregeln, inst.daten() / "DATENBANK" / f.regeln);
+        EXPECT_TRUE(fs::is_directory(s.pathdbregeln));
+        EXPECT_TRUE(s.change);
+        s.change = false;
+        s.Verwerfen_Click();
+    }
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+}
+
+// The sample stores three steps with its kQ 0.2415. Another kQ asks question 59: "Nein" keeps
+// kQ and steps; "Ja" clears the steps, and the accept stores "0" as the step count.
+TEST_F(Seiten, AnotherKQDropsTheStoredSpectrumOnlyAfterYes) {
+    struct Fall {
+        int antwort;
+        bool abgelehnt;
+        const char* kq;
+        std::size_t stufen;
+    };
+    const Fall fälle[] = {{platform::vbNo, true, "0,2415", 3}, {platform::vbYes, false, "0.3", 0}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.antwort);
+        inst.dialoge.clear();
+        project::Form0& s = basis();
+        inst.dialoge.queueAnswer(f.antwort);
+        EXPECT_EQ(tippen(3, "0,3"), f.abgelehnt);
+        EXPECT_TRUE(inst.dialoge.wasShown(meldung(59)));
+        EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), f.kq);
+        s.change = true;
+        s.Übernehmen_Click();
+        project::Basisdaten b;
+        ASSERT_TRUE(
+            project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
+        EXPECT_EQ(b.stufenlast.size(), f.stufen);
+        EXPECT_EQ(b.wert[3], common::kommazupunkt(f.kq));
+    }
+    EXPECT_EQ(bytesOf(datei("Basisdaten")).substr(bytesOf(datei("Basisdaten")).size() - 5),
+              "\r\n0\r\n");
+}
+
+// Shares of 20 + 30 + 40 = 90 % of 50 kN: message 140, taken over all the same with
+// kQ = 1³·0.20 + 0.5³·0.30 + 0.2³·0.40 = 0.2 + 0.0375 + 0.0032 = 0.2407 → Q3; with U4 (160)
+// A4. The frame taken over without a step empties kQ and gives Q0.
+TEST_F(NeueSeiten, SpectrumFrameTakenOverShortOfOneHundredOrEmpty) {
+    project::Form0& s = basis();
+    EXPECT_FALSE(tippen(0, "50"));
+    EXPECT_FALSE(tippen(2, "160"));
+    s.Kollektivrechnen_Click();
+    for (auto [last, anteil] : {std::pair{"50", "20"}, {"25", "30"}, {"10", "40"}}) {
+        s.netwert[0]->setText(last);
+        s.netwert[1]->setText(anteil);
+        s.KollektivCommand1_Click();
+    }
+    s.Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{meldung(140)});
+    EXPECT_TRUE(s.Frame_Kollektivrechnen->isHidden());
+    EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), "0.2407");
+    EXPECT_EQ(s.Qcombo->currentText().toStdString(), "Q3");
+    EXPECT_EQ(s.ACombo->currentText().toStdString(), "A4");
+
+    inst.dialoge.clear();
+    s.Verwerfen_Click();
+    project::Form0& n = basis();
+    EXPECT_FALSE(tippen(0, "50"));
+    n.Kollektivrechnen_Click();
+    n.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(n.Basisdatenwert[3]->text().toStdString(), "");
+    EXPECT_EQ(n.Qcombo->currentText().toStdString(), "Q0");
+}
+
+// A direct-input wind keeps its stored speeds when the page opens again; V(3) = 1.5 · 18 = 27.
+TEST_F(NeueSeiten, StoredDirectWindIsShownAgain) {
+    project::Form0& s = basis();
+    EXPECT_FALSE(tippen(0, "50"));
+    EXPECT_FALSE(tippen(1, "12000"));
+    s.Ortsoption[1]->click();
+    s.Windoption[3]->click();
+    EXPECT_FALSE(tippen(12, "18"));
+    EXPECT_EQ(s.Basisdatenwert[13]->text().toStdString(), "27");
+    s.Übernehmen_Click();
+    project::Form0& r = basis();
+    EXPECT_TRUE(r.Windoption[3]->isChecked());
+    EXPECT_EQ(r.Basisdatenwert[12]->text().toStdString(), "18");
+    EXPECT_EQ(r.Basisdatenwert[13]->text().toStdString(), "27");
+    EXPECT_TRUE(r.Basisdatenwert[12]->isEnabled());
+}
+
 // The sample's crane data name one trolley "EK 10t Schwinge" (10000 kg: 100 kN) and carry a
 // point and a distributed mass. Capacity 150 → 90 kN: the spectrum goes (69) and the trolley
 // is heavier (28), the value stands; the rise 90 → 120 is not checked. A shorter span after
@@ -390,6 +543,219 @@ TEST_F(NeueSeiten, ShippedDriveDataAreWhatThePageWrites) {
     EXPECT_FALSE(r.change);
 }
 
+// ------------------------------------------------------------------------------- samples
+
+// A shipped sample entered anew through the pages by the editor stored in it; the files the
+// pages write are the shipped ones, apart from the dates of the accepts.
+class Mustereingabe : public Seiten {
+  protected:
+    explicit Mustereingabe(const std::string& name) : Seiten(name), name_(name) {}
+    void SetUp() override {
+        fs::remove_all(inst.projekt());
+        fs::create_directories(inst.projekt());
+        inst.übergeben("Administrator");
+        Seiten::SetUp();
+    }
+    void basiswerte(const std::vector<std::pair<int, const char*>>& werte, const char* pklasse,
+                    const char* auftrag, const char* zeichnung) {
+        project::Form0& s = *fenster.Form0();
+        for (auto [i, t] : werte) EXPECT_FALSE(tippen(i, t)) << i << " " << t;
+        s.Pcombo->setCurrentIndex(s.Pcombo->findText(pklasse));
+        s.ZusatzText[1]->setText(auftrag);
+        s.ZusatzText[2]->setText(zeichnung);
+        s.Übernehmen_Click();
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    }
+    project::Basisdaten gespeichert() const {
+        project::Basisdaten b;
+        EXPECT_TRUE(
+            project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
+        return b;
+    }
+    // U, Q, A and the three path classes.
+    static std::vector<std::string> klassen(const project::Basisdaten& b) {
+        return {b.utext, b.qtext, b.atext, b.dtext[0], b.dtext[1], b.dtext[2]};
+    }
+    void antriebswerte(int anordnung, const std::vector<std::pair<int, const char*>>& werte) {
+        project::Form3& a = antriebe();
+        a.Antriebsoption_MouseDown(anordnung);
+        for (auto [i, t] : werte) eingeben(i, t);
+    }
+    void wievergeliefert() const {
+        const fs::path geliefert = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / name_;
+        for (const char* d : {"Basisdaten", "Antriebsdaten"}) {
+            SCOPED_TRACE(d);
+            EXPECT_EQ(ohneDatum(bytesOf(datei(d))), ohneDatum(bytesOf(geliefert / d)));
+        }
+        EXPECT_EQ(bytesOf(datei("Zusatzdaten")), bytesOf(geliefert / "Zusatzdaten"));
+        EXPECT_EQ(bytesOf(datei("fertig")), bytesOf(geliefert / "fertig"));
+        EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 10}));
+        std::string log = bytesOf(geliefert / (name_ + ".log"));
+        const std::string datum = "16.12.2026";
+        ASSERT_NE(log.find(datum), std::string::npos);
+        log.replace(log.find(datum), datum.size(), heute());
+        EXPECT_EQ(bytesOf(datei(name_ + ".log")), log);
+        EXPECT_TRUE(fs::is_directory(geliefert / "optimierung"));
+    }
+
+  private:
+    std::string name_;
+};
+
+class Winkelkatzkran : public Mustereingabe {
+  protected:
+    Winkelkatzkran() : Mustereingabe("Winkelkatzkran") {}
+};
+
+class Hängekran : public Mustereingabe {
+  protected:
+    Hängekran() : Mustereingabe("Hängekran") {}
+};
+
+// 5 t angle-trolley crane of 14 m span outdoors, normal in-service wind, dirty rail.
+// 250 000 cycles: U4 (125 < 250 <= 250); kQ 0.25: Q3 (0.125 < 0.25 <= 0.25); U4 with Q3: A4.
+// Paths 20, 5, 4 m: Dc5 (10 < 20 <= 20), Dt3 and Dh3 (2.5 < 5, 4 <= 5).
+TEST_F(Winkelkatzkran, ShippedFilesAreWhatThePagesWrite) {
+    project::Form0& s = basis();
+    s.Bauform[1]->click();
+    s.schienenzustand[1]->click();
+    s.Ortsoption[1]->click();
+    s.Windoption[1]->click();
+    basiswerte({{0, "50"},
+                {1, "14000"},
+                {2, "250"},
+                {3, "0.25"},
+                {4, "20"},
+                {5, "5"},
+                {6, "4"},
+                {8, "55"},
+                {14, "4"}},
+               "P1", "Auftrag 2026-031", "Zeichnung WK 5-14");
+    const project::Basisdaten b = gespeichert();
+    EXPECT_EQ(klassen(b), (std::vector<std::string>{"U4", "Q3", "A4", "Dc5", "Dt3", "Dh3"}));
+    // Normal wind: Vconst 13.3 m/s, V(3) = 1.5 · 13.3 = 20.0 m/s; μ0 of a dirty rail 0.2.
+    EXPECT_EQ(b.wert[12], "13.3");
+    EXPECT_EQ(b.wert[13], "20.0");
+    EXPECT_EQ(b.wert[9], "0.2");
+
+    antriebswerte(1, {{0, "40"},
+                      {1, "0.2"},
+                      {2, "0.2"},
+                      {5, "20"},
+                      {6, "0.2"},
+                      {7, "0.2"},
+                      {10, "6"},
+                      {11, "2"},
+                      {12, "40"},
+                      {13, "60"},
+                      {15, "1.5"},
+                      {17, "15"},
+                      {18, "40"},
+                      {20, "0.5"},
+                      {23, "60"},
+                      {24, "300"}});
+    // Crane buffer A: ξ 0.5, φ7 1.25; trolley buffer B: ξ 1.0, φ7 1.6.
+    fenster.Form3()->Kranpuffer[4]->click();
+    EXPECT_EQ(wert(14), "0.5");
+    EXPECT_EQ(wert(16), "1.25");
+    EXPECT_EQ(wert(19), "1.0");
+    EXPECT_EQ(wert(21), "1.6");
+    fenster.Form3()->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    wievergeliefert();
+}
+
+// 5 t suspension crane of 10 m span in a hall; the drives hang 120 mm on the other side.
+// 100 000 cycles: U3 (63 < 100 <= 125); kQ 0.125: Q2; U3 with Q2: A2. Paths 10, 4, 3 m: Dc4,
+// Dt3, Dh3.
+TEST_F(Hängekran, ShippedFilesAreWhatThePagesWrite) {
+    project::Form0& s = basis();
+    s.Bauform[2]->click();
+    basiswerte({{0, "50"}, {1, "10000"}, {2, "100"}, {3, "0.125"}, {4, "10"}, {5, "4"}, {6, "3"}},
+               "P1", "Auftrag 2026-047", "Zeichnung HE 5-10");
+    const project::Basisdaten b = gespeichert();
+    EXPECT_EQ(klassen(b), (std::vector<std::string>{"U3", "Q2", "A2", "Dc4", "Dt3", "Dh3"}));
+    EXPECT_EQ(b.wert[8], "");
+
+    antriebswerte(2, {{0, "20"},
+                      {1, "0.15"},
+                      {2, "0.15"},
+                      {5, "12"},
+                      {6, "0.15"},
+                      {7, "0.15"},
+                      {10, "3"},
+                      {11, "1.5"},
+                      {12, "20"},
+                      {13, "40"},
+                      {15, "1"},
+                      {17, "10"},
+                      {18, "30"},
+                      {20, "0.5"},
+                      {23, "35"},
+                      {24, "-120"}});
+    EXPECT_EQ(wert(24), "-120");
+    fenster.Form3()->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    wievergeliefert();
+}
+
+// The launcher lists the three shipped samples under their crane types, and TorvelSolo opens
+// each with its type, values, status and the switches of its type, without a message.
+TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
+    struct Fall {
+        const char* name;
+        int16_t krantyp;
+        float tragfähigkeit, span;
+        std::vector<bool> fertig;
+        bool asymkt, hkorrektur;
+        const char* regeln;
+        const char* schwer;  // drive position "Schwer"
+    };
+    const std::vector<bool> neu = {false, false, false, false, false, false,
+                                   false, false, false, false, true};
+    std::vector<bool> fertig = neu;
+    fertig[0] = fertig[1] = true;
+    const Fall fälle[] = {
+        {"sample", 0, 150, 16000, neu, true, false, "RegelnET", "350"},
+        {"Winkelkatzkran", 1, 50, 14000, fertig, false, false, "RegelnWK", "300"},
+        {"Hängekran", 2, 50, 10000, fertig, true, true, "RegelnET", "-120"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Soloinstallation inst(f.name);
+        const fs::path familie = inst.daten() / "EPROJEKTE";
+        for (int typ : {0, f.krantyp + 1}) {
+            const auto liste = launcher::projektlistefüllen(familie, launcher::Einträger, typ);
+            EXPECT_NE(std::find(liste.begin(), liste.end(), f.name), liste.end()) << typ;
+        }
+        const auto werte = launcher::basisdatenlesen(inst.projekt(), launcher::Einträger);
+        ASSERT_TRUE(werte.has_value());
+        EXPECT_DOUBLE_EQ(werte->tragfähigkeit, f.tragfähigkeit);
+
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        EXPECT_EQ(fenster.z.krantyp, f.krantyp);
+        EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, f.tragfähigkeit);
+        EXPECT_FLOAT_EQ(fenster.z.span, f.span);
+        EXPECT_EQ(fenster.fertigvektor, f.fertig);
+        EXPECT_EQ(fenster.z.AsymKtsichtbar, f.asymkt);
+        EXPECT_EQ(fenster.z.Hkorrektursichtbar, f.hkorrektur);
+        EXPECT_EQ(fenster.pathdbregeln.filename(), f.regeln);
+
+        fenster.tastenreihe_Click(0);
+        ASSERT_NE(fenster.Form0(), nullptr);
+        EXPECT_TRUE(fenster.Form0()->Bauform[f.krantyp]->isChecked());
+        EXPECT_EQ(fenster.Form0()->pathdbregeln.filename(), f.regeln);
+        fenster.Form0()->Verwerfen_Click();
+        fenster.tastenreihe_Click(1);
+        fenster.tastenreihe_Click(11);
+        ASSERT_NE(fenster.Form3(), nullptr);
+        EXPECT_EQ(fenster.Form3()->Antriebsdaten[24]->text().toStdString(), f.schwer);
+        fenster.Form3()->Verwerfen_Click();
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    }
+}
+
 // ------------------------------------------------------------------------------- ξ view
 
 class Schiansicht : public Seiten {
@@ -468,9 +834,47 @@ TEST(Einträgerseiten, CaptionsFitInEveryLanguage) {
         fenster.tastenreihe_Click(1);
         fenster.tastenreihe_Click(11);
         EXPECT_EQ(platform::test::layoutFaults(fenster.Form3()), std::vector<std::string>{});
-        for (int16_t n : {1, 2, 3, 12, 15, 16, 28, 29, 30, 32, 59, 69, 85, 140, 262})
-            EXPECT_FALSE(Soloinstallation::text(n).empty()) << n;
         EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    }
+}
+
+// The first field of each line of a language file: the message or print-text number, the
+// list number of a list file, or the design caption of a caption file.
+std::vector<std::string> schlüssel(const std::string& datei, char trenner) {
+    const std::string t = bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / datei);
+    std::vector<std::string> s;
+    for (std::size_t a = 0, e; a < t.size(); a = e + 2) {
+        e = t.find("\r\n", a);
+        if (e == std::string::npos) e = t.size();
+        const std::string zeile = t.substr(a, e - a);
+        s.push_back(zeile.substr(0, zeile.find(trenner)));
+    }
+    return s;
+}
+
+// Every message the main window and its base-data and drives pages show, and the list of
+// cross-section types with the rolled I-profile, in German, English and French; the three
+// languages of each file hold the same entries.
+TEST(Einträgertexte, EveryLanguageHoldsTheSameEntries) {
+    const std::vector<int> meldungen = {
+        1,   2,   3,   8,   9,   10,  11,  12,  15,  16,  18,  22,  25,   28,   29,  30,  32,
+        40,  57,  59,  61,  69,  70,  84,  85,  86,  100, 101, 102, 140,  149,  150, 151, 152,
+        153, 156, 161, 163, 164, 168, 169, 178, 180, 243, 262, 999, 1000, 1001, 1002};
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        const auto m = schlüssel(std::string("EProjektMessages.") + sprache, ',');
+        for (int n : meldungen)
+            EXPECT_EQ(std::count(m.begin(), m.end(), std::to_string(n)), 1) << n;
+        const auto combo = schlüssel(std::string("Combo.") + sprache, '"');
+        EXPECT_EQ(std::count(combo.begin(), combo.end(), "1,102,"), 1);
+    }
+    for (const std::string datei :
+         {"EProjekt.", "EProjektMessages.", "EProjektPrinttxt.", "Form0.", "Form3.", "Combo."}) {
+        SCOPED_TRACE(datei);
+        const char trenner = datei == "EProjekt." || datei.rfind("Form", 0) == 0 ? '$' : ',';
+        const auto d = schlüssel(datei + "D", trenner);
+        EXPECT_EQ(schlüssel(datei + "E", trenner), d);
+        EXPECT_EQ(schlüssel(datei + "F", trenner), d);
     }
 }
 
