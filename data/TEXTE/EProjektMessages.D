@@ -52,8 +52,6 @@
 101,"Die Datei ist unvollständig oder beschädigt:"
 140,"Die Summe der Anteile ist kleiner als 100 %."
 262,"Die kleinere Spannweite löscht die Katzwege und die Massen der Krandaten. Weiter?"
-22,"Die Querschnittsproportionen sind ungewöhnlich (Schottbreite, Stegdicke zu Untergurtdicke). Bitte prüfen."
-178,"Der Querschnitt ragt über das Pufferanschlagmaß der Katze hinaus. Bitte das Freimaß prüfen."
 13,"Der Winkel muss zwischen 0 und 90° liegen!"
 14,"Die Lage der Masse liegt außerhalb der Spannweite:"
 35,"Die Spannweite wird in den Basisdaten geändert."

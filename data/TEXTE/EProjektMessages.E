@@ -52,8 +52,6 @@
 101,"The file is incomplete or damaged:"
 140,"The sum of the shares is less than 100 %."
 262,"The smaller span deletes the trolley paths and the masses of the crane data. Continue?"
-22,"The cross-section proportions are unusual (diaphragm width, web to bottom flange thickness). Please check."
-178,"The cross-section reaches beyond the buffer-stop dimension of the trolley. Please check the clearance."
 13,"The angle must lie between 0 and 90°!"
 14,"The position of the mass lies outside the span:"
 35,"The span is changed in the base data."

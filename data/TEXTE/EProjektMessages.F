@@ -52,8 +52,6 @@
 101,"Le fichier est incomplet ou endommagé :"
 140,"La somme des parts est inférieure à 100 %."
 262,"La portée plus petite supprime les trajets du chariot et les masses des données du pont. Continuer ?"
-22,"Les proportions de la section sont inhabituelles (largeur du diaphragme, épaisseur de l'âme par rapport à la semelle inférieure). Veuillez vérifier."
-178,"La section dépasse la cote de butée des tampons du chariot. Veuillez vérifier le dégagement."
 13,"L'angle doit être compris entre 0 et 90° !"
 14,"La position de la masse est en dehors de la portée :"
 35,"La portée se modifie dans les données de base."
