@@ -53,7 +53,7 @@ TEST(Solostatus, FlagsAreStoredAsBooleanWordsAndReadBackUpToTheFirstOtherEntry) 
     EXPECT_EQ(bytesOf(datei), "-1\r\n0\r\n");
 }
 
-TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) {
+TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndTheDataFoldersMade) {
     struct Fall {
         const char* name;
         std::string datei;  // empty: no hand-over
@@ -70,7 +70,9 @@ TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) 
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         Soloinstallation inst;
+        const fs::path db = inst.daten() / "DATENBANK";
         fs::remove_all(inst.daten() / "EPROJEKTE");
+        fs::remove_all(db);
         fs::remove(inst.inifile2());
         if (!fall.datei.empty()) writeBytes(inst.inifile2(), fall.datei);
         EProjekt fenster;
@@ -78,7 +80,12 @@ TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) 
         ASSERT_EQ(inst.dialoge.shown().size(), 1u);
         EXPECT_EQ(inst.dialoge.shown()[0].text, "Start nur/only via Torvel");
         EXPECT_EQ(inst.dialoge.shown()[0].style, platform::vbCritical);
-        EXPECT_FALSE(fs::exists(inst.daten() / "EPROJEKTE"));
+        // The data folders of the start exist, the angle-trolley records only if they did.
+        EXPECT_TRUE(fs::is_empty(inst.daten() / "EPROJEKTE"));
+        for (const char* ordner :
+             {"EKatze", "Kopftr", "HProfKopftr", "HKopftr", "Anschluss", "Material", "RegelnET"})
+            EXPECT_TRUE(fs::is_directory(db / ordner)) << ordner;
+        EXPECT_FALSE(fs::exists(db / "WKatze"));
         EXPECT_FALSE(fs::exists(inst.daten() / "Meier"));
         EXPECT_FALSE(fs::exists(inst.daten() / "Tester"));
     }
@@ -397,12 +404,13 @@ TEST_F(Kette, TheLauncherListsTheSampleAndTorvelSoloOpensItUnderItsLock) {
     EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
 }
 
-TEST_F(Kette, WithoutTheHandOverItCreatesNothing) {
+TEST_F(Kette, WithoutTheHandOverOnlyTheDataFoldersAreMade) {
     fs::remove(inst.inifile2());
     fs::remove_all(inst.daten() / "EPROJEKTE");
     ASSERT_TRUE(starten());
+    ASSERT_TRUE(warten([&] { return fs::is_directory(inst.daten() / "EPROJEKTE"); }, 5000));
     warten([&] { return !solo.isRunning(); }, 1500);
-    EXPECT_FALSE(fs::exists(inst.daten() / "EPROJEKTE"));
+    EXPECT_TRUE(fs::is_empty(inst.daten() / "EPROJEKTE"));
     EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
 }
 
