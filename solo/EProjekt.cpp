@@ -295,19 +295,30 @@ int16_t EProjekt::emsgbox(const std::string& text, int16_t taste) {
 // ------------------------------------------------------------------------------- end
 
 bool EProjekt::queryUnload(int) {
-    if (beendet_ || z.tastenindex == 9 || z.noentry) return false;
+    // No question before the first press, nor when leaving through "Save".
+    if (beendet_ || z.tastenindex == 9 || z.tastenindex == -1 || z.noentry) return false;
     z.mausclick = false;
     return emsgbox(common::messagetextlesen(1000), 2) != platform::vbYes;
 }
 
-void EProjekt::formUnload(bool&) {
-    z.noentry = true;
+void EProjekt::formUnload(bool& cancel) {
     // A run that went back at its start leaves the folder to the instance that holds the
     // project; a page being filled keeps it too.
     if (!beendet_ && !z.einleszustand) {
+        if (z.change && z.tastenindex >= 0 && z.tastenindex != 9) {
+            z.mausclick = false;
+            const std::string frage = common::messagetextlesen(10) + " (" +
+                                      tastedown->text().toStdString() + ") " +
+                                      common::messagetextlesen(11);
+            if (emsgbox(frage, 2) != platform::vbYes) {
+                cancel = true;
+                return;
+            }
+        }
         common::wechsleordner(z.path00 / "exefiles", true);
         project::arbeitsordnerlöschen(z.path0, z.bearbeiter);
     }
+    z.noentry = true;
     if (sperre_) sperre_->release();
     if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
     QCoreApplication::quit();

@@ -507,6 +507,35 @@ TEST_F(EProjektFenster, UnwritableStatusFileKeepsEntryAndFile) {
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(102) + " " + fertig.string()));
 }
 
+TEST_F(EProjektFenster, ClosingOnTheStartScreenAsksNothingAndKeepsTheWorkFolder) {
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+}
+
+TEST_F(EProjektFenster, ClosingWithPendingEditsAsksAgainWithThePagesCaption) {
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(42);
+    fenster.z.change = true;
+    const std::string frage = Soloinstallation::text(10) + " (" +
+                              fenster.tastenreihe(42)->text().toStdString() + ") " +
+                              Soloinstallation::text(11);
+    // No to the page question keeps the window, its edits, lock and work folder.
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(fenster.unload());
+    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{Soloinstallation::text(1000), frage}));
+    EXPECT_TRUE(fenster.z.change);
+    EXPECT_FALSE(fenster.z.noentry);
+    EXPECT_TRUE(fs::exists(inst.projekt() / "handle.tmp"));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+}
+
 TEST_F(EProjektFenster, CloseBoxAsksAndKeepsTheWindowOnNo) {
     fenster.tastenreihe_Click(2);
     inst.dialoge.queueAnswer(platform::vbNo);
