@@ -536,6 +536,18 @@ TEST_F(EProjektFenster, ClosingWithPendingEditsAsksAgainWithThePagesCaption) {
     EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
 }
 
+TEST_F(EProjektFenster, StatusFileThatCannotBeReplacedKeepsTheEntry) {
+    // A folder in the place of the file: no user can replace it.
+    const fs::path fertig = inst.projekt() / "fertig";
+    fs::remove(fertig);
+    fs::create_directories(fertig / "x");
+    const std::vector<bool> vorher = fenster.fertigvektor;
+    fenster.fertigvektorout(0, 1);
+    EXPECT_EQ(fenster.fertigvektor, vorher);
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(102) + " " + fertig.string()));
+    EXPECT_TRUE(fs::is_directory(fertig / "x"));
+}
+
 TEST_F(EProjektFenster, CloseBoxAsksAndKeepsTheWindowOnNo) {
     fenster.tastenreihe_Click(2);
     inst.dialoge.queueAnswer(platform::vbNo);
