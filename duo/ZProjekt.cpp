@@ -450,10 +450,7 @@ void ZProjekt::formUnload(bool& cancel) {
             ordnerbehalten = true;
         } else {
             z.mausclick = false;
-            const std::string frage = common::messagetextlesen(10) + " (" +
-                                      tastedown->text().toStdString() + ") " +
-                                      common::messagetextlesen(11);
-            if (emsgbox(frage, 2) != platform::vbYes) {
+            if (!common::änderungenverwerfen(*this, tastedown->text().toStdString())) {
                 cancel = true;
                 return;
             }

@@ -307,10 +307,7 @@ void EProjekt::formUnload(bool& cancel) {
     if (!beendet_ && !z.einleszustand) {
         if (z.change && z.tastenindex >= 0 && z.tastenindex != 9) {
             z.mausclick = false;
-            const std::string frage = common::messagetextlesen(10) + " (" +
-                                      tastedown->text().toStdString() + ") " +
-                                      common::messagetextlesen(11);
-            if (emsgbox(frage, 2) != platform::vbYes) {
+            if (!common::änderungenverwerfen(*this, tastedown->text().toStdString())) {
                 cancel = true;
                 return;
             }
