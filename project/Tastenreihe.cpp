@@ -32,9 +32,9 @@ Tastenreihe::Tastenreihe(platform::Form& fenster, std::span<const Tastenplatz> t
     : fenster_(fenster), tabelle_(tabelle) {
     for (const Tastenplatz& t : tabelle_) {
         const int oben = t.reihe < 0 ? 0 : zweitereihe;
-        QWidget* k = fenster_.addControl({ControlKind::CommandButton,
-                                          t.info ? "InfoCommand" : "tastenreihe", "", t.caption,
-                                          t.left, oben, t.breite, höhe, t.index});
+        QWidget* k =
+            fenster_.addControl({ControlKind::CommandButton, t.info ? "InfoCommand" : "tastenreihe",
+                                 "", t.caption, t.left, oben, t.breite, höhe, t.index});
         k->setVisible(t.reihe < 0);
         const int16_t index = t.index;
         const auto& klick = t.info ? infoklick : tastenklick;

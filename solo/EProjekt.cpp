@@ -367,7 +367,8 @@ void EProjekt::tastenreihe_Click(int16_t indexclick) {
     }
     reihe_->drücken(z, indexclick);
     betreten(indexclick);
-    Frame_Übernahme->raise();
+    // "Save" has ended the window.
+    if (z.tastenindex != 9) Frame_Übernahme->raise();
 }
 
 // The page starts by tab.

@@ -356,7 +356,7 @@ TEST_F(EProjektFenster, PendingEditsKeepEachFramePageEvenAgainstSave) {
         std::vector<int16_t> weg;  // presses up to the page
         int16_t seite;
     };
-    const Fall fälle[] = {{{2}, 2},      {{3}, 3},       {{4, 41}, 41},
+    const Fall fälle[] = {{{2}, 2},      {{3}, 3},      {{4, 41}, 41},
                           {{4, 42}, 42}, {{5, 51}, 51}, {{5, 52}, 52}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.seite);
@@ -436,7 +436,8 @@ TEST_F(EProjektFenster, APluggedInPageGetsItsTabsStartLeaveAcceptDiscardAndView)
     fenster.z.change = true;
     fenster.Übernehmen_Click();
     EXPECT_FALSE(fenster.z.change);
-    EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"), "\"Querschn Meier  Anna " + heute() + "\"\r\n");
+    EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"),
+              "\"Querschn Meier  Anna " + heute() + "\"\r\n");
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertig);
     fenster.tastenreihe_Click(2);
     EXPECT_EQ(fenster.z.tastenindex, 2);
@@ -525,7 +526,8 @@ TEST_F(EProjektFenster, ClosingWithPendingEditsAsksAgainWithThePagesCaption) {
     inst.dialoge.queueAnswer(platform::vbYes);
     inst.dialoge.queueAnswer(platform::vbNo);
     EXPECT_FALSE(fenster.unload());
-    EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{Soloinstallation::text(1000), frage}));
+    EXPECT_EQ(inst.dialoge.texts(),
+              (std::vector<std::string>{Soloinstallation::text(1000), frage}));
     EXPECT_TRUE(fenster.z.change);
     EXPECT_FALSE(fenster.z.noentry);
     EXPECT_TRUE(fs::exists(inst.projekt() / "handle.tmp"));
