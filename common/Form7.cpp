@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "common/Fenster.h"
+#include "common/Module2.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 
@@ -125,6 +126,12 @@ int16_t emsgbox(Fragefenster& fenster, const std::string& text, int16_t taste) {
   Form7 box(fenster);
   platform::dialogs().showModal(box);
   return fenster.iantwort;
+}
+
+bool änderungenverwerfen(Fragefenster& fenster, const std::string& tastentext) {
+  const std::string frage =
+      messagetextlesen(10) + " (" + tastentext + ") " + messagetextlesen(11);
+  return emsgbox(fenster, frage, 2) == platform::vbYes;
 }
 
 }  // namespace torvel::common

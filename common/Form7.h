@@ -41,5 +41,8 @@ class Form7 : public platform::Form {
 
 // The question as every asking window puts it: returns the answer, 6 yes or 7 no.
 int16_t emsgbox(Fragefenster& fenster, const std::string& text, int16_t taste);
+// Whether the edits not yet accepted on the page of the tab captioned tastentext may go:
+// messages 10 and 11 around the caption, the focus on no; true on yes.
+bool änderungenverwerfen(Fragefenster& fenster, const std::string& tastentext);
 
 }  // namespace torvel::common

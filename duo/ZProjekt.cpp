@@ -53,38 +53,32 @@ using platform::ControlKind;
 
 namespace {
 
-// Tabs of the bar: index, caption, left, top. Sub-buttons are placed when their row opens.
-struct Taste {
-    int index;
-    const char* caption;
-    int left;
-    int top;
-    int width;
+using project::Platz;
+// The tab bar; the sub-rows are placed under the main buttons when they open.
+constexpr int unterbreite = 1110, infobreite = 375;
+constexpr project::Tastenplatz tasten[] = {
+    {0, "Basis", 0},
+    {1, "Antriebe", 1605},
+    {2, "Kran", 3210},
+    {3, "Optimum", 4815},
+    {4, "Ermüdung", 6420},
+    {5, "Brücke", 8025},
+    {6, "Ausgeben", 9630},
+    {9, "Save", 11760},
+    {11, "Mot/Puff", 0, 1600, 1, Platz::unter, 1},
+    {12, "KrRad", 0, 1600, 1, Platz::unter, 5},
+    {13, "KaRad", 0, 1600, 1, Platz::unter, 3},
+    {14, "?", 0, infobreite, 1, Platz::unter, 4, true},
+    {41, "Räder", 0, 1600, 4, Platz::unter, 6},
+    {42, "Tragwerk", 0, 1600, 4, Platz::unter, 4},
+    {51, "Querschn1", 0, unterbreite, 5, Platz::unter, 5},
+    {53, "Querschn2", 0, unterbreite, 5, Platz::nach, 51},
+    {52, "Quanschl1", 0, unterbreite, 5, Platz::nach, 53},
+    {54, "Quanschl2", 0, unterbreite, 5, Platz::nach, 52},
+    {55, "KT-Kopp", 0, unterbreite, 5, Platz::nach, 54},
+    {56, "Querstab", 0, unterbreite, 5, Platz::nach, 54},
+    {9, "?", 0, infobreite, 5, Platz::vor, 51, true},
 };
-constexpr int tastenhöhe = 375, zweitereihe = 375, unterbreite = 1110, infobreite = 375;
-constexpr Taste tasten[] = {
-    {0, "Basis", 0, 0, 1600},
-    {1, "Antriebe", 1605, 0, 1600},
-    {2, "Kran", 3210, 0, 1600},
-    {3, "Optimum", 4815, 0, 1600},
-    {4, "Ermüdung", 6420, 0, 1600},
-    {5, "Brücke", 8025, 0, 1600},
-    {6, "Ausgeben", 9630, 0, 1600},
-    {9, "Save", 11760, 0, 1600},
-    {11, "Mot/Puff", 0, zweitereihe, 1600},
-    {12, "KrRad", 0, zweitereihe, 1600},
-    {13, "KaRad", 0, zweitereihe, 1600},
-    {41, "Räder", 0, zweitereihe, 1600},
-    {42, "Tragwerk", 0, zweitereihe, 1600},
-    {51, "Querschn1", 0, zweitereihe, unterbreite},
-    {52, "Quanschl1", 0, zweitereihe, unterbreite},
-    {53, "Querschn2", 0, zweitereihe, unterbreite},
-    {54, "Quanschl2", 0, zweitereihe, unterbreite},
-    {55, "KT-Kopp", 0, zweitereihe, unterbreite},
-    {56, "Querstab", 0, zweitereihe, unterbreite},
-};
-constexpr const char* gelb = "background-color: #FFFF80;";
-
 bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
 }  // namespace
@@ -135,22 +129,10 @@ Rahmenseite* ZProjekt::seite(int16_t tab) const {
 }
 
 void ZProjekt::steuerelementeanlegen() {
-    for (const Taste& taste : tasten) {
-        QWidget* knopf = addControl({ControlKind::CommandButton, "tastenreihe", "", taste.caption,
-                                     taste.left, taste.top, taste.width, tastenhöhe, taste.index});
-        knopf->setVisible(taste.index < 10);
-        const auto index = static_cast<int16_t>(taste.index);
-        connectEvents(knopf, {.click = [this, index] { tastenreihe_Click(index); }});
-    }
-    for (int index : {9, 14}) {
-        QWidget* info = addControl({ControlKind::CommandButton, "InfoCommand", "", "?", 0,
-                                    zweitereihe, infobreite, tastenhöhe, index});
-        info->hide();
-        const auto i = static_cast<int16_t>(index);
-        connectEvents(info, {.click = [this, i] { InfoCommand_Click(i); }});
-    }
+    reihe_ = std::make_unique<project::Tastenreihe>(
+        *this, tasten, [this](int16_t i) { tastenreihe_Click(i); },
+        [this](int16_t i) { InfoCommand_Click(i); });
     addControls({
-        {ControlKind::Label, "tastedown", "", "", 0, 0, 1600, tastenhöhe},
         {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
         {ControlKind::Label, "Label_Norm", "Frame_Norm", "Nachweise gemäß", 240, 300, 5900, 300},
         {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2025", 240, 660,
@@ -167,10 +149,7 @@ void ZProjekt::steuerelementeanlegen() {
         {ControlKind::Label, "Datum", "", "", 10400, 10000, 2900, 250},
         {ControlKind::Label, "namebearbeiter", "", "Bearbeiter", 10400, 9700, 2900, 250},
     });
-    tastedown = control<QLabel>("tastedown");
-    tastedown->setStyleSheet(QString::fromLatin1(gelb) + "border: 1px solid black;");
-    tastedown->setAlignment(Qt::AlignCenter);
-    tastedown->hide();
+    tastedown = reihe_->tastedown();
     Frame_Norm = findControl("Frame_Norm");
     Frame_Übernahme = findControl("Frame_Übernahme");
     Frame_Übernahme->hide();
@@ -193,12 +172,8 @@ void ZProjekt::steuerelementeanlegen() {
                   }});
 }
 
-QPushButton* ZProjekt::tastenreihe(int index) const {
-    return control<QPushButton>("tastenreihe", index);
-}
-QPushButton* ZProjekt::InfoCommand(int index) const {
-    return control<QPushButton>("InfoCommand", index);
-}
+QPushButton* ZProjekt::tastenreihe(int index) const { return reihe_->taste(index); }
+QPushButton* ZProjekt::InfoCommand(int index) const { return reihe_->info(index); }
 QRadioButton* ZProjekt::Normversion(int index) const {
     return control<QRadioButton>("Normversion", index);
 }
@@ -475,10 +450,7 @@ void ZProjekt::formUnload(bool& cancel) {
             ordnerbehalten = true;
         } else {
             z.mausclick = false;
-            const std::string frage = common::messagetextlesen(10) + " (" +
-                                      tastedown->text().toStdString() + ") " +
-                                      common::messagetextlesen(11);
-            if (emsgbox(frage, 2) != platform::vbYes) {
+            if (!common::änderungenverwerfen(*this, tastedown->text().toStdString())) {
                 cancel = true;
                 return;
             }
@@ -537,36 +509,11 @@ bool ZProjekt::verlassen() {
     return true;
 }
 
-void ZProjekt::unterknöpfe(int16_t indexclick) {
-    const int16_t aktuell = z.tastenindex;
-    if ((aktuell == 5 || zwischen(aktuell, 51, 59)) && !zwischen(indexclick, 50, 59)) {
-        for (int i = 51; i <= 56; ++i) tastenreihe(i)->hide();
-        InfoCommand(9)->hide();
-    }
-    if ((aktuell == 4 || zwischen(aktuell, 41, 49)) && !zwischen(indexclick, 40, 50)) {
-        tastenreihe(42)->hide();
-        tastenreihe(41)->hide();
-    }
-    if (indexclick != 1) {
-        for (int i : {11, 12, 13}) tastenreihe(i)->hide();
-        InfoCommand(14)->hide();
-    }
-}
-
 void ZProjekt::tastenreihe_Click(int16_t indexclick) {
-    QPushButton* knopf = tastenreihe(indexclick);
-    if (!knopf) return;
+    if (!tastenreihe(indexclick)) return;
     Frame_Norm->hide();
     if (!verlassen()) return;
-    z.einleszustand = false;
-    if (z.tastenindex >= 0) tastenreihe(z.tastenindex)->show();
-    unterknöpfe(indexclick);
-    tastedown->setText(knopf->text());
-    knopf->hide();
-    tastedown->setGeometry(knopf->geometry());
-    tastedown->show();
-    tastedown->raise();
-    z.tastenindex = indexclick;
+    reihe_->drücken(z, indexclick);
     betreten(indexclick);
     if (z.tastenindex != 9) {
         Frame_Übernahme->raise();
@@ -632,24 +579,13 @@ void ZProjekt::antriebeseitestart() {
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;
-    const auto setzen = [this](QWidget* w, int tab) {
-        w->move(tastenreihe(tab)->x(), platform::twipsToPixels(zweitereihe));
-        w->show();
-    };
-    setzen(tastenreihe(11), 1);
-    setzen(tastenreihe(12), 5);
-    setzen(tastenreihe(13), 3);
-    setzen(InfoCommand(14), 4);
+    reihe_->öffnen(1);
 }
 
 void ZProjekt::ermüdungstart() {
     if (const auto basis = basisdatenlesen(z.pathakt))
         if (common::textzuzahl(basis->textf[7]) >= 1.2f) meldung(177);
-    const int oben = platform::twipsToPixels(zweitereihe);
-    tastenreihe(42)->move(tastenreihe(4)->x(), oben);
-    tastenreihe(41)->move(tastenreihe(6)->x(), oben);
-    tastenreihe(41)->show();
-    tastenreihe(42)->show();
+    reihe_->öffnen(4);
     if (!form0_) form0_ = std::make_unique<project::Form0>(*this);
     form0_->Basisdatenset();
     z.change = false;
@@ -657,20 +593,9 @@ void ZProjekt::ermüdungstart() {
 
 void ZProjekt::brückeseitestart() {
     if (z.krantyp == 0) return meldung(8);
-    tastenreihe(55)->hide();
-    tastenreihe(56)->hide();
-    const int oben = platform::twipsToPixels(zweitereihe);
-    int links = tastenreihe(5)->x();
-    for (int i : {51, 53, 52, 54, 55}) {
-        tastenreihe(i)->move(links, oben);
-        links += tastenreihe(i)->width();
-    }
-    tastenreihe(56)->move(tastenreihe(55)->pos());
-    InfoCommand(9)->move(tastenreihe(51)->x() - InfoCommand(9)->width(), oben);
-    for (int i : {51, 52, 53, 54}) tastenreihe(i)->show();
+    reihe_->öffnen(5);
     tastenreihe(55)->setVisible(z.krantyp == 2);
     tastenreihe(56)->setVisible(z.krantyp == 3);
-    InfoCommand(9)->show();
     z.change = false;
 }
 
@@ -834,10 +759,7 @@ void ZProjekt::programmende() {
     unload();
 }
 
-void ZProjekt::seiteabgeschlossen(int16_t tab) {
-    if (QPushButton* knopf = tastenreihe(tab)) knopf->show();
-    tastedown->hide();
-}
+void ZProjekt::seiteabgeschlossen(int16_t tab) { reihe_->abschließen(tab); }
 
 // ------------------------------------------------------------------------------- accept
 

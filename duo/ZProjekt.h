@@ -15,6 +15,8 @@
 #include "duo/Nachschlagen.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
+#include "project/Rahmenseite.h"
+#include "project/Tastenreihe.h"
 
 class QCheckBox;
 class QLabel;
@@ -33,22 +35,7 @@ class Zelleneditor;
 
 namespace torvel::duo {
 
-// A frame page of the main window as the tab bar and the accept/discard row reach it.
-class Rahmenseite {
-  public:
-    virtual ~Rahmenseite() = default;
-    // Entry of the tab.
-    virtual void starten() = 0;
-    // Leave: false refuses the switch (the page has shown its message).
-    virtual bool verlassen() = 0;
-    // Accept: false keeps the page open and writes no log line.
-    virtual bool übernehmen() = 0;
-    virtual void verwerfen() = 0;
-    // Discard of a frame opened over the page: true when only that frame closed.
-    virtual bool teilverwerfen() { return false; }
-    // The view button of the tab.
-    virtual void ansicht() {}
-};
+using project::Rahmenseite;
 
 class Krandatenseite;
 class Form1;
@@ -184,7 +171,6 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     bool rahmentab(int16_t tab) const;
     bool verlassen();
     void betreten(int16_t tab);
-    void unterknöpfe(int16_t indexclick);
     void antriebeseitestart();
     void ermüdungstart();
     void brückeseitestart();
@@ -197,6 +183,7 @@ class ZProjekt : public platform::Form, public project::Hauptfenster, public com
     template <class Seite>
     Seite& seitenfenster(std::unique_ptr<Seite>& fenster);
 
+    std::unique_ptr<project::Tastenreihe> reihe_;
     std::map<int16_t, Rahmenseite*> seiten_;
     std::unique_ptr<project::Zelleneditor> zelleneditor_;
     std::vector<std::unique_ptr<Rahmenseite>> stabseiten_;

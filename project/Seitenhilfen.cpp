@@ -77,11 +77,7 @@ bool schließenabbrechen(common::Fragefenster& seite, Hauptfenster& haupt, bool 
                         const std::string& tastentext) {
     seite.focustaste = 2;
     if (common::emsgbox(seite, common::messagetextlesen(1000), 2) != 6) return true;
-    if (change) {
-        const std::string frage =
-            common::messagetextlesen(10) + " (" + tastentext + ") " + common::messagetextlesen(11);
-        if (common::emsgbox(seite, frage, 2) != 6) return true;
-    }
+    if (change && !common::änderungenverwerfen(seite, tastentext)) return true;
     haupt.programmende();
     return false;
 }

@@ -1,6 +1,7 @@
 #include "solo/EProjekt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +18,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
-#include "platform/Twips.h"
 #include "project/Basisdatei.h"
 #include "project/Form0.h"
 #include "project/Form3.h"
@@ -33,33 +33,27 @@ using platform::ControlKind;
 
 namespace {
 
-struct Taste {
-    int index;
-    const char* caption;
-    int left;
-    int top;
+using project::Platz;
+// The button row as the window's design places it; "Antriebe" ends where "Brücke" begins, so
+// that neither covers the other. "Querschn" and "Quanschl" open under "Brücke".
+constexpr project::Tastenplatz tasten[] = {
+    {0, "Basis", 0},
+    {2, "Kran", 1605},
+    {1, "Antriebe", 3240, 1560},
+    {5, "Brücke", 4800},
+    {3, "Optimum", 6420},
+    {4, "Ermüdung", 8025},
+    {6, "Ausgeben", 9630},
+    {9, "Save", 11640},
+    {11, "Mot/Puff", 3210, 1600, 1},
+    {12, "KrRad", 4800, 1600, 1},
+    {13, "KaRad", 6420, 1600, 1},
+    {14, "?", 8025, 375, 1, Platz::fest, -1, true},
+    {42, "Tragwerk", 8025, 1600, 4},
+    {41, "Räder", 9630, 1600, 4},
+    {51, "Querschn", 0, 1600, 5, Platz::unter, 5},
+    {52, "Quanschl", 0, 1600, 5, Platz::nach, 51},
 };
-constexpr int tastenbreite = 1600, tastenhöhe = 375, zweitereihe = 375;
-constexpr Taste tasten[] = {
-    {0, "Basis", 0, 0},
-    {2, "Kran", 1605, 0},
-    {1, "Antriebe", 3210, 0},
-    {5, "Brücke", 4815, 0},
-    {3, "Optimum", 6420, 0},
-    {4, "Ermüdung", 8025, 0},
-    {6, "Ausgeben", 9630, 0},
-    {9, "Save", 11640, 0},
-    {11, "Mot/Puff", 3210, zweitereihe},
-    {12, "KrRad", 4800, zweitereihe},
-    {13, "KaRad", 6420, zweitereihe},
-    {42, "Tragwerk", 8025, zweitereihe},
-    {41, "Räder", 9630, zweitereihe},
-    {51, "Querschn", 0, zweitereihe},
-    {52, "Quanschl", 0, zweitereihe},
-};
-constexpr const char* gelb = "background-color: #FFFF80;";
-
-bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
 // Pages that are frames of the main window and carry the accept/discard row.
 bool rahmentab(int16_t tab) {
@@ -78,6 +72,7 @@ EProjekt::EProjekt() {
     z.krantyp = -1;
     steuerelementeanlegen();
     kranseite_ = std::make_unique<Kranseite>(*this);
+    seiteeinsetzen(2, kranseite_.get());
 }
 
 EProjekt::~EProjekt() = default;
@@ -90,19 +85,10 @@ Seite& EProjekt::seitenfenster(std::unique_ptr<Seite>& fenster) {
 }
 
 void EProjekt::steuerelementeanlegen() {
-    for (const Taste& taste : tasten) {
-        QWidget* knopf = addControl({ControlKind::CommandButton, "tastenreihe", "", taste.caption,
-                                     taste.left, taste.top, tastenbreite, tastenhöhe, taste.index});
-        knopf->setVisible(taste.index < 10);
-        const auto index = static_cast<int16_t>(taste.index);
-        connectEvents(knopf, {.click = [this, index] { tastenreihe_Click(index); }});
-    }
-    QWidget* info = addControl({ControlKind::CommandButton, "InfoCommand", "", "?", 8025,
-                                zweitereihe, 375, tastenhöhe, 14});
-    info->hide();
-    connectEvents(info, {.click = [] { common::messageausgeben(243); }});
+    reihe_ = std::make_unique<project::Tastenreihe>(
+        *this, tasten, [this](int16_t i) { tastenreihe_Click(i); },
+        [](int16_t) { common::messageausgeben(243); });
     addControls({
-        {ControlKind::Label, "tastedown", "", "", 0, 0, tastenbreite, tastenhöhe},
         {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
         {ControlKind::Label, "Label_Norm", "Frame_Norm", "Nachweise gemäß", 240, 300, 5900, 300},
         {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2025", 240, 660,
@@ -118,10 +104,7 @@ void EProjekt::steuerelementeanlegen() {
         {ControlKind::Label, "Datum", "", "", 10400, 10000, 2900, 250},
         {ControlKind::Label, "namebearbeiter", "", "Bearbeiter", 10400, 9700, 2900, 250},
     });
-    tastedown = control<QLabel>("tastedown");
-    tastedown->setStyleSheet(QString::fromLatin1(gelb) + "border: 1px solid black;");
-    tastedown->setAlignment(Qt::AlignCenter);
-    tastedown->hide();
+    tastedown = reihe_->tastedown();
     Frame_Norm = findControl("Frame_Norm");
     Frame_Übernahme = findControl("Frame_Übernahme");
     Frame_Übernahme->hide();
@@ -136,13 +119,17 @@ void EProjekt::steuerelementeanlegen() {
         connectEvents(Normversion(i), {.click = [this, i] { Normversion_Click(i); }});
     connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
     connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
+    // The view runs on the release of a mouse button only, not from the keyboard.
+    connectEvents(Ansichtstaste,
+                  {.mouseUp = [this](int, int, double, double) { Ansichtstaste_MouseUp(); }});
 }
 
-QPushButton* EProjekt::tastenreihe(int index) const {
-    return control<QPushButton>("tastenreihe", index);
-}
-QPushButton* EProjekt::InfoCommand(int index) const {
-    return control<QPushButton>("InfoCommand", index);
+QPushButton* EProjekt::tastenreihe(int index) const { return reihe_->taste(index); }
+QPushButton* EProjekt::InfoCommand(int index) const { return reihe_->info(index); }
+
+project::Rahmenseite* EProjekt::seite(int16_t tab) const {
+    const auto gefunden = seiten_.find(tab);
+    return gefunden == seiten_.end() ? nullptr : gefunden->second;
 }
 QRadioButton* EProjekt::Normversion(int index) const {
     return control<QRadioButton>("Normversion", index);
@@ -158,13 +145,13 @@ bool EProjekt::laden() {
     z.noentry = z.change = false;
     common::datenpfadlesen(z.path00, z.path0);
     common::ermittledezimalzeichen();
-    // The hand-over is read before any folder is made: a start without it creates nothing.
+    ordnereinrichten();
+    z.tastenindex = -1;
+    // Without a usable hand-over only the data folders exist: no user or project folder.
     if (!übergabelesen()) {
         platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
         return false;
     }
-    ordnereinrichten();
-    z.tastenindex = -1;
     namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
     Datum->setText(QString::fromStdString(heute()));
     z.pathben = z.path0 / z.bearbeiter;
@@ -241,16 +228,23 @@ void EProjekt::startbasisdatenlesen() {
     z.change = false;
     z.krantyp = -1;
     project::Basisdaten basis;
-    if (!project::basisdatenlesen(z.pathakt / "Basisdaten", basis, project::einträgerformat).ok())
-        return;
-    for (std::size_t i = 0; i < basis.typbool.size(); ++i)
-        if (basis.typbool[i]) z.krantyp = static_cast<int16_t>(i);
+    if (!basisdatenlesen(basis)) return;
     z.tragfähigkeit = common::textzuzahl(basis.wert[0]);
     z.span = common::textzuzahl(basis.wert[1]);
-    z.hallenbetrieb = !basis.ortsbool[1];
     regelordnersetzen();
     project::kranseiteschalten(*this,
                                project::einträgervariante().kranseitenschalter(z.krantyp, true));
+}
+
+// The base data of the project; krantyp and hallenbetrieb follow them. A missing or damaged
+// file changes nothing.
+bool EProjekt::basisdatenlesen(project::Basisdaten& basis) {
+    if (!project::basisdatenlesen(z.pathakt / "Basisdaten", basis, project::einträgerformat).ok())
+        return false;
+    for (std::size_t i = 0; i < basis.typbool.size(); ++i)
+        if (basis.typbool[i]) z.krantyp = static_cast<int16_t>(i);
+    z.hallenbetrieb = !basis.ortsbool[1];
+    return true;
 }
 
 // The angle-trolley crane has rules of its own.
@@ -321,19 +315,27 @@ int16_t EProjekt::emsgbox(const std::string& text, int16_t taste) {
 // ------------------------------------------------------------------------------- end
 
 bool EProjekt::queryUnload(int) {
-    if (beendet_ || z.tastenindex == 9 || z.noentry) return false;
+    // No question before the first press, nor when leaving through "Save".
+    if (beendet_ || z.tastenindex == 9 || z.tastenindex == -1 || z.noentry) return false;
     z.mausclick = false;
     return emsgbox(common::messagetextlesen(1000), 2) != platform::vbYes;
 }
 
-void EProjekt::formUnload(bool&) {
-    z.noentry = true;
+void EProjekt::formUnload(bool& cancel) {
     // A run that went back at its start leaves the folder to the instance that holds the
     // project; a page being filled keeps it too.
     if (!beendet_ && !z.einleszustand) {
+        if (z.change && z.tastenindex >= 0 && z.tastenindex != 9) {
+            z.mausclick = false;
+            if (!common::änderungenverwerfen(*this, tastedown->text().toStdString())) {
+                cancel = true;
+                return;
+            }
+        }
         common::wechsleordner(z.path00 / "exefiles", true);
         project::arbeitsordnerlöschen(z.path0, z.bearbeiter);
     }
+    z.noentry = true;
     if (sperre_) sperre_->release();
     if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
     QCoreApplication::quit();
@@ -357,99 +359,95 @@ void EProjekt::Form_Activate() {
 
 // ------------------------------------------------------------------------------- button row
 
-void EProjekt::unterknöpfe(int16_t indexclick) {
-    const int16_t aktuell = z.tastenindex;
-    if ((aktuell == 5 || zwischen(aktuell, 51, 59)) && !zwischen(indexclick, 50, 59))
-        for (int i : {51, 52}) tastenreihe(i)->hide();
-    if ((aktuell == 4 || zwischen(aktuell, 41, 49)) && !zwischen(indexclick, 40, 50))
-        for (int i : {42, 41}) tastenreihe(i)->hide();
-    if (indexclick != 1) {
-        for (int i : {11, 12, 13}) tastenreihe(i)->hide();
-        InfoCommand(14)->hide();
+// The leave step of the current page: a page of the main window with edits not yet accepted
+// refuses with message 9 and the focus on its accept button.
+bool EProjekt::verlassen() {
+    const int16_t tab = z.tastenindex;
+    if (!rahmentab(tab)) return true;
+    if (project::Rahmenseite* s = seite(tab)) return s->verlassen();
+    if (z.change) {
+        common::messageausgeben(9);
+        Übernehmen->setFocus();
+        return false;
     }
-}
-
-void EProjekt::zeigeunterreihe(std::initializer_list<int> knöpfe, int links) {
-    const int oben = platform::twipsToPixels(zweitereihe);
-    for (int i : knöpfe) {
-        tastenreihe(i)->move(links, oben);
-        tastenreihe(i)->show();
-        links += tastenreihe(i)->width();
-    }
+    Frame_Übernahme->hide();
+    Ansichtstaste->hide();
+    z.mausclick = false;
+    z.einleszustand = false;
+    return true;
 }
 
 void EProjekt::tastenreihe_Click(int16_t indexclick) {
-    QPushButton* knopf = tastenreihe(indexclick);
-    if (!knopf) return;
+    if (!tastenreihe(indexclick)) return;
     Frame_Norm->hide();
-    if (z.tastenindex == 2 && !kranseite_->kranseiteverlassen()) return;
-    if (rahmentab(z.tastenindex) && z.change) {
-        common::messageausgeben(9);
-        Übernehmen->setFocus();
-        return;
-    }
+    if (!verlassen()) return;
     if (z.krantyp == -1 && indexclick != 0 && indexclick != 9) {
         common::messageausgeben(8);
         return;
     }
-    if (rahmentab(z.tastenindex)) {
-        Frame_Übernahme->hide();
-        Ansichtstaste->hide();
-    }
-    z.einleszustand = false;
-    if (z.tastenindex >= 0) tastenreihe(z.tastenindex)->show();
-    unterknöpfe(indexclick);
-    tastedown->setText(knopf->text());
-    knopf->hide();
-    tastedown->setGeometry(knopf->geometry());
-    tastedown->show();
-    tastedown->raise();
-    z.tastenindex = indexclick;
-    if (indexclick == 0 || indexclick == 1 || zwischen(indexclick, 11, 13) || indexclick == 6) {
+    reihe_->drücken(z, indexclick);
+    betreten(indexclick);
+    // "Save" has ended the window.
+    if (z.tastenindex != 9) Frame_Übernahme->raise();
+}
+
+// The page starts by tab.
+void EProjekt::betreten(int16_t tab) {
+    if (tab == 0 || tab == 1 || (tab >= 11 && tab <= 13)) {
         z.mausclick = false;
         z.einleszustand = true;
         z.change = z.noentry = false;
     }
-    switch (indexclick) {
+    switch (tab) {
         case 0: {
             project::Form0& seite = seitenfenster(form0_);
             seite.Basisdatenstart();
             seite.show();
-            break;
+            return;
         }
         case 11:
             seitenfenster(form3_).show();
-            break;
+            return;
         case 1:
-            for (int i : {11, 12, 13}) tastenreihe(i)->show();
-            InfoCommand(14)->show();
-            break;
+            return reihe_->öffnen(1);
         case 4:
-            for (int i : {41, 42}) tastenreihe(i)->show();
-            break;
+            return reihe_->öffnen(4);
         case 5:
-            zeigeunterreihe({51, 52}, tastenreihe(5)->x());
+            reihe_->öffnen(5);
             z.change = false;
-            break;
-        case 2:
-            z.mausclick = false;
-            kranseite_->kranseitestart();
-            break;
+            return;
+        case 6:
+            return ausgebenstart();
         case 9:
             inispeichern1();
             zumstarter();
             unload();
             return;
         default:
-            // The frame pages come with their own parts; until then the accept row alone.
-            if (rahmentab(indexclick)) {
-                z.mausclick = false;
-                z.change = false;
-                Frame_Übernahme->show();
-            }
             break;
     }
-    Frame_Übernahme->raise();
+    if (!rahmentab(tab)) return;
+    if (project::Rahmenseite* s = seite(tab)) return s->starten();
+    // A page of a later part: the accept/discard row alone.
+    z.mausclick = false;
+    z.change = false;
+    Frame_Übernahme->show();
+}
+
+// "Ausgeben": the base data read again, so that a crane type accepted since counts.
+void EProjekt::ausgebenstart() {
+    project::Basisdaten basis;
+    if (basisdatenlesen(basis)) risikofaktor = common::textzuzahl(basis.wert[7]);
+    z.mausclick = false;
+    z.einleszustand = true;
+    z.change = z.noentry = false;
+    // The report dialog opens here once it exists.
+}
+
+void EProjekt::Ansichtstaste_MouseUp() {
+    seitenzähler = 0;
+    seitenzahl = 0;
+    if (project::Rahmenseite* s = seite(z.tastenindex)) s->ansicht();
 }
 
 void EProjekt::druckertaste() {
@@ -457,14 +455,17 @@ void EProjekt::druckertaste() {
     common::messageausgeben(62);
 }
 
+void EProjekt::AsymKtverbergen() {
+    project::Hauptfenster::AsymKtverbergen();
+    kranseite_->AsymKt->hide();
+}
+
+void EProjekt::Hkorrekturzeigen() { kranseite_->Hkorrekturzeigen(); }
+
 void EProjekt::seiteabgeschlossen(int16_t tab) {
-    if (QPushButton* knopf = tastenreihe(tab)) knopf->show();
-    tastedown->hide();
+    reihe_->abschließen(tab);
     // The drives page hands back the sub-row of "Antriebe".
-    if (tab == 1) {
-        for (int i : {11, 12, 13}) tastenreihe(i)->show();
-        InfoCommand(14)->show();
-    }
+    if (tab == 1) reihe_->öffnen(1);
     if (tab == 0) regelordnersetzen();
 }
 
@@ -492,26 +493,54 @@ void EProjekt::fertigvektorout(int16_t cindex, int16_t fall) {
 void EProjekt::Übernehmen_Click() {
     const int16_t tab = z.tastenindex;
     if (tab < 0) return;
-    if (tab == 51) {
-        // An accept without edits completes only a section that is stored.
-        std::error_code fehler;
-        fertigvektorout(5, fs::is_regular_file(z.pathakt / "Girder", fehler) ? -1 : 0);
+    project::Rahmenseite* s = seite(tab);
+    if (s ? !s->übernehmen() : !übernehmenohneseite(tab)) return;
+    gemeinsamesende();
+}
+
+// The accept of a tab whose page comes with a later part: the page closes unchanged.
+bool EProjekt::übernehmenohneseite(int16_t tab) {
+    switch (tab) {
+        case 2:
+        case 52:
+            reihe_->abschließen(tab);
+            break;
+        case 41:
+        case 42:
+            tastenreihe(tab)->show();
+            break;
+        case 51: {
+            tastenreihe(5)->show();
+            reihe_->abschließen(tab);
+            // An accept without edits completes only a section that is stored.
+            std::error_code fehler;
+            fertigvektorout(5, fs::is_regular_file(z.pathakt / "Girder", fehler) ? -1 : 0);
+            break;
+        }
+        default:
+            break;
     }
-    if (tab == 2 && !kranseite_->übernehmen()) return;
-    if (rahmentab(tab)) seiteabgeschlossen(tab);
+    return true;
+}
+
+void EProjekt::gemeinsamesende() {
     Frame_Übernahme->hide();
     z.change = false;
     const fs::path log = z.pathakt / (z.projektname + ".log");
-    if (!project::protokollanhängen(log, tastenreihe(tab)->text().toStdString(), z.bearbeiter,
-                                    heute()))
+    if (!project::protokollanhängen(log, tastenreihe(z.tastenindex)->text().toStdString(),
+                                    z.bearbeiter, heute()))
         schreibfehler(log);
 }
 
 void EProjekt::Verwerfen_Click() {
     const int16_t tab = z.tastenindex;
     if (tab < 0) return;
-    if (tab == 2) kranseite_->verwerfen();
-    if (rahmentab(tab)) tastenreihe(tab)->show();
+    if (project::Rahmenseite* s = seite(tab)) {
+        if (s->teilverwerfen()) return;
+        s->verwerfen();
+    } else if (rahmentab(tab)) {
+        tastenreihe(tab)->show();
+    }
     tastedown->hide();
     Frame_Übernahme->hide();
     Ansichtstaste->hide();

@@ -4,6 +4,7 @@
 // vector and the project log, and returns to the launcher.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "common/Systemformat.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
+#include "project/Rahmenseite.h"
+#include "project/Tastenreihe.h"
 #include "solo/Krandaten.h"
 
 class QLabel;
@@ -23,6 +26,7 @@ class FileLock;
 namespace torvel::project {
 class Form0;
 class Form3;
+struct Basisdaten;
 }  // namespace torvel::project
 
 namespace torvel::solo {
@@ -49,6 +53,9 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void fertigvektorout(int16_t cindex, int16_t fall) override;
     project::Katzenwahl suchekatze() override { return solo::suchekatze(z.pathakt); }
     void seiteabgeschlossen(int16_t tab) override;
+    // The crane-data page's check box "asymm" and H-correction input.
+    void AsymKtverbergen() override;
+    void Hkorrekturzeigen() override;
     // Printing goes through the report page.
     void druckertaste() override;
 
@@ -56,12 +63,18 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void Normversion_Click(int16_t index);
     void Übernehmen_Click();
     void Verwerfen_Click();
+    // The view of the current page ("Ansicht", on the release of a mouse button).
+    void Ansichtstaste_MouseUp();
     void inispeichern1();
 
     // Copies the records the crane data name into the project (entry 2 set); a record in
     // neither place gives message 990 and the way back to the launcher: false.
     bool kopieredbdateien();
     Kranseite& kranseite() const { return *kranseite_; }
+    // The frame pages of later parts plug in here by their tab: start, leave, accept,
+    // discard and view of that tab go to the page.
+    void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
+    project::Rahmenseite* seite(int16_t tab) const;
 
     // The base-data and drives pages while open.
     project::Form0* Form0() const { return form0_.get(); }
@@ -74,6 +87,8 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     // krantyp -1: no base data yet; 0 underslung trolley, 1 angle trolley, 2 suspension crane.
     project::Projektzustand z;
     std::vector<bool> fertigvektor = std::vector<bool>(fertiganzahl, false);
+    // Value 7 of the base data ("Risiko"), set by "Ausgeben"; a factor of the report and proofs.
+    float risikofaktor = 0;
     std::filesystem::path pathdbek, pathdbwk, pathdbkt, pathdbHprofKt, pathdbhkt, pathdbanschl,
         pathdbmaterial, pathdbregeln;
 
@@ -101,13 +116,19 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     bool projektsperren();
     void zumstarter();
     void schreibfehler(const std::filesystem::path& datei);
-    void unterknöpfe(int16_t indexclick);
-    void zeigeunterreihe(std::initializer_list<int> knöpfe, int links);
+    bool basisdatenlesen(project::Basisdaten& basis);
+    bool verlassen();
+    void betreten(int16_t tab);
+    void ausgebenstart();
+    bool übernehmenohneseite(int16_t tab);
+    void gemeinsamesende();
     void regelordnersetzen();
     void Form_Activate();
     template <class Seite>
     Seite& seitenfenster(std::unique_ptr<Seite>& fenster);
 
+    std::unique_ptr<project::Tastenreihe> reihe_;
+    std::map<int16_t, project::Rahmenseite*> seiten_;
     std::unique_ptr<platform::FileLock> sperre_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;

@@ -107,7 +107,6 @@ bool passtzumträger(int16_t ausrichtung, int16_t qtyp) {
 
 }  // namespace
 
-bool hkorrekturabstart(int16_t krantyp) { return krantyp == 2; }
 bool hkorrekturmöglich(int16_t krantyp) { return krantyp != 1; }
 
 bool massenzelleprüfenET(int spalte, const std::string& text) {
@@ -400,7 +399,7 @@ void Kranseite::kranseitestart() {
     if (typ == 2)
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel7, Krandaten[7], Kranlabel4[6]})
             w->setVisible(KtAsymm);
-    if (hkorrekturabstart(typ)) Hkorrekturzeigen();
+    if (f_.z.Hkorrektursichtbar) Hkorrekturzeigen();
 
     Hkorrektur = false;
     if (typ == 0) {
@@ -446,6 +445,8 @@ void Kranseite::zeichnen() {
 
 void Kranseite::Hkorrekturzeigen() {
     if (!hkorrekturmöglich(f_.z.krantyp)) return;
+    // Once shown, the input stays until the program ends.
+    f_.z.Hkorrektursichtbar = true;
     for (QWidget* w :
          std::initializer_list<QWidget*>{Kranlabel22, Krandaten[6], Kranlabel4[5], InfoCommand17})
         w->show();

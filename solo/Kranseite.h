@@ -10,6 +10,7 @@
 #include <string>
 
 #include "project/Kranseitenereignisse.h"
+#include "project/Rahmenseite.h"
 #include "solo/Krandaten.h"
 #include "solo/Krandatenpruefung.h"
 
@@ -34,23 +35,24 @@ class EProjekt;
 
 // The H correction input: shown from the page's first start for the suspension crane, after
 // an end-carriage choice for the underslung trolley, never for the angle-trolley crane.
-bool hkorrekturabstart(int16_t krantyp);
 bool hkorrekturmöglich(int16_t krantyp);
 
 // The check of a typed mass cell (columns from 1): column 2 a mass above 0 (message 12
 // otherwise, the text stays), further columns numbers; false refuses the text.
 bool massenzelleprüfenET(int spalte, const std::string& text);
 
-class Kranseite {
+class Kranseite : public project::Rahmenseite {
   public:
     explicit Kranseite(EProjekt& fenster);
-    ~Kranseite();
+    ~Kranseite() override;
 
     void kranseitestart();
     bool kranseiteverlassen();
-    // Accept and discard of page 2; false when the accept stops (the page stays open).
-    bool übernehmen();
-    void verwerfen();
+    // Tab 2 of the button row; the accept stops with false (the page stays open).
+    void starten() override { kranseitestart(); }
+    bool verlassen() override { return kranseiteverlassen(); }
+    bool übernehmen() override;
+    void verwerfen() override;
     void Hkorrekturzeigen();
 
     // Events.

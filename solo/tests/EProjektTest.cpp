@@ -13,6 +13,7 @@
 #include "launcher/Projektliste.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
+#include "platform/Twips.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Projektstatus.h"
 #include "solo/EProjekt.h"
@@ -53,7 +54,7 @@ TEST(Solostatus, FlagsAreStoredAsBooleanWordsAndReadBackUpToTheFirstOtherEntry) 
     EXPECT_EQ(bytesOf(datei), "-1\r\n0\r\n");
 }
 
-TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) {
+TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndTheDataFoldersMade) {
     struct Fall {
         const char* name;
         std::string datei;  // empty: no hand-over
@@ -70,7 +71,9 @@ TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) 
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         Soloinstallation inst;
+        const fs::path db = inst.daten() / "DATENBANK";
         fs::remove_all(inst.daten() / "EPROJEKTE");
+        fs::remove_all(db);
         fs::remove(inst.inifile2());
         if (!fall.datei.empty()) writeBytes(inst.inifile2(), fall.datei);
         EProjekt fenster;
@@ -78,7 +81,12 @@ TEST(EProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) 
         ASSERT_EQ(inst.dialoge.shown().size(), 1u);
         EXPECT_EQ(inst.dialoge.shown()[0].text, "Start nur/only via Torvel");
         EXPECT_EQ(inst.dialoge.shown()[0].style, platform::vbCritical);
-        EXPECT_FALSE(fs::exists(inst.daten() / "EPROJEKTE"));
+        // The data folders of the start exist, the angle-trolley records only if they did.
+        EXPECT_TRUE(fs::is_empty(inst.daten() / "EPROJEKTE"));
+        for (const char* ordner :
+             {"EKatze", "Kopftr", "HProfKopftr", "HKopftr", "Anschluss", "Material", "RegelnET"})
+            EXPECT_TRUE(fs::is_directory(db / ordner)) << ordner;
+        EXPECT_FALSE(fs::exists(db / "WKatze"));
         EXPECT_FALSE(fs::exists(inst.daten() / "Meier"));
         EXPECT_FALSE(fs::exists(inst.daten() / "Tester"));
     }
@@ -238,6 +246,10 @@ TEST_F(EProjektFenster, WithoutBaseDataOnlyBasisAndSaveAreAccepted) {
         EXPECT_TRUE(neu.dialoge.wasShown(Soloinstallation::text(8))) << taste;
         EXPECT_EQ(leer.z.tastenindex, -1);
         EXPECT_FALSE(leer.tastenreihe(taste)->isHidden());
+        // Only the edition frame goes.
+        EXPECT_TRUE(leer.Frame_Norm->isHidden());
+        EXPECT_TRUE(leer.tastedown->isHidden());
+        EXPECT_TRUE(leer.Frame_Übernahme->isHidden());
     }
     leer.tastenreihe_Click(0);
     EXPECT_EQ(leer.z.tastenindex, 0);
@@ -282,10 +294,14 @@ TEST_F(EProjektFenster, PendingEditsOfAFramePageBlockEveryButton) {
     fenster.tastenreihe_Click(0);
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9)));
     EXPECT_EQ(fenster.z.tastenindex, 2);
+    fenster.namebearbeiter->setText("x");
+    fenster.Datum->setText("x");
     fenster.Verwerfen_Click();
     EXPECT_FALSE(fenster.z.change);
     EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
     EXPECT_FALSE(fs::exists(inst.projekt() / "sample.log"));
+    EXPECT_EQ(fenster.namebearbeiter->text().toStdString(), "Meier, Anna");
+    EXPECT_EQ(fenster.Datum->text().toStdString(), heute());
     fenster.tastenreihe_Click(0);
     EXPECT_EQ(fenster.z.tastenindex, 0);
 }
@@ -300,11 +316,171 @@ TEST_F(EProjektFenster, AcceptAppendsTheLogLineWithTheCommaAsABlank) {
     fenster.tastenreihe_Click(4);
     fenster.tastenreihe_Click(42);
     fenster.Übernehmen_Click();
+    // The optimisation page closes itself; its accept is the common end alone.
+    fenster.tastenreihe_Click(3);
+    fenster.Übernehmen_Click();
+    EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(3)));
+    EXPECT_TRUE(sichtbar(fenster, fenster.tastedown));
     const std::string zeile = "\"%1 Meier  Anna " + heute() + "\"\r\n";
     std::string erwartet;
-    for (const char* knopf : {"Kran", "Tragwerk"})
+    for (const char* knopf : {"Kran", "Tragwerk", "Optimum"})
         erwartet += QString::fromStdString(zeile).arg(knopf).toStdString();
     EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"), erwartet);
+}
+
+TEST_F(EProjektFenster, ButtonsStandWhereTheDesignPutsThem) {
+    const auto links = [&](int i) { return platform::pixelsToTwips(fenster.tastenreihe(i)->x()); };
+    const std::pair<int, int> haupt[] = {{0, 0},    {2, 1605}, {1, 3240}, {5, 4800},
+                                         {3, 6420}, {4, 8025}, {6, 9630}, {9, 11640}};
+    for (const auto& [taste, twips] : haupt) {
+        EXPECT_NEAR(links(taste), twips, 15) << taste;
+        EXPECT_EQ(fenster.tastenreihe(taste)->y(), 0) << taste;
+    }
+    // "Antriebe", then "Mot/Puff": the marker stands in the place of the sub-button.
+    fenster.tastenreihe_Click(1);
+    const std::pair<int, int> unter[] = {{11, 3210}, {12, 4800}, {13, 6420}};
+    for (const auto& [taste, twips] : unter) EXPECT_NEAR(links(taste), twips, 15) << taste;
+    EXPECT_NEAR(platform::pixelsToTwips(fenster.InfoCommand(14)->x()), 8025, 15);
+    const QRect mot = fenster.tastenreihe(11)->geometry();
+    EXPECT_EQ(mot.y(), fenster.tastenreihe(0)->height());
+    fenster.tastenreihe_Click(11);
+    EXPECT_EQ(fenster.tastedown->geometry(), mot);
+    EXPECT_EQ(fenster.tastedown->text(), fenster.tastenreihe(11)->text());
+    EXPECT_TRUE(sichtbar(fenster, fenster.tastenreihe(1)));
+    for (int i : {11, 12, 13}) EXPECT_FALSE(sichtbar(fenster, fenster.tastenreihe(i))) << i;
+    EXPECT_FALSE(sichtbar(fenster, fenster.InfoCommand(14)));
+}
+
+TEST_F(EProjektFenster, PendingEditsKeepEachFramePageEvenAgainstSave) {
+    struct Fall {
+        std::vector<int16_t> weg;  // presses up to the page
+        int16_t seite;
+    };
+    const Fall fälle[] = {{{2}, 2},      {{3}, 3},      {{4, 41}, 41},
+                          {{4, 42}, 42}, {{5, 51}, 51}, {{5, 52}, 52}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.seite);
+        for (int16_t taste : fall.weg) fenster.tastenreihe_Click(taste);
+        const QString caption = fenster.tastenreihe(fall.seite)->text();
+        fenster.z.change = true;
+        inst.dialoge.clear();
+        for (int16_t andere : {int16_t(0), fall.seite, int16_t(9)}) {
+            fenster.tastenreihe_Click(andere);
+            EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9))) << andere;
+            EXPECT_EQ(fenster.z.tastenindex, fall.seite);
+            EXPECT_TRUE(fenster.tastenreihe(fall.seite)->isHidden());
+            EXPECT_EQ(fenster.tastedown->text(), caption);
+            EXPECT_TRUE(sichtbar(fenster, fenster.Frame_Übernahme));
+        }
+        EXPECT_FALSE(fs::exists(inst.inifile2()));
+        fenster.Verwerfen_Click();
+    }
+}
+
+// A page of a later part, as the main window reaches it.
+struct Probeseite : project::Rahmenseite {
+    std::vector<std::string> aufrufe;
+    bool lassen = true, annehmen = true, nurteil = false;
+    void starten() override { aufrufe.push_back("starten"); }
+    bool verlassen() override {
+        aufrufe.push_back("verlassen");
+        return lassen;
+    }
+    bool übernehmen() override {
+        aufrufe.push_back("übernehmen");
+        return annehmen;
+    }
+    void verwerfen() override { aufrufe.push_back("verwerfen"); }
+    bool teilverwerfen() override {
+        aufrufe.push_back("teilverwerfen");
+        return nurteil;
+    }
+    void ansicht() override { aufrufe.push_back("ansicht"); }
+};
+
+TEST_F(EProjektFenster, APluggedInPageGetsItsTabsStartLeaveAcceptDiscardAndView) {
+    using V = std::vector<std::string>;
+    Probeseite seite;
+    fenster.seiteeinsetzen(51, &seite);
+    const std::string fertig = bytesOf(inst.projekt() / "fertig");
+    fenster.tastenreihe_Click(5);
+    fenster.tastenreihe_Click(51);
+    EXPECT_EQ(seite.aufrufe, V{"starten"});
+    fenster.seitenzahl = 3;
+    fenster.seitenzähler = 7;
+    fenster.Ansichtstaste_MouseUp();
+    EXPECT_EQ(seite.aufrufe.back(), "ansicht");
+    EXPECT_EQ(fenster.seitenzahl, 0);
+    EXPECT_EQ(fenster.seitenzähler, 0);
+
+    // The page refuses to be left, and its accept fails: no log line.
+    seite.lassen = seite.annehmen = false;
+    fenster.tastenreihe_Click(2);
+    EXPECT_EQ(fenster.z.tastenindex, 51);
+    fenster.z.change = true;
+    fenster.Übernehmen_Click();
+    EXPECT_TRUE(fenster.z.change);
+    EXPECT_FALSE(fs::exists(inst.projekt() / "sample.log"));
+    // Only a frame over the page closes, then the page's own discard.
+    seite.nurteil = true;
+    fenster.Verwerfen_Click();
+    EXPECT_TRUE(fenster.z.change);
+    seite.nurteil = false;
+    fenster.Verwerfen_Click();
+    EXPECT_FALSE(fenster.z.change);
+    EXPECT_EQ(seite.aufrufe, (V{"starten", "ansicht", "verlassen", "übernehmen", "teilverwerfen",
+                                "teilverwerfen", "verwerfen"}));
+
+    // An accepted page: the log line; the status is the page's own business.
+    seite.annehmen = seite.lassen = true;
+    fenster.z.change = true;
+    fenster.Übernehmen_Click();
+    EXPECT_FALSE(fenster.z.change);
+    EXPECT_EQ(bytesOf(inst.projekt() / "sample.log"),
+              "\"Querschn Meier  Anna " + heute() + "\"\r\n");
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertig);
+    fenster.tastenreihe_Click(2);
+    EXPECT_EQ(fenster.z.tastenindex, 2);
+    EXPECT_EQ(seite.aufrufe.back(), "verlassen");
+}
+
+TEST_F(EProjektFenster, LogThatCannotBeWrittenGivesMessage102AndThePageStaysClosed) {
+    const fs::path log = inst.projekt() / "sample.log";
+    fs::create_directories(log);
+    fenster.tastenreihe_Click(2);
+    fenster.z.change = true;
+    fenster.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(102) + " " + log.string()));
+    EXPECT_FALSE(fenster.z.change);
+    EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
+    EXPECT_TRUE(fs::is_directory(log));
+}
+
+TEST_F(EProjektFenster, ReportStartReadsTheBaseDataAgain) {
+    // Crane type and risk factor changed and accepted since the start.
+    const fs::path datei = inst.projekt() / "Basisdaten";
+    std::string basis = bytesOf(datei);
+    const std::string typ = "#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n";
+    basis.replace(basis.find(typ), typ.size(), "#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n");
+    // Line 13 holds value 7 ("Risiko"), 1 in the sample.
+    std::size_t anfang = 0;
+    for (int zeile = 1; zeile < 13; ++zeile) anfang = basis.find("\r\n", anfang) + 2;
+    ASSERT_EQ(basis.substr(anfang, 3), "1\r\n");
+    basis.replace(anfang, 1, "1.1");
+    writeBytes(datei, basis);
+    ASSERT_EQ(fenster.z.krantyp, 0);
+
+    fenster.tastenreihe_Click(6);
+    EXPECT_EQ(fenster.z.krantyp, 2);
+    EXPECT_FLOAT_EQ(fenster.risikofaktor, 1.1f);
+    EXPECT_TRUE(fenster.z.einleszustand);
+    EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
+
+    // Damaged base data leave what was read.
+    writeBytes(datei, "x\r\n");
+    fenster.tastenreihe_Click(6);
+    EXPECT_EQ(fenster.z.krantyp, 2);
+    EXPECT_FLOAT_EQ(fenster.risikofaktor, 1.1f);
 }
 
 TEST_F(EProjektFenster, SectionAcceptCompletesOnlyAStoredGirder) {
@@ -316,7 +492,7 @@ TEST_F(EProjektFenster, SectionAcceptCompletesOnlyAStoredGirder) {
         fenster.Übernehmen_Click();
         EXPECT_EQ(fenster.fertigvektor[5], gespeichert);
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
-                  gespeichert ? fertigdatei({2, 5, 10}) : fertigdatei({2, 10}));
+                  gespeichert ? fertigdatei({0, 1, 2, 5, 10}) : fertigdatei({0, 1, 2, 10}));
     }
 }
 
@@ -330,6 +506,48 @@ TEST_F(EProjektFenster, UnwritableStatusFileKeepsEntryAndFile) {
     EXPECT_FALSE(fenster.fertigvektor[0]);
     EXPECT_EQ(bytesOf(fertig), vorher);
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(102) + " " + fertig.string()));
+}
+
+TEST_F(EProjektFenster, ClosingOnTheStartScreenAsksNothingAndKeepsTheWorkFolder) {
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+}
+
+TEST_F(EProjektFenster, ClosingWithPendingEditsAsksAgainWithThePagesCaption) {
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(42);
+    fenster.z.change = true;
+    const std::string frage = Soloinstallation::text(10) + " (" +
+                              fenster.tastenreihe(42)->text().toStdString() + ") " +
+                              Soloinstallation::text(11);
+    // No to the page question keeps the window, its edits, lock and work folder.
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    EXPECT_FALSE(fenster.unload());
+    EXPECT_EQ(inst.dialoge.texts(),
+              (std::vector<std::string>{Soloinstallation::text(1000), frage}));
+    EXPECT_TRUE(fenster.z.change);
+    EXPECT_FALSE(fenster.z.noentry);
+    EXPECT_TRUE(fs::exists(inst.projekt() / "handle.tmp"));
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbYes);
+    EXPECT_TRUE(fenster.unload());
+    EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+}
+
+TEST_F(EProjektFenster, StatusFileThatCannotBeReplacedKeepsTheEntry) {
+    // A folder in the place of the file: no user can replace it.
+    const fs::path fertig = inst.projekt() / "fertig";
+    fs::remove(fertig);
+    fs::create_directories(fertig / "x");
+    const std::vector<bool> vorher = fenster.fertigvektor;
+    fenster.fertigvektorout(0, 1);
+    EXPECT_EQ(fenster.fertigvektor, vorher);
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(102) + " " + fertig.string()));
+    EXPECT_TRUE(fs::is_directory(fertig / "x"));
 }
 
 TEST_F(EProjektFenster, CloseBoxAsksAndKeepsTheWindowOnNo) {
@@ -397,12 +615,13 @@ TEST_F(Kette, TheLauncherListsTheSampleAndTorvelSoloOpensItUnderItsLock) {
     EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
 }
 
-TEST_F(Kette, WithoutTheHandOverItCreatesNothing) {
+TEST_F(Kette, WithoutTheHandOverOnlyTheDataFoldersAreMade) {
     fs::remove(inst.inifile2());
     fs::remove_all(inst.daten() / "EPROJEKTE");
     ASSERT_TRUE(starten());
+    ASSERT_TRUE(warten([&] { return fs::is_directory(inst.daten() / "EPROJEKTE"); }, 5000));
     warten([&] { return !solo.isRunning(); }, 1500);
-    EXPECT_FALSE(fs::exists(inst.daten() / "EPROJEKTE"));
+    EXPECT_TRUE(fs::is_empty(inst.daten() / "EPROJEKTE"));
     EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
 }
 

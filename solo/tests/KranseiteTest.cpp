@@ -305,7 +305,7 @@ TEST_F(Kranseite_, AcceptThroughTheControlsWritesCopiesSetsEntryTwoAndLogs) {
 TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
     const fs::path sample = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample";
     const std::string geliefert = bytesOf(sample / "Krandaten");
-    öffnen(0, {10});
+    öffnen(0, {0, 1, 10});
     ASSERT_TRUE(eingeben(0, "2500"));
     ASSERT_TRUE(eingeben(2, "20"));
     ASSERT_TRUE(eingeben(4, "500"));
@@ -328,7 +328,7 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
         return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
     };
     EXPECT_EQ(abZeile3(krandaten()), abZeile3(geliefert));
-    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({2, 10}));
+    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({0, 1, 2, 10}));
     for (const auto& [ordner, name] : std::vector<std::pair<std::string, std::string>>{
              {"EKatze", "EK 10t Schwinge"}, {"EKatze", "EK 5t"}, {"Kopftr", "KT 300x200"}})
         EXPECT_EQ(bytesOf(sample / name),

@@ -130,8 +130,8 @@ TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
     EXPECT_EQ(bytesOf(datei("Zusatzdaten")), zusatz);
     // The editor of the page is the one stored in the file.
     EXPECT_EQ(bytesOf(datei("sample.log")), "\"Basis Administrator " + heute() + "\"\r\n");
-    // The sample ships its crane data complete.
-    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 2, 10}));
+    // The sample ships its pages complete.
+    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 2, 10}));
     EXPECT_EQ(fenster.z.krantyp, 0);
     EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
     EXPECT_FLOAT_EQ(fenster.z.span, 16000);
@@ -715,8 +715,10 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
                                    false, false, false, false, true};
     std::vector<bool> fertig = neu;
     fertig[0] = fertig[1] = true;
+    std::vector<bool> mitkran = fertig;
+    mitkran[2] = true;
     const Fall fälle[] = {
-        {"sample", 0, 150, 16000, neu, true, false, "RegelnET", "350"},
+        {"sample", 0, 150, 16000, mitkran, true, false, "RegelnET", "350"},
         {"Winkelkatzkran", 1, 50, 14000, fertig, false, false, "RegelnWK", "300"},
         {"Hängekran", 2, 50, 10000, fertig, true, true, "RegelnET", "-120"},
     };
