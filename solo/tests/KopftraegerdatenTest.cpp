@@ -109,6 +109,16 @@ TEST(KtlesenET, GuideRollersStrengthZeroSecondBlockAndSignsOnFixtures) {
     EXPECT_FLOAT_EQ(k->q.Izkt, 0.49519712E+08f);
     EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
 
+    // A stored zs that is not negative: the shear centre lies in the centroid, and the pair
+    // that follows is still passed over before the stress points.
+    schreibe(t / "zs", mitZeilen(satz, 39, {"50"}));
+    k = ktlesenET(t / "zs", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->q.zs, 50);
+    EXPECT_FLOAT_EQ(k->q.ysmp, 0.81355934E+01f);
+    EXPECT_FLOAT_EQ(k->q.zsmp, 50);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
+
     // A record of the older layout: line 22 is the material, Drad 100, no strength.
     auto z = project::test::zeilen(satz);
     z.erase(z.begin() + 21, z.begin() + 24);
