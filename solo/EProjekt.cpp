@@ -23,6 +23,7 @@
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
 #include "project/Seitenvariante.h"
+#include "solo/Kopftraegerdaten.h"
 
 namespace torvel::solo {
 
@@ -177,6 +178,7 @@ bool EProjekt::laden() {
     projektname = z.projektname;
     startbasisdatenlesen();
     fertiglesen();
+    if (!kopieredbdateien()) return false;
     if (z.V2025) {
         Normversion(0)->setChecked(true);
         Normversion_Click(0);
@@ -186,6 +188,19 @@ bool EProjekt::laden() {
     jatext = common::messagetextlesen(1001);
     neintext = common::messagetextlesen(1002);
     return projektsperren();
+}
+
+bool EProjekt::kopieredbdateien() {
+    const Datenbankpfade db(z.pathdb);
+    if (solo::kopieredbdateien(db, z.pathakt, z.krantyp, fertigvektor[2]) !=
+        project::Abgleich::fehlt)
+        return true;
+    common::messageausgeben(990);
+    zumstarter();
+    // Going back is no closing by the user: no question.
+    z.noentry = true;
+    unload();
+    return false;
 }
 
 bool EProjekt::übergabelesen() {

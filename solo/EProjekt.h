@@ -55,6 +55,10 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void Übernehmen_Click();
     void Verwerfen_Click();
     void inispeichern1();
+    // The project's copies of its database records, at start-up and after the crane data
+    // were accepted; false when a record is missing everywhere (message 990, back to the
+    // launcher, the window unloaded).
+    bool kopieredbdateien();
 
     // The base-data and drives pages while open.
     project::Form0* Form0() const { return form0_.get(); }

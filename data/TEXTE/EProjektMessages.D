@@ -33,3 +33,4 @@
 101,"Die Datei ist unvollständig oder beschädigt:"
 140,"Die Summe der Anteile ist kleiner als 100 %."
 262,"Die kleinere Spannweite löscht die Katzwege und die Massen der Krandaten. Weiter?"
+990,"Ein Datensatz des Projekts fehlt in der Datenbank und im Projekt. Zurück zum Starter."

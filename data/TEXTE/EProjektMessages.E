@@ -33,3 +33,4 @@
 101,"The file is incomplete or damaged:"
 140,"The sum of the shares is less than 100 %."
 262,"The smaller span deletes the trolley paths and the masses of the crane data. Continue?"
+990,"A record of the project is missing in the database and in the project. Back to the starter."

@@ -33,3 +33,4 @@
 101,"Le fichier est incomplet ou endommagé :"
 140,"La somme des parts est inférieure à 100 %."
 262,"La portée plus petite supprime les trajets du chariot et les masses des données du pont. Continuer ?"
+990,"Un enregistrement du projet manque dans la base de données et dans le projet. Retour au lanceur."
