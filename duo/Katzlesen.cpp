@@ -8,11 +8,6 @@ namespace torvel::duo {
 
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& a,
                                     Massensummen& summen) {
-    const std::size_t punkt = a.pufferstoptxt.find('.');
-    const float e1 = eingabezahl(a.pufferstoptxt.substr(0, punkt));
-    const float e2 =
-        punkt == std::string::npos ? e1 : eingabezahl(a.pufferstoptxt.substr(punkt + 1));
-
     Massensummen neu = summen;
     Katzgruppe g;
     const auto art =
@@ -30,18 +25,10 @@ std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag
     summen = neu;
 
     const float rand = a.krantyp == 3 ? 0 : a.ktrbreite / 2;
-    float x = rand + e1;
-    for (Katzwerte& k : g.katzen) {
-        k.radort[1][1] += x;
-        k.radort[2][1] += x;
-        x += k.katzlänge;
-    }
-    const float t = a.span - x - rand - e2;
+    project::katzgruppestellen(g.katzen, rand, project::endanschläge(a.pufferstoptxt), a.span);
     float M = 0, R = 0;
     for (Katzwerte& k : g.katzen) {
         const auto r = [&k](int w) { return k.radlast[static_cast<std::size_t>(w)][1]; };
-        for (int s = 1; s <= 2; ++s)
-            k.radort[static_cast<std::size_t>(s)][2] = k.radort[static_cast<std::size_t>(s)][1] + t;
         M += k.radort[1][1] * (r(1) + r(3)) + k.radort[2][1] * (r(2) + r(4)) +
              k.radort[1][1] * (r(5) + r(9) + r(7) + r(11)) / 2 +
              k.radort[2][1] * (r(6) + r(10) + r(8) + r(12)) / 2;

@@ -345,27 +345,17 @@ bool ZProjekt::kopieredbdateien() {
         if (typ != 1 && typ != 4) return ordner;
         return database::satzkennung(kopie).value_or(0) == 1 ? db.pathdbZkt2 : db.pathdbHProfKT;
     };
-    std::vector<std::pair<fs::path, std::string>> sätze{{ordner, kt.ktname}};
+    std::vector<project::Projektsatz> sätze{{ordner, kt.ktname, rückordner}};
     const project::Katzenwahl katzen = suchekatze();
     for (int k = 0; k < std::min<int>(katzen.anzahlkatzen, 3); ++k) {
         const std::string& name = katzen.katzname[k];
-        if (!name.empty() && name != "0") sätze.emplace_back(db.katzordner(typ), name);
+        if (!name.empty() && name != "0") sätze.push_back({db.katzordner(typ), name, {}});
     }
-    for (std::size_t i = 0; i < sätze.size(); ++i) {
-        const auto& [dbordner, name] = sätze[i];
-        const auto zurück = i == 0 ? std::function<fs::path(const fs::path&)>(rückordner)
-                                   : [&dbordner](const fs::path&) { return dbordner; };
-        switch (project::datensatzabgleichen(dbordner, z.pathakt, name, zurück)) {
-            case project::Abgleich::fehlt:
-                meldung(990);
-                zumstarter();
-                unload();
-                return false;
-            case project::Abgleich::fehler:
-                return true;
-            default:
-                break;
-        }
+    if (project::datensätzeabgleichen(sätze, z.pathakt) == project::Abgleich::fehlt) {
+        meldung(990);
+        zumstarter();
+        unload();
+        return false;
     }
     return true;
 }

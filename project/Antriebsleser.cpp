@@ -9,10 +9,7 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The derivations of the accelerations; false where a mass to divide by is 0.
-bool ableiten(Antriebswerte& w, float gesamtmasse, float gesamtlastmasse) {
+bool beschleunigungenableiten(Antriebswerte& w, float gesamtmasse, float gesamtlastmasse) {
     const float m = gesamtmasse + gesamtlastmasse;
     if (m == 0) return false;
     if (w.acc == 0) w.acc = 1000 * w.fantr / m;
@@ -25,8 +22,6 @@ bool ableiten(Antriebswerte& w, float gesamtmasse, float gesamtlastmasse) {
     return true;
 }
 
-}  // namespace
-
 bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int16_t krantyp,
                    int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse, int16_t fall,
                    int16_t fall1, Antriebswerte& w) {
@@ -36,7 +31,7 @@ bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int1
     w.starreführung = a.lastführung ? 1 : 0;
     w.mkoppelung = a.koppelung ? 1 : 0;
     // Lines 11 to 37 in file order; the two dynamic factors of the buffers are not used.
-    float kranpufferbeiwert = 0, katzpuffer = 0, katzpufferbeiwert = 0;
+    float kranpufferbeiwert = 0, katzpufferbeiwert = 0;
     float* werte[antriebswerte] = {&w.vmax,
                                    &w.acc,
                                    &w.verz,
@@ -57,7 +52,7 @@ bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int1
                                    &w.fpumaxka,
                                    &w.umaxka,
                                    &w.schika,
-                                   &katzpuffer,
+                                   &w.katzpuffergewicht,
                                    &katzpufferbeiwert,
                                    &w.fi5kr,
                                    &w.antriebsmasse,
@@ -76,11 +71,11 @@ bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int1
     }
     if (fall1 == 0) {
         gesamtmasse += 4 * w.puffergewicht;
-        gesamtmasse += anzahlkatzen * 2 * katzpuffer;
+        gesamtmasse += anzahlkatzen * 2 * w.katzpuffergewicht;
         gesamtmasse += 2 * w.antriebsmasse;
         if (w.antriebsindex == variante.vierantriebe) gesamtmasse += 2 * w.antriebsmasse;
     }
-    return fall != 0 || ableiten(w, gesamtmasse, gesamtlastmasse);
+    return fall != 0 || beschleunigungenableiten(w, gesamtmasse, gesamtlastmasse);
 }
 
 }  // namespace torvel::project

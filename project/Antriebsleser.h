@@ -15,7 +15,7 @@ struct Antriebswerte {
     float vmaxka = 0, accka = 0, verzka = 0, fantrka = 0, fbremska = 0;
     float fnotaus = 0, fnotauska = 0;
     float fpumax = 0, uMax = 0, schi = 0, puffergewicht = 0;
-    float fpumaxka = 0, umaxka = 0, schika = 0;
+    float fpumaxka = 0, umaxka = 0, schika = 0, katzpuffergewicht = 0;
     float fi5kr = 0, antriebsmasse = 0, antriebslage = 0, fiL = 0, vpuffer = 0;
     float notverz = 0, beschleunigung = 0;
 };
@@ -34,5 +34,10 @@ struct Antriebsvariante {
 bool antriebslesen(const std::filesystem::path& datei, const Antriebsvariante& variante,
                    int16_t krantyp, int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse,
                    int16_t fall, int16_t fall1, Antriebswerte& w);
+
+// The derivations of fall 0 from the totals gesamtmasse (crane with drives and buffers) and
+// gesamtlastmasse: accelerations read as 0, beschleunigung, notverz. False where a mass to
+// divide by is 0 (the values derived before stay).
+bool beschleunigungenableiten(Antriebswerte& w, float gesamtmasse, float gesamtlastmasse);
 
 }  // namespace torvel::project

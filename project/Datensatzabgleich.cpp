@@ -26,4 +26,15 @@ Abgleich datensatzabgleichen(const fs::path& dbordner, const fs::path& projektor
     return fehler ? Abgleich::fehler : Abgleich::zurückkopiert;
 }
 
+Abgleich datensätzeabgleichen(const std::vector<Projektsatz>& sätze,
+                              const fs::path& projektordner) {
+    for (const Projektsatz& s : sätze) {
+        const auto zurück =
+            s.rückordner ? s.rückordner : [&s](const fs::path&) { return s.dbordner; };
+        const Abgleich a = datensatzabgleichen(s.dbordner, projektordner, s.name, zurück);
+        if (a == Abgleich::fehlt || a == Abgleich::fehler) return a;
+    }
+    return Abgleich::aktualisiert;
+}
+
 }  // namespace torvel::project

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace torvel::project {
 
@@ -22,5 +23,18 @@ Abgleich datensatzabgleichen(
     const std::string& name,
     const std::function<std::filesystem::path(const std::filesystem::path& projektkopie)>&
         rückordner);
+
+// One record a project names; without rückordner the copy goes back to dbordner.
+struct Projektsatz {
+    std::filesystem::path dbordner;
+    std::string name;
+    std::function<std::filesystem::path(const std::filesystem::path& projektkopie)> rückordner;
+};
+
+// The records in order; stops at the first that is missing (fehlt) or cannot be copied
+// (fehler) and returns that, the records after it as they were. aktualisiert when all are
+// brought up to date.
+Abgleich datensätzeabgleichen(const std::vector<Projektsatz>& sätze,
+                              const std::filesystem::path& projektordner);
 
 }  // namespace torvel::project

@@ -1,5 +1,7 @@
 #include "project/Katzsatz.h"
 
+#include "project/Krandatenfolge.h"
+
 namespace torvel::project {
 
 Katzwerte katzenwerte(const database::Katzdatensatz& r, bool führungsoption, int16_t richtung,
@@ -64,6 +66,28 @@ Katzwerte katzenwerte(const database::Katzdatensatz& r, bool führungsoption, in
     }
     for (auto& last : k.radlast) last[2] = last[3] = last[1];
     return k;
+}
+
+Endanschläge endanschläge(const std::string& pufferstoptxt) {
+    const std::size_t punkt = pufferstoptxt.find('.');
+    Endanschläge e;
+    e.links = eingabezahl(pufferstoptxt.substr(0, punkt));
+    e.rechts = punkt == std::string::npos ? e.links : eingabezahl(pufferstoptxt.substr(punkt + 1));
+    return e;
+}
+
+void katzgruppestellen(std::vector<Katzwerte>& katzen, float rand, const Endanschläge& e,
+                       float span) {
+    float x = rand + e.links;
+    for (Katzwerte& k : katzen) {
+        k.radort[1][1] += x;
+        k.radort[2][1] += x;
+        x += k.katzlänge;
+    }
+    const float t = span - x - rand - e.rechts;
+    for (Katzwerte& k : katzen)
+        for (std::size_t achse = 1; achse <= 2; ++achse)
+            k.radort[achse][2] = k.radort[achse][1] + t;
 }
 
 }  // namespace torvel::project

@@ -4,6 +4,8 @@
 // origin. Plain C++; both project programs read their trolleys through it.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "database/katzen/Katzdaten.h"
 
@@ -36,5 +38,16 @@ struct Massensummen {
 // summen; a hoisted mass of 0 gives load-change values of 0.
 Katzwerte katzenwerte(const database::Katzdatensatz& r, bool führungsoption, int16_t richtung,
                       Massensummen& summen);
+
+// The end-stop text of the crane data: "left.right", or one distance for both ends.
+struct Endanschläge {
+    float links = 0, rechts = 0;
+};
+Endanschläge endanschläge(const std::string& pufferstoptxt);
+
+// Set 1: the trolleys one after the other from rand + the left end stop; set 2: the group
+// moved against the right end stop at span - rand.
+void katzgruppestellen(std::vector<Katzwerte>& katzen, float rand, const Endanschläge& e,
+                       float span);
 
 }  // namespace torvel::project

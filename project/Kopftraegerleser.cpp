@@ -192,4 +192,94 @@ std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& file
     return h;
 }
 
+namespace {
+
+std::optional<float> zahlvon(const std::string& text) {
+    std::string ohne;
+    for (const char c : text)
+        if (c != ' ') ohne += c;
+    const auto wert = core::parseFileNumber(ohne);
+    if (!wert || !endlich(*wert)) return std::nullopt;
+    return static_cast<float>(*wert);
+}
+
+// The two connection flags (lines 17 and 18) as stored.
+std::optional<std::array<bool, 2>> anschlussflags(const std::filesystem::path& datei) {
+    core::SeqReader l(datei);
+    std::string feld;
+    for (int i = 1; i <= 16; ++i)
+        if (!l.readField(feld)) return std::nullopt;
+    std::array<bool, 2> flag{};
+    if (!l.readBool(flag[0]) || !l.readBool(flag[1])) return std::nullopt;
+    return flag;
+}
+
+}  // namespace
+
+std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
+                                                  float radstand, float führung, bool vierrad,
+                                                  float& gesamtmasse) {
+    const auto k = database::leseKastenkopftr(filename);
+    const auto q = database::leseKastenquerschnitt(filename);
+    const auto flags = anschlussflags(filename);
+    if (!k || !q || !flags) return std::nullopt;
+
+    std::array<float, 12> v{};  // record values 1 to 12 at 0 to 11
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto wert = zahlvon(k->abmessung[i]);
+        if (!wert) return std::nullopt;
+        v[i] = *wert;
+    }
+    std::array<float, 3> massen{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto wert = zahlvon(k->massen[i]);
+        if (!wert) return std::nullopt;
+        massen[i] = *wert;
+    }
+    const auto naht1 = zahlvon(k->naht1), naht2 = zahlvon(k->naht2);
+    if (!naht1 || !naht2) return std::nullopt;
+
+    Kastenkopftrsatz s{.querschnitt = *q, .flagA = (*flags)[0], .flagB = (*flags)[1]};
+    s.d = v[2];
+    Kastenkopftrwerte& w = s.w;
+    w.führungsweite = radstand + 2 * v[0];
+    w.l2 = v[1];
+    w.länge = 2 * w.l2 + radstand;
+    w.kthöhe = v[3];
+    w.ktrbreite = v[4];
+    w.ogurtdickekt = v[5];
+    w.ugurtdickekt = v[6];
+    w.stegdickekt = v[7];
+    w.stegaussenkt = v[8];
+    w.pufferhöhe = v[9];
+    w.lichtehöhe = v[10];
+    w.schottbreitekt = w.ktrbreite - w.stegdickekt - w.stegaussenkt;
+    w.steghöhekt = w.kthöhe - w.ogurtdickekt - w.ugurtdickekt;
+
+    double m = massen[0];
+    if (vierrad) m *= 2;
+    w.kranradmasse = static_cast<float>(m);
+    w.kopfplatte = massen[1];
+    m = (m + w.kopfplatte) * 2;
+    w.frmasse = massen[2];
+    if (führung != 0) m += w.frmasse;
+
+    if (!k->alteform) {
+        const auto fy = zahlvon(k->fy);
+        if (!fy) return std::nullopt;
+        w.Drad = v[11];
+        w.fyktnaht = (*fy == 0 ? 235.0f : *fy) / 1.1f;
+    }
+    w.werkstoffkt = k->werkstoff;
+    w.ktnaht = {*naht1, *naht2};
+    w.ktnahttyp = {static_cast<int16_t>(k->durch1 ? 1 : 0),
+                   static_cast<int16_t>(k->durch2 ? 1 : 0)};
+
+    m += w.länge * dichte * q->hauptA / 1e6;
+    w.masse = 2 * m;
+    if (!endlich(w.masse) || !endlich(gesamtmasse + w.masse)) return std::nullopt;
+    gesamtmasse = static_cast<float>(gesamtmasse + w.masse);
+    return s;
+}
+
 }  // namespace torvel::project

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "database/kopftraeger/Kopftrsaetze.h"
+
 namespace torvel {
-namespace database {
-struct Satzquerschnittswerte;
-}
 
 namespace project {
 
@@ -68,6 +67,39 @@ struct Hprofkopftrwerte {
     int16_t ktanschluss = 1;
     double masse = 0;
 };
+
+// A box end carriage (Kopftr, ZKopftr2, ZKopftr4): plates, welds, geometry and masses as
+// both programs take them; the connection type and the section values each program takes
+// from the record in its own way (kastenkopftrlesen's flags and querschnitt).
+struct Kastenkopftrwerte {
+    float kranradmasse = 0, Drad = 100, frmasse = 0, führungsweite = 0, l2 = 0, ktrbreite = 0;
+    std::string werkstoffkt;
+    float ogurtdickekt = 0, ugurtdickekt = 0, stegdickekt = 0, stegaussenkt = 0;
+    float pufferhöhe = 0, lichtehöhe = 0, kthöhe = 0, länge = 0, steghöhekt = 0;
+    float schottbreitekt = 0, kopfplatte = 0;
+    std::array<float, 2> ktnaht{};
+    std::array<int16_t, 2> ktnahttyp{};
+    std::optional<float> fyktnaht;  // not for a record without wheel data
+    Kopftrquerschnitt q;
+    std::array<std::array<float, 7>, 4> ehskt{};
+    int16_t ktanschluss = 0;
+    double masse = 0;  // both end carriages, kg
+};
+
+struct Kastenkopftrsatz {
+    Kastenkopftrwerte w;  // q, ehskt and ktanschluss still empty
+    database::Kastenquerschnitt querschnitt;
+    bool flagA = false, flagB = false;  // lines 17 and 18 as stored
+    float d = 0;                        // line 6: the section through d is not 0
+};
+
+// The record at filename for a wheel base radstand; führung 0 without guide rollers;
+// vierrad: the crane-wheel mass counts twice (four-wheel end carriages). Nothing when the
+// record is missing, short or damaged or the mass is not finite; gesamtmasse grows by the
+// mass of both end carriages only when the record is read.
+std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
+                                                  float radstand, float führung, bool vierrad,
+                                                  float& gesamtmasse);
 
 // An H-profile end carriage, as hktlesen.
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,

@@ -265,7 +265,13 @@ std::optional<Kastenquerschnitt> leseKastenquerschnitt(const fs::path& datei) {
     if (!z.ok()) return std::nullopt;
     Zahlleser z2(l);
     const Satzquerschnittswerte haupt = querschnittswerte(z2, false);
-    if (z2.ok()) k.haupt = haupt;
+    if (!z2.ok()) return k;
+    k.haupt = haupt;
+    z2.zahl();
+    z2.zahl();
+    std::array<Spannungspunkt, 4> punkte{};
+    for (Spannungspunkt& p : punkte) p = spannungspunkt(z2);
+    if (z2.ok()) k.hauptpunkte = punkte;
     return k;
 }
 

@@ -90,6 +90,8 @@ struct Kastenquerschnitt {
     Satzquerschnittswerte lauf;
     std::array<Spannungspunkt, 4> punkte{};
     std::optional<Satzquerschnittswerte> haupt;  // ysmp, zsmp not stored
+    // The stress points that follow the main section's shear centre, when all are there.
+    std::optional<std::array<Spannungspunkt, 4>> hauptpunkte;
 };
 std::optional<Kastenquerschnitt> leseKastenquerschnitt(const std::filesystem::path& datei);
 

@@ -198,6 +198,34 @@ TEST(EProjektStart, HeldOrUncreatableLockGoesBackWith999) {
     }
 }
 
+TEST(EProjektStart, CraneDataRecordsAreCopiedOrGoBackWith990) {
+    Soloinstallation inst;
+    Kranprojekt p{inst.projekt(), inst.daten() / "DATENBANK" / "EKatze"};
+    p.bearbeiter = "Test";
+    Krandatenseite s;
+    s.Krandaten = {"2500", "90", "10", "", "300", "250", "0", "0"};
+    s.KranKatzCombo = {"EK 5t", "0", "0"};
+    s.KopfträgerCombo = "KT 300x200";
+    ASSERT_TRUE(krandatenspeichern(p, s, "17.12.2026"));
+    writeBytes(inst.projekt() / "fertig", fertigdatei({0, 2, 10}));
+    {
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        EXPECT_EQ(bytesOf(inst.projekt() / "EK 5t"),
+                  bytesOf(inst.daten() / "DATENBANK" / "EKatze" / "EK 5t"));
+        EXPECT_TRUE(fs::exists(inst.projekt() / "KT 300x200"));
+    }
+    // The trolley lost in both places: 990, back to the launcher.
+    fs::remove(inst.projekt() / "EK 5t");
+    fs::remove(inst.daten() / "DATENBANK" / "EKatze" / "EK 5t");
+    fs::remove(inst.projekt() / "handle.tmp");
+    inst.übergeben();
+    EProjekt fenster;
+    EXPECT_FALSE(fenster.laden());
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(990)));
+    EXPECT_FALSE(inst.dialoge.wasShown(Soloinstallation::text(1000)));
+}
+
 TEST(EProjektStart, StaleLockIsTakenOver) {
     Soloinstallation inst;
     writeBytes(inst.projekt() / "handle.tmp", "");
@@ -222,7 +250,7 @@ TEST(EProjektStart, CaptionsInEveryLanguageFit) {
             EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{}) << taste;
         }
         // Every message the window shows exists in the language.
-        for (int16_t n : {8, 9, 10, 11, 16, 18, 102, 243, 999, 1000, 1001, 1002})
+        for (int16_t n : {8, 9, 10, 11, 16, 18, 102, 243, 990, 999, 1000, 1001, 1002})
             EXPECT_FALSE(Soloinstallation::text(n).empty()) << n;
     }
 }

@@ -1,0 +1,25 @@
+#include "solo/Antriebsdaten.h"
+
+namespace torvel::solo {
+
+bool antriebslesen(const std::filesystem::path& filename, int16_t anzahlkatzen, float& gesamtmasse,
+                   float gesamtlastmasse, project::Kopftrradlasten& kranradlast, int16_t fall,
+                   project::Antriebswerte& w) {
+    // The arrangement as stored; 0 has four drives.
+    const project::Antriebsvariante variante{{}, 0};
+    if (!project::antriebslesen(filename, variante, 0, anzahlkatzen, gesamtmasse, gesamtlastmasse,
+                                1, 0, w))
+        return false;
+    constexpr float g = 9.81f;
+    for (std::size_t i = 1; i <= 4; ++i) kranradlast[0][i] += w.puffergewicht * g / 1000;
+    for (std::size_t i = 1; i <= 4; ++i)
+        kranradlast[0][i] += anzahlkatzen * w.katzpuffergewicht / 2 * g / 1000;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        const bool angetrieben = w.antriebsindex == 0 || (w.antriebsindex == 1 && i % 2 == 1) ||
+                                 (w.antriebsindex == 2 && i % 2 == 0);
+        if (angetrieben) kranradlast[0][i] += w.antriebsmasse * g / 1000;
+    }
+    return fall != 0 || project::beschleunigungenableiten(w, gesamtmasse, gesamtlastmasse);
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/tests/TempDir.h"
+#include "project/Kopftraegerleser.h"
+#include "project/tests/Dateitext.h"
+#include "solo/Kopftraegerdaten.h"
+#include "solo/Krandaten.h"
+#include "solo/tests/Kranprojektordner.h"
+
+namespace torvel::solo {
+namespace {
+
+namespace fs = std::filesystem;
+using core::test::TempDir;
+using project::test::lies;
+using project::test::schreibe;
+
+using test::Kranprojektordner;
+using test::mitZeilen;
+using test::quelle;
+const Datenbankpfade seed(quelle);
+
+std::string ersteZeilen(const std::string& satz, int anzahl) {
+    auto z = project::test::zeilen(satz);
+    z.resize(static_cast<std::size_t>(anzahl));
+    return project::test::zeilentext(z);
+}
+
+TEST(KtlesenET, KT300x200WithoutGuideRollersByHand) {
+    float gesamt = 100;
+    const auto k = ktlesenET(seed.pathdbkt / "KT 300x200", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->führungsweite, 2500 + 2 * 120);  // 2740
+    EXPECT_FLOAT_EQ(k->länge, 2 * 250 + 2500);          // 3000
+    EXPECT_FLOAT_EQ(k->kthöhe, 300);
+    EXPECT_FLOAT_EQ(k->ktrbreite, 200);
+    EXPECT_FLOAT_EQ(k->schottbreitekt, 200 - 8 - 8);
+    EXPECT_FLOAT_EQ(k->steghöhekt, 300 - 12 - 12);
+    EXPECT_FLOAT_EQ(k->pufferhöhe, 180);
+    EXPECT_FLOAT_EQ(k->lichtehöhe, 60);
+    EXPECT_FLOAT_EQ(k->Drad, 200);
+    EXPECT_NEAR(*k->fyktnaht, 355 / 1.1, 1e-3);  // 322.727
+    EXPECT_EQ(k->ktanschluss, 0);                // first flag set: type A
+    EXPECT_EQ(k->werkstoffkt, "S235JR , EN 10025-2");
+    EXPECT_FLOAT_EQ(k->q.Axkt, 9216);
+    EXPECT_FLOAT_EQ(k->q.Iykt, 0.12762317E+09f);
+    // Line 6 (d) is 90: Izkt and psikt from the first block, the shear centre after zs.
+    EXPECT_FLOAT_EQ(k->q.Izkt, 0.49519712E+08f);
+    EXPECT_FLOAT_EQ(k->q.psikt, 0);
+    EXPECT_FLOAT_EQ(k->q.zs, 144);
+    EXPECT_FLOAT_EQ(k->q.ysmp, 210.16530f);
+    EXPECT_FLOAT_EQ(k->q.zsmp, 144.00005f);
+    // ehskt(1, 6) = -1.7743320E-06 is not above 0: no sign change.
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
+    EXPECT_FLOAT_EQ(k->ehskt[0][5], -0.17743320E-05f);
+    EXPECT_FLOAT_EQ(k->ehskt[3][1], -0.19556975E-03f);
+    // m = 2 x (45 + 12) + 3000 x 7.85 x 9216 / 1e6 = 114 + 217.0368 = 331.0368 kg
+    const double m = 2 * (45 + 12) + 3000 * 7.85 * 9216 / 1e6;
+    EXPECT_NEAR(m, 331.037, 1e-3);
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(k->kranradlast[0][i], m / 2 * 9.81 / 1000, 1e-5);
+    EXPECT_NEAR(k->kranradlast[0][1], 1.62374, 1e-5);
+    float summe = 0;
+    for (const auto& zeile : k->kranradlast)
+        for (float wert : zeile) summe += wert;
+    EXPECT_NEAR(summe, 4 * 1.623735, 1e-4);  // every other cell 0
+    EXPECT_NEAR(gesamt, 100 + 2 * m, 1e-3);  // +662.074
+}
+
+TEST(KtlesenET, GuideRollersStrengthZeroSecondBlockAndSignsOnFixtures) {
+    TempDir t;
+    const std::string satz = lies(seed.pathdbkt / "KT 300x200");
+    // Guide rollers add line 21 (18 kg) to one end carriage.
+    float gesamt = 0;
+    ASSERT_TRUE(ktlesenET(seed.pathdbkt / "KT 300x200", 2500, 1, gesamt));
+    EXPECT_NEAR(gesamt, 2 * (2 * (45 + 12) + 18 + 3000 * 7.85 * 9216 / 1e6), 1e-3);
+
+    // A strength of 0 stands for 235; both flags set give type B, neither type C.
+    schreibe(t / "fy0", mitZeilen(mitZeilen(satz, 17, {"#TRUE#", "#TRUE#"}), 24, {"0"}));
+    gesamt = 0;
+    auto k = ktlesenET(t / "fy0", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_NEAR(*k->fyktnaht, 235 / 1.1, 1e-3);  // 213.636
+    EXPECT_EQ(k->ktanschluss, 1);
+    schreibe(t / "C", mitZeilen(satz, 17, {"#FALSE#", "#FALSE#"}));
+    k = ktlesenET(t / "C", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->ktanschluss, 2);
+
+    // d = 0: the second block (lines 71 on) gives Izkt, psikt and the stress points; its
+    // ehskt(1, 6) = 2.5 > 0 turns values 3, 4 and 6 of all four points.
+    std::string zweiter = mitZeilen(satz, 6, {"0"});
+    zweiter = mitZeilen(zweiter, 76, {"7.5E+07"});
+    zweiter = mitZeilen(zweiter, 79, {"0.25"});
+    zweiter = mitZeilen(zweiter, 82, {"1", "2", "3", "4", "5", "2.5", "7"});
+    schreibe(t / "d0", zweiter);
+    k = ktlesenET(t / "d0", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->q.Izkt, 7.5E+07f);
+    EXPECT_FLOAT_EQ(k->q.psikt, 0.25f);
+    EXPECT_EQ(k->ehskt[0], (std::array<float, 7>{1, 2, -3, -4, 5, -2.5f, 7}));
+    EXPECT_FLOAT_EQ(k->ehskt[1][2], -0.16924826E-03f);  // line 91 turned
+    EXPECT_FLOAT_EQ(k->ehskt[1][1], -0.23356260E-03f);  // line 90 kept
+    // With d not 0 the same second block is ignored.
+    schreibe(t / "d90", mitZeilen(zweiter, 6, {"90"}));
+    k = ktlesenET(t / "d90", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->q.Izkt, 0.49519712E+08f);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
+
+    // A stored zs that is not negative: the shear centre lies in the centroid, and the pair
+    // that follows is still passed over before the stress points.
+    schreibe(t / "zs", mitZeilen(satz, 39, {"50"}));
+    k = ktlesenET(t / "zs", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->q.zs, 50);
+    EXPECT_FLOAT_EQ(k->q.ysmp, 0.81355934E+01f);
+    EXPECT_FLOAT_EQ(k->q.zsmp, 50);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
+
+    // A record of the older layout: line 22 is the material, Drad 100, no strength.
+    auto z = project::test::zeilen(satz);
+    z.erase(z.begin() + 21, z.begin() + 24);
+    schreibe(t / "alt", project::test::zeilentext(z));
+    k = ktlesenET(t / "alt", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    EXPECT_FLOAT_EQ(k->Drad, 100);
+    EXPECT_FALSE(k->fyktnaht);
+    EXPECT_FLOAT_EQ(k->q.Axkt, 9216);
+}
+
+TEST(KtlesenET, MissingShortOrDamagedRecordIsAFailureAndAddsNothing) {
+    TempDir t;
+    const std::string satz = lies(seed.pathdbkt / "KT 300x200");
+    schreibe(t / "kurz", ersteZeilen(satz, 40));
+    schreibe(t / "text", mitZeilen(satz, 7, {"\"hoch\""}));
+    for (const fs::path& datei : {t / "fehlt", t / "kurz", t / "text"}) {
+        float gesamt = 7;
+        EXPECT_FALSE(ktlesenET(datei, 2500, 0, gesamt)) << datei;
+        EXPECT_FLOAT_EQ(gesamt, 7);
+    }
+}
+
+TEST(HProfktlesenET, HPHEB300ByHand) {
+    float gesamt = 0;
+    const auto h = project::HProfktlesenET(seed.pathdbHprofKt / "HP HEB 300", 3000, 0, gesamt);
+    ASSERT_TRUE(h);
+    EXPECT_FLOAT_EQ(h->führungsweite, 3000 + 2 * 250);  // 3500
+    EXPECT_FLOAT_EQ(h->länge, 2 * 300 + 3000);          // 3600
+    EXPECT_FLOAT_EQ(h->steghöhekt, 300 - 19 - 19);      // 262
+    EXPECT_FLOAT_EQ(h->Drad, 250);
+    EXPECT_EQ(h->ktanschluss, 1);
+    // zs -140.5 stored negative: the shear centre (0, 140.5) follows.
+    EXPECT_FLOAT_EQ(h->q.zs, 140.5f);
+    EXPECT_FLOAT_EQ(h->q.zsmp, 140.5f);
+    // m = 2 x (60 + 15) + 3600 x 7.85 x 14907.78 / 1e6 = 150 + 421.2939 = 571.2939 kg
+    const double m = 2 * (60 + 15) + 3600 * 7.85 * 14907.78 / 1e6;
+    EXPECT_NEAR(h->kranradlast[0][3], m / 2 * 9.81 / 1000, 1e-5);
+    EXPECT_NEAR(h->kranradlast[0][3], 2.80220, 1e-5);
+    EXPECT_NEAR(gesamt, 2 * m, 1e-3);  // 1142.59
+    EXPECT_NEAR(gesamt, 1142.59, 1e-2);
+}
+
+TEST(Hktlesen, HKU200PlatteWithAndWithoutGuideRollersByHand) {
+    float gesamt = 0;
+    const auto h = project::hktlesen(seed.pathdbhkt / "HK U 200 Platte", 2500, 0, gesamt);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->hkttyp, 2);
+    EXPECT_FLOAT_EQ(h->KtrAS, 75 - 8.5f - 10);          // g3 - g5 - g7 = 56.5
+    EXPECT_FLOAT_EQ(h->ktrbreite, 2 * 75 + 100);        // 250
+    EXPECT_FLOAT_EQ(h->führungsweite, 2500 + 2 * 150);  // 2800
+    EXPECT_FLOAT_EQ(h->zhebel, 200.0f / 2 - 60);        // 40
+    EXPECT_FLOAT_EQ(h->zhebel1, -60);
+    EXPECT_NEAR(*h->fyktnaht, 355 / 1.1, 1e-3);
+    // f = 8 x 30 (g1 = 500 not 0) + 2 x 8 + 4 x 12 = 304; mb = 2900 x 7.85 x 10084.14 / 1e6
+    const double f = 8 * 30 + 2 * 8 + 4 * 12;
+    const double mb = (2 * 200 + 2500) * 7.85 * 10084.14 / 1e6;
+    EXPECT_NEAR(h->radlast[0][2], 9.81 * (f / 2 + mb / 2) / 1000, 1e-5);
+    EXPECT_NEAR(h->radlast[0][2], 2.61714, 1e-5);
+    EXPECT_NEAR(gesamt, 2 * f + 2 * mb, 1e-3);  // 1067.13
+    // The shear-centre pair is read although s8 = -94.25 ... and kept by sign.
+    EXPECT_FLOAT_EQ(h->q.zsmp, 94.24999f);
+
+    gesamt = 0;
+    const auto r = project::hktlesen(seed.pathdbhkt / "HK U 200 Platte", 2500, 1, gesamt);
+    ASSERT_TRUE(r);
+    EXPECT_FLOAT_EQ(r->zhebel, 200.0f / 2 - 80);  // kthöhe / 2 - g13 = 20
+    EXPECT_FLOAT_EQ(r->zhebel1, -(80 + 60));      // -140
+    EXPECT_NEAR(gesamt, 2 * (f + 4 * 10) + 2 * mb, 1e-3);
+}
+
+TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
+    core::test::TempDir t;
+    {
+        Kranprojektordner k(t / "k", 0, "KT 300x200", {"EK 5t", "0", "0"}, 1);
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/Basisdaten", k.pathakt);
+        Dsgwerte w;
+        w.krantyp = 2;
+        ASSERT_TRUE(Dsglesen(k.db, k.pathakt, "KT 300x200", w));
+        EXPECT_EQ(w.krantyp, 0);               // from the base data
+        EXPECT_FLOAT_EQ(w.spurspielalt, 10);   // "Spiel="
+        EXPECT_FLOAT_EQ(w.kopfbreitealt, 65);  // "Schienenkopf="
+        EXPECT_EQ(w.führungalt, 1);            // guide rollers
+        EXPECT_FLOAT_EQ(w.führungsweite, 2500 + 2 * 120);
+        EXPECT_FLOAT_EQ(w.Dradalt, 200);
+
+        // An H-profile end carriage gives its wheel and keeps the guide width.
+        w.führungsweite = 1234;
+        ASSERT_TRUE(Dsglesen(k.db, k.pathakt, "HP HEB 300", w));
+        EXPECT_FLOAT_EQ(w.Dradalt, 250);
+        EXPECT_FLOAT_EQ(w.führungsweite, 1234);
+        EXPECT_FALSE(Dsglesen(k.db, k.pathakt, "fehlt", w));
+    }
+    Kranprojektordner h(t / "h", 2, "HK U 200 Platte", {"EK 5t", "0", "0"}, 0);
+    schreibe(h.pathakt / "Basisdaten", [] {
+        auto z = project::test::zeilen(
+            lies(fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/Basisdaten"));
+        z[2] = "#FALSE#";
+        z[4] = "#TRUE#";
+        return project::test::zeilentext(z);
+    }());
+    Dsgwerte w;
+    ASSERT_TRUE(Dsglesen(h.db, h.pathakt, "HK U 200 Platte", w));
+    EXPECT_EQ(w.krantyp, 2);
+    EXPECT_EQ(w.führungalt, 0);
+    EXPECT_FLOAT_EQ(w.führungsweite, 2500 + 2 * 150);
+    EXPECT_FLOAT_EQ(w.Dradalt, 125);
+    EXPECT_FLOAT_EQ(w.ktl10, 500);
+    // Without crane data: failure.
+    fs::remove(krandatenpfad(h.pathakt));
+    EXPECT_FALSE(Dsglesen(h.db, h.pathakt, "HK U 200 Platte", w));
+}
+
+}  // namespace
+}  // namespace torvel::solo
