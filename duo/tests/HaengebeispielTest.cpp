@@ -102,13 +102,7 @@ class Haengebeispiel : public ::testing::Test {
         f.Übernehmen_Click();
     }
 
-    void eingeben(Form4& p, int i, const char* t) {
-        p.Abmessung_GotFocus(i);
-        p.Abmessung[static_cast<std::size_t>(i)]->setText(t);
-        int taste = 65;
-        p.Abmessung_KeyUp(i, taste);
-        p.Abmessung_LostFocus(i);
-    }
+    static void eingeben(Form4& p, int i, const char* t) { test::abmessungeingeben(p, i, t); }
     static void wählen(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
     // Crane wheels of 42CrMo4 in point contact on the runway's lower flange (running width
     // 20, rk 1000); trolley wheels of cast iron in point contact on the girders' bottom
