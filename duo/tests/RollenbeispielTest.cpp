@@ -1,7 +1,8 @@
 // The sample crane guided by guide rollers ("Zweiträger Rollen"): the flange-guided sample
-// crane turned over to guide rollers at end carriage 1 through the pages of the program. Its
-// crane data, wheels with guide rollers, wheel stress history and the connection of girder 2
-// are the files the pages write; every other file is the flange-guided sample's.
+// crane made faster and turned over to guide rollers at end carriage 1 through the pages of
+// the program. Its drives, crane data, wheels with guide rollers, wheel stress history and
+// the connection of girder 2 are the files the pages write; every other file is the
+// flange-guided sample's.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "duo/Raederseite.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "project/Form3.h"
 #include "project/KranradSmc.h"
 
 namespace torvel::duo {
@@ -47,14 +49,32 @@ class Rollenbeispiel : public ::testing::Test {
     Duoinstallation inst{"Zweiträger Rollen"};
     ZProjekt f;
 
-    // The flange-guided sample's crane data and crane wheels, none of the files the pages
-    // write below.
+    // The flange-guided sample's drives, crane data and crane wheels, none of the files the
+    // pages write below.
     Rollenbeispiel() {
-        for (const char* datei : {"Krandaten", "Kranrad"})
+        for (const char* datei : {"Antriebsdaten", "Krandaten", "Kranrad"})
             fs::copy_file(spurkranzbeispiel / datei, inst.projekt() / datei,
                           fs::copy_options::overwrite_existing);
         for (const char* datei : {"KranradSmc", "KtAnschluss2"}) fs::remove(inst.projekt() / datei);
         inst.übergeben("Torvel");
+    }
+
+    // A faster crane: travel 63 m/min instead of 40, on buffers of 250 mm travel instead of
+    // 100 at the same end force of 60 kN.
+    void antriebe() {
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(11);
+        project::Form3& p = *f.Form3();
+        ASSERT_EQ(p.Antriebsdaten[0]->text(), "40");
+        ASSERT_EQ(p.Antriebsdaten[12]->text(), "60");
+        for (const auto& [i, text] : {std::pair{0, "63"}, std::pair{13, "250"}}) {
+            p.Antriebsdaten_GotFocus(i);
+            p.Antriebsdaten[static_cast<std::size_t>(i)]->setText(text);
+            int taste = 65;
+            p.Antriebsdaten_KeyUp(i, taste);
+            p.Antriebsdaten_LostFocus(i);
+        }
+        p.Übernehmen_Click();
     }
 
     // Guide rollers at end carriage 1 in place of the wheel flanges; the wheel file of the
@@ -122,6 +142,8 @@ class Rollenbeispiel : public ::testing::Test {
 TEST_F(Rollenbeispiel, ShippedFilesAreTheOnesThePagesWrite) {
     ASSERT_TRUE(f.laden());
     f.show();
+    antriebe();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
     führungsrollen();
     for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
     EXPECT_FALSE(fs::exists(inst.projekt() / "Kranrad"));
@@ -135,11 +157,12 @@ TEST_F(Rollenbeispiel, ShippedFilesAreTheOnesThePagesWrite) {
     for (const char* datei : {"Krandaten", "Kranrad"})
         EXPECT_EQ(ohnedatum(bytesOf(inst.projekt() / datei)), ohnedatum(bytesOf(beispiel / datei)))
             << datei;
-    for (const char* datei : {"KranradSmc", "KtAnschluss2"})
+    for (const char* datei : {"Antriebsdaten", "KranradSmc", "KtAnschluss2"})
         EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / datei)), ohnekopf(bytesOf(beispiel / datei)))
             << datei;
     if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-        for (const char* datei : {"Krandaten", "Kranrad", "KranradSmc", "KtAnschluss2", "fertig"})
+        for (const char* datei :
+             {"Antriebsdaten", "Krandaten", "Kranrad", "KranradSmc", "KtAnschluss2", "fertig"})
             fs::copy_file(inst.projekt() / datei, fs::path(ordner) / datei,
                           fs::copy_options::overwrite_existing);
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), bytesOf(beispiel / "fertig"));
@@ -166,8 +189,8 @@ TEST_F(Rollenbeispiel, ShippedFilesAreTheOnesThePagesWrite) {
 
 // Everything else is the flange-guided sample's, as its own tests make it through the pages.
 TEST(Rollenbeispieldateien, TheOtherFilesAreTheFlangeGuidedSamples) {
-    std::vector<std::string> eigen = {"Krandaten", "Kranrad", "KranradSmc", "KtAnschluss2",
-                                      "fertig"};
+    std::vector<std::string> eigen = {"Antriebsdaten", "Krandaten",    "Kranrad",
+                                      "KranradSmc",    "KtAnschluss2", "fertig"};
     std::vector<std::string> namen;
     for (const auto& e : fs::recursive_directory_iterator(beispiel)) {
         if (!e.is_regular_file()) continue;

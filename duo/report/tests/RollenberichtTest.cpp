@@ -91,14 +91,14 @@ TEST_F(Rollenbericht, EveryChapterPassesAndTheGuideRollersAreProved) {
     EXPECT_TRUE(std::regex_search(statik.substr(b5, 200), rolle)) << statik.substr(b5, 200);
 
     // Fatigue: FRolle = 0.91 · 30 · 200 · π · (3 · 300)² / 210000 / 1000 = 66.162 kN; with
-    // fft = fb = 0.854286 and sc = 0.03988 (KranradSmc): FRd,f = 66.162 / 1.1 · 0.854286 /
-    // 0.03988^0.3 = 135.08 kN.
+    // fft = fb = 0.854286 and sc = 0.05203 (KranradSmc): FRd,f = 66.162 / 1.1 · 0.854286 /
+    // 0.05203^0.3 = 124.722 kN.
     const double FRolle = 0.91 * 30 * 200 * 3.141592 * 900.0 * 900 / 210000 / 1000;
-    const double FRdf = FRolle / 1.1 * 0.854286 / std::pow(0.03988, 0.3);
-    EXPECT_NEAR(FRdf, 135.08, 0.005);
+    const double FRdf = FRolle / 1.1 * 0.854286 / std::pow(0.05203, 0.3);
+    EXPECT_NEAR(FRdf, 124.722, 0.0005);
     const auto ermüdung = text.find("Grenzkontaktkraft Führungsrollen");
     ASSERT_NE(ermüdung, std::string::npos);
-    EXPECT_NE(text.find("Grenzkontaktkraft Führungsrollen FRd,f = 135,08 [kN]"), std::string::npos);
+    EXPECT_NE(text.find("Grenzkontaktkraft Führungsrollen FRd,f = 124,722 [kN]"), std::string::npos);
     // The roller's design force is that of the wheel-load table: the guide-roller column of the
     // two rows per 1 m/s², times the larger of acceleration 0.2 and deceleration 0.25 m/s².
     const auto eigen = zahlen(zeilenrest(statik, "Eigenmasse je 1 m/s²"));
@@ -108,7 +108,7 @@ TEST_F(Rollenbericht, EveryChapterPassesAndTheGuideRollersAreProved) {
     const auto fsd = zahlen(zeilenrest(text, "Bemessungsradkraft FSd,f =", ermüdung));
     ASSERT_EQ(fsd.size(), 2u);
     EXPECT_NEAR(fsd[0], (eigen[4] + hub[4]) * 0.25, 0.01);
-    EXPECT_DOUBLE_EQ(fsd[1], 135.08);
+    EXPECT_NEAR(fsd[1], FRdf, 0.0005);
 }
 
 }  // namespace
