@@ -62,13 +62,7 @@ class Haengebeispiel : public ::testing::Test {
             {0, "32"},  {1, "0.2"}, {2, "0.25"}, {5, "20"},  {6, "0.15"}, {7, "0.2"},
             {10, "8"},  {11, "4"},  {12, "25"},  {13, "50"}, {14, "0.5"}, {15, "5"},
             {17, "12"}, {18, "40"}, {19, "0.5"}, {20, "3"},  {23, "60"},  {24, "200"}};
-        for (const auto& [i, t] : werte) {
-            p.Antriebsdaten_GotFocus(i);
-            p.Antriebsdaten[static_cast<std::size_t>(i)]->setText(t);
-            int taste = 65;
-            p.Antriebsdaten_KeyUp(i, taste);
-            p.Antriebsdaten_LostFocus(i);
-        }
+        for (const auto& [i, t] : werte) test::antriebseingeben(p, i, t);
         p.Übernehmen_Click();
     }
 

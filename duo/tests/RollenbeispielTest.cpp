@@ -67,13 +67,8 @@ class Rollenbeispiel : public ::testing::Test {
         project::Form3& p = *f.Form3();
         ASSERT_EQ(p.Antriebsdaten[0]->text(), "40");
         ASSERT_EQ(p.Antriebsdaten[12]->text(), "60");
-        for (const auto& [i, text] : {std::pair{0, "63"}, std::pair{13, "250"}}) {
-            p.Antriebsdaten_GotFocus(i);
-            p.Antriebsdaten[static_cast<std::size_t>(i)]->setText(text);
-            int taste = 65;
-            p.Antriebsdaten_KeyUp(i, taste);
-            p.Antriebsdaten_LostFocus(i);
-        }
+        test::antriebseingeben(p, 0, "63");
+        test::antriebseingeben(p, 13, "250");
         p.Übernehmen_Click();
     }
 
