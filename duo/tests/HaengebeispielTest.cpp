@@ -62,13 +62,7 @@ class Haengebeispiel : public ::testing::Test {
             {0, "32"},  {1, "0.2"}, {2, "0.25"}, {5, "20"},  {6, "0.15"}, {7, "0.2"},
             {10, "8"},  {11, "4"},  {12, "25"},  {13, "50"}, {14, "0.5"}, {15, "5"},
             {17, "12"}, {18, "40"}, {19, "0.5"}, {20, "3"},  {23, "60"},  {24, "200"}};
-        for (const auto& [i, t] : werte) {
-            p.Antriebsdaten_GotFocus(i);
-            p.Antriebsdaten[static_cast<std::size_t>(i)]->setText(t);
-            int taste = 65;
-            p.Antriebsdaten_KeyUp(i, taste);
-            p.Antriebsdaten_LostFocus(i);
-        }
+        for (const auto& [i, t] : werte) test::antriebseingeben(p, i, t);
         p.Übernehmen_Click();
     }
 
@@ -102,13 +96,7 @@ class Haengebeispiel : public ::testing::Test {
         f.Übernehmen_Click();
     }
 
-    void eingeben(Form4& p, int i, const char* t) {
-        p.Abmessung_GotFocus(i);
-        p.Abmessung[static_cast<std::size_t>(i)]->setText(t);
-        int taste = 65;
-        p.Abmessung_KeyUp(i, taste);
-        p.Abmessung_LostFocus(i);
-    }
+    static void eingeben(Form4& p, int i, const char* t) { test::abmessungeingeben(p, i, t); }
     static void wählen(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
     // Crane wheels of 42CrMo4 in point contact on the runway's lower flange (running width
     // 20, rk 1000); trolley wheels of cast iron in point contact on the girders' bottom

@@ -667,8 +667,9 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
     // The double-girder family has only its sample projects: no filters.
     c<QRadioButton>("Option1", 1)->setChecked(true);
     EXPECT_FALSE(gezeigt("FilterFrame"));
-    EXPECT_EQ(einträge("Projektcombo"),
-              (std::vector<std::string>{"HängeZ", "Zweiträger", "Zweiträger8"}));
+    EXPECT_EQ(
+        einträge("Projektcombo"),
+        (std::vector<std::string>{"HängeZ", "Zweiträger", "Zweiträger Rollen", "Zweiträger8"}));
 }
 
 TEST_F(Projektliste16, FifteenProjectsShowNoFilter) {

@@ -34,14 +34,6 @@ class BerichtPdfTest : public test::Berichtsfixture {
         pdf = haupt.z.pathben / "Zweiträger.pdf";
         fs::create_directories(haupt.z.pathben);
     }
-    // An installation with the built frame solver, for the static and fatigue chapters.
-    void mitlöser() {
-        const fs::path exefiles = haupt.z.pathben.parent_path() / "Installation" / "exefiles";
-        fs::create_directories(exefiles);
-        fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
-                           exefiles / "NETSOLVE");
-        haupt.z.path00 = exefiles.parent_path();
-    }
     // Opens the window with the real printers.
     Form1& echt() {
         fenster = std::make_unique<Form1>(haupt);
@@ -75,9 +67,8 @@ class BerichtPdfTest : public test::Berichtsfixture {
     // No page shows an infinite or undefined number or a mask overflow; the contents page is
     // unnumbered and every chapter's title stands on the page its contents line gives.
     static void kapitelaufihrenseiten(const std::vector<std::string>& s) {
-        static const std::regex unzahl("\\b(inf|nan)\\b|#", std::regex::icase);
         for (std::size_t i = 0; i < s.size(); ++i)
-            EXPECT_FALSE(std::regex_search(s[i], unzahl)) << "page " << i + 1;
+            EXPECT_FALSE(test::unzahl(s[i])) << "page " << i + 1;
         const std::string& inhalt = s.back();
         EXPECT_EQ(seitennummer(inhalt), -1);
         for (const std::string titel :
@@ -204,10 +195,6 @@ TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
     const std::vector<std::string> titel = {
         "Statische Festigkeit", "  Träger 1", "  Träger 2", "  Kopfträger 1", "  Kopfträger 2",
         "  Anschluss 1", "  Anschluss 2", "  Kranräder", "  Katzräder"};
-    const auto unzahl = [](const std::string& text) {
-        static const std::regex falsch("\\b(inf|nan)\\b|#", std::regex::icase);
-        return std::regex_search(text, falsch);
-    };
 
     öffnen();
     aufdrucker();
@@ -218,14 +205,14 @@ TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
     EXPECT_EQ(std::vector<std::string>(b.inhaltstitel.begin() + 8, b.inhaltstitel.begin() + 17),
               titel);
     for (int i = 9; i < 17; ++i) EXPECT_GE(b.inhaltseite[i], b.inhaltseite[i - 1]) << i;
-    for (const std::string& t : drucker->texts()) EXPECT_FALSE(unzahl(t)) << t;
+    for (const std::string& t : drucker->texts()) EXPECT_FALSE(test::unzahl(t)) << t;
     EXPECT_NE(drucker->findText("Statische Festigkeit"), nullptr);
 
     alspdf({8, 14});
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = common::test::pdftext(pdf);
     ASSERT_FALSE(text.empty());
-    EXPECT_FALSE(unzahl(text));
+    EXPECT_FALSE(test::unzahl(text));
     const auto s = seiten();
     // The contents page names every section of the chapter with the page it starts on.
     for (std::size_t i = 1; i < titel.size(); ++i)

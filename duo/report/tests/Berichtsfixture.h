@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "common/tests/Pdfdruck.h"
 #include "duo/report/Form1.h"
 #include "platform/RecorderOutput.h"
 #include "project/tests/Testhauptfenster.h"
@@ -17,6 +20,12 @@
 namespace torvel::duo::test {
 
 namespace fs = std::filesystem;
+
+// An infinite or undefined number or a mask overflow in a printed text.
+inline bool unzahl(const std::string& text) {
+    static const std::regex falsch("\\b(inf|nan)\\b|#", std::regex::icase);
+    return std::regex_search(text, falsch);
+}
 
 class Berichtsfixture : public ::testing::Test {
   protected:
@@ -57,9 +66,9 @@ class Berichtsfixture : public ::testing::Test {
         fs::copy_file(datei, haupt.z.pathtext / datei.filename(),
                       fs::copy_options::overwrite_existing);
     }
-    // The files of the sample double-girder project into the project folder.
-    void beispielprojekt() {
-        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
+    // The files of a sample double-girder project into the project folder.
+    void beispielprojekt(const std::string& name = "Zweiträger") {
+        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / name;
         for (const auto& e : fs::directory_iterator(quelle))
             fs::copy(e.path(), haupt.z.pathakt / e.path().filename(),
                      fs::copy_options::overwrite_existing | fs::copy_options::recursive);
@@ -75,6 +84,24 @@ class Berichtsfixture : public ::testing::Test {
         };
         fenster->show();
         return *fenster;
+    }
+    // An installation with the built frame solver, for the static and fatigue chapters.
+    void mitlöser() {
+        const fs::path exefiles = haupt.z.pathben.parent_path() / "Installation" / "exefiles";
+        fs::create_directories(exefiles);
+        fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
+                           exefiles / "NETSOLVE");
+        haupt.z.path00 = exefiles.parent_path();
+    }
+    // The chapters of the boxes to the PDF file through the real printer list, read back.
+    std::string pdfseiten(const fs::path& pdf, std::initializer_list<int> boxen) {
+        fenster = std::make_unique<Form1>(haupt);
+        fenster->show();
+        fenster->ausdruckframeoption[2]->click();
+        for (int b : boxen) fenster->Ausgabencheck[static_cast<size_t>(b)]->setChecked(true);
+        haupt.dialoge.queueText(pdf.string());
+        fenster->Ausgabentaste->click();
+        return fs::exists(pdf) ? common::test::pdftext(pdf) : std::string();
     }
     // Output on the recording printer.
     void aufdrucker() { fenster->ausdruckframeoption[1]->click(); }

@@ -18,11 +18,7 @@ namespace torvel::duo {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool unzahl(const std::string& text) {
-    static const std::regex falsch("\\b(inf|nan)\\b|#", std::regex::icase);
-    return std::regex_search(text, falsch);
-}
+using test::unzahl;
 
 class Haengebericht : public test::Berichtsfixture {
   protected:
@@ -36,21 +32,7 @@ class Haengebericht : public test::Berichtsfixture {
         haupt.z.krantyp = 3;
         fs::create_directories(haupt.z.pathben);
         pdf = haupt.z.pathben / "HängeZ.pdf";
-        const fs::path exefiles = haupt.z.pathben.parent_path() / "Installation" / "exefiles";
-        fs::create_directories(exefiles);
-        fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",
-                           exefiles / "NETSOLVE");
-        haupt.z.path00 = exefiles.parent_path();
-    }
-    // The chapters of the boxes to PDF through the real printer list.
-    std::string pdfseiten(std::initializer_list<int> boxen) {
-        fenster = std::make_unique<Form1>(haupt);
-        fenster->show();
-        fenster->ausdruckframeoption[2]->click();
-        for (int b : boxen) fenster->Ausgabencheck[static_cast<size_t>(b)]->setChecked(true);
-        haupt.dialoge.queueText(pdf.string());
-        fenster->Ausgabentaste->click();
-        return fs::exists(pdf) ? common::test::pdftext(pdf) : std::string();
+        mitlöser();
     }
 };
 
@@ -98,7 +80,7 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectio
                           "Katzen am Endanschlag auf der Seite des Kragarms"})
         EXPECT_NE(drucker->findText(t), nullptr) << t;
 
-    const std::string text = pdfseiten({8, 14});
+    const std::string text = pdfseiten(pdf, {8, 14});
     ASSERT_FALSE(text.empty());
     EXPECT_FALSE(unzahl(text));
     // Each cantilever is proved at the end-carriage axis (a suspension crane counts no

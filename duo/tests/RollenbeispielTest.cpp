@@ -1,0 +1,202 @@
+// The sample crane guided by guide rollers ("Zweiträger Rollen"): the flange-guided sample
+// crane made faster and turned over to guide rollers at end carriage 1 through the pages of
+// the program. Its drives, crane data, wheels with guide rollers, wheel stress history and
+// the connection of girder 2 are the files the pages write; every other file is the
+// flange-guided sample's.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "duo/Anschlussseite.h"
+#include "duo/Form4.h"
+#include "duo/Krandatenseite.h"
+#include "duo/Raddateien.h"
+#include "duo/Raederseite.h"
+#include "duo/ZProjekt.h"
+#include "duo/tests/Duoinstallation.h"
+#include "project/Form3.h"
+#include "project/KranradSmc.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::Duoinstallation;
+using test::writeBytes;
+
+const fs::path zprojekte = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE";
+const fs::path beispiel = zprojekte / "Zweiträger Rollen";
+const fs::path spurkranzbeispiel = zprojekte / "Zweiträger";
+
+// A file's text without its line 2 (the date of writing).
+std::string ohnedatum(std::string t) {
+    const auto a = t.find("\r\n");
+    return a == std::string::npos ? t : t.erase(a + 2, t.find("\r\n", a + 2) - a - 2);
+}
+
+// A file's text after its two head lines (editor and date).
+std::string ohnekopf(const std::string& t) {
+    const auto a = t.find("\r\n");
+    const auto b = a == std::string::npos ? a : t.find("\r\n", a + 2);
+    return b == std::string::npos ? t : t.substr(b + 2);
+}
+
+class Rollenbeispiel : public ::testing::Test {
+  protected:
+    Duoinstallation inst{"Zweiträger Rollen"};
+    ZProjekt f;
+
+    // The flange-guided sample's drives, crane data and crane wheels, none of the files the
+    // pages write below.
+    Rollenbeispiel() {
+        for (const char* datei : {"Antriebsdaten", "Krandaten", "Kranrad"})
+            fs::copy_file(spurkranzbeispiel / datei, inst.projekt() / datei,
+                          fs::copy_options::overwrite_existing);
+        for (const char* datei : {"KranradSmc", "KtAnschluss2"}) fs::remove(inst.projekt() / datei);
+        inst.übergeben("Torvel");
+    }
+
+    // A faster crane: travel 63 m/min instead of 40, on buffers of 250 mm travel instead of
+    // 100 at the same end force of 60 kN.
+    void antriebe() {
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(11);
+        project::Form3& p = *f.Form3();
+        ASSERT_EQ(p.Antriebsdaten[0]->text(), "40");
+        ASSERT_EQ(p.Antriebsdaten[12]->text(), "60");
+        test::antriebseingeben(p, 0, "63");
+        test::antriebseingeben(p, 13, "250");
+        p.Übernehmen_Click();
+    }
+
+    // Guide rollers at end carriage 1 in place of the wheel flanges; the wheel file of the
+    // flanges no longer fits and goes with message 242.
+    void führungsrollen() {
+        f.tastenreihe_Click(2);
+        Krandatenseite& s = f.krandatenseite();
+        ASSERT_TRUE(s.Führungsoption[0]->isChecked());
+        inst.dialoge.clear();
+        s.Führungsoption_MouseDown(1);
+        s.Führungsoption[1]->setChecked(true);
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Duoinstallation::text(242)});
+        inst.dialoge.clear();
+        f.Übernehmen_Click();
+    }
+
+    static void eingeben(Form4& p, int i, const char* t) { test::abmessungeingeben(p, i, t); }
+    static void wählen(QComboBox* c, const char* text) {
+        ASSERT_GE(c->findText(text), 0) << text;
+        c->setCurrentIndex(c->findText(text));
+    }
+    // The crane wheels as on the flange-guided sample (33NiCrMoV14-5 on an A65 rail, tread
+    // 85, class 2) and two guide rollers of 42CrMo4 per guide, Dw 200, width 50, running on
+    // 30 of the rail head's flank.
+    void räder() {
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(12);
+        Form4& p = *f.Form4();
+        ASSERT_TRUE(p.Frame_Führungsrollen->isVisible());
+        eingeben(p, 2, "6");
+        eingeben(p, 3, "85");
+        wählen(p.QuMatCombo[0], "33NiCrMoV14-5 vergütet");
+        wählen(p.QuMatCombo[1], "A65 DIN 536");
+        p.DCombo[0]->setCurrentIndex(1);
+        ASSERT_TRUE(p.WstOption[3]->isChecked());
+        wählen(p.QuMatCombo[2], "42CrMo4 1.7225 vergütet");
+        EXPECT_EQ(p.Abmessung[8]->text(), "300");
+        eingeben(p, 9, "200");
+        eingeben(p, 10, "30");
+        eingeben(p, 11, "50");
+        eingeben(p, 12, "2");
+        p.Übernehmen_Click();
+    }
+
+    // The wheel page of the fatigue tab computes the crane wheels, rail and guide rollers from
+    // the sample's trolley paths as it opens.
+    void radermüdung() {
+        f.tastenreihe_Click(4);
+        f.tastenreihe_Click(41);
+        ASSERT_FALSE(f.räderseite().Frame_Frollen->isHidden());
+        f.Übernehmen_Click();
+    }
+
+    // Girder 2 gets its own connection file, made from girder 1's.
+    void anschluss2() {
+        f.tastenreihe_Click(5);
+        f.tastenreihe_Click(54);
+        ASSERT_TRUE(f.anschlussseite().Frame_Anschluss->isVisible());
+        f.anschlussseite().Anschlussdaten_GotFocus(4);
+        f.anschlussseite().Anschlussdaten_KeyUp(4, '0');
+        f.Übernehmen_Click();
+    }
+};
+
+TEST_F(Rollenbeispiel, ShippedFilesAreTheOnesThePagesWrite) {
+    ASSERT_TRUE(f.laden());
+    f.show();
+    antriebe();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    führungsrollen();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    EXPECT_FALSE(fs::exists(inst.projekt() / "Kranrad"));
+    räder();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    radermüdung();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    anschluss2();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+
+    for (const char* datei : {"Krandaten", "Kranrad"})
+        EXPECT_EQ(ohnedatum(bytesOf(inst.projekt() / datei)), ohnedatum(bytesOf(beispiel / datei)))
+            << datei;
+    for (const char* datei : {"Antriebsdaten", "KranradSmc", "KtAnschluss2"})
+        EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / datei)), ohnekopf(bytesOf(beispiel / datei)))
+            << datei;
+    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
+        for (const char* datei :
+             {"Antriebsdaten", "Krandaten", "Kranrad", "KranradSmc", "KtAnschluss2", "fertig"})
+            fs::copy_file(inst.projekt() / datei, fs::path(ordner) / datei,
+                          fs::copy_options::overwrite_existing);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), bytesOf(beispiel / "fertig"));
+
+    // The crane-wheel block is the flange-guided sample's; the guide-roller block follows it.
+    Kranraddaten rollen, flansch;
+    ASSERT_TRUE(kranradlesen(beispiel / "Kranrad", 1, true, rollen).ok());
+    ASSERT_TRUE(kranradlesen(spurkranzbeispiel / "Kranrad", 1, true, flansch).ok());
+    EXPECT_FALSE(flansch.mitFührungsrollen);
+    ASSERT_TRUE(rollen.mitFührungsrollen);
+    EXPECT_EQ(rollen.führung.dw, "200");
+    EXPECT_EQ(rollen.führung.anzahl, "2");
+    EXPECT_EQ(rollen.führung.werkstoffart, 3);
+    EXPECT_EQ(ohnedatum(bytesOf(spurkranzbeispiel / "Kranrad")),
+              ohnedatum(bytesOf(beispiel / "Kranrad"))
+                  .substr(0, ohnedatum(bytesOf(spurkranzbeispiel / "Kranrad")).size()));
+    // The guide rollers get a stress history of their own; girder 2's connection is girder 1's.
+    const project::Radsmclesung smc = project::Radsmcrücklesen(beispiel);
+    ASSERT_TRUE(smc.ok);
+    EXPECT_GT(smc.smc[3], 0.008f);
+    EXPECT_EQ(ohnekopf(bytesOf(beispiel / "KtAnschluss2")),
+              ohnekopf(bytesOf(beispiel / "KtAnschluss")));
+}
+
+// Everything else is the flange-guided sample's, as its own tests make it through the pages.
+TEST(Rollenbeispieldateien, TheOtherFilesAreTheFlangeGuidedSamples) {
+    std::vector<std::string> eigen = {"Antriebsdaten", "Krandaten",    "Kranrad",
+                                      "KranradSmc",    "KtAnschluss2", "fertig"};
+    std::vector<std::string> namen;
+    for (const auto& e : fs::recursive_directory_iterator(beispiel)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path relativ = fs::relative(e.path(), beispiel);
+        namen.push_back(relativ.string());
+        if (std::find(eigen.begin(), eigen.end(), relativ.string()) != eigen.end()) continue;
+        EXPECT_EQ(bytesOf(e.path()), bytesOf(spurkranzbeispiel / relativ)) << relativ;
+    }
+    for (const std::string& datei : eigen)
+        EXPECT_NE(std::find(namen.begin(), namen.end(), datei), namen.end()) << datei;
+}
+
+}  // namespace
+}  // namespace torvel::duo
