@@ -158,6 +158,27 @@ TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
     EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
 }
 
+// The main window's switches reach the page: the suspension crane's H input from the start,
+// the underslung crane's when the main window shows it, never the angle trolley's; "asymm"
+// hidden when the main window hides it.
+TEST_F(Kranseite_, MainWindowSwitchesShowTheHInputAndHideAsymm) {
+    öffnen(2);
+    EXPECT_TRUE(fenster->z.Hkorrektursichtbar);
+    EXPECT_TRUE(sichtbar(s().Krandaten[6]));
+    öffnen(0);
+    EXPECT_FALSE(sichtbar(s().Krandaten[6]));
+    fenster->Hkorrekturzeigen();
+    EXPECT_TRUE(sichtbar(s().Krandaten[6]));
+    EXPECT_TRUE(sichtbar(s().InfoCommand17));
+    EXPECT_TRUE(sichtbar(s().AsymKt));
+    fenster->AsymKtverbergen();
+    EXPECT_FALSE(sichtbar(s().AsymKt));
+    EXPECT_FALSE(fenster->z.AsymKtsichtbar);
+    öffnen(1);
+    fenster->Hkorrekturzeigen();
+    EXPECT_FALSE(sichtbar(s().Krandaten[6]));
+}
+
 TEST_F(Kranseite_, AsymmetricEndCarriageIsWhatTheFileSays) {
     const auto datei = [](const std::string& r1, const std::string& asym) {
         return zeilen({"Torvel",  "17.12.2026", "2500",  "0",       "20",      "\"0\"",
