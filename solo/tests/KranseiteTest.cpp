@@ -45,6 +45,8 @@ std::vector<std::string> einträge(const QComboBox* liste) {
 // entries and crane data.
 class Kranseite_ : public ::testing::Test {
   protected:
+    explicit Kranseite_(const std::string& projekt = "sample", std::string benutzer = "Meier, Anna")
+        : inst(projekt), benutzer_(std::move(benutzer)) {}
     void öffnen(int16_t krantyp = 0, std::initializer_list<int> fertig = {0, 1, 10},
                 std::optional<std::string> krandaten = std::nullopt) {
         std::string basis = bytesOf(inst.projekt() / "Basisdaten");
@@ -62,7 +64,7 @@ class Kranseite_ : public ::testing::Test {
         else
             fs::remove(inst.projekt() / "Krandaten");
         fenster.reset();
-        inst.übergeben();
+        inst.übergeben(benutzer_);
         fenster = std::make_unique<EProjekt>();
         ASSERT_TRUE(fenster->laden()) << ::testing::PrintToString(inst.dialoge.texts());
         fenster->show();
@@ -115,6 +117,9 @@ class Kranseite_ : public ::testing::Test {
 
     Soloinstallation inst;
     std::unique_ptr<EProjekt> fenster;
+
+  private:
+    std::string benutzer_;
 };
 
 TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
@@ -355,6 +360,118 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
         EXPECT_EQ(bytesOf(sample / name),
                   bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / ordner / name))
             << name;
+}
+
+// A shipped sample whose crane data are entered anew on the page by the editor its files
+// name: the accept passes the check without a message and leaves in the project folder what
+// the sample ships, apart from the dates.
+template <const char* projekt>
+class Musterkran : public Kranseite_ {
+  protected:
+    Musterkran() : Kranseite_(projekt, "Administrator"), name_(projekt) {}
+    static fs::path daten() { return fs::path(TORVEL_SOURCE_DIR) / "data"; }
+    fs::path geliefert() const { return daten() / "EPROJEKTE" / name_; }
+    fs::path log() const { return inst.projekt() / (name_ + ".log"); }
+    // The records the crane names, each as (database folder, name).
+    using Sätze = std::vector<std::pair<std::string, std::string>>;
+
+    // The project as it was before its crane data: no file, no record copies, entry 2 clear
+    // and the log without the crane line.
+    void leeröffnen(int16_t krantyp, const Sätze& sätze) {
+        for (const auto& [ordner, name] : sätze) fs::remove(inst.projekt() / name);
+        const std::string ganz = bytesOf(geliefert() / (name_ + ".log"));
+        const std::size_t letzte = ganz.rfind("\r\n", ganz.size() - 3);
+        ASSERT_NE(letzte, std::string::npos);
+        logvorher_ = ganz.substr(0, letzte + 2);
+        logzeile_ = ganz.substr(letzte + 2);
+        writeBytes(log(), logvorher_);
+        öffnen(krantyp, {0, 1, 10});
+    }
+    // Row 1 of each mass grid, columns from 1.
+    void massen(const std::vector<std::string>& einzeln, const std::vector<std::string>& verteilt) {
+        for (int g = 0; g < 2; ++g) {
+            const auto& zeile = g == 0 ? einzeln : verteilt;
+            for (std::size_t c = 0; c < zeile.size(); ++c)
+                s().Flexgrid[g]->setTextMatrix(1, static_cast<int>(c) + 1, zeile[c]);
+        }
+    }
+    static std::string mitHeute(std::string text) {
+        const std::string datum = "16.12.2026";
+        for (std::size_t pos = text.find(datum); pos != std::string::npos;
+             pos = text.find(datum, pos))
+            text.replace(pos, datum.size(), heute());
+        return text;
+    }
+    void übernehmenwiegeliefert(const Sätze& sätze) {
+        fenster->Übernehmen_Click();
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
+        const std::string datei = bytesOf(geliefert() / "Krandaten");
+        EXPECT_EQ(krandaten(), mitHeute(datei));
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), bytesOf(geliefert() / "fertig"));
+        EXPECT_EQ(bytesOf(geliefert() / "fertig"), fertigdatei({0, 1, 2, 10}));
+        EXPECT_EQ(logzeile_, "\"Kran Administrator 16.12.2026\"\r\n");
+        EXPECT_EQ(bytesOf(log()), logvorher_ + mitHeute(logzeile_));
+        for (const auto& [ordner, name] : sätze) {
+            SCOPED_TRACE(name);
+            const std::string satz = bytesOf(daten() / "DATENBANK" / ordner / name);
+            ASSERT_FALSE(satz.empty());
+            EXPECT_EQ(bytesOf(geliefert() / name), satz);
+            EXPECT_EQ(bytesOf(inst.projekt() / name), satz);
+        }
+
+        // Opened again as shipped, the page holds the same crane: a changed accept writes the
+        // same file, again without a message.
+        öffnen(fenster->z.krantyp, {0, 1, 2, 10}, datei);
+        fenster->z.change = true;
+        inst.dialoge.clear();
+        fenster->Übernehmen_Click();
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
+        EXPECT_EQ(krandaten(), mitHeute(datei));
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
+    }
+
+  private:
+    std::string name_, logvorher_, logzeile_;
+};
+
+constexpr char winkelkatzkran[] = "Winkelkatzkran";
+constexpr char hängekran[] = "Hängekran";
+using Winkelkatzkrandaten = Musterkran<winkelkatzkran>;
+using Hängekrandaten = Musterkran<hängekran>;
+
+// 5 t angle-trolley crane of 14 m span: end carriages "KT 400x250 C" (wheel base 2000 to
+// 4000) at R 3000, the girder SR 1200 along it (below R), H 1050; wheel flanges with 20 mm
+// play, end stops 300 mm from both end carriages; a switch cabinet near end 1 and a walkway
+// along the girder. "WK 5t" holds 5000 (50 kN), the capacity is 50 kN: no warning.
+TEST_F(Winkelkatzkrandaten, ShippedCraneDataAreWhatThePageWrites) {
+    const Sätze sätze = {{"WKatze", "WK 5t"}, {"Kopftr", "KT 400x250 C"}};
+    leeröffnen(1, sätze);
+    for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{
+             {0, "3000"}, {1, "1200"}, {2, "20"}, {3, "1050"}, {4, "300"}, {5, "300"}})
+        ASSERT_TRUE(eingeben(i, t)) << i;
+    katzewählen(0, "WK 5t");
+    kopfträgerwählen("KT 400x250 C");
+    EXPECT_TRUE(s().Führungsoption[0]->isChecked());
+    massen({"Schaltschrank", "250", "0", "1000", "0"}, {"Laufsteg", "80", "0", "0", "14000", "0"});
+    übernehmenwiegeliefert(sätze);
+}
+
+// 5 t suspension crane, girder 10 m long: overhangs S1 = S2 = 500 beyond the runways (their
+// sum below the length), end carriages "HK U 180" (wheel base 1200 to 2500) at R 1800 with
+// guide rollers and 10 mm play, no H correction, end stops 200 mm from the girder ends; a
+// control box near end 1 and a festoon cable along the girder. "EK 5t": 50 kN on 50.
+TEST_F(Hängekrandaten, ShippedCraneDataAreWhatThePageWrites) {
+    const Sätze sätze = {{"EKatze", "EK 5t"}, {"HKopftr", "HK U 180"}};
+    leeröffnen(2, sätze);
+    for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{
+             {0, "1800"}, {1, "500"}, {2, "10"}, {3, "500"}, {4, "200"}, {5, "200"}, {6, "0"}})
+        ASSERT_TRUE(eingeben(i, t)) << i;
+    katzewählen(0, "EK 5t");
+    kopfträgerwählen("HK U 180");
+    führung(1);
+    massen({"Schaltkasten", "60", "0", "500", "0"},
+           {"Schleppleitung", "5", "0", "0", "10000", "0"});
+    übernehmenwiegeliefert(sätze);
 }
 
 TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {

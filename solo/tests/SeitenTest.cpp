@@ -588,11 +588,17 @@ class Mustereingabe : public Seiten {
             EXPECT_EQ(ohneDatum(bytesOf(datei(d))), ohneDatum(bytesOf(geliefert / d)));
         }
         EXPECT_EQ(bytesOf(datei("Zusatzdaten")), bytesOf(geliefert / "Zusatzdaten"));
-        EXPECT_EQ(bytesOf(datei("fertig")), bytesOf(geliefert / "fertig"));
+        // The sample ships its crane data too (entered on their page, KranseiteTest): entry 2
+        // and the crane line of the log follow what these pages wrote.
         EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 10}));
+        EXPECT_EQ(bytesOf(geliefert / "fertig"), fertigdatei({0, 1, 2, 10}));
         std::string log = bytesOf(geliefert / (name_ + ".log"));
         const std::string datum = "16.12.2026";
+        const std::size_t ende = log.find("\r\n") + 2;
         ASSERT_NE(log.find(datum), std::string::npos);
+        ASSERT_LT(log.find(datum), ende);
+        EXPECT_EQ(log.substr(ende), "\"Kran Administrator " + datum + "\"\r\n");
+        log = log.substr(0, ende);
         log.replace(log.find(datum), datum.size(), heute());
         EXPECT_EQ(bytesOf(datei(name_ + ".log")), log);
         EXPECT_TRUE(fs::is_directory(geliefert / "optimierung"));
@@ -719,8 +725,8 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
     mitkran[2] = true;
     const Fall fälle[] = {
         {"sample", 0, 150, 16000, mitkran, true, false, "RegelnET", "350"},
-        {"Winkelkatzkran", 1, 50, 14000, fertig, false, false, "RegelnWK", "300"},
-        {"Hängekran", 2, 50, 10000, fertig, true, true, "RegelnET", "-120"},
+        {"Winkelkatzkran", 1, 50, 14000, mitkran, false, false, "RegelnWK", "300"},
+        {"Hängekran", 2, 50, 10000, mitkran, true, true, "RegelnET", "-120"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
