@@ -27,6 +27,7 @@ namespace {
 using test::bytesOf;
 using test::Duoinstallation;
 using test::fertigdatei;
+using test::ohnekopf;
 using test::writeBytes;
 namespace fs = std::filesystem;
 
@@ -270,9 +271,6 @@ TEST_F(Raederseite_, SampleWheelHistoryThroughThePage) {
     EXPECT_FLOAT_EQ(l.smc[5], std::stof(sc(8)));
     EXPECT_EQ(l.smcklasse[5], klasse(8));
     EXPECT_FLOAT_EQ(l.smc[4], std::stof(sc(7)));
-    if (const char* ordner = std::getenv("TORVEL_BEISPIEL"))
-        fs::copy_file(inst.projekt() / "KranradSmc", fs::path(ordner) / "KranradSmc",
-                      fs::copy_options::overwrite_existing);
 }
 
 TEST_F(Raederseite_, ShippedSampleHistoryAgainstTheFormulas) {
@@ -312,10 +310,6 @@ TEST_F(Raederseite_, ShippedHistoryIsTheOneThePageWrites) {
     fenster->tastenreihe_Click(41);
     fenster->Übernehmen_Click();
     for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
-    const auto ohnekopf = [](const std::string& t) {
-        const auto a = t.find("\r\n");
-        return t.substr(a == std::string::npos ? 0 : t.find("\r\n", a + 2) + 2);
-    };
     EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / "KranradSmc")), ohnekopf(geliefert));
     if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
         fs::copy_file(inst.projekt() / "KranradSmc", fs::path(ordner) / "KranradSmc",
