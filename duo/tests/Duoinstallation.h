@@ -29,6 +29,13 @@ inline void writeBytes(const fs::path& datei, const std::string& bytes) {
     std::ofstream(datei, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A file's text after its two head lines (editor and date).
+inline std::string ohnekopf(const std::string& t) {
+    const auto a = t.find("\r\n");
+    const auto b = a == std::string::npos ? a : t.find("\r\n", a + 2);
+    return b == std::string::npos ? t : t.substr(b + 2);
+}
+
 // The lines of a file, each ended by CR LF.
 inline std::string zeilen(std::initializer_list<std::string> werte) {
     std::string text;

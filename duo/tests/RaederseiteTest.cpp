@@ -24,8 +24,10 @@
 namespace torvel::duo {
 namespace {
 
+using test::bytesOf;
 using test::Duoinstallation;
 using test::fertigdatei;
+using test::ohnekopf;
 using test::writeBytes;
 namespace fs = std::filesystem;
 
@@ -269,16 +271,19 @@ TEST_F(Raederseite_, SampleWheelHistoryThroughThePage) {
     EXPECT_FLOAT_EQ(l.smc[5], std::stof(sc(8)));
     EXPECT_EQ(l.smcklasse[5], klasse(8));
     EXPECT_FLOAT_EQ(l.smc[4], std::stof(sc(7)));
-    if (const char* ordner = std::getenv("TORVEL_BEISPIEL"))
-        fs::copy_file(inst.projekt() / "KranradSmc", fs::path(ordner) / "KranradSmc",
-                      fs::copy_options::overwrite_existing);
 }
 
 TEST_F(Raederseite_, ShippedSampleHistoryAgainstTheFormulas) {
     const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
     ASSERT_TRUE(l.ok);
+    // The sample's own trolley paths: 1600 → 16150 → 1600 mm, 40 working cycles a day.
+    const auto wege = project::leseKatzwege(inst.projekt() / "katzwege");
+    ASSERT_TRUE(wege);
+    EXPECT_EQ(wege->einheit, 0);
+    EXPECT_EQ(wege->kombinationen[0],
+              (project::Fahrtliste{{{"1600"}, {"16150"}, {"1600"}, {"40"}}}));
     Katzradauftrag a = beispielauftrag(inst.projekt(), inst.daten() / "TEXTE");
-    a.fahrten[0] = beispielwege;
+    a.fahrten[0] = {{1600, 16150, 1600, 40}};
     Datenbankordner db(inst.datenbank());
     const Katzradlesung lesung = katzradeingaben(a, db);
     ASSERT_TRUE(lesung.eingaben);
@@ -288,6 +293,27 @@ TEST_F(Raederseite_, ShippedSampleHistoryAgainstTheFormulas) {
     EXPECT_NEAR(l.smc[4], n.schiene, 0.005 * n.schiene);
     EXPECT_EQ(l.smcklasse[5], rules::scklassentext(static_cast<float>(n.rad)));
     EXPECT_EQ(l.smcklasse[4], rules::scklassentext(static_cast<float>(n.schiene)));
+}
+
+// The shipped wheel history is the one the page writes from the sample's own trolley paths,
+// crane wheels and status as it opens and accepts (apart from editor and date).
+TEST_F(Raederseite_, ShippedHistoryIsTheOneThePageWrites) {
+    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
+    const std::string geliefert = bytesOf(beispiel / "KranradSmc");
+    fs::remove(inst.projekt() / "KranradSmc");
+    inst.übergeben("Torvel");
+    fenster = std::make_unique<ZProjekt>();
+    ASSERT_TRUE(fenster->laden());
+    fenster->show();
+    fenster->tastenreihe_Click(4);
+    inst.dialoge.clear();
+    fenster->tastenreihe_Click(41);
+    fenster->Übernehmen_Click();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / "KranradSmc")), ohnekopf(geliefert));
+    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
+        fs::copy_file(inst.projekt() / "KranradSmc", fs::path(ordner) / "KranradSmc",
+                      fs::copy_options::overwrite_existing);
 }
 
 TEST_F(Raederseite_, PreconditionsLeaveThePageUnchanged) {

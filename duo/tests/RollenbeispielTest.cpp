@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::bytesOf;
 using test::Duoinstallation;
+using test::ohnekopf;
 using test::writeBytes;
 
 const fs::path zprojekte = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE";
@@ -35,13 +36,6 @@ const fs::path spurkranzbeispiel = zprojekte / "Zweiträger";
 std::string ohnedatum(std::string t) {
     const auto a = t.find("\r\n");
     return a == std::string::npos ? t : t.erase(a + 2, t.find("\r\n", a + 2) - a - 2);
-}
-
-// A file's text after its two head lines (editor and date).
-std::string ohnekopf(const std::string& t) {
-    const auto a = t.find("\r\n");
-    const auto b = a == std::string::npos ? a : t.find("\r\n", a + 2);
-    return b == std::string::npos ? t : t.substr(b + 2);
 }
 
 class Rollenbeispiel : public ::testing::Test {

@@ -121,6 +121,8 @@ TEST_F(BerichtPdfTest, EveryChapterOfTheSampleStandsOnItsContentsPage) {
     mitlöser();
     alspdf({15});
     ASSERT_TRUE(fs::exists(pdf));
+    // The sample passes every proof: no failure table.
+    EXPECT_EQ(fenster->bericht.fehlerliste, std::vector<std::string>{});
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
         fs::copy_file(pdf, fs::path(ordner) / "Bericht.pdf", fs::copy_options::overwrite_existing);
     const auto s = seiten();

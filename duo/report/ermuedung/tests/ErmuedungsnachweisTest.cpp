@@ -151,8 +151,8 @@ TEST_F(Ermuedungsbeispiel, SampleDetailsOfBothGirdersAndEndCarriages) {
 // b = 65 − 2·6 = 53; reference forces 0.91·53·315·π·(3·HBW)²/210000/1000: wheel 250.57 kN,
 // rail 138.28 kN. fft: wheel base 4000, track clearance 20 > 40/3, so 0.75·20 = 15;
 // α = 15/4000 + 0.1·65/4000 + 0.001·1 + 0.0015 = 0.007875, fft = (0.005/α)^(1/3) = 0.85949.
-// FRd,f wheel = 250.57/1.1·0.85949/0.97732^0.3 = 197.14, rail = 138.28/1.1·0.85949/0.06219^0.3
-// = 248.59; the design force stays below the smaller, the wheel's.
+// FRd,f wheel = 250.57/1.1·0.85949/0.99721^0.3 = 195.95, rail = 138.28/1.1·0.85949/0.08689^0.3
+// = 224.86; the design force stays below the smaller, the wheel's.
 TEST_F(Ermuedungsbeispiel, SampleCraneWheelsPassTheirContactProof) {
     lauf();
     const auto grenze = [&](int teil) {
@@ -166,11 +166,11 @@ TEST_F(Ermuedungsbeispiel, SampleCraneWheelsPassTheirContactProof) {
         ADD_FAILURE() << kopf;
         return 0.0;
     };
-    EXPECT_NEAR(grenze(443), 197.14, 0.02);
-    EXPECT_NEAR(grenze(445), 248.59, 0.02);
+    EXPECT_NEAR(grenze(443), 195.95, 0.02);
+    EXPECT_NEAR(grenze(445), 224.86, 0.02);
     EXPECT_TRUE(gedruckt("  = 1,1     ;   m = 10/3    ;    fft = 0,859"));
     ASSERT_GT(z.Fradmax, 0);
-    EXPECT_LT(z.Fradmax, 197.14);
+    EXPECT_LT(z.Fradmax, 195.95);
     for (const std::string& f : z.fehlerliste) EXPECT_EQ(f.find(t(440)), std::string::npos) << f;
     // The first comparison is the crane wheel's.
     const std::vector<std::string> texte = r->texts();
@@ -178,7 +178,7 @@ TEST_F(Ermuedungsbeispiel, SampleCraneWheelsPassTheirContactProof) {
         return s.rfind(t(461) + "  ", 0) == 0;
     });
     ASSERT_NE(vergleich, texte.end());
-    EXPECT_NE(vergleich->find("  <  197,1"), std::string::npos) << *vergleich;
+    EXPECT_NE(vergleich->find("  <  195,9"), std::string::npos) << *vergleich;
 }
 
 TEST_F(Ermuedungsbeispiel, WithoutWheelRecordsOrPathsOnlyThoseSectionsAreLeftOut) {
