@@ -479,10 +479,7 @@ void Datenbank::formUnload(bool& cancel) {
     if (!unberührt) {
         if (geändert && editorindex >= 0 && editorindex != 9) {
             zelleneingabe = false;
-            const std::string frage = common::messagetextlesen(10) + " (" +
-                                      tastedown->text().toStdString() + ") " +
-                                      common::messagetextlesen(11);
-            if (emsgbox(frage, 2) != platform::vbYes) {
+            if (!common::änderungenverwerfen(*this, tastedown->text().toStdString())) {
                 cancel = true;
                 return;
             }

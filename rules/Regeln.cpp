@@ -393,10 +393,7 @@ bool Regeln::queryUnload(int) {
 void Regeln::formUnload(bool& cancel) {
     if (!einleszustand) {
         if (change && tastenindex >= 0 && tastenindex <= 8) {
-            const std::string frage = common::messagetextlesen(10) + " (" +
-                                      tastedown->text().toStdString() + ") " +
-                                      common::messagetextlesen(11);
-            if (emsgbox(frage, 2) != platform::vbYes) {
+            if (!common::änderungenverwerfen(*this, tastedown->text().toStdString())) {
                 cancel = true;
                 return;
             }
