@@ -21,22 +21,7 @@ bool schreiben(const std::filesystem::path& datei, const std::string& text) {
 
 std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
     Zeilen z;
-    z.text(core::encodeCommas(d.bearbeiter));
-    z.text(d.datum);
-    z.zahl(d.kontakt);
-    if (krantyp == 3) z.text(d.b);
-    for (const std::string* s : {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene}) z.text(*s);
-    z.text(d.toleranzklasse);
-    z.zahl(d.lagerung);
-    z.text(d.radtoleranz);
-    z.zahl(d.oberfläche);
-    z.zahl(d.radwerkstoffart);
-    z.zahl(d.radwerkstoffindex);
-    z.zahl(d.schienenwerkstoffindex);
-    z.text(d.radwerkstoff);
-    z.text(d.schienenwerkstoff);
-    z.text("");
-    z.text("");
+    project::kranradkopfschreiben(z, d, krantyp == 3, false);
     if (d.mitFührungsrollen) {
         const Führungsrollendaten& f = d.führung;
         for (const std::string* s : {&f.hbw, &f.dw, &f.b, &f.w, &f.anzahl}) z.text(*s);
@@ -66,17 +51,7 @@ std::string katzradtext(const Katzraddaten& d) {
     z.text(d.hbwSchiene);
     z.text(d.r3);
     z.text(d.rk);
-    for (int k = 0; k < 3; ++k) {
-        const Katzradsatz& s = d.satz[k];
-        z.zahl(k);
-        z.text(s.w);
-        z.text(s.bb);
-        z.text(s.r3wrk);
-        z.zahl(s.werkstoffart);
-        z.zahl(s.werkstoffindex);
-        z.text(s.werkstoff);
-        z.text(s.hbw);
-    }
+    for (int k = 0; k < 3; ++k) project::katzradsatzschreiben(z, d.satz[k], k, false);
     return z.ergebnis();
 }
 
@@ -96,24 +71,7 @@ Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bo
     if (!std::filesystem::is_regular_file(datei, ec)) return {Dateilesung::Stand::fehlt, 0};
     Leser l(datei);
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
-    l.text(d.bearbeiter);
-    d.bearbeiter = core::decodeCommas(d.bearbeiter);
-    l.text(d.datum);
-    l.zahl(d.kontakt, 0, 1);
-    if (krantyp == 3) l.text(d.b);
-    for (std::string* s : {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene}) l.text(*s);
-    l.text(d.toleranzklasse);
-    l.zahl(d.lagerung, 0, listenmax);
-    l.text(d.radtoleranz);
-    l.zahl(d.oberfläche, 0, 1);
-    l.zahl(d.radwerkstoffart, 0, 2);
-    l.zahl(d.radwerkstoffindex, -1, listenmax);
-    l.zahl(d.schienenwerkstoffindex, -1, listenmax);
-    l.text(d.radwerkstoff);
-    l.text(d.schienenwerkstoff);
-    std::string leer;
-    l.text(leer);
-    l.text(leer);
+    project::kranradkopflesen(l, d, krantyp == 3);
     if (!führung || !l.stand().ok() || !l.weiter()) return l.stand();
     d.mitFührungsrollen = true;
     Führungsrollendaten& f = d.führung;
@@ -149,18 +107,7 @@ Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d) {
     l.text(d.hbwSchiene);
     l.text(d.r3);
     l.text(d.rk);
-    for (int k = 0; k < 3; ++k) {
-        Katzradsatz& s = d.satz[k];
-        int16_t nr = static_cast<int16_t>(k);
-        l.zahl(nr, k, k);
-        l.text(s.w);
-        l.text(s.bb);
-        l.text(s.r3wrk);
-        l.zahl(s.werkstoffart, 0, 2);
-        l.zahl(s.werkstoffindex, -1, listenmax);
-        l.text(s.werkstoff);
-        l.text(s.hbw);
-    }
+    for (int k = 0; k < 3; ++k) project::katzradsatzlesen(l, d.satz[k], k);
     return l.stand();
 }
 

@@ -343,7 +343,7 @@ bool katzradlesen(const fs::path& pathakt, int16_t krantyp, Katzradeingaben& e) 
         const Katzradsatz& s = d.satz[j];
         ++zeile;
         übernehmen(e.radmass[10 * j + 3], zahl(s.w));
-        übernehmen(e.radmass[10 * j + 4], zahl(s.b));
+        übernehmen(e.radmass[10 * j + 4], zahl(s.bb));
         übernehmen(e.radmass[10 * j + 5], zahl(s.r3wrk));
         übernehmen(e.radwerkstoffart[j], s.werkstoffart);
         ++zeile;

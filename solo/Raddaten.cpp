@@ -16,9 +16,6 @@ using Leser = project::Zeilenleser;
 
 constexpr int listenmax = 32767;
 
-// First mass field of the crane-wheel block: b only on the suspension crane.
-int erstesmass(int16_t krantyp) { return krantyp == 2 ? 1 : 2; }
-
 fs::path datei(const fs::path& pathakt, const char* name) {
     if (auto f = core::findNoCase(pathakt, name)) return *f;
     return pathakt / name;
@@ -28,21 +25,7 @@ fs::path datei(const fs::path& pathakt, const char* name) {
 
 std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
     Zeilen z;
-    z.text(core::encodeCommas(d.bearbeiter));
-    z.text(d.datum);
-    z.ganz(d.kontakt);
-    for (int i = erstesmass(krantyp); i <= 7; ++i) z.text(d.mass[i]);
-    z.text(d.toleranzklasse);
-    z.ganz(d.lagerung);
-    z.text(d.radtoleranz);
-    z.ganz(d.sauberkeit);
-    z.ganz(d.radwerkstoffart);
-    z.ganz(d.radwerkstoffindex);
-    z.ganz(d.schienenwerkstoffindex);
-    z.text(d.radwerkstoff);
-    z.text(d.schienenwerkstoff);
-    z.text("");
-    z.text("");
+    project::kranradkopfschreiben(z, d, krantyp == 2, true);
     if (d.führung) {
         const Führungsrollensatz& f = *d.führung;
         if (krantyp != 2)
@@ -72,17 +55,7 @@ std::string katzradtext(const Katzraddaten& d, int16_t krantyp) {
         z.text(d.hbwSchiene);
         z.text(d.r3);
     }
-    for (int j = 0; j < 3; ++j) {
-        const Katzradsatz& s = d.satz[j];
-        z.ganz(j);
-        z.text(s.w);
-        z.text(s.b);
-        z.text(s.r3wrk);
-        z.ganz(s.werkstoffart);
-        z.ganz(s.werkstoffindex);
-        z.text(s.werkstoff);
-        z.text(s.hbw);
-    }
+    for (int j = 0; j < 3; ++j) project::katzradsatzschreiben(z, d.satz[j], j, true);
     return z.ergebnis();
 }
 
@@ -101,24 +74,7 @@ Dateilesung kranradrücklesen(const fs::path& pathakt, int16_t krantyp, bool ohn
     if (!f) return {Dateilesung::Stand::fehlt, 0};
     Leser l(*f);
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
-    Kranraddaten& n = d;
-    l.text(n.bearbeiter);
-    n.bearbeiter = core::decodeCommas(n.bearbeiter);
-    l.text(n.datum);
-    l.zahl(n.kontakt, 0, 1);
-    for (int i = erstesmass(krantyp); i <= 7; ++i) l.text(n.mass[i]);
-    l.text(n.toleranzklasse);
-    l.zahl(n.lagerung, 0, listenmax);
-    l.text(n.radtoleranz);
-    l.zahl(n.sauberkeit, 0, 1);
-    l.zahl(n.radwerkstoffart, 0, 2);
-    l.zahl(n.radwerkstoffindex, -1, listenmax);
-    l.zahl(n.schienenwerkstoffindex, -1, listenmax);
-    l.text(n.radwerkstoff);
-    l.text(n.schienenwerkstoff);
-    std::string leer;
-    l.text(leer);
-    l.text(leer);
+    project::kranradkopflesen(l, d, krantyp == 2);
     if (!l.stand().ok() || !l.weiter()) return l.stand();
     // A short or damaged guide-roller block leaves the wheel values read and no block.
     Führungsrollensatz r;
@@ -158,18 +114,7 @@ Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzradd
         l.text(n.hbwSchiene);
         l.text(n.r3);
     }
-    for (int j = 0; j < 3; ++j) {
-        Katzradsatz& s = n.satz[j];
-        int16_t nr = 0;
-        l.zahl(nr, j, j);
-        l.text(s.w);
-        l.text(s.b);
-        l.text(s.r3wrk);
-        l.zahl(s.werkstoffart, 0, 2);
-        l.zahl(s.werkstoffindex, -1, listenmax);
-        l.text(s.werkstoff);
-        l.text(s.hbw);
-    }
+    for (int j = 0; j < 3; ++j) project::katzradsatzlesen(l, n.satz[j], j);
     return l.stand();
 }
 

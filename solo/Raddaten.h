@@ -11,6 +11,7 @@
 #include <string>
 
 #include "project/Basisdatei.h"
+#include "project/Raddateiteile.h"
 
 namespace torvel::solo {
 
@@ -27,33 +28,15 @@ struct Führungsrollensatz {
     std::string werkstoff;
 };
 
-struct Kranraddaten {
-    std::string bearbeiter;  // as shown, with its commas
-    std::string datum;
-    int16_t kontakt = 0;  // 0 line, 1 point
-    // Abmessung(1) to Abmessung(7): b (crane type 2 only), r3, W or B, rk, r3w, HBW wheel,
-    // HBW rail.
-    std::array<std::string, 8> mass{};
-    std::string toleranzklasse = "1";
-    int16_t lagerung = 0;  // position in combo group 4000
-    std::string radtoleranz = "1";
-    int16_t sauberkeit = 0;  // 0 clean, 1 not clean
-    int16_t radwerkstoffart = 0;
-    int16_t radwerkstoffindex = -1;
-    int16_t schienenwerkstoffindex = -1;
-    std::string radwerkstoff, schienenwerkstoff;
+// The crane-wheel block: Abmessung(1) b (crane type 2 only), (2) r3, (3) W or B, (4) rk,
+// (5) r3w, (6) HBW wheel, (7) HBW rail; `oberfläche` 0 clean, 1 not clean.
+struct Kranraddaten : project::Kranradkopf {
     std::optional<Führungsrollensatz> führung;
 };
 
-struct Katzradsatz {
-    std::string w;      // Abmessung(23 + 10 j)
-    std::string b;      // Abmessung(24 + 10 j)
-    std::string r3wrk;  // Abmessung(25 + 10 j)
-    int16_t werkstoffart = 0;
-    int16_t werkstoffindex = -1;
-    std::string werkstoff;
-    std::string hbw;  // Abmessung(46 + 10 j)
-};
+// A trolley's wheel set: Abmessung(23 + 10 j) W, (24 + 10 j) b or r3w in `bb`, (25 + 10 j)
+// r3w or rk, (46 + 10 j) HBW.
+using project::Katzradsatz;
 
 struct Katzraddaten {
     std::string bearbeiter;

@@ -20,11 +20,17 @@ Kranraddaten kranrad(bool rollen) {
     d.bearbeiter = "Meier, Hans";
     d.datum = "18.12.2026";
     d.kontakt = 1;
-    d.mass = {"", "20", "5", "34", "169", "8", "300", "250"};
+    d.b = "20";
+    d.r3 = "5";
+    d.wb = "34";
+    d.rk = "169";
+    d.r3w = "8";
+    d.hbwRad = "300";
+    d.hbwSchiene = "250";
     d.toleranzklasse = "2";
     d.lagerung = 1;
     d.radtoleranz = "3";
-    d.sauberkeit = 0;
+    d.oberfläche = 0;
     d.radwerkstoffart = 2;
     d.radwerkstoffindex = -1;
     d.schienenwerkstoffindex = 4;
@@ -83,8 +89,8 @@ TEST(Raddaten, KranradReadsBackWhatWasWritten) {
         Kranraddaten r;
         ASSERT_TRUE(kranradrücklesen(t.path(), typ, false, r).ok()) << typ;
         EXPECT_EQ(r.bearbeiter, "Meier, Hans");
-        EXPECT_EQ(r.mass[1], typ == 2 ? "20" : "");
-        EXPECT_EQ(r.mass[4], "169");
+        EXPECT_EQ(r.b, typ == 2 ? "20" : "");
+        EXPECT_EQ(r.rk, "169");
         EXPECT_EQ(r.schienenwerkstoff, "S355 EN 10025");
         EXPECT_EQ(r.radwerkstoffindex, -1);
         ASSERT_TRUE(r.führung);
@@ -123,7 +129,7 @@ TEST(Raddaten, GuideRollerBlockPresenceAndCount) {
     EXPECT_FLOAT_EQ(w->anzahl, 1);
     EXPECT_FALSE(kranradrücklesen(t.path(), 2, true, r).ok());
     EXPECT_FALSE(r.führung);  // a short block leaves it out
-    EXPECT_EQ(r.mass[4], "169");
+    EXPECT_EQ(r.rk, "169");
     // No file at all.
     std::filesystem::remove(t / "Kranrad");
     EXPECT_FALSE(kranradlesen(t.path(), 0));
