@@ -357,6 +357,19 @@ TEST(Kranradspektrum, ReturnTripRunsTheRailBack) {
     for (int i = w.NR + w.ns + 1; i <= 100; ++i) EXPECT_EQ(A[i], 0);
 }
 
+TEST(Kranradspektrum, StepCountsBeyondSixteenBits) {
+    // 20 km of crane path on a wheel of 100 mm: 63661 revolutions, all walked.
+    Kranradspektrumeingaben e = kran();
+    e.kranweg0 = 20000;
+    e.D = 100;
+    Kranradspektrumwerte w;
+    const auto r = rechnekranradspektrum(e, w);
+    EXPECT_EQ(w.N, static_cast<int32_t>(2e7f / (100 * 3.141592f)));
+    EXPECT_GT(w.N, 32767);
+    ASSERT_TRUE(r.kranrad);
+    EXPECT_TRUE(std::isfinite(*r.kranrad) && *r.kranrad > 0);
+}
+
 TEST(Kranradspektrum, NoInfOrNaNFromZeroInputs) {
     struct Fall {
         const char* name;
