@@ -39,14 +39,14 @@ struct Katzradeingaben {
     float ADKrRad3 = 1;  // number of trolley wheels of the page
 };
 
-using project::Äquivalenttabelle;
+using project::arbeitsspiel;
+using project::katzradsc;
 using project::Katzradsummen;
+using project::katzschienensc;
 using project::Passdaten;
 using project::Radanteile;
 using project::Radlastteile;
-using project::arbeitsspiel;
-using project::katzradsc;
-using project::katzschienensc;
+using project::Äquivalenttabelle;
 
 // Equivalent payload of trolley t (0..2) in class k: 0 alone, 1 "1+2", 2 "2+3", 3 "1+2+3";
 // 0 where the trolley does not work in the class.

@@ -1,10 +1,10 @@
 #include "duo/Kranradrechnung.h"
 
-#include "project/Kranradgang.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "project/Kranradgang.h"
 
 namespace torvel::duo {
 

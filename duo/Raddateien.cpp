@@ -1,6 +1,5 @@
 #include "duo/Raddateien.h"
 
-
 #include "core/SeqText.h"
 #include "project/Zeilendatei.h"
 

@@ -59,7 +59,8 @@ void gruppenlast(const std::array<float, 3>& lastwert, const Lastkollektiv& koll
 }  // namespace
 
 Äquivalenttabelle katzlastäquivalent(int anzahlkatzen, const std::array<float, 3>& lastwert,
-                                     float kQ, float tragfähigkeit, const Lastkollektiv& kollektiv) {
+                                     float kQ, float tragfähigkeit,
+                                     const Lastkollektiv& kollektiv) {
     Äquivalenttabelle äq{};
     const auto P = [&lastwert](int t) { return static_cast<float>(lastwert[t] / 100); };
     if (anzahlkatzen == 1) {
@@ -195,8 +196,7 @@ void arbeitsspiel(const Passdaten& p, const Fahrtwerte& q, float n, Katzradsumme
     schienenfahrt(p, q[0], beladen, q[1] >= q[0], n, Last::beladen, 1, s);
     const float leer = std::fabs(q[1] - q[2]);
     radfahrt(p, leer, n, Last::leerrad, -1, s);
-    const Last leerlast =
-        p.leerschiene == Leerschiene::wieRad ? Last::leerrad : Last::leerschiene;
+    const Last leerlast = p.leerschiene == Leerschiene::wieRad ? Last::leerrad : Last::leerschiene;
     schienenfahrt(p, q[1], leer, q[2] > q[1], n, leerlast, -1, s);
 }
 

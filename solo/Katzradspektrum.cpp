@@ -11,9 +11,7 @@ float teile(float a, float b) { return b != 0 ? a / b : 0; }
 
 }  // namespace
 
-float kippspur(const Katzradspektrumeingaben& e) {
-    return e.krantyp == 1 ? e.HW : e.bu - 2 * e.iR;
-}
+float kippspur(const Katzradspektrumeingaben& e) { return e.krantyp == 1 ? e.HW : e.bu - 2 * e.iR; }
 
 project::Radlastteile katzradlastteile(const Katzradspektrumeingaben& e, int t) {
     const Spektrumlaufkatze& k = e.katzen[t];

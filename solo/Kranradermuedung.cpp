@@ -6,7 +6,8 @@ namespace torvel::solo {
 
 float kopfträgermasse(float ktfläche, float ktlänge, float antriebsmasse, float puffergewicht,
                       float kopfplatte, int16_t antriebsindex) {
-    float m = ktfläche / 1000 * 7.85f * ktlänge / 1000 + 2 * (antriebsmasse + puffergewicht + kopfplatte);
+    float m =
+        ktfläche / 1000 * 7.85f * ktlänge / 1000 + 2 * (antriebsmasse + puffergewicht + kopfplatte);
     if (antriebsindex != 0) m -= antriebsmasse;
     return m;
 }

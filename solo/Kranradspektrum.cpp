@@ -20,8 +20,9 @@ void setze(float& ziel, double wert) {
 
 // sum += n·|R|^(10/3); a sum that would leave single precision keeps its value.
 void addiere(float& summe, float n, float R) {
-    setze(summe, static_cast<double>(summe) +
-                     static_cast<double>(n) * std::pow(std::fabs(static_cast<double>(R)), exponent));
+    setze(summe,
+          static_cast<double>(summe) +
+              static_cast<double>(n) * std::pow(std::fabs(static_cast<double>(R)), exponent));
 }
 
 double hoch(float wert) { return std::pow(std::fabs(static_cast<double>(wert)), exponent); }
@@ -35,12 +36,24 @@ Parkplatz parkplatz(int16_t n, int16_t k) {
     if (n <= 1) return p;
     const int drei = n == 3 ? 2 : -1;
     switch (k) {
-        case 0: p.B = {1, drei}; break;
-        case 1: p.A = {0, -1}; p.B = {drei, -1}; break;
-        case 2: p.A = {0, 1}; break;
-        case 3: p.B = {drei, -1}; break;
-        case 4: p.A = {n == 3 ? 0 : -1, -1}; break;
-        default: break;
+        case 0:
+            p.B = {1, drei};
+            break;
+        case 1:
+            p.A = {0, -1};
+            p.B = {drei, -1};
+            break;
+        case 2:
+            p.A = {0, 1};
+            break;
+        case 3:
+            p.B = {drei, -1};
+            break;
+        case 4:
+            p.A = {n == 3 ? 0 : -1, -1};
+            break;
+        default:
+            break;
     }
     return p;
 }
@@ -139,9 +152,15 @@ void lastverteilung(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w) {
         w.e = e.Asym;
     }
     switch (e.kopfträger) {
-        case Kopfträgerart::kasten: w.hE = e.hW / 2 + e.hL; break;
-        case Kopfträgerart::hprofil: w.hE = 0; break;
-        case Kopfträgerart::hänge: w.hE = e.z1; break;
+        case Kopfträgerart::kasten:
+            w.hE = e.hW / 2 + e.hL;
+            break;
+        case Kopfträgerart::hprofil:
+            w.hE = 0;
+            break;
+        case Kopfträgerart::hänge:
+            w.hE = e.z1;
+            break;
     }
     w.Leff = e.krantyp == 2 ? e.span - w.k1 - w.k2 : e.span;
     w.mges = e.gesamtmasse + e.qG * e.span / g981;
@@ -322,7 +341,9 @@ float kranradsc(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w) {
     float nu = 0;
     setze(nu, 1 / 6.4e6 / e.kranradzahl);
     std::array<float, 5> S{};
-    if (U > 0) gehe(e, w, U, w.N, [&](const Spektrumphase& p, int32_t) { summiereradlast(w.lasten, p, S); });
+    if (U > 0)
+        gehe(e, w, U, w.N,
+             [&](const Spektrumphase& p, int32_t) { summiereradlast(w.lasten, p, S); });
     float sc = 0;
     for (int i = 1; i <= 4; ++i) {
         const auto s = normiert(S[i], i <= 2 ? w.Rs1 : w.Rs2);

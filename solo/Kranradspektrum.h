@@ -132,7 +132,7 @@ struct Kranradspektrumergebnis {
     bool über8 = false;  // message 2: the wheel or the rail value above 8
 };
 
-void lastverteilung(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w);   // steps 4-9
+void lastverteilung(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w);    // steps 4-9
 void äquivalentlasten(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w);  // step 10
 void bezugslasten(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w);      // 11-15
 void kranfahrprofil(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w);    // 16, 18

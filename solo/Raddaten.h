@@ -59,16 +59,14 @@ std::string katzradtext(const Katzraddaten& d, int16_t krantyp);
 
 // <pathakt>/Kranrad, <pathakt>/Katzrad, replaced whole through a temporary file: false
 // leaves the old file as it was.
-bool kranradschreiben(const std::filesystem::path& pathakt, const Kranraddaten& d,
-                      int16_t krantyp);
-bool katzradschreiben(const std::filesystem::path& pathakt, const Katzraddaten& d,
-                      int16_t krantyp);
+bool kranradschreiben(const std::filesystem::path& pathakt, const Kranraddaten& d, int16_t krantyp);
+bool katzradschreiben(const std::filesystem::path& pathakt, const Katzraddaten& d, int16_t krantyp);
 
 // Read back (file name in any letter case). A missing file leaves the defaults (fehlt); a
 // file cut short keeps what was read and the defaults for the rest, a code that is no number
-// or outside its range its default (fehlerhaft, with the first bad line). The guide-roller block is read when the file goes on after
-// its two empty lines; ohneKontaktzeile: a suspension crane whose end carriage is of a type
-// below 2 (its block has no contact line).
+// or outside its range its default (fehlerhaft, with the first bad line). The guide-roller block is
+// read when the file goes on after its two empty lines; ohneKontaktzeile: a suspension crane whose
+// end carriage is of a type below 2 (its block has no contact line).
 Dateilesung kranradrücklesen(const std::filesystem::path& pathakt, int16_t krantyp,
                              bool ohneKontaktzeile, Kranraddaten& d);
 Dateilesung katzradrücklesen(const std::filesystem::path& pathakt, int16_t krantyp,

@@ -1,12 +1,11 @@
 // The trolley-wheel spectra of the single-girder crane against hand values.
-#include "solo/Katzradspektrum.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "project/KranradSmc.h"
 #include "rules/Ermuedung.h"
+#include "solo/Katzradspektrum.h"
 
 namespace torvel::solo {
 namespace {
@@ -168,8 +167,7 @@ TEST(Katzradspektrum, RailFollowsTheTripAndTheLargestTrolley) {
     const double bins = 2 * (hoch(14.5) + hoch(5));
     const double soll = bins / hoch(150) * 100 * 1000 / 6.4e6;
     EXPECT_NEAR(x.schiene, soll, 1e-6 * soll);
-    EXPECT_NEAR(x.sc[1], std::max(hoch(14.5) + hoch(5), 0.0) / hoch(15) * 100 * 1000 / 6.4e6,
-                1e-5);
+    EXPECT_NEAR(x.sc[1], std::max(hoch(14.5) + hoch(5), 0.0) / hoch(15) * 100 * 1000 / 6.4e6, 1e-5);
 }
 
 TEST(Katzradspektrum, NoInfOrNaNFromZeroInputs) {
@@ -180,9 +178,17 @@ TEST(Katzradspektrum, NoInfOrNaNFromZeroInputs) {
     const Fall fälle[] = {
         {"F_max", [](Katzradspektrumeingaben& e) { e.katzen[0].R = {}; }},
         {"diameter", [](Katzradspektrumeingaben& e) { e.katzen[0].D = 0; }},
-        {"acceleration", [](Katzradspektrumeingaben& e) { e.aK = 0; e.aT = 0; }},
+        {"acceleration",
+         [](Katzradspektrumeingaben& e) {
+             e.aK = 0;
+             e.aT = 0;
+         }},
         {"span", [](Katzradspektrumeingaben& e) { e.span = 0; }},
-        {"cycle total", [](Katzradspektrumeingaben& e) { e.prozent = false; e.fahrten[0][0][3] = 0; }},
+        {"cycle total",
+         [](Katzradspektrumeingaben& e) {
+             e.prozent = false;
+             e.fahrten[0][0][3] = 0;
+         }},
         {"track", [](Katzradspektrumeingaben& e) { e.bu = 40; }},
     };
     for (const Fall& f : fälle) {

@@ -1,9 +1,9 @@
 // The crane-wheel fatigue values against the worked example and hand values.
-#include "solo/Kranradermuedung.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "solo/Kranradermuedung.h"
 
 namespace torvel::solo {
 namespace {
@@ -58,9 +58,9 @@ TEST(Kranradermuedung, CraneTypesRollersAndZeros) {
              Fall{0, 0, 0.5f, 1, 1.0f, 2500, 3000, F, R},
              Fall{0, 0, 0.5f, 1, 2.0f, 2500, 3000, F, R / 2},
              Fall{0, 0, 0.5f, 1, std::nullopt, 2500, 3000, F, 0},  // no guide-roller block
-             Fall{0, 0, 0.5f, 1, 1.0f, 0, 3000, 1.1 * 12, R},       // zero wheel base
-             Fall{0, 0, 0.5f, 1, 1.0f, 2500, 0, F, 0},              // zero guide width
-             Fall{0, 0, 0.5f, 1, 0.0f, 2500, 3000, F, 0},           // zero roller count
+             Fall{0, 0, 0.5f, 1, 1.0f, 0, 3000, 1.1 * 12, R},      // zero wheel base
+             Fall{0, 0, 0.5f, 1, 1.0f, 2500, 0, F, 0},             // zero guide width
+             Fall{0, 0, 0.5f, 1, 0.0f, 2500, 3000, F, 0},          // zero roller count
          }) {
         Kranradermüdungseingaben e = beispiel();
         e.krantyp = f.krantyp;

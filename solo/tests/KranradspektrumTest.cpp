@@ -1,9 +1,9 @@
 // The crane-wheel spectra: evaluation routines and the stages of the run against hand values.
-#include "solo/Kranradspektrum.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "solo/Kranradspektrum.h"
 
 namespace torvel::solo {
 namespace {
@@ -31,11 +31,11 @@ TEST(Kranradspektrum, WheelRoutineWorkedExampleAndPhases) {
     l.dG[0] = 2;
     l.dF[0] = 6;
     // R = 10 + 0.5·(G + M·F)·share + 0.5·phi·(dG + M·dF)·share.
-    for (const Fall& f : {Fall{1, 0, 5, 1, {0, 16, 16, 16, 16}},
-                          Fall{2, 0, 5, 1, {0, 11, 11, 11, 11}},           // M = 0
-                          Fall{1, 1, 0, 2, {0, 10 + 12 + 4, 10 + 12 + 4, 10, 10}},  // at end A
-                          Fall{1, -1, 10, 1, {0, 10, 10, 10 + 12 - 4, 10 + 12 - 4}},
-                          Fall{1, 0, 5, 0, {0, 0, 0, 0, 0}}}) {
+    for (const Fall& f :
+         {Fall{1, 0, 5, 1, {0, 16, 16, 16, 16}}, Fall{2, 0, 5, 1, {0, 11, 11, 11, 11}},  // M = 0
+          Fall{1, 1, 0, 2, {0, 10 + 12 + 4, 10 + 12 + 4, 10, 10}},                       // at end A
+          Fall{1, -1, 10, 1, {0, 10, 10, 10 + 12 - 4, 10 + 12 - 4}},
+          Fall{1, 0, 5, 0, {0, 0, 0, 0, 0}}}) {
         std::array<float, 5> S{};
         summiereradlast(l, {f.modus, 0, f.phi, f.x, f.n}, S);
         for (int i = 1; i <= 4; ++i)
@@ -189,11 +189,11 @@ TEST(Kranradspektrum, EquivalentLoads) {
         double V;
     };
     const project::Lastkollektiv k{{100, 20}, {50, 30}, {25, 50}};
-    for (const Fall& f : {Fall{10000, {}, std::cbrt(0.5) * 100},    // within 1 %: kQ rule
+    for (const Fall& f : {Fall{10000, {}, std::cbrt(0.5) * 100},  // within 1 %: kQ rule
                           Fall{10000, k, std::cbrt(0.5) * 100},
-                          Fall{9950, k, std::cbrt(0.5) * 99.5},     // 0.5 % below
-                          Fall{5000, {}, std::cbrt(0.5) * 50},      // empty collective
-                          Fall{5000, k, 38.40}}) {                  // levels 50, 25 rescaled
+                          Fall{9950, k, std::cbrt(0.5) * 99.5},  // 0.5 % below
+                          Fall{5000, {}, std::cbrt(0.5) * 50},   // empty collective
+                          Fall{5000, k, 38.40}}) {               // levels 50, 25 rescaled
         Kranradspektrumeingaben e = kran();
         e.katzen[0].Q = f.Q;
         e.kollektiv = f.kollektiv;
@@ -379,10 +379,18 @@ TEST(Kranradspektrum, NoInfOrNaNFromZeroInputs) {
         {"wheel base", [](Kranradspektrumeingaben& e) { e.aK = 0; }},
         {"diameter", [](Kranradspektrumeingaben& e) { e.D = 0; }},
         {"acceleration", [](Kranradspektrumeingaben& e) { e.aKplus = 0; }},
-        {"reference load", [](Kranradspektrumeingaben& e) { e.radlast5 = {}; e.katzen = {}; }},
+        {"reference load",
+         [](Kranradspektrumeingaben& e) {
+             e.radlast5 = {};
+             e.katzen = {};
+         }},
         {"guide width", [](Kranradspektrumeingaben& e) { e.bF = 0; }},
         {"span", [](Kranradspektrumeingaben& e) { e.span = 0; }},
-        {"cycles", [](Kranradspektrumeingaben& e) { e.prozent = false; e.fahrten[0][0][3] = 0; }},
+        {"cycles",
+         [](Kranradspektrumeingaben& e) {
+             e.prozent = false;
+             e.fahrten[0][0][3] = 0;
+         }},
     };
     for (const Fall& f : fälle) {
         Kranradspektrumeingaben e = kran();
@@ -392,7 +400,9 @@ TEST(Kranradspektrum, NoInfOrNaNFromZeroInputs) {
         Kranradspektrumwerte w;
         const auto r = rechnekranradspektrum(e, w);
         for (const auto& v : {r.kranrad, r.schiene, r.führungsrolle})
-            if (v) EXPECT_TRUE(std::isfinite(*v)) << f.name;
+            if (v) {
+                EXPECT_TRUE(std::isfinite(*v)) << f.name;
+            }
         for (float v : w.lasten.dF) EXPECT_TRUE(std::isfinite(v)) << f.name;
     }
 }

@@ -1,11 +1,10 @@
 // The single-girder wheel files: exact lines, read-back, guide-roller block, damaged files.
-#include "solo/Raddaten.h"
-
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Laufkatzen.h"
+#include "solo/Raddaten.h"
 
 namespace torvel::solo {
 namespace {
@@ -55,8 +54,9 @@ TEST(Raddaten, KranradLinesByCraneType) {
         std::size_t zeilen;
         std::string zeile4, ersteRollenzeile;
     };
-    for (const Fall& f : {Fall{0, false, false, 20, "5", ""}, Fall{1, true, false, 32, "5", "1"},
-                          Fall{2, true, false, 33, "20", " 3"}, Fall{2, true, true, 32, "20", "280"}}) {
+    for (const Fall& f :
+         {Fall{0, false, false, 20, "5", ""}, Fall{1, true, false, 32, "5", "1"},
+          Fall{2, true, false, 33, "20", " 3"}, Fall{2, true, true, 32, "20", "280"}}) {
         Kranraddaten e = kranrad(f.rollen);
         if (f.ohneKontaktzeile) e.führung->kontakt = 0;
         const std::string text = kranradtext(e, f.krantyp);
@@ -67,8 +67,8 @@ TEST(Raddaten, KranradLinesByCraneType) {
         EXPECT_EQ(z[2], " 1");
         EXPECT_EQ(z[3], f.zeile4);
         const std::size_t n = f.krantyp == 2 ? 21 : 20;
-        EXPECT_EQ(z[n - 7], " 2");   // wheel material kind
-        EXPECT_EQ(z[n - 6], "-1");   // wheel material entry
+        EXPECT_EQ(z[n - 7], " 2");  // wheel material kind
+        EXPECT_EQ(z[n - 6], "-1");  // wheel material entry
         EXPECT_EQ(z[n - 5], " 4");
         EXPECT_EQ(z[n - 2], "");
         EXPECT_EQ(z[n - 1], "");
