@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "project/Katzfahrt.h"
+#include "project/Katzradspektrum.h"
 #include "project/Spannungsverlauf.h"
 
 namespace torvel::duo {
@@ -38,27 +39,26 @@ struct Katzradeingaben {
     float ADKrRad3 = 1;  // number of trolley wheels of the page
 };
 
+using project::arbeitsspiel;
+using project::katzradsc;
+using project::Katzradsummen;
+using project::katzschienensc;
+using project::Passdaten;
+using project::Radanteile;
+using project::Radlastteile;
+using project::Äquivalenttabelle;
+
 // Equivalent payload of trolley t (0..2) in class k: 0 alone, 1 "1+2", 2 "2+3", 3 "1+2+3";
 // 0 where the trolley does not work in the class.
-using Äquivalenttabelle = std::array<std::array<float, 4>, 3>;
 Äquivalenttabelle katzlastäquivalent(const Katzradeingaben& e);
 
 // Cycle totals by trolley index (0 to 2 are read).
 std::array<float, 6> arbeitsspielsumme(const Katzradeingaben& e);
 
-// Per wheel w 1..4: 1 dead-weight load, 2 payload load, 3 and 4 their change per unit crane
-// acceleration.
-struct Radlastteile {
-    std::array<std::array<float, 5>, 5> teile{};
-    float maxkatzradlast = 0;
-    float radumfang = 0;
-    float radfaktor = 1;
-};
+// The wheel-load parts of trolley t on the double-girder crane.
 Radlastteile katzradlastteile(const Katzradeingaben& e, int t);
 
-// Per wheel for one class: 1 to 4 as above with the equivalent payload, 5 and 6 the
-// load-handling device alone.
-using Radanteile = std::array<std::array<float, 7>, 5>;
+// The wheel shares of one class with the equivalent payload Qe.
 Radanteile katzradanteile(const Katzradkatze& k, const Radlastteile& r, float Qe);
 
 // The two axles' offsets from a working cycle's coordinate in rail points, for trolley t in
@@ -66,25 +66,10 @@ Radanteile katzradanteile(const Katzradkatze& k, const Radlastteile& r, float Qe
 std::pair<int32_t, int32_t> achsversatz(const Katzradeingaben& e, int t, int k,
                                         float schienenschritt);
 
-// Running sums of one calculation.
-struct Katzradsummen {
-    std::array<float, 5> rad{};  // of the current trolley, wheels 1..4
-    std::array<float, 101> schiene1{}, schiene2{};
-};
-
-// Loaded travel and empty return of one working cycle q for trolley t, cycle share n.
-struct Passdaten {
-    const Radanteile* anteile = nullptr;
-    std::pair<int32_t, int32_t> versatz;
-    float radumfang = 0, radfaktor = 1, schienenschritt = 0, acc = 0;
-    project::Fahrkennwerte fahrt;
-};
-void arbeitsspiel(const Passdaten& p, const project::Fahrtwerte& q, float n, Katzradsummen& s);
-
-// sc of a trolley's wheels (lower bound 0.008) and of the trolley rail (no lower bound).
-float katzradsc(const std::array<float, 5>& rad, float maxkatzradlast, float arbeitsspiele,
-                float ADKrRad3);
-float katzschienensc(const Katzradsummen& s, float maxkatzradlastalle, float arbeitsspiele);
+// The two axles' offsets from a working cycle's coordinate in rail points, for trolley t in
+// class k.
+std::pair<int32_t, int32_t> achsversatz(const Katzradeingaben& e, int t, int k,
+                                        float schienenschritt);
 
 struct Katzradergebnis {
     std::array<float, 3> sc{};  // trolleys 0 .. anzahlkatzen - 1

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "project/Kranradgang.h"
+
 namespace torvel::duo {
 
 namespace {
@@ -18,15 +20,7 @@ inline void setze(float& ziel, double wert) {
 }
 inline void addiere(float& ziel, double wert) { setze(ziel, static_cast<double>(ziel) + wert); }
 
-// The whole steps of a length, counted in 32 bits; a quotient that fails keeps the count.
-inline void setzeschritte(int32_t& ziel, float weg, float schritt) {
-    const float q = weg / schritt;
-    if (!std::isfinite(q)) return;
-    const double ganz = std::floor(static_cast<double>(q));
-    if (ganz < std::numeric_limits<int32_t>::min() || ganz > std::numeric_limits<int32_t>::max())
-        return;
-    ziel = static_cast<int32_t>(ganz);
-}
+using project::setzeschritte;
 
 inline double hoch(float wert) { return std::pow(static_cast<double>(std::fabs(wert)), exponent); }
 
@@ -35,10 +29,8 @@ bool achtrad(const Kranradeingaben& e) { return e.krantyp == 2; }
 }  // namespace
 
 bool kombinationgewählt(int16_t anzahlkatzen, int c) {
-    if (anzahlkatzen <= 1) return c == 0;
     // With two trolleys "3", "2+3" and "1+2+3" do not exist.
-    if (anzahlkatzen == 2) return c == 0 || c == 1 || c == 3;
-    return true;
+    return project::kombinationzählt(anzahlkatzen, c, false);
 }
 
 // ------------------------------------------------------------------ equivalent trolley loads
@@ -579,34 +571,12 @@ void rechneführungsrollenkollektiv(const Kranradeingaben& e, const Kranradwerte
 // ------------------------------------------------------------------------------- the walks
 
 void kranfahrgesetz(const Kranradeingaben& e, Kranradwerte& w) {
-    auto& g = w.gesetz;
-    w.weg = e.kranweg * 1000;
-    g.vK = e.vmax / 60 * 1000;
-    g.vT = e.vmaxka / 60 * 1000;
-    g.aK = e.acc * 1000;
-    g.aT = e.accka * 1000;
-    setze(g.taK, g.vK / g.aK);
-    setze(g.taT, g.vT / g.aT);
-    g.saK = static_cast<float>(static_cast<double>(g.taK) * g.taK * (g.aK * 0.5f));
-    g.saT = static_cast<float>(static_cast<double>(g.taT) * g.taT * (g.aT * 0.5f));
-    g.scK = w.weg - 2 * g.saK;
-    setze(g.tcK, g.scK / g.vK);
-    if (2 * g.saK > w.weg) {
-        g.scK = 0;
-        g.tcK = 0;
-        g.saK = w.weg / 2;
-        setze(g.taK, std::sqrt(w.weg / g.aK));
-    }
+    const project::Kranfahrprofil p =
+        project::kranfahrgesetz(e.kranweg, e.vmax, e.acc, e.vmaxka, e.accka);
+    w.gesetz = p.gesetz;
+    w.weg = p.weg;
     // Cycle weights: cycles a day become shares of all cycles walked.
-    w.omega = 1;
-    if (!e.prozent) {
-        double summe = 0;
-        for (int c = 0; c < 6; ++c)
-            if (kombinationgewählt(e.anzahlkatzen, c))
-                for (const auto& q : e.fahrten[c]) summe += q[3];
-        w.omega = 0;
-        setze(w.omega, 1 / summe);
-    }
+    w.omega = e.prozent ? 1 : project::spielgewicht(e.fahrten, e.anzahlkatzen, false);
 }
 
 namespace {
@@ -614,25 +584,16 @@ namespace {
 // Every step of both trips of every working cycle walked: schritt(s, k, n).
 template <class Tun>
 void gehe(const Kranradeingaben& e, const Kranradwerte& w, float delta, int32_t n, Tun&& tun) {
-    const int16_t m = e.anzahlkatzen;
-    for (int c = 0; c < 6; ++c) {
-        if (!kombinationgewählt(m, c)) continue;
-        for (const auto& zeile : e.fahrten[c]) {
-            const std::array<float, 5> q{0, zeile[0], zeile[1], zeile[2], zeile[3]};
-            Schritt s;
-            s.kombination = static_cast<int16_t>(c);
-            s.gewicht = e.prozent ? zeile[3] / 100 : zeile[3] * w.omega;
-            for (int16_t fahrt : {1, 2}) {
-                s.fahrt = fahrt;
-                for (int32_t k = 0; k <= n; ++k) {
-                    const auto p = project::rechnekranfahrt(fahrt, k, n, q, w.gesetz, delta);
-                    s.x = p.x;
-                    s.zeichen = p.zeichen;
-                    tun(s, k);
-                }
-            }
-        }
-    }
+    project::kranradgang(e.fahrten, e.anzahlkatzen, false, e.prozent, w.omega, w.gesetz, delta, n,
+                         [&](const project::Gangschritt& g, int32_t k) {
+                             Schritt s;
+                             s.fahrt = g.fahrt;
+                             s.kombination = g.kombination;
+                             s.zeichen = g.zeichen;
+                             s.x = g.x;
+                             s.gewicht = g.gewicht;
+                             tun(s, k);
+                         });
 }
 
 }  // namespace
@@ -659,17 +620,9 @@ std::optional<float> schienensc(const Kranradeingaben& e, Kranradwerte& w) {
     float f = e.span, g = 0;
     if (e.krantyp == 3) f = e.span - e.R1 - e.H, g = e.R1;
     const float a = e.radstand;
-    float weg = w.weg;
-    int16_t kR = 20;
-    while (true) {
-        const float q = weg / (a / kR);
-        if (q <= 100 - kR) break;
-        if (--kR == 0) {
-            kR = 1;
-            weg = 99 * a;
-            break;
-        }
-    }
+    const project::Schienenteilung teilung = project::schienenteilung(w.weg, a);
+    const int16_t kR = teilung.kR;
+    const float weg = teilung.weg;
     w.kR = kR;
     w.wegschiene = weg;
     setze(w.UR, a / kR);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "project/Kranfahrt.h"
+#include "project/Kranradgang.h"
 
 namespace torvel::duo {
 
@@ -30,8 +31,7 @@ struct Führungsrollenblock {
     float anzahl = 0;  // "AnzahlFR"
 };
 
-// One working cycle: start point, end point, empty end [mm] and its cycles or share.
-using Arbeitsspiel = std::array<float, 4>;
+using project::Arbeitsspiel;
 
 struct Kranradeingaben {
     int16_t krantyp = 1;  // 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U"

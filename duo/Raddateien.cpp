@@ -1,85 +1,14 @@
 #include "duo/Raddateien.h"
 
-#include <charconv>
-#include <vector>
-
 #include "core/SeqText.h"
+#include "project/Zeilendatei.h"
 
 namespace torvel::duo {
 
 namespace {
 
-class Zeilen {
-  public:
-    void text(const std::string& t) {
-        out_.append(t);
-        out_.append("\r\n");
-    }
-    void zahl(int v) { text(std::to_string(v)); }
-    std::string ergebnis() { return std::move(out_); }
-
-  private:
-    std::string out_;
-};
-
-std::string getrimmt(std::string_view s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t");
-    return std::string(s.substr(a, e - a + 1));
-}
-
-// Reads the file line by line; a value ends at a comma, as the sequential input takes it.
-class Leser {
-  public:
-    explicit Leser(const std::filesystem::path& datei) : r_(datei) {}
-    bool offen() const { return r_.isOpen(); }
-    bool weiter() const { return !r_.atEnd(); }
-    Dateilesung stand() const { return stand_; }
-
-    void text(std::string& v) {
-        std::string z;
-        if (!zeile(z)) return;
-        z = getrimmt(z);
-        if (z.size() >= 2 && z.front() == '"') {
-            const auto q = z.find('"', 1);
-            v = z.substr(1, q == std::string::npos ? std::string::npos : q - 1);
-            return;
-        }
-        v = getrimmt(z.substr(0, z.find(',')));
-    }
-
-    // A code within [von, bis]; anything else keeps `v` and marks the file damaged.
-    void zahl(int16_t& v, int von, int bis) {
-        std::string z;
-        if (!zeile(z)) return;
-        z = getrimmt(z.substr(0, z.find(',')));
-        int n = 0;
-        const auto [p, ec] = std::from_chars(z.data(), z.data() + z.size(), n);
-        if (z.empty() || ec != std::errc() || p != z.data() + z.size() || n < von || n > bis) {
-            schaden();
-            return;
-        }
-        v = static_cast<int16_t>(n);
-    }
-
-  private:
-    bool zeile(std::string& z) {
-        ++nr_;
-        if (!r_.readLine(z)) {
-            schaden();
-            return false;
-        }
-        return true;
-    }
-    void schaden() {
-        if (stand_.ok()) stand_ = {Dateilesung::Stand::fehlerhaft, nr_};
-    }
-
-    core::SeqReader r_;
-    int nr_ = 0;
-    Dateilesung stand_;
-};
+using Zeilen = project::Zeilendatei;
+using Leser = project::Zeilenleser;
 
 constexpr int listenmax = 32767;
 
@@ -91,22 +20,7 @@ bool schreiben(const std::filesystem::path& datei, const std::string& text) {
 
 std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
     Zeilen z;
-    z.text(core::encodeCommas(d.bearbeiter));
-    z.text(d.datum);
-    z.zahl(d.kontakt);
-    if (krantyp == 3) z.text(d.b);
-    for (const std::string* s : {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene}) z.text(*s);
-    z.text(d.toleranzklasse);
-    z.zahl(d.lagerung);
-    z.text(d.radtoleranz);
-    z.zahl(d.oberfläche);
-    z.zahl(d.radwerkstoffart);
-    z.zahl(d.radwerkstoffindex);
-    z.zahl(d.schienenwerkstoffindex);
-    z.text(d.radwerkstoff);
-    z.text(d.schienenwerkstoff);
-    z.text("");
-    z.text("");
+    project::kranradkopfschreiben(z, d, krantyp == 3, false);
     if (d.mitFührungsrollen) {
         const Führungsrollendaten& f = d.führung;
         for (const std::string* s : {&f.hbw, &f.dw, &f.b, &f.w, &f.anzahl}) z.text(*s);
@@ -136,17 +50,7 @@ std::string katzradtext(const Katzraddaten& d) {
     z.text(d.hbwSchiene);
     z.text(d.r3);
     z.text(d.rk);
-    for (int k = 0; k < 3; ++k) {
-        const Katzradsatz& s = d.satz[k];
-        z.zahl(k);
-        z.text(s.w);
-        z.text(s.bb);
-        z.text(s.r3wrk);
-        z.zahl(s.werkstoffart);
-        z.zahl(s.werkstoffindex);
-        z.text(s.werkstoff);
-        z.text(s.hbw);
-    }
+    for (int k = 0; k < 3; ++k) project::katzradsatzschreiben(z, d.satz[k], k, false);
     return z.ergebnis();
 }
 
@@ -166,24 +70,7 @@ Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bo
     if (!std::filesystem::is_regular_file(datei, ec)) return {Dateilesung::Stand::fehlt, 0};
     Leser l(datei);
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
-    l.text(d.bearbeiter);
-    d.bearbeiter = core::decodeCommas(d.bearbeiter);
-    l.text(d.datum);
-    l.zahl(d.kontakt, 0, 1);
-    if (krantyp == 3) l.text(d.b);
-    for (std::string* s : {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene}) l.text(*s);
-    l.text(d.toleranzklasse);
-    l.zahl(d.lagerung, 0, listenmax);
-    l.text(d.radtoleranz);
-    l.zahl(d.oberfläche, 0, 1);
-    l.zahl(d.radwerkstoffart, 0, 2);
-    l.zahl(d.radwerkstoffindex, -1, listenmax);
-    l.zahl(d.schienenwerkstoffindex, -1, listenmax);
-    l.text(d.radwerkstoff);
-    l.text(d.schienenwerkstoff);
-    std::string leer;
-    l.text(leer);
-    l.text(leer);
+    project::kranradkopflesen(l, d, krantyp == 3);
     if (!führung || !l.stand().ok() || !l.weiter()) return l.stand();
     d.mitFührungsrollen = true;
     Führungsrollendaten& f = d.führung;
@@ -219,18 +106,7 @@ Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d) {
     l.text(d.hbwSchiene);
     l.text(d.r3);
     l.text(d.rk);
-    for (int k = 0; k < 3; ++k) {
-        Katzradsatz& s = d.satz[k];
-        int16_t nr = static_cast<int16_t>(k);
-        l.zahl(nr, k, k);
-        l.text(s.w);
-        l.text(s.bb);
-        l.text(s.r3wrk);
-        l.zahl(s.werkstoffart, 0, 2);
-        l.zahl(s.werkstoffindex, -1, listenmax);
-        l.text(s.werkstoff);
-        l.text(s.hbw);
-    }
+    for (int k = 0; k < 3; ++k) project::katzradsatzlesen(l, d.satz[k], k);
     return l.stand();
 }
 

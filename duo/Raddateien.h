@@ -8,6 +8,7 @@
 #include <string>
 
 #include "project/Basisdatei.h"
+#include "project/Raddateiteile.h"
 
 namespace torvel::duo {
 
@@ -30,39 +31,12 @@ struct Führungsrollendaten {
     std::string r3, rk, r3w;
 };
 
-struct Kranraddaten {
-    std::string bearbeiter;  // as shown, with its commas
-    std::string datum;
-    int16_t kontakt = 0;
-    std::string b;  // running width, stored for crane type 3 only
-    std::string r3;
-    std::string wb;  // W (line contact) or B (point contact)
-    std::string rk;
-    std::string r3w;
-    std::string hbwRad;
-    std::string hbwSchiene;
-    std::string toleranzklasse = "1";
-    int16_t lagerung = 0;  // index in combo list 4000
-    std::string radtoleranz = "1";
-    int16_t oberfläche = 0;
-    int16_t radwerkstoffart = 0;
-    int16_t radwerkstoffindex = -1;
-    int16_t schienenwerkstoffindex = -1;
-    std::string radwerkstoff;
-    std::string schienenwerkstoff;
+struct Kranraddaten : project::Kranradkopf {
     bool mitFührungsrollen = false;
     Führungsrollendaten führung;
 };
 
-struct Katzradsatz {
-    std::string w;      // W (line contact)
-    std::string bb;     // B (point contact, crane types 1, 2) or b (crane types 3, 4)
-    std::string r3wrk;  // r3w, or rk (point contact, crane types 3, 4)
-    int16_t werkstoffart = 0;
-    int16_t werkstoffindex = -1;
-    std::string werkstoff;
-    std::string hbw;
-};
+using project::Katzradsatz;
 
 struct Katzraddaten {
     std::string bearbeiter;

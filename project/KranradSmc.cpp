@@ -68,7 +68,9 @@ Radsmclesung Radsmcrücklesen(const fs::path& pathakt) {
     }
     for (int i = 1; i <= 3; ++i) {
         if (!r.readField(feld)) break;
-        if (const auto v = positiv(feld)) gelesen.ADKrRadwert[i] = *v;
+        const auto v = positiv(feld);
+        // A runway share above 100 % is no share: the page never lets one in.
+        if (v && !(i == 2 && *v > 100)) gelesen.ADKrRadwert[i] = *v;
     }
     gelesen.ok = true;
     return gelesen;

@@ -34,8 +34,8 @@ struct Radsmclesung {
     std::array<float, 4> ADKrRadwert = adkrradvorgabe;  // 1 to 3
 };
 
-// A scaling value that is missing, no number or not above 0 keeps its default: later
-// rescaling divides by it.
+// A scaling value that is missing, no number or not above 0 (a runway share above 100) keeps
+// its default: later rescaling divides by it.
 Radsmclesung Radsmcrücklesen(const std::filesystem::path& pathakt);
 
 // The sc text of a box: mask "#0.0###0" with "." whatever the locale.

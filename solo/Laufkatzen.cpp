@@ -11,6 +11,7 @@
 #include "database/katzen/Katzdaten.h"
 #include "project/Werkstoffwerte.h"
 #include "solo/Krandaten.h"
+#include "solo/Raddaten.h"
 
 namespace torvel::solo {
 
@@ -312,34 +313,44 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
 }
 
 bool katzradlesen(const fs::path& pathakt, int16_t krantyp, Katzradeingaben& e) {
-    const auto datei = core::findNoCase(pathakt, "Katzrad");
-    if (!datei) return false;
-    Felder f{core::SeqReader(*datei)};
-    f.überspringen(2);
-    const auto übernehmen = [&f](auto& ziel, auto wert) {
-        if (f.ok) ziel = wert;
+    Katzraddaten d;
+    const Dateilesung lesung = katzradrücklesen(pathakt, krantyp, d);
+    if (lesung.stand == Dateilesung::Stand::fehlt) return false;
+    // Values up to the first bad line are taken; the rest keep what e held.
+    const int gut = lesung.ok() ? 1000 : lesung.zeile - 1;
+    bool ok = lesung.ok();
+    int zeile = 2;
+    const auto übernehmen = [&](auto& ziel, auto wert) {
+        if (++zeile <= gut) ziel = wert;
     };
-    übernehmen(e.kontaktart, static_cast<int16_t>(f.ganz() - 4));
-    übernehmen(e.toleranzklasse, f.text());
-    const int16_t lagerung = f.ganz();
-    übernehmen(e.lagerung, krantyp == 1 ? lagerung : int16_t{1});
-    übernehmen(e.radtoleranz, f.text());
-    übernehmen(e.sauberkeit, static_cast<int16_t>(f.ganz() - 2));
+    const auto zahl = [&ok, &zeile, gut](const std::string& t) {
+        const auto v = core::parseFileNumber(t);
+        if (!v && zeile + 1 <= gut) ok = false;
+        return static_cast<float>(v.value_or(0));
+    };
+    übernehmen(e.kontaktart, static_cast<int16_t>(d.kontakt - 4));
+    übernehmen(e.toleranzklasse, d.toleranzklasse);
+    übernehmen(e.lagerung, krantyp == 1 ? d.lagerung : int16_t{1});
+    übernehmen(e.radtoleranz, d.radtoleranz);
+    übernehmen(e.sauberkeit, static_cast<int16_t>(d.sauberkeit - 2));
     if (krantyp == 1) {
-        f.ganz();
-        übernehmen(e.schienenwerkstoff, f.text());
-        übernehmen(e.schienenhärte, f.zahl());
-        übernehmen(e.radmass[1], f.zahl());
+        ++zeile;
+        übernehmen(e.schienenwerkstoff, d.schienenwerkstoff);
+        übernehmen(e.schienenhärte, zahl(d.hbwSchiene));
+        übernehmen(e.radmass[1], zahl(d.r3));
     }
     for (std::size_t j = 0; j < 3; ++j) {
-        f.ganz();
-        for (std::size_t k = 3; k <= 5; ++k) übernehmen(e.radmass[10 * j + k], f.zahl());
-        übernehmen(e.radwerkstoffart[j], f.ganz());
-        f.ganz();
-        übernehmen(e.radwerkstoff[j], f.text());
-        übernehmen(e.radhärte[j], f.zahl());
+        const Katzradsatz& s = d.satz[j];
+        ++zeile;
+        übernehmen(e.radmass[10 * j + 3], zahl(s.w));
+        übernehmen(e.radmass[10 * j + 4], zahl(s.bb));
+        übernehmen(e.radmass[10 * j + 5], zahl(s.r3wrk));
+        übernehmen(e.radwerkstoffart[j], s.werkstoffart);
+        ++zeile;
+        übernehmen(e.radwerkstoff[j], s.werkstoff);
+        übernehmen(e.radhärte[j], zahl(s.hbw));
     }
-    return f.ok;
+    return ok;
 }
 
 }  // namespace torvel::solo

@@ -67,6 +67,11 @@ TEST(KranradSmc, MissingShortAndDamagedFilesGiveTheDefaults) {
     l = Radsmcrücklesen(tmp.path());
     EXPECT_TRUE(l.ok);
     EXPECT_EQ(l.ADKrRadwert, vorgabe);
+    // A runway share above 100 % is no share either; 100 itself stands.
+    schreibe(tmp.path() / "KranradSmc", gut.substr(0, pos) + "2\r\n100.5\r\n3\r\n");
+    EXPECT_EQ(Radsmcrücklesen(tmp.path()).ADKrRadwert, (std::array<float, 4>{0, 2, 100, 3}));
+    schreibe(tmp.path() / "KranradSmc", gut.substr(0, pos) + "2\r\n50\r\n3\r\n");
+    EXPECT_EQ(Radsmcrücklesen(tmp.path()).ADKrRadwert, (std::array<float, 4>{0, 2, 50, 3}));
     // Breaking off before line 16, or a text where an sc value stands: nothing usable.
     for (int z : {1, 5, 12}) {
         std::size_t p = 0;
