@@ -267,7 +267,8 @@ void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp, const Anschluss
     a.flansche = !form.flanschebis300 || qtyp < 300;
     a.innen = fall1 == 0;
     a.plattenkanten = form.plattenkanten;
-    const bool zweiStege = form.stegenach100 ? qtyp < 100 : qtyp < 100 || (qtyp > 110 && qtyp < 300);
+    const bool zweiStege =
+        form.stegenach100 ? qtyp < 100 : qtyp < 100 || (qtyp > 110 && qtyp < 300);
     const bool einSteg = form.stegenach100 ? qtyp > 100 : qtyp > 100 && qtyp < 110;
     if (zweiStege) a.stege = {20, 50, 21, 49};
     if (einSteg) a.stege = {33, 37};
@@ -366,8 +367,9 @@ void platten(Skizze& s, bool b, bool biszumdistanzstück) {
     if (b) {
         // Stopping at the spacer's corner leaves the strip above it to the lines up to 50.
         const double streifen = biszumdistanzstück ? 50 : 1e9;
-        s.schraffur(38, 94, 4, true,
-                    {{24, 40, 9, 24}, {24, 40, 36, 54}, {40, 42, 9, 13, streifen}, {40, 42, 47, 54}});
+        s.schraffur(
+            38, 94, 4, true,
+            {{24, 40, 9, 24}, {24, 40, 36, 54}, {40, 42, 9, 13, streifen}, {40, 42, 47, 54}});
         s.schraffur(-6, 50, 4, false,
                     {{48, 64, 9, 24}, {48, 64, 36, 54}, {46, 48, 9, 13}, {46, 48, 47, 54}});
         s.schraffur(56, 70, 2, true, {{40, 48, 14, 24}});

@@ -1,20 +1,18 @@
-#include "solo/Anschlussskizzen.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <unistd.h>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
@@ -24,6 +22,7 @@
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/Anschlussblatt.h"
+#include "solo/Anschlussskizzen.h"
 
 namespace torvel::solo {
 namespace {
@@ -137,9 +136,9 @@ TEST_F(AnschlussskizzenTest, BoltRowsByCaseColumnsAndSectionCode) {
         std::set<double> stege;
         std::vector<Marke> marken;
     } fälle[] = {
-        {0, 0, 12, true, zweiStege, {}},     {1, 1, 12, false, zweiStege, zehn},
-        {1, 0, 102, true, einSteg, sechs},   {1, 1, 100, false, keinSteg, {}},
-        {1, 1, 110, false, einSteg, sechs},  {1, 1, 215, false, einSteg, sechs},
+        {0, 0, 12, true, zweiStege, {}},    {1, 1, 12, false, zweiStege, zehn},
+        {1, 0, 102, true, einSteg, sechs},  {1, 1, 100, false, keinSteg, {}},
+        {1, 1, 110, false, einSteg, sechs}, {1, 1, 215, false, einSteg, sechs},
         {2, 2, 12, false, zweiStege, {}},
     };
     for (const auto& f : fälle) {
@@ -152,9 +151,9 @@ TEST_F(AnschlussskizzenTest, BoltRowsByCaseColumnsAndSectionCode) {
         EXPECT_EQ(kasten(10, 8, 60, 10)->drawWidth, dick);
         EXPECT_TRUE(kasten(10, 50, 60, 52));
         EXPECT_FALSE(kasten(4, 10, 66, 50));
-        for (const Strich& s : {Strich{10, 10, 4, 10}, Strich{10, 50, 4, 50},
-                                Strich{60, 10, 66, 10}, Strich{60, 50, 66, 50},
-                                Strich{4, 10, 4, 50}, Strich{66, 10, 66, 50}}) {
+        for (const Strich& s :
+             {Strich{10, 10, 4, 10}, Strich{10, 50, 4, 50}, Strich{60, 10, 66, 10},
+              Strich{60, 50, 66, 50}, Strich{4, 10, 4, 50}, Strich{66, 10, 66, 50}}) {
             const DrawOp* l = linie(s.x1, s.y1, s.x2, s.y2);
             ASSERT_TRUE(l) << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
             EXPECT_EQ(l->drawWidth, dick);
@@ -284,12 +283,20 @@ TEST_F(AnschlussskizzenTest, SectionByVariantAndBoltEnd) {
     } fälle[] = {
         {1, 0, mit(mutter, {"dS", "dh", "dw", "tw", "Lk", "Tc", "TI", "tS"}), true, true, false, -1,
          dick},
-        {1, 1, {"dS", "dh", "dw", "tw", "TI", "M", "Lk", "L2 ", "ts"}, false, false, true, -1, dünn},
+        {1,
+         1,
+         {"dS", "dh", "dw", "tw", "TI", "M", "Lk", "L2 ", "ts"},
+         false,
+         false,
+         true,
+         -1,
+         dünn},
         // Plates 8 + 9 lines on the left, 8 + 9 on the right.
         {2, 0, mit(mutter, {"dh", "dw", "tw", "Lk", "Tc", "TI"}), true, true, false, 34, dick},
         {2, 1, {"dh", "dw", "tw", "TI", "M", "Lk", "L2"}, false, false, true, 34 + 2, dünn},
         // The plate 8 + 8, the tube walls 2 x (2 + 12).
-        {3, 0, mit(mutter, {"dS", "dw", "dh", "Tc", "Lk", "LS", "tw"}), true, true, false, 44, dünn},
+        {3, 0, mit(mutter, {"dS", "dw", "dh", "Tc", "Lk", "LS", "tw"}), true, true, false, 44,
+         dünn},
         {3, 1, {"dS", "dw", "dh", "Tc", "Lk", "LS", "tw"}, false, false, false, 44, dünn},
         {4, 0, mutter, true, true, false, 0, dick},
         {4, 1, {}, false, false, false, 0, dick},
@@ -359,8 +366,8 @@ TEST_F(AnschlussskizzenTest, SectionDetailsOfThreadSpacerAndTube) {
     skizzen.zeichneanschluss1(3, 0);
     bool tw = false;
     for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line))
-        tw = tw || (gleich(op.y, 53) &&
-                    (std::abs(op.x - 79.2) < 1e-4 || std::abs(op.x2 - 79.2) < 1e-4));
+        tw = tw ||
+             (gleich(op.y, 53) && (std::abs(op.x - 79.2) < 1e-4 || std::abs(op.x2 - 79.2) < 1e-4));
     EXPECT_TRUE(tw);
     EXPECT_TRUE(linie(81.7, 42, 81.7, 67));
     EXPECT_EQ(linie(41, 17, 43, 15)->drawWidth, naht);
@@ -492,18 +499,18 @@ TEST_F(AnschlussskizzenTest, PdfPageShowsEveryLabelThickOutlinesAndThinHatching)
     text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* t : {"Brücke", "Kopfträger", "xi>0", "xi<0", "BLm", "HS", "zi>0", "zi<0",
-                          "P10", "P9", "LS", "dS", "tS", "ts", "TI", "Tc", "Lk", "L2", "dh",
-                          "dw", "tw"})
+    for (const char* t :
+         {"Brücke", "Kopfträger", "xi>0", "xi<0", "BLm", "HS", "zi>0", "zi<0", "P10", "P9", "LS",
+          "dS",     "tS",         "ts",   "TI",   "Tc",  "Lk", "L2",   "dh",   "dw",  "tw"})
         EXPECT_TRUE(gelesen.contains(QString::fromUtf8(t))) << t;
 
     // Rendered at 400 dpi: the left plate's outer face of variant 2 (row 1 at x 100, 66 + 74
     // mm down) is thick; the joint's extension line below it and a hatching line are thin.
     QProcess bild;
     const fs::path png = ordner / "seite";
-    bild.start("pdftoppm", {"-r", "400", "-png", "-singlefile",
-                            QString::fromStdString(pdf.string()),
-                            QString::fromStdString(png.string())});
+    bild.start("pdftoppm",
+               {"-r", "400", "-png", "-singlefile", QString::fromStdString(pdf.string()),
+                QString::fromStdString(png.string())});
     ASSERT_TRUE(bild.waitForFinished(60000));
     QImage seite(QString::fromStdString(png.string() + ".png"));
     ASSERT_FALSE(seite.isNull());
