@@ -402,6 +402,8 @@ TEST_F(AnschlussskizzenTest, PagePlacesAndDrawsIntoItsPictureBoxes) {
     schnittzeichnen(seite, Picture4, 3, 0);
     EXPECT_EQ(&common::ausgabe(), &Picture4.output());
     EXPECT_EQ(common::ausgabe().DrawWidth(), 1);
+    // The pictures go with this test: back to the printer.
+    common::ausgabestart(500, false, fenster);
 }
 
 TEST_F(AnschlussskizzenTest, SheetTakesTheseSketchesAndItsLanguageByCase) {
