@@ -132,10 +132,7 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
     if (f.krantyp != 3 && satz.nureineSpalte == 1) a().Print(t(197));
 
     const float y1 = y();
-    a().setScaleLeft(s.variante == 3 ? -70 : -100);
-    a().setScaleTop(a().ScaleTop() - f.schnittversatz);
-    if (f.zeichnungen) f.zeichnungen->zeichneanschluss1(s.variante, s.gewinde);
-    a().setScaleTop(a().ScaleTop() + f.schnittversatz);
+    if (f.zeichnungen) schnittimblatt(*f.zeichnungen, s.variante, s.gewinde, f.schnittversatz);
     a().setScaleLeft(-20);
     a().setCurrentX(0);
     a().setCurrentY(std::max(95.0f, y1 + 5));
@@ -276,6 +273,13 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
 }
 
 }  // namespace
+
+void schnittimblatt(Anschlusszeichnungen& z, int16_t variante, int16_t gewinde, float versatz) {
+    a().setScaleLeft(variante == 3 ? -70 : -100);
+    a().setScaleTop(a().ScaleTop() - versatz);
+    z.zeichneanschluss1(variante, gewinde);
+    a().setScaleTop(a().ScaleTop() + versatz);
+}
 
 void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     Satz s;

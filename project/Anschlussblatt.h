@@ -43,6 +43,10 @@ struct Anschlussblattform {
     bool nahthinweis = true;
 };
 
+// The section sketch as the sheet places it: the origin at ScaleLeft -70 for variant 3, else
+// -100, and versatz mm lower for the call; the vertical origin is restored afterwards.
+void schnittimblatt(Anschlusszeichnungen& z, int16_t variante, int16_t gewinde, float versatz);
+
 // Prints the sheet; text 176 alone when the file is missing or incomplete.
 void anschlussblatt(const std::filesystem::path& datei, const Anschlussblattform& form);
 

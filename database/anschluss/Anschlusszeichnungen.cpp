@@ -20,6 +20,7 @@ constexpr double pi = std::numbers::pi;
 
 struct Rechteck {
     double x1, x2, y1, y2;
+    double cbis = 1e9;  // hatching lines above this c stay out of the rectangle
 };
 
 // The drawing calls of the sketches; the font size found at the start comes back at the end.
@@ -87,6 +88,7 @@ class Skizze {
                    std::initializer_list<Rechteck> flächen) {
         for (double c = von; c <= bis + 1e-9; c += abstand) {
             for (const Rechteck& r : flächen) {
+                if (c > r.cbis + 1e-9) continue;
                 // y on the line at x: steigend c - x, else x - c.
                 const double lo = steigend ? std::max(r.x1, c - r.y2) : std::max(r.x1, r.y1 + c);
                 const double hi = steigend ? std::min(r.x2, c - r.y1) : std::min(r.x2, r.y2 + c);
@@ -257,13 +259,22 @@ void reihenansicht(const Reihenansicht& a) {
 void zeichneanschluss() { reihenansicht({true, true, {20, 50, 21, 49, 33, 37}, 0, true}); }
 
 void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) {
+    zeichneanschluss(fall, fall1, qtyp, Anschlussskizzenform{});
+}
+
+void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp, const Anschlussskizzenform& form) {
     Reihenansicht a;
-    a.flansche = qtyp < 300;
+    a.flansche = !form.flanschebis300 || qtyp < 300;
     a.innen = fall1 == 0;
-    if (qtyp < 100 || (qtyp > 110 && qtyp < 300)) a.stege = {20, 50, 21, 49};
-    if (qtyp > 100 && qtyp < 110) a.stege = {33, 37};
+    a.plattenkanten = form.plattenkanten;
+    const bool zweiStege =
+        form.stegenach100 ? qtyp < 100 : qtyp < 100 || (qtyp > 110 && qtyp < 300);
+    const bool einSteg = form.stegenach100 ? qtyp > 100 : qtyp > 100 && qtyp < 110;
+    if (zweiStege) a.stege = {20, 50, 21, 49};
+    if (einSteg) a.stege = {33, 37};
+    const bool sechsPunkte = form.stegenach100 ? qtyp > 100 : qtyp > 100 && qtyp < 300;
     if (fall == 1 && qtyp < 100) a.punkte = 10;
-    if (fall == 1 && qtyp > 100 && qtyp < 300) a.punkte = 6;
+    if (fall == 1 && sechsPunkte) a.punkte = 6;
     reihenansicht(a);
 }
 
@@ -351,11 +362,14 @@ void kopf(Skizze& s, double o) {
 }
 
 // The two plates of A or B with their hatching, and the spacer of B.
-void platten(Skizze& s, bool b) {
+void platten(Skizze& s, bool b, bool biszumdistanzstück) {
     s.breite(1);
     if (b) {
-        s.schraffur(38, 94, 4, true,
-                    {{24, 40, 9, 24}, {24, 40, 36, 54}, {40, 42, 9, 13}, {40, 42, 47, 54}});
+        // Stopping at the spacer's corner leaves the strip above it to the lines up to 50.
+        const double streifen = biszumdistanzstück ? 50 : 1e9;
+        s.schraffur(
+            38, 94, 4, true,
+            {{24, 40, 9, 24}, {24, 40, 36, 54}, {40, 42, 9, 13, streifen}, {40, 42, 47, 54}});
         s.schraffur(-6, 50, 4, false,
                     {{48, 64, 9, 24}, {48, 64, 36, 54}, {46, 48, 9, 13}, {46, 48, 47, 54}});
         s.schraffur(56, 70, 2, true, {{40, 48, 14, 24}});
@@ -470,11 +484,19 @@ void rohrform(Skizze& s) {
 }  // namespace
 
 void zeichneanschluss1(int16_t variante, int16_t gewinde) {
+    zeichneanschluss1(variante, gewinde, Anschlussskizzenform{});
+}
+
+void zeichneanschluss1(int16_t variante, int16_t gewinde, const Anschlussskizzenform& form) {
     const bool c = variante == varianteC;
     const bool b = variante == varianteB;
-    // The welded variant shows only the bolt: nut side, shank and head, or the head alone.
-    const bool platten2 = !c && variante != varianteD;
-    const bool mutterform = gewinde == 0 || c;
+    // The welded variant, and any unknown one, shows only the bolt: nut side, shank and head,
+    // or the head alone.
+    const bool platten2 = b || variante == varianteA;
+    // The nut form: nut-side dimensions, shank and hole.
+    const bool mutterform = gewinde == 0 || (c && !form.gewindenachcode);
+    const bool mutterzeichnen = form.gewindenachcode ? gewinde != 1 : mutterform;
+    const bool gewindezeichnen = form.gewindenachcode ? gewinde == 1 : !mutterform;
     const double o = c ? 15 : 0;
     Skizze s;
     s.schrift(10);
@@ -483,7 +505,7 @@ void zeichneanschluss1(int16_t variante, int16_t gewinde) {
     if (mutterform) mutterbemaßung(s);
     if (platten2) plattenbemaßung(s, b, mutterform);
     s.breite(2);
-    if (mutterform) mutter(s);
+    if (mutterzeichnen) mutter(s);
     kopf(s, o);
     if (mutterform) {
         s.rechteck(24, 25, 64 + o, 35);
@@ -494,8 +516,8 @@ void zeichneanschluss1(int16_t variante, int16_t gewinde) {
             s.rechteck(24, 24, 64, 36);
         }
     }
-    if (platten2) platten(s, b);
-    if (!mutterform && platten2) gewindeform(s, b);
+    if (platten2) platten(s, b, form.schraffurbiszumdistanzstück);
+    if (gewindezeichnen && platten2) gewindeform(s, b);
     if (c) rohrform(s);
 }
 
