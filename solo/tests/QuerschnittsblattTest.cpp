@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/Fenster.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/tests/Testordner.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/RecorderOutput.h"
+#include "project/Querschnittslauf.h"
+#include "solo/Querschnittsblatt.h"
+
+namespace fs = std::filesystem;
+using namespace torvel;
+using platform::DrawOp;
+
+namespace {
+
+const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+
+// Code 1 of the hand calculation: BO 420, TO 12, BU 500, TU 15, HS 800, TS 6, AS 380,
+// diaphragms 6 every 2000 with a cut-out of 50.
+solo::Blattdaten kasten(int16_t krantyp = 0) {
+    solo::Blattdaten d;
+    d.seite.krantyp = krantyp;
+    d.seite.Trägername = "HT 20";
+    const char* abm[] = {"420", "12", "500", "15", "800", "6",  "6", "380", "6",   "2000", "",
+                         "",    "4",  "5",   "0",  "50",  "",   "",  "0",   "",    "",     "235"};
+    for (int i = 0; i < 22; ++i) d.seite.Abmessung[i] = abm[i];
+    d.seite.QuMatCombo = {"S355J2", "S355J2", "S355J2", "", "S355J2", "S355J2", "S355J2"};
+    d.seite.ComboUG = "Z25";
+    d.seite.GammasmUG = "1.16";
+    d.seite.v2025 = false;
+    d.seite.datum = "18.12.2026";
+    d.schienemittragend = true;
+    d.pathtext = texte;
+    d.querschnitte = {{"Kasten TS", 1}, {"Kasten TS St1", 3}, {"Winkelkatze TS1/TS2", 12}};
+    return d;
+}
+
+// An engine result of n points: the centroid line positive unless zs is negative.
+std::vector<std::string> ergebnis(int code, float zs, float psi, std::vector<int> st, int n) {
+    std::vector<std::string> z;
+    auto f = [&](double v) {
+        std::ostringstream o;
+        o << v;
+        z.push_back(o.str());
+    };
+    f(code);
+    for (double v : {0.0, 20000.0, 9000.0, 8000.0, 3e9, 2.5e9, 1e9, 0.0}) f(v);
+    f(zs);
+    f(psi);
+    f(1.5);
+    f(std::fabs(zs) + 20);
+    for (int s : st) f(s);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= 7; ++j) f(i * 1e-4 + j * 1e-6);
+    return z;
+}
+
+project::Querschnittswerte werte(const std::vector<std::string>& z) {
+    return project::leseQuerschnittswerte(z, true);
+}
+
+class Querschnittsblatt : public testing::Test {
+  protected:
+    struct Ziel : common::Druckfenster {
+        void druckertaste() override {}
+    };
+    void SetUp() override {
+        platform::ensureApplication();
+        common::drucktextelesen(texte / "EProjektPrinttxt.D");
+        common::messagedateisetzen(texte / "EProjektMessages.D");
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        rec = recorder.get();
+        common::druckersetzen(std::move(recorder));
+        common::ausgabestart(295, false, ziel);
+        rec->clear();
+    }
+    void TearDown() override { common::druckersetzen(nullptr); }
+
+    std::string blatt(const solo::Blattdaten& d, const std::vector<std::string>& z) {
+        rec->clear();
+        std::string qudatum;
+        solo::querschnittsblatt(d, werte(z), qudatum);
+        return qudatum;
+    }
+    bool hat(const std::string& s, bool teil = false) const {
+        return rec->findText(s, teil) != nullptr;
+    }
+    const DrawOp& text(const std::string& s, bool teil = false) const {
+        const DrawOp* op = rec->findText(s, teil);
+        if (!op) throw std::runtime_error("no text " + s);
+        return *op;
+    }
+    // The row labels of the stress table, after its "Pt." heading.
+    std::vector<std::string> zeilen() const {
+        std::vector<std::string> v;
+        bool tabelle = false;
+        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text)) {
+            if (op.text == "Pt.") tabelle = true;
+            if (tabelle && op.x == 1 && op.text.rfind("P", 0) == 0) v.push_back(op.text);
+        }
+        return v;
+    }
+    std::string pt(int k) const { return common::drucktext(k); }
+
+    Ziel ziel;
+    platform::RecorderOutput* rec = nullptr;
+    common::test::Gebietsschema englisch{QLocale::English, QLocale::UnitedStates};
+    platform::ScriptedDialogs dialoge;
+};
+
+}  // namespace
+
+// Section values: the web angle line, the centroid from the underside, the principal axes.
+TEST_F(Querschnittsblatt, AngleCentroidAndPrincipalAxes) {
+    auto d = kasten();
+    d.seite.Abmessung[14] = "8";
+    blatt(d, ergebnis(1, 420.5f, 0.01f, {0, 0, 0, 0, 0}, 8));
+    EXPECT_TRUE(hat("HT 20"));
+    EXPECT_TRUE(hat(pt(240) + " Kasten TS"));
+    EXPECT_FALSE(hat(pt(71)));  // code 1 prints the angle without the note
+    EXPECT_TRUE(hat(pt(99) + " = ", true));
+    EXPECT_TRUE(hat("8.0 [grd]", true));
+    EXPECT_TRUE(hat("Längen [mm]"));
+    // ZS = TU/2 + zs = 7.5 + 420.5 below; with T = 12 the hand value 426.5.
+    EXPECT_TRUE(hat("428.000 [mm]", true));
+    EXPECT_TRUE(hat("0.573 grd", true));
+    // A centroid line that is not negative: the shear centre is the centroid, no YM block.
+    EXPECT_FALSE(hat(pt(278)));
+
+    d.seite.Abmessung[3] = "12";
+    blatt(d, ergebnis(3, -420.5f, 0.00005f, {1, 0, 0, 0, 0}, 9));
+    EXPECT_TRUE(hat(pt(71)));
+    EXPECT_TRUE(hat("426.500 [mm]", true));
+    EXPECT_FALSE(hat(pt(8) + "=", true));
+    // A negative line brings the shear centre: ZM = 6 + 440.5.
+    EXPECT_TRUE(hat(pt(278)));
+    EXPECT_TRUE(hat("446.500 [mm]", true));
+}
+
+// Rows of the stress table: points past the eighth carry the stiffener's number, absent
+// stiffeners leave no row, and the last point keeps its own number.
+TEST_F(Querschnittsblatt, StressRowsByStiffenerNumbers) {
+    auto d = kasten(1);
+    blatt(d, ergebnis(13, -300, 0, {0, 2, 0, 0, 0}, 10));
+    EXPECT_EQ(zeilen(), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8",
+                                                  "P10"}));
+    blatt(d, ergebnis(16, -300, 0, {1, 2, 3, 4, 0}, 12));
+    EXPECT_EQ(zeilen().size(), 12u);
+    EXPECT_EQ(zeilen()[8], "P9");
+    EXPECT_EQ(zeilen()[11], "P12");
+    // Codes below 10 number every point in order.
+    blatt(kasten(), ergebnis(3, -300, 0, {0, 0, 0, 0, 0}, 10));
+    EXPECT_EQ(zeilen()[8], "P9");
+}
+
+// Six columns 28 mm apart, or seven 24.5 mm apart for an angle trolley with a secondary flange.
+TEST_F(Querschnittsblatt, SixOrSevenColumns) {
+    auto d = kasten(1);
+    d.seite.Abmessung[15] = "0";
+    blatt(d, ergebnis(114, -300, 0, {0, 0, 0, 0, 0}, 9));
+    EXPECT_TRUE(hat(pt(5)));
+    EXPECT_DOUBLE_EQ(text("Sigma-Z").x, 154);
+    EXPECT_FALSE(hat("Sig-Y-sec"));
+    d.seite.Abmessung[15] = "40";
+    blatt(d, ergebnis(12, -300, 0, {0, 0, 0, 0, 0}, 9));
+    EXPECT_TRUE(hat(pt(293)));
+    EXPECT_DOUBLE_EQ(text("Sig-Y-sec").x, 157.5);
+    // The values are scaled by 1000 and end at 24.5 j + 2.
+    const DrawOp& w = text("1.07000e-1");
+    rec->setFontName(w.fontName);
+    rec->setFontSize(w.fontSize);
+    EXPECT_NEAR(w.x + rec->TextWidth(w.text), 24.5 * 7 + 2, 1e-3);
+}
+
+// Materials, through-thickness quality at 15 mm, weld material by edition, rail weld by date.
+TEST_F(Querschnittsblatt, MaterialsWeldsAndDates) {
+    auto d = kasten(1);
+    d.seite.Abmessung[1] = "15";
+    blatt(d, ergebnis(12, -300, 0, {0, 0, 0, 0, 0}, 8));
+    EXPECT_TRUE(hat(pt(10) + ":    S355J2"));
+    EXPECT_TRUE(hat(pt(241)));
+    d.seite.Abmessung[1] = "14.9";
+    d.seite.QuMatCombo[5] = "S235JR";
+    blatt(d, ergebnis(12, -300, 0, {0, 0, 0, 0, 0}, 8));
+    EXPECT_FALSE(hat(pt(241)));
+    EXPECT_TRUE(hat(pt(10) + "  TU:    S355J2"));
+    EXPECT_DOUBLE_EQ(text(pt(10) + "  TS2:   S235JR").x, 80);
+    EXPECT_TRUE(hat(pt(50)));
+
+    d.seite.v2025 = true;
+    d.seite.Abmessung[21] = "355";
+    d.seite.Abmessung[6] = "50";
+    d.Datum = "01.01.2024";
+    EXPECT_EQ(blatt(d, ergebnis(12, -300, 0, {0, 0, 0, 0, 0}, 8)), "01.01.2024");
+    EXPECT_TRUE(hat(pt(50) + ":      " + pt(89) + "  355 [N/mm**2]"));
+    EXPECT_TRUE(hat(pt(73), true));
+    d.Datum = "14.06.2023";
+    blatt(d, ergebnis(12, -300, 0, {0, 0, 0, 0, 0}, 8));
+    EXPECT_TRUE(hat(pt(74), true));
+    EXPECT_FALSE(hat(pt(73), true));
+
+    // Crane type 0: a second steel for the bottom flange; Z quality from TU = 15.
+    auto k = kasten();
+    k.seite.QuMatCombo[1] = "S235JR";
+    blatt(k, ergebnis(1, -300, 0, {0, 0, 0, 0, 0}, 8));
+    EXPECT_TRUE(hat(pt(11) + ": S235JR"));
+    EXPECT_TRUE(hat(pt(235)));
+    EXPECT_TRUE(hat(" =  1.16"));
+}
+
+// Mass per metre by hand: diaphragms 6 · 7.85e-3 / 2000 · (380 + 380) / 2 · (800 − 50)
+// = 6.71175 kg/m, plus A · 7.85 / 1000; a rail that does not act adds its area.
+TEST_F(Querschnittsblatt, MassPerMetreByHand) {
+    const float diaphragmen = 6.71175f;
+    struct Fall {
+        int16_t code;
+        const char *hoch, *breit, *schiene;
+        bool mittragend;
+        float zusatzfläche;
+        float ausschnitt;
+    } fälle[] = {
+        {1, "", "", "A-Sch", false, 0, 50},
+        {12, "30", "50", "A-Sch", false, 1500, 50},   // flat rail 50 x 30, Shmass from (18)
+        {12, "30", "50", "A-Sch", true, 0, 50},
+        {115, "", "", "A45", false, 2820, 50},       // A45 of the rail list
+        {211, "", "", "A-Sch", false, 0, 0},         // two-cell: no cut-out
+        {52, "", "", "A-Sch", false, 0, 0},
+    };
+    for (const Fall& f : fälle) {
+        auto d = kasten(f.code > 10 ? 1 : 0);
+        d.seite.Abmessung[10] = f.hoch;
+        d.seite.Abmessung[11] = f.breit;
+        d.seite.ASchiene = f.schiene;
+        d.schienemittragend = f.mittragend;
+        if (f.code > 10) {
+            d.seite.Abmessung[15] = "40";  // secondary flange in %, never a cut-out
+            d.seite.Abmessung[18] = "50";
+        }
+        const float md = 6 * 7.85f / 1000 / 2000 * 380 * (800 - f.ausschnitt);
+        if (f.ausschnitt == 50) EXPECT_NEAR(md, diaphragmen, 1e-4);
+        EXPECT_NEAR(solo::metermasse(d, f.code, 20000), md + (20000 + f.zusatzfläche) * 7.85f / 1000,
+                    1e-3)
+            << f.code;
+    }
+    // The printed line of code 1: 6.71175 + 157 = 163.7.
+    blatt(kasten(), ergebnis(1, -300, 0, {0, 0, 0, 0, 0}, 8));
+    EXPECT_TRUE(hat("163.7 [kg] ", true));
+}
+
+// The engine's output read as the sheet takes it: a damaged result is not a result.
+TEST_F(Querschnittsblatt, DamagedResultsGiveMessage17AndNoSheet) {
+    auto voll = ergebnis(13, -300, 0, {0, 2, 0, 0, 0}, 10);
+    EXPECT_EQ(werte(voll).stand, project::Querschnittswerte::Stand::gelesen);
+    auto kurz = voll;
+    kurz.pop_back();
+    auto sechs = ergebnis(13, -300, 0, {0, 6, 0, 0, 0}, 10);
+    auto wort = voll;
+    wort[4] = "abc";
+    for (const auto& z : {kurz, sechs, wort, ergebnis(13, -300, 0, {0, 0, 0, 0, 0}, 18)}) {
+        dialoge.clear();
+        rec->clear();
+        const auto aus = solo::trägerergebnis0(kasten(), z);
+        EXPECT_FALSE(aus.gerechnet);
+        ASSERT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_EQ(dialoge.shown()[0].text, common::messagetextlesen(17));
+        EXPECT_TRUE(rec->texts().empty());
+    }
+    // The stored result prints into the caller's output and leaves it open.
+    dialoge.clear();
+    const auto aus = solo::trägerergebnis0(kasten(), voll);
+    EXPECT_TRUE(aus.gerechnet);
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_TRUE(hat("HT 20"));
+    EXPECT_TRUE(rec->opsOf(DrawOp::Kind::EndDoc).empty());
+}
