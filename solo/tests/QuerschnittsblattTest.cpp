@@ -283,3 +283,97 @@ TEST_F(Querschnittsblatt, DamagedResultsGiveMessage17AndNoSheet) {
     EXPECT_TRUE(hat("HT 20"));
     EXPECT_TRUE(rec->opsOf(DrawOp::Kind::EndDoc).empty());
 }
+
+namespace {
+
+project::Querschnittswerte mitCode(int16_t code) {
+    project::Querschnittswerte w;
+    w.code = code;
+    return w;
+}
+
+solo::Steifenflags flaggen(std::initializer_list<int> k) {
+    solo::Steifenflags f{};
+    for (int i : k) f[static_cast<std::size_t>(i)] = true;
+    return f;
+}
+
+}  // namespace
+
+// Scale 70 / max(width, vertical web height), the bottom y, the sides of the two variants and
+// the rail's room above the top flange.
+TEST_F(Querschnittsblatt, BoxDrawingScaleBottomAndSides) {
+    auto d = kasten();
+    float y0 = 50, ende = 0;
+    solo::zeichnekastenpunkte(d, mitCode(1), y0, ende, flaggen({}), 1);
+    const float sc = 70.0f / 800;
+    EXPECT_NEAR(ende, 50 + sc * (12 + 800 + 15) + 5, 1e-4);
+    EXPECT_NEAR(text("P1").x, 135 + sc * 250 + 4, 1e-4);
+    EXPECT_NEAR(text("P1").y, 50 + sc * 827 - 2, 1e-4);
+    EXPECT_LT(text("P5").x, 135);
+
+    rec->clear();
+    d = kasten(1);
+    d.seite.Abmessung[10] = "30";
+    d.seite.Abmessung[11] = "50";
+    y0 = 50;
+    solo::zeichnekastenpunkte(d, mitCode(12), y0, ende, flaggen({}), 2);
+    EXPECT_NEAR(y0, 50 + 30 * sc, 1e-4);
+    EXPECT_NEAR(ende, y0 + sc * 827 + 5, 1e-4);
+    EXPECT_NEAR(text("P1").x, 135 - sc * 250 - 10.5, 1e-4);
+    EXPECT_GT(text("P5").x, 135);
+    EXPECT_TRUE(hat("50x30"));
+
+    // A rail of the list stands on a foot 0.6 mm high whatever the scale.
+    rec->clear();
+    d.seite.ASchiene = "A45";
+    y0 = 50;
+    solo::zeichnekastenpunkte(d, mitCode(12), y0, ende, flaggen({}), 2);
+    bool fuß = false;
+    for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Box))
+        fuß = fuß || (std::fabs(std::fabs(op.y2 - op.y) - 0.6) < 1e-4 &&
+                      std::fabs(std::fabs(op.x2 - op.x) - 125 * sc) < 1e-3);
+    EXPECT_TRUE(fuß);
+    EXPECT_TRUE(hat("A45"));
+}
+
+// Stiffeners: St2 follows St1 on the symmetric families only; St5 and the half profile's
+// labels.
+TEST_F(Querschnittsblatt, BoxDrawingStiffenerAndProfileLabels) {
+    auto d = kasten();
+    for (auto& s : d.steifen) s = {"60", "80", "30", "8", true};
+    float y0 = 50, ende = 0;
+    solo::zeichnekastenpunkte(d, mitCode(3), y0, ende, flaggen({1}), 1);
+    EXPECT_TRUE(hat("P9"));
+    EXPECT_TRUE(hat("P10"));
+    rec->clear();
+    auto w = kasten(1);
+    w.steifen = d.steifen;
+    solo::zeichnekastenpunkte(w, mitCode(13), y0 = 50, ende, flaggen({1}), 2);
+    EXPECT_TRUE(hat("P9"));
+    EXPECT_FALSE(hat("P10"));
+
+    rec->clear();
+    solo::zeichnekastenpunkte(d, mitCode(6), y0 = 50, ende, flaggen({5}), 1);
+    EXPECT_NEAR(text("P9").x, 137, 1e-4);
+    EXPECT_NEAR(text("P9").y, 46, 1e-4);
+    EXPECT_TRUE(hat("80x30x8"));
+    rec->clear();
+    solo::zeichnekastenpunkte(w, mitCode(16), y0 = 50, ende, flaggen({5}), 2);
+    EXPECT_TRUE(hat("P10"));
+
+    // Codes 111 to 119: the series and size typed beside the top corner, left of X(-AL).
+    rec->clear();
+    w.seite.Combo1[2] = "HEB";
+    w.seite.Combo1[3] = "300";
+    w.hwert = {"300", "300", "11", "19", "27"};
+    y0 = 50;
+    solo::zeichnekastenpunkte(w, mitCode(115), y0, ende, flaggen({}), 2);
+    const float sc = 70.0f / 800;
+    const float AL = (300 + 380 + 6) / 2.0f;
+    EXPECT_NEAR(text("HEB").x, 135 - AL * sc - 8, 1e-3);
+    EXPECT_NEAR(text("HEB").y, y0 - 8, 1e-4);
+    EXPECT_NEAR(text("300").y, y0 - 5, 1e-4);
+    EXPECT_TRUE(hat("P13"));  // stem end of code 115: n + 9 with n = 4
+    EXPECT_EQ(text("P1").fontSize, 7);
+}
