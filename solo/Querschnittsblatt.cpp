@@ -10,6 +10,7 @@
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/Schienenliste.h"
+#include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
 
@@ -455,6 +456,170 @@ Blattausgang trägerergebnis0(const Blattdaten& d, const std::vector<std::string
         return aus;
     }
     aus.gerechnet = drucken(d, w, aus.qudatum);
+    return aus;
+}
+
+}  // namespace torvel::solo
+
+namespace torvel::solo {
+
+namespace {
+
+float profilzahl(const Blattdaten& d, int i) { return zahl(d.hwert[static_cast<std::size_t>(i)]); }
+
+sectioncalc::Hprofilquerschnitt profil(const Blattdaten& d, const project::Querschnittswerte& w) {
+    sectioncalc::Hprofilquerschnitt p;
+    p.qtyp = w.code;
+    p.H = profilzahl(d, 0);
+    p.B = profilzahl(d, 1);
+    p.S = profilzahl(d, 2);
+    p.T = profilzahl(d, 3);
+    p.R = profilzahl(d, 4);
+    p.RU = profilzahl(d, 7);
+    p.HU = profilzahl(d, 8);
+    p.BU = profilzahl(d, 9);
+    p.SU = profilzahl(d, 10);
+    p.TU = profilzahl(d, 11);
+    p.pathtext = d.pathtext;
+    p.zs = w.zs;
+    p.apsi = w.apsi;
+    return p;
+}
+
+bool profildrucken(const Blattdaten& d, const project::Querschnittswerte& w) {
+    try {
+        profilblatt(d, w);
+        return true;
+    } catch (...) {
+        sectioncalc::rahmen::printererror();
+        return false;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> profilsatz(const Blattdaten& d) {
+    std::vector<std::string> z{d.HUGCheck ? "110" : "102", "0"};
+    auto wert = [&](int i) {
+        std::string s = d.hwert[static_cast<std::size_t>(i)];
+        for (char& c : s)
+            if (c == ',') c = '.';
+        z.push_back(s.empty() ? "0" : s);
+    };
+    for (int i = 0; i <= 4; ++i) wert(i);
+    if (d.HUGCheck)
+        for (int i = 7; i <= 11; ++i) wert(i);
+    return z;
+}
+
+void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
+    const int code = w.code;
+    common::titelschrift(a());
+    a().setScaleLeft(-20);
+    a().Print();
+    a().Print(d.seite.Trägername);
+    a().setFontSize(14);
+    a().Print();
+    a().Print(d.seite.Typ);
+    const float y0 = static_cast<float>(a().CurrentY());
+    float ytop = y0 + 5, unten = 0;
+    sectioncalc::zeichnehprofil(profil(d, w), ytop, unten, {.einträger = true});
+
+    a().setFontSize(14);
+    a().setCurrentY(y0 + 9);
+    a().Print();
+    common::druckewert(45, 0, w.A, t(4) + " = ", " [mm**2]");
+    common::druckewert(45, 0, w.IY, "IY   = ", " [mm**4]");
+    common::druckewert(45, 0, w.IZ, "IZ   = ", " [mm**4]");
+    common::druckewert(45, 0, w.IT, "IT   = ", " [mm**4]");
+    a().setCurrentY(a().CurrentY() + 10);
+    a().Print(t(6));
+    common::druckewert(45, 0, w.AY, "AY   = ", " [mm**2]");
+    common::druckewert(45, 0, w.AZ, "AZ   = ", " [mm**2]");
+    a().setCurrentY(a().CurrentY() + 25);
+    if (a().CurrentY() < unten) a().setCurrentY(unten + 5);
+    // The engine measures zs from the mid-plane of the lowest flange: TU of 110's lower part.
+    const float T = profilzahl(d, 3), TU = profilzahl(d, 11);
+    a().Print(t(7));
+    common::druckewert(45, 1, w.ys, "YS   = ", " [mm]");
+    common::druckewert(45, 1, project::schwerpunkthöhe(w.code, T, TU, w.zs), "ZS   = ", " [mm]");
+    if (w.ys != w.ysmp || w.zs != w.zsmp) {
+        a().Print(t(278));
+        common::druckewert(45, 1, w.ysmp, "YM   = ", " [mm]");
+        common::druckewert(45, 1, project::schwerpunkthöhe(w.code, T, TU, w.zsmp), "ZM   = ",
+                           " [mm]");
+    }
+    a().Print();
+    a().Print();
+    a().Print(t(10) + ":    " + d.seite.QuMatCombo[2]);
+    if (code == 110) a().Print(t(11) + ":    " + d.seite.QuMatCombo[3]);
+    a().Print();
+    a().Print();
+    common::druckewert(45, 0, w.A * 7.85f / 1000, t(239), " [kg] ");
+    a().Print();
+    a().Print();
+    a().Print(t(5));
+    static const char* const titel[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-Y", "Sigma-Z"};
+    const float y1 = static_cast<float>(a().CurrentY()) + 2;
+    common::druckexy(0, y1, "Pkt.");
+    for (int k = 1; k <= 6; ++k) common::druckexy(28.0f * k - 14, y1, titel[k - 1]);
+    a().setFontSize(10);
+    const core::NumberLocale format = common::systemZahlenformat();
+    for (std::size_t n = 0; n < w.punkte.size(); ++n) {
+        const double y = a().CurrentY();
+        a().setCurrentX(1);
+        a().Print("P" + std::to_string(n + 1));
+        for (int k = 1; k <= 6; ++k) {
+            const std::string s = core::formatMaskSingle(
+                w.punkte[n][static_cast<std::size_t>(k - 1)] * 1000, "0.#####0e+#0", format);
+            a().setCurrentY(y);
+            a().setCurrentX(28.0f * k + 2 - a().TextWidth(s));
+            a().Print(s);
+        }
+    }
+}
+
+Blattausgang trägerergebnishprofil(const Blattdaten& d, project::Motorordner ordner,
+                                   bool testansicht, common::Druckfenster& rufform) {
+    Blattausgang aus;
+    for (std::size_t i = 0; i <= 4; ++i)
+        if (d.hwert[i].empty()) {
+            common::messagemittextausgeben(21, d.Hlabel[i]);
+            return aus;
+        }
+    if (d.seite.QuMatCombo[2].empty()) {
+        common::messagemittextausgeben(21, d.Werkstofflabel4);
+        return aus;
+    }
+    if (d.HUGCheck && d.seite.QuMatCombo[3].empty()) {
+        common::messagemittextausgeben(21, d.Werkstofflabel5);
+        return aus;
+    }
+    ordner.frist = std::chrono::milliseconds(5000);
+    const project::Querschnittslauf lauf = project::querschnittrechnen(ordner, profilsatz(d));
+    const project::Querschnittswerte w =
+        project::leseQuerschnittswerte(ordner.pathben / "Übergabe1.dat", true);
+    if (lauf.stand != project::Querschnittslauf::Stand::ausgabe ||
+        w.stand != project::Querschnittswerte::Stand::gelesen) {
+        common::messageausgeben(17);
+        aus.fokusAnsicht = lauf.stand == project::Querschnittslauf::Stand::nichtabgeholt;
+        return aus;
+    }
+    common::ausgabestart(295, testansicht, rufform);
+    if (!profildrucken(d, w)) return aus;
+    common::ausgabeende(testansicht);
+    aus.gerechnet = true;
+    return aus;
+}
+
+Blattausgang trägerergebnishprofil(const Blattdaten& d, const std::vector<std::string>& gespeichert) {
+    Blattausgang aus;
+    const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert, true);
+    if (w.stand != project::Querschnittswerte::Stand::gelesen) {
+        common::messageausgeben(17);
+        return aus;
+    }
+    aus.gerechnet = profildrucken(d, w);
     return aus;
 }
 

@@ -33,6 +33,10 @@ struct Blattdaten {
     std::vector<std::pair<std::string, int16_t>> querschnitte;
     std::string Datum;  // caption of the page's date label (date of the section)
     std::filesystem::path pathtext;  // texts folder: rail list and profile tables
+    // The rolled profile: "SchUG" ticked (code 110), the captions that name a missing input.
+    bool HUGCheck = false;
+    std::array<std::string, 5> Hlabel{"H =", "B =", "S =", "T =", "R ="};
+    std::string Werkstofflabel4 = "Material", Werkstofflabel5 = "UG";
 };
 
 // Index 1 to 5: St1 to St5 named by the engine.
@@ -78,5 +82,21 @@ Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittsla
 // The report's sheet (fall 2): the result lines stored in Girder after its inputs, printed
 // into the caller's output, which is not ended. A damaged result shows message 17.
 Blattausgang trägerergebnis0(const Blattdaten& d, const std::vector<std::string>& gespeichert);
+
+// The rolled profile's engine record: code 102, or 110 with "SchUG", the angle 0, H, B, S, T,
+// R and for 110 RU, HU, BU, SU, TU, "," as "." and an empty box as "0".
+std::vector<std::string> profilsatz(const Blattdaten& d);
+
+// The rolled-profile sheet (codes 102, 110) on the current output object.
+void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w);
+
+// The view button's rolled sheet (fall 1): an empty profile value or material gives message 21
+// with its caption and writes nothing; the engine runs on profilsatz within 5 s in
+// ordner.pathben (ended past it); any failed run shows message 17 and starts no output.
+Blattausgang trägerergebnishprofil(const Blattdaten& d, project::Motorordner ordner,
+                                   bool testansicht, common::Druckfenster& rufform);
+
+// The report's rolled sheet (fall 0): the stored result lines, into the caller's output.
+Blattausgang trägerergebnishprofil(const Blattdaten& d, const std::vector<std::string>& gespeichert);
 
 }  // namespace torvel::solo

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <fstream>
+#include <iterator>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -13,6 +17,7 @@
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/Querschnittslauf.h"
 #include "solo/Querschnittsblatt.h"
@@ -376,4 +381,121 @@ TEST_F(Querschnittsblatt, BoxDrawingStiffenerAndProfileLabels) {
     EXPECT_NEAR(text("300").y, y0 - 5, 1e-4);
     EXPECT_TRUE(hat("P13"));  // stem end of code 115: n + 9 with n = 4
     EXPECT_EQ(text("P1").fontSize, 7);
+}
+
+namespace {
+
+// HEB 300 of the profile table.
+solo::Blattdaten heb300() {
+    solo::Blattdaten d = kasten(2);
+    d.seite.Trägername = "HT Hänge";
+    d.seite.Typ = "HEB 300";
+    d.hwert = {"300", "300", "11", "19", "27", "", "", "", "", "", "", ""};
+    d.seite.QuMatCombo[2] = "S235JR";
+    return d;
+}
+
+std::string pdftext(const fs::path& pdf) {
+    QProcess p;
+    p.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
+std::string inhalt(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), {}};
+}
+
+}  // namespace
+
+// The H-profile drawing: the flange width governs when wider than the clear web, small fillets
+// are left out, code 110 marks the joint P7.
+TEST_F(Querschnittsblatt, HProfileDrawing) {
+    project::Querschnittswerte w = mitCode(102);
+    w.A = 14910;
+    rec->clear();
+    solo::profilblatt(heb300(), w);
+    const float s = 65.0f / 300;  // B 300 > hw 262
+    EXPECT_NEAR(text("P1").x, 135 + s / 2 * 300 + 4, 1e-3);
+    EXPECT_EQ(rec->opsOf(DrawOp::Kind::Arc).size(), 4u);
+    EXPECT_FALSE(hat("P7"));
+    EXPECT_TRUE(hat("117.0 [kg] ", true));  // 14910 · 7.85 / 1000 = 117.04
+
+    auto d = heb300();
+    d.hwert[4] = "5";  // 5 · 65/300 = 1.08 mm: no fillet
+    rec->clear();
+    solo::profilblatt(d, w);
+    EXPECT_TRUE(rec->opsOf(DrawOp::Kind::Arc).empty());
+    EXPECT_FALSE(hat("5"));
+
+    // Code 110: centroid and shear centre from the lower part's flange, TU/2 + zs.
+    d = heb300();
+    d.hwert = {"300", "300", "11", "19", "27", "", "", "12", "200", "200", "8", "16"};
+    d.seite.QuMatCombo[3] = "S355J2";
+    w.code = 110;
+    w.zs = 200;
+    w.zsmp = 200;
+    rec->clear();
+    solo::profilblatt(d, w);
+    EXPECT_TRUE(hat("P7"));
+    EXPECT_TRUE(hat("208.000 [mm]", true));
+    EXPECT_TRUE(hat(pt(11) + ":    S355J2"));
+}
+
+// Real engine runs of a box and a rolled profile, printed as PDF.
+TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
+    common::test::Testordner tmp;
+    project::Motorordner ordner;
+    ordner.exefiles = tmp / "inst/exefiles";
+    ordner.pathben = tmp / "Daten/Anna Meier";
+    fs::create_directories(ordner.exefiles);
+    fs::create_symlink(TORVELCALC_PROGRAMM, ordner.exefiles / "TORVELCALC");
+
+    // Code 1 of the hand calculation without stiffeners.
+    const std::vector<std::string> satz{"1", "0", "420", "12", "500", "15", "800", "6", "380", "0"};
+    const auto lauf = project::querschnittrechnen(ordner, satz);
+    ASSERT_TRUE(lauf.gerechnet());
+    const fs::path pdf = tmp / "kasten.pdf";
+    common::druckerwählen(platform::pdfPrinterName, pdf);
+    const auto aus = solo::trägerergebnis0(kasten(), lauf, ordner.pathben, false, ziel);
+    EXPECT_TRUE(aus.gerechnet);
+    const float A = 420 * 12 + 500 * 15 + 2 * 800 * 6;
+    EXPECT_NEAR(lauf.werte.A, A, 1);
+    const std::string kastentext = pdftext(pdf);
+    EXPECT_NE(kastentext.find("HT 20"), std::string::npos);
+    EXPECT_NE(kastentext.find(pt(239)), std::string::npos);
+    EXPECT_NE(kastentext.find("Sigma-X"), std::string::npos);
+
+    // HEB 300: the record of 7 lines, A and IY within 0.5 % of 149.1 cm² and 25170 cm⁴.
+    const fs::path pdf2 = tmp / "profil.pdf";
+    common::druckerwählen(platform::pdfPrinterName, pdf2);
+    const auto p = solo::trägerergebnishprofil(heb300(), ordner, false, ziel);
+    EXPECT_TRUE(p.gerechnet);
+    EXPECT_EQ(inhalt(ordner.pathben / "Übergabe0.dat"), "102\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n");
+    const auto w = project::leseQuerschnittswerte(ordner.pathben / "Übergabe1.dat", true);
+    ASSERT_EQ(w.stand, project::Querschnittswerte::Stand::gelesen);
+    EXPECT_NEAR(w.A, 14910, 14910 * 0.005);
+    EXPECT_NEAR(w.IY, 2.517e8, 2.517e8 * 0.005);
+    const std::string profiltext = pdftext(pdf2);
+    EXPECT_NE(profiltext.find("HEB 300"), std::string::npos);
+    EXPECT_NE(profiltext.find("Pkt."), std::string::npos);
+    EXPECT_TRUE(dialoge.shown().empty());
+
+    // A missing flange thickness names its caption and writes nothing.
+    fs::remove(ordner.pathben / "Übergabe0.dat");
+    auto leer = heb300();
+    leer.hwert[3] = "";
+    EXPECT_FALSE(solo::trägerergebnishprofil(leer, ordner, false, ziel).gerechnet);
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown()[0].text, common::messagetextlesen(21) + " T =");
+    EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe0.dat"));
+
+    // The record of code 110 has 12 lines.
+    auto unten = heb300();
+    unten.HUGCheck = true;
+    unten.hwert = {"300", "300", "11", "19", "27", "", "", "12", "200", "200", "8,5", ""};
+    EXPECT_EQ(solo::profilsatz(unten),
+              (std::vector<std::string>{"110", "0", "300", "300", "11", "19", "27", "12", "200",
+                                        "200", "8.5", "0"}));
 }
