@@ -287,14 +287,33 @@ void schritt(bool ignorieren, F&& f) {
     }
 }
 
-bool drucken(const Blattdaten& d, const project::Querschnittswerte& w, std::string& qudatum) {
+// Prints a sheet; a failure of the output shows "Printererror" and leaves the output as it is.
+template <class F>
+bool gedruckt(F&& drucke) {
     try {
-        querschnittsblatt(d, w, qudatum);
+        drucke();
         return true;
     } catch (...) {
         sectioncalc::rahmen::printererror();
         return false;
     }
+}
+
+bool drucken(const Blattdaten& d, const project::Querschnittswerte& w, std::string& qudatum) {
+    return gedruckt([&] { querschnittsblatt(d, w, qudatum); });
+}
+
+// A result stored in Girder, printed by drucke into the caller's output.
+template <class F>
+Blattausgang gespeichertdrucken(const std::vector<std::string>& gespeichert, F&& drucke) {
+    Blattausgang aus;
+    const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert, true);
+    if (w.stand != project::Querschnittswerte::Stand::gelesen) {
+        common::messageausgeben(17);
+        return aus;
+    }
+    aus.gerechnet = drucke(w, aus);
+    return aus;
 }
 
 }  // namespace
@@ -449,14 +468,10 @@ Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittsla
 }
 
 Blattausgang trägerergebnis0(const Blattdaten& d, const std::vector<std::string>& gespeichert) {
-    Blattausgang aus;
-    const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert, true);
-    if (w.stand != project::Querschnittswerte::Stand::gelesen) {
-        common::messageausgeben(17);
-        return aus;
-    }
-    aus.gerechnet = drucken(d, w, aus.qudatum);
-    return aus;
+    return gespeichertdrucken(gespeichert, [&](const project::Querschnittswerte& w,
+                                               Blattausgang& aus) {
+        return drucken(d, w, aus.qudatum);
+    });
 }
 
 }  // namespace torvel::solo
@@ -487,13 +502,7 @@ sectioncalc::Hprofilquerschnitt profil(const Blattdaten& d, const project::Quers
 }
 
 bool profildrucken(const Blattdaten& d, const project::Querschnittswerte& w) {
-    try {
-        profilblatt(d, w);
-        return true;
-    } catch (...) {
-        sectioncalc::rahmen::printererror();
-        return false;
-    }
+    return gedruckt([&] { profilblatt(d, w); });
 }
 
 }  // namespace
@@ -613,14 +622,9 @@ Blattausgang trägerergebnishprofil(const Blattdaten& d, project::Motorordner or
 }
 
 Blattausgang trägerergebnishprofil(const Blattdaten& d, const std::vector<std::string>& gespeichert) {
-    Blattausgang aus;
-    const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert, true);
-    if (w.stand != project::Querschnittswerte::Stand::gelesen) {
-        common::messageausgeben(17);
-        return aus;
-    }
-    aus.gerechnet = profildrucken(d, w);
-    return aus;
+    return gespeichertdrucken(gespeichert, [&](const project::Querschnittswerte& w, Blattausgang&) {
+        return profildrucken(d, w);
+    });
 }
 
 }  // namespace torvel::solo
