@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -498,4 +499,43 @@ TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
     EXPECT_EQ(solo::profilsatz(unten),
               (std::vector<std::string>{"110", "0", "300", "300", "11", "19", "27", "12", "200",
                                         "200", "8.5", "0"}));
+}
+
+// Stand-in engines: one that takes its order but writes nothing beside an old output, and one
+// that hangs past the rolled profile's 5 s.
+TEST_F(Querschnittsblatt, StandInEnginesGiveTheirMessagesAndNoOutput) {
+    common::test::Testordner tmp;
+    project::Motorordner ordner;
+    ordner.exefiles = tmp / "inst/exefiles";
+    ordner.pathben = tmp / "Daten/Anna Meier";
+    fs::create_directories(ordner.exefiles);
+    fs::create_directories(ordner.pathben);
+    auto motor = [&](const std::string& skript) {
+        const fs::path datei = ordner.exefiles / "TORVELCALC";
+        fs::remove(datei);
+        std::ofstream(datei) << "#!/bin/sh\nein=$(echo \"$1\" | tr '?' ' ')\n" << skript;
+        fs::permissions(datei, fs::perms::owner_all);
+    };
+    std::ofstream(ordner.pathben / "Übergabe1.dat") << "1\n0\n20000\n";
+    motor("rm \"$ein\"\n");
+    const auto lauf = project::querschnittrechnen(ordner, {"1", "0", "420"});
+    const auto aus = solo::trägerergebnis0(kasten(), lauf, ordner.pathben, false, ziel);
+    EXPECT_FALSE(aus.gerechnet);
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown()[0].text, common::messagetextlesen(62));
+    EXPECT_TRUE(rec->texts().empty());
+
+    dialoge.clear();
+    motor("sleep 30\n");
+    const auto beginn = std::chrono::steady_clock::now();
+    const auto p = solo::trägerergebnishprofil(heb300(), ordner, false, ziel);
+    const auto dauer = std::chrono::steady_clock::now() - beginn;
+    EXPECT_GE(dauer, std::chrono::milliseconds(5000));
+    EXPECT_LT(dauer, std::chrono::milliseconds(8000));
+    EXPECT_FALSE(p.gerechnet);
+    EXPECT_TRUE(p.fokusAnsicht);
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown()[0].text, common::messagetextlesen(17));
+    EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe2.dat"));
+    EXPECT_TRUE(rec->texts().empty());
 }
