@@ -539,3 +539,23 @@ TEST_F(Querschnittsblatt, StandInEnginesGiveTheirMessagesAndNoOutput) {
     EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe2.dat"));
     EXPECT_TRUE(rec->texts().empty());
 }
+
+// A failure while printing ("Printererror") leaves the section not computed, except after the
+// angle-trolley rail-weld line, from where failures are passed over.
+TEST_F(Querschnittsblatt, PrinterErrorUnlessPastTheRailWeldLine) {
+    auto d = kasten();
+    d.seite.Abmessung[9] = "0";  // no diaphragm spacing: the mass cannot be formed
+    const auto z = ergebnis(1, -300, 0, {0, 0, 0, 0, 0}, 8);
+    EXPECT_FALSE(solo::trägerergebnis0(d, z).gerechnet);
+    EXPECT_TRUE(dialoge.wasShown("Printererror"));
+
+    dialoge.clear();
+    auto w = kasten(1);
+    w.seite.Abmessung[9] = "0";
+    w.seite.Abmessung[6] = "50";
+    const auto aus = solo::trägerergebnis0(w, ergebnis(12, -300, 0, {0, 0, 0, 0, 0}, 8));
+    EXPECT_TRUE(aus.gerechnet);
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_EQ(aus.qudatum, "18.12.2026");  // no date in the label: today
+    EXPECT_TRUE(hat("P8"));
+}
