@@ -24,12 +24,12 @@ class Ausgabezeilen {
         while (anfang < inhalt.size()) {
             std::size_t ende = inhalt.find('\n', anfang);
             if (ende == std::string::npos) ende = inhalt.size();
-            std::string zeile = inhalt.substr(anfang, ende - anfang);
-            while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' '))
-                zeile.pop_back();
-            if (zeile.find_first_not_of(' ') != std::string::npos) zeilen_.push_back(zeile);
+            aufnehmen(inhalt.substr(anfang, ende - anfang));
             anfang = ende + 1;
         }
+    }
+    explicit Ausgabezeilen(const std::vector<std::string>& zeilen) {
+        for (const std::string& zeile : zeilen) aufnehmen(zeile);
     }
     bool leer() const { return zeilen_.empty(); }
     bool amEnde() const { return pos_ >= zeilen_.size(); }
@@ -43,15 +43,25 @@ class Ausgabezeilen {
     }
 
   private:
+    void aufnehmen(std::string zeile) {
+        while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' ')) zeile.pop_back();
+        if (zeile.find_first_not_of(' ') != std::string::npos) zeilen_.push_back(zeile);
+    }
     std::vector<std::string> zeilen_;
     std::size_t pos_ = 0;
 };
 
-bool kopfwerte(Ausgabezeilen& l, Querschnittswerte& w) {
+bool kopfwerte(Ausgabezeilen& l, Querschnittswerte& w, bool schubmittelpunktimmer) {
     float tangens = 0;
     for (float* wert : {&tangens, &w.A, &w.AY, &w.AZ, &w.IT, &w.IY, &w.IZ, &w.ys, &w.zs, &w.apsi})
         if (!l.zahl(*wert)) return false;
-    if (w.zs < 0) {
+    if (schubmittelpunktimmer) {
+        if (!l.zahl(w.ysmp) || !l.zahl(w.zsmp)) return false;
+        if (w.zs < 0) {
+            w.zs = -w.zs;
+            return true;
+        }
+    } else if (w.zs < 0) {
         w.zs = -w.zs;
         return l.zahl(w.ysmp) && l.zahl(w.zsmp);
     }
@@ -65,7 +75,10 @@ bool steifennummern(Ausgabezeilen& l, Querschnittswerte& w) {
         float nummer = 0;
         if (!l.zahl(nummer)) return false;
         const long k = std::lround(nummer);
-        if (k >= 1 && k <= 5) w.stvorhanden[static_cast<std::size_t>(k)] = true;
+        // The engine names stiffeners 1 to 5 only; anything else is not its output.
+        if (k < 0 || k > 5) return false;
+        w.stnummer[static_cast<std::size_t>(i + 1)] = static_cast<int16_t>(k);
+        if (k >= 1) w.stvorhanden[static_cast<std::size_t>(k)] = true;
     }
     return true;
 }
@@ -107,11 +120,10 @@ void Wertausgabe::eintrag(const std::string& text) {
     liste_ += text;
 }
 
-Querschnittswerte leseQuerschnittswerte(const fs::path& datei) {
+namespace {
+
+Querschnittswerte lesen(Ausgabezeilen& l, bool schubmittelpunktimmer) {
     Querschnittswerte w;
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return w;
-    Ausgabezeilen l(datei);
     const std::string code = l.text();
     if (code.find("Fehler") != std::string::npos) {
         w.stand = Querschnittswerte::Stand::fehler;
@@ -121,9 +133,24 @@ Querschnittswerte leseQuerschnittswerte(const fs::path& datei) {
     const auto zahl = core::parseFileNumber(code);
     if (l.leer() || !zahl || std::fabs(*zahl) > 32767) return w;
     w.code = static_cast<int16_t>(std::abs(std::lround(*zahl)));
-    if (kopfwerte(l, w) && steifennummern(l, w) && spannungspunkte(l, w))
+    if (kopfwerte(l, w, schubmittelpunktimmer) && steifennummern(l, w) && spannungspunkte(l, w))
         w.stand = Querschnittswerte::Stand::gelesen;
     return w;
+}
+
+}  // namespace
+
+Querschnittswerte leseQuerschnittswerte(const fs::path& datei, bool schubmittelpunktimmer) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return {};
+    Ausgabezeilen l(datei);
+    return lesen(l, schubmittelpunktimmer);
+}
+
+Querschnittswerte leseQuerschnittswerte(const std::vector<std::string>& zeilen,
+                                        bool schubmittelpunktimmer) {
+    Ausgabezeilen l(zeilen);
+    return lesen(l, schubmittelpunktimmer);
 }
 
 float schwerpunkthöhe(int16_t code, float t, float tu, float zs) {

@@ -48,14 +48,23 @@ struct Querschnittswerte {
     float apsi = 0;            // principal-axis angle in radians
     float ysmp = 0, zsmp = 0;  // shear centre; the centroid when the output names none
     std::array<bool, 6> stvorhanden{};         // [k]: stiffener St<k> is in the section; [0] unused
+    std::array<int16_t, 6> stnummer{};         // [k]: the k-th stiffener number as written, 0 to 5
     std::vector<std::array<float, 7>> punkte;  // per stress point: the seven unit stresses
 };
 
 constexpr std::size_t höchstzahlSpannungspunkte = 17;
 
 // Reads Übergabe1.dat. The shear centre follows the angle only when the centroid line is
-// negative. Anything short of the full layout, or more than 17 points, is unvollständig.
-Querschnittswerte leseQuerschnittswerte(const std::filesystem::path& datei);
+// negative, or always with schubmittelpunktimmer (the engine writes it in every output; a
+// centroid line that is not negative then still puts the shear centre in the centroid).
+// Anything short of the full layout, a stiffener number outside 0 to 5 or more than 17
+// points is unvollständig.
+Querschnittswerte leseQuerschnittswerte(const std::filesystem::path& datei,
+                                        bool schubmittelpunktimmer = false);
+// The same from the output's lines as a girder file keeps them after its inputs; no lines
+// read as an unvollständig output.
+Querschnittswerte leseQuerschnittswerte(const std::vector<std::string>& zeilen,
+                                        bool schubmittelpunktimmer = false);
 
 // Height of the centroid above the bottom face: the engine measures zs from the mid-plane of
 // the bottom flange, which is the welded lower part's flange (thickness tu) for code 110 and

@@ -27,6 +27,9 @@ struct Hprofilvariante {
     // when it has a size, the lower part's dimensions at the joint, the bottom flange thickness
     // for every code, the top one for 110 only, and the centroid reckoned from the lower flange.
     bool bericht = false;
+    // The single-girder sheet: the calculator's drawing with the lower fillets on the web and
+    // the centroid reckoned from the lower flange's mid-plane.
+    bool einträger = false;
 };
 
 // ytop: in the y of the drawing's top, out (code 103) the top edge of the upper flange; ynext:

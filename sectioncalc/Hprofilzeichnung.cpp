@@ -84,7 +84,9 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
             bogen(xc + hk * S + r, y0 + T * k + r, r, viertel, halbkreis);
         }
         if (bericht || untenBögen) {
-            const float versatz = bericht ? (untergurt ? 0.5f : 0.3f) : v.zweiträger ? 0 : 0.3f;
+            const float versatz = bericht                      ? (untergurt ? 0.5f : 0.3f)
+                                  : v.zweiträger || v.einträger ? 0
+                                                                : 0.3f;
             bogen(xc - hk * SU - ru - versatz, y0 + (hw + T) * k - ru, ru, dreiviertel, 0);
             bogen(xc + hk * SU + ru, y0 + (hw + T) * k - ru, ru, halbkreis, dreiviertel);
         }
@@ -173,7 +175,7 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
                 punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
         }
         // The engine measures zs from the lower flange's mid-plane.
-        const float unterhalb = v.zweiträger || bericht ? T + TU / 2 : 1.5f * T;
+        const float unterhalb = v.zweiträger || bericht || v.einträger ? T + TU / 2 : 1.5f * T;
         common::zeichneachsenkreuz(xc, y0 + (hw + unterhalb - p.zs) * k, p.apsi);
     });
 }

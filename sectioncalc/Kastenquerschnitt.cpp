@@ -16,6 +16,9 @@ namespace {
 
 struct Kastenvariante {
     bool seite = false;  // the cross-section page's form
+    // The single-girder sheet: no rail over the axis, the half profile's series as typed and
+    // its labels in the small font, both webs dimensioned in every family.
+    bool einträger = false;
 };
 
 std::string punktname(int n) { return "P" + std::to_string(n); }
@@ -24,6 +27,7 @@ std::string punktname(int n) { return "P" + std::to_string(n); }
 struct Kasten {
     Kastenquerschnitt q;
     bool seite = false;
+    bool einträger = false;
     int qb = 0;
     bool halb = false;
     float brog0 = 0, eP = 0, eB = 0;
@@ -33,7 +37,10 @@ struct Kasten {
     float dxi(int i) const { return m * ta * hv * q.sth[i] / 100; }
     bool gespiegelt() const { return qb > 30 || (seite && qb <= 10); }
     bool schieneÜberSteg() const { return qb >= 11 && qb <= 29; }
-    bool schieneMitte() const { return seite ? qb > 30 : (qb < 11 || qb > 29); }
+    bool schieneMitte() const {
+        if (einträger) return false;
+        return seite ? qb > 30 : (qb < 11 || qb > 29);
+    }
     // Half the rail height above the top flange, as the rail label and the top width use it.
     float schienenhälfte() const { return seite && qb <= 10 ? 0 : q.hosch * m / 2; }
 };
@@ -122,7 +129,7 @@ void maße(const Kasten& k) {
         xl = xc - e * m;
     }
     float xRand = xl;
-    if (k.halb && k.seite)
+    if (k.halb && k.seite && !k.einträger)
         xRand = q.brindex == 1 ? xc + m * (q.abst - k.eB) / 2 : xc - m * (q.abst - k.eP) / 2;
     linie(xd - 1, y0, xRand - xd + 1, 0);
     common::zeichnemaßwert(xd, y0, q.dog + q.dug + hv, m, 2);
@@ -152,7 +159,7 @@ void maße(const Kasten& k) {
     common::zeichnemaßaußen(xc - q.abst * m / 2 - dw, yDicke, q.brindex == 1 ? q.dst2 : q.dst1, m,
                             1);
 
-    if (k.qb >= 30 && k.qb <= 40) {
+    if (k.qb >= 30 && k.qb <= 40 && !k.einträger) {
         common::zeichnemaßaußen(xc - q.brog * m / 2 - 5, y0, q.dog, m, 4);
         linie(xc - q.brog * m / 2, y0 + q.dog * m, -6, 0);
     } else if (k.seite) {
@@ -169,8 +176,9 @@ void maße(const Kasten& k) {
 void schienentext(const Kasten& k) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0;
+    const bool überSteg = k.qb > 10 && k.qb < 30;
     const bool zeichnen =
-        k.seite ? (k.qb > 10 && k.qb < 30) || (k.qb > 30 && k.qb < 40) : k.qb > 10;
+        k.einträger ? überSteg : k.seite ? überSteg || (k.qb > 30 && k.qb < 40) : k.qb > 10;
     if (!zeichnen) return;
     const bool namentlich = q.ASchieneT != "A-Sch" && !(k.seite && k.qb > 30);
     const std::string text = namentlich ? q.ASchieneT : zahltext(q.bsch) + "x" + zahltext(q.hosch);
@@ -184,7 +192,8 @@ void schienentext(const Kasten& k) {
     if (q.brindex == 1)
         textbis(xc + k.au * m / 2 - q.bsch * m / 2 - 0.5f, yText, text);
     else
-        rahmen::text(xc - k.au * m / 2 + q.bsch * m / 2 + 0.5f, yText, text);
+        rahmen::text(xc - k.au * m / 2 + q.bsch * m / 2 + (k.einträger ? -0.5f : 0.5f), yText,
+                     text);
 }
 
 void plattenpunkte(const Kasten& k) {
@@ -193,7 +202,7 @@ void plattenpunkte(const Kasten& k) {
     const bool b1 = q.brindex == 1;
     auto name = [&](int rechts) { return punktname(b1 ? rechts : rechts + 4); };
     auto nameLinks = [&](int rechts) { return punktname(b1 ? rechts + 4 : rechts); };
-    schrift(8);
+    schrift(k.einträger && k.halb ? 7 : 8);
     linie(xc + q.brug * m / 2 + 0.5f, yb, 3, 0);
     text(xc + q.brug * m / 2 + 4, yb - 2, name(1));
     float xL = xc - k.bw * m / 2 - 10.5f;
@@ -241,7 +250,9 @@ void plattenpunkte(const Kasten& k) {
     }
     float xq = xc - k.eP * m - 8;
     linie(xq + 8, y0, -4, -4);
-    if (k.seite)
+    if (k.einträger)
+        text(xq, y0 - 8, q.Htext1);
+    else if (k.seite)
         text(xq - 3, y0 - 8, "1/2" + q.Htext1);
     else
         text(xq - 4, y0 - 8, "1/2 " + q.Htext1);
@@ -303,7 +314,7 @@ void steifenmaß(const Kasten& k, int i, int c) {
     const float yOG = y0 + q.dog * m;
     if (!schienensteg) {
         const bool symmetrisch = k.qb >= 30 && k.qb <= 40;
-        if (k.seite && symmetrisch) return;
+        if (k.seite && symmetrisch && !k.einträger) return;
         if (k.ta != 0 && !(k.seite ? k.qb >= 10 : k.qb > 10 && k.qb < 30)) return;
     }
     const float yVon = c <= 2 ? yOG : k.yi(oben);
@@ -325,7 +336,8 @@ void steifengrößen(const Kasten& k, int i, int c) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc;
     const bool schienensteg = c == 1 || c == 3;
-    if (!schienensteg && k.seite && (k.qb < 10 || (k.qb >= 30 && k.qb <= 40))) return;
+    if (!schienensteg && k.seite && (k.qb < 10 || (k.qb >= 30 && k.qb <= 40 && !k.einträger)))
+        return;
     const float abstand = q.abst * m / 2 + k.dxi(i) - q.stl1[i] * m - 0.5f;
     const float xa = schienensteg ? xc + k.s * abstand : xc - k.s * abstand;
     const bool endet = schienensteg == (q.brindex == 1);
@@ -389,8 +401,9 @@ void beschriftung(const Kasten& k) {
     const auto& q = k.q;
     maße(k);
     schienentext(k);
+    if (k.einträger && k.halb) profilpunkte(k);
     plattenpunkte(k);
-    if (k.halb) profilpunkte(k);
+    if (k.halb && !k.einträger) profilpunkte(k);
     for (int i = 1; i <= 5; ++i) {
         const int c = static_cast<int>(q.stindex[i]);
         if (c == 5) {
@@ -429,6 +442,7 @@ void spiegeln(Kastenquerschnitt& q) {
 void zeichnekasten(Kastenquerschnitt& q, float& cy0, float& cy1, const Kastenvariante& v) {
     Kasten k;
     k.seite = v.seite;
+    k.einträger = v.einträger;
     k.qb = static_cast<int>(std::lround(q.qtyp));
     k.halb = q.qtyp > 110 && q.qtyp < 120;
     if (k.halb) {
@@ -472,6 +486,13 @@ void zeichnekastenpunkte(const Kastenquerschnitt& q, float& ystart, float& yende
     Kastenquerschnitt kopie = q;
     kopie.brindex = fall == 2 ? 2 : 1;
     zeichnekasten(kopie, ystart, yende, {.seite = true});
+}
+
+void zeichnekastenpunkteeinträger(const Kastenquerschnitt& q, float& ystart, float& yende,
+                                  int variante) {
+    Kastenquerschnitt kopie = q;
+    kopie.brindex = variante == 2 ? 2 : 1;
+    zeichnekasten(kopie, ystart, yende, {.seite = true, .einträger = true});
 }
 
 }  // namespace torvel::sectioncalc

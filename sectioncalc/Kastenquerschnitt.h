@@ -41,6 +41,12 @@ void zeichnequerschnitt0(Kastenquerschnitt& q, float& cy0, float& cy1);
 // left), ystart moved below the rail for codes above 10, yende 5 mm below the drawing.
 void zeichnekastenpunkte(const Kastenquerschnitt& q, float& ystart, float& yende, int fall);
 
+// The single-girder result sheet's form of it: variant 1 puts the first web (TS1, St1, St3,
+// P1 to P4) on the right, 2 on the left with the rail over it; no rail is drawn over the axis,
+// and Htext1 is the half profile's series as typed.
+void zeichnekastenpunkteeinträger(const Kastenquerschnitt& q, float& ystart, float& yende,
+                                  int variante);
+
 // A two-cell box girder (codes 311 to 319).
 struct Zweizellerquerschnitt {
     float qtyp = 0;

@@ -71,3 +71,5 @@
 990,"A record of the project is missing in the database and in the project. Back to the starter."
 991,"Trolley and end carriage must not have the same name!"
 994,"The record is missing from the database:"
+17,"The section calculation failed. Please check the inputs!"
+21,"The input is incomplete. Please complete it!"

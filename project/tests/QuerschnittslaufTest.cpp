@@ -107,5 +107,26 @@ TEST(Schwerpunkthoehe, MeasuredFromTheFlangeTheEngineTakes) {
     EXPECT_FLOAT_EQ(schwerpunkthöhe(110, 19, 12, 100), 106);     // 12/2 + 100
 }
 
+// The single-girder reading: the shear centre follows the angle in every output, and a centroid
+// line that is not negative still puts it in the centroid; a stiffener number outside 0 to 5
+// is no output of the engine.
+TEST_F(QuerschnittswerteTest, ShearCentreAlwaysAndStiffenerNumbersChecked) {
+    auto positiv = kopf(250.5f);
+    positiv.insert(positiv.end(), {-30, 350, 0, 2, 0, 0, 0});
+    std::ofstream(datei, std::ios::binary) << ausgabe(mitPunkten(positiv, 9));
+    const auto a = leseQuerschnittswerte(datei, true);
+    ASSERT_EQ(a.stand, Stand::gelesen);
+    EXPECT_FLOAT_EQ(a.ysmp, -12.5f);
+    EXPECT_FLOAT_EQ(a.zsmp, 250.5f);
+    EXPECT_EQ(a.stnummer, (std::array<int16_t, 6>{0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(a.punkte.size(), 9u);
+
+    auto negativ = kopf(-250.5f);
+    negativ.insert(negativ.end(), {-30, 350, 0, 6, 0, 0, 0});
+    std::ofstream(datei, std::ios::binary) << ausgabe(mitPunkten(negativ, 9));
+    EXPECT_EQ(leseQuerschnittswerte(datei, true).stand, Stand::unvollständig);
+    EXPECT_EQ(lies(ausgabe(mitPunkten(negativ, 9))).stand, Stand::unvollständig);
+}
+
 }  // namespace
 }  // namespace torvel::project
