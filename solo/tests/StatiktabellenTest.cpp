@@ -176,6 +176,12 @@ TEST_F(Statiktabellen, FactorLegendByGroupMemberAndCraneType) {
         EXPECT_EQ(texte().front().x, 6);
         EXPECT_EQ(texte().front().fontSize, 9);
     }
+    // One trolley with Φ2 exactly 1: the number without decimals.
+    r->clear();
+    project::Legendenfaktoren w = faktoren(1);
+    w.fi2[0] = 1;
+    faktorenlegende(1, 1, w, feld, 0);
+    EXPECT_EQ(zeilen().front(), "Φ1  =1.1|Φ2  =1|" + antriebA);
 }
 
 TEST_F(Statiktabellen, LegendValuesUseTheCommaOfTheLocale) {
