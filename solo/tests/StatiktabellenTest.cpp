@@ -207,8 +207,14 @@ TEST_F(Statiktabellen, PartialFactorLegendWithP1fForSuspensionCranes) {
                                       common::drucktext(377));
         EXPECT_EQ(p1f != nullptr, krantyp == 2);
         // The first factor of a row stands at 10 mm.
+        std::vector<double> xs;
         for (const DrawOp& op : texte())
-            if (op.fontName == "Symbol" && op.text == "g") EXPECT_GE(op.x, 10);
+            if (op.fontName == "Symbol") xs.push_back(op.x);
+        ASSERT_EQ(xs.size(), krantyp == 2 ? 8u : 7u);
+        EXPECT_NEAR(xs[0], 10, 1e-4);
+        EXPECT_NEAR(xs[3], 10, 1e-4);
+        EXPECT_NEAR(xs[6], 10, 1e-4);
+        EXPECT_GT(xs[1], 60);
     }
 }
 
@@ -245,8 +251,12 @@ TEST_F(Statiktabellen, ColumnTitlesOfTheFourLayouts) {
             EXPECT_NEAR(op->x, x, 1e-9) << titel;
             EXPECT_EQ(op->fontSize, 10);
         }
-        if (f.layout == 3) EXPECT_EQ(r->findText("N [kN]"), nullptr);
-        if (f.layout == 1) EXPECT_EQ(texte().size(), 6u);
+        if (f.layout == 3) {
+            EXPECT_EQ(r->findText("N [kN]"), nullptr);
+        }
+        if (f.layout == 1) {
+            EXPECT_EQ(texte().size(), 6u);
+        }
     }
     r->clear();
     schnittkraftkopfET(4);
@@ -268,7 +278,9 @@ TEST_F(Statiktabellen, AngleTrolleyGirderRowWithAndWithoutR) {
             EXPECT_EQ(ops[i].y, 50);
         }
         EXPECT_EQ(ops[0].text, "-2.000000e+3") << "Qy first, no N";
-        if (R != 0) EXPECT_EQ(ops[5].text, "1.250000e+1");
+        if (R != 0) {
+            EXPECT_EQ(ops[5].text, "1.250000e+1");
+        }
     }
 }
 
