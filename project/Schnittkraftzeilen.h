@@ -10,6 +10,12 @@ namespace torvel::project {
 void kraftzahl(float rand, float y, float wert);
 void kraftzahl(float rand, float y, double wert);
 
+// Font size 10 and the column labels of the layout on the current line: 0 Qy to Mz from
+// 42 mm, 27 mm apart; 1 N to Mz from ursprung, 23.5 mm apart; 2 as 1 with Qx first and N
+// third; 3 N (left out with ohneN) to Mz and R from 15 mm, 23.5 mm apart. Another layout
+// prints nothing.
+void schnittkraftkopf(int16_t layout, float ursprung = 40, bool ohneN = false);
+
 // Components 1 to 5 (Qy, Qz, Mx, My, Mz) of a row, edges 57, 84, 111, 138, 165 mm.
 template <class Tafel>
 void schnittkraftzeile5(float y, const Tafel& tafel, int16_t zeile) {
@@ -20,6 +26,17 @@ void schnittkraftzeile5(float y, const Tafel& tafel, int16_t zeile) {
 template <class Tafel>
 void schnittkraftzeile6(float y, const Tafel& tafel, int16_t zeile) {
     for (int c = 0; c <= 5; ++c) kraftzahl(static_cast<float>(24 * c + 55), y, tafel(zeile, c));
+}
+
+// A girder row of layout 3 with R at 172 mm when R is not zero. With N: components 0 to 5 at
+// edges 31 to 148.5 mm, and with R zero the six edges move 23.5 mm right (layout 1). Without
+// N: components 1 to 5 at 54.5 to 148.5 mm, and with R zero the R column stays empty.
+template <class Tafel>
+void trägerzeile(float y, const Tafel& tafel, float R, int16_t zeile, bool mitN = true) {
+    const double verschiebung = mitN && R == 0 ? 23.5 : 0;
+    for (int c = mitN ? 0 : 1; c <= 5; ++c)
+        kraftzahl(static_cast<float>(31 + 23.5 * c + verschiebung), y, tafel(zeile, c));
+    if (R != 0) kraftzahl(172.0f, y, R);
 }
 
 }  // namespace torvel::project

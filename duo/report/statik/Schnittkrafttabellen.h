@@ -12,10 +12,7 @@ namespace torvel::duo::statik {
 using project::schnittkraftzeile5;
 using project::schnittkraftzeile6;
 
-// Font size 10 and the column labels of the layout on the current line:
-// 0 Qy to Mz from 42 mm, 27 mm apart; 1 N to Mz from 40 mm, 23.5 mm apart; 2 as 1 with
-// Qx first and N third; 3 N to Mz and R from 15 mm. Another layout prints nothing.
-void schnittkraftkopf(int16_t layout);
+using project::schnittkraftkopf;
 
 // Components 0 to 5 of a girder row and, when R is not zero, R: edges 31 to 148.5 mm and R
 // at 172 mm (layout 3); with R zero the six edges move 23.5 mm right (layout 1).

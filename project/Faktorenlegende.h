@@ -1,0 +1,48 @@
+#pragma once
+// The legend of the dynamic and partial safety factors printed with each load combination of
+// the member proofs of both project programs.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace torvel::project {
+
+// Group of a load combination.
+inline constexpr int16_t gruppeA = 1, gruppeB = 2, gruppeC = 3;
+
+// What the calling proof passes to the legend.
+struct Legendenfaktoren {
+    int16_t anzahlkatzen = 1;
+    std::array<float, 3> fi2{}, fi2c{};  // per trolley; fi2c 0: not given
+    // Φ5 of the trolley travel drives: two values per trolley, index 1 and 2.
+    std::array<std::array<float, 3>, 3> fi5ka{};
+    float fi5kr = 0, fipos = 1, fiL = 0, fi7 = 0;
+    float accA = 0, accB = 0, accprobe = 0, accnot = 0;  // m/s²
+    bool hallenbetrieb = true;
+    float risikobeiwert = 1;
+};
+
+// Where the programs' legends differ.
+struct Legendenform {
+    // 1: in group C number 6 is a second buffer combination and the emergency stop and C7
+    // move one number on (end carriage, connection, crane wheels).
+    int16_t versatz = 0;
+    // Suspension cranes of the single-girder program: γp1f after γp1 (group A 0.95, B 0.97,
+    // C 1); group A leaves it out on the cantilever.
+    bool p1f = false;
+    bool p1fA = true;
+    // Texts before the accelerations of groups A, B, C4 and C5, and before the emergency-stop
+    // deceleration.
+    std::string acc = "acc = ", accnot = "acc  =";
+    // Group C: the item after Φ1 follows the value printed; otherwise it stands where it
+    // would after "  =1.1".
+    bool φ1eigen = false;
+};
+
+// The legend of combination kombination of the group at the current print position, font
+// size 9, ending one empty line below. In group C, 3 and 4 are the static and the dynamic
+// test load, 5 the crane buffers, 6 + versatz the emergency stop and 7 + versatz C7.
+void faktorenlegende(int16_t gruppe, int16_t kombination, const Legendenfaktoren& f,
+                     const Legendenform& form);
+
+}  // namespace torvel::project

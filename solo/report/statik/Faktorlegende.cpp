@@ -1,0 +1,23 @@
+#include "solo/report/statik/Faktorlegende.h"
+
+#include "project/Faktorzeilen.h"
+
+namespace torvel::solo::statik {
+
+void faktorenlegende(int16_t gruppe, int16_t kombination, const project::Legendenfaktoren& f,
+                     int16_t bauteil, int16_t krantyp) {
+    project::Legendenform form;
+    form.versatz = bauteil == kopfträger ? 1 : 0;
+    form.p1f = krantyp == 2;
+    form.p1fA = bauteil != kragarm;
+    form.acc = "acc  = ";
+    form.accnot = "acc  = ";
+    form.φ1eigen = true;
+    project::faktorenlegende(gruppe, kombination, f, form);
+}
+
+void teilsicherheitslegende(float& x, float& y, int16_t krantyp) {
+    project::teilsicherheitszeile(x, y, krantyp == 2);
+}
+
+}  // namespace torvel::solo::statik

@@ -1,0 +1,82 @@
+#include "solo/report/statik/Lastfallausgabe.h"
+
+#include <string>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "platform/Drawing.h"
+#include "project/Katzradnachweis.h"
+#include "project/Schnittkraftzeilen.h"
+
+namespace torvel::solo::statik {
+
+void schnittkraftkopfET(int16_t layout) { project::schnittkraftkopf(layout, 42, true); }
+
+void schnittkraftzeileWK(float y, const Schnittkrafttabelle& t, float R, int16_t zeile) {
+    project::trägerzeile(y, Zeilensicht{t}, R, zeile, false);
+}
+
+void schnittkraftzeile5(float y, const Schnittkrafttabelle& t, int16_t zeile) {
+    project::schnittkraftzeile5(y, Zeilensicht{t}, zeile);
+}
+
+namespace {
+
+void radzeile(float y, const Radkrafttabelle& t, int16_t zeile, int n, int abstand,
+              const char* maske) {
+    platform::DrawingOutput& a = common::ausgabe();
+    for (int k = 1; k <= n; ++k) {
+        const std::string text = project::radzahl(t(zeile, k), maske);
+        common::druckexy(static_cast<float>(abstand * k + 25 - a.TextWidth(text)), y, text);
+    }
+}
+
+}  // namespace
+
+void radzeilenausgabe4(float y, const Radkrafttabelle& t, int16_t zeile) {
+    radzeile(y, t, zeile, 4, 27, "#####0.#0");
+}
+
+void radzeilenausgabe5(float y, const Radkrafttabelle& t, int16_t zeile) {
+    radzeile(y, t, zeile, 5, 27, "#####0.#0");
+}
+
+void katzradzeilenausgabe(float y, const Radkrafttabelle& t, int16_t zeile, int16_t krantyp) {
+    radzeile(y, t, zeile, krantyp == 1 ? 2 : 4, 35, "#####0.##0");
+}
+
+void lastfallausgabe(float& y, int16_t anzahlkatzen, const Schnittkrafttabelle& t) {
+    platform::DrawingOutput& a = common::ausgabe();
+    schnittkraftkopfET(0);
+    y = static_cast<float>(a.CurrentY());
+    auto marke = [&](int text) {
+        common::druckexy(0, static_cast<float>(a.CurrentY()), common::drucktext(text));
+    };
+    auto katzmarken = [&](int text) {
+        for (int b = 1; b <= anzahlkatzen; ++b)
+            common::druckexy(0, static_cast<float>(a.CurrentY()),
+                             common::drucktext(text) +
+                                 (anzahlkatzen > 1 ? " " + std::to_string(b) : std::string()));
+    };
+    marke(42);
+    katzmarken(43);
+    marke(44);
+    katzmarken(45);
+    a.setCurrentY(y);
+    for (int16_t zeile = 1; zeile <= 8; ++zeile) {
+        // Rows 2 to 4 and 6 to 8 belong to trolleys 1 to 3.
+        const int katze = zeile >= 6 ? zeile - 5 : zeile - 1;
+        if (zeile != 1 && zeile != 5 && katze > anzahlkatzen) continue;
+        schnittkraftzeile5(static_cast<float>(a.CurrentY()), t, zeile);
+    }
+}
+
+void punktspannungen(const Schnittkrafttabelle& t, int16_t zeile,
+                     const project::Spannungspunkte& C, int n, project::Punktspannungen& s,
+                     float w) {
+    project::Kraftkomponenten f{};
+    for (int k = 0; k < 6; ++k) f[k] = t(k, zeile);
+    project::punktspannungen(f, C, n, w, s);
+}
+
+}  // namespace torvel::solo::statik
