@@ -71,3 +71,4 @@
 990,"A record of the project is missing in the database and in the project. Back to the starter."
 991,"Trolley and end carriage must not have the same name!"
 994,"The record is missing from the database:"
+185,"The project has no girder section or no rule file of the section form yet. Please save the section or the rules of a section form first."
