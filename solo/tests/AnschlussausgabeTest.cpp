@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QProcess>
 #include <memory>
 #include <vector>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/Anschlussdatei.h"
 #include "project/Anschlussschrauben.h"
@@ -244,4 +246,22 @@ TEST_F(Anschlussausgabe, MissingGirderEndCarriageOrFile) {
     w.krantyp = 2;
     drucken(satzA(), 2);
     EXPECT_EQ(w.ktanschluss, 1);
+}
+
+TEST_F(Anschlussausgabe, ReportSheetPrintsAsPdf) {
+    ASSERT_TRUE(project::anschlussschreiben(w.pathakt / "KtAnschluss", satzA()));
+    const fs::path pdf = w.pathakt / "Anschluss.pdf";
+    common::druckersetzen(
+        std::make_unique<platform::PrinterOutput>(platform::pdfPrinterName, pdf.string()));
+    common::ausgabestart(4200, false, blatt);
+    solo::AnschlussAusgabe(2, w);
+    common::ausgabeende(false);
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess leser;
+    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(leser.waitForFinished(20000));
+    const std::string inhalt = leser.readAllStandardOutput().toStdString();
+    for (const std::string& s : {t(174), t(264), std::string("275.69"), std::string("103.69"),
+                                 std::string("8.4 [mm]"), std::string("5.6 [mm]")})
+        EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
 }
