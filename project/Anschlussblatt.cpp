@@ -243,8 +243,8 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
         a().Print(t(262));
         return;
     }
-    if (!f.v2025 && f.girder) {
-        if (const auto d = trägerdickenlesen(*f.girder)) {
+    if (!f.v2025 && (f.dicken || f.girder)) {
+        if (const auto d = f.dicken ? f.dicken : trägerdickenlesen(*f.girder)) {
             const bool doppel =
                 std::ranges::find(f.doppelstegcodes, f.qtyp) != f.doppelstegcodes.end();
             const Nahtmaße n = nahtbegrenzung({s.aF, s.aW}, *d, s.wc, doppel);

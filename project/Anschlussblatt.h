@@ -37,6 +37,9 @@ struct Anschlussblattform {
     int16_t materialtext = 229;  // label of the weld material's strength, 2025 edition
     // 2012 edition: the girder file whose plates limit the weld sizes; none leaves them.
     std::optional<std::filesystem::path> girder;
+    // 2012 edition: the plates as the caller read them from its own girder layout; they
+    // take the place of girder.
+    std::optional<Trägerdicken> dicken;
     // Section types whose web welds are limited to 1.4 tW (else 0.7 tW).
     std::vector<int16_t> doppelstegcodes = {102, 103, 110};
     // 2012 edition: the heading carries the note on the limited welds.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/Eingabe.h"
@@ -92,7 +94,12 @@ void geschraubtlesen(core::SeqReader& r, Anschlusslesung& l) {
     a.gleit = flags > 1 ? 1 : 0;
     a.nahtnw = static_cast<int16_t>(flags > 1 ? flags - 10 : flags);
     l.stand = Anschlussstand::flags;
-    if (!zahltext(r, a.steganschluss)) return;
+    std::string feld;
+    if (!r.readField(feld)) return;
+    const std::optional<double> wert = core::parseFileNumber(feld);
+    if (!wert || !(std::fabs(*wert) <= std::numeric_limits<float>::max())) return;
+    a.steganschlussleer = feld.find_first_not_of(' ') == std::string::npos;
+    a.steganschluss = core::numberTextSingle(static_cast<float>(*wert));
     nahtmateriallesen(r, l);
 }
 
@@ -129,7 +136,7 @@ bool anschlussschreiben(const fs::path& datei, const KtAnschluss& a) {
     nähte();
     for (float wert : gespeicherteWerte(a)) w.line(core::numberTextSingle(wert));
     w.line(ganzzahlzeile(a.nahtnw + 10 * a.gleit));
-    w.line(common::kommazupunkt(a.steganschluss));
+    w.line(a.steganschlussleer ? std::string() : common::kommazupunkt(a.steganschluss));
     if (a.nahtmaterial) w.line(common::kommazupunkt(*a.nahtmaterial));
     return w.close();
 }

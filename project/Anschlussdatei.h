@@ -25,6 +25,9 @@ struct KtAnschluss {
     Schraubenwerte werte;                  // cS, A, cP, Φn, FV,max, Ft1(1), Ft2(1), Ft1(2), Ft2(2)
     int16_t nahtnw = 0, gleit = 0;
     std::string steganschluss;
+    // True writes the web connection weld as an empty line (TorvelSolo's girders of section
+    // types 100 to 200); a reader sets it for an empty line, which reads as 0.
+    bool steganschlussleer = false;
     // The weld material's yield strength: bolted files carry it in the 2025 edition only,
     // welded ones always; a file without it reads as "235".
     std::optional<std::string> nahtmaterial;

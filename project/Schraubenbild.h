@@ -19,16 +19,29 @@ struct Schraubenbild {
     float BL = 0, BLm = 0;     // distance of the two columns of each list [mm]
 };
 
+// What the two project programs compute differently. TorvelDuo: torsion by the elastic bolt
+// group, lever sum of one plane from the last row. TorvelSolo: torsion by the radius sum
+// (each bolt (1/R)/N at right angles to the extreme pair's radius), lever sum of one plane
+// from the first row.
+struct Schraubenbildregeln {
+    bool radiensumme = false;
+    int16_t hängekran = 3;  // crane type whose tables turn N, Mx and My
+};
+inline constexpr Schraubenbildregeln zweiträgerbild{false, 3};
+inline constexpr Schraubenbildregeln einträgerbild{true, 2};
+
 // Pairs symmetric to the web (end-carriage connection types 0 and 2; type 2 carries no
 // shear in z). Torsion by the elastic bolt group: the bolt of the outer column at z(1)
 // takes Mx·r/Σr² at right angles to its radius r from the group's centre. False when the pattern
 // has no lever (a single pair) or no bolt.
-bool schraubenbildkennwerte(const Schraubenbild& b, int16_t ktanschluss, Schraubentafel& T);
+bool schraubenbildkennwerte(const Schraubenbild& b, int16_t ktanschluss, Schraubentafel& T,
+                            const Schraubenbildregeln& regeln = zweiträgerbild);
 
 // One plane of bolts (end-carriage connection type 1) in rows along Y (richtung 1) or X (2),
 // in two columns or one (on the axis). P: the bolt at the first end, Q: at the last.
-// Suspension cranes (krantyp 3) turn N, Mx and My. False as above.
+// Suspension cranes turn N, Mx and My. False as above, and for a zero bolt distance.
 bool schraubenkräfteverteilen(const Schraubenbild& b, int16_t richtung, bool einespalte,
-                              int16_t krantyp, Schraubentafel& P, Schraubentafel& Q);
+                              int16_t krantyp, Schraubentafel& P, Schraubentafel& Q,
+                              const Schraubenbildregeln& regeln = zweiträgerbild);
 
 }  // namespace torvel::project

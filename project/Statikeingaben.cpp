@@ -48,9 +48,9 @@ bool listenfaktor(int16_t liste, int16_t code, float& faktor) {
 }  // namespace
 
 bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschluss, int16_t krantyp,
-                    Anschlusswerte& w) {
+                    Anschlusswerte& w, const Anschlussleseregeln& regeln) {
     const fs::path datei = projekt / (brücke == 2 ? "KtAnschluss2" : "KtAnschluss");
-    const Anschlusslesung l = anschlussdatenlesen(datei, krantyp != 3);
+    const Anschlusslesung l = anschlussdatenlesen(datei, krantyp != regeln.ohneFlagzeile);
     const KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
     if (l.satzstand < database::Lesestand::code) return false;
@@ -76,7 +76,9 @@ bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschlus
         return true;
     }
 
-    if (l.satzstand < database::Lesestand::vollständig || satz.maße.size() > 13) return false;
+    if (l.satzstand < database::Lesestand::vollständig || satz.maße.size() > 13 ||
+        satz.löcher.size() > 15 || satz.löcher2.size() > 15)
+        return false;
     w.richtung = satz.code.richtung;
     w.p = static_cast<int16_t>(satz.löcher.size());
     w.m = static_cast<int16_t>(satz.löcher2.size());
@@ -92,10 +94,14 @@ bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschlus
     if (w.m != 0) w.BLm = zeile[2];
     w.HS = zeile[static_cast<std::size_t>(k + 2)];
     w.M = zeile[static_cast<std::size_t>(k + 3)];
-    if (w.variante != database::varianteA) {
-        const auto wert = [&zeile, k](int i) {
-            return double{zeile[static_cast<std::size_t>(k + i)]};
-        };
+    const auto wert = [&zeile, k](int i) { return double{zeile[static_cast<std::size_t>(k + i)]}; };
+    if (regeln.plattenNachTyp) {
+        if (ktanschluss != 1) {
+            const double platten = 7.85 * wert(8) * wert(2) * 2 * (zeile[1] + 2 * wert(5)) / 1e6;
+            w.blechmasse = static_cast<float>(platten / 2);
+            w.masse = static_cast<float>(w.masse + platten);
+        }
+    } else if (w.variante != database::varianteA) {
         w.blechmasse =
             static_cast<float>(7.85 * wert(8) * wert(2) * (zeile[1] + 2 * wert(5)) / 1e6);
         w.masse += 2 * w.blechmasse;

@@ -44,11 +44,23 @@ struct Anschlusswerte {
     int16_t nureineSpalte = 0;
 };
 
+// What the two programs read differently: the crane type whose files lack the direction-Y
+// flag line (-1 none), and whether the two connection plates are added for every end
+// carriage but connection type 1 (TorvelSolo) or for every variant but A (TorvelDuo).
+struct Anschlussleseregeln {
+    int16_t ohneFlagzeile = 3;
+    bool plattenNachTyp = false;
+};
+inline constexpr Anschlussleseregeln zweiträgerlesen{3, false};
+inline constexpr Anschlussleseregeln einträgerlesen{-1, true};
+
 // Reads KtAnschluss (KtAnschluss2 for brücke 2). ktanschluss 1 is the end carriage's
 // connection type B, whose dimension row has no HS. The two factors are the numbers before
 // the first blank of list texts 5 and 6 of the stored codes. False when the file is missing
-// or breaks off: what was read before stays in w, the rest as the caller put it.
+// or breaks off, or holds more than 15 pairs in a column or 13 dimensions: what was read
+// before stays in w, the rest as the caller put it.
 bool anschlusslesen(const std::filesystem::path& projekt, int16_t brücke, int16_t ktanschluss,
-                    int16_t krantyp, Anschlusswerte& w);
+                    int16_t krantyp, Anschlusswerte& w,
+                    const Anschlussleseregeln& regeln = zweiträgerlesen);
 
 }  // namespace torvel::project

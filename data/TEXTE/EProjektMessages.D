@@ -73,3 +73,4 @@
 994,"Der Datensatz fehlt in der Datenbank:"
 17,"Die Querschnittsberechnung ist fehlgeschlagen. Bitte die Eingaben prüfen!"
 21,"Die Angaben sind unvollständig. Bitte ergänzen!"
+185,"Für das Projekt ist noch kein Trägerquerschnitt oder keine Regeldatei der Querschnittsform gespeichert. Bitte zuerst den Querschnitt oder die Regeln einer Querschnittsform speichern."

@@ -73,3 +73,4 @@
 994,"The record is missing from the database:"
 17,"The section calculation failed. Please check the inputs!"
 21,"The input is incomplete. Please complete it!"
+185,"The project has no girder section or no rule file of the section form yet. Please save the section or the rules of a section form first."

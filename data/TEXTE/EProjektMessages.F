@@ -73,3 +73,4 @@
 994,"L'enregistrement manque dans la base de données :"
 17,"Le calcul de la section a échoué. Veuillez vérifier les données !"
 21,"Les données sont incomplètes. Veuillez les compléter !"
+185,"Le projet n'a pas encore de section de poutre ni de fichier de règles de la forme de section. Veuillez d'abord enregistrer la section ou les règles d'une forme de section."

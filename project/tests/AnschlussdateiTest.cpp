@@ -123,6 +123,19 @@ TEST(Anschlussdatei, EdgeCasesByteExactAndReadBack) {
                              schwanzA + zeilen({" 10 ", "0"})});
     }
     {
+        // TorvelSolo, section types 100 to 200: the web-connection weld is an empty line; the
+        // weld material follows in either edition.
+        KtAnschluss a = variantA();
+        a.steganschluss = "7";
+        a.steganschlussleer = true;
+        a.nahtmaterial = "235";
+        fälle.push_back({"A empty web connection", a,
+                         kopfA +
+                             zeilen({"2", "4", "-105", "-35", "35", "105", " 10 ", "200", "500",
+                                     "20", "22", "30", "20", "40", "20", "16", "2"}) +
+                             schwanzA + zeilen({" 10 ", "", "235"})});
+    }
+    {
         // Welded: the welds, the web-connection weld, the bare "NahtNw" flag and the weld
         // material, which the welded form always carries.
         KtAnschluss a;
@@ -164,6 +177,7 @@ TEST(Anschlussdatei, EdgeCasesByteExactAndReadBack) {
         EXPECT_EQ(g.nahtnw, f.datei.nahtnw);
         EXPECT_EQ(g.gleit, f.datei.gleit);
         EXPECT_EQ(g.nahtmaterial, f.datei.nahtmaterial.value_or("235"));
+        EXPECT_EQ(g.steganschlussleer, f.datei.steganschlussleer);
         if (f.datei.satz.code.variante == 4) continue;
         EXPECT_EQ(g.listen, f.datei.listen);
         EXPECT_EQ(g.stegnaht, "4.5");

@@ -182,6 +182,30 @@ TEST(Nahtgruppe, SingleGirderWeldedEndMatchesItsPublishedValues) {
     gleich(g.A, 2 * 330 * 14 + 10000, "A capped");
 }
 
+TEST(Nahtgruppe, SingleGirderZeroDivisorsGiveNoTable) {
+    struct Fall {
+        const char* name;
+        void (*ändern)(Endnahtwerte&);
+    };
+    const Fall fälle[] = {
+        {"web weld 0", [](Endnahtwerte& w) { w.aS = 0; }},
+        {"all zero", [](Endnahtwerte& w) { w = Endnahtwerte{}; }},
+        {"not a number", [](Endnahtwerte& w) { w.bo = std::nanf(""); }},
+    };
+    for (const Fall& f : fälle) {
+        Endnahtwerte w;
+        w.aF = 6, w.aS = 5, w.bo = w.bu = 300, w.to = w.tu = 20, w.hA = w.H = 1000;
+        w.bi = 260, w.ts = 10;
+        f.ändern(w);
+        Nahtgruppe g;
+        g.P[2][5] = 1;  // stale
+        EXPECT_FALSE(nahtspannungen(w, false, g)) << f.name;
+        EXPECT_FALSE(g.gültig) << f.name;
+        for (int i = 1; i <= 10; ++i)
+            for (int j = 0; j <= 6; ++j) EXPECT_EQ(g.P[i][j], 0) << f.name;
+    }
+}
+
 TEST(Nahtgruppe, ZeroDivisorsGiveNoTable) {
     struct Fall {
         const char* name;

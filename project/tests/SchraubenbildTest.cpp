@@ -157,3 +157,129 @@ TEST(Schraubenbild, PatternsWithoutLeverAreRefused) {
     EXPECT_FALSE(schraubenkräfteverteilen({1, 0, {0}, {}, 200, 0}, 1, false, 1, T, Q));
     EXPECT_FALSE(schraubenkräfteverteilen({2, 0, {-50, 50}, {}, 200, 0}, 0, false, 1, T, Q));
 }
+
+TEST(Schraubenbild, SingleGirderPairsByRadiusSum) {
+    // n 3 at -100, 0, 100, BL 200: S = 2·100 - (-100 + 0) = 300; R = 2·√(100² + 100²) + 100
+    // = 382.8427; g = (1/R)/3 = 8.70686e-4; ρ = -100/100 = -1; √(g²/2) = 6.15663e-4.
+    const Schraubenbild b{3, 0, {-100, 0, 100}, {}, 200, 0};
+    Schraubentafel T{};
+    ASSERT_TRUE(schraubenbildkennwerte(b, 0, T, einträgerbild));
+    EXPECT_FLOAT_EQ(T[1][0], 1.0f / 6);
+    EXPECT_FLOAT_EQ(T[2][1], 1.0f / 6);
+    EXPECT_FLOAT_EQ(T[3][2], 1.0f / 6);
+    EXPECT_FLOAT_EQ(T[1][4], -1.0f / 600);
+    EXPECT_FLOAT_EQ(T[1][5], -1.0f / 600);
+    EXPECT_NEAR(T[2][3], 0.000615663, 1e-9);
+    EXPECT_NEAR(T[3][3], 0.000615663, 1e-9);
+    for (int r = 1; r <= 3; ++r)
+        for (std::size_t c = 0; c < 6; ++c) {
+            const auto z = static_cast<std::size_t>(r);
+            float erwartet = T[z][c];
+            if (r == 1 && c == 5) erwartet = 1.0f / 600;
+            if (r == 3 && c == 3) erwartet = -T[3][3];
+            EXPECT_FLOAT_EQ(T[z + 3][c], erwartet) << r << "," << c;
+        }
+    // Kind 2: rows 3 and 6 are zero.
+    ASSERT_TRUE(schraubenbildkennwerte(b, 2, T, einträgerbild));
+    for (std::size_t c = 0; c < 6; ++c) {
+        EXPECT_EQ(T[3][c], 0);
+        EXPECT_EQ(T[6][c], 0);
+    }
+    EXPECT_NEAR(T[2][3], 0.000615663, 1e-9);
+
+    // Two columns, BLm 300 > BL: ρ from the second column. n 2 at -50, 50 (BL 100), m 1 at
+    // 0: S = 2·50 - (-50) - 0 = 150; n BL + m BLm = 500; R = 2·√(2500 + 2500) + 150
+    // = 291.4214; g = 1/(3R) = 1.143818e-3; ρ = 0/150 = 0: T(2,3) = g, T(3,3) = 0.
+    ASSERT_TRUE(schraubenbildkennwerte({2, 1, {-50, 50}, {0}, 100, 300}, 0, T, einträgerbild));
+    EXPECT_FLOAT_EQ(T[1][0], 1.0f / 6);
+    EXPECT_FLOAT_EQ(T[1][4], -1.0f / 300);
+    EXPECT_FLOAT_EQ(T[1][5], -1.0f / 500);
+    EXPECT_NEAR(T[2][3], 1.143818e-3, 1e-8);
+    EXPECT_EQ(T[3][3], 0);
+}
+
+TEST(Schraubenbild, SingleGirderPlaneLeverFromTheFirstRow) {
+    // n 3 at -120, 10, 150, BL 200: S = 130 + 270 = 400 (TorvelDuo's lever sum from the
+    // last row would be 3·150 - (-120 + 10) = 560). R = √(100² + 120²) + √(100² + 10²)
+    // + √(100² + 150²) = 156.2050 + 100.4988 + 180.2776 = 436.9814; g = 1/(3R)
+    // = 7.628098e-4; ρ = -1.2; w = g/√2.44 = 4.883381e-4.
+    const Schraubenbild b{3, 0, {-120, 10, 150}, {}, 200, 0};
+    Schraubentafel T{}, U{};
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 0, T, U, einträgerbild));
+    EXPECT_FLOAT_EQ(T[1][2], 1.0f / 6);
+    EXPECT_FLOAT_EQ(T[2][0], 1.0f / 6);
+    EXPECT_FLOAT_EQ(T[3][1], 1.0f / 6);
+    EXPECT_FLOAT_EQ(T[1][3], -0.00125f);
+    EXPECT_FLOAT_EQ(T[1][4], -1.0f / 600);
+    EXPECT_FLOAT_EQ(T[4][4], 1.0f / 600);
+    EXPECT_FLOAT_EQ(U[1][3], 0.00125f);
+    EXPECT_FLOAT_EQ(U[1][4], -1.0f / 600);
+    EXPECT_NEAR(T[3][5], 4.883381e-4, 1e-9);
+    EXPECT_NEAR(T[2][5], 1.2 * 4.883381e-4, 1e-9);
+    EXPECT_NEAR(T[6][5], -4.883381e-4, 1e-9);
+    EXPECT_NEAR(U[2][5], -1.2 * 4.883381e-4, 1e-9);
+    EXPECT_NEAR(U[5][5], -1.2 * 4.883381e-4, 1e-9);
+
+    // One column: step 2 doubles to 1/3, S-entry to -1/400, My entry 0, torsion doubled.
+    Schraubentafel E{}, EU{};
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, true, 0, E, EU, einträgerbild));
+    EXPECT_FLOAT_EQ(E[1][2], 1.0f / 3);
+    EXPECT_FLOAT_EQ(E[1][3], -1.0f / 400);
+    EXPECT_EQ(E[1][4], 0);
+    EXPECT_EQ(EU[4][4], 0);
+    EXPECT_EQ(E[3][5], 0);
+    EXPECT_EQ(EU[6][5], 0);
+    EXPECT_NEAR(E[2][5], 2 * 1.2 * 4.883381e-4, 1e-9);
+
+    // X direction: T(1,4) = 1/(2S), T(1,3) = 1/(n BL), T(2,5) = -w, T(3,5) = ρ w.
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 2, false, 0, T, U, einträgerbild));
+    EXPECT_FLOAT_EQ(T[1][4], 1.0f / 800);
+    EXPECT_FLOAT_EQ(T[1][3], 1.0f / 600);
+    EXPECT_NEAR(T[2][5], -4.883381e-4, 1e-9);
+    EXPECT_NEAR(T[3][5], -1.2 * 4.883381e-4, 1e-9);
+    EXPECT_FLOAT_EQ(U[1][4], -1.0f / 800);
+    EXPECT_NEAR(U[3][5], 1.2 * 4.883381e-4, 1e-9);
+
+    // The suspension crane (crane type 2 here) turns components 2, 3 and 4 in both tables;
+    // crane type 3 is no suspension crane of this program.
+    Schraubentafel H{}, HU{}, Y{}, YU{};
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 0, Y, YU, einträgerbild));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 2, H, HU, einträgerbild));
+    for (std::size_t r = 1; r <= 6; ++r)
+        for (std::size_t c = 0; c < 6; ++c) {
+            const float f = (c >= 2 && c <= 4) ? -1.0f : 1.0f;
+            EXPECT_EQ(H[r][c], f * Y[r][c]) << r << "," << c;
+            EXPECT_EQ(HU[r][c], f * YU[r][c]) << r << "," << c;
+        }
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 3, H, HU, einträgerbild));
+    EXPECT_EQ(H, Y);
+}
+
+TEST(Schraubenbild, SingleGirderZeroDenominatorsAreRefusedAndLeaveTheTable) {
+    struct Fall {
+        const char* name;
+        Schraubenbild b;
+        int16_t art;  // 0: pairs beside the web, 1: one plane
+    };
+    const Fall fälle[] = {
+        {"one pair beside the web", {1, 0, {100}, {}, 200, 0}, 0},
+        {"all rows at the last", {2, 0, {50, 50}, {}, 200, 0}, 0},
+        {"BL and BLm 0", {2, 0, {-50, 50}, {}, 0, 0}, 0},
+        {"no bolt", {0, 0, {}, {}, 200, 0}, 0},
+        {"fewer coordinates than pairs", {3, 0, {-50, 50}, {}, 200, 0}, 0},
+        {"one pair in the plane", {1, 0, {0}, {}, 200, 0}, 1},
+        {"all rows at the first", {3, 0, {20, 20, 20}, {}, 200, 0}, 1},
+        {"BL 0 in the plane", {2, 0, {-50, 50}, {}, 0, 0}, 1},
+    };
+    for (const Fall& f : fälle) {
+        Schraubentafel T{}, U{};
+        T[1][1] = U[1][1] = 7;
+        const bool ok = f.art == 0 ? schraubenbildkennwerte(f.b, 0, T, einträgerbild)
+                                   : schraubenkräfteverteilen(f.b, 1, false, 0, T, U, einträgerbild);
+        EXPECT_FALSE(ok) << f.name;
+        EXPECT_EQ(T[1][1], 7) << f.name;
+        EXPECT_EQ(U[1][1], 7) << f.name;
+        for (const auto& zeile : T)
+            for (float v : zeile) EXPECT_TRUE(std::isfinite(v)) << f.name;
+    }
+}

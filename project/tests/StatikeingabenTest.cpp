@@ -217,3 +217,147 @@ TEST_F(Anschlusslesen, BrokenFilesKeepWhatWasNotRead) {
     EXPECT_EQ(w.Ft1[0], -1);
     EXPECT_EQ(w.gleitfest, 9);
 }
+
+namespace {
+
+// A TorvelSolo file: code, count, coordinates, [flag], cells, then lists, welds, the ten
+// values, nachweiscode, an empty web-connection line and no weld-material line.
+std::vector<std::string> einträgerdatei(const std::string& code, const std::string& anzahl,
+                                        const std::vector<std::string>& löcher,
+                                        const std::vector<std::string>& zellen,
+                                        const std::string& nachweis = " 0 ") {
+    std::vector<std::string> d = {"Ott", "1.2.2026", code, anzahl};
+    d.insert(d.end(), löcher.begin(), löcher.end());
+    d.push_back(" " + std::to_string(zellen.size()) + " ");
+    d.insert(d.end(), zellen.begin(), zellen.end());
+    for (const char* z : {" 2 ", " 2 ", " 4 ", " 3 ", " 1 ", "6", " 1 ", "5", " 0 ", "160", "1",
+                          "2", "3", "4.5", "6", "7", "8", "9", "10"})
+        d.push_back(z);
+    d.push_back(nachweis);
+    d.push_back("");
+    return d;
+}
+
+// BL 100, HS 300, M 20, dh 22, dw 30, L2 20, Lk 40, Tc 20, TI 16, tw 2.
+const std::vector<std::string> zellenA = {"100", "300", "20", "40", "30", "20", "40", "20", "16", "2"};
+
+}  // namespace
+
+TEST_F(Anschlusslesen, SingleGirderPlatesCodesAndFlags) {
+    const auto liesE = [this](const std::vector<std::string>& d, int16_t kt, int16_t krantyp,
+                              bool* ok) {
+        schreibe(ordner.path() / "KtAnschluss", datei(d));
+        Anschlusswerte w;
+        w.masse = 1000;
+        w.richtung = 9;
+        w.nureineSpalte = 9;
+        *ok = anschlusslesen(ordner.path(), 1, kt, krantyp, w, einträgerlesen);
+        return w;
+    };
+    bool ok = false;
+    // Two plates: 7.85 · 20 · 300 · 2 · (100 + 2 · 30) / 10⁶ = 15.072 kg, also for variant A.
+    Anschlusswerte w = liesE(einträgerdatei("2", "2", {"-50", "50"}, zellenA), 0, 0, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_NEAR(w.masse, 1015.072, 1e-3);
+    EXPECT_EQ(w.variante, 2);
+    EXPECT_EQ(w.richtung, 0);
+    EXPECT_EQ(w.nureineSpalte, 0);
+    EXPECT_EQ(w.HS, 300);
+    EXPECT_EQ(w.M, 20);
+    EXPECT_FLOAT_EQ(w.reibungszahl, 0.4f);
+    EXPECT_FLOAT_EQ(w.lochfaktor, 1.3f);
+    EXPECT_FLOAT_EQ(w.vorspannung, 160);
+    EXPECT_FLOAT_EQ(w.phin, 4.5f);
+    EXPECT_EQ(w.Ft1, (std::array<float, 2>{7, 9}));
+    EXPECT_EQ(w.Ft2, (std::array<float, 2>{8, 10}));
+    // The empty web-connection line reads as 0; no weld-material line gives 235.
+    EXPECT_EQ(w.steganschluss, 0);
+    EXPECT_EQ(w.naht, (std::array<float, 3>{6, 5, 235}));
+    // TorvelDuo's rule adds no plate for variant A.
+    schreibe(ordner.path() / "KtAnschluss", datei(einträgerdatei("2", "2", {"-50", "50"}, zellenA)));
+    Anschlusswerte d;
+    d.masse = 1000;
+    ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 0, d));
+    EXPECT_EQ(d.masse, 1000);
+
+    // Connection type 1 (no "HS"): no plates. Its "Y-Richt" file carries the flag line, also
+    // for the suspension crane (type 2).
+    std::vector<std::string> z1(zellenA.begin(), zellenA.end());
+    z1.erase(z1.begin() + 1);
+    std::vector<std::string> y = einträgerdatei("1.11", "2", {"-50", "50", "1"}, z1);
+    w = liesE(y, 1, 2, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(w.masse, 1000);
+    EXPECT_EQ(w.variante, 1);
+    EXPECT_EQ(w.richtung, 1);
+    EXPECT_EQ(w.nureineSpalte, 1);
+    EXPECT_EQ(w.M, 20);
+
+    struct Code {
+        const char* text;
+        int16_t variante, richtung;
+    };
+    for (const Code& c : {Code{"2.21", 2, 2}, Code{"1.1", 1, 1}, Code{"3", 3, 0}}) {
+        const bool flag = c.richtung == 1;
+        w = liesE(einträgerdatei(c.text, "2",
+                                 flag ? std::vector<std::string>{"-50", "50", " 0 "}
+                                      : std::vector<std::string>{"-50", "50"},
+                                 z1),
+                  1, 0, &ok);
+        EXPECT_TRUE(ok) << c.text;
+        EXPECT_EQ(w.variante, c.variante) << c.text;
+        EXPECT_EQ(w.richtung, c.richtung) << c.text;
+    }
+
+    // 3.02, just below 3.02 in single precision: three and two pairs.
+    w = liesE(einträgerdatei("2", "3.02", {"-100", "0", "100", "-50", "50"},
+                             {"100", "80", "300", "20", "22", "30", "20", "40", "20", "16", "2"}),
+              0, 0, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(w.p, 3);
+    EXPECT_EQ(w.m, 2);
+    EXPECT_EQ(w.koordinaten2, (std::vector<float>{-50, 50}));
+    EXPECT_EQ(w.BLm, 80);
+
+    struct Nachweis {
+        const char* code;
+        int16_t naht, gleit;
+    };
+    for (const Nachweis& n : {Nachweis{" 10 ", 0, 1}, Nachweis{" 11 ", 1, 1}, Nachweis{" 1 ", 1, 0}}) {
+        w = liesE(einträgerdatei("2", "2", {"-50", "50"}, zellenA, n.code), 0, 0, &ok);
+        EXPECT_TRUE(ok) << n.code;
+        EXPECT_EQ(w.nahtnachweis, n.naht) << n.code;
+        EXPECT_EQ(w.gleitfest, n.gleit) << n.code;
+    }
+}
+
+TEST_F(Anschlusslesen, SingleGirderOversizeFilesStopQuietly) {
+    const auto liesE = [this](const std::vector<std::string>& d) {
+        schreibe(ordner.path() / "KtAnschluss", datei(d));
+        Anschlusswerte w;
+        w.masse = 1000;
+        w.vorspannung = -1;
+        const bool ok = anschlusslesen(ordner.path(), 1, 0, 0, w, einträgerlesen);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(w.koordinaten.empty());
+        EXPECT_EQ(w.masse, 1000);
+        EXPECT_EQ(w.vorspannung, -1);
+        return w;
+    };
+    std::vector<std::string> sechzehn;
+    for (int i = 0; i < 16; ++i) sechzehn.push_back(std::to_string(i * 50));
+    EXPECT_EQ(liesE(einträgerdatei("2", "16", sechzehn, zellenA)).variante, 2);
+    std::vector<std::string> vierzehn = zellenA;
+    vierzehn.insert(vierzehn.end(), {"1", "2", "3", "4"});
+    liesE(einträgerdatei("2", "2", {"-50", "50"}, vierzehn));
+    // Garbled: a coordinate that is no number.
+    liesE(einträgerdatei("2", "2", {"-50", "x"}, zellenA));
+    // Missing file: nothing changes.
+    fs::remove(ordner.path() / "KtAnschluss");
+    Anschlusswerte w;
+    w.masse = 1000;
+    w.variante = 7;
+    EXPECT_FALSE(anschlusslesen(ordner.path(), 1, 0, 0, w, einträgerlesen));
+    EXPECT_EQ(w.variante, 7);
+    EXPECT_EQ(w.masse, 1000);
+}

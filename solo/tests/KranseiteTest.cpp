@@ -630,6 +630,8 @@ TEST_F(Kranseite_, SuspensionEndCarriageOfAnotherClassAsksBeforeDeletingTheCrane
     s().InfoCommand_Click(15);
     s().InfoCommand_Click(17);
     EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{T(250), T(171)}));
+    // Without the sample's connection, which a change of connection type would ask about.
+    fs::remove(inst.projekt() / "KtAnschluss");
     öffnen(0);
     kopfträgerwählen("HP HEB 300");  // type B
     s().InfoCommand_Click(17);

@@ -1,0 +1,42 @@
+#pragma once
+// The connection sheet of TorvelSolo: the view of the connection page (fall 1, from the view
+// copy, which it deletes), the report chapter (fall 2) and the report's print run (fall 0,
+// printed as the chapter). It finds the end carriage's connection type and the girder's
+// section type first and prints through the shared sheet.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "project/Anschlusszeichnungen.h"
+#include "project/Nahtgrenzen.h"
+#include "solo/Krandatenpruefung.h"
+
+namespace torvel::solo {
+
+// Section types whose girder file leaves the web-connection weld of the connection file
+// empty.
+bool ohnesteganschluss(int16_t qtyp);
+
+// Top-flange and web thickness of a girder file: the 4th and the 8th value below section
+// type 100, the 6th and the 5th (the rolled profile's flange and web) from 100 on. Nothing
+// when the file is missing or ends before them.
+std::optional<project::Trägerdicken> trägerdickenlesen(const std::filesystem::path& girder);
+
+// What the sheet reads of the main window, and the two members it sets.
+struct Anschlussfenster {
+    std::filesystem::path pathakt;
+    Kopftrordner db;
+    int16_t krantyp = 0;
+    bool v2025 = true;
+    std::string printersprache = "D", oberflächensprache = "D";
+    project::Anschlusszeichnungen* zeichnungen = nullptr;
+    int16_t qtyp = 0;         // read from the girder file while 0
+    int16_t ktanschluss = 1;  // set from the end carriage (1 for a suspension crane)
+};
+
+// Prints on the current output. Message 185 without a section type or girder file, 180
+// without an end carriage; both print nothing.
+void AnschlussAusgabe(int16_t fall, Anschlussfenster& w);
+
+}  // namespace torvel::solo
