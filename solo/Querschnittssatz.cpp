@@ -17,13 +17,7 @@ constexpr float grad = 0.0174533f;
 
 bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
-// A box's text as a number with either decimal sign; empty or no number counts 0.
-float zahl(const std::string& text) {
-    std::string t = text;
-    std::erase(t, ' ');
-    std::replace(t.begin(), t.end(), ',', '.');
-    return static_cast<float>(core::parseFileNumber(t).value_or(0.0));
-}
+float zahl(const std::string& text) { return feldzahl(text); }
 
 std::string punkt(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
@@ -101,6 +95,13 @@ void maßprüfungen(Querschnittseingaben& s, const fs::path& pathtext, Satzschre
 }
 
 }  // namespace
+
+float feldzahl(const std::string& text) {
+    std::string t = text;
+    std::erase(t, ' ');
+    std::replace(t.begin(), t.end(), ',', '.');
+    return static_cast<float>(core::parseFileNumber(t).value_or(0.0));
+}
 
 std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& combodatei,
                                                                int16_t krantyp,

@@ -18,6 +18,9 @@
 
 namespace torvel::solo {
 
+// A box's text as a number with either decimal sign; empty or no number counts 0.
+float feldzahl(const std::string& text);
+
 // One entry of the section-type list: its code (the item data) and its text.
 struct Querschnittstyp {
     int16_t code = 0;
