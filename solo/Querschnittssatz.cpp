@@ -381,4 +381,53 @@ Kastenlauf kastenlauf(Querschnittseingaben& s, const project::Motorordner& ordne
     return lauf;
 }
 
+Hprofilsatz hprofilsatz(const Querschnittseingaben& s, bool unten,
+                        const std::array<std::string, 2>& werkstofflabel) {
+    Hprofilsatz h;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (s.hwert[i].empty()) {
+            h.meldung = 21;
+            h.name = s.Hlabel[i];
+            return h;
+        }
+    if (s.QuMatCombo[2].empty() || (unten && s.QuMatCombo[3].empty())) {
+        h.meldung = 21;
+        h.name = werkstofflabel[s.QuMatCombo[2].empty() ? 0 : 1];
+        return h;
+    }
+    const auto wert = [](const std::string& t) { return t.empty() ? std::string("0") : punkt(t); };
+    h.satz = {unten ? "110" : "102", "0"};
+    for (std::size_t i = 0; i < 5; ++i) h.satz.push_back(wert(s.hwert[i]));
+    if (unten)
+        for (std::size_t i = 7; i < 12; ++i) h.satz.push_back(wert(s.hwert[i]));
+    return h;
+}
+
+Kastenlauf hprofillauf(const Querschnittseingaben& s, bool unten,
+                       const std::array<std::string, 2>& werkstofflabel,
+                       const project::Motorordner& ordner) {
+    Kastenlauf lauf;
+    const Hprofilsatz h = hprofilsatz(s, unten, werkstofflabel);
+    if (h.meldung) {
+        lauf.meldungen.push_back(h.meldung);
+        lauf.problemliste = h.name;
+        return lauf;
+    }
+    project::Motorordner o = ordner;
+    o.frist = hprofilfrist;
+    // An engine past the limit is ended, not left running beside the next run.
+    const project::Querschnittslauf r = project::querschnittrechnen(o, h.satz);
+    lauf.werte = r.werte;
+    lauf.gerechnet = r.gerechnet();
+    if (!lauf.gerechnet) {
+        if (r.stand == project::Querschnittslauf::Stand::nichtgestartet) {
+            std::error_code fehler;
+            fs::remove(ordner.pathben / "Übergabe2.dat", fehler);
+        }
+        lauf.meldungen.push_back(17);
+        lauf.ansichtsfokus = r.stand == project::Querschnittslauf::Stand::nichtabgeholt;
+    }
+    return lauf;
+}
+
 }  // namespace torvel::solo

@@ -121,4 +121,24 @@ struct Kastenlauf {
 Kastenlauf kastenlauf(Querschnittseingaben& s, const project::Motorordner& ordner,
                       const std::filesystem::path& pathtext, const Meldungstext& meldungstext);
 
+// The rolled-profile record: "102", or "110" with the profile under the bottom flange
+// (unten), the angle "0", H, B, S, T, R and for 110 RU, HU, BU, SU, TU; empty texts as "0".
+// Refused with message 21 and the caption of the first empty input (H to R, then the material
+// of the profile, for 110 the one of the lower profile): nothing written.
+struct Hprofilsatz {
+    int16_t meldung = 0;
+    std::string name;  // the caption named after message 21
+    std::vector<std::string> satz;
+};
+Hprofilsatz hprofilsatz(const Querschnittseingaben& s, bool unten,
+                        const std::array<std::string, 2>& werkstofflabel);
+
+constexpr std::chrono::milliseconds hprofilfrist{5000};
+
+// The rolled-profile run: the record and TORVELCALC on it within five seconds. Messages: 21
+// with its name in problemliste, or 17 for every failure of the engine.
+Kastenlauf hprofillauf(const Querschnittseingaben& s, bool unten,
+                       const std::array<std::string, 2>& werkstofflabel,
+                       const project::Motorordner& ordner);
+
 }  // namespace torvel::solo

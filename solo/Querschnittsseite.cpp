@@ -200,6 +200,7 @@ void Querschnittsseite::steuerelementeanlegen() {
         {K::TextBox, "Typ", FH, "", 3650, 360, 1500, bh},
         {K::Label, "Label5", FH, "Längen (mm)", 120, 840, 1800, lh},
         {K::Frame, FUG, FH, "UG", 2000, 920, 2600, 2750},
+        {K::Label, "Werkstofflabel", FH, "Material", 120, 3830, 1000, lh, 4},
         {K::DropDownList, "QuMatCombo", FH, "", 1200, 3800, 2500, bh, 2},
         {K::CheckBox, "CheckParallelflansch", FH, "Flanschspannungen", 120, 4250, 2600, bh},
         {K::CheckBox, "HUGCheck", FH, "SchUG", 2900, 4250, 2600, bh},
@@ -217,7 +218,8 @@ void Querschnittsseite::steuerelementeanlegen() {
             {K::Label, "Hlabel", FUG, unten[k].second, 100, 310 + k * 420, 600, lh, unten[k].first},
             {K::TextBox, "hwert", FUG, "", 750, 280 + k * 420, 900, bh, unten[k].first},
         });
-    f_.addControls({{K::DropDownList, "QuMatCombo", FUG, "", 100, 2380, 2300, bh, 3}});
+    f_.addControls({{K::Label, "Werkstofflabel", FUG, "UG", 100, 2130, 1000, lh, 5},
+                    {K::DropDownList, "QuMatCombo", FUG, "", 100, 2380, 2300, bh, 3}});
 
     const auto rahmen = [this](const char* name) { return f_.findControl(name); };
     Frame_Querschnittsdaten = rahmen(FQ);
@@ -237,6 +239,7 @@ void Querschnittsseite::steuerelementeanlegen() {
     GammasmLabel1 = f_.control<QLabel>("GammasmLabel1");
     gammasmLabel2 = f_.control<QLabel>("gammasmLabel2");
     Picture1 = f_.control<platform::PictureBox>("Picture1");
+    for (int i : {4, 5}) Werkstofflabel[i] = f_.control<QLabel>("Werkstofflabel", i);
     schienemittragend = f_.control<QCheckBox>("schienemittragend");
     doppelkehlnaht = f_.control<QCheckBox>("doppelkehlnaht");
     ugurtnaht = f_.control<QCheckBox>("ugurtnaht");
@@ -870,9 +873,15 @@ void Querschnittsseite::nahtmassbegrenzen() {
 
 void Querschnittsseite::ansicht() {
     auto& z = f_.z;
+    const project::Motorordner ordner{z.path00 / "exefiles", z.pathben};
     if (!Frame_Hprofil->isHidden()) {
-        Querschnittseingaben s = eingaben();
-        querschnittgerechnet = hprofilansicht && hprofilansicht(s);
+        const Querschnittseingaben s = eingaben();
+        const Kastenlauf lauf = hprofillauf(
+            s, HUGCheck->isChecked(),
+            {st(Werkstofflabel[4]->text()), st(Werkstofflabel[5]->text())}, ordner);
+        laufende(lauf);
+        if (lauf.gerechnet) qtyp = lauf.werte.code;
+        if (lauf.gerechnet && ergebnisblatt) ergebnisblatt(s, werte);
         return;
     }
     nahtmassbegrenzen();
@@ -900,20 +909,26 @@ void Querschnittsseite::ansicht() {
             }
         }
     }
-    const project::Motorordner ordner{z.path00 / "exefiles", z.pathben};
     const Kastenlauf lauf =
         kastenlauf(s, ordner, z.pathtext, [this](int16_t n) { return meldungstext(n); });
     for (int i : {2, 3, 14}) Abmessung[i]->setText(qs(s.Abmessung[i]));
+    laufende(lauf);
+    if (lauf.gerechnet && ergebnisblatt) ergebnisblatt(s, werte);
+}
+
+// The messages of a run in their order; the values and the computed flag follow the run.
+void Querschnittsseite::laufende(const Kastenlauf& lauf) {
     for (int16_t m : lauf.meldungen) {
         if (m == 0)
             platform::dialogs().msgBox(lauf.problemliste);
+        else if (m == 21)
+            common::messagemittextausgeben(21, lauf.problemliste);
         else
             common::messageausgeben(m);
     }
     werte = lauf.werte;
     querschnittgerechnet = lauf.gerechnet;
     if (lauf.ansichtsfokus) f_.Ansichtstaste->setFocus();
-    if (lauf.gerechnet && ergebnisblatt) ergebnisblatt(s, werte);
 }
 
 bool Querschnittsseite::übernehmen() {

@@ -74,11 +74,10 @@ class Querschnittsseite : public project::Rahmenseite {
     project::Querschnittswerte werte;
     std::vector<std::string> ergebniszeilen;
 
-    // The box result sheet after a computed run (fall 0), or for the stored section.
+    // The result sheet after a computed run: the box sheet, or for codes 102 and 110 the
+    // rolled-profile sheet.
     std::function<void(const Querschnittseingaben&, const project::Querschnittswerte&)>
         ergebnisblatt;
-    // The rolled-profile run and sheet of codes 102 and 110: true when computed.
-    std::function<bool(Querschnittseingaben&)> hprofilansicht;
     // The input sketch of a section type into Picture1.
     std::function<void(int16_t code)> skizze;
 
@@ -97,6 +96,7 @@ class Querschnittsseite : public project::Rahmenseite {
     std::array<QLabel*, 12> Hlabel{};
     std::array<QComboBox*, 7> QuMatCombo{}, Combo1{};
     std::array<QLabel*, 4> Wstlabel{};
+    std::array<QLabel*, 6> Werkstofflabel{};
     QPushButton *Infocommand2, *Infocommand10, *InfoCommand16;
 
   private:
@@ -106,6 +106,7 @@ class Querschnittsseite : public project::Rahmenseite {
     void zqualitätzeigen(bool zeigen);
     void eingabenanwenden(const Querschnittseingaben& s, const Querschnittsinhalt& inhalt);
     void eingabegeändert();
+    void laufende(const Kastenlauf& lauf);
     std::string meldungstext(int16_t nummer) const;
 
     EProjekt& f_;

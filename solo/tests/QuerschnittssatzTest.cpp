@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <signal.h>
+
 #include "core/tests/TempDir.h"
 
 namespace torvel::solo {
@@ -518,6 +520,75 @@ TEST_F(Kastenlauftest, HungEngineIsEndedAfterThreeSeconds) {
     EXPECT_EQ(l.meldungen, (std::vector<int16_t>{17}));
     EXPECT_TRUE(l.ansichtsfokus);
     EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe2.dat"));
+}
+
+}  // namespace
+}  // namespace torvel::solo
+
+namespace torvel::solo {
+namespace {
+
+Querschnittseingaben heb300() {
+    Querschnittseingaben s;
+    standardbeschriftung(s);
+    s.qtyp = 102;
+    s.hwert = {"300", "300", "11", "19", "27", "", "", "27", "200", "200", "9", "15"};
+    s.QuMatCombo[2] = s.QuMatCombo[3] = "S235JR , EN 10025-2";
+    return s;
+}
+
+const std::array<std::string, 2> werkstofflabel{"Material", "UG"};
+
+TEST(Hprofilsatz, SevenLinesOrTwelveWithTheLowerProfile) {
+    auto s = heb300();
+    s.hwert[4] = "27,0";
+    EXPECT_EQ(hprofilsatz(s, false, werkstofflabel).satz,
+              (Zeilen{"102", "0", "300", "300", "11", "19", "27.0"}));
+    s.hwert[9] = "";
+    EXPECT_EQ(hprofilsatz(s, true, werkstofflabel).satz,
+              (Zeilen{"110", "0", "300", "300", "11", "19", "27.0", "27", "200", "0", "9", "15"}));
+    s.hwert[3] = "";
+    Hprofilsatz h = hprofilsatz(s, false, werkstofflabel);
+    EXPECT_EQ(h.meldung, 21);
+    EXPECT_EQ(h.name, "T =");
+    EXPECT_TRUE(h.satz.empty());
+    s = heb300();
+    s.QuMatCombo[3].clear();
+    EXPECT_TRUE(hprofilsatz(s, false, werkstofflabel).meldung == 0);
+    h = hprofilsatz(s, true, werkstofflabel);
+    EXPECT_EQ(h.name, "UG");
+}
+
+// HEB 300: A 149.1 cm², IY 25170 cm⁴ as the tables give them.
+TEST_F(Kastenlauftest, RolledProfileThroughTheEngine) {
+    motor();
+    const Kastenlauf l = hprofillauf(heb300(), false, werkstofflabel, ordner);
+    ASSERT_TRUE(l.gerechnet);
+    EXPECT_EQ(l.werte.code, 102);
+    EXPECT_NEAR(l.werte.A, 14910, 14910 * 0.005);
+    EXPECT_NEAR(l.werte.IY, 2.517e8, 2.517e8 * 0.005);
+    EXPECT_EQ(bytesOf(ordner.pathben / "Übergabe0.dat"),
+              "102\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n");
+    const Kastenlauf u = hprofillauf(heb300(), true, werkstofflabel, ordner);
+    ASSERT_TRUE(u.gerechnet);
+    EXPECT_EQ(u.werte.code, 110);
+    EXPECT_GT(u.werte.A, 0);
+}
+
+TEST_F(Kastenlauftest, HungEngineOnARolledProfileIsEndedAfterFiveSeconds) {
+    motor("echo $$ > \"$(dirname \"$1\")/pid\"; exec sleep 30");
+    const auto anfang = std::chrono::steady_clock::now();
+    const Kastenlauf l = hprofillauf(heb300(), false, werkstofflabel, ordner);
+    const auto dauer = std::chrono::steady_clock::now() - anfang;
+    EXPECT_GE(dauer, std::chrono::milliseconds(4900));
+    EXPECT_LT(dauer, std::chrono::seconds(8));
+    EXPECT_EQ(l.meldungen, (std::vector<int16_t>{17}));
+    EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe2.dat"));
+    // Fault mended: the engine past its limit no longer runs.
+    std::ifstream pid(ordner.pathben / "pid");
+    pid_t prozess = 0;
+    ASSERT_TRUE(pid >> prozess);
+    EXPECT_NE(::kill(prozess, 0), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "project/Feldleser.h"
 #include "solo/EProjekt.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"
@@ -230,6 +231,94 @@ TEST_F(Winkelkatzseite, NoTrolleyGivesMessage57AndTheCranePage) {
     EXPECT_TRUE(inst.dialoge.wasShown(T(57)));
     EXPECT_EQ(fenster->z.tastenindex, 2);
 }
+
+}  // namespace
+}  // namespace torvel::solo
+
+namespace torvel::solo {
+namespace {
+
+// Dates are the day of the accept: they stand as one mark.
+std::string ohneDatum(const std::string& text) {
+    std::string aus;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find("\r\n", anfang);
+        if (ende == std::string::npos) ende = text.size();
+        std::string zeile = text.substr(anfang, ende - anfang);
+        const std::string kern =
+            zeile.size() > 2 && zeile.front() == '"' ? zeile.substr(1, zeile.size() - 2) : zeile;
+        if (project::datumzahl(kern)) zeile = "DATUM";
+        aus += zeile + "\r\n";
+        anfang = ende + 2;
+    }
+    return aus;
+}
+
+// The sample projects' Girder files: computed through the page with the real engine and
+// accepted, they are the shipped ones.
+class Beispielgirder : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
+    const std::string projekt = GetParam();
+    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / projekt / "Girder";
+    Soloinstallation inst(projekt);
+    fs::remove(inst.projekt() / "Girder");
+    fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
+    EProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.show();
+    f.tastenreihe_Click(5);
+    f.tastenreihe_Click(51);
+    Querschnittsseite& s = f.querschnittsseite();
+    const auto setzen = [&](std::initializer_list<std::pair<int, const char*>> werte) {
+        for (const auto& [i, w] : werte) s.Abmessung[i]->setText(w);
+    };
+    const auto steife = [&](int r, const char* ort) {
+        s.Stort[r]->setText(ort);
+        s.StLang1[r]->setText("80");
+        s.StLang2[r]->setText("0");
+        s.StDick[r]->setText("8");
+    };
+    if (projekt == "sample") {
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(5));
+        setzen({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
+                {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+        steife(0, "25");
+        steife(2, "15");
+        steife(4, "50");
+        s.Trägername->setText("HT 420");
+    } else if (projekt == "Winkelkatzkran") {
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(213));
+        setzen({{0, "800"}, {1, "12"}, {2, "760"}, {3, "15"}, {4, "1200"}, {5, "8"}, {7, "600"},
+                {8, "8"}, {9, "2000"}, {10, "60"}, {11, "50"}, {12, "4"}, {13, "4"}, {15, "20"},
+                {16, "40"}, {17, "30"}, {19, "500"}, {20, "6"}});
+        s.schienemittragend->setChecked(true);
+        steife(0, "30");
+        steife(1, "30");
+        s.Trägername->setText("Zweizeller 800");
+    } else {
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(102));
+        s.Combo1[0]->setCurrentIndex(s.Combo1[0]->findText("HEB"));
+        s.Combo1[1]->setCurrentIndex(s.Combo1[1]->findText("300"));
+        ASSERT_EQ(s.Typ->text(), "HEB300");
+        s.Trägername->setText("HEB 300");
+    }
+    f.Ansichtstaste_MouseUp();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    ASSERT_TRUE(s.querschnittgerechnet);
+    f.Übernehmen_Click();
+    const std::string girder = bytesOf(inst.projekt() / "Girder");
+    ASSERT_FALSE(girder.empty());
+    if (ohneDatum(girder) != ohneDatum(bytesOf(beispiel))) {
+        writeBytes(fs::temp_directory_path() / ("Girder-" + projekt), girder);
+        ADD_FAILURE() << "differs from the shipped file; the page's is in "
+                      << (fs::temp_directory_path() / ("Girder-" + projekt)).string();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, Beispielgirder,
+                         ::testing::Values("sample", "Winkelkatzkran", "Hängekran"));
 
 }  // namespace
 }  // namespace torvel::solo
