@@ -201,6 +201,37 @@ TEST_F(Querschnittsseite_, StiffenerEditAfterTheRunNeedsANewRun) {
     EXPECT_FALSE(s().querschnittgerechnet);
 }
 
+// The report's way in: the stored section loaded into the page without showing it, its result
+// lines handed on for the sheet.
+TEST_F(Querschnittsseite_, OutputModeLoadsTheShippedSectionWithoutShowingIt) {
+    fenster = std::make_unique<EProjekt>();
+    ASSERT_TRUE(fenster->laden());
+    fenster->show();
+    s().querschnittsstart(1);
+    EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_EQ(s().qtyp, 5);
+    EXPECT_EQ(s().Abmessung[0]->text(), "420");
+    EXPECT_EQ(s().Stort[2]->text(), "15");
+    EXPECT_FALSE(fenster->z.change);
+    EXPECT_FALSE(fenster->z.noentry);
+    ASSERT_FALSE(s().ergebniszeilen.empty());
+    EXPECT_EQ(s().ergebniszeilen.front(), "0.50000000E+01");
+    EXPECT_TRUE(inst.dialoge.texts().empty());
+}
+
+TEST_F(Querschnittsseite_, DamagedGirderIsReportedAndThePageStaysUsable) {
+    const std::string kaputt = "3\r\n0\r\n600\r\n";
+    writeBytes(inst.projekt() / "Girder", kaputt);
+    öffnen();
+    ASSERT_EQ(inst.dialoge.texts().size(), 1u);
+    EXPECT_TRUE(inst.dialoge.wasShown(T(101)));
+    EXPECT_TRUE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_EQ(s().Abmessung[0]->text(), "600");
+    typwählen(2);
+    fenster->tastenreihe_Click(2);  // refused with 9: nothing is written
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), kaputt);
+}
+
 class Winkelkatzseite : public Querschnittsseite_ {
   protected:
     Winkelkatzseite() : Querschnittsseite_("Winkelkatzkran") {}
