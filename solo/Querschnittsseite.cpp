@@ -62,7 +62,6 @@ void zeigen(std::initializer_list<QWidget*> controls, bool sichtbar) {
 }
 
 void oben(QWidget* w, int top) { w->move(w->x(), top / 15); }
-void setzen(QWidget* w, int left, int top) { w->move(left / 15, top / 15); }
 
 }  // namespace
 
@@ -80,102 +79,102 @@ void Querschnittsseite::steuerelementeanlegen() {
         {K::DropDownList, "Querschnitt", FQ, "", 7850, 120, 5300, bh},
         {K::Label, "LabelTrägername", FQ, "Brückenträger", 7850, 560, 1600, lh},
         {K::TextBox, "Trägername", FQ, "", 9500, 500, 3650, bh},
-        {K::PictureBox, "Picture1", FQ, "", 7850, 900, 5300, 3900},
-        {K::BorderlessFrame, Q1, FQ, "", 120, 120, 7600, 4100},
-        {K::BorderlessFrame, FS, FQ, "", 120, 4250, 13000, 600},
-        {K::BorderlessFrame, FR, FQ, "", 120, 4920, 13000, 900},
-        {K::BorderlessFrame, FT, FQ, "", 120, 6700, 13000, 1800},
+        {K::PictureBox, "Picture1", FQ, "", 7850, 900, 5300, 3600},
+        {K::BorderlessFrame, Q1, FQ, "", 120, 120, 7600, 4500},
+        {K::BorderlessFrame, FS, FQ, "", 120, 4650, 13000, 420},
+        {K::BorderlessFrame, FR, FQ, "", 120, 5100, 13000, 900},
+        {K::BorderlessFrame, FT, FQ, "", 120, 6050, 13000, 2050},
 
-        // Plates, welds, materials.
-        {K::Label, "Abmessungslabel", Q1, "Obergurtbreite", 120, 90, 1500, lh, 0},
-        {K::TextBox, "Abmessung", Q1, "", 1650, 60, 800, bh, 0},
-        {K::Label, "Abmessungslabel", Q1, "Obergurtdicke", 2600, 90, 1400, lh, 1},
-        {K::TextBox, "Abmessung", Q1, "", 4050, 60, 800, bh, 1},
-        {K::Label, "Abmessungslabel", Q1, "Untergurtbreite", 120, 510, 1500, lh, 2},
-        {K::TextBox, "Abmessung", Q1, "", 1650, 480, 800, bh, 2},
-        {K::Label, "Abmessungslabel", Q1, "Untergurtdicke", 2600, 510, 1400, lh, 3},
-        {K::TextBox, "Abmessung", Q1, "", 4050, 480, 800, bh, 3},
-        {K::Label, "Abmessungslabel", Q1, "Steghöhe", 120, 930, 1500, lh, 4},
-        {K::TextBox, "Abmessung", Q1, "", 1650, 900, 800, bh, 4},
-        {K::Label, "Abmessungslabel", Q1, "Stegdicke", 2600, 930, 1400, lh, 5},
-        {K::TextBox, "Abmessung", Q1, "", 4050, 900, 800, bh, 5},
-        {K::Label, "Abmessungslabel", Q1, "Stegdicke1", 2600, 930, 1400, lh, 6},
-        {K::Label, "Abmessungslabel", Q1, "Stegwinkel", 120, 1350, 1500, lh, 14},
-        {K::TextBox, "Abmessung", Q1, "", 1650, 1320, 800, bh, 14},
-        {K::Label, "Abmessungslabel", Q1, "[°]", 2500, 1350, 300, lh, 27},
-        {K::CommandButton, "Infocommand2", Q1, "?", 2850, 1320, 375, bh},
-        {K::Label, "Abmessungslabel", Q1, "StegOG", 120, 1770, 1500, lh, 12},
-        {K::TextBox, "Abmessung", Q1, "", 1650, 1740, 800, bh, 12},
-        {K::Label, "Abmessungslabel", Q1, "StegUG", 2600, 1770, 1400, lh, 13},
-        {K::TextBox, "Abmessung", Q1, "", 4050, 1740, 800, bh, 13},
-        {K::Label, "Abmessungslabel", Q1, "StWk2", 120, 1770, 1500, lh, 23},
-        {K::Label, "Abmessungslabel", Q1, "StWk3", 2600, 1770, 1400, lh, 24},
-        {K::CheckBox, "doppelkehlnaht", Q1, "Doppel- Kehlnaht", 5000, 1740, 1300, bh},
-        {K::CheckBox, "ugurtnaht", Q1, "durch- geschweißt", 6350, 1740, 1200, bh},
-        {K::Label, "Abmessungslabel", Q1, "Shmass", 5000, 930, 1000, lh, 18},
-        {K::TextBox, "Abmessung", Q1, "", 6050, 900, 800, bh, 18},
-        {K::Label, "Abmessungslabel", Q1, "Steghöhe2", 120, 3920, 1500, lh, 19},
-        {K::TextBox, "Abmessung", Q1, "", 1650, 3890, 800, bh, 19},
-        {K::Label, "Abmessungslabel", Q1, "Stegdicke2", 5160, 3920, 1500, lh, 20},
-        {K::TextBox, "Abmessung", Q1, "", 7920, 3890, 800, bh, 20},
-        {K::Label, "Abmessungslabel", Q1, "Nahtmaterial", 120, 2190, 1300, lh, 22},
-        {K::Label, "Abmessungslabel", Q1, "fy ", 1450, 2190, 250, lh, 29},
-        {K::TextBox, "Abmessung", Q1, "235", 1650, 2160, 800, bh, 21},
-        {K::Label, "Abmessungslabel", Q1, "[ N/mm**2 ]", 2500, 2190, 1200, lh, 30},
-        {K::DropDownList, "ComboUG", Q1, "", 3750, 2100, 1900, bh},
-        {K::Label, "GammasmLabel1", Q1, "g", 5700, 2115, 150, lh},
-        {K::Label, "gammasmLabel2", Q1, "sm", 5850, 2325, 300, lh},
-        {K::TextBox, "GammasmUG", Q1, "1.0", 6200, 2100, 700, bh},
-        {K::Label, "Wstlabel", Q1, "TO", 120, 2640, 1700, lh, 0},
-        {K::Label, "Wstlabel", Q1, "TU", 1950, 2640, 1700, lh, 1},
-        {K::Label, "Wstlabel", Q1, "TS1", 3780, 2640, 1700, lh, 2},
-        {K::Label, "Wstlabel", Q1, "TS2", 5610, 2640, 1700, lh, 3},
-        {K::DropDownList, "QuMatCombo", Q1, "", 120, 2920, 1800, bh, 0},
-        {K::DropDownList, "QuMatCombo", Q1, "", 1950, 2920, 1800, bh, 1},
-        {K::DropDownList, "QuMatCombo", Q1, "", 3780, 2920, 1800, bh, 4},
-        {K::DropDownList, "QuMatCombo", Q1, "", 5610, 2920, 1800, bh, 5},
-        {K::Label, "Abmessungslabel", Q1, "H-Prof.", 240, 3420, 1100, lh, 26},
-        {K::DropDownList, "Combo1", Q1, "", 1440, 3360, 1000, bh, 2},
-        {K::DropDownList, "Combo1", Q1, "", 2500, 3360, 1000, bh, 3},
-        {K::DropDownList, "QuMatCombo", Q1, "", 3560, 3360, 1800, bh, 6},
+        // Plates, welds, materials: two columns of label and box.
+        {K::Label, "Abmessungslabel", Q1, "Obergurtbreite", 120, 90, 2200, lh, 0},
+        {K::TextBox, "Abmessung", Q1, "", 2350, 60, 800, bh, 0},
+        {K::Label, "Abmessungslabel", Q1, "Obergurtdicke", 3250, 90, 2200, lh, 1},
+        {K::TextBox, "Abmessung", Q1, "", 5500, 60, 800, bh, 1},
+        {K::Label, "Abmessungslabel", Q1, "Untergurtbreite", 120, 510, 2200, lh, 2},
+        {K::TextBox, "Abmessung", Q1, "", 2350, 480, 800, bh, 2},
+        {K::Label, "Abmessungslabel", Q1, "Untergurtdicke", 3250, 510, 2200, lh, 3},
+        {K::TextBox, "Abmessung", Q1, "", 5500, 480, 800, bh, 3},
+        {K::Label, "Abmessungslabel", Q1, "Steghöhe", 120, 930, 2200, lh, 4},
+        {K::TextBox, "Abmessung", Q1, "", 2350, 900, 800, bh, 4},
+        {K::Label, "Abmessungslabel", Q1, "Stegdicke", 3250, 930, 2200, lh, 5},
+        {K::TextBox, "Abmessung", Q1, "", 5500, 900, 800, bh, 5},
+        {K::Label, "Abmessungslabel", Q1, "Stegdicke1", 3250, 930, 2200, lh, 6},
+        {K::Label, "Abmessungslabel", Q1, "Stegwinkel", 120, 1350, 2200, lh, 14},
+        {K::TextBox, "Abmessung", Q1, "", 2350, 1320, 600, bh, 14},
+        {K::Label, "Abmessungslabel", Q1, "[°]", 2970, 1350, 250, lh, 27},
+        {K::CommandButton, "Infocommand2", Q1, "?", 3250, 1320, 375, bh},
+        {K::Label, "Abmessungslabel", Q1, "Shmass", 3250, 1350, 2200, lh, 18},
+        {K::TextBox, "Abmessung", Q1, "", 5500, 1320, 800, bh, 18},
+        {K::Label, "Abmessungslabel", Q1, "StegOG", 120, 1770, 2200, lh, 12},
+        {K::TextBox, "Abmessung", Q1, "", 2350, 1740, 800, bh, 12},
+        {K::Label, "Abmessungslabel", Q1, "StegUG", 3250, 1770, 2200, lh, 13},
+        {K::TextBox, "Abmessung", Q1, "", 5500, 1740, 800, bh, 13},
+        {K::Label, "Abmessungslabel", Q1, "StWk2", 120, 1770, 2200, lh, 23},
+        {K::Label, "Abmessungslabel", Q1, "StWk3", 3250, 1770, 2200, lh, 24},
+        {K::CheckBox, "doppelkehlnaht", Q1, "Doppel- Kehlnaht", 120, 2160, 2600, bh},
+        {K::CheckBox, "ugurtnaht", Q1, "durch- geschweißt", 3250, 2160, 2600, bh},
+        {K::Label, "Abmessungslabel", Q1, "Nahtmaterial", 120, 2610, 1300, lh, 22},
+        {K::Label, "Abmessungslabel", Q1, "fy ", 1450, 2610, 300, lh, 29},
+        {K::TextBox, "Abmessung", Q1, "235", 1800, 2580, 700, bh, 21},
+        {K::Label, "Abmessungslabel", Q1, "[ N/mm**2 ]", 2550, 2610, 1200, lh, 30},
+        {K::DropDownList, "ComboUG", Q1, "", 3850, 2580, 1900, bh},
+        {K::Label, "GammasmLabel1", Q1, "g", 5800, 2595, 150, lh},
+        {K::Label, "gammasmLabel2", Q1, "sm", 5950, 2700, 300, lh},
+        {K::TextBox, "GammasmUG", Q1, "1.0", 6300, 2580, 700, bh},
+        {K::Label, "Wstlabel", Q1, "TO", 120, 3030, 1700, lh, 0},
+        {K::Label, "Wstlabel", Q1, "TU", 1950, 3030, 1700, lh, 1},
+        {K::Label, "Wstlabel", Q1, "TS1", 3780, 3030, 1700, lh, 2},
+        {K::Label, "Wstlabel", Q1, "TS2", 5610, 3030, 1700, lh, 3},
+        {K::DropDownList, "QuMatCombo", Q1, "", 120, 3300, 1800, bh, 0},
+        {K::DropDownList, "QuMatCombo", Q1, "", 1950, 3300, 1800, bh, 1},
+        {K::DropDownList, "QuMatCombo", Q1, "", 3780, 3300, 1800, bh, 4},
+        {K::DropDownList, "QuMatCombo", Q1, "", 5610, 3300, 1800, bh, 5},
+        {K::Label, "Abmessungslabel", Q1, "H-Prof.", 120, 3750, 1200, lh, 26},
+        {K::DropDownList, "Combo1", Q1, "", 1350, 3720, 1000, bh, 2},
+        {K::DropDownList, "Combo1", Q1, "", 2400, 3720, 1000, bh, 3},
+        {K::DropDownList, "QuMatCombo", Q1, "", 3450, 3720, 1800, bh, 6},
+        {K::Label, "Abmessungslabel", Q1, "Steghöhe2", 120, 4170, 2200, lh, 19},
+        {K::TextBox, "Abmessung", Q1, "", 2350, 4140, 800, bh, 19},
+        {K::Label, "Abmessungslabel", Q1, "Stegdicke2", 3250, 4170, 2200, lh, 20},
+        {K::TextBox, "Abmessung", Q1, "", 5500, 4140, 800, bh, 20},
 
         // Diaphragms.
-        {K::Label, "Abmessungslabel", FS, "Schottbreite unten", 120, 90, 1700, lh, 7},
-        {K::TextBox, "Abmessung", FS, "", 1850, 60, 800, bh, 7},
-        {K::Label, "Abmessungslabel", FS, "Dicke", 2800, 90, 700, lh, 8},
-        {K::TextBox, "Abmessung", FS, "", 3550, 60, 700, bh, 8},
-        {K::Label, "Abmessungslabel", FS, "Abstand", 4400, 90, 900, lh, 9},
-        {K::TextBox, "Abmessung", FS, "", 5350, 60, 800, bh, 9},
-        {K::Label, "Abmessungslabel", FS, "Shmass", 6300, 90, 1100, lh, 15},
-        {K::Label, "Abmessungslabel", FS, "SekFlBr", 6300, 90, 1100, lh, 21},
-        {K::TextBox, "Abmessung", FS, "", 7450, 60, 800, bh, 15},
-        {K::Label, "Abmessungslabel", FS, "%", 8300, 90, 250, lh, 25},
-        {K::CommandButton, "Infocommand10", FS, "?", 8600, 60, 375, bh},
+        {K::Label, "Abmessungslabel", FS, "Schottbreite unten", 120, 90, 2200, lh, 7},
+        {K::TextBox, "Abmessung", FS, "", 2350, 60, 700, bh, 7},
+        {K::Label, "Abmessungslabel", FS, "Dicke", 3150, 90, 1100, lh, 8},
+        {K::TextBox, "Abmessung", FS, "", 4300, 60, 700, bh, 8},
+        {K::Label, "Abmessungslabel", FS, "Abstand", 5100, 90, 1200, lh, 9},
+        {K::TextBox, "Abmessung", FS, "", 6350, 60, 700, bh, 9},
+        {K::Label, "Abmessungslabel", FS, "Shmass", 7150, 90, 1300, lh, 15},
+        {K::Label, "Abmessungslabel", FS, "SekFlBr", 7150, 90, 1300, lh, 21},
+        {K::TextBox, "Abmessung", FS, "", 8500, 60, 700, bh, 15},
+        {K::Label, "Abmessungslabel", FS, "%", 9250, 90, 250, lh, 25},
+        {K::CommandButton, "Infocommand10", FS, "?", 9550, 60, 375, bh},
 
         // Rail.
         {K::DropDownList, "ASchiene", FR, "", 120, 60, 1100, bh},
-        {K::CheckBox, "schienemittragend", FR, "mittragend", 1350, 60, 1600, bh},
-        {K::Label, "Abmessungslabel", FR, "Hoch", 120, 510, 700, lh, 10},
-        {K::TextBox, "Abmessung", FR, "", 850, 480, 700, bh, 10},
-        {K::Label, "Abmessungslabel", FR, "Breit", 1700, 510, 700, lh, 11},
-        {K::TextBox, "Abmessung", FR, "", 2450, 480, 700, bh, 11},
-        {K::Label, "Abmessungslabel", FR, "Hoch2", 3300, 510, 800, lh, 16},
-        {K::TextBox, "Abmessung", FR, "", 4150, 480, 700, bh, 16},
-        {K::Label, "Abmessungslabel", FR, "Breit2", 5000, 510, 800, lh, 17},
-        {K::TextBox, "Abmessung", FR, "", 5850, 480, 700, bh, 17},
-        {K::Label, "Abmessungslabel", FR, "effektive Naht", 3300, 90, 1500, lh, 28},
-        {K::TextBox, "Abmessung", FR, "0", 4850, 60, 700, bh, 6},
-        {K::CommandButton, "InfoCommand16", FR, "?", 5600, 60, 375, bh},
+        {K::CheckBox, "schienemittragend", FR, "mittragend", 1350, 60, 1800, bh},
+        {K::Label, "Abmessungslabel", FR, "effektive Naht", 3300, 90, 1700, lh, 28},
+        {K::TextBox, "Abmessung", FR, "0", 5050, 60, 700, bh, 6},
+        {K::CommandButton, "InfoCommand16", FR, "?", 5800, 60, 375, bh},
+        {K::Label, "Abmessungslabel", FR, "Hoch", 120, 510, 900, lh, 10},
+        {K::TextBox, "Abmessung", FR, "", 1050, 480, 700, bh, 10},
+        {K::Label, "Abmessungslabel", FR, "Breit", 1850, 510, 900, lh, 11},
+        {K::TextBox, "Abmessung", FR, "", 2800, 480, 700, bh, 11},
+        {K::Label, "Abmessungslabel", FR, "Hoch2", 3600, 510, 1000, lh, 16},
+        {K::TextBox, "Abmessung", FR, "", 4650, 480, 700, bh, 16},
+        {K::Label, "Abmessungslabel", FR, "Breit2", 5450, 510, 1000, lh, 17},
+        {K::TextBox, "Abmessung", FR, "", 6500, 480, 700, bh, 17},
 
-        // Stiffeners.
+        // Stiffeners: the heading, then a row each.
         {K::Label, "Steifen", FT, "Beulsteifen", 10300, 60, 1800, lh},
-        {K::Label, "Stegtext2", FT, "HB", 2200, 1710, 900, lh, 5},
+        {K::Label, "Stegtext2", FT, "HB", 2200, 60, 900, lh, 5},
     });
     const char* orte[] = {"Steg unter Schiene", "Steg gegenüber", "Steg unter Schiene",
                           "Steg gegenüber", "Mitte OG"};
     const char* namen[] = {"St1:", "St2: HB", "St3: HB", "St4: HB", "St5:"};
     for (int r = 0; r < 5; ++r) {
-        const int y = 60 + r * 330;
+        const int y = 360 + r * 330;
         f_.addControls({
             {K::Label, "Stegtext1", FT, orte[r], 120, y + 30, 2000, lh, r},
             {K::Label, "Stegtext2", FT, namen[r], 2200, y + 30, 900, lh, r},
@@ -423,28 +422,14 @@ void Querschnittsseite::winkelkatzlayout(int16_t o) {
            false);
     if (o == 1) {
         zeigen({Abmessung[16], Abmessung[17], Abmessungslabel[16], Abmessungslabel[17]}, false);
-        oben(GammasmUG, 2100);
-        oben(ComboUG, 2100);
-        oben(GammasmLabel1, 2115);
-        oben(gammasmLabel2, 2325);
         zeigen({GammasmUG, ComboUG, GammasmLabel1, gammasmLabel2}, true);
     }
-    oben(Abmessungslabel[4], 3420);
-    oben(Abmessungslabel[5], 3420);
-    oben(Abmessung[4], 3360);
-    oben(Abmessung[5], 3360);
     Abmessungslabel[5]->setText(Abmessungslabel[6]->text());
     Abmessungslabel[15]->hide();
     if (o == 0) {
-        oben(Abmessungslabel[19], 3920);
-        oben(Abmessung[19], 3890);
         zeigen({Abmessungslabel[19], Abmessung[19]}, true);
     }
-    oben(Abmessung[20], 3890);
-    oben(Abmessungslabel[20], 3920);
     zeigen({Abmessung[20], Abmessungslabel[20]}, true);
-    oben(Frame_Schottdaten, 4250);
-    oben(Frame_Schienendaten, 4920);
     Frame_Schienendaten->show();
     Frame_Schienendaten->raise();
     zeigen({Abmessungslabel[21], Abmessungslabel[25], Abmessung[15], Infocommand10}, true);
@@ -453,10 +438,6 @@ void Querschnittsseite::winkelkatzlayout(int16_t o) {
     if (o == 0) {
         Abmessungslabel[12]->setText(Abmessungslabel[23]->text());
         Abmessungslabel[13]->setText(Abmessungslabel[24]->text());
-    }
-    if (o == 1) {
-        oben(Abmessungslabel[28], Abmessungslabel[11]->y() * 15);
-        oben(Abmessung[6], Abmessung[11]->y() * 15);
     }
 }
 
@@ -624,10 +605,6 @@ void Querschnittsseite::Querschnitt_Click() {
         wählen(ComboUG, zgüte0);
     }
     if (q > 220) {
-        setzen(Abmessungslabel[26], 9000, 3600);
-        setzen(Combo1[2], 10000, 3330);
-        setzen(Combo1[3], 11500, 3330);
-        setzen(QuMatCombo[6], 10000, 3800);
         zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, true);
     }
     if (q == 102) {
@@ -655,16 +632,8 @@ void Querschnittsseite::Querschnitt_Click() {
         zeigen({Frame_Querschnittsdaten_1, Frame_Schottdaten}, true);
         if (z.krantyp == 1) {
             if (zwischen(q, 111, 119)) {
-                setzen(Abmessungslabel[20], 9260, 3420);
-                setzen(Abmessung[20], 11850, 3360);
-                setzen(Abmessungslabel[26], 240, 3885);
-                setzen(Combo1[2], 1440, 3790);
-                setzen(Combo1[3], 3000, 3790);
-                setzen(QuMatCombo[6], 4440, 3855);
                 zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, true);
             } else if (zwischen(q, 11, 19)) {
-                setzen(Abmessung[20], 7920, 3890);
-                setzen(Abmessungslabel[20], 5160, 3920);
                 zeigen({Abmessung[20], Abmessungslabel[20]}, true);
                 zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, false);
             }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/tests/LayoutCheck.h"
 #include "project/Feldleser.h"
 #include "solo/EProjekt.h"
 #include "solo/Querschnittsseite.h"
@@ -230,6 +231,25 @@ TEST_F(Querschnittsseite_, DamagedGirderIsReportedAndThePageStaysUsable) {
     typwählen(2);
     fenster->tastenreihe_Click(2);  // refused with 9: nothing is written
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), kaputt);
+}
+
+// In every language and for each family the shown controls neither overlap nor cut their texts.
+TEST_F(Querschnittsseite_, LayoutHoldsInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        fenster.reset();
+        inst.übergeben("Meier, Anna", sprache);
+        fenster = std::make_unique<EProjekt>();
+        ASSERT_TRUE(fenster->laden());
+        fenster->show();
+        fenster->tastenreihe_Click(5);
+        fenster->tastenreihe_Click(51);
+        for (int code : {5, 55, 102}) {
+            typwählen(code);
+            EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
+                << sprache << " " << code;
+        }
+        fenster->z.change = false;
+    }
 }
 
 class Winkelkatzseite : public Querschnittsseite_ {
