@@ -12,6 +12,7 @@
 #include "common/Module2.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "project/Feldleser.h"
 #include "project/Profiltabellen.h"
 #include "project/Schienenliste.h"
 #include "project/Seitenhilfen.h"
@@ -335,7 +336,8 @@ void Querschnittsseite::ereignisseverbinden() {
     for (int k : {0, 1, 2, 3, 6})
         f_.connectEvents(Combo1[k], {.click = [this, k] { Combo1_Click(k); }});
     f_.connectEvents(Typ, {.keyPress = [this](int&) { f_.z.change = true; }});
-    f_.connectEvents(Trägername, {.gotFocus = [this] {
+    f_.connectEvents(Trägername, {.change = [this] { Trägername_Change(); },
+                                  .gotFocus = [this] {
                                       project::färben(Trägername, project::Eingabefarbe::fokus);
                                   },
                                   .lostFocus = [this] {
@@ -831,6 +833,16 @@ void Querschnittsseite::ComboUG_Click() {
 }
 
 void Querschnittsseite::doppelkehlnaht_Click() { f_.z.change = true; }
+
+// A girder name that reads as a date would be taken for the date when the file is read back.
+void Querschnittsseite::Trägername_Change() {
+    if (f_.z.noentry) return;
+    if (project::datumzahl(text(Trägername))) {
+        common::messageausgeben(2);
+        Trägername->clear();
+    }
+    f_.z.change = true;
+}
 
 void Querschnittsseite::nahtmassbegrenzen() {
     Querschnittseingaben s = eingaben();

@@ -65,6 +65,7 @@ class Querschnittsseite : public project::Rahmenseite {
     void Combo1_Click(int k);
     void ComboUG_Click();
     void doppelkehlnaht_Click();
+    void Trägername_Change();
 
     int16_t qtyp = 0;
     bool querschnittgerechnet = false;

@@ -91,6 +91,14 @@ TEST_F(Querschnittsseite_, TypesAndLayoutOfTheUnderslungCrane) {
     EXPECT_TRUE(sichtbar(s().Frame_Hprofil));
     EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten_1));
 
+    // A girder name that reads as a date: 2 and emptied.
+    inst.dialoge.clear();
+    s().Trägername->setText("01.02.2023");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(2)});
+    EXPECT_TRUE(s().Trägername->text().isEmpty());
+    s().Trägername->setText("HT 1.2");
+    EXPECT_EQ(s().Trägername->text(), "HT 1.2");
+
     // Leaving with changes: 9, the page stays.
     inst.dialoge.clear();
     fenster->tastenreihe_Click(2);
