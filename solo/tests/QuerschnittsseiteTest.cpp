@@ -122,10 +122,16 @@ TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
         {14, "0", "30.5", 26, "0"},      {4, "800", "0", 12, "800"},
         {6, "0", "0", 12, "0"},          {3, "12", "15", 0, "15"},
     };
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster.get());
     for (const Fall& f : fälle) {
         s().Abmessung[f.i]->setText(f.alt);
+        s().Trägername->setFocus();
         inst.dialoge.clear();
         eingeben(s().Abmessung[f.i], f.i, f.ein);
+        // A refused value keeps the focus in its box.
+        EXPECT_EQ(QApplication::focusWidget() == s().Abmessung[f.i], f.meldung != 0)
+            << f.i << " " << f.ein;
         EXPECT_EQ(s().Abmessung[f.i]->text().toStdString(), f.danach) << f.i << " " << f.ein;
         const std::vector<std::string> erwartet =
             f.meldung ? std::vector<std::string>{T(f.meldung)} : std::vector<std::string>{};
