@@ -506,27 +506,7 @@ void Querschnittsseite::abschnitte() {
 }
 
 void Querschnittsseite::werkstofflistefüllen() {
-    const fs::path pfad = f_.pathdbmaterial / "Werkstoffdaten";
-    if (!vorhanden(pfad)) {
-        const fs::path grund = f_.pathdbmaterial / "Werkstoffgrunddaten";
-        std::error_code fehler;
-        if (!vorhanden(grund)) {
-            platform::dialogs().msgBox(grund.string() + " fehlt/missing!", platform::vbCritical);
-            return;
-        }
-        fs::copy_file(grund, pfad, fs::copy_options::overwrite_existing, fehler);
-    }
-    core::SeqReader l(pfad);
-    if (!l.isOpen()) return;
-    std::vector<QString> namen;
-    std::string name, norm, wert;
-    int16_t n = 0;
-    while (l.readField(name) && l.readField(norm) && l.readInt16(n) && n >= 0) {
-        bool ganz = true;
-        for (int i = 0; i < 3 * n && ganz; ++i) ganz = l.readField(wert);
-        if (!ganz) break;
-        namen.push_back(qs(name + " , " + norm));
-    }
+    const std::vector<QString> namen = project::werkstoffliste(f_.pathdbmaterial);
     for (QComboBox* liste : QuMatCombo) {
         const QSignalBlocker sperre(liste);
         liste->clear();

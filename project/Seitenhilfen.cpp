@@ -4,11 +4,39 @@
 #include <QWidget>
 
 #include "common/Form7.h"
+#include "core/SeqText.h"
+#include "platform/Dialogs.h"
 #include "common/Module2.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
 
 namespace torvel::project {
+
+std::vector<QString> werkstoffliste(const std::filesystem::path& pathdbmaterial) {
+    namespace fs = std::filesystem;
+    std::vector<QString> namen;
+    const fs::path pfad = pathdbmaterial / "Werkstoffdaten";
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) {
+        const fs::path grund = pathdbmaterial / "Werkstoffgrunddaten";
+        if (!fs::is_regular_file(grund, fehler)) {
+            platform::dialogs().msgBox(grund.string() + " fehlt/missing!", platform::vbCritical);
+            return namen;
+        }
+        fs::copy_file(grund, pfad, fs::copy_options::overwrite_existing, fehler);
+    }
+    core::SeqReader l(pfad);
+    if (!l.isOpen()) return namen;
+    std::string name, norm, wert;
+    int16_t n = 0;
+    while (l.readField(name) && l.readField(norm) && l.readInt16(n) && n >= 0) {
+        bool ganz = true;
+        for (int i = 0; i < 3 * n && ganz; ++i) ganz = l.readField(wert);
+        if (!ganz) break;
+        namen.push_back(qs(name + " , " + norm));
+    }
+    return namen;
+}
 
 void färben(QWidget* eingabe, Eingabefarbe farbe) {
     if (!eingabe) return;

@@ -3,6 +3,7 @@
 // tab row, the language files and the page's way back to the main window.
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string st(const QString& s) { return s.toStdString(); }
 
 using common::heute;
+
+// The steels of the materials file Werkstoffdaten in pathdbmaterial as the section pages list
+// them ("name , norm"); the file is first copied from Werkstoffgrunddaten when missing. Without
+// either a critical box names Werkstoffgrunddaten and the list is empty.
+std::vector<QString> werkstoffliste(const std::filesystem::path& pathdbmaterial);
 
 // Focus colours of an input: light yellow with the focus, yellow when moved to or refused,
 // white otherwise.

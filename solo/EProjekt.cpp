@@ -25,6 +25,7 @@
 #include "project/Seitenvariante.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Kranseite.h"
+#include "solo/Querschnittsseite.h"
 
 namespace torvel::solo {
 
@@ -73,6 +74,8 @@ EProjekt::EProjekt() {
     steuerelementeanlegen();
     kranseite_ = std::make_unique<Kranseite>(*this);
     seiteeinsetzen(2, kranseite_.get());
+    querschnittsseite_ = std::make_unique<Querschnittsseite>(*this);
+    seiteeinsetzen(51, querschnittsseite_.get());
 }
 
 EProjekt::~EProjekt() = default;

@@ -32,6 +32,7 @@ struct Basisdaten;
 namespace torvel::solo {
 
 class Kranseite;
+class Querschnittsseite;
 
 class EProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -71,6 +72,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     // neither place gives message 990 and the way back to the launcher: false.
     bool kopieredbdateien();
     Kranseite& kranseite() const { return *kranseite_; }
+    Querschnittsseite& querschnittsseite() const { return *querschnittsseite_; }
     // The frame pages of later parts plug in here by their tab: start, leave, accept,
     // discard and view of that tab go to the page.
     void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
@@ -133,6 +135,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<Kranseite> kranseite_;
+    std::unique_ptr<Querschnittsseite> querschnittsseite_;
     bool beendet_ = false;
 };
 

@@ -514,7 +514,10 @@ TEST_F(EProjektFenster, ReportStartReadsTheBaseDataAgain) {
 TEST_F(EProjektFenster, SectionAcceptCompletesOnlyAStoredGirder) {
     for (const bool gespeichert : {false, true}) {
         SCOPED_TRACE(gespeichert);
-        if (gespeichert) writeBytes(inst.projekt() / "Girder", "1\r\n");
+        if (gespeichert)
+            writeBytes(inst.projekt() / "Girder", "1\r\n");
+        else
+            fs::remove(inst.projekt() / "Girder");
         fenster.tastenreihe_Click(5);
         fenster.tastenreihe_Click(51);
         fenster.Übernehmen_Click();

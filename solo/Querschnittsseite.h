@@ -1,0 +1,117 @@
+#pragma once
+// The cross-section page "Querschn" of TorvelSolo, a frame of the main window: the section
+// types the crane type offers, the layout of the chosen type, the inputs and their checks, the
+// project's Girder loaded on entry, the engine run of the view button and the accept into
+// Girder. The result sheets and the input sketches plug in through hooks.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/Querschnittslauf.h"
+#include "project/Rahmenseite.h"
+#include "solo/Querschnittlesen.h"
+#include "solo/Querschnittssatz.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace torvel::platform {
+class PictureBox;
+}
+
+namespace torvel::solo {
+
+class EProjekt;
+
+class Querschnittsseite : public project::Rahmenseite {
+  public:
+    explicit Querschnittsseite(EProjekt& fenster);
+
+    // Tab 51 of the button row.
+    void starten() override { querschnittsstart(0); }
+    bool verlassen() override;
+    bool übernehmen() override;
+    void verwerfen() override { querschnittleeren(); }
+    void ansicht() override;
+
+    // fall 0 enters the page; 1 loads the stored section for an output without showing it.
+    void querschnittsstart(int16_t fall);
+    // False when the file is damaged (a message said so; the page keeps what was read).
+    bool querschnittlesen(const std::filesystem::path& pfad, int16_t fall);
+    void querschnitt1verlassen(bool& abbruch);
+    void querschnittleeren();
+    void nahtmassbegrenzen();
+
+    // The page's inputs as the record, the sheets and the girder writer read them.
+    Querschnittseingaben eingaben() const;
+
+    // Events.
+    void Querschnitt_Click();
+    void Abmessung_LostFocus(int i);
+    void Abmessung_KeyUp(int i, int& keyCode);
+    void hwert_LostFocus(int i);
+    void Steife_LostFocus(QLineEdit* feld);
+    void Steife_KeyUp(QLineEdit* feld, int& keyCode);
+    void ASchiene_Click();
+    void schienemittragend_Click();
+    void HUGCheck_Click();
+    void Combo1_Click(int k);
+    void ComboUG_Click();
+    void doppelkehlnaht_Click();
+    void Trägername_Change();
+
+    int16_t qtyp = 0;
+    bool querschnittgerechnet = false;
+    std::string textsave;
+    std::string qudatum;
+    // The last run's values, and with fall 1 the stored result lines of Girder.
+    project::Querschnittswerte werte;
+    std::vector<std::string> ergebniszeilen;
+
+    // The result sheet after a computed run: the box sheet, or for codes 102 and 110 the
+    // rolled-profile sheet.
+    std::function<void(const Querschnittseingaben&, const project::Querschnittswerte&)>
+        ergebnisblatt;
+    // The input sketch of a section type into Picture1.
+    std::function<void(int16_t code)> skizze;
+
+    QWidget *Frame_Querschnittsdaten, *Frame_Querschnittsdaten_1, *Frame_Schienendaten,
+        *Frame_Steifendaten, *Frame_Schottdaten, *Frame_Hprofil, *FrameUG;
+    QComboBox *Querschnitt, *ASchiene, *ComboUG;
+    QLineEdit *Trägername, *Typ, *GammasmUG;
+    QLabel *LabelTrägername, *GammasmLabel1, *gammasmLabel2;
+    platform::PictureBox* Picture1;
+    QCheckBox *schienemittragend, *doppelkehlnaht, *ugurtnaht, *CheckParallelflansch, *HUGCheck;
+    std::array<QLineEdit*, 22> Abmessung{};
+    std::array<QLabel*, 31> Abmessungslabel{};
+    std::array<QLineEdit*, 5> Stort{}, StLang1{}, StLang2{}, StDick{};
+    std::array<std::array<QLabel*, 6>, 7> Stegtext{};  // Stegtext1 ... Stegtext6 as [1] ... [6]
+    std::array<QLineEdit*, 12> hwert{};
+    std::array<QLabel*, 12> Hlabel{};
+    std::array<QComboBox*, 7> QuMatCombo{}, Combo1{};
+    std::array<QLabel*, 4> Wstlabel{};
+    std::array<QLabel*, 6> Werkstofflabel{};
+    QPushButton *Infocommand2, *Infocommand10, *InfoCommand16;
+
+  private:
+    void steuerelementeanlegen();
+    void ereignisseverbinden();
+    void winkelkatzlayout(int16_t orientierung);
+    void zqualitätzeigen(bool zeigen);
+    void eingabenanwenden(const Querschnittseingaben& s, const Querschnittsinhalt& inhalt);
+    void eingabegeändert();
+    void laufende(const Kastenlauf& lauf);
+    std::string meldungstext(int16_t nummer) const;
+
+    EProjekt& f_;
+    int16_t orientierung_ = 0;
+};
+
+}  // namespace torvel::solo

@@ -1,0 +1,389 @@
+// The cross-section page "Querschn" driven through its controls: the section types per crane
+// type, the layout of a type, the checks of the inputs, the engine run of the view button with
+// the real TORVELCALC, the accept into Girder and the page loaded again from it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/tests/LayoutCheck.h"
+#include "project/Feldleser.h"
+#include "solo/EProjekt.h"
+#include "solo/Querschnittsseite.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::Soloinstallation;
+using test::writeBytes;
+
+std::string T(int16_t n) { return Soloinstallation::text(n); }
+
+class Querschnittsseite_ : public ::testing::Test {
+  protected:
+    explicit Querschnittsseite_(const std::string& projekt = "sample") : inst(projekt) {}
+    void SetUp() override { fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC"); }
+    void öffnen() {
+        fenster.reset();
+        inst.übergeben();
+        fenster = std::make_unique<EProjekt>();
+        ASSERT_TRUE(fenster->laden()) << ::testing::PrintToString(inst.dialoge.texts());
+        fenster->show();
+        fenster->tastenreihe_Click(5);
+        fenster->tastenreihe_Click(51);
+    }
+    Querschnittsseite& s() { return fenster->querschnittsseite(); }
+    std::vector<int> codes() {
+        std::vector<int> c;
+        for (int i = 0; i < s().Querschnitt->count(); ++i)
+            c.push_back(s().Querschnitt->itemData(i).toInt());
+        return c;
+    }
+    void typwählen(int code) {
+        s().Querschnitt->setCurrentIndex(s().Querschnitt->findData(code));
+        ASSERT_EQ(s().qtyp, code);
+    }
+    // Typed as the user does: focus, text, a key, leaving.
+    void eingeben(QLineEdit* feld, int i, const std::string& text) {
+        s().textsave = feld->text().toStdString();
+        feld->setText(QString::fromStdString(text));
+        int taste = 65;
+        s().Abmessung_KeyUp(i, taste);
+        s().Abmessung_LostFocus(i);
+    }
+    void kastenwerte(std::initializer_list<std::pair<int, const char*>> werte) {
+        for (const auto& [i, w] : werte) s().Abmessung[i]->setText(w);
+    }
+    bool sichtbar(QWidget* w) { return w->isVisibleTo(fenster.get()); }
+
+    Soloinstallation inst;
+    std::unique_ptr<EProjekt> fenster;
+};
+
+TEST_F(Querschnittsseite_, TypesAndLayoutOfTheUnderslungCrane) {
+    öffnen();
+    EXPECT_EQ(codes(), (std::vector<int>{1, 2, 3, 4, 5, 6, 102, 51, 52, 53, 54, 55, 56}));
+    EXPECT_TRUE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_TRUE(sichtbar(fenster->Ansichtstaste));
+    EXPECT_FALSE(fenster->z.change);
+
+    typwählen(1);
+    EXPECT_FALSE(sichtbar(s().Frame_Steifendaten));
+    EXPECT_TRUE(fenster->z.change);
+    typwählen(6);
+    EXPECT_TRUE(sichtbar(s().Frame_Steifendaten));
+    for (int r = 0; r < 4; ++r) EXPECT_FALSE(sichtbar(s().Stort[r])) << r;
+    EXPECT_TRUE(sichtbar(s().Stort[4]));
+    EXPECT_FALSE(sichtbar(s().Stegtext[2][5]));
+    EXPECT_EQ(s().Stort[4]->text(), "50");
+    typwählen(55);
+    EXPECT_FALSE(sichtbar(s().Abmessung[2]));
+    EXPECT_TRUE(sichtbar(s().Combo1[2]));
+    EXPECT_EQ(s().GammasmUG->text(), "1.0");
+    typwählen(102);
+    EXPECT_TRUE(sichtbar(s().Frame_Hprofil));
+    EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten_1));
+
+    // A girder name that reads as a date: 2 and emptied.
+    inst.dialoge.clear();
+    s().Trägername->setText("01.02.2023");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(2)});
+    EXPECT_TRUE(s().Trägername->text().isEmpty());
+    s().Trägername->setText("HT 1.2");
+    EXPECT_EQ(s().Trägername->text(), "HT 1.2");
+
+    // Leaving with changes: 9, the page stays.
+    inst.dialoge.clear();
+    fenster->tastenreihe_Click(2);
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(9)});
+    EXPECT_EQ(fenster->z.tastenindex, 51);
+}
+
+TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
+    öffnen();
+    typwählen(3);
+    struct Fall {
+        int i;
+        const char* alt;
+        const char* ein;
+        int16_t meldung;
+        const char* danach;
+    };
+    const Fall fälle[] = {
+        {0, "600", "", 0, ""},           {0, "600", "12,5", 0, "12.5"},
+        {0, "600", "12,5,1", 1, "600"},  {14, "0", "-30", 0, "-30"},
+        {14, "0", "30.5", 26, "0"},      {4, "800", "0", 12, "800"},
+        {6, "0", "0", 12, "0"},          {3, "12", "15", 0, "15"},
+    };
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster.get());
+    for (const Fall& f : fälle) {
+        s().Abmessung[f.i]->setText(f.alt);
+        s().Trägername->setFocus();
+        inst.dialoge.clear();
+        eingeben(s().Abmessung[f.i], f.i, f.ein);
+        // A refused value keeps the focus in its box.
+        EXPECT_EQ(QApplication::focusWidget() == s().Abmessung[f.i], f.meldung != 0)
+            << f.i << " " << f.ein;
+        EXPECT_EQ(s().Abmessung[f.i]->text().toStdString(), f.danach) << f.i << " " << f.ein;
+        const std::vector<std::string> erwartet =
+            f.meldung ? std::vector<std::string>{T(f.meldung)} : std::vector<std::string>{};
+        EXPECT_EQ(inst.dialoge.texts(), erwartet) << f.i << " " << f.ein;
+    }
+    // The bottom flange of 15 shows the through-thickness quality, 14.9 hides and resets it.
+    EXPECT_TRUE(sichtbar(s().ComboUG));
+    s().ComboUG->setCurrentIndex(1);
+    EXPECT_EQ(s().GammasmUG->text(), "1.16");
+    eingeben(s().Abmessung[3], 3, "14.9");
+    EXPECT_FALSE(sichtbar(s().ComboUG));
+    EXPECT_EQ(s().GammasmUG->text(), "1.0");
+}
+
+// Code 5 computed by the real engine, accepted, and loaded again on the next entry.
+TEST_F(Querschnittsseite_, ViewAcceptAndEnterAgain) {
+    fs::remove(inst.projekt() / "Girder");
+    öffnen();
+    typwählen(5);
+    kastenwerte({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
+                 {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+    for (int r : {0, 2, 4}) {
+        s().Stort[r]->setText(r == 4 ? "50" : r == 0 ? "25" : "15");
+        s().StLang1[r]->setText("80");
+        s().StLang2[r]->setText("0");
+        s().StDick[r]->setText("8");
+    }
+    s().Trägername->setText("HT 420");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(18)});
+
+    inst.dialoge.clear();
+    fenster->Ansichtstaste_MouseUp();
+    EXPECT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts().front();
+    ASSERT_TRUE(s().querschnittgerechnet);
+    EXPECT_EQ(s().werte.code, 5);
+    const std::string satz = bytesOf(fenster->z.pathben / "Übergabe0.dat");
+
+    fenster->Übernehmen_Click();
+    ASSERT_TRUE(fs::exists(inst.projekt() / "Girder"));
+    EXPECT_FALSE(fenster->z.change);
+
+    fenster->tastenreihe_Click(2);
+    fenster->tastenreihe_Click(5);
+    fenster->tastenreihe_Click(51);
+    EXPECT_EQ(s().qtyp, 5);
+    EXPECT_EQ(s().Querschnitt->currentData().toInt(), 5);
+    EXPECT_EQ(s().Abmessung[0]->text(), "420");
+    EXPECT_EQ(s().Stort[2]->text(), "15");
+    EXPECT_EQ(s().Trägername->text(), "HT 420");
+    EXPECT_FALSE(fenster->z.change);
+    EXPECT_FALSE(s().querschnittgerechnet);
+    fenster->Ansichtstaste_MouseUp();
+    EXPECT_TRUE(s().querschnittgerechnet);
+    EXPECT_EQ(bytesOf(fenster->z.pathben / "Übergabe0.dat"), satz);
+}
+
+TEST_F(Querschnittsseite_, StiffenerEditAfterTheRunNeedsANewRun) {
+    öffnen();
+    typwählen(2);
+    kastenwerte({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
+                 {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+    s().Stort[0]->setText("25");
+    s().StLang1[0]->setText("80");
+    s().StLang2[0]->setText("0");
+    s().StDick[0]->setText("8");
+    fenster->Ansichtstaste_MouseUp();
+    ASSERT_TRUE(s().querschnittgerechnet);
+    // Fault mended: a stiffener, a profile or the rail flag change the record, so they clear
+    // the computed flag like the plate boxes do.
+    s().StDick[0]->setText("10");
+    int taste = 65;
+    s().Steife_KeyUp(s().StDick[0], taste);
+    EXPECT_FALSE(s().querschnittgerechnet);
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(18)});
+    fenster->Ansichtstaste_MouseUp();
+    ASSERT_TRUE(s().querschnittgerechnet);
+    s().schienemittragend->click();
+    EXPECT_FALSE(s().querschnittgerechnet);
+}
+
+// The report's way in: the stored section loaded into the page without showing it, its result
+// lines handed on for the sheet.
+TEST_F(Querschnittsseite_, OutputModeLoadsTheShippedSectionWithoutShowingIt) {
+    fenster = std::make_unique<EProjekt>();
+    ASSERT_TRUE(fenster->laden());
+    fenster->show();
+    s().querschnittsstart(1);
+    EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_EQ(s().qtyp, 5);
+    EXPECT_EQ(s().Abmessung[0]->text(), "420");
+    EXPECT_EQ(s().Stort[2]->text(), "15");
+    EXPECT_FALSE(fenster->z.change);
+    EXPECT_FALSE(fenster->z.noentry);
+    ASSERT_FALSE(s().ergebniszeilen.empty());
+    EXPECT_EQ(s().ergebniszeilen.front(), "0.50000000E+01");
+    EXPECT_TRUE(inst.dialoge.texts().empty());
+}
+
+TEST_F(Querschnittsseite_, DamagedGirderIsReportedAndThePageStaysUsable) {
+    const std::string kaputt = "3\r\n0\r\n600\r\n";
+    writeBytes(inst.projekt() / "Girder", kaputt);
+    öffnen();
+    ASSERT_EQ(inst.dialoge.texts().size(), 1u);
+    EXPECT_TRUE(inst.dialoge.wasShown(T(101)));
+    EXPECT_TRUE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_EQ(s().Abmessung[0]->text(), "600");
+    typwählen(2);
+    fenster->tastenreihe_Click(2);  // refused with 9: nothing is written
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), kaputt);
+}
+
+// In every language and for each family the shown controls neither overlap nor cut their texts.
+TEST_F(Querschnittsseite_, LayoutHoldsInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        fenster.reset();
+        inst.übergeben("Meier, Anna", sprache);
+        fenster = std::make_unique<EProjekt>();
+        ASSERT_TRUE(fenster->laden());
+        fenster->show();
+        fenster->tastenreihe_Click(5);
+        fenster->tastenreihe_Click(51);
+        for (int code : {5, 55, 102}) {
+            typwählen(code);
+            EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
+                << sprache << " " << code;
+        }
+        fenster->z.change = false;
+    }
+}
+
+class Winkelkatzseite : public Querschnittsseite_ {
+  protected:
+    Winkelkatzseite() : Querschnittsseite_("Winkelkatzkran") {}
+};
+
+TEST_F(Winkelkatzseite, PerpendicularTrolleyOffersTwoCellSections) {
+    öffnen();
+    std::vector<int> zweizeller;
+    for (int c = 211; c <= 229; ++c)
+        if (c != 220) zweizeller.push_back(c);
+    EXPECT_EQ(codes(), zweizeller);
+    typwählen(213);
+    EXPECT_FALSE(sichtbar(s().Abmessung[14]));
+    EXPECT_TRUE(sichtbar(s().Abmessung[19]));
+    EXPECT_EQ(s().Wstlabel[0]->text(), "TO");
+}
+
+TEST_F(Winkelkatzseite, NoTrolleyGivesMessage57AndTheCranePage) {
+    fs::remove(inst.projekt() / "Krandaten");
+    fenster.reset();
+    inst.übergeben();
+    fenster = std::make_unique<EProjekt>();
+    ASSERT_TRUE(fenster->laden());
+    fenster->show();
+    fenster->tastenreihe_Click(5);
+    inst.dialoge.clear();
+    fenster->tastenreihe_Click(51);
+    EXPECT_TRUE(inst.dialoge.wasShown(T(57)));
+    EXPECT_EQ(fenster->z.tastenindex, 2);
+}
+
+}  // namespace
+}  // namespace torvel::solo
+
+namespace torvel::solo {
+namespace {
+
+// Dates are the day of the accept: they stand as one mark.
+std::string ohneDatum(const std::string& text) {
+    std::string aus;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find("\r\n", anfang);
+        if (ende == std::string::npos) ende = text.size();
+        std::string zeile = text.substr(anfang, ende - anfang);
+        const std::string kern =
+            zeile.size() > 2 && zeile.front() == '"' ? zeile.substr(1, zeile.size() - 2) : zeile;
+        if (project::datumzahl(kern)) zeile = "DATUM";
+        aus += zeile + "\r\n";
+        anfang = ende + 2;
+    }
+    return aus;
+}
+
+// The sample projects' Girder files: computed through the page with the real engine and
+// accepted, they are the shipped ones.
+class Beispielgirder : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
+    const std::string projekt = GetParam();
+    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / projekt / "Girder";
+    Soloinstallation inst(projekt);
+    fs::remove(inst.projekt() / "Girder");
+    fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
+    EProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.show();
+    f.tastenreihe_Click(5);
+    f.tastenreihe_Click(51);
+    Querschnittsseite& s = f.querschnittsseite();
+    const auto setzen = [&](std::initializer_list<std::pair<int, const char*>> werte) {
+        for (const auto& [i, w] : werte) s.Abmessung[i]->setText(w);
+    };
+    const auto steife = [&](int r, const char* ort) {
+        s.Stort[r]->setText(ort);
+        s.StLang1[r]->setText("80");
+        s.StLang2[r]->setText("0");
+        s.StDick[r]->setText("8");
+    };
+    if (projekt == "sample") {
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(5));
+        setzen({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
+                {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+        steife(0, "25");
+        steife(2, "15");
+        steife(4, "50");
+        s.Trägername->setText("HT 420");
+    } else if (projekt == "Winkelkatzkran") {
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(213));
+        setzen({{0, "800"}, {1, "12"}, {2, "760"}, {3, "15"}, {4, "1200"}, {5, "8"}, {7, "600"},
+                {8, "8"}, {9, "2000"}, {10, "60"}, {11, "50"}, {12, "4"}, {13, "4"}, {15, "20"},
+                {16, "40"}, {17, "30"}, {19, "500"}, {20, "6"}});
+        s.schienemittragend->setChecked(true);
+        steife(0, "30");
+        steife(1, "30");
+        s.Trägername->setText("Zweizeller 800");
+    } else {
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(102));
+        s.Combo1[0]->setCurrentIndex(s.Combo1[0]->findText("HEB"));
+        s.Combo1[1]->setCurrentIndex(s.Combo1[1]->findText("300"));
+        ASSERT_EQ(s.Typ->text(), "HEB300");
+        s.Trägername->setText("HEB 300");
+    }
+    f.Ansichtstaste_MouseUp();
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    ASSERT_TRUE(s.querschnittgerechnet);
+    f.Übernehmen_Click();
+    const std::string girder = bytesOf(inst.projekt() / "Girder");
+    ASSERT_FALSE(girder.empty());
+    if (ohneDatum(girder) != ohneDatum(bytesOf(beispiel))) {
+        writeBytes(fs::temp_directory_path() / ("Girder-" + projekt), girder);
+        ADD_FAILURE() << "differs from the shipped file; the page's is in "
+                      << (fs::temp_directory_path() / ("Girder-" + projekt)).string();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, Beispielgirder,
+                         ::testing::Values("sample", "Winkelkatzkran", "Hängekran"));
+
+}  // namespace
+}  // namespace torvel::solo
