@@ -84,4 +84,3 @@
 258,"Der Profilflansch ist breiter als die Schottbreite (Steife St5)"
 260,"Der Querschnitt hat eine effektive Naht unter der Schiene. Bitte die Eingaben prüfen und neu berechnen!"
 261,"Der Querschnitt wurde vor dem 15.06.2023 mit effektiver Naht berechnet. Bitte neu berechnen!"
-21,"Bitte eingeben:"

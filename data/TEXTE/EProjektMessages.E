@@ -84,4 +84,3 @@
 258,"The profile flange is wider than the diaphragm width (stiffener St5)"
 260,"The section has an effective weld under the rail. Please check the inputs and compute it again!"
 261,"The section was computed before 15.06.2023 with an effective weld. Please compute it again!"
-21,"Please enter:"

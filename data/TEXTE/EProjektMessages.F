@@ -84,4 +84,3 @@
 258,"L'aile du profilé est plus large que le diaphragme (raidisseur St5)"
 260,"La section a un cordon effectif sous le rail. Veuillez vérifier les données et la recalculer !"
 261,"La section a été calculée avant le 15.06.2023 avec un cordon effectif. Veuillez la recalculer !"
-21,"Veuillez saisir :"
