@@ -31,3 +31,4 @@
 147,"Dynamischer Beiwert"
 275,"Fahrmotor"
 277,"Schwerpunktabstand"
+399,"nicht nachweisbar (Nullwert)"

@@ -31,3 +31,4 @@
 147,"Dynamic factor"
 275,"Travel motor"
 277,"Centre-of-gravity distance"
+399,"cannot be proved (zero value)"

@@ -31,3 +31,4 @@
 147,"Coefficient dynamique"
 275,"Moteur de translation"
 277,"Distance du centre de gravité"
+399,"non vérifiable (valeur nulle)"
