@@ -53,8 +53,8 @@ TEST(Vergleichsspannung, LimitsOfBlocksAToD) {
         SCOPED_TRACE(f.was);
         std::array<float, 21> sigma{}, tau{}, grenze{};
         grenze.fill(-7);
-        Vergleichswerte w{sigma, tau, f.qtyp, f.krantyp, f.n, f.fyug, f.fyog, f.fysteg, f.fysteg,
-                          f.fyzusatz, 1.0f};
+        Vergleichswerte w{sigma,  tau,      f.qtyp,   f.krantyp,  f.n, f.fyug,
+                          f.fyog, f.fysteg, f.fysteg, f.fyzusatz, 1.0f};
         grenzenbilden1(w, grenze);
         for (const auto& [i, g] : f.grenze) EXPECT_NEAR(grenze[i], g, 2e-3) << "point " << i;
         EXPECT_EQ(grenze[f.n + 1], -7);
@@ -70,9 +70,8 @@ TEST(Vergleichsspannung, PrintLimitsOfAngleTrolleySections) {
     // Code 228, 12 points: S = 10; n = 12 top flange, n - 1 = 11 web; point 7 the second web.
     Vergleichswerte w{sigma, tau, 228, 1, 12, 355, 275, 235, 420, 0, 1};
     const float S2 = 420 / 1.045f;
-    const std::map<int, float> soll{{1, STEG}, {2, UG},   {3, STEG},  {4, OG},
-                                    {5, UG},   {6, S2},   {7, S2},    {8, OG},
-                                    {9, STEG}, {10, OG},  {11, STEG}, {12, OG}};
+    const std::map<int, float> soll{{1, STEG}, {2, UG}, {3, STEG}, {4, OG},  {5, UG},    {6, S2},
+                                    {7, S2},   {8, OG}, {9, STEG}, {10, OG}, {11, STEG}, {12, OG}};
     for (const auto& [i, g] : soll) EXPECT_NEAR(druckgrenze2(w, i), g, 2e-2) << i;
     // Points above 12 that no rule names: the weakest plate.
     w.qtyp = 240, w.punktanzahl = 16;

@@ -6,7 +6,9 @@ namespace torvel::solo {
 
 namespace {
 
-float ort(const project::Katzwerte& k, int rad) { return k.radort[static_cast<std::size_t>(rad)][3]; }
+float ort(const project::Katzwerte& k, int rad) {
+    return k.radort[static_cast<std::size_t>(rad)][3];
+}
 float last(const project::Katzwerte& k, int rad) {
     return k.radlast[static_cast<std::size_t>(rad)][3];
 }
@@ -39,8 +41,8 @@ void nachbarprüfen(std::span<const project::Katzwerte> katzen, int16_t krantyp,
 
 }  // namespace
 
-void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert,
-                        int16_t krantyp, Katzsuche& s) {
+void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert, int16_t krantyp,
+                        Katzsuche& s) {
     if (!genauerfund(katzen, suchwert, s)) {
         switch (katzen.size()) {
             case 1:

@@ -18,7 +18,7 @@ struct Katzsuche {
 // number of trolleys (the middle one of three). With three trolleys and the middle one found,
 // the neighbour's adjacent wheel governs when it carries more than 1.1 times the found
 // wheel's load. What the search does not reach keeps the caller's value in s.
-void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert,
-                        int16_t krantyp, Katzsuche& s);
+void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert, int16_t krantyp,
+                        Katzsuche& s);
 
 }  // namespace torvel::solo

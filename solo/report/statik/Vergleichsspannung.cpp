@@ -41,17 +41,19 @@ float svmvon(const Vergleichswerte& w, int i) {
 }
 
 // A point that fails its own limit, or cannot be judged against it.
-bool versagt(float svm, float grenze) { return !(grenze > 0) || !std::isfinite(svm) || svm > grenze; }
+bool versagt(float svm, float grenze) {
+    return !(grenze > 0) || !std::isfinite(svm) || svm > grenze;
+}
 
 bool zeilendrucken(const Vergleichswerte& w, std::span<const float> grenzspannung,
                    const std::array<bool, kHöchstpunkte + 1>& flag, int n) {
     bool fehl = false;
     for (int i = 1; i <= n; ++i)
         if (flag[static_cast<std::size_t>(i)])
-            fehl = project::vergleichszeile(i, punktwert(w.sigma, i), punktwert(w.tau, i),
-                                            grenzspannung[static_cast<std::size_t>(i)], 46,
-                                            "###.0") ||
-                   fehl;
+            fehl =
+                project::vergleichszeile(i, punktwert(w.sigma, i), punktwert(w.tau, i),
+                                         grenzspannung[static_cast<std::size_t>(i)], 46, "###.0") ||
+                fehl;
     return fehl;
 }
 
@@ -161,7 +163,8 @@ void vergleichsspannungausgabe1(const Vergleichswerte& w, std::span<float> grenz
         for (const Vergleichsgruppe& gr : g) flag[static_cast<std::size_t>(gr.punkt)] = true;
         flag[0] = false;
     }
-    if (zeilendrucken(w, grenzspannung, flag, n)) project::nachweisfehlerblock(ziel, kVergleichsspannung);
+    if (zeilendrucken(w, grenzspannung, flag, n))
+        project::nachweisfehlerblock(ziel, kVergleichsspannung);
 }
 
 void vergleichsspannungausgabe2(const Vergleichswerte& w, std::span<float> grenzspannung,
@@ -199,7 +202,8 @@ void vergleichsspannungausgabe2(const Vergleichswerte& w, std::span<float> grenz
     }
     // Every point keeps the limit its line is judged with, printed or not.
     for (int i = 1; i <= n; ++i) grenzspannung[static_cast<std::size_t>(i)] = druckgrenze2(w, i);
-    if (zeilendrucken(w, grenzspannung, flag, n)) project::nachweisfehlerblock(ziel, kVergleichsspannung);
+    if (zeilendrucken(w, grenzspannung, flag, n))
+        project::nachweisfehlerblock(ziel, kVergleichsspannung);
 }
 
 }  // namespace torvel::solo
