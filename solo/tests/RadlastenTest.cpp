@@ -69,5 +69,44 @@ TEST(Radlasten, DecisiveTrolleyWheelSearch) {
     EXPECT_EQ(s.katzindex2, 7);
 }
 
+// A1: own weight 1.22 · 1.1, hoist 1.34 · 1.2 · Φpos 1, transverse 1.34 · Φ5 1.5 at 0.3 m/s².
+Radkraftfaktoren a1() { return {1.1f, 1.22f, 1.34f, 1.2f, 1.34f, 1.5f, 1.0f, 0.3f, 0}; }
+
+TEST(Radlasten, WheelForcesOfACombinationByHand) {
+    // Wheels 2.5 (own) and 25 kN (hoist), L7 300, L8 1 500, flange 500, edge 20:
+    // V = 1.342 · 2.5 + 1.608 · 25 = 43.555;
+    // W = 2.01 · 0.3/9.81 · (1.342 · 2.5 · 300 + 1 500 · 25) / (500 - 40) = 5.1454.
+    project::Katzwerte k;
+    k.radlast[1][3] = k.radlast[2][3] = 2.5f;
+    for (int r = 3; r <= 6; ++r) k.radlast[static_cast<std::size_t>(r)][3] = 25;
+    const Radkraftkatze katze{&k, 300, 1500, 20, 0};
+    auto r = radkraftkombination(std::span(&katze, 1), a1(), 500, 1, 0);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NEAR(r->radkraft1, 48.700, 1e-3);
+    EXPECT_NEAR(r->radkraft2, 38.410, 1e-3);
+    // Side 16 exchanges them; γrisk 1.1 and halving scale both parts.
+    r = radkraftkombination(std::span(&katze, 1), a1(), 500, 1, 16);
+    EXPECT_NEAR(r->radkraft1, 38.410, 1e-3);
+    r = radkraftkombination(std::span(&katze, 1), a1(), 500, 1.1f, 0);
+    EXPECT_NEAR(r->radkraft1, 48.700 * 1.1, 2e-3);
+    const Radkraftkatze halb{&k, 300, 1500, 20, 1};
+    r = radkraftkombination(std::span(&halb, 1), a1(), 500, 1, 0);
+    EXPECT_NEAR(r->radkraft1, 24.350, 1e-3);
+
+    // Each wheel takes its own hoist load: own 10/5, hoist rows 20/10 (position 1) and 40/30
+    // (position 2): wheel 1 carries 10 + 40 = 50 at most, wheel 2 5 + 30 = 35 (plain factors).
+    project::Katzwerte p;
+    p.radlast[1][3] = 10, p.radlast[2][3] = 5;
+    p.radlast[3][3] = 20, p.radlast[4][3] = 10, p.radlast[5][3] = 40, p.radlast[6][3] = 30;
+    const Radkraftfaktoren eins{1, 1, 1, 1, 0, 0, 1, 0, 0};
+    const Radkraftkatze pk{&p, 0, 0, 0, 0};
+    r = radkraftkombination(std::span(&pk, 1), eins, 500, 1, 0);
+    EXPECT_FLOAT_EQ(r->radkraft1, 50);
+    EXPECT_FLOAT_EQ(r->radkraft2, 50);
+    // No trolley gives 0; a lever of 0 gives nothing, never a division by zero.
+    EXPECT_EQ(radkraftkombination({}, eins, 500, 1, 0)->radkraft1, 0);
+    EXPECT_FALSE(radkraftkombination(std::span(&katze, 1), a1(), 40, 1, 0).has_value());
+}
+
 }  // namespace
 }  // namespace torvel::solo

@@ -1,6 +1,7 @@
 #include "solo/report/statik/Radlasten.h"
 
 #include <cmath>
+#include <utility>
 
 namespace torvel::solo {
 
@@ -65,6 +66,37 @@ void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwe
         }
     }
     if (katzen.size() == 3 && s.katzindex == 1) nachbarprüfen(katzen, krantyp, s);
+}
+
+std::optional<Radkräfte> radkraftkombination(std::span<const Radkraftkatze> katzen,
+                                             const Radkraftfaktoren& f, float gurtbreite,
+                                             float risikobeiwert, int16_t seitenwahl) {
+    float best = 0, bestW = 0;
+    for (const Radkraftkatze& k : katzen) {
+        if (k.katze == nullptr) continue;
+        const double hebel = double{gurtbreite} - 2.0 * k.randmass;
+        if (!(hebel > 0)) return std::nullopt;
+        const auto teil1 = static_cast<float>(double{f.teil1a} * f.teil1b);
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j) {
+                const float eigen = last(*k.katze, i), hub = last(*k.katze, i + 2 * j);
+                auto V = static_cast<float>(double{teil1} * eigen +
+                                            double{f.teil2a} * f.teil2b * f.gemeinsam * hub);
+                auto W = static_cast<float>(
+                    (double{f.quer1} * f.quer2 * f.gemeinsam * (f.beschleunigung / 9.81) *
+                         (double{teil1} * k.hebelteil1 * eigen + double{k.hebelteil2} * hub) +
+                     f.zusatzmoment) /
+                    hebel);
+                if (k.halbierung > 0) V /= 2, W /= 2;
+                V = static_cast<float>(double{V} * risikobeiwert);
+                W = static_cast<float>(double{W} * risikobeiwert);
+                if (!std::isfinite(V) || !std::isfinite(W)) return std::nullopt;
+                if (V > best) best = V, bestW = W;
+            }
+    }
+    Radkräfte r{best + bestW, best - bestW};
+    if (seitenwahl == 16) std::swap(r.radkraft1, r.radkraft2);
+    return r;
 }
 
 }  // namespace torvel::solo
