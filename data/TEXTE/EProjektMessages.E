@@ -71,3 +71,6 @@
 990,"A record of the project is missing in the database and in the project. Back to the starter."
 991,"Trolley and end carriage must not have the same name!"
 994,"The record is missing from the database:"
+210,"Bottom flange: the trolley wheel is too close to the web (n/(c - s) below 0.1) - 0.1 is used."
+211,"Bottom flange: the flange overhang c is too small for the flange width (b not below 16 c) - the formulas no longer apply."
+212,"Bottom flange: the ratio of web to flange thickness is not between 0.15 and 0.8 - the formulas no longer apply."
