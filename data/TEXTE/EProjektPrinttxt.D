@@ -40,3 +40,5 @@
 196,"Gleitfestigkeit"
 199,"Seite"
 365,"Schraubennachweis"
+57,"Schweißnähte"
+62,"Interaktion"

@@ -40,3 +40,5 @@
 196,"Slip resistance"
 199,"side"
 365,"Bolt proof"
+57,"Welds"
+62,"Interaction"

@@ -40,3 +40,5 @@
 196,"Résistance au glissement"
 199,"côté"
 365,"Vérification des boulons"
+57,"Soudures"
+62,"Interaction"
