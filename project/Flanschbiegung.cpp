@@ -46,8 +46,12 @@ std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flans
         if (g.b <= g.s) return std::nullopt;
         hprofilbeiwerte(2.0 * g.n / (double{g.b} - g.s), g.flanschneigung != 0, c);
     } else {
-        const double b = g.b;
-        const double überstand = (b - g.a) / 2;
+        double b = g.b;
+        double überstand = (b - g.a) / 2;
+        if (g.profilbreite > 0) {
+            überstand = static_cast<float>(b - g.a - g.s / 2.0 + g.profilbreite / 2.0);
+            b = static_cast<float>(2 * überstand + g.a + g.s);
+        }
         const float üb = static_cast<float>(überstand);
         if (g.s <= 0 || üb <= g.s || üb <= g.n) return std::nullopt;
         float μ = static_cast<float>(g.n / (double{üb} - g.s));

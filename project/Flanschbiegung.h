@@ -19,6 +19,10 @@ struct Flanschgeometrie {
     float a = 0;                 // clear width between the webs (box set)
     float l = 0;                 // web length of the point-3 stress (box set)
     int16_t flanschneigung = 0;  // rolled flanges: 0 parallel, else tapered
+    // Box set under an angle trolley with a rolled part (single girder, codes 111 to 119): the
+    // rolled part's flange width w; the overhang becomes b - a - s/2 + w/2 and the width
+    // 2 overhang + a + s. 0 for every other section.
+    float profilbreite = 0;
 };
 
 // The H-profile regressions (rolled flanges: hprofil true) or the overhanging box flange,

@@ -23,8 +23,8 @@ using common::ausgabe;
 using common::drucktext;
 
 constexpr int kNullwert = 399;  // print text: value cannot be proved
-// Failure-list names of the von Mises and of the weld blocks.
-constexpr int kVergleichsspannung = 497, kNaht = 364;
+// Failure-list name of the weld blocks.
+constexpr int kNaht = 364;
 
 // The page-break test before a row and the row's y.
 float zeilenanfang() {
@@ -140,7 +140,7 @@ void misesblock(const Kopfträgerlinienwerte& w, int n, Regel regel, Berichtszie
         o.setCurrentX(132 - o.TextWidth(grenze));
         o.Print(grenze + "   (" + nachweismaske(anteil, "##0.0") + "%)");
     }
-    if (versagt) nachweisfehlerblock(ziel, kVergleichsspannung);
+    if (versagt) nachweisfehlerblock(ziel, w.misesfehlertext);
 }
 
 // ---- welds ----

@@ -21,7 +21,8 @@ struct Kopfträgerlinienwerte {
     std::array<int16_t, 2> ktnahttyp{};  // weld types
     float stegdickekt = 0, stegaussenkt = 0, ogurtdickekt = 0, ugurtdickekt = 0;
     float steghöhekt = 0;
-    float schottbreitekt = 0;  // top-flange panel: diaphragm width (box) or KtrAS
+    float schottbreitekt = 0;       // top-flange panel: diaphragm width (box) or KtrAS
+    int16_t misesfehlertext = 497;  // print text naming a failed von Mises block
 };
 
 // Von Mises rows against fy / 1.045: box and H-profile end carriages (points 1 to 6), and

@@ -29,6 +29,50 @@ float vergleichsspannungrechnen(float sigma, float tau) {
     return static_cast<float>(std::sqrt(s * s + 3 * t * t));
 }
 
+void Vergleichsgruppe::nimm(float f, float svm, int i) {
+    grenze = f;
+    if (svm > größt) größt = svm, punkt = static_cast<int16_t>(i);
+}
+
+void gruppenangleichen(std::span<Vergleichsgruppe> g) {
+    for (std::size_t a = 0; a < g.size(); ++a)
+        for (std::size_t b = a + 1; b < g.size(); ++b) {
+            Vergleichsgruppe& x = g[a];
+            Vergleichsgruppe& y = g[b];
+            if (x.grenze != y.grenze) continue;
+            if (x.größt >= y.größt)
+                y.größt = x.größt, y.punkt = x.punkt;
+            else
+                x.größt = y.größt, x.punkt = y.punkt;
+        }
+}
+
+bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
+                     const char* anteilmaske) {
+    const float y = umbruchzeile(258);
+    const float svm = vergleichsspannungrechnen(sigma, tau);
+    druckebei(0, y, "Pt " + std::to_string(i));
+    druckebei(12, y, "Sigma =");
+    rechtsbündigbei(35, y, nachweismaske(sigma, "##,##0.0"));
+    druckebei(taux, y, "Tau =");
+    rechtsbündigbei(65, y, nachweismaske(tau, "##,##0.0"));
+    druckebei(79, y, "Sigma-vm =");
+    rechtsbündigbei(108, y, nachweismaske(svm, "##,##0.0"));
+    const bool gültig = grenze > 0 && alleendlich({sigma, tau, svm, grenze});
+    const bool fehl = !gültig || svm > grenze;
+    druckebei(115, y, fehl ? " > " : " <= ");
+    if (gültig) {
+        const std::string grenztext = nachweismaske(grenze, "##,##0.0");
+        auto& a = ausgabe();
+        a.setCurrentY(y);
+        a.setCurrentX(132 - a.TextWidth(grenztext));
+        a.Print(grenztext + "   (" + nachweismaske(100.0 * svm / grenze, anteilmaske) + "%)");
+    } else {
+        druckebei(132, y, drucktext(kUngültig));
+    }
+    return fehl;
+}
+
 namespace {
 
 struct Punktrahmen {
@@ -65,21 +109,15 @@ float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i
     return g;
 }
 
-struct Gruppe {
-    float grenze = 0, größt = -1.0f;
-    int16_t punkt = 0;
-};
-
 std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahmen& r,
                              std::span<float> grenzspannung) {
     std::array<bool, 21> flag{};
-    std::array<Gruppe, 5> g{};
+    std::array<Vergleichsgruppe, 5> g{};
     const int16_t q = w.qtyp;
     auto schritt = [&](int k, int i, float svm, float fRd) {
         grenzspannung[static_cast<std::size_t>(i)] = fRd;
-        g[k].grenze = fRd;
         if (svm > fRd) flag[i] = true;
-        if (svm > g[k].größt) g[k].größt = svm, g[k].punkt = static_cast<int16_t>(i);
+        g[k].nimm(fRd, svm, i);
     };
     for (int i = 1; i <= r.n; ++i) {
         flag[i] = r.c > 30 && r.c < 100 && i == r.n;
@@ -107,17 +145,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
             !std::isfinite(svm))
             flag[i] = true;
     }
-    static constexpr std::array<std::array<int, 2>, 6> paare{
-        {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
-    for (const auto& p : paare) {
-        Gruppe& x = g[p[0]];
-        Gruppe& y = g[p[1]];
-        if (x.grenze != y.grenze) continue;
-        if (x.größt >= y.größt)
-            y.größt = x.größt, y.punkt = x.punkt;
-        else
-            x.größt = y.größt, x.punkt = y.punkt;
-    }
+    gruppenangleichen(std::span(g).subspan(1));
     for (int k = 1; k <= 4; ++k) flag[g[k].punkt] = true;
     flag[0] = false;
     return flag;
@@ -137,31 +165,10 @@ void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<flo
     bool versagt = false;
     for (int i = 1; i <= r.n; ++i) {
         if (!flag[i]) continue;
-        const float y = umbruchzeile(258);
         const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
-        const float svm = vergleichsspannungrechnen(s, t);
         float& g = grenzspannung[static_cast<std::size_t>(i)];
         g = eigengrenze(w, r, i, g);
-        druckebei(0, y, "Pt " + std::to_string(i));
-        druckebei(12, y, "Sigma =");
-        rechtsbündigbei(35, y, nachweismaske(s, "##,##0.0"));
-        druckebei(46, y, "Tau =");
-        rechtsbündigbei(65, y, nachweismaske(t, "##,##0.0"));
-        druckebei(79, y, "Sigma-vm =");
-        rechtsbündigbei(108, y, nachweismaske(svm, "##,##0.0"));
-        const bool gültig = g > 0 && alleendlich({s, t, svm, g});
-        const bool fehl = !gültig || svm > g;
-        druckebei(115, y, fehl ? " > " : " <= ");
-        if (gültig) {
-            const std::string grenztext = nachweismaske(g, "##,##0.0");
-            auto& a = ausgabe();
-            a.setCurrentY(y);
-            a.setCurrentX(132 - a.TextWidth(grenztext));
-            a.Print(grenztext + "   (" + nachweismaske(100.0 * svm / g, "###.0") + "%)");
-        } else {
-            druckebei(132, y, drucktext(kUngültig));
-        }
-        versagt = versagt || fehl;
+        versagt = vergleichszeile(i, s, t, g, 46, "###.0") || versagt;
         if (r.c > 30 && r.c < 100 && i == r.n) {
             const float yk = static_cast<float>(ausgabe().CurrentY());
             const double f = grenzspannungrechnen(w.fyog);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "project/Feldleser.h"
+
 namespace torvel::project {
 
 Steifenquerschnitt steifenquerschnitt(float L1, float L2, float t) {
@@ -36,6 +38,50 @@ double gammasternsteg(double α, double δ, float p) {
 
 double erforderlichessteifenmoment(double γ, double b, double t) {
     return 0.092 * γ * b * t * t * t;
+}
+
+Steifenergebnis steifenbefund(const Steifenquerschnitt& st, double b, double t, double γ) {
+    const double erforderlich = erforderlichessteifenmoment(γ, b, t);
+    if (!(b > 0 && t > 0) || !std::isfinite(erforderlich) || !std::isfinite(st.Ist))
+        return std::optional<double>{};
+    if (static_cast<float>(erforderlich) > static_cast<float>(st.Ist))
+        return std::optional<double>{st.Ist / erforderlich};
+    return std::nullopt;
+}
+
+Steifenergebnis stegsteifenbefund(const std::array<float, 5>& s, float h, float t, float a) {
+    const Steifenquerschnitt st = steifenquerschnitt(s[2], s[3], s[4]);
+    const double α = double{a} / h, δ = st.A / (double{h} * t);
+    return steifenbefund(st, h, t, gammasternsteg(α, δ, s[1]));
+}
+
+Steifenergebnis flanschsteifenbefund(const std::array<float, 5>& s, float b, float t, float a,
+                                     double ψ) {
+    const Steifenquerschnitt st = steifenquerschnitt(s[2], s[3], s[4]);
+    const double α = double{a} / b, δ = st.A / (double{b} * t);
+    return steifenbefund(st, b, t, gammasternflansch(α, δ, ψ));
+}
+
+void steifenkopflesen(Feldleser& l, Steifendaten& d) {
+    l.überspringe(1);
+    l.zahl(d.stegwinkel);
+    l.überspringe(1);
+    l.zahl(d.ogurtdicke);
+    l.überspringe(2);
+    l.zahl(d.steghöhe);
+    l.zahl(d.stegdicke);
+    l.zahl(d.schottbreite);
+    d.steg2dicke = d.stegdicke;
+}
+
+bool steifentabellelesen(Feldleser& l, Steifendaten& d) {
+    l.ganz(d.anzahl);
+    if (!l.ok() || d.anzahl < 0 || d.anzahl > 5) return false;
+    for (int j = 0; j < d.anzahl; ++j)
+        for (float& wert : d.steifen[static_cast<std::size_t>(j)]) l.zahl(wert);
+    l.überspringe(1);
+    l.zahl(d.schottabstand);
+    return l.ok();
 }
 
 }  // namespace torvel::project

@@ -1,8 +1,30 @@
 #pragma once
 // Stiffness of the longitudinal stiffeners of a box girder: the stiffener's second moment of
 // area against 0.092·γ*·b·t³ of the plate it stiffens. Plain C++.
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace torvel::project {
+
+class Feldleser;
+
+// What the stiffener check takes from a girder file.
+struct Steifendaten {
+    float stegwinkel = 0, ogurtdicke = 0, steghöhe = 0, stegdicke = 0, steg2dicke = 0;
+    float schottbreite = 0;   // clear width between the webs
+    float schottabstand = 0;  // length a of the plate panel
+    int16_t anzahl = 0;
+    // Record j: number (1..4 webs, 5 top flange), position [%], L1, L2, thickness.
+    std::array<std::array<float, 5>, 5> steifen{};
+};
+// The head of a girder file both programs share: code, web angle, BO, TO, BU, TU, HS, TS, AS.
+// The second web's thickness starts as the first's.
+void steifenkopflesen(Feldleser& l, Steifendaten& d);
+// The stiffener table that follows the section's further values: the number of records, the
+// records, one value and the panel length. False when the file ends early or holds more than
+// five stiffeners.
+bool steifentabellelesen(Feldleser& l, Steifendaten& d);
 
 // A stiffener of leg L1 standing on the plate and leg L2 at its outer end, thickness t.
 struct Steifenquerschnitt {
@@ -20,5 +42,16 @@ double gammasternflansch(double α, double δ, double ψ);
 double gammasternsteg(double α, double δ, float p);
 // 0.092 γ* b t³.
 double erforderlichessteifenmoment(double γ, double b, double t);
+
+// The outcome of one check: nothing when it passes (I_req equal to I_st passes); otherwise
+// I_st / I_req, or no ratio when a plate value is not positive or a value not finite.
+using Steifenergebnis = std::optional<std::optional<double>>;
+Steifenergebnis steifenbefund(const Steifenquerschnitt& st, double b, double t, double γ);
+// A stiffener record (number, position [%], L1, L2, thickness) on a web h high and t thick of
+// a panel a long.
+Steifenergebnis stegsteifenbefund(const std::array<float, 5>& s, float h, float t, float a);
+// The flange stiffener record on a flange b wide and t thick, stress ratio ψ.
+Steifenergebnis flanschsteifenbefund(const std::array<float, 5>& s, float b, float t, float a,
+                                     double ψ);
 
 }  // namespace torvel::project

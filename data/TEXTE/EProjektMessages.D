@@ -84,3 +84,6 @@
 258,"Der Profilflansch ist breiter als die Schottbreite (Steife St5)"
 260,"Der Querschnitt hat eine effektive Naht unter der Schiene. Bitte die Eingaben prüfen und neu berechnen!"
 261,"Der Querschnitt wurde vor dem 15.06.2023 mit effektiver Naht berechnet. Bitte neu berechnen!"
+210,"Untergurt: Das Katzrad steht zu nah am Steg (n/(c - s) kleiner 0,1) - gerechnet wird mit 0,1."
+211,"Untergurt: Der Gurtüberstand c ist zu klein gegenüber der Gurtbreite (b nicht kleiner 16 c) - die Formeln gelten hier nicht mehr."
+212,"Untergurt: Das Verhältnis Stegdicke zu Gurtdicke liegt nicht zwischen 0,15 und 0,8 - die Formeln gelten hier nicht mehr."

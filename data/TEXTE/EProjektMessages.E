@@ -84,3 +84,6 @@
 258,"The profile flange is wider than the diaphragm width (stiffener St5)"
 260,"The section has an effective weld under the rail. Please check the inputs and compute it again!"
 261,"The section was computed before 15.06.2023 with an effective weld. Please compute it again!"
+210,"Bottom flange: the trolley wheel is too close to the web (n/(c - s) below 0.1) - 0.1 is used."
+211,"Bottom flange: the flange overhang c is too small for the flange width (b not below 16 c) - the formulas no longer apply."
+212,"Bottom flange: the ratio of web to flange thickness is not between 0.15 and 0.8 - the formulas no longer apply."

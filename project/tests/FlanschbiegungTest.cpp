@@ -106,6 +106,32 @@ TEST(Flanschbiegung, OverhangingBoxFlange) {
     EXPECT_NE(klein->sigmaz3, zehntel->sigmaz3);  // the web stress keeps the wheel position
 }
 
+TEST(Flanschbiegung, AngleTrolleyOverhangFromTheRolledPart) {
+    // b 500, a 380, s 6, t 15, n 20, l 800: c 60, μ 20/54, ν 0.4, k 4.444.
+    Flanschgeometrie g;
+    g.n = 20, g.t = 15, g.b = 500, g.s = 6, g.a = 380, g.l = 800;
+    std::vector<int16_t> meldungen;
+    const auto f = flanschbiegungrechnen(false, g, meldungen);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_NEAR(f->sigmax0, 0.2137, 1e-4);
+    EXPECT_NEAR(f->sigmay0, -4.7886, 1e-4);
+    EXPECT_NEAR(f->sigmax1, 7.6544, 1e-4);
+    EXPECT_NEAR(f->sigmay1, 3.1113, 1e-4);
+    EXPECT_NEAR(f->sigmax2, 6.0432, 1e-4);
+    EXPECT_NEAR(f->sigmaz3, 6.2396, 1e-4);
+    // Rolled part 274 wide: c = 300 - 374 - 3 + 137 = 60 and b = 120 + 374 + 6 = 500, the
+    // same flange as above.
+    Flanschgeometrie w = g;
+    w.b = 300, w.a = 374, w.profilbreite = 274;
+    const auto p = flanschbiegungrechnen(false, w, meldungen);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_FLOAT_EQ(p->sigmax2, f->sigmax2);
+    EXPECT_FLOAT_EQ(p->sigmaz3, f->sigmaz3);
+    EXPECT_FLOAT_EQ(p->sigmay1, f->sigmay1);
+}
+
 TEST(Flanschbiegung, GeometryTheFormulasCannotTake) {
     std::vector<int16_t> meldungen;
     Flanschgeometrie g = gewalzt(30, 0);

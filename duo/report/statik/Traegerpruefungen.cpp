@@ -16,29 +16,6 @@ namespace {
 constexpr double grad = 0.0174533;
 constexpr double schubmodul = 79461;
 
-project::Steifenquerschnitt steife(const std::array<float, 5>& s) {
-    return project::steifenquerschnitt(s[2], s[3], s[4]);
-}
-
-// I_st / I_req when the check fails, nothing when it passes; a zero plate value fails
-// without a ratio.
-std::optional<std::optional<double>> befund(const project::Steifenquerschnitt& st, double b,
-                                            double t, double γ) {
-    const double erforderlich = project::erforderlichessteifenmoment(γ, b, t);
-    if (!(b > 0 && t > 0) || !std::isfinite(erforderlich) || !std::isfinite(st.Ist))
-        return std::optional<double>{};
-    if (static_cast<float>(erforderlich) > static_cast<float>(st.Ist))
-        return std::optional<double>{st.Ist / erforderlich};
-    return std::nullopt;
-}
-
-std::optional<std::optional<double>> stegprüfung(const std::array<float, 5>& s, float h, float t,
-                                                 float a) {
-    const project::Steifenquerschnitt st = steife(s);
-    const double α = double{a} / h, δ = st.A / (double{h} * t);
-    return befund(st, h, t, project::gammasternsteg(α, δ, s[1]));
-}
-
 }  // namespace
 
 bool steifenprüfungentfällt(int16_t qtyp) {
@@ -49,15 +26,7 @@ bool steifenprüfungentfällt(int16_t qtyp) {
 std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp) {
     Feldleser l(girder);
     Steifendaten d;
-    l.überspringe(1);
-    l.zahl(d.stegwinkel);
-    l.überspringe(1);
-    l.zahl(d.ogurtdicke);
-    l.überspringe(2);
-    l.zahl(d.steghöhe);
-    l.zahl(d.stegdicke);
-    l.zahl(d.schottbreite);
-    d.steg2dicke = d.stegdicke;
+    project::steifenkopflesen(l, d);
     if (qtyp > 10) {
         l.zahl(d.steg2dicke);
         int16_t schiene = 0;
@@ -65,13 +34,7 @@ std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girde
         if (schiene == 1) l.überspringe(3);
     }
     if (qtyp > 110 && qtyp < 120) l.überspringe(5);
-    l.ganz(d.anzahl);
-    if (!l.ok() || d.anzahl < 0 || d.anzahl > 5) return std::nullopt;
-    for (int j = 0; j < d.anzahl; ++j)
-        for (float& wert : d.steifen[static_cast<std::size_t>(j)]) l.zahl(wert);
-    l.überspringe(1);
-    l.zahl(d.schottabstand);
-    if (!l.ok()) return std::nullopt;
+    if (!project::steifentabellelesen(l, d)) return std::nullopt;
     return d;
 }
 
@@ -85,24 +48,24 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
         float b = d.schottbreite;
         if (qtyp < 10) b = static_cast<float>(b + 2.0 * d.steghöhe * std::tan(d.stegwinkel * grad));
         const float t = d.ogurtdicke;
-        const project::Steifenquerschnitt st = steife(letzte);
-        const double α = double{d.schottabstand} / b, δ = st.A / (double{b} * t);
         const auto wert = [&](int i) {
             return i < static_cast<int>(sigma.size()) ? double{sigma[static_cast<std::size_t>(i)]}
                                                       : 0.0;
         };
         // Folded to at most 1; a flange without stress at either edge has no ratio.
         const double ψ = std::abs(wert(7) / wert(3));
-        const double γ = project::gammasternflansch(α, δ, ψ);
-        if (auto f = befund(st, b, t, γ)) befunde.push_back({'A', 401, *f});
+        if (auto f = project::flanschsteifenbefund(letzte, b, t, d.schottabstand, ψ))
+            befunde.push_back({'A', 401, *f});
     }
     if (d.steifen[0][0] == 1)
-        if (auto f = stegprüfung(d.steifen[0], d.steghöhe, d.stegdicke, d.schottabstand)) {
+        if (auto f = project::stegsteifenbefund(d.steifen[0], d.steghöhe, d.stegdicke,
+                                                d.schottabstand)) {
             const bool offen = (qtyp > 10 && qtyp < 30) || (qtyp > 110 && qtyp < 120);
             befunde.push_back({'B', static_cast<int16_t>(offen ? 403 : 402), *f});
         }
     if (d.anzahl > 1 && d.steifen[1][0] == 2 && kasten)
-        if (auto f = stegprüfung(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand))
+        if (auto f =
+                project::stegsteifenbefund(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand))
             befunde.push_back({'C', static_cast<int16_t>(qtyp > 10 ? 404 : 402), *f});
     return befunde;
 }

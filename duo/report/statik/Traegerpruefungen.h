@@ -10,17 +10,11 @@
 #include <vector>
 
 #include "project/Berichtslauf.h"
+#include "project/Steifenpruefung.h"
 
 namespace torvel::duo::statik {
 
-// What the stiffener check takes from the girder file.
-struct Steifendaten {
-    float stegwinkel = 0, ogurtdicke = 0, steghöhe = 0, stegdicke = 0, steg2dicke = 0;
-    float schottbreite = 0, schottabstand = 0;
-    int16_t anzahl = 0;
-    // Record j: slot (1..4 webs, 5 top flange), position [%], L1, L2, thickness.
-    std::array<std::array<float, 5>, 5> steifen{};
-};
+using project::Steifendaten;
 
 // Sections without longitudinal stiffeners to check, and the rolled ones whose file has
 // another layout.

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "project/Steifenpruefung.h"
+#include "solo/report/statik/Steifennachweis.h"
+#include "solo/tests/Solodruckprobe.h"
+
+namespace torvel::solo {
+namespace {
+
+// Web 1000 × 6, panel 2000, flat 60 × 6 at 80 %: α 2, δ 360/6000 = 0.06, γ* = min(1.6 ·
+// (168.9 · 0.06 + 32), 0.06 · 200 + 50) = 62; I_req = 0.092 · 62 · 1000 · 6³ = 1 232 064;
+// I_st = 6 · 60³/3 = 432 000: 0.351.
+Steifendaten stegfall() {
+    Steifendaten d;
+    d.steghöhe = 1000, d.stegdicke = d.steg2dicke = 6, d.schottbreite = 400, d.ogurtdicke = 10;
+    d.schottabstand = 2000, d.anzahl = 1;
+    d.steifen[0] = {1, 80, 60, 0, 6};
+    return d;
+}
+
+// Flange 400 × 10, flat 80 × 8, panel 1000, ψ 1: α 2.5, δ 0.16; α0 = √9.56 = 3.092 ≥ α:
+// k = 3.125 · 19.12 − 2.5⁴/2 = 40.219; γ* = 40.219 + 0.66 = 40.879;
+// I_req = 0.092 · 40.879 · 400 · 1000 = 1 504 347; I_st = 8 · 80³/3 = 1 365 333: 0.908.
+// With −α⁴ in place of −α⁴/2 it would be 1.738 and pass.
+Steifendaten flanschfall() {
+    Steifendaten d;
+    d.steghöhe = 1000, d.stegdicke = d.steg2dicke = 6, d.schottbreite = 400, d.ogurtdicke = 10;
+    d.schottabstand = 1000, d.anzahl = 1;
+    d.steifen[0] = {5, 50, 80, 0, 8};
+    return d;
+}
+
+TEST(Steifennachweis, StiffenerValuesByHand) {
+    // Angle 100 × 50 × 10 about the plate surface: 10 · 100³/3 + 50 · 10 · 100² + 50 · 10³/12.
+    EXPECT_NEAR(project::steifenquerschnitt(100, 50, 10).Ist, 8.3375e6, 1);
+    std::array<float, 21> sigma{};
+    sigma[3] = -100, sigma[7] = 100;  // ψ 1
+    const auto web = steifenprüfen(3, 0, stegfall(), sigma);
+    ASSERT_EQ(web.size(), 1u);
+    EXPECT_EQ(web[0].text, 402);
+    EXPECT_NEAR(*web[0].verhältnis, 432000.0 / 1232064.0, 1e-6);
+    EXPECT_EQ(steifenprüfen(15, 0, stegfall(), sigma).at(0).text, 403);
+    EXPECT_EQ(steifenprüfen(115, 1, stegfall(), sigma).at(0).text, 403);
+    EXPECT_EQ(steifenprüfen(41, 0, stegfall(), sigma).at(0).text, 402);
+
+    const auto flansch = steifenprüfen(3, 0, flanschfall(), sigma);
+    ASSERT_EQ(flansch.size(), 1u);
+    EXPECT_EQ(flansch[0].text, 401);
+    EXPECT_NEAR(*flansch[0].verhältnis, 0.9076, 1e-4);
+    // ψ = 0 (σ3 0) takes the factor 0.53: (40.879) · 0.53 → 0.908/0.53 = 1.713, passes.
+    sigma[3] = 0;
+    EXPECT_TRUE(steifenprüfen(3, 0, flanschfall(), sigma).empty());
+    // σ7 = 0 also gives ψ 0, never a division by zero.
+    sigma[3] = -100, sigma[7] = 0;
+    EXPECT_TRUE(steifenprüfen(3, 0, flanschfall(), sigma).empty());
+}
+
+TEST(Steifennachweis, WhichChecksApply) {
+    std::array<float, 21> sigma{};
+    // No stiffeners to check, and the rolled girders 102 and 110.
+    for (const int16_t q : {1, 11, 51, 102, 110, 111, 150, 211, 221})
+        EXPECT_TRUE(steifenprüfen(q, 0, stegfall(), sigma).empty()) << q;
+    // A first record that is not stiffener 1 leaves the web unchecked.
+    Steifendaten d = stegfall();
+    d.steifen[0][0] = 2;
+    EXPECT_TRUE(steifenprüfen(3, 0, d, sigma).empty());
+    // The flange stiffener counts only as the last record.
+    d = flanschfall();
+    d.anzahl = 2;
+    d.steifen[1] = {3, 50, 10, 0, 10};
+    EXPECT_TRUE(steifenprüfen(3, 0, d, sigma).empty());
+    // Second web: angle trolley with webs of two thicknesses only; text by code.
+    d = stegfall();
+    d.anzahl = 2;
+    d.steifen[0] = {1, 50, 200, 0, 20};  // stiff enough
+    d.steifen[1] = {2, 80, 60, 0, 6};
+    d.steg2dicke = 6;
+    d.stegdicke = 8;
+    EXPECT_TRUE(steifenprüfen(215, 0, d, sigma).empty());
+    ASSERT_EQ(steifenprüfen(215, 1, d, sigma).size(), 1u);
+    EXPECT_EQ(steifenprüfen(215, 1, d, sigma)[0].text, 404);
+    EXPECT_EQ(steifenprüfen(5, 1, d, sigma)[0].text, 402);
+    EXPECT_TRUE(steifenprüfen(45, 1, d, sigma).empty());  // 30 < code < 110: no line
+    d.stegdicke = 6;
+    EXPECT_TRUE(steifenprüfen(215, 1, d, sigma).empty());
+    // A zero web height fails without a ratio.
+    d = stegfall();
+    d.steghöhe = 0;
+    const auto null = steifenprüfen(3, 0, d, sigma);
+    ASSERT_EQ(null.size(), 1u);
+    EXPECT_FALSE(null[0].verhältnis.has_value());
+}
+
+class Steifenzeilen : public test::Solodruckprobe {
+  protected:
+    std::filesystem::path ordner;
+    void SetUp() override {
+        Solodruckprobe::SetUp();
+        ordner = std::filesystem::temp_directory_path() /
+                 ("steifen" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(ordner);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(ordner);
+        Solodruckprobe::TearDown();
+    }
+    void girder(const std::vector<std::string>& werte) {
+        std::ofstream f(ordner / "Girder", std::ios::binary);
+        for (const std::string& w : werte) f << w << "\r\n";
+    }
+};
+
+TEST_F(Steifenzeilen, ReadsTheRecordAndPrintsRedLines) {
+    // Code 3 box: W 0, BO 500, TO 10, BU 500, TU 12, HS 1000, TS 6, AS 400; web stiffener
+    // 60 × 6 at 80 % and the flange stiffener 80 × 8; then one value and a = 2000.
+    girder({"3",  "0",  "500", "10", "500", "12", "1000", "6", "400", "2", "1",
+            "80", "60", "0",   "6",  "5",   "50", "80",   "0", "8",   "0", "2000"});
+    std::array<float, 21> sigma{};
+    sigma[3] = -100, sigma[7] = -100;
+    ASSERT_TRUE(prüfeträgerquerschnitt(ordner, 3, 0, sigma, lauf));
+    // Flange: α 5 > α0, k = 9.56²/2 = 45.697, γ* 46.357; I_req = 0.092 · 46.357 · 400 · 1000 =
+    // 1 705 938: 1 365 333/1 705 938 = 0.800; web 0.351.
+    EXPECT_EQ(rot(), (std::vector<std::string>{"0,8 (" + t(401) + ")", "0,351 (" + t(402) + ")"}));
+    EXPECT_EQ(lauf.fehlerliste, (std::vector<std::string>{t(401), t(402)}));
+    EXPECT_TRUE(lauf.fehlervermerkt);
+}
+
+TEST_F(Steifenzeilen, AngleTrolleyRecordLayout) {
+    // Code 215 angle trolley: TS2 8, height of the second web 900 (replaces HS), rail flag 1
+    // and 4 rail values; one stiffener 60 × 6 at 80 % of the 900 web: α 2000/900 = 2.222,
+    // δ 360/5400 = 0.0667, γ* = min(1.822 · 43.26, 63.33) = 63.33;
+    // I_req = 0.092 · 63.33 · 900 · 216 = 1 132 800: 432 000 / I_req = 0.381.
+    girder({"215", "0",  "500", "10", "500", "12", "1000", "6",  "400", "8", "900", "1",
+            "60",  "30", "1",   "1",  "1",   "1",  "80",   "60", "0",   "6", "0",   "2000"});
+    const auto d = steifendatenlesen(ordner / "Girder", 215, 1);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->steghöhe, 900);
+    EXPECT_EQ(d->steg2dicke, 8);
+    EXPECT_EQ(d->schottabstand, 2000);
+    std::array<float, 21> sigma{};
+    ASSERT_TRUE(prüfeträgerquerschnitt(ordner, 215, 1, sigma, lauf));
+    EXPECT_EQ(rot(), (std::vector<std::string>{"0,381 (" + t(403) + ")"}));
+    // No record: nothing printed, reported to the caller.
+    std::filesystem::remove(ordner / "Girder");
+    r->clear();
+    EXPECT_FALSE(prüfeträgerquerschnitt(ordner, 215, 1, sigma, lauf));
+    EXPECT_TRUE(rot().empty());
+}
+
+}  // namespace
+}  // namespace torvel::solo
