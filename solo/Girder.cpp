@@ -522,8 +522,7 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     if (krantyp == 1 && d.schienemittragend == 0) {
         // A rail of the list is stored as its height and its negated size.
         if (d.schienenbreite > 0) w.A += d.schienenbreite * d.schienenhöhe;
-        if (d.schienenbreite < 0)
-            w.A += project::listenschienenfläche(pathtext, d.schienenbreite);
+        if (d.schienenbreite < 0) w.A += project::listenschienenfläche(pathtext, d.schienenbreite);
     }
     const float a = d.stegwinkel * 0.0174533f;
     const float h = d.steghöhe;
