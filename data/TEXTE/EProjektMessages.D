@@ -71,3 +71,4 @@
 990,"Ein Datensatz des Projekts fehlt in der Datenbank und im Projekt. Zurück zum Starter."
 991,"Katze und Kopfträger dürfen nicht denselben Namen haben!"
 994,"Der Datensatz fehlt in der Datenbank:"
+21,"Die Angaben sind unvollständig. Bitte ergänzen!"

@@ -71,3 +71,4 @@
 990,"A record of the project is missing in the database and in the project. Back to the starter."
 991,"Trolley and end carriage must not have the same name!"
 994,"The record is missing from the database:"
+21,"The input is incomplete. Please complete it!"

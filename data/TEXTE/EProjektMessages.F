@@ -71,3 +71,4 @@
 990,"Un enregistrement du projet manque dans la base de données et dans le projet. Retour au lanceur."
 991,"Le chariot et le sommier ne doivent pas porter le même nom !"
 994,"L'enregistrement manque dans la base de données :"
+21,"Les données sont incomplètes. Veuillez les compléter !"
