@@ -491,6 +491,74 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     return stand;
 }
 
+std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
+                                                    const fs::path& pathtext, int16_t krantyp) {
+    const fs::path pfad = girderpfad(pathakt);
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
+    Feldleser l(pfad);
+    Trägerdaten d;
+    if (!kopflesen(l, krantyp, d)) return std::nullopt;
+    Metergewichtlesung m;
+    m.qtyp = d.qtyp0;
+    m.kasten = !gewalztergirder(krantyp, d.qtyp0);
+    Seitenrest rest;
+    d.fybrnaht = -1;
+    if (!seitenwertelesen(l, krantyp, d, rest) ||
+        !nachspannlesen(l, {pathakt, pathtext, krantyp, 0, 0, {}}, d, !m.kasten))
+        return std::nullopt;
+    // Code and tangent of the engine's result, then its section values.
+    l.überspringe(2);
+    float A = 0, ay = 0, az = 0, iy = 0, iz = 0;
+    project::querschnittswerte(l, {&A, &ay, &az, &d.ait, &iy, &iz, &d.ys, &d.zs, &d.apsi}, d.ysmp,
+                               d.zsmp);
+    if (!l.ok() || l.endeerreicht()) return std::nullopt;
+    project::Metergewichtwerte& w = m.werte;
+    w.Iy = iy;
+    w.Iz = iz;
+    w.A = A;
+    if (!m.kasten) return m;
+
+    if (krantyp == 1 && d.schienemittragend == 0) {
+        // A rail of the list is stored as its height and its negated size.
+        if (d.schienenbreite > 0) w.A += d.schienenbreite * d.schienenhöhe;
+        if (d.schienenbreite < 0) w.A += project::listenschienenfläche(pathtext, d.schienenbreite);
+    }
+    const float a = d.stegwinkel * 0.0174533f;
+    const float h = d.steghöhe;
+    w.Vd = (h * std::sin(a) + d.schottbreite) * (h * std::cos(a)) * rest.schottdicke;
+    w.sd = d.schottabstand;
+    m.ys = d.ys;
+    m.zs = d.zs;
+    m.apsi = d.apsi;
+    m.ysmp = d.ysmp;
+    m.zsmp = d.zsmp;
+    if (d.fybrnaht >= 0) m.fybrnaht = d.fybrnaht;
+    return m;
+}
+
+std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
+    const fs::path pfad = girderpfad(pathakt);
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
+    Feldleser l(pfad);
+    int16_t code = 0;
+    l.ganz(code);
+    Blechdicken b;
+    if (code == 102 || code == 110) {
+        l.überspringe(3);
+        l.zahl(b.steg);
+        l.zahl(b.flansch);
+    } else {
+        l.überspringe(2);
+        l.zahl(b.flansch);
+        l.überspringe(3);
+        l.zahl(b.steg);
+    }
+    if (!l.ok()) return std::nullopt;
+    return b;
+}
+
 Freigang freigangprüfen(const Girderseite& s, float q, int16_t o, float hwert1) {
     const auto v = [&s](std::size_t i) { return zahl(s.Abmessung[i]); };
     if (o == 0) return v(19) + v(10) + v(1) > q ? Freigang::meldung178 : Freigang::frei;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "project/Durchbiegung.h"
+
 namespace torvel::solo {
 
 // The cross-section page as its controls hold it: texts as typed.
@@ -135,6 +137,31 @@ enum class Trägerlesestand {
 
 // The girder of the project for the proofs. On a failure what was read before it stays.
 Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d);
+
+// What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
+// trolley with a rail that does not act, with the rail's area), the volume of one diaphragm
+// and the spacing (0 and 1 for rolled girders); the main window's section members, set only
+// from a welded girder (kasten).
+struct Metergewichtlesung {
+    project::Metergewichtwerte werte;
+    int16_t qtyp = 0;
+    bool kasten = false;
+    float ys = 0, zs = 0, apsi = 0, ysmp = 0, zsmp = 0;
+    std::optional<float> fybrnaht;  // only when the file holds the weld strength
+    float gammasmugwert = 0.95f;
+};
+// Nothing when the project has no girder file or it is short or damaged. pathtext holds the
+// rail list.
+std::optional<Metergewichtlesung> metergewichtlesen(const std::filesystem::path& pathakt,
+                                                    const std::filesystem::path& pathtext,
+                                                    int16_t krantyp);
+
+// Flange and web thickness of the girder for the connection chapter: top flange and web of a
+// welded girder, T and S of a rolled one.
+struct Blechdicken {
+    float flansch = 0, steg = 0;
+};
+std::optional<Blechdicken> blechdickenlesen(const std::filesystem::path& pathakt);
 
 // Clearance check of an angle-trolley girder before its result sheet: q and o are the buffer-
 // stop measure and the orientation (1 parallel, 0 perpendicular) of the first trolley's record,

@@ -8,11 +8,13 @@
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Engine.h"
 #include "solo/Girder.h"
+#include "solo/tests/Girderseiten.h"
 
 namespace torvel::solo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::walzseite;
 using project::test::lies;
 using project::test::schreibe;
 using project::test::zeilen;
@@ -62,21 +64,6 @@ Girderseite winkelseite() {
     s.doppelkehlnaht = false;
     s.ugurtnaht = true;
     s.GammasmUG = "1.1";
-    return s;
-}
-
-Girderseite walzseite(int16_t qtyp) {
-    Girderseite s;
-    s.qtyp = qtyp;
-    s.Combo1[0] = "HEB";
-    s.Combo1[1] = "300";
-    s.Trägername = "Walzträger";
-    s.Typ = "HEB 300";
-    s.QuMatCombo[2] = "S235JR";
-    s.QuMatCombo[3] = "S355J2";
-    s.CheckParallelflansch = true;
-    s.bearbeiter = "Meier";
-    s.datum = "17.12.2026";
     return s;
 }
 

@@ -1,0 +1,93 @@
+#include "solo/report/Deckblatt.h"
+
+#include "common/Eingabe.h"
+#include "common/Fenster.h"
+#include "common/Form2.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "project/Basisdatei.h"
+#include "solo/Krandaten.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Print texts of the crane types 0, 1, 2.
+int typtextnummer(int16_t krantyp) { return krantyp == 1 ? 79 : krantyp == 2 ? 78 : 76; }
+
+// The suspension crane's end lengths [mm] from the crane data.
+std::array<float, 2> endlängen(const Deckblattdaten& d) {
+    Kranprojekt p;
+    p.pathakt = d.kopf.pathakt;
+    p.pathdbek = d.pathdbek;
+    p.pathdbwk = d.pathdbwk;
+    p.krantyp = d.krantyp;
+    Krandatenseite s;
+    krandatenset(p, s);
+    return {common::textzuzahl(s.Krandaten[1]), common::textzuzahl(s.Krandaten[3])};
+}
+
+// False after message 21 when a named trolley record is missing.
+bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
+    std::string q, l;
+    bdlesendeckblatt(d.kopf.pathakt, q, l);
+    const float Q = common::textzuzahl(q), L = common::textzuzahl(l);
+    const project::Katzenwahl katzen = suchekatze(d.kopf.pathakt);
+    const fs::path& ordner = d.krantyp == 1 ? d.pathdbwk : d.pathdbek;
+    std::array<float, 3> c{};
+    for (std::size_t k = 0; k < 3 && static_cast<int>(k) < katzen.anzahlkatzen; ++k) {
+        const std::string& name = katzen.katzname[k];
+        if (name == "0" || name.empty()) continue;
+        float last = 0;
+        if (!project::katzlast(ordner, name, 17, last)) {
+            common::msgbx(info, common::messagetextlesen(21), 2);
+            return false;
+        }
+        c[k] = last / 1000;
+    }
+    std::optional<std::array<float, 2>> enden;
+    if (d.krantyp == 2) enden = endlängen(d);
+    project::deckblattkranzeile(kranzeile(common::drucktext(typtextnummer(d.krantyp)), Q, c,
+                                          katzen.anzahlkatzen, L, enden));
+    return true;
+}
+
+}  // namespace
+
+void bdlesendeckblatt(const fs::path& pathakt, std::string& tragfähigkeit,
+                      std::string& spannweite) {
+    project::Basisdaten b;
+    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok()) return;
+    tragfähigkeit = b.wert[0];
+    spannweite = b.wert[1];
+}
+
+std::string kranzeile(const std::string& typtext, float tragfähigkeit,
+                      const std::array<float, 3>& katzlasten, int16_t anzahlkatzen,
+                      float spannweite, const std::optional<std::array<float, 2>>& enden) {
+    const auto zahl = [](float wert) { return common::zahlAlsText(wert); };
+    std::string zeile = typtext + "  " + zahl(tragfähigkeit / 10) + " t ";
+    if (anzahlkatzen == 2) zeile += "(" + zahl(katzlasten[0]) + "+" + zahl(katzlasten[1]) + ") ";
+    if (anzahlkatzen == 3)
+        zeile += "(" + zahl(katzlasten[0]) + "+" + zahl(katzlasten[1]) + "+" + zahl(katzlasten[2]) +
+                 ") ";
+    const float S = spannweite / 1000;
+    std::string span = zahl(S);
+    if (enden) {
+        const float a = (*enden)[0] / 1000, b = (*enden)[1] / 1000;
+        span += " (" + zahl(a) + "+" + zahl(S - a - b) + "+" + zahl(b) + ")";
+    }
+    return zeile + "x " + span + " m ";
+}
+
+void deckblatt(const Deckblattdaten& d, int16_t fall, common::Infofenster& info) {
+    project::Deckblattkopf kopf = d.kopf;
+    kopf.normversiontext = d.Normversion[d.v2025 ? 0 : 1];
+    project::deckblattkopf(kopf);
+    if (!kranzeiledrucken(d, info)) return;
+    if (fall == 1) project::deckblattersteller(d.bearbeiter);
+}
+
+}  // namespace torvel::solo
