@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "common/Module1.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
+#include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Feldleser.h"
@@ -129,6 +131,34 @@ TEST_F(Querschnittsseite_, TypesAndLayoutOfTheUnderslungCrane) {
     fenster->tastenreihe_Click(2);
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(9)});
     EXPECT_EQ(fenster->z.tastenindex, 51);
+}
+
+// Each section type draws its own sketch into Picture1, the profile with its lower part
+// ("SchUG") another one; choosing a type again draws the same picture.
+TEST_F(Querschnittsseite_, ChoosingATypeDrawsItsSketch) {
+    öffnen();
+    const auto bild = [&] { return s().Picture1->output().image().copy(); };
+    const auto gezeichnet = [](const QImage& b) {
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (qGray(b.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    std::vector<QImage> bilder;
+    for (int code : {1, 5, 55, 102}) {
+        typwählen(code);
+        EXPECT_EQ(&common::ausgabe(), &s().Picture1->output()) << code;
+        EXPECT_TRUE(sichtbar(s().Picture1)) << code;
+        bilder.push_back(bild());
+    }
+    s().HUGCheck->click();
+    bilder.push_back(bild());
+    for (std::size_t i = 0; i < bilder.size(); ++i) {
+        EXPECT_TRUE(gezeichnet(bilder[i])) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(bilder[i], bilder[j]) << i << " " << j;
+    }
+    typwählen(1);
+    EXPECT_EQ(bild(), bilder[0]);
 }
 
 TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
