@@ -944,12 +944,7 @@ Blattausgang Querschnittsseite::gespeichertesblatt() const {
 
 // The input sketch of a section type on Picture1.
 void Querschnittsseite::skizze(int16_t code) {
-    f_.picturename = Picture1;
-    common::bildzielsetzen(f_);
-    f_.testansicht = true;
-    common::ausgabe().Cls();
-    Picture1->show();
-    Picture1->raise();
+    project::skizzenziel(f_, Picture1);
     common::ausgabe().setScaleLeft(0);
     common::ausgabe().setScaleTop(0);
     if (code == 102 || code == 110)

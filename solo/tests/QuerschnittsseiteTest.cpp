@@ -87,6 +87,18 @@ class Querschnittsseite_ : public ::testing::Test {
         fs::permissions(motor, fs::perms::owner_all);
         return starts;
     }
+    // A new window with the stored section loaded for an output (the report's way in) and the
+    // output started on a recorder; null when the project does not load.
+    platform::RecorderOutput* ausgabemodus() {
+        fenster.reset();
+        inst.übergeben();
+        fenster = std::make_unique<EProjekt>();
+        if (!fenster->laden()) return nullptr;
+        s().querschnittsstart(1);
+        platform::RecorderOutput* rec = aufzeichnen();
+        common::ausgabestart(6000, false, *fenster);
+        return rec;
+    }
     void TearDown() override { common::druckersetzen(nullptr); }
 
     Soloinstallation inst;
@@ -337,11 +349,8 @@ TEST_F(Querschnittsseite_, ViewPrintsTheBoxSheetOfThePagesRun) {
 // the hand calculation above: 6.71175 kg + A·7.85e-3 with A as stored.
 TEST_F(Querschnittsseite_, StoredSheetPrintsWithoutAnEngine) {
     fs::remove(inst.exefiles() / "TORVELCALC");
-    fenster = std::make_unique<EProjekt>();
-    ASSERT_TRUE(fenster->laden());
-    s().querschnittsstart(1);
-    platform::RecorderOutput* rec = aufzeichnen();
-    common::ausgabestart(6000, false, *fenster);
+    platform::RecorderOutput* rec = ausgabemodus();
+    ASSERT_TRUE(rec);
     const Blattausgang aus = s().gespeichertesblatt();
     EXPECT_TRUE(aus.gerechnet);
     EXPECT_TRUE(inst.dialoge.texts().empty());
@@ -409,13 +418,8 @@ TEST_F(Hängekranseite, ViewAndStoredSheetOfTheRolledProfile) {
     EXPECT_TRUE(rec->findText("P1"));
 
     fs::remove(starts);
-    fenster.reset();
-    inst.übergeben();
-    fenster = std::make_unique<EProjekt>();
-    ASSERT_TRUE(fenster->laden());
-    s().querschnittsstart(1);
-    rec = aufzeichnen();
-    common::ausgabestart(6000, false, *fenster);
+    rec = ausgabemodus();
+    ASSERT_TRUE(rec);
     EXPECT_TRUE(s().gespeichertesblatt().gerechnet);
     EXPECT_FALSE(fs::exists(starts));
     EXPECT_TRUE(rec->findText("HEB 300"));
