@@ -87,6 +87,14 @@ class Querschnittsseite_ : public ::testing::Test {
         fs::permissions(motor, fs::perms::owner_all);
         return starts;
     }
+    // The view button with the sheet on a recorder; any message is a failure.
+    platform::RecorderOutput* ansichtaufzeichnen() {
+        platform::RecorderOutput* rec = aufzeichnen();
+        inst.dialoge.clear();
+        fenster->Ansichtstaste_MouseUp();
+        for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+        return rec;
+    }
     // A new window with the stored section loaded for an output (the report's way in) and the
     // output started on a recorder; null when the project does not load.
     platform::RecorderOutput* ausgabemodus() {
@@ -311,10 +319,7 @@ TEST_F(Querschnittsseite_, ViewPrintsTheBoxSheetOfThePagesRun) {
     kastenwerte({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
                  {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
     s().Trägername->setText("HT 20");
-    platform::RecorderOutput* rec = aufzeichnen();
-    inst.dialoge.clear();
-    fenster->Ansichtstaste_MouseUp();
-    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    platform::RecorderOutput* rec = ansichtaufzeichnen();
     ASSERT_TRUE(s().querschnittgerechnet);
     EXPECT_EQ(bytesOf(starts), "x\n");
     EXPECT_NEAR(s().werte.A, 22140, 1);
@@ -407,10 +412,7 @@ TEST_F(Hängekranseite, ViewAndStoredSheetOfTheRolledProfile) {
     const fs::path starts = startzähler();
     öffnen();
     ASSERT_EQ(s().qtyp, 102);
-    platform::RecorderOutput* rec = aufzeichnen();
-    inst.dialoge.clear();
-    fenster->Ansichtstaste_MouseUp();
-    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    platform::RecorderOutput* rec = ansichtaufzeichnen();
     ASSERT_TRUE(s().querschnittgerechnet);
     EXPECT_EQ(bytesOf(starts), "x\n");
     EXPECT_TRUE(rec->findText("HEB 300"));
