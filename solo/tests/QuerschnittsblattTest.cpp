@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <fstream>
-#include <iterator>
-
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -15,6 +10,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -396,18 +392,6 @@ solo::Blattdaten heb300() {
     return d;
 }
 
-std::string pdftext(const fs::path& pdf) {
-    QProcess p;
-    p.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
-
-std::string inhalt(const fs::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), {}};
-}
-
 }  // namespace
 
 // The H-profile drawing: the flange width governs when wider than the clear web, small fillets
@@ -463,7 +447,7 @@ TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
     EXPECT_TRUE(aus.gerechnet);
     const float A = 420 * 12 + 500 * 15 + 2 * 800 * 6;
     EXPECT_NEAR(lauf.werte.A, A, 1);
-    const std::string kastentext = pdftext(pdf);
+    const std::string kastentext = common::test::pdftext(pdf);
     EXPECT_NE(kastentext.find("HT 20"), std::string::npos);
     EXPECT_NE(kastentext.find(pt(239)), std::string::npos);
     EXPECT_NE(kastentext.find("Sigma-X"), std::string::npos);
@@ -478,7 +462,7 @@ TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
     EXPECT_NEAR(lauf2.werte.IY, 2.517e8, 2.517e8 * 0.005);
     const auto p = solo::trägerergebnishprofil(heb300(), lauf2.werte, false, ziel);
     EXPECT_TRUE(p.gerechnet);
-    const std::string profiltext = pdftext(pdf2);
+    const std::string profiltext = common::test::pdftext(pdf2);
     EXPECT_NE(profiltext.find("HEB 300"), std::string::npos);
     EXPECT_NE(profiltext.find("Pkt."), std::string::npos);
     EXPECT_TRUE(dialoge.shown().empty());
