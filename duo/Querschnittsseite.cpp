@@ -793,14 +793,7 @@ void Querschnittsseite::eingabegeändert() {
 
 // ------------------------------------------------------------------------------- section type
 
-void Querschnittsseite::zeichenziel() {
-    f_.picturename = Picture1;
-    common::bildzielsetzen(f_);
-    f_.testansicht = true;
-    common::ausgabe().Cls();
-    Picture1->show();
-    Picture1->raise();
-}
+void Querschnittsseite::zeichenziel() { project::skizzenziel(f_, Picture1); }
 
 // The input sketch of the code on the picture box, Y to the right for fall 1; the webs of
 // unequal thickness turn with the rail side. The rolled profiles: 102 plain, 103 with the rail,

@@ -158,7 +158,8 @@ float schwerpunkthöhe(int16_t code, float t, float tu, float zs) {
 }
 
 Querschnittslauf querschnittrechnen(const Motorordner& ordner, const std::vector<std::string>& satz,
-                                    const std::vector<std::string>& zusatz) {
+                                    const std::vector<std::string>& zusatz,
+                                    bool schubmittelpunktimmer) {
     Querschnittslauf lauf;
     Motorlauf motor(ordner, "Übergabe2.dat", "Übergabe1.dat");
     std::vector<std::string> auftrag = satz;
@@ -180,7 +181,7 @@ Querschnittslauf querschnittrechnen(const Motorordner& ordner, const std::vector
         return lauf;
     }
     lauf.stand = Querschnittslauf::Stand::ausgabe;
-    lauf.werte = leseQuerschnittswerte(motor.ergebnis());
+    lauf.werte = leseQuerschnittswerte(motor.ergebnis(), schubmittelpunktimmer);
     return lauf;
 }
 

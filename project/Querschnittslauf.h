@@ -90,8 +90,10 @@ struct Querschnittslauf {
 
 // Writes satz to Übergabe0.dat and satz followed by zusatz to Übergabe2.dat in
 // ordner.pathben, removes an older Übergabe1.dat, starts TORVELCALC and waits for it within
-// ordner.frist (an engine that exits ends the wait at once), then reads the output.
+// ordner.frist (an engine that exits ends the wait at once), then reads the output (the shear
+// centre as leseQuerschnittswerte reads it with schubmittelpunktimmer).
 Querschnittslauf querschnittrechnen(const Motorordner& ordner, const std::vector<std::string>& satz,
-                                    const std::vector<std::string>& zusatz = {});
+                                    const std::vector<std::string>& zusatz = {},
+                                    bool schubmittelpunktimmer = false);
 
 }  // namespace torvel::project

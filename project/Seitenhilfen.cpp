@@ -3,11 +3,14 @@
 #include <QFont>
 #include <QWidget>
 
+#include "common/Fenster.h"
 #include "common/Form7.h"
+#include "common/Module1.h"
 #include "core/SeqText.h"
 #include "platform/Dialogs.h"
 #include "common/Module2.h"
 #include "platform/Form.h"
+#include "platform/PictureBox.h"
 #include "project/Hauptfenster.h"
 
 namespace torvel::project {
@@ -108,6 +111,15 @@ bool schließenabbrechen(common::Fragefenster& seite, Hauptfenster& haupt, bool 
     if (change && !common::änderungenverwerfen(seite, tastentext)) return true;
     haupt.programmende();
     return false;
+}
+
+void skizzenziel(common::Druckfenster& fenster, platform::PictureBox* bild) {
+    fenster.picturename = bild;
+    common::bildzielsetzen(fenster);
+    fenster.testansicht = true;
+    common::ausgabe().Cls();
+    bild->show();
+    bild->raise();
 }
 
 }  // namespace torvel::project

@@ -13,10 +13,12 @@ class QWidget;
 
 namespace torvel::platform {
 class Form;
+class PictureBox;
 }
 
 namespace torvel::common {
 struct Fragefenster;
+class Druckfenster;
 }
 
 namespace torvel::project {
@@ -54,6 +56,10 @@ void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::st
 // A tab of the page's own row: refused with message 9 while the page holds edits, else the
 // main window switches and the page goes. stumm is raised first so closing asks nothing.
 void seitewechseln(platform::Form& seite, Hauptfenster& haupt, bool change, bool& stumm, int index);
+
+// A page's sketch box made the window's output object (the screen from then on), cleared,
+// shown and brought to the front.
+void skizzenziel(common::Druckfenster& fenster, platform::PictureBox* bild);
 
 // Closing by the user: message 1000, and after edits message 10/11 with the tab caption. True
 // keeps the page; when every answer is yes the program ends.

@@ -6,6 +6,7 @@
 #include "core/FileLookup.h"
 #include "core/SeqText.h"
 #include "project/Anschlussblatt.h"
+#include "solo/Anschlussskizzen.h"
 #include "solo/Datensatzkopien.h"
 
 namespace torvel::solo {
@@ -63,16 +64,16 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     project::Anschlussblattform f;
     // The print run prints what the chapter prints: the sketch in the print language and
     // the welds limited to the girder plates.
-    f.sprache = ansicht ? w.oberflächensprache : w.printersprache;
+    Anschlussskizzen skizzen;
+    blattskizzen(f, skizzen, ansicht ? 1 : 2, w.printersprache, w.oberflächensprache);
+    if (w.zeichnungen) f.zeichnungen = w.zeichnungen;
     f.krantyp = w.krantyp;
     f.ktanschluss = w.ktanschluss;
     f.qtyp = w.qtyp;
     f.v2025 = w.v2025;
-    f.schnittversatz = 74;
     f.tcnurpositiv = true;
     f.tcabstand = true;
     f.nachrichtung = false;
-    f.zeichnungen = w.zeichnungen;
     f.materialtext = 89;
     f.doppelstegcodes = {102, 110};
     f.nahthinweis = !ansicht;

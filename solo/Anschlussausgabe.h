@@ -30,6 +30,7 @@ struct Anschlussfenster {
     int16_t krantyp = 0;
     bool v2025 = true;
     std::string printersprache = "D", oberflächensprache = "D";
+    // Other sketches than the program's own (solo::Anschlussskizzen); none set draws those.
     project::Anschlusszeichnungen* zeichnungen = nullptr;
     int16_t qtyp = 0;         // read from the girder file while 0
     int16_t ktanschluss = 1;  // set from the end carriage (1 for a suspension crane)

@@ -439,27 +439,9 @@ void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
     schritt(ignorieren, [&] { spannungstabelle(d, w, code); });
 }
 
-Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittslauf& lauf,
-                             const std::filesystem::path& pathben, bool testansicht,
-                             common::Druckfenster& rufform) {
+Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittswerte& w,
+                             bool testansicht, common::Druckfenster& rufform) {
     Blattausgang aus;
-    using Lauf = project::Querschnittslauf::Stand;
-    using Werte = project::Querschnittswerte::Stand;
-    if (lauf.stand != Lauf::ausgabe) {
-        common::messageausgeben(17);
-        aus.fokusAnsicht = lauf.stand == Lauf::nichtabgeholt;
-        return aus;
-    }
-    const project::Querschnittswerte w =
-        project::leseQuerschnittswerte(pathben / "Übergabe1.dat", true);
-    if (w.stand == Werte::fehlt) {
-        common::messageausgeben(62);
-        return aus;
-    }
-    if (w.stand != Werte::gelesen) {
-        common::messageausgeben(17);
-        return aus;
-    }
     common::ausgabestart(6000, testansicht, rufform);
     if (!drucken(d, w, aus.qudatum)) return aus;
     aus.gerechnet = true;
@@ -506,20 +488,6 @@ bool profildrucken(const Blattdaten& d, const project::Querschnittswerte& w) {
 }
 
 }  // namespace
-
-std::vector<std::string> profilsatz(const Blattdaten& d) {
-    std::vector<std::string> z{d.HUGCheck ? "110" : "102", "0"};
-    auto wert = [&](int i) {
-        std::string s = d.hwert[static_cast<std::size_t>(i)];
-        for (char& c : s)
-            if (c == ',') c = '.';
-        z.push_back(s.empty() ? "0" : s);
-    };
-    for (int i = 0; i <= 4; ++i) wert(i);
-    if (d.HUGCheck)
-        for (int i = 7; i <= 11; ++i) wert(i);
-    return z;
-}
 
 void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     const int code = w.code;
@@ -588,32 +556,9 @@ void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     }
 }
 
-Blattausgang trägerergebnishprofil(const Blattdaten& d, project::Motorordner ordner,
+Blattausgang trägerergebnishprofil(const Blattdaten& d, const project::Querschnittswerte& w,
                                    bool testansicht, common::Druckfenster& rufform) {
     Blattausgang aus;
-    for (std::size_t i = 0; i <= 4; ++i)
-        if (d.hwert[i].empty()) {
-            common::messagemittextausgeben(21, d.Hlabel[i]);
-            return aus;
-        }
-    if (d.seite.QuMatCombo[2].empty()) {
-        common::messagemittextausgeben(21, d.Werkstofflabel4);
-        return aus;
-    }
-    if (d.HUGCheck && d.seite.QuMatCombo[3].empty()) {
-        common::messagemittextausgeben(21, d.Werkstofflabel5);
-        return aus;
-    }
-    ordner.frist = std::chrono::milliseconds(5000);
-    const project::Querschnittslauf lauf = project::querschnittrechnen(ordner, profilsatz(d));
-    const project::Querschnittswerte w =
-        project::leseQuerschnittswerte(ordner.pathben / "Übergabe1.dat", true);
-    if (lauf.stand != project::Querschnittslauf::Stand::ausgabe ||
-        w.stand != project::Querschnittswerte::Stand::gelesen) {
-        common::messageausgeben(17);
-        aus.fokusAnsicht = lauf.stand == project::Querschnittslauf::Stand::nichtabgeholt;
-        return aus;
-    }
     common::ausgabestart(295, testansicht, rufform);
     if (!profildrucken(d, w)) return aus;
     common::ausgabeende(testansicht);

@@ -70,30 +70,20 @@ struct Blattausgang {
     std::string qudatum;
 };
 
-// The view button's sheet (fall 0) from the page's engine run: a refused or failed run shows
-// its message (17; 62 without an output) and starts no output; otherwise the sheet is printed
-// into an output of its own and ended.
-// The output is read again from Übergabe1.dat in pathben, with the shear centre after the
-// angle in every result.
-Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittslauf& lauf,
-                             const std::filesystem::path& pathben, bool testansicht,
-                             common::Druckfenster& rufform);
+// The view button's sheet from the page's computed run: printed into an output of its own,
+// which is ended.
+Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittswerte& w,
+                             bool testansicht, common::Druckfenster& rufform);
 
 // The report's sheet (fall 2): the result lines stored in Girder after its inputs, printed
 // into the caller's output, which is not ended. A damaged result shows message 17.
 Blattausgang trägerergebnis0(const Blattdaten& d, const std::vector<std::string>& gespeichert);
 
-// The rolled profile's engine record: code 102, or 110 with "SchUG", the angle 0, H, B, S, T,
-// R and for 110 RU, HU, BU, SU, TU, "," as "." and an empty box as "0".
-std::vector<std::string> profilsatz(const Blattdaten& d);
-
 // The rolled-profile sheet (codes 102, 110) on the current output object.
 void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w);
 
-// The view button's rolled sheet (fall 1): an empty profile value or material gives message 21
-// with its caption and writes nothing; the engine runs on profilsatz within 5 s in
-// ordner.pathben (ended past it); any failed run shows message 17 and starts no output.
-Blattausgang trägerergebnishprofil(const Blattdaten& d, project::Motorordner ordner,
+// The view button's rolled sheet from the page's computed run, in an output of its own.
+Blattausgang trägerergebnishprofil(const Blattdaten& d, const project::Querschnittswerte& w,
                                    bool testansicht, common::Druckfenster& rufform);
 
 // The report's rolled sheet (fall 0): the stored result lines, into the caller's output.

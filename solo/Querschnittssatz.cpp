@@ -364,7 +364,7 @@ Kastenlauf kastenlauf(Querschnittseingaben& s, const project::Motorordner& ordne
     if (!k.ok) return lauf;
     project::Motorordner o = ordner;
     o.frist = kastenfrist;
-    const project::Querschnittslauf r = project::querschnittrechnen(o, k.satz);
+    const project::Querschnittslauf r = project::querschnittrechnen(o, k.satz, {}, true);
     lauf.werte = r.werte;
     using S = project::Querschnittslauf::Stand;
     using W = project::Querschnittswerte::Stand;
@@ -416,7 +416,7 @@ Kastenlauf hprofillauf(const Querschnittseingaben& s, bool unten,
     project::Motorordner o = ordner;
     o.frist = hprofilfrist;
     // An engine past the limit is ended, not left running beside the next run.
-    const project::Querschnittslauf r = project::querschnittrechnen(o, h.satz);
+    const project::Querschnittslauf r = project::querschnittrechnen(o, h.satz, {}, true);
     lauf.werte = r.werte;
     lauf.gerechnet = r.gerechnet();
     if (!lauf.gerechnet) {

@@ -117,7 +117,7 @@ struct Kastenlauf {
 
 // Removes an old Übergabe0.dat, writes the record and runs the engine on it. Messages: those of
 // the record; 17 when the engine cannot be started, leaves its input, fails or writes a short
-// output; 62 without an output.
+// output; 62 without an output. The shear centre is read after the angle in every result.
 Kastenlauf kastenlauf(Querschnittseingaben& s, const project::Motorordner& ordner,
                       const std::filesystem::path& pathtext, const Meldungstext& meldungstext);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
+#include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -16,10 +17,12 @@
 #include "project/Profiltabellen.h"
 #include "project/Schienenliste.h"
 #include "project/Seitenhilfen.h"
+#include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/EProjekt.h"
 #include "solo/Girder.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/Querschnittsskizzen.h"
 
 namespace torvel::solo {
 
@@ -613,7 +616,7 @@ void Querschnittsseite::Querschnitt_Click() {
         Frame_Hprofil->show();
         Picture1->show();
         Picture1->raise();
-        if (skizze) skizze(qtyp);
+        skizze(qtyp);
     } else {
         const auto zeilen = steifenzeilen(qtyp);
         bool steifen = false;
@@ -629,7 +632,7 @@ void Querschnittsseite::Querschnitt_Click() {
         if (steifen && q > 1) Frame_Steifendaten->show();
         Picture1->show();
         Picture1->raise();
-        if (skizze) skizze(qtyp);
+        skizze(qtyp);
         Stort[4]->setText("50");
         zeigen({Frame_Querschnittsdaten_1, Frame_Schottdaten}, true);
         if (z.krantyp == 1) {
@@ -796,7 +799,7 @@ void Querschnittsseite::HUGCheck_Click() {
     FrameUG->setVisible(unten);
     if (!unten)
         for (int i = 7; i <= 11; ++i) hwert[i]->clear();
-    if (skizze) skizze(unten ? 110 : 102);
+    skizze(unten ? 110 : 102);
 }
 
 void Querschnittsseite::Combo1_Click(int k) {
@@ -862,7 +865,7 @@ void Querschnittsseite::ansicht() {
             {st(Werkstofflabel[4]->text()), st(Werkstofflabel[5]->text())}, ordner);
         laufende(lauf);
         if (lauf.gerechnet) qtyp = lauf.werte.code;
-        if (lauf.gerechnet && ergebnisblatt) ergebnisblatt(s, werte);
+        if (lauf.gerechnet) ergebnisblatt(s);
         return;
     }
     nahtmassbegrenzen();
@@ -894,7 +897,66 @@ void Querschnittsseite::ansicht() {
         kastenlauf(s, ordner, z.pathtext, [this](int16_t n) { return meldungstext(n); });
     for (int i : {2, 3, 14}) Abmessung[i]->setText(qs(s.Abmessung[i]));
     laufende(lauf);
-    if (lauf.gerechnet && ergebnisblatt) ergebnisblatt(s, werte);
+    if (lauf.gerechnet) ergebnisblatt(s);
+}
+
+// The sheet of the run just made in an output of its own; a failed print leaves the section
+// not computed.
+void Querschnittsseite::ergebnisblatt(const Querschnittseingaben& s) {
+    const Blattdaten d = blattdaten(s);
+    const Blattausgang aus = werte.code == 102 || werte.code == 110
+                                 ? trägerergebnishprofil(d, werte, f_.testansicht, f_)
+                                 : trägerergebnis0(d, werte, f_.testansicht, f_);
+    querschnittgerechnet = aus.gerechnet;
+    if (!aus.qudatum.empty()) qudatum = aus.qudatum;
+}
+
+Blattdaten Querschnittsseite::blattdaten(const Querschnittseingaben& s) const {
+    Blattdaten d;
+    d.seite = s;
+    d.hwert = s.hwert;
+    for (std::size_t r = 0; r < 5; ++r) {
+        const Steifenzeile& z = s.steifen[r];
+        d.steifen[r] = {z.Stort, z.StLang1, z.StLang2, z.StDick, z.sichtbar};
+    }
+    d.schienemittragend = s.schienemittragend;
+    d.ugurtnahtwert = ugurtnaht->checkState() == Qt::Checked     ? 1
+                      : ugurtnaht->checkState() == Qt::Unchecked ? 0
+                                                                 : 2;
+    for (int i = 0; i < Querschnitt->count(); ++i)
+        d.querschnitte.emplace_back(st(Querschnitt->itemText(i)),
+                                    static_cast<int16_t>(Querschnitt->itemData(i).toInt()));
+    d.Datum = st(f_.Datum->text());
+    d.pathtext = f_.z.pathtext;
+    d.HUGCheck = HUGCheck->isChecked();
+    for (std::size_t i = 0; i < d.Hlabel.size(); ++i) d.Hlabel[i] = s.Hlabel[i];
+    d.Werkstofflabel4 = st(Werkstofflabel[4]->text());
+    d.Werkstofflabel5 = st(Werkstofflabel[5]->text());
+    return d;
+}
+
+Blattausgang Querschnittsseite::gespeichertesblatt() const {
+    const Blattdaten d = blattdaten(eingaben());
+    const project::Querschnittswerte w = project::leseQuerschnittswerte(ergebniszeilen, true);
+    return w.code == 102 || w.code == 110 ? trägerergebnishprofil(d, ergebniszeilen)
+                                          : trägerergebnis0(d, ergebniszeilen);
+}
+
+// The input sketch of a section type on Picture1.
+void Querschnittsseite::skizze(int16_t code) {
+    project::skizzenziel(f_, Picture1);
+    common::ausgabe().setScaleLeft(0);
+    common::ausgabe().setScaleTop(0);
+    if (code == 102 || code == 110)
+        zeichneskizzehprofil(code == 110 ? 2 : 0);
+    else if (code > 0 && code < 10)
+        zeichneskizzeTS(code, 1);
+    else if (code > 200)
+        sectioncalc::zeichneskizzewinkelkatze(code, 1);
+    else if ((code >= 11 && code <= 19) || (code >= 111 && code <= 119))
+        zeichneskizzeTS12(code, 1);
+    else if (code >= 51 && code <= 59)
+        sectioncalc::zeichneskizzekastenhprofil(code);
 }
 
 // The messages of a run in their order; the values and the computed flag follow the run.

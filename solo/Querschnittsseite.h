@@ -2,7 +2,7 @@
 // The cross-section page "Querschn" of TorvelSolo, a frame of the main window: the section
 // types the crane type offers, the layout of the chosen type, the inputs and their checks, the
 // project's Girder loaded on entry, the engine run of the view button and the accept into
-// Girder. The result sheets and the input sketches plug in through hooks.
+// Girder, the result sheet of a computed run and the input sketches.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "project/Querschnittslauf.h"
 #include "project/Rahmenseite.h"
 #include "solo/Querschnittlesen.h"
+#include "solo/Querschnittsblatt.h"
 #include "solo/Querschnittssatz.h"
 
 class QCheckBox;
@@ -75,12 +76,11 @@ class Querschnittsseite : public project::Rahmenseite {
     project::Querschnittswerte werte;
     std::vector<std::string> ergebniszeilen;
 
-    // The result sheet after a computed run: the box sheet, or for codes 102 and 110 the
-    // rolled-profile sheet.
-    std::function<void(const Querschnittseingaben&, const project::Querschnittswerte&)>
-        ergebnisblatt;
-    // The input sketch of a section type into Picture1.
-    std::function<void(int16_t code)> skizze;
+    // The page as the result sheets read it, from its inputs s.
+    Blattdaten blattdaten(const Querschnittseingaben& s) const;
+    // The stored result of Girder (after querschnittsstart(1)) as its sheet, box or rolled, on
+    // the caller's output.
+    Blattausgang gespeichertesblatt() const;
 
     QWidget *Frame_Querschnittsdaten, *Frame_Querschnittsdaten_1, *Frame_Schienendaten,
         *Frame_Steifendaten, *Frame_Schottdaten, *Frame_Hprofil, *FrameUG;
@@ -108,6 +108,8 @@ class Querschnittsseite : public project::Rahmenseite {
     void eingabenanwenden(const Querschnittseingaben& s, const Querschnittsinhalt& inhalt);
     void eingabegeändert();
     void laufende(const Kastenlauf& lauf);
+    void ergebnisblatt(const Querschnittseingaben& s);
+    void skizze(int16_t code);
     std::string meldungstext(int16_t nummer) const;
 
     EProjekt& f_;

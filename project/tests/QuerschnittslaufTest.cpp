@@ -128,5 +128,31 @@ TEST_F(QuerschnittswerteTest, ShearCentreAlwaysAndStiffenerNumbersChecked) {
     EXPECT_EQ(lies(ausgabe(mitPunkten(negativ, 9))).stand, Stand::unvollständig);
 }
 
+// A run reads its output as asked: with the shear centre in every result the line after the
+// angle is skipped (a positive centroid keeps the shear centre there) and the stiffener numbers
+// follow; read the other way that line passes for the stiffener numbers and -30 refuses it.
+TEST_F(QuerschnittswerteTest, RunReadsTheShearCentreAsAsked) {
+    auto positiv = kopf(250.5f);
+    positiv.insert(positiv.end(), {-30, 350, 0, 2, 0, 0, 0});
+    const fs::path vorlage = tmp.path() / "vorlage";
+    std::ofstream(vorlage, std::ios::binary) << ausgabe(mitPunkten(positiv, 9));
+    Motorordner ordner;
+    ordner.exefiles = tmp.path() / "exefiles";
+    ordner.pathben = tmp.path() / "ben";
+    fs::create_directories(ordner.exefiles);
+    const fs::path motor = ordner.exefiles / "TORVELCALC";
+    std::ofstream(motor) << "#!/bin/sh\nein=$(echo \"$1\" | tr '?' ' ')\ncp '" << vorlage.string()
+                         << "' \"$(dirname \"$ein\")/Übergabe1.dat\"\nrm \"$ein\"\n";
+    fs::permissions(motor, fs::perms::owner_all);
+    const Querschnittslauf immer = querschnittrechnen(ordner, {"13"}, {}, true);
+    ASSERT_TRUE(immer.gerechnet());
+    EXPECT_FLOAT_EQ(immer.werte.ysmp, -12.5f);
+    EXPECT_FLOAT_EQ(immer.werte.zsmp, 250.5f);
+    EXPECT_EQ(immer.werte.stnummer, (std::array<int16_t, 6>{0, 0, 2, 0, 0, 0}));
+    const Querschnittslauf sonst = querschnittrechnen(ordner, {"13"});
+    EXPECT_EQ(sonst.stand, Querschnittslauf::Stand::ausgabe);
+    EXPECT_EQ(sonst.werte.stand, Stand::unvollständig);
+}
+
 }  // namespace
 }  // namespace torvel::project

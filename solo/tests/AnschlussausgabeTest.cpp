@@ -265,3 +265,33 @@ TEST_F(Anschlussausgabe, ReportSheetPrintsAsPdf) {
                                  std::string("8.4 [mm]"), std::string("5.6 [mm]")})
         EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
 }
+
+// Without other sketches the sheet draws the program's own: the bolt rows in the single-girder
+// form (ten points for two webs, six for one) under the origin -100/-10, the section 74 mm
+// lower.
+TEST_F(Anschlussausgabe, OwnSketchesAtTheSheetsOrigins) {
+    w.zeichnungen = nullptr;
+    const auto versatz = [&](const char* text) {
+        const platform::DrawOp* op = rec->findText(text);
+        EXPECT_TRUE(op) << text;
+        return op ? std::make_pair(op->pageX - op->x, op->pageY - op->y)
+                  : std::make_pair(0.0, 0.0);
+    };
+    drucken(satzA(), 2);
+    EXPECT_EQ(versatz("P6"), std::make_pair(100.0, 10.0));
+    EXPECT_EQ(versatz("P10"), std::make_pair(100.0, 10.0));
+    const platform::DrawOp* p6 = rec->findText("P6");
+    ASSERT_TRUE(p6);
+    EXPECT_EQ(std::make_pair(p6->x, p6->y), std::make_pair(24.0, 45.0));
+    EXPECT_EQ(versatz("Lk"), std::make_pair(100.0, 74.0));
+    EXPECT_EQ(versatz("TI"), std::make_pair(100.0, 74.0));
+
+    solo::test::writeBytes(w.pathakt / "Girder", girder(102));
+    w.qtyp = 102;
+    KtAnschluss a = satzA();
+    a.steganschlussleer = true;
+    drucken(a, 2);
+    EXPECT_TRUE(gedruckt("P6"));
+    EXPECT_FALSE(gedruckt("P7"));
+    EXPECT_FALSE(gedruckt("P10"));
+}

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <fstream>
-#include <iterator>
-
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -15,6 +10,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -396,18 +392,6 @@ solo::Blattdaten heb300() {
     return d;
 }
 
-std::string pdftext(const fs::path& pdf) {
-    QProcess p;
-    p.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
-
-std::string inhalt(const fs::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), {}};
-}
-
 }  // namespace
 
 // The H-profile drawing: the flange width governs when wider than the clear web, small fillets
@@ -444,7 +428,7 @@ TEST_F(Querschnittsblatt, HProfileDrawing) {
     EXPECT_TRUE(hat(pt(11) + ":    S355J2"));
 }
 
-// Real engine runs of a box and a rolled profile, printed as PDF.
+// Real engine runs of a box and a rolled profile, printed as PDF from the values of the run.
 TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
     common::test::Testordner tmp;
     project::Motorordner ordner;
@@ -455,89 +439,33 @@ TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
 
     // Code 1 of the hand calculation without stiffeners.
     const std::vector<std::string> satz{"1", "0", "420", "12", "500", "15", "800", "6", "380", "0"};
-    const auto lauf = project::querschnittrechnen(ordner, satz);
+    const auto lauf = project::querschnittrechnen(ordner, satz, {}, true);
     ASSERT_TRUE(lauf.gerechnet());
     const fs::path pdf = tmp / "kasten.pdf";
     common::druckerwählen(platform::pdfPrinterName, pdf);
-    const auto aus = solo::trägerergebnis0(kasten(), lauf, ordner.pathben, false, ziel);
+    const auto aus = solo::trägerergebnis0(kasten(), lauf.werte, false, ziel);
     EXPECT_TRUE(aus.gerechnet);
     const float A = 420 * 12 + 500 * 15 + 2 * 800 * 6;
     EXPECT_NEAR(lauf.werte.A, A, 1);
-    const std::string kastentext = pdftext(pdf);
+    const std::string kastentext = common::test::pdftext(pdf);
     EXPECT_NE(kastentext.find("HT 20"), std::string::npos);
     EXPECT_NE(kastentext.find(pt(239)), std::string::npos);
     EXPECT_NE(kastentext.find("Sigma-X"), std::string::npos);
 
-    // HEB 300: the record of 7 lines, A and IY within 0.5 % of 149.1 cm² and 25170 cm⁴.
+    // HEB 300: A and IY within 0.5 % of 149.1 cm² and 25170 cm⁴.
     const fs::path pdf2 = tmp / "profil.pdf";
     common::druckerwählen(platform::pdfPrinterName, pdf2);
-    const auto p = solo::trägerergebnishprofil(heb300(), ordner, false, ziel);
+    const auto lauf2 = project::querschnittrechnen(
+        ordner, {"102", "0", "300", "300", "11", "19", "27"}, {}, true);
+    ASSERT_TRUE(lauf2.gerechnet());
+    EXPECT_NEAR(lauf2.werte.A, 14910, 14910 * 0.005);
+    EXPECT_NEAR(lauf2.werte.IY, 2.517e8, 2.517e8 * 0.005);
+    const auto p = solo::trägerergebnishprofil(heb300(), lauf2.werte, false, ziel);
     EXPECT_TRUE(p.gerechnet);
-    EXPECT_EQ(inhalt(ordner.pathben / "Übergabe0.dat"), "102\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n");
-    const auto w = project::leseQuerschnittswerte(ordner.pathben / "Übergabe1.dat", true);
-    ASSERT_EQ(w.stand, project::Querschnittswerte::Stand::gelesen);
-    EXPECT_NEAR(w.A, 14910, 14910 * 0.005);
-    EXPECT_NEAR(w.IY, 2.517e8, 2.517e8 * 0.005);
-    const std::string profiltext = pdftext(pdf2);
+    const std::string profiltext = common::test::pdftext(pdf2);
     EXPECT_NE(profiltext.find("HEB 300"), std::string::npos);
     EXPECT_NE(profiltext.find("Pkt."), std::string::npos);
     EXPECT_TRUE(dialoge.shown().empty());
-
-    // A missing flange thickness names its caption and writes nothing.
-    fs::remove(ordner.pathben / "Übergabe0.dat");
-    auto leer = heb300();
-    leer.hwert[3] = "";
-    EXPECT_FALSE(solo::trägerergebnishprofil(leer, ordner, false, ziel).gerechnet);
-    ASSERT_EQ(dialoge.shown().size(), 1u);
-    EXPECT_EQ(dialoge.shown()[0].text, common::messagetextlesen(21) + " T =");
-    EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe0.dat"));
-
-    // The record of code 110 has 12 lines.
-    auto unten = heb300();
-    unten.HUGCheck = true;
-    unten.hwert = {"300", "300", "11", "19", "27", "", "", "12", "200", "200", "8,5", ""};
-    EXPECT_EQ(solo::profilsatz(unten),
-              (std::vector<std::string>{"110", "0", "300", "300", "11", "19", "27", "12", "200",
-                                        "200", "8.5", "0"}));
-}
-
-// Stand-in engines: one that takes its order but writes nothing beside an old output, and one
-// that hangs past the rolled profile's 5 s.
-TEST_F(Querschnittsblatt, StandInEnginesGiveTheirMessagesAndNoOutput) {
-    common::test::Testordner tmp;
-    project::Motorordner ordner;
-    ordner.exefiles = tmp / "inst/exefiles";
-    ordner.pathben = tmp / "Daten/Anna Meier";
-    fs::create_directories(ordner.exefiles);
-    fs::create_directories(ordner.pathben);
-    auto motor = [&](const std::string& skript) {
-        const fs::path datei = ordner.exefiles / "TORVELCALC";
-        fs::remove(datei);
-        std::ofstream(datei) << "#!/bin/sh\nein=$(echo \"$1\" | tr '?' ' ')\n" << skript;
-        fs::permissions(datei, fs::perms::owner_all);
-    };
-    std::ofstream(ordner.pathben / "Übergabe1.dat") << "1\n0\n20000\n";
-    motor("rm \"$ein\"\n");
-    const auto lauf = project::querschnittrechnen(ordner, {"1", "0", "420"});
-    const auto aus = solo::trägerergebnis0(kasten(), lauf, ordner.pathben, false, ziel);
-    EXPECT_FALSE(aus.gerechnet);
-    ASSERT_EQ(dialoge.shown().size(), 1u);
-    EXPECT_EQ(dialoge.shown()[0].text, common::messagetextlesen(62));
-    EXPECT_TRUE(rec->texts().empty());
-
-    dialoge.clear();
-    motor("sleep 30\n");
-    const auto beginn = std::chrono::steady_clock::now();
-    const auto p = solo::trägerergebnishprofil(heb300(), ordner, false, ziel);
-    const auto dauer = std::chrono::steady_clock::now() - beginn;
-    EXPECT_GE(dauer, std::chrono::milliseconds(5000));
-    EXPECT_LT(dauer, std::chrono::milliseconds(8000));
-    EXPECT_FALSE(p.gerechnet);
-    EXPECT_TRUE(p.fokusAnsicht);
-    ASSERT_EQ(dialoge.shown().size(), 1u);
-    EXPECT_EQ(dialoge.shown()[0].text, common::messagetextlesen(17));
-    EXPECT_FALSE(fs::exists(ordner.pathben / "Übergabe2.dat"));
-    EXPECT_TRUE(rec->texts().empty());
 }
 
 // A failure while printing ("Printererror") leaves the section not computed, except after the

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Module1.h"
+#include "common/tests/Pdfdruck.h"
+#include "common/tests/Testordner.h"
+#include "platform/PictureBox.h"
+#include "platform/RecorderOutput.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Feldleser.h"
 #include "solo/EProjekt.h"
@@ -62,9 +68,50 @@ class Querschnittsseite_ : public ::testing::Test {
         for (const auto& [i, w] : werte) s().Abmessung[i]->setText(w);
     }
     bool sichtbar(QWidget* w) { return w->isVisibleTo(fenster.get()); }
+    // The printer replaced by a recorder; the view then prints on it instead of the preview.
+    platform::RecorderOutput* aufzeichnen() {
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        platform::RecorderOutput* r = recorder.get();
+        common::druckersetzen(std::move(recorder));
+        if (fenster) fenster->testansicht = false;
+        return r;
+    }
+    // The engine behind a script that counts its starts.
+    fs::path startzähler() {
+        const fs::path motor = inst.exefiles() / "TORVELCALC";
+        const fs::path echt = inst.exefiles() / "TORVELCALC.echt";
+        const fs::path starts = inst.exefiles() / "starts";
+        fs::rename(motor, echt);
+        writeBytes(motor, "#!/bin/sh\necho x >> '" + starts.string() + "'\nexec '" + echt.string() +
+                              "' \"$@\"\n");
+        fs::permissions(motor, fs::perms::owner_all);
+        return starts;
+    }
+    // The view button with the sheet on a recorder; any message is a failure.
+    platform::RecorderOutput* ansichtaufzeichnen() {
+        platform::RecorderOutput* rec = aufzeichnen();
+        inst.dialoge.clear();
+        fenster->Ansichtstaste_MouseUp();
+        for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+        return rec;
+    }
+    // A new window with the stored section loaded for an output (the report's way in) and the
+    // output started on a recorder; null when the project does not load.
+    platform::RecorderOutput* ausgabemodus() {
+        fenster.reset();
+        inst.übergeben();
+        fenster = std::make_unique<EProjekt>();
+        if (!fenster->laden()) return nullptr;
+        s().querschnittsstart(1);
+        platform::RecorderOutput* rec = aufzeichnen();
+        common::ausgabestart(6000, false, *fenster);
+        return rec;
+    }
+    void TearDown() override { common::druckersetzen(nullptr); }
 
     Soloinstallation inst;
     std::unique_ptr<EProjekt> fenster;
+    common::test::Gebietsschema englisch{QLocale::English, QLocale::UnitedStates};
 };
 
 TEST_F(Querschnittsseite_, TypesAndLayoutOfTheUnderslungCrane) {
@@ -104,6 +151,34 @@ TEST_F(Querschnittsseite_, TypesAndLayoutOfTheUnderslungCrane) {
     fenster->tastenreihe_Click(2);
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(9)});
     EXPECT_EQ(fenster->z.tastenindex, 51);
+}
+
+// Each section type draws its own sketch into Picture1, the profile with its lower part
+// ("SchUG") another one; choosing a type again draws the same picture.
+TEST_F(Querschnittsseite_, ChoosingATypeDrawsItsSketch) {
+    öffnen();
+    const auto bild = [&] { return s().Picture1->output().image().copy(); };
+    const auto gezeichnet = [](const QImage& b) {
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (qGray(b.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    std::vector<QImage> bilder;
+    for (int code : {1, 5, 55, 102}) {
+        typwählen(code);
+        EXPECT_EQ(&common::ausgabe(), &s().Picture1->output()) << code;
+        EXPECT_TRUE(sichtbar(s().Picture1)) << code;
+        bilder.push_back(bild());
+    }
+    s().HUGCheck->click();
+    bilder.push_back(bild());
+    for (std::size_t i = 0; i < bilder.size(); ++i) {
+        EXPECT_TRUE(gezeichnet(bilder[i])) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(bilder[i], bilder[j]) << i << " " << j;
+    }
+    typwählen(1);
+    EXPECT_EQ(bild(), bilder[0]);
 }
 
 TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
@@ -234,6 +309,66 @@ TEST_F(Querschnittsseite_, OutputModeLoadsTheShippedSectionWithoutShowingIt) {
     EXPECT_TRUE(inst.dialoge.texts().empty());
 }
 
+// The view button prints the box sheet from the page's one engine run: code 1 of the hand
+// calculation, A = 420·12 + 500·15 + 2·800·6 = 22140 mm², mass per metre the diaphragms
+// 6·7.85e-3/2000·380·(800 − 50) = 6.71175 kg plus 22140·7.85e-3 = 173.799 kg: 180.5 kg.
+TEST_F(Querschnittsseite_, ViewPrintsTheBoxSheetOfThePagesRun) {
+    const fs::path starts = startzähler();
+    öffnen();
+    typwählen(1);
+    kastenwerte({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
+                 {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+    s().Trägername->setText("HT 20");
+    platform::RecorderOutput* rec = ansichtaufzeichnen();
+    ASSERT_TRUE(s().querschnittgerechnet);
+    EXPECT_EQ(bytesOf(starts), "x\n");
+    EXPECT_NEAR(s().werte.A, 22140, 1);
+    EXPECT_TRUE(rec->findText("HT 20"));
+    EXPECT_TRUE(rec->findText("180.5 [kg] ", true));
+    EXPECT_TRUE(rec->findText("Sigma-X"));
+    EXPECT_EQ(rec->pageCount(), 1);
+
+    // The same through the PDF writer.
+    common::test::Testordner tmp;
+    const fs::path pdf = tmp / "kasten.pdf";
+    common::druckerwählen(platform::pdfPrinterName, pdf);
+    fenster->Ansichtstaste_MouseUp();
+    ASSERT_TRUE(s().querschnittgerechnet);
+    const std::string text = common::test::pdftext(pdf);
+    EXPECT_NE(text.find("HT 20"), std::string::npos) << text;
+    EXPECT_NE(text.find("180.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("Sigma-X"), std::string::npos);
+
+    // A run that fails prints nothing.
+    writeBytes(inst.exefiles() / "TORVELCALC", "#!/bin/sh\nexit 0\n");
+    rec = aufzeichnen();
+    inst.dialoge.clear();
+    fenster->Ansichtstaste_MouseUp();
+    EXPECT_FALSE(s().querschnittgerechnet);
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(17)});
+    EXPECT_TRUE(rec->ops().empty());
+}
+
+// The report's sheet: the stored section loaded without showing the page and printed from
+// Girder's result lines, no engine run. The shipped sample is code 5 with the diaphragms of
+// the hand calculation above: 6.71175 kg + A·7.85e-3 with A as stored.
+TEST_F(Querschnittsseite_, StoredSheetPrintsWithoutAnEngine) {
+    fs::remove(inst.exefiles() / "TORVELCALC");
+    platform::RecorderOutput* rec = ausgabemodus();
+    ASSERT_TRUE(rec);
+    const Blattausgang aus = s().gespeichertesblatt();
+    EXPECT_TRUE(aus.gerechnet);
+    EXPECT_TRUE(inst.dialoge.texts().empty());
+    EXPECT_FALSE(fs::exists(fenster->z.pathben / "Übergabe0.dat"));
+    const float A = project::leseQuerschnittswerte(s().ergebniszeilen, true).A;
+    ASSERT_GT(A, 22140);  // the plates and the stiffeners
+    char masse[32];
+    std::snprintf(masse, sizeof masse, "%.1f [kg] ", 6.71175 + A * 7.85e-3);
+    EXPECT_TRUE(rec->findText(masse, true)) << masse;
+    EXPECT_TRUE(rec->findText("HT 420"));
+    EXPECT_TRUE(rec->findText("Sigma-X"));
+}
+
 TEST_F(Querschnittsseite_, DamagedGirderIsReportedAndThePageStaysUsable) {
     const std::string kaputt = "3\r\n0\r\n600\r\n";
     writeBytes(inst.projekt() / "Girder", kaputt);
@@ -264,6 +399,33 @@ TEST_F(Querschnittsseite_, LayoutHoldsInEveryLanguage) {
         }
         fenster->z.change = false;
     }
+}
+
+// The suspension crane's HEB 300: the rolled sheet from the page's run (one engine start) and
+// from the stored lines; mass 14910·7.85e-3 = 117.0 kg per metre.
+class Hängekranseite : public Querschnittsseite_ {
+  protected:
+    Hängekranseite() : Querschnittsseite_("Hängekran") {}
+};
+
+TEST_F(Hängekranseite, ViewAndStoredSheetOfTheRolledProfile) {
+    const fs::path starts = startzähler();
+    öffnen();
+    ASSERT_EQ(s().qtyp, 102);
+    platform::RecorderOutput* rec = ansichtaufzeichnen();
+    ASSERT_TRUE(s().querschnittgerechnet);
+    EXPECT_EQ(bytesOf(starts), "x\n");
+    EXPECT_TRUE(rec->findText("HEB 300"));
+    EXPECT_TRUE(rec->findText("117.0 [kg] ", true));
+    EXPECT_TRUE(rec->findText("P1"));
+
+    fs::remove(starts);
+    rec = ausgabemodus();
+    ASSERT_TRUE(rec);
+    EXPECT_TRUE(s().gespeichertesblatt().gerechnet);
+    EXPECT_FALSE(fs::exists(starts));
+    EXPECT_TRUE(rec->findText("HEB 300"));
+    EXPECT_TRUE(rec->findText("117.0 [kg] ", true));
 }
 
 class Winkelkatzseite : public Querschnittsseite_ {
