@@ -12,17 +12,6 @@ namespace torvel::duo {
 
 namespace fs = std::filesystem;
 
-Katzradhalt katzradvoraussetzung(const std::vector<bool>& fertig, const fs::path& pathakt,
-                                 const std::array<std::vector<project::Fahrtwerte>, 6>& fahrten) {
-    const auto gesetzt = [&fertig](std::size_t i) { return i < fertig.size() && fertig[i]; };
-    std::error_code fehler;
-    if (!gesetzt(5) || !fs::is_regular_file(pathakt / "Katzrad", fehler)) return Katzradhalt::still;
-    if (!gesetzt(0) || !gesetzt(1) || !gesetzt(2)) return Katzradhalt::meldung21;
-    if (std::all_of(fahrten.begin(), fahrten.end(), [](const auto& f) { return f.empty(); }))
-        return Katzradhalt::still;
-    return Katzradhalt::keiner;
-}
-
 Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db) {
     Katzradlesung l;
     const Krandatenlesung kd = krandatenlesen(a.pathakt, db.katzordner(a.krantyp));

@@ -13,15 +13,8 @@
 
 namespace torvel::duo {
 
-enum class Katzradhalt {
-    keiner,
-    still,      // girder 1 not accepted, no Katzrad, no stress history
-    meldung21,  // base data, drives or crane data not accepted
-};
-// The checks in the calculation's order; fertig is the project's status vector.
-Katzradhalt katzradvoraussetzung(const std::vector<bool>& fertig,
-                                 const std::filesystem::path& pathakt,
-                                 const std::array<std::vector<project::Fahrtwerte>, 6>& fahrten);
+using project::Katzradhalt;
+using project::katzradvoraussetzung;
 
 struct Katzradauftrag {
     std::filesystem::path pathakt, pathtext;

@@ -243,4 +243,16 @@ std::string katzsctext(float sc) {
     return smctext(sc);
 }
 
+Katzradhalt katzradvoraussetzung(const std::vector<bool>& fertig,
+                                 const std::filesystem::path& pathakt, const Fahrtlisten& fahrten) {
+    const auto gesetzt = [&fertig](std::size_t i) { return i < fertig.size() && fertig[i]; };
+    std::error_code fehler;
+    if (!gesetzt(5) || !std::filesystem::is_regular_file(pathakt / "Katzrad", fehler))
+        return Katzradhalt::still;
+    if (!gesetzt(0) || !gesetzt(1) || !gesetzt(2)) return Katzradhalt::meldung21;
+    if (std::all_of(fahrten.begin(), fahrten.end(), [](const auto& f) { return f.empty(); }))
+        return Katzradhalt::still;
+    return Katzradhalt::keiner;
+}
+
 }  // namespace torvel::project

@@ -6,6 +6,7 @@
 // its own wheel-load parts and axle offsets and plugs them in. Plain C++.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,15 @@ using Äquivalenttabelle = std::array<std::array<float, 4>, 3>;
 
 // Stress history by combination "1", "2", "3", "1+2", "2+3", "1+2+3".
 using Fahrtlisten = std::array<std::vector<Fahrtwerte>, 6>;
+
+enum class Katzradhalt {
+    keiner,
+    still,      // girder not accepted, no Katzrad, no stress history
+    meldung21,  // base data, drives or crane data not accepted
+};
+// The checks before a trolley-wheel run, in its order; fertig is the project's status vector.
+Katzradhalt katzradvoraussetzung(const std::vector<bool>& fertig,
+                                 const std::filesystem::path& pathakt, const Fahrtlisten& fahrten);
 
 // Cycle totals by trolley index (0 to 2 are read).
 std::array<float, 6> arbeitsspielsumme(int anzahlkatzen, const Fahrtlisten& fahrten);

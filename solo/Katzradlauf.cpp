@@ -1,0 +1,183 @@
+#include "solo/Katzradlauf.h"
+
+#include <algorithm>
+
+#include "common/Eingabe.h"
+#include "common/Systemformat.h"
+#include "project/Antriebsleser.h"
+#include "project/Basisdatei.h"
+#include "project/Kopftraegerleser.h"
+#include "rules/Ermuedung.h"
+#include "solo/Antriebsdaten.h"
+#include "solo/Girder.h"
+#include "solo/Krandaten.h"
+#include "solo/Laufkatzen.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The end carriage's width, or nothing when its record is missing or damaged.
+std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik& kd,
+                                      float& gesamtmasse, bool& hängekopfträger) {
+    const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
+    if (a.krantyp == 2) {
+        if (kd.ktname.empty() || fs::path(kd.ktname).has_parent_path()) return std::nullopt;
+        const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
+                                         gesamtmasse);
+        if (!h) return std::nullopt;
+        hängekopfträger = true;
+        return h->ktrbreite;
+    }
+    const auto satz = kopftrsatz(a.db, kd.ktname);
+    if (!satz) return std::nullopt;
+    if (satz->hprofil) {
+        const auto h = project::HProfktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+        if (!h) return std::nullopt;
+        return h->ktrbreite;
+    }
+    const auto k = ktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+    if (!k) return std::nullopt;
+    return k->ktrbreite;
+}
+
+}  // namespace
+
+Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
+    Katzradlesung l;
+    // Every failure below stops the run with message 21 and nothing computed.
+    l.meldung = 21;
+    project::Basisdaten b;
+    if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
+        return l;
+    Katzradspektrumeingaben e;
+    e.krantyp = a.krantyp;
+    e.tragfähigkeit = common::textzuzahl(b.wert[0]);
+    e.span = common::textzuzahl(b.wert[1]);
+    e.csumme = common::textzuzahl(b.wert[2]);
+    e.kQ = common::textzuzahl(b.wert[3]);
+    e.kranweg0 = common::textzuzahl(b.wert[4]);
+    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
+        e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
+                                 common::textzuzahl(b.stufenanteil[j]));
+
+    Kranprojekt p;
+    p.pathakt = a.pathakt;
+    p.pathdbek = a.db.pathdbek;
+    p.pathdbwk = a.db.pathdbwk;
+    p.krantyp = a.krantyp;
+    Kranstatik kd;
+    kranlesenstatikET(p, kd);
+    // A named trolley without its record fails here.
+    if (!kd.ok || kd.anzahlkatzen < 1) return l;
+
+    project::Massensummen summen;
+    summen.gesamtmasse = kd.gesamtmasse;
+    const auto ktrbreite = kopfträgerbreite(a, kd, summen.gesamtmasse, l.hängekopfträger);
+    if (!ktrbreite) return l;
+
+    Trägerdaten träger;
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute}, träger) !=
+        Trägerlesestand::gelesen)
+        return l;
+    e.bu = träger.ugurtbreite;
+
+    Katzauftrag ka;
+    ka.krantyp = a.krantyp;
+    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
+        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
+            ka.katzname.push_back(kd.katzname[t]);
+            ka.katzrichtung.push_back(kd.katzrichtung[t]);
+        }
+    ka.span = e.span;
+    ka.stützweite = e.span;
+    ka.ktrbreite = *ktrbreite;
+    ka.pufferstoptxt = kd.pufferstop;
+    const auto gruppe = katzlesen(a.db, ka, summen);
+    if (!gruppe) return l;
+    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0);
+    if (!räder || räder->katzen.size() != gruppe->katzen.size()) return l;
+
+    project::Antriebswerte aw;
+    project::Kopftrradlasten kranradlast{};
+    std::error_code fehler;
+    const fs::path antriebe = a.pathakt / "Antriebsdaten";
+    if (!fs::is_regular_file(antriebe, fehler) ||
+        !antriebslesen(antriebe, static_cast<int16_t>(gruppe->katzen.size()), summen.gesamtmasse,
+                       summen.gesamtlastmasse, kranradlast, 0, aw))
+        return l;
+    e.vK = aw.vmax;
+    e.aK = aw.acc;
+    e.vT = aw.vmaxka;
+    e.aT = aw.accka;
+
+    e.anzahlkatzen = std::min<int>(static_cast<int>(gruppe->katzen.size()), 3);
+    for (int t = 0; t < e.anzahlkatzen; ++t) {
+        const project::Katzwerte& k = gruppe->katzen[static_cast<std::size_t>(t)];
+        const Katzrad& r = räder->katzen[static_cast<std::size_t>(t)];
+        Spektrumlaufkatze& z = e.katzen[static_cast<std::size_t>(t)];
+        z.mT = k.katzmasse;
+        z.mLAM = k.katzlam;
+        z.Q = k.lastwert;
+        z.eT = k.katzL7;
+        z.eQ = k.katzl8;
+        z.z = k.katzL10;
+        z.a1 = k.radort[1][1];
+        z.a2 = k.radort[2][1];
+        z.D = r.Dka;
+        // Load row (side) 1, 2 in load cases 1 to 3.
+        for (std::size_t row = 1; row <= 2; ++row)
+            for (std::size_t fall = 1; fall <= 3; ++fall) z.R[row][fall] = r.radlast[fall][row];
+    }
+    e.iR = gruppe->katzen.front().KatzL9;
+    e.HW = räder->AbstandH;
+    e.prozent = a.prozent;
+    e.fahrten = a.fahrten;
+    e.w3 = w3;
+    l.eingaben = std::move(e);
+    l.meldung = 0;
+    return l;
+}
+
+Katzradlauf rechnekatzrad(const Katzradauftrag& a, project::Radseite& seite) {
+    Katzradlauf lauf;
+    switch (project::katzradvoraussetzung(a.fertig, a.pathakt, a.fahrten)) {
+        case project::Katzradhalt::still:
+            return lauf;
+        case project::Katzradhalt::meldung21:
+            lauf.meldung = 21;
+            return lauf;
+        case project::Katzradhalt::keiner:
+            break;
+    }
+    const project::Radsmclesung gespeichert = project::Radsmcrücklesen(a.pathakt);
+    if (gespeichert.ok)
+        for (int k = 1; k <= 7; ++k)
+            project::smwertübernehmen(seite, k + 3,
+                                      project::smctext(gespeichert.smc[static_cast<std::size_t>(k)]));
+    for (std::size_t i = 1; i <= 3; ++i)
+        seite.ADKrRad[i] = common::zahlAlsText(gespeichert.ADKrRadwert[i]);
+
+    const Katzradlesung l = katzradspektrumlesen(a, gespeichert.ADKrRadwert[3]);
+    lauf.hängekopfträger = l.hängekopfträger;
+    if (!l.eingaben) {
+        lauf.meldung = l.meldung;
+        return lauf;
+    }
+    const Katzradspektrumergebnis e = rechnekatzradspektrum(*l.eingaben);
+    const auto setzen = [&seite](std::size_t i, float sc) {
+        seite.SmWert[i] = project::katzsctext(sc);
+        seite.SCombo[i] = rules::scklassentext(sc);
+    };
+    lauf.anzahlkatzen = l.eingaben->anzahlkatzen;
+    for (int t = 0; t < lauf.anzahlkatzen; ++t)
+        setzen(static_cast<std::size_t>(t) + 8, e.sc[static_cast<std::size_t>(t)]);
+    setzen(7, e.schiene);
+    lauf.gerechnet = true;
+    lauf.gespeichert = project::kranradsmcschreiben(a.pathakt, seite, a.heute);
+    return lauf;
+}
+
+}  // namespace torvel::solo
