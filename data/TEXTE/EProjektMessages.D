@@ -87,3 +87,4 @@
 210,"Untergurt: Das Katzrad steht zu nah am Steg (n/(c - s) kleiner 0,1) - gerechnet wird mit 0,1."
 211,"Untergurt: Der Gurtüberstand c ist zu klein gegenüber der Gurtbreite (b nicht kleiner 16 c) - die Formeln gelten hier nicht mehr."
 212,"Untergurt: Das Verhältnis Stegdicke zu Gurtdicke liegt nicht zwischen 0,15 und 0,8 - die Formeln gelten hier nicht mehr."
+992,"Der gespeicherte Anschluss passt nicht mehr zum Kopfträger und wurde gelöscht."

@@ -87,3 +87,4 @@
 210,"Bottom flange: the trolley wheel is too close to the web (n/(c - s) below 0.1) - 0.1 is used."
 211,"Bottom flange: the flange overhang c is too small for the flange width (b not below 16 c) - the formulas no longer apply."
 212,"Bottom flange: the ratio of web to flange thickness is not between 0.15 and 0.8 - the formulas no longer apply."
+992,"The stored connection no longer fits the end carriage and has been deleted."

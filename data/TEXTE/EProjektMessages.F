@@ -87,3 +87,4 @@
 210,"Semelle inférieure : le galet du chariot est trop près de l’âme (n/(c - s) inférieur à 0,1) - le calcul prend 0,1."
 211,"Semelle inférieure : le débord c est trop petit pour la largeur de la semelle (b non inférieur à 16 c) - les formules ne s’appliquent plus."
 212,"Semelle inférieure : le rapport épaisseur d’âme / épaisseur de semelle n’est pas compris entre 0,15 et 0,8 - les formules ne s’appliquent plus."
+992,"La liaison enregistrée ne convient plus au sommier et a été supprimée."

@@ -98,7 +98,7 @@ TEST(Querschnittsliste, TakesGroupOneOnlyAndNeverOffers59Or110) {
     EXPECT_FALSE(querschnittsliste(tmp.path() / "fehlt", 0, 0));
 }
 
-TEST(Steifenzeilen, FollowTheLastDigitOfEachFamily) {
+TEST(Steifenzeilenfolge, FollowTheLastDigitOfEachFamily) {
     using Z = std::array<bool, 5>;
     const std::pair<int16_t, Z> fälle[] = {
         {1, {}},
