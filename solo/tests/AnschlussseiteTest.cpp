@@ -114,3 +114,35 @@ TEST(Anschlussseite, DatabaseListByConnectionTypeAndSuspensionCrane) {
               (Namen{"Varb M16 X Gewinde", "Varb M20 Y", "Varb M20 Y eine Spalte"}));
     EXPECT_EQ(solo::anschlussauswahl(ordner, 1, 2), (Namen{"Varb M16 X Gewinde", "Varb M20 Y"}));
 }
+
+TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
+    Soloinstallation inst;
+    common::messagedateisetzen(inst.daten() / "TEXTE" / "EProjektMessages.D");
+    const fs::path db = inst.daten() / "DATENBANK";
+    solo::Anschlussfenster w;
+    w.pathakt = inst.projekt();
+    w.db = {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"};
+    using solo::Anschlusszugang;
+    fs::remove(w.pathakt / "Girder");
+    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::ohneträger);
+    EXPECT_TRUE(inst.dialoge.wasShown(common::messagetextlesen(185)));
+    // The section type comes from the girder file; the box end carriage is of type A.
+    solo::test::writeBytes(w.pathakt / "Girder", "150\r\n");
+    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
+    EXPECT_EQ(w.qtyp, 150);
+    EXPECT_NE(w.ktanschluss, 1);
+    // An end carriage without its record is of type 1.
+    fs::remove(db / "Kopftr" / "KT 300x200");
+    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
+    EXPECT_EQ(w.ktanschluss, 1);
+    // No end carriage: 180; a suspension crane opens the page as type 1 all the same, while
+    // the sheet still asks for one.
+    fs::remove(w.pathakt / "Krandaten");
+    w.ktanschluss = 0;
+    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::ohnekopfträger);
+    EXPECT_TRUE(inst.dialoge.wasShown(common::messagetextlesen(180)));
+    w.krantyp = 2;
+    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
+    EXPECT_EQ(w.ktanschluss, 1);
+    EXPECT_EQ(solo::anschlusszugang(w, false), Anschlusszugang::ohnekopfträger);
+}
