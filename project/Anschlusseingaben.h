@@ -37,9 +37,13 @@ struct Anschlussregeln {
     // Welded, of a suspension crane or laid out by direction: TorvelDuo still tests the weld
     // material in the 2025 edition, TorvelSolo tests nothing.
     bool nahtmaterialOhneNähte;
+    // TorvelSolo refuses a single pair in one column (message 67 alone) and lists under 155
+    // with message 2 an m that is not a whole number from 1 to n equal to the pairs laid out,
+    // and coordinate or dimension cells that are no number.
+    bool zahlenprüfen;
 };
-inline constexpr Anschlussregeln zweiträgerregeln{3, true};
-inline constexpr Anschlussregeln einträgerregeln{2, false};
+inline constexpr Anschlussregeln zweiträgerregeln{3, true, false};
+inline constexpr Anschlussregeln einträgerregeln{2, false, true};
 
 // Shift of the dimension columns: 1 with two bolt columns, minus 1 without "HS" (type 1).
 int spaltenversatz(const Anschlussseite& s);
@@ -50,7 +54,7 @@ Schraubeneingaben schraubeneingaben(const Anschlussseite& s);
 inline constexpr int16_t meldungSchraubenwerte = 187;  // bolt values not defined
 
 struct Anschlussbefund {
-    // 0 passed; 155 with the list (53 alone for an empty dimension), 21, 31 or 187.
+    // 0 passed; 155 with the list (53 alone for an empty dimension), 21, 31, 67 or 187.
     int16_t meldung = 0;
     std::vector<database::Prüfeintrag> liste;
     std::string zusatz;  // after message 31: the maximum preload
