@@ -231,6 +231,15 @@ Anschlussbefund prüfeanschluss(Anschlussseite& s, const Anschlussregeln& regeln
     return prüfeanschlussmaße(s);
 }
 
+Paarzahlfolge paarzahltaste(const std::string& text, bool enter, bool zweiSpalten) {
+    const float v = common::textzuzahl(text);
+    const bool ganz = text.find_first_of(".,") == std::string::npos;
+    if ((enter && text.empty()) || (!text.empty() && (!ganz || v < 1 || v > 15)))
+        return Paarzahlfolge::meldung2;
+    if (v == 1 && enter && !zweiSpalten) return Paarzahlfolge::meldung67;
+    return v > 1 ? Paarzahlfolge::auslegen : Paarzahlfolge::nichts;
+}
+
 std::string befundtext(const Anschlussbefund& b,
                        const std::function<std::string(int16_t)>& meldungstext) {
     std::string text;

@@ -71,6 +71,12 @@ Anschlussbefund prüfeanschlussmaße(const Anschlussseite& s);
 // Both as accept and view run them: the preload only after the inputs passed, never for D.
 Anschlussbefund prüfeanschluss(Anschlussseite& s, const Anschlussregeln& regeln);
 
+// What a key in the box of the pair count n does (a number text; not Backspace or Delete):
+// refuse with message 2 (the old text back), refuse 1 confirmed with Enter under "1 Spalte"
+// with message 67 (box emptied), lay out the grid for n pairs, or nothing yet.
+enum class Paarzahlfolge { meldung2, meldung67, auslegen, nichts };
+Paarzahlfolge paarzahltaste(const std::string& text, bool enter, bool zweiSpalten);
+
 // The text shown after message 155: each finding on a line of its own (CR LF before each),
 // its message text followed by its suffix.
 std::string befundtext(const Anschlussbefund& b,

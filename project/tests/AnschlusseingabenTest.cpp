@@ -356,3 +356,23 @@ TEST(Anschlusseingaben, SingleGirderRefusesOnePairAndCellsThatAreNoNumber) {
     Anschlussseite s = zweiSpalten();
     EXPECT_TRUE(prüfeanschlussdaten(s, einträgerregeln).bestanden());
 }
+
+TEST(Anschlusseingaben, PairCountKeys) {
+    using F = Paarzahlfolge;
+    const struct {
+        const char* text;
+        bool enter, zweiSpalten;
+        F folge;
+    } fälle[] = {
+        {"16", false, false, F::meldung2},  {"2.5", false, false, F::meldung2},
+        {"2,5", true, false, F::meldung2},  {"0", false, false, F::meldung2},
+        {"", true, false, F::meldung2},     {"", false, false, F::nichts},
+        {"1", true, false, F::meldung67},   {"1", false, false, F::nichts},
+        {"1", true, true, F::nichts},       {"2", false, false, F::auslegen},
+        {"15", true, true, F::auslegen},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::string(f.text) + (f.enter ? " Enter" : "") + (f.zweiSpalten ? " 2" : ""));
+        EXPECT_EQ(paarzahltaste(f.text, f.enter, f.zweiSpalten), f.folge);
+    }
+}
