@@ -825,16 +825,20 @@ void Anschlussseite::Anschlussdaten_KeyUp(int i, int k) {
     };
     if (!common::prüfezahl(text)) return zurück(2);
     if (i == 0) {
-        const bool ganz = text.find_first_of(".,") == std::string::npos;
-        if ((k == 13 && text.empty()) || (!text.empty() && (!ganz || v < 1 || v > 15)))
-            return zurück(2);
-        if (v == 1 && k == 13 && !zweiSpalten()) {
-            feld->clear();
-            meldung(67);
-            fokus(feld);
-            return;
+        switch (project::paarzahltaste(text, k == 13, zweiSpalten())) {
+            case project::Paarzahlfolge::meldung2:
+                return zurück(2);
+            case project::Paarzahlfolge::meldung67:
+                feld->clear();
+                meldung(67);
+                fokus(feld);
+                return;
+            case project::Paarzahlfolge::auslegen:
+                setzeschraubentabelle(static_cast<int>(v));
+                break;
+            case project::Paarzahlfolge::nichts:
+                break;
         }
-        if (v > 1) setzeschraubentabelle(static_cast<int>(v));
     } else if (i == 1) {
         const float n = common::textzuzahl(Anschlussdaten[0]->text());
         if (n == 0) {

@@ -24,6 +24,8 @@ class Datenprüfung {
     Anschlussbefund ausführen() {
         if (s_.variante == 4) {
             geschweißt();
+        } else if (r_.zahlenprüfen && !zweiteSpalte() && s_.löcher && s_.löcher->size() == 1) {
+            return {67, {}, {}};
         } else if (!geschraubt()) {
             return {155, {{53, ""}}, {}};
         }
@@ -59,6 +61,7 @@ class Datenprüfung {
         lochreihenvorhanden();
         if (std::any_of(s_.maße.begin(), s_.maße.end(), leer)) return false;
         nullmaße();
+        if (r_.zahlenprüfen) zahlen();
         // The welds, and in the 2025 edition the weld material, where the page shows them.
         if (s_.ktanschluss != 1) {
             naht(2, s_.gurtlabel);
@@ -85,6 +88,27 @@ class Datenprüfung {
         if (liste_.empty() && zweiteSpalte() && s_.löcher2 &&
             std::any_of(s_.löcher2->begin(), s_.löcher2->end(), leer))
             melde(52, " m");
+    }
+
+    // Cells that are no number, and an m that does not match the second column's grid.
+    void zahlen() {
+        const auto keinezahl = [](const std::string& t) {
+            return !leer(t) && (!common::prüfezahl(t) || t == "+" || t == "-");
+        };
+        if (s_.löcher && std::any_of(s_.löcher->begin(), s_.löcher->end(), keinezahl))
+            melde(2, " n");
+        if (zweiteSpalte()) {
+            const std::string& m = s_.daten[1];
+            const float v = common::textzuzahl(m);
+            const bool ganz = common::prüfeganzzahl(m);
+            const float n = s_.löcher ? static_cast<float>(s_.löcher->size()) : 0;
+            const bool passt = s_.löcher2 && v == static_cast<float>(s_.löcher2->size());
+            if (!ganz || v < 1 || v > n || !passt) melde(2, " m");
+            else if (std::any_of(s_.löcher2->begin(), s_.löcher2->end(), keinezahl))
+                melde(2, " m");
+        }
+        for (std::size_t i = 0; i < s_.maße.size() && i < s_.köpfe.size(); ++i)
+            if (keinezahl(s_.maße[i])) melde(2, " " + s_.köpfe[i]);
     }
 
     // Every dimension but the last must differ from "0"; Tc may be 0 with a thread.
@@ -205,6 +229,15 @@ Anschlussbefund prüfeanschluss(Anschlussseite& s, const Anschlussregeln& regeln
     Anschlussbefund b = prüfeanschlussdaten(s, regeln);
     if (!b.bestanden() || s.variante == 4) return b;
     return prüfeanschlussmaße(s);
+}
+
+Paarzahlfolge paarzahltaste(const std::string& text, bool enter, bool zweiSpalten) {
+    const float v = common::textzuzahl(text);
+    const bool ganz = text.find_first_of(".,") == std::string::npos;
+    if ((enter && text.empty()) || (!text.empty() && (!ganz || v < 1 || v > 15)))
+        return Paarzahlfolge::meldung2;
+    if (v == 1 && enter && !zweiSpalten) return Paarzahlfolge::meldung67;
+    return v > 1 ? Paarzahlfolge::auslegen : Paarzahlfolge::nichts;
 }
 
 std::string befundtext(const Anschlussbefund& b,

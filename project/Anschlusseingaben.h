@@ -37,9 +37,13 @@ struct Anschlussregeln {
     // Welded, of a suspension crane or laid out by direction: TorvelDuo still tests the weld
     // material in the 2025 edition, TorvelSolo tests nothing.
     bool nahtmaterialOhneNähte;
+    // TorvelSolo refuses a single pair in one column (message 67 alone) and lists under 155
+    // with message 2 an m that is not a whole number from 1 to n equal to the pairs laid out,
+    // and coordinate or dimension cells that are no number.
+    bool zahlenprüfen;
 };
-inline constexpr Anschlussregeln zweiträgerregeln{3, true};
-inline constexpr Anschlussregeln einträgerregeln{2, false};
+inline constexpr Anschlussregeln zweiträgerregeln{3, true, false};
+inline constexpr Anschlussregeln einträgerregeln{2, false, true};
 
 // Shift of the dimension columns: 1 with two bolt columns, minus 1 without "HS" (type 1).
 int spaltenversatz(const Anschlussseite& s);
@@ -50,7 +54,7 @@ Schraubeneingaben schraubeneingaben(const Anschlussseite& s);
 inline constexpr int16_t meldungSchraubenwerte = 187;  // bolt values not defined
 
 struct Anschlussbefund {
-    // 0 passed; 155 with the list (53 alone for an empty dimension), 21, 31 or 187.
+    // 0 passed; 155 with the list (53 alone for an empty dimension), 21, 31, 67 or 187.
     int16_t meldung = 0;
     std::vector<database::Prüfeintrag> liste;
     std::string zusatz;  // after message 31: the maximum preload
@@ -66,6 +70,12 @@ Anschlussbefund prüfeanschlussdaten(Anschlussseite& s, const Anschlussregeln& r
 Anschlussbefund prüfeanschlussmaße(const Anschlussseite& s);
 // Both as accept and view run them: the preload only after the inputs passed, never for D.
 Anschlussbefund prüfeanschluss(Anschlussseite& s, const Anschlussregeln& regeln);
+
+// What a key in the box of the pair count n does (a number text; not Backspace or Delete):
+// refuse with message 2 (the old text back), refuse 1 confirmed with Enter under "1 Spalte"
+// with message 67 (box emptied), lay out the grid for n pairs, or nothing yet.
+enum class Paarzahlfolge { meldung2, meldung67, auslegen, nichts };
+Paarzahlfolge paarzahltaste(const std::string& text, bool enter, bool zweiSpalten);
 
 // The text shown after message 155: each finding on a line of its own (CR LF before each),
 // its message text followed by its suffix.

@@ -40,24 +40,35 @@ std::optional<int16_t> girdertyp(const fs::path& pathakt) {
 
 }  // namespace
 
-void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
+std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
+    if (hängekranfrei && w.krantyp == 2) return 1;
+    const Kopfträgerwahl kt = suchektname(w.pathakt);
+    if (!kt.ok || kt.ktname.empty()) return std::nullopt;
+    if (w.krantyp == 2) return 1;
+    const auto art = sucheKtAtyp(w.db, kt.ktname);
+    return art ? art->anschluss : int16_t{1};
+}
+
+Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei) {
     if (w.qtyp == 0) {
         const auto code = girdertyp(w.pathakt);
         if (!code) {
             common::messageausgeben(185);
-            return;
+            return Anschlusszugang::ohneträger;
         }
         w.qtyp = *code;
     }
-    const Kopfträgerwahl kt = suchektname(w.pathakt);
-    if (!kt.ok || kt.ktname.empty()) {
+    const auto typ = anschlusstyp(w, hängekranfrei);
+    if (!typ) {
         common::messageausgeben(180);
-        return;
+        return Anschlusszugang::ohnekopfträger;
     }
-    w.ktanschluss = 1;
-    if (w.krantyp != 2) {
-        if (const auto art = sucheKtAtyp(w.db, kt.ktname)) w.ktanschluss = art->anschluss;
-    }
+    w.ktanschluss = *typ;
+    return Anschlusszugang::offen;
+}
+
+void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
+    if (anschlusszugang(w, false) != Anschlusszugang::offen) return;
 
     const bool ansicht = fall == 1;
     const fs::path datei = w.pathakt / (ansicht ? "KtAnschluss0" : "KtAnschluss");

@@ -36,6 +36,17 @@ struct Anschlussfenster {
     int16_t ktanschluss = 1;  // set from the end carriage (1 for a suspension crane)
 };
 
+// The connection type of the project's end carriage: 1 for a suspension crane and for an end
+// carriage without its record; nothing when the project names no end carriage. With
+// hängekranfrei a suspension crane needs no end carriage (the page); the sheet asks for one.
+std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei);
+
+// What the page and the sheet check first: the section type, read from the girder file while
+// qtyp is 0 (message 185 without that file), then ktanschluss (message 180 without an end
+// carriage).
+enum class Anschlusszugang { offen, ohneträger, ohnekopfträger };
+Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei);
+
 // Prints on the current output. Message 185 without a section type or girder file, 180
 // without an end carriage; both print nothing.
 void AnschlussAusgabe(int16_t fall, Anschlussfenster& w);

@@ -23,6 +23,7 @@
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
 #include "project/Seitenvariante.h"
+#include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Kranseite.h"
 #include "solo/Querschnittsseite.h"
@@ -171,6 +172,10 @@ bool EProjekt::laden() {
     startbasisdatenlesen();
     fertiglesen();
     if (!kopieredbdateien()) return false;
+    // A stored connection that no longer fits the end carriage goes.
+    const solo::Anschlussfenster anschluss{
+        .pathakt = z.pathakt, .db = {pathdbkt, pathdbHprofKt, pathdbhkt}, .krantyp = z.krantyp};
+    if (solo::prüfeanschlusstyp(anschluss, fertigvektor)) fertigvektorout(4, 0);
     if (z.V2025) {
         Normversion(0)->setChecked(true);
         Normversion_Click(0);

@@ -301,3 +301,78 @@ TEST(Anschlusseingaben, ListTextUnderMessage155) {
     const auto text = [](int16_t n) { return "Meldung " + std::to_string(n); };
     EXPECT_EQ(befundtext(b, text), "\r\nMeldung 47 Gurte\r\nMeldung 55\r\nMeldung 183");
 }
+
+TEST(Anschlusseingaben, SingleGirderRefusesOnePairAndCellsThatAreNoNumber) {
+    const struct {
+        const char* name;
+        Anschlussseite (*seite)();
+        std::function<void(Anschlussseite&)> ändern;
+        int16_t meldung;
+        Liste liste;
+    } fälle[] = {
+        {"one column, one pair", seiteA,
+         [](auto& s) { s.löcher = std::vector<std::string>{"0"}, s.daten[0] = "1"; }, 67, {}},
+        {"one pair each in two columns passes", zweiSpalten,
+         [](auto& s) {
+             s.löcher = std::vector<std::string>{"0"}, s.löcher2 = std::vector<std::string>{"0"};
+             s.daten[0] = "1", s.daten[1] = "1";
+         },
+         0, {}},
+        {"coordinate no number", seiteA,
+         [](auto& s) { (*s.löcher)[3] = "1O5"; }, 155, {{2, " n"}, {45, ""}}},
+        {"dimension no number", seiteA, [](auto& s) { maß(s, "TI", "16x"); }, 155,
+         {{2, " TI"}, {51, ""}}},
+        {"a lone sign is no number", seiteA, [](auto& s) { maß(s, "dw", "-"); }, 155,
+         {{2, " dw"}, {55, ""}}},
+        {"m above n", zweiSpalten,
+         [](auto& s) {
+             s.löcher = std::vector<std::string>{"-105", "105"};
+             s.löcher2 = std::vector<std::string>{"-100", "-40", "40"}, s.daten[1] = "3";
+         },
+         155, {{2, " m"}}},
+        {"m not whole", zweiSpalten, [](auto& s) { s.daten[1] = "1.5"; }, 155, {{2, " m"}}},
+        {"m emptied, its grid kept", zweiSpalten, [](auto& s) { s.daten[1] = ""; }, 155,
+         {{2, " m"}}},
+        {"m differs from the grid", zweiSpalten, [](auto& s) { s.daten[1] = "3"; }, 155,
+         {{2, " m"}}},
+        {"second column no number", zweiSpalten, [](auto& s) { (*s.löcher2)[0] = "a"; }, 155,
+         {{2, " m"}}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Anschlussseite s = f.seite();
+        f.ändern(s);
+        const Anschlussbefund b = prüfeanschlussdaten(s, einträgerregeln);
+        EXPECT_EQ(b.meldung, f.meldung);
+        EXPECT_EQ(b.liste, f.liste);
+        // TorvelDuo keeps its checks: none of these findings.
+        Anschlussseite d = f.seite();
+        f.ändern(d);
+        const Liste duo = prüfeanschlussdaten(d, zweiträgerregeln).liste;
+        EXPECT_TRUE(std::none_of(duo.begin(), duo.end(),
+                                 [](const Prüfeintrag& e) { return e.meldung == 2; }));
+    }
+    // Both columns as laid out pass.
+    Anschlussseite s = zweiSpalten();
+    EXPECT_TRUE(prüfeanschlussdaten(s, einträgerregeln).bestanden());
+}
+
+TEST(Anschlusseingaben, PairCountKeys) {
+    using F = Paarzahlfolge;
+    const struct {
+        const char* text;
+        bool enter, zweiSpalten;
+        F folge;
+    } fälle[] = {
+        {"16", false, false, F::meldung2},  {"2.5", false, false, F::meldung2},
+        {"2,5", true, false, F::meldung2},  {"0", false, false, F::meldung2},
+        {"", true, false, F::meldung2},     {"", false, false, F::nichts},
+        {"1", true, false, F::meldung67},   {"1", false, false, F::nichts},
+        {"1", true, true, F::nichts},       {"2", false, false, F::auslegen},
+        {"15", true, true, F::auslegen},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::string(f.text) + (f.enter ? " Enter" : "") + (f.zweiSpalten ? " 2" : ""));
+        EXPECT_EQ(paarzahltaste(f.text, f.enter, f.zweiSpalten), f.folge);
+    }
+}

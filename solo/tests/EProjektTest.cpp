@@ -669,5 +669,25 @@ TEST_F(Kette, SaveWritesTwoLinesStartsTheLauncherAndCleansUp) {
     EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
 }
 
+TEST(EProjektStart, ConnectionOfAnotherEndCarriageTypeIsDeletedAndUnflagged) {
+    // The sample's box end carriage is of type A; a connection laid out by direction (code
+    // 2.1) belongs to type 1, a welded one (4) fits any type.
+    for (const char* code : {"2.1", "4"}) {
+        SCOPED_TRACE(code);
+        Soloinstallation inst;
+        const fs::path datei = inst.projekt() / "KtAnschluss";
+        writeBytes(datei, std::string("Administrator\r\n18.12.2026\r\n") + code + "\r\n");
+        writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 4, 10}));
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        const bool passt = std::string(code) == "4";
+        EXPECT_EQ(inst.dialoge.wasShown(Soloinstallation::text(992)), !passt);
+        EXPECT_EQ(fs::exists(datei), passt);
+        EXPECT_EQ(fenster.fertigvektor[4], passt);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
+                  passt ? fertigdatei({0, 1, 2, 4, 10}) : fertigdatei({0, 1, 2, 10}));
+    }
+}
+
 }  // namespace
 }  // namespace torvel::solo
