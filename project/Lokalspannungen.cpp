@@ -20,7 +20,6 @@ using common::drucktext;
 
 constexpr int kPunkt = 54;           // print text before each point's label
 constexpr int kHälfte = 59;          // + 1 or 2: heading of a flange half
-constexpr int kFehlereintrag = 367;  // failure-list entry: local flange stresses
 constexpr int kUngültig = 399;       // print text: value cannot be proved
 
 const char* const kBeschriftung[4] = {
@@ -36,10 +35,6 @@ float punkt(std::span<const float> v, int i) {
     return v[static_cast<std::size_t>(i)];
 }
 
-float vergleich(double sx, double sy) {
-    return static_cast<float>(std::sqrt(sx * sx + sy * sy - sx * sy));
-}
-
 std::string maske(double wert, const char* m) {
     return core::formatMask(wert, m, common::systemZahlenformat());
 }
@@ -53,11 +48,16 @@ bool hält(int p, float t, float grenze) {
     return grenze > 0 && std::isfinite(grenze) && std::isfinite(t) && nachweiswert(p, t) <= grenze;
 }
 
-// One point line; false when it fails.
-bool punktzeile(int p, float t, float grenze) {
+}  // namespace
+
+float lokalvergleich(double sx, double sy) {
+    return static_cast<float>(std::sqrt(sx * sx + sy * sy - sx * sy));
+}
+
+bool lokalpunktzeile(int p, float t, float grenze, const char* beschriftung) {
     auto& a = ausgabe();
     const auto y = static_cast<float>(a.CurrentY());
-    a.Print(drucktext(kPunkt) + kBeschriftung[p]);
+    a.Print(drucktext(kPunkt) + (beschriftung ? beschriftung : kBeschriftung[p]));
     if (std::isfinite(t)) {
         const std::string wert = maske(t, "##,##0.0");
         a.setCurrentY(y);
@@ -75,12 +75,10 @@ bool punktzeile(int p, float t, float grenze) {
     return ok;
 }
 
-void umbruch() {
+void lokalumbruch() {
     float y = 0;
     common::seitenumbruch(258, y);
 }
-
-}  // namespace
 
 Lokaltabelle lokalspannungenrechnen(const Lokalspannungswerte& w) {
     Lokaltabelle T{};
@@ -101,9 +99,9 @@ Lokaltabelle lokalspannungenrechnen(const Lokalspannungswerte& w) {
         const auto se = static_cast<float>(sr - (sr - ss) * r);
         auto& t = T[static_cast<std::size_t>(h)];
         t[2] = static_cast<float>(sr + 0.75 * F * f.sigmax2);
-        t[1] = vergleich(static_cast<float>(se + 0.75 * F * f.sigmax1),
+        t[1] = lokalvergleich(static_cast<float>(se + 0.75 * F * f.sigmax1),
                          static_cast<float>(0.75 * F * f.sigmay1));
-        t[0] = vergleich(static_cast<float>(ss + 0.75 * F * f.sigmax0),
+        t[0] = lokalvergleich(static_cast<float>(ss + 0.75 * F * f.sigmax0),
                          static_cast<float>(0.75 * F * f.sigmay0));
         if (f.sigmaz3 != 0) t[3] = static_cast<float>(F * f.sigmaz3);
     }
@@ -118,7 +116,7 @@ void lokalspannungausgabe1(const Lokalspannungswerte& w, Berichtsziel& ziel) {
     const int K = gewalzterSteg(w.qtyp) || w.qtyp > 100 ? 2 : 3;
     auto& a = ausgabe();
     a.setFontSize(10);
-    umbruch();
+    lokalumbruch();
     bool versagt = false;
     for (int h = 1; h <= 2; ++h) {
         const auto& t = T[static_cast<std::size_t>(h)];
@@ -139,11 +137,11 @@ void lokalspannungausgabe1(const Lokalspannungswerte& w, Berichtsziel& ziel) {
         a.Print(drucktext(kHälfte + h));
         for (int p : {2, 1, 0, 3}) {
             if (!gedruckt(p)) continue;
-            if (p != 2) umbruch();
-            if (!punktzeile(p, t[p], grenze[p])) versagt = true;
+            if (p != 2) lokalumbruch();
+            if (!lokalpunktzeile(p, t[p], grenze[p])) versagt = true;
         }
     }
-    if (versagt) nachweisfehlerblock(ziel, kFehlereintrag);
+    if (versagt) nachweisfehlerblock(ziel, w.fehlereintrag);
 }
 
 void flanschmeldungenzeigen(const std::vector<int16_t>& meldungen, common::Infofenster& fenster) {

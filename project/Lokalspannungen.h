@@ -26,6 +26,7 @@ struct Lokalspannungswerte {
     float fysteg1 = 0;                     // point 3 is proved against fysteg1 / 1.045
     Flanschspannungen flansch;             // per kN of wheel load
     int16_t qtyp = 0;                      // section code of the girder under proof
+    int fehlereintrag = 367;               // print text of the failure-list entry
 };
 
 // T[h][p] of flange half h = 1, 2 (row 0 unused) at point p = 0..3: points 0 and 1 von Mises
@@ -36,6 +37,15 @@ Lokaltabelle lokalspannungenrechnen(const Lokalspannungswerte& w);
 // The proof lines of both flange halves; "Nur  Max" leaves out a half's lines that the other
 // half exceeds, never a failing one. One failure entry per call.
 void lokalspannungausgabe1(const Lokalspannungswerte& w, Berichtsziel& ziel);
+
+// √(σx² + σy² − σx σy).
+float lokalvergleich(double sx, double sy);
+// The line of point p = 0..3 (text 54, the label, the value at 108, the comparison at 113),
+// point 2 compared by its magnitude; a limit of 0 or less or a value that is not finite fails
+// with text 399. beschriftung replaces the point's usual label. False when the line fails.
+bool lokalpunktzeile(int p, float t, float grenze, const char* beschriftung = nullptr);
+// The page-break test before a point line.
+void lokalumbruch();
 
 // The range messages of the box flange's formulas, joined in one information box of 5 lines;
 // nothing without a message.

@@ -271,8 +271,14 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
 }
 
 Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
+    return naht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a, t,
+                                l, F);
+}
+
+Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
+                              float F) {
     Naht2025 n;
-    n.gültig = a > 0 && l > 0 && fy > 0 && fw > 0 && t > 0 && alleendlich({tau, F});
+    n.gültig = a > 0 && l > 0 && grenze > 0 && fw > 0 && t > 0 && alleendlich({tau, F, grenze});
     if (!n.gültig) {
         n.versagt = true;
         return n;
@@ -281,7 +287,7 @@ Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float 
     n.senkrecht = static_cast<float>(-0.70710678 * 1000 * F / (static_cast<double>(l) * a));
     const double s = n.senkrecht, p = n.parallel;
     n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * (s * s + p * p)));
-    n.grenze = static_cast<float>(static_cast<double>(fy) / 1.1);
+    n.grenze = grenze;
     n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
     n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
     return n;
@@ -451,24 +457,29 @@ void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
     int16_t puffer[2];
     bool versagt = false;
-    const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |", " ) = "};
     for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
         const float y = umbruchzeile(258);
         const Naht2025 n = naht2025rechnen(punktwert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
-        druckebei(0, y, "Pt " + std::to_string(i));
+        naht2025zeile(i, y, n, w.fw);
         versagt = versagt || n.versagt;
-        if (!n.gültig) {
-            druckebei(12, y, drucktext(kUngültig));
-            continue;
-        }
-        senkrechtlabel(9, y, label);
-        rechtsbündigbei(58, y, nachweismaske(std::abs(n.senkrecht), "##,##0.0"));
-        druckebei(60, y,
-                  (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") +
-                      nachweismaske(n.grenze, "##,##0.0"));
-        vergleichsteil(y, 83, 102, n, w.fw);
     }
     if (versagt) nachweisfehlerblock(ziel, 364);
+}
+
+void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
+    static const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |",
+                                                " ) = "};
+    druckebei(0, y, "Pt " + std::to_string(i));
+    if (!n.gültig) {
+        druckebei(12, y, drucktext(kUngültig));
+        return;
+    }
+    senkrechtlabel(9, y, label);
+    rechtsbündigbei(58, y, nachweismaske(std::abs(n.senkrecht), "##,##0.0"));
+    druckebei(60, y,
+              (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") +
+                  nachweismaske(n.grenze, "##,##0.0"));
+    vergleichsteil(y, 83, 102, n, fw);
 }
 
 void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {

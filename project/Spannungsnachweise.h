@@ -62,6 +62,12 @@ struct Naht2025 {
     bool versagt = false;
 };
 Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F);
+// The same against a given limit of |σ⊥| in place of fy / 1.1.
+Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
+                              float F);
+// One 2025 weld line of point i at y: |σ⊥| = |τ⊥| and its limit, τ∥, σv against fw; an
+// invalid weld prints text 399.
+void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw);
 
 struct Nahtwerte {
     int16_t qtyp = 0, punktanzahl = 0;

@@ -128,3 +128,7 @@
 79,"Winkelkatzkran"
 390,"Auftrag:"
 391,"Zeichnung:"
+54,"Punkt "
+60,"Örtliche Spannungen im Untergurt, Flanschhälfte 1:"
+61,"Örtliche Spannungen im Untergurt, Flanschhälfte 2:"
+301,"Örtliche Spannungen im Laufflansch der Winkelkatze:"

@@ -128,3 +128,7 @@
 79,"Angle-trolley crane"
 390,"Order:"
 391,"Drawing:"
+54,"Point "
+60,"Local stresses in the bottom flange, flange half 1:"
+61,"Local stresses in the bottom flange, flange half 2:"
+301,"Local stresses in the running flange of the angle trolley:"

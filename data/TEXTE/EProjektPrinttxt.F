@@ -128,3 +128,7 @@
 79,"Pont à chariot latéral"
 390,"Commande :"
 391,"Plan :"
+54,"Point "
+60,"Contraintes locales dans la semelle inférieure, demi-semelle 1 :"
+61,"Contraintes locales dans la semelle inférieure, demi-semelle 2 :"
+301,"Contraintes locales dans la semelle de roulement du chariot à équerre :"

@@ -97,7 +97,7 @@ TEST(Steifennachweis, WhichChecksApply) {
     EXPECT_FALSE(null[0].verhältnis.has_value());
 }
 
-class Steifenzeilen : public test::Solodruckprobe {
+class Steifenrecords : public test::Solodruckprobe {
   protected:
     std::filesystem::path ordner;
     void SetUp() override {
@@ -117,7 +117,7 @@ class Steifenzeilen : public test::Solodruckprobe {
     }
 };
 
-TEST_F(Steifenzeilen, ReadsTheRecordAndPrintsRedLines) {
+TEST_F(Steifenrecords, ReadsTheRecordAndPrintsRedLines) {
     // Code 3 box: W 0, BO 500, TO 10, BU 500, TU 12, HS 1000, TS 6, AS 400; web stiffener
     // 60 × 6 at 80 % and the flange stiffener 80 × 8; then one value and a = 2000.
     girder({"3",  "0",  "500", "10", "500", "12", "1000", "6", "400", "2", "1",
@@ -132,7 +132,7 @@ TEST_F(Steifenzeilen, ReadsTheRecordAndPrintsRedLines) {
     EXPECT_TRUE(lauf.fehlervermerkt);
 }
 
-TEST_F(Steifenzeilen, AngleTrolleyRecordLayout) {
+TEST_F(Steifenrecords, AngleTrolleyRecordLayout) {
     // Code 215 angle trolley: TS2 8, height of the second web 900 (replaces HS), rail flag 1
     // and 4 rail values; one stiffener 60 × 6 at 80 % of the 900 web: α 2000/900 = 2.222,
     // δ 360/5400 = 0.0667, γ* = min(1.822 · 43.26, 63.33) = 63.33;
