@@ -382,6 +382,41 @@ TEST_F(Querschnittsseite_, DamagedGirderIsReportedAndThePageStaysUsable) {
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), kaputt);
 }
 
+TEST_F(Querschnittsseite_, LeavingWithChangesAsksFirstAndDiscardLetsGo) {
+    öffnen();
+    const std::string girder = bytesOf(inst.projekt() / "Girder");
+    eingeben(s().Abmessung[0], 0, "430");
+    ASSERT_TRUE(fenster->z.change);
+    inst.dialoge.clear();
+    fenster->tastenreihe_Click(2);
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(9)});
+    EXPECT_TRUE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_EQ(s().Abmessung[0]->text(), "430");
+
+    fenster->Verwerfen_Click();
+    EXPECT_FALSE(fenster->z.change);
+    inst.dialoge.clear();
+    fenster->tastenreihe_Click(2);
+    EXPECT_TRUE(inst.dialoge.texts().empty());
+    EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), girder);
+}
+
+TEST_F(Querschnittsseite_, MissingTypeListIsReportedAndNothingIsWritten) {
+    const std::string girder = bytesOf(inst.projekt() / "Girder");
+    for (const char* sprache : {"D", "E", "F"})
+        fs::remove(inst.daten() / "TEXTE" / (std::string("Combo.") + sprache));
+    öffnen();
+    // The start of the program and the page's entry each name the missing list.
+    ASSERT_FALSE(inst.dialoge.texts().empty());
+    EXPECT_NE(inst.dialoge.texts().back().find("Combo.D fehlt/missing"), std::string::npos);
+    EXPECT_EQ(s().Querschnitt->count(), 0);
+    EXPECT_TRUE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_FALSE(s().Abmessung[0]->text().isEmpty());
+    fenster->tastenreihe_Click(2);
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), girder);
+}
+
 // In every language and for each family the shown controls neither overlap nor cut their texts.
 TEST_F(Querschnittsseite_, LayoutHoldsInEveryLanguage) {
     for (const char* sprache : {"D", "E", "F"}) {
