@@ -67,9 +67,11 @@ class AnschlussskizzenTest : public ::testing::Test {
         return nullptr;
     }
     const DrawOp* kasten(double x1, double y1, double x2, double y2) const {
-        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Box))
-            if (gleich(std::min(op.x, op.x2), x1) && gleich(std::min(op.y, op.y2), y1) &&
-                gleich(std::max(op.x, op.x2), x2) && gleich(std::max(op.y, op.y2), y2))
+        // Pointers into the recorder's own list: opsOf gives a copy.
+        for (const DrawOp& op : r->ops())
+            if (op.kind == DrawOp::Kind::Box && gleich(std::min(op.x, op.x2), x1) &&
+                gleich(std::min(op.y, op.y2), y1) && gleich(std::max(op.x, op.x2), x2) &&
+                gleich(std::max(op.y, op.y2), y2))
                 return &op;
         return nullptr;
     }
