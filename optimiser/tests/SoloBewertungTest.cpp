@@ -1,1 +1,189 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "optimiser/SoloBewertung.h"
+#include "sectionengine/TORVELCALCEFORM.h"
+
+namespace torvel::optimiser::solo {
+namespace {
+
+// Material lines: (thickness, fy, width limit, cost factor).
+void zeilen(Materialtabellen& m, std::initializer_list<std::array<float, 4>> z) {
+    int c = 1;
+    for (const auto& l : z)
+        for (float v : l) m.materialwerte(c++) = v;
+}
+
+TEST(SoloWSTWERT, FirstLineOfTheThicknessWithinItsWidth) {
+    Materialtabellen m;
+    zeilen(m, {{10, 355, 0, 1.0f}, {12, 345, 2000, 1.1f}, {12, 335, 0, 1.2f}});
+    m.materialanfang1(2) = 1;
+    m.materialzeilen1(2) = 3;
+    m.materialanfang2(1) = 2;
+    m.materialzeilen2(1) = 2;
+    float fy = -1, k = -1;
+    EXPECT_TRUE(WSTWERT(m, 1, 2, 12, 2000, fy, k));  // a limit equal to the width fails
+    EXPECT_EQ(fy, 335);
+    EXPECT_EQ(k, 1.2f);
+    EXPECT_TRUE(WSTWERT(m, 0, 2, 12, 1500, fy, k));  // group 0 is group 1
+    EXPECT_EQ(fy, 345);
+    EXPECT_EQ(k, 1.1f);
+    EXPECT_TRUE(WSTWERT(m, 3, 2, 10, 99999, fy, k));
+    EXPECT_EQ(fy, 355);
+    EXPECT_TRUE(WSTWERT(m, 2, 1, 12, 1000, fy, k));
+    EXPECT_EQ(fy, 345);
+    // no line: false, outputs kept
+    EXPECT_FALSE(WSTWERT(m, 1, 2, 15, 100, fy, k));
+    EXPECT_FALSE(WSTWERT(m, 2, 1, 10, 100, fy, k));
+    EXPECT_FALSE(WSTWERT(m, 1, 11, 10, 100, fy, k));
+    EXPECT_FALSE(WSTWERT(m, 1, 0, 10, 100, fy, k));
+    EXPECT_EQ(fy, 345);
+    EXPECT_EQ(k, 1.1f);
+    m.materialanfang1(3) = 125;  // lines beyond the table
+    m.materialzeilen1(3) = 2;
+    EXPECT_FALSE(WSTWERT(m, 1, 3, 10, 100, fy, k));
+}
+
+struct Worked {
+    std::unique_ptr<Auftragswertesatz> a = std::make_unique<Auftragswertesatz>();
+    std::unique_ptr<Bewertungsregeln> r = std::make_unique<Bewertungsregeln>();
+    Entwurf e;
+    std::unique_ptr<Bewertungskontext> k = std::make_unique<Bewertungskontext>();
+
+    Worked() {
+        auto& A = *a;
+        A.spannweite = 12000;
+        A.spannweite3 = 12000.0f * 12000.0f * 12000.0f;
+        A.katzenzahl = 1;
+        A.radkatze = 1;
+        A.biegezusatzlast = 8.1e13f;
+        A.biegelast = 1.306692e15f;
+        A.masselast = (A.biegelast * 48) / (A.spannweite3 * 9.81f);
+        A.massezusatzlast = A.biegezusatzlast / (A.spannweite3 * 9.81f * 13.020833f) * 1000;
+        A.kranmasse = 2000;
+        A.pufferkonstante = 2e5f;
+        A.pufferkennwert = 0.5f;
+        A.stossenergie = 0.125f;
+        auto& R = *r;
+        R.querschnittstyp = 1;
+        R.anahtug = R.anahtog = 4;
+        R.zielbiegung1 = 12000.0f / 1000;
+        R.zielbiegung2 = 12000.0f / 1000;
+        R.zielfrequenz1 = R.zielfrequenz2 = 2;
+        laufkonstanten(A, 6, 2500, 1.0f, R);
+        zeilen(R.material, {{5, 355, 0, 1}, {8, 355, 0, 1}, {12, 355, 0, 1}});
+        R.material.materialanfang1(1) = R.material.materialanfang2(1) = 1;
+        R.material.materialzeilen1(1) = R.material.materialzeilen2(1) = 3;
+        e.HS = 620;
+        e.TS1 = 5;
+        e.BO = 320;
+        e.TO = 8;
+        e.BU = 300;
+        e.TU = 12;
+        e.AS = 160;
+    }
+};
+
+TEST(SoloBEWERTE, WorkedGirder) {
+    Worked w;
+    ASSERT_TRUE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::Strafe, *w.k));
+    const auto& k = *w.k;
+    EXPECT_NEAR(k.q.IY, 8.0154e8, 0.0001e8);
+    EXPECT_NEAR(k.gewicht.traegergewicht, 11.64191, 2e-5);
+    EXPECT_NEAR(k.funktional.durchbiegung, 9.986, 0.001);
+    EXPECT_NEAR(k.funktional.durchbiegunglast, 7.910, 0.001);
+    EXPECT_NEAR(k.funktional.eigenfrequenzv, 5.108, 0.001);
+    EXPECT_NEAR(k.funktional.eigenfrequenzh, 5.642, 0.001);
+    EXPECT_NEAR(k.puffer.pufferverzoegerung, 5.6018, 1e-4);
+    EXPECT_NEAR(k.testaufwand, 1.186739, 2e-6);
+    EXPECT_EQ(k.strafe, 0);
+    EXPECT_EQ(k.spannungspunktzahl, 8);
+    EXPECT_TRUE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::JaNein, *w.k));
+
+    // deflection limit 9.9 mm: slot 11 by hand, weight 1
+    w.r->zielbiegung1 = 9.9f;
+    ASSERT_TRUE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::Strafe, *w.k));
+    EXPECT_NEAR(w.k->verletzung(11), (9.986 - 9.9) / 9.9, 2e-4);
+    EXPECT_NEAR(w.k->strafe, w.k->verletzung(11), 1e-7);
+    EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::JaNein, *w.k));
+}
+
+TEST(SoloBEWERTE, MissingMaterialRowRejects) {
+    Worked w;
+    w.e.TU = 13;
+    EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::Strafe, *w.k));
+    EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::JaNein, *w.k));
+    w.e.TU = 12;
+    w.e.wahl7 = 2;
+    EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::Strafe, *w.k));
+}
+
+TEST(SoloBEWERTE, LoadedSuspensionCraneFormsAgree) {
+    // loads raised until the proofs fail: both forms give the same answer each time
+    Worked w;
+    auto& A = *w.a;
+    A.krantyp = 2;
+    A.kragarm1 = A.kragarm2 = 2000;
+    A.kragarmabzug = 200;
+    A.kragarmdaten = A.kragarm1daten = A.kragarm2daten = 1;
+    A.gamman = 1.1f;
+    A.fi2(1) = 1.2f;
+    A.radlastlast = 4;
+    A.radlastkatze = 1;
+    A.radrandabstand = 30;
+    laufkonstanten(A, 6, 2500, 1.0f, *w.r);
+    bool einmalBestanden = false, einmalNicht = false;
+    for (float last : {1.0f, 10.0f, 40.0f, 80.0f, 160.0f, 320.0f}) {
+        A.auftragsschnittgroessen(4, 2) = -last * 3000;
+        A.auftragsschnittgroessen(2, 2) = last / 2;
+        A.kragarmschnittgroessen[0](4, 2) = last * 2000;
+        A.kragarmschnittgroessen[1](4, 2) = last * 1000;
+        ASSERT_TRUE(BEWERTE(*w.r, A, w.e, Bewertungsform::Strafe, *w.k));
+        const bool strafeNull = w.k->strafe == 0;
+        EXPECT_EQ(BEWERTE(*w.r, A, w.e, Bewertungsform::JaNein, *w.k), strafeNull) << last;
+        (strafeNull ? einmalBestanden : einmalNicht) = true;
+    }
+    EXPECT_TRUE(einmalBestanden);
+    EXPECT_TRUE(einmalNicht);
+    // the cantilever proof counts: its moment alone fails the girder
+    A.auftragsschnittgroessen(4, 2) = 0;
+    A.auftragsschnittgroessen(2, 2) = 0;
+    ASSERT_TRUE(BEWERTE(*w.r, A, w.e, Bewertungsform::Strafe, *w.k));
+    EXPECT_GT(w.k->strafe, 0);
+    A.kragarmdaten = 0;
+    ASSERT_TRUE(BEWERTE(*w.r, A, w.e, Bewertungsform::Strafe, *w.k));
+    EXPECT_EQ(w.k->strafe, 0);
+}
+
+TEST(SoloK1STOSA, PointNineWithoutOffsetOtherwiseTheEngine) {
+    using namespace section;
+    const Steife st{0, 120, 80, 8};
+    auto rechne = [&](float TO, bool aufGurt, Einheitsspannungen& E, Querschnittswerte& q) {
+        K1STOSA(320, TO, 620, 6, 200, 400, 12, st, 0.05f, E, q, Kernversion::B, aufGurt);
+    };
+    for (float TO : {8.0f, 15.0f}) {
+        Einheitsspannungen Ee, Eo;
+        Querschnittswerte qe, qo;
+        rechne(TO, true, Ee, qe);
+        rechne(TO + 10, true, Eo, qo);  // a different section first: nothing carries over
+        rechne(TO, false, Eo, qo);
+        EXPECT_EQ(qe.F, qo.F);
+        EXPECT_EQ(qe.IY, qo.IY);
+        EXPECT_EQ(qe.IZ, qo.IZ);
+        EXPECT_EQ(qe.IT, qo.IT);
+        EXPECT_EQ(qe.ZS, qo.ZS);
+        EXPECT_EQ(qe.ZM, qo.ZM);
+        EXPECT_EQ(qe.ALPHA, qo.ALPHA);
+        for (int p = 1; p <= 9; ++p)
+            for (int j = 1; j <= 6; ++j)
+                if (!(p == 9 && j == 5)) EXPECT_EQ(Ee(j, p), Eo(j, p)) << p << " " << j;
+        // the engine's point 9 lies TO/2 further out from the axis
+        EXPECT_NEAR(std::abs(Ee(5, 9) - Eo(5, 9)), TO / 2 / qe.IY, 1e-4 * TO / 2 / qe.IY);
+        EXPECT_GT(std::abs(Ee(5, 9)), std::abs(Eo(5, 9)));
+    }
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::solo
