@@ -157,7 +157,7 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     n.steifenlage2 = e.steifenwerte[1][0];
 
     gebrauchstauglichkeit(r, k.funktional, k.verletzung);
-    if (!strafe)
+    if (form == Bewertungsform::JaNein)
         for (int slot : {11, 20, 12, 13})
             if (k.verletzung(slot) > 0) return false;
 
@@ -204,6 +204,23 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
                  e.TO);
     k.testaufwand = e.steifenaufwand + platten + k.schottaufwand;
     return endlich(k.strafe) && endlich(k.testaufwand);
+}
+
+bool WSTUGCHECK(const Bewertungsregeln& r, const Auftragswertesatz& a, Entwurf& e,
+                float& optaufwand, Bewertungskontext& k) {
+    if (e.wahl8 <= 1) return false;
+    Entwurf versuch = e;
+    versuch.wahl8 = e.wahl8 - 1;
+    if (!BEWERTE(r, a, versuch, Bewertungsform::Werkstoff, k)) return false;
+    const float s = (r.tanstegwinkel * k.steghoehe + e.AS) * k.steghoehe *
+                    (k.kostenfaktorog * r.schottgewichtsfaktor) / ERDBESCHLEUNIGUNG;
+    float platten = 0;
+    duo::AUFWAND(platten, k.kostenfaktorug, k.kostenfaktorog, k.kostenfaktorsteg,
+                 k.kostenfaktorsteg, a.spannweite, k.steghoehe, e.BO, e.BU, e.TS1, e.TS1, e.TU,
+                 e.TO);
+    optaufwand = e.steifenaufwand + platten + s;
+    e.wahl8 = versuch.wahl8;
+    return true;
 }
 
 }  // namespace torvel::optimiser::solo

@@ -69,7 +69,9 @@ struct Bewertungskontext {
     float strafe = 0, schottaufwand = 0, testaufwand = 0;
 };
 
-enum class Bewertungsform { Strafe, JaNein };
+// Strafe: penalty form of the search; JaNein: pass/fail form of the refinement; Werkstoff:
+// pass/fail without the deflection and frequency limits (bottom-flange material check).
+enum class Bewertungsform { Strafe, JaNein, Werkstoff };
 
 // Evaluates `e`. With Bewertungsform::Strafe the slots of `verletzung`, `strafe` and
 // `testaufwand` are set; with JaNein the proofs stop at the first exceeded check. Returns
@@ -77,6 +79,13 @@ enum class Bewertungsform { Strafe, JaNein };
 // finite, or (JaNein) a limit or proof is exceeded.
 bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
              Bewertungsform form, Bewertungskontext& k);
+
+// Tries the bottom flange of the best design `e` one material lower (precondition: its choice
+// is above the first). When the design then passes every static, cantilever and fatigue proof,
+// the choice goes down by one, `optaufwand` becomes its cost and the result is true; otherwise
+// nothing changes. `k` is working space.
+bool WSTUGCHECK(const Bewertungsregeln& r, const Auftragswertesatz& a, Entwurf& e,
+                float& optaufwand, Bewertungskontext& k);
 
 // Penalty weights of the 20 slots.
 float strafgewicht(int slot);

@@ -157,6 +157,71 @@ TEST(SoloBEWERTE, LoadedSuspensionCraneFormsAgree) {
     EXPECT_EQ(w.k->strafe, 0);
 }
 
+// Group 2 gets a second material: choice 1 (the lower) from line 4 on.
+void untererWerkstoff(Worked& w, float fy, float kosten) {
+    auto& m = w.r->material;
+    for (int l = 4; l <= 6; ++l) {
+        const float dicke[] = {5, 8, 12};
+        m.materialwerte(4 * l - 3) = dicke[l - 4];
+        m.materialwerte(4 * l - 2) = fy;
+        m.materialwerte(4 * l - 1) = 0;
+        m.materialwerte(4 * l) = kosten;
+    }
+    m.materialanfang2(2) = 1;
+    m.materialzeilen2(2) = 3;
+    m.materialanfang2(1) = 4;
+    m.materialzeilen2(1) = 3;
+    w.e.wahl8 = 2;
+}
+
+TEST(SoloWSTUGCHECK, LowerBottomFlangeMaterialWhenItHolds) {
+    Worked w;
+    w.r->zielbiegung1 = 1;  // limits are not checked again
+    untererWerkstoff(w, 235, 1.2f);
+    float kosten = 1.186739f;
+    ASSERT_TRUE(WSTUGCHECK(*w.r, *w.a, w.e, kosten, *w.k));
+    EXPECT_EQ(w.e.wahl8, 1);
+    // (6200 + 3600·1.2 + 2560)·12000·7.85e-9 + diaphragms 0.0224269, dearer than before
+    EXPECT_NEAR(kosten, 1.232136 + 0.0224269, 2e-6);
+    EXPECT_FALSE(WSTUGCHECK(*w.r, *w.a, w.e, kosten, *w.k));  // already the first
+
+    // a lower material that fails a load case, or has no row: nothing changes
+    Worked v;
+    untererWerkstoff(v, 235, 0.5f);
+    v.a->gamman = 1;
+    // hogging: about -290 N/mm² in the bottom flange in case 1, held by 355 but not by 235
+    v.a->auftragsschnittgroessen(4, 1) = 5.9e5f;
+    v.a->auftragsschnittgroessen(4, 2) = 0;
+    ASSERT_TRUE(BEWERTE(*v.r, *v.a, v.e, Bewertungsform::JaNein, *v.k));
+    kosten = 7;
+    EXPECT_FALSE(WSTUGCHECK(*v.r, *v.a, v.e, kosten, *v.k));
+    EXPECT_EQ(v.e.wahl8, 2);
+    EXPECT_EQ(kosten, 7);
+    v.a->auftragsschnittgroessen(4, 1) = 0;
+    v.r->material.materialwerte(4 * 6 - 3) = 13;  // no 12 mm row in the lower material
+    EXPECT_FALSE(WSTUGCHECK(*v.r, *v.a, v.e, kosten, *v.k));
+    EXPECT_EQ(v.e.wahl8, 2);
+}
+
+TEST(SoloWSTUGCHECK, SuspensionCraneCantileversAreProved) {
+    Worked w;
+    auto& A = *w.a;
+    A.krantyp = 2;
+    A.kragarm1 = A.kragarm2 = 2000;
+    A.kragarmdaten = A.kragarm1daten = 1;
+    A.gamman = 1;
+    laufkonstanten(A, 6, 2500, 1.0f, *w.r);
+    untererWerkstoff(w, 235, 0.5f);
+    A.kragarmschnittgroessen[0](4, 1) = 5.8e5f;  // held by 355, not by 235
+    ASSERT_TRUE(BEWERTE(*w.r, A, w.e, Bewertungsform::JaNein, *w.k));
+    float kosten = 7;
+    EXPECT_FALSE(WSTUGCHECK(*w.r, A, w.e, kosten, *w.k));
+    EXPECT_EQ(w.e.wahl8, 2);
+    A.kragarmdaten = 0;
+    EXPECT_TRUE(WSTUGCHECK(*w.r, A, w.e, kosten, *w.k));
+    EXPECT_EQ(w.e.wahl8, 1);
+}
+
 TEST(SoloK1STOSA, PointNineWithoutOffsetOtherwiseTheEngine) {
     using namespace section;
     const Steife st{0, 120, 80, 8};
