@@ -1,10 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "optimiser/SoloBewertung.h"
 #include "sectionengine/TORVELCALCEFORM.h"
+
+// Counts the allocations of the whole test program, so a test can show that a call makes none.
+namespace {
+std::atomic<long> anforderungen{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++anforderungen;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace torvel::optimiser::solo {
 namespace {
@@ -108,6 +124,22 @@ TEST(SoloBEWERTE, WorkedGirder) {
     EXPECT_NEAR(w.k->verletzung(11), (9.986 - 9.9) / 9.9, 2e-4);
     EXPECT_NEAR(w.k->strafe, w.k->verletzung(11), 1e-7);
     EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::JaNein, *w.k));
+}
+
+TEST(SoloBEWERTE, EvaluatesWithoutAllocating) {
+    Worked w;
+    auto& A = *w.a;
+    A.krantyp = 2;
+    A.kragarm1 = A.kragarm2 = 2000;
+    A.kragarmdaten = A.kragarm1daten = A.kragarm2daten = 1;
+    A.nahtdetailzahl = 22;
+    for (int i = 1; i <= 22; ++i) A.grenzschwingbreite(i) = 50;
+    const long vorher = anforderungen.load();
+    for (auto form : {Bewertungsform::Strafe, Bewertungsform::JaNein, Bewertungsform::Werkstoff})
+        BEWERTE(*w.r, A, w.e, form, *w.k);
+    EXPECT_EQ(anforderungen.load(), vorher);
+    auto probe = std::make_unique<float>(1);  // the counter does see an allocation
+    EXPECT_GT(anforderungen.load(), vorher);
 }
 
 TEST(SoloBEWERTE, MissingMaterialRowRejects) {
