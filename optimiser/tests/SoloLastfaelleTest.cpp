@@ -203,6 +203,11 @@ TEST(SoloSGROHNEFAKKA, CantileverTableAndItsCombination) {
     EXPECT_FLOAT_EQ(U(1, 3), 3.5f / 9.81f);
     EXPECT_FLOAT_EQ(U(5, 3), -(100 + 2.5f * 625) / 9.81f);
     EXPECT_FLOAT_EQ(U(1, 9), 0.3f);  // indoors: copied unchanged
+    // no length beyond the end carriage: the order's values alone
+    SGROHNEFAKKA(*a, 2, 0, 21, 600, 10, 12, 250, U);
+    EXPECT_FLOAT_EQ(U(2, 1), 6);
+    EXPECT_FLOAT_EQ(U(1, 3), 6 / 9.81f);
+    EXPECT_FLOAT_EQ(U(5, 3), -100 / 9.81f);
 
     // combination without the cantilever columns equals SGRLF on this table
     U(1, 10) = 55;

@@ -109,6 +109,35 @@ TEST(SoloNachweis, BucklingProvesOnlyCompressedEdges) {
     }
 }
 
+TEST(SoloNachweis, GoverningSideOfTheWebs) {
+    // side 1 webs compressed and slender, side 2 webs in tension
+    Fixture f;
+    f.S(4) = 1000;
+    f.d.HS = 3000;
+    for (int i : {2, 3}) f.sigma(i, -1e-4f);
+    for (int i : {6, 7}) f.sigma(i, 1e-4f);
+    struct Fall {
+        float s4, s8, s1, s5;
+        bool feld, kragarm;  // slot 9 raised
+    } faelle[] = {
+        {-1e-5f, 1e-5f, -1e-5f, 1e-5f, true, true},  // both choose side 1
+        {1e-5f, -1e-5f, 1e-5f, -1e-5f, false, false},
+        {-2e-5f, -2e-5f, 3e-5f, 3e-5f, true, true},  // ties go to side 1
+        {-1e-5f, 1e-5f, 1e-5f, -1e-5f, true, false},  // the cantilever looks at the bottom
+    };
+    for (const Fall& c : faelle) {
+        f.sigma(4, c.s4);
+        f.sigma(8, c.s8);
+        f.sigma(1, c.s1);
+        f.sigma(5, c.s5);
+        Verletzung v, w;
+        NACHWEIS(f.d, f.S, 0, 0, v);
+        NACHWEISKA(f.d, f.S, 0, 0, 1, w);
+        EXPECT_EQ(v(9) > 0, c.feld) << c.s4 << " " << c.s1;
+        EXPECT_EQ(w(9) > 0, c.kragarm) << c.s4 << " " << c.s1;
+    }
+}
+
 TEST(SoloNachweis, TopFlangeOutstandByHand) {
     Fixture f;
     f.S(4) = 1000;
