@@ -45,10 +45,9 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Auftragswertesatz& a) {
     if (a.radkatze < 1 || a.radkatze > a.katzenzahl) g.fehler("Radkatze");
     g.lies("Radlastwerte", a.radlastkatze, a.radlastlast, a.momentkatze, a.momentlast);
     g.lies("Massen und Antriebe", a.kranmasse, a.lastmasse, a.pufferabzugsmasse,
-           a.auftragsbeschleunigung1, a.auftragsbeschleunigung2, a.antriebskraft1,
-           a.antriebskraft2, a.antriebskraft3, a.fi5kran, a.pklassenfaktor, a.gamman);
-    g.lies("Puffer", a.starrefuehrung, a.pufferkonstante, a.pufferkennwert, a.fi7,
-           a.stossenergie);
+           a.auftragsbeschleunigung1, a.auftragsbeschleunigung2, a.antriebskraft1, a.antriebskraft2,
+           a.antriebskraft3, a.fi5kran, a.pklassenfaktor, a.gamman);
+    g.lies("Puffer", a.starrefuehrung, a.pufferkonstante, a.pufferkennwert, a.fi7, a.stossenergie);
     // The power-law buffer has a finite force only for c > 0 and 0 < xi <= 1.
     if (!(a.pufferkonstante > 0) || !(a.pufferkennwert > 0) || a.pufferkennwert > 1)
         g.fehler("Pufferkennlinie");

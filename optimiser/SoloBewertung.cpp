@@ -8,8 +8,8 @@
 
 namespace torvel::optimiser::solo {
 
-bool WSTWERT(const Materialtabellen& m, int gruppe, int wahl, float dicke, float breite,
-             float& fy, float& kostenfaktor) {
+bool WSTWERT(const Materialtabellen& m, int gruppe, int wahl, float dicke, float breite, float& fy,
+             float& kostenfaktor) {
     if (wahl < 1 || wahl > 10) return false;
     const bool unten = gruppe == 2;
     const int anfang = unten ? m.materialanfang2(wahl) : m.materialanfang1(wahl);
@@ -38,9 +38,9 @@ void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schotta
 }
 
 float strafgewicht(int slot) {
-    static constexpr float GEWICHT[VERLETZUNGSPLAETZE] = {
-        0.2f, 0.5f, 0.5f, 1.0f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f, 1.0f,
-        1.0f, 1.0f, 0.3f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr float GEWICHT[VERLETZUNGSPLAETZE] = {0.2f, 0.5f, 0.5f, 1.0f, 0.1f, 0.1f, 0.1f,
+                                                          0.1f, 0.2f, 1.0f, 1.0f, 1.0f, 0.3f, 1.0f,
+                                                          1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     return GEWICHT[slot - 1];
 }
 
@@ -77,11 +77,13 @@ void querschnitte(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext
             k.spannungspunktzahl = 13;
             break;
         case 6:
-            section::K1STOSA(e.BO, e.TO, h, e.TS1, e.AS, e.BU, e.TU, s[0], t, E, q,
-                             Kernversion::B, false);
+            section::K1STOSA(e.BO, e.TO, h, e.TS1, e.AS, e.BU, e.TU, s[0], t, E, q, Kernversion::B,
+                             false);
             k.spannungspunktzahl = 9;
             break;
-        default: k.spannungspunktzahl = 0; break;
+        default:
+            k.spannungspunktzahl = 0;
+            break;
     }
 }
 
@@ -185,8 +187,7 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
                 SGRLFKA(a, lf, k.schnittgroessenkragarm, k.schnittgroessen, b, puffer, e.BU,
                         k.radlast1, k.radlast2);
                 if (strafe)
-                    NACHWEISKA(n, k.schnittgroessen, k.radlast1, k.radlast2, ohnerad,
-                               k.verletzung);
+                    NACHWEISKA(n, k.schnittgroessen, k.radlast1, k.radlast2, ohnerad, k.verletzung);
                 else if (NACHWEISKA1(n, k.schnittgroessen, k.radlast1, k.radlast2, ohnerad) != 0)
                     return false;
             }

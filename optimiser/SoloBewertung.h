@@ -21,8 +21,8 @@ struct Materialtabellen {
 // Yield strength and cost factor of a plate: the first line of the choice with exactly this
 // thickness whose width limit is 0 or above the width. False when none applies (or the choice
 // or its lines lie outside the tables); the outputs are then left alone.
-bool WSTWERT(const Materialtabellen& m, int gruppe, int wahl, float dicke, float breite,
-             float& fy, float& kostenfaktor);
+bool WSTWERT(const Materialtabellen& m, int gruppe, int wahl, float dicke, float breite, float& fy,
+             float& kostenfaktor);
 
 // Rule values and run constants the evaluation reads; fixed during the search.
 struct Bewertungsregeln {
@@ -44,7 +44,7 @@ void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schotta
 // One candidate as GRNAM and RESTRIKTION leave it.
 struct Entwurf {
     float HS = 0, TS1 = 0, BO = 0, TO = 0, BU = 0, TU = 0, AS = 0;
-    int wahl7 = 1, wahl8 = 1;          // material choices: top flange and webs, bottom flange
+    int wahl7 = 1, wahl8 = 1;           // material choices: top flange and webs, bottom flange
     section::Steife steifenwerte[3]{};  // position (per cent), three dimension values
     float steifenaufwand = 0;
 };

@@ -150,9 +150,9 @@ void SGROHNEFAK(const Auftragswertesatz& a, float tanstegwinkel, float flaeche,
     const int n = a.katzenzahl;
     const float L = a.spannweite;
     const float Lges = a.kragarm1 + L + a.kragarm2;
-    gw.traegergewicht = flaeche * eigengewichtsfaktor +
-                        (steghoehe * AS + steghoehe * steghoehe * tanstegwinkel) *
-                            schottgewichtsfaktor;
+    gw.traegergewicht =
+        flaeche * eigengewichtsfaktor +
+        (steghoehe * AS + steghoehe * steghoehe * tanstegwinkel) * schottgewichtsfaktor;
     gw.traegermasse = gw.traegergewicht / G * 1000.0f;
     gw.feldgewicht = L * gw.traegergewicht / Lges;
     const float W1 = a.kragarm1 * gw.traegergewicht / Lges;
@@ -196,9 +196,9 @@ void SGROHNEFAKKA(const Auftragswertesatz& a, int nummer, float laenge, float tr
     torsionUndWind(a, steghoehe, TO, TU, ZS, U);
 }
 
-void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U,
-           Schnittgroessen& S, const Beschleunigungswerte& b, float pufferverzoegerung, float BU,
-           float& radlast1, float& radlast2, bool kragarmspalten) {
+void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Schnittgroessen& S,
+           const Beschleunigungswerte& b, float pufferverzoegerung, float BU, float& radlast1,
+           float& radlast2, bool kragarmspalten) {
     const int n = a.katzenzahl;
     const float s = U(3, 1) >= 0 ? 1.0f : -1.0f;
     const Faktoren f = lastfallfaktoren(a, lastfall, b, pufferverzoegerung, s);
@@ -216,8 +216,7 @@ void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U,
     radlast2 = f.V - C;
 }
 
-Funktionalwerte FUNKTIONAL(const Auftragswertesatz& a, float traegergewicht, float IY,
-                           float IZ) {
+Funktionalwerte FUNKTIONAL(const Auftragswertesatz& a, float traegergewicht, float IY, float IZ) {
     const float L = a.spannweite, L3 = a.spannweite3;
     const float EI = EMODUL * IY, K = 48 * EI;
     float Wq = traegergewicht;
@@ -234,7 +233,8 @@ Funktionalwerte FUNKTIONAL(const Auftragswertesatz& a, float traegergewicht, flo
     if (a.krantyp == 2) {
         const float q = Wq / L * 1000;
         f.durchbiegung += a.biegekragarm / EI;
-        f.durchbiegung -= (a.kragarm2 * a.kragarm2 + a.kragarm1 * a.kragarm1) * q / (EI * 32) * L * L;
+        f.durchbiegung -=
+            (a.kragarm2 * a.kragarm2 + a.kragarm1 * a.kragarm1) * q / (EI * 32) * L * L;
         mk = a.massekragarmfaktor * q + a.massekragarm;
     }
     f.eigenfrequenzv = std::sqrt(K * 1000 / ((0.4857f * mq + ma + mk + mb) * L3)) / ZWEIPI;

@@ -29,9 +29,9 @@ void SGROHNEFAK(const Auftragswertesatz& a, float tanstegwinkel, float flaeche,
 // Load case `lastfall` (1..10, anything else is case 1): the five design internal forces and
 // the wheel loads on both bottom-flange halves. Without `kragarmspalten` the columns 10 and 11
 // are left out (the cantilever tables).
-void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U,
-           Schnittgroessen& S, const Beschleunigungswerte& b, float pufferverzoegerung, float BU,
-           float& radlast1, float& radlast2, bool kragarmspalten = true);
+void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Schnittgroessen& S,
+           const Beschleunigungswerte& b, float pufferverzoegerung, float BU, float& radlast1,
+           float& radlast2, bool kragarmspalten = true);
 
 // The cantilever's combination: SGRLF without columns 10 and 11.
 inline void SGRLFKA(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U,

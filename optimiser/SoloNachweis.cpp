@@ -233,9 +233,13 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
         switch (k) {
             case 1:
             case 4:
-            case 18: halt = pruefe(4, paar(3, 7)); break;
+            case 18:
+                halt = pruefe(4, paar(3, 7));
+                break;
             case 2:
-            case 21: halt = pruefe(4, paar(4, 8)); break;
+            case 21:
+                halt = pruefe(4, paar(4, 8));
+                break;
             case 5:
                 if (code == 6) halt = pruefe(4, 1000 * D[9]);
                 if (code == 3) halt = pruefe(4, 1000 * D[11]);
@@ -243,7 +247,9 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                 break;
             case 6:
             case 9:
-            case 19: halt = pruefe(1, paar(2, 6)); break;
+            case 19:
+                halt = pruefe(1, paar(2, 6));
+                break;
             case 7: {
                 float X = 0;
                 for (int q : {2, 6}) {
@@ -256,15 +262,22 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                 halt = pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
                 break;
             }
-            case 8: halt = pruefe(1, paar(1, 5)); break;
+            case 8:
+                halt = pruefe(1, paar(1, 5));
+                break;
             case 10:
             case 11:
-            case 20: halt = pruefe(3, paar(3, 7)) || pruefe(2, paar(2, 6)); break;
+            case 20:
+                halt = pruefe(3, paar(3, 7)) || pruefe(2, paar(2, 6));
+                break;
             case 12:
                 if (code != 1 && code != 6) halt = pruefe(3, paar(9, 10));
                 break;
-            case 22: halt = pruefe(1, mx(1000 * D[1] + L, 1000 * D[5] + L)); break;
-            default: break;  // details 3 and 13 to 17 are not proved here
+            case 22:
+                halt = pruefe(1, mx(1000 * D[1] + L, 1000 * D[5] + L));
+                break;
+            default:
+                break;  // details 3 and 13 to 17 are not proved here
         }
         if (halt) return true;
     }
@@ -284,17 +297,16 @@ int NACHWEIS1(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1, 
     return Pruefung<JaNein>(d, S, p).laufe(radlast1, radlast2, Schnitt::Feld, 0) ? 1 : 0;
 }
 
-void NACHWEISKA(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1,
-                float radlast2, int ohnerad, Verletzung& verletzung) {
+void NACHWEISKA(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1, float radlast2,
+                int ohnerad, Verletzung& verletzung) {
     Strafe p(verletzung);
     Pruefung<Strafe>(d, S, p).laufe(radlast1, radlast2, Schnitt::Kragarm, ohnerad);
 }
 
-int NACHWEISKA1(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1,
-                float radlast2, int ohnerad) {
+int NACHWEISKA1(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1, float radlast2,
+                int ohnerad) {
     JaNein p;
-    return Pruefung<JaNein>(d, S, p).laufe(radlast1, radlast2, Schnitt::Kragarm, ohnerad) ? 1
-                                                                                        : 0;
+    return Pruefung<JaNein>(d, S, p).laufe(radlast1, radlast2, Schnitt::Kragarm, ohnerad) ? 1 : 0;
 }
 
 void ERMUDNACHWEIS(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,

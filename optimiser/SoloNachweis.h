@@ -33,10 +33,10 @@ void NACHWEIS(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1, 
 int NACHWEIS1(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1, float radlast2);
 
 // Cantilever proof section: one load case; `ohnerad` other than 0 skips the wheel checks.
-void NACHWEISKA(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1,
-                float radlast2, int ohnerad, Verletzung& verletzung);
-int NACHWEISKA1(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1,
-                float radlast2, int ohnerad);
+void NACHWEISKA(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1, float radlast2,
+                int ohnerad, Verletzung& verletzung);
+int NACHWEISKA1(const Nachweiswerte& d, const Schnittgroessen& S, float radlast1, float radlast2,
+                int ohnerad);
 
 // Stress ranges of the weld details of the order against their limits.
 void ERMUDNACHWEIS(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,

@@ -7,10 +7,10 @@
 
 namespace torvel::optimiser::solo {
 
-void NAHTDICKEN(const Auftragswertesatz& a, const Schnitttabelle& U,
-                const Beschleunigungswerte& b, float pufferverzoegerung, float BU, float AS,
-                const section::Einheitsspannungen& P, float TO, float TU, float TS1, float f,
-                const Nahtregeln& n, float& anahtug, float& anahtog) {
+void NAHTDICKEN(const Auftragswertesatz& a, const Schnitttabelle& U, const Beschleunigungswerte& b,
+                float pufferverzoegerung, float BU, float AS, const section::Einheitsspannungen& P,
+                float TO, float TU, float TS1, float f, const Nahtregeln& n, float& anahtug,
+                float& anahtog) {
     float aS = anahtug;
     if (a.nahtoption == 0) {
         anahtog = std::min(0.7f * std::min(TO, TS1), anahtog);

@@ -17,8 +17,8 @@ struct Nahtregeln {
 // Smallest bottom-flange throat, from the rule file's value (or its bound) down to 2 mm, that
 // holds in all ten load cases of `U`; the top-flange throat limited to it. `f` is the web's
 // limit stress fy/gammam. `anahtug` and `anahtog` come in as the rule file's values.
-void NAHTDICKEN(const Auftragswertesatz& a, const Schnitttabelle& U,
-                const Beschleunigungswerte& b, float pufferverzoegerung, float BU, float AS,
+void NAHTDICKEN(const Auftragswertesatz& a, const Schnitttabelle& U, const Beschleunigungswerte& b,
+                float pufferverzoegerung, float BU, float AS,
                 const section::Einheitsspannungen& spannungspunkte, float TO, float TU, float TS1,
                 float f, const Nahtregeln& n, float& anahtug, float& anahtog);
 

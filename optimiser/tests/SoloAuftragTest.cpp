@@ -29,8 +29,8 @@ struct Auftragstext {
         if (erster < 0) o << krantyp << nl << "2000,1500,9000,250,300,.2,0,1" << nl;
         o << "400" << nl << katzen << nl;
         for (int k = 1; k <= katzen; ++k)
-            o << "1,2," << 1.1 + k << "," << 1.0 + k / 10.0 << ",5,6," << 0.1 * k << ","
-              << 0.2 * k << "," << 0.9 + k / 100.0 << ",1.25,1.1,12" << nl;
+            o << "1,2," << 1.1 + k << "," << 1.0 + k / 10.0 << ",5,6," << 0.1 * k << "," << 0.2 * k
+              << "," << 0.9 + k / 100.0 << ",1.25,1.1,12" << nl;
         o << radkatze << ",60,1.15,1.05,1.3" << nl << "10,20,300,400" << nl;
         o << "8000,5000,100,0,.4,12,14,16,1.5,1.15,1.1" << nl << puffer << nl;
         auto tabelle = [&](int plus) {
@@ -173,7 +173,10 @@ TEST(SoloAuftrag, RefusesWhatTheRecordCannotHoldWithTheOrderCode) {
         aendern(t);
         faelle.push_back({was, t});
     };
-    fall("no trolley", [](Auftragstext& t) { t.katzen = 0; t.radkatze = 0; });
+    fall("no trolley", [](Auftragstext& t) {
+        t.katzen = 0;
+        t.radkatze = 0;
+    });
     fall("four trolleys", [](Auftragstext& t) { t.katzen = 4; });
     fall("governing trolley 0", [](Auftragstext& t) { t.radkatze = 0; });
     fall("governing trolley above the count", [](Auftragstext& t) { t.radkatze = 2; });
@@ -217,9 +220,7 @@ TEST(SoloAuftrag, MissingFileIsRefusedAndNotCreated) {
         EXPECT_EQ(e.FEHLERCODE, -3.0f);
     }
     EXPECT_FALSE(std::filesystem::exists(ordner / "auftragswerte0.dat"));
-    {
-        std::ofstream(ordner / "auftragswerte0.dat", std::ios::binary) << Auftragstext{}.text();
-    }
+    { std::ofstream(ordner / "auftragswerte0.dat", std::ios::binary) << Auftragstext{}.text(); }
     leseAuftrag(ordner.string() + "/", a);
     EXPECT_EQ(a.spannweite, 12000);
     std::filesystem::remove_all(ordner);

@@ -247,18 +247,18 @@ TEST(SoloFUNKTIONAL, SuspensionCraneDeflectionAndFrequencies) {
     const double Wq = 11 * L / 11000;
     const double fq = (L3 * Wq * 13.0209 + 5e13) / EI, fa = 1e13 / EI, fl = 6e14 / EI;
     const double q = Wq / L * 1000;
-    const double d = fq + fl + fa + 2e13 / EI - (2000.0 * 2000 + 1000.0 * 1000) * q / (EI * 32) * L * L;
+    const double d =
+        fq + fl + fa + 2e13 / EI - (2000.0 * 2000 + 1000.0 * 1000) * q / (EI * 32) * L * L;
     EXPECT_NEAR(f.durchbiegunglast, fl, 1e-5 * fl);
     EXPECT_NEAR(f.durchbiegung, d, 1e-5 * d);
     const double ma = 48 * EI * fa / (L3 * g), mb = 48 * EI * fl / (L3 * g);
     const double mq = fq * 384 * EI / (g * 5 * L3), mk = 0.4 * q + 300;
     const double fv = std::sqrt(48 * EI * 1000 / ((0.4857 * mq + ma + mk + mb) * L3)) / 6.28319;
-    const double fh = std::sqrt(100 * 206100 * IZ /
-                                ((0.45 * (a->massezusatzlast + mq) + a->masseeinzellast +
-                                  a->masselast) *
-                                 L3) *
-                                1000) /
-                      6.28319;
+    const double fh =
+        std::sqrt(100 * 206100 * IZ /
+                  ((0.45 * (a->massezusatzlast + mq) + a->masseeinzellast + a->masselast) * L3) *
+                  1000) /
+        6.28319;
     EXPECT_NEAR(f.eigenfrequenzv, fv, 1e-5 * fv);
     EXPECT_NEAR(f.eigenfrequenzh, fh, 1e-5 * fh);
     // without a rigid guide the hoist load leaves the horizontal mass
@@ -311,10 +311,11 @@ TEST(SoloFLANSCH0, WheelNearTheEdgeAndNoWebSpacing) {
     Feld<float, 6> fl;
     duo::FLANSCH0(300, 12, 5, 160, 2, 2500, fl);
     const double q = 1000.0 / 144, rho = 5.0 / 12;
-    const double rand = q * (2.7 / std::pow(0.7, std::pow(rho, 0.333)) - 0.95 -
-                             0.76 * std::pow(0.2 / rho, 4));
+    const double rand =
+        q * (2.7 / std::pow(0.7, std::pow(rho, 0.333)) - 0.95 - 0.76 * std::pow(0.2 / rho, 4));
     EXPECT_NEAR(fl(5), rand, 1e-4 * std::abs(rand));
-    const double sxsteg = q * (0.123 + 0.48 * 0.1 + 0.194 * 0.01 - 0.5 * std::atan(5 * rho - 1.375));
+    const double sxsteg =
+        q * (0.123 + 0.48 * 0.1 + 0.194 * 0.01 - 0.5 * std::atan(5 * rho - 1.375));
     EXPECT_NEAR(fl(1), sxsteg, 1e-4 * std::abs(sxsteg));
     const double systeg = q * (-1.3067 - 1.45 * rho + 0.5833 * rho * rho + 1.933 * 0.1);
     EXPECT_NEAR(fl(2), systeg, 1e-4 * std::abs(systeg));

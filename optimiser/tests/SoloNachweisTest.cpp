@@ -122,7 +122,7 @@ TEST(SoloNachweis, GoverningSideOfTheWebs) {
     } faelle[] = {
         {-1e-5f, 1e-5f, -1e-5f, 1e-5f, true, true},  // both choose side 1
         {1e-5f, -1e-5f, 1e-5f, -1e-5f, false, false},
-        {-2e-5f, -2e-5f, 3e-5f, 3e-5f, true, true},  // ties go to side 1
+        {-2e-5f, -2e-5f, 3e-5f, 3e-5f, true, true},   // ties go to side 1
         {-1e-5f, 1e-5f, 1e-5f, -1e-5f, true, false},  // the cantilever looks at the bottom
     };
     for (const Fall& c : faelle) {
@@ -296,7 +296,8 @@ TEST(SoloNachweisformen, PassFailMatchesPenaltyOnRandomDesigns) {
         a->ermmz1 = kraft(zufall) / 10;
         a->ermmz2 = kraft(zufall) / 10;
         a->ermuedungsradlast = rad(zufall);
-        for (int k = 1; k <= 22; ++k) a->grenzschwingbreite(k) = zehntel(zufall) < 3 ? 0 : 80 * faktor(zufall);
+        for (int k = 1; k <= 22; ++k)
+            a->grenzschwingbreite(k) = zehntel(zufall) < 3 ? 0 : 80 * faktor(zufall);
         if (n % 53 == 0) a->ermmz1 = NAN_F;
 
         Verletzung v1, v2, v3;

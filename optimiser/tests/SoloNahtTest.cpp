@@ -24,9 +24,12 @@ TEST(SoloNahtdicken, TrialsFromTheStartDownToTwo) {
     EXPECT_EQ(dickensuche(1.95f, 2.0f, halten, 0.01f, true), 2.0f);  // no trial at all
     EXPECT_TRUE(versuche.empty());
     // a failing first trial keeps the start value; later ones give one step above
-    EXPECT_EQ(dickensuche(4.2f, 2.0f, [](float) { return true; }, 0.01f, true), 4.2f);
-    EXPECT_NEAR(dickensuche(4.2f, 2.0f, [](float a) { return a < 2.95f; }, 0.01f, true), 3.0f,
-                1e-5);
+    EXPECT_EQ(dickensuche(
+                  4.2f, 2.0f, [](float) { return true; }, 0.01f, true),
+              4.2f);
+    EXPECT_NEAR(dickensuche(
+                    4.2f, 2.0f, [](float a) { return a < 2.95f; }, 0.01f, true),
+                3.0f, 1e-5);
 }
 
 // Wheel pressure alone decides: trolley wheel load X, no couple, no internal forces.
