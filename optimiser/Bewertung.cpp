@@ -140,7 +140,7 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
             n = 13;
             break;
         case 6:
-            ost(K1STOSA, s[1]);
+            ost([](auto&&... x) { K1STOSA(x...); }, s[1]);
             n = 9;
             break;
         case 11:

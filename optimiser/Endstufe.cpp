@@ -8,6 +8,7 @@
 
 #include "core/SeqText.h"
 #include "optimiser/Aufwand.h"
+#include "optimiser/Dickensuche.h"
 #include "optimiser/Gruppen.h"
 
 namespace torvel::optimiser::duo {
@@ -122,19 +123,6 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
 }
 
 namespace {
-
-// Throats from STARTDICKE down by 0.1 to about MINDESTDICKE; the last that holds.
-template <class Versagt>
-float dickensuche(float start, float mindest, Versagt versagt) {
-    const int n = static_cast<int>((mindest - 0.05f - start - 0.1f) / -0.1f);
-    if (n < 1) return mindest;
-    float a = start;
-    for (int i = 1; i <= n; ++i) {
-        if (versagt(a)) return i == 1 ? start : a + 0.1f;  // a failing first throat stays
-        if (i < n) a = a - 0.1f;
-    }
-    return a;
-}
 
 float fy(const Laufwerte& lw, int art, int wst, float t, float b) {
     float f = 0, faktor = 0;

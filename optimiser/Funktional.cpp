@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace torvel::optimiser {
+
+float pufferkraft(float E, float xi, float c) {
+    const float u = std::pow(E / (xi * c), xi);
+    return c * std::pow(u, 1.0f / xi - 1.0f) / 1000.0f;
+}
+
+}  // namespace torvel::optimiser
+
 namespace torvel::optimiser::duo {
 
 namespace {
@@ -64,9 +73,7 @@ float PUFFER(const Auftragswerte& a, float QEIG) {
     float W = (a.KRANMASSE + mG2 - a.PUFFERABZUG) * a.PUFFERV2;
     if (a.KATZMITFLAG == 1) W = W + a.PUFFERV2 * a.KATZMASSE;
     W = W / 2.0f;
-    const float p = a.PUFFEREXP, c = a.PUFFERKONST;
-    const float s = std::pow(W / (p * c), p);
-    const float F = c * std::pow(s, 1.0f / p - 1.0f) / 1000.0f;
+    const float F = pufferkraft(W, a.PUFFEREXP, a.PUFFERKONST);
     float masse = a.KRANMASSE + mG2;
     if (a.KATZMITFLAG == 1) masse = masse + a.KATZMASSE;
     return 2.0f * F / masse * 1000.0f;

@@ -4,6 +4,14 @@
 
 #include "optimiser/Kombination.h"
 
+namespace torvel::optimiser {
+
+// Force (kN) of a power-law buffer F = c·u^(1/xi - 1) (N, travel u in m) once it has taken
+// the energy E (N·m).
+float pufferkraft(float E, float xi, float c);
+
+}  // namespace torvel::optimiser
+
 namespace torvel::optimiser::duo {
 
 struct Funktionalwerte {

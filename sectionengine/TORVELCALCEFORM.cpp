@@ -41,14 +41,14 @@ namespace {
 // Builds the member's box, sets its stress points and runs the kernel.
 void rechne(const Einzelkasten& k, std::initializer_list<const Steife*> stegsteifen,
             const Steife* obersteife, std::initializer_list<int> ipunkt, Einheitsspannungen& ESP,
-            Querschnittswerte& w, Kernversion version) {
+            Querschnittswerte& w, Kernversion version, bool obersteifeAufGurt = true) {
     Querschnittsmodell m;
     Plattenfolge p(m);
     einzelkastenZeilen(p, k, stegsteifen, obersteife);
     p.fertig();
     m.punkte.setze(ipunkt);
     m.punkte.flanschflaechen(k.TU, k.TO, k.TO);
-    if (obersteife)
+    if (obersteife && obersteifeAufGurt)
         m.punkte.ZPUNKT(m.punkte.NPUNKT) = k.TO / 2;  // the top stiffener's point is the last
     querschnittRechnen(m, w, ESP, version);
 }
@@ -91,9 +91,9 @@ void K5STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float 
 
 void K1STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
-             Kernversion version) {
+             Kernversion version, bool punkt9AufGurt) {
     rechne({BO, TO, HSV, TS, AS, BU, TU, TANW}, {}, &R1, {-2, -3, 3, -4, -11, 10, -10, -9, 5}, ESP,
-           w, version);
+           w, version, punkt9AufGurt);
 }
 
 }  // namespace torvel::section

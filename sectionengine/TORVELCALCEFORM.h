@@ -31,8 +31,10 @@ void K4STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float 
 void K5STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, const Steife& R2, const Steife& R3, float TANW,
              Einheitsspannungen& ESP, Querschnittswerte& w, Kernversion version = Kernversion::A);
+// Without `punkt9AufGurt` (the single-girder optimiser's variant) point 9 lies on the top
+// flange's midline instead of its top surface.
 void K1STOSA(float BO, float TO, float HSV, float TS, float AS, float BU, float TU,
              const Steife& R1, float TANW, Einheitsspannungen& ESP, Querschnittswerte& w,
-             Kernversion version = Kernversion::A);
+             Kernversion version = Kernversion::A, bool punkt9AufGurt = true);
 
 }  // namespace torvel::section

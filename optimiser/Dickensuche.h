@@ -1,0 +1,24 @@
+#pragma once
+// Weld throat search shared by the optimisers' final stages.
+
+namespace torvel::optimiser {
+
+// Trial throats from `start` down in steps of 0.1 (each the previous one less 0.1 in single
+// precision), as many as int((mindest - rand - start - 0.1)/-0.1); returns the last one that
+// holds, one step above the first that fails. A failing first trial keeps `start`. When every
+// trial holds the result is the last trial, or `mindest` itself with `mindestWennAlle`; with
+// no trial it is `mindest`.
+template <class Versagt>
+float dickensuche(float start, float mindest, Versagt versagt, float rand = 0.05f,
+                  bool mindestWennAlle = false) {
+    const int n = static_cast<int>((mindest - rand - start - 0.1f) / -0.1f);
+    if (n < 1) return mindest;
+    float a = start;
+    for (int i = 1; i <= n; ++i) {
+        if (versagt(a)) return i == 1 ? start : a + 0.1f;
+        if (i < n) a = a - 0.1f;
+    }
+    return mindestWennAlle ? mindest : a;
+}
+
+}  // namespace torvel::optimiser
