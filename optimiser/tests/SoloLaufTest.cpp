@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "SoloFaelle.h"
+#include "optimiser/SoloLauf.h"
+
+namespace torvel::optimiser::solo {
+namespace {
+
+using test::Regelbau;
+
+// Evaluation fixture: penalty and cost as functions of the positions; a design is
+// admissible when its penalty is 0; `abgelehnt` designs are rejected outright.
+struct Modell {
+    std::function<float(const Indexvektor&)> strafe, aufwand;
+    std::function<bool(const Indexvektor&)> abgelehnt = [](const Indexvektor&) { return false; };
+};
+
+class Modellkontext : public SoloKontext {
+  public:
+    explicit Modellkontext(const Modell& m) : m_(m) {}
+    bool strafform(const Entwurf& e, float& strafe, float& aufwand) override {
+        if (m_.abgelehnt(e.index)) return false;
+        strafe = m_.strafe(e.index);
+        aufwand = m_.aufwand(e.index);
+        return true;
+    }
+    bool kosten(const Entwurf& e, float& aufwand) override {
+        aufwand = m_.aufwand(e.index);
+        return !m_.abgelehnt(e.index);
+    }
+    bool pruefform(const Entwurf& e, float grenze, float& aufwand) override {
+        aufwand = m_.aufwand(e.index);
+        return !m_.abgelehnt(e.index) && aufwand < grenze && m_.strafe(e.index) <= 0.0f;
+    }
+
+  private:
+    const Modell& m_;
+};
+
+class Modellbewertung : public SoloBewertung {
+  public:
+    explicit Modellbewertung(Modell m) : m_(std::move(m)) {}
+    std::unique_ptr<SoloKontext> kontext() const override {
+        return std::make_unique<Modellkontext>(m_);
+    }
+    void materialpruefung(Entwurf&, float&) override {}
+    bool endwerte(const Entwurf&, Endwerte&) override { return true; }
+
+  private:
+    Modell m_;
+};
+
+struct Suche {
+    Suchergebnis e;
+    Indexvektor verfeinert;
+    float aufwand = 0;
+};
+
+Suche suche(const SoloRegelwerte& r, const Modell& m, int arbeiter = 1, bool verfeinern = false) {
+    Modellbewertung b(m);
+    Werkbank wb(arbeiter);
+    Auswerter aw(b, wb);
+    Suche s;
+    s.e = OPTIMIERE(r, aw);
+    s.verfeinert = s.e.bestindex;
+    s.aufwand = s.e.optaufwand;
+    if (verfeinern && s.e.optstatus >= 0) {
+        float AS = s.e.AS;
+        ABOPTIMIERUNG(r, aw, s.verfeinert, s.aufwand, AS);
+    }
+    return s;
+}
+
+// HS and TS1 with three positions each, every other list and material with one.
+Regelbau zweiVariablen() {
+    Regelbau b(1);
+    b.liste(1, {1, 2, 3}).liste(2, {1, 2, 3}).liste(3, {1000}).liste(4, {1}).liste(5, {1});
+    b.liste(6, {1});
+    return b;
+}
+
+float tabelle(const Indexvektor& v, std::initializer_list<std::array<float, 4>> zeilen,
+              int spalte, float sonst) {
+    for (const auto& z : zeilen)
+        if (v(1) == z[0] && v(2) == z[1]) return z[spalte];
+    return sonst;
+}
+
+TEST(SoloSuche, AdmissibleStartDesignEndsInPassZero) {
+    const Regelbau b = zweiVariablen();
+    const Modell m{[](const Indexvektor&) { return 0.0f; },
+                   [](const Indexvektor& v) { return 10.0f + v(1) + v(2); }};
+    const Suche s = suche(b.r, m);
+    EXPECT_EQ(s.e.optstatus, 0.0f);
+    EXPECT_EQ(s.e.optaufwand, 12.0f);
+    EXPECT_EQ(s.e.bewertungen, 1);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(s.e.bestindex(i), 1) << i;
+}
+
+TEST(SoloSuche, NoNeighbourOrNoStartGivesMinusOne) {
+    Regelbau eins(1);
+    eins.liste(1, {1}).liste(2, {1}).liste(3, {1000}).liste(4, {1}).liste(5, {1}).liste(6, {1});
+    struct Fall {
+        const char* was;
+        float strafe;
+        long bewertungen;
+    } faelle[] = {
+        {"inadmissible start, no neighbour in pass 1", 0.5f, 1},
+        {"start penalty of 1000", 1000.0f, 1},
+        {"start penalty above 1000", 5000.0f, 1},
+    };
+    for (const auto& f : faelle) {
+        const float strafe = f.strafe;
+        const Modell m{[=](const Indexvektor&) { return strafe; },
+                       [](const Indexvektor&) { return 1.0f; }};
+        const Suche s = suche(eins.r, m);
+        EXPECT_EQ(s.e.optstatus, -1.0f) << f.was;
+        EXPECT_EQ(s.e.optaufwand, 0.0f) << f.was;
+        EXPECT_EQ(s.e.bewertungen, f.bewertungen) << f.was;
+    }
+    // A rule that pushes the start design beyond a list: nothing is evaluated.
+    Regelbau zuBreit = zweiVariablen();
+    zuBreit.regel(1, 2, {3, 0, 0, 0, 0, 0, 2000, 0});
+    const Modell alle{[](const Indexvektor&) { return 0.0f; },
+                      [](const Indexvektor&) { return 1.0f; }};
+    const Suche s = suche(zuBreit.r, alle);
+    EXPECT_EQ(s.e.optstatus, -1.0f);
+    EXPECT_EQ(s.e.bewertungen, 0);
+    // A rejected start design likewise.
+    Modell weg = alle;
+    weg.abgelehnt = [](const Indexvektor&) { return true; };
+    EXPECT_EQ(suche(zweiVariablen().r, weg).e.optstatus, -1.0f);
+}
+
+TEST(SoloSuche, RatioChoosesTheNeighbourTiesKeepTheLowerVariable) {
+    const Regelbau b = zweiVariablen();
+    // penalty 1 - (i1 - 1)/2 - (i2 - 1)/2, cost 10 + i1 + i2: both first steps have ratio 0.5.
+    const Modell m{[](const Indexvektor& v) {
+                       return std::max(0.0f, 1.0f - 0.5f * (v(1) - 1) - 0.5f * (v(2) - 1));
+                   },
+                   [](const Indexvektor& v) { return 10.0f + v(1) + v(2); }};
+    const Suche s = suche(b.r, m);
+    EXPECT_EQ(s.e.optstatus, 2.0f);
+    EXPECT_EQ(s.e.bestindex(1), 3);
+    EXPECT_EQ(s.e.bestindex(2), 1);
+    EXPECT_EQ(s.e.optaufwand, 14.0f);
+}
+
+TEST(SoloSuche, LowerPenaltyAtTheBaseCostBeatsEveryFiniteRatio) {
+    const Regelbau b = zweiVariablen();
+    // (i1, i2, penalty, cost)
+    auto zeilen = {std::array<float, 4>{1, 1, 1.0f, 10.0f}, {2, 1, 0.9f, 10.0f},
+                   {1, 2, 0.1f, 10.001f}, {3, 1, 0.0f, 11.0f}, {2, 2, 0.5f, 12.0f}};
+    const Modell m{[=](const Indexvektor& v) { return tabelle(v, zeilen, 2, 1.0f); },
+                   [=](const Indexvektor& v) { return tabelle(v, zeilen, 3, 20.0f); }};
+    const Suche s = suche(b.r, m);
+    EXPECT_EQ(s.e.optstatus, 2.0f);
+    EXPECT_EQ(s.e.bestindex(1), 3);
+    EXPECT_EQ(s.e.bestindex(2), 1);
+    EXPECT_EQ(s.e.optaufwand, 11.0f);
+}
+
+TEST(SoloSuche, LaterVariablesOfTheFindingPassStepFromTheAdmissibleDesign) {
+    const Regelbau b = zweiVariablen();
+    // (2,1) admissible at 15; (2,2) admissible and cheaper at 14 is found from it.
+    auto zeilen = {std::array<float, 4>{1, 1, 1.0f, 10.0f}, {2, 1, 0.0f, 15.0f},
+                   {1, 2, 0.5f, 11.0f}, {2, 2, 0.0f, 14.0f}};
+    const Modell m{[=](const Indexvektor& v) { return tabelle(v, zeilen, 2, 1.0f); },
+                   [=](const Indexvektor& v) { return tabelle(v, zeilen, 3, 20.0f); }};
+    const Suche s = suche(b.r, m);
+    EXPECT_EQ(s.e.optstatus, 1.0f);
+    EXPECT_EQ(s.e.bestindex(1), 2);
+    EXPECT_EQ(s.e.bestindex(2), 2);
+    EXPECT_EQ(s.e.optaufwand, 14.0f);
+}
+
+TEST(SoloSuche, FiveHundredPassesWithoutAnAdmissibleDesign) {
+    Regelbau b(1);
+    std::initializer_list<float> lang = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    b.liste(1, lang).liste(2, lang).liste(3, {1000}).liste(4, lang).liste(5, lang).liste(6, lang);
+    // Every step lowers the penalty a little and never reaches 0.
+    const Modell m{[](const Indexvektor& v) {
+                       const int s = v(1) + v(2) + v(4) + v(5) + v(6);
+                       return 1.0f / static_cast<float>(s);
+                   },
+                   [](const Indexvektor& v) {
+                       return static_cast<float>(v(1) + v(2) + v(4) + v(5) + v(6));
+                   }};
+    const Suche s = suche(b.r, m);
+    EXPECT_EQ(s.e.optstatus, -1.0f);
+    // 45 steps until every list ends, then no neighbour: far fewer than 501 passes
+    EXPECT_LT(s.e.bewertungen, 501 * 5);
+}
+
+// A capacity model: admissible when 2*i1 + i2 + i4 + i5 + i6 reaches a need; cost weighted
+// per list; a rule setting AS from BU.
+struct Kapazitaet {
+    Regelbau b{5};
+    Modell m;
+    explicit Kapazitaet(int bedarf) {
+        std::initializer_list<float> l = {1, 2, 3, 4, 5, 6, 7, 8};
+        b.liste(1, l).liste(2, l).liste(3, {0, 1000, 2000}).liste(4, l).liste(5, l).liste(6, l);
+        b.r.materialzahl1 = 2;
+        b.r.materialzahl2 = 3;
+        b.steifen(9, 25, {1, 1, 1, 0.5f, 2, 2, 2, 0.7f})
+            .steifen(10, 50, {1, 1, 1, 0.5f})
+            .steifen(11, 50, {1, 1, 1, 0.5f});
+        b.regel(1, 2, {7, 0, 10, 5, 0, 0, -5, 0})             // AS = 10 BU - 5
+            .regel(2, 1, {1, 0, 4, 13, 0, 0, 0, 1});          // HS >= 4: ST5 position 1
+        m.strafe = [bedarf](const Indexvektor& v) {
+            const float k = 2.0f * v(1) + v(2) + v(4) + 1.5f * v(5) + v(6) + 0.5f * v(8);
+            return std::max(0.0f, (bedarf - k) / bedarf);
+        };
+        m.aufwand = [](const Indexvektor& v) {
+            return 3.0f * v(1) + 1.1f * v(2) + 1.3f * v(4) + 2.0f * v(5) + 0.9f * v(6) +
+                   0.25f * v(7) + 0.6f * v(8) + 0.1f * v(3);
+        };
+    }
+};
+
+TEST(SoloSuche, OneOrEightWorkersGiveTheSameRun) {
+    for (int bedarf : {12, 20, 31}) {
+        Kapazitaet k(bedarf);
+        const Suche eins = suche(k.b.r, k.m, 1, true);
+        const Suche acht = suche(k.b.r, k.m, 8, true);
+        ASSERT_GE(eins.e.optstatus, 0.0f) << bedarf;
+        EXPECT_EQ(eins.e.optstatus, acht.e.optstatus) << bedarf;
+        EXPECT_EQ(eins.e.bewertungen, acht.e.bewertungen) << bedarf;
+        EXPECT_EQ(eins.e.AS, acht.e.AS) << bedarf;
+        EXPECT_EQ(eins.aufwand, acht.aufwand) << bedarf;
+        for (int i = 1; i <= 11; ++i) {
+            EXPECT_EQ(eins.e.bestindex(i), acht.e.bestindex(i)) << bedarf << " slot " << i;
+            EXPECT_EQ(eins.verfeinert(i), acht.verfeinert(i)) << bedarf << " slot " << i;
+        }
+        // The refined design is admissible and no dearer than the search's.
+        EXPECT_LE(k.m.strafe(eins.verfeinert), 0.0f);
+        EXPECT_EQ(k.m.aufwand(eins.verfeinert), eins.aufwand);
+        EXPECT_LE(eins.aufwand, eins.e.optaufwand);
+    }
+}
+
+void verfeinere(const SoloRegelwerte& r, const Modell& m, Indexvektor& best, float& aufwand) {
+    Modellbewertung b(m);
+    Werkbank wb(3);
+    Auswerter aw(b, wb);
+    float AS = 0;
+    ABOPTIMIERUNG(r, aw, best, aufwand, AS);
+}
+
+Regelbau fuenfer() {
+    Regelbau b(1);
+    std::initializer_list<float> l = {1, 2, 3, 4, 5};
+    b.liste(1, l).liste(2, l).liste(3, {1000}).liste(4, {1}).liste(5, {1}).liste(6, {1});
+    return b;
+}
+
+TEST(SoloVerfeinerung, DescentTakesTheCheapestStepAndTheLowerSlotOnATie) {
+    const Regelbau b = fuenfer();
+    struct Fall {
+        const char* was;
+        Modell m;
+        Indexvektor start, ende;
+    } faelle[] = {
+        // equal step-downs (1,2) and (2,1); (1,1) inadmissible
+        {"tie", {[](const Indexvektor& v) { return v(1) + v(2) <= 2 ? 1.0f : 0.0f; },
+                 [](const Indexvektor& v) { return float(v(1) + v(2)); }},
+         test::index({2, 2}), test::index({1, 2})},
+        // stepping TS1 saves more than stepping HS: both improve, the cheaper is taken
+        {"cheapest", {[](const Indexvektor& v) { return v(1) + v(2) <= 5 ? 1.0f : 0.0f; },
+                      [](const Indexvektor& v) { return float(v(1) + 2 * v(2)); }},
+         test::index({3, 4}), test::index({5, 1})},
+        // every step down fails: the design stays
+        {"none", {[](const Indexvektor& v) { return v(1) + v(2) < 6 ? 1.0f : 0.0f; },
+                  [](const Indexvektor& v) { return float(3 * v(1) + 3 * v(2)); }},
+         test::index({3, 3}), test::index({3, 3})},
+    };
+    for (auto& f : faelle) {
+        Indexvektor best = f.start;
+        float aufwand = f.m.aufwand(best);
+        verfeinere(b.r, f.m, best, aufwand);
+        EXPECT_EQ(best(1), f.ende(1)) << f.was;
+        EXPECT_EQ(best(2), f.ende(2)) << f.was;
+        EXPECT_EQ(aufwand, f.m.aufwand(f.ende)) << f.was;
+    }
+}
+
+TEST(SoloVerfeinerung, BoxFindsWhatNoSingleStepReaches) {
+    const Regelbau b = fuenfer();
+    // admissible when 2*i1 + i2 >= 8, cost 3*i1 + i2: from (3,2) no step down holds, the
+    // box (1..5, 1..4) holds (2,4) at 10.
+    const Modell m{[](const Indexvektor& v) { return 2 * v(1) + v(2) >= 8 ? 0.0f : 1.0f; },
+                   [](const Indexvektor& v) { return float(3 * v(1) + v(2)); }};
+    Indexvektor best = test::index({3, 2});
+    float aufwand = 11;
+    verfeinere(b.r, m, best, aufwand);
+    EXPECT_EQ(best(1), 2);
+    EXPECT_EQ(best(2), 4);
+    EXPECT_EQ(aufwand, 10.0f);
+
+    // The box is two positions wide: (1,6) at 9 lies outside a list of five.
+    // Equal costs in the box: the first in loop order stays; a rejected trial never counts.
+    const Modell gleich{[](const Indexvektor& v) { return v(1) + v(2) >= 6 ? 0.0f : 1.0f; },
+                        [](const Indexvektor& v) { return float(v(1) + v(2)); },
+                        [](const Indexvektor& v) { return v(1) == 1; }};
+    best = test::index({4, 4});
+    aufwand = 8;
+    verfeinere(b.r, gleich, best, aufwand);
+    EXPECT_EQ(best(1), 2);  // (2,4) before (3,3) and (4,2)
+    EXPECT_EQ(best(2), 4);
+    EXPECT_EQ(aufwand, 6.0f);
+}
+
+TEST(SoloVerfeinerung, BoxEdgesAtTheListEnds) {
+    // From position 1 everywhere the box runs over positions 1 to 3; the cheapest admissible
+    // of them is (3,1); (4,1) is cheaper in the model but out of reach.
+    const Regelbau b = fuenfer();
+    const Modell m{[](const Indexvektor& v) { return v(1) >= 3 || v(2) >= 3 ? 0.0f : 1.0f; },
+                   [](const Indexvektor& v) { return v(1) == 4 ? 0.5f : float(v(1) + 2 * v(2)); }};
+    Indexvektor best = test::index({1, 3});
+    float aufwand = 7;
+    verfeinere(b.r, m, best, aufwand);
+    EXPECT_EQ(best(1), 3);
+    EXPECT_EQ(best(2), 1);
+    EXPECT_EQ(aufwand, 5.0f);
+}
+
+TEST(SoloAufwand, WorkedCostCase) {
+    Regelbau b(1);
+    b.r.schottdicke = 6;
+    b.r.schottabstand = 2500;
+    b.r.gammasug = 1.0f;
+    b.liste(1, {620}).liste(2, {5}).liste(3, {320}).liste(4, {8}).liste(5, {300}).liste(6, {12});
+    const Laufkonstanten c = laufkonstanten(b.r, 0.0f, 12000.0f, 0.0f);
+    EXPECT_FLOAT_EQ(c.eigengewichtsfaktor, 12000.0f * 77.0085e-9f);
+    EXPECT_FLOAT_EQ(c.schottgewichtsfaktor, 12000.0f * 77.0085e-9f * 6.0f / 2500.0f);
+    EXPECT_FLOAT_EQ(c.frdfaktor, 1.0f / (1.1f * 0.95f));
+    Entwurf e;
+    GRNAM(b.r, test::index({1, 1, 1, 1, 1, 1}), 160.0f, e);
+    // plates (2*620*5 + 300*12 + 320*8) * 12000 * 7.85e-9 = 1.164312 t
+    EXPECT_NEAR(AUFWAND(1, 1, 1, 12000, e.steghoehe, e.BO, e.BU, e.TS1, e.TU, e.TO), 1.164312,
+                1e-6);
+    // diaphragms 160 * 620 * 2.2178448e-6 / 9.81 = 0.022427 t
+    EXPECT_NEAR(SCHOTTAUFWAND(0, 620, 160, 1, c.schottgewichtsfaktor), 0.0224270, 1e-6);
+    EXPECT_NEAR(testaufwand(b.r, c, 12000.0f, e, 1, 1, 1), 1.186739, 1e-6);
+    // cost factors weight their plates: webs 1.2, bottom 1.3, top 1.1 (diaphragm with top)
+    const float gewichtet = (6200 * 1.2f + 3600 * 1.3f + 2560 * 1.1f) * 12000 * 7.85e-9f +
+                            0.022427f * 1.1f;
+    EXPECT_NEAR(testaufwand(b.r, c, 12000.0f, e, 1.3f, 1.1f, 1.2f), gewichtet, 2e-6);
+}
+
+TEST(SoloAccwerte, AccelerationsPerDesign) {
+    Antriebswerte a;
+    a.kranmasse = 500;
+    a.lastmasse = 1000;
+    a.pruefdynamisch = 1.0f;
+    a.antriebskraft3 = 7;
+    struct Fall {
+        const char* was;
+        float a1, a2, F1, F2, traegermasse, pd;
+        int imfreien;
+        float b1, bmax, wind, massen, b3;
+    } faelle[] = {
+        {"given", 0.2f, 0.3f, 7, 3.5f, 2000, 1, 0, 0.2f, 0.3f, 0, 0.3f, 2.0f},
+        {"from the force", 0, 0, 7, 3.5f, 2000, 1, 0, 2.0f, 2.0f, 0, 2.0f, 2.0f},
+        {"from the force, heavier girder", 0, 0, 7, 3.5f, 4500, 1, 0, 7000.0f / 6000.0f,
+         7000.0f / 6000.0f, 0, 7000.0f / 6000.0f, 7000.0f / 6000.0f},
+        // wind 0.001*1000 + 0.5 = 1.5 kN: (7 - 1.5)/3.5, (3.5 - 1.5)/3.5
+        {"outdoor", 0, 0, 7, 3.5f, 2000, 0.5f, 1, 5.5f / 3.5f, 2.0f, 5.5f / 3.5f, 7.0f / 3.0f,
+         2.0f},
+        {"outdoor, given first is the cap", 0.2f, 0.3f, 7, 0, 2000, 1, 1, 0.2f, 0.3f, 0.2f,
+         0.3f, 2.0f},
+    };
+    for (const auto& f : faelle) {
+        a.auftragsbeschleunigung1 = f.a1;
+        a.auftragsbeschleunigung2 = f.a2;
+        a.antriebskraft1 = f.F1;
+        a.antriebskraft2 = f.F2;
+        a.pruefdynamisch = f.pd;
+        a.imfreien = f.imfreien;
+        a.windkrafthoehe = 0.001f;
+        a.windkraftkran = 0.5f;
+        const Beschleunigungswerte b = ACCWERTE(a, f.traegermasse, 1000.0f);
+        EXPECT_FLOAT_EQ(b.beschleunigung1, f.b1) << f.was;
+        EXPECT_FLOAT_EQ(b.maxbeschleunigung, f.bmax) << f.was;
+        EXPECT_FLOAT_EQ(b.windbeschleunigung, f.wind) << f.was;
+        EXPECT_FLOAT_EQ(b.massenbeschleunigung, f.massen) << f.was;
+        EXPECT_FLOAT_EQ(b.beschleunigung3, f.b3) << f.was;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::solo
