@@ -70,22 +70,8 @@ Beschleunigungswerte ACCWERTE(const Antriebswerte& a, float traegermasse, float 
     return b;
 }
 
-Auswerter::Auswerter(const SoloBewertung& b, Werkbank& wb) : wb_(wb) {
-    for (int i = 0; i < wb.arbeiter(); ++i) kontexte_.push_back(b.kontext());
-}
-
-void Auswerter::fuehreAus(int jobs, const std::function<void(SoloKontext&, int)>& auftrag) {
-    fehler_.assign(static_cast<std::size_t>(std::max(jobs, 0)), nullptr);
-    wb_.fuehreAus(jobs, [&](int arbeiter, int job) {
-        try {
-            auftrag(*kontexte_[static_cast<std::size_t>(arbeiter)], job);
-        } catch (...) {
-            fehler_[static_cast<std::size_t>(job)] = std::current_exception();
-        }
-    });
-    for (const auto& f : fehler_)
-        if (f) std::rethrow_exception(f);
-}
+Auswerter::Auswerter(const SoloBewertung& b, Werkbank& wb)
+    : Kontextbank<SoloKontext>(wb, [&] { return b.kontext(); }) {}
 
 namespace {
 

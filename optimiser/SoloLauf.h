@@ -115,18 +115,9 @@ using Bewertungsaufbau =
 // ---- Search and refinement ----
 
 // Contexts of the workers, one each.
-class Auswerter {
+class Auswerter : public Kontextbank<SoloKontext> {
   public:
     Auswerter(const SoloBewertung& b, Werkbank& wb);
-    // Runs auftrag(context, job) for every job; the first fault in job order is thrown here.
-    void fuehreAus(int jobs, const std::function<void(SoloKontext&, int)>& auftrag);
-    SoloKontext& eigener() { return *kontexte_.front(); }
-    int arbeiter() const { return wb_.arbeiter(); }
-
-  private:
-    Werkbank& wb_;
-    std::vector<std::unique_ptr<SoloKontext>> kontexte_;
-    std::vector<std::exception_ptr> fehler_;
 };
 
 inline constexpr float STARTSTRAFE = 1000.0f;

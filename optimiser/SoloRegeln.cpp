@@ -120,32 +120,9 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, SoloR
         pruefeRegel(g, r.regeln, o);
     }
 
-    g.lies("Steifenlistenzahl", r.steifenlistenzahl);
-    if (r.steifenlistenzahl < 0 || r.steifenlistenzahl > 5) g.fehler("Steifenlistenzahl");
-    if (r.steifenlistenzahl != 0) {
-        r.listenanfang(8) = r.listenanfang(r.listenzahl) + 1;
-        r.listenlaenge(8) = r.listenlaenge(r.listenzahl);
-        for (int s = 1; s <= r.steifenlistenzahl; ++s) {
-            int32_t laufnummer = 0, eintraege = 0;
-            g.lies("Steifennummer", r.steifennummer(s));
-            if (r.steifennummer(s) < 1 || r.steifennummer(s) > 5) g.fehler("Steifennummer");
-            g.lies("Steifenlage", r.steifenlage(s));
-            g.lies("Steifensatz", laufnummer);
-            r.listenanfang(8 + s) = r.listenanfang(7 + s) + r.listenlaenge(7 + s);
-            g.lies("Steifeneinträge", eintraege);
-            if (eintraege < 0 || eintraege > 250) g.fehler("Steifeneinträge");
-            r.listenlaenge(8 + s) = 4 * eintraege;
-        }
-        g.lies("Steifenwertzahl", r.steifenwertzahl);
-        const int anfang = r.listenanfang(9);
-        const int ende = r.listenanfang(8 + r.steifenlistenzahl) +
-                         r.listenlaenge(8 + r.steifenlistenzahl) - 1;
-        if (r.steifenwertzahl < 0 || anfang + r.steifenwertzahl - 1 > 1000 || ende > 1000)
-            g.fehler("Steifenwertzahl");
-        std::vector<float> werte(static_cast<std::size_t>(r.steifenwertzahl));
-        g.liesFeld("Steifenwerte", std::span<float>(werte));
-        for (int i = 0; i < r.steifenwertzahl; ++i) r.listenwerte(anfang + i) = werte[i];
-    }
+    r.steifenwertzahl =
+        liesSteifenteil(g, r.listenzahl, r.steifenlistenzahl, r.steifennummer, r.steifenlage,
+                        r.listenanfang, r.listenlaenge, r.listenwerte);
 
     r.fynaht = 235.0f;
     float fy = 0;
