@@ -351,15 +351,14 @@ float ABSCHLUSS(const SoloRegelwerte& r, SoloBewertung& b, Auswerter& aw, Sucher
     Entwurf e = entwurf(r, best, AS);
     if (best(8) > 1) {
         b.materialpruefung(e, aufwand);
-        best(8) = e.index(8);
+        best = e.index;
     }
     ABOPTIMIERUNG(r, aw, best, aufwand, AS);
     e = entwurf(r, best, AS);
     s.bestindex = best;
     s.optaufwand = aufwand;
     auto w = std::make_unique<Endwerte>();
-    if (!b.endwerte(e, *w))
-        throw Laufende(Fehlercode::TRAEGERDATEI, "Entwurf nicht auswertbar", aufwand);
+    if (!b.endwerte(e, *w)) throw Laufende(Fehlercode::LOESER, "Entwurf nicht auswertbar");
     if (!datei.schreibe(r, e, *w))
         throw Laufende(Fehlercode::TRAEGERDATEI,
                        "fehler bei ergebnisrückgabe: " + traegerdatei, aufwand);

@@ -149,3 +149,22 @@ TEST(SoloTraegerdatei, WrittenWholeWithCrLfOrNotAtAll) {
 
 }  // namespace
 }  // namespace torvel::optimiser::solo
+
+namespace torvel::optimiser::solo {
+namespace {
+
+TEST(SoloDateinamen, GirderFileWithoutExtension) {
+    struct Fall {
+        int n;
+        bool ohne;
+        const char* name;
+    } faelle[] = {{3, false, "/w/My Data/regelwerte3.dat"}, {12, false, "/w/My Data/regelwerte12.dat"},
+                  {112, false, "/w/My Data/regelwerte112.dat"}, {3, true, "/w/My Data/regelwerte3"},
+                  {12, true, "/w/My Data/regelwerte12"},     {112, true, "/w/My Data/regelwerte112"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(FILENAME("/w/My Data/", f.n, "regelwerte", f.ohne), f.name);
+    EXPECT_EQ(FILENAME("/w/", 0, SOLORUECKGABENAME), "/w/EOPTRückgabefile0.dat");
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::solo

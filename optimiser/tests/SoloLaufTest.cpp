@@ -3,8 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "SoloFaelle.h"
+#include "Prozess.h"
+#include "core/tests/TempDir.h"
+#include "optimiser/SoloErgebnis.h"
 #include "optimiser/SoloLauf.h"
 
 namespace torvel::optimiser::solo {
@@ -390,6 +394,141 @@ TEST(SoloAccwerte, AccelerationsPerDesign) {
         EXPECT_FLOAT_EQ(b.massenbeschleunigung, f.massen) << f.was;
         EXPECT_FLOAT_EQ(b.beschleunigung3, f.b3) << f.was;
     }
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::solo
+
+namespace torvel::optimiser::solo {
+namespace {
+
+// Evaluation of the rule file of test::regeldatei(): admissible when HS, TU and the bottom
+// flange material reach their `bedarf` positions together; the final design's section values
+// are made from its plates.
+class Laufmodell : public SoloBewertung {
+  public:
+    explicit Laufmodell(int bedarf) {
+        m_.strafe = [bedarf](const Indexvektor& v) {
+            const float k = 2.0f * v(1) + v(2) + v(4) + v(5) + 1.5f * v(6);
+            return std::max(0.0f, (bedarf - k) / bedarf);
+        };
+        m_.aufwand = [](const Indexvektor& v) {
+            return 0.3f * v(1) + 0.11f * v(2) + 0.02f * v(3) + 0.13f * v(4) + 0.2f * v(5) +
+                   0.09f * v(6) + 0.05f * v(7);
+        };
+    }
+    std::unique_ptr<SoloKontext> kontext() const override {
+        return std::make_unique<Modellkontext>(m_);
+    }
+    void materialpruefung(Entwurf&, float&) override {}
+    bool endwerte(const Entwurf& e, Endwerte& w) override {
+        w.q.flaeche = 2 * e.HS * e.TS1 + e.BO * e.TO + e.BU * e.TU;
+        w.q.ZS = e.HS / 2;
+        w.q.spannungspunktzahl = 10;
+        for (int p = 1; p <= 10; ++p)
+            for (int j = 1; j <= 7; ++j) w.q.spannungspunkte(j, p) = 1.0f / (e.HS + p * j);
+        w.anahtog = 3.5f;
+        w.anahtug = 4.0f;
+        w.bearbeiter = "Prüfer";
+        w.datum = "18.12.2026";
+        return true;
+    }
+
+  private:
+    Modell m_;
+};
+
+class SoloLauf : public ::testing::Test {
+  protected:
+    SoloLauf() : ordner_(dir_ / "Opt Daten/") {
+        std::filesystem::create_directories(ordner_);
+        optimiser::test::schreibeDatei(ordner_ / "regelwerte2.dat", test::regeldatei());
+        optimiser::test::schreibeDatei(ordner_ / "regelWstwerte2.dat", test::werkstoffdatei());
+        optimiser::test::schreibeDatei(ordner_ / "auftragswerte0.dat", "1\r\n");
+        optimiser::test::schreibeDatei(dir_ / "EOPTÜbergabe.dat",
+                                       (dir_ / "Opt?Daten/").string() + "\r\n2\r\n");
+    }
+
+    int lauf(int bedarf, std::string& konsole) {
+        const std::string pfad = (dir_ / "EOPTÜbergabe.dat").string();
+        const char* argv[] = {"TORVELOPTSOLO", pfad.c_str()};
+        const Laufform form{SOLOUEBERGABENAME, SOLORUECKGABENAME, soloErgebniszeile,
+                            soloFehlerzeile};
+        auto aufbau = [bedarf](const SoloRegelwerte&, core::ListInput&) {
+            return std::unique_ptr<SoloBewertung>(std::make_unique<Laufmodell>(bedarf));
+        };
+        std::ostringstream k;
+        const int status = fuehreLaufAus(
+            2, argv, [&](const Uebergabe& u) { return solo::lauf(u, aufbau); }, k, form);
+        konsole = k.str();
+        return status;
+    }
+
+    std::string datei(const char* name) {
+        const auto p = ordner_ / name;
+        return std::filesystem::exists(p) ? optimiser::test::liesDatei(p) : std::string("-");
+    }
+
+    core::test::TempDir dir_;
+    std::filesystem::path ordner_;
+};
+
+TEST_F(SoloLauf, FoundDesignWritesGirderFileThenReturnRecord) {
+    std::string konsole;
+    ASSERT_EQ(lauf(14, konsole), AUSGANG_OK) << konsole;
+    const std::string rueckgabe = datei("EOPTRückgabefile0.dat");
+    ASSERT_EQ(rueckgabe.size(), 33u) << rueckgabe;
+    auto ein = core::ListInput::fromString(rueckgabe);
+    float status = -9, aufwand = -9;
+    ASSERT_TRUE(ein.read(status, aufwand));
+    EXPECT_GT(status, 0.0f);
+    EXPECT_EQ(status, std::floor(status));
+    EXPECT_GT(aufwand, 0.0f);
+    const std::string girder = datei("Girder2");
+    EXPECT_EQ(girder.substr(0, 7), "    2\r\n");
+    EXPECT_NE(girder.find(" \"Prüfer\"\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(girder.begin(), girder.end(), '\n'), 49 + 10 * 7);
+    EXPECT_FALSE(std::filesystem::exists(ordner_ / "Girder2.dat"));
+    // Nothing else is left in the folder: no temporary files.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner_),
+                            std::filesystem::directory_iterator()),
+              5);
+
+    // Reruns and one or eight workers give the same files byte for byte.
+    for (const char* n : {"1", "8"}) {
+        ::setenv("TORVELOPT_WORKERS", n, 1);
+        ASSERT_EQ(lauf(14, konsole), AUSGANG_OK);
+        EXPECT_EQ(datei("EOPTRückgabefile0.dat"), rueckgabe) << n;
+        EXPECT_EQ(datei("Girder2"), girder) << n;
+    }
+    ::unsetenv("TORVELOPT_WORKERS");
+}
+
+TEST_F(SoloLauf, NoAdmissibleDesignWritesMinusOneAndNoGirderFile) {
+    std::string konsole;
+    ASSERT_EQ(lauf(1000, konsole), AUSGANG_OK);
+    EXPECT_EQ(datei("EOPTRückgabefile0.dat"), "   -1.000000      0.0000000E+00\r\n");
+    EXPECT_EQ(datei("Girder2"), "-");
+}
+
+TEST_F(SoloLauf, GirderFileThatCannotBeWrittenGivesMinusFourWithTheCost) {
+    std::string konsole;
+    ASSERT_EQ(lauf(14, konsole), AUSGANG_OK);
+    const std::string gut = datei("EOPTRückgabefile0.dat");
+    std::filesystem::remove(ordner_ / "Girder2");
+
+    ::setenv("TORVELOPTSOLO_TRAEGERDATEIFEHLER", "1", 1);
+    EXPECT_EQ(lauf(14, konsole), AUSGANG_FEHLER);
+    ::unsetenv("TORVELOPTSOLO_TRAEGERDATEIFEHLER");
+    EXPECT_NE(konsole.find("fehler bei ergebnisrückgabe"), std::string::npos);
+    EXPECT_EQ(datei("Girder2"), "-");
+    // the record: -4 and the cost the run found
+    EXPECT_EQ(datei("EOPTRückgabefile0.dat"), "   -4.000000    " + gut.substr(16));
+
+    // A folder in the girder file's place: it cannot be renamed over it.
+    std::filesystem::create_directories(ordner_ / "Girder2");
+    EXPECT_EQ(lauf(14, konsole), AUSGANG_FEHLER);
+    EXPECT_EQ(datei("EOPTRückgabefile0.dat"), "   -4.000000    " + gut.substr(16));
 }
 
 }  // namespace
