@@ -70,6 +70,51 @@ Beschleunigungswerte ACCWERTE(const Antriebswerte& a, float traegermasse, float 
     return b;
 }
 
+float STRAFE(const Verletzung& v) {
+    float strafe = 0.0f;
+    for (int i = 1; i <= 20; ++i) strafe = strafe + STRAFGEWICHT[i - 1] * v(i);
+    return strafe;
+}
+
+Gebrauchsgrenzen gebrauchsgrenzen(const SoloRegelwerte& r, float spannweite) {
+    return {spannweite / r.zielbiegung1, spannweite / r.zielbiegung2, r.zielfrequenz1,
+            r.zielfrequenz2};
+}
+
+namespace {
+
+// Exceedance ratios in the refinement's order: deflection, its load share, frequencies.
+void gebrauchsquoten(const Gebrauchsgrenzen& g, float d, float dL, float fv, float fh,
+                     float q[4]) {
+    q[0] = (d - g.zielbiegung1) / g.zielbiegung1;
+    q[1] = (dL - g.zielbiegung2) / g.zielbiegung2;
+    q[2] = (g.zielfrequenz1 - fv) / g.zielfrequenz1;
+    q[3] = (g.zielfrequenz2 - fh) / g.zielfrequenz2;
+}
+
+}  // namespace
+
+bool GEBRAUCHSTAUGLICHKEIT(const Gebrauchsgrenzen& g, float durchbiegung, float durchbiegunglast,
+                           float eigenfrequenzv, float eigenfrequenzh, Verletzung& v) {
+    float q[4];
+    gebrauchsquoten(g, durchbiegung, durchbiegunglast, eigenfrequenzv, eigenfrequenzh, q);
+    const int slot[4] = {11, 20, 12, 13};
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(q[i])) return false;
+        v(slot[i]) = q[i] > 0.0f ? q[i] : 0.0f;
+    }
+    return true;
+}
+
+bool gebrauchstauglich(const Gebrauchsgrenzen& g, float durchbiegung, float durchbiegunglast,
+                       float eigenfrequenzv, float eigenfrequenzh) {
+    float q[4];
+    gebrauchsquoten(g, durchbiegung, durchbiegunglast, eigenfrequenzv, eigenfrequenzh, q);
+    for (float x : q)
+        if (!std::isfinite(x) || x > 0.0f) return false;
+    return true;
+}
+
 Auswerter::Auswerter(const SoloBewertung& b, Werkbank& wb)
     : Kontextbank<SoloKontext>(wb, [&] { return b.kontext(); }) {}
 
@@ -130,6 +175,8 @@ Suchergebnis OPTIMIERE(const SoloRegelwerte& r, Auswerter& aw, float AS) {
     auto annehmen = [&](const Platz& p) {
         if (!p.geformt || !p.gueltig) return false;
         const float strafe = p.strafe, aufwand = p.aufwand;
+        // A value that is not finite rejects the candidate.
+        if (!std::isfinite(strafe) || !std::isfinite(aufwand)) return false;
         if (strafe > beststrafe) return false;
         if (strafe <= 0.0f) {
             if (beststrafe > 0.0f) {

@@ -61,6 +61,31 @@ struct Beschleunigungswerte {
 // is computed per design, never cached).
 Beschleunigungswerte ACCWERTE(const Antriebswerte& a, float traegermasse, float gesamthoehe);
 
+// Relative exceedance of each proof or limit, 0 when met; the weights of the penalty.
+using Verletzung = Feld<float, 20>;
+inline constexpr float STRAFGEWICHT[20] = {0.2f, 0.5f, 0.5f, 1.0f, 0.1f, 0.1f, 0.1f,
+                                           0.1f, 0.2f, 1.0f, 1.0f, 1.0f, 0.3f, 1.0f,
+                                           1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+
+// Weighted penalty of the slots 1 to 20.
+float STRAFE(const Verletzung& v);
+
+// Serviceability limits: permissible deflections in mm (the rule values give span ratios)
+// and the lower frequency limits.
+struct Gebrauchsgrenzen {
+    float zielbiegung1 = 0, zielbiegung2 = 0, zielfrequenz1 = 0, zielfrequenz2 = 0;
+};
+Gebrauchsgrenzen gebrauchsgrenzen(const SoloRegelwerte& r, float spannweite);
+
+// Penalty form: slots 11 (deflection), 20 (deflection from trolley and hoist load), 12 and 13
+// (frequencies). False when a value is not finite: the candidate is rejected.
+bool GEBRAUCHSTAUGLICHKEIT(const Gebrauchsgrenzen& g, float durchbiegung, float durchbiegunglast,
+                           float eigenfrequenzv, float eigenfrequenzh, Verletzung& v);
+// Pass/fail form of the same limits, in the refinement's order; a value that is not finite
+// fails.
+bool gebrauchstauglich(const Gebrauchsgrenzen& g, float durchbiegung, float durchbiegunglast,
+                       float eigenfrequenzv, float eigenfrequenzh);
+
 // ---- The evaluation interface ----
 
 // Section values of a design as the girder file holds them.

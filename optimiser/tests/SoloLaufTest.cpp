@@ -533,3 +533,62 @@ TEST_F(SoloLauf, GirderFileThatCannotBeWrittenGivesMinusFourWithTheCost) {
 
 }  // namespace
 }  // namespace torvel::optimiser::solo
+
+namespace torvel::optimiser::solo {
+namespace {
+
+TEST(SoloGebrauch, ServiceabilitySlotsPenaltyAndPassFail) {
+    test::Regelbau b(1);
+    b.r.zielbiegung1 = 800;
+    b.r.zielbiegung2 = 1000;
+    b.r.zielfrequenz1 = 5;
+    b.r.zielfrequenz2 = 4;
+    const Gebrauchsgrenzen g = gebrauchsgrenzen(b.r, 12000);
+    EXPECT_EQ(g.zielbiegung1, 15.0f);
+    EXPECT_EQ(g.zielbiegung2, 12.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Fall {
+        float d, dL, fv, fh;
+        bool endlich, tauglich;
+        float s11, s20, s12, s13;
+    } faelle[] = {
+        {9.986f, 7.910f, 5.108f, 5.642f, true, true, 0, 0, 0, 0},
+        {15.0f, 12.0f, 5.0f, 4.0f, true, true, 0, 0, 0, 0},  // the limits themselves hold
+        {18.0f, 12.0f, 5.0f, 4.0f, true, false, 0.2f, 0, 0, 0},
+        {15.0f, 15.0f, 4.0f, 3.0f, true, false, 0, 0.25f, 0.2f, 0.25f},
+        {nan, 1.0f, 6.0f, 6.0f, false, false, 0, 0, 0, 0},
+        {1.0f, 1.0f, inf, 6.0f, false, false, 0, 0, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        Verletzung v;
+        EXPECT_EQ(GEBRAUCHSTAUGLICHKEIT(g, f.d, f.dL, f.fv, f.fh, v), f.endlich) << f.d;
+        EXPECT_EQ(gebrauchstauglich(g, f.d, f.dL, f.fv, f.fh), f.tauglich) << f.d;
+        if (!f.endlich) continue;
+        EXPECT_FLOAT_EQ(v(11), f.s11);
+        EXPECT_FLOAT_EQ(v(20), f.s20);
+        EXPECT_FLOAT_EQ(v(12), f.s12);
+        EXPECT_FLOAT_EQ(v(13), f.s13);
+        EXPECT_FLOAT_EQ(STRAFE(v), f.s11 + f.s20 + f.s12 + 0.3f * f.s13);
+    }
+    Verletzung v;
+    for (int i = 1; i <= 20; ++i) v(i) = 1.0f;
+    EXPECT_FLOAT_EQ(STRAFE(v), 0.2f + 0.5f + 0.5f + 1 + 0.4f + 0.2f + 1 + 1 + 1 + 0.3f + 7);
+}
+
+TEST(SoloSuche, NonFinitePenaltyRejectsTheCandidate) {
+    test::Regelbau b(1);
+    b.liste(1, {1, 2}).liste(2, {1}).liste(3, {1000}).liste(4, {1}).liste(5, {1}).liste(6, {1});
+    // HS 2 reports a penalty that is no number: it is never taken, so nothing is admissible.
+    const Modell m{[](const Indexvektor& v) {
+                       return v(1) == 2 ? std::numeric_limits<float>::quiet_NaN() : 0.5f;
+                   },
+                   [](const Indexvektor& v) { return float(v(1)); }};
+    Modellbewertung mb(m);
+    Werkbank wb(1);
+    Auswerter aw(mb, wb);
+    EXPECT_EQ(OPTIMIERE(b.r, aw).optstatus, -1.0f);
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::solo
