@@ -592,3 +592,40 @@ TEST(SoloSuche, NonFinitePenaltyRejectsTheCandidate) {
 
 }  // namespace
 }  // namespace torvel::optimiser::solo
+
+namespace torvel::optimiser::solo {
+namespace {
+
+TEST(SoloVerfeinerung, SmallSpaceEndsAtTheCheapestAdmissibleDesign) {
+    // HS and BU three values, TS1, BO, TO, TU two, one material each, no raising rule: the
+    // box around any design covers the 144 designs.
+    test::Regelbau b(1);
+    b.liste(1, {500, 600, 700}).liste(2, {5, 6}).liste(3, {300, 400}).liste(4, {8, 10});
+    b.liste(5, {250, 300, 350}).liste(6, {10, 12});
+    for (int bedarf = 9; bedarf <= 15; ++bedarf) {
+        const Modell m{[bedarf](const Indexvektor& v) {
+                           const float k = 2.0f * v(1) + 1.5f * v(2) + v(3) * v(4) + v(5) + 0.5f * v(6);
+                           return std::max(0.0f, (bedarf - k) / bedarf);
+                       },
+                       [](const Indexvektor& v) {
+                           return 0.31f * v(1) + 0.17f * v(2) + 0.05f * v(3) + 0.11f * v(4) +
+                                  0.23f * v(5) + 0.07f * v(6);
+                       }};
+        float billigst = std::numeric_limits<float>::infinity();
+        Indexvektor v = test::index({});
+        for (v(1) = 1; v(1) <= 3; ++v(1))
+            for (v(2) = 1; v(2) <= 2; ++v(2))
+                for (v(3) = 1; v(3) <= 2; ++v(3))
+                    for (v(4) = 1; v(4) <= 2; ++v(4))
+                        for (v(5) = 1; v(5) <= 3; ++v(5))
+                            for (v(6) = 1; v(6) <= 2; ++v(6))
+                                if (m.strafe(v) <= 0.0f) billigst = std::min(billigst, m.aufwand(v));
+        const Suche s = suche(b.r, m, 4, true);
+        ASSERT_GE(s.e.optstatus, 0.0f) << bedarf;
+        EXPECT_EQ(s.aufwand, billigst) << bedarf;
+        EXPECT_LE(m.strafe(s.verfeinert), 0.0f) << bedarf;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::solo
