@@ -74,6 +74,20 @@ TEST_F(SoloProzess, TransferFileFailuresEndWithoutRecord) {
     }
 }
 
+TEST_F(SoloProzess, WithoutArgumentTheTransferFileIsTakenFromTheCurrentFolder) {
+    // Started by hand but not at a terminal: no pause, the failure ends the run at once.
+    auto e = optimiser::test::starte(TORVELOPTSOLO_EXECUTABLE, {}, dir_.path(), 5.0);
+    EXPECT_EQ(e.exitStatus, AUSGANG_UEBERGABE);
+    EXPECT_LT(e.sekunden, optimiser::test::zeitgrenze);
+    EXPECT_NE(e.konsole.find("EOPTÜbergabe.dat"), std::string::npos);
+
+    legeAn("", "");
+    optimiser::test::schreibeDatei(dir_ / "EOPTÜbergabe.dat", ordner_.string() + "\r\n2\r\n");
+    e = optimiser::test::starte(TORVELOPTSOLO_EXECUTABLE, {}, dir_.path(), 5.0);
+    EXPECT_EQ(e.exitStatus, AUSGANG_FEHLER);
+    EXPECT_EQ(rueckgabecode(), -2.0f);
+}
+
 TEST_F(SoloProzess, EachInputFailureWritesItsRecord) {
     const std::string regeln = test::regeldatei(), wst = test::werkstoffdatei();
     test::RegelOptionen achter;
