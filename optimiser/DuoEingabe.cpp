@@ -114,33 +114,8 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, Regel
         for (int j = 2; j <= 9; ++j) g.lies("Regelwert", r.REGELSATZ(platz + j));
     }
 
-    g.lies("Steifenanzahl", r.ANZAHLSTEIFEN);
-    if (r.ANZAHLSTEIFEN < 0 || r.ANZAHLSTEIFEN > 5) g.fehler("Steifenanzahl");
-    if (r.ANZAHLSTEIFEN != 0) {
-        r.LISTENANFANG(8) = r.LISTENANFANG(r.ANZAHLLISTEN) + 1;
-        r.LISTENLAENGE(8) = r.LISTENLAENGE(r.ANZAHLLISTEN);
-        for (int m = 1; m <= r.ANZAHLSTEIFEN; ++m) {
-            int32_t ersterSatz = 0, typen = 0;
-            g.lies("Steifennummer", r.STEIFENNUMMER(m));
-            if (r.STEIFENNUMMER(m) < 1 || r.STEIFENNUMMER(m) > 5) g.fehler("Steifennummer");
-            g.lies("Steifenlage", r.STEIFENLAGE(m));
-            g.lies("Steifensatz", ersterSatz);
-            r.LISTENANFANG(8 + m) = r.LISTENANFANG(7 + m) + r.LISTENLAENGE(7 + m);
-            g.lies("Steifentypen", typen);
-            if (typen < 0 || typen > 250) g.fehler("Steifentypen");
-            r.LISTENLAENGE(8 + m) = 4 * typen;
-        }
-        int32_t anzahl = 0;
-        g.lies("Steifenwertanzahl", anzahl);
-        const int anfang = r.LISTENANFANG(9);
-        const int ende =
-            r.LISTENANFANG(8 + r.ANZAHLSTEIFEN) + r.LISTENLAENGE(8 + r.ANZAHLSTEIFEN) - 1;
-        if (anzahl < 0 || anfang < 1 || anfang + anzahl - 1 > 1000 || ende > 1000)
-            g.fehler("Steifenwerte");
-        std::vector<float> werte(static_cast<std::size_t>(anzahl));
-        g.liesFeld("Steifenwerte", std::span<float>(werte));
-        for (int i = 0; i < anzahl; ++i) r.REGELWERT(anfang + i) = werte[i];
-    }
+    liesSteifenteil(g, r.ANZAHLLISTEN, r.ANZAHLSTEIFEN, r.STEIFENNUMMER, r.STEIFENLAGE,
+                    r.LISTENANFANG, r.LISTENLAENGE, r.REGELWERT);
 
     r.NAHTFY = 235.0f;
     float nahtfy = 0;

@@ -256,9 +256,15 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
     return ergebnis;
 }
 
-std::string WRITEFM(float x) {
-    const auto i = static_cast<int32_t>(x);
-    if (static_cast<float>(i) == x) return core::formatI(i, 6);
+std::string WRITEFM(float x, bool punkt) {
+    if (std::abs(x) < 2.0e9f) {
+        const auto i = static_cast<int32_t>(x);
+        if (static_cast<float>(i) == x) {
+            if (!punkt) return core::formatI(i, 6);
+            const std::string ganz = core::formatI(i, 5);
+            return ganz.find('*') == std::string::npos ? ganz + "." : std::string(6, '*');
+        }
+    }
     return core::formatF(x, 8, 2);
 }
 

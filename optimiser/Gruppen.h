@@ -5,8 +5,10 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Fortran.h"
+#include "optimiser/Feld.h"
 #include "optimiser/RunFrame.h"
 
 namespace torvel::optimiser {
@@ -62,6 +64,41 @@ class Gruppenleser {
     float fehlercode_;
     std::string datei_;
 };
+
+// Stiffener part of a rule file after `listenzahl` dimension lists: the count (0 to 5), per
+// list its stiffener number, position, running number (not used) and entries, then the
+// values. Link slot 8 and slots 9 on of `anfang` and `laenge` are set; the values follow
+// the last dimension list in `werte`. Returns the number of values read.
+template <class Anfang, class Laenge, class Werte>
+int32_t liesSteifenteil(Gruppenleser& g, int listenzahl, int32_t& anzahl, Feld<int32_t, 5>& nummer,
+                        Feld<float, 5>& lage, Anfang& anfang, Laenge& laenge, Werte& werte) {
+    g.lies("Steifenanzahl", anzahl);
+    if (anzahl < 0 || anzahl > 5) g.fehler("Steifenanzahl");
+    if (anzahl == 0) return 0;
+    anfang(8) = anfang(listenzahl) + 1;
+    laenge(8) = laenge(listenzahl);
+    for (int m = 1; m <= anzahl; ++m) {
+        int32_t laufnummer = 0, eintraege = 0;
+        g.lies("Steifennummer", nummer(m));
+        if (nummer(m) < 1 || nummer(m) > 5) g.fehler("Steifennummer");
+        g.lies("Steifenlage", lage(m));
+        g.lies("Steifensatz", laufnummer);
+        anfang(8 + m) = anfang(7 + m) + laenge(7 + m);
+        g.lies("Steifentypen", eintraege);
+        if (eintraege < 0 || eintraege > 250) g.fehler("Steifentypen");
+        laenge(8 + m) = 4 * eintraege;
+    }
+    int32_t zahl = 0;
+    g.lies("Steifenwertanzahl", zahl);
+    const int erster = anfang(9);
+    const int ende = anfang(8 + anzahl) + laenge(8 + anzahl) - 1;
+    if (zahl < 0 || erster < 1 || erster + zahl - 1 > Werte::GROESSE || ende > Werte::GROESSE)
+        g.fehler("Steifenwerte");
+    std::vector<float> w(static_cast<std::size_t>(zahl));
+    g.liesFeld("Steifenwerte", std::span<float>(w));
+    for (int i = 0; i < zahl; ++i) werte(erster + i) = w[static_cast<std::size_t>(i)];
+    return zahl;
+}
 
 // A text cut to `n` characters as the fixed-length fields hold it.
 std::string textFeld(const std::string& text, std::size_t n);

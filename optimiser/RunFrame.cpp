@@ -12,7 +12,8 @@
 
 namespace torvel::optimiser {
 
-std::string FILENAME(std::string_view ordner, int nummer, std::string_view basis) {
+std::string FILENAME(std::string_view ordner, int nummer, std::string_view basis,
+                     bool ohneEndung) {
     auto ohneBlanks = [](std::string_view s) {
         while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
         return s;
@@ -20,7 +21,7 @@ std::string FILENAME(std::string_view ordner, int nummer, std::string_view basis
     std::string name(ohneBlanks(ordner));
     name += ohneBlanks(basis);
     name += std::to_string(nummer);
-    name += ".dat";
+    if (!ohneEndung) name += ".dat";
     return name;
 }
 
@@ -82,11 +83,15 @@ std::string rueckgabeZeile(float erster, float zweiter) {
     return " " + core::formatE(erster, 15, 8) + " " + core::formatE(zweiter, 15, 8);
 }
 
-bool schreibeRueckgabe(const std::filesystem::path& pfad, float erster, float zweiter) {
+bool schreibeRueckgabe(const std::filesystem::path& pfad, const std::string& zeile) {
     core::SeqWriter schreiber(pfad, core::SeqWriter::Mode::Atomic);
     if (!schreiber.isOpen()) return false;
-    schreiber.line(rueckgabeZeile(erster, zweiter));
+    schreiber.line(zeile);
     return schreiber.close();
+}
+
+bool schreibeRueckgabe(const std::filesystem::path& pfad, float erster, float zweiter) {
+    return schreibeRueckgabe(pfad, rueckgabeZeile(erster, zweiter));
 }
 
 namespace {
@@ -100,10 +105,11 @@ void warteAufEnter(bool vonHand) {
 
 }  // namespace
 
-int fuehreLaufAus(int argc, const char* const* argv, const Lauf& lauf, std::ostream& konsole) {
+int fuehreLaufAus(int argc, const char* const* argv, const Lauf& lauf, std::ostream& konsole,
+                  const Laufform& form) {
     const bool vonHand = argc < 2;
     const std::filesystem::path uebergabePfad = vonHand
-                                                    ? std::filesystem::path(UEBERGABENAME)
+                                                    ? std::filesystem::path(form.uebergabename)
                                                     : std::filesystem::path(argumentPfad(argv[1]));
 
     const std::optional<Uebergabe> uebergabe = leseUebergabe(uebergabePfad);
@@ -113,15 +119,16 @@ int fuehreLaufAus(int argc, const char* const* argv, const Lauf& lauf, std::ostr
         warteAufEnter(vonHand);
         return AUSGANG_UEBERGABE;
     }
-    const std::filesystem::path rueckgabe = FILENAME(uebergabe->ORDNER, 0, RUECKGABENAME);
+    const std::filesystem::path rueckgabe = FILENAME(uebergabe->ORDNER, 0, form.rueckgabename);
 
     Ergebnis ergebnis;
-    float fehler = 0.0f;
+    float fehler = 0.0f, wert = 0.0f;
     std::string meldung;
     try {
         ergebnis = lauf(*uebergabe);
     } catch (const Laufende& e) {
         fehler = e.FEHLERCODE;
+        wert = e.WERT;
         meldung = e.what();
     } catch (const std::bad_alloc&) {
         fehler = Fehlercode::LOESER;
@@ -133,14 +140,15 @@ int fuehreLaufAus(int argc, const char* const* argv, const Lauf& lauf, std::ostr
 
     if (fehler != 0.0f) {
         konsole << "Fehler " << core::formatF(fehler, 5, 1) << ": " << meldung << std::endl;
-        const bool geschrieben = schreibeRueckgabe(rueckgabe, fehler, 0.0f);
+        const bool geschrieben = schreibeRueckgabe(rueckgabe, form.fehlerzeile(fehler, wert));
         if (!geschrieben)
             konsole << "Fehler: Rückgabedatei nicht schreibbar: " << rueckgabe.string()
                     << std::endl;
         warteAufEnter(vonHand);
         return geschrieben ? AUSGANG_FEHLER : AUSGANG_RUECKGABE;
     }
-    if (!schreibeRueckgabe(rueckgabe, ergebnis.ERGEBNISCODE, ergebnis.ERGEBNISWERT)) {
+    if (!schreibeRueckgabe(rueckgabe,
+                           form.ergebniszeile(ergebnis.ERGEBNISCODE, ergebnis.ERGEBNISWERT))) {
         konsole << "Fehler: Rückgabedatei nicht schreibbar: " << rueckgabe.string() << std::endl;
         warteAufEnter(vonHand);
         return AUSGANG_RUECKGABE;

@@ -26,12 +26,16 @@ inline constexpr float LOESER = -5.0f;         // solver or computation fault
 
 // Ends a run with a failure record; thrown by the stages, caught by the run frame only.
 struct Laufende : std::runtime_error {
-    Laufende(float code, const std::string& text) : std::runtime_error(text), FEHLERCODE(code) {}
+    Laufende(float code, const std::string& text, float wert = 0.0f)
+        : std::runtime_error(text), FEHLERCODE(code), WERT(wert) {}
     float FEHLERCODE;
+    float WERT;  // second value of the record
 };
 
-// Folder, base name, number and ".dat" joined without separators; no length limit.
-std::string FILENAME(std::string_view ordner, int nummer, std::string_view basis);
+// Folder, base name, number and ".dat" (none with `ohneEndung`) joined without separators;
+// no length limit.
+std::string FILENAME(std::string_view ordner, int nummer, std::string_view basis,
+                     bool ohneEndung = false);
 
 // The command-line argument with every "?" turned back into a blank.
 std::string argumentPfad(std::string argument);
@@ -55,6 +59,7 @@ core::ListInput oeffneEingabe(const std::filesystem::path& pfad, float code);
 // The return record: two reals, blank-separated, written beside the target and renamed
 // over it. False when it could not be written.
 bool schreibeRueckgabe(const std::filesystem::path& pfad, float erster, float zweiter);
+bool schreibeRueckgabe(const std::filesystem::path& pfad, const std::string& zeile);
 
 // Text of the return record as the file holds it (without line end).
 std::string rueckgabeZeile(float erster, float zweiter);
@@ -81,6 +86,15 @@ inline constexpr int AUSGANG_RUECKGABE = 3;  // the return file could not be wri
 // transfer file is taken from the current folder and failures wait for Enter when the
 // console is a terminal. Every end after the transfer file leaves one return record and,
 // on failure, a line on `konsole`.
-int fuehreLaufAus(int argc, const char* const* argv, const Lauf& lauf, std::ostream& konsole);
+// File names and record layout of one optimiser's run.
+struct Laufform {
+    const char* uebergabename = UEBERGABENAME;
+    const char* rueckgabename = RUECKGABENAME;
+    std::string (*ergebniszeile)(float, float) = rueckgabeZeile;
+    std::string (*fehlerzeile)(float, float) = rueckgabeZeile;  // code and second value
+};
+
+int fuehreLaufAus(int argc, const char* const* argv, const Lauf& lauf, std::ostream& konsole,
+                  const Laufform& form = {});
 
 }  // namespace torvel::optimiser

@@ -49,22 +49,8 @@ bool schritt(const Regelwerte& r, Auswahl& P, int v) {
     }
 }
 
-Auswerter::Auswerter(const Laufwerte& lw, Werkbank& wb) : wb_(wb) {
-    for (int i = 0; i < wb.arbeiter(); ++i) kontexte_.push_back(std::make_unique<Kandidat>(lw));
-}
-
-void Auswerter::fuehreAus(int jobs, const std::function<void(Kandidat&, int)>& auftrag) {
-    fehler_.assign(static_cast<std::size_t>(std::max(jobs, 0)), nullptr);
-    wb_.fuehreAus(jobs, [&](int arbeiter, int job) {
-        try {
-            auftrag(*kontexte_[static_cast<std::size_t>(arbeiter)], job);
-        } catch (...) {
-            fehler_[static_cast<std::size_t>(job)] = std::current_exception();
-        }
-    });
-    for (const auto& f : fehler_)
-        if (f) std::rethrow_exception(f);
-}
+Auswerter::Auswerter(const Laufwerte& lw, Werkbank& wb)
+    : Kontextbank<Kandidat>(wb, [&] { return std::make_unique<Kandidat>(lw); }) {}
 
 namespace {
 

@@ -21,19 +21,9 @@ struct Suchergebnis {
 };
 
 // The workers' own candidate contexts, allocated once for the run.
-class Auswerter {
+class Auswerter : public Kontextbank<Kandidat> {
   public:
     Auswerter(const Laufwerte& lw, Werkbank& wb);
-    // Runs auftrag(context, job) for every job; the first fault in job order is thrown here.
-    void fuehreAus(int jobs, const std::function<void(Kandidat&, int)>& auftrag);
-    // The calling thread's context, free between batches.
-    Kandidat& eigener() { return *kontexte_.front(); }
-    int arbeiter() const { return wb_.arbeiter(); }
-
-  private:
-    Werkbank& wb_;
-    std::vector<std::unique_ptr<Kandidat>> kontexte_;
-    std::vector<std::exception_ptr> fehler_;
 };
 
 // Number of variables the search steps.
