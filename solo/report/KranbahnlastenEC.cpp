@@ -204,30 +204,14 @@ class Kapitel {
 
     void faktoren() {
         fi1_ = 1.1f;
-        fi2_ = e_.fi2[0];
-        fi3_ = e_.fi3[0];
-        for (size_t i = 1; i <= 2; ++i)
-            if ((i == 1 && katzen_ > 1) || (i == 2 && katzen_ == 3)) {
-                if (e_.fi2[i] > fi2_) fi2_ = e_.fi2[i];
-                if (e_.fi3[i] < fi3_) fi3_ = e_.fi3[i];
-            }
+        const project::Katzfaktoren k = project::katzfaktoren(e_.fi2, e_.fi3, katzen_);
+        fi2_ = k.fi2;
+        fi3_ = k.fi3;
         fi5_ = e_.fi5kr;
         fi7_ = e_.fi7kr;
     }
 
-    void überschrift() {
-        auto& a = ausgabe();
-        project::bahnkapitelkopf(420);
-        if (fall1_ == 1) {
-            a.setFontSize(16);
-            a.Print("    " + drucktext(419));
-            if (e_.LAMFaktorMW > 0.05f) a.Print("    " + drucktext(482));
-            druckexy(2, aktuell() + 6, drucktext(13));
-        }
-        a.Print();
-        y0_ = aktuell();
-        a.setFontSize(12);
-    }
+    void überschrift() { y0_ = project::bahnaktionskopf(fall1_, e_.LAMFaktorMW > 0.05f); }
 
     float spannweite() const {
         float L = basis(a_).span;
@@ -252,21 +236,13 @@ class Kapitel {
         a.setFontSize(14);
         a.setCurrentY(y + 8);
         y = aktuell();
-        const double oben = a.ScaleTop();
-        a.setScaleTop(oben - y);
-        zeichneradlastenEC(a_.krantyp, e_.KtAsymm, e_.führung, e_.radstand, e_.führungsmass);
-        a.setScaleTop(oben);
+        project::planbei(y, [&] {
+            zeichneradlastenEC(a_.krantyp, e_.KtAsymm, e_.führung, e_.radstand, e_.führungsmass);
+        });
         a.setCurrentY(y + 37);
         a.Print();
-        const auto zahl = [](float v) { return common::zahlAlsText(v); };
-        std::string längen = drucktext(2) + " [mm]:  L = " + zahl(L) + "     R = " + zahl(e_.radstand);
-        if (e_.KtAsymm) längen += "     R1 = " + zahl(e_.radstandR1);
-        if (e_.führung != 0) längen += "     F = " + zahl(e_.führungsmass);
-        a.setCurrentX(50);
-        a.Print(längen);
-        a.setCurrentX(50);
-        a.Print(drucktext(368) + " [mm]:  H1 = " + zahl(e_.hakenanfahrmass[1]) + "     H2 = " +
-                zahl(e_.hakenanfahrmass[2]));
+        project::längenzeilen(50, L, e_.radstand, e_.KtAsymm, e_.radstandR1, e_.führung != 0,
+                              e_.führungsmass, e_.hakenanfahrmass[1], e_.hakenanfahrmass[2]);
         fi1_ = fi2_ = fi3_ = fi5_ = fi7_ = 1;
     }
 
@@ -288,27 +264,14 @@ class Kapitel {
 
     void horizontallasten() {
         auto& a = ausgabe();
-        float y = 0;
-        if (fall1_ == 0) common::seitenumbruch(20, y);
-        y = aktuell();
-        if (fall1_ == 1) y += 5;
         const int16_t kraftfall = e_.fantr >= e_.fbrems ? 1 : 2;
-        a.setFontSize(16);
-        druckexy(2, y, drucktext(227) + " [kN]:");
-        a.setFontSize(14);
-        y += 0.5f;
-        druckexy(46, y, drucktext(287) + " (+X, -X);  HL : " + drucktext(kraftfall == 1 ? 22 : 23));
-        y += 12;
-        a.setCurrentY(y);
+        float y = project::horizontalkopf(fall1_, kraftfall);
         if (fall1_ == 0) {
-            const double oben = a.ScaleTop();
-            a.setScaleTop(oben - y);
-            zeichnehorizontallastenEC(a_.krantyp, 1, kraftfall, e_.führung, e_.radstand,
-                                      e_.führungsmass);
-            a.setScaleTop(a.ScaleTop() - 46);
-            zeichnehorizontallastenEC(a_.krantyp, 2, kraftfall, e_.führung, e_.radstand,
-                                      e_.führungsmass);
-            a.setScaleTop(oben);
+            for (int16_t richtung : {1, 2})
+                project::planbei(y + 46.0f * static_cast<float>(richtung - 1), [&] {
+                    zeichnehorizontallastenEC(a_.krantyp, richtung, kraftfall, e_.führung,
+                                              e_.radstand, e_.führungsmass);
+                });
             y += 92;
         }
         a.setFontSize(12);
