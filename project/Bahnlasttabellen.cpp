@@ -68,6 +68,15 @@ Katzfaktoren katzfaktoren(const std::array<float, 3>& fi2, const std::array<floa
     return k;
 }
 
+float lastbildzeile() {
+    auto& a = ausgabe();
+    const float y = static_cast<float>(a.CurrentY()) + 6;
+    druckexy(2, y, drucktext(13));
+    a.setFontSize(14);
+    a.setCurrentY(y + 8);
+    return y + 8;
+}
+
 float bahnaktionskopf(int16_t fall1, bool hakenlast) {
     auto& a = ausgabe();
     bahnkapitelkopf(420);

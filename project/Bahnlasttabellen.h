@@ -63,6 +63,10 @@ struct Katzfaktoren {
 Katzfaktoren katzfaktoren(const std::array<float, 3>& fi2, const std::array<float, 3>& fi3,
                           int16_t anzahlkatzen);
 
+// Text 13 6 mm below the current line, then size 14; returns the line 8 mm lower, where the
+// wheel-load plan goes.
+float lastbildzeile();
+
 // Heading of a pass of the runway-action chapter: the title, in pass 1 the design-value lines
 // (the one of the hook's dead load when hakenlast) and text 13; an empty line. Returns the
 // current line; ends in size 12.

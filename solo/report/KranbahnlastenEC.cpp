@@ -231,11 +231,7 @@ class Kapitel {
         const float L = spannweite();
         project::klassenkasten(y0_, sklassebahnlasten(a_, e_.LAMFaktorMW), cklassebahnlasten(a_));
         project::faktorentabelle(y0_ + 21, fi2_, fi3_, fi5_, fi7_);
-        float y = aktuell() + 6;
-        druckexy(2, y, drucktext(13));
-        a.setFontSize(14);
-        a.setCurrentY(y + 8);
-        y = aktuell();
+        const float y = project::lastbildzeile();
         project::planbei(y, [&] {
             zeichneradlastenEC(a_.krantyp, e_.KtAsymm, e_.führung, e_.radstand, e_.führungsmass);
         });

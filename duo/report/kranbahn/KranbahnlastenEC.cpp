@@ -83,11 +83,7 @@ class Kapitel {
         project::klassenkasten(y_, s, c);
         project::faktorentabelle(y_ + 21, fi2_, fi3_, fi5_, fi7_);
 
-        float y = aktuell() + 6;
-        druckexy(2, y, drucktext(13));
-        a.setFontSize(14);
-        a.setCurrentY(y + 8);
-        y = aktuell();
+        const float y = project::lastbildzeile();
         project::planbei(y, [&] {
             zeichneradlastbild(typ_, w_.führung, w_.radstand, w_.führungsmass, endstab_);
         });
