@@ -497,5 +497,41 @@ TEST_F(Kranbahnlastentest, PlaeneNachKrantypUndFuehrung) {
     }
 }
 
+// The shipped samples with the seed database compute and print without a failure, and the
+// wheel loads of each case add up to the same total at both hook approaches (dead load and
+// trolleys are the same masses wherever the trolleys stand).
+TEST_F(Kranbahnlastentest, BeispielprojekteRechnen) {
+    struct Beispiel {
+        const char* ordner;
+        int16_t krantyp;
+    };
+    for (const Beispiel b : {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1},
+                             Beispiel{"Hängekran", 2}}) {
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "EPROJEKTE" / b.ordner, tmp / "EPROJEKTE" / b.ordner,
+                 fs::copy_options::recursive);
+        fs::copy(quelle, tmp / "DATENBANK", fs::copy_options::recursive);
+        const Kranbahnauftrag a{tmp / "EPROJEKTE" / b.ordner, daten / "TEXTE",
+                                Datenbankpfade(tmp / "DATENBANK"), b.krantyp, 0};
+        r->clear();
+        Kranbahnergebnis e;
+        bool ok = false;
+        Kranbahnlasten(a, ok, 0, e);
+        ASSERT_TRUE(ok) << b.ordner;
+        EXPECT_TRUE(dialoge.shown().empty()) << b.ordner;
+        float A1 = 0, A2 = 0;
+        for (size_t j = 1; j <= 4; ++j) {
+            A1 += e.radlast[j][1] + e.radlast[j][2];
+            A2 += e.radlast[j][3] + e.radlast[j][4];
+            EXPECT_GT(e.radlast[j][0], 0) << b.ordner << " " << j;
+        }
+        EXPECT_NEAR(A1, A2, 1e-3f * A1) << b.ordner;
+        KranbahnlastenEC(a, 0, 1, e);
+        KranbahnlastenEC(a, 1, 1, e);
+        keinunendlich();
+    }
+}
+
 }  // namespace
 }  // namespace torvel::solo::test
