@@ -125,8 +125,7 @@ void pufferzeilen(const Kranbahnergebnis& e, const Kranbahndruckwerte& d) {
     auto& a = ausgabe();
     a.Print();
     float ypos = static_cast<float>(a.CurrentY());
-    const std::string s =
-        drucktext(28) + " V = " + core::strTextSingle(d.vpuffer) + "% Vmax)";
+    const std::string s = drucktext(28) + " V = " + core::strTextSingle(d.vpuffer) + "% Vmax)";
     const float textbreite = static_cast<float>(a.TextWidth(s));
     a.Print(s);
     pufferwerte(ypos, textbreite, d.pufferkraft[0], d.pufferweg[0]);
@@ -317,7 +316,8 @@ void Kranbahnlasten(const Kranbahnauftrag& a, bool& ok, int16_t fall, Kranbahner
     const Kranbahnstand stand = kranbahnrechnen(a, e, d);
     if (stand != Kranbahnstand::gerechnet) {
         ok = false;
-        if (stand == Kranbahnstand::fehlerimmer || fall < 3) common::messageausgeben(meldungDateifehlt);
+        if (stand == Kranbahnstand::fehlerimmer || fall < 3)
+            common::messageausgeben(meldungDateifehlt);
         return;
     }
     if (drucken) kapitel(a.krantyp, e, d);

@@ -139,11 +139,14 @@ void schräglaufpfeile() {
         float tx, ty;
         const char* text;
     };
-    static constexpr Hs hs[] = {
-        {25, 6.3f, -4, 25, 6.3f, 1, 21, 7.5f, "HS1.2"},   {68, 6.5f, -4, 68, 6.3f, 1, 61, 7.5f, "HS2.2"},
-        {25, 31, -4, 25, 31, 1, 21, 26.5f, "HS1.1"},       {68, 31, -4, 68, 31, 1, 61, 26.5f, "HS2.1"},
-        {106, 6.3f, 4, 106, 6.3f, 2, 106, 7.5f, "HS1.2"},  {106, 31, 4, 106, 31, 2, 106, 26.5f, "HS1.1"},
-        {147, 31, 4, 147, 31, 2, 145, 26.5f, "HS2.1"},     {147, 6.3f, 4, 147, 6.3f, 2, 145, 7.5f, "HS2.2"}};
+    static constexpr Hs hs[] = {{25, 6.3f, -4, 25, 6.3f, 1, 21, 7.5f, "HS1.2"},
+                                {68, 6.5f, -4, 68, 6.3f, 1, 61, 7.5f, "HS2.2"},
+                                {25, 31, -4, 25, 31, 1, 21, 26.5f, "HS1.1"},
+                                {68, 31, -4, 68, 31, 1, 61, 26.5f, "HS2.1"},
+                                {106, 6.3f, 4, 106, 6.3f, 2, 106, 7.5f, "HS1.2"},
+                                {106, 31, 4, 106, 31, 2, 106, 26.5f, "HS1.1"},
+                                {147, 31, 4, 147, 31, 2, 145, 26.5f, "HS2.1"},
+                                {147, 6.3f, 4, 147, 6.3f, 2, 145, 7.5f, "HS2.2"}};
     for (const Hs& h : hs) {
         pfeil(h.x, h.y, h.dx, h.kx, h.ky, h.code);
         druckexy(h.tx, h.ty, h.text);
@@ -289,7 +292,8 @@ class Kapitel {
                 gesamt2 += r(j, k);
                 if (j >= 3) bahn2 += r(j, k);
             }
-        if (gesamt1 == 0 || gesamt2 == 0) throw std::domain_error("KranbahnlastenEC: no wheel load");
+        if (gesamt1 == 0 || gesamt2 == 0)
+            throw std::domain_error("KranbahnlastenEC: no wheel load");
         const float s1 = bahn1 / gesamt1, s2 = bahn2 / gesamt2;
         const float R = e_.radstand;
         const float mA1 = kraftfall == 1 ? e_.Mdreh[1] / R : -e_.Mdreh[3] / R;

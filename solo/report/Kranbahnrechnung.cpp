@@ -95,9 +95,9 @@ struct Bahnlauf {
     std::array<int16_t, 3> katzrichtung{};
     int16_t anzahlkatzen = 0;
     int16_t antriebsindex = 0, starreführung = 0, mkoppelung = 0;
-    float vmax = 0, acc = 0, verz = 0, vmaxka = 0, accka = 0, verzka = 0, fantrka = 0,
-          fbremska = 0, fnotaus = 0, fpumax = 0, Umax = 0, schi = 0, fpumaxka = 0, umaxka = 0,
-          schika = 0, puffergewichtka = 0, antriebsmasse = 0, vpuffer = 0;
+    float vmax = 0, acc = 0, verz = 0, vmaxka = 0, accka = 0, verzka = 0, fantrka = 0, fbremska = 0,
+          fnotaus = 0, fpumax = 0, Umax = 0, schi = 0, fpumaxka = 0, umaxka = 0, schika = 0,
+          puffergewichtka = 0, antriebsmasse = 0, vpuffer = 0;
     // Trolleys by slot.
     std::array<float, 3> katzlänge{}, achsabstand1{}, achsabstand2{}, hakenmass1{}, hakenmass2{},
         lamanteil{};
@@ -304,7 +304,8 @@ void krandatenzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e,
         float mr = 0;
         if (g.ws > 0) mr = g.ws * g.hs * L * 7.85f / 2 / 1000000;
         // A rail of the list is stored as its negated size: "A" and the size name it.
-        if (g.ws < 0) mr = project::listenschienenfläche(a.pathtext, g.ws) * L * 7.85f / 2 / 1000000;
+        if (g.ws < 0)
+            mr = project::listenschienenfläche(a.pathtext, g.ws) * L * 7.85f / 2 / 1000000;
         l.m1 += mr;
         l.m2 += mr;
         l.M1 -= dx * mr;
@@ -445,7 +446,8 @@ void eigenlast(Bahnlauf& w, Kranbahnergebnis& e) {
 
 void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     w.katzmasse = w.lammasse = w.hubmasse = 0;
-    const auto art = a.krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
+    const auto art =
+        a.krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();
@@ -490,15 +492,20 @@ void katzenstellen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e, i
             w.achsabstand2[i] = w.katzlänge[i] - w.achsabstand2[i];
         }
         const float F = katzlage, a1 = w.achsabstand1[i], a2 = w.achsabstand2[i];
-        // Shares of an axle pair on the near and the far runway.
-        const auto nah = [&](float P1, float P2) {
-            return (F + a1) * P1 / E + (F + a2) * P2 / E;
-        };
-        const auto fern = [&](float P1, float P2) {
+        // Shares of an axle pair, F + a from the approached runway, on that runway and on the
+        // other one.
+        const auto angefahren = [&](float P1, float P2) {
             return (E - F - a1) * P1 / E + (E - F - a2) * P2 / E;
         };
-        const auto seite1 = [&](float P1, float P2) { return seite == 1 ? fern(P1, P2) : nah(P1, P2); };
-        const auto seite2 = [&](float P1, float P2) { return seite == 1 ? nah(P1, P2) : fern(P1, P2); };
+        const auto gegenüber = [&](float P1, float P2) {
+            return (F + a1) * P1 / E + (F + a2) * P2 / E;
+        };
+        const auto seite1 = [&](float P1, float P2) {
+            return seite == 1 ? angefahren(P1, P2) : gegenüber(P1, P2);
+        };
+        const auto seite2 = [&](float P1, float P2) {
+            return seite == 1 ? gegenüber(P1, P2) : angefahren(P1, P2);
+        };
         const auto& kl = w.katzradlast[i];
         const auto& km = w.katzradmoment[i];
         const auto verteilen = [&](size_t c, float P1, float P2, float faktor) {
@@ -640,11 +647,11 @@ void schräglauf(const Bahnlauf& w, Kranbahnergebnis& e, Kranbahndruckwerte& d) 
         Q[2][j] = R[j][0] + R[j][3] + R[j][4];
     }
     project::schräglaufrechnen(Q, w.kranwert2, w.schienenkopf, w.mue0, w.stützweite, e.radstand,
-                               e.führung, e.führungsmass, w.mkoppelung, w.antriebsindex,
-                               e.ykraft1, d.alpha, 1);
+                               e.führung, e.führungsmass, w.mkoppelung, w.antriebsindex, e.ykraft1,
+                               d.alpha, 1);
     project::schräglaufrechnen(Q, w.kranwert2, w.schienenkopf, w.mue0, w.stützweite, e.radstand,
-                               e.führung, e.führungsmass, w.mkoppelung, w.antriebsindex,
-                               e.ykraft2, d.alpha, 2);
+                               e.führung, e.führungsmass, w.mkoppelung, w.antriebsindex, e.ykraft2,
+                               d.alpha, 2);
 }
 
 template <class T>
@@ -681,8 +688,10 @@ bool radlastausgleichen(Bahnradlasten& radlast, float a, float l, float x1, floa
     for (size_t k = 0; k <= static_cast<size_t>(kmax) && k <= 6; ++k) {
         const float d1 = radlast[1][k] - radlast[3][k];
         const float d2 = radlast[2][k] - radlast[4][k];
-        const float M = static_cast<float>(static_cast<double>(d1) * x - static_cast<double>(d2) * (a - x));
-        const float T = static_cast<float>(static_cast<double>(M) * c2 + static_cast<double>(d1) * c1);
+        const float M =
+            static_cast<float>(static_cast<double>(d1) * x - static_cast<double>(d2) * (a - x));
+        const float T =
+            static_cast<float>(static_cast<double>(M) * c2 + static_cast<double>(d1) * c1);
         const float X = static_cast<float>(T / nenner);
         radlast[1][k] -= X;
         radlast[2][k] += X;
@@ -697,8 +706,8 @@ bool radlastenverteilenHK(Bahnradlasten& radlast, const std::array<float, 5>& ma
     const float ls = l - ü1 - ü2;
     if (ls == 0 || a == 0) return false;
     for (size_t k = 0; k <= 4; ++k)
-        project::kragarmumlegen({&radlast[1][k], &radlast[2][k], &radlast[3][k], &radlast[4][k]},
-                                l, ü1, ü2, a);
+        project::kragarmumlegen({&radlast[1][k], &radlast[2][k], &radlast[3][k], &radlast[4][k]}, l,
+                                ü1, ü2, a);
     if (!radlastausgleichen(radlast, a, ls, a / 2, 0, I, IT, 0)) return false;
     for (size_t j = 1; j <= 4; ++j) radlast[j][0] += masse[j] * erde;
     for (size_t j = 1; j <= 4; ++j) {

@@ -27,8 +27,8 @@ struct Kranbahnergebnis {
     std::array<float, 3> fi2{}, fi3{};
     std::array<float, 4> pufferkr1991{};  // 1 half crane with trolley share, 2 without, 3 trolley
     Bahnradlasten radlast{};
-    std::array<float, 7> Mdreh{};  // 1..6 [kN mm]
-    Bahnschräglauf ykraft1{}, ykraft2{};  // travel direction 1 and 2
+    std::array<float, 7> Mdreh{};            // 1..6 [kN mm]
+    Bahnschräglauf ykraft1{}, ykraft2{};     // travel direction 1 and 2
     std::array<float, 3> hakenanfahrmass{};  // 1 at runway 1, 2 at runway 2 [mm]
     float LAMFaktorMW = 0;
     bool KtAsymm = false;  // set when the crane data give an asymmetric end carriage
@@ -45,7 +45,7 @@ struct Kranbahnauftrag {
 
 // What the printout shows besides the results.
 struct Kranbahndruckwerte {
-    float hebelarm = 0;  // divisor of the drive moments
+    float hebelarm = 0;                               // divisor of the drive moments
     std::array<float, 3> pufferkraft{}, pufferweg{};  // crane cases 0 and 2, index 2 trolley
     float fantrka = 0, fbremska = 0;
     float mue0 = 0, alpha = 0, vpuffer = 0;

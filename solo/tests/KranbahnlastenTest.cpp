@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Module2.h"
+#include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
 #include "project/Antriebsdatei.h"
 #include "project/tests/Dateitext.h"
-#include "common/Module2.h"
-#include "platform/Dialogs.h"
 #include "solo/report/Kranbahnlasten.h"
 #include "solo/report/KranbahnlastenEC.h"
 #include "solo/tests/Kranprojektordner.h"
@@ -57,14 +57,15 @@ struct Bahnprojekt {
     void basisdaten(float span) {
         const std::string b = lies(daten / "EPROJEKTE" / "sample" / "Basisdaten");
         schreibe(pathakt / "Basisdaten", mitZeilen(b, 7, {std::to_string(static_cast<int>(span))}));
-        schreibe(pathakt / "Basisdaten", mitZeilen(lies(pathakt / "Basisdaten"), 14, {"50", "0.2"}));
+        schreibe(pathakt / "Basisdaten",
+                 mitZeilen(lies(pathakt / "Basisdaten"), 14, {"50", "0.2"}));
     }
     // Lines 3 to 5, the trolley slot 0 and its direction, the cabin, the end-carriage name, the
     // guide flags, R1, "S1.S2" and the last two lines.
     void krandaten(const std::string& kt = "KT", const std::string& richtung = "+",
                    const std::string& w3 = "90", const std::string& R1 = "0",
-                   const std::string& katze = "T1", std::vector<std::string> führung = {
-                                                        "#TRUE#", "#FALSE#", "#FALSE#"},
+                   const std::string& katze = "T1",
+                   std::vector<std::string> führung = {"#TRUE#", "#FALSE#", "#FALSE#"},
                    const std::string& letzte = "0", const std::string& kragarm1 = "") {
         std::vector<std::string> z = {"Test", "17.12.2026", "2500",
                                       kragarm1.empty() ? w3 : kragarm1, "10"};
@@ -108,8 +109,9 @@ struct Bahnprojekt {
         a.bearbeiter = "Test";
         a.datum = "17.12.2026";
         a.anordnung = 1;
-        a.wert = {"40", "0", "0", "8",   "10", "20",   "0",  "0",  "2",  "3", "12", "4", "60", "90",
-                  "0.5", "10", "1.25", "30", "70", "0.5", "5", "1.25", "1.5", "100", "0", "0", "70"};
+        a.wert = {"40", "0",   "0", "8",    "10",  "20",  "0",  "0",    "2",
+                  "3",  "12",  "4", "60",   "90",  "0.5", "10", "1.25", "30",
+                  "70", "0.5", "5", "1.25", "1.5", "100", "0",  "0",    "70"};
         ASSERT_TRUE(project::antriebsdatenschreiben(pathakt / "Antriebsdaten", a));
     }
 };
@@ -120,7 +122,8 @@ class Kranbahnlastentest : public Solodruckprobe {
     void SetUp() override {
         Solodruckprobe::SetUp();
         tmp = fs::temp_directory_path() /
-              ("kbahn_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("kbahn_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(tmp);
     }
     void TearDown() override {
@@ -174,17 +177,19 @@ TEST_F(Kranbahnlastentest, KranMitUntergurtkatzeVonHand) {
     bool ok = false;
     Kranbahnlasten(p.auftrag, ok, 0, e);
     ASSERT_TRUE(ok);
-    const float soll[5][7] = {{},
-                              {9.550188f, 4.847304f, 15.906863f, 0.603676f, 1.642157f, 30.304355f, 10.153865f},
-                              {11.305006f, 4.847304f, 15.906863f, 0.603676f, 1.642157f, 32.059173f, 11.908683f},
-                              {7.871506f, 0.505637f, 1.740196f, 4.749265f, 16.004902f, 28.625673f, 8.377144f},
-                              {8.078688f, 0.505637f, 1.740196f, 4.749265f, 16.004902f, 28.832855f, 8.584326f}};
+    const float soll[5][7] = {
+        {},
+        {9.550188f, 4.847304f, 15.906863f, 0.603676f, 1.642157f, 30.304355f, 10.153865f},
+        {11.305006f, 4.847304f, 15.906863f, 0.603676f, 1.642157f, 32.059173f, 11.908683f},
+        {7.871506f, 0.505637f, 1.740196f, 4.749265f, 16.004902f, 28.625673f, 8.377144f},
+        {8.078688f, 0.505637f, 1.740196f, 4.749265f, 16.004902f, 28.832855f, 8.584326f}};
     for (int j = 1; j <= 4; ++j)
         for (int c = 0; c <= 6; ++c)
             EXPECT_NEAR(e.radlast[j][c], soll[j][c], 2e-4) << "wheel " << j << " case " << c;
     EXPECT_FLOAT_EQ(e.hakenanfahrmass[1], 1050);
     EXPECT_FLOAT_EQ(e.hakenanfahrmass[2], 1350);
-    const float mdreh[] = {0, 9.720333f, -7.445699f, -12.150417f, 9.307124f, -14.580500f, 11.168548f};
+    const float mdreh[] = {0,         9.720333f,   -7.445699f, -12.150417f,
+                           9.307124f, -14.580500f, 11.168548f};
     for (int i = 1; i <= 6; ++i) EXPECT_NEAR(e.Mdreh[i] / 2500, mdreh[i], 1e-3) << i;
     EXPECT_NEAR(e.pufferkr1991[1], 18.4379f, 1e-3);
     EXPECT_NEAR(e.pufferkr1991[2], 14.3830f, 1e-3);
@@ -297,8 +302,8 @@ TEST_F(Kranbahnlastentest, EurocodeBeideDurchgaengeVonHand) {
     keinunendlich();
     r->clear();
     KranbahnlastenEC(p.auftrag, 1, 1, e);
-    for (const char* s : {"15,49", "19,47", "7,50", "23,05", "17,98", "13,73", "4,50", "4,27",
-                          "9,69", "5,30"})
+    for (const char* s :
+         {"15,49", "19,47", "7,50", "23,05", "17,98", "13,73", "4,50", "4,27", "9,69", "5,30"})
         EXPECT_TRUE(gedruckt(s)) << s;
     EXPECT_FALSE(gedruckt("S3"));
     EXPECT_FALSE(r->findText(t(483), true));  // LAMFaktorMW 0.02
@@ -337,8 +342,9 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
         const char* name;
         bool immer;
     };
-    for (const Fall f : {Fall{"Krandaten", false}, Fall{"Antriebsdaten", false}, Fall{"Katze", false},
-                         Fall{"Kopftr", true}, Fall{"Girder", true}, Fall{"Basisdaten", false}}) {
+    for (const Fall f :
+         {Fall{"Krandaten", false}, Fall{"Antriebsdaten", false}, Fall{"Katze", false},
+          Fall{"Kopftr", true}, Fall{"Girder", true}, Fall{"Basisdaten", false}}) {
         for (int16_t fall : {0, 3}) {
             fs::remove_all(tmp);
             Bahnprojekt p(tmp);
@@ -402,9 +408,9 @@ TEST_F(Kranbahnlastentest, WinkelkatzeMitListenschiene) {
     const auto zeile0 = [&](const std::string& ws) {
         fs::remove_all(tmp);
         Bahnprojekt p(tmp, 1);
-        std::vector<std::string> z = {"5", "0", "300", "10", "300", "10", "600", "8", "200", "0",
-                                      " 0 ", "0", " 0 ", "0", "2000", "8", "0", "0", "0", "75", ws,
-                                      "0", "0", "0", "0", "0"};
+        std::vector<std::string> z = {"5", "0",   "300", "10",  "300", "10",   "600", "8", "200",
+                                      "0", " 0 ", "0",   " 0 ", "0",   "2000", "8",   "0", "0",
+                                      "0", "75",  ws,    "0",   "0",   "0",    "0",   "0"};
         for (int i = 0; i < 6; ++i) z.push_back("0");
         z.insert(z.end(), {"15000", "0", "0", "1000000000", "0", "0", "50"});
         schreibe(p.pathakt / "Girder", zeilentext(z));
@@ -445,10 +451,11 @@ TEST_F(Kranbahnlastentest, PlaeneNachKrantypUndFuehrung) {
         int kreise;
         bool maßF, maßR1;
     };
-    for (const Rad& f : {Rad{0, 0, 2500, false, 0, false, false}, Rad{0, 1, 2500, false, 0, true, false},
-                         Rad{0, 2, 2500, false, 8, true, false}, Rad{1, 1, 2740, true, 8, true, false},
-                         Rad{2, 1, 2740, false, 16, true, false}, Rad{2, 1, 2500, true, 0, false, true},
-                         Rad{2, 2, 2500, false, 8, false, false}, Rad{0, 0, 2500, true, 0, false, true}}) {
+    for (const Rad& f :
+         {Rad{0, 0, 2500, false, 0, false, false}, Rad{0, 1, 2500, false, 0, true, false},
+          Rad{0, 2, 2500, false, 8, true, false}, Rad{1, 1, 2740, true, 8, true, false},
+          Rad{2, 1, 2740, false, 16, true, false}, Rad{2, 1, 2500, true, 0, false, true},
+          Rad{2, 2, 2500, false, 8, false, false}, Rad{0, 0, 2500, true, 0, false, true}}) {
         r->clear();
         zeichneradlastenEC(f.krantyp, f.asym, f.führung, 2500, f.F);
         EXPECT_EQ(kreise(), f.kreise) << f.krantyp << f.führung << f.F;
@@ -478,7 +485,8 @@ TEST_F(Kranbahnlastentest, PlaeneNachKrantypUndFuehrung) {
         EXPECT_DOUBLE_EQ(hb->y, f.richtung == 1 ? -5.5 : 40);
         bool beiRad = false;
         for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Text))
-            if (op.text == "S" && std::fabs(op.x - 33) < 0.01) beiRad = std::fabs(op.y - f.ySrad) < 0.01;
+            if (op.text == "S" && std::fabs(op.x - 33) < 0.01)
+                beiRad = std::fabs(op.y - f.ySrad) < 0.01;
         EXPECT_EQ(beiRad, f.ySrad != 0) << f.krantyp << f.führung << f.F << f.richtung;
     }
     // The crane plan of the EN 15011 chapter: rollers at rail 1 for crane types 0 and 1, at both
@@ -505,8 +513,8 @@ TEST_F(Kranbahnlastentest, BeispielprojekteRechnen) {
         const char* ordner;
         int16_t krantyp;
     };
-    for (const Beispiel b : {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1},
-                             Beispiel{"Hängekran", 2}}) {
+    for (const Beispiel b :
+         {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1}, Beispiel{"Hängekran", 2}}) {
         fs::remove_all(tmp);
         fs::create_directories(tmp / "EPROJEKTE");
         fs::copy(daten / "EPROJEKTE" / b.ordner, tmp / "EPROJEKTE" / b.ordner,

@@ -149,8 +149,8 @@ void katzenzugverteilen(Kranbahndaten& d, Kranbahnwerte& w) {
 void kragarmradlasten(Radlasttabelle& radlast, float span, float kragarm1, float kragarm2,
                       float radstand) {
     for (size_t r = 0; r <= 16; ++r)
-        project::kragarmumlegen({&radlast[1][r], &radlast[2][r], &radlast[3][r], &radlast[4][r]}, span,
-                       kragarm1, kragarm2, radstand);
+        project::kragarmumlegen({&radlast[1][r], &radlast[2][r], &radlast[3][r], &radlast[4][r]},
+                                span, kragarm1, kragarm2, radstand);
 }
 
 void ergebniszeilen(Kranbahndaten& d, Kranbahnwerte& w, float endstabfläche) {
