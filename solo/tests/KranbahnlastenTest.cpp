@@ -400,12 +400,17 @@ TEST_F(Kranbahnlastentest, Haengekran) {
     keinunendlich();
 }
 
-// Angle trolley with a rail of the list: the girder stores -65 for "A65" (area 5 490 mm² in
-// the list); each side gets 5 490 x L x 7.85 / 2 / 1e6 with L = 12 000 - 250 (connection A),
-// the dead-load row 2 x 253.2376 kg = 4.968521 kN more than without a rail. A size the list
-// lacks adds nothing.
+// Angle trolley "WK 5t" (axles 300 and 1 900 from its end, length 2 200; connection 1 000 from
+// wheel x.1 of R 2 500, so the shares 0.6 and 0.4 add to 1; lambda 45/5 045) at F 250 on a span of
+// 12 000. Runway 1, case 1 on side 1: (11 450 x 5.518125 + 9 850 x 3.310875)/12 000 + lambda
+// (11 450 x 37.11859 + 9 850 x 12.37286)/12 000 = 8.389389, side 2 0.881061; case 2 side 1
+// 45.166875. Runway 2 (mirrored, hoist situation 2): case 3 side 1 1.190076, side 2 8.080374.
+// The couples and the frame correction move loads between the wheels of one side only.
+// The girder stores -65 for the rail "A65" (area 5 490 mm² in the list): each side gets
+// 5 490 x (12 000 - 250) x 7.85 / 2 / 1e6 kg more in the dead load; a size the list lacks adds
+// nothing.
 TEST_F(Kranbahnlastentest, WinkelkatzeMitListenschiene) {
-    const auto zeile0 = [&](const std::string& ws) {
+    const auto rechnen = [&](const std::string& ws) {
         fs::remove_all(tmp);
         Bahnprojekt p(tmp, 1);
         std::vector<std::string> z = {"5", "0",   "300", "10",  "300", "10",   "600", "8", "200",
@@ -420,13 +425,26 @@ TEST_F(Kranbahnlastentest, WinkelkatzeMitListenschiene) {
         bool ok = false;
         Kranbahnlasten(p.auftrag, ok, 2, e);
         EXPECT_TRUE(ok) << ws;
-        float summe = 0;
-        for (size_t j = 1; j <= 4; ++j) summe += e.radlast[j][0];
-        return summe;
+        return e;
     };
-    const float ohne = zeile0("0");
-    EXPECT_NEAR(zeile0("-65") - ohne, 2 * 5490 * 11750 * 7.85f / 2 / 1000000 * 0.00981f, 1e-3);
-    EXPECT_FLOAT_EQ(zeile0("-99"), ohne);
+    const auto summe0 = [](const Kranbahnergebnis& e) {
+        float s = 0;
+        for (size_t j = 1; j <= 4; ++j) s += e.radlast[j][0];
+        return s;
+    };
+    const Kranbahnergebnis ohne = rechnen("0");
+    const auto seite = [&](size_t c, size_t j) {
+        return ohne.radlast[j][c] + ohne.radlast[j + 1][c];
+    };
+    EXPECT_NEAR(seite(1, 1), 8.389389f, 1e-4);
+    EXPECT_NEAR(seite(1, 3), 0.881061f, 1e-4);
+    EXPECT_NEAR(seite(2, 1), 45.166875f, 1e-4);
+    EXPECT_NEAR(seite(3, 1), 1.190076f, 1e-4);
+    EXPECT_NEAR(seite(3, 3), 8.080374f, 1e-4);
+    EXPECT_NE(ohne.radlast[1][1], ohne.radlast[2][1]);
+    EXPECT_NEAR(summe0(rechnen("-65")) - summe0(ohne),
+                2 * 5490 * 11750 * 7.85f / 2 / 1000000 * 0.00981f, 1e-3);
+    EXPECT_FLOAT_EQ(summe0(rechnen("-99")), summe0(ohne));
 }
 
 // The plans by crane type, guide kind, guides equal (F = R), asymmetric end carriage, direction
