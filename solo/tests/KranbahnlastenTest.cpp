@@ -310,6 +310,26 @@ TEST_F(Kranbahnlastentest, EurocodeBeideDurchgaengeVonHand) {
     keinunendlich();
 }
 
+// Dead load on the hook above 5 % (LAM 100 kg on a payload of 1 000 kg: LAMFaktorMW 0.1): the
+// note under the wheel-load table, and in pass 1 the table of Qc with the attachments:
+// wheel 1.1 at A1 1.1 (9.550188 + 4.529167 + 100/1 100 x 16.225) = 17.109790.
+TEST_F(Kranbahnlastentest, HakenlastUeberFuenfProzent) {
+    Bahnprojekt p(tmp);
+    schreibe(p.db.pathdbek / "T1", mitZeilen(lies(p.db.pathdbek / "T1"), 17, {"1000"}));
+    Kranbahnergebnis e;
+    bool ok = false;
+    Kranbahnlasten(p.auftrag, ok, 0, e);
+    ASSERT_TRUE(ok);
+    EXPECT_FLOAT_EQ(e.LAMFaktorMW, 0.1f);
+    EXPECT_TRUE(gedruckt(t(481)));
+    r->clear();
+    KranbahnlastenEC(p.auftrag, 1, 1, e);
+    EXPECT_TRUE(gedruckt("    " + t(482)));
+    EXPECT_TRUE(gedruckt(t(483)));
+    EXPECT_TRUE(gedruckt("17,11"));
+    keinunendlich();
+}
+
 // fall 2 and 3 compute the same values as the printed chapter and draw nothing.
 TEST_F(Kranbahnlastentest, NurRechnenGleicheWerteOhneAusgabe) {
     Bahnprojekt p(tmp);
@@ -363,6 +383,41 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
             const bool meldung = f.immer || fall == 0;
             ASSERT_EQ(d.texts().size(), meldung ? 1u : 0u) << n << " " << fall;
             if (meldung) EXPECT_EQ(d.texts()[0], common::messagetextlesen(21));
+        }
+    }
+}
+
+// A zero divisor (wheel base, span, buffer stroke, guide width with guide rollers) ends the run
+// like a missing file: ok false, message 21 unless computing silently, nothing printed after
+// the heading, no infinite value.
+TEST_F(Kranbahnlastentest, NullteilerBeendenDenLauf) {
+    for (const std::string fall : {"radstand", "span", "hub", "führung"}) {
+        for (int16_t modus : {0, 3}) {
+            fs::remove_all(tmp);
+            Bahnprojekt p(tmp);
+            if (fall == "radstand")
+                schreibe(p.pathakt / "Krandaten",
+                         mitZeilen(lies(p.pathakt / "Krandaten"), 3, {"0"}));
+            if (fall == "span") p.basisdaten(0);
+            if (fall == "hub") {
+                project::Antriebsdaten a;
+                ASSERT_TRUE(project::antriebsdatenlesen(p.pathakt / "Antriebsdaten", a).ok());
+                a.wert[13] = "0";
+                ASSERT_TRUE(project::antriebsdatenschreiben(p.pathakt / "Antriebsdaten", a));
+            }
+            if (fall == "führung") {
+                p.krandaten("KT", "+", "90", "0", "T1", {"#FALSE#", "#TRUE#", "#FALSE#"});
+                schreibe(p.db.pathdbkt / "KT", mitZeilen(lies(p.db.pathdbkt / "KT"), 4, {"-1250"}));
+            }
+            platform::ScriptedDialogs d;
+            r->clear();
+            Kranbahnergebnis e;
+            bool ok = true;
+            Kranbahnlasten(p.auftrag, ok, modus, e);
+            EXPECT_FALSE(ok) << fall << " " << modus;
+            EXPECT_EQ(d.texts().size(), modus == 0 ? 1u : 0u) << fall;
+            EXPECT_FALSE(gedruckt(t(13))) << fall;
+            keinunendlich();
         }
     }
 }
