@@ -175,8 +175,10 @@ TEST_F(Kranbahnlastentest, KranMitUntergurtkatzeVonHand) {
     Bahnprojekt p(tmp);
     Kranbahnergebnis e;
     bool ok = false;
+    const double oben = r->ScaleTop();
     Kranbahnlasten(p.auftrag, ok, 0, e);
     ASSERT_TRUE(ok);
+    EXPECT_EQ(r->ScaleTop(), oben);
     const float soll[5][7] = {
         {},
         {9.550188f, 4.847304f, 15.906863f, 0.603676f, 1.642157f, 30.304355f, 10.153865f},
