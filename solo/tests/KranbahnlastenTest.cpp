@@ -3,13 +3,16 @@
 // every missing input.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Module2.h"
 #include "platform/Dialogs.h"
+#include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/Antriebsdatei.h"
 #include "project/tests/Dateitext.h"
@@ -614,6 +617,40 @@ TEST_F(Kranbahnlastentest, BeispielprojekteRechnen) {
         KranbahnlastenEC(a, 1, 1, e);
         keinunendlich();
     }
+}
+
+// The sample's chapters to EN 15011 and EN 1991-3 printed through the PDF printer.
+TEST_F(Kranbahnlastentest, BeispielAlsPdf) {
+    fs::create_directories(tmp / "EPROJEKTE");
+    fs::copy(daten / "EPROJEKTE" / "sample", tmp / "EPROJEKTE" / "sample",
+             fs::copy_options::recursive);
+    fs::copy(quelle, tmp / "DATENBANK", fs::copy_options::recursive);
+    const Kranbahnauftrag a{tmp / "EPROJEKTE" / "sample", daten / "TEXTE",
+                            Datenbankpfade(tmp / "DATENBANK"), 0, 0};
+    const fs::path pdf = tmp / "Kranbahn.pdf";
+    common::druckersetzen(
+        std::make_unique<platform::PrinterOutput>(platform::pdfPrinterName, pdf.string()));
+    common::ausgabestart(297, false, fenster);
+    Kranbahnergebnis e;
+    bool ok = false;
+    Kranbahnlasten(a, ok, 0, e);
+    ASSERT_TRUE(ok);
+    float y = 0;
+    common::seitenumbruch(0, y);
+    KranbahnlastenEC(a, 0, 2, e);
+    KranbahnlastenEC(a, 1, 2, e);
+    common::ausgabeende(false);
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess leser;
+    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(leser.waitForFinished(20000));
+    const std::string inhalt = leser.readAllStandardOutput().toStdString();
+    for (const std::string& s :
+         {t(12), t(420), t(28), std::string("Qc1.1max"), std::string("HS2.2"), std::string("R2.1"),
+          sklassebahnlasten(a, e.LAMFaktorMW)})
+        EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
+    EXPECT_EQ(inhalt.find("nan"), std::string::npos);
+    EXPECT_EQ(inhalt.find("inf"), std::string::npos);
 }
 
 }  // namespace
