@@ -57,6 +57,72 @@ void rechtsbündigbei(float x, float y, const std::string& text) {
     druckexy(x - static_cast<float>(ausgabe().TextWidth(text)), y, text);
 }
 
+Katzfaktoren katzfaktoren(const std::array<float, 3>& fi2, const std::array<float, 3>& fi3,
+                          int16_t anzahlkatzen) {
+    Katzfaktoren k{fi2[0], fi3[0]};
+    for (size_t i = 1; i <= 2; ++i)
+        if (static_cast<int16_t>(i + 1) <= anzahlkatzen) {
+            if (fi2[i] > k.fi2) k.fi2 = fi2[i];
+            if (fi3[i] < k.fi3) k.fi3 = fi3[i];
+        }
+    return k;
+}
+
+float lastbildzeile() {
+    auto& a = ausgabe();
+    const float y = static_cast<float>(a.CurrentY()) + 6;
+    druckexy(2, y, drucktext(13));
+    a.setFontSize(14);
+    a.setCurrentY(y + 8);
+    return y + 8;
+}
+
+float bahnaktionskopf(int16_t fall1, bool hakenlast) {
+    auto& a = ausgabe();
+    bahnkapitelkopf(420);
+    if (fall1 == 1) {
+        a.setFontSize(16);
+        a.Print("    " + drucktext(419));
+        if (hakenlast) a.Print("    " + drucktext(482));
+        druckexy(2, static_cast<float>(a.CurrentY()) + 6, drucktext(13));
+    }
+    a.Print();
+    const float y = static_cast<float>(a.CurrentY());
+    a.setFontSize(12);
+    return y;
+}
+
+void längenzeilen(float x, float L, float R, bool mitR1, float R1, bool mitF, float F, float H1,
+                  float H2) {
+    auto& a = ausgabe();
+    const auto zahl = [](float v) { return common::zahlAlsText(v); };
+    std::string längen = drucktext(2) + " [mm]:  L = " + zahl(L) + "     R = " + zahl(R);
+    if (mitR1) längen += "     R1 = " + zahl(R1);
+    if (mitF) längen += "     F = " + zahl(F);
+    a.setCurrentX(x);
+    a.Print(längen);
+    a.setCurrentX(x);
+    a.Print(drucktext(368) + " [mm]:  H1 = " + zahl(H1) + "     H2 = " + zahl(H2));
+}
+
+float horizontalkopf(int16_t fall1, int16_t kraftfall) {
+    auto& a = ausgabe();
+    float y = 0;
+    if (fall1 == 0) common::seitenumbruch(20, y);
+    y = static_cast<float>(a.CurrentY());
+    if (fall1 == 1) y += 5;
+    a.setFontSize(16);
+    druckexy(2, y, drucktext(227) + " [kN]:");
+    a.setFontSize(14);
+    y += 0.5f;
+    druckexy(46, y, drucktext(287) + " (+X, -X);  HL : " + drucktext(kraftfall == 1 ? 22 : 23));
+    a.setCurrentY(y + 12);
+    return y + 12;
+}
+
+double ausgabescaletop() { return ausgabe().ScaleTop(); }
+void ausgabescaletopsetzen(double wert) { ausgabe().setScaleTop(wert); }
+
 void dick() { ausgabe().setDrawWidth(common::strichstärke(2)); }
 void dünn() { ausgabe().setDrawWidth(common::strichstärke(1)); }
 

@@ -55,8 +55,49 @@ void schräglauftabelle4(const std::string& richtung, int fallText, const Schrä
 // current line; höhe 32 or 40 (an empty fifth row).
 void qctabelle4(const std::array<float, 4>& a1, const std::array<float, 4>& a2, float höhe);
 
+// phi2, the largest, and phi3, the smallest of the trolleys' factors (slot 0 always, slot 1
+// from two trolleys on, slot 2 with three).
+struct Katzfaktoren {
+    float fi2 = 0, fi3 = 0;
+};
+Katzfaktoren katzfaktoren(const std::array<float, 3>& fi2, const std::array<float, 3>& fi3,
+                          int16_t anzahlkatzen);
+
+// Text 13 6 mm below the current line, then size 14; returns the line 8 mm lower, where the
+// wheel-load plan goes.
+float lastbildzeile();
+
+// Heading of a pass of the runway-action chapter: the title, in pass 1 the design-value lines
+// (the one of the hook's dead load when hakenlast) and text 13; an empty line. Returns the
+// current line; ends in size 12.
+float bahnaktionskopf(int16_t fall1, bool hakenlast);
+
+// The two dimension lines from x: L, R, R1 (when mitR1), F (when mitF), then H1 and H2;
+// numbers as the system's plain number text.
+void längenzeilen(float x, float L, float R, bool mitR1, float R1, bool mitF, float F, float H1,
+                  float H2);
+
+// Heading of the horizontal forces (pass 0 after a page-break test, pass 1 5 mm lower) with the
+// governing longitudinal force (kraftfall 1 drive, 2 brake); returns the top of the plans.
+float horizontalkopf(int16_t fall1, int16_t kraftfall);
+
+// Draws a plan with its y 0 on line y; ScaleTop comes back as it was.
+template <class Zeichne>
+void planbei(float y, Zeichne zeichne);
+
 // Thick box and thin line weights.
 void dick();
 void dünn();
+
+double ausgabescaletop();
+void ausgabescaletopsetzen(double wert);
+
+template <class Zeichne>
+void planbei(float y, Zeichne zeichne) {
+    const double oben = ausgabescaletop();
+    ausgabescaletopsetzen(oben - y);
+    zeichne();
+    ausgabescaletopsetzen(oben);
+}
 
 }  // namespace torvel::project

@@ -119,4 +119,20 @@ void schräglaufrechnen(const std::array<std::array<float, 5>, 3>& Q, float spur
             if (std::fabs(ykraft[i][j]) < 1e-6f) ykraft[i][j] = 0;
 }
 
+void kragarmumlegen(std::array<float*, 4> rad, float span, float kragarm1, float kragarm2,
+                    float radstand) {
+    float &R1 = *rad[0], &R2 = *rad[1], &R3 = *rad[2], &R4 = *rad[3];
+    const float L = span - kragarm1 - kragarm2;
+    const float S = R1 + R2 + R3 + R4;
+    if (S == 0) return;
+    const float xs = (R3 + R4) * span / S;
+    const float ys = (R2 + R4) * radstand / S;
+    const float P1 = (L + kragarm1 - xs) * S / L;
+    R1 = (radstand - ys) * P1 / radstand;
+    R2 = P1 - R1;
+    const float P2 = S - P1;
+    R3 = (radstand - ys) * P2 / radstand;
+    R4 = P2 - R3;
+}
+
 }  // namespace torvel::project

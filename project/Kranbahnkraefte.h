@@ -54,4 +54,11 @@ void schräglaufrechnen(const std::array<std::array<float, 5>, 3>& Q, float spur
                        int16_t antriebsindex, std::array<std::array<float, 6>, 3>& ykraft,
                        float& alpha, int16_t richtung);
 
+// The lever rule of a crane whose runways lie inside its girder: the four wheel loads R1.1,
+// R1.2, R2.1, R2.2 of a load case, whose resultant stands at the span (from the girder end at
+// runway side 1) and the wheel base L, moved onto the runways kragarm1 and kragarm2 inside
+// the girder ends. The sum of the four loads stays; a case summing to 0 is left as it is.
+void kragarmumlegen(std::array<float*, 4> rad, float span, float kragarm1, float kragarm2,
+                    float radstand);
+
 }  // namespace torvel::project

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
+#include "project/Bahnlastpfeile.h"
 
 namespace torvel::duo::kranbahn {
 
@@ -188,47 +189,9 @@ void fahrpfeil(const Horizontal& h) {
     druckexy(131, y, text);
 }
 
-void längskräfte(const Horizontal& h) {
-    static constexpr float achsen[] = {18, 72, 102, 156};
-    static constexpr const char* hb[] = {"HB1max", "HB2min", "HB1min", "HB2max"};
-    static constexpr float hbx[] = {15, 66, 99, 150};
-    for (float a : achsen) {
-        if (h.fahrtrichtung == 1) {
-            zeichnepfeil(a, -2, 3);
-            if (h.hlfall == 1)
-                zeichnepfeil(a, 40, 4);
-            else
-                zeichnepfeil(a, 36.5f, 3);
-        } else {
-            zeichnepfeil(a, 40, 4);
-            if (h.hlfall == 1)
-                zeichnepfeil(a, -2, 3);
-            else
-                zeichnepfeil(a, 2, 4);
-        }
-    }
-    const float y = h.fahrtrichtung == 1 ? -5.5f : 40;
-    for (int i = 0; i < 4; ++i) druckexy(hbx[i], y, hb[i]);
-    if (h.fahrtrichtung == 1)
-        for (float a : achsen) druckexy(a - 1.5f, 40.5f, "HL");
-}
-
 // The couple of the drive moment at the outer wheels of every end carriage.
 void querkräfte(const Horizontal& h) {
-    stärke(3);
-    const bool aufwärts = h.hlfall == h.fahrtrichtung;
-    struct Schaft {
-        float x1, x2;
-        bool links;  // the left picture's couple turns the other way
-    };
-    static constexpr Schaft schäfte[] = {
-        {11, 15, true}, {75, 79, true}, {95, 99, false}, {159, 163, false}};
-    for (const Schaft& s : schäfte) {
-        // Top wheel's head at the outer end when the left picture accelerates upwards.
-        const bool obenlinks = aufwärts == s.links;
-        pfeil(s.x1, s.x2, 6.5f, obenlinks ? s.x1 : s.x2, obenlinks ? 2 : 1);
-        pfeil(s.x1, s.x2, 31, obenlinks ? s.x2 : s.x1, obenlinks ? 1 : 2);
-    }
+    project::querkraftpfeile(h.fahrtrichtung, h.hlfall);
     for (float y : {1.5f, 32.5f}) {
         druckexy(8, y, "HT1");
         druckexy(92, y, "HT1");
@@ -456,7 +419,7 @@ void zeichnehorizontalkraftbild(int16_t krantyp, int16_t fahrtrichtung, int16_t 
     horizontalendwagen(h, 102, h.rollen1);
     katzen(h);
     fahrpfeil(h);
-    längskräfte(h);
+    project::längskraftpfeile(h.fahrtrichtung, h.hlfall);
     querkräfte(h);
     schräglaufpfeile();
     schräglaufbeschriftung(h);

@@ -64,30 +64,12 @@ class Kapitel {
         fi1_ = 1.1f;
         fi5_ = w_.fi5kr;
         fi7_ = w_.fi7kr;
-        fi2_ = w_.fi2[0];
-        fi3_ = w_.fi3[0];
-        for (int i = 1; i <= 2; ++i)
-            if (da(i + 1)) {
-                if (w_.fi2[static_cast<std::size_t>(i)] > fi2_)
-                    fi2_ = w_.fi2[static_cast<std::size_t>(i)];
-                if (w_.fi3[static_cast<std::size_t>(i)] < fi3_)
-                    fi3_ = w_.fi3[static_cast<std::size_t>(i)];
-            }
+        const project::Katzfaktoren k = project::katzfaktoren(w_.fi2, w_.fi3, katzen_);
+        fi2_ = k.fi2;
+        fi3_ = k.fi3;
     }
 
-    void überschrift() {
-        auto& a = ausgabe();
-        project::bahnkapitelkopf(420);
-        if (fall1_ == 1) {
-            a.setFontSize(16);
-            a.Print("    " + drucktext(419));
-            if (hakenlast()) a.Print("    " + drucktext(482));
-            druckexy(2, aktuell() + 6, drucktext(13));
-        }
-        a.Print();
-        y_ = aktuell();
-        a.setFontSize(12);
-    }
+    void überschrift() { y_ = project::bahnaktionskopf(fall1_, hakenlast()); }
 
     void erstesblatt() {
         auto& a = ausgabe();
@@ -101,29 +83,15 @@ class Kapitel {
         project::klassenkasten(y_, s, c);
         project::faktorentabelle(y_ + 21, fi2_, fi3_, fi5_, fi7_);
 
-        float y = aktuell() + 6;
-        druckexy(2, y, drucktext(13));
-        a.setFontSize(14);
-        a.setCurrentY(y + 8);
-        y = aktuell();
-        const double oben = a.ScaleTop();
-        a.setScaleTop(oben - y);
-        zeichneradlastbild(typ_, w_.führung, w_.radstand, w_.führungsmass, endstab_);
-        a.setScaleTop(oben);
+        const float y = project::lastbildzeile();
+        project::planbei(y, [&] {
+            zeichneradlastbild(typ_, w_.führung, w_.radstand, w_.führungsmass, endstab_);
+        });
         a.setCurrentY(y + 37);
         a.Print();
-
-        const auto zahl = [](float v) { return common::zahlAlsText(v); };
-        std::string längen =
-            drucktext(2) + " [mm]:  L = " + zahl(L) + "     R = " + zahl(w_.radstand);
-        if (typ_ == 2) längen += "     R1 = " + zahl(w_.radstand1);
-        if (w_.führung != 0) längen += "     F = " + zahl(w_.führungsmass);
-        const float x = typ_ == 2 ? 30 : 50;
-        a.setCurrentX(x);
-        a.Print(längen);
-        a.setCurrentX(x);
-        a.Print(drucktext(368) + " [mm]:  H1 = " + zahl(w_.hakenanfahrmass[1]) +
-                "     H2 = " + zahl(w_.hakenanfahrmass[2]));
+        project::längenzeilen(typ_ == 2 ? 30 : 50, L, w_.radstand, typ_ == 2, w_.radstand1,
+                              w_.führung != 0, w_.führungsmass, w_.hakenanfahrmass[1],
+                              w_.hakenanfahrmass[2]);
         fi1_ = fi2_ = fi3_ = fi5_ = fi7_ = 1;
     }
 
@@ -235,28 +203,14 @@ class Kapitel {
 
     void horizontallasten() {
         auto& a = ausgabe();
-        float y = 0;
-        if (fall1_ == 0) common::seitenumbruch(20, y);
-        y = aktuell();
-        if (fall1_ == 1) y += 5;
         const int16_t hlfall = w_.fantr >= w_.fbrems ? 1 : 2;
-        a.setFontSize(16);
-        druckexy(2, y, drucktext(227) + " [kN]:");
-        a.setFontSize(14);
-        y += 0.5f;
-        druckexy(46, y, drucktext(287) + " (+X, -X);  HL : " + drucktext(hlfall == 1 ? 22 : 23));
-        a.setCurrentY(y + 12);
-        y = aktuell();
-        if (fall1_ == 0) {
-            const double oben = a.ScaleTop();
-            a.setScaleTop(oben - y);
-            zeichnehorizontalkraftbild(typ_, 1, hlfall, w_.führung, w_.radstand, w_.führungsmass,
-                                       endstab_);
-            a.setScaleTop(a.ScaleTop() - 46);
-            zeichnehorizontalkraftbild(typ_, 2, hlfall, w_.führung, w_.radstand, w_.führungsmass,
-                                       endstab_);
-            a.setScaleTop(oben);
-        }
+        float y = project::horizontalkopf(fall1_, hlfall);
+        if (fall1_ == 0)
+            for (int16_t richtung : {1, 2})
+                project::planbei(y + 46.0f * static_cast<float>(richtung - 1), [&] {
+                    zeichnehorizontalkraftbild(typ_, richtung, hlfall, w_.führung, w_.radstand,
+                                               w_.führungsmass, endstab_);
+                });
         a.setFontSize(12);
         if (fall1_ == 0) y += 92;
         project::hltabelle(y, fi5_ * (hlfall == 1 ? w_.fantr : w_.fbrems));

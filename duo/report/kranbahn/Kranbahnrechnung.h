@@ -26,9 +26,6 @@ void ergebniszeilen(Kranbahndaten& d, Kranbahnwerte& w, float endstabfläche);
 // runways kragarm1 and kragarm2 inside them; rows summing to 0 stay.
 void kragarmradlasten(Radlasttabelle& radlast, float span, float kragarm1, float kragarm2,
                       float radstand);
-// The same lever rule on four wheel loads R1.1, R1.2, R2.1, R2.2 (the wheel base L).
-void kragarmumlegen(std::array<float*, 4> rad, float span, float kragarm1, float kragarm2,
-                    float radstand);
 // mdreh 1..6 about the centre of mass; fantr and fbrems replaced by mass times acceleration
 // when one is given.
 void mdrehberechnen(int16_t krantyp, int16_t anzahlkatzen, const std::array<int16_t, 3>& katztyp,

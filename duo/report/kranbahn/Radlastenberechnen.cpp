@@ -1,6 +1,7 @@
 #include "duo/report/kranbahn/Radlastenberechnen.h"
 
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
+#include "project/Kranbahnkraefte.h"
 
 namespace torvel::duo {
 
@@ -93,7 +94,7 @@ bool radlastenberechnen(std::array<std::array<float, 9>, 3>& radlasten, const Ra
     if (hänge)
         for (size_t c = 1; c <= 2; ++c) {
             auto& r = radlasten[c];
-            kragarmumlegen({&r[1], &r[2], &r[3], &r[4]}, l, e.kragarm1, e.kragarm2, L);
+            project::kragarmumlegen({&r[1], &r[2], &r[3], &r[4]}, l, e.kragarm1, e.kragarm2, L);
             for (size_t w = 1; w <= 4; ++w) r[w] += e.zusatzradlast[w] * 1000;
         }
     return true;

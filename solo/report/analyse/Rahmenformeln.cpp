@@ -2,19 +2,13 @@
 
 namespace torvel::solo {
 
-namespace {
-
-// Rotation of the end carriage at the joint per unit couple there, negative.
 float gelenknachgiebigkeit(double l, double c, double B) {
     return static_cast<float>(-(c * c - l * c + l * l / 3.0) / (l * B));
 }
 
-// Rotation at the joint per unit force there, without the factor (l − c)/l.
 float kraftterm(double l, double c, double B) {
     return static_cast<float>((l * c - 2.0 * c * c) / (3.0 * B));
 }
-
-}  // namespace
 
 double rahmenformel3(float m, float p, float l, float L, float c, float B, float T) {
     const float e = static_cast<float>(kraftterm(l, c, B) * (static_cast<double>(l) - c) / l);

@@ -11,6 +11,13 @@ namespace torvel::solo {
 inline constexpr float elastizitätsmodul = 206100.0f;
 inline constexpr float schubmodul = 79461.0f;
 
+// Rotation of an end carriage (length l, stiffness B) at the joint c from its first wheel
+// per unit couple there: −(c² − l·c + l²/3) / (l·B), negative.
+float gelenknachgiebigkeit(double l, double c, double B);
+// Rotation at the joint per unit force there, without the factor (l − c)/l:
+// (l·c − 2c²) / (3B).
+float kraftterm(double l, double c, double B);
+
 // X / l for a connection at c: moment term m [kN·mm] and force term p [kN].
 double rahmenformel3(float m, float p, float l, float L, float c, float B, float T);
 // X for the central connection (c = l/2).
