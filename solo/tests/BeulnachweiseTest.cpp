@@ -65,6 +65,14 @@ TEST_F(Stegbeulen, AngleTrolleyTransverseCheckByHand) {
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
     keinunendlich();
+
+    // Web 2's side more compressed: the flange lines follow it, the webs and the transverse
+    // check still start at web 1.
+    r->clear();
+    Spannungen s = steg();
+    s[7] = s[8] = -130;
+    drucke(w, s);
+    EXPECT_EQ(gang(), (std::vector<std::string>{"3-7", "7-8", "2-3", "6-7", "272", "2-3", "62"}));
 }
 
 TEST_F(Stegbeulen, TwoStiffenersAt80And30PercentGivePanelsOf30_50_20Percent) {
@@ -241,6 +249,21 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
         EXPECT_EQ(lauf.fehlerliste.size(), 1u);
         keinunendlich();
     }
+
+    // A stiffener table that fits no web layout leaves no top panel to combine with: the
+    // transverse check cannot be proved.
+    r->clear();
+    lauf.fehlerliste.clear();
+    w = kasten();
+    w.krantyp = 1;
+    w.lastlänge = 200;
+    w.radkraft = 20;
+    w.steifen.art = {0, 2, 0, 0, 0, 0};
+    drucke(w, steg());
+    EXPECT_EQ(gang(), (std::vector<std::string>{"7-3", "3-4", "272", "2-3", "62"}));
+    EXPECT_TRUE(gedruckt(t(62) + "      " + t(399)));
+    EXPECT_EQ(lauf.fehlerliste.size(), 1u);
+    keinunendlich();
 }
 
 class Kopfbeulen : public test::Solodruckprobe {
