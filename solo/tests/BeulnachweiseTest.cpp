@@ -226,13 +226,15 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
     EXPECT_DOUBLE_EQ(v->x, 0);
     keinunendlich();
 
-    // No web thickness, no panel length: the lines fail with text 399.
+    // No web thickness, no panel length, or a stiffener table that fits no web layout (no top
+    // panel to combine with): the transverse lines fail with text 399.
     struct Fall {
         const char* name;
         float stegdicke1, feldlänge;
+        int16_t art1;
     };
-    for (const Fall& f : {Fall{"web 1 without thickness", 0, 2000},
-                          Fall{"no panel length", 6, 0}}) {
+    for (const Fall& f : {Fall{"web 1 without thickness", 0, 2000, 0},
+                          Fall{"no panel length", 6, 0, 0}, Fall{"no web layout", 6, 2000, 2}}) {
         SCOPED_TRACE(f.name);
         r->clear();
         lauf.fehlerliste.clear();
@@ -242,6 +244,7 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
         w.radkraft = 20;
         w.stegdicke1 = f.stegdicke1;
         w.feldlänge = f.feldlänge;
+        w.steifen.art[1] = f.art1;
         drucke(w, steg());
         EXPECT_TRUE(gedruckt(">     " + t(399)));
         EXPECT_TRUE(gedruckt(t(62) + "      " + t(399)));
@@ -249,21 +252,7 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
         EXPECT_EQ(lauf.fehlerliste.size(), 1u);
         keinunendlich();
     }
-
-    // A stiffener table that fits no web layout leaves no top panel to combine with: the
-    // transverse check cannot be proved.
-    r->clear();
-    lauf.fehlerliste.clear();
-    w = kasten();
-    w.krantyp = 1;
-    w.lastlänge = 200;
-    w.radkraft = 20;
-    w.steifen.art = {0, 2, 0, 0, 0, 0};
-    drucke(w, steg());
     EXPECT_EQ(gang(), (std::vector<std::string>{"7-3", "3-4", "272", "2-3", "62"}));
-    EXPECT_TRUE(gedruckt(t(62) + "      " + t(399)));
-    EXPECT_EQ(lauf.fehlerliste.size(), 1u);
-    keinunendlich();
 }
 
 class Kopfbeulen : public test::Solodruckprobe {
