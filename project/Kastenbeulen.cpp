@@ -57,13 +57,11 @@ Beulgrenze Kastenbeulzeilen::feld(int16_t von, int16_t bis, float breite, float 
     return innenfeld(von, bis, breite, fy, t, s(von));
 }
 
-Beulgrenze Kastenbeulzeilen::gleichfeld(int16_t von, int16_t bis, float breite, float fy,
-                                        float t) {
+Beulgrenze Kastenbeulzeilen::gleichfeld(int16_t von, int16_t bis, float breite, float fy, float t) {
     return innenfeld(von, bis, breite, fy, t, s(bis));
 }
 
-void Kastenbeulzeilen::kragfeld(int16_t anschluss, int16_t rand, float breite, float fy,
-                                float t) {
+void Kastenbeulzeilen::kragfeld(int16_t anschluss, int16_t rand, float breite, float fy, float t) {
     umbruch();
     if (ungültig(breite, fy, t)) {
         ungültigezeile(anschluss, rand);

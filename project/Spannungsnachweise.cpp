@@ -312,8 +312,8 @@ Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float 
     return profilnaht2025grenzrechnen(tau, static_cast<float>(f / 1.1), fw, a, t1, t2, l, F);
 }
 
-Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1,
-                                    float t2, float l, float F) {
+Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,
+                                    float l, float F) {
     Naht2025 n;
     const float tmin = std::min(t1, t2);
     const float aw = std::min(tmin, a);

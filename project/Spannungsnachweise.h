@@ -97,8 +97,8 @@ Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, 
 Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
                                float t2, float l, float F);
 // The same against a given limit of |σ⊥| in place of min(fy1, fy2) / 1.1.
-Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1,
-                                    float t2, float l, float F);
+Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,
+                                    float l, float F);
 // Ratio lines of sections with a rolled-profile part.
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
 // Weld lines of sections with a rolled-profile part, 2025 edition. mitKlammerabstand prints

@@ -95,9 +95,9 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
 
-    for (float Winkelnahtwerte::*feld : {&Winkelnahtwerte::nahtdicke, &Winkelnahtwerte::länge,
-                                         &Winkelnahtwerte::blechdicke,
-                                         &Winkelnahtwerte::sigmagrenz}) {
+    for (float Winkelnahtwerte::*feld :
+         {&Winkelnahtwerte::nahtdicke, &Winkelnahtwerte::länge, &Winkelnahtwerte::blechdicke,
+          &Winkelnahtwerte::sigmagrenz}) {
         Winkelnahtwerte v = w;
         v.sigmagrenz = 213.6f, v.fybrnaht = 213.6f;
         v.*feld = 0;
@@ -135,10 +135,10 @@ TEST_F(Nahtnachweise, EndCarriageShearWeldSelection) {
         bool kopf;
     };
     const Fall fälle[] = {
-        {{4, 4}, true, {4}, true},         // equal maxima: the last point
-        {{0, 4}, false, {3, 4}, true},     // the first weld is left out
+        {{4, 4}, true, {4}, true},      // equal maxima: the last point
+        {{0, 4}, false, {3, 4}, true},  // the first weld is left out
         {{4, 0}, false, {1, 2}, true},
-        {{0, 0}, false, {}, false},        // no weld: not even the heading
+        {{0, 0}, false, {}, false},  // no weld: not even the heading
     };
     for (const Fall& f : fälle) {
         r->clear();
@@ -165,7 +165,7 @@ TEST_F(Nahtnachweise, AngleTrolleyPlateWeldAgainstTheGivenLimit) {
         {200, "Abs(Sigma | )  <=", false},
         {40, "Abs(Sigma | )  <=", false},  // equal to its limit: passes
         {35, "Abs(Sigma | )  >", true},
-        {0, "", true},                     // no limit: text 399
+        {0, "", true},  // no limit: text 399
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.grenze);
@@ -202,11 +202,10 @@ TEST_F(Nahtnachweise, WebWeldsOfThe2025EditionByVariant) {
         bool kopf, senkrecht, versagt;
     };
     const Fall fälle[] = {
-        {0, 150, {2, 6}, true, true, false},
-        {7, 150, {7}, false, true, false},
-        {0, 20, {2, 6}, true, true, true},   // σ⊥ 23.9 > 20 at point 2
-        {1, 20, {2, 6}, true, false, false}, // no σ⊥ comparison in this variant
-        {7, 0, {7}, false, false, true},     // no limit: text 399
+        {0, 150, {2, 6}, true, true, false}, {7, 150, {7}, false, true, false},
+        {0, 20, {2, 6}, true, true, true},    // σ⊥ 23.9 > 20 at point 2
+        {1, 20, {2, 6}, true, false, false},  // no σ⊥ comparison in this variant
+        {7, 0, {7}, false, false, true},      // no limit: text 399
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.variante) + " " + std::to_string(f.grenze));
@@ -240,17 +239,18 @@ TEST_F(Nahtnachweise, AngleTrolleyRatioAtPointThreeByHand) {
         std::vector<std::string> texte;
     };
     const Fall fälle[] = {
-        {1, 1, {"60,0", "128,2   (46,8%)", "213,6   (46,8%)", "30,0", "213,6   (14,0%)",
-                t(62) + "   0,524"}},
+        {1,
+         1,
+         {"60,0", "128,2   (46,8%)", "213,6   (46,8%)", "30,0", "213,6   (14,0%)",
+          t(62) + "   0,524"}},
         {0, 0, {"71,4", "35,7", "192,3   (18,6%)", t(62) + "   0,651"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.doppelkehlnaht);
         r->clear();
         project::Berichtsziel ziel{lauf, fehlertext0, true};
-        spannungsausgabe2({sigma, tau, 235, 355, 5, f.durchgeschweisst, f.doppelkehlnaht, 6, 10,
-                           200, 30},
-                          ziel);
+        spannungsausgabe2(
+            {sigma, tau, 235, 355, 5, f.durchgeschweisst, f.doppelkehlnaht, 6, 10, 200, 30}, ziel);
         EXPECT_EQ(punktlabels(), std::vector<int>{3});
         for (const std::string& text : f.texte) EXPECT_TRUE(gedruckt(text)) << text;
         EXPECT_TRUE(lauf.fehlerliste.empty());

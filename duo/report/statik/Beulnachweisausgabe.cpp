@@ -175,8 +175,8 @@ class Kastengruppe {
 
     void querzeile(float sigmay, int16_t P, int16_t U, const Kopffeld& kopf) {
         const project::Querbeulgrenze g =
-            z_.querzeile(sigmay, P, U, kopf1_.breite, fytop_, ttop_, w_.lastlänge,
-                         w_.schottabstand, kopf, x0_ - 18);
+            z_.querzeile(sigmay, P, U, kopf1_.breite, fytop_, ttop_, w_.lastlänge, w_.schottabstand,
+                         kopf, x0_ - 18);
         if (g.seitenverhältnisklein) b_.infotext = common::messagetextlesen(988);
     }
 

@@ -61,8 +61,8 @@ class Stegbeulgruppe {
             if (w_.fyzusatz < fyw_) fyw_ = w_.fyzusatz;
             if (w_.stegdicke3 < tw_) tw_ = w_.stegdicke3;
         }
-        breite_ = static_cast<float>(w_.lichteweite + 2.0 * w_.steghöhe *
-                                                          std::sin(w_.stegneigung * 0.0174533));
+        breite_ = static_cast<float>(w_.lichteweite +
+                                     2.0 * w_.steghöhe * std::sin(w_.stegneigung * 0.0174533));
         for (std::size_t i = 1; i <= 5; ++i) {
             pos_[i] = w_.steifen.lage[i];
             if (art()[i] == 5) gurtsteife_ = true;
@@ -74,9 +74,9 @@ class Stegbeulgruppe {
             pos_[2] = pos_[1];
         }
         seite(s(3) > s(7) ? 1 : 0);
-        z_ = project::Kastenbeulzeilen(
-            sigma_, project::beulspalte(std::to_string(J_), std::to_string(T_)),
-            project::einträgerbeulen);
+        z_ = project::Kastenbeulzeilen(sigma_,
+                                       project::beulspalte(std::to_string(J_), std::to_string(T_)),
+                                       project::einträgerbeulen);
         umbruch();
     }
 
@@ -142,8 +142,8 @@ class Stegbeulgruppe {
 
     void einesteife() {
         const auto unten = static_cast<int16_t>(4 * k_ + 2);
-        z_.feld(unten, static_cast<int16_t>(k_ + 9), tiefe(pos_[k_ + 1]), w_.fysteg1,
-                w_.stegdicke1, true);
+        z_.feld(unten, static_cast<int16_t>(k_ + 9), tiefe(pos_[k_ + 1]), w_.fysteg1, w_.stegdicke1,
+                true);
         oberfeld();
         if (w_.krantyp != 1) return;
         const float fy = w_.fysteg2, t = w_.stegdicke2;
@@ -159,8 +159,7 @@ class Stegbeulgruppe {
         const auto unten = static_cast<int16_t>(4 * k_ + 2);
         const auto mitte = static_cast<int16_t>(k_ + 11), oben = static_cast<int16_t>(k_ + 9);
         z_.feld(unten, mitte, tiefe(pos_[k_ + 3]), w_.fysteg1, w_.stegdicke1, true);
-        z_.feld(mitte, oben, tiefe(pos_[k_ + 1] - pos_[k_ + 3]), w_.fysteg1, w_.stegdicke1,
-                true);
+        z_.feld(mitte, oben, tiefe(pos_[k_ + 1] - pos_[k_ + 3]), w_.fysteg1, w_.stegdicke1, true);
         oberfeld();
         if (w_.krantyp != 1) return;
         const float fy = w_.fysteg2, t = w_.stegdicke2;
@@ -179,8 +178,7 @@ class Stegbeulgruppe {
         if (!(w_.lastlänge > 0)) return;
         umbruch();
         common::ausgabe().Print(common::drucktext(272));
-        const auto sigmay =
-            static_cast<float>(1000.0 * w_.radkraft / w_.lastlänge / w_.stegdicke1);
+        const auto sigmay = static_cast<float>(1000.0 * w_.radkraft / w_.lastlänge / w_.stegdicke1);
         const int16_t q = art()[1] == 1 ? 9 : 2;
         // A failing interaction starts at the left margin.
         z_.querzeile(sigmay, q, J_, kopf_.breite, fyw_, tw_, w_.lastlänge, w_.feldlänge, kopf_, 0);
@@ -207,9 +205,8 @@ namespace {
 
 // The end-carriage panels as the shared printers take them, with this program's rules.
 project::Kopfträgerlinienwerte kopfträgerplatten(std::span<const float> sigma, float fysteg,
-                                                 float steghöhe, float stegdicke,
-                                                 float zweitdicke, float gurtbreite,
-                                                 float gurtdicke) {
+                                                 float steghöhe, float stegdicke, float zweitdicke,
+                                                 float gurtbreite, float gurtdicke) {
     project::Kopfträgerlinienwerte k;
     k.sigma = sigma;
     k.fystegkt = fysteg;
@@ -233,8 +230,8 @@ void beulausgabe1(const Kastenkopfbeulwerte& w, std::span<const float> sigma,
 
 void beulausgabe2(const Hängekopfbeulwerte& w, std::span<const float> sigma,
                   project::Berichtsziel& ziel) {
-    project::Kopfträgerlinienwerte k = kopfträgerplatten(
-        sigma, w.fysteg, w.steghöhe, w.stegdicke, w.blechdicke3, w.gurtbreite, w.gurtdicke);
+    project::Kopfträgerlinienwerte k = kopfträgerplatten(sigma, w.fysteg, w.steghöhe, w.stegdicke,
+                                                         w.blechdicke3, w.gurtbreite, w.gurtdicke);
     k.hkttyp = w.kopfträgerform;
     k.fystegaussenkt = w.streckgrenze3;
     k.fyogurtkt = w.fygurt;

@@ -70,8 +70,8 @@ project::Anschlusspunktwerte anschlusspunkte(const Anschlussnahtzeile& z) {
     project::Anschlusspunktwerte p;
     p.P = z.einheitsspannungen;
     p.interaktionsmaske = "#0.0##";
-    p.tafelgültig = z.schnittkräfte != nullptr && z.zeile >= 0 &&
-                    z.zeile < Schnittkrafttabelle::zeilen;
+    p.tafelgültig =
+        z.schnittkräfte != nullptr && z.zeile >= 0 && z.zeile < Schnittkrafttabelle::zeilen;
     if (p.tafelgültig)
         for (int k = 0; k < Schnittkrafttabelle::komponenten; ++k)
             p.F[static_cast<std::size_t>(k)] = (*z.schnittkräfte)(k, z.zeile);
@@ -88,8 +88,8 @@ void spannungsausgabe7(float& y, const Anschlussnahtzeile& z, float fy, float fy
     project::spannungsausgabe7(y, p, ziel);
 }
 
-void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze,
-                       float fysteg, float fyog, float fyug, project::Berichtsziel& ziel) {
+void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze, float fysteg,
+                       float fyog, float fyug, project::Berichtsziel& ziel) {
     project::Anschlusspunktwerte p = anschlusspunkte(z);
     p.fysteg1 = fysteg, p.fyog = fyog, p.fyug = fyug;
     p.fdanschluss = vergleichsgrenze;

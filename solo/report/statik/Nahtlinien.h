@@ -54,8 +54,8 @@ struct Kopfnahtwerte {
     std::span<const float> sigma, tau;
     float fy1 = 0, fy2 = 0;
     float nahtdicke1 = 0, nahtdicke2 = 0;
-    int16_t nahtart1 = 0, nahtart2 = 0;  // 0: points 2 and 4 take fy1 for σ
-    float blechdicke1 = 0, blechdicke2 = 0;  // plates whose shear is given, welds 1 and 2
+    int16_t nahtart1 = 0, nahtart2 = 0;        // 0: points 2 and 4 take fy1 for σ
+    float blechdicke1 = 0, blechdicke2 = 0;    // plates whose shear is given, welds 1 and 2
     float gegendicke24 = 0, gegendicke13 = 0;  // the other plates at points 2, 4 and 1, 3
 };
 void spannungsausgabe6(const Kopfnahtwerte& w, project::Berichtsziel& ziel);
@@ -82,7 +82,7 @@ void spannungsausgabe7(float& y, const Anschlussnahtzeile& z, float fy, float fy
                        int16_t nahtflag, project::Berichtsziel& ziel);
 // 2025 edition: σ against fysteg / 1.1, the top flange's fyog for points 4 and 8 and the bottom
 // flange's fyug for 1 and 5; σv against vergleichsgrenze.
-void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze,
-                       float fysteg, float fyog, float fyug, project::Berichtsziel& ziel);
+void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze, float fysteg,
+                       float fyog, float fyug, project::Berichtsziel& ziel);
 
 }  // namespace torvel::solo
