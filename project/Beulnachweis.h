@@ -20,9 +20,12 @@ struct Beulvariante {
     bool kragplattenmeldung = true;
     // Double-girder program: the I-section group prints its heading itself.
     bool gruppenüberschrift = true;
+    // Single-girder program: a panel without width, thickness or yield strength prints its
+    // line as failed with text 399.
+    bool blechprüfen = false;
 };
-inline constexpr Beulvariante zweiträgerbeulen{false, true, true};
-inline constexpr Beulvariante einträgerbeulen{true, false, false};
+inline constexpr Beulvariante zweiträgerbeulen{false, true, true, false};
+inline constexpr Beulvariante einträgerbeulen{true, false, false, true};
 
 struct Beulgrenze {
     float R = 0;      // resistance fy·κ/1.1

@@ -344,6 +344,20 @@ Kante gedrücktekante(std::span<const float> sigma, std::initializer_list<Kante>
     return k;
 }
 
+// One compressed panel of an end carriage; a panel in tension at its edge is skipped, and so
+// is one without stress where the program prints no line for it. A panel without width,
+// thickness or yield strength fails where the program checks its plates.
+void beulfeld(const Kopfträgerlinienwerte& w, const Kante& k, float fy, float b, float t,
+              bool kragplatte, double xwert, double xvergleich, bool& versagt) {
+    const float sc = punktwert(w.sigma, k.c), so = punktwert(w.sigma, k.o);
+    if (sc > 0 || (sc == 0 && w.beulen.grenzenullohnerandspannung)) return;
+    float R = 0;
+    if (!w.beulen.blechprüfen || (fy > 0 && b > 0 && t > 0))
+        R = kragplatte ? beulwertkragplatte(fy, b, t, sc, so, w.beulen)
+                       : beulwertberechnen(fy, b, t, sc, so, w.beulen).R;
+    beulzeile(k, sc, R, xwert, xvergleich, versagt);
+}
+
 }  // namespace
 
 void vergleichsspannungausgabe3(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
@@ -408,23 +422,17 @@ void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
         Kante k;
         k.c = s1 < s2 ? f.p1 : (s2 < s1 ? f.p2 : f.gleich);
         k.o = k.c == f.p1 ? f.p2 : f.p1;
-        const float sc = punktwert(w.sigma, k.c);
-        if (sc > 0) continue;
-        const float R = beulwertberechnen(w.fystegkt, f.b, f.t, sc, punktwert(w.sigma, k.o)).R;
-        beulzeile(k, sc, R, W + 15, W + 18, versagt);
+        beulfeld(w, k, w.fystegkt, f.b, f.t, false, W + 15, W + 18, versagt);
     }
     if (versagt) beulfehlerblock(ziel.lauf, ziel.fehlertext0);
 }
 
 void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    auto& a = ausgabe();
-    a.Print(drucktext(58));
+    if (w.beulen.gruppenüberschrift) ausgabe().Print(drucktext(58));
     const auto sg = w.sigma;
     bool versagt = false;
     const auto innen = [&](float fy, float b, float t, const Kante& k) {
-        const float sc = punktwert(sg, k.c);
-        if (sc > 0) return;
-        beulzeile(k, sc, beulwertberechnen(fy, b, t, sc, punktwert(sg, k.o)).R, 72, 75, versagt);
+        beulfeld(w, k, fy, b, t, false, 72, 75, versagt);
     };
     // Internal panels: the most compressed of their edges, where the pair 4/3 or 8/7 alone
     // would leave a panel compressed only at 3 or 7 unproved.
@@ -434,12 +442,7 @@ void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
         // The outstand keeps its edge roles: 2 (or 6) at the free edge.
         Kante k{2, 4};
         if (punktwert(sg, 6) < punktwert(sg, 2)) k = {6, 8};
-        const float sc = punktwert(sg, k.c);
-        if (sc <= 0)
-            beulzeile(k, sc,
-                      beulwertkragplatte(w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt, sc,
-                                         punktwert(sg, k.o)),
-                      72, 75, versagt);
+        beulfeld(w, k, w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt, true, 72, 75, versagt);
     } else {
         innen(w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt,
               gedrücktekante(sg, {{2, 4}, {6, 8}, {4, 2}, {8, 6}}));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "project/Beulnachweis.h"
 #include "project/Spannungsnachweise.h"
 
 namespace torvel::project {
@@ -23,6 +24,9 @@ struct Kopfträgerlinienwerte {
     float steghöhekt = 0;
     float schottbreitekt = 0;       // top-flange panel: diaphragm width (box) or KtrAS
     int16_t misesfehlertext = 497;  // print text naming a failed von Mises block
+    // The buckling rules of the program; the single-girder program prints no line for a
+    // panel without stress and prints the heading of beulausgabe2 itself.
+    Beulvariante beulen = zweiträgerbeulen;
 };
 
 // Von Mises rows against fy / 1.045: box and H-profile end carriages (points 1 to 6), and

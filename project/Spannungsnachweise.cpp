@@ -294,19 +294,30 @@ Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float 
 }
 
 Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
+    return stegnaht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a,
+                                    t, l, F);
+}
+
+Naht2025 stegnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
+                                  float F) {
     // The perpendicular stress keeps the sign of the load and is proved with it.
-    Naht2025 n = naht2025rechnen(tau, fy, fw, a, t, l, -F);
+    Naht2025 n = naht2025grenzrechnen(tau, grenze, fw, a, t, l, -F);
     if (n.gültig) n.versagt = n.senkrecht > n.grenze || n.sigmav > fw;
     return n;
 }
 
 Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
                                float t2, float l, float F) {
+    const double f = std::min(fy1, fy2);
+    return profilnaht2025grenzrechnen(tau, static_cast<float>(f / 1.1), fw, a, t1, t2, l, F);
+}
+
+Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,
+                                    float l, float F) {
     Naht2025 n;
     const float tmin = std::min(t1, t2);
     const float aw = std::min(tmin, a);
-    const double f = std::min(fy1, fy2);
-    n.gültig = aw > 0 && l > 0 && f > 0 && fw > 0 && alleendlich({tau, F});
+    n.gültig = aw > 0 && l > 0 && grenze > 0 && fw > 0 && alleendlich({tau, F, grenze});
     if (!n.gültig) {
         n.versagt = true;
         return n;
@@ -316,7 +327,7 @@ Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float 
     n.senkrecht = static_cast<float>(-1000.0 * F / (static_cast<double>(l) * aw));
     const double s = n.senkrecht, p = n.parallel;
     n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * p * p));
-    n.grenze = static_cast<float>(f / 1.1);
+    n.grenze = grenze;
     n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
     n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
     return n;
@@ -486,8 +497,11 @@ void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerab
     nahtüberschrift();
     const float y = umbruchzeile(258);
     const auto i = static_cast<int16_t>(w.punktanzahl - 1);
+    const float tau = punktwert(w.tau, i);
     const Naht2025 n =
-        profilnaht2025rechnen(punktwert(w.tau, i), w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
+        w.sigmagrenz
+            ? profilnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, w.t2, w.l, w.F)
+            : profilnaht2025rechnen(tau, w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
     druckebei(0, y, "Pt " + std::to_string(i));
     if (n.gültig) {
         const std::vector<std::string> label{"Sigma", " |", "  = "};
@@ -516,8 +530,10 @@ void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
         if (w.variante == 7 && punkt == 6) break;
         const int16_t i = w.variante == 7 ? int16_t{7} : punkt;
         const float y = umbruchzeile(258);
-        Naht2025 n = stegnaht2025rechnen(punktwert(w.tau, i), w.fy, w.fw, w.a, w.t1, l,
-                                         punkt == 2 ? w.F2 : w.F6);
+        const float tau = punktwert(w.tau, i), F = punkt == 2 ? w.F2 : w.F6;
+        Naht2025 n = w.sigmagrenz
+                         ? stegnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, l, F)
+                         : stegnaht2025rechnen(tau, w.fy, w.fw, w.a, w.t1, l, F);
         if (n.gültig && !mitSenkrecht) n.versagt = n.sigmav > w.fw;
         druckebei(0, y, "Pt " + std::to_string(i));
         versagt = versagt || n.versagt;

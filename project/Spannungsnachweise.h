@@ -77,6 +77,9 @@ struct Nahtwerte {
     float a = 0;
     int16_t w = 1, d = 0;
     float t1 = 0, t2 = 0, l = 0, F = 0;
+    // Single-girder program: the limit of |σ| as the caller gives it, in place of
+    // min(fy1, fy2) / 1.1 (spannungsausgabe1).
+    std::optional<float> sigmagrenz;
 };
 
 // The points a box or two-cell section proves its welds at.
@@ -93,6 +96,9 @@ Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, 
 // Its 2025 form: σ⊥ = -1000 F/(l a_w), τ∥ = τ t_min/a_w, σv = √(σ⊥² + 3 τ∥²).
 Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
                                float t2, float l, float F);
+// The same against a given limit of |σ⊥| in place of min(fy1, fy2) / 1.1.
+Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,
+                                    float l, float F);
 // Ratio lines of sections with a rolled-profile part.
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
 // Weld lines of sections with a rolled-profile part, 2025 edition. mitKlammerabstand prints
@@ -113,6 +119,9 @@ struct Stegnahtwerte {
     // 2025 edition: 7 proves point 7 alone with F2 and no heading; another value but 0 prints
     // no σ⊥ comparison.
     int16_t variante = 0;
+    // Single-girder program, 2025 edition: the limit of σ⊥ as the caller gives it, in place of
+    // fy / 1.1.
+    std::optional<float> sigmagrenz;
 };
 float stegnahtlänge(const Stegnahtwerte& w);
 // Throat capped at 0.7 t_min; the transverse stress 1000 F/(a_w l) is positive for a positive
@@ -121,6 +130,9 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
                                          float t2, float l, float F, bool quer);
 // 2025 form at the given throat: σ⊥ = 0.70710678·1000 F/(a l), proved with its sign.
 Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F);
+// The same against a given limit of σ⊥ in place of fy / 1.1.
+Naht2025 stegnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
+                                  float F);
 // Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);
 // Their weld lines, 2025 edition.

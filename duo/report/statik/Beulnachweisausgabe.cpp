@@ -9,6 +9,7 @@
 #include "common/Module2.h"
 #include "platform/Drawing.h"
 #include "project/Beulnachweis.h"
+#include "project/Kastenbeulen.h"
 
 namespace torvel::duo::statik {
 
@@ -16,16 +17,11 @@ namespace {
 
 using common::ausgabe;
 using common::drucktext;
+using project::Kopffeld;
 
 bool in(int m, std::initializer_list<int> liste) {
     return std::find(liste.begin(), liste.end(), m) != liste.end();
 }
-
-// The top panel of a web: what the transverse check combines with.
-struct Kopffeld {
-    float breite = 0, R = 0, kappa = 0, sigma = 0;
-    int16_t unten = 0;  // lower point of the panel
-};
 
 class Kastengruppe {
   public:
@@ -38,6 +34,7 @@ class Kastengruppe {
         a.Print(drucktext(58));
         if (w_.radlast > 0) a.Print(drucktext(271));
         x0_ = project::beulspalte("12", "12");
+        z_ = project::Kastenbeulzeilen(sigma_, x0_, project::zweiträgerbeulen);
         B_ = static_cast<float>(w_.schottbreite + static_cast<double>(w_.steghöhe) * 2 *
                                                       std::sin(0.0174533 * w_.stegwinkel));
         for (std::size_t k = 1; k <= 4; ++k) p_[k] = w_.st0[2][k];
@@ -45,15 +42,11 @@ class Kastengruppe {
         steg1();
         steg2();
         if (w_.qtyp <= 300 && b_.krantyp <= 2) querspannung();
-        if (versagt_) project::beulfehlerblock(b_.lauf, b_.fehlertext0);
+        if (z_.versagt()) project::beulfehlerblock(b_.lauf, b_.fehlertext0);
     }
 
   private:
-    float s(int16_t i) const {
-        if (i < 0 || static_cast<std::size_t>(i) >= sigma_.size())
-            throw std::out_of_range("Spannungspunkt " + std::to_string(i));
-        return sigma_[static_cast<std::size_t>(i)];
-    }
+    float s(int16_t i) const { return z_.s(i); }
 
     void typnummer() {
         const int16_t q = w_.qtyp;
@@ -74,16 +67,6 @@ class Kastengruppe {
         }
     }
 
-    void zeile(int16_t von, int16_t bis, float R) {
-        float y = 0;
-        project::beulverhältnisausgabe(y, x0_, von, bis, sigma_, R, versagt_);
-    }
-
-    void umbruch() {
-        float y = 0;
-        common::seitenumbruch(258, y);
-    }
-
     // Outstand and inner panel of the compression flange.
     void gurt() {
         int16_t J = 3, J2 = 7, T = 4;
@@ -102,30 +85,19 @@ class Kastengruppe {
                 machen = true;
             }
         }
-        if (machen) {
-            umbruch();
-            zeile(J, T, project::beulwertkragplatte(fy, c, w_.ogurtdicke, s(T), s(J)));
-        }
-        umbruch();
+        if (machen) z_.kragfeld(J, T, c, fy, w_.ogurtdicke);
         if (m_ >= 30) {
-            const float R =
-                project::beulwertberechnen(w_.fyog, B_ / 2, w_.ogurtdicke, s(nm_), s(J)).R;
-            zeile(J, nm_, R);
+            z_.feld(J, nm_, B_ / 2, w_.fyog, w_.ogurtdicke, false);
             return;
         }
         float breite = B_;
         if (m_ > 15 || in(m_, {3, 5, 6})) breite = B_ / 2, J2 = nm_;
-        zeile(J2, J, project::beulwertberechnen(w_.fyog, breite, w_.ogurtdicke, s(J), s(J2)).R);
+        z_.feld(J2, J, breite, w_.fyog, w_.ogurtdicke, false);
     }
 
-    // One web panel; a panel that may be skipped prints nothing with both edges in tension.
     project::Beulgrenze feld(int16_t von, int16_t bis, float breite, float fy, float t,
                              bool zugfrei) {
-        if (zugfrei && s(von) > 0 && s(bis) > 0) return {};
-        umbruch();
-        const project::Beulgrenze g = project::beulwertberechnen(fy, breite, t, s(bis), s(von));
-        zeile(von, bis, g.R);
-        return g;
+        return z_.feld(von, bis, breite, fy, t, zugfrei);
     }
 
     void steg1() {
@@ -189,7 +161,8 @@ class Kastengruppe {
         if (w_.lastlänge <= 0 || w_.stegdicke <= 0 || w_.schottabstand <= 0 || kopf1_.R <= 0)
             return;
         auto& a = ausgabe();
-        umbruch();
+        float y = 0;
+        common::seitenumbruch(258, y);
         a.Print(drucktext(272));
         auto sigmay = static_cast<float>(1000.0 * w_.radlast / w_.lastlänge / w_.stegdicke);
         if (m_ > 30) sigmay /= 2;
@@ -201,16 +174,10 @@ class Kastengruppe {
     }
 
     void querzeile(float sigmay, int16_t P, int16_t U, const Kopffeld& kopf) {
-        umbruch();
-        const project::Querbeulgrenze g = project::beulwertquer(
-            fytop_, kopf1_.breite, ttop_, s(U), s(P), w_.lastlänge, w_.schottabstand);
+        const project::Querbeulgrenze g =
+            z_.querzeile(sigmay, P, U, kopf1_.breite, fytop_, ttop_, w_.lastlänge, w_.schottabstand,
+                         kopf, x0_ - 18);
         if (g.seitenverhältnisklein) b_.infotext = common::messagetextlesen(988);
-        float y = 0;
-        project::beulvergleichszeile(y, x0_, P, U, "Abs(sigma - y) = ", sigmay, g.R, ">     ",
-                                     versagt_);
-
-        const double V = project::beulinteraktion(kopf.sigma, {kopf.R, kopf.kappa}, sigmay, g);
-        project::interaktionszeile(V, x0_ - 18, x0_ - 18, versagt_);
     }
 
     const Kastenbeulwerte& w_;
@@ -221,7 +188,7 @@ class Kastengruppe {
     float fytop_ = 0, ttop_ = 0, x0_ = 0, B_ = 0;
     std::array<float, 5> p_{};
     Kopffeld kopf1_, kopf2_;
-    bool versagt_ = false;
+    project::Kastenbeulzeilen z_{sigma_, 0, project::zweiträgerbeulen};
 };
 
 }  // namespace

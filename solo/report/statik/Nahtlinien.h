@@ -1,0 +1,88 @@
+#pragma once
+// The weld and stress-ratio printers of the single-girder chapter with the values this
+// program hands them, printed through the lines both project programs share.
+// Stresses in N/mm², lengths in mm, forces in kN; sigma and tau by point number.
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "project/Nachweisdruck.h"
+#include "solo/report/Schnittkrafttabelle.h"
+
+namespace torvel::solo {
+
+// Ratio lines at point 3 of an angle-trolley girder (before the 2025 edition).
+struct Winkelverhältniswerte {
+    std::span<const float> sigma, tau;
+    float fy1 = 0, fy2 = 0;  // the smaller counts
+    float nahtdicke = 0;
+    int16_t durchgeschweisst = 1;  // 0 lowers the transverse limit to 0.9 fσ
+    int16_t doppelkehlnaht = 0;    // 1: the throat may reach 1.4 t
+    float dicke1 = 0, dicke2 = 0;  // the plate whose shear is given, the other plate
+    float länge = 0, kraft = 0;
+};
+void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& ziel);
+
+// The weld beside the additional plate of codes 111..119 and 221..229 (2025 edition), point
+// punktanzahl - 1; dicke2 is the web.
+struct Profilnahtwerte {
+    int16_t punktanzahl = 0;
+    std::span<const float> tau;
+    float sigmagrenz = 0;  // limit of |σ|
+    float dicke1 = 0, dicke2 = 0, dicke3 = 0;
+    float länge = 0, kraft = 0;
+    float fybrnaht = 0;  // limit of σv
+};
+void spannungsausgabe1(const Profilnahtwerte& w, project::Berichtsziel& ziel);
+
+// The web welds at points 2 and 6, or point 7 alone for variante 7 (2025 edition); the
+// effective length is länge - abzug1 - 2 blechdicke - 2 abzug2.
+struct Stegnahtwerte2025 {
+    int16_t variante = 0;
+    std::span<const float> tau;
+    float sigmagrenz = 0;
+    float kraft2 = 0, kraft6 = 0;
+    float nahtdicke = 0, blechdicke = 0;
+    float länge = 0, abzug1 = 0, abzug2 = 0;
+    float fybrnaht = 0;
+};
+void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel);
+
+// The two welds of a box end carriage (before the 2025 edition): weld 1 at points 1 and 2,
+// weld 2 at points 3 and 4; a throat of 0 means no weld.
+struct Kopfnahtwerte {
+    std::span<const float> sigma, tau;
+    float fy1 = 0, fy2 = 0;
+    float nahtdicke1 = 0, nahtdicke2 = 0;
+    int16_t nahtart1 = 0, nahtart2 = 0;        // 0: points 2 and 4 take fy1 for σ
+    float blechdicke1 = 0, blechdicke2 = 0;    // plates whose shear is given, welds 1 and 2
+    float gegendicke24 = 0, gegendicke13 = 0;  // the other plates at points 2, 4 and 1, 3
+};
+void spannungsausgabe6(const Kopfnahtwerte& w, project::Berichtsziel& ziel);
+
+// The end carriage of a suspension crane of type 1 or 2 (2025 edition).
+struct Hängekopfnahtwerte {
+    int16_t variante = 1;
+    std::span<const float> tau;
+    float nahtdicke1 = 0, nahtdicke2 = 0, blechdicke1 = 0, blechdicke2 = 0;
+    float fyktnaht = 0;  // limit of √3 |τw|
+};
+void schubausgabe2(const Hängekopfnahtwerte& w, project::Berichtsziel& ziel);
+
+// The ten points of the welded girder end at the connection: unit stresses per component of
+// the force table's row zeile.
+struct Anschlussnahtzeile {
+    std::span<const std::array<float, 7>> einheitsspannungen;  // point 1..10, column 1..6
+    const Schnittkrafttabelle* schnittkräfte = nullptr;
+    int16_t zeile = 15;
+};
+// Before the 2025 edition: fy for shear and σ, fyB for points 4 and 8, fyC for 1 and 5, both
+// lowered to 0.9 unless nahtflag is 1.
+void spannungsausgabe7(float& y, const Anschlussnahtzeile& z, float fy, float fyB, float fyC,
+                       int16_t nahtflag, project::Berichtsziel& ziel);
+// 2025 edition: σ against fysteg / 1.1, the top flange's fyog for points 4 and 8 and the bottom
+// flange's fyug for 1 and 5; σv against vergleichsgrenze.
+void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze, float fysteg,
+                       float fyog, float fyug, project::Berichtsziel& ziel);
+
+}  // namespace torvel::solo
