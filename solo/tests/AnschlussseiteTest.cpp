@@ -1,13 +1,31 @@
-// The connection page's start check against the shipped samples and their end carriages.
+// The connection page: its start check against the shipped samples and their end carriages,
+// its record list, and the page itself driven through its controls with scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "database/anschluss/Anschlussdaten.h"
+#include "platform/Control.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "platform/RecorderOutput.h"
+#include "project/Anschlussdatei.h"
+#include "project/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
+#include "solo/EProjekt.h"
+#include "solo/Kranseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace fs = std::filesystem;
@@ -145,4 +163,219 @@ TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
     EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
     EXPECT_EQ(w.ktanschluss, 1);
     EXPECT_EQ(solo::anschlusszugang(w, false), Anschlusszugang::ohnekopfträger);
+}
+
+// ------------------------------------------------------------------------------- the page
+
+namespace {
+
+using solo::test::bytesOf;
+using solo::test::fertigdatei;
+using solo::test::writeBytes;
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
+        z.push_back(text.substr(a, e - a));
+    return z;
+}
+
+std::vector<std::string> reihe(const platform::Grid* g, int zeile, int von = 0) {
+    std::vector<std::string> r;
+    for (int c = von; c < g->Cols(); ++c) r.push_back(g->TextMatrix(zeile, c));
+    return r;
+}
+
+class Anschlussseitenfenster : public ::testing::Test {
+  protected:
+    explicit Anschlussseitenfenster(const std::string& projekt = "sample") : inst(projekt) {}
+    void TearDown() override { common::druckersetzen(nullptr); }
+    void laden() {
+        fenster.reset();
+        inst.übergeben();
+        fenster = std::make_unique<solo::EProjekt>();
+        ASSERT_TRUE(fenster->laden()) << ::testing::PrintToString(inst.dialoge.texts());
+        fenster->show();
+    }
+    void seite() {
+        fenster->tastenreihe_Click(5);
+        fenster->tastenreihe_Click(52);
+    }
+    void öffnen() {
+        laden();
+        seite();
+    }
+    solo::Anschlussseite& s() { return fenster->anschlussseite(); }
+    bool sichtbar(const QWidget* w) const { return w->isVisibleTo(fenster.get()); }
+    void tippen(int i, const std::string& text, int taste = '0') {
+        s().Anschlussdaten_GotFocus(i);
+        s().Anschlussdaten[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
+        s().Anschlussdaten_KeyUp(i, taste);
+    }
+    std::string feld(int i) {
+        return s().Anschlussdaten[static_cast<std::size_t>(i)]->text().toStdString();
+    }
+    std::array<int, 5> listen() {
+        std::array<int, 5> c{};
+        for (std::size_t i = 0; i < 5; ++i) c[i] = s().AnschlussCombo1[i]->currentData().toInt();
+        return c;
+    }
+    static std::string T(int16_t n) { return Soloinstallation::text(n); }
+
+    Soloinstallation inst;
+    std::unique_ptr<solo::EProjekt> fenster;
+};
+
+const std::vector<std::string> köpfeA{"BL", "BLm", "HS", "M",  "dh", "dw",
+                                      "L2", "Lk",  "Tc", "TI", "tw"};
+
+}  // namespace
+
+TEST_F(Anschlussseitenfenster, EntryNeedsAGirderAndAnEndCarriage) {
+    fs::remove(inst.projekt() / "Girder");
+    öffnen();
+    EXPECT_TRUE(inst.dialoge.wasShown(T(185)));
+    EXPECT_FALSE(sichtbar(s().Frame_Anschluss));
+    EXPECT_FALSE(sichtbar(fenster->Frame_Übernahme));
+    // The girder back, but the crane data name no end carriage: 180 and the crane-data page.
+    writeBytes(inst.projekt() / "Girder", "5\r\n");
+    std::string krandaten = bytesOf(inst.projekt() / "Krandaten");
+    krandaten.replace(krandaten.find("\"KT 300x200\""), 12, "\"0\"");
+    writeBytes(inst.projekt() / "Krandaten", krandaten);
+    inst.dialoge.clear();
+    öffnen();
+    EXPECT_TRUE(inst.dialoge.wasShown(T(180)));
+    EXPECT_EQ(fenster->z.tastenindex, 2);
+    EXPECT_FALSE(sichtbar(s().Frame_Anschluss));
+}
+
+TEST(Anschlussseitenlayout, EndCarriageSectionTypeAndEditionShapeThePage) {
+    struct Fall {
+        const char* name;
+        const char* projekt;
+        const char* girder;  // nullptr keeps the shipped one
+        bool v2025, ohnekopfträgersatz;
+        bool eins, steganschluss, material;
+    };
+    const Fall fälle[] = {
+        {"type A at the side", "sample", nullptr, true, false, false, true, true},
+        {"code 150, 2012", "sample", "150\r\n", false, false, false, false, false},
+        {"code 150, 2025", "sample", "150\r\n", true, false, false, false, true},
+        {"record missing: type 1", "sample", nullptr, true, true, true, false, false},
+        {"suspension crane", "Hängekran", nullptr, true, false, true, false, false},
+        {"angle trolley", "Winkelkatzkran", nullptr, true, false, false, true, true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Soloinstallation inst(f.projekt);
+        if (f.girder) writeBytes(inst.projekt() / "Girder", f.girder);
+        writeBytes(inst.projekt() / "fertig", f.v2025 ? fertigdatei({0, 1, 2, 10}) : fertigdatei({0, 1, 2}));
+        solo::EProjekt w;
+        ASSERT_TRUE(w.laden());
+        w.show();
+        if (f.ohnekopfträgersatz) fs::remove(inst.daten() / "DATENBANK" / "Kopftr" / "KT 300x200");
+        w.tastenreihe_Click(5);
+        w.tastenreihe_Click(52);
+        solo::Anschlussseite& s = w.anschlussseite();
+        const auto sichtbar = [&w](const QWidget* c) { return c->isVisibleTo(&w); };
+        ASSERT_TRUE(sichtbar(s.Frame_Anschluss));
+        EXPECT_EQ(s.ktanschluss == 1, f.eins);
+        const bool hängekran = w.z.krantyp == 2;
+        EXPECT_EQ(s.Anschlusslabel[9]->text().toStdString(), f.eins ? "Y-" : "Z-");
+        EXPECT_EQ(sichtbar(s.Frame_Schraubenrichtung), f.eins);
+        EXPECT_EQ(sichtbar(s.Frame_Schraubenreihen), !f.eins);
+        EXPECT_EQ(sichtbar(s.AnschlussOption1[3]), !f.eins);
+        EXPECT_TRUE(sichtbar(s.AnschlussOption1[4]));
+        EXPECT_EQ(sichtbar(s.InfoCommand8), !f.eins);
+        EXPECT_EQ(sichtbar(s.anschlussnahtlabel), !f.eins);
+        EXPECT_EQ(sichtbar(s.Anschlussdaten[2]), !f.eins);
+        EXPECT_EQ(sichtbar(s.AnschlussdatenCheck[0]), f.eins && !hängekran);
+        EXPECT_EQ(sichtbar(s.Anschlussdaten[7]), f.steganschluss);
+        EXPECT_EQ(sichtbar(s.Anschlussdaten[8]), f.material);
+        EXPECT_EQ(sichtbar(s.AnschlussdatenCheck[2]), !f.eins && !f.v2025);
+        const platform::Control bild(s.Picture3);
+        // Twips to whole pixels and back.
+        EXPECT_NEAR(bild.top(), f.eins ? 700 : 200, 15);
+        EXPECT_NEAR(bild.height(), f.eins ? 3450 : 3900, 15);
+        // The database offers the records of the connection type.
+        for (int i = 0; i < s.Anschlusscombo->count(); ++i)
+            EXPECT_EQ(s.Anschlusscombo->itemText(i).startsWith("Varb"), f.eins);
+        EXPECT_GT(s.Anschlusscombo->count(), 0);
+        EXPECT_FALSE(w.z.change);
+    }
+}
+
+TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
+    struct Fall {
+        const char* projekt;
+        int16_t variante;
+        bool gewinde, zwei;
+        std::vector<std::string> löcher, löcher2, köpfe, maße;
+        std::array<int, 5> listen;
+        const char *vorspannung, *FVmax, *gurt, *steg;
+    };
+    // FV,max = 0.7 · As · fyb / 1000 in the 2025 edition: M20 8.8 (fyb 660 above M16):
+    // 0.7 · 245 · 660 / 1000 = 113.19; M16 10.9 (940): 0.7 · 157 · 940 / 1000 = 103.306.
+    const Fall fälle[] = {
+        {"sample", 2, false, true, {"-100", "0", "100"}, {"-50", "50"}, köpfeA,
+         {"200", "120", "300", "20", "22", "30", "20", "44", "20", "20", "2"}, {2, 2, 3, 2, 1},
+         "100", "113.19", "5", "4"},
+        {"Hängekran", 1, true, false, {"-60", "60"}, {},
+         {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"},
+         {"160", "16", "18", "24", "16", "30", "0", "30", "30", "8", "2"}, {2, 2, 4, 2, 1}, "80",
+         "103.306", "0", "0"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.projekt);
+        Soloinstallation inst(f.projekt);
+        solo::EProjekt w;
+        ASSERT_TRUE(w.laden());
+        w.show();
+        w.tastenreihe_Click(5);
+        w.tastenreihe_Click(52);
+        solo::Anschlussseite& s = w.anschlussseite();
+        EXPECT_EQ(s.variante(), f.variante);
+        EXPECT_EQ(s.gewinde(), f.gewinde);
+        EXPECT_EQ(s.zweiSpalten(), f.zwei);
+        EXPECT_EQ(s.richtung(), f.projekt == std::string("Hängekran") ? 1 : 0);
+        EXPECT_EQ(s.Anschlussdaten[0]->text().toStdString(), std::to_string(f.löcher.size()));
+        EXPECT_EQ(reihe(s.Flexgrid6, 1, 1), f.löcher);
+        EXPECT_EQ(s.Flexgrid8->isVisibleTo(&w), f.zwei);
+        if (f.zwei) {
+            EXPECT_EQ(reihe(s.Flexgrid8, 0, 1), f.löcher2);
+            EXPECT_EQ(s.Anschlussdaten[1]->text().toStdString(), "2");
+        }
+        EXPECT_EQ(reihe(s.Flexgrid7, 0), f.köpfe);
+        EXPECT_EQ(reihe(s.Flexgrid7, 1), f.maße);
+        // A threaded hole hides "Tc".
+        EXPECT_EQ(s.Flexgrid7->ColWidth(s.tcspalte()) == 0, f.gewinde);
+        std::array<int, 5> codes{};
+        for (std::size_t i = 0; i < 5; ++i) codes[i] = s.AnschlussCombo1[i]->currentData().toInt();
+        EXPECT_EQ(codes, f.listen);
+        EXPECT_EQ(s.Anschlussdaten[4]->text().toStdString(), f.vorspannung);
+        EXPECT_EQ(s.Anschlussdaten[5]->text().toStdString(), f.FVmax);
+        EXPECT_EQ(s.Anschlussdaten[2]->text().toStdString(), f.gurt);
+        EXPECT_EQ(s.Anschlussdaten[3]->text().toStdString(), f.steg);
+        EXPECT_EQ(s.Anschlussdaten[8]->text().toStdString(), "235");
+        EXPECT_FALSE(s.AnschlussdatenCheck[0]->isChecked());
+        EXPECT_FALSE(w.z.change);
+    }
+    // The angle-trolley sample is welded: the bolt inputs lie under their cover.
+    Soloinstallation inst("Winkelkatzkran");
+    solo::EProjekt w;
+    ASSERT_TRUE(w.laden());
+    w.show();
+    w.tastenreihe_Click(5);
+    w.tastenreihe_Click(52);
+    solo::Anschlussseite& s = w.anschlussseite();
+    EXPECT_EQ(s.variante(), 4);
+    EXPECT_TRUE(s.Frame_KTAgeschweißt->isVisibleTo(&w));
+    EXPECT_FALSE(s.Picture3->isVisibleTo(&w));
+    EXPECT_FALSE(s.Anschlusscombo->isVisibleTo(&w));
+    EXPECT_EQ(s.Anschlussdaten[2]->text(), "6");
+    EXPECT_EQ(s.Anschlussdaten[3]->text(), "5");
+    EXPECT_EQ(s.Anschlussdaten[7]->text(), "0");
+    EXPECT_TRUE(s.AnschlussdatenCheck[1]->isChecked());
+    EXPECT_FALSE(w.z.change);
 }
