@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <system_error>
 
 #include "common/Eingabe.h"
@@ -204,8 +205,17 @@ void Anschlussseite::steuerelementeanlegen() {
 
 void Anschlussseite::ereignisseverbinden() {
     auto& z = f_.z;
-    for (int i = 1; i <= 4; ++i)
-        f_.connectEvents(AnschlussOption1[i], {.click = [this, i] { AnschlussOption1_Click(i); }});
+    for (int i = 1; i <= 4; ++i) {
+        QRadioButton* option = AnschlussOption1[i];
+        f_.connectEvents(option, {.click = [this, i] { AnschlussOption1_Click(i); }});
+        // A click on the chosen variant clears its inputs again, though the option stays on.
+        auto gewählt = std::make_shared<bool>(false);
+        QObject::connect(option, &QAbstractButton::pressed, option,
+                         [option, gewählt] { *gewählt = option->isChecked(); });
+        QObject::connect(option, &QAbstractButton::clicked, option, [this, i, gewählt] {
+            if (*gewählt) AnschlussOption1_Click(i);
+        });
+    }
     for (int i = 0; i < 2; ++i) {
         f_.connectEvents(Schraubenoption[i], {.click = [this, i] { Schraubenoption_Click(i); }});
         f_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});

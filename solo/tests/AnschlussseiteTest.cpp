@@ -379,3 +379,110 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
     EXPECT_TRUE(s.AnschlussdatenCheck[1]->isChecked());
     EXPECT_FALSE(w.z.change);
 }
+
+TEST_F(Anschlussseitenfenster, VariantColumnsBLmAndThreadedHole) {
+    öffnen();
+    s().AnschlussOption1[1]->click();
+    EXPECT_TRUE(fenster->z.change);
+    const std::vector<std::string> köpfeB{"BL", "HS", "M",  "dh", "dw", "L2",
+                                          "Lk", "Tc", "TI", "dS", "tS", "tw"};
+    EXPECT_EQ(reihe(s().Flexgrid7, 0), köpfeB);
+    for (int c = 0; c < 12; ++c) EXPECT_NEAR(s().Flexgrid7->ColWidth(c), 1150, 15);
+    const platform::Control grid(s().Flexgrid7);
+    EXPECT_NEAR(grid.width(), 12 * 1150 + 40, 15);
+    // The variant emptied the pattern and took the second column away.
+    EXPECT_FALSE(sichtbar(s().Flexgrid6));
+    EXPECT_FALSE(sichtbar(s().Flexgrid8));
+    EXPECT_TRUE(feld(0).empty());
+    EXPECT_FALSE(s().zweiSpalten());
+
+    s().Schraubenoption[1]->click();
+    std::vector<std::string> mitBLm = köpfeB;
+    mitBLm.insert(mitBLm.begin() + 1, "BLm");
+    EXPECT_EQ(reihe(s().Flexgrid7, 0), mitBLm);
+    EXPECT_TRUE(sichtbar(s().Anschlussdaten[1]));
+    s().Schraubenoption[1]->click();
+    EXPECT_EQ(s().Flexgrid7->Cols(), 13);
+
+    s().SchraubOption[1]->click();
+    const int tc = s().tcspalte();
+    EXPECT_EQ(tc, 8);
+    EXPECT_EQ(s().Flexgrid7->ColWidth(tc), 0);
+    EXPECT_EQ(s().Flexgrid7->TextMatrix(1, tc), "0");
+    EXPECT_NEAR(grid.width(), 12 * 1150 + 40, 15);
+    s().SchraubOption[0]->click();
+    EXPECT_NEAR(s().Flexgrid7->ColWidth(tc), 1150, 15);
+    s().Schraubenoption[0]->click();
+    EXPECT_EQ(reihe(s().Flexgrid7, 0), köpfeB);
+    EXPECT_FALSE(sichtbar(s().Anschlussdaten[1]));
+    // C has no nut or thread choice; D covers the bolt inputs.
+    s().AnschlussOption1[3]->click();
+    EXPECT_FALSE(sichtbar(s().Frame_Mutter));
+    EXPECT_EQ(s().Flexgrid7->Cols(), 11);
+    s().AnschlussOption1[4]->click();
+    EXPECT_TRUE(sichtbar(s().Frame_KTAgeschweißt));
+    EXPECT_FALSE(sichtbar(s().Anschlussdaten[4]));
+}
+
+TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
+    öffnen();
+    s().AnschlussOption1[2]->click();
+    struct Fall {
+        const char* text;
+        int taste;
+        int16_t meldung;  // 0: none
+        const char* danach;
+    };
+    const Fall fälle[] = {
+        {"16", '6', 2, ""}, {"2.5", '5', 2, ""}, {"", 13, 2, ""},
+        {"1", 13, 67, ""},  {"1", '1', 0, "1"},  {"3", '3', 0, "3"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.text) + " " + std::to_string(f.taste));
+        s().Anschlussdaten[0]->clear();
+        inst.dialoge.clear();
+        tippen(0, f.text, f.taste);
+        EXPECT_EQ(feld(0), f.danach);
+        if (f.meldung)
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(f.meldung)});
+        else
+            EXPECT_TRUE(inst.dialoge.texts().empty());
+    }
+    EXPECT_TRUE(sichtbar(s().Flexgrid6));
+    EXPECT_EQ(s().Flexgrid6->Cols(), 4);
+    EXPECT_EQ(s().Flexgrid6->TextMatrix(1, 0), "n");
+
+    // m: a whole count of at most n, its grid under the first.
+    s().Schraubenoption[1]->click();
+    for (const char* falsch : {"4", "1.5"}) {
+        SCOPED_TRACE(falsch);
+        inst.dialoge.clear();
+        tippen(1, falsch);
+        EXPECT_TRUE(feld(1).empty());
+        EXPECT_TRUE(inst.dialoge.wasShown(T(2)));
+        EXPECT_FALSE(sichtbar(s().Flexgrid8));
+    }
+    tippen(1, "2");
+    EXPECT_TRUE(sichtbar(s().Flexgrid8));
+    EXPECT_EQ(s().Flexgrid8->Cols(), 3);
+    EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 0), "m");
+    // Emptied, m takes its grid with it.
+    tippen(1, "", 8);
+    EXPECT_FALSE(sichtbar(s().Flexgrid8));
+    tippen(1, "2");
+
+    // Cells of the second column take numbers only.
+    project::Zelleneditor& editor = fenster->kranseite().zelleneditor();
+    QLineEdit* box = editor.textfeld();
+    s().Flexgrid8->setRow(0);
+    s().Flexgrid8->setCol(1);
+    editor.Flexgrid_MouseDown(8);
+    editor.Flexgrid_Click(8);
+    ASSERT_TRUE(box->isVisible());
+    const std::string vorher = s().Flexgrid8->TextMatrix(0, 1);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 1), vorher);
+    box->clear();
+    QTest::keyClicks(box, "2,5");
+    EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 1), "2.5");
+}
