@@ -486,3 +486,125 @@ TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
     QTest::keyClicks(box, "2,5");
     EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 1), "2.5");
 }
+
+TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
+    for (const char* projekt : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        SCOPED_TRACE(projekt);
+        Soloinstallation inst(projekt);
+        // The samples ship entry 4 where their connection is what the page writes.
+        const bool gleich = projekt != std::string("Hängekran");
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
+                  gleich ? fertigdatei({0, 1, 2, 4, 10}) : fertigdatei({0, 1, 2, 10}));
+        writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
+        const fs::path datei = inst.projekt() / "KtAnschluss";
+        const std::string geliefert = bytesOf(datei);
+        writeBytes(inst.projekt() / "KtAnschluss0", "alt\r\n");
+        solo::EProjekt w;
+        ASSERT_TRUE(w.laden());
+        w.show();
+        w.tastenreihe_Click(5);
+        w.tastenreihe_Click(52);
+        solo::Anschlussseite& s = w.anschlussseite();
+        // An edit undone still marks the page changed.
+        s.AnschlussdatenCheck[1]->click();
+        s.AnschlussdatenCheck[1]->click();
+        ASSERT_TRUE(w.z.change);
+        w.Übernehmen_Click();
+        ASSERT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+        std::vector<std::string> soll = zeilen(geliefert), ist = zeilen(bytesOf(datei));
+        ASSERT_EQ(ist.size(), soll.size());
+        EXPECT_EQ(ist[0], "Meier?? Anna");
+        EXPECT_EQ(ist[1], common::heute());
+        if (!gleich) {
+            // Section type 102: the web-connection weld is an empty line, where the shipped
+            // file still holds "0".
+            EXPECT_EQ(ist[ist.size() - 2], "");
+            EXPECT_EQ(soll[soll.size() - 2], "0");
+            ist[ist.size() - 2] = soll[soll.size() - 2];
+        }
+        for (std::size_t i = 2; i < ist.size(); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
+        EXPECT_TRUE(w.fertigvektor[4]);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 4, 10}));
+        EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+        EXPECT_FALSE(s.Frame_Anschluss->isVisibleTo(&w));
+        EXPECT_FALSE(w.Frame_Übernahme->isVisibleTo(&w));
+        // Empty but for m and the weld material.
+        for (int i : {0, 2, 3, 4, 5, 7}) EXPECT_TRUE(s.Anschlussdaten[i]->text().isEmpty()) << i;
+        EXPECT_EQ(s.Anschlussdaten[1]->text(), projekt == std::string("sample") ? "2" : "");
+        EXPECT_EQ(s.Anschlussdaten[8]->text(), "235");
+        for (QComboBox* l : s.AnschlussCombo1) EXPECT_EQ(l->currentIndex(), -1);
+        // Entered again, the page reads what it wrote.
+        w.tastenreihe_Click(5);
+        w.tastenreihe_Click(52);
+        EXPECT_FALSE(w.z.change);
+        EXPECT_EQ(s.Anschlussdaten[8]->text(), "235");
+        if (s.variante() != 4) EXPECT_FALSE(s.Anschlussdaten[4]->text().isEmpty());
+    }
+}
+
+TEST_F(Anschlussseitenfenster, AcceptRefusesWithTheChecksAndLeavingAsksFirst) {
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    // Leaving with an edit: 9, the page stays.
+    tippen(4, "90");
+    fenster->tastenreihe_Click(51);
+    EXPECT_TRUE(inst.dialoge.wasShown(T(9)));
+    EXPECT_EQ(fenster->z.tastenindex, 52);
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+
+    // No preload: 21 in the information window.
+    s().Anschlussdaten[4]->setText("0");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(s().infotext, T(21));
+    EXPECT_EQ(s().itanzahl, 2);
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+    EXPECT_EQ(inst.dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Window);
+    // Above FV,max = 113.19: 31, two blanks and the limit.
+    s().Anschlussdaten[4]->setText("120");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(31) + "  113.19"});
+    // Below it the coordinates are checked: a missing one lists 52 " n".
+    s().Anschlussdaten[4]->setText("113");
+    s().Flexgrid6->setTextMatrix(1, 2, "");
+    s().Flexgrid6->setTextMatrix(1, 3, "x");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    ASSERT_EQ(inst.dialoge.texts().size(), 1u);
+    EXPECT_EQ(inst.dialoge.texts()[0].rfind(T(155) + " \r\n" + T(52) + " n", 0), 0u)
+        << inst.dialoge.texts()[0];
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+    // A coordinate that is no number is listed with message 2.
+    s().Flexgrid6->setTextMatrix(1, 2, "0");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    ASSERT_EQ(inst.dialoge.texts().size(), 1u);
+    EXPECT_NE(inst.dialoge.texts()[0].find("\r\n" + T(2)), std::string::npos);
+    s().Flexgrid6->setTextMatrix(1, 3, "100");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+    EXPECT_FLOAT_EQ(project::anschlussdatenlesen(inst.projekt() / "KtAnschluss").datei.vorspannung,
+                    113.0f);
+}
+
+TEST_F(Anschlussseitenfenster, AFailedWriteKeepsPageFilesAndFlag) {
+    writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    tippen(4, "90");
+    const fs::path weg = inst.projekt().parent_path() / "weg";
+    fs::rename(inst.projekt(), weg);
+    fenster->Übernehmen_Click();
+    fs::rename(weg, inst.projekt());
+    EXPECT_TRUE(inst.dialoge.wasShown(T(102)));
+    EXPECT_FALSE(fenster->fertigvektor[4]);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+    EXPECT_EQ(feld(4), "90");
+    EXPECT_EQ(feld(0), "3");
+    EXPECT_TRUE(fenster->z.change);
+}
