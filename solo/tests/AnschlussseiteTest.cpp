@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +182,16 @@ std::vector<std::string> zeilen(const std::string& text) {
     return z;
 }
 
+// The window loaded and shown, then the connection tab opened; vorher runs in between.
+bool seiteöffnen(solo::EProjekt& w, const std::function<void()>& vorher = {}) {
+    if (!w.laden()) return false;
+    w.show();
+    if (vorher) vorher();
+    w.tastenreihe_Click(5);
+    w.tastenreihe_Click(52);
+    return true;
+}
+
 std::vector<std::string> reihe(const platform::Grid* g, int zeile, int von = 0) {
     std::vector<std::string> r;
     for (int c = von; c < g->Cols(); ++c) r.push_back(g->TextMatrix(zeile, c));
@@ -272,11 +283,10 @@ TEST(Anschlussseitenlayout, EndCarriageSectionTypeAndEditionShapeThePage) {
         if (f.girder) writeBytes(inst.projekt() / "Girder", f.girder);
         writeBytes(inst.projekt() / "fertig", f.v2025 ? fertigdatei({0, 1, 2, 10}) : fertigdatei({0, 1, 2}));
         solo::EProjekt w;
-        ASSERT_TRUE(w.laden());
-        w.show();
-        if (f.ohnekopfträgersatz) fs::remove(inst.daten() / "DATENBANK" / "Kopftr" / "KT 300x200");
-        w.tastenreihe_Click(5);
-        w.tastenreihe_Click(52);
+        ASSERT_TRUE(seiteöffnen(w, [&] {
+            if (f.ohnekopfträgersatz)
+                fs::remove(inst.daten() / "DATENBANK" / "Kopftr" / "KT 300x200");
+        }));
         solo::Anschlussseite& s = w.anschlussseite();
         const auto sichtbar = [&w](const QWidget* c) { return c->isVisibleTo(&w); };
         ASSERT_TRUE(sichtbar(s.Frame_Anschluss));
@@ -330,10 +340,7 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
         SCOPED_TRACE(f.projekt);
         Soloinstallation inst(f.projekt);
         solo::EProjekt w;
-        ASSERT_TRUE(w.laden());
-        w.show();
-        w.tastenreihe_Click(5);
-        w.tastenreihe_Click(52);
+        ASSERT_TRUE(seiteöffnen(w));
         solo::Anschlussseite& s = w.anschlussseite();
         EXPECT_EQ(s.variante(), f.variante);
         EXPECT_EQ(s.gewinde(), f.gewinde);
@@ -364,10 +371,7 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
     // The angle-trolley sample is welded: the bolt inputs lie under their cover.
     Soloinstallation inst("Winkelkatzkran");
     solo::EProjekt w;
-    ASSERT_TRUE(w.laden());
-    w.show();
-    w.tastenreihe_Click(5);
-    w.tastenreihe_Click(52);
+    ASSERT_TRUE(seiteöffnen(w));
     solo::Anschlussseite& s = w.anschlussseite();
     EXPECT_EQ(s.variante(), 4);
     EXPECT_TRUE(s.Frame_KTAgeschweißt->isVisibleTo(&w));
@@ -500,10 +504,7 @@ TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
         const std::string geliefert = bytesOf(datei);
         writeBytes(inst.projekt() / "KtAnschluss0", "alt\r\n");
         solo::EProjekt w;
-        ASSERT_TRUE(w.laden());
-        w.show();
-        w.tastenreihe_Click(5);
-        w.tastenreihe_Click(52);
+        ASSERT_TRUE(seiteöffnen(w));
         solo::Anschlussseite& s = w.anschlussseite();
         // An edit undone still marks the page changed.
         s.AnschlussdatenCheck[1]->click();
