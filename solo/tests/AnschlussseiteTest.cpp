@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/LayoutCheck.h"
 #include "project/Anschlussdatei.h"
 #include "project/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
@@ -608,4 +610,94 @@ TEST_F(Anschlussseitenfenster, AFailedWriteKeepsPageFilesAndFlag) {
     EXPECT_EQ(feld(4), "90");
     EXPECT_EQ(feld(0), "3");
     EXPECT_TRUE(fenster->z.change);
+}
+
+TEST_F(Anschlussseitenfenster, ViewPrintsThePageFromACopyThatIsGoneAfterwards) {
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    auto recorder = std::make_unique<platform::RecorderOutput>();
+    platform::RecorderOutput& r = *recorder;
+    common::druckersetzen(std::move(recorder));
+    tippen(4, "90");
+    fenster->testansicht = false;
+    QTest::mouseClick(fenster->Ansichtstaste, Qt::LeftButton);
+    ASSERT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+    EXPECT_NE(r.findText(common::drucktext(174), true), nullptr);
+    // The view printed the page's preload, not the stored one.
+    const platform::DrawOp* label = r.findText(common::drucktext(183), true);
+    ASSERT_NE(label, nullptr);
+    std::vector<std::string> zeile;
+    for (const platform::DrawOp& op : r.ops())
+        if (op.kind == platform::DrawOp::Kind::Text && &op != label &&
+            std::abs(op.pageY - label->pageY) < 0.01)
+            zeile.push_back(op.text);
+    // German desktop: "90,00".
+    EXPECT_EQ(zeile, std::vector<std::string>{"90,00"});
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    EXPECT_EQ(feld(4), "90");
+    EXPECT_EQ(feld(0), "3");
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+    EXPECT_TRUE(fenster->z.change);
+    // A refused view prints nothing and writes no copy.
+    r.clear();
+    s().Anschlussdaten[4]->setText("0");
+    fenster->testansicht = false;
+    s().ansicht();
+    EXPECT_EQ(s().infotext, T(21));
+    EXPECT_TRUE(r.texts().empty());
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+}
+
+TEST_F(Anschlussseitenfenster, EveryShippedRecordLoadsKeepingListsAndWelds) {
+    öffnen();
+    const std::array<int, 5> codes = listen();
+    const fs::path ordner = inst.daten() / "DATENBANK" / "Anschluss";
+    ASSERT_EQ(s().Anschlusscombo->count(), 3);
+    for (int i = 0; i < s().Anschlusscombo->count(); ++i) {
+        const std::string name = s().Anschlusscombo->itemText(i).toStdString();
+        SCOPED_TRACE(name);
+        fenster->z.change = false;
+        s().Anschlusscombo->setCurrentIndex(i);
+        const database::Anschlusslesung l = database::leseAnschluss(ordner / name);
+        ASSERT_EQ(l.stand, database::Lesestand::vollständig);
+        EXPECT_TRUE(fenster->z.change);
+        EXPECT_EQ(s().variante(), l.satz.code.variante);
+        EXPECT_EQ(s().gewinde(), l.satz.code.gewinde != 0);
+        EXPECT_EQ(s().zweiSpalten(), !l.satz.löcher2.empty());
+        EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), l.satz.löcher);
+        if (!l.satz.löcher2.empty()) EXPECT_EQ(reihe(s().Flexgrid8, 0, 1), l.satz.löcher2);
+        EXPECT_EQ(reihe(s().Flexgrid7, 1), l.satz.maße);
+        EXPECT_EQ(reihe(s().Flexgrid7, 0),
+                  database::maßköpfe(database::Anschlussart::seitlich, s().zweiSpalten(),
+                                     s().variante()));
+        // Lists, welds and preload stay as the project had them.
+        EXPECT_EQ(listen(), codes);
+        EXPECT_EQ(feld(2), "5");
+        EXPECT_EQ(feld(3), "4");
+        EXPECT_EQ(feld(4), "100");
+    }
+    // Discarding empties the page and gives the tab back.
+    fenster->Verwerfen_Click();
+    EXPECT_FALSE(sichtbar(s().Frame_Anschluss));
+    EXPECT_TRUE(feld(4).empty());
+    EXPECT_FALSE(sichtbar(s().Flexgrid6));
+    EXPECT_TRUE(sichtbar(fenster->tastenreihe(52)));
+    EXPECT_FALSE(fenster->z.change);
+}
+
+TEST_F(Anschlussseitenfenster, LayoutHoldsInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        fenster.reset();
+        inst.übergeben("Meier, Anna", sprache);
+        fenster = std::make_unique<solo::EProjekt>();
+        ASSERT_TRUE(seiteöffnen(*fenster));
+        ASSERT_TRUE(sichtbar(s().Frame_Anschluss));
+        EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
+            << sprache;
+        s().AnschlussOption1[1]->click();
+        EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
+            << sprache << " B";
+        fenster->z.change = false;
+    }
 }
