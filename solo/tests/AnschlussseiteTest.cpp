@@ -701,3 +701,39 @@ TEST_F(Anschlussseitenfenster, LayoutHoldsInEveryLanguage) {
         fenster->z.change = false;
     }
 }
+
+class Hängekrananschluss : public Anschlussseitenfenster {
+  protected:
+    Hängekrananschluss() : Anschlussseitenfenster("Hängekran") {}
+};
+
+TEST_F(Hängekrananschluss, DirectionAndThreadGoIntoTheCode) {
+    öffnen();
+    ASSERT_EQ(s().ktanschluss, 1);
+    EXPECT_EQ(s().richtung(), 1);
+    EXPECT_FALSE(sichtbar(s().AnschlussdatenCheck[0]));
+    // "X-Richt": the axis label follows; the one-column choice stays away.
+    s().Schraubenrichtungsoption[2]->click();
+    EXPECT_EQ(s().richtung(), 2);
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "X-");
+    EXPECT_FALSE(sichtbar(s().AnschlussdatenCheck[0]));
+    s().Schraubenrichtungsoption[1]->click();
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "Y-");
+    EXPECT_FALSE(sichtbar(s().AnschlussdatenCheck[0]));
+    s().Schraubenrichtungsoption[2]->click();
+    fenster->Übernehmen_Click();
+    ASSERT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+    // B (1) + X (2/10) + thread (1/100); no flag line after the coordinates in direction X.
+    const std::vector<std::string> z = zeilen(bytesOf(inst.projekt() / "KtAnschluss"));
+    ASSERT_GT(z.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(z.begin() + 2, z.begin() + 7),
+              (std::vector<std::string>{"1.21", "2", "-60", "60", " 11 "}));
+    const auto l = project::anschlussdatenlesen(inst.projekt() / "KtAnschluss");
+    EXPECT_EQ(l.stand, project::Anschlussstand::vollständig);
+    EXPECT_TRUE(l.datei.steganschlussleer);
+    EXPECT_TRUE(fenster->fertigvektor[4]);
+    // Entered again, the page takes direction X from the file.
+    seite();
+    EXPECT_EQ(s().richtung(), 2);
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "X-");
+}
