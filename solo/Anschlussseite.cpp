@@ -763,8 +763,9 @@ void Anschlussseite::AnschlussCombo1_Click(int i) {
 void Anschlussseite::rechnevorspannung() {
     const project::Anschlussseite s = seitenwerte();
     const project::Schraubeneingaben e = project::schraubeneingaben(s);
-    if (const auto fv = project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
-                                                   st(AnschlussCombo1[3]->currentText()), f_.z.V2025))
+    if (const auto fv =
+            project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
+                                       st(AnschlussCombo1[3]->currentText()), f_.z.V2025))
         Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
 }
 
@@ -799,7 +800,8 @@ project::Anschlussseite Anschlussseite::seitenwerte() const {
         s.maße.push_back(Flexgrid7->TextMatrix(1, c));
     }
     for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
-        s.daten[static_cast<std::size_t>(i)] = st(Anschlussdaten[static_cast<std::size_t>(i)]->text());
+        s.daten[static_cast<std::size_t>(i)] =
+            st(Anschlussdaten[static_cast<std::size_t>(i)]->text());
     // Hidden inputs count as not given.
     if (Anschlussdaten[2]->isHidden()) s.daten[2].clear(), s.daten[3].clear();
     for (std::size_t i = 0; i < 5; ++i) s.listen[i] = st(AnschlussCombo1[i]->currentText());

@@ -283,7 +283,8 @@ TEST(Anschlussseitenlayout, EndCarriageSectionTypeAndEditionShapeThePage) {
         SCOPED_TRACE(f.name);
         Soloinstallation inst(f.projekt);
         if (f.girder) writeBytes(inst.projekt() / "Girder", f.girder);
-        writeBytes(inst.projekt() / "fertig", f.v2025 ? fertigdatei({0, 1, 2, 10}) : fertigdatei({0, 1, 2}));
+        writeBytes(inst.projekt() / "fertig",
+                   f.v2025 ? fertigdatei({0, 1, 2, 10}) : fertigdatei({0, 1, 2}));
         solo::EProjekt w;
         ASSERT_TRUE(seiteöffnen(w, [&] {
             if (f.ohnekopfträgersatz)
@@ -330,13 +331,32 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
     // FV,max = 0.7 · As · fyb / 1000 in the 2025 edition: M20 8.8 (fyb 660 above M16):
     // 0.7 · 245 · 660 / 1000 = 113.19; M16 10.9 (940): 0.7 · 157 · 940 / 1000 = 103.306.
     const Fall fälle[] = {
-        {"sample", 2, false, true, {"-100", "0", "100"}, {"-50", "50"}, köpfeA,
-         {"200", "120", "300", "20", "22", "30", "20", "44", "20", "20", "2"}, {2, 2, 3, 2, 1},
-         "100", "113.19", "5", "4"},
-        {"Hängekran", 1, true, false, {"-60", "60"}, {},
+        {"sample",
+         2,
+         false,
+         true,
+         {"-100", "0", "100"},
+         {"-50", "50"},
+         köpfeA,
+         {"200", "120", "300", "20", "22", "30", "20", "44", "20", "20", "2"},
+         {2, 2, 3, 2, 1},
+         "100",
+         "113.19",
+         "5",
+         "4"},
+        {"Hängekran",
+         1,
+         true,
+         false,
+         {"-60", "60"},
+         {},
          {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"},
-         {"160", "16", "18", "24", "16", "30", "0", "30", "30", "8", "2"}, {2, 2, 4, 2, 1}, "80",
-         "103.306", "0", "0"},
+         {"160", "16", "18", "24", "16", "30", "0", "30", "30", "8", "2"},
+         {2, 2, 4, 2, 1},
+         "80",
+         "103.306",
+         "0",
+         "0"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.projekt);
@@ -384,6 +404,13 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
     EXPECT_EQ(s.Anschlussdaten[7]->text(), "0");
     EXPECT_TRUE(s.AnschlussdatenCheck[1]->isChecked());
     EXPECT_FALSE(w.z.change);
+    // Variant A after the welded one is an edit; "2 Spalten" then adds "BLm".
+    s.AnschlussOption1[2]->click();
+    EXPECT_TRUE(w.z.change);
+    EXPECT_FALSE(s.Frame_KTAgeschweißt->isVisibleTo(&w));
+    EXPECT_TRUE(s.Picture3->isVisibleTo(&w));
+    s.Schraubenoption[1]->click();
+    EXPECT_EQ(reihe(s.Flexgrid7, 0), köpfeA);
 }
 
 TEST_F(Anschlussseitenfenster, VariantColumnsBLmAndThreadedHole) {
@@ -668,9 +695,8 @@ TEST_F(Anschlussseitenfenster, EveryShippedRecordLoadsKeepingListsAndWelds) {
         EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), l.satz.löcher);
         if (!l.satz.löcher2.empty()) EXPECT_EQ(reihe(s().Flexgrid8, 0, 1), l.satz.löcher2);
         EXPECT_EQ(reihe(s().Flexgrid7, 1), l.satz.maße);
-        EXPECT_EQ(reihe(s().Flexgrid7, 0),
-                  database::maßköpfe(database::Anschlussart::seitlich, s().zweiSpalten(),
-                                     s().variante()));
+        EXPECT_EQ(reihe(s().Flexgrid7, 0), database::maßköpfe(database::Anschlussart::seitlich,
+                                                              s().zweiSpalten(), s().variante()));
         // Lists, welds and preload stay as the project had them.
         EXPECT_EQ(listen(), codes);
         EXPECT_EQ(feld(2), "5");
