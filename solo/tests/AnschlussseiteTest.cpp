@@ -763,3 +763,26 @@ TEST_F(Hängekrananschluss, DirectionAndThreadGoIntoTheCode) {
     EXPECT_EQ(s().richtung(), 2);
     EXPECT_EQ(s().Anschlusslabel[9]->text(), "X-");
 }
+
+TEST_F(Hängekrananschluss, RecordsLaidOutByDirectionLoad) {
+    öffnen();
+    const std::array<int, 5> codes = listen();
+    const fs::path ordner = inst.daten() / "DATENBANK" / "Anschluss";
+    ASSERT_EQ(s().Anschlusscombo->count(), 2);
+    for (int i = 0; i < s().Anschlusscombo->count(); ++i) {
+        const std::string name = s().Anschlusscombo->itemText(i).toStdString();
+        SCOPED_TRACE(name);
+        s().Anschlusscombo->setCurrentIndex(i);
+        const database::Anschlusslesung l = database::leseAnschluss(ordner / name);
+        EXPECT_EQ(s().variante(), l.satz.code.variante);
+        EXPECT_EQ(s().richtung(), l.satz.code.richtung);
+        EXPECT_EQ(s().Anschlusslabel[9]->text().toStdString(),
+                  l.satz.code.richtung == 2 ? "X-" : "Y-");
+        EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), l.satz.löcher);
+        EXPECT_EQ(reihe(s().Flexgrid7, 1), l.satz.maße);
+        EXPECT_EQ(s().Flexgrid7->ColWidth(s().tcspalte()) == 0, l.satz.code.gewinde != 0);
+        EXPECT_EQ(listen(), codes);
+        EXPECT_EQ(feld(4), "80");
+        EXPECT_TRUE(fenster->z.change);
+    }
+}
