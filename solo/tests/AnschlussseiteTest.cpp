@@ -786,3 +786,21 @@ TEST_F(Hängekrananschluss, RecordsLaidOutByDirectionLoad) {
         EXPECT_TRUE(fenster->z.change);
     }
 }
+
+TEST_F(Hängekrananschluss, OnePairLeftWithoutEnterIsRefusedOnAcceptAndView) {
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    tippen(0, "1");
+    s().Anschlussdaten_LostFocus(0);
+    ASSERT_TRUE(inst.dialoge.texts().empty());
+    ASSERT_EQ(s().Flexgrid6->Cols(), 2);
+    s().Flexgrid6->setTextMatrix(1, 1, "0");
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(67)});
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    inst.dialoge.clear();
+    fenster->testansicht = false;
+    s().ansicht();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(67)});
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+}
