@@ -1,38 +1,962 @@
 #include "solo/Anschlussseite.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <system_error>
 
+#include "common/Eingabe.h"
+#include "common/Form2.h"
+#include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
+#include "core/NumberFormat.h"
+#include "core/PathName.h"
+#include "core/SeqText.h"
 #include "database/anschluss/Anschlussdaten.h"
+#include "platform/Control.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "project/Anschlussdatei.h"
+#include "project/Anschlusseingaben.h"
+#include "project/Anschlussschrauben.h"
+#include "project/Seitenhilfen.h"
+#include "project/Zelleneditor.h"
+#include "solo/Anschlussausgabe.h"
+#include "solo/Anschlussskizzen.h"
+#include "solo/EProjekt.h"
+#include "solo/Kranseite.h"
 
 namespace torvel::solo {
 
-bool prüfeanschlusstyp(const Anschlussfenster& w, const std::vector<bool>& fertig) {
-    if (fertig.size() <= 4 || !fertig[2] || !fertig[4]) return false;
-    const auto typ = anschlusstyp(w, true);
-    if (!typ) return false;
-    const auto datei = core::resolveNoCase(w.pathakt / "KtAnschluss");
-    const database::Anschlusslesung l = database::leseAnschluss(datei);
-    if (l.stand < database::Lesestand::code) return false;
-    const database::Anschlusscode& c = l.satz.code;
-    if (c.variante == database::varianteD || (c.richtung == 0) == (*typ != 1)) return false;
-    common::messageausgeben(992);
-    std::error_code fehler;
-    std::filesystem::remove(datei, fehler);
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using project::qs;
+using project::st;
+
+namespace {
+
+constexpr const char* rahmen = "Frame_Anschluss";
+constexpr int spaltenbreite = 1150;
+constexpr int tabelle = 52;  // the page's tab
+
+void meldung(int16_t n) { common::messageausgeben(n); }
+
+platform::Control steuer(QWidget* w) { return platform::Control(w); }
+
+int rechts(QWidget* w) {
+    const platform::Control c(w);
+    return c.left() + c.width();
+}
+
+// An option chosen by the program; the caller runs what its Click does.
+void wählen(QRadioButton* option) {
+    const QSignalBlocker still(option);
+    option->setChecked(true);
+}
+
+void zeigen(std::initializer_list<QWidget*> steuerelemente, bool sichtbar) {
+    for (QWidget* w : steuerelemente) w->setVisible(sichtbar);
+}
+
+}  // namespace
+
+Anschlussseite::Anschlussseite(EProjekt& fenster) : f_(fenster) {
+    steuerelementeanlegen();
+    ereignisseverbinden();
+    gitteranmelden();
+}
+
+Anschlussseite::~Anschlussseite() = default;
+
+void Anschlussseite::steuerelementeanlegen() {
+    const std::string r = rahmen;
+    f_.addControls({
+        {ControlKind::BorderlessFrame, r, "", "", 0, 800, 13335, 8600},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "A ohne Distanzstück", 120, 200, 2200,
+         315, 2},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "B mit Distanzstück", 2350, 200, 2200,
+         315, 1},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "C mit Distanzrohr", 4600, 200, 2200,
+         315, 3},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "D geschweißt", 6850, 200, 1900, 315, 4},
+        {ControlKind::BorderlessFrame, "Frame_Schraubenreihen", r, "", 120, 600, 2700, 400},
+        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "1 Spalte", 0, 40,
+         1300, 315, 0},
+        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "2 Spalten", 1350,
+         40, 1300, 315, 1},
+        {ControlKind::BorderlessFrame, "Frame_Schraubenrichtung", r, "", 120, 600, 2700, 400},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "Y-Richt", 0, 40, 1300, 315, 1},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "X-Richt", 1350, 40, 1300, 315, 2},
+        {ControlKind::Label, "VerschraubungsLabel", r, "Verschraubung", 2950, 680, 1350, 285},
+        {ControlKind::BorderlessFrame, "Frame_Mutter", r, "", 4350, 600, 2700, 400},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 40, 1300, 315, 0},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 1350, 40, 1300, 315,
+         1},
+        {ControlKind::DropDownList, "Anschlusscombo", r, "", 7100, 640, 1700, 315},
+        {ControlKind::Label, "Anschlusslabel", r, "anzahl Paare", 120, 1180, 1300, 285, 0},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 1620, 1150, 600, 315, 0},
+        {ControlKind::Label, "Anschlusslabel", r, "anzahl m", 2450, 1180, 1000, 285, 1},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 3650, 1150, 600, 315, 1},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "nureineSpalte", 2450, 1150, 2000, 315,
+         0},
+        {ControlKind::Label, "Anschlusslabel", r, "Vorspannung", 4450, 1180, 1300, 285, 4},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 5950, 1150, 800, 315, 4},
+        {ControlKind::Label, "Anschlusslabel", r, "<", 7150, 1180, 200, 285, 5},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 7550, 1150, 900, 315, 5},
+        {ControlKind::Label, "Anschlusslabel", r, "Lochkoordinaten", 120, 1680, 2100, 285, 8},
+        {ControlKind::Label, "Anschlusslabel", r, "Z-", 120, 1980, 500, 285, 9},
+        {ControlKind::Grid, "Flexgrid", r, "", 2020, 1650, 2800, 540, 6},
+        {ControlKind::Grid, "Flexgrid", r, "", 2020, 2190, 2800, 290, 8},
+        {ControlKind::Label, "anschlussnahtlabel", r, "A-Mass", 120, 2680, 900, 285},
+        {ControlKind::Label, "Anschlusslabel", r, "Gurte", 1100, 2680, 1000, 285, 2},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 2300, 2650, 700, 315, 2},
+        {ControlKind::Label, "Anschlusslabel", r, "Stege", 3200, 2680, 1000, 285, 3},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 4400, 2650, 700, 315, 3},
+        {ControlKind::Label, "Anschlusslabel", r, "Steganschl", 5300, 2680, 1400, 285, 7},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 6800, 2650, 700, 315, 7},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 2100, 3050, 1900,
+         315, 2},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 4200, 3050, 1900,
+         315, 3},
+        {ControlKind::Label, "Anschlusslabel", r, "Nahtmaterial", 120, 3080, 1500, 285, 10},
+        {ControlKind::Label, "Anschlusslabel", r, "fy ", 1700, 3080, 400, 285, 11},
+        {ControlKind::TextBox, "Anschlussdaten", r, "235", 2300, 3050, 700, 315, 8},
+        {ControlKind::Label, "Anschlusslabel", r, "[ N/mm**2 ]", 3100, 3080, 1300, 285, 12},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "NahtNw", 120, 3500, 1500, 315, 1},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "Gleit", 1700, 3500, 1700, 315, 4},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 5600, 3480, 375, 375, 8},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "μ", 120, 4030, 400, 285, 0},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 550, 4000, 2700, 315, 0},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "γss", 3400, 4030, 500, 285, 1},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 3950, 4000, 2700, 315, 1},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Güte", 6800, 4030, 700, 285, 2},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 7550, 4000, 1200, 315, 2},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Vorlast", 120, 4480, 900, 285, 3},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 1050, 4450, 3300, 315, 3},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Lasteinleit", 4500, 4480, 1900, 285, 4},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 6450, 4450, 2300, 315, 4},
+        {ControlKind::PictureBox, "Picture3", r, "", 8900, 200, 4400, 3900},
+        {ControlKind::PictureBox, "Picture4", r, "", 8900, 4250, 4400, 2600},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Abmessungen [mm]", 120, 6730, 2500, 285, 5},
+        {ControlKind::Grid, "Flexgrid", r, "", 120, 7000, 12000, 560, 7},
+        // Laid over the bolt inputs for the welded variant.
+        {ControlKind::BorderlessFrame, "Frame_KTAgeschweißt", r, "", 120, 4850, 13100, 3700},
+        {ControlKind::Label, "Anschlusslabel0", "Frame_KTAgeschweißt", "Geschweißter Anschluss", 0,
+         100, 5000, 285},
+    });
+    Frame_Anschluss = f_.findControl(r);
+    Frame_Schraubenreihen = f_.findControl("Frame_Schraubenreihen");
+    Frame_Schraubenrichtung = f_.findControl("Frame_Schraubenrichtung");
+    Frame_Mutter = f_.findControl("Frame_Mutter");
+    Frame_KTAgeschweißt = f_.findControl("Frame_KTAgeschweißt");
+    for (int i = 1; i <= 4; ++i)
+        AnschlussOption1[i] = f_.control<QRadioButton>("AnschlussOption1", i);
+    for (int i = 0; i < 2; ++i) {
+        Schraubenoption[i] = f_.control<QRadioButton>("Schraubenoption", i);
+        SchraubOption[i] = f_.control<QRadioButton>("SchraubOption", i);
+        Schraubenrichtungsoption[i + 1] =
+            f_.control<QRadioButton>("Schraubenrichtungsoption", i + 1);
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
+        Anschlussdaten[i] = f_.control<QLineEdit>("Anschlussdaten", i);
+    for (int i = 0; i <= 12; ++i) Anschlusslabel[i] = f_.control<QLabel>("Anschlusslabel", i);
+    for (int i = 0; i < 5; ++i) {
+        AnschlussdatenCheck[i] = f_.control<QCheckBox>("AnschlussdatenCheck", i);
+        AnschlussCombo1[i] = f_.control<QComboBox>("AnschlussCombo1", i);
+    }
+    Anschlusscombo = f_.control<QComboBox>("Anschlusscombo");
+    Anschlusscombo->setPlaceholderText("Datenbank");
+    anschlussnahtlabel = f_.control<QLabel>("anschlussnahtlabel");
+    Verschraubungslabel = f_.control<QLabel>("VerschraubungsLabel");
+    Flexgrid6 = f_.control<platform::Grid>("Flexgrid", 6);
+    Flexgrid7 = f_.control<platform::Grid>("Flexgrid", 7);
+    Flexgrid8 = f_.control<platform::Grid>("Flexgrid", 8);
+    Picture3 = f_.control<platform::PictureBox>("Picture3");
+    Picture4 = f_.control<platform::PictureBox>("Picture4");
+    InfoCommand8 = f_.control<QPushButton>("InfoCommand", 8);
+    Anschlussdaten[5]->setReadOnly(true);
+    for (platform::Grid* g : {Flexgrid6, Flexgrid7, Flexgrid8}) {
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    Flexgrid6->setRows(2);
+    Flexgrid6->setFixedCols(1);
+    Flexgrid8->setRows(1);
+    Flexgrid8->setFixedRows(0);
+    Flexgrid8->setFixedCols(1);
+    Flexgrid7->setRows(2);
+    Flexgrid7->setFixedCols(0);
+    // Hidden at design time: the count m and the weld material.
+    zeigen({Flexgrid6, Flexgrid8, Frame_KTAgeschweißt, Anschlussdaten[1], Anschlusslabel[1],
+            Anschlussdaten[8], Anschlusslabel[10], Anschlusslabel[11], Anschlusslabel[12],
+            Frame_Anschluss},
+           false);
+}
+
+void Anschlussseite::ereignisseverbinden() {
+    auto& z = f_.z;
+    for (int i = 1; i <= 4; ++i) {
+        QRadioButton* option = AnschlussOption1[i];
+        f_.connectEvents(option, {.click = [this, i] { AnschlussOption1_Click(i); }});
+        // A click on the chosen variant clears its inputs again, though the option stays on.
+        auto gewählt = std::make_shared<bool>(false);
+        QObject::connect(option, &QAbstractButton::pressed, option,
+                         [option, gewählt] { *gewählt = option->isChecked(); });
+        QObject::connect(option, &QAbstractButton::clicked, option, [this, i, gewählt] {
+            if (*gewählt) AnschlussOption1_Click(i);
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        f_.connectEvents(Schraubenoption[i], {.click = [this, i] { Schraubenoption_Click(i); }});
+        f_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
+        f_.connectEvents(Schraubenrichtungsoption[i + 1],
+                         {.click = [this, i] { Schraubenrichtungsoption_Click(i + 1); }});
+    }
+    for (int i : {0, 1, 2, 3, 4, 7, 8}) {
+        f_.connectEvents(Anschlussdaten[i],
+                         {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },
+                          .lostFocus = [this, i] { Anschlussdaten_LostFocus(i); },
+                          .keyPress =
+                              [&z](int& taste) {
+                                  if (taste == 13) taste = 0;
+                                  if (taste == ',') taste = '.';
+                                  z.change = true;
+                              },
+                          .keyUp = [this, i](int& taste, int) { Anschlussdaten_KeyUp(i, taste); }});
+    }
+    for (int i = 0; i < 5; ++i) {
+        QComboBox* liste = AnschlussCombo1[i];
+        f_.connectEvents(liste, {.click = [this, i] { AnschlussCombo1_Click(i); },
+                                 .gotFocus = [this, liste] { textsave = st(liste->currentText()); },
+                                 .keyUp =
+                                     [this, liste, &z](int&, int) {
+                                         const QSignalBlocker still(liste);
+                                         liste->setCurrentIndex(liste->findText(qs(textsave)));
+                                         z.change = true;
+                                     }});
+        f_.connectEvents(AnschlussdatenCheck[i], {.click = [&z] { z.change = true; }});
+    }
+    f_.connectEvents(
+        Anschlusscombo,
+        {.click = [this] { Anschlusscombo_Click(); },
+         .keyPress = [this](int&) { textsave = st(Anschlusscombo->currentText()); },
+         .keyUp =
+             [this](int&, int) {
+                 const QSignalBlocker still(Anschlusscombo);
+                 Anschlusscombo->setCurrentIndex(Anschlusscombo->findText(qs(textsave)));
+             }});
+    f_.connectEvents(InfoCommand8, {.click = [] { meldung(161); }});
+}
+
+// The window's cell editor takes the three grids: numbers only, in every one of them.
+void Anschlussseite::gitteranmelden() {
+    project::Zelleneditor& editor = f_.kranseite().zelleneditor();
+    const auto zahl = [this](int, const std::string& eingabe) {
+        std::string text = eingabe;
+        if (!common::prüfezahleingabe(text)) return false;
+        f_.z.change = true;
+        return true;
+    };
+    editor.gitteranmelden(Flexgrid6, 6, {.prüfen = zahl});
+    editor.gitteranmelden(Flexgrid8, 8, {.prüfen = zahl});
+    editor.gitteranmelden(Flexgrid7, 7,
+                          {.prüfen =
+                               [this, zahl](int spalte, const std::string& eingabe) {
+                                   if (!zahl(spalte, eingabe)) return false;
+                                   rechnevorspannung();
+                                   return true;
+                               },
+                           .verlassen = [this](bool&) { rechnevorspannung(); }});
+}
+
+void Anschlussseite::fokus(QWidget* w) {
+    if (w && w->isVisible()) w->setFocus();
+}
+
+// ------------------------------------------------------------------------------- state
+
+int16_t Anschlussseite::variante() const {
+    for (int i = 1; i <= 4; ++i)
+        if (AnschlussOption1[i]->isChecked()) return static_cast<int16_t>(i);
+    return 0;
+}
+bool Anschlussseite::gewinde() const { return SchraubOption[1]->isChecked(); }
+bool Anschlussseite::zweiSpalten() const { return Schraubenoption[1]->isChecked(); }
+int16_t Anschlussseite::richtung() const {
+    if (ktanschluss != 1) return 0;
+    return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
+}
+
+int Anschlussseite::tcspalte() const {
+    for (int c = 0; c < Flexgrid7->Cols(); ++c)
+        if (Flexgrid7->TextMatrix(0, c) == "Tc") return c;
+    return -1;
+}
+
+Anschlussfenster Anschlussseite::fenster() const {
+    const auto& z = f_.z;
+    Anschlussfenster w;
+    w.pathakt = z.pathakt;
+    w.db = {f_.pathdbkt, f_.pathdbHprofKt, f_.pathdbhkt};
+    w.krantyp = z.krantyp;
+    w.v2025 = z.V2025;
+    w.printersprache = z.printersprache;
+    w.oberflächensprache = z.oberflächensprache;
+    w.qtyp = qtyp;
+    w.ktanschluss = ktanschluss;
+    return w;
+}
+
+// ------------------------------------------------------------------------------- entry
+
+void Anschlussseite::listenfüllen() {
+    if (listengefüllt_) return;
+    listengefüllt_ = true;
+    core::SeqReader leser(f_.z.pathtext / ("Combo." + f_.z.oberflächensprache));
+    int16_t gruppe = 0, nummer = 0;
+    std::string text;
+    while (leser.readInt16(gruppe) && leser.readInt16(nummer) && leser.readField(text)) {
+        if (gruppe < 5 || gruppe > 9) continue;
+        QComboBox* liste = AnschlussCombo1[static_cast<std::size_t>(gruppe - 5)];
+        const QSignalBlocker still(liste);
+        liste->addItem(qs(text), nummer);
+    }
+    for (QComboBox* liste : AnschlussCombo1) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(-1);
+    }
+}
+
+void Anschlussseite::datenbanklistefüllen() {
+    const QSignalBlocker still(Anschlusscombo);
+    Anschlusscombo->clear();
+    for (const std::string& name : anschlussauswahl(f_.pathdbanschl, ktanschluss, f_.z.krantyp))
+        if (Anschlusscombo->findText(qs(name)) < 0) Anschlusscombo->addItem(qs(name));
+    Anschlusscombo->setCurrentIndex(-1);
+}
+
+void Anschlussseite::anschlussstart() {
+    auto& z = f_.z;
+    listenfüllen();
+    for (QRadioButton* o : {AnschlussOption1[1], AnschlussOption1[2], AnschlussOption1[3],
+                            AnschlussOption1[4], Schraubenoption[0], Schraubenoption[1]}) {
+        const QSignalBlocker still(o);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    // The section type and the end carriage's connection type are found again on every entry.
+    Anschlussfenster w = fenster();
+    w.qtyp = 0;
+    switch (anschlusszugang(w, true)) {
+        case Anschlusszugang::ohneträger:
+            return;
+        case Anschlusszugang::ohnekopfträger:
+            f_.tastenreihe_Click(2);
+            return;
+        case Anschlusszugang::offen:
+            break;
+    }
+    qtyp = w.qtyp;
+    ktanschluss = w.ktanschluss;
+    ansichtplatzieren(*Picture3, ktanschluss);
+    typlayout();
+    f_.kranseite().zelleneditor().rufframe = Frame_Anschluss;
+    datenbanklistefüllen();
+    beschriftungenplatzieren();
+    Frame_Anschluss->show();
+    Frame_Anschluss->raise();
+    z.noentry = true;
+    wählen(AnschlussOption1[2]);
+    AnschlussOption1_Click(2);
+    z.noentry = false;
+    anschlussdatenlesen(2);
+    f_.Frame_Übernahme->show();
+    f_.Frame_Übernahme->raise();
+    f_.Ansichtstaste->show();
+    z.change = false;
+}
+
+// What the end carriage's connection type, the section type and the edition show.
+void Anschlussseite::typlayout() {
+    const bool eins = ktanschluss == 1;
+    const bool hängekran = f_.z.krantyp == 2;
+    zeigen({anschlussnahtlabel, Anschlusslabel[2], Anschlusslabel[3], Anschlussdaten[2],
+            Anschlussdaten[3], AnschlussdatenCheck[1], AnschlussOption1[3], InfoCommand8,
+            Frame_Schraubenreihen},
+           !eins);
+    AnschlussOption1[4]->show();
+    Frame_Schraubenrichtung->setVisible(eins);
+    AnschlussdatenCheck[0]->setVisible(eins && !hängekran);
+    Anschlusslabel[9]->setText(eins ? "Y-" : "Z-");
+    Flexgrid7->setFormatString(eins ? "BL|M|dh|dw|L2|Lk|Tc|" : "BL|HS|M|dh|dw|L2|Lk|Tc|");
+    // Girders of section types 100 to 200 have no web connection weld.
+    const bool ohnesteg = ohnesteganschluss(qtyp);
+    zeigen({Anschlusslabel[7], Anschlussdaten[7]}, !eins && !ohnesteg);
+    if (ohnesteg) Anschlussdaten[7]->clear();
+    // The 2025 edition asks for the weld material instead of the full-penetration checks.
+    const bool material = !eins && f_.z.V2025;
+    zeigen({Anschlussdaten[8], Anschlusslabel[10], Anschlusslabel[11], Anschlusslabel[12]},
+           material);
+    zeigen({AnschlussdatenCheck[2], AnschlussdatenCheck[3]}, !eins && !f_.z.V2025);
+    ansichtskizze(1);
+}
+
+void Anschlussseite::beschriftungenplatzieren() {
+    const auto nach = [](QLabel* label, QWidget* feld) {
+        label->adjustSize();
+        steuer(feld).setLeft(rechts(label) + 200);
+    };
+    nach(Anschlusslabel[0], Anschlussdaten[0]);
+    nach(Anschlusslabel[1], Anschlussdaten[1]);
+    nach(Anschlusslabel[4], Anschlussdaten[4]);
+    for (int i : {2, 3}) {
+        Anschlusslabel[i]->adjustSize();
+        steuer(Anschlusslabel[i])
+            .setLeft(steuer(Anschlussdaten[i]).left() - 200 - steuer(Anschlusslabel[i]).width());
+    }
+    steuer(Anschlusslabel[5]).setLeft(rechts(Anschlussdaten[4]) + 400);
+    steuer(Anschlussdaten[5]).setLeft(rechts(Anschlusslabel[5]) + 200);
+}
+
+// ------------------------------------------------------------------------------- sketches
+
+void Anschlussseite::ansichtskizze(int16_t r) {
+    ansichtzeichnen(f_, *Picture3, ktanschluss, r, f_.z.oberflächensprache, qtyp);
+}
+
+void Anschlussseite::schnittskizze(int16_t v, bool gew) {
+    schnittzeichnen(f_, *Picture4, v, gew ? 1 : 0);
+}
+
+// ------------------------------------------------------------------------------- leave, clear
+
+bool Anschlussseite::anschlussende1() {
+    if (f_.z.change) {
+        meldung(9);
+        fokus(f_.Übernehmen);
+        return false;
+    }
+    zeigen({Frame_Anschluss, f_.Frame_Übernahme, f_.Ansichtstaste}, false);
     return true;
 }
 
-std::vector<std::string> anschlussauswahl(const std::filesystem::path& pathdbanschl,
-                                          int16_t ktanschluss, int16_t krantyp) {
-    using database::Anschlussart;
-    std::vector<std::string> namen = database::anschlussnamen(
-        pathdbanschl, ktanschluss == 1 ? Anschlussart::verbund : Anschlussart::seitlich);
-    if (krantyp == 2)
-        std::erase_if(namen, [&](const std::string& name) {
-            return database::leseAnschluss(pathdbanschl / name).satz.nureineSpalte == 1;
-        });
-    return namen;
+void Anschlussseite::leereanschlussdaten() {
+    for (int c = 0; c < Flexgrid6->Cols(); ++c) Flexgrid6->setTextMatrix(1, c, "");
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) Flexgrid7->setTextMatrix(1, c, "");
+    zeigen({Flexgrid6, Flexgrid8}, false);
+    for (int i : {0, 2, 3, 4, 5, 7}) Anschlussdaten[static_cast<std::size_t>(i)]->clear();
+    for (QComboBox* liste : AnschlussCombo1) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(-1);
+    }
+    f_.z.change = false;
+}
+
+void Anschlussseite::verwerfen() {
+    leereanschlussdaten();
+    Frame_Anschluss->hide();
+    f_.seiteabgeschlossen(tabelle);
+}
+
+// ------------------------------------------------------------------------------- accept, view
+
+bool Anschlussseite::prüfen() {
+    project::Anschlussseite s = seitenwerte();
+    const project::Anschlussbefund b = project::prüfeanschluss(s, project::einträgerregeln);
+    // The check sorts the hole coordinates; the page shows them sorted.
+    if (s.löcher)
+        for (std::size_t i = 0; i < s.löcher->size(); ++i)
+            Flexgrid6->setTextMatrix(1, static_cast<int>(i) + 1, (*s.löcher)[i]);
+    if (s.löcher2)
+        for (std::size_t i = 0; i < s.löcher2->size(); ++i)
+            Flexgrid8->setTextMatrix(0, static_cast<int>(i) + 1, (*s.löcher2)[i]);
+    if (b.bestanden()) return true;
+    switch (b.meldung) {
+        case 155:
+            common::messagemittextausgeben(
+                155, project::befundtext(b, [](int16_t n) { return common::messagetextlesen(n); }));
+            break;
+        case 21:
+            common::msgbx(*this, common::messagetextlesen(21), 2);
+            break;
+        case 31:
+            // The limit as the general number format writes it: a blank before a positive one.
+            common::messagemittextausgeben(31, (b.zusatz.starts_with('-') ? "" : " ") + b.zusatz);
+            break;
+        default:
+            if (b.zusatz.empty())
+                meldung(b.meldung);
+            else
+                common::messagemittextausgeben(b.meldung, b.zusatz);
+    }
+    fokus(f_.Übernehmen);
+    return false;
+}
+
+bool Anschlussseite::übernehmen() {
+    if (f_.z.change) {
+        if (!prüfen() || !anschlussschreiben(0)) return false;
+        f_.fertigvektorout(4, -1);
+    }
+    Frame_Anschluss->hide();
+    f_.seiteabgeschlossen(tabelle);
+    return true;
+}
+
+void Anschlussseite::ansicht() {
+    if (!prüfen() || !anschlussschreiben(1)) return;
+    common::ausgabestart(4200, f_.testansicht, f_);
+    Anschlussfenster w = fenster();
+    AnschlussAusgabe(1, w);
+    common::ausgabeende(f_.testansicht);
+}
+
+// ------------------------------------------------------------------------------- grids
+
+void Anschlussseite::setzeschraubentabelle(int n) {
+    platform::Control g(Flexgrid6);
+    g.setLeft(rechts(Anschlusslabel[8]) + 200);
+    // The grid ends before the sketch beside it.
+    int breite = 1400 * n;
+    const int rand = steuer(Frame_Anschluss).width() - 250;
+    if (g.left() + breite > rand) breite = rand - g.left();
+    Flexgrid6->setCols(n + 1);
+    Flexgrid6->setTextMatrix(1, 0, "n");
+    const double w = double(breite - Flexgrid6->ColWidth(0)) / n;
+    for (int i = 1; i <= n; ++i) {
+        Flexgrid6->setTextMatrix(0, i, std::to_string(i) + "    ");
+        Flexgrid6->setColWidth(i, static_cast<int>(std::lround(w)));
+    }
+    Flexgrid6->setRowHeight(0, 250);
+    g.setWidth(breite);
+    g.setHeight(Flexgrid6->RowHeight(0) + Flexgrid6->RowHeight(1));
+    Flexgrid6->show();
+}
+
+void Anschlussseite::setzeschraubentabelle2(int m) {
+    platform::Control g6(Flexgrid6), g8(Flexgrid8);
+    g8.setTop(g6.top() + g6.height());
+    g8.setLeft(g6.left());
+    Flexgrid8->setCols(m + 1);
+    Flexgrid8->setTextMatrix(0, 0, "m");
+    for (int c = 0; c <= m && c < Flexgrid6->Cols(); ++c)
+        Flexgrid8->setColWidth(c, Flexgrid6->ColWidth(c));
+    g8.setWidth(g6.width() - Flexgrid6->ColWidth(1) * (Flexgrid6->Cols() - Flexgrid8->Cols()));
+    g8.setHeight(Flexgrid8->RowHeight(0));
+    Flexgrid8->show();
+}
+
+// The columns of the variant after "Tc", every column of the standard width.
+void Anschlussseite::maßkopfsetzen(int16_t v) {
+    const auto art =
+        ktanschluss == 1 ? database::Anschlussart::verbund : database::Anschlussart::seitlich;
+    const std::vector<std::string> köpfe = database::maßköpfe(art, false, v);
+    Flexgrid7->setCols(static_cast<int>(köpfe.size()));
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
+        Flexgrid7->setTextMatrix(0, c, köpfe[static_cast<std::size_t>(c)]);
+        Flexgrid7->setColWidth(c, spaltenbreite);
+    }
+    steuer(Flexgrid7).setWidth(Flexgrid7->Cols() * spaltenbreite + 40);
+}
+
+void Anschlussseite::tcverbergen(bool verbergen) {
+    const int tc = tcspalte();
+    if (tc < 1) return;
+    platform::Control g(Flexgrid7);
+    if (verbergen && Flexgrid7->ColWidth(tc) > 0) {
+        g.setWidth(g.width() - spaltenbreite);
+        Flexgrid7->setColWidth(tc, 0);
+        Flexgrid7->setTextMatrix(1, tc, "0");
+    } else if (!verbergen && Flexgrid7->ColWidth(tc) == 0) {
+        g.setWidth(g.width() + spaltenbreite);
+        Flexgrid7->setColWidth(tc, spaltenbreite);
+    }
+}
+
+// ------------------------------------------------------------------------------- options
+
+void Anschlussseite::AnschlussOption1_Click(int i) {
+    auto& z = f_.z;
+    if (!z.noentry) z.change = true;
+    const bool mutter = i == 1 || i == 2;
+    Frame_Anschluss->show();
+    zeigen({Frame_Mutter, Verschraubungslabel}, mutter);
+    const bool gew = mutter && gewinde();
+    Frame_KTAgeschweißt->hide();
+    zeigen({Anschlusscombo, Anschlusslabel[4], Anschlusslabel[5], Anschlussdaten[4],
+            Anschlussdaten[5], AnschlussdatenCheck[4], Picture3, Picture4},
+           true);
+    if (ktanschluss == 1) {
+        Frame_Schraubenrichtung->show();
+        wählen(Schraubenrichtungsoption[1]);
+        Schraubenrichtungsoption_Click(1);
+    } else {
+        ansichtskizze(0);
+    }
+    schnittskizze(static_cast<int16_t>(i), gew);
+    if (i == 4) {
+        Frame_KTAgeschweißt->show();
+        Frame_KTAgeschweißt->raise();
+        zeigen({Anschlusscombo, Anschlusslabel[4], Anschlusslabel[5], Anschlussdaten[4],
+                Anschlussdaten[5], Frame_Schraubenrichtung, AnschlussdatenCheck[4], Picture3,
+                Picture4},
+               false);
+        return;
+    }
+    for (int c = 0; c < Flexgrid6->Cols(); ++c) Flexgrid6->setTextMatrix(1, c, "");
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) Flexgrid7->setTextMatrix(1, c, "");
+    Flexgrid6->hide();
+    Anschlussdaten[0]->clear();
+    wählen(Schraubenoption[0]);
+    Schraubenoption_Click(0);
+    maßkopfsetzen(static_cast<int16_t>(i));
+    if (gew) tcverbergen(true);
+}
+
+void Anschlussseite::Schraubenoption_Click(int i) {
+    auto& z = f_.z;
+    if (z.noentry) return;
+    z.change = true;
+    zeigen({Anschlusslabel[1], Anschlussdaten[1]}, i == 1);
+    platform::Control g(Flexgrid7);
+    const bool hatBLm = Flexgrid7->Cols() > 1 && Flexgrid7->TextMatrix(0, 1) == "BLm";
+    if (i == 1) {
+        // Inserted once: a second "BLm" would shift every dimension.
+        if (hatBLm) return;
+        const int alt = Flexgrid7->Cols();
+        Flexgrid7->setCols(alt + 1);
+        g.setWidth(g.width() + spaltenbreite);
+        for (int c = alt; c >= 2; --c) {
+            Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c - 1));
+            Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c - 1));
+            Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c - 1));
+        }
+        Flexgrid7->setTextMatrix(0, 1, "BLm");
+        Flexgrid7->setTextMatrix(1, 1, "");
+        Flexgrid7->setColWidth(1, spaltenbreite);
+        return;
+    }
+    Anschlussdaten[1]->clear();
+    Flexgrid8->hide();
+    if (!hatBLm) return;
+    for (int c = 1; c + 1 < Flexgrid7->Cols(); ++c) {
+        Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c + 1));
+        Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c + 1));
+        Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c + 1));
+    }
+    g.setWidth(g.width() - spaltenbreite);
+    Flexgrid7->setCols(Flexgrid7->Cols() - 1);
+}
+
+void Anschlussseite::Schraubenrichtungsoption_Click(int i) {
+    f_.z.change = true;
+    ansichtskizze(static_cast<int16_t>(i));
+    Anschlusslabel[9]->setText(i == 1 ? "Y-" : "X-");
+    if (i == 2)
+        AnschlussdatenCheck[0]->hide();
+    else if (f_.z.krantyp != 2)
+        AnschlussdatenCheck[0]->show();
+}
+
+void Anschlussseite::SchraubOption_Click(int i) {
+    f_.z.change = true;
+    tcverbergen(i == 1);
+    const int16_t v = variante();
+    if (v == 1 || v == 2) schnittskizze(v, i == 1);
+}
+
+// ------------------------------------------------------------------------------- inputs
+
+void Anschlussseite::Anschlussdaten_GotFocus(int i) {
+    project::färben(Anschlussdaten[static_cast<std::size_t>(i)], project::Eingabefarbe::fokus);
+    textsave = common::entferneleerzeichen(st(Anschlussdaten[static_cast<std::size_t>(i)]->text()));
+}
+
+void Anschlussseite::Anschlussdaten_LostFocus(int i) {
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    project::färben(feld, project::Eingabefarbe::weiß);
+    const std::string text = st(feld->text());
+    if (text.empty() || i != 0) return;
+    const float v = common::textzuzahl(text);
+    if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
+        setzeschraubentabelle(static_cast<int>(v));
+        return;
+    }
+    meldung(12);
+    feld->setText(qs(textsave));
+    fokus(feld);
+}
+
+void Anschlussseite::Anschlussdaten_KeyUp(int i, int k) {
+    auto& z = f_.z;
+    z.change = true;
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    const std::string text = st(feld->text());
+    // An emptied m takes its grid with it, so that no coordinates outlive their count.
+    if (i == 1 && text.empty()) Flexgrid8->hide();
+    if (k == 8 || k == 46) return;
+    const float v = common::textzuzahl(text);
+    const auto zurück = [&](int16_t n) {
+        feld->setText(qs(textsave));
+        meldung(n);
+        fokus(feld);
+    };
+    if (!common::prüfezahl(text)) return zurück(2);
+    if (i == 0) {
+        switch (project::paarzahltaste(text, k == 13, zweiSpalten())) {
+            case project::Paarzahlfolge::meldung2:
+                return zurück(2);
+            case project::Paarzahlfolge::meldung67:
+                feld->clear();
+                meldung(67);
+                fokus(feld);
+                return;
+            case project::Paarzahlfolge::auslegen:
+                setzeschraubentabelle(static_cast<int>(v));
+                break;
+            case project::Paarzahlfolge::nichts:
+                break;
+        }
+    } else if (i == 1 && !text.empty()) {
+        const float n = common::textzuzahl(Anschlussdaten[0]->text());
+        if (n == 0) {
+            project::färben(feld, project::Eingabefarbe::weiß);
+            feld->clear();
+            Flexgrid8->hide();
+            fokus(Anschlussdaten[0]);
+            return;
+        }
+        // m is a whole count of at most n: anything else goes back.
+        if (v > n || !common::prüfeganzzahl(text)) return zurück(2);
+        if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
+    }
+    if (i == 7 && v == 0) return;
+    if (v <= 0 && !text.empty()) {
+        feld->setText(qs(textsave));
+        meldung(12);
+        return;
+    }
+    if (k == 13) {
+        static const std::array<int, 9> weiter = {4, -1, 3, 7, 2, -1, -1, -1, -1};
+        if (weiter[static_cast<std::size_t>(i)] >= 0)
+            fokus(Anschlussdaten[static_cast<std::size_t>(weiter[static_cast<std::size_t>(i)])]);
+    }
+}
+
+void Anschlussseite::AnschlussCombo1_Click(int i) {
+    if (f_.z.noentry) return;
+    f_.z.change = true;
+    if (i == 2 || i == 3) rechnevorspannung();
+}
+
+void Anschlussseite::rechnevorspannung() {
+    const project::Anschlussseite s = seitenwerte();
+    const project::Schraubeneingaben e = project::schraubeneingaben(s);
+    if (const auto fv =
+            project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
+                                       st(AnschlussCombo1[3]->currentText()), f_.z.V2025))
+        Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
+}
+
+void Anschlussseite::Anschlusscombo_Click() {
+    if (Anschlusscombo->currentIndex() < 0) return;
+    anschlussdatenlesen(1);
+    f_.z.change = true;
+}
+
+// ------------------------------------------------------------------------------- the file
+
+project::Anschlussseite Anschlussseite::seitenwerte() const {
+    project::Anschlussseite s;
+    s.variante = variante();
+    s.gewinde = gewinde();
+    s.zweiSpalten = zweiSpalten();
+    s.ktanschluss = ktanschluss;
+    s.krantyp = f_.z.krantyp;
+    s.v2025 = f_.z.V2025;
+    if (!Flexgrid6->isHidden()) {
+        s.löcher.emplace();
+        for (int c = 1; c < Flexgrid6->Cols(); ++c)
+            s.löcher->push_back(Flexgrid6->TextMatrix(1, c));
+    }
+    if (!Flexgrid8->isHidden()) {
+        s.löcher2.emplace();
+        for (int c = 1; c < Flexgrid8->Cols(); ++c)
+            s.löcher2->push_back(Flexgrid8->TextMatrix(0, c));
+    }
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
+        s.köpfe.push_back(Flexgrid7->TextMatrix(0, c));
+        s.maße.push_back(Flexgrid7->TextMatrix(1, c));
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
+        s.daten[static_cast<std::size_t>(i)] =
+            st(Anschlussdaten[static_cast<std::size_t>(i)]->text());
+    // Hidden inputs count as not given.
+    if (Anschlussdaten[2]->isHidden()) s.daten[2].clear(), s.daten[3].clear();
+    for (std::size_t i = 0; i < 5; ++i) s.listen[i] = st(AnschlussCombo1[i]->currentText());
+    s.gurtlabel = st(Anschlusslabel[2]->text());
+    s.steglabel = st(Anschlusslabel[3]->text());
+    s.materiallabel = st(Anschlusslabel[10]->text());
+    return s;
+}
+
+project::KtAnschluss Anschlussseite::dateiinhalt() const {
+    const project::Anschlussseite s = seitenwerte();
+    project::KtAnschluss a;
+    a.satz.bearbeiter = f_.z.bearbeiter;
+    a.satz.datum = heute();
+    a.satz.code.variante = variante();
+    a.satz.code.richtung = richtung();
+    a.satz.code.gewinde = gewinde() && (a.satz.code.variante == 1 || a.satz.code.variante == 2);
+    a.satz.löcher = s.löcher.value_or(std::vector<std::string>{});
+    if (!Anschlussdaten[1]->isHidden() && s.löcher2) a.satz.löcher2 = *s.löcher2;
+    a.satz.nureineSpalte = AnschlussdatenCheck[0]->isChecked() ? 1 : 0;
+    a.satz.maße = s.maße;
+    for (std::size_t i = 0; i < 5; ++i)
+        a.listen[i] = static_cast<int16_t>(AnschlussCombo1[i]->currentData().toInt());
+    a.gurtnaht = s.daten[2];
+    a.stegnaht = s.daten[3];
+    a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
+    a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
+    a.vorspannung = common::textzuzahl(s.daten[4]);
+    a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
+    a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
+    a.steganschluss = s.daten[7];
+    a.steganschlussleer = ohnesteganschluss(qtyp);
+    a.nahtmaterial = s.daten[8];
+    if (a.satz.code.variante != 4) {
+        const auto werte = project::rechneschraubenwerte(project::schraubeneingaben(s));
+        if (werte.ok()) a.werte = werte.werte;
+    }
+    return a;
+}
+
+bool Anschlussseite::anschlussschreiben(int16_t ziel) {
+    const fs::path datei = f_.z.pathakt / (ziel == 0 ? "KtAnschluss" : "KtAnschluss0");
+    if (!project::anschlussschreiben(datei, dateiinhalt())) {
+        common::messagemittextausgeben(project::meldungNichtgeschrieben, datei.string());
+        return false;
+    }
+    f_.Datum->setText(qs(heute()));
+    if (ziel != 0) return true;
+    leereanschlussdaten();
+    std::error_code fehler;
+    fs::remove(f_.z.pathakt / "KtAnschluss0", fehler);
+    return true;
+}
+
+void Anschlussseite::anschlussdatenlesen(int16_t modus) {
+    auto& z = f_.z;
+    wählen(Schraubenoption[0]);
+    Schraubenoption_Click(0);
+    if (modus == 2) z.noentry = true;
+    fs::path datei;
+    if (modus == 1) {
+        const std::string name = st(Anschlusscombo->currentText());
+        if (core::isSinglePathComponent(name)) datei = f_.pathdbanschl / name;
+    } else {
+        datei = core::resolveNoCase(z.pathakt / "KtAnschluss");
+    }
+    std::error_code fehler;
+    if (!datei.empty() && fs::is_regular_file(datei, fehler))
+        seitefüllen(project::anschlussdatenlesen(datei), modus);
+    z.noentry = false;
+    rechnevorspannung();
+    z.change = false;
+}
+
+// Fills the page as far as the file could be read.
+void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t modus) {
+    using database::Lesestand;
+    auto& z = f_.z;
+    const project::KtAnschluss& a = l.datei;
+    const database::Anschlusssatz& satz = a.satz;
+    if (l.satzstand < Lesestand::kopf) return;
+    f_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
+    f_.Datum->setText(qs(satz.datum));
+    if (l.satzstand < Lesestand::code) return;
+    const int16_t v = satz.code.variante;
+    if (v < 1 || v > 4 || satz.code.richtung < 0 || satz.code.richtung > 2) return;
+    wählen(SchraubOption[satz.code.gewinde ? 1 : 0]);
+    wählen(AnschlussOption1[v]);
+    AnschlussOption1_Click(v);
+    const auto nähte = [&] {
+        Anschlussdaten[2]->setText(qs(a.gurtnaht));
+        AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
+        Anschlussdaten[3]->setText(qs(a.stegnaht));
+        AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
+    };
+    const auto schluss = [&] {
+        Anschlussdaten[7]->setText(a.steganschlussleer ? QString() : qs(a.steganschluss));
+        if (a.nahtmaterial) Anschlussdaten[8]->setText(qs(*a.nahtmaterial));
+    };
+    if (v == 4) {
+        if (l.stand >= project::Anschlussstand::nähte) nähte();
+        if (l.stand >= project::Anschlussstand::flags) {
+            AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
+            schluss();
+        }
+        return;
+    }
+    z.noentry = false;
+    if (satz.code.richtung > 0) ktanschluss = 1;
+    if (satz.code.richtung == 2) {
+        Schraubenrichtungsoption_Click(2);
+        wählen(Schraubenrichtungsoption[2]);
+    }
+    z.change = true;
+    if (l.satzstand < Lesestand::anzahl) return;
+    const int n = static_cast<int>(satz.löcher.size());
+    const int m = static_cast<int>(satz.löcher2.size());
+    Schraubenoption_Click(m > 0 ? 1 : 0);
+    z.noentry = true;
+    wählen(Schraubenoption[m > 0 ? 1 : 0]);
+    if (m > 0) Anschlussdaten[1]->setText(QString::number(m));
+    if (n > 0) {
+        Anschlussdaten[0]->setText(QString::number(n));
+        setzeschraubentabelle(n);
+        for (int c = 0; c < n; ++c)
+            Flexgrid6->setTextMatrix(1, c + 1, satz.löcher[static_cast<std::size_t>(c)]);
+    }
+    if (m > 0) {
+        setzeschraubentabelle2(m);
+        for (int c = 0; c < m; ++c)
+            Flexgrid8->setTextMatrix(0, c + 1, satz.löcher2[static_cast<std::size_t>(c)]);
+    }
+    if (l.satzstand < Lesestand::flag) return;
+    if (ktanschluss == 1 && satz.code.richtung == 1)
+        AnschlussdatenCheck[0]->setChecked(satz.nureineSpalte != 0);
+    if (l.satzstand < Lesestand::vollständig) return;
+    const int k = std::min(static_cast<int>(satz.maße.size()), Flexgrid7->Cols());
+    for (int c = 0; c < k; ++c)
+        Flexgrid7->setTextMatrix(1, c, satz.maße[static_cast<std::size_t>(c)]);
+    if (modus != 2 || l.stand < project::Anschlussstand::listen) return;
+    for (std::size_t i = 0; i < 5; ++i) {
+        QComboBox* liste = AnschlussCombo1[i];
+        const QSignalBlocker still(liste);
+        if (const int j = liste->findData(a.listen[i]); j >= 0) liste->setCurrentIndex(j);
+    }
+    if (l.stand < project::Anschlussstand::nähte) return;
+    nähte();
+    if (l.stand < project::Anschlussstand::vorspannung) return;
+    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
+    if (l.stand < project::Anschlussstand::werte) return;
+    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
+    if (l.stand < project::Anschlussstand::flags) return;
+    AnschlussdatenCheck[4]->setChecked(a.gleit != 0);
+    AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
+    schluss();
 }
 
 }  // namespace torvel::solo

@@ -77,6 +77,8 @@ EProjekt::EProjekt() {
     seiteeinsetzen(2, kranseite_.get());
     querschnittsseite_ = std::make_unique<Querschnittsseite>(*this);
     seiteeinsetzen(51, querschnittsseite_.get());
+    anschlussseite_ = std::make_unique<Anschlussseite>(*this);
+    seiteeinsetzen(52, anschlussseite_.get());
 }
 
 EProjekt::~EProjekt() = default;

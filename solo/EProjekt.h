@@ -31,6 +31,7 @@ struct Basisdaten;
 
 namespace torvel::solo {
 
+class Anschlussseite;
 class Kranseite;
 class Querschnittsseite;
 
@@ -73,6 +74,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     bool kopieredbdateien();
     Kranseite& kranseite() const { return *kranseite_; }
     Querschnittsseite& querschnittsseite() const { return *querschnittsseite_; }
+    Anschlussseite& anschlussseite() const { return *anschlussseite_; }
     // The frame pages of later parts plug in here by their tab: start, leave, accept,
     // discard and view of that tab go to the page.
     void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
@@ -136,6 +138,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<project::Form3> form3_;
     std::unique_ptr<Kranseite> kranseite_;
     std::unique_ptr<Querschnittsseite> querschnittsseite_;
+    std::unique_ptr<Anschlussseite> anschlussseite_;
     bool beendet_ = false;
 };
 

@@ -122,3 +122,5 @@
 "A-Mass$A-Mass"
 "fy $fy "
 "[ N/mm**2 ]$[ N/mm**2 ]"
+"Geschweißter Anschluss$Geschweißter Anschluss"
+"Abmessungen [mm]$Abmessungen [mm]"

@@ -122,3 +122,5 @@
 "A-Mass$Throat a"
 "fy $fy "
 "[ N/mm**2 ]$[ N/mm**2 ]"
+"Geschweißter Anschluss$Welded connection"
+"Abmessungen [mm]$Dimensions [mm]"

@@ -122,3 +122,5 @@
 "A-Mass$Gorge a"
 "fy $fy "
 "[ N/mm**2 ]$[ N/mm**2 ]"
+"Geschweißter Anschluss$Attache soudée"
+"Abmessungen [mm]$Dimensions [mm]"

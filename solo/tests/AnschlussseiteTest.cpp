@@ -1,13 +1,34 @@
-// The connection page's start check against the shipped samples and their end carriages.
+// The connection page: its start check against the shipped samples and their end carriages,
+// its record list, and the page itself driven through its controls with scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "database/anschluss/Anschlussdaten.h"
+#include "platform/Control.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "platform/RecorderOutput.h"
+#include "platform/tests/LayoutCheck.h"
+#include "project/Anschlussdatei.h"
+#include "project/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
+#include "solo/EProjekt.h"
+#include "solo/Kranseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace fs = std::filesystem;
@@ -145,4 +166,641 @@ TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
     EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
     EXPECT_EQ(w.ktanschluss, 1);
     EXPECT_EQ(solo::anschlusszugang(w, false), Anschlusszugang::ohnekopfträger);
+}
+
+// ------------------------------------------------------------------------------- the page
+
+namespace {
+
+using solo::test::bytesOf;
+using solo::test::fertigdatei;
+using solo::test::writeBytes;
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
+        z.push_back(text.substr(a, e - a));
+    return z;
+}
+
+// The window loaded and shown, then the connection tab opened; vorher runs in between.
+bool seiteöffnen(solo::EProjekt& w, const std::function<void()>& vorher = {}) {
+    if (!w.laden()) return false;
+    w.show();
+    if (vorher) vorher();
+    w.tastenreihe_Click(5);
+    w.tastenreihe_Click(52);
+    return true;
+}
+
+std::vector<std::string> reihe(const platform::Grid* g, int zeile, int von = 0) {
+    std::vector<std::string> r;
+    for (int c = von; c < g->Cols(); ++c) r.push_back(g->TextMatrix(zeile, c));
+    return r;
+}
+
+class Anschlussseitenfenster : public ::testing::Test {
+  protected:
+    explicit Anschlussseitenfenster(const std::string& projekt = "sample") : inst(projekt) {}
+    void TearDown() override { common::druckersetzen(nullptr); }
+    void laden() {
+        fenster.reset();
+        inst.übergeben();
+        fenster = std::make_unique<solo::EProjekt>();
+        ASSERT_TRUE(fenster->laden()) << ::testing::PrintToString(inst.dialoge.texts());
+        fenster->show();
+    }
+    void seite() {
+        fenster->tastenreihe_Click(5);
+        fenster->tastenreihe_Click(52);
+    }
+    void öffnen() {
+        laden();
+        seite();
+    }
+    solo::Anschlussseite& s() { return fenster->anschlussseite(); }
+    bool sichtbar(const QWidget* w) const { return w->isVisibleTo(fenster.get()); }
+    void tippen(int i, const std::string& text, int taste = '0') {
+        s().Anschlussdaten_GotFocus(i);
+        s().Anschlussdaten[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
+        s().Anschlussdaten_KeyUp(i, taste);
+    }
+    std::string feld(int i) {
+        return s().Anschlussdaten[static_cast<std::size_t>(i)]->text().toStdString();
+    }
+    std::array<int, 5> listen() {
+        std::array<int, 5> c{};
+        for (std::size_t i = 0; i < 5; ++i) c[i] = s().AnschlussCombo1[i]->currentData().toInt();
+        return c;
+    }
+    static std::string T(int16_t n) { return Soloinstallation::text(n); }
+
+    Soloinstallation inst;
+    std::unique_ptr<solo::EProjekt> fenster;
+};
+
+const std::vector<std::string> köpfeA{"BL", "BLm", "HS", "M",  "dh", "dw",
+                                      "L2", "Lk",  "Tc", "TI", "tw"};
+
+}  // namespace
+
+TEST_F(Anschlussseitenfenster, EntryNeedsAGirderAndAnEndCarriage) {
+    fs::remove(inst.projekt() / "Girder");
+    öffnen();
+    EXPECT_TRUE(inst.dialoge.wasShown(T(185)));
+    EXPECT_FALSE(sichtbar(s().Frame_Anschluss));
+    EXPECT_FALSE(sichtbar(fenster->Frame_Übernahme));
+    // The girder back, but the crane data name no end carriage: 180 and the crane-data page.
+    writeBytes(inst.projekt() / "Girder", "5\r\n");
+    std::string krandaten = bytesOf(inst.projekt() / "Krandaten");
+    krandaten.replace(krandaten.find("\"KT 300x200\""), 12, "\"0\"");
+    writeBytes(inst.projekt() / "Krandaten", krandaten);
+    inst.dialoge.clear();
+    öffnen();
+    EXPECT_TRUE(inst.dialoge.wasShown(T(180)));
+    EXPECT_EQ(fenster->z.tastenindex, 2);
+    EXPECT_FALSE(sichtbar(s().Frame_Anschluss));
+}
+
+TEST(Anschlussseitenlayout, EndCarriageSectionTypeAndEditionShapeThePage) {
+    struct Fall {
+        const char* name;
+        const char* projekt;
+        const char* girder;  // nullptr keeps the shipped one
+        bool v2025, ohnekopfträgersatz;
+        bool eins, steganschluss, material;
+    };
+    const Fall fälle[] = {
+        {"type A at the side", "sample", nullptr, true, false, false, true, true},
+        {"code 150, 2012", "sample", "150\r\n", false, false, false, false, false},
+        {"code 150, 2025", "sample", "150\r\n", true, false, false, false, true},
+        {"record missing: type 1", "sample", nullptr, true, true, true, false, false},
+        {"suspension crane", "Hängekran", nullptr, true, false, true, false, false},
+        {"angle trolley", "Winkelkatzkran", nullptr, true, false, false, true, true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Soloinstallation inst(f.projekt);
+        if (f.girder) writeBytes(inst.projekt() / "Girder", f.girder);
+        writeBytes(inst.projekt() / "fertig",
+                   f.v2025 ? fertigdatei({0, 1, 2, 10}) : fertigdatei({0, 1, 2}));
+        solo::EProjekt w;
+        ASSERT_TRUE(seiteöffnen(w, [&] {
+            if (f.ohnekopfträgersatz)
+                fs::remove(inst.daten() / "DATENBANK" / "Kopftr" / "KT 300x200");
+        }));
+        solo::Anschlussseite& s = w.anschlussseite();
+        const auto sichtbar = [&w](const QWidget* c) { return c->isVisibleTo(&w); };
+        ASSERT_TRUE(sichtbar(s.Frame_Anschluss));
+        EXPECT_EQ(s.ktanschluss == 1, f.eins);
+        const bool hängekran = w.z.krantyp == 2;
+        EXPECT_EQ(s.Anschlusslabel[9]->text().toStdString(), f.eins ? "Y-" : "Z-");
+        EXPECT_EQ(sichtbar(s.Frame_Schraubenrichtung), f.eins);
+        EXPECT_EQ(sichtbar(s.Frame_Schraubenreihen), !f.eins);
+        EXPECT_EQ(sichtbar(s.AnschlussOption1[3]), !f.eins);
+        EXPECT_TRUE(sichtbar(s.AnschlussOption1[4]));
+        EXPECT_EQ(sichtbar(s.InfoCommand8), !f.eins);
+        EXPECT_EQ(sichtbar(s.anschlussnahtlabel), !f.eins);
+        EXPECT_EQ(sichtbar(s.Anschlussdaten[2]), !f.eins);
+        EXPECT_EQ(sichtbar(s.AnschlussdatenCheck[0]), f.eins && !hängekran);
+        EXPECT_EQ(sichtbar(s.Anschlussdaten[7]), f.steganschluss);
+        EXPECT_EQ(sichtbar(s.Anschlussdaten[8]), f.material);
+        EXPECT_EQ(sichtbar(s.AnschlussdatenCheck[2]), !f.eins && !f.v2025);
+        const platform::Control bild(s.Picture3);
+        // Twips to whole pixels and back.
+        EXPECT_NEAR(bild.top(), f.eins ? 700 : 200, 15);
+        EXPECT_NEAR(bild.height(), f.eins ? 3450 : 3900, 15);
+        // The database offers the records of the connection type.
+        for (int i = 0; i < s.Anschlusscombo->count(); ++i)
+            EXPECT_EQ(s.Anschlusscombo->itemText(i).startsWith("Varb"), f.eins);
+        EXPECT_GT(s.Anschlusscombo->count(), 0);
+        EXPECT_FALSE(w.z.change);
+    }
+}
+
+TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
+    struct Fall {
+        const char* projekt;
+        int16_t variante;
+        bool gewinde, zwei;
+        std::vector<std::string> löcher, löcher2, köpfe, maße;
+        std::array<int, 5> listen;
+        const char *vorspannung, *FVmax, *gurt, *steg;
+    };
+    // FV,max = 0.7 · As · fyb / 1000 in the 2025 edition: M20 8.8 (fyb 660 above M16):
+    // 0.7 · 245 · 660 / 1000 = 113.19; M16 10.9 (940): 0.7 · 157 · 940 / 1000 = 103.306.
+    const Fall fälle[] = {
+        {"sample",
+         2,
+         false,
+         true,
+         {"-100", "0", "100"},
+         {"-50", "50"},
+         köpfeA,
+         {"200", "120", "300", "20", "22", "30", "20", "44", "20", "20", "2"},
+         {2, 2, 3, 2, 1},
+         "100",
+         "113.19",
+         "5",
+         "4"},
+        {"Hängekran",
+         1,
+         true,
+         false,
+         {"-60", "60"},
+         {},
+         {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"},
+         {"160", "16", "18", "24", "16", "30", "0", "30", "30", "8", "2"},
+         {2, 2, 4, 2, 1},
+         "80",
+         "103.306",
+         "0",
+         "0"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.projekt);
+        Soloinstallation inst(f.projekt);
+        solo::EProjekt w;
+        ASSERT_TRUE(seiteöffnen(w));
+        solo::Anschlussseite& s = w.anschlussseite();
+        EXPECT_EQ(s.variante(), f.variante);
+        EXPECT_EQ(s.gewinde(), f.gewinde);
+        EXPECT_EQ(s.zweiSpalten(), f.zwei);
+        EXPECT_EQ(s.richtung(), f.projekt == std::string("Hängekran") ? 1 : 0);
+        EXPECT_EQ(s.Anschlussdaten[0]->text().toStdString(), std::to_string(f.löcher.size()));
+        EXPECT_EQ(reihe(s.Flexgrid6, 1, 1), f.löcher);
+        EXPECT_EQ(s.Flexgrid8->isVisibleTo(&w), f.zwei);
+        if (f.zwei) {
+            EXPECT_EQ(reihe(s.Flexgrid8, 0, 1), f.löcher2);
+            EXPECT_EQ(s.Anschlussdaten[1]->text().toStdString(), "2");
+        }
+        EXPECT_EQ(reihe(s.Flexgrid7, 0), f.köpfe);
+        EXPECT_EQ(reihe(s.Flexgrid7, 1), f.maße);
+        // A threaded hole hides "Tc".
+        EXPECT_EQ(s.Flexgrid7->ColWidth(s.tcspalte()) == 0, f.gewinde);
+        std::array<int, 5> codes{};
+        for (std::size_t i = 0; i < 5; ++i) codes[i] = s.AnschlussCombo1[i]->currentData().toInt();
+        EXPECT_EQ(codes, f.listen);
+        EXPECT_EQ(s.Anschlussdaten[4]->text().toStdString(), f.vorspannung);
+        EXPECT_EQ(s.Anschlussdaten[5]->text().toStdString(), f.FVmax);
+        EXPECT_EQ(s.Anschlussdaten[2]->text().toStdString(), f.gurt);
+        EXPECT_EQ(s.Anschlussdaten[3]->text().toStdString(), f.steg);
+        EXPECT_EQ(s.Anschlussdaten[8]->text().toStdString(), "235");
+        EXPECT_FALSE(s.AnschlussdatenCheck[0]->isChecked());
+        EXPECT_FALSE(w.z.change);
+    }
+    // The angle-trolley sample is welded: the bolt inputs lie under their cover.
+    Soloinstallation inst("Winkelkatzkran");
+    solo::EProjekt w;
+    ASSERT_TRUE(seiteöffnen(w));
+    solo::Anschlussseite& s = w.anschlussseite();
+    EXPECT_EQ(s.variante(), 4);
+    EXPECT_TRUE(s.Frame_KTAgeschweißt->isVisibleTo(&w));
+    EXPECT_FALSE(s.Picture3->isVisibleTo(&w));
+    EXPECT_FALSE(s.Anschlusscombo->isVisibleTo(&w));
+    EXPECT_EQ(s.Anschlussdaten[2]->text(), "6");
+    EXPECT_EQ(s.Anschlussdaten[3]->text(), "5");
+    EXPECT_EQ(s.Anschlussdaten[7]->text(), "0");
+    EXPECT_TRUE(s.AnschlussdatenCheck[1]->isChecked());
+    EXPECT_FALSE(w.z.change);
+    // Variant A after the welded one is an edit; "2 Spalten" then adds "BLm".
+    s.AnschlussOption1[2]->click();
+    EXPECT_TRUE(w.z.change);
+    EXPECT_FALSE(s.Frame_KTAgeschweißt->isVisibleTo(&w));
+    EXPECT_TRUE(s.Picture3->isVisibleTo(&w));
+    s.Schraubenoption[1]->click();
+    EXPECT_EQ(reihe(s.Flexgrid7, 0), köpfeA);
+}
+
+TEST_F(Anschlussseitenfenster, VariantColumnsBLmAndThreadedHole) {
+    öffnen();
+    s().AnschlussOption1[1]->click();
+    EXPECT_TRUE(fenster->z.change);
+    const std::vector<std::string> köpfeB{"BL", "HS", "M",  "dh", "dw", "L2",
+                                          "Lk", "Tc", "TI", "dS", "tS", "tw"};
+    EXPECT_EQ(reihe(s().Flexgrid7, 0), köpfeB);
+    for (int c = 0; c < 12; ++c) EXPECT_NEAR(s().Flexgrid7->ColWidth(c), 1150, 15);
+    const platform::Control grid(s().Flexgrid7);
+    EXPECT_NEAR(grid.width(), 12 * 1150 + 40, 15);
+    // The variant emptied the pattern and took the second column away.
+    EXPECT_FALSE(sichtbar(s().Flexgrid6));
+    EXPECT_FALSE(sichtbar(s().Flexgrid8));
+    EXPECT_TRUE(feld(0).empty());
+    EXPECT_FALSE(s().zweiSpalten());
+
+    s().Schraubenoption[1]->click();
+    std::vector<std::string> mitBLm = köpfeB;
+    mitBLm.insert(mitBLm.begin() + 1, "BLm");
+    EXPECT_EQ(reihe(s().Flexgrid7, 0), mitBLm);
+    EXPECT_TRUE(sichtbar(s().Anschlussdaten[1]));
+    s().Schraubenoption[1]->click();
+    EXPECT_EQ(s().Flexgrid7->Cols(), 13);
+
+    s().SchraubOption[1]->click();
+    const int tc = s().tcspalte();
+    EXPECT_EQ(tc, 8);
+    EXPECT_EQ(s().Flexgrid7->ColWidth(tc), 0);
+    EXPECT_EQ(s().Flexgrid7->TextMatrix(1, tc), "0");
+    EXPECT_NEAR(grid.width(), 12 * 1150 + 40, 15);
+    s().SchraubOption[0]->click();
+    EXPECT_NEAR(s().Flexgrid7->ColWidth(tc), 1150, 15);
+    s().Schraubenoption[0]->click();
+    EXPECT_EQ(reihe(s().Flexgrid7, 0), köpfeB);
+    EXPECT_FALSE(sichtbar(s().Anschlussdaten[1]));
+    // C has no nut or thread choice; D covers the bolt inputs.
+    s().AnschlussOption1[3]->click();
+    EXPECT_FALSE(sichtbar(s().Frame_Mutter));
+    EXPECT_EQ(s().Flexgrid7->Cols(), 11);
+    s().AnschlussOption1[4]->click();
+    EXPECT_TRUE(sichtbar(s().Frame_KTAgeschweißt));
+    EXPECT_FALSE(sichtbar(s().Anschlussdaten[4]));
+}
+
+TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
+    öffnen();
+    s().AnschlussOption1[2]->click();
+    struct Fall {
+        const char* text;
+        int taste;
+        int16_t meldung;  // 0: none
+        const char* danach;
+    };
+    const Fall fälle[] = {
+        {"16", '6', 2, ""}, {"2.5", '5', 2, ""}, {"", 13, 2, ""},
+        {"1", 13, 67, ""},  {"1", '1', 0, "1"},  {"3", '3', 0, "3"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.text) + " " + std::to_string(f.taste));
+        s().Anschlussdaten[0]->clear();
+        inst.dialoge.clear();
+        tippen(0, f.text, f.taste);
+        EXPECT_EQ(feld(0), f.danach);
+        if (f.meldung)
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(f.meldung)});
+        else
+            EXPECT_TRUE(inst.dialoge.texts().empty());
+    }
+    EXPECT_TRUE(sichtbar(s().Flexgrid6));
+    EXPECT_EQ(s().Flexgrid6->Cols(), 4);
+    EXPECT_EQ(s().Flexgrid6->TextMatrix(1, 0), "n");
+
+    // m: a whole count of at most n, its grid under the first.
+    s().Schraubenoption[1]->click();
+    for (const char* falsch : {"4", "1.5"}) {
+        SCOPED_TRACE(falsch);
+        inst.dialoge.clear();
+        tippen(1, falsch);
+        EXPECT_TRUE(feld(1).empty());
+        EXPECT_TRUE(inst.dialoge.wasShown(T(2)));
+        EXPECT_FALSE(sichtbar(s().Flexgrid8));
+    }
+    tippen(1, "2");
+    EXPECT_TRUE(sichtbar(s().Flexgrid8));
+    EXPECT_EQ(s().Flexgrid8->Cols(), 3);
+    EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 0), "m");
+    // Emptied, m takes its grid with it.
+    tippen(1, "", 8);
+    EXPECT_FALSE(sichtbar(s().Flexgrid8));
+    tippen(1, "2");
+
+    // Cells of the second column take numbers only.
+    project::Zelleneditor& editor = fenster->kranseite().zelleneditor();
+    QLineEdit* box = editor.textfeld();
+    s().Flexgrid8->setRow(0);
+    s().Flexgrid8->setCol(1);
+    editor.Flexgrid_MouseDown(8);
+    editor.Flexgrid_Click(8);
+    ASSERT_TRUE(box->isVisible());
+    const std::string vorher = s().Flexgrid8->TextMatrix(0, 1);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 1), vorher);
+    box->clear();
+    QTest::keyClicks(box, "2,5");
+    EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 1), "2.5");
+}
+
+TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
+    for (const char* projekt : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        SCOPED_TRACE(projekt);
+        Soloinstallation inst(projekt);
+        // The samples ship entry 4 where their connection is what the page writes.
+        const bool gleich = projekt != std::string("Hängekran");
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
+                  gleich ? fertigdatei({0, 1, 2, 4, 10}) : fertigdatei({0, 1, 2, 10}));
+        writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
+        const fs::path datei = inst.projekt() / "KtAnschluss";
+        const std::string geliefert = bytesOf(datei);
+        writeBytes(inst.projekt() / "KtAnschluss0", "alt\r\n");
+        solo::EProjekt w;
+        ASSERT_TRUE(seiteöffnen(w));
+        solo::Anschlussseite& s = w.anschlussseite();
+        // An edit undone still marks the page changed.
+        s.AnschlussdatenCheck[1]->click();
+        s.AnschlussdatenCheck[1]->click();
+        ASSERT_TRUE(w.z.change);
+        w.Übernehmen_Click();
+        ASSERT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+        std::vector<std::string> soll = zeilen(geliefert), ist = zeilen(bytesOf(datei));
+        ASSERT_EQ(ist.size(), soll.size());
+        EXPECT_EQ(ist[0], "Meier?? Anna");
+        EXPECT_EQ(ist[1], common::heute());
+        if (!gleich) {
+            // Section type 102: the web-connection weld is an empty line, where the shipped
+            // file still holds "0".
+            EXPECT_EQ(ist[ist.size() - 2], "");
+            EXPECT_EQ(soll[soll.size() - 2], "0");
+            ist[ist.size() - 2] = soll[soll.size() - 2];
+        }
+        for (std::size_t i = 2; i < ist.size(); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
+        EXPECT_TRUE(w.fertigvektor[4]);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 4, 10}));
+        EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+        EXPECT_FALSE(s.Frame_Anschluss->isVisibleTo(&w));
+        EXPECT_FALSE(w.Frame_Übernahme->isVisibleTo(&w));
+        // Empty but for m and the weld material.
+        for (int i : {0, 2, 3, 4, 5, 7}) EXPECT_TRUE(s.Anschlussdaten[i]->text().isEmpty()) << i;
+        EXPECT_EQ(s.Anschlussdaten[1]->text(), projekt == std::string("sample") ? "2" : "");
+        EXPECT_EQ(s.Anschlussdaten[8]->text(), "235");
+        for (QComboBox* l : s.AnschlussCombo1) EXPECT_EQ(l->currentIndex(), -1);
+        // Entered again, the page reads what it wrote.
+        w.tastenreihe_Click(5);
+        w.tastenreihe_Click(52);
+        EXPECT_FALSE(w.z.change);
+        EXPECT_EQ(s.Anschlussdaten[8]->text(), "235");
+        if (s.variante() != 4) EXPECT_FALSE(s.Anschlussdaten[4]->text().isEmpty());
+    }
+}
+
+TEST_F(Anschlussseitenfenster, AcceptRefusesWithTheChecksAndLeavingAsksFirst) {
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    // Leaving with an edit: 9, the page stays.
+    tippen(4, "90");
+    fenster->tastenreihe_Click(51);
+    EXPECT_TRUE(inst.dialoge.wasShown(T(9)));
+    EXPECT_EQ(fenster->z.tastenindex, 52);
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+
+    // No preload: 21 in the information window.
+    s().Anschlussdaten[4]->setText("0");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(s().infotext, T(21));
+    EXPECT_EQ(s().itanzahl, 2);
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+    EXPECT_EQ(inst.dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Window);
+    // Above FV,max = 113.19: 31, two blanks and the limit.
+    s().Anschlussdaten[4]->setText("120");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(31) + "  113.19"});
+    // Below it the coordinates are checked: a missing one lists 52 " n".
+    s().Anschlussdaten[4]->setText("113");
+    s().Flexgrid6->setTextMatrix(1, 2, "");
+    s().Flexgrid6->setTextMatrix(1, 3, "x");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    ASSERT_EQ(inst.dialoge.texts().size(), 1u);
+    EXPECT_EQ(inst.dialoge.texts()[0].rfind(T(155) + " \r\n" + T(52) + " n", 0), 0u)
+        << inst.dialoge.texts()[0];
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+    // A coordinate that is no number is listed with message 2.
+    s().Flexgrid6->setTextMatrix(1, 2, "0");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    ASSERT_EQ(inst.dialoge.texts().size(), 1u);
+    EXPECT_NE(inst.dialoge.texts()[0].find("\r\n" + T(2)), std::string::npos);
+    s().Flexgrid6->setTextMatrix(1, 3, "100");
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+    EXPECT_FLOAT_EQ(project::anschlussdatenlesen(inst.projekt() / "KtAnschluss").datei.vorspannung,
+                    113.0f);
+}
+
+TEST_F(Anschlussseitenfenster, AFailedWriteKeepsPageFilesAndFlag) {
+    writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    tippen(4, "90");
+    const fs::path weg = inst.projekt().parent_path() / "weg";
+    fs::rename(inst.projekt(), weg);
+    fenster->Übernehmen_Click();
+    fs::rename(weg, inst.projekt());
+    EXPECT_TRUE(inst.dialoge.wasShown(T(102)));
+    EXPECT_FALSE(fenster->fertigvektor[4]);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+    EXPECT_EQ(feld(4), "90");
+    EXPECT_EQ(feld(0), "3");
+    EXPECT_TRUE(fenster->z.change);
+}
+
+TEST_F(Anschlussseitenfenster, ViewPrintsThePageFromACopyThatIsGoneAfterwards) {
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    auto recorder = std::make_unique<platform::RecorderOutput>();
+    platform::RecorderOutput& r = *recorder;
+    common::druckersetzen(std::move(recorder));
+    tippen(4, "90");
+    fenster->testansicht = false;
+    QTest::mouseClick(fenster->Ansichtstaste, Qt::LeftButton);
+    ASSERT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+    EXPECT_NE(r.findText(common::drucktext(174), true), nullptr);
+    // The view printed the page's preload, not the stored one.
+    const platform::DrawOp* label = r.findText(common::drucktext(183), true);
+    ASSERT_NE(label, nullptr);
+    std::vector<std::string> zeile;
+    for (const platform::DrawOp& op : r.ops())
+        if (op.kind == platform::DrawOp::Kind::Text && &op != label &&
+            std::abs(op.pageY - label->pageY) < 0.01)
+            zeile.push_back(op.text);
+    // German desktop: "90,00".
+    EXPECT_EQ(zeile, std::vector<std::string>{"90,00"});
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    EXPECT_EQ(feld(4), "90");
+    EXPECT_EQ(feld(0), "3");
+    EXPECT_TRUE(sichtbar(s().Frame_Anschluss));
+    EXPECT_TRUE(fenster->z.change);
+    // A refused view prints nothing and writes no copy.
+    r.clear();
+    s().Anschlussdaten[4]->setText("0");
+    fenster->testansicht = false;
+    s().ansicht();
+    EXPECT_EQ(s().infotext, T(21));
+    EXPECT_TRUE(r.texts().empty());
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+}
+
+TEST_F(Anschlussseitenfenster, EveryShippedRecordLoadsKeepingListsAndWelds) {
+    öffnen();
+    const std::array<int, 5> codes = listen();
+    const fs::path ordner = inst.daten() / "DATENBANK" / "Anschluss";
+    ASSERT_EQ(s().Anschlusscombo->count(), 3);
+    for (int i = 0; i < s().Anschlusscombo->count(); ++i) {
+        const std::string name = s().Anschlusscombo->itemText(i).toStdString();
+        SCOPED_TRACE(name);
+        fenster->z.change = false;
+        s().Anschlusscombo->setCurrentIndex(i);
+        const database::Anschlusslesung l = database::leseAnschluss(ordner / name);
+        ASSERT_EQ(l.stand, database::Lesestand::vollständig);
+        EXPECT_TRUE(fenster->z.change);
+        EXPECT_EQ(s().variante(), l.satz.code.variante);
+        EXPECT_EQ(s().gewinde(), l.satz.code.gewinde != 0);
+        EXPECT_EQ(s().zweiSpalten(), !l.satz.löcher2.empty());
+        EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), l.satz.löcher);
+        if (!l.satz.löcher2.empty()) EXPECT_EQ(reihe(s().Flexgrid8, 0, 1), l.satz.löcher2);
+        EXPECT_EQ(reihe(s().Flexgrid7, 1), l.satz.maße);
+        EXPECT_EQ(reihe(s().Flexgrid7, 0), database::maßköpfe(database::Anschlussart::seitlich,
+                                                              s().zweiSpalten(), s().variante()));
+        // Lists, welds and preload stay as the project had them.
+        EXPECT_EQ(listen(), codes);
+        EXPECT_EQ(feld(2), "5");
+        EXPECT_EQ(feld(3), "4");
+        EXPECT_EQ(feld(4), "100");
+    }
+    // Discarding empties the page and gives the tab back.
+    fenster->Verwerfen_Click();
+    EXPECT_FALSE(sichtbar(s().Frame_Anschluss));
+    EXPECT_TRUE(feld(4).empty());
+    EXPECT_FALSE(sichtbar(s().Flexgrid6));
+    EXPECT_TRUE(sichtbar(fenster->tastenreihe(52)));
+    EXPECT_FALSE(fenster->z.change);
+}
+
+TEST_F(Anschlussseitenfenster, LayoutHoldsInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        fenster.reset();
+        inst.übergeben("Meier, Anna", sprache);
+        fenster = std::make_unique<solo::EProjekt>();
+        ASSERT_TRUE(seiteöffnen(*fenster));
+        ASSERT_TRUE(sichtbar(s().Frame_Anschluss));
+        EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
+            << sprache;
+        s().AnschlussOption1[1]->click();
+        EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
+            << sprache << " B";
+        fenster->z.change = false;
+    }
+}
+
+class Hängekrananschluss : public Anschlussseitenfenster {
+  protected:
+    Hängekrananschluss() : Anschlussseitenfenster("Hängekran") {}
+};
+
+TEST_F(Hängekrananschluss, DirectionAndThreadGoIntoTheCode) {
+    öffnen();
+    ASSERT_EQ(s().ktanschluss, 1);
+    EXPECT_EQ(s().richtung(), 1);
+    EXPECT_FALSE(sichtbar(s().AnschlussdatenCheck[0]));
+    // "X-Richt": the axis label follows; the one-column choice stays away.
+    s().Schraubenrichtungsoption[2]->click();
+    EXPECT_EQ(s().richtung(), 2);
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "X-");
+    EXPECT_FALSE(sichtbar(s().AnschlussdatenCheck[0]));
+    s().Schraubenrichtungsoption[1]->click();
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "Y-");
+    EXPECT_FALSE(sichtbar(s().AnschlussdatenCheck[0]));
+    s().Schraubenrichtungsoption[2]->click();
+    fenster->Übernehmen_Click();
+    ASSERT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+    // B (1) + X (2/10) + thread (1/100); no flag line after the coordinates in direction X.
+    const std::vector<std::string> z = zeilen(bytesOf(inst.projekt() / "KtAnschluss"));
+    ASSERT_GT(z.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(z.begin() + 2, z.begin() + 7),
+              (std::vector<std::string>{"1.21", "2", "-60", "60", " 11 "}));
+    const auto l = project::anschlussdatenlesen(inst.projekt() / "KtAnschluss");
+    EXPECT_EQ(l.stand, project::Anschlussstand::vollständig);
+    EXPECT_TRUE(l.datei.steganschlussleer);
+    EXPECT_TRUE(fenster->fertigvektor[4]);
+    // Entered again, the page takes direction X from the file.
+    seite();
+    EXPECT_EQ(s().richtung(), 2);
+    EXPECT_EQ(s().Anschlusslabel[9]->text(), "X-");
+}
+
+TEST_F(Hängekrananschluss, RecordsLaidOutByDirectionLoad) {
+    öffnen();
+    const std::array<int, 5> codes = listen();
+    const fs::path ordner = inst.daten() / "DATENBANK" / "Anschluss";
+    ASSERT_EQ(s().Anschlusscombo->count(), 2);
+    for (int i = 0; i < s().Anschlusscombo->count(); ++i) {
+        const std::string name = s().Anschlusscombo->itemText(i).toStdString();
+        SCOPED_TRACE(name);
+        s().Anschlusscombo->setCurrentIndex(i);
+        const database::Anschlusslesung l = database::leseAnschluss(ordner / name);
+        EXPECT_EQ(s().variante(), l.satz.code.variante);
+        EXPECT_EQ(s().richtung(), l.satz.code.richtung);
+        EXPECT_EQ(s().Anschlusslabel[9]->text().toStdString(),
+                  l.satz.code.richtung == 2 ? "X-" : "Y-");
+        EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), l.satz.löcher);
+        EXPECT_EQ(reihe(s().Flexgrid7, 1), l.satz.maße);
+        EXPECT_EQ(s().Flexgrid7->ColWidth(s().tcspalte()) == 0, l.satz.code.gewinde != 0);
+        EXPECT_EQ(listen(), codes);
+        EXPECT_EQ(feld(4), "80");
+        EXPECT_TRUE(fenster->z.change);
+    }
+}
+
+TEST_F(Hängekrananschluss, OnePairLeftWithoutEnterIsRefusedOnAcceptAndView) {
+    öffnen();
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    tippen(0, "1");
+    s().Anschlussdaten_LostFocus(0);
+    ASSERT_TRUE(inst.dialoge.texts().empty());
+    ASSERT_EQ(s().Flexgrid6->Cols(), 2);
+    s().Flexgrid6->setTextMatrix(1, 1, "0");
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(67)});
+    EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
+    inst.dialoge.clear();
+    fenster->testansicht = false;
+    s().ansicht();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(67)});
+    EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
 }

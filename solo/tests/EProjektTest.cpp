@@ -523,7 +523,7 @@ TEST_F(EProjektFenster, SectionAcceptCompletesOnlyAStoredGirder) {
         fenster.Übernehmen_Click();
         EXPECT_EQ(fenster.fertigvektor[5], gespeichert);
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
-                  gespeichert ? fertigdatei({0, 1, 2, 5, 10}) : fertigdatei({0, 1, 2, 10}));
+                  gespeichert ? fertigdatei({0, 1, 2, 4, 5, 10}) : fertigdatei({0, 1, 2, 4, 10}));
     }
 }
 

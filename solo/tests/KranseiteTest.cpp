@@ -354,7 +354,7 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
         return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
     };
     EXPECT_EQ(abZeile3(krandaten()), abZeile3(geliefert));
-    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({0, 1, 2, 10}));
+    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({0, 1, 2, 4, 10}));
     for (const auto& [ordner, name] : std::vector<std::pair<std::string, std::string>>{
              {"EKatze", "EK 10t Schwinge"}, {"EKatze", "EK 5t"}, {"Kopftr", "KT 300x200"}})
         EXPECT_EQ(bytesOf(sample / name),
@@ -407,8 +407,8 @@ class Musterkran : public Kranseite_ {
         EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
         const std::string datei = bytesOf(geliefert() / "Krandaten");
         EXPECT_EQ(krandaten(), mitHeute(datei));
-        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), bytesOf(geliefert() / "fertig"));
-        EXPECT_EQ(bytesOf(geliefert() / "fertig"), fertigdatei({0, 1, 2, 10}));
+        // Entry 4 of the shipped status comes from the connection page (AnschlussseiteTest).
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
         EXPECT_EQ(logzeile_, "\"Kran Administrator 16.12.2026\"\r\n");
         EXPECT_EQ(bytesOf(log()), logvorher_ + mitHeute(logzeile_));
         for (const auto& [ordner, name] : sätze) {

@@ -131,7 +131,7 @@ TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
     // The editor of the page is the one stored in the file.
     EXPECT_EQ(bytesOf(datei("sample.log")), "\"Basis Administrator " + heute() + "\"\r\n");
     // The sample ships its pages complete.
-    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 2, 10}));
+    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 2, 4, 10}));
     EXPECT_EQ(fenster.z.krantyp, 0);
     EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
     EXPECT_FLOAT_EQ(fenster.z.span, 16000);
@@ -591,7 +591,10 @@ class Mustereingabe : public Seiten {
         // The sample ships its crane data too (entered on their page, KranseiteTest): entry 2
         // and the crane line of the log follow what these pages wrote.
         EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 10}));
-        EXPECT_EQ(bytesOf(geliefert / "fertig"), fertigdatei({0, 1, 2, 10}));
+        // Entry 4 comes from the connection page (AnschlussseiteTest).
+        const std::string status = bytesOf(geliefert / "fertig");
+        EXPECT_TRUE(status == fertigdatei({0, 1, 2, 10}) || status == fertigdatei({0, 1, 2, 4, 10}))
+            << status;
         std::string log = bytesOf(geliefert / (name_ + ".log"));
         const std::string datum = "16.12.2026";
         const std::size_t ende = log.find("\r\n") + 2;
@@ -723,9 +726,12 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
     fertig[0] = fertig[1] = true;
     std::vector<bool> mitkran = fertig;
     mitkran[2] = true;
+    // The samples whose connection is what the connection page writes have entry 4 too.
+    std::vector<bool> mitanschluss = mitkran;
+    mitanschluss[4] = true;
     const Fall fälle[] = {
-        {"sample", 0, 150, 16000, mitkran, true, false, "RegelnET", "350"},
-        {"Winkelkatzkran", 1, 50, 14000, mitkran, false, false, "RegelnWK", "300"},
+        {"sample", 0, 150, 16000, mitanschluss, true, false, "RegelnET", "350"},
+        {"Winkelkatzkran", 1, 50, 14000, mitanschluss, false, false, "RegelnWK", "300"},
         {"Hängekran", 2, 50, 10000, mitkran, true, true, "RegelnET", "-120"},
     };
     for (const Fall& f : fälle) {
