@@ -23,15 +23,17 @@
 #include "platform/Twips.h"
 #include "project/Kopftraegerleser.h"
 #include "project/Radeingaben.h"
+#include "project/Radlisten.h"
 #include "project/Radskizzen.h"
 #include "project/Schienenliste.h"
 #include "project/Seitenhilfen.h"
-#include "wheelrail/Werkstofflisten.h"
 
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
+using project::härte;
+using project::optionsetzen;
 using project::qs;
 using project::st;
 
@@ -43,17 +45,6 @@ bool vorhanden(const fs::path& p) {
 }
 
 std::string zahltext(float v) { return core::numberTextSingle(v); }
-
-// An option set by the program; its click runs only when it was not set before.
-void optionsetzen(QRadioButton* o, bool an) {
-    if (an) return o->setChecked(true);
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
-}
-
-// Item data of a list entry: the hardness of a material.
-int härte(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toInt() : 0; }
 
 struct Feld {
     int i;
@@ -408,12 +399,7 @@ void Form4::radrahmenanpassen(int bildschirmbreite) {
     common::verschiebe1600(taste(9));
 }
 
-void Form4::tastedownauf(int i) {
-    tastedown->setText(taste(i)->text());
-    tastedown->setGeometry(taste(i)->geometry());
-    tastedown->show();
-    tastedown->raise();
-}
+void Form4::tastedownauf(int i) { project::tastedownauf(tastedown, taste(i)); }
 
 void Form4::öffnen(int16_t tab) {
     if (tab == 12)
@@ -456,38 +442,18 @@ void Form4::zeichenziel(platform::PictureBox* bild) {
 // ------------------------------------------------------------------------------- lists
 
 void Form4::combo4000(QComboBox* c) {
-    const QSignalBlocker still(c);
-    c->clear();
-    const auto liste = wheelrail::leseComboliste(
-        pathtext / ("Combo." + rufendeform.zustand().oberflächensprache), 4000);
-    for (const auto& e : liste.einträge) c->addItem(qs(e.text));
-    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    project::combo4000füllen(c, pathtext / ("Combo." + rufendeform.zustand().oberflächensprache));
 }
 
 // quelle: 0 wheel materials, 1 rail materials, 2 steel grades.
 void Form4::listefüllen(int liste, int quelle) {
-    wheelrail::Werkstoffliste l;
-    if (quelle == 0)
-        l = wheelrail::leseHärteliste(pathdbmaterial / "RadWstdaten",
-                                      pathtext / "RadWstgrunddaten");
-    else if (quelle == 1)
-        l = wheelrail::leseHärteliste(pathdbmaterial / "SchienenWstdaten",
-                                      pathtext / "SchienenWstgrunddaten");
-    else
-        l = wheelrail::leseStahlhartliste(pathdbmaterial / "Werkstoffdaten",
-                                          pathtext / "Werkstoffgrunddaten");
-    QComboBox* c = QuMatCombo[liste];
-    const QSignalBlocker still(c);
-    c->clear();
-    for (const auto& e : l.einträge) c->addItem(qs(e.text), e.hbw);
-    c->setCurrentIndex(-1);
+    project::werkstofflistefüllen(QuMatCombo[liste], static_cast<project::Werkstoffquelle>(quelle),
+                                  pathdbmaterial, pathtext);
 }
 
 // A stored material: its text where the list holds it, else its stored index.
 void Form4::listewählen(int liste, int16_t index, const std::string& text) {
-    QComboBox* c = QuMatCombo[liste];
-    const int k = c->findText(qs(text));
-    c->setCurrentIndex(k >= 0 ? k : index < c->count() ? index : -1);
+    project::listewählen(QuMatCombo[liste], index, text);
 }
 
 // ------------------------------------------------------------------------------- crane wheel

@@ -31,6 +31,7 @@ struct Basisdaten;
 
 namespace torvel::solo {
 
+class Form4;
 class Kranseite;
 class Querschnittsseite;
 
@@ -81,6 +82,8 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     // The base-data and drives pages while open.
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
+    // The wheels window while open (tabs 12 and 13).
+    solo::Form4* Form4() const { return form4_.get(); }
 
     QPushButton* tastenreihe(int index) const;
     QPushButton* InfoCommand(int index) const;
@@ -134,6 +137,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<platform::FileLock> sperre_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
+    std::unique_ptr<solo::Form4> form4_;
     std::unique_ptr<Kranseite> kranseite_;
     std::unique_ptr<Querschnittsseite> querschnittsseite_;
     bool beendet_ = false;
