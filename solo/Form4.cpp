@@ -5,13 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QSignalBlocker>
-#include <set>
-#include <vector>
 
-#include "common/Eingabe.h"
-#include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
@@ -21,7 +15,6 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
-#include "platform/Twips.h"
 #include "project/Basisdatei.h"
 #include "project/Radeingaben.h"
 #include "project/Radlisten.h"
@@ -36,9 +29,8 @@
 namespace torvel::solo {
 
 namespace fs = std::filesystem;
-using platform::ControlKind;
-using project::härte;
 using project::optionsetzen;
+using project::optionwählen;
 using project::qs;
 using project::st;
 
@@ -51,22 +43,6 @@ bool vorhanden(const fs::path& verzeichnis, const char* name) {
 // A diameter or width from a record; nothing read shows an empty field.
 std::string zahltext(float v) { return v > 0 ? core::numberTextSingle(v) : std::string(); }
 
-// An option chosen by the program: its click runs also when it was already set.
-void wählen(QRadioButton* o, const std::function<void()>& klick) {
-    if (o->isChecked())
-        klick();
-    else
-        o->setChecked(true);
-}
-
-struct Feld {
-    int i;
-    const char* caption;
-    const char* rahmen;
-    int left, top;
-    const char* einheit;
-};
-
 // The guide-roller type of a suspension crane's end carriage; 0 when its record is unreadable.
 int16_t suchekttypHK(const Datenbankpfade& db, const std::string& ktname) {
     if (!core::isSinglePathComponent(ktname)) return 0;
@@ -77,310 +53,47 @@ int16_t suchekttypHK(const Datenbankpfade& db, const std::string& ktname) {
 constexpr int satzfeld(int j, int k) { return 23 + 10 * j + k; }
 constexpr int härtefeld(int j) { return 46 + 10 * j; }
 
+// The single girder's field numbers: guide rollers 8 to 15, the angle trolley's rail 16, 17
+// and 36, trolley sets from 22 and their hardness from 46.
+const project::Radlayout& einträgerlayout() {
+    static const project::Radlayout l = [] {
+        project::Radlayout r{"EProjekt", 67, 0, 4, 2, {0, 16, 22, 32, 42}, 15, "Label6", {}, {}};
+        r.felder = {
+            {9, "Dw =", "Frame_Führungsrollen", 2900, 400, "[mm]"},
+            {10, "b =", "Frame_Führungsrollen", 2900, 880, "[mm]"},
+            {11, "r3 =", "Frame_Führungsrollen", 2900, 1360, "[mm]"},
+            {12, "W =", "Frame_Führungsrollen", 2900, 1840, "[mm]"},
+            {13, "rk =", "Frame_Führungsrollen", 2900, 2320, "[mm]"},
+            {14, "r3w =", "Frame_Führungsrollen", 2900, 2800, "[mm]"},
+            {15, "AnzahlFR", "Frame_Führungsrollen", 2900, 3280, ""},
+            {16, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"},
+            {17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"},
+        };
+        for (int k = 0; k < 3; ++k) {
+            const char* rahmen[] = {"Frame_Katzrad(0)", "Frame_Katzrad(1)", "Frame_Katzrad(2)"};
+            r.felder.push_back({22 + 10 * k, "Dw =", rahmen[k], 0, 420, ""});
+            r.felder.push_back({satzfeld(k, 0), "W =", rahmen[k], 2300, 420, ""});
+            r.felder.push_back({satzfeld(k, 1), "b =", rahmen[k], 4600, 420, ""});
+            r.felder.push_back({satzfeld(k, 2), "r3w =", rahmen[k], 6900, 420, "[mm]"});
+        }
+        r.listen = {{
+            {0, "Frame_RadSchiene", 2200, 3820, 4400, 6},
+            {1, "Frame_RadSchiene", 2200, 4360, 4400, 7},
+            {2, "Frame_Führungsrollen", 6600, 1900, 3400, 8},
+            {3, "Frame_Katzräder", 9000, 500, 4400, 36},
+            {4, "Frame_Katzrad(0)", 120, 1400, 4400, 46},
+            {5, "Frame_Katzrad(1)", 120, 1400, 4400, 56},
+            {6, "Frame_Katzrad(2)", 120, 1400, 4400, 66},
+        }};
+        return r;
+    }();
+    return l;
+}
+
 }  // namespace
 
-// ------------------------------------------------------------------------------- window
-
-Form4::Form4(project::Hauptfenster& haupt) : rufendeform(haupt) {
-    setObjectName("Form4");
-    setCaption("EProjekt");
-    setFormSize(13695, 11115);
-    steuerelementeanlegen();
-    ereignisseverbinden();
-    laden();
-}
-
-void Form4::steuerelementeanlegen() {
-    project::tastenreiheanlegen(*this);
-    addControls({
-        {ControlKind::CommandButton, "tastenreihe", "", "Mot/Puff", 3210, 375, 1600, 375, 11},
-        {ControlKind::CommandButton, "tastenreihe", "", "KrRad", 4800, 375, 1600, 375, 12},
-        {ControlKind::CommandButton, "tastenreihe", "", "KaRad", 6420, 375, 1600, 375, 13},
-        {ControlKind::CommandButton, "InfoCommand14", "", "?", 8025, 375, 420, 375},
-        {ControlKind::Label, "tastedown", "", "KrRad", 4800, 375, 1600, 375},
-
-        // Crane wheel and rail.
-        {ControlKind::BorderlessFrame, "Frame_RadSchiene", "", "", 0, 900, 13695, 4900},
-        {ControlKind::PictureBox, "Prinzip", "Frame_RadSchiene", "", 120, 120, 2000, 3000},
-        {ControlKind::BorderlessFrame, "Kontaktrahmen", "Frame_RadSchiene", "", 6600, 120, 3600,
-         420, 0},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(0)", "Linie", 0, 0, 1700, 375, 0},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(0)", "Punkt", 1800, 0, 1700, 375, 1},
-        {ControlKind::Label, "ToleranzLabel", "Frame_RadSchiene", "Toleranzklasse ISO 12488-1",
-         6600, 700, 3700, 330},
-        {ControlKind::DropDownList, "DCombo", "Frame_RadSchiene", "", 10400, 660, 900, 420, 0},
-        {ControlKind::DropDownList, "DCombo", "Frame_RadSchiene", "", 6600, 1140, 4700, 420, 1},
-        {ControlKind::Label, "Label7", "Frame_RadSchiene", "Radtoleranz", 6600, 1660, 3700, 330, 0},
-        {ControlKind::DropDownList, "DCombo", "Frame_RadSchiene", "", 10400, 1620, 900, 420, 2},
-        {ControlKind::BorderlessFrame, "Oberflächenrahmen", "Frame_RadSchiene", "", 6600, 2160,
-         5000, 420, 0},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(0)", "SauberU", 0, 0, 2400, 375,
-         0},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(0)", "Unsauber", 2500, 0, 2400,
-         375, 1},
-        {ControlKind::Label, "Label3", "Frame_RadSchiene", "Radwerkstoff", 120, 3360, 2000, 330, 0},
-        {ControlKind::Label, "Label5", "Frame_RadSchiene", "SchieneWst", 120, 4420, 2000, 330},
-
-        // Guide rollers.
-        {ControlKind::BorderlessFrame, "Frame_Führungsrollen", "", "", 0, 5850, 13695, 4100},
-        {ControlKind::Label, "Label2", "Frame_Führungsrollen", "Führungsrollen", 120, 0, 3000, 330},
-        {ControlKind::PictureBox, "Prinzip1", "Frame_Führungsrollen", "", 120, 400, 2500, 2800},
-        {ControlKind::BorderlessFrame, "Kontaktrahmen", "Frame_Führungsrollen", "", 6600, 400, 3600,
-         420, 1},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(1)", "Linie", 0, 0, 1700, 375, 2},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(1)", "Punkt", 1800, 0, 1700, 375, 3},
-        {ControlKind::Label, "Label4", "Frame_Führungsrollen", "Fwerkstoff", 6600, 1000, 3000, 330},
-
-        // Trolley rail and trolley wheels.
-        {ControlKind::BorderlessFrame, "Frame_Katzräder", "", "", 0, 900, 13695, 9100},
-        {ControlKind::PictureBox, "Prinzip2", "Frame_Katzräder", "", 120, 120, 2000, 2700},
-        {ControlKind::BorderlessFrame, "Kontaktrahmen", "Frame_Katzräder", "", 3800, 120, 3600, 420,
-         2},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(2)", "Linie", 0, 0, 1700, 375, 4},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(2)", "Punkt", 1800, 0, 1700, 375, 5},
-        {ControlKind::Label, "Toleranzlabel1", "Frame_Katzräder", "Toleranzklasse ISO 12488-1",
-         3800, 680, 3700, 330},
-        {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 7600, 640, 900, 420, 0},
-        {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 3800, 1120, 4700, 420, 1},
-        {ControlKind::Label, "Label7", "Frame_Katzräder", "Radtoleranz", 3800, 1640, 3700, 330, 1},
-        {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 7600, 1600, 900, 420, 2},
-        {ControlKind::BorderlessFrame, "Oberflächenrahmen", "Frame_Katzräder", "", 3800, 2140, 5000,
-         420, 1},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(1)", "SauberU", 0, 0, 2400, 375,
-         2},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(1)", "Unsauber", 2500, 0, 2400,
-         375, 3},
-        {ControlKind::Label, "Label8", "Frame_Katzräder", "SchieneWst", 9000, 120, 2000, 330},
-        {ControlKind::Label, "Label6", "Frame_Katzräder", "SchUFl", 9000, 120, 4500, 330},
-
-        {ControlKind::BorderlessFrame, "Frame_Übernahme", "", "", 0, 10100, 13695, 560},
-        {ControlKind::CommandButton, "Verwerfen", "Frame_Übernahme", "Verwurf", 120, 60, 1900, 420},
-        {ControlKind::CommandButton, "Übernehmen", "Frame_Übernahme", "Übernahme", 2200, 60, 1900,
-         420},
-        {ControlKind::Label, "Datum", "Frame_Übernahme", "Date", 4400, 120, 2000, 330},
-        {ControlKind::Label, "Bearbeiter", "Frame_Übernahme", "Bearbeiter", 6600, 120, 5000, 330},
-    });
-    // Material kinds, one group each: crane wheel, guide roller, three trolleys.
-    const char* arten[] = {"Stahl", "Gusseisen", "Stahlhart"};
-    for (int g = 0; g < 5; ++g) {
-        std::string rahmen = g == 0 ? "Frame_RadSchiene" : "Frame_Führungsrollen";
-        int left = g == 0 ? 2200 : 6600, top = g == 0 ? 3300 : 1400;
-        if (g >= 2) {
-            const int k = g - 2;
-            addControl({ControlKind::BorderlessFrame, "Frame_Katzrad", "Frame_Katzräder", "", 0,
-                        3000 + 2000 * k, 13695, 1950, k});
-            rahmen = "Frame_Katzrad(" + std::to_string(k) + ")";
-            addControl({ControlKind::Label, "Label9", rahmen, "KatzeT", 120, 0, 1300, 330, k + 1});
-            addControl({ControlKind::Label, "LabelKatzname", rahmen, "", 1500, 0, 5000, 330, k});
-            addControl(
-                {ControlKind::Label, "Label3", rahmen, "Radwerkstoff", 120, 920, 2000, 330, k + 1});
-            left = 2200;
-            top = 860;
-        }
-        addControl(
-            {ControlKind::BorderlessFrame, "Wstrahmen", rahmen, "", left, top, 5400, 420, g});
-        const std::string w = "Wstrahmen(" + std::to_string(g) + ")";
-        for (int a = 0; a < 3; ++a)
-            addControl({ControlKind::OptionButton, "WstOption", w, arten[a], a * 1800, 0, 1750, 375,
-                        3 * g + a});
-    }
-    // Material lists with their hardness fields.
-    struct Liste {
-        int i;
-        const char* rahmen;
-        int left, top, width, feld;
-    };
-    const Liste listen[] = {
-        {0, "Frame_RadSchiene", 2200, 3820, 4400, 6},
-        {1, "Frame_RadSchiene", 2200, 4360, 4400, 7},
-        {2, "Frame_Führungsrollen", 6600, 1900, 3400, 8},
-        {3, "Frame_Katzräder", 9000, 500, 4400, 36},
-        {4, "Frame_Katzrad(0)", 120, 1400, 4400, 46},
-        {5, "Frame_Katzrad(1)", 120, 1400, 4400, 56},
-        {6, "Frame_Katzrad(2)", 120, 1400, 4400, 66},
-    };
-    std::vector<Feld> felder = {
-        {0, "Dw =", "Frame_RadSchiene", 3800, 120, "[mm]"},
-        {1, "bh =", "Frame_RadSchiene", 3800, 600, "[mm]"},
-        {2, "r3 =", "Frame_RadSchiene", 3800, 1080, "[mm]"},
-        {3, "W =", "Frame_RadSchiene", 3800, 1560, "[mm]"},
-        {4, "rk =", "Frame_RadSchiene", 3800, 2040, "[mm]"},
-        {5, "r3w =", "Frame_RadSchiene", 3800, 2520, "[mm]"},
-        {9, "Dw =", "Frame_Führungsrollen", 2900, 400, "[mm]"},
-        {10, "b =", "Frame_Führungsrollen", 2900, 880, "[mm]"},
-        {11, "r3 =", "Frame_Führungsrollen", 2900, 1360, "[mm]"},
-        {12, "W =", "Frame_Führungsrollen", 2900, 1840, "[mm]"},
-        {13, "rk =", "Frame_Führungsrollen", 2900, 2320, "[mm]"},
-        {14, "r3w =", "Frame_Führungsrollen", 2900, 2800, "[mm]"},
-        {15, "AnzahlFR", "Frame_Führungsrollen", 2900, 3280, ""},
-        {16, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"},
-        {17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"},
-    };
-    for (int k = 0; k < 3; ++k) {
-        const char* r[] = {"Frame_Katzrad(0)", "Frame_Katzrad(1)", "Frame_Katzrad(2)"};
-        felder.push_back({22 + 10 * k, "Dw =", r[k], 0, 420, ""});
-        felder.push_back({satzfeld(k, 0), "W =", r[k], 2300, 420, ""});
-        felder.push_back({satzfeld(k, 1), "b =", r[k], 4600, 420, ""});
-        felder.push_back({satzfeld(k, 2), "r3w =", r[k], 6900, 420, "[mm]"});
-    }
-    for (const Liste& l : listen) {
-        addControl({ControlKind::DropDownList, "QuMatCombo", l.rahmen, "", l.left, l.top, l.width,
-                    420, l.i});
-        // The trolley rail's hardness stands below its list.
-        if (l.i == 3)
-            felder.push_back({l.feld, "HBW", l.rahmen, l.left, l.top + 480, "[N/mm**2]"});
-        else
-            felder.push_back({l.feld, "HBW", l.rahmen, l.left + l.width + 100, l.top, "[N/mm**2]"});
-    }
-    for (const Feld& f : felder) {
-        const bool breit = std::string_view(f.caption) == "AnzahlFR";
-        const int labelbreite = f.left == 0 || breit ? 1000 : 900;
-        addControl({ControlKind::Label, "abmessungslabel", f.rahmen, f.caption,
-                    f.left + (breit ? -1100 : 0) + (f.left == 0 ? 120 : 0), f.top + 60,
-                    breit ? 2000 : labelbreite, 330, f.i});
-        const int x = f.left + (f.left == 0 ? 1100 : 950);
-        addControl({ControlKind::TextBox, "Abmessung", f.rahmen, "", x, f.top, 950, 420, f.i});
-        if (*f.einheit)
-            addControl({ControlKind::Label, "Einheitlabel", f.rahmen, f.einheit, x + 1000,
-                        f.top + 60, std::string_view(f.einheit).size() > 5 ? 1400 : 600, 330, f.i});
-    }
-
-    for (int i = 0; i < form4felder; ++i) {
-        Abmessung[i] = control<QLineEdit>("Abmessung", i);
-        abmessungslabel[i] = control<QLabel>("abmessungslabel", i);
-        if (Abmessung[i]) Abmessung[i]->setAlignment(Qt::AlignRight);
-    }
-    for (int i = 0; i < 6; ++i) Option1[i] = control<QRadioButton>("Option1", i);
-    for (int i = 0; i < 4; ++i) Option2[i] = control<QRadioButton>("Option2", i);
-    for (int i = 0; i < 15; ++i) WstOption[i] = control<QRadioButton>("WstOption", i);
-    for (int i = 0; i < 3; ++i) {
-        DCombo[i] = control<QComboBox>("DCombo", i);
-        DkCombo[i] = control<QComboBox>("DkCombo", i);
-        Frame_Katzrad[i] = findControl("Frame_Katzrad", i);
-        LabelKatzname[i] = control<QLabel>("LabelKatzname", i);
-        Label9[i + 1] = control<QLabel>("Label9", i + 1);
-    }
-    for (int i = 0; i < 7; ++i) QuMatCombo[i] = control<QComboBox>("QuMatCombo", i);
-    for (int i : {0, 2}) {
-        for (const char* t : {"1", "2", "3", "4"}) {
-            DCombo[i]->addItem(t);
-            DkCombo[i]->addItem(t);
-        }
-    }
-    Frame_RadSchiene = findControl("Frame_RadSchiene");
-    Frame_Führungsrollen = findControl("Frame_Führungsrollen");
-    Frame_Katzräder = findControl("Frame_Katzräder");
-    Frame_Übernahme = findControl("Frame_Übernahme");
-    for (QWidget* f : {Frame_RadSchiene, Frame_Führungsrollen, Frame_Katzräder})
-        f->setAutoFillBackground(true);
-    Bearbeiter = control<QLabel>("Bearbeiter");
-    Datum = control<QLabel>("Datum");
-    tastedown = control<QLabel>("tastedown");
-    tastedown->setAlignment(Qt::AlignCenter);
-    tastedown->setStyleSheet("background-color: #FFFF80; border: 1px solid black;");
-    ToleranzLabel = control<QLabel>("ToleranzLabel");
-    Toleranzlabel1 = control<QLabel>("Toleranzlabel1");
-    Label6 = control<QLabel>("Label6");
-    Label8 = control<QLabel>("Label8");
-    Label6->hide();
-    Übernehmen = control<QPushButton>("Übernehmen");
-    Verwerfen = control<QPushButton>("Verwerfen");
-    InfoCommand14 = control<QPushButton>("InfoCommand14");
-    Prinzip = control<platform::PictureBox>("Prinzip");
-    Prinzip1 = control<platform::PictureBox>("Prinzip1");
-    Prinzip2 = control<platform::PictureBox>("Prinzip2");
-    // Diameters and the trolley rail's width come from the records and the girder.
-    for (int i : {0, 16, 22, 32, 42}) Abmessung[i]->setEnabled(false);
-    setzen(15, "1");
-    for (int g = 0; g < 5; ++g) WstOption[3 * g]->setChecked(true);
-    for (QWidget* f : Frame_Katzrad) f->hide();
-    Frame_Führungsrollen->hide();
-}
-
-void Form4::ereignisseverbinden() {
-    for (int i = 0; i < form4felder; ++i) {
-        if (!Abmessung[i]) continue;
-        connectEvents(Abmessung[i], {.change = [this, i] { Abmessung_Change(i); },
-                                     .gotFocus = [this, i] { Abmessung_GotFocus(i); },
-                                     .lostFocus = [this, i] { Abmessung_LostFocus(i); },
-                                     .keyPress =
-                                         [](int& k) {
-                                             if (k == 13) k = 0;
-                                         },
-                                     .keyUp = [this, i](int& k, int) { Abmessung_KeyUp(i, k); }});
-    }
-    for (int i = 0; i < 6; ++i)
-        connectEvents(Option1[i], {.click = [this, i] { Option1_Click(i); }});
-    for (int i = 0; i < 4; ++i)
-        connectEvents(Option2[i], {.click = [this, i] { Option2_Click(i); }});
-    for (int i = 0; i < 15; ++i)
-        connectEvents(WstOption[i], {.click = [this, i] { WstOption_Click(i); }});
-    for (int i = 0; i < 7; ++i)
-        connectEvents(QuMatCombo[i], {.click = [this, i] { QuMatCombo_Click(i); }});
-    // Typing into the class and bearing lists has no effect; a choice is an edit.
-    for (auto* reihe : {&DCombo, &DkCombo}) {
-        const bool kran = reihe == &DCombo;
-        for (int i = 0; i < 3; ++i) {
-            QComboBox* c = (*reihe)[i];
-            connectEvents(c, {.click = [this, i, kran] { kran ? DCombo_Click(i) : DkCombo_Click(i); },
-                              .gotFocus = [this, c] { combotext_ = st(c->currentText()); },
-                              .keyUp =
-                                  [this, c](int&, int) {
-                                      const QSignalBlocker still(c);
-                                      c->setCurrentIndex(c->findText(qs(combotext_)));
-                                  }});
-        }
-    }
-    connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
-    connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
-    connectEvents(InfoCommand14, {.click = [this] { InfoCommand14_Click(); }});
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 13})
-        if (QPushButton* t = taste(index))
-            connectEvents(t, {.click = [this, index] { tastenreihe_Click(index); }});
-}
-
-QPushButton* Form4::taste(int i) const { return control<QPushButton>("tastenreihe", i); }
-
-void Form4::laden() {
-    auto& z = rufendeform.zustand();
-    pathakt = z.pathakt;
-    pathtext = z.pathtext;
-    pathdbmaterial = z.pathdb / "Material";
-    pathdb = z.pathdb;
-    TMPPATH = z.TMPPATH;
-    project::seitentextesetzen(*this, rufendeform, "Form4");
-    const fs::path combo = pathtext / ("Combo." + z.oberflächensprache);
-    common::combodateisetzen(combo);
-    if (!fs::is_regular_file(combo)) {
-        platform::dialogs().msgBox(wheelrail::fehltText(combo),
-                                   platform::vbOKOnly | platform::vbCritical);
-        return;
-    }
-    noentry = z.noentry;
-    if (QWidget* haupt = rufendeform.fenster())
-        setFormSize(platform::pixelsToTwips(haupt->width()), formHeight());
-    const QScreen* bildschirm = screen();
-    radrahmenanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
-    Bearbeiter->setText(qs(z.bearbeiter));
-    Datum->setText(qs(project::heute()));
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
-}
-
-void Form4::radrahmenanpassen(int bildschirmbreite) {
-    if (bildschirmbreite < 15360) return;
-    for (QWidget* f : {Frame_RadSchiene, Frame_Führungsrollen, Frame_Katzräder, Frame_Katzrad[0],
-                       Frame_Katzrad[1], Frame_Katzrad[2]})
-        common::verbreitere1600(f);
-    common::verschiebe1600(taste(9));
-}
-
-// The page's own tab marked, the other one offered.
-void Form4::seitenknopf(int i) {
-    taste(i == 12 ? 13 : 12)->show();
-    project::tastedownauf(tastedown, taste(i));
-    taste(i)->hide();
-}
+Form4::Form4(project::Hauptfenster& haupt)
+    : project::Radfenster(haupt, einträgerlayout()), pathdb(haupt.zustand().pathdb) {}
 
 void Form4::öffnen(int16_t tab) {
     Frame_RadSchiene->setVisible(tab == 12);
@@ -393,33 +106,17 @@ void Form4::öffnen(int16_t tab) {
     show();
 }
 
-int16_t Form4::emsgbox(const std::string& text, int16_t taste) {
-    return common::emsgbox(*this, text, taste);
+// The roller count is limited on the crane-wheel page only.
+int Form4::anzahlprüffeld() const { return taste(12)->isHidden() ? 15 : 0; }
+
+std::optional<std::array<int, 5>> Form4::nachbarn(int feld) const {
+    return project::radnachbarnET(feld);
 }
 
-std::string Form4::text(int i) const { return st(Abmessung[i]->text()); }
-float Form4::zahl(int i) const { return common::textzuzahl(text(i)); }
-void Form4::setzen(int i, const std::string& t) { Abmessung[i]->setText(qs(t)); }
-
-void Form4::zeige(int i, bool sichtbar) {
-    Abmessung[i]->setVisible(sichtbar);
-    abmessungslabel[i]->setVisible(sichtbar);
-    if (auto* e = control<QLabel>("Einheitlabel", i)) e->setVisible(sichtbar);
-}
-
-// A file the page needs and cannot read: named once per visit, its fields stay empty.
+// A file the page needs and cannot read: named, its fields stay empty.
 void Form4::dateifehlt(const fs::path& datei) {
     platform::dialogs().msgBox(wheelrail::fehltText(datei),
                                platform::vbOKOnly | platform::vbCritical);
-}
-
-// ------------------------------------------------------------------------------- lists
-
-// quelle: 0 wheel materials, 1 rail materials, 2 steel grades.
-void Form4::listefüllen(int liste, int quelle) {
-    const fs::path fehlt = project::werkstofflistefüllen(
-        QuMatCombo[liste], static_cast<project::Werkstoffquelle>(quelle), pathdbmaterial, pathtext);
-    if (!fehlt.empty()) dateifehlt(fehlt);
 }
 
 // ------------------------------------------------------------------------------- crane wheel
@@ -526,7 +223,7 @@ bool Form4::kranradrücklesen(const std::string& ktname) {
     DCombo[1]->setCurrentIndex(d.lagerung < DCombo[1]->count() ? d.lagerung : 0);
     DCombo[2]->setCurrentIndex(std::max(0, DCombo[2]->findText(qs(d.radtoleranz))));
     optionsetzen(Option2[d.oberfläche], true);
-    wählen(WstOption[d.radwerkstoffart], [this, &d] { WstOption_Click(d.radwerkstoffart); });
+    optionwählen(WstOption[d.radwerkstoffart], [this, &d] { WstOption_Click(d.radwerkstoffart); });
     project::listewählen(QuMatCombo[0], d.radwerkstoffindex, d.radwerkstoff);
     project::listewählen(QuMatCombo[1], d.schienenwerkstoffindex, d.schienenwerkstoff);
     // The stored hardness values win over those of the lists.
@@ -554,7 +251,7 @@ bool Form4::kranradrücklesen(const std::string& ktname) {
         hänge ? project::zeichneFRHK(1) : project::zeichneFRLinie();
     }
     for (int i = 0; i < 8; ++i) setzen(8 + i, f.mass[i]);
-    wählen(WstOption[f.werkstoffart], [this, &f] { WstOption_Click(f.werkstoffart); });
+    optionwählen(WstOption[f.werkstoffart], [this, &f] { WstOption_Click(f.werkstoffart); });
     project::listewählen(QuMatCombo[2], f.werkstoffindex, f.werkstoff);
     setzen(8, f.mass[0]);
     Frame_Führungsrollen->show();
@@ -641,105 +338,7 @@ void Form4::Option1_Click(int i) {
                        static_cast<QWidget*>(DkCombo[1])})
         x->setVisible(winkel);
     for (int f : {16, 17, 36}) zeige(f, winkel);
-    Label6->setVisible(!winkel);
-}
-
-void Form4::Option2_Click(int) {
-    if (!noentry) change = true;
-}
-
-void Form4::DCombo_Click(int) {
-    if (!noentry) change = true;
-}
-
-// Choosing in these lists is an edit as in those of the crane-wheel page.
-void Form4::DkCombo_Click(int) {
-    if (!noentry) change = true;
-}
-
-// The later trolley sets of the same name as set k.
-void Form4::gleichnamig(int k, const std::function<void(int)>& weiter) {
-    const std::string name = st(LabelKatzname[k]->text());
-    for (int j = k + 1; j < 3; ++j)
-        if (st(LabelKatzname[j]->text()) == name) weiter(j);
-}
-
-void Form4::WstOption_Click(int i) {
-    if (noentry) return;
-    const int art = i % 3;
-    const int quelle = art == 2 ? 2 : 0;
-    if (i <= 2) {
-        listefüllen(0, quelle);
-        Abmessung[6]->clear();
-    } else if (i <= 5) {
-        listefüllen(2, quelle);
-        Abmessung[8]->clear();
-    } else {
-        const int k = (i - 6) / 3;
-        listefüllen(4 + k, quelle);
-        Abmessung[härtefeld(k)]->clear();
-        gleichnamig(k, [this, art](int j) {
-            const int o = 6 + 3 * j + art;
-            wählen(WstOption[o], [this, o] { WstOption_Click(o); });
-        });
-    }
-}
-
-void Form4::QuMatCombo_Click(int i) {
-    if (noentry || QuMatCombo[i]->currentIndex() < 0) return;
-    const int feld[] = {6, 7, 8, 36, 46, 56, 66};
-    setzen(feld[i], std::to_string(härte(QuMatCombo[i])));
-    if (i < 4) return;
-    const int k = i - 4;
-    gleichnamig(k, [this, i, k](int j) {
-        QComboBox* c = QuMatCombo[4 + j];
-        const int index = c->findText(QuMatCombo[i]->currentText());
-        c->setCurrentIndex(index >= 0 ? index : QuMatCombo[i]->currentIndex());
-        setzen(härtefeld(j), text(härtefeld(k)));
-    });
-}
-
-// ------------------------------------------------------------------------------- fields
-
-void Form4::Abmessung_Change(int) {
-    if (!noentry) change = true;
-}
-
-void Form4::Abmessung_GotFocus(int i) {
-    project::färben(Abmessung[i], project::Eingabefarbe::fokus);
-    textsave = text(i);
-}
-
-void Form4::Abmessung_LostFocus(int i) {
-    project::färben(Abmessung[i], project::Eingabefarbe::weiß);
-    std::string t = text(i);
-    if (t.empty()) return;
-    // The roller count is limited on the crane-wheel page only.
-    const int anzahlfeld = taste(12)->isHidden() ? 15 : 0;
-    if (const int16_t meldung = project::radfeldprüfung(i, t, anzahlfeld)) {
-        common::messageausgeben(meldung);
-        setzen(i, textsave);
-        Abmessung[i]->setFocus();
-        return;
-    }
-    if (t != text(i)) setzen(i, t);
-}
-
-void Form4::Abmessung_KeyUp(int i, int& keyCode) {
-    // The dimensions of sets 0 and 1 go on to the later trolleys of the same name.
-    if ((i >= 23 && i <= 25) || (i >= 33 && i <= 35)) {
-        const int k = (i - 20) / 10;
-        const std::string wert = text(i).empty() ? "" : common::kommazupunkt(text(i));
-        gleichnamig(k, [this, i, k, &wert](int j) { setzen(i + 10 * (j - k), wert); });
-    }
-    const auto ziele = project::radnachbarnET(i);
-    if (!ziele) return;
-    QWidget* z[5];
-    for (int n = 0; n < 5; ++n) {
-        QLineEdit* f = Abmessung[(*ziele)[n]];
-        z[n] = f && f->isVisible() ? f : nullptr;
-    }
-    common::pfeiltastenfokus(change, keyCode, Abmessung[i], z[0], z[1], z[2], z[3], z[4]);
+    SchUFl->setVisible(!winkel);
 }
 
 // ------------------------------------------------------------------------------- trolleys
@@ -770,7 +369,7 @@ void Form4::katzradstart() {
     if (vorhanden(pathakt, "Katzrad"))
         katzradrücklesen(anzahl);
     else
-        wählen(Option1[4], [this] { Option1_Click(4); });
+        optionwählen(Option1[4], [this] { Option1_Click(4); });
     schienenzustandsetzen();
     change = false;
 }
@@ -780,7 +379,7 @@ void Form4::katzradrücklesen(int16_t anzahl) {
     solo::katzradrücklesen(pathakt, krantyp, d);
     Bearbeiter->setText(qs(d.bearbeiter));
     Datum->setText(qs(d.datum));
-    wählen(Option1[d.kontakt], [this, &d] { Option1_Click(d.kontakt); });
+    optionwählen(Option1[d.kontakt], [this, &d] { Option1_Click(d.kontakt); });
     DkCombo[0]->setCurrentIndex(std::max(0, DkCombo[0]->findText(qs(d.toleranzklasse))));
     DkCombo[1]->setCurrentIndex(d.lagerung < DkCombo[1]->count() ? d.lagerung : 0);
     DkCombo[2]->setCurrentIndex(std::max(0, DkCombo[2]->findText(qs(d.radtoleranz))));
@@ -796,7 +395,7 @@ void Form4::katzradrücklesen(int16_t anzahl) {
         setzen(satzfeld(k, 1), s.bb);
         setzen(satzfeld(k, 2), s.r3wrk);
         const int o = 6 + 3 * k + s.werkstoffart;
-        wählen(WstOption[o], [this, o] { WstOption_Click(o); });
+        optionwählen(WstOption[o], [this, o] { WstOption_Click(o); });
         project::listewählen(QuMatCombo[4 + k], s.werkstoffindex, s.werkstoff);
         setzen(härtefeld(k), s.hbw);
     }
@@ -948,54 +547,6 @@ bool Form4::katzradschreiben() {
         return false;
     }
     return true;
-}
-
-void Form4::seitefertig(int16_t tastenindex) {
-    Frame_RadSchiene->hide();
-    Frame_Katzräder->hide();
-    Frame_Übernahme->hide();
-    for (int16_t t : {11, 12, 13}) rufendeform.seiteabgeschlossen(t);
-    auto& z = rufendeform.zustand();
-    z.tastenindex = tastenindex;
-    z.change = false;
-    noentry = true;
-    unload();
-}
-
-void Form4::Übernehmen_Click() {
-    if (taste(12)->isHidden()) {
-        if (!kranradprüfen() || !kranradschreiben()) return;
-    } else if (taste(13)->isHidden()) {
-        if (!katzradprüfen() || !katzradschreiben()) return;
-    }
-    seitefertig(1);
-}
-
-void Form4::Verwerfen_Click() {
-    if (taste(12)->isHidden()) Frame_RadSchiene->hide();
-    if (taste(13)->isHidden()) Frame_Katzräder->hide();
-    seitefertig(-1);
-}
-
-void Form4::InfoCommand14_Click() { common::messageausgeben(243); }
-
-void Form4::tastenreihe_Click(int index) {
-    if (index == 12 || index == 13) {
-        if (change) return common::messageausgeben(9);
-        const bool kran = index == 12;
-        Frame_Katzräder->setVisible(!kran);
-        Frame_RadSchiene->setVisible(kran);
-        if (!kran) Frame_Führungsrollen->hide();
-        rufendeform.zustand().tastenindex = static_cast<int16_t>(index);
-        kran ? radschienestart() : katzradstart();
-        return;
-    }
-    project::seitewechseln(*this, rufendeform, change, noentry, index);
-}
-
-bool Form4::queryUnload(int) {
-    if (noentry) return false;
-    return project::schließenabbrechen(*this, rufendeform, change, st(tastedown->text()));
 }
 
 }  // namespace torvel::solo

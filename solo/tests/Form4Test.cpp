@@ -359,6 +359,38 @@ TEST_F(Form4Haenge, GuideRollerInputsAndTheirBlock) {
     EXPECT_EQ(bytesOf(inst.projekt() / "Kranrad"), text);
 }
 
+TEST_F(Form4Haenge, RollersOfALowEndCarriageTypeHaveNoContactLine) {
+    // "HK HEB 240" is of type 0: rollers against the runway flange, no contact choice.
+    std::string kd = bytesOf(inst.projekt() / "Krandaten");
+    kd.replace(kd.find("\"HK U 180\""), 10, "\"HK HEB 240\"");
+    writeBytes(inst.projekt() / "Krandaten", kd);
+    Form4& p = öffnen(12);
+    ASSERT_TRUE(sichtbar(p.Frame_Führungsrollen));
+    EXPECT_FALSE(sichtbar(p.Option1[2]));
+    EXPECT_FALSE(sichtbar(p.Option1[3]));
+    for (int i : {11, 13, 14}) EXPECT_FALSE(feldsichtbar(i)) << i;
+    EXPECT_TRUE(gezeichnet(p.Prinzip1));
+    eingeben(1, "20");
+    eingeben(4, "200");
+    wählen(p.QuMatCombo[0], 1);
+    wählen(p.QuMatCombo[1], 1);
+    eingeben(9, "60");
+    eingeben(10, "4");
+    eingeben(12, "30");
+    wählen(p.QuMatCombo[2], 0);
+    p.Übernehmen_Click();
+    EXPECT_EQ(meldungen(), std::vector<std::string>{});
+    const std::string text = bytesOf(inst.projekt() / "Kranrad");
+    EXPECT_EQ(zeilenzahl(text), 21 + 11);
+    // Read back: the block starts with the roller hardness.
+    Form4& q = öffnen(12);
+    EXPECT_EQ(wert(9), "60");
+    EXPECT_EQ(wert(12), "30");
+    EXPECT_FALSE(q.change);
+    q.Übernehmen_Click();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Kranrad"), text);
+}
+
 TEST_F(Form4_, CraneWheelFileIsWrittenAndReadBack) {
     Form4& p = öffnen(12);
     EXPECT_EQ(p.Bearbeiter->text().toStdString(), "Meier, Anna");
