@@ -307,8 +307,10 @@ void Form4::Option1_Click(int i) {
     }
     // Trolley wheels.
     const bool punkt = i == 5;
-    project::skizzenziel(*this, Prinzip2);
     const bool winkel = krantyp == 1;
+    // The crowned rail head's sketch is the widest.
+    platform::Control(Prinzip2).setWidth(!winkel ? 2500 : punkt ? 3500 : 2000);
+    project::skizzenziel(*this, Prinzip2);
     if (winkel) {
         punkt ? project::zeichnepunktprinzip() : project::zeichnelinienprinzip(0);
     } else {

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/PictureBox.h"
+#include "platform/tests/LayoutCheck.h"
 #include "project/Basisdatei.h"
 #include "project/Radeingaben.h"
 #include "solo/EProjekt.h"
@@ -664,6 +665,38 @@ TEST_F(Form4_, MissingFilesAreNamedAndLeaveTheirFieldsEmpty) {
     EXPECT_FALSE(wert(22).empty());  // the other trolley's record is there
     EXPECT_EQ(wert(32), "");
 }
+
+// Every crane type's pages in every language: no control cut or overlapping, and the
+// window's messages all there.
+class Form4Sprachen : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(Form4Sprachen, BothPagesFitInTheirLanguage) {
+    const auto [projekt, sprache] = GetParam();
+    Soloinstallation inst(projekt);
+    inst.übergeben("Meier, Anna", sprache);
+    EProjekt f;
+    ASSERT_TRUE(f.laden());
+    for (int16_t tab : {12, 13}) {
+        f.tastenreihe_Click(1);
+        f.tastenreihe_Click(tab);
+        Form4& p = *f.Form4();
+        for (int16_t kontakt : {0, 1}) {
+            p.Option1[tab == 12 ? kontakt : kontakt + 4]->setChecked(true);
+            EXPECT_EQ(platform::test::layoutFaults(&p), std::vector<std::string>{}) << tab;
+        }
+        if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+            p.grab().save(QString::fromStdString(std::string(ordner) + "/eform4_" + projekt + "_" +
+                                                 std::to_string(tab) + "_" + sprache + ".png"));
+        p.Verwerfen_Click();
+    }
+    for (int16_t n : {1, 2, 9, 10, 11, 12, 65, 180, 240, 241, 243, 1000, 1001, 1002})
+        EXPECT_EQ(Soloinstallation::text(n).find("missing"), std::string::npos) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Form4Sprachen,
+                         ::testing::Combine(::testing::Values("sample", "Winkelkatzkran",
+                                                              "Hängekran"),
+                                            ::testing::Values("D", "E", "F")));
 
 // ------------------------------------------------------------------------------- samples
 
