@@ -23,15 +23,17 @@
 #include "platform/Twips.h"
 #include "project/Kopftraegerleser.h"
 #include "project/Radeingaben.h"
+#include "project/Radlisten.h"
 #include "project/Radskizzen.h"
 #include "project/Schienenliste.h"
 #include "project/Seitenhilfen.h"
-#include "wheelrail/Werkstofflisten.h"
 
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
+using project::härte;
+using project::optionsetzen;
 using project::qs;
 using project::st;
 
@@ -44,24 +46,43 @@ bool vorhanden(const fs::path& p) {
 
 std::string zahltext(float v) { return core::numberTextSingle(v); }
 
-// An option set by the program; its click runs only when it was not set before.
-void optionsetzen(QRadioButton* o, bool an) {
-    if (an) return o->setChecked(true);
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
+// The double girder's field numbers: guide rollers 8 to 12 and 22, 26, 27, the trolley rail
+// 13, 17, 18 and 21, trolley sets from 20 and their hardness 14 to 16.
+const project::Radlayout& zweiträgerlayout() {
+    static const project::Radlayout l = [] {
+        project::Radlayout r{"Zprojekt", 46, 0, 2, 4, {0, 21, 20, 30, 40}, 12, "Label10", {}, {}};
+        r.felder = {
+            {9, "Dw =", "Frame_Führungsrollen", 2900, 400, "[mm]"},
+            {10, "b =", "Frame_Führungsrollen", 2900, 880, "[mm]"},
+            {22, "r3 =", "Frame_Führungsrollen", 2900, 1360, "[mm]"},
+            {11, "W  =", "Frame_Führungsrollen", 2900, 1840, "[mm]"},
+            {26, "rk  =", "Frame_Führungsrollen", 2900, 2320, "[mm]"},
+            {27, "r3w =", "Frame_Führungsrollen", 2900, 2800, "[mm]"},
+            {12, "AnzahlFR", "Frame_Führungsrollen", 2900, 3280, ""},
+            {21, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"},
+            {17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"},
+            {18, "rk  =", "Frame_Katzräder", 9000, 2400, "[mm]"},
+        };
+        for (int k = 0; k < 3; ++k) {
+            const char* rahmen[] = {"Frame_Katzrad(0)", "Frame_Katzrad(1)", "Frame_Katzrad(2)"};
+            r.felder.push_back({20 + 10 * k, "Dw =", rahmen[k], 0, 420, ""});
+            r.felder.push_back({23 + 10 * k, "W  =", rahmen[k], 2300, 420, ""});
+            r.felder.push_back({24 + 10 * k, "B  =", rahmen[k], 4600, 420, ""});
+            r.felder.push_back({25 + 10 * k, "r3w =", rahmen[k], 6900, 420, "[mm]"});
+        }
+        r.listen = {{
+            {0, "Frame_RadSchiene", 2200, 3820, 4400, 6},
+            {1, "Frame_RadSchiene", 2200, 4360, 4400, 7},
+            {2, "Frame_Führungsrollen", 6600, 1900, 3400, 8},
+            {3, "Frame_Katzräder", 9000, 500, 4400, 13},
+            {4, "Frame_Katzrad(0)", 120, 1400, 4400, 14},
+            {5, "Frame_Katzrad(1)", 120, 1400, 4400, 15},
+            {6, "Frame_Katzrad(2)", 120, 1400, 4400, 16},
+        }};
+        return r;
+    }();
+    return l;
 }
-
-// Item data of a list entry: the hardness of a material.
-int härte(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toInt() : 0; }
-
-struct Feld {
-    int i;
-    const char* caption;
-    const char* rahmen;
-    int left, top;
-    const char* einheit;
-};
 
 }  // namespace
 
@@ -112,337 +133,20 @@ Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext
 // ------------------------------------------------------------------------------- window
 
 Form4::Form4(project::Hauptfenster& haupt, const Datenbankordner& ordner)
-    : rufendeform(haupt), db(ordner) {
-    setObjectName("Form4");
-    setCaption("Zprojekt");
-    setFormSize(13695, 11115);
-    steuerelementeanlegen();
-    ereignisseverbinden();
-    laden();
-}
-
-void Form4::steuerelementeanlegen() {
-    project::tastenreiheanlegen(*this);
-    addControls({
-        {ControlKind::CommandButton, "tastenreihe", "", "Mot/Puff", 3210, 375, 1600, 375, 11},
-        {ControlKind::CommandButton, "tastenreihe", "", "KrRad", 4800, 375, 1600, 375, 12},
-        {ControlKind::CommandButton, "tastenreihe", "", "KaRad", 6420, 375, 1600, 375, 13},
-        {ControlKind::CommandButton, "InfoCommand14", "", "?", 8025, 375, 420, 375},
-        {ControlKind::Label, "tastedown", "", "KrRad", 4800, 375, 1600, 375},
-
-        // Crane wheel and rail.
-        {ControlKind::BorderlessFrame, "Frame_RadSchiene", "", "", 0, 900, 13695, 4900},
-        {ControlKind::PictureBox, "Prinzip", "Frame_RadSchiene", "", 120, 120, 2000, 3000},
-        {ControlKind::BorderlessFrame, "Kontaktrahmen", "Frame_RadSchiene", "", 6600, 120, 3600,
-         420, 0},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(0)", "Linie", 0, 0, 1700, 375, 0},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(0)", "Punkt", 1800, 0, 1700, 375, 1},
-        {ControlKind::Label, "ToleranzLabel", "Frame_RadSchiene", "Toleranzklasse ISO 12488-1",
-         6600, 700, 3700, 330},
-        {ControlKind::DropDownList, "DCombo", "Frame_RadSchiene", "", 10400, 660, 900, 420, 0},
-        {ControlKind::DropDownList, "DCombo", "Frame_RadSchiene", "", 6600, 1140, 4700, 420, 1},
-        {ControlKind::Label, "Label6", "Frame_RadSchiene", "Radtoleranz", 6600, 1660, 3700, 330},
-        {ControlKind::DropDownList, "DCombo", "Frame_RadSchiene", "", 10400, 1620, 900, 420, 2},
-        {ControlKind::BorderlessFrame, "Oberflächenrahmen", "Frame_RadSchiene", "", 6600, 2160,
-         5000, 420, 0},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(0)", "SauberU", 0, 0, 2400, 375,
-         0},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(0)", "Unsauber", 2500, 0, 2400,
-         375, 1},
-        {ControlKind::Label, "Label3", "Frame_RadSchiene", "Radwerkstoff", 120, 3360, 2000, 330, 0},
-        {ControlKind::Label, "Label5", "Frame_RadSchiene", "SchieneWst", 120, 4420, 2000, 330},
-
-        // Guide rollers.
-        {ControlKind::BorderlessFrame, "Frame_Führungsrollen", "", "", 0, 5850, 13695, 4100},
-        {ControlKind::Label, "Label2", "Frame_Führungsrollen", "Führungsrollen", 120, 0, 3000, 330},
-        {ControlKind::PictureBox, "Prinzip1", "Frame_Führungsrollen", "", 120, 400, 2500, 2800},
-        {ControlKind::BorderlessFrame, "Kontaktrahmen", "Frame_Führungsrollen", "", 6600, 400, 3600,
-         420, 2},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(2)", "Linie", 0, 0, 1700, 375, 4},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(2)", "Punkt", 1800, 0, 1700, 375, 5},
-        {ControlKind::Label, "Label4", "Frame_Führungsrollen", "Fwerkstoff", 6600, 1000, 3000, 330},
-
-        // Trolley rail and trolley wheels.
-        {ControlKind::BorderlessFrame, "Frame_Katzräder", "", "", 0, 900, 13695, 9100},
-        {ControlKind::PictureBox, "Prinzip2", "Frame_Katzräder", "", 120, 120, 2000, 2700},
-        {ControlKind::BorderlessFrame, "Kontaktrahmen", "Frame_Katzräder", "", 3800, 120, 3600, 420,
-         1},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(1)", "Linie", 0, 0, 1700, 375, 2},
-        {ControlKind::OptionButton, "Option1", "Kontaktrahmen(1)", "Punkt", 1800, 0, 1700, 375, 3},
-        {ControlKind::Label, "Toleranzlabel1", "Frame_Katzräder", "Toleranzklasse ISO 12488-1",
-         3800, 680, 3700, 330},
-        {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 7600, 640, 900, 420, 0},
-        {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 3800, 1120, 4700, 420, 1},
-        {ControlKind::Label, "Label7", "Frame_Katzräder", "Radtoleranz", 3800, 1640, 3700, 330},
-        {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 7600, 1600, 900, 420, 2},
-        {ControlKind::BorderlessFrame, "Oberflächenrahmen", "Frame_Katzräder", "", 3800, 2140, 5000,
-         420, 1},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(1)", "SauberU", 0, 0, 2400, 375,
-         2},
-        {ControlKind::OptionButton, "Option2", "Oberflächenrahmen(1)", "Unsauber", 2500, 0, 2400,
-         375, 3},
-        {ControlKind::Label, "Label8", "Frame_Katzräder", "SchieneWst", 9000, 120, 2000, 330},
-        {ControlKind::Label, "Label10", "Frame_Katzräder", "SchUFl", 9000, 120, 4500, 330},
-
-        {ControlKind::BorderlessFrame, "Frame_Übernahme", "", "", 0, 10100, 13695, 560},
-        {ControlKind::CommandButton, "Verwerfen", "Frame_Übernahme", "Verwurf", 120, 60, 1900, 420},
-        {ControlKind::CommandButton, "Übernehmen", "Frame_Übernahme", "Übernahme", 2200, 60, 1900,
-         420},
-        {ControlKind::Label, "Datum", "Frame_Übernahme", "Date", 4400, 120, 2000, 330},
-        {ControlKind::Label, "Bearbeiter", "Frame_Übernahme", "Bearbeiter", 6600, 120, 5000, 330},
-    });
-    // Material kinds, one group each: crane wheel, guide roller, three trolleys.
-    const std::array<std::pair<const char*, std::array<int, 2>>, 2> kranwst = {
-        std::pair{"Frame_RadSchiene", std::array<int, 2>{2200, 3300}},
-        std::pair{"Frame_Führungsrollen", std::array<int, 2>{6600, 1400}}};
-    for (int g = 0; g < 5; ++g) {
-        std::string rahmen;
-        int left = 2200, top = 860;
-        if (g < 2) {
-            rahmen = kranwst[g].first;
-            left = kranwst[g].second[0];
-            top = kranwst[g].second[1];
-        } else {
-            const int k = g - 2;
-            addControl({ControlKind::BorderlessFrame, "Frame_Katzrad", "Frame_Katzräder", "", 0,
-                        3000 + 2000 * k, 13695, 1950, k});
-            rahmen = "Frame_Katzrad(" + std::to_string(k) + ")";
-            addControl({ControlKind::Label, "Label9", rahmen, "KatzeT", 120, 0, 1300, 330, k + 1});
-            addControl({ControlKind::Label, "LabelKatzname", rahmen, "", 1500, 0, 5000, 330, k});
-            addControl(
-                {ControlKind::Label, "Label3", rahmen, "Radwerkstoff", 120, 920, 2000, 330, k + 1});
-        }
-        addControl(
-            {ControlKind::BorderlessFrame, "Wstrahmen", rahmen, "", left, top, 5400, 420, g});
-        const std::string w = "Wstrahmen(" + std::to_string(g) + ")";
-        const char* arten[] = {"Stahl", "Gusseisen", "Stahlhart"};
-        for (int a = 0; a < 3; ++a)
-            addControl({ControlKind::OptionButton, "WstOption", w, arten[a], a * 1800, 0, 1750, 375,
-                        3 * g + a});
-    }
-    // Material lists with their hardness fields.
-    struct Liste {
-        int i;
-        const char* rahmen;
-        int left, top, width, feld;
-    };
-    const Liste listen[] = {
-        {0, "Frame_RadSchiene", 2200, 3820, 4400, 6},
-        {1, "Frame_RadSchiene", 2200, 4360, 4400, 7},
-        {2, "Frame_Führungsrollen", 6600, 1900, 3400, 8},
-        {3, "Frame_Katzräder", 9000, 500, 4400, 13},
-        {4, "Frame_Katzrad(0)", 120, 1400, 4400, 14},
-        {5, "Frame_Katzrad(1)", 120, 1400, 4400, 15},
-        {6, "Frame_Katzrad(2)", 120, 1400, 4400, 16},
-    };
-    std::vector<Feld> felder = {
-        {0, "Dw =", "Frame_RadSchiene", 3800, 120, "[mm]"},
-        {1, "bh =", "Frame_RadSchiene", 3800, 600, "[mm]"},
-        {2, "r3 =", "Frame_RadSchiene", 3800, 1080, "[mm]"},
-        {3, "W =", "Frame_RadSchiene", 3800, 1560, "[mm]"},
-        {4, "rk  =", "Frame_RadSchiene", 3800, 2040, "[mm]"},
-        {5, "r3w =", "Frame_RadSchiene", 3800, 2520, "[mm]"},
-        {9, "Dw =", "Frame_Führungsrollen", 2900, 400, "[mm]"},
-        {10, "b =", "Frame_Führungsrollen", 2900, 880, "[mm]"},
-        {22, "r3 =", "Frame_Führungsrollen", 2900, 1360, "[mm]"},
-        {11, "W  =", "Frame_Führungsrollen", 2900, 1840, "[mm]"},
-        {26, "rk  =", "Frame_Führungsrollen", 2900, 2320, "[mm]"},
-        {27, "r3w =", "Frame_Führungsrollen", 2900, 2800, "[mm]"},
-        {12, "AnzahlFR", "Frame_Führungsrollen", 2900, 3280, ""},
-        {21, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"},
-        {17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"},
-        {18, "rk  =", "Frame_Katzräder", 9000, 2400, "[mm]"},
-    };
-    for (int k = 0; k < 3; ++k) {
-        const char* r[] = {"Frame_Katzrad(0)", "Frame_Katzrad(1)", "Frame_Katzrad(2)"};
-        felder.push_back({20 + 10 * k, "Dw =", r[k], 0, 420, ""});
-        felder.push_back({23 + 10 * k, "W  =", r[k], 2300, 420, ""});
-        felder.push_back({24 + 10 * k, "B  =", r[k], 4600, 420, ""});
-        felder.push_back({25 + 10 * k, "r3w =", r[k], 6900, 420, "[mm]"});
-    }
-    for (const Liste& l : listen) {
-        addControl({ControlKind::DropDownList, "QuMatCombo", l.rahmen, "", l.left, l.top, l.width,
-                    420, l.i});
-        // The trolley rail's hardness stands below its list.
-        if (l.i == 3)
-            felder.push_back({l.feld, "HBW", l.rahmen, l.left, l.top + 480, "[N/mm**2]"});
-        else
-            felder.push_back({l.feld, "HBW", l.rahmen, l.left + l.width + 100, l.top, "[N/mm**2]"});
-    }
-    for (const Feld& f : felder) {
-        const bool breit = std::string_view(f.caption) == "AnzahlFR";
-        const int labelbreite = f.left == 0 || breit ? 1000 : 900;
-        addControl({ControlKind::Label, "abmessungslabel", f.rahmen, f.caption,
-                    f.left + (breit ? -1100 : 0) + (f.left == 0 ? 120 : 0), f.top + 60,
-                    breit ? 2000 : labelbreite, 330, f.i});
-        const int x = f.left + (f.left == 0 ? 1100 : 950);
-        addControl({ControlKind::TextBox, "Abmessung", f.rahmen, "", x, f.top, 950, 420, f.i});
-        if (*f.einheit)
-            addControl({ControlKind::Label, "Einheitlabel", f.rahmen, f.einheit, x + 1000,
-                        f.top + 60, std::string_view(f.einheit).size() > 5 ? 1400 : 600, 330, f.i});
-    }
-
-    for (int i = 0; i < abmessungen; ++i) {
-        Abmessung[i] = control<QLineEdit>("Abmessung", i);
-        abmessungslabel[i] = control<QLabel>("abmessungslabel", i);
-        if (Abmessung[i]) Abmessung[i]->setAlignment(Qt::AlignRight);
-    }
-    for (int i = 0; i < 6; ++i) Option1[i] = control<QRadioButton>("Option1", i);
-    for (int i = 0; i < 4; ++i) Option2[i] = control<QRadioButton>("Option2", i);
-    for (int i = 0; i < 15; ++i) WstOption[i] = control<QRadioButton>("WstOption", i);
-    for (int i = 0; i < 3; ++i) {
-        DCombo[i] = control<QComboBox>("DCombo", i);
-        DkCombo[i] = control<QComboBox>("DkCombo", i);
-        Frame_Katzrad[i] = findControl("Frame_Katzrad", i);
-        LabelKatzname[i] = control<QLabel>("LabelKatzname", i);
-        Label9[i + 1] = control<QLabel>("Label9", i + 1);
-    }
-    for (int i = 0; i < 7; ++i) QuMatCombo[i] = control<QComboBox>("QuMatCombo", i);
-    for (int i : {0, 2}) {
-        for (const char* t : {"1", "2", "3", "4"}) {
-            DCombo[i]->addItem(t);
-            DkCombo[i]->addItem(t);
-        }
-    }
-    Frame_RadSchiene = findControl("Frame_RadSchiene");
-    Frame_Führungsrollen = findControl("Frame_Führungsrollen");
-    Frame_Katzräder = findControl("Frame_Katzräder");
-    Frame_Übernahme = findControl("Frame_Übernahme");
-    for (QWidget* f : {Frame_RadSchiene, Frame_Führungsrollen, Frame_Katzräder})
-        f->setAutoFillBackground(true);
-    Bearbeiter = control<QLabel>("Bearbeiter");
-    Datum = control<QLabel>("Datum");
-    tastedown = control<QLabel>("tastedown");
-    tastedown->setAlignment(Qt::AlignCenter);
-    tastedown->setStyleSheet("background-color: #FFFF80; border: 1px solid black;");
-    ToleranzLabel = control<QLabel>("ToleranzLabel");
-    Toleranzlabel1 = control<QLabel>("Toleranzlabel1");
-    Label10 = control<QLabel>("Label10");
-    Label10->hide();
-    Übernehmen = control<QPushButton>("Übernehmen");
-    Verwerfen = control<QPushButton>("Verwerfen");
-    InfoCommand14 = control<QPushButton>("InfoCommand14");
-    Prinzip = control<platform::PictureBox>("Prinzip");
-    Prinzip1 = control<platform::PictureBox>("Prinzip1");
-    Prinzip2 = control<platform::PictureBox>("Prinzip2");
-    for (int i : {0, 21}) Abmessung[i]->setEnabled(false);
-    for (int k = 0; k < 3; ++k) Abmessung[20 + 10 * k]->setEnabled(false);
-    setzen(12, "1");
-    for (int g = 0; g < 5; ++g) WstOption[3 * g]->setChecked(true);
-    Frame_Katzrad[1]->hide();
-    Frame_Katzrad[2]->hide();
-}
-
-void Form4::ereignisseverbinden() {
-    for (int i = 0; i < abmessungen; ++i) {
-        if (!Abmessung[i]) continue;
-        connectEvents(Abmessung[i], {.change = [this, i] { Abmessung_Change(i); },
-                                     .gotFocus = [this, i] { Abmessung_GotFocus(i); },
-                                     .lostFocus = [this, i] { Abmessung_LostFocus(i); },
-                                     .keyPress =
-                                         [](int& k) {
-                                             if (k == 13) k = 0;
-                                         },
-                                     .keyUp = [this, i](int& k, int) { Abmessung_KeyUp(i, k); }});
-    }
-    for (int i = 0; i < 6; ++i)
-        connectEvents(Option1[i], {.click = [this, i] { Option1_Click(i); }});
-    for (int i = 0; i < 4; ++i)
-        connectEvents(Option2[i], {.click = [this, i] { Option2_Click(i); }});
-    for (int i = 0; i < 15; ++i)
-        connectEvents(WstOption[i], {.click = [this, i] { WstOption_Click(i); }});
-    for (int i = 0; i < 7; ++i)
-        connectEvents(QuMatCombo[i], {.click = [this, i] { QuMatCombo_Click(i); }});
-    for (int i = 0; i < 3; ++i) {
-        connectEvents(DCombo[i],
-                      {.click = [this, i] { DCombo_Click(i); },
-                       .gotFocus = [this, i] { combotext_ = st(DCombo[i]->currentText()); },
-                       .keyUp =
-                           [this, i](int&, int) {
-                               const QSignalBlocker still(DCombo[i]);
-                               DCombo[i]->setCurrentIndex(DCombo[i]->findText(qs(combotext_)));
-                           }});
-        connectEvents(DkCombo[i], {.click = [this, i] { DkCombo_Click(i); }});
-    }
-    connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
-    connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
-    connectEvents(InfoCommand14, {.click = [this] { InfoCommand14_Click(); }});
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 13})
-        if (QPushButton* t = taste(index))
-            connectEvents(t, {.click = [this, index] { tastenreihe_Click(index); }});
-}
-
-QPushButton* Form4::taste(int i) const { return control<QPushButton>("tastenreihe", i); }
-
-void Form4::laden() {
-    auto& z = rufendeform.zustand();
-    pathakt = z.pathakt;
-    pathtext = z.pathtext;
-    pathdbmaterial = z.pathdb / "Material";
-    TMPPATH = z.TMPPATH;
-    project::seitentextesetzen(*this, rufendeform, "Form4");
-    common::combodateisetzen(pathtext / ("Combo." + z.oberflächensprache));
-    const fs::path combo = pathtext / ("Combo." + z.oberflächensprache);
-    if (!vorhanden(combo)) {
-        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
-                                   platform::vbOKOnly | platform::vbCritical);
-        return;
-    }
-    ladesperre = z.noentry;
-    change = z.change;
-    if (QWidget* haupt = rufendeform.fenster())
-        setFormSize(platform::pixelsToTwips(haupt->width()), formHeight());
-    const QScreen* bildschirm = screen();
-    radrahmenanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
-    Bearbeiter->setText(qs(z.bearbeiter));
-    Datum->setText(qs(project::heute()));
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
-}
-
-void Form4::radrahmenanpassen(int bildschirmbreite) {
-    if (bildschirmbreite < 15360) return;
-    for (QWidget* f : {Frame_RadSchiene, Frame_Führungsrollen, Frame_Katzräder, Frame_Katzrad[0],
-                       Frame_Katzrad[1], Frame_Katzrad[2]})
-        common::verbreitere1600(f);
-    common::verschiebe1600(taste(9));
-}
-
-void Form4::tastedownauf(int i) {
-    tastedown->setText(taste(i)->text());
-    tastedown->setGeometry(taste(i)->geometry());
-    tastedown->show();
-    tastedown->raise();
-}
+    : project::Radfenster(haupt, zweiträgerlayout()), db(ordner) {}
 
 void Form4::öffnen(int16_t tab) {
     if (tab == 12)
         radschienestart();
     else
-        Katzradstart();
+        katzradstart();
     if (rufendeform.zustand().tastenindex != tab) return;  // the start went elsewhere
     show();
     change = false;
     Frame_RadSchiene->setVisible(tab == 12);
     Frame_Katzräder->setVisible(tab == 13);
     if (tab == 13) Frame_Führungsrollen->hide();
-    taste(tab)->hide();
-    taste(tab == 12 ? 13 : 12)->show();
-    tastedownauf(tab);
-}
-
-int16_t Form4::emsgbox(const std::string& text, int16_t taste) {
-    return common::emsgbox(*this, text, taste);
-}
-
-std::string Form4::text(int i) const { return st(Abmessung[i]->text()); }
-float Form4::zahl(int i) const { return common::textzuzahl(text(i)); }
-void Form4::setzen(int i, const std::string& t) { Abmessung[i]->setText(qs(t)); }
-
-void Form4::zeige(int i, bool sichtbar) {
-    Abmessung[i]->setVisible(sichtbar);
-    abmessungslabel[i]->setVisible(sichtbar);
-    if (auto* e = control<QLabel>("Einheitlabel", i)) e->setVisible(sichtbar);
+    seitenknopf(tab);
 }
 
 // The sketch box as the output object, cleared.
@@ -456,38 +160,12 @@ void Form4::zeichenziel(platform::PictureBox* bild) {
 // ------------------------------------------------------------------------------- lists
 
 void Form4::combo4000(QComboBox* c) {
-    const QSignalBlocker still(c);
-    c->clear();
-    const auto liste = wheelrail::leseComboliste(
-        pathtext / ("Combo." + rufendeform.zustand().oberflächensprache), 4000);
-    for (const auto& e : liste.einträge) c->addItem(qs(e.text));
-    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-}
-
-// quelle: 0 wheel materials, 1 rail materials, 2 steel grades.
-void Form4::listefüllen(int liste, int quelle) {
-    wheelrail::Werkstoffliste l;
-    if (quelle == 0)
-        l = wheelrail::leseHärteliste(pathdbmaterial / "RadWstdaten",
-                                      pathtext / "RadWstgrunddaten");
-    else if (quelle == 1)
-        l = wheelrail::leseHärteliste(pathdbmaterial / "SchienenWstdaten",
-                                      pathtext / "SchienenWstgrunddaten");
-    else
-        l = wheelrail::leseStahlhartliste(pathdbmaterial / "Werkstoffdaten",
-                                          pathtext / "Werkstoffgrunddaten");
-    QComboBox* c = QuMatCombo[liste];
-    const QSignalBlocker still(c);
-    c->clear();
-    for (const auto& e : l.einträge) c->addItem(qs(e.text), e.hbw);
-    c->setCurrentIndex(-1);
+    project::combo4000füllen(c, pathtext / ("Combo." + rufendeform.zustand().oberflächensprache));
 }
 
 // A stored material: its text where the list holds it, else its stored index.
 void Form4::listewählen(int liste, int16_t index, const std::string& text) {
-    QComboBox* c = QuMatCombo[liste];
-    const int k = c->findText(qs(text));
-    c->setCurrentIndex(k >= 0 ? k : index < c->count() ? index : -1);
+    project::listewählen(QuMatCombo[liste], index, text);
 }
 
 // ------------------------------------------------------------------------------- crane wheel
@@ -528,7 +206,7 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
 
 void Form4::radschienestart() {
     change = false;
-    ladesperre = true;
+    noentry = true;
     combo4000(DCombo[1]);
     listefüllen(0, 0);
     listefüllen(2, 0);
@@ -544,7 +222,7 @@ void Form4::radschienestart() {
     const Kopfträgerwahl kt = sucheKtname(pathakt);
     if (!kt.ok) {
         common::messageausgeben(180);
-        ladesperre = true;
+        noentry = true;
         rufendeform.tastenreihe_Click(2);
         hide();
         unload();
@@ -554,14 +232,14 @@ void Form4::radschienestart() {
     führungalt = v.führungalt;
     setzen(0, zahltext(v.Dradalt));
     if (!hänge) setzen(1, zahltext(v.kopfbreitealt));
-    ladesperre = false;
+    noentry = false;
     if (vorhanden(pathakt / "Kranrad")) {
         if (kranradrücklesen()) return;
     } else {
         QRadioButton* o = Option1[hänge ? 1 : 0];
-        ladesperre = true;
+        noentry = true;
         optionsetzen(o, false);
-        ladesperre = false;
+        noentry = false;
         optionsetzen(o, true);
     }
     Frame_Führungsrollen->setVisible(false);
@@ -668,7 +346,7 @@ void Form4::schienenzustandsetzen() {
 }
 
 void Form4::Option1_Click(int i) {
-    if (ladesperre && i < 4) return;
+    if (noentry && i < 4) return;
     const bool hänge = krantyp == 3 || (i == 2 || i == 3 ? krantyp == 4 : false);
     const bool punkt = i == 1 || i == 3 || i == 5;
     auto ziel = [this](platform::PictureBox* p, int breite) {
@@ -738,111 +416,16 @@ void Form4::Option1_Click(int i) {
         w->setVisible(i == 0);
 }
 
-void Form4::Option2_Click(int) {
-    if (!ladesperre) change = true;
-}
-
-void Form4::DCombo_Click(int) {
-    if (!ladesperre) change = true;
-}
-
-// Choosing in these lists is an edit as in those of the crane-wheel page.
-void Form4::DkCombo_Click(int) {
-    if (!ladesperre) change = true;
-}
-
-void Form4::gleichnamig(int k, const std::function<void(int)>& weiter) {
-    const std::string name = st(LabelKatzname[k]->text());
-    for (int j = k + 1; j < 3; ++j) {
-        if (st(LabelKatzname[j]->text()) == name) weiter(j);
-    }
-}
-
-void Form4::WstOption_Click(int i) {
-    if (ladesperre || i > 14) return;
-    const int art = i % 3;
-    const int quelle = art == 2 ? 2 : 0;
-    if (i <= 2) {
-        listefüllen(0, quelle);
-        Abmessung[6]->clear();
-    } else if (i <= 5) {
-        listefüllen(2, quelle);
-        Abmessung[8]->clear();
-    } else {
-        const int k = (i - 6) / 3;
-        listefüllen(4 + k, quelle);
-        Abmessung[14 + k]->clear();
-        gleichnamig(k, [this, art](int j) {
-            QRadioButton* o = WstOption[6 + 3 * j + art];
-            if (o->isChecked())
-                WstOption_Click(6 + 3 * j + art);
-            else
-                o->setChecked(true);
-        });
-    }
-}
-
-void Form4::QuMatCombo_Click(int i) {
-    if (ladesperre || QuMatCombo[i]->currentIndex() < 0) return;
-    const int feld[] = {6, 7, 8, 13, 14, 15, 16};
-    setzen(feld[i], std::to_string(härte(QuMatCombo[i])));
-    if (i < 4) return;
-    const int k = i - 4;
-    gleichnamig(k, [this, i](int j) {
-        QComboBox* c = QuMatCombo[4 + j];
-        const int index = c->findText(QuMatCombo[i]->currentText());
-        c->setCurrentIndex(index >= 0 ? index : QuMatCombo[i]->currentIndex());
-        setzen(14 + j, text(14 + (i - 4)));
-    });
-}
-
-// ------------------------------------------------------------------------------- fields
-
-void Form4::Abmessung_Change(int) {
-    if (!ladesperre) change = true;
-}
-
-void Form4::Abmessung_GotFocus(int i) {
-    project::färben(Abmessung[i], project::Eingabefarbe::fokus);
-    fokustext_ = text(i);
-}
-
-void Form4::Abmessung_LostFocus(int i) {
-    project::färben(Abmessung[i], project::Eingabefarbe::weiß);
-    std::string t = text(i);
-    if (t.empty()) return;
-    if (const int16_t meldung = project::radfeldprüfung(i, t)) {
-        common::messageausgeben(meldung);
-        setzen(i, fokustext_);
-        Abmessung[i]->setFocus();
-        return;
-    }
-    if (t != text(i)) setzen(i, t);
-}
-
-void Form4::Abmessung_KeyUp(int i, int& keyCode) {
-    // The trolley dimensions go on to the trolleys of the same name.
-    if ((i >= 23 && i <= 25) || (i >= 33 && i <= 35)) {
-        const int k = (i - 20) / 10;
-        const std::string t = common::kommazupunkt(text(i));
-        const std::string wert = text(i).empty() ? "" : t;
-        gleichnamig(k, [this, i, k, &wert](int j) { setzen(i + 10 * (j - k), wert); });
-    }
-    if ((i == 17 || i == 18) && !Option1[3]->isChecked()) return;
-    const auto ziele = project::radnachbarn(i, krantyp);
-    if (!ziele) return;
-    QWidget* z[5];
-    for (int n = 0; n < 5; ++n) {
-        QLineEdit* f = Abmessung[(*ziele)[n]];
-        z[n] = f && f->isVisible() ? f : nullptr;
-    }
-    common::pfeiltastenfokus(change, keyCode, Abmessung[i], z[0], z[1], z[2], z[3], z[4]);
+// The trolley rail's r3 and rk lead on only under point contact.
+std::optional<std::array<int, 5>> Form4::nachbarn(int feld) const {
+    if ((feld == 17 || feld == 18) && !Option1[3]->isChecked()) return std::nullopt;
+    return project::radnachbarn(feld, krantyp);
 }
 
 // ------------------------------------------------------------------------------- trolleys
 
-void Form4::Katzradstart() {
-    ladesperre = false;
+void Form4::katzradstart() {
+    noentry = false;
     combo4000(DkCombo[1]);
     krantyp = rufendeform.zustand().krantyp;
     const bool schiene = krantyp == 1 || krantyp == 2;
@@ -1089,59 +672,6 @@ bool Form4::katzradschreiben() {
         return false;
     }
     return true;
-}
-
-void Form4::seitefertig(int16_t tastenindex) {
-    Frame_RadSchiene->hide();
-    Frame_Katzräder->hide();
-    Frame_Übernahme->hide();
-    for (int16_t t : {11, 12, 13}) rufendeform.seiteabgeschlossen(t);
-    auto& z = rufendeform.zustand();
-    z.tastenindex = tastenindex;
-    z.change = false;
-    ladesperre = true;
-    unload();
-}
-
-void Form4::Übernehmen_Click() {
-    if (taste(12)->isHidden()) {
-        if (!kranradprüfen() || !kranradschreiben()) return;
-    } else if (taste(13)->isHidden()) {
-        ladesperre = false;
-        if (!katzradprüfen() || !katzradschreiben()) return;
-    }
-    seitefertig(1);
-}
-
-void Form4::Verwerfen_Click() {
-    if (taste(12)->isHidden()) Frame_RadSchiene->hide();
-    if (taste(13)->isHidden()) Frame_Katzräder->hide();
-    seitefertig(-1);
-}
-
-void Form4::InfoCommand14_Click() { common::messageausgeben(243); }
-
-void Form4::tastenreihe_Click(int index) {
-    if (change) return common::messageausgeben(9);
-    if (index == 12 || index == 13) {
-        const bool kran = index == 12;
-        Frame_Katzräder->setVisible(!kran);
-        Frame_RadSchiene->setVisible(kran);
-        if (!kran) Frame_Führungsrollen->hide();
-        taste(12)->setVisible(!kran);
-        taste(13)->setVisible(kran);
-        tastedownauf(index);
-        rufendeform.zustand().tastenindex = static_cast<int16_t>(index);
-        kran ? radschienestart() : Katzradstart();
-        change = false;
-        return;
-    }
-    project::seitewechseln(*this, rufendeform, change, ladesperre, index);
-}
-
-bool Form4::queryUnload(int) {
-    if (ladesperre) return false;
-    return project::schließenabbrechen(*this, rufendeform, change, st(tastedown->text()));
 }
 
 }  // namespace torvel::duo

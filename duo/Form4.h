@@ -5,15 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/Fenster.h"
 #include "duo/Nachschlagen.h"
 #include "duo/Raddateien.h"
-#include "platform/Form.h"
-#include "project/Hauptfenster.h"
+#include "project/Radfenster.h"
 
 class QComboBox;
 class QLabel;
@@ -26,8 +24,6 @@ class PictureBox;
 }
 
 namespace torvel::duo {
-
-inline constexpr int abmessungen = 46;
 
 // What the crane-wheel page takes from the crane data, the base data and the end carriage.
 struct Radvorgaben {
@@ -51,7 +47,7 @@ Katzvorgaben katzvorgabenlesen(const std::filesystem::path& pathakt,
                                const std::filesystem::path& pathtext, const Datenbankordner& db,
                                int16_t krantyp, const project::Katzenwahl& katzen);
 
-class Form4 : public platform::Form, public common::Fragefenster, public common::Druckfenster {
+class Form4 : public project::Radfenster {
     Q_OBJECT
   public:
     Form4(project::Hauptfenster& rufendeform, const Datenbankordner& db);
@@ -59,84 +55,30 @@ class Form4 : public platform::Form, public common::Fragefenster, public common:
     // Opening for tab 12 or 13, as the main window does it.
     void öffnen(int16_t tab);
 
-    project::Hauptfenster& rufendeform;
     const Datenbankordner& db;
-    std::filesystem::path pathakt, pathtext, pathdbmaterial;
-    bool change = false;
-    bool ladesperre = false;
-    int16_t krantyp = 0;
     int16_t führungalt = 0;
+    QLabel*& Label10 = SchUFl;
 
-    void druckertaste() override {}
-
-    void radschienestart();
-    void Katzradstart();
-    int16_t emsgbox(const std::string& text, int16_t taste);
+    void radschienestart() override;
+    void katzradstart() override;
     Radvorgaben Dsglesen0(const std::string& ktname);
-    // Screens of 15360 twips and more: the frames 1600 twips wider.
-    void radrahmenanpassen(int bildschirmbreite);
-
-    // Events.
-    void tastenreihe_Click(int index);
-    void Übernehmen_Click();
-    void Verwerfen_Click();
-    void InfoCommand14_Click();
-    void Option1_Click(int i);
-    void Option2_Click(int i);
-    void WstOption_Click(int i);
-    void QuMatCombo_Click(int i);
-    void DCombo_Click(int i);
-    void DkCombo_Click(int i);
-    void Abmessung_Change(int i);
-    void Abmessung_GotFocus(int i);
-    void Abmessung_LostFocus(int i);
-    void Abmessung_KeyUp(int i, int& keyCode);
-
-    std::array<QLineEdit*, abmessungen> Abmessung{};
-    std::array<QLabel*, abmessungen> abmessungslabel{};
-    std::array<QRadioButton*, 6> Option1{};
-    std::array<QRadioButton*, 4> Option2{};
-    std::array<QRadioButton*, 15> WstOption{};
-    std::array<QComboBox*, 3> DCombo{}, DkCombo{};
-    std::array<QComboBox*, 7> QuMatCombo{};
-    std::array<QWidget*, 3> Frame_Katzrad{};
-    std::array<QLabel*, 3> LabelKatzname{};
-    std::array<QLabel*, 4> Label9{};
-    QWidget *Frame_RadSchiene, *Frame_Führungsrollen, *Frame_Katzräder, *Frame_Übernahme;
-    QLabel *Bearbeiter, *Datum, *tastedown, *ToleranzLabel, *Toleranzlabel1, *Label10;
-    QPushButton *Übernehmen, *Verwerfen, *InfoCommand14;
-    platform::PictureBox *Prinzip, *Prinzip1, *Prinzip2;
+    void Option1_Click(int i) override;
 
   protected:
-    bool queryUnload(int unloadMode) override;
+    bool kranradprüfen() override;
+    bool katzradprüfen() override;
+    bool kranradschreiben() override;
+    bool katzradschreiben() override;
+    int anzahlprüffeld() const override { return 12; }
+    std::optional<std::array<int, 5>> nachbarn(int feld) const override;
 
   private:
-    void steuerelementeanlegen();
-    void ereignisseverbinden();
-    void laden();
-    QPushButton* taste(int i) const;
-    void tastedownauf(int i);
-    void kontaktsetzen(int i, bool klick);
-    void listefüllen(int liste, int quelle);
     void combo4000(QComboBox* c);
     void listewählen(int liste, int16_t index, const std::string& text);
     bool kranradrücklesen();
     void katzradrücklesen(int16_t anzahl);
     void schienenzustandsetzen();
-    void zeige(int i, bool sichtbar);
     void zeichenziel(platform::PictureBox* bild);
-    void seitefertig(int16_t tastenindex);
-    bool kranradprüfen();
-    bool katzradprüfen();
-    bool kranradschreiben();
-    bool katzradschreiben();
-    void gleichnamig(int k, const std::function<void(int)>& weiter);
-    std::string text(int i) const;
-    float zahl(int i) const;
-    void setzen(int i, const std::string& t);
-
-    std::string fokustext_;
-    std::string combotext_;
 };
 
 }  // namespace torvel::duo

@@ -6,7 +6,7 @@
 
 namespace torvel::project {
 
-int16_t radfeldprüfung(int feld, std::string& text) {
+int16_t radfeldprüfung(int feld, std::string& text, int anzahlfeld) {
     if (text.empty()) return 0;
     std::string t = text;
     std::replace(t.begin(), t.end(), ',', '.');
@@ -14,7 +14,7 @@ int16_t radfeldprüfung(int feld, std::string& text) {
     const float v = common::textzuzahl(t);
     const bool nullerlaubt = feld == 2 || feld == 11 || feld == 17;
     if (nullerlaubt ? v < 0 : v <= 0) return 12;
-    if (feld == 12 && v > 2) return 2;
+    if (anzahlfeld > 0 && feld == anzahlfeld && v > 2) return 2;
     text = t;
     return 0;
 }
@@ -46,6 +46,28 @@ std::optional<std::array<int, 5>> radnachbarn(int feld, int16_t krantyp) {
                                             : std::array<int, 5>{11, 10, 9, 10, 10};
     for (const Zeile& z : tabelle)
         if (z.feld == feld) return z.ziel;
+    return std::nullopt;
+}
+
+std::optional<std::array<int, 5>> radnachbarnET(int feld) {
+    struct Zeile {
+        int feld;
+        std::array<int, 5> ziel;
+    };
+    static constexpr Zeile tabelle[] = {
+        {2, {3, 3, 2, 2, 3}},     {3, {4, 4, 2, 2, 4}},     {4, {5, 5, 3, 4, 5}},
+        {5, {5, 5, 4, 4, 4}},     {9, {10, 10, 9, 9, 12}},  {10, {11, 11, 9, 10, 13}},
+        {11, {12, 11, 10, 11, 14}}, {12, {13, 13, 12, 9, 12}},
+    };
+    for (const Zeile& z : tabelle)
+        if (z.feld == feld) return z.ziel;
+    // Trolley sets: on to the next field, back to the previous one, Up and Down stay.
+    for (int satz : {20, 30, 40}) {
+        const int k = feld - satz;
+        if (k == 3) return std::array<int, 5>{feld + 1, feld + 1, feld, feld, feld};
+        if (k == 4) return std::array<int, 5>{feld + 1, feld + 1, feld - 1, feld, feld};
+        if (k == 5) return std::array<int, 5>{feld, feld, feld - 1, feld, feld};
+    }
     return std::nullopt;
 }
 

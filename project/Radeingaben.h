@@ -11,8 +11,9 @@ namespace torvel::project {
 
 // The check of a dimension field when it is left. 0 with the text to keep ("," turned into
 // "."; an empty text stays empty), else the message: 1 no number, 12 not above 0 (fields
-// 2, 11 and 17: below 0), 2 more than two guide rollers (field 12).
-int16_t radfeldprüfung(int feld, std::string& text);
+// 2, 11 and 17: below 0), 2 more than two guide rollers in field anzahlfeld (the double
+// girder's 12, the single girder's 15; 0 where the page has no such field).
+int16_t radfeldprüfung(int feld, std::string& text, int anzahlfeld = 12);
 
 // rk of a point contact against the usable width b: 0 within 5·b to 200·b, 241 above,
 // 240 below.
@@ -25,5 +26,8 @@ float nutzbarebreite(float bh, float r3, float r3w);
 // key handling. Field 10 leads on to the suspension crane's guide fields for crane types 3
 // and 4.
 std::optional<std::array<int, 5>> radnachbarn(int feld, int16_t krantyp);
+// The same for the single-girder page, whose guide-roller fields are 8 to 15 and whose trolley
+// sets are 23 to 25, 33 to 35 and 43 to 45.
+std::optional<std::array<int, 5>> radnachbarnET(int feld);
 
 }  // namespace torvel::project

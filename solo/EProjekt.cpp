@@ -25,6 +25,7 @@
 #include "project/Seitenvariante.h"
 #include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
+#include "solo/Form4.h"
 #include "solo/Kranseite.h"
 #include "solo/Querschnittsseite.h"
 
@@ -361,6 +362,7 @@ void EProjekt::Form_Activate() {
     QWidget* seite = nullptr;
     if (z.tastenindex == 0) seite = form0_.get();
     if (z.tastenindex == 11) seite = form3_.get();
+    if (z.tastenindex == 12 || z.tastenindex == 13) seite = form4_.get();
     if (!seite || !seite->isVisible()) return;
     if (seite->isMinimized()) seite->showNormal();
     seite->raise();
@@ -417,6 +419,12 @@ void EProjekt::betreten(int16_t tab) {
         }
         case 11:
             seitenfenster(form3_).show();
+            return;
+        case 12:
+        case 13:
+            if (form4_) form4_.release()->deleteLater();
+            form4_ = std::make_unique<solo::Form4>(*this);
+            form4_->öffnen(tab);
             return;
         case 1:
             return reihe_->öffnen(1);

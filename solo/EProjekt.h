@@ -32,6 +32,7 @@ struct Basisdaten;
 namespace torvel::solo {
 
 class Anschlussseite;
+class Form4;
 class Kranseite;
 class Querschnittsseite;
 
@@ -83,6 +84,8 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     // The base-data and drives pages while open.
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
+    // The wheels window while open (tabs 12 and 13).
+    solo::Form4* Form4() const { return form4_.get(); }
 
     QPushButton* tastenreihe(int index) const;
     QPushButton* InfoCommand(int index) const;
@@ -136,6 +139,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<platform::FileLock> sperre_;
     std::unique_ptr<project::Form0> form0_;
     std::unique_ptr<project::Form3> form3_;
+    std::unique_ptr<solo::Form4> form4_;
     std::unique_ptr<Kranseite> kranseite_;
     std::unique_ptr<Querschnittsseite> querschnittsseite_;
     std::unique_ptr<Anschlussseite> anschlussseite_;

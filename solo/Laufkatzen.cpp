@@ -281,6 +281,31 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
     return r;
 }
 
+Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt,
+                               int16_t krantyp) {
+    Katzraddurchmesser r;
+    r.wahl = suchekatze(pathakt);
+    if (krantyp == 1) {
+        if (const auto t = schienenträgerlesen(pathakt))
+            r.breite = t->breite;
+        else
+            r.fehlt.push_back(pathakt / "Girder");
+    }
+    const int16_t n = std::min<int16_t>(r.wahl.anzahlkatzen, 3);
+    for (int16_t j = 0; j < n; ++j) {
+        const std::string& name = r.wahl.katzname[j];
+        const auto satz = katzsatz(db, krantyp, name);
+        if (!satz) {
+            r.fehlt.push_back(db.katzordner(krantyp) / name);
+            continue;
+        }
+        float& D = r.Dka[static_cast<std::size_t>(j)];
+        D = satz->maße[database::spalteD];
+        if (krantyp != 1 && D == 0) D = 100;
+    }
+    return r;
+}
+
 std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
                                             int16_t& qtyp, std::string& werkstoff) {
     const auto girder = core::findNoCase(pathakt, "girder");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "project/Katzsatz.h"
+#include "project/Krandatenfolge.h"
 #include "solo/Kopftraegerdaten.h"
 
 namespace torvel::solo {
@@ -66,6 +67,19 @@ struct Katzräder {
 // AbstandH is 0 where the loads divide by it.
 std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const std::filesystem::path& pathakt,
                                     int16_t krantyp, float breite);
+
+// What the wheels page shows of the trolleys: names, wheel diameters (crane types 0 and 2: 0
+// read as 100) and, for crane type 1, the rail width of the project's Girder (50 without it).
+// A record that is missing or unreadable is named in fehlt and its diameter stays 0; a girder
+// file that is short or damaged leaves the width 0 and is named in fehlt too.
+struct Katzraddurchmesser {
+    project::Katzenwahl wahl;
+    std::array<float, 3> Dka{};
+    float breite = 0;
+    std::vector<std::filesystem::path> fehlt;
+};
+Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const std::filesystem::path& pathakt,
+                               int16_t krantyp);
 
 // The strength value of the girder material on which the trolley wheels run (crane types
 // 0 and 2): 0.6 x its yield strength at 10 mm. Without the project's girder file 0, qtyp and

@@ -103,3 +103,6 @@
 155,"Bitte folgende Eingaben prüfen:"
 182,"Die Klemmlänge passt nicht zu Platten und Scheibe (Gewinde)."
 183,"Die Klemmlänge ist kleiner als L2."
+65,"Bitte alle erforderlichen Werte eingeben."
+240,"rk ist zu klein: rk muss mindestens 5 · b betragen."
+241,"rk ist zu groß: rk darf höchstens 200 · b betragen."

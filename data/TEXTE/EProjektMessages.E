@@ -103,3 +103,6 @@
 155,"Please check the following inputs:"
 182,"The clamp length does not match plates and washer (threaded hole)."
 183,"The clamp length is shorter than L2."
+65,"Please enter all required values."
+240,"rk is too small: rk must be at least 5 · b."
+241,"rk is too large: rk must not exceed 200 · b."

@@ -103,3 +103,6 @@
 155,"Veuillez vérifier les saisies suivantes :"
 182,"La longueur de serrage ne correspond pas aux plaques et à la rondelle (taraudage)."
 183,"La longueur de serrage est inférieure à L2."
+65,"Veuillez saisir toutes les valeurs requises."
+240,"rk est trop petit : rk doit valoir au moins 5 · b."
+241,"rk est trop grand : rk ne doit pas dépasser 200 · b."

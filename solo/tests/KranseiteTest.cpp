@@ -63,6 +63,8 @@ class Kranseite_ : public ::testing::Test {
             writeBytes(inst.projekt() / "Krandaten", *krandaten);
         else
             fs::remove(inst.projekt() / "Krandaten");
+        // Without crane data the project has no wheel files yet.
+        if (!krandaten) fs::remove(inst.projekt() / "Kranrad");
         fenster.reset();
         inst.übergeben(benutzer_);
         fenster = std::make_unique<EProjekt>();
