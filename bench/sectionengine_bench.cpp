@@ -1,5 +1,6 @@
 // The section engine: the plain box (code 1), the centre-rail box with its LAPACK flange
-// model (code 31), the largest two-cell box (code 319), and a whole TORVELCALC process.
+// model (code 31), the largest two-cell box (code 319), the optimisers' kernel on their largest
+// section (code 229, 28 plates, 15 points), and a whole TORVELCALC process.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
+#include "sectionengine/TORVELCALCWKFORM.h"
 #include "sectionengine/TORVELCALCZ2Form.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
@@ -54,6 +56,23 @@ void ZweizellerMitFuenfSteifen(benchmark::State& state) {
     }
 }
 BENCHMARK(ZweizellerMitFuenfSteifen);
+
+// Angle-trolley girder with half an HEB 400, four web stiffeners, St5, rail and track bar;
+// argument 0 the engine's kernel, 1 the optimisers'.
+void WinkelkatzeHProfilMitFuenfSteifen(benchmark::State& state) {
+    const Winkelkatzmasse k{600, 20, 1400, 1100, 12, 10, 500, 700, 25};
+    const Walzprofil heb400{400, 300, 13.5f, 24, 27};
+    const Steife R1{70, 150, 80, 10}, R2{60, 140, 70, 9}, R3{30, 120, 60, 8}, R4{25, 110, 50, 7},
+        R5{50, 130, 90, 11};
+    const Kernversion version = state.range(0) == 0 ? Kernversion::A : Kernversion::B;
+    Einheitsspannungen ESP;
+    Querschnittswerte w;
+    for (auto _ : state) {
+        K41STWKHPR(k, R1, R2, R3, R4, R5, 50, 30, 30, 120, ESP, w, 0.25f, 2500, version, heb400);
+        benchmark::DoNotOptimize(ESP);
+    }
+}
+BENCHMARK(WinkelkatzeHProfilMitFuenfSteifen)->Arg(0)->Arg(1);
 
 extern "C" char** environ;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <mutex>
 
 #include "duo/report/rahmen/Gelenkreduktion.h"
 #include "optimiser/Aufwand.h"
@@ -29,9 +28,6 @@ void markiereAnschluesse(Rahmen& r) {
             r.GLEICHUNGSNUMMER(6 * r.KNOTEN1(m) - 6 + k) = -(6 * r.KNOTEN2(m) - 6 + k);
 }
 
-// The rolled profile's routines write the fillet plate into shared storage while they run.
-std::mutex walzprofilSperre;
-
 }  // namespace
 
 Laufwerte::Laufwerte(const Regelwerte& regeln, const Auftragswerte& auftrag)
@@ -51,13 +47,6 @@ Laufwerte::Laufwerte(const Regelwerte& regeln, const Auftragswerte& auftrag)
         RADLASTANTEIL = a.KATZWERTA(a.MASSGKATZE1) > 0.0f ? 0.5f : 1.0f;
     }
     NKOMB = a.WINDFALL == 0 ? 12 : 14;
-    if (zwischen(r.QUERSCHNITTSTYP, 111, 119)) {
-        section::WALZPROFIL.HPROF = r.HPROFIL(1);
-        section::WALZPROFIL.BPROF = r.HPROFIL(2);
-        section::WALZPROFIL.SPROF = r.HPROFIL(3);
-        section::WALZPROFIL.TPROF = r.HPROFIL(4);
-        section::WALZPROFIL.RKEHLE = r.HPROFIL(5);
-    }
     const char* hook = std::getenv("TORVELOPT_LOESERTESTFEHLER");
     loeserTestfehler = hook != nullptr && hook[0] == '1';
 }
@@ -115,8 +104,8 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
     auto ost = [&](auto f, auto... st) {
         f(k.BO, k.TO, k.STEGHOEHE, k.TS1, as, k.BU, k.TU, st..., TW, E, w, Kernversion::A);
     };
-    std::unique_lock<std::mutex> sperre(walzprofilSperre, std::defer_lock);
-    if (zwischen(q, 111, 119)) sperre.lock();
+    const Walzprofil P{r.HPROFIL(1), r.HPROFIL(2), r.HPROFIL(3), r.HPROFIL(4), r.HPROFIL(5)};
+    const auto A = Kernversion::A;
     int n = k.NPUNKTE;
     switch (q) {
         case 1:
@@ -204,39 +193,39 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
             n = 13;
             break;
         case 111:
-            KOSTHPR(km, SB, SH, SEITE, E, w, ZF, SA);
+            KOSTHPR(km, SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 10;
             break;
         case 112:
-            K1STHPR(km, s[1], SB, SH, SEITE, E, w, ZF, SA);
+            K1STHPR(km, s[1], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 11;
             break;
         case 113:
-            K2STHPR(km, s[1], s[2], SB, SH, SEITE, E, w, ZF, SA);
+            K2STHPR(km, s[1], s[2], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 12;
             break;
         case 114:
-            K30STHPR(km, s[1], s[2], s[3], SB, SH, SEITE, E, w, ZF, SA);
+            K30STHPR(km, s[1], s[2], s[3], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 13;
             break;
         case 115:
-            K40STHPR(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, E, w, ZF, SA);
+            K40STHPR(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 14;
             break;
         case 116:
-            K11STHPR(km, s[1], s[2], SB, SH, SEITE, E, w, ZF, SA);
+            K11STHPR(km, s[1], s[2], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 12;
             break;
         case 117:
-            K21STHPR(km, s[1], s[2], s[3], SB, SH, SEITE, E, w, ZF, SA);
+            K21STHPR(km, s[1], s[2], s[3], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 13;
             break;
         case 118:
-            K31STHPR(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, E, w, ZF, SA);
+            K31STHPR(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 14;
             break;
         case 119:
-            K41STHPR(km, s[1], s[2], s[3], s[4], s[5], SB, SH, SEITE, E, w, ZF, SA);
+            K41STHPR(km, s[1], s[2], s[3], s[4], s[5], SB, SH, SEITE, E, w, ZF, SA, A, P);
             n = 15;
             break;
         default:

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "core/FileLookup.h"
@@ -347,7 +348,7 @@ bool Leser::halbesHProfil(int code) {
     schlusspaar(true);
     neunGlieder(code - 110, l_.kasten, l_.R, KOSTHPR, K1STHPR, K2STHPR, K30STHPR, K40STHPR,
                 K11STHPR, K21STHPR, K31STHPR, K41STHPR, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w,
-                l_.SEKFL, l_.SCHOTTAB, l_.kern);
+                l_.SEKFL, l_.SCHOTTAB, l_.kern, WALZPROFIL);
     return true;
 }
 
@@ -361,20 +362,27 @@ bool Leser::zweizeller(int code) {
     return true;
 }
 
-// Codes 211 to 219 and 221 to 229: dimensions with the height of web 2, then the rail group.
-void winkelkatzeRufen(int glied, Lauf& l, auto... glieder) {
+// Codes 211 to 219 and 221 to 229: dimensions with the height of web 2, then the rail group;
+// the profile members take the run's profile block last.
+template <class... Glieder, class... Profil>
+void winkelkatzeRufen(int glied, Lauf& l, std::tuple<Glieder...> glieder, Profil&... profil) {
     const Kastenmasse& k = l.kasten;
     const Winkelkatzmasse m{k.BO, k.TO, k.HSV, l.HS2, k.TS1, k.TS2, k.AS, k.BU, k.TU};
-    neunGlieder(glied, m, l.R, glieder..., l.SB, l.SH, l.B2, l.H2, l.ESP, l.w, l.SEKFL, l.SCHOTTAB,
-                l.kern);
+    std::apply(
+        [&](auto... g) {
+            neunGlieder(glied, m, l.R, g..., l.SB, l.SH, l.B2, l.H2, l.ESP, l.w, l.SEKFL,
+                        l.SCHOTTAB, l.kern, profil...);
+        },
+        glieder);
 }
 
 bool Leser::winkelkatze(int code) {
     if (code < 211 || code > 219) return false;
     steifen(STEIFEN_NEUN[code - 211]);
     schlusspaar(true);
-    winkelkatzeRufen(code - 210, l_, K0STWK, K1STWK, K2STWK, K30STWK, K4STWK, K11STWK, K21STWK,
-                     K31STWK, K41STWK);
+    winkelkatzeRufen(code - 210, l_,
+                     std::make_tuple(K0STWK, K1STWK, K2STWK, K30STWK, K4STWK, K11STWK, K21STWK,
+                                     K31STWK, K41STWK));
     return true;
 }
 
@@ -382,8 +390,10 @@ bool Leser::winkelkatzeHProfil(int code) {
     if (code < 221 || code > 229) return false;
     steifen(STEIFEN_NEUN[code - 221]);
     schlusspaar(true);
-    winkelkatzeRufen(code - 220, l_, K0STWKHPR, K1STWKHPR, K2STWKHPR, K30STWKHPR, K4STWKHPR,
-                     K11STWKHPR, K21STWKHPR, K31STWKHPR, K41STWKHPR);
+    winkelkatzeRufen(code - 220, l_,
+                     std::make_tuple(K0STWKHPR, K1STWKHPR, K2STWKHPR, K30STWKHPR, K4STWKHPR,
+                                     K11STWKHPR, K21STWKHPR, K31STWKHPR, K41STWKHPR),
+                     WALZPROFIL);
     return true;
 }
 

@@ -70,12 +70,11 @@ void schieneUeberSteg(const Kastenmasse& k, const Steifen& st, float SB, float S
     querschnittRechnen(m, w, ESP, version);
 }
 
-// Half H profile (WALZPROFIL) on top of web 1, carrying the rail (codes 111 to 119).
+// Half H profile on top of web 1, carrying the rail (codes 111 to 119).
 void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, int SEITE,
                    std::initializer_list<int> ipunkt, Einheitsspannungen& ESP, Querschnittswerte& w,
-                   float SEKFL, float SCHOTTAB, Kernversion version) {
-    const float H = WALZPROFIL.HPROF, B = WALZPROFIL.BPROF, S = WALZPROFIL.SPROF,
-                T = WALZPROFIL.TPROF;
+                   float SEKFL, float SCHOTTAB, Kernversion version, const Walzprofil& profil) {
+    const float H = profil.HPROF, B = profil.BPROF, S = profil.SPROF, T = profil.TPROF;
     const float y1 = k.AS / 2 + k.TS1 / 2;
     const float y2 = -(k.AS / 2 + k.TS2 / 2);
     const float zT = k.TO / 2 + k.HSV + k.TU / 2;
@@ -89,7 +88,8 @@ void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, 
     p.offen(-k.TU, k.BU / 2, 0, y1, 0);
     p.stegkette(k.TS1, y1, k.TU / 2, stegknoten({st.St3, st.St1}, k.HSV, k.TU, y1, 0, 1), y1, zK,
                 1);
-    WALZPROFIL.IKEHLE = p.ring(S, y1, zK, y1, zG);
+    m.IKEHLE = p.ring(S, y1, zK, y1, zG);
+    m.RKEHLE = profil.RKEHLE;
     const int IOA = p.offen(-T, y1 + B / 2, zT, y1, zT);
     const int ISCH = p.neuerAst(-SB, y1, zT + T / 2 + SH, y1, zT + T / 2);
     p.ring(T, y1, zT, yE, zT);
@@ -113,7 +113,6 @@ void halbesHProfil(const Kastenmasse& k, const Steifen& st, float SB, float SH, 
     float ISTEG = 0;
     AZWB(SEKFL, SCHOTTAB, m.BLECH, m.punkte, ISTEG, ESP, B + k.BO, k.BU, IOA, ISCH);
     querschnittRechnen(m, w, ESP, version);
-    WALZPROFIL.IKEHLE = 0;  // a routine called after this one in the same process adds no fillets
 }
 
 // Rail on the middle of the top flange (codes 31 to 39): web stiffener levels on both webs,
@@ -241,79 +240,82 @@ void K41STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const St
 }
 
 void KOSTHPR(const Kastenmasse& k, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
+             Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version,
+             const Walzprofil& profil) {
     halbesHProfil(k, {}, SB, SH, SEITE, {-2, -3, 4, -5, -11, 10, -10, -9, 3, 7}, ESP, w, SEKFL,
-                  SCHOTTAB, version);
+                  SCHOTTAB, version, profil);
 }
 
 void K1STHPR(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE,
              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version) {
+             Kernversion version, const Walzprofil& profil) {
     Steifen st;
     st.St1 = &R1;
     halbesHProfil(k, st, SB, SH, SEITE, {-2, -3, 7, -8, -14, 13, -13, -12, 3, 6, 10}, ESP, w, SEKFL,
-                  SCHOTTAB, version);
+                  SCHOTTAB, version, profil);
 }
 
 void K2STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version) {
+             Kernversion version, const Walzprofil& profil) {
     halbesHProfil(k, {&R1, &R2}, SB, SH, SEITE, {-2, -3, 7, -8, -17, 16, -13, -12, 3, 13, 6, 10},
-                  ESP, w, SEKFL, SCHOTTAB, version);
+                  ESP, w, SEKFL, SCHOTTAB, version, profil);
 }
 
 void K30STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB, Kernversion version) {
+              float SCHOTTAB, Kernversion version, const Walzprofil& profil) {
     halbesHProfil(k, {&R1, &R2, &R3}, SB, SH, SEITE,
                   {-2, -3, 10, -11, -20, 19, -16, -15, 6, 16, 3, 9, 13}, ESP, w, SEKFL, SCHOTTAB,
-                  version);
+                  version, profil);
 }
 
 void K40STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version,
+              const Walzprofil& profil) {
     halbesHProfil(k, {&R1, &R2, &R3, &R4}, SB, SH, SEITE,
                   {-2, -3, 10, -11, -23, 22, -16, -15, 6, 16, 3, 19, 9, 13}, ESP, w, SEKFL,
-                  SCHOTTAB, version);
+                  SCHOTTAB, version, profil);
 }
 
 void K11STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
               int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version) {
+              Kernversion version, const Walzprofil& profil) {
     Steifen st;
     st.St1 = &R1;
     st.St5 = &R5;
     halbesHProfil(k, st, SB, SH, SEITE, {-2, -3, 7, -8, -17, 16, -16, -15, 3, 11, 6, 10}, ESP, w,
-                  SEKFL, SCHOTTAB, version);
+                  SEKFL, SCHOTTAB, version, profil);
 }
 
 void K21STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB, Kernversion version) {
+              float SCHOTTAB, Kernversion version, const Walzprofil& profil) {
     Steifen st;
     st.St1 = &R1;
     st.St2 = &R2;
     st.St5 = &R5;
     halbesHProfil(k, st, SB, SH, SEITE, {-2, -3, 7, -8, -20, 19, -16, -15, 3, 16, 11, 6, 10}, ESP,
-                  w, SEKFL, SCHOTTAB, version);
+                  w, SEKFL, SCHOTTAB, version, profil);
 }
 
 void K31STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version) {
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version,
+              const Walzprofil& profil) {
     halbesHProfil(k, {&R1, &R2, &R3, nullptr, &R5}, SB, SH, SEITE,
                   {-2, -3, 10, -11, -23, 22, -19, -18, 6, 19, 3, 14, 9, 13}, ESP, w, SEKFL,
-                  SCHOTTAB, version);
+                  SCHOTTAB, version, profil);
 }
 
 void K41STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, const Steife& R5, float SB, float SH, int SEITE,
               Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version) {
+              Kernversion version, const Walzprofil& profil) {
     halbesHProfil(k, {&R1, &R2, &R3, &R4, &R5}, SB, SH, SEITE,
                   {-2, -3, 10, -11, -26, 25, -19, -18, 6, 19, 3, 22, 14, 9, 13}, ESP, w, SEKFL,
-                  SCHOTTAB, version);
+                  SCHOTTAB, version, profil);
 }
 
 void K00STMMSA(const Kastenmasse& k, float SB, float SH, float TANW, Einheitsspannungen& ESP,

@@ -50,34 +50,36 @@ void K41STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const St
 // Half H profile under the rail (codes 111 to 119); vertical webs.
 void KOSTHPR(const Kastenmasse& k, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
              Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version = Kernversion::A);
+             Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K1STHPR(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE,
              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version = Kernversion::A);
+             Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K2STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version = Kernversion::A);
+             Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K30STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB, Kernversion version = Kernversion::A);
+              float SCHOTTAB, Kernversion version = Kernversion::A,
+              const Walzprofil& profil = WALZPROFIL);
 void K40STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
               Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A);
+              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K11STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
               int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A);
+              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K21STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB, Kernversion version = Kernversion::A);
+              float SCHOTTAB, Kernversion version = Kernversion::A,
+              const Walzprofil& profil = WALZPROFIL);
 void K31STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
               Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A);
+              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K41STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, const Steife& R5, float SB, float SH, int SEITE,
               Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A);
+              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 
 // Rail on the middle of the top flange (codes 31, 33, 35, 36, 37, 39); never mirrored.
 void K00STMMSA(const Kastenmasse& k, float SB, float SH, float TANW, Einheitsspannungen& ESP,

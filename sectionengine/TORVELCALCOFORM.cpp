@@ -12,7 +12,6 @@ constexpr float ABST_HALBKEHLE = 0.111684f;
 // Empty tables. The kernel adds no fillets at a plate node here: these
 // routines correct for their fillets between QUER1 and QUER2.
 void beginne(Querschnittsmodell& m, int nbl, int nzell) {
-    WALZPROFIL.IKEHLE = 0;
     m.BLECH.leeren(nbl);
     m.IZELL.leeren(nzell);
 }

@@ -56,8 +56,7 @@ Stegteile steg(Plattenfolge& f, const Steifen& st, float t, float y, float zVon,
 // Coordinates with web 1 on +y, negated before the kernel runs.
 void winkelkatze(const Winkelkatzmasse& k, const Steifen& st, bool mitProfil, const Schiene& s,
                  Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                 Kernversion version) {
-    const Walzprofil& P = WALZPROFIL;
+                 Kernversion version, const Walzprofil& P = {}) {
     const float a = k.TU / 2;
     const float b = k.TO / 2;
     const float zTO = k.TO / 2 + k.HS2 + k.TU / 2;
@@ -104,7 +103,8 @@ void winkelkatze(const Winkelkatzmasse& k, const Steifen& st, bool mitProfil, co
     f.ring(k.TU, y2w, 0, 0, 0);
     f.fertig();
     m.BLECH.spiegeln();
-    WALZPROFIL.IKEHLE = profilsteg;
+    m.IKEHLE = profilsteg;
+    m.RKEHLE = P.RKEHLE;
 
     // The family's eight fixed points, one per web stiffener in record order,
     // the top flange at St5, then web 1 at the profile's cut edge and the inner
@@ -134,9 +134,7 @@ void winkelkatze(const Winkelkatzmasse& k, const Steifen& st, bool mitProfil, co
     float ISTR = 0;
     AZWB(SEKFLBR, ABSTAND, m.BLECH, p, ISTR, ESP, mitProfil ? P.BPROF + k.BO : k.BO, k.BU, aussen,
          schiene);
-    QUER1(m, w);
-    QUER2(m, w, version);
-    EINHSP(m, w, ESP, version);
+    querschnittRechnen(m, w, ESP, version);
 }
 
 }  // namespace
@@ -207,63 +205,68 @@ void K41STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, con
 
 void K0STWKHPR(const Winkelkatzmasse& k, float SB, float SH, float SB2, float SH2,
                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-               Kernversion version) {
-    winkelkatze(k, {}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version);
+               Kernversion version, const Walzprofil& profil) {
+    winkelkatze(k, {}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version, profil);
 }
 
 void K1STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, float SB, float SH, float SB2,
                float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-               float ABSTAND, Kernversion version) {
-    winkelkatze(k, {{&ST1}}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version);
+               float ABSTAND, Kernversion version, const Walzprofil& profil) {
+    winkelkatze(k, {{&ST1}}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version, profil);
 }
 
 void K2STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, float SB, float SH,
                float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-               float ABSTAND, Kernversion version) {
-    winkelkatze(k, {{&ST1, &ST2}}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version);
+               float ABSTAND, Kernversion version, const Walzprofil& profil) {
+    winkelkatze(k, {{&ST1, &ST2}}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version,
+                profil);
 }
 
 void K30STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-                Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version) {
+                Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version,
+                const Walzprofil& profil) {
     winkelkatze(k, {{&ST1, &ST2, &ST3}}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND,
-                version);
+                version, profil);
 }
 
 void K4STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                const Steife& ST4, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-               Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version) {
+               Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version,
+               const Walzprofil& profil) {
     winkelkatze(k, {{&ST1, &ST2, &ST3, &ST4}}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND,
-                version);
+                version, profil);
 }
 
 void K11STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST5, float SB, float SH,
                 float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-                float ABSTAND, Kernversion version) {
-    winkelkatze(k, {{&ST1}, &ST5}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version);
+                float ABSTAND, Kernversion version, const Walzprofil& profil) {
+    winkelkatze(k, {{&ST1}, &ST5}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND, version,
+                profil);
 }
 
 void K21STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST5,
                 float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-                Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version) {
+                Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version,
+                const Walzprofil& profil) {
     winkelkatze(k, {{&ST1, &ST2}, &ST5}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND,
-                version);
+                version, profil);
 }
 
 void K31STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST5, float SB, float SH, float SB2, float SH2,
                 Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version) {
+                Kernversion version, const Walzprofil& profil) {
     winkelkatze(k, {{&ST1, &ST2, &ST3}, &ST5}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR, ABSTAND,
-                version);
+                version, profil);
 }
 
 void K41STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST4, const Steife& ST5, float SB, float SH, float SB2, float SH2,
                 Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version) {
+                Kernversion version, const Walzprofil& profil) {
     winkelkatze(k, {{&ST1, &ST2, &ST3, &ST4}, &ST5}, true, {SB, SH, SB2, SH2}, ESP, w, SEKFLBR,
-                ABSTAND, version);
+                ABSTAND, version, profil);
 }
 
 }  // namespace torvel::section

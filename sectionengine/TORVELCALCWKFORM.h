@@ -56,34 +56,37 @@ void K41STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, con
 
 void K0STWKHPR(const Winkelkatzmasse& k, float SB, float SH, float SB2, float SH2,
                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-               Kernversion version = Kernversion::A);
+               Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K1STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, float SB, float SH, float SB2,
                float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-               float ABSTAND, Kernversion version = Kernversion::A);
+               float ABSTAND, Kernversion version = Kernversion::A,
+               const Walzprofil& profil = WALZPROFIL);
 void K2STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, float SB, float SH,
                float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-               float ABSTAND, Kernversion version = Kernversion::A);
+               float ABSTAND, Kernversion version = Kernversion::A,
+               const Walzprofil& profil = WALZPROFIL);
 void K30STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
                 Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A);
+                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K4STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                const Steife& ST4, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
                Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-               Kernversion version = Kernversion::A);
+               Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K11STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST5, float SB, float SH,
                 float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-                float ABSTAND, Kernversion version = Kernversion::A);
+                float ABSTAND, Kernversion version = Kernversion::A,
+                const Walzprofil& profil = WALZPROFIL);
 void K21STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST5,
                 float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
                 Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A);
+                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K31STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST5, float SB, float SH, float SB2, float SH2,
                 Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A);
+                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 void K41STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST4, const Steife& ST5, float SB, float SH, float SB2, float SH2,
                 Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A);
+                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
 }  // namespace torvel::section

@@ -64,7 +64,6 @@ void zweizeller(int glied, const Kastenmasse& k, const Steifen& st, float SB, fl
     const float o = (k.BO - k.AS - k.TS1 - k.TS2) / 2;
     const float yM = (y3 + u) - k.BU / 2;
 
-    WALZPROFIL.IKEHLE = 0;
     Querschnittsmodell m;
     Plattenfolge f(m, 2);
     f.ring(k.TU, 0, 0, y3, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace torvel::section {
 
@@ -108,8 +109,8 @@ void Spannungspunkte::flanschflaechen(float TU, float oben4, float oben8) {
     ZPUNKT(8) = oben8 / 2;
 }
 
-void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS,
-           float& ZS) {
+void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS, float& ZS,
+           int IKEHLE, float RKEHLE) {
     const int NBL = BLECH.NBL;
     F = 0;
     IY = 0;
@@ -132,10 +133,10 @@ void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, fl
     sy = sy / 2;
     sz = sz / 2;
 
-    const int ik = WALZPROFIL.IKEHLE;
+    const int ik = IKEHLE;
     float fk = 0;
     if (ik != 0) {
-        const float r = WALZPROFIL.RKEHLE;
+        const float r = RKEHLE;
         fk = (4 - PI) * (r * r) / 2;
         F = F + fk;
         sy = sy + fk * BLECH.Y2(ik);
@@ -253,10 +254,7 @@ bool istZellwand(const Blechtabelle& BLECH, const Zellentabelle& IZELL, int i,
 float zellenfluesse(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB,
                     Kernversion version) {
     const int NZELL = IZELL.NZELL;
-    if (NZELL > MAXZELL || (version == Kernversion::B && NZELL > 1)) {
-        if (version == Kernversion::B) throw MehrzellerNichtProgrammiert();
-        throw std::out_of_range("cell count");
-    }
+    if (NZELL > MAXZELL) throw std::out_of_range("cell count");
     float RSEITE[MAXZELL][3] = {};
     double NACHG[MAXZELL][MAXZELL] = {};
     float ZIRK[MAXZELL][3] = {};
@@ -389,9 +387,11 @@ void schubmittelpunkt(const Blechtabelle& BLECH, const Schubtabelle& SCHUB, floa
 
 }  // namespace
 
-void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float& AY,
-           float& AZ, float IY, float IZ, float YS, float ZS, float ALPHA, float& IT, float& YM,
-           float& ZM, float& YM0, float& ZM0, Kernversion version) {
+Kernstatus QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB,
+                 float& AY, float& AZ, float IY, float IZ, float YS, float ZS, float ALPHA,
+                 float& IT, float& YM, float& ZM, float& YM0, float& ZM0, Kernversion version) {
+    // Kernel B knows one cell; it stops before its cell storage is touched.
+    if (version == Kernversion::B && IZELL.NZELL > 1) return Kernstatus::Mehrzeller;
     statischeMomente(BLECH, IZELL, SCHUB, version);
     const float itGeschlossen =
         IZELL.NZELL != 0 ? zellenfluesse(BLECH, IZELL, SCHUB, version) : 0.0f;
@@ -403,6 +403,7 @@ void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& 
     const float c = std::cos(ALPHA), s = std::sin(ALPHA);
     YM = (c * YM0 + YS) - s * ZM0;
     ZM = c * ZM0 + s * YM0 + ZS;
+    return Kernstatus::gerechnet;
 }
 
 void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, float IT, float IY,
@@ -456,12 +457,13 @@ void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, floa
 }
 
 void QUER1(Querschnittsmodell& m, Querschnittswerte& w) {
-    QUER1(m.BLECH, w.F, w.IY, w.IZ, w.ALPHA, w.YS, w.ZS);
+    QUER1(m.BLECH, w.F, w.IY, w.IZ, w.ALPHA, w.YS, w.ZS, m.IKEHLE, m.RKEHLE);
 }
 
-void QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version) {
-    QUER2(m.BLECH, m.IZELL, m.SCHUB, w.AY, w.AZ, w.IY, w.IZ, w.YS, w.ZS, w.ALPHA, w.IT, w.YM, w.ZM,
-          m.YM0, m.ZM0, version);
+Kernstatus QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version) {
+    w.status = QUER2(m.BLECH, m.IZELL, m.SCHUB, w.AY, w.AZ, w.IY, w.IZ, w.YS, w.ZS, w.ALPHA, w.IT,
+                     w.YM, w.ZM, m.YM0, m.ZM0, version);
+    return w.status;
 }
 
 void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspannungen& ESP,
@@ -469,11 +471,12 @@ void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspa
     EINHSP(m.BLECH, m.IZELL, w.F, w.IT, w.IY, w.IZ, m.SCHUB, m.punkte, m.YM0, m.ZM0, ESP, version);
 }
 
-void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP,
-                        Kernversion version) {
+Kernstatus querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP,
+                              Kernversion version) {
     QUER1(m, w);
-    QUER2(m, w, version);
+    if (QUER2(m, w, version) != Kernstatus::gerechnet) return w.status;
     EINHSP(m, w, ESP, version);
+    return w.status;
 }
 
 }  // namespace torvel::section

@@ -2,10 +2,10 @@
 // Section kernel: plate table -> section values and unit stresses.
 // Single precision throughout; only the cell solve of QUER2 uses double.
 // Tables are 1-based as the section routines number their rows.
+// Nothing is shared between calls but the engine run's input blocks below.
 
 #include <array>
 #include <initializer_list>
-#include <stdexcept>
 
 namespace torvel::section {
 
@@ -109,6 +109,15 @@ class Einheitsspannungen {
     std::array<std::array<float, 7>, MAXPUNKT> spalten_{};
 };
 
+// Kernel A is the engine's; kernel B the optimisers' (one cell only, other
+// treatment of gaps, branch walls and start points with an offset).
+enum class Kernversion { A, B };
+
+// Kernel B solves one closed cell at most; on more it returns no values and
+// the optimiser ends its run with this text.
+enum class Kernstatus { gerechnet, Mehrzeller };
+inline constexpr const char* MEHRZELLER_MELDUNG = "Mehrzeller nicht programmiert";
+
 // Stiffener record: position (per cent), L1, L2, t.
 using Steife = std::array<float, 4>;
 
@@ -125,13 +134,13 @@ struct Querschnittswerte {
     float ZS = 0;
     float YM = 0;  // shear centre, routine's own axes
     float ZM = 0;
+    Kernstatus status = Kernstatus::gerechnet;  // written by QUER2
 };
 
-// Rolled-profile block of an engine run. The kernel reads RKEHLE and IKEHLE;
-// IKEHLE names the plate at whose end node QUER1 adds two rolling fillets.
+// Rolled-profile block of an engine run: profile height, width, web and flange
+// thickness, root radius. The rolled-profile routines take it per call.
 struct Walzprofil {
     float HPROF = 0, BPROF = 0, SPROF = 0, TPROF = 0, RKEHLE = 0;
-    int IKEHLE = 0;
 };
 
 // Third web and second cell of a two-cell box.
@@ -143,17 +152,8 @@ struct Zelle2 {
 inline Walzprofil WALZPROFIL;
 inline Zelle2 ZELLE2;
 
-// Kernel A is the engine's; kernel B the optimisers' (one cell only, other
-// treatment of gaps, branch walls and start points with an offset).
-enum class Kernversion { A, B };
-
-// Kernel B meets a section with more than one cell.
-class MehrzellerNichtProgrammiert : public std::runtime_error {
-  public:
-    MehrzellerNichtProgrammiert() : std::runtime_error("Mehrzeller nicht programmiert") {}
-};
-
-// The tables one section routine owns and hands to the kernel.
+// The tables one section routine owns and hands to the kernel. Everything a
+// call needs lives here, so sections may be computed in parallel.
 struct Querschnittsmodell {
     Blechtabelle BLECH;
     Zellentabelle IZELL;
@@ -161,6 +161,9 @@ struct Querschnittsmodell {
     Spannungspunkte punkte;
     float YM0 = 0;  // shear centre relative to the centroid, principal axes
     float ZM0 = 0;
+    // Two rolling fillets of radius RKEHLE at the end node of plate IKEHLE (0: none).
+    int IKEHLE = 0;
+    float RKEHLE = 0;
 };
 
 // The stiffener nodes of a box web in the order its chain of segments passes them.
@@ -211,27 +214,33 @@ class Plattenfolge {
 };
 
 // Area, centroid, principal second moments; leaves BLECH centroidal and principal.
-void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS, float& ZS);
+// IKEHLE other than 0 adds two rolling fillets of radius RKEHLE at that plate's end node.
+void QUER1(Blechtabelle& BLECH, float& F, float& IY, float& IZ, float& ALPHA, float& YS, float& ZS,
+           int IKEHLE = 0, float RKEHLE = 0);
 
 // Static moments, cell flows, shear areas, torsion constant and shear centre.
-// YM0, ZM0: shear centre relative to the centroid in principal axes.
-void QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB, float& AY,
-           float& AZ, float IY, float IZ, float YS, float ZS, float ALPHA, float& IT, float& YM,
-           float& ZM, float& YM0, float& ZM0, Kernversion version = Kernversion::A);
+// YM0, ZM0: shear centre relative to the centroid in principal axes. Kernel B
+// meeting more than one cell returns Mehrzeller and leaves the section values.
+Kernstatus QUER2(const Blechtabelle& BLECH, const Zellentabelle& IZELL, Schubtabelle& SCHUB,
+                 float& AY, float& AZ, float IY, float IZ, float YS, float ZS, float ALPHA,
+                 float& IT, float& YM, float& ZM, float& YM0, float& ZM0,
+                 Kernversion version = Kernversion::A);
 
 // Rows 1 to 6 of ESP for every stress point; row 7 is left alone.
 void EINHSP(const Blechtabelle& BLECH, const Zellentabelle& IZELL, float F, float IT, float IY,
             float IZ, const Schubtabelle& SCHUB, const Spannungspunkte& punkte, float YM0,
             float ZM0, Einheitsspannungen& ESP, Kernversion version = Kernversion::A);
 
-// The three kernel steps on a routine's model and its section values.
+// The three kernel steps on a routine's model and its section values; QUER2
+// also records its outcome in w.status.
 void QUER1(Querschnittsmodell& m, Querschnittswerte& w);
-void QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version = Kernversion::A);
+Kernstatus QUER2(Querschnittsmodell& m, Querschnittswerte& w, Kernversion version = Kernversion::A);
 void EINHSP(const Querschnittsmodell& m, const Querschnittswerte& w, Einheitsspannungen& ESP,
             Kernversion version = Kernversion::A);
 
-// QUER1, QUER2 and EINHSP in a row, for the routines with nothing between them.
-void querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP,
-                        Kernversion version = Kernversion::A);
+// QUER1, QUER2 and EINHSP in a row, for the routines with nothing between them;
+// EINHSP is skipped when QUER2 gives no values.
+Kernstatus querschnittRechnen(Querschnittsmodell& m, Querschnittswerte& w, Einheitsspannungen& ESP,
+                              Kernversion version = Kernversion::A);
 
 }  // namespace torvel::section

@@ -663,9 +663,9 @@ TEST(Kernversionen, TheOptimisersKernelGivesTheSameSectionsForTheseFamilies) {
         K41STMSA(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 2, 0.05f, eb, b, 0.25f, 3000,
                  Kernversion::B);
         erwarteGleich(a, b, ea, eb, 13);
-        WALZPROFIL = {300, 300, 11, 19, 27, 0};
+        WALZPROFIL = {300, 300, 11, 19, 27};
         K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, ea, a, 0.25f, 3000, Kernversion::A);
-        WALZPROFIL = {300, 300, 11, 19, 27, 0};
+        WALZPROFIL = {300, 300, 11, 19, 27};
         K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, eb, b, 0.25f, 3000, Kernversion::B);
         erwarteGleich(a, b, ea, eb, 15);
     }

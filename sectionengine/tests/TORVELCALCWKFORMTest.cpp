@@ -18,7 +18,7 @@ const Winkelkatzmasse masse{600, 20,  1400, 1100, 12,
 const float SB = 60, SH = 55, SB2 = 30, SH2 = 120;
 const Steife st1{70, 150, 80, 10}, st2{60, 140, 70, 9}, st3{30, 120, 60, 8}, st4{25, 110, 50, 7},
     st5{50, 130, 90, 11};
-const Walzprofil halbprofil{400, 300, 13.5f, 24, 27, 0};  // half of an HEB 400
+const Walzprofil halbprofil{400, 300, 13.5f, 24, 27};  // half of an HEB 400
 
 struct Lauf {
     Querschnittswerte w;
@@ -202,16 +202,34 @@ TEST(Winkelkatze, StripBendingOnlyOnTheRailSide) {
     }
 }
 
-TEST(Winkelkatze, ProfileMembersSetTheFilletRowOthersClearIt) {
+// The two fillets sit at the head of the profile web, (-(TS1 + AS) / 2, zTO - TPROF / 2) in the
+// final axes, their centroid 0.223368 r below it: against the same member with r = 0 the area
+// grows by fk = (4 - pi) r^2 / 2 and the first moments by fk times that point, with or without
+// web stiffeners before the profile web (221, 225).
+TEST(Winkelkatze, ProfileMembersPutTheFilletsAtTheHeadOfTheProfileWeb) {
+    const auto& k = masse;
     const auto g = glieder();
-    rechne(g[9]);
-    EXPECT_EQ(WALZPROFIL.IKEHLE, 5);
-    rechne(g[13]);
-    EXPECT_EQ(WALZPROFIL.IKEHLE, 11);
-    // A plain member after a profile member in the same process adds no fillets.
+    Walzprofil ohneKehle = halbprofil;
+    ohneKehle.RKEHLE = 0;
+    const float r = halbprofil.RKEHLE;
+    const double fk = (4 - 3.1415927) * r * r / 2;
+    const double yK = -(k.TS1 + k.AS) / 2.0;
+    const double zK = k.TO / 2.0 + k.HS2 + k.TU / 2.0 - halbprofil.TPROF / 2 - 0.223368 * r;
+    for (int i : {9, 13}) {
+        SCOPED_TRACE(g[i].code);
+        const Lauf mit = rechne(g[i]);
+        WALZPROFIL = ohneKehle;
+        Lauf ohne;
+        ohne.code = g[i].code;
+        g[i].rechne(ohne.ESP, ohne.w, {st1, st2, st3, st4, st5}, 0.5f);
+        EXPECT_NEAR(mit.w.F - ohne.w.F, fk, 0.05);
+        EXPECT_NEAR(double(mit.w.F) * mit.w.YS - double(ohne.w.F) * ohne.w.YS, fk * yK, 20);
+        EXPECT_NEAR(double(mit.w.F) * mit.w.ZS - double(ohne.w.F) * ohne.w.ZS, fk * zK, 50);
+    }
+    // A plain member right after a profile member adds no fillets.
     const Lauf erst = rechne(g[0]);
+    rechne(g[9]);
     WALZPROFIL = halbprofil;
-    WALZPROFIL.IKEHLE = 7;
     Lauf danach;
     K0STWK(masse, SB, SH, SB2, SH2, danach.ESP, danach.w, 0, 0);
     EXPECT_EQ(danach.w.F, erst.w.F);
