@@ -299,7 +299,7 @@ bool bewegungsenergie(float kraft, float masse, float geschwindigkeit, float& we
 namespace {
 
 // Dimensions L1 to L10 and D; an angle trolley's height beside D and its support values.
-void ekatzmaße(const Katzdatensatz& k, bool winkel, const Ekatzform& form) {
+void ekatzmaße(const Katzdatensatz& k, bool winkel, float höhe) {
     using katzblatt::maßeintrag;
     platform::DrawingOutput& a = aus();
     const bool l10 = k.maße[9] > 0;
@@ -318,8 +318,8 @@ void ekatzmaße(const Katzdatensatz& k, bool winkel, const Ekatzform& form) {
         maßeintrag(80, y0, 115, "D     =", k.maße[spalteD]);
     }
     if (!winkel) return;
-    if (form.höhe != 0)
-        maßeintrag(80, y0, 115, "H     =", form.höhe);
+    if (höhe != 0)
+        maßeintrag(80, y0, 115, "H     =", höhe);
     else
         maßeintrag(80, y0, 115, "H_max =", k.maße[spalteHmax]);
     if (k.anordnung == 1) {
@@ -363,6 +363,12 @@ bool ekatzseite(const std::optional<std::filesystem::path>& datei, bool winkel,
     }
     Katzdatensatz k = *gelesen;
     if (form.bericht && k.maße[spalteD] == 0) k.maße[spalteD] = 100;
+    std::optional<float> höhe = 0.0f;
+    if (winkel && form.höhe) höhe = form.höhe(k);
+    if (!höhe) {
+        druckfehler();
+        return false;
+    }
     platform::DrawingOutput& a = aus();
     if (form.bericht)
         seitentitel(name, Katzseitenform{true, form.slot, form.richtung});
@@ -385,7 +391,7 @@ bool ekatzseite(const std::optional<std::filesystem::path>& datei, bool winkel,
     a.setFontName("Times New Roman");
     a.setFontSize(14);
     common::druckexy(0, 60, t(2));
-    ekatzmaße(k, winkel, form);
+    ekatzmaße(k, winkel, *höhe);
 
     a.Print();
     katzblatt::betriebundwind(k);

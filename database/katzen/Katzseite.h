@@ -37,12 +37,13 @@ struct Ekatzform {
     bool bericht = false;
     int16_t slot = 0;      // report: "(T slot + 1)" in the title, narrowed beyond 180 mm
     int16_t richtung = 0;  // report: head of the single-rail figure's arrow
-    float höhe = 0;        // report, angle trolley: H from the girder; 0 prints H_max
+    // Report, angle trolley: H for the record, 0 prints H_max; nothing is a failure.
+    std::function<std::optional<float>(const Katzdatensatz&)> höhe;
 };
 
 // The sheet of a single-rail (EKatze) or angle-trolley (WKatze) record. A missing, short or
-// overflowing record and a stopping distance without mass end the sheet with "Printererror"
-// and false; what was printed stays.
+// overflowing record, a height that cannot be worked out and a stopping distance without
+// mass end the sheet with "Printererror" and false; what was printed stays.
 bool ekatzseite(const std::optional<std::filesystem::path>& datei, bool winkel,
                 const std::string& name, const Ekatzform& form = {});
 
