@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "common/Module2.h"
+#include "common/Eingabe.h"
 #include "database/Datenbank.h"
 #include "database/Tabellendruck.h"
 #include "database/katzen/Katzseite.h"

@@ -16,22 +16,21 @@
 
 namespace torvel::solo {
 
-namespace {
-
 namespace fs = std::filesystem;
 
-std::optional<fs::path> satzdatei(const fs::path& ordner, const std::string& name) {
+std::optional<fs::path> berichtsatz(const fs::path& ordner, const std::string& name) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
-    return core::findNoCase(ordner, name);
+    auto datei = core::findNoCase(ordner, name);
+    std::error_code fehler;
+    if (!datei || !fs::is_regular_file(*datei, fehler)) return std::nullopt;
+    return datei;
 }
-
-}  // namespace
 
 void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
                        int16_t katzindex, int16_t richtung, const std::string& datum) {
     const bool winkel = z.krantyp == 1;
     const Datenbankpfade db(z.pathdb);
-    const std::optional<fs::path> datei = satzdatei(db.katzordner(z.krantyp), kname);
+    const std::optional<fs::path> datei = berichtsatz(db.katzordner(z.krantyp), kname);
     database::Ekatzform form;
     form.bericht = true;
     form.slot = katzindex;

@@ -2,6 +2,8 @@
 // The report's chapter "Katzdaten": one data sheet per distinct trolley of the crane, on the
 // current output object with the database editor's print texts.
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,11 @@
 #include "project/Krandatenfolge.h"
 
 namespace torvel::solo {
+
+// The record name in a database folder, matched regardless of case; nothing when it is
+// missing or not one path component.
+std::optional<std::filesystem::path> berichtsatz(const std::filesystem::path& ordner,
+                                                 const std::string& name);
 
 // The sheet of trolley kname in slot katzindex (0 to 2) with its direction in the crane:
 // EKatze for crane types 0 and 2, WKatze with the height H from Girder for type 1. A record

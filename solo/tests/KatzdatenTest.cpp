@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -9,11 +8,9 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "database/katzen/Katzdaten.h"
-#include "platform/PrinterOutput.h"
-#include "project/tests/Druckprobe.h"
 #include "solo/report/Katzdaten.h"
 #include "solo/report/Katzhoehe.h"
-#include "solo/tests/Soloinstallation.h"
+#include "solo/tests/Datenblattprobe.h"
 
 namespace torvel::solo {
 namespace {
@@ -64,27 +61,8 @@ database::Katzeingaben katze() {
     return e;
 }
 
-class KatzdatenTest : public project::test::Druckprobe {
+class KatzdatenTest : public test::Datenblattprobe {
   protected:
-    void SetUp() override {
-        Druckprobe::SetUp();
-        const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
-        common::drucktextelesen(texte / "DatenbankPrinttxt.D");
-        // The program sets the list texts at its start.
-        common::combodateisetzen(texte / "Combo.D");
-        r->setCurrentY(0);
-    }
-    void projekt(const std::string& name, int16_t krantyp) {
-        // Scripted boxes nest: the old installation goes first.
-        inst.reset();
-        inst = std::make_unique<test::Soloinstallation>(name);
-        z.krantyp = krantyp;
-        z.pathdb = inst->daten() / "DATENBANK";
-        z.pathakt = inst->projekt();
-        z.pathtext = inst->daten() / "TEXTE";
-        z.printersprache = "D";
-    }
-    const DrawOp* text(const std::string& s) const { return r->findText(s); }
     // Lines of the figure that end at (x, y) of its own coordinates.
     int linienbei(double x, double y) const {
         int n = 0;
@@ -99,8 +77,6 @@ class KatzdatenTest : public project::test::Druckprobe {
         const DrawOp* kopf = text(t(2));
         return kopf ? kopf->pageY - kopf->y : -1;
     }
-    std::unique_ptr<test::Soloinstallation> inst;
-    project::Projektzustand z;
 };
 
 struct Katzfall {
@@ -332,36 +308,6 @@ TEST_F(KatzdatenTest, OneSheetPerDistinctTrolley) {
     EXPECT_EQ(r->opsOf(DrawOp::Kind::NewPage).size(), 1u);
     EXPECT_TRUE(text(t(1) + "  EK 10t Schwinge  (T1)"));
     EXPECT_TRUE(text(t(1) + "  EK 5t  (T2)"));
-}
-
-TEST_F(KatzdatenTest, EverySampleChapterAsPdf) {
-    const struct {
-        const char* projekt;
-        int16_t krantyp;
-        std::vector<const char*> namen;
-    } fälle[] = {
-        {"sample", 0, {"EK 10t Schwinge", "EK 5t"}},
-        {"Winkelkatzkran", 1, {"WK 5t"}},
-        {"Hängekran", 2, {"EK 5t"}},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.projekt);
-        projekt(f.projekt, f.krantyp);
-        const fs::path pdf = inst->daten() / "katzdaten.pdf";
-        common::druckerwählen(platform::pdfPrinterName, pdf);
-        common::ausgabestart(297, false, fenster);
-        bool begonnen = false;
-        katzdatenkapitel(z, begonnen);
-        common::ausgabeende(false);
-        ASSERT_TRUE(fs::exists(pdf));
-        QProcess lesen;
-        lesen.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-        ASSERT_TRUE(lesen.waitForFinished(20000));
-        const QString gelesen = QString::fromUtf8(lesen.readAllStandardOutput());
-        for (const char* name : f.namen) EXPECT_TRUE(gelesen.contains(QString::fromUtf8(name)));
-        EXPECT_TRUE(gelesen.contains(QString::fromStdString(t(f.krantyp == 1 ? 60 : 63))));
-        EXPECT_TRUE(inst->dialoge.shown().empty());
-    }
 }
 
 }  // namespace

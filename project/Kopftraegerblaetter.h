@@ -1,0 +1,39 @@
+#pragma once
+// The report pages of box and H-profile end carriages that both project programs print:
+// dimensions, masses, welds, section values beside a scaled section sketch, the unit stresses
+// and the principle sketch, from the database editor's record. The caller has begun the page
+// and loaded the database program's print texts. Any fault ends the page with "Printererror";
+// the origin is as on entry and the report goes on.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace torvel::project {
+
+// Where the programs' pages differ.
+struct Kopftrblattform {
+    int16_t ktform = 1;  // figure of the box: 1 single-girder, 2 two wheels, 3 four wheels
+    const char* ysmaske = "###,###0.0#0";  // box YS
+    const char* zsmaske = "###,###0.0#0";  // box ZS and PSI
+    const char* spannungsmaske = "0.0####0e+#0";  // box stresses
+    int16_t fytext = 229;  // label of the weld metal's yield strength (2025 edition)
+    bool V2025 = true;
+    // H profile: the shear centre of a record that carries one.
+    float* ysmp = nullptr;
+    float* zsmp = nullptr;
+    // Runs once the text part is printed, before the figure (the footer text of fall 0).
+    std::function<void()> textende;
+};
+
+// The box record datei: title with kname, fall3 1 for guide rollers, radstand the crane's
+// wheel base (0: the record's range).
+void kastenkopftrblatt(const std::filesystem::path& datei, const std::string& kname,
+                       int16_t fall3, float radstand, const Kopftrblattform& form);
+
+// The H-profile record datei (nothing: missing, the page keeps its title).
+void hprofkopftrblatt(const std::optional<std::filesystem::path>& datei, const std::string& kname,
+                      int16_t fall3, float radstand, const Kopftrblattform& form);
+
+}  // namespace torvel::project

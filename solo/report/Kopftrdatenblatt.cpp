@@ -1,0 +1,63 @@
+#include "solo/report/Kopftrdatenblatt.h"
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "project/Kopftraegerblaetter.h"
+#include "solo/Kopftraegerdaten.h"
+#include "solo/Krandaten.h"
+#include "solo/report/Katzdaten.h"
+
+namespace torvel::solo {
+
+namespace {
+
+project::Kopftrblattform blattform(const project::Projektzustand& z) {
+    project::Kopftrblattform f;
+    f.ktform = 1;
+    f.ysmaske = "###,###0.##0";
+    f.zsmaske = "###,###0.##0";
+    f.spannungsmaske = "0.#####0e+#0";
+    f.fytext = 89;
+    f.V2025 = z.V2025;
+    return f;
+}
+
+}  // namespace
+
+void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string& kname,
+                     int16_t fall3, float radstand, Kopftrblattziel& ziel) {
+    const Datenbankpfade db(z.pathdb);
+    const auto datei = berichtsatz(db.pathdbkt, kname);
+    if (!datei) return HProfKTDatenausgabe(z, kname, fall3, radstand, ziel);
+    project::Kopftrblattform form = blattform(z);
+    if (fall == 0)
+        form.textende = [&z, &ziel] {
+            z.projektname = common::kommazurück(z.bearbeiter) + "   " + ziel.datum;
+        };
+    project::kastenkopftrblatt(*datei, kname, fall3, radstand, form);
+}
+
+void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
+                         float radstand, Kopftrblattziel& ziel) {
+    const Datenbankpfade db(z.pathdb);
+    project::Kopftrblattform form = blattform(z);
+    form.ysmp = &ziel.ysmp;
+    form.zsmp = &ziel.zsmp;
+    project::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand, form);
+}
+
+void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {
+    if (z.krantyp != 0 && z.krantyp != 1) return;
+    const Kopfträgerwahl w = suchektname(z.pathakt);
+    if (!w.ok) return;
+    if (ausgabebegonnen) {
+        float y = 0;
+        common::seitenumbruch(0, y);
+    }
+    common::drucktextelesen(z.pathtext / ("DatenbankPrinttxt." + z.printersprache));
+    KT1Datenausgabe(z, 1, w.ktname, w.fall3, w.radstand, ziel);
+    ausgabebegonnen = true;
+}
+
+}  // namespace torvel::solo
