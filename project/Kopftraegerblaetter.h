@@ -1,5 +1,6 @@
 #pragma once
-// The report pages of box and H-profile end carriages that both project programs print:
+// The report pages of box, H-profile and suspension-crane end carriages that both project
+// programs print:
 // dimensions, masses, welds, section values beside a scaled section sketch, the unit stresses
 // and the principle sketch, from the database editor's record. The caller has begun the page
 // and loaded the database program's print texts. Any fault ends the page with "Printererror";
@@ -9,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "database/kopftraeger/Kopftrzeichnungen.h"
 
 namespace torvel::project {
 
@@ -20,7 +23,7 @@ struct Kopftrblattform {
     const char* spannungsmaske = "0.0####0e+#0";  // box stresses
     int16_t fytext = 229;  // label of the weld metal's yield strength (2025 edition)
     bool V2025 = true;
-    // H profile: the shear centre of a record that carries one.
+    // H profile: the shear centre of a record that carries one; suspension crane: that or 0.
     float* ysmp = nullptr;
     float* zsmp = nullptr;
     // Runs once the text part is printed, before the figure (the footer text of fall 0).
@@ -35,5 +38,10 @@ void kastenkopftrblatt(const std::filesystem::path& datei, const std::string& kn
 // The H-profile record datei (nothing: missing, the page keeps its title).
 void hprofkopftrblatt(const std::optional<std::filesystem::path>& datei, const std::string& kname,
                       int16_t fall3, float radstand, const Kopftrblattform& form);
+
+// The suspension-crane record datei (HKopftr) in its position, the figure as skizze says.
+void hängekopftrblatt(const std::optional<std::filesystem::path>& datei, const std::string& kname,
+                      int16_t fall3, float radstand, const Kopftrblattform& form,
+                      const database::Hängeskizze& skizze);
 
 }  // namespace torvel::project

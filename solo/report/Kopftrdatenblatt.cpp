@@ -47,8 +47,19 @@ void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, i
     project::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand, form);
 }
 
+void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
+                     float radstand, Kopftrblattziel& ziel) {
+    const Datenbankpfade db(z.pathdb);
+    project::Kopftrblattform form = blattform(z);
+    form.ysmp = &ziel.ysmp;
+    form.zsmp = &ziel.zsmp;
+    // The database editor's sketch: one girder, the crane's guide.
+    project::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand, form,
+                              {fall3, false, 0});
+}
+
 void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {
-    if (z.krantyp != 0 && z.krantyp != 1) return;
+    if (z.krantyp < 0 || z.krantyp > 2) return;
     const Kopfträgerwahl w = suchektname(z.pathakt);
     if (!w.ok) return;
     if (ausgabebegonnen) {
@@ -56,7 +67,10 @@ void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopft
         common::seitenumbruch(0, y);
     }
     common::drucktextelesen(z.pathtext / ("DatenbankPrinttxt." + z.printersprache));
-    KT1Datenausgabe(z, 1, w.ktname, w.fall3, w.radstand, ziel);
+    if (z.krantyp == 2)
+        HKTDatenausgabe(z, w.ktname, w.fall3, w.radstand, ziel);
+    else
+        KT1Datenausgabe(z, 1, w.ktname, w.fall3, w.radstand, ziel);
     ausgabebegonnen = true;
 }
 

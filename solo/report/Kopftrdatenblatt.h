@@ -1,7 +1,7 @@
 #pragma once
-// The report's chapter "Kopfträgerdaten" for crane types 0 and 1: the page of the crane's
-// box end carriage, or of its H-profile end carriage, on the current output object with
-// the database editor's print texts.
+// The report's chapter "Kopfträgerdaten": the page of the crane's box end carriage, or of its
+// H-profile end carriage, or of a suspension crane's end carriage, on the current output
+// object with the database editor's print texts.
 #include <cstdint>
 #include <string>
 
@@ -23,8 +23,14 @@ void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string
 void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
                          float radstand, Kopftrblattziel& ziel);
 
-// The chapter: the end carriage of Krandaten, a new page unless nothing is printed yet, the
-// database editor's print texts. Crane type 2 and a crane without end carriage print nothing.
+// The suspension-crane record kname of HKopftr in its position; the figure with the guide
+// rollers for fall3 1. ziel takes the record's shear centre, 0 when it has none.
+void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
+                     float radstand, Kopftrblattziel& ziel);
+
+// The chapter: the end carriage of Krandaten (KT1Datenausgabe for crane types 0 and 1,
+// HKTDatenausgabe for 2), a new page unless nothing is printed yet, the database editor's
+// print texts. A crane without end carriage prints nothing.
 // The caller loads its own print texts again afterwards.
 void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel);
 
