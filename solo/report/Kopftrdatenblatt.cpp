@@ -12,8 +12,11 @@ namespace torvel::solo {
 
 namespace {
 
-project::Kopftrblattform blattform(const project::Projektzustand& z) {
+// The single-girder page; the shear centre goes to ziel (H profile and suspension crane).
+project::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblattziel& ziel) {
     project::Kopftrblattform f;
+    f.ysmp = &ziel.ysmp;
+    f.zsmp = &ziel.zsmp;
     f.ktform = 1;
     f.ysmaske = "###,###0.##0";
     f.zsmaske = "###,###0.##0";
@@ -30,7 +33,7 @@ void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string
     const Datenbankpfade db(z.pathdb);
     const auto datei = berichtsatz(db.pathdbkt, kname);
     if (!datei) return HProfKTDatenausgabe(z, kname, fall3, radstand, ziel);
-    project::Kopftrblattform form = blattform(z);
+    project::Kopftrblattform form = blattform(z, ziel);
     if (fall == 0)
         form.textende = [&z, &ziel] {
             z.projektname = common::kommazurück(z.bearbeiter) + "   " + ziel.datum;
@@ -41,21 +44,16 @@ void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string
 void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
                          float radstand, Kopftrblattziel& ziel) {
     const Datenbankpfade db(z.pathdb);
-    project::Kopftrblattform form = blattform(z);
-    form.ysmp = &ziel.ysmp;
-    form.zsmp = &ziel.zsmp;
-    project::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand, form);
+    project::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand,
+                              blattform(z, ziel));
 }
 
 void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
                      float radstand, Kopftrblattziel& ziel) {
     const Datenbankpfade db(z.pathdb);
-    project::Kopftrblattform form = blattform(z);
-    form.ysmp = &ziel.ysmp;
-    form.zsmp = &ziel.zsmp;
     // The database editor's sketch: one girder, the crane's guide.
-    project::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand, form,
-                              {fall3, false, 0});
+    project::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand,
+                              blattform(z, ziel), {fall3, false, 0});
 }
 
 void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {

@@ -234,6 +234,104 @@ TEST_F(KopftrdatenblattTest, FailuresEndThePageAndTheReportGoesOn) {
     }
 }
 
+// Suspension-crane pages: positions 0 to 3 of the seed records with and without guide rollers.
+// Mass per metre A x 7.85 / 1000 (not doubled for the channels); ZS |ZS| + TU / 2 (positions
+// 0, 1) or + T / 2 (2, 3); the shear centre after the ninth section value.
+TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
+    const struct {
+        const char* name;
+        std::string masse, zs;
+        float ysmp, zsmp;
+        bool l10;
+        int punkte;
+        std::vector<std::string> rollenzeilen;  // only with guide rollers
+        std::vector<std::string> immer, nie;
+    } fälle[] = {
+        // A 10598.56; 111.5 + 17 / 2.
+        {"HK HEB 240", "83,2  [kg/m]", "120,000 [mm]", 0, 111.5f, true, 6, {},
+         {"HEB240", "L10    ="}, {"L3    =", t(46)}},
+        // A 10800; 156 + 12 / 2; welds TO-TS through-welded, TU-TS fillet (older edition).
+        {"HK Kasten 300x250", "84,78  [kg/m]", "162,000 [mm]", 7.029568e-07f, 156, true, 8, {},
+         {"    TO-TS: 4,0 [mm]  " + t(43), "    TU-TS: 4,0 [mm]  " + t(44), t(46)},
+         {"L3    ="}},
+        // A 10084.14; 94.25 + 11.5 / 2; fy 355 in place of weld 2.
+        {"HK U 200 Platte", "79,16  [kg/m]", "100,000 [mm]", 3.11852f, 94.24999f, true, 8,
+         {"L2    =", "L4    ="}, {"L3    =", "    U-TA: 4,0 [mm]  " + t(44), "U200"}, {}},
+        // A 5685.9 -> 44.63, not 89.27; 84.5 + 11 / 2; L10 0: L1 alone, no wheel pair.
+        {"HK U 180", "44,63  [kg/m]", "90,000 [mm]", -55.4633f, 84.49997f, false, 8,
+         {"L2    =", "L4    ="}, {"L3    =", "U180"}, {"L10    =", "89,27  [kg/m]"}},
+    };
+    projekt("Hängekran", 2);
+    z.V2025 = false;
+    for (const auto& f : fälle) {
+        for (int16_t fall3 : {0, 1}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(fall3));
+            r->clear();
+            r->setScaleTop(0);
+            r->setCurrentY(0);
+            ziel = {};
+            HKTDatenausgabe(z, f.name, fall3, 2500, ziel);
+            EXPECT_TRUE(inst->dialoge.shown().empty());
+            EXPECT_TRUE(text(t(30) + "   " + f.name));
+            EXPECT_EQ(wertvon(t(38) + "    ="), f.masse);
+            EXPECT_EQ(wertvon("ZS    = "), f.zs);
+            EXPECT_FLOAT_EQ(ziel.ysmp, f.ysmp);
+            EXPECT_FLOAT_EQ(ziel.zsmp, f.zsmp);
+            EXPECT_EQ(wertvon("R     ="), "2.500,0");
+            for (const std::string& s : f.rollenzeilen)
+                EXPECT_EQ(text(s) != nullptr, fall3 == 1) << s;
+            for (const std::string& s : f.immer) EXPECT_TRUE(text(s)) << s;
+            for (const std::string& s : f.nie) EXPECT_FALSE(text(s)) << s;
+            EXPECT_EQ(text("Mf    =") != nullptr, fall3 == 1);
+            // The figure: "Mf" with the rollers, "L10" with the wheel pair.
+            EXPECT_EQ(text("Mf") != nullptr, fall3 == 1);
+            EXPECT_EQ(text("L10") != nullptr, f.l10);
+            int zeilen = 0;
+            for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
+                if (op.fontSize == 10 && op.text.size() == 2 && op.text[0] == 'P') ++zeilen;
+            EXPECT_EQ(zeilen, f.punkte);
+            EXPECT_DOUBLE_EQ(r->ScaleTop(), 0);
+            keinunendlich();
+        }
+    }
+    // The 2025 edition: the weld heading with text 89 and fy, the weld lines plain.
+    z.V2025 = true;
+    r->clear();
+    HKTDatenausgabe(z, "HK Kasten 300x250", 1, 2500, ziel);
+    EXPECT_TRUE(text(t(46) + "   ;   " + t(89) + "  355,0 [N/mm**2] "));
+    EXPECT_TRUE(text("    TO-TS: 4,0 [mm]  "));
+}
+
+TEST_F(KopftrdatenblattTest, SuspensionFailures) {
+    const struct {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> änderung;
+        bool masse;  // the mass per metre printed before the failure
+    } fälle[] = {
+        {"fehlt", nullptr, false},
+        {"HK U 180", [](std::vector<std::string>& z) { z.resize(36); }, false},
+        {"HK U 180", [](std::vector<std::string>& z) { z[5] = "0"; }, true},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        projekt("Hängekran", 2);
+        if (f.änderung) ändern("HKopftr", f.name, f.änderung);
+        r->clear();
+        r->setScaleTop(0);
+        ziel.ysmp = 7;
+        HKTDatenausgabe(z, f.name, 1, 2500, ziel);
+        EXPECT_EQ(inst->dialoge.texts(), std::vector<std::string>{"Printererror"});
+        EXPECT_TRUE(text(t(30) + "   " + f.name));
+        EXPECT_EQ(r->findText(t(38), true) != nullptr, f.masse);
+        EXPECT_FALSE(text(t(35)));
+        EXPECT_DOUBLE_EQ(r->ScaleTop(), 0);
+        // The report goes on.
+        HKTDatenausgabe(z, "HK HEB 240", 1, 2500, ziel);
+        EXPECT_EQ(inst->dialoge.texts().size(), 1u);
+        EXPECT_TRUE(text(t(35)));
+    }
+}
+
 TEST_F(KopftrdatenblattTest, BothChaptersOfEverySampleAsPdf) {
     const struct {
         const char* projekt;
@@ -242,7 +340,7 @@ TEST_F(KopftrdatenblattTest, BothChaptersOfEverySampleAsPdf) {
     } fälle[] = {
         {"sample", 0, {"EK 10t Schwinge", "EK 5t", "KT 300x200"}},
         {"Winkelkatzkran", 1, {"WK 5t", "KT 400x250 C"}},
-        {"Hängekran", 2, {"EK 5t"}},
+        {"Hängekran", 2, {"EK 5t", "HK U 180"}},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.projekt);
@@ -260,7 +358,7 @@ TEST_F(KopftrdatenblattTest, BothChaptersOfEverySampleAsPdf) {
         ASSERT_TRUE(lesen.waitForFinished(20000));
         const QString gelesen = QString::fromUtf8(lesen.readAllStandardOutput());
         for (const char* name : f.namen) EXPECT_TRUE(gelesen.contains(QString::fromUtf8(name))) << name;
-        EXPECT_EQ(gelesen.contains(QString::fromStdString(t(35))), f.krantyp != 2);
+        EXPECT_TRUE(gelesen.contains(QString::fromStdString(t(35))));
         EXPECT_TRUE(inst->dialoge.shown().empty());
     }
 }
