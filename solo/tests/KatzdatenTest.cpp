@@ -183,7 +183,8 @@ TEST_F(KatzdatenTest, AngleTrolleyHeightFromTheGirder) {
     ASSERT_TRUE(database::schreibeKatze(wk / "WK V", database::Katzenart::winkel, e));
 
     // Vertical support, code 205: 50 + 400 + 12 + 20 / 2. Horizontal, 205: 300 + 100 + 4 - 60.
-    // Code 112: B / 2 + A0 - e2 with the B the girder stores, 150 + 500 - 60. 110: H_max.
+    // Code 105 as 205. Code 112: B / 2 + A0 - e2 with the B the girder stores, 150 + 500 - 60.
+    // 110: H_max.
     const struct {
         const char* satz;
         std::string girder;
@@ -192,6 +193,7 @@ TEST_F(KatzdatenTest, AngleTrolleyHeightFromTheGirder) {
         {"WK V", girder(205, 500, 12, 20, 8, 300, 400, 50), "472,0"},
         {"WK H", girder(205, 500, 12, 20, 8, 300, 400, 50), "344,0"},
         {"WK H", girder(112, 500, 12, 20, 8, 300, 0, 50, 300), "590,0"},
+        {"WK H", girder(105, 500, 12, 20, 8, 300, 0, 50), "344,0"},
         {"WK H", girder(110, 500, 12, 20, 8, 300, 0, 50), ""},
     };
     for (const auto& f : fälle) {
@@ -308,6 +310,21 @@ TEST_F(KatzdatenTest, OneSheetPerDistinctTrolley) {
     EXPECT_EQ(r->opsOf(DrawOp::Kind::NewPage).size(), 1u);
     EXPECT_TRUE(text(t(1) + "  EK 10t Schwinge  (T1)"));
     EXPECT_TRUE(text(t(1) + "  EK 5t  (T2)"));
+
+    // Slots "EK 5t", "EK 5t", "EK 10t Schwinge": two pages, T1 and T3.
+    std::string krandaten = test::bytesOf(z.pathakt / "Krandaten");
+    const auto ersetzen = [&krandaten](const std::string& alt, const std::string& neu) {
+        krandaten.replace(krandaten.find(alt), alt.size(), neu);
+    };
+    ersetzen("\"EK 10t Schwinge\"", "\"EK 5t\"");
+    ersetzen("\"0\"", "\"EK 10t Schwinge\"");
+    test::writeBytes(z.pathakt / "Krandaten", krandaten);
+    r->clear();
+    katzdatenkapitel(z, begonnen);
+    EXPECT_EQ(r->opsOf(DrawOp::Kind::NewPage).size(), 2u);
+    EXPECT_TRUE(text(t(1) + "  EK 5t  (T1)"));
+    EXPECT_TRUE(text(t(1) + "  EK 10t Schwinge  (T3)"));
+    EXPECT_FALSE(r->findText("(T2)", true));
 }
 
 }  // namespace
