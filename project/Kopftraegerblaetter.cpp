@@ -326,9 +326,6 @@ void hprofseite(const std::optional<fs::path>& datei, const std::string& kname, 
 
 // --- Suspension-crane end carriage ---
 
-
-
-
 float endlich(float wert) {
     if (!std::isfinite(wert)) throw std::domain_error("value not finite");
     return wert;
@@ -410,8 +407,8 @@ void nähte(const database::Hängekopftr& k, bool V2025, int16_t fytext) {
     auto& a = ausgabe();
     a.setCurrentY(a.CurrentY() + 2);
     if (V2025)
-        a.Print(dt(46) + "   ;   " + dt(fytext) + "  " + maske(common::textzuzahl(k.fy), "###0.0#") +
-                " [N/mm**2] ");
+        a.Print(dt(46) + "   ;   " + dt(fytext) + "  " +
+                maske(common::textzuzahl(k.fy), "###0.0#") + " [N/mm**2] ");
     else
         a.Print(dt(46));
     // One weld: its size, with the weld kind by its flag unless the edition or a zero size
@@ -514,8 +511,8 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
 
 }  // namespace
 
-void kastenkopftrblatt(const std::filesystem::path& datei, const std::string& kname,
-                       int16_t fall3, float radstand, const Kopftrblattform& form) {
+void kastenkopftrblatt(const std::filesystem::path& datei, const std::string& kname, int16_t fall3,
+                       float radstand, const Kopftrblattform& form) {
     mitFehlerfalle([&] { kastenseite(datei, kname, fall3, radstand, form); });
 }
 

@@ -18,8 +18,8 @@ namespace torvel::project {
 // Where the programs' pages differ.
 struct Kopftrblattform {
     int16_t ktform = 1;  // figure of the box: 1 single-girder, 2 two wheels, 3 four wheels
-    const char* ysmaske = "###,###0.0#0";  // box YS
-    const char* zsmaske = "###,###0.0#0";  // box ZS and PSI
+    const char* ysmaske = "###,###0.0#0";         // box YS
+    const char* zsmaske = "###,###0.0#0";         // box ZS and PSI
     const char* spannungsmaske = "0.0####0e+#0";  // box stresses
     int16_t fytext = 229;  // label of the weld metal's yield strength (2025 edition)
     bool V2025 = true;
@@ -32,8 +32,8 @@ struct Kopftrblattform {
 
 // The box record datei: title with kname, fall3 1 for guide rollers, radstand the crane's
 // wheel base (0: the record's range).
-void kastenkopftrblatt(const std::filesystem::path& datei, const std::string& kname,
-                       int16_t fall3, float radstand, const Kopftrblattform& form);
+void kastenkopftrblatt(const std::filesystem::path& datei, const std::string& kname, int16_t fall3,
+                       float radstand, const Kopftrblattform& form);
 
 // The H-profile record datei (nothing: missing, the page keeps its title).
 void hprofkopftrblatt(const std::optional<std::filesystem::path>& datei, const std::string& kname,

@@ -325,8 +325,7 @@ void ekatzmaße(const Katzdatensatz& k, bool winkel, float höhe) {
     if (k.anordnung == 1) {
         y0 = static_cast<float>(a.CurrentY());
         maßeintrag(0, y0, static_cast<float>(15 + a.TextWidth(t(47))), t(47) + " =", k.werte[17]);
-        maßeintrag(80, y0, static_cast<float>(100 + a.TextWidth(t(48))), t(48) + " =",
-                   k.werte[18]);
+        maßeintrag(80, y0, static_cast<float>(100 + a.TextWidth(t(48))), t(48) + " =", k.werte[18]);
     }
 }
 

@@ -21,8 +21,8 @@ using platform::DrawOp;
 // Girder of an angle-trolley crane up to the rail height, in the order the section page
 // writes it: code, A14, A0 to A5, A7, A20, A19 (above 200), rail flag, its values, the
 // rolled part's H, B, S, T, R (111 to 119), no stiffener, six values, the rail height.
-std::string girder(int code, float A0, float A1, float A3, float A5, float A7, float A19,
-                   float R, float B = 0) {
+std::string girder(int code, float A0, float A1, float A3, float A5, float A7, float A19, float R,
+                   float B = 0) {
     std::string s;
     const auto z = [&s](double v) { s += std::to_string(v) + "\r\n"; };
     z(code);
@@ -50,10 +50,10 @@ database::Katzeingaben katze() {
     e.bearbeiter = "Werk";
     e.datum = "16.12.2026";
     const char* maße[14] = {"300", "1500", "300", "850", "600", "1100", "400",
-                            "140", "110", "600", "160", "900", "0", "0"};
+                            "140", "110",  "600", "160", "900", "0",    "0"};
     for (int i = 0; i < 14; ++i) e.maße[i] = maße[i];
-    const char* werte[17] = {"", "650", "45", "5000", "0", "8", "0.8", "12000", "1.1",
-                             "1.1", "1", "1.2", "1.3", "1.5", "5", "5.5", "8"};
+    const char* werte[17] = {"",    "650", "45",  "5000", "0",   "8", "0.8", "12000", "1.1",
+                             "1.1", "1",   "1.2", "1.3",  "1.5", "5", "5.5", "8"};
     for (int i = 0; i < 17; ++i) e.werte[i] = werte[i];
     e.hubklasse = "HC2";
     e.antriebsklasse = "HD2";
@@ -85,9 +85,9 @@ struct Katzfall {
     const char* name;
     std::vector<std::string> gedruckt;
     std::vector<std::string> nicht;
-    int kopftext;      // header of the wheel-load table
-    bool dBeiL9;       // D in the right column beside L9
-    double tiefer;     // below the single-rail place
+    int kopftext;   // header of the wheel-load table
+    bool dBeiL9;    // D in the right column beside L9
+    double tiefer;  // below the single-rail place
 };
 
 TEST_F(KatzdatenTest, SheetsOfTheSampleTrolleys) {
@@ -95,9 +95,21 @@ TEST_F(KatzdatenTest, SheetsOfTheSampleTrolleys) {
     // EK 10t Schwinge: 8 kN on 10080 kg at 6.3 m/min: a = 0.79365, t = 0.1323 s, 6.946 mm.
     // WK 5t on the sample girder 213: H = R + A19 + A1 + A3 / 2 = 60 + 500 + 12 + 7.5.
     const std::vector<Katzfall> fälle = {
-        {"sample", 0, "EK 5t", {"5,61 mm", "2,02", "13,20", "160,0"}, {"L10    =", "H_max ="}, 17,
-         true, 0},
-        {"sample", 0, "EK 10t Schwinge", {"L10    =", "6,95 mm", "400,0", "200,0"}, {}, 40, false,
+        {"sample",
+         0,
+         "EK 5t",
+         {"5,61 mm", "2,02", "13,20", "160,0"},
+         {"L10    =", "H_max ="},
+         17,
+         true,
+         0},
+        {"sample",
+         0,
+         "EK 10t Schwinge",
+         {"L10    =", "6,95 mm", "400,0", "200,0"},
+         {},
+         40,
+         false,
          0},
         {"Winkelkatzkran", 1, "WK 5t", {"H     =", "579,5", "L10    ="}, {"H_max ="}, 60, false, 9},
         {"Hängekran", 2, "EK 5t", {"5,61 mm"}, {}, 17, true, 0},
@@ -139,7 +151,7 @@ TEST_F(KatzdatenTest, BlankLinesAndTableHeadingFollowTheReportLayout) {
     const DrawOp* kopf = text(t(63));
     ASSERT_TRUE(klassen && faktoren && notaus && kopf);
     const double zeile = faktoren->y - klassen->y;
-    EXPECT_NEAR(zeile, 2 * r->TextHeight(), 1e-6);  // a blank line before text 15
+    EXPECT_NEAR(zeile, 2 * r->TextHeight(), 1e-6);      // a blank line before text 15
     EXPECT_NEAR(kopf->y - notaus->y, zeile / 2, 1e-6);  // heading right below the distance
 
     projekt("Winkelkatzkran", 1);
@@ -232,8 +244,8 @@ TEST_F(KatzdatenTest, ZeroWheelDiameterLongTitleAndFooterText) {
     database::Katzeingaben e = katze();
     e.maße[10] = "0";
     const std::string lang = "Einschienenkatze mit sehr langem Namen 12345";
-    ASSERT_TRUE(database::schreibeKatze(z.pathdb / "EKatze" / lang,
-                                        database::Katzenart::einschienen, e));
+    ASSERT_TRUE(
+        database::schreibeKatze(z.pathdb / "EKatze" / lang, database::Katzenart::einschienen, e));
     z.bearbeiter = "Meier?? Anna";
     ekatzdatenausgabe(z, 0, lang, 2, 0, "18.12.2026");
     EXPECT_TRUE(text("100,0"));  // D of 0 printed as 100
@@ -255,11 +267,8 @@ TEST_F(KatzdatenTest, FailuresEndTheSheetAndTheRunGoesOn) {
         const char* name;
         std::string girder;  // empty: keep
     } fälle[] = {
-        {0, "fehlt", ""},
-        {0, "../EKatze/EK 5t", ""},
-        {0, "kurz", ""},
-        {0, "leer", ""},
-        {1, "WK 5t", "213\r\n0\r\n800\r\n"},
+        {0, "fehlt", ""}, {0, "../EKatze/EK 5t", ""},          {0, "kurz", ""},
+        {0, "leer", ""},  {1, "WK 5t", "213\r\n0\r\n800\r\n"},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -151,9 +151,8 @@ TEST_F(KopftrdatenblattTest, SignRuleOlderRecordAndFooterText) {
 
     // Older form: no marker, D and fy; the 2025 line shows 235, row 6 holds OS alone.
     projekt("sample", 0);
-    ändern("Kopftr", "KT 300x200", [](std::vector<std::string>& z) {
-        z.erase(z.begin() + zMarke, z.begin() + zFy + 1);
-    });
+    ändern("Kopftr", "KT 300x200",
+           [](std::vector<std::string>& z) { z.erase(z.begin() + zMarke, z.begin() + zFy + 1); });
     z.bearbeiter = "Meier?? Anna";
     ziel.datum = "18.12.2026";
     drucken("KT 300x200", 1, 0, 0);
@@ -248,18 +247,49 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
         std::vector<std::string> immer, nie;
     } fälle[] = {
         // A 10598.56; 111.5 + 17 / 2.
-        {"HK HEB 240", "83,2  [kg/m]", "120,000 [mm]", 0, 111.5f, true, 6, {},
-         {"HEB240", "L10    ="}, {"L3    =", t(46)}},
+        {"HK HEB 240",
+         "83,2  [kg/m]",
+         "120,000 [mm]",
+         0,
+         111.5f,
+         true,
+         6,
+         {},
+         {"HEB240", "L10    ="},
+         {"L3    =", t(46)}},
         // A 10800; 156 + 12 / 2; welds TO-TS through-welded, TU-TS fillet (older edition).
-        {"HK Kasten 300x250", "84,78  [kg/m]", "162,000 [mm]", 7.029568e-07f, 156, true, 8, {},
+        {"HK Kasten 300x250",
+         "84,78  [kg/m]",
+         "162,000 [mm]",
+         7.029568e-07f,
+         156,
+         true,
+         8,
+         {},
          {"    TO-TS: 4,0 [mm]  " + t(43), "    TU-TS: 4,0 [mm]  " + t(44), t(46)},
          {"L3    ="}},
         // A 10084.14; 94.25 + 11.5 / 2; fy 355 in place of weld 2.
-        {"HK U 200 Platte", "79,16  [kg/m]", "100,000 [mm]", 3.11852f, 94.24999f, true, 8,
-         {"L2    =", "L4    ="}, {"L3    =", "    U-TA: 4,0 [mm]  " + t(44), "U200"}, {}},
+        {"HK U 200 Platte",
+         "79,16  [kg/m]",
+         "100,000 [mm]",
+         3.11852f,
+         94.24999f,
+         true,
+         8,
+         {"L2    =", "L4    ="},
+         {"L3    =", "    U-TA: 4,0 [mm]  " + t(44), "U200"},
+         {}},
         // A 5685.9 -> 44.63, not 89.27; 84.5 + 11 / 2; L10 0: L1 alone, no wheel pair.
-        {"HK U 180", "44,63  [kg/m]", "90,000 [mm]", -55.4633f, 84.49997f, false, 8,
-         {"L2    =", "L4    ="}, {"L3    =", "U180"}, {"L10    =", "89,27  [kg/m]"}},
+        {"HK U 180",
+         "44,63  [kg/m]",
+         "90,000 [mm]",
+         -55.4633f,
+         84.49997f,
+         false,
+         8,
+         {"L2    =", "L4    ="},
+         {"L3    =", "U180"},
+         {"L10    =", "89,27  [kg/m]"}},
     };
     projekt("Hängekran", 2);
     z.V2025 = false;
@@ -357,7 +387,8 @@ TEST_F(KopftrdatenblattTest, BothChaptersOfEverySampleAsPdf) {
         lesen.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
         ASSERT_TRUE(lesen.waitForFinished(20000));
         const QString gelesen = QString::fromUtf8(lesen.readAllStandardOutput());
-        for (const char* name : f.namen) EXPECT_TRUE(gelesen.contains(QString::fromUtf8(name))) << name;
+        for (const char* name : f.namen)
+            EXPECT_TRUE(gelesen.contains(QString::fromUtf8(name))) << name;
         EXPECT_TRUE(gelesen.contains(QString::fromStdString(t(35))));
         EXPECT_TRUE(inst->dialoge.shown().empty());
     }
