@@ -303,7 +303,7 @@ void hprofseite(const std::optional<fs::path>& datei, const std::string& kname, 
     o.Print(dt(38) + "    =");
     o.setCurrentY(y + 12);
     const std::string mtext = maske(meter, "###,###0.0#");
-    o.setCurrentX(50 - o.TextWidth(mtext));
+    o.setCurrentX(50 - o.TextWidth(form.hprofmasseeinstellig ? maske(meter, "###,###0.0") : mtext));
     o.Print(mtext + "  [kg/m]");
     o.Print();
 

@@ -22,6 +22,9 @@ struct Kopftrblattform {
     const char* zsmaske = "###,###0.0#0";         // box ZS and PSI
     const char* spannungsmaske = "0.0####0e+#0";  // box stresses
     int16_t fytext = 229;  // label of the weld metal's yield strength (2025 edition)
+    // H profile: the mass per metre placed so that its one-decimal form ends at x 50 (a second
+    // decimal reaches past), else its printed form.
+    bool hprofmasseeinstellig = false;
     bool V2025 = true;
     // H profile: the shear centre of a record that carries one; suspension crane: that or 0.
     float* ysmp = nullptr;

@@ -22,6 +22,7 @@ project::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblatt
     f.zsmaske = "###,###0.##0";
     f.spannungsmaske = "0.#####0e+#0";
     f.fytext = 89;
+    f.hprofmasseeinstellig = true;
     f.V2025 = z.V2025;
     return f;
 }

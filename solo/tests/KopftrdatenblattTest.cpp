@@ -172,6 +172,12 @@ TEST_F(KopftrdatenblattTest, HandOverToTheHProfilePage) {
     EXPECT_TRUE(text(t(30) + "   HP HEB 300"));
     EXPECT_EQ(wertvon("ZS    = "), "150,000 [mm]");
     EXPECT_EQ(wertvon(t(38) + "    ="), "117,03  [kg/m]");
+    // Placed by its one-decimal form ending at x 50.
+    const DrawOp* masse = wert(t(38) + "    =");
+    ASSERT_TRUE(masse);
+    r->setFontName(masse->fontName);
+    r->setFontSize(masse->fontSize);
+    EXPECT_NEAR(masse->x, 50 - r->TextWidth("117,0"), 1e-4);
     EXPECT_FLOAT_EQ(ziel.ysmp, 0);
     EXPECT_FLOAT_EQ(ziel.zsmp, 140.5f);
     const DrawOp* r0 = text("R    =");
