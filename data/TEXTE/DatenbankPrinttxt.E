@@ -51,6 +51,7 @@
 62,"Wheel loads [kN] and moments [kNmm]; support horizontal"
 63,"Static wheel loads per wheel [kN]"
 64,"[°]"
+89,"Weld metal yield strength fy ="
 174,"Connection"
 175,"Hole coordinates [mm]"
 197,"one bolt column only"

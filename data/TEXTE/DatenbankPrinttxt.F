@@ -51,6 +51,7 @@
 62,"Charges par galet [kN] et moments [kNmm]; appui horizontal"
 63,"Charges statiques par galet [kN]"
 64,"[°]"
+89,"Limite d'élasticité du métal d'apport fy ="
 174,"Liaison"
 175,"Coordonnées des trous [mm]"
 197,"une seule colonne de boulons"

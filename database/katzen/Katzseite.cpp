@@ -296,6 +296,125 @@ bool bewegungsenergie(float kraft, float masse, float geschwindigkeit, float& we
     return weggültig(weg, d * 0.5f * zeit * zeit * 1000);
 }
 
+namespace {
+
+// Dimensions L1 to L10 and D; an angle trolley's height beside D and its support values.
+void ekatzmaße(const Katzdatensatz& k, bool winkel, float höhe) {
+    using katzblatt::maßeintrag;
+    platform::DrawingOutput& a = aus();
+    const bool l10 = k.maße[9] > 0;
+    const auto bezeichnung = [](int n) { return "L" + std::to_string(n) + "    ="; };
+    for (int n = 1; n <= 9; n += 2) {
+        const float y0 = static_cast<float>(a.CurrentY());
+        maßeintrag(0, y0, 35, bezeichnung(n), k.maße[n - 1]);
+        if (n < 9 || l10) maßeintrag(80, y0, 115, bezeichnung(n + 1), k.maße[n]);
+    }
+    // D in the next free cell; an angle trolley's height beside it.
+    float y0 = static_cast<float>(a.CurrentY());
+    if (l10) {
+        maßeintrag(0, y0, 35, "D     =", k.maße[spalteD]);
+    } else {
+        y0 = static_cast<float>(y0 - a.TextHeight());
+        maßeintrag(80, y0, 115, "D     =", k.maße[spalteD]);
+    }
+    if (!winkel) return;
+    if (höhe != 0)
+        maßeintrag(80, y0, 115, "H     =", höhe);
+    else
+        maßeintrag(80, y0, 115, "H_max =", k.maße[spalteHmax]);
+    if (k.anordnung == 1) {
+        y0 = static_cast<float>(a.CurrentY());
+        maßeintrag(0, y0, static_cast<float>(15 + a.TextWidth(t(47))), t(47) + " =", k.werte[17]);
+        maßeintrag(80, y0, static_cast<float>(100 + a.TextWidth(t(48))), t(48) + " =", k.werte[18]);
+    }
+}
+
+void ekatzradlasten(const Katzdatensatz& k, bool winkel) {
+    const auto& r = k.radlasten;
+    if (winkel) {
+        aus().Print(t(k.anordnung == 1 ? 62 : 60));
+        katzblatt::radlasttabelle(
+            {{36, 72, 108, 144},
+             {{38, t(17) + " L1"}, {74, t(17) + " L2"}, {110, t(61) + " L1"}, {146, t(61) + " L2"}},
+             5,
+             {65, 101, 137, 173},
+             {{r[1], r[2], r[7], r[8]}, {r[3], r[4], r[9], r[10]}, {r[5], r[6], r[11], r[12]}}});
+        return;
+    }
+    aus().Print(t(63));
+    const std::string kopf = t(k.maße[9] > 0 ? 40 : 17);
+    katzblatt::radlasttabelle({{60, 120},
+                               {{65, kopf + " L1"}, {125, kopf + " L2"}},
+                               20,
+                               {95, 155},
+                               {{r[1], r[2]}, {r[3], r[4]}, {r[5], r[6]}}});
+}
+
+}  // namespace
+
+bool ekatzseite(const std::optional<std::filesystem::path>& datei, bool winkel,
+                const std::string& name, const Ekatzform& form) {
+    std::optional<Katzdatensatz> gelesen;
+    if (datei) gelesen = leseKatze(*datei, winkel ? Katzenart::winkel : Katzenart::einschienen);
+    if (!gelesen || !endlich(*gelesen)) {
+        druckfehler();
+        return false;
+    }
+    Katzdatensatz k = *gelesen;
+    if (form.bericht && k.maße[spalteD] == 0) k.maße[spalteD] = 100;
+    std::optional<float> höhe = 0.0f;
+    if (winkel && form.höhe) höhe = form.höhe(k);
+    if (!höhe) {
+        druckfehler();
+        return false;
+    }
+    platform::DrawingOutput& a = aus();
+    if (form.bericht)
+        seitentitel(name, Katzseitenform{true, form.slot, form.richtung});
+    else
+        katzblatt::titel(t(1) + "  " + name);
+
+    a.setScaleLeft(-15);
+    if (winkel) {
+        // The editor raises the origin by 10 after the figure, the report by 8.
+        a.setScaleTop(a.ScaleTop() - 17);
+        zeichnewkatze(k.anordnung);
+        a.setScaleTop(a.ScaleTop() + (form.bericht ? 8 : 10));
+    } else {
+        a.setScaleTop(a.ScaleTop() - 20);
+        zeichneekatze(k.maße[9] > 0 ? 1 : 0, form.bericht ? form.richtung : int16_t(0));
+        a.setScaleTop(a.ScaleTop() + 20);
+    }
+
+    a.setScaleLeft(-20);
+    a.setFontName("Times New Roman");
+    a.setFontSize(14);
+    common::druckexy(0, 60, t(2));
+    ekatzmaße(k, winkel, *höhe);
+
+    a.Print();
+    katzblatt::betriebundwind(k);
+    a.Print();
+    a.Print(t(3));
+    katzblatt::massen(k);
+    a.Print();
+    katzblatt::hubzeile(k);
+    a.Print();
+    katzblatt::klassenzeile(k);
+    if (form.bericht) a.Print();
+    a.Print(t(15));
+    katzblatt::beiwerte(k, "###0.####0", "####0.#0");
+    if (!katzblatt::kräfte(k, false)) {
+        druckfehler();
+        return false;
+    }
+    // The report's single-rail sheet has its table heading right below the forces.
+    if (!form.bericht || winkel) a.Print();
+    ekatzradlasten(k, winkel);
+    a.Print();
+    return true;
+}
+
 bool zkatzseite(const std::optional<std::filesystem::path>& datei, Katzenart art,
                 const std::string& name, const Katzseitenform& form,
                 const std::function<void()>& textende) {

@@ -31,6 +31,22 @@ bool zkatzseite(const std::optional<std::filesystem::path>& datei, Katzenart art
                 const std::string& name, const Katzseitenform& form,
                 const std::function<void()>& textende = {});
 
+// Where the single-girder report's sheet of a single-rail or angle trolley differs from the
+// editor's.
+struct Ekatzform {
+    bool bericht = false;
+    int16_t slot = 0;      // report: "(T slot + 1)" in the title, narrowed beyond 180 mm
+    int16_t richtung = 0;  // report: head of the single-rail figure's arrow
+    // Report, angle trolley: H for the record, 0 prints H_max; nothing is a failure.
+    std::function<std::optional<float>(const Katzdatensatz&)> höhe;
+};
+
+// The sheet of a single-rail (EKatze) or angle-trolley (WKatze) record. A missing, short or
+// overflowing record, a height that cannot be worked out and a stopping distance without
+// mass end the sheet with "Printererror" and false; what was printed stays.
+bool ekatzseite(const std::optional<std::filesystem::path>& datei, bool winkel,
+                const std::string& name, const Ekatzform& form = {});
+
 // One line: the print text, "    =" and the value right-aligned on the same line.
 void katzwertausgabe(int16_t nummer, float wert);
 // Stopping distance in mm of a mass (kg) at a speed (m/min) under a force (kN), as the

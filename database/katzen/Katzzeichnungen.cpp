@@ -39,11 +39,12 @@ struct Stift {
     void text(double x, double y, const std::string& t) {
         common::druckexy(static_cast<float>(x), static_cast<float>(y), t);
     }
-    // The arrow "Y" pointing to +x in the upper left corner.
-    void richtungspfeil() {
+    // The arrow "Y" in the upper left corner: head at the right (0), at the left (1) or none.
+    void richtungspfeil(int16_t richtung = 0) {
         breite(2);
         linie(1, 7, 9, 7);
-        common::zeichnepfeil(9, 7, 1);
+        if (richtung == 0) common::zeichnepfeil(9, 7, 1);
+        if (richtung == 1) common::zeichnepfeil(1, 7, 2);
         fett("Y", 4, 1);
     }
     using Strecke = std::array<double, 4>;
@@ -82,7 +83,7 @@ void hilfsmaß(float x1, float y1, float x2, float y2, const char* text, int16_t
 
 }  // namespace
 
-void zeichneekatze(int16_t drehgestell) {
+void zeichneekatze(int16_t drehgestell, int16_t richtung) {
     Stift s;
     s.a.setFontSize(12);
     // Side view.
@@ -118,7 +119,7 @@ void zeichneekatze(int16_t drehgestell) {
     s.linie(132, 5, 132, 12);
     common::zeichnepfeil(131.9f, 12, 4);
     s.haken(135, 35);
-    s.richtungspfeil();
+    s.richtungspfeil(richtung);
     // Thin: axis, extension lines and dimensions.
     s.breite(1);
     for (const auto& [x1, x2] : {std::pair{128.0, 130.5},

@@ -7,8 +7,9 @@
 namespace torvel::database {
 
 // Single-rail trolley: side view, end view, direction arrow; a bogie flag other than 0
-// adds the detail of a two-wheel bogie.
-void zeichneekatze(int16_t drehgestell);
+// adds the detail of a two-wheel bogie. The arrow's head points right for richtung 0 (the
+// editor's figure), left for 1; other values leave it off.
+void zeichneekatze(int16_t drehgestell, int16_t richtung = 0);
 // Angle trolley: 0 support vertical, 1 support horizontal, other values only the common parts.
 void zeichnewkatze(int16_t anordnung);
 // Double-rail trolley: arrangement 0 perpendicular, 1 parallel, another only the Y axis mark;

@@ -1,0 +1,36 @@
+#pragma once
+// The report's chapter "Katzdaten": one data sheet per distinct trolley of the crane, on the
+// current output object with the database editor's print texts.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/Hauptfenster.h"
+#include "project/Krandatenfolge.h"
+
+namespace torvel::solo {
+
+// The record name in a database folder, matched regardless of case; nothing when it is
+// missing or not one path component.
+std::optional<std::filesystem::path> berichtsatz(const std::filesystem::path& ordner,
+                                                 const std::string& name);
+
+// The sheet of trolley kname in slot katzindex (0 to 2) with its direction in the crane:
+// EKatze for crane types 0 and 2, WKatze with the height H from Girder for type 1. A record
+// or girder file that cannot be read, or a name that is not one path component, ends the
+// sheet with "Printererror"; the report goes on. fall0 0 sets z.projektname to the editor
+// and datum for the footer.
+void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
+                       int16_t katzindex, int16_t richtung, const std::string& datum = {});
+
+// The slots that get a sheet: named ones, a name printed for an earlier slot only once.
+std::vector<int16_t> katzblattslots(const project::Katzenwahl& w);
+
+// The whole chapter: loads DatenbankPrinttxt.<printersprache> when there is a trolley, starts
+// a new page before each sheet unless nothing is printed yet (ausgabebegonnen, set after
+// the first sheet). The caller loads its own print texts again afterwards.
+void katzdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen);
+
+}  // namespace torvel::solo
