@@ -72,9 +72,10 @@ TEST(Rahmen, GirderAndTrolleyAtEndCarriageOne) {
     ohne.ktanschluss = 1;  // the full half span
     const auto nur = rechne(ohne);
     EXPECT_TRUE(nahe(nur.T(2, 1), -0.924102 * 8));
-    EXPECT_TRUE(nahe(nur.T(4, 5), 0.924102 * 8 * 500 / g / l));
+    // Half the girder, 7.392816 kN / 9.81 = 0.753600 t, at the connection's 500: 376.80 t·mm.
+    EXPECT_TRUE(nahe(nur.T(4, 5), 0.924102 * 8 * 500 / g));
     ohne.kt = 2;
-    EXPECT_TRUE(nahe(rechne(ohne).T(4, 5), -0.924102 * 8 * 500 / g / l));
+    EXPECT_TRUE(nahe(rechne(ohne).T(4, 5), -0.924102 * 8 * 500 / g));
     struct Zeile {
         int zeile;
         double rad12, rad34;
@@ -188,6 +189,44 @@ TEST(Rahmen, DrivesPointMassAndMassRows) {
                 for (int c = 0; c < 6; ++c) EXPECT_EQ(e.T(c, r), 0.0f) << c << ' ' << r;
             for (int r = 13; r <= 16; ++r) EXPECT_EQ(e.T(2, r), -3.0f);
         }
+    }
+}
+
+TEST(Rahmen, GirderInertiaIsMassTimesHeightLikeAPointMass) {
+    // Row 5 holds mass × lever per unit acceleration [t·mm]. Half the girder, W/2 = q·S/2
+    // (ktanschluss B: the full span), acts on each end carriage at the connection's height
+    // zkopfträger: T(4, 5) = ±(W/2)/g·zkopfträger, whatever the wheel base. The same weight
+    // as a point mass at mid-span, its lever h = zkopfträger + trägerhöhe − zträger −
+    // centre = zkopfträger (centre 500), gives R*·h/g with R* = W/2 and no frame term
+    // (Mi = 0 at mid-span): the same value. q = 0.924102 kN/m, S = 16 000: W = 14.785632 kN.
+    struct Fall {
+        int kt;
+        float radstand, zkopfträger;
+        double soll;  // (W/2)/g·zkopfträger
+    };
+    const Fall fälle[] = {
+        {1, 2500, 500, 7.392816 / g * 500},  // 376.800
+        {2, 2500, 500, -7.392816 / g * 500},
+        {1, 5000, 500, 7.392816 / g * 500},  // the wheel base takes no part
+        {1, 2500, 1200, 7.392816 / g * 1200},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.kt << ' ' << f.radstand << ' ' << f.zkopfträger);
+        auto d = rahmen(f.kt);
+        d.anzahlkatzen = 0;
+        d.ktanschluss = 1;
+        d.radstand = f.radstand;
+        d.zkopfträger = f.zkopfträger;
+        const auto träger = rechne(d);
+        EXPECT_TRUE(nahe(träger.T(4, 5), f.soll, 1e-6));
+        EXPECT_NEAR(träger.T(4, 5), f.kt == 1 ? 376.800 * f.zkopfträger / 500 : -376.800, 1e-3);
+
+        d.metergewicht = 0;
+        d.anzahlpunktmassen = 1;
+        d.punktmassen[1][1] = static_cast<float>(0.924102 * 16 / g * 1000);  // kg
+        d.punktmassen[1][3] = 8000;
+        d.punktmassen[1][4] = 500;
+        EXPECT_TRUE(nahe(rechne(d).T(4, 5), träger.T(4, 5), 1e-6));
     }
 }
 
