@@ -14,7 +14,7 @@ void plus(Schnittkrafttabelle& T, int c, int r, double v) {
     T(c, r) = static_cast<float>(T(c, r) + v);
 }
 void plus(Kranradlasten& K, int rad, int zeile, double v) {
-    K[rad][zeile] = static_cast<float>(K[rad][zeile] + v);
+    K(rad, zeile) = static_cast<float>(K(rad, zeile) + v);
 }
 
 // Wheel couple of a twisted girder on the dead-load row, pass 1 only.
