@@ -3,7 +3,7 @@
 namespace torvel::solo {
 
 bool antriebslesen(const std::filesystem::path& filename, int16_t anzahlkatzen, float& gesamtmasse,
-                   float gesamtlastmasse, project::Kopftrradlasten& kranradlast, int16_t fall,
+                   float gesamtlastmasse, Kranradlasten& kranradlast, int16_t fall,
                    project::Antriebswerte& w) {
     // The arrangement as stored; 0 has four drives.
     const project::Antriebsvariante variante{{}, 0};
@@ -11,13 +11,13 @@ bool antriebslesen(const std::filesystem::path& filename, int16_t anzahlkatzen, 
                                 1, 0, w))
         return false;
     constexpr float g = 9.81f;
-    for (std::size_t i = 1; i <= 4; ++i) kranradlast[0][i] += w.puffergewicht * g / 1000;
-    for (std::size_t i = 1; i <= 4; ++i)
-        kranradlast[0][i] += anzahlkatzen * w.katzpuffergewicht / 2 * g / 1000;
-    for (std::size_t i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= 4; ++i) kranradlast(i, 0) += w.puffergewicht * g / 1000;
+    for (int i = 1; i <= 4; ++i)
+        kranradlast(i, 0) += anzahlkatzen * w.katzpuffergewicht / 2 * g / 1000;
+    for (int i = 1; i <= 4; ++i) {
         const bool angetrieben = w.antriebsindex == 0 || (w.antriebsindex == 1 && i % 2 == 1) ||
                                  (w.antriebsindex == 2 && i % 2 == 0);
-        if (angetrieben) kranradlast[0][i] += w.antriebsmasse * g / 1000;
+        if (angetrieben) kranradlast(i, 0) += w.antriebsmasse * g / 1000;
     }
     return fall != 0 || project::beschleunigungenableiten(w, gesamtmasse, gesamtlastmasse);
 }

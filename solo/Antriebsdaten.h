@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "project/Antriebsleser.h"
-#include "project/Kopftraegerleser.h"
+#include "solo/Kranradlasten.h"
 
 namespace torvel::solo {
 
@@ -17,7 +17,7 @@ namespace torvel::solo {
 // short file or a value that is no number (nothing added), or a mass of 0 to divide by
 // (the masses and loads added, the derivations before it kept).
 bool antriebslesen(const std::filesystem::path& filename, int16_t anzahlkatzen, float& gesamtmasse,
-                   float gesamtlastmasse, project::Kopftrradlasten& kranradlast, int16_t fall,
+                   float gesamtlastmasse, Kranradlasten& kranradlast, int16_t fall,
                    project::Antriebswerte& w);
 
 }  // namespace torvel::solo

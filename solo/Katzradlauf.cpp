@@ -101,7 +101,7 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     if (!räder || räder->katzen.size() != gruppe->katzen.size()) return l;
 
     project::Antriebswerte aw;
-    project::Kopftrradlasten kranradlast{};
+    Kranradlasten kranradlast;
     std::error_code fehler;
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     if (!fs::is_regular_file(antriebe, fehler) ||

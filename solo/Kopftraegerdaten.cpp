@@ -64,7 +64,7 @@ std::optional<Kastenkopftrdaten> ktlesenET(const fs::path& filename, float radst
 
     const double m = s->w.masse / 2;
     for (std::size_t i = 1; i <= 4; ++i)
-        d.kranradlast[0][i] = static_cast<float>(m / 2 * 9.81 / 1000);
+        d.kranradlast(static_cast<int>(i), 0) = static_cast<float>(m / 2 * 9.81 / 1000);
     gesamtmasse = masse;
     return d;
 }

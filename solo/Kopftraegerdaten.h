@@ -10,6 +10,7 @@
 
 #include "project/Datensatzabgleich.h"
 #include "project/Kopftraegerleser.h"
+#include "solo/Kranradlasten.h"
 
 namespace torvel::solo {
 
@@ -33,9 +34,9 @@ std::optional<Kopftrsatzpfad> kopftrsatz(const Datenbankpfade& db, const std::st
 // A box end carriage: ktanschluss 0 A, 1 B, 2 C; q, ehskt: the first section block (the
 // second when line 6 is 0 and the record holds it), the shear centre always read; values
 // 3, 4 and 6 of the stress points turned when ehskt(1, 6) > 0. kranradlast: the dead load on
-// each wheel (kN) in row 0, columns 1 to 4.
+// each of the four wheels (kN), row 0.
 struct Kastenkopftrdaten : project::Kastenkopftrwerte {
-    project::Kopftrradlasten kranradlast{};
+    Kranradlasten kranradlast;
 };
 // Nothing when the record is missing, short or damaged (gesamtmasse then unchanged);
 // führung 0 without guide rollers; gesamtmasse grows by both end carriages.

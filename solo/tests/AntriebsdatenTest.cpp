@@ -31,8 +31,8 @@ TEST(Antriebslesen, MassesWheelLoadsAndAccelerationsByHand) {
     TempDir t;
     schreibe(t / "Antriebsdaten", antriebsdatei(1));
     float gesamt = 10000;
-    project::Kopftrradlasten radlast{};
-    radlast[0][1] = 1;
+    Kranradlasten radlast;
+    radlast(1, 0) = 1;
     project::Antriebswerte w;
     ASSERT_TRUE(antriebslesen(t / "Antriebsdaten", 1, gesamt, 5045, radlast, 0, w));
     EXPECT_EQ(w.antriebsindex, 1);
@@ -54,11 +54,11 @@ TEST(Antriebslesen, MassesWheelLoadsAndAccelerationsByHand) {
     EXPECT_FLOAT_EQ(w.vpuffer, 70);
     // Wheels 1, 3: 0.6 x 9.81 / 1000 + 1 x 0.5 / 2 x 9.81 / 1000 + 45 x 9.81 / 1000
     //   = 0.005886 + 0.0024525 + 0.44145 = 0.4497885; wheels 2, 4 without the drive 0.0083385.
-    EXPECT_NEAR(radlast[0][1], 1 + 0.4497885, 1e-6);
-    EXPECT_NEAR(radlast[0][3], 0.4497885, 1e-6);
-    EXPECT_NEAR(radlast[0][2], 0.0083385, 1e-7);
-    EXPECT_NEAR(radlast[0][4], 0.0083385, 1e-7);
-    EXPECT_FLOAT_EQ(radlast[1][1], 0);
+    EXPECT_NEAR(radlast(1, 0), 1 + 0.4497885, 1e-6);
+    EXPECT_NEAR(radlast(3, 0), 0.4497885, 1e-6);
+    EXPECT_NEAR(radlast(2, 0), 0.0083385, 1e-7);
+    EXPECT_NEAR(radlast(4, 0), 0.0083385, 1e-7);
+    EXPECT_FLOAT_EQ(radlast(1, 1), 0);
 }
 
 TEST(Antriebslesen, ArrangementsAndFall) {
@@ -76,12 +76,12 @@ TEST(Antriebslesen, ArrangementsAndFall) {
     for (const Fall& f : fälle) {
         schreibe(t / "A", antriebsdatei(f.anordnung, "0.25"));
         float gesamt = 0;
-        project::Kopftrradlasten radlast{};
+        Kranradlasten radlast;
         project::Antriebswerte w;
         ASSERT_TRUE(antriebslesen(t / "A", 2, gesamt, 1000, radlast, 0, w));
         EXPECT_NEAR(gesamt, f.masse, 1e-4) << f.anordnung;
         for (std::size_t i = 1; i <= 4; ++i)
-            EXPECT_NEAR(radlast[0][i], (0.6 + 2 * 0.5 / 2 + (f.antrieb[i] ? 45 : 0)) * 9.81 / 1000,
+            EXPECT_NEAR(radlast(i, 0), (0.6 + 2 * 0.5 / 2 + (f.antrieb[i] ? 45 : 0)) * 9.81 / 1000,
                         1e-6)
                 << f.anordnung << " wheel " << i;
         EXPECT_FLOAT_EQ(w.acc, 0.25f);  // read, not derived
@@ -91,7 +91,7 @@ TEST(Antriebslesen, ArrangementsAndFall) {
     // masses count twice.
     schreibe(t / "A", antriebsdatei(1));
     float gesamt = 0;
-    project::Kopftrradlasten radlast{};
+    Kranradlasten radlast;
     project::Antriebswerte w;
     ASSERT_TRUE(antriebslesen(t / "A", 1, gesamt, 0, radlast, 1, w));
     ASSERT_TRUE(antriebslesen(t / "A", 1, gesamt, 0, radlast, 1, w));
@@ -99,7 +99,7 @@ TEST(Antriebslesen, ArrangementsAndFall) {
     EXPECT_FLOAT_EQ(w.notverz, 0);
     EXPECT_FLOAT_EQ(w.beschleunigung, 0);
     EXPECT_NEAR(gesamt, 2 * (2.4 + 1 + 90), 1e-4);
-    EXPECT_NEAR(radlast[0][1], 2 * 0.4497885, 1e-6);
+    EXPECT_NEAR(radlast(1, 0), 2 * 0.4497885, 1e-6);
 }
 
 TEST(Antriebslesen, BadFilesAndZeroMasses) {
@@ -112,18 +112,18 @@ TEST(Antriebslesen, BadFilesAndZeroMasses) {
     schreibe(t / "text", zeilentext(text));
     for (const fs::path& datei : {t / "fehlt", t / "kurz", t / "text"}) {
         float gesamt = 5;
-        project::Kopftrradlasten radlast{};
+        Kranradlasten radlast;
         project::Antriebswerte w;
         EXPECT_FALSE(antriebslesen(datei, 1, gesamt, 100, radlast, 0, w)) << datei;
         EXPECT_FLOAT_EQ(gesamt, 5);
-        EXPECT_FLOAT_EQ(radlast[0][1], 0);
+        EXPECT_FLOAT_EQ(radlast(1, 0), 0);
     }
     // No mass at all to divide the forces by: a failure, never inf.
     auto leer = project::test::zeilen(antriebsdatei(1));
     for (int zeile : {25, 30, 33}) leer[static_cast<std::size_t>(zeile)] = "0";
     schreibe(t / "leer", zeilentext(leer));
     float gesamt = 0;
-    project::Kopftrradlasten radlast{};
+    Kranradlasten radlast;
     project::Antriebswerte w;
     EXPECT_FALSE(antriebslesen(t / "leer", 1, gesamt, 0, radlast, 0, w));
     EXPECT_FLOAT_EQ(w.acc, 0);

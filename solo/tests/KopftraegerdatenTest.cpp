@@ -59,10 +59,10 @@ TEST(KtlesenET, KT300x200WithoutGuideRollersByHand) {
     // m = 2 x (45 + 12) + 3000 x 7.85 x 9216 / 1e6 = 114 + 217.0368 = 331.0368 kg
     const double m = 2 * (45 + 12) + 3000 * 7.85 * 9216 / 1e6;
     EXPECT_NEAR(m, 331.037, 1e-3);
-    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(k->kranradlast[0][i], m / 2 * 9.81 / 1000, 1e-5);
-    EXPECT_NEAR(k->kranradlast[0][1], 1.62374, 1e-5);
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(k->kranradlast(i, 0), m / 2 * 9.81 / 1000, 1e-5);
+    EXPECT_NEAR(k->kranradlast(1, 0), 1.62374, 1e-5);
     float summe = 0;
-    for (const auto& zeile : k->kranradlast)
+    for (const auto& zeile : k->kranradlast.zeilen())
         for (float wert : zeile) summe += wert;
     EXPECT_NEAR(summe, 4 * 1.623735, 1e-4);  // every other cell 0
     EXPECT_NEAR(gesamt, 100 + 2 * m, 1e-3);  // +662.074

@@ -226,8 +226,8 @@ TEST(Lastfall, SkewingBothModelsBothEndCarriages) {
         const auto& eigen = f.kt == 1 ? e.sgr1 : e.sgr2;
         const auto& fremd = f.kt == 1 ? e.sgr2 : e.sgr1;
         EXPECT_TRUE(nahe(eigen(1, 9), -f.A1 + f.B1));
-        EXPECT_TRUE(nahe(eigen(3, 9), -f.A3 - f.B3));
-        EXPECT_TRUE(nahe(eigen(5, 9), -f.A5 - f.B5));
+        EXPECT_TRUE(nahe(eigen(3, 9), -f.A3 + f.B3));
+        EXPECT_TRUE(nahe(eigen(5, 9), -f.A5 + f.B5));
         EXPECT_EQ(eigen(0, 9), 1.0f);
         EXPECT_EQ(eigen(2, 9), 2.0f);
         EXPECT_EQ(eigen(4, 9), 3.0f);
@@ -236,27 +236,80 @@ TEST(Lastfall, SkewingBothModelsBothEndCarriages) {
 }
 
 TEST(Lastfall, SkewingModelsAgreeAtMidWheelBase) {
-    // Connection at mid wheel base, guides at the wheels: the skewing resultant acts at the
-    // connection in both models, Mz = ∓Qy·L/2 on end carriage 1 / 2, with each model's sign
-    // of the end carriage 2 forces.
+    // Connection at mid wheel base, guides at the wheels, no guide force: both models put the
+    // same wheel forces at the same levers. Qy = YA + YB, Mx = Qy·h (h = 350) and
+    // Mz = (YB − YA)·L/2, mirrored on end carriage 2: kt 1 (5, 3): Qy 8, Mz −2 500;
+    // kt 2 (7, 2): Qy 9, Mz ∓6 250 with each model's sign of the end carriage 2 forces.
     for (const int kt : {1, 2}) {
         SCOPED_TRACE(kt);
-        float Qy[2], Mz[2];
+        float Qy[2], Mx[2], Mz[2];
         for (const bool asymm : {false, true}) {
             auto d = endträger(kt);
             d.KtAsymm = asymm;
             fülle(d.schräglauftabelle1);
             fülle(d.schräglauftabelle2);
+            d.schräglauftabelle1[kt][5] = d.schräglauftabelle2[kt][5] = 0;
             const auto e = rechne(d, Schnittkrafttabelle{});
             const auto& sgr = kt == 1 ? e.sgr1 : e.sgr2;
             Qy[asymm] = sgr(1, 9);
+            Mx[asymm] = sgr(3, 9);
             Mz[asymm] = sgr(5, 9);
-            const double summe = kt == 1 ? 3 + 5 + 11 : 2 + 7 + 13;
-            EXPECT_TRUE(nahe(std::abs(Qy[asymm]), summe));
-            EXPECT_TRUE(nahe(Mz[asymm], (kt == 1 ? -1 : 1) * Qy[asymm] * 1250.0));
+            EXPECT_TRUE(nahe(std::abs(Qy[asymm]), kt == 1 ? 8 : 9));
+            EXPECT_TRUE(nahe(Mx[asymm], Qy[asymm] * 350.0));
+            EXPECT_TRUE(nahe(std::abs(Mz[asymm]), kt == 1 ? 2500 : 6250));
         }
         EXPECT_EQ(std::abs(Qy[0]), std::abs(Qy[1]));
+        EXPECT_EQ(std::abs(Mx[0]), std::abs(Mx[1]));
         EXPECT_EQ(std::abs(Mz[0]), std::abs(Mz[1]));
+    }
+}
+
+TEST(Lastfall, SkewingConnectionForcesBalanceTheWheelForces) {
+    // The connection takes what the wheel and guide forces put on the end carriage: the sum
+    // Qy, its torsion Qy·h about the axis (all act at h = 350 below it) and their moment
+    // about the connection Mz = Σ F·x, x from the connection, negative on side A (mirrored
+    // on end carriage 2). Wheel base 2 500; asymmetric: a = 1 500, b = 1 000, guide points
+    // 250 beyond the wheels (bF = 1 250).
+    // A force H = 10 at the connection, by the lever rule: 10·1 000/2 500 = 4 at wheel A and
+    // 6 at wheel B; with a couple C = 5 000 as well, 4 − 2 and 6 + 2. The Mz of such forces
+    // is C and never H's: a force at the connection has no moment about it.
+    struct Fall {
+        int kt;
+        bool asymm;
+        int führung;
+        float YA, YB, S;
+        double Qy, Mz;
+    };
+    const Fall fälle[] = {
+        // asymmetric, guided at the wheels: S acts with wheel B
+        {1, true, 0, 4, 6, 0, 10, 0},
+        {1, true, 0, 2, 4, 4, 10, -2 * 1500 + 8 * 1000},   // H and C: 5 000
+        {2, true, 0, 4, 6, 0, -10, -4 * 1500 + 6 * 1000},  // mirrored: 0
+        // guide rollers on this end carriage: S at bF
+        {1, true, 1, 2, 3, 5, 10, -2 * 1500 + 5 * 1250 + 3 * 1000},
+        // symmetric: levers 1 250, S acts with wheel A
+        {1, false, 0, 5, 5, 0, 10, 0},
+        {1, false, 0, 1, 7, 2, 10, -3 * 1250 + 7 * 1250},  // 5 000
+        {2, false, 0, 1, 7, 2, 10, 3 * 1250 - 7 * 1250},   // mirrored: −5 000
+        // guide rollers on the other end carriage: S takes no part
+        {1, false, 2, 5, 5, 9, 10, 0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.kt << ' ' << f.asymm << ' ' << f.führung << ' '
+                                        << f.YA << ' ' << f.YB << ' ' << f.S);
+        auto d = endträger(f.kt);
+        d.KtAsymm = f.asymm;
+        d.führung = f.führung;
+        if (f.asymm) d.SR = 1000;
+        auto& tab = f.asymm ? d.schräglauftabelle2 : d.schräglauftabelle1;
+        tab[f.kt][f.kt == 1 ? 2 : 4] = f.YA;
+        tab[f.kt][f.kt == 1 ? 1 : 3] = f.YB;
+        tab[f.kt][5] = f.S;
+        const auto e = rechne(d, Schnittkrafttabelle{});
+        const auto& sgr = f.kt == 1 ? e.sgr1 : e.sgr2;
+        EXPECT_TRUE(nahe(sgr(1, 9), f.Qy));
+        EXPECT_TRUE(nahe(sgr(3, 9), f.Qy * 350));
+        EXPECT_TRUE(nahe(sgr(5, 9), f.Mz));
     }
 }
 

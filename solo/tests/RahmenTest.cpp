@@ -49,7 +49,7 @@ Rahmendaten rahmen(int kt) {
 
 struct Ergebnis {
     Schnittkrafttabelle T;
-    Kranradlasten K = {};
+    Kranradlasten K;
     float pufferweg = -1;
 };
 
@@ -72,9 +72,10 @@ TEST(Rahmen, GirderAndTrolleyAtEndCarriageOne) {
     ohne.ktanschluss = 1;  // the full half span
     const auto nur = rechne(ohne);
     EXPECT_TRUE(nahe(nur.T(2, 1), -0.924102 * 8));
-    EXPECT_TRUE(nahe(nur.T(4, 5), 0.924102 * 8 * 500 / g / l));
+    // Half the girder, 7.392816 kN / 9.81 = 0.753600 t, at the connection's 500: 376.80 t·mm.
+    EXPECT_TRUE(nahe(nur.T(4, 5), 0.924102 * 8 * 500 / g));
     ohne.kt = 2;
-    EXPECT_TRUE(nahe(rechne(ohne).T(4, 5), -0.924102 * 8 * 500 / g / l));
+    EXPECT_TRUE(nahe(rechne(ohne).T(4, 5), -0.924102 * 8 * 500 / g));
     struct Zeile {
         int zeile;
         double rad12, rad34;
@@ -82,14 +83,14 @@ TEST(Rahmen, GirderAndTrolleyAtEndCarriageOne) {
     for (const Zeile z :
          {Zeile{0, girder / 2, girder / 2}, Zeile{1, 4.625, 0.375}, Zeile{2, 46.25, 3.75}}) {
         SCOPED_TRACE(z.zeile);
-        EXPECT_TRUE(nahe(e.K[1][z.zeile], z.rad12));
-        EXPECT_TRUE(nahe(e.K[2][z.zeile], z.rad12));
-        EXPECT_TRUE(nahe(e.K[3][z.zeile], z.rad34));
-        EXPECT_TRUE(nahe(e.K[4][z.zeile], z.rad34));
+        EXPECT_TRUE(nahe(e.K(1, z.zeile), z.rad12));
+        EXPECT_TRUE(nahe(e.K(2, z.zeile), z.rad12));
+        EXPECT_TRUE(nahe(e.K(3, z.zeile), z.rad34));
+        EXPECT_TRUE(nahe(e.K(4, z.zeile), z.rad34));
     }
-    EXPECT_TRUE(nahe(e.K[1][0] * 2, 3.650205 * 2, 1e-6));
+    EXPECT_TRUE(nahe(e.K(1, 0) * 2, 3.650205 * 2, 1e-6));
     for (int r = 3; r <= 4; ++r)
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(e.K[k][r], 0.0f);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(e.K(k, r), 0.0f);
 }
 
 TEST(Rahmen, PassTwoMirrorsAndAddsToTheirOwnRows) {
@@ -102,15 +103,15 @@ TEST(Rahmen, PassTwoMirrorsAndAddsToTheirOwnRows) {
     EXPECT_TRUE(nahe(e.T(2, 2), -92.5));
     // Rows 0 to 2 stay as pass 1 left them; 3 and 4 are the mirror of 1 and 2.
     for (int r = 0; r <= 2; ++r)
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(e.K[k][r], erster.K[k][r]);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(e.K(k, r), erster.K(k, r));
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_TRUE(nahe(e.K[k][3], erster.K[5 - k][1]));
-        EXPECT_TRUE(nahe(e.K[k][4], erster.K[5 - k][2]));
+        EXPECT_TRUE(nahe(e.K(k, 3), erster.K(5 - k, 1)));
+        EXPECT_TRUE(nahe(e.K(k, 4), erster.K(5 - k, 2)));
     }
     // Every row of wheel loads sums to its load.
     for (const auto& [r, last] : {std::pair{0, 0.924102 * 15800 / 1000}, std::pair{1, 10.0},
                                   std::pair{2, 100.0}, std::pair{3, 10.0}, std::pair{4, 100.0}}) {
-        EXPECT_TRUE(nahe(e.K[1][r] + e.K[2][r] + e.K[3][r] + e.K[4][r], last)) << r;
+        EXPECT_TRUE(nahe(e.K(1, r) + e.K(2, r) + e.K(3, r) + e.K(4, r), last)) << r;
     }
 }
 
@@ -177,17 +178,55 @@ TEST(Rahmen, DrivesPointMassAndMassRows) {
             EXPECT_TRUE(nahe(e.T(0, 5), M / 2000));
             if (kt == 1) {
                 // Wheel couple e·R*/l ∓ X/l on end carriage 1 and 2.
-                EXPECT_TRUE(nahe(e.K[1][0], R1 / 2 - 100 * R1 / l + X(Mt) / l, 1e-5));
-                EXPECT_TRUE(nahe(e.K[2][0], R1 / 2 + 100 * R1 / l - X(Mt) / l, 1e-5));
-                EXPECT_TRUE(nahe(e.K[3][0], R2 / 2 - 100 * R2 / l - X(Mt) / l, 1e-5));
-                EXPECT_TRUE(nahe(e.K[4][0], R2 / 2 + 100 * R2 / l + X(Mt) / l, 1e-5));
+                EXPECT_TRUE(nahe(e.K(1, 0), R1 / 2 - 100 * R1 / l + X(Mt) / l, 1e-5));
+                EXPECT_TRUE(nahe(e.K(2, 0), R1 / 2 + 100 * R1 / l - X(Mt) / l, 1e-5));
+                EXPECT_TRUE(nahe(e.K(3, 0), R2 / 2 - 100 * R2 / l - X(Mt) / l, 1e-5));
+                EXPECT_TRUE(nahe(e.K(4, 0), R2 / 2 + 100 * R2 / l + X(Mt) / l, 1e-5));
             } else {
-                for (int k = 1; k <= 4; ++k) EXPECT_EQ(e.K[k][0], 0.0f);
+                for (int k = 1; k <= 4; ++k) EXPECT_EQ(e.K(k, 0), 0.0f);
             }
             for (int r : {2, 3, 4, 6, 7, 8, 9, 11, 12})
                 for (int c = 0; c < 6; ++c) EXPECT_EQ(e.T(c, r), 0.0f) << c << ' ' << r;
             for (int r = 13; r <= 16; ++r) EXPECT_EQ(e.T(2, r), -3.0f);
         }
+    }
+}
+
+TEST(Rahmen, GirderInertiaIsMassTimesHeightLikeAPointMass) {
+    // Row 5 holds mass × lever per unit acceleration [t·mm]. Half the girder, W/2 = q·S/2
+    // (ktanschluss B: the full span), acts on each end carriage at the connection's height
+    // zkopfträger: T(4, 5) = ±(W/2)/g·zkopfträger, whatever the wheel base. The same weight
+    // as a point mass at mid-span, its lever h = zkopfträger + trägerhöhe − zträger −
+    // centre = zkopfträger (centre 500), gives R*·h/g with R* = W/2 and no frame term
+    // (Mi = 0 at mid-span): the same value. q = 0.924102 kN/m, S = 16 000: W = 14.785632 kN.
+    struct Fall {
+        int kt;
+        float radstand, zkopfträger;
+        double soll;  // (W/2)/g·zkopfträger
+    };
+    const Fall fälle[] = {
+        {1, 2500, 500, 7.392816 / g * 500},  // 376.800
+        {2, 2500, 500, -7.392816 / g * 500},
+        {1, 5000, 500, 7.392816 / g * 500},  // the wheel base takes no part
+        {1, 2500, 1200, 7.392816 / g * 1200},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.kt << ' ' << f.radstand << ' ' << f.zkopfträger);
+        auto d = rahmen(f.kt);
+        d.anzahlkatzen = 0;
+        d.ktanschluss = 1;
+        d.radstand = f.radstand;
+        d.zkopfträger = f.zkopfträger;
+        const auto träger = rechne(d);
+        EXPECT_TRUE(nahe(träger.T(4, 5), f.soll, 1e-6));
+        EXPECT_NEAR(träger.T(4, 5), f.kt == 1 ? 376.800 * f.zkopfträger / 500 : -376.800, 1e-3);
+
+        d.metergewicht = 0;
+        d.anzahlpunktmassen = 1;
+        d.punktmassen[1][1] = static_cast<float>(0.924102 * 16 / g * 1000);  // kg
+        d.punktmassen[1][3] = 8000;
+        d.punktmassen[1][4] = 500;
+        EXPECT_TRUE(nahe(rechne(d).T(4, 5), träger.T(4, 5), 1e-6));
     }
 }
 
@@ -272,7 +311,7 @@ TEST(Rahmen, DistributedMassesInTheSixPlaces) {
         EXPECT_TRUE(nahe(e2.T(4, 1), f.My2 + Xs(f.Mt), 1e-5, 1e-4));
         EXPECT_NEAR(e1.T(4, 5), 0.0, 1e-9);
         // All of the weight reaches the four wheels; the couples cancel.
-        EXPECT_TRUE(nahe(e1.K[1][0] + e1.K[2][0] + e1.K[3][0] + e1.K[4][0], m * g, 1e-5));
+        EXPECT_TRUE(nahe(e1.K(1, 0) + e1.K(2, 0) + e1.K(3, 0) + e1.K(4, 0), m * g, 1e-5));
         EXPECT_TRUE(nahe(e1.T(5, 5), m * (L0 / 2 + k1 - xm), 1e-6, 1e-9));
     }
 }
@@ -292,8 +331,8 @@ TEST(Rahmen, SuspensionCraneGirderAndHoistLoad) {
                      1e-6));
     // Hoist load by the lever rule over the supports: 2Q·(L0 − (x − k1))/L0 per wheel.
     EXPECT_TRUE(nahe(e.T(2, 2), -50 * (17000 + 15800) / 16000.0, 1e-6));
-    EXPECT_TRUE(nahe(e.K[1][0], G0 * 7500 / 16000 / 2 + 1.5, 1e-6));
-    EXPECT_TRUE(nahe(e.K[3][0], G0 * 8500 / 16000 / 2, 1e-6));
+    EXPECT_TRUE(nahe(e.K(1, 0), G0 * 7500 / 16000 / 2 + 1.5, 1e-6));
+    EXPECT_TRUE(nahe(e.K(3, 0), G0 * 8500 / 16000 / 2, 1e-6));
 }
 
 TEST(Rahmen, AngleTrolleyAtMidSpanTurnsOnlyByItsWheelCouple) {
@@ -307,8 +346,8 @@ TEST(Rahmen, AngleTrolleyAtMidSpanTurnsOnlyByItsWheelCouple) {
     const auto e = rechne(d);
     // Each wheel once: u = 2.5/S; V = u·ylage·S + H = 750 + 400, at d = S/2.
     const double V = 2.5 / S * 300 * S + 400;
-    EXPECT_TRUE(nahe(e.K[1][1], 2 * (2.5 / S * 8000 * 0.5 + V * 8000 / S / l), 1e-6));
-    EXPECT_TRUE(nahe(e.K[2][1], 2 * (2.5 / S * 8000 * 0.5 - V * 8000 / S / l), 1e-6));
+    EXPECT_TRUE(nahe(e.K(1, 1), 2 * (2.5 / S * 8000 * 0.5 + V * 8000 / S / l), 1e-6));
+    EXPECT_TRUE(nahe(e.K(2, 1), 2 * (2.5 / S * 8000 * 0.5 - V * 8000 / S / l), 1e-6));
     EXPECT_TRUE(nahe(e.T(4, 1), 2 * V * 8000 / S, 1e-6));
     EXPECT_TRUE(nahe(e.T(2, 1), -2.5, 1e-6));
 }

@@ -51,6 +51,23 @@ constexpr float l = 2500, L = 16000;
 const float B = 206100.0f * 4e8f / 1000;
 const float T = 79461.0f * 1.5e9f / 1000;
 
+TEST(Rahmenformeln, JointFlexibilityIsThatOfTheSimplySupportedBeam) {
+    // Unit couple at c on a beam over its wheels: m = −s/l left of c, 1 − s/l right of it;
+    // ∫m²/B = (c³ + (l − c)³)/(3l²B) = (c² − l·c + l²/3)/(l·B).
+    // c = 0: l/3B; c = l/4: (1/16 − 1/4 + 1/3)·l/B = 7l/48B; c = l/2: l/12B (not 13l/12B).
+    const struct {
+        double c, faktor;
+    } fälle[] = {{0, 1.0 / 3}, {l / 4, 7.0 / 48}, {l / 2, 1.0 / 12}, {3 * l / 4, 7.0 / 48}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.c);
+        EXPECT_TRUE(nahe(gelenknachgiebigkeit(l, f.c, B), -f.faktor * l / B));
+        EXPECT_TRUE(nahe(-gelenknachgiebigkeit(l, f.c, B), integral(l, f.c, drehung) / B, 1e-6));
+    }
+    // The central formula takes the same flexibility: X = k·m/(2k − L/T), k = −l/12B.
+    const double k = -l / 12.0 / B;
+    EXPECT_TRUE(nahe(rahmenformel2(1000, l, L, B, T), k * 1000 / (2 * k - L / T)));
+}
+
 TEST(Rahmenformeln, CentralJointMatchesTheFrameOfTorsionAndBeam) {
     const double phi = integral(l, l / 2, drehung) / B;
     EXPECT_TRUE(nahe(phi, l / 12.0 / B, 1e-9));

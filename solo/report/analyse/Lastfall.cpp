@@ -60,10 +60,11 @@ void schräglauf(const Lastfalldaten& d, const Hebel& m, double h, Schnittkraftt
         else if (andere)
             setze(B, 5, YB * m.b);
     }
-    // The resultant of both sides: the same form for both models and end carriages.
+    // The resultant of both sides: the jump between them, the same form for both models and
+    // end carriages and for all three components.
     sgr(1, 9) = static_cast<float>(-static_cast<double>(A(1, 9)) + B(1, 9));
-    sgr(3, 9) = static_cast<float>(-static_cast<double>(A(3, 9)) - B(3, 9));
-    sgr(5, 9) = static_cast<float>(-static_cast<double>(A(5, 9)) - B(5, 9));
+    sgr(3, 9) = static_cast<float>(-static_cast<double>(A(3, 9)) + B(3, 9));
+    sgr(5, 9) = static_cast<float>(-static_cast<double>(A(5, 9)) + B(5, 9));
 }
 
 }  // namespace

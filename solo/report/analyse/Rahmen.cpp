@@ -14,7 +14,7 @@ void plus(Schnittkrafttabelle& T, int c, int r, double v) {
     T(c, r) = static_cast<float>(T(c, r) + v);
 }
 void plus(Kranradlasten& K, int rad, int zeile, double v) {
-    K[rad][zeile] = static_cast<float>(K[rad][zeile] + v);
+    K(rad, zeile) = static_cast<float>(K(rad, zeile) + v);
 }
 
 // Wheel couple of a twisted girder on the dead-load row, pass 1 only.
@@ -104,7 +104,8 @@ Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kr
             plus(K, 4, 0, rechts / 2.0);
         }
     }
-    T(4, 5) = static_cast<float>((n == 1 ? -1.0 : 1.0) * T(2, 1) * d.zkopfträger / g / l);
+    // Girder mass [t] times the height of the connection: t·mm like every mass row entry.
+    T(4, 5) = static_cast<float>((n == 1 ? -1.0 : 1.0) * T(2, 1) * d.zkopfträger / g);
 
     const float D = static_cast<float>(d.antriebsmasse * g * d.antriebslage / 1000.0);
     if (d.antriebsindex == 0 || d.antriebsindex == 2) T(3, 1) = D;

@@ -6,13 +6,11 @@
 //
 // Preconditions, not checked: kt 1 or 2; span − kragarm1 − kragarm2, radstand, schika,
 // Iykt and itträger positive; anzahlkatzen 1 to 3; at most 10 masses a kind.
+#include "solo/Kranradlasten.h"
 #include "solo/report/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 
 namespace torvel::solo {
-
-// Crane-wheel loads (wheel 1..4, row 0..4) [kN].
-using Kranradlasten = float[5][5];
 
 struct Rahmendaten {
     int kt = 1;

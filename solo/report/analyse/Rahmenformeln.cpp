@@ -18,7 +18,7 @@ double rahmenformel3(float m, float p, float l, float L, float c, float B, float
 }
 
 double rahmenformel2(float m, float l, float L, float B, float T) {
-    const float k = static_cast<float>(-(1.0 / 12.0) * l / B);
+    const float k = gelenknachgiebigkeit(l, l / 2.0, B);
     return (static_cast<double>(k) * m) / (2.0 * k - static_cast<double>(L) / T);
 }
 

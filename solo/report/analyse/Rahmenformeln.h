@@ -12,7 +12,8 @@ inline constexpr float elastizitätsmodul = 206100.0f;
 inline constexpr float schubmodul = 79461.0f;
 
 // Rotation of an end carriage (length l, stiffness B) at the joint c from its first wheel
-// per unit couple there: −(c² − l·c + l²/3) / (l·B), negative.
+// per unit couple there: −(c² − l·c + l²/3) / (l·B), negative; −l/(12B) at the centre.
+// All three formulas and the runway's wheel-load correction take it from here.
 float gelenknachgiebigkeit(double l, double c, double B);
 // Rotation at the joint per unit force there, without the factor (l − c)/l:
 // (l·c − 2c²) / (3B).
