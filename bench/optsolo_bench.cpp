@@ -66,10 +66,13 @@ struct Fall {
             for (float v : {t, 355.0f, 0.0f, 1.0f}) R.material.materialwerte(z++) = v;
         R.material.materialanfang1(1) = R.material.materialanfang2(1) = 1;
         R.material.materialzeilen1(1) = R.material.materialzeilen2(1) = 5;
-        e = {900, 6, 400, 12, 500, 15, 280};
-        e.steifenwerte[0] = {70, 80, 60, 8};
-        e.steifenwerte[1] = {30, 80, 60, 8};
-        e.steifenwerte[2] = {0, 80, 60, 8};
+        e.HS = 900, e.TS1 = 6, e.BO = 400, e.TO = 12, e.BU = 500, e.TU = 15, e.AS = 280;
+        e.index(7) = e.index(8) = 1;
+        const float lage[3] = {70, 30, 0};
+        for (int k = 1; k <= 3; ++k) {
+            e.steifenwerte(1, k) = lage[k - 1];
+            e.steifenwerte(2, k) = 80, e.steifenwerte(3, k) = 60, e.steifenwerte(4, k) = 8;
+        }
     }
 };
 
