@@ -16,6 +16,7 @@
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/SoloAuswertung.h"
+#include "sectionengine/tests/Engine.h"
 
 namespace torvel::optimiser::solo {
 namespace {
@@ -77,6 +78,50 @@ Lauf starte(const Beispiel& b, int arbeiter) {
     return l;
 }
 
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t e = text.find("\r\n", pos);
+        if (e == std::string::npos) break;
+        z.push_back(text.substr(pos, e - pos));
+        pos = e + 2;
+    }
+    return z;
+}
+
+float zahl(const std::string& s) { return std::stof(s); }
+
+// Stress points of a section code.
+int punkte(int code) {
+    constexpr int zahl[] = {0, 8, 10, 11, 12, 13, 9};
+    return zahl[code];
+}
+
+// The cost of the girder file's design by hand: plates 7.85e-9 t/mm³ over the span L, diaphragms
+// 6 mm every 2 500 mm over the web height and AS (weight 77.0085e-9 kN/mm³ over the whole
+// length G with the cantilevers, top flange factor), stiffener entries by their cost value.
+double kostenVonHand(const std::vector<std::string>& z, int code, double L, double G) {
+    const double BO = zahl(z[2]), TO = zahl(z[3]), BU = zahl(z[4]), TU = zahl(z[5]),
+                 HS = zahl(z[6]), TS1 = zahl(z[7]), AS = zahl(z[8]);
+    const int s = std::stoi(z[9]);
+    const std::size_t n1 = 10 + 5 * static_cast<std::size_t>(s) + 5;
+    auto faktor = [](std::string name) {
+        return name == " \"S235JR\"" ? 1.0 : name == " \"S355J2\"" ? 1.15 : 1.2;
+    };
+    const double kog = faktor(z[n1]), kug = faktor(z[n1 + 1]);
+    double steifen = 0;
+    for (int k = 0; k < s; ++k) {
+        const double L1 = zahl(z[10 + 5 * static_cast<std::size_t>(k) + 2]);
+        const double c = L1 == 60 ? 0.004 : L1 == 80 ? 0.007 : 0.011;
+        // codes 3: second list once; 5: third list once; 6: its one list once
+        const bool einmal = (code == 3 && k == 1) || (code == 5 && k == 2) || code == 6;
+        steifen += einmal ? c : 2 * c;
+    }
+    const double platten = L * (2 * HS * TS1 * kog + BO * TO * kog + BU * TU * kug) * 7.85e-9;
+    const double schott = AS * HS * kog * (G * 77.0085e-9 * 6 / 2500) / 9.81;
+    return steifen + platten + schott;
+}
+
 TEST(SoloBeispiel, RealRunsFindADesignAndRepeatByteForByte) {
     for (const auto& b : BEISPIELE) {
         const Lauf eins = starte(b, 1);
@@ -90,6 +135,36 @@ TEST(SoloBeispiel, RealRunsFindADesignAndRepeatByteForByte) {
         EXPECT_GE(status, 0.0f);
         EXPECT_GT(aufwand, 0.0f);
         ASSERT_FALSE(eins.traeger.empty());
+        const auto z = zeilen(eins.traeger);
+        ASSERT_GT(z.size(), 40u);
+        EXPECT_EQ(std::stoi(z[0]), b.code);
+        const bool haenge = b.code == 3;
+        EXPECT_NEAR(aufwand, kostenVonHand(z, b.code, haenge ? 9000 : 12000, 12000 + 500 * haenge),
+                    2e-6 * aufwand);
+        // the section block closes the file: code, angle, eleven values, five stiffener
+        // numbers, seven values per stress point
+        const std::size_t n = 1 + 12 + 5 + 7 * static_cast<std::size_t>(punkte(b.code));
+        ASSERT_GE(z.size(), n);
+        const std::vector<std::string> block(z.end() - static_cast<std::ptrdiff_t>(n), z.end());
+        EXPECT_EQ(std::stoi(block[0]), b.code);
+        // TORVELCALC on the same plates and stiffeners: section values and unit stresses alike,
+        // but for code 6 the value 5 of point 9, which the optimiser takes without the offset
+        std::ostringstream o;
+        o << b.code << "\r\n0\r\n";
+        for (int i = 2; i <= 8; ++i) o << zahl(z[static_cast<std::size_t>(i)]) << "\r\n";
+        const int s = std::stoi(z[9]);
+        if (b.code != 1) o << s << "\r\n";
+        for (int i = 0; i < 5 * s; ++i) o << zahl(z[10 + static_cast<std::size_t>(i)]) << "\r\n";
+        const auto e = section::test::engineLauf(o.str());
+        ASSERT_EQ(e.size(), n);
+        const std::size_t punkt9wert5 = 18 + 7 * 8 + 4;
+        for (std::size_t i = 2; i < n; ++i) {
+            if (i >= 13 && i < 18) continue;  // stiffener numbers
+            if (b.code == 6 && i == punkt9wert5)
+                EXPECT_NE(block[i], e[i]);
+            else
+                EXPECT_EQ(block[i], e[i]) << "line " << i;
+        }
         const Lauf wieder = starte(b, 1);
         EXPECT_EQ(wieder.rueckgabe, eins.rueckgabe);
         EXPECT_EQ(wieder.traeger, eins.traeger);
