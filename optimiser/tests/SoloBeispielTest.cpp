@@ -122,6 +122,30 @@ double kostenVonHand(const std::vector<std::string>& z, int code, double L, doub
     return steifen + platten + schott;
 }
 
+struct Gebrauch {
+    double durchbiegung, durchbiegunglast, fv, fh;
+};
+
+// Deflections and frequencies by hand from the area, IY and IZ of the girder file and the
+// sample order (5 t + 600 kg at mid-span, no further loads, hoist load not rigidly guided):
+// E 206 100 N/mm², span L, whole length G with the cantilevers k1, k2.
+Gebrauch gebrauchVonHand(double F, double IY, double IZ, double h, double AS, double L,
+                         double k1, double k2) {
+    const double G = k1 + L + k2;
+    const double eigen = G * 77.0085e-9, schott = eigen * 6 / 2500;
+    const double gewicht = F * eigen + h * AS * schott;
+    const double Wq = gewicht * L / G;
+    const double EI = 206100 * IY, L3 = L * L * L;
+    const double biegelast = (49.05f + 5.886f) * 1000.0 * L3 / 48.0;
+    const double fq = L3 * Wq * 13.0209 / EI, dl = biegelast / EI;
+    double d = fq + dl;
+    if (G > L) d -= (k2 * k2 + k1 * k1) * (Wq / L * 1000) / (EI * 32) * L * L;
+    const double mq = fq * 384 * EI / (9.81 * 5 * L3), mb = 48 * EI * dl / (L3 * 9.81);
+    const double fv = std::sqrt(48 * EI * 1000 / ((0.4857 * mq + mb) * L3)) / 6.28319;
+    const double fh = std::sqrt(100 * 206100 * IZ / (0.45 * mq * L3) * 1000) / 6.28319;
+    return {d, dl, fv, fh};
+}
+
 TEST(SoloBeispiel, RealRunsFindADesignAndRepeatByteForByte) {
     for (const auto& b : BEISPIELE) {
         const Lauf eins = starte(b, 1);
@@ -147,6 +171,16 @@ TEST(SoloBeispiel, RealRunsFindADesignAndRepeatByteForByte) {
         ASSERT_GE(z.size(), n);
         const std::vector<std::string> block(z.end() - static_cast<std::ptrdiff_t>(n), z.end());
         EXPECT_EQ(std::stoi(block[0]), b.code);
+        // the design meets span/800, span/1000, 3 Hz and 4 Hz by hand
+        const double L = haenge ? 9000 : 12000;
+        const Gebrauch g =
+            gebrauchVonHand(zahl(block[2]), zahl(block[6]), zahl(block[7]), zahl(z[6]),
+                            zahl(z[8]), L, haenge ? 2000 : 0, haenge ? 1500 : 0);
+        EXPECT_LE(g.durchbiegung, L / 800 * (1 + 1e-5));
+        EXPECT_LE(g.durchbiegunglast, L / 1000 * (1 + 1e-5));
+        EXPECT_GE(g.fv, 3 * (1 - 1e-5));
+        EXPECT_GE(g.fh, 4 * (1 - 1e-5));
+        EXPECT_GT(g.durchbiegung, 0);
         // TORVELCALC on the same plates and stiffeners: section values and unit stresses alike,
         // but for code 6 the value 5 of point 9, which the optimiser takes without the offset
         std::ostringstream o;
