@@ -197,8 +197,6 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
         return false;
 
     k.strafe = STRAFE(k.verletzung);
-    k.schottaufwand = SCHOTTAUFWAND(r.tanstegwinkel, k.steghoehe, e.AS, k.kostenfaktorog,
-                                    r.schottgewichtsfaktor);
     k.testaufwand = kosten(r, a, e, k);
     return endlich(k.strafe) && endlich(k.testaufwand);
 }

@@ -59,7 +59,7 @@ struct Bewertungskontext {
     float radlast1 = 0, radlast2 = 0;
     Nachweiswerte nachweis;
     Verletzung verletzung;
-    float strafe = 0, schottaufwand = 0, testaufwand = 0;
+    float strafe = 0, testaufwand = 0;
 };
 
 // Strafe: penalty form of the search; JaNein: pass/fail form of the refinement; Werkstoff:
