@@ -292,3 +292,48 @@ TEST(SoloBeispiel, ExhaustiveCodeOneSpace) {
 
 }  // namespace
 }  // namespace torvel::optimiser::solo
+
+namespace torvel::optimiser::solo {
+namespace {
+
+// The final design's section, accelerations, buffer deceleration and welds are its own: a
+// design evaluated before (another candidate, with other accelerations derived from its mass)
+// leaves nothing behind.
+TEST(SoloBeispiel, FinalValuesAreTheDesignsOwn) {
+    auto r = std::make_unique<SoloRegelwerte>();
+    auto regeln = core::ListInput::fromString(test::beispielregeln(5));
+    auto werkstoffe = core::ListInput::fromString(test::beispielwerkstoffe());
+    REGELWERTELESEN(regeln, werkstoffe, *r);
+    auto entwurf = [&](std::initializer_list<int> slots) {
+        Indexvektor v = test::index(slots);
+        float AS = 0, ok = 0;
+        RESTRIKTION(*r, v, AS, ok);
+        EXPECT_NE(ok, 0.0f);
+        Entwurf e;
+        GRNAM(*r, v, AS, e);
+        return e;
+    };
+    const Entwurf klein = entwurf({1, 1, 1, 1, 1, 1}), gross = entwurf({7, 3, 4, 4, 4, 4});
+    auto text = [] { return core::ListInput::fromString(test::beispielauftrag(false)); };
+    auto t1 = text(), t2 = text();
+    const auto frisch = soloauswertung(*r, t1), benutzt = soloauswertung(*r, t2);
+    Endwerte a, b, c;
+    ASSERT_TRUE(frisch->endwerte(gross, a));
+    ASSERT_TRUE(benutzt->endwerte(klein, c));
+    Entwurf e = klein;
+    float aufwand = 0;
+    benutzt->materialpruefung(e, aufwand);
+    ASSERT_TRUE(benutzt->endwerte(gross, b));
+    EXPECT_EQ(a.anahtug, b.anahtug);
+    EXPECT_EQ(a.anahtog, b.anahtog);
+    EXPECT_EQ(a.q.IY, b.q.IY);
+    EXPECT_EQ(a.q.spannungspunktzahl, 13);
+    for (int p = 1; p <= 13; ++p)
+        for (int j = 1; j <= 7; ++j) EXPECT_EQ(a.q.spannungspunkte(j, p), b.q.spannungspunkte(j, p));
+    EXPECT_NE(c.q.IY, a.q.IY);
+    EXPECT_EQ(a.bearbeiter, "Torvel");
+    EXPECT_EQ(a.datum, "18.12.2026");
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::solo
