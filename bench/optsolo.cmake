@@ -1,4 +1,12 @@
-# TORVELOPTSOLO: evaluations of one candidate per second on one worker.
+# TORVELOPTSOLO: evaluations of one candidate per second on one worker, candidates per second
+# through the run's evaluation (one worker and all), whole runs on the sample projects.
 torvel_bench(optsolo_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/optsolo_bench.cpp
+          ${CMAKE_SOURCE_DIR}/optimiser/tests/SoloBeispiele.cpp
+          ${CMAKE_SOURCE_DIR}/optimiser/tests/SoloFaelle.cpp
   LIBS torvel_optimiser)
+target_include_directories(optsolo_bench PRIVATE ${CMAKE_SOURCE_DIR}/optimiser/tests)
+target_compile_definitions(optsolo_bench PRIVATE
+  TORVELOPTSOLO_EXECUTABLE="$<TARGET_FILE:TORVELOPTSOLO>"
+  TORVEL_EPROJEKTE="${CMAKE_SOURCE_DIR}/data/EPROJEKTE")
+add_dependencies(optsolo_bench TORVELOPTSOLO)

@@ -1,10 +1,19 @@
 // Penalty-form evaluation of single-girder candidates: code 5 of an underslung-trolley crane,
-// and a suspension crane with both cantilever tables.
+// and a suspension crane with both cantilever tables; candidates per second through the run's
+// evaluation on one worker and on all; whole runs of the program on the sample projects.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "optimiser/SoloBewertung.h"
+#include "SoloBeispiele.h"
+#include "core/SeqText.h"
+#include "optimiser/SoloAuswertung.h"
 
 using namespace torvel::optimiser::solo;
 
@@ -66,10 +75,13 @@ struct Fall {
             for (float v : {t, 355.0f, 0.0f, 1.0f}) R.material.materialwerte(z++) = v;
         R.material.materialanfang1(1) = R.material.materialanfang2(1) = 1;
         R.material.materialzeilen1(1) = R.material.materialzeilen2(1) = 5;
-        e = {900, 6, 400, 12, 500, 15, 280};
-        e.steifenwerte[0] = {70, 80, 60, 8};
-        e.steifenwerte[1] = {30, 80, 60, 8};
-        e.steifenwerte[2] = {0, 80, 60, 8};
+        e.HS = 900, e.TS1 = 6, e.BO = 400, e.TO = 12, e.BU = 500, e.TU = 15, e.AS = 280;
+        e.index(7) = e.index(8) = 1;
+        const float lage[3] = {70, 30, 0};
+        for (int k = 1; k <= 3; ++k) {
+            e.steifenwerte(1, k) = lage[k - 1];
+            e.steifenwerte(2, k) = 80, e.steifenwerte(3, k) = 60, e.steifenwerte(4, k) = 8;
+        }
     }
 };
 
@@ -90,3 +102,90 @@ void Code5Haengekran(benchmark::State& s) { bewerte(s, 2); }
 
 BENCHMARK(Code5Laufkatze);
 BENCHMARK(Code5Haengekran);
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every combination of up to three positions of the six plate lists of the sample's code 5
+// rules, formed by the restrictions; evaluated in batches by the run's evaluation. Argument 0:
+// 0 underslung trolley, 2 suspension crane with both cantilever tables; argument 1: workers.
+void Kandidaten(benchmark::State& state) {
+    auto r = std::make_unique<SoloRegelwerte>();
+    auto regeln = torvel::core::ListInput::fromString(test::beispielregeln(5));
+    auto werkstoffe = torvel::core::ListInput::fromString(test::beispielwerkstoffe());
+    REGELWERTELESEN(regeln, werkstoffe, *r);
+    auto auftrag = torvel::core::ListInput::fromString(test::beispielauftrag(state.range(0) == 2));
+    const auto bewertung = soloauswertung(*r, auftrag);
+    torvel::optimiser::Werkbank wb(static_cast<int>(state.range(1)));
+    Auswerter aw(*bewertung, wb);
+    std::vector<Entwurf> entwuerfe;
+    for (int i = 0; i < 729; ++i) {
+        Indexvektor v;
+        for (int k = 1; k <= 11; ++k) v(k) = 1;
+        int rest = i;
+        for (int k = 1; k <= 6; ++k) {
+            v(k) = 1 + rest % std::min<int>(r->listenlaenge(k), 3);
+            rest /= 3;
+        }
+        float AS = 0, ok = 0;
+        RESTRIKTION(*r, v, AS, ok);
+        if (ok == 0.0f) continue;
+        entwuerfe.emplace_back();
+        GRNAM(*r, v, AS, entwuerfe.back());
+    }
+    for (auto _ : state) {
+        aw.fuehreAus(static_cast<int>(entwuerfe.size()), [&](SoloKontext& k, int job) {
+            float strafe = 0, aufwand = 0;
+            benchmark::DoNotOptimize(
+                k.strafform(entwuerfe[static_cast<std::size_t>(job)], strafe, aufwand));
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(entwuerfe.size()));
+}
+BENCHMARK(Kandidaten)
+    ->Args({0, 1})
+    ->Args({0, torvel::optimiser::arbeiterzahl()})
+    ->Args({2, 1})
+    ->Args({2, torvel::optimiser::arbeiterzahl()})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Start, reading, search, refinement, girder file and return line of one run on a copy of a
+// sample project's optimiser folder. Argument: the section code (3: the suspension crane).
+void GanzerLauf(benchmark::State& state) {
+    const int code = static_cast<int>(state.range(0));
+    std::string vorlage = (fs::temp_directory_path() / "optsolo-bench-XXXXXX").string();
+    if (mkdtemp(vorlage.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path ordner = vorlage;
+    const fs::path quelle =
+        fs::path(TORVEL_EPROJEKTE) / (code == 3 ? "Hängekran" : "sample") / "optimierung";
+    for (const auto& f : fs::directory_iterator(quelle))
+        fs::copy_file(f.path(), ordner / f.path().filename());
+    const fs::path uebergabe = ordner / "EOPTÜbergabe.dat";
+    torvel::core::SeqWriter w(uebergabe.string());
+    w.line(ordner.string() + "/");
+    w.line(std::to_string(code));
+    w.close();
+    for (auto _ : state) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl(TORVELOPTSOLO_EXECUTABLE, TORVELOPTSOLO_EXECUTABLE, uebergabe.c_str(), nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("TORVELOPTSOLO failed");
+            break;
+        }
+    }
+    if (!fs::exists(ordner / ("Girder" + std::to_string(code)))) state.SkipWithError("no girder file");
+    fs::remove_all(ordner);
+}
+BENCHMARK(GanzerLauf)->Arg(1)->Arg(2)->Arg(5)->Arg(6)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "optimiser/Aufwand.h"
 #include "optimiser/Funktional.h"
+#include "optimiser/SoloLauf.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 
 namespace torvel::optimiser::solo {
@@ -29,19 +30,28 @@ bool WSTWERT(const Materialtabellen& m, int gruppe, int wahl, float dicke, float
 
 void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schottabstand,
                     float gammasug, Bewertungsregeln& r) {
-    constexpr float GAMMAM = 1.1f, GAMMASM = 0.95f;
-    r.eigengewichtsfaktor = (a.kragarm1 + a.spannweite + a.kragarm2) * 77.0085f / 1e9f;
-    r.schottgewichtsfaktor = r.eigengewichtsfaktor * schottdicke / schottabstand;
-    r.frdfaktor = 1 / (GAMMAM * GAMMASM);
-    r.fyfaktor = 1 / GAMMAM;
-    r.fydickfaktor = 1 / (GAMMAM * gammasug);
+    const Laufkonstanten c =
+        laufkonstanten(a.kragarm1, a.spannweite, a.kragarm2, schottdicke, schottabstand, gammasug);
+    r.eigengewichtsfaktor = c.eigengewichtsfaktor;
+    r.schottgewichtsfaktor = c.schottgewichtsfaktor;
+    r.frdfaktor = c.frdfaktor;
+    r.fyfaktor = c.fyfaktor;
+    r.fydickfaktor = c.fydickfaktor;
 }
 
-float strafgewicht(int slot) {
-    static constexpr float GEWICHT[VERLETZUNGSPLAETZE] = {0.2f, 0.5f, 0.5f, 1.0f, 0.1f, 0.1f, 0.1f,
-                                                          0.1f, 0.2f, 1.0f, 1.0f, 1.0f, 0.3f, 1.0f,
-                                                          1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    return GEWICHT[slot - 1];
+float strafgewicht(int slot) { return STRAFGEWICHT[slot - 1]; }
+
+float kosten(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
+             const Bewertungskontext& k) {
+    return testaufwand(r.tanstegwinkel, r.schottgewichtsfaktor, a.spannweite, k.steghoehe, e,
+                       k.kostenfaktorug, k.kostenfaktorog, k.kostenfaktorsteg);
+}
+
+bool werkstoffe(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext& k) {
+    k.steghoehe = e.HS * r.cosstegwinkel;
+    return WSTWERT(r.material, 2, e.index(8), e.TU, e.BU, k.fyug, k.kostenfaktorug) &&
+           WSTWERT(r.material, 1, e.index(7), e.TO, e.BO, k.fyog, k.kostenfaktorog) &&
+           WSTWERT(r.material, 1, e.index(7), e.TS1, k.steghoehe, k.fysteg, k.kostenfaktorsteg);
 }
 
 namespace {
@@ -51,7 +61,9 @@ void querschnitte(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext
     const float t = r.tanstegwinkel, h = k.steghoehe;
     auto& E = k.spannungspunkte;
     auto& q = k.q;
-    const auto* s = e.steifenwerte;
+    section::Steife s[3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) s[i][j] = e.steifenwerte(j + 1, i + 1);
     switch (r.querschnittstyp) {
         case 1:
             section::KOSTOSA(e.BO, e.TO, h, e.TS1, e.AS, e.BU, e.TU, t, E, q, Kernversion::B);
@@ -89,17 +101,6 @@ void querschnitte(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext
 
 bool endlich(float v) { return std::isfinite(v); }
 
-// Deflection and frequency limits into slots 11, 20, 12, 13.
-void gebrauchstauglichkeit(const Bewertungsregeln& r, const Funktionalwerte& f, Verletzung& v) {
-    auto hebe = [&](int slot, float x) {
-        v(slot) = std::isnan(x) ? std::numeric_limits<float>::infinity() : (x > 0 ? x : 0.0f);
-    };
-    hebe(11, (f.durchbiegung - r.zielbiegung1) / r.zielbiegung1);
-    hebe(20, (f.durchbiegunglast - r.zielbiegung2) / r.zielbiegung2);
-    hebe(12, (r.zielfrequenz1 - f.eigenfrequenzv) / r.zielfrequenz1);
-    hebe(13, (r.zielfrequenz2 - f.eigenfrequenzh) / r.zielfrequenz2);
-}
-
 }  // namespace
 
 bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
@@ -107,13 +108,8 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     const bool strafe = form == Bewertungsform::Strafe;
     for (int i = 1; i <= VERLETZUNGSPLAETZE; ++i) k.verletzung(i) = 0;
     k.strafe = 0;
-    k.steghoehe = e.HS * r.cosstegwinkel;
+    if (!werkstoffe(r, e, k)) return false;
     k.asoben = e.AS + 2 * k.steghoehe * r.tanstegwinkel;
-
-    if (!WSTWERT(r.material, 2, e.wahl8, e.TU, e.BU, k.fyug, k.kostenfaktorug) ||
-        !WSTWERT(r.material, 1, e.wahl7, e.TO, e.BO, k.fyog, k.kostenfaktorog) ||
-        !WSTWERT(r.material, 1, e.wahl7, e.TS1, k.steghoehe, k.fysteg, k.kostenfaktorsteg))
-        return false;
 
     Nachweiswerte& n = k.nachweis;
     n.frdug = k.fyug * r.frdfaktor;
@@ -155,10 +151,14 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     n.anahtug = r.anahtug;
     n.anahtog = r.anahtog;
     n.ugurtdurchgeschweisst = r.ugurtdurchgeschweisst;
-    n.steifenlage1 = e.steifenwerte[0][0];
-    n.steifenlage2 = e.steifenwerte[1][0];
+    n.steifenlage1 = e.steifenwerte(1, 1);
+    n.steifenlage2 = e.steifenwerte(1, 2);
 
-    gebrauchstauglichkeit(r, k.funktional, k.verletzung);
+    const Gebrauchsgrenzen g{r.zielbiegung1, r.zielbiegung2, r.zielfrequenz1, r.zielfrequenz2};
+    const auto& f = k.funktional;
+    if (!GEBRAUCHSTAUGLICHKEIT(g, f.durchbiegung, f.durchbiegunglast, f.eigenfrequenzv,
+                               f.eigenfrequenzh, k.verletzung))
+        return false;
     if (form == Bewertungsform::JaNein)
         for (int slot : {11, 20, 12, 13})
             if (k.verletzung(slot) > 0) return false;
@@ -196,31 +196,19 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     if (!strafe && ERMUDNACHWEIS1(a, k.gewicht.feldgewicht, b.maxbeschleunigung, n) != 0)
         return false;
 
-    for (int i = 1; i <= VERLETZUNGSPLAETZE; ++i) k.strafe += strafgewicht(i) * k.verletzung(i);
-    k.schottaufwand = (r.tanstegwinkel * k.steghoehe + e.AS) * k.steghoehe * k.kostenfaktorog *
-                      r.schottgewichtsfaktor / ERDBESCHLEUNIGUNG;
-    float platten = 0;
-    duo::AUFWAND(platten, k.kostenfaktorug, k.kostenfaktorog, k.kostenfaktorsteg,
-                 k.kostenfaktorsteg, a.spannweite, k.steghoehe, e.BO, e.BU, e.TS1, e.TS1, e.TU,
-                 e.TO);
-    k.testaufwand = e.steifenaufwand + platten + k.schottaufwand;
+    k.strafe = STRAFE(k.verletzung);
+    k.testaufwand = kosten(r, a, e, k);
     return endlich(k.strafe) && endlich(k.testaufwand);
 }
 
 bool WSTUGCHECK(const Bewertungsregeln& r, const Auftragswertesatz& a, Entwurf& e,
                 float& optaufwand, Bewertungskontext& k) {
-    if (e.wahl8 <= 1) return false;
+    if (e.index(8) <= 1) return false;
     Entwurf versuch = e;
-    versuch.wahl8 = e.wahl8 - 1;
+    versuch.index(8) = e.index(8) - 1;
     if (!BEWERTE(r, a, versuch, Bewertungsform::Werkstoff, k)) return false;
-    const float s = (r.tanstegwinkel * k.steghoehe + e.AS) * k.steghoehe *
-                    (k.kostenfaktorog * r.schottgewichtsfaktor) / ERDBESCHLEUNIGUNG;
-    float platten = 0;
-    duo::AUFWAND(platten, k.kostenfaktorug, k.kostenfaktorog, k.kostenfaktorsteg,
-                 k.kostenfaktorsteg, a.spannweite, k.steghoehe, e.BO, e.BU, e.TS1, e.TS1, e.TU,
-                 e.TO);
-    optaufwand = e.steifenaufwand + platten + s;
-    e.wahl8 = versuch.wahl8;
+    optaufwand = kosten(r, a, versuch, k);
+    e.index(8) = versuch.index(8);
     return true;
 }
 

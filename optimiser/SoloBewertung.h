@@ -7,6 +7,7 @@
 #include "optimiser/SoloAuftrag.h"
 #include "optimiser/SoloLastfaelle.h"
 #include "optimiser/SoloNachweis.h"
+#include "optimiser/SoloRegeln.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
 namespace torvel::optimiser::solo {
@@ -41,14 +42,6 @@ struct Bewertungsregeln {
 void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schottabstand,
                     float gammasug, Bewertungsregeln& r);
 
-// One candidate as GRNAM and RESTRIKTION leave it.
-struct Entwurf {
-    float HS = 0, TS1 = 0, BO = 0, TO = 0, BU = 0, TU = 0, AS = 0;
-    int wahl7 = 1, wahl8 = 1;           // material choices: top flange and webs, bottom flange
-    section::Steife steifenwerte[3]{};  // position (per cent), three dimension values
-    float steifenaufwand = 0;
-};
-
 // Everything one evaluation writes; one per worker, nothing allocated.
 struct Bewertungskontext {
     float steghoehe = 0, asoben = 0;
@@ -66,14 +59,15 @@ struct Bewertungskontext {
     float radlast1 = 0, radlast2 = 0;
     Nachweiswerte nachweis;
     Verletzung verletzung;
-    float strafe = 0, schottaufwand = 0, testaufwand = 0;
+    float strafe = 0, testaufwand = 0;
 };
 
 // Strafe: penalty form of the search; JaNein: pass/fail form of the refinement; Werkstoff:
 // pass/fail without the deflection and frequency limits (bottom-flange material check).
 enum class Bewertungsform { Strafe, JaNein, Werkstoff };
 
-// Evaluates `e`. With Bewertungsform::Strafe the slots of `verletzung`, `strafe` and
+// Evaluates `e` as GRNAM and RESTRIKTION leave it (its material choices in index slots 7 and
+// 8; the web height is taken from HS). With Bewertungsform::Strafe the slots of `verletzung`, `strafe` and
 // `testaufwand` are set; with JaNein the proofs stop at the first exceeded check. Returns
 // false when the candidate is to be rejected: a material row is missing, a value is not
 // finite, or (JaNein) a limit or proof is exceeded.
@@ -89,5 +83,13 @@ bool WSTUGCHECK(const Bewertungsregeln& r, const Auftragswertesatz& a, Entwurf& 
 
 // Penalty weights of the 20 slots.
 float strafgewicht(int slot);
+
+// Cost of `e` with the material cost factors `k` holds (the one cost routine).
+float kosten(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
+             const Bewertungskontext& k);
+
+// Material lookups of `e` into `k` (fy and cost factors of the three plates); false when a row
+// is missing.
+bool werkstoffe(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext& k);
 
 }  // namespace torvel::optimiser::solo

@@ -8,15 +8,21 @@
 
 namespace torvel::optimiser::solo {
 
-Laufkonstanten laufkonstanten(const SoloRegelwerte& r, float kragarm1, float spannweite,
-                              float kragarm2) {
+Laufkonstanten laufkonstanten(float kragarm1, float spannweite, float kragarm2, float schottdicke,
+                              float schottabstand, float gammasug) {
     Laufkonstanten c;
     c.eigengewichtsfaktor = (kragarm1 + spannweite + kragarm2) * 77.0085f / 1.0e9f;
-    c.schottgewichtsfaktor = c.eigengewichtsfaktor * r.schottdicke / r.schottabstand;
+    c.schottgewichtsfaktor = c.eigengewichtsfaktor * schottdicke / schottabstand;
     c.frdfaktor = 1.0f / (GAMMAM * GAMMASM);
     c.fyfaktor = 1.0f / GAMMAM;
-    c.fydickfaktor = 1.0f / (GAMMAM * r.gammasug);
+    c.fydickfaktor = 1.0f / (GAMMAM * gammasug);
     return c;
+}
+
+Laufkonstanten laufkonstanten(const SoloRegelwerte& r, float kragarm1, float spannweite,
+                              float kragarm2) {
+    return laufkonstanten(kragarm1, spannweite, kragarm2, r.schottdicke, r.schottabstand,
+                          r.gammasug);
 }
 
 float AUFWAND(float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg,
@@ -35,39 +41,21 @@ float SCHOTTAUFWAND(float tanstegwinkel, float steghoehe, float AS, float kosten
            ERDBESCHLEUNIGUNG;
 }
 
-float testaufwand(const SoloRegelwerte& r, const Laufkonstanten& c, float spannweite,
-                  const Entwurf& e, float kostenfaktorug, float kostenfaktorog,
+float testaufwand(float tanstegwinkel, float schottgewichtsfaktor, float spannweite,
+                  float steghoehe, const Entwurf& e, float kostenfaktorug, float kostenfaktorog,
                   float kostenfaktorsteg) {
-    const float schott = SCHOTTAUFWAND(r.tanstegwinkel, e.steghoehe, e.AS, kostenfaktorog,
-                                       c.schottgewichtsfaktor);
+    const float schott =
+        SCHOTTAUFWAND(tanstegwinkel, steghoehe, e.AS, kostenfaktorog, schottgewichtsfaktor);
     const float platten = AUFWAND(kostenfaktorug, kostenfaktorog, kostenfaktorsteg, spannweite,
-                                  e.steghoehe, e.BO, e.BU, e.TS1, e.TU, e.TO);
+                                  steghoehe, e.BO, e.BU, e.TS1, e.TU, e.TO);
     return e.steifenaufwand + platten + schott;
 }
 
-Beschleunigungswerte ACCWERTE(const Antriebswerte& a, float traegermasse, float gesamthoehe) {
-    Beschleunigungswerte b;
-    const float m = a.lastmasse + traegermasse + a.kranmasse;
-    const float a1 = a.auftragsbeschleunigung1 == 0.0f ? a.antriebskraft1 * 1000.0f / m
-                                                       : a.auftragsbeschleunigung1;
-    const float a2 = a.auftragsbeschleunigung2 == 0.0f ? a.antriebskraft2 * 1000.0f / m
-                                                       : a.auftragsbeschleunigung2;
-    b.maxbeschleunigung = a2 > a1 ? a2 : a1;
-    b.beschleunigung1 = a1;
-    b.massenbeschleunigung = m * b.maxbeschleunigung /
-                             (a.kranmasse + traegermasse + a.pruefdynamisch * a.lastmasse);
-    b.beschleunigung3 = a.antriebskraft3 * 1000.0f / m;
-    if (a.imfreien == 1) {
-        const float w = a.windkrafthoehe * gesamthoehe + a.windkraftkran;
-        if (a.antriebskraft1 != 0.0f) b.beschleunigung1 = (a.antriebskraft1 - w) * 1000.0f / m;
-        const float zweite =
-            a.antriebskraft2 != 0.0f ? (a.antriebskraft2 - w) * 1000.0f / m : 0.0f;
-        if (b.beschleunigung1 > a1) b.beschleunigung1 = a1;
-        const float groesser = zweite > b.beschleunigung1 ? zweite : b.beschleunigung1;
-        b.windbeschleunigung =
-            groesser > b.maxbeschleunigung ? b.maxbeschleunigung : groesser;
-    }
-    return b;
+float testaufwand(const SoloRegelwerte& r, const Laufkonstanten& c, float spannweite,
+                  const Entwurf& e, float kostenfaktorug, float kostenfaktorog,
+                  float kostenfaktorsteg) {
+    return testaufwand(r.tanstegwinkel, c.schottgewichtsfaktor, spannweite, e.steghoehe, e,
+                       kostenfaktorug, kostenfaktorog, kostenfaktorsteg);
 }
 
 float STRAFE(const Verletzung& v) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "optimiser/RunFrame.h"
+#include "optimiser/SoloNachweis.h"
 #include "optimiser/SoloRegeln.h"
 #include "optimiser/Werkbank.h"
 
@@ -16,7 +17,6 @@ namespace torvel::optimiser::solo {
 
 // ---- Constants and routines of the search that the evaluation uses ----
 
-inline constexpr float ERDBESCHLEUNIGUNG = 9.81f;
 inline constexpr float GAMMASM = 0.95f;
 
 struct Laufkonstanten {
@@ -27,6 +27,8 @@ struct Laufkonstanten {
 
 Laufkonstanten laufkonstanten(const SoloRegelwerte& r, float kragarm1, float spannweite,
                               float kragarm2);
+Laufkonstanten laufkonstanten(float kragarm1, float spannweite, float kragarm2, float schottdicke,
+                              float schottabstand, float gammasug);
 
 // Plate cost (t): both webs, the bottom and the top flange over the span.
 float AUFWAND(float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg,
@@ -41,28 +43,13 @@ float SCHOTTAUFWAND(float tanstegwinkel, float steghoehe, float AS, float kosten
 float testaufwand(const SoloRegelwerte& r, const Laufkonstanten& c, float spannweite,
                   const Entwurf& e, float kostenfaktorug, float kostenfaktorog,
                   float kostenfaktorsteg);
+// The same cost with the web height given apart (the one cost routine of search, refinement
+// and material check).
+float testaufwand(float tanstegwinkel, float schottgewichtsfaktor, float spannweite,
+                  float steghoehe, const Entwurf& e, float kostenfaktorug, float kostenfaktorog,
+                  float kostenfaktorsteg);
 
-// Order values the acceleration values depend on.
-struct Antriebswerte {
-    float kranmasse = 0, lastmasse = 0;
-    float auftragsbeschleunigung1 = 0, auftragsbeschleunigung2 = 0;  // 0: from the forces
-    float antriebskraft1 = 0, antriebskraft2 = 0, antriebskraft3 = 0;
-    float pruefdynamisch = 0;
-    int32_t imfreien = 0;
-    float windkraftkran = 0, windkrafthoehe = 0;
-};
-
-struct Beschleunigungswerte {
-    float beschleunigung1 = 0, maxbeschleunigung = 0, windbeschleunigung = 0;
-    float massenbeschleunigung = 0, beschleunigung3 = 0;
-};
-
-// Acceleration values of one design, derived from its own mass (an order acceleration of 0
-// is computed per design, never cached).
-Beschleunigungswerte ACCWERTE(const Antriebswerte& a, float traegermasse, float gesamthoehe);
-
-// Relative exceedance of each proof or limit, 0 when met; the weights of the penalty.
-using Verletzung = Feld<float, 20>;
+// The weights of the penalty slots (Verletzung: relative exceedance of each proof or limit).
 inline constexpr float STRAFGEWICHT[20] = {0.2f, 0.5f, 0.5f, 1.0f, 0.1f, 0.1f, 0.1f,
                                            0.1f, 0.2f, 1.0f, 1.0f, 1.0f, 0.3f, 1.0f,
                                            1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};

@@ -99,6 +99,7 @@ struct Worked {
         e.BU = 300;
         e.TU = 12;
         e.AS = 160;
+        e.index(7) = e.index(8) = 1;
     }
 };
 
@@ -148,7 +149,7 @@ TEST(SoloBEWERTE, MissingMaterialRowRejects) {
     EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::Strafe, *w.k));
     EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::JaNein, *w.k));
     w.e.TU = 12;
-    w.e.wahl7 = 2;
+    w.e.index(7) = 2;
     EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::Strafe, *w.k));
 }
 
@@ -203,7 +204,7 @@ void untererWerkstoff(Worked& w, float fy, float kosten) {
     m.materialzeilen2(2) = 3;
     m.materialanfang2(1) = 4;
     m.materialzeilen2(1) = 3;
-    w.e.wahl8 = 2;
+    w.e.index(8) = 2;
 }
 
 TEST(SoloWSTUGCHECK, LowerBottomFlangeMaterialWhenItHolds) {
@@ -212,7 +213,7 @@ TEST(SoloWSTUGCHECK, LowerBottomFlangeMaterialWhenItHolds) {
     untererWerkstoff(w, 235, 1.2f);
     float kosten = 1.186739f;
     ASSERT_TRUE(WSTUGCHECK(*w.r, *w.a, w.e, kosten, *w.k));
-    EXPECT_EQ(w.e.wahl8, 1);
+    EXPECT_EQ(w.e.index(8), 1);
     // (6200 + 3600·1.2 + 2560)·12000·7.85e-9 + diaphragms 0.0224269, dearer than before
     EXPECT_NEAR(kosten, 1.232136 + 0.0224269, 2e-6);
     EXPECT_FALSE(WSTUGCHECK(*w.r, *w.a, w.e, kosten, *w.k));  // already the first
@@ -227,12 +228,12 @@ TEST(SoloWSTUGCHECK, LowerBottomFlangeMaterialWhenItHolds) {
     ASSERT_TRUE(BEWERTE(*v.r, *v.a, v.e, Bewertungsform::JaNein, *v.k));
     kosten = 7;
     EXPECT_FALSE(WSTUGCHECK(*v.r, *v.a, v.e, kosten, *v.k));
-    EXPECT_EQ(v.e.wahl8, 2);
+    EXPECT_EQ(v.e.index(8), 2);
     EXPECT_EQ(kosten, 7);
     v.a->auftragsschnittgroessen(4, 1) = 0;
     v.r->material.materialwerte(4 * 6 - 3) = 13;  // no 12 mm row in the lower material
     EXPECT_FALSE(WSTUGCHECK(*v.r, *v.a, v.e, kosten, *v.k));
-    EXPECT_EQ(v.e.wahl8, 2);
+    EXPECT_EQ(v.e.index(8), 2);
 }
 
 TEST(SoloWSTUGCHECK, SuspensionCraneCantileversAreProved) {
@@ -248,10 +249,10 @@ TEST(SoloWSTUGCHECK, SuspensionCraneCantileversAreProved) {
     ASSERT_TRUE(BEWERTE(*w.r, A, w.e, Bewertungsform::JaNein, *w.k));
     float kosten = 7;
     EXPECT_FALSE(WSTUGCHECK(*w.r, A, w.e, kosten, *w.k));
-    EXPECT_EQ(w.e.wahl8, 2);
+    EXPECT_EQ(w.e.index(8), 2);
     A.kragarmdaten = 0;
     EXPECT_TRUE(WSTUGCHECK(*w.r, A, w.e, kosten, *w.k));
-    EXPECT_EQ(w.e.wahl8, 1);
+    EXPECT_EQ(w.e.index(8), 1);
 }
 
 TEST(SoloK1STOSA, PointNineWithoutOffsetOtherwiseTheEngine) {

@@ -9,6 +9,7 @@
 #include "Prozess.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/SoloErgebnis.h"
+#include "optimiser/SoloLastfaelle.h"
 #include "optimiser/SoloLauf.h"
 
 namespace torvel::optimiser::solo {
@@ -357,7 +358,7 @@ TEST(SoloAufwand, WorkedCostCase) {
 }
 
 TEST(SoloAccwerte, AccelerationsPerDesign) {
-    Antriebswerte a;
+    Auftragswertesatz a;
     a.kranmasse = 500;
     a.lastmasse = 1000;
     a.pruefdynamisch = 1.0f;
@@ -387,7 +388,8 @@ TEST(SoloAccwerte, AccelerationsPerDesign) {
         a.imfreien = f.imfreien;
         a.windkrafthoehe = 0.001f;
         a.windkraftkran = 0.5f;
-        const Beschleunigungswerte b = ACCWERTE(a, f.traegermasse, 1000.0f);
+        Beschleunigungswerte b;
+        ACCWERTE(a, f.traegermasse, 1000.0f, b);
         EXPECT_FLOAT_EQ(b.beschleunigung1, f.b1) << f.was;
         EXPECT_FLOAT_EQ(b.maxbeschleunigung, f.bmax) << f.was;
         EXPECT_FLOAT_EQ(b.windbeschleunigung, f.wind) << f.was;
