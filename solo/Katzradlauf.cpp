@@ -11,6 +11,7 @@
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
+#include "solo/Kranradspektrum.h"
 #include "solo/Laufkatzen.h"
 
 namespace torvel::solo {
@@ -44,6 +45,24 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
 }
 
 }  // namespace
+
+template <class Eingaben>
+bool basiswertelesen(const fs::path& pathakt, Eingaben& e) {
+    project::Basisdaten b;
+    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
+        return false;
+    e.tragfähigkeit = common::textzuzahl(b.wert[0]);
+    e.span = common::textzuzahl(b.wert[1]);
+    e.csumme = common::textzuzahl(b.wert[2]);
+    e.kQ = common::textzuzahl(b.wert[3]);
+    e.kranweg0 = common::textzuzahl(b.wert[4]);
+    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
+        e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
+                                 common::textzuzahl(b.stufenanteil[j]));
+    return true;
+}
+template bool basiswertelesen(const fs::path&, Katzradspektrumeingaben&);
+template bool basiswertelesen(const fs::path&, Kranradspektrumeingaben&);
 
 Kranstatik kranstatiklesen(const Katzradauftrag& a) {
     Kranprojekt p;
@@ -86,19 +105,9 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     Katzradlesung l;
     // Every failure below stops the run with message 21 and nothing computed.
     l.meldung = 21;
-    project::Basisdaten b;
-    if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return l;
     Katzradspektrumeingaben e;
+    if (!basiswertelesen(a.pathakt, e)) return l;
     e.krantyp = a.krantyp;
-    e.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    e.span = common::textzuzahl(b.wert[1]);
-    e.csumme = common::textzuzahl(b.wert[2]);
-    e.kQ = common::textzuzahl(b.wert[3]);
-    e.kranweg0 = common::textzuzahl(b.wert[4]);
-    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                 common::textzuzahl(b.stufenanteil[j]));
 
     const Kranstatik kd = kranstatiklesen(a);
     // A named trolley without its record fails here.

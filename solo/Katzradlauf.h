@@ -38,6 +38,11 @@ std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kransta
 bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
                         project::Massensummen& summen, project::Antriebswerte& aw);
 
+// The base values both wheel spectra take: capacity, span, cycles in thousands, kQ, crane path
+// and the load collective; false when Basisdaten cannot be read.
+template <class Eingaben>
+bool basiswertelesen(const std::filesystem::path& pathakt, Eingaben& e);
+
 // The inputs of the spectra, or message 21 when a file or record they need is missing or
 // damaged (crane data or a trolley record, end carriage, girder, drives, base data).
 // hängekopfträger: a suspension crane's end carriage was read (ktanschluss becomes 1).

@@ -82,17 +82,6 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
     return true;
 }
 
-void basiswertelesen(const project::Basisdaten& b, Kranradspektrumeingaben& e) {
-    e.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    e.span = common::textzuzahl(b.wert[1]);
-    e.csumme = common::textzuzahl(b.wert[2]);
-    e.kQ = common::textzuzahl(b.wert[3]);
-    e.kranweg0 = common::textzuzahl(b.wert[4]);
-    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                 common::textzuzahl(b.stufenanteil[j]));
-}
-
 void kranwertelesen(const Kranstatik& kd, Kranradspektrumeingaben& e) {
     e.k1 = kd.kragarm1;
     e.k2 = kd.kragarm2;
@@ -110,12 +99,9 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     Kranradlesung l;
     // Every failure below stops the run with message 21 and nothing computed.
     l.meldung = 21;
-    project::Basisdaten b;
-    if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return l;
     Kranradspektrumeingaben e;
+    if (!basiswertelesen(a.pathakt, e)) return l;
     e.krantyp = a.krantyp;
-    basiswertelesen(b, e);
 
     const Kranstatik kd = kranstatiklesen(a);
     // A named trolley without its record fails here, before the masses and the guide option.
