@@ -225,4 +225,23 @@ Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite) {
     return lauf;
 }
 
+std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauftrag& a,
+                                                            Kranradermüdungseingaben e,
+                                                            bool ohneKontaktzeile) {
+    Kranbahnergebnis bahn;
+    Kranbahndruckwerte druck;
+    if (kranbahnrechnen(a, bahn, druck) != Kranbahnstand::gerechnet) return std::nullopt;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        e.A[i] = bahn.radlast[i][5];
+        e.Mdreh[i] = bahn.Mdreh[i];
+    }
+    e.radstand = bahn.radstand;
+    e.krantyp = a.krantyp;
+    e.rollenzahl.reset();
+    if (e.führung != 0)
+        if (const auto rollen = führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile))
+            e.rollenzahl = rollen->anzahl;
+    return Kranradermüdung(e);
+}
+
 }  // namespace torvel::solo

@@ -13,7 +13,9 @@
 #include "project/KranradSmc.h"
 #include "solo/Katzradlauf.h"
 #include "solo/Kopftraegerdaten.h"
+#include "solo/Kranradermuedung.h"
 #include "solo/Kranradspektrum.h"
+#include "solo/report/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 
@@ -44,5 +46,13 @@ struct Kranradlauf {
     Kranradspektrumwerte werte;
 };
 Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite);
+
+// The crane-wheel fatigue values of the fatigue chapter: the runway loads computed silently
+// give the wheel loads of load case 5, the turning moments and the wheel base of the crane
+// data; with guide rollers the number of rollers comes from Kranrad. e holds the chapter's
+// own values. Nothing (message 21, no forces) when the runway run fails.
+std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauftrag& a,
+                                                            Kranradermüdungseingaben e,
+                                                            bool ohneKontaktzeile);
 
 }  // namespace torvel::solo

@@ -11,6 +11,7 @@
 
 #include "project/KranradSmc.h"
 #include "solo/Kranradlauf.h"
+#include "solo/Raddaten.h"
 #include "solo/report/Kranbahnrechnung.h"
 #include "solo/tests/Radprobelauf.h"
 
@@ -25,6 +26,17 @@ using test::schreibe;
 struct Probelauf : test::Radprobelauf {
     Probelauf() : Radprobelauf(project::Fahrtwerte{4000, 4000, 4000, 100}) {}
 };
+
+// Krandaten with a wheel base of 0 (its third line): the runway loads fail.
+void radstandnull(Probelauf& p) {
+    std::ifstream in(p.a.pathakt / "Krandaten", std::ios::binary);
+    std::string t((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    std::size_t z = 0;
+    for (int i = 0; i < 2; ++i) z = t.find('\n', z) + 1;
+    t.replace(z, t.find('\n', z) - z, "0\r");
+    schreibe(p.a.pathakt / "Krandaten", t);
+}
 
 TEST(Kranradlauf, GathersTheSampleInputsFromItsFiles) {
     Probelauf p;
@@ -211,17 +223,7 @@ TEST(Kranradlauf, StopsWithoutComputing) {
          [](Probelauf& p) { schreibe(p.a.pathakt / "Girder", "1\r\n"); },
          {21}},
         // The runway loads fail on a wheel base of 0 (crane data's third line).
-        {"runway loads fail",
-         [](Probelauf& p) {
-             std::ifstream in(p.a.pathakt / "Krandaten", std::ios::binary);
-             std::string t((std::istreambuf_iterator<char>(in)), {});
-             in.close();
-             std::size_t z = 0;
-             for (int i = 0; i < 2; ++i) z = t.find('\n', z) + 1;
-             t.replace(z, t.find('\n', z) - z, "0\r");
-             schreibe(p.a.pathakt / "Krandaten", t);
-         },
-         {21}},
+        {"runway loads fail", [](Probelauf& p) { radstandnull(p); }, {21}},
     };
     for (const Fall& f : fälle) {
         Probelauf p;
@@ -234,6 +236,51 @@ TEST(Kranradlauf, StopsWithoutComputing) {
         EXPECT_EQ(seite.SmWert[4], "alt") << f.name;
         EXPECT_FALSE(fs::exists(project::kranradsmcpfad(p.a.pathakt))) << f.name;
     }
+}
+
+// The fatigue chapter's reference forces on the sample: load case 5 of the runway loads, the
+// wheel base of the crane data (2500), the guide moments over the guide width and the rollers
+// of Kranrad; worked by the formulas with the runway values.
+TEST(Kranradlauf, FatigueReferenceForcesFromTheRunwayLoads) {
+    Probelauf p;
+    // Two guide rollers of 125 mm in the crane-wheel file.
+    Kranraddaten rad;
+    kranradrücklesen(p.a.pathakt, 0, false, rad);
+    rad.führung = Führungsrollensatz{};
+    rad.führung->mass = {"300", "125", "40", "5", "50", "", "", "2"};
+    ASSERT_TRUE(kranradschreiben(p.a.pathakt, rad, 0));
+    const Kranbahnauftrag bahnauftrag{p.a.pathakt, p.a.pathtext, p.a.db, 0, 0};
+    Kranbahnergebnis bahn;
+    Kranbahndruckwerte d;
+    ASSERT_EQ(kranbahnrechnen(bahnauftrag, bahn, d), Kranbahnstand::gerechnet);
+    Kranradermüdungseingaben e;
+    e.gamma = 1.1f;
+    e.sgr1 = 2000;
+    e.sgr2 = 1000;
+    e.radstand = 1;  // overwritten by the crane data's wheel base
+    e.führung = 1;
+    e.führungsweite = 2740;
+    e.acc = 0.2f;
+    const auto w = kranradermüdungrechnen(bahnauftrag, e, false);
+    ASSERT_TRUE(w);
+    double F = 0, M = 0;
+    for (int i = 1; i <= 4; ++i) {
+        F = std::max(F, 0.2 * (i <= 2 ? 2000.0 : 1000.0) / 2500 + bahn.radlast[i][5]);
+        M = std::max(M, std::abs(double{bahn.Mdreh[i]}));
+    }
+    EXPECT_NEAR(w->Fradmax, 1.1 * F, 1.1 * F * 1e-5);
+    ASSERT_GT(M, 0);
+    EXPECT_NEAR(w->Frollenmax, 1.1 * M / 2740 / 2, 1.1 * M / 2740 / 2 * 1e-5);
+    // The crane-wheel run now also gives the guide-roller value and stores it.
+    project::Radseite seite;
+    ASSERT_TRUE(rechnekranrad(p.a, seite).gerechnet);
+    EXPECT_FALSE(seite.SmWert[6].empty());
+    EXPECT_EQ(project::smctext(project::Radsmcrücklesen(p.a.pathakt).smc[3]), seite.SmWert[6]);
+    // Flanges: no roller force; a failed runway run (wheel base 0): no forces at all.
+    e.führung = 0;
+    EXPECT_FLOAT_EQ(kranradermüdungrechnen(bahnauftrag, e, false)->Frollenmax, 0);
+    radstandnull(p);
+    EXPECT_FALSE(kranradermüdungrechnen(bahnauftrag, e, false));
 }
 
 }  // namespace
