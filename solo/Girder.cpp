@@ -491,6 +491,17 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     return stand;
 }
 
+std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt) {
+    const fs::path pfad = girderpfad(pathakt);
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
+    Feldleser l(pfad);
+    Trägerdaten d;
+    Seitenrest rest;
+    if (!l.ok() || !kopflesen(l, 1, d) || !seitenwertelesen(l, 1, d, rest)) return std::nullopt;
+    return Girderschiene{std::fabs(d.schienenbreite), d.ogurtbreite, d.stegdicke, d.schottbreite};
+}
+
 std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
                                                     const fs::path& pathtext, int16_t krantyp) {
     const fs::path pfad = girderpfad(pathakt);

@@ -138,6 +138,14 @@ enum class Trägerlesestand {
 // The girder of the project for the proofs. On a failure what was read before it stays.
 Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d);
 
+// The angle-trolley girder's rail as the trolley wheels take it: the rail width without its
+// sign, the top-flange width, the web thickness and the diaphragm width. Nothing when the file
+// is missing, short or damaged.
+struct Girderschiene {
+    float breite = 0, ogurtbreite = 0, stegdicke = 0, schottbreite = 0;
+};
+std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pathakt);
+
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
 // trolley with a rail that does not act, with the rail's area), the volume of one diaphragm
 // and the spacing (0 and 1 for rolled girders); the main window's section members, set only

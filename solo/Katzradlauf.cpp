@@ -11,6 +11,7 @@
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
+#include "solo/Kranradspektrum.h"
 #include "solo/Laufkatzen.h"
 
 namespace torvel::solo {
@@ -25,8 +26,8 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == 2) {
         if (kd.ktname.empty() || fs::path(kd.ktname).has_parent_path()) return std::nullopt;
-        const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
-                                         gesamtmasse);
+        const auto h =
+            project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung, gesamtmasse);
         if (!h) return std::nullopt;
         hängekopfträger = true;
         return h->ktrbreite;
@@ -45,15 +46,11 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
 
 }  // namespace
 
-Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
-    Katzradlesung l;
-    // Every failure below stops the run with message 21 and nothing computed.
-    l.meldung = 21;
+template <class Eingaben>
+bool basiswertelesen(const fs::path& pathakt, Eingaben& e) {
     project::Basisdaten b;
-    if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return l;
-    Katzradspektrumeingaben e;
-    e.krantyp = a.krantyp;
+    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
+        return false;
     e.tragfähigkeit = common::textzuzahl(b.wert[0]);
     e.span = common::textzuzahl(b.wert[1]);
     e.csumme = common::textzuzahl(b.wert[2]);
@@ -62,7 +59,12 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
         e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
                                  common::textzuzahl(b.stufenanteil[j]));
+    return true;
+}
+template bool basiswertelesen(const fs::path&, Katzradspektrumeingaben&);
+template bool basiswertelesen(const fs::path&, Kranradspektrumeingaben&);
 
+Kranstatik kranstatiklesen(const Katzradauftrag& a) {
     Kranprojekt p;
     p.pathakt = a.pathakt;
     p.pathdbek = a.db.pathdbek;
@@ -70,6 +72,44 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     p.krantyp = a.krantyp;
     Kranstatik kd;
     kranlesenstatikET(p, kd);
+    return kd;
+}
+
+std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
+                                          float ktrbreite, project::Massensummen& summen) {
+    Katzauftrag ka;
+    ka.krantyp = a.krantyp;
+    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
+        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
+            ka.katzname.push_back(kd.katzname[t]);
+            ka.katzrichtung.push_back(kd.katzrichtung[t]);
+        }
+    ka.span = span;
+    ka.stützweite = span;
+    ka.ktrbreite = ktrbreite;
+    ka.pufferstoptxt = kd.pufferstop;
+    return katzlesen(a.db, ka, summen);
+}
+
+bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
+                        project::Massensummen& summen, project::Antriebswerte& aw) {
+    Kranradlasten kranradlast;
+    std::error_code fehler;
+    const fs::path antriebe = a.pathakt / "Antriebsdaten";
+    return fs::is_regular_file(antriebe, fehler) &&
+           antriebslesen(antriebe, anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse,
+                         kranradlast, 0, aw);
+}
+
+Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
+    Katzradlesung l;
+    // Every failure below stops the run with message 21 and nothing computed.
+    l.meldung = 21;
+    Katzradspektrumeingaben e;
+    if (!basiswertelesen(a.pathakt, e)) return l;
+    e.krantyp = a.krantyp;
+
+    const Kranstatik kd = kranstatiklesen(a);
     // A named trolley without its record fails here.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
 
@@ -84,30 +124,13 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
         return l;
     e.bu = träger.ugurtbreite;
 
-    Katzauftrag ka;
-    ka.krantyp = a.krantyp;
-    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
-        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
-            ka.katzname.push_back(kd.katzname[t]);
-            ka.katzrichtung.push_back(kd.katzrichtung[t]);
-        }
-    ka.span = e.span;
-    ka.stützweite = e.span;
-    ka.ktrbreite = *ktrbreite;
-    ka.pufferstoptxt = kd.pufferstop;
-    const auto gruppe = katzlesen(a.db, ka, summen);
+    const auto gruppe = katzgruppelesen(a, kd, e.span, *ktrbreite, summen);
     if (!gruppe) return l;
     const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0);
     if (!räder || räder->katzen.size() != gruppe->katzen.size()) return l;
 
     project::Antriebswerte aw;
-    Kranradlasten kranradlast;
-    std::error_code fehler;
-    const fs::path antriebe = a.pathakt / "Antriebsdaten";
-    if (!fs::is_regular_file(antriebe, fehler) ||
-        !antriebslesen(antriebe, static_cast<int16_t>(gruppe->katzen.size()), summen.gesamtmasse,
-                       summen.gesamtlastmasse, kranradlast, 0, aw))
-        return l;
+    if (!antriebswertelesen(a, static_cast<int16_t>(gruppe->katzen.size()), summen, aw)) return l;
     e.vK = aw.vmax;
     e.aK = aw.acc;
     e.vT = aw.vmaxka;
@@ -155,8 +178,8 @@ Katzradlauf rechnekatzrad(const Katzradauftrag& a, project::Radseite& seite) {
     const project::Radsmclesung gespeichert = project::Radsmcrücklesen(a.pathakt);
     if (gespeichert.ok)
         for (int k = 1; k <= 7; ++k)
-            project::smwertübernehmen(seite, k + 3,
-                                      project::smctext(gespeichert.smc[static_cast<std::size_t>(k)]));
+            project::smwertübernehmen(
+                seite, k + 3, project::smctext(gespeichert.smc[static_cast<std::size_t>(k)]));
     for (std::size_t i = 1; i <= 3; ++i)
         seite.ADKrRad[i] = common::zahlAlsText(gespeichert.ADKrRadwert[i]);
 

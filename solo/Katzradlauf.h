@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "project/Antriebsleser.h"
+#include "project/Katzsatz.h"
 #include "project/KranradSmc.h"
 #include "solo/Katzradspektrum.h"
 #include "solo/Kopftraegerdaten.h"
+#include "solo/Krandaten.h"
+#include "solo/Laufkatzen.h"
 
 namespace torvel::solo {
 
@@ -24,6 +28,20 @@ struct Katzradauftrag {
     project::Fahrtlisten fahrten;
     std::string heute;  // dd.mm.yyyy
 };
+
+// The readers both wheel runs share: the crane data (a named trolley without its record gives
+// ok false), the named trolleys' records (their masses added to summen) and the drive file
+// (false when it is missing or cannot be read).
+Kranstatik kranstatiklesen(const Katzradauftrag& a);
+std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
+                                          float ktrbreite, project::Massensummen& summen);
+bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
+                        project::Massensummen& summen, project::Antriebswerte& aw);
+
+// The base values both wheel spectra take: capacity, span, cycles in thousands, kQ, crane path
+// and the load collective; false when Basisdaten cannot be read.
+template <class Eingaben>
+bool basiswertelesen(const std::filesystem::path& pathakt, Eingaben& e);
 
 // The inputs of the spectra, or message 21 when a file or record they need is missing or
 // damaged (crane data or a trolley record, end carriage, girder, drives, base data).

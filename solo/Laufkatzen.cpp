@@ -10,6 +10,7 @@
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
 #include "project/Werkstoffwerte.h"
+#include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"
 
@@ -195,32 +196,18 @@ struct Schienenträger {
     float breite = 50, G3 = 0, G8 = 0, G9 = 0;
 };
 
+// The rail read through the girder file's own layout, so the angle-trolley codes with a rolled
+// part (111 to 119 and 221 to 229) skip their five profile values; without a girder file the
+// rail is 50 wide.
 std::optional<Schienenträger> schienenträgerlesen(const fs::path& pathakt) {
     Schienenträger t;
-    const auto datei = core::findNoCase(pathakt, "Girder");
-    if (!datei) return t;
-    Felder f{core::SeqReader(*datei)};
-    const auto zahl = [&f] { return f.zahl(); };
-    const auto überspringen = [&f](int n) { f.überspringen(n); };
-    const float code = zahl();
-    zahl();
-    t.G3 = zahl();
-    überspringen(4);
-    t.G8 = zahl();
-    t.G9 = zahl();
-    zahl();
-    float x = zahl();
-    if (code >= 200) x = zahl();
-    if (x != 1.0f) {
-        zahl();
-        if (code > 200) zahl();
-        if (code >= 111 && code <= 119) überspringen(5);
-        const float n = zahl();
-        if (!f.ok || n < 0 || n > 1000 || n != std::floor(n)) return std::nullopt;
-        überspringen(5 * static_cast<int>(n) + 7);
-    }
-    t.breite = std::abs(zahl());
-    if (!f.ok) return std::nullopt;
+    if (!core::findNoCase(pathakt, "Girder")) return t;
+    const auto g = girderschienelesen(pathakt);
+    if (!g) return std::nullopt;
+    t.breite = g->breite;
+    t.G3 = g->ogurtbreite;
+    t.G8 = g->stegdicke;
+    t.G9 = g->schottbreite;
     return t;
 }
 
@@ -281,8 +268,7 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
     return r;
 }
 
-Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt,
-                               int16_t krantyp) {
+Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt, int16_t krantyp) {
     Katzraddurchmesser r;
     r.wahl = suchekatze(pathakt);
     if (krantyp == 1) {

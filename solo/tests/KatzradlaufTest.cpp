@@ -9,37 +9,21 @@
 #include <functional>
 #include <vector>
 
-#include "core/tests/TempDir.h"
 #include "project/KranradSmc.h"
 #include "solo/Katzradlauf.h"
 #include "solo/Raddaten.h"
+#include "solo/tests/Radprobelauf.h"
 
 namespace torvel::solo {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+using test::schreibe;
 
-void schreibe(const fs::path& datei, const std::string& text) {
-    std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
-}
-
-// The sample with a trolley-wheel file, its girder accepted and one trip of trolley 1.
-struct Probelauf {
-    core::test::TempDir tmp;
-    Katzradauftrag a;
-    Probelauf() {
-        fs::copy(quelle / "DATENBANK", tmp.path() / "DATENBANK", fs::copy_options::recursive);
-        fs::copy(quelle / "EPROJEKTE" / "sample", tmp.path() / "p", fs::copy_options::recursive);
-        a.pathakt = tmp.path() / "p";
-        a.pathtext = quelle / "TEXTE";
-        a.db = Datenbankpfade(tmp.path() / "DATENBANK");
-        a.krantyp = 0;
-        a.fertig = {true, true, true, false, false, true, false, false, false, false, true};
-        a.prozent = true;
-        a.fahrten[0] = {{5000, 5600, 5000, 100}};
-        a.heute = "18.12.2026";
+// With a trolley-wheel file and one trip of trolley 1.
+struct Probelauf : test::Radprobelauf {
+    Probelauf() : Radprobelauf(project::Fahrtwerte{5000, 5600, 5000, 100}) {
         EXPECT_TRUE(katzradschreiben(a.pathakt, Katzraddaten{}, 0));
     }
 };
@@ -105,7 +89,8 @@ TEST(Katzradlauf, SampleTrolleyWheelAndRailScByHand) {
     // Equivalent load alone with two trolleys: levels up to Q / 100 = 100 (75 and 30) with
     // their shares scaled to 100 %.
     const double Sigma = 100.0 / (30 + 50);
-    const double M = std::cbrt(75.0 * 75 * 75 * 30 / 100 * Sigma + 30.0 * 30 * 30 * 50 / 100 * Sigma);
+    const double M =
+        std::cbrt(75.0 * 75 * 75 * 30 / 100 * Sigma + 30.0 * 30 * 30 * 50 / 100 * Sigma);
     // Track 500 - 2 x 130; tilting parts of rows 1 and 2 (the payload's from the larger case).
     const double bT = 500 - 2 * 130;
     double U[5][5] = {};
@@ -133,8 +118,8 @@ TEST(Katzradlauf, SampleTrolleyWheelAndRailScByHand) {
     const double nu = 630.0 * 1000 / 6.4e6;
     double sc = 0;
     for (int u = 1; u <= 4; ++u)
-        sc = std::max(sc, (2 * std::pow(F[u], p103) + std::pow(Fr[u], p103)) /
-                              std::pow(Fmax, p103) * nu);
+        sc = std::max(
+            sc, (2 * std::pow(F[u], p103) + std::pow(Fr[u], p103)) / std::pow(Fmax, p103) * nu);
     // Rail steps 16000 / 101; axles 1800 apart -> offsets -6, +6; loaded 5 steps from 26 and
     // 38, empty 3 steps down from 29 and 41: bins 27..29 and 39..41 take both, twice (value 10
     // of the record is not 0).
@@ -189,8 +174,7 @@ TEST(Katzradlauf, StopsWithoutComputing) {
         {"no stress history", [](Probelauf& p) { p.a.fahrten = {}; }, 0},
         {"base data not accepted", [](Probelauf& p) { p.a.fertig[0] = false; }, 21},
         {"drives not accepted", [](Probelauf& p) { p.a.fertig[1] = false; }, 21},
-        {"trolley record missing",
-         [](Probelauf& p) { fs::remove(p.a.db.pathdbek / "EK 5t"); }, 21},
+        {"trolley record missing", [](Probelauf& p) { fs::remove(p.a.db.pathdbek / "EK 5t"); }, 21},
         {"end-carriage record missing",
          [](Probelauf& p) { fs::remove(p.a.db.pathdbkt / "KT 300x200"); }, 21},
         {"no drive file", [](Probelauf& p) { fs::remove(p.a.pathakt / "Antriebsdaten"); }, 21},

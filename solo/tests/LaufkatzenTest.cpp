@@ -257,9 +257,15 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
     auto r = DsglesenKa(p.db, p.pathakt, 1, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 50);
-    // A girder with G3 300, G8 8, G9 280 and the rail flag 1.0: the width -60 follows.
-    schreibe(p.pathakt / "Girder",
-             zeilentext({"1", "0", "300", "0", "0", "0", "0", "8", "280", "0", "1", "-60"}));
+    // A girder with G3 300, G8 8, G9 280, a load-bearing rail and its page values: the rail
+    // width -60 stored for a rail of the list counts without its sign.
+    const auto girder = [](const std::string& G9, const std::string& breite) {
+        return zeilentext({"1",        "0",     "300",   "0",  "0",  "0",     "0",     "8",
+                           G9,         "0",     "1",     "60", "10", "2",     "0",     "0",
+                           "500",      "4",     "0",     "0",  "0",  "10",    breite,  "\"S355\"",
+                           "\"S355\"", "\"R\"", "\"R\"", "0",  "0",  "\"x\"", "\"1\"", "0"});
+    };
+    schreibe(p.pathakt / "Girder", girder("280", "-60"));
     r = DsglesenKa(p.db, p.pathakt, 1, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 60);
@@ -274,11 +280,25 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
     const double l2 = std::max(37.11859 + 22271.15 / 144, 24.74573 + 14847.44 / 144);
     EXPECT_NEAR(r->katzen[1].maxradlast, l1 + l2, 1e-3);
     // AbstandH 0 would divide by zero: failure.
-    schreibe(p.pathakt / "Girder",
-             zeilentext({"1", "0", "300", "0", "0", "0", "0", "8", "0", "0", "1", "60"}));
+    schreibe(p.pathakt / "Girder", girder("0", "60"));
     z[33] = "154";  // Absti: (300 - 0) / 2 + 0 + 4 - 154 = 0
     schreibe(p.db.pathdbwk / "P", zeilentext(z));
     EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, 1, 0));
+    // Code 221 stores five profile values after the rail flag; the rail width still comes
+    // from its own line.
+    schreibe(
+        p.pathakt / "Girder",
+        zeilentext({"221", "0",  "300",     "12",      "0",        "0",        "500",   "8",
+                    "280", "8",  "400",     "0",       "0",        "0",        "300",   "300",
+                    "11",  "19", "27",      "0",       "0",        "500",      "4",     "0",
+                    "0",   "0",  "10",      "-65",     "\"S355\"", "\"S355\"", "\"R\"", "\"R\"",
+                    "0",   "0",  "\"HEB\"", "\"300\"", "\"S235\""}));
+    z[33] = "150";
+    schreibe(p.db.pathdbwk / "P", zeilentext(z));
+    r = DsglesenKa(p.db, p.pathakt, 1, 0);
+    ASSERT_TRUE(r);
+    EXPECT_FLOAT_EQ(r->breite, 65);
+    EXPECT_FLOAT_EQ(r->AbstandH, 144);
     // A short girder file is a failure.
     schreibe(p.pathakt / "Girder", zeilentext({"1", "0", "300"}));
     EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, 1, 0));
