@@ -137,17 +137,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordn
     }
     for (std::size_t t = 0; t < gruppe->katzen.size() && t < 3; ++t) {
         const project::Katzwerte& k = gruppe->katzen[t];
-        project::Katzwerte1& z = e.katzen[t];
-        z.katzmasse = k.katzmasse;
-        z.katzlam = k.katzlam;
-        z.lastwert = k.lastwert;
-        z.abwurfmasse = k.abwurfmasse;
-        z.fi2 = k.fi2;
-        z.fi3 = k.fi3;
-        z.fi5e = k.fi5ka[2];
-        z.katzLa = k.katzLa;
-        for (int s = 0; s < 3; ++s)
-            for (int w = 0; w < 2; ++w) z.radort[s][w] = k.radort[w + 1][s + 1];
+        e.katzen[t] = project::ermüdungskatze(k, k.katzLa);
     }
     const auto antrieb = antriebswerte(a.pathakt, a.krantyp, kd.anzahlkatzen, summen);
     if (!antrieb) {

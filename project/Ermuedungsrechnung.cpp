@@ -53,6 +53,21 @@ float phi(const Katzwerte1& k) { return std::max(k.fi2, k.fi5e); }
 
 }  // namespace
 
+Katzwerte1 ermüdungskatze(const Katzwerte& k, float zweirad) {
+    Katzwerte1 z;
+    z.katzmasse = k.katzmasse;
+    z.katzlam = k.katzlam;
+    z.lastwert = k.lastwert;
+    z.abwurfmasse = k.abwurfmasse;
+    z.fi2 = k.fi2;
+    z.fi3 = k.fi3;
+    z.fi5e = k.fi5ka[2];
+    z.katzLa = zweirad;
+    for (std::size_t s = 0; s < 3; ++s)
+        for (std::size_t w = 0; w < 2; ++w) z.radort[s][w] = k.radort[w + 1][s + 1];
+    return z;
+}
+
 Kranlage kranlage(Trägerbauart bauart, int krantyp, float span, float c1, float c2) {
     Kranlage k;
     k.L = span;
@@ -77,11 +92,17 @@ Kranlage kranlage(Trägerbauart bauart, int krantyp, float span, float c1, float
     return k;
 }
 
-float äquivalentlast(const std::vector<std::pair<float, float>>& kollektiv, float unten,
-                     float oben) {
+float anteilssumme(const std::vector<std::pair<float, float>>& kollektiv, float unten,
+                   float oben) {
     float anteile = 0;
     for (const auto& [last, s] : kollektiv)
         if (unten <= last && last <= oben) anteile += s;
+    return anteile;
+}
+
+float äquivalentlast(const std::vector<std::pair<float, float>>& kollektiv, float unten,
+                     float oben) {
+    const float anteile = anteilssumme(kollektiv, unten, oben);
     // No step in range: no payload rather than 0/0.
     const float k = anteile != 0 ? 100 / anteile : 0.0f;
     float summe = 0;
@@ -146,11 +167,13 @@ std::array<Kombinationswerte, 6> kombinationen(const Ermuedungseingaben& e) {
         jekatze = std::fabs(lambda[0] - e.tragfähigkeit) > 0.01f * e.tragfähigkeit &&
                   !e.kollektiv.empty();
     }
-    if (jekatze)
-        for (int t = 0; t < n; ++t) k[t].Q = äquivalentlast(e.kollektiv, tief, lambda[t]) * teil;
-    auto paar = [&](int c, float unten, float oben) {
-        k[c].Q = äquivalentlast(e.kollektiv, unten / 100, oben / 100) * teil;
+    auto stufen = [&](int c, float unten, float oben) {
+        k[c].Q = äquivalentlast(e.kollektiv, unten, oben) * teil;
+        k[c].stufenlos = anteilssumme(e.kollektiv, unten, oben) == 0;
     };
+    if (jekatze)
+        for (int t = 0; t < n; ++t) stufen(t, tief, lambda[t]);
+    auto paar = [&](int c, float unten, float oben) { stufen(c, unten / 100, oben / 100); };
     const float l1 = kt[0].lastwert, l2 = kt[1].lastwert, l3 = kt[2].lastwert;
     if (n >= 2) paar(3, std::max(l1, l2), l1 + l2);
     if (n == 3) {
@@ -200,6 +223,7 @@ Ermuedungsergebnis rechnetragwerksmwerte(const Ermuedungseingaben& e) {
                 for (const auto& z : e.fahrten[c]) summe += z[3];
         // No cycles at all count nothing.
         nu = summe != 0 ? 1 / summe : 0.0f;
+        erg.ohneArbeitsspiele = summe == 0;
     }
 
     const int punkte = zt ? 49 : 100;
@@ -210,6 +234,7 @@ Ermuedungsergebnis rechnetragwerksmwerte(const Ermuedungseingaben& e) {
     for (int c = 0; c < 6; ++c) {
         if (!inbenutzung(c, n) || e.fahrten[c].empty()) continue;
         const Kombinationswerte& kw = komb[c];
+        erg.stufenlos = erg.stufenlos || kw.stufenlos;
         Falldaten f{.G = kw.G,
                     .Q = kw.Q,
                     .GQ = kw.GQ,
@@ -292,6 +317,7 @@ Ermuedungsergebnis rechnetragwerksmwerte(const Ermuedungseingaben& e) {
             F = (last + 2 * komb[t].gw) / (k.katzLa == 0 ? 4 : 8);
         Fmax = std::max(Fmax, F);
     }
+    erg.bezug.Fref = Fmax;
     erg.sm[1] = kennwert(Rmax, Fmax);
 
     // Kopf: the support reactions with the trolleys loaded at one end and empty at the other.
@@ -308,8 +334,10 @@ Ermuedungsergebnis rechnetragwerksmwerte(const Ermuedungseingaben& e) {
         RBmax += F * (a2 - ek) / Lk;
         RBmin += G * (a1 - ek) / Lk;
     }
-    const auto sA = kennwert(s.DA, (RAmax - RAmin) / 1000 * teil);
-    const auto sB = kennwert(s.DB, (RBmax - RBmin) / 1000 * teil);
+    erg.bezug.dRA = (RAmax - RAmin) / 1000 * teil;
+    erg.bezug.dRB = (RBmax - RBmin) / 1000 * teil;
+    const auto sA = kennwert(s.DA, erg.bezug.dRA);
+    const auto sB = kennwert(s.DB, erg.bezug.dRB);
     if (sA && sB) erg.sm[2] = *sB > *sA ? sB : sA;
 
     // Mitte: the trolleys loaded at their place of largest stress against empty and far away.
@@ -328,6 +356,8 @@ Ermuedungsergebnis rechnetragwerksmwerte(const Ermuedungseingaben& e) {
     }
     const float smax = std::fabs(cm * e.acc) + (sh + sv) * teil;
     smin = smin * teil - std::fabs(e.span * e.span * (e.metergewicht / g * e.verz) / 8 * e.kh);
+    erg.bezug.Smax = smax;
+    erg.bezug.Smin = smin;
     erg.sm[0] = kennwert(s.DM, smax - smin);
     return erg;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "project/Katzsatz.h"
 #include "project/Spannungsverlauf.h"
 
 namespace torvel::project {
@@ -36,6 +37,9 @@ struct Katzwerte1 {
     std::array<std::array<float, 2>, 3> radort{};  // arrangement 1..3, wheel 1..2 [mm]
 };
 
+// A trolley as its reader gives it; zweirad: the program's two-wheel value.
+Katzwerte1 ermüdungskatze(const Katzwerte& k, float zweirad);
+
 struct Ermuedungseingaben {
     Trägerbauart bauart = Trägerbauart::zweiträger;
     int krantyp = 1;
@@ -59,9 +63,13 @@ struct Kombinationswerte {
     float gw = 0, fw = 0;  // per wheel, without and with payload
     float phi2 = 0, phi3 = 0, phi5e = 0;
     std::array<float, 6> d{};  // wheel offsets from the reference point; 0: no wheel
+    bool stufenlos = false;    // its payload came from collective steps that share nothing
 };
 std::array<Kombinationswerte, 6> kombinationen(const Ermuedungseingaben& e);
 
+// Sum of the shares of the steps with unten ≤ load ≤ oben [%].
+float anteilssumme(const std::vector<std::pair<float, float>>& kollektiv, float unten,
+                   float oben);
 // Equivalent payload of the steps with unten ≤ load ≤ oben, cube-weighted by their shares.
 float äquivalentlast(const std::vector<std::pair<float, float>>& kollektiv, float unten,
                      float oben);
@@ -78,11 +86,23 @@ enum class Ermuedungsfehler {
     stützweite,               // span or effective span not above 0
 };
 
+// The ranges the sums are divided by.
+struct Bezugswerte {
+    float Smax = 0, Smin = 0;  // "Mitte": the largest and smallest stress
+    float Fref = 0;            // "Schienenlast": the reference wheel force
+    float dRA = 0, dRB = 0;    // "Kopf": the ranges of the support reactions
+};
+
 struct Ermuedungsergebnis {
     Ermuedungsfehler fehler = Ermuedungsfehler::keiner;
     // sm of "Mitte", "Schienenlast", "Kopf"; none where the reference range is 0.
     std::array<std::optional<float>, 3> sm;
     Schadenssummen summen;
+    Bezugswerte bezug;
+    // Divisors a program may refuse: a walked combination whose payload came from steps
+    // that share nothing (its payload is taken as 0), no cycles at all a day (none counted).
+    bool stufenlos = false;
+    bool ohneArbeitsspiele = false;
 };
 
 Ermuedungsergebnis rechnetragwerksmwerte(const Ermuedungseingaben& e);
