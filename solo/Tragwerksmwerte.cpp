@@ -145,7 +145,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     std::error_code fehler;
     project::Antriebswerte aw;
-    project::Kopftrradlasten kranradlast{};
+    Kranradlasten kranradlast;
     if (!fs::is_regular_file(antriebe, fehler) ||
         !antriebslesen(antriebe, static_cast<int16_t>(e.anzahlkatzen), summen.gesamtmasse,
                        summen.gesamtlastmasse, kranradlast, 0, aw))
