@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 #include <set>
 
 #include "common/Module2.h"
@@ -114,7 +115,11 @@ TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
 
 class Tragwerk_ : public ::testing::Test {
   protected:
-    explicit Tragwerk_(const std::string& projekt = "sample") : inst(projekt) {}
+    // A project whose fatigue page was never accepted.
+    explicit Tragwerk_(const std::string& projekt = "sample") : inst(projekt) {
+        fs::remove(inst.projekt() / "Ermüdungsnahtdaten");
+        fs::remove(inst.projekt() / "katzwege");
+    }
 
     void laden(std::initializer_list<int> fertig = {0, 1, 2, 5, 10}) {
         writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
@@ -500,6 +505,89 @@ TEST_F(Tragwerk_, HandValueWithStoredHistoryAsks160And59) {
         for (int i = 0; i < 4; ++i) EXPECT_TRUE(sv().speicher[c][i].empty());
     EXPECT_TRUE(spalte(0).empty());
 }
+
+}  // namespace
+}  // namespace torvel::solo
+
+namespace torvel::solo {
+namespace {
+
+// The samples' weld details and stress history as the page writes them: their files from
+// line 3 on (editor and date are the writer's own) equal the shipped ones.
+struct Probe {
+    const char* projekt;
+    std::vector<int> nähte;  // taken over with their first picture, entry and condition
+    std::vector<std::pair<int, std::array<const char*, 4>>> zeilen;  // combination, row
+};
+
+class Beispielprojekte : public ::testing::TestWithParam<Probe> {};
+
+TEST_P(Beispielprojekte, WeldDetailsAndStressHistoryAsShipped) {
+    const Probe& p = GetParam();
+    Soloinstallation inst(p.projekt);
+    const fs::path ausgeliefert = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / p.projekt;
+    for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"}) fs::remove(inst.projekt() / datei);
+    writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 5, 10}));
+    inst.übergeben("Administrator");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(42);
+    Ermuedungsseite& s = fenster.ermüdungsseite();
+    const auto erste = [&s](QComboBox* liste) {
+        s.textsave = liste->currentText().toStdString();
+        liste->setCurrentIndex(0);
+    };
+    for (int g : p.nähte) {
+        SCOPED_TRACE(g);
+        const int i = s.nahtcombo->findData(g);
+        ASSERT_GE(i, 0);
+        s.nahtcombo->setCurrentIndex(i);
+        if (!s.Ermüdungslabel1(6)->isHidden()) s.Nahtbild_Click(1);
+        erste(s.NahtdetailsCombo);
+        if (!s.NahtbedingungenCombo->isHidden()) erste(s.NahtbedingungenCombo);
+        s.Ermüdungscommand2_Click(0);
+        EXPECT_NE(s.ermüdungsspeicher[g][1], 0.0f);
+    }
+    s.Ermüdungscommand1_Click();
+    project::Spannungsverlaufseite& sv = s.spannungsverlauf();
+    ASSERT_TRUE(sv.sichtbar());
+    for (const auto& [kombination, zeile] : p.zeilen) {
+        sv.katzoption[kombination]->setChecked(true);
+        for (int i = 0; i < 4; ++i) sv.Katzkoordinaten[i]->setText(zeile[i]);
+        sv.SpannungsverlaufCommand_Click();
+        ASSERT_TRUE(sv.spannungsverlaufok) << zeile[0];
+    }
+    inst.dialoge.clear();
+    fenster.Übernehmen_Click();
+    fenster.Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.texts().empty());
+    EXPECT_TRUE(s.Frame_Ermüdung->isHidden());
+    // Regenerating the shipped files: a folder of the three project folders to copy into.
+    if (const char* aus = std::getenv("TORVEL_SAMPLE_OUT"))
+        for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"})
+            fs::copy_file(inst.projekt() / datei, fs::path(aus) / p.projekt / datei,
+                          fs::copy_options::overwrite_existing);
+    for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"}) {
+        SCOPED_TRACE(datei);
+        auto geschrieben = zeilen(bytesOf(inst.projekt() / datei));
+        auto erwartet = zeilen(bytesOf(ausgeliefert / datei));
+        ASSERT_GT(geschrieben.size(), 2u);
+        ASSERT_EQ(geschrieben.size(), erwartet.size());
+        EXPECT_EQ(geschrieben[0], "Administrator");
+        EXPECT_TRUE(std::equal(geschrieben.begin() + 2, geschrieben.end(), erwartet.begin() + 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solo, Beispielprojekte,
+    ::testing::Values(
+        Probe{"sample",
+              {7, 16, 30},
+              {{0, {"1500", "12000", "1500", "60"}}, {3, {"2675", "13175", "2675", "20"}}}},
+        Probe{"Winkelkatzkran", {3, 16, 30}, {{0, {"1200", "12400", "1200", "50"}}}},
+        Probe{"Hängekran", {16, 22, 30}, {{0, {"1050", "8550", "1050", "40"}}}}),
+    [](const auto& info) { return std::string(info.param.projekt == std::string("Hängekran") ? "Haengekran" : info.param.projekt); });
 
 }  // namespace
 }  // namespace torvel::solo
