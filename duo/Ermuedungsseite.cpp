@@ -1,79 +1,25 @@
 #include "duo/Ermuedungsseite.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
+
+#include <QPushButton>
 
 #include "common/Eingabe.h"
-#include "common/Form7.h"
 #include "common/Module2.h"
-#include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "duo/Krandaten.h"
-#include "platform/Dialogs.h"
-#include "platform/Drawing.h"
-#include "platform/PictureBox.h"
-#include "platform/Twips.h"
 #include "project/Ermuedungsrechnung.h"
 #include "project/Seitenhilfen.h"
-#include "project/Spannungsverlaufseite.h"
-#include "rules/Ermuedung.h"
-#include "rules/Nahtbilder.h"
 
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
-using platform::ControlKind;
-using project::qs;
-using project::st;
 
 namespace {
-
-constexpr int bildlinks = 3950, bildoben = 2400;
-constexpr const char* rahmen = "Frame_Ermüdung";
-
-struct Listeneintrag {
-    int16_t liste = 0;
-    int16_t nummer = 0;
-    std::string text;
-};
-
-std::vector<Listeneintrag> listeneinträge(const fs::path& datei) {
-    std::vector<Listeneintrag> einträge;
-    core::SeqReader leser(datei);
-    Listeneintrag e;
-    while (leser.readInt16(e.liste) && leser.readInt16(e.nummer) && leser.readField(e.text))
-        einträge.push_back(e);
-    return einträge;
-}
-
-// A table value as the page shows it: a blank before a value not below 0 (" 71", " 1.15").
-QString zahltext(float wert) {
-    std::string t = core::numberTextSingle(wert);
-    if (t.rfind("0.", 0) == 0) t.erase(0, 1);
-    return qs(wert < 0 ? t : " " + t);
-}
-
-// The category moved along the series: " 63"; one not in the series stays as it is: "70".
-QString verschiebekerbfall(float delta, int schritte) {
-    const auto& reihe = rules::kerbfallreihe();
-    if (std::find(reihe.begin() + 1, reihe.end(), delta) == reihe.end())
-        return qs(core::numberTextSingle(delta));
-    return zahltext(common::textzuzahl(rules::kerbfallverschieben(delta, schritte)));
-}
 
 bool vorhanden(const fs::path& datei) {
     std::error_code fehler;
     return fs::is_regular_file(datei, fehler);
-}
-
-void löschen(const fs::path& datei) {
-    std::error_code fehler;
-    fs::remove(datei, fehler);
 }
 
 // A girder file, its name in either case.
@@ -87,28 +33,41 @@ fs::path trägerdatei(const fs::path& pathakt, const std::string& name) {
 
 }  // namespace
 
-void klassezeigen(QComboBox* liste, const std::string& klasse) {
-    const QSignalBlocker still(liste);
-    const int i = liste->findText(qs(klasse));
-    if (i >= 0) liste->setCurrentIndex(i);
-}
-
-Ermuedungsseite::Ermuedungsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
-    steuerelementeanlegen();
-    ereignisseverbinden();
-    project::Spannungsverlaufvariante v;
+project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
+    project::Tragwerksvariante t;
+    project::Projektzustand& z = fenster.z;
+    t.fertig = [&fenster](int i) { return static_cast<bool>(fenster.fertigvektor[i]); };
+    auto anschluss = std::make_shared<int16_t>(0);
+    t.trägerlesen = [&fenster, &z, anschluss] {
+        fenster.qtyp = qtypbestimmen(z.krantyp, trägercode(trägerdatei(z.pathakt, "Girder")),
+                                     trägercode(trägerdatei(z.pathakt, "Girder2")));
+        const Kopfträgerwahl kt = sucheKtname(z.pathakt);
+        *anschluss = fenster.ktanschluss;
+        if (kt.ok) sucheKtAtyp(fenster.db, z.krantyp, kt.ktname, *anschluss);
+    };
+    t.angeboten = [&fenster, &z, anschluss](int naht) {
+        return nahtangeboten(z.krantyp, fenster.qtyp, *anschluss, naht);
+    };
+    t.nahtdatenlesen = [&fenster] { return fenster.ermüdungsnahtdatenlesen(); };
+    t.rechnetragwerksmwerte = [this] { rechnetragwerksmwerte(); };
+    t.tastezeigen = [&fenster] { fenster.tastenreihe(42)->show(); };
+    t.namebearbeiter = fenster.namebearbeiter;
+    t.Datum = fenster.Datum;
+    t.Frame_Übernahme = fenster.Frame_Übernahme;
+    t.Übernehmen = fenster.Übernehmen;
+    project::Spannungsverlaufvariante& v = t.spannungsverlauf;
     v.links = 0;
     v.oben = 800;
-    const auto basis = [this] {
+    const auto basis = [&z] {
         project::Basisdaten b;
-        project::basisdatenlesen(z_.pathakt / "Basisdaten", b);
+        project::basisdatenlesen(z.pathakt / "Basisdaten", b);
         return b;
     };
-    v.spannweite = [this, basis] { return common::textzuzahl(basis().wert[1]); };
+    v.spannweite = [&z, basis] { return common::textzuzahl(basis().wert[1]); };
     v.kollektivleer = [basis] { return basis().stufenlast.empty(); };
-    v.katzpuffer = [this] {
+    v.katzpuffer = [&fenster, &z] {
         std::array<float, 2> P{0, 0};
-        const Krandatenlesung kd = krandatenlesen(z_.pathakt, f_.db.katzordner(z_.krantyp));
+        const Krandatenlesung kd = krandatenlesen(z.pathakt, fenster.db.katzordner(z.krantyp));
         const std::size_t punkt = kd.p1p2.find('.');
         if (punkt == std::string::npos) {
             P[0] = P[1] = common::textzuzahl(kd.p1p2);
@@ -118,344 +77,12 @@ Ermuedungsseite::Ermuedungsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z)
         }
         return P;
     };
-    v.katzordner = [this] { return f_.db.katzordner(z_.krantyp); };
-    v.kopfzeigen = [this](const std::string& bearbeiter, const std::string& datum) {
-        f_.namebearbeiter->setText(qs(bearbeiter));
-        f_.Datum->setText(qs(datum));
-    };
-    spannungsverlauf_ = std::make_unique<project::Spannungsverlaufseite>(f_, f_, v);
+    v.katzordner = [&fenster, &z] { return fenster.db.katzordner(z.krantyp); };
+    return t;
 }
 
-Ermuedungsseite::~Ermuedungsseite() = default;
-
-QLabel* Ermuedungsseite::Ermüdungslabel1(int i) const {
-    return f_.control<QLabel>("Ermüdungslabel1", i);
-}
-QLabel* Ermuedungsseite::DeltasigmaLabel(int i) const {
-    return f_.control<QLabel>("DeltasigmaLabel", i);
-}
-
-void Ermuedungsseite::steuerelementeanlegen() {
-    const std::string r = rahmen;
-    f_.addControls({
-        {ControlKind::Frame, r, "", "", 0, 800, 13400, 8400},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Ermüdungsdaten", 120, 250, 3000, 300, 0},
-        {ControlKind::Label, "Ermüdungslabel1", r, "SMparameter", 120, 650, 1500, 300, 1},
-        {ControlKind::CommandButton, "Ermüdungscommand1", r, "Rechne", 1720, 600, 1200, 360},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Naht", 120, 2430, 700, 270, 5},
-        {ControlKind::DropDownList, "nahtcombo", r, "", 820, 2400, 3000, 315},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Nachweisliste", 120, 2900, 2000, 270, 7},
-        {ControlKind::ListBox, "Nahtliste", r, "", 120, 3200, 3700, 2900},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Zutreffend anklicken", bildlinks, 2030, 3500,
-         270, 6},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Detail", bildlinks, 6430, 1650, 270, 9},
-        {ControlKind::DropDownList, "NahtdetailsCombo", r, "", 5700, 6400, 7500, 315},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Anforderungen", bildlinks, 6880, 1650, 270, 10},
-        {ControlKind::DropDownList, "NahtbedingungenCombo", r, "", 5700, 6850, 7500, 315},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Zugang", 120, 6880, 1100, 270, 11},
-        {ControlKind::DropDownList, "tabelle9Combo", r, "", 1250, 6850, 2600, 315, 0},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Gefährdung", 120, 7330, 1100, 270, 12},
-        {ControlKind::DropDownList, "tabelle9Combo", r, "", 1250, 7300, 2600, 315, 1},
-        {ControlKind::Label, "DeltasigmaLabel", r, "g", bildlinks, 7330, 250, 300, 4},
-        {ControlKind::Label, "DeltasigmaLabel", r, "mf", bildlinks + 250, 7400, 350, 270, 5},
-        {ControlKind::TextBox, "gammamfwert", r, "1.15", bildlinks + 650, 7250, 900, 400},
-        {ControlKind::Label, "DeltasigmaLabel", r, "Ds", 5800, 7330, 400, 300, 0},
-        {ControlKind::Label, "DeltasigmaLabel", r, "c", 6200, 7400, 200, 270, 1},
-        {ControlKind::Label, "DeltasigmaLabel", r, "=", 6400, 7330, 200, 300, 2},
-        {ControlKind::TextBox, "Deltasigmawert", r, "", 6600, 7250, 900, 400},
-        {ControlKind::Label, "DeltasigmaLabel", r, "[N / mm**2]     m=", 7600, 7330, 2300, 300, 3},
-        {ControlKind::TextBox, "mWert", r, "", 9950, 7250, 600, 400},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Datenübernahme", bildlinks, 7930, 1650, 270, 8},
-        {ControlKind::CommandButton, "Ermüdungscommand2", r, "Übernahme", 5700, 7850, 2300, 400, 0},
-        {ControlKind::CommandButton, "Ermüdungscommand2", r, "Löschen", 8200, 7850, 2300, 400, 1},
-    });
-    static const char* namen[] = {"", "Mitte", "Schienenlast", "Kopf"};
-    for (int i = 1; i <= 3; ++i) {
-        const int oben = 1100 + (i - 1) * 400;
-        f_.addControl(
-            {ControlKind::Label, "Ermüdungslabel1", r, namen[i], 120, oben + 30, 1700, 270, i + 1});
-        f_.addControl(
-            {ControlKind::Label, "Sm_label", r, "sm =", 1850, oben + 30, 600, 270, i - 1});
-        SmWert[i] = static_cast<QLineEdit*>(
-            f_.addControl({ControlKind::TextBox, "SmWert", r, "0.002", 2500, oben, 1000, 315, i}));
-        f_.addControl({ControlKind::Label, "S_label", r, "Klasse S", 3650, oben + 30, 1200, 270,
-                       i == 3 ? 3 : i - 1});
-        SCombo[i] = static_cast<QComboBox*>(
-            f_.addControl({ControlKind::DropDownList, "SCombo", r, "", 4900, oben, 900, 315, i}));
-        for (const char* klasse : rules::sklassen()) SCombo[i]->addItem(QString::fromUtf8(klasse));
-        SCombo[i]->setCurrentIndex(0);
-        SmWert[i]->setAlignment(Qt::AlignRight);
-    }
-    for (int k = 1; k <= 4; ++k) {
-        Nahtbild[k] = static_cast<platform::PictureBox*>(f_.addControl(
-            {ControlKind::PictureBox, "Nahtbild", r, "", bildlinks, bildoben, 100, 100, k}));
-        Nahtbild[k]->hide();
-    }
-    Frame_Ermüdung = f_.findControl(r);
-    nahtcombo = f_.control<QComboBox>("nahtcombo");
-    NahtdetailsCombo = f_.control<QComboBox>("NahtdetailsCombo");
-    NahtbedingungenCombo = f_.control<QComboBox>("NahtbedingungenCombo");
-    for (int i = 0; i < 2; ++i) {
-        tabelle9Combo[i] = f_.control<QComboBox>("tabelle9Combo", i);
-        Ermüdungscommand2[i] = f_.control<QPushButton>("Ermüdungscommand2", i);
-    }
-    Deltasigmawert = f_.control<QLineEdit>("Deltasigmawert");
-    mWert = f_.control<QLineEdit>("mWert");
-    gammamfwert = f_.control<QLineEdit>("gammamfwert");
-    Nahtliste = f_.control<QListWidget>("Nahtliste");
-    Ermüdungscommand1 = f_.control<QPushButton>("Ermüdungscommand1");
-    for (int i : {6, 9, 10}) Ermüdungslabel1(i)->hide();
-    NahtdetailsCombo->hide();
-    NahtbedingungenCombo->hide();
-    for (int i : {0, 4}) {
-        QLabel* label = DeltasigmaLabel(i);
-        label->setText(qs(platform::symbolToGreek(st(label->text()))));
-    }
-    for (QLineEdit* feld : {gammamfwert, Deltasigmawert, mWert}) {
-        feld->setReadOnly(true);
-        QFont schrift = feld->font();
-        schrift.setBold(true);
-        schrift.setPointSizeF(12);
-        feld->setFont(schrift);
-    }
-    QFont titel = Ermüdungslabel1(0)->font();
-    titel.setBold(true);
-    titel.setPointSizeF(10);
-    Ermüdungslabel1(0)->setFont(titel);
-    Frame_Ermüdung->hide();
-}
-
-void Ermuedungsseite::ereignisseverbinden() {
-    for (int i = 1; i <= 3; ++i) {
-        f_.connectEvents(SmWert[i],
-                         {.gotFocus = [this, i] { SmWert_GotFocus(i); },
-                          .lostFocus = [this, i] { SmWert_LostFocus(i); },
-                          .keyPress =
-                              [](int& taste) {
-                                  if (taste == 13) taste = 0;
-                              },
-                          .keyUp = [this, i](int& taste, int) { SmWert_KeyUp(i, taste); }});
-        f_.connectEvents(SCombo[i], {.click = [this, i] { SCombo_Click(i); },
-                                     .gotFocus = [this, i] { SCombo_GotFocus(i); },
-                                     .keyUp = [this, i](int&, int) { SCombo_KeyUp(i); }});
-    }
-    const auto merken = [this](QComboBox* liste) {
-        return [this, liste] { textsave = st(liste->currentText()); };
-    };
-    const auto zurück = [this](QComboBox* liste) {
-        return [this, liste](int&, int) {
-            const QSignalBlocker still(liste);
-            liste->setCurrentIndex(liste->findText(qs(textsave)));
-        };
-    };
-    const auto geändert = [this](QComboBox* liste) {
-        return [this, liste] {
-            if (st(liste->currentText()) != textsave) z_.change = true;
-        };
-    };
-    f_.connectEvents(nahtcombo, {.click = [this] { nahtcombo_Click(); },
-                                 .gotFocus = merken(nahtcombo),
-                                 .lostFocus = geändert(nahtcombo),
-                                 .keyUp = zurück(nahtcombo)});
-    f_.connectEvents(NahtdetailsCombo, {.click = [this] { NahtdetailsCombo_Click(); },
-                                        .gotFocus = merken(NahtdetailsCombo),
-                                        .lostFocus = geändert(NahtdetailsCombo),
-                                        .keyUp = zurück(NahtdetailsCombo)});
-    f_.connectEvents(NahtbedingungenCombo, {.click = [this] { NahtbedingungenCombo_Click(); },
-                                            .gotFocus = merken(NahtbedingungenCombo),
-                                            .lostFocus = geändert(NahtbedingungenCombo),
-                                            .keyUp = zurück(NahtbedingungenCombo)});
-    for (int i = 0; i < 2; ++i) {
-        QComboBox* liste = tabelle9Combo[i];
-        f_.connectEvents(liste, {.click = [this, i] { tabelle9Combo_Click(i); },
-                                 .gotFocus = merken(liste),
-                                 .lostFocus = geändert(liste),
-                                 .keyUp = zurück(liste)});
-        f_.connectEvents(Ermüdungscommand2[i],
-                         {.click = [this, i] { Ermüdungscommand2_Click(i); }});
-    }
-    for (int k = 1; k <= 4; ++k)
-        f_.connectEvents(Nahtbild[k], {.click = [this, k] { Nahtbild_Click(k); }});
-    f_.connectEvents(Nahtliste, {.click = [this] { Nahtliste_Click(); }});
-    f_.connectEvents(Ermüdungscommand1, {.click = [this] { Ermüdungscommand1_Click(); }});
-}
-
-void Ermuedungsseite::fokus(QWidget* w) {
-    if (w && w->isVisible()) w->setFocus();
-}
-
-void Ermuedungsseite::meldung(int16_t n) { common::messageausgeben(n); }
-
-bool Ermuedungsseite::combodateivorhanden() {
-    const fs::path datei = z_.pathtext / ("Combo." + z_.oberflächensprache);
-    if (vorhanden(datei)) return true;
-    platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!", platform::vbCritical);
-    return false;
-}
-
-void Ermuedungsseite::nahtlistenfüllen() {
-    if (listengefüllt_) return;
-    listengefüllt_ = true;
-    const QSignalBlocker a(nahtcombo), b(tabelle9Combo[0]), c(tabelle9Combo[1]);
-    for (const Listeneintrag& e :
-         listeneinträge(z_.pathtext / ("Combo." + z_.oberflächensprache))) {
-        QComboBox* ziel = e.liste == 10   ? nahtcombo
-                          : e.liste == 11 ? tabelle9Combo[0]
-                          : e.liste == 12 ? tabelle9Combo[1]
-                                          : nullptr;
-        if (ziel) ziel->addItem(qs(e.text), e.nummer);
-    }
-    nahtcombo->setCurrentIndex(-1);
-}
-
-// ------------------------------------------------------------------------------- entry
-
-void Ermuedungsseite::starten() { tragwerkstart(0); }
-
-void Ermuedungsseite::tragwerkstart(int16_t modus) {
-    if (!f_.fertigvektor[5]) {
-        if (modus == 0) meldung(63);
-        return;
-    }
-    nahtlistenfüllen();
-    f_.qtyp = qtypbestimmen(z_.krantyp, trägercode(trägerdatei(z_.pathakt, "Girder")),
-                            trägercode(trägerdatei(z_.pathakt, "Girder2")));
-    QLabel* sm = Ermüdungslabel1(1);
-    Ermüdungscommand1->move(sm->x() + sm->width() + platform::twipsToPixels(100),
-                            Ermüdungscommand1->y());
-
-    Nahtliste->clear();
-    nahtseiteleeren();
-    {
-        const QSignalBlocker still(nahtcombo);
-        nahtcombo->setCurrentIndex(-1);
-    }
-    z_.noentry = true;
-    tabelle9Combo[0]->setCurrentIndex(0);
-    tabelle9Combo[1]->setCurrentIndex(0);
-    z_.noentry = false;
-
-    const Nahtdatenladung l = f_.ermüdungsnahtdatenlesen();
-    ermüdungsspeicher = l.tabelle;
-    for (int i = 1; i <= 3; ++i) {
-        SmWert[i]->setText(qs(l.sm[i - 1]));
-        klassesetzen(i, common::textzuzahl(l.sm[i - 1]));
-    }
-    f_.namebearbeiter->setText(qs(common::kommazurück(l.text0)));
-    f_.Datum->setText(qs(l.Text1));
-
-    const Kopfträgerwahl kt = sucheKtname(z_.pathakt);
-    int16_t anschluss = f_.ktanschluss;
-    if (kt.ok) sucheKtAtyp(f_.db, z_.krantyp, kt.ktname, anschluss);
-    {
-        const QSignalBlocker still(nahtcombo);
-        for (int i = nahtcombo->count() - 1; i >= 0; --i)
-            if (!nahtangeboten(z_.krantyp, f_.qtyp, anschluss, nahtcombo->itemData(i).toInt()))
-                nahtcombo->removeItem(i);
-        nahtcombo->setCurrentIndex(-1);
-    }
-    for (int g = 1; g <= rules::nahtzeilen; ++g) {
-        if (ermüdungsspeicher[g][1] == 0) continue;
-        for (int i = 0; i < nahtcombo->count(); ++i)
-            if (nahtcombo->itemData(i).toInt() == g) {
-                auto* zeile = new QListWidgetItem(nahtcombo->itemText(i), Nahtliste);
-                zeile->setData(Qt::UserRole, g);
-            }
-    }
-    spannungsverlauf_->spannungsverlaufstart(1);
-    const auto& fertig = f_.fertigvektor;
-    // Every box, "Mitte" too, shows the class of its new value.
-    if (fertig[5] && fertig[0] && fertig[1] && fertig[2]) rechnetragwerksmwerte();
-    z_.change = false;
-    if (modus == 1) return;
-    Frame_Ermüdung->show();
-    f_.Frame_Übernahme->show();
-    f_.Frame_Übernahme->raise();
-    change1 = false;
-}
-
-bool Ermuedungsseite::verlassen() {
-    if (z_.change) {
-        meldung(9);
-        fokus(f_.Übernehmen);
-        return false;
-    }
-    f_.tastenreihe(42)->show();
-    spannungsverlauf_->verbergen();
-    Frame_Ermüdung->hide();
-    f_.Frame_Übernahme->hide();
-    z_.mausclick = false;
-    z_.einleszustand = false;
-    return true;
-}
-
-bool Ermuedungsseite::übernehmen() {
-    project::Spannungsverlaufseite& sv = *spannungsverlauf_;
-    if (sv.sichtbar()) {
-        sv.SpannungsverlaufCommand_Click();
-        if (!sv.spannungsverlaufok || !sv.katzwegeschreiben()) return false;
-        rechnetragwerksmwerte();
-        z_.change = true;
-        sv.verbergen();
-        fokus(Ermüdungscommand1);
-        // The fatigue page itself stays open with its changes.
-        return false;
-    }
-    if (!Deltasigmawert->text().isEmpty()) Ermüdungscommand2_Click(0);
-    if (!sv.katzwegeschreiben() || !ermüdungsnahtdatenschreiben()) return false;
-    Frame_Ermüdung->hide();
-    f_.seiteabgeschlossen(42);
-    return true;
-}
-
-bool Ermuedungsseite::teilverwerfen() {
-    if (!spannungsverlauf_->sichtbar()) return false;
-    spannungsverlauf_->verbergen();
-    fokus(Ermüdungscommand2[0]);
-    return true;
-}
-
-void Ermuedungsseite::verwerfen() {
-    tragwerkstart(0);
-    f_.tastenreihe(42)->show();
-    Frame_Ermüdung->hide();
-    f_.Frame_Übernahme->hide();
-    z_.change = false;
-}
-
-bool Ermuedungsseite::ermüdungsnahtdatenschreiben() {
-    const fs::path datei = rules::nahtdatenpfad(z_.pathakt);
-    std::array<std::string, 3> sm;  // an empty box as "0"
-    for (int i = 1; i <= 3; ++i) sm[i - 1] = common::kommazupunkt(st(SmWert[i]->text()));
-    if (rules::schreibeNahtdaten(datei, z_.bearbeiter, common::heute(), ermüdungsspeicher, sm,
-                                 true))
-        return true;
-    common::messagemittextausgeben(project::meldungNichtgeschrieben, datei.string());
-    return false;
-}
-
-void Ermuedungsseite::Ermüdungscommand1_Click() {
-    const auto& fertig = f_.fertigvektor;
-    if (!(fertig[2] && fertig[5] && fertig[0] && fertig[1])) return meldung(21);
-    spannungsverlauf_->spannungsverlaufstart(0);
-}
-
-// ------------------------------------------------------------------------------- sm boxes
-
-void Ermuedungsseite::klassesetzen(int i, float wert) {
-    // Every wheel row, trolley wheels included, takes the class of the wheel/rail contact.
-    klassezeigen(SCombo[i], i >= 4 ? rules::scklassentext(wert) : rules::sklassentext(wert));
-}
-
-// A computed value: never refused into another box's text; one that is not above 0 leaves
-// the box and its class as they were.
-void Ermuedungsseite::smsetzen(int i, float wert) {
-    if (!(wert > 0)) return;
-    SmWert[i]->setText(qs(project::smtext(project::Trägerbauart::zweiträger, wert)));
-    klassesetzen(i, wert);
-    if (wert > 8) meldung(76);
-    z_.change = true;
-}
+Ermuedungsseite::Ermuedungsseite(ZProjekt& fenster)
+    : project::Tragwerksseite(fenster, fenster, variante(fenster)), f_(fenster), z_(fenster.z) {}
 
 Basiswerte basiswerte(const project::Basisdaten& b) {
     Basiswerte w;
@@ -484,9 +111,9 @@ void Ermuedungsseite::rechnetragwerksmwerte() {
     a.span = common::textzuzahl(b.wert[1]);
     a.basis = basiswerte(b);
     z_.tragfähigkeit = a.basis.tragfähigkeit;
-    a.überlagert = spannungsverlauf_->überlagert();
-    a.prozent = spannungsverlauf_->prozent();
-    a.fahrten = spannungsverlauf_->fahrten();
+    a.überlagert = spannungsverlauf().überlagert();
+    a.prozent = spannungsverlauf().prozent();
+    a.fahrten = spannungsverlauf().fahrten();
     if (std::all_of(a.fahrten.begin(), a.fahrten.end(), [](const auto& f) { return f.empty(); }))
         return;
     const Tragwerkslesung l = tragwerkseingaben(a, f_.db);
@@ -513,360 +140,6 @@ void Ermuedungsseite::smwerteübernehmen(const project::Ermuedungsergebnis& e) {
             bezugfehlt = true;
     }
     if (bezugfehlt) meldung(302);
-}
-
-// Asked when a value is set by hand while a stress history is stored; yes deletes it.
-bool Ermuedungsseite::stressgeschichtefrage(QWidget* zurück) {
-    const std::string frage = common::messagetextlesen(160) + "\r\n" + common::messagetextlesen(59);
-    if (common::emsgbox(f_, frage, 2) != platform::vbYes) return false;
-    spannungsverlauf_->listenleeren();
-    löschen(z_.pathakt / "katzwege");
-    fokus(zurück);
-    return true;
-}
-
-void Ermuedungsseite::SmWert_GotFocus(int i) { smfokus(SmWert[i], Ermüdungscommand1); }
-
-void Ermuedungsseite::smfokus(QLineEdit* box, QWidget* rechne) {
-    if (z_.noentry) {
-        z_.noentry = false;
-        return;
-    }
-    if (box->property("gelb").toBool()) return;
-    project::färben(box, project::Eingabefarbe::fokus);
-    box->setProperty("gelb", true);
-    textsave = st(box->text());
-    if (vorhanden(z_.pathakt / "katzwege")) {
-        z_.noentry = true;
-        if (!stressgeschichtefrage(box)) {
-            fokus(rechne);
-            project::färben(box, project::Eingabefarbe::weiß);
-            box->setProperty("gelb", false);
-        }
-    }
-    z_.noentry = false;
-}
-
-void Ermuedungsseite::SmWert_KeyUp(int i, int& keyCode) {
-    if ((keyCode == 40 || keyCode == 13) && i < 3) fokus(SmWert[i + 1]);
-    if (keyCode == 38 && i > 1) fokus(SmWert[i - 1]);
-}
-
-void Ermuedungsseite::SmWert_LostFocus(int i) { smverlassen(SmWert[i], SCombo[i], false); }
-
-void Ermuedungsseite::smverlassen(QLineEdit* box, QComboBox* klasse, bool rad) {
-    if (z_.noentry) {
-        z_.noentry = false;
-        return;
-    }
-    std::string text = st(box->text());
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (!common::prüfezahleingabe(text)) {
-        box->setText(qs(textsave));
-        fokus(box);
-        return;
-    }
-    box->setText(qs(text));
-    project::färben(box, project::Eingabefarbe::weiß);
-    box->setProperty("gelb", false);
-    if (text.empty()) return;
-    float v = common::textzuzahl(text);
-    if (!(v > 0)) {
-        meldung(12);
-        box->setText(qs(textsave));
-        v = common::textzuzahl(textsave);
-    }
-    klassezeigen(klasse, rad ? rules::scklassentext(v) : rules::sklassentext(v));
-    if (v > 8) meldung(76);
-    z_.change = true;
-}
-
-void Ermuedungsseite::SCombo_GotFocus(int i) {
-    if (z_.noentry) return;
-    change1 = false;
-    textsave = st(SCombo[i]->currentText());
-}
-
-void Ermuedungsseite::SCombo_KeyUp(int i) { klassezeigen(SCombo[i], textsave); }
-
-void Ermuedungsseite::SCombo_Click(int i) { klassewahl(SCombo[i], SmWert[i]); }
-
-void Ermuedungsseite::klassewahl(QComboBox* klasse, QLineEdit* box) {
-    if (vorhanden(z_.pathakt / "katzwege")) {
-        if (!stressgeschichtefrage(nullptr)) {
-            // The declined class goes back without a second question.
-            klassezeigen(klasse, textsave);
-            return;
-        }
-        z_.change = true;
-    }
-    textsave = st(klasse->currentText());
-    box->setText(qs(rules::smtext(textsave)));
-}
-
-void Ermuedungsseite::tabelle9Combo_Click(int) {
-    if (z_.noentry || tabelle9Combo[0]->currentIndex() < 0 || tabelle9Combo[1]->currentIndex() < 0)
-        return;
-    const std::optional<float> g =
-        rules::gammamf(tabelle9Combo[0]->currentIndex(), tabelle9Combo[1]->currentIndex());
-    if (!g) {
-        meldung(2);
-        z_.noentry = true;
-        tabelle9Combo[0]->setCurrentIndex(0);
-        tabelle9Combo[1]->setCurrentIndex(0);
-        gammamfwert->setText(QStringLiteral("1.15"));
-        z_.noentry = false;
-        return;
-    }
-    gammamfwert->setText(qs(rules::gammamftext(*g)));
-    z_.change = true;
-    change1 = true;
-}
-
-// ------------------------------------------------------------------------------- weld details
-
-void Ermuedungsseite::nahtseiteleeren() {
-    for (int k = 1; k <= 4; ++k) {
-        Nahtbild[k]->hide();
-        Nahtbild[k]->setEnabled(false);
-        gerahmt_[k] = false;
-    }
-    for (QComboBox* liste : {NahtdetailsCombo, NahtbedingungenCombo}) {
-        const QSignalBlocker still(liste);
-        liste->clear();
-        liste->hide();
-    }
-    for (int i : {6, 9, 10}) Ermüdungslabel1(i)->hide();
-    Deltasigmawert->clear();
-}
-
-void Ermuedungsseite::nahtbildzeigen(int k, int code) {
-    platform::PictureBox* bild = Nahtbild[k];
-    const rules::Bildgröße größe = rules::nahtbildgröße(code);
-    int links = bildlinks;
-    if (k > 1)
-        links = platform::pixelsToTwips(Nahtbild[k - 1]->x() + Nahtbild[k - 1]->width()) + 100;
-    bild->setGeometry(platform::twipsToPixels(links), platform::twipsToPixels(bildoben),
-                      platform::twipsToPixels(größe.breite), platform::twipsToPixels(größe.höhe));
-    bildcodes_[k] = code;
-    bild->setProperty("Tag", code);
-    rules::zeichnenahtbild(bild->output(), code);
-    if (gerahmt_[k]) {
-        platform::DrawingOutput& a = bild->output();
-        a.setFillStyle(platform::vbFSTransparent);
-        a.Box(0, 0, a.PageWidth() - 0.3, a.PageHeight() - 0.3);
-    }
-    bild->update();
-    bild->show();
-}
-
-void Ermuedungsseite::ladenahtdetails(const std::vector<int>& bilder, int detailliste,
-                                      int bedingungsliste) {
-    for (std::size_t k = 0; k < bilder.size() && k < 4; ++k) {
-        Nahtbild[k + 1]->setEnabled(bilder.size() > 1);
-        nahtbildzeigen(static_cast<int>(k) + 1, bilder[k]);
-    }
-    if (detailliste == 0) return;
-    const QSignalBlocker a(NahtdetailsCombo), b(NahtbedingungenCombo);
-    NahtdetailsCombo->clear();
-    NahtbedingungenCombo->clear();
-    for (const Listeneintrag& e :
-         listeneinträge(z_.pathtext / ("Combo." + z_.oberflächensprache))) {
-        if (e.liste == detailliste) NahtdetailsCombo->addItem(qs(e.text), e.nummer);
-        if (e.liste == bedingungsliste) NahtbedingungenCombo->addItem(qs(e.text), e.nummer);
-    }
-    NahtdetailsCombo->setCurrentIndex(-1);
-    NahtbedingungenCombo->setCurrentIndex(-1);
-    NahtdetailsCombo->show();
-    Ermüdungslabel1(9)->show();
-    Ermüdungslabel1(10)->hide();
-    if (NahtbedingungenCombo->count() > 0) {
-        NahtbedingungenCombo->show();
-        Ermüdungslabel1(10)->show();
-    }
-}
-
-void Ermuedungsseite::nahtcombo_Click() {
-    if (z_.noentry) return;
-    if (change1) {
-        meldung(56);
-        fokus(Ermüdungscommand2[0]);
-        const int vorher = nahtcombo->findText(qs(textsave));
-        if (vorher >= 0) {
-            const QSignalBlocker still(nahtcombo);
-            nahtcombo->setCurrentIndex(vorher);
-            return;
-        }
-    }
-    const bool changevorher = z_.change;
-    Ermüdungslabel1(6)->hide();
-    Nahtliste->clearSelection();
-    if (!combodateivorhanden()) return;
-    z_.noentry = true;
-    textsave = st(nahtcombo->currentText());
-    const int g = nahtcombo->currentData().toInt();
-    nahtseiteleeren();
-    DeltasigmaLabel(0)->setText(qs(platform::symbolToGreek("Ds")));
-    mWert->setText(QStringLiteral(" 3"));
-    const rules::Nahtkatalogeintrag katalog = rules::nahtkatalog(g, {true, z_.V2025});
-    if (katalog.bilder.size() > 1) {
-        Ermüdungslabel1(6)->show();
-        ladenahtdetails(katalog.bilder, 0, 0);
-    } else if (!katalog.bilder.empty() || katalog.detailliste != 0) {
-        nahtbildindex = katalog.bilder.empty() ? 0 : katalog.bilder.front();
-        if (!katalog.bilder.empty()) gerahmt_[1] = true;
-        ladenahtdetails(katalog.bilder, katalog.detailliste, katalog.bedingungsliste);
-    }
-    mWert->setText(zahltext(static_cast<float>(katalog.m)));
-    if (katalog.schub) DeltasigmaLabel(0)->setText(qs(platform::symbolToGreek("Dt")));
-
-    if (g >= 1 && g <= rules::nahtzeilen && ermüdungsspeicher[g][1] != 0) {
-        const auto& zeile = ermüdungsspeicher[g];
-        for (int k = 1; k <= 4; ++k)
-            if (!Nahtbild[k]->isHidden() && bildcodes_[k] == static_cast<int>(zeile[6])) {
-                Nahtbild_Click(k);
-                break;
-            }
-        {
-            const QSignalBlocker still(NahtdetailsCombo);
-            NahtdetailsCombo->setCurrentIndex(
-                NahtdetailsCombo->findData(static_cast<int>(zeile[7])));
-        }
-        if (!NahtbedingungenCombo->isHidden()) {
-            const QSignalBlocker still(NahtbedingungenCombo);
-            NahtbedingungenCombo->setCurrentIndex(
-                NahtbedingungenCombo->findData(static_cast<int>(zeile[8])));
-        }
-        tabelle9Combo[0]->setCurrentIndex(static_cast<int>(std::lround(zeile[4])));
-        tabelle9Combo[1]->setCurrentIndex(static_cast<int>(std::lround(zeile[5])));
-        gammamfwert->setText(zahltext(zeile[3]));
-        Deltasigmawert->setText(zahltext(zeile[1]));
-        mWert->setText(zahltext(zeile[2]));
-    }
-    change1 = false;
-    z_.change = changevorher;
-    z_.noentry = false;
-    fokus(Ermüdungscommand2[0]);
-}
-
-void Ermuedungsseite::Nahtbild_Click(int k) {
-    if (!combodateivorhanden()) return;
-    nahtbildindex = bildcodes_[k];
-    ladenahtdetails({}, nahtbildindex, nahtbildindex + 1);
-    if (NahtbedingungenCombo->count() == 0) NahtbedingungenCombo->hide();
-    for (int i = 1; i <= 4; ++i) {
-        const bool rahmen = i == k;
-        if (gerahmt_[i] == rahmen) continue;
-        gerahmt_[i] = rahmen;
-        if (!Nahtbild[i]->isHidden()) nahtbildzeigen(i, bildcodes_[i]);
-    }
-    Deltasigmawert->clear();
-    z_.change = true;
-    change1 = true;
-}
-
-void Ermuedungsseite::NahtdetailsCombo_Click() {
-    if (z_.noentry) return;
-    const std::string eintrag = st(NahtdetailsCombo->currentText());
-    if (eintrag != textsave) z_.change = true;
-    textsave = eintrag;
-    const float delta = rules::detailwert(eintrag);
-    Deltasigmawert->setText(zahltext(delta));
-    int schritte = 0;
-    if (!NahtbedingungenCombo->isHidden()) {
-        if (NahtbedingungenCombo->currentIndex() < 0) {
-            const QSignalBlocker still(NahtbedingungenCombo);
-            NahtbedingungenCombo->setCurrentIndex(0);
-        }
-        schritte = rules::bedingungsverschiebung(st(NahtbedingungenCombo->currentText()));
-    }
-    if (schritte == 0) return;
-    z_.change = true;
-    change1 = true;
-    Deltasigmawert->setText(verschiebekerbfall(delta, schritte));
-}
-
-void Ermuedungsseite::NahtbedingungenCombo_Click() {
-    const std::string eintrag = st(NahtbedingungenCombo->currentText());
-    if (eintrag != textsave) z_.change = true;
-    textsave = st(NahtdetailsCombo->currentText());
-    const float delta = rules::detailwert(st(NahtdetailsCombo->currentText()));
-    z_.change = true;
-    change1 = true;
-    Deltasigmawert->setText(verschiebekerbfall(delta, rules::bedingungsverschiebung(eintrag)));
-}
-
-void Ermuedungsseite::Ermüdungscommand2_Click(int index) {
-    if (nahtcombo->currentIndex() < 0) {
-        fokus(nahtcombo);
-        meldung(64);
-        return;
-    }
-    if (index == 0 &&
-        (NahtdetailsCombo->currentText().isEmpty() ||
-         (!NahtbedingungenCombo->isHidden() && NahtbedingungenCombo->currentText().isEmpty()))) {
-        meldung(65);
-        return;
-    }
-    change1 = false;
-    const int g = nahtcombo->currentData().toInt();
-    if (g < 1 || g > rules::nahtzeilen) return;
-    auto& zeile = ermüdungsspeicher[g];
-    const auto eintragvon = [this](int naht) -> QListWidgetItem* {
-        for (int i = 0; i < Nahtliste->count(); ++i)
-            if (Nahtliste->item(i)->data(Qt::UserRole).toInt() == naht) return Nahtliste->item(i);
-        return nullptr;
-    };
-    const auto zahl = [](const QLineEdit* feld) { return common::textzuzahl(feld->text()); };
-    if (index == 0) {
-        if (!Deltasigmawert->text().isEmpty() && z_.change) {
-            if (!eintragvon(g)) {
-                auto* neu = new QListWidgetItem(nahtcombo->currentText(), Nahtliste);
-                neu->setData(Qt::UserRole, g);
-            }
-            zeile[1] = zahl(Deltasigmawert);
-            zeile[2] = zahl(mWert);
-            zeile[3] = zahl(gammamfwert);
-            zeile[4] = static_cast<float>(tabelle9Combo[0]->currentIndex());
-            zeile[5] = static_cast<float>(tabelle9Combo[1]->currentIndex());
-            zeile[6] = static_cast<float>(nahtbildindex);
-            zeile[7] = static_cast<float>(NahtdetailsCombo->currentData().toInt());
-            zeile[8] = NahtbedingungenCombo->isHidden()
-                           ? 0.0f
-                           : static_cast<float>(NahtbedingungenCombo->currentData().toInt());
-        }
-    } else if (zahl(Deltasigmawert) == zeile[1] && zahl(mWert) == zeile[2] &&
-               zahl(gammamfwert) == zeile[3]) {
-        z_.noentry = true;
-        tabelle9Combo[0]->setCurrentIndex(0);
-        tabelle9Combo[1]->setCurrentIndex(0);
-        z_.noentry = false;
-        gammamfwert->setText(QStringLiteral("1.15"));
-        if (Nahtliste->count() > 0) {
-            for (int c = 1; c <= 4; ++c) zeile[c] = 0;
-            delete eintragvon(g);
-        }
-    }
-    nahtseiteleeren();
-    const QSignalBlocker still(nahtcombo);
-    nahtcombo->setCurrentIndex(-1);
-}
-
-void Ermuedungsseite::Nahtliste_Click() {
-    if (z_.noentry) return;
-    if (change1) {
-        meldung(56);
-        z_.noentry = true;
-        Nahtliste->setCurrentRow(-1);
-        Nahtliste->clearSelection();
-        z_.noentry = false;
-        fokus(Ermüdungscommand2[0]);
-        return;
-    }
-    const QListWidgetItem* eintrag = Nahtliste->currentItem();
-    const int g = eintrag ? eintrag->data(Qt::UserRole).toInt() : 0;
-    const int stelle = nahtcombo->findData(g);
-    if (stelle >= 0) nahtcombo->setCurrentIndex(stelle);
 }
 
 }  // namespace torvel::duo

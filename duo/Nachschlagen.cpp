@@ -52,26 +52,8 @@ std::optional<int16_t> suchekttypHK(const Datenbankordner& db, const std::string
 
 Nahtdatenladung ermüdungsnahtdatenlesen(const fs::path& pathakt, const Datenbankordner& db,
                                         int16_t krantyp) {
-    Nahtdatenladung l;
-    fs::path pfad = rules::nahtdatenpfad(pathakt);
-    std::error_code fehler;
-    if (!fs::is_regular_file(pfad, fehler)) {
-        pfad = rules::nahtdatenpfad(krantyp < 3 ? db.pathdbregeln : db.pathdbregelnHK);
-        l.projektkopieschreiben = krantyp < 3;
-    }
-    const auto lesung = rules::leseNahtdaten(pfad, l.tabelle);
-    if (!lesung) return l;
-    l.quelle = pfad;
-    l.text0 = lesung->kopf.bearbeiter;
-    l.Text1 = lesung->kopf.datum;
-    if (!lesung->sm) return l;
-    for (std::size_t i = 0; i < 3; ++i) {
-        std::string text = (*lesung->sm)[i];
-        if (textzahl(text) == 0) text = "0.002";
-        l.sm[i] = text;
-        l.swert[i] = textzahl(text);
-    }
-    return l;
+    return project::nahtdatenladen(pathakt, krantyp < 3 ? db.pathdbregeln : db.pathdbregelnHK,
+                                   krantyp < 3);
 }
 
 Kopfträgersatz kopfträgersatz(const Datenbankordner& db, int16_t krantyp, const std::string& name) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "project/Nahtdatenladung.h"
 #include "rules/Nahtdaten.h"
 
 namespace torvel::duo {
@@ -42,16 +43,7 @@ bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& 
 // the record cannot be read.
 std::optional<int16_t> suchekttypHK(const Datenbankordner& db, const std::string& ktname);
 
-struct Nahtdatenladung {
-    std::string text0, Text1;  // editor and date lines
-    rules::Nahttabelle tabelle{};
-    std::array<std::string, 3> sm{"0.002", "0.002", "0.002"};  // shown texts
-    std::array<float, 3> swert{0.002f, 0.002f, 0.002f};
-    std::filesystem::path quelle;  // the file read, empty when none exists
-    // The default of the box cranes was the source (or was to be): the project copy is
-    // to be written.
-    bool projektkopieschreiben = false;
-};
+using project::Nahtdatenladung;
 
 // The project's table, or the default of the rules folder of the crane type.
 Nahtdatenladung ermüdungsnahtdatenlesen(const std::filesystem::path& pathakt,

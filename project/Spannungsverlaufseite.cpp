@@ -179,8 +179,12 @@ bool Spannungsverlaufseite::spannungsverlaufstart(int16_t modus) {
     const Katzenwahl katzen = haupt_.suchekatze();
     const int n = std::clamp<int>(katzen.anzahlkatzen, 0, 3);
     const std::array<float, 2> P = v_.katzpuffer ? v_.katzpuffer() : std::array<float, 2>{0, 0};
-    if (modus != 1 && n > 1 && v_.kollektivleer && v_.kollektivleer()) {
-        common::messageausgeben(60);
+    if ((modus != 1 || v_.meldung60still) && n > 1 && v_.kollektivleer && v_.kollektivleer()) {
+        const int16_t tab = z_.tastenindex;
+        if (modus != 1 || tab == 3 || tab == 41 || tab == 42 || !v_.berichtsfehler)
+            common::messageausgeben(60);
+        else
+            v_.berichtsfehler(60);
         return false;
     }
     if (n == 0) {
@@ -192,7 +196,7 @@ bool Spannungsverlaufseite::spannungsverlaufstart(int16_t modus) {
         const fs::path satz = v_.katzordner() / katzen.katzname[t];
         Katzmaße m;
         // Without its record no limit can be formed: the page stays closed.
-        if (!katzmaßelesen(satz, m)) {
+        if (!(v_.katzmaße ? v_.katzmaße(satz, m) : katzmaßelesen(satz, m))) {
             platform::dialogs().msgBox("File " + satz.string() + " fehlt/missing!",
                                        platform::vbCritical);
             Frame_Spannungsverlauf->hide();
@@ -357,7 +361,7 @@ void Spannungsverlaufseite::SpannungsverlaufCommand_Click() {
     listenhöhe();
     const float S = S0 + summe(einträge(Koordinatenliste0[3]));
     if (prozent() && S > 100) {
-        common::messageausgeben(32);
+        common::messageausgeben(v_.meldungprozent);
         for (int i = 0; i < 4; ++i) {
             Koordinatenliste0[i]->clear();
             for (const std::string& t : vorher[i]) eintragen(Koordinatenliste0[i], t);

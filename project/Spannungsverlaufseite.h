@@ -30,6 +30,10 @@ namespace torvel::project {
 class Hauptfenster;
 struct Projektzustand;
 
+struct Katzmaße {
+    float laenge = 0, bezug = 0;
+};
+
 struct Spannungsverlaufvariante {
     int links = 120, oben = 800;  // of the frame on the main window [twips]
     // The span [mm] of the base data.
@@ -40,15 +44,20 @@ struct Spannungsverlaufvariante {
     std::function<std::array<float, 2>()> katzpuffer;
     // Folder of the trolley records of the project's crane type.
     std::function<std::filesystem::path()> katzordner;
+    // Length and reference point of a trolley record; unset: the double girder's layout.
+    std::function<bool(const std::filesystem::path& satz, Katzmaße& maße)> katzmaße;
     // Shows the editor and date of the file read or written.
     std::function<void(const std::string& bearbeiter, const std::string& datum)> kopfzeigen;
+    // Message of a per-cent total above 100 after a take-over.
+    int16_t meldungprozent = 32;
+    // Message 60 (several trolleys, no load collective) also when the lists are only
+    // prepared: shown on the tabs 3, 41 and 42, else handed to berichtsfehler when set.
+    bool meldung60still = false;
+    std::function<void(int16_t meldung)> berichtsfehler;
 };
 
-// Length along the girder and reference point of a trolley record (lines 3 to 13); false
-// when the record cannot be read that far.
-struct Katzmaße {
-    float laenge = 0, bezug = 0;
-};
+// Length along the girder and reference point of a double-girder trolley record (lines 3 to
+// 13); false when the record cannot be read that far.
 bool katzmaßelesen(const std::filesystem::path& satz, Katzmaße& maße);
 
 class Spannungsverlaufseite {

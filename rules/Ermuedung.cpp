@@ -127,7 +127,7 @@ Nahtkatalogeintrag nahtkatalog(int naht, Katalogvariante variante) {
     if (variante.projekt) {
         if (naht == 24) return einbild(101, true);
         if (naht == 21 || naht == 22) return einbild(variante.V2025 ? 2201 : 2101, false, 5);
-        if (naht == 23) return {};
+        if (naht == 23 && !variante.naht23) return {};
     }
     switch (naht) {
         case 1: case 6: case 16: return einbild(101, true);

@@ -60,10 +60,12 @@ struct Nahtkatalogeintrag {
     bool schub = false;  // Δτ in place of Δσ
 };
 // The project programs' catalogue differs: weld 24 takes the picture of weld 1, welds 21 and
-// 22 the picture of the edition in force (2201 for 2025, else 2101), weld 23 none.
+// 22 the picture of the edition in force (2201 for 2025, else 2101), weld 23 none unless the
+// program's girder has it (the single girder's picture 2301).
 struct Katalogvariante {
     bool projekt = false;
     bool V2025 = true;
+    bool naht23 = false;
 };
 Nahtkatalogeintrag nahtkatalog(int naht, Katalogvariante variante = {});
 

@@ -25,6 +25,7 @@
 #include "project/Seitenvariante.h"
 #include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
+#include "solo/Ermuedungsseite.h"
 #include "solo/Form4.h"
 #include "solo/Kranseite.h"
 #include "solo/Querschnittsseite.h"
@@ -80,6 +81,8 @@ EProjekt::EProjekt() {
     seiteeinsetzen(51, querschnittsseite_.get());
     anschlussseite_ = std::make_unique<Anschlussseite>(*this);
     seiteeinsetzen(52, anschlussseite_.get());
+    ermüdungsseite_ = std::make_unique<Ermuedungsseite>(*this);
+    seiteeinsetzen(42, ermüdungsseite_.get());
 }
 
 EProjekt::~EProjekt() = default;
@@ -429,6 +432,7 @@ void EProjekt::betreten(int16_t tab) {
         case 1:
             return reihe_->öffnen(1);
         case 4:
+            ermüdungsseite_->ermüdungstart();
             return reihe_->öffnen(4);
         case 5:
             reihe_->öffnen(5);

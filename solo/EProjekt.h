@@ -32,6 +32,7 @@ struct Basisdaten;
 namespace torvel::solo {
 
 class Anschlussseite;
+class Ermuedungsseite;
 class Form4;
 class Kranseite;
 class Querschnittsseite;
@@ -76,6 +77,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     Kranseite& kranseite() const { return *kranseite_; }
     Querschnittsseite& querschnittsseite() const { return *querschnittsseite_; }
     Anschlussseite& anschlussseite() const { return *anschlussseite_; }
+    Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     // The frame pages of later parts plug in here by their tab: start, leave, accept,
     // discard and view of that tab go to the page.
     void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
@@ -143,6 +145,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Kranseite> kranseite_;
     std::unique_ptr<Querschnittsseite> querschnittsseite_;
     std::unique_ptr<Anschlussseite> anschlussseite_;
+    std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
     bool beendet_ = false;
 };
 

@@ -388,6 +388,8 @@ TEST_F(EProjektFenster, PendingEditsKeepEachFramePageEvenAgainstSave) {
                           {{4, 42}, 42}, {{5, 51}, 51}, {{5, 52}, 52}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.seite);
+        // The structure page opens once the girder's cross-section is accepted.
+        if (fall.seite == 42) fenster.fertigvektor[5] = true;
         for (int16_t taste : fall.weg) fenster.tastenreihe_Click(taste);
         const QString caption = fenster.tastenreihe(fall.seite)->text();
         fenster.z.change = true;
@@ -547,6 +549,7 @@ TEST_F(EProjektFenster, ClosingOnTheStartScreenAsksNothingAndKeepsTheWorkFolder)
 }
 
 TEST_F(EProjektFenster, ClosingWithPendingEditsAsksAgainWithThePagesCaption) {
+    fenster.fertigvektor[5] = true;
     fenster.tastenreihe_Click(4);
     fenster.tastenreihe_Click(42);
     fenster.z.change = true;

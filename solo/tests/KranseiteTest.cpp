@@ -46,7 +46,10 @@ std::vector<std::string> einträge(const QComboBox* liste) {
 class Kranseite_ : public ::testing::Test {
   protected:
     explicit Kranseite_(const std::string& projekt = "sample", std::string benutzer = "Meier, Anna")
-        : inst(projekt), benutzer_(std::move(benutzer)) {}
+        : inst(projekt), benutzer_(std::move(benutzer)) {
+        // The crane data alone: the samples' stress history would add its own questions.
+        fs::remove(inst.projekt() / "katzwege");
+    }
     void öffnen(int16_t krantyp = 0, std::initializer_list<int> fertig = {0, 1, 10},
                 std::optional<std::string> krandaten = std::nullopt) {
         std::string basis = bytesOf(inst.projekt() / "Basisdaten");

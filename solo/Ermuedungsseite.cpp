@@ -1,0 +1,107 @@
+#include "solo/Ermuedungsseite.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "common/Eingabe.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "project/Basisdatei.h"
+#include "project/Katzsatz.h"
+#include "project/Seitenhilfen.h"
+#include "solo/EProjekt.h"
+#include "solo/Krandaten.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool basislesen(const fs::path& pathakt, project::Basisdaten& b) {
+    return project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok();
+}
+
+}  // namespace
+
+project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseite* seite) {
+    project::Tragwerksvariante t;
+    project::Projektzustand& z = f.z;
+    t.bauart = project::Trägerbauart::einträger;
+    t.naht23 = true;
+    t.katalogneu = true;
+    t.meldung63still = true;
+    t.fertig = [&f](int i) { return static_cast<bool>(f.fertigvektor[static_cast<std::size_t>(i)]); };
+    t.trägerlesen = [&f, &z, seite] {
+        seite->filter.krantyp = z.krantyp;
+        seite->filter.qtyp = qtyplesen(z.pathakt);
+        ktanschlusslesen(z.pathakt, {f.pathdbkt, f.pathdbHprofKt, f.pathdbhkt}, z.krantyp,
+                         seite->filter);
+    };
+    t.angeboten = [seite](int naht) { return nahtangeboten(seite->filter, naht); };
+    t.nahtdatenlesen = [seite] { return seite->nahtdatenlesen(); };
+    t.rechnetragwerksmwerte = [seite] {
+        if (seite->smrechnung) seite->smrechnung(*seite);
+    };
+    t.tastezeigen = [&f] { f.tastenreihe(42)->show(); };
+    t.namebearbeiter = f.namebearbeiter;
+    t.Datum = f.Datum;
+    t.Frame_Übernahme = f.Frame_Übernahme;
+    t.Übernehmen = f.Übernehmen;
+
+    project::Spannungsverlaufvariante& v = t.spannungsverlauf;
+    v.links = 0;
+    v.oben = 800;
+    v.meldungprozent = 200;
+    v.meldung60still = true;
+    v.spannweite = [&z] {
+        project::Basisdaten b;
+        basislesen(z.pathakt, b);
+        return common::textzuzahl(b.wert[1]);
+    };
+    v.kollektivleer = [&z] {
+        project::Basisdaten b;
+        basislesen(z.pathakt, b);
+        return b.stufenlast.empty();
+    };
+    v.katzpuffer = [&f, &z] {
+        Kranstatik w;
+        kranlesenstatikET({z.pathakt, f.pathdbek, f.pathdbwk, z.krantyp}, w);
+        const project::Endanschläge e = project::endanschläge(w.pufferstop);
+        return std::array<float, 2>{e.links, e.rechts};
+    };
+    v.katzordner = [&f, &z] { return z.krantyp == 1 ? f.pathdbwk : f.pathdbek; };
+    v.katzmaße = [](const fs::path& satz, project::Katzmaße& m) {
+        return katzmaßelesenET(satz, m.laenge, m.bezug);
+    };
+    return t;
+}
+
+Ermuedungsseite::Ermuedungsseite(EProjekt& fenster)
+    : project::Tragwerksseite(fenster, fenster, variante(fenster, this)), f_(fenster) {}
+
+void Ermuedungsseite::ermüdungstart() {
+    f_.Frame_Übernahme->hide();
+    project::Projektzustand& z = f_.z;
+    project::Basisdaten b;
+    if (!basislesen(z.pathakt, b)) {
+        common::messagemittextausgeben(project::meldungDateifehlt,
+                                       (z.pathakt / "Basisdaten").string());
+    } else {
+        risikowert = common::textzuzahl(b.wert[7]);
+    }
+    if (risikowert >= 1.2f) meldung(177);
+    z.change = false;
+}
+
+project::Nahtdatenladung Ermuedungsseite::nahtdatenlesen() {
+    project::Projektzustand& z = f_.z;
+    project::Nahtdatenladung l = project::nahtdatenladen(z.pathakt, f_.pathdbregeln, true);
+    if (!l.projektkopieschreiben) return l;
+    const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
+    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, common::heute(), l.tabelle, l.sm, true))
+        common::messagemittextausgeben(project::meldungNichtgeschrieben, kopie.string());
+    return l;
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,73 @@
+#include "solo/Nahtauswahl.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "solo/Datensatzkopien.h"
+#include "solo/Krandaten.h"
+
+namespace torvel::solo {
+
+namespace {
+
+float zahl(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    std::replace(text.begin(), text.end(), ',', '.');
+    return static_cast<float>(core::parseFileNumber(text).value_or(0));
+}
+
+}  // namespace
+
+bool nahtangeboten(const Nahtfilter& f, int d) {
+    if (f.krantyp != 1 && (d == 3 || d == 17 || d == 23)) return false;
+    if (f.krantyp == 1 && (d == 7 || (d == 23 && f.qtyp > 200))) return false;
+    if (f.ktanschluss == 1 && (d == 13 || d == 14 || d == 15)) return false;
+    if (f.ktart == 3 && d == 16) return false;
+    if (f.qtyp == 102 || f.qtyp == 110) {
+        for (int gewalzt : {1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20})
+            if (d == gewalzt) return false;
+    }
+    return true;
+}
+
+int16_t qtyplesen(const std::filesystem::path& pathakt) {
+    std::error_code fehler;
+    const auto datei = pathakt / "Girder";
+    if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
+    core::SeqReader leser(datei);
+    int16_t code = 0;
+    return leser.readInt16(code) ? code : 0;
+}
+
+void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
+                      int16_t krantyp, Nahtfilter& f) {
+    f.ktanschluss = 1;
+    f.ktart = 0;
+    if (krantyp == 2) return;
+    f.ktanschluss = 0;
+    const Kopfträgerwahl kt = suchektname(pathakt);
+    if (!kt.ok) return;
+    if (const auto art = sucheKtAtyp(db, kt.ktname)) {
+        f.ktanschluss = art->anschluss;
+        f.ktart = art->kttyp;
+    }
+}
+
+bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug) {
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(satz, fehler)) return false;
+    core::SeqReader r(satz);
+    std::string feld;
+    std::array<float, 4> wert{};
+    for (int i = 0; i < 6; ++i) {
+        if (!r.readField(feld)) return false;
+        if (i >= 2) wert[static_cast<std::size_t>(i - 2)] = zahl(feld);
+    }
+    laenge = wert[0] + wert[1] + wert[2];
+    bezug = wert[3];
+    return true;
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,33 @@
+#pragma once
+// Which weld details of the catalogue a single-girder crane offers, and what the structure
+// page reads to decide it: the girder's section code and the end carriage's connection.
+// Plain C++.
+#include <cstdint>
+#include <filesystem>
+
+#include "solo/Krandatenpruefung.h"
+
+namespace torvel::solo {
+
+struct Nahtfilter {
+    int16_t krantyp = 0;     // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    int16_t qtyp = 0;        // section code of the girder; 102, 110 rolled H-profiles
+    int16_t ktanschluss = 0; // 1 for every suspension crane
+    int16_t ktart = 0;       // 3 H-profile end carriage
+};
+
+bool nahtangeboten(const Nahtfilter& f, int naht);
+
+// The first value of the project's Girder file; 0 when it is missing or unreadable.
+int16_t qtyplesen(const std::filesystem::path& pathakt);
+
+// Connection kind and end-carriage kind of the crane data's end carriage: suspension cranes
+// 1 and 0; no end carriage named, 0 and 0.
+void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
+                      int16_t krantyp, Nahtfilter& f);
+
+// Length along the girder (the first three geometry values) and reference point (the fourth)
+// of a single-girder trolley record; false when it cannot be read that far.
+bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug);
+
+}  // namespace torvel::solo
