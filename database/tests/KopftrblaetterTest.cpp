@@ -72,6 +72,18 @@ class KopftrblaetterTest : public ::testing::Test {
         return k;
     }
 
+    Hprofkopftr hprof() const {
+        Hprofkopftr k;
+        k.abmessung = {"250", "300", "300", "300", "19", "11", "27", "350", "250", "250"};
+        k.rmin = "1500";
+        k.rmax = "4000";
+        k.massen = {"1", "2", "3"};
+        k.werkstoff = "S235";
+        k.serie = "HEB";
+        k.größe = "300";
+        return k;
+    }
+
     Testinstallation inst;
     Datenbank fenster;
 };
@@ -106,14 +118,7 @@ TEST_F(KopftrblaetterTest, BoxSheetPrintsTheRecordAndItsSketch) {
 }
 
 TEST_F(KopftrblaetterTest, HProfileSheetChoosesTheArrangementAndPrintsMassWithTwoDecimals) {
-    Hprofkopftr k;
-    k.abmessung = {"250", "300", "300", "300", "19", "11", "27", "350", "250", "250"};
-    k.rmin = "1500";
-    k.rmax = "4000";
-    k.massen = {"1", "2", "3"};
-    k.werkstoff = "S235";
-    k.serie = "HEB";
-    k.größe = "300";
+    const Hprofkopftr k = hprof();
     ASSERT_TRUE(satzschreiben(fenster.pathdbhprofkt / "HP",
                               *hprofsatz(k, ausgabe({5000, 1, 1, 1, 1, 1, 0, -140.5}, 6))));
     drucken([&] { hprofktergebnisblatt(fenster, "HP"); });
@@ -284,14 +289,7 @@ TEST_F(KopftrblaetterTest, EditorsBoxSheetKeepsItsOwnLayout) {
 
 // The editor's H-profile sheet: labels "P" and "OS", R,min and R,max with the designation.
 TEST_F(KopftrblaetterTest, EditorsHProfileSheetPrintsTheRecordsRange) {
-    Hprofkopftr k;
-    k.abmessung = {"250", "300", "300", "300", "19", "11", "27", "350", "250", "250"};
-    k.rmin = "1500";
-    k.rmax = "4000";
-    k.massen = {"1", "2", "3"};
-    k.werkstoff = "S235";
-    k.serie = "HEB";
-    k.größe = "300";
+    const Hprofkopftr k = hprof();
     ASSERT_TRUE(satzschreiben(fenster.pathdbhprofkt / "HP",
                               *hprofsatz(k, ausgabe({6000, 1, 1, 1, 1, 1, 0, -140.5f}, 6))));
     drucken([&] { hprofktergebnisblatt(fenster, "HP"); });
