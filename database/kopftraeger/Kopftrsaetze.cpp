@@ -195,6 +195,7 @@ std::optional<Kastenkopftr> leseKastenkopftr(const fs::path& datei) {
     } else {
         k.abmessung[D] = l.text();
         k.fy = l.text();
+        k.fysatz = k.fy;
         if (k.fy == "0") k.fy = "235";
         k.werkstoff = l.text();
     }
@@ -487,6 +488,7 @@ std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
     k.durchwert[1] = zahlvon(l.text());
     k.durch2 = k.durchwert[1] == 1;
     if (!l.ok()) return std::nullopt;
+    k.fysatz = k.fy;
     if ((k.lage == 1 || k.lage == 2) && (k.fy.empty() || k.fy == "0")) k.fy = "235";
     // A dropped profile name is a blank.
     if (k.serie == " ") k.serie.clear();

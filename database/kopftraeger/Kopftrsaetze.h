@@ -55,6 +55,7 @@ struct Kastenkopftr {
     bool flagB = false;                 // option B as stored, also beside a set A
     std::array<std::string, 3> massen;  // crane wheel, end plate, guide rollers
     std::string fy = "235";
+    std::string fysatz;  // as stored (a 0 not shown as 235); empty in the older layout
     std::string werkstoff;
     std::string naht1, naht2;
     bool durch1 = false, durch2 = false;
@@ -134,6 +135,7 @@ struct Hängekopftr {
     std::array<std::string, 4> massen;  // Mr, Mk, Mh, Mf
     std::string serie, größe;           // position 0: H profile; 2 and 3: U size
     std::string fy = "235";             // weld metal, positions 1 and 2
+    std::string fysatz;                 // fy as stored (a 0 or empty not shown as 235)
     std::string werkstoff, werkstoffTA;
     std::string naht1, naht2;
     bool durch1 = false, durch2 = false;

@@ -72,6 +72,18 @@ class KopftrblaetterTest : public ::testing::Test {
         return k;
     }
 
+    Hprofkopftr hprof() const {
+        Hprofkopftr k;
+        k.abmessung = {"250", "300", "300", "300", "19", "11", "27", "350", "250", "250"};
+        k.rmin = "1500";
+        k.rmax = "4000";
+        k.massen = {"1", "2", "3"};
+        k.werkstoff = "S235";
+        k.serie = "HEB";
+        k.größe = "300";
+        return k;
+    }
+
     Testinstallation inst;
     Datenbank fenster;
 };
@@ -106,14 +118,7 @@ TEST_F(KopftrblaetterTest, BoxSheetPrintsTheRecordAndItsSketch) {
 }
 
 TEST_F(KopftrblaetterTest, HProfileSheetChoosesTheArrangementAndPrintsMassWithTwoDecimals) {
-    Hprofkopftr k;
-    k.abmessung = {"250", "300", "300", "300", "19", "11", "27", "350", "250", "250"};
-    k.rmin = "1500";
-    k.rmax = "4000";
-    k.massen = {"1", "2", "3"};
-    k.werkstoff = "S235";
-    k.serie = "HEB";
-    k.größe = "300";
+    const Hprofkopftr k = hprof();
     ASSERT_TRUE(satzschreiben(fenster.pathdbhprofkt / "HP",
                               *hprofsatz(k, ausgabe({5000, 1, 1, 1, 1, 1, 0, -140.5}, 6))));
     drucken([&] { hprofktergebnisblatt(fenster, "HP"); });
@@ -245,6 +250,60 @@ TEST_F(KopftrblaetterTest, PrintButtonPrintsTheSuspensionSheetAsPdf) {
     EXPECT_TRUE(text.contains("106,76 [kg/m]"));
     EXPECT_TRUE(text.contains("Sigma-X"));
     EXPECT_EQ(fenster.drucktastenwert, 0);
+}
+
+// The editor's box sheet on the shared page: its text 15 mm from the edge, fy as stored,
+// no sign rule, PSI in text 64, the record's wheel-base range.
+TEST_F(KopftrblaetterTest, EditorsBoxSheetKeepsItsOwnLayout) {
+    Kastenkopftr k;
+    k.bearbeiter = "Meier";
+    k.datum = "18.12.2026";
+    k.abmessung = {"250", "300", "0", "400", "200", "12", "12", "8", "8", "350", "120", "250"};
+    k.rmin = "1500";
+    k.rmax = "4000";
+    k.massen = {"1", "2", "3"};
+    k.fy = "0";
+    k.werkstoff = "S235";
+    k.naht1 = "4";
+    k.naht2 = "5";
+    k.durch1 = true;
+    // ys 10, zs -194, psi 0.1 rad; P1 Sigma-Z = 0.0016 > 0.
+    ASSERT_TRUE(satzschreiben(
+        fenster.pathdbkt / "KT",
+        *kastensatz(k, ausgabe({10000, 3000, 5000, 7e7, 2.5e8, 1e8, 10, -194, 0.1f}, 8), nullptr)));
+    drucken([&] { ktergebnisblatt(fenster, "KT", 1); });
+    EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
+    const DrawOp* l1 = inst.drucker->findText("L1    =");
+    ASSERT_TRUE(l1);
+    EXPECT_DOUBLE_EQ(l1->pageX, 15);  // the reports: 20
+    EXPECT_TRUE(inst.drucker->findText("R,min ="));
+    EXPECT_TRUE(inst.drucker->findText("Mf    ="));
+    // fy 0 printed as stored (the reports: 235).
+    EXPECT_TRUE(inst.drucker->findText(common::drucktext(42) + "  ; " + common::drucktext(49) +
+                                       "0,0 [N/mm**2]"));
+    EXPECT_TRUE(inst.drucker->findText("    TI-TO, TI-TU: 4,0 [mm]  " + common::drucktext(43)));
+    EXPECT_TRUE(inst.drucker->findText("10,000 [mm]"));  // YS keeps its sign
+    // 0.1 rad x 57.2958 = 5.72958 degrees.
+    EXPECT_TRUE(inst.drucker->findText("5,730 " + common::drucktext(64)));
+}
+
+// The editor's H-profile sheet: labels "P" and "OS", R,min and R,max with the designation.
+TEST_F(KopftrblaetterTest, EditorsHProfileSheetPrintsTheRecordsRange) {
+    const Hprofkopftr k = hprof();
+    ASSERT_TRUE(satzschreiben(fenster.pathdbhprofkt / "HP",
+                              *hprofsatz(k, ausgabe({6000, 1, 1, 1, 1, 1, 0, -140.5f}, 6))));
+    drucken([&] { hprofktergebnisblatt(fenster, "HP"); });
+    EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
+    EXPECT_TRUE(inst.drucker->findText("P    ="));
+    EXPECT_TRUE(inst.drucker->findText("OS    ="));
+    EXPECT_FALSE(inst.drucker->findText("0S    ="));
+    const DrawOp* rmax = inst.drucker->findText("R,max    =");
+    const DrawOp* heb = inst.drucker->findText("HEB300");
+    ASSERT_TRUE(rmax && heb);
+    EXPECT_NEAR(heb->pageY, rmax->pageY, 1e-3);
+    EXPECT_FALSE(inst.drucker->findText("R    ="));
+    // 6000 x 7.85 / 1000 = 47.1 kg/m.
+    EXPECT_TRUE(inst.drucker->findText("47,1  [kg/m]"));
 }
 
 }  // namespace

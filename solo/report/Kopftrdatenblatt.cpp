@@ -3,7 +3,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "project/Kopftraegerblaetter.h"
+#include "database/kopftraeger/Kopftrseiten.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
 #include "solo/report/Katzdaten.h"
@@ -13,8 +13,8 @@ namespace torvel::solo {
 namespace {
 
 // The single-girder page; the shear centre goes to ziel (H profile and suspension crane).
-project::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblattziel& ziel) {
-    project::Kopftrblattform f;
+database::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblattziel& ziel) {
+    database::Kopftrblattform f;
     f.ysmp = &ziel.ysmp;
     f.zsmp = &ziel.zsmp;
     f.ktform = 1;
@@ -23,7 +23,7 @@ project::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblatt
     f.spannungsmaske = "0.#####0e+#0";
     f.fytext = 89;
     f.hprofmasseeinstellig = true;
-    f.V2025 = z.V2025;
+    f.nahtkopf = z.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
     return f;
 }
 
@@ -34,27 +34,27 @@ void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string
     const Datenbankpfade db(z.pathdb);
     const auto datei = berichtsatz(db.pathdbkt, kname);
     if (!datei) return HProfKTDatenausgabe(z, kname, fall3, radstand, ziel);
-    project::Kopftrblattform form = blattform(z, ziel);
+    database::Kopftrblattform form = blattform(z, ziel);
     if (fall == 0)
         form.textende = [&z, &ziel] {
             z.projektname = common::kommazurück(z.bearbeiter) + "   " + ziel.datum;
         };
-    project::kastenkopftrblatt(*datei, kname, fall3, radstand, form);
+    database::kastenkopftrblatt(datei, kname, fall3, radstand, form);
 }
 
 void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
                          float radstand, Kopftrblattziel& ziel) {
     const Datenbankpfade db(z.pathdb);
-    project::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand,
-                              blattform(z, ziel));
+    database::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand,
+                               blattform(z, ziel));
 }
 
 void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
                      float radstand, Kopftrblattziel& ziel) {
     const Datenbankpfade db(z.pathdb);
     // The database editor's sketch: one girder, the crane's guide.
-    project::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand,
-                              blattform(z, ziel), {fall3, false, 0});
+    database::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand,
+                               blattform(z, ziel), {fall3, false, 0});
 }
 
 void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {

@@ -2,10 +2,10 @@
 
 #include "common/Eingabe.h"
 #include "core/SeqText.h"
+#include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
-#include "project/Kopftraegerblaetter.h"
 
 namespace torvel::duo::bericht {
 
@@ -20,10 +20,11 @@ int16_t trägercode(const std::filesystem::path& pathakt) {
 }
 
 void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3, float radstand) {
-    project::Kopftrblattform form;
-    form.V2025 = z.projekt.V2025;
-    project::hängekopftrblatt(satzpfad(datenbank(z).pathdbHKkt, kname), kname, fall3, radstand,
-                              form, {fall3, true, trägercode(z.projekt.pathakt)});
+    database::Kopftrblattform form;
+    form.nahtkopf =
+        z.projekt.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
+    database::hängekopftrblatt(satzpfad(datenbank(z).pathdbHKkt, kname), kname, fall3, radstand,
+                               form, {fall3, true, trägercode(z.projekt.pathakt)});
 }
 
 }  // namespace torvel::duo::bericht

@@ -1,17 +1,17 @@
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 
+#include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
-#include "project/Kopftraegerblaetter.h"
 
 namespace torvel::duo::bericht {
 
 namespace {
 
-project::Kopftrblattform blattform(const Berichtszustand& z) {
-    project::Kopftrblattform f;
+database::Kopftrblattform blattform(const Berichtszustand& z) {
+    database::Kopftrblattform f;
     f.ktform = z.krantyp == 2 ? 3 : z.krantyp == 4 ? 1 : 2;
-    f.V2025 = z.projekt.V2025;
+    f.nahtkopf = z.projekt.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
     return f;
 }
 
@@ -25,14 +25,14 @@ void KT1Datenausgabe(Berichtszustand& z, int16_t /*fall*/, const std::string& kn
         HProfKTDatenausgabe(z, kname, fall3, radstand);
         return;
     }
-    project::kastenkopftrblatt(*datei, kname, fall3, radstand, blattform(z));
+    database::kastenkopftrblatt(datei, kname, fall3, radstand, blattform(z));
 }
 
 void HProfKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3,
                          float radstand) {
     const Datenbankordner db = datenbank(z);
-    project::hprofkopftrblatt(satzpfad(db.pathdbHProfKT, kname), kname, fall3, radstand,
-                              blattform(z));
+    database::hprofkopftrblatt(satzpfad(db.pathdbHProfKT, kname), kname, fall3, radstand,
+                               blattform(z));
 }
 
 }  // namespace torvel::duo::bericht

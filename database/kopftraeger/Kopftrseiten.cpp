@@ -1,4 +1,4 @@
-#include "project/Kopftraegerblaetter.h"
+#include "database/kopftraeger/Kopftrseiten.h"
 
 #include <algorithm>
 #include <array>
@@ -16,14 +16,23 @@
 #include "project/Kopftraegerskizze.h"
 #include "project/Kopftrblatt.h"
 
-namespace torvel::project {
+namespace torvel::database {
 
 namespace {
 
 namespace fs = std::filesystem;
 using common::ausgabe;
 using Punkt = database::Spannungspunkt;
-using project::Kopftrblattform;
+using project::Blatteintrag;
+using project::blattquerschnittswerte;
+using project::blattspannungen;
+using project::blattwertzeile;
+using project::blattzahl;
+using project::blattzeile;
+using project::zeichneHProfKT;
+using project::zeichnehprofschnitt;
+using project::zeichnekastenschnitt;
+using project::zeichnekopfträger;
 
 // Any fault of a page ends it with the printer-error box.
 struct Seitenfehler : std::runtime_error {
@@ -64,14 +73,47 @@ void schnittwertzeilen(platform::DrawingOutput& o, const database::Satzquerschni
     wertzeile(o, "YS    = ", ys, ysmaske, " [mm]");
 }
 
-void titel(platform::DrawingOutput& o, const std::string& kname) {
+void titel(platform::DrawingOutput& o, const std::string& kname, const Kopftrblattform& form) {
     common::titelschrift(o);
     o.setCurrentY(0);
     o.setScaleLeft(-15);
     o.Print();
     const std::string t = dt(30) + "   " + kname;
-    if (o.TextWidth(t) > 180) o.setFontSize(18);
+    if (form.titelverkleinern && o.TextWidth(t) > 180) o.setFontSize(18);
     o.Print(t);
+}
+
+// The weld heading with the weld metal's yield strength as the form prints it.
+std::string nahtkopf(const Kopftrblattform& form, int16_t text, float fy) {
+    switch (form.nahtkopf) {
+        case Nahtkopf::V2025:
+            return dt(text) + "   ;   " + dt(form.fytext) + "  " + maske(fy, "###0.0#") +
+                   " [N/mm**2] ";
+        case Nahtkopf::Datenbank:
+            return dt(text) + "  ; " + dt(form.fytext) + maske(fy, "####0.0#") + " [N/mm**2]";
+        case Nahtkopf::ohneFestigkeit:
+            break;
+    }
+    return dt(text);
+}
+
+// Weld line: label, size and the note of its flag; no line for a flag other than 0 and 1
+// unless the size alone is printed (the 2025 edition, or size 0 where nullohneart).
+void nahtzeile(platform::DrawingOutput& o, const Kopftrblattform& form, const std::string& label,
+               float a, float flag, bool nullohneart) {
+    const std::string kopf = label + maske(a, "##0.0#") + " [mm]  ";
+    if (form.nahtkopf == Nahtkopf::V2025 || (nullohneart && a == 0))
+        o.Print(kopf);
+    else if (flag == 1)
+        o.Print(kopf + dt(43));
+    else if (flag == 0)
+        o.Print(kopf + dt(44));
+}
+
+// The yield strength of the weld metal from the record's text as stored and as shown.
+float nahtfestigkeit(const Kopftrblattform& form, const std::string& gespeichert,
+                     const std::string& gezeigt) {
+    return form.fygespeichert ? zahl(gespeichert) : zahl(gezeigt);
 }
 
 // The drawing origin moved for a sketch and restored also when the sketch fails.
@@ -121,27 +163,15 @@ Kastenseite kastenlesen(const fs::path& datei) {
     return s;
 }
 
-// Weld line: label, size and the note of its flag; no line for a flag other than 0 and 1
-// unless the size alone is printed (size 0 or the 2025 edition).
-void nahtzeile(platform::DrawingOutput& o, const std::string& label, float a, float flag,
-               bool V2025) {
-    const std::string kopf = label + maske(a, "##0.0#") + " [mm]  ";
-    if (a == 0 || V2025)
-        o.Print(kopf);
-    else if (flag == 1)
-        o.Print(kopf + dt(43));
-    else if (flag == 0)
-        o.Print(kopf + dt(44));
-}
-
-void kastenseite(const fs::path& datei, const std::string& kname, int16_t fall3, float radstand,
-                 const Kopftrblattform& form) {
+void kastenseite(const std::optional<fs::path>& datei, const std::string& kname, int16_t fall3,
+                 float radstand, const Kopftrblattform& form) {
     platform::DrawingOutput& o = common::ausgabe();
-    titel(o, kname);
-    Kastenseite s = kastenlesen(datei);
+    titel(o, kname, form);
+    if (!datei) throw Seitenfehler("record missing");
+    Kastenseite s = kastenlesen(*datei);
     const auto& m = s.m;
     const database::Kastenkopftr& k = s.k;
-    o.setScaleLeft(-20);
+    o.setScaleLeft(form.rand);
     o.setFontSize(14);
     o.setCurrentY(70);
     o.setCurrentX(0);
@@ -180,34 +210,25 @@ void kastenseite(const fs::path& datei, const std::string& kname, int16_t fall3,
     zeile(o, {links("Mr", mr), rechts("Mk", mk)});
     if (fall3 != 0) zeile(o, {links("Mf", mf)});
 
-    float fy = 235;
+    float fy = form.fygespeichert ? 0 : 235;
     if (!k.alteform) {
         const double y = o.CurrentY();
         o.setCurrentY(osZeile);
         zeile(o, {rechts("D ", m[D])});
         o.setCurrentY(y);
-        fy = zahl(k.fy);
-        if (fy == 0) fy = 235;
+        fy = nahtfestigkeit(form, k.fysatz, k.fy);
+        if (fy == 0 && !form.fygespeichert) fy = 235;
     }
     const float a1 = zahl(k.naht1), a2 = zahl(k.naht2);
 
-    const float meter = s.q.hauptA * 7.85f / 1000;
-    o.setCurrentX(0);
-    const double y = o.CurrentY();
-    o.Print(dt(38) + "    =");
-    o.setCurrentY(y);
-    o.setCurrentX(50 - o.TextWidth(maske(meter, "###,###0.0")));
-    o.Print(maske(meter, "###,###0.0#") + "  [kg/m]");
+    massezeile(s.q.hauptA);
 
     o.setCurrentY(o.CurrentY() + 2);
     o.Print(dt(39) + "  " + k.werkstoff);
     o.setCurrentY(o.CurrentY() + 2);
-    if (form.V2025)
-        o.Print(dt(42) + "   ;   " + dt(form.fytext) + "  " + maske(fy, "###0.0#") + " [N/mm**2] ");
-    else
-        o.Print(dt(42));
-    nahtzeile(o, "    TI-TO, TI-TU: ", a1, k.durchwert[0], form.V2025);
-    nahtzeile(o, "    TA-TO, TA-TU: ", a2, k.durchwert[1], form.V2025);
+    o.Print(nahtkopf(form, 42, fy));
+    nahtzeile(o, form, "    TI-TO, TI-TU: ", a1, k.durchwert[0], true);
+    nahtzeile(o, form, "    TA-TO, TA-TU: ", a2, k.durchwert[1], true);
 
     o.setCurrentY(o.CurrentY() + 2);
     o.Print(dt(33));
@@ -216,7 +237,7 @@ void kastenseite(const fs::path& datei, const std::string& kname, int16_t fall3,
     database::Satzquerschnittswerte w = s.q.lauf;
     const float zs = std::abs(w.zs);
     std::vector<Punkt> punkte(s.q.punkte.begin(), s.q.punkte.end());
-    if (punkte[0][5] > 0) {
+    if (form.vorzeichenregel && punkte[0][5] > 0) {
         w.ys = -w.ys;
         for (Punkt& p : punkte)
             for (std::size_t i : {2u, 3u, 5u}) p[i] = -p[i];
@@ -229,7 +250,7 @@ void kastenseite(const fs::path& datei, const std::string& kname, int16_t fall3,
     o.setCurrentX(0);
     schnittwertzeilen(o, w, w.ys, form.ysmaske);
     wertzeile(o, "ZS    = ", m[TU] / 2 + zs, form.zsmaske, " [mm]");
-    wertzeile(o, "PSI    = ", w.psi * 57.2958f, "###,###0.##0", " [grd]");
+    wertzeile(o, "PSI    = ", w.psi * 57.2958f, "###,###0.##0", form.psieinheit);
 
     o.setCurrentY(o.CurrentY() + 3);
     o.Print(dt(35));
@@ -237,7 +258,8 @@ void kastenseite(const fs::path& datei, const std::string& kname, int16_t fall3,
     if (form.textende) form.textende();
 
     Ursprungsverschiebung zeichnung(o, 25);
-    zeichnekopfträger(form.ktform, m[d] > 0 ? 1 : 0, fall3, typ);
+    const bool öffnung = form.editorfigur ? m[d] != 0 : m[d] > 0;
+    zeichnekopfträger(form.ktform, öffnung ? 1 : 0, fall3, typ, form.editorfigur);
     o.setScaleLeft(-20);
 }
 
@@ -248,7 +270,7 @@ enum Hprofmaß { hL1, hL2, hH, hB, hT, hS, hr, hP, hOS, hD };
 void hprofseite(const std::optional<fs::path>& datei, const std::string& kname, int16_t fall3,
                 float radstand, const Kopftrblattform& form) {
     platform::DrawingOutput& o = common::ausgabe();
-    titel(o, kname);
+    titel(o, kname, form);
     if (!datei) throw Seitenfehler("record missing");
     const auto k = database::leseHprofkopftr(*datei);
     const auto q = database::leseSatzquerschnitt(*datei, 22, 6);
@@ -278,12 +300,18 @@ void hprofseite(const std::optional<fs::path>& datei, const std::string& kname, 
     o.Print();
     o.Print();
     o.Print(dt(2));
-    static const char* labels[] = {"L1", "L2", "H ", "B", "T", "S", "r ", "P ", "0S", "D "};
+    static const char* bericht[] = {"L1", "L2", "H ", "B", "T", "S", "r ", "P ", "0S", "D "};
+    static const char* editor[] = {"L1", "L2", "H ", "B", "T", "S", "r ", "P", "OS", "D "};
+    const char** labels = form.editorbeschriftung ? editor : bericht;
     for (std::size_t i = 0; i < m.size(); i += 2)
         zeile(o, {maß(0, 38, labels[i], m[i], maßmaske),
                   maß(70, 108, labels[i + 1], m[i + 1], maßmaske)});
     const double yr = o.CurrentY();
-    zeile(o, {{0, "R    =", 38, maske(radstand, maßmaske)}});
+    if (form.editorbeschriftung)
+        zeile(o, {maß(0, 38, "R,min", zahl(k->rmin), maßmaske),
+                  maß(70, 108, "R,max", zahl(k->rmax), maßmaske)});
+    else
+        zeile(o, {{0, "R    =", 38, maske(radstand, maßmaske)}});
     if (!k->serie.empty()) {
         const double danach = o.CurrentY();
         common::druckexy(135, float(yr), k->serie + k->größe);
@@ -297,14 +325,17 @@ void hprofseite(const std::optional<fs::path>& datei, const std::string& kname, 
     if (fall3 == 1) massen.push_back(maß(120, 148, "Mf", mf, maßmaske));
     zeile(o, massen);
 
-    const float meter = w.A * 7.85f / 1000;
     o.setCurrentY(y + 12);
-    o.setCurrentX(0);
-    o.Print(dt(38) + "    =");
-    o.setCurrentY(y + 12);
-    const std::string mtext = maske(meter, "###,###0.0#");
-    o.setCurrentX(50 - o.TextWidth(form.hprofmasseeinstellig ? maske(meter, "###,###0.0") : mtext));
-    o.Print(mtext + "  [kg/m]");
+    if (form.hprofmasseeinstellig) {
+        massezeile(w.A);
+    } else {
+        const std::string mtext = maske(w.A * 7.85f / 1000, "###,###0.0#");
+        o.setCurrentX(0);
+        o.Print(dt(38) + "    =");
+        o.setCurrentY(y + 12);
+        o.setCurrentX(50 - o.TextWidth(mtext));
+        o.Print(mtext + "  [kg/m]");
+    }
     o.Print();
 
     o.setCurrentY(o.CurrentY() + 2);
@@ -365,12 +396,17 @@ void eintrag(double x, const std::string& label, float wert) {
 
 bool leer(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-void abmessungen(const database::Hängekopftr& k, const std::array<float, 16>& d, int16_t fall3) {
+void abmessungen(const database::Hängekopftr& k, const std::array<float, 16>& d, int16_t fall3,
+                 bool editor) {
     auto& a = ausgabe();
-    const Beschriftung& label = beschriftungen[static_cast<std::size_t>(k.lage)];
+    const Beschriftung& bericht = beschriftungen[static_cast<std::size_t>(k.lage)];
+    const auto label = [&](std::size_t i) -> std::string {
+        if (!editor) return bericht[i];
+        return i == 9 ? "P" : i == 14 ? "R,min" : i == 15 ? "R,max" : bericht[i];
+    };
     const float l10 = d[1];
     for (int q = 0; q <= 14; q += 2) {
-        bool links = true, rechts = q < 14;
+        bool links = true, rechts = q < 14 || editor;
         if (q == 12) {
             if (k.lage <= 1 || (k.lage == 3 && fall3 == 0)) continue;
             if (k.lage == 3) rechts = false;
@@ -380,8 +416,8 @@ void abmessungen(const database::Hängekopftr& k, const std::array<float, 16>& d
         if (q == 0 && l10 == 0) rechts = false;
         if (q == 6 && k.lage == 3 && fall3 == 0) rechts = false;
         const auto i = static_cast<std::size_t>(q);
-        if (links) eintrag(0, label[i], d[i]);
-        if (rechts) eintrag(70, label[i + 1], d[i + 1]);
+        if (links) eintrag(0, label(i), d[i]);
+        if (rechts) eintrag(70, label(i + 1), d[i + 1]);
         if (q == 2 && k.lage != 1 && !leer(k.profilreihe)) {
             a.setCurrentX(135);
             a.PrintOnLine(k.profilreihe + k.größe);
@@ -402,27 +438,15 @@ void hängemassen(const std::array<float, 4>& m, int16_t fall3) {
     a.Print();
 }
 
-void nähte(const database::Hängekopftr& k, bool V2025, int16_t fytext) {
+void nähte(const database::Hängekopftr& k, const Kopftrblattform& form) {
     if (k.lage != 1 && k.lage != 2) return;
     auto& a = ausgabe();
     a.setCurrentY(a.CurrentY() + 2);
-    if (V2025)
-        a.Print(dt(46) + "   ;   " + dt(fytext) + "  " +
-                maske(common::textzuzahl(k.fy), "###0.0#") + " [N/mm**2] ");
-    else
-        a.Print(dt(46));
-    // One weld: its size, with the weld kind by its flag unless the edition or a zero size
-    // leaves it out; no line for a flag other than 0 and 1 where the kind belongs.
+    const float fy = form.fygespeichert ? zahl(k.fysatz) : common::textzuzahl(k.fy);
+    a.Print(nahtkopf(form, k.lage == 1 ? form.kastennahttext : 46, fy));
     const auto naht = [&](const std::string& vorsatz, const std::string& größe, float flag,
                           bool nullohneart) {
-        const float mass = endlich(common::textzuzahl(größe));
-        const std::string kopf = vorsatz + maske(mass, "##0.0#") + " [mm]  ";
-        if (V2025 || (nullohneart && mass == 0))
-            a.Print(kopf);
-        else if (flag == 1)
-            a.Print(kopf + dt(43));
-        else if (flag == 0)
-            a.Print(kopf + dt(44));
+        nahtzeile(a, form, vorsatz, endlich(common::textzuzahl(größe)), flag, nullohneart);
     };
     if (k.lage == 1) {
         naht("    TO-TS: ", k.naht1, k.durchwert[0], true);
@@ -435,13 +459,7 @@ void nähte(const database::Hängekopftr& k, bool V2025, int16_t fytext) {
 void hängeseite(const std::optional<fs::path>& datei, const std::string& kname, int16_t fall3,
                 float radstand, const Kopftrblattform& form, const database::Hängeskizze& skizze) {
     auto& a = ausgabe();
-    common::titelschrift(a);
-    a.setScaleLeft(-15);
-    a.setCurrentY(0);
-    a.Print();
-    const std::string titel = dt(30) + "   " + kname;
-    if (a.TextWidth(titel) > 180) a.setFontSize(18);
-    a.Print(titel);
+    titel(a, kname, form);
 
     if (!datei) throw std::runtime_error("record missing");
     const auto k = database::leseHängekopftr(*datei);
@@ -449,7 +467,12 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     std::array<float, 16> d{};
     for (std::size_t i = 0; i < k->abmessung.size() && i < d.size(); ++i)
         d[i] = endlich(common::textzuzahl(k->abmessung[i]));
-    d[14] = radstand;
+    if (form.editorbeschriftung) {
+        d[14] = zahl(k->rmin);
+        d[15] = zahl(k->rmax);
+    } else {
+        d[14] = radstand;
+    }
     std::array<float, 4> m{};
     for (std::size_t i = 0; i < m.size(); ++i) m[i] = endlich(common::textzuzahl(k->massen[i]));
     const float l10 = d[1];
@@ -470,7 +493,7 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     a.Print();
     a.setFontSize(12);
     a.Print(dt(2));
-    abmessungen(*k, d, fall3);
+    abmessungen(*k, d, fall3, form.editorbeschriftung);
     hängemassen(m, fall3);
     const double ym = a.CurrentY();
     a.Print();
@@ -481,7 +504,7 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
         a.PrintOnLine("(Ta):  " + k->werkstoffTA);
     }
     a.Print();
-    nähte(*k, form.V2025, form.fytext);
+    nähte(*k, form);
 
     a.setCurrentY(a.CurrentY() + 2);
     a.Print(dt(33));
@@ -503,7 +526,8 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     a.setCurrentY(y0);
     a.setCurrentX(0);
     const float gurt = k->lage < 2 ? d[6] : d[4];
-    database::schnittwertzeilen({w.A, w.Ay, w.Az, w.It, w.Iy, w.Iz, w.ys}, false, zs + gurt / 2);
+    database::schnittwertzeilen({w.A, w.Ay, w.Az, w.It, w.Iy, w.Iz, w.ys},
+                                form.hängeYS && k->lage < 2, zs + gurt / 2);
     a.setCurrentY(a.CurrentY() + 3);
     a.Print(dt(35));
     database::spannungen(a.CurrentY() + 2, q->punkte);
@@ -511,8 +535,27 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
 
 }  // namespace
 
-void kastenkopftrblatt(const std::filesystem::path& datei, const std::string& kname, int16_t fall3,
-                       float radstand, const Kopftrblattform& form) {
+Kopftrblattform datenbankblattform() {
+    Kopftrblattform f;
+    f.ysmaske = "###,###0.##0";
+    f.zsmaske = "###,###0.##0";
+    f.spannungsmaske = "0.#####0e+#0";
+    f.nahtkopf = Nahtkopf::Datenbank;
+    f.fytext = 49;
+    f.kastennahttext = 42;
+    f.fygespeichert = true;
+    f.hprofmasseeinstellig = true;
+    f.titelverkleinern = false;
+    f.vorzeichenregel = false;
+    f.psieinheit = " " + dt(64);
+    f.editorfigur = true;
+    f.editorbeschriftung = true;
+    f.hängeYS = true;
+    return f;
+}
+
+void kastenkopftrblatt(const std::optional<std::filesystem::path>& datei, const std::string& kname,
+                       int16_t fall3, float radstand, const Kopftrblattform& form) {
     mitFehlerfalle([&] { kastenseite(datei, kname, fall3, radstand, form); });
 }
 
@@ -527,4 +570,4 @@ void hängekopftrblatt(const std::optional<std::filesystem::path>& datei, const 
     mitFehlerfalle([&] { hängeseite(datei, kname, fall3, radstand, form, skizze); });
 }
 
-}  // namespace torvel::project
+}  // namespace torvel::database
