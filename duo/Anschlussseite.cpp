@@ -520,11 +520,6 @@ void Anschlussseite::SchraubOption_Click(int i) {
 
 // ------------------------------------------------------------------------------- inputs
 
-void Anschlussseite::Anschlussdaten_GotFocus(int i) {
-    project::färben(Anschlussdaten[i], project::Eingabefarbe::fokus);
-    textsave = common::entferneleerzeichen(st(Anschlussdaten[i]->text()));
-}
-
 void Anschlussseite::Anschlussdaten_LostFocus(int i) {
     QLineEdit* feld = Anschlussdaten[i];
     project::färben(feld, project::Eingabefarbe::weiß);
@@ -538,61 +533,6 @@ void Anschlussseite::Anschlussdaten_LostFocus(int i) {
     meldung(12);
     feld->setText(qs(textsave));
     fokus(feld);
-}
-
-void Anschlussseite::Anschlussdaten_KeyUp(int i, int k) {
-    z_.change = true;
-    if (k == 8 || k == 46) return;
-    QLineEdit* feld = Anschlussdaten[i];
-    const std::string text = st(feld->text());
-    const float v = common::textzuzahl(text);
-    const auto zurück = [&](int16_t n) {
-        feld->setText(qs(textsave));
-        meldung(n);
-        fokus(feld);
-    };
-    if (!common::prüfezahl(text)) return zurück(2);
-    if (i == 0) {
-        switch (project::paarzahltaste(text, k == 13, zweiSpalten())) {
-            case project::Paarzahlfolge::meldung2:
-                return zurück(2);
-            case project::Paarzahlfolge::meldung67:
-                feld->clear();
-                meldung(67);
-                fokus(feld);
-                return;
-            case project::Paarzahlfolge::auslegen:
-                setzeschraubentabelle(static_cast<int>(v));
-                break;
-            case project::Paarzahlfolge::nichts:
-                break;
-        }
-    } else if (i == 1) {
-        const float n = common::textzuzahl(Anschlussdaten[0]->text());
-        if (n == 0) {
-            project::färben(feld, project::Eingabefarbe::weiß);
-            feld->clear();
-            fokus(Anschlussdaten[0]);
-            return;
-        }
-        if (v > n) {
-            meldung(2);
-            return;
-        }
-        if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
-    }
-    if (i == 7 && v == 0) return;
-    if (v <= 0 && !text.empty()) {
-        feld->setText(qs(textsave));
-        meldung(12);
-        return;
-    }
-    if (k == 13) {
-        static const std::array<int, 9> weiter = {4, -1, 3, 7, 2, -1, -1, -1, -1};
-        if (weiter[static_cast<std::size_t>(i)] >= 0)
-            fokus(Anschlussdaten[weiter[static_cast<std::size_t>(i)]]);
-    }
-    z_.change = true;
 }
 
 void Anschlussseite::AnschlussCombo1_Click(int i) {
@@ -609,47 +549,7 @@ void Anschlussseite::vorspannungrechnen() {
         Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
 }
 
-void Anschlussseite::Anschlusscombo_Click() {
-    if (Anschlusscombo->currentIndex() < 0) return;
-    anschlussdatenlesen(1);
-    z_.change = true;
-}
-
 // ------------------------------------------------------------------------------- the file
-
-project::Anschlussseite Anschlussseite::seitenwerte() const {
-    project::Anschlussseite s;
-    s.variante = variante();
-    s.gewinde = gewinde();
-    s.zweiSpalten = zweiSpalten();
-    s.ktanschluss = f_.ktanschluss;
-    s.krantyp = z_.krantyp;
-    s.v2025 = z_.V2025;
-    if (!Flexgrid6->isHidden()) {
-        s.löcher.emplace();
-        for (int c = 1; c < Flexgrid6->Cols(); ++c)
-            s.löcher->push_back(Flexgrid6->TextMatrix(1, c));
-    }
-    if (!Flexgrid8->isHidden()) {
-        s.löcher2.emplace();
-        for (int c = 1; c < Flexgrid8->Cols(); ++c)
-            s.löcher2->push_back(Flexgrid8->TextMatrix(0, c));
-    }
-    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
-        s.köpfe.push_back(Flexgrid7->TextMatrix(0, c));
-        s.maße.push_back(Flexgrid7->TextMatrix(1, c));
-    }
-    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
-        s.daten[static_cast<std::size_t>(i)] = st(Anschlussdaten[i]->text());
-    // Hidden inputs count as not given.
-    if (Anschlussdaten[2]->isHidden()) s.daten[2].clear(), s.daten[3].clear();
-    for (int i = 0; i < 5; ++i)
-        s.listen[static_cast<std::size_t>(i)] = st(AnschlussCombo1[i]->currentText());
-    s.gurtlabel = st(Anschlusslabel[2]->text());
-    s.steglabel = st(Anschlusslabel[3]->text());
-    s.materiallabel = st(Anschlusslabel[10]->text());
-    return s;
-}
 
 fs::path Anschlussseite::datei(int16_t modus) const {
     const char* name = träger_ == 1 ? (modus == 0 ? "KtAnschluss" : "KtAnschluss0")

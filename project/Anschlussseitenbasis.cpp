@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <array>
 #include <memory>
 
+#include "common/Eingabe.h"
+#include "common/Module2.h"
 #include "core/SeqText.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -36,7 +39,7 @@ int rechts(QWidget* w) {
 
 Anschlussseitenbasis::Anschlussseitenbasis(platform::Form& fenster, Projektzustand& z,
                                            const Anschlussseitenform& form)
-    : fenster_(fenster), zustand_(z) {
+    : fenster_(fenster), zustand_(z), mstreng_(form.mstreng) {
     steuerelementeanlegen(form);
     ereignisseverbinden(form);
 }
@@ -254,6 +257,111 @@ int Anschlussseitenbasis::tcspalte() const {
     for (int c = 0; c < Flexgrid7->Cols(); ++c)
         if (Flexgrid7->TextMatrix(0, c) == "Tc") return c;
     return -1;
+}
+
+project::Anschlussseite Anschlussseitenbasis::seitenwerte() const {
+    project::Anschlussseite s;
+    s.variante = variante();
+    s.gewinde = gewinde();
+    s.zweiSpalten = zweiSpalten();
+    s.ktanschluss = anschlusstyp();
+    s.krantyp = zustand_.krantyp;
+    s.v2025 = zustand_.V2025;
+    if (!Flexgrid6->isHidden()) {
+        s.löcher.emplace();
+        for (int c = 1; c < Flexgrid6->Cols(); ++c)
+            s.löcher->push_back(Flexgrid6->TextMatrix(1, c));
+    }
+    if (!Flexgrid8->isHidden()) {
+        s.löcher2.emplace();
+        for (int c = 1; c < Flexgrid8->Cols(); ++c)
+            s.löcher2->push_back(Flexgrid8->TextMatrix(0, c));
+    }
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
+        s.köpfe.push_back(Flexgrid7->TextMatrix(0, c));
+        s.maße.push_back(Flexgrid7->TextMatrix(1, c));
+    }
+    for (std::size_t i : {0, 1, 2, 3, 4, 5, 7, 8}) s.daten[i] = st(Anschlussdaten[i]->text());
+    // Hidden inputs count as not given.
+    if (Anschlussdaten[2]->isHidden()) s.daten[2].clear(), s.daten[3].clear();
+    for (std::size_t i = 0; i < 5; ++i) s.listen[i] = st(AnschlussCombo1[i]->currentText());
+    s.gurtlabel = st(Anschlusslabel[2]->text());
+    s.steglabel = st(Anschlusslabel[3]->text());
+    s.materiallabel = st(Anschlusslabel[10]->text());
+    return s;
+}
+
+// ------------------------------------------------------------------------------- events
+
+void Anschlussseitenbasis::Anschlussdaten_GotFocus(int i) {
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    färben(feld, Eingabefarbe::fokus);
+    textsave = common::entferneleerzeichen(st(feld->text()));
+}
+
+void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
+    zustand_.change = true;
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    const std::string text = st(feld->text());
+    // An emptied m takes its grid with it, so that no coordinates outlive their count.
+    if (mstreng_ && i == 1 && text.empty()) Flexgrid8->hide();
+    if (k == 8 || k == 46) return;
+    const float v = common::textzuzahl(text);
+    const auto meldung = [](int16_t n) { common::messageausgeben(n); };
+    const auto zurück = [&](int16_t n) {
+        feld->setText(qs(textsave));
+        meldung(n);
+        fokus(feld);
+    };
+    if (!common::prüfezahl(text)) return zurück(2);
+    if (i == 0) {
+        switch (paarzahltaste(text, k == 13, zweiSpalten())) {
+            case Paarzahlfolge::meldung2:
+                return zurück(2);
+            case Paarzahlfolge::meldung67:
+                feld->clear();
+                meldung(67);
+                fokus(feld);
+                return;
+            case Paarzahlfolge::auslegen:
+                setzeschraubentabelle(static_cast<int>(v));
+                break;
+            case Paarzahlfolge::nichts:
+                break;
+        }
+    } else if (i == 1 && (!mstreng_ || !text.empty())) {
+        const float n = common::textzuzahl(Anschlussdaten[0]->text());
+        if (n == 0) {
+            färben(feld, Eingabefarbe::weiß);
+            feld->clear();
+            if (mstreng_) Flexgrid8->hide();
+            fokus(Anschlussdaten[0]);
+            return;
+        }
+        if (mstreng_ && (v > n || !common::prüfeganzzahl(text))) return zurück(2);
+        if (v > n) {
+            meldung(2);
+            return;
+        }
+        if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
+    }
+    if (i == 7 && v == 0) return;
+    if (v <= 0 && !text.empty()) {
+        feld->setText(qs(textsave));
+        meldung(12);
+        return;
+    }
+    if (k == 13) {
+        static const std::array<int, 9> weiter = {4, -1, 3, 7, 2, -1, -1, -1, -1};
+        const int nächstes = weiter[static_cast<std::size_t>(i)];
+        if (nächstes >= 0) fokus(Anschlussdaten[static_cast<std::size_t>(nächstes)]);
+    }
+}
+
+void Anschlussseitenbasis::Anschlusscombo_Click() {
+    if (Anschlusscombo->currentIndex() < 0) return;
+    anschlussdatenlesen(1);
+    zustand_.change = true;
 }
 
 // ------------------------------------------------------------------------------- grids

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "project/Anschlusseingaben.h"
 #include "project/Rahmenseite.h"
 
 class QCheckBox;
@@ -39,6 +40,9 @@ struct Anschlussseitenform {
     bool mundmaterialverborgen = false;
     // A key on a bolt list marks the page changed.
     bool listentasteändert = false;
+    // The count m must be a whole number of at most n (else message 2 and the old text), and
+    // an emptied m hides its grid.
+    bool mstreng = false;
 };
 
 class Anschlussseitenbasis : public Rahmenseite {
@@ -52,11 +56,20 @@ class Anschlussseitenbasis : public Rahmenseite {
     virtual void Schraubenoption_Click(int i) = 0;
     virtual void Schraubenrichtungsoption_Click(int i) = 0;
     virtual void SchraubOption_Click(int i) = 0;
-    virtual void Anschlussdaten_GotFocus(int i) = 0;
-    virtual void Anschlussdaten_KeyUp(int i, int keyCode) = 0;
+    virtual void Anschlussdaten_GotFocus(int i);
+    virtual void Anschlussdaten_KeyUp(int i, int keyCode);
     virtual void Anschlussdaten_LostFocus(int i) = 0;
     virtual void AnschlussCombo1_Click(int i) = 0;
-    virtual void Anschlusscombo_Click() = 0;
+    virtual void Anschlusscombo_Click();
+
+    // Modus 1: the record chosen in Anschlusscombo; 2: the project's connection file.
+    virtual void anschlussdatenlesen(int16_t modus) = 0;
+    // The end carriage's connection type (1: laid out by direction).
+    virtual int16_t anschlusstyp() const = 0;
+    // The coordinate grid laid out for n pairs.
+    virtual void setzeschraubentabelle(int n) = 0;
+    // The page as the checks, the bolt values and the writer read it.
+    project::Anschlussseite seitenwerte() const;
 
     int16_t variante() const;  // index of the chosen variant option, 0 for none
     bool gewinde() const;
@@ -104,6 +117,7 @@ class Anschlussseitenbasis : public Rahmenseite {
     platform::Form& fenster_;
     Projektzustand& zustand_;
     bool listengefüllt_ = false;
+    bool mstreng_ = false;
 };
 
 }  // namespace torvel::project
