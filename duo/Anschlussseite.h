@@ -2,7 +2,6 @@
 // The connection page of the tabs "Quanschl1" and "Quanschl2": how a main girder is joined
 // to the end carriage (bolted variants A, B, C or welded D), its bolt rows, dimensions,
 // bolt lists and welds, checked and stored in KtAnschluss or KtAnschluss2.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,19 +10,7 @@
 #include "duo/ZProjekt.h"
 #include "project/Anschlussseitenbasis.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace torvel::platform {
-class Grid;
-class PictureBox;
-}  // namespace torvel::platform
 namespace torvel::project {
-struct Anschlussseite;
 struct KtAnschluss;
 struct Anschlusslesung;
 }  // namespace torvel::project
@@ -46,29 +33,26 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     // Entry of girder 1 or 2.
     void anschlussstart(int16_t träger);
     void leereanschlussdaten();
-    void setzeschraubentabelle(int n);
-    // The page as the checks and the writer read it.
-    project::Anschlussseite seitenwerte() const;
+    void setzeschraubentabelle(int n) override;
     // Writes the girder's file (modus 0, then clears the page) or its view copy (1);
     // false after message 102, the old file and the page stay.
     bool anschlussschreiben(int16_t modus);
     // Quelle 1: the record chosen in Anschlusscombo; 2: the girder's project file.
-    void anschlussdatenlesen(int16_t quelle);
+    void anschlussdatenlesen(int16_t quelle) override;
     // Runs both checks as accept and view do; false after the message.
     bool prüfen();
     // The result page of the girder's view copy on the current output; the copy is removed.
     void anschlussansicht();
+
+    int16_t anschlusstyp() const override { return f_.ktanschluss; }
 
     // Events.
     void AnschlussOption1_Click(int i) override;
     void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
-    void Anschlussdaten_GotFocus(int i) override;
-    void Anschlussdaten_KeyUp(int i, int keyCode) override;
     void Anschlussdaten_LostFocus(int i) override;
     void AnschlussCombo1_Click(int i) override;
-    void Anschlusscombo_Click() override;
 
     int16_t träger() const { return träger_; }
     int16_t richtung() const;  // 0 bolt rows, 1 Y, 2 X

@@ -3,7 +3,6 @@
 // joined to the end carriage (bolted A, B, C, laid out by direction for crossing end carriages
 // and suspension cranes, or welded D), filled from the project's KtAnschluss or a database
 // record, checked on accept and view, stored in KtAnschluss and viewed as the connection sheet.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,20 +11,7 @@
 #include "project/Anschlussseitenbasis.h"
 #include "solo/Anschlusstyp.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
-
-namespace torvel::platform {
-class Grid;
-class PictureBox;
-}  // namespace torvel::platform
 namespace torvel::project {
-struct Anschlussseite;
 struct Anschlusslesung;
 struct KtAnschluss;
 }  // namespace torvel::project
@@ -48,30 +34,27 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
 
     void anschlussstart();
     // Modus 1: the record chosen in Anschlusscombo; 2: the project's KtAnschluss.
-    void anschlussdatenlesen(int16_t modus);
+    void anschlussdatenlesen(int16_t modus) override;
     // False after message 9 while the page holds edits.
     bool anschlussende1();
     void leereanschlussdaten();
-    void setzeschraubentabelle(int n);
+    void setzeschraubentabelle(int n) override;
     void rechnevorspannung();
     // Both checks as accept and view run them; false after their message.
     bool prüfen();
     // Ziel 0 writes KtAnschluss and empties the page, 1 the view copy KtAnschluss0; false
     // after message 102, the old file and the page kept.
     bool anschlussschreiben(int16_t ziel);
-    // The page as the checks and the bolt values read it.
-    project::Anschlussseite seitenwerte() const;
+
+    int16_t anschlusstyp() const override { return ktanschluss; }
 
     // Events.
     void AnschlussOption1_Click(int i) override;
     void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
-    void Anschlussdaten_GotFocus(int i) override;
-    void Anschlussdaten_KeyUp(int i, int keyCode) override;
     void Anschlussdaten_LostFocus(int i) override;
     void AnschlussCombo1_Click(int i) override;
-    void Anschlusscombo_Click() override;
 
     int16_t richtung() const;  // 0 at the side; type 1: 1 Y, 2 X
 
