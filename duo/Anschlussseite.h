@@ -51,7 +51,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
-    void Anschlussdaten_LostFocus(int i) override;
     void AnschlussCombo1_Click(int i) override;
 
     int16_t träger() const { return träger_; }

@@ -358,6 +358,21 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
     }
 }
 
+void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    färben(feld, Eingabefarbe::weiß);
+    const std::string text = st(feld->text());
+    if (text.empty() || i != 0) return;
+    const float v = common::textzuzahl(text);
+    if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
+        setzeschraubentabelle(static_cast<int>(v));
+        return;
+    }
+    common::messageausgeben(12);
+    feld->setText(qs(textsave));
+    fokus(feld);
+}
+
 void Anschlussseitenbasis::Anschlusscombo_Click() {
     if (Anschlusscombo->currentIndex() < 0) return;
     anschlussdatenlesen(1);

@@ -58,7 +58,7 @@ class Anschlussseitenbasis : public Rahmenseite {
     virtual void SchraubOption_Click(int i) = 0;
     virtual void Anschlussdaten_GotFocus(int i);
     virtual void Anschlussdaten_KeyUp(int i, int keyCode);
-    virtual void Anschlussdaten_LostFocus(int i) = 0;
+    virtual void Anschlussdaten_LostFocus(int i);
     virtual void AnschlussCombo1_Click(int i) = 0;
     virtual void Anschlusscombo_Click();
 

@@ -419,21 +419,6 @@ void Anschlussseite::SchraubOption_Click(int i) {
 
 // ------------------------------------------------------------------------------- inputs
 
-void Anschlussseite::Anschlussdaten_LostFocus(int i) {
-    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
-    project::färben(feld, project::Eingabefarbe::weiß);
-    const std::string text = st(feld->text());
-    if (text.empty() || i != 0) return;
-    const float v = common::textzuzahl(text);
-    if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
-        setzeschraubentabelle(static_cast<int>(v));
-        return;
-    }
-    meldung(12);
-    feld->setText(qs(textsave));
-    fokus(feld);
-}
-
 void Anschlussseite::AnschlussCombo1_Click(int i) {
     if (f_.z.noentry) return;
     f_.z.change = true;

@@ -53,7 +53,6 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
-    void Anschlussdaten_LostFocus(int i) override;
     void AnschlussCombo1_Click(int i) override;
 
     int16_t richtung() const;  // 0 at the side; type 1: 1 Y, 2 X
