@@ -88,7 +88,7 @@ void Anschlussseite::gitteranmelden() {
                      return false;
                  }
                  z_.change = true;
-                 vorspannungrechnen();
+                 rechnevorspannung();
                  return true;
              },
          .nachEnter =
@@ -107,7 +107,7 @@ void Anschlussseite::gitteranmelden() {
                  if (m < 0 || Flexgrid7->Col() != m ||
                      f_.zelleneditor().textfeld()->text().isEmpty())
                      return;
-                 if (größebekannt()) return vorspannungrechnen();
+                 if (größebekannt()) return rechnevorspannung();
                  meldung(49);
                  cancel = true;
              }});
@@ -520,13 +520,7 @@ void Anschlussseite::SchraubOption_Click(int i) {
 
 // ------------------------------------------------------------------------------- inputs
 
-void Anschlussseite::AnschlussCombo1_Click(int i) {
-    if (z_.noentry) return;
-    z_.change = true;
-    if (i == 2 || i == 3) vorspannungrechnen();
-}
-
-void Anschlussseite::vorspannungrechnen() {
+void Anschlussseite::rechnevorspannung() {
     const project::Anschlussseite s = seitenwerte();
     const project::Schraubeneingaben e = project::schraubeneingaben(s);
     if (const auto fv = project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
@@ -610,7 +604,7 @@ void Anschlussseite::anschlussdatenlesen(int16_t quelle) {
     const project::Anschlusslesung l = project::anschlussdatenlesen(quelldatei, z_.krantyp != 3);
     seitefüllen(l, quelle);
     z_.noentry = false;
-    vorspannungrechnen();
+    rechnevorspannung();
     z_.change = false;
 }
 

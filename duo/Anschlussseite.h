@@ -34,6 +34,7 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     void anschlussstart(int16_t träger);
     void leereanschlussdaten();
     void setzeschraubentabelle(int n) override;
+    void rechnevorspannung() override;
     // Writes the girder's file (modus 0, then clears the page) or its view copy (1);
     // false after message 102, the old file and the page stay.
     bool anschlussschreiben(int16_t modus);
@@ -51,7 +52,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
-    void AnschlussCombo1_Click(int i) override;
 
     int16_t träger() const { return träger_; }
     int16_t richtung() const;  // 0 bolt rows, 1 Y, 2 X
@@ -68,7 +68,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     void schnittskizze();
     void optionwählen(QRadioButton* option);
     void listewählen(QComboBox* liste, int16_t code);
-    void vorspannungrechnen();
     void nähtesetzen(const project::KtAnschluss& a);
     void seitefüllen(const project::Anschlusslesung& l, int16_t quelle);
     project::KtAnschluss dateiinhalt() const;

@@ -373,6 +373,12 @@ void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
     fokus(feld);
 }
 
+void Anschlussseitenbasis::AnschlussCombo1_Click(int i) {
+    if (zustand_.noentry) return;
+    zustand_.change = true;
+    if (i == 2 || i == 3) rechnevorspannung();
+}
+
 void Anschlussseitenbasis::Anschlusscombo_Click() {
     if (Anschlusscombo->currentIndex() < 0) return;
     anschlussdatenlesen(1);

@@ -59,13 +59,15 @@ class Anschlussseitenbasis : public Rahmenseite {
     virtual void Anschlussdaten_GotFocus(int i);
     virtual void Anschlussdaten_KeyUp(int i, int keyCode);
     virtual void Anschlussdaten_LostFocus(int i);
-    virtual void AnschlussCombo1_Click(int i) = 0;
+    virtual void AnschlussCombo1_Click(int i);
     virtual void Anschlusscombo_Click();
 
     // Modus 1: the record chosen in Anschlusscombo; 2: the project's connection file.
     virtual void anschlussdatenlesen(int16_t modus) = 0;
     // The end carriage's connection type (1: laid out by direction).
     virtual int16_t anschlusstyp() const = 0;
+    // The preload limit from the bolt size and grade.
+    virtual void rechnevorspannung() = 0;
     // The coordinate grid laid out for n pairs.
     virtual void setzeschraubentabelle(int n) = 0;
     // The page as the checks, the bolt values and the writer read it.

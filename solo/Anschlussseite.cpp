@@ -419,12 +419,6 @@ void Anschlussseite::SchraubOption_Click(int i) {
 
 // ------------------------------------------------------------------------------- inputs
 
-void Anschlussseite::AnschlussCombo1_Click(int i) {
-    if (f_.z.noentry) return;
-    f_.z.change = true;
-    if (i == 2 || i == 3) rechnevorspannung();
-}
-
 void Anschlussseite::rechnevorspannung() {
     const project::Anschlussseite s = seitenwerte();
     const project::Schraubeneingaben e = project::schraubeneingaben(s);

@@ -39,7 +39,7 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     bool anschlussende1();
     void leereanschlussdaten();
     void setzeschraubentabelle(int n) override;
-    void rechnevorspannung();
+    void rechnevorspannung() override;
     // Both checks as accept and view run them; false after their message.
     bool prüfen();
     // Ziel 0 writes KtAnschluss and empties the page, 1 the view copy KtAnschluss0; false
@@ -53,7 +53,6 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
-    void AnschlussCombo1_Click(int i) override;
 
     int16_t richtung() const;  // 0 at the side; type 1: 1 Y, 2 X
 
