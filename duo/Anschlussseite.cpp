@@ -39,15 +39,11 @@
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
-using platform::ControlKind;
 using project::qs;
 using project::st;
 
 namespace {
 
-constexpr const char* rahmen = "Frame_Anschluss";
-constexpr int spaltenbreite = 1150;
-constexpr int bildlinks = 8900;
 
 bool vorhanden(const fs::path& datei) {
     std::error_code fehler;
@@ -61,196 +57,17 @@ fs::path projektdatei(const fs::path& ordner, const std::string& name) {
 
 platform::Control steuer(QWidget* w) { return platform::Control(w); }
 
-int rechts(QWidget* w) {
-    platform::Control c(w);
-    return c.left() + c.width();
-}
-
 }  // namespace
 
-Anschlussseite::Anschlussseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
-    steuerelementeanlegen();
-    ereignisseverbinden();
+Anschlussseite::Anschlussseite(ZProjekt& fenster)
+    : Anschlussseitenbasis(fenster, fenster.z, {}), f_(fenster), z_(fenster.z) {
+    gitteranmelden();
 }
 
 Anschlussseite::~Anschlussseite() = default;
 
-void Anschlussseite::steuerelementeanlegen() {
-    const std::string r = rahmen;
-    f_.addControls({
-        {ControlKind::BorderlessFrame, r, "", "", 0, 800, 13400, 8400},
-        {ControlKind::OptionButton, "AnschlussOption1", r, "A ohne Distanzstück", 120, 200, 2200,
-         315, 2},
-        {ControlKind::OptionButton, "AnschlussOption1", r, "B mit Distanzstück", 2350, 200, 2200,
-         315, 1},
-        {ControlKind::OptionButton, "AnschlussOption1", r, "C mit Distanzrohr", 4600, 200, 2200,
-         315, 3},
-        {ControlKind::OptionButton, "AnschlussOption1", r, "D geschweißt", 6850, 200, 1900, 315, 4},
-        {ControlKind::BorderlessFrame, "Frame_Schraubenreihen", r, "", 120, 600, 2700, 400},
-        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "1 Spalte", 0, 40,
-         1300, 315, 0},
-        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "2 Spalten", 1350,
-         40, 1300, 315, 1},
-        {ControlKind::BorderlessFrame, "Frame_Schraubenrichtung", r, "", 120, 600, 2700, 400},
-        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
-         "Y-Richt", 0, 40, 1300, 315, 1},
-        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
-         "X-Richt", 1350, 40, 1300, 315, 2},
-        {ControlKind::Label, "VerschraubungsLabel", r, "Verschraubung", 2950, 680, 1350, 285},
-        {ControlKind::BorderlessFrame, "Frame_Mutter", r, "", 4350, 600, 2700, 400},
-        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 40, 1300, 315, 0},
-        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 1350, 40, 1300, 315,
-         1},
-        {ControlKind::DropDownList, "Anschlusscombo", r, "", 7100, 640, 1700, 315},
-        {ControlKind::Label, "Anschlusslabel", r, "anzahl Paare", 120, 1180, 1300, 285, 0},
-        {ControlKind::TextBox, "Anschlussdaten", r, "", 1620, 1150, 600, 315, 0},
-        {ControlKind::Label, "Anschlusslabel", r, "anzahl m", 2450, 1180, 1000, 285, 1},
-        {ControlKind::TextBox, "Anschlussdaten", r, "", 3650, 1150, 600, 315, 1},
-        {ControlKind::Label, "Anschlusslabel", r, "Vorspannung", 4450, 1180, 1300, 285, 4},
-        {ControlKind::TextBox, "Anschlussdaten", r, "", 5950, 1150, 800, 315, 4},
-        {ControlKind::Label, "Anschlusslabel", r, "<", 7150, 1180, 200, 285, 5},
-        {ControlKind::TextBox, "Anschlussdaten", r, "", 7550, 1150, 900, 315, 5},
-        {ControlKind::Label, "Anschlusslabel", r, "Lochkoordinaten", 120, 1680, 2100, 285, 8},
-        {ControlKind::Label, "Anschlusslabel", r, "Z-", 120, 1980, 500, 285, 9},
-        {ControlKind::Grid, "Flexgrid", r, "", 2020, 1650, 2800, 540, 6},
-        {ControlKind::Grid, "Flexgrid", r, "", 2020, 2190, 2800, 290, 8},
-        {ControlKind::Label, "anschlussnahtlabel", r, "A-Mass", 120, 2680, 900, 285},
-        {ControlKind::Label, "Anschlusslabel", r, "Gurte", 1100, 2680, 1000, 285, 2},
-        {ControlKind::TextBox, "Anschlussdaten", r, "", 2300, 2650, 700, 315, 2},
-        {ControlKind::Label, "Anschlusslabel", r, "Stege", 3200, 2680, 1000, 285, 3},
-        {ControlKind::TextBox, "Anschlussdaten", r, "", 4400, 2650, 700, 315, 3},
-        {ControlKind::Label, "Anschlusslabel", r, "Steganschl", 5300, 2680, 1400, 285, 7},
-        {ControlKind::TextBox, "Anschlussdaten", r, "", 6800, 2650, 700, 315, 7},
-        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 2100, 3050, 1900,
-         315, 2},
-        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 4200, 3050, 1900,
-         315, 3},
-        {ControlKind::Label, "Anschlusslabel", r, "Nahtmaterial", 120, 3080, 1500, 285, 10},
-        {ControlKind::Label, "Anschlusslabel", r, "fy ", 1700, 3080, 400, 285, 11},
-        {ControlKind::TextBox, "Anschlussdaten", r, "235", 2300, 3050, 700, 315, 8},
-        {ControlKind::Label, "Anschlusslabel", r, "[ N/mm**2 ]", 3100, 3080, 1300, 285, 12},
-        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "NahtNw", 120, 3500, 1500, 315, 1},
-        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "Gleit", 1700, 3500, 1700, 315, 4},
-        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "nureineSpalte", 3500, 3500, 2000, 315,
-         0},
-        {ControlKind::CommandButton, "InfoCommand", r, "?", 5600, 3480, 375, 375, 8},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "μ", 120, 4030, 400, 285, 0},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 550, 4000, 2700, 315, 0},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "γss", 3400, 4030, 500, 285, 1},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 3950, 4000, 2700, 315, 1},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "Güte", 6800, 4030, 700, 285, 2},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 7550, 4000, 1200, 315, 2},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "Vorlast", 120, 4480, 900, 285, 3},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 1050, 4450, 3300, 315, 3},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "Lasteinleit", 4500, 4480, 1900, 285, 4},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 6450, 4450, 2300, 315, 4},
-        {ControlKind::BorderlessFrame, "Frame_KTAgeschweißt", r, "", 120, 4850, 8600, 600},
-        {ControlKind::Label, "Anschlusslabel0", "Frame_KTAgeschweißt", "Geschweißter Anschluss", 0,
-         100, 5000, 285},
-        {ControlKind::PictureBox, "Picture3", r, "", bildlinks, 200, 4400, 3900},
-        {ControlKind::PictureBox, "Picture4", r, "", bildlinks, 4250, 4400, 2600},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "Abmessungen [mm]", 120, 6730, 2500, 285, 5},
-        {ControlKind::Grid, "Flexgrid", r, "", 120, 7000, 12000, 560, 7},
-    });
-    Frame_Anschluss = f_.findControl(r);
-    Frame_Schraubenreihen = f_.findControl("Frame_Schraubenreihen");
-    Frame_Schraubenrichtung = f_.findControl("Frame_Schraubenrichtung");
-    Frame_Mutter = f_.findControl("Frame_Mutter");
-    Frame_KTAgeschweißt = f_.findControl("Frame_KTAgeschweißt");
-    for (int i = 1; i <= 4; ++i)
-        AnschlussOption1[i] = f_.control<QRadioButton>("AnschlussOption1", i);
-    for (int i = 0; i < 2; ++i) {
-        Schraubenoption[i] = f_.control<QRadioButton>("Schraubenoption", i);
-        SchraubOption[i] = f_.control<QRadioButton>("SchraubOption", i);
-        Schraubenrichtungsoption[i + 1] =
-            f_.control<QRadioButton>("Schraubenrichtungsoption", i + 1);
-    }
-    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
-        Anschlussdaten[i] = f_.control<QLineEdit>("Anschlussdaten", i);
-    for (int i = 0; i <= 12; ++i) Anschlusslabel[i] = f_.control<QLabel>("Anschlusslabel", i);
-    for (int i = 0; i < 5; ++i) {
-        AnschlussdatenCheck[i] = f_.control<QCheckBox>("AnschlussdatenCheck", i);
-        AnschlussCombo1[i] = f_.control<QComboBox>("AnschlussCombo1", i);
-    }
-    Anschlusscombo = f_.control<QComboBox>("Anschlusscombo");
-    Anschlusscombo->setPlaceholderText("Datenbank");
-    anschlussnahtlabel = f_.control<QLabel>("anschlussnahtlabel");
-    Flexgrid6 = f_.control<platform::Grid>("Flexgrid", 6);
-    Flexgrid7 = f_.control<platform::Grid>("Flexgrid", 7);
-    Flexgrid8 = f_.control<platform::Grid>("Flexgrid", 8);
-    Picture3 = f_.control<platform::PictureBox>("Picture3");
-    Picture4 = f_.control<platform::PictureBox>("Picture4");
-    InfoCommand8 = f_.control<QPushButton>("InfoCommand", 8);
-    Anschlussdaten[5]->setReadOnly(true);
-    for (platform::Grid* g : {Flexgrid6, Flexgrid7, Flexgrid8}) {
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    Flexgrid6->setRows(2);
-    Flexgrid6->setFixedCols(1);
-    Flexgrid8->setRows(1);
-    Flexgrid8->setFixedRows(0);
-    Flexgrid8->setFixedCols(1);
-    Flexgrid7->setRows(2);
-    Flexgrid7->setFixedCols(0);
-    Flexgrid6->hide();
-    Flexgrid8->hide();
-    Frame_KTAgeschweißt->hide();
-    Frame_Anschluss->hide();
-}
-
-void Anschlussseite::ereignisseverbinden() {
-    for (int i = 1; i <= 4; ++i) {
-        QRadioButton* option = AnschlussOption1[i];
-        f_.connectEvents(option, {.click = [this, i] { AnschlussOption1_Click(i); }});
-        // A click on the chosen variant clears its inputs again, though the option stays on.
-        auto gewählt = std::make_shared<bool>(false);
-        QObject::connect(option, &QAbstractButton::pressed, option,
-                         [option, gewählt] { *gewählt = option->isChecked(); });
-        QObject::connect(option, &QAbstractButton::clicked, option, [this, i, gewählt] {
-            if (*gewählt) AnschlussOption1_Click(i);
-        });
-    }
-    for (int i = 0; i < 2; ++i) {
-        f_.connectEvents(Schraubenoption[i], {.click = [this, i] { Schraubenoption_Click(i); }});
-        f_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
-        f_.connectEvents(Schraubenrichtungsoption[i + 1],
-                         {.click = [this, i] { Schraubenrichtungsoption_Click(i + 1); }});
-    }
-    for (int i : {0, 1, 2, 3, 4, 7, 8}) {
-        f_.connectEvents(Anschlussdaten[i],
-                         {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },
-                          .lostFocus = [this, i] { Anschlussdaten_LostFocus(i); },
-                          .keyPress =
-                              [this](int& taste) {
-                                  if (taste == 13) taste = 0;
-                                  if (taste == ',') taste = '.';
-                                  if (!z_.noentry) z_.change = true;
-                              },
-                          .keyUp = [this, i](int& taste, int) { Anschlussdaten_KeyUp(i, taste); }});
-    }
-    for (int i = 0; i < 5; ++i) {
-        QComboBox* liste = AnschlussCombo1[i];
-        f_.connectEvents(liste, {.click = [this, i] { AnschlussCombo1_Click(i); },
-                                 .gotFocus = [this, liste] { textsave = st(liste->currentText()); },
-                                 .keyUp =
-                                     [this, liste](int&, int) {
-                                         const QSignalBlocker still(liste);
-                                         liste->setCurrentIndex(liste->findText(qs(textsave)));
-                                     }});
-        f_.connectEvents(AnschlussdatenCheck[i], {.click = [this] {
-                             if (!z_.noentry) z_.change = true;
-                         }});
-    }
-    f_.connectEvents(
-        Anschlusscombo,
-        {.click = [this] { Anschlusscombo_Click(); },
-         .keyPress = [this](int&) { textsave = st(Anschlusscombo->currentText()); },
-         .keyUp =
-             [this](int&, int) {
-                 const QSignalBlocker still(Anschlusscombo);
-                 Anschlusscombo->setCurrentIndex(Anschlusscombo->findText(qs(textsave)));
-             }});
+// The window's cell editor takes the three grids.
+void Anschlussseite::gitteranmelden() {
     project::Zelleneditor& editor = f_.zelleneditor();
     const auto zahl = [this](int, const std::string& eingabe) {
         std::string text = eingabe;
@@ -271,7 +88,7 @@ void Anschlussseite::ereignisseverbinden() {
                      return false;
                  }
                  z_.change = true;
-                 vorspannungrechnen();
+                 rechnevorspannung();
                  return true;
              },
          .nachEnter =
@@ -290,27 +107,16 @@ void Anschlussseite::ereignisseverbinden() {
                  if (m < 0 || Flexgrid7->Col() != m ||
                      f_.zelleneditor().textfeld()->text().isEmpty())
                      return;
-                 if (größebekannt()) return vorspannungrechnen();
+                 if (größebekannt()) return rechnevorspannung();
                  meldung(49);
                  cancel = true;
              }});
-}
-
-void Anschlussseite::fokus(QWidget* w) {
-    if (w && w->isVisible()) w->setFocus();
 }
 
 void Anschlussseite::meldung(int16_t n) { common::messageausgeben(n); }
 
 // ------------------------------------------------------------------------------- state
 
-int16_t Anschlussseite::variante() const {
-    for (int i = 1; i <= 4; ++i)
-        if (AnschlussOption1[i]->isChecked()) return static_cast<int16_t>(i);
-    return 0;
-}
-bool Anschlussseite::gewinde() const { return SchraubOption[1]->isChecked(); }
-bool Anschlussseite::zweiSpalten() const { return Schraubenoption[1]->isChecked(); }
 int16_t Anschlussseite::richtung() const {
     if (f_.ktanschluss != 1) return 0;
     return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
@@ -326,12 +132,6 @@ bool Anschlussseite::größebekannt() const {
     const int m = größenspalte();
     return m >= 0 &&
            project::sucheSpannungsquerschnitt(common::textzuzahl(Flexgrid7->TextMatrix(1, m))) > 0;
-}
-
-int Anschlussseite::tcspalte() const {
-    for (int c = 0; c < Flexgrid7->Cols(); ++c)
-        if (Flexgrid7->TextMatrix(0, c) == "Tc") return c;
-    return -1;
 }
 
 void Anschlussseite::optionwählen(QRadioButton* option) {
@@ -351,24 +151,6 @@ void Anschlussseite::listewählen(QComboBox* liste, int16_t code) {
 // ------------------------------------------------------------------------------- entry
 
 void Anschlussseite::starten() { anschlussstart(z_.tastenindex == 54 ? 2 : 1); }
-
-void Anschlussseite::listenfüllen() {
-    if (listengefüllt_) return;
-    listengefüllt_ = true;
-    core::SeqReader leser(z_.pathtext / ("Combo." + z_.oberflächensprache));
-    int16_t gruppe = 0, nummer = 0;
-    std::string text;
-    while (leser.readInt16(gruppe) && leser.readInt16(nummer) && leser.readField(text)) {
-        if (gruppe < 5 || gruppe > 9) continue;
-        QComboBox* liste = AnschlussCombo1[gruppe - 5];
-        const QSignalBlocker still(liste);
-        liste->addItem(qs(text), nummer);
-    }
-    for (QComboBox* liste : AnschlussCombo1) {
-        const QSignalBlocker still(liste);
-        liste->setCurrentIndex(-1);
-    }
-}
 
 void Anschlussseite::datenbanklistefüllen() {
     const QSignalBlocker still(Anschlusscombo);
@@ -477,23 +259,6 @@ void Anschlussseite::typlayout() {
     InfoCommand8->setVisible(!eins);
     Flexgrid7->setFormatString(eins ? "BL|M|dh|dw|L2|Lk|Tc|" : "BL|HS|M|dh|dw|L2|Lk|Tc|");
     skizze();
-}
-
-void Anschlussseite::beschriftungenplatzieren() {
-    const auto nach = [](QLabel* label, QWidget* feld) {
-        label->adjustSize();
-        steuer(feld).setLeft(rechts(label) + 200);
-    };
-    nach(Anschlusslabel[0], Anschlussdaten[0]);
-    nach(Anschlusslabel[1], Anschlussdaten[1]);
-    nach(Anschlusslabel[4], Anschlussdaten[4]);
-    for (int i : {2, 3}) {
-        Anschlusslabel[i]->adjustSize();
-        steuer(Anschlusslabel[i])
-            .setLeft(steuer(Anschlussdaten[i]).left() - 200 - steuer(Anschlusslabel[i]).width());
-    }
-    steuer(Anschlusslabel[5]).setLeft(rechts(Anschlussdaten[4]) + 400);
-    steuer(Anschlussdaten[5]).setLeft(rechts(Anschlusslabel[5]) + 200);
 }
 
 // ------------------------------------------------------------------------------- sketches
@@ -654,43 +419,6 @@ void Anschlussseite::setzeschraubentabelle(int n) {
     Flexgrid6->show();
 }
 
-void Anschlussseite::setzeschraubentabelle2(int m) {
-    platform::Control g6(Flexgrid6), g8(Flexgrid8);
-    g8.setTop(g6.top() + g6.height());
-    g8.setLeft(g6.left());
-    Flexgrid8->setCols(m + 1);
-    Flexgrid8->setTextMatrix(0, 0, "m");
-    for (int c = 0; c <= m && c < Flexgrid6->Cols(); ++c)
-        Flexgrid8->setColWidth(c, Flexgrid6->ColWidth(c));
-    g8.setWidth(g6.width() - Flexgrid6->ColWidth(1) * (Flexgrid6->Cols() - Flexgrid8->Cols()));
-    g8.setHeight(Flexgrid8->RowHeight(0));
-    Flexgrid8->show();
-}
-
-void Anschlussseite::maßkopfsetzen(const std::vector<std::string>& köpfe) {
-    Flexgrid7->setCols(static_cast<int>(köpfe.size()));
-    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
-        Flexgrid7->setTextMatrix(0, c, köpfe[static_cast<std::size_t>(c)]);
-        Flexgrid7->setColWidth(c, spaltenbreite);
-    }
-    steuer(Flexgrid7).setWidth(Flexgrid7->Cols() * spaltenbreite + 40);
-}
-
-void Anschlussseite::tcverbergen(bool verbergen) {
-    const int tc = tcspalte();
-    if (tc < 1) return;
-    platform::Control g(Flexgrid7);
-    const int breite = Flexgrid7->ColWidth(tc - 1);
-    if (verbergen && Flexgrid7->ColWidth(tc) > 0) {
-        g.setWidth(g.width() - breite);
-        Flexgrid7->setColWidth(tc, 0);
-        Flexgrid7->setTextMatrix(1, tc, "0");
-    } else if (!verbergen && Flexgrid7->ColWidth(tc) == 0) {
-        g.setWidth(g.width() + breite);
-        Flexgrid7->setColWidth(tc, breite);
-    }
-}
-
 // ------------------------------------------------------------------------------- options
 
 void Anschlussseite::AnschlussOption1_Click(int i) {
@@ -792,88 +520,7 @@ void Anschlussseite::SchraubOption_Click(int i) {
 
 // ------------------------------------------------------------------------------- inputs
 
-void Anschlussseite::Anschlussdaten_GotFocus(int i) {
-    project::färben(Anschlussdaten[i], project::Eingabefarbe::fokus);
-    textsave = common::entferneleerzeichen(st(Anschlussdaten[i]->text()));
-}
-
-void Anschlussseite::Anschlussdaten_LostFocus(int i) {
-    QLineEdit* feld = Anschlussdaten[i];
-    project::färben(feld, project::Eingabefarbe::weiß);
-    const std::string text = st(feld->text());
-    if (text.empty() || i != 0) return;
-    const float v = common::textzuzahl(text);
-    if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
-        setzeschraubentabelle(static_cast<int>(v));
-        return;
-    }
-    meldung(12);
-    feld->setText(qs(textsave));
-    fokus(feld);
-}
-
-void Anschlussseite::Anschlussdaten_KeyUp(int i, int k) {
-    z_.change = true;
-    if (k == 8 || k == 46) return;
-    QLineEdit* feld = Anschlussdaten[i];
-    const std::string text = st(feld->text());
-    const float v = common::textzuzahl(text);
-    const auto zurück = [&](int16_t n) {
-        feld->setText(qs(textsave));
-        meldung(n);
-        fokus(feld);
-    };
-    if (!common::prüfezahl(text)) return zurück(2);
-    if (i == 0) {
-        switch (project::paarzahltaste(text, k == 13, zweiSpalten())) {
-            case project::Paarzahlfolge::meldung2:
-                return zurück(2);
-            case project::Paarzahlfolge::meldung67:
-                feld->clear();
-                meldung(67);
-                fokus(feld);
-                return;
-            case project::Paarzahlfolge::auslegen:
-                setzeschraubentabelle(static_cast<int>(v));
-                break;
-            case project::Paarzahlfolge::nichts:
-                break;
-        }
-    } else if (i == 1) {
-        const float n = common::textzuzahl(Anschlussdaten[0]->text());
-        if (n == 0) {
-            project::färben(feld, project::Eingabefarbe::weiß);
-            feld->clear();
-            fokus(Anschlussdaten[0]);
-            return;
-        }
-        if (v > n) {
-            meldung(2);
-            return;
-        }
-        if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
-    }
-    if (i == 7 && v == 0) return;
-    if (v <= 0 && !text.empty()) {
-        feld->setText(qs(textsave));
-        meldung(12);
-        return;
-    }
-    if (k == 13) {
-        static const std::array<int, 9> weiter = {4, -1, 3, 7, 2, -1, -1, -1, -1};
-        if (weiter[static_cast<std::size_t>(i)] >= 0)
-            fokus(Anschlussdaten[weiter[static_cast<std::size_t>(i)]]);
-    }
-    z_.change = true;
-}
-
-void Anschlussseite::AnschlussCombo1_Click(int i) {
-    if (z_.noentry) return;
-    z_.change = true;
-    if (i == 2 || i == 3) vorspannungrechnen();
-}
-
-void Anschlussseite::vorspannungrechnen() {
+void Anschlussseite::rechnevorspannung() {
     const project::Anschlussseite s = seitenwerte();
     const project::Schraubeneingaben e = project::schraubeneingaben(s);
     if (const auto fv = project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
@@ -881,47 +528,7 @@ void Anschlussseite::vorspannungrechnen() {
         Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
 }
 
-void Anschlussseite::Anschlusscombo_Click() {
-    if (Anschlusscombo->currentIndex() < 0) return;
-    anschlussdatenlesen(1);
-    z_.change = true;
-}
-
 // ------------------------------------------------------------------------------- the file
-
-project::Anschlussseite Anschlussseite::seitenwerte() const {
-    project::Anschlussseite s;
-    s.variante = variante();
-    s.gewinde = gewinde();
-    s.zweiSpalten = zweiSpalten();
-    s.ktanschluss = f_.ktanschluss;
-    s.krantyp = z_.krantyp;
-    s.v2025 = z_.V2025;
-    if (!Flexgrid6->isHidden()) {
-        s.löcher.emplace();
-        for (int c = 1; c < Flexgrid6->Cols(); ++c)
-            s.löcher->push_back(Flexgrid6->TextMatrix(1, c));
-    }
-    if (!Flexgrid8->isHidden()) {
-        s.löcher2.emplace();
-        for (int c = 1; c < Flexgrid8->Cols(); ++c)
-            s.löcher2->push_back(Flexgrid8->TextMatrix(0, c));
-    }
-    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
-        s.köpfe.push_back(Flexgrid7->TextMatrix(0, c));
-        s.maße.push_back(Flexgrid7->TextMatrix(1, c));
-    }
-    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
-        s.daten[static_cast<std::size_t>(i)] = st(Anschlussdaten[i]->text());
-    // Hidden inputs count as not given.
-    if (Anschlussdaten[2]->isHidden()) s.daten[2].clear(), s.daten[3].clear();
-    for (int i = 0; i < 5; ++i)
-        s.listen[static_cast<std::size_t>(i)] = st(AnschlussCombo1[i]->currentText());
-    s.gurtlabel = st(Anschlusslabel[2]->text());
-    s.steglabel = st(Anschlusslabel[3]->text());
-    s.materiallabel = st(Anschlusslabel[10]->text());
-    return s;
-}
 
 fs::path Anschlussseite::datei(int16_t modus) const {
     const char* name = träger_ == 1 ? (modus == 0 ? "KtAnschluss" : "KtAnschluss0")
@@ -997,7 +604,7 @@ void Anschlussseite::anschlussdatenlesen(int16_t quelle) {
     const project::Anschlusslesung l = project::anschlussdatenlesen(quelldatei, z_.krantyp != 3);
     seitefüllen(l, quelle);
     z_.noentry = false;
-    vorspannungrechnen();
+    rechnevorspannung();
     z_.change = false;
 }
 

@@ -25,6 +25,7 @@
 #include "project/Kranradfolge.h"
 #include "project/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
+#include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/EProjekt.h"
 #include "solo/Kranplan.h"
@@ -653,6 +654,8 @@ void Kranseite::KopfträgerCombo_Validate() {
     std::error_code fehler;
     fs::remove(anschluss, fehler);
     f_.fertigvektorout(4, 0);
+    // What the connection page still shows belongs to the deleted file.
+    f_.anschlussseite().leereanschlussdaten();
     listentextsetzen(KopfträgerCombo, neu);
     ktanschluss = *neuart;
     f_.z.change = true;

@@ -26,6 +26,7 @@ struct Seite {
     Anschlussseite s;
     std::array<int16_t, 5> codes{};
     int16_t gurtdurch = 0, stegdurch = 0, nahtnw = 0, gleit = 0, eineSpalte = 0;
+    bool steganschlussleer = false;  // girder of section type 100 to 200
 };
 
 // What the page's accept hands the writer.
@@ -44,6 +45,7 @@ KtAnschluss datei(Seite& p) {
     a.gurtdurch = p.gurtdurch;
     a.stegdurch = p.stegdurch;
     a.steganschluss = p.s.daten[7];
+    a.steganschlussleer = p.steganschlussleer;
     a.nahtmaterial = p.s.daten[8];
     a.nahtnw = p.nahtnw;
     if (p.s.variante == 4) return a;
@@ -90,6 +92,7 @@ Seite hängekran() {
     p.s.maße = {"160", "16", "18", "24", "16", "30", "0", "30", "30", "8", "2"};
     p.s.daten = {"2", "", "", "", "80", "", "", "", "235"};
     p.codes = {2, 2, 4, 2, 1};
+    p.steganschlussleer = true;  // its girder is of section type 102
     return p;
 }
 

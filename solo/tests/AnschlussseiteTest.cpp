@@ -524,10 +524,8 @@ TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
     for (const char* projekt : {"sample", "Winkelkatzkran", "Hängekran"}) {
         SCOPED_TRACE(projekt);
         Soloinstallation inst(projekt);
-        // The samples ship entry 4 where their connection is what the page writes.
-        const bool gleich = projekt != std::string("Hängekran");
-        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"),
-                  gleich ? fertigdatei({0, 1, 2, 4, 10}) : fertigdatei({0, 1, 2, 10}));
+        // The samples ship entry 4: their connection is what the page writes.
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 4, 10}));
         writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
         const fs::path datei = inst.projekt() / "KtAnschluss";
         const std::string geliefert = bytesOf(datei);
@@ -545,13 +543,9 @@ TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
         ASSERT_EQ(ist.size(), soll.size());
         EXPECT_EQ(ist[0], "Meier?? Anna");
         EXPECT_EQ(ist[1], common::heute());
-        if (!gleich) {
-            // Section type 102: the web-connection weld is an empty line, where the shipped
-            // file still holds "0".
-            EXPECT_EQ(ist[ist.size() - 2], "");
-            EXPECT_EQ(soll[soll.size() - 2], "0");
-            ist[ist.size() - 2] = soll[soll.size() - 2];
-        }
+        // Section type 102 (the suspension crane's girder): the web-connection weld is an
+        // empty line.
+        if (projekt == std::string("Hängekran")) EXPECT_EQ(ist[ist.size() - 2], "");
         for (std::size_t i = 2; i < ist.size(); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
         EXPECT_TRUE(w.fertigvektor[4]);
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 4, 10}));

@@ -14,6 +14,7 @@
 #include "platform/Grid.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Zelleneditor.h"
+#include "solo/Anschlussseite.h"
 #include "solo/EProjekt.h"
 #include "solo/Kranseite.h"
 #include "solo/tests/Soloinstallation.h"
@@ -587,6 +588,15 @@ TEST_F(Kranseite_, EndCarriageOfAnotherConnectionTypeAsksBeforeDeletingTheConnec
     öffnen(0, {0, 1, 4, 10});
     kopfträgerwählen("KT 300x200");  // type A
     writeBytes(anschluss, "x\r\n");
+    // What the connection page shows of that file.
+    Anschlussseite& a = fenster->anschlussseite();
+    const auto gefüllt = [&a] {
+        return a.Anschlussdaten[0]->text() == "3" && a.Anschlussdaten[4]->text() == "90" &&
+               a.Flexgrid6->TextMatrix(1, 1) == "-100";
+    };
+    a.Anschlussdaten[0]->setText("3");
+    a.Anschlussdaten[4]->setText("90");
+    a.Flexgrid6->setTextMatrix(1, 1, "-100");
     // A to C (KT 400x250 C, neither flag): a difference of 2 asks nothing.
     kopfträgerwählen("KT 400x250 C");
     EXPECT_TRUE(inst.dialoge.shown().empty());
@@ -597,9 +607,15 @@ TEST_F(Kranseite_, EndCarriageOfAnotherConnectionTypeAsksBeforeDeletingTheConnec
     EXPECT_EQ(kopfträger(), "KT 400x250 C");
     EXPECT_EQ(s().ktanschluss, 2);
     EXPECT_TRUE(fs::exists(anschluss));
+    EXPECT_TRUE(gefüllt());
     inst.dialoge.queueAnswer(platform::vbYes);
     kopfträgerwählen("HP HEB 300");
     EXPECT_FALSE(fs::exists(anschluss));
+    // The connection page is emptied with its file; the crane data count as changed.
+    EXPECT_TRUE(a.Anschlussdaten[0]->text().isEmpty());
+    EXPECT_TRUE(a.Anschlussdaten[4]->text().isEmpty());
+    EXPECT_TRUE(a.Flexgrid6->TextMatrix(1, 1).empty());
+    EXPECT_TRUE(fenster->z.change);
     EXPECT_EQ(kopfträger(), "HP HEB 300");
     EXPECT_EQ(s().ktanschluss, 1);
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 10}));

@@ -726,13 +726,13 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
     fertig[0] = fertig[1] = true;
     std::vector<bool> mitkran = fertig;
     mitkran[2] = true;
-    // The samples whose connection is what the connection page writes have entry 4 too.
+    // The samples ship their connection as the connection page writes it: entry 4 too.
     std::vector<bool> mitanschluss = mitkran;
     mitanschluss[4] = true;
     const Fall fälle[] = {
         {"sample", 0, 150, 16000, mitanschluss, true, false, "RegelnET", "350"},
         {"Winkelkatzkran", 1, 50, 14000, mitanschluss, false, false, "RegelnWK", "300"},
-        {"Hängekran", 2, 50, 10000, mitkran, true, true, "RegelnET", "-120"},
+        {"Hängekran", 2, 50, 10000, mitanschluss, true, true, "RegelnET", "-120"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
