@@ -103,3 +103,6 @@
 155,"Bitte folgende Eingaben prüfen:"
 182,"Die Klemmlänge passt nicht zu Platten und Scheibe (Gewinde)."
 183,"Die Klemmlänge ist kleiner als L2."
+27,"Es wurde kein Kapitel gedruckt. Bitte ein Kapitel wählen, dessen Daten vorliegen."
+36,"Bericht als PDF-Datei speichern"
+37,"Das Kapitel wurde wegen eines Fehlers abgebrochen:"

@@ -103,3 +103,6 @@
 155,"Please check the following inputs:"
 182,"The clamp length does not match plates and washer (threaded hole)."
 183,"The clamp length is shorter than L2."
+27,"No chapter was printed. Please choose a chapter whose data exist."
+36,"Save the report as a PDF file"
+37,"The chapter stopped on an error:"

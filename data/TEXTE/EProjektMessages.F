@@ -103,3 +103,6 @@
 155,"Veuillez vérifier les saisies suivantes :"
 182,"La longueur de serrage ne correspond pas aux plaques et à la rondelle (taraudage)."
 183,"La longueur de serrage est inférieure à L2."
+27,"Aucun chapitre n'a été imprimé. Veuillez choisir un chapitre dont les données existent."
+36,"Enregistrer la note de calcul en PDF"
+37,"Le chapitre a été interrompu par une erreur :"
