@@ -27,6 +27,7 @@
 #include "solo/Datensatzkopien.h"
 #include "solo/Kranseite.h"
 #include "solo/Querschnittsseite.h"
+#include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Form1.h"
 
@@ -479,6 +480,7 @@ void EProjekt::berichtskapitelsetzen() {
         d.bearbeiter = z.bearbeiter;
         deckblatt(d, ersteller, *b.infofenster);
     };
+    p.basisdatenausgabe = basisdatenausgabe;
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {
