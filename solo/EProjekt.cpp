@@ -29,6 +29,7 @@
 #include "solo/Querschnittsseite.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
+#include "solo/report/Krandatenausgabe.h"
 #include "solo/report/Form1.h"
 
 namespace torvel::solo {
@@ -481,6 +482,7 @@ void EProjekt::berichtskapitelsetzen() {
         deckblatt(d, ersteller, *b.infofenster);
     };
     p.basisdatenausgabe = basisdatenausgabe;
+    p.krandatenausgabeET = krandatenausgabeET;
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {
