@@ -29,6 +29,7 @@
 #include "solo/Querschnittsseite.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
+#include "solo/report/Funktionalitaet.h"
 #include "solo/report/Krandatenausgabe.h"
 #include "solo/report/Form1.h"
 
@@ -483,6 +484,7 @@ void EProjekt::berichtskapitelsetzen() {
     };
     p.basisdatenausgabe = basisdatenausgabe;
     p.krandatenausgabeET = krandatenausgabeET;
+    p.funktionalität = funktionalität;
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {
