@@ -31,6 +31,7 @@
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Funktionalitaet.h"
 #include "solo/report/Krandatenausgabe.h"
+#include "solo/report/Transportgewichte.h"
 #include "solo/report/Form1.h"
 
 namespace torvel::solo {
@@ -485,6 +486,7 @@ void EProjekt::berichtskapitelsetzen() {
     p.basisdatenausgabe = basisdatenausgabe;
     p.krandatenausgabeET = krandatenausgabeET;
     p.funktionalität = funktionalität;
+    p.transportgewichte = transportgewichte;
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {
