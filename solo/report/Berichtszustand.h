@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "project/Berichtsgrundlage.h"
+#include "solo/Krandaten.h"
 
 namespace torvel::solo {
 
@@ -15,5 +16,15 @@ struct Berichtszustand : project::Berichtsgrundlage {
     bool KtAsymm = false, Hkorrektur = false;
     int16_t ktanschluss = 0;
 };
+
+// The crane-data readers' view of the report's project.
+inline Kranprojekt kranprojekt(const Berichtszustand& z) {
+    Kranprojekt p;
+    p.pathakt = z.projekt.pathakt;
+    p.pathdbek = z.pathdbek;
+    p.pathdbwk = z.pathdbwk;
+    p.krantyp = z.krantyp;
+    return p;
+}
 
 }  // namespace torvel::solo

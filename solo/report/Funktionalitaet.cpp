@@ -247,11 +247,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     std::string tragfähigkeit, spannweite;
     bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
     const float span = common::textzuzahl(spannweite);
-    Kranprojekt p;
-    p.pathakt = z.projekt.pathakt;
-    p.pathdbek = z.pathdbek;
-    p.pathdbwk = z.pathdbwk;
-    p.krantyp = z.krantyp;
+    const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
     kranlesenstatikET(p, k);
     if (!k.ok) return std::nullopt;

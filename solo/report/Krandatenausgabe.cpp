@@ -215,11 +215,7 @@ void krandatenausgabeET(Berichtszustand& z) {
     kopf();
     std::string tragfähigkeit, spannweite;
     bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
-    Kranprojekt p;
-    p.pathakt = z.projekt.pathakt;
-    p.pathdbek = z.pathdbek;
-    p.pathdbwk = z.pathdbwk;
-    p.krantyp = z.krantyp;
+    const Kranprojekt p = kranprojekt(z);
     Kranstatik w;
     kranlesenstatikET(p, w);
     if ((z.krantyp == 0 && w.kragarm2 != 0) || (z.krantyp == 2 && w.Asymwert > 0))

@@ -6,14 +6,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <regex>
 #include <stdexcept>
 
 #include "common/Module1.h"
+#include "common/tests/Pdfdruck.h"
 #include "platform/Drawing.h"
 #include "platform/RecorderOutput.h"
 #include "project/Projektstatus.h"
 #include "project/tests/Testhauptfenster.h"
+#include "solo/report/Basisdatenausgabe.h"
+#include "solo/report/Deckblatt.h"
 #include "solo/report/Form1.h"
+#include "solo/report/Funktionalitaet.h"
+#include "solo/report/Krandatenausgabe.h"
+#include "solo/report/Transportgewichte.h"
 
 namespace torvel::solo {
 namespace {
@@ -359,6 +366,104 @@ TEST_F(Form1Test, PrinterRunBeforeAnyOutputDoesNothing) {
     auto* d = dynamic_cast<platform::RecorderOutput*>(&common::drucker());
     fenster->druckertaste();
     EXPECT_TRUE(d->ops().empty());
+}
+
+// The sample's report through the real printer list to a PDF file, read back page by page.
+class Form1PdfTest : public Form1Test {
+  protected:
+    std::vector<std::string> seiten;
+
+    void drucken(const std::string& sprache, const std::string& start) {
+        auto& z = haupt.z;
+        const fs::path db = fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK";
+        kopiere(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "ASchiene");
+        z.pathdb = db;
+        fenster = std::make_unique<Form1>(haupt);
+        auto& b = fenster->bericht;
+        b.pathdbek = db / "EKatze";
+        b.pathdbwk = db / "WKatze";
+        b.pathdbkt = db / "Kopftr";
+        b.pathdbHprofKt = db / "HProfKopftr";
+        b.pathdbhkt = db / "HKopftr";
+        auto& p = fenster->prozeduren;
+        p.deckblatt = [](Berichtszustand& b, int16_t ersteller) {
+            Deckblattdaten d;
+            d.kopf.path0 = b.projekt.path0;
+            d.kopf.pathakt = b.projekt.pathakt;
+            d.kopf.projektname = b.projekt.projektname;
+            d.pathdbek = b.pathdbek;
+            d.pathdbwk = b.pathdbwk;
+            deckblatt(d, ersteller, *b.infofenster);
+        };
+        p.basisdatenausgabe = basisdatenausgabe;
+        p.krandatenausgabeET = krandatenausgabeET;
+        p.funktionalität = funktionalität;
+        p.transportgewichte = transportgewichte;
+        fenster->show();
+        for (int i = 0; i < fenster->Sprachcombo->count(); ++i)
+            if (fenster->Sprachcombo->itemText(i).startsWith(QString::fromStdString(sprache)))
+                fenster->Sprachcombo->setCurrentIndex(i);
+        fenster->Seitenzahlstart->setText(QString::fromStdString(start));
+        fenster->ausdruckframeoption[2]->click();
+        for (int box : {0, 1, 2, 10, 12, 14})
+            fenster->Ausgabencheck[static_cast<size_t>(box)]->setChecked(true);
+        const fs::path pdf = haupt.z.pathben.parent_path() / "bericht.pdf";
+        haupt.dialoge.queueText(pdf.string());
+        fenster->Ausgabentaste->click();
+        ASSERT_TRUE(fs::exists(pdf));
+        const std::string text = common::test::pdftext(pdf);
+        size_t a = 0;
+        for (size_t f = text.find('\f'); f != std::string::npos; f = text.find('\f', a)) {
+            seiten.push_back(text.substr(a, f - a));
+            a = f + 1;
+        }
+    }
+    // The page number in the footer: the last number standing alone on the page.
+    static std::string fußnummer(const std::string& seite) {
+        std::smatch m;
+        static const std::regex nummer("  (\\d+)  ");
+        std::string letzte;
+        for (auto it = std::sregex_iterator(seite.begin(), seite.end(), nummer);
+             it != std::sregex_iterator(); ++it)
+            letzte = (*it)[1];
+        return letzte;
+    }
+};
+
+TEST_F(Form1PdfTest, SampleReportNumbersFromTheStartPageAndListsItsChapters) {
+    status({0, 1, 2, 4, 5});
+    drucken("D", "3");
+    ASSERT_GE(seiten.size(), 5u);
+    const auto& b = fenster->bericht;
+    // Every contents entry names the page its title stands on; pages are numbered from 3.
+    for (int slot : {1, 2, 10, 12}) {
+        ASSERT_FALSE(b.inhaltstitel[slot].empty()) << slot;
+        const size_t seite = static_cast<size_t>(b.inhaltseite[slot] - 3 + 1);
+        ASSERT_LT(seite, seiten.size() - 1) << slot;
+        EXPECT_NE(seiten[seite].find(b.inhaltstitel[slot]), std::string::npos) << slot;
+        EXPECT_EQ(fußnummer(seiten[seite]), std::to_string(b.inhaltseite[slot])) << slot;
+        EXPECT_NE(seiten.back().find(b.inhaltstitel[slot]), std::string::npos) << slot;
+    }
+    EXPECT_EQ(b.inhaltseite[1], 3);
+    // Cover and contents carry no number.
+    EXPECT_EQ(fußnummer(seiten.front()), "");
+    EXPECT_NE(seiten.back().find("Inhalt"), std::string::npos);
+    EXPECT_EQ(fußnummer(seiten.back()), "");
+    EXPECT_EQ(seiten.back().find("Halle 3"), seiten.back().rfind("Halle 3"));
+    // No message of a refused or failed run (the save chooser's title is no message box).
+    for (const std::string& m : meldungen()) EXPECT_EQ(m.rfind("M2", 0), std::string::npos) << m;
+    EXPECT_TRUE(fenster->bericht.fehlerliste.empty());
+}
+
+TEST_F(Form1PdfTest, EnglishPrintLanguagePrintsEnglish) {
+    status({0, 1, 2, 4, 5});
+    drucken("E", "1");
+    ASSERT_GE(seiten.size(), 3u);
+    std::string alles;
+    for (const auto& s : seiten) alles += s;
+    EXPECT_NE(alles.find("Contents"), std::string::npos);
+    EXPECT_EQ(alles.find("Auftragsdaten"), std::string::npos);
+    EXPECT_EQ(alles.find("Inhalt"), std::string::npos);
 }
 
 }  // namespace
