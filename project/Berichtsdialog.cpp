@@ -146,9 +146,11 @@ void Berichtsdialog::berichtladen(int breite, int höhe) {
     druckerlistefüllen();
 }
 
-void Berichtsdialog::statusvektorlesen(const fs::path& pathakt, std::array<bool, 11>& status) {
+void Berichtsdialog::statusvektorlesen(const fs::path& pathakt, std::array<bool, 11>& status,
+                                       bool wahrheit) {
     setCaption(st(rufendeform.fenster()->windowTitle()));
-    if (const auto flags = fertiglesen(pathakt / "fertig", 11))
+    if (const auto flags = fertiglesen(pathakt / "fertig", 11,
+                                       wahrheit ? Fertigform::wahrheit : Fertigform::zahl))
         for (size_t i = 0; i < flags->size() && i < status.size(); ++i) status[i] = (*flags)[i];
 }
 

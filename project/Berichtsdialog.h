@@ -117,8 +117,10 @@ class Berichtsdialog : public platform::Form,
     // The load both report windows share: screen fit, the caller's folders and name, logo
     // sizes, cleared boxes, language files and printer list.
     void berichtladen(int breite, int höhe);
-    // The status flags of <pathakt>/fertig into status; without the file they stay.
-    void statusvektorlesen(const std::filesystem::path& pathakt, std::array<bool, 11>& status);
+    // The status flags of <pathakt>/fertig into status, in the program's form of the file
+    // (wahrheit: "#TRUE#"/"#FALSE#"); without the file they stay.
+    void statusvektorlesen(const std::filesystem::path& pathakt, std::array<bool, 11>& status,
+                           bool wahrheit = false);
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     // The controls both report windows have, the chapter boxes from the program's table.

@@ -50,7 +50,10 @@ void Form1::Form_Load() {
     berichtladen(fensterbreite, fensterhöhe);
 }
 
-void Form1::Form_Activate() { statusvektorlesen(bericht.projekt.pathakt, bericht.statusvektor); }
+// The single-girder program writes its status flags as "#TRUE#" and "#FALSE#".
+void Form1::Form_Activate() {
+    statusvektorlesen(bericht.projekt.pathakt, bericht.statusvektor, true);
+}
 
 Berichtsauswahl Form1::auswahl() const {
     Berichtsauswahl w;

@@ -314,7 +314,7 @@ void funktionsdruck(Berichtszustand& z, const Funktionsergebnis& r, float L) {
     a().Print();
     double y = a().CurrentY();
     biegungszeile(223, " f3 =  ", r.f3);
-    verhältnis(y, L, r.f4 == 0 ? 0 : r.f3);
+    verhältnis(y, L, r.f3);
     a().Print();
     y = a().CurrentY();
     biegungszeile(224, " f4 = ", r.f4);

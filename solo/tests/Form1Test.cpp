@@ -15,12 +15,14 @@
 #include "platform/RecorderOutput.h"
 #include "project/Projektstatus.h"
 #include "project/tests/Testhauptfenster.h"
+#include "solo/EProjekt.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Form1.h"
 #include "solo/report/Funktionalitaet.h"
 #include "solo/report/Krandatenausgabe.h"
 #include "solo/report/Transportgewichte.h"
+#include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
 namespace {
@@ -88,7 +90,8 @@ class Form1Test : public ::testing::Test {
     void status(std::initializer_list<int> gesetzt) {
         std::vector<bool> f(11, false);
         for (int i : gesetzt) f[static_cast<size_t>(i)] = true;
-        ASSERT_TRUE(project::fertigschreiben(haupt.z.pathakt / "fertig", f));
+        ASSERT_TRUE(project::fertigschreiben(haupt.z.pathakt / "fertig", f,
+                                             project::Fertigform::wahrheit));
     }
     Form1& öffnen() {
         fenster = std::make_unique<Form1>(haupt);
@@ -464,6 +467,23 @@ TEST_F(Form1PdfTest, EnglishPrintLanguagePrintsEnglish) {
     EXPECT_NE(alles.find("Contents"), std::string::npos);
     EXPECT_EQ(alles.find("Auftragsdaten"), std::string::npos);
     EXPECT_EQ(alles.find("Inhalt"), std::string::npos);
+}
+
+// The main window's output tab opens the report with the built chapters plugged in.
+TEST(Form1Fenster, OutputTabOpensTheReportWithItsChapters) {
+    test::Soloinstallation inst("sample");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(6);
+    Form1* bericht = fenster.Form1();
+    ASSERT_NE(bericht, nullptr);
+    EXPECT_TRUE(bericht->prozeduren.deckblatt);
+    EXPECT_TRUE(bericht->prozeduren.basisdatenausgabe);
+    EXPECT_TRUE(bericht->prozeduren.krandatenausgabeET);
+    EXPECT_TRUE(bericht->prozeduren.funktionalität);
+    EXPECT_TRUE(bericht->prozeduren.transportgewichte);
+    EXPECT_TRUE(bericht->bericht.statusvektor[2]);
+    EXPECT_EQ(bericht->bericht.pathdbek, fenster.pathdbek);
 }
 
 }  // namespace

@@ -168,9 +168,15 @@ TEST_F(FunktionsdruckTest, PassingFrequenciesAndRatios) {
     EXPECT_TRUE(z.fehlerliste.empty());
     EXPECT_TRUE(gedruckt("( 1/754 )"));   // 20000 / 26.5
     EXPECT_TRUE(gedruckt("( 1/1234 )"));  // 20000 / 16.2
-    // No payload deflection: no ratios.
+    // No payload deflection: no ratio for f4; none at all without any deflection.
     e.f4 = 0;
     e.f3 = e.f2;
+    r->clear();
+    funktionsdruck(z, e, 20000);
+    EXPECT_TRUE(gedruckt("( 1/1941 )"));  // 20000 / 10.3
+    EXPECT_EQ(r->findText("( 1/", true), r->findText("( 1/1941 )"));
+    EXPECT_FALSE(gedruckt("( 1/1234 )"));
+    e.f2 = e.f3 = 0;
     r->clear();
     funktionsdruck(z, e, 20000);
     EXPECT_FALSE(r->findText("( 1/", true));
