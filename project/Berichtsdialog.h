@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/Fenster.h"
 #include "platform/Form.h"
@@ -41,6 +42,12 @@ class Berichtsdialog : public platform::Form,
 
     explicit Berichtsdialog(Hauptfenster& rufendeform);
 
+    // A chapter box of the window: its index and default caption.
+    struct Kapitelbox {
+        int16_t box;
+        const char* caption;
+    };
+
     Hauptfenster& rufendeform;
     std::string rufformname;
     std::string oberflächensprache = "D", printersprache = "D";
@@ -63,6 +70,9 @@ class Berichtsdialog : public platform::Form,
     std::array<QCheckBox*, 16> Ausgabencheck{};
     QCheckBox* Erstellercheck = nullptr;
     std::array<QRadioButton*, 3> Option1{};
+    // "All", "Nur  Max" of the static chapter; end carriages "Beide", "Nur Kt. 1", "Nur Kt. 2".
+    std::array<QRadioButton*, 2> StatischeFestigkeit{};
+    std::array<QRadioButton*, 3> Ktwahl{};
     QLineEdit* Seitenzahlstart = nullptr;
     QPushButton* Ausgabentaste = nullptr;
     QLineEdit* Progressbar0 = nullptr;
@@ -100,7 +110,21 @@ class Berichtsdialog : public platform::Form,
     void Sprachcombo_Change();
     void tastenreihe_Click(int index);
 
+    // Caption and status flags, again at every activation.
+    virtual void Form_Activate() {}
+
   protected:
+    // The load both report windows share: screen fit, the caller's folders and name, logo
+    // sizes, cleared boxes, language files and printer list.
+    void berichtladen(int breite, int höhe);
+    // The status flags of <pathakt>/fertig into status, in the program's form of the file
+    // (wahrheit: "#TRUE#"/"#FALSE#"); without the file they stay.
+    void statusvektorlesen(const std::filesystem::path& pathakt, std::array<bool, 11>& status,
+                           bool wahrheit = false);
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The controls both report windows have, the chapter boxes from the program's table.
+    void berichtssteuerelementeanlegen(const std::vector<Kapitelbox>& kapitel);
     // Finds the named controls and connects their events.
     void verbinden();
     // Language files of the caller's language, print texts, the language list.

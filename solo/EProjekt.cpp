@@ -29,6 +29,12 @@
 #include "solo/Form4.h"
 #include "solo/Kranseite.h"
 #include "solo/Querschnittsseite.h"
+#include "solo/report/Basisdatenausgabe.h"
+#include "solo/report/Deckblatt.h"
+#include "solo/report/Funktionalitaet.h"
+#include "solo/report/Krandatenausgabe.h"
+#include "solo/report/Transportgewichte.h"
+#include "solo/report/Form1.h"
 
 namespace torvel::solo {
 
@@ -463,7 +469,38 @@ void EProjekt::ausgebenstart() {
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;
-    // The report dialog opens here once it exists.
+    if (form1_) form1_.release()->deleteLater();
+    form1_ = std::make_unique<solo::Form1>(*this);
+    berichtskapitelsetzen();
+    form1_->show();
+}
+
+// The report's chapters built so far; the others print nothing.
+void EProjekt::berichtskapitelsetzen() {
+    Berichtszustand& b = form1_->bericht;
+    b.pathdbek = pathdbek;
+    b.pathdbwk = pathdbwk;
+    b.pathdbkt = pathdbkt;
+    b.pathdbHprofKt = pathdbHprofKt;
+    b.pathdbhkt = pathdbhkt;
+    Kapitelprozeduren& p = form1_->prozeduren;
+    p.deckblatt = [this](Berichtszustand& b, int16_t ersteller) {
+        Deckblattdaten d;
+        d.kopf.path0 = b.projekt.path0;
+        d.kopf.pathakt = b.projekt.pathakt;
+        d.kopf.logoxy = b.logoxy;
+        d.kopf.projektname = b.projekt.projektname;
+        d.v2025 = z.V2025;
+        d.krantyp = b.krantyp;
+        d.pathdbek = pathdbek;
+        d.pathdbwk = pathdbwk;
+        d.bearbeiter = z.bearbeiter;
+        deckblatt(d, ersteller, *b.infofenster);
+    };
+    p.basisdatenausgabe = basisdatenausgabe;
+    p.krandatenausgabeET = krandatenausgabeET;
+    p.funktionalität = funktionalität;
+    p.transportgewichte = transportgewichte;
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {

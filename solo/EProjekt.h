@@ -36,6 +36,7 @@ class Ermuedungsseite;
 class Form4;
 class Kranseite;
 class Querschnittsseite;
+class Form1;
 
 class EProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -83,6 +84,9 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
     project::Rahmenseite* seite(int16_t tab) const;
 
+    // The report window while open.
+    solo::Form1* Form1() const { return form1_.get(); }
+
     // The base-data and drives pages while open.
     project::Form0* Form0() const { return form0_.get(); }
     project::Form3* Form3() const { return form3_.get(); }
@@ -129,6 +133,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     bool verlassen();
     void betreten(int16_t tab);
     void ausgebenstart();
+    void berichtskapitelsetzen();
     bool übernehmenohneseite(int16_t tab);
     void gemeinsamesende();
     void regelordnersetzen();
@@ -146,6 +151,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Querschnittsseite> querschnittsseite_;
     std::unique_ptr<Anschlussseite> anschlussseite_;
     std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
+    std::unique_ptr<solo::Form1> form1_;
     bool beendet_ = false;
 };
 

@@ -114,3 +114,6 @@
 76,"Der Wert ist ungewöhnlich groß (sm > 8)."
 177,"Der Risikobeiwert ist 1,2 oder größer."
 200,"Die Anteile aller Katzkombinationen zusammen übersteigen 100 %. Bitte die Zeile ändern."
+27,"Es wurde kein Kapitel gedruckt. Bitte ein Kapitel wählen, dessen Daten vorliegen."
+36,"Bericht als PDF-Datei speichern"
+37,"Das Kapitel wurde wegen eines Fehlers abgebrochen:"

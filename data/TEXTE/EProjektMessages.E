@@ -114,3 +114,6 @@
 76,"The value is unusually large (sm > 8)."
 177,"The risk coefficient is 1.2 or more."
 200,"The shares of all trolley combinations together exceed 100 %. Please change the row."
+27,"No chapter was printed. Please choose a chapter whose data exist."
+36,"Save the report as a PDF file"
+37,"The chapter stopped on an error:"

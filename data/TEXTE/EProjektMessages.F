@@ -114,3 +114,6 @@
 76,"La valeur est inhabituellement grande (sm > 8)."
 177,"Le coefficient de risque est de 1,2 ou plus."
 200,"Les parts de toutes les combinaisons de chariots dépassent ensemble 100 %. Veuillez modifier la ligne."
+27,"Aucun chapitre n'a été imprimé. Veuillez choisir un chapitre dont les données existent."
+36,"Enregistrer la note de calcul en PDF"
+37,"Le chapitre a été interrompu par une erreur :"

@@ -28,8 +28,6 @@ namespace torvel::duo {
 namespace fs = std::filesystem;
 
 namespace {
-// Failure line of a chapter that stopped on an error.
-constexpr int16_t meldungKapitelfehler = 37;
 constexpr int16_t meldungUnvollständig = 21;
 constexpr int16_t textAnschluss = 174;
 }  // namespace
@@ -72,28 +70,19 @@ Kapitelprozeduren kapitelprozeduren() {
 }
 
 const std::vector<Kapitel>& kapiteltabelle() {
-    static const std::vector<Kapitel> tabelle = {
-        {0, "Deckblatt", 0, &Berichtsablauf::deckblatt},
-        {1, "Auftragsdaten", 158, &Berichtsablauf::auftragsdaten},
-        {2, "Krandaten", 159, &Berichtsablauf::krandaten},
-        {3, "Kopfträgerdaten", 160, &Berichtsablauf::kopfträgerdaten},
-        {4, "Kopfträgeranschluss", 174, &Berichtsablauf::anschluss},
-        {5, "Querschnittsdaten", 161, &Berichtsablauf::querschnitte},
-        {6, "Katzdaten", 162, &Berichtsablauf::katzdaten},
-        {7, "Antriebsdaten", 163, &Berichtsablauf::antriebsdaten},
-        {8, "Statische Festigkeit", 164, &Berichtsablauf::statik},
-        {9, "Ermüdungsfestigkeit", 201, &Berichtsablauf::ermüdung},
-        {10, "Funktionalität", 218, &Berichtsablauf::funktionalität},
-        {11, "Kranbahnbelastung", 165, &Berichtsablauf::kranbahn},
-        {12, "Transportdaten", 470, &Berichtsablauf::transport},
-        {14, "Inhalt", 156, &Berichtsablauf::inhalt},
-    };
+    using B = Berichtsablauf;
+    static const std::array<void (B::*)(), 14> drucken = {
+        &B::deckblatt,      &B::auftragsdaten,  &B::krandaten,     &B::kopfträgerdaten,
+        &B::anschluss,      &B::querschnitte,   &B::katzdaten,     &B::antriebsdaten,
+        &B::statik,         &B::ermüdung,       &B::funktionalität, &B::kranbahn,
+        &B::transport,      &B::inhalt};
+    static const std::vector<Kapitel> tabelle = project::kapiteltabelle(drucken);
     return tabelle;
 }
 
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)
-    : z_(z), f_(fenster), w_(w), p_(p) {}
+    : Kapitellauf(z, fenster, w.startseite, "ZProjektPrinttxt"), z_(z), w_(w), p_(p) {}
 
 void Berichtsablauf::vorbereiten() {
     tabellen_ = rahmen::Rahmentabellen{};
@@ -120,39 +109,8 @@ void Berichtsablauf::kapiteldrucken() {
         if (z_.verlassen >= 0) return;
         if (!w_.box[static_cast<size_t>(k.box)]) continue;
         if (block_ && k.box >= 8 && k.box <= 12) continue;
-        try {
-            (this->*k.drucken)();
-        } catch (const std::exception&) {
-            // A chapter that began keeps its page; the next one starts on a new page.
-            if (k.box == 0 || z_.kapitelgedruckt[static_cast<size_t>(k.box)] == -1) start_ = false;
-            eigenetexte();
-            const std::string name = k.titel > 0 ? common::drucktext(k.titel) : k.caption;
-            z_.fehlereintragen(common::messagetextlesen(meldungKapitelfehler) + "  " + name);
-        }
+        sicherdrucken(k, [&] { (this->*k.drucken)(); });
     }
-}
-
-void Berichtsablauf::prolog(int16_t box, int slot, const std::string& titel, bool seitebehalten) {
-    if (!start_) {
-        float y = 0;
-        common::seitenumbruch(0, y);
-    }
-    if (box > 0 && f_.seitenzahl == 0) f_.seitenzahl = static_cast<int16_t>(w_.startseite);
-    if (slot >= 0 && slot < static_cast<int>(z_.inhaltstitel.size())) {
-        z_.inhaltstitel[static_cast<size_t>(slot)] = titel;
-        if (!seitebehalten) z_.inhaltseite[static_cast<size_t>(slot)] = f_.seitenzahl;
-    }
-    z_.kapitelgedruckt[static_cast<size_t>(box)] = -1;
-}
-
-void Berichtsablauf::eigenetexte() {
-    common::drucktextelesen(z_.projekt.pathtext /
-                            ("ZProjektPrinttxt." + z_.projekt.printersprache));
-}
-
-void Berichtsablauf::datenbanktexte() {
-    common::drucktextelesen(z_.projekt.pathtext /
-                            ("DatenbankPrinttxt." + z_.projekt.printersprache));
 }
 
 Katzenslots Berichtsablauf::katzenlesen() {
@@ -313,13 +271,6 @@ void Berichtsablauf::transport() {
     start_ = false;
 }
 
-void Berichtsablauf::inhalt() {
-    if (start_) return;
-    float y = 0;
-    common::seitenumbruch(0, y);
-    project::inhaltprint(z_);
-    z_.kapitelgedruckt[14] = -1;
-    f_.seitenzahl = 0;
-}
+void Berichtsablauf::inhalt() { inhaltdrucken(); }
 
 }  // namespace torvel::duo

@@ -12,6 +12,7 @@
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
+#include "project/Kapitellauf.h"
 
 namespace torvel::common {
 class Druckfenster;
@@ -66,16 +67,10 @@ struct Berichtsauswahl {
 
 class Berichtsablauf;
 
-// One row of the chapter table.
-struct Kapitel {
-    int16_t box;
-    const char* caption;  // the check box's default caption
-    int16_t titel;        // print text of the contents title; 0: no contents entry
-    void (Berichtsablauf::*drucken)();
-};
+using Kapitel = project::Kapitelzeile<Berichtsablauf>;
 const std::vector<Kapitel>& kapiteltabelle();
 
-class Berichtsablauf {
+class Berichtsablauf : public project::Kapitellauf {
   public:
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
@@ -85,7 +80,6 @@ class Berichtsablauf {
     // The chosen chapters in box order; an error escaping a chapter becomes a failure line
     // and the next chapter follows.
     void kapiteldrucken();
-    bool nichtsgedruckt() const { return start_; }
     bool blockiert() const { return block_; }
     int16_t kapitelversatz() const { return kapitelversatz_; }
 
@@ -105,20 +99,14 @@ class Berichtsablauf {
     void inhalt();
 
   private:
-    // Page break unless first, page numbering, contents slot and printed flag.
-    void prolog(int16_t box, int slot, const std::string& titel, bool seitebehalten = false);
-    void eigenetexte();
-    void datenbanktexte();
     Katzenslots katzenlesen();
 
     Berichtszustand& z_;
-    common::Druckfenster& f_;
     const Berichtsauswahl& w_;
     const Kapitelprozeduren& p_;
     rahmen::Rahmentabellen tabellen_;
     Kranbahnwerte kranbahn_;
     int16_t kapitelversatz_ = 0;
-    bool start_ = true;
     bool block_ = false;
 };
 

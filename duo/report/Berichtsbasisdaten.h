@@ -6,6 +6,7 @@
 #include <string>
 
 #include "duo/report/Berichtszustand.h"
+#include "project/Auftragsdaten.h"
 #include "project/Statikeingaben.h"
 
 namespace torvel::duo {
@@ -34,15 +35,7 @@ std::string Listformat(std::string& wert);
 void bdlesendeckblatt(Berichtszustand& z, std::string& tragfähigkeit, std::string& spannweite);
 
 // What the order data chapter prints.
-struct Auftragswerte {
-    std::string U, Q, P, A;
-    std::array<std::string, 3> pfadklasse;
-    std::array<std::string, 11> wert;     // 1 to 10: base values 2 to 11
-    std::array<std::string, 6> windwert;  // 1 to 5: base values 12 to 16
-    std::array<bool, 2> ort{};
-    std::array<bool, 3> schiene{};
-    int16_t windindex = 0;  // the last wind option set; kept when none is
-};
+using project::Auftragswerte;
 bool bdlesenbdausgabe(Berichtszustand& z, Auftragswerte& w);
 
 // kQ as a number and the digit of the P class.

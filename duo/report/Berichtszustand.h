@@ -6,27 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "common/Fenster.h"
-#include "project/Berichtslauf.h"
-#include "project/Hauptfenster.h"
+#include "project/Berichtsgrundlage.h"
 
 namespace torvel::duo {
 
-struct Berichtszustand : project::Berichtslauf {
-    // The caller's folders and settings (pathakt, pathdb..., printersprache, V2025).
-    project::Projektzustand projekt;
-    // The main window that opened the report; its drawings serve the chapters.
-    project::Hauptfenster* rufendeform = nullptr;
-    // 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U": from the base data.
-    int16_t krantyp = 0;
-    // The project's status flags from `fertig`.
-    std::array<bool, 11> statusvektor{};
-    // Section-type code last read from `Girder` or `Girder2`; 0 in a fresh window.
-    int16_t trägerqtyp = 0;
+// The double-girder crane types: 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U".
+struct Berichtszustand : project::Berichtsgrundlage {
     // Load spectrum of the base data, one step a line (share of load, share of cycles).
     std::vector<std::string> KollektivList1, KollektivList2;
-    // Logo box of the cover sheet [mm], as typed in the report window.
-    std::array<std::string, 2> logoxy{"100", "14"};
     // Caption of the edition of EN 13001-3-1 in force.
     std::string normversiontext;
 
@@ -44,8 +31,6 @@ struct Berichtszustand : project::Berichtslauf {
     // 1 or 2 that one only) and "Nur  Max" of StatischeFestigkeit.
     int16_t brückenwahl = 0, kopfträgerwahl = 0;
     bool nurmax = true;
-    // The report window's information box; none: informations are not shown.
-    common::Infofenster* infofenster = nullptr;
     // A chapter that sends the user back to a tab of the main window sets it (-1 none); the
     // run ends after that chapter and the report window closes.
     int16_t verlassen = -1;

@@ -21,12 +21,12 @@ class Form1 : public project::Berichtsdialog {
     Kapitelprozeduren prozeduren = kapitelprozeduren();
 
     QWidget* Frame_Katzpos = nullptr;
-    std::array<QRadioButton*, 2> Katzposausgabe{}, StatischeFestigkeit{};
-    std::array<QRadioButton*, 3> Brwahl{}, Ktwahl{};
+    std::array<QRadioButton*, 2> Katzposausgabe{};
+    std::array<QRadioButton*, 3> Brwahl{};
 
     void Form_Load();
     // Caption, status vector and the crane plan choice, again at every activation.
-    void Form_Activate();
+    void Form_Activate() override;
     void Ausgabentaste_Click();
     // The chapters of the last run again, on the printer chosen in the preview.
     void druckertaste() override;
@@ -35,10 +35,6 @@ class Form1 : public project::Berichtsdialog {
     Berichtsauswahl auswahl() const;
     // Pages the progress bar reckons with.
     int fortschrittsgewicht() const;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void steuerelementeanlegen();

@@ -1,5 +1,7 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 
+#include "project/Transportsaetze.h"
+
 #include <cmath>
 
 #include "core/FileLookup.h"
@@ -7,6 +9,7 @@
 #include "core/PathName.h"
 #include "project/Krandatenfolge.h"
 #include "project/Schienenliste.h"
+#include "project/Transportsaetze.h"
 
 namespace torvel::duo::bericht {
 
@@ -96,34 +99,15 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
         t = *ht;
         return true;
     }
-    auto r = project::krandatei(*p);
-    Folge f{*r};
+    const auto satz = project::kastenkopftrlesen(*p);
+    if (!satz) return false;
     Kopftrtransport n;
-    f.überspringen(4);
-    const float L2 = f.zahl();
-    n.lx = krantyp == 2 ? L2 + (radstand - koppellänge) / 2 : 2 * L2 + radstand;
-    f.überspringen(1);
-    const float H = f.zahl();
-    n.ktrbreite = f.zahl();
-    float OS = 0;
-    for (int z = 9; z <= 14; ++z) OS = f.zahl();
-    n.LZ = H + OS;
-    f.überspringen(3);
-    const int16_t anschluss = f.flag() ? 1 : 0;
-    const float m0 = f.zahl();
-    const float m1 = f.zahl();
-    n.gewicht = 2 * (m0 + m1);
-    n.gewichtFR = f.zahl();
-    // Newer records carry a marker before the wheel diameter and weld strength; the oldest
-    // have the material name where the marker stands.
-    const std::string marke = f.text();
-    const auto markenwert = core::parseFileNumber(marke);
-    if (markenwert && *markenwert != 0) f.überspringen(2);
-    if (markenwert) f.überspringen(1);
-    f.überspringen(4);
-    const float A = f.zahl();
-    if (!f.gut) return false;
-    n.gewicht += n.lx * A * dichte;
+    n.lx = krantyp == 2 ? satz->o + (radstand - koppellänge) / 2 : 2 * satz->o + radstand;
+    n.ktrbreite = satz->breite;
+    n.LZ = satz->h + satz->hc;
+    const int16_t anschluss = satz->optionB ? 1 : 0;
+    n.gewicht = 2 * (satz->m1 + satz->m2) + n.lx * satz->A * dichte;
+    n.gewichtFR = satz->mf;
     t = n;
     ktanschluss = anschluss;
     return true;
@@ -131,38 +115,15 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
 
 std::optional<Kopftrtransport> ktlesenHKTTG(const fs::path& filename, float radstand,
                                             int16_t führung) {
-    auto r = project::krandatei(filename);
-    if (!r) return std::nullopt;
-    Folge f{*r};
+    const auto s = project::hängekopftrlesen(filename);
+    if (!s) return std::nullopt;
     Kopftrtransport t;
-    f.überspringen(2);
-    const int p = static_cast<int>(f.zahl());
-    const float x4 = f.zahl();
-    t.lx = 2 * x4 + radstand;
-    const float x5 = f.zahl();
-    const float x6 = f.zahl();
-    const float x7 = f.zahl();
-    if (p < 2) {
-        f.überspringen(6);
-        const float x14 = f.zahl();
-        const float x15 = f.zahl();
-        t.ktrbreite = x7;
-        t.LZ = x6 + x14 + x15;
-        f.überspringen(4);
-    } else {
-        f.überspringen(5);
-        const float x13 = f.zahl();
-        t.ktrbreite = 0;
-        t.LZ = 2 * x13 + x6;
-        f.überspringen(6);
-    }
-    const float m1 = f.zahl(), m2 = f.zahl(), m3 = f.zahl(), m4 = f.zahl();
-    f.überspringen(8);
-    const float A = f.zahl();
-    if (!f.gut) return std::nullopt;
-    t.gewicht = t.lx * A * dichte + 4 * m1 + 2 * (2 * m3 + m2);
-    if (x5 != 0) t.gewicht += 4 * m1;
-    if (führung != 0) t.gewicht += (p < 2 ? 8 : 4) * m4;
+    t.lx = 2 * s->o + radstand;
+    t.ktrbreite = s->k < 2 ? s->w : 0;
+    t.LZ = s->k < 2 ? s->h + s->a + s->b : 2 * s->a + s->h;
+    t.gewicht = t.lx * s->A * dichte + 4 * s->m1 + 2 * (2 * s->m3 + s->m2);
+    if (s->v != 0) t.gewicht += 4 * s->m1;
+    if (führung != 0) t.gewicht += (s->k < 2 ? 8 : 4) * s->m4;
     t.gewichtFR = 0;
     return t;
 }
@@ -170,22 +131,13 @@ std::optional<Kopftrtransport> ktlesenHKTTG(const fs::path& filename, float rads
 void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float& gewichtantr) {
     gewichtPF = 0;
     gewichtantr = 0;
-    const auto p = satzpfad(pathakt, "Antriebsdaten");
-    if (!p) return;
-    auto r = project::krandatei(*p);
-    Folge f{*r};
-    f.überspringen(2);
-    const int o = static_cast<int>(f.zahl());
-    f.überspringen(7);
-    std::array<float, 24> ad{};
-    for (float& w : ad) w = f.zahl();
-    if (!f.gut) return;
-    gewichtPF = 4 * ad[15] + 2 * ad[20];
-    const float g = ad[23];
+    const auto t = project::antriebtransportlesen(pathakt);
+    if (!t) return;
+    gewichtPF = t->gewichtPF;
     if (krantyp == 2)
-        gewichtantr = 4 * g * (o == 3 ? 2 : 1);
+        gewichtantr = 4 * t->antrieb * (t->option == 3 ? 2 : 1);
     else
-        gewichtantr = 2 * g * (o == 0 ? 2 : 1);
+        gewichtantr = 2 * t->antrieb * (t->option == 0 ? 2 : 1);
 }
 
 std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs::path& pathtext,

@@ -14,6 +14,7 @@
 #include "platform/Drawing.h"
 #include "project/Anschlussdatei.h"
 #include "project/Krandatenfolge.h"
+#include "project/Transporttabelle.h"
 
 namespace torvel::duo::bericht {
 
@@ -22,42 +23,7 @@ namespace {
 using common::ausgabe;
 using common::drucktext;
 
-// One table row each: label, mass and the transport sizes in mm (printed in m).
-struct Transportzeile {
-    std::string text;
-    float masse = 0;
-    std::optional<float> L, B, H;
-    const char* lmaske = "###,###,##0.#0";
-};
-
-void zeilendrucken(const std::vector<Transportzeile>& zeilen) {
-    auto& a = ausgabe();
-    const auto zahl = [](float wert, const char* maske) {
-        return core::formatMaskSingle(wert, maske, common::systemZahlenformat());
-    };
-    for (std::size_t k = 1; k <= zeilen.size(); ++k) {
-        const Transportzeile& z = zeilen[k - 1];
-        const float y = 26 + 8.0f * static_cast<float>(k);
-        common::druckexy(4, y, z.text);
-        a.setCurrentY(y);
-        rechtsbündig(82, zahl(z.masse, "###,###,##0.0"));
-        if (z.L) rechtsbündig(111, zahl(*z.L / 1000, z.lmaske));
-        if (z.B) rechtsbündig(140, zahl(*z.B / 1000, "###,###,##0.#0"));
-        if (z.H) rechtsbündig(168, zahl(*z.H / 1000, "###,###,##0.#0"));
-        a.Print();
-    }
-}
-
-void rahmen(std::size_t zeilen) {
-    auto& a = ausgabe();
-    const double N = static_cast<double>(zeilen + 1);
-    a.setDrawWidth(common::strichstärke(2));
-    a.Box(2, 25, 170, 25 + 8 * N);
-    a.Line(2, 33, 170, 33);
-    a.setDrawWidth(common::strichstärke(1));
-    for (std::size_t k = 2; k + 1 <= zeilen + 1; ++k) a.Line(2, 8.0 * k + 25, 170, 8.0 * k + 25);
-    for (int k = 1; k <= 4; ++k) a.Line(29 * k + 27, 25, 29 * k + 27, 25 + 8 * N);
-}
+using project::Transportzeile;
 
 struct Koppelwerte {
     float lk = 0, mk = 0;
@@ -90,10 +56,6 @@ void transportgewichte(Berichtszustand& z) {
     a.setScaleLeft(-20);
     a.Print();
     a.setFontSize(14);
-    common::druckexy(66, 26, "[kg]");
-    common::druckexy(95, 26, "L [m]");
-    common::druckexy(124, 26, "B [m]");
-    common::druckexy(153, 26, "H [m]");
 
     const auto abbruch = [&z] { z.fehlereintragen(drucktext(470)); };
     const int16_t typ = z.krantyp;
@@ -196,8 +158,7 @@ void transportgewichte(Berichtszustand& z) {
         }
 
     zeilen.push_back({drucktext(473), gesamt, {}, {}, {}});
-    zeilendrucken(zeilen);
-    rahmen(zeilen.size());
+    project::transporttabelle(zeilen);
 }
 
 }  // namespace torvel::duo::bericht

@@ -1,0 +1,29 @@
+#include "solo/report/Basisdatenausgabe.h"
+
+#include "common/Module2.h"
+#include "project/Auftragsdaten.h"
+#include "project/Basisdatei.h"
+
+namespace torvel::solo {
+
+namespace {
+constexpr int16_t meldungBasisdatenfehlen = 100;
+}  // namespace
+
+void basisdatenausgabe(Berichtszustand& z) {
+    project::auftragstitel();
+    const std::filesystem::path datei = z.projekt.pathakt / "Basisdaten";
+    project::Basisdaten d;
+    const project::Dateilesung lesung =
+        project::basisdatenlesen(datei, d, project::einträgerformat);
+    project::Auftragswerte w;
+    if (lesung.stand == project::Dateilesung::Stand::fehlt)
+        common::messagemittextausgeben(meldungBasisdatenfehlen, datei.string());
+    else if (!lesung.ok())
+        return;
+    else
+        w = project::auftragswerte(d);
+    project::auftragsdatendrucken(w, {z.krantyp != 2, ""});
+}
+
+}  // namespace torvel::solo

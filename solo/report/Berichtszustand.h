@@ -1,0 +1,30 @@
+#pragma once
+// The single-girder report's state: the crane types 0 underslung trolley, 1 angle trolley,
+// 2 suspension crane, and what its chapters leave for the later ones.
+#include <cstdint>
+#include <filesystem>
+
+#include "project/Berichtsgrundlage.h"
+#include "solo/Krandaten.h"
+
+namespace torvel::solo {
+
+struct Berichtszustand : project::Berichtsgrundlage {
+    // Database folders of the trolleys (underslung and suspension, angle) and end carriages.
+    std::filesystem::path pathdbek, pathdbwk, pathdbkt, pathdbHprofKt, pathdbhkt;
+    // Left by the crane-data chapter.
+    bool KtAsymm = false, Hkorrektur = false;
+    int16_t ktanschluss = 0;
+};
+
+// The crane-data readers' view of the report's project.
+inline Kranprojekt kranprojekt(const Berichtszustand& z) {
+    Kranprojekt p;
+    p.pathakt = z.projekt.pathakt;
+    p.pathdbek = z.pathdbek;
+    p.pathdbwk = z.pathdbwk;
+    p.krantyp = z.krantyp;
+    return p;
+}
+
+}  // namespace torvel::solo
