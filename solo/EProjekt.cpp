@@ -35,6 +35,8 @@
 #include "solo/report/Krandatenausgabe.h"
 #include "solo/report/Transportgewichte.h"
 #include "solo/report/Form1.h"
+#include "solo/report/Katzdaten.h"
+#include "solo/report/Kopftrdatenblatt.h"
 
 namespace torvel::solo {
 
@@ -501,6 +503,18 @@ void EProjekt::berichtskapitelsetzen() {
     p.krandatenausgabeET = krandatenausgabeET;
     p.funktionalität = funktionalität;
     p.transportgewichte = transportgewichte;
+    p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
+                             int16_t richtung) { ekatzdatenausgabe(b.projekt, 1, name, index, richtung); };
+    p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
+                           float radstand) {
+        Kopftrblattziel ziel;
+        KT1Datenausgabe(b.projekt, 1, name, fall3, radstand, ziel);
+    };
+    p.HKTDatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
+                           float radstand) {
+        Kopftrblattziel ziel;
+        HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel);
+    };
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {

@@ -486,5 +486,27 @@ TEST(Form1Fenster, OutputTabOpensTheReportWithItsChapters) {
     EXPECT_EQ(bericht->bericht.pathdbek, fenster.pathdbek);
 }
 
+// The trolley and end-carriage sheets print from the main window's report on the sample.
+TEST(Form1Fenster, SampleReportPrintsTheTrolleyAndEndCarriageSheets) {
+    test::Soloinstallation inst("sample");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(6);
+    Form1* bericht = fenster.Form1();
+    ASSERT_NE(bericht, nullptr);
+    bericht->ausdruckframeoption[2]->click();
+    for (int box : {3, 6}) bericht->Ausgabencheck[static_cast<size_t>(box)]->setChecked(true);
+    const fs::path pdf = fenster.z.pathben.parent_path() / "blaetter.pdf";
+    inst.dialoge.queueText(pdf.string());
+    bericht->Ausgabentaste->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = common::test::pdftext(pdf);
+    // The box sheet's metre mass (9216 mm² × 7.85 / 1000) and the trolley sheet's title.
+    EXPECT_NE(text.find("72,35"), std::string::npos);
+    EXPECT_NE(text.find("EK 10t Schwinge"), std::string::npos);
+    EXPECT_EQ(text.find("Printererror"), std::string::npos);
+    EXPECT_TRUE(bericht->bericht.fehlerliste.empty());
+}
+
 }  // namespace
 }  // namespace torvel::solo
