@@ -11,11 +11,11 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
-std::optional<Kastenkopftrsatz> kastenkopftrlesen(const fs::path& filename) {
+std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename) {
     auto r = krandatei(filename);
     if (!r) return std::nullopt;
     Krandatenfolge f{*r};
-    Kastenkopftrsatz s;
+    Kastentransportsatz s;
     f.überspringen(4);
     s.o = f.zahl();
     f.überspringen(1);

@@ -10,12 +10,12 @@ namespace torvel::project {
 
 // A box end-carriage record: overhang o, height h, width, clear height hc, the connection
 // option B, the masses m1, m2 (head plates), the guide-roller mass mf and the section area A.
-struct Kastenkopftrsatz {
+struct Kastentransportsatz {
     float o = 0, h = 0, breite = 0, hc = 0;
     bool optionB = false;
     float m1 = 0, m2 = 0, mf = 0, A = 0;
 };
-std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename);
+std::optional<Kastentransportsatz> kastentransportlesen(const std::filesystem::path& filename);
 
 // A suspension-crane end-carriage record: kind k, overhang o, value v, height h, width w,
 // the heights a (line 14 for kinds below 2, else 13) and b (line 15), masses m1 to m4 and

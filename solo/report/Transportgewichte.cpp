@@ -50,7 +50,7 @@ void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr) {
 }
 
 std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radstand) {
-    const auto s = project::kastenkopftrlesen(filename);
+    const auto s = project::kastentransportlesen(filename);
     if (!s) return std::nullopt;
     Kopftrtransport t;
     t.lx = 2 * s->o + radstand;

@@ -230,8 +230,9 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
     drucke(w, steg());
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(363)});
+    const std::vector<platform::DrawOp> texte = r->opsOf(platform::DrawOp::Kind::Text);
     const platform::DrawOp* v = nullptr;
-    for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Text))
+    for (const platform::DrawOp& op : texte)
         if (op.text.rfind(t(62), 0) == 0) v = &op;
     ASSERT_NE(v, nullptr);
     EXPECT_NE(v->text.find("    >       1.0  "), std::string::npos);

@@ -99,7 +99,7 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
         t = *ht;
         return true;
     }
-    const auto satz = project::kastenkopftrlesen(*p);
+    const auto satz = project::kastentransportlesen(*p);
     if (!satz) return false;
     Kopftrtransport n;
     n.lx = krantyp == 2 ? satz->o + (radstand - koppellänge) / 2 : 2 * satz->o + radstand;
