@@ -363,6 +363,12 @@ void EProjekt::formUnload(bool& cancel) {
     QCoreApplication::quit();
 }
 
+void EProjekt::programmende() {
+    z.noentry = true;
+    z.change = false;
+    unload();
+}
+
 void EProjekt::changeEvent(QEvent* event) {
     platform::Form::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();

@@ -58,6 +58,8 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     void fertigvektorout(int16_t cindex, int16_t fall) override;
     project::Katzenwahl suchekatze() override { return solo::suchekatze(z.pathakt); }
     void seiteabgeschlossen(int16_t tab) override;
+    // A page closed with "yes" to ending: the window unloads as its own close box does.
+    void programmende() override;
     // The crane-data page's check box "asymm" and H-correction input.
     void AsymKtverbergen() override;
     void Hkorrekturzeigen() override;

@@ -17,6 +17,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/Projektstatus.h"
 #include "solo/EProjekt.h"
+#include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -594,6 +595,19 @@ TEST_F(EProjektFenster, CloseBoxAsksAndKeepsTheWindowOnNo) {
     fenster.close();
     EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
     EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+}
+
+TEST_F(EProjektFenster, ReportWindowClosedWithYesUnloadsTheWindowAndFreesTheLock) {
+    fenster.tastenreihe_Click(6);
+    ASSERT_NE(fenster.Form1(), nullptr);
+    inst.dialoge.queueAnswer(platform::vbYes);
+    // Before, the process ended here and left the lock behind.
+    fenster.Form1()->close();
+    EXPECT_TRUE(fenster.z.noentry);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+    // The report start counts as a page being filled, which keeps the work folder.
+    EXPECT_TRUE(fs::is_directory(inst.daten() / "Meier, Anna"));
 }
 
 // ------------------------------------------------------------------------------- chain
