@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "project/Antriebsleser.h"
+#include "solo/report/analyse/Schnittkraefte.h"
+#include "solo/report/statik/Flanschblock.h"
+#include "solo/report/statik/Statikeinrichtung.h"
+#include "solo/report/statik/Traegernachweis.h"
+#include "solo/tests/Naehe.h"
+#include "solo/tests/Solodruckprobe.h"
+
+namespace torvel::solo::statik {
+namespace {
+
+using test::nahe;
+
+// The kernel example: L 16 000, one trolley with wheels at 7 700 and 8 900 (2.5 kN dead
+// weight, 25 kN hoist load each), 12 000 mm² of steel; φ2 1.2, Φpos 1, Φ5kr 1.5, acc 0.2.
+Statikkontext kernbeispiel() {
+    Statikkontext k;
+    k.krantyp = 0;
+    k.L = k.span = 16000;
+    k.q = 0.924102f;
+    k.anzahlkatzen = 1;
+    k.radort[0][3][1] = 7700;
+    k.radort[0][3][2] = 8900;
+    k.katzradlast[0][3][1] = k.katzradlast[0][3][2] = 2.5f;
+    k.katzradlast[0][3][3] = k.katzradlast[0][3][4] = 25.0f;
+    k.radstand = 2500;
+    k.kt.Iykt = 4e8f;
+    k.träger.ait = 1.5e9f;
+    k.h = 800;
+    k.xK = 7700;
+    k.fi2 = {1.2f, 0, 0};
+    k.fipos = 1;
+    k.fi5kr = 1.5f;
+    k.acc = k.beschleunigung = 0.2f;
+    k.fiL = 1;
+    k.risikobeiwert = 1;
+    return k;
+}
+
+TEST(StatikEinrichtung, DerivedValuesByCraneType) {
+    // zträger = t8/2 + z = 7.5 + 300 = 307.5 throughout; end carriage 500 high.
+    struct Fall {
+        int16_t krantyp, qtyp, ktanschluss;
+        float kragarm1, kragarm2, Asymwert;
+        float L, SR, a2, k1, k2, zkopfträger;
+        bool asymm;
+    };
+    const Fall fälle[] = {
+        // Suspension crane 2 000/1 500 on 20 000: L 16 500, SR half the wheel base 2 500;
+        // zkopfträger −(250 + 900 − 307.5 − 20).
+        {2, 3, 1, 2000, 1500, 0, 16500, 1250, 0, 2000, 1500, -822.5f, false},
+        {2, 3, 1, 2000, 1500, 800, 16500, 800, 0, 2000, 0, -822.5f, true},
+        // Underslung trolley without asymmetry; zträger − 250 + 20, or + 250 with type B.
+        {0, 3, 0, 0, 0, 0, 20000, 1250, 0, 0, 0, 77.5f, false},
+        {0, 3, 1, 0, 0, 0, 20000, 1250, 0, 0, 0, 577.5f, false},
+        // kragarm2 names the connection's place on the end carriage.
+        {0, 3, 0, 0, 1200, 0, 20000, 1200, 0, 0, 0, 77.5f, true},
+        {0, 50, 0, 0, 0, 0, 20000, 1250, 0, 0, 0, 0, false},
+        // Angle trolley: SR = kragarm1, a2 = kragarm2; a2 − h + zträger − lichtehöhe − kth/2.
+        {1, 3, 0, 900, 600, 0, 20000, 900, 600, 0, 0, 600 - 900 + 307.5f - 100 - 250, false},
+    };
+    for (const Fall& f : fälle) {
+        Statikkontext k;
+        k.krantyp = f.krantyp;
+        k.qtyp = f.qtyp;
+        k.ktanschluss = f.ktanschluss;
+        k.span = 20000;
+        k.radstand = 2500;
+        k.kragarm1 = f.kragarm1;
+        k.kragarm2 = f.kragarm2;
+        k.Asymwert = f.Asymwert;
+        k.Hkorrwert = 20;
+        k.t8 = 15;
+        k.z = 300;
+        k.h = 900;
+        k.kt.kthöhe = 500;
+        k.kt.lichtehöhe = 100;
+        k.fybrnaht = 235;
+        ableiten(k);
+        SCOPED_TRACE(std::to_string(f.krantyp) + "/" + std::to_string(f.qtyp));
+        EXPECT_FLOAT_EQ(k.L, f.L);
+        EXPECT_FLOAT_EQ(k.SR, f.SR);
+        EXPECT_FLOAT_EQ(k.a2, f.a2);
+        EXPECT_FLOAT_EQ(k.kragarm1, f.k1);
+        EXPECT_FLOAT_EQ(k.kragarm2, f.k2);
+        EXPECT_FLOAT_EQ(k.zträger, 307.5f);
+        EXPECT_FLOAT_EQ(k.zkopfträger, f.zkopfträger);
+        EXPECT_EQ(k.KtAsymm, f.asymm);
+        EXPECT_NEAR(k.fybrnaht, 213.6364, 1e-4);
+    }
+}
+
+TEST(StatikEinrichtung, GirderMassJoinsTheMovingMassOfEveryCraneType) {
+    // Span 20 000, end carriage 200 wide, q 1.962 N/mm: the girder between the end carriages
+    // weighs 19 800 · 1.962 / 9.81 = 3 960 kg (suspension crane: all 20 000, 4 000 kg).
+    // Crane 10 000 kg, load 6 040 kg; a drive force of 30 kN accelerates the whole
+    // 10 000 + 3 960 + 6 040 = 20 000 kg by 1000 · 30 / 20 000 = 1.5 m/s².
+    for (int16_t krantyp : {0, 1, 2}) {
+        Statikkontext k;
+        k.krantyp = krantyp;
+        k.qtyp = 3;
+        k.span = 20000;
+        k.kt.ktrbreite = 200;
+        k.q = 1.962f;
+        k.gesamtmasse = 10000;
+        k.gesamtlastmasse = 6040;
+        ableiten(k);
+        const float mträger = krantyp == 2 ? 4000.0f : 3960.0f;
+        EXPECT_NEAR(k.trägermasse, mträger, 1e-3);
+        EXPECT_NEAR(k.gesamtmasse, 10000 + mträger, 1e-3);
+        project::Antriebswerte w;
+        w.fantr = 30;
+        w.fbrems = 20;
+        w.fnotaus = 40;
+        w.accka = w.verzka = 1;
+        ASSERT_TRUE(project::beschleunigungenableiten(w, k.gesamtmasse, k.gesamtlastmasse));
+        const double m = 10000 + mträger + 6040;
+        EXPECT_NEAR(w.acc, 1000 * 30 / m, 1e-5);
+        EXPECT_NEAR(w.notverz, 1000 * 40 / m, 1e-5);
+    }
+}
+
+TEST(StatikEinrichtung, WheelsMustStandOnTheOutstand) {
+    // b 500, a 380, web 6: outstand (500 − 380 − 12)/2 = 54. The wheel needs room to its
+    // edge distance L9: 20 fits, 54 and 60 do not; codes from 10 on are not checked.
+    struct Fall {
+        int16_t qtyp;
+        float L9;
+        bool passt;
+    };
+    for (const Fall& f : {Fall{3, 20, true}, Fall{3, 53.9f, true}, Fall{3, 54, false},
+                          Fall{3, 60, false}, Fall{12, 60, true}}) {
+        Statikkontext k;
+        k.qtyp = f.qtyp;
+        k.anzahlkatzen = 2;
+        k.ugurtbreite = 500;
+        k.träger.schottbreite = 380;
+        k.t12 = 6;
+        k.katzl9[0] = 10;
+        k.katzl9[1] = f.L9;
+        EXPECT_EQ(radpassung(k), f.passt) << f.L9;
+    }
+}
+
+TEST(StatikEinrichtung, WeldThroatAgainstItsLimit) {
+    // Web 6: throat 4.2, double fillet welds 8.4; the 2025 edition does not check.
+    struct Fall {
+        int16_t qtyp;
+        float grenzeug, grenzeog;
+        int16_t doppel;
+        bool v2025, läuft;
+    };
+    for (const Fall& f : {Fall{3, 4.2f, 99, 0, false, true}, Fall{3, 4.3f, 0, 0, false, false},
+                          Fall{3, 8.4f, 0, 1, false, true}, Fall{3, 4.3f, 0, 0, true, true},
+                          Fall{15, 99, 4.3f, 0, false, false}, Fall{15, 99, 4.2f, 0, false, true},
+                          Fall{215, 99, 4.3f, 0, false, false}, Fall{102, 99, 99, 0, false, true}}) {
+        Statikkontext k;
+        k.qtyp = f.qtyp;
+        k.t12 = 6;
+        k.träger.amassug = f.grenzeug;
+        k.träger.amassog = f.grenzeog;
+        k.träger.doppelkehlnaht = f.doppel;
+        k.v2025 = f.v2025;
+        EXPECT_EQ(nahtausreichend(k), f.läuft) << f.qtyp << " " << f.grenzeug << " " << f.grenzeog;
+    }
+}
+
+TEST(StatikEinrichtung, GoverningTrolleyPosition) {
+    // At x_K 7 700: My dead −66 585.93, hoist −370 562.5; Mz per 1 m/s² 6 787.557 and
+    // 370 562.5/9.81. M = −0.402 · 44 561.5 − 1.342 · 66 585.93 − 1.608 · 370 562.5 =
+    // −703 136.5; at mid-span the hoist moment is 48.125 · 8 000 − 50 · 300 = 370 000, less:
+    // x_K stays.
+    Statikkontext k = kernbeispiel();
+    EXPECT_FLOAT_EQ(stellungwählen(k), 7700);
+    EXPECT_TRUE(nahe(k.T(4, 2), -370562.5));
+    EXPECT_NEAR(bemessungsmoment(k, k.T), -703136.5, 0.5);
+    // Told the trolley stands at 2 000, the mid-span table is stronger: components 1..5 of
+    // rows 1..16 come from it, component 0 stays.
+    k = kernbeispiel();
+    k.xK = 2000;
+    k.T(0, 3) = 7;
+    EXPECT_FLOAT_EQ(stellungwählen(k), 8000);
+    EXPECT_TRUE(nahe(k.T(4, 2), -370000.0));
+    EXPECT_FLOAT_EQ(k.T(0, 3), 7);
+    for (int c = 1; c <= 5; ++c)
+        for (int r = 1; r <= 16; ++r) EXPECT_EQ(k.T(c, r), k.Tmitte(c, r));
+    // A tie keeps the reader's position.
+    EXPECT_FALSE(mitteistmaßgebend(k, k.T, k.T));
+}
+
+class Traegerbeweis : public test::Solodruckprobe {};
+
+TEST_F(Traegerbeweis, HeadingsAndIdentifications) {
+    struct Fall {
+        int16_t gruppe, lfindex, krantyp, zeile;
+        bool wechsel;
+        std::string kopf, kennung;
+    };
+    const std::string A = t(22), B = t(23);
+    const Fall fälle[] = {
+        {1, 1, 0, 15, false, "A1 (" + A + " + X)", "A1"},
+        {1, 1, 0, 16, true, "A1 (" + A + " - X)", "A1"},
+        {1, 3, 0, 15, true, "A3 (" + B + " - X )", "A3"},
+        {2, 3, 0, 16, true, "B3 (" + B + " + X )", "B3"},
+        {2, 3, 0, 16, false, "B3 (" + A + " - X)", "B3"},
+        {3, 3, 0, 15, false, "C3 " + t(68), "C3 (stat.)"},
+        {3, 4, 0, 15, false, "C3 " + t(69) + " )", "C3 (dyn.)"},
+        {3, 4, 1, 15, false, "C3 " + t(69) + " + X)", "C3 (dyn.)"},
+        {3, 5, 0, 16, false, "C4 " + t(70) + " )", "C4"},
+        {3, 5, 1, 15, false, "C4 " + t(70) + " - X)", "C4"},
+        {3, 5, 1, 16, false, "C4 " + t(70) + " + X)", "C4"},
+        {3, 6, 1, 16, false, "C6 " + t(149) + " + X)", "C6"},
+        {3, 7, 1, 16, false, "C7 " + t(148), "C7"},
+    };
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(kombinationskopf(f.gruppe, f.lfindex, f.krantyp, f.zeile, f.wechsel), f.kopf);
+        EXPECT_EQ(kombinationskennung(f.gruppe, f.lfindex), t(360) + " " + t(361) + " " + f.kennung);
+    }
+    Schnittkrafttabelle T;
+    T(3, 15) = -5, T(3, 16) = 5;
+    EXPECT_EQ(kombizeilewählen(T), 15);
+    T(3, 16) = -5.001f;
+    EXPECT_EQ(kombizeilewählen(T), 16);
+    Statikkontext k;
+    EXPECT_TRUE(kombinationentfällt(3, 1, k));
+    k.fi2c[2] = 1.1f;
+    EXPECT_FALSE(kombinationentfällt(3, 1, k));
+    EXPECT_TRUE(kombinationentfällt(1, 2, k));
+    EXPECT_TRUE(kombinationentfällt(3, 8, k));
+    EXPECT_FALSE(kombinationentfällt(3, 7, k));
+}
+
+TEST_F(Traegerbeweis, BufferTravelLine) {
+    pufferwegausgabe(100, 100, fehlertext0, lauf);
+    EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
+    EXPECT_TRUE(rot().empty());
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+    r->clear();
+    pufferwegausgabe(110, 100, fehlertext0, lauf);
+    EXPECT_TRUE(gedruckt(t(260) + ":    110,0  >  umax =  100,0  [mm]"));
+    EXPECT_EQ(rot(), std::vector<std::string>{t(261)});
+    EXPECT_DOUBLE_EQ(r->findText(t(261))->x, 80);
+    EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(260)});
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
