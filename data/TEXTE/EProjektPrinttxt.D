@@ -269,7 +269,7 @@
 46,"Grundlastfälle"
 47,"Lastkombinationen A (regelmäßige Lasten)"
 48,"Spannungen in den Nachweispunkten [N/mm²]:"
-53,"Lokale Spannungen im Flansch unter dem Katzrad je 1 kN Radkraft [N/mm²]:"
+53,"Örtliche Flanschspannungen je 1 kN Radkraft [N/mm²]:"
 55,"Bemessungsradkraft R1 ="
 56,"Bemessungsradkraft R2 ="
 65,"Lastkombinationen B (nicht regelmäßige Lasten)"

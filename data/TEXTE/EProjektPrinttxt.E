@@ -269,7 +269,7 @@
 46,"Basic load cases"
 47,"Load combinations A (regular loads)"
 48,"Stresses at the proof points [N/mm²]:"
-53,"Local flange stresses under the trolley wheel per 1 kN of wheel force [N/mm²]:"
+53,"Local flange stresses per 1 kN wheel force [N/mm²]:"
 55,"Design wheel force R1 ="
 56,"Design wheel force R2 ="
 65,"Load combinations B (occasional loads)"

@@ -269,7 +269,7 @@
 46,"Cas de charge de base"
 47,"Combinaisons de charges A (charges régulières)"
 48,"Contraintes aux points de vérification [N/mm²] :"
-53,"Contraintes locales de la semelle sous le galet pour 1 kN de charge [N/mm²] :"
+53,"Contraintes locales de semelle par kN [N/mm²] :"
 55,"Charge de galet de calcul R1 ="
 56,"Charge de galet de calcul R2 ="
 65,"Combinaisons de charges B (charges occasionnelles)"

@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+
 #include <cmath>
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "project/Antriebsleser.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Flanschblock.h"
+#include "solo/report/statik/StatikNachweis.h"
 #include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Traegernachweis.h"
+#include "solo/EProjekt.h"
+#include "solo/report/Form1.h"
 #include "solo/tests/Naehe.h"
+#include "solo/tests/Soloinstallation.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo::statik {
@@ -247,6 +258,117 @@ TEST_F(Traegerbeweis, BufferTravelLine) {
     EXPECT_EQ(rot(), std::vector<std::string>{t(261)});
     EXPECT_DOUBLE_EQ(r->findText(t(261))->x, 80);
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(260)});
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
+
+namespace torvel::solo::statik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped samples with the seed database, copied to a temporary folder.
+class Statikbeispiel : public test::Solodruckprobe {
+  protected:
+    void SetUp() override {
+        Solodruckprobe::SetUp();
+        common::combodateisetzen(daten / "TEXTE" / "Combo.D");
+        tmp = fs::temp_directory_path() /
+              ("statik_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        fs::remove_all(tmp);
+        Solodruckprobe::TearDown();
+    }
+    Berichtszustand zustand(const std::string& ordner, int16_t krantyp) {
+        fs::copy(daten / "EPROJEKTE" / ordner, tmp / "EPROJEKTE" / ordner,
+                 fs::copy_options::recursive);
+        Berichtszustand z;
+        z.projekt.pathakt = tmp / "EPROJEKTE" / ordner;
+        z.projekt.pathdb = tmp / "DATENBANK";
+        z.projekt.pathtext = daten / "TEXTE";
+        z.projekt.V2025 = true;
+        z.krantyp = krantyp;
+        z.statusvektor.fill(true);
+        return z;
+    }
+    std::vector<std::string> texte() const { return r->texts(); }
+    bool beginnt(const std::string& s) const {
+        for (const std::string& x : r->texts())
+            if (x.rfind(s, 0) == 0) return true;
+        return false;
+    }
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
+    fs::path tmp;
+    Tastenbeschriftung tasten{"Basis", "Antriebe", "Krandaten", "Opt", "Anschluss", "Querschnitt"};
+};
+
+TEST_F(Statikbeispiel, SamplesPrintTheGirderPart) {
+    struct Beispiel {
+        const char* ordner;
+        int16_t krantyp;
+    };
+    for (const Beispiel b :
+         {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1}, Beispiel{"Hängekran", 2}}) {
+        SCOPED_TRACE(b.ordner);
+        r->clear();
+        dialoge.clear();
+        Berichtszustand z = zustand(b.ordner, b.krantyp);
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
+        EXPECT_EQ(delta, 1);
+        EXPECT_EQ(z.inhaltstitel[9], "    " + t(38));
+        EXPECT_TRUE(gedruckt(t(37)));
+        EXPECT_TRUE(gedruckt(t(47)));
+        EXPECT_TRUE(gedruckt(t(67)));
+        EXPECT_TRUE(beginnt("A1 (" + t(22)));
+        EXPECT_TRUE(beginnt("C7 " + t(148)));
+        keinunendlich();
+        if (getenv("STATIKDUMP"))
+            for (const std::string& x : r->texts()) std::cout << x << "\n";
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
+
+namespace torvel::solo::statik {
+namespace {
+
+// Each sample's chapter through the main window's report run into a PDF file, read back.
+TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
+    for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        SCOPED_TRACE(ordner);
+        test::Soloinstallation inst(ordner);
+        test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(6);
+        Form1* bericht = fenster.Form1();
+        ASSERT_NE(bericht, nullptr);
+        bericht->ausdruckframeoption[2]->click();
+        bericht->Ausgabencheck[8]->setChecked(true);
+        const fs::path pdf = inst.daten() / "Statik.pdf";
+        inst.dialoge.queueText(pdf.string());
+        bericht->Ausgabentaste->click();
+        ASSERT_TRUE(fs::exists(pdf));
+        QProcess leser;
+        leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+        ASSERT_TRUE(leser.waitForFinished(20000));
+        const std::string inhalt = leser.readAllStandardOutput().toStdString();
+        for (const std::string& s : {common::drucktext(37), common::drucktext(47),
+                                     common::drucktext(67), std::string("A1 (")})
+            EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
+        for (const char* s : {"inf", "nan", "#"})
+            EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
+        if (getenv("STATIKPDF")) fs::copy_file(pdf, fs::path(getenv("STATIKPDF")) / (std::string(ordner) + ".pdf"), fs::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace

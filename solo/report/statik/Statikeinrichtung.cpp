@@ -198,7 +198,9 @@ bool katzen(const Statikauftrag& a, Statikkontext& k) {
         k.deltaf[i] = w.deltaf;
         k.katzl7[i] = w.katzL7;
         k.katzl8[i] = w.katzl8;
-        k.katzl9[i] = w.KatzL9;
+        // Underslung and suspension trolleys: the wheel's distance from the flange edge; the
+        // angle trolley: the hoist load's height term.
+        k.katzl9[i] = a.krantyp == 1 ? w.KatzL9 : w.katzLi;
         k.katzl10[i] = w.katzL10;
         k.katzwindfläche[i] = w.katzwindfläche;
         k.katzl11[i] = w.katzLi;
