@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -368,6 +369,93 @@ TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
         for (const char* s : {"inf", "nan", "#"})
             EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
         if (getenv("STATIKPDF")) fs::copy_file(pdf, fs::path(getenv("STATIKPDF")) / (std::string(ordner) + ".pdf"), fs::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
+
+namespace torvel::solo::statik {
+namespace {
+
+// Replaces line n (from 0) of a CRLF file.
+void zeileersetzen(const fs::path& datei, std::size_t n, const std::string& neu) {
+    std::string s = test::bytesOf(datei);
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < n; ++i) anfang = s.find("\r\n", anfang) + 2;
+    const std::size_t ende = s.find("\r\n", anfang);
+    s.replace(anfang, ende - anfang, neu);
+    test::writeBytes(datei, s);
+}
+
+TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
+    struct Info : common::Infofenster {};
+    struct Fall {
+        const char* name;
+        std::function<void(Berichtszustand&)> ändern;
+        std::string meldung;     // the message box's text, empty: the window's box shows 21
+        bool kopfgedruckt;       // the chapter heading stands before the exit
+    };
+    const std::string m21 = common::messagetextlesen(21);
+    const Fall fälle[] = {
+        {"trolley record", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "EKatze" / "EK 5t"); }, "", false},
+        {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200"); }, "", false},
+        {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "", true},
+        {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); }, "", true},
+        // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 is no
+        // outstand even for a wheel at the edge (L9 0 in the sample's trolley).
+        {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "392"); },
+         common::messagetextlesen(265), false},
+        {"material", [&](Berichtszustand& z) {
+             zeileersetzen(z.projekt.pathakt / "Girder", 30, "\"X999\"");
+         }, common::messagetextlesen(341) + " X999 - t10 = 12 mm", true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand("sample", 0);
+        Info info;
+        z.infofenster = &info;
+        f.ändern(z);
+        r->clear();
+        dialoge.clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        if (f.meldung.empty()) {
+            EXPECT_EQ(info.infotext, m21);
+            EXPECT_EQ(info.itanzahl, 2);
+        } else {
+            EXPECT_EQ(dialoge.texts(), std::vector<std::string>{f.meldung});
+        }
+        EXPECT_EQ(gedruckt(t(37)), f.kopfgedruckt);
+        EXPECT_FALSE(gedruckt(t(47)));
+        EXPECT_EQ(delta, 0);
+        EXPECT_TRUE(z.fehlerliste.empty());
+    }
+}
+
+TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
+    // Flags 0, 1, 2, 4, 5 must be set; flag 3 (optimisation) is not asked for.
+    for (int i : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(i);
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        z.statusvektor[static_cast<std::size_t>(i)] = false;
+        r->clear();
+        dialoge.clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        if (i == 3) {
+            EXPECT_TRUE(dialoge.texts().empty());
+            EXPECT_TRUE(gedruckt(t(37)));
+        } else {
+            EXPECT_EQ(dialoge.texts(), std::vector<std::string>{common::messagetextlesen(21) + " " +
+                                                                tasten[static_cast<std::size_t>(i)]});
+            EXPECT_TRUE(r->texts().empty());
+        }
     }
 }
 
