@@ -248,6 +248,54 @@ TEST_F(Traegerbeweis, HeadingsAndIdentifications) {
     EXPECT_FALSE(kombinationentfällt(3, 7, k));
 }
 
+TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
+    // Indoors, one trolley, γrisk 1, ΦL 1, Φ2C 1.1; buffers: 60 m/min at 100 %, 100 kN at
+    // 100 mm, ξ 0.5 (linear): E = 20 000 · 0.5 / 2 = 5 000 J, u = √(5 000 / 0.5 / 1e6) =
+    // 0.1 m = umax, F = 100 kN, deceleration 1000 · 2 · 100 / 20 000 = 10 m/s², Φ7 1.25.
+    Statikkontext k = kernbeispiel();
+    stellungwählen(k);
+    k.qtyp = 5;
+    k.fi2c = {1.1f, 0, 0};
+    k.fstatpl = 1.25f;
+    k.fdynpl = 1.1f;
+    k.gesamtmasse = 20000;
+    k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
+    k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+    project::Katzwerte katze;
+    katze.radlast[1][3] = katze.radlast[2][3] = 2.5f;
+    katze.radlast[3][3] = katze.radlast[4][3] = 25.0f;
+    k.katzen = {katze};
+    k.ugurtbreite = 500;
+    k.katzl9[0] = 20;
+    trägernachweis(k, lauf);
+    // A1 row 15: My = 1.1·1.22·(−66 585.93) + 1.34·1.2·(−370 562.5) = −685 222.8;
+    // Mz = 1.34·1.5·0.2·(6 787.557 + 37 773.95) = 17 913.73. C7: 1.1·(−66 585.93) +
+    // 1.1·1·(−370 562.5) = −480 863.3. The builders sum in single precision: A1's My lands
+    // one unit of the last printed digit off the exact −685 222.82.
+    EXPECT_TRUE(gedruckt("-6,852228e+5") || gedruckt("-6,852229e+5"));
+    EXPECT_TRUE(gedruckt("1,791373e+4"));
+    EXPECT_TRUE(gedruckt("-4,808633e+5"));
+    EXPECT_TRUE(gedruckt("A1 (" + t(22) + " + X)"));
+    EXPECT_TRUE(gedruckt("C3 " + t(68)));
+    EXPECT_TRUE(gedruckt("C3 " + t(69) + " )"));
+    EXPECT_TRUE(gedruckt("C4 " + t(70) + " )"));
+    EXPECT_TRUE(gedruckt("C6 " + t(149) + " )"));
+    EXPECT_TRUE(gedruckt("C7 " + t(148)));
+    EXPECT_TRUE(gedruckt("C1 ("));
+    EXPECT_TRUE(gedruckt("2,c)"));
+    // Indoors: no wind row, no group B.
+    EXPECT_FALSE(gedruckt(t(65)));
+    EXPECT_FALSE(gedruckt(t(66)));
+    EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
+    EXPECT_NEAR(k.beschleunigungprad, 10, 1e-4);
+    EXPECT_FLOAT_EQ(k.beschleunigungp, k.beschleunigungprad);
+    EXPECT_FLOAT_EQ(k.fi7, 1.25f);
+    EXPECT_NEAR(k.pufferwegkr, 100, 1e-3);
+    // The last combination's identification stays.
+    EXPECT_EQ(k.fehlertext0, t(360) + " " + t(361) + " C7");
+    keinunendlich();
+}
+
 TEST_F(Traegerbeweis, BufferTravelLine) {
     pufferwegausgabe(100, 100, fehlertext0, lauf);
     EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
