@@ -296,6 +296,83 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     keinunendlich();
 }
 
+TEST_F(Traegerbeweis, FlangeBlockOfTheUnderslungTrolley) {
+    // Box flange b 500, a 380, web 6, flange 15, wheel 20 from the edge, web 800: per kN
+    // σx2 6.0432, σx1 7.6544, σy1 3.1113, σx0 0.2137, σy0 −4.7886, σz3 6.2396.
+    struct Fall {
+        int16_t qtyp;
+        float L9;
+        bool z3, flag;
+    };
+    for (const Fall& f : {Fall{3, 20, true, false}, Fall{3, 0, true, true},
+                          Fall{102, 20, false, false}, Fall{110, 20, false, false}}) {
+        SCOPED_TRACE(f.qtyp);
+        r->clear();
+        r->setCurrentY(20);
+        Statikkontext k;
+        k.krantyp = 0;
+        k.qtyp = f.qtyp;
+        k.anzahlkatzen = 1;
+        k.t8 = 15, k.t12 = 6, k.ugurtbreite = 500;
+        k.träger.steghöhe = 800, k.träger.schottbreite = 380;
+        k.katzl9[0] = f.L9;
+        project::Katzwerte katze;
+        katze.radort[1][3] = 7700, katze.radort[2][3] = 8900;
+        k.katzen = {katze};
+        k.xK = 7700;
+        flanschblock(k);
+        const std::string p = t(54);
+        if (f.qtyp == 3 && !f.flag) {
+            for (const char* s : {" 2:  Sigma-X2 =  6,04", " 1:  Sigma-X1 =  7,65",
+                                  " 0:  Sigma-X0 =  0,21", " 3:  Sigma-Z3 =  6,24"})
+                EXPECT_TRUE(gedruckt(p + s)) << s;
+            EXPECT_TRUE(gedruckt("Sigma-Y1 =  3,11"));
+            EXPECT_TRUE(gedruckt("Sigma-Y0 =  -4,79"));
+        }
+        bool z3 = false;
+        for (const std::string& x : r->texts()) z3 = z3 || x.find("Sigma-Z3") != std::string::npos;
+        EXPECT_EQ(z3, f.z3);
+        EXPECT_EQ(k.flanschflag == 1, f.flag);
+        const platform::DrawOp* t53 = r->findText(t(53));
+        ASSERT_NE(t53, nullptr);
+        const platform::DrawOp* t265 = r->findText(t(265));
+        EXPECT_EQ(t265 != nullptr, f.flag);
+        if (t265) EXPECT_LT(t265->y, t53->y);
+        // The sketch restores the scale and the current line.
+        EXPECT_DOUBLE_EQ(r->ScaleLeft(), 0);
+        keinunendlich();
+    }
+}
+
+TEST_F(Traegerbeweis, AngleTrolleyWheelPairAndSpread) {
+    // Position 3 of two trolleys: pairs (dead i, hoist i + 2 or i + 4); 10 + 40 of trolley 1
+    // governs, trolley 2's 20 + 30 only ties it and does not replace it.
+    Statikkontext k;
+    k.krantyp = 1;
+    k.anzahlkatzen = 2;
+    k.katzradlast[0][3][1] = 10, k.katzradlast[0][3][3] = 40, k.katzradlast[0][3][2] = 5;
+    k.katzradlast[0][3][6] = 30;
+    k.katzradmoment[0][3][1] = 100, k.katzradmoment[0][3][3] = 400;
+    k.katzradlast[1][3][2] = 20, k.katzradlast[1][3][4] = 30;
+    const Radpaar p = maßgebendesradpaar(k);
+    EXPECT_FLOAT_EQ(p.R1, 10);
+    EXPECT_FLOAT_EQ(p.R2, 40);
+    EXPECT_FLOAT_EQ(p.X1, 100);
+    EXPECT_FLOAT_EQ(p.X2, 400);
+    // Lw: 0.1 D at most 50, then 2 (flange + rail) for code 5, 2 (r4 + rail) for 115,
+    // unchanged for 110.
+    k.katzraddm = 400;
+    k.t10 = 12, k.r4 = 20, k.träger.schienenhöhe = 30;
+    k.qtyp = 5;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 40 + 2 * (12 + 30));
+    k.katzraddm = 800;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 50 + 2 * (12 + 30));
+    k.qtyp = 115;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 50 + 2 * (20 + 30));
+    k.qtyp = 110;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 50);
+}
+
 TEST_F(Traegerbeweis, BufferTravelLine) {
     pufferwegausgabe(100, 100, fehlertext0, lauf);
     EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
