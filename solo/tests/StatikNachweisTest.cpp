@@ -561,6 +561,49 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
     }
 }
 
+TEST_F(Statikbeispiel, ContentsLinesOfTheSlotsByEndCarriageChoice) {
+    // Line 1 always; line 4 per end carriage proved; the connection's general line and line 7
+    // for both end carriages whatever the choice; line 8 with the trolley-wheel file.
+    for (int16_t ktwahl : {0, 1, 2}) {
+        SCOPED_TRACE(ktwahl);
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        std::vector<std::string> gerufen;
+        Statikschritte s;
+        s.rahmenrechnung = [&](Statiklauf&) { gerufen.push_back("Rahmen"); };
+        s.kopfträgernachweis = [&](Statiklauf&, int16_t v) {
+            gerufen.push_back("Kt" + std::to_string(v));
+        };
+        s.anschlussdaten = [&](Statiklauf&) { return true; };
+        s.anschlussteil = [&](Statiklauf&, bool) { gerufen.push_back("Anschluss"); };
+        s.anschlussnachweis = [&](Statiklauf&, int16_t v) {
+            gerufen.push_back("An" + std::to_string(v));
+        };
+        s.Kranradstatik = [&](Statiklauf&) { gerufen.push_back("Kranrad"); };
+        s.Katzradstatik = [&](Statiklauf&) { gerufen.push_back("Katzrad"); };
+        const int16_t start = 2;
+        int16_t delta = start;
+        StatikNachweis(z, delta, true, ktwahl, tasten, s);
+        std::vector<std::string> erwartet{"Rahmen"};
+        std::vector<std::string> zeilen{"    " + t(38)};
+        for (int16_t v = 1; v <= 2; ++v)
+            if (ktwahl == 0 || ktwahl == v) {
+                erwartet.push_back("Kt" + std::to_string(v));
+                zeilen.push_back("  " + t(151) + " " + std::to_string(v));
+            }
+        zeilen.push_back("  " + t(189));
+        erwartet.insert(erwartet.end(), {"Anschluss", "An1", "An2", "Kranrad", "Katzrad"});
+        zeilen.push_back("    " + t(200) + " 1");
+        zeilen.push_back("    " + t(200) + " 2");
+        zeilen.push_back("  " + t(478));
+        EXPECT_EQ(gerufen, erwartet);
+        EXPECT_EQ(delta, start + static_cast<int16_t>(zeilen.size()));
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            EXPECT_EQ(z.inhaltstitel[8 + start + 1 + i], zeilen[i]);
+    }
+}
+
 TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
     // Flags 0, 1, 2, 4, 5 must be set; flag 3 (optimisation) is not asked for.
     for (int i : {0, 1, 2, 3, 4, 5}) {
