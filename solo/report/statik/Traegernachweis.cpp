@@ -16,6 +16,10 @@
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Kombinationen.h"
 #include "solo/report/statik/Lastfallausgabe.h"
+#include "solo/report/statik/Beulnachweise.h"
+#include "solo/report/statik/Nahtlinien.h"
+#include "project/Spannungsnachweise.h"
+#include "common/Eingabe.h"
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/report/statik/Vergleichsspannung.h"
@@ -345,6 +349,81 @@ Radkraftfaktoren radfaktoren(const Trägerlauf& l, int16_t gruppe, int16_t lfind
     }
 }
 
+// Box codes: below 100 outside 50..60.
+bool kastencode(int16_t c) { return c < 100 && !(c >= 50 && c <= 60); }
+
+// The web welds of a box girder under the trolley wheels (underslung trolley and suspension
+// crane); the angle trolley's weld printers are not wired here.
+void nahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkräfte& rk) {
+    Statikkontext& k = l.k;
+    if (k.krantyp == 1 || !kastencode(k.qtyp)) return;
+    const Trägerdaten& g = k.träger;
+    const float katzl9 = k.katzl9[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
+    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    if (!k.v2025) {
+        project::Stegnahtwerte w;
+        w.m = 0;
+        w.sigma = s.σ;
+        w.tau = s.τ;
+        w.fy = k.fy12;
+        w.F2 = rk.radkraft1;
+        w.F6 = rk.radkraft2;
+        w.a = g.amassug;
+        w.t1 = k.t12;
+        w.t2 = k.t8;
+        w.l1 = k.ugurtbreite;
+        w.l2 = g.schottbreite;
+        w.c = katzl9;
+        project::spannungsausgabe4(w, ziel);
+        return;
+    }
+    Stegnahtwerte2025 w;
+    w.variante = 0;
+    w.tau = s.τ;
+    w.sigmagrenz = static_cast<float>(k.fy12 / 1.1);
+    w.kraft2 = rk.radkraft1;
+    w.kraft6 = rk.radkraft2;
+    w.nahtdicke = g.amassug;
+    w.blechdicke = k.t12;
+    w.länge = k.ugurtbreite;
+    w.abzug1 = g.schottbreite;
+    w.abzug2 = katzl9;
+    w.fybrnaht = k.fybrnaht;
+    spannungsausgabe5(w, ziel);
+}
+
+// Plate buckling of the welded sections panel by panel.
+void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
+    const Statikkontext& k = l.k;
+    const Trägerdaten& g = k.träger;
+    Stegbeulwerte w;
+    w.krantyp = k.krantyp;
+    w.fysteg1 = k.fy12;
+    w.fysteg2 = k.fy15;
+    w.fygurt = k.fy10;
+    w.fyzusatz = k.fyr;
+    w.steghöhe = g.steghöhe;
+    w.stegdicke1 = k.t12;
+    w.stegdicke2 = k.t15;
+    w.zusatzdicke = k.r4;
+    if ((k.qtyp >= 111 && k.qtyp <= 119) || (k.qtyp >= 221 && k.qtyp <= 229))
+        w.profilbreite = common::textzuzahl(k.hwert[1]);
+    w.lichteweite = g.schottbreite;
+    w.feldlänge = g.schottabstand;
+    w.gurtdicke = k.t10;
+    for (std::size_t i = 0; i < 5; ++i) {
+        w.steifen.art[i + 1] = static_cast<int16_t>(g.st0[i][0]);
+        w.steifen.lage[i + 1] = g.st0[i][1];
+    }
+    w.querschnittscode = k.qtyp;
+    w.stegneigung = g.stegwinkel;
+    w.gurtbreite = g.ogurtbreite;
+    w.lastlänge = k.Lw;
+    w.radkraft = l.R[static_cast<std::size_t>(l.kombizeile)];
+    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    beulnachweisausgabe(w, s.σ, ziel);
+}
+
 void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
     Statikkontext& k = l.k;
     platform::DrawingOutput& a = aus();
@@ -374,6 +453,7 @@ void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
     a.Print();
     umbruch(250);
     a.setFontSize(12);
+    Radkräfte radkraft;
     if (k.krantyp != 1) {
         std::vector<Radkraftkatze> katzen;
         for (std::size_t i = 0; i < k.katzen.size() && i < 3; ++i)
@@ -381,6 +461,7 @@ void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
         const auto r = radkraftkombination(katzen, radfaktoren(l, gruppe, lfindex), k.ugurtbreite,
                                            k.risikobeiwert, l.kombizeile);
         const Radkräfte rk = r.value_or(Radkräfte{});
+        radkraft = rk;
         a.setFontSize(10);
         for (const auto& [t, wert] : {std::pair{55, rk.radkraft1}, std::pair{56, rk.radkraft2}}) {
             a.setCurrentX(20);
@@ -404,6 +485,7 @@ void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
     }
     umbruch(240);
     a.setFontSize(10);
+    nahtnachweis(l, s, radkraft);
     a.Print();
     umbruch(240);
     a.Print(text(58));
@@ -416,6 +498,8 @@ void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
         p.gurtdicke = k.t10;
         p.gurtbreite = g.ogurtbreite;
         project::beulzeileausgabe(p, s.σ, l.lauf, k.fehlertext0, project::einträgerbeulen);
+    } else {
+        beulen(l, s);
     }
     if (gruppe == 1 && lfindex == 1 && k.infotext == common::messagetextlesen(988)) {
         a.setForeColor(platform::vbRed);
