@@ -373,6 +373,29 @@ TEST_F(Traegerbeweis, AngleTrolleyWheelPairAndSpread) {
     EXPECT_FLOAT_EQ(lastausbreitung(k), 50);
 }
 
+TEST(Winkelradkraft, ByRowAndSectionCode) {
+    // Flange 400, webs 300 apart, web 8, wheel 20 from the edge: a0 = 300 + 50 + 4 − 20 =
+    // 334; L10 100, L8 200, two wheels a side. Row 15 (Ra, Rb) = (R2, R3) = (50, 30):
+    // 2 (100·50/434 + 200·30/534)/2 = 22.7567; row 16 (20, 10): 8.3536. Code 115 with r2 25:
+    // a0 = 400 + 25 − 20 = 405: 100·50/505 + 200·30/605 = 19.8184.
+    Statikkontext k;
+    k.krantyp = 1;
+    k.träger.ogurtbreite = 400, k.träger.schottbreite = 300;
+    k.t12 = 8;
+    k.katzl11[1] = 20, k.katzl10[1] = 100, k.katzl8[1] = 200, k.katzN[1] = 2;
+    k.nachweiskatze = 1;
+    k.r2 = 25;
+    Winkelkatzwerte R{};
+    R[1] = 30, R[2] = 50, R[3] = 10, R[4] = 20;
+    k.qtyp = 5;
+    EXPECT_NEAR(winkelradkraft(k, 15, R), 22.7567, 1e-4);
+    EXPECT_NEAR(winkelradkraft(k, 16, R), 8.3536, 1e-4);
+    k.qtyp = 115;
+    EXPECT_NEAR(winkelradkraft(k, 15, R), 19.8184, 1e-4);
+    k.katzN[1] = 0;
+    EXPECT_EQ(winkelradkraft(k, 15, R), 0);
+}
+
 TEST_F(Traegerbeweis, BufferTravelLine) {
     pufferwegausgabe(100, 100, fehlertext0, lauf);
     EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));

@@ -22,6 +22,7 @@
 #include "common/Eingabe.h"
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Steifennachweis.h"
+#include "solo/report/statik/Winkellokalspannung.h"
 #include "solo/report/statik/Vergleichsspannung.h"
 
 namespace torvel::solo::statik {
@@ -95,6 +96,20 @@ float prüflastbeschleunigung(const Statikkontext& k) {
     const double n = k.gesamtmasse + double{k.fdynpl} * k.gesamtlastmasse;
     if (n == 0) return 0;
     return static_cast<float>((double{k.gesamtmasse} + k.gesamtlastmasse) * k.beschleunigung / n);
+}
+
+float winkelradkraft(const Statikkontext& k, int16_t kombizeile, const Winkelkatzwerte& R) {
+    const auto i = static_cast<std::size_t>(k.nachweiskatze);
+    const Trägerdaten& g = k.träger;
+    const double p = k.katzl11[i];
+    double a0 = g.schottbreite + (g.ogurtbreite - g.schottbreite) / 2.0 + k.t12 / 2.0 - p;
+    if (k.qtyp > 110 && k.qtyp < 120) a0 = g.ogurtbreite + double{k.r2} - p;
+    const float Ra = kombizeile == 15 ? R[2] : R[4], Rb = kombizeile == 15 ? R[1] : R[3];
+    const double l10 = k.katzl10[i], l8 = k.katzl8[i];
+    const double n = static_cast<float>(k.katzN[i]);
+    const double nenner1 = a0 + l10, nenner2 = a0 + l8;
+    if (n == 0 || nenner1 == 0 || nenner2 == 0) return 0;
+    return static_cast<float>(2 * (l10 * Ra / nenner1 + l8 * Rb / nenner2) / n);
 }
 
 void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlertext0,
@@ -482,6 +497,25 @@ void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
         w.qtyp = k.qtyp;
         w.fehlereintrag = 3;
         project::lokalspannungausgabe1(w, ziel);
+    }
+    if (k.krantyp == 1 && k.qtyp < 200) {
+        const float kraft = winkelradkraft(k, l.kombizeile, l.R);
+        a.setFontSize(10);
+        a.setCurrentX(20);
+        a.Print(text(300) + "  " + project::nachweismaske(kraft, "###0.0##") + " [kN]");
+        const std::size_t kR = static_cast<std::size_t>(k.nachweiskatze);
+        Winkellokalwerte w;
+        w.radkraft = kraft;
+        w.randabstand = k.katzl11[kR];
+        w.gurtbreite = g.ogurtbreite;
+        w.zusatzbreite = k.qtyp < 110 ? 0.0f : k.r2;
+        w.stegabstand = g.schottbreite;
+        w.sigma = s.σ;
+        w.grenzspannung = grenze;
+        w.fysteg = k.fy15;
+        w.flansch = k.flansch;
+        lokalspannungausgabe2(w, ziel);
+        radkraft.radkraft1 = kraft;
     }
     umbruch(240);
     a.setFontSize(10);

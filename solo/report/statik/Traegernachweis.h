@@ -6,6 +6,7 @@
 #include <string>
 
 #include "project/Berichtslauf.h"
+#include "solo/report/statik/Kombinationen.h"
 #include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
@@ -26,6 +27,11 @@ std::string kombinationskopf(int16_t gruppe, int16_t lfindex, int16_t krantyp, i
 std::string kombinationskennung(int16_t gruppe, int16_t lfindex);
 // The crane's acceleration under the dynamic test load.
 float prüflastbeschleunigung(const Statikkontext& k);
+
+// The angle trolley's design wheel force from the combination's R (dead and hoist part of row
+// 15 in R(1), R(2), of row 16 in R(3), R(4)) over the lever a0 of the governing trolley.
+// 0 where a lever or the wheel count is 0.
+float winkelradkraft(const Statikkontext& k, int16_t kombizeile, const Winkelkatzwerte& R);
 
 // Buffer travel of C4: the line with text 260, and when the stroke exceeds umax text 261 in
 // red at x 80 with a failure entry.
