@@ -23,6 +23,7 @@
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/report/statik/Winkellokalspannung.h"
+#include "solo/report/statik/Winkelnaht.h"
 #include "solo/report/statik/Vergleichsspannung.h"
 
 namespace torvel::solo::statik {
@@ -368,10 +369,99 @@ Radkraftfaktoren radfaktoren(const Trägerlauf& l, int16_t gruppe, int16_t lfind
 bool kastencode(int16_t c) { return c < 100 && !(c >= 50 && c <= 60); }
 
 // The web welds of a box girder under the trolley wheels (underslung trolley and suspension
-// crane); the angle trolley's weld printers are not wired here.
+// crane), the angle trolley's printers by code.
+bool schienencode(int16_t c) { return (c > 110 && c < 120) || (c > 220 && c < 230); }
+
+// The angle trolley's weld and ratio printers by section code and edition.
+void winkelnahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkräfte& rk) {
+    const Statikkontext& k = l.k;
+    const Trägerdaten& g = k.träger;
+    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    const float R = l.R[static_cast<std::size_t>(l.kombizeile)];
+    const auto fy12d = static_cast<float>(k.fy12 / 1.1), fy15d = static_cast<float>(k.fy15 / 1.1);
+    const float sk = k.katzl11[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
+    const auto naht7 = [&](float länge) {
+        Stegnahtwerte2025 w;
+        w.variante = 7;
+        w.tau = s.τ;
+        w.sigmagrenz = fy15d;
+        w.kraft2 = rk.radkraft1;
+        w.kraft6 = rk.radkraft2;
+        w.nahtdicke = g.amassog;
+        w.blechdicke = k.t15;
+        w.länge = länge;
+        w.abzug1 = g.schottbreite;
+        w.abzug2 = sk;
+        w.fybrnaht = k.fybrnaht;
+        spannungsausgabe5(w, ziel);
+    };
+    if (schienencode(k.qtyp)) {
+        if (!k.v2025) {
+            project::Nahtwerte w;
+            w.qtyp = k.qtyp;
+            w.punktanzahl = g.npu;
+            w.sigma = s.σ;
+            w.tau = s.τ;
+            w.fy1 = k.fy12;
+            w.fy2 = k.fyr;
+            w.a = g.amassog;
+            w.d = g.doppelkehlnaht;
+            w.t1 = k.t12;
+            w.t2 = k.r3;
+            w.l = k.spannungslänge;
+            w.F = R;
+            project::trägerverhältnisausgabe(w, ziel);
+            return;
+        }
+        Profilnahtwerte w;
+        w.punktanzahl = g.npu;
+        w.tau = s.τ;
+        w.sigmagrenz = fy12d;
+        w.dicke1 = g.amassog;
+        w.dicke2 = k.t12;
+        w.dicke3 = k.r3;
+        w.länge = k.spannungslänge;
+        w.kraft = R;
+        w.fybrnaht = k.fybrnaht;
+        spannungsausgabe1(w, ziel);
+        if (k.qtyp < 220) naht7(g.ogurtbreite + k.r2);
+        return;
+    }
+    if (!k.v2025) {
+        Winkelverhältniswerte w;
+        w.sigma = s.σ;
+        w.tau = s.τ;
+        w.fy1 = k.fy12;
+        w.fy2 = k.fy10;
+        w.nahtdicke = g.amassog;
+        w.durchgeschweisst = g.ugurtnaht;
+        w.doppelkehlnaht = g.doppelkehlnaht;
+        w.dicke1 = k.t12;
+        w.dicke2 = k.t10;
+        w.länge = k.spannungslänge;
+        w.kraft = R;
+        spannungsausgabe2(w, ziel);
+        return;
+    }
+    Winkelnahtwerte w;
+    w.tau = s.τ;
+    w.sigmagrenz = fy12d;
+    w.fybrnaht = k.fybrnaht;
+    w.nahtdicke = g.amassog;
+    w.blechdicke = k.t12;
+    w.länge = k.spannungslänge;
+    w.kraft = R;
+    spannungsausgabe3(w, ziel);
+    if (k.qtyp < 110) naht7(g.ogurtbreite);
+}
+
 void nahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkräfte& rk) {
     Statikkontext& k = l.k;
-    if (k.krantyp == 1 || !kastencode(k.qtyp)) return;
+    if (k.krantyp == 1) {
+        winkelnahtnachweis(l, s, rk);
+        return;
+    }
+    if (!kastencode(k.qtyp)) return;
     const Trägerdaten& g = k.träger;
     const float katzl9 = k.katzl9[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
