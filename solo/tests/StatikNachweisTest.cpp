@@ -396,6 +396,46 @@ TEST(Winkelradkraft, ByRowAndSectionCode) {
     EXPECT_EQ(winkelradkraft(k, 15, R), 0);
 }
 
+TEST_F(Traegerbeweis, AngleTrolleyProvesBothDirections) {
+    // Each combination twice, +X then −X, but the static test load and C7 once (row 16);
+    // outdoors with group B; code 213 prints text 3 after the forces, code 200 nothing.
+    for (int16_t qtyp : {213, 200}) {
+        SCOPED_TRACE(qtyp);
+        r->clear();
+        Statikkontext k = kernbeispiel();
+        stellungwählen(k);
+        k.krantyp = 1;
+        k.qtyp = qtyp;
+        k.hallenbetrieb = false;
+        k.fi2c = {1.1f, 0, 0};
+        k.gesamtmasse = 20000;
+        k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
+        k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+        trägernachweis(k, lauf);
+        const auto anzahl = [&](const std::string& s) {
+            int n = 0;
+            for (const std::string& x : r->texts()) n += x == s;
+            return n;
+        };
+        EXPECT_EQ(anzahl("A1 (" + t(22) + " + X)"), 1);
+        EXPECT_EQ(anzahl("A1 (" + t(22) + " - X)"), 1);
+        EXPECT_EQ(anzahl("B1 (" + t(22) + " + X)"), 1);
+        EXPECT_EQ(anzahl("B1 (" + t(22) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C3 " + t(68)), 1);
+        EXPECT_EQ(anzahl("C3 " + t(69) + " + X)"), 1);
+        EXPECT_EQ(anzahl("C3 " + t(69) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C4 " + t(70) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C4 " + t(70) + " + X)"), 1);
+        EXPECT_EQ(anzahl("C6 " + t(149) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C7 " + t(148)), 1);
+        EXPECT_EQ(anzahl(t(65)), 1);
+        // A1, A3, B1, B3, C1, C3 dyn., C4, C6 twice, C3 stat. and C7 once: 18 blocks.
+        EXPECT_EQ(anzahl(t(3)), qtyp == 213 ? 18 : 0);
+        EXPECT_EQ(anzahl(t(48)), 0);
+        EXPECT_TRUE(gedruckt("R [kN]"));
+    }
+}
+
 TEST_F(Traegerbeweis, BufferTravelLine) {
     pufferwegausgabe(100, 100, fehlertext0, lauf);
     EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
