@@ -667,6 +667,38 @@ TEST_F(Statikbeispiel, ContentsLinesOfTheSlotsByEndCarriageChoice) {
     }
 }
 
+TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
+    // The outer web takes the record's second material when it names one, else the first.
+    struct Fall {
+        const char* werkstoffkt1;
+        bool läuft;
+    };
+    for (const Fall& f : {Fall{"\"Y1\"", false}, Fall{"\"\"", true},
+                          Fall{"\"S355J2 , EN 10025-2\"", true}}) {
+        SCOPED_TRACE(f.werkstoffkt1);
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand("Hängekran", 2);
+        // The box record (position 1) has an outer web; line 27 its second material.
+        zeileersetzen(z.projekt.pathakt / "Krandaten", 27, "\"HK Kasten 300x250\"");
+        zeileersetzen(tmp / "DATENBANK" / "HKopftr" / "HK Kasten 300x250", 26, f.werkstoffkt1);
+        r->clear();
+        dialoge.clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        if (f.läuft) {
+            EXPECT_TRUE(dialoge.texts().empty());
+            EXPECT_TRUE(gedruckt(t(47)));
+        } else {
+            ASSERT_EQ(dialoge.texts().size(), 1u);
+            EXPECT_EQ(dialoge.texts()[0].rfind(common::messagetextlesen(341) + " Y1 - Kt = ", 0), 0u)
+                << dialoge.texts()[0];
+            EXPECT_FALSE(gedruckt(t(47)));
+        }
+    }
+}
+
 TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
     // Flags 0, 1, 2, 4, 5 must be set; flag 3 (optimisation) is not asked for.
     for (int i : {0, 1, 2, 3, 4, 5}) {
