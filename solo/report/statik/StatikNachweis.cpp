@@ -148,9 +148,9 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     }
     trägernachweis(k, z);
 
-    if (k.krantyp == 2 && k.kragarm1 + k.kragarm2 != 0 && schritte.kragarmnachweis) {
+    if (k.krantyp == 2 && k.kragarm1 + k.kragarm2 != 0) {
         k.boolkragarm = true;
-        schritte.kragarmnachweis(lauf);
+        if (schritte.kragarmnachweis) schritte.kragarmnachweis(lauf);
     }
     if (schritte.rahmenrechnung) schritte.rahmenrechnung(lauf);
     if (schritte.kopfträgernachweis)
