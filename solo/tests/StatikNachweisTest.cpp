@@ -699,6 +699,49 @@ TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
     }
 }
 
+TEST_F(Statikbeispiel, ConnectionGeneralPartByVariant) {
+    // The general connection part and its contents line stand unless the connection is
+    // welded (variant 4) with connection type 1; both connection proofs follow always.
+    struct Fall {
+        const char* ordner;
+        int16_t krantyp;
+        bool geschweisst;  // the stored code made variant 4
+    };
+    for (const Fall& f : {Fall{"sample", 0, false}, Fall{"Hängekran", 2, false},
+                          Fall{"Hängekran", 2, true}}) {
+        const char* ordner = f.ordner;
+        const int16_t krantyp = f.krantyp;
+        SCOPED_TRACE(std::string(ordner) + (f.geschweisst ? " welded" : ""));
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand(ordner, krantyp);
+        if (f.geschweisst) zeileersetzen(z.projekt.pathakt / "KtAnschluss", 2, "4.11");
+        std::vector<std::string> gerufen;
+        Statikschritte st;
+        st.anschlussdaten = [&](Statiklauf& l) {
+            gerufen.push_back("Daten" + std::to_string(l.k.anschluss.variante) + "/" +
+                              std::to_string(l.k.ktanschluss));
+            return true;
+        };
+        st.anschlussteil = [&](Statiklauf&, bool) { gerufen.push_back("Anschluss"); };
+        st.anschlussnachweis = [&](Statiklauf&, int16_t v) {
+            gerufen.push_back("An" + std::to_string(v));
+        };
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten, st);
+        ASSERT_FALSE(gerufen.empty());
+        const bool geschweisst1 = gerufen[0] == "Daten4/1";
+        EXPECT_EQ(geschweisst1, f.geschweisst);
+        std::vector<std::string> erwartet{gerufen[0]};
+        if (!geschweisst1) erwartet.push_back("Anschluss");
+        erwartet.insert(erwartet.end(), {"An1", "An2"});
+        EXPECT_EQ(gerufen, erwartet);
+        EXPECT_EQ(delta, geschweisst1 ? 3 : 4);
+        // The suspension crane's connection is type 1.
+        if (krantyp == 2) EXPECT_EQ(z.ktanschluss, 1);
+    }
+}
+
 TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
     // Flags 0, 1, 2, 4, 5 must be set; flag 3 (optimisation) is not asked for.
     for (int i : {0, 1, 2, 3, 4, 5}) {
