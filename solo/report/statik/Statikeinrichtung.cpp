@@ -330,7 +330,9 @@ void ableiten(Statikkontext& k) {
 }
 
 Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
-    k.hwert = a.hwert;
+    // The rail boxes as the section page shows them, else as the girder file holds them.
+    for (std::size_t i = 0; i < k.hwert.size(); ++i)
+        k.hwert[i] = a.hwert[i].empty() ? k.träger.hwert[i] : a.hwert[i];
     ableiten(k);
     const fs::path antrieb = a.pathakt / "Antriebsdaten";
     if (!istdatei(antrieb)) return fehlen();

@@ -19,7 +19,7 @@ struct Statikauftrag {
     int16_t krantyp = 0;
     bool v2025 = true;
     std::string heute;                 // dd.mm.yyyy
-    std::array<std::string, 4> hwert;  // the rail boxes of the section page
+    std::array<std::string, 4> hwert;  // the rail boxes of the section page; empty: the file's
 };
 
 // How a step of the set-up ends: the data-missing exit (message 21), message 265 (the wheels
