@@ -499,7 +499,7 @@ void nahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkr
 
 // Plate buckling of the welded sections panel by panel.
 void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
-    const Statikkontext& k = l.k;
+    Statikkontext& k = l.k;
     const Trägerdaten& g = k.träger;
     Stegbeulwerte w;
     w.krantyp = k.krantyp;
@@ -526,7 +526,7 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     w.lastlänge = k.Lw;
     w.radkraft = l.R[static_cast<std::size_t>(l.kombizeile)];
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    beulnachweisausgabe(w, s.σ, ziel);
+    if (beulnachweisausgabe(w, s.σ, ziel)) l.k.infotext = common::messagetextlesen(988);
 }
 
 void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
