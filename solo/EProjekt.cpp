@@ -37,6 +37,7 @@
 #include "solo/report/Form1.h"
 #include "solo/report/Katzdaten.h"
 #include "solo/report/Kopftrdatenblatt.h"
+#include "solo/report/statik/StatikNachweis.h"
 
 namespace torvel::solo {
 
@@ -520,6 +521,14 @@ void EProjekt::berichtskapitelsetzen() {
                            float radstand) {
         Kopftrblattziel ziel;
         HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel);
+    };
+    // The static chapter: the girder part; the later sections plug into its slots.
+    p.StatikNachweis = [this](Berichtszustand& b, int16_t& deltasumme, bool nurmax,
+                              int16_t ktwahl) {
+        statik::Tastenbeschriftung tasten;
+        for (int i = 0; i < 6; ++i)
+            if (QPushButton* t = tastenreihe(i)) tasten[i] = t->text().toStdString();
+        statik::StatikNachweis(b, deltasumme, nurmax, ktwahl, tasten);
     };
 }
 

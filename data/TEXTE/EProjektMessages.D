@@ -117,3 +117,7 @@
 27,"Es wurde kein Kapitel gedruckt. Bitte ein Kapitel wählen, dessen Daten vorliegen."
 36,"Bericht als PDF-Datei speichern"
 37,"Das Kapitel wurde wegen eines Fehlers abgebrochen:"
+190,"Die Anfahrbeschleunigung des Kranfahrantriebs ist nach Abzug der Windkraft negativ: Der Antrieb kann den Kran nicht gegen den Wind anfahren."
+254,"Eine Kehlnaht ist dünner als ihre Grenze aus der Blechdicke. Bitte Querschnitt prüfen!"
+265,"Der Untergurtüberstand ist nicht größer als der Katzradabstand vom Flanschrand. Bitte Katze oder Querschnitt prüfen!"
+341,"Werkstoff fehlt in der Werkstoffdatei; Kapitel beendet:"

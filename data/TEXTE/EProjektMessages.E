@@ -117,3 +117,7 @@
 27,"No chapter was printed. Please choose a chapter whose data exist."
 36,"Save the report as a PDF file"
 37,"The chapter stopped on an error:"
+190,"The starting acceleration of the crane travel drive is negative once the wind force is deducted: the drive cannot start the crane against the wind."
+254,"A fillet weld is thinner than its limit from the plate thickness. Please check the section!"
+265,"The bottom flange overhang is not greater than the trolley wheel's distance from the flange edge. Please check trolley or section!"
+341,"Material missing from the material file; chapter ended:"

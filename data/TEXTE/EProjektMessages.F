@@ -117,3 +117,7 @@
 27,"Aucun chapitre n'a été imprimé. Veuillez choisir un chapitre dont les données existent."
 36,"Enregistrer la note de calcul en PDF"
 37,"Le chapitre a été interrompu par une erreur :"
+190,"L'accélération au démarrage de la translation du pont est négative après déduction de la force du vent : l'entraînement ne peut pas démarrer le pont contre le vent."
+254,"Un cordon d'angle est plus mince que sa limite tirée de l'épaisseur de tôle. Veuillez vérifier la section !"
+265,"Le débord de la semelle inférieure n'est pas plus grand que la distance du galet au bord de la semelle. Veuillez vérifier le chariot ou la section !"
+341,"Matériau absent du fichier des matériaux; chapitre terminé :"

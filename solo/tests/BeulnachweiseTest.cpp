@@ -43,6 +43,21 @@ class Stegbeulen : public test::Solodruckprobe {
     }
 };
 
+TEST_F(Stegbeulen, ShortTransversePanelIsReported) {
+    // a/b = 2000/800 = 2.5 is a panel of its own; 300/800 = 0.375 below 0.5 takes k = 12 and
+    // asks for message 988. Without the angle trolley there is no transverse check.
+    Stegbeulwerte w = kasten();
+    w.krantyp = 1;
+    w.lastlänge = 200;
+    w.radkraft = 20;
+    project::Berichtsziel ziel{lauf, fehlertext0};
+    EXPECT_FALSE(beulnachweisausgabe(w, steg(), ziel));
+    w.feldlänge = 300;
+    EXPECT_TRUE(beulnachweisausgabe(w, steg(), ziel));
+    w.krantyp = 0;
+    EXPECT_FALSE(beulnachweisausgabe(w, steg(), ziel));
+}
+
 TEST_F(Stegbeulen, AngleTrolleyTransverseCheckByHand) {
     // Web 800×6, σ(3) -120, σ(2) +100: R 162.65, ρx 0.76135 (73.8 %).
     // Transverse: a 2000, b 800, c 200: α 2.5, k = 0.5·0.2 + 0.5 + 0.266·1.5 = 0.999;

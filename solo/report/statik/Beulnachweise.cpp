@@ -31,14 +31,16 @@ class Stegbeulgruppe {
     Stegbeulgruppe(const Stegbeulwerte& w, std::span<const float> sigma)
         : w_(w), sigma_(sigma), z_(sigma, 0, project::einträgerbeulen) {}
 
-    void ausgeben(project::Berichtsziel& ziel) {
+    // True when the transverse check found a panel shorter than half its depth.
+    bool ausgeben(project::Berichtsziel& ziel) {
         vorbereiten();
         gurt();
         // An angle trolley's webs are proved from web 1 on, whatever side the flange took.
         if (w_.krantyp == 1) seite(0);
         stege();
-        if (w_.krantyp == 1) querspannung();
+        const bool kurz = w_.krantyp == 1 && querspannung();
         if (z_.versagt()) project::beulfehlerblock(ziel.lauf, ziel.fehlertext0);
+        return kurz;
     }
 
   private:
@@ -173,15 +175,17 @@ class Stegbeulgruppe {
     }
 
     // The wheel's transverse stress on web 1's top panel and its interaction.
-    void querspannung() {
+    bool querspannung() {
         // No load length, no spread wheel load: nothing to prove.
-        if (!(w_.lastlänge > 0)) return;
+        if (!(w_.lastlänge > 0)) return false;
         umbruch();
         common::ausgabe().Print(common::drucktext(272));
         const auto sigmay = static_cast<float>(1000.0 * w_.radkraft / w_.lastlänge / w_.stegdicke1);
         const int16_t q = art()[1] == 1 ? 9 : 2;
         // A failing interaction starts at the left margin.
-        z_.querzeile(sigmay, q, J_, kopf_.breite, fyw_, tw_, w_.lastlänge, w_.feldlänge, kopf_, 0);
+        return z_.querzeile(sigmay, q, J_, kopf_.breite, fyw_, tw_, w_.lastlänge, w_.feldlänge,
+                            kopf_, 0)
+            .seitenverhältnisklein;
     }
 
     const Stegbeulwerte& w_;
@@ -196,9 +200,9 @@ class Stegbeulgruppe {
 
 }  // namespace
 
-void beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
+bool beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
                          project::Berichtsziel& ziel) {
-    Stegbeulgruppe(w, sigma).ausgeben(ziel);
+    return Stegbeulgruppe(w, sigma).ausgeben(ziel);
 }
 
 namespace {

@@ -39,8 +39,9 @@ struct Stegbeulwerte {
 };
 
 // The compressed flange between the webs and its outstand, the web panels between flanges and
-// stiffeners and, on an angle-trolley crane, the transverse check; one failure block.
-void beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
+// stiffeners and, on an angle-trolley crane, the transverse check; one failure block. True
+// when the transverse check's panel is shorter than half its depth (message 988).
+bool beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
                          project::Berichtsziel& ziel);
 
 // Box end carriage: web 1 (points 1-2), web 2 (3-4) and the flange between them (2-4), one

@@ -1,0 +1,232 @@
+#include "solo/report/statik/Flanschblock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Module3.h"
+#include "platform/Drawing.h"
+#include "project/Flanschbiegung.h"
+#include "project/Flanschpunkte.h"
+#include "project/Nachweisdruck.h"
+#include "solo/report/statik/Radlasten.h"
+
+namespace torvel::solo::statik {
+
+namespace {
+
+platform::DrawingOutput& aus() { return common::ausgabe(); }
+const std::string& text(int n) { return common::drucktext(n); }
+bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
+bool schienencode(int16_t c) { return zwischen(c, 111, 119) || zwischen(c, 221, 229); }
+// Codes whose flange and rail height enter the spread: below 110, 121..219, above 230.
+bool mitflansch(int16_t c) { return c < 110 || zwischen(c, 121, 219) || c > 230; }
+
+void linie(float x1, float y1, float dx, float dy) { aus().Line(x1, y1, x1 + dx, y1 + dy); }
+void marke(float x, float y, const char* s) {
+    aus().setCurrentX(x);
+    aus().setCurrentY(y);
+    aus().Print(s);
+}
+
+std::string wert(float v) { return project::nachweismaske(v, "###0.0#"); }
+
+// The result lines at x 20 (and 80); with Sigma-Z3 unless the flange has no point 3.
+void flanschwerte(const Statikkontext& k, bool mitZ3) {
+    const project::Flanschspannungen& f = k.flansch;
+    const std::string p = text(54);
+    const auto zeile = [](float x, const std::string& s) {
+        common::druckexy(x, static_cast<float>(aus().CurrentY()), s);
+    };
+    zeile(20, p + " 2:  Sigma-X2 =  " + wert(f.sigmax2));
+    float y0 = static_cast<float>(aus().CurrentY());
+    zeile(20, p + " 1:  Sigma-X1 =  " + wert(f.sigmax1));
+    common::druckexy(80, y0, "Sigma-Y1 =  " + wert(f.sigmay1));
+    y0 = static_cast<float>(aus().CurrentY());
+    zeile(20, p + " 0:  Sigma-X0 =  " + wert(f.sigmax0));
+    common::druckexy(80, y0, "Sigma-Y0 =  " + wert(f.sigmay0));
+    if (mitZ3)
+        zeile(20, p + " 3:  Sigma-Z3 =  " + wert(f.sigmaz3));
+    else
+        aus().Print();
+}
+
+// The flange values per kN; the flag is set when the formulas' range is left.
+void flanschrechnen(Statikkontext& k, const project::Flanschgeometrie& g, bool hprofil,
+                    bool flagauswerten) {
+    std::vector<int16_t> meldungen;
+    const auto f = project::flanschbiegungrechnen(hprofil, g, meldungen);
+    k.flansch = f.value_or(project::Flanschspannungen{});
+    if (flagauswerten && !meldungen.empty()) k.flanschflag = 1;
+}
+
+void katzsuche(Statikkontext& k) {
+    Katzsuche s;
+    suchetabellenindex(k.katzen, k.xK, k.krantyp, s);
+    k.nachweiskatze = std::clamp<int16_t>(s.katzindex, 0, 2);
+    k.maßgebendekatze = static_cast<float>(std::clamp<int16_t>(s.katzindex2, 0, 2));
+}
+
+void unterflansch(Statikkontext& k) {
+    const int16_t c = k.qtyp;
+    const bool mittelsteg = zwischen(c, 50, 60) || c == 102 || c == 110;
+    project::zeichneflanschpunkte(!mittelsteg);
+    aus().setFontSize(12);
+    katzsuche(k);
+    const auto kG = static_cast<std::size_t>(std::lround(k.maßgebendekatze));
+    const Trägerdaten& g = k.träger;
+    if (c != 50 && c != 60) {
+        project::Flanschgeometrie geo;
+        geo.n = k.katzl9[kG];
+        geo.t = k.t8;
+        geo.b = k.ugurtbreite;
+        if (zwischen(c, 51, 59)) {
+            geo.s = g.hprofilsteg;
+            flanschrechnen(k, geo, true, false);
+        } else {
+            geo.s = k.t12;
+            geo.l = g.steghöhe;
+            geo.a = g.schottbreite;
+            flanschrechnen(k, geo, project::gewalzterflansch(c), true);
+        }
+    }
+    aus().Print();
+    if (k.flanschflag == 1) aus().Print(text(265));
+    aus().Print(text(53));
+    aus().setFontSize(10);
+    flanschwerte(k, !(mittelsteg));
+}
+
+void winkelflansch(Statikkontext& k) {
+    katzsuche(k);
+    const Radpaar p = maßgebendesradpaar(k);
+    const auto kR = static_cast<std::size_t>(k.nachweiskatze);
+    const Trägerdaten& g = k.träger;
+    k.W1 = p.R1;
+    k.W2 = p.R2;
+    k.W3 = k.W4 = 0;
+    // The trolley's buffer-stop measure turns the wheel moments into forces on the lever c.
+    const float c = g.schottbreite + (g.ogurtbreite - g.schottbreite) / 2 + k.t15 - k.katzl11[kR];
+    if (k.hatpufferstop && c != 0) {
+        k.W3 = static_cast<float>(p.R1 / 9.81 * k.katzl7[kR] / c);
+        k.W4 = static_cast<float>(p.R2 / 9.81 * k.katzl9[kR] / c);
+        k.W1 = p.X1 / c + p.R1;
+        k.W2 = p.X2 / c + p.R2;
+    }
+    k.Lw = lastausbreitung(k);
+    aus().setFontSize(13);
+    aus().Print(text(350));
+    aus().Print(text(351));
+    aus().Print();
+    common::druckewertmittext(60, 38, 1, k.W1, text(42) + "R(1) ", "=", " [kN]");
+    common::druckewertmittext(60, 38, 1, k.W2, text(43) + "R(2)", "=", " [kN]");
+    common::druckewertmittext(60, 38, 1, k.katzraddm / 2, "r", "=", " [mm]");
+    const float hoch = schienencode(k.qtyp) ? k.r4 + g.schienenhöhe : k.t10 + g.schienenhöhe;
+    if (mitflansch(k.qtyp) || schienencode(k.qtyp))
+        common::druckewertmittext(60, 38, 1, hoch, "h", "=", " [mm]");
+    if (mitflansch(k.qtyp)) common::druckewertmittext(60, 38, 1, k.Lw, "L", "=", " [mm]");
+    k.spannungslänge = k.Lw;
+    aus().setCurrentY(schienencode(k.qtyp) ? 100 : 85);
+    if (k.qtyp >= 200) return;
+    zeichneflanschpunkte2();
+    aus().setFontSize(12);
+    project::Flanschgeometrie geo;
+    geo.n = k.katzl11[kR];
+    geo.t = k.t10;
+    geo.b = g.ogurtbreite;
+    geo.s = k.t15;
+    geo.l = g.steghöhe;
+    geo.a = g.schottbreite;
+    flanschrechnen(k, geo, false, false);
+    aus().Print(text(53));
+    aus().setFontSize(10);
+    flanschwerte(k, true);
+}
+
+}  // namespace
+
+Radpaar maßgebendesradpaar(const Statikkontext& k) {
+    Radpaar p;
+    for (int t = 0; t < k.anzahlkatzen && t < 3; ++t)
+        for (int i = 1; i <= 2; ++i)
+            for (int j : {i + 2, i + 4}) {
+                const float summe = k.katzradlast[t][3][i] + k.katzradlast[t][3][j];
+                if (p.R1 + p.R2 < summe) {
+                    p.R1 = k.katzradlast[t][3][i];
+                    p.R2 = k.katzradlast[t][3][j];
+                    p.X1 = k.katzradmoment[t][3][i];
+                    p.X2 = k.katzradmoment[t][3][j];
+                }
+            }
+    return p;
+}
+
+float lastausbreitung(const Statikkontext& k) {
+    const float schiene = k.träger.schienenhöhe;
+    float Lw = std::min(0.1f * k.katzraddm, 50.0f);
+    if (mitflansch(k.qtyp)) Lw += 2 * (k.t10 + schiene);
+    if (schienencode(k.qtyp)) Lw += 2 * (k.r4 + schiene);
+    return Lw;
+}
+
+void zeichneflanschpunkte2() {
+    platform::DrawingOutput& a = aus();
+    const double links = a.ScaleLeft(), oben = a.ScaleTop();
+    const auto y0 = static_cast<float>(a.CurrentY());
+    a.setFontName("Times New Roman");
+    a.setFontSize(12);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    const int w1 = common::strichstärke(1);
+    a.setDrawWidth(w1);
+    a.setScaleLeft(-140);
+    a.setScaleTop(oben - (y0 > 90 ? 100 : 90));
+    common::zeichneschrittlinie(-2, 16, 16, 2, 0, 0.5f, 0);
+    linie(5, 5.5f, 0, 21);
+    linie(6, 27.5f, -1, -1);
+    linie(5, 5.5f, 1, -1);
+    linie(6, 4.5f, 0, 23);
+    a.Arc(9, 5.5, 22.2, 4.577388, 4.847388);
+    linie(12, 4.5f, 0, 23);
+    linie(12, 4.5f, 1, 1);
+    linie(12, 27.5f, 1, -1);
+    linie(13, 5.5f, 0, 21);
+    for (auto [x, s, lx] : {std::tuple{4.0f, "2", 3.0f}, std::tuple{9.0f, "1", 8.0f},
+                            std::tuple{16.5f, "0", 15.0f}}) {
+        linie(x, 2, 0, -3);
+        marke(lx, -5, s);
+    }
+    linie(16, 4, 3, 3);
+    marke(19, 5, "3");
+    a.setDrawWidth(4);
+    linie(14.5f, 4.5f, 1, 1);
+    a.setDrawWidth(2);
+    linie(4, 2, 24, 0);
+    linie(4, 2, 0, 2.5f);
+    linie(4, 4.5f, 24.5f, 0);
+    linie(16, 4.5f, 0, 28);
+    linie(17, 4.5f, 0, 27.5f);
+    a.setDrawWidth(w1);
+    common::zeichneschrittlinie(26, 0, 30, 0, 3, 0, 1);
+    marke(8, 10, "R");
+    a.setDrawWidth(2);
+    linie(9, 5.5f, 0, 5);
+    common::zeichnepfeil(9, 4.5f, 3);
+    a.setDrawWidth(w1);
+    a.setScaleLeft(links);
+    a.setScaleTop(oben);
+    a.setCurrentY(y0 + 10);
+    a.Print();
+}
+
+void flanschblock(Statikkontext& k) {
+    if (k.krantyp == 1)
+        winkelflansch(k);
+    else
+        unterflansch(k);
+}
+
+}  // namespace torvel::solo::statik

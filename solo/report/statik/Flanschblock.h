@@ -1,0 +1,32 @@
+#pragma once
+// The local flange stresses under the trolley wheels as the static chapter prints them before
+// the girder proof: the sketch of the flange with its stress points, the governing trolley,
+// and the stresses per kN of wheel load at the points 0 to 3. For the angle trolley also the
+// governing wheel pair, its wheel geometry and the load-spread length.
+#include <array>
+#include <cstdint>
+
+#include "solo/report/statik/Statikkontext.h"
+
+namespace torvel::solo::statik {
+
+// The angle trolley's governing wheel pair over all trolleys of position 3: dead-weight wheel
+// i = 1, 2 with a hoist wheel j = i + 2 or i + 4; a later pair replaces it only with a
+// strictly larger sum. R1, R2 the two loads, X1, X2 their moments.
+struct Radpaar {
+    float R1 = 0, R2 = 0, X1 = 0, X2 = 0;
+};
+Radpaar maßgebendesradpaar(const Statikkontext& k);
+// The load-spread length of the angle trolley: a tenth of the wheel diameter, at most 50,
+// plus twice the flange and rail height by section code.
+float lastausbreitung(const Statikkontext& k);
+
+// The sketch of the angle trolley's flange: wheel from below, points 0 to 3, force R upwards.
+// Scale left, scale top and the current y are restored; the y moves 10 mm and one line on.
+void zeichneflanschpunkte2();
+
+// Sets flansch, flanschflag, maßgebendekatze, nachweiskatze, W1..W4 and Lw, and prints the
+// block.
+void flanschblock(Statikkontext& k);
+
+}  // namespace torvel::solo::statik

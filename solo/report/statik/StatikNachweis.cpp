@@ -1,0 +1,185 @@
+#include "solo/report/statik/StatikNachweis.h"
+
+#include <filesystem>
+
+#include "common/Form2.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/FileLookup.h"
+#include "platform/Drawing.h"
+#include "project/Nachweisdruck.h"
+#include "solo/report/statik/Flanschblock.h"
+#include "solo/report/statik/Statikeinrichtung.h"
+#include "solo/report/statik/Traegernachweis.h"
+
+namespace torvel::solo::statik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int16_t kapitelbox = 8;
+constexpr int16_t textKapitel = 37, textTräger = 38, textRadorte = 39, textKopfträger = 151,
+                  textAnschluss = 189, textAnschlussKt = 200, textKatzrad = 478,
+                  textQuerschnitt = 266;
+
+platform::DrawingOutput& aus() { return common::ausgabe(); }
+const std::string& text(int n) { return common::drucktext(n); }
+
+float umbruch(int16_t grenze) {
+    float y = 0;
+    common::seitenumbruch(grenze, y);
+    return y;
+}
+
+bool vorhanden(const fs::path& ordner, const char* name) {
+    return core::findNoCase(ordner, name).has_value();
+}
+
+// Message 21 in the window's own box: the data-missing exit.
+void datenfehlen(Berichtszustand& z) {
+    if (z.infofenster) common::msgbx(*z.infofenster, common::messagetextlesen(21), 2);
+}
+
+void meldungzeigen(Berichtszustand& z, const Statikstand& s) {
+    if (s.meldung == meldungDatenfehlen)
+        datenfehlen(z);
+    else if (s.text.empty())
+        common::messageausgeben(s.meldung);
+    else
+        common::messagemittextausgeben(s.meldung, s.text);
+}
+
+Statikauftrag auftrag(const Berichtszustand& z) {
+    Statikauftrag a;
+    a.pathakt = z.projekt.pathakt;
+    a.pathtext = z.projekt.pathtext;
+    a.pathdbmaterial = z.projekt.pathdb / "Material";
+    a.db = Datenbankpfade(z.projekt.pathdb);
+    if (!z.pathdbkt.empty()) a.db.pathdbkt = z.pathdbkt;
+    if (!z.pathdbHprofKt.empty()) a.db.pathdbHprofKt = z.pathdbHprofKt;
+    if (!z.pathdbhkt.empty()) a.db.pathdbhkt = z.pathdbhkt;
+    if (!z.pathdbek.empty()) a.db.pathdbek = z.pathdbek;
+    if (!z.pathdbwk.empty()) a.db.pathdbwk = z.pathdbwk;
+    a.krantyp = z.krantyp;
+    a.v2025 = z.projekt.V2025;
+    a.heute = common::heute();
+    return a;
+}
+
+void kapitelkopf() {
+    platform::DrawingOutput& a = aus();
+    a.Print();
+    a.Print(text(textKapitel));
+    a.setScaleLeft(-20);
+    a.Print(text(textTräger));
+}
+
+}  // namespace
+
+void Statiklauf::inhaltszeile(const std::string& text) {
+    ++deltasumme_;
+    const int slot = kapitelbox + deltasumme_;
+    if (slot < 0 || slot >= static_cast<int>(lauf.inhaltstitel.size())) return;
+    lauf.inhaltstitel[static_cast<std::size_t>(slot)] = text;
+    const common::Druckfenster* f = common::ausgabeform();
+    lauf.inhaltseite[static_cast<std::size_t>(slot)] = f ? f->seitenzahl : 0;
+}
+
+void radortausgabe(const Statikkontext& k) {
+    platform::DrawingOutput& a = aus();
+    a.setFontSize(14);
+    a.Print(text(textRadorte));
+    a.setFontSize(12);
+    const auto y0 = static_cast<float>(a.CurrentY());
+    for (int t = 0; t < k.anzahlkatzen && t < 3; ++t) {
+        const auto f = [&](int r) {
+            return project::nachweismaske(k.kragarm1 + k.radort[t][3][r], "####,###.0#");
+        };
+        common::druckexy(static_cast<float>(55 * t + 5), y0, f(1) + "      " + f(2));
+    }
+    a.Print();
+}
+
+void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_t Ktwahl,
+                    const Tastenbeschriftung& tasten, const Statikschritte& schritte) {
+    for (int i : {0, 1, 2, 4, 5}) {
+        if (z.statusvektor[static_cast<std::size_t>(i)]) continue;
+        common::messagemittextausgeben(21, tasten[static_cast<std::size_t>(i)]);
+        return;
+    }
+    Statikkontext k;
+    k.nurmax = nurmax;
+    k.Ktwahl = Ktwahl;
+    k.ktanschluss = z.ktanschluss;
+    Statiklauf lauf(k, z, deltasumme);
+    platform::DrawingOutput& a = aus();
+    const double links = a.ScaleLeft();
+    a.setCurrentY(0);
+    a.setFontName("Times New Roman");
+    a.setFontSize(20);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setScaleLeft(-18);
+    const Statikauftrag auf = auftrag(z);
+
+    const auto ende = [&] { a.setScaleLeft(links); };
+    if (const Statikstand s = eingabeteil1(auf, k)) {
+        meldungzeigen(z, s);
+        ende();
+        return;
+    }
+    z.ktanschluss = k.ktanschluss;
+    kapitelkopf();
+    if (const Statikstand s = eingabeteil2(auf, k)) {
+        meldungzeigen(z, s);
+        ende();
+        return;
+    }
+    z.KtAsymm = k.KtAsymm;
+    stellungwählen(k);
+    lauf.inhaltszeile("    " + text(textTräger));
+    flanschblock(k);
+    radortausgabe(k);
+    if (k.qtyp != 1 && k.qtyp != 102 && k.qtyp != 211) {
+        a.Print(text(textQuerschnitt));
+        a.Print();
+    }
+    trägernachweis(k, z);
+
+    if (k.krantyp == 2 && k.kragarm1 + k.kragarm2 != 0) {
+        k.boolkragarm = true;
+        if (schritte.kragarmnachweis) schritte.kragarmnachweis(lauf);
+    }
+    if (schritte.rahmenrechnung) schritte.rahmenrechnung(lauf);
+    if (schritte.kopfträgernachweis)
+        for (int16_t v = 1; v <= 2; ++v) {
+            if (Ktwahl != 0 && Ktwahl != v) continue;
+            lauf.inhaltszeile("  " + text(textKopfträger) + " " + std::to_string(v));
+            schritte.kopfträgernachweis(lauf, v);
+        }
+    if (schritte.anschlussdaten && schritte.anschlussdaten(lauf)) {
+        const bool variante4 = k.anschluss.variante == 4;
+        if (!variante4 || k.ktanschluss != 1) {
+            umbruch(15);
+            lauf.inhaltszeile("  " + text(textAnschluss));
+            if (schritte.anschlussteil) schritte.anschlussteil(lauf, variante4);
+        }
+        if (schritte.anschlussnachweis)
+            for (int16_t am = 1; am <= 2; ++am) {
+                umbruch(0);
+                lauf.inhaltszeile("    " + text(textAnschlussKt) + " " + std::to_string(am));
+                schritte.anschlussnachweis(lauf, am);
+            }
+    }
+    if (schritte.Kranradstatik && vorhanden(k.pathakt, "Kranrad")) schritte.Kranradstatik(lauf);
+    if (schritte.Katzradstatik && vorhanden(k.pathakt, "Katzrad")) {
+        umbruch(15);
+        lauf.inhaltszeile("  " + text(textKatzrad));
+        schritte.Katzradstatik(lauf);
+    }
+    ende();
+}
+
+}  // namespace torvel::solo::statik

@@ -1,0 +1,769 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "project/Antriebsleser.h"
+#include "solo/report/analyse/Schnittkraefte.h"
+#include "solo/report/statik/Flanschblock.h"
+#include "solo/report/statik/StatikNachweis.h"
+#include "solo/report/statik/Statikeinrichtung.h"
+#include "solo/report/statik/Traegernachweis.h"
+#include "solo/EProjekt.h"
+#include "solo/report/Form1.h"
+#include "solo/tests/Naehe.h"
+#include "solo/tests/Soloinstallation.h"
+#include "solo/tests/Solodruckprobe.h"
+
+namespace torvel::solo::statik {
+namespace {
+
+using test::nahe;
+
+// The kernel example: L 16 000, one trolley with wheels at 7 700 and 8 900 (2.5 kN dead
+// weight, 25 kN hoist load each), 12 000 mm² of steel; φ2 1.2, Φpos 1, Φ5kr 1.5, acc 0.2.
+Statikkontext kernbeispiel() {
+    Statikkontext k;
+    k.krantyp = 0;
+    k.L = k.span = 16000;
+    k.q = 0.924102f;
+    k.anzahlkatzen = 1;
+    k.radort[0][3][1] = 7700;
+    k.radort[0][3][2] = 8900;
+    k.katzradlast[0][3][1] = k.katzradlast[0][3][2] = 2.5f;
+    k.katzradlast[0][3][3] = k.katzradlast[0][3][4] = 25.0f;
+    k.radstand = 2500;
+    k.kt.Iykt = 4e8f;
+    k.träger.ait = 1.5e9f;
+    k.h = 800;
+    k.xK = 7700;
+    k.fi2 = {1.2f, 0, 0};
+    k.fipos = 1;
+    k.fi5kr = 1.5f;
+    k.acc = k.beschleunigung = 0.2f;
+    k.fiL = 1;
+    k.risikobeiwert = 1;
+    return k;
+}
+
+TEST(StatikEinrichtung, DerivedValuesByCraneType) {
+    // zträger = t8/2 + z = 7.5 + 300 = 307.5 throughout; end carriage 500 high.
+    struct Fall {
+        int16_t krantyp, qtyp, ktanschluss;
+        float kragarm1, kragarm2, Asymwert;
+        float L, SR, a2, k1, k2, zkopfträger;
+        bool asymm;
+    };
+    const Fall fälle[] = {
+        // Suspension crane 2 000/1 500 on 20 000: L 16 500, SR half the wheel base 2 500;
+        // zkopfträger −(250 + 900 − 307.5 − 20).
+        {2, 3, 1, 2000, 1500, 0, 16500, 1250, 0, 2000, 1500, -822.5f, false},
+        {2, 3, 1, 2000, 1500, 800, 16500, 800, 0, 2000, 0, -822.5f, true},
+        // Underslung trolley without asymmetry; zträger − 250 + 20, or + 250 with type B.
+        {0, 3, 0, 0, 0, 0, 20000, 1250, 0, 0, 0, 77.5f, false},
+        {0, 3, 1, 0, 0, 0, 20000, 1250, 0, 0, 0, 577.5f, false},
+        // kragarm2 names the connection's place on the end carriage.
+        {0, 3, 0, 0, 1200, 0, 20000, 1200, 0, 0, 0, 77.5f, true},
+        {0, 50, 0, 0, 0, 0, 20000, 1250, 0, 0, 0, 0, false},
+        // Angle trolley: SR = kragarm1, a2 = kragarm2; a2 − h + zträger − lichtehöhe − kth/2.
+        {1, 3, 0, 900, 600, 0, 20000, 900, 600, 0, 0, 600 - 900 + 307.5f - 100 - 250, false},
+    };
+    for (const Fall& f : fälle) {
+        Statikkontext k;
+        k.krantyp = f.krantyp;
+        k.qtyp = f.qtyp;
+        k.ktanschluss = f.ktanschluss;
+        k.span = 20000;
+        k.radstand = 2500;
+        k.kragarm1 = f.kragarm1;
+        k.kragarm2 = f.kragarm2;
+        k.Asymwert = f.Asymwert;
+        k.Hkorrwert = 20;
+        k.t8 = 15;
+        k.z = 300;
+        k.h = 900;
+        k.kt.kthöhe = 500;
+        k.kt.lichtehöhe = 100;
+        k.fybrnaht = 235;
+        ableiten(k);
+        SCOPED_TRACE(std::to_string(f.krantyp) + "/" + std::to_string(f.qtyp));
+        EXPECT_FLOAT_EQ(k.L, f.L);
+        EXPECT_FLOAT_EQ(k.SR, f.SR);
+        EXPECT_FLOAT_EQ(k.a2, f.a2);
+        EXPECT_FLOAT_EQ(k.kragarm1, f.k1);
+        EXPECT_FLOAT_EQ(k.kragarm2, f.k2);
+        EXPECT_FLOAT_EQ(k.zträger, 307.5f);
+        EXPECT_FLOAT_EQ(k.zkopfträger, f.zkopfträger);
+        EXPECT_EQ(k.KtAsymm, f.asymm);
+        EXPECT_NEAR(k.fybrnaht, 213.6364, 1e-4);
+    }
+}
+
+TEST(StatikEinrichtung, GirderMassJoinsTheMovingMassOfEveryCraneType) {
+    // Span 20 000, end carriage 200 wide, q 1.962 N/mm: the girder between the end carriages
+    // weighs 19 800 · 1.962 / 9.81 = 3 960 kg (suspension crane: all 20 000, 4 000 kg).
+    // Crane 10 000 kg, load 6 040 kg; a drive force of 30 kN accelerates the whole
+    // 10 000 + 3 960 + 6 040 = 20 000 kg by 1000 · 30 / 20 000 = 1.5 m/s².
+    for (int16_t krantyp : {0, 1, 2}) {
+        Statikkontext k;
+        k.krantyp = krantyp;
+        k.qtyp = 3;
+        k.span = 20000;
+        k.kt.ktrbreite = 200;
+        k.q = 1.962f;
+        k.gesamtmasse = 10000;
+        k.gesamtlastmasse = 6040;
+        ableiten(k);
+        const float mträger = krantyp == 2 ? 4000.0f : 3960.0f;
+        EXPECT_NEAR(k.trägermasse, mträger, 1e-3);
+        EXPECT_NEAR(k.gesamtmasse, 10000 + mträger, 1e-3);
+        project::Antriebswerte w;
+        w.fantr = 30;
+        w.fbrems = 20;
+        w.fnotaus = 40;
+        w.accka = w.verzka = 1;
+        ASSERT_TRUE(project::beschleunigungenableiten(w, k.gesamtmasse, k.gesamtlastmasse));
+        const double m = 10000 + mträger + 6040;
+        EXPECT_NEAR(w.acc, 1000 * 30 / m, 1e-5);
+        EXPECT_NEAR(w.notverz, 1000 * 40 / m, 1e-5);
+    }
+}
+
+TEST(StatikEinrichtung, WheelsMustStandOnTheOutstand) {
+    // b 500, a 380, web 6: outstand (500 − 380 − 12)/2 = 54. The wheel needs room to its
+    // edge distance L9: 20 fits, 54 and 60 do not; codes from 10 on are not checked.
+    struct Fall {
+        int16_t qtyp;
+        float L9;
+        bool passt;
+    };
+    for (const Fall& f : {Fall{3, 20, true}, Fall{3, 53.9f, true}, Fall{3, 54, false},
+                          Fall{3, 60, false}, Fall{12, 60, true}}) {
+        Statikkontext k;
+        k.qtyp = f.qtyp;
+        k.anzahlkatzen = 2;
+        k.ugurtbreite = 500;
+        k.träger.schottbreite = 380;
+        k.t12 = 6;
+        k.katzl9[0] = 10;
+        k.katzl9[1] = f.L9;
+        EXPECT_EQ(radpassung(k), f.passt) << f.L9;
+    }
+}
+
+TEST(StatikEinrichtung, WeldThroatAgainstItsLimit) {
+    // Web 6: throat 4.2, double fillet welds 8.4; the 2025 edition does not check.
+    struct Fall {
+        int16_t qtyp;
+        float grenzeug, grenzeog;
+        int16_t doppel;
+        bool v2025, läuft;
+    };
+    for (const Fall& f : {Fall{3, 4.2f, 99, 0, false, true}, Fall{3, 4.3f, 0, 0, false, false},
+                          Fall{3, 8.4f, 0, 1, false, true}, Fall{3, 4.3f, 0, 0, true, true},
+                          Fall{15, 99, 4.3f, 0, false, false}, Fall{15, 99, 4.2f, 0, false, true},
+                          Fall{215, 99, 4.3f, 0, false, false}, Fall{102, 99, 99, 0, false, true}}) {
+        Statikkontext k;
+        k.qtyp = f.qtyp;
+        k.t12 = 6;
+        k.träger.amassug = f.grenzeug;
+        k.träger.amassog = f.grenzeog;
+        k.träger.doppelkehlnaht = f.doppel;
+        k.v2025 = f.v2025;
+        EXPECT_EQ(nahtausreichend(k), f.läuft) << f.qtyp << " " << f.grenzeug << " " << f.grenzeog;
+    }
+}
+
+TEST(StatikEinrichtung, GoverningTrolleyPosition) {
+    // At x_K 7 700: My dead −66 585.93, hoist −370 562.5; Mz per 1 m/s² 6 787.557 and
+    // 370 562.5/9.81. M = −0.402 · 44 561.5 − 1.342 · 66 585.93 − 1.608 · 370 562.5 =
+    // −703 136.5; at mid-span the hoist moment is 48.125 · 8 000 − 50 · 300 = 370 000, less:
+    // x_K stays.
+    Statikkontext k = kernbeispiel();
+    EXPECT_FLOAT_EQ(stellungwählen(k), 7700);
+    EXPECT_TRUE(nahe(k.T(4, 2), -370562.5));
+    EXPECT_NEAR(bemessungsmoment(k, k.T), -703136.5, 0.5);
+    // Told the trolley stands at 2 000, the mid-span table is stronger: components 1..5 of
+    // rows 1..16 come from it, component 0 stays.
+    k = kernbeispiel();
+    k.xK = 2000;
+    k.T(0, 3) = 7;
+    EXPECT_FLOAT_EQ(stellungwählen(k), 8000);
+    EXPECT_TRUE(nahe(k.T(4, 2), -370000.0));
+    EXPECT_FLOAT_EQ(k.T(0, 3), 7);
+    for (int c = 1; c <= 5; ++c)
+        for (int r = 1; r <= 16; ++r) EXPECT_EQ(k.T(c, r), k.Tmitte(c, r));
+    // A tie keeps the reader's position.
+    EXPECT_FALSE(mitteistmaßgebend(k, k.T, k.T));
+}
+
+class Traegerbeweis : public test::Solodruckprobe {};
+
+TEST_F(Traegerbeweis, HeadingsAndIdentifications) {
+    struct Fall {
+        int16_t gruppe, lfindex, krantyp, zeile;
+        bool wechsel;
+        std::string kopf, kennung;
+    };
+    const std::string A = t(22), B = t(23);
+    const Fall fälle[] = {
+        {1, 1, 0, 15, false, "A1 (" + A + " + X)", "A1"},
+        {1, 1, 0, 16, true, "A1 (" + A + " - X)", "A1"},
+        {1, 3, 0, 15, true, "A3 (" + B + " - X )", "A3"},
+        {2, 3, 0, 16, true, "B3 (" + B + " + X )", "B3"},
+        {2, 3, 0, 16, false, "B3 (" + A + " - X)", "B3"},
+        {3, 3, 0, 15, false, "C3 " + t(68), "C3 (stat.)"},
+        {3, 4, 0, 15, false, "C3 " + t(69) + " )", "C3 (dyn.)"},
+        {3, 4, 1, 15, false, "C3 " + t(69) + " + X)", "C3 (dyn.)"},
+        {3, 5, 0, 16, false, "C4 " + t(70) + " )", "C4"},
+        {3, 5, 1, 15, false, "C4 " + t(70) + " - X)", "C4"},
+        {3, 5, 1, 16, false, "C4 " + t(70) + " + X)", "C4"},
+        {3, 6, 1, 16, false, "C6 " + t(149) + " + X)", "C6"},
+        {3, 7, 1, 16, false, "C7 " + t(148), "C7"},
+    };
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(kombinationskopf(f.gruppe, f.lfindex, f.krantyp, f.zeile, f.wechsel), f.kopf);
+        EXPECT_EQ(kombinationskennung(f.gruppe, f.lfindex), t(360) + " " + t(361) + " " + f.kennung);
+    }
+    Schnittkrafttabelle T;
+    T(3, 15) = -5, T(3, 16) = 5;
+    EXPECT_EQ(kombizeilewählen(T), 15);
+    T(3, 16) = -5.001f;
+    EXPECT_EQ(kombizeilewählen(T), 16);
+    Statikkontext k;
+    EXPECT_TRUE(kombinationentfällt(3, 1, k));
+    k.fi2c[2] = 1.1f;
+    EXPECT_FALSE(kombinationentfällt(3, 1, k));
+    EXPECT_TRUE(kombinationentfällt(1, 2, k));
+    EXPECT_TRUE(kombinationentfällt(3, 8, k));
+    EXPECT_FALSE(kombinationentfällt(3, 7, k));
+}
+
+TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
+    // Indoors, one trolley, γrisk 1, ΦL 1, Φ2C 1.1; buffers: 60 m/min at 100 %, 100 kN at
+    // 100 mm, ξ 0.5 (linear): E = 20 000 · 0.5 / 2 = 5 000 J, u = √(5 000 / 0.5 / 1e6) =
+    // 0.1 m = umax, F = 100 kN, deceleration 1000 · 2 · 100 / 20 000 = 10 m/s², Φ7 1.25.
+    Statikkontext k = kernbeispiel();
+    stellungwählen(k);
+    k.qtyp = 5;
+    k.fi2c = {1.1f, 0, 0};
+    k.fstatpl = 1.25f;
+    k.fdynpl = 1.1f;
+    k.gesamtmasse = 20000;
+    k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
+    k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+    project::Katzwerte katze;
+    katze.radlast[1][3] = katze.radlast[2][3] = 2.5f;
+    katze.radlast[3][3] = katze.radlast[4][3] = 25.0f;
+    k.katzen = {katze};
+    k.ugurtbreite = 500;
+    k.katzl9[0] = 20;
+    trägernachweis(k, lauf);
+    // A1 row 15: My = 1.1·1.22·(−66 585.93) + 1.34·1.2·(−370 562.5) = −685 222.8;
+    // Mz = 1.34·1.5·0.2·(6 787.557 + 37 773.95) = 17 913.73. C7: 1.1·(−66 585.93) +
+    // 1.1·1·(−370 562.5) = −480 863.3. The builders sum in single precision: A1's My lands
+    // one unit of the last printed digit off the exact −685 222.82.
+    EXPECT_TRUE(gedruckt("-6,852228e+5") || gedruckt("-6,852229e+5"));
+    EXPECT_TRUE(gedruckt("1,791373e+4"));
+    EXPECT_TRUE(gedruckt("-4,808633e+5"));
+    EXPECT_TRUE(gedruckt("A1 (" + t(22) + " + X)"));
+    EXPECT_TRUE(gedruckt("C3 " + t(68)));
+    EXPECT_TRUE(gedruckt("C3 " + t(69) + " )"));
+    EXPECT_TRUE(gedruckt("C4 " + t(70) + " )"));
+    EXPECT_TRUE(gedruckt("C6 " + t(149) + " )"));
+    EXPECT_TRUE(gedruckt("C7 " + t(148)));
+    EXPECT_TRUE(gedruckt("C1 ("));
+    EXPECT_TRUE(gedruckt("2,c)"));
+    // Indoors: no wind row, no group B.
+    EXPECT_FALSE(gedruckt(t(65)));
+    EXPECT_FALSE(gedruckt(t(66)));
+    EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
+    EXPECT_NEAR(k.beschleunigungprad, 10, 1e-4);
+    EXPECT_FLOAT_EQ(k.beschleunigungp, k.beschleunigungprad);
+    EXPECT_FLOAT_EQ(k.fi7, 1.25f);
+    EXPECT_NEAR(k.pufferwegkr, 100, 1e-3);
+    // The last combination's identification stays.
+    EXPECT_EQ(k.fehlertext0, t(360) + " " + t(361) + " C7");
+    keinunendlich();
+}
+
+TEST_F(Traegerbeweis, FlangeBlockOfTheUnderslungTrolley) {
+    // Box flange b 500, a 380, web 6, flange 15, wheel 20 from the edge, web 800: per kN
+    // σx2 6.0432, σx1 7.6544, σy1 3.1113, σx0 0.2137, σy0 −4.7886, σz3 6.2396.
+    struct Fall {
+        int16_t qtyp;
+        float L9;
+        bool z3, flag;
+    };
+    for (const Fall& f : {Fall{3, 20, true, false}, Fall{3, 0, true, true},
+                          Fall{102, 20, false, false}, Fall{110, 20, false, false}}) {
+        SCOPED_TRACE(f.qtyp);
+        r->clear();
+        r->setCurrentY(20);
+        Statikkontext k;
+        k.krantyp = 0;
+        k.qtyp = f.qtyp;
+        k.anzahlkatzen = 1;
+        k.t8 = 15, k.t12 = 6, k.ugurtbreite = 500;
+        k.träger.steghöhe = 800, k.träger.schottbreite = 380;
+        k.katzl9[0] = f.L9;
+        project::Katzwerte katze;
+        katze.radort[1][3] = 7700, katze.radort[2][3] = 8900;
+        k.katzen = {katze};
+        k.xK = 7700;
+        flanschblock(k);
+        const std::string p = t(54);
+        if (f.qtyp == 3 && !f.flag) {
+            for (const char* s : {" 2:  Sigma-X2 =  6,04", " 1:  Sigma-X1 =  7,65",
+                                  " 0:  Sigma-X0 =  0,21", " 3:  Sigma-Z3 =  6,24"})
+                EXPECT_TRUE(gedruckt(p + s)) << s;
+            EXPECT_TRUE(gedruckt("Sigma-Y1 =  3,11"));
+            EXPECT_TRUE(gedruckt("Sigma-Y0 =  -4,79"));
+        }
+        bool z3 = false;
+        for (const std::string& x : r->texts()) z3 = z3 || x.find("Sigma-Z3") != std::string::npos;
+        EXPECT_EQ(z3, f.z3);
+        EXPECT_EQ(k.flanschflag == 1, f.flag);
+        const platform::DrawOp* t53 = r->findText(t(53));
+        ASSERT_NE(t53, nullptr);
+        const platform::DrawOp* t265 = r->findText(t(265));
+        EXPECT_EQ(t265 != nullptr, f.flag);
+        if (t265) EXPECT_LT(t265->y, t53->y);
+        // The sketch restores the scale and the current line.
+        EXPECT_DOUBLE_EQ(r->ScaleLeft(), 0);
+        keinunendlich();
+    }
+}
+
+TEST_F(Traegerbeweis, AngleTrolleyWheelPairAndSpread) {
+    // Position 3 of two trolleys: pairs (dead i, hoist i + 2 or i + 4); 10 + 40 of trolley 1
+    // governs, trolley 2's 20 + 30 only ties it and does not replace it.
+    Statikkontext k;
+    k.krantyp = 1;
+    k.anzahlkatzen = 2;
+    k.katzradlast[0][3][1] = 10, k.katzradlast[0][3][3] = 40, k.katzradlast[0][3][2] = 5;
+    k.katzradlast[0][3][6] = 30;
+    k.katzradmoment[0][3][1] = 100, k.katzradmoment[0][3][3] = 400;
+    k.katzradlast[1][3][2] = 20, k.katzradlast[1][3][4] = 30;
+    const Radpaar p = maßgebendesradpaar(k);
+    EXPECT_FLOAT_EQ(p.R1, 10);
+    EXPECT_FLOAT_EQ(p.R2, 40);
+    EXPECT_FLOAT_EQ(p.X1, 100);
+    EXPECT_FLOAT_EQ(p.X2, 400);
+    // Lw: 0.1 D at most 50, then 2 (flange + rail) for code 5, 2 (r4 + rail) for 115,
+    // unchanged for 110.
+    k.katzraddm = 400;
+    k.t10 = 12, k.r4 = 20, k.träger.schienenhöhe = 30;
+    k.qtyp = 5;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 40 + 2 * (12 + 30));
+    k.katzraddm = 800;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 50 + 2 * (12 + 30));
+    k.qtyp = 115;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 50 + 2 * (20 + 30));
+    k.qtyp = 110;
+    EXPECT_FLOAT_EQ(lastausbreitung(k), 50);
+}
+
+TEST(Winkelradkraft, ByRowAndSectionCode) {
+    // Flange 400, webs 300 apart, web 8, wheel 20 from the edge: a0 = 300 + 50 + 4 − 20 =
+    // 334; L10 100, L8 200, two wheels a side. Row 15 (Ra, Rb) = (R2, R3) = (50, 30):
+    // 2 (100·50/434 + 200·30/534)/2 = 22.7567; row 16 (20, 10): 8.3536. Code 115 with r2 25:
+    // a0 = 400 + 25 − 20 = 405: 100·50/505 + 200·30/605 = 19.8184.
+    Statikkontext k;
+    k.krantyp = 1;
+    k.träger.ogurtbreite = 400, k.träger.schottbreite = 300;
+    k.t12 = 8;
+    k.katzl11[1] = 20, k.katzl10[1] = 100, k.katzl8[1] = 200, k.katzN[1] = 2;
+    k.nachweiskatze = 1;
+    k.r2 = 25;
+    Winkelkatzwerte R{};
+    R[1] = 30, R[2] = 50, R[3] = 10, R[4] = 20;
+    k.qtyp = 5;
+    EXPECT_NEAR(winkelradkraft(k, 15, R), 22.7567, 1e-4);
+    EXPECT_NEAR(winkelradkraft(k, 16, R), 8.3536, 1e-4);
+    k.qtyp = 115;
+    EXPECT_NEAR(winkelradkraft(k, 15, R), 19.8184, 1e-4);
+    k.katzN[1] = 0;
+    EXPECT_EQ(winkelradkraft(k, 15, R), 0);
+}
+
+TEST_F(Traegerbeweis, AngleTrolleyProvesBothDirections) {
+    // Each combination twice, +X then −X, but the static test load and C7 once (row 16);
+    // outdoors with group B; code 213 prints text 3 after the forces, code 200 nothing.
+    for (int16_t qtyp : {213, 200}) {
+        SCOPED_TRACE(qtyp);
+        r->clear();
+        Statikkontext k = kernbeispiel();
+        stellungwählen(k);
+        k.krantyp = 1;
+        k.qtyp = qtyp;
+        k.hallenbetrieb = false;
+        k.fi2c = {1.1f, 0, 0};
+        k.gesamtmasse = 20000;
+        k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
+        k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+        trägernachweis(k, lauf);
+        const auto anzahl = [&](const std::string& s) {
+            int n = 0;
+            for (const std::string& x : r->texts()) n += x == s;
+            return n;
+        };
+        EXPECT_EQ(anzahl("A1 (" + t(22) + " + X)"), 1);
+        EXPECT_EQ(anzahl("A1 (" + t(22) + " - X)"), 1);
+        EXPECT_EQ(anzahl("B1 (" + t(22) + " + X)"), 1);
+        EXPECT_EQ(anzahl("B1 (" + t(22) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C3 " + t(68)), 1);
+        EXPECT_EQ(anzahl("C3 " + t(69) + " + X)"), 1);
+        EXPECT_EQ(anzahl("C3 " + t(69) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C4 " + t(70) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C4 " + t(70) + " + X)"), 1);
+        EXPECT_EQ(anzahl("C6 " + t(149) + " - X)"), 1);
+        EXPECT_EQ(anzahl("C7 " + t(148)), 1);
+        EXPECT_EQ(anzahl(t(65)), 1);
+        // A1, A3, B1, B3, C1, C3 dyn., C4, C6 twice, C3 stat. and C7 once: 18 blocks.
+        EXPECT_EQ(anzahl(t(3)), qtyp == 213 ? 18 : 0);
+        EXPECT_EQ(anzahl(t(48)), 0);
+        EXPECT_TRUE(gedruckt("R [kN]"));
+    }
+}
+
+TEST_F(Traegerbeweis, BufferTravelLine) {
+    pufferwegausgabe(100, 100, fehlertext0, lauf);
+    EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
+    EXPECT_TRUE(rot().empty());
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+    r->clear();
+    pufferwegausgabe(110, 100, fehlertext0, lauf);
+    EXPECT_TRUE(gedruckt(t(260) + ":    110,0  >  umax =  100,0  [mm]"));
+    EXPECT_EQ(rot(), std::vector<std::string>{t(261)});
+    EXPECT_DOUBLE_EQ(r->findText(t(261))->x, 80);
+    EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(260)});
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
+
+namespace torvel::solo::statik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped samples with the seed database, copied to a temporary folder.
+class Statikbeispiel : public test::Solodruckprobe {
+  protected:
+    void SetUp() override {
+        Solodruckprobe::SetUp();
+        common::combodateisetzen(daten / "TEXTE" / "Combo.D");
+        tmp = fs::temp_directory_path() /
+              ("statik_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        fs::remove_all(tmp);
+        Solodruckprobe::TearDown();
+    }
+    Berichtszustand zustand(const std::string& ordner, int16_t krantyp) {
+        fs::copy(daten / "EPROJEKTE" / ordner, tmp / "EPROJEKTE" / ordner,
+                 fs::copy_options::recursive);
+        Berichtszustand z;
+        z.projekt.pathakt = tmp / "EPROJEKTE" / ordner;
+        z.projekt.pathdb = tmp / "DATENBANK";
+        z.projekt.pathtext = daten / "TEXTE";
+        z.projekt.V2025 = true;
+        z.krantyp = krantyp;
+        z.statusvektor.fill(true);
+        return z;
+    }
+    std::vector<std::string> texte() const { return r->texts(); }
+    bool beginnt(const std::string& s) const {
+        for (const std::string& x : r->texts())
+            if (x.rfind(s, 0) == 0) return true;
+        return false;
+    }
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
+    fs::path tmp;
+    Tastenbeschriftung tasten{"Basis", "Antriebe", "Krandaten", "Opt", "Anschluss", "Querschnitt"};
+};
+
+TEST_F(Statikbeispiel, SamplesPrintTheGirderPart) {
+    struct Beispiel {
+        const char* ordner;
+        int16_t krantyp;
+    };
+    for (const Beispiel b :
+         {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1}, Beispiel{"Hängekran", 2}}) {
+        SCOPED_TRACE(b.ordner);
+        r->clear();
+        dialoge.clear();
+        Berichtszustand z = zustand(b.ordner, b.krantyp);
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
+        EXPECT_EQ(delta, 1);
+        EXPECT_EQ(z.inhaltstitel[9], "    " + t(38));
+        EXPECT_TRUE(gedruckt(t(37)));
+        EXPECT_TRUE(gedruckt(t(47)));
+        EXPECT_TRUE(gedruckt(t(67)));
+        EXPECT_TRUE(beginnt("A1 (" + t(22)));
+        EXPECT_TRUE(beginnt("C7 " + t(148)));
+        keinunendlich();
+        if (getenv("STATIKDUMP"))
+            for (const std::string& x : r->texts()) std::cout << x << "\n";
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
+
+namespace torvel::solo::statik {
+namespace {
+
+// Each sample's chapter through the main window's report run into a PDF file, read back.
+TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
+    for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        SCOPED_TRACE(ordner);
+        test::Soloinstallation inst(ordner);
+        test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(6);
+        Form1* bericht = fenster.Form1();
+        ASSERT_NE(bericht, nullptr);
+        bericht->ausdruckframeoption[2]->click();
+        bericht->Ausgabencheck[8]->setChecked(true);
+        const fs::path pdf = inst.daten() / "Statik.pdf";
+        inst.dialoge.queueText(pdf.string());
+        bericht->Ausgabentaste->click();
+        ASSERT_TRUE(fs::exists(pdf));
+        QProcess leser;
+        leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+        ASSERT_TRUE(leser.waitForFinished(20000));
+        const std::string inhalt = leser.readAllStandardOutput().toStdString();
+        for (const std::string& s : {common::drucktext(37), common::drucktext(47),
+                                     common::drucktext(67), std::string("A1 (")})
+            EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
+        for (const char* s : {"inf", "nan", "#"})
+            EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
+        if (getenv("STATIKPDF")) fs::copy_file(pdf, fs::path(getenv("STATIKPDF")) / (std::string(ordner) + ".pdf"), fs::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
+
+namespace torvel::solo::statik {
+namespace {
+
+// Replaces line n (from 0) of a CRLF file.
+void zeileersetzen(const fs::path& datei, std::size_t n, const std::string& neu) {
+    std::string s = test::bytesOf(datei);
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < n; ++i) anfang = s.find("\r\n", anfang) + 2;
+    const std::size_t ende = s.find("\r\n", anfang);
+    s.replace(anfang, ende - anfang, neu);
+    test::writeBytes(datei, s);
+}
+
+TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
+    struct Info : common::Infofenster {};
+    struct Fall {
+        const char* name;
+        std::function<void(Berichtszustand&)> ändern;
+        std::string meldung;     // the message box's text, empty: the window's box shows 21
+        bool kopfgedruckt;       // the chapter heading stands before the exit
+    };
+    const std::string m21 = common::messagetextlesen(21);
+    const Fall fälle[] = {
+        {"trolley record", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "EKatze" / "EK 5t"); }, "", false},
+        {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200"); }, "", false},
+        {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "", true},
+        {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); }, "", true},
+        // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 is no
+        // outstand even for a wheel at the edge (L9 0 in the sample's trolley).
+        {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "392"); },
+         common::messagetextlesen(265), false},
+        {"material", [&](Berichtszustand& z) {
+             zeileersetzen(z.projekt.pathakt / "Girder", 30, "\"X999\"");
+         }, common::messagetextlesen(341) + " X999 - t10 = 12 mm", true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand("sample", 0);
+        Info info;
+        z.infofenster = &info;
+        f.ändern(z);
+        r->clear();
+        dialoge.clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        if (f.meldung.empty()) {
+            EXPECT_EQ(info.infotext, m21);
+            EXPECT_EQ(info.itanzahl, 2);
+        } else {
+            EXPECT_EQ(dialoge.texts(), std::vector<std::string>{f.meldung});
+        }
+        EXPECT_EQ(gedruckt(t(37)), f.kopfgedruckt);
+        EXPECT_FALSE(gedruckt(t(47)));
+        EXPECT_EQ(delta, 0);
+        EXPECT_TRUE(z.fehlerliste.empty());
+    }
+}
+
+TEST_F(Statikbeispiel, ContentsLinesOfTheSlotsByEndCarriageChoice) {
+    // Line 1 always; line 4 per end carriage proved; the connection's general line and line 7
+    // for both end carriages whatever the choice; line 8 with the trolley-wheel file.
+    for (int16_t ktwahl : {0, 1, 2}) {
+        SCOPED_TRACE(ktwahl);
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        std::vector<std::string> gerufen;
+        Statikschritte s;
+        s.rahmenrechnung = [&](Statiklauf&) { gerufen.push_back("Rahmen"); };
+        s.kopfträgernachweis = [&](Statiklauf&, int16_t v) {
+            gerufen.push_back("Kt" + std::to_string(v));
+        };
+        s.anschlussdaten = [&](Statiklauf&) { return true; };
+        s.anschlussteil = [&](Statiklauf&, bool) { gerufen.push_back("Anschluss"); };
+        s.anschlussnachweis = [&](Statiklauf&, int16_t v) {
+            gerufen.push_back("An" + std::to_string(v));
+        };
+        s.Kranradstatik = [&](Statiklauf&) { gerufen.push_back("Kranrad"); };
+        s.Katzradstatik = [&](Statiklauf&) { gerufen.push_back("Katzrad"); };
+        const int16_t start = 2;
+        int16_t delta = start;
+        StatikNachweis(z, delta, true, ktwahl, tasten, s);
+        std::vector<std::string> erwartet{"Rahmen"};
+        std::vector<std::string> zeilen{"    " + t(38)};
+        for (int16_t v = 1; v <= 2; ++v)
+            if (ktwahl == 0 || ktwahl == v) {
+                erwartet.push_back("Kt" + std::to_string(v));
+                zeilen.push_back("  " + t(151) + " " + std::to_string(v));
+            }
+        zeilen.push_back("  " + t(189));
+        erwartet.insert(erwartet.end(), {"Anschluss", "An1", "An2", "Kranrad", "Katzrad"});
+        zeilen.push_back("    " + t(200) + " 1");
+        zeilen.push_back("    " + t(200) + " 2");
+        zeilen.push_back("  " + t(478));
+        EXPECT_EQ(gerufen, erwartet);
+        EXPECT_EQ(delta, start + static_cast<int16_t>(zeilen.size()));
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            EXPECT_EQ(z.inhaltstitel[8 + start + 1 + i], zeilen[i]);
+    }
+}
+
+TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
+    // The outer web takes the record's second material when it names one, else the first.
+    struct Fall {
+        const char* werkstoffkt1;
+        bool läuft;
+    };
+    for (const Fall& f : {Fall{"\"Y1\"", false}, Fall{"\"\"", true},
+                          Fall{"\"S355J2 , EN 10025-2\"", true}}) {
+        SCOPED_TRACE(f.werkstoffkt1);
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand("Hängekran", 2);
+        // The box record (position 1) has an outer web; line 27 its second material.
+        zeileersetzen(z.projekt.pathakt / "Krandaten", 27, "\"HK Kasten 300x250\"");
+        zeileersetzen(tmp / "DATENBANK" / "HKopftr" / "HK Kasten 300x250", 26, f.werkstoffkt1);
+        r->clear();
+        dialoge.clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        if (f.läuft) {
+            EXPECT_TRUE(dialoge.texts().empty());
+            EXPECT_TRUE(gedruckt(t(47)));
+        } else {
+            ASSERT_EQ(dialoge.texts().size(), 1u);
+            EXPECT_EQ(dialoge.texts()[0].rfind(common::messagetextlesen(341) + " Y1 - Kt = ", 0), 0u)
+                << dialoge.texts()[0];
+            EXPECT_FALSE(gedruckt(t(47)));
+        }
+    }
+}
+
+TEST_F(Statikbeispiel, ConnectionGeneralPartByVariant) {
+    // The general connection part and its contents line stand unless the connection is
+    // welded (variant 4) with connection type 1; both connection proofs follow always.
+    struct Fall {
+        const char* ordner;
+        int16_t krantyp;
+        bool geschweisst;  // the stored code made variant 4
+    };
+    for (const Fall& f : {Fall{"sample", 0, false}, Fall{"Hängekran", 2, false},
+                          Fall{"Hängekran", 2, true}}) {
+        const char* ordner = f.ordner;
+        const int16_t krantyp = f.krantyp;
+        SCOPED_TRACE(std::string(ordner) + (f.geschweisst ? " welded" : ""));
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand(ordner, krantyp);
+        if (f.geschweisst) zeileersetzen(z.projekt.pathakt / "KtAnschluss", 2, "4.11");
+        std::vector<std::string> gerufen;
+        Statikschritte st;
+        st.anschlussdaten = [&](Statiklauf& l) {
+            gerufen.push_back("Daten" + std::to_string(l.k.anschluss.variante) + "/" +
+                              std::to_string(l.k.ktanschluss));
+            return true;
+        };
+        st.anschlussteil = [&](Statiklauf&, bool) { gerufen.push_back("Anschluss"); };
+        st.anschlussnachweis = [&](Statiklauf&, int16_t v) {
+            gerufen.push_back("An" + std::to_string(v));
+        };
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten, st);
+        ASSERT_FALSE(gerufen.empty());
+        const bool geschweisst1 = gerufen[0] == "Daten4/1";
+        EXPECT_EQ(geschweisst1, f.geschweisst);
+        std::vector<std::string> erwartet{gerufen[0]};
+        if (!geschweisst1) erwartet.push_back("Anschluss");
+        erwartet.insert(erwartet.end(), {"An1", "An2"});
+        EXPECT_EQ(gerufen, erwartet);
+        EXPECT_EQ(delta, geschweisst1 ? 3 : 4);
+        // The suspension crane's connection is type 1.
+        if (krantyp == 2) EXPECT_EQ(z.ktanschluss, 1);
+    }
+}
+
+TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
+    // Flags 0, 1, 2, 4, 5 must be set; flag 3 (optimisation) is not asked for.
+    for (int i : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(i);
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        z.statusvektor[static_cast<std::size_t>(i)] = false;
+        r->clear();
+        dialoge.clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        if (i == 3) {
+            EXPECT_TRUE(dialoge.texts().empty());
+            EXPECT_TRUE(gedruckt(t(37)));
+        } else {
+            EXPECT_EQ(dialoge.texts(), std::vector<std::string>{common::messagetextlesen(21) + " " +
+                                                                tasten[static_cast<std::size_t>(i)]});
+            EXPECT_TRUE(r->texts().empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
