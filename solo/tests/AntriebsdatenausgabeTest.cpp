@@ -3,7 +3,10 @@
 // the sections print when an input is missing.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -21,9 +24,13 @@
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/EProjekt.h"
 #include "solo/report/Antriebsdatenausgabe.h"
+#include "solo/report/Form1.h"
 #include "solo/report/Kranbahnlasten.h"
+#include "solo/tests/Soloinstallation.h"
 #include "solo/tests/Solodruckprobe.h"
+#include "common/tests/Pdfdruck.h"
 
 namespace torvel::solo {
 namespace {
@@ -386,6 +393,30 @@ TEST_F(Antriebskapitel, SamplesAsPdf) {
             EXPECT_NE(text.find(t(n)), std::string::npos) << name << " " << n;
         for (const char* s : {"inf", "nan", "#"})
             EXPECT_EQ(text.find(s), std::string::npos) << name << " " << s << "\n" << text;
+    }
+}
+
+// The main window's report prints the chapter for each sample from check box 7.
+TEST(AntriebskapitelFenster, SamplesPrintTheChapterFromTheReportWindow) {
+    for (const char* muster : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        test::Soloinstallation inst(muster);
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden()) << muster;
+        fenster.tastenreihe_Click(6);
+        Form1* bericht = fenster.Form1();
+        ASSERT_NE(bericht, nullptr);
+        bericht->ausdruckframeoption[2]->click();
+        bericht->Ausgabencheck[7]->setChecked(true);
+        const fs::path pdf = fenster.z.pathben.parent_path() / "antriebe.pdf";
+        inst.dialoge.queueText(pdf.string());
+        bericht->Ausgabentaste->click();
+        ASSERT_TRUE(fs::exists(pdf)) << muster;
+        const std::string text = common::test::pdftext(pdf);
+        for (const char* titel : {"Antriebsdaten", "Kranräder", "Katzräder", "FRd,s"})
+            EXPECT_NE(text.find(titel), std::string::npos) << muster << " " << titel;
+        for (const char* s : {"inf", "nan", "#"})
+            EXPECT_EQ(text.find(s), std::string::npos) << muster << " " << s;
+        EXPECT_TRUE(bericht->bericht.fehlerliste.empty()) << muster;
     }
 }
 
