@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -289,7 +290,24 @@ TEST_F(Antriebskapitel, FactorsByCase) {
         const size_t kran = index(t(440)), katz = index(t(478));
         EXPECT_EQ(nach(t(454) + "  ", kran), f.krantext) << f.kranklasse;
         EXPECT_EQ(nach(t(454) + "  ", katz), f.katztext) << f.katzr3w;
+        // The rail's bedding prints for point contact too.
+        const int lager = std::stoi(f.kranlager);
+        EXPECT_TRUE(gedrucktab(t(447 + lager) + ";   " + t(450), kran)) << f.kranlager;
     }
+}
+
+// The crane wheel's reference forces follow the desktop's decimal sign; every other number
+// of the section shows a comma.
+TEST_F(Antriebskapitel, ReferenceForcesInTheDesktopsNumberFormat) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Antriebsdatenausgabe(z);
+    const size_t a = index(t(440));
+    EXPECT_EQ(anfang(t(456) + "   " + t(445) + " = 91.11;  " + t(443) + " = 59.44", a) <
+                  r->texts().size(),
+              true);
+    EXPECT_EQ(nach(t(455) + "  ", a), "212,54  [kN]");
+    const size_t k = index(t(478));
+    EXPECT_LT(anfang(t(456) + "   " + t(445) + " = 14,62", k), r->texts().size());
 }
 
 // ff3 of the trolley wheel over a trolley length of 2000 mm by wheel class: 1,0 / 0,97 /
