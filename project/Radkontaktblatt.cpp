@@ -61,17 +61,19 @@ void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,
     if (k.toleranzzeile) {
         druckexy(x, y, drucktext(445) + " = " + k.toleranzklasse + " ;  ");
         druckexy(float(a.TextWidth(t444 + drucktext(445))) + 51, y, rad);
-        zeile(35, drucktext(447 + k.lagerung) + ";   " + drucktext(450 + k.oberfläche));
     } else {
         druckexy(x, y, rad);
-        zeile(35, drucktext(450 + k.oberfläche));
     }
+    if (k.lagerzeile.value_or(k.toleranzzeile))
+        zeile(35, drucktext(447 + k.lagerung) + ";   " + drucktext(450 + k.oberfläche));
+    else
+        zeile(35, drucktext(450 + k.oberfläche));
 }
 
-void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche) {
+void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche, bool systemformat) {
     statisch(e);
     if (e.referenzschiene && e.referenzrad)
-        ermüdungszeilen(*e.referenzschiene, *e.referenzrad, 443);
+        ermüdungszeilen(*e.referenzschiene, *e.referenzrad, 443, systemformat);
     else
         ausgabe().Print(drucktext(201) + ":");
     if (e.ff3) ffzeile(*e.ff3, oberfläche);

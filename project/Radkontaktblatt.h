@@ -22,6 +22,8 @@ struct Radklassen {
     bool toleranzzeile = true;  // line contact of a crane running on rails: class and bedding
     std::string toleranzklasse, radtoleranz;
     int16_t lagerung = 0, oberfläche = 0;
+    // The bedding in front of the cleanliness; unset: with the tolerance line.
+    std::optional<bool> lagerzeile;
 };
 
 // From y 20: contact text, the dimension rows, wheel and rail material with their HBW, the
@@ -42,8 +44,8 @@ struct Kontaktergebnis {
 
 // Static strength: factors, FRd,s, zm with FSd0,s; then the fatigue heading, the reference
 // forces of rail and wheel and the fatigue factors (ff4 by cleanliness 0 or 1; any other
-// leaves the line out).
-void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche);
+// leaves the line out). systemformat: the reference forces with the desktop's decimal sign.
+void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche, bool systemformat = false);
 
 // The guide roller's result lines: the roller's reference force under its own name and the
 // fixed fatigue factors; separator and factor line as the program prints them.

@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 
@@ -46,10 +47,14 @@ void schubtiefezeile(const std::string& zm, float FSd) {
                   "  [kN]");
 }
 
-void ermüdungszeilen(float schiene, float rad, int radtext) {
+void ermüdungszeilen(float schiene, float rad, int radtext, bool systemformat) {
+    const auto kraft = [systemformat](float f) {
+        return systemformat ? core::formatMask(f, "#####.0#", common::systemZahlenformat())
+                            : kontaktzahl(f, "#####.0#");
+    };
     common::ausgabe().Print(t(201) + ":");
-    zeile(3, t(456) + "   " + t(445) + " = " + kontaktzahl(schiene, "#####.0#") + ";  " +
-                 t(radtext) + " = " + kontaktzahl(rad, "#####.0#"));
+    zeile(3, t(456) + "   " + t(445) + " = " + kraft(schiene) + ";  " + t(radtext) + " = " +
+                 kraft(rad));
 }
 
 void ffzeile(double ff3, int16_t umgebung) {

@@ -23,8 +23,9 @@ void widerstandszeile(float FRd);
 // zm [mm] as its text and FSd0,s [kN] at x 38.
 void schubtiefezeile(const std::string& zm, float FSd);
 // Text 201 with ":" at the line start, then at x 3 text 456 with the reference forces of the
-// rail (text 445) and of the wheel, labelled by the print text radtext.
-void ermüdungszeilen(float schiene, float rad, int radtext);
+// rail (text 445) and of the wheel, labelled by the print text radtext; systemformat: the two
+// forces with the desktop's decimal sign instead of the comma.
+void ermüdungszeilen(float schiene, float rad, int radtext, bool systemformat = false);
 // ff1 to ff4 at x 3; ff4 by the rail's cleanliness (0 clean, 1 not clean, else no line).
 void ffzeile(double ff3, int16_t umgebung);
 

@@ -37,6 +37,7 @@
 #include "solo/report/Form1.h"
 #include "solo/report/Katzdaten.h"
 #include "solo/report/Kopftrdatenblatt.h"
+#include "solo/report/Antriebsdatenausgabe.h"
 #include "solo/report/statik/StatikNachweis.h"
 
 namespace torvel::solo {
@@ -510,6 +511,7 @@ void EProjekt::berichtskapitelsetzen() {
     p.krandatenausgabeET = krandatenausgabeET;
     p.funktionalität = funktionalität;
     p.transportgewichte = transportgewichte;
+    p.Antriebsdatenausgabe = Antriebsdatenausgabe;
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
                              int16_t richtung) { ekatzdatenausgabe(b.projekt, 1, name, index, richtung); };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,

@@ -15,6 +15,7 @@
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/Deckblatt.h"
 
 namespace torvel::solo {
@@ -258,12 +259,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     for (const auto& m : k.vertMassen) e.streckenmassen.push_back({m[0], m[2], m[3]});
     antriebslesen(z.projekt.pathakt / "Antriebsdaten", e);
 
-    Datenbankpfade db;
-    db.pathdbkt = z.pathdbkt;
-    db.pathdbHprofKt = z.pathdbHprofKt;
-    db.pathdbhkt = z.pathdbhkt;
-    db.pathdbek = z.pathdbek;
-    db.pathdbwk = z.pathdbwk;
+    const Datenbankpfade db = datenbankpfade(z);
     const auto breite = kopfträgerbreite(z, db, k.ktname, k.radstand);
     if (!breite) return std::nullopt;
     if (k.anzahlkatzen > 0) {

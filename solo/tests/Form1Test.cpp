@@ -482,6 +482,7 @@ TEST(Form1Fenster, OutputTabOpensTheReportWithItsChapters) {
     EXPECT_TRUE(bericht->prozeduren.krandatenausgabeET);
     EXPECT_TRUE(bericht->prozeduren.funktionalität);
     EXPECT_TRUE(bericht->prozeduren.transportgewichte);
+    EXPECT_TRUE(bericht->prozeduren.Antriebsdatenausgabe);
     EXPECT_TRUE(bericht->bericht.statusvektor[2]);
     EXPECT_EQ(bericht->bericht.pathdbek, fenster.pathdbek);
 }

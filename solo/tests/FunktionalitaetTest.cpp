@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
 #include "project/Durchbiegung.h"
+#include "solo/Girder.h"
+#include "solo/Krandaten.h"
+#include "solo/Laufkatzen.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/Funktionalitaet.h"
 #include "solo/tests/Solodruckprobe.h"
 
@@ -236,6 +241,108 @@ TEST_F(FunktionsbeispielTest, MissingGirderGivesMessage21) {
     EXPECT_EQ(info.itanzahl, 2);
     EXPECT_FALSE(gedruckt(" f0 = "));
     EXPECT_TRUE(gedruckt(t(219)));
+}
+
+// The underslung sample worked from the formulas in double precision: span 16000, a cabin of
+// 800 kg at x 3000, a walkway of 60 kg/m over the whole span (closed form), the trolleys
+// "EK 10t Schwinge" and "EK 5t" at their reader's positions, the girder's Iy, Iz, A and
+// diaphragm from its file; drive kind 4 and no rigid load guidance (limits 2.4 and 1.8).
+// Readers' values are inputs; the deflections and frequencies are worked here. Printed to
+// one decimal (f) and two (fv, fh): tolerance half a unit of the last place. By hand:
+// f0 4.569, f1 5.093, f2 7.2, f4 21.3, f3 28.5, fv 3.006 Hz, fh 4.619 Hz.
+TEST_F(FunktionsbeispielTest, UnderslungSampleAgainstTheFormulasByHand) {
+    projekt("sample", 0);
+    r->setCurrentY(0);
+    funktionalität(z);
+    ASSERT_TRUE(info.infotext.empty()) << info.infotext;
+
+    const double L = 16000;
+    Kranstatik k;
+    kranlesenstatikET(kranprojekt(z), k);
+    ASSERT_TRUE(k.ok);
+    ASSERT_EQ(k.punktmassen.size(), 1u);
+    ASSERT_EQ(k.vertMassen.size(), 1u);
+    const auto g = metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, 0);
+    ASSERT_TRUE(g);
+    const double EI = double(g->werte.Iy) * 206100, Iz = g->werte.Iz;
+    const double q = (g->werte.Vd / g->werte.sd + g->werte.A) * 7.85 / 1e6 * 9.81;
+    const auto h = [L](double x) {
+        const double d = std::min(x, L - x), d2 = L - d;
+        return d * (d2 * (d + L) / 2 - L * L / 8);
+    };
+    double dq = 5 * q * std::pow(L, 4) / (384 * EI);
+    EXPECT_FLOAT_EQ(k.punktmassen[0][0], 800);
+    EXPECT_FLOAT_EQ(k.punktmassen[0][2], 3000);
+    dq += h(3000) * 800 / EI / 6 * 9.81;
+    const double M = 16000.0 * 60 / 1000;
+    dq += std::pow(L, 3) * M * 5 / (EI * 384) * 9.81;
+
+    Katzauftrag auftrag;
+    for (int i = 0; i < k.anzahlkatzen; ++i) {
+        auftrag.katzname.push_back(k.katzname[size_t(i)]);
+        auftrag.katzrichtung.push_back(k.katzrichtung[size_t(i)]);
+    }
+    auftrag.span = float(L);
+    auftrag.stützweite = float(L);
+    const Datenbankpfade db = datenbankpfade(z);
+    float masse = 0;
+    const auto kt = ktlesenET(kopftrsatz(db, k.ktname)->datei, k.radstand, 0, masse);
+    ASSERT_TRUE(kt);
+    auftrag.ktrbreite = kt->ktrbreite;
+    auftrag.pufferstoptxt = "0";
+    project::Massensummen summen;
+    const auto gruppe = katzlesen(db, auftrag, summen);
+    ASSERT_TRUE(gruppe);
+    ASSERT_EQ(gruppe->katzen.size(), 2u);
+    double d1 = dq, dd = 0, dp = 0, lam = 0;
+    for (size_t t = 0; t < 2; ++t) {
+        const project::Katzwerte& w = gruppe->katzen[t];
+        const double r = double(w.katzlam) / (w.katzlam + w.lastwert);
+        lam += w.katzlam;
+        for (int a = 1; a <= 2; ++a) {
+            const auto P = [&](int c, bool nutz) {
+                return nutz ? w.radlast[a + 2][c] * (1 - r) : w.radlast[a][c] + r * w.radlast[a + 2][c];
+            };
+            const int c = t == 0 ? 1 : 2;
+            d1 += P(c, false) * 2 * h(w.radort[a][c]) / EI / 6 * 1000;
+            dd += 2 * P(3, false) * h(w.radort[a][3]) / EI / 6 * 1000;
+            dp += 2 * P(3, true) * h(w.radort[a][3]) / EI / 6 * 1000;
+        }
+    }
+    const double f2 = std::round((dq + dd) * 10) / 10, f4 = std::round(dp * 10) / 10;
+    const double L3 = std::pow(L, 3);
+    const double md = dd * 48 / (L3 * 9.81) * EI, mp = dp * 48 / (L3 * 9.81) * EI;
+    const double Mq = std::fabs(dq * 384 * EI / (L3 * 49.05));
+    const double fv = std::sqrt(EI * 48000 / ((md + mp + 0.4857 * Mq) * L3)) / 6.283184;
+    const double mh = std::max(0.0, md - lam);
+    const double fh = std::sqrt(Iz * 2.061e7 / (L3 * (0.45 * Mq + mh)) * 1000) / 6.283184;
+
+    const auto gedruckterwert = [this](const std::string& label) {
+        const auto t = r->texts();
+        for (size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == label) {
+                std::string s = t[i + 1];
+                s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
+                std::replace(s.begin(), s.end(), ',', '.');
+                return std::stod(s);
+            }
+        ADD_FAILURE() << label;
+        return 0.0;
+    };
+    EXPECT_NEAR(gedruckterwert(" f0 = "), dq, 0.05 + 1e-6);
+    EXPECT_NEAR(gedruckterwert(" f1 = "), d1, 0.05 + 1e-6);
+    EXPECT_NEAR(gedruckterwert(" f2 = "), f2, 1e-6);
+    EXPECT_NEAR(gedruckterwert(" f3 =  "), f2 + f4, 1e-6);
+    EXPECT_NEAR(gedruckterwert(" f4 = "), f4, 1e-6);
+    EXPECT_TRUE(gedruckt("( 1/" + std::to_string(int(L / (f2 + f4))) + " )"));
+    EXPECT_TRUE(gedruckt("( 1/" + std::to_string(int(L / f4)) + " )"));
+    EXPECT_NEAR(gedruckterwert(" fv ="), fv, 0.005 + 1e-6);
+    EXPECT_NEAR(gedruckterwert(" fh ="), fh, 0.005 + 1e-6);
+    // Both above their limits: 3.006 > 2.4 and 4.619 > 1.8.
+    EXPECT_GT(fv, 2.4);
+    EXPECT_GT(fh, 1.8);
+    EXPECT_NE(r->findText(" > 2,40 [Hz] ", true), nullptr);
+    EXPECT_NE(r->findText(" > 1,80 [Hz] ", true), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
+#include "project/Anschlussdatei.h"
 #include "project/Transportsaetze.h"
 #include "project/tests/Dateitext.h"
 #include "solo/report/Transportgewichte.h"
@@ -147,6 +151,66 @@ TEST_F(TransportgewichteTest, IncompleteProjectPrintsNothingMissingGirderGives21
     transportgewichte(z);
     EXPECT_EQ(info.infotext, common::messagetextlesen(21));
     EXPECT_FALSE(gedruckt(t(473)));
+}
+
+}  // namespace
+}  // namespace torvel::solo
+
+namespace torvel::solo {
+namespace {
+
+// The underslung sample's table worked by hand from the records: drives 2 * 120 kg (option
+// 1), buffers 4 * 2 + 2 * 1 kg; "KT 300x200" lx = 2 * 250 + 2500, lz = 300 + 60, width 200,
+// mass 2 * (45 + 12) + 3000 * 9216 * 7.85e-6 = 331.0368 kg, guide rollers 2 * 18 kg on end
+// carriage 1; girder (code 5) over Lg = 16000 - 200 (connection not B): A 25340 * Lg * 7.85e-6
+// plus 16000 / 2000 diaphragms 800 * 380 * 6 * 7.85e-6 each, and twice the connection plates
+// (their reader's value); height 800 + 15 + 12; cabin 800 kg and walkway 16 m * 60 kg/m;
+// trolleys 1100 + 80 kg (2500 long) and 650 + 45 kg (2100 long). Printed to one decimal:
+// tolerance 0.05 kg, 0.005 m.
+TEST_F(TransportgewichteTest, UnderslungSampleRowsByHand) {
+    projekt(daten / "EPROJEKTE" / "sample", 0);
+    transportgewichte(z);
+    ASSERT_TRUE(info.infotext.empty()) << info.infotext;
+    const auto zeile = [this](const std::string& label) {
+        const auto t = r->texts();
+        std::vector<double> v;
+        for (size_t i = 0; i < t.size(); ++i)
+            if (t[i] == label) {
+                for (size_t j = i + 1; j < t.size() && !t[j].empty() &&
+                                       (std::isdigit(static_cast<unsigned char>(t[j][0])) != 0);
+                     ++j) {
+                    std::string s = t[j];
+                    s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
+                    std::replace(s.begin(), s.end(), ',', '.');
+                    v.push_back(std::stod(s));
+                }
+                return v;
+            }
+        ADD_FAILURE() << label;
+        return v;
+    };
+    const auto prüfe = [&](const std::string& label, std::vector<double> hand) {
+        const auto v = zeile(label);
+        ASSERT_EQ(v.size(), hand.size()) << label;
+        for (size_t i = 0; i < v.size(); ++i)
+            EXPECT_NEAR(v[i], hand[i], i == 0 ? 0.05 + 1e-6 : 0.005 + 1e-6) << label << " " << i;
+    };
+    const double mA = project::anschlussmasselesen(z.projekt.pathakt);
+    const double Lg = 16000 - 200;
+    const double Mg = 2 * mA + 25340 * Lg * 7.85e-6 + 800.0 * 380 * 6 * (16000 / 2000) * 7.85e-6;
+    const double kt = 2 * (45 + 12) + 3000 * 9216 * 7.85e-6;
+    prüfe(t(360), {Mg, 15.8, 0.5, 0.827});
+    prüfe(t(471), {800 + 16 * 60});
+    prüfe(t(474), {240});
+    prüfe(t(475), {10});
+    prüfe(t(119) + " 1", {kt + 36, 3.0, 0.2, 0.36});
+    prüfe(t(119) + " 2", {kt, 3.0, 0.2, 0.36});
+    prüfe(t(87) + " 1", {1100, 2.5});
+    prüfe(t(472) + " 1", {80});
+    prüfe(t(87) + " 2", {650, 2.1});
+    prüfe(t(472) + " 2", {45});
+    prüfe(t(473), {2 * kt + 240 + Mg + 1760 + 10 + 36 + 1100 + 80 + 650 + 45});
+    EXPECT_NEAR(kt, 331.0368, 1e-9);
 }
 
 }  // namespace
