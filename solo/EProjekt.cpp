@@ -37,6 +37,7 @@
 #include "solo/report/Form1.h"
 #include "solo/report/Katzdaten.h"
 #include "solo/report/Kopftrdatenblatt.h"
+#include "solo/report/Kranbahnkapitel.h"
 
 namespace torvel::solo {
 
@@ -515,6 +516,7 @@ void EProjekt::berichtskapitelsetzen() {
         Kopftrblattziel ziel;
         HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel);
     };
+    kranbahnkapitelsetzen(p);
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {
