@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/Pdfdruck.h"
+#include "platform/PrinterOutput.h"
 #include "project/Katzradnachweis.h"
+#include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kranradstatik.h"
 #include "solo/tests/Solodruckprobe.h"
 
@@ -122,6 +125,42 @@ TEST(Kranradwiderstand, FuehrungsrolleNimmtDenRichtigenRadius) {
     Kranraddaten d = linienrad();
     d.führung = Führungsrollensatz{};
     EXPECT_EQ(statik::kranradwiderstand(d, rad250(), 0, 0).FRdRolle, 0);
+}
+
+// Fatigue contact values: reference forces (3 HBW)²·π·Dw·b·(1 − ν²)/E/1000; ff3 for wheel
+// flanges, s 20 > 4/3·10: y = 15, α = 15/2500 + 0.1·50/2500 + 0.0025 = 0.0105,
+// ff3 = (0.005/α)^(1/3); an unclean surface takes 0.95 of f1·ff3.
+TEST(Kranradkontakt, BezugskraefteUndSchraeglauf) {
+    Dsgwerte g = rad250();
+    g.spurspielalt = 20;
+    const auto k = statik::kranradkontakt(linienrad(), g, 0, 2500);
+    ASSERT_TRUE(k);
+    const double ref = 3.141592 * 250 * 42 * 0.91 / 210000 / 1000;
+    EXPECT_NEAR(k->Frad, 900.0 * 900 * ref, 0.01);
+    EXPECT_NEAR(k->Fschiene, 750.0 * 750 * ref, 0.01);
+    const double ff3 = std::cbrt(0.005 / 0.0105);
+    EXPECT_NEAR(k->faktor1, 0.85 * ff3, 1e-5);
+    EXPECT_EQ(k->Frolle, 0);
+    Kranraddaten unrein = linienrad();
+    unrein.oberfläche = 1;
+    EXPECT_NEAR(statik::kranradkontakt(unrein, g, 0, 2500)->faktor1, 0.95 * k->faktor1, 1e-6);
+    // Guide rollers (distance 3000, c 0.03, x 5): roller f1 from the wheel's r3 and its W; its
+    // reference force from its own hardness on the rail's.
+    Kranraddaten mitRolle = linienrad();
+    Führungsrollensatz r;
+    r.mass = {"300", "100", "10", "11", "40", "", "", "2"};
+    mitRolle.führung = r;
+    g.führungalt = 1;
+    g.führungsweite = 3000;
+    const auto f = statik::kranradkontakt(mitRolle, g, 0, 2500);
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f->faktor2, 0.85, 1e-6);
+    EXPECT_NEAR(f->Frolle, 900.0 * 900 * 3.141592 * 100 * 10 * 0.91 / 210000 / 1000, 0.01);
+    const double alpha = 15.0 / 3000 + 0.03 * 50 / 3000 + 0.0025;
+    EXPECT_NEAR(f->faktor1, 0.85 * std::cbrt(0.005 / alpha), 1e-5);
+    // No wheel base: no skew factor.
+    g.führungalt = 0;
+    EXPECT_FALSE(statik::kranradkontakt(linienrad(), g, 0, 0));
 }
 
 Kranbahnergebnis bahn(float radstand) {
@@ -322,17 +361,20 @@ class Kranradstatiktest : public Kranradausgabetest {
     fs::path tmp;
     void SetUp() override {
         Kranradausgabetest::SetUp();
+        beispiel("sample", 0);
+    }
+    void beispiel(const std::string& ordner, int16_t krantyp) {
         tmp = fs::temp_directory_path() /
               ("krstat_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(tmp);
         const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
         fs::create_directories(tmp / "EPROJEKTE");
-        fs::copy(daten / "EPROJEKTE" / "sample", tmp / "EPROJEKTE" / "sample",
+        fs::copy(daten / "EPROJEKTE" / ordner, tmp / "EPROJEKTE" / ordner,
                  fs::copy_options::recursive);
         fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
-        auftrag = {tmp / "EPROJEKTE" / "sample", daten / "TEXTE", Datenbankpfade(tmp / "DATENBANK"),
-                   0, 2};
+        auftrag = {tmp / "EPROJEKTE" / ordner, daten / "TEXTE", Datenbankpfade(tmp / "DATENBANK"),
+                   krantyp, 2};
     }
     void TearDown() override {
         fs::remove_all(tmp);
@@ -389,6 +431,68 @@ TEST_F(Kranradstatiktest, OhneBahnlastenKeinNachweis) {
     EXPECT_TRUE(z.nachweisnichterfüllt);
     // Message 21 went onto the page, not into a box.
     EXPECT_TRUE(dialoge.shown().empty());
+}
+
+// The three samples' wheel proofs printed through the PDF printer; a copy of the sample with
+// soft rails lists its failures.
+TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
+    struct Beispiel {
+        const char* ordner;
+        int16_t krantyp;
+        bool versagen;
+    };
+    for (const Beispiel b : {Beispiel{"sample", 0, false}, Beispiel{"Winkelkatzkran", 1, false},
+                             Beispiel{"Hängekran", 2, false}, Beispiel{"sample", 0, true}}) {
+        fs::remove_all(tmp);
+        beispiel(b.ordner, b.krantyp);
+        lauf = {};
+        if (b.versagen) {
+            Kranraddaten d;
+            ASSERT_TRUE(kranradrücklesen(auftrag.pathakt, 0, false, d).ok());
+            d.hbwSchiene = "20";
+            ASSERT_TRUE(kranradschreiben(auftrag.pathakt, d, 0));
+        }
+        const fs::path pdf = tmp / "Raeder.pdf";
+        common::druckersetzen(
+            std::make_unique<platform::PrinterOutput>(platform::pdfPrinterName, pdf.string()));
+        common::ausgabestart(297, false, fenster);
+        Kranradstatikeingaben e;
+        e.krantyp = b.krantyp;
+        e.anzahlrad = 2;
+        e.SR = 1250;
+        e.fi2c = {1.1f, 0, 0};
+        auto z = ziel();
+        std::array<float, 3> fi2{}, fi3{};
+        statik::Kranradstatik(auftrag, e, z, fi2, fi3);
+        statik::Katzradstatikeingaben k;
+        k.krantyp = b.krantyp;
+        k.fi2 = fi2;
+        k.ugurtbreite = 300;
+        k.acc = 0.3f;
+        k.verz = 0.4f;
+        statik::Katzradstatik(auftrag.db, auftrag.pathakt, tmp / "DATENBANK" / "Material", k, z);
+        common::ausgabeende(false);
+        ASSERT_TRUE(fs::exists(pdf)) << b.ordner;
+        const std::string text = common::test::pdftext(pdf);
+        for (int n : {440, 457, 47, 67, 478, 480})
+            EXPECT_NE(text.find(t(n)), std::string::npos) << b.ordner << " " << n;
+        for (const char* s : {"nan", "inf", "-0.00"})
+            EXPECT_EQ(text.find(s), std::string::npos) << b.ordner << " " << s;
+        if (b.versagen) {
+            EXPECT_NE(text.find(t(49)), std::string::npos);
+            EXPECT_NE(std::find(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
+                                t(440) + ": " + t(37)),
+                      lauf.fehlerliste.end());
+        } else {
+            // The static chapter's factors are not given here: only the crane wheels of the
+            // sample (rail 260 on wheels of 210) are sure to pass.
+            if (b.krantyp == 0)
+                EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
+                                     t(440) + ": " + t(37)),
+                          0);
+        }
+    }
+    common::druckersetzen(nullptr);
 }
 
 }  // namespace

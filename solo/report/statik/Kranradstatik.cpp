@@ -46,20 +46,34 @@ int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
 
 }  // namespace
 
+namespace {
+
+// f1, f2 and the contact width b of the crane wheel.
+struct Radkontaktwerte {
+    float f1 = 1, f2 = 1, b = 0;
+};
+Radkontaktwerte radkontaktwerte(const Kranraddaten& d, float bh, int16_t krantyp) {
+    const float r3 = zahl(d.r3), W = zahl(d.wb), r3w = zahl(d.r3w);
+    Radkontaktwerte k;
+    k.f1 = project::abminderungsfaktor(d.kontakt, krantyp == 2 ? r3w : r3, W);
+    k.f2 = project::radfaktortabelle(int(std::lround(zahl(d.toleranzklasse))), d.lagerung,
+                                     d.kontakt, krantyp == 2);
+    if (krantyp == 2) {
+        k.b = zahl(d.b);
+    } else {
+        k.b = bh - 2 * r3;
+        const float b2 = W - 2 * r3w;
+        if (d.kontakt == 1 && b2 < k.b) k.b = b2;
+    }
+    return k;
+}
+
+}  // namespace
+
 Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, int16_t krantyp,
                                     int16_t hkttyp) {
-    const float r3 = zahl(d.r3), W = zahl(d.wb), r3w = zahl(d.r3w);
-    const float f1 = project::abminderungsfaktor(d.kontakt, krantyp == 2 ? r3w : r3, W);
-    const float f2 = project::radfaktortabelle(int(std::lround(zahl(d.toleranzklasse))),
-                                               d.lagerung, d.kontakt, krantyp == 2);
-    float b;
-    if (krantyp == 2) {
-        b = zahl(d.b);
-    } else {
-        b = g.kopfbreitealt - 2 * r3;
-        const float b2 = W - 2 * r3w;
-        if (d.kontakt == 1 && b2 < b) b = b2;
-    }
+    const auto [f1, f2, b] = radkontaktwerte(d, g.kopfbreitealt, krantyp);
+    const float r3 = zahl(d.r3);
     const float hbwSchiene = zahl(d.hbwSchiene);
     Kranradwiderstand w;
     // The rail term takes nu 0.3 whatever the wheel's material.
@@ -85,18 +99,65 @@ Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, in
     return w;
 }
 
-std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
-                                                        const fs::path& pathakt, int16_t krantyp) {
+namespace {
+
+// Crane data, end carriage and the project's Kranrad as the crane-wheel readers take them.
+struct Kranradsatz {
+    Kranraddaten d;
+    Dsgwerte g;
+    int16_t hkttyp = 0;
+    float radstand = 0;
+};
+std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::path& pathakt,
+                                            int16_t krantyp) {
     const Kopfträgerwahl kt = suchektname(pathakt);
     if (!kt.ok) return std::nullopt;
-    Dsgwerte g;
-    if (!Dsglesen(db, pathakt, kt.ktname, g)) return std::nullopt;
-    const int16_t typ = krantyp == 2 ? hkttyp(db, kt.ktname) : 0;
-    Kranraddaten d;
-    const Dateilesung l = kranradrücklesen(pathakt, krantyp, krantyp == 2 && typ < 2, d);
-    if (l.stand == Dateilesung::Stand::fehlt) return std::nullopt;
-    if (!l.ok() && !d.führung) return std::nullopt;
-    return kranradwiderstand(d, g, krantyp, typ);
+    Kranradsatz s;
+    s.radstand = kt.radstand;
+    if (!Dsglesen(db, pathakt, kt.ktname, s.g)) return std::nullopt;
+    s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname) : 0;
+    const Dateilesung l = kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d);
+    if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
+                                                        const fs::path& pathakt, int16_t krantyp) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+    if (!s) return std::nullopt;
+    return kranradwiderstand(s->d, s->g, krantyp, s->hkttyp);
+}
+
+std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
+                                             int16_t krantyp, float radstand) {
+    const auto [f1, f2, b] = radkontaktwerte(d, g.kopfbreitealt, krantyp);
+    (void)f2;
+    const float führungsweite =
+        g.führungalt == 0 || g.führungsweite == 0 ? radstand : g.führungsweite;
+    Kranradkontakt k;
+    project::linienkontaktwiderstand(k.Fschiene, k.Frad, d.radwerkstoffart, zahl(d.hbwRad),
+                                     zahl(d.hbwSchiene), g.Dradalt, b);
+    const auto ff3 = project::schräglaufwinkel(1, g.führungalt, g.spurspielalt, radstand,
+                                               g.kopfbreitealt, führungsweite, zahl(d.radtoleranz));
+    if (!ff3) return std::nullopt;
+    k.faktor1 = static_cast<float>(f1 * *ff3);
+    if (d.oberfläche == 1) k.faktor1 = static_cast<float>(k.faktor1 * 0.95);
+    if (g.führungalt == 0 || !d.führung) return k;
+    const Führungsrollensatz& r = *d.führung;
+    k.faktor2 = project::abminderungsfaktor(0, zahl(d.r3), zahl(r.mass[4]));
+    float verworfen = 0;
+    project::linienkontaktwiderstand(verworfen, k.Frolle, r.werkstoffart - 3, zahl(r.mass[0]),
+                                     zahl(d.hbwSchiene), zahl(r.mass[1]), zahl(r.mass[2]));
+    return k;
+}
+
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
+                                                  const fs::path& pathakt, int16_t krantyp) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+    if (!s) return std::nullopt;
+    return kranradkontakt(s->d, s->g, krantyp, s->radstand);
 }
 
 std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikeingaben& e,

@@ -34,6 +34,22 @@ std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db
                                                         const std::filesystem::path& pathakt,
                                                         int16_t krantyp);
 
+// The crane wheels' contact values of the fatigue chapter: factors(1) f1·ff3 (0.95 times on an
+// unclean surface), factors(2) the guide roller's f1, the reference contact forces of wheel,
+// rail and guide roller [kN] (roller 0 without guide rollers or their block).
+struct Kranradkontakt {
+    float faktor1 = 0, faktor2 = 0;
+    float Frad = 0, Fschiene = 0, Frolle = 0;
+};
+// Nothing when a file or the record is missing, the wheel block cannot be read or the skew
+// reference length is 0.
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
+                                                  const std::filesystem::path& pathakt,
+                                                  int16_t krantyp);
+// From the values read: spurspiel s, wheel base a and guide distance of the crane data.
+std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
+                                             int16_t krantyp, float radstand);
+
 // Connection forces of one end carriage: load case 1..12, component 0..5.
 using Anschlusskräfte = std::array<std::array<float, 6>, 13>;
 
