@@ -478,6 +478,11 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
             EXPECT_NE(text.find(t(n)), std::string::npos) << b.ordner << " " << n;
         for (const char* s : {"nan", "inf", "-0.00"})
             EXPECT_EQ(text.find(s), std::string::npos) << b.ordner << " " << s;
+        // The suspension crane runs on guide rollers: their column and the B5 check.
+        if (b.krantyp == 2) {
+            EXPECT_NE(text.find(t(465)), std::string::npos);
+            EXPECT_NE(text.find("B5 " + t(173)), std::string::npos);
+        }
         if (b.versagen) {
             EXPECT_NE(text.find(t(49)), std::string::npos);
             EXPECT_NE(std::find(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
