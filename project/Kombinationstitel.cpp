@@ -68,7 +68,7 @@ void titelC(const Titelwerte& t) {
             zeile("C3 " + drucktext(69) + endungC);
             break;
         case 5:
-            zeile("C4 (" + drucktext(t.c4text) + endungC);
+            zeile(t.c4kopf + drucktext(t.c4text) + endungC);
             break;
         case 7:
             zeile("C6 " + drucktext(149) + endungC);

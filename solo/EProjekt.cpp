@@ -39,6 +39,7 @@
 #include "solo/report/Kopftrdatenblatt.h"
 #include "solo/report/Antriebsdatenausgabe.h"
 #include "solo/report/statik/StatikNachweis.h"
+#include "solo/report/Kranbahnkapitel.h"
 
 namespace torvel::solo {
 
@@ -532,6 +533,7 @@ void EProjekt::berichtskapitelsetzen() {
             if (QPushButton* t = tastenreihe(i)) tasten[i] = t->text().toStdString();
         statik::StatikNachweis(b, deltasumme, nurmax, ktwahl, tasten);
     };
+    kranbahnkapitelsetzen(p);
 }
 
 void EProjekt::Ansichtstaste_MouseUp() {

@@ -122,3 +122,4 @@
 265,"Der Untergurtüberstand ist nicht größer als der Katzradabstand vom Flanschrand. Bitte Katze oder Querschnitt prüfen!"
 341,"Werkstoff fehlt in der Werkstoffdatei; Kapitel beendet:"
 246,"Für diesen Radsatz ist keine Härte des Radwerkstoffs angegeben."
+246,"Keine Raddaten für diese Katze: die Katzräder werden nicht nachgewiesen."

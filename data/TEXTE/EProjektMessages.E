@@ -122,3 +122,4 @@
 265,"The bottom flange overhang is not greater than the trolley wheel's distance from the flange edge. Please check trolley or section!"
 341,"Material missing from the material file; chapter ended:"
 246,"No hardness of the wheel material is given for this wheel set."
+246,"No wheel data for this trolley: its wheels are not proved."

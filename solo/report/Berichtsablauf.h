@@ -10,20 +10,12 @@
 
 #include "project/Kapitellauf.h"
 #include "solo/report/Berichtszustand.h"
+#include "solo/report/Kranbahnergebnis.h"
 
 namespace torvel::solo {
 
 // What the runway computation hands to its EN 1991-3 chapter.
-struct Kranbahnwerte {
-    int16_t führung = 0;
-    float radstand = 0, radstandR1 = 0, führungsmass = 0, fantr = 0, fbrems = 0, fi5kr = 0,
-          fi7kr = 0, LAMFaktorMW = 0;
-    std::array<float, 3> fi2{}, fi3{}, hakenanfahrmass{};
-    std::array<float, 4> pufferkr1991{};
-    std::array<std::array<float, 7>, 5> radlast{};
-    std::array<float, 7> Mdreh{};
-    std::array<std::array<float, 6>, 3> ykraft1{}, ykraft2{};
-};
+using Kranbahnwerte = Kranbahnergebnis;
 
 struct Kapitelprozeduren {
     using Kapitel = std::function<void(Berichtszustand&)>;

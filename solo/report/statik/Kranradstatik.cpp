@@ -1,0 +1,568 @@
+#include "solo/report/statik/Kranradstatik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/PathName.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+#include "platform/Drawing.h"
+#include "project/Berichtsinhalt.h"
+#include "project/Katzradnachweis.h"
+#include "project/Radfaktoren.h"
+#include "project/Radkontaktformeln.h"
+#include "solo/Krandaten.h"
+#include "solo/Raddaten.h"
+#include "solo/report/Kranbahnlasten.h"
+#include "solo/report/statik/Faktorlegende.h"
+
+namespace torvel::solo::statik {
+
+namespace fs = std::filesystem;
+using common::ausgabe;
+using common::druckexy;
+using common::drucktext;
+using project::radzahl;
+using project::rotdrucken;
+
+namespace {
+
+constexpr int16_t textÜberschrift = 440, textNichterfüllt = 37, textVersagt = 49,
+                  textAbheben = 458, textRolle = 465, textRad = 443;
+constexpr int16_t meldungUnvollständig = 21;
+
+float zahl(const std::string& s) { return common::textzuzahl(s); }
+
+// A suspension crane's end-carriage type: the guide-roller block of a type below 2 has no
+// contact line.
+int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
+    if (!core::isSinglePathComponent(ktname)) return 0;
+    return database::satzkennung(db.pathdbhkt / ktname).value_or(0);
+}
+
+}  // namespace
+
+namespace {
+
+// f1, f2 and the contact width b of the crane wheel.
+struct Radkontaktwerte {
+    float f1 = 1, f2 = 1, b = 0;
+};
+Radkontaktwerte radkontaktwerte(const Kranraddaten& d, float bh, int16_t krantyp) {
+    const float r3 = zahl(d.r3), W = zahl(d.wb), r3w = zahl(d.r3w);
+    Radkontaktwerte k;
+    k.f1 = project::abminderungsfaktor(d.kontakt, krantyp == 2 ? r3w : r3, W);
+    k.f2 = project::radfaktortabelle(int(std::lround(zahl(d.toleranzklasse))), d.lagerung,
+                                     d.kontakt, krantyp == 2);
+    if (krantyp == 2) {
+        k.b = zahl(d.b);
+    } else {
+        k.b = bh - 2 * r3;
+        const float b2 = W - 2 * r3w;
+        if (d.kontakt == 1 && b2 < k.b) k.b = b2;
+    }
+    return k;
+}
+
+}  // namespace
+
+Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, int16_t krantyp,
+                                    int16_t hkttyp) {
+    const auto [f1, f2, b] = radkontaktwerte(d, g.kopfbreitealt, krantyp);
+    const float r3 = zahl(d.r3);
+    const float hbwSchiene = zahl(d.hbwSchiene);
+    Kranradwiderstand w;
+    // The rail term takes nu 0.3 whatever the wheel's material.
+    w.FRdRad = project::punktkontaktwiderstand(d.radwerkstoffart, g.Dradalt, zahl(d.hbwRad),
+                                               hbwSchiene, b, f1, f2);
+    if (g.führungalt == 0 || !d.führung) return w;
+    const Führungsrollensatz& r = *d.führung;
+    // Values 8..15: HBW, Dw, b, r3, W, rk, r3w, count. The roller's edge radius is the
+    // crane wheel's rail radius, on a suspension crane of type below 2 its own.
+    float fg1 = project::abminderungsfaktor(0, r3, zahl(r.mass[4])), fg2 = f2;
+    if (krantyp == 2) {
+        if (hkttyp < 2)
+            fg1 = project::abminderungsfaktor(0, zahl(r.mass[3]), zahl(r.mass[4]));
+        else if (r.kontakt == 3)
+            fg1 = fg2 = 1.0f;
+        else
+            fg1 = 0.85f;
+    }
+    w.AnzahlFR = zahl(r.mass[7]);
+    w.FRdRolle = project::punktkontaktwiderstand(r.werkstoffart - 3, zahl(r.mass[1]),
+                                                 zahl(r.mass[0]), hbwSchiene, zahl(r.mass[2]),
+                                                 fg1, fg2);
+    return w;
+}
+
+namespace {
+
+// Crane data, end carriage and the project's Kranrad as the crane-wheel readers take them.
+struct Kranradsatz {
+    Kranraddaten d;
+    Dsgwerte g;
+    int16_t hkttyp = 0;
+    float radstand = 0;
+};
+std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::path& pathakt,
+                                            int16_t krantyp) {
+    const Kopfträgerwahl kt = suchektname(pathakt);
+    if (!kt.ok) return std::nullopt;
+    Kranradsatz s;
+    s.radstand = kt.radstand;
+    if (!Dsglesen(db, pathakt, kt.ktname, s.g)) return std::nullopt;
+    s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname) : 0;
+    const Dateilesung l = kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d);
+    if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
+                                                        const fs::path& pathakt, int16_t krantyp) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+    if (!s) return std::nullopt;
+    return kranradwiderstand(s->d, s->g, krantyp, s->hkttyp);
+}
+
+std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
+                                             int16_t krantyp, float radstand) {
+    const auto [f1, f2, b] = radkontaktwerte(d, g.kopfbreitealt, krantyp);
+    (void)f2;
+    const float führungsweite =
+        g.führungalt == 0 || g.führungsweite == 0 ? radstand : g.führungsweite;
+    Kranradkontakt k;
+    project::linienkontaktwiderstand(k.Fschiene, k.Frad, d.radwerkstoffart, zahl(d.hbwRad),
+                                     zahl(d.hbwSchiene), g.Dradalt, b);
+    const auto ff3 = project::schräglaufwinkel(1, g.führungalt, g.spurspielalt, radstand,
+                                               g.kopfbreitealt, führungsweite, zahl(d.radtoleranz));
+    if (!ff3) return std::nullopt;
+    k.faktor1 = static_cast<float>(f1 * *ff3);
+    if (d.oberfläche == 1) k.faktor1 = static_cast<float>(k.faktor1 * 0.95);
+    if (g.führungalt == 0 || !d.führung) return k;
+    const Führungsrollensatz& r = *d.führung;
+    k.faktor2 = project::abminderungsfaktor(0, zahl(d.r3), zahl(r.mass[4]));
+    float verworfen = 0;
+    project::linienkontaktwiderstand(verworfen, k.Frolle, r.werkstoffart - 3, zahl(r.mass[0]),
+                                     zahl(d.hbwSchiene), zahl(r.mass[1]), zahl(r.mass[2]));
+    return k;
+}
+
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
+                                                  const fs::path& pathakt, int16_t krantyp) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+    if (!s) return std::nullopt;
+    return kranradkontakt(s->d, s->g, krantyp, s->radstand);
+}
+
+std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikeingaben& e,
+                                                        const Kranbahnergebnis& b,
+                                                        const Kranradwiderstand& w) {
+    const float A = b.radstand;
+    if (!(A != 0) || (e.krantyp == 2 && e.anzahlrad == 0)) return std::nullopt;
+    project::Radkrafttafel T;
+    T.krantyp = 0;  // every wheel column; 6 to 9 stay 0
+    T.risikowert = e.gammarisk;
+    const float q = b.LAMFaktorMW / (b.LAMFaktorMW + 1);
+    for (int j = 1; j <= 4; ++j) T(j, 1) = b.radlast[j][j <= 2 ? 1 : 3] + b.radlast[j][0];
+    const auto& s1 = e.sgr1;
+    const auto& s2 = e.sgr2;
+    for (int l = 2; l <= 4; ++l) {
+        T(1, l) = -s1[l][2] * (A - e.SR - e.ylage) / A;
+        T(1, 1) -= q * T(1, l);
+        T(2, l) = -s1[l][2] * (e.ylage + e.SR) / A;
+        T(2, 1) -= q * T(2, l);
+        T(3, l) = -s2[l][2] * (A - e.SR - e.ylage) / A;
+        T(3, 1) -= q * T(3, l);
+        T(4, l) = -s2[l][2] * (e.ylage + e.SR) / A;
+        T(4, 1) -= q * T(4, l);
+        T(1, l) += s1[l][4] / A;
+        T(2, l) -= s1[l][4] / A;
+        T(3, l) -= s2[l][4] / A;
+        T(4, l) += s2[l][4] / A;
+    }
+    for (int l = 5; l <= 12; ++l) {
+        T(1, l) = e.zhebelkt * s1[l][0] / A;
+        T(1, l) += s1[l][4] / A;
+        T(2, l) = -T(1, l);
+        T(3, l) = e.zhebelkt * s2[l][0] / A;
+        T(3, l) -= s2[l][4] / A;
+        T(4, l) = -T(3, l);
+    }
+    T(1, 5) += e.Deltaradkraftkt;
+    T(2, 5) -= e.Deltaradkraftkt;
+    T(3, 5) += e.Deltaradkraftkt;
+    T(4, 5) -= e.Deltaradkraftkt;
+    if (e.krantyp == 2)
+        for (int j = 1; j <= 4; ++j)
+            for (int l = 1; l <= 12; ++l) T(j, l) = T(j, l) / e.anzahlrad;
+    if (w.FRdRolle != 0 && (b.führung == 1 || b.führung == 2)) {
+        if (b.führungsmass == 0) return std::nullopt;
+        // A block without a count has one roller.
+        const float n = w.AnzahlFR > 0 ? w.AnzahlFR : 1;
+        const auto& s = b.führung == 1 ? s1 : s2;
+        for (int l = 1; l <= 12; ++l) T(5, l) = std::fabs(s[l][5] / b.führungsmass / n);
+    }
+    for (int j = 1; j <= 5; ++j)
+        for (int l = 1; l <= 12; ++l)
+            if (!std::isfinite(T(j, l))) return std::nullopt;
+    return T;
+}
+
+namespace {
+
+void rechts(float x, float y, const std::string& text) {
+    druckexy(static_cast<float>(x - ausgabe().TextWidth(text)), y, text);
+}
+
+float radkopfausgabe(bool mitRolle) {
+    const float y = static_cast<float>(ausgabe().CurrentY());
+    for (int i = 1; i <= 4; ++i)
+        druckexy(static_cast<float>(27 * i + 10), y,
+                 drucktext(textRad) + " " + (i <= 2 ? "1." : "2.") + (i % 2 == 0 ? "2" : "1"));
+    if (mitRolle) druckexy(142, y, drucktext(textRolle));
+    return y;
+}
+
+void radzeilenausgabe(float y, const project::Radkrafttafel& T, int zeile, int räder) {
+    for (int i = 1; i <= räder; ++i)
+        rechts(static_cast<float>(27 * i + 25), y, radzahl(T(i, zeile), "#####0.#0"));
+    ausgabe().setCurrentY(y);
+    ausgabe().Print("");
+}
+
+struct Lauf {
+    const Kranradstatikeingaben& e;
+    const Kranbahnergebnis& b;
+    const Kranradwiderstand& w;
+    project::Radkrafttafel& T;
+    Radnachweisziel& ziel;
+    std::string FRdtext, FRdFtext;
+    bool fehler = false;
+
+    void eintragen(int16_t grund) {
+        if (ziel.lauf) ziel.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(grund));
+        ziel.nachweisnichterfüllt = true;
+    }
+};
+
+// Title of group A or B, combination k, pass 15 (+X) or 16.
+std::string titelAB(const Lauf& l, char L, int k, int R) {
+    const bool c = k == 1 || l.e.accw == l.e.beschleunigungw;
+    const std::string kopf = std::string(1, L) + std::to_string(k) + " (";
+    if (R == 15) return kopf + (c ? drucktext(22) + " + X)" : drucktext(23) + " - X )");
+    return kopf + (c ? drucktext(22) + " - X )" : drucktext(23) + " + X )");
+}
+
+void titelC(int k, int R) {
+    auto& a = ausgabe();
+    const std::string ende = R == 15 ? " + X  )" : " - X  )";
+    switch (k) {
+        case 1: {
+            const float y0 = static_cast<float>(a.CurrentY());
+            a.Print("C1 (");
+            const float x = static_cast<float>(a.TextWidth("C1 ("));
+            const float y1 = static_cast<float>(a.CurrentY());
+            a.setFontName("Symbol");
+            druckexy(x, static_cast<float>(y0 - 0.3), "F");
+            const float xF = static_cast<float>(x + a.TextWidth("F"));
+            a.setFontName("Times New Roman");
+            druckexy(xF, y0, "2,c)");
+            a.setCurrentY(y1);
+            break;
+        }
+        case 3: a.Print("C3 " + drucktext(68)); break;
+        case 4: a.Print("C3 " + drucktext(69) + ende); break;
+        case 5: a.Print("C4 " + drucktext(70) + ende); break;
+        case 7: a.Print("C6 " + drucktext(149) + ende); break;
+        case 8: a.Print("C7 " + drucktext(148)); break;
+        default: break;
+    }
+}
+
+// "<" or ">" (equality fails) against FRd with the utilisation at (x, y); text 49 in red on
+// failure.
+void urteil(Lauf& l, float x, float y, float F, float FRd, const std::string& FRdtext,
+            const char* maske) {
+    const std::string s = "(" + radzahl(F / FRd * 100, maske) + "%)";
+    const bool erfüllt = F < FRd;
+    druckexy(x, y, (erfüllt ? "<  " : ">  ") + FRdtext + "  " + s);
+    if (erfüllt) return;
+    rotdrucken(drucktext(textVersagt));
+    l.fehler = true;
+}
+
+// The guide roller's check line at y: force, verdict, utilisation.
+void rollenzeile(Lauf& l, float F) {
+    auto& a = ausgabe();
+    const float y = static_cast<float>(a.CurrentY());
+    druckexy(37, y, drucktext(textRolle));
+    rechts(79, y, radzahl(F, "#####0.#0"));
+    urteil(l, 85, y, F, l.w.FRdRolle, l.FRdFtext, "#####0.#0");
+}
+
+void auswertung(Lauf& l, int R) {
+    auto& a = ausgabe();
+    float yb = 0;
+    common::seitenumbruch(250, yb);
+    a.setFontSize(12);
+    if (a.CurrentY() > 15) a.setCurrentY(a.CurrentY() - 3);
+    radkopfausgabe(false);
+    const float y = static_cast<float>(a.CurrentY());
+    radzeilenausgabe(y, l.T, R, 4);
+    float Fmax = 0, Fneg = 0;
+    for (int j = 1; j <= 4; ++j) {
+        Fmax = std::max(Fmax, l.T(j, R));
+        if (l.T(j, R) < 0) Fneg = l.T(j, R);
+    }
+    urteil(l, 135, y, Fmax, l.w.FRdRad, l.FRdtext, "#####0.0#");
+    if (Fneg < 0) {
+        l.eintragen(textAbheben);
+        rotdrucken(drucktext(textAbheben));
+    }
+    if (l.w.FRdRolle != 0 && l.T(5, R) != 0) rollenzeile(l, std::fabs(l.T(5, R)));
+}
+
+// B5: the guide force of skewing against the guide roller.
+void b5(Lauf& l) {
+    auto& a = ausgabe();
+    a.Print("B5 " + drucktext(173));
+    a.setFontSize(9);
+    float x = 6;
+    const float y = static_cast<float>(a.CurrentY());
+    common::druckesymbol("g", "p6", x, y);
+    const std::string p6 = "  =" + common::zahlAlsText(1.16f);
+    druckexy(x, y, p6);
+    x = static_cast<float>(x + 6 + a.TextWidth(p6));
+    common::druckesymbol("g", "risk", x, y);
+    druckexy(x, y, "  =" + common::zahlAlsText(l.e.gammarisk));
+    a.setFontSize(12);
+    float FF = 0;
+    const int p = l.b.führung;
+    if (p == 1 || p == 2) {
+        FF = std::max(std::fabs(l.b.ykraft1[p][5]), std::fabs(l.b.ykraft2[p][5]));
+    } else {
+        // No guide side named: the larger guide force of both trolley positions.
+        for (int i = 1; i <= 2; ++i)
+            FF = std::max({FF, std::fabs(l.b.ykraft1[i][5]), std::fabs(l.b.ykraft2[i][5])});
+    }
+    FF = FF * 1.16f * l.e.gammarisk;
+    rollenzeile(l, FF);
+}
+
+project::Legendenfaktoren legendenfaktoren(const Lauf& l, const std::array<float, 3>& fi2) {
+    project::Legendenfaktoren f;
+    f.anzahlkatzen = l.e.anzahlkatzen;
+    f.fi2 = fi2;
+    f.fi2c = l.e.fi2c;
+    for (int t = 0; t < 3; ++t)
+        for (int i = 1; i <= 2; ++i) f.fi5ka[t][i] = l.e.hub[t].fi5ka[i];
+    f.fi5kr = l.e.fi5kr;
+    f.fipos = l.e.fipos;
+    f.fiL = l.e.fiL;
+    f.fi7 = l.e.fi7;
+    f.hallenbetrieb = l.e.hallenbetrieb;
+    f.risikobeiwert = l.e.gammarisk;
+    return f;
+}
+
+// Forms combination k of group g for both passes' columns; false when it does not run.
+bool kombination(Lauf& l, int g, int k, const std::array<float, 3>& fi2) {
+    const auto& e = l.e;
+    const int n = e.anzahlkatzen;
+    auto& T = l.T;
+    const project::Hubwerte hub(e.hub.data(), 3);
+    if (g == 1 && k == 1) return project::kombiA1Kranrad(n, T, fi2, e.fi5kr, e.fipos, e.acc), true;
+    if (g == 1 && k == 3)
+        return project::kombiA3Kranrad(n, T, e.fi5kr, e.fipos, hub, e.beschleunigung), true;
+    if (g == 2 && k == 1 && !e.hallenbetrieb)
+        return project::kombiB1Kranrad(n, T, fi2, e.fi5kr, e.fipos, e.accwrad), true;
+    if (g == 2 && k == 3 && !e.hallenbetrieb)
+        return project::kombiB3Kranrad(n, T, e.fi5kr, e.fipos, hub, e.accwrad), true;
+    if (g == 3 && k == 1 && e.fi2c[0] + e.fi2c[1] + e.fi2c[2] != 0)
+        return project::kombiC1Kranrad(n, T, fi2, e.fi2c), true;
+    if (g == 3 && k == 3)
+        return project::kombiC3Kranrad(n, T, e.hallenbetrieb, fi2, e.fi5kr, e.fstatpl, 0, 1), true;
+    if (g == 3 && k == 4) {
+        const double m = e.gesamtmasse + double(e.gesamtlastmasse) * e.fdynpl;
+        const float ad =
+            m != 0 ? static_cast<float>((e.gesamtmasse + e.gesamtlastmasse) * e.beschleunigung / m)
+                   : 0.0f;
+        return project::kombiC3Kranrad(n, T, e.hallenbetrieb, fi2, e.fi5kr, e.fdynpl, ad, 2), true;
+    }
+    if (g == 3 && k == 5)
+        return project::kombiC4Kranrad(n, T, e.starreführung, e.beschleunigungp, e.fi7), true;
+    if (g == 3 && k == 7) return project::kombiC6Kranrad(n, T, e.fi5kr, hub, e.notverz), true;
+    if (g == 3 && k == 8) return project::kombiC7Kranrad(n, T, e.fiL), true;
+    return false;
+}
+
+bool zweiteRichtung(int g, int k) { return !(g == 3 && (k == 1 || k == 3 || k == 8)); }
+
+// The legend's accelerations for pass e (+1 or -1).
+void legendenbeschleunigung(const Kranradstatikeingaben& e, int g, int k, float s,
+                            project::Legendenfaktoren& f) {
+    f.accprobe = e.beschleunigunglfc3;
+    f.accnot = e.notverz;
+    if (g == 1) {
+        f.accA = s * (k == 1 ? e.acc : e.beschleunigung);
+        f.accB = s * (k == 1 ? e.accw : e.beschleunigungw);
+    } else if (g == 2) {
+        f.accA = s * (k == 1 ? e.acc : e.beschleunigung);
+        f.accB = s * (k == 1 ? e.accwrad : e.beschleunigungwrad);
+    } else if (k == 1) {
+        f.accA = s * e.acc;
+        f.accB = s * e.accw;
+    } else {
+        f.accA = s * e.beschleunigung;
+        f.accB = k == 5 ? -s * e.beschleunigungp : s * e.beschleunigungw;
+        f.accprobe = s * e.beschleunigunglfc3;
+        f.accnot = k == 5 ? e.notverz : -s * e.notverz;
+    }
+}
+
+void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
+    auto& a = ausgabe();
+    float yb = 0;
+    const bool rolle = l.w.FRdRolle != 0;
+    for (int g = 1; g <= 3; ++g) {
+        common::seitenumbruch(220, yb);
+        a.setFontSize(14);
+        a.Print("");
+        int bis = 3;
+        if (g == 1) {
+            common::seitenumbruch(220, yb);
+            a.Print(drucktext(47));
+        } else if (g == 2) {
+            if (l.e.hallenbetrieb && !rolle) continue;
+            common::seitenumbruch(220, yb);
+            a.Print(drucktext(65));
+            bis = rolle ? 9 : 3;
+        } else {
+            common::seitenumbruch(220, yb);
+            a.Print(drucktext(67));
+            bis = 8;
+        }
+        const char L = static_cast<char>('A' + g - 1);
+        for (int k = 1; k <= bis; ++k) {
+            if (g == 2 && k == 9) {
+                a.setFontSize(14);
+                a.Print("");
+                common::seitenumbruch(240, yb);
+                b5(l);
+                break;
+            }
+            for (int R = 15; R <= 16; ++R) {
+                if (R == 16 && !zweiteRichtung(g, k)) break;
+                if (!kombination(l, g, k, fi2)) break;
+                a.setFontSize(14);
+                if (k > 1) a.Print("");
+                if (g <= 2) {
+                    common::seitenumbruch(240, yb);
+                    a.Print(titelAB(l, L, k, R));
+                } else {
+                    titelC(k, R);
+                }
+                project::Legendenfaktoren f = legendenfaktoren(l, fi2);
+                legendenbeschleunigung(l.e, g, k, R == 15 ? 1.0f : -1.0f, f);
+                faktorenlegende(static_cast<int16_t>(g), static_cast<int16_t>(k), f, kopfträger,
+                                l.e.krantyp);
+                auswertung(l, R);
+                if (!(g == 3 && k == 8)) common::seitenumbruch(240, yb);
+            }
+        }
+    }
+}
+
+// Heading, contents entry and the table of basic wheel forces.
+void kopf(const Kranradstatikeingaben& e, const Kranradwiderstand* w, Radnachweisziel& ziel) {
+    auto& a = ausgabe();
+    float yb = 0;
+    common::seitenumbruch(10, yb);
+    if (ziel.lauf)
+        ziel.deltasumme = project::inhaltstextspeicher(*ziel.lauf, 8, ziel.seitenzahl,
+                                                       "  " + drucktext(textÜberschrift),
+                                                       static_cast<int16_t>(ziel.deltasumme + 1));
+    a.setScaleLeft(-18);
+    a.setFontSize(8);
+    a.Print("");
+    a.setFontSize(20);
+    a.Print(drucktext(textÜberschrift));
+    a.setFontSize(14);
+    a.Print("");
+    if (!w) return;
+    a.Print(drucktext(457));
+    a.Print(drucktext(46));
+    a.Print("");
+    a.setFontSize(10);
+    (void)e;
+}
+
+void grundtabelle(const Lauf& l) {
+    auto& a = ausgabe();
+    const bool rolle = l.w.FRdRolle != 0;
+    const int räder = rolle ? 5 : 4;
+    radkopfausgabe(rolle);
+    const int n = l.e.anzahlkatzen;
+    const float y0 = static_cast<float>(a.CurrentY());
+    a.Print(drucktext(42));
+    for (int t = 1; t <= n; ++t) a.Print(drucktext(43) + (n != 1 ? " " + std::to_string(t) : ""));
+    a.Print(drucktext(44));
+    for (int t = 1; t <= n; ++t) a.Print(drucktext(45) + (n != 1 ? " " + std::to_string(t) : ""));
+    a.setCurrentY(y0);
+    for (int t = 1; t <= 8; ++t) {
+        if (n == 1 && (t == 3 || t == 4 || t == 7 || t == 8)) continue;
+        if (n == 2 && (t == 4 || t == 8)) continue;
+        radzeilenausgabe(static_cast<float>(a.CurrentY()), l.T, t, räder);
+    }
+    if (!l.e.hallenbetrieb) {
+        const float y = static_cast<float>(a.CurrentY());
+        druckexy(0, y, drucktext(66));
+        radzeilenausgabe(y, l.T, 11, räder);
+    }
+}
+
+}  // namespace
+
+void kranradausgabe(const Kranradstatikeingaben& e, const Kranbahnergebnis& b,
+                    const Kranradwiderstand& w, project::Radkrafttafel& T, Radnachweisziel& ziel) {
+    Lauf l{e, b, w, T, ziel, radzahl(w.FRdRad, "####0.0#"), radzahl(w.FRdRolle, "####0.0#")};
+    kopf(e, &w, ziel);
+    grundtabelle(l);
+    gruppen(l, b.fi2);
+    if (l.fehler) l.eintragen(textNichterfüllt);
+}
+
+void Kranradstatik(const Kranbahnauftrag& a, Kranradstatikeingaben& e, Radnachweisziel& ziel,
+                   std::array<float, 3>& fi2, std::array<float, 3>& fi3) {
+    const auto abbrechen = [&](const std::string& grund) {
+        kopf(e, nullptr, ziel);
+        ausgabe().setFontSize(12);
+        rotdrucken(grund);
+        if (ziel.lauf)
+            ziel.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " +
+                                       drucktext(textNichterfüllt));
+        ziel.nachweisnichterfüllt = true;
+    };
+    const auto w = kranradwiderstandlesen(a.db, a.pathakt, e.krantyp);
+    if (!w || !(w->FRdRad > 0)) return abbrechen(common::messagetextlesen(meldungUnvollständig));
+    Kranbahnergebnis b;
+    b.fi2 = fi2;
+    b.fi3 = fi3;
+    bool ok = false;
+    Kranbahnlasten(a, ok, 3, b);
+    fi2 = b.fi2;
+    fi3 = b.fi3;
+    // Without runway loads there is nothing to prove.
+    if (!ok) return abbrechen(common::messagetextlesen(meldungUnvollständig));
+    auto T = kranradgrundkräfte(e, b, *w);
+    if (!T) return abbrechen(common::messagetextlesen(meldungUnvollständig));
+    kranradausgabe(e, b, *w, *T, ziel);
+}
+
+}  // namespace torvel::solo::statik
