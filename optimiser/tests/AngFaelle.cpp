@@ -19,6 +19,29 @@ std::string werkstoffdatei() {
            "5 355 0 1.3\r\n6 355 0 1.3\r\n8 355 0 1.3\r\n";
 }
 
+std::string auftragsdatei(const AngAuftragOptionen& a) {
+    std::ostringstream o;
+    const char* nl = "\r\n";
+    o << a.erster << nl << a.radlastschalter << nl << "400" << nl << a.katzen << nl;
+    for (int k = 1; k <= a.katzen; ++k)
+        o << "1,2," << 1.1 + k << "," << 1.0 + k / 10.0 << ",5,6," << 0.1 * k << "," << 0.2 * k
+          << "," << 0.9 + k / 100.0 << ",1.25,1.1,12" << nl;
+    o << a.radkatze << ",1.15,1.05,1.3" << nl << "10,20," << a.raddurchmesser << nl;
+    if (a.radlastschalter == 1) o << a.katzradzahl << ",30,500,600,700,800" << nl;
+    o << "8000,5000,100,0,.4,12,14,16,1.5,1.15,1.1" << nl << a.puffer << nl;
+    for (int r = 1; r <= 7; ++r)
+        for (int c = 1; c <= 2 * a.katzen + 2; ++c) o << 100 * r + c << nl;
+    o << "8.1E13,2E13,1.306692E15" << nl << a.imfreien << nl;
+    if (a.imfreien != 0) {
+        for (int r = 1; r <= 7; ++r) o << 900 + r << nl;
+        o << "3.5,0.004,250" << nl;
+    }
+    o << "42.5" << nl << "0.3" << nl << "1,2,3,4" << nl << a.nahtdetails << nl;
+    for (int i = 1; i <= a.nahtdetails; ++i) o << 10 * i << nl;
+    o << "1" << nl << "\"Ingenieur\"" << nl << "\"18.12.2026\"" << nl;
+    return o.str();
+}
+
 AngRegelbau::AngRegelbau(int code, float ueberstand) {
     r.querschnittstyp = code;
     r.listenzahl = LISTENZAHL;

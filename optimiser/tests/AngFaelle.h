@@ -3,6 +3,7 @@
 // them, and rule values built in code.
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "optimiser/AngRegeln.h"
@@ -35,6 +36,19 @@ std::string regeldatei(const AngRegelOptionen& o = {});
 std::string hprofilsaetze();
 // Material file: lines 1-3 (S235 8/10/12), 4-6 (S355 with a width limit), 7, 8-10.
 std::string werkstoffdatei();
+
+// An order file of crane type 1 as the page writes it; table cells hold 100·row + column,
+// the wind column 900 + row, so every value shows where it was put.
+struct AngAuftragOptionen {
+    float erster = -14000;
+    int radlastschalter = 1, katzradzahl = 4;
+    int katzen = 1, radkatze = 1;
+    float raddurchmesser = 250;
+    int imfreien = 0;
+    int nahtdetails = 23;
+    std::string puffer = "0,200000,.5,1.25,.125";
+};
+std::string auftragsdatei(const AngAuftragOptionen& o = {});
 
 // Rule values assembled in code: the seven lists, one material per group with every listed
 // thickness at the given yield strength and cost factor 1, stiffener lists 9 to 13.
