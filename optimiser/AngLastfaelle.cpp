@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "optimiser/Funktional.h"
+
 namespace torvel::optimiser::ang {
 
 namespace {
@@ -184,6 +186,16 @@ void SGROHNEFAK(const AngRegelwerte& r, const Auftragswertesatz& a, float flaech
         U(4, c) = sn * m5 + cs * m4;
         U(5, c) = cs * m5 - sn * m4;
     }
+}
+
+void FLANSCH0(const AngRegelwerte& r, float B, float t, float tw, float s, float n,
+              Feld<float, 6>& FW) {
+    float c0 = (B - s) / 2.0f, breite = B;
+    if (r.querschnittstyp > 110) {
+        c0 = r.hprofilwerte(2) / 2.0f + (B - s) - tw / 2.0f;
+        breite = 2.0f * c0 + s + tw;
+    }
+    duo::flanschwerte(c0, breite, t, tw, n, r.schotthmass, FW);
 }
 
 void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Schnittgroessen& S,

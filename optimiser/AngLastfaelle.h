@@ -45,6 +45,19 @@ void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Sc
            const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
            Radkraefte& rk);
 
+// Local top-flange stresses per kN of wheel load (sxsteg, systeg, sxrad, syrad, sxrand,
+// stegrad) for a wheel `n` from the free edge of the outstand next to web 2: flange B × t,
+// web tw, clear web spacing s. With an H-profile (codes above 110) the outstand reaches over
+// half the profile flange.
+void FLANSCH0(const AngRegelwerte& r, float B, float t, float tw, float s, float n,
+              Feld<float, 6>& FW);
+
+// Accelerations and the buffer deceleration as for the single girder (no side decelerations
+// without a suspension crane).
+using solo::ACCWERTE;
+using solo::Puffer;
+using solo::PUFFER;
+
 // Mid-span deflections and natural frequencies: the single-girder routine, whose
 // suspension-crane branch an angle-trolley order (crane type 1) never takes.
 using solo::FUNKTIONAL;

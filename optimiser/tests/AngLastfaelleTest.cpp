@@ -5,6 +5,7 @@
 
 #include "AngFaelle.h"
 #include "optimiser/AngLastfaelle.h"
+#include "optimiser/Funktional.h"
 
 namespace torvel::optimiser::ang {
 namespace {
@@ -261,6 +262,40 @@ TEST(AngFunktional, GirderWeightWithoutCantilevers) {
     const Funktionalwerte f = FUNKTIONAL(*a, 22.38175f, 2e9f, 5e8f);
     EXPECT_NEAR(f.durchbiegung, 1.940042f, 1e-4f);
     EXPECT_EQ(f.durchbiegunglast, 0.0f);
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::ang
+
+namespace torvel::optimiser::ang {
+namespace {
+
+TEST(AngFlansch0, OutstandOverHalfTheProfileFlangeWithRolledProfiles) {
+    // Flange 500 × 10, web 6, clear spacing 300, wheel 50 mm from the edge; mu = 0.6.
+    // sxsteg = 1000/10²·(0.194q² + 0.48q + 0.123 - 0.5·atan(5·0.6 - 1.375)) with
+    // q = 50/(c0 - 6): code 15 c0 = 100, code 115 c0 = 200/2 + 200 - 3 = 297.
+    struct Fall {
+        int code;
+        float sxsteg;
+    } faelle[] = {{15, -0.763630f}, {115, -2.983697f}};
+    for (const auto& f : faelle) {
+        AngRegelwerte r;
+        r.querschnittstyp = f.code;
+        r.hprofilwerte(2) = 200;
+        r.schotthmass = 100;
+        Feld<float, 6> FW;
+        FLANSCH0(r, 500, 10, 6, 300, 50, FW);
+        EXPECT_NEAR(FW(1), f.sxsteg, 2e-5f) << f.code;
+        for (int i = 1; i <= 6; ++i) EXPECT_TRUE(std::isfinite(FW(i))) << f.code << " " << i;
+    }
+    // Below 110 the twin's routine with the top flange's values.
+    AngRegelwerte r;
+    r.querschnittstyp = 15;
+    r.schotthmass = 100;
+    Feld<float, 6> FW, D;
+    FLANSCH0(r, 500, 10, 6, 300, 50, FW);
+    duo::FLANSCH0(500, 10, 6, 300, 50, 100, D);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(FW(i), D(i)) << i;
 }
 
 }  // namespace
