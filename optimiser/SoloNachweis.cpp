@@ -4,39 +4,14 @@
 #include <limits>
 
 #include "optimiser/Beulen.h"
+#include "optimiser/Pruefform.h"
 
 namespace torvel::optimiser::solo {
 
 namespace {
 
-constexpr float NAN_F = std::numeric_limits<float>::quiet_NaN();
-
-// The larger value; no number when either is none, so a fault is never hidden.
-float mx(float x, float y) {
-    if (std::isnan(x) || std::isnan(y)) return NAN_F;
-    return x > y ? x : y;
-}
-
-// Penalty form: slot := max(slot, r, 0); a value that is not finite makes the slot infinite.
-class Strafe {
-  public:
-    explicit Strafe(Verletzung& v) : v_(v) {}
-    bool operator()(int slot, float r) {
-        if (std::isnan(r) || r == std::numeric_limits<float>::infinity())
-            v_(slot) = std::numeric_limits<float>::infinity();
-        else if (r > v_(slot))
-            v_(slot) = r;
-        return false;
-    }
-
-  private:
-    Verletzung& v_;
-};
-
-// Pass/fail form: stop at the first r > 0 or at a value that is not a number.
-struct JaNein {
-    bool operator()(int, float r) const { return !(r <= 0); }
-};
+constexpr float NAN_F = KEINE_ZAHL;
+using Strafe = optimiser::Strafe<Verletzung>;
 
 enum class Schnitt { Feld, Kragarm };
 
