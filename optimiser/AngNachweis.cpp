@@ -216,7 +216,103 @@ class Pruefung {
     float sig_[MAXP] = {}, tau_[MAXP] = {}, sv_[MAXP] = {};
 };
 
+// True when the pass/fail form stops.
+template <class Pr>
+bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const Nachweiswerte& d,
+               const Radkraefte& rk, Pr& p, bool strafform) {
+    const auto& E = *d.spannungspunkte;
+    const float Mz1 = (a.massenmomentfaktor * feldgewicht + a.ermmz1) * maxb;
+    const float Mz2 = (a.massenmomentfaktor * feldgewicht + a.ermmz2) * maxb;
+    float D[16] = {};
+    for (int i = 1; i <= 15; ++i) {
+        const float S1 = a.ermmy1 * E(5, i) + Mz1 * E(6, i) + a.ermuedungsradlast * E(7, i);
+        const float S2 = a.ermmy2 * E(5, i) + Mz2 * E(6, i);
+        D[i] = std::fabs(S1 - S2);
+    }
+    auto paar = [&](int i, int j) { return 1000 * mx(D[i], D[j]); };
+    const int q = d.querschnittstyp;
+    const int ziffer = d.uebergabetyp % 10;
+    const float laenge = 2 * d.TO + d.lastausbreitung;
+    for (int k = 1; k <= a.nahtdetailzahl; ++k) {
+        const float g = a.grenzschwingbreite(k);
+        if (g == 0) continue;
+        auto pruefe = [&](int slot, float R) { return p(slot, (R - g) / g); };
+        bool halt = false;
+        switch (k) {
+            case 1:
+            case 4:
+            case 18:
+                halt = pruefe(4, paar(3, 7));
+                break;
+            case 2:
+            case 21:
+                halt = pruefe(4, paar(4, 8));
+                break;
+            case 3:
+                halt = pruefe(4, q > 200 ? 1000 * a.ermuedungsradlast / (laenge * d.TS1)
+                                         : 1000 * rk.radkraftlf /
+                                               (laenge * d.ausbreitungsfaktor * d.TS1));
+                break;
+            case 5:
+                // The top-flange stiffener: the last point, before the profile's two.
+                if (ziffer >= 6) {
+                    const int n = profilcode(q) ? d.spannungspunktzahl - 2 : d.spannungspunktzahl;
+                    halt = pruefe(4, 1000 * D[n < 1 ? 1 : (n > 15 ? 15 : n)]);
+                }
+                break;
+            case 6:
+            case 9:
+            case 19:
+                halt = pruefe(1, paar(2, 6));
+                break;
+            case 8:
+            case 22:
+                halt = pruefe(1, paar(1, 5));
+                break;
+            case 10:
+            case 11:
+            case 20:
+                halt = pruefe(3, paar(3, 7)) || pruefe(2, paar(2, 6));
+                break;
+            case 12:
+                if (ziffer == 2 || ziffer == 6)
+                    halt = pruefe(3, 1000 * D[9]);
+                else if (ziffer != 1)
+                    halt = pruefe(3, paar(9, 10));
+                break;
+            case 17:
+                halt = pruefe(4, 1000 * D[3]);
+                break;
+            case 23: {
+                if (strafform && a.radlastschalter == 0) break;
+                const float X = 1000 * (std::fabs(a.ermmy1 * E(5, 7) - a.ermmy2 * E(5, 7)) +
+                                        std::fabs(Mz1 * E(6, 7) + Mz2 * E(6, 7)));
+                const float X1 = -0.75f * rk.radlastlf * d.sxsteg - X;
+                const float Y = -0.75f * rk.radlastlf * d.systeg;
+                halt = pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
+                break;
+            }
+            default:
+                break;  // details 7 and 13 to 16 are not proved here
+        }
+        if (halt) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void ERMUDNACHWEIS(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,
+                   const Nachweiswerte& d, const Radkraefte& rk, Verletzung& verletzung) {
+    Strafe<Verletzung> p(verletzung);
+    ermuedung(a, feldgewicht, maxbeschleunigung, d, rk, p, true);
+}
+
+int ERMUDNACHWEIS1(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,
+                   const Nachweiswerte& d, const Radkraefte& rk) {
+    JaNein p;
+    return ermuedung(a, feldgewicht, maxbeschleunigung, d, rk, p, false) ? 1 : 0;
+}
 
 void nachweiswerte(const AngRegelwerte& r, const Auftragswertesatz& a, const Entwurf& e,
                    const Werkstoffwerte& w, const section::Einheitsspannungen& E, int n,

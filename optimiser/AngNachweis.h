@@ -35,4 +35,12 @@ void nachweiswerte(const AngRegelwerte& r, const Auftragswertesatz& a, const Ent
 void NACHWEIS(const Nachweiswerte& d, const Schnittgroessen& S, Verletzung& verletzung);
 int NACHWEIS1(const Nachweiswerte& d, const Schnittgroessen& S);
 
+// Stress ranges of the order's weld details against their limits; the trolley wheel enters
+// fatigue state 1 through value 7 of the stress points, `rk` holds the wheel forces the load
+// cases kept. The penalty form skips detail 23 without the trolley's wheel data.
+void ERMUDNACHWEIS(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,
+                   const Nachweiswerte& d, const Radkraefte& rk, Verletzung& verletzung);
+int ERMUDNACHWEIS1(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,
+                   const Nachweiswerte& d, const Radkraefte& rk);
+
 }  // namespace torvel::optimiser::ang

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 #include "optimiser/AngNachweis.h"
@@ -184,6 +185,118 @@ TEST(AngNachweis, PenaltyAndPassFailFormsAgreeButForTheExtraWeldCheck) {
     // Both outcomes occur, so the comparison bites.
     EXPECT_GT(gescheitert, 100);
     EXPECT_GT(bestanden, 100);
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::ang
+
+namespace torvel::optimiser::ang {
+namespace {
+
+// Only detail k has a limit; moments of state 1 only, no horizontal share.
+std::unique_ptr<Auftragswertesatz> ermuedungsauftrag(int k, float grenze) {
+    auto a = std::make_unique<Auftragswertesatz>();
+    a->nahtdetailzahl = 23;
+    a->grenzschwingbreite(k) = grenze;
+    a->ermmy1 = 1000;
+    a->ermuedungsradlast = 60;
+    a->radlastschalter = 1;
+    return a;
+}
+
+TEST(AngErmuedung, LocalWebStressUnderTheWheelByFamily) {
+    // Detail 3: below 200 the load cases' wheel force over (2·10 + 105)·1.2·6 = 900 mm²,
+    // above 200 the fatigue wheel load 60 kN over 125·6 = 750 mm².
+    section::Einheitsspannungen E;
+    struct Fall {
+        int code;
+        float radkraftlf, grenze, slot4;
+    } faelle[] = {
+        {15, 0, 100, 0},             // no wheel data: nothing kept, passes
+        {15, 120, 100, 1.0f / 3},    // 133.33
+        {215, 120, 100, 0},          // 80
+        {215, 0, 70, 0.142857f},     // 80 against 70
+    };
+    for (const auto& f : faelle) {
+        auto a = ermuedungsauftrag(3, f.grenze);
+        const Nachweiswerte d = werte(E, f.code, 12);
+        Radkraefte rk;
+        rk.radkraftlf = f.radkraftlf;
+        Verletzung v;
+        ERMUDNACHWEIS(*a, 0, 0, d, rk, v);
+        EXPECT_NEAR(v(4), f.slot4, 1e-5f) << f.code << " " << f.radkraftlf;
+        EXPECT_EQ(ERMUDNACHWEIS1(*a, 0, 0, d, rk), f.slot4 > 0 ? 1 : 0) << f.code;
+    }
+}
+
+TEST(AngErmuedung, CombinedDetailUnderTheWheelAndItsPenaltyFormWithoutWheelData) {
+    // Point 7: X = 1000·|1000·1e-4| = 100. With the wheel data, radlastlf 10, sxsteg 2,
+    // systeg 1: X' = -15 - 100, Y = -7.5, R = sqrt(115² - 115·7.5 + 7.5²) = 111.4395.
+    section::Einheitsspannungen E;
+    E(5, 7) = 1e-4f;
+    Nachweiswerte d = werte(E, 15, 12);
+    d.sxsteg = 2;
+    d.systeg = 1;
+    Radkraefte rk;
+    rk.radlastlf = 10;
+    auto a = ermuedungsauftrag(23, 90);
+    Verletzung v;
+    ERMUDNACHWEIS(*a, 0, 0, d, rk, v);
+    EXPECT_NEAR(v(15), 111.4395f / 90 - 1, 1e-5f);
+    EXPECT_EQ(ERMUDNACHWEIS1(*a, 0, 0, d, rk), 1);
+
+    // Without wheel data the penalty form skips it; the pass/fail form proves X = 100 > 90.
+    a->radlastschalter = 0;
+    Radkraefte null;
+    Verletzung w;
+    ERMUDNACHWEIS(*a, 0, 0, d, null, w);
+    EXPECT_EQ(w(15), 0.0f);
+    EXPECT_EQ(ERMUDNACHWEIS1(*a, 0, 0, d, null), 1);
+    a->grenzschwingbreite(23) = 100;
+    EXPECT_EQ(ERMUDNACHWEIS1(*a, 0, 0, d, null), 0);
+}
+
+TEST(AngErmuedung, StiffenerDetailsByTheLastDigitOfTheTransferCode) {
+    // 1000·1000·1e-4 = 100 N/mm² at the loaded point against 80: 0.25.
+    struct Fall {
+        int detail, code, n, punkt;
+        float slot;
+    } faelle[] = {
+        {5, 15, 12, 12, 0},       // no top-flange stiffener
+        {5, 16, 10, 10, 0.25f},   // the last point
+        {5, 116, 12, 10, 0.25f},  // the middle before the two profile points
+        {5, 116, 12, 12, 0},
+        {5, 219, 13, 13, 0.25f},
+        {12, 11, 8, 9, 0},        // no web stiffener
+        {12, 212, 9, 9, 0.25f},
+        {12, 16, 10, 10, 0},      // point 9 alone
+        {12, 13, 10, 10, 0.25f},  // points 9 and 10
+        {12, 223, 12, 10, 0.25f},
+    };
+    for (const auto& f : faelle) {
+        section::Einheitsspannungen E;
+        E(5, f.punkt) = 1e-4f;
+        auto a = ermuedungsauftrag(f.detail, 80);
+        const Nachweiswerte d = werte(E, f.code, f.n);
+        Verletzung v;
+        ERMUDNACHWEIS(*a, 0, 0, d, Radkraefte{}, v);
+        const int slot = f.detail == 5 ? 4 : 3;
+        EXPECT_NEAR(v(slot), f.slot, 1e-5f) << f.detail << " " << f.code << " " << f.punkt;
+        EXPECT_EQ(ERMUDNACHWEIS1(*a, 0, 0, d, Radkraefte{}), f.slot > 0 ? 1 : 0) << f.code;
+    }
+}
+
+TEST(AngErmuedung, TheWheelLoadAloneLeavesARangeThroughTheLocalValue) {
+    // Equal moments in both states; value 7 of point 3 is 1e-3 per kN: 60 kN give
+    // 1000·0.06 = 60 N/mm² in detail 17 against 48: 0.25.
+    section::Einheitsspannungen E;
+    E(5, 3) = 1e-4f;
+    E(7, 3) = 1e-3f;
+    auto a = ermuedungsauftrag(17, 48);
+    a->ermmy2 = a->ermmy1;
+    Verletzung v;
+    ERMUDNACHWEIS(*a, 0, 0, werte(E, 15, 12), Radkraefte{}, v);
+    EXPECT_NEAR(v(4), 0.25f, 1e-5f);
 }
 
 }  // namespace
