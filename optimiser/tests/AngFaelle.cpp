@@ -27,17 +27,30 @@ std::string auftragsdatei(const AngAuftragOptionen& a) {
         o << "1,2," << 1.1 + k << "," << 1.0 + k / 10.0 << ",5,6," << 0.1 * k << "," << 0.2 * k
           << "," << 0.9 + k / 100.0 << ",1.25,1.1,12" << nl;
     o << a.radkatze << ",1.15,1.05,1.3" << nl << "10,20," << a.raddurchmesser << nl;
-    if (a.radlastschalter == 1) o << a.katzradzahl << ",30,500,600,700,800" << nl;
+    if (a.radlastschalter == 1)
+        o << a.katzradzahl << (a.kran ? ",30,100,100,100,100" : ",30,500,600,700,800") << nl;
     o << "8000,5000,100,0,.4,12,14,16,1.5,1.15,1.1" << nl << a.puffer << nl;
+    // rows Qy, Qz, Mt, My, Mz, H top, H bottom; columns permanent, hoist, inertia crane, trolley
+    const float kran[7][4] = {{0, 0, 0, 0},          {4, 55, 0, 0},     {0, 800, 0, 0},
+                              {-20000, -210000, 0, 0}, {0, 0, 9000, 7000}, {0, 0, 0.4f, 0.3f},
+                              {0, 0, 0.2f, 0.1f}};
     for (int r = 1; r <= 7; ++r)
-        for (int c = 1; c <= 2 * a.katzen + 2; ++c) o << 100 * r + c << nl;
+        for (int c = 1; c <= 2 * a.katzen + 2; ++c)
+            if (a.kran)
+                o << kran[r - 1][c - 1] << nl;
+            else
+                o << 100 * r + c << nl;
     o << "8.1E13,2E13,1.306692E15" << nl << a.imfreien << nl;
     if (a.imfreien != 0) {
         for (int r = 1; r <= 7; ++r) o << 900 + r << nl;
         o << "3.5,0.004,250" << nl;
     }
-    o << "42.5" << nl << "0.3" << nl << "1,2,3,4" << nl << a.nahtdetails << nl;
-    for (int i = 1; i <= a.nahtdetails; ++i) o << 10 * i << nl;
+    if (a.kran)
+        o << "42.5" << nl << "0.3" << nl << "-150000,0,-20000,0" << nl << a.nahtdetails << nl;
+    else
+        o << "42.5" << nl << "0.3" << nl << "1,2,3,4" << nl << a.nahtdetails << nl;
+    for (int i = 1; i <= a.nahtdetails; ++i)
+        o << (a.kran ? (i == 1 || i == 6 || i == 10 ? 80 : 0) : 10 * i) << nl;
     o << "1" << nl << "\"Ingenieur\"" << nl << "\"18.12.2026\"" << nl;
     return o.str();
 }

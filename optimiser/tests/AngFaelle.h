@@ -47,6 +47,9 @@ struct AngAuftragOptionen {
     int imfreien = 0;
     int nahtdetails = 23;
     std::string puffer = "0,200000,.5,1.25,.125";
+    // A 5 t crane of 14 m instead of the marked cells: forces of one trolley, fatigue moments
+    // and limits of 80 N/mm² for details 1, 6 and 10.
+    bool kran = false;
 };
 std::string auftragsdatei(const AngAuftragOptionen& o = {});
 

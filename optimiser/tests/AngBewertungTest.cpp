@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AngFaelle.h"
+#include "optimiser/AngBewertung.h"
+
+namespace torvel::optimiser::ang {
+namespace {
+
+std::unique_ptr<Auftragswertesatz> auftrag(const test::AngAuftragOptionen& o) {
+    auto a = std::make_unique<Auftragswertesatz>();
+    auto ein = core::ListInput::fromString(test::auftragsdatei(o));
+    AUFTRAGSWERTELESEN(ein, 40.0f, *a);
+    return a;
+}
+
+// Rail 50 × 40 in the section, diaphragms 8 mm every 2000 mm, S355 at cost factor 1,
+// span/800 and span/1000, 2 and 3 Hz.
+test::AngRegelbau regeln(int code) {
+    test::AngRegelbau b(code, 20.0f);
+    b.r.schienemittragend = 1;
+    b.r.tragschienenbreite = b.r.schienenbreite = 50;
+    b.r.tragschienenhoehe = b.r.schienenhoehe = 40;
+    b.r.schienenwert3 = 30;
+    b.r.schienenwert4 = 20;
+    b.r.zwbieg = 50;
+    b.r.ueberstandunten = 25;
+    b.r.schottdicke = 8;
+    b.r.schottabstand = 2000;
+    b.r.schotthmass = 100;
+    b.r.gammasug = 1;
+    b.r.anahtug = b.r.anahtog = 4;
+    b.r.ausbreitungsfaktor = code < 200 ? 1.2f : 1.0f;
+    b.r.zielbiegung1 = 800;
+    b.r.zielbiegung2 = 1000;
+    b.r.zielfrequenz1 = 2;
+    b.r.zielfrequenz2 = 3;
+    b.werkstoff({5, 6, 8, 10, 12, 15}, 355.0f);
+    return b;
+}
+
+TEST(AngBewerte, WorkedDesignWeightCostAndArea) {
+    // Code 11, HS 800, TS1 = TS2 6, BO 500, TO 10, BU 400, TU 8, AS 300, span 14 000.
+    test::AngRegelbau b = regeln(11);
+    b.liste(1, {800}).liste(2, {6}).liste(3, {500}).liste(4, {10}).liste(5, {400});
+    b.liste(6, {8}).liste(7, {6});
+    auto a = auftrag({});
+    const Bewertungsregeln br = bewertungsregeln(b.r, *a);
+    Entwurf e;
+    GRNAM(b.r, test::index({}), 300.0f, e);
+    auto k = std::make_unique<Bewertungskontext>();
+    ASSERT_TRUE(BEWERTE(br, e, Bewertungsform::Strafe, *k));
+    EXPECT_NEAR(k->s.q.F, 19800.0f, 0.01f);
+    EXPECT_NEAR(k->feldgewicht, 22.38175f, 2e-5f);
+    EXPECT_NEAR(k->testaufwand, 2.061724f, 2e-6f);
+    EXPECT_NEAR(k->traegermasse, 22.38175f / 9.81f * 1000, 2e-3f);
+    // the wheel lever (500 + 300)/2 + 3 - 30
+    EXPECT_EQ(k->radabstand, 373.0f);
+    EXPECT_TRUE(std::isfinite(k->strafe));
+    // The pass/fail form never admits a design at or above its bound.
+    EXPECT_FALSE(BEWERTE(br, e, Bewertungsform::JaNein, *k, 2.061724f * 0.999f));
+}
+
+TEST(AngBewerte, PenaltyZeroExactlyWhenThePassFailFormAdmits) {
+    test::AngAuftragOptionen o;
+    o.kran = true;
+    auto a = auftrag(o);
+    int zulaessig = 0, abgelehnt = 0;
+    for (int code : {11, 211}) {
+        test::AngRegelbau b = regeln(code);
+        b.liste(1, {500, 700, 900, 1100})
+            .liste(2, {5, 6, 8})
+            .liste(3, {400, 500, 600})
+            .liste(4, {6, 10, 15})
+            .liste(5, {300, 400})
+            .liste(6, {6, 10, 15})
+            .liste(7, {5, 8});
+        const Bewertungsregeln br = bewertungsregeln(b.r, *a);
+        auto k = std::make_unique<Bewertungskontext>();
+        for (int i1 = 1; i1 <= 4; ++i1)
+            for (int i2 = 1; i2 <= 3; ++i2)
+                for (int i4 = 1; i4 <= 3; ++i4)
+                    for (int i6 = 1; i6 <= 3; ++i6)
+                        for (int i7 = 1; i7 <= 2; ++i7) {
+                            Entwurf e;
+                            GRNAM(b.r, test::index({i1, i2, 2, i4, 2, i6, i7}), 250.0f, e);
+                            const bool ok = BEWERTE(br, e, Bewertungsform::Strafe, *k);
+                            const float strafe = k->strafe, aufwand = k->testaufwand;
+                            const bool ja = BEWERTE(br, e, Bewertungsform::JaNein, *k, 1e9f);
+                            EXPECT_EQ(ok && strafe == 0.0f, ja)
+                                << code << " " << i1 << i2 << i4 << i6 << i7 << " strafe "
+                                << strafe;
+                            if (ja) EXPECT_EQ(k->testaufwand, aufwand);
+                            (ja ? zulaessig : abgelehnt)++;
+                        }
+    }
+    // Both outcomes occur, so the comparison bites.
+    EXPECT_GT(zulaessig, 20) << abgelehnt;
+    EXPECT_GT(abgelehnt, 20);
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::ang
