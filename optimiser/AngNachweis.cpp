@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "optimiser/Beulen.h"
+#include "optimiser/Ermuedungsdetails.h"
 #include "optimiser/Pruefform.h"
 
 namespace torvel::optimiser::ang {
@@ -221,83 +222,43 @@ template <class Pr>
 bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const Nachweiswerte& d,
                const Radkraefte& rk, Pr& p, bool strafform) {
     const auto& E = *d.spannungspunkte;
-    const float Mz1 = (a.massenmomentfaktor * feldgewicht + a.ermmz1) * maxb;
-    const float Mz2 = (a.massenmomentfaktor * feldgewicht + a.ermmz2) * maxb;
-    float D[16] = {};
-    for (int i = 1; i <= 15; ++i) {
-        const float S1 = a.ermmy1 * E(5, i) + Mz1 * E(6, i) + a.ermuedungsradlast * E(7, i);
-        const float S2 = a.ermmy2 * E(5, i) + Mz2 * E(6, i);
-        D[i] = std::fabs(S1 - S2);
-    }
-    auto paar = [&](int i, int j) { return 1000 * mx(D[i], D[j]); };
+    const Ermuedungsspannen s = ermuedungsspannen(a, feldgewicht, maxb, E, 15, a.ermuedungsradlast);
+    const float* D = s.D;
+    const float Mz1 = s.Mz1, Mz2 = s.Mz2;
     const int q = d.querschnittstyp;
     const int ziffer = d.uebergabetyp % 10;
     const float laenge = 2 * d.TO + d.lastausbreitung;
-    for (int k = 1; k <= a.nahtdetailzahl; ++k) {
-        const float g = a.grenzschwingbreite(k);
-        if (g == 0) continue;
-        auto pruefe = [&](int slot, float R) { return p(slot, (R - g) / g); };
-        bool halt = false;
+    return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {
-            case 1:
-            case 4:
-            case 18:
-                halt = pruefe(4, paar(3, 7));
-                break;
-            case 2:
-            case 21:
-                halt = pruefe(4, paar(4, 8));
-                break;
             case 3:
-                halt = pruefe(4, q > 200 ? 1000 * a.ermuedungsradlast / (laenge * d.TS1)
+                return pruefe(4, q > 200 ? 1000 * a.ermuedungsradlast / (laenge * d.TS1)
                                          : 1000 * rk.radkraftlf /
                                                (laenge * d.ausbreitungsfaktor * d.TS1));
-                break;
-            case 5:
+            case 5: {
                 // The top-flange stiffener: the last point, before the profile's two.
-                if (ziffer >= 6) {
-                    const int n = profilcode(q) ? d.spannungspunktzahl - 2 : d.spannungspunktzahl;
-                    halt = pruefe(4, 1000 * D[n < 1 ? 1 : (n > 15 ? 15 : n)]);
-                }
-                break;
-            case 6:
-            case 9:
-            case 19:
-                halt = pruefe(1, paar(2, 6));
-                break;
-            case 8:
-            case 22:
-                halt = pruefe(1, paar(1, 5));
-                break;
-            case 10:
-            case 11:
-            case 20:
-                halt = pruefe(3, paar(3, 7)) || pruefe(2, paar(2, 6));
-                break;
+                if (ziffer < 6) return false;
+                const int n = profilcode(q) ? d.spannungspunktzahl - 2 : d.spannungspunktzahl;
+                return pruefe(4, 1000 * D[n < 1 ? 1 : (n > 15 ? 15 : n)]);
+            }
             case 12:
-                if (ziffer == 2 || ziffer == 6)
-                    halt = pruefe(3, 1000 * D[9]);
-                else if (ziffer != 1)
-                    halt = pruefe(3, paar(9, 10));
-                break;
+                if (ziffer == 2 || ziffer == 6) return pruefe(3, 1000 * D[9]);
+                return ziffer != 1 && pruefe(3, 1000 * mx(D[9], D[10]));
             case 17:
-                halt = pruefe(4, 1000 * D[3]);
-                break;
+                return pruefe(4, 1000 * D[3]);
+            case 22:
+                return pruefe(1, 1000 * mx(D[1], D[5]));
             case 23: {
-                if (strafform && a.radlastschalter == 0) break;
+                if (strafform && a.radlastschalter == 0) return false;
                 const float X = 1000 * (std::fabs(a.ermmy1 * E(5, 7) - a.ermmy2 * E(5, 7)) +
                                         std::fabs(Mz1 * E(6, 7) + Mz2 * E(6, 7)));
                 const float X1 = -0.75f * rk.radlastlf * d.sxsteg - X;
                 const float Y = -0.75f * rk.radlastlf * d.systeg;
-                halt = pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
-                break;
+                return pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
             }
             default:
-                break;  // details 7 and 13 to 16 are not proved here
+                return false;  // details 7 and 13 to 16 are not proved here
         }
-        if (halt) return true;
-    }
-    return false;
+    });
 }
 
 }  // namespace
