@@ -5,6 +5,9 @@
 #include "AngFaelle.h"
 #include "optimiser/AngBewertung.h"
 
+// Allocations of the test program so far (counted in SoloBewertungTest.cpp).
+long allokationszaehler();
+
 namespace torvel::optimiser::ang {
 namespace {
 
@@ -58,6 +61,11 @@ TEST(AngBewerte, WorkedDesignWeightCostAndArea) {
     // the wheel lever (500 + 300)/2 + 3 - 30
     EXPECT_EQ(k->radabstand, 373.0f);
     EXPECT_TRUE(std::isfinite(k->strafe));
+    // Both forms allocate nothing once the context exists.
+    const long vorher = allokationszaehler();
+    BEWERTE(br, e, Bewertungsform::Strafe, *k);
+    BEWERTE(br, e, Bewertungsform::JaNein, *k, 1e9f);
+    EXPECT_EQ(allokationszaehler(), vorher);
     // The pass/fail form never admits a design at or above its bound.
     EXPECT_FALSE(BEWERTE(br, e, Bewertungsform::JaNein, *k, 2.061724f * 0.999f));
 }
