@@ -5,6 +5,7 @@
 #include <random>
 
 #include "optimiser/AngNachweis.h"
+#include "optimiser/Beulen.h"
 
 namespace torvel::optimiser::ang {
 namespace {
@@ -297,6 +298,32 @@ TEST(AngErmuedung, TheWheelLoadAloneLeavesARangeThroughTheLocalValue) {
     Verletzung v;
     ERMUDNACHWEIS(*a, 0, 0, werte(E, 15, 12), Radkraefte{}, v);
     EXPECT_NEAR(v(4), 0.25f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::ang
+
+namespace torvel::optimiser::ang {
+namespace {
+
+TEST(AngBeulen2, StepAtAspectOneContinuityAtFourAndNoEdgeStresses) {
+    // beta = 2c/a. Just below alpha 1: 3.3 + 16·(1 - alpha) + beta; at 1: 3.1 + 0.6·beta.
+    float k = 0;
+    FKAPPASIGY(k, 999.9f, 1000, 100);
+    EXPECT_NEAR(k, 3.3f + 16 * 1e-4f + 0.200020f, 1e-4f);
+    FKAPPASIGY(k, 1000, 1000, 100);
+    EXPECT_NEAR(k, 3.1f + 0.6f * 0.2f, 1e-5f);
+    // Just below 4 the middle row meets 0.5 + 0.5·beta.
+    FKAPPASIGY(k, 3999.9f, 1000, 500);
+    EXPECT_NEAR(k, 0.5f + 0.5f * 0.250006f, 1e-4f);
+    FKAPPASIGY(k, 300, 1000, 100);
+    EXPECT_EQ(k, 12.0f);
+    // The edge stresses do not enter.
+    float g1 = 0, r1 = 0, g2 = 0, r2 = 0;
+    BEULEN2(235, 800, 6, -100, 50, 150, 2000, g1, r1);
+    BEULEN2(235, 800, 6, 0, 0, 150, 2000, g2, r2);
+    EXPECT_EQ(g1, g2);
+    EXPECT_EQ(r1, r2);
 }
 
 }  // namespace
