@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "optimiser/AngNaht.h"
+
 namespace torvel::optimiser::ang {
 
 Bewertungsregeln bewertungsregeln(const AngRegelwerte& r, const Auftragswertesatz& a) {
@@ -78,6 +80,20 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
     }
     return ERMUDNACHWEIS1(a, k.feldgewicht, k.b.maxbeschleunigung, k.d, k.rk) == 0 &&
            std::isfinite(k.testaufwand);
+}
+
+bool endwerte(const Bewertungsregeln& br, const Entwurf& e, Bewertungskontext& k, Endwerte& w) {
+    BEWERTE(br, e, Bewertungsform::Strafe, k);
+    if (k.status != section::Kernstatus::gerechnet || k.s.spannungspunktzahl == 0) return false;
+    if (!werkstoffwerte(*br.r, br.c, e, k.w)) return false;
+    w.s = k.s;
+    w.anahtog = br.r->anahtog;
+    w.anahtug = br.r->anahtug;
+    w.bearbeiter = br.a->bearbeiter;
+    w.datum = br.a->datum;
+    return NAHTDICKEN(*br.r, *br.a, k.U, k.b, k.p.pufferverzoegerung, k.radabstand,
+                      k.s.spannungspunkte, e.TO, e.TU, e.TS1, e.TS2, e.HS, e.BO, e.index,
+                      w.anahtug, w.anahtog);
 }
 
 }  // namespace torvel::optimiser::ang

@@ -4,6 +4,7 @@
 // cost. Allocation-free; one context per worker.
 
 #include "optimiser/AngAuftrag.h"
+#include "optimiser/AngErgebnis.h"
 #include "optimiser/AngNachweis.h"
 #include "optimiser/AngQuerschnitt.h"
 #include "optimiser/AngRegeln.h"
@@ -52,5 +53,10 @@ enum class Bewertungsform {
 // failed check or a cost not below `grenze`. The design's asoben is used as it stands.
 bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
              Bewertungskontext& k, float grenze = 0.0f);
+
+// The final design's own values for the girder file: its section, then the welds sized under
+// its own internal-force table, accelerations, buffer deceleration and wheel distance. False
+// when the design cannot be evaluated (no material line, more than one cell).
+bool endwerte(const Bewertungsregeln& br, const Entwurf& e, Bewertungskontext& k, Endwerte& w);
 
 }  // namespace torvel::optimiser::ang

@@ -110,3 +110,42 @@ TEST(AngBewerte, PenaltyZeroExactlyWhenThePassFailFormAdmits) {
 
 }  // namespace
 }  // namespace torvel::optimiser::ang
+
+namespace torvel::optimiser::ang {
+namespace {
+
+TEST(AngEndwerte, TheFinalDesignsOwnValuesAfterOtherDesigns) {
+    test::AngAuftragOptionen o;
+    o.kran = true;
+    auto a = auftrag(o);
+    test::AngRegelbau b = regeln(11);
+    b.liste(1, {600, 900}).liste(2, {6, 8}).liste(3, {500}).liste(4, {10, 15}).liste(5, {400});
+    b.liste(6, {8, 12}).liste(7, {6});
+    const Bewertungsregeln br = bewertungsregeln(b.r, *a);
+    Entwurf final, anderer;
+    GRNAM(b.r, test::index({2, 2, 1, 2, 1, 2, 1}), 300.0f, final);
+    GRNAM(b.r, test::index({1, 1, 1, 1, 1, 1, 1}), 300.0f, anderer);
+
+    auto frisch = std::make_unique<Bewertungskontext>();
+    auto w1 = std::make_unique<Endwerte>();
+    ASSERT_TRUE(endwerte(br, final, *frisch, *w1));
+    auto benutzt = std::make_unique<Bewertungskontext>();
+    BEWERTE(br, anderer, Bewertungsform::Strafe, *benutzt);
+    BEWERTE(br, anderer, Bewertungsform::JaNein, *benutzt, 1e9f);
+    auto w2 = std::make_unique<Endwerte>();
+    ASSERT_TRUE(endwerte(br, final, *benutzt, *w2));
+    EXPECT_EQ(w1->s.q.IY, w2->s.q.IY);
+    EXPECT_EQ(w1->anahtog, w2->anahtog);
+    EXPECT_EQ(w1->anahtug, w2->anahtug);
+    for (int p = 1; p <= w1->s.spannungspunktzahl; ++p)
+        for (int j = 1; j <= 7; ++j)
+            EXPECT_EQ(w1->s.spannungspunkte(j, p), w2->s.spannungspunkte(j, p)) << p << "," << j;
+    // Weld option 1: the trials start at the rule file's 4 mm and end at 2 at the least.
+    EXPECT_LE(w1->anahtog, 4.0f);
+    EXPECT_GE(w1->anahtog, 2.0f);
+    EXPECT_LE(w1->anahtug, w1->anahtog);
+    EXPECT_EQ(w1->bearbeiter, "Ingenieur");
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::ang
