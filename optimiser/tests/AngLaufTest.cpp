@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "AngBeispiele.h"
+#include "AngFaelle.h"
+#include "Prozess.h"
+#include "core/tests/TempDir.h"
+#include "optimiser/AngLauf.h"
+
+namespace torvel::optimiser::ang {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AngSuche, StepsPlatesAndMaterialsButNeverTheTopFlangeWidthOrStiffeners) {
+    test::AngRegelbau b(15);
+    b.liste(1, {1, 2}).liste(2, {1, 2}).liste(3, {1, 2}).liste(4, {1, 2}).liste(5, {1, 2});
+    b.liste(6, {1, 2}).liste(7, {1, 2});
+    b.r.materialzahl(1) = 2;
+    b.r.materialzahl(2) = 1;
+    b.r.materialzahl(3) = 3;
+    b.r.materialzahl(4) = 2;
+    for (int j = 1; j <= 16; ++j) {
+        Indexvektor t = test::index({});
+        const bool erwartet = j != 3 && j <= 11 && j != 9;  // group 2 has one choice
+        EXPECT_EQ(Programm::schritt(b.r, t, j), erwartet) << j;
+        if (erwartet) EXPECT_EQ(t(j), 2) << j;
+    }
+}
+
+// Code 11: HS and BU three values, TS1, TO and TU two, BO and TS2 one, one S355 per group,
+// AS set to 300 by an assignment (no raising rule), given accelerations: 72 designs.
+TEST(AngSuche, ExhaustiveSpaceEndsAtTheCheapestAdmissibleDesign) {
+    test::AngRegelbau b(11, 20.0f);
+    b.liste(1, {600, 800, 1000}).liste(2, {6, 8}).liste(3, {600}).liste(4, {10, 15});
+    b.liste(5, {400, 500, 600}).liste(6, {8, 12}).liste(7, {6});
+    b.regel(1, 2, {7, 0, 0, 0, 0, 0, 300, 0});
+    b.werkstoff({6, 8, 10, 12, 15}, 355.0f);
+    b.r.schienemittragend = 1;
+    b.r.tragschienenbreite = b.r.schienenbreite = 50;
+    b.r.tragschienenhoehe = b.r.schienenhoehe = 40;
+    b.r.zwbieg = 50;
+    b.r.schottdicke = 8;
+    b.r.schottabstand = 2000;
+    b.r.schotthmass = 100;
+    b.r.gammasug = 1;
+    b.r.anahtug = b.r.anahtog = 4;
+    b.r.ausbreitungsfaktor = 1.2f;
+    b.r.zielbiegung1 = 800;
+    b.r.zielbiegung2 = 1000;
+    b.r.zielfrequenz1 = 2;
+    b.r.zielfrequenz2 = 3;
+    test::AngAuftragOptionen o;
+    o.kran = true;
+    auto a = std::make_unique<Auftragswertesatz>();
+    auto ein = core::ListInput::fromString(test::auftragsdatei(o));
+    AUFTRAGSWERTELESEN(ein, 40.0f, *a);
+    a->auftragsbeschleunigung1 = a->auftragsbeschleunigung2 = 0.3f;
+    const Bewertungsregeln br = bewertungsregeln(b.r, *a);
+
+    // Every design evaluated in process.
+    auto k = std::make_unique<Bewertungskontext>();
+    float billigst = 1e30f;
+    Indexvektor bester;
+    int zulaessig = 0;
+    for (int i1 = 1; i1 <= 3; ++i1)
+        for (int i2 = 1; i2 <= 2; ++i2)
+            for (int i4 = 1; i4 <= 2; ++i4)
+                for (int i5 = 1; i5 <= 3; ++i5)
+                    for (int i6 = 1; i6 <= 2; ++i6) {
+                        Indexvektor t = test::index({i1, i2, 1, i4, i5, i6});
+                        float AS = 0, ok = 0;
+                        RESTRIKTION(b.r, t, AS, ok);
+                        ASSERT_EQ(ok, 1.0f);
+                        Entwurf e;
+                        GRNAM(b.r, t, AS, e);
+                        if (!BEWERTE(br, e, Bewertungsform::JaNein, *k, 1e9f)) continue;
+                        ++zulaessig;
+                        if (k->testaufwand < billigst) {
+                            billigst = k->testaufwand;
+                            bester = t;
+                        }
+                    }
+    ASSERT_GT(zulaessig, 1);
+    ASSERT_LT(zulaessig, 72);
+
+    for (int arbeiter : {1, 8}) {
+        Werkbank wb(arbeiter);
+        Auswerter aw(wb, [&] { return std::make_unique<AngKontext>(br); });
+        Suchergebnis s = Suche::OPTIMIERE(b.r, aw, 0.0f);
+        ASSERT_GE(s.optstatus, 0.0f) << arbeiter;
+        Indexvektor best = s.bestindex;
+        float aufwand = s.optaufwand, AS = s.AS;
+        Suche::ABOPTIMIERUNG(b.r, aw, best, aufwand, AS);
+        EXPECT_EQ(aufwand, billigst) << arbeiter;
+        for (int i = 1; i <= 11; ++i) EXPECT_EQ(best(i), bester(i)) << arbeiter << " slot " << i;
+    }
+}
+
+struct Lauf {
+    optimiser::test::Prozessergebnis p;
+    std::string rueckgabe, traeger;
+};
+
+// One real run on a copy of the sample's optimiser folder (a blank in its path).
+Lauf starte(int code, int arbeiter, const std::string& nachbessern = "") {
+    core::test::TempDir dir;
+    const fs::path ordner = dir.path() / "Opt Daten/";
+    fs::create_directories(ordner);
+    for (const auto& f :
+         fs::directory_iterator(fs::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung"))
+        fs::copy_file(f.path(), ordner / f.path().filename());
+    if (!nachbessern.empty()) fs::remove(ordner / nachbessern);
+    std::string pfad = ordner.string();
+    std::replace(pfad.begin(), pfad.end(), ' ', '?');
+    optimiser::test::schreibeDatei(ordner / "EOPTÜbergabe.dat",
+                                   pfad + "\r\n" + std::to_string(code) + "\r\n");
+    std::string uebergabe = (ordner / "EOPTÜbergabe.dat").string();
+    std::replace(uebergabe.begin(), uebergabe.end(), ' ', '?');
+    Lauf l;
+    l.p = optimiser::test::starte(TORVELOPTANG_EXECUTABLE, {uebergabe}, dir.path(), 20.0,
+                                  {"TORVELOPT_WORKERS=" + std::to_string(arbeiter)});
+    if (fs::exists(ordner / "EOPTRückgabefile0.dat"))
+        l.rueckgabe = optimiser::test::liesDatei(ordner / "EOPTRückgabefile0.dat");
+    const fs::path girder = ordner / ("girder" + std::to_string(code));
+    if (fs::exists(girder)) l.traeger = optimiser::test::liesDatei(girder);
+    return l;
+}
+
+TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
+    for (int code : test::BEISPIELCODES) {
+        const Lauf eins = starte(code, 1), acht = starte(code, 8);
+        ASSERT_EQ(eins.p.exitStatus, 0) << code << eins.p.konsole;
+        EXPECT_EQ(acht.p.exitStatus, 0) << code;
+        EXPECT_GE(std::stof(eins.rueckgabe), 0.0f) << code << " " << eins.rueckgabe;
+        const std::string nummer = std::to_string(code);
+        EXPECT_EQ(eins.traeger.substr(0, 7), std::string(5 - nummer.size(), ' ') + nummer + "\r\n")
+            << code;
+        EXPECT_EQ(eins.rueckgabe, acht.rueckgabe) << code;
+        EXPECT_EQ(eins.traeger, acht.traeger) << code;
+        EXPECT_EQ(starte(code, 1).traeger, eins.traeger) << code;
+    }
+}
+
+TEST(AngProzess, InputFailuresEndWithTheirRecord) {
+    struct Fall {
+        const char* fehlt;
+        float code;
+    } faelle[] = {{"regelwerte15.dat", Fehlercode::REGELDATEI},
+                  {"regelWstwerte15.dat", Fehlercode::REGELDATEI},
+                  {"auftragswerte0.dat", Fehlercode::AUFTRAGSDATEI}};
+    for (const auto& f : faelle) {
+        const Lauf l = starte(15, 1, f.fehlt);
+        EXPECT_EQ(l.p.exitStatus, AUSGANG_FEHLER) << f.fehlt;
+        EXPECT_EQ(std::stof(l.rueckgabe), f.code) << f.fehlt << ": " << l.rueckgabe;
+        EXPECT_TRUE(l.traeger.empty()) << f.fehlt;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::optimiser::ang
