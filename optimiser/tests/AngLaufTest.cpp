@@ -106,7 +106,8 @@ struct Lauf {
 };
 
 // One real run on a copy of the sample's optimiser folder (a blank in its path).
-Lauf starte(int code, int arbeiter, const std::string& nachbessern = "") {
+Lauf starte(int code, int arbeiter, const std::string& nachbessern = "",
+            const std::string& werkstoffe = "") {
     core::test::TempDir dir;
     const fs::path ordner = dir.path() / "Opt Daten/";
     fs::create_directories(ordner);
@@ -114,6 +115,9 @@ Lauf starte(int code, int arbeiter, const std::string& nachbessern = "") {
          fs::directory_iterator(fs::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung"))
         fs::copy_file(f.path(), ordner / f.path().filename());
     if (!nachbessern.empty()) fs::remove(ordner / nachbessern);
+    if (!werkstoffe.empty())
+        optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + std::to_string(code) + ".dat"),
+                                       werkstoffe);
     std::string pfad = ordner.string();
     std::replace(pfad.begin(), pfad.end(), ' ', '?');
     optimiser::test::schreibeDatei(ordner / "EOPTÜbergabe.dat",
@@ -135,6 +139,7 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
         const Lauf eins = starte(code, 1), acht = starte(code, 8);
         ASSERT_EQ(eins.p.exitStatus, 0) << code << eins.p.konsole;
         EXPECT_EQ(acht.p.exitStatus, 0) << code;
+        EXPECT_LT(eins.p.sekunden, optimiser::test::zeitgrenze) << code;
         EXPECT_GE(std::stof(eins.rueckgabe), 0.0f) << code << " " << eins.rueckgabe;
         const std::string nummer = std::to_string(code);
         EXPECT_EQ(eins.traeger.substr(0, 7), std::string(5 - nummer.size(), ' ') + nummer + "\r\n")
@@ -142,6 +147,68 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
         EXPECT_EQ(eins.rueckgabe, acht.rueckgabe) << code;
         EXPECT_EQ(eins.traeger, acht.traeger) << code;
         EXPECT_EQ(starte(code, 1).traeger, eins.traeger) << code;
+    }
+}
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t e = text.find("\r\n", pos);
+        if (e == std::string::npos) break;
+        z.push_back(text.substr(pos, e - pos));
+        pos = e + 2;
+    }
+    return z;
+}
+
+// The return line's cost by hand from the girder file: plates 7.85e-9 t/mm³ over 14 000 mm with
+// the sample's cost factors (S355J2 1.15, S235J2 1), the four stiffeners' 0.004 t each (the
+// 60 × 6 entry), diaphragms 8 mm every 2000 mm as HS2 × AS weighted by the top flange's factor.
+TEST(AngProzess, CostOfTheReturnLineFromTheGirderFile) {
+    for (int code : test::BEISPIELCODES) {
+        const Lauf l = starte(code, 2);
+        ASSERT_EQ(l.p.exitStatus, 0) << code;
+        const auto z = zeilen(l.traeger);
+        auto wert = [&](std::size_t i) { return std::stof(z.at(i)); };
+        const float BO = wert(2), TO = wert(3), BU = wert(4), TU = wert(5), HS = wert(6);
+        const float TS1 = wert(7), AS = wert(8), TS2 = wert(9);
+        const bool winkel = code > 200, profil = hprofilQuerschnitt(code);
+        const float HS2 = winkel ? wert(10) : HS;
+        // flag, rail width and height, then the two track-bar values or the 2, the profile
+        std::size_t i = (winkel ? 11 : 10) + 3 + (winkel ? 2 : 1) + (profil ? 5 : 0);
+        ASSERT_EQ(z.at(i), "    4") << code;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(wert(i + 3 + 5 * k), 60.0f) << code;
+        i += 1 + 20 + 8;
+        auto faktor = [&](std::size_t n) { return z.at(n) == " \"S355J2\"" ? 1.15f : 1.0f; };
+        const float kug = faktor(i), kog = faktor(i + 1), ks = faktor(i + 2), ks2 = faktor(i + 3);
+        EXPECT_EQ(kog, 1.15f) << code;
+        const double L = 14000;
+        const double platten =
+            (HS * TS1 * ks + HS2 * TS2 * ks2 + BU * TU * kug + BO * TO * kog) * L * 7.85e-9;
+        const double schott = kog * (L * 77.0085e-9 * 8 / 2000) * HS2 * AS / 9.81;
+        const double hand = platten + 4 * 0.004 + schott;
+        const std::string r = l.rueckgabe;
+        const float kosten = std::stof(r.substr(r.find_first_not_of(' ', 12)));
+        EXPECT_NEAR(kosten, hand, 3e-6) << code << " " << r;
+    }
+}
+
+// A thickness a material choice does not list rejects the candidates that need it; the run
+// goes on. Without a 10 mm line in S235 (bottom flange, web 1) a design is still found;
+// without 8 mm the start design is rejected and the run ends with -1, as any search that
+// finds no admissible start.
+TEST(AngProzess, AMissingMaterialLineRejectsTheCandidateOnly) {
+    struct Fall {
+        const char* zeile;
+        bool gefunden;
+    } faelle[] = {{"10 235 0 1", true}, {"8 235 0 1", false}};
+    for (const auto& f : faelle) {
+        std::string w = test::beispielwerkstoffe();
+        w.replace(w.find(f.zeile), 1, "7");
+        const Lauf l = starte(15, 2, "", w);
+        EXPECT_EQ(l.p.exitStatus, 0) << f.zeile << l.p.konsole;
+        EXPECT_EQ(std::stof(l.rueckgabe) >= 0.0f, f.gefunden) << f.zeile << l.rueckgabe;
+        EXPECT_EQ(l.traeger.empty(), !f.gefunden) << f.zeile;
     }
 }
 
