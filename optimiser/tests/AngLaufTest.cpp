@@ -212,6 +212,23 @@ TEST(AngProzess, AMissingMaterialLineRejectsTheCandidateOnly) {
     }
 }
 
+// A rule file whose code differs from the transfer file's: the girder file takes the rule
+// file's code, the run goes on.
+TEST(AngProzess, GirderFileNamedByTheRuleFilesCode) {
+    core::test::TempDir dir;
+    const fs::path ordner = dir.path() / "opt/";
+    fs::create_directories(ordner);
+    optimiser::test::schreibeDatei(ordner / "regelwerte15.dat", test::beispielregeln(215));
+    optimiser::test::schreibeDatei(ordner / "regelWstwerte15.dat", test::beispielwerkstoffe());
+    optimiser::test::schreibeDatei(ordner / "auftragswerte0.dat", test::beispielauftrag());
+    optimiser::test::schreibeDatei(ordner / "EOPTÜbergabe.dat", ordner.string() + "\r\n15\r\n");
+    const auto p = optimiser::test::starte(TORVELOPTANG_EXECUTABLE,
+                                           {(ordner / "EOPTÜbergabe.dat").string()}, dir.path());
+    EXPECT_EQ(p.exitStatus, 0) << p.konsole;
+    EXPECT_TRUE(fs::exists(ordner / "girder215"));
+    EXPECT_FALSE(fs::exists(ordner / "girder15"));
+}
+
 TEST(AngProzess, InputFailuresEndWithTheirRecord) {
     struct Fall {
         const char* fehlt;
