@@ -18,30 +18,7 @@ std::unique_ptr<Auftragswertesatz> auftrag(const test::AngAuftragOptionen& o) {
     return a;
 }
 
-// Rail 50 × 40 in the section, diaphragms 8 mm every 2000 mm, S355 at cost factor 1,
-// span/800 and span/1000, 2 and 3 Hz.
-test::AngRegelbau regeln(int code) {
-    test::AngRegelbau b(code, 20.0f);
-    b.r.schienemittragend = 1;
-    b.r.tragschienenbreite = b.r.schienenbreite = 50;
-    b.r.tragschienenhoehe = b.r.schienenhoehe = 40;
-    b.r.schienenwert3 = 30;
-    b.r.schienenwert4 = 20;
-    b.r.zwbieg = 50;
-    b.r.ueberstandunten = 25;
-    b.r.schottdicke = 8;
-    b.r.schottabstand = 2000;
-    b.r.schotthmass = 100;
-    b.r.gammasug = 1;
-    b.r.anahtug = b.r.anahtog = 4;
-    b.r.ausbreitungsfaktor = code < 200 ? 1.2f : 1.0f;
-    b.r.zielbiegung1 = 800;
-    b.r.zielbiegung2 = 1000;
-    b.r.zielfrequenz1 = 2;
-    b.r.zielfrequenz2 = 3;
-    b.werkstoff({5, 6, 8, 10, 12, 15}, 355.0f);
-    return b;
-}
+test::AngRegelbau regeln(int code) { return test::kranregeln(code); }
 
 TEST(AngBewerte, WorkedDesignWeightCostAndArea) {
     // Code 11, HS 800, TS1 = TS2 6, BO 500, TO 10, BU 400, TU 8, AS 300, span 14 000.

@@ -113,6 +113,29 @@ AngRegelbau& AngRegelbau::werkstoff(std::initializer_list<float> dicken, float f
     return *this;
 }
 
+AngRegelbau kranregeln(int code, std::initializer_list<float> dicken) {
+    AngRegelbau b(code, 20.0f);
+    b.r.schienemittragend = 1;
+    b.r.tragschienenbreite = b.r.schienenbreite = 50;
+    b.r.tragschienenhoehe = b.r.schienenhoehe = 40;
+    b.r.schienenwert3 = 30;
+    b.r.schienenwert4 = 20;
+    b.r.zwbieg = 50;
+    b.r.ueberstandunten = 25;
+    b.r.schottdicke = 8;
+    b.r.schottabstand = 2000;
+    b.r.schotthmass = 100;
+    b.r.gammasug = 1;
+    b.r.anahtug = b.r.anahtog = 4;
+    b.r.ausbreitungsfaktor = code < 200 ? 1.2f : 1.0f;
+    b.r.zielbiegung1 = 800;
+    b.r.zielbiegung2 = 1000;
+    b.r.zielfrequenz1 = 2;
+    b.r.zielfrequenz2 = 3;
+    b.werkstoff(dicken, 355.0f);
+    return b;
+}
+
 Indexvektor index(std::initializer_list<int> slots) {
     Indexvektor v;
     for (int i = 1; i <= 16; ++i) v(i) = 1;

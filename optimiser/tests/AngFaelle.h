@@ -66,6 +66,11 @@ struct AngRegelbau {
     AngRegelbau& werkstoff(std::initializer_list<float> dicken, float fy, float faktor = 1.0f);
 };
 
+// A girder of the 5 t crane's order: rail 50 × 40 in the section, track bar 30 × 20, diaphragms
+// 8 mm every 2000 mm, S355 at cost factor 1 in every group (the listed thicknesses),
+// span/800 and span/1000, 2 and 3 Hz; the seven lists are the caller's.
+AngRegelbau kranregeln(int code, std::initializer_list<float> dicken = {5, 6, 8, 10, 12, 15});
+
 // A vector with the given first slots, the rest 1.
 Indexvektor index(std::initializer_list<int> slots);
 

@@ -34,25 +34,10 @@ TEST(AngSuche, StepsPlatesAndMaterialsButNeverTheTopFlangeWidthOrStiffeners) {
 // Code 11: HS and BU three values, TS1, TO and TU two, BO and TS2 one, one S355 per group,
 // AS set to 300 by an assignment (no raising rule), given accelerations: 72 designs.
 TEST(AngSuche, ExhaustiveSpaceEndsAtTheCheapestAdmissibleDesign) {
-    test::AngRegelbau b(11, 20.0f);
+    test::AngRegelbau b = test::kranregeln(11, {6, 8, 10, 12, 15});
     b.liste(1, {600, 800, 1000}).liste(2, {6, 8}).liste(3, {600}).liste(4, {10, 15});
     b.liste(5, {400, 500, 600}).liste(6, {8, 12}).liste(7, {6});
     b.regel(1, 2, {7, 0, 0, 0, 0, 0, 300, 0});
-    b.werkstoff({6, 8, 10, 12, 15}, 355.0f);
-    b.r.schienemittragend = 1;
-    b.r.tragschienenbreite = b.r.schienenbreite = 50;
-    b.r.tragschienenhoehe = b.r.schienenhoehe = 40;
-    b.r.zwbieg = 50;
-    b.r.schottdicke = 8;
-    b.r.schottabstand = 2000;
-    b.r.schotthmass = 100;
-    b.r.gammasug = 1;
-    b.r.anahtug = b.r.anahtog = 4;
-    b.r.ausbreitungsfaktor = 1.2f;
-    b.r.zielbiegung1 = 800;
-    b.r.zielbiegung2 = 1000;
-    b.r.zielfrequenz1 = 2;
-    b.r.zielfrequenz2 = 3;
     test::AngAuftragOptionen o;
     o.kran = true;
     auto a = std::make_unique<Auftragswertesatz>();
@@ -150,17 +135,6 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
     }
 }
 
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t e = text.find("\r\n", pos);
-        if (e == std::string::npos) break;
-        z.push_back(text.substr(pos, e - pos));
-        pos = e + 2;
-    }
-    return z;
-}
-
 // The return line's cost by hand from the girder file: plates 7.85e-9 t/mm³ over 14 000 mm with
 // the sample's cost factors (S355J2 1.15, S235J2 1), the four stiffeners' 0.004 t each (the
 // 60 × 6 entry), diaphragms 8 mm every 2000 mm as HS2 × AS weighted by the top flange's factor.
@@ -168,7 +142,7 @@ TEST(AngProzess, CostOfTheReturnLineFromTheGirderFile) {
     for (int code : test::BEISPIELCODES) {
         const Lauf l = starte(code, 2);
         ASSERT_EQ(l.p.exitStatus, 0) << code;
-        const auto z = zeilen(l.traeger);
+        const auto z = optimiser::test::zeilen(l.traeger);
         auto wert = [&](std::size_t i) { return std::stof(z.at(i)); };
         const float BO = wert(2), TO = wert(3), BU = wert(4), TU = wert(5), HS = wert(6);
         const float TS1 = wert(7), AS = wert(8), TS2 = wert(9);
