@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -138,7 +139,7 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
 // The return line's cost by hand from the girder file: plates 7.85e-9 t/mm³ over 14 000 mm with
 // the sample's cost factors (S355J2 1.15, S235J2 1), the four stiffeners' 0.004 t each (the
 // 60 × 6 entry), diaphragms 8 mm every 2000 mm as HS2 × AS weighted by the top flange's factor.
-TEST(AngProzess, CostOfTheReturnLineFromTheGirderFile) {
+TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
     for (int code : test::BEISPIELCODES) {
         const Lauf l = starte(code, 2);
         ASSERT_EQ(l.p.exitStatus, 0) << code;
@@ -164,6 +165,27 @@ TEST(AngProzess, CostOfTheReturnLineFromTheGirderFile) {
         const std::string r = l.rueckgabe;
         const float kosten = std::stof(r.substr(r.find_first_not_of(' ', 12)));
         EXPECT_NEAR(kosten, hand, 3e-6) << code << " " << r;
+
+        // Deflections and frequencies by hand from the file's area and second moments (E 206 100,
+        // the order's numerators 8.1e13, 2e13, 1.306692e15, no rigid guidance) meet span/800,
+        // span/1000, 2 and 3 Hz.
+        const int n = code == 15 || code == 215 ? 12 : 14;
+        const std::size_t q = z.size() - 7 * n - 16;
+        ASSERT_EQ(z.at(q), z.at(0)) << code;
+        const double F = wert(q + 2), IY = wert(q + 6), IZ = wert(q + 7);
+        const double g = 9.81, L3 = L * L * L, EI = 206100.0 * IY, K = 48 * EI;
+        const double Wq = F * L * 77.0085e-9 + HS2 * AS * (L * 77.0085e-9 * 8 / 2000);
+        const double fq = (L3 * Wq * 13.0209 + 8.1e13) / EI, fa = 2e13 / EI, dL = 1.306692e15 / EI;
+        const double ma = K * fa / (L3 * g), mb = K * dL / (L3 * g);
+        const double mq = fq * 384 * EI / (g * 5 * L3);
+        const double fv = std::sqrt(K * 1000 / ((0.4857 * mq + ma + mb) * L3)) / 6.28319;
+        const double mz = 8.1e13 / (L3 * g * 13.020833) * 1000, me = 2e13 * 48 / (L3 * g);
+        const double fh =
+            std::sqrt(100 * 206100.0 * IZ / ((0.45 * (mz + mq) + me) * L3) * 1000) / 6.28319;
+        EXPECT_LE(fq + dL + fa, L / 800) << code;
+        EXPECT_LE(dL, L / 1000) << code;
+        EXPECT_GE(fv, 2.0) << code;
+        EXPECT_GE(fh, 3.0) << code;
     }
 }
 
