@@ -10,6 +10,7 @@
 #include "Prozess.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/AngLauf.h"
+#include "sectionengine/tests/Engine.h"
 
 namespace torvel::optimiser::ang {
 namespace {
@@ -223,6 +224,43 @@ TEST(AngProzess, GirderFileNamedByTheRuleFilesCode) {
     EXPECT_EQ(p.exitStatus, 0) << p.konsole;
     EXPECT_TRUE(fs::exists(ordner / "girder215"));
     EXPECT_FALSE(fs::exists(ordner / "girder15"));
+}
+
+// The real TORVELCALC reads the girder file's section description as its order (up to the
+// intermediate-bending percentage and the diaphragm spacing). Computed for side 1 (codes below
+// 200 carry the side in the line after the rail), its values mirrored as the search mirrors
+// them are the file's: YS and apsi change sign, ZS stands with its own sign (the engine
+// writes -ZS); values 4 and 6 of every point and value 3 of the points but 1, 4, 5 and 8.
+TEST(AngProzess, SectionValuesAreTheEnginesMirrored) {
+    for (int code : test::BEISPIELCODES) {
+        const Lauf l = starte(code, 2);
+        ASSERT_EQ(l.p.exitStatus, 0) << code;
+        const auto z = optimiser::test::zeilen(l.traeger);
+        const bool winkel = code > 200, profil = hprofilQuerschnitt(code);
+        const std::size_t seite = 13, ende =
+            (winkel ? 11 : 10) + 3 + (winkel ? 2 : 1) + (profil ? 5 : 0) + 1 + 20 + 2;
+        std::string auftrag;
+        for (std::size_t i = 0; i < ende; ++i)
+            auftrag += (!winkel && i == seite ? std::string("1") : z.at(i)) + "\r\n";
+        if (!winkel) ASSERT_EQ(z.at(seite), "    2") << code;
+        const auto e = section::test::engineLauf(auftrag);
+        const int n = code == 15 || code == 215 ? 12 : 14;
+        ASSERT_EQ(e.size(), 18u + 7u * static_cast<std::size_t>(n)) << code << " " << e.at(0);
+        const std::size_t q = z.size() - 7 * static_cast<std::size_t>(n) - 16;
+        auto zahl = [](const std::string& t) { return std::stof(t); };
+        for (std::size_t i = 2; i <= 7; ++i) EXPECT_EQ(z[q + i], e[i]) << code << " value " << i;
+        EXPECT_EQ(zahl(z[q + 8]), -zahl(e[8])) << code;   // YS
+        EXPECT_EQ(zahl(z[q + 9]), -zahl(e[9])) << code;   // ZS itself; the engine writes -ZS
+        EXPECT_EQ(zahl(z[q + 10]), -zahl(e[10])) << code;  // apsi
+        for (int p = 1; p <= n; ++p)
+            for (int j = 1; j <= 7; ++j) {
+                const bool dreht =
+                    j == 4 || j == 6 || (j == 3 && p != 1 && p != 4 && p != 5 && p != 8);
+                const float ours = zahl(z[q + 16 + 7 * (p - 1) + (j - 1)]);
+                const float engine = zahl(e[18 + 7 * (p - 1) + (j - 1)]);
+                EXPECT_EQ(ours, dreht ? -engine : engine) << code << " point " << p << " value " << j;
+            }
+    }
 }
 
 TEST(AngProzess, InputFailuresEndWithTheirRecord) {
