@@ -1,6 +1,6 @@
 // Penalty-form evaluation of angle-trolley candidates on one worker: codes 219 and 229 (five
 // stiffeners, the second with half an H-profile), outdoors with 16 load cases, the sample's
-// rules and order with its wind block.
+// rules and order with its wind block; the refinement on one worker and on all.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "AngBeispiele.h"
 #include "AngFaelle.h"
 #include "optimiser/AngBewertung.h"
+#include "optimiser/AngLauf.h"
 
 using namespace torvel::optimiser::ang;
 
@@ -52,6 +53,31 @@ void Kandidaten(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Refinement of the sample's code 215 from its search result, on one worker and on all: the
+// box of up to 5^6 designs is evaluated in parallel.
+void Verfeinerung(benchmark::State& state) {
+    auto r = std::make_unique<AngRegelwerte>();
+    auto regeln = torvel::core::ListInput::fromString(test::beispielregeln(215));
+    auto werte = torvel::core::ListInput::fromString(test::beispielwerkstoffe());
+    REGELWERTELESEN(regeln, werte, *r);
+    auto a = std::make_unique<Auftragswertesatz>();
+    auto auftrag = torvel::core::ListInput::fromString(test::beispielauftrag());
+    AUFTRAGSWERTELESEN(auftrag, r->schienenhoehe, *a);
+    const Bewertungsregeln br = bewertungsregeln(*r, *a);
+    const int arbeiter = state.range(0) == 0 ? torvel::optimiser::arbeiterzahl() : 1;
+    torvel::optimiser::Werkbank wb(arbeiter);
+    Auswerter aw(wb, [&] { return std::make_unique<AngKontext>(br); });
+    const Suchergebnis s = Suche::OPTIMIERE(*r, aw, 0.0f);
+    for (auto _ : state) {
+        Indexvektor best = s.bestindex;
+        float aufwand = s.optaufwand, AS = s.AS;
+        Suche::ABOPTIMIERUNG(*r, aw, best, aufwand, AS);
+        benchmark::DoNotOptimize(aufwand);
+    }
+    state.counters["arbeiter"] = arbeiter;
+}
+
 }  // namespace
 
 BENCHMARK(Kandidaten)->Arg(219)->Arg(229);
+BENCHMARK(Verfeinerung)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
