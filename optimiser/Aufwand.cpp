@@ -23,13 +23,20 @@ bool WSTWERT(const Regelwerte& r, int art, int wst, float t, float b, float& fy,
 void AUFWAND(float& AUFWANDWERT, float FAKTORUG, float FAKTOROG, float FAKTORSTEG1,
              float FAKTORSTEG2, float TRAEGERLAENGE, float STEGHOEHE, float BO, float BU, float TS1,
              float TS2, float TU, float TO) {
+    AUFWANDWERT = plattenaufwand(FAKTORUG, FAKTOROG, FAKTORSTEG1, FAKTORSTEG2, TRAEGERLAENGE,
+                                 STEGHOEHE, STEGHOEHE, BO, BU, TS1, TS2, TU, TO);
+}
+
+float plattenaufwand(float faktorug, float faktorog, float faktorsteg1, float faktorsteg2,
+                     float traegerlaenge, float steghoehe1, float steghoehe2, float BO, float BU,
+                     float TS1, float TS2, float TU, float TO) {
     float summe = 0.0f;
-    summe = summe + STEGHOEHE * TS1 * FAKTORSTEG1;
-    summe = summe + STEGHOEHE * TS2 * FAKTORSTEG2;
-    summe = summe + BU * TU * FAKTORUG;
-    summe = summe + BO * TO * FAKTOROG;
-    const double masse = static_cast<double>(summe) * TRAEGERLAENGE * 7.85f * 1e-9f;
-    AUFWANDWERT = static_cast<float>(masse);
+    summe = summe + steghoehe1 * TS1 * faktorsteg1;
+    summe = summe + steghoehe2 * TS2 * faktorsteg2;
+    summe = summe + BU * TU * faktorug;
+    summe = summe + BO * TO * faktorog;
+    const double masse = static_cast<double>(summe) * traegerlaenge * 7.85f * 1e-9f;
+    return static_cast<float>(masse);
 }
 
 }  // namespace torvel::optimiser::duo

@@ -16,4 +16,9 @@ void AUFWAND(float& AUFWANDWERT, float FAKTORUG, float FAKTOROG, float FAKTORSTE
              float FAKTORSTEG2, float TRAEGERLAENGE, float STEGHOEHE, float BO, float BU, float TS1,
              float TS2, float TU, float TO);
 
+// The same with a height of its own for each web.
+float plattenaufwand(float faktorug, float faktorog, float faktorsteg1, float faktorsteg2,
+                     float traegerlaenge, float steghoehe1, float steghoehe2, float BO, float BU,
+                     float TS1, float TS2, float TU, float TO);
+
 }  // namespace torvel::optimiser::duo

@@ -6,6 +6,7 @@
 
 #include "duo/report/rahmen/Gelenkreduktion.h"
 #include "optimiser/Aufwand.h"
+#include "optimiser/Kastenquerschnitt.h"
 #include "optimiser/RunFrame.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
@@ -97,7 +98,6 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
     const Kastenmasse km{k.BO, k.TO, k.STEGHOEHE, k.TS1, k.TS2, as, k.BU, k.TU};
     const float SB = r.MITSCHIENENBREITE, SH = r.MITSCHIENENHOEHE, TW = r.TANWINKEL;
     const float SA = r.SCHOTTABSTAND;
-    const int SEITE = 1;
     auto& E = k.SPANNUNGSKOEFF;
     Querschnittswerte w = k.Q;
     const float apsiVorher = k.Q.ALPHA;
@@ -132,42 +132,6 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
             ost([](auto&&... x) { K1STOSA(x...); }, s[1]);
             n = 9;
             break;
-        case 11:
-            KOSTMSA(km, SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 8;
-            break;
-        case 12:
-            K1STMSA(km, s[1], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 9;
-            break;
-        case 13:
-            K2STMSA(km, s[1], s[2], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 10;
-            break;
-        case 14:
-            K30STMSA(km, s[1], s[2], s[3], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 11;
-            break;
-        case 15:
-            K4STMSA(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 12;
-            break;
-        case 16:
-            K11STMSA(km, s[1], s[2], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 10;
-            break;
-        case 17:
-            K21STMSA(km, s[1], s[2], s[3], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 11;
-            break;
-        case 18:
-            K31STMSA(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 12;
-            break;
-        case 19:
-            K41STMSA(km, s[1], s[2], s[3], s[4], s[5], SB, SH, SEITE, TW, E, w, ZF, SA);
-            n = 13;
-            break;
         case 31:
             K00STMMSA(km, SB, SH, TW, E, w, ZF, SA);
             n = 9;
@@ -192,41 +156,10 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
             K21STMMSA(km, s[1], s[2], s[3], SB, SH, TW, E, w, ZF, SA);
             n = 13;
             break;
-        case 111:
-            KOSTHPR(km, SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 10;
-            break;
-        case 112:
-            K1STHPR(km, s[1], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 11;
-            break;
-        case 113:
-            K2STHPR(km, s[1], s[2], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 12;
-            break;
-        case 114:
-            K30STHPR(km, s[1], s[2], s[3], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 13;
-            break;
-        case 115:
-            K40STHPR(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 14;
-            break;
-        case 116:
-            K11STHPR(km, s[1], s[2], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 12;
-            break;
-        case 117:
-            K21STHPR(km, s[1], s[2], s[3], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 13;
-            break;
-        case 118:
-            K31STHPR(km, s[1], s[2], s[3], s[4], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 14;
-            break;
+        case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19:
+        case 111: case 112: case 113: case 114: case 115: case 116: case 117: case 118:
         case 119:
-            K41STHPR(km, s[1], s[2], s[3], s[4], s[5], SB, SH, SEITE, E, w, ZF, SA, A, P);
-            n = 15;
+            n = kastenquerschnitt(q, km, s, SB, SH, TW, E, w, ZF, SA, A, P);
             break;
         default:
             return;  // no routine: the outputs stay

@@ -81,9 +81,13 @@ float PUFFER(const Auftragswerte& a, float QEIG) {
 
 void FLANSCH0(float BU, float TU, float TS1, float AS, float RADLASTLAGE, float zwbieg,
               Feld<float, 6>& FW) {
+    flanschwerte((BU - AS) / 2.0f, BU, TU, TS1, RADLASTLAGE, zwbieg, FW);
+}
+
+void flanschwerte(float a, float BU, float TU, float TS1, float RADLASTLAGE, float zwbieg,
+                  Feld<float, 6>& FW) {
     constexpr float PI = 3.14159274f;
     const float c = 1000.0f / (TU * TU);
-    const float a = (BU - AS) / 2.0f;
     float q = RADLASTLAGE / (a - TS1);
     if (q < 0.1f) q = 0.1f;
     const float mu = TS1 / TU;

@@ -30,5 +30,9 @@ float PUFFER(const Auftragswerte& a, float QEIG);
 // Local bottom-flange stresses per kN of wheel load at the wheel position RADLASTLAGE.
 void FLANSCH0(float BU, float TU, float TS1, float AS, float RADLASTLAGE, float zwbieg,
               Feld<float, 6>& FLANSCHWERTE);
+// The same for an outstand of width `c0` from the web's middle plane, its flange counted
+// `breite` wide in the web term.
+void flanschwerte(float c0, float breite, float TU, float TS1, float RADLASTLAGE, float zwbieg,
+                  Feld<float, 6>& FLANSCHWERTE);
 
 }  // namespace torvel::optimiser::duo

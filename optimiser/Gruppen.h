@@ -13,6 +13,9 @@
 
 namespace torvel::optimiser {
 
+// A text cut to `n` characters as the fixed-length fields hold it.
+std::string textFeld(const std::string& text, std::size_t n);
+
 class Gruppenleser {
   public:
     Gruppenleser(core::ListInput& eingabe, float fehlercode, std::string datei)
@@ -65,18 +68,28 @@ class Gruppenleser {
     std::string datei_;
 };
 
+// How link slot 8 follows the last dimension list: one past its start with its length, or
+// right after its last value with length 1. Slot 9 starts at the same cell either way.
+enum class Verbindungsplatz { ListeVersetzt, NachLetztemWert };
+
 // Stiffener part of a rule file after `listenzahl` dimension lists: the count (0 to 5), per
 // list its stiffener number, position, running number (not used) and entries, then the
 // values. Link slot 8 and slots 9 on of `anfang` and `laenge` are set; the values follow
 // the last dimension list in `werte`. Returns the number of values read.
 template <class Anfang, class Laenge, class Werte>
 int32_t liesSteifenteil(Gruppenleser& g, int listenzahl, int32_t& anzahl, Feld<int32_t, 5>& nummer,
-                        Feld<float, 5>& lage, Anfang& anfang, Laenge& laenge, Werte& werte) {
+                        Feld<float, 5>& lage, Anfang& anfang, Laenge& laenge, Werte& werte,
+                        Verbindungsplatz platz = Verbindungsplatz::ListeVersetzt) {
     g.lies("Steifenanzahl", anzahl);
     if (anzahl < 0 || anzahl > 5) g.fehler("Steifenanzahl");
     if (anzahl == 0) return 0;
-    anfang(8) = anfang(listenzahl) + 1;
-    laenge(8) = laenge(listenzahl);
+    if (platz == Verbindungsplatz::ListeVersetzt) {
+        anfang(8) = anfang(listenzahl) + 1;
+        laenge(8) = laenge(listenzahl);
+    } else {
+        anfang(8) = anfang(listenzahl) + laenge(listenzahl);
+        laenge(8) = 1;
+    }
     for (int m = 1; m <= anzahl; ++m) {
         int32_t laufnummer = 0, eintraege = 0;
         g.lies("Steifennummer", nummer(m));
@@ -100,7 +113,21 @@ int32_t liesSteifenteil(Gruppenleser& g, int listenzahl, int32_t& anzahl, Feld<i
     return zahl;
 }
 
-// A text cut to `n` characters as the fixed-length fields hold it.
-std::string textFeld(const std::string& text, std::size_t n);
+// One material group of a rule file: the count (a real), then per choice its name, line
+// count and first line. Fewer than `mindestens` or more than 10 choices, or lines outside a
+// material table of `zellen` cells, end the run.
+inline void liesWerkstoffgruppe(Gruppenleser& g, float& zahl, Feld<std::string, 10>& name,
+                                Feld<int32_t, 10>& zeilen, Feld<int32_t, 10>& anfang,
+                                int mindestens, int zellen) {
+    g.lies("Werkstoffanzahl", zahl);
+    const int n = static_cast<int>(zahl);
+    if (n < mindestens || n > 10) g.fehler("Werkstoffanzahl");
+    for (int j = 1; j <= n; ++j) {
+        g.lies("Werkstoff", name(j), zeilen(j), anfang(j));
+        name(j) = textFeld(name(j), 30);
+        if (anfang(j) < 1 || zeilen(j) < 0 || 4 * (anfang(j) + zeilen(j) - 1) > zellen)
+            g.fehler("Werkstoffverweis");
+    }
+}
 
 }  // namespace torvel::optimiser

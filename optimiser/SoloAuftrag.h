@@ -6,6 +6,7 @@
 
 #include "core/Fortran.h"
 #include "optimiser/Feld.h"
+#include "optimiser/Gruppen.h"
 
 namespace torvel::optimiser::solo {
 
@@ -18,6 +19,7 @@ using Schnitttabelle = Feld2<float, 7, 11>;
 
 inline constexpr int MAXKATZEN = 3;
 inline constexpr int MAXNAHTDETAILS = 22;
+inline constexpr int MAXNAHTDETAILSWINKEL = 23;  // angle-trolley cranes
 
 struct Auftragswertesatz {
     float spannweite = 0;
@@ -59,16 +61,34 @@ struct Auftragswertesatz {
     float ermuedungsradlast = 0, massenmomentfaktor = 0;
     float ermmy1 = 0, ermmz1 = 0, ermmy2 = 0, ermmz2 = 0;
     int32_t nahtdetailzahl = 0;
-    Feld<float, MAXNAHTDETAILS> grenzschwingbreite;
+    Feld<float, MAXNAHTDETAILSWINKEL> grenzschwingbreite;
 
     int32_t nahtoption = 0;
     std::string bearbeiter, datum;
+
+    // Angle-trolley cranes only: the trolley's wheel data and the wheel load's spreading.
+    int32_t radlastschalter = 0, katzradzahl = 0;
+    float katzraddurchmesser = 0, katzhebelh = 0, katzhebelv = 0, lasthebelh = 0,
+          lasthebelv = 0;
+    float lastausbreitung = 0;  // mm
 };
 
 // Reads the order file from its start to the date. A record that cannot be read, a trolley
 // count outside 1..3, a governing trolley outside 1..n, more than 22 weld details, a span or
 // buffer data that give no finite value end the run with the order file's code.
 void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Auftragswertesatz& a);
+
+// Records both order layouts share, in file order.
+namespace auftragsteile {
+void katzen(Gruppenleser& g, Auftragswertesatz& a);
+void massenUndPuffer(Gruppenleser& g, Auftragswertesatz& a);
+void tabelle(Gruppenleser& g, int n, Schnitttabelle& t);
+void durchbiegung(Gruppenleser& g, Auftragswertesatz& a);  // the three numerators
+void ersatzmassen(Gruppenleser& g, Auftragswertesatz& a);  // derived from them
+void wind(Gruppenleser& g, Auftragswertesatz& a);
+void ermuedung(Gruppenleser& g, Auftragswertesatz& a, int maxdetails);
+void schluss(Gruppenleser& g, Auftragswertesatz& a);  // weld option, editor, date
+}  // namespace auftragsteile
 
 // Opens auftragswerte0.dat in `ordner` (ending with its separator) and reads it.
 void leseAuftrag(const std::string& ordner, Auftragswertesatz& a);

@@ -5,6 +5,7 @@
 #include "optimiser/Aufwand.h"
 #include "optimiser/Funktional.h"
 #include "optimiser/SoloLauf.h"
+#include "optimiser/Werkstoffsuche.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 
 namespace torvel::optimiser::solo {
@@ -15,17 +16,7 @@ bool WSTWERT(const Materialtabellen& m, int gruppe, int wahl, float dicke, float
     const bool unten = gruppe == 2;
     const int anfang = unten ? m.materialanfang2(wahl) : m.materialanfang1(wahl);
     const int zeilen = unten ? m.materialzeilen2(wahl) : m.materialzeilen1(wahl);
-    int z = 4 * anfang - 3;
-    for (int i = 1; i <= zeilen; ++i, z += 4) {
-        if (z < 1 || z + 3 > 500) return false;
-        const float grenze = m.materialwerte(z + 2);
-        if (m.materialwerte(z) == dicke && (grenze == 0 || grenze > breite)) {
-            fy = m.materialwerte(z + 1);
-            kostenfaktor = m.materialwerte(z + 3);
-            return true;
-        }
-    }
-    return false;
+    return werkstoffzeile(m.materialwerte, anfang, zeilen, dicke, breite, fy, kostenfaktor);
 }
 
 void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schottabstand,

@@ -42,11 +42,20 @@ std::string ohneEndleer(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
-std::string zitat(const std::string& s) { return " \"" + ohneEndleer(s) + "\""; }
-std::string I5(int v) { return core::formatI(v, 5); }
-std::string E(float v) { return core::formatE(v, 15, 8); }
+std::string zitat(const std::string& s) { return zitatzeile(s); }
+std::string I5(int v) { return ganzzeile(v); }
+std::string E(float v) { return exponentzeile(v); }
 
 }  // namespace
+
+std::string zitatzeile(const std::string& text) { return " \"" + ohneEndleer(text) + "\""; }
+std::string ganzzeile(int wert) { return core::formatI(wert, 5); }
+std::string exponentzeile(float wert) { return core::formatE(wert, 15, 8); }
+std::string textzeile(const std::string& text, std::size_t breite) {
+    std::string t = textFeld(text, breite);
+    while (t.size() < breite) t += ' ';
+    return " " + t;
+}
 
 std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf& e,
                                           const Endwerte& w) {
@@ -74,9 +83,7 @@ std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf
     z.push_back(core::formatF(r.gammasug, 8, 2));
     z.push_back(zitat(textFeld(w.bearbeiter, 50)));
     z.push_back("");
-    std::string datum = textFeld(w.datum, 10);
-    while (datum.size() < 10) datum += ' ';
-    z.push_back(" " + datum);
+    z.push_back(textzeile(w.datum, 10));
 
     const auto& q = w.q;
     z.push_back(I5(r.querschnittstyp));

@@ -25,6 +25,13 @@ std::string soloErgebniszeile(float optstatus, float optaufwand);
 // Return record of a failure: the code and a blank item; -4 carries the design's cost.
 std::string soloFehlerzeile(float code, float wert);
 
+// Line forms of the girder files: a quoted text without trailing blanks, an integer (I5), a
+// value with an exponent (E15.8), a plain text of `breite` columns after one blank.
+std::string zitatzeile(const std::string& text);
+std::string ganzzeile(int wert);
+std::string exponentzeile(float wert);
+std::string textzeile(const std::string& text, std::size_t breite);
+
 // Lines of the girder file of design `e` with its section values and welds.
 std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf& e,
                                           const Endwerte& w);

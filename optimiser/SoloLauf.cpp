@@ -5,6 +5,7 @@
 
 #include "optimiser/Aufwand.h"
 #include "optimiser/SoloErgebnis.h"
+#include "optimiser/Suchlauf.h"
 
 namespace torvel::optimiser::solo {
 
@@ -108,257 +109,47 @@ Auswerter::Auswerter(const SoloBewertung& b, Werkbank& wb)
 
 namespace {
 
-// A candidate formed by the restrictions on the calling thread, in the order the
-// sequential search forms them, then evaluated by any worker.
-struct Platz {
-    Entwurf e;
-    float ASnach = 0;  // AS after the restrictions of this candidate
-    bool geformt = false, gueltig = false;
-    float strafe = 0, aufwand = 0;
-};
+// The single-girder program as the shared search sees it.
+struct Programm {
+    using Regeln = SoloRegelwerte;
+    using Index = Indexvektor;
+    using Entwurf = solo::Entwurf;
+    using Kontext = SoloKontext;
+    static constexpr int ABSTIEGSSLOTS[] = {1, 2, 3, 4, 5, 6};
 
-void forme(const SoloRegelwerte& r, Platz& p, const Indexvektor& index, float& AS) {
-    Indexvektor t = index;
-    float ok = 0.0f;
-    RESTRIKTION(r, t, AS, ok);
-    p.ASnach = AS;
-    p.geformt = ok != 0.0f;
-    p.gueltig = false;
-    if (p.geformt) GRNAM(r, t, AS, p.e);
-}
-
-void strafformen(Auswerter& aw, std::vector<Platz*>& offen, long& bewertungen) {
-    aw.fuehreAus(static_cast<int>(offen.size()), [&](SoloKontext& k, int job) {
-        Platz& p = *offen[static_cast<std::size_t>(job)];
-        p.gueltig = k.strafform(p.e, p.strafe, p.aufwand);
-    });
-    bewertungen += static_cast<long>(offen.size());
-}
-
-// One step up of variable j; false when j is not stepped.
-bool schritt(const SoloRegelwerte& r, Indexvektor& t, int j) {
-    if (j <= 6) {
-        if (t(j) >= r.listenlaenge(j)) return false;
-    } else if (j == 7 || j == 8) {
-        const float zahl = j == 7 ? r.materialzahl1 : r.materialzahl2;
-        if (static_cast<float>(t(j)) >= zahl) return false;
-    } else {
-        return false;
+    static int variablenzahl(const Regeln& r) { return solo::variablenzahl(r.querschnittstyp); }
+    // One step up of variable j: plates 1 to 6 up to their lists, materials 7 and 8 up to
+    // their choices; the stiffener slots are not stepped.
+    static bool schritt(const Regeln& r, Index& t, int j) {
+        if (j <= 6) {
+            if (t(j) >= r.listenlaenge(j)) return false;
+        } else if (j == 7 || j == 8) {
+            const float zahl = j == 7 ? r.materialzahl1 : r.materialzahl2;
+            if (static_cast<float>(t(j)) >= zahl) return false;
+        } else {
+            return false;
+        }
+        t(j) += 1;
+        return true;
     }
-    t(j) += 1;
-    return true;
-}
+    static void RESTRIKTION(const Regeln& r, Index& t, float& AS, float& ok) {
+        solo::RESTRIKTION(r, t, AS, ok);
+    }
+    static void GRNAM(const Regeln& r, const Index& t, float AS, Entwurf& e) {
+        solo::GRNAM(r, t, AS, e);
+    }
+    static void kastenform(const Regeln&, Entwurf&) {}
+};
 
 }  // namespace
 
 Suchergebnis OPTIMIERE(const SoloRegelwerte& r, Auswerter& aw, float AS) {
-    const int n = variablenzahl(r.querschnittstyp);
-    Suchergebnis e;
-    Indexvektor bestindex, schrittindex;
-    for (int i = 1; i <= n; ++i) bestindex(i) = schrittindex(i) = 1;
-    float beststrafe = STARTSTRAFE, optaufwand = 0.0f, bestequote = 0.0f;
-    float schrittstrafe = 0.0f, schrittaufwand = 0.0f;
-
-    // The acceptance of one evaluated candidate; true when bestindex moved.
-    auto annehmen = [&](const Platz& p) {
-        if (!p.geformt || !p.gueltig) return false;
-        const float strafe = p.strafe, aufwand = p.aufwand;
-        // A value that is not finite rejects the candidate.
-        if (!std::isfinite(strafe) || !std::isfinite(aufwand)) return false;
-        if (strafe > beststrafe) return false;
-        if (strafe <= 0.0f) {
-            if (beststrafe > 0.0f) {
-                beststrafe = 0.0f;
-            } else if (!(aufwand < optaufwand)) {
-                return false;
-            }
-            optaufwand = aufwand;
-            bestindex = p.e.index;
-            return true;
-        }
-        // A lower penalty at the base's cost gives an infinite ratio, which wins.
-        const float quote = (beststrafe - strafe) / (aufwand - optaufwand);
-        if (quote > bestequote) {
-            bestequote = quote;
-            schrittaufwand = aufwand;
-            schrittstrafe = strafe;
-            schrittindex = p.e.index;
-        }
-        return false;
-    };
-
-    std::vector<Platz> plaetze(static_cast<std::size_t>(n));
-    std::vector<Platz*> offen;
-    offen.reserve(plaetze.size());
-    for (int pass = 0; pass <= LETZTERLAUF; ++pass) {
-        bestequote = 0.0f;
-        if (pass == 0) {
-            Platz& p = plaetze[0];
-            forme(r, p, bestindex, AS);
-            offen.clear();
-            if (p.geformt) offen.push_back(&p);
-            strafformen(aw, offen, e.bewertungen);
-            annehmen(p);
-        } else {
-            // Candidates of the pass in variable order; when one moves the base, the later
-            // ones are formed again from it, with the AS its restrictions left.
-            int anfang = 1;
-            while (anfang <= n) {
-                offen.clear();
-                for (int j = anfang; j <= n; ++j) {
-                    Platz& p = plaetze[static_cast<std::size_t>(j - 1)];
-                    p.geformt = false;
-                    Indexvektor t = bestindex;
-                    if (!schritt(r, t, j)) {
-                        p.ASnach = AS;
-                        continue;
-                    }
-                    forme(r, p, t, AS);
-                    if (p.geformt) offen.push_back(&p);
-                }
-                strafformen(aw, offen, e.bewertungen);
-                int weiter = n + 1;
-                for (int j = anfang; j <= n; ++j) {
-                    const Platz& p = plaetze[static_cast<std::size_t>(j - 1)];
-                    if (annehmen(p) && j < n) {
-                        weiter = j + 1;
-                        AS = p.ASnach;
-                        break;
-                    }
-                }
-                anfang = weiter;
-            }
-        }
-        if (beststrafe <= 0.0f) {
-            e.optstatus = static_cast<float>(pass);
-            e.optaufwand = optaufwand;
-            e.bestindex = bestindex;
-            e.AS = AS;
-            return e;
-        }
-        if (bestequote == 0.0f) break;
-        bestindex = schrittindex;
-        optaufwand = schrittaufwand;
-        beststrafe = schrittstrafe;
-    }
-    e.optstatus = -1.0f;
-    e.optaufwand = 0.0f;
-    e.AS = AS;
-    return e;
+    return Suchlauf<Programm>::OPTIMIERE(r, aw, AS);
 }
-
-namespace {
-
-struct Probe {
-    Entwurf e;
-    float aufwand = 0;
-    bool zulaessig = false;
-};
-
-void pruefformen(Auswerter& aw, std::vector<Probe*>& proben, float grenze) {
-    aw.fuehreAus(static_cast<int>(proben.size()), [&](SoloKontext& k, int job) {
-        Probe& p = *proben[static_cast<std::size_t>(job)];
-        p.zulaessig = k.pruefform(p.e, grenze, p.aufwand);
-    });
-}
-
-// Descent: per pass every single step down from the same design; the cheapest strictly
-// below the current cost, the lower slot on a tie.
-void abstieg(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex,
-             float& optaufwand, float& AS) {
-    std::vector<Probe> proben(6);
-    std::vector<Probe*> offen;
-    for (;;) {
-        offen.clear();
-        for (int v = 1; v <= 6; ++v) {
-            Indexvektor t = bestindex;
-            if (t(v) == 1) continue;
-            t(v) -= 1;
-            float ok = 0.0f;
-            RESTRIKTION(r, t, AS, ok);
-            if (ok == 0.0f) continue;
-            Probe& p = proben[static_cast<std::size_t>(v - 1)];
-            GRNAM(r, t, AS, p.e);
-            offen.push_back(&p);
-        }
-        pruefformen(aw, offen, optaufwand);
-        const Probe* bester = nullptr;
-        for (const Probe* p : offen)
-            if (p->zulaessig && p->aufwand < optaufwand) {
-                optaufwand = p->aufwand;
-                bester = p;
-            }
-        if (bester == nullptr) return;
-        bestindex = bester->e.index;
-    }
-}
-
-// Box: every design within two positions of the descent's result, formed in loop order with
-// the raised entries carried; the cheapest admissible below the current cost, the first in
-// loop order on a tie.
-void kasten(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex, float& optaufwand,
-            float& AS) {
-    int u[7], o[7];
-    for (int v = 1; v <= 6; ++v) {
-        u[v] = std::max(bestindex(v) - 2, 1);
-        o[v] = std::min(bestindex(v) + 2, static_cast<int>(r.listenlaenge(v)));
-    }
-    SoloKontext& eigener = aw.eigener();
-    std::vector<Probe> billiger;
-    Indexvektor t = bestindex;
-    int z[7];
-    auto probe = [&] {
-        float ok = 0.0f;
-        RESTRIKTION(r, t, AS, ok);
-        if (ok == 0.0f) return;
-        Probe p;
-        GRNAM(r, t, AS, p.e);
-        if (!eigener.kosten(p.e, p.aufwand) || !(p.aufwand < optaufwand)) return;
-        billiger.push_back(p);
-    };
-    for (z[1] = u[1]; z[1] <= o[1]; ++z[1]) {
-        t(1) = z[1];
-        for (z[2] = u[2]; z[2] <= o[2]; ++z[2]) {
-            t(2) = z[2];
-            for (z[3] = u[3]; z[3] <= o[3]; ++z[3]) {
-                t(3) = z[3];
-                for (z[4] = u[4]; z[4] <= o[4]; ++z[4]) {
-                    t(4) = z[4];
-                    for (z[5] = u[5]; z[5] <= o[5]; ++z[5]) {
-                        t(5) = z[5];
-                        for (z[6] = u[6]; z[6] <= o[6]; ++z[6]) {
-                            t(6) = z[6];
-                            probe();
-                        }
-                    }
-                }
-            }
-        }
-    }
-    std::stable_sort(billiger.begin(), billiger.end(),
-                     [](const Probe& a, const Probe& b) { return a.aufwand < b.aufwand; });
-    const std::size_t block = 2 * static_cast<std::size_t>(aw.arbeiter());
-    std::vector<Probe*> offen;
-    for (std::size_t anfang = 0; anfang < billiger.size(); anfang += block) {
-        offen.clear();
-        for (std::size_t i = anfang; i < std::min(anfang + block, billiger.size()); ++i)
-            offen.push_back(&billiger[i]);
-        pruefformen(aw, offen, optaufwand);
-        for (const Probe* p : offen)
-            if (p->zulaessig) {
-                optaufwand = p->aufwand;
-                bestindex = p->e.index;
-                return;
-            }
-    }
-}
-
-}  // namespace
 
 void ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex,
                    float& optaufwand, float& AS) {
-    abstieg(r, aw, bestindex, optaufwand, AS);
-    kasten(r, aw, bestindex, optaufwand, AS);
+    Suchlauf<Programm>::ABOPTIMIERUNG(r, aw, bestindex, optaufwand, AS);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "optimiser/RunFrame.h"
 #include "optimiser/SoloNachweis.h"
 #include "optimiser/SoloRegeln.h"
+#include "optimiser/Suchlauf.h"
 #include "optimiser/Werkbank.h"
 
 namespace torvel::optimiser::solo {
@@ -132,16 +133,10 @@ class Auswerter : public Kontextbank<SoloKontext> {
     Auswerter(const SoloBewertung& b, Werkbank& wb);
 };
 
-inline constexpr float STARTSTRAFE = 1000.0f;
-inline constexpr int LETZTERLAUF = 500;
+inline constexpr float STARTSTRAFE = SUCHSTARTSTRAFE;
+inline constexpr int LETZTERLAUF = SUCHLETZTERLAUF;
 
-struct Suchergebnis {
-    float optstatus = -1.0f;  // pass of the first admissible design, -1 none
-    float optaufwand = 0.0f;
-    Indexvektor bestindex;
-    float AS = 0.0f;  // AS after the last candidate formed
-    long bewertungen = 0;
-};
+using Suchergebnis = Suchstand<Indexvektor>;
 
 // The pass search. `AS` is the value the restrictions start from and carry.
 Suchergebnis OPTIMIERE(const SoloRegelwerte& r, Auswerter& aw, float AS = 0.0f);

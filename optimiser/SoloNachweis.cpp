@@ -4,39 +4,15 @@
 #include <limits>
 
 #include "optimiser/Beulen.h"
+#include "optimiser/Ermuedungsdetails.h"
+#include "optimiser/Pruefform.h"
 
 namespace torvel::optimiser::solo {
 
 namespace {
 
-constexpr float NAN_F = std::numeric_limits<float>::quiet_NaN();
-
-// The larger value; no number when either is none, so a fault is never hidden.
-float mx(float x, float y) {
-    if (std::isnan(x) || std::isnan(y)) return NAN_F;
-    return x > y ? x : y;
-}
-
-// Penalty form: slot := max(slot, r, 0); a value that is not finite makes the slot infinite.
-class Strafe {
-  public:
-    explicit Strafe(Verletzung& v) : v_(v) {}
-    bool operator()(int slot, float r) {
-        if (std::isnan(r) || r == std::numeric_limits<float>::infinity())
-            v_(slot) = std::numeric_limits<float>::infinity();
-        else if (r > v_(slot))
-            v_(slot) = r;
-        return false;
-    }
-
-  private:
-    Verletzung& v_;
-};
-
-// Pass/fail form: stop at the first r > 0 or at a value that is not a number.
-struct JaNein {
-    bool operator()(int, float r) const { return !(r <= 0); }
-};
+constexpr float NAN_F = KEINE_ZAHL;
+using Strafe = optimiser::Strafe<Verletzung>;
 
 enum class Schnitt { Feld, Kragarm };
 
@@ -214,42 +190,18 @@ template <class Pr>
 bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const Nachweiswerte& d,
                Pr& p) {
     const auto& E = *d.spannungspunkte;
-    const float Mz1 = (a.massenmomentfaktor * feldgewicht + a.ermmz1) * maxb;
-    const float Mz2 = (a.massenmomentfaktor * feldgewicht + a.ermmz2) * maxb;
-    float D[14] = {};
-    for (int i = 1; i <= 13; ++i) {
-        const float S1 = a.ermmy1 * E(5, i) + Mz1 * E(6, i);
-        const float S2 = a.ermmy2 * E(5, i) + Mz2 * E(6, i);
-        D[i] = std::fabs(S1 - S2);
-    }
-    auto paar = [&](int i, int j) { return 1000 * mx(D[i], D[j]); };
+    const Ermuedungsspannen s = ermuedungsspannen(a, feldgewicht, maxb, E, 13, 0.0f);
+    const float* D = s.D;
+    const float Mz1 = s.Mz1, Mz2 = s.Mz2;
     const int code = d.querschnittstyp;
     const float L = 0.75f * a.ermuedungsradlast * d.sxrand;
-    for (int k = 1; k <= a.nahtdetailzahl; ++k) {
-        const float g = a.grenzschwingbreite(k);
-        if (g == 0) continue;
-        auto pruefe = [&](int slot, float R) { return p(slot, (R - g) / g); };
-        bool halt = false;
+    return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {
-            case 1:
-            case 4:
-            case 18:
-                halt = pruefe(4, paar(3, 7));
-                break;
-            case 2:
-            case 21:
-                halt = pruefe(4, paar(4, 8));
-                break;
             case 5:
-                if (code == 6) halt = pruefe(4, 1000 * D[9]);
-                if (code == 3) halt = pruefe(4, 1000 * D[11]);
-                if (code == 5) halt = pruefe(4, 1000 * D[13]);
-                break;
-            case 6:
-            case 9:
-            case 19:
-                halt = pruefe(1, paar(2, 6));
-                break;
+                if (code == 6) return pruefe(4, 1000 * D[9]);
+                if (code == 3) return pruefe(4, 1000 * D[11]);
+                if (code == 5) return pruefe(4, 1000 * D[13]);
+                return false;
             case 7: {
                 float X = 0;
                 for (int q : {2, 6}) {
@@ -259,29 +211,16 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                 }
                 const float X1 = X - 0.75f * a.ermuedungsradlast * d.sxsteg;
                 const float Y = -0.75f * a.ermuedungsradlast * d.systeg;
-                halt = pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
-                break;
+                return pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
             }
-            case 8:
-                halt = pruefe(1, paar(1, 5));
-                break;
-            case 10:
-            case 11:
-            case 20:
-                halt = pruefe(3, paar(3, 7)) || pruefe(2, paar(2, 6));
-                break;
             case 12:
-                if (code != 1 && code != 6) halt = pruefe(3, paar(9, 10));
-                break;
+                return code != 1 && code != 6 && pruefe(3, 1000 * mx(D[9], D[10]));
             case 22:
-                halt = pruefe(1, mx(1000 * D[1] + L, 1000 * D[5] + L));
-                break;
+                return pruefe(1, mx(1000 * D[1] + L, 1000 * D[5] + L));
             default:
-                break;  // details 3 and 13 to 17 are not proved here
+                return false;  // details 3 and 13 to 17 are not proved here
         }
-        if (halt) return true;
-    }
-    return false;
+    });
 }
 
 }  // namespace

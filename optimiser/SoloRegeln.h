@@ -8,6 +8,7 @@
 
 #include "core/Fortran.h"
 #include "optimiser/Feld.h"
+#include "optimiser/Regelgrund.h"
 
 namespace torvel::optimiser::solo {
 
@@ -17,37 +18,12 @@ using Indexvektor = Feld<int32_t, 14>;
 
 inline constexpr float GAMMAM = 1.1f;
 
-struct SoloRegelwerte {
-    int32_t querschnittstyp = 0;
-    int32_t listenzahl = 0;
-    Feld<float, 1000> listenwerte;
-    Feld<int32_t, 14> listenanfang;
-    Feld<int32_t, 14> listenlaenge;
-
-    float stegwinkel = 0, ueberstandoben = 0, schottdicke = 0, schottabstand = 0,
-          schotthmass = 0;
-    float zielbiegung1 = 0, zielbiegung2 = 0, zielfrequenz1 = 0, zielfrequenz2 = 0;
-    std::string zguete;
-    float gammasug = 0, anahtug = 0, anahtog = 0;
-    int32_t ugurtdurchgeschweisst = 0, doppelkehl = 0;
-    float stegwinkelbogen = 0, tanstegwinkel = 0, cosstegwinkel = 1;
-
+struct SoloRegelwerte : Regelgrund<14> {
     float materialzahl1 = 0, materialzahl2 = 0;
     Feld<std::string, 10> materialname1, materialname2;
     Feld<int32_t, 10> materialzeilen1, materialzeilen2, materialanfang1, materialanfang2;
     Feld<float, 500> materialwerte;
 
-    Feld<float, 181> regeln;
-
-    int32_t steifenlistenzahl = 0;
-    Feld<int32_t, 5> steifennummer;
-    Feld<float, 5> steifenlage;
-    int32_t steifenwertzahl = 0;
-
-    float fynaht = 235.0f, frdnaht = 0;
-
-    // Value at position `p` of dimension list k (1 to 6).
-    float wert(int k, int p) const { return listenwerte(listenanfang(k) + p); }
     // Entries of the stiffener list of search slot `slot` (9 to 11).
     int steifeneintraege(int slot) const { return listenlaenge(slot) / 4; }
 };

@@ -79,4 +79,15 @@ void schreibeDatei(const std::filesystem::path& pfad, const std::string& text) {
     f << text;
 }
 
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t e = text.find("\r\n", pos);
+        if (e == std::string::npos) break;
+        z.push_back(text.substr(pos, e - pos));
+        pos = e + 2;
+    }
+    return z;
+}
+
 }  // namespace torvel::optimiser::test

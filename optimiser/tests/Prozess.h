@@ -28,5 +28,7 @@ Prozessergebnis starte(const std::filesystem::path& programm,
 
 std::string liesDatei(const std::filesystem::path& pfad);
 void schreibeDatei(const std::filesystem::path& pfad, const std::string& text);
+// The lines of a CRLF text, without their ends (a last line without one is left out).
+std::vector<std::string> zeilen(const std::string& text);
 
 }  // namespace torvel::optimiser::test

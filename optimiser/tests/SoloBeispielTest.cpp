@@ -78,16 +78,7 @@ Lauf starte(const Beispiel& b, int arbeiter) {
     return l;
 }
 
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t e = text.find("\r\n", pos);
-        if (e == std::string::npos) break;
-        z.push_back(text.substr(pos, e - pos));
-        pos = e + 2;
-    }
-    return z;
-}
+using optimiser::test::zeilen;
 
 float zahl(const std::string& s) { return std::stof(s); }
 

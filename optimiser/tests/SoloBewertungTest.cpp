@@ -23,6 +23,9 @@ void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
     ++anforderungen;
     return std::malloc(n ? n : 1);
 }
+// The count for the other test files of the program.
+long allokationszaehler() { return anforderungen.load(); }
+
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -1,0 +1,8 @@
+# TORVELOPTANG: penalty-form evaluations of one candidate per second on one worker; the
+# refinement stage on one worker and on all.
+torvel_bench(optang_bench
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/optang_bench.cpp
+          ${CMAKE_SOURCE_DIR}/optimiser/tests/AngBeispiele.cpp
+          ${CMAKE_SOURCE_DIR}/optimiser/tests/AngFaelle.cpp
+  LIBS torvel_optimiser)
+target_include_directories(optang_bench PRIVATE ${CMAKE_SOURCE_DIR}/optimiser/tests)

@@ -1,0 +1,24 @@
+#pragma once
+// Throat thickness of the top-flange welds of the final angle-trolley design, which carry the
+// trolley wheel; the bottom-flange weld is limited to it.
+
+#include "optimiser/AngLastfaelle.h"
+#include "sectionengine/TORVELRQUERKERN.h"
+
+namespace torvel::optimiser::ang {
+
+// Start and lower end of the trial throats; with weld option 0 the rule file's throats are
+// first bounded by the plates.
+void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, float TU,
+                 float TS1, float TS2, float& anahtug, float& anahtog, float& aS, float& aE);
+
+// Sizes `anahtog` in steps of 0.1 mm under every load case of the final design (its table,
+// accelerations, buffer deceleration and wheel distance), then `anahtug` := min(anahtug,
+// anahtog). The limits come from the top-flange and web-1 materials of `bestindex`; false
+// (throats unchanged) when one has no material line.
+bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnitttabelle& U,
+                const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
+                const section::Einheitsspannungen& P, float TO, float TU, float TS1, float TS2,
+                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog);
+
+}  // namespace torvel::optimiser::ang

@@ -1,0 +1,26 @@
+#pragma once
+// Optimiser inputs of the angle-trolley sample project ("Winkelkatzkran"), as the optimisation
+// page writes them (CRLF, one record a line). The shipped files in
+// data/EPROJEKTE/Winkelkatzkran/optimierung are this generator's output; AngBeispielTest holds
+// them to it.
+//
+// Span 14 000 mm, one 5 t trolley (WK 5t) running on a 50 × 60 rail counted in the section,
+// indoors; codes 15 (box), 115 (box with half a HEB 200), 215 (angle-trolley box with a
+// 30 × 40 track bar) and 225 (the same with the H-profile), each with web stiffeners St1 to St4.
+
+#include <string>
+
+namespace torvel::optimiser::ang::test {
+
+inline constexpr int BEISPIELCODES[] = {15, 115, 215, 225};
+
+// Rule file "regelwerte<code>.dat": plate lists, limits (span/800, span/1000, 2 and 3 Hz), the
+// bottom flange in S235 or S355, top flange and webs in S355 / S235, the rules TS2 >= 0.15·TO
+// (codes below 200) and AS = BU - 100, four stiffener lists.
+std::string beispielregeln(int code);
+// Material file "regelWstwerte<code>.dat": every listed thickness for each material choice.
+std::string beispielwerkstoffe();
+// Order file "auftragswerte0.dat" with the trolley's wheel data and 23 weld details.
+std::string beispielauftrag();
+
+}  // namespace torvel::optimiser::ang::test
