@@ -121,5 +121,4 @@
 254,"Eine Kehlnaht ist dünner als ihre Grenze aus der Blechdicke. Bitte Querschnitt prüfen!"
 265,"Der Untergurtüberstand ist nicht größer als der Katzradabstand vom Flanschrand. Bitte Katze oder Querschnitt prüfen!"
 341,"Werkstoff fehlt in der Werkstoffdatei; Kapitel beendet:"
-246,"Für diesen Radsatz ist keine Härte des Radwerkstoffs angegeben."
-246,"Keine Raddaten für diese Katze: die Katzräder werden nicht nachgewiesen."
+246,"Keine Härte des Radwerkstoffs angegeben: diese Räder werden nicht nachgewiesen."

@@ -121,5 +121,4 @@
 254,"A fillet weld is thinner than its limit from the plate thickness. Please check the section!"
 265,"The bottom flange overhang is not greater than the trolley wheel's distance from the flange edge. Please check trolley or section!"
 341,"Material missing from the material file; chapter ended:"
-246,"No hardness of the wheel material is given for this wheel set."
-246,"No wheel data for this trolley: its wheels are not proved."
+246,"No hardness of the wheel material given: these wheels are not proved."

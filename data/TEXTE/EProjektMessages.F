@@ -121,5 +121,4 @@
 254,"Un cordon d'angle est plus mince que sa limite tirée de l'épaisseur de tôle. Veuillez vérifier la section !"
 265,"Le débord de la semelle inférieure n'est pas plus grand que la distance du galet au bord de la semelle. Veuillez vérifier le chariot ou la section !"
 341,"Matériau absent du fichier des matériaux; chapitre terminé :"
-246,"Aucune dureté du matériau de galet n'est indiquée pour ce jeu de galets."
-246,"Pas de données de galets pour ce chariot : ses galets ne sont pas vérifiés."
+246,"Aucune dureté du matériau de galet indiquée : ces galets ne sont pas vérifiés."
