@@ -732,6 +732,8 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
     // The samples ship their connection as the connection page writes it: entry 4 too.
     std::vector<bool> mitanschluss = mitkran;
     mitanschluss[4] = true;
+    // The samples' girders ship accepted (entry 5), as the wheel and fatigue runs need them.
+    mitanschluss[5] = true;
     const Fall fälle[] = {
         {"sample", 0, 150, 16000, mitanschluss, true, false, "RegelnET", "350"},
         {"Winkelkatzkran", 1, 50, 14000, mitanschluss, false, false, "RegelnWK", "300"},
