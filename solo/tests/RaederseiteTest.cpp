@@ -163,6 +163,22 @@ INSTANTIATE_TEST_SUITE_P(Projekte, RaederBeispiele,
                                            Probe{"Winkelkatzkran", 1, false},
                                            Probe{"Hängekran", 1, true}));
 
+// A crane guided by wheel flanges never shows the roller row, whatever Kranrad holds.
+TEST(RaederFuehrung, FlangesHideTheRollerRowDespiteTheRollerRecord) {
+    Soloinstallation inst("Hängekran");
+    std::string kd = bytesOf(inst.projekt() / "Krandaten");
+    const std::string rollen = "\"HK U 180\"\r\n#FALSE#\r\n#TRUE#\r\n";
+    ASSERT_NE(kd.find(rollen), std::string::npos);
+    kd.replace(kd.find(rollen), rollen.size(), "\"HK U 180\"\r\n#TRUE#\r\n#FALSE#\r\n");
+    writeBytes(inst.projekt() / "Krandaten", kd);
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(41);
+    EXPECT_FALSE(fenster.räderseite().Frame_Kranradermüdung->isHidden());
+    EXPECT_TRUE(fenster.räderseite().Frame_Frollen->isHidden());
+}
+
 // Without Katzrad the trolley block is hidden.
 TEST_F(Raeder_, TrolleyBlockHiddenWithoutKatzrad) {
     öffnen();
