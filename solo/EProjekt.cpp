@@ -29,6 +29,7 @@
 #include "solo/Form4.h"
 #include "solo/Kranseite.h"
 #include "solo/Querschnittsseite.h"
+#include "solo/Raederseite.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Funktionalitaet.h"
@@ -94,6 +95,8 @@ EProjekt::EProjekt() {
     seiteeinsetzen(52, anschlussseite_.get());
     ermüdungsseite_ = std::make_unique<Ermuedungsseite>(*this);
     seiteeinsetzen(42, ermüdungsseite_.get());
+    räderseite_ = std::make_unique<Raederseite>(*this);
+    seiteeinsetzen(41, räderseite_.get());
 }
 
 EProjekt::~EProjekt() = default;

@@ -37,6 +37,7 @@ class Form4;
 class Kranseite;
 class Querschnittsseite;
 class Form1;
+class Raederseite;
 
 class EProjekt : public platform::Form, public project::Hauptfenster, public common::Druckfenster {
     Q_OBJECT
@@ -81,6 +82,8 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     Querschnittsseite& querschnittsseite() const { return *querschnittsseite_; }
     Anschlussseite& anschlussseite() const { return *anschlussseite_; }
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
+    // The wheel page of the fatigue tab (sub-button 41).
+    Raederseite& räderseite() const { return *räderseite_; }
     // The frame pages of later parts plug in here by their tab: start, leave, accept,
     // discard and view of that tab go to the page.
     void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
@@ -153,6 +156,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Querschnittsseite> querschnittsseite_;
     std::unique_ptr<Anschlussseite> anschlussseite_;
     std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
+    std::unique_ptr<Raederseite> räderseite_;
     std::unique_ptr<solo::Form1> form1_;
     bool beendet_ = false;
 };

@@ -122,3 +122,4 @@
 265,"Der Untergurtüberstand ist nicht größer als der Katzradabstand vom Flanschrand. Bitte Katze oder Querschnitt prüfen!"
 341,"Werkstoff fehlt in der Werkstoffdatei; Kapitel beendet:"
 246,"Keine Härte des Radwerkstoffs angegeben: diese Räder werden nicht nachgewiesen."
+245,"Für dieses Projekt sind noch keine Kranräder eingegeben (Antriebe, KrRad)."

@@ -122,3 +122,4 @@
 265,"The bottom flange overhang is not greater than the trolley wheel's distance from the flange edge. Please check trolley or section!"
 341,"Material missing from the material file; chapter ended:"
 246,"No hardness of the wheel material given: these wheels are not proved."
+245,"No crane wheels have been entered for this project yet (Drives, CrWheel)."

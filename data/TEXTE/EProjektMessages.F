@@ -122,3 +122,4 @@
 265,"Le débord de la semelle inférieure n'est pas plus grand que la distance du galet au bord de la semelle. Veuillez vérifier le chariot ou la section !"
 341,"Matériau absent du fichier des matériaux; chapitre terminé :"
 246,"Aucune dureté du matériau de galet indiquée : ces galets ne sont pas vérifiés."
+245,"Aucun galet du pont n'est encore saisi pour ce projet (Mécanismes, GaPont)."

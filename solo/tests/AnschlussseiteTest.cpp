@@ -524,8 +524,9 @@ TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
     for (const char* projekt : {"sample", "Winkelkatzkran", "Hängekran"}) {
         SCOPED_TRACE(projekt);
         Soloinstallation inst(projekt);
-        // The samples ship entry 4: their connection is what the page writes.
-        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 4, 10}));
+        // The samples ship entry 4: their connection is what the page writes (and entry 5:
+        // their girder is accepted).
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 4, 5, 10}));
         writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 10}));
         const fs::path datei = inst.projekt() / "KtAnschluss";
         const std::string geliefert = bytesOf(datei);

@@ -360,7 +360,8 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
         return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
     };
     EXPECT_EQ(abZeile3(krandaten()), abZeile3(geliefert));
-    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({0, 1, 2, 4, 10}));
+    // Entry 5: the shipped girder counts as accepted on the section page.
+    EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({0, 1, 2, 4, 5, 10}));
     for (const auto& [ordner, name] : std::vector<std::pair<std::string, std::string>>{
              {"EKatze", "EK 10t Schwinge"}, {"EKatze", "EK 5t"}, {"Kopftr", "KT 300x200"}})
         EXPECT_EQ(bytesOf(sample / name),

@@ -26,6 +26,8 @@ struct Radprobelauf {
         fs::copy(radquelle / "DATENBANK", tmp.path() / "DATENBANK", fs::copy_options::recursive);
         fs::copy(radquelle / "EPROJEKTE" / "sample", tmp.path() / "p", fs::copy_options::recursive);
         a.pathakt = tmp.path() / "p";
+        // The sample ships the wheel page's values; the runs start without them.
+        fs::remove(a.pathakt / "KranradSmc");
         a.pathtext = radquelle / "TEXTE";
         a.db = Datenbankpfade(tmp.path() / "DATENBANK");
         a.krantyp = 0;

@@ -130,8 +130,9 @@ TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
     EXPECT_EQ(bytesOf(datei("Zusatzdaten")), zusatz);
     // The editor of the page is the one stored in the file.
     EXPECT_EQ(bytesOf(datei("sample.log")), "\"Basis Administrator " + heute() + "\"\r\n");
-    // The sample ships its pages complete.
-    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 2, 4, 10}));
+    // The sample ships its pages complete, its girder (entry 5) as the section page's accept
+    // leaves it, so that the wheel and fatigue runs take it.
+    EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 2, 4, 5, 10}));
     EXPECT_EQ(fenster.z.krantyp, 0);
     EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
     EXPECT_FLOAT_EQ(fenster.z.span, 16000);
@@ -591,9 +592,11 @@ class Mustereingabe : public Seiten {
         // The sample ships its crane data too (entered on their page, KranseiteTest): entry 2
         // and the crane line of the log follow what these pages wrote.
         EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 10}));
-        // Entry 4 comes from the connection page (AnschlussseiteTest).
+        // Entry 4 comes from the connection page (AnschlussseiteTest), entry 5 from the section
+        // page's accept of the shipped girder.
         const std::string status = bytesOf(geliefert / "fertig");
-        EXPECT_TRUE(status == fertigdatei({0, 1, 2, 10}) || status == fertigdatei({0, 1, 2, 4, 10}))
+        EXPECT_TRUE(status == fertigdatei({0, 1, 2, 5, 10}) ||
+                    status == fertigdatei({0, 1, 2, 4, 5, 10}))
             << status;
         std::string log = bytesOf(geliefert / (name_ + ".log"));
         const std::string datum = "16.12.2026";
@@ -729,6 +732,8 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
     // The samples ship their connection as the connection page writes it: entry 4 too.
     std::vector<bool> mitanschluss = mitkran;
     mitanschluss[4] = true;
+    // The samples' girders ship accepted (entry 5), as the wheel and fatigue runs need them.
+    mitanschluss[5] = true;
     const Fall fälle[] = {
         {"sample", 0, 150, 16000, mitanschluss, true, false, "RegelnET", "350"},
         {"Winkelkatzkran", 1, 50, 14000, mitanschluss, false, false, "RegelnWK", "300"},

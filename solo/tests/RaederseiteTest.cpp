@@ -1,0 +1,322 @@
+// The wheel page of TorvelSolo's fatigue tab ("Räder") on the shipped samples: when it opens,
+// which rows it shows per crane type, the scaling inputs with and without a stress history,
+// the stored values and the file KranradSmc the accept writes.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/tests/LayoutCheck.h"
+#include "project/Spannungsverlaufseite.h"
+#include "rules/Ermuedung.h"
+#include "solo/EProjekt.h"
+#include "solo/Ermuedungsseite.h"
+#include "solo/Raederseite.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::fertigdatei;
+using test::Soloinstallation;
+using test::writeBytes;
+
+std::string T(int16_t n) { return Soloinstallation::text(n); }
+
+// Line 2 of a project file is the date of writing.
+std::string ohneDatum(std::string t) {
+    const auto a = t.find("\r\n");
+    return a == std::string::npos ? t : t.erase(a + 2, t.find("\r\n", a + 2) - a - 2);
+}
+
+// A KranradSmc with the given sc values of boxes 4 to 10 (their classes as stored) and the
+// scaling lines, if any.
+std::string kranradsmc(const std::vector<std::string>& sc, const std::vector<std::string>& ad) {
+    std::string t = "Torvel\r\n17.12.2026\r\n";
+    for (const auto& s : sc) t += s + "\r\nSc5\r\n";
+    for (const auto& a : ad) t += a + "\r\n";
+    return t;
+}
+
+class Raeder_ : public ::testing::Test {
+  protected:
+    explicit Raeder_(const std::string& projekt = "sample") : inst(projekt) {}
+
+    void öffnen(std::initializer_list<int> fertig = {0, 1, 2, 4, 5, 10}) {
+        writeBytes(inst.projekt() / "fertig", fertigdatei(fertig));
+        fenster.reset();
+        inst.übergeben("Meier, Anna");
+        fenster = std::make_unique<EProjekt>();
+        ASSERT_TRUE(fenster->laden());
+        fenster->tastenreihe_Click(4);
+        inst.dialoge.clear();
+        fenster->tastenreihe_Click(41);
+    }
+    Raederseite& s() { return fenster->räderseite(); }
+    std::string sc(int i) { return s().SmWert[i]->text().toStdString(); }
+    std::string klasse(int i) { return s().SCombo[i]->currentText().toStdString(); }
+    std::string ad(int i) { return s().ADKrRad[i]->text().toStdString(); }
+    void eingeben(int i, const std::string& text) {
+        s().ADKrRad_GotFocus(i);
+        s().ADKrRad[i]->setText(QString::fromStdString(text));
+        s().ADKrRad_LostFocus(i);
+    }
+    fs::path smc() { return inst.projekt() / "KranradSmc"; }
+
+    Soloinstallation inst;
+    std::unique_ptr<EProjekt> fenster;
+};
+
+// Without Kranrad the page does not open, whether or not Katzrad is there; nothing is written.
+TEST_F(Raeder_, WithoutKranradMessage245AndTheSubButtonsHidden) {
+    for (const bool katzrad : {true, false}) {
+        SCOPED_TRACE(katzrad);
+        fs::remove(inst.projekt() / "Kranrad");
+        fs::remove(smc());
+        if (!katzrad) fs::remove(inst.projekt() / "Katzrad");
+        öffnen();
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(245)});
+        EXPECT_TRUE(s().Frame_Kranradermüdung->isHidden());
+        EXPECT_TRUE(fenster->tastenreihe(41)->isHidden());
+        EXPECT_TRUE(fenster->tastenreihe(42)->isHidden());
+        EXPECT_FALSE(fs::exists(smc()));
+    }
+}
+
+// The samples open with their stress history: both spectra run, the rows of the named
+// trolleys and (with a guide-roller record) the roller row are shown, KranradSmc holds what
+// the page shows.
+struct Probe {
+    const char* projekt;
+    int katzen;
+    bool rollen;
+};
+class RaederBeispiele : public ::testing::TestWithParam<Probe> {};
+
+TEST_P(RaederBeispiele, OpeningComputesTheRowsOfTheCrane) {
+    const Probe& p = GetParam();
+    Soloinstallation inst(p.projekt);
+    fs::remove(inst.projekt() / "KranradSmc");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(4);
+    inst.dialoge.clear();
+    fenster.tastenreihe_Click(41);
+    Raederseite& s = fenster.räderseite();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+    EXPECT_FALSE(s.Frame_Kranradermüdung->isHidden());
+    EXPECT_FALSE(s.Frame_Katzradermüdung->isHidden());
+    EXPECT_EQ(!s.Frame_Frollen->isHidden(), p.rollen);
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_EQ(!s.SmWert[t + 7]->isHidden(), t <= p.katzen) << t;
+        EXPECT_EQ(!s.LabelKR[t + 7]->isHidden(), t <= p.katzen) << t;
+    }
+    EXPECT_EQ(s.LabelKR[8]->text().toStdString(), "Katze T1");
+    // Computed values, each with its class.
+    std::vector<int> zeilen = {4, 5, 7};
+    if (p.rollen) zeilen.push_back(6);
+    for (int t = 1; t <= p.katzen; ++t) zeilen.push_back(t + 7);
+    for (int i : zeilen) {
+        const float wert = std::stof(s.SmWert[i]->text().toStdString());
+        EXPECT_GT(wert, 0) << i;
+        EXPECT_EQ(s.SCombo[i]->currentText().toStdString(), rules::scklassentext(wert)) << i;
+    }
+    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+    ASSERT_TRUE(l.ok);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(project::smctext(l.smc[k]), project::smctext(std::stof(
+                                                  s.SmWert[k + 3]->text().toStdString())))
+            << k;
+    EXPECT_FALSE(fenster.z.change);
+}
+
+// The shipped KranradSmc is what the page's accept writes (date line apart);
+// TORVEL_BEISPIELDATEIEN=<data/EPROJEKTE> rewrites it.
+TEST_P(RaederBeispiele, ShippedKranradSmcIsWhatTheAcceptWrites) {
+    const Probe& p = GetParam();
+    Soloinstallation inst(p.projekt);
+    const std::string geliefert = bytesOf(inst.projekt() / "KranradSmc");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(41);
+    fenster.Übernehmen_Click();
+    EXPECT_TRUE(fenster.räderseite().Frame_Kranradermüdung->isHidden());
+    EXPECT_FALSE(fenster.tastenreihe(41)->isHidden());
+    const std::string geschrieben = bytesOf(inst.projekt() / "KranradSmc");
+    // 19 lines: editor, date, seven values with their classes, the three scaling values.
+    EXPECT_EQ(std::count(geschrieben.begin(), geschrieben.end(), '\n'), 19);
+    EXPECT_EQ(ohneDatum(geschrieben), ohneDatum(geliefert));
+    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
+        fs::copy_file(inst.projekt() / "KranradSmc", fs::path(ordner) / p.projekt / "KranradSmc",
+                      fs::copy_options::overwrite_existing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projekte, RaederBeispiele,
+                         ::testing::Values(Probe{"sample", 2, false},
+                                           Probe{"Winkelkatzkran", 1, false},
+                                           Probe{"Hängekran", 1, true}));
+
+// A crane guided by wheel flanges never shows the roller row, whatever Kranrad holds.
+TEST(RaederFuehrung, FlangesHideTheRollerRowDespiteTheRollerRecord) {
+    Soloinstallation inst("Hängekran");
+    std::string kd = bytesOf(inst.projekt() / "Krandaten");
+    const std::string rollen = "\"HK U 180\"\r\n#FALSE#\r\n#TRUE#\r\n";
+    ASSERT_NE(kd.find(rollen), std::string::npos);
+    kd.replace(kd.find(rollen), rollen.size(), "\"HK U 180\"\r\n#TRUE#\r\n#FALSE#\r\n");
+    writeBytes(inst.projekt() / "Krandaten", kd);
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(4);
+    fenster.tastenreihe_Click(41);
+    EXPECT_FALSE(fenster.räderseite().Frame_Kranradermüdung->isHidden());
+    EXPECT_TRUE(fenster.räderseite().Frame_Frollen->isHidden());
+}
+
+// Without Katzrad the trolley block is hidden.
+TEST_F(Raeder_, TrolleyBlockHiddenWithoutKatzrad) {
+    öffnen();
+    EXPECT_FALSE(s().Frame_Katzradermüdung->isHidden());
+    fenster->Übernehmen_Click();
+    fs::remove(inst.projekt() / "Katzrad");
+    inst.dialoge.clear();
+    fenster->tastenreihe_Click(41);
+    EXPECT_FALSE(s().Frame_Kranradermüdung->isHidden());
+    EXPECT_TRUE(s().Frame_Katzradermüdung->isHidden());
+}
+
+// Without a stress history nothing is computed: the stored values stand (a 16-line file gives
+// the scaling defaults 1, 100, 1), the scaling inputs change only their box, and KranradSmc is
+// rewritten with what the page shows.
+TEST_F(Raeder_, WithoutStressHistoryTheStoredValuesStand) {
+    fs::remove(inst.projekt() / "katzwege");
+    writeBytes(smc(),
+               kranradsmc({"0.5", "0.25", "0.2", "0.1", "0.3", "0.4", "0.05"}, {}));
+    öffnen();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+    const std::vector<std::string> werte = {"0.5", "0.25", "0.2", "0.1", "0.3", "0.4", "0.05"};
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(sc(k + 4), werte[k]) << k;
+        EXPECT_EQ(klasse(k + 4), rules::scklassentext(std::stof(werte[k]))) << k;
+    }
+    EXPECT_EQ(ad(1), "1");
+    EXPECT_EQ(ad(2), "100");
+    EXPECT_EQ(ad(3), "1");
+    EXPECT_EQ(fenster->namebearbeiter->text().toStdString(), "Torvel");
+    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+    ASSERT_TRUE(l.ok);
+    EXPECT_FLOAT_EQ(l.smc[1], 0.5f);
+    EXPECT_FLOAT_EQ(l.ADKrRadwert[2], 100);
+    eingeben(1, "2");
+    eingeben(2, "50");
+    eingeben(3, "2");
+    EXPECT_EQ(sc(4), "0.5");
+    EXPECT_EQ(sc(5), "0.25");
+    EXPECT_EQ(sc(8), "0.3");
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+}
+
+// With the stress history: the crane-wheel value is inversely proportional to the number of
+// crane wheels, the rail value proportional to the runway share, the shown trolley rows
+// inversely proportional to the number of trolley wheels. A leave marks the page changed.
+TEST_F(Raeder_, ScalingInputsRescaleTheirRows) {
+    öffnen();
+    ASSERT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+    EXPECT_FALSE(fenster->z.change);
+    eingeben(1, "2");
+    EXPECT_TRUE(fenster->z.change);
+    const float kranrad = std::stof(sc(4)), schiene = std::stof(sc(5));
+    const float t1 = std::stof(sc(8)), t2 = std::stof(sc(9)), t3 = std::stof(sc(10));
+    ASSERT_TRUE(s().SmWert[10]->isHidden());  // two trolleys
+    eingeben(1, "4");
+    EXPECT_NEAR(std::stof(sc(4)), kranrad / 2, 1e-4);
+    EXPECT_EQ(klasse(4), rules::scklassentext(std::stof(sc(4))));
+    eingeben(2, "50");
+    EXPECT_NEAR(std::stof(sc(5)), schiene / 2, 1e-6);
+    eingeben(3, "2");
+    EXPECT_NEAR(std::stof(sc(8)), t1 / 2, 1e-4);
+    EXPECT_NEAR(std::stof(sc(9)), t2 / 2, 1e-4);
+    EXPECT_FLOAT_EQ(std::stof(sc(10)), t3);  // hidden row left alone
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+    // The page holds until accepted.
+    fenster->tastenreihe_Click(42);
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(9)});
+    inst.dialoge.clear();
+    fenster->Übernehmen_Click();
+    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+    EXPECT_FLOAT_EQ(l.ADKrRadwert[1], 4);
+    EXPECT_FLOAT_EQ(l.ADKrRadwert[2], 50);
+    EXPECT_FLOAT_EQ(l.ADKrRadwert[3], 2);
+    EXPECT_FLOAT_EQ(l.smc[1], std::stof(sc(4)));
+}
+
+TEST_F(Raeder_, BadScalingInputsKeepTheOldText) {
+    öffnen();
+    struct Fall {
+        int i;
+        const char* text;
+        int16_t meldung;  // 0: accepted
+    };
+    for (const Fall& f : std::vector<Fall>{{1, "2.5", 2},
+                                           {1, "0", 2},
+                                           {3, "0", 2},
+                                           {3, "1,5", 2},
+                                           {2, "100.5", 2},
+                                           {2, "0", 2},
+                                           {1, "abc", 1},
+                                           {2, "100", 0},
+                                           {2, "1", 0}}) {
+        SCOPED_TRACE(f.text);
+        const std::string vorher = ad(f.i);
+        inst.dialoge.clear();
+        eingeben(f.i, f.text);
+        if (f.meldung == 0) {
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+            EXPECT_EQ(ad(f.i), f.text);
+        } else {
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(f.meldung)});
+            EXPECT_EQ(ad(f.i), vorher);
+        }
+    }
+}
+
+// "Rechne" opens the stress-history page over the wheel page; discard closes only that.
+TEST_F(Raeder_, RechneOpensTheStressHistory) {
+    öffnen();
+    s().KranradErmüdungsCommand_Click();
+    EXPECT_TRUE(fenster->ermüdungsseite().spannungsverlauf().sichtbar());
+    fenster->Verwerfen_Click();
+    EXPECT_FALSE(fenster->ermüdungsseite().spannungsverlauf().sichtbar());
+    EXPECT_FALSE(s().Frame_Kranradermüdung->isHidden());
+}
+
+TEST_F(Raeder_, LayoutFitsInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        fenster.reset();
+        inst.übergeben("Meier, Anna", sprache);
+        fenster = std::make_unique<EProjekt>();
+        ASSERT_TRUE(fenster->laden());
+        fenster->show();
+        fenster->tastenreihe_Click(4);
+        fenster->tastenreihe_Click(41);
+        s().Frame_Frollen->show();
+        s().Frame_Katzradermüdung->show();
+        for (int i = 8; i <= 10; ++i) s().SmWert[i]->show();
+        EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
+            << sprache;
+        if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+            fenster->grab().save(
+                QString::fromStdString(std::string(ordner) + "/soloraeder_" + sprache + ".png"));
+        fenster->z.change = false;
+        fenster->hide();
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo
