@@ -471,7 +471,8 @@ void EProjekt::ausgebenstart() {
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;
-    if (form1_) form1_.release()->deleteLater();
+    // The old window goes at once: a later deletion could outlive this window it reads.
+    form1_.reset();
     form1_ = std::make_unique<solo::Form1>(*this);
     berichtskapitelsetzen();
     form1_->show();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "common/Eingabe.h"
+#include "common/Form2.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "project/Basisdatei.h"
@@ -11,6 +12,7 @@
 #include "project/Seitenhilfen.h"
 #include "solo/EProjekt.h"
 #include "solo/Krandaten.h"
+#include "solo/Tragwerksmwerte.h"
 
 namespace torvel::solo {
 
@@ -54,6 +56,12 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
     v.oben = 800;
     v.meldungprozent = 200;
     v.meldung60still = true;
+    v.berichtsfehler = [seite](int16_t m) {
+        if (seite->berichtsfehler)
+            seite->berichtsfehler(m);
+        else
+            common::messageausgeben(m);
+    };
     v.spannweite = [&z] {
         project::Basisdaten b;
         basislesen(z.pathakt, b);
@@ -78,7 +86,30 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
 }
 
 Ermuedungsseite::Ermuedungsseite(EProjekt& fenster)
-    : project::Tragwerksseite(fenster, fenster, variante(fenster, this)), f_(fenster) {}
+    : project::Tragwerksseite(fenster, fenster, variante(fenster, this)), f_(fenster) {
+    smrechnung = [](Ermuedungsseite& s) { s.tragwerksmwerterechnen(); };
+}
+
+void Ermuedungsseite::tragwerksmwerterechnen() {
+    const project::Projektzustand& z = f_.z;
+    Tragwerksauftrag a;
+    a.pathakt = z.pathakt;
+    a.pathtext = z.pathtext;
+    a.db = Datenbankpfade(z.pathdb);
+    a.krantyp = z.krantyp;
+    a.fertig = f_.fertigvektor;
+    a.fahrten = spannungsverlauf().fahrten();
+    a.prozent = spannungsverlauf().prozent();
+    a.überlagert = spannungsverlauf().überlagert();
+    a.heute = common::heute();
+    const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
+    if (lauf.werte.meldung != 0) {
+        common::msgbx(*this, common::messagetextlesen(lauf.werte.meldung), 2);
+        return;
+    }
+    if (!lauf.werte.gerechnet) return;
+    for (int i = 0; i < 3; ++i) smsetzen(i + 1, lauf.werte.sm[static_cast<std::size_t>(i)]);
+}
 
 void Ermuedungsseite::ermüdungstart() {
     f_.Frame_Übernahme->hide();
@@ -92,6 +123,12 @@ void Ermuedungsseite::ermüdungstart() {
     }
     if (risikowert >= 1.2f) meldung(177);
     z.change = false;
+}
+
+void Ermuedungsseite::berichtsstart(project::Berichtslauf& lauf) {
+    berichtsfehler = [&lauf](int16_t m) { lauf.fehlereintragen(common::messagetextlesen(m)); };
+    tragwerkstart(1);
+    berichtsfehler = nullptr;
 }
 
 project::Nahtdatenladung Ermuedungsseite::nahtdatenlesen() {

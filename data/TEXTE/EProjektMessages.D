@@ -117,3 +117,4 @@
 27,"Es wurde kein Kapitel gedruckt. Bitte ein Kapitel wählen, dessen Daten vorliegen."
 36,"Bericht als PDF-Datei speichern"
 37,"Das Kapitel wurde wegen eines Fehlers abgebrochen:"
+246,"Für diese Katze sind keine Radwerte (Radfestigkeit) eingegeben: kein Nachweis."

@@ -117,3 +117,4 @@
 27,"No chapter was printed. Please choose a chapter whose data exist."
 36,"Save the report as a PDF file"
 37,"The chapter stopped on an error:"
+246,"No wheel data (wheel strength) entered for this trolley: no proof."
