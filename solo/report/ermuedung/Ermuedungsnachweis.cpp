@@ -273,6 +273,20 @@ std::optional<float> kleiner(std::optional<float> rad, std::optional<float> schi
     return *schiene < *rad ? schiene : rad;
 }
 
+// Wheel and rail of one contact: the factor line, both resistances and the verdict of the
+// design force against the smaller.
+struct Kontakt {
+    float Fuw = 0, Fur = 0, f = 0, scRad = 0, scSchiene = 0;
+};
+void radundschiene(Lauf& l, int16_t radtext, const Kontakt& c, std::optional<float> FSd) {
+    const std::optional<float> rad = kontaktgrenzkraft(c.Fuw, c.f, c.scRad);
+    const std::optional<float> schiene = kontaktgrenzkraft(c.Fur, c.f, c.scSchiene);
+    faktorzeile(fftext(c.f));
+    widerstandszeile(radtext, rad, "#####.0##");
+    widerstandszeile(445, schiene, "#####.0##");
+    radurteil(l, FSd, kleiner(rad, schiene), "#####.0##");
+}
+
 void kranräder(Lauf& l, const Ermüdungskapitel& k, bool details) {
     const Kranradteil& r = k.kranrad;
     platform::DrawingOutput& a = aus();
@@ -291,12 +305,7 @@ void kranräder(Lauf& l, const Ermüdungskapitel& k, bool details) {
     a.Print("");
     a.Print(common::drucktext(459) + "  " + common::zahlAlsText(r.ADKrRad[1]));
     a.Print(common::drucktext(462) + "  " + common::zahlAlsText(r.ADKrRad[2]) + " %");
-    const std::optional<float> rad = kontaktgrenzkraft(r.Fuw, r.f1, r.sc[1]);
-    const std::optional<float> schiene = kontaktgrenzkraft(r.Fur, r.f1, r.sc[2]);
-    faktorzeile(fftext(r.f1));
-    widerstandszeile(443, rad, "#####.0##");
-    widerstandszeile(445, schiene, "#####.0##");
-    radurteil(l, r.Fradmax, kleiner(rad, schiene), "#####.0##");
+    radundschiene(l, 443, {r.Fuw, r.Fur, r.f1, r.sc[1], r.sc[2]}, r.Fradmax);
     if (!r.rollen) return;
     a.setFontSize(20);
     a.Print("");
@@ -343,12 +352,7 @@ void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
         }
         float Fur = 0, Fuw = 0;
         project::linienkontaktwiderstand(Fur, Fuw, e.mat, e.fw, e.fr, e.Dka, e.b);
-        faktorzeile(fftext(e.f1));
-        const std::optional<float> rad = kontaktgrenzkraft(Fuw, e.f1, r.sc[5 + t]);
-        const std::optional<float> schiene = kontaktgrenzkraft(Fur, e.f1, r.sc[4]);
-        widerstandszeile(478, rad, "#####.0##");
-        widerstandszeile(445, schiene, "#####.0##");
-        radurteil(l, katzradkraft(e.kraft), kleiner(rad, schiene), "#####.0##");
+        radundschiene(l, 478, {Fuw, Fur, e.f1, r.sc[5 + t], r.sc[4]}, katzradkraft(e.kraft));
     }
 }
 
