@@ -118,3 +118,4 @@
 36,"Bericht als PDF-Datei speichern"
 37,"Das Kapitel wurde wegen eines Fehlers abgebrochen:"
 246,"Für diese Katze sind keine Radwerte (Radfestigkeit) eingegeben: kein Nachweis."
+265,"Der Überstand des Untergurts ist nicht größer als das Katzmaß L9: die Laufräder stehen nicht auf dem Flansch."

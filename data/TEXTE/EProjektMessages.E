@@ -118,3 +118,4 @@
 36,"Save the report as a PDF file"
 37,"The chapter stopped on an error:"
 246,"No wheel data (wheel strength) entered for this trolley: no proof."
+265,"The bottom-flange outstand is not greater than the trolley dimension L9: the wheels do not stand on the flange."

@@ -118,3 +118,4 @@
 36,"Enregistrer la note de calcul en PDF"
 37,"Le chapitre a été interrompu par une erreur :"
 246,"Aucune donnée de galet (résistance du galet) saisie pour ce chariot : pas de vérification."
+265,"Le débord de la semelle inférieure n'est pas supérieur à la cote L9 du chariot : les galets ne portent pas sur la semelle."

@@ -356,6 +356,7 @@ class Ermuedungskapitel_ : public test::Solodruckprobe {
     Ermüdungskapitel kapitel() {
         Ermüdungskapitel k;
         k.lasten = einfach();
+        k.lasten.quertyp = 12;  // no box-girder outstand check
         k.swert = {0.125f, 0.25f, 0.125f};
         k.SmWert = {"", "0.125", "0.25", "0.125"};
         k.SCombo = {"", "S2", "S4", "S2"};
@@ -404,11 +405,12 @@ TEST_F(Ermuedungskapitel_, FailuresPrintRedEnterTheListAndLeaveOutTheClassLine) 
     k.details.u[5][1] = 1e-2f;  // point 1: 315000·0.01·1000 far above any limit
     k.tabelle[8] = {0, 71, 3, 1.15f};
     k.tabelle[25] = {0, 71, 3, 1.15f};  // no rule: fails with text 399
+    k.tabelle[4] = {0, 71, 3, 0};       // γMf 0: no limit, fails with text 399
     ermüdungskapitel(z, k);
     const std::vector<std::string> r = rot();
-    EXPECT_EQ(std::count(r.begin(), r.end(), t(49)), 2);
-    EXPECT_TRUE(std::find(r.begin(), r.end(), t(399)) != r.end());
-    EXPECT_EQ(z.fehlerliste.size(), 2u);
+    EXPECT_EQ(std::count(r.begin(), r.end(), t(49)), 3);
+    EXPECT_GE(std::count(r.begin(), r.end(), t(399)), 2);
+    EXPECT_EQ(z.fehlerliste.size(), 3u);
     EXPECT_EQ(z.fehlerliste.front(), t(360) + " " + t(366));
     EXPECT_FALSE(gedruckt(t(250)));
     keinunendlich();
@@ -458,6 +460,26 @@ TEST_F(Ermuedungskapitel_, NothingWithoutDetailsAndWheelFilesAnd21WithoutLoads) 
     ermüdungskapitel(z, k);
     EXPECT_TRUE(r->texts().empty());
     EXPECT_EQ(z.fehlerliste, std::vector<std::string>{common::messagetextlesen(21)});
+}
+
+TEST_F(Ermuedungskapitel_, BoxGirderOutstandNotCarryingTheWheelsGives265) {
+    auto k = kapitel();
+    k.tabelle[8] = {0, 71, 3, 1.0f};
+    k.lasten.quertyp = 5;
+    k.lasten.bU = 300;
+    k.lasten.g22 = 100;
+    k.lasten.tS = 10;  // outstand (300 − 100 − 20)/2 = 90
+    k.lasten.katzen[0].L9 = 90;
+    ermüdungskapitel(z, k);
+    EXPECT_TRUE(dialoge.wasShown(common::messagetextlesen(265)));
+    EXPECT_TRUE(r->texts().empty());
+    k.lasten.katzen[0].L9 = 89.9f;
+    ermüdungskapitel(z, k);
+    EXPECT_FALSE(r->texts().empty());
+    // Other sections are not checked.
+    k.lasten.katzen[0].L9 = 200;
+    k.lasten.quertyp = 12;
+    EXPECT_TRUE(flanschüberstandreicht(k.lasten));
 }
 
 }  // namespace

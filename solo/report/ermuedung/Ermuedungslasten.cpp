@@ -208,6 +208,13 @@ float hubfaktor(const Ermüdungskatze& k) {
     return φ;
 }
 
+bool flanschüberstandreicht(const Ermüdungslasteingaben& e) {
+    if (e.quertyp >= 10) return true;
+    const float überstand = (e.bU - e.g22 - 2 * e.tS) / 2;
+    return std::all_of(e.katzen.begin(), e.katzen.end(),
+                       [überstand](const Ermüdungskatze& k) { return überstand > k.L9; });
+}
+
 std::optional<Ermüdungslasten> ermüdungslasten(const Ermüdungslasteingaben& e) {
     Ermüdungslasten l;
     l.k1 = e.krantyp == 1 ? 0 : e.kragarm1;

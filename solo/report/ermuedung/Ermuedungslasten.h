@@ -75,6 +75,10 @@ struct Ermüdungslasten {
 // φ of a trolley: φ2, raised by 1 + φ5·ΔF of hoisting and lowering.
 float hubfaktor(const Ermüdungskatze& k);
 
+// Box girders (section codes below 10): every trolley's wheels stand on the bottom flange's
+// outstand, (bU − g22 − 2·tS)/2 greater than its L9.
+bool flanschüberstandreicht(const Ermüdungslasteingaben& e);
+
 // The loads, or nothing when a divisor is 0 (support distance, a trolley's self mass, the
 // angle trolley's lever hD or wheel count): the chapter ends then.
 std::optional<Ermüdungslasten> ermüdungslasten(const Ermüdungslasteingaben& e);

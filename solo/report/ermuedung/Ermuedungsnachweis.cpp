@@ -21,7 +21,7 @@ namespace {
 constexpr int16_t textKapitel = 201, textSmwerte = 202, textSchweißnähte = 57;
 constexpr int16_t textSdZeile = 217, textEnde = 151, textNichterfüllt = 49;
 constexpr int16_t textNichtnachweisbar = 399, textSummenklasse = 250;
-constexpr int16_t meldungUnvollständig = 21, meldungOhneRadwerte = 246;
+constexpr int16_t meldungUnvollständig = 21, meldungOhneRadwerte = 246, meldungÜberstand = 265;
 constexpr int16_t umbruchgrenze = 200;
 
 platform::DrawingOutput& aus() { return common::ausgabe(); }
@@ -378,6 +378,7 @@ bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
 void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k) {
     const bool details = detailsgewählt(k.tabelle);
     if (!details && !k.kranrad.kranrad && !k.katzrad.katzrad) return;
+    if (!flanschüberstandreicht(k.lasten)) return common::messageausgeben(meldungÜberstand);
     const std::optional<Ermüdungslasten> L = ermüdungslasten(k.lasten);
     if (!L) {
         z.fehlereintragen(common::messagetextlesen(meldungUnvollständig));

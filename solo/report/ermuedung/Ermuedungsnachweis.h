@@ -65,7 +65,8 @@ struct Ermüdungskapitel {
 // Whether detail k is proved on this crane and section.
 bool detailgeprüft(const Ermüdungskapitel& k, int16_t detail);
 
-// The chapter from its record. When the loads cannot be formed, message 21 goes to the run's
+// The chapter from its record. A box girder whose bottom-flange outstand does not carry a
+// trolley's wheels gives message 265 and nothing is printed. When the loads cannot be formed, message 21 goes to the run's
 // failure list and nothing is printed. Failures print red with text 49 and enter the list.
 void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k);
 
