@@ -10,6 +10,7 @@
 #include "solo/report/ermuedung/Ermuedungsdetails.h"
 #include "solo/report/ermuedung/Ermuedungslasten.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
+#include "solo/report/ermuedung/Ermuedungstraeger.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo::ermuedung {
@@ -347,6 +348,45 @@ TEST(Ermuedungsdetails, WheelAndRailResistanceAndTrolleyForce) {
     k.bh = 200;
     k.q2 = {0, 0, 0};
     EXPECT_FALSE(katzradkraft(k));
+}
+
+TEST(Ermuedungstraeger, GirderValuesByTheReadersPositionsAndTheSectionDate) {
+    Trägerdaten d;
+    d.trägerhöhe = 800;
+    d.zs = 400;
+    d.steg2höhe = 14;
+    d.steg2dicke = 15;
+    d.hprofilhöhe = 17;
+    d.schottbreite = 22;
+    d.shmass = 24;
+    d.stegwinkel = 34;
+    d.ait = 35;
+    d.schienenhöhe = 37;
+    d.stegdicke = 6;
+    d.qtyp0 = 5;
+    d.npu = 2;
+    d.ehs = {{1, 2, 3, 4, 5, 6, 7}, {11, 12, 13, 14, 15, 16, 17}};
+    d.hwert = {"120", "", "8,5", "", ""};
+    Ermüdungskapitel k;
+    for (const auto& [datum, nach] : {std::pair{"15.06.2023", true}, {"14.06.2023", false},
+                                      {"01.01.2024", true}, {"kein Datum", true}}) {
+        d.qudatum = datum;
+        trägerübernehmen(d, k);
+        EXPECT_EQ(k.details.nachStichtag, nach) << datum;
+    }
+    const Ermüdungslasteingaben& e = k.lasten;
+    EXPECT_EQ(e.hG, 800);
+    EXPECT_EQ(e.zM, 400);
+    const std::array<float, 8> g{e.g14, e.g15, e.g17, e.g22, e.sV, e.g34, e.g35, e.hA};
+    EXPECT_EQ(g, (std::array<float, 8>{14, 15, 17, 22, 24, 34, 35, 37}));
+    EXPECT_EQ(k.details.tS, 6);
+    // u(5, p) is My, u(6, p) Mz, u(7, p) the wheel load of stress point p (from 1).
+    EXPECT_EQ(k.details.u[5][1], 5);
+    EXPECT_EQ(k.details.u[6][2], 16);
+    EXPECT_EQ(k.details.u[7][2], 17);
+    EXPECT_EQ(k.details.u[5][0], 0);
+    EXPECT_EQ(k.details.h0, 120);
+    EXPECT_FLOAT_EQ(k.details.h2, 8.5f);
 }
 
 // ------------------------------------------------------------------------------ chapter
