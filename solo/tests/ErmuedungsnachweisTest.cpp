@@ -389,6 +389,34 @@ TEST(Ermuedungstraeger, GirderValuesByTheReadersPositionsAndTheSectionDate) {
     EXPECT_FLOAT_EQ(k.details.h2, 8.5f);
 }
 
+TEST(Ermuedungstraeger, TrolleysByArrangementAndTheExaminedSection) {
+    Katzgruppe g;
+    project::Katzwerte w;
+    w.katzmasse = 1000;
+    w.katzL7 = 7;
+    w.katzl8 = 8;
+    w.KatzL9 = 9;
+    w.katzL10 = 10;
+    w.deltaf = {0, 0.5f, 0.6f, 0.7f};
+    for (int s = 1; s <= 3; ++s) {
+        w.radort[1][s] = 100.0f * s;
+        w.radort[2][s] = 100.0f * s + 50;
+        for (int l = 1; l <= 12; ++l) w.radlast[l][s] = 10.0f * s + l;
+    }
+    g.katzen = {w, w};
+    g.radortmax = 4321;
+    Ermüdungskapitel k;
+    katzenübernehmen(g, k);
+    ASSERT_EQ(k.lasten.katzen.size(), 2u);
+    const Ermüdungskatze& e = k.lasten.katzen[1];
+    EXPECT_EQ(e.radort[3][2], 350);     // wheel 2 at the section
+    EXPECT_EQ(e.radlast[2][4], 24);     // wheel 2's hoist load, hook 1, pushed to end 2
+    EXPECT_EQ(e.H[1][1], 17);           // the angle trolley's load 7 in arrangement 1
+    EXPECT_EQ(e.deltaf[2], 0.6f);       // lowering; the emergency stop is not used
+    EXPECT_EQ(e.L8, 8);
+    EXPECT_EQ(k.lasten.a, 4321);
+}
+
 // ------------------------------------------------------------------------------ chapter
 
 class Ermuedungskapitel_ : public test::Solodruckprobe {

@@ -56,4 +56,31 @@ void trägerübernehmen(const Trägerdaten& d, Ermüdungskapitel& k) {
     t.h2 = common::textzuzahl(d.hwert[2]);
 }
 
+void katzenübernehmen(const Katzgruppe& g, Ermüdungskapitel& k) {
+    std::vector<Ermüdungskatze>& katzen = k.lasten.katzen;
+    katzen.resize(g.katzen.size());
+    for (std::size_t t = 0; t < g.katzen.size(); ++t) {
+        const project::Katzwerte& w = g.katzen[t];
+        Ermüdungskatze& e = katzen[t];
+        e.katzmasse = w.katzmasse;
+        e.katzlam = w.katzlam;
+        e.lastwert = w.lastwert;
+        e.fi2 = w.fi2;
+        e.fi5ka = w.fi5ka;
+        e.deltaf = {0, w.deltaf[1], w.deltaf[2]};
+        for (int j = 1; j <= 3; ++j) {
+            for (int a = 1; a <= 2; ++a) e.radort[j][a] = w.radort[a][j];
+            for (int l = 1; l <= 6; ++l) {
+                e.radlast[j][l] = w.radlast[l][j];
+                e.H[j][l] = w.radlast[l + 6][j];
+            }
+        }
+        e.L7 = w.katzL7;
+        e.L8 = w.katzl8;
+        e.L9 = w.KatzL9;
+        e.L10 = w.katzL10;
+    }
+    k.lasten.a = g.radortmax;
+}
+
 }  // namespace torvel::solo::ermuedung
