@@ -504,6 +504,7 @@ void EProjekt::berichtskapitelsetzen() {
     p.krandatenausgabeET = krandatenausgabeET;
     p.funktionalität = funktionalität;
     p.transportgewichte = transportgewichte;
+    p.ermüdungsnachweis = [this](Berichtszustand& b) { ermüdungsseite_->ermüdungsnachweis(b); };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
                              int16_t richtung) { ekatzdatenausgabe(b.projekt, 1, name, index, richtung); };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,

@@ -13,6 +13,7 @@
 #include "solo/EProjekt.h"
 #include "solo/Krandaten.h"
 #include "solo/Tragwerksmwerte.h"
+#include "solo/report/ermuedung/Ermuedungsdaten.h"
 
 namespace torvel::solo {
 
@@ -129,6 +130,29 @@ void Ermuedungsseite::berichtsstart(project::Berichtslauf& lauf) {
     berichtsfehler = [&lauf](int16_t m) { lauf.fehlereintragen(common::messagetextlesen(m)); };
     tragwerkstart(1);
     berichtsfehler = nullptr;
+}
+
+void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
+    const project::Projektzustand& z = f_.z;
+    ermuedung::Ermüdungsauftrag a;
+    a.fertig = f_.fertigvektor;
+    for (std::size_t i : {0u, 1u, 2u, 4u, 5u})
+        if (i >= a.fertig.size() || !a.fertig[i]) return common::messageausgeben(15);
+    berichtsstart(b);
+    if (!ermüdungsnahtdatenschreiben()) return;
+    a.pathakt = z.pathakt;
+    a.pathtext = z.pathtext;
+    a.regelordner = f_.pathdbregeln;
+    a.db = Datenbankpfade(z.pathdb);
+    a.krantyp = z.krantyp;
+    a.v2025 = z.V2025;
+    a.risikowert = f_.risikofaktor;  // read again at the report start
+    a.heute = common::heute();
+    ermuedung::Ermüdungskapitel k;
+    const ermuedung::Ermüdungsdatenstand s = ermuedung::ermüdungskapitellesen(a, k);
+    if (s.still) return;
+    if (s.meldung != 0) return common::msgbx(*this, common::messagetextlesen(s.meldung), 2);
+    ermuedung::ermüdungskapitel(b, k);
 }
 
 project::Nahtdatenladung Ermuedungsseite::nahtdatenlesen() {

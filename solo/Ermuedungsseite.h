@@ -9,6 +9,7 @@
 #include "project/Berichtslauf.h"
 #include "project/Tragwerksseite.h"
 #include "solo/Nahtauswahl.h"
+#include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {
 
@@ -34,6 +35,9 @@ class Ermuedungsseite : public project::Tragwerksseite, public common::Infofenst
     // The fatigue chapter's silent refresh of the page (tragwerkstart 1) during a report run:
     // a stress-history message enters the run's failure list.
     void berichtsstart(project::Berichtslauf& lauf);
+    // The chapter "Ermüdungsfestigkeit" of a report run: the status gate (15), the silent
+    // refresh with the weld table written back, the record from the files, the chapter.
+    void ermüdungsnachweis(Berichtszustand& b);
 
     float risikowert = 1.0f;
     Nahtfilter filter;  // as read by the last entry
