@@ -96,6 +96,27 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
     EXPECT_FLOAT_EQ(k.schrauben.A[2][1], 0);
 }
 
+// Gates: a missing status flag 0, 1, 2, 4 or 5 gives 15 (flag 3 is not asked); a missing
+// drive file or end-carriage record 21.
+TEST(Ermuedungsdaten, GatesOnStatusAndFiles) {
+    for (std::size_t flag : {0u, 1u, 2u, 3u, 4u, 5u}) {
+        Probe p("Hängekran", 2);
+        p.a.fertig[flag] = false;
+        Ermüdungskapitel k;
+        EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, flag == 3 ? 0 : 15) << flag;
+    }
+    for (const char* datei : {"Antriebsdaten", "Krandaten"}) {
+        Probe p("Hängekran", 2);
+        fs::remove(p.a.pathakt / datei);
+        Ermüdungskapitel k;
+        EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, 21) << datei;
+    }
+    Probe p("Hängekran", 2);
+    fs::remove_all(p.a.db.pathdbhkt);
+    Ermüdungskapitel k;
+    EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, 21);
+}
+
 // The weld group of the connection's published example (α 0, flanges 300 x 20, h 1000, clear
 // width 260, web 10, aF 6, aS 5, before 2025): Iy = 1.829302e9, Iz = 2.374003e8,
 // w(3,9) = S9/(Iy·aw) = (452700 + 251.25·5·503)/(Iy·5) = 1.185801e-4,

@@ -96,6 +96,15 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
     EXPECT_EQ(l.text.find(T(201) + "\n"), std::string::npos);
 }
 
+// Without the girder's status flag the report run shows message 15 and prints no chapter.
+TEST(ErmuedungskapitelBericht, MissingStatusFlagGives15) {
+    Kapitellauf l("Hängekran");
+    test::writeBytes(l.inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 10}));
+    l.drucken();
+    EXPECT_TRUE(l.inst.dialoge.wasShown(common::messagetextlesen(15)));
+    EXPECT_EQ(l.text.find(T(202)), std::string::npos);
+}
+
 // A failing copy of the suspension crane: the risk coefficient 5 raises every range five
 // times; the bolts (5 · 42.97 > 157.11) and the end-plate weld (5 · 56.70 > 251.09) fail in
 // red with text 49, the run lists them and the class line is left out.
