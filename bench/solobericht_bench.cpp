@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "solo/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "bench/Soloberichtfenster.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace {
@@ -21,16 +20,8 @@ void Einträgerbericht(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     solo::test::Soloinstallation inst("sample");
     solo::EProjekt fenster;
-    if (!fenster.laden()) {
-        state.SkipWithError("the sample project does not open");
-        return;
-    }
-    fenster.tastenreihe_Click(6);
-    solo::Form1* bericht = fenster.Form1();
-    if (!bericht) {
-        state.SkipWithError("no report window");
-        return;
-    }
+    solo::Form1* bericht = bench::soloberichtöffnen(state, fenster);
+    if (!bericht) return;
     bericht->ausdruckframeoption[2]->click();
     bericht->Ausgabencheck[15]->setChecked(true);
     const fs::path pdf = inst.daten() / "Bericht.pdf";
