@@ -97,7 +97,7 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
 }
 
 // Gates: a missing status flag 0, 1, 2, 4 or 5 gives 15 (flag 3 is not asked); a missing
-// drive file or end-carriage record 21.
+// drive file, crane data, connection file or end-carriage record 21.
 TEST(Ermuedungsdaten, GatesOnStatusAndFiles) {
     for (std::size_t flag : {0u, 1u, 2u, 3u, 4u, 5u}) {
         Probe p("Hängekran", 2);
@@ -105,7 +105,7 @@ TEST(Ermuedungsdaten, GatesOnStatusAndFiles) {
         Ermüdungskapitel k;
         EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, flag == 3 ? 0 : 15) << flag;
     }
-    for (const char* datei : {"Antriebsdaten", "Krandaten"}) {
+    for (const char* datei : {"Antriebsdaten", "Krandaten", "KtAnschluss"}) {
         Probe p("Hängekran", 2);
         fs::remove(p.a.pathakt / datei);
         Ermüdungskapitel k;

@@ -146,14 +146,14 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
     return h.has_value();
 }
 
-// The connection: variant, weld factors of a welded end, bolt tables of a bolted one. A
-// missing or damaged file leaves the connection details without factors (their lines fail).
-void anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
+// The connection: variant, weld factors of a welded end, bolt tables of a bolted one. False
+// for a missing or damaged file.
+bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
     project::Anschlusswerte w;
     if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w,
                                  project::einträgerlesen))
-        return;
+        return false;
     k.anschlussvariante = w.variante;
     k.anschlussnähteaus = w.nahtnachweis == 1;
     k.anschluss.aK = w.BL;
@@ -176,7 +176,7 @@ void anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     s.d = w.M;
     s.o = w.richtung;
     s.t = w.nureineSpalte;
-    if (w.variante == 4) return;
+    if (w.variante == 4) return true;
     project::Schraubenbild b;
     b.p = w.p, b.m = w.m, b.z = w.koordinaten, b.z2 = w.koordinaten2, b.BL = w.BL, b.BLm = w.BLm;
     project::Schraubentafel T{}, T2{};
@@ -189,6 +189,7 @@ void anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
         s.A = schraubenfaktoren(T);
         s.B = schraubenfaktoren(T2);
     }
+    return true;
 }
 
 // Local bending of the flange carrying trolley t's wheels per unit wheel load.
@@ -302,7 +303,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     trägerübernehmen(träger, k);
     summen.gesamtmasse += static_cast<float>(träger.metergewicht * e.span / 9.81);
 
-    anschluss(a, k);
+    if (!anschluss(a, k)) return stand;
     if (!katzen(a, kd, k.anschluss.ktrbreite, träger.parallelflansch, summen, k)) return stand;
 
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
