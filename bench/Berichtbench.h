@@ -1,5 +1,5 @@
 #pragma once
-// One report run of a sample project, from its main window's output tab into a PDF file,
+// A sample project's report window, and one report run, from its main window's output tab into a PDF file,
 // timed per iteration. Shared by the double- and single-girder report benches.
 #include <benchmark/benchmark.h>
 
@@ -12,18 +12,23 @@
 
 namespace torvel::bench {
 
-template <class Hauptfenster, class Installation>
-void berichtmessen(benchmark::State& state, Hauptfenster& fenster, Installation& inst) {
+// Opens the installation's project and its report window; nothing after the error.
+template <class Hauptfenster>
+auto berichtöffnen(benchmark::State& state, Hauptfenster& fenster) -> decltype(fenster.Form1()) {
     if (!fenster.laden()) {
         state.SkipWithError("the sample project does not open");
-        return;
+        return nullptr;
     }
     fenster.tastenreihe_Click(6);
     auto* bericht = fenster.Form1();
-    if (!bericht) {
-        state.SkipWithError("no report window");
-        return;
-    }
+    if (!bericht) state.SkipWithError("no report window");
+    return bericht;
+}
+
+template <class Hauptfenster, class Installation>
+void berichtmessen(benchmark::State& state, Hauptfenster& fenster, Installation& inst) {
+    auto* bericht = berichtöffnen(state, fenster);
+    if (!bericht) return;
     bericht->ausdruckframeoption[2]->click();
     bericht->Ausgabencheck[15]->setChecked(true);
     const std::filesystem::path pdf = inst.daten() / "Bericht.pdf";

@@ -483,7 +483,8 @@ void EProjekt::ausgebenstart() {
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;
-    if (form1_) form1_.release()->deleteLater();
+    // The old window goes at once: a later deletion could outlive this window it reads.
+    form1_.reset();
     form1_ = std::make_unique<solo::Form1>(*this);
     berichtskapitelsetzen();
     form1_->show();
@@ -516,6 +517,7 @@ void EProjekt::berichtskapitelsetzen() {
     p.funktionalität = funktionalität;
     p.transportgewichte = transportgewichte;
     p.Antriebsdatenausgabe = Antriebsdatenausgabe;
+    p.ermüdungsnachweis = [this](Berichtszustand& b) { ermüdungsseite_->ermüdungsnachweis(b); };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
                              int16_t richtung) { ekatzdatenausgabe(b.projekt, 1, name, index, richtung); };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,

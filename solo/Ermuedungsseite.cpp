@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "common/Eingabe.h"
+#include "common/Form2.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "project/Basisdatei.h"
@@ -11,6 +12,8 @@
 #include "project/Seitenhilfen.h"
 #include "solo/EProjekt.h"
 #include "solo/Krandaten.h"
+#include "solo/Tragwerksmwerte.h"
+#include "solo/report/ermuedung/Ermuedungsdaten.h"
 
 namespace torvel::solo {
 
@@ -54,6 +57,12 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
     v.oben = 800;
     v.meldungprozent = 200;
     v.meldung60still = true;
+    v.berichtsfehler = [seite](int16_t m) {
+        if (seite->berichtsfehler)
+            seite->berichtsfehler(m);
+        else
+            common::messageausgeben(m);
+    };
     v.spannweite = [&z] {
         project::Basisdaten b;
         basislesen(z.pathakt, b);
@@ -78,7 +87,30 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
 }
 
 Ermuedungsseite::Ermuedungsseite(EProjekt& fenster)
-    : project::Tragwerksseite(fenster, fenster, variante(fenster, this)), f_(fenster) {}
+    : project::Tragwerksseite(fenster, fenster, variante(fenster, this)), f_(fenster) {
+    smrechnung = [](Ermuedungsseite& s) { s.tragwerksmwerterechnen(); };
+}
+
+void Ermuedungsseite::tragwerksmwerterechnen() {
+    const project::Projektzustand& z = f_.z;
+    Tragwerksauftrag a;
+    a.pathakt = z.pathakt;
+    a.pathtext = z.pathtext;
+    a.db = Datenbankpfade(z.pathdb);
+    a.krantyp = z.krantyp;
+    a.fertig = f_.fertigvektor;
+    a.fahrten = spannungsverlauf().fahrten();
+    a.prozent = spannungsverlauf().prozent();
+    a.überlagert = spannungsverlauf().überlagert();
+    a.heute = common::heute();
+    const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
+    if (lauf.werte.meldung != 0) {
+        common::msgbx(*this, common::messagetextlesen(lauf.werte.meldung), 2);
+        return;
+    }
+    if (!lauf.werte.gerechnet) return;
+    for (int i = 0; i < 3; ++i) smsetzen(i + 1, lauf.werte.sm[static_cast<std::size_t>(i)]);
+}
 
 void Ermuedungsseite::ermüdungstart() {
     f_.Frame_Übernahme->hide();
@@ -92,6 +124,35 @@ void Ermuedungsseite::ermüdungstart() {
     }
     if (risikowert >= 1.2f) meldung(177);
     z.change = false;
+}
+
+void Ermuedungsseite::berichtsstart(project::Berichtslauf& lauf) {
+    berichtsfehler = [&lauf](int16_t m) { lauf.fehlereintragen(common::messagetextlesen(m)); };
+    tragwerkstart(1);
+    berichtsfehler = nullptr;
+}
+
+void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
+    const project::Projektzustand& z = f_.z;
+    ermuedung::Ermüdungsauftrag a;
+    a.fertig = f_.fertigvektor;
+    for (std::size_t i : {0u, 1u, 2u, 4u, 5u})
+        if (i >= a.fertig.size() || !a.fertig[i]) return common::messageausgeben(15);
+    berichtsstart(b);
+    if (!ermüdungsnahtdatenschreiben()) return;
+    a.pathakt = z.pathakt;
+    a.pathtext = z.pathtext;
+    a.regelordner = f_.pathdbregeln;
+    a.db = Datenbankpfade(z.pathdb);
+    a.krantyp = z.krantyp;
+    a.v2025 = z.V2025;
+    a.risikowert = f_.risikofaktor;  // read again at the report start
+    a.heute = common::heute();
+    ermuedung::Ermüdungskapitel k;
+    const ermuedung::Ermüdungsdatenstand s = ermuedung::ermüdungskapitellesen(a, k);
+    if (s.still) return;
+    if (s.meldung != 0) return common::msgbx(*this, common::messagetextlesen(s.meldung), 2);
+    ermuedung::ermüdungskapitel(b, k);
 }
 
 project::Nahtdatenladung Ermuedungsseite::nahtdatenlesen() {

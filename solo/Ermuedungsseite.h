@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/Fenster.h"
+#include "project/Berichtslauf.h"
 #include "project/Tragwerksseite.h"
 #include "solo/Nahtauswahl.h"
+#include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {
 
 class EProjekt;
 
-class Ermuedungsseite : public project::Tragwerksseite {
+class Ermuedungsseite : public project::Tragwerksseite, public common::Infofenster {
   public:
     explicit Ermuedungsseite(EProjekt& fenster);
 
@@ -20,9 +23,21 @@ class Ermuedungsseite : public project::Tragwerksseite {
     // the caller then shows the sub-buttons 41 and 42.
     void ermüdungstart();
 
-    // The sm computation of the structure, plugged in by the main window; unset, the boxes
-    // keep their values.
+    // The sm computation of the structure; by default the run from the project's files
+    // (tragwerksmwerterechnen). Unset, the boxes keep their values.
     std::function<void(Ermuedungsseite&)> smrechnung;
+    // The three sm values from the project's files into the boxes SmWert 1 to 3 with their
+    // classes; message 21 when the project cannot give them.
+    void tragwerksmwerterechnen();
+    // A message of the stress history during a report run (60): set by the report's chapter
+    // to enter it in the run's failure list; unset, it is shown.
+    std::function<void(int16_t meldung)> berichtsfehler;
+    // The fatigue chapter's silent refresh of the page (tragwerkstart 1) during a report run:
+    // a stress-history message enters the run's failure list.
+    void berichtsstart(project::Berichtslauf& lauf);
+    // The chapter "Ermüdungsfestigkeit" of a report run: the status gate (15), the silent
+    // refresh with the weld table written back, the record from the files, the chapter.
+    void ermüdungsnachweis(Berichtszustand& b);
 
     float risikowert = 1.0f;
     Nahtfilter filter;  // as read by the last entry

@@ -20,6 +20,7 @@
 #include "solo/EProjekt.h"
 #include "solo/Ermuedungsseite.h"
 #include "solo/Nahtauswahl.h"
+#include "solo/Tragwerksmwerte.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -504,6 +505,64 @@ TEST_F(Tragwerk_, HandValueWithStoredHistoryAsks160And59) {
     for (int c = 0; c < 6; ++c)
         for (int i = 0; i < 4; ++i) EXPECT_TRUE(sv().speicher[c][i].empty());
     EXPECT_TRUE(spalte(0).empty());
+}
+
+// The stored stress history of the sample gives the page the values the file run computes.
+TEST_F(Tragwerk_, EntryAndAcceptComputeTheSmValuesFromTheStoredHistory) {
+    const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample";
+    fs::copy_file(quelle / "katzwege", inst.projekt() / "katzwege");
+    öffnen();
+    Tragwerksauftrag a;
+    a.pathakt = inst.projekt();
+    a.db = Datenbankpfade(inst.daten() / "DATENBANK");
+    a.fertig = fenster->fertigvektor;
+    const auto wege = project::leseKatzwege(inst.projekt() / "katzwege");
+    ASSERT_TRUE(wege);
+    spannungsverlaufsetzen(a, *wege);
+    const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
+    ASSERT_TRUE(lauf.werte.gerechnet);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(text(s().SmWert[i]), lauf.werte.SmWert[i - 1]);
+        EXPECT_EQ(s().SCombo[i]->currentText().toStdString(), lauf.werte.SCombo[i - 1]);
+    }
+    // Typed values give way to the computed ones when the stress history is accepted again.
+    s().SmWert[1]->setText("5");
+    s().Ermüdungscommand1_Click();
+    fenster->Übernehmen_Click();
+    EXPECT_EQ(text(s().SmWert[1]), lauf.werte.SmWert[0]);
+    EXPECT_TRUE(fenster->z.change);
+}
+
+TEST_F(Tragwerk_, ComputationThatCannotBeFormedShows21AndKeepsTheBoxes) {
+    const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample";
+    fs::copy_file(quelle / "katzwege", inst.projekt() / "katzwege");
+    fs::remove(inst.projekt() / "Antriebsdaten");
+    öffnen();
+    EXPECT_EQ(s().infotext, T(21));
+    EXPECT_EQ(s().itanzahl, 2);
+    // The boxes keep the values of the stored table (lines 245 to 247).
+    const auto z = zeilen(bytesOf(inst.projekt() / "Ermüdungsnahtdaten"));
+    ASSERT_GE(z.size(), 247u);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(text(s().SmWert[i]), z[243 + i]) << i;
+}
+
+// Message 60 during a report run goes to the run's failure list instead of a box.
+TEST_F(Tragwerk_, Message60OfAReportRunGoesToTheFailureList) {
+    const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample";
+    fs::copy_file(quelle / "katzwege", inst.projekt() / "katzwege");
+    zeilesetzen(inst.projekt() / "Basisdaten", 37, "0");  // no load-collective step
+    laden();
+    fenster->z.tastenindex = 6;
+    project::Berichtslauf lauf;
+    s().berichtsstart(lauf);
+    EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{T(60)});
+    EXPECT_TRUE(lauf.fehlervermerkt);
+    EXPECT_FALSE(inst.dialoge.wasShown(T(60)));
+    // Outside a report run the message is shown.
+    s().tragwerkstart(1);
+    EXPECT_TRUE(inst.dialoge.wasShown(T(60)));
+    EXPECT_EQ(lauf.fehlerliste.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,412 @@
+#include "solo/report/ermuedung/Ermuedungsnachweis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "platform/Drawing.h"
+#include "project/Ermuedungsfestigkeit.h"
+#include "project/Nahtnachweiskopf.h"
+#include "project/Radkontaktformeln.h"
+#include "rules/Ermuedung.h"
+
+namespace torvel::solo::ermuedung {
+
+namespace {
+
+constexpr int16_t textKapitel = 201, textSmwerte = 202, textSchweißnähte = 57;
+constexpr int16_t textSdZeile = 217, textEnde = 151, textNichterfüllt = 49;
+constexpr int16_t textNichtnachweisbar = 399, textSummenklasse = 250;
+constexpr int16_t meldungUnvollständig = 21, meldungOhneRadwerte = 246, meldungÜberstand = 265;
+constexpr int16_t umbruchgrenze = 200;
+
+platform::DrawingOutput& aus() { return common::ausgabe(); }
+
+std::string zahl(float wert, const char* maske) {
+    return core::formatMaskSingle(wert, maske, common::systemZahlenformat());
+}
+
+float zeile() { return static_cast<float>(aus().CurrentY()); }
+
+// The chapter's running state: the smallest reserve and the failure text of the proof.
+struct Lauf {
+    Berichtszustand& z;
+    float minreserve = 10.0f;
+    std::string fehlertext0;
+
+    void versagen() {
+        platform::DrawingOutput& a = aus();
+        a.setForeColor(platform::vbRed);
+        a.Print(common::drucktext(textNichterfüllt));
+        z.fehlereintragen(fehlertext0);
+        minreserve = 0;
+        a.setForeColor(platform::vbBlack);
+    }
+    void reserve(float Δσc, float ΔσSd, float γ) {
+        if (ΔσSd == 0 || minreserve == 0) return;
+        const float r = Δσc / (ΔσSd * γ);
+        if (std::isfinite(r) && r < minreserve) minreserve = r;
+    }
+    // Design value against limit at (x, y); false after the failure block. A value that
+    // could not be formed fails with text 399.
+    bool urteil(float x, float y, std::optional<float> Sd, std::optional<float> Rd,
+                const char* maske) {
+        if (!Sd || !Rd) {
+            aus().setForeColor(platform::vbRed);
+            common::druckexy(x, y, common::drucktext(textNichtnachweisbar));
+            versagen();
+            return false;
+        }
+        const bool erfüllt = *Sd <= *Rd;
+        common::druckexy(x, y, zahl(*Sd, maske) + (erfüllt ? "  <   " : "  >   ") + zahl(*Rd, maske));
+        if (!erfüllt) versagen();
+        return erfüllt;
+    }
+};
+
+bool detailsgewählt(const rules::Nahttabelle& t) {
+    for (int k = 1; k <= rules::nahtzeilen; ++k)
+        if (t[static_cast<std::size_t>(k)][1] != 0) return true;
+    return false;
+}
+
+bool mitzeilen(const std::optional<project::Katzwege>& wege) {
+    if (!wege) return false;
+    for (const project::Fahrtliste& l : wege->kombinationen)
+        if (!l[0].empty() && !l[0].front().empty()) return true;
+    return false;
+}
+
+void kapitelkopf() {
+    platform::DrawingOutput& a = aus();
+    a.setCurrentY(0);
+    a.setFontName("Times New Roman");
+    a.setFontSize(20);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setScaleLeft(-18);
+    a.Print("");
+    a.Print(common::drucktext(textKapitel));
+    a.setScaleLeft(-20);
+    a.setFontSize(18);
+    a.Print("");
+}
+
+std::string smzeile(const std::string& wert, const std::string& klasse) {
+    return "sm =  " + common::punktzukomma(wert) + "      (" + klasse + ")";
+}
+
+// The sm lines and the stress-history table; returns smwinkel (0 unless converted).
+float spannungsverlaufseite(const Ermüdungskapitel& k, int16_t n) {
+    platform::DrawingOutput& a = aus();
+    a.Print(common::drucktext(438));
+    a.Print(common::drucktext(textSmwerte));
+    float smw = 0;
+    const int16_t krantyp = k.lasten.krantyp;
+    for (int i = 1; i <= 3; ++i) {
+        a.setFontSize(14);
+        float y = zeile();
+        const int16_t text = i == 1 ? 203 : i == 2 ? (krantyp == 1 ? 270 : 204) : 205;
+        a.Print(common::drucktext(text));
+        common::druckexy(70, y, smzeile(k.SmWert[i], k.SCombo[i]));
+        if (i != 2 || krantyp != 1 || k.lasten.quertyp >= 200) continue;
+        y = zeile();
+        a.Print(common::drucktext(204));
+        const float sm = common::textzuzahl(k.SmWert[2]);
+        smw = smwinkel(sm, n);
+        // Without a wheel count the value stays as typed.
+        if (n == 0 || n == 2)
+            common::druckexy(70, y, smzeile(k.SmWert[2], k.SCombo[2]));
+        else
+            common::druckexy(70, y,
+                             "sm =  " + zahl(smw, "####0.#####0") + "      (" +
+                                 rules::sklassentext(smw) + ")");
+    }
+    if (mitzeilen(k.wege)) project::katzwegetabelle(*k.wege);
+    a.setFontSize(16);
+    a.Print("");
+    a.Print(common::drucktext(textSchweißnähte));
+    return smw;
+}
+
+float smdetail(const Ermüdungskapitel& k, int16_t d, float smw) {
+    if (d == 3 || d == 7 || d == 22) return k.swert[1];
+    if (d == 23) return smw;
+    return k.swert[0];
+}
+
+void trägerdetail(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, int16_t d,
+                  float smw) {
+    const auto& T = k.tabelle[static_cast<std::size_t>(d)];
+    const std::optional<float> Rd = project::grenzschwingbreite(T[1], T[3], T[2], smdetail(k, d, smw), 1.0);
+    project::grenzschwingbreitezeile(Rd, d);
+    l.fehlertext0 = common::drucktext(360) + " " + common::drucktext(366);
+    float y = 0;
+    const float x = project::schwingbreitenlabel(common::drucktext(textSdZeile), d, y);
+    Detaileingaben e = k.details;
+    e.krantyp = k.lasten.krantyp;
+    e.quertyp = k.lasten.quertyp;
+    e.P = L.P;
+    e.PW = L.PW;
+    e.FE = L.FE;
+    e.FF = L.FF;
+    e.F22 = L.F22;
+    const std::optional<float> Sd = trägerschwingbreite(d, e, L.Ymax, L.Ymin);
+    const bool erfüllt = l.urteil(x + 10, y, Sd, Rd, "####0.#0");
+    platform::DrawingOutput& a = aus();
+    if (d == 3) {
+        if (erfüllt) {
+            a.setCurrentY(a.CurrentY() + 5);
+            a.setCurrentX(a.CurrentX() - 5);
+        }
+        return;
+    }
+    if (Sd) l.reserve(T[1], *Sd, T[3]);
+    a.setCurrentY(a.CurrentY() + 10);
+}
+
+// The label of an end's proof line; returns the x of "  =".
+float endlabel(int16_t d, int e, float& y) {
+    platform::DrawingOutput& a = aus();
+    a.setCurrentY(a.CurrentY() + 1);
+    y = zeile();
+    const std::string nr = std::to_string(e);
+    a.Print(common::drucktext(textEnde) + " " + nr + ": " + common::drucktext(textSdZeile));
+    float x = static_cast<float>(
+        a.TextWidth(common::drucktext(textEnde) + "  " + nr + " : " + common::drucktext(textSdZeile)) +
+        2);
+    common::druckesymbol(project::schubdetail(d) ? "Dt" : "Ds", "Sd", x, y);
+    common::druckexy(x, y, "  =");
+    return x + 10;
+}
+
+void anschlussdetail(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, int16_t d) {
+    const auto& T = k.tabelle[static_cast<std::size_t>(d)];
+    l.fehlertext0 = common::drucktext(174) + " " + common::drucktext(366);
+    const std::optional<double> κ = project::kollektivbeiwert(T[2], k.kollektiv, k.kqwert);
+    const std::optional<float> Rd =
+        κ ? project::grenzschwingbreite(T[1], T[3], T[2], k.swert[2], *κ) : std::nullopt;
+    project::grenzschwingbreitezeile(Rd, d);
+    const int16_t krantyp = k.lasten.krantyp;
+    if (!(d == 16 && krantyp == 2)) {
+        Anschlussdetaileingaben ae = k.anschluss;
+        ae.krantyp = krantyp;
+        ae.kragarm1 = k.lasten.kragarm1;
+        ae.mW = L.mW;
+        for (int e = 1; e <= 2; ++e) {
+            float y = 0;
+            const float x = endlabel(d, e, y);
+            if (d == 30) {
+                const std::optional<float> Sd = schraubenschwingbreite(k.schrauben, e, L.Ymax, L.Ymin);
+                l.urteil(x, y, Sd, Rd, "####0.0##0");
+                if (Sd) l.reserve(T[1], *Sd, T[3]);
+                continue;
+            }
+            if (d == 16)
+                l.fehlertext0 = common::drucktext(362) + " " + std::to_string(e) + " " +
+                                common::drucktext(366);
+            const std::optional<float> Sd = anschlussschwingbreite(d, e, ae, L.Ymax, L.Ymin);
+            l.urteil(x, y, Sd, Rd, "####0.#0");
+            if (d == 16 && Sd) l.reserve(T[1], *Sd, T[3]);
+        }
+    }
+    platform::DrawingOutput& a = aus();
+    a.setCurrentY(a.CurrentY() + 5);
+    a.setCurrentX(a.CurrentX() - 5);
+}
+
+void summenzeile(const Lauf& l, const Ermüdungskapitel& k) {
+    const std::string klasse = summenklasse(l.minreserve, k.swert);
+    if (klasse.empty()) return;
+    float y = zeile();
+    common::seitenumbruch(255, y);
+    aus().Print("");
+    aus().Print(common::drucktext(textSummenklasse) + " " + klasse);
+}
+
+// ------------------------------------------------------------------------------ wheels
+
+void scline(int16_t text, float sc, const std::string& klasse) {
+    const float y = zeile();
+    aus().Print(common::drucktext(text));
+    common::druckexy(70, y,
+                     "sc =  " + common::zahlAlsText(sc) + "      (" + klasse + ")");
+}
+
+void faktorzeile(const std::string& rest) {
+    const float y = zeile();
+    float x = 0;
+    common::druckesymbol("g", "cf", x, y);
+    common::druckexy(x, y, rest);
+}
+
+std::string fftext(float f) {
+    return "  = 1,1     ;   m = 10/3    ;    fft = " + zahl(f, "#0.0##");
+}
+
+void widerstandszeile(int16_t text, std::optional<float> FRd, const char* maske) {
+    aus().Print(common::drucktext(460) + " " + common::drucktext(text) + "  FRd,f = " +
+                (FRd ? zahl(*FRd, maske) : common::drucktext(textNichtnachweisbar)) + " [kN]");
+}
+
+void radurteil(Lauf& l, std::optional<float> FSd, std::optional<float> FRd, const char* maske) {
+    platform::DrawingOutput& a = aus();
+    a.Print("");
+    if (!FSd || !FRd) {
+        a.setForeColor(platform::vbRed);
+        a.Print(common::drucktext(461) + "  " + common::drucktext(textNichtnachweisbar));
+        l.versagen();
+        return;
+    }
+    const bool erfüllt = *FSd <= *FRd;
+    a.Print(common::drucktext(461) + "  " + zahl(*FSd, maske) + (erfüllt ? "  <  " : "  >  ") +
+            zahl(*FRd, maske));
+    if (!erfüllt) l.versagen();
+}
+
+std::optional<float> kleiner(std::optional<float> rad, std::optional<float> schiene) {
+    if (!rad || !schiene) return std::nullopt;
+    return *schiene < *rad ? schiene : rad;
+}
+
+// Wheel and rail of one contact: the factor line, both resistances and the verdict of the
+// design force against the smaller.
+struct Kontakt {
+    float Fuw = 0, Fur = 0, f = 0, scRad = 0, scSchiene = 0;
+};
+void radundschiene(Lauf& l, int16_t radtext, const Kontakt& c, std::optional<float> FSd) {
+    const std::optional<float> rad = kontaktgrenzkraft(c.Fuw, c.f, c.scRad);
+    const std::optional<float> schiene = kontaktgrenzkraft(c.Fur, c.f, c.scSchiene);
+    faktorzeile(fftext(c.f));
+    widerstandszeile(radtext, rad, "#####.0##");
+    widerstandszeile(445, schiene, "#####.0##");
+    radurteil(l, FSd, kleiner(rad, schiene), "#####.0##");
+}
+
+void kranräder(Lauf& l, const Ermüdungskapitel& k, bool details) {
+    const Kranradteil& r = k.kranrad;
+    platform::DrawingOutput& a = aus();
+    float y = zeile();
+    common::seitenumbruch(150, y);
+    l.fehlertext0 = common::drucktext(440) + " " + common::drucktext(366);
+    a.setFontSize(20);
+    a.Print(common::drucktext(440));
+    a.setFontSize(18);
+    a.Print(common::drucktext(textSmwerte));
+    a.setFontSize(14);
+    scline(440, r.sc[1], r.cls[1]);
+    scline(445, r.sc[2], r.cls[2]);
+    if (!details && mitzeilen(k.wege)) project::katzwegetabelle(*k.wege);
+    a.setFontSize(14);
+    a.Print("");
+    a.Print(common::drucktext(459) + "  " + common::zahlAlsText(r.ADKrRad[1]));
+    a.Print(common::drucktext(462) + "  " + common::zahlAlsText(r.ADKrRad[2]) + " %");
+    radundschiene(l, 443, {r.Fuw, r.Fur, r.f1, r.sc[1], r.sc[2]}, r.Fradmax);
+    if (!r.rollen) return;
+    a.setFontSize(20);
+    a.Print("");
+    a.Print("");
+    a.Print(common::drucktext(465));
+    a.setFontSize(18);
+    a.Print(common::drucktext(textSmwerte));
+    a.setFontSize(14);
+    scline(465, r.sc[3], r.cls[3]);
+    a.Print("");
+    faktorzeile("  = 1,1     ;   m = 10/3     ;    fft = " + zahl(r.f2, "#0.0##"));
+    const std::optional<float> rolle = kontaktgrenzkraft(r.Fug, r.f2, r.sc[3]);
+    widerstandszeile(465, rolle, "####0.0##");
+    radurteil(l, r.Frollenmax, rolle, "####0.0##");
+}
+
+void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
+    const Kranradteil& r = k.kranrad;
+    platform::DrawingOutput& a = aus();
+    float y = zeile();
+    common::seitenumbruch(150, y);
+    l.fehlertext0 = common::drucktext(478) + " " + common::drucktext(366);
+    a.setFontSize(20);
+    if (yvorher > 50) a.Print("");
+    y = zeile();
+    common::seitenumbruch(170, y);
+    a.Print(common::drucktext(478));
+    for (std::size_t t = 0; t < k.katzrad.katzen.size() && t < 3; ++t) {
+        const Katzradeintrag& e = k.katzrad.katzen[t];
+        a.setFontSize(18);
+        if (t > 0) a.Print("");
+        y = zeile();
+        common::seitenumbruch(200, y);
+        a.Print(common::drucktext(87) + " T" + std::to_string(t + 1));
+        a.Print(common::drucktext(textSmwerte));
+        a.setFontSize(14);
+        scline(478, r.sc[5 + t], r.cls[5 + t]);
+        scline(270, r.sc[4], r.cls[4]);
+        a.Print("");
+        a.Print(common::drucktext(459) + "  " + common::zahlAlsText(r.ADKrRad[3]));
+        if (e.fw == 0) {
+            a.Print(common::messagetextlesen(meldungOhneRadwerte));
+            continue;
+        }
+        float Fur = 0, Fuw = 0;
+        project::linienkontaktwiderstand(Fur, Fuw, e.mat, e.fw, e.fr, e.Dka, e.b);
+        radundschiene(l, 478, {Fuw, Fur, e.f1, r.sc[5 + t], r.sc[4]}, katzradkraft(e.kraft));
+    }
+}
+
+}  // namespace
+
+bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
+    const int16_t q = k.lasten.quertyp;
+    const int16_t m = q >= 111 && q <= 119 ? static_cast<int16_t>(q - 100) : q;
+    const int16_t krantyp = k.lasten.krantyp;
+    if (k.tabelle[static_cast<std::size_t>(d)][1] == 0) return false;
+    if ((d >= 13 && d <= 15) && (k.anschlussnähteaus || k.lasten.ktanschluss == 1)) return false;
+    if (d == 30 && k.anschlussvariante == 4) return false;
+    if (d == 7 && ((q >= 101 && q <= 102) || (q >= 51 && q <= 55))) return false;
+    if ((d == 5 || d == 12) && (m == 1 || m == 11 || q == 51 || q == 111 || q == 211))
+        return false;
+    if (d == 5 && (q == 2 || q == 4 || (q >= 212 && q <= 215) || (m >= 11 && m <= 15)))
+        return false;
+    if (krantyp == 1 && (d == 7 || (d == 23 && q > 200))) return false;
+    if (d == 16 && krantyp != 2 && k.hprofilkopfträger) return false;
+    return true;
+}
+
+void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k) {
+    const bool details = detailsgewählt(k.tabelle);
+    if (!details && !k.kranrad.kranrad && !k.katzrad.katzrad) return;
+    if (!flanschüberstandreicht(k.lasten)) return common::messageausgeben(meldungÜberstand);
+    const std::optional<Ermüdungslasten> L = ermüdungslasten(k.lasten);
+    if (!L) {
+        z.fehlereintragen(common::messagetextlesen(meldungUnvollständig));
+        return;
+    }
+    Lauf l{z};
+    kapitelkopf();
+    if (details) {
+        const float smw = spannungsverlaufseite(k, L->n);
+        for (int16_t d = 1; d <= rules::nahtzeilen; ++d) {
+            if (!detailgeprüft(k, d)) continue;
+            project::nahtdetailkopf(k.tabelle, d, umbruchgrenze);
+            if ((d >= 13 && d <= 16) || d == 30)
+                anschlussdetail(l, k, *L, d);
+            else
+                trägerdetail(l, k, *L, d, smw);
+        }
+        summenzeile(l, k);
+    }
+    const float yvorher = zeile();
+    if (k.kranrad.kranrad) {
+        // Without the wheel page's values the wheel proofs cannot be formed.
+        if (!k.kranrad.smc) return;
+        kranräder(l, k, details);
+    }
+    if (!k.katzrad.katzrad) return;
+    if (!k.kranrad.smc) return;
+    katzräder(l, k, yvorher);
+}
+
+}  // namespace torvel::solo::ermuedung

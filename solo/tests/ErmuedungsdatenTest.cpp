@@ -1,0 +1,203 @@
+// The fatigue chapter's record from the files of the sample projects, the weld and bolt
+// factors of the connection as the chapter indexes them, checked through details 13 to 15
+// and 30 against hand calculations.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/Eingabe.h"
+#include "rules/Ermuedung.h"
+#include "project/Nahtgruppe.h"
+#include "project/Schraubenbild.h"
+#include "solo/tests/Naehe.h"
+
+#include "solo/report/ermuedung/Ermuedungsdaten.h"
+#include "solo/tests/Soloinstallation.h"
+#include "common/Module2.h"
+
+namespace torvel::solo::ermuedung {
+namespace {
+
+namespace fs = std::filesystem;
+using test::nahe;
+
+// An installation with the sample project; the status flags the chapter needs set.
+struct Probe {
+    test::Soloinstallation inst;
+    Ermüdungsauftrag a;
+    Probe(const std::string& projekt, int16_t krantyp) : inst(projekt) {
+        a.pathakt = inst.projekt();
+        a.pathtext = inst.daten() / "TEXTE";
+        a.regelordner = inst.daten() / "DATENBANK" / (krantyp == 1 ? "RegelnWK" : "RegelnET");
+        a.db = Datenbankpfade(inst.daten() / "DATENBANK");
+        a.krantyp = krantyp;
+        a.fertig = {true, true, true, false, true, true, false, false, false, false, true};
+        a.heute = "18.12.2026";
+        common::combodateisetzen(inst.daten() / "TEXTE" / "Combo.D");
+    }
+};
+
+// What the samples' files hold: crane data, end carriage, girder, connection, trolleys and
+// drives. The bolt factors of the sample by hand: rows -100, 0, 100 and -50, 50, BL 200,
+// BLm 120: S = 4 · 100 + 100 = 500, A(4,1) = -1/(2S) = -0.001, A(5,1) = -1/(3·200 + 2·120).
+TEST(Ermuedungsdaten, ReadsTheSamples) {
+    struct Fall {
+        const char* projekt;
+        int16_t krantyp;
+        float span, radstand, kthöhe, lichtehöhe, hG, ktrbreite;
+        int16_t ktanschluss, variante;
+        bool nähteaus;
+        std::size_t katzen;
+        float acc;
+    };
+    const Fall fälle[] = {
+        {"sample", 0, 16000, 2500, 300, 60, 827, 200, 0, 2, false, 2, 0.2f},
+        {"Winkelkatzkran", 1, 14000, 3000, 400, 80, 587, 250, 2, 4, true, 1, 0.2f},
+        {"Hängekran", 2, 10000, 1800, 180, 0, 300, 240, 1, 1, false, 1, 0.15f},
+    };
+    for (const Fall& f : fälle) {
+        Probe p(f.projekt, f.krantyp);
+        Ermüdungskapitel k;
+        const Ermüdungsdatenstand s = ermüdungskapitellesen(p.a, k);
+        ASSERT_EQ(s.meldung, 0) << f.projekt;
+        EXPECT_FALSE(s.still);
+        const Ermüdungslasteingaben& e = k.lasten;
+        EXPECT_EQ(e.krantyp, f.krantyp);
+        EXPECT_FLOAT_EQ(e.span, f.span) << f.projekt;
+        EXPECT_FLOAT_EQ(e.radstand, f.radstand) << f.projekt;
+        EXPECT_FLOAT_EQ(e.kthöhe, f.kthöhe) << f.projekt;
+        EXPECT_FLOAT_EQ(e.lichtehöhe, f.lichtehöhe) << f.projekt;
+        EXPECT_FLOAT_EQ(e.hG, f.hG) << f.projekt;
+        EXPECT_FLOAT_EQ(k.anschluss.ktrbreite, f.ktrbreite) << f.projekt;
+        EXPECT_EQ(e.ktanschluss, f.ktanschluss) << f.projekt;
+        EXPECT_EQ(k.anschlussvariante, f.variante) << f.projekt;
+        EXPECT_EQ(k.anschlussnähteaus, f.nähteaus) << f.projekt;
+        EXPECT_EQ(e.katzen.size(), f.katzen) << f.projekt;
+        EXPECT_FLOAT_EQ(e.acc, f.acc) << f.projekt;
+        EXPECT_FLOAT_EQ(e.φK, 2.0f) << f.projekt;
+        EXPECT_TRUE(k.wege) << f.projekt;
+        // The weld table of the project's own file, with its stored sm texts.
+        EXPECT_NE(k.tabelle[13][1], 0) << f.projekt;
+        EXPECT_FLOAT_EQ(common::textzuzahl(k.SmWert[1]), k.swert[0]) << f.projekt;
+        EXPECT_EQ(k.SCombo[1], rules::sklassentext(k.swert[0])) << f.projekt;
+    }
+    Probe p("sample", 0);
+    Ermüdungskapitel k;
+    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    EXPECT_EQ(k.kollektiv.size(), 3u);
+    EXPECT_FLOAT_EQ(k.kqwert, 0.2415f);
+    EXPECT_FLOAT_EQ(k.schrauben.d, 20);
+    EXPECT_FLOAT_EQ(k.schrauben.Φ, 0.1305983f);
+    EXPECT_FLOAT_EQ(k.anschluss.aK, 200);
+    EXPECT_FLOAT_EQ(k.schrauben.A[4][1], -0.001f);
+    EXPECT_TRUE(nahe(k.schrauben.A[5][1], -1.0 / 840, 1e-9));
+    EXPECT_FLOAT_EQ(k.schrauben.A[0][1], 0.1f);  // 1/(2·5): the bolt axis takes N
+    EXPECT_FLOAT_EQ(k.schrauben.A[2][1], 0);
+}
+
+// Gates: a missing status flag 0, 1, 2, 4 or 5 gives 15 (flag 3 is not asked); a missing
+// drive file, crane data, connection file or end-carriage record 21.
+TEST(Ermuedungsdaten, GatesOnStatusAndFiles) {
+    for (std::size_t flag : {0u, 1u, 2u, 3u, 4u, 5u}) {
+        Probe p("Hängekran", 2);
+        p.a.fertig[flag] = false;
+        Ermüdungskapitel k;
+        EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, flag == 3 ? 0 : 15) << flag;
+    }
+    for (const char* datei : {"Antriebsdaten", "Krandaten", "KtAnschluss"}) {
+        Probe p("Hängekran", 2);
+        fs::remove(p.a.pathakt / datei);
+        Ermüdungskapitel k;
+        EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, 21) << datei;
+    }
+    Probe p("Hängekran", 2);
+    fs::remove_all(p.a.db.pathdbhkt);
+    Ermüdungskapitel k;
+    EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, 21);
+}
+
+// The weld group of the connection's published example (α 0, flanges 300 x 20, h 1000, clear
+// width 260, web 10, aF 6, aS 5, before 2025): Iy = 1.829302e9, Iz = 2.374003e8,
+// w(3,9) = S9/(Iy·aw) = (452700 + 251.25·5·503)/(Iy·5) = 1.185801e-4,
+// w(6,1) = w(6,4) = -150/Iz = -6.318441e-7, w(6,2) = -132.5/Iz = -5.581290e-7.
+// ΔV 20 kN (50 against 30), ΣH 40000 kN·mm (30000 + 10000), end-carriage width 200:
+// 13: 20·1000·w(3,9) = 2.371601; 14: 20·1000·100·5.58129e-7 + 40000·1000·6.318441e-7 = 26.390022;
+// 15: 6.318441e-7·(2e6 + 4e7) = 26.537452.
+TEST(Ermuedungsdaten, WeldFactorsGiveTheConnectionDetailsByHand) {
+    project::Endnahtwerte n;
+    n.aF = 6, n.aS = 5, n.bo = n.bu = 300, n.to = n.tu = 20, n.hA = n.H = 1000;
+    n.bi = 260, n.ts = 10, n.winkel = 0, n.aA = 0;
+    project::Nahtgruppe g;
+    ASSERT_TRUE(project::nahtspannungen(n, false, g));
+    Anschlussdetaileingaben d;
+    d.w = nahtfaktoren(g);
+    d.ktrbreite = 200;
+    EXPECT_TRUE(nahe(d.w[3][9], 1.185801e-4, 1e-5));
+    EXPECT_TRUE(nahe(d.w[6][1], -6.318441e-7, 1e-5));
+    EXPECT_TRUE(nahe(d.w[6][4], -6.318441e-7, 1e-5));
+    EXPECT_TRUE(nahe(d.w[6][8], 6.318441e-7, 1e-5));
+    Kraftfeld Ymax{}, Ymin{};
+    for (int e = 1; e <= 2; ++e) {
+        Ymax[2][e] = 50, Ymin[2][e] = 30;
+        Ymax[5][e] = 30000, Ymin[5][e] = 10000;
+    }
+    const struct {
+        int16_t detail;
+        double soll;
+    } fälle[] = {{13, 2.371601}, {14, 26.390022}, {15, 26.537452}};
+    for (const auto& f : fälle)
+        for (int e = 1; e <= 2; ++e) {
+            const auto Sd = anschlussschwingbreite(f.detail, e, d, Ymax, Ymin);
+            ASSERT_TRUE(Sd) << f.detail;
+            EXPECT_TRUE(nahe(*Sd, f.soll, 1e-5)) << f.detail << " " << *Sd;
+        }
+}
+
+// Bolts by hand. Kind 0, rows -100, 0, 100, BL 200: A(4,1) = A(5,1) = -1/600; width 300,
+// Ymax(2) 100, Ymin(2) 40, Ymax(5) 5000: Fmax = 25 + 8.3333, Fmin = 10 - 8.3333,
+// ΔF = 31.6667 kN, M20 (245 mm²), Φ 0.1: 12.92517 N/mm².
+// Kind 1, rows -120, 10, 150, BL 200, Y direction, two columns (o 1, t 0), h = 100 + 200:
+// A(4,1) = -1/600, A(3,1) = -0.00125, A(2,1) = 1/6, A(4,4) = 1/600, A(3,4) = -0.00125, row 5
+// 0; B(4,1) = -1/600, B(4,4) = 1/600. Ymax(3) 1000: T1 = -16.6667, T2 = -6.6667; variants 1
+// and 2: (50 + 1.25 - 16.6667) - (-6.6667 + 20) = 21.25; 3 and 4: 20. ΔσSd = 8.673469.
+TEST(Ermuedungsdaten, BoltFactorsGiveDetail30ByHand) {
+    Kraftfeld Ymax{}, Ymin{};
+    for (int e = 1; e <= 2; ++e) {
+        Ymax[2][e] = 100, Ymin[2][e] = 40, Ymax[5][e] = 5000, Ymax[3][e] = 1000;
+    }
+    project::Schraubenbild b;
+    b.p = 3, b.z = {-100, 0, 100}, b.BL = 200;
+    project::Schraubentafel T{}, T2{};
+    ASSERT_TRUE(project::schraubenbildkennwerte(b, 0, T, project::einträgerbild));
+    Schraubeneingaben s;
+    s.A = schraubenfaktoren(T);
+    s.ktanschluss = 0, s.ktrbreite = 300, s.Φ = 0.1f, s.d = 20;
+    EXPECT_TRUE(nahe(s.A[4][1], -1.0 / 600));
+    EXPECT_TRUE(nahe(s.A[5][1], -1.0 / 600));
+    for (int e = 1; e <= 2; ++e) {
+        EXPECT_TRUE(nahe(schraubenkraftbereich(s, e, Ymax, Ymin), 31.666667, 1e-6));
+        const auto Sd = schraubenschwingbreite(s, e, Ymax, Ymin);
+        ASSERT_TRUE(Sd);
+        EXPECT_TRUE(nahe(*Sd, 12.925170, 1e-6));
+    }
+
+    b.z = {-120, 10, 150};
+    ASSERT_TRUE(project::schraubenkräfteverteilen(b, 1, false, 0, T, T2, project::einträgerbild));
+    Schraubeneingaben k;
+    k.A = schraubenfaktoren(T);
+    k.B = schraubenfaktoren(T2);
+    k.ktanschluss = 1, k.lichtehöhe = 100, k.kthöhe = 200, k.Φ = 0.1f, k.d = 20, k.o = 1, k.t = 0;
+    EXPECT_TRUE(nahe(k.A[3][1], -0.00125));
+    EXPECT_TRUE(nahe(k.A[4][4], 1.0 / 600));
+    EXPECT_TRUE(nahe(k.B[4][1], -1.0 / 600));
+    for (int e = 1; e <= 2; ++e) {
+        EXPECT_TRUE(nahe(schraubenkraftbereich(k, e, Ymax, Ymin), 21.25, 1e-6));
+        const auto Sd = schraubenschwingbreite(k, e, Ymax, Ymin);
+        ASSERT_TRUE(Sd);
+        EXPECT_TRUE(nahe(*Sd, 8.673469, 1e-6));
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::ermuedung
