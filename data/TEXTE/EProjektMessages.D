@@ -117,3 +117,4 @@
 27,"Es wurde kein Kapitel gedruckt. Bitte ein Kapitel wählen, dessen Daten vorliegen."
 36,"Bericht als PDF-Datei speichern"
 37,"Das Kapitel wurde wegen eines Fehlers abgebrochen:"
+232,"Die Schraubenreihen des Anschlusses reichen über die nutzbare Steghöhe des Kopfträgers hinaus. Bitte Anschluss prüfen!"

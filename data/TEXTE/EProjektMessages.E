@@ -117,3 +117,4 @@
 27,"No chapter was printed. Please choose a chapter whose data exist."
 36,"Save the report as a PDF file"
 37,"The chapter stopped on an error:"
+232,"The bolt rows of the connection extend beyond the usable web height of the end carriage. Please check the connection!"

@@ -117,3 +117,4 @@
 27,"Aucun chapitre n'a été imprimé. Veuillez choisir un chapitre dont les données existent."
 36,"Enregistrer la note de calcul en PDF"
 37,"Le chapitre a été interrompu par une erreur :"
+232,"Les rangées de boulons de l'assemblage dépassent la hauteur d'âme utile de la poutre d'extrémité. Veuillez vérifier l'assemblage !"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -241,6 +242,289 @@ TEST(Kragarm, LengthRulesRootAndRootWheelFactor) {
         EXPECT_EQ(wurzelradfaktor(1, 24000, 4000, 3000, 200, z, 1), 1);
         EXPECT_EQ(wurzelradfaktor(1, 24000, 4000, 3000, 200, z, 2), faktor);
     }
+}
+
+// ---- Printed sections on the recorder ---------------------------------------------------
+
+Kombinationswerte kombinationswerte(int16_t krantyp, bool halle) {
+    Kombinationswerte w;
+    w.daten.kran = {krantyp, false, 1};
+    w.daten.katzen.anzahlkatzen = 1;
+    w.daten.katzen.fi2 = {1.2f, 1.2f, 1.2f};
+    w.daten.katzen.fi5kr = 1.5f;
+    w.legende.anzahlkatzen = 1;
+    w.legende.fi2 = w.daten.katzen.fi2;
+    w.legende.fi5kr = 1.5f;
+    w.legende.hallenbetrieb = halle;
+    w.puffer = {40, 70, 50, 100, 0.5f, 0, 5000, 500, 5000, 0, 24000, 17000, 4000, 3000};
+    w.acc = 0.2f, w.beschleunigung = 0.3f, w.verz = 0.3f;
+    w.fstatpl = 1.1f, w.fdynpl = 1.1f, w.notverz = 0.5f, w.fiL = 1;
+    w.schika = 0.5f;
+    return w;
+}
+
+class Statikdruck : public test::Solodruckprobe {
+  protected:
+    std::vector<std::string> beginnend(const std::string& anfang) const {
+        std::vector<std::string> v;
+        for (const std::string& s : r->texts())
+            if (s.rfind(anfang, 0) == 0) v.push_back(s);
+        return v;
+    }
+    int16_t deltasumme = 0;
+};
+
+Anschlussdaten anschluss() {
+    Anschlussdaten d;
+    d.hebel = {0, 0, 200, 500, 100, 0};
+    d.anschlussart = 1;
+    d.bild.p = 2;
+    d.bild.z = {100, 300};
+    d.bild.BL = 120;
+    d.reihenlage = {100, 300};
+    d.ogurtdickekt = d.ugurtdickekt = 10;
+    d.fpd = 100, d.reibzahl = 0.3f, d.gammarsbasis = 1.1f;
+    d.ft1rd = {0, 50, 40};
+    d.ft2rd = {0, 60, 30};
+    d.anschlussnaht = {0, 8, 8, 0};
+    d.nahtart = {0, 1, 1};
+    d.t10 = 10, d.t12 = 10;
+    d.nahtspannunggültig = true;
+    for (size_t i = 1; i <= 10; ++i)
+        for (size_t j = 1; j <= 6; ++j) d.nahtspannung[i][j] = 1e-4f;
+    d.querschnitt = {300, 300, 500, 200, 0, 520, 250};
+    d.fy12 = d.fy10 = d.fy8 = 235;
+    d.radort[0][1][1] = 600, d.radort[0][1][2] = 1800;
+    d.radort[0][2][1] = 14200, d.radort[0][2][2] = 15400;
+    return d;
+}
+
+TEST_F(Statikdruck, ConnectionOfBothEndCarriagesIndoors) {
+    const Anschlussdaten d = anschluss();
+    const Anschlussvorbereitung v = anschlussdaten(d, lauf, deltasumme);
+    EXPECT_TRUE(v.schraubengültig);
+    EXPECT_EQ(v.zug.ftrdname, "Ft1,Rd");
+    EXPECT_FLOAT_EQ(v.gammars, 1.21f);
+    EXPECT_FLOAT_EQ(v.anschlussnaht[1], 7);  // 8 on 10 mm prints 7
+    EXPECT_EQ(deltasumme, 1);
+    EXPECT_TRUE(gedruckt("7,0" + t(63) + " [mm], "));
+    Schnittkrafttabelle C;
+    r->clear();
+    anschlussnachweis(d, v, kombinationswerte(0, true), endträgerzeile(0), endträgerzeile(7), C,
+                      lauf, deltasumme, true);
+    EXPECT_EQ(deltasumme, 3);
+    // End carriage 2 keeps the table's last pass: Qy = +N of its end carriage.
+    EXPECT_FLOAT_EQ(C(Qy, 1), 7);
+    EXPECT_FLOAT_EQ(C(My, 1), -3300);
+    // Ft1,Rd governs; A1 and A3 take its first element, C3 to C7 the second, per end carriage.
+    std::vector<std::string> erste, zweite;
+    for (const std::string& s : r->texts()) {
+        if (s.find("50,000  (Ft1,Rd)") != std::string::npos) erste.push_back(s);
+        if (s.find("40,000  (Ft1,Rd)") != std::string::npos) zweite.push_back(s);
+    }
+    EXPECT_EQ(erste.size(), 4u);
+    EXPECT_EQ(zweite.size(), 10u);
+    // Both welds proved per combination; C4's bolts fail under end carriage 1 C4.
+    EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
+                         t(200) + " 1 " + t(361) + " C4 " + t(365)),
+              1);
+    EXPECT_EQ(lauf.inhaltstitel[10], "    " + t(200) + " 1");
+    EXPECT_EQ(lauf.inhaltstitel[11], "    " + t(200) + " 2");
+    EXPECT_TRUE(beginnend("B1 (").empty());
+    EXPECT_TRUE(beginnend("B5 ").empty());
+    EXPECT_EQ(beginnend("A1 (" + t(22)).size(), 2u);
+    keinunendlich();
+}
+
+TEST_F(Statikdruck, WeldedConnectionOutdoorsAndABoltTableThatFails) {
+    Anschlussdaten d = anschluss();
+    d.anschlussart = 4;  // welded: no bolt data, no bolt lines
+    Anschlussvorbereitung v = anschlussdaten(d, lauf, deltasumme);
+    EXPECT_FALSE(gedruckt(t(198)));
+    EXPECT_TRUE(gedruckt(t(189) + "  " + t(57)));
+    EXPECT_EQ(lauf.inhaltstitel[9], "  " + t(189));
+    Schnittkrafttabelle C;
+    anschlussnachweis(d, v, kombinationswerte(0, false), endträgerzeile(0), endträgerzeile(0),
+                      C, lauf, deltasumme, true);
+    EXPECT_FALSE(r->findText(t(182), true));
+    EXPECT_EQ(beginnend("B1 (").size(), 2u);
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 2u);
+    EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
+                         t(200) + " 2 " + t(361) + " B5 " + t(364)),
+              1);
+
+    // A pattern without lever: every bolt proof fails, nothing divides.
+    d = anschluss();
+    d.bild.p = 1;
+    d.bild.z = {100};
+    d.reihenlage = {100};
+    lauf = {};
+    r->clear();
+    v = anschlussdaten(d, lauf, deltasumme);
+    EXPECT_FALSE(v.schraubengültig);
+    d.nahtkennung = 1;  // no weld lines either
+    anschlussnachweis(d, v, kombinationswerte(0, true), endträgerzeile(0), endträgerzeile(0), C,
+                      lauf, deltasumme, true);
+    EXPECT_EQ(lauf.fehlerliste.size(), 14u);  // A1, A3, C3 twice, C4, C6, C7 per end carriage
+    for (const std::string& f : lauf.fehlerliste) EXPECT_NE(f.find(t(365)), std::string::npos);
+    EXPECT_EQ(beginnend(t(365) + ": " + t(399)).size(), lauf.fehlerliste.size());
+    keinunendlich();
+}
+
+TEST_F(Statikdruck, BoltRowsLongerThanTheClearWebGiveMessage232AndGoOn) {
+    Anschlussdaten d = anschluss();
+    d.gitterwert7 = 80;
+    d.reihenlage = {100, 500};  // 400 is not above 500 − 10 − 10 − 80
+    anschlussdaten(d, lauf, deltasumme);
+    EXPECT_TRUE(dialoge.texts().empty());
+    d.reihenlage = {100, 501};  // 401 > 400
+    anschlussdaten(d, lauf, deltasumme);
+    ASSERT_EQ(dialoge.texts().size(), 1u);
+    EXPECT_EQ(dialoge.texts()[0], common::messagetextlesen(232));
+    d.hebel.ktanschluss = 1;  // rows along the end carriage: no check
+    anschlussdaten(d, lauf, deltasumme);
+    EXPECT_EQ(dialoge.texts().size(), 1u);
+}
+
+// The girder proof's lines at the root, recorded.
+struct Wurzelprüfer : Kragarmprüfer {
+    std::vector<float> faktoren;
+    int spannungsaufrufe = 0, nachA1 = 0, beulaufrufe = 0;
+    void spannungen(const Schnittkrafttabelle&, int16_t, bool a1, project::Berichtsziel&) override {
+        ++spannungsaufrufe;
+        nachA1 += a1;
+    }
+    void nähte(float f, bool, project::Berichtsziel&) override { faktoren.push_back(f); }
+    void beulen(project::Berichtsziel&) override { ++beulaufrufe; }
+};
+
+Kragarmnachweisdaten kragarme(float k1, float k2, float span) {
+    Kragarmnachweisdaten d;
+    d.kern.span = span;
+    d.kern.h = 800;
+    d.kern.metergewicht = 1;
+    d.kragarm1 = k1, d.kragarm2 = k2, d.ktrbreite = 200;
+    d.qtyp = 1;
+    d.kern.radort[0][1][1] = 1000, d.kern.radort[0][1][2] = 2200;
+    d.kern.radort[0][2][1] = span - 2200, d.kern.radort[0][2][2] = span - 1000;
+    d.kern.katzradlast[0][1][3] = d.kern.katzradlast[0][1][4] = 25;
+    d.kern.katzradlast[0][2][3] = d.kern.katzradlast[0][2][4] = 25;
+    return d;
+}
+
+TEST_F(Statikdruck, CantileversBySideLengthAndCorrection) {
+    Kombinationswerte w = kombinationswerte(2, true);
+    Wurzelprüfer p;
+    Schnittkrafttabelle T;
+    kragarmnachweis(kragarme(4000, 3000, 24000), w, p, T, lauf, deltasumme, true);
+    EXPECT_TRUE(w.daten.kran.boolkragarm);
+    EXPECT_TRUE(gedruckt(t(37) + " : " + t(372)));
+    EXPECT_TRUE(gedruckt(t(40) + "  3.900,0 [mm]"));
+    EXPECT_EQ(beginnend(t(379)).size(), 1u);  // side 2 shorter than 3 400
+    EXPECT_EQ(deltasumme, 3);
+    EXPECT_EQ(lauf.inhaltstitel[9], "    " + t(372));
+    EXPECT_EQ(lauf.inhaltstitel[10], "    " + t(373) + " 1");
+    EXPECT_EQ(lauf.inhaltstitel[11], "    " + t(373) + " 2");
+    // Indoors: A1, A3, C3, C3, C4, C6, C7 on side 1; the wheels 1 700 and 2 900 from the root.
+    EXPECT_EQ(p.spannungsaufrufe, 7);
+    EXPECT_EQ(p.nachA1, 1);
+    EXPECT_EQ(p.faktoren, std::vector<float>(7, 1.0f));
+    EXPECT_TRUE(beginnend("B1 (").empty());
+    EXPECT_TRUE(beginnend("B3 (").empty());
+    EXPECT_EQ(beginnend("C6 " + t(149)).size(), 1u);
+    EXPECT_EQ(beginnend("C7 " + t(148)).size(), 1u);
+    EXPECT_TRUE(r->findText(t(260), true));  // the buffer line after C4
+    keinunendlich();
+
+    // A wheel 499 mm before the root: the factor is 0 on that side.
+    r->clear();
+    Kragarmnachweisdaten d = kragarme(4000, 4000, 24000);
+    d.kern.radort[0][1][2] = 3900 - 499;
+    Wurzelprüfer q;
+    kragarmnachweis(d, w, q, T, lauf, deltasumme, true);
+    ASSERT_EQ(q.faktoren.size(), 14u);
+    EXPECT_EQ(q.faktoren.front(), 0);
+    EXPECT_EQ(q.faktoren.back(), 1);
+
+    for (const auto& [d2, text] : std::vector<std::pair<Kragarmnachweisdaten, int>>{
+             {kragarme(2000, 1500, 20000), 378}, {kragarme(4000, 4000, 24000), 380}}) {
+        r->clear();
+        Kragarmnachweisdaten k = d2;
+        if (text == 380) k.Hkorrwert = 2;
+        Wurzelprüfer leer;
+        kragarmnachweis(k, w, leer, T, lauf, deltasumme, true);
+        EXPECT_TRUE(r->findText(t(text), true)) << text;
+        EXPECT_EQ(leer.spannungsaufrufe, 0);
+        if (text == 378) EXPECT_TRUE(gedruckt(t(378) + " 0,15"));
+    }
+    // No cantilever, or not a suspension crane: nothing.
+    r->clear();
+    Wurzelprüfer nichts;
+    kragarmnachweis(kragarme(0, 0, 24000), w, nichts, T, lauf, deltasumme, true);
+    Kombinationswerte w0 = kombinationswerte(0, true);
+    kragarmnachweis(kragarme(4000, 3000, 24000), w0, nichts, T, lauf, deltasumme, true);
+    EXPECT_TRUE(r->texts().empty());
+}
+
+// A box end carriage with four points: σ = 1000 (N/1000 ... ) from My only.
+Kopfträgernachweisdaten endträger() {
+    Kopfträgernachweisdaten d;
+    d.radort[0][1][1] = 600, d.radort[0][1][2] = 1800;
+    d.radort[0][2][1] = 14200, d.radort[0][2][2] = 15400;
+    Kopfträgerquerschnitt& q = d.querschnitt;
+    q.ehskt.assign(5, {});
+    for (size_t k = 1; k <= 4; ++k) q.ehskt[k][5] = 1e-5f;
+    q.ktnaht = {4, 4};
+    q.stegdickekt = q.stegaussenkt = 6;
+    q.ogurtdickekt = q.ugurtdickekt = 10;
+    q.steghöhekt = 480, q.schottbreitekt = 188, q.ktrbreite = 200, q.kthöhe = 500;
+    q.fyktog = q.fyktsteg = q.fyktug = q.fyktstegaussen = 235;
+    d.pufferweg = 50, d.umaxka = 50;
+    return d;
+}
+
+TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
+    Schnittkrafttabelle A[3], B[3];
+    for (int kt = 1; kt <= 2; ++kt)
+        for (int r = 1; r <= 11; ++r) A[kt](My, r) = B[kt](My, r) = 1000.0f * kt;
+    Kopfträgernachweisdaten d = endträger();
+    d.Ktwahl = 2;
+    d.führung = 1;  // end carriage 2 does not guide
+    Kombinationswerte w = kombinationswerte(0, false);
+    kopfträgernachweis(d, w, A, B, lauf, deltasumme, true);
+    EXPECT_EQ(deltasumme, 1);
+    EXPECT_EQ(lauf.inhaltstitel[9], "  " + t(151) + " 2");
+    EXPECT_FALSE(gedruckt(t(151) + " 1"));
+    EXPECT_FALSE(gedruckt(t(167)));             // no guide row
+    EXPECT_TRUE(beginnend("C4 " + t(171)).empty());  // no trolley buffer
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 1u);
+    EXPECT_EQ(beginnend(t(66)).size(), 2u);  // wind row in both tables
+    EXPECT_EQ(beginnend(t(260)).size(), 1u);  // the crane buffer only
+
+    // Both end carriages, guided at both: guide rows, trolley buffer at its limit passes.
+    r->clear();
+    lauf = {};
+    d.Ktwahl = 0;
+    d.führung = 0;
+    d.KtAsymm = true;
+    kopfträgernachweis(d, w, A, B, lauf, deltasumme, true);
+    EXPECT_EQ(beginnend(t(167)).size(), 4u);
+    EXPECT_EQ(beginnend("C4 " + t(171)).size(), 2u);
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " - X)").size(), 2u);
+    EXPECT_EQ(beginnend(t(260) + ":   50,0 <  umax =50,0 [mm]").size(), 2u);
+    // Above the limit: 261 in red and one failure per end carriage.
+    r->clear();
+    lauf = {};
+    d.pufferweg = 50.5f;
+    kopfträgernachweis(d, w, A, B, lauf, deltasumme, true);
+    EXPECT_EQ(beginnend(t(260) + ":    50,5  >  umax =  50,0  [mm]").size(), 2u);
+    const auto rote = rot();
+    EXPECT_EQ(std::count(rote.begin(), rote.end(), t(261)), 2);
+    for (int kt : {1, 2})
+        EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
+                             t(362) + " " + std::to_string(kt) + " " + t(361) + " C4 " + t(260)),
+                  1);
+    keinunendlich();
 }
 
 }  // namespace
