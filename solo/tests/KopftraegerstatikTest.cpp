@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/RecorderOutput.h"
+#include "project/Kranbahnkraefte.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
@@ -525,6 +526,110 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
                              t(362) + " " + std::to_string(kt) + " " + t(361) + " C4 " + t(260)),
                   1);
     keinunendlich();
+}
+
+// ---- End-carriage frame ------------------------------------------------------------------
+
+// The frame fixture of the kernel's tests: 16 000 span, girder 0.924102 N/mm, one trolley
+// with 2.5 kN dead weight and 25 kN hoist load per wheel at 600/1 800 (mirrored at the other
+// end carriage).
+Kopfträgerrahmendaten rahmendaten(int16_t krantyp, bool halle) {
+    Kopfträgerrahmendaten d;
+    Rahmendaten& r = d.rahmen;
+    r.krantyp = krantyp;
+    r.span = 16000;
+    r.anzahlkatzen = 1;
+    for (int pos : {1, 2}) {
+        r.radort[0][pos][1] = pos == 1 ? 600 : 14200;
+        r.radort[0][pos][2] = pos == 1 ? 1800 : 15400;
+        r.katzradlast[0][pos][1] = r.katzradlast[0][pos][2] = 2.5f;
+        r.katzradlast[0][pos][3] = r.katzradlast[0][pos][4] = 25.0f;
+    }
+    r.metergewicht = 0.924102f;
+    r.trägerhöhe = 800, r.zträger = 300, r.zkopfträger = 500, r.ktrbreite = 200;
+    r.vmaxka = 20, r.vpuffer = 70, r.schika = 0.5f, r.fpumaxka = 10, r.umaxka = 50;
+    r.radstand = 2500, r.Iykt = 4e8f, r.itträger = 1.5e9f;
+    d.wind.span = 16000;
+    for (int pos : {1, 2})
+        for (int w : {1, 2}) d.wind.radort[0][pos][w] = r.radort[0][pos][w];
+    d.wind.h = 800, d.wind.kthöhe = 500, d.wind.v3 = 20, d.wind.cabrücke = 1.6f;
+    d.wind.katzwindfläche[0] = 2, d.wind.lastwindfläche = 1, d.wind.calast = 1.2f;
+    d.hallenbetrieb = halle;
+    d.schräglauf = {20, 50, 0.3f, 16000, 2500, 0, 0, 0, 0};
+    return d;
+}
+
+TEST(Kopftraegerrahmen, BothPassesCopiedWindOutdoorsAndRow16Untouched) {
+    for (const bool halle : {true, false}) {
+        SCOPED_TRACE(halle);
+        Kranradlasten K;
+        Kopfträgerrahmen e;
+        e.sgr1(N, 16) = e.sgr2(N, 16) = 0;
+        kopfträgerrahmenrechnen(rahmendaten(0, halle), K, e);
+        // Girder 0.924102·15 800/2 000 plus the trolley's dead weight 5·(15 400 + 14 200)/16 000.
+        for (const Schnittkrafttabelle* S : {&e.sgr1, &e.sgr2}) {
+            EXPECT_TRUE(nahe((*S)(Qz, 1), -16.55041, 1e-6));
+            EXPECT_TRUE(nahe((*S)(Qz, 2), -92.5));
+            for (int c = 0; c < 6; ++c) EXPECT_EQ((*S)(c, 16), 0);
+            EXPECT_EQ((*S)(N, 11) != 0, !halle);
+            EXPECT_EQ((*S)(My, 12) != 0, !halle);
+        }
+        for (float z : e.radlastzusatz) EXPECT_EQ(z, 0);
+        // Every wheel row sums to its load over both passes: dead loads, trolley, hoist load.
+        EXPECT_TRUE(nahe(K(1, 0) + K(2, 0) + K(3, 0) + K(4, 0), 0.924102 * 15800 / 1000));
+        EXPECT_TRUE(nahe(K(1, 4) + K(2, 4) + K(3, 4) + K(4, 4), 100.0));
+        EXPECT_GT(e.pufferweg, 0);
+        // The skewing tables from the wheel loads with the trolleys at end carriage 1 and 2.
+        std::array<std::array<float, 5>, 3> Q{};
+        for (int j = 1; j <= 4; ++j) {
+            Q[1][static_cast<size_t>(j)] = K(j, 0) + K(j, 1) + K(j, 2);
+            Q[2][static_cast<size_t>(j)] = K(j, 0) + K(j, 3) + K(j, 4);
+        }
+        for (int16_t v : {1, 2}) {
+            std::array<std::array<float, 6>, 3> y{};
+            float alpha = 0;
+            project::schräglaufrechnen(Q, 20, 50, 0.3f, 16000, 2500, 0, 0, 0, 0, y, alpha, v);
+            const auto& t = v == 1 ? e.schräglauftabelle1 : e.schräglauftabelle2;
+            for (size_t i = 1; i <= 2; ++i)
+                for (size_t j = 1; j <= 5; ++j) EXPECT_EQ(t[i][j], y[i][j]) << v << i << j;
+        }
+        float summe = 0;
+        for (size_t j = 1; j <= 4; ++j) summe += std::fabs(e.schräglauftabelle1[1][j]);
+        EXPECT_GT(summe, 0);
+    }
+}
+
+TEST(Kopftraegerrahmen, SuspensionCraneRecordLoadsCountOnce) {
+    Kranradlasten ohne, mit;
+    const float record[5] = {0, 1.5f, 2.5f, 3.5f, 4.5f};
+    for (int w = 1; w <= 4; ++w) mit(w, 0) = record[w];
+    Kopfträgerrahmen a, b;
+    kopfträgerrahmenrechnen(rahmendaten(2, true), ohne, a);
+    kopfträgerrahmenrechnen(rahmendaten(2, true), mit, b);
+    for (int w = 1; w <= 4; ++w) {
+        EXPECT_EQ(b.radlastzusatz[w], record[w]);
+        EXPECT_TRUE(nahe(mit(w, 0) - ohne(w, 0), record[w])) << w;
+    }
+    EXPECT_EQ(b.radlastzusatz[0], 0);
+}
+
+TEST(Kopftraegerrahmen, BothEndCarriagesGetTheirSkewingRowWhateverIsPrinted) {
+    Kranradlasten K;
+    Kopfträgerrahmen r;
+    kopfträgerrahmenrechnen(rahmendaten(0, true), K, r);
+    for (Schnittkrafttabelle* S : {&r.sgr1, &r.sgr2}) (*S)(Qy, 9) = (*S)(Mx, 9) = 12345;
+    Lastfalldaten d;
+    d.radstand = 2500, d.SR = 1250, d.länge = 2500, d.kthöhe = 500, d.lichtehöhe = 100;
+    Kopfträgerlastfälle e;
+    kopfträgerlastfälle(d, r, e);
+    for (const Schnittkrafttabelle* S : {&r.sgr1, &r.sgr2}) {
+        EXPECT_NE((*S)(Qy, 9), 12345);
+        EXPECT_NE((*S)(Mx, 9), 12345);
+    }
+    // Side A and B of each end carriage carry that end carriage's loads.
+    EXPECT_NE(e.sgrktA[1](My, 2), 0);
+    EXPECT_NE(e.sgrktA[2](My, 2), 0);
+    EXPECT_FLOAT_EQ(e.zhebelkt, 350);  // 500/2 + 100
 }
 
 }  // namespace
