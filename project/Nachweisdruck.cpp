@@ -61,4 +61,26 @@ void nachweisfehlerblock(Berichtsziel& ziel, int text) {
     a.setForeColor(platform::vbBlack);
 }
 
+void pufferwegausgabe(float weg, float grenze, const std::string& grenzname, Berichtslauf& lauf,
+                      const std::string& fehlertext0) {
+    platform::DrawingOutput& a = common::ausgabe();
+    const auto y = static_cast<float>(a.CurrentY());
+    const std::string text = common::drucktext(260);
+    const bool gültig = std::isfinite(weg) && std::isfinite(grenze);
+    a.setCurrentX(0);
+    if (gültig && weg <= grenze) {
+        a.Print(text + ":   " + nachweismaske(weg, "###0.0##") + " <  " + grenzname + " =" +
+                nachweismaske(grenze, "###0.0##") + " [mm]");
+        return;
+    }
+    a.Print(text + ":    " +
+            (gültig ? nachweismaske(weg, "###0.0##") + "  >  " + grenzname + " =  " +
+                          nachweismaske(grenze, "###0.0##") + "  [mm]"
+                    : common::drucktext(399)));
+    a.setForeColor(platform::vbRed);
+    common::druckexy(80, y, common::drucktext(261));
+    lauf.fehlereintragen(fehlertext0 + " " + text);
+    a.setForeColor(platform::vbBlack);
+}
+
 }  // namespace torvel::project

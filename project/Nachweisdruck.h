@@ -32,4 +32,10 @@ float nahtüberschrift();
 // Text 49 in red at the left margin and one failure entry: fehlertext0 and the given text.
 void nachweisfehlerblock(Berichtsziel& ziel, int text);
 
+// The buffer-travel line of a C4 combination: travel against its limit (named grenzname,
+// "umax" or "umaxka"), a travel at the limit passes; above it, or not finite, text 261 in red
+// at 80 mm and one failure entry fehlertext0 & text 260.
+void pufferwegausgabe(float weg, float grenze, const std::string& grenzname, Berichtslauf& lauf,
+                      const std::string& fehlertext0);
+
 }  // namespace torvel::project

@@ -123,3 +123,4 @@
 341,"Werkstoff fehlt in der Werkstoffdatei; Kapitel beendet:"
 246,"Keine Härte des Radwerkstoffs angegeben: diese Räder werden nicht nachgewiesen."
 245,"Für dieses Projekt sind noch keine Kranräder eingegeben (Antriebe, KrRad)."
+232,"Die Schraubenreihen des Anschlusses reichen über die nutzbare Steghöhe des Kopfträgers hinaus. Bitte Anschluss prüfen!"

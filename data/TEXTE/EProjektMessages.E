@@ -123,3 +123,4 @@
 341,"Material missing from the material file; chapter ended:"
 246,"No hardness of the wheel material given: these wheels are not proved."
 245,"No crane wheels have been entered for this project yet (Drives, CrWheel)."
+232,"The bolt rows of the connection extend beyond the usable web height of the end carriage. Please check the connection!"

@@ -123,3 +123,4 @@
 341,"Matériau absent du fichier des matériaux; chapitre terminé :"
 246,"Aucune dureté du matériau de galet indiquée : ces galets ne sont pas vérifiés."
 245,"Aucun galet du pont n'est encore saisi pour ce projet (Mécanismes, GaPont)."
+232,"Les rangées de boulons de l'assemblage dépassent la hauteur d'âme utile de la poutre d'extrémité. Veuillez vérifier l'assemblage !"

@@ -19,6 +19,7 @@
 #include "platform/Drawing.h"
 #include "project/Antriebsbeschleunigung.h"
 #include "project/Beulnachweis.h"
+#include "project/Nachweisdruck.h"
 #include "project/Puffermodell.h"
 
 namespace torvel::duo::statik {
@@ -465,25 +466,8 @@ Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerstatikdaten& d) {
 
 void pufferwegausgabe(float weg, float grenze, bool katze, project::Berichtslauf& lauf,
                       const std::string& fehlertext0) {
-    auto& a = ausgabe();
-    const auto y = static_cast<float>(a.CurrentY());
-    a.setFontSize(9);
-    const std::string u = katze ? "umaxka" : "umax";
-    const std::string text = drucktext(260);
-    const bool gültig = std::isfinite(weg) && std::isfinite(grenze);
-    if (gültig && weg <= grenze) {
-        zeile(text + ":   " + maske(weg, "###0.0##") + " <  " + u + " =" +
-              maske(grenze, "###0.0##") + " [mm]");
-        return;
-    }
-    zeile(text + ":    " +
-          (gültig ? maske(weg, "###0.0##") + "  >  " + u + " =  " + maske(grenze, "###0.0##") +
-                        "  [mm]"
-                  : drucktext(399)));
-    a.setForeColor(platform::vbRed);
-    common::druckexy(80, y, drucktext(261));
-    lauf.fehlereintragen(fehlertext0 + " " + text);
-    a.setForeColor(platform::vbBlack);
+    ausgabe().setFontSize(9);
+    project::pufferwegausgabe(weg, grenze, katze ? "umaxka" : "umax", lauf, fehlertext0);
 }
 
 Kopfträgerpuffer kopfträgerstatik(const Kopfträgerstatikdaten& d, Berichtszustand& z, bool nurmax,

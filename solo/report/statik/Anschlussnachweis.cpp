@@ -1,0 +1,451 @@
+#include "solo/report/statik/Anschlussnachweis.h"
+
+#include <cmath>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "platform/Drawing.h"
+#include "project/Anschlusslinien.h"
+#include "project/Nachweisdruck.h"
+#include "project/Schnittkraftzeilen.h"
+#include "solo/report/statik/Fehlertexte.h"
+#include "solo/report/statik/Faktorlegende.h"
+#include "solo/report/statik/Kopftraegernachweis.h"
+#include "solo/report/statik/Lastfallausgabe.h"
+#include "solo/report/statik/Nahtlinien.h"
+
+namespace torvel::solo::statik {
+
+namespace {
+
+using common::drucktext;
+
+platform::DrawingOutput& aus() { return common::ausgabe(); }
+
+void zeile(const std::string& text = {}) {
+    aus().setCurrentX(0);
+    aus().Print(text);
+}
+
+void umbruch(int16_t grenze) {
+    float y = 0;
+    common::seitenumbruch(grenze, y);
+}
+
+struct Faktorsicht {
+    const project::Schraubentafel& t;
+    float operator()(int z, int c) const {
+        return t[static_cast<size_t>(z)][static_cast<size_t>(c)];
+    }
+};
+
+void faktorzeilen(const project::Schraubentafel& t, int von, int bis) {
+    for (int z = von; z <= bis; ++z)
+        project::schnittkraftzeile6(static_cast<float>(aus().CurrentY()), Faktorsicht{t},
+                                    static_cast<int16_t>(z));
+}
+
+// Text 190 and a second item on one line.
+void richtungszeile(const std::string& zweiter) {
+    platform::DrawingOutput& a = aus();
+    const auto y = static_cast<float>(a.CurrentY());
+    const std::string erster = drucktext(190);
+    zeile(erster);
+    common::druckexy(static_cast<float>(a.TextWidth(erster)), y, zweiter);
+}
+
+// A coefficient block after its direction heading: layout, labels, rows von..bis.
+void faktorblock(const std::string& richtung, int16_t layout, const char* achse1,
+                 const char* achse2, const project::Schraubentafel& t, int von, int bis) {
+    platform::DrawingOutput& a = aus();
+    zeile();
+    a.setFontSize(12);
+    richtungszeile(richtung);
+    zeile(drucktext(191) + "   ");
+    a.setCurrentY(a.CurrentY() + 2);
+    schnittkraftkopfET(layout);
+    a.setFontSize(10);
+    const auto y = static_cast<float>(a.CurrentY());
+    zeile(drucktext(192));
+    zeile(drucktext(193) + achse1);
+    zeile(drucktext(193) + achse2);
+    a.setCurrentY(y);
+    faktorzeilen(t, von, bis);
+}
+
+std::string zahl(double wert, const char* maske) { return project::nachweismaske(wert, maske); }
+
+void schraubendaten(const Anschlussdaten& d, Anschlussvorbereitung& v) {
+    platform::DrawingOutput& a = aus();
+    const int16_t k = d.hebel.ktanschluss;
+    float cy = 0;
+    ktatext1(k, d.Richtung, d.nur1spalte, cy);
+    a.setCurrentY(cy);
+    faktorzeilen(v.schraubenfaktor1, 1, 3);
+    const bool einspaltig = k == 1 && d.Richtung == 1 && d.nur1spalte == 1;
+    const std::string gegen = drucktext(199);
+    if (!einspaltig) {
+        std::string r;
+        if (k != 1)
+            r = "1 (-Z), " + gegen + " (-Y)";
+        else if (d.Richtung == 1)
+            r = " 1 (-Y), " + gegen + " (-X)";
+        else
+            r = " 1 (-X), " + gegen + " (-Y)";
+        faktorblock(r, k == 1 ? 2 : 1, k == 1 ? "x" : "y", k == 1 ? "y" : "z",
+                    v.schraubenfaktor1, 4, 6);
+    }
+    if (k == 1) {
+        std::string r;
+        if (d.Richtung == 1)
+            r = d.nur1spalte == 0 ? " n (+Y), " + gegen + " (+X)" : std::string(" n (+Y)");
+        else
+            r = " n (+X), " + gegen + " (+Y)";
+        faktorblock(r, 2, "x", "y", v.schraubenfaktor2, 1, 3);
+        if (!einspaltig)
+            faktorblock(d.Richtung == 1 ? " n (+Y), " + gegen + " (-X)"
+                                        : " n (+X), " + gegen + " (-Y)",
+                        2, "x", "y", v.schraubenfaktor2, 4, 6);
+    }
+    // Friction grip.
+    a.setFontSize(12);
+    zeile();
+    zeile(drucktext(198));
+    const auto y = static_cast<float>(a.CurrentY());
+    a.setCurrentX(0);
+    common::druckewert(30, 1, d.fpd, "  Fp,d =", " [kN]");
+    common::druckexy(60, y, drucktext(179));
+    const auto xm = static_cast<float>(a.TextWidth(drucktext(179)) + 65);
+    a.setFontName("Symbol");
+    common::druckexy(xm, y, "m =");
+    a.setFontName("Times New Roman");
+    common::druckexy(xm + 10, y, zahl(d.reibzahl, "0.0##"));
+    a.setFontName("Symbol");
+    common::druckexy(120, y - 0.3f, "g");
+    a.setFontName("Times New Roman");
+    common::druckexy(122, y, "Rs  =");
+    common::druckexy(130, y, zahl(v.gammars, "0.0##"));
+    a.setCurrentY(y);
+    zeile();
+    a.setCurrentY(a.CurrentY() + 0.3);
+    // Tension resistances.
+    for (int t : {185, 186}) {
+        const std::array<float, 3>& ft = t == 185 ? d.ft1rd : d.ft2rd;
+        const auto x = static_cast<float>(a.TextWidth(drucktext(t)) + 40);
+        const auto y0 = static_cast<float>(a.CurrentY());
+        a.setCurrentX(0);
+        common::druckewert(x, 1, ft[1], drucktext(t) + " (A, B, C1)" + " =", " [kN] ;");
+        const auto y1 = static_cast<float>(a.CurrentY());
+        a.setCurrentY(y0);
+        common::druckewertbeix(x + 15, x + 65, 1, ft[2], drucktext(237) + " : =", " [kN]");
+        a.setCurrentY(y1);
+    }
+    zeile();
+    if (d.zusatzhinweis == 1) zeile(drucktext(267));
+    zeile();
+    if (d.hebel.krantyp == 2) {
+        zeile();
+        a.setFontSize(14);
+        zeile(drucktext(268));
+        a.setFontSize(12);
+    }
+}
+
+void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Berichtslauf& lauf,
+               int16_t& deltasumme) {
+    platform::DrawingOutput& a = aus();
+    if (d.anschlussart == 4) {
+        umbruch(15);
+        statikinhalt(lauf, deltasumme, "  " + drucktext(189));
+    }
+    if (d.nahtkennung == 1) {
+        zeile();
+        a.setFontSize(18);
+        zeile(drucktext(262));
+        return;
+    }
+    umbruch(250);
+    if (d.anschlussart == 4) {
+        a.setScaleLeft(-18);
+        zeile();
+        a.setFontSize(20);
+        zeile(drucktext(37));
+        a.setFontSize(18);
+        a.setScaleLeft(-20);
+    }
+    a.setFontSize(18);
+    zeile(drucktext(189) + "  " + drucktext(57));
+    a.setFontSize(12);
+    a.setCurrentY(a.CurrentY() + 2);
+    const auto ystart = static_cast<float>(a.CurrentY());
+    if (!d.v2025) {
+        zeile(drucktext(50));
+        for (int i : {1, 2}) {
+            a.setCurrentX(0);
+            const int art = d.nahtart[static_cast<size_t>(i)] == 1 ? 63 : 64;
+            common::druckewert(45, 0, v.anschlussnaht[static_cast<size_t>(i)],
+                               drucktext(i == 1 ? 187 : 188), drucktext(art) + " [mm], ");
+        }
+    } else {
+        zeile(drucktext(50) + ";   " + drucktext(89) + "  " +
+              zahl(v.anschlussnaht[3], "###0.0#") + " [N/mm**2] ");
+        for (int i : {1, 2}) {
+            a.setCurrentX(0);
+            common::druckewert(45, 0, v.anschlussnaht[static_cast<size_t>(i)],
+                               drucktext(i == 1 ? 187 : 188), " [mm]");
+        }
+    }
+    const auto ynach = static_cast<float>(a.CurrentY());
+    float yz = ystart;
+    zeichnenachweispunkte(140, yz, d.querschnitt, d.hebel.krantyp);
+    a.setCurrentY(ynach);
+    zeile(drucktext(5));
+    // The weld stresses per unit force at the ten points.
+    static const char* köpfe[7] = {"", "Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-Y", "Sigma-Z"};
+    const auto y = static_cast<float>(a.CurrentY() + 2);
+    common::druckexy(0, y, "Pt.");
+    float x = static_cast<float>(a.TextWidth("Pt.")) - 14;
+    for (int j = 1; j <= 6; ++j) {
+        x += 28;
+        const bool strich = d.v2025 && (j == 1 || j == 5 || j == 6);
+        const std::string kopf = strich ? std::string(" |") + köpfe[j] : köpfe[j];
+        common::druckexy(x, y, kopf);
+        if (strich) common::druckexy(x + 0.3f + static_cast<float>(a.TextWidth(köpfe[j])), y + 0.3f, "_");
+    }
+    a.setCurrentY(y);
+    zeile();
+    a.setFontSize(10);
+    for (size_t i = 1; i <= 10; ++i) {
+        const auto yi = static_cast<float>(a.CurrentY());
+        a.setCurrentX(1);
+        a.Print("P" + std::to_string(i));
+        for (size_t j = 1; j <= 6; ++j) {
+            const float wert = d.nahtspannunggültig ? d.nahtspannung[i][j] : 0.0f;
+            project::rechtsbündigbei(28.0 * static_cast<double>(j) + 2, yi,
+                                     zahl(1000.0 * wert, "0.#####0e+#0"));
+        }
+        a.setCurrentY(yi);
+        zeile();
+    }
+}
+
+}  // namespace
+
+float anschlusshebel(const Anschlusshebel& h) {
+    if (h.krantyp == 2) return h.zhebel1;
+    if (h.krantyp == 0) return h.lichtehöhe + h.kthöhe;
+    return 0;
+}
+
+void anschlusskräfte(const Schnittkrafttabelle& S, int16_t kt, const Anschlusshebel& h,
+                     Schnittkrafttabelle& C) {
+    const float zhebel1 = anschlusshebel(h);
+    for (int r = 1; r <= 13; ++r) {
+        C(0, r) = S(1, r);
+        C(1, r) = kt == 1 ? -S(0, r) : S(0, r);
+        C(2, r) = S(2, r);
+        C(3, r) = S(4, r);
+        if (h.ktanschluss == 1) {
+            C(4, r) = S(3, r) + zhebel1 * S(1, r);
+        } else {
+            // In the order written: torsion, Qz over half the width, Qy over the lever.
+            float m = S(3, r) + h.ktrbreite * S(2, r) / 2;
+            m = m + (h.kthöhe / 2 + h.lichtehöhe) * S(1, r);
+            C(4, r) = m;
+        }
+        C(5, r) = -S(5, r);
+    }
+}
+
+Zugwiderstand zugwiderstand(const std::array<float, 3>& ft1rd, const std::array<float, 3>& ft2rd) {
+    if (ft1rd[1] > ft2rd[1]) return {ft2rd, "Ft2,Rd"};
+    return {ft1rd, "Ft1,Rd"};
+}
+
+void anschlussnahtbegrenzen(std::array<float, 4>& anschlussnaht, float t10, float t12,
+                            float tnaht3) {
+    if (tnaht3 > t12) t12 = tnaht3;
+    const float a1 = 0.7f * t10, a2 = 0.7f * t12;
+    if (a1 < anschlussnaht[1]) anschlussnaht[1] = a1;
+    if (a2 < anschlussnaht[2]) anschlussnaht[2] = a2;
+}
+
+Anschlussvorbereitung anschlussdaten(const Anschlussdaten& d, project::Berichtslauf& lauf,
+                                     int16_t& deltasumme) {
+    Anschlussvorbereitung v;
+    const int16_t k = d.hebel.ktanschluss;
+    v.gammars = 1.1f * d.gammarsbasis;
+    v.zug = zugwiderstand(d.ft1rd, d.ft2rd);
+    v.anschlussnaht = d.anschlussnaht;
+    if (k == 0 && d.anschlussart != 4 && d.reihenlage.size() >= 1) {
+        const float h = d.hebel.kthöhe - d.ogurtdickekt - d.ugurtdickekt - d.gitterwert7;
+        if (d.reihenlage.back() - d.reihenlage.front() > h) common::messageausgeben(232);
+    }
+    if (d.anschlussart != 4) {
+        v.schraubengültig =
+            k == 1 ? project::schraubenkräfteverteilen(d.bild, d.Richtung, d.nur1spalte == 1,
+                                                        d.hebel.krantyp, v.schraubenfaktor1,
+                                                        v.schraubenfaktor2, project::einträgerbild)
+                   : project::schraubenbildkennwerte(d.bild, k, v.schraubenfaktor1,
+                                                     project::einträgerbild);
+        umbruch(15);
+        statikinhalt(lauf, deltasumme, "  " + drucktext(189));
+        schraubendaten(d, v);
+    }
+    if (k != 1) {
+        if (!d.v2025) anschlussnahtbegrenzen(v.anschlussnaht, d.t10, d.t12, d.tnaht3);
+        nahtdaten(d, v, lauf, deltasumme);
+    }
+    return v;
+}
+
+namespace {
+
+// Rows of the connection table: five components for kind 0, six for kind 1.
+void anschlusszeile(const Anschlussdaten& d, float y, const Schnittkrafttabelle& C, int16_t r) {
+    if (d.hebel.ktanschluss == 1)
+        project::schnittkraftzeile6(y, Zeilensicht{C}, r);
+    else
+        schnittkraftzeile5(y, C, r);
+}
+
+void grundlasten(const Anschlussdaten& d, const Schnittkrafttabelle& C, int16_t kt,
+                 bool hallenbetrieb) {
+    platform::DrawingOutput& a = aus();
+    schnittkraftkopfET(d.hebel.ktanschluss == 1 ? 2 : 0);
+    const auto y = static_cast<float>(a.CurrentY());
+    grundlastmarken(d.anzahlkatzen);
+    a.setCurrentY(y);
+    for (int16_t r : grundlastzeilen(d.anzahlkatzen))
+        anschlusszeile(d, static_cast<float>(a.CurrentY()), C, r);
+    if (führendeskopfende(d.führung, kt, d.hebel.krantyp)) {
+        const auto yf = static_cast<float>(a.CurrentY());
+        zeile(drucktext(167));
+        anschlusszeile(d, yf, C, 10);
+    }
+    if (!hallenbetrieb) {
+        const auto yw = static_cast<float>(a.CurrentY());
+        common::druckexy(0, yw, drucktext(66));
+        anschlusszeile(d, yw, C, 11);
+    }
+}
+
+void schraubenzeilen(const Anschlussdaten& d, const Anschlussvorbereitung& v,
+                     const Schnittkrafttabelle& C, const Kombinationszustand& z,
+                     project::Berichtsziel& ziel) {
+    platform::DrawingOutput& a = aus();
+    float y = static_cast<float>(a.CurrentY());
+    if (!v.schraubengültig) {
+        // A pattern without factors proves nothing: the bolt proof fails.
+        a.setFontSize(12);
+        zeile(drucktext(365) + ": " + drucktext(399));
+        project::nachweisfehlerblock(ziel, 365);
+        return;
+    }
+    project::Schraubenlinienwerte w;
+    for (int c = 0; c < 6; ++c) w.F[static_cast<size_t>(c)] = C(c, z.kombizeile);
+    w.K1 = v.schraubenfaktor1;
+    w.Kn = v.schraubenfaktor2;
+    w.richtung = d.Richtung;
+    w.einespalte = d.nur1spalte;
+    w.Fpd = d.fpd;
+    w.FtRd = v.zug.ftrd[static_cast<size_t>(zugwiderstandselement(z.gruppe, z.lfindex))];
+    w.rdtext = v.zug.ftrdname;
+    w.mue = d.reibzahl;
+    w.gammaRs = v.gammars;
+    w.gleit = d.zusatzhinweis;
+    if (d.hebel.ktanschluss == 1)
+        project::gleitnachweisausgabe(y, w, ziel);
+    else
+        project::anschlusskraftausgabe(y, w, ziel);
+}
+
+void nahtzeilen(const Anschlussdaten& d, const Schnittkrafttabelle& C,
+                const Kombinationszustand& z, project::Berichtsziel& ziel) {
+    umbruch(240);
+    float y = static_cast<float>(aus().CurrentY());
+    Anschlussnahtzeile n;
+    if (d.nahtspannunggültig) n.einheitsspannungen = d.nahtspannung;
+    n.schnittkräfte = &C;
+    n.zeile = z.kombizeile;
+    if (d.v2025)
+        spannungsausgabe8(y, n, d.anschlussnaht[3] / 1.1f, d.fy12, d.fy10, d.fy8, ziel);
+    else
+        spannungsausgabe7(y, n, d.fy12, d.fy10, d.fy8, d.nahtart[1], ziel);
+}
+
+}  // namespace
+
+void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
+                       const Kombinationswerte& w, const Schnittkrafttabelle& sgr1,
+                       const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C,
+                       project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
+    platform::DrawingOutput& a = aus();
+    const bool hallenbetrieb = w.legende.hallenbetrieb;
+    Kombinationszustand z;
+    std::string fehlertext0;
+    for (int16_t kt = 1; kt <= 2; ++kt) {
+        anschlusskräfte(kt == 1 ? sgr1 : sgr2, kt, d.hebel, C);
+        umbruch(0);
+        statikinhalt(lauf, deltasumme, "    " + drucktext(200) + " " + std::to_string(kt));
+        a.setScaleLeft(-18);
+        zeile();
+        a.setFontSize(20);
+        zeile(drucktext(200) + " " + std::to_string(kt));
+        a.setScaleLeft(-20);
+        a.setFontSize(12);
+        a.setCurrentY(a.CurrentY() + 2);
+        zeile();
+        zeile(drucktext(152));
+        katzpositionen(d.anzahlkatzen, d.radort, kt);
+        a.setCurrentY(a.CurrentY() + 5);
+        a.setFontSize(12);
+        zeile(drucktext(41));
+        zeile(drucktext(46));
+        grundlasten(d, C, kt, hallenbetrieb);
+
+        Kombinationsplan plan{Nachweisteil::anschluss, d.hebel.krantyp, hallenbetrieb,
+                              d.führung, kt, d.hebel.ktanschluss, w.legende.fi2c};
+        for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
+            umbruch(220);
+            const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
+            a.setFontSize(14);
+            zeile();
+            const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
+            if (anzahl == 0) continue;
+            umbruch(220);
+            zeile(drucktext(z.gruppe == 1 ? 47 : z.gruppe == 2 ? 65 : 67));
+            gruppenbeschleunigung(w, z);
+            for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
+                umbruch(220);
+                if (!kombinationgebaut(plan, z.gruppe, z.lfindex)) continue;
+                kombinationbauen(Nachweisteil::anschluss, w, z, C, 0);
+                z.kombizeile = kombinationszeile(C);
+                a.setFontSize(14);
+                if (z.lfindex != 1) zeile();
+                const bool ab = z.gruppe != 3 && z.lfindex != 9;
+                if (ab) {
+                    umbruch(240);
+                    z.richtungsfaktor = richtungsfaktor(z.kombizeile);
+                }
+                kombinationslabeldrucken(kombinationslabel(
+                    Nachweisteil::anschluss, z.gruppe, z.lfindex, z.kombizeile,
+                    z.beschleunigungw != z.accw, d.hebel.krantyp == 1));
+                kombinationslegende(w, z, kopfträger);
+                umbruch(250);
+                a.setFontSize(12);
+                schnittkraftkopfET(d.hebel.ktanschluss == 1 ? 2 : 0);
+                anschlusszeile(d, static_cast<float>(a.CurrentY()), C, z.kombizeile);
+                umbruch(240);
+                fehlertext0 = drucktext(200) + " " + std::to_string(kt) + " " + drucktext(361) +
+                              " " + L +
+                              kombinationsnummer(Nachweisteil::anschluss, z.gruppe, z.lfindex);
+                project::Berichtsziel ziel{lauf, fehlertext0, nurmax};
+                if (d.anschlussart != 4) schraubenzeilen(d, v, C, z, ziel);
+                if (d.hebel.ktanschluss != 1 && d.nahtkennung == 0) nahtzeilen(d, C, z, ziel);
+            }
+        }
+    }
+}
+
+}  // namespace torvel::solo::statik

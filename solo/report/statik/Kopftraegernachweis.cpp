@@ -1,0 +1,350 @@
+#include "solo/report/statik/Kopftraegernachweis.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/NumberFormat.h"
+#include "common/Systemformat.h"
+#include "platform/Drawing.h"
+#include "project/Beulnachweis.h"
+#include "project/Kopftraegerlinien.h"
+#include "project/Nachweisdruck.h"
+#include "project/Punktspannung.h"
+#include "project/Schnittkraftzeilen.h"
+#include "solo/report/statik/Faktorlegende.h"
+#include "solo/report/statik/Lastfallausgabe.h"
+#include "solo/report/statik/Nahtlinien.h"
+
+namespace torvel::solo::statik {
+
+namespace {
+
+using common::drucktext;
+
+platform::DrawingOutput& aus() { return common::ausgabe(); }
+
+void zeile(const std::string& text = {}) {
+    aus().setCurrentX(0);
+    aus().Print(text);
+}
+
+void umbruch(int16_t grenze) {
+    float y = 0;
+    common::seitenumbruch(grenze, y);
+}
+
+void tafelzeile(const Schnittkrafttabelle& t, int16_t r) {
+    project::schnittkraftzeile6(static_cast<float>(aus().CurrentY()), Zeilensicht{t}, r);
+}
+
+}  // namespace
+
+void katzpositionen(int16_t anzahlkatzen, const Radorte& radort, int16_t kt) {
+    platform::DrawingOutput& a = aus();
+    const auto y = static_cast<float>(a.CurrentY());
+    const auto f = common::systemZahlenformat();
+    for (int j = 0; j < anzahlkatzen && j < 3; ++j) {
+        const auto& r = radort[j][kt];
+        common::druckexy(static_cast<float>(55 * j + 5), y,
+                         core::formatMask(r[1], "####,###.0#", f) + "     " +
+                             core::formatMask(r[2], "####,###.0#", f));
+    }
+    a.setCurrentY(y);
+    zeile();
+}
+
+void grundlastmarken(int16_t anzahlkatzen) {
+    auto katzen = [&](int text) {
+        for (int j = 1; j <= anzahlkatzen; ++j)
+            zeile(drucktext(text) + (anzahlkatzen > 1 ? " " + std::to_string(j) : std::string()));
+    };
+    zeile(drucktext(42));
+    katzen(43);
+    zeile(drucktext(44));
+    katzen(45);
+}
+
+std::vector<int16_t> grundlastzeilen(int16_t anzahlkatzen) {
+    std::vector<int16_t> z{1};
+    for (int16_t j = 1; j <= anzahlkatzen && j <= 3; ++j) z.push_back(static_cast<int16_t>(1 + j));
+    z.push_back(5);
+    for (int16_t j = 1; j <= anzahlkatzen && j <= 3; ++j) z.push_back(static_cast<int16_t>(5 + j));
+    return z;
+}
+
+Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp,
+                                       bool v2025) {
+    using D = Kopfträgerdrucker;
+    Kopfträgerdruckfolge f;
+    if (krantyp != 2) {
+        f.spannung.push_back(D::vergleichsspannungausgabe3);
+        if (kttyp != 3) f.spannung.push_back(v2025 ? D::schubausgabe1 : D::spannungsausgabe6);
+        f.beulen.push_back(kttyp != 3 ? D::beulausgabe1 : D::beulzeileausgabe);
+        return f;
+    }
+    f.spannung.push_back(D::kopfträgerspannungsausgabe);
+    if (hkttyp == 1 || hkttyp == 2)
+        f.spannung.push_back(v2025 ? D::schubausgabe2 : D::kopfträgerverhältnisausgabe);
+    f.beulen.push_back(hkttyp == 0   ? D::beulzeileausgabe
+                       : hkttyp == 1 ? D::beulnachweisausgabe
+                                     : D::beulausgabe2);
+    return f;
+}
+
+int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe) {
+    if (krantyp == 2) return indexe;
+    return kttyp == 3 ? 6 : 4;
+}
+
+namespace {
+
+class Kopfträgerproof {
+  public:
+    Kopfträgerproof(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
+                    project::Berichtslauf& lauf, bool nurmax)
+        : d_(d), w_(w), lauf_(lauf), nurmax_(nurmax),
+          n_(kopfträgerpunkte(d.kttyp, d.krantyp, d.indexe)) {}
+
+    void drucke(Kopfträgerdrucker p, const project::Punktspannungen& s,
+                const std::string& fehlertext0);
+    void tafel(int t, const Schnittkrafttabelle& T, int16_t kombizeile,
+               const std::string& fehlertext0);
+
+  private:
+    project::Kopfträgerlinienwerte linien(const project::Punktspannungen& s) const;
+
+    const Kopfträgernachweisdaten& d_;
+    const Kombinationswerte& w_;
+    project::Berichtslauf& lauf_;
+    bool nurmax_;
+    int16_t n_;
+};
+
+project::Kopfträgerlinienwerte Kopfträgerproof::linien(const project::Punktspannungen& s) const {
+    const Kopfträgerquerschnitt& q = d_.querschnitt;
+    project::Kopfträgerlinienwerte l;
+    l.sigma = s.σ;
+    l.tau = s.τ;
+    l.punktanzahl = n_;
+    l.hkttyp = d_.hkttyp;
+    l.fystegkt = q.fyktsteg;
+    l.fystegaussenkt = q.fyktstegaussen;
+    l.fyogurtkt = q.fyktog;
+    l.fyktnaht = q.fyktnaht;
+    l.ktnaht = q.ktnaht;
+    l.ktnahttyp = q.ktnahttyp;
+    l.stegdickekt = q.stegdickekt;
+    l.stegaussenkt = q.stegaussenkt;
+    l.ogurtdickekt = q.ogurtdickekt;
+    l.ugurtdickekt = q.ugurtdickekt;
+    l.steghöhekt = q.steghöhekt;
+    l.schottbreitekt = q.schottbreitekt;
+    l.beulen = project::einträgerbeulen;
+    return l;
+}
+
+void Kopfträgerproof::drucke(Kopfträgerdrucker p, const project::Punktspannungen& s,
+                             const std::string& fehlertext0) {
+    const Kopfträgerquerschnitt& q = d_.querschnitt;
+    project::Berichtsziel ziel{lauf_, fehlertext0, nurmax_};
+    using D = Kopfträgerdrucker;
+    switch (p) {
+        case D::vergleichsspannungausgabe3:
+            project::vergleichsspannungausgabe3(linien(s), ziel);
+            break;
+        case D::kopfträgerspannungsausgabe: {
+            project::Kopfträgerlinienwerte l = linien(s);
+            l.fyogurtkt = q.fyktog;
+            project::kopfträgerspannungsausgabe(l, ziel);
+            break;
+        }
+        case D::kopfträgerverhältnisausgabe:
+            project::kopfträgerverhältnisausgabe(linien(s), ziel);
+            break;
+        case D::schubausgabe1:
+            project::schubausgabe1(linien(s), ziel);
+            break;
+        case D::spannungsausgabe6: {
+            Kopfnahtwerte k{s.σ, s.τ, q.fyktsteg, q.fyktstegaussen, q.ktnaht[0], q.ktnaht[1],
+                            q.ktnahttyp[0], q.ktnahttyp[1], q.stegdickekt, q.stegaussenkt,
+                            q.ogurtdickekt, q.ugurtdickekt};
+            spannungsausgabe6(k, ziel);
+            break;
+        }
+        case D::schubausgabe2: {
+            Hängekopfnahtwerte h{d_.hkttyp, s.τ, q.ktnaht[0], q.ktnaht[1], q.stegdickekt,
+                                 q.stegaussenkt, q.fyktnaht};
+            schubausgabe2(h, ziel);
+            break;
+        }
+        case D::beulausgabe1: {
+            Kastenkopfbeulwerte b{q.fyktsteg, q.steghöhekt, q.stegdickekt, q.stegaussenkt,
+                                  q.schottbreitekt, q.ogurtdickekt};
+            beulausgabe1(b, s.σ, ziel);
+            break;
+        }
+        case D::beulausgabe2: {
+            Hängekopfbeulwerte b{d_.hkttyp, q.fyktsteg, q.fyktstegaussen, q.fyktog,
+                                 q.kthöhe - 2 * q.ogurtdickekt, q.stegdickekt, q.stegaussenkt,
+                                 q.KtrAS, q.ogurtdickekt};
+            beulausgabe2(b, s.σ, ziel);
+            break;
+        }
+        case D::beulzeileausgabe: {
+            project::Iprofilbeulen b{0, q.fyktsteg, q.fyktog, q.kthöhe - 2 * q.ogurtdickekt,
+                                     q.stegdickekt, q.ogurtdickekt, q.ktrbreite};
+            project::beulzeileausgabe(b, s.σ, lauf_, fehlertext0, project::einträgerbeulen);
+            break;
+        }
+        case D::beulnachweisausgabe: {
+            // The kind-1 suspension end carriage: its plates, no stiffeners.
+            Stegbeulwerte b = q.hängebeulwerte;
+            b.steifen = {};
+            b.krantyp = 2;
+            beulnachweisausgabe(b, s.σ, ziel);
+            break;
+        }
+    }
+}
+
+void Kopfträgerproof::tafel(int t, const Schnittkrafttabelle& T, int16_t kombizeile,
+                            const std::string& fehlertext0) {
+    platform::DrawingOutput& a = aus();
+    if (t == 1) {
+        zeile(drucktext(168));
+    } else {
+        umbruch(240);
+        a.setFontSize(12);
+        zeile();
+        zeile(drucktext(169));
+    }
+    schnittkraftkopfET(1);
+    tafelzeile(T, kombizeile);
+    umbruch(250);
+    zeile(drucktext(155));
+    project::Punktspannungen s(static_cast<size_t>(n_ > 0 ? n_ : 0));
+    if (static_cast<int>(d_.querschnitt.ehskt.size()) > n_)
+        punktspannungen(T, kombizeile, d_.querschnitt.ehskt, n_, s, 0);
+    const Kopfträgerdruckfolge f = kopfträgerdrucker(d_.kttyp, d_.krantyp, d_.hkttyp, d_.v2025);
+    for (Kopfträgerdrucker p : f.spannung) drucke(p, s, fehlertext0);
+    umbruch(240);
+    zeile();
+    zeile(drucktext(58));
+    for (Kopfträgerdrucker p : f.beulen) drucke(p, s, fehlertext0);
+}
+
+void kennwerte(const Kopfträgernachweisdaten& d, const Schnittkrafttabelle& T, int t, int16_t kt,
+               bool hallenbetrieb) {
+    platform::DrawingOutput& a = aus();
+    a.setFontSize(12);
+    zeile(drucktext(t == 1 ? 168 : 169));
+    schnittkraftkopfET(1);
+    const auto y = static_cast<float>(a.CurrentY());
+    grundlastmarken(d.anzahlkatzen);
+    const auto yende = static_cast<float>(a.CurrentY());
+    a.setCurrentY(y);
+    for (int16_t r : grundlastzeilen(d.anzahlkatzen)) tafelzeile(T, r);
+    a.setCurrentY(yende);
+    if (führendeskopfende(d.führung, kt, d.krantyp)) {
+        const auto yf = static_cast<float>(a.CurrentY());
+        zeile(drucktext(167));
+        a.setCurrentY(yf);
+        tafelzeile(T, 10);
+    }
+    if (!hallenbetrieb) {
+        const auto yw = static_cast<float>(a.CurrentY());
+        common::druckexy(0, yw, drucktext(66));
+        a.setCurrentY(yw);
+        tafelzeile(T, 11);
+    }
+    zeile();
+}
+
+}  // namespace
+
+void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
+                        Schnittkrafttabelle (&sgrktA)[3], Schnittkrafttabelle (&sgrktB)[3],
+                        project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
+    platform::DrawingOutput& a = aus();
+    const bool hallenbetrieb = w.legende.hallenbetrieb;
+    Kopfträgerproof proof(d, w, lauf, nurmax);
+    Kombinationszustand z;
+    std::string fehlertext0;
+    for (int16_t kt = 1; kt <= 2; ++kt) {
+        if (d.Ktwahl != 0 && d.Ktwahl != kt) continue;
+        Schnittkrafttabelle& A = sgrktA[kt];
+        Schnittkrafttabelle& B = sgrktB[kt];
+        umbruch(15);
+        const std::string titel = drucktext(151) + " " + std::to_string(kt);
+        statikinhalt(lauf, deltasumme, "  " + titel);
+        a.setScaleLeft(-18);
+        zeile();
+        a.setFontSize(20);
+        zeile(drucktext(37));
+        zeile(titel);
+        a.setScaleLeft(-20);
+        a.setFontSize(12);
+        zeile();
+        zeile(drucktext(152));
+        katzpositionen(d.anzahlkatzen, d.radort, kt);
+        a.setFontSize(16);
+        zeile(drucktext(153));
+        a.setFontSize(10);
+        zeile();
+        a.setFontSize(12);
+        zeile(drucktext(170));
+        zeile(drucktext(242));
+        zeile(drucktext(46));
+        kennwerte(d, A, 1, kt, hallenbetrieb);
+        kennwerte(d, B, 2, kt, hallenbetrieb);
+
+        Kombinationsplan plan{Nachweisteil::kopfträger, d.krantyp, hallenbetrieb, d.führung, kt,
+                              0, w.legende.fi2c};
+        for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
+            umbruch(220);
+            const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
+            a.setFontSize(14);
+            zeile();
+            umbruch(220);
+            zeile(drucktext(z.gruppe == 1 ? 47 : z.gruppe == 2 ? 65 : 67));
+            gruppenbeschleunigung(w, z);
+            const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
+            for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
+                if (!kombinationgebaut(plan, z.gruppe, z.lfindex)) continue;
+                kombinationbauen(Nachweisteil::kopfträger, w, z, A, 1);
+                kombinationbauen(Nachweisteil::kopfträger, w, z, B, 2);
+                fehlertext0 = drucktext(362) + " " + std::to_string(kt) + " " + drucktext(361) +
+                              " " + L +
+                              kombinationsnummer(Nachweisteil::kopfträger, z.gruppe, z.lfindex);
+                z.kombizeile = kombinationszeile(A);
+                if (z.gruppe != 3 && z.lfindex != 9)
+                    z.richtungsfaktor = richtungsfaktor(z.kombizeile);
+                a.setFontSize(14);
+                if (z.lfindex != 1) zeile();
+                umbruch(240);
+                kombinationslabeldrucken(kombinationslabel(
+                    Nachweisteil::kopfträger, z.gruppe, z.lfindex, z.kombizeile,
+                    z.beschleunigungw != z.accw, d.krantyp == 1 || d.KtAsymm));
+                kombinationslegende(w, z, kopfträger);
+                umbruch(250);
+                a.setFontSize(12);
+                proof.tafel(1, A, z.kombizeile, fehlertext0);
+                proof.tafel(2, B, z.kombizeile, fehlertext0);
+                if (z.gruppe == 3 && (z.lfindex == 5 || z.lfindex == 6)) {
+                    umbruch(245);
+                    zeile();
+                    if (z.lfindex == 5)
+                        project::pufferwegausgabe(z.puffergültig ? z.pufferwegkr : NAN,
+                                                  w.puffer.uMax, "umax", lauf, fehlertext0);
+                    else
+                        project::pufferwegausgabe(d.pufferweg, d.umaxka, "umax", lauf,
+                                                  fehlertext0);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace torvel::solo::statik
