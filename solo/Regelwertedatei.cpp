@@ -239,7 +239,12 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
 
 }  // namespace
 
-const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t qtyp) {
+namespace {
+// The two-cell panel's right sides do not count its first web.
+bool nichtgezählt(std::string_view name, int16_t qtyp) { return name == "TS1" && qtyp > 200; }
+}  // namespace
+
+const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t) {
     const auto tabelle = [](const char* ts, const char* üs, int üsart) {
         return project::Regeltabelle{rules::Regelsprache{
                                          .variablen = {{"BU", 0},
@@ -257,12 +262,17 @@ const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t qtyp) {
                                                        {"ST5", 1}},
                                          .abgeleitet = 3,
                                          .versatz = 100,
+                                         .leereregelgültig = true,
+                                         .allevorkommen = true,
+                                         .zweistegnamenprüfen = false,
+                                         .unbekannterterm = 16,
+                                         .folgezahlenprüfen = true,
+                                         .nichtgezählt = nichtgezählt,
                                      },
                                      {5, 6, 3, 4, 1, 2, 8, 7, 9, 10, 11, 12, 13}};
     };
     static const project::Regeltabelle gleichstege = tabelle("TS", "ÜS", 3);
     static const project::Regeltabelle winkelkatze = tabelle("TS1", "TS2", 1);
-    (void)qtyp;
     return krantyp == 1 ? winkelkatze : gleichstege;
 }
 

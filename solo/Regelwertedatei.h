@@ -14,8 +14,9 @@
 namespace torvel::solo {
 
 // The page's thirteen rule variables BU, TU, BO, TO, HS, TS, ÜS, AS, ST1 to ST5 (TS1 and TS2
-// for an angle-trolley crane) with the optimisers' numbers; kinds by the section form.
-const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t qtyp);
+// for an angle-trolley crane) with the optimisers' numbers; ÜS is a dependent distance like
+// AS, TS2 a plate. The section form `qtyp` decides which names the checks know.
+const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t qtyp = 0);
 
 // What a rule panel holds for one section form.
 struct Regelseite {
