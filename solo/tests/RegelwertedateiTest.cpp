@@ -2,7 +2,9 @@
 // shipped material tables, read back by the optimiser's own reader, and the refusals.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "optimiser/RunFrame.h"
 #include "optimiser/SoloRegeln.h"
 #include "project/Optimierungsregeln.h"
+#include "solo/Optimierungsfaelle.h"
 #include "solo/Regelwertedatei.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -327,6 +330,52 @@ TEST_F(RegelwertedateiTest, ListMessages) {
     const std::vector<std::string> z = zeilenab(1, 1);
     EXPECT_EQ(z[16], "100");  // BU's count: line 17
     EXPECT_EQ(z[117], "4");  // TU: 10, 12, 15, 20
+}
+
+// The page's files drive the real optimiser: the underslung-trolley sample's order file with
+// rule files of codes 1 and 2 written here; both cases end with a design and its girder file.
+TEST_F(RegelwertedateiTest, RealOptimiserRunsOnThePagesFiles) {
+    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/optimierung/auftragswerte0.dat",
+                  umgebung.pathopt / "auftragswerte0.dat");
+    // The sample's limits: deflection span/800 and span/1000, 3 and 4 Hz, diaphragms 6 mm
+    // every 2500 mm, 100 mm outstands beside the webs.
+    Regelseite s = kasten();
+    s.breitenregel = {"250-400(50)", "250-400(50)", "500-900(100)"};
+    s.festwert = {"0", "800", "3", "4", "20", "6", "2500", "100", "1000", "", "", "0", "10", "", "", "25", "235"};
+    s.abhängigkeitsregel = "AS=BU-2*TS-200";
+    ASSERT_TRUE(speichern(s).ok);
+    s.qtyp = 2;
+    s.stsichtbar[1] = true;
+    s.stwert[1] = "25";
+    s.stlist[1] = {{"60*0*6  (1)", true, 3}};
+    ASSERT_TRUE(speichern(s).ok);
+
+    const fs::path exefiles = tmp.path() / "exefiles";
+    fs::create_directories(exefiles);
+    fs::copy_file(TORVELOPTSOLO_PROGRAMM, exefiles / "TORVELOPTSOLO");
+    project::Optimierungslauf lauf(optimierungsvariante(0),
+                                   {umgebung.pathopt, tmp.path() / "ben", exefiles});
+    std::vector<int> codes;
+    int ab = 1;
+    while (lauf.starten(0, ab) == project::Optimierungslauf::Start::gestartet) {
+        std::optional<project::Rückgabe> r;
+        for (int i = 0; i < 600 && !r; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            r = lauf.beobachten();
+        }
+        ASSERT_TRUE(r) << lauf.code();
+        EXPECT_GE(r->status, 0) << lauf.code();
+        EXPECT_GT(r->kosten, 0) << lauf.code();
+        const auto girder = ergebnisdatei(umgebung.pathopt, lauf.code());
+        ASSERT_TRUE(girder) << lauf.code();
+        core::ListInput träger = core::ListInput::fromString(bytesOf(*girder));
+        int32_t code = 0;
+        träger.read(code);
+        EXPECT_EQ(code, lauf.code());
+        codes.push_back(lauf.code());
+        ab = lauf.fall() + 1;
+    }
+    EXPECT_EQ(codes, (std::vector<int>{1, 2}));
 }
 
 }  // namespace
