@@ -65,6 +65,24 @@ float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risi
     return größte * risiko;
 }
 
+Radlastpaar größtesradlastpaar(const std::vector<Katzräder>& katzen,
+                               const std::vector<float>& L10, float risiko) {
+    Radlastpaar best;
+    for (std::size_t i = 0; i < katzen.size(); ++i) {
+        const Katzräder& k = katzen[i];
+        const float halb = i < L10.size() && L10[i] > 0 ? 0.5f : 1.0f;
+        for (std::size_t j = 0; j < 2; ++j) {
+            for (std::size_t haken : {j + 2, j + 4}) {
+                const float Wo = k.g[j] * halb, Wh = k.g[haken] * halb;
+                if (Wo + Wh <= best.eigen + best.hub) continue;
+                best = {Wo, Wh, k.g[j] / g * k.L7 * halb, k.g[haken] / g * k.L8 * halb};
+            }
+        }
+    }
+    return {best.eigen * risiko, best.hub * risiko, best.eigenmoment * risiko,
+            best.hubmoment * risiko};
+}
+
 double punktmassendurchbiegung(float Li, float xm, float m) {
     return static_cast<double>(project::durchbiegungshilfswert(Li, xm)) * m / 6 * g;
 }

@@ -34,6 +34,16 @@ struct Radlasten {
 };
 float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risiko);
 
+// Record B5 of an underslung-trolley or suspension crane: of each wheel's own load with its
+// hoist load in hook position 1 or 2 (case 3, halved where L10 is above 0) the pair of the
+// largest sum (a later pair only when larger), and their masses times the levers L7 and L8;
+// each times risk.
+struct Radlastpaar {
+    float eigen = 0, hub = 0, eigenmoment = 0, hubmoment = 0;
+};
+Radlastpaar größtesradlastpaar(const std::vector<Katzräder>& katzen,
+                               const std::vector<float>& L10, float risiko);
+
 // EI·δ at mid-span [N·mm³] of the additional masses on the span Li (crane types 0 and 1): a
 // point mass m [kg] at xm; a distributed mass q [kg/m] from xs to xe whole-span (both ends
 // within 5 % of the supports) or in ten slices.

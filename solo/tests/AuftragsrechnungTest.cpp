@@ -51,6 +51,30 @@ TEST(Auftragsrechnung, LargestDynamicWheelLoad) {
     EXPECT_FLOAT_EQ(größtedynamischeradlast({r}, 1), 26.25f);
 }
 
+// The pair of largest sum: wheel 2 with hook position 1 (15 + 30); two trolleys, the second's
+// larger pair halved by its L10 (40 + 60 → 20 + 30 = 50 > 45).
+TEST(Auftragsrechnung, LargestWheelLoadPair) {
+    Katzräder a;
+    a.g = {5, 15, 10, 30, 20, 10};
+    a.L7 = 981;
+    a.L8 = 1962;
+    const Radlastpaar p = größtesradlastpaar({a}, {0}, 1.1f);
+    EXPECT_FLOAT_EQ(p.eigen, 15 * 1.1f);
+    EXPECT_FLOAT_EQ(p.hub, 30 * 1.1f);
+    EXPECT_NEAR(p.eigenmoment, 15 / 9.81 * 981 * 1.1, 1e-3);
+    EXPECT_NEAR(p.hubmoment, 30 / 9.81 * 1962 * 1.1, 1e-3);
+    Katzräder b = a;
+    b.g = {40, 1, 60, 1, 1, 1};
+    const Radlastpaar q = größtesradlastpaar({a, b}, {0, 500}, 1);
+    EXPECT_FLOAT_EQ(q.eigen, 20);
+    EXPECT_FLOAT_EQ(q.hub, 30);
+    EXPECT_NEAR(q.eigenmoment, 40 / 9.81 * 981 / 2, 1e-3);
+    // Equal sums keep the earlier pair.
+    Katzräder c = a;
+    c.g = {30, 0, 15, 0, 0, 0};
+    EXPECT_FLOAT_EQ(größtesradlastpaar({a, c}, {}, 1).eigen, 15);
+}
+
 // 1000 kg at mid-span of 20 m: H = d (3L² − 4d²)/8 = 10⁴ · 8·10⁸/8 = 10¹², times 1000/6 · 9.81
 // = 1.635·10¹⁵. A mass over the whole span: 5/384 L³ P g; from 5 % of the span on in ten
 // slices of P/10 at their middles.
