@@ -7,6 +7,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "project/Puffermodell.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
@@ -111,11 +112,6 @@ std::array<Trägerlastwerte, 2> durchbiegungswerte(const Auftragsdaten& d) {
         }
     }
     return erg;
-}
-
-float ermüdungsgrenze(float dsc, float m, float gammaMf, float s) {
-    if (s == 0) s = 0.002f;
-    return static_cast<float>(dsc / gammaMf / std::pow(static_cast<double>(s), 1.0 / m));
 }
 
 Radwerte katzraddatenlesen(const Auftragsdaten& d) {
@@ -286,9 +282,7 @@ bool schreiben(Auftragsschreiber& s, const Auftragsdaten& d) {
 
     const float v = d.vmax * d.vpuffer / 6000;
     const float E = v * v * 0.5f;
-    const float C = static_cast<float>(
-        d.fpumax * 1000 /
-        std::pow(static_cast<double>(d.uMax / 1000), static_cast<double>(1 / d.schi - 1)));
+    const float C = project::pufferkonstante(d.fpumax, d.uMax, d.schi);
     const float phi7 = d.schi <= 0.5f ? 1.25f : 1.25f + 0.7f * (d.schi - 0.5f);
     s.g(d.starreführung).z(C).z(d.schi).z(phi7).z(E).ende();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "duo/Nachschlagen.h"
+#include "project/Ermuedungsfestigkeit.h"
 
 namespace torvel::duo {
 
@@ -75,8 +76,7 @@ struct Trägerlastwerte {
 };
 std::array<Trägerlastwerte, 2> durchbiegungswerte(const Auftragsdaten& d);
 
-// The fatigue limit of a weld detail: Δσc / γMf / s^(1/m).
-float ermüdungsgrenze(float dsc, float m, float gammaMf, float s);
+using project::ermüdungsgrenze;
 
 // Why the file was refused; keiner when it was written.
 enum class Auftragsfehler {

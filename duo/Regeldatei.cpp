@@ -5,9 +5,6 @@
 #include <system_error>
 
 #include "core/SeqText.h"
-#include "database/Blechdickendaten.h"
-#include "database/Werkstoffdaten.h"
-#include "project/Profiltabellen.h"
 #include "project/Schienenliste.h"
 #include "project/Werkstoffwerte.h"
 #include "rules/Dateizahlen.h"
@@ -30,17 +27,8 @@ std::string ohneblanks(std::string text) {
     return text;
 }
 
-std::vector<std::string> gewählte(const std::vector<Listeneintrag>& liste) {
-    std::vector<std::string> texte;
-    for (const Listeneintrag& e : liste)
-        if (e.gewählt) texte.push_back(e.text);
-    return texte;
-}
-
-std::size_t anzahlgewählt(const std::vector<Listeneintrag>& liste) {
-    return static_cast<std::size_t>(std::count_if(
-        liste.begin(), liste.end(), [](const Listeneintrag& e) { return e.gewählt; }));
-}
+using project::anzahlgewählt;
+using project::gewählte;
 
 // A refusal: its message and the input the focus goes to.
 struct Abweisung {
@@ -97,15 +85,11 @@ class Prüfer {
         if (mitHProfil(q)) {
             if (s_.hprofilreihe.empty() || s_.hprofilgröße.empty())
                 return fehlt(b_("Schienenlabel(3)"), "");
-            if (const auto profil =
-                    project::profillesen(u_.pathtext, s_.hprofilreihe, s_.hprofilgröße)) {
-                for (std::size_t i = 0; i < hwert.size(); ++i) hwert[i] = wert((*profil)[i]);
-            }
-            if (s_.aschiene != "A-Sch") {
-                project::Schienenwerte schiene{};
-                project::leseASchiene(u_.pathtext, s_.aschiene, schiene);
-                if (!(hwert[1] > project::schienenwert(schiene, 5))) return Abweisung{{255}, ""};
-            }
+            const bool schiene = s_.aschiene != "A-Sch";
+            if (auto fehler = project::hprofillesen(
+                    u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
+                    schiene ? std::optional<std::string>(s_.aschiene) : std::nullopt, hwert))
+                return Abweisung{*fehler, ""};
         }
         return std::nullopt;
     }
@@ -128,10 +112,7 @@ class Prüfer {
 // Everything the two files hold, gathered before either is written.
 struct Regeldaten {
     std::array<std::vector<float>, 8> listen;  // 1 to 7
-    std::vector<std::vector<project::Stahlwerte>> werkstoffe;
-    std::string hprofilstahl;
-    float hprofilfy = 0;
-    float hprofilfaktor = 0;
+    project::Werkstoffauswahl werkstoffe;
     std::vector<project::Regelsatz> regelsätze;
     std::vector<project::Steifenliste> steifen;
 };
@@ -143,11 +124,11 @@ std::optional<Meldung> abschneiden(std::vector<float>& werte, std::size_t vorn, 
     return std::nullopt;
 }
 
-class Sammler {
+class Sammler : public project::Listensammler {
   public:
     Sammler(Regelseite& seite, const Regelumgebung& umgebung, const std::array<float, 5>& hwert,
             Regeldateiergebnis& ergebnis)
-        : s_(seite), u_(umgebung), hwert_(hwert), e_(ergebnis) {}
+        : Listensammler(ergebnis), s_(seite), u_(umgebung), hwert_(hwert) {}
 
     // False after a refusal, whose message is the last of the result.
     bool sammeln(Regeldaten& d) {
@@ -175,62 +156,21 @@ class Sammler {
         if (!dicke(s_.dickenregel[0], bleche, d.listen[6]) ||
             !dicke(s_.dickenregel[2], bleche, d.listen[7]))
             return false;
-        return werkstoffe(d) && regeln(d) && steifen(d) && platz(d);
+        return werkstoffe(d) && regeln(d) && steifen(d);
     }
 
   private:
-    bool weiter(const std::optional<Meldung>& fehler) {
-        if (!fehler) return true;
-        e_.meldungen.push_back(*fehler);
-        return false;
-    }
-
-    bool übernehmen(project::Werteliste liste, std::vector<float>& ziel) {
-        e_.meldungen.insert(e_.meldungen.end(), liste.meldungen.begin(), liste.meldungen.end());
-        ziel = std::move(liste.werte);
-        return liste.ok;
-    }
-    bool breite(const std::string& regel, std::vector<float>& ziel) {
-        return übernehmen(project::breitenregelwerte(regel), ziel);
-    }
-    bool dicke(const std::string& regel, const std::optional<std::vector<float>>& bleche,
-               std::vector<float>& ziel) {
-        return übernehmen(project::dickenregelwerte(regel, bleche, kleinste_, größte_), ziel);
-    }
-
     bool werkstoffe(Regeldaten& d) {
-        const std::optional<database::Werkstofftabelle> stähle =
-            database::leseWerkstoffdaten(u_.pathdbmaterial / "Werkstoffdaten");
-        const std::optional<database::Blechtabelle> bleche =
-            database::leseBlechdickendaten(u_.pathdbmaterial / "Blechdickendaten");
-        if (!stähle || !bleche)
-            return weiter(Meldung{project::meldung::werkstoffdaten, "Werkstoffdaten"});
-
         const std::vector<int> listen =
             s_.qtyp < 10 ? std::vector<int>{0, 1, 1, 1} : std::vector<int>{0, 1, 2, 3};
-        std::size_t zeilen = 0;
-        for (int k : listen) {
-            const std::vector<std::string> auswahl = gewählte(s_.wstliste[k]);
-            if (auswahl.size() > project::maxwerkstoffe)
-                return weiter(
-                    Meldung{project::meldung::zuvielewerkstoffe, std::to_string(auswahl.size())});
-            std::vector<project::Stahlwerte>& liste = d.werkstoffe.emplace_back();
-            if (!weiter(project::werkstoffwertespeichern(*stähle, *bleche, auswahl, kleinste_,
-                                                         größte_, liste)))
-                return false;
-            for (const project::Stahlwerte& st : liste) zeilen += st.zeilen.size();
-        }
-        if (zeilen > project::maxwerkstoffzeilen)
-            return weiter(Meldung{project::meldung::zuvielezahlen, std::to_string(4 * zeilen)});
-
-        if (s_.qtyp > 9) {
-            const std::vector<std::string> hprofil = gewählte(s_.wstliste[4]);
-            if (!hprofil.empty()) {
-                d.hprofilstahl = hprofil.front();
-                project::streckgrenzesuchen(*stähle, d.hprofilstahl, hwert_[3], d.hprofilfy);
-                project::blechwertsuchen(*bleche, d.hprofilstahl, hwert_[3], d.hprofilfaktor);
-            }
-        }
+        std::vector<const std::vector<Listeneintrag>*> auswahl;
+        for (int k : listen) auswahl.push_back(&s_.wstliste[k]);
+        if (!weiter(project::werkstoffesammeln(u_.pathdbmaterial, auswahl, kleinste_, größte_,
+                                               project::maxwerkstoffzeilen, d.werkstoffe)))
+            return false;
+        if (s_.qtyp > 9 && anzahlgewählt(s_.wstliste[4]) > 0)
+            project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3],
+                                        d.werkstoffe);
         return true;
     }
 
@@ -244,40 +184,16 @@ class Sammler {
     }
 
     bool steifen(Regeldaten& d) {
-        for (int i = 1; i <= 5; ++i) {
-            if (!s_.stsichtbar[i]) continue;
-            project::Steifenliste& liste = d.steifen.emplace_back();
-            liste.nummer = i;
-            if (i <= 4) liste.höhe = wert(s_.stwert[i]);
-            for (const Listeneintrag& e : s_.stlist[i]) {
-                if (!e.gewählt) continue;
-                liste.einträge.push_back(e.text);
-                liste.kosten.push_back(e.daten);
-            }
-        }
-        return true;
-    }
-
-    // The value lists and the stiffener values share the optimiser's table.
-    bool platz(const Regeldaten& d) {
-        std::size_t zahlen = project::steifenzahlen(d.steifen);
-        for (const std::vector<float>& liste : d.listen) zahlen += liste.size();
-        if (zahlen <= project::maxregelzahlen) return true;
-        return weiter(Meldung{project::meldung::zuvielezahlen, std::to_string(zahlen)});
+        d.steifen = project::steifenlisten(s_.stlist, s_.stsichtbar, s_.stwert);
+        std::size_t listenwerte = 0;
+        for (const std::vector<float>& liste : d.listen) listenwerte += liste.size();
+        return weiter(project::zahlenprüfen(listenwerte, d.steifen));
     }
 
     Regelseite& s_;
     const Regelumgebung& u_;
     const std::array<float, 5>& hwert_;
-    Regeldateiergebnis& e_;
-    float kleinste_ = 500;
-    float größte_ = 0;
 };
-
-void schreibeliste(core::SeqWriter& w, const std::vector<float>& werte) {
-    project::zeile(w, static_cast<int32_t>(werte.size()));
-    for (float v : werte) project::zeile(w, v);
-}
 
 void schreibeschiene(core::SeqWriter& w, const Regelseite& s, const std::array<float, 5>& hwert) {
     const auto reell = [&](const std::string& text) { project::zeile(w, wert(text)); };
@@ -317,25 +233,12 @@ void schreibeuntergurt(core::SeqWriter& w, const Regelseite& s) {
     project::zeile(w, int32_t{s.doppelkehlnaht ? 1 : 0});
 }
 
-void schreibewerkstoffindex(core::SeqWriter& w, const Regeldaten& d) {
-    int32_t erste = 1;
-    for (const std::vector<project::Stahlwerte>& liste : d.werkstoffe) {
-        project::zeile(w, static_cast<int32_t>(liste.size()));
-        for (const project::Stahlwerte& stahl : liste) {
-            const auto anzahl = static_cast<int32_t>(stahl.zeilen.size());
-            w.field(stahl.name).field(anzahl).field(erste);
-            w.endRecord();
-            erste += anzahl;
-        }
-    }
-}
-
 bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeldaten& d,
                         const std::array<float, 5>& hwert, float spannweite) {
     core::SeqWriter w(datei);
     project::zeile(w, int32_t{s.qtyp});
     project::zeile(w, int32_t{7});
-    for (int k = 1; k <= 7; ++k) schreibeliste(w, d.listen[k]);
+    for (int k = 1; k <= 7; ++k) project::wertelisteschreiben(w, d.listen[k]);
     for (int i : {0, 4, 5, 6, 1, 7, 2, 3}) project::zeile(w, wert(s.festwert[i]));
     if (s.qtyp > 10) {
         schreibeschiene(w, s, hwert);
@@ -343,18 +246,16 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
         schreibeuntergurt(w, s);
     }
     if (mitHProfil(s.qtyp)) {
-        project::zeile(w, d.hprofilstahl);
-        w.field(d.hprofilfy).field(d.hprofilfaktor);
+        project::zeile(w, d.werkstoffe.hprofilstahl);
+        w.field(d.werkstoffe.hprofilfy).field(d.werkstoffe.hprofilfaktor);
         w.endRecord();
     }
-    schreibewerkstoffindex(w, d);
+    project::werkstoffindexschreiben(w, d.werkstoffe.listen);
     project::abhängigkeitsregelnspeichern(w, d.regelsätze);
     project::steifenlistenspeichern(w, d.steifen, spannweite);
     project::zeile(w, wert(s.festwert[12]));
     return w.close();
 }
-
-fs::path neu(const fs::path& datei) { return fs::path(datei).concat(".neu"); }
 
 }  // namespace
 
@@ -402,14 +303,6 @@ rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t qtyp, int s
     return gesamt;
 }
 
-fs::path regelwertepfad(const fs::path& pathopt, int16_t qtyp) {
-    return pathopt / ("regelwerte" + std::to_string(qtyp) + ".dat");
-}
-
-fs::path regelwstwertepfad(const fs::path& pathopt, int16_t qtyp) {
-    return pathopt / ("regelWstwerte" + std::to_string(qtyp) + ".dat");
-}
-
 Regeldateiergebnis regelwertespeichern(Regelseite& seite, const Regelumgebung& umgebung,
                                        const Beschriftung& beschriftung) {
     Regeldateiergebnis ergebnis;
@@ -420,27 +313,17 @@ Regeldateiergebnis regelwertespeichern(Regelseite& seite, const Regelumgebung& u
         return ergebnis;
     }
     Regeldaten daten;
-    Sammler sammler(seite, umgebung, prüfer.hwert, ergebnis);
-    if (!sammler.sammeln(daten)) return ergebnis;
-
-    const fs::path regeln = regelwertepfad(umgebung.pathopt, seite.qtyp);
-    const fs::path werkstoffe = regelwstwertepfad(umgebung.pathopt, seite.qtyp);
-    std::error_code fehler;
-    const bool geschrieben =
-        project::schreibeWerkstoffwerte(neu(werkstoffe), daten.werkstoffe) &&
-        schreiberegelwerte(neu(regeln), seite, daten, prüfer.hwert, umgebung.spannweite);
-    if (geschrieben) {
-        fs::rename(neu(werkstoffe), werkstoffe, fehler);
-        if (!fehler) fs::rename(neu(regeln), regeln, fehler);
-    }
-    if (!geschrieben || fehler) {
-        fs::remove(neu(werkstoffe), fehler);
-        fs::remove(neu(regeln), fehler);
-        ergebnis.meldungen.push_back(Meldung{102, regeln.filename().string()});
-        return ergebnis;
-    }
-    ergebnis.ok = true;
-    return ergebnis;
+    return project::regeldateienspeichern(
+        umgebung.pathopt, seite.qtyp,
+        [&](Regeldateiergebnis& e) {
+            return Sammler(seite, umgebung, prüfer.hwert, e).sammeln(daten);
+        },
+        [&](const fs::path& datei) {
+            return schreiberegelwerte(datei, seite, daten, prüfer.hwert, umgebung.spannweite);
+        },
+        [&](const fs::path& datei) {
+            return project::schreibeWerkstoffwerte(datei, daten.werkstoffe.listen);
+        });
 }
 
 }  // namespace torvel::duo

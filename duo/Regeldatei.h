@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "project/Optimierungsregeln.h"
+#include "project/Regeldateien.h"
 
 namespace torvel::duo {
 
@@ -27,12 +28,7 @@ enum Schienenort { überSteg = 0, mitteOG = 1, überHProfil = 2 };
 rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t qtyp, int schienenort,
                                    const rules::Steifenauswahl& angekreuzt);
 
-// An entry of a list of the page: its text, whether it is selected, its item data.
-struct Listeneintrag {
-    std::string text;
-    bool gewählt = false;
-    int daten = 0;
-};
+using project::Listeneintrag;
 
 // What the rule frame holds for one section form.
 struct Regelseite {
@@ -62,25 +58,11 @@ struct Regelseite {
     std::string hprofilreihe, hprofilgröße;
 };
 
-// Where the files are and what the writer reads besides the page.
-struct Regelumgebung {
-    std::filesystem::path pathopt;         // the project's optimisation folder
-    std::filesystem::path pathdbmaterial;  // steel grades, plates
-    std::filesystem::path pathtext;        // rail list, rolled profiles
-    float spannweite = 0;                  // of the project, for the stiffener costs
-};
-
-// The caption of a label of the page ("NahtLabel(1)"), for the messages that name an input.
-using Beschriftung = std::function<std::string(std::string_view label)>;
-
-struct Regeldateiergebnis {
-    bool ok = false;
-    std::vector<rules::Meldung> meldungen;  // shown in this order
-    std::string fokus;                      // the input the focus goes to after a refusal
-};
-
-std::filesystem::path regelwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
-std::filesystem::path regelwstwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
+using project::Beschriftung;
+using project::Regeldateiergebnis;
+using project::Regelumgebung;
+using project::regelwertepfad;
+using project::regelwstwertepfad;
 
 // Checks the page once more and writes both files, each through a temporary file renamed at
 // the end. A refusal writes nothing and leaves the files of an earlier save. The page's

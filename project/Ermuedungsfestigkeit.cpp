@@ -4,6 +4,11 @@
 
 namespace torvel::project {
 
+float ermüdungsgrenze(float dsc, float m, float gammaMf, float s) {
+    if (s == 0) s = 0.002f;
+    return static_cast<float>(dsc / gammaMf / std::pow(static_cast<double>(s), 1.0 / m));
+}
+
 std::optional<double> kollektivbeiwert(float m,
                                        const std::vector<std::pair<float, float>>& kollektiv,
                                        float kQ) {

@@ -7,6 +7,9 @@
 
 namespace torvel::project {
 
+// The fatigue limit of a weld detail: Δσc / γMf / s^(1/m) (s 0 taken as 0.002).
+float ermüdungsgrenze(float dsc, float m, float gammaMf, float s);
+
 // κ = (kQ / Σ (Q_k / Q_1)^m · p_k / 100)^(1/m) over the spectrum steps (load level Q_k,
 // share p_k in per cent, the highest level first); 1 for m = 3 or an empty spectrum. None
 // when the sum is not above 0.

@@ -48,13 +48,14 @@ bool regeldateienda(const fs::path& pathopt, int16_t versatz) {
     return false;
 }
 
-bool übergabeschreiben(const fs::path& datei, const fs::path& pathopt, int code) {
+bool übergabeschreiben(const fs::path& datei, const fs::path& pathopt, int code,
+                       bool druckform) {
     core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
     if (!w.isOpen()) return false;
     std::string ordner = pathopt.string();
     if (ordner.empty() || ordner.back() != '/') ordner += '/';
     w.line(platform::blanksToQuestionMarks(ordner));
-    w.line(std::to_string(code));
+    w.line(druckform ? " " + std::to_string(code) + " " : std::to_string(code));
     return w.close();
 }
 
@@ -125,7 +126,8 @@ Optimierungslauf::Start Optimierungslauf::starten(int16_t versatz, int ab) {
     if (!k) return Start::vorbei;
     fall_ = *k;
     code_ = versatz + *k;
-    if (!übergabeschreiben(übergabepfad(), o_.pathopt, code_)) return Start::übergabefehler;
+    if (!übergabeschreiben(übergabepfad(), o_.pathopt, code_, v_.falldruckform))
+        return Start::übergabefehler;
     fs::create_directories(o_.exefiles, ec);
     const std::string programm = (o_.exefiles / v_.optimierer).string();
     if (!prozess_.start(programm, {platform::blanksToQuestionMarks(übergabepfad().string())},

@@ -18,6 +18,7 @@ struct Optimierungsvariante {
     std::string übergabedatei;  // in the user work folder, e.g. "ZOPTÜbergabe.dat"
     std::string rückgabedatei;  // in the optimisation folder, e.g. "ZOPTRückgabefile0.dat"
     std::string optimierer;     // program in exefiles, e.g. "TORVELOPTDUO"
+    bool falldruckform = false;  // the transfer file's code set off by blanks
 };
 
 // The row status of an optimiser that ended without a return line.
@@ -35,10 +36,10 @@ std::optional<int> nächsterfall(const std::filesystem::path& pathopt, int16_t v
 // Whether any case 1 to 9 of the offset has a rule file.
 bool regeldateienda(const std::filesystem::path& pathopt, int16_t versatz);
 
-// Two CR LF lines: the folder with "/" appended and blanks as "?", the code. False when
-// it could not be written.
+// Two CR LF lines: the folder with "/" appended and blanks as "?", the code (with
+// `druckform` between a blank and a blank). False when it could not be written.
 bool übergabeschreiben(const std::filesystem::path& datei, const std::filesystem::path& pathopt,
-                       int code);
+                       int code, bool druckform = false);
 
 struct Rückgabe {
     int16_t status = 0;

@@ -259,12 +259,21 @@ Regelsätze abhängigkeitsregelnkodieren(std::string_view regel, const Regeltabe
     return ergebnis;
 }
 
-void abhängigkeitsregelnspeichern(core::SeqWriter& w, const std::vector<Regelsatz>& sätze) {
+void abhängigkeitsregelnspeichern(core::SeqWriter& w, const std::vector<Regelsatz>& sätze,
+                                  bool druckform) {
     for (const Regelsatz& satz : sätze) {
-        zeile(w, satz.typ);
+        if (druckform && satz.typ == 1) {
+            druckzeile(w, satz.typ);
+        } else {
+            zeile(w, satz.typ);
+        }
         for (float r : satz.r) zeile(w, r);
     }
-    zeile(w, int32_t{0});
+    if (druckform) {
+        druckzeile(w, 0);
+    } else {
+        zeile(w, int32_t{0});
+    }
 }
 
 std::size_t steifenzahlen(const std::vector<Steifenliste>& listen) {

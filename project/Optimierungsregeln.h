@@ -85,8 +85,9 @@ struct Regelsätze {
 // The dependency rule as records: if-rules grouped by condition variable in table order,
 // then the assignments grouped by their variable.
 Regelsätze abhängigkeitsregelnkodieren(std::string_view regel, const Regeltabelle& tabelle);
-// The records and the closing 0.
-void abhängigkeitsregelnspeichern(core::SeqWriter& w, const std::vector<Regelsatz>& sätze);
+// The records and the closing 0; `druckform`: the if-rule type and the 0 set off by blanks.
+void abhängigkeitsregelnspeichern(core::SeqWriter& w, const std::vector<Regelsatz>& sätze,
+                                  bool druckform = false);
 
 // A shown stiffener list: its number 1 to 5, its height in % (none: the fixed 50 of St5) and
 // its ticked entries as the list shows them ("100*80*8  (1)") with their item data (cost).

@@ -34,6 +34,11 @@ float pufferenergie(float m1, float m2, float mh, int16_t starr, float e, int16_
     return E;
 }
 
+float pufferkonstante(float Fmax, float umax, float xi) {
+    return static_cast<float>(Fmax * 1000 / std::pow(static_cast<double>(umax / 1000),
+                                                     static_cast<double>(1 / xi - 1)));
+}
+
 float pufferfi7(float xi) {
     double fi7 = 1.25;
     if (xi > 0.5f) fi7 = 1.25 + 0.7 * (xi - 0.5);

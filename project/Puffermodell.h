@@ -37,6 +37,10 @@ float stoßenergie(float vmax, float vproz);
 float pufferenergie(float m1, float m2, float mh, int16_t starr, float e, int16_t fall,
                     bool zweipuffer);
 
+// The constant K [N] of the characteristic through (umax [mm], Fmax [kN]): 1000 Fmax /
+// (umax / 1000)^(1/ξ − 1), in double precision.
+float pufferkonstante(float Fmax, float umax, float xi);
+
 // φ7 = 1.25, above ξ = 0.5 raised by 0.7 (ξ − 0.5).
 float pufferfi7(float xi);
 

@@ -1,5 +1,6 @@
 #include "rules/Regelausdruck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -141,7 +142,9 @@ class Abhängigkeitsprüfung {
 
         int summe = 0;
         for (int v = 1; v <= anzahl(); ++v) {
-            if (name(v) == "TS" && zähltTSnicht(qtyp_)) continue;
+            if (sprache_.nichtgezählt ? sprache_.nichtgezählt(name(v), qtyp_)
+                                      : name(v) == "TS" && zähltTSnicht(qtyp_))
+                continue;
             const int n = vorkommen(rechts, name(v), sprache_.allevorkommen);
             if (n > 0 && sprache_.zweistegnamenprüfen && qtyp_ < 10 &&
                 (name(v) == "TS1" || name(v) == "TS2"))
@@ -212,7 +215,7 @@ class Abhängigkeitsprüfung {
         std::string_view wert = geprüft.size() > 3 ? geprüft.substr(3) : std::string_view{};
         if (wert.find('>') != std::string_view::npos) wert.remove_prefix(1);
         if (mehrerenamen(wert)) return ablehnen(35, std::string(folge));
-        if (sprache_.bedingungswertprüfen && !zahlterme(wert))
+        if ((sprache_.bedingungswertprüfen || sprache_.folgezahlenprüfen) && !zahlterme(wert))
             return ablehnen(35, std::string(folge));
 
         if (v == 0) return ablehnen(20, std::string(bedingung.substr(0, 2)));
@@ -229,17 +232,21 @@ class Abhängigkeitsprüfung {
     const Regelsprache& sprache_;
 };
 
-// Unconditional definitions of AS: "AS=" not followed by ">" nor following THEN.
-int asdefinitionen(const std::string& regel) {
+// Unconditional definitions of a name: "AS=" not followed by ">" nor following THEN.
+int definitionen(const std::string& regel, std::string_view name) {
+    const std::string gleich = std::string(name) + "=";
     int zuweisungen = 0;
-    for (std::size_t stelle = regel.find("AS="); stelle != std::string::npos;
-         stelle = regel.find("AS=", stelle + 1)) {
-        const bool mindestens = stelle + 3 < regel.size() && regel[stelle + 3] == '>';
+    for (std::size_t stelle = regel.find(gleich); stelle != std::string::npos;
+         stelle = regel.find(gleich, stelle + 1)) {
+        const std::size_t hinter = stelle + gleich.size();
+        const bool mindestens = hinter < regel.size() && regel[hinter] == '>';
         const bool nachTHEN = stelle > 0 && regel[stelle - 1] == 'N';
         if (!mindestens && !nachTHEN) ++zuweisungen;
     }
     return zuweisungen;
 }
+
+int asdefinitionen(const std::string& regel) { return definitionen(regel, "AS"); }
 
 }  // namespace
 
@@ -273,10 +280,21 @@ const Regelsprache& editorsprache() {
 std::string normalisiere(std::string_view text, bool großbuchstaben) {
     std::string ergebnis;
     ergebnis.reserve(text.size());
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
         if (c == ' ') continue;
         if (c == ';') c = ',';
-        if (großbuchstaben) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (großbuchstaben) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            // ä, ö, ü (UTF-8 C3 A4, B6, BC) as Ä, Ö, Ü: a variable such as "ÜS" typed small.
+            const auto folge = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+            if (static_cast<unsigned char>(c) == 0xC3 && (folge == 0xA4 || folge == 0xB6 || folge == 0xBC)) {
+                ergebnis += c;
+                ergebnis += static_cast<char>(folge - 0x20);
+                ++i;
+                continue;
+            }
+        }
         ergebnis += c;
     }
     return ergebnis;
@@ -361,6 +379,31 @@ Prüfung prüfezuweisungen(std::string_view text, int16_t qtyp) {
     const int zuweisungen = asdefinitionen(regel);
     if (zuweisungen > 1) return abgelehnt(26, sprache, "AS");
     if (zuweisungen == 0) return abgelehnt(32, sprache, "AS");
+    return {};
+}
+
+Prüfung prüfeabhängigevariablen(std::string_view text, const Regelsprache& sprache) {
+    const std::string regel = normalisiere(text, true);
+    const auto gesetzt = [&](std::string_view name) {
+        return regel.find(std::string(name) + "=") != std::string::npos;
+    };
+    std::vector<std::string_view> abhängige;
+    for (const Regelvariable& v : sprache.variablen)
+        if (v.art == sprache.abgeleitet) abhängige.push_back(v.name);
+    for (std::size_t i = 0; i + 1 < abhängige.size(); ++i) {
+        const std::string_view früh = abhängige[i], spät = abhängige[i + 1];
+        if (!gesetzt(spät)) return abgelehnt(32, sprache, std::string(spät));
+        if (gesetzt(früh))
+            return abgelehnt(33, sprache, std::string(früh) + " ," + std::string(spät));
+    }
+    const bool mitAS = std::find(abhängige.begin(), abhängige.end(), "AS") != abhängige.end();
+    if (mitAS && regel.find("BU", 2) == std::string::npos) return abgelehnt(38, sprache);
+    for (std::string_view name : abhängige) {
+        if (!gesetzt(name)) continue;
+        const int n = definitionen(regel, name);
+        if (n > 1) return abgelehnt(26, sprache, std::string(name));
+        if (n == 0) return abgelehnt(32, sprache, std::string(name));
+    }
     return {};
 }
 

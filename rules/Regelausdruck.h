@@ -50,6 +50,11 @@ struct Regelsprache {
     bool zweistegnamenprüfen = true;    // TS1 and TS2 on a right side of an equal-web form
     int16_t unbekannterterm = 20;       // message of a last term that names nothing
     bool bedingungswertprüfen = false;  // screens the condition's value, else the then-part
+    // The then-part's value may hold one plain number at most.
+    bool folgezahlenprüfen = false;
+    // A name a right side does not count for the section form (none: the editor's rule,
+    // TS on the two-web and two-cell forms).
+    bool (*nichtgezählt)(std::string_view name, int16_t qtyp) = nullptr;
 };
 // The rules editor's language: the table above.
 const Regelsprache& editorsprache();
@@ -87,6 +92,10 @@ Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp,
                                 const Regelsprache& sprache = editorsprache());
 // Which dimensions a dependency rule assigns: AS exactly once, never UO, and BU (or BO).
 Prüfung prüfezuweisungen(std::string_view text, int16_t qtyp);
+// The dependent distances of a project panel (the kind `abgeleitet`): of two such in the
+// table the later must be set and the earlier not besides it; each one set is set exactly
+// once without a condition; AS needs BU.
+Prüfung prüfeabhängigevariablen(std::string_view text, const Regelsprache& sprache);
 // The derived dimension of a project page: the flange the rail stands on (BO or BU) named,
 // then AS defined exactly once without a condition.
 Prüfung prüfeASregel(std::string_view text, bool mitBO, const Regelsprache& sprache);

@@ -1,7 +1,7 @@
 // Stand-in for an optimiser: reads the transfer file named by its argument, logs the case
 // and its process id into the folder named there, and behaves as ersatz<code>.modus says:
 // "ok <cost>", "status <n>", "ohne" (exit without return line), "absturz" (abort),
-// "haengen" (runs until ended).
+// "haengen" (runs until ended). The return file takes the transfer file's first four letters.
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     std::getline(in, code);
     if (!ordner.empty() && ordner.back() == '\r') ordner.pop_back();
     if (!code.empty() && code.back() == '\r') code.pop_back();
+    code.erase(std::remove(code.begin(), code.end(), ' '), code.end());  // print form
     std::replace(ordner.begin(), ordner.end(), '?', ' ');
     std::ofstream(ordner + "ersatz.log", std::ios::app) << code << " " << ::getpid() << "\n";
     std::string modus = "ok";
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
         std::ofstream r(ordner + "rueckgabe.tmp");
         r << " " << status << " " << kosten << "\r\n";
     }
-    std::rename((ordner + "rueckgabe.tmp").c_str(), (ordner + "ZOPTRückgabefile0.dat").c_str());
+    // The return file of the program family the transfer file names ("ZOPT...", "EOPT...").
+    const std::string name = übergabe.substr(übergabe.find_last_of('/') + 1, 4);
+    std::rename((ordner + "rueckgabe.tmp").c_str(), (ordner + name + "Rückgabefile0.dat").c_str());
     return 0;
 }

@@ -1,0 +1,67 @@
+#pragma once
+// Values of the single-girder optimisers' order file that come from the project alone: the
+// trolley wheels' loads at the governing section, the largest wheel loads, deflection sums of
+// the additional masses, buffer values and the weld details' fatigue limits. Plain C++.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torvel::solo {
+
+// Load table: 10 groups × 7 components, group g component c at [g - 1][c - 1].
+using Lasttabelle = std::array<std::array<float, 7>, 10>;
+
+// A trolley's case-3 wheels: positions p1, p2 and wheel loads g1 to g6 [kN], levers L7, L8.
+struct Katzräder {
+    std::array<float, 2> p{};
+    std::array<float, 6> g{};
+    float L7 = 0, L8 = 0;
+};
+// The wheels of the trolleys of an underslung-trolley or suspension crane on the main table
+// at x, span between the supports Li, whole span L: group 1 own masses, group 1 + i the hoist
+// load of trolley i, their horizontal groups 5 and 5 + i.
+void katzräderauflasten(const std::vector<Katzräder>& katzen, float x, float Li, float L,
+                        Lasttabelle& t);
+
+// The largest dynamic wheel load of case 1 times risk: each wheel with its own hoist loads
+// (hook positions 1 and 2), φ the trolley's, 1.1 on the own mass; halved where L10 is not 0.
+struct Radlasten {
+    std::array<float, 6> g{};  // g1 to g6 of case 1
+    float phi = 1;
+    float L10 = 0;
+};
+float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risiko);
+
+// Record B5 of an underslung-trolley or suspension crane: of each wheel's own load with its
+// hoist load in hook position 1 or 2 (case 3, halved where L10 is above 0) the pair of the
+// largest sum (a later pair only when larger), and their masses times the levers L7 and L8;
+// each times risk.
+struct Radlastpaar {
+    float eigen = 0, hub = 0, eigenmoment = 0, hubmoment = 0;
+};
+Radlastpaar größtesradlastpaar(const std::vector<Katzräder>& katzen,
+                               const std::vector<float>& L10, float risiko);
+
+// EI·δ at mid-span [N·mm³] of the additional masses on the span Li (crane types 0 and 1): a
+// point mass m [kg] at xm; a distributed mass q [kg/m] from xs to xe whole-span (both ends
+// within 5 % of the supports) or in ten slices.
+double punktmassendurchbiegung(float Li, float xm, float m);
+double streckenmassendurchbiegung(float Li, float xs, float xe, float q);
+
+// Record C2 but for the rigid-load flag: C, ξ, φ7, v_b²/2. None when ξ is not above 0.
+struct Pufferwerte {
+    float C = 0, xi = 0, fi7 = 0, energie = 0;
+};
+std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax,
+                                       float vproz);
+
+// Fatigue limits of weld details 1 to m (row j: Δσc, slope m, γ): 0 where Δσc is 0; detail 7
+// takes s2, detail 23 s2 (2 / n_s)^(2/3), the others s1. A used detail with slope or γ 0, or
+// a non-positive s, gives none and `fehlt` names the detail.
+std::optional<std::vector<float>> ermüdungsgrenzwerte(
+    const std::vector<std::array<float, 3>>& details, float s1, float s2, int ns,
+    std::string& fehlt);
+
+}  // namespace torvel::solo

@@ -1,0 +1,20 @@
+#include "solo/Regelpruefung.h"
+
+#include "solo/Regelwertedatei.h"
+
+namespace torvel::solo {
+
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t krantyp, int16_t qtyp,
+                                   const rules::Steifenauswahl& angekreuzt) {
+    const rules::Regelsprache& sprache = regeltabelle(krantyp, qtyp).sprache;
+    rules::Prüfung gesamt;
+    for (const rules::Prüfung& p : {rules::prüfeabhängigkeitsregel(text, qtyp, sprache),
+                                    rules::prüfeabhängigevariablen(text, sprache),
+                                    rules::prüfesteifenregel(text, angekreuzt, sprache)}) {
+        gesamt.ok = gesamt.ok && p.ok;
+        gesamt.meldungen.insert(gesamt.meldungen.end(), p.meldungen.begin(), p.meldungen.end());
+    }
+    return gesamt;
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,306 @@
+#include "solo/Regelwertedatei.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/SeqText.h"
+#include "rules/Dateizahlen.h"
+#include "rules/Regelwerte.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+using project::Listeneintrag;
+using rules::Meldung;
+
+namespace {
+
+// What the single-girder optimisers' rule reader holds.
+constexpr std::size_t maxwerkstoffzeilen = 125;
+
+bool zweiwege(int16_t q) { return q > 10 && q < 120; }  // two webs, 11 to 19 and 111 to 119
+bool zweizeller(int16_t q) { return q > 200; }
+bool mitHProfil(int16_t q) { return (q > 110 && q < 120) || (q > 220 && q < 230); }
+
+float wert(const std::string& text) { return rules::dateizahl(text); }
+
+// The shared writers' numbers where this page's messages file has its own: a width list cut
+// at 100 values (54), a right side with too many variables (135).
+Meldung seitenmeldung(Meldung m) {
+    if (m.nummer == project::meldung::mehrals100) m.nummer = 54;
+    if (m.nummer == project::meldung::zuvielevariable) m.nummer = 135;
+    return m;
+}
+
+std::string ohneblanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+std::string feld(const char* name, int i) {
+    return std::string(name) + "(" + std::to_string(i) + ")";
+}
+
+// The material lists in the order of the rule file's material block.
+std::vector<int> werkstofflisten(int16_t krantyp) {
+    return krantyp == 1 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{1, 0};
+}
+
+struct Abweisung {
+    Meldung meldung;
+    std::string fokus;
+};
+
+class Prüfer {
+  public:
+    Prüfer(const Regelseite& seite, const project::Regelumgebung& umgebung,
+           const project::Beschriftung& beschriftung)
+        : s_(seite), u_(umgebung), b_(beschriftung) {}
+
+    std::optional<Abweisung> prüfen() {
+        const int16_t q = s_.qtyp;
+        std::string leer;
+        for (int k = 0; k <= (q < 11 ? 1 : 3); ++k)
+            if (project::anzahlgewählt(s_.wstliste[k]) == 0) leer += " " + b_(feld("Wstlabelop", k));
+        if (!leer.empty()) return fehlt(leer, "");
+        for (int i = 1; i <= 5; ++i)
+            if (s_.stsichtbar[i] && project::anzahlgewählt(s_.stlist[i]) == 0)
+                return fehlt("ST" + std::to_string(i), "");
+        for (int i = 0; i <= 2; ++i) {
+            if (ohneblanks(s_.dickenregel[i]).empty())
+                return fehlt(b_(feld("Dickenlabel", i)), feld("Dickenregel", i));
+            if (ohneblanks(s_.breitenregel[i]).empty())
+                return fehlt(b_(feld("BreitenLabel", i)), feld("BreitenRegel", i));
+        }
+        if (s_.amassg[0].empty() || s_.amassg[1].empty())
+            return fehlt(b_("NahtLabel1") + " " + b_("NahtLabel2"), "");
+        if (s_.v2025 && !(wert(s_.festwert[16]) > 1))
+            return fehlt(b_("Nahtmateriallabel"), "Festwert(16)");
+        for (int i : {1, 2, 3, 8})
+            if (!positiv(i)) return fehlt(b_("Ziellabel(0)"), feld("Festwert", i));
+        for (int i : {5, 6, 7}) {
+            if (i == 7 && !(q <= 19 || (q >= 111 && q <= 119))) continue;
+            if (!positiv(i)) return fehlt(b_("Schottlabel(0)"), feld("Festwert", i));
+        }
+        if (q >= 11 && !positiv(15)) return fehlt(b_("Zwblabel"), "Festwert(15)");
+        if (!positiv(4)) return fehlt(b_("UOLabel"), "Festwert(4)");
+        if ((zweiwege(q) && s_.aschiene == "A-Sch") || zweizeller(q)) {
+            for (int i : {9, 10})
+                if (!positiv(i)) return fehlt(b_(feld("Schienenlabel", i - 8)), feld("Festwert", i));
+        }
+        if (zweizeller(q)) {
+            for (int i : {13, 14})
+                if (!positiv(i))
+                    return fehlt(b_(feld("Schienenlabel", i - 10)), feld("Festwert", i));
+            if (!positiv(12)) return fehlt(b_("UULabel"), "Festwert(12)");
+        }
+        if (mitHProfil(q)) {
+            if (s_.hprofilreihe.empty() || s_.hprofilgröße.empty())
+                return fehlt(b_("HProflabel"), "");
+            const bool schiene = q < 120 && s_.aschiene != "A-Sch";
+            if (auto fehler = project::hprofillesen(
+                    u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
+                    schiene ? std::optional<std::string>(s_.aschiene) : std::nullopt, hwert))
+                return Abweisung{*fehler, ""};
+        }
+        return std::nullopt;
+    }
+
+    std::array<float, 5> hwert{};
+
+  private:
+    bool positiv(int i) const { return wert(s_.festwert[static_cast<std::size_t>(i)]) > 0; }
+    static Abweisung fehlt(const std::string& was, std::string fokus) {
+        return {{project::meldung::fehlteingabe, "\r\n" + was}, std::move(fokus)};
+    }
+
+    const Regelseite& s_;
+    const project::Regelumgebung& u_;
+    const project::Beschriftung& b_;
+};
+
+// Everything the two files hold, gathered before either is written.
+struct Regeldaten {
+    std::vector<std::vector<float>> listen;  // in the optimisers' order
+    project::Werkstoffauswahl werkstoffe;
+    std::vector<project::Regelsatz> regelsätze;
+    std::vector<project::Steifenliste> steifen;
+};
+
+class Sammler : public project::Listensammler {
+  public:
+    Sammler(const Regelseite& seite, const project::Regelumgebung& umgebung,
+            const std::array<float, 5>& hwert, project::Regeldateiergebnis& ergebnis)
+        : Listensammler(ergebnis), s_(seite), u_(umgebung), hwert_(hwert) {}
+
+    bool sammeln(Regeldaten& d) {
+        const std::optional<std::vector<float>> bleche = rules::leseblechdicken(u_.pathdbmaterial);
+        // HS, TS (TS1), BO, TO, BU, TU and the second web.
+        d.listen.resize(s_.krantyp == 1 ? 7 : 6);
+        auto& l = d.listen;
+        const bool ok = breite(s_.breitenregel[2], l[0]) && dicke(s_.dickenregel[2], bleche, l[1]) &&
+                        breite(s_.breitenregel[1], l[2]) && dicke(s_.dickenregel[1], bleche, l[3]) &&
+                        breite(s_.breitenregel[0], l[4]) && dicke(s_.dickenregel[0], bleche, l[5]) &&
+                        (s_.krantyp != 1 || dicke(s_.dickenregel[2], bleche, l[6]));
+        return ok && werkstoffe(d) && regeln(d) && steifen(d);
+    }
+
+  private:
+    bool werkstoffe(Regeldaten& d) {
+        std::vector<const std::vector<Listeneintrag>*> listen;
+        for (int k : werkstofflisten(s_.krantyp)) listen.push_back(&s_.wstliste[k]);
+        if (!weiter(project::werkstoffesammeln(u_.pathdbmaterial, listen, kleinste_, größte_,
+                                               maxwerkstoffzeilen, d.werkstoffe)))
+            return false;
+        if ((s_.qtyp > 110 && s_.qtyp < 120) || s_.qtyp > 220)
+            project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3],
+                                        d.werkstoffe);
+        return true;
+    }
+
+    bool regeln(Regeldaten& d) {
+        std::string text = s_.abhängigkeitsregel;
+        if (s_.krantyp != 1) {
+            text += ";TS=>+0.15*TU";
+        } else if (s_.qtyp < 200) {
+            text += ";TS2=>+0.15*TO";
+        }
+        project::Regelsätze sätze =
+            project::abhängigkeitsregelnkodieren(text, regeltabelle(s_.krantyp, s_.qtyp));
+        if (!weiter(sätze.fehler)) return false;
+        d.regelsätze = std::move(sätze.sätze);
+        return true;
+    }
+
+    bool steifen(Regeldaten& d) {
+        d.steifen = project::steifenlisten(s_.stlist, s_.stsichtbar, s_.stwert);
+        std::size_t listenwerte = 0;
+        for (const std::vector<float>& liste : d.listen) listenwerte += liste.size();
+        return weiter(project::zahlenprüfen(listenwerte, d.steifen));
+    }
+
+    const Regelseite& s_;
+    const project::Regelumgebung& u_;
+    const std::array<float, 5>& hwert_;
+};
+
+// Line 17 of an angle-trolley crane: bending share, bottom overhang, effective weld and rail.
+void schreibeschiene(core::SeqWriter& w, const Regelseite& s) {
+    const auto reell = [&](const std::string& text) { project::zeile(w, wert(text)); };
+    reell(s.festwert[15]);
+    reell(s.festwert[12]);
+    reell(s.festwert[11]);
+    project::zeile(w, int32_t{s.mittragend ? 1 : 0});
+    reell(s.festwert[9]);
+    if (s.aschiene != "A-Sch" && !s.mittragend) {
+        project::zeile(w, -wert(s.festwert[10]));
+        reell(s.aschienetag);
+        reell(s.aschienetag);
+    } else {
+        reell(s.festwert[10]);
+        reell(s.festwert[13]);
+        reell(s.festwert[14]);
+    }
+}
+
+void schreibehprofil(core::SeqWriter& w, const Regelseite& s, const Regeldaten& d,
+                     const std::array<float, 5>& hwert) {
+    for (float h : hwert) project::zeile(w, h);
+    project::zeile(w, s.hprofilreihe);
+    project::zeile(w, s.hprofilgröße);
+    project::zeile(w, d.werkstoffe.hprofilstahl);
+    w.field(d.werkstoffe.hprofilfy).field(d.werkstoffe.hprofilfaktor);
+    w.endRecord();
+}
+
+bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeldaten& d,
+                        const std::array<float, 5>& hwert, float spannweite) {
+    core::SeqWriter w(datei);
+    project::zeile(w, int32_t{s.qtyp});
+    project::zeile(w, static_cast<int32_t>(d.listen.size()));
+    for (const std::vector<float>& liste : d.listen) project::wertelisteschreiben(w, liste);
+    for (int i : {0, 4, 5, 6, 7, 1, 8, 2, 3}) project::zeile(w, wert(s.festwert[i]));
+    project::zeile(w, s.comboUGR);
+    project::zeile(w, wert(s.gammassug));
+    project::zeile(w, wert(s.amassg[0]));
+    project::zeile(w, int32_t{s.ugurtnaht ? 1 : 0});
+    project::zeile(w, wert(s.amassg[1]));
+    project::zeile(w, int32_t{s.doppelkehlnaht ? 1 : 0});
+    if (s.krantyp == 1) {
+        schreibeschiene(w, s);
+        if (mitHProfil(s.qtyp)) schreibehprofil(w, s, d, hwert);
+    }
+    project::werkstoffindexschreiben(w, d.werkstoffe.listen);
+    project::abhängigkeitsregelnspeichern(w, d.regelsätze, true);
+    project::steifenlistenspeichern(w, d.steifen, spannweite);
+    project::zeile(w, wert(s.festwert[16]));
+    return w.close();
+}
+
+}  // namespace
+
+namespace {
+// The two-cell panel's right sides do not count its first web.
+bool nichtgezählt(std::string_view name, int16_t qtyp) { return name == "TS1" && qtyp > 200; }
+}  // namespace
+
+const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t) {
+    const auto tabelle = [](const char* ts, const char* üs, int üsart) {
+        return project::Regeltabelle{rules::Regelsprache{
+                                         .variablen = {{"BU", 0},
+                                                       {"TU", 1},
+                                                       {"BO", 1},
+                                                       {"TO", 1},
+                                                       {"HS", 1},
+                                                       {ts, 1},
+                                                       {üs, üsart},
+                                                       {"AS", 3},
+                                                       {"ST1", 1},
+                                                       {"ST2", 1},
+                                                       {"ST3", 1},
+                                                       {"ST4", 1},
+                                                       {"ST5", 1}},
+                                         .abgeleitet = 3,
+                                         .versatz = 100,
+                                         .leereregelgültig = true,
+                                         .allevorkommen = true,
+                                         .zweistegnamenprüfen = false,
+                                         .unbekannterterm = 16,
+                                         .folgezahlenprüfen = true,
+                                         .nichtgezählt = nichtgezählt,
+                                     },
+                                     {5, 6, 3, 4, 1, 2, 8, 7, 9, 10, 11, 12, 13}};
+    };
+    static const project::Regeltabelle gleichstege = tabelle("TS", "ÜS", 3);
+    static const project::Regeltabelle winkelkatze = tabelle("TS1", "TS2", 1);
+    return krantyp == 1 ? winkelkatze : gleichstege;
+}
+
+project::Regeldateiergebnis regelwertespeichern(const Regelseite& seite,
+                                                const project::Regelumgebung& umgebung,
+                                                const project::Beschriftung& beschriftung) {
+    project::Regeldateiergebnis ergebnis;
+    Prüfer prüfer(seite, umgebung, beschriftung);
+    if (const std::optional<Abweisung> abweisung = prüfer.prüfen()) {
+        ergebnis.meldungen.push_back(abweisung->meldung);
+        ergebnis.fokus = abweisung->fokus;
+        return ergebnis;
+    }
+    Regeldaten daten;
+    return project::regeldateienspeichern(
+        umgebung.pathopt, seite.qtyp,
+        [&](project::Regeldateiergebnis& e) {
+            Sammler sammler(seite, umgebung, prüfer.hwert, e);
+            const bool gesammelt = sammler.sammeln(daten);
+            for (Meldung& m : e.meldungen) m = seitenmeldung(m);
+            return gesammelt;
+        },
+        [&](const fs::path& datei) {
+            return schreiberegelwerte(datei, seite, daten, prüfer.hwert, umgebung.spannweite);
+        },
+        [&](const fs::path& datei) {
+            return project::schreibeWerkstoffwerte(datei, daten.werkstoffe.listen);
+        });
+}
+
+}  // namespace torvel::solo
