@@ -30,17 +30,17 @@
 #include "solo/Kranseite.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/Raederseite.h"
+#include "solo/report/Antriebsdatenausgabe.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
-#include "solo/report/Funktionalitaet.h"
-#include "solo/report/Krandatenausgabe.h"
-#include "solo/report/Transportgewichte.h"
 #include "solo/report/Form1.h"
+#include "solo/report/Funktionalitaet.h"
 #include "solo/report/Katzdaten.h"
 #include "solo/report/Kopftrdatenblatt.h"
-#include "solo/report/Antriebsdatenausgabe.h"
-#include "solo/report/statik/StatikNachweis.h"
 #include "solo/report/Kranbahnkapitel.h"
+#include "solo/report/Krandatenausgabe.h"
+#include "solo/report/Transportgewichte.h"
+#include "solo/report/statik/StatikNachweis.h"
 
 namespace torvel::solo {
 

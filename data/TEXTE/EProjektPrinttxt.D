@@ -1,7 +1,7 @@
 0,"Projekt"
 1,"Bearbeiter"
 2,"Längen"
-3,"Seite"
+3,"Spannungsnachweis"
 49,"Nachweis nicht erfüllt!"
 58,"Beulnachweis der Blechfelder"
 59,"Beulfeld"

@@ -1,7 +1,7 @@
 0,"Project"
 1,"User"
 2,"Lengths"
-3,"Page"
+3,"Stress proof"
 49,"Proof not satisfied!"
 58,"Plate buckling proof of the panels"
 59,"Panel"

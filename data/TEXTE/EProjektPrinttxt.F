@@ -1,7 +1,7 @@
 0,"Projet"
 1,"Utilisateur"
 2,"Longueurs"
-3,"Page"
+3,"Vérification des contraintes"
 49,"Vérification non satisfaite !"
 58,"Vérification au voilement des panneaux"
 59,"Panneau"

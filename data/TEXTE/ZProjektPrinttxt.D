@@ -1,7 +1,7 @@
 0,"Projekt"
 1,"Bearbeiter"
 2,"Längen"
-3,"Seite"
+3,"Spannungsnachweis"
 4,"Fläche A"
 5,"Einheitsspannungen x 1000 in den Spannungspunkten"
 6,"Schubflächen"

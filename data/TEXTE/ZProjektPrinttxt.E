@@ -1,7 +1,7 @@
 0,"Project"
 1,"User"
 2,"Lengths"
-3,"Page"
+3,"Stress proof"
 4,"Area A"
 5,"Unit stresses x 1000 at the stress points"
 6,"Shear areas"

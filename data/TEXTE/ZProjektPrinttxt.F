@@ -1,7 +1,7 @@
 0,"Projet"
 1,"Utilisateur"
 2,"Longueurs"
-3,"Page"
+3,"Vérification des contraintes"
 4,"Aire A"
 5,"Contraintes unitaires x 1000 aux points de contrainte"
 6,"Aires de cisaillement"
