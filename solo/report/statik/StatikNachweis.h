@@ -38,18 +38,12 @@ struct Statikschritte {
     // Suspension crane with cantilevers, boolkragarm set; registers its own contents lines
     // ("    " text 372, "    " text 373 and its counter).
     Schritt kragarmnachweis;
-    // End-carriage frame for both end carriages: fills sgr1, sgr2.
-    Schritt rahmenrechnung;
-    // The proof of end carriage 1 or 2, after its contents line 4.
-    Seitenschritt kopfträgernachweis;
     // Connection data and their fit check; false ends the connection part.
     std::function<bool(Statiklauf&)> anschlussdaten;
     // The general connection part: variant 4 with ktanschluss other than 1, or the others.
     std::function<void(Statiklauf&, bool variante4)> anschlussteil;
     // The connection proof of end carriage 1 or 2, on a new page after its contents line 7.
     Seitenschritt anschlussnachweis;
-    // The wheel proofs, when the project holds Kranrad or Katzrad.
-    Schritt Kranradstatik, Katzradstatik;
 };
 
 // The completion flags 0, 1, 2, 4 and 5 by the captions of their buttons.
