@@ -473,8 +473,8 @@ Kopfträgernachweisdaten endträger() {
     d.radort[0][1][1] = 600, d.radort[0][1][2] = 1800;
     d.radort[0][2][1] = 14200, d.radort[0][2][2] = 15400;
     Kopfträgerquerschnitt& q = d.querschnitt;
-    q.ehskt.assign(5, {});
-    for (size_t k = 1; k <= 4; ++k) q.ehskt[k][5] = 1e-5f;
+    q.ehskt.assign(4, {});
+    for (auto& p : q.ehskt) p[5] = 1e-5f;
     q.ktnaht = {4, 4};
     q.stegdickekt = q.stegaussenkt = 6;
     q.ogurtdickekt = q.ugurtdickekt = 10;

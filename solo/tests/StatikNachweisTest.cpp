@@ -559,8 +559,10 @@ TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
         leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
         ASSERT_TRUE(leser.waitForFinished(20000));
         const std::string inhalt = leser.readAllStandardOutput().toStdString();
-        for (const std::string& s : {common::drucktext(37), common::drucktext(47),
-                                     common::drucktext(67), std::string("A1 (")})
+        for (const std::string& s :
+             {common::drucktext(37), common::drucktext(47), common::drucktext(67),
+              std::string("A1 ("), common::drucktext(151) + " 2", common::drucktext(440),
+              common::drucktext(478)})
             EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
         for (const char* s : {"inf", "nan", "#"})
             EXPECT_EQ(inhalt.find(s), std::string::npos) << s;

@@ -168,7 +168,7 @@ Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float 
     d.anzahlkatzen = k.anzahlkatzen;
     kopieren(k.radort, d.radort);
     d.kttyp = k.kt.hprofil ? 3 : 0;
-    d.indexe = static_cast<int16_t>(std::max<std::size_t>(k.kt.ehskt.size(), 1) - 1);
+    d.indexe = static_cast<int16_t>(k.kt.ehskt.size());
     d.hkttyp = k.kt.hkttyp;
     d.v2025 = k.v2025;
     Kopfträgerquerschnitt& q = d.querschnitt;
