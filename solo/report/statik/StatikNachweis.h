@@ -1,8 +1,8 @@
 #pragma once
 // The chapter "Statische Festigkeit" of TorvelSolo: the completion check, the set-up, the
-// local flange stresses, the girder proof and, through named slots, the sections that follow
-// it (cantilevers, end-carriage frame and proofs, connection, wheel proofs). A slot left empty
-// is not built yet: its section and its contents lines are left out.
+// local flange stresses, the girder proof, the end-carriage frame and proofs and the wheel
+// proofs; the cantilever and connection sections plug in through named slots. A slot left
+// empty is not built yet: its section and its contents lines are left out.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,7 +31,7 @@ class Statiklauf {
     int16_t& deltasumme_;
 };
 
-// The sections that follow the girder proof, in the chapter's order.
+// The slotted sections, in the chapter's order.
 struct Statikschritte {
     using Schritt = std::function<void(Statiklauf&)>;
     using Seitenschritt = std::function<void(Statiklauf&, int16_t seite)>;
