@@ -473,8 +473,8 @@ Kopfträgernachweisdaten endträger() {
     d.radort[0][1][1] = 600, d.radort[0][1][2] = 1800;
     d.radort[0][2][1] = 14200, d.radort[0][2][2] = 15400;
     Kopfträgerquerschnitt& q = d.querschnitt;
-    q.ehskt.assign(5, {});
-    for (size_t k = 1; k <= 4; ++k) q.ehskt[k][5] = 1e-5f;
+    q.ehskt.assign(4, {});
+    for (auto& p : q.ehskt) p[4] = 1e-5f;  // points 1..4 at index 0..3, coefficient of My
     q.ktnaht = {4, 4};
     q.stegdickekt = q.stegaussenkt = 6;
     q.ogurtdickekt = q.ugurtdickekt = 10;
@@ -501,6 +501,17 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
     EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 1u);
     EXPECT_EQ(beginnend(t(66)).size(), 2u);  // wind row in both tables
     EXPECT_EQ(beginnend(t(260)).size(), 1u);  // the crane buffer only
+    // Every point's stress comes from the section's unit stresses: none prints 0.
+    {
+        const std::vector<std::string> v = r->texts();
+        int punkte = 0;
+        for (std::size_t i = 0; i + 2 < v.size(); ++i)
+            if (v[i].rfind("Pt ", 0) == 0 && v[i + 1] == "Sigma =") {
+                ++punkte;
+                EXPECT_NE(v[i + 2], "0,0") << v[i];
+            }
+        EXPECT_GT(punkte, 0);
+    }
 
     // Both end carriages, guided at both: guide rows, trolley buffer at its limit passes.
     r->clear();

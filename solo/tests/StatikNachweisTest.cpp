@@ -16,6 +16,7 @@
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"
+#include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Traegernachweis.h"
 #include "solo/EProjekt.h"
@@ -497,7 +498,7 @@ class Statikbeispiel : public test::Solodruckprobe {
     Tastenbeschriftung tasten{"Basis", "Antriebe", "Krandaten", "Opt", "Anschluss", "Querschnitt"};
 };
 
-TEST_F(Statikbeispiel, SamplesPrintTheGirderPart) {
+TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
     struct Beispiel {
         const char* ordner;
         int16_t krantyp;
@@ -511,8 +512,15 @@ TEST_F(Statikbeispiel, SamplesPrintTheGirderPart) {
         int16_t delta = 0;
         StatikNachweis(z, delta, true, 0, tasten);
         EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
-        EXPECT_EQ(delta, 1);
+        // Girder, both end carriages, crane wheels, trolley wheels.
+        EXPECT_EQ(delta, 5);
         EXPECT_EQ(z.inhaltstitel[9], "    " + t(38));
+        EXPECT_EQ(z.inhaltstitel[10], "  " + t(151) + " 1");
+        EXPECT_EQ(z.inhaltstitel[11], "  " + t(151) + " 2");
+        EXPECT_EQ(z.inhaltstitel[12], "  " + t(440));
+        EXPECT_EQ(z.inhaltstitel[13], "  " + t(478));
+        EXPECT_TRUE(gedruckt(t(151) + " 2"));
+        EXPECT_TRUE(gedruckt(t(440)));
         EXPECT_TRUE(gedruckt(t(37)));
         EXPECT_TRUE(gedruckt(t(47)));
         EXPECT_TRUE(gedruckt(t(67)));
@@ -551,8 +559,10 @@ TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
         leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
         ASSERT_TRUE(leser.waitForFinished(20000));
         const std::string inhalt = leser.readAllStandardOutput().toStdString();
-        for (const std::string& s : {common::drucktext(37), common::drucktext(47),
-                                     common::drucktext(67), std::string("A1 (")})
+        for (const std::string& s :
+             {common::drucktext(37), common::drucktext(47), common::drucktext(67),
+              std::string("A1 ("), common::drucktext(151) + " 2", common::drucktext(440),
+              common::drucktext(478)})
             EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
         for (const char* s : {"inf", "nan", "#"})
             EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
@@ -624,9 +634,10 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
     }
 }
 
-TEST_F(Statikbeispiel, ContentsLinesOfTheSlotsByEndCarriageChoice) {
+TEST_F(Statikbeispiel, ContentsLinesByEndCarriageChoice) {
     // Line 1 always; line 4 per end carriage proved; the connection's general line and line 7
-    // for both end carriages whatever the choice; line 8 with the trolley-wheel file.
+    // for both end carriages whatever the choice; the crane wheels' line and line 8 with the
+    // wheel files.
     for (int16_t ktwahl : {0, 1, 2}) {
         SCOPED_TRACE(ktwahl);
         fs::remove_all(tmp / "EPROJEKTE");
@@ -634,36 +645,79 @@ TEST_F(Statikbeispiel, ContentsLinesOfTheSlotsByEndCarriageChoice) {
         Berichtszustand z = zustand("sample", 0);
         std::vector<std::string> gerufen;
         Statikschritte s;
-        s.rahmenrechnung = [&](Statiklauf&) { gerufen.push_back("Rahmen"); };
-        s.kopfträgernachweis = [&](Statiklauf&, int16_t v) {
-            gerufen.push_back("Kt" + std::to_string(v));
-        };
         s.anschlussdaten = [&](Statiklauf&) { return true; };
         s.anschlussteil = [&](Statiklauf&, bool) { gerufen.push_back("Anschluss"); };
         s.anschlussnachweis = [&](Statiklauf&, int16_t v) {
             gerufen.push_back("An" + std::to_string(v));
         };
-        s.Kranradstatik = [&](Statiklauf&) { gerufen.push_back("Kranrad"); };
-        s.Katzradstatik = [&](Statiklauf&) { gerufen.push_back("Katzrad"); };
         const int16_t start = 2;
         int16_t delta = start;
         StatikNachweis(z, delta, true, ktwahl, tasten, s);
-        std::vector<std::string> erwartet{"Rahmen"};
         std::vector<std::string> zeilen{"    " + t(38)};
         for (int16_t v = 1; v <= 2; ++v)
-            if (ktwahl == 0 || ktwahl == v) {
-                erwartet.push_back("Kt" + std::to_string(v));
-                zeilen.push_back("  " + t(151) + " " + std::to_string(v));
-            }
+            if (ktwahl == 0 || ktwahl == v) zeilen.push_back("  " + t(151) + " " + std::to_string(v));
         zeilen.push_back("  " + t(189));
-        erwartet.insert(erwartet.end(), {"Anschluss", "An1", "An2", "Kranrad", "Katzrad"});
         zeilen.push_back("    " + t(200) + " 1");
         zeilen.push_back("    " + t(200) + " 2");
+        zeilen.push_back("  " + t(440));
         zeilen.push_back("  " + t(478));
-        EXPECT_EQ(gerufen, erwartet);
+        EXPECT_EQ(gerufen, (std::vector<std::string>{"Anschluss", "An1", "An2"}));
         EXPECT_EQ(delta, start + static_cast<int16_t>(zeilen.size()));
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             EXPECT_EQ(z.inhaltstitel[8 + start + 1 + i], zeilen[i]);
+    }
+}
+
+TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
+    // The set-up's record feeds the frame; both end carriages' load cases write their skewing
+    // row back, and the crane-wheel proof takes rows 1..12 of both tables as they stand.
+    struct Beispiel {
+        const char* ordner;
+        int16_t krantyp;
+    };
+    for (const Beispiel b :
+         {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1}, Beispiel{"Hängekran", 2}}) {
+        SCOPED_TRACE(b.ordner);
+        Berichtszustand z = zustand(b.ordner, b.krantyp);
+        Statikauftrag a;
+        a.pathakt = z.projekt.pathakt;
+        a.pathtext = z.projekt.pathtext;
+        a.pathdbmaterial = z.projekt.pathdb / "Material";
+        a.db = Datenbankpfade(z.projekt.pathdb);
+        a.krantyp = b.krantyp;
+        Statikkontext k;
+        k.Ktwahl = 1;
+        ASSERT_FALSE(eingabeteil1(a, k));
+        ASSERT_FALSE(eingabeteil2(a, k));
+        stellungwählen(k);
+        const Kopfträgerrahmendaten r = kopfträgerrahmendaten(k);
+        const Katzhöhen& last = b.krantyp == 1 ? k.katzl9 : k.katzl8;
+        EXPECT_EQ(r.rahmen.katzl8[0], last[0]);
+        EXPECT_EQ(r.wind.lasthöhe[0], last[0]);
+        const float zhebelrecord = k.zhebelkt;
+        kopfträgerrechnen(k);
+        // Lever of the load cases: half the end carriage plus the clear height, the
+        // suspension end carriage's own from its record.
+        EXPECT_FLOAT_EQ(k.zhebelkt, b.krantyp == 2 ? zhebelrecord
+                                                   : k.kt.kthöhe / 2 + k.kt.lichtehöhe);
+        for (const Schnittkrafttabelle* S : {&k.sgr1, &k.sgr2}) {
+            EXPECT_LT((*S)(2, 1), 0);  // dead load down
+            float schräglauf = 0;
+            for (int c = 0; c < 6; ++c) {
+                schräglauf += std::fabs((*S)(c, 9));
+                EXPECT_EQ((*S)(c, 16), 0);
+            }
+            EXPECT_GT(schräglauf, 0);  // written by both end carriages' passes, Ktwahl 1
+        }
+        for (int kt : {1, 2}) EXPECT_NE(k.sgrktA[kt](2, 1), 0);
+        const Kranradstatikeingaben e = kranradstatikeingaben(k);
+        for (int f = 1; f <= 12; ++f)
+            for (int c = 0; c < 6; ++c) {
+                EXPECT_EQ(e.sgr1[f][c], k.sgr1(c, f));
+                EXPECT_EQ(e.sgr2[f][c], k.sgr2(c, f));
+            }
+        EXPECT_EQ(e.Deltaradkraftkt, k.Deltaradkraftkt);
+        EXPECT_EQ(e.zhebelkt, k.zhebelkt);
     }
 }
 
@@ -736,7 +790,8 @@ TEST_F(Statikbeispiel, ConnectionGeneralPartByVariant) {
         if (!geschweisst1) erwartet.push_back("Anschluss");
         erwartet.insert(erwartet.end(), {"An1", "An2"});
         EXPECT_EQ(gerufen, erwartet);
-        EXPECT_EQ(delta, geschweisst1 ? 3 : 4);
+        // Besides the girder and the connection: two end carriages, both wheel proofs.
+        EXPECT_EQ(delta, (geschweisst1 ? 3 : 4) + 4);
         // The suspension crane's connection is type 1.
         if (krantyp == 2) EXPECT_EQ(z.ktanschluss, 1);
     }

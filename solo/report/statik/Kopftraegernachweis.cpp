@@ -225,7 +225,7 @@ void Kopfträgerproof::tafel(int t, const Schnittkrafttabelle& T, int16_t kombiz
     umbruch(250);
     zeile(drucktext(155));
     project::Punktspannungen s(static_cast<size_t>(n_ > 0 ? n_ : 0));
-    if (static_cast<int>(d_.querschnitt.ehskt.size()) > n_)
+    if (static_cast<int>(d_.querschnitt.ehskt.size()) >= n_)
         punktspannungen(T, kombizeile, d_.querschnitt.ehskt, n_, s, 0);
     const Kopfträgerdruckfolge f = kopfträgerdrucker(d_.kttyp, d_.krantyp, d_.hkttyp, d_.v2025);
     for (Kopfträgerdrucker p : f.spannung) drucke(p, s, fehlertext0);

@@ -19,7 +19,7 @@ namespace torvel::solo::statik {
 
 // The section of the end carriage and its yield strengths, by the set-up's names.
 struct Kopfträgerquerschnitt {
-    project::Spannungspunkte ehskt;  // point 1..n, coefficient 1..7
+    project::Spannungspunkte ehskt;  // point 1..n as index 0..n-1, coefficient 1..7
     std::array<float, 2> ktnaht{};
     std::array<int16_t, 2> ktnahttyp{};
     float stegdickekt = 0, stegaussenkt = 0, ogurtdickekt = 0, ugurtdickekt = 0;

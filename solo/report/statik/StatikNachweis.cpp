@@ -1,28 +1,23 @@
 #include "solo/report/statik/StatikNachweis.h"
 
-#include <filesystem>
-
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/FileLookup.h"
 #include "platform/Drawing.h"
 #include "project/Nachweisdruck.h"
 #include "solo/report/statik/Flanschblock.h"
+#include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int16_t kapitelbox = 8;
-constexpr int16_t textKapitel = 37, textTräger = 38, textRadorte = 39, textKopfträger = 151,
-                  textAnschluss = 189, textAnschlussKt = 200, textKatzrad = 478,
-                  textQuerschnitt = 266;
+constexpr int16_t textKapitel = 37, textTräger = 38, textRadorte = 39, textAnschluss = 189,
+                  textAnschlussKt = 200, textQuerschnitt = 266;
 
 platform::DrawingOutput& aus() { return common::ausgabe(); }
 const std::string& text(int n) { return common::drucktext(n); }
@@ -31,10 +26,6 @@ float umbruch(int16_t grenze) {
     float y = 0;
     common::seitenumbruch(grenze, y);
     return y;
-}
-
-bool vorhanden(const fs::path& ordner, const char* name) {
-    return core::findNoCase(ordner, name).has_value();
 }
 
 // Message 21 in the window's own box: the data-missing exit.
@@ -152,13 +143,9 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
         k.boolkragarm = true;
         if (schritte.kragarmnachweis) schritte.kragarmnachweis(lauf);
     }
-    if (schritte.rahmenrechnung) schritte.rahmenrechnung(lauf);
-    if (schritte.kopfträgernachweis)
-        for (int16_t v = 1; v <= 2; ++v) {
-            if (Ktwahl != 0 && Ktwahl != v) continue;
-            lauf.inhaltszeile("  " + text(textKopfträger) + " " + std::to_string(v));
-            schritte.kopfträgernachweis(lauf, v);
-        }
+    const float pufferweg = kopfträgerrechnen(k);
+    kopfträgernachweis(kopfträgernachweisdaten(k, pufferweg), kombinationswerte(k), k.sgrktA,
+                       k.sgrktB, z, deltasumme, nurmax);
     if (schritte.anschlussdaten && schritte.anschlussdaten(lauf)) {
         const bool variante4 = k.anschluss.variante == 4;
         if (!variante4 || k.ktanschluss != 1) {
@@ -173,12 +160,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
                 schritte.anschlussnachweis(lauf, am);
             }
     }
-    if (schritte.Kranradstatik && vorhanden(k.pathakt, "Kranrad")) schritte.Kranradstatik(lauf);
-    if (schritte.Katzradstatik && vorhanden(k.pathakt, "Katzrad")) {
-        umbruch(15);
-        lauf.inhaltszeile("  " + text(textKatzrad));
-        schritte.Katzradstatik(lauf);
-    }
+    radnachweise(k, auf, z, deltasumme);
     ende();
 }
 

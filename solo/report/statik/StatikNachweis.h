@@ -1,8 +1,8 @@
 #pragma once
 // The chapter "Statische Festigkeit" of TorvelSolo: the completion check, the set-up, the
-// local flange stresses, the girder proof and, through named slots, the sections that follow
-// it (cantilevers, end-carriage frame and proofs, connection, wheel proofs). A slot left empty
-// is not built yet: its section and its contents lines are left out.
+// local flange stresses, the girder proof, the end-carriage frame and proofs and the wheel
+// proofs; the cantilever and connection sections plug in through named slots. A slot left
+// empty is not built yet: its section and its contents lines are left out.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,25 +31,19 @@ class Statiklauf {
     int16_t& deltasumme_;
 };
 
-// The sections that follow the girder proof, in the chapter's order.
+// The slotted sections, in the chapter's order.
 struct Statikschritte {
     using Schritt = std::function<void(Statiklauf&)>;
     using Seitenschritt = std::function<void(Statiklauf&, int16_t seite)>;
     // Suspension crane with cantilevers, boolkragarm set; registers its own contents lines
     // ("    " text 372, "    " text 373 and its counter).
     Schritt kragarmnachweis;
-    // End-carriage frame for both end carriages: fills sgr1, sgr2.
-    Schritt rahmenrechnung;
-    // The proof of end carriage 1 or 2, after its contents line 4.
-    Seitenschritt kopfträgernachweis;
     // Connection data and their fit check; false ends the connection part.
     std::function<bool(Statiklauf&)> anschlussdaten;
     // The general connection part: variant 4 with ktanschluss other than 1, or the others.
     std::function<void(Statiklauf&, bool variante4)> anschlussteil;
     // The connection proof of end carriage 1 or 2, on a new page after its contents line 7.
     Seitenschritt anschlussnachweis;
-    // The wheel proofs, when the project holds Kranrad or Katzrad.
-    Schritt Kranradstatik, Katzradstatik;
 };
 
 // The completion flags 0, 1, 2, 4 and 5 by the captions of their buttons.

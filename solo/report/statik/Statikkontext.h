@@ -113,7 +113,8 @@ struct Statikkontext {
     // Girder tables at the governing trolley position (T) and with the trolley at mid-span.
     Schnittkrafttabelle T, Tmitte;
     std::array<float, 17> R{};
-    Schnittkrafttabelle sgr1, sgr2, sgrktA, sgrktB;
+    Schnittkrafttabelle sgr1, sgr2;
+    Schnittkrafttabelle sgrktA[3], sgrktB[3];  // index 1, 2 by end carriage
     Schnittkrafttabelle kragarmtabelle;
 
     // Local flange stresses and the governing trolley (kG, kR).

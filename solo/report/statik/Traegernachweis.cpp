@@ -134,19 +134,6 @@ void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlerte
     aus().setCurrentY(danach);
 }
 
-namespace {
-
-// What one run of the girder proof keeps besides the context.
-struct Trägerlauf {
-    Statikkontext& k;
-    project::Berichtslauf& lauf;
-    Kombinationsdaten daten;
-    Winkelkatzwerte R{};
-    float filast = 0;
-    float richtungsfaktor = 0;
-    int16_t kombizeile = 15;
-};
-
 Kombinationsdaten kombinationsdaten(const Statikkontext& k) {
     Kombinationsdaten d;
     d.kran.krantyp = k.krantyp;
@@ -164,6 +151,54 @@ Kombinationsdaten kombinationsdaten(const Statikkontext& k) {
     d.rad = {k.W1, k.W2, k.W3, k.W4};
     return d;
 }
+
+project::Legendenfaktoren legendenfaktoren(const Statikkontext& k) {
+    project::Legendenfaktoren f;
+    f.anzahlkatzen = k.anzahlkatzen;
+    f.fi2 = k.fi2;
+    f.fi2c = k.fi2c;
+    f.fi5ka = k.fi5ka;
+    f.fi5kr = k.fi5kr;
+    f.fipos = k.fipos;
+    f.fiL = k.fiL;
+    f.fi7 = k.fi7;
+    f.hallenbetrieb = k.hallenbetrieb;
+    f.risikobeiwert = k.risikobeiwert;
+    return f;
+}
+
+Kranpuffer kranpuffer(const Statikkontext& k) {
+    const project::Antriebswerte& w = k.antrieb;
+    Kranpuffer p;
+    p.vmax = w.vmax;
+    p.vpuffer = w.vpuffer;
+    p.fpumax = w.fpumax;
+    p.uMax = w.uMax;
+    p.schi = w.schi;
+    p.starreführung = k.starreführung;
+    p.gesamtmasse = k.gesamtmasse;
+    p.gesamtkatzmasse = k.gesamtkatzmasse;
+    p.gesamtlastmasse = k.gesamtlastmasse;
+    p.pufferfall = 0;
+    p.span = k.span;
+    p.stützweite = k.L;
+    p.kragarm1 = k.kragarm1;
+    p.kragarm2 = k.kragarm2;
+    return p;
+}
+
+namespace {
+
+// What one run of the girder proof keeps besides the context.
+struct Trägerlauf {
+    Statikkontext& k;
+    project::Berichtslauf& lauf;
+    Kombinationsdaten daten;
+    Winkelkatzwerte R{};
+    float filast = 0;
+    float richtungsfaktor = 0;
+    int16_t kombizeile = 15;
+};
 
 // A row of a table with its label at the left margin on the same line.
 void zeilemitmarke(int marke, const Schnittkrafttabelle& t, int16_t zeile) {
@@ -246,23 +281,7 @@ void kombinationbilden(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
             break;
         }
         case 5: {
-            const project::Antriebswerte& w = k.antrieb;
-            Kranpuffer p;
-            p.vmax = w.vmax;
-            p.vpuffer = w.vpuffer;
-            p.fpumax = w.fpumax;
-            p.uMax = w.uMax;
-            p.schi = w.schi;
-            p.starreführung = k.starreführung;
-            p.gesamtmasse = k.gesamtmasse;
-            p.gesamtkatzmasse = k.gesamtkatzmasse;
-            p.gesamtlastmasse = k.gesamtlastmasse;
-            p.pufferfall = 0;
-            p.span = k.span;
-            p.stützweite = k.L;
-            p.kragarm1 = k.kragarm1;
-            p.kragarm2 = k.kragarm2;
-            const Pufferergebnis e = kombiC4(d, T, p, l.R);
+            const Pufferergebnis e = kombiC4(d, T, kranpuffer(k), l.R);
             k.pufferwegkr = e.pufferweg;
             k.fi7 = e.fi7;
             // The buffer deceleration is the crane's acceleration of C4 and of the trolley
@@ -300,17 +319,7 @@ void kopfzeile(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
 
 void legende(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
     const Statikkontext& k = l.k;
-    project::Legendenfaktoren f;
-    f.anzahlkatzen = k.anzahlkatzen;
-    f.fi2 = k.fi2;
-    f.fi2c = k.fi2c;
-    f.fi5ka = k.fi5ka;
-    f.fi5kr = k.fi5kr;
-    f.fipos = k.fipos;
-    f.fiL = k.fiL;
-    f.fi7 = k.fi7;
-    f.hallenbetrieb = k.hallenbetrieb;
-    f.risikobeiwert = k.risikobeiwert;
+    project::Legendenfaktoren f = legendenfaktoren(k);
     const float r = l.richtungsfaktor;
     if (lfindex == 1) {
         f.accA = r * k.acc;

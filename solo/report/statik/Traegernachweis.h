@@ -6,10 +6,18 @@
 #include <string>
 
 #include "project/Berichtslauf.h"
+#include "project/Faktorenlegende.h"
 #include "solo/report/statik/Kombinationen.h"
 #include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
+
+// The combination builders' data and the crane buffers of the run, as every member's proof
+// takes them.
+Kombinationsdaten kombinationsdaten(const Statikkontext& k);
+Kranpuffer kranpuffer(const Statikkontext& k);
+// The factor legend's values; the accelerations are set per combination.
+project::Legendenfaktoren legendenfaktoren(const Statikkontext& k);
 
 // Combinations of a group: 3 in A and B, 8 in C.
 int16_t anzahlkombinationen(int16_t gruppe);

@@ -1,0 +1,295 @@
+#include "solo/report/statik/Statikabschnitte.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/Fenster.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/FileLookup.h"
+#include "solo/report/statik/Traegernachweis.h"
+
+namespace torvel::solo::statik {
+
+namespace {
+
+// Arrays of the same float layout, whatever their nesting.
+template <class Q, class Z>
+void kopieren(const Q& q, Z& z) {
+    static_assert(sizeof(Q) == sizeof(Z));
+    std::memcpy(&z, &q, sizeof(Q));
+}
+
+// The hoist-load heights the end carriages take: katzl9 for the angle trolley, else katzl8.
+const Katzhöhen& lasthöhe(const Statikkontext& k) {
+    return k.krantyp == 1 ? k.katzl9 : k.katzl8;
+}
+
+int16_t seitenzahl() {
+    const common::Druckfenster* f = common::ausgabeform();
+    return f ? f->seitenzahl : 0;
+}
+
+}  // namespace
+
+Kombinationswerte kombinationswerte(const Statikkontext& k) {
+    Kombinationswerte w;
+    w.daten = kombinationsdaten(k);
+    w.legende = legendenfaktoren(k);
+    w.puffer = kranpuffer(k);
+    w.acc = k.acc;
+    w.beschleunigung = k.beschleunigung;
+    w.verz = k.verz;
+    w.fantr = k.fantr;
+    w.fbrems = k.fbrems;
+    w.gesamtwindlast = k.gesamtwindlast;
+    w.fstatpl = k.fstatpl;
+    w.fdynpl = k.fdynpl;
+    w.notverz = k.notverz;
+    w.fiL = k.fiL;
+    w.schika = k.antrieb.schika;
+    return w;
+}
+
+Kopfträgerrahmendaten kopfträgerrahmendaten(const Statikkontext& k) {
+    Kopfträgerrahmendaten d;
+    Rahmendaten& r = d.rahmen;
+    const project::Antriebswerte& a = k.antrieb;
+    r.span = k.span;
+    r.kragarm1 = k.kragarm1;
+    r.kragarm2 = k.kragarm2;
+    r.führung = k.führung;
+    kopieren(k.radort, r.radort);
+    kopieren(k.katzradlast, r.katzradlast);
+    kopieren(k.katzradmoment, r.katzradmoment);
+    r.anzahlkatzen = k.anzahlkatzen;
+    r.anzahlpunktmassen = k.anzahlpunktmassen;
+    kopieren(k.punktmassen, r.punktmassen);
+    r.anzahlvertMassen = k.anzahlvertMassen;
+    kopieren(k.vertMassen, r.vertMassen);
+    r.trägerhöhe = k.h;
+    r.zträger = k.zträger;
+    r.metergewicht = k.q;
+    kopieren(k.katzl7, r.katzl7);
+    kopieren(lasthöhe(k), r.katzl8);
+    r.ktfläche = k.kt.ktfläche;
+    r.ktrbreite = k.kt.ktrbreite;
+    r.vmaxka = a.vmaxka;
+    r.vpuffer = a.vpuffer;
+    r.schika = a.schika;
+    r.fpumaxka = a.fpumaxka;
+    r.umaxka = a.umaxka;
+    r.starreführung = k.starreführung;
+    r.radstand = k.radstand;
+    r.gesamtmasse = k.gesamtmasse;
+    r.antriebsindex = a.antriebsindex;
+    r.antriebslage = a.antriebslage;
+    r.antriebsmasse = a.antriebsmasse;
+    r.SR = k.SR;
+    r.ylage = k.ylage;
+    r.zkopfträger = k.zkopfträger;
+    r.Iykt = k.kt.Iykt;
+    r.itträger = k.träger.ait;
+    r.krantyp = k.krantyp;
+    r.KtAsymm = k.KtAsymm;
+    r.ktanschluss = k.ktanschluss;
+
+    Endwinddaten& w = d.wind;
+    w.span = k.span;
+    w.kragarm1 = k.kragarm1;
+    w.kragarm2 = k.kragarm2;
+    kopieren(k.radort, w.radort);
+    w.anzahlkatzen = k.anzahlkatzen;
+    w.h = k.h;
+    w.zsmp = k.z;
+    kopieren(k.katzl7, w.katzl7);
+    kopieren(lasthöhe(k), w.lasthöhe);
+    kopieren(k.katzwindfläche, w.katzwindfläche);
+    w.lastwindfläche = k.lastwindfläche;
+    w.v3 = k.v3;
+    w.cabrücke = k.cabrücke;
+    w.calast = k.calast;
+    w.kthöhe = k.kt.kthöhe;
+    w.krantyp = k.krantyp;
+    w.ktanschluss = k.ktanschluss;
+
+    d.hallenbetrieb = k.hallenbetrieb;
+    d.schräglauf = {k.spurspiel, k.basiswert8, k.basiswert9, k.L, k.radstand, k.führung,
+                    k.kt.führungsweite, a.mkoppelung, a.antriebsindex};
+    return d;
+}
+
+Lastfalldaten lastfalldaten(const Statikkontext& k) {
+    Lastfalldaten d;
+    const project::Antriebswerte& a = k.antrieb;
+    d.radstand = k.radstand;
+    d.SR = k.SR;
+    d.führung = k.führung;
+    d.führungsweite = k.kt.führungsweite;
+    d.ylage = k.ylage;
+    d.ktfläche = k.kt.ktfläche;
+    d.kthöhe = k.kt.kthöhe;
+    d.länge = k.kt.länge;
+    d.lichtehöhe = k.kt.lichtehöhe;
+    d.antriebsindex = a.antriebsindex;
+    d.antriebsmasse = a.antriebsmasse;
+    d.antriebslage = a.antriebslage;
+    d.puffergewicht = a.puffergewicht;
+    d.kopfplatte = k.kt.kopfplatte;
+    d.psikt = k.kt.psikt;
+    d.krantyp = k.krantyp;
+    d.KtAsymm = k.KtAsymm;
+    return d;
+}
+
+float kopfträgerrechnen(Statikkontext& k) {
+    Kopfträgerrahmen r;
+    kopfträgerrahmenrechnen(kopfträgerrahmendaten(k), k.kranradlast, r);
+    Kopfträgerlastfälle f;
+    f.zhebelkt = k.zhebelkt;
+    kopfträgerlastfälle(lastfalldaten(k), r, f);
+    k.sgr1 = r.sgr1;
+    k.sgr2 = r.sgr2;
+    for (int kt = 1; kt <= 2; ++kt) {
+        k.sgrktA[kt] = f.sgrktA[kt];
+        k.sgrktB[kt] = f.sgrktB[kt];
+    }
+    k.zhebelkt = f.zhebelkt;
+    k.Deltaradkraftkt = f.Deltaradkraftkt;
+    return r.pufferweg;
+}
+
+Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg) {
+    Kopfträgernachweisdaten d;
+    d.Ktwahl = k.Ktwahl;
+    d.krantyp = k.krantyp;
+    d.KtAsymm = k.KtAsymm;
+    d.führung = k.führung;
+    d.anzahlkatzen = k.anzahlkatzen;
+    kopieren(k.radort, d.radort);
+    d.kttyp = k.kt.hprofil ? 3 : 0;
+    d.indexe = static_cast<int16_t>(k.kt.ehskt.size());
+    d.hkttyp = k.kt.hkttyp;
+    d.v2025 = k.v2025;
+    Kopfträgerquerschnitt& q = d.querschnitt;
+    q.ehskt = k.kt.ehskt;
+    q.ktnaht = k.kt.ktnaht;
+    q.ktnahttyp = k.kt.ktnahttyp;
+    q.stegdickekt = k.kt.stegdickekt;
+    q.stegaussenkt = k.kt.stegaussenkt;
+    q.ogurtdickekt = k.kt.ogurtdickekt;
+    q.ugurtdickekt = k.kt.ugurtdickekt;
+    q.steghöhekt = k.kt.steghöhekt;
+    q.schottbreitekt = k.kt.schottbreitekt;
+    q.ktrbreite = k.kt.ktrbreite;
+    q.kthöhe = k.kt.kthöhe;
+    q.KtrAS = k.kt.KtrAS;
+    q.fyktog = k.fyogurtkt;
+    q.fyktsteg = k.fystegkt;
+    q.fyktug = k.fyugurtkt;
+    q.fyktstegaussen = k.fystegaussenkt;
+    q.fyktnaht = k.fybrnaht;
+    d.pufferweg = pufferweg;
+    d.umaxka = k.antrieb.umaxka;
+    return d;
+}
+
+Kranradstatikeingaben kranradstatikeingaben(const Statikkontext& k) {
+    Kranradstatikeingaben e;
+    e.krantyp = k.krantyp;
+    for (int f = 1; f <= 12; ++f)
+        for (int c = 0; c < 6; ++c) {
+            e.sgr1[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)] = k.sgr1(c, f);
+            e.sgr2[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)] = k.sgr2(c, f);
+        }
+    e.zhebelkt = k.zhebelkt;
+    e.Deltaradkraftkt = k.Deltaradkraftkt;
+    e.anzahlrad = k.krantyp == 2 && k.kt.ktl10 > 0 ? 4 : 2;
+    e.anzahlkatzen = k.anzahlkatzen;
+    e.starreführung = k.starreführung;
+    e.fi2c = k.fi2c;
+    for (std::size_t t = 0; t < 3; ++t) e.hub[t] = {k.fi5ka[t], k.deltaf[t]};
+    e.fi5kr = k.fi5kr;
+    e.fipos = k.fipos;
+    e.fiL = k.fiL;
+    e.fstatpl = k.fstatpl;
+    e.fdynpl = k.fdynpl;
+    e.fi7 = k.fi7;
+    e.acc = k.acc;
+    e.accw = k.accw;
+    e.accwrad = k.accwrad;
+    e.beschleunigung = k.beschleunigung;
+    e.beschleunigungw = k.beschleunigungw;
+    e.beschleunigungwrad = k.beschleunigungwrad;
+    e.beschleunigungp = k.beschleunigungp;
+    e.beschleunigunglfc3 = k.beschleunigunglfc3;
+    e.notverz = k.notverz;
+    e.hallenbetrieb = k.hallenbetrieb;
+    e.gesamtmasse = k.gesamtmasse;
+    e.gesamtlastmasse = k.gesamtlastmasse;
+    e.ylage = k.ylage;
+    e.SR = k.SR;
+    e.gammarisk = k.risikobeiwert;
+    return e;
+}
+
+Katzradstatikeingaben katzradstatikeingaben(const Statikkontext& k) {
+    Katzradstatikeingaben e;
+    e.krantyp = k.krantyp;
+    e.hallenbetrieb = k.hallenbetrieb;
+    e.fi2 = k.fi2;
+    e.fi2c = k.fi2c;
+    e.fi7 = k.fi7;
+    e.fiL = k.fiL;
+    e.fipos = k.fipos;
+    e.fstatpl = k.fstatpl;
+    e.fdynpl = k.fdynpl;
+    e.fi5kr = k.fi5kr;
+    for (std::size_t t = 0; t < 3; ++t) e.hub[t] = {k.fi5ka[t], k.deltaf[t]};
+    e.katzmasse = k.katzmasse;
+    e.lastwert = k.lastwert;
+    e.katzlam = k.katzlam;
+    e.acc = k.acc;
+    e.verz = k.verz;
+    e.fantr = k.fantr;
+    e.fbrems = k.fbrems;
+    e.notverz = k.notverz;
+    e.gesamtmasse = k.gesamtmasse;
+    e.gesamtlastmasse = k.gesamtlastmasse;
+    e.gesamtwindlast = k.gesamtwindlast;
+    kopieren(k.katzwindfläche, e.katzwindfläche);
+    e.lastwindfläche = k.lastwindfläche;
+    e.v3 = k.v3;
+    e.cabrücke = k.cabrücke;
+    e.calast = k.calast;
+    e.ugurtbreite = k.ugurtbreite;
+    kopieren(k.katzl7, e.katzl7);
+    kopieren(k.katzl8, e.katzl8);
+    kopieren(k.katzl9, e.katzl9);
+    kopieren(k.katzl10, e.katzl10);
+    e.beschleunigungprad = k.beschleunigungprad;
+    e.starreführung = k.starreführung;
+    e.gammarisk = k.risikobeiwert;
+    return e;
+}
+
+void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslauf& lauf,
+                  int16_t& deltasumme) {
+    if (core::findNoCase(k.pathakt, "Kranrad")) {
+        Kranbahnauftrag b{a.pathakt, a.pathtext, a.db, k.krantyp, k.ktanschluss};
+        Kranradstatikeingaben e = kranradstatikeingaben(k);
+        Radnachweisziel ziel{&lauf, seitenzahl(), deltasumme, false};
+        Kranradstatik(b, e, ziel, k.fi2, k.fi3);
+        deltasumme = ziel.deltasumme;
+    }
+    if (core::findNoCase(k.pathakt, "Katzrad")) {
+        float y = 0;
+        common::seitenumbruch(15, y);
+        statikinhalt(lauf, deltasumme, "  " + common::drucktext(478));
+        Radnachweisziel ziel{&lauf, seitenzahl(), deltasumme, false};
+        Katzradstatik(a.db, a.pathakt, a.pathdbmaterial, katzradstatikeingaben(k), ziel);
+        deltasumme = ziel.deltasumme;
+    }
+}
+
+}  // namespace torvel::solo::statik

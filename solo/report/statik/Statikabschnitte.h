@@ -1,0 +1,39 @@
+#pragma once
+// The sections of the static chapter after the girder proof, fed from the run's record: the
+// end-carriage frame and load cases, the end-carriage proof and the wheel proofs. Each builds
+// its section's input from the record and writes back what later sections read.
+#include <cstdint>
+
+#include "solo/report/statik/Kopftraegerkombination.h"
+#include "solo/report/statik/Kopftraegernachweis.h"
+#include "solo/report/statik/Kopftraegerrahmen.h"
+#include "solo/report/statik/Kranradstatik.h"
+#include "solo/report/statik/Katzradstatik.h"
+#include "solo/report/statik/Statikeinrichtung.h"
+#include "solo/report/statik/Statikkontext.h"
+
+namespace torvel::solo::statik {
+
+// The combination values of the end-carriage, connection and cantilever proofs.
+Kombinationswerte kombinationswerte(const Statikkontext& k);
+
+// The frame passes of both end carriages and their load cases: sgr1, sgr2 (rows 1..15 with
+// the skewing row 9 of both end carriages), sgrktA, sgrktB, zhebelkt, Deltaradkraftkt and
+// the crane-wheel loads. Returns the trolley buffer stroke.
+Kopfträgerrahmendaten kopfträgerrahmendaten(const Statikkontext& k);
+Lastfalldaten lastfalldaten(const Statikkontext& k);
+float kopfträgerrechnen(Statikkontext& k);
+
+Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg);
+
+// The wheel proofs' inputs: the connection forces of both end carriages, the run's factors
+// and accelerations.
+Kranradstatikeingaben kranradstatikeingaben(const Statikkontext& k);
+Katzradstatikeingaben katzradstatikeingaben(const Statikkontext& k);
+
+// The crane-wheel proof (fi2, fi3 come back from the runway loads into the record), then the
+// trolley-wheel proof; each only when the project holds its wheel file.
+void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslauf& lauf,
+                  int16_t& deltasumme);
+
+}  // namespace torvel::solo::statik
