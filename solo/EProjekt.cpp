@@ -23,6 +23,7 @@
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
 #include "project/Seitenvariante.h"
+#include "solo/Anschlussausgabe.h"
 #include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Ermuedungsseite.h"
@@ -518,6 +519,26 @@ void EProjekt::berichtskapitelsetzen() {
     p.transportgewichte = transportgewichte;
     p.Antriebsdatenausgabe = Antriebsdatenausgabe;
     p.ermüdungsnachweis = [this](Berichtszustand& b) { ermüdungsseite_->ermüdungsnachweis(b); };
+    p.AnschlussAusgabe = [this](Berichtszustand& b, int16_t fall) {
+        Anschlussfenster w{.pathakt = b.projekt.pathakt,
+                           .db = {pathdbkt, pathdbHprofKt, pathdbhkt},
+                           .krantyp = b.krantyp,
+                           .v2025 = z.V2025,
+                           .printersprache = z.printersprache,
+                           .oberflächensprache = z.oberflächensprache};
+        AnschlussAusgabe(fall, w);
+    };
+    // The sheets print the result stored in Girder, loaded by querschnittsstart(1).
+    p.querschnittsstart = [this](Berichtszustand&, int16_t fall) {
+        querschnittsseite_->querschnittsstart(fall);
+    };
+    p.trägerergebnis0 = [this](Berichtszustand&, int16_t) {
+        querschnittsseite_->gespeichertesblatt();
+    };
+    p.trägerergebnishprofil = [this](Berichtszustand&, int16_t) {
+        querschnittsseite_->querschnittsstart(1);
+        querschnittsseite_->gespeichertesblatt();
+    };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
                              int16_t richtung) { ekatzdatenausgabe(b.projekt, 1, name, index, richtung); };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,

@@ -509,5 +509,32 @@ TEST(Form1Fenster, SampleReportPrintsTheTrolleyAndEndCarriageSheets) {
     EXPECT_TRUE(bericht->bericht.fehlerliste.empty());
 }
 
+
+// The connection and cross-section chapters print each sample's stored sheets.
+TEST(Form1Fenster, SampleReportsPrintTheConnectionAndSectionSheets) {
+    for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        SCOPED_TRACE(ordner);
+        test::Soloinstallation inst(ordner);
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(6);
+        Form1* bericht = fenster.Form1();
+        ASSERT_NE(bericht, nullptr);
+        bericht->ausdruckframeoption[2]->click();
+        for (int box : {4, 5}) bericht->Ausgabencheck[static_cast<size_t>(box)]->setChecked(true);
+        const fs::path pdf = fenster.z.pathben.parent_path() / "blaetter.pdf";
+        inst.dialoge.queueText(pdf.string());
+        bericht->Ausgabentaste->click();
+        ASSERT_TRUE(fs::exists(pdf));
+        const std::string text = common::test::pdftext(pdf);
+        // The connection chapter's title and the section sheet's area line.
+        EXPECT_NE(text.find(common::drucktext(174)), std::string::npos);
+        EXPECT_NE(text.find("Fläche A ="), std::string::npos);
+        for (const char* s : {"inf", "nan", "Printererror"})
+            EXPECT_EQ(text.find(s), std::string::npos) << s;
+        EXPECT_TRUE(bericht->bericht.fehlerliste.empty());
+        EXPECT_EQ(inst.dialoge.shown().size(), 1u);  // the PDF file name only
+    }
+}
 }  // namespace
 }  // namespace torvel::solo
