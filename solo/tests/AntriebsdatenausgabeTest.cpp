@@ -29,6 +29,7 @@
 #include "solo/report/Antriebsdatenausgabe.h"
 #include "solo/report/Form1.h"
 #include "solo/report/Kranbahnlasten.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 #include "solo/tests/Solodruckprobe.h"
 #include "common/tests/Pdfdruck.h"
@@ -417,24 +418,17 @@ TEST_F(Antriebskapitel, SamplesAsPdf) {
 // The main window's report prints the chapter for each sample from check box 7.
 TEST(AntriebskapitelFenster, SamplesPrintTheChapterFromTheReportWindow) {
     for (const char* muster : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        SCOPED_TRACE(muster);
         test::Soloinstallation inst(muster);
-        EProjekt fenster;
-        ASSERT_TRUE(fenster.laden()) << muster;
-        fenster.tastenreihe_Click(6);
-        Form1* bericht = fenster.Form1();
-        ASSERT_NE(bericht, nullptr);
-        bericht->ausdruckframeoption[2]->click();
-        bericht->Ausgabencheck[7]->setChecked(true);
-        const fs::path pdf = fenster.z.pathben.parent_path() / "antriebe.pdf";
-        inst.dialoge.queueText(pdf.string());
-        bericht->Ausgabentaste->click();
-        ASSERT_TRUE(fs::exists(pdf)) << muster;
-        const std::string text = common::test::pdftext(pdf);
+        test::Pdfbericht b(inst);
+        ASSERT_NE(b.bericht, nullptr);
+        const std::string text = b.drucken({7});
+        ASSERT_FALSE(text.empty());
         for (const char* titel : {"Antriebsdaten", "Kranräder", "Katzräder", "FRd,s"})
-            EXPECT_NE(text.find(titel), std::string::npos) << muster << " " << titel;
+            EXPECT_NE(text.find(titel), std::string::npos) << titel;
         for (const char* s : {"inf", "nan", "#"})
-            EXPECT_EQ(text.find(s), std::string::npos) << muster << " " << s;
-        EXPECT_TRUE(bericht->bericht.fehlerliste.empty()) << muster;
+            EXPECT_EQ(text.find(s), std::string::npos) << s;
+        EXPECT_TRUE(b.bericht->bericht.fehlerliste.empty());
     }
 }
 

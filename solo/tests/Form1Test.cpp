@@ -22,6 +22,7 @@
 #include "solo/report/Funktionalitaet.h"
 #include "solo/report/Krandatenausgabe.h"
 #include "solo/report/Transportgewichte.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -490,49 +491,32 @@ TEST(Form1Fenster, OutputTabOpensTheReportWithItsChapters) {
 // The trolley and end-carriage sheets print from the main window's report on the sample.
 TEST(Form1Fenster, SampleReportPrintsTheTrolleyAndEndCarriageSheets) {
     test::Soloinstallation inst("sample");
-    EProjekt fenster;
-    ASSERT_TRUE(fenster.laden());
-    fenster.tastenreihe_Click(6);
-    Form1* bericht = fenster.Form1();
-    ASSERT_NE(bericht, nullptr);
-    bericht->ausdruckframeoption[2]->click();
-    for (int box : {3, 6}) bericht->Ausgabencheck[static_cast<size_t>(box)]->setChecked(true);
-    const fs::path pdf = fenster.z.pathben.parent_path() / "blaetter.pdf";
-    inst.dialoge.queueText(pdf.string());
-    bericht->Ausgabentaste->click();
-    ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = common::test::pdftext(pdf);
+    test::Pdfbericht b(inst);
+    ASSERT_NE(b.bericht, nullptr);
+    const std::string text = b.drucken({3, 6});
+    ASSERT_FALSE(text.empty());
     // The box sheet's metre mass (9216 mm² × 7.85 / 1000) and the trolley sheet's title.
     EXPECT_NE(text.find("72,35"), std::string::npos);
     EXPECT_NE(text.find("EK 10t Schwinge"), std::string::npos);
     EXPECT_EQ(text.find("Printererror"), std::string::npos);
-    EXPECT_TRUE(bericht->bericht.fehlerliste.empty());
+    EXPECT_TRUE(b.bericht->bericht.fehlerliste.empty());
 }
-
 
 // The connection and cross-section chapters print each sample's stored sheets.
 TEST(Form1Fenster, SampleReportsPrintTheConnectionAndSectionSheets) {
     for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
         SCOPED_TRACE(ordner);
         test::Soloinstallation inst(ordner);
-        EProjekt fenster;
-        ASSERT_TRUE(fenster.laden());
-        fenster.tastenreihe_Click(6);
-        Form1* bericht = fenster.Form1();
-        ASSERT_NE(bericht, nullptr);
-        bericht->ausdruckframeoption[2]->click();
-        for (int box : {4, 5}) bericht->Ausgabencheck[static_cast<size_t>(box)]->setChecked(true);
-        const fs::path pdf = fenster.z.pathben.parent_path() / "blaetter.pdf";
-        inst.dialoge.queueText(pdf.string());
-        bericht->Ausgabentaste->click();
-        ASSERT_TRUE(fs::exists(pdf));
-        const std::string text = common::test::pdftext(pdf);
+        test::Pdfbericht b(inst);
+        ASSERT_NE(b.bericht, nullptr);
+        const std::string text = b.drucken({4, 5});
+        ASSERT_FALSE(text.empty());
         // The connection chapter's title and the section sheet's area line.
         EXPECT_NE(text.find(common::drucktext(174)), std::string::npos);
         EXPECT_NE(text.find("Fläche A ="), std::string::npos);
         for (const char* s : {"inf", "nan", "Printererror"})
             EXPECT_EQ(text.find(s), std::string::npos) << s;
-        EXPECT_TRUE(bericht->bericht.fehlerliste.empty());
+        EXPECT_TRUE(b.bericht->bericht.fehlerliste.empty());
         EXPECT_EQ(inst.dialoge.shown().size(), 1u);  // the PDF file name only
     }
 }

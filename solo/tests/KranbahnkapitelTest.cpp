@@ -14,6 +14,7 @@
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/report/Kranbahnkapitel.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -31,22 +32,15 @@ class Kranbahnkapiteltest : public ::testing::TestWithParam<Probe> {};
 TEST_P(Kranbahnkapiteltest, BeideKapitelImBerichtUndImDruckerlauf) {
     const Probe p = GetParam();
     test::Soloinstallation inst(p.ordner);
-    EProjekt fenster;
-    ASSERT_TRUE(fenster.laden());
-    ASSERT_EQ(fenster.z.krantyp, p.krantyp);
-    fenster.tastenreihe_Click(6);
-    Form1* bericht = fenster.Form1();
+    test::Pdfbericht b(inst);
+    ASSERT_EQ(b.fenster.z.krantyp, p.krantyp);
+    Form1* bericht = b.bericht;
     ASSERT_NE(bericht, nullptr);
     ASSERT_TRUE(bericht->prozeduren.Kranbahnlasten);
     ASSERT_TRUE(bericht->prozeduren.KranbahnlastenEC);
-    bericht->ausdruckframeoption[2]->click();
     bericht->Option1[2]->click();  // "All"
-    bericht->Ausgabencheck[11]->setChecked(true);
-    const fs::path pdf = fenster.z.pathben.parent_path() / "kranbahn.pdf";
-    inst.dialoge.queueText(pdf.string());
-    bericht->Ausgabentaste->click();
-    ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = common::test::pdftext(pdf);
+    const std::string text = b.drucken({11});
+    ASSERT_FALSE(text.empty());
     for (int n : {12, 420})
         EXPECT_NE(text.find(common::drucktext(static_cast<int16_t>(n))), std::string::npos)
             << n << "\n" << text;
