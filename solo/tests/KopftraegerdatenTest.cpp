@@ -46,16 +46,16 @@ TEST(KtlesenET, KT300x200WithoutGuideRollersByHand) {
     EXPECT_EQ(k->werkstoffkt, "S235JR , EN 10025-2");
     EXPECT_FLOAT_EQ(k->q.Axkt, 9216);
     EXPECT_FLOAT_EQ(k->q.Iykt, 0.12762317E+09f);
-    // Line 6 (d) is 90: Izkt and psikt from the first block, the shear centre after zs.
-    EXPECT_FLOAT_EQ(k->q.Izkt, 0.49519712E+08f);
+    // Line 6 (d) is 0: the closed box in both blocks; the shear centre after zs.
+    EXPECT_FLOAT_EQ(k->q.Izkt, 0.56721408E+08f);
     EXPECT_FLOAT_EQ(k->q.psikt, 0);
     EXPECT_FLOAT_EQ(k->q.zs, 144);
-    EXPECT_FLOAT_EQ(k->q.ysmp, 210.16530f);
-    EXPECT_FLOAT_EQ(k->q.zsmp, 144.00005f);
-    // ehskt(1, 6) = -1.7743320E-06 is not above 0: no sign change.
-    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
-    EXPECT_FLOAT_EQ(k->ehskt[0][5], -0.17743320E-05f);
-    EXPECT_FLOAT_EQ(k->ehskt[3][1], -0.19556975E-03f);
+    EXPECT_FLOAT_EQ(k->q.ysmp, 0);
+    EXPECT_FLOAT_EQ(k->q.zsmp, 144);
+    // ehskt(1, 6) = -1.6924827E-06 is not above 0: no sign change.
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.10850695E-03f);
+    EXPECT_FLOAT_EQ(k->ehskt[0][5], -0.16924827E-05f);
+    EXPECT_FLOAT_EQ(k->ehskt[3][1], -0.23356260E-03f);
     // m = 2 x (45 + 12) + 3000 x 7.85 x 9216 / 1e6 = 114 + 217.0368 = 331.0368 kg
     const double m = 2 * (45 + 12) + 3000 * 7.85 * 9216 / 1e6;
     EXPECT_NEAR(m, 331.037, 1e-3);
@@ -66,6 +66,38 @@ TEST(KtlesenET, KT300x200WithoutGuideRollersByHand) {
         for (float wert : zeile) summe += wert;
     EXPECT_NEAR(summe, 4 * 1.623735, 1e-4);  // every other cell 0
     EXPECT_NEAR(gesamt, 100 + 2 * m, 1e-3);  // +662.074
+}
+
+// The unit stresses the proofs take from the sample's end carriage, by hand. Box H 300, B 200,
+// flanges 12, webs 8 (centre lines: flanges 288 apart, webs at y = +-96):
+//   A  = 2 x 200 x 12 + 2 x 276 x 8 = 9 216 mm2            N:  1/A = 1.0851e-4
+//   Iy = 2 x 200 x 12 x 144^2 + 2 x 8 x 276^3/12 + 2 x 200 x 12^3/12 = 1.2762e8 mm4
+//   points at the webs, z = +-(144 - 6) = +-138:            My: z/Iy = 1.0813e-6
+//   Iz = 5.6721e7 (engine), y = +-96:                       Mz: y/Iz = 1.6925e-6
+//   Qz at the web top: tau = Q S/(Iy t), S = 200 x 12 x 144 = 345 600, t = 2 x 8:
+//                                                           Qz: 345 600/(1.2762e8 x 16) = 1.6925e-4
+//   Mx (Bredt): tau = T/(2 Am t), Am = 188 x 288 = 54 144 (the engine's cell: webs
+//   184 + 4 apart), t = 8:                                  Mx: 1/(2 x 54 144 x 8) = 1.1543e-6
+// The open section through an opening d gave 25 times these for Qz and Mx.
+TEST(KtlesenET, SampleEndCarriageUnitStressesByHand) {
+    float gesamt = 0;
+    const auto k = ktlesenET(seed.pathdbkt / "KT 300x200", 2500, 0, gesamt);
+    ASSERT_TRUE(k);
+    const double A = 2 * 200 * 12 + 2 * 276 * 8;
+    const double Iy = 2 * 200 * 12 * 144.0 * 144 + 2 * 8 * std::pow(276.0, 3) / 12 +
+                      2 * 200 * std::pow(12.0, 3) / 12;
+    EXPECT_NEAR(A, 9216, 1e-9);
+    EXPECT_NEAR(Iy / 0.12762317E+09, 1, 1e-5);
+    const double S = 200 * 12 * 144.0;
+    for (const auto& p : k->ehskt) {
+        EXPECT_NEAR(p[0], 1 / A, 1e-9);
+        EXPECT_NEAR(std::abs(p[2]), S / (Iy * 16), 2e-4 * S / (Iy * 16));
+        EXPECT_NEAR(p[3], 1 / (2 * 188.0 * 288 * 8), 1e-4 * 1 / (2 * 188.0 * 288 * 8));
+        EXPECT_NEAR(std::abs(p[4]), 138 / Iy, 1e-4 * 138 / Iy);
+        EXPECT_NEAR(std::abs(p[5]), 96 / k->q.Izkt, 1e-4 * 96 / k->q.Izkt);
+        EXPECT_LT(p[2], 3e-4f);  // a closed box, not the open section
+        EXPECT_LT(p[3], 2e-6f);
+    }
 }
 
 TEST(KtlesenET, GuideRollersStrengthZeroSecondBlockAndSignsOnFixtures) {
@@ -106,8 +138,8 @@ TEST(KtlesenET, GuideRollersStrengthZeroSecondBlockAndSignsOnFixtures) {
     schreibe(t / "d90", mitZeilen(zweiter, 6, {"90"}));
     k = ktlesenET(t / "d90", 2500, 0, gesamt);
     ASSERT_TRUE(k);
-    EXPECT_FLOAT_EQ(k->q.Izkt, 0.49519712E+08f);
-    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
+    EXPECT_FLOAT_EQ(k->q.Izkt, 0.56721408E+08f);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.10850695E-03f);
 
     // A stored zs that is not negative: the shear centre lies in the centroid, and the pair
     // that follows is still passed over before the stress points.
@@ -115,9 +147,9 @@ TEST(KtlesenET, GuideRollersStrengthZeroSecondBlockAndSignsOnFixtures) {
     k = ktlesenET(t / "zs", 2500, 0, gesamt);
     ASSERT_TRUE(k);
     EXPECT_FLOAT_EQ(k->q.zs, 50);
-    EXPECT_FLOAT_EQ(k->q.ysmp, 0.81355934E+01f);
+    EXPECT_FLOAT_EQ(k->q.ysmp, 0);
     EXPECT_FLOAT_EQ(k->q.zsmp, 50);
-    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.11770245E-03f);
+    EXPECT_FLOAT_EQ(k->ehskt[0][0], 0.10850695E-03f);
 
     // A record of the older layout: line 22 is the material, Drad 100, no strength.
     auto z = project::test::zeilen(satz);

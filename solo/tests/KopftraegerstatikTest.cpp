@@ -644,3 +644,41 @@ TEST(Kopftraegerrahmen, BothEndCarriagesGetTheirSkewingRowWhateverIsPrinted) {
 }
 
 }  // namespace
+
+namespace torvel::solo::statik {
+namespace {
+
+// The basic-case table of an end carriage: every row has its label on the line of its values,
+// the trolley-buffer row (row 10) included.
+TEST_F(Statikdruck, EndCarriageBasicCaseRowsCarryTheirLabels) {
+    Schnittkrafttabelle A[3], B[3];
+    for (int kt = 1; kt <= 2; ++kt) {
+        A[kt](Qz, 1) = B[kt](Qz, 1) = 11;
+        A[kt](Qy, 10) = B[kt](Qy, 10) = 7;
+        A[kt](Qy, 11) = B[kt](Qy, 11) = 3;
+    }
+    Kopfträgernachweisdaten d = endträger();
+    d.Ktwahl = 1;
+    d.führung = 0;
+    kopfträgernachweis(d, kombinationswerte(0, false), A, B, lauf, deltasumme, true);
+    const auto zeilenhöhe = [&](const std::string& text) {
+        std::vector<double> y;
+        for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Text))
+            if (op.text == text) y.push_back(op.pageY);
+        return y;
+    };
+    for (int text : {42, 43, 44, 45, 66, 152, 153, 167, 168, 169, 170})
+        EXPECT_FALSE(t(text).empty()) << text;
+    EXPECT_EQ(t(167), "Pufferstoß Katze");
+    for (const auto& [marke, wert] : std::vector<std::pair<int, std::string>>{
+             {42, "1,100000e+1"}, {167, "7,000000e+0"}, {66, "3,000000e+0"}}) {
+        const std::vector<double> marken = zeilenhöhe(t(marke));
+        const std::vector<double> werte = zeilenhöhe(wert);
+        ASSERT_EQ(marken.size(), 2u) << marke;  // side A and side B
+        ASSERT_EQ(werte.size(), 2u) << wert;
+        for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(marken[i], werte[i], 0.01) << marke;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik

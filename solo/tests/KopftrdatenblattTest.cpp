@@ -39,7 +39,9 @@ std::string zeilentext(const std::vector<std::string>& z) {
 }
 
 // Lines of the box record KT 300x200.
-enum Kastenzeile { zH = 6, zTU = 9, zMarke = 21, zFy = 23, zQ1 = 27, zQ2 = 28, zP1SigmaZ = 47 };
+enum Kastenzeile {
+    zH = 6, zTU = 9, zMarke = 21, zFy = 23, zQ1 = 27, zQ2 = 28, zYS = 37, zP1SigmaZ = 47
+};
 
 class KopftrdatenblattTest : public test::Datenblattprobe {
   protected:
@@ -75,7 +77,7 @@ class KopftrdatenblattTest : public test::Datenblattprobe {
 };
 
 TEST_F(KopftrdatenblattTest, BoxPageOfTheSampleRecord) {
-    // A_m 9216 mm² x 7.85 / 1000 = 72.3456 kg/m; ZS 144 + TU / 2 = 150; YS 8.1355934.
+    // A_m 9216 mm² x 7.85 / 1000 = 72.3456 kg/m; ZS 144 + TU / 2 = 150; YS 0 (a symmetric box).
     const struct {
         int16_t fall3;
         float radstand;
@@ -86,7 +88,7 @@ TEST_F(KopftrdatenblattTest, BoxPageOfTheSampleRecord) {
         EXPECT_TRUE(inst->dialoge.shown().empty());
         EXPECT_TRUE(text(t(30) + "   KT 300x200"));
         EXPECT_EQ(wertvon("ZS    = "), "150,000 [mm]");
-        EXPECT_EQ(wertvon("YS    = "), "8,136 [mm]");
+        EXPECT_EQ(wertvon("YS    = "), "0,000 [mm]");
         EXPECT_EQ(wertvon(t(38) + "    ="), "72,35  [kg/m]");
         const DrawOp* os = text("OS    =");
         const DrawOp* d = text("D     =");
@@ -145,7 +147,10 @@ TEST_F(KopftrdatenblattTest, WeldLinesByFlagAndEdition) {
 TEST_F(KopftrdatenblattTest, SignRuleOlderRecordAndFooterText) {
     // Sigma-Z at P1 positive: YS and the columns 3, 4 and 6 change sign.
     ändern("Kopftr", "KT 300x200",
-           [](std::vector<std::string>& z) { z[zP1SigmaZ] = "0.17743320E-05"; });
+           [](std::vector<std::string>& z) {
+               z[zYS] = "0.81355934E+01";
+               z[zP1SigmaZ] = "0.17743320E-05";
+           });
     drucken("KT 300x200", 1, 0);
     EXPECT_EQ(wertvon("YS    = "), "-8,136 [mm]");
 
