@@ -337,3 +337,8 @@
 460,"Grenzkontaktkraft"
 461,"Bemessungsradkraft FSd,f ="
 462,"Anteil der Kranbahn"
+372,"Kragarme"
+373,"Kragarm"
+378,"Kein Nachweis der Kragarme erforderlich: beide Kragarme kürzer als Stützweite x"
+379,"Kragarm kürzer als 0,2 x Stützweite: kein Nachweis erforderlich."
+380,"Kranbahnhöhe mit Höhenkorrektur: die Kragarme werden nicht nachgewiesen."

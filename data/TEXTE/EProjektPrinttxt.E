@@ -337,3 +337,8 @@
 460,"Limit design contact force"
 461,"Design wheel force FSd,f ="
 462,"Share of the runway"
+372,"Cantilevers"
+373,"Cantilever"
+378,"No proof of the cantilevers required: both cantilevers shorter than span x"
+379,"Cantilever shorter than 0.2 x span: no proof required."
+380,"Runway height with height correction: the cantilevers are not proved."

@@ -337,3 +337,8 @@
 460,"Force de contact limite"
 461,"Force de calcul par galet FSd,f ="
 462,"Part du chemin de roulement"
+372,"Porte-à-faux"
+373,"Porte-à-faux"
+378,"Aucune vérification des porte-à-faux requise : les deux porte-à-faux sont plus courts que la portée x"
+379,"Porte-à-faux plus court que 0,2 x portée : aucune vérification requise."
+380,"Hauteur du chemin avec correction de hauteur : les porte-à-faux ne sont pas vérifiés."

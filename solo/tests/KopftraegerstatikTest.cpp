@@ -395,7 +395,9 @@ struct Wurzelprüfer : Kragarmprüfer {
         ++spannungsaufrufe;
         nachA1 += a1;
     }
-    void nähte(float f, bool, project::Berichtsziel&) override { faktoren.push_back(f); }
+    void nähte(float f, bool, const Kombinationszustand&, project::Berichtsziel&) override {
+        faktoren.push_back(f);
+    }
     void beulen(project::Berichtsziel&) override { ++beulaufrufe; }
 };
 
