@@ -542,35 +542,50 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
 namespace torvel::solo::statik {
 namespace {
 
+// The project's static chapter through the main window's report run into a PDF file, read
+// back as text.
+void statikpdf(test::Soloinstallation& inst, std::string& inhalt) {
+    test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(6);
+    Form1* bericht = fenster.Form1();
+    ASSERT_NE(bericht, nullptr);
+    bericht->ausdruckframeoption[2]->click();
+    bericht->Ausgabencheck[8]->setChecked(true);
+    const fs::path pdf = inst.daten() / "Statik.pdf";
+    inst.dialoge.queueText(pdf.string());
+    bericht->Ausgabentaste->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess leser;
+    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(leser.waitForFinished(20000));
+    inhalt = leser.readAllStandardOutput().toStdString();
+    if (const char* ziel = getenv("STATIKPDF"))
+        fs::copy_file(pdf, fs::path(ziel) / (inst.projekt().filename().string() + ".pdf"),
+                      fs::copy_options::overwrite_existing);
+}
+
+void keinunendlichespdf(const std::string& inhalt) {
+    for (const char* s : {"inf", "nan", "#"}) EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
+}
+
 // Each sample's chapter through the main window's report run into a PDF file, read back.
 TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
     for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
         SCOPED_TRACE(ordner);
         test::Soloinstallation inst(ordner);
-        test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
-        EProjekt fenster;
-        ASSERT_TRUE(fenster.laden());
-        fenster.tastenreihe_Click(6);
-        Form1* bericht = fenster.Form1();
-        ASSERT_NE(bericht, nullptr);
-        bericht->ausdruckframeoption[2]->click();
-        bericht->Ausgabencheck[8]->setChecked(true);
-        const fs::path pdf = inst.daten() / "Statik.pdf";
-        inst.dialoge.queueText(pdf.string());
-        bericht->Ausgabentaste->click();
-        ASSERT_TRUE(fs::exists(pdf));
-        QProcess leser;
-        leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-        ASSERT_TRUE(leser.waitForFinished(20000));
-        const std::string inhalt = leser.readAllStandardOutput().toStdString();
+        std::string inhalt;
+        statikpdf(inst, inhalt);
         for (const std::string& s :
              {common::drucktext(37), common::drucktext(47), common::drucktext(67),
               std::string("A1 ("), common::drucktext(151) + " 2", common::drucktext(440),
               common::drucktext(478)})
             EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
-        for (const char* s : {"inf", "nan", "#"})
-            EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
-        if (getenv("STATIKPDF")) fs::copy_file(pdf, fs::path(getenv("STATIKPDF")) / (std::string(ordner) + ".pdf"), fs::copy_options::overwrite_existing);
+        // The suspension sample's 500/500 cantilevers are too short to be proved.
+        EXPECT_EQ(inhalt.find(common::drucktext(378)) != std::string::npos,
+                  std::string(ordner) == "Hängekran");
+        keinunendlichespdf(inhalt);
     }
 }
 
@@ -810,6 +825,19 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
     ASSERT_NE(seite2, x.end());
     EXPECT_GE(std::count(seite2, kt1, t(58)), 5);
     keinunendlich();
+}
+
+TEST(StatikBericht, ProvedCantileversAsPdf) {
+    test::Soloinstallation inst("Hängekran");
+    zeileersetzen(inst.projekt() / "Krandaten", 3, "2500");
+    zeileersetzen(inst.projekt() / "Krandaten", 31, "1500");
+    std::string inhalt;
+    statikpdf(inst, inhalt);
+    for (const std::string& s : {common::drucktext(37) + " : " + common::drucktext(372),
+                                 common::drucktext(373) + " 1", common::drucktext(373) + " 2"})
+        EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
+    EXPECT_EQ(inhalt.find(common::drucktext(378)), std::string::npos);
+    keinunendlichespdf(inhalt);
 }
 
 TEST_F(Statikbeispiel, ConnectionGeneralPartByVariant) {
