@@ -83,4 +83,21 @@ void pufferwegausgabe(float weg, float grenze, const std::string& grenzname, Ber
     a.setForeColor(platform::vbBlack);
 }
 
+void spannungslegende() {
+    platform::DrawingOutput& a = common::ausgabe();
+    const std::string teile[6] = {"Tau-X",        "  =  Sigma-X", "       Tau-Y",
+                                  "  =  Sigma-Y", "       Tau-Z", "  =  Sigma-Z"};
+    a.setCurrentX(14);
+    const auto y0 = static_cast<float>(a.CurrentY());
+    std::string zeile;
+    for (const std::string& t : teile) zeile += t + " |";
+    a.Print(zeile);
+    // Each underscore under the bar behind its name.
+    std::string vor;
+    for (int k = 0; k < 6; ++k) {
+        vor += (k ? " |" : "") + teile[k];
+        common::druckexy(static_cast<float>(14.4 + a.TextWidth(vor)), y0 + 0.2f, "_");
+    }
+}
+
 }  // namespace torvel::project

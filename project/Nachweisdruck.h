@@ -38,4 +38,8 @@ void nachweisfehlerblock(Berichtsziel& ziel, int text);
 void pufferwegausgabe(float weg, float grenze, const std::string& grenzname, Berichtslauf& lauf,
                       const std::string& fehlertext0);
 
+// The stress legend of the 2025 edition on the current line from x 14: each perpendicular
+// shear stress equals the perpendicular normal stress, the normal stresses underlined.
+void spannungslegende();
+
 }  // namespace torvel::project

@@ -344,3 +344,8 @@
 168,"Seite A (Rad A)"
 169,"Seite B (Rad B)"
 170,"Schnittkräfte in kN und Nm, Momente um die Hauptachsen"
+372,"Kragarme"
+373,"Kragarm"
+378,"Kein Nachweis der Kragarme erforderlich: beide Kragarme kürzer als Stützweite x"
+379,"Kragarm kürzer als 0,2 x Stützweite: kein Nachweis erforderlich."
+380,"Kranbahnhöhe mit Höhenkorrektur: die Kragarme werden nicht nachgewiesen."

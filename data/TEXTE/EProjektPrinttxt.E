@@ -344,3 +344,8 @@
 168,"Side A (wheel A)"
 169,"Side B (wheel B)"
 170,"Internal forces in kN and Nm, moments about the principal axes"
+372,"Cantilevers"
+373,"Cantilever"
+378,"No proof of the cantilevers required: both cantilevers shorter than span x"
+379,"Cantilever shorter than 0.2 x span: no proof required."
+380,"Runway height with height correction: the cantilevers are not proved."

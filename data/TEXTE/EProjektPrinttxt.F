@@ -344,3 +344,8 @@
 168,"Côté A (galet A)"
 169,"Côté B (galet B)"
 170,"Efforts en kN et Nm, moments autour des axes principaux"
+372,"Porte-à-faux"
+373,"Porte-à-faux"
+378,"Aucune vérification des porte-à-faux requise : les deux porte-à-faux sont plus courts que la portée x"
+379,"Porte-à-faux plus court que 0,2 x portée : aucune vérification requise."
+380,"Hauteur du chemin avec correction de hauteur : les porte-à-faux ne sont pas vérifiés."

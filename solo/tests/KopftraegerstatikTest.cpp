@@ -372,6 +372,26 @@ TEST_F(Statikdruck, WeldedConnectionOutdoorsAndABoltTableThatFails) {
     keinunendlich();
 }
 
+TEST_F(Statikdruck, WeldDataOfThe2025EditionCarryTheStressLegend) {
+    // The legend follows text 5 only with the 2025 edition; its six underscores and the
+    // table's three stand under the normal-stress columns.
+    for (bool v2025 : {false, true}) {
+        SCOPED_TRACE(v2025);
+        Anschlussdaten d = anschluss();
+        d.anschlussart = 4;
+        d.v2025 = v2025;
+        r->clear();
+        anschlussdaten(d, lauf, deltasumme);
+        const std::vector<std::string> x = r->texts();
+        const auto fünf = std::find(x.begin(), x.end(), t(5));
+        ASSERT_NE(fünf, x.end());
+        const std::string legende =
+            "Tau-X |  =  Sigma-X |       Tau-Y |  =  Sigma-Y |       Tau-Z |  =  Sigma-Z |";
+        EXPECT_EQ(fünf + 1 != x.end() && *(fünf + 1) == legende, v2025);
+        EXPECT_EQ(std::count(x.begin(), x.end(), "_"), v2025 ? 9 : 0);
+    }
+}
+
 TEST_F(Statikdruck, BoltRowsLongerThanTheClearWebGiveMessage232AndGoOn) {
     Anschlussdaten d = anschluss();
     d.gitterwert7 = 80;
@@ -395,7 +415,9 @@ struct Wurzelprüfer : Kragarmprüfer {
         ++spannungsaufrufe;
         nachA1 += a1;
     }
-    void nähte(float f, bool, project::Berichtsziel&) override { faktoren.push_back(f); }
+    void nähte(float f, bool, const Kombinationszustand&, project::Berichtsziel&) override {
+        faktoren.push_back(f);
+    }
     void beulen(project::Berichtsziel&) override { ++beulaufrufe; }
 };
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -512,13 +513,16 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         int16_t delta = 0;
         StatikNachweis(z, delta, true, 0, tasten);
         EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
-        // Girder, both end carriages, crane wheels, trolley wheels.
-        EXPECT_EQ(delta, 5);
-        EXPECT_EQ(z.inhaltstitel[9], "    " + t(38));
-        EXPECT_EQ(z.inhaltstitel[10], "  " + t(151) + " 1");
-        EXPECT_EQ(z.inhaltstitel[11], "  " + t(151) + " 2");
-        EXPECT_EQ(z.inhaltstitel[12], "  " + t(440));
-        EXPECT_EQ(z.inhaltstitel[13], "  " + t(478));
+        // Girder, (the suspension crane's 500/500 cantilevers: too short, their heading
+        // only), both end carriages, crane wheels, trolley wheels.
+        std::vector<std::string> zeilen{"    " + t(38)};
+        if (b.krantyp == 2) zeilen.push_back("    " + t(372));
+        zeilen.insert(zeilen.end(), {"  " + t(151) + " 1", "  " + t(151) + " 2", "  " + t(440),
+                                     "  " + t(478)});
+        EXPECT_EQ(delta, static_cast<int16_t>(zeilen.size()));
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
+        EXPECT_EQ(beginnt(t(378)), b.krantyp == 2);
         EXPECT_TRUE(gedruckt(t(151) + " 2"));
         EXPECT_TRUE(gedruckt(t(440)));
         EXPECT_TRUE(gedruckt(t(37)));
@@ -538,35 +542,50 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
 namespace torvel::solo::statik {
 namespace {
 
+// The project's static chapter through the main window's report run into a PDF file, read
+// back as text.
+void statikpdf(test::Soloinstallation& inst, std::string& inhalt) {
+    test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.tastenreihe_Click(6);
+    Form1* bericht = fenster.Form1();
+    ASSERT_NE(bericht, nullptr);
+    bericht->ausdruckframeoption[2]->click();
+    bericht->Ausgabencheck[8]->setChecked(true);
+    const fs::path pdf = inst.daten() / "Statik.pdf";
+    inst.dialoge.queueText(pdf.string());
+    bericht->Ausgabentaste->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess leser;
+    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(leser.waitForFinished(20000));
+    inhalt = leser.readAllStandardOutput().toStdString();
+    if (const char* ziel = getenv("STATIKPDF"))
+        fs::copy_file(pdf, fs::path(ziel) / (inst.projekt().filename().string() + ".pdf"),
+                      fs::copy_options::overwrite_existing);
+}
+
+void keinunendlichespdf(const std::string& inhalt) {
+    for (const char* s : {"inf", "nan", "#"}) EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
+}
+
 // Each sample's chapter through the main window's report run into a PDF file, read back.
 TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
     for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
         SCOPED_TRACE(ordner);
         test::Soloinstallation inst(ordner);
-        test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
-        EProjekt fenster;
-        ASSERT_TRUE(fenster.laden());
-        fenster.tastenreihe_Click(6);
-        Form1* bericht = fenster.Form1();
-        ASSERT_NE(bericht, nullptr);
-        bericht->ausdruckframeoption[2]->click();
-        bericht->Ausgabencheck[8]->setChecked(true);
-        const fs::path pdf = inst.daten() / "Statik.pdf";
-        inst.dialoge.queueText(pdf.string());
-        bericht->Ausgabentaste->click();
-        ASSERT_TRUE(fs::exists(pdf));
-        QProcess leser;
-        leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-        ASSERT_TRUE(leser.waitForFinished(20000));
-        const std::string inhalt = leser.readAllStandardOutput().toStdString();
+        std::string inhalt;
+        statikpdf(inst, inhalt);
         for (const std::string& s :
              {common::drucktext(37), common::drucktext(47), common::drucktext(67),
               std::string("A1 ("), common::drucktext(151) + " 2", common::drucktext(440),
               common::drucktext(478)})
             EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
-        for (const char* s : {"inf", "nan", "#"})
-            EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
-        if (getenv("STATIKPDF")) fs::copy_file(pdf, fs::path(getenv("STATIKPDF")) / (std::string(ordner) + ".pdf"), fs::copy_options::overwrite_existing);
+        // The suspension sample's 500/500 cantilevers are too short to be proved.
+        EXPECT_EQ(inhalt.find(common::drucktext(378)) != std::string::npos,
+                  std::string(ordner) == "Hängekran");
+        keinunendlichespdf(inhalt);
     }
 }
 
@@ -753,6 +772,74 @@ TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
     }
 }
 
+TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
+    // 2 500 / 1 500 on 10 000: L_s 6 000, both sides at least 0.2 L_s = 1 200 long, both
+    // proved at their roots on the girder proof's printers.
+    Berichtszustand z = zustand("Hängekran", 2);
+    zeileersetzen(z.projekt.pathakt / "Krandaten", 3, "2500");
+    zeileersetzen(z.projekt.pathakt / "Krandaten", 31, "1500");
+    Statikauftrag a;
+    a.pathakt = z.projekt.pathakt;
+    a.pathtext = z.projekt.pathtext;
+    a.pathdbmaterial = z.projekt.pathdb / "Material";
+    a.db = Datenbankpfade(z.projekt.pathdb);
+    a.krantyp = 2;
+    Statikkontext k;
+    ASSERT_FALSE(eingabeteil1(a, k));
+    ASSERT_FALSE(eingabeteil2(a, k));
+    ASSERT_EQ(k.span, 10000);
+    ASSERT_EQ(k.kragarm1, 2500);
+    ASSERT_EQ(k.kragarm2, 1500);
+    const float b = k.kt.ktrbreite;
+    ASSERT_GT(b, 0);
+    const Kragarmnachweisdaten d = kragarmnachweisdaten(k);
+    EXPECT_EQ(d.ktrbreite, b);
+    EXPECT_EQ(d.kern.span, 10000);
+    EXPECT_EQ(d.kern.metergewicht, k.q);
+
+    r->clear();
+    dialoge.clear();
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
+    const std::vector<std::string> zeilen{
+        "    " + t(38),        "    " + t(372),       "    " + t(373) + " 1",
+        "    " + t(373) + " 2", "  " + t(151) + " 1", "  " + t(151) + " 2",
+        "  " + t(440),         "  " + t(478)};
+    EXPECT_EQ(delta, static_cast<int16_t>(zeilen.size()));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
+    EXPECT_TRUE(gedruckt(t(37) + " : " + t(372)));
+    EXPECT_FALSE(beginnt(t(378)));
+    EXPECT_FALSE(beginnt(t(379)));
+    // Roots by hand: side 1 at L_k - b/2, side 2 at L_s + kragarm1 + b/2.
+    const auto m = [](double v) { return project::nachweismaske(v, "####,###.0#"); };
+    EXPECT_TRUE(gedruckt(t(40) + "  " + m(2500 - b / 2) + " [mm]"));
+    EXPECT_TRUE(gedruckt(t(40) + "  " + m(6000 + 2500 + b / 2) + " [mm]"));
+    // The trolley's end positions of each side as the girder file gives them.
+    for (int s = 1; s <= 2; ++s)
+        EXPECT_TRUE(gedruckt(m(k.radort[0][s][1]) + "      " + m(k.radort[0][s][2]))) << s;
+    // Side 2's combinations reach the buckling printers before the end carriages begin.
+    const std::vector<std::string> x = r->texts();
+    const auto seite2 = std::find(x.begin(), x.end(), t(373) + " 2");
+    const auto kt1 = std::find(seite2, x.end(), t(151) + " 1");
+    ASSERT_NE(seite2, x.end());
+    EXPECT_GE(std::count(seite2, kt1, t(58)), 5);
+    keinunendlich();
+}
+
+TEST(StatikBericht, ProvedCantileversAsPdf) {
+    test::Soloinstallation inst("Hängekran");
+    zeileersetzen(inst.projekt() / "Krandaten", 3, "2500");
+    zeileersetzen(inst.projekt() / "Krandaten", 31, "1500");
+    std::string inhalt;
+    statikpdf(inst, inhalt);
+    for (const std::string& s : {common::drucktext(37) + " : " + common::drucktext(372),
+                                 common::drucktext(373) + " 1", common::drucktext(373) + " 2"})
+        EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
+    EXPECT_EQ(inhalt.find(common::drucktext(378)), std::string::npos);
+    keinunendlichespdf(inhalt);
+}
+
 TEST_F(Statikbeispiel, ConnectionGeneralPartByVariant) {
     // The general connection part and its contents line stand unless the connection is
     // welded (variant 4) with connection type 1; both connection proofs follow always.
@@ -790,8 +877,9 @@ TEST_F(Statikbeispiel, ConnectionGeneralPartByVariant) {
         if (!geschweisst1) erwartet.push_back("Anschluss");
         erwartet.insert(erwartet.end(), {"An1", "An2"});
         EXPECT_EQ(gerufen, erwartet);
-        // Besides the girder and the connection: two end carriages, both wheel proofs.
-        EXPECT_EQ(delta, (geschweisst1 ? 3 : 4) + 4);
+        // Besides the girder and the connection: (the suspension crane's cantilever heading,)
+        // two end carriages, both wheel proofs.
+        EXPECT_EQ(delta, (geschweisst1 ? 3 : 4) + 4 + (krantyp == 2 ? 1 : 0));
         // The suspension crane's connection is type 1.
         if (krantyp == 2) EXPECT_EQ(z.ktanschluss, 1);
     }

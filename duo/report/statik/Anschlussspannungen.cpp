@@ -8,6 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "duo/report/statik/Anschlusszeichnung.h"
+#include "project/Nachweisdruck.h"
 #include "platform/Drawing.h"
 
 namespace torvel::duo::statik {
@@ -91,23 +92,6 @@ void nichtnachweisbar(project::Berichtsziel& ziel) {
 
 }  // namespace
 
-void spannungslegende() {
-    auto& a = ausgabe();
-    const std::string teile[6] = {"Tau-X",        "  =  Sigma-X", "       Tau-Y",
-                                  "  =  Sigma-Y", "       Tau-Z", "  =  Sigma-Z"};
-    a.setCurrentX(14);
-    const auto y0 = static_cast<float>(a.CurrentY());
-    std::string zeile;
-    for (const std::string& t : teile) zeile += t + " |";
-    a.Print(zeile);
-    // Each underscore under the bar behind its name.
-    std::string vor;
-    for (int k = 0; k < 6; ++k) {
-        vor += (k ? " |" : "") + teile[k];
-        common::druckexy(static_cast<float>(14.4 + a.TextWidth(vor)), y0 + 0.2f, "_");
-    }
-}
-
 void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& g,
                          project::Berichtsziel& ziel) {
     auto& a = ausgabe();
@@ -139,7 +123,7 @@ void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& 
     a.setCurrentY(y);
 
     a.Print(drucktext(5));
-    if (w.v2025) spannungslegende();
+    if (w.v2025) project::spannungslegende();
     tabellenkopf(w.v2025);
     if (g.gültig)
         tabelle(g.P);

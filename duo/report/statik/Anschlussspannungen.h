@@ -27,8 +27,4 @@ struct Anschlussspannungswerte {
 void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& g,
                          project::Berichtsziel& ziel);
 
-// The legend of the 2025 edition: each perpendicular shear stress equals the perpendicular
-// normal stress.
-void spannungslegende();
-
 }  // namespace torvel::duo::statik

@@ -200,6 +200,7 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
     zeichnenachweispunkte(140, yz, d.querschnitt, d.hebel.krantyp);
     a.setCurrentY(ynach);
     zeile(drucktext(5));
+    if (d.v2025) project::spannungslegende();
     // The weld stresses per unit force at the ten points.
     static const char* köpfe[7] = {"", "Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-Y", "Sigma-Z"};
     const auto y = static_cast<float>(a.CurrentY() + 2);

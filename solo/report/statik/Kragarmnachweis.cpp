@@ -172,7 +172,7 @@ void seite(const Kragarmnachweisdaten& d, Kombinationswerte& w, Kragarmprüfer& 
             p.spannungen(T, z.kombizeile, z.gruppe == 1 && z.lfindex == 1, ziel);
             zeile();
             umbruch(250);
-            if (d.qtyp < 100 || d.qtyp > 200) p.nähte(faktor, d.v2025, ziel);
+            if (d.qtyp < 100 || d.qtyp > 200) p.nähte(faktor, d.v2025, z, ziel);
             zeile();
             umbruch(240);
             zeile(drucktext(58));

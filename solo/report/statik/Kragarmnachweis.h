@@ -35,8 +35,10 @@ class Kragarmprüfer {
     virtual void spannungen(const Schnittkrafttabelle& T, int16_t kombizeile, bool nachA1,
                             project::Berichtsziel& ziel) = 0;
     // The weld and stress-ratio lines: before the 2025 edition with the root-wheel factor
-    // (its wheel forces count only when the factor is 0), else the 2025 lines.
-    virtual void nähte(float wurzelradfaktor, bool v2025, project::Berichtsziel& ziel) = 0;
+    // (its wheel forces count only when the factor is 0), else the 2025 lines. z is the
+    // combination being proved.
+    virtual void nähte(float wurzelradfaktor, bool v2025, const Kombinationszustand& z,
+                       project::Berichtsziel& ziel) = 0;
     // The buckling lines under text 58.
     virtual void beulen(project::Berichtsziel& ziel) = 0;
 };

@@ -139,10 +139,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     }
     trägernachweis(k, z);
 
-    if (k.krantyp == 2 && k.kragarm1 + k.kragarm2 != 0) {
-        k.boolkragarm = true;
-        if (schritte.kragarmnachweis) schritte.kragarmnachweis(lauf);
-    }
+    kragarmnachweis(k, z, deltasumme);
     const float pufferweg = kopfträgerrechnen(k);
     kopfträgernachweis(kopfträgernachweisdaten(k, pufferweg), kombinationswerte(k), k.sgrktA,
                        k.sgrktB, z, deltasumme, nurmax);

@@ -1,7 +1,7 @@
 #pragma once
 // The chapter "Statische Festigkeit" of TorvelSolo: the completion check, the set-up, the
-// local flange stresses, the girder proof, the end-carriage frame and proofs and the wheel
-// proofs; the cantilever and connection sections plug in through named slots. A slot left
+// local flange stresses, the girder proof, the cantilevers, the end-carriage frame and proofs
+// and the wheel proofs; the connection sections plug in through named slots. A slot left
 // empty is not built yet: its section and its contents lines are left out.
 #include <array>
 #include <cstdint>
@@ -35,9 +35,6 @@ class Statiklauf {
 struct Statikschritte {
     using Schritt = std::function<void(Statiklauf&)>;
     using Seitenschritt = std::function<void(Statiklauf&, int16_t seite)>;
-    // Suspension crane with cantilevers, boolkragarm set; registers its own contents lines
-    // ("    " text 372, "    " text 373 and its counter).
-    Schritt kragarmnachweis;
     // Connection data and their fit check; false ends the connection part.
     std::function<bool(Statiklauf&)> anschlussdaten;
     // The general connection part: variant 4 with ktanschluss other than 1, or the others.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
@@ -192,6 +193,45 @@ Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float 
     d.pufferweg = pufferweg;
     d.umaxka = k.antrieb.umaxka;
     return d;
+}
+
+Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k) {
+    Kragarmnachweisdaten d;
+    Kragarmdaten& r = d.kern;
+    r.span = k.span;
+    kopieren(k.radort, r.radort);
+    kopieren(k.katzradlast, r.katzradlast);
+    r.anzahlkatzen = k.anzahlkatzen;
+    r.anzahlpunktmassen = k.anzahlpunktmassen;
+    kopieren(k.punktmassen, r.punktmassen);
+    r.anzahlvertMassen = k.anzahlvertMassen;
+    kopieren(k.vertMassen, r.vertMassen);
+    r.h = k.h;
+    r.zsmp = k.z;
+    r.metergewicht = k.q;
+    kopieren(k.katzl7, r.katzl7);
+    kopieren(k.katzl8, r.katzl8);
+    kopieren(k.katzwindfläche, r.katzwindfläche);
+    r.lastwindfläche = k.lastwindfläche;
+    r.v3 = k.v3;
+    r.cabrücke = k.cabrücke;
+    r.calast = k.calast;
+    d.kragarm1 = k.kragarm1;
+    d.kragarm2 = k.kragarm2;
+    d.ktrbreite = k.kt.ktrbreite;
+    d.Hkorrwert = k.Hkorrwert;
+    d.qtyp = k.qtyp;
+    d.v2025 = k.v2025;
+    d.anzahlkatzen = k.anzahlkatzen;
+    return d;
+}
+
+void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme) {
+    Kombinationswerte w = kombinationswerte(k);
+    const std::unique_ptr<Kragarmprüfer> p = kragarmprüfer(k, lauf);
+    kragarmnachweis(kragarmnachweisdaten(k), w, *p, k.kragarmtabelle, lauf, deltasumme,
+                    k.nurmax);
+    k.boolkragarm = w.daten.kran.boolkragarm;
 }
 
 Kranradstatikeingaben kranradstatikeingaben(const Statikkontext& k) {

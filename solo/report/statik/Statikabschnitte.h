@@ -7,6 +7,7 @@
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Kopftraegerrahmen.h"
+#include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/report/statik/Kranradstatik.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Statikeinrichtung.h"
@@ -25,6 +26,12 @@ Lastfalldaten lastfalldaten(const Statikkontext& k);
 float kopfträgerrechnen(Statikkontext& k);
 
 Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg);
+
+// The cantilever proof's input; side and root abscissa are set by the section.
+Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k);
+// The cantilever proof of a suspension crane with cantilevers, on the girder proof's
+// printers; fills kragarmtabelle and sets boolkragarm.
+void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme);
 
 // The wheel proofs' inputs: the connection forces of both end carriages, the run's factors
 // and accelerations.

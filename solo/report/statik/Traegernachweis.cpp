@@ -1,6 +1,7 @@
 #include "solo/report/statik/Traegernachweis.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "common/Module1.h"
@@ -352,24 +353,25 @@ void bemessungskräfte(Trägerlauf& l) {
 }
 
 // The factors of the wheel-load combination, columns 5 to 13 of its table.
-Radkraftfaktoren radfaktoren(const Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
-    const Statikkontext& k = l.k;
+// filast, beschleunigungw and fi7 are the combination's own.
+Radkraftfaktoren radfaktoren(const Statikkontext& k, int16_t gruppe, int16_t lfindex,
+                             float filast, float beschleunigungw, float fi7) {
     const float fi2 = k.fi2[static_cast<std::size_t>(k.nachweiskatze)];
     const float wind = k.hallenbetrieb ? 0.0f : static_cast<float>(0.16 * k.windmoment);
     if (gruppe == 1)
-        return {lfindex == 1 ? 1.1f : 1.0f, 1.22f, lfindex == 1 ? fi2 : l.filast, 1.34f,
+        return {lfindex == 1 ? 1.1f : 1.0f, 1.22f, lfindex == 1 ? fi2 : filast, 1.34f,
                 k.fi5kr, 1.34f, 1.0f, k.beschleunigung, 0};
     if (gruppe == 2)
-        return {lfindex == 1 ? 1.1f : 1.0f, 1.16f, lfindex == 1 ? fi2 : l.filast, 1.22f,
-                k.fi5kr, 1.22f, 1.0f, k.beschleunigungw, k.windmoment};
+        return {lfindex == 1 ? 1.1f : 1.0f, 1.16f, lfindex == 1 ? fi2 : filast, 1.22f,
+                k.fi5kr, 1.22f, 1.0f, beschleunigungw, k.windmoment};
     switch (lfindex) {
-        case 1: return {1.1f, 1.1f, l.filast, 1.1f, 0, 1.1f, 1.0f, 0, 0};
+        case 1: return {1.1f, 1.1f, filast, 1.1f, 0, 1.1f, 1.0f, 0, 0};
         case 3: return {1.1f, 1.1f, 1.0f, 1.1f, 0, 1.1f, k.fstatpl, 0, wind};
         case 4:
-            return {1.1f, 1.1f, l.filast, 1.1f, k.fi5kr, 1.1f, k.fdynpl,
+            return {1.1f, 1.1f, filast, 1.1f, k.fi5kr, 1.1f, k.fdynpl,
                     prüflastbeschleunigung(k), wind};
-        case 5: return {1.0f, 1.1f, 1.0f, 1.1f, k.fi7, 1.1f, 1.0f, k.beschleunigungw, 0};
-        case 6: return {1.0f, 1.1f, l.filast, 1.1f, k.fi5kr, 1.1f, 1.0f, k.notverz, 0};
+        case 5: return {1.0f, 1.1f, 1.0f, 1.1f, fi7, 1.1f, 1.0f, beschleunigungw, 0};
+        case 6: return {1.0f, 1.1f, filast, 1.1f, k.fi5kr, 1.1f, 1.0f, k.notverz, 0};
         default: return {1.0f, 1.1f, k.fiL, 1.1f, 0, 0, 1.0f, 0, 0};
     }
 }
@@ -538,15 +540,17 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     if (beulnachweisausgabe(w, s.σ, ziel)) l.k.infotext = common::messagetextlesen(988);
 }
 
-void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
+// The point stresses of row kombizeile of T and their von Mises lines; after A1 the
+// section's proportions. grenze receives the limit stresses.
+project::Punktspannungen vergleich(Trägerlauf& l, const Schnittkrafttabelle& T, bool nachA1,
+                                   std::vector<float>& grenze) {
     Statikkontext& k = l.k;
-    platform::DrawingOutput& a = aus();
     const Trägerdaten& g = k.träger;
     const int n = g.npu;
     project::Punktspannungen s(static_cast<std::size_t>(std::max(n, 20)));
-    punktspannungen(k.T, l.kombizeile, g.ehs, n, s, l.R[static_cast<std::size_t>(l.kombizeile)]);
+    punktspannungen(T, l.kombizeile, g.ehs, n, s, l.R[static_cast<std::size_t>(l.kombizeile)]);
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    std::vector<float> grenze(32, 0.0f);
+    grenze.assign(32, 0.0f);
     Vergleichswerte v;
     v.sigma = s.σ;
     v.tau = s.τ;
@@ -563,18 +567,53 @@ void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
         vergleichsspannungausgabe1(v, grenze, ziel);
     else if (k.qtyp > 200)
         vergleichsspannungausgabe2(v, grenze, ziel);
-    if (gruppe == 1 && lfindex == 1) prüfeträgerquerschnitt(k.pathakt, k.qtyp, k.krantyp, s.σ, l.lauf);
+    if (nachA1) prüfeträgerquerschnitt(k.pathakt, k.qtyp, k.krantyp, s.σ, l.lauf);
+    return s;
+}
+
+// The buckling lines under text 58: rolled sections row by row, welded ones panel by panel.
+void beulzeilen(Trägerlauf& l, const project::Punktspannungen& s) {
+    const Statikkontext& k = l.k;
+    const Trägerdaten& g = k.träger;
+    if ((k.qtyp >= 100 && k.qtyp <= 110) || (k.qtyp >= 120 && k.qtyp <= 200)) {
+        project::Iprofilbeulen p;
+        p.fysteg = k.fy12;
+        p.fygurt = k.fy10;
+        p.steghöhe = g.steghöhe;
+        p.stegdicke = k.t12;
+        p.gurtdicke = k.t10;
+        p.gurtbreite = g.ogurtbreite;
+        project::beulzeileausgabe(p, s.σ, l.lauf, k.fehlertext0, project::einträgerbeulen);
+    } else {
+        beulen(l, s);
+    }
+}
+
+// The wheel forces of the combination over every trolley.
+Radkräfte kombinationsradkräfte(const Trägerlauf& l, const Radkraftfaktoren& f) {
+    const Statikkontext& k = l.k;
+    std::vector<Radkraftkatze> katzen;
+    for (std::size_t i = 0; i < k.katzen.size() && i < 3; ++i)
+        katzen.push_back({&k.katzen[i], k.katzl7[i], k.katzl8[i], k.katzl9[i], k.katzl10[i]});
+    return radkraftkombination(katzen, f, k.ugurtbreite, k.risikobeiwert, l.kombizeile)
+        .value_or(Radkräfte{});
+}
+
+void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
+    Statikkontext& k = l.k;
+    platform::DrawingOutput& a = aus();
+    const Trägerdaten& g = k.träger;
+    const int n = g.npu;
+    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    std::vector<float> grenze;
+    const project::Punktspannungen s = vergleich(l, k.T, gruppe == 1 && lfindex == 1, grenze);
     a.Print();
     umbruch(250);
     a.setFontSize(12);
     Radkräfte radkraft;
     if (k.krantyp != 1) {
-        std::vector<Radkraftkatze> katzen;
-        for (std::size_t i = 0; i < k.katzen.size() && i < 3; ++i)
-            katzen.push_back({&k.katzen[i], k.katzl7[i], k.katzl8[i], k.katzl9[i], k.katzl10[i]});
-        const auto r = radkraftkombination(katzen, radfaktoren(l, gruppe, lfindex), k.ugurtbreite,
-                                           k.risikobeiwert, l.kombizeile);
-        const Radkräfte rk = r.value_or(Radkräfte{});
+        const Radkräfte rk = kombinationsradkräfte(
+            l, radfaktoren(k, gruppe, lfindex, l.filast, k.beschleunigungw, k.fi7));
         radkraft = rk;
         a.setFontSize(10);
         for (const auto& [t, wert] : {std::pair{55, rk.radkraft1}, std::pair{56, rk.radkraft2}}) {
@@ -622,18 +661,7 @@ void beweise(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
     a.Print();
     umbruch(240);
     a.Print(text(58));
-    if ((k.qtyp >= 100 && k.qtyp <= 110) || (k.qtyp >= 120 && k.qtyp <= 200)) {
-        project::Iprofilbeulen p;
-        p.fysteg = k.fy12;
-        p.fygurt = k.fy10;
-        p.steghöhe = g.steghöhe;
-        p.stegdicke = k.t12;
-        p.gurtdicke = k.t10;
-        p.gurtbreite = g.ogurtbreite;
-        project::beulzeileausgabe(p, s.σ, l.lauf, k.fehlertext0, project::einträgerbeulen);
-    } else {
-        beulen(l, s);
-    }
+    beulzeilen(l, s);
     if (gruppe == 1 && lfindex == 1 && k.infotext == common::messagetextlesen(988)) {
         a.setForeColor(platform::vbRed);
         a.Print(k.infotext);
@@ -670,7 +698,44 @@ void kombination(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
     }
 }
 
+// The girder's printers at a cantilever root: the table and combination come from the
+// cantilever proof, the section, materials and trolleys from the run.
+class Trägerkragarmprüfer final : public Kragarmprüfer {
+  public:
+    Trägerkragarmprüfer(Statikkontext& k, project::Berichtslauf& lauf)
+        : l{k, lauf, kombinationsdaten(k)} {}
+
+    void spannungen(const Schnittkrafttabelle& T, int16_t kombizeile, bool nachA1,
+                    project::Berichtsziel& ziel) override {
+        l.kombizeile = kombizeile;
+        l.k.fehlertext0 = ziel.fehlertext0;
+        s = vergleich(l, T, nachA1, grenze);
+    }
+    void nähte(float wurzelradfaktor, bool, const Kombinationszustand& z,
+               project::Berichtsziel& ziel) override {
+        l.k.fehlertext0 = ziel.fehlertext0;
+        Radkräfte rk;
+        if (wurzelradfaktor == 0)
+            rk = kombinationsradkräfte(
+                l, radfaktoren(l.k, z.gruppe, z.lfindex, z.filast, z.beschleunigungw, z.fi7));
+        nahtnachweis(l, s, rk);
+    }
+    void beulen(project::Berichtsziel& ziel) override {
+        l.k.fehlertext0 = ziel.fehlertext0;
+        beulzeilen(l, s);
+    }
+
+  private:
+    Trägerlauf l;
+    project::Punktspannungen s;
+    std::vector<float> grenze;
+};
+
 }  // namespace
+
+std::unique_ptr<Kragarmprüfer> kragarmprüfer(Statikkontext& k, project::Berichtslauf& lauf) {
+    return std::make_unique<Trägerkragarmprüfer>(k, lauf);
+}
 
 void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
     Trägerlauf l{k, lauf, kombinationsdaten(k)};

@@ -3,11 +3,13 @@
 // the combinations of groups A, B and C with their headings, factor legends and design
 // forces, and per combination the stress, wheel-load, buckling and buffer proofs.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "project/Berichtslauf.h"
 #include "project/Faktorenlegende.h"
 #include "solo/report/statik/Kombinationen.h"
+#include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
@@ -51,5 +53,8 @@ void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlerte
 // the wheel proofs read (accw, beschleunigungw and their copies, beschleunigunglfc3,
 // beschleunigungp, beschleunigungprad, fi7, gesamtwindlast, windmoment).
 void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf);
+
+// The girder proof's stress, weld and buckling printers for the cantilever roots.
+std::unique_ptr<Kragarmprüfer> kragarmprüfer(Statikkontext& k, project::Berichtslauf& lauf);
 
 }  // namespace torvel::solo::statik
