@@ -40,7 +40,14 @@ Raederseite::Raederseite(platform::Form& fenster, Hauptfenster& haupt, Tragwerks
       z_(haupt.zustand()),
       ermüdung_(ermüdung),
       teile_(std::move(teile)),
-      v_(verhalten) {}
+      v_(verhalten) {
+    ermüdung_.räderrechnen = [this] {
+        rechnekranrad();
+        rechnekatzrad();
+    };
+}
+
+Raederseite::~Raederseite() { ermüdung_.räderrechnen = nullptr; }
 
 QLabel* Raederseite::Ermüdungslabel1(int i) const {
     return f_.control<QLabel>("Ermüdungslabel1", i);
@@ -221,12 +228,7 @@ bool Raederseite::verlassen() {
 bool Raederseite::übernehmen() {
     Spannungsverlaufseite& sv = ermüdung_.spannungsverlauf();
     if (sv.sichtbar()) {
-        sv.SpannungsverlaufCommand_Click();
-        if (!sv.spannungsverlaufok || !sv.katzwegeschreiben()) return false;
-        rechnekranrad();
-        rechnekatzrad();
-        z_.change = true;
-        sv.verbergen();
+        if (!ermüdung_.stressgeschichteübernehmen()) return false;
         fokus(KranradErmüdungsCommand);
         return false;
     }

@@ -58,8 +58,10 @@ struct Räderkran {
 
 class Raederseite : public Rahmenseite {
   public:
+    // The wheel runs are handed to the structure page for its stress-history accept.
     Raederseite(platform::Form& fenster, Hauptfenster& haupt, Tragwerksseite& ermüdung,
                 Räderfenster teile, Räderverhalten verhalten);
+    ~Raederseite() override;
 
     // Rahmenseite
     void starten() override { räderstart(); }

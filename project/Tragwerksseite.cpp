@@ -354,14 +354,21 @@ bool Tragwerksseite::verlassen() {
     return true;
 }
 
+bool Tragwerksseite::stressgeschichteübernehmen() {
+    Spannungsverlaufseite& sv = *spannungsverlauf_;
+    sv.SpannungsverlaufCommand_Click();
+    if (!sv.spannungsverlaufok || !sv.katzwegeschreiben()) return false;
+    if (v_.rechnetragwerksmwerte) v_.rechnetragwerksmwerte();
+    if (räderrechnen) räderrechnen();
+    z_.change = true;
+    sv.verbergen();
+    return true;
+}
+
 bool Tragwerksseite::übernehmen() {
     Spannungsverlaufseite& sv = *spannungsverlauf_;
     if (sv.sichtbar()) {
-        sv.SpannungsverlaufCommand_Click();
-        if (!sv.spannungsverlaufok || !sv.katzwegeschreiben()) return false;
-        if (v_.rechnetragwerksmwerte) v_.rechnetragwerksmwerte();
-        z_.change = true;
-        sv.verbergen();
+        if (!stressgeschichteübernehmen()) return false;
         fokus(Ermüdungscommand1);
         // The fatigue page itself stays open with its changes.
         return false;

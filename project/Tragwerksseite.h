@@ -95,6 +95,12 @@ class Tragwerksseite : public Rahmenseite {
     void Ermüdungscommand1_Click();
 
     Spannungsverlaufseite& spannungsverlauf() { return *spannungsverlauf_; }
+    // The accept of the stress-history frame over either fatigue page: the history taken and
+    // written, the structure's and the wheels' spectra computed again, the page marked changed
+    // and the frame hidden. False when the history was refused or could not be written.
+    bool stressgeschichteübernehmen();
+    // The wheel runs after a new stress history; the wheel page sets them.
+    std::function<void()> räderrechnen;
     // Asked when a value is set by hand while a stress history is stored; yes deletes it and
     // puts the focus on zurück.
     bool stressgeschichtefrage(QWidget* zurück);

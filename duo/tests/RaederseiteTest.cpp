@@ -411,6 +411,30 @@ TEST_F(Raederseite_, RechneLeadsToTheStressHistoryAndAnEditedBoxHoldsThePage) {
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(9)});
 }
 
+// The structure page's accept of a stress history reruns the wheel calculations as well.
+TEST_F(Raederseite_, StructurePageAcceptOfTheStressHistoryRerunsTheWheels) {
+    vorbereiten();
+    fs::remove(inst.projekt() / "KranradSmc");
+    writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 5, 10}));
+    inst.übergeben("Meier, Anna");
+    fenster = std::make_unique<ZProjekt>();
+    ASSERT_TRUE(fenster->laden());
+    fenster->tastenreihe_Click(4);
+    fenster->tastenreihe_Click(42);
+    ASSERT_FALSE(fs::exists(inst.projekt() / "KranradSmc"));
+    fenster->ermüdungsseite().Ermüdungscommand1_Click();
+    project::Spannungsverlaufseite& sv = fenster->ermüdungsseite().spannungsverlauf();
+    ASSERT_TRUE(sv.sichtbar());
+    fenster->Übernehmen_Click();
+    EXPECT_FALSE(sv.sichtbar());
+    EXPECT_TRUE(fenster->z.change);
+    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+    ASSERT_TRUE(l.ok);
+    EXPECT_GT(l.smc[5], 0.008f);
+    EXPECT_FLOAT_EQ(l.smc[5], std::stof(sc(8)));
+    EXPECT_EQ(l.smcklasse[5], klasse(8));
+}
+
 TEST_F(Raederseite_, LayoutFitsInEveryLanguage) {
     vorbereiten();
     for (const char* sprache : {"D", "E", "F"}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/KranradSmc.h"
@@ -105,6 +107,11 @@ TEST(KranradSmc, ScTextAndClassOfABox) {
     const Fall fälle[] = {
         {0.01f, "0.01000"}, {1, "1.00000"}, {0.123456f, "0.12346"}, {12.5f, "12.50000"}};
     for (const auto& f : fälle) EXPECT_EQ(smctext(f.sc), f.text) << f.sc;
+    // A value that is not finite never becomes a box's text or a line of KranradSmc.
+    for (float kaputt : {std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_EQ(smctext(kaputt), "") << kaputt;
 
     Radseite s;
     // Every wheel row takes the Sc class; 0.008 is still Sc0.
@@ -121,7 +128,7 @@ TEST(KranradSmc, ScTextAndClassOfABox) {
     }
     EXPECT_EQ(s.SmWert[4], "0.008");
     s.SmWert[6] = "0.2", s.SCombo[6] = "Sc5";
-    for (const char* falsch : {"0", "-1", "abc", ""}) {
+    for (const char* falsch : {"0", "-1", "abc", "", "inf", "nan"}) {
         EXPECT_FALSE(smwertübernehmen(s, 6, falsch)) << falsch;
         EXPECT_EQ(s.SmWert[6], "0.2");
         EXPECT_EQ(s.SCombo[6], "Sc5");

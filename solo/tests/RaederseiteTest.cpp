@@ -296,6 +296,68 @@ TEST_F(Raeder_, RechneOpensTheStressHistory) {
     EXPECT_FALSE(s().Frame_Kranradermüdung->isHidden());
 }
 
+// A project file from its third line on (editor and date apart).
+std::string abZeile3(const std::string& t) {
+    std::size_t a = 0;
+    for (int i = 0; i < 2 && a != std::string::npos; ++i) a = t.find('\n', a) + 1;
+    return t.substr(a);
+}
+
+// A new stress history accepted on either fatigue page reruns the structure's and both wheel
+// spectra: KranradSmc then holds what the page "Räder" computes from the stored history when
+// it opens afresh, the wheel boxes show it, and a typed structure value gives way.
+TEST(RaederNeuerVerlauf, AcceptOnEitherFatiguePageRerunsTheWheelSpectra) {
+    for (const int tab : {41, 42}) {
+        SCOPED_TRACE(tab);
+        Soloinstallation inst("sample");
+        const fs::path smc = inst.projekt() / "KranradSmc";
+        const std::string geliefert = bytesOf(smc);
+        std::string nachher;
+        {
+            EProjekt fenster;
+            ASSERT_TRUE(fenster.laden());
+            fenster.tastenreihe_Click(4);
+            fenster.tastenreihe_Click(tab);
+            Ermuedungsseite& e = fenster.ermüdungsseite();
+            Raederseite& r = fenster.räderseite();
+            e.SmWert[1]->setText("5");
+            if (tab == 41)
+                r.KranradErmüdungsCommand_Click();
+            else
+                e.Ermüdungscommand1_Click();
+            project::Spannungsverlaufseite& sv = e.spannungsverlauf();
+            ASSERT_TRUE(sv.sichtbar());
+            // A second trip of trolley 1 shifts the shares of the combinations.
+            sv.katzoption[0]->setChecked(true);
+            const std::array<const char*, 4> fahrt{"2000", "11000", "2000", "30"};
+            for (int i = 0; i < 4; ++i) sv.Katzkoordinaten[i]->setText(fahrt[i]);
+            sv.SpannungsverlaufCommand_Click();
+            ASSERT_TRUE(sv.spannungsverlaufok);
+            inst.dialoge.clear();
+            fenster.Übernehmen_Click();
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+            EXPECT_FALSE(sv.sichtbar());
+            EXPECT_TRUE(fenster.z.change);
+            EXPECT_NE(e.SmWert[1]->text().toStdString(), "5");
+            nachher = bytesOf(smc);
+            EXPECT_NE(abZeile3(nachher), abZeile3(geliefert));
+            const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+            ASSERT_TRUE(l.ok);
+            for (int k : {1, 2, 4, 5, 6})
+                EXPECT_EQ(project::smctext(std::stof(r.SmWert[k + 3]->text().toStdString())),
+                          project::smctext(l.smc[k]))
+                    << k;
+        }
+        fs::remove(smc);
+        inst.übergeben("Administrator");
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(4);
+        fenster.tastenreihe_Click(41);
+        EXPECT_EQ(abZeile3(bytesOf(smc)), abZeile3(nachher));
+    }
+}
+
 TEST_F(Raeder_, LayoutFitsInEveryLanguage) {
     for (const char* sprache : {"D", "E", "F"}) {
         fenster.reset();
