@@ -89,14 +89,20 @@ TEST(Ermuedungsdaten, FillsTheWheelPartOfTheSuspensionCrane) {
     }
     EXPECT_FLOAT_EQ(t.kraft.bh, k.lasten.bU - 2 * katze.L9);
     EXPECT_FLOAT_EQ(t.kraft.amax, std::max(k.lasten.acc, k.lasten.verz));
-    // The resistances by hand from the reference forces.
-    float Fur = 0, Fuw = 0;
-    project::linienkontaktwiderstand(Fur, Fuw, t.mat, t.fw, t.fr, t.Dka, t.b);
+    // Reference forces by hand, steel: (1 − 0.3²)·b·Dw·π·(3·HBW)²/210000/1000, then the
+    // resistances FRd,f = Fu / 1.1 · f / sc^0.3.
+    const double je = (1 - 0.09) * 30.0 * t.Dka * 3.14159265358979 / 210000 / 1000;
+    const double Fuw = je * (3 * 210.0) * (3 * 210.0);
+    const double Fur = je * (3.0 * t.fr) * (3.0 * t.fr);
+    float Fur0 = 0, Fuw0 = 0;
+    project::linienkontaktwiderstand(Fur0, Fuw0, t.mat, t.fw, t.fr, t.Dka, t.b);
+    EXPECT_NEAR(Fuw0, Fuw, Fuw * 1e-5);
+    EXPECT_NEAR(Fur0, Fur, Fur * 1e-5);
     const double rad = Fuw / 1.1 * t.f1 / std::pow(double(r.sc[5]), 0.3);
     const double schiene = Fur / 1.1 * t.f1 / std::pow(double(r.sc[4]), 0.3);
-    ASSERT_TRUE(kontaktgrenzkraft(Fuw, t.f1, r.sc[5]));
-    EXPECT_NEAR(*kontaktgrenzkraft(Fuw, t.f1, r.sc[5]), rad, rad * 1e-5);
-    EXPECT_NEAR(*kontaktgrenzkraft(Fur, t.f1, r.sc[4]), schiene, schiene * 1e-5);
+    ASSERT_TRUE(kontaktgrenzkraft(Fuw0, t.f1, r.sc[5]));
+    EXPECT_NEAR(*kontaktgrenzkraft(Fuw0, t.f1, r.sc[5]), rad, rad * 1e-5);
+    EXPECT_NEAR(*kontaktgrenzkraft(Fur0, t.f1, r.sc[4]), schiene, schiene * 1e-5);
 }
 
 // Without KranradSmc beside Kranrad the wheel part stays empty: the chapter ends before it.
