@@ -40,4 +40,26 @@ std::string schubtiefe(int kontaktart, float b, float F, float Dw, float rk, int
 std::optional<double> schräglaufwinkel(int fahrart, int führungsart, float spiel, float radstand,
                                        float bh, float führungsweite, float radtoleranz);
 
+
+// The crane wheels' contact values of the fatigue proofs: the reference contact forces of
+// wheel, rail and guide roller [kN] and the contact factors of wheel and roller.
+struct Kranradkontakteingaben {
+    int werkstoff = 0;
+    float hbwRad = 0, hbwSchiene = 0, Dw = 0, b = 0;
+    float breitenfaktor = 1;  // the wheel's width factor in its contact factor (1: skew alone)
+    bool unsauber = false;    // the contact factor 0.95 times
+    int führung = 0;          // 0 wheel flanges, else guide rollers
+    float spurspiel = 0, radstand = 0, bh = 0, führungsweite = 0, radtoleranz = 0;
+    struct Rolle {
+        int werkstoff = 0;  // the roller's own code, as the line contact takes it
+        float hbw = 0, Dw = 0, b = 0, W = 0, r3 = 0;
+    };
+    std::optional<Rolle> rolle;  // guide rollers with their block
+};
+struct Kranradkontaktwerte {
+    std::optional<float> faktor1;  // none: the skew has no reference length
+    float faktor2 = 0, Frad = 0, Fschiene = 0, Frolle = 0;
+};
+Kranradkontaktwerte kranradkontaktwerte(const Kranradkontakteingaben& e);
+
 }  // namespace torvel::project

@@ -143,6 +143,7 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.pathakt = z.pathakt;
     a.pathtext = z.pathtext;
     a.regelordner = f_.pathdbregeln;
+    a.materialordner = f_.pathdbmaterial;
     a.db = Datenbankpfade(z.pathdb);
     a.krantyp = z.krantyp;
     a.v2025 = z.V2025;

@@ -225,12 +225,11 @@ Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite) {
     return lauf;
 }
 
-std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauftrag& a,
-                                                            Kranradermüdungseingaben e,
-                                                            bool ohneKontaktzeile) {
+bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungseingaben& e,
+                                   bool ohneKontaktzeile) {
     Kranbahnergebnis bahn;
     Kranbahndruckwerte druck;
-    if (kranbahnrechnen(a, bahn, druck) != Kranbahnstand::gerechnet) return std::nullopt;
+    if (kranbahnrechnen(a, bahn, druck) != Kranbahnstand::gerechnet) return false;
     for (std::size_t i = 1; i <= 4; ++i) {
         e.A[i] = bahn.radlast[i][5];
         e.Mdreh[i] = bahn.Mdreh[i];
@@ -241,6 +240,13 @@ std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauft
     if (e.führung != 0)
         if (const auto rollen = führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile))
             e.rollenzahl = rollen->anzahl;
+    return true;
+}
+
+std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauftrag& a,
+                                                            Kranradermüdungseingaben e,
+                                                            bool ohneKontaktzeile) {
+    if (!kranradermüdungseingabenlesen(a, e, ohneKontaktzeile)) return std::nullopt;
     return Kranradermüdung(e);
 }
 

@@ -54,5 +54,9 @@ Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite);
 std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauftrag& a,
                                                             Kranradermüdungseingaben e,
                                                             bool ohneKontaktzeile);
+// The same inputs before the forces are formed (the caller adds its moment terms); false when
+// the runway run fails.
+bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungseingaben& e,
+                                   bool ohneKontaktzeile);
 
 }  // namespace torvel::solo

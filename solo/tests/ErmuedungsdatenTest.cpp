@@ -3,12 +3,16 @@
 // and 30 against hand calculations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "common/Eingabe.h"
 #include "rules/Ermuedung.h"
+#include "project/KranradSmc.h"
 #include "project/Nahtgruppe.h"
+#include "project/Radkontaktformeln.h"
 #include "project/Schraubenbild.h"
 #include "solo/tests/Naehe.h"
 
@@ -41,6 +45,77 @@ struct Probe {
 // What the samples' files hold: crane data, end carriage, girder, connection, trolleys and
 // drives. The bolt factors of the sample by hand: rows -100, 0, 100 and -50, 50, BL 200,
 // BLm 120: S = 4 · 100 + 100 = 500, A(4,1) = -1/(2S) = -0.001, A(5,1) = -1/(3·200 + 2·120).
+// The wheel part of the record on the suspension-crane sample: KranradSmc recomputed and read
+// back, the crane wheels' contact values and force inputs, and the trolley wheel from Katzrad
+// (HBW 210, material code 0, W 40, br 30) with the self weight and hoist loads of arrangement 1.
+// Its verdict by hand: FRd,f = Fu / 1.1 · f / sc^0.3 of wheel and rail, the smaller governs.
+TEST(Ermuedungsdaten, FillsTheWheelPartOfTheSuspensionCrane) {
+    Probe p("Hängekran", 2);
+    p.a.materialordner = p.inst.daten() / "DATENBANK" / "Material";
+    Ermüdungskapitel k;
+    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    const Kranradteil& r = k.kranrad;
+    ASSERT_TRUE(r.kranrad);
+    ASSERT_TRUE(r.smc);
+    const project::Radsmclesung datei = project::Radsmcrücklesen(p.a.pathakt);
+    for (std::size_t i = 1; i <= 7; ++i) {
+        EXPECT_FLOAT_EQ(r.sc[i], datei.smc[i]) << i;
+        EXPECT_EQ(r.cls[i], rules::scklassentext(r.sc[i])) << i;
+        EXPECT_GT(r.sc[i], 0) << i;
+    }
+    EXPECT_FLOAT_EQ(r.ADKrRad[1], 1);
+    EXPECT_FLOAT_EQ(r.ADKrRad[2], 100);
+    EXPECT_TRUE(r.kraft);
+    EXPECT_GT(r.f1, 0);
+    EXPECT_GT(r.Fuw, 0);
+    EXPECT_GT(r.Fur, 0);
+    EXPECT_FLOAT_EQ(r.eingaben.gamma, k.lasten.risikowert);
+    EXPECT_FLOAT_EQ(r.eingaben.acc, k.lasten.acc);
+    for (std::size_t i = 1; i <= 4; ++i) EXPECT_GT(r.eingaben.A[i], 0) << i;
+
+    ASSERT_TRUE(k.katzrad.katzrad);
+    ASSERT_EQ(k.katzrad.katzen.size(), 1u);
+    const Katzradeintrag& t = k.katzrad.katzen[0];
+    EXPECT_FLOAT_EQ(t.fw, 210);
+    EXPECT_EQ(t.mat, 0);  // "Stahl"
+    EXPECT_FLOAT_EQ(t.b, 30);  // br of trolley 1, not the rail width
+    EXPECT_GT(t.Dka, 0);
+    EXPECT_GT(t.fr, 0);
+    const Ermüdungskatze& katze = k.lasten.katzen[0];
+    for (std::size_t i = 1; i <= 2; ++i) {
+        EXPECT_FLOAT_EQ(t.kraft.g[i], katze.radlast[1][i]);
+        EXPECT_FLOAT_EQ(t.kraft.q1[i], katze.radlast[1][2 + i]);
+        EXPECT_FLOAT_EQ(t.kraft.q2[i], katze.radlast[1][4 + i]);
+    }
+    EXPECT_FLOAT_EQ(t.kraft.bh, k.lasten.bU - 2 * katze.L9);
+    EXPECT_FLOAT_EQ(t.kraft.amax, std::max(k.lasten.acc, k.lasten.verz));
+    // Reference forces by hand, steel: (1 − 0.3²)·b·Dw·π·(3·HBW)²/210000/1000, then the
+    // resistances FRd,f = Fu / 1.1 · f / sc^0.3.
+    const double je = (1 - 0.09) * 30.0 * t.Dka * 3.14159265358979 / 210000 / 1000;
+    const double Fuw = je * (3 * 210.0) * (3 * 210.0);
+    const double Fur = je * (3.0 * t.fr) * (3.0 * t.fr);
+    float Fur0 = 0, Fuw0 = 0;
+    project::linienkontaktwiderstand(Fur0, Fuw0, t.mat, t.fw, t.fr, t.Dka, t.b);
+    EXPECT_NEAR(Fuw0, Fuw, Fuw * 1e-5);
+    EXPECT_NEAR(Fur0, Fur, Fur * 1e-5);
+    const double rad = Fuw / 1.1 * t.f1 / std::pow(double(r.sc[5]), 0.3);
+    const double schiene = Fur / 1.1 * t.f1 / std::pow(double(r.sc[4]), 0.3);
+    ASSERT_TRUE(kontaktgrenzkraft(Fuw0, t.f1, r.sc[5]));
+    EXPECT_NEAR(*kontaktgrenzkraft(Fuw0, t.f1, r.sc[5]), rad, rad * 1e-5);
+    EXPECT_NEAR(*kontaktgrenzkraft(Fur0, t.f1, r.sc[4]), schiene, schiene * 1e-5);
+}
+
+// Without KranradSmc beside Kranrad the wheel part stays empty: the chapter ends before it.
+TEST(Ermuedungsdaten, WithoutKranradSmcNoWheelProof) {
+    Probe p("Winkelkatzkran", 1);
+    fs::remove(p.a.pathakt / "KranradSmc");
+    Ermüdungskapitel k;
+    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    EXPECT_TRUE(k.kranrad.kranrad);
+    EXPECT_FALSE(k.kranrad.smc);
+    EXPECT_TRUE(k.katzrad.katzen.empty());
+}
+
 TEST(Ermuedungsdaten, ReadsTheSamples) {
     struct Fall {
         const char* projekt;

@@ -71,15 +71,19 @@ struct Kapitellauf {
 TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
     struct Fall {
         const char* projekt;
-        std::vector<std::string> zeilen;
+        std::vector<std::string> zeilen, räder;
     };
     const Fall fälle[] = {
         {"Winkelkatzkran",
          {"sm = 0,02743", "sm = 0,04184", "sm = 0,03940", "Kopfträger 2: Vorhandene",
-          "36,30 < 204,44", "Beanspruchungsklasse zu: S9"}},
+          "36,30 < 204,44", "Beanspruchungsklasse zu: S9"},
+         // The crane wheels fail at Sc6 (runway wheel load 62.13 kN plus the acceleration
+         // term), the trolley's rail governs its wheels.
+         {"FSd,f = 62,979 > 52,127", "FSd,f = 21,318 < 40,944"}},
         {"Hängekran",
          {"sm = 0,00615", "sm = 0,00878", "sm = 0,00791", "Kopfträger 1: Vorhandene",
-          "42,9709 < 157,1131", "Beanspruchungsklasse zu: S5"}},
+          "42,9709 < 157,1131", "Beanspruchungsklasse zu: S5"},
+         {"FRd,f ="}},
     };
     for (const Fall& f : fälle) {
         Kapitellauf l(f.projekt);
@@ -87,8 +91,17 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
         EXPECT_NE(l.text.find(T(201)), std::string::npos) << f.projekt;
         for (const std::string& z : f.zeilen)
             EXPECT_NE(l.text.find(z), std::string::npos) << f.projekt << ": " << z << "\n" << l.text;
-        EXPECT_EQ(l.text.find(T(49)), std::string::npos) << f.projekt;
         EXPECT_TRUE(ohneUngültigeZahlen(l.text)) << l.text;
+        // The wheel proofs close the chapter: crane wheels, then the trolley wheels. The
+        // weld details before them pass.
+        const auto kranräder = l.text.find(T(440));
+        ASSERT_NE(kranräder, std::string::npos) << f.projekt << "\n" << l.text;
+        EXPECT_EQ(l.text.substr(0, kranräder).find(T(49)), std::string::npos) << f.projekt;
+        for (const std::string& z : f.räder)
+            EXPECT_NE(l.text.find(z, kranräder), std::string::npos) << f.projekt << ": " << z;
+        EXPECT_NE(l.text.find(T(478), kranräder), std::string::npos) << f.projekt;
+        EXPECT_NE(l.text.find("sc =", kranräder), std::string::npos) << f.projekt;
+        EXPECT_NE(l.text.find("FRd,f =", kranräder), std::string::npos) << f.projekt;
     }
     Kapitellauf l("sample");
     l.drucken();

@@ -252,25 +252,30 @@ Kranradkontakt kranradkontaktlesen(Berichtszustand& z) {
     if (!s.radblock) return k;
     k.gelesen = true;
     const int16_t krantyp = z.krantyp;
-    const float bh = krantyp == 3 ? zahl(d.b) : g.kopfbreitealt;
-    const float b = statik::kranradkontaktbreite(krantyp, d, g.kopfbreitealt);
-    const float hbwSchiene = zahl(d.hbwSchiene);
-    project::linienkontaktwiderstand(k.FSchiene, k.FRad, d.radwerkstoffart, zahl(d.hbwRad),
-                                     hbwSchiene, g.Dradalt, b);
-    const float führungsweite =
-        g.führungalt == 0 || g.führungsweite == 0 ? s.radstand : g.führungsweite;
-    const auto ff3 = project::schräglaufwinkel(1, g.führungalt, g.spurspielalt, s.radstand, bh,
-                                               führungsweite, zahl(d.radtoleranz));
-    if (ff3 && std::isfinite(*ff3))
-        k.fft[1] = static_cast<float>(d.oberfläche == 1 ? *ff3 * 0.95 : *ff3);
-
-    if (g.führungalt == 0 || !d.mitFührungsrollen) return k;
-    const Führungsrollendaten& r = d.führung;
-    // The roller's width W, as the static proof takes it.
-    k.fft[2] = project::abminderungsfaktor(0, zahl(d.r3), zahl(r.w));
-    float schiene = 0;
-    project::linienkontaktwiderstand(schiene, k.FRolle, r.werkstoffart - 3, zahl(r.hbw), hbwSchiene,
-                                     zahl(r.dw), zahl(r.b));
+    project::Kranradkontakteingaben e;
+    e.werkstoff = d.radwerkstoffart;
+    e.hbwRad = zahl(d.hbwRad);
+    e.hbwSchiene = zahl(d.hbwSchiene);
+    e.Dw = g.Dradalt;
+    e.b = statik::kranradkontaktbreite(krantyp, d, g.kopfbreitealt);
+    e.unsauber = d.oberfläche == 1;
+    e.führung = g.führungalt;
+    e.spurspiel = g.spurspielalt;
+    e.radstand = s.radstand;
+    e.bh = krantyp == 3 ? zahl(d.b) : g.kopfbreitealt;
+    e.führungsweite = g.führungsweite;
+    e.radtoleranz = zahl(d.radtoleranz);
+    if (g.führungalt != 0 && d.mitFührungsrollen) {
+        const Führungsrollendaten& r = d.führung;
+        // The roller's width W, as the static proof takes it.
+        e.rolle = {r.werkstoffart - 3, zahl(r.hbw), zahl(r.dw), zahl(r.b), zahl(r.w), zahl(d.r3)};
+    }
+    const project::Kranradkontaktwerte w = project::kranradkontaktwerte(e);
+    k.fft[1] = w.faktor1.value_or(0);
+    k.fft[2] = w.faktor2;
+    k.FRad = w.Frad;
+    k.FSchiene = w.Fschiene;
+    k.FRolle = w.Frolle;
     return k;
 }
 

@@ -4,18 +4,25 @@
 #include <system_error>
 
 #include "common/Eingabe.h"
+#include "core/FileLookup.h"
 #include "core/PathName.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
 #include "project/Antriebsleser.h"
 #include "project/Basisdatei.h"
 #include "project/Flanschbiegung.h"
 #include "project/Kopftraegerleser.h"
 #include "project/Nahtdatenladung.h"
+#include "project/Radkontaktformeln.h"
 #include "project/Statikeingaben.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
+#include "solo/Katzradlauf.h"
 #include "solo/Krandaten.h"
+#include "solo/Kranradlauf.h"
 #include "solo/Laufkatzen.h"
+#include "solo/Raddaten.h"
+#include "solo/report/statik/Kranradstatik.h"
 #include "solo/report/ermuedung/Ermuedungstraeger.h"
 
 namespace torvel::solo::ermuedung {
@@ -109,6 +116,12 @@ void standkopfträger(const Satz& h, Ermüdungskapitel& k) {
     d.führungsweite = h.führungsweite;
     d.ktrbreite = h.ktrbreite;
     d.v = kopfträgerspannungen(project::Spannungspunkte(h.ehskt.begin(), h.ehskt.end()));
+    Kranradermüdungseingaben& r = k.kranrad.eingaben;
+    r.ktfläche = h.q.Axkt;
+    r.ktlänge = h.länge;
+    r.kopfplatte = h.kopfplatte;
+    r.zhebelkt = h.kthöhe / 2 + h.lichtehöhe;
+    r.führungsweite = h.führungsweite;
 }
 
 // The end carriage of the crane data; its width goes to the girder reader.
@@ -131,6 +144,12 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
         d.führungsweite = h->führungsweite;
         d.ktrbreite = h->ktrbreite;
         d.v = kopfträgerspannungen(h->ehskt);
+        Kranradermüdungseingaben& r = k.kranrad.eingaben;
+        r.ktfläche = h->ktfläche;
+        r.ktlänge = h->ktlänge;
+        r.zhebelkt = h->zhebel;
+        r.ktl10 = h->ktl10;
+        r.führungsweite = h->führungsweite;
         return true;
     }
     const auto satz = kopftrsatz(a.db, kd.ktname);
@@ -243,6 +262,141 @@ bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
     return true;
 }
 
+// The stress history of the stored lists as the wheel runs take it.
+project::Fahrtlisten fahrtlisten(const project::Katzwege& w) {
+    project::Fahrtlisten f;
+    for (std::size_t c = 0; c < 6; ++c) {
+        const project::Fahrtliste& l = w.kombinationen[c];
+        for (std::size_t j = 0; j < l[0].size(); ++j) {
+            project::Fahrtwerte v{};
+            for (std::size_t i = 0; i < 4; ++i)
+                v[i] = j < l[i].size() ? common::textzuzahl(l[i][j]) : 0;
+            f[c].push_back(v);
+        }
+    }
+    return f;
+}
+
+// The wheel values of KranradSmc, recomputed first from the current data: the crane wheels'
+// run when the project has Kranrad, else the trolley wheels'. Without the stored file (with
+// Kranrad) smc stays false and the chapter ends before the wheels.
+void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
+    Katzradauftrag r;
+    r.pathakt = a.pathakt;
+    r.pathtext = a.pathtext;
+    r.db = a.db;
+    r.krantyp = a.krantyp;
+    r.fertig = a.fertig;
+    r.heute = a.heute;
+    if (k.wege) {
+        r.prozent = k.wege->einheit == 1;
+        r.fahrten = fahrtlisten(*k.wege);
+    }
+    project::Radseite seite;
+    if (k.kranrad.kranrad) {
+        if (!project::Radsmcrücklesen(a.pathakt).ok) return;
+        rechnekranrad(r, seite);
+    } else {
+        rechnekatzrad(r, seite);
+    }
+    const project::Radsmclesung l = project::Radsmcrücklesen(a.pathakt);
+    Kranradteil& t = k.kranrad;
+    t.smc = l.ok;
+    t.sc = l.smc;
+    t.cls = l.smcklasse;
+    t.ADKrRad = l.ADKrRadwert;
+}
+
+// The crane wheels' contact values and the inputs of their fatigue forces; false when the
+// wheel block or the runway loads cannot be formed.
+bool kranradwerte(const Ermüdungsauftrag& a, const project::Antriebswerte& aw,
+                  Ermüdungskapitel& k) {
+    Kranradteil& t = k.kranrad;
+    const auto c = statik::kranradkontaktlesen(a.db, a.pathakt, a.krantyp);
+    if (!c) return false;
+    t.f1 = c->faktor1;
+    t.f2 = c->faktor2;
+    t.Fuw = c->Frad;
+    t.Fur = c->Fschiene;
+    t.Fug = c->Frolle;
+    const Ermüdungslasteingaben& e = k.lasten;
+    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp);
+    Kranradermüdungseingaben& r = t.eingaben;
+    r.gamma = e.risikowert;
+    r.führung = e.führung;
+    r.acc = e.acc;
+    r.antriebsmasse = aw.antriebsmasse;
+    r.puffergewicht = aw.puffergewicht;
+    r.antriebsindex = aw.antriebsindex;
+    bool ohneKontaktzeile = false;
+    if (a.krantyp == 2) {
+        const Kopfträgerwahl kt = suchektname(a.pathakt);
+        ohneKontaktzeile = kt.ok && core::isSinglePathComponent(kt.ktname) &&
+                           database::satzkennung(a.db.pathdbhkt / kt.ktname).value_or(0) < 2;
+    }
+    t.kraft = kranradermüdungseingabenlesen(
+        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss}, r, ohneKontaktzeile);
+    return t.kraft;
+}
+
+// Each trolley's wheel and rail: strengths, contact width, skew factor and the inputs of its
+// design force. False when the trolley records cannot be read.
+bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdungskapitel& k) {
+    const Ermüdungslasteingaben& e = k.lasten;
+    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0);
+    if (!räder) return false;
+    Katzradeingaben ke;
+    // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
+    if (!katzradlesen(a.pathakt, a.krantyp, ke)) ke.radhärte = {};
+    float fr = ke.schienenhärte;
+    if (a.krantyp != 1) {
+        int16_t qtyp = 0;
+        std::string werkstoff;
+        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff).value_or(0);
+    }
+    const float cg = common::textzuzahl(ke.radtoleranz);
+    const float amax = e.verz > e.acc ? e.verz : e.acc;
+    k.katzrad.katzen.clear();
+    for (std::size_t t = 0; t < e.katzen.size() && t < 3 && t < räder->katzen.size(); ++t) {
+        const Katzrad& rad = räder->katzen[t];
+        const Ermüdungskatze& katze = e.katzen[t];
+        Katzradeintrag z;
+        z.fw = ke.radhärte[t];
+        z.mat = ke.radwerkstoffart[t];
+        z.fr = fr;
+        z.Dka = rad.Dka;
+        const float k3 = ke.radmass[10 * t + 3], k4 = ke.radmass[10 * t + 4];
+        if (a.krantyp == 1) {
+            z.b = räder->breite - 2 * ke.radmass[1];
+            if (ke.kontaktart == 1) z.b = std::min(z.b, k3 - 2 * k4);
+        } else {
+            z.b = k4;
+        }
+        const auto ff3 =
+            project::schräglaufwinkel(2, 0, 0, rad.katzL2, räder->breite, rad.katzL2, cg);
+        z.f1 = ff3 ? static_cast<float>(*ff3) : 0;
+        if (ke.sauberkeit == 1) z.f1 = static_cast<float>(z.f1 * 0.95);
+        Katzradkraftwerte& f = z.kraft;
+        f.katzmasse = katze.katzmasse;
+        f.katzlam = katze.katzlam;
+        f.lastwert = katze.lastwert;
+        f.L7 = katze.L7;
+        f.L8 = katze.L8;
+        f.L10 = katze.L10;
+        f.bh = a.krantyp == 1 ? räder->AbstandH : e.bU - 2 * katze.L9;
+        // Arrangement 1: self weight of wheels 1, 2; hoist load at hook positions 1 and 2.
+        for (std::size_t i = 1; i <= 2; ++i) {
+            f.g[i] = katze.radlast[1][i];
+            f.q1[i] = katze.radlast[1][2 + i];
+            f.q2[i] = katze.radlast[1][4 + i];
+        }
+        f.amax = amax;
+        f.risikowert = e.risikowert;
+        k.katzrad.katzen.push_back(z);
+    }
+    return true;
+}
+
 }  // namespace
 
 Nahtfaktoren nahtfaktoren(const project::Nahtgruppe& g) {
@@ -268,8 +422,9 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
             return stand;
         }
     nahtdatenübernehmen(a, k);
-    k.kranrad.kranrad = vorhanden(a.pathakt / "kranrad");
-    k.katzrad.katzrad = vorhanden(a.pathakt / "katzrad");
+    // The wheel pages write Kranrad and Katzrad; any letter case counts.
+    k.kranrad.kranrad = vorhanden(core::resolveNoCase(a.pathakt / "Kranrad"));
+    k.katzrad.katzrad = vorhanden(core::resolveNoCase(a.pathakt / "Katzrad"));
     if (!detailsgewählt(k.tabelle) && !k.kranrad.kranrad && !k.katzrad.katzrad) {
         stand.still = true;
         return stand;
@@ -316,6 +471,10 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.acc = aw.acc;
     e.verz = aw.verz;
     e.φK = aw.fi5kr > 0 ? aw.fi5kr : 2.0f;
+
+    radsmc(a, k);
+    if (k.kranrad.kranrad && k.kranrad.smc && !kranradwerte(a, aw, k)) return stand;
+    if (k.katzrad.katzrad && k.kranrad.smc && !katzradwerte(a, a.materialordner, k)) return stand;
     stand.meldung = 0;
     return stand;
 }

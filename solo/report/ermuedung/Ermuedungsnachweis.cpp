@@ -287,8 +287,17 @@ void radundschiene(Lauf& l, int16_t radtext, const Kontakt& c, std::optional<flo
     radurteil(l, FSd, kleiner(rad, schiene), "#####.0##");
 }
 
-void kranräder(Lauf& l, const Ermüdungskapitel& k, bool details) {
+void kranräder(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, bool details) {
     const Kranradteil& r = k.kranrad;
+    float Fradmax = r.Fradmax, Frollenmax = r.Frollenmax;
+    if (r.kraft) {
+        Kranradermüdungseingaben e = r.eingaben;
+        e.sgr1 = L.sgr1;
+        e.sgr2 = L.sgr2;
+        const Kranradermüdungswerte w = Kranradermüdung(e);
+        Fradmax = w.Fradmax;
+        Frollenmax = w.Frollenmax;
+    }
     platform::DrawingOutput& a = aus();
     float y = zeile();
     common::seitenumbruch(150, y);
@@ -305,7 +314,7 @@ void kranräder(Lauf& l, const Ermüdungskapitel& k, bool details) {
     a.Print("");
     a.Print(common::drucktext(459) + "  " + common::zahlAlsText(r.ADKrRad[1]));
     a.Print(common::drucktext(462) + "  " + common::zahlAlsText(r.ADKrRad[2]) + " %");
-    radundschiene(l, 443, {r.Fuw, r.Fur, r.f1, r.sc[1], r.sc[2]}, r.Fradmax);
+    radundschiene(l, 443, {r.Fuw, r.Fur, r.f1, r.sc[1], r.sc[2]}, Fradmax);
     if (!r.rollen) return;
     a.setFontSize(20);
     a.Print("");
@@ -319,7 +328,7 @@ void kranräder(Lauf& l, const Ermüdungskapitel& k, bool details) {
     faktorzeile("  = 1,1     ;   m = 10/3     ;    fft = " + zahl(r.f2, "#0.0##"));
     const std::optional<float> rolle = kontaktgrenzkraft(r.Fug, r.f2, r.sc[3]);
     widerstandszeile(465, rolle, "####0.0##");
-    radurteil(l, r.Frollenmax, rolle, "####0.0##");
+    radurteil(l, Frollenmax, rolle, "####0.0##");
 }
 
 void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
@@ -402,7 +411,7 @@ void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k) {
     if (k.kranrad.kranrad) {
         // Without the wheel page's values the wheel proofs cannot be formed.
         if (!k.kranrad.smc) return;
-        kranräder(l, k, details);
+        kranräder(l, k, *L, details);
     }
     if (!k.katzrad.katzrad) return;
     if (!k.kranrad.smc) return;

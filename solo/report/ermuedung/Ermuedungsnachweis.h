@@ -12,6 +12,7 @@
 
 #include "project/Katzwege.h"
 #include "rules/Nahtdaten.h"
+#include "solo/Kranradermuedung.h"
 #include "solo/report/Berichtszustand.h"
 #include "solo/report/ermuedung/Ermuedungsdetails.h"
 #include "solo/report/ermuedung/Ermuedungslasten.h"
@@ -29,6 +30,10 @@ struct Kranradteil {
     float f1 = 0, f2 = 0, Fuw = 0, Fur = 0, Fug = 0;
     float Fradmax = 0, Frollenmax = 0;
     bool rollen = false;  // guide rollers and their block in Kranrad
+    // With kraft set, Fradmax and Frollenmax are formed in the chapter from these inputs and
+    // the moment terms of its loads.
+    bool kraft = false;
+    Kranradermüdungseingaben eingaben;
 };
 
 struct Katzradeintrag {

@@ -134,23 +134,28 @@ std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwer
                                              int16_t krantyp, float radstand) {
     const auto [f1, f2, b] = radkontaktwerte(d, g.kopfbreitealt, krantyp);
     (void)f2;
-    const float führungsweite =
-        g.führungalt == 0 || g.führungsweite == 0 ? radstand : g.führungsweite;
-    Kranradkontakt k;
-    project::linienkontaktwiderstand(k.Fschiene, k.Frad, d.radwerkstoffart, zahl(d.hbwRad),
-                                     zahl(d.hbwSchiene), g.Dradalt, b);
-    const auto ff3 = project::schräglaufwinkel(1, g.führungalt, g.spurspielalt, radstand,
-                                               g.kopfbreitealt, führungsweite, zahl(d.radtoleranz));
-    if (!ff3) return std::nullopt;
-    k.faktor1 = static_cast<float>(f1 * *ff3);
-    if (d.oberfläche == 1) k.faktor1 = static_cast<float>(k.faktor1 * 0.95);
-    if (g.führungalt == 0 || !d.führung) return k;
-    const Führungsrollensatz& r = *d.führung;
-    k.faktor2 = project::abminderungsfaktor(0, zahl(d.r3), zahl(r.mass[4]));
-    float verworfen = 0;
-    project::linienkontaktwiderstand(verworfen, k.Frolle, r.werkstoffart - 3, zahl(r.mass[0]),
-                                     zahl(d.hbwSchiene), zahl(r.mass[1]), zahl(r.mass[2]));
-    return k;
+    project::Kranradkontakteingaben e;
+    e.werkstoff = d.radwerkstoffart;
+    e.hbwRad = zahl(d.hbwRad);
+    e.hbwSchiene = zahl(d.hbwSchiene);
+    e.Dw = g.Dradalt;
+    e.b = b;
+    e.breitenfaktor = f1;
+    e.unsauber = d.oberfläche == 1;
+    e.führung = g.führungalt;
+    e.spurspiel = g.spurspielalt;
+    e.radstand = radstand;
+    e.bh = g.kopfbreitealt;
+    e.führungsweite = g.führungsweite;
+    e.radtoleranz = zahl(d.radtoleranz);
+    if (g.führungalt != 0 && d.führung) {
+        const Führungsrollensatz& r = *d.führung;
+        e.rolle = {r.werkstoffart - 3, zahl(r.mass[0]), zahl(r.mass[1]), zahl(r.mass[2]),
+                   zahl(r.mass[4]), zahl(d.r3)};
+    }
+    const project::Kranradkontaktwerte w = project::kranradkontaktwerte(e);
+    if (!w.faktor1) return std::nullopt;
+    return Kranradkontakt{*w.faktor1, w.faktor2, w.Frad, w.Fschiene, w.Frolle};
 }
 
 std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
