@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -488,6 +489,16 @@ class Statikbeispiel : public test::Solodruckprobe {
         z.statusvektor.fill(true);
         return z;
     }
+    // The run's folders as the report passes them.
+    static Statikauftrag auftrag(const Berichtszustand& z) {
+        Statikauftrag a;
+        a.pathakt = z.projekt.pathakt;
+        a.pathtext = z.projekt.pathtext;
+        a.pathdbmaterial = z.projekt.pathdb / "Material";
+        a.db = Datenbankpfade(z.projekt.pathdb);
+        a.krantyp = z.krantyp;
+        return a;
+    }
     std::vector<std::string> texte() const { return r->texts(); }
     bool beginnt(const std::string& s) const {
         for (const std::string& x : r->texts())
@@ -514,11 +525,13 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         StatikNachweis(z, delta, true, 0, tasten);
         EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
         // Girder, (the suspension crane's 500/500 cantilevers: too short, their heading
-        // only), both end carriages, crane wheels, trolley wheels.
+        // only), both end carriages, the connection and its proof per end carriage, crane
+        // wheels, trolley wheels.
         std::vector<std::string> zeilen{"    " + t(38)};
         if (b.krantyp == 2) zeilen.push_back("    " + t(372));
-        zeilen.insert(zeilen.end(), {"  " + t(151) + " 1", "  " + t(151) + " 2", "  " + t(440),
-                                     "  " + t(478)});
+        zeilen.insert(zeilen.end(), {"  " + t(151) + " 1", "  " + t(151) + " 2", "  " + t(189),
+                                     "    " + t(200) + " 1", "    " + t(200) + " 2",
+                                     "  " + t(440), "  " + t(478)});
         EXPECT_EQ(delta, static_cast<int16_t>(zeilen.size()));
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
@@ -662,16 +675,12 @@ TEST_F(Statikbeispiel, ContentsLinesByEndCarriageChoice) {
         fs::remove_all(tmp / "EPROJEKTE");
         fs::create_directories(tmp / "EPROJEKTE");
         Berichtszustand z = zustand("sample", 0);
-        std::vector<std::string> gerufen;
-        Statikschritte s;
-        s.anschlussdaten = [&](Statiklauf&) { return true; };
-        s.anschlussteil = [&](Statiklauf&, bool) { gerufen.push_back("Anschluss"); };
-        s.anschlussnachweis = [&](Statiklauf&, int16_t v) {
-            gerufen.push_back("An" + std::to_string(v));
-        };
+        r->clear();
         const int16_t start = 2;
         int16_t delta = start;
-        StatikNachweis(z, delta, true, ktwahl, tasten, s);
+        StatikNachweis(z, delta, true, ktwahl, tasten);
+        EXPECT_TRUE(gedruckt(t(200) + " 1"));
+        EXPECT_TRUE(gedruckt(t(200) + " 2"));
         std::vector<std::string> zeilen{"    " + t(38)};
         for (int16_t v = 1; v <= 2; ++v)
             if (ktwahl == 0 || ktwahl == v) zeilen.push_back("  " + t(151) + " " + std::to_string(v));
@@ -680,7 +689,6 @@ TEST_F(Statikbeispiel, ContentsLinesByEndCarriageChoice) {
         zeilen.push_back("    " + t(200) + " 2");
         zeilen.push_back("  " + t(440));
         zeilen.push_back("  " + t(478));
-        EXPECT_EQ(gerufen, (std::vector<std::string>{"Anschluss", "An1", "An2"}));
         EXPECT_EQ(delta, start + static_cast<int16_t>(zeilen.size()));
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             EXPECT_EQ(z.inhaltstitel[8 + start + 1 + i], zeilen[i]);
@@ -698,12 +706,7 @@ TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
          {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1}, Beispiel{"Hängekran", 2}}) {
         SCOPED_TRACE(b.ordner);
         Berichtszustand z = zustand(b.ordner, b.krantyp);
-        Statikauftrag a;
-        a.pathakt = z.projekt.pathakt;
-        a.pathtext = z.projekt.pathtext;
-        a.pathdbmaterial = z.projekt.pathdb / "Material";
-        a.db = Datenbankpfade(z.projekt.pathdb);
-        a.krantyp = b.krantyp;
+        const Statikauftrag a = auftrag(z);
         Statikkontext k;
         k.Ktwahl = 1;
         ASSERT_FALSE(eingabeteil1(a, k));
@@ -778,12 +781,7 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
     Berichtszustand z = zustand("Hängekran", 2);
     zeileersetzen(z.projekt.pathakt / "Krandaten", 3, "2500");
     zeileersetzen(z.projekt.pathakt / "Krandaten", 31, "1500");
-    Statikauftrag a;
-    a.pathakt = z.projekt.pathakt;
-    a.pathtext = z.projekt.pathtext;
-    a.pathdbmaterial = z.projekt.pathdb / "Material";
-    a.db = Datenbankpfade(z.projekt.pathdb);
-    a.krantyp = 2;
+    const Statikauftrag a = auftrag(z);
     Statikkontext k;
     ASSERT_FALSE(eingabeteil1(a, k));
     ASSERT_FALSE(eingabeteil2(a, k));
@@ -805,6 +803,7 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
     const std::vector<std::string> zeilen{
         "    " + t(38),        "    " + t(372),       "    " + t(373) + " 1",
         "    " + t(373) + " 2", "  " + t(151) + " 1", "  " + t(151) + " 2",
+        "  " + t(189),         "    " + t(200) + " 1", "    " + t(200) + " 2",
         "  " + t(440),         "  " + t(478)};
     EXPECT_EQ(delta, static_cast<int16_t>(zeilen.size()));
     for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
@@ -840,49 +839,263 @@ TEST(StatikBericht, ProvedCantileversAsPdf) {
     keinunendlichespdf(inhalt);
 }
 
-TEST_F(Statikbeispiel, ConnectionGeneralPartByVariant) {
+TEST_F(Statikbeispiel, ConnectionPartsByVariantAndType) {
     // The general connection part and its contents line stand unless the connection is
-    // welded (variant 4) with connection type 1; both connection proofs follow always.
+    // welded (variant 4) with connection type 1; both connection proofs follow always. Bolt
+    // data only for the bolted variants, weld data only for types other than 1, a welded end
+    // without its weld proof prints text 262.
     struct Fall {
         const char* ordner;
         int16_t krantyp;
-        bool geschweisst;  // the stored code made variant 4
+        const char* variante;  // stored variant code, empty: the sample's
+        bool allgemein, schrauben, nähte, hängekran;
     };
-    for (const Fall& f : {Fall{"sample", 0, false}, Fall{"Hängekran", 2, false},
-                          Fall{"Hängekran", 2, true}}) {
-        const char* ordner = f.ordner;
-        const int16_t krantyp = f.krantyp;
-        SCOPED_TRACE(std::string(ordner) + (f.geschweisst ? " welded" : ""));
+    const Fall fälle[] = {
+        {"sample", 0, "", true, true, true, false},
+        {"Hängekran", 2, "", true, true, false, true},
+        {"Hängekran", 2, "4.11", false, false, false, false},
+        {"Winkelkatzkran", 1, "", true, false, false, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.ordner) + " " + f.variante);
         fs::remove_all(tmp / "EPROJEKTE");
         fs::create_directories(tmp / "EPROJEKTE");
-        Berichtszustand z = zustand(ordner, krantyp);
-        if (f.geschweisst) zeileersetzen(z.projekt.pathakt / "KtAnschluss", 2, "4.11");
-        std::vector<std::string> gerufen;
-        Statikschritte st;
-        st.anschlussdaten = [&](Statiklauf& l) {
-            gerufen.push_back("Daten" + std::to_string(l.k.anschluss.variante) + "/" +
-                              std::to_string(l.k.ktanschluss));
-            return true;
-        };
-        st.anschlussteil = [&](Statiklauf&, bool) { gerufen.push_back("Anschluss"); };
-        st.anschlussnachweis = [&](Statiklauf&, int16_t v) {
-            gerufen.push_back("An" + std::to_string(v));
-        };
+        Berichtszustand z = zustand(f.ordner, f.krantyp);
+        if (*f.variante) zeileersetzen(z.projekt.pathakt / "KtAnschluss", 2, f.variante);
+        r->clear();
         int16_t delta = 0;
-        StatikNachweis(z, delta, true, 0, tasten, st);
-        ASSERT_FALSE(gerufen.empty());
-        const bool geschweisst1 = gerufen[0] == "Daten4/1";
-        EXPECT_EQ(geschweisst1, f.geschweisst);
-        std::vector<std::string> erwartet{gerufen[0]};
-        if (!geschweisst1) erwartet.push_back("Anschluss");
-        erwartet.insert(erwartet.end(), {"An1", "An2"});
-        EXPECT_EQ(gerufen, erwartet);
-        // Besides the girder and the connection: (the suspension crane's cantilever heading,)
-        // two end carriages, both wheel proofs.
-        EXPECT_EQ(delta, (geschweisst1 ? 3 : 4) + 4 + (krantyp == 2 ? 1 : 0));
+        StatikNachweis(z, delta, true, 0, tasten);
+        const auto& titel = z.inhaltstitel;
+        EXPECT_EQ(std::count(titel.begin(), titel.end(), "  " + t(189)), f.allgemein ? 1 : 0);
+        EXPECT_EQ(std::count(titel.begin(), titel.end(), "    " + t(200) + " 1"), 1);
+        EXPECT_EQ(std::count(titel.begin(), titel.end(), "    " + t(200) + " 2"), 1);
+        EXPECT_EQ(gedruckt(t(198)), f.schrauben);
+        EXPECT_EQ(gedruckt(t(182)), f.schrauben);
+        EXPECT_EQ(gedruckt(t(189) + "  " + t(57)), f.nähte);
+        EXPECT_EQ(gedruckt(t(268)), f.hängekran);
+        // The angle-trolley sample's welded end is stored without its weld proof.
+        EXPECT_EQ(gedruckt(t(262)), f.krantyp == 1);
         // The suspension crane's connection is type 1.
-        if (krantyp == 2) EXPECT_EQ(z.ktanschluss, 1);
+        if (f.krantyp == 2) EXPECT_EQ(z.ktanschluss, 1);
+        keinunendlich();
     }
+}
+
+// A printed number of the German masks ("-1,23456e+3", "1.234,5").
+bool zahllesen(std::string s, double& x) {
+    s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty() || s.find_first_not_of("+-0123456789.e ") != std::string::npos) return false;
+    std::size_t n = 0;
+    try {
+        x = std::stod(s, &n);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return n > 0;
+}
+
+// Printed texts in order, and the numbers of a printed line.
+struct Druckzeilen {
+    std::vector<platform::DrawOp> t;
+    explicit Druckzeilen(const platform::RecorderOutput& r)
+        : t(r.opsOf(platform::DrawOp::Kind::Text)) {}
+    // The first text equal to s at or after index ab (beginning with s when anfang).
+    std::size_t suche(const std::string& s, std::size_t ab = 0, bool anfang = false) const {
+        for (std::size_t i = ab; i < t.size(); ++i)
+            if (anfang ? t[i].text.rfind(s, 0) == 0 : t[i].text == s) return i;
+        ADD_FAILURE() << "not printed: " << s;
+        return t.size();
+    }
+    // The numbers on the line of text i, left to right.
+    std::vector<double> zahlen(std::size_t i) const {
+        std::vector<std::pair<double, double>> v;
+        if (i >= t.size()) return {};
+        for (const platform::DrawOp& o : t) {
+            double x = 0;
+            if (o.page == t[i].page && std::fabs(o.y - t[i].y) < 0.01 && zahllesen(o.text, x))
+                v.push_back({o.x, x});
+        }
+        std::sort(v.begin(), v.end());
+        std::vector<double> w;
+        for (const auto& p : v) w.push_back(p.second);
+        return w;
+    }
+    // The numbers of the first line after index i that holds n of them.
+    std::vector<double> nächstezeile(std::size_t& i, std::size_t n) const {
+        for (++i; i < t.size(); ++i) {
+            double x = 0;
+            if (!zahllesen(t[i].text, x)) continue;
+            const std::vector<double> z = zahlen(i);
+            // Past the line's last text.
+            while (i + 1 < t.size() && t[i + 1].page == t[i].page &&
+                   std::fabs(t[i + 1].y - t[i].y) < 0.01)
+                ++i;
+            if (z.size() == n) return z;
+        }
+        ADD_FAILURE() << "no line of " << n << " numbers";
+        return std::vector<double>(n, 0.0);
+    }
+};
+
+// The numbers among the blank-separated words of a printed text.
+std::vector<double> zahlenim(const std::string& text) {
+    std::vector<double> v;
+    std::istringstream w(text);
+    std::string wort;
+    double x = 0;
+    while (w >> wort)
+        if (zahllesen(wort, x)) v.push_back(x);
+    return v;
+}
+
+TEST_F(Statikbeispiel, EndCarriageTablesTravelIntoTheConnectionProof) {
+    // Crane type 0 takes its connection type from the end-carriage record at the set-up,
+    // whatever the window holds: the frame, the connection's lever and its printers follow
+    // it, and the printer's run prints what the preview printed.
+    struct Fall {
+        const char* a;  // the record's flags A and B
+        const char* b;
+        int16_t fenster, typ;
+    };
+    for (const Fall& f : {Fall{"#TRUE#", "#FALSE#", 1, 0}, Fall{"#FALSE#", "#TRUE#", 0, 1},
+                          Fall{"#FALSE#", "#FALSE#", 1, 2}}) {
+        SCOPED_TRACE(f.typ);
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand("sample", 0);
+        zeileersetzen(tmp / "DATENBANK" / "Kopftr" / "KT 300x200", 16, f.a);
+        zeileersetzen(tmp / "DATENBANK" / "Kopftr" / "KT 300x200", 17, f.b);
+        const Statikauftrag a = auftrag(z);
+        Statikkontext k;
+        k.ktanschluss = f.fenster;
+        ASSERT_FALSE(eingabeteil1(a, k));
+        EXPECT_EQ(k.ktanschluss, f.typ);
+        ASSERT_FALSE(eingabeteil2(a, k));
+        // Type 1 joins the girder above the end carriage: zkopfträger one end-carriage
+        // height higher.
+        const float zt = k.zträger + k.Hkorrwert;
+        EXPECT_FLOAT_EQ(k.zkopfträger, f.typ == 1 ? zt + k.kt.kthöhe / 2 : zt - k.kt.kthöhe / 2);
+        stellungwählen(k);
+        kopfträgerrechnen(k);
+
+        z.ktanschluss = f.fenster;
+        r->clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(z.ktanschluss, f.typ);
+        const std::vector<std::string> vorschau = r->texts();
+        EXPECT_EQ(gedruckt(t(189) + "  " + t(57)), f.typ != 1);
+
+        // Row 1 of end carriage 1 at the connection (axes turned): Qy = −N, My by the type's
+        // lever: ktrbreite/2 · Qz + (kthöhe/2 + lichtehöhe) · Qy, type 1 (lichtehöhe +
+        // kthöhe) · Qy.
+        const Schnittkrafttabelle& S = k.sgr1;
+        const float b = k.kt.ktrbreite, h = k.kt.kthöhe, l = k.kt.lichtehöhe;
+        const double My = f.typ == 1 ? S(3, 1) + (l + h) * S(1, 1)
+                                     : S(3, 1) + b * S(2, 1) / 2 + (h / 2 + l) * S(1, 1);
+        const Druckzeilen d(*r);
+        std::size_t i = d.suche(t(200) + " 1");
+        i = d.suche(f.typ == 1 ? "Qx [kN]" : "Qy [kN]", i);
+        const std::vector<double> zeile = d.nächstezeile(i, f.typ == 1 ? 6 : 5);
+        const std::size_t o = f.typ == 1 ? 1 : 0;  // kind 1 prints N first
+        EXPECT_NEAR(zeile[o], -S(0, 1), 1e-5 * std::fabs(S(0, 1)) + 1e-9);
+        EXPECT_NEAR(zeile[o + 3], My, 1e-5 * std::fabs(My));
+        EXPECT_NE(S(2, 1), 0);  // the types' levers differ
+
+        r->clear();
+        delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(r->texts(), vorschau);
+    }
+}
+
+TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
+    // The sample's connection A, old edition, every weld point. Bolts: first column at
+    // −100, 0, 100 (BL 200), second at −50, 50 (BLm 120): 2N = 10 bolts; the lever sum from
+    // row 3: S = 4 · 100 − (−100 + 0) − (−50 + 50) = 500; n BL + m BLm = 600 + 240 = 840;
+    // R = 2 √(100² + 100²) + 100 + 2 √(60² + 50²) = 282.8427 + 100 + 156.2050 = 539.0477,
+    // g = 1 / (5 R) = 3.710247e-4, ρ = −100 / 100 = −1, torsion g/√2 = 2.623541e-4.
+    const double r1 = 0.1, t14 = -1.0 / 1000, t15 = -1.0 / 840, t23 = 2.623541e-4;
+    // Welds: flange aF 5, web aS 4 (0.7 · 6 = 4.2 does not cut it), h = HS 300 below the
+    // girder, webs vertical, b_o 420, b_u 500, b_i 380, t_s 6: e_u = (500 − 380 − 6)/2 = 57,
+    // e_o = (420 − 386)/2 = 17; A = 454 · 5 + 614 · 5 + 2 · 300 · 4 = 7 740;
+    // z_s = 300 (2 100 − 2 500) / 15 480 = −7.751938;
+    // I_y = 2 270 · 162.2519² + 3 070 · 142.2481² + (125 · 420 + 125 · 500 + 2 · 300³ · 4)/12
+    //     = 1.384247e8; I_z = 2.120724e8.
+    // Per unit force × 1000: N 1/A = 0.1291990; My at P1 −(150 − 7.751938 + 2.5)/I_y =
+    // −1.045681e-3; Mz at P1 −250/I_z = −1.178843e-3; at P2 Qy (192 · 4 · 144.7481)/(I_z · 4)
+    // = 0.1310478, Qz S_u/(I_y · 4) with S_u = 144.7481 · 5 · 250 = 180 935.1: 0.3267753,
+    // Mx 1/(2 · 305 · 384 · 4) = 1.067281e-3.
+    fs::remove_all(tmp / "EPROJEKTE");
+    fs::create_directories(tmp / "EPROJEKTE");
+    Berichtszustand z = zustand("sample", 0);
+    z.projekt.V2025 = false;
+    r->clear();
+    int16_t delta = 0;
+    StatikNachweis(z, delta, false, 0, tasten);
+    keinunendlich();
+    const Druckzeilen d(*r);
+
+    std::size_t i = d.suche(t(189) + "  " + t(195));
+    const std::vector<std::vector<double>> faktoren{{r1, 0, 0, 0, t14, t15},
+                                                   {0, r1, 0, t23, 0, 0},
+                                                   {0, 0, r1, t23, 0, 0}};
+    for (const std::vector<double>& soll : faktoren) {
+        const std::vector<double> ist = d.nächstezeile(i, 6);
+        for (std::size_t c = 0; c < 6; ++c)
+            EXPECT_NEAR(ist[c], soll[c], 1e-5 * std::fabs(soll[c]) + 1e-12) << c;
+    }
+    EXPECT_TRUE(gedruckt(t(198)));
+
+    i = d.suche(t(5), i);
+    std::size_t p = d.suche("P1", i);
+    const std::vector<double> P1 = d.zahlen(p);
+    ASSERT_EQ(P1.size(), 6u);
+    EXPECT_NEAR(P1[0], 0.1291990, 1e-6);
+    EXPECT_NEAR(P1[4], -1.045681e-3, 1e-8);
+    EXPECT_NEAR(P1[5], -1.178843e-3, 1e-8);
+    for (std::size_t c : {1, 2, 3}) EXPECT_EQ(P1[c], 0);
+    p = d.suche("P2", p);
+    const std::vector<double> P2 = d.zahlen(p);
+    ASSERT_EQ(P2.size(), 6u);
+    EXPECT_NEAR(P2[1], 0.1310478, 1e-6);
+    EXPECT_NEAR(P2[2], 0.3267753, 1e-6);
+    EXPECT_NEAR(P2[3], 1.067281e-3, 1e-8);
+
+    // A1 of end carriage 1: the forces Qy, Qz, Mx, My, Mz as printed.
+    i = d.suche(t(200) + " 1", p);
+    i = d.suche("A1 (", i, true);
+    i = d.suche("Qy [kN]", i);
+    const std::vector<double> F = d.nächstezeile(i, 5);
+    const double Qy = F[0], Qz = F[1], Mx = F[2], My = F[3], Mz = F[4];
+    // Bolt tension of the outer pair: +Y row 1, −Y row 4 (Mz turned): the larger, against
+    // Ft2,Rd = 88.055 (below Ft1,Rd 265.982, first elements).
+    const double plus = t14 * My + t15 * Mz, minus = t14 * My - t15 * Mz;
+    const double Fext = std::max(plus, minus);
+    std::size_t b = d.suche("  " + t(199) + (minus > plus ? "  -Y:" : "  +Y:"), i, true);
+    std::vector<double> w = zahlenim(d.t[b].text);
+    ASSERT_EQ(w.size(), 2u) << d.t[b].text;
+    EXPECT_NEAR(w[0], Fext, 1e-3);
+    EXPECT_NEAR(w[1], 88.055, 1e-9);
+    EXPECT_NE(d.t[b].text.find("(Ft2,Rd)"), std::string::npos) << d.t[b].text;
+    // Slip at +Y: √((0.1 Qy + t23 Mx)² + (0.1 Qz + t23 Mx)²) against
+    // (100 − F+Y) · 0.4 / (1.1 · 1.3).
+    const double Fsd = std::hypot(r1 * Qy + t23 * Mx, r1 * Qz + t23 * Mx);
+    b = d.suche("  " + t(196) + "  " + t(199) + "  +Y:  Fsd =", b, true);
+    w = zahlenim(d.t[b].text);
+    ASSERT_EQ(w.size(), 2u) << d.t[b].text;
+    EXPECT_NEAR(w[0], Fsd, 1e-3);
+    EXPECT_NEAR(w[1], (100 - plus) * 0.4 / 1.43, 1e-3);
+    // Weld point 2: τ = 1000 (Qy Q(2,2) + Qz Q(2,3) + Mx Q(2,4)) per the factors above.
+    const double tau2 = std::fabs(Qy * 0.1310478 + Qz * 0.3267753 + Mx * 1.067281e-3);
+    b = d.suche("Pt 2", b);
+    const std::vector<double> pt2 = d.zahlen(b);
+    ASSERT_GE(pt2.size(), 2u);
+    EXPECT_NEAR(pt2[0], tau2, 0.051);  // one decimal
+    // Against 0.6 · 235 / 1.1 = 128.2 for S235.
+    EXPECT_NEAR(pt2[1], 128.2, 1e-9);
 }
 
 TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {

@@ -56,7 +56,7 @@ struct Anschlussdaten {
     int16_t Richtung = 1, nur1spalte = 0;
     project::Schraubenbild bild;      // bolt pattern as the connection page passes it
     std::vector<float> reihenlage;    // row coordinates 1..reihenzahl as index 0..
-    float gitterwert7 = 0;            // seventh grid value of the connection data
+    float gitterwert7 = 0;            // bolt size M, the reader's seventh value
     float ogurtdickekt = 0, ugurtdickekt = 0;
     float fpd = 0, reibzahl = 0, gammarsbasis = 0;
     std::array<float, 3> ft1rd{}, ft2rd{};

@@ -15,18 +15,10 @@ namespace torvel::solo::statik {
 
 namespace {
 
-constexpr int16_t kapitelbox = 8;
-constexpr int16_t textKapitel = 37, textTräger = 38, textRadorte = 39, textAnschluss = 189,
-                  textAnschlussKt = 200, textQuerschnitt = 266;
+constexpr int16_t textKapitel = 37, textTräger = 38, textRadorte = 39, textQuerschnitt = 266;
 
 platform::DrawingOutput& aus() { return common::ausgabe(); }
 const std::string& text(int n) { return common::drucktext(n); }
-
-float umbruch(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
-    return y;
-}
 
 // Message 21 in the window's own box: the data-missing exit.
 void datenfehlen(Berichtszustand& z) {
@@ -69,15 +61,6 @@ void kapitelkopf() {
 
 }  // namespace
 
-void Statiklauf::inhaltszeile(const std::string& text) {
-    ++deltasumme_;
-    const int slot = kapitelbox + deltasumme_;
-    if (slot < 0 || slot >= static_cast<int>(lauf.inhaltstitel.size())) return;
-    lauf.inhaltstitel[static_cast<std::size_t>(slot)] = text;
-    const common::Druckfenster* f = common::ausgabeform();
-    lauf.inhaltseite[static_cast<std::size_t>(slot)] = f ? f->seitenzahl : 0;
-}
-
 void radortausgabe(const Statikkontext& k) {
     platform::DrawingOutput& a = aus();
     a.setFontSize(14);
@@ -94,7 +77,7 @@ void radortausgabe(const Statikkontext& k) {
 }
 
 void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_t Ktwahl,
-                    const Tastenbeschriftung& tasten, const Statikschritte& schritte) {
+                    const Tastenbeschriftung& tasten) {
     for (int i : {0, 1, 2, 4, 5}) {
         if (z.statusvektor[static_cast<std::size_t>(i)]) continue;
         common::messagemittextausgeben(21, tasten[static_cast<std::size_t>(i)]);
@@ -104,7 +87,6 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     k.nurmax = nurmax;
     k.Ktwahl = Ktwahl;
     k.ktanschluss = z.ktanschluss;
-    Statiklauf lauf(k, z, deltasumme);
     platform::DrawingOutput& a = aus();
     const double links = a.ScaleLeft();
     a.setCurrentY(0);
@@ -130,7 +112,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     }
     z.KtAsymm = k.KtAsymm;
     stellungwählen(k);
-    lauf.inhaltszeile("    " + text(textTräger));
+    statikinhalt(z, deltasumme, "    " + text(textTräger));
     flanschblock(k);
     radortausgabe(k);
     if (k.qtyp != 1 && k.qtyp != 102 && k.qtyp != 211) {
@@ -143,20 +125,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     const float pufferweg = kopfträgerrechnen(k);
     kopfträgernachweis(kopfträgernachweisdaten(k, pufferweg), kombinationswerte(k), k.sgrktA,
                        k.sgrktB, z, deltasumme, nurmax);
-    if (schritte.anschlussdaten && schritte.anschlussdaten(lauf)) {
-        const bool variante4 = k.anschluss.variante == 4;
-        if (!variante4 || k.ktanschluss != 1) {
-            umbruch(15);
-            lauf.inhaltszeile("  " + text(textAnschluss));
-            if (schritte.anschlussteil) schritte.anschlussteil(lauf, variante4);
-        }
-        if (schritte.anschlussnachweis)
-            for (int16_t am = 1; am <= 2; ++am) {
-                umbruch(0);
-                lauf.inhaltszeile("    " + text(textAnschlussKt) + " " + std::to_string(am));
-                schritte.anschlussnachweis(lauf, am);
-            }
-    }
+    anschlussnachweis(k, z, deltasumme);
     radnachweise(k, auf, z, deltasumme);
     ende();
 }

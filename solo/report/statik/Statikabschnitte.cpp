@@ -8,6 +8,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
+#include "project/Nahtgruppe.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {
@@ -232,6 +233,71 @@ void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& del
     kragarmnachweis(kragarmnachweisdaten(k), w, *p, k.kragarmtabelle, lauf, deltasumme,
                     k.nurmax);
     k.boolkragarm = w.daten.kran.boolkragarm;
+}
+
+Anschlussdaten anschlussdaten(const Statikkontext& k) {
+    const project::Anschlusswerte& w = k.anschluss;
+    const Trägerdaten& g = k.träger;
+    Anschlussdaten d;
+    d.hebel = {k.ktanschluss, k.krantyp, k.kt.ktrbreite, k.kt.kthöhe, k.kt.lichtehöhe,
+               k.kt.zhebel1};
+    d.anschlussart = w.variante;
+    d.Richtung = w.richtung;
+    d.nur1spalte = w.nureineSpalte;
+    d.bild = {w.p, w.m, w.koordinaten, w.koordinaten2, w.BL, w.BLm};
+    d.reihenlage = w.koordinaten;
+    d.gitterwert7 = w.M;
+    d.ogurtdickekt = k.kt.ogurtdickekt;
+    d.ugurtdickekt = k.kt.ugurtdickekt;
+    d.fpd = w.vorspannung;
+    d.reibzahl = w.reibungszahl;
+    d.gammarsbasis = w.lochfaktor;
+    d.ft1rd = {0, w.Ft1[0], w.Ft1[1]};
+    d.ft2rd = {0, w.Ft2[0], w.Ft2[1]};
+    d.zusatzhinweis = w.gleitfest;
+    d.nahtkennung = w.nahtnachweis;
+    d.anschlussnaht = {0, w.naht[0], w.naht[1], w.naht[2]};
+    d.nahtart = {0, w.durchgeschweißt[0], w.durchgeschweißt[1]};
+    d.t10 = k.t10;
+    d.t12 = k.t12;
+    d.tnaht3 = w.steganschluss;
+    d.fy12 = k.fy12;
+    d.fy10 = k.fy10;
+    d.fy8 = k.fy8;
+    d.v2025 = k.v2025;
+    d.anzahlkatzen = k.anzahlkatzen;
+    kopieren(k.radort, d.radort);
+    d.führung = k.führung;
+
+    // The welded girder end: the welded variant has no HS and takes the end carriage's height.
+    project::Endnahtwerte n;
+    n.aF = w.naht[0], n.aS = w.naht[1];
+    n.bo = g.ogurtbreite, n.bu = g.ugurtbreite, n.to = g.ogurtdicke, n.tu = g.ugurtdicke;
+    n.hA = w.variante == 4 ? k.kt.kthöhe : w.HS;
+    n.bi = g.schottbreite, n.ts = g.stegdicke, n.winkel = g.stegwinkel, n.H = k.h;
+    n.aA = w.steganschluss;
+    project::Nahtgruppe gruppe;
+    if (k.ktanschluss != 1 && project::nahtspannungen(n, k.v2025, gruppe)) {
+        d.nahtspannung = gruppe.P;
+        d.nahtspannunggültig = true;
+    }
+    Nachweisquerschnitt& q = d.querschnitt;
+    q.bo = g.ogurtbreite;
+    q.bu = g.ugurtbreite;
+    q.hw = std::min(n.hA, n.H);
+    q.bi = g.schottbreite;
+    q.alpha = g.stegwinkel;
+    q.hg = k.krantyp != 1 ? k.h : k.qtyp > 200 ? g.steghöhe - g.steg2höhe : 0;
+    q.zc = d.nahtspannunggültig ? gruppe.zs : k.z;
+    return d;
+}
+
+void anschlussnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme) {
+    const Anschlussdaten d = anschlussdaten(k);
+    const Anschlussvorbereitung v = anschlussdaten(d, lauf, deltasumme);
+    // The connection table reuses end carriage 1's; its rows 1..13 and 15, 16 are rewritten.
+    anschlussnachweis(d, v, kombinationswerte(k), k.sgr1, k.sgr2, k.sgrktA[1], lauf, deltasumme,
+                      k.nurmax);
 }
 
 Kranradstatikeingaben kranradstatikeingaben(const Statikkontext& k) {

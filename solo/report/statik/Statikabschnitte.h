@@ -1,9 +1,11 @@
 #pragma once
 // The sections of the static chapter after the girder proof, fed from the run's record: the
-// end-carriage frame and load cases, the end-carriage proof and the wheel proofs. Each builds
+// end-carriage frame and load cases, the end-carriage proof, the connection proof and the wheel
+// proofs. Each builds
 // its section's input from the record and writes back what later sections read.
 #include <cstdint>
 
+#include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Kopftraegerrahmen.h"
@@ -32,6 +34,14 @@ Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k);
 // The cantilever proof of a suspension crane with cantilevers, on the girder proof's
 // printers; fills kragarmtabelle and sets boolkragarm.
 void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme);
+
+// The connection as the set-up read it: bolt pattern and resistances from the connection file
+// (its first grid value BL is the connection length), the weld stresses per unit force of a
+// welded girder end (connection types other than 1) and the girder-end sketch with its axis
+// at the weld group's centroid.
+Anschlussdaten anschlussdaten(const Statikkontext& k);
+// The connection's fixed data, then the proof of both end carriages from sgr1 and sgr2.
+void anschlussnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme);
 
 // The wheel proofs' inputs: the connection forces of both end carriages, the run's factors
 // and accelerations.

@@ -9,6 +9,7 @@
 #include "project/Basisdatei.h"
 #include "project/Werkstoffwerte.h"
 #include "solo/Antriebsdaten.h"
+#include "solo/Datensatzkopien.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
 #include "solo/report/analyse/Schnittkraefte.h"
@@ -266,6 +267,12 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
     basisdaten(a, k);
     if (!krandaten(a, k)) return fehlen();
     if (!kopfträger(a, k)) return fehlen();
+    // Crane type 0 takes its connection type from the end-carriage record, before the
+    // connection file and the frame read it, so preview and print agree.
+    if (a.krantyp == 0)
+        if (const auto art = sucheKtAtyp({a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt},
+                                         k.ktname))
+            k.ktanschluss = art->anschluss;
     project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss,
                             project::einträgerlesen);
     k.anschlussnahtfestigkeit = static_cast<float>(k.anschluss.naht[2] / 1.1);

@@ -33,8 +33,8 @@ struct Statikstand {
 inline constexpr int16_t meldungDatenfehlen = 21, meldungRadpassung = 265,
                          meldungNahtdicke = 254, meldungWerkstoff = 341;
 
-// Base data, crane data, end carriage, connection, trolleys and girder, then the checks of
-// the girder against the wheels and welds.
+// Base data, crane data, end carriage (crane type 0: ktanschluss from its record), connection,
+// trolleys and girder, then the checks of the girder against the wheels and welds.
 Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k);
 // Derived values, drives and buffers, yield strengths.
 Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k);
