@@ -120,6 +120,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
         kt.ktfläche = w->ktfläche;
         kt.ktnaht = w->ktnaht;
         kt.ktnahttyp = w->ktnahttyp;
+        kt.fyktnaht = w->fyktnaht.value_or(0);
         kt.ehskt = w->ehskt;
         kt.hkttyp = w->hkttyp;
         k.kranradlast = Kranradlasten(w->radlast);
@@ -154,6 +155,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
     kt.kopfplatte = w->kopfplatte;
     kt.ktnaht = w->ktnaht;
     kt.ktnahttyp = w->ktnahttyp;
+    kt.fyktnaht = w->fyktnaht.value_or(0);
     kt.ehskt.assign(w->ehskt.begin(), w->ehskt.end());
     k.kranradlast = w->kranradlast;
     return true;
