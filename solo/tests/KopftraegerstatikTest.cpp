@@ -7,6 +7,7 @@
 
 #include "platform/RecorderOutput.h"
 #include "project/Kranbahnkraefte.h"
+#include "project/tests/Beulgang.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
@@ -558,6 +559,87 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
         EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
                              t(362) + " " + std::to_string(kt) + " " + t(361) + " C4 " + t(260)),
                   1);
+    keinunendlich();
+}
+
+TEST_F(Statikdruck, EndCarriageVonMisesFailureNamesTheStressProof) {
+    // σ = 1000 · 1e-5 · My = 1 000 N/mm² at every point: every combination fails its von
+    // Mises rows on side A and side B and lists them under text 3.
+    Schnittkrafttabelle A[3], B[3];
+    for (int r = 1; r <= 11; ++r) A[1](My, r) = B[1](My, r) = 1e5f;
+    Kopfträgernachweisdaten d = endträger();
+    d.Ktwahl = 1;
+    kopfträgernachweis(d, kombinationswerte(0, true), A, B, lauf, deltasumme, true);
+    ASSERT_FALSE(t(3).empty());
+    const std::string a1 = t(362) + " 1 " + t(361) + " A1 " + t(3);
+    EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(), a1), 2);
+    for (const std::string& f : lauf.fehlerliste) EXPECT_NE(f.back(), ' ') << f;
+    const auto rote = rot();
+    EXPECT_GE(std::count(rote.begin(), rote.end(), t(49)), 2);
+}
+
+// A suspension end carriage of kind 1: web 522 − 10 − 12 = 500 × 5, 200 between the webs,
+// top flange 510 × 10; 235 N/mm².
+Kopfträgerquerschnitt hängekasten() {
+    Kopfträgerquerschnitt q;
+    q.ehskt.assign(8, {});
+    q.kthöhe = 522, q.ogurtdickekt = 10, q.ugurtdickekt = 12;
+    q.stegdickekt = q.stegaussenkt = 5;
+    q.KtrAS = 200, q.ktrbreite = 510;
+    q.steghöhekt = 0;  // the suspension record gives none
+    q.fyktog = q.fyktsteg = q.fyktug = q.fyktstegaussen = 235;
+    return q;
+}
+
+TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ProvesItsPanelsByHand) {
+    const Stegbeulwerte b = hängebeulwerte(hängekasten());
+    EXPECT_EQ(b.steghöhe, 500);
+    EXPECT_EQ(b.lichteweite, 200);
+    EXPECT_EQ(b.gurtbreite, 510);
+    EXPECT_EQ(b.steifenpunkt, 8);
+    // Flange and outstand at −100, web from −100 at point 3 to 0 at point 2.
+    std::array<float, 14> s{};
+    s[3] = s[4] = s[7] = s[8] = -100;
+    project::Berichtsziel ziel{lauf, fehlertext0};
+    beulnachweisausgabe(b, s, ziel);
+    EXPECT_EQ(project::test::beulgang(*r), (std::vector<std::string>{"7-3", "3-4", "2-3"}));
+    // Flange 200 × 10, ψ 1: kσ 4, σe = 190 000 · (10/200)² = 475, λ = √(235/4/475) = 0.3517,
+    // ρ 1.05, R = 235 · 1.05/1.1 = 224.32.
+    EXPECT_TRUE(gedruckt("<=   224,3   (44,6%)"));
+    // Outstand (510 − 200)/2 − 5 = 150 × 10, ψ 1: kσ 0.43, σe 844.44, λ 0.8045,
+    // ρ = 1.474 − 0.677 · 0.8045 = 0.9294, R 198.55.
+    EXPECT_TRUE(gedruckt("<=   198,5   (50,4%)"));
+    // Web 500 × 5, ψ 0: kσ 7.81, σe 19, λ = √(235/7.81/19) = 1.2584, ρ = 0.6220, R 132.89
+    // (a depth of kthöhe − 2·og = 502 would give 133.8).
+    EXPECT_TRUE(gedruckt("<=   132,9   (75,3%)"));
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+
+    // −150 at the flange: the web fails (150 > 132.9), one buckling entry.
+    r->clear();
+    s[3] = s[4] = s[7] = s[8] = -150;
+    beulnachweisausgabe(b, s, ziel);
+    EXPECT_TRUE(gedruckt(">  132,9   (112,9%)"));
+    EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(363)});
+    keinunendlich();
+}
+
+TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ThroughTheProof) {
+    // Every combination reaches the panel lines and the 2025 weld rows against the record's
+    // own limit.
+    Schnittkrafttabelle A[3], B[3];
+    for (int r = 1; r <= 11; ++r) A[1](My, r) = B[1](My, r) = 1000;
+    Kopfträgernachweisdaten d = endträger();
+    d.krantyp = 2, d.hkttyp = 1, d.indexe = 8, d.Ktwahl = 1, d.v2025 = true;
+    d.querschnitt = hängekasten();
+    for (auto& p : d.querschnitt.ehskt) p[4] = -1e-5f;
+    d.querschnitt.ktnaht = {4, 4};
+    d.querschnitt.fyktnaht = 355 / 1.1f;  // 322.73
+    kopfträgernachweis(d, kombinationswerte(2, true), A, B, lauf, deltasumme, true);
+    const std::vector<std::string> g = project::test::beulgang(*r);
+    EXPECT_GT(std::count(g.begin(), g.end(), "2-3"), 0);
+    EXPECT_EQ(std::count(g.begin(), g.end(), "2-3"), std::count(g.begin(), g.end(), "58"));
+    EXPECT_TRUE(r->findText("322,7", true));
+    EXPECT_FALSE(r->findText(t(399), true));
     keinunendlich();
 }
 

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QCheckBox>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -15,15 +10,15 @@
 #include <vector>
 
 #include "project/Antriebsleser.h"
+#include "project/tests/Beulgang.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"
 #include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Traegernachweis.h"
-#include "solo/EProjekt.h"
-#include "solo/report/Form1.h"
 #include "solo/tests/Naehe.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 #include "solo/tests/Solodruckprobe.h"
 
@@ -559,23 +554,13 @@ namespace {
 // back as text.
 void statikpdf(test::Soloinstallation& inst, std::string& inhalt) {
     test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
-    EProjekt fenster;
-    ASSERT_TRUE(fenster.laden());
-    fenster.tastenreihe_Click(6);
-    Form1* bericht = fenster.Form1();
-    ASSERT_NE(bericht, nullptr);
-    bericht->ausdruckframeoption[2]->click();
-    bericht->Ausgabencheck[8]->setChecked(true);
-    const fs::path pdf = inst.daten() / "Statik.pdf";
-    inst.dialoge.queueText(pdf.string());
-    bericht->Ausgabentaste->click();
-    ASSERT_TRUE(fs::exists(pdf));
-    QProcess leser;
-    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    ASSERT_TRUE(leser.waitForFinished(20000));
-    inhalt = leser.readAllStandardOutput().toStdString();
+    test::Pdfbericht bericht(inst);
+    ASSERT_NE(bericht.bericht, nullptr);
+    inhalt = bericht.drucken({8});
+    ASSERT_FALSE(inhalt.empty());
     if (const char* ziel = getenv("STATIKPDF"))
-        fs::copy_file(pdf, fs::path(ziel) / (inst.projekt().filename().string() + ".pdf"),
+        fs::copy_file(inst.daten() / "Bericht.pdf",
+                      fs::path(ziel) / (inst.projekt().filename().string() + ".pdf"),
                       fs::copy_options::overwrite_existing);
 }
 
@@ -772,6 +757,51 @@ TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
                 << dialoge.texts()[0];
             EXPECT_FALSE(gedruckt(t(47)));
         }
+    }
+}
+
+TEST_F(Statikbeispiel, EndCarriageWeldsTakeTheRecordsOwnLimit) {
+    // Both records store 355: fyktnaht = 355/1.1 = 322.73 for the 2025 weld rows, not the
+    // girder's 235/1.1.
+    struct Fall {
+        const char* ordner;
+        int16_t krantyp;
+        const char* kopfträger;  // a suspension record put into Krandaten line 28
+    };
+    for (const Fall& f : {Fall{"sample", 0, nullptr}, Fall{"Hängekran", 2, "HK Kasten 300x250"}}) {
+        SCOPED_TRACE(f.ordner);
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand(f.ordner, f.krantyp);
+        if (f.kopfträger)
+            zeileersetzen(z.projekt.pathakt / "Krandaten", 27,
+                          std::string("\"") + f.kopfträger + "\"");
+        const Statikauftrag a = auftrag(z);
+        Statikkontext k;
+        ASSERT_FALSE(eingabeteil1(a, k));
+        EXPECT_NEAR(k.kt.fyktnaht, 322.727, 1e-3);
+        EXPECT_EQ(kopfträgernachweisdaten(k, 0).querschnitt.fyktnaht, k.kt.fyktnaht);
+        if (f.kopfträger) EXPECT_EQ(k.kt.hkttyp, 1);
+
+        r->clear();
+        dialoge.clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 1, tasten);
+        EXPECT_TRUE(dialoge.texts().empty()) << ::testing::PrintToString(dialoge.texts());
+        const std::vector<std::string> x = r->texts();
+        const auto kt1 = std::find(x.begin(), x.end(), t(151) + " 1");
+        ASSERT_NE(kt1, x.end());
+        const auto grenze = [](const std::string& s) {
+            return s.find("322,7") != std::string::npos;
+        };
+        EXPECT_GT(std::count_if(kt1, x.end(), grenze), 0);
+        // The kind-1 end carriage proves its panels: a web line under every buckling heading.
+        if (f.kopfträger) {
+            const std::vector<std::string> g = project::test::beulgang(*r);
+            EXPECT_GT(std::count(g.begin(), g.end(), "2-3"), 0);
+        }
+        keinunendlich();
     }
 }
 

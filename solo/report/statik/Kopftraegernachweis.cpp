@@ -93,6 +93,20 @@ Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t
     return f;
 }
 
+Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q) {
+    Stegbeulwerte b;
+    b.krantyp = 2;
+    b.fysteg1 = b.fysteg2 = q.fyktsteg;
+    b.fygurt = q.fyktog;
+    b.steghöhe = q.kthöhe - q.ogurtdickekt - q.ugurtdickekt;
+    b.stegdicke1 = b.stegdicke2 = q.stegdickekt;
+    b.lichteweite = q.KtrAS;
+    b.gurtdicke = q.ogurtdickekt;
+    b.gurtbreite = q.ktrbreite;
+    b.steifenpunkt = static_cast<int16_t>(q.ehskt.size());
+    return b;
+}
+
 int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe) {
     if (krantyp == 2) return indexe;
     return kttyp == 3 ? 6 : 4;
@@ -142,6 +156,7 @@ project::Kopfträgerlinienwerte Kopfträgerproof::linien(const project::Punktspa
     l.steghöhekt = q.steghöhekt;
     l.schottbreitekt = q.schottbreitekt;
     l.beulen = project::einträgerbeulen;
+    l.misesfehlertext = 3;
     return l;
 }
 
@@ -198,14 +213,9 @@ void Kopfträgerproof::drucke(Kopfträgerdrucker p, const project::Punktspannung
             project::beulzeileausgabe(b, s.σ, lauf_, fehlertext0, project::einträgerbeulen);
             break;
         }
-        case D::beulnachweisausgabe: {
-            // The kind-1 suspension end carriage: its plates, no stiffeners.
-            Stegbeulwerte b = q.hängebeulwerte;
-            b.steifen = {};
-            b.krantyp = 2;
-            beulnachweisausgabe(b, s.σ, ziel);
+        case D::beulnachweisausgabe:
+            beulnachweisausgabe(hängebeulwerte(q), s.σ, ziel);
             break;
-        }
     }
 }
 

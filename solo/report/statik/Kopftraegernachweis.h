@@ -26,10 +26,11 @@ struct Kopfträgerquerschnitt {
     float steghöhekt = 0, schottbreitekt = 0, ktrbreite = 0, kthöhe = 0, KtrAS = 0;
     float fyktog = 0, fyktsteg = 0, fyktug = 0, fyktstegaussen = 0;
     float fyktnaht = 0;  // weld limit of the 2025 edition, already divided by 1.1
-    // Plate data of a suspension end carriage of kind 1, passed to its panel proof (no
-    // stiffeners).
-    Stegbeulwerte hängebeulwerte;
 };
+
+// The panels of a suspension end carriage of kind 1 as the box panel proof takes them: both
+// webs alike, the web between the flanges, KtrAS between the webs, no stiffeners.
+Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q);
 
 struct Kopfträgernachweisdaten {
     int16_t Ktwahl = 0;  // 0 both, 1 or 2 only that end carriage printed

@@ -190,7 +190,7 @@ Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float 
     q.fyktsteg = k.fystegkt;
     q.fyktug = k.fyugurtkt;
     q.fyktstegaussen = k.fystegaussenkt;
-    q.fyktnaht = k.fybrnaht;
+    q.fyktnaht = k.kt.fyktnaht;
     d.pufferweg = pufferweg;
     d.umaxka = k.antrieb.umaxka;
     return d;

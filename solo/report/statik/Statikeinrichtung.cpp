@@ -121,6 +121,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
         kt.ktfläche = w->ktfläche;
         kt.ktnaht = w->ktnaht;
         kt.ktnahttyp = w->ktnahttyp;
+        kt.fyktnaht = w->fyktnaht.value_or(0);
         kt.ehskt = w->ehskt;
         kt.hkttyp = w->hkttyp;
         k.kranradlast = Kranradlasten(w->radlast);
@@ -155,6 +156,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
     kt.kopfplatte = w->kopfplatte;
     kt.ktnaht = w->ktnaht;
     kt.ktnahttyp = w->ktnahttyp;
+    kt.fyktnaht = w->fyktnaht.value_or(0);
     kt.ehskt.assign(w->ehskt.begin(), w->ehskt.end());
     k.kranradlast = w->kranradlast;
     return true;

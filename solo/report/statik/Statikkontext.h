@@ -29,6 +29,7 @@ struct Statikkopfträger {
     float steghöhekt = 0, schottbreitekt = 0, kopfplatte = 0;
     std::array<float, 2> ktnaht{};
     std::array<int16_t, 2> ktnahttyp{};
+    float fyktnaht = 0;  // weld strength / 1.1; 0 when the record gives none
     float Iykt = 0, Izkt = 0, psikt = 0;
     project::Spannungspunkte ehskt;
     float Drad = 0;
