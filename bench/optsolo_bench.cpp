@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Kastenmessung.h"
 #include "SoloBeispiele.h"
 #include "core/SeqText.h"
 #include "optimiser/SoloAuswertung.h"
+#include "optimiser/SoloLauf.h"
 
 using namespace torvel::optimiser::solo;
 
@@ -150,6 +152,51 @@ BENCHMARK(Kandidaten)
     ->Args({2, torvel::optimiser::arbeiterzahl()})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Refinement (descent and box) from the search's result, with the sample's code 5 rules on
+// longer plate lists so that the box holds thousands of trials; timed on one worker and on
+// all. Argument: 0 underslung trolley, 2 suspension crane with both cantilever tables.
+void Kasten(benchmark::State& state) {
+    std::string regeln = test::beispielregeln(5);
+    auto ersetze = [&](const std::string& alt, const std::string& neu) {
+        regeln.replace(regeln.find(alt), alt.size(), neu);
+    };
+    ersetze("6\r\n7\r\n500 550 600 650 700 750 800\r\n3\r\n5 6 8\r\n4\r\n250 300 350 400\r\n"
+            "4\r\n8 10 12 15\r\n4\r\n250 300 350 400\r\n4\r\n10 12 15 20\r\n",
+            "6\r\n11\r\n500 550 600 650 700 750 800 850 900 950 1000\r\n5\r\n3 4 5 6 8\r\n"
+            "7\r\n150 175 200 225 250 275 300\r\n6\r\n4 5 6 8 10 12\r\n"
+            "7\r\n220 240 260 280 300 320 340\r\n6\r\n12 15 20 25 30 35\r\n");
+    // Every listed thickness in each material: 3 to 35 mm.
+    const float dicken[] = {3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 35};
+    ersetze("\"S235JR\" 7 1", "\"S235JR\" 12 1");
+    ersetze("\"S355J2\" 7 8", "\"S355J2\" 12 13");
+    ersetze("\"S355J2+N\" 7 15", "\"S355J2+N\" 12 25");
+    std::string tabelle;
+    for (const char* zeile : {" 235 0 1\r\n", " 355 0 1.15\r\n", " 355 0 1.2\r\n"})
+        for (float t : dicken) tabelle += std::to_string(static_cast<int>(t)) + zeile;
+    auto r = std::make_unique<SoloRegelwerte>();
+    auto ein = torvel::core::ListInput::fromString(regeln);
+    auto werkstoffe = torvel::core::ListInput::fromString(tabelle);
+    REGELWERTELESEN(ein, werkstoffe, *r);
+    auto auftrag = torvel::core::ListInput::fromString(test::beispielauftrag(state.range(0) == 2));
+    const auto bewertung = soloauswertung(*r, auftrag);
+    const int arbeiter = torvel::optimiser::arbeiterzahl();
+    torvel::optimiser::Werkbank einer(1), alle(arbeiter);
+    Auswerter aw1(*bewertung, einer), awn(*bewertung, alle);
+    const Suchergebnis s = OPTIMIERE(*r, aw1);
+    if (s.optstatus < 0.0f) {
+        state.SkipWithError("no admissible design");
+        return;
+    }
+    torvel::bench::kastenmessung(state, arbeiter, [&](bool n) {
+        Indexvektor best = s.bestindex;
+        float aufwand = s.optaufwand, AS = s.AS;
+        const int versuche = ABOPTIMIERUNG(*r, n ? awn : aw1, best, aufwand, AS);
+        benchmark::DoNotOptimize(aufwand);
+        return versuche;
+    });
+}
+BENCHMARK(Kasten)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Start, reading, search, refinement, girder file and return line of one run on a copy of a
 // sample project's optimiser folder. Argument: the section code (3: the suspension crane).

@@ -10,6 +10,7 @@
 #include "optimiser/Aufwand.h"
 #include "optimiser/Dickensuche.h"
 #include "optimiser/Gruppen.h"
+#include "optimiser/Kastenpruefung.h"
 
 namespace torvel::optimiser::duo {
 
@@ -50,8 +51,6 @@ namespace {
 struct Nachbar {
     Auswahl P;
     float AS = 0, ASU = 0, KOSTEN = 0;
-    int nummer = 0;
-    bool zulaessig = false;
 };
 
 }  // namespace
@@ -61,16 +60,17 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
     const int q = r.QUERSCHNITTSTYP;
     const bool gleicheStege = q < 10 || (q > 30 && q < 40);
     int unten[8], oben[8];
+    std::size_t groesse = 1;
     for (int i = 1; i <= 7; ++i) {
         const int d = i == 1 || i == 3 || i == 5 ? 2 : 1;
         unten[i] = std::max(BASIS(i) - d, 1);
         oben[i] = std::min(BASIS(i) + d, r.LISTENLAENGE(i));
+        groesse *= static_cast<std::size_t>(std::max(oben[i] - unten[i] + 1, 0));
     }
     // Form every neighbour in loop order; entries the rules raise carry over to the next ones.
-    Kandidat& k = aw.eigener();
-    std::vector<Nachbar> billiger;
+    std::vector<Nachbar> nachbarn;
+    nachbarn.reserve(groesse);
     Auswahl K = BASIS;
-    int nummer = 0;
     int z[8];
     std::function<void(int)> schleife = [&](int i) {
         for (z[i] = unten[i]; z[i] <= oben[i]; ++z[i]) {
@@ -81,45 +81,40 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
                 schleife(i + 1);
                 continue;
             }
-            ++nummer;
             Nachbar n;
             float ok = 0;
             RESTRIKTION(r, K, n.AS, n.ASU, ok);
             if (ok == 0.0f) continue;
             n.P = K;
             for (int m = 8; m <= 11; ++m) n.P(m) = BASIS(m);  // the base's materials
-            n.nummer = nummer;
-            k.AS = n.AS;
-            k.ASU = n.ASU;
-            if (!ZIELWERT(lw, n.P, k) || !(k.ZIEL < ERGEBNISWERT)) continue;
-            n.KOSTEN = k.ZIEL;
-            billiger.push_back(n);
+            nachbarn.push_back(n);
         }
     };
     schleife(1);
-    // What the sequential loop keeps: the cheapest admissible, the earliest of equal ones.
-    std::stable_sort(billiger.begin(), billiger.end(),
-                     [](const Nachbar& a, const Nachbar& b) { return a.KOSTEN < b.KOSTEN; });
-    const int block = 2 * aw.arbeiter();
-    int geprueft = 0;
-    for (std::size_t anfang = 0; anfang < billiger.size(); anfang += block) {
-        const int jobs = static_cast<int>(std::min<std::size_t>(block, billiger.size() - anfang));
-        aw.fuehreAus(jobs, [&](Kandidat& kk, int job) {
-            Nachbar& n = billiger[anfang + static_cast<std::size_t>(job)];
-            kk.AS = n.AS;
-            kk.ASU = n.ASU;
-            n.zulaessig = NACHBARPRUEFUNG(lw, n.P, kk);
+    auto setze = [](Kandidat& k, const Nachbar& n) {
+        k.AS = n.AS;
+        k.ASU = n.ASU;
+    };
+    const int gewaehlt = billigsterZulaessiger(
+        aw, static_cast<int>(nachbarn.size()), ERGEBNISWERT,
+        [&](Kandidat& k, int i, float& kosten) {
+            Nachbar& n = nachbarn[static_cast<std::size_t>(i)];
+            setze(k, n);
+            if (!ZIELWERT(lw, n.P, k)) return false;
+            kosten = n.KOSTEN = k.ZIEL;
+            return true;
+        },
+        [&](Kandidat& k, int i) {
+            const Nachbar& n = nachbarn[static_cast<std::size_t>(i)];
+            setze(k, n);
+            return NACHBARPRUEFUNG(lw, n.P, k);
         });
-        geprueft += jobs;
-        for (int j = 0; j < jobs; ++j) {
-            const Nachbar& n = billiger[anfang + static_cast<std::size_t>(j)];
-            if (!n.zulaessig) continue;
-            for (int m = 1; m <= 8; ++m) BASIS(m) = n.P(m);
-            ERGEBNISWERT = n.KOSTEN;
-            return geprueft;
-        }
+    if (gewaehlt >= 0) {
+        const Nachbar& n = nachbarn[static_cast<std::size_t>(gewaehlt)];
+        for (int m = 1; m <= 8; ++m) BASIS(m) = n.P(m);
+        ERGEBNISWERT = n.KOSTEN;
     }
-    return geprueft;
+    return static_cast<int>(nachbarn.size());
 }
 
 namespace {

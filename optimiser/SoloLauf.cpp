@@ -147,9 +147,9 @@ Suchergebnis OPTIMIERE(const SoloRegelwerte& r, Auswerter& aw, float AS) {
     return Suchlauf<Programm>::OPTIMIERE(r, aw, AS);
 }
 
-void ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex,
-                   float& optaufwand, float& AS) {
-    Suchlauf<Programm>::ABOPTIMIERUNG(r, aw, bestindex, optaufwand, AS);
+int ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex,
+                  float& optaufwand, float& AS) {
+    return Suchlauf<Programm>::ABOPTIMIERUNG(r, aw, bestindex, optaufwand, AS);
 }
 
 namespace {

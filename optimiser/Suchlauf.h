@@ -10,9 +10,13 @@
 // search forms them and evaluated by any worker, so every worker count gives the same result.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "optimiser/Kastenpruefung.h"
 #include "optimiser/Werkbank.h"
 
 namespace torvel::optimiser {
@@ -203,69 +207,132 @@ struct Suchlauf {
         }
     }
 
+    // A trial of the box: its positions and AS as the restrictions left them, whether they
+    // admitted it; the cost its proofs found.
+    struct Versuch {
+        I t;
+        float AS = 0, aufwand = 0;
+        bool gueltig = false;
+    };
+
+    // What the restrictions carry from one trial to the next.
+    struct Zustand {
+        I t;
+        float AS = 0;
+    };
+
+    static bool gleich(const Zustand& a, const Zustand& b) {
+        for (int i = 1; i <= I::GROESSE; ++i)
+            if (a.t(i) != b.t(i)) return false;
+        return std::bit_cast<uint32_t>(a.AS) == std::bit_cast<uint32_t>(b.AS);
+    }
+
     // Box: every design within two positions of the descent's result in slots 1 to 6, formed
     // in loop order with the raised entries carried; the cheapest admissible below the
-    // current cost, the first in loop order on a tie.
-    static void kasten(const R& r, Bank& aw, I& bestindex, float& optaufwand, float& AS) {
-        int u[7], o[7];
+    // current cost, the first in loop order on a tie. Returns the number of trials the
+    // restrictions admitted.
+    static int kasten(const R& r, Bank& aw, I& bestindex, float& optaufwand, float& AS) {
+        int u[7], o[7], n[7];
         for (int v = 1; v <= 6; ++v) {
             u[v] = std::max(bestindex(v) - 2, 1);
             o[v] = std::min(bestindex(v) + 2, static_cast<int>(r.listenlaenge(v)));
+            n[v] = std::max(o[v] - u[v] + 1, 0);
         }
-        K& eigener = aw.eigener();
-        std::vector<Probe> billiger;
-        I t = bestindex;
-        int z[7];
-        auto probe = [&] {
-            float ok = 0.0f;
-            P::RESTRIKTION(r, t, AS, ok);
-            if (ok == 0.0f) return;
-            Probe p;
-            P::GRNAM(r, t, AS, p.e);
-            P::kastenform(r, p.e);
-            if (!eigener.kosten(p.e, p.aufwand) || !(p.aufwand < optaufwand)) return;
-            billiger.push_back(p);
+        // A block is one position of slots 1 to 3 with the loops of slots 4 to 6 inside.
+        const int innen = n[4] * n[5] * n[6];
+        const int bloecke = n[1] * n[2] * n[3];
+        const auto groesse = static_cast<std::size_t>(bloecke) * static_cast<std::size_t>(innen);
+        if (groesse == 0) return 0;
+        auto aussen = [&](int b, int z[4]) {
+            z[3] = u[3] + b % n[3];
+            z[2] = u[2] + b / n[3] % n[2];
+            z[1] = u[1] + b / (n[3] * n[2]);
         };
-        for (z[1] = u[1]; z[1] <= o[1]; ++z[1]) {
-            t(1) = z[1];
-            for (z[2] = u[2]; z[2] <= o[2]; ++z[2]) {
-                t(2) = z[2];
-                for (z[3] = u[3]; z[3] <= o[3]; ++z[3]) {
-                    t(3) = z[3];
-                    for (z[4] = u[4]; z[4] <= o[4]; ++z[4]) {
-                        t(4) = z[4];
-                        for (z[5] = u[5]; z[5] <= o[5]; ++z[5]) {
-                            t(5) = z[5];
-                            for (z[6] = u[6]; z[6] <= o[6]; ++z[6]) {
-                                t(6) = z[6];
-                                probe();
-                            }
-                        }
+        // The slots the loops set on entering block b.
+        auto eintritt = [&](int b, I& t) {
+            int z[4];
+            aussen(b, z);
+            t(3) = z[3];
+            if (z[3] != u[3]) return;
+            t(2) = z[2];
+            if (z[2] == u[2]) t(1) = z[1];
+        };
+        // Every trial is written by the job that forms it.
+        std::allocator<Versuch> speicher;
+        auto freigabe = [&](Versuch* p) { speicher.deallocate(p, groesse); };
+        const std::unique_ptr<Versuch, decltype(freigabe)> ablage(speicher.allocate(groesse),
+                                                                  freigabe);
+        Versuch* const versuche = ablage.get();
+        std::vector<int> zugelassen(static_cast<std::size_t>(bloecke));
+        auto forme = [&](int b, Zustand& s) {
+            eintritt(b, s.t);
+            Versuch* v = versuche + static_cast<std::size_t>(b) * static_cast<std::size_t>(innen);
+            int& zahl = zugelassen[static_cast<std::size_t>(b)];
+            zahl = 0;
+            for (int z4 = u[4]; z4 <= o[4]; ++z4) {
+                s.t(4) = z4;
+                for (int z5 = u[5]; z5 <= o[5]; ++z5) {
+                    s.t(5) = z5;
+                    for (int z6 = u[6]; z6 <= o[6]; ++z6) {
+                        s.t(6) = z6;
+                        float ok = 0.0f;
+                        P::RESTRIKTION(r, s.t, s.AS, ok);
+                        std::construct_at(v++, Versuch{s.t, s.AS, 0.0f, ok != 0.0f});
+                        zahl += ok != 0.0f;
                     }
                 }
             }
+        };
+        // Guess for block b: the restrictions of the last trial before it, from the box's start.
+        auto vermute = [&](int b) {
+            Zustand s{bestindex, AS};
+            int z[4];
+            aussen(b - 1, z);
+            for (int v = 1; v <= 3; ++v) s.t(v) = z[v];
+            for (int v = 4; v <= 6; ++v) s.t(v) = o[v];
+            float ok = 0.0f;
+            P::RESTRIKTION(r, s.t, s.AS, ok);
+            return s;
+        };
+        auto gleichFuer = [&](int b, Zustand x, Zustand y) {
+            eintritt(b, x.t);
+            eintritt(b, y.t);
+            return gleich(x, y);
+        };
+        AS = formeInBloecken(aw, bloecke, Zustand{bestindex, AS}, forme, vermute, gleichFuer).AS;
+
+        auto entwurf = [&](const Versuch& v, E& e) {
+            P::GRNAM(r, v.t, v.AS, e);
+            P::kastenform(r, e);
+        };
+        const int gewaehlt = billigsterZulaessiger(
+            aw, static_cast<int>(groesse), optaufwand,
+            [&](K& k, int i, float& aufwand) {
+                const Versuch& v = versuche[static_cast<std::size_t>(i)];
+                if (!v.gueltig) return false;
+                E e;
+                entwurf(v, e);
+                return k.kosten(e, aufwand);
+            },
+            [&](K& k, int i) {
+                Versuch& v = versuche[static_cast<std::size_t>(i)];
+                E e;
+                entwurf(v, e);
+                return k.pruefform(e, optaufwand, v.aufwand);
+            });
+        if (gewaehlt >= 0) {
+            optaufwand = versuche[static_cast<std::size_t>(gewaehlt)].aufwand;
+            bestindex = versuche[static_cast<std::size_t>(gewaehlt)].t;
         }
-        std::stable_sort(billiger.begin(), billiger.end(),
-                         [](const Probe& a, const Probe& b) { return a.aufwand < b.aufwand; });
-        const std::size_t block = 2 * static_cast<std::size_t>(aw.arbeiter());
-        std::vector<Probe*> offen;
-        for (std::size_t anfang = 0; anfang < billiger.size(); anfang += block) {
-            offen.clear();
-            for (std::size_t i = anfang; i < std::min(anfang + block, billiger.size()); ++i)
-                offen.push_back(&billiger[i]);
-            pruefformen(aw, offen, optaufwand);
-            for (const Probe* p : offen)
-                if (p->zulaessig) {
-                    optaufwand = p->aufwand;
-                    bestindex = p->e.index;
-                    return;
-                }
-        }
+        int zahl = 0;
+        for (int z : zugelassen) zahl += z;
+        return zahl;
     }
 
-    static void ABOPTIMIERUNG(const R& r, Bank& aw, I& bestindex, float& optaufwand, float& AS) {
+    // Descent, then the box; returns the number of box trials.
+    static int ABOPTIMIERUNG(const R& r, Bank& aw, I& bestindex, float& optaufwand, float& AS) {
         abstieg(r, aw, bestindex, optaufwand, AS);
-        kasten(r, aw, bestindex, optaufwand, AS);
+        return kasten(r, aw, bestindex, optaufwand, AS);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "optimiser/Werkbank.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -15,60 +16,121 @@ int arbeiterzahl() {
     return n == 0 ? 1 : static_cast<int>(n);
 }
 
+namespace {
+
+uint64_t packe(uint32_t runde, int naechster) {
+    return (static_cast<uint64_t>(runde) << 32) | static_cast<uint32_t>(naechster);
+}
+uint32_t rundeVon(uint64_t stand) { return static_cast<uint32_t>(stand >> 32); }
+int naechsterVon(uint64_t stand) { return static_cast<int>(static_cast<uint32_t>(stand)); }
+
+void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// How long a thread waits actively for the next batch, or for the end of one, before it sleeps.
+constexpr auto SPINNZEIT = std::chrono::microseconds(200);
+
+// Spins until `fertig` holds or the spinning time is over; false then.
+template <class F>
+bool spinne(F fertig) {
+    const auto ende = std::chrono::steady_clock::now() + SPINNZEIT;
+    for (unsigned i = 1;; ++i) {
+        if (fertig()) return true;
+        pause();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() > ende) return false;
+    }
+}
+
+}  // namespace
+
 Werkbank::Werkbank(int arbeiter) : arbeiter_(arbeiter < 1 ? 1 : arbeiter) {
     for (int i = 1; i < arbeiter_; ++i) faeden_.emplace_back([this, i] { schleife(i); });
 }
 
 Werkbank::~Werkbank() {
-    {
-        std::lock_guard<std::mutex> l(sperre_);
-        ende_ = true;
-    }
-    start_.notify_all();
+    ende_.store(true);
+    stand_.fetch_add(uint64_t{1} << 32);
+    stand_.notify_all();
     for (auto& f : faeden_) f.join();
 }
 
-void Werkbank::arbeite(int arbeiter) {
+bool Werkbank::hole(uint32_t runde, int& von, int& bis) {
+    uint64_t s = stand_.load(std::memory_order_acquire);
     for (;;) {
-        int job;
-        {
-            std::lock_guard<std::mutex> l(sperre_);
-            if (naechster_ >= jobs_) return;
-            job = naechster_++;
+        // A value of a later round fails the exchange below, so what is read here is only
+        // used while the round is still running.
+        if (rundeVon(s) != runde) return false;
+        const int jobs = jobs_.load(std::memory_order_relaxed);
+        const int n = naechsterVon(s);
+        if (n >= jobs) return false;
+        int portion = portion_.load(std::memory_order_relaxed);
+        if (portion == 0) portion = std::max(1, (jobs - n) / (4 * arbeiter_));
+        const int k = std::min(jobs, n + portion);
+        if (stand_.compare_exchange_weak(s, packe(runde, k), std::memory_order_acq_rel,
+                                         std::memory_order_acquire)) {
+            von = n;
+            bis = k;
+            return true;
         }
-        (*auftrag_)(arbeiter, job);
-        std::lock_guard<std::mutex> l(sperre_);
-        if (--offen_ == 0) fertig_.notify_all();
+    }
+}
+
+void Werkbank::arbeite(int arbeiter, uint32_t runde) {
+    int von = 0, bis = 0;
+    while (hole(runde, von, bis)) {
+        // The round cannot end before these jobs are counted, so its values still hold.
+        const auto& auftrag = *auftrag_.load(std::memory_order_relaxed);
+        const int jobs = jobs_.load(std::memory_order_relaxed);
+        for (int job = von; job < bis; ++job) auftrag(arbeiter, job);
+        if (erledigt_.fetch_add(bis - von, std::memory_order_acq_rel) + (bis - von) == jobs)
+            erledigt_.notify_one();
     }
 }
 
 void Werkbank::schleife(int arbeiter) {
-    unsigned long gesehen = 0;
+    uint32_t gesehen = 0;
     for (;;) {
-        {
-            std::unique_lock<std::mutex> l(sperre_);
-            start_.wait(l, [&] { return ende_ || runde_ != gesehen; });
-            if (ende_) return;
-            gesehen = runde_;
-        }
-        arbeite(arbeiter);
+        uint64_t s = stand_.load(std::memory_order_acquire);
+        auto neu = [&] {
+            s = stand_.load(std::memory_order_acquire);
+            return rundeVon(s) != gesehen;
+        };
+        // Between rounds the value does not change, so the wait ends with the next round.
+        if (!spinne(neu))
+            while (!neu()) stand_.wait(s);
+        if (ende_.load()) return;
+        gesehen = rundeVon(s);
+        arbeite(arbeiter, gesehen);
     }
 }
 
-void Werkbank::fuehreAus(int jobs, const std::function<void(int, int)>& auftrag) {
+void Werkbank::fuehreAus(int jobs, const std::function<void(int, int)>& auftrag,
+                         Verteilung verteilung) {
     if (jobs <= 0) return;
-    {
-        std::lock_guard<std::mutex> l(sperre_);
-        auftrag_ = &auftrag;
-        jobs_ = jobs;
-        naechster_ = 0;
-        offen_ = jobs;
-        ++runde_;
+    if (faeden_.empty()) {
+        for (int job = 0; job < jobs; ++job) auftrag(0, job);
+        return;
     }
-    start_.notify_all();
-    arbeite(0);
-    std::unique_lock<std::mutex> l(sperre_);
-    fertig_.wait(l, [&] { return offen_ == 0; });
+    auftrag_.store(&auftrag, std::memory_order_relaxed);
+    jobs_.store(jobs, std::memory_order_relaxed);
+    portion_.store(verteilung == Verteilung::Einzeln ? 1 : 0, std::memory_order_relaxed);
+    erledigt_.store(0, std::memory_order_relaxed);
+    const uint32_t runde = rundeVon(stand_.load(std::memory_order_relaxed)) + 1;
+    stand_.store(packe(runde, 0));
+    stand_.notify_all();
+    arbeite(0, runde);
+    int e = 0;
+    auto fertig = [&] {
+        e = erledigt_.load(std::memory_order_acquire);
+        return e == jobs;
+    };
+    if (!spinne(fertig))
+        while (!fertig()) erledigt_.wait(e);
 }
 
 }  // namespace torvel::optimiser

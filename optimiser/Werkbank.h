@@ -1,9 +1,12 @@
 #pragma once
 // Fixed pool of workers that run the jobs of one batch; the caller's thread is worker 0.
+// Jobs are handed out from one atomic counter in rising order; idle workers spin a little
+// before they sleep, so batches that follow each other closely cost no wake-up.
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -25,22 +28,27 @@ class Werkbank {
 
     int arbeiter() const { return arbeiter_; }
 
-    // Runs auftrag(worker, job) for job = 0..jobs-1 and returns when all are done. The job
-    // must catch what it throws.
-    void fuehreAus(int jobs, const std::function<void(int, int)>& auftrag);
+    // How the jobs are handed out: in portions that shrink towards the end of the batch, or
+    // one at a time (for batches whose order matters, as a search for the first hit).
+    enum class Verteilung { Portionen, Einzeln };
+
+    // Runs auftrag(worker, job) for job = 0..jobs-1 and returns when all are done. Every
+    // worker takes its jobs in rising order. The job must catch what it throws.
+    void fuehreAus(int jobs, const std::function<void(int, int)>& auftrag,
+                   Verteilung verteilung = Verteilung::Portionen);
 
   private:
     void schleife(int arbeiter);
-    void arbeite(int arbeiter);
+    void arbeite(int arbeiter, uint32_t runde);
+    bool hole(uint32_t runde, int& von, int& bis);
 
     int arbeiter_;
     std::vector<std::thread> faeden_;
-    std::mutex sperre_;
-    std::condition_variable start_, fertig_;
-    const std::function<void(int, int)>* auftrag_ = nullptr;
-    int jobs_ = 0, naechster_ = 0, offen_ = 0;
-    unsigned long runde_ = 0;
-    bool ende_ = false;
+    // Round number (high half) and the next job not yet handed out (low half).
+    std::atomic<uint64_t> stand_{0};
+    std::atomic<const std::function<void(int, int)>*> auftrag_{nullptr};
+    std::atomic<int> jobs_{0}, portion_{0}, erledigt_{0};
+    std::atomic<bool> ende_{false};
 };
 
 // The workers' own evaluation contexts, one each, allocated once for the run.
@@ -53,25 +61,72 @@ class Kontextbank {
     }
     // Runs auftrag(context, job) for every job; the first fault in job order is thrown here.
     void fuehreAus(int jobs, const std::function<void(K&, int)>& auftrag) {
-        fehler_.assign(static_cast<std::size_t>(std::max(jobs, 0)), nullptr);
+        Fehler fehler(jobs);
         wb_.fuehreAus(jobs, [&](int arbeiter, int job) {
             try {
                 auftrag(*kontexte_[static_cast<std::size_t>(arbeiter)], job);
             } catch (...) {
-                fehler_[static_cast<std::size_t>(job)] = std::current_exception();
+                fehler.melde(job);
             }
         });
-        for (const auto& f : fehler_)
-            if (f) std::rethrow_exception(f);
+        fehler.wirf(jobs);
+    }
+    // The lowest job for which pruefe(context, job) holds, -1 when none: what a loop over the
+    // jobs in order that stops at the first hit finds. Jobs above a hit already found are not
+    // started; a fault of a job below the hit is thrown here, as that loop would meet it.
+    int erstes(int jobs, const std::function<bool(K&, int)>& pruefe) {
+        if (jobs <= 0) return -1;
+        Fehler fehler(jobs);
+        std::atomic<int> treffer{jobs};
+        auto melde = [&](int job) {
+            int t = treffer.load(std::memory_order_relaxed);
+            while (job < t && !treffer.compare_exchange_weak(t, job, std::memory_order_relaxed)) {
+            }
+        };
+        wb_.fuehreAus(
+            jobs,
+            [&](int arbeiter, int job) {
+                if (job > treffer.load(std::memory_order_relaxed)) return;
+                try {
+                    if (pruefe(*kontexte_[static_cast<std::size_t>(arbeiter)], job)) melde(job);
+                } catch (...) {
+                    fehler.melde(job);
+                    melde(job);
+                }
+            },
+            Werkbank::Verteilung::Einzeln);
+        const int t = treffer.load();
+        fehler.wirf(t + 1);
+        return t == jobs ? -1 : t;
     }
     // The calling thread's context, free between batches.
     K& eigener() { return *kontexte_.front(); }
     int arbeiter() const { return wb_.arbeiter(); }
 
   private:
+    // The fault of the lowest job that threw.
+    class Fehler {
+      public:
+        explicit Fehler(int jobs) : job_(jobs) {}
+        void melde(int job) {
+            std::lock_guard<std::mutex> l(sperre_);
+            if (job >= job_) return;
+            job_ = job;
+            fehler_ = std::current_exception();
+        }
+        // Throws the fault when it belongs to a job below `bis`.
+        void wirf(int bis) const {
+            if (fehler_ && job_ < bis) std::rethrow_exception(fehler_);
+        }
+
+      private:
+        std::mutex sperre_;
+        int job_;
+        std::exception_ptr fehler_;
+    };
+
     Werkbank& wb_;
     std::vector<std::unique_ptr<K>> kontexte_;
-    std::vector<std::exception_ptr> fehler_;
 };
 
 }  // namespace torvel::optimiser
