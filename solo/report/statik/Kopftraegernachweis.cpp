@@ -29,7 +29,7 @@ namespace {
 using common::drucktext;
 
 void tafelzeile(const Schnittkrafttabelle& t, int16_t r) {
-    project::schnittkraftzeile6(static_cast<float>(aus().CurrentY()), Zeilensicht{t}, r);
+    project::schnittkraftzeile6(statikdruck::y(), Zeilensicht{t}, r);
 }
 
 }  // namespace
