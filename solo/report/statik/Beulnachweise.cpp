@@ -9,8 +9,11 @@
 #include "project/Beulnachweis.h"
 #include "project/Kastenbeulen.h"
 #include "project/Kopftraegerlinien.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo {
+
+using statikdruck::umbruch;
 
 namespace {
 
@@ -20,11 +23,6 @@ bool zwischen(int q, int von, int bis) { return q >= von && q <= bis; }
 
 // Sections with an additional plate beside a rolled profile.
 bool mitzusatzblech(int q) { return zwischen(q, 111, 119) || zwischen(q, 221, 229); }
-
-void umbruch() {
-    float y = 0;
-    common::seitenumbruch(258, y);
-}
 
 class Stegbeulgruppe {
   public:
@@ -79,7 +77,7 @@ class Stegbeulgruppe {
         z_ = project::Kastenbeulzeilen(sigma_,
                                        project::beulspalte(std::to_string(J_), std::to_string(T_)),
                                        project::einträgerbeulen);
-        umbruch();
+        umbruch(258);
     }
 
     // The flange between the webs (half of it beside a flange stiffener) and its outstand.
@@ -178,7 +176,7 @@ class Stegbeulgruppe {
     bool querspannung() {
         // No load length, no spread wheel load: nothing to prove.
         if (!(w_.lastlänge > 0)) return false;
-        umbruch();
+        umbruch(258);
         common::ausgabe().Print(common::drucktext(272));
         const auto sigmay = static_cast<float>(1000.0 * w_.radkraft / w_.lastlänge / w_.stegdicke1);
         const int16_t q = art()[1] == 1 ? 9 : 2;

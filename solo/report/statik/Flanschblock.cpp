@@ -13,13 +13,15 @@
 #include "project/Flanschpunkte.h"
 #include "project/Nachweisdruck.h"
 #include "solo/report/statik/Radlasten.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
 
+using statikdruck::aus;
+using statikdruck::text;
+
 namespace {
 
-platform::DrawingOutput& aus() { return common::ausgabe(); }
-const std::string& text(int n) { return common::drucktext(n); }
 bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
 bool schienencode(int16_t c) { return zwischen(c, 111, 119) || zwischen(c, 221, 229); }
 // Codes whose flange and rail height enter the spread: below 110, 121..219, above 230.

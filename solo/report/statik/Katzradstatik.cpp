@@ -14,6 +14,7 @@
 #include "project/Kombinationstitel.h"
 #include "project/Radfaktoren.h"
 #include "project/Radkontaktformeln.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
 
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
+using statikdruck::umbruch;
 
 namespace {
 
@@ -38,11 +40,6 @@ bool gleichekatze(const Katzradwerte& w, int i, int j) {
            r.radwerkstoff[i] == r.radwerkstoff[j] &&
            (radmass(w, i, 3) == radmass(w, j, 3) || r.kontaktart == 1) &&
            radmass(w, i, 4) == radmass(w, j, 4) && radmass(w, i, 5) == radmass(w, j, 5);
-}
-
-void umbruch(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
 }
 
 }  // namespace

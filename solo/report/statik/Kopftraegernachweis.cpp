@@ -16,27 +16,20 @@
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Lastfallausgabe.h"
 #include "solo/report/statik/Nahtlinien.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
+
+using statikdruck::aus;
+using statikdruck::umbruch;
+using statikdruck::zeile;
 
 namespace {
 
 using common::drucktext;
 
-platform::DrawingOutput& aus() { return common::ausgabe(); }
-
-void zeile(const std::string& text = {}) {
-    aus().setCurrentX(0);
-    aus().Print(text);
-}
-
-void umbruch(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
-}
-
 void tafelzeile(const Schnittkrafttabelle& t, int16_t r) {
-    project::schnittkraftzeile6(static_cast<float>(aus().CurrentY()), Zeilensicht{t}, r);
+    project::schnittkraftzeile6(statikdruck::y(), Zeilensicht{t}, r);
 }
 
 }  // namespace

@@ -12,24 +12,17 @@
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Lastfallausgabe.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
+
+using statikdruck::aus;
+using statikdruck::umbruch;
+using statikdruck::zeile;
 
 namespace {
 
 using common::drucktext;
-
-platform::DrawingOutput& aus() { return common::ausgabe(); }
-
-void zeile(const std::string& text = {}) {
-    aus().setCurrentX(0);
-    aus().Print(text);
-}
-
-void umbruch(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
-}
 
 std::string länge(float wert) {
     return core::formatMask(wert, "####,###.0#", common::systemZahlenformat());

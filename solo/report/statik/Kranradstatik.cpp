@@ -19,6 +19,7 @@
 #include "solo/Raddaten.h"
 #include "solo/report/Kranbahnlasten.h"
 #include "solo/report/statik/Faktorlegende.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
 
@@ -28,6 +29,7 @@ using common::druckexy;
 using common::drucktext;
 using project::radzahl;
 using project::rotdrucken;
+using statikdruck::umbruch;
 
 namespace {
 
@@ -313,8 +315,7 @@ void rollenzeile(Lauf& l, float F) {
 
 void auswertung(Lauf& l, int R) {
     auto& a = ausgabe();
-    float yb = 0;
-    common::seitenumbruch(250, yb);
+    umbruch(250);
     a.setFontSize(12);
     if (a.CurrentY() > 15) a.setCurrentY(a.CurrentY() - 3);
     radkopfausgabe(false);
@@ -433,23 +434,22 @@ void legendenbeschleunigung(const Kranradstatikeingaben& e, int g, int k, float 
 
 void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
     auto& a = ausgabe();
-    float yb = 0;
     const bool rolle = l.w.FRdRolle != 0;
     for (int g = 1; g <= 3; ++g) {
-        common::seitenumbruch(220, yb);
+        umbruch(220);
         a.setFontSize(14);
         a.Print("");
         int bis = 3;
         if (g == 1) {
-            common::seitenumbruch(220, yb);
+            umbruch(220);
             a.Print(drucktext(47));
         } else if (g == 2) {
             if (l.e.hallenbetrieb && !rolle) continue;
-            common::seitenumbruch(220, yb);
+            umbruch(220);
             a.Print(drucktext(65));
             bis = rolle ? 9 : 3;
         } else {
-            common::seitenumbruch(220, yb);
+            umbruch(220);
             a.Print(drucktext(67));
             bis = 8;
         }
@@ -458,7 +458,7 @@ void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
             if (g == 2 && k == 9) {
                 a.setFontSize(14);
                 a.Print("");
-                common::seitenumbruch(240, yb);
+                umbruch(240);
                 b5(l);
                 break;
             }
@@ -468,7 +468,7 @@ void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
                 a.setFontSize(14);
                 if (k > 1) a.Print("");
                 if (g <= 2) {
-                    common::seitenumbruch(240, yb);
+                    umbruch(240);
                     a.Print(titelAB(l, L, k, R));
                 } else {
                     titelC(k, R);
@@ -478,7 +478,7 @@ void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
                 faktorenlegende(static_cast<int16_t>(g), static_cast<int16_t>(k), f, kopfträger,
                                 l.e.krantyp);
                 auswertung(l, R);
-                if (!(g == 3 && k == 8)) common::seitenumbruch(240, yb);
+                if (!(g == 3 && k == 8)) umbruch(240);
             }
         }
     }
@@ -487,8 +487,7 @@ void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
 // Heading, contents entry and the table of basic wheel forces.
 void kopf(const Kranradstatikeingaben& e, const Kranradwiderstand* w, Radnachweisziel& ziel) {
     auto& a = ausgabe();
-    float yb = 0;
-    common::seitenumbruch(10, yb);
+    umbruch(10);
     if (ziel.lauf)
         ziel.deltasumme = project::inhaltstextspeicher(*ziel.lauf, 8, ziel.seitenzahl,
                                                        "  " + drucktext(textÜberschrift),

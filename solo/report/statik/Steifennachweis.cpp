@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "common/Module1.h"
 #include "project/Feldleser.h"
 #include "project/Nachweisdruck.h"
 #include "project/Spannungsnachweise.h"
 #include "project/Steifenpruefung.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo {
 
@@ -89,10 +89,7 @@ bool prüfeträgerquerschnitt(const std::filesystem::path& pathakt, int16_t qtyp
     const std::optional<Steifendaten> d = steifendatenlesen(pathakt / "Girder", qtyp, krantyp);
     if (!d) return false;
     for (const Steifenbefund& f : steifenprüfen(qtyp, krantyp, *d, sigma)) {
-        if (f.seitenumbruch) {
-            float y = 0;
-            common::seitenumbruch(250, y);
-        }
+        if (f.seitenumbruch) statikdruck::umbruch(250);
         project::steifenmeldung(f.verhältnis, f.text, lauf);
     }
     return true;

@@ -26,21 +26,19 @@
 #include "solo/report/statik/Winkellokalspannung.h"
 #include "solo/report/statik/Winkelnaht.h"
 #include "solo/report/statik/Vergleichsspannung.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
+
+using statikdruck::aus;
+using statikdruck::text;
+using statikdruck::umbruch;
+using statikdruck::y;
 
 namespace {
 
 constexpr int16_t textPuffer = 260, textPufferZuGross = 261;
 
-platform::DrawingOutput& aus() { return common::ausgabe(); }
-const std::string& text(int n) { return common::drucktext(n); }
-float umbruch(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
-    return y;
-}
-float y() { return static_cast<float>(aus().CurrentY()); }
 
 char buchstabe(int16_t gruppe) { return static_cast<char>('A' + gruppe - 1); }
 
