@@ -921,6 +921,14 @@ struct Druckzeilen {
         for (const auto& p : v) w.push_back(p.second);
         return w;
     }
+    // Rows of six bolt factors after index i, each to its seven printed digits.
+    void faktorzeilen(std::size_t& i, const std::vector<std::vector<double>>& soll) const {
+        for (const std::vector<double>& z : soll) {
+            const std::vector<double> ist = nächstezeile(i, 6);
+            for (std::size_t c = 0; c < 6; ++c)
+                EXPECT_NEAR(ist[c], z[c], 1e-5 * std::fabs(z[c]) + 1e-12) << c;
+        }
+    }
     // The numbers of the first line after index i that holds n of them.
     std::vector<double> nächstezeile(std::size_t& i, std::size_t n) const {
         for (++i; i < t.size(); ++i) {
@@ -1042,11 +1050,7 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     const std::vector<std::vector<double>> faktoren{{r1, 0, 0, 0, t14, t15},
                                                    {0, r1, 0, t23, 0, 0},
                                                    {0, 0, r1, t23, 0, 0}};
-    for (const std::vector<double>& soll : faktoren) {
-        const std::vector<double> ist = d.nächstezeile(i, 6);
-        for (std::size_t c = 0; c < 6; ++c)
-            EXPECT_NEAR(ist[c], soll[c], 1e-5 * std::fabs(soll[c]) + 1e-12) << c;
-    }
+    d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(198)));
 
     i = d.suche(t(5), i);
@@ -1116,11 +1120,7 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     const std::vector<std::vector<double>> faktoren{{0, 0, -0.25, 1.0 / 240, 1.0 / 320, 0},
                                                    {0.25, 0, 0, 0, 0, 1.5e-3},
                                                    {0, 0.25, 0, 0, 0, 2e-3}};
-    for (const std::vector<double>& soll : faktoren) {
-        const std::vector<double> ist = d.nächstezeile(i, 6);
-        for (std::size_t c = 0; c < 6; ++c)
-            EXPECT_NEAR(ist[c], soll[c], 1e-5 * std::fabs(soll[c]) + 1e-12) << c;
-    }
+    d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(268)));
 
     // A1 of end carriage 1: Qx, Qy, N(Qz), Mx, My, Mz as printed.
