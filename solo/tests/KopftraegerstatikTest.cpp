@@ -308,7 +308,7 @@ TEST_F(Statikdruck, ConnectionOfBothEndCarriagesIndoors) {
     EXPECT_FLOAT_EQ(v.gammars, 1.21f);
     EXPECT_FLOAT_EQ(v.anschlussnaht[1], 7);  // 8 on 10 mm prints 7
     EXPECT_EQ(deltasumme, 1);
-    EXPECT_TRUE(gedruckt("7,0" + t(63) + " [mm], "));
+    EXPECT_TRUE(gedruckt("7,0 " + t(63) + " [mm], "));
     Schnittkrafttabelle C;
     r->clear();
     anschlussnachweis(d, v, kombinationswerte(0, true), endträgerzeile(0), endträgerzeile(7), C,

@@ -184,7 +184,7 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
             a.setCurrentX(0);
             const int art = d.nahtart[static_cast<size_t>(i)] == 1 ? 63 : 64;
             common::druckewert(45, 0, v.anschlussnaht[static_cast<size_t>(i)],
-                               drucktext(i == 1 ? 187 : 188), drucktext(art) + " [mm], ");
+                               drucktext(i == 1 ? 187 : 188), " " + drucktext(art) + " [mm], ");
         }
     } else {
         zeile(drucktext(50) + ";   " + drucktext(89) + "  " +
