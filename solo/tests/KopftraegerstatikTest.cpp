@@ -393,18 +393,23 @@ TEST_F(Statikdruck, WeldDataOfThe2025EditionCarryTheStressLegend) {
 }
 
 TEST_F(Statikdruck, BoltRowsLongerThanTheClearWebGiveMessage232AndGoOn) {
+    struct Info : common::Infofenster {};
+    Info info;
     Anschlussdaten d = anschluss();
+    d.fenster = &info;
     d.gitterwert7 = 80;
     d.reihenlage = {100, 500};  // 400 is not above 500 − 10 − 10 − 80
     anschlussdaten(d, lauf, deltasumme);
-    EXPECT_TRUE(dialoge.texts().empty());
+    EXPECT_TRUE(info.infotext.empty());
     d.reihenlage = {100, 501};  // 401 > 400
     anschlussdaten(d, lauf, deltasumme);
-    ASSERT_EQ(dialoge.texts().size(), 1u);
-    EXPECT_EQ(dialoge.texts()[0], common::messagetextlesen(232));
+    EXPECT_EQ(info.infotext, common::messagetextlesen(232));
+    EXPECT_EQ(info.itanzahl, 2);
+    EXPECT_TRUE(gedruckt(t(198)));  // the data follow
+    info.infotext.clear();
     d.hebel.ktanschluss = 1;  // rows along the end carriage: no check
     anschlussdaten(d, lauf, deltasumme);
-    EXPECT_EQ(dialoge.texts().size(), 1u);
+    EXPECT_TRUE(info.infotext.empty());
 }
 
 // The girder proof's lines at the root, recorded.

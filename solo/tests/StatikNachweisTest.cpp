@@ -957,6 +957,29 @@ std::vector<double> zahlenim(const std::string& text) {
     return v;
 }
 
+TEST_F(Statikbeispiel, BoltRowsBeyondTheClearWebShowMessage232AndTheChapterGoesOn) {
+    // KT 300x200: clear web 300 − 12 − 12 less the bolt size M 20 = 256; the first column
+    // from −100 to its last row.
+    struct Info : common::Infofenster {};
+    for (const auto& [letzte, meldung] : {std::pair{"156", false}, std::pair{"157", true}}) {
+        SCOPED_TRACE(letzte);
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        zeileersetzen(z.projekt.pathakt / "KtAnschluss", 6, letzte);
+        Info info;
+        z.infofenster = &info;
+        r->clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(info.infotext, meldung ? common::messagetextlesen(232) : "");
+        EXPECT_EQ(info.itanzahl, meldung ? 2 : 0);
+        EXPECT_TRUE(gedruckt(t(198)));
+        EXPECT_TRUE(gedruckt(t(200) + " 2"));
+        EXPECT_TRUE(gedruckt(t(478)));
+    }
+}
+
 TEST_F(Statikbeispiel, EndCarriageTablesTravelIntoTheConnectionProof) {
     // Crane type 0 takes its connection type from the end-carriage record at the set-up,
     // whatever the window holds: the frame, the connection's lever and its printers follow
