@@ -980,6 +980,26 @@ TEST_F(Statikbeispiel, BoltRowsBeyondTheClearWebShowMessage232AndTheChapterGoesO
     }
 }
 
+TEST_F(Statikbeispiel, SlipResistanceNotRequiredPrints267WithoutSlipLines) {
+    // The sample's proof code: 0 slip lines under every bolt line; 10 (slip resistance not
+    // required) text 267 in the data and no slip line, the welds still proved.
+    for (const char* code : {" 0 ", "10"}) {
+        SCOPED_TRACE(code);
+        const bool ohne = std::string(code) == "10";
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        zeileersetzen(z.projekt.pathakt / "KtAnschluss", 40, code);
+        r->clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(gedruckt(t(267)), ohne);
+        EXPECT_EQ(beginnt("  " + t(196)), !ohne);
+        EXPECT_TRUE(beginnt("  " + t(199) + "  "));
+        EXPECT_TRUE(gedruckt(t(189) + "  " + t(57)));
+    }
+}
+
 TEST_F(Statikbeispiel, EndCarriageTablesTravelIntoTheConnectionProof) {
     // Crane type 0 takes its connection type from the end-carriage record at the set-up,
     // whatever the window holds: the frame, the connection's lever and its printers follow
