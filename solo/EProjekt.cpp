@@ -551,7 +551,7 @@ void EProjekt::berichtskapitelsetzen() {
         Kopftrblattziel ziel;
         HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel);
     };
-    // The static chapter: the girder part; the later sections plug into its slots.
+    // The static chapter.
     p.StatikNachweis = [this](Berichtszustand& b, int16_t& deltasumme, bool nurmax,
                               int16_t ktwahl) {
         statik::Tastenbeschriftung tasten;

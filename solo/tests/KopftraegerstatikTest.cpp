@@ -309,7 +309,7 @@ TEST_F(Statikdruck, ConnectionOfBothEndCarriagesIndoors) {
     EXPECT_FLOAT_EQ(v.gammars, 1.21f);
     EXPECT_FLOAT_EQ(v.anschlussnaht[1], 7);  // 8 on 10 mm prints 7
     EXPECT_EQ(deltasumme, 1);
-    EXPECT_TRUE(gedruckt("7,0" + t(63) + " [mm], "));
+    EXPECT_TRUE(gedruckt("7,0 " + t(63) + " [mm], "));
     Schnittkrafttabelle C;
     r->clear();
     anschlussnachweis(d, v, kombinationswerte(0, true), endträgerzeile(0), endträgerzeile(7), C,
@@ -394,18 +394,23 @@ TEST_F(Statikdruck, WeldDataOfThe2025EditionCarryTheStressLegend) {
 }
 
 TEST_F(Statikdruck, BoltRowsLongerThanTheClearWebGiveMessage232AndGoOn) {
+    struct Info : common::Infofenster {};
+    Info info;
     Anschlussdaten d = anschluss();
+    d.fenster = &info;
     d.gitterwert7 = 80;
     d.reihenlage = {100, 500};  // 400 is not above 500 − 10 − 10 − 80
     anschlussdaten(d, lauf, deltasumme);
-    EXPECT_TRUE(dialoge.texts().empty());
+    EXPECT_TRUE(info.infotext.empty());
     d.reihenlage = {100, 501};  // 401 > 400
     anschlussdaten(d, lauf, deltasumme);
-    ASSERT_EQ(dialoge.texts().size(), 1u);
-    EXPECT_EQ(dialoge.texts()[0], common::messagetextlesen(232));
+    EXPECT_EQ(info.infotext, common::messagetextlesen(232));
+    EXPECT_EQ(info.itanzahl, 2);
+    EXPECT_TRUE(gedruckt(t(198)));  // the data follow
+    info.infotext.clear();
     d.hebel.ktanschluss = 1;  // rows along the end carriage: no check
     anschlussdaten(d, lauf, deltasumme);
-    EXPECT_EQ(dialoge.texts().size(), 1u);
+    EXPECT_TRUE(info.infotext.empty());
 }
 
 // The girder proof's lines at the root, recorded.

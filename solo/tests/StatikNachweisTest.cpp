@@ -577,8 +577,8 @@ TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
         statikpdf(inst, inhalt);
         for (const std::string& s :
              {common::drucktext(37), common::drucktext(47), common::drucktext(67),
-              std::string("A1 ("), common::drucktext(151) + " 2", common::drucktext(440),
-              common::drucktext(478)})
+              std::string("A1 ("), common::drucktext(151) + " 2", common::drucktext(200) + " 1",
+              common::drucktext(200) + " 2", common::drucktext(440), common::drucktext(478)})
             EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
         // The suspension sample's 500/500 cantilevers are too short to be proved.
         EXPECT_EQ(inhalt.find(common::drucktext(378)) != std::string::npos,
@@ -951,6 +951,14 @@ struct Druckzeilen {
         for (const auto& p : v) w.push_back(p.second);
         return w;
     }
+    // Rows of six bolt factors after index i, each to its seven printed digits.
+    void faktorzeilen(std::size_t& i, const std::vector<std::vector<double>>& soll) const {
+        for (const std::vector<double>& z : soll) {
+            const std::vector<double> ist = nächstezeile(i, 6);
+            for (std::size_t c = 0; c < 6; ++c)
+                EXPECT_NEAR(ist[c], z[c], 1e-5 * std::fabs(z[c]) + 1e-12) << c;
+        }
+    }
     // The numbers of the first line after index i that holds n of them.
     std::vector<double> nächstezeile(std::size_t& i, std::size_t n) const {
         for (++i; i < t.size(); ++i) {
@@ -977,6 +985,49 @@ std::vector<double> zahlenim(const std::string& text) {
     while (w >> wort)
         if (zahllesen(wort, x)) v.push_back(x);
     return v;
+}
+
+TEST_F(Statikbeispiel, BoltRowsBeyondTheClearWebShowMessage232AndTheChapterGoesOn) {
+    // KT 300x200: clear web 300 − 12 − 12 less the bolt size M 20 = 256; the first column
+    // from −100 to its last row.
+    struct Info : common::Infofenster {};
+    for (const auto& [letzte, meldung] : {std::pair{"156", false}, std::pair{"157", true}}) {
+        SCOPED_TRACE(letzte);
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        zeileersetzen(z.projekt.pathakt / "KtAnschluss", 6, letzte);
+        Info info;
+        z.infofenster = &info;
+        r->clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(info.infotext, meldung ? common::messagetextlesen(232) : "");
+        EXPECT_EQ(info.itanzahl, meldung ? 2 : 0);
+        EXPECT_TRUE(gedruckt(t(198)));
+        EXPECT_TRUE(gedruckt(t(200) + " 2"));
+        EXPECT_TRUE(gedruckt(t(478)));
+    }
+}
+
+TEST_F(Statikbeispiel, SlipResistanceNotRequiredPrints267WithoutSlipLines) {
+    // The sample's proof code: 0 slip lines under every bolt line; 10 (slip resistance not
+    // required) text 267 in the data and no slip line, the welds still proved.
+    for (const char* code : {" 0 ", "10"}) {
+        SCOPED_TRACE(code);
+        const bool ohne = std::string(code) == "10";
+        fs::remove_all(tmp / "EPROJEKTE");
+        fs::create_directories(tmp / "EPROJEKTE");
+        Berichtszustand z = zustand("sample", 0);
+        zeileersetzen(z.projekt.pathakt / "KtAnschluss", 40, code);
+        r->clear();
+        int16_t delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(gedruckt(t(267)), ohne);
+        EXPECT_EQ(beginnt("  " + t(196)), !ohne);
+        EXPECT_TRUE(beginnt("  " + t(199) + "  "));
+        EXPECT_TRUE(gedruckt(t(189) + "  " + t(57)));
+    }
 }
 
 TEST_F(Statikbeispiel, EndCarriageTablesTravelIntoTheConnectionProof) {
@@ -1072,11 +1123,7 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     const std::vector<std::vector<double>> faktoren{{r1, 0, 0, 0, t14, t15},
                                                    {0, r1, 0, t23, 0, 0},
                                                    {0, 0, r1, t23, 0, 0}};
-    for (const std::vector<double>& soll : faktoren) {
-        const std::vector<double> ist = d.nächstezeile(i, 6);
-        for (std::size_t c = 0; c < 6; ++c)
-            EXPECT_NEAR(ist[c], soll[c], 1e-5 * std::fabs(soll[c]) + 1e-12) << c;
-    }
+    d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(198)));
 
     i = d.suche(t(5), i);
@@ -1126,6 +1173,53 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     EXPECT_NEAR(pt2[0], tau2, 0.051);  // one decimal
     // Against 0.6 · 235 / 1.1 = 128.2 for S235.
     EXPECT_NEAR(pt2[1], 128.2, 1e-9);
+}
+
+TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
+    // The suspension sample's connection type 1: one column of n = 2 rows at −60, 60 along
+    // Y, BL 160. Tension 1/(2n) = 0.25 from Qz (printed "N"), Mx over S = 60 − (−60) = 120:
+    // 1/(2S) = 1/240, My over n BL = 320: 1/320; the suspension crane turns Qz, Mx and My.
+    // Slip: R = 2 √(80² + 60²) = 200, g = (1/R)/n = 2.5e-3, ρ = −60/80 = −0.75,
+    // w = g/√(ρ² + 1) = 2e-3 on Mz across, −ρ w = 1.5e-3 along.
+    fs::remove_all(tmp / "EPROJEKTE");
+    fs::create_directories(tmp / "EPROJEKTE");
+    Berichtszustand z = zustand("Hängekran", 2);
+    r->clear();
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    keinunendlich();
+    const Druckzeilen d(*r);
+    std::size_t i = d.suche(t(189) + "  " + t(195));
+    const std::vector<std::vector<double>> faktoren{{0, 0, -0.25, 1.0 / 240, 1.0 / 320, 0},
+                                                   {0.25, 0, 0, 0, 0, 1.5e-3},
+                                                   {0, 0.25, 0, 0, 0, 2e-3}};
+    d.faktorzeilen(i, faktoren);
+    EXPECT_TRUE(gedruckt(t(268)));
+
+    // A1 of end carriage 1: Qx, Qy, N(Qz), Mx, My, Mz as printed.
+    i = d.suche(t(200) + " 1", i);
+    i = d.suche("A1 (", i, true);
+    i = d.suche("Qx [kN]", i);
+    const std::vector<double> F = d.nächstezeile(i, 6);
+    // The four corner bolts take −Qz/4 ± Mx/240 ± My/320; the largest against
+    // Ft2,Rd 70.914 (below Ft1,Rd 331.648).
+    const double Fext = -F[2] / 4 + std::fabs(F[3]) / 240 + std::fabs(F[4]) / 320;
+    std::size_t b = d.suche("  " + t(228), i, true);
+    // The last two numbers: the bolt's label may hold its row number.
+    std::vector<double> w = zahlenim(d.t[b].text);
+    ASSERT_GE(w.size(), 2u) << d.t[b].text;
+    EXPECT_NEAR(w[w.size() - 2], Fext, 1e-3);
+    EXPECT_NEAR(w.back(), 70.914, 1e-9);
+    EXPECT_NE(d.t[b].text.find("(Ft2,Rd)"), std::string::npos) << d.t[b].text;
+    // Slip at bolt 1 on +X: √((0.25 Qx + 1.5e-3 Mz)² + (0.25 Qy + 2e-3 Mz)²) against
+    // (80 − F1) · 0.4 / (1.1 · 1.3), F1 = −Qz/4 + Mx/240 + My/320.
+    const double Fsd = std::hypot(0.25 * F[0] + 1.5e-3 * F[5], 0.25 * F[1] + 2e-3 * F[5]);
+    const double F1 = -F[2] / 4 + F[3] / 240 + F[4] / 320;
+    b = d.suche("  " + t(196) + "  " + t(228) + "  1 (-Y), " + t(199) + " (+X)", b, true);
+    w = zahlenim(d.t[b].text);
+    ASSERT_GE(w.size(), 2u) << d.t[b].text;
+    EXPECT_NEAR(w[w.size() - 2], Fsd, 1e-3);
+    EXPECT_NEAR(w.back(), (80 - F1) * 0.4 / 1.43, 1e-3);
 }
 
 TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
@@ -184,7 +185,7 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
             a.setCurrentX(0);
             const int art = d.nahtart[static_cast<size_t>(i)] == 1 ? 63 : 64;
             common::druckewert(45, 0, v.anschlussnaht[static_cast<size_t>(i)],
-                               drucktext(i == 1 ? 187 : 188), drucktext(art) + " [mm], ");
+                               drucktext(i == 1 ? 187 : 188), " " + drucktext(art) + " [mm], ");
         }
     } else {
         zeile(drucktext(50) + ";   " + drucktext(89) + "  " +
@@ -280,7 +281,8 @@ Anschlussvorbereitung anschlussdaten(const Anschlussdaten& d, project::Berichtsl
     v.anschlussnaht = d.anschlussnaht;
     if (k == 0 && d.anschlussart != 4 && d.reihenlage.size() >= 1) {
         const float h = d.hebel.kthöhe - d.ogurtdickekt - d.ugurtdickekt - d.gitterwert7;
-        if (d.reihenlage.back() - d.reihenlage.front() > h) common::messageausgeben(232);
+        if (d.reihenlage.back() - d.reihenlage.front() > h && d.fenster)
+            common::msgbx(*d.fenster, common::messagetextlesen(232), 2);
     }
     if (d.anschlussart != 4) {
         v.schraubengültig =

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Fenster.h"
 #include "project/Berichtslauf.h"
 #include "project/Schraubenbild.h"
 #include "solo/report/Nachweispunkte.h"
@@ -75,6 +76,7 @@ struct Anschlussdaten {
     int16_t anzahlkatzen = 1;
     Radorte radort = {};
     int16_t führung = 0;
+    common::Infofenster* fenster = nullptr;  // the window's own box for message 232
 };
 
 // The prepared data: bolt factor tables (gültig false when the pattern gives none), γRs,
@@ -87,8 +89,8 @@ struct Anschlussvorbereitung {
     std::array<float, 4> anschlussnaht{};
 };
 
-// The fixed data of the connection, printed from a new page; message 232 when the bolt rows
-// reach beyond the clear web height (the chapter goes on).
+// The fixed data of the connection, printed from a new page; message 232 in the window's box
+// when the bolt rows reach beyond the clear web height (the chapter goes on).
 Anschlussvorbereitung anschlussdaten(const Anschlussdaten& d, project::Berichtslauf& lauf,
                                      int16_t& deltasumme);
 

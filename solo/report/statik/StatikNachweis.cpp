@@ -125,7 +125,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     const float pufferweg = kopfträgerrechnen(k);
     kopfträgernachweis(kopfträgernachweisdaten(k, pufferweg), kombinationswerte(k), k.sgrktA,
                        k.sgrktB, z, deltasumme, nurmax);
-    anschlussnachweis(k, z, deltasumme);
+    anschlussnachweis(k, z, deltasumme, z.infofenster);
     radnachweise(k, auf, z, deltasumme);
     ende();
 }

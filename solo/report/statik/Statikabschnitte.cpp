@@ -292,8 +292,10 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     return d;
 }
 
-void anschlussnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme) {
-    const Anschlussdaten d = anschlussdaten(k);
+void anschlussnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme,
+                       common::Infofenster* fenster) {
+    Anschlussdaten d = anschlussdaten(k);
+    d.fenster = fenster;
     const Anschlussvorbereitung v = anschlussdaten(d, lauf, deltasumme);
     // The connection table reuses end carriage 1's; its rows 1..13 and 15, 16 are rewritten.
     anschlussnachweis(d, v, kombinationswerte(k), k.sgr1, k.sgr2, k.sgrktA[1], lauf, deltasumme,

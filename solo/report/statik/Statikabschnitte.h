@@ -40,8 +40,10 @@ void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& del
 // welded girder end (connection types other than 1) and the girder-end sketch with its axis
 // at the weld group's centroid.
 Anschlussdaten anschlussdaten(const Statikkontext& k);
-// The connection's fixed data, then the proof of both end carriages from sgr1 and sgr2.
-void anschlussnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme);
+// The connection's fixed data, then the proof of both end carriages from sgr1 and sgr2; the
+// fit check's message in the window's box.
+void anschlussnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme,
+                       common::Infofenster* fenster);
 
 // The wheel proofs' inputs: the connection forces of both end carriages, the run's factors
 // and accelerations.
