@@ -14,6 +14,7 @@
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Lastfallausgabe.h"
 #include "solo/report/statik/Nahtlinien.h"
+#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
 
@@ -21,17 +22,9 @@ namespace {
 
 using common::drucktext;
 
-platform::DrawingOutput& aus() { return common::ausgabe(); }
-
-void zeile(const std::string& text = {}) {
-    aus().setCurrentX(0);
-    aus().Print(text);
-}
-
-void umbruch(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
-}
+using statikdruck::aus;
+using statikdruck::umbruch;
+using statikdruck::zeile;
 
 struct Faktorsicht {
     const project::Schraubentafel& t;

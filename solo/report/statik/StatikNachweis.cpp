@@ -9,6 +9,7 @@
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"
+#include "solo/report/statik/Statikzeilen.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {
@@ -17,8 +18,8 @@ namespace {
 
 constexpr int16_t textKapitel = 37, textTräger = 38, textRadorte = 39, textQuerschnitt = 266;
 
-platform::DrawingOutput& aus() { return common::ausgabe(); }
-const std::string& text(int n) { return common::drucktext(n); }
+using statikdruck::aus;
+using statikdruck::text;
 
 // Message 21 in the window's own box: the data-missing exit.
 void datenfehlen(Berichtszustand& z) {
