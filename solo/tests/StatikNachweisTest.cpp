@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "project/Antriebsleser.h"
+#include "project/tests/Dateitext.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"
@@ -488,6 +489,16 @@ class Statikbeispiel : public test::Solodruckprobe {
         z.statusvektor.fill(true);
         return z;
     }
+    // The set-up's order for a sample's state.
+    static Statikauftrag auftrag(const Berichtszustand& z, int16_t krantyp) {
+        Statikauftrag a;
+        a.pathakt = z.projekt.pathakt;
+        a.pathtext = z.projekt.pathtext;
+        a.pathdbmaterial = z.projekt.pathdb / "Material";
+        a.db = Datenbankpfade(z.projekt.pathdb);
+        a.krantyp = krantyp;
+        return a;
+    }
     std::vector<std::string> texte() const { return r->texts(); }
     bool beginnt(const std::string& s) const {
         for (const std::string& x : r->texts())
@@ -619,8 +630,8 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
         {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200"); }, "", false},
         {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "", true},
         {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); }, "", true},
-        // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 is no
-        // outstand even for a wheel at the edge (L9 0 in the sample's trolley).
+        // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 carries
+        // neither trolley's wheels (L9 30 and 25).
         {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "392"); },
          common::messagetextlesen(265), false},
         {"material", [&](Berichtszustand& z) {
@@ -698,12 +709,7 @@ TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
          {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1}, Beispiel{"Hängekran", 2}}) {
         SCOPED_TRACE(b.ordner);
         Berichtszustand z = zustand(b.ordner, b.krantyp);
-        Statikauftrag a;
-        a.pathakt = z.projekt.pathakt;
-        a.pathtext = z.projekt.pathtext;
-        a.pathdbmaterial = z.projekt.pathdb / "Material";
-        a.db = Datenbankpfade(z.projekt.pathdb);
-        a.krantyp = b.krantyp;
+        const Statikauftrag a = auftrag(z, b.krantyp);
         Statikkontext k;
         k.Ktwahl = 1;
         ASSERT_FALSE(eingabeteil1(a, k));
@@ -904,6 +910,47 @@ TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
             EXPECT_EQ(dialoge.texts(), std::vector<std::string>{common::messagetextlesen(21) + " " +
                                                                 tasten[static_cast<std::size_t>(i)]});
             EXPECT_TRUE(r->texts().empty());
+        }
+    }
+}
+
+// The trolleys' wheel values as both chapters read them: L9 of the record for every crane type
+// (the underslung sample's "EK 10t Schwinge" 30 and "EK 5t" 25 in from the flange edge, the
+// angle trolley's 120); an angle trolley with horizontal supports ("3.6" of them, 50 apart)
+// gives N 4 and s 50, one without them N 1 and s 0.
+TEST_F(Statikbeispiel, TrolleyWheelValuesFromTheRecords) {
+    struct Fall {
+        const char* ordner;
+        int16_t krantyp;
+        bool stützen;
+        std::vector<float> katzl9, katzl11;
+        std::vector<int16_t> katzN;
+    };
+    const Fall fälle[] = {
+        {"sample", 0, false, {30, 25}, {0, 0}, {1, 1}},
+        {"Winkelkatzkran", 1, false, {120}, {0}, {1}},
+        {"Winkelkatzkran", 1, true, {120}, {50}, {4}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.ordner) + (f.stützen ? " with supports" : ""));
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand(f.ordner, f.krantyp);
+        if (f.stützen) {
+            const fs::path satz = z.projekt.pathdb / "WKatze" / "WK 5t";
+            auto zeilen = project::test::zeilen(project::test::lies(satz));
+            zeilen[30] = "1";
+            zeilen.insert(zeilen.begin() + 32, {"3.6", "50"});
+            project::test::schreibe(satz, project::test::zeilentext(zeilen));
+        }
+        Statikkontext k;
+        ASSERT_FALSE(eingabeteil1(auftrag(z, f.krantyp), k));
+        ASSERT_EQ(k.anzahlkatzen, static_cast<int>(f.katzl9.size()));
+        for (std::size_t i = 0; i < f.katzl9.size(); ++i) {
+            EXPECT_FLOAT_EQ(k.katzl9[i], f.katzl9[i]) << i;
+            EXPECT_FLOAT_EQ(k.katzl11[i], f.katzl11[i]) << i;
+            EXPECT_EQ(k.katzN[i], f.katzN[i]) << i;
         }
     }
 }
