@@ -200,15 +200,16 @@ TEST(Ermuedungsdaten, SampleTrolleysStandOnTheFlangeOutstand) {
 }
 
 // An angle trolley with horizontal supports ("3.6" of them, 50 apart) gives the chapter its
-// wheel count 4 and distance 50, so the buffer-stop flag no longer ends it. On the sample's
-// angle-trolley girder (top flange 800 × 12, web 6, diaphragms 600 apart: overhang 100, ν = 0.5, μ = 50/94 =
-// 0.531915, atan(1.125) = 0.844154, 1000/12² = 6.944444): σx0 = 6.944444·(0.194μ² + 0.48μ +
-// 0.123 − 0.422077) = 0.077300, σy0 = 6.944444·(−1.3067 − 0.725 + 0.5833·0.25 + 1.933μ) =
-// −5.956135. Loads: hD = (8 + 6)/2 + 600 = 607, a_max 0.2, "WK 5t" L7 300, L8 450, L9 120,
-// L10 600: A = (0.2·300 + 450)/607 = 0.840198, B = (0.2·120 + 600)/607 = 1.028007; φ =
-// 1 + 1.3·0.111130 = 1.144469; hook position 1 governs (self weight 5.518125, hoist load
-// 37.11859): P = 1.840198·1.1·5.518125 + 2.028007·φ·37.11859 = 97.3218, Wp = 0.840198·6.069938
-// + 1.028007·42.48108 = 48.77079, PW = 2·Wp/4 = 24.38540 (a count truncated to 3: 32.514).
+// wheel count 4 and distance 50, so the buffer-stop flag no longer ends it. The sample's
+// angle-trolley girder: top flange 800 × 12, second web 6, diaphragms 600 apart: overhang
+// 100, ν = 0.5, μ = 50/94 = 0.531915, atan(1.125) = 0.844154, 1000/12² = 6.944444: σx0 =
+// 6.944444·(0.194μ² + 0.48μ + 0.123 − 0.422077) = 0.077300, σy0 = 6.944444·(−1.3067 − 0.725 +
+// 0.5833·0.25 + 1.933μ) = −5.956135. Loads: hD = (8 + 6)/2 + 600 = 607, a_max 0.2, "WK 5t" L7
+// 300, L8 450, L9 120, L10 600: A = (0.2·300 + 450)/607 = 0.840198, B = (0.2·120 + 600)/607 =
+// 1.028007; φ = 1 + 1.3·0.111130 = 1.144469; hook position 1 governs (self weight 5.518125,
+// hoist load 37.11859): P = 1.840198·1.1·5.518125 + 2.028007·φ·37.11859 = 97.3218, Wp =
+// 0.840198·6.069938 + 1.028007·42.48108 = 48.77079, PW = 2·Wp/4 = 24.38540 (a count truncated
+// to 3: 32.514).
 TEST(Ermuedungsdaten, AngleTrolleySupportsGiveWheelCountAndDistance) {
     Probe p("Winkelkatzkran", 1);
     const fs::path satz = p.a.db.pathdbwk / "WK 5t";

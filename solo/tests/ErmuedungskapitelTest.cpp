@@ -70,8 +70,8 @@ struct Kapitellauf {
 // the same point print) adds 0.75·P·F22 of its trolley "EK 5t", L9 25 on the HEB 300's flange
 // (19 thick, 300 wide, web 11): μ = 2·25/289 = 0.173010, F22 = 1000/19²·(0.73 − 1.58μ +
 // 2.91·e^(−6μ)) = 2.770083·1.487192 = 4.119645, P = 1.144469·19.79658 + 1.1·2.019225 =
-// 24.87772: 79.57 + 0.75·P·F22 = 79.57 + 76.87 = 156.44. It governs the smallest reserve, 112/(156.44·1.15) =
-// 0.62253; 0.62253³/2 = 0.12063 is S4.
+// 24.87772: 79.57 + 0.75·P·F22 = 79.57 + 76.87 = 156.44. It governs the smallest reserve,
+// 112/(156.44·1.15) = 0.62253; 0.62253³/2 = 0.12063 is S4.
 // Underslung sample: its trolleys' wheels stand on the 54 mm outstand (L9 30 and 25); the
 // smallest reserve, "Kopfträger am Anschluss" 80/(137.34·1.15) = 0.50652, gives 0.50652³/2 =
 // 0.064978, S4 like the stored connection sm: no class line. Its crane wheels (sc 0.98655) and
@@ -96,8 +96,8 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          {"FRd,f ="},
          true},
         {"sample",
-         {"sm = 0,06017", "sm = 0,41630", "sm = 0,09994", "Laufbahn Untergurt, Katzrad", "75,66 < 82,68",
-          "Kopfträger 1: Vorhandene", "137,34 < 149,90", "59,9035 < 67,4567"},
+         {"sm = 0,06017", "sm = 0,41630", "sm = 0,09994", "Laufbahn Untergurt, Katzrad",
+          "75,66 < 82,68", "Kopfträger 1: Vorhandene", "137,34 < 149,90", "59,9035 < 67,4567"},
          {"FSd,f = 88,295 > 38,36", "FSd,f = 22,005 < 24,673", "FSd,f = 22,14 > 19,524"},
          false},
     };

@@ -253,8 +253,8 @@ TEST(Katzradmasse, L9AndTheAngleTrolleysSupports) {
         SCOPED_TRACE(f.namen.front());
         project::Massensummen summen;
         const std::vector<int16_t> richtung(f.namen.size(), 1);
-        const auto g = katzlesen(o.db, {f.krantyp, f.namen, richtung, 14000, 14000, 250, "300"},
-                                 summen);
+        const auto g =
+            katzlesen(o.db, {f.krantyp, f.namen, richtung, 14000, 14000, 250, "300"}, summen);
         ASSERT_TRUE(g);
         for (std::size_t t = 0; t <= f.maße.size(); ++t) {
             const Katzradmaße soll = t < f.maße.size() ? f.maße[t] : Katzradmaße{};
