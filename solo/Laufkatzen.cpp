@@ -177,6 +177,16 @@ std::optional<Katzgruppe> katzlesen(const Datenbankpfade& db, const Katzauftrag&
     return g;
 }
 
+Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t) {
+    Katzradmaße m;
+    if (t >= g.katzen.size() || t >= g.stanzahl.size()) return m;
+    m.L9 = g.katzen[t].KatzL9;
+    const float anzahl = std::round(g.stanzahl[t]);
+    if (anzahl >= 0 && anzahl <= INT16_MAX) m.anzahl = static_cast<int16_t>(anzahl);
+    m.abstand = g.absti[t];
+    return m;
+}
+
 std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db,
                                               const std::string& katzname) {
     const auto satz = katzsatz(db, 1, katzname);

@@ -36,6 +36,17 @@ struct Katzgruppe {
     float katzraddm = 0;  // the largest wheel diameter
 };
 
+// What the proofs take of trolley t's wheels: L9, for underslung and suspension trolleys the
+// wheel load's distance from the flange edge, for the angle trolley the hoist load's height
+// term; for an angle trolley with horizontal supports their number, rounded to a whole
+// number, and their spacing (0 for any other trolley).
+struct Katzradmaße {
+    float L9 = 0;
+    int16_t anzahl = 0;
+    float abstand = 0;
+};
+Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t);
+
 // Nothing when a name is not one path component, a record is missing or short, a hoist
 // mass is 0, the design loads sum to 0, or there are no or more than three trolleys; summen
 // then unchanged. Otherwise the trolleys' masses are added to summen and gesamtmasse grows by

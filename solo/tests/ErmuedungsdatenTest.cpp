@@ -14,6 +14,7 @@
 #include "project/Nahtgruppe.h"
 #include "project/Radkontaktformeln.h"
 #include "project/Schraubenbild.h"
+#include "project/tests/Dateitext.h"
 #include "solo/tests/Naehe.h"
 
 #include "solo/report/ermuedung/Ermuedungsdaten.h"
@@ -169,6 +170,69 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
     EXPECT_TRUE(nahe(k.schrauben.A[5][1], -1.0 / 840, 1e-9));
     EXPECT_FLOAT_EQ(k.schrauben.A[0][1], 0.1f);  // 1/(2·5): the bolt axis takes N
     EXPECT_FLOAT_EQ(k.schrauben.A[2][1], 0);
+}
+
+// The underslung sample's trolleys stand on its box girder's bottom-flange outstand
+// ((500 − 380 − 2·6)/2 = 54) with their records' L9: "EK 10t Schwinge" 30, "EK 5t" 25. Flange
+// bending per kN (flange 15, web 6, overhang (500 − 380)/2 = 60, ν = 0.4, atan(5ν − 1.375) =
+// 0.558599, 1000/15² = 4.444444): μ = 30/54 = 0.555556 gives σx0 = 4.444444·(0.194μ² + 0.48μ
+// + 0.123 − 0.279300) = 0.756638 (25/54: 0.477793), μ = 25/54 = 0.462963 gives σy0 =
+// 4.444444·(−1.3067 − 1.45ν + 0.5833ν² + 1.933μ) = −3.993176 (30/54: −3.197703). P: "EK 10t
+// Schwinge" shares its loads between two wheels (L10 400): 0.5·1.104533·39.8286 + 1.1·3.447125
+// = 25.78784, above "EK 5t" (turned, hook positions exchanged): 1.144469·19.79658 +
+// 1.1·2.019225 = 24.87772.
+TEST(Ermuedungsdaten, SampleTrolleysStandOnTheFlangeOutstand) {
+    Probe p("sample", 0);
+    Ermüdungskapitel k;
+    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    const Ermüdungslasteingaben& e = k.lasten;
+    ASSERT_EQ(e.katzen.size(), 2u);
+    EXPECT_FLOAT_EQ(e.katzen[0].L9, 30);
+    EXPECT_FLOAT_EQ(e.katzen[1].L9, 25);
+    EXPECT_TRUE(flanschüberstandreicht(e));
+    EXPECT_NEAR(e.katzen[1].s1, 0.477793, 2e-5);
+    EXPECT_NEAR(e.katzen[0].s2, -3.197703, 2e-5);
+    const auto l = ermüdungslasten(e);
+    ASSERT_TRUE(l);
+    EXPECT_NEAR(l->FE, 0.756638, 2e-5);
+    EXPECT_NEAR(l->FF, -3.993176, 2e-5);
+    EXPECT_NEAR(l->P, 25.78784, 1e-4);
+}
+
+// An angle trolley with horizontal supports ("3.6" of them, 50 apart) gives the chapter its
+// wheel count 4 and distance 50, so the buffer-stop flag no longer ends it. The sample's
+// angle-trolley girder: top flange 800 × 12, second web 6, diaphragms 600 apart: overhang
+// 100, ν = 0.5, μ = 50/94 = 0.531915, atan(1.125) = 0.844154, 1000/12² = 6.944444: σx0 =
+// 6.944444·(0.194μ² + 0.48μ + 0.123 − 0.422077) = 0.077300, σy0 = 6.944444·(−1.3067 − 0.725 +
+// 0.5833·0.25 + 1.933μ) = −5.956135. Loads: hD = (8 + 6)/2 + 600 = 607, a_max 0.2, "WK 5t" L7
+// 300, L8 450, L9 120, L10 600: A = (0.2·300 + 450)/607 = 0.840198, B = (0.2·120 + 600)/607 =
+// 1.028007; φ = 1 + 1.3·0.111130 = 1.144469; hook position 1 governs (self weight 5.518125,
+// hoist load 37.11859): P = 1.840198·1.1·5.518125 + 2.028007·φ·37.11859 = 97.3218, Wp =
+// 0.840198·6.069938 + 1.028007·42.48108 = 48.77079, PW = 2·Wp/4 = 24.38540 (a count truncated
+// to 3: 32.514).
+TEST(Ermuedungsdaten, AngleTrolleySupportsGiveWheelCountAndDistance) {
+    Probe p("Winkelkatzkran", 1);
+    const fs::path satz = p.a.db.pathdbwk / "WK 5t";
+    auto z = project::test::zeilen(project::test::lies(satz));
+    ASSERT_EQ(z[30], "0");
+    z[30] = "1";
+    z.insert(z.begin() + 32, {"3.6", "50"});
+    project::test::schreibe(satz, project::test::zeilentext(z));
+    Ermüdungskapitel k;
+    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    const Ermüdungslasteingaben& e = k.lasten;
+    ASSERT_TRUE(e.pufferstop);
+    const Ermüdungskatze& t = e.katzen.at(0);
+    EXPECT_EQ(t.n, 4);
+    EXPECT_FLOAT_EQ(t.F, 50);
+    EXPECT_NEAR(t.s1, 0.077300, 2e-5);
+    EXPECT_NEAR(t.s2, -5.956135, 2e-5);
+    const auto l = ermüdungslasten(e);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->n, 4);
+    EXPECT_NEAR(l->hD, 607, 1e-4);
+    EXPECT_NEAR(l->P, 97.3218, 1e-3);
+    EXPECT_NEAR(l->PW, 24.38540, 1e-3);
 }
 
 // Gates: a missing status flag 0, 1, 2, 4 or 5 gives 15 (flag 3 is not asked); a missing

@@ -64,14 +64,23 @@ struct Kapitellauf {
     }
 };
 
-// Angle trolley and suspension crane print their sm lines, the weld details with their
-// verdicts, the bolts of the suspension crane and the class line; the underslung sample's
-// trolley wheels stand beyond its box girder's bottom-flange outstand (L9 130 against
-// (500 - 380 - 2 · 6)/2 = 54): message 265 and no chapter.
+// Each sample prints its sm lines, the weld details with their verdicts, the connection and
+// the class line where it differs from the stored sm classes, then the wheels.
+// Suspension crane: "Kopfplatte - Gurt" (detail 22, point 1, whose range 79.57 the details at
+// the same point print) adds 0.75·P·F22 of its trolley "EK 5t", L9 25 on the HEB 300's flange
+// (19 thick, 300 wide, web 11): μ = 2·25/289 = 0.173010, F22 = 1000/19²·(0.73 − 1.58μ +
+// 2.91·e^(−6μ)) = 2.770083·1.487192 = 4.119645, P = 1.144469·19.79658 + 1.1·2.019225 =
+// 24.87772: 79.57 + 0.75·P·F22 = 79.57 + 76.87 = 156.44. It governs the smallest reserve,
+// 112/(156.44·1.15) = 0.62253; 0.62253³/2 = 0.12063 is S4.
+// Underslung sample: its trolleys' wheels stand on the 54 mm outstand (L9 30 and 25); the
+// smallest reserve, "Kopfträger am Anschluss" 80/(137.34·1.15) = 0.50652, gives 0.50652³/2 =
+// 0.064978, S4 like the stored connection sm: no class line. Its crane wheels (sc 0.98655) and
+// the second trolley's rail fail with the sample's wheel data.
 TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
     struct Fall {
         const char* projekt;
         std::vector<std::string> zeilen, räder;
+        bool klassenzeile;
     };
     const Fall fälle[] = {
         {"Winkelkatzkran",
@@ -79,18 +88,27 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
           "36,30 < 204,44", "Beanspruchungsklasse zu: S9"},
          // The crane wheels fail at Sc6 (runway wheel load 62.13 kN plus the acceleration
          // term), the trolley's rail governs its wheels.
-         {"FSd,f = 62,979 > 52,127", "FSd,f = 21,318 < 40,944"}},
+         {"FSd,f = 62,979 > 52,127", "FSd,f = 21,318 < 40,944"},
+         true},
         {"Hängekran",
          {"sm = 0,00615", "sm = 0,00878", "sm = 0,00791", "Kopfträger 1: Vorhandene",
-          "42,9709 < 157,1131", "Beanspruchungsklasse zu: S5"},
-         {"FRd,f ="}},
+          "42,9709 < 157,1131", "156,44 < 251,09", "Beanspruchungsklasse zu: S4"},
+         {"FRd,f ="},
+         true},
+        {"sample",
+         {"sm = 0,06017", "sm = 0,41630", "sm = 0,09994", "Laufbahn Untergurt, Katzrad",
+          "75,66 < 82,68", "Kopfträger 1: Vorhandene", "137,34 < 149,90", "59,9035 < 67,4567"},
+         {"FSd,f = 88,295 > 38,36", "FSd,f = 22,005 < 24,673", "FSd,f = 22,14 > 19,524"},
+         false},
     };
     for (const Fall& f : fälle) {
         Kapitellauf l(f.projekt);
         l.drucken();
+        EXPECT_FALSE(l.inst.dialoge.wasShown(common::messagetextlesen(265))) << f.projekt;
         EXPECT_NE(l.text.find(T(201)), std::string::npos) << f.projekt;
         for (const std::string& z : f.zeilen)
             EXPECT_NE(l.text.find(z), std::string::npos) << f.projekt << ": " << z << "\n" << l.text;
+        EXPECT_EQ(l.text.find(T(250)) != std::string::npos, f.klassenzeile) << f.projekt;
         EXPECT_TRUE(ohneUngültigeZahlen(l.text)) << l.text;
         // The wheel proofs close the chapter: crane wheels, then the trolley wheels. The
         // weld details before them pass.
@@ -103,10 +121,6 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
         EXPECT_NE(l.text.find("sc =", kranräder), std::string::npos) << f.projekt;
         EXPECT_NE(l.text.find("FRd,f =", kranräder), std::string::npos) << f.projekt;
     }
-    Kapitellauf l("sample");
-    l.drucken();
-    EXPECT_TRUE(l.inst.dialoge.wasShown(common::messagetextlesen(265)));
-    EXPECT_EQ(l.text.find(T(201) + "\n"), std::string::npos);
 }
 
 // Without the girder's status flag the report run shows message 15 and prints no chapter.
@@ -119,7 +133,7 @@ TEST(ErmuedungskapitelBericht, MissingStatusFlagGives15) {
 }
 
 // A failing copy of the suspension crane: the risk coefficient 5 raises every range five
-// times; the bolts (5 · 42.97 > 157.11) and the end-plate weld (5 · 56.70 > 251.09) fail in
+// times; the bolts (5 · 42.97 > 157.11) and the end-plate weld (5 · 156.44 > 251.09) fail in
 // red with text 49, the run lists them and the class line is left out.
 TEST(ErmuedungskapitelBericht, FailingCopyListsItsFailures) {
     Kapitellauf l("Hängekran");

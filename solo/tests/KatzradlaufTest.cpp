@@ -48,7 +48,7 @@ TEST(Katzradlauf, GathersTheSampleInputsFromItsFiles) {
     EXPECT_FLOAT_EQ(e.vT, 20);
     EXPECT_FLOAT_EQ(e.aT, 0.3f);
     EXPECT_FLOAT_EQ(e.bu, 500);
-    EXPECT_FLOAT_EQ(e.iR, 130);  // value 9 of the first record
+    EXPECT_FLOAT_EQ(e.iR, 30);  // value 9 of the first record
     EXPECT_FLOAT_EQ(e.w3, 2);
     EXPECT_TRUE(e.prozent);
     const Spektrumlaufkatze& k = e.katzen[0];
@@ -91,8 +91,8 @@ TEST(Katzradlauf, SampleTrolleyWheelAndRailScByHand) {
     const double Sigma = 100.0 / (30 + 50);
     const double M =
         std::cbrt(75.0 * 75 * 75 * 30 / 100 * Sigma + 30.0 * 30 * 30 * 50 / 100 * Sigma);
-    // Track 500 - 2 x 130; tilting parts of rows 1 and 2 (the payload's from the larger case).
-    const double bT = 500 - 2 * 130;
+    // Track 500 - 2 x 30; tilting parts of rows 1 and 2 (the payload's from the larger case).
+    const double bT = 500 - 2 * 30;
     double U[5][5] = {};
     for (int r = 1; r <= 2; ++r) {
         const int u = 2 * r - 1, v = 2 * r;

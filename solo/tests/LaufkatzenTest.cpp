@@ -226,6 +226,46 @@ TEST(Katzlesenpufferstop, SenkrechtAndParallel) {
     EXPECT_FALSE(katzlesenpufferstop(o.db, "../WKatze/WK 5t"));
 }
 
+// What the proofs take of each trolley's wheels: the record's L9 (the seed trolleys' wheels 25
+// and 30 mm in from the flange edge, the angle trolley's height term 120) and, for an angle
+// trolley with horizontal supports, their number rounded to the nearest whole one (3.6 gives 4,
+// 2.4 gives 2, 2.5 gives 3) and their spacing; 0 for every other trolley and past the last.
+TEST(Katzradmasse, L9AndTheAngleTrolleysSupports) {
+    Katzenordner o;
+    for (const char* anzahl : {"3.6", "2.4", "2.5"}) {
+        auto z = zeilen(lies(o.db.pathdbwk / "WK 5t"));
+        z[30] = "1";
+        z.insert(z.begin() + 32, {anzahl, "150"});
+        schreibe(o.db.pathdbwk / (std::string("P") + anzahl), zeilentext(z));
+    }
+    struct Fall {
+        int16_t krantyp;
+        std::vector<std::string> namen;
+        std::vector<Katzradmaße> maße;
+    };
+    const Fall fälle[] = {
+        {0, {"EK 5t", "EK 10t Schwinge"}, {{25, 0, 0}, {30, 0, 0}}},
+        {2, {"EK 5t"}, {{25, 0, 0}}},
+        {1, {"WK 5t"}, {{120, 0, 0}}},
+        {1, {"P3.6", "P2.4", "P2.5"}, {{120, 4, 150}, {120, 2, 150}, {120, 3, 150}}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.namen.front());
+        project::Massensummen summen;
+        const std::vector<int16_t> richtung(f.namen.size(), 1);
+        const auto g =
+            katzlesen(o.db, {f.krantyp, f.namen, richtung, 14000, 14000, 250, "300"}, summen);
+        ASSERT_TRUE(g);
+        for (std::size_t t = 0; t <= f.maße.size(); ++t) {
+            const Katzradmaße soll = t < f.maße.size() ? f.maße[t] : Katzradmaße{};
+            const Katzradmaße m = katzradmaße(*g, t);
+            EXPECT_FLOAT_EQ(m.L9, soll.L9) << t;
+            EXPECT_EQ(m.anzahl, soll.anzahl) << t;
+            EXPECT_FLOAT_EQ(m.abstand, soll.abstand) << t;
+        }
+    }
+}
+
 TEST(DsglesenKa, SingleRailTrolleys) {
     core::test::TempDir t;
     Kranprojektordner p(t / "p", 0, "KT 300x200", {"EK 5t", "EK 10t Schwinge", "0"});

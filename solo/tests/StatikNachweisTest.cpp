@@ -11,6 +11,7 @@
 
 #include "project/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
+#include "project/tests/Dateitext.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"
@@ -617,8 +618,8 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
         {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200"); }, "", false},
         {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "", true},
         {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); }, "", true},
-        // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 is no
-        // outstand even for a wheel at the edge (L9 0 in the sample's trolley).
+        // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 carries
+        // neither trolley's wheels (L9 30 and 25).
         {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "392"); },
          common::messagetextlesen(265), false},
         {"material", [&](Berichtszustand& z) {
@@ -1241,6 +1242,47 @@ TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
             EXPECT_EQ(dialoge.texts(), std::vector<std::string>{common::messagetextlesen(21) + " " +
                                                                 tasten[static_cast<std::size_t>(i)]});
             EXPECT_TRUE(r->texts().empty());
+        }
+    }
+}
+
+// The trolleys' wheel values as both chapters read them: L9 of the record for every crane type
+// (the underslung sample's "EK 10t Schwinge" 30 and "EK 5t" 25 in from the flange edge, the
+// angle trolley's 120); an angle trolley with horizontal supports ("3.6" of them, 50 apart)
+// gives N 4 and s 50, one without them N 1 and s 0.
+TEST_F(Statikbeispiel, TrolleyWheelValuesFromTheRecords) {
+    struct Fall {
+        const char* ordner;
+        int16_t krantyp;
+        bool stützen;
+        std::vector<float> katzl9, katzl11;
+        std::vector<int16_t> katzN;
+    };
+    const Fall fälle[] = {
+        {"sample", 0, false, {30, 25}, {0, 0}, {1, 1}},
+        {"Winkelkatzkran", 1, false, {120}, {0}, {1}},
+        {"Winkelkatzkran", 1, true, {120}, {50}, {4}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.ordner) + (f.stützen ? " with supports" : ""));
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "EPROJEKTE");
+        fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
+        Berichtszustand z = zustand(f.ordner, f.krantyp);
+        if (f.stützen) {
+            const fs::path satz = z.projekt.pathdb / "WKatze" / "WK 5t";
+            auto zeilen = project::test::zeilen(project::test::lies(satz));
+            zeilen[30] = "1";
+            zeilen.insert(zeilen.begin() + 32, {"3.6", "50"});
+            project::test::schreibe(satz, project::test::zeilentext(zeilen));
+        }
+        Statikkontext k;
+        ASSERT_FALSE(eingabeteil1(auftrag(z), k));
+        ASSERT_EQ(k.anzahlkatzen, static_cast<int>(f.katzl9.size()));
+        for (std::size_t i = 0; i < f.katzl9.size(); ++i) {
+            EXPECT_FLOAT_EQ(k.katzl9[i], f.katzl9[i]) << i;
+            EXPECT_FLOAT_EQ(k.katzl11[i], f.katzl11[i]) << i;
+            EXPECT_EQ(k.katzN[i], f.katzN[i]) << i;
         }
     }
 }

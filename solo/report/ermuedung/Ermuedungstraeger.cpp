@@ -77,8 +77,11 @@ void katzenübernehmen(const Katzgruppe& g, Ermüdungskapitel& k) {
         }
         e.L7 = w.katzL7;
         e.L8 = w.katzl8;
-        e.L9 = w.KatzL9;
         e.L10 = w.katzL10;
+        const Katzradmaße m = katzradmaße(g, t);
+        e.L9 = m.L9;
+        e.n = m.anzahl;
+        e.F = m.abstand;
     }
     k.lasten.a = g.radortmax;
 }

@@ -16,8 +16,8 @@ void trägerübernehmen(const Trägerdaten& d, Ermüdungskapitel& k);
 
 // The trolleys of the trolley reader: masses, dynamic factors, the dimensions L7 to L10, the
 // wheel positions and loads by arrangement, the angle trolley's second load set (loads 7 to
-// 12), and the examined section at the decisive wheel of arrangement 3. The wheel count and
-// distance of an angle trolley and the flange-bending values stay as the caller set them.
+// 12), its wheel count and distance, and the examined section at the decisive wheel of
+// arrangement 3. The flange-bending values stay as the caller set them.
 void katzenübernehmen(const Katzgruppe& g, Ermüdungskapitel& k);
 
 }  // namespace torvel::solo::ermuedung

@@ -201,13 +201,12 @@ bool katzen(const Statikauftrag& a, Statikkontext& k) {
         k.deltaf[i] = w.deltaf;
         k.katzl7[i] = w.katzL7;
         k.katzl8[i] = w.katzl8;
-        // Underslung and suspension trolleys: the wheel's distance from the flange edge; the
-        // angle trolley: the hoist load's height term.
-        k.katzl9[i] = a.krantyp == 1 ? w.KatzL9 : w.katzLi;
+        const Katzradmaße m = katzradmaße(*g, i);
+        k.katzl9[i] = m.L9;
         k.katzl10[i] = w.katzL10;
         k.katzwindfläche[i] = w.katzwindfläche;
-        k.katzl11[i] = w.katzLi;
-        k.katzN[i] = static_cast<int16_t>(std::max(1.0f, g->stanzahl[i]));
+        k.katzl11[i] = m.abstand;
+        k.katzN[i] = std::max<int16_t>(1, m.anzahl);
         for (int s = 1; s <= 3; ++s) {
             for (int r = 1; r <= 2; ++r) k.radort[i][s][r] = w.radort[r][s];
             for (int e = 1; e <= 6; ++e) {
