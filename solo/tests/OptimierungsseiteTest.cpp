@@ -506,6 +506,48 @@ TEST_F(Winkelkatze, PendingRuleEditsKeepFormAndRail) {
     EXPECT_EQ(f->z.tastenindex, 3);
 }
 
+// "Übernahme" of the panel stores its form's rules and lists the form; "Verwurf" removes the
+// form's rule-values file.
+TEST_F(Winkelkatze, PanelAcceptListsTheFormAndDiscardRemovesItsRuleFile) {
+    öffnen();
+    bool offen = false;
+    int verworfen = 0;
+    auto& e = s().regeleditor;
+    e.offen = [&] { return offen; };
+    e.formwählen = [&](int16_t) { offen = true; };
+    e.speichern = [&](int16_t qtyp) {
+        writeBytes(project::regeldatei(opt(), qtyp), "x");
+        return true;
+    };
+    e.schliessen = [&] { offen = false; };
+    e.verwerfen = [&] { ++verworfen; };
+    f->tastenreihe_Click(3);
+    EXPECT_FALSE(sichtbar(s().OpStart));
+    QComboBox* regeln = s().Querschnitt_Regeln;
+    const QString form = regeln->itemText(regeln->findData(213));
+    regeln->setCurrentIndex(regeln->findData(213));
+    ASSERT_TRUE(offen);
+    EXPECT_TRUE(sichtbar(s().Regellöschencommand));
+
+    s().Regelspeichercommand->click();
+    EXPECT_FALSE(offen);
+    EXPECT_FALSE(sichtbar(s().Regelspeichercommand));
+    EXPECT_EQ(regeln->currentIndex(), -1);
+    EXPECT_TRUE(sichtbar(s().OpStart));
+    ASSERT_TRUE(sichtbar(s().Optimierungsliste));
+    ASSERT_EQ(s().Optimierungsliste->count(), 2);
+    EXPECT_EQ(s().Optimierungsliste->item(1)->text(), form);
+
+    regeln->setCurrentIndex(regeln->findData(213));
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
+    s().Regellöschencommand->click();
+    EXPECT_EQ(verworfen, 1);
+    EXPECT_FALSE(offen);
+    EXPECT_FALSE(fs::exists(project::regeldatei(opt(), 213)));
+    EXPECT_EQ(s().Optimierungsliste->count(), 1);
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
+}
+
 // A finished run of code 2 with its result file.
 class Ergebnis : public Optimum {
   protected:
@@ -634,6 +676,43 @@ TEST_F(Optimum, RealRunOnTheSample) {
     s().ErgebnisCommand2->click();
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), bytesOf(*datei));
     EXPECT_TRUE(f->fertigvektor[5]);
+}
+
+// The page and its run frame with every row on show fit in every language.
+TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        Soloinstallation inst{"Winkelkatzkran"};
+        inst.übergeben("Meier, Anna", sprache);
+        EProjekt f;
+        ASSERT_TRUE(f.laden());
+        f.show();
+        f.tastenreihe_Click(3);
+        Optimierungsseite& s = f.optimierungsseite();
+        ASSERT_TRUE(s.Frame_optimierung->isVisible());
+        EXPECT_TRUE(s.SchienenortOption[2]->isVisible());
+        EXPECT_NE(s.OptimierungsLabel[1]->text().toStdString(), "optergebnis");
+        EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+        // The run frame as a finished run leaves it.
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{s.Frame_optimierung1, s.Querschnitt_Regeln,
+                                             s.SchienenortOption[1], s.SchienenortOption[2]})
+            w->hide();
+        s.Frame_Optimierung2->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 s.Optimierungsabbruch, s.OptimierungsLabel[0], s.OptimierungsLabel[1],
+                 s.OptimierungsLabel[2], s.ErgebnisCommand1, s.ErgebnisCommand2})
+            w->show();
+        for (int r = 0; r < 9; ++r) {
+            s.ergebnislabel[r]->setText(
+                QStringLiteral("Winkelkatzträger mit H-Profil-Hälfte, St1, St2, St3, St4"));
+            s.kostenlabel[r]->setText(QStringLiteral("123.456,78"));
+            for (QWidget* w : std::initializer_list<QWidget*>{s.ergebnislabel[r], s.kostenlabel[r],
+                                                              s.ErgebnisOption[r]})
+                w->show();
+        }
+        EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+    }
 }
 
 // Every message the page shows stands in all three languages.
