@@ -239,6 +239,7 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
     }
     if (regellistentext.empty()) regellistentext = st(Querschnitt_Regeln->placeholderText());
     const int s = z_.krantyp == 1 ? strebe() : 0;
+    const QVariant offeneform = Querschnitt_Regeln->currentData();
     if (z_.krantyp == 1) {
         for (int i : {1, 2}) SchienenortOption[i]->show();
         const int art = fall == 2 ? 2 : 1;
@@ -247,7 +248,13 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
         for (int i : {1, 2}) SchienenortOption[i]->hide();
         formenfüllen({Querschnitt_Regeln}, [](int c) { return c > 0 && c < 10; });
     }
-    regellistezurück();
+    // A panel left open keeps its form on the list.
+    if (const int i = Querschnitt_Regeln->findData(offeneform); i >= 0 && paneloffen()) {
+        const QSignalBlocker sperre(Querschnitt_Regeln);
+        Querschnitt_Regeln->setCurrentIndex(i);
+    } else {
+        regellistezurück();
+    }
     Querschnitt_Regeln->show();
     Frame_optimierung->show();
     Frame_optimierung1->show();

@@ -529,6 +529,11 @@ TEST_F(Winkelkatze, PanelAcceptListsTheFormAndDiscardRemovesItsRuleFile) {
     regeln->setCurrentIndex(regeln->findData(213));
     ASSERT_TRUE(offen);
     EXPECT_TRUE(sichtbar(s().Regellöschencommand));
+    // Back on the tab the open panel's form stands on the list.
+    f->tastenreihe_Click(5);
+    f->tastenreihe_Click(3);
+    EXPECT_EQ(regeln->currentData().toInt(), 213);
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
 
     s().Regelspeichercommand->click();
     EXPECT_FALSE(offen);
