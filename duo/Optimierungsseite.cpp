@@ -13,7 +13,6 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "duo/Auftragswerte.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Ergebnisansicht.h"
@@ -21,7 +20,6 @@
 #include "duo/Querschnittsseite.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
-#include "platform/Twips.h"
 #include "project/Seitenhilfen.h"
 
 namespace torvel::duo {
@@ -35,9 +33,7 @@ namespace {
 
 constexpr const char* FO = "Frame_optimierung";
 constexpr const char* FO1 = "Frame_optimierung1";
-constexpr const char* FO2 = "Frame_Optimierung2";
 constexpr int bh = 315, lh = 255;
-constexpr int zeilenanfang = 1560, zeilenhöhe = 420;
 
 // Messages of the page.
 enum : int16_t {
@@ -50,15 +46,13 @@ enum : int16_t {
     pufferfehlt = 312,
     nichtberechenbar = 313,
     auftragschreibfehler = 314,
-    rückgabealt = 315,
-    startfehler = 316,
-    übernahmefehler = 317,
     ergebnisfehlt = 318,
 };
 
 }  // namespace
 
-Optimierungsseite::Optimierungsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
+Optimierungsseite::Optimierungsseite(ZProjekt& fenster)
+    : Laufrahmen(fenster, fenster, {.zeilen = 11}), f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     laufanlegen();
     regeln_ = std::make_unique<Optimierungsregeln>(f_, "Regelrahmen", Regelprojekt{}, &z_.change);
@@ -95,9 +89,7 @@ Regelprojekt Optimierungsseite::regelprojekt() const {
 Optimierungsseite::~Optimierungsseite() = default;
 
 void Optimierungsseite::laufanlegen() {
-    lauf_ = std::make_unique<project::Optimierungslauf>(
-        project::Optimierungsvariante{"ZOPTÜbergabe.dat", "ZOPTRückgabefile0.dat", "TORVELOPTDUO"},
-        project::Optimierungslauf::Ordner{z_.pathopt, z_.pathben, z_.path00 / "exefiles"});
+    Laufrahmen::laufanlegen({"ZOPTÜbergabe.dat", "ZOPTRückgabefile0.dat", "TORVELOPTDUO"});
 }
 
 void Optimierungsseite::steuerelementeanlegen() {
@@ -116,32 +108,12 @@ void Optimierungsseite::steuerelementeanlegen() {
         {K::CommandButton, "Regellöschencommand", FO1, "Verwurf", 0, 60, 1900, 375},
         {K::CommandButton, "OpStart", FO1, "Optstart", 2100, 60, 1900, 375},
         {K::CommandButton, "Regelspeichercommand", FO1, "Übernahme", 4200, 60, 1900, 375},
-        {K::BorderlessFrame, FO2, FO, "", 0, 0, 13335, 8600},
-        {K::Label, "OptimierungsLabel", FO2, "optimiere", 600, 240, 6100, lh, 0},
-        {K::TextBox, "progressbar3", FO2, "", 600, 600, 6100, 300},
-        {K::TextBox, "Progressbar4", FO2, "", 650, 630, 6000, 240},
-        {K::CommandButton, "Optimierungsabbruch", FO2, "Abbruch", 7000, 560, 1600, 375},
-        {K::Label, "OptimierungsLabel", FO2, "optergebnis", 600, 1200, 5200, lh, 1},
-        {K::Label, "OptimierungsLabel", FO2, "kostenfak", 6000, 1200, 2200, lh, 2},
-        {K::CommandButton, "ErgebnisCommand1", FO2, "Ansicht", 8600, zeilenanfang, 1900, 375},
-        {K::CommandButton, "ErgebnisCommand2", FO2, "Übernahme", 8600, zeilenanfang + 500, 1900,
-         375},
-        {K::CommandButton, "ErgebnisCommand3", FO2, "neue opt", 10900, 7900, 1900, 375},
     });
-    for (int r = 0; r <= 10; ++r) {
-        const int y = zeilenanfang + r * zeilenhöhe;
-        f_.addControls({
-            {K::OptionButton, "ErgebnisOption", FO2, "", 300, y, 255, lh, r},
-            {K::Label, "ergebnislabel", FO2, "ergebnis", 600, y, 5200, lh, r},
-            {K::Label, "kostenlabel", FO2, "kosten", 6000, y, 2200, lh, r},
-        });
-    }
     const auto c = [this]<class T>(T*& ziel, const char* name, int index = -1) {
         ziel = f_.control<T>(name, index);
     };
     c(Frame_optimierung, FO);
     c(Frame_optimierung1, FO1);
-    c(Frame_Optimierung2, FO2);
     c(Regelrahmen, "Regelrahmen");
     c(Querschnitt_Regeln, "Querschnitt_Regeln");
     // The section page has a button of this name too: the page keeps its own.
@@ -152,53 +124,19 @@ void Optimierungsseite::steuerelementeanlegen() {
     c(Regellöschencommand, "Regellöschencommand");
     c(OpStart, "OpStart");
     c(Regelspeichercommand, "Regelspeichercommand");
-    c(progressbar3, "progressbar3");
-    c(Progressbar4, "Progressbar4");
-    c(Optimierungsabbruch, "Optimierungsabbruch");
-    c(ErgebnisCommand1, "ErgebnisCommand1");
-    c(ErgebnisCommand2, "ErgebnisCommand2");
-    c(ErgebnisCommand3, "ErgebnisCommand3");
-    for (int i = 0; i < 3; ++i) {
-        c(SchienenortOption[i], "SchienenortOption", i);
-        c(OptimierungsLabel[i], "OptimierungsLabel", i);
-    }
-    for (int r = 0; r <= 10; ++r) {
-        c(ErgebnisOption[r], "ErgebnisOption", r);
-        c(ergebnislabel[r], "ergebnislabel", r);
-        c(kostenlabel[r], "kostenlabel", r);
-        ErgebnisOption[r]->hide();
-        ergebnislabel[r]->hide();
-        kostenlabel[r]->hide();
-        f_.connectEvents(ErgebnisOption[r], {.click = [this, r] { ErgebnisOption_Click(r); }});
-    }
-    for (QLineEdit* balken : {progressbar3, Progressbar4}) {
-        balken->setReadOnly(true);
-        balken->setFocusPolicy(Qt::NoFocus);
-        balken->hide();
-    }
-    progressbar3->setStyleSheet("background: white");
-    Progressbar4->setStyleSheet("background: #000080");
-    Progressbar4->raise();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Frame_optimierung, Frame_Optimierung2, Auswahllabel, Optimierungsliste,
-             Regellöschencommand, Regelspeichercommand, Optimierungsabbruch, ErgebnisCommand1,
-             ErgebnisCommand2})
+    for (int i = 0; i < 3; ++i) c(SchienenortOption[i], "SchienenortOption", i);
+    laufrahmenanlegen(FO, Querschnitt_Regeln);
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame_optimierung, Auswahllabel,
+                                                      Optimierungsliste, Regellöschencommand,
+                                                      Regelspeichercommand})
         w->hide();
     for (QRadioButton* o : SchienenortOption) o->hide();
     f_.connectEvents(OpStart, {.click = [this] { OpStart_Click(); }});
-    f_.connectEvents(Optimierungsabbruch, {.click = [this] { Optimierungsabbruch_Click(); }});
-    f_.connectEvents(ErgebnisCommand1, {.click = [this] { ErgebnisCommand1_Click(); }});
-    f_.connectEvents(ErgebnisCommand2, {.click = [this] { ErgebnisCommand2_Click(); }});
-    f_.connectEvents(ErgebnisCommand3, {.click = [this] { ErgebnisCommand3_Click(); }});
     f_.connectEvents(InfoCommand13, {.click = [this] { f_.InfoCommand_Click(13); }});
     for (int i = 0; i < 3; ++i)
         f_.connectEvents(SchienenortOption[i],
                          {.click = [this, i] { SchienenortOption_Click(i); }});
     Querschnitt_Regeln->setPlaceholderText(QStringLiteral("Querschnittsform"));
-    progressTimer1 = new QTimer(Frame_optimierung);
-    progressTimer1->setInterval(100);
-    QObject::connect(progressTimer1, &QTimer::timeout, Frame_optimierung,
-                     [this] { progressTimer1_Timer(); });
 }
 
 int Optimierungsseite::schienenort() const {
@@ -212,23 +150,6 @@ int16_t Optimierungsseite::versatz() const {
 }
 
 namespace {
-
-// Group-1 entries of the language list file whose code passes, into every list; false when
-// the file is missing.
-bool formenlesen(std::initializer_list<QComboBox*> listen, const fs::path& datei,
-                 const std::function<bool(int)>& nimm) {
-    core::SeqReader l(datei);
-    if (!l.isOpen()) return false;
-    int16_t gruppe = 0, code = 0;
-    std::string eintrag;
-    while (l.readInt16(gruppe) && l.readInt16(code) && l.readField(eintrag))
-        if (gruppe == 1 && nimm(code))
-            for (QComboBox* liste : listen) {
-                const QSignalBlocker sperre(liste);
-                liste->addItem(qs(eintrag), code);
-            }
-    return true;
-}
 
 // Codes offered at rail position 0, 1 and 2.
 bool amschienenort(int schienenort, int code) {
@@ -263,8 +184,9 @@ void Optimierungsseite::SchienenortOption_Click(int i) {
         const QSignalBlocker sperre(l);
         l->clear();
     }
-    formenlesen({querschnitt, Querschnitt_Regeln}, z_.pathtext / ("Combo." + z_.oberflächensprache),
-                [i](int c) { return amschienenort(i, c); });
+    project::formenlesen({querschnitt, Querschnitt_Regeln},
+                         z_.pathtext / ("Combo." + z_.oberflächensprache),
+                         [i](int c) { return amschienenort(i, c); });
     for (QComboBox* l : {Querschnitt_Regeln, querschnitt}) {
         const QSignalBlocker sperre(l);
         l->setCurrentIndex(-1);
@@ -313,7 +235,7 @@ void Optimierungsseite::Regellöschencommand_Click() {
 
 void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
     // The folders are known once the project is open; a case left running keeps its object.
-    if (!lauf_->läuft()) laufanlegen();
+    if (!lauf().läuft()) laufanlegen();
     regeln_->projektsetzen(regelprojekt());
     if (!listengeladen) {
         if (regeleditor.listenladen) regeleditor.listenladen();
@@ -330,7 +252,7 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
             const QSignalBlocker sperre(Querschnitt_Regeln);
             Querschnitt_Regeln->clear();
         }
-        if (!formenlesen({Querschnitt_Regeln}, combo, [](int c) { return c < 10; })) {
+        if (!project::formenlesen({Querschnitt_Regeln}, combo, [](int c) { return c < 10; })) {
             platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
                                        platform::vbCritical);
             return;
@@ -339,7 +261,8 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
         Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findText(text));
     } else if (Querschnitt_Regeln->count() == 0) {
         // The forms of rail option 0, as the main window sets them at its start.
-        formenlesen({Querschnitt_Regeln}, combo, [](int c) { return amschienenort(0, c); });
+        project::formenlesen({Querschnitt_Regeln}, combo,
+                             [](int c) { return amschienenort(0, c); });
         {
             const QSignalBlocker sperre(Querschnitt_Regeln);
             Querschnitt_Regeln->setCurrentIndex(-1);
@@ -370,18 +293,8 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
 }
 
 void Optimierungsseite::optimierungslistefüllen() {
-    Optimierungsliste->hide();
-    Optimierungsliste->clear();
-    Optimierungsliste->addItem(Auswahllabel->text());
-    int höhe = 10;
-    for (int i = 0; i < Querschnitt_Regeln->count(); ++i) {
-        const int code = Querschnitt_Regeln->itemData(i).toInt();
-        std::error_code ec;
-        if (!fs::is_regular_file(project::regeldatei(z_.pathopt, code), ec)) continue;
-        Optimierungsliste->addItem(Querschnitt_Regeln->itemText(i));
-        höhe += 400;
-    }
-    Optimierungsliste->resize(Optimierungsliste->width(), platform::twipsToPixels(höhe));
+    project::optimierungslistefüllen(*Optimierungsliste, Auswahllabel->text(), *Querschnitt_Regeln,
+                                     z_.pathopt);
     Optimierungsliste->setVisible(Optimierungsliste->count() > 1);
 }
 
@@ -403,7 +316,7 @@ bool Optimierungsseite::optimierungende() {
             const bool beobachtet = progressTimer1->isActive();
             progressTimer1->stop();
             schliessen();
-            if (beobachtet) lauf_->beenden();
+            if (beobachtet) lauf().beenden();
         }
     }
     const bool editor = regeleditor.offen && regeleditor.offen();
@@ -418,11 +331,6 @@ bool Optimierungsseite::optimierungende() {
     }
     schliessen();
     return true;
-}
-
-void Optimierungsseite::fensterschliessen() {
-    progressTimer1->stop();
-    lauf_->beenden();
 }
 
 // ------------------------------------------------------------------------------- runs
@@ -486,8 +394,6 @@ void Optimierungsseite::OpStart_Click() {
         ++optimierungsfall;
     } else {
         // A new run: whatever an earlier start left running goes.
-        progressTimer1->stop();
-        lauf_->beenden();
         laufanlegen();
         optimierungsfall = 1;
         Progressbar4->resize(1, Progressbar4->height());
@@ -527,151 +433,27 @@ void Optimierungsseite::OpStart_Click() {
     }
     std::error_code ec;
     if (!fs::is_regular_file(z_.pathopt / "auftragswerte0.dat", ec)) return;
-    Optimierungsabbruch->show();
-    progressbar3->show();
-    Progressbar4->show();
-    const int erster = optimierungsfall;
-    const auto start = lauf_->starten(versatz(), optimierungsfall);
-    const auto laufende = [this] {
-        progressbar3->hide();
-        Progressbar4->hide();
-        Optimierungsabbruch->hide();
-    };
-    switch (start) {
-        case project::Optimierungslauf::Start::gestartet:
-            break;
-        case project::Optimierungslauf::Start::vorbei:
-            return laufende();
-        case project::Optimierungslauf::Start::rückgabealt:
-            laufende();
-            return common::messagemittextausgeben(rückgabealt, lauf_->rückgabepfad().string());
-        case project::Optimierungslauf::Start::übergabefehler:
-            laufende();
-            return common::messagemittextausgeben(auftragschreibfehler,
-                                                  lauf_->übergabepfad().string());
-        case project::Optimierungslauf::Start::startfehler:
-            laufende();
-            return common::messagemittextausgeben(
-                startfehler, (z_.path00 / "exefiles" / "TORVELOPTDUO").string());
-    }
-    const int code = lauf_->code();
-    const int zeile = Querschnitt_Regeln->findData(code);
-    OptimierungsLabel[0]->setText(zeile >= 0 ? Querschnitt_Regeln->itemText(zeile) : QString());
-    OptimierungsLabel[0]->show();
-    if (erster == 1) {
-        OptimierungsLabel[1]->hide();
-        OptimierungsLabel[2]->hide();
-        for (int r = 0; r <= 10; ++r) {
-            ergebnislabel[r]->hide();
-            kostenlabel[r]->hide();
-            ErgebnisOption[r]->setAutoExclusive(false);
-            ErgebnisOption[r]->setChecked(false);
-            ErgebnisOption[r]->setAutoExclusive(true);
-            ErgebnisOption[r]->hide();
-            zeilen_[r] = {};
-        }
-        ErgebnisCommand1->hide();
-        ErgebnisCommand2->hide();
-    }
-    progressTimer1->start();
-    Optimierungsabbruch->setFocus();
-    optimierungsfall = static_cast<int16_t>(lauf_->fall());
+    const bool erster = optimierungsfall == 1;
+    if (fallstarten(versatz(), optimierungsfall, erster) ==
+        project::Optimierungslauf::Start::gestartet)
+        optimierungsfall = static_cast<int16_t>(lauf().fall());
 }
 
-void Optimierungsseite::progressTimer1_Timer() {
-    int breite = platform::pixelsToTwips(Progressbar4->width()) + 100;
-    if (breite >= 5900) breite = 100;
-    Progressbar4->resize(platform::twipsToPixels(breite), Progressbar4->height());
-    if (const auto r = lauf_->beobachten()) rückgabelesen(*r);
+fs::path Optimierungsseite::ergebnisdatei(int code) {
+    return z_.pathopt / ("Girder" + std::to_string(code) + ".dat");
 }
 
-void Optimierungsseite::rückgabelesen(const project::Rückgabe& r) {
-    const auto format = [](float kosten) {
-        return core::formatMaskSingle(kosten, "##,##0.00", common::systemZahlenformat());
-    };
-    progressTimer1->stop();
-    progressbar3->hide();
-    Progressbar4->hide();
-    Optimierungsabbruch->hide();
-    OptimierungsLabel[0]->hide();
-    OptimierungsLabel[1]->show();
-    OptimierungsLabel[2]->show();
-    const int row = Querschnitt_Regeln->findData(versatz() + optimierungsfall);
-    if (row >= 0 && row <= 10) {
-        const project::Ergebniszeile z =
-            project::ergebniszeile(st(Querschnitt_Regeln->itemText(row)), r, format);
-        zeilen_[static_cast<std::size_t>(row)] = z;
-        ergebnislabel[row]->setText(qs(z.text));
-        ergebnislabel[row]->show();
-        kostenlabel[row]->setText(qs(z.kostentext));
-        kostenlabel[row]->show();
-        if (z.angeboten) {
-            ErgebnisCommand1->show();
-            ErgebnisCommand2->show();
-            ErgebnisOption[row]->show();
-            ErgebnisOption[row]->setChecked(true);
-            ErgebnisOption_Click(row);
-        }
-    }
-    if (optimierungsfall < 10) OpStart_Click();
-    besteswählen();
-}
-
-void Optimierungsseite::besteswählen() {
-    const std::vector<project::Ergebniszeile> z(zeilen_.begin(), zeilen_.end());
-    if (const auto beste = project::besterzeile(z)) {
-        const int r = static_cast<int>(*beste);
-        ErgebnisOption[r]->setChecked(true);
-        ErgebnisOption_Click(r);
-    }
-}
-
-void Optimierungsseite::Optimierungsabbruch_Click() {
-    progressTimer1->stop();
-    lauf_->beenden();
-    Frame_optimierung->hide();
-    f_.tastedown->hide();
-    f_.tastenreihe(3)->show();
-}
-
-void Optimierungsseite::ErgebnisOption_Click(int r) {
-    const int y = ErgebnisOption[r]->y();
-    ErgebnisCommand1->move(ErgebnisCommand1->x(), y);
-    ErgebnisCommand2->move(ErgebnisCommand2->x(), y + platform::twipsToPixels(500));
-}
-
-int Optimierungsseite::gewählteZeile() const {
-    for (int r = 0; r <= 10; ++r)
-        if (ErgebnisOption[r]->isChecked()) return r;
-    return -1;
-}
-
-void Optimierungsseite::ErgebnisCommand2_Click() {
-    const int r = gewählteZeile();
-    if (r < 0 || r >= Querschnitt_Regeln->count()) return;
-    const int code = Querschnitt_Regeln->itemData(r).toInt();
-    const fs::path ergebnis = z_.pathopt / ("Girder" + std::to_string(code) + ".dat");
-    if (!project::ergebnisübernehmen(ergebnis, z_.pathakt))
-        return common::messagemittextausgeben(übernahmefehler, ergebnis.string());
+void Optimierungsseite::übernommen() {
     f_.fertigvektorout(5, -1);
     f_.fertigvektorout(6, 0);
-    Frame_Optimierung2->hide();
-    Frame_optimierung->hide();
-    f_.tastenreihe(3)->show();
-    z_.mausclick = false;
-    z_.einleszustand = false;
     f_.querschnittsseite().schieneinnen = true;
 }
 
-void Optimierungsseite::ErgebnisCommand3_Click() {
-    Frame_Optimierung2->hide();
+void Optimierungsseite::neueoptimierung() {
     optimierungstart(z_.krantyp > 2 ? 0 : static_cast<int16_t>(schienenort()));
 }
 
-void Optimierungsseite::ErgebnisCommand1_Click() {
-    const int r = gewählteZeile();
-    if (r < 0 || r >= Querschnitt_Regeln->count()) return;
-    const int code = Querschnitt_Regeln->itemData(r).toInt();
+void Optimierungsseite::ansichtzeigen(int code) {
     const fs::path datei = z_.pathopt / ("Girder" + std::to_string(code) + ".dat");
     const auto g = ergebnisdateilesen(datei);
     if (!g) return common::messagemittextausgeben(ergebnisfehlt, datei.string());

@@ -1,30 +1,27 @@
 #pragma once
 // The "Optimum" tab: entry and leave, the list of section forms with rule files, the
-// optimiser runs case by case with progress and abort, the result rows, the view and the
-// take-over of a result as the project's girder. The rule editor is embedded into
-// Regelrahmen and reached through the hooks below.
+// optimiser runs on the shared result frame, the view and the take-over of a result as the
+// project's girder. The rule editor is embedded into Regelrahmen and reached through the
+// hooks below.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "duo/Optimierungsregeln.h"
 #include "duo/ZProjekt.h"
-#include "project/Optimierungslauf.h"
+#include "project/Laufrahmen.h"
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace torvel::duo {
 
-class Optimierungsseite : public Rahmenseite {
+class Optimierungsseite : public Rahmenseite, public project::Laufrahmen {
   public:
     explicit Optimierungsseite(ZProjekt& fenster);
     ~Optimierungsseite() override;
@@ -44,18 +41,10 @@ class Optimierungsseite : public Rahmenseite {
     bool auftragswertespeichern();
 
     void OpStart_Click();
-    void progressTimer1_Timer();
-    void Optimierungsabbruch_Click();
-    void ErgebnisOption_Click(int r);
-    void ErgebnisCommand1_Click();
-    void ErgebnisCommand2_Click();
-    void ErgebnisCommand3_Click();
     void SchienenortOption_Click(int i);
     void Querschnitt_Regeln_Click();
     void Regelspeichercommand_Click();
     void Regellöschencommand_Click();
-    // The main window closes: an optimiser still running is ended.
-    void fensterschliessen();
 
     // The rule editor plugs in here.
     struct Regeleditor {
@@ -72,30 +61,27 @@ class Optimierungsseite : public Rahmenseite {
     int16_t optimierungsfall = 0;
     std::string regelformtext;
     bool listengeladen = false;
-    project::Optimierungslauf& lauf() { return *lauf_; }
 
-    QWidget *Frame_optimierung, *Frame_optimierung1, *Frame_Optimierung2, *Regelrahmen;
+    QWidget *Frame_optimierung, *Frame_optimierung1, *Regelrahmen;
     QComboBox* Querschnitt_Regeln;
     std::array<QRadioButton*, 3> SchienenortOption{};
     QPushButton* InfoCommand13;
     QListWidget* Optimierungsliste;
     QLabel* Auswahllabel;
     QPushButton *Regellöschencommand, *OpStart, *Regelspeichercommand;
-    QLineEdit *Progressbar4, *progressbar3;
-    QPushButton* Optimierungsabbruch;
-    std::array<QLabel*, 3> OptimierungsLabel{};
-    std::array<QLabel*, 11> ergebnislabel{}, kostenlabel{};
-    std::array<QRadioButton*, 11> ErgebnisOption{};
-    QPushButton *ErgebnisCommand1, *ErgebnisCommand2, *ErgebnisCommand3;
-    QTimer* progressTimer1;
+
+  protected:
+    bool fallfolgt() override { return optimierungsfall < 10; }
+    void nächsterfall() override { OpStart_Click(); }
+    std::filesystem::path ergebnisdatei(int code) override;
+    void ansichtzeigen(int code) override;
+    void übernommen() override;
+    void neueoptimierung() override;
 
   private:
     void steuerelementeanlegen();
     int16_t versatz() const;
     int schienenort() const;
-    void rückgabelesen(const project::Rückgabe& r);
-    void besteswählen();
-    int gewählteZeile() const;
     void laufanlegen();
     Regelprojekt regelprojekt() const;
     // Querschnitt_Regeln back to the text it showed on entry, without a Click.
@@ -103,9 +89,7 @@ class Optimierungsseite : public Rahmenseite {
 
     ZProjekt& f_;
     project::Projektzustand& z_;
-    std::unique_ptr<project::Optimierungslauf> lauf_;
     std::unique_ptr<Optimierungsregeln> regeln_;
-    std::array<project::Ergebniszeile, 11> zeilen_{};
 };
 
 }  // namespace torvel::duo

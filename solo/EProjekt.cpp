@@ -29,6 +29,7 @@
 #include "solo/Ermuedungsseite.h"
 #include "solo/Form4.h"
 #include "solo/Kranseite.h"
+#include "solo/Optimierungsseite.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/Raederseite.h"
 #include "solo/report/Antriebsdatenausgabe.h"
@@ -98,6 +99,8 @@ EProjekt::EProjekt() {
     seiteeinsetzen(42, ermüdungsseite_.get());
     räderseite_ = std::make_unique<Raederseite>(*this);
     seiteeinsetzen(41, räderseite_.get());
+    optimierungsseite_ = std::make_unique<Optimierungsseite>(*this);
+    seiteeinsetzen(3, optimierungsseite_.get());
 }
 
 EProjekt::~EProjekt() = default;
@@ -364,6 +367,8 @@ void EProjekt::formUnload(bool& cancel) {
         common::wechsleordner(z.path00 / "exefiles", true);
         project::arbeitsordnerlöschen(z.path0, z.bearbeiter);
     }
+    // An optimiser the page started, watched or not, ends with the window.
+    optimierungsseite_->fensterschliessen();
     z.noentry = true;
     if (sperre_) sperre_->release();
     if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();

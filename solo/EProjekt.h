@@ -35,6 +35,7 @@ class Anschlussseite;
 class Ermuedungsseite;
 class Form4;
 class Kranseite;
+class Optimierungsseite;
 class Querschnittsseite;
 class Form1;
 class Raederseite;
@@ -84,6 +85,8 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     Ermuedungsseite& ermüdungsseite() const { return *ermüdungsseite_; }
     // The wheel page of the fatigue tab (sub-button 41).
     Raederseite& räderseite() const { return *räderseite_; }
+    // The optimisation page of tab 3.
+    Optimierungsseite& optimierungsseite() const { return *optimierungsseite_; }
     // The frame pages of later parts plug in here by their tab: start, leave, accept,
     // discard and view of that tab go to the page.
     void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
@@ -157,6 +160,7 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     std::unique_ptr<Anschlussseite> anschlussseite_;
     std::unique_ptr<Ermuedungsseite> ermüdungsseite_;
     std::unique_ptr<Raederseite> räderseite_;
+    std::unique_ptr<Optimierungsseite> optimierungsseite_;
     std::unique_ptr<solo::Form1> form1_;
     bool beendet_ = false;
 };

@@ -385,8 +385,8 @@ TEST_F(EProjektFenster, PendingEditsKeepEachFramePageEvenAgainstSave) {
         std::vector<int16_t> weg;  // presses up to the page
         int16_t seite;
     };
-    const Fall fälle[] = {{{2}, 2},      {{3}, 3},      {{4, 41}, 41},
-                          {{4, 42}, 42}, {{5, 51}, 51}, {{5, 52}, 52}};
+    const Fall fälle[] = {{{2}, 2},      {{4, 41}, 41}, {{4, 42}, 42},
+                          {{5, 51}, 51}, {{5, 52}, 52}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.seite);
         // The structure page opens once the girder's cross-section is accepted.

@@ -1,0 +1,490 @@
+#include "solo/Optimierungsseite.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <system_error>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/FileLookup.h"
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+#include "project/Seitenhilfen.h"
+#include "solo/EProjekt.h"
+#include "solo/Kopftraegerdaten.h"
+#include "solo/Laufkatzen.h"
+#include "solo/Querschnittsseite.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using project::qs;
+using project::st;
+
+namespace {
+
+constexpr const char* FO = "Frame_optimierung";
+constexpr const char* FO1 = "Frame_optimierung1";
+constexpr int bh = 315, lh = 255;
+
+// Messages of the page.
+enum : int16_t {
+    regelnoffen = 9,
+    unvollständig = 21,
+    laufverlassen = 61,
+    keineregeldatei = 185,
+    datenfehlen = 235,
+    schreibfehler = 314,
+    ergebnisfehlt = 318,
+    ordnerunlesbar = 319,
+};
+
+bool zwischen(int code, int a, int b) { return code > a && code < b; }
+
+// The forms of an angle-trolley crane on entry: by the strut flag and, for fall 2, the rail
+// over half the H-profile.
+bool winkelkatzform(int fall, int strebe, int code) {
+    if (fall == 2) return strebe == 0 ? zwischen(code, 220, 230) : zwischen(code, 110, 120);
+    return strebe == 0 ? zwischen(code, 210, 220) : zwischen(code, 10, 20);
+}
+
+// The forms a click on a rail position offers.
+bool schienenform(int index, int strebe, int code) {
+    if (index == 1) return strebe != 0 ? code >= 10 && code <= 19 : code >= 211 && code <= 219;
+    if (strebe == 0) return code >= 221 && code <= 229;
+    return strebe == 1 && code >= 111 && code <= 119;
+}
+
+// Whether a rule-values file of the codes von to bis exists.
+bool regelwerteda(const fs::path& pathopt, int von, int bis) {
+    for (int n = von; n <= bis; ++n) {
+        std::error_code ec;
+        if (fs::is_regular_file(project::regeldatei(pathopt, n), ec)) return true;
+    }
+    return false;
+}
+
+// Copies through a temporary name in the target's folder; false leaves the target as it was.
+bool ersetzen(const fs::path& quelle, const fs::path& ziel) {
+    std::error_code ec;
+    const fs::path temp = ziel.parent_path() / (ziel.filename().string() + ".neu");
+    if (!fs::copy_file(quelle, temp, fs::copy_options::overwrite_existing, ec) || ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, ziel, ec);
+    if (!ec) return true;
+    std::error_code ec2;
+    fs::remove(temp, ec2);
+    return false;
+}
+
+// The result stands in the project's girder file for the length of a view; the destructor
+// puts back what stood there, or removes it where there was none.
+class Girdertausch {
+  public:
+    Girdertausch(const fs::path& pathakt, const fs::path& pathopt, const fs::path& ergebnis)
+        : ziel_(core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder")),
+          sicherung_(pathopt / "girder") {
+        std::error_code ec;
+        hatte_ = fs::is_regular_file(ziel_, ec);
+        if (hatte_ && !ersetzen(ziel_, sicherung_)) return;
+        getauscht_ = ersetzen(ergebnis, ziel_);
+    }
+    ~Girdertausch() {
+        if (!getauscht_) return;
+        std::error_code ec;
+        if (hatte_)
+            ersetzen(sicherung_, ziel_);
+        else
+            fs::remove(ziel_, ec);
+    }
+    Girdertausch(const Girdertausch&) = delete;
+    Girdertausch& operator=(const Girdertausch&) = delete;
+
+    bool getauscht() const { return getauscht_; }
+    // The file that could not be written when the exchange failed.
+    fs::path fehlerdatei() const { return hatte_ ? sicherung_ : ziel_; }
+
+  private:
+    fs::path ziel_, sicherung_;
+    bool hatte_ = false, getauscht_ = false;
+};
+
+}  // namespace
+
+Optimierungsseite::Optimierungsseite(EProjekt& fenster)
+    : Laufrahmen(fenster, fenster, {.zeilen = 9}), f_(fenster), z_(fenster.z) {
+    steuerelementeanlegen();
+    laufanlegen(optimierungsvariante(z_.krantyp));
+}
+
+Optimierungsseite::~Optimierungsseite() = default;
+
+void Optimierungsseite::steuerelementeanlegen() {
+    using K = ControlKind;
+    f_.addControls({
+        {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
+        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 4700, bh},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3400, lh, 1},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 420, 3400, lh,
+         2},
+        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 4700, lh},
+        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 4700, 10},
+        {K::BorderlessFrame, "Regelrahmen", FO, "", 0, 1100, 13335, 6700},
+        {K::BorderlessFrame, FO1, FO, "", 120, 7900, 6300, 500},
+        {K::CommandButton, "Regellöschencommand", FO1, "Verwurf", 0, 60, 1900, 375},
+        {K::CommandButton, "OpStart", FO1, "Optstart", 2100, 60, 1900, 375},
+        {K::CommandButton, "Regelspeichercommand", FO1, "Übernahme", 4200, 60, 1900, 375},
+    });
+    Frame_optimierung = f_.findControl(FO);
+    Frame_optimierung1 = f_.findControl(FO1);
+    Regelrahmen = f_.findControl("Regelrahmen");
+    Querschnitt_Regeln = f_.control<QComboBox>("Querschnitt_Regeln");
+    Auswahllabel = f_.control<QLabel>("Auswahllabel");
+    Optimierungsliste = f_.control<QListWidget>("Optimierungsliste");
+    Regellöschencommand = f_.control<QPushButton>("Regellöschencommand");
+    OpStart = f_.control<QPushButton>("OpStart");
+    Regelspeichercommand = f_.control<QPushButton>("Regelspeichercommand");
+    for (int i : {1, 2}) {
+        SchienenortOption[i] = f_.control<QRadioButton>("SchienenortOption", i);
+        SchienenortOption[i]->hide();
+        f_.connectEvents(SchienenortOption[i],
+                         {.click = [this, i] { SchienenortOption_Click(i); }});
+    }
+    SchienenortOption[1]->setChecked(true);
+    laufrahmenanlegen(FO, Querschnitt_Regeln);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame_optimierung, Auswahllabel, Optimierungsliste,
+                                         Regellöschencommand, Regelspeichercommand})
+        w->hide();
+    Querschnitt_Regeln->setPlaceholderText(QStringLiteral("Querschnittsform"));
+    f_.connectEvents(Querschnitt_Regeln, {.click = [this] { Querschnitt_Regeln_Click(); }});
+    f_.connectEvents(OpStart, {.click = [this] { OpStart_Click(); }});
+    f_.connectEvents(Regelspeichercommand, {.click = [this] { Regelspeichercommand_Click(); }});
+    f_.connectEvents(Regellöschencommand, {.click = [this] { Regellöschencommand_Click(); }});
+}
+
+int Optimierungsseite::schienenort() const { return SchienenortOption[2]->isChecked() ? 2 : 1; }
+
+bool Optimierungsseite::paneloffen() const { return regeleditor.offen && regeleditor.offen(); }
+
+int Optimierungsseite::strebe() const {
+    const project::Katzenwahl katzen = f_.suchekatze();
+    if (katzen.anzahlkatzen == 0) return -1;
+    Datenbankpfade db;
+    db.pathdbwk = f_.pathdbwk;
+    const auto stop = katzlesenpufferstop(db, katzen.katzname[0]);
+    return stop ? stop->orientierung : -1;
+}
+
+void Optimierungsseite::prinzip(bool zeigen) {
+    if (QWidget* p = f_.findControl("Prinzip1")) p->setVisible(zeigen);
+}
+
+void Optimierungsseite::panelschliessen() {
+    if (regeleditor.schliessen) regeleditor.schliessen();
+    Regellöschencommand->hide();
+    Regelspeichercommand->hide();
+    prinzip(false);
+}
+
+void Optimierungsseite::regellistezurück() {
+    const QSignalBlocker sperre(Querschnitt_Regeln);
+    Querschnitt_Regeln->setCurrentIndex(-1);
+    Querschnitt_Regeln->setPlaceholderText(qs(regellistentext));
+}
+
+// The lists emptied, then the forms that pass.
+void Optimierungsseite::formenfüllen(std::initializer_list<QComboBox*> listen,
+                                     const std::function<bool(int)>& nimm) {
+    for (QComboBox* liste : listen) {
+        const QSignalBlocker sperre(liste);
+        liste->clear();
+    }
+    project::formenlesen(listen, z_.pathtext / ("Combo." + z_.oberflächensprache), nimm);
+    for (QComboBox* liste : listen) {
+        const QSignalBlocker sperre(liste);
+        liste->setCurrentIndex(-1);
+    }
+}
+
+// ------------------------------------------------------------------------------- entry
+
+void Optimierungsseite::optimierungstart(int16_t fall) {
+    // The folders are known once the project is open; a case left running keeps its object.
+    if (!lauf().läuft()) laufanlegen(optimierungsvariante(z_.krantyp));
+    if (!listengeladen) {
+        if (regeleditor.listenladen) regeleditor.listenladen();
+        listengeladen = true;
+    }
+    if (fall == 0 && z_.krantyp == 1 && !SchienenortOption[1]->isChecked()) {
+        {
+            const QSignalBlocker sperre(SchienenortOption[1]);
+            SchienenortOption[1]->setChecked(true);
+        }
+        SchienenortOption_Click(1);
+    }
+    z_.change = false;
+    if (!f_.fertigvektor[0] || !f_.fertigvektor[1] || !f_.fertigvektor[2]) {
+        f_.tastenreihe(3)->show();
+        common::messageausgeben(datenfehlen);
+        return;
+    }
+    if (regellistentext.empty()) regellistentext = st(Querschnitt_Regeln->placeholderText());
+    const int s = z_.krantyp == 1 ? strebe() : 0;
+    const QVariant offeneform = Querschnitt_Regeln->currentData();
+    if (z_.krantyp == 1) {
+        for (int i : {1, 2}) SchienenortOption[i]->show();
+        const int art = fall == 2 ? 2 : 1;
+        formenfüllen({Querschnitt_Regeln}, [&](int c) { return winkelkatzform(art, s, c); });
+    } else {
+        for (int i : {1, 2}) SchienenortOption[i]->hide();
+        formenfüllen({Querschnitt_Regeln}, [](int c) { return c > 0 && c < 10; });
+    }
+    // A panel left open keeps its form on the list.
+    if (const int i = Querschnitt_Regeln->findData(offeneform); i >= 0 && paneloffen()) {
+        const QSignalBlocker sperre(Querschnitt_Regeln);
+        Querschnitt_Regeln->setCurrentIndex(i);
+    } else {
+        regellistezurück();
+    }
+    Querschnitt_Regeln->show();
+    Frame_optimierung->show();
+    Frame_optimierung1->show();
+    Frame_optimierung->raise();
+    prinzip(paneloffen());
+    // The start button shows when a rule-values file of the crane's ranges exists, whatever
+    // the rail position.
+    bool da = false;
+    if (z_.krantyp != 1)
+        da = regelwerteda(z_.pathopt, 1, 10);
+    else if (s == 0)
+        da = regelwerteda(z_.pathopt, 210, 220);
+    else if (s == 1)
+        da = regelwerteda(z_.pathopt, 10, 20);
+    OpStart->setVisible(da);
+    optimierungsfall = 0;
+    optimierungslistefüllen();
+}
+
+void Optimierungsseite::optimierungslistefüllen() {
+    project::optimierungslistefüllen(*Optimierungsliste, Auswahllabel->text(), *Querschnitt_Regeln,
+                                     z_.pathopt);
+    Optimierungsliste->setVisible(Optimierungsliste->count() > 1 && !paneloffen());
+}
+
+// ------------------------------------------------------------------------------- leave
+
+bool Optimierungsseite::optimierungende() {
+    const auto schliessen = [this] {
+        z_.mausclick = false;
+        z_.change = false;
+        z_.einleszustand = true;
+        Frame_optimierung->hide();
+        Frame_Optimierung2->hide();
+    };
+    // Asked only while a case is watched: after an abort or a finished run nothing runs.
+    if (beobachtet() && f_.emsgbox(common::messagetextlesen(laufverlassen), 2) == platform::vbYes) {
+        schliessen();
+        fensterschliessen();
+    }
+    if (paneloffen() && z_.change) {
+        common::messageausgeben(regelnoffen);
+        Regelspeichercommand->setFocus();
+        return false;
+    }
+    // Unwatched from here; the run object stays, so a new start or closing the window still
+    // ends an optimiser left running.
+    progressTimer1->stop();
+    schliessen();
+    prinzip(false);
+    return true;
+}
+
+// ------------------------------------------------------------------------------- rail
+
+void Optimierungsseite::SchienenortOption_Click(int index) {
+    if (z_.noentry) return;
+    if (z_.change) {
+        // The open rule set keeps its rail position.
+        common::messageausgeben(regelnoffen);
+        const int code = Querschnitt_Regeln->currentData().toInt();
+        const bool steg = code < 20 || (code >= 211 && code <= 219);
+        z_.noentry = true;
+        SchienenortOption[steg ? 1 : 2]->setChecked(true);
+        z_.noentry = false;
+        return;
+    }
+    panelschliessen();
+    const int s = strebe();
+    formenfüllen({Querschnitt_Regeln, f_.querschnittsseite().Querschnitt},
+                 [&](int c) { return schienenform(index, s, c); });
+    regellistezurück();
+    optimierungslistefüllen();
+}
+
+// ------------------------------------------------------------------------------- rules
+
+void Optimierungsseite::Querschnitt_Regeln_Click() {
+    if (z_.noentry) {
+        z_.noentry = false;
+        return;
+    }
+    Optimierungsliste->hide();
+    if (z_.change) {
+        // The open form stays on the list.
+        {
+            const QSignalBlocker sperre(Querschnitt_Regeln);
+            Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findData(qtyp));
+        }
+        common::messageausgeben(regelnoffen);
+        return;
+    }
+    if (Querschnitt_Regeln->currentIndex() < 0 || !regeleditor.formwählen) return;
+    qtyp = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
+    regeleditor.formwählen(qtyp);
+    Regelspeichercommand->show();
+    Regellöschencommand->show();
+    z_.change = false;
+}
+
+void Optimierungsseite::Regelspeichercommand_Click() {
+    if (!regeleditor.speichern || !regeleditor.speichern(qtyp)) return;
+    z_.change = false;
+    panelschliessen();
+    regellistezurück();
+    optimierungslistefüllen();
+    OpStart->show();
+}
+
+void Optimierungsseite::Regellöschencommand_Click() {
+    std::error_code ec;
+    fs::remove(project::regeldatei(z_.pathopt, qtyp), ec);
+    if (regeleditor.verwerfen) regeleditor.verwerfen();
+    z_.change = false;
+    panelschliessen();
+    optimierungslistefüllen();
+    regellistezurück();
+}
+
+// ------------------------------------------------------------------------------- runs
+
+bool Optimierungsseite::auftragswerte() {
+    std::error_code ec;
+    const bool geschrieben = auftragswertespeichern
+                                 ? auftragswertespeichern()
+                                 : fs::is_regular_file(z_.pathopt / "auftragswerte0.dat", ec);
+    if (!geschrieben) common::messagemittextausgeben(unvollständig, st(f_.tastenreihe(3)->text()));
+    return geschrieben;
+}
+
+bool Optimierungsseite::erstenfallvorbereiten() {
+    // The optimisers read the folder as one item: a comma or an over-long text would cut it.
+    if (!übergabeordnerlesbar(z_.pathopt)) {
+        common::messagemittextausgeben(ordnerunlesbar, z_.pathopt.string());
+        return false;
+    }
+    // A new run: whatever an earlier start left running goes.
+    laufanlegen(optimierungsvariante(z_.krantyp));
+    optimierungsfall = 1;
+    Progressbar4->resize(0, Progressbar4->height());
+    if (!auftragswerte()) return false;
+    if (paneloffen()) {
+        // The open panel's form, whatever the cross-section page's list holds.
+        if (!regeleditor.speichern || !regeleditor.speichern(qtyp)) {
+            z_.change = true;
+            return false;
+        }
+        panelschliessen();
+        regellistezurück();
+    }
+    z_.change = false;
+    bereich_ = fallbereich(z_.krantyp, z_.krantyp == 1 ? strebe() : 0, schienenort());
+    if (!bereich_ || !project::nächsterfall(z_.pathopt, bereich_->versatz, bereich_->erster)) {
+        common::messageausgeben(keineregeldatei);
+        return false;
+    }
+    Querschnitt_Regeln->hide();
+    for (int i : {1, 2}) SchienenortOption[i]->hide();
+    Optimierungsliste->hide();
+    Frame_optimierung1->hide();
+    Frame_Optimierung2->show();
+    Frame_Optimierung2->raise();
+    return true;
+}
+
+void Optimierungsseite::OpStart_Click() {
+    z_.change = false;
+    Optimierungsliste->hide();
+    for (int i = 0; i < 3; ++i) {
+        if (f_.fertigvektor[static_cast<std::size_t>(i)]) continue;
+        common::messagemittextausgeben(unvollständig, st(f_.tastenreihe(i)->text()));
+        return;
+    }
+    common::wechsleordner(z_.pathben, true);
+    common::wechsleordner(z_.pathopt, true);
+    const bool erster = optimierungsfall == 0;
+    if (erster && !erstenfallvorbereiten()) {
+        optimierungsfall = 0;
+        return;
+    }
+    const int ab = erster ? bereich_->erster : lauf().fall() + 1;
+    const auto start = fallstarten(bereich_->versatz, ab, erster);
+    if (start == project::Optimierungslauf::Start::gestartet)
+        optimierungsfall = static_cast<int16_t>(lauf().code());
+    else if (erster)
+        optimierungsfall = 0;
+}
+
+bool Optimierungsseite::fallfolgt() { return solo::fallfolgt(z_.krantyp, lauf().code()); }
+
+fs::path Optimierungsseite::ergebnisdatei(int code) {
+    return solo::ergebnisdatei(z_.pathopt, code)
+        .value_or(z_.pathopt / ("girder" + std::to_string(code)));
+}
+
+void Optimierungsseite::ansichtzeigen(int code) {
+    const auto ergebnis = solo::ergebnisdatei(z_.pathopt, code);
+    if (!ergebnis)
+        return common::messagemittextausgeben(ergebnisfehlt, ergebnisdatei(code).string());
+    Querschnittsseite& q = f_.querschnittsseite();
+    const int16_t qtypvorher = q.qtyp;
+    const bool testansicht = f_.testansicht;
+    {
+        const Girdertausch tausch(z_.pathakt, z_.pathopt, *ergebnis);
+        if (!tausch.getauscht())
+            return common::messagemittextausgeben(schreibfehler, tausch.fehlerdatei().string());
+        f_.testansicht = true;
+        f_.seitenzahl = 0;
+        f_.seitenzähler = 0;
+        common::ausgabestart(2950, true, f_);
+        q.querschnittsstart(1);
+        q.gespeichertesblatt();
+        common::ausgabeende(true);
+    }
+    f_.testansicht = testansicht;
+    q.qtyp = qtypvorher;
+}
+
+void Optimierungsseite::übernommen() {
+    f_.fertigvektorout(5, 1);
+    z_.change = false;
+}
+
+void Optimierungsseite::neueoptimierung() {
+    if (z_.krantyp != 1) return optimierungstart(0);
+    for (int i : {1, 2})
+        if (SchienenortOption[i]->isChecked()) {
+            optimierungstart(static_cast<int16_t>(i));
+            SchienenortOption[i]->show();
+        }
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,743 @@
+// The "Optimum" tab of TorvelSolo driven through its controls on the sample projects, with
+// stand-in optimisers that answer as each case's mode file says: entry, section forms by
+// crane type, trolley strut and rail, the start button, the cases in order with their rows,
+// abort, leave and close, start failures, the open panel's rules, take-over and view; one
+// run of the real TORVELOPTSOLO.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "common/Module1.h"
+#include "common/form5.h"
+#include "platform/PictureBox.h"
+#include "platform/Process.h"
+#include "platform/tests/LayoutCheck.h"
+#include "solo/EProjekt.h"
+#include "solo/Optimierungsseite.h"
+#include "solo/Querschnittsseite.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::Soloinstallation;
+using test::writeBytes;
+
+std::vector<int> codes(const QComboBox* liste) {
+    std::vector<int> c;
+    for (int i = 0; i < liste->count(); ++i) c.push_back(liste->itemData(i).toInt());
+    return c;
+}
+
+std::vector<int> von(int a, int b) {
+    std::vector<int> c;
+    for (int i = a; i <= b; ++i) c.push_back(i);
+    return c;
+}
+
+// The angle trolley of the shipped database with the strut flag 1 ("Parallel", two struts
+// 150 apart), in place of its flag 0.
+void strebeeins(const fs::path& datenbank) {
+    const fs::path satz = datenbank / "WKatze" / "WK 5t";
+    std::vector<std::string> z;
+    std::ifstream in(satz, std::ios::binary);
+    for (std::string l; std::getline(in, l);) z.push_back(l.substr(0, l.find('\r')));
+    ASSERT_EQ(z[30], "0");
+    z[30] = "1";
+    z.insert(z.begin() + 32, {"2", "150"});
+    std::string t;
+    for (const auto& l : z) t += l + "\r\n";
+    writeBytes(satz, t);
+}
+
+class Optimum : public ::testing::Test {
+  protected:
+    explicit Optimum(const std::string& projekt = "sample") : inst(projekt) {}
+    void SetUp() override {
+        for (const char* programm : {"TORVELOPTSOLO", "TORVELOPTANG"})
+            fs::copy_file(OPTIMIERER_ERSATZ, inst.exefiles() / programm);
+        for (const auto& e : fs::directory_iterator(opt()))
+            if (e.path().filename().string().rfind("regel", 0) == 0) fs::remove(e.path());
+    }
+    void TearDown() override { common::druckersetzen(nullptr); }
+    // The window of the installation's project.
+    void öffnen() {
+        f = std::make_unique<EProjekt>();
+        ASSERT_TRUE(f->laden());
+        f->show();
+    }
+    fs::path opt() const { return inst.projekt() / "optimierung"; }
+    Optimierungsseite& s() { return f->optimierungsseite(); }
+    void modus(int code, const std::string& m) {
+        writeBytes(opt() / ("ersatz" + std::to_string(code) + ".modus"), m);
+        writeBytes(opt() / ("regelwerte" + std::to_string(code) + ".dat"), "x");
+    }
+    void bisfertig(int zehntel = 200) {
+        for (int i = 0; i < zehntel && s().progressTimer1->isActive(); ++i) QTest::qWait(50);
+        EXPECT_FALSE(s().progressTimer1->isActive());
+    }
+    std::vector<std::string> protokoll() {
+        std::ifstream in(opt() / "ersatz.log");
+        std::vector<std::string> c;
+        std::string code, pid;
+        while (in >> code >> pid) c.push_back(code);
+        return c;
+    }
+    int zeile(int code) { return s().Querschnitt_Regeln->findData(code); }
+    // Tab 3 and a start; the process id of the optimiser it leaves running.
+    std::int64_t laufenlassen() {
+        f->tastenreihe_Click(3);
+        s().OpStart->click();
+        QTest::qWait(300);
+        const std::int64_t id = s().lauf().prozessid();
+        EXPECT_TRUE(platform::isProcessRunning(id));
+        return id;
+    }
+    std::string text(QLabel* l) { return l->text().toStdString(); }
+    bool sichtbar(QWidget* w) { return w->isVisibleTo(f.get()); }
+    void echterlauf(const std::string& programm, const fs::path& echt);
+
+    Soloinstallation inst;
+    std::unique_ptr<EProjekt> f;
+};
+
+TEST_F(Optimum, EntryNeedsBaseDataDrivesAndCraneData) {
+    for (int fehlt : {0, 1, 2}) {
+        SCOPED_TRACE(fehlt);
+        std::vector<int> wahr{0, 1, 2, 5};
+        wahr.erase(std::find(wahr.begin(), wahr.end(), fehlt));
+        std::string fertig;
+        for (int i = 0; i < 11; ++i)
+            fertig +=
+                std::find(wahr.begin(), wahr.end(), i) != wahr.end() ? "#TRUE#\r\n" : "#FALSE#\r\n";
+        writeBytes(inst.projekt() / "fertig", fertig);
+        inst.übergeben();
+        öffnen();
+        f->tastenreihe_Click(3);
+        EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(235)));
+        EXPECT_FALSE(sichtbar(s().Frame_optimierung));
+        EXPECT_TRUE(sichtbar(f->tastenreihe(3)));
+        inst.dialoge.clear();
+        f.reset();
+    }
+}
+
+TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
+    öffnen();
+    f->tastenreihe_Click(3);
+    ASSERT_TRUE(sichtbar(s().Frame_optimierung));
+    EXPECT_EQ(codes(s().Querschnitt_Regeln), von(1, 6));
+    EXPECT_FALSE(sichtbar(s().SchienenortOption[1]));
+    EXPECT_FALSE(sichtbar(s().OpStart));
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
+    EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
+
+    // Rule files 1 to 10 show the start button; 11 does not.
+    struct Fall {
+        int code;
+        bool zeigt;
+    };
+    for (const Fall& fall : {Fall{11, false}, Fall{10, true}, Fall{4, true}}) {
+        SCOPED_TRACE(fall.code);
+        for (int n : {4, 10, 11}) fs::remove(project::regeldatei(opt(), n));
+        writeBytes(project::regeldatei(opt(), fall.code), "x");
+        f->tastenreihe_Click(5);
+        f->tastenreihe_Click(3);
+        EXPECT_EQ(sichtbar(s().OpStart), fall.zeigt);
+    }
+    // The list of forms with rules: its prompt, then the form of code 4.
+    ASSERT_TRUE(sichtbar(s().Optimierungsliste));
+    ASSERT_EQ(s().Optimierungsliste->count(), 2);
+    EXPECT_EQ(s().Optimierungsliste->item(1)->text(), s().Querschnitt_Regeln->itemText(zeile(4)));
+}
+
+// An angle-trolley crane: the forms by the strut flag of its first trolley and the rail
+// position, on entry and after a click on a rail option; the start button by the strut
+// flag's ranges whatever the rail.
+class Winkelkatze : public Optimum {
+  protected:
+    Winkelkatze() : Optimum("Winkelkatzkran") {}
+};
+
+TEST_F(Winkelkatze, FormsByStrutFlagAndRailPosition) {
+    struct Fall {
+        int strebe;
+        std::vector<int> steg, hprofil;  // forms of the two rail positions
+        int zeigt, zeigtnicht;           // rule files that show the start button, or not
+    };
+    const Fall fälle[] = {{0, von(211, 219), von(221, 229), 220, 225},
+                          {1, von(11, 19), von(111, 119), 20, 115}};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.strebe);
+        if (fall.strebe == 1) strebeeins(inst.daten() / "DATENBANK");
+        inst.übergeben();
+        öffnen();
+        EXPECT_EQ(s().strebe(), fall.strebe);
+        f->tastenreihe_Click(3);
+        QComboBox* regeln = s().Querschnitt_Regeln;
+        QComboBox* querschnitt = f->querschnittsseite().Querschnitt;
+        EXPECT_EQ(codes(regeln), fall.steg);
+        EXPECT_TRUE(sichtbar(s().SchienenortOption[1]));
+        EXPECT_TRUE(s().SchienenortOption[1]->isChecked());
+        s().SchienenortOption[2]->click();
+        EXPECT_EQ(codes(regeln), fall.hprofil);
+        EXPECT_EQ(codes(querschnitt), fall.hprofil);
+        // "neue opt" keeps the rail position; the tab starts over the web.
+        s().ErgebnisCommand3_Click();
+        EXPECT_EQ(codes(regeln), fall.hprofil);
+        f->tastenreihe_Click(5);
+        f->tastenreihe_Click(3);
+        EXPECT_TRUE(s().SchienenortOption[1]->isChecked());
+        EXPECT_EQ(codes(regeln), fall.steg);
+        EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
+
+        writeBytes(project::regeldatei(opt(), fall.zeigtnicht), "x");
+        f->tastenreihe_Click(5);
+        f->tastenreihe_Click(3);
+        EXPECT_FALSE(sichtbar(s().OpStart));
+        writeBytes(project::regeldatei(opt(), fall.zeigt), "x");
+        f->tastenreihe_Click(5);
+        f->tastenreihe_Click(3);
+        EXPECT_TRUE(sichtbar(s().OpStart));
+        for (int n : {fall.zeigt, fall.zeigtnicht}) fs::remove(project::regeldatei(opt(), n));
+        f.reset();
+    }
+}
+
+// Codes 1 to 6 of an underslung-trolley crane: a crash and an exit without return line end
+// their case, -1 shows the form with "--", -3 the error; the cheapest of equal costs is the
+// upper row.
+TEST_F(Optimum, CasesRunInOrderAndTheCheapestUpperRowIsChosen) {
+    modus(1, "absturz");
+    modus(2, "ok 1500");
+    modus(3, "status -1");
+    modus(4, "status -3");
+    modus(5, "ok 1500");
+    modus(6, "ohne");
+    öffnen();
+    f->tastenreihe_Click(3);
+    EXPECT_EQ(s().Optimierungsliste->count(), 7);
+    s().OpStart->click();
+    EXPECT_TRUE(sichtbar(s().Frame_Optimierung2));
+    EXPECT_FALSE(sichtbar(s().Frame_optimierung1));
+    EXPECT_FALSE(sichtbar(s().Querschnitt_Regeln));
+    bisfertig();
+    EXPECT_EQ(protokoll(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(s().optimierungsfall, 6);
+
+    struct Zeile {
+        int code;
+        std::string text, kosten;
+        bool option;
+    };
+    const std::string name3 = s().Querschnitt_Regeln->itemText(zeile(3)).toStdString();
+    const Zeile zeilen[] = {
+        {1, "Fehler/Error  -9", "--", false},
+        {2, s().Querschnitt_Regeln->itemText(zeile(2)).toStdString(), "1.500,00", true},
+        {3, name3, "--", false},
+        {4, "Fehler/Error  -3", "--", false},
+        {5, s().Querschnitt_Regeln->itemText(zeile(5)).toStdString(), "1.500,00", true},
+        {6, "Fehler/Error  -9", "--", false}};
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.code);
+        const int r = zeile(z.code);
+        ASSERT_EQ(r, z.code - 1);
+        EXPECT_EQ(text(s().ergebnislabel[r]), z.text);
+        EXPECT_EQ(text(s().kostenlabel[r]), z.kosten);
+        EXPECT_EQ(sichtbar(s().ErgebnisOption[r]), z.option);
+    }
+    EXPECT_TRUE(s().ErgebnisOption[zeile(2)]->isChecked());
+    for (int r : {6, 7, 8}) EXPECT_FALSE(sichtbar(s().ergebnislabel[r]));
+    EXPECT_FALSE(sichtbar(s().Optimierungsabbruch));
+    EXPECT_TRUE(sichtbar(s().ErgebnisCommand2));
+    EXPECT_FALSE(fs::exists(opt() / "EOPTRückgabefile0.dat"));
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
+}
+
+// The lower cost of a later case moves the choice.
+TEST_F(Optimum, ALowerCostLaterMovesTheChoice) {
+    modus(2, "ok 2000");
+    modus(5, "ok 1999.5");
+    öffnen();
+    f->tastenreihe_Click(3);
+    s().OpStart->click();
+    bisfertig();
+    EXPECT_EQ(protokoll(), (std::vector<std::string>{"2", "5"}));
+    EXPECT_EQ(text(s().kostenlabel[zeile(5)]), "1.999,50");
+    EXPECT_TRUE(s().ErgebnisOption[zeile(5)]->isChecked());
+    EXPECT_FALSE(s().ErgebnisOption[zeile(2)]->isChecked());
+}
+
+// Two cells, rail over the web: after 215 the search looks at the eleven codes that follow,
+// so 222 runs too; it stands at no place of the list and so has no row. TORVELOPTANG runs.
+TEST_F(Winkelkatze, ACaseWithoutRowRunsAndShowsNothing) {
+    modus(215, "ok 3");
+    modus(222, "ok 2");
+    fs::remove(inst.exefiles() / "TORVELOPTSOLO");
+    öffnen();
+    f->tastenreihe_Click(3);
+    s().OpStart->click();
+    bisfertig();
+    EXPECT_EQ(protokoll(), (std::vector<std::string>{"215", "222"}));
+    const int r = zeile(215);
+    EXPECT_EQ(text(s().kostenlabel[r]), "3,00");
+    EXPECT_TRUE(s().ErgebnisOption[r]->isChecked());
+    for (int i = 0; i < 9; ++i) {
+        if (i != r) EXPECT_FALSE(sichtbar(s().kostenlabel[i])) << i;
+    }
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+}
+
+TEST_F(Optimum, AbortLeaveAndCloseEndTheOptimiser) {
+    modus(3, "haengen");
+    öffnen();
+    std::int64_t id = laufenlassen();
+    EXPECT_TRUE(sichtbar(s().Optimierungsabbruch));
+    s().Optimierungsabbruch->click();
+    EXPECT_FALSE(platform::isProcessRunning(id));
+    EXPECT_FALSE(sichtbar(s().Frame_optimierung));
+    EXPECT_TRUE(sichtbar(f->tastenreihe(3)));
+
+    // Nothing runs after the abort: leaving asks nothing.
+    f->tastenreihe_Click(3);
+    f->tastenreihe_Click(5);
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+
+    // Leaving while a case runs, answering no: the optimiser runs on unwatched; a new start
+    // ends it.
+    id = laufenlassen();
+    inst.dialoge.queueAnswer(platform::vbNo);
+    f->tastenreihe_Click(5);
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(61)));
+    EXPECT_EQ(f->z.tastenindex, 5);
+    EXPECT_FALSE(s().progressTimer1->isActive());
+    EXPECT_TRUE(platform::isProcessRunning(id));
+    const std::int64_t vorher = id;
+    id = laufenlassen();
+    EXPECT_FALSE(platform::isProcessRunning(vorher));
+
+    // Yes to leaving ends it at once.
+    inst.dialoge.clear();
+    inst.dialoge.queueAnswer(platform::vbYes);
+    f->tastenreihe_Click(5);
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(61)));
+    EXPECT_FALSE(platform::isProcessRunning(id));
+    EXPECT_FALSE(sichtbar(s().Frame_optimierung));
+
+    // The window goes: no optimiser it started runs on, watched or not.
+    id = laufenlassen();
+    inst.dialoge.queueAnswer(platform::vbNo);
+    f->tastenreihe_Click(5);
+    f.reset();
+    EXPECT_FALSE(platform::isProcessRunning(id));
+}
+
+TEST_F(Optimum, StartFailuresShowTheirMessageAndRunNothing) {
+    öffnen();
+    f->tastenreihe_Click(3);
+    s().OpStart->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(185)));
+    EXPECT_EQ(s().optimierungsfall, 0);
+    EXPECT_TRUE(sichtbar(s().Frame_optimierung1));
+
+    modus(2, "ok 5");
+    struct Fall {
+        std::string name;
+        std::function<void()> vorher, nachher;
+        int16_t meldung;
+    };
+    const fs::path rückgabe = opt() / "EOPTRückgabefile0.dat";
+    bool auftrag = true;
+    s().auftragswertespeichern = [&] { return auftrag; };
+    const Fall fälle[] = {
+        {"stale return file", [&] { fs::create_directories(rückgabe / "gesperrt"); },
+         [&] { fs::remove_all(rückgabe); }, 315},
+        {"no optimiser",
+         [&] { fs::rename(inst.exefiles() / "TORVELOPTSOLO", inst.exefiles() / "weg"); },
+         [&] { fs::rename(inst.exefiles() / "weg", inst.exefiles() / "TORVELOPTSOLO"); }, 316},
+        {"order file not written", [&] { auftrag = false; }, [&] { auftrag = true; }, 21},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        f->tastenreihe_Click(5);
+        f->tastenreihe_Click(3);
+        fall.vorher();
+        inst.dialoge.clear();
+        s().OpStart->click();
+        EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(fall.meldung)));
+        EXPECT_TRUE(protokoll().empty());
+        EXPECT_FALSE(s().progressTimer1->isActive());
+        EXPECT_FALSE(sichtbar(s().Optimierungsabbruch));
+        fall.nachher();
+    }
+    // Each start ended at once: the next one runs.
+    f->tastenreihe_Click(5);
+    f->tastenreihe_Click(3);
+    s().OpStart->click();
+    bisfertig();
+    EXPECT_EQ(protokoll(), std::vector<std::string>{"2"});
+}
+
+// The optimisers read the folder of the transfer file as one item of at most 256
+// characters: a longer one starts nothing.
+class Langprojekt : public Optimum {
+  protected:
+    Langprojekt() : Optimum(std::string(240, 'k')) {
+        fs::copy(inst.daten() / "EPROJEKTE" / "sample", inst.projekt(),
+                 fs::copy_options::recursive);
+    }
+};
+
+TEST_F(Langprojekt, AnOverlongFolderTextStartsNothing) {
+    ASSERT_GT(opt().string().size() + 1, 256u);
+    modus(2, "ok 5");
+    öffnen();
+    f->tastenreihe_Click(3);
+    s().OpStart->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(319)));
+    EXPECT_FALSE(s().progressTimer1->isActive());
+    EXPECT_EQ(s().optimierungsfall, 0);
+    QTest::qWait(200);
+    EXPECT_TRUE(protokoll().empty());
+}
+
+// A blank in the project folder goes to the optimiser as "?".
+class Leerzeichenprojekt : public Optimum {
+  protected:
+    Leerzeichenprojekt() : Optimum("mein Kran") {
+        fs::copy(inst.daten() / "EPROJEKTE" / "sample", inst.projekt(),
+                 fs::copy_options::recursive);
+    }
+};
+
+TEST_F(Leerzeichenprojekt, BlanksGoAsQuestionMarks) {
+    modus(2, "ok 5");
+    öffnen();
+    f->tastenreihe_Click(3);
+    s().OpStart->click();
+    bisfertig();
+    EXPECT_EQ(protokoll(), std::vector<std::string>{"2"});
+    const std::string ordner = (opt().string() + "/");
+    std::string mitfragezeichen = ordner;
+    std::replace(mitfragezeichen.begin(), mitfragezeichen.end(), ' ', '?');
+    EXPECT_EQ(bytesOf(f->z.pathben / "EOPTÜbergabe.dat"), mitfragezeichen + "\r\n 2 \r\n");
+}
+
+// The open panel's own form is saved and run first, not what the cross-section page's list
+// holds at that place.
+TEST_F(Winkelkatze, StartFromAnOpenPanelSavesItsForm) {
+    öffnen();
+    std::vector<int16_t> gespeichert;
+    bool offen = false, speichernok = false;
+    auto& e = s().regeleditor;
+    e.offen = [&] { return offen; };
+    e.formwählen = [&](int16_t) { offen = true; };
+    e.speichern = [&](int16_t qtyp) {
+        gespeichert.push_back(qtyp);
+        if (speichernok) modus(qtyp, "ok 4");
+        return speichernok;
+    };
+    e.schliessen = [&] { offen = false; };
+    f->tastenreihe_Click(3);
+    QComboBox* regeln = s().Querschnitt_Regeln;
+    regeln->setCurrentIndex(regeln->findData(215));
+    ASSERT_TRUE(offen);
+    EXPECT_EQ(s().qtyp, 215);
+    EXPECT_TRUE(sichtbar(s().Regelspeichercommand));
+    // The cross-section page's list at that place holds another form.
+    QComboBox* querschnitt = f->querschnittsseite().Querschnitt;
+    querschnitt->clear();
+    for (int c : von(11, 19)) querschnitt->addItem(QString::number(c), c);
+
+    // Not saved: the panel stays with its edits marked, nothing runs.
+    s().OpStart->click();
+    EXPECT_EQ(gespeichert, std::vector<int16_t>{215});
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(f->z.change);
+    EXPECT_EQ(s().optimierungsfall, 0);
+    EXPECT_FALSE(sichtbar(s().Frame_Optimierung2));
+
+    f->z.change = false;
+    speichernok = true;
+    s().OpStart->click();
+    EXPECT_FALSE(offen);
+    EXPECT_FALSE(sichtbar(s().Regelspeichercommand));
+    bisfertig();
+    EXPECT_EQ(gespeichert, (std::vector<int16_t>{215, 215}));
+    EXPECT_EQ(protokoll(), std::vector<std::string>{"215"});
+    EXPECT_EQ(text(s().kostenlabel[zeile(215)]), "4,00");
+}
+
+// With edits on the panel neither another form nor the other rail position is taken.
+TEST_F(Winkelkatze, PendingRuleEditsKeepFormAndRail) {
+    öffnen();
+    bool offen = false;
+    s().regeleditor.offen = [&] { return offen; };
+    s().regeleditor.formwählen = [&](int16_t) { offen = true; };
+    f->tastenreihe_Click(3);
+    QComboBox* regeln = s().Querschnitt_Regeln;
+    regeln->setCurrentIndex(regeln->findData(213));
+    f->z.change = true;
+    regeln->setCurrentIndex(regeln->findData(216));
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9)));
+    EXPECT_EQ(regeln->currentData().toInt(), 213);
+    EXPECT_EQ(s().qtyp, 213);
+    inst.dialoge.clear();
+    s().SchienenortOption[2]->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9)));
+    EXPECT_TRUE(s().SchienenortOption[1]->isChecked());
+    EXPECT_EQ(codes(regeln), von(211, 219));
+    inst.dialoge.clear();
+    f->tastenreihe_Click(5);
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9)));
+    EXPECT_EQ(f->z.tastenindex, 3);
+}
+
+// "Übernahme" of the panel stores its form's rules and lists the form; "Verwurf" removes the
+// form's rule-values file.
+TEST_F(Winkelkatze, PanelAcceptListsTheFormAndDiscardRemovesItsRuleFile) {
+    öffnen();
+    bool offen = false;
+    int verworfen = 0;
+    auto& e = s().regeleditor;
+    e.offen = [&] { return offen; };
+    e.formwählen = [&](int16_t) { offen = true; };
+    e.speichern = [&](int16_t qtyp) {
+        writeBytes(project::regeldatei(opt(), qtyp), "x");
+        return true;
+    };
+    e.schliessen = [&] { offen = false; };
+    e.verwerfen = [&] { ++verworfen; };
+    f->tastenreihe_Click(3);
+    EXPECT_FALSE(sichtbar(s().OpStart));
+    QComboBox* regeln = s().Querschnitt_Regeln;
+    const QString form = regeln->itemText(regeln->findData(213));
+    regeln->setCurrentIndex(regeln->findData(213));
+    ASSERT_TRUE(offen);
+    EXPECT_TRUE(sichtbar(s().Regellöschencommand));
+    // Back on the tab the open panel's form stands on the list.
+    f->tastenreihe_Click(5);
+    f->tastenreihe_Click(3);
+    EXPECT_EQ(regeln->currentData().toInt(), 213);
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
+
+    s().Regelspeichercommand->click();
+    EXPECT_FALSE(offen);
+    EXPECT_FALSE(sichtbar(s().Regelspeichercommand));
+    EXPECT_EQ(regeln->currentIndex(), -1);
+    EXPECT_TRUE(sichtbar(s().OpStart));
+    ASSERT_TRUE(sichtbar(s().Optimierungsliste));
+    ASSERT_EQ(s().Optimierungsliste->count(), 2);
+    EXPECT_EQ(s().Optimierungsliste->item(1)->text(), form);
+
+    regeln->setCurrentIndex(regeln->findData(213));
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
+    s().Regellöschencommand->click();
+    EXPECT_EQ(verworfen, 1);
+    EXPECT_FALSE(offen);
+    EXPECT_FALSE(fs::exists(project::regeldatei(opt(), 213)));
+    EXPECT_EQ(s().Optimierungsliste->count(), 1);
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
+}
+
+// A finished run of code 2 with its result file.
+class Ergebnis : public Optimum {
+  protected:
+    void SetUp() override {
+        Optimum::SetUp();
+        modus(2, "ok 7");
+        öffnen();
+        f->tastenreihe_Click(3);
+        s().OpStart->click();
+        bisfertig();
+        ASSERT_TRUE(s().ErgebnisOption[zeile(2)]->isChecked());
+        girder = bytesOf(inst.projekt() / "Girder");
+        fertig = bytesOf(inst.projekt() / "fertig");
+    }
+    // The project's own girder and status stand as before.
+    void unverändert() {
+        EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), girder);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertig);
+    }
+    std::string girder, fertig;
+};
+
+TEST_F(Ergebnis, TakeOverCopiesTheResultAndSetsEntry5) {
+    // No result file: a message, nothing changes.
+    s().ErgebnisCommand2->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(317)));
+    unverändert();
+
+    // A project folder the take-over cannot write into: the same.
+    const std::string neu = "    2\r\n  300\r\n   12\r\n";
+    writeBytes(opt() / "Girder2", neu);
+    fs::create_directories(inst.projekt() / "Girder.neu" / "belegt");
+    inst.dialoge.clear();
+    s().ErgebnisCommand2->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(317)));
+    unverändert();
+    EXPECT_TRUE(sichtbar(s().Frame_Optimierung2));
+    fs::remove_all(inst.projekt() / "Girder.neu");
+
+    // Entry 5 unset first, so that the take-over must set it.
+    f->fertigvektorout(5, 0);
+    s().ErgebnisCommand2->click();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), neu);
+    EXPECT_TRUE(f->fertigvektor[5]);
+    std::istringstream zeilen(bytesOf(inst.projekt() / "fertig"));
+    std::string eintrag;
+    for (int i = 0; i <= 5; ++i) std::getline(zeilen, eintrag);
+    EXPECT_EQ(eintrag, "#TRUE#\r");
+    EXPECT_FALSE(sichtbar(s().Frame_optimierung));
+    EXPECT_TRUE(sichtbar(f->tastenreihe(3)));
+    EXPECT_FALSE(f->z.change);
+}
+
+// The view prints the result as the cross-section sheet on the preview and puts the project's
+// girder and the section code back, also where the project had no girder.
+TEST_F(Ergebnis, ViewRestoresGirderAndSectionCode) {
+    // No result: a message, nothing changes.
+    s().ErgebnisCommand1->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(318)));
+    unverändert();
+
+    // The result is the sample's section; the project holds another.
+    writeBytes(opt() / "girder2", girder);
+    const std::string anders = "anders\r\n";
+    writeBytes(inst.projekt() / "Girder", anders);
+    f->querschnittsseite().qtyp = 77;
+    inst.dialoge.clear();
+    s().ErgebnisCommand1->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), anders);
+    EXPECT_EQ(f->querschnittsseite().qtyp, 77);
+    const QImage gedruckt = common::vorschaufenster().Picture1->output().image();
+    int dunkel = 0;
+    for (int y = 0; y < gedruckt.height(); y += 2)
+        for (int x = 0; x < gedruckt.width(); x += 2)
+            if (qGray(gedruckt.pixel(x, y)) < 128) ++dunkel;
+    EXPECT_GT(dunkel, 500);
+
+    // Without a project girder none is left.
+    fs::remove(inst.projekt() / "Girder");
+    s().ErgebnisCommand1->click();
+    EXPECT_FALSE(fs::exists(inst.projekt() / "Girder"));
+    EXPECT_EQ(f->querschnittsseite().qtyp, 77);
+}
+
+// The real optimiser of the crane type on the sample's own rule-values and order files: every
+// case of the list gets its row, the cheapest is chosen and taken over byte for byte.
+void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
+    fs::remove(inst.exefiles() / programm);
+    fs::copy_file(echt, inst.exefiles() / programm);
+    const fs::path muster = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" /
+                            inst.projekt().filename() / "optimierung";
+    std::vector<int> fälle;
+    for (const auto& e : fs::directory_iterator(muster)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("regel", 0) == 0) fs::copy_file(e.path(), opt() / name);
+        if (name.rfind("regelwerte", 0) == 0) fälle.push_back(std::stoi(name.substr(10)));
+    }
+    öffnen();
+    f->tastenreihe_Click(3);
+    ASSERT_TRUE(sichtbar(s().OpStart));
+    s().OpStart->click();
+    bisfertig(3000);
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    // The cost as shown ("1,51"), as a number.
+    const auto kosten = [this](int r) {
+        return std::stod(
+            s().kostenlabel[r]->text().replace('.', "").replace(',', '.').toStdString());
+    };
+    const int r = s().gewählteZeile();
+    ASSERT_GE(r, 0);
+    int gezeigt = 0;
+    for (int n : fälle) {
+        SCOPED_TRACE(n);
+        const int z = zeile(n);
+        if (z < 0) continue;
+        ++gezeigt;
+        EXPECT_TRUE(sichtbar(s().kostenlabel[z]));
+        if (!sichtbar(s().ErgebnisOption[z])) continue;
+        EXPECT_TRUE(ergebnisdatei(opt(), n));
+        EXPECT_LE(kosten(r), kosten(z));
+        EXPECT_GT(kosten(z), 0);
+    }
+    EXPECT_GT(gezeigt, 0);
+    const auto datei = ergebnisdatei(opt(), s().Querschnitt_Regeln->itemData(r).toInt());
+    ASSERT_TRUE(datei);
+    s().ErgebnisCommand2->click();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), bytesOf(*datei));
+    EXPECT_TRUE(f->fertigvektor[5]);
+}
+
+TEST_F(Optimum, RealRunOnTheSample) { echterlauf("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }
+
+TEST_F(Winkelkatze, RealRunOnTheSample) { echterlauf("TORVELOPTANG", TORVELOPTANG_PROGRAMM); }
+
+// The page and its run frame with every row on show fit in every language.
+TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        Soloinstallation inst{"Winkelkatzkran"};
+        inst.übergeben("Meier, Anna", sprache);
+        EProjekt f;
+        ASSERT_TRUE(f.laden());
+        f.show();
+        f.tastenreihe_Click(3);
+        Optimierungsseite& s = f.optimierungsseite();
+        ASSERT_TRUE(s.Frame_optimierung->isVisible());
+        EXPECT_TRUE(s.SchienenortOption[2]->isVisible());
+        EXPECT_NE(s.OptimierungsLabel[1]->text().toStdString(), "optergebnis");
+        EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+        // The run frame as a finished run leaves it.
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{s.Frame_optimierung1, s.Querschnitt_Regeln,
+                                             s.SchienenortOption[1], s.SchienenortOption[2]})
+            w->hide();
+        s.Frame_Optimierung2->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 s.Optimierungsabbruch, s.OptimierungsLabel[0], s.OptimierungsLabel[1],
+                 s.OptimierungsLabel[2], s.ErgebnisCommand1, s.ErgebnisCommand2})
+            w->show();
+        for (int r = 0; r < 9; ++r) {
+            s.ergebnislabel[r]->setText(
+                QStringLiteral("Winkelkatzträger mit H-Profil-Hälfte, St1, St2, St3, St4"));
+            s.kostenlabel[r]->setText(QStringLiteral("123.456,78"));
+            for (QWidget* w : std::initializer_list<QWidget*>{s.ergebnislabel[r], s.kostenlabel[r],
+                                                              s.ErgebnisOption[r]})
+                w->show();
+        }
+        EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+    }
+}
+
+// Every message the page shows stands in all three languages.
+TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
+    Soloinstallation inst;
+    for (const char* sprache : {"D", "E", "F"}) {
+        const fs::path datei =
+            inst.daten() / "TEXTE" / (std::string("EProjektMessages.") + sprache);
+        for (int16_t n : {9, 21, 61, 185, 235, 314, 315, 316, 317, 318, 319}) {
+            const std::string t = common::messagetextlesen(datei, n);
+            EXPECT_EQ(t.find("fehlt/"), std::string::npos) << sprache << " " << n << ": " << t;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo
