@@ -136,3 +136,5 @@
 325,"Die Wertelisten und Steifen ergeben zu viele Zahlen: der Optimierer nimmt höchstens 1000 auf. Anzahl:"
 326,"Diese Abhängigkeitsregel kann der Optimierer nicht lesen (IF-Regel in einer IF-Regel):"
 327,"Eine Dickenregel ergibt mehr als 100 Bleche: der Optimierer kann sie nicht aufnehmen:"
+328,"Ein Wert, durch den die Auftragswerte teilen, ist 0; die Optimierung startet nicht:"
+329,"Ein Auftragswert ergibt keine endliche Zahl; die Optimierung startet nicht. Satz:"

@@ -136,3 +136,5 @@
 325,"The value lists and stiffeners give too many numbers: the optimiser takes at most 1000. Number:"
 326,"The optimiser cannot read this dependency rule (an IF rule inside an IF rule):"
 327,"A thickness rule gives more than 100 plates: the optimiser cannot take them:"
+328,"A value the order values divide by is 0; the optimisation does not start:"
+329,"An order value is not a finite number; the optimisation does not start. Record:"

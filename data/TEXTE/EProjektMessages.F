@@ -136,3 +136,5 @@
 325,"Les listes de valeurs et les raidisseurs donnent trop de nombres : l'optimiseur en prend 1000 au plus. Nombre :"
 326,"L'optimiseur ne peut pas lire cette règle de dépendance (règle IF dans une règle IF) :"
 327,"Une règle d'épaisseur donne plus de 100 tôles : l'optimiseur ne peut pas les prendre :"
+328,"Une valeur par laquelle les valeurs de commande divisent est 0 ; l'optimisation ne démarre pas :"
+329,"Une valeur de commande n'est pas un nombre fini ; l'optimisation ne démarre pas. Enregistrement :"

@@ -15,7 +15,7 @@ namespace {
 // 11000 · 9 + 9000 · 9 = 180 000 kN·mm, shears −9 + 9; the hoist load twice that.
 TEST(Auftragsrechnung, TrolleyWheelsAtTheSection) {
     Lasttabelle t{};
-    Katzräder k;
+    Radstellung k;
     k.p = {9000, 11000};
     k.g = {10, 10, 20, 20, 0, 0};
     k.L7 = 100;
@@ -54,7 +54,7 @@ TEST(Auftragsrechnung, LargestDynamicWheelLoad) {
 // The pair of largest sum: wheel 2 with hook position 1 (15 + 30); two trolleys, the second's
 // larger pair halved by its L10 (40 + 60 → 20 + 30 = 50 > 45).
 TEST(Auftragsrechnung, LargestWheelLoadPair) {
-    Katzräder a;
+    Radstellung a;
     a.g = {5, 15, 10, 30, 20, 10};
     a.L7 = 981;
     a.L8 = 1962;
@@ -63,14 +63,14 @@ TEST(Auftragsrechnung, LargestWheelLoadPair) {
     EXPECT_FLOAT_EQ(p.hub, 30 * 1.1f);
     EXPECT_NEAR(p.eigenmoment, 15 / 9.81 * 981 * 1.1, 1e-3);
     EXPECT_NEAR(p.hubmoment, 30 / 9.81 * 1962 * 1.1, 1e-3);
-    Katzräder b = a;
+    Radstellung b = a;
     b.g = {40, 1, 60, 1, 1, 1};
     const Radlastpaar q = größtesradlastpaar({a, b}, {0, 500}, 1);
     EXPECT_FLOAT_EQ(q.eigen, 20);
     EXPECT_FLOAT_EQ(q.hub, 30);
     EXPECT_NEAR(q.eigenmoment, 40 / 9.81 * 981 / 2, 1e-3);
     // Equal sums keep the earlier pair.
-    Katzräder c = a;
+    Radstellung c = a;
     c.g = {30, 0, 15, 0, 0, 0};
     EXPECT_FLOAT_EQ(größtesradlastpaar({a, c}, {}, 1).eigen, 15);
 }
