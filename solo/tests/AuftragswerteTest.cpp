@@ -498,10 +498,15 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
     p.pathopt = projekt / "optimierung";
     p.db = Datenbankpfade(daten / "DATENBANK");
     p.krantyp = ist("sample") ? 0 : ist("Winkelkatzkran") ? 1 : 2;
-    p.bearbeiter = "Test";
+    p.bearbeiter = "Administrator";
     p.datum = "18.12.2026";
     const Auftragsergebnis r = auftragswerteschreiben(p);
     ASSERT_TRUE(r.ok) << (r.meldung ? r.meldung->text.value_or("") : "");
+    // The angle-trolley sample ships the file the page writes (the other two still ship the
+    // optimiser tests' own order files, which their rule files were made for).
+    if (p.krantyp == 1)
+        EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"),
+                  lies(daten / "EPROJEKTE" / GetParam() / "optimierung" / "auftragswerte0.dat"));
 
     const fs::path exefiles = tmp.path() / "exefiles";
     fs::create_directories(exefiles);
