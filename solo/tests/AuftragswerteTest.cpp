@@ -508,6 +508,17 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
         EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"),
                   lies(daten / "EPROJEKTE" / GetParam() / "optimierung" / "auftragswerte0.dat"));
 
+    if (p.krantyp == 2) {
+        // The suspension sample's cantilevers, 500 mm each on 10 000, lie below 0.2 · Li =
+        // 1800 mm: no cantilever tables.
+        optimiser::solo::Auftragswertesatz a;
+        optimiser::solo::leseAuftrag(p.pathopt.string() + "/", a);
+        EXPECT_EQ(a.kragarm1, 500);
+        EXPECT_EQ(a.kragarm2, 500);
+        EXPECT_EQ(a.stuetzweite, 9000);
+        EXPECT_EQ(a.kragarmdaten, 0);
+    }
+
     const fs::path exefiles = tmp.path() / "exefiles";
     fs::create_directories(exefiles);
     fs::copy_file(p.krantyp == 1 ? TORVELOPTANG_PROGRAMM : TORVELOPTSOLO_PROGRAMM,
@@ -530,6 +541,49 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
         ab = lauf.fall() + 1;
     }
     EXPECT_GT(fälle, 0);
+}
+
+// Gathering that fails writes nothing and names nothing (the page shows its own message): no
+// crane data, no end-carriage record, no drive file. The project's weld details come through
+// the page's hook when it gives one.
+TEST(Auftragssammlung, MissingProjectFilesAndTheWeldDetailHook) {
+    core::test::TempDir tmp;
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
+    const fs::path projekt = tmp.path() / "p";
+    fs::create_directories(projekt);
+    fs::copy(daten / "EPROJEKTE" / "sample", projekt, fs::copy_options::recursive);
+    Auftragsprojekt p;
+    p.pathakt = projekt;
+    p.pathopt = projekt / "optimierung";
+    p.db = Datenbankpfade(daten / "DATENBANK");
+    p.nahtdaten = [] {
+        project::Nahtdatenladung l;
+        l.tabelle[3] = {0, 80, 5, 1.25f};
+        l.swert = {0.25f, 0.25f, 0.25f};
+        return l;
+    };
+    ASSERT_TRUE(auftragswerteschreiben(p).ok);
+    // Detail 3: 80/1.25/0.25^(1/5) = 84.448; the others unused.
+    optimiser::solo::Auftragswertesatz a;
+    optimiser::solo::leseAuftrag(p.pathopt.string() + "/", a);
+    EXPECT_TRUE(nahe(a.grenzschwingbreite(3), 64 / std::pow(0.25, 0.2), 1e-6));
+    EXPECT_EQ(a.grenzschwingbreite(1), 0);
+    const std::string früher = lies(p.pathopt / "auftragswerte0.dat");
+
+    const auto fehlt = [&](const fs::path& datei, const Datenbankpfade& db) {
+        const fs::path weg = tmp.path() / "weg";
+        if (!datei.empty()) fs::rename(datei, weg);
+        Auftragsprojekt q = p;
+        q.db = db;
+        const Auftragsergebnis r = auftragswerteschreiben(q);
+        EXPECT_FALSE(r.ok) << datei;
+        EXPECT_FALSE(r.meldung) << datei;
+        EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"), früher) << datei;
+        if (!datei.empty()) fs::rename(weg, datei);
+    };
+    fehlt(projekt / "Krandaten", p.db);
+    fehlt(projekt / "Antriebsdaten", p.db);
+    fehlt({}, Datenbankpfade(tmp.path() / "leer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, Auftragsbeispiele,
