@@ -115,8 +115,7 @@ double streckenmassendurchbiegung(float Li, float xs, float xe, float q) {
     return summe;
 }
 
-std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax,
-                                       float vproz) {
+std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax, float vproz) {
     if (!(xi > 0)) return std::nullopt;
     Pufferwerte w;
     w.C = project::pufferkonstante(Fmax, umax, xi);
@@ -139,11 +138,9 @@ std::optional<std::vector<float>> ermüdungsgrenzwerte(
         }
         float s = s1;
         if (j == 7) s = s2;
-        if (j == 23)
-            s = static_cast<float>(s2 * std::pow(2.0 / std::max(ns, 2), 2.0 / 3.0));
-        const float wert = m == 0 || gamma == 0 || !(s > 0)
-                               ? NAN
-                               : project::ermüdungsgrenze(dsc, m, gamma, s);
+        if (j == 23) s = static_cast<float>(s2 * std::pow(2.0 / std::max(ns, 2), 2.0 / 3.0));
+        const float wert =
+            m == 0 || gamma == 0 || !(s > 0) ? NAN : project::ermüdungsgrenze(dsc, m, gamma, s);
         if (!std::isfinite(wert)) {
             fehlt = std::to_string(j);
             return std::nullopt;

@@ -62,8 +62,7 @@ double streckenmassendurchbiegung(float Li, float xs, float xe, float q);
 struct Pufferwerte {
     float C = 0, xi = 0, fi7 = 0, energie = 0;
 };
-std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax,
-                                       float vproz);
+std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax, float vproz);
 
 // Fatigue limits of weld details 1 to m (row j: Δσc, slope m, γ): 0 where Δσc is 0; detail 7
 // takes s2, detail 23 s2 (2 / n_s)^(2/3), the others s1. A used detail with slope or γ 0, or

@@ -24,7 +24,9 @@ constexpr float g = 9.81f;
 
 float stützweite(const Auftragseingaben& e) { return e.krantyp == 2 ? e.L - e.a - e.b : e.L; }
 float k2(const Auftragseingaben& e) { return e.krantyp == 1 ? 1.0f : 2.0f; }
-int anzahl(const Auftragseingaben& e) { return static_cast<int>(std::min<std::size_t>(e.katzen.size(), 3)); }
+int anzahl(const Auftragseingaben& e) {
+    return static_cast<int>(std::min<std::size_t>(e.katzen.size(), 3));
+}
 
 // Wheel load j (1 to 12) of a trolley in position set s.
 float last(const Katzwerte& k, int j, int s) {
@@ -92,7 +94,8 @@ void zusatzmassen(const Auftragseingaben& e, float Li, Lasttabelle& t) {
     for (const auto& [q, hebel, xs, xe, v] : e.streckenmassen) {
         const float lambda = g * q / 1000000;
         for (std::size_t i = 0; i + 1 < schnitt.size(); ++i) {
-            const float von = std::max(xs - e.a, schnitt[i]), bis = std::min(xe - e.a, schnitt[i + 1]);
+            const float von = std::max(xs - e.a, schnitt[i]),
+                        bis = std::min(xe - e.a, schnitt[i + 1]);
             if (bis > von) massenanteil(lambda * (bis - von), (von + bis) / 2, hebel, v, Li, t);
         }
     }
@@ -240,8 +243,7 @@ template <class F>
 void scheiben(const std::array<float, 5>& m, F&& f) {
     const float xs = m[2], xe = m[3];
     const float P = (xe - xs) * m[0] / 1000;
-    for (int j = 1; j <= 10; ++j)
-        f(xs + (xe - xs) / 10 * (static_cast<float>(j) - 0.5f), P / 10);
+    for (int j = 1; j <= 10; ++j) f(xs + (xe - xs) / 10 * (static_cast<float>(j) - 0.5f), P / 10);
 }
 
 struct Durchbiegungssummen {
@@ -371,9 +373,7 @@ std::array<int, 2> kragarmradflags(const Auftragseingaben& e) {
     return f;
 }
 
-int nahtdetailzahl(const Auftragseingaben& e) {
-    return e.krantyp == 1 && e.qtyp < 200 ? 23 : 22;
-}
+int nahtdetailzahl(const Auftragseingaben& e) { return e.krantyp == 1 && e.qtyp < 200 ? 23 : 22; }
 
 int strebenzahl(const Auftragseingaben& e) {
     float n = 2;
@@ -406,7 +406,8 @@ using project::Auftragsschreiber;
 
 std::vector<Radstellung> mittenräder(const Auftragseingaben& e) {
     std::vector<Radstellung> r;
-    for (int i = 0; i < anzahl(e); ++i) r.push_back(räder(e.katzen[static_cast<std::size_t>(i)], 3));
+    for (int i = 0; i < anzahl(e); ++i)
+        r.push_back(räder(e.katzen[static_cast<std::size_t>(i)], 3));
     return r;
 }
 
@@ -517,7 +518,8 @@ void durchbiegungssätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     s.z(k.U).z(k.T).z(static_cast<float>(k.faktor)).ende();
 }
 
-void windsätze(Auftragsschreiber& s, const Auftragseingaben& e, Lasttabelle& t, const Windwerte& w) {
+void windsätze(Auftragsschreiber& s, const Auftragseingaben& e, Lasttabelle& t,
+               const Windwerte& w) {
     s.satz("G");
     s.ganzzeile(e.basis.halle ? 0 : 1);
     if (!e.basis.halle) {

@@ -23,17 +23,17 @@ namespace torvel::solo {
 struct Auftragseingaben {
     int16_t krantyp = 0, qtyp = 0;
     project::Statikbasiswerte basis;
-    float L = 0;         // span
-    float a = 0, b = 0;  // cantilevers of a suspension crane
-    float bk = 0;        // end-carriage width
+    float L = 0;                                       // span
+    float a = 0, b = 0;                                // cantilevers of a suspension crane
+    float bk = 0;                                      // end-carriage width
     std::vector<std::array<float, 4>> punktmassen;     // mass, lever, position, second lever
     std::vector<std::array<float, 5>> streckenmassen;  // kg/m, lever, start, end, second lever
-    float totmasse = 0;  // crane without girder [kg]
+    float totmasse = 0;                                // crane without girder [kg]
     std::vector<project::Katzwerte> katzen;
     std::vector<std::array<float, 2>> streben;  // angle trolleys: strut count and distance
-    float x = 0;                                // governing section
-    int16_t k = 0, k2 = 0;                      // decisive trolley and its neighbour, from 0
-    int16_t art = 0;                            // strut flag of the first angle trolley
+    float x = 0;            // governing section, like the set-3 wheels from the left support
+    int16_t k = 0, k2 = 0;  // decisive trolley and its neighbour, from 0
+    int16_t art = 0;        // strut flag of the first angle trolley
     project::Antriebswerte antrieb;
     rules::Nahttabelle naht{};
     std::array<float, 3> swert{};
@@ -58,7 +58,8 @@ Auftragsergebnis auftragsdateischreiben(const std::filesystem::path& datei,
 
 // The main window's members the file is gathered from.
 struct Auftragsprojekt {
-    std::filesystem::path pathakt, pathopt, pathdbregeln;
+    std::filesystem::path pathakt, pathopt;
+    std::filesystem::path pathdbregeln;  // the crane family's rules folder (weld-detail default)
     Datenbankpfade db;
     int16_t krantyp = 0, qtyp = 0;
     bool v2025 = true;

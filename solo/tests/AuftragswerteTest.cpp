@@ -244,7 +244,8 @@ TEST_F(Auftragswerte, MassesWindAndEdition) {
     e.basis.lastwindfläche = 10;
     e.katzen[0].katzwindfläche = 2;
     Satzleser r = schreiben(e);
-    for (int i = 0; i < 8; ++i) r.nächster(i == 3 ? 12 : i == 4 ? 5 : i == 5 ? 4 : i == 6 ? 11 : i == 7 ? 5 : 1);
+    for (int i = 0; i < 8; ++i)
+        r.nächster(i == 3 ? 12 : i == 4 ? 5 : i == 5 ? 4 : i == 6 ? 11 : i == 7 ? 5 : 1);
     std::array<std::vector<double>, 7> d;
     for (auto& k : d) k = r.spalte(4);
     EXPECT_TRUE(nahe(d[1][0], -4.905));
@@ -371,8 +372,10 @@ TEST_F(Auftragswerte, SuspensionCraneRecordsAndCantileverTables) {
     const double al = 0.2, be = 2.0 / 15;
     EXPECT_TRUE(nahe(f2[0], -2000.0 * 15000 * 15000 * 9810 / 16));
     EXPECT_TRUE(nahe(f2[1], (2.0 / 15) * (2.0 / 15) * (1 + 2.0 / 15) * 16000, 1e-5));
-    EXPECT_TRUE(nahe(f2[2], 16 * ((al * al / 3 + al * al * al / 4) * 3000 +
-                                  (be * be / 3 + be * be * be / 4) * 2000), 1e-5));
+    EXPECT_TRUE(nahe(
+        f2[2],
+        16 * ((al * al / 3 + al * al * al / 4) * 3000 + (be * be / 3 + be * be * be / 4) * 2000),
+        1e-5));
     EXPECT_EQ(r.nächster(1)[0], "0");
     // G4: the mass on the cantilever, c = −2000: R = 9.81 · (−2000)/15 000, shear −R, moment
     // −R · 7500.
@@ -445,14 +448,28 @@ TEST_F(Auftragswerte, RefusalsKeepTheEarlierFile) {
     };
     const Fall fälle[] = {
         {"span", [](Auftragseingaben& e) { e.L = 0; }, 328, "L"},
-        {"supports", [](Auftragseingaben& e) { e.krantyp = 2; e.a = 12000; e.b = 8000; }, 328, "Li"},
+        {"supports",
+         [](Auftragseingaben& e) {
+             e.krantyp = 2;
+             e.a = 12000;
+             e.b = 8000;
+         },
+         328, "Li"},
         {"own mass", [](Auftragseingaben& e) { e.katzen[0].katzmasse = 0; }, 328, "W1 (1)"},
         {"hoist mass", [](Auftragseingaben& e) { e.katzen[0].katzlam = e.katzen[0].lastwert = 0; },
          328, "W2 + W3 (1)"},
         {"xi", [](Auftragseingaben& e) { e.antrieb.schi = 0; }, 328, "ξ"},
         {"buffer travel", [](Auftragseingaben& e) { e.antrieb.uMax = 0; }, 328, "Umax"},
-        {"slope", [](Auftragseingaben& e) { e.naht[5] = {0, 80, 0, 1.15f}; }, 328, "Detail 5"},
-        {"gamma", [](Auftragseingaben& e) { e.naht[7] = {0, 80, 3, 0}; }, 328, "Detail 7"},
+        {"slope",
+         [](Auftragseingaben& e) {
+             e.naht[5] = {0, 80, 0, 1.15f};
+         },
+         328, "Detail 5"},
+        {"gamma",
+         [](Auftragseingaben& e) {
+             e.naht[7] = {0, 80, 3, 0};
+         },
+         328, "Detail 7"},
         {"negative xi", [](Auftragseingaben& e) { e.antrieb.schi = -0.5f; }, 329, "C2"},
         {"infinite risk", [](Auftragseingaben& e) { e.basis.risikobeiwert = INFINITY; }, 329, "B"},
     };
@@ -473,8 +490,8 @@ TEST_F(Auftragswerte, RefusalsKeepTheEarlierFile) {
             << f.name << ": a temporary file stayed";
     }
     // An unwritable folder: not written, nothing to name.
-    const Auftragsergebnis r = auftragsdateischreiben(tmp.path() / "fehlt" / "auftragswerte0.dat",
-                                                      grundfall());
+    const Auftragsergebnis r =
+        auftragsdateischreiben(tmp.path() / "fehlt" / "auftragswerte0.dat", grundfall());
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.meldung);
 }
