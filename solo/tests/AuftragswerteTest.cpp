@@ -244,8 +244,7 @@ TEST_F(Auftragswerte, MassesWindAndEdition) {
     e.basis.lastwindfläche = 10;
     e.katzen[0].katzwindfläche = 2;
     Satzleser r = schreiben(e);
-    for (int i = 0; i < 8; ++i)
-        r.nächster(i == 3 ? 12 : i == 4 ? 5 : i == 5 ? 4 : i == 6 ? 11 : i == 7 ? 5 : 1);
+    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 11, 5}) r.nächster(werte);
     std::array<std::vector<double>, 7> d;
     for (auto& k : d) k = r.spalte(4);
     EXPECT_TRUE(nahe(d[1][0], -4.905));
@@ -267,6 +266,21 @@ TEST_F(Auftragswerte, MassesWindAndEdition) {
     r.nächster(4);
     r.spalte(23);  // I1 and 22 limits
     EXPECT_EQ(r.nächster(1)[0], "0");
+}
+
+// A distributed mass over the whole span, 100 kg/m: λ = 9.81 · 100/10⁶ kN/mm cut at mid-span
+// into two halves: moment −λ · Li²/8 = −49 050 beside the wheels' −180 000, shears ±9.81 cancel;
+// both ends within 5 % of the supports: EI·δ = 5/384 · L³ · 2000 kg · 9.81.
+TEST_F(Auftragswerte, WholeSpanDistributedMass) {
+    Auftragseingaben e = grundfall();
+    e.streckenmassen = {{100, 0, 0, 20000, 0}};
+    Satzleser r = schreiben(e);
+    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 11, 5}) r.nächster(werte);
+    std::array<std::vector<double>, 7> d;
+    for (auto& k : d) k = r.spalte(4);
+    EXPECT_TRUE(nahe(d[3][0], -49050 - 180000));
+    EXPECT_TRUE(nahe(d[1][0], 0));
+    EXPECT_TRUE(nahe(r.zahlen(3)[0], 5.0 / 384 * 8e12 * 2000 * 9.81));
 }
 
 // Crane type 1: −L and the strut flag; B4 four values, B5 three with the wheel diameter, B6
