@@ -418,11 +418,15 @@ TEST_F(Auftragswerte, TheOptimisersReadersTakeEveryLayout) {
         }
         EXPECT_EQ(a.datum, "18.12.2026");
         EXPECT_EQ(a.bearbeiter, "Test");
-        EXPECT_EQ(a.katzenzahl, 1);
+        EXPECT_EQ(a.katzenzahl, static_cast<int>(e.katzen.size()));
         return a;
     };
     Auftragseingaben e = grundfall();
     EXPECT_EQ(lesen(e).spannweite, 20000);
+    // Three trolleys: tables of 7 × 8 lines, ΣW2 over exactly the three.
+    e.katzen = {e.katzen[0], e.katzen[0], e.katzen[0]};
+    EXPECT_EQ(lesen(e).pufferabzugsmasse, 1500);
+    e = grundfall();
     e.basis.halle = false;
     e.basis.windgeschwindigkeit = 20;
     EXPECT_EQ(lesen(e).imfreien, 1);
