@@ -381,17 +381,19 @@ int strebenzahl(const Auftragseingaben& e) {
     return static_cast<int>(n);
 }
 
+rules::Meldung null(std::string name) { return {meldungAuftragsnull, std::move(name)}; }
+// A trolley's value, named with the trolley's place.
+rules::Meldung katzennull(const char* wert, std::size_t i) {
+    return null(wert + (" (" + std::to_string(i + 1) + ")"));
+}
+
 // A value the records divide by that is 0, named.
 std::optional<rules::Meldung> nullteiler(const Auftragseingaben& e) {
-    const auto null = [](std::string name) {
-        return rules::Meldung(meldungAuftragsnull, std::move(name));
-    };
     if (e.L == 0) return null("L");
     if (stützweite(e) == 0) return null("Li");
     for (std::size_t i = 0; i < e.katzen.size(); ++i) {
-        const std::string katze = " (" + std::to_string(i + 1) + ")";
-        if (e.katzen[i].katzmasse == 0) return null("W1" + katze);
-        if (hubmasse(e.katzen[i]) == 0) return null("W2 + W3" + katze);
+        if (e.katzen[i].katzmasse == 0) return katzennull("W1", i);
+        if (hubmasse(e.katzen[i]) == 0) return katzennull("W2 + W3", i);
     }
     if (e.antrieb.schi == 0) return null("ξ");
     if (e.antrieb.uMax == 0) return null("Umax");
@@ -579,7 +581,7 @@ Auftragsergebnis auftragsdateischreiben(const fs::path& datei, const Auftragsein
     std::string detail;
     const auto grenzen = nahtgrenzen(e, detail);
     if (!grenzen) {
-        erg.meldung = rules::Meldung(meldungAuftragsnull, "Detail " + detail);
+        erg.meldung = null("Detail " + detail);
         return erg;
     }
     Windwerte w;
@@ -641,7 +643,8 @@ bool kopfträgerlesen(const Auftragsprojekt& p, const Kranstatik& kd, Auftragsei
 
 }  // namespace
 
-std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p) {
+std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
+                                                     std::optional<rules::Meldung>& meldung) {
     Auftragseingaben e;
     e.krantyp = p.krantyp;
     e.qtyp = p.qtyp;
@@ -685,7 +688,14 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p) {
     ka.pufferstoptxt = kd.pufferstop;
     project::Massensummen summen{e.totmasse, 0, 0};
     const auto gruppe = katzlesen(p.db, ka, summen);
-    if (!gruppe) return std::nullopt;
+    if (!gruppe) {
+        // The trolley reader refuses a record without hoisted mass: name it.
+        for (std::size_t i = 0; i < ka.katzname.size() && !meldung; ++i) {
+            const auto satz = katzsatz(p.db, p.krantyp, ka.katzname[i]);
+            if (satz && satz->werte[2] + satz->werte[3] == 0) meldung = katzennull("W2 + W3", i);
+        }
+        return std::nullopt;
+    }
     e.totmasse = summen.gesamtmasse;
     e.katzen = gruppe->katzen;
     e.x = gruppe->radortmax;
@@ -712,8 +722,9 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p) {
 }
 
 Auftragsergebnis auftragswerteschreiben(const Auftragsprojekt& p) {
-    const auto e = auftragswertesammeln(p);
-    if (!e) return {};
+    Auftragsergebnis erg;
+    const auto e = auftragswertesammeln(p, erg.meldung);
+    if (!e) return erg;
     return auftragsdateischreiben(p.pathopt / "auftragswerte0.dat", *e);
 }
 

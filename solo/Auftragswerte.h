@@ -70,8 +70,10 @@ struct Auftragsprojekt {
     std::function<project::Nahtdatenladung()> nahtdaten;
 };
 
-// Nothing when crane data, a trolley record, the end carriage or the drives are missing.
-std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p);
+// Nothing when crane data, a trolley record, the end carriage or the drives are missing; a
+// trolley record without hoisted mass is named in meldung (328).
+std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
+                                                     std::optional<rules::Meldung>& meldung);
 
 // Gathers and writes auftragswerte0.dat in pathopt.
 Auftragsergebnis auftragswerteschreiben(const Auftragsprojekt& p);

@@ -36,6 +36,11 @@ struct Katzgruppe {
     float katzraddm = 0;  // the largest wheel diameter
 };
 
+// The trolley record of the crane type; nothing when the name is not one path component or
+// the record is missing or short.
+std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,
+                                                const std::string& name);
+
 // Nothing when a name is not one path component, a record is missing or short, a hoist
 // mass is 0, the design loads sum to 0, or there are no or more than three trolleys; summen
 // then unchanged. Otherwise the trolleys' masses are added to summen and gesamtmasse grows by

@@ -19,6 +19,7 @@
 #include "project/tests/Dateitext.h"
 #include "solo/Auftragswerte.h"
 #include "solo/Optimierungsfaelle.h"
+#include "solo/tests/Kranprojektordner.h"
 
 namespace torvel::solo {
 namespace {
@@ -619,6 +620,20 @@ TEST(Auftragssammlung, MissingProjectFilesAndTheWeldDetailHook) {
     fehlt(projekt / "Krandaten", p.db);
     fehlt(projekt / "Antriebsdaten", p.db);
     fehlt({}, Datenbankpfade(tmp.path() / "leer"));
+
+    // The second trolley's record without hoisted mass (W2 and W3 0): named, nothing written.
+    const fs::path db = tmp.path() / "DATENBANK";
+    fs::create_directories(db);
+    fs::copy(daten / "DATENBANK", db, fs::copy_options::recursive);
+    const fs::path ek5t = db / "EKatze" / "EK 5t";
+    project::test::schreibe(ek5t, test::mitZeilen(lies(ek5t), 16, {"0", "0"}));
+    p.db = Datenbankpfade(db);
+    const Auftragsergebnis r = auftragswerteschreiben(p);
+    EXPECT_FALSE(r.ok);
+    ASSERT_TRUE(r.meldung);
+    EXPECT_EQ(r.meldung->nummer, 328);
+    EXPECT_EQ(r.meldung->text.value_or(""), "W2 + W3 (2)");
+    EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"), früher);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, Auftragsbeispiele,
