@@ -15,6 +15,7 @@
 #include "duo/Katzraddaten.h"
 #include "duo/Krandaten.h"
 #include "project/Anschlussdatei.h"
+#include "project/Auftragsschreiber.h"
 #include "project/Antriebsleser.h"
 #include "project/Kopftraegerleser.h"
 
@@ -137,38 +138,7 @@ Radwerte katzraddatenlesen(const Auftragsdaten& d) {
 
 namespace {
 
-class Auftragsschreiber {
-  public:
-    explicit Auftragsschreiber(const fs::path& datei) : w_(datei, core::SeqWriter::Mode::Atomic) {}
-
-    Auftragsschreiber& z(float v) {
-        if (!std::isfinite(v)) nichtendlich = true;
-        if (std::isfinite(v)) w_.field(v);
-        return *this;
-    }
-    Auftragsschreiber& z(double v) {
-        if (!std::isfinite(v)) nichtendlich = true;
-        if (std::isfinite(v)) w_.field(v);
-        return *this;
-    }
-    Auftragsschreiber& g(int v) {
-        w_.field(static_cast<int32_t>(v));
-        return *this;
-    }
-    Auftragsschreiber& t(const std::string& s) {
-        w_.field(std::string_view(s));
-        return *this;
-    }
-    void ende() { w_.endRecord(); }
-    void zeile(float v) { z(v).ende(); }
-    void ganzzeile(int v) { g(v).ende(); }
-    bool schliessen() { return w_.close(); }
-
-    bool nichtendlich = false;
-
-  private:
-    core::SeqWriter w_;
-};
+using project::Auftragsschreiber;
 
 // The eight hoist-load values of a case, the larger first load position first.
 std::array<float, 8> hubwerte(const std::array<float, 13>& r) {

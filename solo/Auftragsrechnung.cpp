@@ -11,16 +11,14 @@ namespace torvel::solo {
 
 namespace {
 constexpr float g = 9.81f;
-float& feld(Lasttabelle& t, int gruppe, int komponente) {
-    return t[static_cast<std::size_t>(gruppe - 1)][static_cast<std::size_t>(komponente - 1)];
-}
 }  // namespace
 
-void katzräderauflasten(const std::vector<Katzräder>& katzen, float x, float Li, float L,
-                        Lasttabelle& t) {
-    constexpr float k2 = 2;  // one wheel load stands for the axle's pair of wheels
+void katzräderauflasten(const std::vector<Radstellung>& katzen, float x, float Li, float L,
+                        Lasttabelle& t, int16_t krantyp) {
+    const bool winkel = krantyp == 1;
+    const float k2 = winkel ? 1 : 2;  // one wheel load stands for the axle's pair of wheels
     for (std::size_t i = 0; i < katzen.size() && i < 3; ++i) {
-        const Katzräder& k = katzen[i];
+        const Radstellung& k = katzen[i];
         const int last = static_cast<int>(i) + 2, hlast = static_cast<int>(i) + 6;
         for (std::size_t w = 0; w < 2; ++w) {
             const float p = k.p[w], W = k.g[w], Hl = k.g[w + 2];
@@ -28,22 +26,40 @@ void katzräderauflasten(const std::vector<Katzräder>& katzen, float x, float L
                 const float R = p * W * k2 / Li, Rh = p * Hl * k2 / Li;
                 feld(t, 1, 4) -= (Li - x) * R;
                 feld(t, 1, 2) -= R;
+                feld(t, last, 4) -= (Li - x) * Rh;
+                feld(t, last, 2) -= Rh;
+                if (winkel) {
+                    feld(t, 1, 3) -= p * k.h[w] / Li;
+                    feld(t, 5, 3) += R * k.L7;
+                    feld(t, 5, 7) += R;
+                    feld(t, last, 3) -= p * k.h[w + 2] / Li;
+                    feld(t, hlast, 3) += Rh * k.L9;
+                    feld(t, hlast, 7) += Rh;
+                    continue;
+                }
                 const float R1 = p * W / L * 2, R2 = p * Hl / L * 2;
                 feld(t, 5, 3) += R1 * k.L7;
                 feld(t, 5, 7) += R1;
-                feld(t, last, 4) -= (Li - x) * Rh;
-                feld(t, last, 2) -= Rh;
                 feld(t, hlast, 3) += R2 * k.L8;
                 feld(t, hlast, 7) += R2;
             } else {
                 const float R = (Li - p) * W * k2 / Li, Rh = (Li - p) * Hl * k2 / Li;
                 feld(t, 1, 4) -= x * R;
                 feld(t, 1, 2) += R;
+                feld(t, last, 4) -= x * Rh;
+                feld(t, last, 2) += Rh;
+                if (winkel) {
+                    feld(t, 1, 3) += (Li - p) * k.h[w] / Li;
+                    feld(t, 5, 3) += R * k.L7;
+                    feld(t, 5, 7) += (L - p) * W / Li;
+                    feld(t, last, 3) += (Li - p) * k.h[w + 2] / Li;
+                    feld(t, hlast, 3) += Rh * k.L9;
+                    feld(t, hlast, 7) += (L - p) * Hl / Li;
+                    continue;
+                }
                 const float R1 = (L - p) * W / L * 2, R2 = (L - p) * Hl / L * 2;
                 feld(t, 5, 3) -= R1 * k.L7;
                 feld(t, 5, 7) -= R1;
-                feld(t, last, 4) -= x * Rh;
-                feld(t, last, 2) += Rh;
                 feld(t, hlast, 3) -= R2 * k.L8;
                 feld(t, hlast, 7) -= R2;
             }
@@ -65,11 +81,11 @@ float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risi
     return größte * risiko;
 }
 
-Radlastpaar größtesradlastpaar(const std::vector<Katzräder>& katzen,
+Radlastpaar größtesradlastpaar(const std::vector<Radstellung>& katzen,
                                const std::vector<float>& L10, float risiko) {
     Radlastpaar best;
     for (std::size_t i = 0; i < katzen.size(); ++i) {
-        const Katzräder& k = katzen[i];
+        const Radstellung& k = katzen[i];
         const float halb = i < L10.size() && L10[i] > 0 ? 0.5f : 1.0f;
         for (std::size_t j = 0; j < 2; ++j) {
             for (std::size_t haken : {j + 2, j + 4}) {
@@ -99,8 +115,7 @@ double streckenmassendurchbiegung(float Li, float xs, float xe, float q) {
     return summe;
 }
 
-std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax,
-                                       float vproz) {
+std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax, float vproz) {
     if (!(xi > 0)) return std::nullopt;
     Pufferwerte w;
     w.C = project::pufferkonstante(Fmax, umax, xi);
@@ -123,11 +138,9 @@ std::optional<std::vector<float>> ermüdungsgrenzwerte(
         }
         float s = s1;
         if (j == 7) s = s2;
-        if (j == 23)
-            s = static_cast<float>(s2 * std::pow(2.0 / std::max(ns, 2), 2.0 / 3.0));
-        const float wert = m == 0 || gamma == 0 || !(s > 0)
-                               ? NAN
-                               : project::ermüdungsgrenze(dsc, m, gamma, s);
+        if (j == 23) s = static_cast<float>(s2 * std::pow(2.0 / std::max(ns, 2), 2.0 / 3.0));
+        const float wert =
+            m == 0 || gamma == 0 || !(s > 0) ? NAN : project::ermüdungsgrenze(dsc, m, gamma, s);
         if (!std::isfinite(wert)) {
             fehlt = std::to_string(j);
             return std::nullopt;

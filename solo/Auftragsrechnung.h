@@ -12,18 +12,26 @@ namespace torvel::solo {
 
 // Load table: 10 groups × 7 components, group g component c at [g - 1][c - 1].
 using Lasttabelle = std::array<std::array<float, 7>, 10>;
+inline float& feld(Lasttabelle& t, int gruppe, int komponente) {
+    return t[static_cast<std::size_t>(gruppe - 1)][static_cast<std::size_t>(komponente - 1)];
+}
 
-// A trolley's case-3 wheels: positions p1, p2 and wheel loads g1 to g6 [kN], levers L7, L8.
-struct Katzräder {
+// A trolley's case-3 wheels: positions p1, p2 and wheel loads g1 to g6 [kN], levers L7, L8;
+// an angle trolley's further loads h1 to h6 and its hoist-load lever L9.
+struct Radstellung {
     std::array<float, 2> p{};
     std::array<float, 6> g{};
     float L7 = 0, L8 = 0;
+    std::array<float, 6> h{};
+    float L9 = 0;
 };
-// The wheels of the trolleys of an underslung-trolley or suspension crane on the main table
-// at x, span between the supports Li, whole span L: group 1 own masses, group 1 + i the hoist
-// load of trolley i, their horizontal groups 5 and 5 + i.
-void katzräderauflasten(const std::vector<Katzräder>& katzen, float x, float Li, float L,
-                        Lasttabelle& t);
+// The wheels of the trolleys on the main table at x, span between the supports Li, whole span
+// L: group 1 own masses, group 1 + i the hoist load of trolley i, their horizontal groups 5 and
+// 5 + i. Underslung-trolley and suspension cranes count a wheel load for the axle's pair and
+// take the horizontal groups over the whole span; the angle trolley (krantyp 1) adds the
+// torsion of its loads h and keeps its horizontal lever terms positive.
+void katzräderauflasten(const std::vector<Radstellung>& katzen, float x, float Li, float L,
+                        Lasttabelle& t, int16_t krantyp = 0);
 
 // The largest dynamic wheel load of case 1 times risk: each wheel with its own hoist loads
 // (hook positions 1 and 2), φ the trolley's, 1.1 on the own mass; halved where L10 is not 0.
@@ -41,7 +49,7 @@ float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risi
 struct Radlastpaar {
     float eigen = 0, hub = 0, eigenmoment = 0, hubmoment = 0;
 };
-Radlastpaar größtesradlastpaar(const std::vector<Katzräder>& katzen,
+Radlastpaar größtesradlastpaar(const std::vector<Radstellung>& katzen,
                                const std::vector<float>& L10, float risiko);
 
 // EI·δ at mid-span [N·mm³] of the additional masses on the span Li (crane types 0 and 1): a
@@ -54,8 +62,7 @@ double streckenmassendurchbiegung(float Li, float xs, float xe, float q);
 struct Pufferwerte {
     float C = 0, xi = 0, fi7 = 0, energie = 0;
 };
-std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax,
-                                       float vproz);
+std::optional<Pufferwerte> pufferwerte(float Fmax, float umax, float xi, float vmax, float vproz);
 
 // Fatigue limits of weld details 1 to m (row j: Δσc, slope m, γ): 0 where Δσc is 0; detail 7
 // takes s2, detail 23 s2 (2 / n_s)^(2/3), the others s1. A used detail with slope or γ 0, or

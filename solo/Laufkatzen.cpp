@@ -50,11 +50,15 @@ database::Katzenart katzenart(int16_t krantyp) {
     return krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
 }
 
+}  // namespace
+
 std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,
                                                 const std::string& name) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
     return database::leseKatze(db.katzordner(krantyp) / name, katzenart(krantyp));
 }
+
+namespace {
 
 float& last(Katzwerte& k, int w, int s) {
     return k.radlast[static_cast<std::size_t>(w)][static_cast<std::size_t>(s)];

@@ -46,6 +46,10 @@ struct Katzradmaße {
     float abstand = 0;
 };
 Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t);
+// The trolley record of the crane type; nothing when the name is not one path component or
+// the record is missing or short.
+std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,
+                                                const std::string& name);
 
 // Nothing when a name is not one path component, a record is missing or short, a hoist
 // mass is 0, the design loads sum to 0, or there are no or more than three trolleys; summen

@@ -143,3 +143,5 @@
 317,"Das Ergebnis kann nicht übernommen werden; der Träger bleibt unverändert:"
 318,"Die Ergebnisdatei kann nicht gelesen werden:"
 319,"Der Ordnername enthält ein Komma oder ist länger als 256 Zeichen; der Optimierer kann ihn nicht lesen:"
+328,"Ein Wert, durch den die Auftragswerte teilen, ist 0; die Optimierung startet nicht:"
+329,"Ein Auftragswert ergibt keine endliche Zahl; die Optimierung startet nicht. Satz:"

@@ -143,3 +143,5 @@
 317,"The result cannot be taken over; the girder stays unchanged:"
 318,"The result file cannot be read:"
 319,"The folder name contains a comma or is longer than 256 characters; the optimiser cannot read it:"
+328,"A value the order values divide by is 0; the optimisation does not start:"
+329,"An order value is not a finite number; the optimisation does not start. Record:"

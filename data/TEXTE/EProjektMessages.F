@@ -143,3 +143,5 @@
 317,"Le résultat ne peut pas être repris ; la poutre reste inchangée :"
 318,"Le fichier de résultat ne peut pas être lu :"
 319,"Le nom du dossier contient une virgule ou dépasse 256 caractères ; l'optimiseur ne peut pas le lire :"
+328,"Une valeur par laquelle les valeurs de commande divisent est 0 ; l'optimisation ne démarre pas :"
+329,"Une valeur de commande n'est pas un nombre fini ; l'optimisation ne démarre pas. Enregistrement :"

@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path ORDNER = fs::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung";
 
-// The shipped inputs are the generator's output (see AngBeispiele.h for what they describe).
+// The shipped rule inputs are the generator's output (see AngBeispiele.h for what they
+// describe); the order file is the one the optimisation page writes from the sample.
 TEST(AngBeispiel, ShippedInputsAreThePagesLayout) {
     for (int code : test::BEISPIELCODES) {
         const std::string n = std::to_string(code) + ".dat";
@@ -25,7 +26,6 @@ TEST(AngBeispiel, ShippedInputsAreThePagesLayout) {
                   test::beispielwerkstoffe())
             << code;
     }
-    EXPECT_EQ(optimiser::test::liesDatei(ORDNER / "auftragswerte0.dat"), test::beispielauftrag());
 }
 
 // Both readers take the shipped files, and every design of a small neighbourhood of the start
@@ -43,11 +43,13 @@ TEST(AngBeispiel, InputsReadAndEvaluate) {
         EXPECT_EQ(r->steifenlistenzahl, 4);
         auto a = std::make_unique<Auftragswertesatz>();
         {
-            auto auftrag = core::ListInput::fromString(test::beispielauftrag());
+            auto auftrag = core::ListInput::fromString(
+                optimiser::test::liesDatei(ORDNER / "auftragswerte0.dat"));
             AUFTRAGSWERTELESEN(auftrag, r->schienenhoehe, *a);
         }
         EXPECT_EQ(a->spannweite, 14000.0f);
-        EXPECT_EQ(a->lastausbreitung, 2 * 60.0f + 25);
+        // Rail height 60 mm, the sample trolley's wheels 200 mm: 2 · 60 + 200/10.
+        EXPECT_EQ(a->lastausbreitung, 2 * 60.0f + 20);
 
         const Bewertungsregeln br = bewertungsregeln(*r, *a);
         auto k = std::make_unique<Bewertungskontext>();

@@ -1,8 +1,8 @@
 #pragma once
 // Optimiser inputs of the angle-trolley sample project ("Winkelkatzkran"), as the optimisation
-// page writes them (CRLF, one record a line). The shipped files in
+// page writes them (CRLF, one record a line). The shipped rule files in
 // data/EPROJEKTE/Winkelkatzkran/optimierung are this generator's output; AngBeispielTest holds
-// them to it.
+// them to it. The shipped order file is the page's own (the solo tests hold it to the writer).
 //
 // Span 14 000 mm, one 5 t trolley (WK 5t) running on a 50 × 60 rail counted in the section,
 // indoors; codes 15 (box), 115 (box with half a HEB 200), 215 (angle-trolley box with a
@@ -20,7 +20,8 @@ inline constexpr int BEISPIELCODES[] = {15, 115, 215, 225};
 std::string beispielregeln(int code);
 // Material file "regelWstwerte<code>.dat": every listed thickness for each material choice.
 std::string beispielwerkstoffe();
-// Order file "auftragswerte0.dat" with the trolley's wheel data and 23 weld details.
+// An order file "auftragswerte0.dat" with the trolley's wheel data (strut flag 1) and 23 weld
+// details.
 std::string beispielauftrag();
 
 }  // namespace torvel::optimiser::ang::test

@@ -9,6 +9,7 @@
 #include "AngFaelle.h"
 #include "Prozess.h"
 #include "core/tests/TempDir.h"
+#include "optimiser/AngAuftrag.h"
 #include "optimiser/AngLauf.h"
 #include "sectionengine/tests/Engine.h"
 
@@ -141,6 +142,11 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
 // the sample's cost factors (S355J2 1.15, S235J2 1), the four stiffeners' 0.004 t each (the
 // 60 × 6 entry), diaphragms 8 mm every 2000 mm as HS2 × AS weighted by the top flange's factor.
 TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
+    Auftragswertesatz auftrag;
+    auto text = core::ListInput::fromString(optimiser::test::liesDatei(
+        fs::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung" / "auftragswerte0.dat"));
+    AUFTRAGSWERTELESEN(text, 60, auftrag);
+    ASSERT_EQ(auftrag.starrefuehrung, 0);
     for (int code : test::BEISPIELCODES) {
         const Lauf l = starte(code, 2);
         ASSERT_EQ(l.p.exitStatus, 0) << code;
@@ -158,7 +164,7 @@ TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
         auto faktor = [&](std::size_t n) { return z.at(n) == " \"S355J2\"" ? 1.15f : 1.0f; };
         const float kug = faktor(i), kog = faktor(i + 1), ks = faktor(i + 2), ks2 = faktor(i + 3);
         EXPECT_EQ(kog, 1.15f) << code;
-        const double L = 14000;
+        const double L = auftrag.spannweite;  // 14 000 mm
         const double platten =
             (HS * TS1 * ks + HS2 * TS2 * ks2 + BU * TU * kug + BO * TO * kog) * L * 7.85e-9;
         const double schott = kog * (L * 77.0085e-9 * 8 / 2000) * HS2 * AS / 9.81;
@@ -168,19 +174,21 @@ TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
         EXPECT_NEAR(kosten, hand, 3e-6) << code << " " << r;
 
         // Deflections and frequencies by hand from the file's area and second moments (E 206 100,
-        // the order's numerators 8.1e13, 2e13, 1.306692e15, no rigid guidance) meet span/800,
-        // span/1000, 2 and 3 Hz.
+        // the shipped order's three numerators, no rigid guidance) meet span/800, span/1000, 2
+        // and 3 Hz.
         const int n = code == 15 || code == 215 ? 12 : 14;
         const std::size_t q = z.size() - 7 * n - 16;
         ASSERT_EQ(z.at(q), z.at(0)) << code;
         const double F = wert(q + 2), IY = wert(q + 6), IZ = wert(q + 7);
         const double g = 9.81, L3 = L * L * L, EI = 206100.0 * IY, K = 48 * EI;
         const double Wq = F * L * 77.0085e-9 + HS2 * AS * (L * 77.0085e-9 * 8 / 2000);
-        const double fq = (L3 * Wq * 13.0209 + 8.1e13) / EI, fa = 2e13 / EI, dL = 1.306692e15 / EI;
+        const double zusatz = auftrag.biegezusatzlast, einzel = auftrag.biegeeinzellast;
+        const double fq = (L3 * Wq * 13.0209 + zusatz) / EI, fa = einzel / EI,
+                     dL = auftrag.biegelast / EI;
         const double ma = K * fa / (L3 * g), mb = K * dL / (L3 * g);
         const double mq = fq * 384 * EI / (g * 5 * L3);
         const double fv = std::sqrt(K * 1000 / ((0.4857 * mq + ma + mb) * L3)) / 6.28319;
-        const double mz = 8.1e13 / (L3 * g * 13.020833) * 1000, me = 2e13 * 48 / (L3 * g);
+        const double mz = zusatz / (L3 * g * 13.020833) * 1000, me = einzel * 48 / (L3 * g);
         const double fh =
             std::sqrt(100 * 206100.0 * IZ / ((0.45 * (mz + mq) + me) * L3) * 1000) / 6.28319;
         EXPECT_LE(fq + dL + fa, L / 800) << code;

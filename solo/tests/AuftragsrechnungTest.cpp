@@ -15,7 +15,7 @@ namespace {
 // 11000 · 9 + 9000 · 9 = 180 000 kN·mm, shears −9 + 9; the hoist load twice that.
 TEST(Auftragsrechnung, TrolleyWheelsAtTheSection) {
     Lasttabelle t{};
-    Katzräder k;
+    Radstellung k;
     k.p = {9000, 11000};
     k.g = {10, 10, 20, 20, 0, 0};
     k.L7 = 100;
@@ -38,6 +38,31 @@ TEST(Auftragsrechnung, TrolleyWheelsAtTheSection) {
     EXPECT_FLOAT_EQ(u[4][2], 1800);
 }
 
+// The angle trolley: one wheel load a wheel (k2 = 1), the torsion of its loads h, positive lever
+// terms on both sides. Wheel 1 at 9000 (left of x): R = 9000 · 10/20 000 = 4.5, moment
+// −11 000 · 4.5, torsion −9000 · 1000/20 000 = −450; wheel 2 at 11 000: R 4.5, moment −9000 · 4.5,
+// torsion +9000 · 3000/20 000 = 1350; lever terms 4.5 · 100 twice, the right reaction term
+// (20 000 − 11 000) · 10/20 000 = 4.5. Hoist loads 20: Rh 9, torsion −900 + 2700, levers 9 · 300.
+TEST(Auftragsrechnung, AngleTrolleyWheelsAtTheSection) {
+    Lasttabelle t{};
+    Radstellung k;
+    k.p = {9000, 11000};
+    k.g = {10, 10, 20, 20, 0, 0};
+    k.h = {1000, 3000, 2000, 6000, 0, 0};
+    k.L7 = 100;
+    k.L9 = 300;
+    katzräderauflasten({k}, 9000, 20000, 20000, t, 1);
+    EXPECT_FLOAT_EQ(t[0][3], -90000);
+    EXPECT_FLOAT_EQ(t[0][1], 0);
+    EXPECT_FLOAT_EQ(t[0][2], 900);
+    EXPECT_FLOAT_EQ(t[4][2], 900);
+    EXPECT_FLOAT_EQ(t[4][6], 9);
+    EXPECT_FLOAT_EQ(t[1][3], -180000);
+    EXPECT_FLOAT_EQ(t[1][2], 1800);
+    EXPECT_FLOAT_EQ(t[5][2], 5400);
+    EXPECT_FLOAT_EQ(t[5][6], 18);
+}
+
 // Each wheel with its own hoist loads: g 5, 15, 10, 30, 20, 10 with φ 1.2 gives
 // 30 · 1.2 + 1.1 · 15 = 52.5 (wheel 2, hook position 1), not 41.5 (wheel 1's own mass with
 // wheel 2's hoist load); L10 halves, risk scales.
@@ -54,7 +79,7 @@ TEST(Auftragsrechnung, LargestDynamicWheelLoad) {
 // The pair of largest sum: wheel 2 with hook position 1 (15 + 30); two trolleys, the second's
 // larger pair halved by its L10 (40 + 60 → 20 + 30 = 50 > 45).
 TEST(Auftragsrechnung, LargestWheelLoadPair) {
-    Katzräder a;
+    Radstellung a;
     a.g = {5, 15, 10, 30, 20, 10};
     a.L7 = 981;
     a.L8 = 1962;
@@ -63,14 +88,14 @@ TEST(Auftragsrechnung, LargestWheelLoadPair) {
     EXPECT_FLOAT_EQ(p.hub, 30 * 1.1f);
     EXPECT_NEAR(p.eigenmoment, 15 / 9.81 * 981 * 1.1, 1e-3);
     EXPECT_NEAR(p.hubmoment, 30 / 9.81 * 1962 * 1.1, 1e-3);
-    Katzräder b = a;
+    Radstellung b = a;
     b.g = {40, 1, 60, 1, 1, 1};
     const Radlastpaar q = größtesradlastpaar({a, b}, {0, 500}, 1);
     EXPECT_FLOAT_EQ(q.eigen, 20);
     EXPECT_FLOAT_EQ(q.hub, 30);
     EXPECT_NEAR(q.eigenmoment, 40 / 9.81 * 981 / 2, 1e-3);
     // Equal sums keep the earlier pair.
-    Katzräder c = a;
+    Radstellung c = a;
     c.g = {30, 0, 15, 0, 0, 0};
     EXPECT_FLOAT_EQ(größtesradlastpaar({a, c}, {}, 1).eigen, 15);
 }
@@ -83,7 +108,8 @@ TEST(Auftragsrechnung, DeflectionSumsOfAdditionalMasses) {
     const float L = 20000, q = 100;  // kg/m
     const double P = 0.92 * L * q / 1000;
     EXPECT_NEAR(streckenmassendurchbiegung(L, 0.04f * L, 0.96f * L, q),
-                5.0 / 384 * std::pow(L, 3) * P * 9.81, 1e-6 * 5.0 / 384 * std::pow(L, 3) * P * 9.81);
+                5.0 / 384 * std::pow(L, 3) * P * 9.81,
+                1e-6 * 5.0 / 384 * std::pow(L, 3) * P * 9.81);
     double summe = 0;
     const double xs = 0.05 * L, xe = L, Pz = (xe - xs) * q / 1000;
     for (int j = 1; j <= 10; ++j) {
