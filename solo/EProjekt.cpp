@@ -25,10 +25,12 @@
 #include "project/Seitenvariante.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/Anschlussseite.h"
+#include "solo/Auftragswerte.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Ermuedungsseite.h"
 #include "solo/Form4.h"
 #include "solo/Kranseite.h"
+#include "solo/Nahtauswahl.h"
 #include "solo/Optimierungsseite.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/Raederseite.h"
@@ -101,6 +103,35 @@ EProjekt::EProjekt() {
     seiteeinsetzen(41, räderseite_.get());
     optimierungsseite_ = std::make_unique<Optimierungsseite>(*this);
     seiteeinsetzen(3, optimierungsseite_.get());
+    optimierungsseite_->auftragswertespeichern = [this] { return auftragswertedatei(); };
+}
+
+bool EProjekt::auftragswertedatei() {
+    Auftragsprojekt p;
+    p.pathakt = z.pathakt;
+    p.pathopt = z.pathopt;
+    p.pathdbregeln = pathdbregeln;
+    p.db = Datenbankpfade(z.pathdb);
+    p.krantyp = z.krantyp;
+    p.qtyp = querschnittsseite_->qtyp != 0 ? querschnittsseite_->qtyp : qtyplesen(z.pathakt);
+    p.v2025 = z.V2025;
+    p.bearbeiter = z.bearbeiter;
+    p.datum = common::heute();
+    // An accepted girder: the structure's weld details are refreshed and saved first.
+    if (fertigvektor[5])
+        p.nahtdaten = [this] {
+            ermüdungsseite_->tragwerkstart(1);
+            ermüdungsseite_->ermüdungsnahtdatenschreiben();
+            return project::nahtdatenladen(z.pathakt, pathdbregeln, false);
+        };
+    const Auftragsergebnis r = auftragswerteschreiben(p);
+    if (!r.ok && r.meldung) {
+        if (r.meldung->text)
+            common::messagemittextausgeben(r.meldung->nummer, *r.meldung->text);
+        else
+            common::messageausgeben(r.meldung->nummer);
+    }
+    return r.ok;
 }
 
 EProjekt::~EProjekt() = default;

@@ -87,6 +87,9 @@ class EProjekt : public platform::Form, public project::Hauptfenster, public com
     Raederseite& räderseite() const { return *räderseite_; }
     // The optimisation page of tab 3.
     Optimierungsseite& optimierungsseite() const { return *optimierungsseite_; }
+    // The order-values file of the optimisers from the project's files; false (message shown)
+    // when it was not written.
+    bool auftragswertedatei();
     // The frame pages of later parts plug in here by their tab: start, leave, accept,
     // discard and view of that tab go to the page.
     void seiteeinsetzen(int16_t tab, project::Rahmenseite* seite) { seiten_[tab] = seite; }
