@@ -12,6 +12,7 @@
 #include "project/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "solo/report/analyse/Schnittkraefte.h"
+#include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"
 #include "solo/report/statik/Statikabschnitte.h"
@@ -726,6 +727,33 @@ TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
         EXPECT_EQ(e.Deltaradkraftkt, k.Deltaradkraftkt);
         EXPECT_EQ(e.zhebelkt, k.zhebelkt);
     }
+}
+
+TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) {
+    // Span 16 000, guide rollers on end carriage 1. The 10 t trolley at end carriage 1: hook
+    // approach 1 300, its wheels at 950 and 2 750, hoist load 10 000 + 80 kg: 10.08 t, its
+    // wheel pair 39.8286 and 9.6138 kN. Per 1 m/s² each end takes N = 10.08/2 = 5.04 (t, so
+    // kN at 1 m/s²), and the guided end carriage the yaw moment
+    // 10.08 · (16 000/2 − 1 300) = 67 536 t·mm = N·m per m/s²; the connection prints −Mz.
+    Berichtszustand z = zustand("sample", 0);
+    Statikkontext k;
+    ASSERT_FALSE(eingabeteil1(auftrag(z), k));
+    ASSERT_FALSE(eingabeteil2(auftrag(z), k));
+    stellungwählen(k);
+    ASSERT_EQ(k.span, 16000);
+    ASSERT_EQ(k.führung, 1);
+    ASSERT_EQ(k.radort[0][1][1], 950);
+    ASSERT_EQ(k.radort[0][1][2], 2750);
+    ASSERT_TRUE(nahe(k.katzradlast[0][1][3], 39.8286));
+    ASSERT_TRUE(nahe(k.katzradlast[0][1][4], 9.6138));
+    kopfträgerrechnen(k);
+    EXPECT_TRUE(nahe(k.sgr1(0, 6), 5.04));
+    EXPECT_TRUE(nahe(k.sgr2(0, 6), 5.04));
+    EXPECT_TRUE(nahe(k.sgr1(5, 6), 10.08 * (8000 - 1300), 1e-6));
+    EXPECT_EQ(k.sgr2(5, 6), 0);  // end carriage 2 has no guide
+    Schnittkrafttabelle C;
+    anschlusskräfte(k.sgr1, 1, Anschlusshebel{}, C);
+    EXPECT_TRUE(nahe(C(5, 6), -67536, 1e-6));
 }
 
 TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
