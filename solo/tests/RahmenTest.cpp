@@ -230,6 +230,40 @@ TEST(Rahmen, GirderInertiaIsMassTimesHeightLikeAPointMass) {
     }
 }
 
+TEST(Rahmen, HoistMassOffCentreTurnsTheGuidedEndCarriage) {
+    // The underslung sample's 10 t trolley at end carriage 1: span 16 000, wheels at 950 and
+    // 2 750 (wheel base 1 800), hoist load 10 000 kg + 80 kg hook with its centre 350 from
+    // wheel 1: per wheel pair 10.08·9.81/2 = 49.4424 kN, split 1 450/1 800 and 350/1 800.
+    // Per 1 m/s² the girder takes 10.08 kN at x̄ = 950 + 350 = 1 300; equal drives give
+    // 5.04 kN at each end, so the end moments must balance 5.04·16 − 10.08·1.3 = 67.536 kN·m
+    // = 10.08 t · (8 000 − 1 300) mm = 67 536 t·mm (N·m per m/s²). The guided end carriage
+    // takes all of it; a horizontal beam's F·L/8 does not apply.
+    constexpr double m = 10.08, paar = m * g / 2;
+    struct Fall {
+        int führung, kt;
+        double Mz;
+    };
+    const Fall fälle[] = {
+        {1, 1, 67536}, {1, 2, 0},       // guide rollers on end carriage 1
+        {2, 1, 0},     {2, 2, -67536},  // on end carriage 2, trolley mirrored there
+        {0, 1, 67536}, {0, 2, -67536},  // both guide: each end carriage takes the whole moment
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.führung << ' ' << f.kt);
+        Rahmendaten d = rahmen(f.kt);
+        d.führung = f.führung;
+        for (int pos : {1, 2}) {
+            d.radort[0][pos][1] = pos == 1 ? 950 : 16000 - 950;
+            d.radort[0][pos][2] = pos == 1 ? 2750 : 16000 - 2750;
+            d.katzradlast[0][pos][3] = static_cast<float>(paar * 1450 / 1800);  // 39.8286
+            d.katzradlast[0][pos][4] = static_cast<float>(paar * 350 / 1800);   // 9.6138
+        }
+        const auto e = rechne(d);
+        EXPECT_TRUE(nahe(e.T(0, 6), m / 2));
+        EXPECT_TRUE(nahe(e.T(5, 6), f.Mz));
+    }
+}
+
 TEST(Rahmen, TrolleyInertiaAndHoistMass) {
     auto d = rahmen(1);
     d.metergewicht = 0;

@@ -7,12 +7,14 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "project/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
 #include "solo/report/analyse/Schnittkraefte.h"
+#include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"
 #include "solo/report/statik/Statikabschnitte.h"
@@ -727,6 +729,60 @@ TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
         EXPECT_EQ(e.Deltaradkraftkt, k.Deltaradkraftkt);
         EXPECT_EQ(e.zhebelkt, k.zhebelkt);
     }
+}
+
+TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) {
+    // Span 16 000, guide rollers on end carriage 1. The 10 t trolley at end carriage 1: hook
+    // approach 1 300, its wheels at 950 and 2 750, hoist load 10 000 + 80 kg: 10.08 t, its
+    // wheel pair 39.8286 and 9.6138 kN. Per 1 m/s² each end takes N = 10.08/2 = 5.04 (t, so
+    // kN at 1 m/s²), and the guided end carriage the yaw moment
+    // 10.08 · (16 000/2 − 1 300) = 67 536 t·mm = N·m per m/s²; the connection prints −Mz.
+    Berichtszustand z = zustand("sample", 0);
+    Statikkontext k;
+    ASSERT_FALSE(eingabeteil1(auftrag(z), k));
+    ASSERT_FALSE(eingabeteil2(auftrag(z), k));
+    stellungwählen(k);
+    ASSERT_EQ(k.span, 16000);
+    ASSERT_EQ(k.führung, 1);
+    ASSERT_EQ(k.radort[0][1][1], 950);
+    ASSERT_EQ(k.radort[0][1][2], 2750);
+    ASSERT_TRUE(nahe(k.katzradlast[0][1][3], 39.8286));
+    ASSERT_TRUE(nahe(k.katzradlast[0][1][4], 9.6138));
+    kopfträgerrechnen(k);
+    EXPECT_TRUE(nahe(k.sgr1(0, 6), 5.04));
+    EXPECT_TRUE(nahe(k.sgr2(0, 6), 5.04));
+    EXPECT_TRUE(nahe(k.sgr1(5, 6), 10.08 * (8000 - 1300), 1e-6));
+    EXPECT_EQ(k.sgr2(5, 6), 0);  // end carriage 2 has no guide
+    Schnittkrafttabelle C;
+    anschlusskräfte(k.sgr1, 1, Anschlusshebel{}, C);
+    EXPECT_TRUE(nahe(C(5, 6), -67536, 1e-6));
+
+    // The other mass rows, g 9.81, levers from 8 000: bridge (row 5) cabin 0.8 t at 3 000,
+    // walkway centred, the trolleys' dead weight (10 t: 3.447125/1.948375 kN at 950/2 750;
+    // 5 t: 1.16902/2.01922 at 3 400/4 900):
+    // 4 000 + 2/9.81·(3.447125·7 050 + 1.948375·5 250 + 1.16902·4 600 + 2.01922·3 100)
+    // = 4 000 + 7 040.00 + 2 372.49 = 13 412.49; the 5 t hoist load (row 7)
+    // 2/9.81·(13.1977·4 600 + 11.548·3 100) = 19 675.48.
+    for (const auto& [t, i, Q] : {std::tuple{0, 1, 3.447125}, std::tuple{0, 2, 1.948375},
+                                  std::tuple{1, 1, 1.16902}, std::tuple{1, 2, 2.01922},
+                                  std::tuple{1, 3, 13.1977}, std::tuple{1, 4, 11.548}})
+        ASSERT_TRUE(nahe(k.katzradlast[t][1][i], Q, 1e-5)) << t << ' ' << i;
+    ASSERT_EQ(k.radort[1][1][1], 3400);
+    ASSERT_EQ(k.radort[1][1][2], 4900);
+    EXPECT_TRUE(nahe(k.sgr1(5, 5), 13412.49, 1e-6));
+    EXPECT_TRUE(nahe(k.sgr1(5, 7), 19675.48, 1e-6));
+
+    // Connection of end carriage 1, A1 (acc 0.2, Φ5kr 2, γp4 1.34), the row before the bolt
+    // forces: Mz = −(13 412.49 + 67 536 + 19 675.48)·0.2·2·1.34 = −53 934.45 N·m, of which
+    // the 10 t hoist load gives 36 199.30.
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    const std::vector<std::string> s = texte();
+    const auto schraube = std::find(s.begin(), s.end(), t(182));
+    ASSERT_GE(schraube - s.begin(), 5);
+    std::string mz = *(schraube - 1);
+    std::replace(mz.begin(), mz.end(), ',', '.');
+    EXPECT_TRUE(nahe(std::stod(mz), -53934.45, 1e-6)) << mz;
 }
 
 TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
