@@ -215,6 +215,12 @@ TEST_F(Statiktabellen, PartialFactorLegendWithP1fForSuspensionCranes) {
         EXPECT_NEAR(xs[3], 10, 1e-4);
         EXPECT_NEAR(xs[6], 10, 1e-4);
         EXPECT_GT(xs[1], 60);
+        if (krantyp != 2) continue;
+        // γp1f starts a row below γp7's long text instead of writing over it.
+        const auto* p7 = r->findText(":  " + common::drucktext(258));
+        ASSERT_NE(p7, nullptr);
+        EXPECT_NEAR(xs[7], 10, 1e-4);
+        EXPECT_GT(p1f->y, p7->y);
     }
 }
 
