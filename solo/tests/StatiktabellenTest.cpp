@@ -353,6 +353,23 @@ TEST_F(Statiktabellen, BasicLoadCaseTableForOneToThreeTrolleys) {
     }
 }
 
+// In every language the girder's basic load-case labels (trolley 3, wind, cantilever rows)
+// end before the widest number of the first column, right edge 57 mm.
+TEST_F(Statiktabellen, LoadCaseLabelsLeaveRoomForTheFirstColumn) {
+    const std::filesystem::path texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    const std::pair<int, const char*> marken[] = {{42, ""}, {43, " 3"}, {44, ""}, {45, " 3"},
+                                                  {66, ""}, {375, ""}, {376, ""}};
+    for (const char* sprache : {"D", "E", "F"}) {
+        common::drucktextelesen(texte / (std::string("EProjektPrinttxt.") + sprache));
+        schnittkraftkopfET(0);
+        const double zahl = 57 - a().TextWidth("-9,138344e-10");
+        for (const auto& [nummer, zusatz] : marken) {
+            const std::string m = common::drucktext(nummer) + zusatz;
+            EXPECT_LT(a().TextWidth(m), zahl - 1) << sprache << " " << m;
+        }
+    }
+}
+
 TEST_F(Statiktabellen, FailureTextShowsThePrintedCombinationNumber) {
     const std::pair<int16_t, std::string> fälle[] = {{1, "1"}, {3, "3"}, {4, "3"}, {5, "4"},
                                                      {6, "4"}, {7, "6"}, {8, "7"}, {9, "9"},
