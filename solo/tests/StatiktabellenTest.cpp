@@ -353,19 +353,24 @@ TEST_F(Statiktabellen, BasicLoadCaseTableForOneToThreeTrolleys) {
     }
 }
 
-// In every language the girder's basic load-case labels (trolley 3, wind, cantilever rows)
-// end before the widest number of the first column, right edge 57 mm.
+// In every language the basic load-case labels of the girder (trolley 3, wind, cantilever
+// rows; first column's right edge 57 mm) and of the end carriage (with the buffer row; edge
+// 55 mm) end before the widest number of the first column.
 TEST_F(Statiktabellen, LoadCaseLabelsLeaveRoomForTheFirstColumn) {
     const std::filesystem::path texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
-    const std::pair<int, const char*> marken[] = {{42, ""}, {43, " 3"}, {44, ""}, {45, " 3"},
-                                                  {66, ""}, {375, ""}, {376, ""}};
+    using Marken = std::vector<std::pair<int, const char*>>;
+    const std::pair<double, Marken> tafeln[] = {
+        {57, {{42, ""}, {43, " 3"}, {44, ""}, {45, " 3"}, {66, ""}, {375, ""}, {376, ""}}},
+        {55, {{42, ""}, {43, " 3"}, {44, ""}, {45, " 3"}, {167, ""}}}};
     for (const char* sprache : {"D", "E", "F"}) {
         common::drucktextelesen(texte / (std::string("EProjektPrinttxt.") + sprache));
         schnittkraftkopfET(0);
-        const double zahl = 57 - a().TextWidth("-9,138344e-10");
-        for (const auto& [nummer, zusatz] : marken) {
-            const std::string m = common::drucktext(nummer) + zusatz;
-            EXPECT_LT(a().TextWidth(m), zahl - 1) << sprache << " " << m;
+        for (const auto& [rand, marken] : tafeln) {
+            const double zahl = rand - a().TextWidth("-9,138344e-10");
+            for (const auto& [nummer, zusatz] : marken) {
+                const std::string m = common::drucktext(nummer) + zusatz;
+                EXPECT_LT(a().TextWidth(m), zahl - 1) << sprache << " " << rand << " " << m;
+            }
         }
     }
 }
