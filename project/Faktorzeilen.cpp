@@ -50,6 +50,9 @@ void teilsicherheitszeile(float& x, float& y, bool p1f) {
             faktorerklärung(x, y, "p" + std::to_string(i), common::drucktext(251 + i));
     }
     if (p1f) {
+        // Beside γp7's long text it would write over it: a row of its own.
+        y = static_cast<float>(a.CurrentY());
+        x = -40;
         faktorerklärung(x, y, "p1f", common::drucktext(252) + "  " + common::drucktext(377));
     }
 }

@@ -288,7 +288,7 @@
 351,"Radkräfte und Radgeometrie:"
 361,"Lastkombination"
 375,"Kragarmlasten vertikal"
-376,"Kragarmlasten horizontal"
+376,"Kragarmlasten horiz."
 478,"Katzräder"
 440,"Kranräder"
 441,"Linienberührung"

@@ -485,6 +485,8 @@ TEST_F(Statikdruck, CantileversBySideLengthAndCorrection) {
         EXPECT_TRUE(r->findText(t(text), true)) << text;
         EXPECT_EQ(leer.spannungsaufrufe, 0);
         if (text == 378) EXPECT_TRUE(gedruckt(t(378) + " 0,15"));
+        // Body size, not the heading's 16: the line with its factor stays on the page.
+        EXPECT_EQ(r->findText(t(text), true)->fontSize, 12) << text;
     }
     // No cantilever, or not a suspension crane: nothing.
     r->clear();

@@ -555,15 +555,16 @@ namespace {
 
 // The project's static chapter through the main window's report run into a PDF file, read
 // back as text.
-void statikpdf(test::Soloinstallation& inst, std::string& inhalt) {
+void statikpdf(test::Soloinstallation& inst, std::string& inhalt, const char* sprache = "D") {
     test::writeBytes(inst.projekt() / "fertig", test::fertigdatei({0, 1, 2, 4, 5}));
+    inst.übergeben("Meier, Anna", sprache);
     test::Pdfbericht bericht(inst);
     ASSERT_NE(bericht.bericht, nullptr);
     inhalt = bericht.drucken({8});
     ASSERT_FALSE(inhalt.empty());
     if (const char* ziel = getenv("STATIKPDF"))
         fs::copy_file(inst.daten() / "Bericht.pdf",
-                      fs::path(ziel) / (inst.projekt().filename().string() + ".pdf"),
+                      fs::path(ziel) / (inst.projekt().filename().string() + sprache + ".pdf"),
                       fs::copy_options::overwrite_existing);
 }
 
@@ -588,6 +589,20 @@ TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
                   std::string(ordner) == "Hängekran");
         keinunendlichespdf(inhalt);
     }
+}
+
+// The English and French chapters carry no German text.
+TEST(StatikBericht, SamplesInEnglishAndFrench) {
+    for (const char* sprache : {"E", "F"})
+        for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
+            SCOPED_TRACE(std::string(ordner) + " " + sprache);
+            test::Soloinstallation inst(ordner);
+            std::string inhalt;
+            statikpdf(inst, inhalt, sprache);
+            for (const char* deutsch : {"Statische", "Nachweis", "Spannung", "Schwei", "Träger",
+                                        "Lastkombination", "Puffer", "Beulfeld", "Punkt"})
+                EXPECT_EQ(inhalt.find(deutsch), std::string::npos) << deutsch;
+        }
 }
 
 }  // namespace
@@ -1339,6 +1354,97 @@ TEST_F(Statikbeispiel, TrolleyWheelValuesFromTheRecords) {
             EXPECT_FLOAT_EQ(k.katzl9[i], f.katzl9[i]) << i;
             EXPECT_FLOAT_EQ(k.katzl11[i], f.katzl11[i]) << i;
             EXPECT_EQ(k.katzN[i], f.katzN[i]) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
+
+namespace torvel::solo::statik {
+namespace {
+
+// A1 of each sample worked by hand from the girder file's point coefficients (k2 … k7 per
+// point, 1/mm² and 1/mm³ as stored) and the chapter's own printed A1 force row:
+// σ = 1000 (k5 My + k6 Mz + k7 R), τ = 1000 (k2 Qy + k3 Qz + k4 Mx), σvm = √(σ² + 3τ²).
+TEST_F(Statikbeispiel, GirderStressesOfA1ByHand) {
+    struct Punkt {
+        int nummer;
+        double k2, k3, k4, k5, k6, k7;
+        const char *sigma, *tau, *vm;  // the hand results, one decimal
+    };
+    struct Beispiel {
+        const char* ordner;
+        int16_t krantyp;
+        std::vector<const char*> kräfte;  // Qy, Qz, Mx, My, Mz (, R) as printed
+        std::vector<Punkt> punkte;
+    };
+    const std::vector<Beispiel> fälle{
+        // 1000 (-1.2560723e-7 · -9.721807e5 - 2.9726471e-7 · 3.666878e4) = 122.113 - 10.900
+        // = 111.2; 1000 (1.5367664e-4 · 1.525555 + 8.0211204e-5 · -40.80649 + 2.6756319e-7
+        // · 827.14) = 0.234 - 3.273 + 0.221 = -2.8; √(111.213² + 3 · 2.817²) = 111.3.
+        // Point 4: 1000 (1.7003535e-7 · -9.721807e5 - 3.2344863e-7 · 3.666878e4) = -165.305
+        // - 11.860 = -177.2, no shear.
+        {"sample",
+         0,
+         {"1,525555e+0", "-4,080649e+1", "8,271400e+2", "-9,721807e+5", "3,666878e+4"},
+         {{2, 1.5367664e-4, 8.0211204e-5, 2.6756319e-7, -1.2560723e-7, -2.9726471e-7, 0, "111,2",
+           "-2,8", "111,3"},
+          {4, 0, 0, 0, 1.7003535e-7, -3.2344863e-7, 0, "-177,2", "0,0", "177,2"}}},
+        // Point 1: 1000 (-2.2632686e-7 · -3.954801e5 - 1.0838117e-8 · -1.077024e5) + 1000
+        // · 3.5243397e-4 · 113.2806 = 89.508 + 1.167 + 39.924 = 130.6. Point 2: 23.511 - 7.717
+        // + 11.711 = 27.5; τ 0.405 + 1.361 + 3.583 = 5.3; √(27.504² + 3 · 5.349²) = 29.0.
+        {"Winkelkatzkran",
+         1,
+         {"6,767845e+0", "-1,904706e+1", "-1,768776e+4", "-3,954801e+5", "-1,077024e+5",
+          "1,132806e+2"},
+         {{1, 0, 0, 0, -2.2632686e-7, -1.0838117e-8, 3.5243397e-4, "130,6", "0,0", "130,6"},
+          {2, 5.9797498e-5, -7.1479939e-5, -2.0258642e-7, -5.9448166e-8, 7.1653119e-8,
+           1.0337699e-4, "27,5", "5,3", "29,0"}}},
+        // HEB 300: k5 = -1/Wy = -150/2.5165350e8, k6 = -150/8.5625024e7. Point 1: 111.464
+        // - 9.232 = 102.2. Point 2 (web): 1000 · 5.2055702e-7 · 1.870017e5 = 97.3; τ
+        // 1000 (2.8930473e-4 · -24.32443 + 7.9971123e-6 · 204.1715) = -7.037 + 1.633 = -5.4;
+        // √(97.345² + 3 · 5.404²) = 97.8.
+        {"Hängekran",
+         2,
+         {"6,770105e-1", "-2,432443e+1", "2,041715e+2", "-1,870017e+5", "5,270116e+3"},
+         {{1, 0, 0, 0, -5.9605765e-7, -1.7518244e-6, 0, "102,2", "0,0", "102,2"},
+          {2, 0, 2.8930473e-4, 7.9971123e-6, -5.2055702e-7, 0, 0, "97,3", "-5,4", "97,8"}}}};
+    for (const Beispiel& b : fälle) {
+        SCOPED_TRACE(b.ordner);
+        r->clear();
+        Berichtszustand z = zustand(b.ordner, b.krantyp);
+        int16_t delta = 0;
+        StatikNachweis(z, delta, false, 0, tasten);
+        const std::vector<std::string> x = r->texts();
+        const auto a1 = std::find_if(x.begin(), x.end(),
+                                     [](const std::string& s) { return s.rfind("A1 (", 0) == 0; });
+        const auto kopf = std::find(a1, x.end(), b.krantyp == 1 ? "R [kN]" : "Mz [Nm]");
+        ASSERT_LT(kopf + static_cast<std::ptrdiff_t>(b.kräfte.size()), x.end());
+        for (std::size_t i = 0; i < b.kräfte.size(); ++i) EXPECT_EQ(kopf[1 + i], b.kräfte[i]) << i;
+        std::vector<double> f;  // Qy, Qz, Mx, My, Mz, R
+        for (std::string k : b.kräfte) {
+            std::replace(k.begin(), k.end(), ',', '.');
+            f.push_back(std::stod(k));
+        }
+        f.resize(6, 0.0);
+        for (const Punkt& p : b.punkte) {
+            SCOPED_TRACE(p.nummer);
+            // The table's k and forces give its hand results.
+            const double sigma = 1000 * (p.k5 * f[3] + p.k6 * f[4] + p.k7 * f[5]);
+            const double tau = 1000 * (p.k2 * f[0] + p.k3 * f[1] + p.k4 * f[2]);
+            EXPECT_EQ(project::nachweismaske(sigma, "##,##0.0"), p.sigma);
+            EXPECT_EQ(project::nachweismaske(tau, "##,##0.0"), p.tau);
+            EXPECT_EQ(project::nachweismaske(std::sqrt(sigma * sigma + 3 * tau * tau), "##,##0.0"),
+                      p.vm);
+            const auto pt = std::find(kopf, x.end(), "Pt " + std::to_string(p.nummer));
+            ASSERT_LT(pt + 6, x.end());
+            EXPECT_EQ(pt[1], "Sigma =");
+            EXPECT_EQ(pt[2], p.sigma);
+            EXPECT_EQ(pt[3], "Tau =");
+            EXPECT_EQ(pt[4], p.tau);
+            EXPECT_EQ(pt[5], "Sigma-vm =");
+            EXPECT_EQ(pt[6], p.vm);
         }
     }
 }

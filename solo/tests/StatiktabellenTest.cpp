@@ -215,6 +215,12 @@ TEST_F(Statiktabellen, PartialFactorLegendWithP1fForSuspensionCranes) {
         EXPECT_NEAR(xs[3], 10, 1e-4);
         EXPECT_NEAR(xs[6], 10, 1e-4);
         EXPECT_GT(xs[1], 60);
+        if (krantyp != 2) continue;
+        // γp1f starts a row below γp7's long text instead of writing over it.
+        const auto* p7 = r->findText(":  " + common::drucktext(258));
+        ASSERT_NE(p7, nullptr);
+        EXPECT_NEAR(xs[7], 10, 1e-4);
+        EXPECT_GT(p1f->y, p7->y);
     }
 }
 
@@ -343,6 +349,28 @@ TEST_F(Statiktabellen, BasicLoadCaseTableForOneToThreeTrolleys) {
             // Each row stands beside its label.
             EXPECT_NEAR(werte[i].y, marken[i].y, 1e-9);
             EXPECT_EQ(werte[i].text, std::to_string(f.zeilen[i]) + ".000000e+2");
+        }
+    }
+}
+
+// In every language the basic load-case labels of the girder (trolley 3, wind, cantilever
+// rows; first column's right edge 57 mm) and of the end carriage (with the buffer row; edge
+// 55 mm) end before the widest number of the first column.
+TEST_F(Statiktabellen, LoadCaseLabelsLeaveRoomForTheFirstColumn) {
+    const std::filesystem::path texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    using Marken = std::vector<std::pair<int, const char*>>;
+    const std::pair<double, Marken> tafeln[] = {
+        {57, {{42, ""}, {43, " 3"}, {44, ""}, {45, " 3"}, {66, ""}, {375, ""}, {376, ""}}},
+        {55, {{42, ""}, {43, " 3"}, {44, ""}, {45, " 3"}, {167, ""}}}};
+    for (const char* sprache : {"D", "E", "F"}) {
+        common::drucktextelesen(texte / (std::string("EProjektPrinttxt.") + sprache));
+        schnittkraftkopfET(0);
+        for (const auto& [rand, marken] : tafeln) {
+            const double zahl = rand - a().TextWidth("-9,138344e-10");
+            for (const auto& [nummer, zusatz] : marken) {
+                const std::string m = common::drucktext(nummer) + zusatz;
+                EXPECT_LT(a().TextWidth(m), zahl - 1) << sprache << " " << rand << " " << m;
+            }
         }
     }
 }

@@ -197,6 +197,8 @@ void kragarmnachweis(const Kragarmnachweisdaten& d, Kombinationswerte& w, Kragar
             zeile(drucktext(380));
             return;
         case Kragarmbefund::zukurz:
+            // In the heading's size the line runs off the page and loses its factor.
+            a.setFontSize(12);
             zeile(drucktext(378) + " " + core::formatMask(0.15, "0.0#", common::systemZahlenformat()));
             return;
         case Kragarmbefund::prüfen:

@@ -278,14 +278,16 @@ TEST_F(Legende, PartialFactorLinesExplainGammaP1ToP7) {
     EXPECT_NEAR(x, e[7].wert->x, 1e-3);
     for (int i = 252; i <= 258; ++i) EXPECT_FALSE(common::drucktext(i).empty()) << i;
 
-    // The suspension crane's γp1f on the row of γp7.
+    // The suspension crane's γp1f on a row of its own below γp7 (beside it, it would write
+    // over γp7's text).
     r->clear();
     project::teilsicherheitszeile(x, y, true);
     const std::vector<Eintrag> mit = einträge();
     ASSERT_EQ(mit.size(), 9u);
     EXPECT_EQ(mit[8].text, "γp1f:  " + common::drucktext(252) + "  " + common::drucktext(377));
-    EXPECT_NEAR(mit[8].y, mit[7].y, 1e-4);
-    EXPECT_NEAR(mit[8].x, mit[7].wert->x + 50, 1e-3);
+    EXPECT_GT(mit[8].y, mit[7].y);
+    EXPECT_NEAR(mit[8].x, 10, 1e-4);
+    EXPECT_NEAR(y, mit[8].y, 1e-4);
 }
 
 }  // namespace
