@@ -5,11 +5,34 @@
 // also on all workers, until the first trial that passes.
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "optimiser/Werkbank.h"
 
 namespace torvel::optimiser {
+
+// Storage for the trials of a box, left unwritten until the job that forms a trial writes it:
+// the first touches of the memory are spread over the workers.
+template <class T>
+class Ablage {
+    static_assert(std::is_trivially_destructible_v<T>);
+
+  public:
+    explicit Ablage(std::size_t n) : n_(n), p_(std::allocator<T>().allocate(n)) {}
+    ~Ablage() { std::allocator<T>().deallocate(p_, n_); }
+    Ablage(const Ablage&) = delete;
+    Ablage& operator=(const Ablage&) = delete;
+
+    void setze(int i, const T& t) { std::construct_at(p_ + i, t); }
+    T& operator[](int i) { return p_[i]; }
+
+  private:
+    std::size_t n_;
+    T* p_;
+};
 
 // Forms the blocks 0..bloecke-1 of a loop whose steps carry a state Z from one to the next, on
 // all workers, and returns the state after the last block. forme(b, z): forms block b from the
@@ -39,6 +62,77 @@ Z formeInBloecken(Kontextbank<K>& aw, int bloecke, const Z& anfang, Forme forme,
         ist = ende[i];
     }
     return ist;
+}
+
+// The box loops of the refinements: `ebenen` nested loops (level 1 the outermost, 3 to 7
+// levels), level i running from u[i] to o[i]; each step of the innermost loop is one trial,
+// whose restrictions carry a state Z to the next. setze(i, z, s): what the loop of level i
+// does to s on taking position z[i] (z[1..ebenen] the current positions); versuch(s, platz):
+// the trial at loop position platz (0, 1, ... in loop order) from s, which it leaves as the
+// next trial gets it; platz -1: the same, keeping nothing. gleich(x, y): the states are equal.
+// A block is one position of the outer three levels; returns the state after the last trial.
+template <class K, class Z, class Setze, class Versuch, class Gleich>
+Z kastenschleife(Kontextbank<K>& aw, int ebenen, const int* u, const int* o, const Z& anfang,
+                 Setze setze, Versuch versuch, Gleich gleich) {
+    int n[8] = {};
+    int innen = 1;
+    for (int i = 1; i <= ebenen; ++i) {
+        n[i] = std::max(o[i] - u[i] + 1, 0);
+        if (i > 3) innen *= n[i];
+    }
+    auto aussen = [&](int b, int z[8]) {
+        z[3] = u[3] + b % n[3];
+        z[2] = u[2] + b / n[3] % n[2];
+        z[1] = u[1] + b / (n[3] * n[2]);
+    };
+    // What the loops do on entering block b.
+    auto eintritt = [&](int b, Z& s) {
+        int z[8];
+        aussen(b, z);
+        if (z[3] == u[3]) {
+            if (z[2] == u[2]) setze(1, z, s);
+            setze(2, z, s);
+        }
+        setze(3, z, s);
+    };
+    auto forme = [&](int b, Z& s) {
+        int z[8];
+        aussen(b, z);
+        eintritt(b, s);
+        for (int i = 4; i <= ebenen; ++i) {
+            z[i] = u[i];
+            setze(i, z, s);
+        }
+        for (int platz = b * innen;; ++platz) {
+            versuch(s, platz);
+            int i = ebenen;
+            while (i > 3 && z[i] == o[i]) --i;
+            if (i <= 3) return;
+            ++z[i];
+            setze(i, z, s);
+            for (int j = i + 1; j <= ebenen; ++j) {
+                z[j] = u[j];
+                setze(j, z, s);
+            }
+        }
+    };
+    // Guess for block b: the last trial before it, from the box's start.
+    auto vermute = [&](int b) {
+        Z s = anfang;
+        int z[8];
+        aussen(b - 1, z);
+        for (int i = 4; i <= ebenen; ++i) z[i] = o[i];
+        for (int i = 1; i <= ebenen; ++i) setze(i, z, s);
+        versuch(s, -1);
+        return s;
+    };
+    auto gleichFuer = [&](int b, Z x, Z y) {
+        eintritt(b, x);
+        eintritt(b, y);
+        return gleich(x, y);
+    };
+    if (innen == 0) return anfang;
+    return formeInBloecken(aw, n[1] * n[2] * n[3], anfang, forme, vermute, gleichFuer);
 }
 
 // Trials 0..versuche-1. kosten(context, i, aufwand): the cost of trial i, false when it has
