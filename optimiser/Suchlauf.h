@@ -6,8 +6,10 @@
 //   is not stepped); P::RESTRIKTION(r, t, AS, ok); P::GRNAM(r, t, AS, e);
 //   P::ABSTIEGSSLOTS: the slots the descent steps down; P::kastenform(r, e): the design as
 //   the box search proves it.
-// Candidates are formed by the restrictions on the calling thread in the order the sequential
-// search forms them and evaluated by any worker, so every worker count gives the same result.
+// The search's candidates are formed by the restrictions on the calling thread in the order the
+// sequential search forms them and evaluated by any worker; the box forms its trials on all
+// workers as the loop in order would (Kastenpruefung.h). Every worker count gives the same
+// result.
 
 #include <algorithm>
 #include <bit>
