@@ -49,8 +49,7 @@ namespace {
 
 struct Nachbar {
     Auswahl P;
-    float AS = 0, ASU = 0, KOSTEN = 0;
-    bool gueltig = false;
+    float AS = 0, ASU = 0;
 };
 
 }  // namespace
@@ -69,19 +68,31 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
     }
     // Every neighbour in loop order; entries the rules raise carry over to the next ones.
     Ablage<Nachbar> nachbarn(groesse);
+    // Costs apart, for the sort: set when the rules admit a neighbour that has one.
+    std::vector<float> kosten(groesse);
+    std::vector<char> gueltig(groesse);
     auto setze = [&](int i, const int z[], Auswahl& K) {
         K(i) = z[i];
         if (gleicheStege && (i == 2 || i == 7)) K(7) = z[2];
     };
-    auto versuch = [&](Auswahl& K, int platz) {
+    auto setzeAS = [](Kandidat& k, const Nachbar& n) {
+        k.AS = n.AS;
+        k.ASU = n.ASU;
+    };
+    auto versuch = [&](Kandidat& k, Auswahl& K, int platz) {
         Nachbar n;
         float ok = 0;
         RESTRIKTION(r, K, n.AS, n.ASU, ok);
         if (platz < 0) return;
-        n.gueltig = ok != 0.0f;
         n.P = K;
         for (int m = 8; m <= 11; ++m) n.P(m) = BASIS(m);  // the base's materials
         nachbarn.setze(platz, n);
+        const auto i = static_cast<std::size_t>(platz);
+        gueltig[i] = 0;
+        if (ok == 0.0f) return;
+        setzeAS(k, n);
+        gueltig[i] = ZIELWERT(lw, n.P, k);
+        kosten[i] = k.ZIEL;
     };
     auto gleich = [](const Auswahl& a, const Auswahl& b) {
         for (int i = 1; i <= Auswahl::GROESSE; ++i)
@@ -89,19 +100,11 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
         return true;
     };
     kastenschleife(aw, 7, unten, oben, BASIS, setze, versuch, gleich);
-    auto setzeAS = [](Kandidat& k, const Nachbar& n) {
-        k.AS = n.AS;
-        k.ASU = n.ASU;
-    };
     const int gewaehlt = billigsterZulaessiger(
         aw, static_cast<int>(groesse), ERGEBNISWERT,
-        [&](Kandidat& k, int i, float& kosten) {
-            Nachbar& n = nachbarn[i];
-            if (!n.gueltig) return false;
-            setzeAS(k, n);
-            if (!ZIELWERT(lw, n.P, k)) return false;
-            kosten = n.KOSTEN = k.ZIEL;
-            return true;
+        [&](int i, float& aufwand) {
+            aufwand = kosten[static_cast<std::size_t>(i)];
+            return gueltig[static_cast<std::size_t>(i)] != 0;
         },
         [&](Kandidat& k, int i) {
             const Nachbar& n = nachbarn[i];
@@ -111,7 +114,7 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
     if (gewaehlt >= 0) {
         const Nachbar& n = nachbarn[gewaehlt];
         for (int m = 1; m <= 8; ++m) BASIS(m) = n.P(m);
-        ERGEBNISWERT = n.KOSTEN;
+        ERGEBNISWERT = kosten[static_cast<std::size_t>(gewaehlt)];
     }
     return static_cast<int>(groesse);
 }

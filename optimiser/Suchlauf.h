@@ -208,12 +208,11 @@ struct Suchlauf {
         }
     }
 
-    // A trial of the box: its positions and AS as the restrictions left them, whether they
-    // admitted it; the cost its proofs found.
+    // A trial of the box: its positions and AS as the restrictions left them; the cost its
+    // proofs found.
     struct Versuch {
         I t;
         float AS = 0, aufwand = 0;
-        bool gueltig = false;
     };
 
     // What the restrictions carry from one trial to the next.
@@ -241,26 +240,34 @@ struct Suchlauf {
         }
         if (groesse == 0) return 0;
         Ablage<Versuch> versuche(groesse);
+        // Costs apart, for the sort: set when the restrictions admit a trial that has one.
+        std::vector<float> kosten(groesse);
+        std::vector<char> gueltig(groesse);
         auto setze = [](int v, const int z[], Zustand& s) { s.t(v) = z[v]; };
-        auto versuch = [&](Zustand& s, int platz) {
-            float ok = 0.0f;
-            P::RESTRIKTION(r, s.t, s.AS, ok);
-            if (platz >= 0) versuche.setze(platz, Versuch{s.t, s.AS, 0.0f, ok != 0.0f});
-        };
-        AS = kastenschleife(aw, 6, u, o, Zustand{bestindex, AS}, setze, versuch, gleich).AS;
-
         auto entwurf = [&](const Versuch& v, E& e) {
             P::GRNAM(r, v.t, v.AS, e);
             P::kastenform(r, e);
         };
+        auto versuch = [&](K& k, Zustand& s, int platz) {
+            float ok = 0.0f;
+            P::RESTRIKTION(r, s.t, s.AS, ok);
+            if (platz < 0) return;
+            const Versuch v{s.t, s.AS};
+            versuche.setze(platz, v);
+            const auto i = static_cast<std::size_t>(platz);
+            gueltig[i] = 0;
+            if (ok == 0.0f) return;
+            E e;
+            entwurf(v, e);
+            gueltig[i] = k.kosten(e, kosten[i]);
+        };
+        AS = kastenschleife(aw, 6, u, o, Zustand{bestindex, AS}, setze, versuch, gleich).AS;
+
         const int gewaehlt = billigsterZulaessiger(
             aw, static_cast<int>(groesse), optaufwand,
-            [&](K& k, int i, float& aufwand) {
-                const Versuch& v = versuche[i];
-                if (!v.gueltig) return false;
-                E e;
-                entwurf(v, e);
-                return k.kosten(e, aufwand);
+            [&](int i, float& aufwand) {
+                aufwand = kosten[static_cast<std::size_t>(i)];
+                return gueltig[static_cast<std::size_t>(i)] != 0;
             },
             [&](K& k, int i) {
                 Versuch& v = versuche[i];
