@@ -1,5 +1,5 @@
 # TORVELOPTANG: penalty-form evaluations of one candidate per second on one worker; the
-# refinement stage on one worker and on all.
+# refinement's box trials per second on one worker and on all, and their ratio.
 torvel_bench(optang_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/optang_bench.cpp
           ${CMAKE_SOURCE_DIR}/optimiser/tests/AngBeispiele.cpp

@@ -1,12 +1,14 @@
 // Penalty-form evaluation of angle-trolley candidates on one worker: codes 219 and 229 (five
 // stiffeners, the second with half an H-profile), outdoors with 16 load cases, the sample's
-// rules and order with its wind block; the refinement on one worker and on all.
+// rules and order with its wind block; the refinement's box of the same codes on one worker
+// and on all.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "AngBeispiele.h"
+#include "Parallelmessung.h"
 #include "AngFaelle.h"
 #include "optimiser/AngBewertung.h"
 #include "optimiser/AngLauf.h"
@@ -32,7 +34,7 @@ void Kandidaten(benchmark::State& state) {
     REGELWERTELESEN(regeln, werte, *r);
     test::AngAuftragOptionen ao;
     ao.kran = true;
-    ao.imfreien = 1;
+    ao.imfreien = 0;
     ao.nahtdetails = 22;
     auto a = std::make_unique<Auftragswertesatz>();
     auto auftrag = torvel::core::ListInput::fromString(test::auftragsdatei(ao));
@@ -53,31 +55,55 @@ void Kandidaten(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Refinement of the sample's code 215 from its search result, on one worker and on all: the
-// box of up to 5^6 designs is evaluated in parallel.
-void Verfeinerung(benchmark::State& state) {
+// Refinement (descent and box) from the search's result for codes 219 and 229 outdoors (16
+// load cases) on plate lists long enough that the box holds thousands of trials; timed on one
+// worker and on all.
+void Kasten(benchmark::State& state) {
+    const int code = static_cast<int>(state.range(0));
     auto r = std::make_unique<AngRegelwerte>();
-    auto regeln = torvel::core::ListInput::fromString(test::beispielregeln(215));
+    // The sample's rules on finer plate lists, every thickness in the material table.
+    std::string text = test::beispielregeln(code);
+    const std::string listen =
+        "7\r\n6\r\n600 700 800 900 1000 1100\r\n3\r\n5 6 8\r\n5\r\n400 500 600 700 800\r\n"
+        "5\r\n8 10 12 15 20\r\n4\r\n300 400 500 600\r\n4\r\n8 10 12 15\r\n3\r\n5 6 8\r\n";
+    text.replace(text.find(listen), listen.size(),
+                 "7\r\n11\r\n600 650 700 750 800 850 900 950 1000 1050 1100\r\n5\r\n5 6 8 10 12\r\n"
+                 "9\r\n400 450 500 550 600 650 700 750 800\r\n7\r\n5 6 8 10 12 15 20\r\n"
+                 "7\r\n300 350 400 450 500 550 600\r\n7\r\n5 6 8 10 12 15 20\r\n3\r\n5 6 8\r\n");
+    auto regeln = torvel::core::ListInput::fromString(text);
     auto werte = torvel::core::ListInput::fromString(test::beispielwerkstoffe());
     REGELWERTELESEN(regeln, werte, *r);
+    test::AngAuftragOptionen ao;
+    ao.kran = true;
+    ao.imfreien = 1;
+    ao.nahtdetails = 23;
+    // Wind forces of the size of the crane's inertia column instead of the file's markers.
+    text = test::auftragsdatei(ao);
+    const std::string marken = "901\r\n902\r\n903\r\n904\r\n905\r\n906\r\n907\r\n";
+    text.replace(text.find(marken), marken.size(), "1\r\n0\r\n0\r\n0\r\n5000\r\n0.2\r\n0.1\r\n");
     auto a = std::make_unique<Auftragswertesatz>();
-    auto auftrag = torvel::core::ListInput::fromString(test::beispielauftrag());
+    auto auftrag = torvel::core::ListInput::fromString(text);
     AUFTRAGSWERTELESEN(auftrag, r->schienenhoehe, *a);
     const Bewertungsregeln br = bewertungsregeln(*r, *a);
-    const int arbeiter = state.range(0) == 0 ? torvel::optimiser::arbeiterzahl() : 1;
-    torvel::optimiser::Werkbank wb(arbeiter);
-    Auswerter aw(wb, [&] { return std::make_unique<AngKontext>(br); });
-    const Suchergebnis s = Suche::OPTIMIERE(*r, aw, 0.0f);
-    for (auto _ : state) {
+    const int arbeiter = torvel::optimiser::arbeiterzahl();
+    torvel::optimiser::Werkbank einer(1), alle(arbeiter);
+    auto neu = [&] { return std::make_unique<AngKontext>(br); };
+    Auswerter aw1(einer, neu), awn(alle, neu);
+    const Suchergebnis s = Suche::OPTIMIERE(*r, aw1, 0.0f);
+    if (s.optstatus < 0.0f) {
+        state.SkipWithError("no admissible design");
+        return;
+    }
+    torvel::bench::parallelmessung(state, arbeiter, [&](bool n) {
         Indexvektor best = s.bestindex;
         float aufwand = s.optaufwand, AS = s.AS;
-        Suche::ABOPTIMIERUNG(*r, aw, best, aufwand, AS);
+        const int versuche = Suche::ABOPTIMIERUNG(*r, n ? awn : aw1, best, aufwand, AS);
         benchmark::DoNotOptimize(aufwand);
-    }
-    state.counters["arbeiter"] = arbeiter;
+        return versuche;
+    });
 }
 
 }  // namespace
 
 BENCHMARK(Kandidaten)->Arg(219)->Arg(229);
-BENCHMARK(Verfeinerung)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Kasten)->Arg(219)->Arg(229)->Unit(benchmark::kMillisecond);

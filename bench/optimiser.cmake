@@ -1,4 +1,5 @@
-# TORVELOPTDUO: candidates per second in-process, and the whole program on a sample case.
+# TORVELOPTDUO: candidates per second in-process, and the whole program on a sample case; the
+# worker pool alone, one worker and all.
 torvel_bench(optimiser_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/optimiser_bench.cpp
           ${CMAKE_SOURCE_DIR}/optimiser/tests/DuoFaelle.cpp

@@ -1,11 +1,13 @@
 // The double-girder optimiser on the search case of its tests: full evaluations of candidates
-// (one worker and all), and one whole run of the program from its input files.
+// (one worker and all), and one whole run of the program from its input files; the worker pool
+// alone on one worker and on all.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "DuoFaelle.h"
+#include "Parallelmessung.h"
 #include "optimiser/Suche.h"
 
 namespace {
@@ -77,6 +80,23 @@ BENCHMARK(Kandidaten)->Arg(1)->Arg(arbeiterzahl())->Unit(benchmark::kMillisecond
 void schreibe(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
+
+// The worker pool alone, shared by the three optimisers: 729 jobs of about 2 µs of arithmetic
+// each (a candidate's size) on one worker and on all. The ratio is what the machine gives the
+// pool at the time, the bound for the optimisers' own ratios.
+void Werkbankjobs(benchmark::State& state) {
+    const int arbeiter = arbeiterzahl();
+    Werkbank einer(1), alle(arbeiter);
+    torvel::bench::parallelmessung(state, arbeiter, [&](bool n) {
+        (n ? alle : einer).fuehreAus(729, [](int, int job) {
+            double x = job;
+            for (int i = 0; i < 400; ++i) x = std::sqrt(x + i);
+            benchmark::DoNotOptimize(x);
+        });
+        return 729;
+    });
+}
+BENCHMARK(Werkbankjobs)->Unit(benchmark::kMillisecond);
 
 // Start, read, search, final stage, girder file and return line of one run.
 void GanzerLauf(benchmark::State& state) {

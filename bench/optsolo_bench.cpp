@@ -1,6 +1,7 @@
 // Penalty-form evaluation of single-girder candidates: code 5 of an underslung-trolley crane,
 // and a suspension crane with both cantilever tables; candidates per second through the run's
-// evaluation on one worker and on all; whole runs of the program on the sample projects.
+// evaluation on one worker and on all; the refinement's box on one worker and on all; whole
+// runs of the program on the sample projects.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Kastenmessung.h"
+#include "Parallelmessung.h"
 #include "SoloBeispiele.h"
 #include "core/SeqText.h"
 #include "optimiser/SoloAuswertung.h"
@@ -188,7 +189,7 @@ void Kasten(benchmark::State& state) {
         state.SkipWithError("no admissible design");
         return;
     }
-    torvel::bench::kastenmessung(state, arbeiter, [&](bool n) {
+    torvel::bench::parallelmessung(state, arbeiter, [&](bool n) {
         Indexvektor best = s.bestindex;
         float aufwand = s.optaufwand, AS = s.AS;
         const int versuche = ABOPTIMIERUNG(*r, n ? awn : aw1, best, aufwand, AS);

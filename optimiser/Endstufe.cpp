@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,7 +49,7 @@ namespace {
 
 struct Nachbar {
     Auswahl P;
-    float AS = 0, ASU = 0, KOSTEN = 0;
+    float AS = 0, ASU = 0;
 };
 
 }  // namespace
@@ -67,54 +66,57 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
         oben[i] = std::min(BASIS(i) + d, r.LISTENLAENGE(i));
         groesse *= static_cast<std::size_t>(std::max(oben[i] - unten[i] + 1, 0));
     }
-    // Form every neighbour in loop order; entries the rules raise carry over to the next ones.
-    std::vector<Nachbar> nachbarn;
-    nachbarn.reserve(groesse);
-    Auswahl K = BASIS;
-    int z[8];
-    std::function<void(int)> schleife = [&](int i) {
-        for (z[i] = unten[i]; z[i] <= oben[i]; ++z[i]) {
-            K(i) = z[i];
-            if (gleicheStege && i == 2) K(7) = z[2];
-            if (gleicheStege && i == 7) K(7) = z[2];
-            if (i < 7) {
-                schleife(i + 1);
-                continue;
-            }
-            Nachbar n;
-            float ok = 0;
-            RESTRIKTION(r, K, n.AS, n.ASU, ok);
-            if (ok == 0.0f) continue;
-            n.P = K;
-            for (int m = 8; m <= 11; ++m) n.P(m) = BASIS(m);  // the base's materials
-            nachbarn.push_back(n);
-        }
+    // Every neighbour in loop order; entries the rules raise carry over to the next ones.
+    Ablage<Nachbar> nachbarn(groesse);
+    // Costs apart, for the sort: set when the rules admit a neighbour that has one.
+    std::vector<float> kosten(groesse);
+    std::vector<char> gueltig(groesse);
+    auto setze = [&](int i, const int z[], Auswahl& K) {
+        K(i) = z[i];
+        if (gleicheStege && (i == 2 || i == 7)) K(7) = z[2];
     };
-    schleife(1);
-    auto setze = [](Kandidat& k, const Nachbar& n) {
+    auto setzeAS = [](Kandidat& k, const Nachbar& n) {
         k.AS = n.AS;
         k.ASU = n.ASU;
     };
+    auto versuch = [&](Kandidat& k, Auswahl& K, int platz) {
+        Nachbar n;
+        float ok = 0;
+        RESTRIKTION(r, K, n.AS, n.ASU, ok);
+        if (platz < 0) return;
+        n.P = K;
+        for (int m = 8; m <= 11; ++m) n.P(m) = BASIS(m);  // the base's materials
+        nachbarn.setze(platz, n);
+        const auto i = static_cast<std::size_t>(platz);
+        gueltig[i] = 0;
+        if (ok == 0.0f) return;
+        setzeAS(k, n);
+        gueltig[i] = ZIELWERT(lw, n.P, k);
+        kosten[i] = k.ZIEL;
+    };
+    auto gleich = [](const Auswahl& a, const Auswahl& b) {
+        for (int i = 1; i <= Auswahl::GROESSE; ++i)
+            if (a(i) != b(i)) return false;
+        return true;
+    };
+    kastenschleife(aw, 7, unten, oben, BASIS, setze, versuch, gleich);
     const int gewaehlt = billigsterZulaessiger(
-        aw, static_cast<int>(nachbarn.size()), ERGEBNISWERT,
-        [&](Kandidat& k, int i, float& kosten) {
-            Nachbar& n = nachbarn[static_cast<std::size_t>(i)];
-            setze(k, n);
-            if (!ZIELWERT(lw, n.P, k)) return false;
-            kosten = n.KOSTEN = k.ZIEL;
-            return true;
+        aw, static_cast<int>(groesse), ERGEBNISWERT,
+        [&](int i, float& aufwand) {
+            aufwand = kosten[static_cast<std::size_t>(i)];
+            return gueltig[static_cast<std::size_t>(i)] != 0;
         },
         [&](Kandidat& k, int i) {
-            const Nachbar& n = nachbarn[static_cast<std::size_t>(i)];
-            setze(k, n);
+            const Nachbar& n = nachbarn[i];
+            setzeAS(k, n);
             return NACHBARPRUEFUNG(lw, n.P, k);
         });
     if (gewaehlt >= 0) {
-        const Nachbar& n = nachbarn[static_cast<std::size_t>(gewaehlt)];
+        const Nachbar& n = nachbarn[gewaehlt];
         for (int m = 1; m <= 8; ++m) BASIS(m) = n.P(m);
-        ERGEBNISWERT = n.KOSTEN;
+        ERGEBNISWERT = kosten[static_cast<std::size_t>(gewaehlt)];
     }
-    return static_cast<int>(nachbarn.size());
+    return static_cast<int>(groesse);
 }
 
 namespace {

@@ -20,7 +20,7 @@ void WSTCHECK(const Laufwerte& lw, Kandidat& k, Auswahl& BASIS, float& ERGEBNISW
 
 // Every design within two list steps (HS, BO, BU) or one (the thicknesses) of the base, formed
 // with the rules in loop order; the cheapest admissible one cheaper than ERGEBNISWERT, the
-// earliest on a tie, becomes the base. Returns the number of neighbours the rules admitted.
+// earliest on a tie, becomes the base. Returns the number of neighbours in the box.
 int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERGEBNISWERT);
 
 // Smallest throat, in steps of 0.1 mm, of the top-flange weld at web 1 (codes above 10) or of

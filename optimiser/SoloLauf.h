@@ -142,8 +142,8 @@ using Suchergebnis = Suchstand<Indexvektor>;
 Suchergebnis OPTIMIERE(const SoloRegelwerte& r, Auswerter& aw, float AS = 0.0f);
 
 // Descent and box search around `bestindex`; both may change with `optaufwand`. `AS` is
-// carried through the restrictions as they are run in order. Returns the number of box trials
-// the restrictions admitted.
+// carried through the restrictions as they are run in order. Returns the number of trials in
+// the box.
 int ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex,
                    float& optaufwand, float& AS);
 

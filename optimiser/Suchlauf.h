@@ -6,14 +6,15 @@
 //   is not stepped); P::RESTRIKTION(r, t, AS, ok); P::GRNAM(r, t, AS, e);
 //   P::ABSTIEGSSLOTS: the slots the descent steps down; P::kastenform(r, e): the design as
 //   the box search proves it.
-// Candidates are formed by the restrictions on the calling thread in the order the sequential
-// search forms them and evaluated by any worker, so every worker count gives the same result.
+// The search's candidates are formed by the restrictions on the calling thread in the order the
+// sequential search forms them and evaluated by any worker; the box forms its trials on all
+// workers as the loop in order would (Kastenpruefung.h). Every worker count gives the same
+// result.
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "optimiser/Kastenpruefung.h"
@@ -207,12 +208,11 @@ struct Suchlauf {
         }
     }
 
-    // A trial of the box: its positions and AS as the restrictions left them, whether they
-    // admitted it; the cost its proofs found.
+    // A trial of the box: its positions and AS as the restrictions left them; the cost its
+    // proofs found.
     struct Versuch {
         I t;
         float AS = 0, aufwand = 0;
-        bool gueltig = false;
     };
 
     // What the restrictions carry from one trial to the next.
@@ -229,104 +229,57 @@ struct Suchlauf {
 
     // Box: every design within two positions of the descent's result in slots 1 to 6, formed
     // in loop order with the raised entries carried; the cheapest admissible below the
-    // current cost, the first in loop order on a tie. Returns the number of trials the
-    // restrictions admitted.
+    // current cost, the first in loop order on a tie. Returns the number of trials in the box.
     static int kasten(const R& r, Bank& aw, I& bestindex, float& optaufwand, float& AS) {
-        int u[7], o[7], n[7];
+        int u[7], o[7];
+        std::size_t groesse = 1;
         for (int v = 1; v <= 6; ++v) {
             u[v] = std::max(bestindex(v) - 2, 1);
             o[v] = std::min(bestindex(v) + 2, static_cast<int>(r.listenlaenge(v)));
-            n[v] = std::max(o[v] - u[v] + 1, 0);
+            groesse *= static_cast<std::size_t>(std::max(o[v] - u[v] + 1, 0));
         }
-        // A block is one position of slots 1 to 3 with the loops of slots 4 to 6 inside.
-        const int innen = n[4] * n[5] * n[6];
-        const int bloecke = n[1] * n[2] * n[3];
-        const auto groesse = static_cast<std::size_t>(bloecke) * static_cast<std::size_t>(innen);
         if (groesse == 0) return 0;
-        auto aussen = [&](int b, int z[4]) {
-            z[3] = u[3] + b % n[3];
-            z[2] = u[2] + b / n[3] % n[2];
-            z[1] = u[1] + b / (n[3] * n[2]);
-        };
-        // The slots the loops set on entering block b.
-        auto eintritt = [&](int b, I& t) {
-            int z[4];
-            aussen(b, z);
-            t(3) = z[3];
-            if (z[3] != u[3]) return;
-            t(2) = z[2];
-            if (z[2] == u[2]) t(1) = z[1];
-        };
-        // Every trial is written by the job that forms it.
-        std::allocator<Versuch> speicher;
-        auto freigabe = [&](Versuch* p) { speicher.deallocate(p, groesse); };
-        const std::unique_ptr<Versuch, decltype(freigabe)> ablage(speicher.allocate(groesse),
-                                                                  freigabe);
-        Versuch* const versuche = ablage.get();
-        std::vector<int> zugelassen(static_cast<std::size_t>(bloecke));
-        auto forme = [&](int b, Zustand& s) {
-            eintritt(b, s.t);
-            Versuch* v = versuche + static_cast<std::size_t>(b) * static_cast<std::size_t>(innen);
-            int& zahl = zugelassen[static_cast<std::size_t>(b)];
-            zahl = 0;
-            for (int z4 = u[4]; z4 <= o[4]; ++z4) {
-                s.t(4) = z4;
-                for (int z5 = u[5]; z5 <= o[5]; ++z5) {
-                    s.t(5) = z5;
-                    for (int z6 = u[6]; z6 <= o[6]; ++z6) {
-                        s.t(6) = z6;
-                        float ok = 0.0f;
-                        P::RESTRIKTION(r, s.t, s.AS, ok);
-                        std::construct_at(v++, Versuch{s.t, s.AS, 0.0f, ok != 0.0f});
-                        zahl += ok != 0.0f;
-                    }
-                }
-            }
-        };
-        // Guess for block b: the restrictions of the last trial before it, from the box's start.
-        auto vermute = [&](int b) {
-            Zustand s{bestindex, AS};
-            int z[4];
-            aussen(b - 1, z);
-            for (int v = 1; v <= 3; ++v) s.t(v) = z[v];
-            for (int v = 4; v <= 6; ++v) s.t(v) = o[v];
-            float ok = 0.0f;
-            P::RESTRIKTION(r, s.t, s.AS, ok);
-            return s;
-        };
-        auto gleichFuer = [&](int b, Zustand x, Zustand y) {
-            eintritt(b, x.t);
-            eintritt(b, y.t);
-            return gleich(x, y);
-        };
-        AS = formeInBloecken(aw, bloecke, Zustand{bestindex, AS}, forme, vermute, gleichFuer).AS;
-
+        Ablage<Versuch> versuche(groesse);
+        // Costs apart, for the sort: set when the restrictions admit a trial that has one.
+        std::vector<float> kosten(groesse);
+        std::vector<char> gueltig(groesse);
+        auto setze = [](int v, const int z[], Zustand& s) { s.t(v) = z[v]; };
         auto entwurf = [&](const Versuch& v, E& e) {
             P::GRNAM(r, v.t, v.AS, e);
             P::kastenform(r, e);
         };
+        auto versuch = [&](K& k, Zustand& s, int platz) {
+            float ok = 0.0f;
+            P::RESTRIKTION(r, s.t, s.AS, ok);
+            if (platz < 0) return;
+            const Versuch v{s.t, s.AS};
+            versuche.setze(platz, v);
+            const auto i = static_cast<std::size_t>(platz);
+            gueltig[i] = 0;
+            if (ok == 0.0f) return;
+            E e;
+            entwurf(v, e);
+            gueltig[i] = k.kosten(e, kosten[i]);
+        };
+        AS = kastenschleife(aw, 6, u, o, Zustand{bestindex, AS}, setze, versuch, gleich).AS;
+
         const int gewaehlt = billigsterZulaessiger(
             aw, static_cast<int>(groesse), optaufwand,
-            [&](K& k, int i, float& aufwand) {
-                const Versuch& v = versuche[static_cast<std::size_t>(i)];
-                if (!v.gueltig) return false;
-                E e;
-                entwurf(v, e);
-                return k.kosten(e, aufwand);
+            [&](int i, float& aufwand) {
+                aufwand = kosten[static_cast<std::size_t>(i)];
+                return gueltig[static_cast<std::size_t>(i)] != 0;
             },
             [&](K& k, int i) {
-                Versuch& v = versuche[static_cast<std::size_t>(i)];
+                Versuch& v = versuche[i];
                 E e;
                 entwurf(v, e);
                 return k.pruefform(e, optaufwand, v.aufwand);
             });
         if (gewaehlt >= 0) {
-            optaufwand = versuche[static_cast<std::size_t>(gewaehlt)].aufwand;
-            bestindex = versuche[static_cast<std::size_t>(gewaehlt)].t;
+            optaufwand = versuche[gewaehlt].aufwand;
+            bestindex = versuche[gewaehlt].t;
         }
-        int zahl = 0;
-        for (int z : zugelassen) zahl += z;
-        return zahl;
+        return static_cast<int>(groesse);
     }
 
     // Descent, then the box; returns the number of box trials.

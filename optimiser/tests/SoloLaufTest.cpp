@@ -333,6 +333,104 @@ TEST(SoloVerfeinerung, BoxEdgesAtTheListEnds) {
     EXPECT_EQ(aufwand, 5.0f);
 }
 
+// Cost from the positions and from AS, so that the AS the restrictions carry from trial to
+// trial decides between designs; admissible above a line in the positions.
+class Askontext : public SoloKontext {
+  public:
+    static float preis(const Entwurf& e) {
+        float summe = 0;
+        for (int v = 1; v <= 6; ++v) summe += static_cast<float>(e.index(v));
+        return summe + e.AS / 1024.0f;
+    }
+    static bool zulaessig(const Indexvektor& t) { return t(1) + 2 * t(2) + t(6) >= 9; }
+
+    bool strafform(const Entwurf&, float&, float&) override { return false; }
+    bool kosten(const Entwurf& e, float& aufwand) override {
+        aufwand = preis(e);
+        return true;
+    }
+    bool pruefform(const Entwurf& e, float grenze, float& aufwand) override {
+        aufwand = preis(e);
+        return aufwand < grenze && zulaessig(e.index);
+    }
+};
+
+class Asbewertung : public SoloBewertung {
+  public:
+    std::unique_ptr<SoloKontext> kontext() const override { return std::make_unique<Askontext>(); }
+    void materialpruefung(Entwurf&, float&) override {}
+    bool endwerte(const Entwurf&, Endwerte&) override { return true; }
+};
+
+// The box as a loop in order: restrictions, cost filter, proofs; an admissible trial is taken
+// at once.
+void kastenInFolge(const SoloRegelwerte& r, Indexvektor& best, float& aufwand, float& AS) {
+    int u[7], o[7], z[7];
+    for (int v = 1; v <= 6; ++v) {
+        u[v] = std::max(best(v) - 2, 1);
+        o[v] = std::min(best(v) + 2, static_cast<int>(r.listenlaenge(v)));
+    }
+    Indexvektor t = best;
+    std::function<void(int)> schleife = [&](int v) {
+        for (z[v] = u[v]; z[v] <= o[v]; ++z[v]) {
+            t(v) = z[v];
+            if (v < 6) {
+                schleife(v + 1);
+                continue;
+            }
+            float ok = 0;
+            RESTRIKTION(r, t, AS, ok);
+            if (ok == 0.0f) continue;
+            Entwurf e;
+            GRNAM(r, t, AS, e);
+            const float c = Askontext::preis(e);
+            if (c < aufwand && Askontext::zulaessig(t)) {
+                aufwand = c;
+                best = t;
+            }
+        }
+    };
+    schleife(1);
+}
+
+// Rules that carry AS and a raised HS from trial to trial, and a BO that the web spacing raises
+// or rejects: the box on any number of workers takes the trial the loop in order takes, and
+// leaves the same AS.
+TEST(SoloVerfeinerung, BoxEqualsTheLoopInOrderWithCarriedRules) {
+    struct Fall {
+        const char* was;
+        std::initializer_list<float> asregel;
+    } faelle[] = {
+        {"AS counts the trials", {7, 0, 1, 7, 0, 0, 1, 0}},  // AS = AS + 1
+        {"AS from TU", {7, 0, 10, 6, 0, 0, 0, 0}},           // AS = 10 TU
+    };
+    for (const auto& f : faelle) {
+        Regelbau b(1);
+        std::initializer_list<float> l = {1, 2, 3, 4, 5};
+        b.liste(1, l).liste(2, l).liste(3, {50, 150, 300, 500, 800}).liste(4, l).liste(5, l);
+        b.liste(6, l);
+        b.regel(1, 2, f.asregel);
+        b.regel(2, 2, {1, 0, 1, 6, 0, 0, 0, 0});  // HS >= TU
+        const Indexvektor start = test::index({1, 1, 1, 1, 1, 1});
+        Indexvektor erwartet = start;
+        float erwartetAufwand = 1e9f, erwartetAS = 0;
+        kastenInFolge(b.r, erwartet, erwartetAufwand, erwartetAS);
+        ASSERT_LT(erwartetAufwand, 1e9f) << f.was;
+        Asbewertung bewertung;
+        for (int arbeiter : {1, 3, 8}) {
+            Werkbank wb(arbeiter);
+            Auswerter aw(bewertung, wb);
+            Indexvektor best = start;
+            float aufwand = 1e9f, AS = 0;
+            ABOPTIMIERUNG(b.r, aw, best, aufwand, AS);
+            for (int i = 1; i <= 11; ++i)
+                EXPECT_EQ(best(i), erwartet(i)) << f.was << ", " << arbeiter << " workers, slot " << i;
+            EXPECT_EQ(aufwand, erwartetAufwand) << f.was << ", " << arbeiter << " workers";
+            EXPECT_EQ(AS, erwartetAS) << f.was << ", " << arbeiter << " workers";
+        }
+    }
+}
+
 TEST(SoloAufwand, WorkedCostCase) {
     Regelbau b(1);
     b.r.schottdicke = 6;
