@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "common/Module2.h"
@@ -34,9 +35,12 @@ std::string ohnedatum(const std::string& text) { return text.substr(text.find('\
 
 class Regelpanel : public ::testing::Test {
   protected:
-    void anlegen(const std::string& probe, int16_t krantyp, bool v2025 = false) {
+    // `vorher` changes the installation before the panel loads its lists.
+    void anlegen(const std::string& probe, int16_t krantyp, bool v2025 = false,
+                 const std::function<void()>& vorher = {}) {
         TearDown();
         inst = std::make_unique<Soloinstallation>(probe);
+        if (vorher) vorher();
         common::messagedateisetzen(inst->daten() / "TEXTE" / "EProjektMessages.D");
         fenster = std::make_unique<platform::Form>();
         fenster->setFormSize(14000, 7600);
@@ -63,7 +67,6 @@ class Regelpanel : public ::testing::Test {
         fenster->activateWindow();
         QApplication::setActiveWindow(fenster.get());
         panel->regellistenladen();
-        EXPECT_TRUE(inst->dialoge.shown().empty()) << inst->dialoge.texts().front();
     }
     void SetUp() override { anlegen("sample", 0); }
     void TearDown() override {
@@ -95,6 +98,33 @@ class Regelpanel : public ::testing::Test {
     std::unique_ptr<platform::Form> fenster;
     std::unique_ptr<Optimierungsregeln> panel;
 };
+
+TEST_F(Regelpanel, ListsFromTheDatabaseAndTheirNotices) {
+    EXPECT_TRUE(inst->dialoge.shown().empty());
+    // One entry per steel in order of first appearance, the same in all five lists.
+    EXPECT_EQ(liste("WstListe", 0)->item(0)->text().toStdString(), "S235JR,EN10025-2");
+    EXPECT_EQ(liste("WstListe", 4)->count(), liste("WstListe", 0)->count());
+
+    const fs::path material = fs::path("DATENBANK") / "Material";
+    anlegen("sample", 0, false, [&] {
+        test::writeBytes(inst->daten() / material / "Steifendaten",
+                         "\"Torvel\"\r\n\"16.12.2026\"\r\n\"100\"\r\n\"50 \"\r\n\"6\"\r\n"
+                         "\"12.6\"\r\n\"Flach\"\r\n");
+    });
+    ASSERT_EQ(liste("StList", 3)->count(), 1);
+    EXPECT_EQ(liste("StList", 3)->item(0)->text(), "100*50*6");
+    EXPECT_EQ(liste("StList", 3)->item(0)->data(Qt::UserRole).toInt(), 13);
+
+    // Both tables missing: one notice with messages 5 and 330, the lists stay empty.
+    anlegen("sample", 0, false, [&] {
+        fs::remove(inst->daten() / material / "Steifendaten");
+        fs::remove(inst->daten() / material / "Blechdickendaten");
+    });
+    ASSERT_EQ(inst->dialoge.shown().size(), 1u);
+    EXPECT_EQ(inst->dialoge.texts().front(),
+              Soloinstallation::text(5) + "\r\n" + Soloinstallation::text(keinesteifendaten));
+    EXPECT_EQ(liste("WstListe", 0)->count(), 0);
+}
 
 TEST_F(Regelpanel, PanelKindsTheirLayoutAndTheRulesFoldersSet) {
     struct Fall {
@@ -148,6 +178,7 @@ TEST_F(Regelpanel, RuleChecksOnLeavingABox) {
         int index;
         const char* text;
         int16_t meldung;  // 0: passes
+        const char* mittext = nullptr;  // the text the message names
     };
     const Fall gleichstege[] = {
         {"BreitenRegel", 0, "300-500(50),600,700", 0},
@@ -164,12 +195,12 @@ TEST_F(Regelpanel, RuleChecksOnLeavingABox) {
         {"Dickenregel", 1, "-300", 113},
         {"BreitenRegel", 0, "300-(50)", 113},
         {"Abhängigkeitsregel", -1, "AS=BU-100", 0},
-        {"Abhängigkeitsregel", -1, "AS=BU-100,AS=BU-80", 126},
-        {"Abhängigkeitsregel", -1, "ÜS=20", 132},
-        {"Abhängigkeitsregel", -1, "AS=BU-100,ÜS=20", 133},
+        {"Abhängigkeitsregel", -1, "AS=BU-100,AS=BU-80", 126, "AS"},
+        {"Abhängigkeitsregel", -1, "ÜS=20", 132, "AS"},
+        {"Abhängigkeitsregel", -1, "AS=BU-100,ÜS=20", 133, "ÜS ,AS"},
         {"Abhängigkeitsregel", -1, "TO=>TU-5,AS=BU-100", 0},
-        {"Abhängigkeitsregel", -1, "AS=BU-100+20", 135},
-        {"Abhängigkeitsregel", -1, "TO=>TU-AS", 130},
+        {"Abhängigkeitsregel", -1, "AS=BU-100+20", 135, "=BU-100+20"},
+        {"Abhängigkeitsregel", -1, "TO=>TU-AS", 130, "AS"},
         {"Abhängigkeitsregel", -1, "TO=>TO-5", 119},
         {"Abhängigkeitsregel", -1, "AS=TU", 138},
         {"Abhängigkeitsregel", -1, "", 132},
@@ -184,8 +215,8 @@ TEST_F(Regelpanel, RuleChecksOnLeavingABox) {
     const Fall zweistege[] = {
         {"Abhängigkeitsregel", -1, "IF(BU=>400)THENTS1=>8,AS=BU-100", 0},
         {"Abhängigkeitsregel", -1, "IF(BU=>400)TS1=>8", 119},
-        {"Abhängigkeitsregel", -1, "IF(AS=>4)THENTO=>5", 127},
-        {"Abhängigkeitsregel", -1, "IF(BU=>400)THENBU=>500", 122},
+        {"Abhängigkeitsregel", -1, "IF(AS=>4)THENTO=>5", 127, "AS"},
+        {"Abhängigkeitsregel", -1, "IF(BU=>400)THENBU=>500", 122, "BU"},
         {"Abhängigkeitsregel", -1, "", 138},
         {"Abhängigkeitsregel", -1, "AS=BU-100", 0},
         {"Festwert", 11, "0", 0},
@@ -203,6 +234,9 @@ TEST_F(Regelpanel, RuleChecksOnLeavingABox) {
             return;
         }
         EXPECT_TRUE(gezeigt(f.meldung));
+        if (f.mittext)
+            EXPECT_TRUE(inst->dialoge.wasShown(Soloinstallation::text(f.meldung) + " " + f.mittext))
+                << inst->dialoge.texts().front();
         EXPECT_EQ(fenster->focusWidget(), b);
         // An emptied rule has cleared the kept text: the box stays empty.
         EXPECT_EQ(b->text(), std::string(f.text).empty() ? QString() : vorher);
