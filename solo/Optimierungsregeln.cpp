@@ -75,7 +75,7 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
     const std::string r = rahmen;
     constexpr int bh = 315, lh = 285, ib = 285;  // box, label and "?" heights and width
     // Fixed values in two columns, rail and welds in a third.
-    constexpr int la = 3950, ba = 5000, lb = 5800, bb = 6900, ls = 7700, bs = 8500;
+    constexpr int la = 3950, ba = 5000, lb = 5750, bb = 7200, ls = 7950, bs = 8650;
     const auto zeile = [](int n) { return 60 + n * 360; };
     f_.addControls({
         {ControlKind::BorderlessFrame, r, c, "", 0, 0, 13335, 5900},
@@ -93,6 +93,9 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::Label, "Dickenlabel", r, "TS:", 120, 1900, 500, lh, 2},
         {ControlKind::TextBox, "Dickenregel", r, "", 650, 1860, 2850, bh, 2},
         {ControlKind::Label, "LabelDimension", r, "[mm]", 3540, 100, 400, lh},
+        // sub-frames the page places; they hold no controls
+        {ControlKind::BorderlessFrame, "Frame_Ulabel", r, "", 3950, 2900, 0, 0},
+        {ControlKind::BorderlessFrame, "Frame_Zusatzregeln", r, "", 3950, 0, 0, 0},
         {ControlKind::Label, "Abhlabel", r, "Abhängig", 120, 2260, 1400, lh},
         {ControlKind::TextBox, "Abhängigkeitsregel", r, "AS=BU-100", 120, 2560, 3380, bh},
         {ControlKind::Label, "Datum", r, "", 120, 2980, 1300, lh},
@@ -112,49 +115,49 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::TextBox, "Festwert", r, "10", ba, zeile(5), 650, bh, 4},
         {ControlKind::Label, "UULabel", r, "UU=", la, zeile(6) + 40, 1000, lh},
         {ControlKind::TextBox, "Festwert", r, "10", ba, zeile(6), 650, bh, 12},
-        {ControlKind::Label, "Schottlabel", r, "SDicke", lb, zeile(0) + 40, 1050, lh, 0},
+        {ControlKind::Label, "Schottlabel", r, "SDicke", lb, zeile(0) + 40, 1400, lh, 0},
         {ControlKind::TextBox, "Festwert", r, "4", bb, zeile(0), 650, bh, 5},
-        {ControlKind::Label, "Schottlabel", r, "SAbstand", lb, zeile(1) + 40, 1050, lh, 1},
+        {ControlKind::Label, "Schottlabel", r, "SAbstand", lb, zeile(1) + 40, 1400, lh, 1},
         {ControlKind::TextBox, "Festwert", r, "1500", bb, zeile(1), 650, bh, 6},
-        {ControlKind::Label, "Schottlabel", r, "Shmass", lb, zeile(2) + 40, 1050, lh, 2},
+        {ControlKind::Label, "Schottlabel", r, "Shmass", lb, zeile(2) + 40, 1400, lh, 2},
         {ControlKind::TextBox, "Festwert", r, "10", bb, zeile(2), 650, bh, 7},
-        {ControlKind::Label, "Zwblabel", r, "Zwbieg %", lb, zeile(3) + 40, 1050, lh},
+        {ControlKind::Label, "Zwblabel", r, "Zwbieg %", lb, zeile(3) + 40, 1400, lh},
         {ControlKind::TextBox, "Festwert", r, "25", bb, zeile(3), 650, bh, 15},
-        {ControlKind::Label, "Nahtmateriallabel", r, "Nahtmaterial fy", lb, zeile(4) + 40, 1050,
+        {ControlKind::Label, "Nahtmateriallabel", r, "Nahtmaterial", lb, zeile(4) + 40, 1400,
          lh},
         {ControlKind::TextBox, "Festwert", r, "235", bb, zeile(4), 650, bh, 16},
         // welds
-        {ControlKind::Label, "NahtLabel1", r, "NahtUG", lb, zeile(5) + 40, 1050, lh},
+        {ControlKind::Label, "NahtLabel1", r, "NahtUG", lb, zeile(5) + 40, 1400, lh},
         {ControlKind::TextBox, "AMassG", r, "", bb, zeile(5), 650, bh, 0},
-        {ControlKind::Label, "NahtLabel2", r, "NahtOG", lb, zeile(6) + 40, 1050, lh},
+        {ControlKind::Label, "NahtLabel2", r, "NahtOG", lb, zeile(6) + 40, 1400, lh},
         {ControlKind::TextBox, "AMassG", r, "", bb, zeile(6), 650, bh, 1},
         {ControlKind::Label, "Nahtlabel21", r, "Naht", lb, zeile(7), 100, lh},
         {ControlKind::Label, "Nahtlabel22", r, "Naht UG", lb, zeile(7), 100, lh},
-        {ControlKind::CommandButton, "InfoCommand6", r, "?", bb + 700, zeile(5), ib, bh},
+        {ControlKind::CommandButton, "InfoCommand6", r, "?", 6300, zeile(8), ib, bh},
         // rail
-        {ControlKind::Label, "Schienenlabel", r, "Schien", ls, zeile(0) + 40, 750, lh, 0},
-        {ControlKind::ComboBox, "ASchieneOP", r, "A-Sch", bs, zeile(0), 1150, bh},
-        {ControlKind::Label, "Schienenlabel", r, "Hoch", ls, zeile(1) + 40, 750, lh, 1},
+        {ControlKind::Label, "Schienenlabel", r, "Schien", ls, zeile(0) + 40, 650, lh, 0},
+        {ControlKind::ComboBox, "ASchieneOP", r, "A-Sch", bs, zeile(0), 1100, bh},
+        {ControlKind::Label, "Schienenlabel", r, "Hoch", ls, zeile(1) + 40, 650, lh, 1},
         {ControlKind::TextBox, "Festwert", r, "", bs, zeile(1), 700, bh, 9},
-        {ControlKind::Label, "Schienenlabel", r, "Breit", ls, zeile(2) + 40, 750, lh, 2},
+        {ControlKind::Label, "Schienenlabel", r, "Breit", ls, zeile(2) + 40, 650, lh, 2},
         {ControlKind::TextBox, "Festwert", r, "", bs, zeile(2), 700, bh, 10},
-        {ControlKind::Label, "Schienenlabel", r, "Hoch2", ls, zeile(3) + 40, 750, lh, 3},
+        {ControlKind::Label, "Schienenlabel", r, "Hoch2", ls, zeile(3) + 40, 650, lh, 3},
         {ControlKind::TextBox, "Festwert", r, "", bs, zeile(3), 700, bh, 13},
-        {ControlKind::Label, "Schienenlabel", r, "Breit2", ls, zeile(4) + 40, 750, lh, 4},
+        {ControlKind::Label, "Schienenlabel", r, "Breit2", ls, zeile(4) + 40, 650, lh, 4},
         {ControlKind::TextBox, "Festwert", r, "", bs, zeile(4), 700, bh, 14},
-        {ControlKind::Label, "Nahtabstlabel", r, "effektive Naht", ls, zeile(5) + 40, 1100, lh},
-        {ControlKind::TextBox, "Festwert", r, "0", bs + 400, zeile(5), 600, bh, 11},
-        {ControlKind::CheckBox, "schienemittragendregel", r, "mittragend", ls, zeile(6), 1900, bh},
-        {ControlKind::DropDownList, "ComboUGR", r, "", ls, zeile(7), 1500, bh},
-        {ControlKind::Label, "Gammassug", r, "1.0", ls + 1550, zeile(7) + 40, 500, lh},
+        {ControlKind::Label, "Nahtabstlabel", r, "effektive Naht", ls, zeile(5) + 40, 1200, lh},
+        {ControlKind::TextBox, "Festwert", r, "0", ls + 1250, zeile(5), 550, bh, 11},
+        {ControlKind::CheckBox, "schienemittragendregel", r, "mittragend", ls, zeile(6), 1800, bh},
+        {ControlKind::DropDownList, "ComboUGR", r, "", ls, zeile(7), 1300, bh},
+        {ControlKind::Label, "Gammassug", r, "1.0", ls + 1330, zeile(7) + 40, 450, lh},
         {ControlKind::CheckBox, "UgurtnahtRegel", r, "durch- geschweißt", 3950, zeile(7), 1800,
          bh},
         {ControlKind::CheckBox, "Doppelkehlnahtregel", r, "Doppel- Kehlnaht", lb, zeile(7), 1800,
          bh},
         // H-profile under the rail
-        {ControlKind::Label, "HProflabel", r, "H-Pof.:", 3100, 3000 + 360, 950, lh},
-        {ControlKind::DropDownList, "Combo1", r, "", 4100, 2950 + 360, 1000, bh, 4},
-        {ControlKind::DropDownList, "Combo1", r, "", 5200, 2950 + 360, 1000, bh, 5},
+        {ControlKind::Label, "HProflabel", r, "H-Pof.:", 3100, 3000, 950, lh},
+        {ControlKind::DropDownList, "Combo1", r, "", 4100, 2950, 1000, bh, 4},
+        {ControlKind::DropDownList, "Combo1", r, "", 5200, 2950, 1000, bh, 5},
         // stiffeners
         {ControlKind::Label, "Steifenlabel", r, "St1 HB= [%]", 120, 3400, 1300, lh, 1},
         {ControlKind::TextBox, "STwert", r, "66", 1450, 3360, 500, bh, 1},
@@ -171,7 +174,9 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::Label, "Steifenlabel", r, "St5: 50%BO", 7840, 3760, 1830, lh, 5},
         {ControlKind::ListBox, "StList", r, "", 7840, 4080, 1830, 540, 5},
         // materials
-        {ControlKind::Label, "Wstlabel", r, "Material", 120, 4700, 1800, lh},
+        {ControlKind::Label, "Wstlabel", r, "Material", 120, 4700, 1800, lh, 0},
+        {ControlKind::Label, "Wstlabel", r, "", 4020, 4700, 1800, lh, 4},
+        {ControlKind::Label, "Wstlabel", r, "", 5970, 4700, 1800, lh, 5},
         {ControlKind::Label, "Wstlabelop", r, "TU", 120, 4980, 1800, lh, 0},
         {ControlKind::ListBox, "WstListe", r, "", 120, 5260, 1850, 600, 0},
         {ControlKind::Label, "Wstlabelop", r, "TO, TS", 2070, 4980, 1800, lh, 1},
@@ -331,7 +336,9 @@ void Optimierungsregeln::layout() {
              zelle);
     // The rail's click shows the effective weld again when the rail does not act.
     anzeigen({{"Nahtabstlabel", -1}, {"Festwert", 11}}, false);
-    anzeigen({{"Wstlabelop", 2}, {"WstListe", 2}, {"Wstlabelop", 3}, {"WstListe", 3}}, !et);
+    anzeigen({{"Wstlabelop", 2}, {"WstListe", 2}, {"Wstlabelop", 3}, {"WstListe", 3}, {"Wstlabel", 4},
+              {"Wstlabel", 5}},
+             !et);
     anzeigen({{"Wstlabelop", 4}, {"WstListe", 4}, {"HProflabel", -1}, {"Combo1", 4}, {"Combo1", 5}},
              mitHProfil(q));
     setzetext("Wstlabelop", 1, et ? "TO, TS" : "TO");

@@ -181,7 +181,6 @@
 "SDicke$SDicke"
 "SAbstand$SAbstand"
 "Zwbieg %$Zwbieg %"
-"Nahtmaterial fy$Nahtmaterial fy"
 "NahtUG$NahtUG"
 "NahtOG$NahtOG"
 "Naht UG$Naht UG"

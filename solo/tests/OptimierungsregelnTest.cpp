@@ -14,12 +14,14 @@
 #include <functional>
 #include <memory>
 
+#include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Fortran.h"
 #include "optimiser/AngRegeln.h"
 #include "optimiser/RunFrame.h"
 #include "optimiser/SoloRegeln.h"
 #include "platform/Form.h"
+#include "platform/tests/LayoutCheck.h"
 #include "solo/Optimierungsregeln.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -482,6 +484,29 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
                 }
             } catch (const optimiser::Laufende& f) {
                 ADD_FAILURE() << f.what();
+            }
+        }
+    }
+}
+
+TEST_F(Regelpanel, CaptionsFitInEveryLanguage) {
+    const struct {
+        const char* probe;
+        int16_t krantyp;
+        std::vector<int16_t> codes;
+    } proben[] = {{"sample", 0, {5, 6}}, {"Winkelkatzkran", 1, {15, 119, 219, 229}}};
+    for (const auto& p : proben) {
+        anlegen(p.probe, p.krantyp, true);
+        for (const char* sprache : {"D", "E", "F"}) {
+            common::formtextelesen(fenster.get(),
+                                   inst->daten() / "TEXTE" / (std::string("EProjekt.") + sprache));
+            for (int16_t code : p.codes) {
+                SCOPED_TRACE(std::string(sprache) + " " + std::to_string(code));
+                panel->formwählen(code);
+                EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+                if (std::getenv("TORVEL_PNG"))
+                    fenster->grab().save(
+                        QString("/tmp/regelpanel_%1_%2.png").arg(sprache).arg(code));
             }
         }
     }
