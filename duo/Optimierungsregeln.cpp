@@ -1,7 +1,6 @@
 #include "duo/Optimierungsregeln.h"
 
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +9,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cmath>
 #include <system_error>
 
 #include "common/Eingabe.h"
@@ -20,13 +18,8 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "database/Blechdickendaten.h"
-#include "database/Steifendaten.h"
 #include "platform/Control.h"
-#include "platform/Dialogs.h"
-#include "platform/Drawing.h"
 #include "platform/Form.h"
-#include "platform/PictureBox.h"
 #include "project/Profiltabellen.h"
 #include "project/Schienenliste.h"
 #include "rules/Dateizahlen.h"
@@ -39,30 +32,14 @@ namespace torvel::duo {
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
+using project::färben;
+using project::weitertaste;
 
 namespace {
-
-constexpr const char* rahmen = "Frame_QuRegel1";
-constexpr unsigned gelb = 0x80FFFF;
-constexpr unsigned weiß = 0xFFFFFF;
 
 bool zweistegig(int16_t q) { return (q > 10 && q < 30) || (q > 110 && q < 120); }
 bool mitHProfil(int16_t q) { return q > 110 && q < 120; }
 bool formmitteOG(int16_t q) { return q > 30 && q < 50; }
-// Enter or the down key hands the focus on.
-bool weitertaste(int taste) { return taste == 13 || taste == 40; }
-
-// Background in the system's BGR numbers.
-void färben(QWidget* w, unsigned farbe) {
-    if (farbe == weiß) {
-        w->setStyleSheet(QString());
-        return;
-    }
-    const QColor c(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
-                   static_cast<int>((farbe >> 16) & 0xFF));
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
-}
-
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Page fixed value i and its place in the stored rule set of the form; the rail values,
@@ -75,25 +52,19 @@ int satzindex(int16_t q, int i) {
 
 }  // namespace
 
-// The sketch box as the drawing routines' output object.
-struct Optimierungsregeln::Zeichner : common::Druckfenster {
-    void druckertaste() override {}
-};
-
 Optimierungsregeln::Optimierungsregeln(platform::Form& fenster, const std::string& container,
                                        Regelprojekt projekt, bool* änderung)
-    : change(änderung ? *änderung : eigeneänderung_),
-      f_(fenster),
-      p_(std::move(projekt)),
-      zeichner_(std::make_unique<Zeichner>()) {
+    : Regelrahmen(fenster, std::move(projekt), änderung) {
     steuerelementeanlegen(container);
-    zeichner_->picturename = f_.control<platform::PictureBox>("Prinzip1");
-    zeichner_->testansicht = true;
     ereignisseverbinden();
     schließen();
 }
 
 Optimierungsregeln::~Optimierungsregeln() = default;
+
+rules::Prüfung Optimierungsregeln::abhängigkeitenprüfen(const std::string& t) const {
+    return prüfeabhängigkeiten(t, qtyp, schienenort, steifenauswahl());
+}
 
 void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
     const std::string r = rahmen;
@@ -200,309 +171,33 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         // syntax examples
         {ControlKind::Frame, "Syntaxframe", r, "", 9800, 3940, 3500, 2700},
     });
-    const char* syntax[] = {"Syntaxbeispiel",  "BU: 300-500(50),600,700",          "TU: 12-20,30",
-                            "Abhängig",        "If (BU=>400) then TS1=>8",         "TO=>TU-5",
-                            "AS=BU-100-2*TS1", "Op.: =,=>,  +, -, *,  if ( ) then"};
-    for (int i = 0; i < 8; ++i)
-        f_.addControl({ControlKind::Label, "Syntaxregeln", "Syntaxframe", syntax[i], 120,
-                       180 + i * 300, 3260, lh, i});
-    for (const char* q : {"Z35/Z25 (EN10164)", "Z15 (EN10164)", "S2 /E3 (EN 10160)", "----"})
-        f_.control<QComboBox>("ComboUGR")->addItem(q);
-    for (const std::string& t : project::schienentypen)
-        f_.control<QComboBox>("ASchieneOP")->addItem(qs(t));
-    f_.control<QComboBox>("Combo1", 4)->addItem(QString());
-    for (const std::string& t : project::hprofilserien)
-        f_.control<QComboBox>("Combo1", 4)->addItem(qs(t));
-    f_.control<QComboBox>("Combo1", 5)->addItem(QString());
-    for (const std::string& t : project::hprofilgrößen)
-        f_.control<QComboBox>("Combo1", 5)->addItem(qs(t));
-    for (int k = 0; k <= 4; ++k)
-        liste("WstListe", k)->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (int k = 1; k <= 5; ++k)
-        liste("StList", k)->setSelectionMode(QAbstractItemView::MultiSelection);
-}
-
-QLineEdit* Optimierungsregeln::box(const std::string& name, int index) const {
-    return f_.control<QLineEdit>(name, index);
-}
-
-QListWidget* Optimierungsregeln::liste(const std::string& name, int index) const {
-    return f_.control<QListWidget>(name, index);
-}
-
-std::string Optimierungsregeln::text(const std::string& name, int index) const {
-    const platform::Control c(f_.findControl(name, index));
-    return c.hasCaption() ? c.caption() : c.text();
-}
-
-void Optimierungsregeln::setzetext(const std::string& name, int index, const std::string& t) {
-    platform::Control c(f_.findControl(name, index));
-    if (c.hasCaption()) {
-        c.setCaption(t);
-    } else {
-        c.setText(t);
-    }
-}
-
-void Optimierungsregeln::geändert() {
-    if (!einleszustand) change = true;
-}
-
-void Optimierungsregeln::eintreten(QLineEdit* b, unsigned farbe) {
-    färben(b, farbe);
-    textsave_ = b->text().toStdString();
-}
-
-void Optimierungsregeln::abweisen(QLineEdit* b, int16_t meldung) {
-    if (meldung != 0) common::messageausgeben(meldung);
-    b->setText(qs(textsave_));
-    b->setFocus();
-}
-
-void Optimierungsregeln::meldungen(const std::vector<rules::Meldung>& liste) {
-    for (const rules::Meldung& m : liste) {
-        if (m.text) {
-            common::messagemittextausgeben(m.nummer, *m.text);
-        } else {
-            common::messageausgeben(m.nummer);
-        }
-    }
-}
-
-rules::Steifenauswahl Optimierungsregeln::steifenauswahl() const {
-    rules::Steifenauswahl auswahl{};
-    for (int n = 1; n <= 5; ++n) {
-        QListWidget* l = liste("StList", n);
-        if (!l->isHidden()) auswahl[n] = static_cast<int>(l->selectedItems().size());
-    }
-    return auswahl;
-}
-
-bool Optimierungsregeln::regelprüfen(QWidget* selbst) {
-    bool cancel = false;
-    validate(cancel, selbst);
-    return !cancel;
-}
-
-void Optimierungsregeln::validate(bool& cancel, QWidget* selbst) {
-    cancel = false;
-    const std::string eingabe = platform::Control(selbst).text();
-    const auto prüfen = [&](const rules::Prüfung& p) {
-        meldungen(p.meldungen);
-        if (!p.ok) cancel = true;
-    };
-    if (eingabe == text("Abhängigkeitsregel")) {
-        prüfen(prüfeabhängigkeiten(eingabe, qtyp, schienenort, steifenauswahl()));
-        return;
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (eingabe == text("BreitenRegel", i))
-            return prüfen(
-                rules::prüfebereichsregel(eingabe, rules::Regelart::Breite, regelsprache()));
-        if (eingabe == text("Dickenregel", i))
-            return prüfen(
-                rules::prüfebereichsregel(eingabe, rules::Regelart::Dicke, regelsprache()));
-    }
-}
-
-void Optimierungsregeln::keyupop(bool& geändert, int& KeyCode, QWidget* selbst, QWidget* weiter,
-                                 QWidget* re, QWidget* li, QWidget* auf, QWidget* ab) {
-    auto* feld = qobject_cast<QLineEdit*>(selbst);
-    QWidget* ziel = nullptr;
-    switch (KeyCode) {
-        case 13:
-            ziel = weiter;
-            break;
-        case 38:
-            ziel = auf;
-            break;
-        case 40:
-            ziel = ab;
-            break;
-        case 37:
-            if (feld && feld->cursorPosition() == 0) ziel = li;
-            break;
-        case 39:
-            if (feld && feld->cursorPosition() >= feld->text().trimmed().size()) ziel = re;
-            break;
-        default:
-            geändert = true;
-    }
-    const int taste = KeyCode;
-    KeyCode = 0;
-    if (!ziel || ziel->isHidden()) return;
-    if (!regelprüfen(selbst)) return;
-    if (platform::Control(ziel).text() != platform::Control(selbst).text()) färben(selbst, weiß);
-    ziel->setFocus();
-    if (ziel == li || (taste != 37 && ziel == selbst)) {
-        if (auto* z = qobject_cast<QLineEdit*>(ziel)) {
-            const QString t = z->text();
-            int ende = static_cast<int>(t.size());
-            while (ende > 0 && t[ende - 1] == ' ') --ende;
-            z->setCursorPosition(ende);
-        }
-    }
-}
-
-void Optimierungsregeln::regelboxverbinden(QLineEdit* b, int art) {
-    QLineEdit* abhängig = box("Abhängigkeitsregel");
-    // Enter and down walk BU, TU, BO, TO, HS, TSi, dependency rules; up walks back.
-    std::vector<QLineEdit*> spalte;
-    for (int i = 0; i < 3; ++i) {
-        spalte.push_back(box("BreitenRegel", i));
-        spalte.push_back(box("Dickenregel", i));
-    }
-    spalte.push_back(abhängig);
-    const auto stelle = std::find(spalte.begin(), spalte.end(), b) - spalte.begin();
-    QLineEdit* weiter = stelle + 1 < static_cast<long>(spalte.size()) ? spalte[stelle + 1] : b;
-    QLineEdit* auf = stelle > 0 ? spalte[stelle - 1] : b;
-    f_.connectEvents(
-        b,
-        {
-            .gotFocus = [this, b] { eintreten(b, gelb); },
-            .lostFocus =
-                [this, b, art] {
-                    const std::string t = b->text().toStdString();
-                    const rules::Prüfung p =
-                        art == 0 ? prüfeabhängigkeiten(t, qtyp, schienenort, steifenauswahl())
-                                 : rules::prüfebereichsregel(t, static_cast<rules::Regelart>(art),
-                                                             regelsprache());
-                    meldungen(p.meldungen);
-                    if (!p.ok) {
-                        return abweisen(b, 0);
-                    }
-                    färben(b, weiß);
-                },
-            .keyPress =
-                [this, art](int& taste) {
-                    if (taste == 13) taste = 0;
-                    if (art == 2) geändert();
-                },
-            .keyUp = [this, b, weiter, auf](
-                         int& taste, int) { keyupop(change, taste, b, weiter, b, b, auf, weiter); },
-        });
+    syntaxanlegen("TS1", 300);
+    listenfüllen(project::schienentypen);
 }
 
 void Optimierungsregeln::festwertverbinden(int i) {
-    QLineEdit* b = box("festwert", i);
-    f_.connectEvents(
-        b, {
-               .change = [this] { geändert(); },
-               .gotFocus = [this, b] { eintreten(b, gelb); },
-               .lostFocus =
-                   [this, b, i] {
-                       std::string t = b->text().toStdString();
-                       if (!common::prüfezahleingabe(t)) {
-                           return abweisen(b, 0);
-                       }
-                       b->setText(qs(t));
-                       if (i != 0 && i != 10 && !t.empty() && !(rules::dateizahl(t) > 0)) {
-                           return abweisen(b, 12);
-                       }
-                       if (i == 4 && !schienenfußpasst()) {
-                           common::messageausgeben(255);
-                           b->setFocus();
-                           return;
-                       }
-                       färben(b, weiß);
-                   },
-               .keyPress =
-                   [this, i](int& taste) {
-                       if (taste == 13) taste = 0;
-                       if (taste == ',') taste = '.';
-                       if ((i == 8 || i == 9) && taste != 0) schienesetzen("A-Sch");
-                   },
-               .keyUp = [this, i](int& taste, int) { festwert_KeyUp(i, taste); },
-           });
+    festwertboxverbinden(
+        box("festwert", i),
+        {.nullerlaubt = [i] { return i == 0 || i == 10; },
+         .nachprüfen =
+             [this, i] {
+                 if (i != 4 || schienenfußpasst()) return true;
+                 common::messageausgeben(255);
+                 return false;
+             },
+         .taste =
+             [this, i](int taste) {
+                 if ((i == 8 || i == 9) && taste != 0) kombisetzen("ASchieneOP", -1, "A-Sch");
+             },
+         .keyup = [this, i](int taste) { festwert_KeyUp(i, taste); }});
 }
 
 void Optimierungsregeln::ereignisseverbinden() {
-    for (int i = 0; i < 3; ++i) {
-        regelboxverbinden(box("BreitenRegel", i), 1);
-        regelboxverbinden(box("Dickenregel", i), 2);
-    }
-    regelboxverbinden(box("Abhängigkeitsregel"), 0);
+    regelboxenverbinden();
     for (int i = 0; i <= 12; ++i) festwertverbinden(i);
-    for (int i = 1; i <= 4; ++i) {
-        QLineEdit* b = box("STwert", i);
-        f_.connectEvents(
-            b, {
-                   .gotFocus = [this, b] { eintreten(b, gelb); },
-                   .lostFocus =
-                       [this, b, i] {
-                           std::string t = b->text().toStdString();
-                           if (!common::prüfezahleingabe(t)) return abweisen(b, 0);
-                           const float wert = rules::dateizahl(t);
-                           if (!(wert > 1)) return abweisen(b, 4);
-                           if (i <= 2 && !box("STwert", i + 2)->isHidden() &&
-                               !(rules::dateizahl(text("STwert", i + 2)) < wert))
-                               return abweisen(b, 136);
-                           if (i >= 3 && !(wert < rules::dateizahl(text("STwert", i - 2))))
-                               return abweisen(b, 136);
-                           b->setText(qs(t));
-                           if (t != textsave_) geändert();
-                           färben(b, weiß);
-                       },
-                   .keyPress =
-                       [](int& taste) {
-                           if (taste == 13) taste = 0;
-                           if (taste == ',') taste = '.';
-                       },
-                   .keyUp =
-                       [this](int& taste, int) {
-                           if (weitertaste(taste)) fokus(box("Abhängigkeitsregel"));
-                       },
-               });
-    }
-    for (int i = 0; i <= 2; ++i) {
-        QLineEdit* b = box("AMassG", i);
-        f_.connectEvents(b, {
-                                .change = [this] { geändert(); },
-                                .gotFocus = [this, b] { eintreten(b, 0xFFFF); },
-                                .lostFocus =
-                                    [this, b] {
-                                        std::string t = b->text().toStdString();
-                                        if (t.empty()) return färben(b, weiß);
-                                        if (!common::prüfezahleingabe(t)) {
-                                            return abweisen(b, 0);
-                                        }
-                                        if (!(rules::dateizahl(t) > 1)) {
-                                            common::messageausgeben(4);
-                                            b->setFocus();
-                                            return;
-                                        }
-                                        b->setText(qs(t));
-                                        färben(b, weiß);
-                                    },
-                                .keyPress =
-                                    [](int& taste) {
-                                        if (taste == 13) taste = 0;
-                                    },
-                                .keyUp =
-                                    [this](int& taste, int) {
-                                        change = true;
-                                        if (weitertaste(taste))
-                                            fokus(f_.findControl("InfoCommand", 10));
-                                    },
-                            });
-    }
-    for (int n = 1; n <= 5; ++n) {
-        f_.connectEvents(liste("StList", n), {.click = [this, n] {
-                             geändert();
-                             if (noentry_) return;
-                             noentry_ = true;
-                             nummeriereauswahl(n);
-                             noentry_ = false;
-                         }});
-    }
-    for (int k = 0; k <= 4; ++k)
-        f_.connectEvents(liste("WstListe", k), {.click = [this] { geändert(); }});
-    f_.connectEvents(f_.control<QComboBox>("ComboUGR"), {.click = [this] {
-                         static const char* faktoren[] = {"1.0", "1.16", "1.34", "1.5"};
-                         const int i = f_.control<QComboBox>("ComboUGR")->currentIndex();
-                         if (i >= 0 && i <= 3) setzetext("Gammassug", -1, faktoren[i]);
-                         geändert();
-                     }});
+    steifenverbinden();
+    nahtverbinden(2, 0xFFFF, f_.findControl("InfoCommand", 10));
+    qualitätverbinden();
     f_.connectEvents(box("quersteifenabstand"),
                      {
                          .gotFocus = [this] { textsave_ = text("quersteifenabstand"); },
@@ -556,11 +251,6 @@ void Optimierungsregeln::ereignisseverbinden() {
         f_.connectEvents(f_.control<QPushButton>("InfoCommand", i), {.click = [this, i] {
                              if (info) info(static_cast<int16_t>(i));
                          }});
-}
-
-void Optimierungsregeln::fokus(QWidget* ziel) {
-    // A hidden or disabled input cannot take the focus; the call is then without effect.
-    if (ziel && ziel->isVisibleTo(ziel->window()) && ziel->isEnabled()) ziel->setFocus();
 }
 
 void Optimierungsregeln::festwert_KeyUp(int index, int KeyCode) {
@@ -618,13 +308,6 @@ bool Optimierungsregeln::schienenfußpasst() const {
            !(project::schienenwert(*schiene, 5) / 2 > rules::dateizahl(text("festwert", 4)));
 }
 
-void Optimierungsregeln::schienesetzen(const std::string& name) {
-    auto* l = f_.control<QComboBox>("ASchieneOP");
-    const QSignalBlocker sperre(l);
-    l->setCurrentIndex(l->findText(qs(name)));
-    l->setEditText(qs(name));
-}
-
 void Optimierungsregeln::ASchieneOP_Click() {
     auto* l = f_.control<QComboBox>("ASchieneOP");
     const std::string name = text("ASchieneOP");
@@ -646,9 +329,9 @@ void Optimierungsregeln::ASchieneOP_Click() {
 void Optimierungsregeln::regelmittragend_Click() {
     if (schienenort == mitteOG) return;
     QWidget* schiene = f_.findControl("ASchieneOP");
-    if (qobject_cast<QCheckBox*>(f_.findControl("regelmittragend"))->isChecked()) {
+    if (angehakt("regelmittragend")) {
         schiene->hide();
-        schienesetzen("A-Sch");
+        kombisetzen("ASchieneOP", -1, "A-Sch");
         for (int i : {8, 9}) box("festwert", i)->show();
         f_.findControl("Nahtabstlabel")->hide();
         box("festwert", 10)->hide();
@@ -670,75 +353,24 @@ void Optimierungsregeln::schieneverbinden() {
                                     if (text("ASchieneOP") != textsave_) change = true;
                                 },
                             // Only the list's entries: typing is undone.
-                            .keyUp = [this](int&, int) { schienesetzen(textsave_); },
+                            .keyUp = [this](int&, int) { kombisetzen("ASchieneOP", -1, textsave_); },
                         });
     f_.connectEvents(f_.findControl("regelmittragend"),
                      {.click = [this] { regelmittragend_Click(); }});
 }
 
-void Optimierungsregeln::nummeriereauswahl(int n) {
-    QListWidget* l = liste("StList", n);
-    int laufend = 0;
-    for (int i = 0; i < l->count(); ++i) {
-        QListWidgetItem* e = l->item(i);
-        const std::string name = rules::steifenprofil(e->text().toStdString());
-        e->setText(qs(e->isSelected() ? name + "  (" + std::to_string(++laufend) + ")" : name));
-    }
-    l->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
-}
-
-void Optimierungsregeln::regellistenladen() {
-    if (listengeladen_) return;
-    std::string meldetext;
-    if (const auto bleche =
-            database::leseBlechdickendaten(p_.pathdbmaterial / "Blechdickendaten")) {
-        for (const std::string& name : rules::werkstoffnamen(*bleche))
-            for (int k = 0; k <= 4; ++k) liste("WstListe", k)->addItem(qs(name));
-    }
-    if (liste("WstListe", 0)->count() == 0) meldetext = common::messagetextlesen(5);
-    if (const auto steifen = database::leseSteifendaten(p_.pathdbmaterial / "Steifendaten")) {
-        const std::vector<std::string> einträge = rules::steifeneinträge(*steifen);
-        for (std::size_t s = 0; s < einträge.size(); ++s) {
-            const int kosten =
-                static_cast<int>(std::nearbyint(rules::dateizahl(steifen->steifen[s].kosten)));
-            for (int n = 1; n <= 5; ++n) {
-                auto* e = new QListWidgetItem(qs(einträge[s]), liste("StList", n));
-                e->setData(Qt::UserRole, kosten);
-            }
-        }
-    } else {
-        meldetext += "\r\n" + common::messagetextlesen(8);
-    }
-    if (!meldetext.empty()) platform::dialogs().msgBox(meldetext, 0, "");
-    listengeladen_ = true;
-}
-
 void Optimierungsregeln::formwählen(int16_t code) {
     change = false;
     einleszustand = true;
-    for (int n = 1; n <= 5; ++n) {
-        liste("StList", n)->clearSelection();
-        nummeriereauswahl(n);
-    }
-    for (int k = 0; k <= 4; ++k) liste("WstListe", k)->clearSelection();
+    listenabwählen(4);
     qtyp = code;
     f_.findControl(rahmen)->show();
     layout();
-    skizze();
+    skizze([this] { rules::zeichneprinzip(qtyp, false); });
     laden();
     for (const char* b : {"Regelspeichercommand", "Regellöschencommand"}) f_.findControl(b)->show();
     einleszustand = false;
     change = false;
-}
-
-void Optimierungsregeln::skizze() {
-    common::bildzielsetzen(*zeichner_);
-    platform::DrawingOutput& a = common::ausgabe();
-    a.Cls();
-    a.setFontName("Times New Roman");
-    a.setFontSize(12);
-    rules::zeichneprinzip(qtyp, false);
-    zeichner_->picturename->update();
 }
 
 void Optimierungsregeln::layout() {
@@ -802,13 +434,7 @@ void Optimierungsregeln::layout() {
         setzetext("STwert", 1, "75");
         setzetext("STwert", 2, "75");
     }
-    mittragendsetzen(false);
-}
-
-void Optimierungsregeln::mittragendsetzen(bool an) {
-    auto* c = qobject_cast<QCheckBox*>(f_.findControl("regelmittragend"));
-    const QSignalBlocker sperre(c);
-    c->setChecked(an);
+    anhaken("regelmittragend", false);
 }
 
 void Optimierungsregeln::laden() {
@@ -832,29 +458,16 @@ void Optimierungsregeln::laden() {
     setzetext("Abhängigkeitsregel", -1, satz.abhängigkeitsregel);
     for (int i = 0; i <= 12; ++i) setzetext("festwert", i, satz.festwert[satzindex(qtyp, i)]);
     if (!p_.v2025) setzetext("festwert", 12, "235");
-    schienesetzen(satz.schiene);
+    kombisetzen("ASchieneOP", -1, satz.schiene);
     schienentag_ = satz.schienentag;
     if (schienentag_.empty() && satz.schiene != "A-Sch") {
         project::Schienenwerte werte{};
         project::leseASchiene(p_.pathtext, satz.schiene, werte);
         schienentag_ = werte[6];
     }
-    for (int k = 0; k <= 4; ++k) {
-        QListWidget* l = liste("WstListe", k);
-        for (int i = 0; i < l->count(); ++i) {
-            const auto& namen = satz.werkstoffe[k];
-            l->item(i)->setSelected(std::find(namen.begin(), namen.end(),
-                                              l->item(i)->text().toStdString()) != namen.end());
-        }
-    }
+    for (int k = 0; k <= 4; ++k) listewählen("WstListe", k, satz.werkstoffe[k]);
     for (int n = 1; n <= 5; ++n) {
-        QListWidget* l = liste("StList", n);
-        const auto& namen = satz.steifenprofile[n];
-        for (int i = 0; i < l->count(); ++i)
-            l->item(i)->setSelected(
-                std::find(namen.begin(), namen.end(),
-                          rules::steifenprofil(l->item(i)->text().toStdString())) != namen.end());
-        nummeriereauswahl(n);
+        listewählen("StList", n, satz.steifenprofile[n]);
         if (n <= 4 && (qtyp > 10 || n == 1 || n == 3)) setzetext("STwert", n, satz.steifenhöhe[n]);
     }
     for (int i = 0; i <= 2; ++i) setzetext("AMassG", i, satz.amass[i]);
@@ -870,7 +483,7 @@ void Optimierungsregeln::laden() {
         QComboBox* ugr = f_.control<QComboBox>("ComboUGR");
         ugr->setCurrentIndex(std::max(0, ugr->findText(qs(satz.plattenqualitätUG))));
     } else {
-        mittragendsetzen(satz.schienemittragend);
+        anhaken("regelmittragend", satz.schienemittragend);
         if (satz.schienemittragend)
             for (const char* name : {"ASchieneOP", "Nahtabstlabel"}) f_.findControl(name)->hide();
         if (satz.schienemittragend) box("festwert", 10)->hide();
@@ -888,31 +501,14 @@ Regelseite Optimierungsregeln::seite() const {
     s.krantyp = p_.krantyp;
     s.v2025 = p_.v2025;
     s.schienenort = schienenort;
-    for (int i = 0; i < 3; ++i) {
-        s.breitenregel[i] = text("BreitenRegel", i);
-        s.dickenregel[i] = text("Dickenregel", i);
-        s.amassg[i] = text("AMassG", i);
-    }
-    s.abhängigkeitsregel = text("Abhängigkeitsregel");
+    seitelesen(s);
+    for (int i = 0; i < 3; ++i) s.amassg[i] = text("AMassG", i);
     for (int i = 0; i <= 12; ++i) s.festwert[i] = text("festwert", i);
-    for (int i = 1; i <= 4; ++i) s.stwert[i] = text("STwert", i);
-    for (int n = 1; n <= 5; ++n) {
-        QListWidget* l = liste("StList", n);
-        s.stsichtbar[n] = !l->isHidden();
-        for (int i = 0; i < l->count(); ++i)
-            s.stlist[n].push_back({l->item(i)->text().toStdString(), l->item(i)->isSelected(),
-                                   l->item(i)->data(Qt::UserRole).toInt()});
-    }
-    for (int k = 0; k <= 4; ++k) {
-        QListWidget* l = liste("WstListe", k);
-        for (int i = 0; i < l->count(); ++i)
-            s.wstliste[k].push_back({l->item(i)->text().toStdString(), l->item(i)->isSelected()});
-    }
     s.aschiene = text("ASchieneOP");
     s.aschienetag = schienentag_;
-    s.mittragend = qobject_cast<QCheckBox*>(f_.findControl("regelmittragend"))->isChecked();
-    s.ogurtsnaht = qobject_cast<QCheckBox*>(f_.findControl("Ogurtsnahtregel"))->isChecked();
-    s.doppelkehlnaht = qobject_cast<QCheckBox*>(f_.findControl("Doppelkehlnahtregel"))->isChecked();
+    s.mittragend = angehakt("regelmittragend");
+    s.ogurtsnaht = angehakt("Ogurtsnahtregel");
+    s.doppelkehlnaht = angehakt("Doppelkehlnahtregel");
     s.comboUGR = text("ComboUGR");
     s.gammassug = text("Gammassug");
     s.zwischenbiegung = text("Zwischenbiegung");
@@ -959,53 +555,11 @@ bool Optimierungsregeln::speichern() {
     schreibeQuRegel();
     Regelseite s = seite();
     const Regelumgebung umgebung{p_.pathopt(), p_.pathdbmaterial, p_.pathtext, p_.spannweite};
-    const Regeldateiergebnis e = regelwertespeichern(s, umgebung, [this](std::string_view label) {
-        const std::string name(label);
-        const auto auf = name.find('(');
-        if (auf == std::string::npos) return text(name);
-        return text(name.substr(0, auf), std::stoi(name.substr(auf + 1)));
-    });
+    const Regeldateiergebnis e = regelwertespeichern(s, umgebung, beschriftung());
     change = false;
-    meldungen(e.meldungen);
-    if (!e.ok) {
-        if (!e.fokus.empty()) {
-            const auto auf = e.fokus.find('(');
-            QWidget* ziel =
-                auf == std::string::npos
-                    ? f_.findControl(e.fokus)
-                    : f_.findControl(e.fokus.substr(0, auf), std::stoi(e.fokus.substr(auf + 1)));
-            if (ziel) ziel->setFocus();
-        }
-        return false;
-    }
+    if (!ergebniszeigen(e)) return false;
     schließen();
     return true;
-}
-
-void Optimierungsregeln::verwerfen() {
-    std::error_code fehler;
-    fs::remove(regelwertepfad(p_.pathopt(), qtyp), fehler);
-    change = false;
-    schließen();
-}
-
-void Optimierungsregeln::schließen() {
-    for (const char* name : {rahmen, "Regelspeichercommand", "Regellöschencommand"})
-        f_.findControl(name)->hide();
-    QComboBox* l = f_.control<QComboBox>("Querschnitt_Regeln");
-    const QSignalBlocker sperre(l);
-    l->setCurrentIndex(-1);
-}
-
-bool Optimierungsregeln::offen() const { return !f_.findControl(rahmen)->isHidden(); }
-
-std::vector<int16_t> Optimierungsregeln::formenmitregeldatei() const {
-    std::vector<int16_t> formen;
-    for (int16_t q = 1; q <= 119; ++q) {
-        std::error_code fehler;
-        if (fs::exists(regelwertepfad(p_.pathopt(), q), fehler)) formen.push_back(q);
-    }
-    return formen;
 }
 
 }  // namespace torvel::duo

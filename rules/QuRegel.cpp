@@ -263,7 +263,7 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
         s.text(satz.amass[0]);
         s.text("0");
         s.text(satz.amass[1]);
-        s.text("0");
+        s.text(satz.amassvorspann);
         s.text(satz.amass[2]);
         s.zustand(satz.ogurtdurchgeschweißt);
         s.text(satz.festwert[11]);

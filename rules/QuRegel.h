@@ -32,6 +32,8 @@ struct Regelsatz {
     std::string plattenqualitätUG = "Z35/Z25 (EN10164)";
     std::string plattenqualitätOG = "Z35/Z25 (EN10164)";
     std::array<std::string, 3> amass;  // weld a-measures
+    // The item before the third a-measure; a single-girder project's copy holds it empty.
+    std::string amassvorspann = "0";
     bool ugurtdurchgeschweißt = false;
     bool ugurtdoppelkehlnaht = false;
     bool ogurtdurchgeschweißt = false;
