@@ -609,12 +609,9 @@ Auftragsergebnis auftragsdateischreiben(const fs::path& datei, const Auftragsein
 namespace {
 
 bool basisdatenlesen(const fs::path& pathakt, Auftragseingaben& e) {
-    project::Basisdaten b;
-    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return false;
-    std::array<std::string, 18> wert;
-    std::copy(b.wert.begin(), b.wert.end(), wert.begin());
-    project::statikbasiswerte(wert, b.Ptext, b.ortsbool[1], e.basis);
+    const auto basis = einträgerbasiswerte(pathakt);
+    if (!basis) return false;
+    e.basis = *basis;
     e.L = static_cast<float>(e.basis.span);
     return true;
 }
@@ -726,6 +723,17 @@ Auftragsergebnis auftragswerteschreiben(const Auftragsprojekt& p) {
     const auto e = auftragswertesammeln(p, erg.meldung);
     if (!e) return erg;
     return auftragsdateischreiben(p.pathopt / "auftragswerte0.dat", *e);
+}
+
+std::optional<project::Statikbasiswerte> einträgerbasiswerte(const fs::path& pathakt) {
+    project::Basisdaten b;
+    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
+        return std::nullopt;
+    std::array<std::string, 18> wert;
+    std::copy(b.wert.begin(), b.wert.end(), wert.begin());
+    project::Statikbasiswerte basis;
+    project::statikbasiswerte(wert, b.Ptext, b.ortsbool[1], basis);
+    return basis;
 }
 
 }  // namespace torvel::solo

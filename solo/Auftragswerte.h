@@ -75,6 +75,9 @@ struct Auftragsprojekt {
 std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
                                                      std::optional<rules::Meldung>& meldung);
 
+// The base data of a single-girder project as the proofs take them; nothing when unreadable.
+std::optional<project::Statikbasiswerte> einträgerbasiswerte(const std::filesystem::path& pathakt);
+
 // Gathers and writes auftragswerte0.dat in pathopt.
 Auftragsergebnis auftragswerteschreiben(const Auftragsprojekt& p);
 

@@ -15,6 +15,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "project/Seitenhilfen.h"
+#include "solo/Auftragswerte.h"
 #include "solo/EProjekt.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Laufkatzen.h"
@@ -123,6 +124,31 @@ Optimierungsseite::Optimierungsseite(EProjekt& fenster)
     : Laufrahmen(fenster, fenster, {.zeilen = 9}), f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     laufanlegen(optimierungsvariante(z_.krantyp));
+    regeln_ = std::make_unique<Optimierungsregeln>(f_, "Regelrahmen", Regelprojekt{}, &z_.change);
+    regeleditor.listenladen = [this] { regeln_->regellistenladen(); };
+    regeleditor.offen = [this] { return regeln_->offen(); };
+    regeleditor.formwählen = [this](int16_t code) { regeln_->formwählen(code); };
+    regeleditor.speichern = [this](int16_t code) {
+        regeln_->qtyp = code;
+        return regeln_->speichern();
+    };
+    regeleditor.verwerfen = [this] { regeln_->verwerfen(); };
+    regeleditor.schliessen = [this] { regeln_->schließen(); };
+}
+
+Regelprojekt Optimierungsseite::regelprojekt() const {
+    Regelprojekt p;
+    p.pathakt = z_.pathakt;
+    p.pathdbregeln = f_.pathdbregeln;
+    p.pathdbmaterial = f_.pathdbmaterial;
+    p.pathtext = z_.pathtext;
+    p.sprache = z_.oberflächensprache;
+    p.krantyp = z_.krantyp;
+    p.v2025 = z_.V2025;
+    p.bearbeiter = z_.bearbeiter;
+    if (const auto basis = einträgerbasiswerte(z_.pathakt))
+        p.spannweite = static_cast<float>(basis->span);
+    return p;
 }
 
 Optimierungsseite::~Optimierungsseite() = default;
@@ -218,6 +244,7 @@ void Optimierungsseite::formenfüllen(std::initializer_list<QComboBox*> listen,
 // ------------------------------------------------------------------------------- entry
 
 void Optimierungsseite::optimierungstart(int16_t fall) {
+    regeln_->projektsetzen(regelprojekt());
     // The folders are known once the project is open; a case left running keeps its object.
     if (!lauf().läuft()) laufanlegen(optimierungsvariante(z_.krantyp));
     if (!listengeladen) {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "project/Laufrahmen.h"
 #include "project/Rahmenseite.h"
 #include "solo/Optimierungsfaelle.h"
+#include "solo/Optimierungsregeln.h"
 
 class QComboBox;
 class QLabel;
@@ -107,10 +109,13 @@ class Optimierungsseite : public project::Rahmenseite, public project::Laufrahme
     void regellistezurück();
     void prinzip(bool zeigen);
     void panelschliessen();
+    // The rule panel's view of the project, read again on every entry.
+    Regelprojekt regelprojekt() const;
 
     EProjekt& f_;
     project::Projektzustand& z_;
     std::optional<Fallbereich> bereich_;
+    std::unique_ptr<Optimierungsregeln> regeln_;
 };
 
 }  // namespace torvel::solo
