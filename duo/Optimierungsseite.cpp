@@ -73,17 +73,8 @@ Optimierungsseite::Optimierungsseite(ZProjekt& fenster)
 }
 
 Regelprojekt Optimierungsseite::regelprojekt() const {
-    Regelprojekt p;
-    p.pathakt = z_.pathakt;
-    p.pathdbregeln = f_.db.pathdbregeln;
-    p.pathdbmaterial = f_.pathdbmaterial;
-    p.pathtext = z_.pathtext;
-    p.sprache = z_.oberflächensprache;
-    p.krantyp = z_.krantyp;
-    p.v2025 = z_.V2025;
-    p.bearbeiter = z_.bearbeiter;
-    if (const auto b = basisdatenlesen(z_.pathakt)) p.spannweite = b->span;
-    return p;
+    const auto b = basisdatenlesen(z_.pathakt);
+    return project::regelprojekt(z_, f_.db.pathdbregeln, f_.pathdbmaterial, b ? b->span : 0);
 }
 
 Optimierungsseite::~Optimierungsseite() = default;

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/Form.h"
+#include "project/Hauptfenster.h"
 #include "platform/PictureBox.h"
 #include "project/Profiltabellen.h"
 #include "project/Regeldateien.h"
@@ -27,6 +28,21 @@
 #include "rules/Materiallisten.h"
 
 namespace torvel::project {
+
+Regelprojekt regelprojekt(const Projektzustand& z, const std::filesystem::path& pathdbregeln,
+                          const std::filesystem::path& pathdbmaterial, float spannweite) {
+    Regelprojekt p;
+    p.pathakt = z.pathakt;
+    p.pathdbregeln = pathdbregeln;
+    p.pathdbmaterial = pathdbmaterial;
+    p.pathtext = z.pathtext;
+    p.sprache = z.oberflächensprache;
+    p.krantyp = z.krantyp;
+    p.v2025 = z.V2025;
+    p.bearbeiter = z.bearbeiter;
+    p.spannweite = spannweite;
+    return p;
+}
 
 namespace fs = std::filesystem;
 

@@ -39,6 +39,11 @@ struct Regelprojekt {
     std::filesystem::path pathopt() const { return pathakt / "optimierung"; }
 };
 
+struct Projektzustand;
+// What the frame reads of an open project; the span as its base data give it.
+Regelprojekt regelprojekt(const Projektzustand& z, const std::filesystem::path& pathdbregeln,
+                          const std::filesystem::path& pathdbmaterial, float spannweite);
+
 class Regelrahmen {
     bool eigeneänderung_ = false;
 

@@ -137,18 +137,9 @@ Optimierungsseite::Optimierungsseite(EProjekt& fenster)
 }
 
 Regelprojekt Optimierungsseite::regelprojekt() const {
-    Regelprojekt p;
-    p.pathakt = z_.pathakt;
-    p.pathdbregeln = f_.pathdbregeln;
-    p.pathdbmaterial = f_.pathdbmaterial;
-    p.pathtext = z_.pathtext;
-    p.sprache = z_.oberflächensprache;
-    p.krantyp = z_.krantyp;
-    p.v2025 = z_.V2025;
-    p.bearbeiter = z_.bearbeiter;
-    if (const auto basis = einträgerbasiswerte(z_.pathakt))
-        p.spannweite = static_cast<float>(basis->span);
-    return p;
+    const auto basis = einträgerbasiswerte(z_.pathakt);
+    return project::regelprojekt(z_, f_.pathdbregeln, f_.pathdbmaterial,
+                                 basis ? static_cast<float>(basis->span) : 0);
 }
 
 Optimierungsseite::~Optimierungsseite() = default;
