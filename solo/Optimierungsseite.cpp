@@ -44,6 +44,7 @@ enum : int16_t {
     schreibfehler = 314,
     ergebnisfehlt = 318,
     ordnerunlesbar = 319,
+    hilfe = 331,
 };
 
 bool zwischen(int code, int a, int b) { return code > a && code < b; }
@@ -149,6 +150,7 @@ void Optimierungsseite::steuerelementeanlegen() {
     f_.addControls({
         {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
         {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 4700, bh},
+        {K::CommandButton, "InfoCommand", FO, "?", 4900, 120, 375, 375, 7},
         {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3400, lh, 1},
         {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 420, 3400, lh,
          2},
@@ -169,6 +171,8 @@ void Optimierungsseite::steuerelementeanlegen() {
     Regellöschencommand = f_.control<QPushButton>("Regellöschencommand");
     OpStart = f_.control<QPushButton>("OpStart");
     Regelspeichercommand = f_.control<QPushButton>("Regelspeichercommand");
+    InfoCommand7 = f_.control<QPushButton>("InfoCommand", 7);
+    f_.connectEvents(InfoCommand7, {.click = [] { common::messageausgeben(hilfe); }});
     for (int i : {1, 2}) {
         SchienenortOption[i] = f_.control<QRadioButton>("SchienenortOption", i);
         SchienenortOption[i]->hide();
@@ -274,6 +278,7 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
         regellistezurück();
     }
     Querschnitt_Regeln->show();
+    InfoCommand7->show();
     Frame_optimierung->show();
     Frame_optimierung1->show();
     Frame_optimierung->raise();
@@ -356,6 +361,7 @@ void Optimierungsseite::Querschnitt_Regeln_Click() {
         return;
     }
     Optimierungsliste->hide();
+    InfoCommand7->hide();
     if (z_.change) {
         // The open form stays on the list.
         {
@@ -430,6 +436,7 @@ bool Optimierungsseite::erstenfallvorbereiten() {
         return false;
     }
     Querschnitt_Regeln->hide();
+    InfoCommand7->hide();
     for (int i : {1, 2}) SchienenortOption[i]->hide();
     Optimierungsliste->hide();
     Frame_optimierung1->hide();

@@ -86,6 +86,7 @@ class Optimierungsseite : public project::Rahmenseite, public project::Laufrahme
     QListWidget* Optimierungsliste;
     QLabel* Auswahllabel;
     QPushButton *Regellöschencommand, *OpStart, *Regelspeichercommand;
+    QPushButton* InfoCommand7;  // "?": how the page is used
 
   protected:
     bool fallfolgt() override;

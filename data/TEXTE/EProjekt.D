@@ -206,5 +206,4 @@
 "TS2$TS2"
 "H-Pr.$H-Pr."
 "Syntaxbeispiel$Syntaxbeispiel"
-"Ausgewählt$Ausgewählt"
 "Querschnittsform$Querschnittsform"

@@ -206,5 +206,4 @@
 "TS2$TS2"
 "H-Pr.$H-pr."
 "Syntaxbeispiel$Syntax example"
-"Ausgewählt$Selected for optimisation:"
 "Querschnittsform$Section form"

@@ -206,5 +206,4 @@
 "TS2$TS2"
 "H-Pr.$Prof. H"
 "Syntaxbeispiel$Exemple de syntaxe"
-"Ausgewählt$Choisi pour l'optimisation :"
 "Querschnittsform$Forme de section"

@@ -144,6 +144,11 @@ TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
     EXPECT_FALSE(sichtbar(s().OpStart));
     EXPECT_FALSE(sichtbar(s().Optimierungsliste));
     EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
+    // "?" explains the page.
+    ASSERT_TRUE(sichtbar(s().InfoCommand7));
+    inst.dialoge.clear();
+    s().InfoCommand7->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(331)));
 
     // Rule files 1 to 10 show the start button; 11 does not.
     struct Fall {
@@ -162,6 +167,11 @@ TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
     ASSERT_TRUE(sichtbar(s().Optimierungsliste));
     ASSERT_EQ(s().Optimierungsliste->count(), 2);
     EXPECT_EQ(s().Optimierungsliste->item(1)->text(), s().Querschnitt_Regeln->itemText(zeile(4)));
+    // Choosing a form opens its panel in place of the list and the help button.
+    s().Querschnitt_Regeln->setCurrentIndex(zeile(4));
+    s().Querschnitt_Regeln_Click();
+    EXPECT_FALSE(sichtbar(s().Optimierungsliste));
+    EXPECT_FALSE(sichtbar(s().InfoCommand7));
 }
 
 // An angle-trolley crane: the forms by the strut flag of its first trolley and the rail
