@@ -26,6 +26,17 @@ using core::test::TempDir;
 
 const fs::path EPROJEKTE = fs::path(TORVEL_EPROJEKTE);
 
+// The rule and material files of a code as the optimiser reads them.
+std::unique_ptr<SoloRegelwerte> regelnAus(const fs::path& ordner, int code) {
+    auto r = std::make_unique<SoloRegelwerte>();
+    const std::string n = std::to_string(code) + ".dat";
+    auto regeln = core::ListInput::fromString(optimiser::test::liesDatei(ordner / ("regelwerte" + n)));
+    auto werte =
+        core::ListInput::fromString(optimiser::test::liesDatei(ordner / ("regelWstwerte" + n)));
+    REGELWERTELESEN(regeln, werte, *r);
+    return r;
+}
+
 struct Beispiel {
     const char* projekt;
     int code;
@@ -33,20 +44,28 @@ struct Beispiel {
 constexpr Beispiel BEISPIELE[] = {
     {"sample", 1}, {"sample", 2}, {"sample", 5}, {"sample", 6}, {"Hängekran", 3}};
 
-// The shipped inputs are the generator's output (see SoloBeispiele.h for what they describe).
-TEST(SoloBeispiel, ShippedInputsAreThePagesLayout) {
+// The suspension crane's shipped inputs are the generator's output (see SoloBeispiele.h). The
+// underslung sample ships what the optimisation page writes (its rule panel and order-file
+// writer hold them byte for byte); both optimiser readers take them.
+TEST(SoloBeispiel, ShippedInputs) {
     for (const auto& b : BEISPIELE) {
+        SCOPED_TRACE(std::string(b.projekt) + " " + std::to_string(b.code));
         const fs::path ordner = EPROJEKTE / b.projekt / "optimierung";
         const std::string n = std::to_string(b.code) + ".dat";
-        EXPECT_EQ(optimiser::test::liesDatei(ordner / ("regelwerte" + n)),
-                  test::beispielregeln(b.code))
-            << b.projekt << " " << b.code;
-        EXPECT_EQ(optimiser::test::liesDatei(ordner / ("regelWstwerte" + n)),
-                  test::beispielwerkstoffe())
-            << b.projekt << " " << b.code;
-        EXPECT_EQ(optimiser::test::liesDatei(ordner / "auftragswerte0.dat"),
-                  test::beispielauftrag(b.code == 3))
-            << b.projekt;
+        if (b.code == 3) {
+            EXPECT_EQ(optimiser::test::liesDatei(ordner / ("regelwerte" + n)),
+                      test::beispielregeln(b.code));
+            EXPECT_EQ(optimiser::test::liesDatei(ordner / ("regelWstwerte" + n)),
+                      test::beispielwerkstoffe());
+            EXPECT_EQ(optimiser::test::liesDatei(ordner / "auftragswerte0.dat"),
+                      test::beispielauftrag(true));
+            continue;
+        }
+        const auto r = regelnAus(ordner, b.code);
+        EXPECT_EQ(r->querschnittstyp, b.code);
+        Auftragswertesatz a;
+        leseAuftrag(ordner.string() + "/", a);
+        EXPECT_EQ(a.spannweite, 16000.0f);
     }
 }
 
@@ -88,28 +107,59 @@ int punkte(int code) {
     return zahl[code];
 }
 
-// The cost of the girder file's design by hand: plates 7.85e-9 t/mm³ over the span L, diaphragms
-// 6 mm every 2 500 mm over the web height and AS (weight 77.0085e-9 kN/mm³ over the whole
-// length G with the cantilevers, top flange factor), stiffener entries by their cost value.
-double kostenVonHand(const std::vector<std::string>& z, int code, double L, double G) {
+// The cost factor of a material group's steel (the girder file's name) for a plate: the first
+// row of the material file with its thickness whose width limit (0: none) lies above the width.
+double kostenfaktor(const SoloRegelwerte& r, int gruppe, std::string name, double dicke,
+                    double breite) {
+    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    name.erase(0, name.find_first_not_of(' '));
+    const int zahl = static_cast<int>(gruppe == 1 ? r.materialzahl1 : r.materialzahl2);
+    for (int m = 1; m <= zahl; ++m) {
+        if ((gruppe == 1 ? r.materialname1(m) : r.materialname2(m)) != name) continue;
+        const int anfang = gruppe == 1 ? r.materialanfang1(m) : r.materialanfang2(m);
+        const int zeilen = gruppe == 1 ? r.materialzeilen1(m) : r.materialzeilen2(m);
+        for (int z = anfang; z < anfang + zeilen; ++z) {
+            const double grenze = r.materialwerte(4 * z - 1);
+            if (r.materialwerte(4 * z - 3) == dicke && (grenze == 0 || grenze > breite))
+                return r.materialwerte(4 * z);
+        }
+    }
+    ADD_FAILURE() << "no material row for " << name << " " << dicke;
+    return 0;
+}
+
+// The cost of the girder file's design by hand: plates 7.85e-9 t/mm³ over the span L weighted
+// by the material rows' cost factors, diaphragms of the rule file's thickness and spacing over
+// the web height and AS (weight 77.0085e-9 kN/mm³ over the whole length G with the
+// cantilevers, top flange factor), stiffener entries by the cost value of their list entry.
+double kostenVonHand(const std::vector<std::string>& z, int code, const SoloRegelwerte& r,
+                     double L, double G) {
     const double BO = zahl(z[2]), TO = zahl(z[3]), BU = zahl(z[4]), TU = zahl(z[5]),
                  HS = zahl(z[6]), TS1 = zahl(z[7]), AS = zahl(z[8]);
     const int s = std::stoi(z[9]);
     const std::size_t n1 = 10 + 5 * static_cast<std::size_t>(s) + 5;
-    auto faktor = [](std::string name) {
-        return name == " \"S235JR\"" ? 1.0 : name == " \"S355J2\"" ? 1.15 : 1.2;
-    };
-    const double kog = faktor(z[n1]), kug = faktor(z[n1 + 1]);
+    const double kog = kostenfaktor(r, 1, z[n1], TO, BO), ks = kostenfaktor(r, 1, z[n1], TS1, HS),
+                 kug = kostenfaktor(r, 2, z[n1 + 1], TU, BU);
     double steifen = 0;
     for (int k = 0; k < s; ++k) {
-        const double L1 = zahl(z[10 + 5 * static_cast<std::size_t>(k) + 2]);
-        const double c = L1 == 60 ? 0.004 : L1 == 80 ? 0.007 : 0.011;
+        const std::size_t i = 10 + 5 * static_cast<std::size_t>(k) + 2;
+        double c = -1;
+        for (int slot = 9; slot <= 11 && c < 0; ++slot)
+            for (int p = 0; p < r.steifeneintraege(slot); ++p) {
+                // an entry: L1, L2, t, cost
+                auto eintrag = [&](int j) { return r.listenwerte(r.listenanfang(slot) + 4 * p + j); };
+                if (eintrag(0) == zahl(z[i]) && eintrag(1) == zahl(z[i + 1]) &&
+                    eintrag(2) == zahl(z[i + 2]))
+                    c = eintrag(3);
+            }
+        EXPECT_GE(c, 0) << "stiffener " << k + 1 << " not in the lists";
         // codes 3: second list once; 5: third list once; 6: its one list once
         const bool einmal = (code == 3 && k == 1) || (code == 5 && k == 2) || code == 6;
         steifen += einmal ? c : 2 * c;
     }
-    const double platten = L * (2 * HS * TS1 * kog + BO * TO * kog + BU * TU * kug) * 7.85e-9;
-    const double schott = AS * HS * kog * (G * 77.0085e-9 * 6 / 2500) / 9.81;
+    const double platten = L * (2 * HS * TS1 * ks + BO * TO * kog + BU * TU * kug) * 7.85e-9;
+    const double schott =
+        AS * HS * kog * (G * 77.0085e-9 * r.schottdicke / r.schottabstand) / 9.81;
     return steifen + platten + schott;
 }
 
@@ -118,22 +168,25 @@ struct Gebrauch {
 };
 
 // Deflections and frequencies by hand from the area, IY and IZ of the girder file and the
-// sample order (5 t + 600 kg at mid-span, no further loads, hoist load not rigidly guided):
-// E 206 100 N/mm², span L, whole length G with the cantilevers k1, k2.
-Gebrauch gebrauchVonHand(double F, double IY, double IZ, double h, double AS, double L,
-                         double k1, double k2) {
-    const double G = k1 + L + k2;
-    const double eigen = G * 77.0085e-9, schott = eigen * 6 / 2500;
+// order's numerators (hoist load not rigidly guided): E 206 100 N/mm², span L, whole length G
+// with the cantilevers, diaphragms of the rule file.
+Gebrauch gebrauchVonHand(double F, double IY, double IZ, double h, double AS,
+                         const SoloRegelwerte& r, const Auftragswertesatz& a) {
+    const double L = a.spannweite, k1 = a.kragarm1, k2 = a.kragarm2, G = k1 + L + k2, g = 9.81;
+    const double eigen = G * 77.0085e-9, schott = eigen * r.schottdicke / r.schottabstand;
     const double gewicht = F * eigen + h * AS * schott;
     const double Wq = gewicht * L / G;
-    const double EI = 206100 * IY, L3 = L * L * L;
-    const double biegelast = (49.05f + 5.886f) * 1000.0 * L3 / 48.0;
-    const double fq = L3 * Wq * 13.0209 / EI, dl = biegelast / EI;
-    double d = fq + dl;
+    const double EI = 206100 * IY, L3 = L * L * L, K = 48 * EI;
+    const double zusatz = a.biegezusatzlast, einzel = a.biegeeinzellast;
+    const double fq = (L3 * Wq * 13.0209 + zusatz) / EI, fa = einzel / EI, dl = a.biegelast / EI;
+    double d = fq + fa + dl;
     if (G > L) d -= (k2 * k2 + k1 * k1) * (Wq / L * 1000) / (EI * 32) * L * L;
-    const double mq = fq * 384 * EI / (9.81 * 5 * L3), mb = 48 * EI * dl / (L3 * 9.81);
-    const double fv = std::sqrt(48 * EI * 1000 / ((0.4857 * mq + mb) * L3)) / 6.28319;
-    const double fh = std::sqrt(100 * 206100 * IZ / (0.45 * mq * L3) * 1000) / 6.28319;
+    const double mq = fq * 384 * EI / (g * 5 * L3), ma = K * fa / (L3 * g),
+                 mb = K * dl / (L3 * g);
+    const double fv = std::sqrt(K * 1000 / ((0.4857 * mq + ma + mb) * L3)) / 6.28319;
+    const double mz = zusatz / (L3 * g * 13.020833) * 1000, me = einzel * 48 / (L3 * g);
+    const double fh =
+        std::sqrt(100 * 206100 * IZ / ((0.45 * (mz + mq) + me) * L3) * 1000) / 6.28319;
     return {d, dl, fv, fh};
 }
 
@@ -153,8 +206,13 @@ TEST(SoloBeispiel, RealRunsFindADesignAndRepeatByteForByte) {
         const auto z = zeilen(eins.traeger);
         ASSERT_GT(z.size(), 40u);
         EXPECT_EQ(std::stoi(z[0]), b.code);
-        const bool haenge = b.code == 3;
-        EXPECT_NEAR(aufwand, kostenVonHand(z, b.code, haenge ? 9000 : 12000, 12000 + 500 * haenge),
+        const fs::path ordner = EPROJEKTE / b.projekt / "optimierung";
+        const auto r = regelnAus(ordner, b.code);
+        Auftragswertesatz a;
+        leseAuftrag(ordner.string() + "/", a);
+        ASSERT_EQ(a.starrefuehrung, 0);
+        const double L = a.spannweite;
+        EXPECT_NEAR(aufwand, kostenVonHand(z, b.code, *r, L, a.kragarm1 + L + a.kragarm2),
                     2e-6 * aufwand);
         // the section block closes the file: code, angle, eleven values, five stiffener
         // numbers, seven values per stress point
@@ -162,15 +220,13 @@ TEST(SoloBeispiel, RealRunsFindADesignAndRepeatByteForByte) {
         ASSERT_GE(z.size(), n);
         const std::vector<std::string> block(z.end() - static_cast<std::ptrdiff_t>(n), z.end());
         EXPECT_EQ(std::stoi(block[0]), b.code);
-        // the design meets span/800, span/1000, 3 Hz and 4 Hz by hand
-        const double L = haenge ? 9000 : 12000;
-        const Gebrauch g =
-            gebrauchVonHand(zahl(block[2]), zahl(block[6]), zahl(block[7]), zahl(z[6]),
-                            zahl(z[8]), L, haenge ? 2000 : 0, haenge ? 1500 : 0);
-        EXPECT_LE(g.durchbiegung, L / 800 * (1 + 1e-5));
-        EXPECT_LE(g.durchbiegunglast, L / 1000 * (1 + 1e-5));
-        EXPECT_GE(g.fv, 3 * (1 - 1e-5));
-        EXPECT_GE(g.fh, 4 * (1 - 1e-5));
+        // the design meets the rule file's deflection and frequency limits by hand
+        const Gebrauch g = gebrauchVonHand(zahl(block[2]), zahl(block[6]), zahl(block[7]),
+                                           zahl(z[6]), zahl(z[8]), *r, a);
+        EXPECT_LE(g.durchbiegung, L / r->zielbiegung1 * (1 + 1e-5));
+        EXPECT_LE(g.durchbiegunglast, L / r->zielbiegung2 * (1 + 1e-5));
+        EXPECT_GE(g.fv, r->zielfrequenz1 * (1 - 1e-5));
+        EXPECT_GE(g.fh, r->zielfrequenz2 * (1 - 1e-5));
         EXPECT_GT(g.durchbiegung, 0);
         // TORVELCALC on the same plates and stiffeners: section values and unit stresses alike,
         // but for code 6 the value 5 of point 9, which the optimiser takes without the offset

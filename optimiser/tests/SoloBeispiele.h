@@ -1,12 +1,12 @@
 #pragma once
-// Optimiser inputs of the single-girder sample projects, as the optimisation page writes them
-// (CRLF, one record a line). The shipped files in data/EPROJEKTE/<project>/optimierung are this
-// generator's output; SoloBeispielTest holds them to it.
+// Optimiser inputs in the optimisation page's layout (CRLF, one record a line). The
+// suspension-crane sample's shipped files (data/EPROJEKTE/Hängekran/optimierung, code 3) are
+// this generator's output; SoloBeispielTest holds them to it.
 //
-// The underslung-trolley sample ("sample"): span 12 000 mm, one 5 t trolley of 600 kg, crane
-// 3 000 kg without the girder, indoors; codes 1, 2, 5 and 6. The suspension-crane sample
-// ("Hängekran"): 9 000 mm between the suspension points, cantilevers 2 000 and 1 500 mm, both
-// cantilever tables, the second without local wheel checks; code 3.
+// Underslung trolley: span 12 000 mm, one 5 t trolley of 600 kg, crane 3 000 kg without the
+// girder, indoors; codes 1 to 6. Suspension crane: 9 000 mm between the suspension points,
+// cantilevers 2 000 and 1 500 mm, both cantilever tables, the second without local wheel
+// checks.
 
 #include <string>
 

@@ -453,7 +453,7 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
         int16_t krantyp;
         std::vector<int16_t> codes;
     };
-    const Probe proben[] = {{"sample", 0, {3, 4}}, {"Hängekran", 2, {1, 2}},
+    const Probe proben[] = {{"sample", 0, {1, 2, 3, 4, 5, 6}}, {"Hängekran", 2, {1, 2}},
                             {"Winkelkatzkran", 1, {212, 222}}};
     for (const Probe& p : proben) {
         anlegen(p.name, p.krantyp);

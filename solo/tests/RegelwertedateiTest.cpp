@@ -337,11 +337,11 @@ TEST_F(RegelwertedateiTest, ListMessages) {
 TEST_F(RegelwertedateiTest, RealOptimiserRunsOnThePagesFiles) {
     fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/optimierung/auftragswerte0.dat",
                   umgebung.pathopt / "auftragswerte0.dat");
-    // The sample's limits: deflection span/800 and span/1000, 3 and 4 Hz, diaphragms 6 mm
-    // every 2500 mm, 100 mm outstands beside the webs.
+    // Plates for the sample's 16 m span (webs up to 1.5 m); deflection span/800 and span/1000,
+    // 1.2 and 2.2 Hz, diaphragms 6 mm every 2500 mm, 100 mm outstands beside the webs.
     Regelseite s = kasten();
-    s.breitenregel = {"250-400(50)", "250-400(50)", "500-900(100)"};
-    s.festwert = {"0", "800", "3", "4", "20", "6", "2500", "100", "1000", "", "", "0", "10", "", "", "25", "235"};
+    s.breitenregel = {"300-600(50)", "300-600(50)", "600-1500(100)"};
+    s.festwert = {"0", "800", "1.2", "2.2", "20", "6", "2500", "100", "1000", "", "", "0", "10", "", "", "25", "235"};
     s.abhängigkeitsregel = "AS=BU-2*TS-200";
     ASSERT_TRUE(speichern(s).ok);
     s.qtyp = 2;
