@@ -10,6 +10,7 @@
 
 #include "common/Eingabe.h"
 #include "rules/Ermuedung.h"
+#include "project/Anschlussdatei.h"
 #include "project/KranradSmc.h"
 #include "project/Nahtgruppe.h"
 #include "project/Radkontaktformeln.h"
@@ -291,6 +292,27 @@ TEST(Ermuedungsdaten, WeldFactorsGiveTheConnectionDetailsByHand) {
             ASSERT_TRUE(Sd) << f.detail;
             EXPECT_TRUE(nahe(*Sd, f.soll, 1e-5)) << f.detail << " " << *Sd;
         }
+}
+
+// The underslung sample's welded end without a web weld: no weld group can be formed, so the
+// record marks it and the connection welds 13 to 15 have no range (they fail in the chapter)
+// while the end carriage (16) still has one.
+TEST(Ermuedungsdaten, WeldGroupThatCannotBeFormedLeavesTheWeldsWithoutRange) {
+    Probe p("sample", 0);
+    const fs::path datei = p.a.pathakt / "KtAnschluss";
+    project::Anschlusslesung l = project::anschlussdatenlesen(datei);
+    ASSERT_NE(l.stand, project::Anschlussstand::keiner);
+    Ermüdungskapitel k;
+    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_FALSE(k.anschluss.nahtgruppefehlt);
+    l.datei.stegnaht = "0";
+    ASSERT_TRUE(project::anschlussschreiben(datei, l.datei));
+    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    EXPECT_TRUE(k.anschluss.nahtgruppefehlt);
+    Kraftfeld Ymax{}, Ymin{};
+    Ymax[2][1] = 50, Ymin[2][1] = 30, Ymax[5][1] = 30000;
+    for (int16_t d : {13, 14, 15}) EXPECT_FALSE(anschlussschwingbreite(d, 1, k.anschluss, Ymax, Ymin)) << d;
+    EXPECT_TRUE(anschlussschwingbreite(16, 1, k.anschluss, Ymax, Ymin));
 }
 
 // Bolts by hand. Kind 0, rows -100, 0, 100, BL 200: A(4,1) = A(5,1) = -1/600; width 300,

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "common/Module2.h"
@@ -30,6 +31,20 @@ std::string T(int16_t nummer) { return common::drucktext(nummer); }
 bool ohneUngültigeZahlen(const std::string& text) {
     static const std::regex wort(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$))", std::regex::icase);
     return !std::regex_search(text, wort) && text.find('#') == std::string::npos;
+}
+
+// A line of the text that holds exactly these blank-separated fields, in this order.
+bool zeilemitfeldern(const std::string& text, const std::string& felder) {
+    std::istringstream soll(felder), zeilen(text);
+    std::vector<std::string> f;
+    for (std::string w; soll >> w;) f.push_back(w);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        std::istringstream ist(zeile);
+        std::vector<std::string> g;
+        for (std::string w; ist >> w;) g.push_back(w);
+        if (g == f) return true;
+    }
+    return false;
 }
 
 struct Kapitellauf {
@@ -81,6 +96,7 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
         const char* projekt;
         std::vector<std::string> zeilen, räder;
         bool klassenzeile;
+        std::vector<std::string> wege;  // the rows of the stress-history table, as katzwege holds them
     };
     const Fall fälle[] = {
         {"Winkelkatzkran",
@@ -89,17 +105,20 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          // The crane wheels fail at Sc6 (runway wheel load 62.13 kN plus the acceleration
          // term), the trolley's rail governs its wheels.
          {"FSd,f = 62,979 > 52,127", "FSd,f = 21,318 < 40,944"},
-         true},
+         true,
+         {"1 1200 12400 1200 50"}},
         {"Hängekran",
          {"sm = 0,00615", "sm = 0,00878", "sm = 0,00791", "Kopfträger 1: Vorhandene",
           "42,9709 < 157,1131", "156,44 < 251,09", "Beanspruchungsklasse zu: S4"},
          {"FRd,f ="},
-         true},
+         true,
+         {"1 1050 8550 1050 40"}},
         {"sample",
          {"sm = 0,06017", "sm = 0,41630", "sm = 0,09994", "Laufbahn Untergurt, Katzrad",
           "75,66 < 82,68", "Kopfträger 1: Vorhandene", "137,34 < 149,90", "59,9035 < 67,4567"},
          {"FSd,f = 88,295 > 38,36", "FSd,f = 22,005 < 24,673", "FSd,f = 22,14 > 19,524"},
-         false},
+         false,
+         {"1 1500 12000 1500 60", "1+2 2675 13175 2675 20"}},
     };
     for (const Fall& f : fälle) {
         Kapitellauf l(f.projekt);
@@ -109,6 +128,12 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
         for (const std::string& z : f.zeilen)
             EXPECT_NE(l.text.find(z), std::string::npos) << f.projekt << ": " << z << "\n" << l.text;
         EXPECT_EQ(l.text.find(T(250)) != std::string::npos, f.klassenzeile) << f.projekt;
+        // The stress-history table after its heading: combination, start, end, empty end, cycles.
+        const auto tabelle = l.text.find(T(206));
+        ASSERT_NE(tabelle, std::string::npos) << f.projekt;
+        const std::string unten = l.text.substr(tabelle, l.text.find(T(57), tabelle) - tabelle);
+        for (const std::string& w : f.wege)
+            EXPECT_TRUE(zeilemitfeldern(unten, w)) << f.projekt << ": " << w << "\n" << unten;
         EXPECT_TRUE(ohneUngültigeZahlen(l.text)) << l.text;
         // The wheel proofs close the chapter: crane wheels, then the trolley wheels. The
         // weld details before them pass.

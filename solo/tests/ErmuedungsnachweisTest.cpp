@@ -464,7 +464,8 @@ TEST_F(Ermuedungskapitel_, AngleTrolleySmConvertedByWheelCount) {
     k.lasten.quertyp = 12;
     k.tabelle[1] = {0, 71, 3, 1.0f};
     ermüdungskapitel(z, k);
-    EXPECT_TRUE(gedruckt("sm =  0,15749      (S5)") || gedruckt("sm =  0,157490      (S5)"));
+    // 0.25·(2/4)^(2/3) = 0.157490 through "####0.#####0": six decimals, the last one kept.
+    EXPECT_TRUE(gedruckt("sm =  0,157490      (S5)"));
     EXPECT_TRUE(gedruckt(t(270)));
 }
 
@@ -480,6 +481,22 @@ TEST_F(Ermuedungskapitel_, FailuresPrintRedEnterTheListAndLeaveOutTheClassLine) 
     EXPECT_GE(std::count(r.begin(), r.end(), t(399)), 2);
     EXPECT_EQ(z.fehlerliste.size(), 3u);
     EXPECT_EQ(z.fehlerliste.front(), t(360) + " " + t(366));
+    EXPECT_FALSE(gedruckt(t(250)));
+    keinunendlich();
+}
+
+// Without a weld group the connection welds 13 to 15 fail with text 399 at both ends and
+// enter the list once each; the end carriage (16) is proved as usual.
+TEST_F(Ermuedungskapitel_, ConnectionWeldsWithoutWeldGroupFail) {
+    auto k = kapitel();
+    k.anschluss.nahtgruppefehlt = true;
+    for (int d : {13, 14, 15}) k.tabelle[d] = {0, 80, 5, 1.0f};
+    ermüdungskapitel(z, k);
+    const std::vector<std::string> r = rot();
+    EXPECT_EQ(std::count(r.begin(), r.end(), t(49)), 6);
+    EXPECT_EQ(std::count(r.begin(), r.end(), t(399)), 6);
+    EXPECT_FALSE(z.fehlerliste.empty());
+    for (const std::string& f : z.fehlerliste) EXPECT_EQ(f, t(174) + " " + t(366));
     EXPECT_FALSE(gedruckt(t(250)));
     keinunendlich();
 }

@@ -184,7 +184,10 @@ bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
         n.hA = w.variante == 4 ? e.kthöhe : w.HS;
         n.bi = e.g22, n.ts = e.tS, n.winkel = e.g34, n.H = e.hG, n.aA = w.steganschluss;
         project::Nahtgruppe g;
-        if (project::nahtspannungen(n, a.v2025, g)) k.anschluss.w = nahtfaktoren(g);
+        if (project::nahtspannungen(n, a.v2025, g))
+            k.anschluss.w = nahtfaktoren(g);
+        else
+            k.anschluss.nahtgruppefehlt = true;
     }
     Schraubeneingaben& s = k.schrauben;
     s.ktanschluss = e.ktanschluss;

@@ -120,6 +120,7 @@ std::optional<float> trägerschwingbreite(int16_t k, const Detaileingaben& d, co
 std::optional<float> anschlussschwingbreite(int16_t k, int e, const Anschlussdetaileingaben& d,
                                             const Kraftfeld& Ymax, const Kraftfeld& Ymin) {
     const auto& w = d.w;
+    if (k != 16 && d.nahtgruppefehlt) return std::nullopt;
     const float ΔV = Ymax[2][e] - Ymin[2][e];
     const float ΣH = Ymax[5][e] + Ymin[5][e];
     switch (k) {

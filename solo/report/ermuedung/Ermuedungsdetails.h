@@ -48,13 +48,14 @@ std::optional<float> trägerschwingbreite(int16_t k, const Detaileingaben& d, co
 struct Anschlussdetaileingaben {
     int16_t krantyp = 0;
     Nahtfaktoren w{};
+    bool nahtgruppefehlt = false;  // the weld group of a welded end could not be formed
     Kopfträgerspannungen v{};
     float ktrbreite = 0, radstand = 0, führungsweite = 0, psikt = 0, aK = 0;
     float kragarm1 = 0, mW = 0;
 };
 
-// ΔσSd (Δτ for 13) of connection detail k (13 to 16) at girder end e (1, 2). Nothing for a
-// zero divisor of detail 16.
+// ΔσSd (Δτ for 13) of connection detail k (13 to 16) at girder end e (1, 2). Nothing for
+// the welds 13 to 15 without a weld group and for a zero divisor of detail 16.
 std::optional<float> anschlussschwingbreite(int16_t k, int e, const Anschlussdetaileingaben& d,
                                             const Kraftfeld& Ymax, const Kraftfeld& Ymin);
 
