@@ -89,6 +89,35 @@ TEST(Nahtauswahl, OfferedDetailsByCraneTypeSectionAndEndCarriage) {
     }
 }
 
+// The catalogue's detail titles (list group 10) in every language: one per detail the filter
+// can offer, none twice; the connection details say that they prove the connection's weld or
+// the end carriage, detail 30 the bolts.
+TEST(Nahtauswahl, DetailTitlesInEveryLanguage) {
+    struct Sprache {
+        const char* kürzel;
+        const char *anschluss, *kopfträger, *schrauben;
+    };
+    const Sprache sprachen[] = {{"D", "Anschluss Kopfträger: Naht", "Kopfträger", "Schrauben"},
+                                {"E", "End-carriage connection: weld", "End carriage", "bolts"},
+                                {"F", "Assemblage sommier : soudure", "Sommier", "boulons"}};
+    const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    for (const Sprache& l : sprachen) {
+        SCOPED_TRACE(l.kürzel);
+        common::combodateisetzen(texte / (std::string("Combo.") + l.kürzel));
+        std::set<std::string> titel;
+        for (int16_t d = 1; d <= 30; ++d) {
+            if (d > 23 && d < 30) continue;
+            const std::string t = common::combotextlesen(10, d);
+            EXPECT_FALSE(t.empty()) << d;
+            EXPECT_TRUE(titel.insert(t).second) << d << " " << t;
+            if (d >= 13 && d <= 15) EXPECT_EQ(t.rfind(l.anschluss, 0), 0u) << t;
+        }
+        EXPECT_NE(common::combotextlesen(10, 16).find(l.kopfträger), std::string::npos);
+        EXPECT_NE(common::combotextlesen(10, 30).find(l.schrauben), std::string::npos);
+    }
+    common::combodateisetzen(texte / "Combo.D");
+}
+
 TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
     struct Fall {
         const char* projekt;
