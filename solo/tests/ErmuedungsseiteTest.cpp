@@ -15,6 +15,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "platform/PictureBox.h"
+#include "platform/tests/LayoutCheck.h"
 #include "project/Spannungsverlaufseite.h"
 #include "rules/Nahtdaten.h"
 #include "solo/EProjekt.h"
@@ -199,6 +200,35 @@ class Tragwerk_ : public ::testing::Test {
     Soloinstallation inst;
     std::unique_ptr<EProjekt> fenster;
 };
+
+// Both frames of the structure page, the weld details and the stress history, in German,
+// English and French: every caption fits its control, no message is missing.
+TEST(Tragwerksrahmen, CaptionsFitInEveryLanguage) {
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        Soloinstallation inst;
+        writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 5, 10}));
+        inst.übergeben("Meier, Anna", sprache);
+        EProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.tastenreihe_Click(4);
+        fenster.tastenreihe_Click(42);
+        Ermuedungsseite& s = fenster.ermüdungsseite();
+        const auto bild = [&](const char* rahmen) {
+            EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{}) << rahmen;
+            if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+                fenster.grab().save(QString::fromStdString(std::string(ordner) + "/eprojekt_" +
+                                                           rahmen + "_" + sprache + ".png"));
+        };
+        bild("tragwerk");
+        s.Ermüdungscommand1->click();
+        ASSERT_FALSE(s.spannungsverlauf().Frame_Spannungsverlauf->isHidden());
+        bild("spannungsverlauf");
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+        for (int16_t n : {9, 21, 56, 59, 60, 63, 64, 65, 160, 177, 200})
+            EXPECT_EQ(Soloinstallation::text(n).find("missing"), std::string::npos) << n;
+    }
+}
 
 TEST_F(Tragwerk_, RiskCoefficientFrom12OnGivesMessage177) {
     // Line 12 of the base data is value 7, "Risiko".
