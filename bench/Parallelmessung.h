@@ -8,10 +8,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+
+#include "optimiser/Werkbank.h"
 
 namespace torvel::bench {
 
 inline constexpr int LAEUFE_JE_MESSUNG = 4;
+
+// A bench argument's worker count: n, or all workers for 0.
+inline int arbeiter(int64_t n) {
+    return n > 0 ? static_cast<int>(n) : torvel::optimiser::arbeiterzahl();
+}
 
 // lauf(alle): one run on all workers (true) or on one; returns its items.
 template <class Lauf>

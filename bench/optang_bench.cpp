@@ -1,7 +1,7 @@
 // Penalty-form evaluation of angle-trolley candidates on one worker: codes 219 and 229 (five
 // stiffeners, the second with half an H-profile), outdoors with 16 load cases, the sample's
 // rules and order with its wind block; the refinement's box of the same codes on one worker
-// and on all.
+// and on n.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "AngBeispiele.h"
 #include "Parallelmessung.h"
+#include "Programmlauf.h"
 #include "AngFaelle.h"
 #include "optimiser/AngBewertung.h"
 #include "optimiser/AngLauf.h"
@@ -57,7 +58,7 @@ void Kandidaten(benchmark::State& state) {
 
 // Refinement (descent and box) from the search's result for codes 219 and 229 outdoors (16
 // load cases) on plate lists long enough that the box holds thousands of trials; timed on one
-// worker and on all.
+// worker and on n (second argument; 0: all workers).
 void Kasten(benchmark::State& state) {
     const int code = static_cast<int>(state.range(0));
     auto r = std::make_unique<AngRegelwerte>();
@@ -85,7 +86,7 @@ void Kasten(benchmark::State& state) {
     auto auftrag = torvel::core::ListInput::fromString(text);
     AUFTRAGSWERTELESEN(auftrag, r->schienenhoehe, *a);
     const Bewertungsregeln br = bewertungsregeln(*r, *a);
-    const int arbeiter = torvel::optimiser::arbeiterzahl();
+    const int arbeiter = torvel::bench::arbeiter(state.range(1));
     torvel::optimiser::Werkbank einer(1), alle(arbeiter);
     auto neu = [&] { return std::make_unique<AngKontext>(br); };
     Auswerter aw1(einer, neu), awn(alle, neu);
@@ -103,7 +104,25 @@ void Kasten(benchmark::State& state) {
     });
 }
 
+// One whole run on the angle-trolley sample. Argument: the section code.
+void GanzerLauf(benchmark::State& state) {
+    const int code = static_cast<int>(state.range(0));
+    torvel::bench::programmlauf(
+        state, TORVELOPTANG_EXECUTABLE,
+        std::filesystem::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung", code,
+        "girder" + std::to_string(code));
+}
+
 }  // namespace
 
 BENCHMARK(Kandidaten)->Arg(219)->Arg(229);
-BENCHMARK(Kasten)->Arg(219)->Arg(229)->Unit(benchmark::kMillisecond);
+BENCHMARK(Kasten)
+    ->ArgsProduct({{219, 229}, {4, 8, 0}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GanzerLauf)
+    ->Arg(15)
+    ->Arg(115)
+    ->Arg(215)
+    ->Arg(225)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

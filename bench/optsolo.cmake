@@ -1,6 +1,6 @@
 # TORVELOPTSOLO: evaluations of one candidate per second on one worker, candidates per second
 # through the run's evaluation (one worker and all), the refinement's box trials per second
-# (one worker and all, and their ratio), whole runs on the sample projects.
+# (one worker and n, and their ratio), whole runs on the sample projects.
 torvel_bench(optsolo_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/optsolo_bench.cpp
           ${CMAKE_SOURCE_DIR}/optimiser/tests/SoloBeispiele.cpp

@@ -3,16 +3,13 @@
 // evaluation on one worker and on all; the refinement's box on one worker and on all; whole
 // runs of the program on the sample projects.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Parallelmessung.h"
+#include "Programmlauf.h"
 #include "SoloBeispiele.h"
 #include "core/SeqText.h"
 #include "optimiser/SoloAuswertung.h"
@@ -156,7 +153,8 @@ BENCHMARK(Kandidaten)
 
 // Refinement (descent and box) from the search's result, with the sample's code 5 rules on
 // longer plate lists so that the box holds thousands of trials; timed on one worker and on
-// all. Argument: 0 underslung trolley, 2 suspension crane with both cantilever tables.
+// n. Arguments: 0 underslung trolley, 2 suspension crane with both cantilever tables; n (0:
+// all workers).
 void Kasten(benchmark::State& state) {
     std::string regeln = test::beispielregeln(5);
     auto ersetze = [&](const std::string& alt, const std::string& neu) {
@@ -181,7 +179,7 @@ void Kasten(benchmark::State& state) {
     REGELWERTELESEN(ein, werkstoffe, *r);
     auto auftrag = torvel::core::ListInput::fromString(test::beispielauftrag(state.range(0) == 2));
     const auto bewertung = soloauswertung(*r, auftrag);
-    const int arbeiter = torvel::optimiser::arbeiterzahl();
+    const int arbeiter = torvel::bench::arbeiter(state.range(1));
     torvel::optimiser::Werkbank einer(1), alle(arbeiter);
     Auswerter aw1(*bewertung, einer), awn(*bewertung, alle);
     const Suchergebnis s = OPTIMIERE(*r, aw1);
@@ -197,42 +195,17 @@ void Kasten(benchmark::State& state) {
         return versuche;
     });
 }
-BENCHMARK(Kasten)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Kasten)
+    ->ArgsProduct({{0, 2}, {4, 8, 0}})
+    ->Unit(benchmark::kMillisecond);
 
-// Start, reading, search, refinement, girder file and return line of one run on a copy of a
-// sample project's optimiser folder. Argument: the section code (3: the suspension crane).
+// One whole run on a sample project. Argument: the section code (3: the suspension crane).
 void GanzerLauf(benchmark::State& state) {
     const int code = static_cast<int>(state.range(0));
-    std::string vorlage = (fs::temp_directory_path() / "optsolo-bench-XXXXXX").string();
-    if (mkdtemp(vorlage.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path ordner = vorlage;
-    const fs::path quelle =
-        fs::path(TORVEL_EPROJEKTE) / (code == 3 ? "Hängekran" : "sample") / "optimierung";
-    for (const auto& f : fs::directory_iterator(quelle))
-        fs::copy_file(f.path(), ordner / f.path().filename());
-    const fs::path uebergabe = ordner / "EOPTÜbergabe.dat";
-    torvel::core::SeqWriter w(uebergabe.string());
-    w.line(ordner.string() + "/");
-    w.line(std::to_string(code));
-    w.close();
-    for (auto _ : state) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(TORVELOPTSOLO_EXECUTABLE, TORVELOPTSOLO_EXECUTABLE, uebergabe.c_str(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("TORVELOPTSOLO failed");
-            break;
-        }
-    }
-    if (!fs::exists(ordner / ("Girder" + std::to_string(code)))) state.SkipWithError("no girder file");
-    fs::remove_all(ordner);
+    torvel::bench::programmlauf(
+        state, TORVELOPTSOLO_EXECUTABLE,
+        fs::path(TORVEL_EPROJEKTE) / (code == 3 ? "Hängekran" : "sample") / "optimierung", code,
+        "Girder" + std::to_string(code));
 }
 BENCHMARK(GanzerLauf)->Arg(1)->Arg(2)->Arg(5)->Arg(6)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -14,21 +14,23 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path ORDNER = fs::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung";
 
-// The shipped rule inputs are the generator's output (see AngBeispiele.h for what they
-// describe); the order file is the one the optimisation page writes from the sample.
-TEST(AngBeispiel, ShippedInputsAreThePagesLayout) {
+// The sample ships the files the optimisation page writes (its rule panel and order-file writer
+// hold them byte for byte); the optimiser's reader takes them.
+TEST(AngBeispiel, ShippedInputsRead) {
     for (int code : test::BEISPIELCODES) {
         const std::string n = std::to_string(code) + ".dat";
-        EXPECT_EQ(optimiser::test::liesDatei(ORDNER / ("regelwerte" + n)),
-                  test::beispielregeln(code))
-            << code;
-        EXPECT_EQ(optimiser::test::liesDatei(ORDNER / ("regelWstwerte" + n)),
-                  test::beispielwerkstoffe())
-            << code;
+        auto r = std::make_unique<AngRegelwerte>();
+        auto regeln =
+            core::ListInput::fromString(optimiser::test::liesDatei(ORDNER / ("regelwerte" + n)));
+        auto werte =
+            core::ListInput::fromString(optimiser::test::liesDatei(ORDNER / ("regelWstwerte" + n)));
+        REGELWERTELESEN(regeln, werte, *r);
+        EXPECT_EQ(r->querschnittstyp, code);
+        EXPECT_EQ(r->steifenlistenzahl, 4) << code;
     }
 }
 
-// Both readers take the shipped files, and every design of a small neighbourhood of the start
+// Both readers take the generator's rules with the shipped order, and every design of a small neighbourhood of the start
 // is evaluated to a finite penalty, admissible exactly when the pass/fail form admits it.
 TEST(AngBeispiel, InputsReadAndEvaluate) {
     for (int code : test::BEISPIELCODES) {

@@ -1,8 +1,7 @@
 #pragma once
-// Optimiser inputs of the angle-trolley sample project ("Winkelkatzkran"), as the optimisation
-// page writes them (CRLF, one record a line). The shipped rule files in
-// data/EPROJEKTE/Winkelkatzkran/optimierung are this generator's output; AngBeispielTest holds
-// them to it. The shipped order file is the page's own (the solo tests hold it to the writer).
+// Rule inputs of the angle-trolley sample project ("Winkelkatzkran") made up in the optimisation
+// page's layout (CRLF, one record a line) for the tests and benches; the sample ships the
+// page's own files.
 //
 // Span 14 000 mm, one 5 t trolley (WK 5t) running on a 50 × 60 rail counted in the section,
 // indoors; codes 15 (box), 115 (box with half a HEB 200), 215 (angle-trolley box with a

@@ -93,19 +93,26 @@ struct Lauf {
     std::string rueckgabe, traeger;
 };
 
+// Rule inputs of a run: the sample's own, or the generator's (see AngBeispiele.h), whose
+// plates, costs and limits the hand computations below take.
+enum class Regeln { Beispiel, Erfunden };
+
 // One real run on a copy of the sample's optimiser folder (a blank in its path).
 Lauf starte(int code, int arbeiter, const std::string& nachbessern = "",
-            const std::string& werkstoffe = "") {
+            const std::string& werkstoffe = "", Regeln regeln = Regeln::Beispiel) {
     core::test::TempDir dir;
     const fs::path ordner = dir.path() / "Opt Daten/";
     fs::create_directories(ordner);
     for (const auto& f :
          fs::directory_iterator(fs::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung"))
         fs::copy_file(f.path(), ordner / f.path().filename());
+    const std::string n = std::to_string(code) + ".dat";
+    if (regeln == Regeln::Erfunden) {
+        optimiser::test::schreibeDatei(ordner / ("regelwerte" + n), test::beispielregeln(code));
+        optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + n), test::beispielwerkstoffe());
+    }
     if (!nachbessern.empty()) fs::remove(ordner / nachbessern);
-    if (!werkstoffe.empty())
-        optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + std::to_string(code) + ".dat"),
-                                       werkstoffe);
+    if (!werkstoffe.empty()) optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + n), werkstoffe);
     std::string pfad = ordner.string();
     std::replace(pfad.begin(), pfad.end(), ' ', '?');
     optimiser::test::schreibeDatei(ordner / "EOPTÜbergabe.dat",
@@ -138,8 +145,8 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
     }
 }
 
-// The return line's cost by hand from the girder file: plates 7.85e-9 t/mm³ over 14 000 mm with
-// the sample's cost factors (S355J2 1.15, S235J2 1), the four stiffeners' 0.004 t each (the
+// The return line's cost by hand from the girder file, on the generator's rules with the
+// sample's order: plates 7.85e-9 t/mm³ over 14 000 mm with the cost factors S355J2 1.15, S235J2 1, the four stiffeners' 0.004 t each (the
 // 60 × 6 entry), diaphragms 8 mm every 2000 mm as HS2 × AS weighted by the top flange's factor.
 TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
     Auftragswertesatz auftrag;
@@ -148,7 +155,7 @@ TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
     AUFTRAGSWERTELESEN(text, 60, auftrag);
     ASSERT_EQ(auftrag.starrefuehrung, 0);
     for (int code : test::BEISPIELCODES) {
-        const Lauf l = starte(code, 2);
+        const Lauf l = starte(code, 2, "", "", Regeln::Erfunden);
         ASSERT_EQ(l.p.exitStatus, 0) << code;
         const auto z = optimiser::test::zeilen(l.traeger);
         auto wert = [&](std::size_t i) { return std::stof(z.at(i)); };
@@ -210,7 +217,7 @@ TEST(AngProzess, AMissingMaterialLineRejectsTheCandidateOnly) {
     for (const auto& f : faelle) {
         std::string w = test::beispielwerkstoffe();
         w.replace(w.find(f.zeile), 1, "7");
-        const Lauf l = starte(15, 2, "", w);
+        const Lauf l = starte(15, 2, "", w, Regeln::Erfunden);
         EXPECT_EQ(l.p.exitStatus, 0) << f.zeile << l.p.konsole;
         EXPECT_EQ(std::stof(l.rueckgabe) >= 0.0f, f.gefunden) << f.zeile << l.rueckgabe;
         EXPECT_EQ(l.traeger.empty(), !f.gefunden) << f.zeile;

@@ -44,28 +44,18 @@ struct Beispiel {
 constexpr Beispiel BEISPIELE[] = {
     {"sample", 1}, {"sample", 2}, {"sample", 5}, {"sample", 6}, {"Hängekran", 3}};
 
-// The suspension crane's shipped inputs are the generator's output (see SoloBeispiele.h). The
-// underslung sample ships what the optimisation page writes (its rule panel and order-file
-// writer hold them byte for byte); both optimiser readers take them.
+// Each sample ships what the optimisation page writes (its rule panel and order-file writer
+// hold them byte for byte); the optimiser's readers take them.
 TEST(SoloBeispiel, ShippedInputs) {
     for (const auto& b : BEISPIELE) {
         SCOPED_TRACE(std::string(b.projekt) + " " + std::to_string(b.code));
         const fs::path ordner = EPROJEKTE / b.projekt / "optimierung";
-        const std::string n = std::to_string(b.code) + ".dat";
-        if (b.code == 3) {
-            EXPECT_EQ(optimiser::test::liesDatei(ordner / ("regelwerte" + n)),
-                      test::beispielregeln(b.code));
-            EXPECT_EQ(optimiser::test::liesDatei(ordner / ("regelWstwerte" + n)),
-                      test::beispielwerkstoffe());
-            EXPECT_EQ(optimiser::test::liesDatei(ordner / "auftragswerte0.dat"),
-                      test::beispielauftrag(true));
-            continue;
-        }
         const auto r = regelnAus(ordner, b.code);
         EXPECT_EQ(r->querschnittstyp, b.code);
         Auftragswertesatz a;
         leseAuftrag(ordner.string() + "/", a);
-        EXPECT_EQ(a.spannweite, 16000.0f);
+        EXPECT_EQ(a.krantyp, b.code == 3 ? 2 : 0);
+        EXPECT_EQ(a.spannweite, b.code == 3 ? 9000.0f : 16000.0f);
     }
 }
 

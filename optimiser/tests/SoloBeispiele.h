@@ -1,7 +1,6 @@
 #pragma once
-// Optimiser inputs in the optimisation page's layout (CRLF, one record a line). The
-// suspension-crane sample's shipped files (data/EPROJEKTE/Hängekran/optimierung, code 3) are
-// this generator's output; SoloBeispielTest holds them to it.
+// Optimiser inputs in the optimisation page's layout (CRLF, one record a line), made up for
+// the tests and benches (the sample projects ship the page's own files).
 //
 // Underslung trolley: span 12 000 mm, one 5 t trolley of 600 kg, crane 3 000 kg without the
 // girder, indoors; codes 1 to 6. Suspension crane: 9 000 mm between the suspension points,

@@ -538,12 +538,9 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
     p.datum = "18.12.2026";
     const Auftragsergebnis r = auftragswerteschreiben(p);
     ASSERT_TRUE(r.ok) << (r.meldung ? r.meldung->text.value_or("") : "");
-    // The underslung and angle-trolley samples ship the file the page writes (the suspension
-    // sample still ships the optimiser tests' own order file, which its rule files were made
-    // for).
-    if (p.krantyp != 2)
-        EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"),
-                  lies(daten / "EPROJEKTE" / GetParam() / "optimierung" / "auftragswerte0.dat"));
+    // Each sample ships the file the page writes.
+    EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"),
+              lies(daten / "EPROJEKTE" / GetParam() / "optimierung" / "auftragswerte0.dat"));
 
     if (p.krantyp == 2) {
         // The suspension sample's cantilevers, 500 mm each on 10 000, lie below 0.2 · Li =
@@ -573,8 +570,8 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
         }
         ASSERT_TRUE(rück) << lauf.code();
         // −3 would be the order file's read error; −1 a run without an admissible design. The
-        // underslung sample's rule sets were made for its own order: each finds a design.
-        EXPECT_GE(rück->status, p.krantyp == 0 ? 0 : -1) << lauf.code();
+        // samples' rule sets were made for their own order: each finds a design.
+        EXPECT_GE(rück->status, 0) << lauf.code();
         ++fälle;
         ab = lauf.fall() + 1;
     }

@@ -453,8 +453,8 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
         int16_t krantyp;
         std::vector<int16_t> codes;
     };
-    const Probe proben[] = {{"sample", 0, {1, 2, 3, 4, 5, 6}}, {"Hängekran", 2, {1, 2}},
-                            {"Winkelkatzkran", 1, {212, 222}}};
+    const Probe proben[] = {{"sample", 0, {1, 2, 3, 4, 5, 6}}, {"Hängekran", 2, {1, 2, 3}},
+                            {"Winkelkatzkran", 1, {15, 115, 212, 215, 222, 225}}};
     for (const Probe& p : proben) {
         anlegen(p.name, p.krantyp);
         for (int16_t code : p.codes) {
