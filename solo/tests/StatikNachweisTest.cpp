@@ -590,6 +590,12 @@ class Statikbeispiel : public test::Solodruckprobe {
         a.krantyp = z.krantyp;
         return a;
     }
+    // The set-up of a run on z's project up to the governing trolley position.
+    static bool eingerichtet(const Berichtszustand& z, Statikkontext& k) {
+        if (eingabeteil1(auftrag(z), k) || eingabeteil2(auftrag(z), k)) return false;
+        stellungwählen(k);
+        return true;
+    }
     std::vector<std::string> texte() const { return r->texts(); }
     bool beginnt(const std::string& s) const {
         for (const std::string& x : r->texts())
@@ -869,9 +875,7 @@ TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) 
     // 10.08 · (16 000/2 − 1 300) = 67 536 t·mm = N·m per m/s²; the connection prints −Mz.
     Berichtszustand z = zustand("sample", 0);
     Statikkontext k;
-    ASSERT_FALSE(eingabeteil1(auftrag(z), k));
-    ASSERT_FALSE(eingabeteil2(auftrag(z), k));
-    stellungwählen(k);
+    ASSERT_TRUE(eingerichtet(z, k));
     ASSERT_EQ(k.span, 16000);
     ASSERT_EQ(k.führung, 1);
     ASSERT_EQ(k.radort[0][1][1], 950);
@@ -923,9 +927,7 @@ TEST_F(Statikbeispiel, EndCarriageMomentsAtTheEdgeOfTheConnection) {
     // guide width. Rows 2 (hoist load) and 6 (its inertia: 67 536 N·m per m/s²).
     Berichtszustand z = zustand("sample", 0);
     Statikkontext k;
-    ASSERT_FALSE(eingabeteil1(auftrag(z), k));
-    ASSERT_FALSE(eingabeteil2(auftrag(z), k));
-    stellungwählen(k);
+    ASSERT_TRUE(eingerichtet(z, k));
     ASSERT_EQ(k.anschluss.BL, 200);
     ASSERT_EQ(k.radstand, 2500);
     ASSERT_EQ(k.SR, 1250);
