@@ -13,6 +13,7 @@
 #include "project/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
+#include "solo/Krandaten.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Flanschblock.h"
@@ -643,6 +644,13 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         keinunendlich();
         if (getenv("STATIKDUMP"))
             for (const std::string& x : r->texts()) std::cout << x << "\n";
+        // The printer's run after the preview starts again from the files: the same pages
+        // (the weld limit fybrnaht / 1.1 taken once, not twice).
+        const std::vector<std::string> vorschau = r->texts();
+        r->clear();
+        delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(r->texts(), vorschau);
     }
 }
 
@@ -1072,10 +1080,25 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
     keinunendlich();
 }
 
+// The suspension sample's cantilevers of 500/500 lengthened to 2 500/1 500 on the crane-data
+// page and saved as the page saves them.
+void kragarmeverlängern(const fs::path& pathakt) {
+    Kranprojekt p;
+    p.pathakt = pathakt;
+    p.krantyp = 2;
+    p.bearbeiter = "Test";
+    Krandatenseite s;
+    krandatenset(p, s);
+    ASSERT_EQ(s.Krandaten[1], "500");
+    ASSERT_EQ(s.Krandaten[3], "500");
+    s.Krandaten[1] = "2500";
+    s.Krandaten[3] = "1500";
+    ASSERT_TRUE(krandatenspeichern(p, s, "18.12.2026"));
+}
+
 TEST(StatikBericht, ProvedCantileversAsPdf) {
     test::Soloinstallation inst("Hängekran");
-    zeileersetzen(inst.projekt() / "Krandaten", 3, "2500");
-    zeileersetzen(inst.projekt() / "Krandaten", 31, "1500");
+    kragarmeverlängern(inst.projekt());
     std::string inhalt;
     statikpdf(inst, inhalt);
     for (const std::string& s : {common::drucktext(37) + " : " + common::drucktext(372),
