@@ -13,7 +13,6 @@
 #include "project/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Krandaten.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Flanschblock.h"
@@ -21,6 +20,7 @@
 #include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Traegernachweis.h"
+#include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
@@ -1081,19 +1081,14 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
 }
 
 // The suspension sample's cantilevers of 500/500 lengthened to 2 500/1 500 on the crane-data
-// page and saved as the page saves them.
+// page.
 void kragarmeverlängern(const fs::path& pathakt) {
-    Kranprojekt p;
-    p.pathakt = pathakt;
-    p.krantyp = 2;
-    p.bearbeiter = "Test";
-    Krandatenseite s;
-    krandatenset(p, s);
-    ASSERT_EQ(s.Krandaten[1], "500");
-    ASSERT_EQ(s.Krandaten[3], "500");
-    s.Krandaten[1] = "2500";
-    s.Krandaten[3] = "1500";
-    ASSERT_TRUE(krandatenspeichern(p, s, "18.12.2026"));
+    ASSERT_TRUE(test::kranseiteändern(pathakt, 2, [](Krandatenseite& s) {
+        ASSERT_EQ(s.Krandaten[1], "500");
+        ASSERT_EQ(s.Krandaten[3], "500");
+        s.Krandaten[1] = "2500";
+        s.Krandaten[3] = "1500";
+    }));
 }
 
 TEST(StatikBericht, ProvedCantileversAsPdf) {
