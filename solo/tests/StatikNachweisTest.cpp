@@ -750,6 +750,12 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
         // neither trolley's wheels (L9 30 and 25).
         {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "392"); },
          common::messagetextlesen(265), false},
+        // Before the 2025 edition the web's throat 0.7 · 6 = 4.2 is checked against the
+        // girder's limit (Abmessung 13, line 29): 4.3 stops.
+        {"weld throat", [&](Berichtszustand& z) {
+             z.projekt.V2025 = false;
+             zeileersetzen(z.projekt.pathakt / "Girder", 28, "4.3");
+         }, common::messagetextlesen(254), false},
         {"material", [&](Berichtszustand& z) {
              zeileersetzen(z.projekt.pathakt / "Girder", 30, "\"X999\"");
          }, common::messagetextlesen(341) + " X999 - t10 = 12 mm", true},
