@@ -121,6 +121,7 @@
 254,"Eine Kehlnaht ist dünner als ihre Grenze aus der Blechdicke. Bitte Querschnitt prüfen!"
 265,"Der Untergurtüberstand ist nicht größer als der Katzradabstand vom Flanschrand. Bitte Katze oder Querschnitt prüfen!"
 341,"Werkstoff fehlt in der Werkstoffdatei; Kapitel beendet:"
+342,"Ein Wert liegt außerhalb des Bereichs, für den die Rechnung gilt; Kapitel beendet:"
 246,"Keine Härte des Radwerkstoffs angegeben: diese Räder werden nicht nachgewiesen."
 245,"Für dieses Projekt sind noch keine Kranräder eingegeben (Antriebe, KrRad)."
 232,"Die Schraubenreihen des Anschlusses reichen über die nutzbare Steghöhe des Kopfträgers hinaus. Bitte Anschluss prüfen!"

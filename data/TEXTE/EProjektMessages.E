@@ -121,6 +121,7 @@
 254,"A fillet weld is thinner than its limit from the plate thickness. Please check the section!"
 265,"The bottom flange overhang is not greater than the trolley wheel's distance from the flange edge. Please check trolley or section!"
 341,"Material missing from the material file; chapter ended:"
+342,"A value lies outside the range the calculation holds for; chapter ended:"
 246,"No hardness of the wheel material given: these wheels are not proved."
 245,"No crane wheels have been entered for this project yet (Drives, CrWheel)."
 232,"The bolt rows of the connection extend beyond the usable web height of the end carriage. Please check the connection!"

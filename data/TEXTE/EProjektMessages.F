@@ -121,6 +121,7 @@
 254,"Un cordon d'angle est plus mince que sa limite tirée de l'épaisseur de tôle. Veuillez vérifier la section !"
 265,"Le débord de la semelle inférieure n'est pas plus grand que la distance du galet au bord de la semelle. Veuillez vérifier le chariot ou la section !"
 341,"Matériau absent du fichier des matériaux; chapitre terminé :"
+342,"Une valeur est hors du domaine de validité du calcul; chapitre terminé :"
 246,"Aucune dureté du matériau de galet indiquée : ces galets ne sont pas vérifiés."
 245,"Aucun galet du pont n'est encore saisi pour ce projet (Mécanismes, GaPont)."
 232,"Les rangées de boulons de l'assemblage dépassent la hauteur d'âme utile de la poutre d'extrémité. Veuillez vérifier l'assemblage !"

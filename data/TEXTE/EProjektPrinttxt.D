@@ -351,4 +351,4 @@
 380,"Kranbahnhöhe mit Höhenkorrektur: die Kragarme werden nicht nachgewiesen."
 198,"Vorspannung und Gleitfestigkeit:"
 267,"Gleitfestigkeit nicht gefordert: kein Gleitnachweis"
-268,"Hängekran: Der Träger hängt unter den Kopfträgern; die Schrauben tragen Qz als Zugkraft."
+268,"Hängekran: Träger unter den Kopfträgern; die Schrauben tragen Qz als Zugkraft."

@@ -351,4 +351,4 @@
 380,"Runway height with height correction: the cantilevers are not proved."
 198,"Preload and slip resistance:"
 267,"Slip resistance not required: no slip proof"
-268,"Suspension crane: the girder hangs below the end carriages; the bolts carry Qz in tension."
+268,"Suspension crane: girder below the end carriages; the bolts carry Qz in tension."

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,27 @@ TEST_F(Statikdruck, ConnectionOfBothEndCarriagesIndoors) {
     EXPECT_TRUE(beginnend("B5 ").empty());
     EXPECT_EQ(beginnend("A1 (" + t(22)).size(), 2u);
     keinunendlich();
+}
+
+TEST_F(Statikdruck, BoltDataOfTheSuspensionCraneFitTheirLinesInEveryLanguage) {
+    // The bolt data with the slip note and the suspension crane's note: on each printed line
+    // every text ends before the next one starts, and all end inside the page (195 mm).
+    Anschlussdaten d = anschluss();
+    d.hebel.krantyp = 2;
+    d.zusatzhinweis = 1;
+    d.ft1rd = d.ft2rd = {0, 999.999f, 999.999f};
+    const auto texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        common::drucktextelesen(texte / (std::string("EProjektPrinttxt.") + sprache));
+        r->clear();
+        r->setCurrentY(20);
+        anschlussdaten(d, lauf, deltasumme);
+        ASSERT_TRUE(gedruckt(t(268)));
+        ASSERT_TRUE(gedruckt(t(267)));
+        EXPECT_EQ(überdeckungen(), std::vector<std::string>{});
+    }
+    common::drucktextelesen(texte / "EProjektPrinttxt.D");
 }
 
 TEST_F(Statikdruck, WeldedConnectionOutdoorsAndABoltTableThatFails) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,19 @@ struct Kranprojektordner {
         EXPECT_TRUE(krandatenspeichern(p, s, "17.12.2026"));
     }
 };
+
+// The project's crane data opened on the crane-data page, changed and saved as the page saves
+// them. False when the page cannot save.
+inline bool kranseiteändern(const std::filesystem::path& pathakt, int16_t krantyp,
+                            const std::function<void(Krandatenseite&)>& ändern) {
+    Kranprojekt p;
+    p.pathakt = pathakt;
+    p.krantyp = krantyp;
+    p.bearbeiter = "Test";
+    Krandatenseite s;
+    krandatenset(p, s);
+    ändern(s);
+    return krandatenspeichern(p, s, "18.12.2026");
+}
 
 }  // namespace torvel::solo::test

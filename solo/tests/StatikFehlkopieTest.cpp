@@ -7,9 +7,9 @@
 
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
-#include "solo/Krandaten.h"
 #include "solo/report/Berichtszustand.h"
 #include "solo/report/statik/StatikNachweis.h"
+#include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Solodruckprobe.h"
 #include "solo/tests/Soloinstallation.h"
@@ -22,16 +22,11 @@ namespace fs = std::filesystem;
 // The underslung sample's cabin (800 kg at 3 000 mm) raised to 30 t on the crane-data page and
 // saved as the page saves it.
 void kabineaufdreissigtonnen(const fs::path& pathakt) {
-    Kranprojekt p;
-    p.pathakt = pathakt;
-    p.krantyp = 0;
-    p.bearbeiter = "Test";
-    Krandatenseite s;
-    krandatenset(p, s);
-    ASSERT_EQ(s.Flexgrid[0].zelle[1][1], "Kabine");
-    ASSERT_EQ(s.Flexgrid[0].zelle[1][2], "800");
-    s.Flexgrid[0].zelle[1][2] = "30000";
-    ASSERT_TRUE(krandatenspeichern(p, s, "18.12.2026"));
+    ASSERT_TRUE(test::kranseiteändern(pathakt, 0, [](Krandatenseite& s) {
+        ASSERT_EQ(s.Flexgrid[0].zelle[1][1], "Kabine");
+        ASSERT_EQ(s.Flexgrid[0].zelle[1][2], "800");
+        s.Flexgrid[0].zelle[1][2] = "30000";
+    }));
 }
 
 class Statikfehlkopie : public test::Solodruckprobe {

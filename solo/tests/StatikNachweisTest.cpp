@@ -20,6 +20,7 @@
 #include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Traegernachweis.h"
+#include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
@@ -184,6 +185,72 @@ TEST(StatikEinrichtung, WeldThroatAgainstItsLimit) {
     }
 }
 
+TEST(StatikEinrichtung, KernelPreconditionsNameTheFirstValueOutOfRange) {
+    // The kernel example with buffers and a trolley of 1 000 kg runs; each case puts one
+    // value outside what the kernels take and names it. ξ 1 and the tenth mass still run.
+    const auto gültig = [] {
+        Statikkontext k = kernbeispiel();
+        k.gesamtmasse = 20000;
+        k.katzmasse[0] = 1000;
+        k.antrieb.uMax = 100, k.antrieb.fpumax = 100, k.antrieb.schi = 0.5f;
+        k.antrieb.umaxka = 70, k.antrieb.fpumaxka = 30, k.antrieb.schika = 1;
+        k.anzahlpunktmassen = 10;
+        k.kt.führungsweite = 2500;
+        k.SR = 1250;
+        return k;
+    };
+    EXPECT_FALSE(kernvoraussetzungen(gültig()));
+    struct Fall {
+        const char* text;  // empty: runs
+        std::function<void(Statikkontext&)> ändern;
+    };
+    const Fall fälle[] = {
+        {"L = 0", [](Statikkontext& k) { k.L = 0; }},
+        // Cantilevers as long as the span leave the frame no support distance.
+        {"L = 0", [](Statikkontext& k) { k.kragarm1 = 10000, k.kragarm2 = 6000; }},
+        {"radstand = -1", [](Statikkontext& k) { k.radstand = -1; }},
+        {"Iykt = 0", [](Statikkontext& k) { k.kt.Iykt = 0; }},
+        {"It = 0", [](Statikkontext& k) { k.träger.ait = 0; }},
+        {"umax = 0", [](Statikkontext& k) { k.antrieb.uMax = 0; }},
+        {"fpumax = 0", [](Statikkontext& k) { k.antrieb.fpumax = 0; }},
+        {"umaxka = 0", [](Statikkontext& k) { k.antrieb.umaxka = 0; }},
+        {"fpumaxka = -5", [](Statikkontext& k) { k.antrieb.fpumaxka = -5; }},
+        {"gesamtmasse = 0", [](Statikkontext& k) { k.gesamtmasse = 0; }},
+        {"anzahlkatzen = 0", [](Statikkontext& k) { k.anzahlkatzen = 0; }},
+        {"anzahlkatzen = 4", [](Statikkontext& k) { k.anzahlkatzen = 4; }},
+        {"katzmasse 2 = 0", [](Statikkontext& k) { k.anzahlkatzen = 2; }},
+        {"", [](Statikkontext& k) { k.anzahlkatzen = 2, k.katzmasse[1] = 500; }},
+        {"anzahlpunktmassen = 11", [](Statikkontext& k) { k.anzahlpunktmassen = 11; }},
+        {"anzahlvertMassen = 11", [](Statikkontext& k) { k.anzahlvertMassen = 11; }},
+        {"schi = 0", [](Statikkontext& k) { k.antrieb.schi = 0; }},
+        {"schi = 1.01", [](Statikkontext& k) { k.antrieb.schi = 1.01f; }},
+        {"", [](Statikkontext& k) { k.antrieb.schi = 1; }},
+        {"schika = 1.5", [](Statikkontext& k) { k.antrieb.schika = 1.5f; }},
+        // Angle trolley: wheel base 2 500, girder axis 1 250 + ylage from wheel B.
+        {"", [](Statikkontext& k) { k.krantyp = 1, k.ylage = 200; }},
+        {"a = 0", [](Statikkontext& k) { k.krantyp = 1, k.ylage = 1250; }},
+        {"b = 0", [](Statikkontext& k) { k.krantyp = 1, k.ylage = -1250; }},
+        // Guide points 1 500 apart inside the 2 500 wheel base: e = −500, aF = 1 050 − 500,
+        // bF = 1 450 − 500; with the axis 1 000 further over bF is −50.
+        {"", [](Statikkontext& k) { k.krantyp = 1, k.ylage = 200, k.kt.führungsweite = 1500; }},
+        {"bF = -50", [](Statikkontext& k) {
+             k.krantyp = 1, k.SR = 250, k.ylage = 200, k.kt.führungsweite = 1500;
+         }},
+    };
+    for (const Fall& f : fälle) {
+        Statikkontext k = gültig();
+        f.ändern(k);
+        const Statikstand s = kernvoraussetzungen(k);
+        SCOPED_TRACE(f.text);
+        if (!*f.text) {
+            EXPECT_FALSE(s) << s.text;
+            continue;
+        }
+        EXPECT_EQ(s.meldung, meldungWertebereich);
+        EXPECT_EQ(s.text, f.text);
+    }
+}
+
 TEST(StatikEinrichtung, GoverningTrolleyPosition) {
     // At x_K 7 700: My dead −66 585.93, hoist −370 562.5; Mz per 1 m/s² 6 787.557 and
     // 370 562.5/9.81. M = −0.402 · 44 561.5 − 1.342 · 66 585.93 − 1.608 · 370 562.5 =
@@ -205,6 +272,25 @@ TEST(StatikEinrichtung, GoverningTrolleyPosition) {
         for (int r = 1; r <= 16; ++r) EXPECT_EQ(k.T(c, r), k.Tmitte(c, r));
     // A tie keeps the reader's position.
     EXPECT_FALSE(mitteistmaßgebend(k, k.T, k.T));
+}
+
+// The kernel example at its governing position, ready for the girder proof: code 5, 20 t
+// crane on buffers of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5; the trolley's wheel
+// loads as its record gives them.
+Statikkontext beweisbeispiel() {
+    Statikkontext k = kernbeispiel();
+    stellungwählen(k);
+    k.qtyp = 5;
+    k.gesamtmasse = 20000;
+    k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
+    k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+    project::Katzwerte katze;
+    katze.radlast[1][3] = katze.radlast[2][3] = 2.5f;
+    katze.radlast[3][3] = katze.radlast[4][3] = 25.0f;
+    k.katzen = {katze};
+    k.ugurtbreite = 500;
+    k.katzl9[0] = 20;
+    return k;
 }
 
 class Traegerbeweis : public test::Solodruckprobe {};
@@ -253,21 +339,10 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     // Indoors, one trolley, γrisk 1, ΦL 1, Φ2C 1.1; buffers: 60 m/min at 100 %, 100 kN at
     // 100 mm, ξ 0.5 (linear): E = 20 000 · 0.5 / 2 = 5 000 J, u = √(5 000 / 0.5 / 1e6) =
     // 0.1 m = umax, F = 100 kN, deceleration 1000 · 2 · 100 / 20 000 = 10 m/s², Φ7 1.25.
-    Statikkontext k = kernbeispiel();
-    stellungwählen(k);
-    k.qtyp = 5;
+    Statikkontext k = beweisbeispiel();
     k.fi2c = {1.1f, 0, 0};
     k.fstatpl = 1.25f;
     k.fdynpl = 1.1f;
-    k.gesamtmasse = 20000;
-    k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
-    k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
-    project::Katzwerte katze;
-    katze.radlast[1][3] = katze.radlast[2][3] = 2.5f;
-    katze.radlast[3][3] = katze.radlast[4][3] = 25.0f;
-    k.katzen = {katze};
-    k.ugurtbreite = 500;
-    k.katzl9[0] = 20;
     trägernachweis(k, lauf);
     // A1 row 15: My = 1.1·1.22·(−66 585.93) + 1.34·1.2·(−370 562.5) = −685 222.8;
     // Mz = 1.34·1.5·0.2·(6 787.557 + 37 773.95) = 17 913.73. C7: 1.1·(−66 585.93) +
@@ -294,6 +369,25 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     EXPECT_NEAR(k.pufferwegkr, 100, 1e-3);
     // The last combination's identification stays.
     EXPECT_EQ(k.fehlertext0, t(360) + " " + t(361) + " C7");
+    keinunendlich();
+}
+
+TEST_F(Traegerbeweis, WindAboveTheDriveForceShowsMessage190AndGoesOn) {
+    // Outdoors, v3 20 m/s: the wind on girder (h 800, c 1.6), trolley (2 m²) and load
+    // (3 m², c 2.4) is 7.72 kN against a drive force of 1 kN: group B's acceleration
+    // 1000 · (1 − 7.72) / 20 000 is negative. Message 190 once, group B and C follow.
+    Statikkontext k = beweisbeispiel();
+    k.hallenbetrieb = false;
+    k.v3 = 20, k.cabrücke = 1.6f, k.lastwindfläche = 3, k.calast = 2.4f;
+    k.katzwindfläche[0] = 2;
+    k.fantr = 1;
+    trägernachweis(k, lauf);
+    EXPECT_NEAR(k.gesamtwindlast, 7.72, 1e-4);
+    EXPECT_NEAR(k.accw, 1000 * (1 - 7.72) / 20000, 1e-5);
+    const std::vector<std::string> boxen = dialoge.texts();
+    EXPECT_EQ(std::count(boxen.begin(), boxen.end(), common::messagetextlesen(190)), 1);
+    EXPECT_TRUE(gedruckt(t(65)));
+    EXPECT_TRUE(gedruckt("C7 " + t(148)));
     keinunendlich();
 }
 
@@ -497,6 +591,12 @@ class Statikbeispiel : public test::Solodruckprobe {
         a.krantyp = z.krantyp;
         return a;
     }
+    // The set-up of a run on z's project up to the governing trolley position.
+    static bool eingerichtet(const Berichtszustand& z, Statikkontext& k) {
+        if (eingabeteil1(auftrag(z), k) || eingabeteil2(auftrag(z), k)) return false;
+        stellungwählen(k);
+        return true;
+    }
     std::vector<std::string> texte() const { return r->texts(); }
     bool beginnt(const std::string& s) const {
         for (const std::string& x : r->texts())
@@ -544,6 +644,13 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         keinunendlich();
         if (getenv("STATIKDUMP"))
             for (const std::string& x : r->texts()) std::cout << x << "\n";
+        // The printer's run after the preview starts again from the files: the same pages
+        // (the weld limit fybrnaht / 1.1 taken once, not twice).
+        const std::vector<std::string> vorschau = r->texts();
+        r->clear();
+        delta = 0;
+        StatikNachweis(z, delta, true, 0, tasten);
+        EXPECT_EQ(r->texts(), vorschau);
     }
 }
 
@@ -633,15 +740,32 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
     const Fall fälle[] = {
         {"trolley record", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "EKatze" / "EK 5t"); }, "", false},
         {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200"); }, "", false},
+        // A record name that leaves its folder is no record, though the path would reach one.
+        {"end carriage path", [&](Berichtszustand& z) {
+             zeileersetzen(z.projekt.pathakt / "Krandaten", 27, "\"../Kopftr/KT 300x200\"");
+         }, "", false},
         {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "", true},
         {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); }, "", true},
         // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 carries
         // neither trolley's wheels (L9 30 and 25).
         {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "392"); },
          common::messagetextlesen(265), false},
+        // Before the 2025 edition the web's throat 0.7 · 6 = 4.2 is checked against the
+        // girder's limit (Abmessung 13, line 29): 4.3 stops.
+        {"weld throat", [&](Berichtszustand& z) {
+             z.projekt.V2025 = false;
+             zeileersetzen(z.projekt.pathakt / "Girder", 28, "4.3");
+         }, common::messagetextlesen(254), false},
         {"material", [&](Berichtszustand& z) {
              zeileersetzen(z.projekt.pathakt / "Girder", 30, "\"X999\"");
          }, common::messagetextlesen(341) + " X999 - t10 = 12 mm", true},
+        // The drive file's crane-buffer ξ (line 25) and trolley-buffer ξ (line 30).
+        {"crane buffer", [&](Berichtszustand& z) {
+             zeileersetzen(z.projekt.pathakt / "Antriebsdaten", 24, "0");
+         }, common::messagetextlesen(342) + " schi = 0", true},
+        {"trolley buffer", [&](Berichtszustand& z) {
+             zeileersetzen(z.projekt.pathakt / "Antriebsdaten", 29, "1.2");
+         }, common::messagetextlesen(342) + " schika = 1.2", true},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -696,6 +820,17 @@ TEST_F(Statikbeispiel, ContentsLinesByEndCarriageChoice) {
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             EXPECT_EQ(z.inhaltstitel[8 + start + 1 + i], zeilen[i]);
     }
+    // Without the trolley-wheel file no line 8; the crane wheels keep theirs.
+    fs::remove_all(tmp / "EPROJEKTE");
+    fs::create_directories(tmp / "EPROJEKTE");
+    Berichtszustand z = zustand("sample", 0);
+    fs::remove(z.projekt.pathakt / "Katzrad");
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    const auto& titel = z.inhaltstitel;
+    EXPECT_EQ(std::count(titel.begin(), titel.end(), "  " + t(478)), 0);
+    EXPECT_EQ(std::count(titel.begin(), titel.end(), "  " + t(440)), 1);
+    EXPECT_EQ(delta, 7);
 }
 
 TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
@@ -754,9 +889,7 @@ TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) 
     // 10.08 · (16 000/2 − 1 300) = 67 536 t·mm = N·m per m/s²; the connection prints −Mz.
     Berichtszustand z = zustand("sample", 0);
     Statikkontext k;
-    ASSERT_FALSE(eingabeteil1(auftrag(z), k));
-    ASSERT_FALSE(eingabeteil2(auftrag(z), k));
-    stellungwählen(k);
+    ASSERT_TRUE(eingerichtet(z, k));
     ASSERT_EQ(k.span, 16000);
     ASSERT_EQ(k.führung, 1);
     ASSERT_EQ(k.radort[0][1][1], 950);
@@ -798,6 +931,31 @@ TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) 
     std::string mz = *(schraube - 1);
     std::replace(mz.begin(), mz.end(), ',', '.');
     EXPECT_TRUE(nahe(std::stod(mz), -53934.45, 1e-6)) << mz;
+}
+
+TEST_F(Statikbeispiel, EndCarriageMomentsAtTheEdgeOfTheConnection) {
+    // The underslung sample's bolted connection is BL 200 long along its 2 500 wheel base,
+    // connection at mid wheel base (a = b = 1 250): end carriage 1's vertical moments are
+    // taken at the edge, (2 500 − 200)/2 500 = 0.92 of the centre's R·b/L·a + My·a/L; it
+    // carries the guide rollers, so its horizontal moments take (LF − 200)/LF with LF the
+    // guide width. Rows 2 (hoist load) and 6 (its inertia: 67 536 N·m per m/s²).
+    Berichtszustand z = zustand("sample", 0);
+    Statikkontext k;
+    ASSERT_TRUE(eingerichtet(z, k));
+    ASSERT_EQ(k.anschluss.BL, 200);
+    ASSERT_EQ(k.radstand, 2500);
+    ASSERT_EQ(k.SR, 1250);
+    ASSERT_EQ(k.kt.psikt, 0);
+    kopfträgerrechnen(k);
+    const double a = 1250, b = 1250, L = 2500, LF = k.kt.führungsweite;
+    ASSERT_GT(LF, 200);
+    const double f = (L - 200) / L, g = (LF - 200) / LF;
+    const double R = k.sgr1(2, 2), My = k.sgr1(4, 2), Mz = k.sgr1(5, 6);
+    EXPECT_TRUE(nahe(k.sgrktA[1](4, 2), (R * b / L * a + My * a / L) * f, 1e-6));
+    EXPECT_TRUE(nahe(k.sgrktB[1](4, 2), (R * b / L * a - My * b / L) * f, 1e-6));
+    EXPECT_TRUE(nahe(Mz, 10.08 * (8000 - 1300), 1e-6));
+    EXPECT_TRUE(nahe(k.sgrktA[1](5, 6), Mz * a / L * g, 1e-6));
+    EXPECT_TRUE(nahe(k.sgrktB[1](5, 6), -Mz * b / L * g, 1e-6));
 }
 
 TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
@@ -928,10 +1086,20 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
     keinunendlich();
 }
 
+// The suspension sample's cantilevers of 500/500 lengthened to 2 500/1 500 on the crane-data
+// page.
+void kragarmeverlängern(const fs::path& pathakt) {
+    ASSERT_TRUE(test::kranseiteändern(pathakt, 2, [](Krandatenseite& s) {
+        ASSERT_EQ(s.Krandaten[1], "500");
+        ASSERT_EQ(s.Krandaten[3], "500");
+        s.Krandaten[1] = "2500";
+        s.Krandaten[3] = "1500";
+    }));
+}
+
 TEST(StatikBericht, ProvedCantileversAsPdf) {
     test::Soloinstallation inst("Hängekran");
-    zeileersetzen(inst.projekt() / "Krandaten", 3, "2500");
-    zeileersetzen(inst.projekt() / "Krandaten", 31, "1500");
+    kragarmeverlängern(inst.projekt());
     std::string inhalt;
     statikpdf(inst, inhalt);
     for (const std::string& s : {common::drucktext(37) + " : " + common::drucktext(372),

@@ -1,5 +1,6 @@
 #include "solo/report/statik/Anschlussnachweis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Form2.h"
@@ -118,7 +119,9 @@ void schraubendaten(const Anschlussdaten& d, Anschlussvorbereitung& v) {
     common::druckexy(120, y - 0.3f, "g");
     a.setFontName("Times New Roman");
     common::druckexy(122, y, "Rs  =");
-    common::druckexy(130, y, zahl(v.gammars, "0.0##"));
+    // The value at 130, or after "Rs  =" where that is wider.
+    const auto xg = std::max(130.0f, static_cast<float>(122 + a.TextWidth("Rs  =") + 1));
+    common::druckexy(xg, y, zahl(v.gammars, "0.0##"));
     a.setCurrentY(y);
     zeile();
     a.setCurrentY(a.CurrentY() + 0.3);

@@ -99,18 +99,17 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     const Statikauftrag auf = auftrag(z);
 
     const auto ende = [&] { a.setScaleLeft(links); };
-    if (const Statikstand s = eingabeteil1(auf, k)) {
+    // A set-up step that ends the run: its message, the scale restored.
+    const auto abbruch = [&](const Statikstand& s) {
+        if (!s) return false;
         meldungzeigen(z, s);
         ende();
-        return;
-    }
+        return true;
+    };
+    if (abbruch(eingabeteil1(auf, k))) return;
     z.ktanschluss = k.ktanschluss;
     kapitelkopf();
-    if (const Statikstand s = eingabeteil2(auf, k)) {
-        meldungzeigen(z, s);
-        ende();
-        return;
-    }
+    if (abbruch(eingabeteil2(auf, k)) || abbruch(kernvoraussetzungen(k))) return;
     z.KtAsymm = k.KtAsymm;
     stellungwählen(k);
     statikinhalt(z, deltasumme, "    " + text(textTräger));

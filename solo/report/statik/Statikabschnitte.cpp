@@ -138,6 +138,7 @@ Lastfalldaten lastfalldaten(const Statikkontext& k) {
     d.antriebslage = a.antriebslage;
     d.puffergewicht = a.puffergewicht;
     d.kopfplatte = k.kt.kopfplatte;
+    d.anschlusslänge = k.anschluss.BL;
     d.psikt = k.kt.psikt;
     d.krantyp = k.krantyp;
     d.KtAsymm = k.KtAsymm;

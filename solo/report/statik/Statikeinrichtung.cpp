@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "common/Eingabe.h"
 #include "core/NumberFormat.h"
@@ -391,6 +393,48 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
                                       core::numberTextSingle(b.dicke) + " mm"};
     }
     if (k.krantyp != 1) k.fy15 = k.fy12;
+    return {};
+}
+
+Statikstand kernvoraussetzungen(const Statikkontext& k) {
+    const auto zahl = [](double v) { return core::numberTextSingle(static_cast<float>(v)); };
+    const auto außerhalb = [&](const std::string& name, double v) {
+        return Statikstand{meldungWertebereich, name + " = " + zahl(v)};
+    };
+    const project::Antriebswerte& a = k.antrieb;
+    const std::pair<const char*, double> positiv[] = {
+        {"L", std::min<double>(k.L, double{k.span} - k.kragarm1 - k.kragarm2)},
+        {"radstand", k.radstand},
+        {"Iykt", k.kt.Iykt},
+        {"It", k.träger.ait},
+        {"umax", a.uMax},
+        {"fpumax", a.fpumax},
+        {"umaxka", a.umaxka},
+        {"fpumaxka", a.fpumaxka},
+        {"gesamtmasse", k.gesamtmasse},
+    };
+    for (const auto& [name, v] : positiv)
+        if (!(v > 0)) return außerhalb(name, v);
+    if (k.anzahlkatzen < 1 || k.anzahlkatzen > 3) return außerhalb("anzahlkatzen", k.anzahlkatzen);
+    for (int i = 0; i < k.anzahlkatzen; ++i)
+        if (!(k.katzmasse[static_cast<std::size_t>(i)] > 0))
+            return außerhalb("katzmasse " + std::to_string(i + 1),
+                             k.katzmasse[static_cast<std::size_t>(i)]);
+    if (k.anzahlpunktmassen < 0 || k.anzahlpunktmassen > 10)
+        return außerhalb("anzahlpunktmassen", k.anzahlpunktmassen);
+    if (k.anzahlvertMassen < 0 || k.anzahlvertMassen > 10)
+        return außerhalb("anzahlvertMassen", k.anzahlvertMassen);
+    for (const auto& [name, xi] : {std::pair{"schi", a.schi}, std::pair{"schika", a.schika}})
+        if (!(xi > 0 && xi <= 1)) return außerhalb(name, xi);
+    if (k.krantyp == 1) {
+        // The end carriage's sides either side of the connection, and of its guide points.
+        const double a1 = double{k.radstand} - k.SR - k.ylage, b1 = double{k.SR} + k.ylage;
+        const double e = (double{k.kt.führungsweite} - k.radstand) / 2;
+        if (!(a1 > 0)) return außerhalb("a", a1);
+        if (!(b1 > 0)) return außerhalb("b", b1);
+        if (!(a1 + e > 0)) return außerhalb("aF", a1 + e);
+        if (!(b1 + e > 0)) return außerhalb("bF", b1 + e);
+    }
     return {};
 }
 

@@ -23,15 +23,17 @@ struct Statikauftrag {
 };
 
 // How a step of the set-up ends: the data-missing exit (message 21), message 265 (the wheels
-// do not fit the bottom flange), 254 (weld below its limit) or 341 (a plate's material is
-// not in the material file, text names it).
+// do not fit the bottom flange), 254 (weld below its limit), 341 (a plate's material is
+// not in the material file, text names it) or 342 (a value outside the range the kernels
+// take, text names it).
 struct Statikstand {
     int16_t meldung = 0;  // 0 read
     std::string text;
     explicit operator bool() const { return meldung != 0; }
 };
 inline constexpr int16_t meldungDatenfehlen = 21, meldungRadpassung = 265,
-                         meldungNahtdicke = 254, meldungWerkstoff = 341;
+                         meldungNahtdicke = 254, meldungWerkstoff = 341,
+                         meldungWertebereich = 342;
 
 // Base data, crane data, end carriage (crane type 0: ktanschluss from its record), connection,
 // trolleys and girder, then the checks of the girder against the wheels and welds.
@@ -50,6 +52,14 @@ bool nahtausreichend(const Statikkontext& k);
 // and fybrnaht / 1.1. The girder's mass joins gesamtmasse for every crane type, so the
 // drives' accelerations and the buffer energy take the whole moving crane.
 void ableiten(Statikkontext& k);
+
+// What the kernels take for granted, checked before the first of them runs: support
+// distance, wheel base, span, end-carriage bending and girder torsion stiffness positive;
+// 1 to 3 trolleys; at most 10 masses a kind; both buffers with 0 < ξ ≤ 1, positive stroke
+// and force; crane and trolley masses positive; on the angle-trolley crane the connection
+// between the wheels and, with lateral supports, between the guide points. The first value
+// outside its range ends the run with message 342 naming it.
+Statikstand kernvoraussetzungen(const Statikkontext& k);
 
 // The design moment of the governing combination of a girder table: the larger magnitude of
 // the two travel directions (single precision, the first on a tie).
