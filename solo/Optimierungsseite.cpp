@@ -481,20 +481,18 @@ void Optimierungsseite::ansichtzeigen(int code) {
         return common::messagemittextausgeben(ergebnisfehlt, ergebnisdatei(code).string());
     Querschnittsseite& q = f_.querschnittsseite();
     const int16_t qtypvorher = q.qtyp;
-    const bool testansicht = f_.testansicht;
     {
         const Girdertausch tausch(z_.pathakt, z_.pathopt, *ergebnis);
         if (!tausch.getauscht())
             return common::messagemittextausgeben(schreibfehler, tausch.fehlerdatei().string());
-        f_.testansicht = true;
+        // On the window's output, as every view of the window: the preview.
         f_.seitenzahl = 0;
         f_.seitenzähler = 0;
-        common::ausgabestart(2950, true, f_);
+        common::ausgabestart(2950, f_.testansicht, f_);
         q.querschnittsstart(1);
         q.gespeichertesblatt();
-        common::ausgabeende(true);
+        common::ausgabeende(f_.testansicht);
     }
-    f_.testansicht = testansicht;
     q.qtyp = qtypvorher;
 }
 

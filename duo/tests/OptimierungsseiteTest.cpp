@@ -581,7 +581,7 @@ TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
     Duoinstallation inst;
     const int16_t nummern[] = {1,   2,   4,   5,   8,   9,   12,  13,  21,  61,  110, 112,
                                123, 136, 150, 151, 153, 164, 166, 175, 176, 185, 235, 255,
-                               257, 258, 259, 310, 311, 312, 313, 314, 315, 316, 317, 318};
+                               257, 258, 259, 310, 311, 312, 313, 314, 315, 316, 317, 318, 332};
     for (const char* sprache : {"D", "E", "F"}) {
         const fs::path datei =
             inst.daten() / "TEXTE" / (std::string("ZProjektMessages.") + sprache);
