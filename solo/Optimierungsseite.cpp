@@ -149,13 +149,14 @@ void Optimierungsseite::steuerelementeanlegen() {
     using K = ControlKind;
     f_.addControls({
         {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
-        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 4700, bh},
-        {K::CommandButton, "InfoCommand", FO, "?", 4900, 120, 375, 375, 7},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3400, lh, 1},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 420, 3400, lh,
+        // Wide enough for the longest French form name.
+        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 5800, bh},
+        {K::CommandButton, "InfoCommand", FO, "?", 6000, 120, 375, 375, 7},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 6500, 120, 3400, lh, 1},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 6500, 420, 3400, lh,
          2},
-        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 4700, lh},
-        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 4700, 10},
+        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 5800, lh},
+        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 5800, 10},
         {K::BorderlessFrame, "Regelrahmen", FO, "", 0, 1100, 13335, 6700},
         {K::BorderlessFrame, FO1, FO, "", 120, 7900, 6300, 500},
         {K::CommandButton, "Regellöschencommand", FO1, "Verwurf", 0, 60, 1900, 375},

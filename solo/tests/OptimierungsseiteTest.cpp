@@ -782,7 +782,29 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
         ASSERT_TRUE(s.Frame_optimierung->isVisible());
         EXPECT_TRUE(s.SchienenortOption[2]->isVisible());
         EXPECT_NE(s.OptimierungsLabel[1]->text().toStdString(), "optergebnis");
+        if (std::string(sprache) != "D")
+            EXPECT_NE(s.Querschnitt_Regeln->placeholderText().toStdString(), "Querschnittsform");
         EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+        // Every form name of both rail positions is read whole in the closed list and in the
+        // list of forms with rules.
+        for (int schiene : {1, 2}) {
+            s.SchienenortOption[schiene]->click();
+            for (int i = 0; i < s.Querschnitt_Regeln->count(); ++i)
+                writeBytes(project::regeldatei(inst.projekt() / "optimierung",
+                                               s.Querschnitt_Regeln->itemData(i).toInt()),
+                           "x");
+            s.optimierungslistefüllen();
+            ASSERT_TRUE(s.Optimierungsliste->isVisible());
+            EXPECT_EQ(platform::test::entryFaults(&f), std::vector<std::string>{});
+            EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+        }
+        // The longest name of a result row.
+        int längste = 0;
+        for (int i = 1; i < s.Querschnitt_Regeln->count(); ++i)
+            if (s.Querschnitt_Regeln->itemText(i).size() >
+                s.Querschnitt_Regeln->itemText(längste).size())
+                längste = i;
+        const QString name = s.Querschnitt_Regeln->itemText(längste);
         // The run frame as a finished run leaves it.
         for (QWidget* w :
              std::initializer_list<QWidget*>{s.Frame_optimierung1, s.Querschnitt_Regeln,
@@ -794,8 +816,7 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
                  s.OptimierungsLabel[2], s.ErgebnisCommand1, s.ErgebnisCommand2})
             w->show();
         for (int r = 0; r < 9; ++r) {
-            s.ergebnislabel[r]->setText(
-                QStringLiteral("Winkelkatzträger mit H-Profil-Hälfte, St1, St2, St3, St4"));
+            s.ergebnislabel[r]->setText(name);
             s.kostenlabel[r]->setText(QStringLiteral("123.456,78"));
             for (QWidget* w : std::initializer_list<QWidget*>{s.ergebnislabel[r], s.kostenlabel[r],
                                                               s.ErgebnisOption[r]})
@@ -821,3 +842,4 @@ TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
 
 }  // namespace
 }  // namespace torvel::solo
+
