@@ -96,8 +96,12 @@ class Girdertausch {
           sicherung_(pathopt / "girder") {
         std::error_code ec;
         hatte_ = fs::is_regular_file(ziel_, ec);
-        if (hatte_ && !ersetzen(ziel_, sicherung_)) return;
+        if (hatte_ && !ersetzen(ziel_, sicherung_)) {
+            fehlerdatei_ = sicherung_;
+            return;
+        }
         getauscht_ = ersetzen(ergebnis, ziel_);
+        if (!getauscht_) fehlerdatei_ = ziel_;
     }
     ~Girdertausch() {
         if (!getauscht_) return;
@@ -112,10 +116,10 @@ class Girdertausch {
 
     bool getauscht() const { return getauscht_; }
     // The file that could not be written when the exchange failed.
-    fs::path fehlerdatei() const { return hatte_ ? sicherung_ : ziel_; }
+    const fs::path& fehlerdatei() const { return fehlerdatei_; }
 
   private:
-    fs::path ziel_, sicherung_;
+    fs::path ziel_, sicherung_, fehlerdatei_;
     bool hatte_ = false, getauscht_ = false;
 };
 

@@ -421,6 +421,12 @@ TEST_F(Optimum, StartFailuresShowTheirMessageAndRunNothing) {
          [&] { fs::rename(inst.exefiles() / "TORVELOPTSOLO", inst.exefiles() / "weg"); },
          [&] { fs::rename(inst.exefiles() / "weg", inst.exefiles() / "TORVELOPTSOLO"); }, 316},
         {"order file not written", [&] { auftrag = false; }, [&] { auftrag = true; }, 21},
+        {"transfer file not written",
+         [&] {
+             fs::remove(f->z.pathben / "EOPTÜbergabe.dat");
+             fs::create_directories(f->z.pathben / "EOPTÜbergabe.dat" / "belegt");
+         },
+         [&] { fs::remove_all(f->z.pathben / "EOPTÜbergabe.dat"); }, 314},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -682,6 +688,17 @@ TEST_F(Ergebnis, ViewRestoresGirderAndSectionCode) {
         for (int x = 0; x < gedruckt.width(); x += 2)
             if (qGray(gedruckt.pixel(x, y)) < 128) ++dunkel;
     EXPECT_GT(dunkel, 500);
+
+    // The result cannot stand in the project folder: a message naming the girder file,
+    // nothing printed, the project's girder as before.
+    fs::create_directories(inst.projekt() / "Girder.neu" / "belegt");
+    inst.dialoge.clear();
+    s().ErgebnisCommand1->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(314) + " " +
+                                      (inst.projekt() / "Girder").string()))
+        << inst.dialoge.texts().front();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), anders);
+    fs::remove_all(inst.projekt() / "Girder.neu");
 
     // Without a project girder none is left.
     fs::remove(inst.projekt() / "Girder");
