@@ -1,5 +1,6 @@
 #include "common/Module2.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 #include <array>
@@ -71,6 +72,10 @@ void eintraganwenden(QWidget* fenster, int sektion, const std::string& alt, cons
       case 2:
       case 3:
         if (c.hasCaption() && c.caption() == alt) c.setCaption(neu);
+        // A list's prompt is its caption while nothing is chosen.
+        if (auto* liste = qobject_cast<QComboBox*>(c.widget());
+            liste && liste->placeholderText() == QString::fromStdString(alt))
+          liste->setPlaceholderText(QString::fromStdString(neu));
         break;
       case 4:
         if (c.grid() && c.formatString() == alt) {

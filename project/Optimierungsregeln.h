@@ -52,6 +52,7 @@ inline constexpr int16_t zuvielewerkstoffe = 324;  // more steels in a list than
 inline constexpr int16_t zuvielezahlen = 325;      // value lists and stiffeners beyond its table
 inline constexpr int16_t unlesbareregel = 326;     // a rule without an encoding (a nested if-rule)
 inline constexpr int16_t zuvieledicken = 327;      // a thickness list beyond 100 plates
+inline constexpr int16_t zuvielewerkstoffzeilen = 332;  // material lines beyond its table
 }  // namespace meldung
 
 // A value list: the values in the order the optimiser reads them, and the messages shown on

@@ -71,7 +71,7 @@ std::optional<rules::Meldung> werkstoffesammeln(
         for (const Stahlwerte& st : stähleliste) zeilen += st.zeilen.size();
     }
     if (zeilen > maxzeilen)
-        return rules::Meldung{meldung::zuvielezahlen, std::to_string(4 * zeilen)};
+        return rules::Meldung{meldung::zuvielewerkstoffzeilen, std::to_string(zeilen)};
     return std::nullopt;
 }
 

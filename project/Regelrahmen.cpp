@@ -502,6 +502,7 @@ void Regelrahmen::regellistenladen() {
 
 void Regelrahmen::skizze(const std::function<void()>& zeichnen) {
     zeichner_->picturename = f_.control<platform::PictureBox>("Prinzip1");
+    zeichner_->picturename->show();
     zeichner_->testansicht = true;
     common::bildzielsetzen(*zeichner_);
     platform::DrawingOutput& a = common::ausgabe();

@@ -114,7 +114,7 @@ class Regelrahmen {
     // Weld throats 0 to `letzte`: Enter or down hands the focus to `weiter`.
     void nahtverbinden(int letzte, unsigned farbe, QWidget* weiter);
 
-    // Draws on the cleared sketch box.
+    // Shows the sketch box and draws on it cleared.
     void skizze(const std::function<void()>& zeichnen);
     // Deselects the stiffener lists and the material lists 0 to `letzte`.
     void listenabwählen(int letzte);

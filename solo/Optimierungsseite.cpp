@@ -96,8 +96,12 @@ class Girdertausch {
           sicherung_(pathopt / "girder") {
         std::error_code ec;
         hatte_ = fs::is_regular_file(ziel_, ec);
-        if (hatte_ && !ersetzen(ziel_, sicherung_)) return;
+        if (hatte_ && !ersetzen(ziel_, sicherung_)) {
+            fehlerdatei_ = sicherung_;
+            return;
+        }
         getauscht_ = ersetzen(ergebnis, ziel_);
+        if (!getauscht_) fehlerdatei_ = ziel_;
     }
     ~Girdertausch() {
         if (!getauscht_) return;
@@ -112,10 +116,10 @@ class Girdertausch {
 
     bool getauscht() const { return getauscht_; }
     // The file that could not be written when the exchange failed.
-    fs::path fehlerdatei() const { return hatte_ ? sicherung_ : ziel_; }
+    const fs::path& fehlerdatei() const { return fehlerdatei_; }
 
   private:
-    fs::path ziel_, sicherung_;
+    fs::path ziel_, sicherung_, fehlerdatei_;
     bool hatte_ = false, getauscht_ = false;
 };
 
@@ -149,13 +153,14 @@ void Optimierungsseite::steuerelementeanlegen() {
     using K = ControlKind;
     f_.addControls({
         {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
-        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 4700, bh},
-        {K::CommandButton, "InfoCommand", FO, "?", 4900, 120, 375, 375, 7},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3400, lh, 1},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 420, 3400, lh,
+        // Wide enough for the longest French form name.
+        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 5800, bh},
+        {K::CommandButton, "InfoCommand", FO, "?", 6000, 120, 375, 375, 7},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 6500, 120, 3400, lh, 1},
+        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 6500, 420, 3400, lh,
          2},
-        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 4700, lh},
-        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 4700, 10},
+        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 5800, lh},
+        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 5800, 10},
         {K::BorderlessFrame, "Regelrahmen", FO, "", 0, 1100, 13335, 6700},
         {K::BorderlessFrame, FO1, FO, "", 120, 7900, 6300, 500},
         {K::CommandButton, "Regellöschencommand", FO1, "Verwurf", 0, 60, 1900, 375},
@@ -481,20 +486,18 @@ void Optimierungsseite::ansichtzeigen(int code) {
         return common::messagemittextausgeben(ergebnisfehlt, ergebnisdatei(code).string());
     Querschnittsseite& q = f_.querschnittsseite();
     const int16_t qtypvorher = q.qtyp;
-    const bool testansicht = f_.testansicht;
     {
         const Girdertausch tausch(z_.pathakt, z_.pathopt, *ergebnis);
         if (!tausch.getauscht())
             return common::messagemittextausgeben(schreibfehler, tausch.fehlerdatei().string());
-        f_.testansicht = true;
+        // On the window's output, as every view of the window: the preview.
         f_.seitenzahl = 0;
         f_.seitenzähler = 0;
-        common::ausgabestart(2950, true, f_);
+        common::ausgabestart(2950, f_.testansicht, f_);
         q.querschnittsstart(1);
         q.gespeichertesblatt();
-        common::ausgabeende(true);
+        common::ausgabeende(f_.testansicht);
     }
-    f_.testansicht = testansicht;
     q.qtyp = qtypvorher;
 }
 

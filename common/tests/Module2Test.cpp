@@ -37,7 +37,9 @@ class Fenster : public platform::Form {
         {ControlKind::TextBox, "Text2", "", "Start", 0, 2000, 900, 300},
         {ControlKind::Grid, "Grid1", "", "", 0, 2400, 3000, 900},
         {ControlKind::Grid, "Grid2", "", "", 0, 3400, 3000, 900},
+        {ControlKind::DropDownList, "Combo1", "", "", 0, 4400, 900, 300},
     });
+    control<QComboBox>("Combo1")->setPlaceholderText("Start");
     control<QLineEdit>("Text2")->setToolTip("Hilfe");
     control<QLabel>("Label2")->setToolTip("Hilfe");
     control<platform::Grid>("Grid1")->setFormatString("<Nr|Name|Wert");
@@ -70,6 +72,7 @@ TEST_F(Module2Test, CaptionFileChangesEveryControlItsRulesNameAndNothingElse) {
   EXPECT_EQ(f.windowTitle().toStdString(), "Design");
   for (const char* name : {"Label1", "Command1", "Check1"}) EXPECT_EQ(f.caption(name), "Begin") << name;
   EXPECT_EQ(f.caption("Text2"), "Start");  // a text box has no caption
+  EXPECT_EQ(f.control<QComboBox>("Combo1")->placeholderText(), "Begin");  // a list's prompt
   EXPECT_EQ(f.caption("Label2"), "Wert");  // a label has no text
   EXPECT_EQ(f.caption("Text1"), "0,5");
   EXPECT_EQ(f.tip("Text2"), "Help $ more");

@@ -137,6 +137,7 @@
 325,"Die Wertelisten und Steifen ergeben zu viele Zahlen: der Optimierer nimmt höchstens 1000 auf. Anzahl:"
 326,"Diese Abhängigkeitsregel kann der Optimierer nicht lesen (IF-Regel in einer IF-Regel):"
 327,"Eine Dickenregel ergibt mehr als 100 Bleche: der Optimierer kann sie nicht aufnehmen:"
+332,"Die Werkstofflisten ergeben zu viele Zeilen der Werkstoffdatei: der Optimierer nimmt höchstens 125 auf. Anzahl:"
 235,"Basisdaten, Antriebe und Krandaten müssen vor der Optimierung übernommen sein."
 314,"Die Datei kann nicht geschrieben werden:"
 315,"Die alte Rückgabedatei kann nicht gelöscht werden; die Optimierung wird nicht gestartet:"

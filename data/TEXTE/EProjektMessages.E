@@ -137,6 +137,7 @@
 325,"The value lists and stiffeners give too many numbers: the optimiser takes at most 1000. Number:"
 326,"The optimiser cannot read this dependency rule (an IF rule inside an IF rule):"
 327,"A thickness rule gives more than 100 plates: the optimiser cannot take them:"
+332,"The material lists give too many lines of the material file: the optimiser takes at most 125. Number:"
 235,"Base data, drives and crane data must be accepted before the optimisation."
 314,"The file cannot be written:"
 315,"The old return file cannot be deleted; the optimisation is not started:"

@@ -137,6 +137,7 @@
 325,"Les listes de valeurs et les raidisseurs donnent trop de nombres : l'optimiseur en prend 1000 au plus. Nombre :"
 326,"L'optimiseur ne peut pas lire cette règle de dépendance (règle IF dans une règle IF) :"
 327,"Une règle d'épaisseur donne plus de 100 tôles : l'optimiseur ne peut pas les prendre :"
+332,"Les listes de matériaux donnent trop de lignes du fichier des matériaux : l'optimiseur en prend 125 au plus. Nombre :"
 235,"Les données de base, les entraînements et les données du pont doivent être validés avant l'optimisation."
 314,"Le fichier ne peut pas être écrit :"
 315,"L'ancien fichier de retour ne peut pas être supprimé ; l'optimisation n'est pas lancée :"

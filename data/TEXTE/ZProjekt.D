@@ -230,6 +230,7 @@
 "kostenfak$Kosten"
 "neue opt$Neue Optimierung"
 "Syntaxbeispiel$Syntaxbeispiel"
+"Querschnittsform$Querschnittsform"
 "#4"
 "|Text|Tr|m [kg]|X|Y|Z$|Text|Tr|m [kg]|X|Y|Z"
 "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z$|Text|Tr|m' [kg/m]|X|Y0|Y1|Z"

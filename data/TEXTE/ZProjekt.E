@@ -230,6 +230,7 @@
 "kostenfak$Cost"
 "neue opt$New optimisation"
 "Syntaxbeispiel$Syntax example"
+"Querschnittsform$Section form"
 "#4"
 "|Text|Tr|m [kg]|X|Y|Z$|Text|Gd|m [kg]|X|Y|Z"
 "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z$|Text|Gd|m' [kg/m]|X|Y0|Y1|Z"

@@ -230,6 +230,7 @@
 "kostenfak$Coût"
 "neue opt$Nouvelle optimisation"
 "Syntaxbeispiel$Exemple de syntaxe"
+"Querschnittsform$Forme de section"
 "#4"
 "|Text|Tr|m [kg]|X|Y|Z$|Texte|Pt|m [kg]|X|Y|Z"
 "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z$|Texte|Pt|m' [kg/m]|X|Y0|Y1|Z"

@@ -165,6 +165,7 @@
 325,"Die Wertelisten und Steifen ergeben zu viele Zahlen: der Optimierer nimmt höchstens 1000 auf. Anzahl:"
 326,"Diese Abhängigkeitsregel kann der Optimierer nicht lesen (IF-Regel in einer IF-Regel):"
 327,"Eine Dickenregel ergibt mehr als 100 Bleche: der Optimierer kann sie nicht aufnehmen:"
+332,"Die Werkstofflisten ergeben zu viele Zeilen der Werkstoffdatei: der Optimierer nimmt höchstens 250 auf. Anzahl:"
 61,"Eine Optimierung läuft. Soll sie abgebrochen werden?"
 185,"Für die gewählte Schienenlage gibt es keine Regeldatei. Bitte zuerst die Regeln einer Querschnittsform speichern."
 190,"Die Anfahrbeschleunigung des Kranfahrantriebs ist nach Abzug der Windkraft negativ: Der Antrieb kann den Kran nicht gegen den Wind anfahren."

@@ -165,6 +165,7 @@
 325,"The value lists and stiffeners give too many numbers: the optimiser takes at most 1000. Number:"
 326,"The optimiser cannot read this dependency rule (an IF rule inside an IF rule):"
 327,"A thickness rule gives more than 100 plates: the optimiser cannot take them:"
+332,"The material lists give too many lines of the material file: the optimiser takes at most 250. Number:"
 61,"An optimisation is running. Abort it?"
 185,"There is no rule file for the chosen rail position. Please save the rules of a section form first."
 190,"The starting acceleration of the crane travel drive is negative once the wind force is deducted: the drive cannot start the crane against the wind."

@@ -165,6 +165,7 @@
 325,"Les listes de valeurs et les raidisseurs donnent trop de nombres : l'optimiseur en prend 1000 au plus. Nombre :"
 326,"L'optimiseur ne peut pas lire cette règle de dépendance (règle IF dans une règle IF) :"
 327,"Une règle d'épaisseur donne plus de 100 tôles : l'optimiseur ne peut pas les prendre :"
+332,"Les listes de matériaux donnent trop de lignes du fichier des matériaux : l'optimiseur en prend 250 au plus. Nombre :"
 61,"Une optimisation est en cours. Faut-il l'interrompre ?"
 185,"Il n'y a pas de fichier de règles pour la position de rail choisie. Veuillez d'abord enregistrer les règles d'une forme de section."
 190,"L'accélération au démarrage de la translation du pont est négative après déduction de la force du vent : l'entraînement ne peut pas démarrer le pont contre le vent."

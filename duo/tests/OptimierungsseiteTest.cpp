@@ -534,6 +534,8 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
         ASSERT_TRUE(s.Frame_optimierung->isVisible());
         EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
         EXPECT_NE(s.OpStart->text().toStdString(), "Optstart");
+        if (std::string(sprache) != "D")
+            EXPECT_NE(s.Querschnitt_Regeln->placeholderText().toStdString(), "Querschnittsform");
         // The rule frame of a form of each rail position.
         for (auto [ort, form] : {std::pair{0, 15}, std::pair{1, 35}, std::pair{2, 115}}) {
             SCOPED_TRACE(form);
@@ -581,7 +583,7 @@ TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
     Duoinstallation inst;
     const int16_t nummern[] = {1,   2,   4,   5,   8,   9,   12,  13,  21,  61,  110, 112,
                                123, 136, 150, 151, 153, 164, 166, 175, 176, 185, 235, 255,
-                               257, 258, 259, 310, 311, 312, 313, 314, 315, 316, 317, 318};
+                               257, 258, 259, 310, 311, 312, 313, 314, 315, 316, 317, 318, 332};
     for (const char* sprache : {"D", "E", "F"}) {
         const fs::path datei =
             inst.daten() / "TEXTE" / (std::string("ZProjektMessages.") + sprache);

@@ -20,9 +20,11 @@
 
 #include "common/Module1.h"
 #include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/Querschnittslauf.h"
 #include "solo/EProjekt.h"
 #include "solo/Optimierungsseite.h"
 #include "solo/Querschnittsseite.h"
@@ -167,11 +169,19 @@ TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
     ASSERT_TRUE(sichtbar(s().Optimierungsliste));
     ASSERT_EQ(s().Optimierungsliste->count(), 2);
     EXPECT_EQ(s().Optimierungsliste->item(1)->text(), s().Querschnitt_Regeln->itemText(zeile(4)));
-    // Choosing a form opens its panel in place of the list and the help button.
+    // Choosing a form opens its panel with the form's sketch in place of the list and the help
+    // button; the sketch goes with the panel.
     s().Querschnitt_Regeln->setCurrentIndex(zeile(4));
     s().Querschnitt_Regeln_Click();
     EXPECT_FALSE(sichtbar(s().Optimierungsliste));
     EXPECT_FALSE(sichtbar(s().InfoCommand7));
+    QWidget* skizze = f->findControl("Prinzip1");
+    EXPECT_TRUE(sichtbar(skizze));
+    s().Regellöschencommand->click();
+    EXPECT_FALSE(sichtbar(skizze));
+    s().Querschnitt_Regeln->setCurrentIndex(zeile(3));
+    s().Querschnitt_Regeln_Click();
+    EXPECT_TRUE(sichtbar(skizze));
 }
 
 // An angle-trolley crane: the forms by the strut flag of its first trolley and the rail
@@ -312,6 +322,37 @@ TEST_F(Winkelkatze, ACaseWithoutRowRunsAndShowsNothing) {
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
 }
 
+// Strut flag 1: a click on rail over web takes codes 10 to 19, so with a form of code 10 in the
+// language file form 19 stands at the tenth place. Its case runs after 18 but has no row, and
+// its lower cost does not move the choice from 18.
+TEST_F(Winkelkatze, AFormAtTheTenthPlaceRunsWithoutARow) {
+    strebeeins(inst.daten() / "DATENBANK");
+    const fs::path combo = inst.daten() / "TEXTE" / "Combo.D";
+    std::string liste = bytesOf(combo);
+    const std::size_t vor11 = liste.find("1,11,");
+    ASSERT_NE(vor11, std::string::npos);
+    liste.insert(vor11, "1,10,\"Kasten Schiene über Steg, Form 10\"\r\n");
+    writeBytes(combo, liste);
+    modus(18, "ok 4");
+    modus(19, "ok 2");
+    inst.übergeben();
+    öffnen();
+    f->tastenreihe_Click(3);
+    EXPECT_EQ(codes(s().Querschnitt_Regeln), von(11, 19));
+    s().SchienenortOption_Click(1);
+    EXPECT_EQ(codes(s().Querschnitt_Regeln), von(10, 19));
+    EXPECT_EQ(codes(f->querschnittsseite().Querschnitt), von(10, 19));
+    ASSERT_EQ(zeile(19), 9);
+    s().OpStart->click();
+    bisfertig();
+    EXPECT_EQ(protokoll(), (std::vector<std::string>{"18", "19"}));
+    EXPECT_EQ(text(s().kostenlabel[zeile(18)]), "4,00");
+    EXPECT_TRUE(s().ErgebnisOption[zeile(18)]->isChecked());
+    for (int r = 0; r < 9; ++r)
+        if (r != zeile(18)) EXPECT_FALSE(sichtbar(s().kostenlabel[r])) << r;
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+}
+
 TEST_F(Optimum, AbortLeaveAndCloseEndTheOptimiser) {
     modus(3, "haengen");
     öffnen();
@@ -380,6 +421,12 @@ TEST_F(Optimum, StartFailuresShowTheirMessageAndRunNothing) {
          [&] { fs::rename(inst.exefiles() / "TORVELOPTSOLO", inst.exefiles() / "weg"); },
          [&] { fs::rename(inst.exefiles() / "weg", inst.exefiles() / "TORVELOPTSOLO"); }, 316},
         {"order file not written", [&] { auftrag = false; }, [&] { auftrag = true; }, 21},
+        {"transfer file not written",
+         [&] {
+             fs::remove(f->z.pathben / "EOPTÜbergabe.dat");
+             fs::create_directories(f->z.pathben / "EOPTÜbergabe.dat" / "belegt");
+         },
+         [&] { fs::remove_all(f->z.pathben / "EOPTÜbergabe.dat"); }, 314},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -642,11 +689,50 @@ TEST_F(Ergebnis, ViewRestoresGirderAndSectionCode) {
             if (qGray(gedruckt.pixel(x, y)) < 128) ++dunkel;
     EXPECT_GT(dunkel, 500);
 
+    // The result cannot stand in the project folder: a message naming the girder file,
+    // nothing printed, the project's girder as before.
+    fs::create_directories(inst.projekt() / "Girder.neu" / "belegt");
+    inst.dialoge.clear();
+    s().ErgebnisCommand1->click();
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(314) + " " +
+                                      (inst.projekt() / "Girder").string()))
+        << inst.dialoge.texts().front();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), anders);
+    fs::remove_all(inst.projekt() / "Girder.neu");
+
     // Without a project girder none is left.
     fs::remove(inst.projekt() / "Girder");
     s().ErgebnisCommand1->click();
     EXPECT_FALSE(fs::exists(inst.projekt() / "Girder"));
     EXPECT_EQ(f->querschnittsseite().qtyp, 77);
+}
+
+// The view of a result printed on a PDF printer: the result's sheet (the sample's section, its
+// mass per metre the diaphragms 6.71175 kg plus A · 7.85e-3 as in the section page's sheet,
+// 205,6 kg),
+// not the project's girder, which stands as before afterwards.
+TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
+    writeBytes(opt() / "girder2", girder);
+    const std::string anders = "anders\r\n";
+    writeBytes(inst.projekt() / "Girder", anders);
+    const fs::path pdf = inst.projekt() / "Ansicht.pdf";
+    f->testansicht = false;
+    common::druckerwählen(platform::pdfPrinterName, pdf);
+    s().ErgebnisCommand1->click();
+    common::druckersetzen(nullptr);
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), anders);
+    const std::string text = common::test::pdftext(pdf);
+    const float A =
+        project::leseQuerschnittswerte(f->querschnittsseite().ergebniszeilen, true).A;
+    ASSERT_GT(A, 22140);
+    char masse[32];
+    std::snprintf(masse, sizeof masse, "%.1f [kg]", 6.71175 + A * 7.85e-3);
+    std::replace(masse, masse + sizeof masse, '.', ',');  // the German number format
+    for (const std::string& t : {std::string("HT 420"), std::string("Sigma-X"), std::string(masse)})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 
 // The real optimiser of the crane type on the sample's own rule-values and order files: every
@@ -713,7 +799,29 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
         ASSERT_TRUE(s.Frame_optimierung->isVisible());
         EXPECT_TRUE(s.SchienenortOption[2]->isVisible());
         EXPECT_NE(s.OptimierungsLabel[1]->text().toStdString(), "optergebnis");
+        if (std::string(sprache) != "D")
+            EXPECT_NE(s.Querschnitt_Regeln->placeholderText().toStdString(), "Querschnittsform");
         EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+        // Every form name of both rail positions is read whole in the closed list and in the
+        // list of forms with rules.
+        for (int schiene : {1, 2}) {
+            s.SchienenortOption[schiene]->click();
+            for (int i = 0; i < s.Querschnitt_Regeln->count(); ++i)
+                writeBytes(project::regeldatei(inst.projekt() / "optimierung",
+                                               s.Querschnitt_Regeln->itemData(i).toInt()),
+                           "x");
+            s.optimierungslistefüllen();
+            ASSERT_TRUE(s.Optimierungsliste->isVisible());
+            EXPECT_EQ(platform::test::entryFaults(&f), std::vector<std::string>{});
+            EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
+        }
+        // The longest name of a result row.
+        int längste = 0;
+        for (int i = 1; i < s.Querschnitt_Regeln->count(); ++i)
+            if (s.Querschnitt_Regeln->itemText(i).size() >
+                s.Querschnitt_Regeln->itemText(längste).size())
+                längste = i;
+        const QString name = s.Querschnitt_Regeln->itemText(längste);
         // The run frame as a finished run leaves it.
         for (QWidget* w :
              std::initializer_list<QWidget*>{s.Frame_optimierung1, s.Querschnitt_Regeln,
@@ -725,8 +833,7 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
                  s.OptimierungsLabel[2], s.ErgebnisCommand1, s.ErgebnisCommand2})
             w->show();
         for (int r = 0; r < 9; ++r) {
-            s.ergebnislabel[r]->setText(
-                QStringLiteral("Winkelkatzträger mit H-Profil-Hälfte, St1, St2, St3, St4"));
+            s.ergebnislabel[r]->setText(name);
             s.kostenlabel[r]->setText(QStringLiteral("123.456,78"));
             for (QWidget* w : std::initializer_list<QWidget*>{s.ergebnislabel[r], s.kostenlabel[r],
                                                               s.ErgebnisOption[r]})
@@ -742,7 +849,8 @@ TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
     for (const char* sprache : {"D", "E", "F"}) {
         const fs::path datei =
             inst.daten() / "TEXTE" / (std::string("EProjektMessages.") + sprache);
-        for (int16_t n : {9, 21, 61, 185, 235, 314, 315, 316, 317, 318, 319}) {
+        for (int16_t n : {9, 21, 61, 185, 235, 314, 315, 316, 317, 318, 319, 321, 322, 323, 324,
+                          325, 326, 327, 328, 329, 332}) {
             const std::string t = common::messagetextlesen(datei, n);
             EXPECT_EQ(t.find("fehlt/"), std::string::npos) << sprache << " " << n << ": " << t;
         }
@@ -751,3 +859,4 @@ TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
 
 }  // namespace
 }  // namespace torvel::solo
+

@@ -168,6 +168,8 @@ TEST_F(RegelwertedateiTest, DependencyRecords) {
         {0, ";TS=>+0.15*TU", {{2, {2, 2, 0.15f, 6, 0, 0, 0, 0}}}},
         {0, "If (BU=>400) then TS=>8", {{1, {5, 2, 400, 2, 2, 0, 0, 8}}}},
         {0, "if (bu=>400) then ts=>8", {{1, {5, 2, 400, 2, 2, 0, 0, 8}}}},
+        // A factor after the variable of an IF's right side is its factor, not dropped.
+        {0, "If (BU=>400) then TO=>TU*2", {{1, {5, 2, 400, 4, 2, 2, 6, 0}}}},
         {0, "AS=BU-100,TO=>TU-5", {{2, {4, 2, 1, 6, 0, 0, -5, 0}}, {2, {7, 1, 1, 5, 0, 0, -100, 0}}}},
         {0, "ÜS=20,AS=BU-100", {{2, {8, 1, 0, 0, 0, 0, 20, 0}}, {2, {7, 1, 1, 5, 0, 0, -100, 0}}}},
         {0, "üs=20", {{2, {8, 1, 0, 0, 0, 0, 20, 0}}}},
@@ -300,6 +302,29 @@ TEST_F(RegelwertedateiTest, RefusalsKeepTheEarlierFiles) {
                  s.abhängigkeitsregel += std::string(",IF(BU=>400)THEN") + v + "=>1," + v + "=>2";
          },
          M(323, "10"), ""},
+        // 310 list values (three widths lists of 100, TU and TO 4, TS 2) and 180 stiffeners of
+        // four numbers.
+        {"over 1000 numbers",
+         [](Regelseite& s) {
+             s.breitenregel = {"1-100(1)", "101-200(1)", "201-300(1)"};
+             s.stsichtbar[1] = true;
+             s.stlist[1].assign(180, project::Listeneintrag{"100*80*8", true, 12});
+         },
+         M(325, "1030"), ""},
+        // Four lists of two steels, plates 5 to 60 (13 in the shipped table): S235JR has each
+        // with its width limit and without (26 lines), S275JR 11 of them (22) and a line
+        // without width for 50 and 60, which it lacks: 4 · (26 + 24) = 200 lines.
+        {"over 125 material lines",
+         [this](Regelseite& s) {
+             s = winkel(15);
+             s.mittragend = true;
+             s.festwert[9] = "60";
+             s.festwert[10] = "50";
+             s.dickenregel[0] = "5-60";
+             for (int k = 0; k <= 3; ++k)
+                 s.wstliste[k] = {{"S235JR,EN10025-2", true, 0}, {"S275JR,EN10025-2", true, 0}};
+         },
+         M(332, "200"), ""},
     };
     for (const Fall& f : fälle) {
         Regelseite s = kasten();
