@@ -704,8 +704,14 @@ INSTANTIATE_TEST_SUITE_P(
               {7, 16, 30},
               {{0, {"1500", "12000", "1500", "60"}}, {3, {"2675", "13175", "2675", "20"}}}},
         Probe{"Winkelkatzkran", {3, 16, 30}, {{0, {"1200", "12400", "1200", "50"}}}},
-        Probe{"Hängekran", {16, 22, 30}, {{0, {"1050", "8550", "1050", "40"}}}}),
-    [](const auto& info) { return std::string(info.param.projekt == std::string("Hängekran") ? "Haengekran" : info.param.projekt); });
+        Probe{"Hängekran", {16, 22, 30}, {{0, {"1050", "8550", "1050", "40"}}}},
+        Probe{"Hängekran Kragarm", {7, 16, 22, 30}, {{0, {"1050", "10550", "1050", "40"}}}}),
+    [](const auto& info) {
+        const std::string p = info.param.projekt;
+        return p == "Hängekran" ? std::string("Haengekran")
+               : p == "Hängekran Kragarm" ? std::string("HaengekranKragarm")
+                                          : p;
+    });
 
 }  // namespace
 }  // namespace torvel::solo

@@ -161,7 +161,8 @@ TEST_P(RaederBeispiele, ShippedKranradSmcIsWhatTheAcceptWrites) {
 INSTANTIATE_TEST_SUITE_P(Projekte, RaederBeispiele,
                          ::testing::Values(Probe{"sample", 2, false},
                                            Probe{"Winkelkatzkran", 1, false},
-                                           Probe{"Hängekran", 1, true}));
+                                           Probe{"Hängekran", 1, true},
+                                           Probe{"Hängekran Kragarm", 1, true}));
 
 // A crane guided by wheel flanges never shows the roller row, whatever Kranrad holds.
 TEST(RaederFuehrung, FlangesHideTheRollerRowDespiteTheRollerRecord) {
