@@ -138,9 +138,7 @@ TEST(Anschlussdatei, SamplesShipTheirConnectionAsThePageWritesIt) {
         Seite p = f.seite();
         const fs::path ziel = tmp.path() / f.projekt;
         ASSERT_TRUE(project::anschlussschreiben(ziel, datei(p)));
-        if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-            fs::copy_file(ziel, fs::path(ordner) / f.projekt / "KtAnschluss",
-                          fs::copy_options::overwrite_existing);
+        solo::test::beispielzurückschreiben(ziel, f.projekt, "KtAnschluss");
         EXPECT_EQ(solo::test::bytesOf(ziel),
                   solo::test::bytesOf(daten / "EPROJEKTE" / f.projekt / "KtAnschluss"));
     }

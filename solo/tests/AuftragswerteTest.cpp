@@ -20,6 +20,7 @@
 #include "solo/Auftragswerte.h"
 #include "solo/Optimierungsfaelle.h"
 #include "solo/tests/Kranprojektordner.h"
+#include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
 namespace {
@@ -538,10 +539,8 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
     p.datum = "18.12.2026";
     const Auftragsergebnis r = auftragswerteschreiben(p);
     ASSERT_TRUE(r.ok) << (r.meldung ? r.meldung->text.value_or("") : "");
-    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-        fs::copy_file(p.pathopt / "auftragswerte0.dat",
-                      fs::path(ordner) / GetParam() / "optimierung" / "auftragswerte0.dat",
-                      fs::copy_options::overwrite_existing);
+    test::beispielzurückschreiben(p.pathopt / "auftragswerte0.dat", GetParam(),
+                                  fs::path("optimierung") / "auftragswerte0.dat");
     // Each sample ships the file the page writes.
     EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"),
               lies(daten / "EPROJEKTE" / GetParam() / "optimierung" / "auftragswerte0.dat"));

@@ -681,11 +681,8 @@ TEST_P(Beispielprojekte, WeldDetailsAndStressHistoryAsShipped) {
     fenster.Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.texts().empty());
     EXPECT_TRUE(s.Frame_Ermüdung->isHidden());
-    // Regenerating the shipped files: a folder of the three project folders to copy into.
-    if (const char* aus = std::getenv("TORVEL_SAMPLE_OUT"))
-        for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"})
-            fs::copy_file(inst.projekt() / datei, fs::path(aus) / p.projekt / datei,
-                          fs::copy_options::overwrite_existing);
+    for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"})
+        test::beispielzurückschreiben(inst.projekt() / datei, p.projekt, datei);
     for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"}) {
         SCOPED_TRACE(datei);
         auto geschrieben = zeilen(bytesOf(inst.projekt() / datei));

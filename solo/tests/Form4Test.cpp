@@ -783,9 +783,7 @@ TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
             return a == std::string::npos ? t : t.erase(a + 2, t.find("\r\n", a + 2) - a - 2);
         };
         EXPECT_EQ(ohneDatum(bytesOf(inst.projekt() / datei)), ohneDatum(bytesOf(beispiel / datei)));
-        if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-            fs::copy_file(inst.projekt() / datei, fs::path(ordner) / projekt / datei,
-                          fs::copy_options::overwrite_existing);
+        test::beispielzurückschreiben(inst.projekt() / datei, projekt, datei);
     }
 }
 

@@ -416,16 +416,10 @@ class Musterkran : public Kranseite_ {
         fenster->Übernehmen_Click();
         EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
         const std::string datei = bytesOf(geliefert() / "Krandaten");
-        if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN")) {
-            for (const char* d : {"Krandaten", "fertig"})
-                fs::copy_file(inst.projekt() / d, fs::path(ordner) / name_ / d,
-                              fs::copy_options::overwrite_existing);
-            fs::copy_file(log(), fs::path(ordner) / name_ / (name_ + ".log"),
-                          fs::copy_options::overwrite_existing);
-            for (const auto& [ordner2, name] : sätze)
-                fs::copy_file(inst.projekt() / name, fs::path(ordner) / name_ / name,
-                              fs::copy_options::overwrite_existing);
-        }
+        for (const std::string& d : {std::string("Krandaten"), name_ + ".log"})
+            test::beispielzurückschreiben(inst.projekt() / d, name_, d);
+        for (const auto& [ordner, name] : sätze)
+            test::beispielzurückschreiben(inst.projekt() / name, name_, name);
         EXPECT_EQ(krandaten(), mitHeute(datei));
         // Entry 4 of the shipped status comes from the connection page (AnschlussseiteTest).
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));

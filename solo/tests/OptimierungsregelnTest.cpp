@@ -468,11 +468,9 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
                                           bytesOf(opt / ("regelWstwerte" + name))};
             panel->formwählen(code);
             ASSERT_TRUE(panel->speichern()) << inst->dialoge.texts().front();
-            if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-                for (const fs::path& d : {quregel, opt / ("regelwerte" + name),
-                                          opt / ("regelWstwerte" + name)})
-                    fs::copy_file(d, fs::path(ordner) / p.name / fs::relative(d, inst->projekt()),
-                                  fs::copy_options::overwrite_existing);
+            for (const fs::path& d :
+                 {quregel, opt / ("regelwerte" + name), opt / ("regelWstwerte" + name)})
+                test::beispielzurückschreiben(d, p.name, fs::relative(d, inst->projekt()));
             EXPECT_EQ(ohnedatum(bytesOf(quregel)), ohnedatum(vorher[0]));
             EXPECT_EQ(bytesOf(opt / ("regelwerte" + name)), vorher[1]);
             EXPECT_EQ(bytesOf(opt / ("regelWstwerte" + name)), vorher[2]);

@@ -582,12 +582,7 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
     f.Übernehmen_Click();
     const std::string girder = bytesOf(inst.projekt() / "Girder");
     ASSERT_FALSE(girder.empty());
-    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN")) {
-        fs::copy_file(inst.projekt() / "Girder", fs::path(ordner) / projekt / "Girder",
-                      fs::copy_options::overwrite_existing);
-        fs::copy_file(inst.projekt() / "fertig", fs::path(ordner) / projekt / "fertig",
-                      fs::copy_options::overwrite_existing);
-    }
+    test::beispielzurückschreiben(inst.projekt() / "Girder", projekt, "Girder");
     if (ohneDatum(girder) != ohneDatum(bytesOf(beispiel))) {
         writeBytes(fs::temp_directory_path() / ("Girder-" + projekt), girder);
         ADD_FAILURE() << "differs from the shipped file; the page's is in "

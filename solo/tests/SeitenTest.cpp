@@ -725,11 +725,8 @@ TEST_F(HängekranKragarm, ShippedFilesAreWhatThePagesWrite) {
     antriebswerte(2, hängekranantriebe());
     fenster.Form3()->Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
-    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-        for (const char* d : {"Basisdaten", "Antriebsdaten", "Zusatzdaten", "fertig",
-                              "Hängekran Kragarm.log"})
-            fs::copy_file(datei(d), fs::path(ordner) / "Hängekran Kragarm" / d,
-                          fs::copy_options::overwrite_existing);
+    for (const char* d : {"Basisdaten", "Antriebsdaten", "Zusatzdaten", "Hängekran Kragarm.log"})
+        test::beispielzurückschreiben(datei(d), "Hängekran Kragarm", d);
     wievergeliefert();
 }
 
