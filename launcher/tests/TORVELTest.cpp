@@ -636,9 +636,9 @@ class Projektliste16 : public Launcher {
 };
 
 TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
-    // The three shipped samples make 19 single-girder projects.
+    // The four shipped samples make 20 single-girder projects.
     c<QRadioButton>("Option1", 0)->setChecked(true);
-    EXPECT_EQ(einträge("Projektcombo").size(), 19u);
+    EXPECT_EQ(einträge("Projektcombo").size(), 20u);
     EXPECT_EQ(einträge("Projektcombo").front(), "Hängekran");
     EXPECT_TRUE(gezeigt("FilterFrame"));
     EXPECT_EQ(einträge("Krantypcombo"),
@@ -673,7 +673,7 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
 }
 
 TEST_F(Projektliste16, FifteenProjectsShowNoFilter) {
-    for (const char* p : {"P113", "P114", "P115", "P116"})
+    for (const char* p : {"P112", "P113", "P114", "P115", "P116"})
         fs::remove_all(inst.daten / "EPROJEKTE" / p);
     c<QRadioButton>("Option1", 0)->setChecked(true);
     EXPECT_EQ(einträge("Projektcombo").size(), 15u);
@@ -698,7 +698,7 @@ TEST_F(Projektliste16, CopyAndDeleteWithTheQuestionBox) {
     EXPECT_TRUE(gemeldet("Das Projekt wurde kopiert."));
     EXPECT_EQ(dateiinhalt(inst.daten / "EPROJEKTE" / "P101 Kopie" / "Basisdaten"),
               dateiinhalt(inst.daten / "EPROJEKTE" / "P101" / "Basisdaten"));
-    EXPECT_EQ(einträge("Projektcombo").size(), 20u);
+    EXPECT_EQ(einträge("Projektcombo").size(), 21u);
     EXPECT_TRUE(text("Projektcombo").empty());
 
     // No answer keeps the project; the question is asked with No as default.
@@ -711,14 +711,14 @@ TEST_F(Projektliste16, CopyAndDeleteWithTheQuestionBox) {
     inst.dialogs.queueAnswer(platform::vbYes);
     lösche->click();
     EXPECT_FALSE(fs::exists(inst.daten / "EPROJEKTE" / "P101 Kopie"));
-    EXPECT_EQ(einträge("Projektcombo").size(), 19u);
+    EXPECT_EQ(einträge("Projektcombo").size(), 20u);
 
     // A project without optimierung cannot be deleted: message 22, list unchanged.
     wählen("Projektcombo", "P102");
     inst.dialogs.queueAnswer(platform::vbYes);
     lösche->click();
     EXPECT_TRUE(gemeldet("nicht gefunden oder gelöscht"));
-    EXPECT_EQ(einträge("Projektcombo").size(), 19u);
+    EXPECT_EQ(einträge("Projektcombo").size(), 20u);
 }
 
 TEST_F(Projektliste16, ChosenProjectShowsItsAdditionalTexts) {

@@ -40,9 +40,12 @@ std::unique_ptr<SoloRegelwerte> regelnAus(const fs::path& ordner, int code) {
 struct Beispiel {
     const char* projekt;
     int code;
+    float spannweite;  // between the supports
+    int kragarmtabellen;
 };
-constexpr Beispiel BEISPIELE[] = {
-    {"sample", 1}, {"sample", 2}, {"sample", 5}, {"sample", 6}, {"Hängekran", 3}};
+constexpr Beispiel BEISPIELE[] = {{"sample", 1, 16000, 0},        {"sample", 2, 16000, 0},
+                                  {"sample", 5, 16000, 0},        {"sample", 6, 16000, 0},
+                                  {"Hängekran", 3, 9000, 0},      {"Hängekran Kragarm", 3, 7500, 1}};
 
 // Each sample ships what the optimisation page writes (its rule panel and order-file writer
 // hold them byte for byte); the optimiser's readers take them.
@@ -55,7 +58,15 @@ TEST(SoloBeispiel, ShippedInputs) {
         Auftragswertesatz a;
         leseAuftrag(ordner.string() + "/", a);
         EXPECT_EQ(a.krantyp, b.code == 3 ? 2 : 0);
-        EXPECT_EQ(a.spannweite, b.code == 3 ? 9000.0f : 16000.0f);
+        EXPECT_EQ(a.spannweite, b.spannweite);
+        EXPECT_EQ(a.kragarmdaten, b.kragarmtabellen);
+        // The cantilever sample: both tables, the left one without wheel checks.
+        if (b.kragarmtabellen == 1) {
+            EXPECT_EQ(a.kragarm1daten, 1);
+            EXPECT_EQ(a.kragarm2daten, 1);
+            EXPECT_EQ(a.kragarm1ohnerad, 0);
+            EXPECT_EQ(a.kragarm2ohnerad, 1);
+        }
     }
 }
 

@@ -96,6 +96,18 @@ Seite hängekran() {
     return p;
 }
 
+// The suspension crane on cantilevers: variant B into a thread as the other suspension
+// crane, M24 preloaded to 160 kN with the pairs 200 apart (the cantilevers' trolley inertia
+// twists the joint); its box girder (section type 3) writes the web-connection line.
+Seite hängekrankragarm() {
+    Seite p = hängekran();
+    p.s.löcher = std::vector<std::string>{"-100", "100"};
+    p.s.maße = {"260", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"};
+    p.s.daten = {"2", "", "", "", "160", "", "", "0", "235"};
+    p.steganschlussleer = false;
+    return p;
+}
+
 // The angle-trolley crane: welded.
 Seite winkelkatzkran() {
     Seite p;
@@ -120,11 +132,13 @@ TEST(Anschlussdatei, SamplesShipTheirConnectionAsThePageWritesIt) {
     };
     core::test::TempDir tmp;
     for (const Fall& f : {Fall{"sample", sample}, Fall{"Hängekran", hängekran},
+                          Fall{"Hängekran Kragarm", hängekrankragarm},
                           Fall{"Winkelkatzkran", winkelkatzkran}}) {
         SCOPED_TRACE(f.projekt);
         Seite p = f.seite();
         const fs::path ziel = tmp.path() / f.projekt;
         ASSERT_TRUE(project::anschlussschreiben(ziel, datei(p)));
+        solo::test::beispielzurückschreiben(ziel, f.projekt, "KtAnschluss");
         EXPECT_EQ(solo::test::bytesOf(ziel),
                   solo::test::bytesOf(daten / "EPROJEKTE" / f.projekt / "KtAnschluss"));
     }

@@ -521,7 +521,7 @@ TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
 }
 
 TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
-    for (const char* projekt : {"sample", "Winkelkatzkran", "Hängekran"}) {
+    for (const char* projekt : {"sample", "Winkelkatzkran", "Hängekran", "Hängekran Kragarm"}) {
         SCOPED_TRACE(projekt);
         Soloinstallation inst(projekt);
         // The samples ship entry 4: their connection is what the page writes (and entry 5:

@@ -417,7 +417,7 @@ TEST_F(Antriebskapitel, SamplesAsPdf) {
 
 // The main window's report prints the chapter for each sample from check box 7.
 TEST(AntriebskapitelFenster, SamplesPrintTheChapterFromTheReportWindow) {
-    for (const char* muster : {"sample", "Winkelkatzkran", "Hängekran"}) {
+    for (const char* muster : {"sample", "Winkelkatzkran", "Hängekran", "Hängekran Kragarm"}) {
         SCOPED_TRACE(muster);
         test::Soloinstallation inst(muster);
         test::Pdfbericht b(inst);

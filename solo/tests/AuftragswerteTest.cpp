@@ -20,6 +20,7 @@
 #include "solo/Auftragswerte.h"
 #include "solo/Optimierungsfaelle.h"
 #include "solo/tests/Kranprojektordner.h"
+#include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
 namespace {
@@ -538,19 +539,50 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
     p.datum = "18.12.2026";
     const Auftragsergebnis r = auftragswerteschreiben(p);
     ASSERT_TRUE(r.ok) << (r.meldung ? r.meldung->text.value_or("") : "");
+    test::beispielzurückschreiben(p.pathopt / "auftragswerte0.dat", GetParam(),
+                                  fs::path("optimierung") / "auftragswerte0.dat");
     // Each sample ships the file the page writes.
     EXPECT_EQ(lies(p.pathopt / "auftragswerte0.dat"),
               lies(daten / "EPROJEKTE" / GetParam() / "optimierung" / "auftragswerte0.dat"));
 
-    if (p.krantyp == 2) {
+    optimiser::solo::Auftragswertesatz a;
+    if (p.krantyp == 2) optimiser::solo::leseAuftrag(p.pathopt.string() + "/", a);
+    if (ist("Hängekran")) {
         // The suspension sample's cantilevers, 500 mm each on 10 000, lie below 0.2 · Li =
         // 1800 mm: no cantilever tables.
-        optimiser::solo::Auftragswertesatz a;
-        optimiser::solo::leseAuftrag(p.pathopt.string() + "/", a);
         EXPECT_EQ(a.kragarm1, 500);
         EXPECT_EQ(a.kragarm2, 500);
         EXPECT_EQ(a.stuetzweite, 9000);
         EXPECT_EQ(a.kragarmdaten, 0);
+    }
+    if (ist("Hängekran Kragarm")) {
+        // 2 500 and 2 000 on 12 000: Li 7 500, a above 0.2 · Li = 1 500 and both at least
+        // 200: both tables. End carriage 250 wide: roots at 2 375 from either end.
+        EXPECT_EQ(a.kragarm1, 2500);
+        EXPECT_EQ(a.kragarm2, 2000);
+        EXPECT_EQ(a.stuetzweite, 7500);
+        EXPECT_EQ(a.kragarmabzug, 125);
+        EXPECT_EQ(a.kragarmdaten, 1);
+        EXPECT_EQ(a.kragarm1daten, 1);
+        EXPECT_EQ(a.kragarm2daten, 1);
+        // "EK 5t" (300 + 1 500 + 300) at the stops 200 mm from the ends: wheels 500 and 2 000
+        // from either end. Left: wheel 2 stands 2 375 - 2 000 = 375 mm outside the root (0 to
+        // 500): no wheel checks. Right root 2 000 - 125 = 1 875 from the end: wheel 1 1 375
+        // outside, wheel 2 inside the span: checked.
+        EXPECT_EQ(a.kragarm1ohnerad, 0);
+        EXPECT_EQ(a.kragarm2ohnerad, 1);
+        // Left table, moments about the root s = 2 375 (kN·mm), by hand: the 60 kg control box
+        // at 1 000, the festoon cable 5 kg/m from 0 cut at s, the trolley's own wheel loads
+        // 2.019225 and 1.169025 kN of both wheels of each axle 1 875 and 375 mm out.
+        const double kasten = 60 * 9.81 / 1000 * (2375 - 1000);
+        const double kabel = 2375 * 9.81 * 5 / 1e6 * 2375 / 2.0;
+        const double katze = 2 * 2.019225 * 1875 + 2 * 1.169025 * 375;
+        EXPECT_TRUE(nahe(a.kragarmschnittgroessen[0](4, 1), kasten + kabel + katze, 1e-5))
+            << a.kragarmschnittgroessen[0](4, 1);
+        // Hoist load in hook position 1: 19.79658 and 4.949145 kN per wheel.
+        EXPECT_TRUE(nahe(a.kragarmschnittgroessen[0](4, 2),
+                         2 * 19.79658 * 1875 + 2 * 4.949145 * 375, 1e-5))
+            << a.kragarmschnittgroessen[0](4, 2);
     }
 
     const fs::path exefiles = tmp.path() / "exefiles";
@@ -636,7 +668,8 @@ TEST(Auftragssammlung, MissingProjectFilesAndTheWeldDetailHook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, Auftragsbeispiele,
-                         ::testing::Values("sample", "Winkelkatzkran", "Hängekran"));
+                         ::testing::Values("sample", "Winkelkatzkran", "Hängekran",
+                                           "Hängekran Kragarm"));
 
 }  // namespace
 }  // namespace torvel::solo

@@ -17,6 +17,7 @@
 #include "project/tests/Dateitext.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -24,14 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Soloinstallation;
+using test::ohneUngültigeZahlen;
 
 std::string T(int16_t nummer) { return common::drucktext(nummer); }
-
-// No "inf" or "nan" as a word (the texts hold "Kopfplattenanschluss") and no mask overflow.
-bool ohneUngültigeZahlen(const std::string& text) {
-    static const std::regex wort(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$))", std::regex::icase);
-    return !std::regex_search(text, wort) && text.find('#') == std::string::npos;
-}
 
 // A line of the text that holds exactly these blank-separated fields, in this order.
 bool zeilemitfeldern(const std::string& text, const std::string& felder) {
@@ -113,6 +109,13 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          {"FRd,f ="},
          true,
          {"1 1050 8550 1050 40"}},
+        // The cantilever sample: its stored sm values, the trolley's path along the whole
+        // girder as entered on the page, every detail passing.
+        {"Hängekran Kragarm",
+         {"sm = 0,01958", "sm = 0,01756", "sm = 0,02372", "Kopfträger 1: Vorhandene"},
+         {"FRd,f ="},
+         true,
+         {"1 1050 10550 1050 40"}},
         {"sample",
          {"sm = 0,06017", "sm = 0,41630", "sm = 0,09994", "Laufbahn Untergurt, Katzrad",
           "75,66 < 82,68", "Kopfträger 1: Vorhandene", "137,34 < 149,90", "59,9035 < 67,4567"},

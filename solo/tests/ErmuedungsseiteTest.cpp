@@ -681,11 +681,8 @@ TEST_P(Beispielprojekte, WeldDetailsAndStressHistoryAsShipped) {
     fenster.Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.texts().empty());
     EXPECT_TRUE(s.Frame_Ermüdung->isHidden());
-    // Regenerating the shipped files: a folder of the three project folders to copy into.
-    if (const char* aus = std::getenv("TORVEL_SAMPLE_OUT"))
-        for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"})
-            fs::copy_file(inst.projekt() / datei, fs::path(aus) / p.projekt / datei,
-                          fs::copy_options::overwrite_existing);
+    for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"})
+        test::beispielzurückschreiben(inst.projekt() / datei, p.projekt, datei);
     for (const char* datei : {"Ermüdungsnahtdaten", "katzwege"}) {
         SCOPED_TRACE(datei);
         auto geschrieben = zeilen(bytesOf(inst.projekt() / datei));
@@ -704,8 +701,14 @@ INSTANTIATE_TEST_SUITE_P(
               {7, 16, 30},
               {{0, {"1500", "12000", "1500", "60"}}, {3, {"2675", "13175", "2675", "20"}}}},
         Probe{"Winkelkatzkran", {3, 16, 30}, {{0, {"1200", "12400", "1200", "50"}}}},
-        Probe{"Hängekran", {16, 22, 30}, {{0, {"1050", "8550", "1050", "40"}}}}),
-    [](const auto& info) { return std::string(info.param.projekt == std::string("Hängekran") ? "Haengekran" : info.param.projekt); });
+        Probe{"Hängekran", {16, 22, 30}, {{0, {"1050", "8550", "1050", "40"}}}},
+        Probe{"Hängekran Kragarm", {7, 16, 22, 30}, {{0, {"1050", "10550", "1050", "40"}}}}),
+    [](const auto& info) {
+        const std::string p = info.param.projekt;
+        return p == "Hängekran" ? std::string("Haengekran")
+               : p == "Hängekran Kragarm" ? std::string("HaengekranKragarm")
+                                          : p;
+    });
 
 }  // namespace
 }  // namespace torvel::solo

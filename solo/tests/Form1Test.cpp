@@ -502,9 +502,25 @@ TEST(Form1Fenster, SampleReportPrintsTheTrolleyAndEndCarriageSheets) {
     EXPECT_TRUE(b.bericht->bericht.fehlerliste.empty());
 }
 
+// The cantilever sample's whole report, every chapter and the contents in one run, as PDF:
+// no invalid number, no failure.
+TEST(Form1Fenster, CantileverSamplePrintsEveryChapter) {
+    test::Soloinstallation inst("Hängekran Kragarm");
+    test::Pdfbericht b(inst);
+    ASSERT_NE(b.bericht, nullptr);
+    const std::string text = b.drucken({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14});
+    ASSERT_FALSE(text.empty());
+    for (int n : {37, 174, 201, 420})
+        EXPECT_NE(text.find(common::drucktext(static_cast<int16_t>(n))), std::string::npos) << n;
+    EXPECT_TRUE(test::ohneUngültigeZahlen(text));
+    EXPECT_EQ(text.find("Printererror"), std::string::npos);
+    EXPECT_EQ(b.bericht->bericht.fehlerliste, std::vector<std::string>{});
+    EXPECT_EQ(inst.dialoge.shown().size(), 1u);  // the PDF file name only
+}
+
 // The connection and cross-section chapters print each sample's stored sheets.
 TEST(Form1Fenster, SampleReportsPrintTheConnectionAndSectionSheets) {
-    for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
+    for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran", "Hängekran Kragarm"}) {
         SCOPED_TRACE(ordner);
         test::Soloinstallation inst(ordner);
         test::Pdfbericht b(inst);

@@ -710,7 +710,7 @@ void material(QComboBox* c, const char* text) {
 }
 
 TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
-    const char* projekte[] = {"sample", "Winkelkatzkran", "Hängekran"};
+    const char* projekte[] = {"sample", "Winkelkatzkran", "Hängekran", "Hängekran Kragarm"};
     const std::string projekt = projekte[GetParam()];
     const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / projekt;
     Soloinstallation inst(projekt);
@@ -734,14 +734,15 @@ TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
         s.Abmessung_LostFocus(i);
     };
     Form4& p = öffnen(12);
-    if (GetParam() == 2) {
+    if (GetParam() >= 2) {
         // A U 180 runway flange: running width 20, crowned wheel rk 400; two guide rollers.
         eingeben(1, "20");
         eingeben(4, "400");
         material(p.QuMatCombo[0], "C45E 1.1191 vergütet");
         material(p.QuMatCombo[1], "S355J2 EN 10025-2");
         p.Option1[2]->setChecked(true);
-        eingeben(9, "80");
+        // The long cantilevers' crane skews harder: larger rollers.
+        eingeben(9, GetParam() == 3 ? "125" : "80");
         eingeben(10, "8");
         eingeben(11, "2");
         eingeben(14, "3");
@@ -782,13 +783,11 @@ TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
             return a == std::string::npos ? t : t.erase(a + 2, t.find("\r\n", a + 2) - a - 2);
         };
         EXPECT_EQ(ohneDatum(bytesOf(inst.projekt() / datei)), ohneDatum(bytesOf(beispiel / datei)));
-        if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-            fs::copy_file(inst.projekt() / datei, fs::path(ordner) / projekt / datei,
-                          fs::copy_options::overwrite_existing);
+        test::beispielzurückschreiben(inst.projekt() / datei, projekt, datei);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Projekte, Form4Beispiele, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Projekte, Form4Beispiele, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace torvel::solo

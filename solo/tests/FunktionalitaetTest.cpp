@@ -216,7 +216,7 @@ class FunktionsbeispielTest : public test::Solodruckprobe {
 
 TEST_F(FunktionsbeispielTest, SamplesPrintEveryLine) {
     for (const auto& [name, typ] : std::vector<std::pair<std::string, int16_t>>{
-             {"sample", 0}, {"Winkelkatzkran", 1}, {"Hängekran", 2}}) {
+             {"sample", 0}, {"Winkelkatzkran", 1}, {"Hängekran", 2}, {"Hängekran Kragarm", 2}}) {
         projekt(name, typ);
         r->clear();
         r->setCurrentY(0);

@@ -68,7 +68,7 @@ TEST_P(Kranbahnkapiteltest, BeideKapitelImBerichtUndImDruckerlauf) {
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, Kranbahnkapiteltest,
                          ::testing::Values(Probe{"sample", 0}, Probe{"Winkelkatzkran", 1},
-                                           Probe{"Hängekran", 2}));
+                                           Probe{"Hängekran", 2}, Probe{"Hängekran Kragarm", 2}));
 
 }  // namespace
 }  // namespace torvel::solo

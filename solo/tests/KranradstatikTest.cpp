@@ -433,7 +433,7 @@ TEST_F(Kranradstatiktest, OhneBahnlastenKeinNachweis) {
     EXPECT_TRUE(dialoge.shown().empty());
 }
 
-// The three samples' wheel proofs printed through the PDF printer; a copy of the sample with
+// The samples' wheel proofs printed through the PDF printer; a copy of the sample with
 // soft rails lists its failures.
 TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
     struct Beispiel {
@@ -442,7 +442,9 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         bool versagen;
     };
     for (const Beispiel b : {Beispiel{"sample", 0, false}, Beispiel{"Winkelkatzkran", 1, false},
-                             Beispiel{"Hängekran", 2, false}, Beispiel{"sample", 0, true}}) {
+                             Beispiel{"Hängekran", 2, false},
+                             Beispiel{"Hängekran Kragarm", 2, false},
+                             Beispiel{"sample", 0, true}}) {
         fs::remove_all(tmp);
         beispiel(b.ordner, b.krantyp);
         lauf = {};

@@ -391,6 +391,9 @@ class Musterkran : public Kranseite_ {
         ASSERT_NE(letzte, std::string::npos);
         logvorher_ = ganz.substr(0, letzte + 2);
         logzeile_ = ganz.substr(letzte + 2);
+        // The crane line ends with the date of the shipped accept.
+        ASSERT_GT(logzeile_.size(), 13u);
+        datum_ = logzeile_.substr(logzeile_.size() - 13, 10);
         writeBytes(log(), logvorher_);
         öffnen(krantyp, {0, 1, 10});
     }
@@ -402,21 +405,25 @@ class Musterkran : public Kranseite_ {
                 s().Flexgrid[g]->setTextMatrix(1, static_cast<int>(c) + 1, zeile[c]);
         }
     }
-    static std::string mitHeute(std::string text) {
-        const std::string datum = "16.12.2026";
-        for (std::size_t pos = text.find(datum); pos != std::string::npos;
-             pos = text.find(datum, pos))
-            text.replace(pos, datum.size(), heute());
+    std::string mitHeute(std::string text) const {
+        const std::string h = heute();
+        for (std::size_t pos = text.find(datum_); pos != std::string::npos;
+             pos = text.find(datum_, pos + h.size()))
+            text.replace(pos, datum_.size(), h);
         return text;
     }
     void übernehmenwiegeliefert(const Sätze& sätze) {
         fenster->Übernehmen_Click();
         EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
         const std::string datei = bytesOf(geliefert() / "Krandaten");
+        for (const std::string& d : {std::string("Krandaten"), name_ + ".log"})
+            test::beispielzurückschreiben(inst.projekt() / d, name_, d);
+        for (const auto& [ordner, name] : sätze)
+            test::beispielzurückschreiben(inst.projekt() / name, name_, name);
         EXPECT_EQ(krandaten(), mitHeute(datei));
         // Entry 4 of the shipped status comes from the connection page (AnschlussseiteTest).
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
-        EXPECT_EQ(logzeile_, "\"Kran Administrator 16.12.2026\"\r\n");
+        EXPECT_EQ(logzeile_, "\"Kran Administrator " + datum_ + "\"\r\n");
         EXPECT_EQ(bytesOf(log()), logvorher_ + mitHeute(logzeile_));
         for (const auto& [ordner, name] : sätze) {
             SCOPED_TRACE(name);
@@ -438,13 +445,15 @@ class Musterkran : public Kranseite_ {
     }
 
   private:
-    std::string name_, logvorher_, logzeile_;
+    std::string name_, logvorher_, logzeile_, datum_;
 };
 
 constexpr char winkelkatzkran[] = "Winkelkatzkran";
 constexpr char hängekran[] = "Hängekran";
 using Winkelkatzkrandaten = Musterkran<winkelkatzkran>;
 using Hängekrandaten = Musterkran<hängekran>;
+constexpr char hängekrankragarm[] = "Hängekran Kragarm";
+using HängekranKragarmdaten = Musterkran<hängekrankragarm>;
 
 // 5 t angle-trolley crane of 14 m span: end carriages "KT 400x250 C" (wheel base 2000 to
 // 4000) at R 3000, the girder SR 1200 along it (below R), H 1050; wheel flanges with 20 mm
@@ -478,6 +487,24 @@ TEST_F(Hängekrandaten, ShippedCraneDataAreWhatThePageWrites) {
     führung(1);
     massen({"Schaltkasten", "60", "0", "500", "0"},
            {"Schleppleitung", "5", "0", "0", "10000", "0"});
+    übernehmenwiegeliefert(sätze);
+}
+
+// 5 t suspension crane, girder 12 m long on runways 7.5 m apart: overhangs S1 = 2500 and
+// S2 = 2000, end carriages "HK Kasten 300x250" (wheel base 2000 to 4000) at R 2500 with guide
+// rollers and 10 mm play, no H correction, end stops 200 mm from the girder ends; a control
+// box on cantilever 1 and a festoon cable along the girder. "EK 5t": 50 kN on 50.
+TEST_F(HängekranKragarmdaten, ShippedCraneDataAreWhatThePageWrites) {
+    const Sätze sätze = {{"EKatze", "EK 5t"}, {"HKopftr", "HK Kasten 300x250"}};
+    leeröffnen(2, sätze);
+    for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{
+             {0, "2500"}, {1, "2500"}, {2, "10"}, {3, "2000"}, {4, "200"}, {5, "200"}, {6, "0"}})
+        ASSERT_TRUE(eingeben(i, t)) << i;
+    katzewählen(0, "EK 5t");
+    kopfträgerwählen("HK Kasten 300x250");
+    führung(1);
+    massen({"Schaltkasten", "60", "0", "1000", "0"},
+           {"Schleppleitung", "5", "0", "0", "12000", "0"});
     übernehmenwiegeliefert(sätze);
 }
 

@@ -454,6 +454,7 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
         std::vector<int16_t> codes;
     };
     const Probe proben[] = {{"sample", 0, {1, 2, 3, 4, 5, 6}}, {"Hängekran", 2, {1, 2, 3}},
+                            {"Hängekran Kragarm", 2, {3}},
                             {"Winkelkatzkran", 1, {15, 115, 212, 215, 222, 225}}};
     for (const Probe& p : proben) {
         anlegen(p.name, p.krantyp);
@@ -467,6 +468,9 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
                                           bytesOf(opt / ("regelWstwerte" + name))};
             panel->formwählen(code);
             ASSERT_TRUE(panel->speichern()) << inst->dialoge.texts().front();
+            for (const fs::path& d :
+                 {quregel, opt / ("regelwerte" + name), opt / ("regelWstwerte" + name)})
+                test::beispielzurückschreiben(d, p.name, fs::relative(d, inst->projekt()));
             EXPECT_EQ(ohnedatum(bytesOf(quregel)), ohnedatum(vorher[0]));
             EXPECT_EQ(bytesOf(opt / ("regelwerte" + name)), vorher[1]);
             EXPECT_EQ(bytesOf(opt / ("regelWstwerte" + name)), vorher[2]);

@@ -3,6 +3,7 @@
 // printing chosen chapters into a PDF file that is read back as text.
 #include <filesystem>
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <system_error>
 
@@ -16,6 +17,12 @@
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo::test {
+
+// No "inf" or "nan" as a word (the texts hold "Kopfplattenanschluss") and no mask overflow.
+inline bool ohneUngültigeZahlen(const std::string& text) {
+    static const std::regex wort(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$))", std::regex::icase);
+    return !std::regex_search(text, wort) && text.find('#') == std::string::npos;
+}
 
 class Pdfbericht {
   public:

@@ -536,11 +536,12 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
     const auto setzen = [&](std::initializer_list<std::pair<int, const char*>> werte) {
         for (const auto& [i, w] : werte) s.Abmessung[i]->setText(w);
     };
-    const auto steife = [&](int r, const char* ort) {
+    const auto steife = [&](int r, const char* ort, const char* breite = "80",
+                            const char* dicke = "8") {
         s.Stort[r]->setText(ort);
-        s.StLang1[r]->setText("80");
+        s.StLang1[r]->setText(breite);
         s.StLang2[r]->setText("0");
-        s.StDick[r]->setText("8");
+        s.StDick[r]->setText(dicke);
     };
     if (projekt == "sample") {
         s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(5));
@@ -559,6 +560,15 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
         steife(0, "30");
         steife(1, "30");
         s.Trägername->setText("Zweizeller 800");
+    } else if (projekt == "Hängekran Kragarm") {
+        // The trolley runs on the bottom flange: 50 mm outstands beyond the webs; 5 mm welds
+        // under the wheels (at most 0.7 of the 8 mm webs), 100 x 10 stiffeners.
+        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(3));
+        setzen({{0, "320"}, {1, "10"}, {2, "400"}, {3, "15"}, {4, "500"}, {5, "8"}, {7, "284"},
+                {8, "8"}, {9, "2000"}, {12, "5"}, {13, "5"}, {14, "0"}, {15, "50"}});
+        steife(0, "25", "100", "10");
+        steife(4, "50", "100", "10");
+        s.Trägername->setText("HK 500");
     } else {
         s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(102));
         s.Combo1[0]->setCurrentIndex(s.Combo1[0]->findText("HEB"));
@@ -572,6 +582,7 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
     f.Übernehmen_Click();
     const std::string girder = bytesOf(inst.projekt() / "Girder");
     ASSERT_FALSE(girder.empty());
+    test::beispielzurückschreiben(inst.projekt() / "Girder", projekt, "Girder");
     if (ohneDatum(girder) != ohneDatum(bytesOf(beispiel))) {
         writeBytes(fs::temp_directory_path() / ("Girder-" + projekt), girder);
         ADD_FAILURE() << "differs from the shipped file; the page's is in "
@@ -580,7 +591,8 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, Beispielgirder,
-                         ::testing::Values("sample", "Winkelkatzkran", "Hängekran"));
+                         ::testing::Values("sample", "Winkelkatzkran", "Hängekran",
+                                           "Hängekran Kragarm"));
 
 }  // namespace
 }  // namespace torvel::solo

@@ -137,7 +137,7 @@ TEST_P(RaederBeispiele, OpeningComputesTheRowsOfTheCrane) {
 }
 
 // The shipped KranradSmc is what the page's accept writes (date line apart);
-// TORVEL_BEISPIELDATEIEN=<data/EPROJEKTE> rewrites it.
+// TORVEL_BEISPIELDATEIEN rewrites it.
 TEST_P(RaederBeispiele, ShippedKranradSmcIsWhatTheAcceptWrites) {
     const Probe& p = GetParam();
     Soloinstallation inst(p.projekt);
@@ -153,15 +153,14 @@ TEST_P(RaederBeispiele, ShippedKranradSmcIsWhatTheAcceptWrites) {
     // 19 lines: editor, date, seven values with their classes, the three scaling values.
     EXPECT_EQ(std::count(geschrieben.begin(), geschrieben.end(), '\n'), 19);
     EXPECT_EQ(ohneDatum(geschrieben), ohneDatum(geliefert));
-    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
-        fs::copy_file(inst.projekt() / "KranradSmc", fs::path(ordner) / p.projekt / "KranradSmc",
-                      fs::copy_options::overwrite_existing);
+    test::beispielzurückschreiben(inst.projekt() / "KranradSmc", p.projekt, "KranradSmc");
 }
 
 INSTANTIATE_TEST_SUITE_P(Projekte, RaederBeispiele,
                          ::testing::Values(Probe{"sample", 2, false},
                                            Probe{"Winkelkatzkran", 1, false},
-                                           Probe{"Hängekran", 1, true}));
+                                           Probe{"Hängekran", 1, true},
+                                           Probe{"Hängekran Kragarm", 1, true}));
 
 // A crane guided by wheel flanges never shows the roller row, whatever Kranrad holds.
 TEST(RaederFuehrung, FlangesHideTheRollerRowDespiteTheRollerRecord) {

@@ -15,6 +15,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/Basisdatei.h"
 #include "project/Basisregeln.h"
+#include "project/Feldleser.h"
 #include "project/Form0.h"
 #include "project/Form3.h"
 #include "project/Massenloeschen.h"
@@ -599,10 +600,11 @@ class Mustereingabe : public Seiten {
                     status == fertigdatei({0, 1, 2, 4, 5, 10}))
             << status;
         std::string log = bytesOf(geliefert / (name_ + ".log"));
-        const std::string datum = "16.12.2026";
+        // The base-data line ends with the date of its accept.
         const std::size_t ende = log.find("\r\n") + 2;
-        ASSERT_NE(log.find(datum), std::string::npos);
-        ASSERT_LT(log.find(datum), ende);
+        ASSERT_GT(ende, 13u);
+        const std::string datum = log.substr(ende - 13, 10);
+        ASSERT_TRUE(project::datumzahl(datum)) << log;
         EXPECT_EQ(log.substr(ende), "\"Kran Administrator " + datum + "\"\r\n");
         log = log.substr(0, ende);
         log.replace(log.find(datum), datum.size(), heute());
@@ -619,9 +621,22 @@ class Winkelkatzkran : public Mustereingabe {
     Winkelkatzkran() : Mustereingabe("Winkelkatzkran") {}
 };
 
+// The drives of both suspension samples: 20 m/min, the drives hanging 120 mm on the other
+// side.
+std::vector<std::pair<int, const char*>> hängekranantriebe() {
+    return {{0, "20"},  {1, "0.15"}, {2, "0.15"}, {5, "12"},  {6, "0.15"}, {7, "0.15"},
+            {10, "3"},  {11, "1.5"}, {12, "20"},  {13, "40"}, {15, "1"},   {17, "10"},
+            {18, "30"}, {20, "0.5"}, {23, "35"},  {24, "-120"}};
+}
+
 class Hängekran : public Mustereingabe {
   protected:
     Hängekran() : Mustereingabe("Hängekran") {}
+};
+
+class HängekranKragarm : public Mustereingabe {
+  protected:
+    HängekranKragarm() : Mustereingabe("Hängekran Kragarm") {}
 };
 
 // 5 t angle-trolley crane of 14 m span outdoors, normal in-service wind, dirty rail.
@@ -689,29 +704,33 @@ TEST_F(Hängekran, ShippedFilesAreWhatThePagesWrite) {
     EXPECT_EQ(klassen(b), (std::vector<std::string>{"U3", "Q2", "A2", "Dc4", "Dt3", "Dh3"}));
     EXPECT_EQ(b.wert[8], "");
 
-    antriebswerte(2, {{0, "20"},
-                      {1, "0.15"},
-                      {2, "0.15"},
-                      {5, "12"},
-                      {6, "0.15"},
-                      {7, "0.15"},
-                      {10, "3"},
-                      {11, "1.5"},
-                      {12, "20"},
-                      {13, "40"},
-                      {15, "1"},
-                      {17, "10"},
-                      {18, "30"},
-                      {20, "0.5"},
-                      {23, "35"},
-                      {24, "-120"}});
+    antriebswerte(2, hängekranantriebe());
     EXPECT_EQ(wert(24), "-120");
     fenster.Form3()->Übernehmen_Click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     wievergeliefert();
 }
 
-// The launcher lists the three shipped samples under their crane types, and TorvelSolo opens
+// 5 t suspension crane, girder 12 m long on long cantilevers, in a hall; the drives of the
+// other suspension sample. 200 000 cycles: U4 (125 < 200 <= 250); kQ 0.125: Q2; U4 with Q2:
+// A3. Paths 12, 5, 3 m: Dc5 (10 < 12 <= 20), Dt3 (2.5 < 5 <= 5), Dh3.
+TEST_F(HängekranKragarm, ShippedFilesAreWhatThePagesWrite) {
+    project::Form0& s = basis();
+    s.Bauform[2]->click();
+    basiswerte({{0, "50"}, {1, "12000"}, {2, "200"}, {3, "0.125"}, {4, "12"}, {5, "5"}, {6, "3"}},
+               "P1", "Auftrag 2026-052", "Zeichnung HE 5-12");
+    const project::Basisdaten b = gespeichert();
+    EXPECT_EQ(klassen(b), (std::vector<std::string>{"U4", "Q2", "A3", "Dc5", "Dt3", "Dh3"}));
+
+    antriebswerte(2, hängekranantriebe());
+    fenster.Form3()->Übernehmen_Click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    for (const char* d : {"Basisdaten", "Antriebsdaten", "Zusatzdaten", "Hängekran Kragarm.log"})
+        test::beispielzurückschreiben(datei(d), "Hängekran Kragarm", d);
+    wievergeliefert();
+}
+
+// The launcher lists the shipped samples under their crane types, and TorvelSolo opens
 // each with its type, values, status and the switches of its type, without a message.
 TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
     struct Fall {
@@ -738,6 +757,7 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
         {"sample", 0, 150, 16000, mitanschluss, true, false, "RegelnET", "350"},
         {"Winkelkatzkran", 1, 50, 14000, mitanschluss, false, false, "RegelnWK", "300"},
         {"Hängekran", 2, 50, 10000, mitanschluss, true, true, "RegelnET", "-120"},
+        {"Hängekran Kragarm", 2, 50, 12000, mitanschluss, true, true, "RegelnET", "-120"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);

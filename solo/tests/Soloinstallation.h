@@ -29,6 +29,19 @@ inline void writeBytes(const fs::path& datei, const std::string& bytes) {
     std::ofstream(datei, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Regenerating the shipped samples: with TORVEL_BEISPIELDATEIEN=<data/EPROJEKTE> the tests
+// that write a sample's files through its pages copy each written file there, under the
+// project and the name given. Run them in the order of the pages (base data and drives,
+// crane data, section, connection, fatigue, wheels, rule sets, order file). The status file
+// is not copied: a sample ships the entries its accepted pages set (0, 1, 2, 4, 5, 10), as
+// the pages' tests check.
+inline void beispielzurückschreiben(const fs::path& datei, const std::string& projekt,
+                                    const fs::path& name) {
+    if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
+        fs::copy_file(datei, fs::path(ordner) / projekt / name,
+                      fs::copy_options::overwrite_existing);
+}
+
 // The status file with the given entries True.
 inline std::string fertigdatei(std::initializer_list<int> wahr) {
     std::string text;

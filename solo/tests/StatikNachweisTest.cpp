@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -612,9 +613,11 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
     struct Beispiel {
         const char* ordner;
         int16_t krantyp;
+        bool kragarmseiten;  // both cantilever sides proved
     };
-    for (const Beispiel b :
-         {Beispiel{"sample", 0}, Beispiel{"Winkelkatzkran", 1}, Beispiel{"Hängekran", 2}}) {
+    for (const Beispiel b : {Beispiel{"sample", 0, false}, Beispiel{"Winkelkatzkran", 1, false},
+                             Beispiel{"Hängekran", 2, false},
+                             Beispiel{"Hängekran Kragarm", 2, true}}) {
         SCOPED_TRACE(b.ordner);
         r->clear();
         dialoge.clear();
@@ -623,17 +626,19 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         StatikNachweis(z, delta, true, 0, tasten);
         EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
         // Girder, (the suspension crane's 500/500 cantilevers: too short, their heading
-        // only), both end carriages, the connection and its proof per end carriage, crane
-        // wheels, trolley wheels.
+        // only; the long ones: both sides), both end carriages, the connection and its proof
+        // per end carriage, crane wheels, trolley wheels.
         std::vector<std::string> zeilen{"    " + t(38)};
         if (b.krantyp == 2) zeilen.push_back("    " + t(372));
+        if (b.kragarmseiten)
+            zeilen.insert(zeilen.end(), {"    " + t(373) + " 1", "    " + t(373) + " 2"});
         zeilen.insert(zeilen.end(), {"  " + t(151) + " 1", "  " + t(151) + " 2", "  " + t(189),
                                      "    " + t(200) + " 1", "    " + t(200) + " 2",
                                      "  " + t(440), "  " + t(478)});
         EXPECT_EQ(delta, static_cast<int16_t>(zeilen.size()));
         for (std::size_t i = 0; i < zeilen.size(); ++i)
             EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
-        EXPECT_EQ(beginnt(t(378)), b.krantyp == 2);
+        EXPECT_EQ(beginnt(t(378)), b.krantyp == 2 && !b.kragarmseiten);
         EXPECT_TRUE(gedruckt(t(151) + " 2"));
         EXPECT_TRUE(gedruckt(t(440)));
         EXPECT_TRUE(gedruckt(t(37)));
@@ -675,13 +680,24 @@ void statikpdf(test::Soloinstallation& inst, std::string& inhalt, const char* sp
                       fs::copy_options::overwrite_existing);
 }
 
+// The text with every run of blanks and line ends as one blank.
+std::string einzeilig(const std::string& text) {
+    std::string aus;
+    for (const char c : text) {
+        const bool leer = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!leer) aus += c;
+        else if (!aus.empty() && aus.back() != ' ') aus += ' ';
+    }
+    return aus;
+}
+
 void keinunendlichespdf(const std::string& inhalt) {
     for (const char* s : {"inf", "nan", "#"}) EXPECT_EQ(inhalt.find(s), std::string::npos) << s;
 }
 
 // Each sample's chapter through the main window's report run into a PDF file, read back.
 TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
-    for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
+    for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran", "Hängekran Kragarm"}) {
         SCOPED_TRACE(ordner);
         test::Soloinstallation inst(ordner);
         std::string inhalt;
@@ -701,7 +717,7 @@ TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
 // The English and French chapters carry no German text.
 TEST(StatikBericht, SamplesInEnglishAndFrench) {
     for (const char* sprache : {"E", "F"})
-        for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran"}) {
+        for (const char* ordner : {"sample", "Winkelkatzkran", "Hängekran", "Hängekran Kragarm"}) {
             SCOPED_TRACE(std::string(ordner) + " " + sprache);
             test::Soloinstallation inst(ordner);
             std::string inhalt;
@@ -1106,6 +1122,43 @@ TEST(StatikBericht, ProvedCantileversAsPdf) {
                                  common::drucktext(373) + " 1", common::drucktext(373) + " 2"})
         EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
     EXPECT_EQ(inhalt.find(common::drucktext(378)), std::string::npos);
+    keinunendlichespdf(inhalt);
+}
+
+// The cantilever sample: 2 500 / 2 000 on 12 000 (L_s 7 500), end carriage 250 wide. Both
+// sides are proved at their roots, side 1 at 2 500 - 125 = 2 375, side 2 at 7 500 + 2 500 +
+// 125 = 10 125; the trolley at the stops 200 mm from the ends stands at 500 / 2 000 and
+// 10 000 / 11 500. Nothing fails.
+TEST(StatikBericht, CantileverSampleProvesBothSides) {
+    test::Soloinstallation inst("Hängekran Kragarm");
+    std::string inhalt;
+    statikpdf(inst, inhalt);
+    const auto m = [](double v) { return project::nachweismaske(v, "####,###.0#"); };
+    for (const std::string& s :
+         {common::drucktext(37) + " : " + common::drucktext(372), common::drucktext(373) + " 1",
+          common::drucktext(373) + " 2", common::drucktext(40) + " " + m(2375) + " [mm]",
+          common::drucktext(40) + " " + m(10125) + " [mm]", m(500) + " " + m(2000),
+          m(10000) + " " + m(11500)})
+        EXPECT_NE(einzeilig(inhalt).find(s), std::string::npos) << s << "\n" << inhalt;
+    for (int text : {378, 379, 380, 49})
+        EXPECT_EQ(inhalt.find(common::drucktext(text)), std::string::npos) << text;
+    // Side 1's hoist-load row at its root: "EK 5t"'s hook loads 19.79658 and 4.949145 kN on
+    // both wheels of each axle, 2 375 - 500 and 2 375 - 2 000 mm out: Qz in kN, My in N·m.
+    const auto e = [](double v) {
+        char puffer[32];
+        std::snprintf(puffer, sizeof puffer, "%.6e", v);
+        std::string t = puffer;
+        t[1] = ',';
+        const std::size_t x = t.find('e');
+        const int hoch = std::stoi(t.substr(x + 1));
+        return t.substr(0, x) + (hoch < 0 ? "e-" : "e+") + std::to_string(std::abs(hoch));
+    };
+    const double Qz = 2 * (19.79658 + 4.949145);
+    const double My = 2 * 19.79658 * (2375 - 500) + 2 * 4.949145 * (2375 - 2000);
+    const std::string hubzeile = e(Qz) + " " + e(0) + " " + e(My);
+    EXPECT_EQ(hubzeile, "4,949145e+1 0,000000e+0 7,794903e+4");
+    const std::size_t seite1 = einzeilig(inhalt).find(common::drucktext(373) + " 1");
+    EXPECT_NE(einzeilig(inhalt).find(hubzeile, seite1), std::string::npos) << inhalt;
     keinunendlichespdf(inhalt);
 }
 

@@ -126,7 +126,7 @@ class TransportgewichteTest : public test::Solodruckprobe {
 
 TEST_F(TransportgewichteTest, SamplesPrintTheTable) {
     for (const auto& [name, typ] : std::vector<std::pair<std::string, int16_t>>{
-             {"sample", 0}, {"Winkelkatzkran", 1}, {"Hängekran", 2}}) {
+             {"sample", 0}, {"Winkelkatzkran", 1}, {"Hängekran", 2}, {"Hängekran Kragarm", 2}}) {
         projekt(daten / "EPROJEKTE" / name, typ);
         r->clear();
         transportgewichte(z);
