@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "common/Fenster.h"
@@ -75,13 +76,17 @@ const char* maske(int16_t code, bool mitText) {
   }
 }
 
-// The number right-aligned at x on the line that began at y0, followed by its unit.
-void druckezahl(float x, float y0, const char* maske, float wert, const std::string& einheit) {
+// The number right-aligned at x on the line that began at y0, followed by its unit; it never
+// starts closer than textabstand after ab. Returns the right end of number and unit.
+double druckezahl(float x, float y0, const char* maske, float wert, const std::string& einheit,
+                  double ab = -std::numeric_limits<double>::infinity()) {
   DrawingOutput& a = ausgabe();
   const std::string t = core::formatMaskSingle(wert, maske, systemZahlenformat());
-  a.setCurrentX(x - a.TextWidth(t));
+  const double links = hinter(x - a.TextWidth(t), ab);
+  a.setCurrentX(links);
   a.setCurrentY(y0);
   a.Print(t + einheit);
+  return links + a.TextWidth(t + einheit);
 }
 
 void fortschrittzeigen() {
@@ -321,6 +326,8 @@ void titelschrift(DrawingOutput& a) {
   a.setFontItalic(false);
 }
 
+double hinter(double x, double ende) { return std::max(x, ende + textabstand); }
+
 void druckexy(float x, float y, const std::string& text) {
   DrawingOutput& a = ausgabe();
   a.setCurrentX(x);
@@ -359,6 +366,16 @@ void druckewert(float x, int16_t code, float wert, const std::string& bezeichnun
   const float y0 = static_cast<float>(a.CurrentY());
   a.Print(bezeichnung);
   if (const char* m = maske(code, false)) druckezahl(x, y0, m, wert, einheit);
+}
+
+double druckewerthinterlabel(float x, int16_t code, float wert, const std::string& bezeichnung,
+                             const std::string& einheit) {
+  DrawingOutput& a = ausgabe();
+  const float y0 = static_cast<float>(a.CurrentY());
+  const double labelende = a.CurrentX() + a.TextWidth(bezeichnung);
+  a.Print(bezeichnung);
+  const char* m = maske(code, false);
+  return m ? druckezahl(x, y0, m, wert, einheit, labelende) : labelende;
 }
 
 void druckewertmittext(float xzahl, float xtext, int16_t code, float wert, const std::string& bezeichnung,

@@ -46,10 +46,20 @@ void bildhöhesetzen(int32_t n);
 int strichstärke(int16_t n);
 // The font of a page title: Times New Roman 20, neither bold nor italic.
 void titelschrift(platform::DrawingOutput& a);
+// The gap (mm) a text keeps to the one it follows on its line.
+inline constexpr double textabstand = 1.0;
+// Where a text meant to start at x goes behind a text that ends at ende: at x, or textabstand
+// after ende where that text reaches further.
+double hinter(double x, double ende);
 void druckexy(float x, float y, const std::string& text);
 void kürzetext(std::string& text, int32_t breite);
 void druckesymbol(const std::string& symbol, const std::string& index, float& x, float y);
 void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung, const std::string& einheit);
+// druckewert whose value never runs into its label: the value ends at x, or stands
+// textabstand after the label where the label reaches further. Returns the right end of the
+// line's last text.
+double druckewerthinterlabel(float x, int16_t code, float wert, const std::string& bezeichnung,
+                             const std::string& einheit);
 void druckewertmittext(float xzahl, float xtext, int16_t code, float wert, const std::string& bezeichnung,
                        const std::string& text, const std::string& einheit);
 void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const std::string& text,

@@ -257,11 +257,15 @@ void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
         rechtsbündigbei(40, yz, nachweismaske(x.t, "##,##0.0"));
         druckebei(40.5, yz, x.t > tauRd ? " > " : " <= ");
         rechtsbündigbei(58, yz, nachweismaske(tauRd, "##,##0.0"));
-        druckebei(65, yz, "Abs(Sigma) =       " + nachweismaske(x.s, "##,##0.0"));
-        druckebei(98, yz, x.s > g ? " >  " : " <= ");
-        rechtsbündigbei(115, yz, nachweismaske(g, "##,##0.0"));
-        druckebei(123, yz, drucktext(62) + "  " + nachweismaske(x.U, w.interaktionsmaske));
-        druckebei(162, yz, x.U > 1 ? " > 1.0" : " <= 1.0");
+        // From |σ| on, a wide value pushes the texts after it to the right.
+        const std::string sigma = "Abs(Sigma) =       " + nachweismaske(x.s, "##,##0.0");
+        druckebei(65, yz, sigma);
+        double ende = 65 + ausgabe().TextWidth(sigma);
+        ende = druckehinter(98, ende, yz, x.s > g ? " >  " : " <= ");
+        ende = rechtsbündighinter(115, ende, yz, nachweismaske(g, "##,##0.0"));
+        ende = druckehinter(123, ende, yz,
+                            drucktext(62) + "  " + nachweismaske(x.U, w.interaktionsmaske));
+        druckehinter(162, ende, yz, x.U > 1 ? " > 1.0" : " <= 1.0");
     }
     if (versagt) fehlerblock(ziel, 364);
     y = static_cast<float>(ausgabe().CurrentY());

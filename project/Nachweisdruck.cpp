@@ -35,6 +35,21 @@ void rechtsbündigbei(double kante, double y, const std::string& text) {
     a.Print(text);
 }
 
+double druckehinter(double x, double ende, double y, const std::string& text) {
+    platform::DrawingOutput& a = common::ausgabe();
+    // A text that starts with a blank brings its own gap.
+    const double links = text.starts_with(' ') ? std::max(x, ende) : common::hinter(x, ende);
+    a.setCurrentY(y);
+    a.setCurrentX(links);
+    a.Print(text);
+    return links + a.TextWidth(text);
+}
+
+double rechtsbündighinter(double kante, double ende, double y, const std::string& text) {
+    const double breite = common::ausgabe().TextWidth(text);
+    return druckehinter(kante - breite, ende, y, text);
+}
+
 float umbruchzeile(int16_t grenze) {
     float y = 0;
     common::seitenumbruch(grenze, y);

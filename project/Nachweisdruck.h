@@ -25,6 +25,11 @@ float punktwert(std::span<const float> werte, int i);
 bool alleendlich(std::initializer_list<double> werte);
 void druckebei(double x, double y, const std::string& text);
 void rechtsbündigbei(double kante, double y, const std::string& text);
+// druckebei and rechtsbündigbei for a text that follows another on its line, which ends at
+// ende: at its place, or common::textabstand after ende where that text reaches further (right
+// at ende for a text that starts with a blank). Both return the right end of the text.
+double druckehinter(double x, double ende, double y, const std::string& text);
+double rechtsbündighinter(double kante, double ende, double y, const std::string& text);
 // The page-break test with the given limit; the row's y.
 float umbruchzeile(int16_t grenze);
 // The weld heading: an empty line, the page-break test at 250 mm and text 57; its y.

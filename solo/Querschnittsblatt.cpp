@@ -106,28 +106,28 @@ void querschnittswerte(const Blattdaten& d, const project::Querschnittswerte& w,
     if (alpha != 0) {
         if (code != 1 && code != 11) a().Print(t(71));
         a().Print();
-        common::druckewert(45, 0, alpha, t(99) + " = ", " [grd]");
+        common::druckewerthinterlabel(45, 0, alpha, t(99) + " = ", " [grd]");
         a().Print();
     }
     a().Print(t(2) + " [mm]");
     a().Print();
-    common::druckewert(45, 0, w.A, t(4) + " = ", " [mm**2]");
-    common::druckewert(45, 0, w.IY, "IY   = ", " [mm**4]");
-    common::druckewert(45, 0, w.IZ, "IZ   = ", " [mm**4]");
-    common::druckewert(45, 0, w.IT, "IT   = ", " [mm**4]");
+    common::druckewerthinterlabel(45, 0, w.A, t(4) + " = ", " [mm**2]");
+    common::druckewerthinterlabel(45, 0, w.IY, "IY   = ", " [mm**4]");
+    common::druckewerthinterlabel(45, 0, w.IZ, "IZ   = ", " [mm**4]");
+    common::druckewerthinterlabel(45, 0, w.IT, "IT   = ", " [mm**4]");
     a().Print(t(6));
-    common::druckewert(45, 0, w.AY, "AY   = ", " [mm**2]");
-    common::druckewert(45, 0, w.AZ, "AZ   = ", " [mm**2]");
+    common::druckewerthinterlabel(45, 0, w.AY, "AY   = ", " [mm**2]");
+    common::druckewerthinterlabel(45, 0, w.AZ, "AZ   = ", " [mm**2]");
     a().Print(t(7));
-    common::druckewert(45, 1, w.ys, "YS   = ", " [mm]");
-    common::druckewert(45, 1, T / 2 + w.zs, "ZS   = ", " [mm]");
+    common::druckewerthinterlabel(45, 1, w.ys, "YS   = ", " [mm]");
+    common::druckewerthinterlabel(45, 1, T / 2 + w.zs, "ZS   = ", " [mm]");
     if (w.ys != w.ysmp || w.zs != w.zsmp) {
         a().Print(t(278));
-        common::druckewert(45, 1, w.ysmp, "YM   = ", " [mm]");
-        common::druckewert(45, 1, T / 2 + w.zsmp, "ZM   = ", " [mm]");
+        common::druckewerthinterlabel(45, 1, w.ysmp, "YM   = ", " [mm]");
+        common::druckewerthinterlabel(45, 1, T / 2 + w.zsmp, "ZM   = ", " [mm]");
     }
     if (std::fabs(w.apsi) > 0.0001f)
-        common::druckewert(45, 2, w.apsi * 57.2958f, t(8) + "=", " grd");
+        common::druckewerthinterlabel(45, 2, w.apsi * 57.2958f, t(8) + "=", " grd");
     if (!d.schienemittragend) a().Print(t(9));
 }
 
@@ -170,8 +170,9 @@ void zgüte(const Blattdaten& d, int code) {
     if (text == 0) return;
     const float y = static_cast<float>(a().CurrentY());
     common::druckexy(0, y, t(text));
-    common::druckexy(50, y, d.seite.ComboUG);
-    float x = 100;
+    const auto xug = static_cast<float>(common::hinter(50, a().TextWidth(t(text))));
+    common::druckexy(xug, y, d.seite.ComboUG);
+    auto x = static_cast<float>(common::hinter(100, xug + a().TextWidth(d.seite.ComboUG)));
     common::druckesymbol("g", "sm", x, y);
     common::druckexy(x, y, " =  " + d.seite.GammasmUG);
 }
@@ -187,14 +188,14 @@ void nähte(const Blattdaten& d, int code) {
     if (d.seite.doppelkehlnaht) s += "; " + t(72);
     const float a12 = zahl(abm[12]), a13 = zahl(abm[13]);
     if (d.seite.krantyp != 1) {
-        common::druckewert(45, 0, a12, t(51), " [mm] ");
-        common::druckewert(45, 0, a13, t(52), " [mm], " + s);
+        common::druckewerthinterlabel(45, 0, a12, t(51), " [mm] ");
+        common::druckewerthinterlabel(45, 0, a13, t(52), " [mm], " + s);
     } else if (code > 200) {
-        common::druckewert(45, 0, a12, t(358), " [mm], " + s);
-        common::druckewert(45, 0, a13, t(359), " [mm] ");
+        common::druckewerthinterlabel(45, 0, a12, t(358), " [mm], " + s);
+        common::druckewerthinterlabel(45, 0, a13, t(359), " [mm] ");
     } else {
-        common::druckewert(45, 0, a12, t(51), " [mm], " + s);
-        common::druckewert(45, 0, a13, t(52), " [mm] ");
+        common::druckewerthinterlabel(45, 0, a12, t(51), " [mm], " + s);
+        common::druckewerthinterlabel(45, 0, a13, t(52), " [mm] ");
     }
 }
 
@@ -206,9 +207,9 @@ bool nahtreduktion(const Blattdaten& d, int code, std::string& qudatum) {
     qudatum = d.seite.datum;
     if (datumszahl(d.Datum) != 0) qudatum = d.Datum;
     if (datumszahl(qudatum) >= date639)
-        common::druckewert(90, 0, a6, t(73), " [%] ");
+        common::druckewerthinterlabel(90, 0, a6, t(73), " [%] ");
     else
-        common::druckewert(90, 0, a6, t(74), " [mm] ");
+        common::druckewerthinterlabel(90, 0, a6, t(74), " [mm] ");
     return true;
 }
 
@@ -216,21 +217,23 @@ void schotte(const Blattdaten& d, int code) {
     const auto& abm = d.seite.Abmessung;
     a().Print();
     a().Print(t(230));
+    // Each part at its place, or after the part before it where that reaches further.
     const double y = a().CurrentY();
-    common::druckewert(30, 0, zahl(abm[8]), t(231), " [mm] ");
+    const double dicke = common::druckewerthinterlabel(30, 0, zahl(abm[8]), t(231), " [mm] ");
     a().setCurrentY(y);
-    a().setCurrentX(55);
-    common::druckewert(90, 0, zahl(abm[9]), t(232), " [mm] ");
+    a().setCurrentX(common::hinter(55, dicke));
+    const double abstand = common::druckewerthinterlabel(90, 0, zahl(abm[9]), t(232), " [mm] ");
     a().setCurrentY(y);
     if (code < 200) {
-        a().setCurrentX(115);
+        a().setCurrentX(common::hinter(115, abstand));
         if (code < 10)
-            common::druckewert(150, 0, zahl(abm[15]), t(233), " [mm] ");
+            common::druckewerthinterlabel(150, 0, zahl(abm[15]), t(233), " [mm] ");
         else if (winkelkatzfamilie(code))
-            common::druckewert(150, 0, zahl(abm[18]), t(233), " [mm] ");
+            common::druckewerthinterlabel(150, 0, zahl(abm[18]), t(233), " [mm] ");
     } else {
-        a().setCurrentX(110);
-        if (zahl(abm[15]) != 0) common::druckewert(168, 0, zahl(abm[15]), t(234) + " ", " %");
+        a().setCurrentX(common::hinter(110, abstand));
+        if (zahl(abm[15]) != 0)
+            common::druckewerthinterlabel(168, 0, zahl(abm[15]), t(234) + " ", " %");
     }
 }
 
@@ -431,7 +434,7 @@ void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
     schritt(ignorieren, [&] { masse = metermasse(d, static_cast<int16_t>(code), w.A); });
     schritt(ignorieren, [&] {
         a().Print();
-        common::druckewert(45, 0, masse, t(239), " [kg] ");
+        common::druckewerthinterlabel(45, 0, masse, t(239), " [kg] ");
         float y = static_cast<float>(a().CurrentY()) + 5;
         if (unten + 5 > y) y = unten + 5;
         a().setCurrentY(y);
@@ -505,26 +508,27 @@ void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     a().setFontSize(14);
     a().setCurrentY(y0 + 9);
     a().Print();
-    common::druckewert(45, 0, w.A, t(4) + " = ", " [mm**2]");
-    common::druckewert(45, 0, w.IY, "IY   = ", " [mm**4]");
-    common::druckewert(45, 0, w.IZ, "IZ   = ", " [mm**4]");
-    common::druckewert(45, 0, w.IT, "IT   = ", " [mm**4]");
+    common::druckewerthinterlabel(45, 0, w.A, t(4) + " = ", " [mm**2]");
+    common::druckewerthinterlabel(45, 0, w.IY, "IY   = ", " [mm**4]");
+    common::druckewerthinterlabel(45, 0, w.IZ, "IZ   = ", " [mm**4]");
+    common::druckewerthinterlabel(45, 0, w.IT, "IT   = ", " [mm**4]");
     a().setCurrentY(a().CurrentY() + 10);
     a().Print(t(6));
-    common::druckewert(45, 0, w.AY, "AY   = ", " [mm**2]");
-    common::druckewert(45, 0, w.AZ, "AZ   = ", " [mm**2]");
+    common::druckewerthinterlabel(45, 0, w.AY, "AY   = ", " [mm**2]");
+    common::druckewerthinterlabel(45, 0, w.AZ, "AZ   = ", " [mm**2]");
     a().setCurrentY(a().CurrentY() + 25);
     if (a().CurrentY() < unten) a().setCurrentY(unten + 5);
     // The engine measures zs from the mid-plane of the lowest flange: TU of 110's lower part.
     const float T = profilzahl(d, 3), TU = profilzahl(d, 11);
     a().Print(t(7));
-    common::druckewert(45, 1, w.ys, "YS   = ", " [mm]");
-    common::druckewert(45, 1, project::schwerpunkthöhe(w.code, T, TU, w.zs), "ZS   = ", " [mm]");
+    common::druckewerthinterlabel(45, 1, w.ys, "YS   = ", " [mm]");
+    common::druckewerthinterlabel(45, 1, project::schwerpunkthöhe(w.code, T, TU, w.zs),
+                                  "ZS   = ", " [mm]");
     if (w.ys != w.ysmp || w.zs != w.zsmp) {
         a().Print(t(278));
-        common::druckewert(45, 1, w.ysmp, "YM   = ", " [mm]");
-        common::druckewert(45, 1, project::schwerpunkthöhe(w.code, T, TU, w.zsmp), "ZM   = ",
-                           " [mm]");
+        common::druckewerthinterlabel(45, 1, w.ysmp, "YM   = ", " [mm]");
+        common::druckewerthinterlabel(45, 1, project::schwerpunkthöhe(w.code, T, TU, w.zsmp),
+                                      "ZM   = ", " [mm]");
     }
     a().Print();
     a().Print();
@@ -532,7 +536,7 @@ void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     if (code == 110) a().Print(t(11) + ":    " + d.seite.QuMatCombo[3]);
     a().Print();
     a().Print();
-    common::druckewert(45, 0, w.A * 7.85f / 1000, t(239), " [kg] ");
+    common::druckewerthinterlabel(45, 0, w.A * 7.85f / 1000, t(239), " [kg] ");
     a().Print();
     a().Print();
     a().Print(t(5));

@@ -56,7 +56,7 @@
 231,"Épaisseur ="
 232,"Espacement ="
 233,"Découpe en haut ="
-234,"Largeur de semelle secondaire"
+234,"Largeur sem. secondaire"
 235,"Qualité Z de la semelle inférieure"
 239,"Masse par mètre ="
 240,"Section :"

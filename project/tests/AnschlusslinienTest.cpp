@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,42 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
     spannungsausgabe7(y, w, ziel);
     EXPECT_TRUE(gedruckt("250,0"));
     EXPECT_TRUE(gedruckt("322,7"));
+}
+
+TEST_F(Anschlusslinien, RatioLineTextsKeepTheirGapsInEveryLanguage) {
+    // At 10 pt a |σ| of three digits runs past the comparison's place 98, one of four digits
+    // also past the limit's: the comparison (with its leading blank) then follows |σ| and each
+    // later text the one before it. A short |σ| keeps every column.
+    Anschlusspunktwerte w;
+    const auto P = punkttafel({{2, 190.3f, 50}, {3, 1190.3f, 50}, {6, 50, 20}});
+    w.F = {10, 20, 0, 0, 0, 0};
+    w.P = P;
+    w.fysteg1 = w.fyog = w.fyug = 235;
+    ziel.nurMax = false;
+    const auto texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+        neu();
+        float y = 30;
+        spannungsausgabe7(y, w, ziel);
+        EXPECT_EQ(test::überdeckungen(*r), std::vector<std::string>{});
+        // The text drawn at the left of the line holding "Abs(Sigma) = ..." with the value.
+        const auto nächster = [&](const std::string& sigma) {
+            const platform::DrawOp* s = r->findText("Abs(Sigma) =       " + sigma);
+            EXPECT_NE(s, nullptr) << sigma;
+            const platform::DrawOp* n = nullptr;
+            for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Text))
+                if (s && op.y == s->y && op.x > s->x && (!n || op.x < n->x)) n = &op;
+            return std::pair{s ? s->x + r->TextWidth(s->text) : 0.0, n ? n->x : 0.0};
+        };
+        EXPECT_NEAR(nächster("50,0").second, 98, 1e-6);
+        for (const char* sigma : {"190,3", "1.190,3"}) {
+            const auto [ende, vergleich] = nächster(sigma);
+            EXPECT_NEAR(vergleich, ende, 1e-4) << sigma;
+        }
+    }
+    common::drucktextelesen(texte / "ZProjektPrinttxt.D");
 }
 
 TEST_F(Anschlusslinien, RatioLineFailingRelations) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/Fenster.h"
@@ -17,6 +19,47 @@
 #include "platform/RecorderOutput.h"
 
 namespace torvel::project::test {
+
+// Texts that run into the next one on their line, or past the page's printable width
+// (195 mm), as "text | next" or "text | page"; empty when every text fits. A line holds
+// the texts within 0.35 mm of its first (Symbol letters stand 0.3 mm above). Each text is
+// measured in its own font on r; texts smaller than kleinste (pt) are left out.
+inline std::vector<std::string> überdeckungen(platform::RecorderOutput& r, double kleinste = 0) {
+    std::vector<platform::DrawOp> ops = r.opsOf(platform::DrawOp::Kind::Text);
+    std::erase_if(ops, [&](const platform::DrawOp& op) {
+        return op.text.find_first_not_of(' ') == std::string::npos || op.fontSize < kleinste;
+    });
+    std::sort(ops.begin(), ops.end(), [](const auto& p, const auto& q) {
+        return std::tie(p.page, p.pageY, p.pageX) < std::tie(q.page, q.pageY, q.pageX);
+    });
+    const std::string schrift = r.FontName();
+    const double größe = r.FontSize();
+    const auto ende = [&](const platform::DrawOp& op) {
+        r.setFontName(op.fontName);
+        r.setFontSize(op.fontSize);
+        return op.pageX + r.TextWidth(op.text);
+    };
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < ops.size();) {
+        std::size_t j = i;
+        while (j < ops.size() && ops[j].page == ops[i].page && ops[j].pageY - ops[i].pageY < 0.35)
+            ++j;
+        std::vector<platform::DrawOp> zeile(ops.begin() + static_cast<std::ptrdiff_t>(i),
+                                            ops.begin() + static_cast<std::ptrdiff_t>(j));
+        std::sort(zeile.begin(), zeile.end(),
+                  [](const auto& p, const auto& q) { return p.pageX < q.pageX; });
+        for (std::size_t n = 0; n < zeile.size(); ++n) {
+            const double e = ende(zeile[n]);
+            if (e > 195.5) v.push_back(zeile[n].text + " | page");
+            if (n + 1 < zeile.size() && e > zeile[n + 1].pageX + 0.2)
+                v.push_back(zeile[n].text + " | " + zeile[n + 1].text);
+        }
+        i = j;
+    }
+    r.setFontName(schrift);
+    r.setFontSize(größe);
+    return v;
+}
 
 class Druckprobe : public ::testing::Test {
   protected:

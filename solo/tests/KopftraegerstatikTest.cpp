@@ -355,7 +355,7 @@ TEST_F(Statikdruck, BoltDataOfTheSuspensionCraneFitTheirLinesInEveryLanguage) {
         anschlussdaten(d, lauf, deltasumme);
         ASSERT_TRUE(gedruckt(t(268)));
         ASSERT_TRUE(gedruckt(t(267)));
-        EXPECT_EQ(überdeckungen(), std::vector<std::string>{});
+        EXPECT_EQ(project::test::überdeckungen(*r), std::vector<std::string>{});
     }
     common::drucktextelesen(texte / "EProjektPrinttxt.D");
 }

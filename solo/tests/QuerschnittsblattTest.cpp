@@ -17,6 +17,7 @@
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/Querschnittslauf.h"
+#include "project/tests/Druckprobe.h"
 #include "solo/Querschnittsblatt.h"
 
 namespace fs = std::filesystem;
@@ -426,6 +427,67 @@ TEST_F(Querschnittsblatt, HProfileDrawing) {
     EXPECT_TRUE(hat("P7"));
     EXPECT_TRUE(hat("208.000 [mm]", true));
     EXPECT_TRUE(hat(pt(11) + ":    S355J2"));
+}
+
+// Every label keeps its value after it in each language: a negative two-digit principal-axis
+// angle, the weld lines of a box, an angle trolley with its rail weld and cut-out, a two-cell
+// box with its secondary flange and the rolled-profile sheet; nothing runs into the next text
+// or off the page. German values that fit keep their fixed places.
+TEST_F(Querschnittsblatt, ValuesStandAfterTheirLabelsInEveryLanguage) {
+    auto box = kasten();
+    box.seite.Abmessung[14] = "8";
+    box.seite.doppelkehlnaht = true;
+    box.ugurtnahtwert = 1;
+    auto winkel = kasten(1);
+    winkel.seite.Abmessung[1] = "15";
+    winkel.seite.Abmessung[6] = "50";
+    winkel.seite.Abmessung[18] = "50";
+    winkel.seite.QuMatCombo[5] = "S235JR";
+    winkel.ugurtnahtwert = 0;
+    auto zweizeller = kasten(1);
+    zweizeller.seite.Abmessung[15] = "40";
+    zweizeller.seite.Abmessung[19] = "600";  // second web
+    zweizeller.seite.Abmessung[20] = "6";
+    zweizeller.seite.doppelkehlnaht = true;
+    zweizeller.ugurtnahtwert = 1;
+    const struct {
+        const char* name;
+        const solo::Blattdaten& d;
+        std::vector<std::string> z;
+    } blätter[] = {
+        {"box", box, ergebnis(1, 420.5f, -0.25f, {0, 0, 0, 0, 0}, 8)},
+        {"angle trolley", winkel, ergebnis(12, -300, -0.2f, {0, 0, 0, 0, 0}, 8)},
+        {"two-cell", zweizeller, ergebnis(211, -300, 0.3f, {0, 0, 0, 0, 0}, 8)},
+    };
+    project::Querschnittswerte profil = mitCode(102);
+    profil.A = 14910;
+    // The drawings' labels (8 pt and less) are the drawings' own.
+    for (const char* sprache : {"D", "E", "F"}) {
+        common::drucktextelesen(texte / (std::string("EProjektPrinttxt.") + sprache));
+        for (const auto& b : blätter) {
+            SCOPED_TRACE(std::string(sprache) + " " + b.name);
+            blatt(b.d, b.z);
+            ASSERT_TRUE(hat(pt(8) + "=", true));
+            EXPECT_EQ(project::test::überdeckungen(*rec, 10), std::vector<std::string>{});
+        }
+        SCOPED_TRACE(std::string(sprache) + " rolled profile");
+        rec->clear();
+        solo::profilblatt(heb300(), profil);
+        ASSERT_TRUE(hat(pt(239)));
+        EXPECT_EQ(project::test::überdeckungen(*rec, 10), std::vector<std::string>{});
+    }
+    common::drucktextelesen(texte / "EProjektPrinttxt.D");
+    // German: a value that fits ends at 45; the angle and the cut-out follow their labels.
+    blatt(box, blätter[0].z);
+    const auto ende = [&](const DrawOp& op) {
+        rec->setFontName(op.fontName);
+        rec->setFontSize(op.fontSize);
+        return op.x + rec->TextWidth(op.text);
+    };
+    const DrawOp& fläche = text("20,000.0 [mm**2]");
+    EXPECT_NEAR(ende(fläche) - rec->TextWidth(" [mm**2]"), 45, 1e-3);
+    EXPECT_NEAR(text("-14.324 grd").x, ende(text(pt(8) + "=")) + common::textabstand, 1e-3);
+    EXPECT_NEAR(text("50.0 [mm] ").x, ende(text(pt(233))) + common::textabstand, 1e-3);
 }
 
 // Real engine runs of a box and a rolled profile, printed as PDF from the values of the run.
