@@ -15,18 +15,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A local port nobody listens on.
-int freierPort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
+// A local port nobody listens on: bound but never listening, so connections to it are
+// refused and no other test can take it while the socket is held.
+class FreierPort {
+  public:
+    FreierPort() : s_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(s_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t n = sizeof a;
+        ::getsockname(s_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+    }
+    ~FreierPort() { ::close(s_); }
+    FreierPort(const FreierPort&) = delete;
+    FreierPort& operator=(const FreierPort&) = delete;
+    int port() const { return port_; }
+
+  private:
+    int s_;
+    int port_ = 0;
+};
 
 TEST(Laufordner, PrivateAndRemovedAtTheEnd) {
     fs::path pfad;
@@ -52,7 +62,8 @@ TEST(UserControl1, RefusedAtOnceOrFailedLaterKeepsTmpfile) {
     EXPECT_EQ(control.status(), 1);
 
     control.setStatus(0);
-    control.main("https://127.0.0.1:" + std::to_string(freierPort()) + "/updateliste1");
+    const FreierPort frei;
+    control.main("https://127.0.0.1:" + std::to_string(frei.port()) + "/updateliste1");
     int status = 0;
     for (int i = 0; i < 400 && status == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
