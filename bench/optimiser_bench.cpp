@@ -3,9 +3,6 @@
 // alone on one worker and on all.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -16,6 +13,7 @@
 
 #include "DuoFaelle.h"
 #include "Parallelmessung.h"
+#include "Programmlauf.h"
 #include "optimiser/Suche.h"
 
 namespace {
@@ -100,32 +98,15 @@ BENCHMARK(Werkbankjobs)->Unit(benchmark::kMillisecond);
 
 // Start, read, search, final stage, girder file and return line of one run.
 void GanzerLauf(benchmark::State& state) {
-    std::string vorlage = (fs::temp_directory_path() / "optduo-bench-XXXXXX").string();
-    if (mkdtemp(vorlage.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path ordner = vorlage;
+    const fs::path ordner = torvel::bench::laufordner(state, "optduo-bench");
+    if (ordner.empty()) return;
     schreibe(ordner / "regelwerte13.dat", test::suchregeln13());
     schreibe(ordner / "regelWstwerte13.dat", test::suchwerkstoffe());
     schreibe(ordner / "auftragswerte0.dat", auftrag());
     const fs::path uebergabe = ordner / "ZOPTÜbergabe.dat";
     schreibe(uebergabe, ordner.string() + "/\r\n13\r\n");
-    for (auto _ : state) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(TORVELOPTDUO_EXECUTABLE, TORVELOPTDUO_EXECUTABLE, uebergabe.c_str(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("TORVELOPTDUO failed");
-            break;
-        }
-    }
-    if (!fs::exists(ordner / "Girder13.dat")) state.SkipWithError("no girder file");
-    fs::remove_all(ordner);
+    torvel::bench::programmlaeufe(state, TORVELOPTDUO_EXECUTABLE, uebergabe, ordner,
+                                  "Girder13.dat");
 }
 BENCHMARK(GanzerLauf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
