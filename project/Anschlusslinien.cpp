@@ -304,16 +304,21 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
         }
         const float s = std::abs(p.σ[i]), g = grenze(i);
         const std::string teil1 = "Abs(Sigma", teil2 = teil1 + " |" + " ) = Abs(Tau";
-        druckebei(9, yz, teil2 + " |" + " ) = ");
+        const std::string label = teil2 + " |" + " ) = ";
+        druckebei(9, yz, label);
         druckebei(9 + a.TextWidth(teil1), yz, "_");
         druckebei(9 + a.TextWidth(teil2), yz, "_");
-        rechtsbündigbei(58, yz, nachweismaske(s, "##,##0.0"));
-        druckebei(60, yz, (s > g ? " >   " : " <= ") + nachweismaske(g, "##,##0.0"));
-        druckebei(84, yz, "Tau =");
-        rechtsbündigbei(102, yz, nachweismaske(p.τ[i], "##,##0.0"));
-        druckebei(110, yz, drucktext(62) + "  " + nachweismaske(sw[i], "###0.0##"));
-        druckebei(
-            155, yz,
+        // A wide value pushes the texts after it to the right; it may cover the label's
+        // trailing blank.
+        double ende = 9 + a.TextWidth(teil2 + " |" + " ) =");
+        ende = rechtsbündighinter(58, ende, yz, nachweismaske(s, "##,##0.0"));
+        ende =
+            druckehinter(60, ende, yz, (s > g ? " >   " : " <= ") + nachweismaske(g, "##,##0.0"));
+        ende = druckehinter(84, ende, yz, "Tau =");
+        ende = rechtsbündighinter(102, ende, yz, nachweismaske(p.τ[i], "##,##0.0"));
+        ende = druckehinter(110, ende, yz, drucktext(62) + "  " + nachweismaske(sw[i], "###0.0##"));
+        druckehinter(
+            155, ende, yz,
             (sw[i] > w.fdanschluss ? " >   " : " <= ") + nachweismaske(w.fdanschluss, "##,##0.0"));
     }
     a.setCurrentY(a.CurrentY() + 2.0);

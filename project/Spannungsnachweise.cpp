@@ -399,25 +399,30 @@ void verhältniszeilen(int16_t i, float y, float s, const Nahtverhältnis& n, bo
     druckebei(132, y, n.U > 1 ? L.uversagt : L.uerfüllt);
 }
 
-// "Tau =", τ∥ right-aligned, the equivalent stress and its limit, the tail of a 2025 line.
-void vergleichsteil(float y, double taux, double taukante, const Naht2025& n, float fw) {
-    druckebei(taux, y, "Tau =");
-    rechtsbündigbei(taukante, y, nachweismaske(n.parallel, "##,##0.0"));
-    common::druckexy(110, y, drucktext(62) + "  " + nachweismaske(n.sigmav, "###0.0##"));
-    druckebei(155, y, (n.sigmav <= fw ? " <= " : " >   ") + nachweismaske(fw, "##,##0.0"));
+// "Tau =", τ∥ right-aligned, the equivalent stress and its limit, the tail of a 2025 line;
+// each at its place or behind the text before it, which ends at ende.
+void vergleichsteil(float y, double taux, double taukante, const Naht2025& n, float fw,
+                    double ende) {
+    ende = druckehinter(taux, ende, y, "Tau =");
+    ende = rechtsbündighinter(taukante, ende, y, nachweismaske(n.parallel, "##,##0.0"));
+    ende = druckehinter(110, ende, y, drucktext(62) + "  " + nachweismaske(n.sigmav, "###0.0##"));
+    druckehinter(155, ende, y, (n.sigmav <= fw ? " <= " : " >   ") + nachweismaske(fw, "##,##0.0"));
 }
 
 // A label joined from its pieces; a "_" under each " |" piece, at x plus the width of the
-// text in front of it, makes the perpendicular sign.
-void senkrechtlabel(double x, float y, const std::vector<std::string>& stücke) {
+// text in front of it, makes the perpendicular sign. Returns the label's right end without
+// its trailing blanks, which a value behind it may cover.
+double senkrechtlabel(double x, float y, const std::vector<std::string>& stücke) {
     std::string text;
     for (const std::string& s : stücke) text += s;
     druckebei(x, y, text);
+    const double ende = x + ausgabe().TextWidth(text.substr(0, text.find_last_not_of(' ') + 1));
     text.clear();
     for (const std::string& s : stücke) {
         if (s == " |") druckebei(x + ausgabe().TextWidth(text), y, "_");
         text += s;
     }
+    return ende;
 }
 
 }  // namespace
@@ -485,12 +490,13 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
         druckebei(12, y, drucktext(kUngültig));
         return;
     }
-    senkrechtlabel(9, y, label);
-    rechtsbündigbei(58, y, nachweismaske(std::abs(n.senkrecht), "##,##0.0"));
-    druckebei(60, y,
-              (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") +
-                  nachweismaske(n.grenze, "##,##0.0"));
-    vergleichsteil(y, 83, 102, n, fw);
+    // A wide value pushes the texts after it to the right.
+    double ende = senkrechtlabel(9, y, label);
+    ende = rechtsbündighinter(58, ende, y, nachweismaske(std::abs(n.senkrecht), "##,##0.0"));
+    ende = druckehinter(60, ende, y,
+                        (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") +
+                            nachweismaske(n.grenze, "##,##0.0"));
+    vergleichsteil(y, 83, 102, n, fw, ende);
 }
 
 void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
@@ -505,15 +511,15 @@ void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerab
     druckebei(0, y, "Pt " + std::to_string(i));
     if (n.gültig) {
         const std::vector<std::string> label{"Sigma", " |", "  = "};
-        senkrechtlabel(9, y, label);
-        rechtsbündigbei(35, y, nachweismaske(n.senkrecht, "##,##0.0"));
+        double ende = senkrechtlabel(9, y, label);
+        ende = rechtsbündighinter(35, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
         const bool über = std::abs(n.senkrecht) > n.grenze;
         const std::vector<std::string> vergleich{
             "Abs(Sigma", " |",
             std::string(mitKlammerabstand ? " )" : ")") + (über ? "  >" : "  <=")};
-        senkrechtlabel(38, y, vergleich);
-        rechtsbündigbei(75, y, nachweismaske(n.grenze, "##,##0.0"));
-        vergleichsteil(y, 84, 102, n, w.fw);
+        ende = senkrechtlabel(common::hinter(38, ende), y, vergleich);
+        ende = rechtsbündighinter(75, ende, y, nachweismaske(n.grenze, "##,##0.0"));
+        vergleichsteil(y, 84, 102, n, w.fw, ende);
     } else {
         druckebei(12, y, drucktext(kUngültig));
     }
@@ -541,13 +547,14 @@ void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
             druckebei(12, y, drucktext(kUngültig));
             continue;
         }
+        double ende = 0;
         if (mitSenkrecht) {
-            senkrechtlabel(9, y, label);
-            rechtsbündigbei(45, y, nachweismaske(n.senkrecht, "##,##0.0"));
-            druckebei(50, y, n.senkrecht > n.grenze ? ">" : "<=");
-            rechtsbündigbei(65, y, nachweismaske(n.grenze, "##,##0.0"));
+            ende = senkrechtlabel(9, y, label);
+            ende = rechtsbündighinter(45, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
+            ende = druckehinter(50, ende, y, n.senkrecht > n.grenze ? ">" : "<=");
+            ende = rechtsbündighinter(65, ende, y, nachweismaske(n.grenze, "##,##0.0"));
         }
-        vergleichsteil(y, 80, 100, n, w.fw);
+        vergleichsteil(y, 80, 100, n, w.fw, ende);
     }
     if (versagt) nachweisfehlerblock(ziel, 364);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/tests/TempDir.h"
 #include "platform/RecorderOutput.h"
 #include "project/Anschlusslinien.h"
+#include "project/Spannungsnachweise.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project {
@@ -314,6 +316,82 @@ TEST_F(Anschlusslinien, RatioLineTextsKeepTheirGapsInEveryLanguage) {
     common::drucktextelesen(texte / "ZProjektPrinttxt.D");
 }
 
+struct Senkrechtfall {
+    const char* name;
+    std::string label;  // the text drawn at 9 whose " |" pieces carry the "_" marks
+    double kante;       // where the value after it ends when it fits
+    std::function<void(float faktor, Berichtsziel&)> drucken;
+};
+
+TEST_F(Anschlusslinien, PerpendicularLabelsKeepTheirValuesClear) {
+    // The 2025 weld lines at 10 pt: σ⊥ grows with the load by 1, 6 and 60 to two, three and
+    // four digits. A value that fits ends at its edge; a wider one, and every text after
+    // it, moves behind the text before it.
+    const auto P = [](float faktor) { return punkttafel({{2, 50 * faktor, 50}}); };
+    static std::array<float, 21> tau{};
+    tau[3] = 50, tau[9] = 30, tau[2] = tau[6] = 40;
+    // clang-format off
+    const std::vector<Senkrechtfall> fälle{
+        {"connection", "Abs(Sigma | ) = Abs(Tau | ) = ", 58, [&](float f, Berichtsziel& z) {
+            Anschlusspunktwerte w;
+            const auto p = P(f);
+            w.F = {10, 20, 0, 0, 0, 0};
+            w.P = p;
+            w.fysteg1 = w.fyog = w.fyug = 235, w.fdanschluss = 213;
+            z.nurMax = false;
+            float y = 30;
+            spannungsausgabe8(y, w, z);
+        }},
+        {"flange weld", "Abs(Sigma | ) = Abs(Tau | ) = ", 58, [](float f, Berichtsziel& z) {
+            Nahtwerte w;
+            w.qtyp = 1, w.punktanzahl = 8, w.tau = tau;
+            w.fy1 = 235, w.fy2 = 355, w.fw = 200, w.a = 5, w.t1 = 6, w.t2 = 15, w.l = 200;
+            w.F = 50 * f;
+            spannungsausgabe3(w, z);
+        }},
+        {"profile weld", "Sigma |  = ", 35, [](float f, Berichtsziel& z) {
+            Nahtwerte w;
+            w.punktanzahl = 10, w.tau = tau;
+            w.fy1 = 235, w.fy2 = 355, w.fw = 180, w.a = 6, w.t1 = 10, w.t2 = 8, w.l = 250;
+            w.F = 60 * f;
+            spannungsausgabe1(w, z);
+        }},
+        {"web weld", "Sigma |  =  Tau |  = ", 45, [](float f, Berichtsziel& z) {
+            Stegnahtwerte w;
+            w.tau = tau;
+            w.fy = 235, w.fw = 200, w.a = 4, w.t1 = 6, w.t2 = 12, w.l1 = 300, w.l2 = 50, w.c = 20;
+            w.F2 = w.F6 = 30 * f;
+            spannungsausgabe5(w, z);
+        }},
+    };
+    // clang-format on
+    const auto texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    for (const char* sprache : {"D", "E", "F"}) {
+        common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+        for (const Senkrechtfall& f : fälle)
+            for (const float faktor : {1.0f, 6.0f, 60.0f}) {
+                SCOPED_TRACE(std::string(sprache) + " " + f.name + " " + std::to_string(faktor));
+                neu();
+                f.drucken(faktor, ziel);
+                EXPECT_EQ(test::überdeckungen(*r), std::vector<std::string>{});
+                // The first text right of the label on its line, leaving the marks out.
+                const platform::DrawOp* l = r->findText(f.label);
+                ASSERT_NE(l, nullptr);
+                const platform::DrawOp* n = nullptr;
+                for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Text))
+                    if (op.y == l->y && op.x > l->x && op.text != "_" && (!n || op.x < n->x))
+                        n = &op;
+                ASSERT_NE(n, nullptr);
+                const double ende = n->x + r->TextWidth(n->text);
+                if (faktor == 1)
+                    EXPECT_NEAR(ende, f.kante, 1e-4) << n->text;
+                else
+                    EXPECT_GE(n->x, l->x + r->TextWidth(l->text)) << n->text;
+            }
+    }
+    common::drucktextelesen(texte / "ZProjektPrinttxt.D");
+}
+
 TEST_F(Anschlusslinien, RatioLineFailingRelations) {
     // τ 130 > 128.18 prints " > "; σ 220 > 213.64 at point 2 prints " >  ".
     Anschlusspunktwerte w;
@@ -360,7 +438,8 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     EXPECT_TRUE(gedruckt(t(62) + "  190,0"));
     spalte("-60,0", 102, true);
     spalte("Tau =", 84);
-    spalte("105,0", 58, true);
+    // Three digits reach past the label's "=": the value moves behind it.
+    spalte("105,0", 9 + r->TextWidth("Abs(Sigma | ) = Abs(Tau | ) =") + common::textabstand);
     spalte(t(62) + "  210,0", 110);
     spalte(" <= 213,6", 155);
     EXPECT_TRUE(gedruckt(" <= 213,6"));

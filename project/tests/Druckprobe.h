@@ -23,11 +23,13 @@ namespace torvel::project::test {
 // Texts that run into the next one on their line, or past the page's printable width
 // (195 mm), as "text | next" or "text | page"; empty when every text fits. A line holds
 // the texts within 0.35 mm of its first (Symbol letters stand 0.3 mm above). Each text is
-// measured in its own font on r; texts smaller than kleinste (pt) are left out.
+// measured in its own font on r; texts smaller than kleinste (pt) are left out, and so are
+// the "_" marks drawn under a label's " |" (the perpendicular sign), which lie within it.
 inline std::vector<std::string> überdeckungen(platform::RecorderOutput& r, double kleinste = 0) {
     std::vector<platform::DrawOp> ops = r.opsOf(platform::DrawOp::Kind::Text);
     std::erase_if(ops, [&](const platform::DrawOp& op) {
-        return op.text.find_first_not_of(' ') == std::string::npos || op.fontSize < kleinste;
+        return op.text.find_first_not_of(' ') == std::string::npos || op.text == "_" ||
+               op.fontSize < kleinste;
     });
     std::sort(ops.begin(), ops.end(), [](const auto& p, const auto& q) {
         return std::tie(p.page, p.pageY, p.pageX) < std::tie(q.page, q.pageY, q.pageX);
