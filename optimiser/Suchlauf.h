@@ -163,48 +163,32 @@ struct Suchlauf {
         return e;
     }
 
-    struct Probe {
-        E e;
-        float aufwand = 0;
-        bool zulaessig = false;
-    };
-
-    static void pruefformen(Bank& aw, std::vector<Probe*>& proben, float grenze) {
-        aw.fuehreAus(static_cast<int>(proben.size()), [&](K& k, int job) {
-            Probe& p = *proben[static_cast<std::size_t>(job)];
-            p.zulaessig = k.pruefform(p.e, grenze, p.aufwand);
-        });
-    }
-
     // Descent: per pass every single step down from the same design; the cheapest strictly
-    // below the current cost, the lower slot on a tie.
+    // below the current cost, the lower slot on a tie. A pass holds a few candidates only: it
+    // runs on the calling thread, which costs less than handing them to the workers.
     static void abstieg(const R& r, Bank& aw, I& bestindex, float& optaufwand, float& AS) {
-        constexpr int N = static_cast<int>(std::size(P::ABSTIEGSSLOTS));
-        std::vector<Probe> proben(N);
-        std::vector<Probe*> offen;
+        K& k = aw.eigener();
         for (;;) {
-            offen.clear();
-            for (int i = 0; i < N; ++i) {
-                const int v = P::ABSTIEGSSLOTS[i];
+            float passbest = optaufwand;
+            I bester = bestindex;
+            for (const int v : P::ABSTIEGSSLOTS) {
                 I t = bestindex;
                 if (t(v) == 1) continue;
                 t(v) -= 1;
                 float ok = 0.0f;
                 P::RESTRIKTION(r, t, AS, ok);
                 if (ok == 0.0f) continue;
-                Probe& p = proben[static_cast<std::size_t>(i)];
-                P::GRNAM(r, t, AS, p.e);
-                offen.push_back(&p);
-            }
-            pruefformen(aw, offen, optaufwand);
-            const Probe* bester = nullptr;
-            for (const Probe* p : offen)
-                if (p->zulaessig && p->aufwand < optaufwand) {
-                    optaufwand = p->aufwand;
-                    bester = p;
+                E e;
+                P::GRNAM(r, t, AS, e);
+                float aufwand = 0.0f;
+                if (k.pruefform(e, optaufwand, aufwand) && aufwand < passbest) {
+                    passbest = aufwand;
+                    bester = e.index;
                 }
-            if (bester == nullptr) return;
-            bestindex = bester->e.index;
+            }
+            if (!(passbest < optaufwand)) return;
+            optaufwand = passbest;
+            bestindex = bester;
         }
     }
 

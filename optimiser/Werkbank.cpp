@@ -109,8 +109,7 @@ void Werkbank::schleife(int arbeiter) {
     }
 }
 
-void Werkbank::fuehreAus(int jobs, const std::function<void(int, int)>& auftrag,
-                         Verteilung verteilung) {
+void Werkbank::fuehreAus(int jobs, const std::function<void(int, int)>& auftrag, int portion) {
     if (jobs <= 0) return;
     if (faeden_.empty()) {
         for (int job = 0; job < jobs; ++job) auftrag(0, job);
@@ -118,7 +117,7 @@ void Werkbank::fuehreAus(int jobs, const std::function<void(int, int)>& auftrag,
     }
     auftrag_.store(&auftrag, std::memory_order_relaxed);
     jobs_.store(jobs, std::memory_order_relaxed);
-    portion_.store(verteilung == Verteilung::Einzeln ? 1 : 0, std::memory_order_relaxed);
+    portion_.store(std::max(portion, 0), std::memory_order_relaxed);
     erledigt_.store(0, std::memory_order_relaxed);
     const uint32_t runde = rundeVon(stand_.load(std::memory_order_relaxed)) + 1;
     stand_.store(packe(runde, 0));

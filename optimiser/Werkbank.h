@@ -28,14 +28,11 @@ class Werkbank {
 
     int arbeiter() const { return arbeiter_; }
 
-    // How the jobs are handed out: in portions that shrink towards the end of the batch, or
-    // one at a time (for batches whose order matters, as a search for the first hit).
-    enum class Verteilung { Portionen, Einzeln };
-
-    // Runs auftrag(worker, job) for job = 0..jobs-1 and returns when all are done. Every
-    // worker takes its jobs in rising order. The job must catch what it throws.
-    void fuehreAus(int jobs, const std::function<void(int, int)>& auftrag,
-                   Verteilung verteilung = Verteilung::Portionen);
+    // Runs auftrag(worker, job) for job = 0..jobs-1 and returns when all are done. Jobs are
+    // handed out in portions of `portion` jobs, or with 0 in portions that shrink towards the
+    // end of the batch; every worker takes its jobs in rising order. The job must catch what
+    // it throws.
+    void fuehreAus(int jobs, const std::function<void(int, int)>& auftrag, int portion = 0);
 
   private:
     void schleife(int arbeiter);
@@ -94,7 +91,7 @@ class Kontextbank {
                     melde(job);
                 }
             },
-            Werkbank::Verteilung::Einzeln);
+            ERSTESPORTION);
         const int t = treffer.load();
         fehler.wirf(t + 1);
         return t == jobs ? -1 : t;
@@ -104,6 +101,10 @@ class Kontextbank {
     int arbeiter() const { return wb_.arbeiter(); }
 
   private:
+    // Portion of the search for the first hit: small, so that the jobs below a hit are all
+    // under way soon, and more than one, so that the workers seldom meet at the counter.
+    static constexpr int ERSTESPORTION = 4;
+
     // The fault of the lowest job that threw.
     class Fehler {
       public:

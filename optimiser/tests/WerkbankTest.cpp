@@ -23,7 +23,7 @@ struct Platz {
     void verlasse() { belegt.store(false); }
 };
 
-// Many batches back to back, of every size and both ways of handing out jobs: every job runs
+// Many batches back to back, of every size and portion (shrinking, single, fixed): every job runs
 // exactly once per batch, and no context is used by two threads at once.
 TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
     for (int arbeiter : {1, 3, 8}) {
@@ -31,7 +31,7 @@ TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
         std::atomic<bool> doppelt{false};
         Kontextbank<Platz> bank(wb, [&] { return std::make_unique<Platz>(doppelt); });
         for (const int jobs : {0, 1, 7, 64, 1000}) {
-            for (auto verteilung : {Werkbank::Verteilung::Portionen, Werkbank::Verteilung::Einzeln}) {
+            for (const int portion : {0, 1, 4}) {
                 std::vector<std::atomic<int>> laeufe(static_cast<std::size_t>(jobs));
                 for (int runde = 0; runde < 30; ++runde) {
                     std::atomic<int> falscherArbeiter{0};
@@ -41,7 +41,7 @@ TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
                             if (a < 0 || a >= arbeiter) ++falscherArbeiter;
                             laeufe[static_cast<std::size_t>(job)].fetch_add(1);
                         },
-                        verteilung);
+                        portion);
                     EXPECT_EQ(falscherArbeiter.load(), 0);
                 }
                 for (int job = 0; job < jobs; ++job)
