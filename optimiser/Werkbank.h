@@ -36,15 +36,24 @@ class Werkbank {
 
   private:
     void schleife(int arbeiter);
-    void arbeite(int arbeiter, uint32_t runde);
-    bool hole(uint32_t runde, int& von, int& bis);
+    void arbeite(int arbeiter, uint32_t nummer);
+    bool hole(uint32_t nummer, int& von, int& bis);
+
+    // What a round hands out. A round's values are set before the round starts and kept until
+    // the round after next: a worker late from a round that has ended reads its own round's
+    // values while the next one is being set up, and so never takes jobs that do not exist.
+    struct Runde {
+        std::atomic<const std::function<void(int, int)>*> auftrag{nullptr};
+        std::atomic<int> jobs{0}, portion{0};
+    };
+    Runde& runde(uint32_t nummer) { return runden_[nummer % 2]; }
 
     int arbeiter_;
     std::vector<std::thread> faeden_;
     // Round number (high half) and the next job not yet handed out (low half).
     std::atomic<uint64_t> stand_{0};
-    std::atomic<const std::function<void(int, int)>*> auftrag_{nullptr};
-    std::atomic<int> jobs_{0}, portion_{0}, erledigt_{0};
+    Runde runden_[2];
+    std::atomic<int> erledigt_{0};
     std::atomic<bool> ende_{false};
 };
 

@@ -61,6 +61,24 @@ TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
     }
 }
 
+// Small and larger batches in turn, as fast as they come: a worker still looking for jobs of a
+// round that has just ended never takes jobs of the next one (each job runs once, every batch
+// ends).
+TEST(Werkbank, LateWorkerTakesNoJobsOfTheNextRound) {
+    Werkbank wb(8);
+    std::vector<std::atomic<int>> laeufe(40);
+    int falsch = 0;
+    for (int runde = 0; runde < 100000 && falsch == 0; ++runde) {
+        const int jobs = runde % 2 == 0 ? 40 : 1;
+        for (int job = 0; job < jobs; ++job) laeufe[static_cast<std::size_t>(job)] = 0;
+        wb.fuehreAus(
+            jobs, [&](int, int job) { laeufe[static_cast<std::size_t>(job)].fetch_add(1); }, 4);
+        for (int job = 0; job < jobs; ++job)
+            if (laeufe[static_cast<std::size_t>(job)].load() != 1) ++falsch;
+    }
+    EXPECT_EQ(falsch, 0);
+}
+
 // A fault is thrown by the batch: the first in job order, after every job has run.
 TEST(Werkbank, FirstFaultInJobOrderIsThrown) {
     for (int arbeiter : {1, 8}) {
@@ -90,7 +108,7 @@ TEST(Werkbank, FirstHitInJobOrder) {
     struct Fall {
         const char* was;
         std::set<int> treffer, fehler;
-        int erwartet;          // -1: none
+        int erwartet;        // -1: none
         bool wirft = false;  // the fault of job `erwartet` is thrown
     } faelle[] = {
         {"none", {}, {}, -1},
