@@ -7,9 +7,9 @@
 //   P::ABSTIEGSSLOTS: the slots the descent steps down; P::kastenform(r, e): the design as
 //   the box search proves it.
 // The search's candidates are formed by the restrictions on the calling thread in the order the
-// sequential search forms them and evaluated by any worker; the box forms its trials on all
-// workers as the loop in order would (Kastenpruefung.h). Every worker count gives the same
-// result.
+// sequential search forms them and evaluated by any worker; the descent runs on the calling
+// thread; the box forms its trials on all workers as the loop in order would
+// (Kastenpruefung.h). Every worker count gives the same result.
 
 #include <algorithm>
 #include <bit>
