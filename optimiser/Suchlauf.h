@@ -7,9 +7,9 @@
 //   P::ABSTIEGSSLOTS: the slots the descent steps down; P::kastenform(r, e): the design as
 //   the box search proves it.
 // The search's candidates are formed by the restrictions on the calling thread in the order the
-// sequential search forms them and evaluated by any worker; the descent runs on the calling
-// thread; the box forms its trials on all workers as the loop in order would
-// (Kastenpruefung.h). Every worker count gives the same result.
+// sequential search forms them and evaluated by any worker; the box forms its trials on all
+// workers as the loop in order would (Kastenpruefung.h). Every worker count gives the same
+// result.
 
 #include <algorithm>
 #include <bit>
@@ -163,32 +163,48 @@ struct Suchlauf {
         return e;
     }
 
+    struct Probe {
+        E e;
+        float aufwand = 0;
+        bool zulaessig = false;
+    };
+
+    static void pruefformen(Bank& aw, std::vector<Probe*>& proben, float grenze) {
+        aw.fuehreAus(static_cast<int>(proben.size()), [&](K& k, int job) {
+            Probe& p = *proben[static_cast<std::size_t>(job)];
+            p.zulaessig = k.pruefform(p.e, grenze, p.aufwand);
+        });
+    }
+
     // Descent: per pass every single step down from the same design; the cheapest strictly
-    // below the current cost, the lower slot on a tie. A pass holds a few candidates only: it
-    // runs on the calling thread, which costs less than handing them to the workers.
+    // below the current cost, the lower slot on a tie.
     static void abstieg(const R& r, Bank& aw, I& bestindex, float& optaufwand, float& AS) {
-        K& k = aw.eigener();
+        constexpr int N = static_cast<int>(std::size(P::ABSTIEGSSLOTS));
+        std::vector<Probe> proben(N);
+        std::vector<Probe*> offen;
         for (;;) {
-            float passbest = optaufwand;
-            I bester = bestindex;
-            for (const int v : P::ABSTIEGSSLOTS) {
+            offen.clear();
+            for (int i = 0; i < N; ++i) {
+                const int v = P::ABSTIEGSSLOTS[i];
                 I t = bestindex;
                 if (t(v) == 1) continue;
                 t(v) -= 1;
                 float ok = 0.0f;
                 P::RESTRIKTION(r, t, AS, ok);
                 if (ok == 0.0f) continue;
-                E e;
-                P::GRNAM(r, t, AS, e);
-                float aufwand = 0.0f;
-                if (k.pruefform(e, optaufwand, aufwand) && aufwand < passbest) {
-                    passbest = aufwand;
-                    bester = e.index;
-                }
+                Probe& p = proben[static_cast<std::size_t>(i)];
+                P::GRNAM(r, t, AS, p.e);
+                offen.push_back(&p);
             }
-            if (!(passbest < optaufwand)) return;
-            optaufwand = passbest;
-            bestindex = bester;
+            pruefformen(aw, offen, optaufwand);
+            const Probe* bester = nullptr;
+            for (const Probe* p : offen)
+                if (p->zulaessig && p->aufwand < optaufwand) {
+                    optaufwand = p->aufwand;
+                    bester = p;
+                }
+            if (bester == nullptr) return;
+            bestindex = bester->e.index;
         }
     }
 
