@@ -5,10 +5,11 @@
 // also on all workers, until the first trial that passes.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "optimiser/Werkbank.h"
@@ -144,16 +145,24 @@ Z kastenschleife(Kontextbank<K>& aw, int ebenen, const int* u, const int* o, con
 template <class K, class Kosten, class Pruefe>
 int billigsterZulaessiger(Kontextbank<K>& aw, int versuche, float grenze, Kosten kosten,
                           Pruefe pruefe) {
-    std::vector<std::pair<float, int>> reihe;
+    // Cost and trial in one key that sorts as the pair (cost, trial) does.
+    auto schluessel = [](float aufwand, int i) {
+        // -0 and +0 are one cost; the bits of a negative cost are turned round.
+        const auto b = std::bit_cast<uint32_t>(aufwand + 0.0f);
+        const uint32_t rang = (b & 0x80000000u) != 0 ? ~b : b | 0x80000000u;
+        return static_cast<uint64_t>(rang) << 32 | static_cast<uint32_t>(i);
+    };
+    std::vector<uint64_t> reihe;
+    reihe.reserve(static_cast<std::size_t>(std::max(versuche, 0)));
     for (int i = 0; i < versuche; ++i) {
         float aufwand = 0;
-        if (kosten(i, aufwand) && aufwand < grenze) reihe.emplace_back(aufwand, i);
+        if (kosten(i, aufwand) && aufwand < grenze) reihe.push_back(schluessel(aufwand, i));
     }
     std::sort(reihe.begin(), reihe.end());
-    const int erster = aw.erstes(static_cast<int>(reihe.size()), [&](K& k, int j) {
-        return pruefe(k, reihe[static_cast<std::size_t>(j)].second);
-    });
-    return erster < 0 ? -1 : reihe[static_cast<std::size_t>(erster)].second;
+    auto versuch = [&](int j) { return static_cast<int>(reihe[static_cast<std::size_t>(j)]); };
+    const int erster = aw.erstes(static_cast<int>(reihe.size()),
+                                 [&](K& k, int j) { return pruefe(k, versuch(j)); });
+    return erster < 0 ? -1 : versuch(erster);
 }
 
 }  // namespace torvel::optimiser

@@ -208,14 +208,8 @@ struct Suchlauf {
         }
     }
 
-    // A trial of the box: its positions and AS as the restrictions left them; the cost its
-    // proofs found.
-    struct Versuch {
-        I t;
-        float AS = 0, aufwand = 0;
-    };
-
-    // What the restrictions carry from one trial to the next.
+    // What the restrictions carry from one trial to the next; each trial of the box is kept as
+    // they left it.
     struct Zustand {
         I t;
         float AS = 0;
@@ -239,12 +233,13 @@ struct Suchlauf {
             groesse *= static_cast<std::size_t>(std::max(o[v] - u[v] + 1, 0));
         }
         if (groesse == 0) return 0;
-        Ablage<Versuch> versuche(groesse);
-        // Costs apart, for the sort: set when the restrictions admit a trial that has one.
+        Ablage<Zustand> versuche(groesse);
+        // Costs apart, for the sort: set when the restrictions admit a trial that has one. The
+        // proofs find the same cost, so the trial taken keeps this one.
         std::vector<float> kosten(groesse);
         std::vector<char> gueltig(groesse);
         auto setze = [](int v, const int z[], Zustand& s) { s.t(v) = z[v]; };
-        auto entwurf = [&](const Versuch& v, E& e) {
+        auto entwurf = [&](const Zustand& v, E& e) {
             P::GRNAM(r, v.t, v.AS, e);
             P::kastenform(r, e);
         };
@@ -252,13 +247,12 @@ struct Suchlauf {
             float ok = 0.0f;
             P::RESTRIKTION(r, s.t, s.AS, ok);
             if (platz < 0) return;
-            const Versuch v{s.t, s.AS};
-            versuche.setze(platz, v);
+            versuche.setze(platz, s);
             const auto i = static_cast<std::size_t>(platz);
             gueltig[i] = 0;
             if (ok == 0.0f) return;
             E e;
-            entwurf(v, e);
+            entwurf(s, e);
             gueltig[i] = k.kosten(e, kosten[i]);
         };
         AS = kastenschleife(aw, 6, u, o, Zustand{bestindex, AS}, setze, versuch, gleich).AS;
@@ -270,13 +264,13 @@ struct Suchlauf {
                 return gueltig[static_cast<std::size_t>(i)] != 0;
             },
             [&](K& k, int i) {
-                Versuch& v = versuche[i];
                 E e;
-                entwurf(v, e);
-                return k.pruefform(e, optaufwand, v.aufwand);
+                entwurf(versuche[i], e);
+                float aufwand = 0.0f;
+                return k.pruefform(e, optaufwand, aufwand);
             });
         if (gewaehlt >= 0) {
-            optaufwand = versuche[gewaehlt].aufwand;
+            optaufwand = kosten[static_cast<std::size_t>(gewaehlt)];
             bestindex = versuche[gewaehlt].t;
         }
         return static_cast<int>(groesse);

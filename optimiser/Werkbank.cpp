@@ -59,19 +59,20 @@ Werkbank::~Werkbank() {
     for (auto& f : faeden_) f.join();
 }
 
-bool Werkbank::hole(uint32_t runde, int& von, int& bis) {
+bool Werkbank::hole(uint32_t nummer, int& von, int& bis) {
+    const Runde& r = runde(nummer);
     uint64_t s = stand_.load(std::memory_order_acquire);
     for (;;) {
-        // A value of a later round fails the exchange below, so what is read here is only
-        // used while the round is still running.
-        if (rundeVon(s) != runde) return false;
-        const int jobs = jobs_.load(std::memory_order_relaxed);
+        // Values read after the round has ended are only used to give up: the exchange below
+        // fails once a later round has started.
+        if (rundeVon(s) != nummer) return false;
+        const int jobs = r.jobs.load(std::memory_order_relaxed);
         const int n = naechsterVon(s);
         if (n >= jobs) return false;
-        int portion = portion_.load(std::memory_order_relaxed);
+        int portion = r.portion.load(std::memory_order_relaxed);
         if (portion == 0) portion = std::max(1, (jobs - n) / (4 * arbeiter_));
         const int k = std::min(jobs, n + portion);
-        if (stand_.compare_exchange_weak(s, packe(runde, k), std::memory_order_acq_rel,
+        if (stand_.compare_exchange_weak(s, packe(nummer, k), std::memory_order_acq_rel,
                                          std::memory_order_acquire)) {
             von = n;
             bis = k;
@@ -80,12 +81,13 @@ bool Werkbank::hole(uint32_t runde, int& von, int& bis) {
     }
 }
 
-void Werkbank::arbeite(int arbeiter, uint32_t runde) {
+void Werkbank::arbeite(int arbeiter, uint32_t nummer) {
+    const Runde& r = runde(nummer);
     int von = 0, bis = 0;
-    while (hole(runde, von, bis)) {
+    while (hole(nummer, von, bis)) {
         // The round cannot end before these jobs are counted, so its values still hold.
-        const auto& auftrag = *auftrag_.load(std::memory_order_relaxed);
-        const int jobs = jobs_.load(std::memory_order_relaxed);
+        const auto& auftrag = *r.auftrag.load(std::memory_order_relaxed);
+        const int jobs = r.jobs.load(std::memory_order_relaxed);
         for (int job = von; job < bis; ++job) auftrag(arbeiter, job);
         if (erledigt_.fetch_add(bis - von, std::memory_order_acq_rel) + (bis - von) == jobs)
             erledigt_.notify_one();
@@ -109,21 +111,21 @@ void Werkbank::schleife(int arbeiter) {
     }
 }
 
-void Werkbank::fuehreAus(int jobs, const std::function<void(int, int)>& auftrag,
-                         Verteilung verteilung) {
+void Werkbank::fuehreAus(int jobs, const std::function<void(int, int)>& auftrag, int portion) {
     if (jobs <= 0) return;
     if (faeden_.empty()) {
         for (int job = 0; job < jobs; ++job) auftrag(0, job);
         return;
     }
-    auftrag_.store(&auftrag, std::memory_order_relaxed);
-    jobs_.store(jobs, std::memory_order_relaxed);
-    portion_.store(verteilung == Verteilung::Einzeln ? 1 : 0, std::memory_order_relaxed);
+    const uint32_t nummer = rundeVon(stand_.load(std::memory_order_relaxed)) + 1;
+    Runde& r = runde(nummer);
+    r.auftrag.store(&auftrag, std::memory_order_relaxed);
+    r.jobs.store(jobs, std::memory_order_relaxed);
+    r.portion.store(std::max(portion, 0), std::memory_order_relaxed);
     erledigt_.store(0, std::memory_order_relaxed);
-    const uint32_t runde = rundeVon(stand_.load(std::memory_order_relaxed)) + 1;
-    stand_.store(packe(runde, 0));
+    stand_.store(packe(nummer, 0));
     stand_.notify_all();
-    arbeite(0, runde);
+    arbeite(0, nummer);
     int e = 0;
     auto fertig = [&] {
         e = erledigt_.load(std::memory_order_acquire);

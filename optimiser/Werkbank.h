@@ -28,26 +28,32 @@ class Werkbank {
 
     int arbeiter() const { return arbeiter_; }
 
-    // How the jobs are handed out: in portions that shrink towards the end of the batch, or
-    // one at a time (for batches whose order matters, as a search for the first hit).
-    enum class Verteilung { Portionen, Einzeln };
-
-    // Runs auftrag(worker, job) for job = 0..jobs-1 and returns when all are done. Every
-    // worker takes its jobs in rising order. The job must catch what it throws.
-    void fuehreAus(int jobs, const std::function<void(int, int)>& auftrag,
-                   Verteilung verteilung = Verteilung::Portionen);
+    // Runs auftrag(worker, job) for job = 0..jobs-1 and returns when all are done. Jobs are
+    // handed out in portions of `portion` jobs, or with 0 in portions that shrink towards the
+    // end of the batch; every worker takes its jobs in rising order. The job must catch what
+    // it throws.
+    void fuehreAus(int jobs, const std::function<void(int, int)>& auftrag, int portion = 0);
 
   private:
     void schleife(int arbeiter);
-    void arbeite(int arbeiter, uint32_t runde);
-    bool hole(uint32_t runde, int& von, int& bis);
+    void arbeite(int arbeiter, uint32_t nummer);
+    bool hole(uint32_t nummer, int& von, int& bis);
+
+    // What a round hands out. A round's values are set before the round starts and kept until
+    // the round after next: a worker late from a round that has ended reads its own round's
+    // values while the next one is being set up, and so never takes jobs that do not exist.
+    struct Runde {
+        std::atomic<const std::function<void(int, int)>*> auftrag{nullptr};
+        std::atomic<int> jobs{0}, portion{0};
+    };
+    Runde& runde(uint32_t nummer) { return runden_[nummer % 2]; }
 
     int arbeiter_;
     std::vector<std::thread> faeden_;
     // Round number (high half) and the next job not yet handed out (low half).
     std::atomic<uint64_t> stand_{0};
-    std::atomic<const std::function<void(int, int)>*> auftrag_{nullptr};
-    std::atomic<int> jobs_{0}, portion_{0}, erledigt_{0};
+    Runde runden_[2];
+    std::atomic<int> erledigt_{0};
     std::atomic<bool> ende_{false};
 };
 
@@ -94,7 +100,7 @@ class Kontextbank {
                     melde(job);
                 }
             },
-            Werkbank::Verteilung::Einzeln);
+            ERSTESPORTION);
         const int t = treffer.load();
         fehler.wirf(t + 1);
         return t == jobs ? -1 : t;
@@ -104,6 +110,10 @@ class Kontextbank {
     int arbeiter() const { return wb_.arbeiter(); }
 
   private:
+    // Portion of the search for the first hit: small, so that the jobs below a hit are all
+    // under way soon, and more than one, so that the workers seldom meet at the counter.
+    static constexpr int ERSTESPORTION = 4;
+
     // The fault of the lowest job that threw.
     class Fehler {
       public:

@@ -23,7 +23,7 @@ struct Platz {
     void verlasse() { belegt.store(false); }
 };
 
-// Many batches back to back, of every size and both ways of handing out jobs: every job runs
+// Many batches back to back, of every size and portion (shrinking, single, fixed): every job runs
 // exactly once per batch, and no context is used by two threads at once.
 TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
     for (int arbeiter : {1, 3, 8}) {
@@ -31,7 +31,7 @@ TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
         std::atomic<bool> doppelt{false};
         Kontextbank<Platz> bank(wb, [&] { return std::make_unique<Platz>(doppelt); });
         for (const int jobs : {0, 1, 7, 64, 1000}) {
-            for (auto verteilung : {Werkbank::Verteilung::Portionen, Werkbank::Verteilung::Einzeln}) {
+            for (const int portion : {0, 1, 4}) {
                 std::vector<std::atomic<int>> laeufe(static_cast<std::size_t>(jobs));
                 for (int runde = 0; runde < 30; ++runde) {
                     std::atomic<int> falscherArbeiter{0};
@@ -41,7 +41,7 @@ TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
                             if (a < 0 || a >= arbeiter) ++falscherArbeiter;
                             laeufe[static_cast<std::size_t>(job)].fetch_add(1);
                         },
-                        verteilung);
+                        portion);
                     EXPECT_EQ(falscherArbeiter.load(), 0);
                 }
                 for (int job = 0; job < jobs; ++job)
@@ -59,6 +59,24 @@ TEST(Werkbank, EveryJobOnceAndEveryContextOnOneThreadAtATime) {
         }
         EXPECT_FALSE(doppelt.load()) << arbeiter;
     }
+}
+
+// Small and larger batches in turn, as fast as they come: a worker still looking for jobs of a
+// round that has just ended never takes jobs of the next one (each job runs once, every batch
+// ends).
+TEST(Werkbank, LateWorkerTakesNoJobsOfTheNextRound) {
+    Werkbank wb(8);
+    std::vector<std::atomic<int>> laeufe(40);
+    int falsch = 0;
+    for (int runde = 0; runde < 100000 && falsch == 0; ++runde) {
+        const int jobs = runde % 2 == 0 ? 40 : 1;
+        for (int job = 0; job < jobs; ++job) laeufe[static_cast<std::size_t>(job)] = 0;
+        wb.fuehreAus(
+            jobs, [&](int, int job) { laeufe[static_cast<std::size_t>(job)].fetch_add(1); }, 4);
+        for (int job = 0; job < jobs; ++job)
+            if (laeufe[static_cast<std::size_t>(job)].load() != 1) ++falsch;
+    }
+    EXPECT_EQ(falsch, 0);
 }
 
 // A fault is thrown by the batch: the first in job order, after every job has run.
@@ -90,7 +108,7 @@ TEST(Werkbank, FirstHitInJobOrder) {
     struct Fall {
         const char* was;
         std::set<int> treffer, fehler;
-        int erwartet;          // -1: none
+        int erwartet;        // -1: none
         bool wirft = false;  // the fault of job `erwartet` is thrown
     } faelle[] = {
         {"none", {}, {}, -1},
