@@ -302,8 +302,10 @@ TEST_F(Anschlusslinien, RatioLineTextsKeepTheirGapsInEveryLanguage) {
         const auto nächster = [&](const std::string& sigma) {
             const platform::DrawOp* s = r->findText("Abs(Sigma) =       " + sigma);
             EXPECT_NE(s, nullptr) << sigma;
+            const std::vector<platform::DrawOp> zeilentexte =
+                r->opsOf(platform::DrawOp::Kind::Text);
             const platform::DrawOp* n = nullptr;
-            for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Text))
+            for (const platform::DrawOp& op : zeilentexte)
                 if (s && op.y == s->y && op.x > s->x && (!n || op.x < n->x)) n = &op;
             return std::pair{s ? s->x + r->TextWidth(s->text) : 0.0, n ? n->x : 0.0};
         };
@@ -377,8 +379,10 @@ TEST_F(Anschlusslinien, PerpendicularLabelsKeepTheirValuesClear) {
                 // The first text right of the label on its line, leaving the marks out.
                 const platform::DrawOp* l = r->findText(f.label);
                 ASSERT_NE(l, nullptr);
+                const std::vector<platform::DrawOp> zeilentexte =
+                    r->opsOf(platform::DrawOp::Kind::Text);
                 const platform::DrawOp* n = nullptr;
-                for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Text))
+                for (const platform::DrawOp& op : zeilentexte)
                     if (op.y == l->y && op.x > l->x && op.text != "_" && (!n || op.x < n->x))
                         n = &op;
                 ASSERT_NE(n, nullptr);
