@@ -52,8 +52,10 @@ Z formeInBloecken(Kontextbank<K>& aw, int bloecke, const Z& anfang, Forme forme,
     aw.fuehreAus(bloecke, [&](K& k, int b) {
         const auto i = static_cast<std::size_t>(b);
         start[i] = b == 0 ? anfang : vermute(k, b);
-        ende[i] = start[i];
-        forme(k, b, ende[i]);
+        // Formed in a state of its own: the neighbouring blocks' states share cache lines.
+        Z z = start[i];
+        forme(k, b, z);
+        ende[i] = z;
     });
     Z ist = ende[0];
     for (std::size_t i = 1; i < n; ++i) {

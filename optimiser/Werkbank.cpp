@@ -83,15 +83,16 @@ bool Werkbank::hole(uint32_t nummer, int& von, int& bis) {
 
 void Werkbank::arbeite(int arbeiter, uint32_t nummer) {
     const Runde& r = runde(nummer);
-    int von = 0, bis = 0;
+    int von = 0, bis = 0, getan = 0, jobs = 0;
     while (hole(nummer, von, bis)) {
         // The round cannot end before these jobs are counted, so its values still hold.
         const auto& auftrag = *r.auftrag.load(std::memory_order_relaxed);
-        const int jobs = r.jobs.load(std::memory_order_relaxed);
+        jobs = r.jobs.load(std::memory_order_relaxed);
         for (int job = von; job < bis; ++job) auftrag(arbeiter, job);
-        if (erledigt_.fetch_add(bis - von, std::memory_order_acq_rel) + (bis - von) == jobs)
-            erledigt_.notify_one();
+        getan += bis - von;
     }
+    if (getan > 0 && erledigt_.fetch_add(getan, std::memory_order_acq_rel) + getan == jobs)
+        erledigt_.notify_one();
 }
 
 void Werkbank::schleife(int arbeiter) {
