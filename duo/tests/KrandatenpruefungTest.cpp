@@ -145,7 +145,7 @@ TEST_F(KrandatenprüfungTest, StopsThatWriteNothing) {
     EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
     EXPECT_EQ(spur.daten.katze[1].name, "ZK 10t");
 
-    for (const fs::path gone :
+    for (const fs::path& gone :
          {ordner / "ZKatze" / "ZK 20t", ordner / "ZKopftr2" / "ZKT2 450x300"}) {
         Krandatenprüfung p = vollständig();
         const std::string kopie = gone.string() + ".weg";

@@ -67,7 +67,7 @@ TEST_F(SoloProzess, TransferFileFailuresEndWithoutRecord) {
     EXPECT_FALSE(fs::exists(fehlt));  // opened for reading only
     EXPECT_NE(e.konsole.find("Fehler"), std::string::npos);
 
-    for (const std::string text : {std::string(), mitFragezeichen(ordner_.string()) + "\r\n"}) {
+    for (const std::string& text : {std::string(), mitFragezeichen(ordner_.string()) + "\r\n"}) {
         e = lauf(text);
         EXPECT_EQ(e.exitStatus, AUSGANG_UEBERGABE) << text;
         EXPECT_FALSE(fs::exists(rueckgabe()));

@@ -33,12 +33,6 @@ std::string danach(const platform::RecorderOutput& r, const std::string& text, i
     return {};
 }
 
-int anzahl(const platform::RecorderOutput& r, const std::string& text) {
-    int n = 0;
-    for (const std::string& t : r.texts()) n += t == text;
-    return n;
-}
-
 double mitte(double L, double a, double P, double EI) {
     const double d = std::min(a, L - a);
     return P * d * (3 * L * L - 4 * d * d) / (48 * EI);
