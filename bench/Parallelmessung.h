@@ -17,6 +17,8 @@
 namespace torvel::bench {
 
 inline constexpr int LAEUFE_JE_MESSUNG = 4;
+// Untimed runs before each timing, at least one: long enough for every worker to be awake.
+inline constexpr auto AUFWAERMZEIT = std::chrono::milliseconds(2);
 
 // A bench argument's worker count: n, or all workers for 0.
 inline int arbeiter(int64_t n) {
@@ -38,7 +40,9 @@ void parallelmessung(benchmark::State& state, int arbeiter, Lauf lauf) {
     double zahl = 0;
     for (auto _ : state) {
         for (int alle = 0; alle < 2; ++alle) {
-            lauf(alle == 1);
+            const auto warm = std::chrono::steady_clock::now() + AUFWAERMZEIT;
+            do lauf(alle == 1);
+            while (std::chrono::steady_clock::now() < warm);
             double items = 0;
             const auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < LAEUFE_JE_MESSUNG; ++i) items += static_cast<double>(lauf(alle == 1));
