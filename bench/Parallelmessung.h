@@ -1,9 +1,9 @@
 #pragma once
 // Benches of the optimisers' parallel parts: runs timed on one worker and on all, in turn, so
-// that both see the same machine load. Each timing covers a few runs back to back after one
-// untimed run, as in a program run the workers are busy just before. Counters: items (box
-// trials, jobs) per second on one worker and on all, each the median over the timings, so that
-// a timing the machine took the processor from does not count, and their ratio.
+// that both see the same machine load. Each timing covers a few runs back to back after a short
+// spell of untimed ones, as in a program run the workers are busy just before. Counters: items
+// (box trials, jobs) per second on one worker and on all, each the median over the timings, so
+// that a timing the machine took the processor from does not count, and their ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,8 @@ void parallelmessung(benchmark::State& state, int arbeiter, Lauf lauf) {
             while (std::chrono::steady_clock::now() < warm);
             double items = 0;
             const auto t0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < LAEUFE_JE_MESSUNG; ++i) items += static_cast<double>(lauf(alle == 1));
+            for (int i = 0; i < LAEUFE_JE_MESSUNG; ++i)
+                items += static_cast<double>(lauf(alle == 1));
             const double sekunden =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             rate[alle].push_back(items / sekunden);
