@@ -130,6 +130,7 @@ void kopfträgerdaten(const Berichtszustand& z, const Statikdaten& d, const Stat
     k.schräglaufkraft = statikschräglauf(d, r);
     k.hkttyp = kt.hkttyp;
     k.ehskt = kt.ehskt;
+    k.ehsktöffnung = kt.ehsktöffnung;
     k.psikt = kt.psikt;
     k.ktrbreite = static_cast<float>(d.krantyp == 3 ? kt.hktbreite : kt.ktrbreite);
     project::Kopfträgerlinienwerte& w = k.linien;
