@@ -7,11 +7,11 @@
 
 namespace torvel::duo {
 
-// The arrangement as the crane type takes it; arrangement 0 has four drives.
+// The arrangement as the crane type takes it.
 inline project::Antriebsvariante antriebsvariante() {
-    return {
-        [](int16_t krantyp, int16_t index) { return project::anordnungfürkrantyp(index, krantyp); },
-        0};
+    return {[](int16_t krantyp, int16_t index) {
+        return project::anordnungfürkrantyp(index, krantyp);
+    }};
 }
 
 }  // namespace torvel::duo

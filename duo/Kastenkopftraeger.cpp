@@ -9,12 +9,17 @@ std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename
     Kastenkopftrwerte& w = s->w;
     // Type B wins when both flags are set.
     w.ktanschluss = static_cast<int16_t>(s->flagB ? 1 : s->flagA ? 2 : 0);
-    // The section through d where the record has one; the main section's values that
-    // follow the stress points replace them.
+    // The closed box, from the record's second block where it has one; the run through the
+    // opening d only where the opening is.
     const database::Kastenquerschnitt& q = s->querschnitt;
     w.q = project::kopftrquerschnitt(q.haupt ? *q.haupt : q.lauf);
-    w.q.psikt = q.lauf.psi;
+    w.q.psikt = q.haupt ? q.haupt->psi : q.lauf.psi;
     w.ehskt = q.punkte;
+    if (s->d != 0 && q.hauptpunkte) {
+        w.ehskt = *q.hauptpunkte;
+        w.ehsktöffnung =
+            project::kastenöffnungspunkte(*q.hauptpunkte, q.punkte, w.steghöhekt, s->d);
+    }
     return w;
 }
 

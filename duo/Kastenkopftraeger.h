@@ -11,8 +11,8 @@
 
 namespace torvel::duo {
 
-// ktanschluss: 2 connection type A, 1 type B, 0 type C; q the section through d where the
-// record has one.
+// ktanschluss: 2 connection type A, 1 type B, 0 type C; q and ehskt the closed box,
+// ehsktöffnung the section at the opening d where the record has one.
 using project::Kastenkopftrwerte;
 
 // The record at filename for a wheel base radstand; führung 0 without guide rollers.

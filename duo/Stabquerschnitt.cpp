@@ -1,5 +1,6 @@
 #include "duo/Stabquerschnitt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torvel::duo {
@@ -47,7 +48,9 @@ Querschnittswerte blechquerschnitt(double BP, double TP) {
     Querschnittswerte q;
     q.A = BP * TP;
     q.AY = q.AZ = 5.0 / 6.0 * BP * TP;
-    q.IT = 1.0 / 3.0 * BP * hoch3(TP) * k(BP / TP);
+    // The torsion formula holds for the longer side b and the shorter side c.
+    const double b = std::max(BP, TP), c = std::min(BP, TP);
+    q.IT = 1.0 / 3.0 * b * hoch3(c) * k(b / c);
     q.IY = BP * hoch3(TP) / 12;
     q.IZ = TP * hoch3(BP) / 12;
     return q;

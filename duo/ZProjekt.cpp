@@ -326,11 +326,11 @@ void ZProjekt::fertiglesen() {
     z.V2025 = true;
     const auto gelesen = project::fertiglesen(z.pathakt / "fertig", fertiganzahl);
     if (!gelesen) return;
-    // Entries a short or damaged file does not hold count as False; without entry 10 the
-    // project counts as one of the 2025 edition, as a new one.
+    // Entries a short or damaged file does not hold count as False; a file without entry 10
+    // was written before the 2025 edition could be chosen: the older edition.
     std::fill(fertigvektor.begin(), fertigvektor.end(), false);
     std::copy(gelesen->begin(), gelesen->end(), fertigvektor.begin());
-    if (gelesen->size() > 10) z.V2025 = fertigvektor[10];
+    z.V2025 = fertigvektor[10];
 }
 
 bool ZProjekt::kopieredbdateien() {

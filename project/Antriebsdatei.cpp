@@ -36,6 +36,12 @@ int16_t anordnungfürkrantyp(int16_t gespeichert, int16_t krantyp) {
     return gespeichert;
 }
 
+int16_t fahrantriebszahl(int16_t gespeichert, int16_t krantyp) {
+    const int16_t anordnung = anordnungfürkrantyp(gespeichert, krantyp);
+    if (krantyp == 2) return anordnung == 3 ? 8 : 4;
+    return anordnung == 0 ? 4 : 2;
+}
+
 std::string antriebsdatentext(const Antriebsdaten& a) {
     std::string text;
     auto zeile = [&](std::string_view z) {

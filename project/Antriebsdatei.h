@@ -43,6 +43,11 @@ Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten
 // eight drives, one with eight wheels no pair of two.
 int16_t anordnungfürkrantyp(int16_t gespeichert, int16_t krantyp);
 
+// The crane travel drives of the stored arrangement on a crane type (0 for a crane of four
+// wheels without types): "8 Antr" on the eight-wheel crane (type 2) eight, four for "4 Antr"
+// and on the eight-wheel crane for any other choice, else two.
+int16_t fahrantriebszahl(int16_t gespeichert, int16_t krantyp);
+
 // An integer as the general number output writes it: " 0 ", "-1 ".
 std::string ganzzahlzeile(int v);
 

@@ -72,8 +72,7 @@ bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int1
     if (fall1 == 0) {
         gesamtmasse += 4 * w.puffergewicht;
         gesamtmasse += anzahlkatzen * 2 * w.katzpuffergewicht;
-        gesamtmasse += 2 * w.antriebsmasse;
-        if (w.antriebsindex == variante.vierantriebe) gesamtmasse += 2 * w.antriebsmasse;
+        gesamtmasse += fahrantriebszahl(a.anordnung, krantyp) * w.antriebsmasse;
     }
     return fall != 0 || beschleunigungenableiten(w, gesamtmasse, gesamtlastmasse);
 }

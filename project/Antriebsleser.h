@@ -20,16 +20,15 @@ struct Antriebswerte {
     float notverz = 0, beschleunigung = 0;
 };
 
-// What differs between the programs: the arrangement as a crane type takes it, and the
-// arrangement whose drive mass counts four times.
+// What differs between the programs: the arrangement as a crane type takes it.
 struct Antriebsvariante {
     std::function<int16_t(int16_t krantyp, int16_t gelesen)> anordnung;
-    int16_t vierantriebe = 0;
 };
 
 // Reads lines 1 to 37. fall 0 derives accelerations read as 0 and the emergency-stop
 // deceleration; fall1 0 adds buffer and drive masses to gesamtmasse. In: acc, verz,
-// accka, verzka are taken from the file. False for a missing or short file, a value that
+// accka, verzka are taken from the file. The drive masses count as many times as the crane
+// has travel drives (fahrantriebszahl). False for a missing or short file, a value that
 // is no number, or a zero mass where a derivation divides by it (what was read stays).
 bool antriebslesen(const std::filesystem::path& datei, const Antriebsvariante& variante,
                    int16_t krantyp, int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse,

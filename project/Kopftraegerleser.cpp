@@ -216,6 +216,27 @@ std::optional<std::array<bool, 2>> anschlussflags(const std::filesystem::path& d
 
 }  // namespace
 
+std::optional<std::array<std::array<float, 7>, 4>> kastenöffnungspunkte(
+    const std::array<std::array<float, 7>, 4>& box,
+    const std::array<std::array<float, 7>, 4>& nettoschnitt, float hw, float d) {
+    if (!(hw > d) || !(d >= 0)) return std::nullopt;
+    const float netto = hw / (hw - d);
+    std::array<std::array<float, 7>, 4> p{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float schub = i >= 2 ? netto : 1.0f;
+        for (const std::size_t j : {0u, 4u, 5u, 6u}) p[i][j] = nettoschnitt[i][j];
+        for (const std::size_t j : {1u, 2u, 3u}) p[i][j] = box[i][j] * schub;
+    }
+    return p;
+}
+
+bool öffnungsschnitt(int schnitt) { return schnitt == 2 || schnitt == 4; }
+
+const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungspunkte& öffnung,
+                                     int schnitt) {
+    return öffnungsschnitt(schnitt) && !öffnung.empty() ? öffnung : box;
+}
+
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
                                                   float radstand, float führung, bool vierrad,
                                                   float& gesamtmasse) {

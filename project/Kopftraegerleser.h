@@ -82,6 +82,8 @@ struct Kastenkopftrwerte {
     std::optional<float> fyktnaht;  // not for a record without wheel data
     Kopftrquerschnitt q;
     std::array<std::array<float, 7>, 4> ehskt{};
+    // At the opening d of the outer web, where the record has one (kastenöffnungspunkte).
+    std::optional<std::array<std::array<float, 7>, 4>> ehsktöffnung;
     int16_t ktanschluss = 0;
     double masse = 0;  // both end carriages, kg
 };
@@ -100,6 +102,24 @@ struct Kastenkopftrsatz {
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
                                                   float radstand, float führung, bool vierrad,
                                                   float& gesamtmasse);
+
+// Unit stresses of a box end carriage at the opening of height d in its outer web, the web of
+// height hw: the box stays closed (the web around the opening carries the cell's shear flow),
+// so the normal stresses are those of the net section (the run through d: N, My, Mz and the
+// local value) and the shear stresses those of the closed box, on the outer web (points 3
+// and 4) raised by hw / (hw - d), since its net height carries the web's shear. Nothing when
+// the opening leaves no web.
+std::optional<std::array<std::array<float, 7>, 4>> kastenöffnungspunkte(
+    const std::array<std::array<float, 7>, 4>& box,
+    const std::array<std::array<float, 7>, 4>& nettoschnitt, float hw, float d);
+
+// The section points 1..5 of the end-carriage proof: the girder connections (2 and 4) lie at
+// the opening of a record that has one, the others in the closed box.
+bool öffnungsschnitt(int schnitt);
+// The unit stresses at section point schnitt: those at the opening where it lies there and
+// the record has them, else those of the box.
+const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungspunkte& öffnung,
+                                     int schnitt);
 
 // An H-profile end carriage, as hktlesen.
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,

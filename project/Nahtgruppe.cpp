@@ -126,6 +126,11 @@ bool anschlussquerschnitt(const Anschlussnahtwerte& w, bool v2025, Nahtgruppe& g
     return nahtgruppe(m, g);
 }
 
+float hauptzellenuntergurt(float BU, float AS, float AS3, float TS1, float TS2, float TS3) {
+    const float u = (BU - AS - AS3 - TS2 - TS1 / 2 - TS3 / 2) / 2;
+    return AS + 2 * (u + TS1 / 2);
+}
+
 bool nahtspannungen(const Endnahtwerte& w, bool v2025, Nahtgruppe& g) {
     const float winkel = gradfaktor * w.winkel;
     const float c = f32(std::cos(double(winkel)));

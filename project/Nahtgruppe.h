@@ -35,6 +35,14 @@ struct Anschlussnahtwerte {
 // Before the 2025 edition the throats are capped at 0.7 times the plate they join.
 bool anschlussquerschnitt(const Anschlussnahtwerte& w, bool v2025, Nahtgruppe& g);
 
+// A two-cell girder (codes above 300) is proved at its connection with the weld group of its
+// main cell: web 1, the middle web, the main top flange and the bottom flange under the main
+// cell, with the overhang beyond web 1 on both sides. It leaves out the second cell's welds,
+// so its stresses lie on the safe side. The width of that bottom flange: the clear width AS
+// and twice the overhang u + TS1/2 from web 1's inner face, u the bottom flange's projection
+// beyond the centre lines of web 1 and web 3 of the bottom flange width BU.
+float hauptzellenuntergurt(float BU, float AS, float AS3, float TS1, float TS2, float TS3);
+
 // The single-girder welded end: flange weld aF and web weld aS, flange widths and
 // thicknesses, connection height hA, clear width bi between the webs, web thickness ts, web
 // angle [°], girder height H and the web connection weld aA.

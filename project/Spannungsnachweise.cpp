@@ -29,6 +29,13 @@ float vergleichsspannungrechnen(float sigma, float tau) {
     return static_cast<float>(std::sqrt(s * s + 3 * t * t));
 }
 
+float schwächsteplattengrenze(std::initializer_list<float> fy) {
+    float m = 0;
+    for (const float f : fy)
+        if (f > 0 && (m == 0 || f < m)) m = f;
+    return grenzspannungrechnen(m);
+}
+
 void Vergleichsgruppe::nimm(float f, float svm, int i) {
     grenze = f;
     if (svm > größt) größt = svm, punkt = static_cast<int16_t>(i);
@@ -91,9 +98,10 @@ Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
     return r;
 }
 
-// The limit a printed point is proved against; `alt` where no rule names the point.
-float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i, float alt) {
-    float g = alt;
+// The limit a point is proved against.
+float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i) {
+    float g = schwächsteplattengrenze(
+        {w.fyug, w.fyog, w.fysteg1, w.fysteg2, w.fyprofil, w.fyog3, w.fysteg3});
     const int16_t q = w.qtyp;
     if (i == 1 || i == 5) g = grenzspannungrechnen(w.fyug);
     if (i == 2 || i == 3 || i == 9 || i == 11) g = grenzspannungrechnen(w.fysteg1);
@@ -141,9 +149,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
                 schritt(4, i, svm, grenzspannungrechnen(w.fysteg2));
         }
         // A point above its own limit is always printed, whichever group it falls in.
-        if (svm > eigengrenze(w, r, i, grenzspannung[static_cast<std::size_t>(i)]) ||
-            !std::isfinite(svm))
-            flag[i] = true;
+        if (svm > eigengrenze(w, r, i) || !std::isfinite(svm)) flag[i] = true;
     }
     gruppenangleichen(std::span(g).subspan(1));
     for (int k = 1; k <= 4; ++k) flag[g[k].punkt] = true;
@@ -167,7 +173,7 @@ void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<flo
         if (!flag[i]) continue;
         const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
         float& g = grenzspannung[static_cast<std::size_t>(i)];
-        g = eigengrenze(w, r, i, g);
+        g = eigengrenze(w, r, i);
         versagt = vergleichszeile(i, s, t, g, 46, "###.0") || versagt;
         if (r.c > 30 && r.c < 100 && i == r.n) {
             const float yk = static_cast<float>(ausgabe().CurrentY());

@@ -2,6 +2,7 @@
 // Von Mises proof lines of a girder section and the weld ratio lines between its plates, as
 // both project programs print them: the values as plain C++, the lines on the output object.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ namespace torvel::project {
 float grenzspannungrechnen(float fy);
 // sqrt(sigma² + 3 tau²).
 float vergleichsspannungrechnen(float sigma, float tau);
+// The limit of a point no rule names: that of the weakest plate with a strength (fy > 0); 0
+// when none has one.
+float schwächsteplattengrenze(std::initializer_list<float> fy);
 
 // A limit group of the "Nur  Max" choice: the limit of the last point taken, the largest
 // sigma-vm so far and its point.
@@ -41,7 +45,8 @@ struct Vergleichsspannungswerte {
 };
 
 // The von Mises lines; grenzspannung (index = point number) receives each point's limit.
-// Every point above its own limit is printed, also with "Nur  Max".
+// Every point above its own limit is printed, also with "Nur  Max". A point that no rule
+// names is held against the weakest plate.
 void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
                                 Berichtsziel& ziel);
 

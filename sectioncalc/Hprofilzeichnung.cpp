@@ -174,9 +174,8 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
             else
                 punkt(xc, yj, 4, 0, 7, xc + 6, yj - 2);
         }
-        // The engine measures zs from the lower flange's mid-plane.
-        const float unterhalb = v.zweiträger || bericht || v.einträger ? T + TU / 2 : 1.5f * T;
-        common::zeichneachsenkreuz(xc, y0 + (hw + unterhalb - p.zs) * k, p.apsi);
+        // The engine measures zs from the lower flange's mid-plane, as the sheet prints it.
+        common::zeichneachsenkreuz(xc, y0 + (hw + T + TU / 2 - p.zs) * k, p.apsi);
     });
 }
 

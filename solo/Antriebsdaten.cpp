@@ -6,7 +6,7 @@ bool antriebslesen(const std::filesystem::path& filename, int16_t anzahlkatzen, 
                    float gesamtlastmasse, Kranradlasten& kranradlast, int16_t fall,
                    project::Antriebswerte& w) {
     // The arrangement as stored; 0 has four drives.
-    const project::Antriebsvariante variante{{}, 0};
+    const project::Antriebsvariante variante{{}};
     if (!project::antriebslesen(filename, variante, 0, anzahlkatzen, gesamtmasse, gesamtlastmasse,
                                 1, 0, w))
         return false;

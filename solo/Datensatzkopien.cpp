@@ -74,8 +74,7 @@ std::optional<Anschlussart> sucheKtAtyp(const Kopftrordner& db, const std::strin
     }
     const auto k = database::leseKastenkopftr(satz);
     if (!k) return std::nullopt;
-    // The second flag wins when both are set.
-    a.anschluss = k->flagB ? 1 : k->anschluss;
+    a.anschluss = k->anschluss;
     return a;
 }
 

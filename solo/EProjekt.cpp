@@ -321,11 +321,11 @@ void EProjekt::fertiglesen() {
     const auto gelesen =
         project::fertiglesen(z.pathakt / "fertig", fertiganzahl, project::Fertigform::wahrheit);
     if (!gelesen) return;
-    // Entries a short or damaged file does not hold count as False; without entry 10 the
-    // project keeps the 2025 edition, as a new one.
+    // Entries a short or damaged file does not hold count as False; a file without entry 10
+    // was written before the 2025 edition could be chosen: the older edition.
     std::fill(fertigvektor.begin(), fertigvektor.end(), false);
     std::copy(gelesen->begin(), gelesen->end(), fertigvektor.begin());
-    if (gelesen->size() > 10) z.V2025 = fertigvektor[10];
+    z.V2025 = fertigvektor[10];
 }
 
 bool EProjekt::projektsperren() {

@@ -270,6 +270,7 @@
 466,"Anzahl der Führungsrollen"
 57,"Schweißnähte"
 364,"Spannungs- und Nahtnachweis"
+347,"Zweizelliger Querschnitt: Nahtgruppe der Hauptzelle (sichere Seite)"
 399,"nicht nachweisbar (Nullwert)"
 151,"Kopfträger"
 202,"Spannungsverlaufsparameter sm des Tragwerks"

@@ -270,6 +270,7 @@
 466,"Number of guide rollers"
 57,"Welds"
 364,"Stress and weld proof"
+347,"Two-cell section: weld group of the main cell (safe side)"
 399,"cannot be proved (zero value)"
 151,"End carriage"
 202,"Stress history parameters sm of the structure"

@@ -270,6 +270,7 @@
 466,"Nombre de galets de guidage"
 57,"Soudures"
 364,"Vérification des contraintes et des soudures"
+347,"Section à deux cellules : groupe de soudures de la cellule principale (côté sécurité)"
 399,"non vérifiable (valeur nulle)"
 151,"Sommier"
 202,"Paramètres d'historique de contraintes sm de la structure"

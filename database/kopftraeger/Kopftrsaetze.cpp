@@ -184,8 +184,8 @@ std::optional<Kastenkopftr> leseKastenkopftr(const fs::path& datei) {
     k.rmax = l.text();
     const bool a = wahr(l.text());
     const bool b = wahr(l.text());
-    k.anschluss = a ? 0 : b ? 1 : 2;
-    k.flagB = b;
+    // Both flags set: B, as the editor's option buttons take them in order.
+    k.anschluss = b ? 1 : a ? 0 : 2;
     for (std::string& masse : k.massen) masse = l.text();
     k.abmessung[D] = "200";
     const std::string marke = l.text();

@@ -51,8 +51,7 @@ struct Kastenkopftr {
     // L1, L2, d, H, B, TO, TU, TI, TA, P, OS, D
     std::array<std::string, 12> abmessung;
     std::string rmin, rmax;
-    int16_t anschluss = 0;              // 0 A, 1 B, 2 C
-    bool flagB = false;                 // option B as stored, also beside a set A
+    int16_t anschluss = 0;              // 0 A, 1 B (also beside a set A), 2 C
     std::array<std::string, 3> massen;  // crane wheel, end plate, guide rollers
     std::string fy = "235";
     std::string fysatz;  // as stored (a 0 not shown as 235); empty in the older layout

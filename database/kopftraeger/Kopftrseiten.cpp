@@ -175,8 +175,7 @@ void kastenseite(const std::optional<fs::path>& datei, const std::string& kname,
     o.setFontSize(14);
     o.setCurrentY(70);
     o.setCurrentX(0);
-    // Both flags set: B.
-    const int16_t typ = k.flagB ? 2 : k.anschluss == 0 ? 1 : 3;
+    const int16_t typ = k.anschluss == 1 ? 2 : k.anschluss == 0 ? 1 : 3;
 
     o.setCurrentY(o.CurrentY() + 2);
     o.Print(dt(2));

@@ -40,7 +40,8 @@ TEST(Antriebslesen, MassesAreAddedByTheArrangement) {
         {" 0 ", 1, 400 + 200 + 4 * 300, 0}, {" 1 ", 1, 400 + 200 + 2 * 300, 1},
         {" 3 ", 1, 400 + 200 + 4 * 300, 0},  // crane type 1 takes 3 as 0
         {" 2 ", 2, 400 + 200 + 4 * 300, 0},  // crane type 2 takes 1 and 2 as 0
-        {" 3 ", 2, 400 + 200 + 2 * 300, 3}, {" -1 ", 1, 400 + 200 + 2 * 300, -1},  // none chosen
+        {" 3 ", 2, 400 + 200 + 8 * 300, 3},  // eight drives of the eight-wheel crane
+        {" 0 ", 2, 400 + 200 + 4 * 300, 0}, {" -1 ", 1, 400 + 200 + 2 * 300, -1},  // none chosen
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.anordnung + std::to_string(fall.krantyp));

@@ -64,16 +64,70 @@ TEST(Ktlesen4R, ZKT2WithoutGuideRollersByHand) {
     EXPECT_FLOAT_EQ(k->ehskt[3][1], -1.1324960E-04f);
 }
 
-TEST(Ktlesen4R, MainSectionReplacesTheRunThroughTheOpening) {
-    // ZKT4 600x350, type A with d = 120 in the 12 mm outer web: the stress points belong to
-    // the open run, 30700 - 120*12 = 29260 mm²; the box after them, 2*350*25 + 2*550*12 = 30700.
+TEST(Ktlesen4R, ClosedBoxAwayFromTheOpeningNetSectionAtIt) {
+    // ZKT4 600x350, type A with d = 120 in the 12 mm outer web; box 2*350*25 + 2*550*12 =
+    // 30700 mm², Iy = 1.7801457e9 mm⁴ (record). Away from the opening the closed box:
+    // σ per N of N = 1/30700; τ per N of Qz at the top of a web, half the flange's static
+    // moment over Iy t: 350*25*287.5/2 / (1.7801457e9*12) = 5.8881e-5 mm⁻².
+    // At the opening: σ of the net section, 1/(30700 - 120*12) = 1/29260; τ of the closed box,
+    // on the outer web (points 3, 4) raised by hw/(hw - d) = 550/430: 7.5314e-5.
     float gesamt = 0;
     const auto k = ktlesen4R(db / "ZKopftr4" / "ZKT4 600x350", 2, 4000, 0, gesamt);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->ktanschluss, 2);
     EXPECT_FLOAT_EQ(k->q.Axkt, 30700);
-    EXPECT_FLOAT_EQ(k->ehskt[0][0], 1.0f / 29260);
-    EXPECT_FLOAT_EQ(k->ehskt[3][0], 1.0f / 29260);
+    EXPECT_FLOAT_EQ(k->q.Itkt, 1.2180512e9f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(k->ehskt[i][0], 1.0 / 30700, 1e-9) << i;
+        EXPECT_NEAR(std::abs(k->ehskt[i][2]), 5.8881e-5, 1e-9) << i;
+    }
+    ASSERT_TRUE(k->ehsktöffnung);
+    const auto& o = *k->ehsktöffnung;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(o[i][0], 1.0 / 29260, 1e-9) << i;
+    EXPECT_NEAR(o[0][2], 5.8881e-5, 1e-9);
+    EXPECT_NEAR(o[1][2], 5.8881e-5, 1e-9);
+    EXPECT_NEAR(o[2][2], -5.8881e-5 * 550 / 430, 1e-9);
+    EXPECT_NEAR(o[3][2], -5.8881e-5 * 550 / 430, 1e-9);
+    // Torsion per Nmm in the outer web: the closed cell's 2.1915294e-7 raised alike, not the
+    // open run's 2.9753e-6.
+    EXPECT_NEAR(o[2][3], 2.1915294e-7 * 550 / 430, 1e-12);
+    // My per Nmm of the net section (Iy 1.7784177e9): -1.5463185e-7 at point 1.
+    EXPECT_FLOAT_EQ(o[0][4], -1.5463185e-7f);
+
+    // The same end carriage without the opening (d = 0, one run: both blocks the box) has
+    // the same stresses away from it, and none of its own at it.
+    const TempDir dir;
+    const std::string satz = lies(db / "ZKopftr4" / "ZKT4 600x350");
+    std::vector<std::string> zeilen;
+    for (std::size_t a = 0, e; a < satz.size(); a = e + 1) {
+        e = satz.find('\n', a);
+        zeilen.push_back(satz.substr(a, e - a + 1));
+    }
+    ASSERT_EQ(zeilen.size(), 109u);
+    zeilen[5] = "0\r\n";
+    for (int z = 31; z < 70; ++z)
+        zeilen[static_cast<std::size_t>(z)] = zeilen[static_cast<std::size_t>(z + 39)];
+    std::string ohne;
+    for (const std::string& z : zeilen) ohne += z;
+    schreibe(dir / "ohne", ohne);
+    const auto k0 = ktlesen4R(dir / "ohne", 2, 4000, 0, gesamt);
+    ASSERT_TRUE(k0);
+    EXPECT_EQ(k0->ehskt, k->ehskt);
+    EXPECT_FALSE(k0->ehsktöffnung);
+    EXPECT_FLOAT_EQ(k0->q.Itkt, k->q.Itkt);
+}
+
+TEST(Ktlesen4R, SectionPointsAtTheOpening) {
+    const torvel::project::Spannungspunkte box(4, {1, 0, 0, 0, 0, 0, 0}),
+        öffnung(4, {2, 0, 0, 0, 0, 0, 0});
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_EQ(&torvel::project::schnittpunkte(box, öffnung, p),
+                  p == 2 || p == 4 ? &öffnung : &box)
+            << p;
+        EXPECT_EQ(&torvel::project::schnittpunkte(box, {}, p), &box) << p;
+    }
+    // An opening as high as the web leaves none to carry the shear.
+    EXPECT_FALSE(torvel::project::kastenöffnungspunkte({}, {}, 550, 550));
 }
 
 TEST(Ktlesen4R, EverySeedBoxEndCarriageByCraneTypeAndGuide) {

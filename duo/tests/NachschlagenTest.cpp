@@ -22,6 +22,10 @@ TEST(SucheKtAtyp, ConnectionTypeFromTheSeedEndCarriages) {
     const std::size_t a = satz.find("#TRUE#");
     satz.replace(a, 6, "#FALSE#");
     writeBytes(db.pathdbZkt2 / "ZKT2 C", satz);
+    // Both flags set (no editor writes it): type B, as every reader of the record takes it.
+    std::string beide = bytesOf(db.pathdbZkt2 / "ZKT2 450x300");
+    beide.replace(beide.find("#FALSE#"), 7, "#TRUE#");
+    writeBytes(db.pathdbZkt2 / "ZKT2 AB", beide);
     struct Fall {
         int16_t krantyp;
         const char* name;
@@ -32,6 +36,7 @@ TEST(SucheKtAtyp, ConnectionTypeFromTheSeedEndCarriages) {
         {1, "ZKT2 450x300", 0},
         {4, "ZKT2 500x300 B", 1},
         {1, "ZKT2 C", 2},
+        {1, "ZKT2 AB", 1},
         {1, "ZKT2 fehlt", 1},
         {1, "HP HEA 400", 1},
         {3, "HK U 180", 1},

@@ -118,6 +118,24 @@ TEST(Stabquerschnitt, RolledProfilesAndPlateAgainstHandCalculation) {
     EXPECT_NEAR(blechquerschnitt(100, 20).IT, 233621.3, 0.05);
 }
 
+TEST(Stabquerschnitt, PlateTorsionTakesTheLongerSideWhateverTheOrder) {
+    // IT = 1/3 b c³ k(b/c), b the longer side, c the shorter, k(x) = 1 - 0.63/x + 0.052/x²:
+    // 100 x 20: k(5) = 0.87608, IT = 1/3·100·8000·0.87608 = 233621.33;
+    // 100 x 60: k(5/3) = 1 - 0.378 + 0.01872 = 0.64072, IT = 1/3·100·216000·0.64072 = 4613184.
+    const struct {
+        double BP, TP, IT;
+    } fälle[] = {{100, 20, 233621.33},
+                 {20, 100, 233621.33},
+                 {100, 60, 4613184},
+                 {60, 100, 4613184},
+                 {50, 50, 1.0 / 3 * 50 * 125000 * 0.422}};
+    for (const auto& f : fälle) {
+        const Querschnittswerte q = blechquerschnitt(f.BP, f.TP);
+        EXPECT_NEAR(q.IT, f.IT, 0.01) << f.BP << " x " << f.TP;
+        EXPECT_NEAR(q.IY, f.BP * std::pow(f.TP, 3) / 12, 1e-6) << f.BP << " x " << f.TP;
+    }
+}
+
 // The 23 lines of a file with the given line 3 to 8.
 std::string datei(const std::string& art, std::initializer_list<std::string> felder,
                   const std::string& werte) {

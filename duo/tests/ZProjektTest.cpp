@@ -106,16 +106,18 @@ TEST(ZProjektStart, StatusFileOfThe2012EditionStaysAsItIs) {
 }
 
 TEST(ZProjektStart, ShortOrDamagedStatusFileCountsTheMissingEntriesFalse) {
+    // Without entry 10 the file was written before the edition could be chosen: the older
+    // edition, and the file stays as it is.
     struct Fall {
         const char* name;
         std::string inhalt;
-        std::string danach;
+        bool erster;
     };
     const Fall fälle[] = {
-        {"empty", "", fertigdatei({10})},
-        {"three entries", "-1\r\n0\r\n0\r\n-1\r\n", fertigdatei({0, 3, 10})},
-        {"garbage after one", "-1\r\nabc\r\n-1\r\n", fertigdatei({0, 10})},
-        {"binary", std::string("\x01\xff\x00-1", 5), fertigdatei({10})},
+        {"empty", "", false},
+        {"three entries", "-1\r\n0\r\n0\r\n-1\r\n", true},
+        {"garbage after one", "-1\r\nabc\r\n-1\r\n", true},
+        {"binary", std::string("\x01\xff\x00-1", 5), false},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -123,8 +125,10 @@ TEST(ZProjektStart, ShortOrDamagedStatusFileCountsTheMissingEntriesFalse) {
         writeBytes(inst.projekt() / "fertig", fall.inhalt);
         ZProjekt fenster;
         ASSERT_TRUE(fenster.laden()) << ::testing::PrintToString(inst.dialoge.texts());
-        EXPECT_TRUE(fenster.z.V2025);
-        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fall.danach);
+        EXPECT_FALSE(fenster.z.V2025);
+        EXPECT_TRUE(fenster.Normversion(1)->isChecked());
+        EXPECT_EQ(fenster.fertigvektor[0], fall.erster);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fall.inhalt);
     }
 }
 

@@ -151,6 +151,25 @@ TEST_F(Nachweiszeilen, VonMisesCombinedCheckOnLastBoxPoint) {
     EXPECT_TRUE(gedruckt(" <=          1.0"));
 }
 
+TEST_F(Nachweiszeilen, VonMisesPointNoRuleNamesTakesTheWeakestPlate) {
+    // Code 55 of 14 points: point 13 is named by no rule. Plates S355 but the second web S235:
+    // the weakest limit is 235 / 1.045 = 224.88. σ13 = 200: 88.9 %, passes; 230 fails.
+    for (const auto& [s13, versagt] : {std::pair{200.0f, false}, std::pair{230.0f, true}}) {
+        r->clear();
+        lauf = {};
+        std::array<float, 21> sigma{}, tau{}, grenze{};
+        sigma.fill(50);
+        sigma[13] = s13;
+        Vergleichsspannungswerte w{sigma, tau, 0, 55, 14, 355, 355, 355, 235};
+        Berichtsziel ziel{lauf, fehlertext0, false};
+        vergleichsspannungausgabe1(w, grenze, ziel);
+        EXPECT_NEAR(grenze[13], 224.88, 1e-2) << s13;
+        EXPECT_EQ(gedruckt("224,9   (88,9%)"), !versagt) << s13;
+        EXPECT_EQ(lauf.fehlerliste.size(), versagt ? 1u : 0u) << s13;
+        EXPECT_FALSE(gedruckt(t(399))) << s13;
+    }
+}
+
 TEST_F(Nachweiszeilen, ZeroStrengthFailsWithMessageNoInfinity) {
     std::array<float, 21> sigma{}, tau{}, grenze{};
     sigma.fill(50);

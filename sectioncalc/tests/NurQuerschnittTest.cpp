@@ -542,6 +542,18 @@ TEST_F(Fenster, RolledProfileVariantsAndTheirChecks)
     const auto e = leseQuerschnittsergebnis(inst.arbeitsordner() / "Übergabe3.dat");
     EXPECT_EQ(e.code, 110);
     EXPECT_TRUE(hat("P7"));
+
+    // The drawing's centroid stands where the sheet prints it, ZS = TU/2 + zs above the
+    // underside of the lower flange: the drawing's "P1" stands 2 mm above that underside and
+    // the axis cross's "Z" 5 mm above the centroid, at the scale 65/max(B, hw) = 65/300
+    // (hw = 300 - 19 - 20 = 261).
+    const double ZS = 20 / 2.0 + w.zs;
+    const DrawOp* z = rec->findText("Z");
+    const DrawOp* p1 = nullptr;
+    for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text))
+        if (op.text == "P1" && (!p1 || op.pageX > p1->pageX)) p1 = &op;
+    ASSERT_TRUE(z && p1);
+    EXPECT_NEAR((p1->pageY + 2 - (z->pageY + 5)) * 300 / 65, ZS, 0.01);
 }
 
 TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation)

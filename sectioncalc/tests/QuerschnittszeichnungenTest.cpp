@@ -159,6 +159,27 @@ TEST_F(Zeichnung, HProfileIsDrawnSixtyFiveMillimetresWideAndCentred)
     EXPECT_TRUE(hat("400"));  // bottom width of the lower part
 }
 
+TEST_F(Zeichnung, HProfileCentroidStandsWhereTheSheetPutsIt) {
+    // The sheet prints ZS = TU/2 + zs above the underside. Code 110 with T 19, TU 40, zs 100:
+    // hw = 300 - 19 - 40 = 241, underside at 40 + 300 k, centroid 120 k above it, 40 + 180 k.
+    // Codes 102 and 103 (TU = T = 19): hw = 262, centroid at 40 + (262 + 28.5 - 100) k.
+    const float k = 65.0f / 300;
+    const struct {
+        int16_t code;
+        float y;
+    } fälle[] = {{110, 40 + 180 * k}, {102, 40 + 190.5f * k}};
+    bild.zs = 100;
+    for (const auto& f : fälle) {
+        rec->clear();
+        bild.felder.hwert = {"300", "300", "11",  "19",  "27", "",
+                             "",    "12",  "150", "400", "10", "40"};
+        float start = 40, unten = 0;
+        zeichnehprofilpunkte(bild, start, unten, f.code);
+        // The axis cross prints its "Z" 5 mm above the centroid.
+        EXPECT_NEAR(label("Z").pageY, f.y - 5, 1e-3) << f.code;
+    }
+}
+
 TEST_F(Zeichnung, SectionOfNoSizeShowsPrintererrorAndDrawsNothing)
 {
     float start = 40, unten = -1;

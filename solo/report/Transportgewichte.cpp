@@ -14,6 +14,7 @@
 #include "core/SeqText.h"
 #include "platform/Drawing.h"
 #include "project/Anschlussdatei.h"
+#include "project/Antriebsdatei.h"
 #include "project/Berichtsinhalt.h"
 #include "project/Transportsaetze.h"
 #include "project/Transporttabelle.h"
@@ -46,7 +47,7 @@ void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr) {
     const auto t = project::antriebtransportlesen(pathakt);
     if (!t) return;
     gewichtPF = t->gewichtPF;
-    gewichtantr = 2 * t->antrieb * (t->option == 0 ? 2 : 1);
+    gewichtantr = project::fahrantriebszahl(t->option, 0) * t->antrieb;
 }
 
 std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radstand) {

@@ -141,9 +141,10 @@ TEST(EProjektStart, StatusAndBaseDataOfAnExistingProjectAreRead) {
     };
     const Fall fälle[] = {
         {"2012 edition", fertigdatei({0, 1}), false, fertigdatei({0, 1})},
-        {"short", "#TRUE#\r\n", true, fertigdatei({0, 10})},
-        {"damaged", "#TRUE#\r\n-1\r\n#TRUE#\r\n", true, fertigdatei({0, 10})},
-        {"empty", "", true, fertigdatei({10})},
+        // Without entry 10: written before the edition could be chosen, the older one.
+        {"short", "#TRUE#\r\n", false, "#TRUE#\r\n"},
+        {"damaged", "#TRUE#\r\n-1\r\n#TRUE#\r\n", false, "#TRUE#\r\n-1\r\n#TRUE#\r\n"},
+        {"empty", "", false, ""},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);

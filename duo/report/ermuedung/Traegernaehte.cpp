@@ -223,13 +223,15 @@ Flanschlast flanschlast(const project::Katzwerte& k, float φ, int16_t quertyp,
 }
 
 Kopfträgerschwingbreite kopfträgerschwingbreite(const rahmen::Kopfträgertafel& U, int16_t k,
-                                                const project::Spannungspunkte& e, int16_t npukt,
-                                                const std::vector<float>& φ, float rm, float fi5kr,
-                                                float a) {
+                                                const project::Spannungspunkte& box,
+                                                const project::Spannungspunkte& öffnung,
+                                                int16_t npukt, const std::vector<float>& φ,
+                                                float rm, float fi5kr, float a) {
     const int n = k == 1 ? 2 : 1, o = k == 1 ? 0 : 1;
-    const int punkte = std::min<int>({4, npukt, static_cast<int>(e.size())});
     Kopfträgerschwingbreite w;
     for (int16_t s = 1; s <= 5; ++s) {
+        const project::Spannungspunkte& e = project::schnittpunkte(box, öffnung, s);
+        const int punkte = std::min<int>({4, npukt, static_cast<int>(e.size())});
         const auto W = [&](int i, int q) { return U(n, q, i, s); };
         project::Kraftkomponenten V{}, G{}, H{}, K{};
         for (int q = 0; q <= 5; ++q) {
@@ -354,8 +356,8 @@ void trägernähte(Berichtszustand& z, const Ermüdungsdaten& D, const rahmen::R
         int16_t knoten = 0;
         if (stand.rm) {
             const Kopfträgerschwingbreite w =
-                kopfträgerschwingbreite(t.kopfträgerschnittkräfte, k, s.kt.ehskt, s.kt.npukt,
-                                        stand.φ, *stand.rm, fi5kr, D.a);
+                kopfträgerschwingbreite(t.kopfträgerschnittkräfte, k, s.kt.ehskt, s.kt.ehsktöffnung,
+                                        s.kt.npukt, stand.φ, *stand.rm, fi5kr, D.a);
             Δσ = w.Δσ, knoten = w.knoten;
         }
         nahturteil(z, tabelle, 16, kopf.x, kopf.y, Δσ, kopf.Δσ_Rd,

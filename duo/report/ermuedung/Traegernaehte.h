@@ -69,15 +69,17 @@ Flanschlast flanschlast(const project::Katzwerte& k, float φ, int16_t quertyp,
                         const Trägerwerte& t);
 
 // Detail 16 of end carriage k (1, 2): the largest range over nodes and points and the node of
-// the first largest (0 when all are 0).
+// the first largest (0 when all are 0). e the unit stresses of the box, öffnung those at the
+// opening d (project::schnittpunkte).
 struct Kopfträgerschwingbreite {
     float Δσ = 0;
     int16_t knoten = 0;
 };
 Kopfträgerschwingbreite kopfträgerschwingbreite(const rahmen::Kopfträgertafel& U, int16_t k,
-                                                const project::Spannungspunkte& e, int16_t npukt,
-                                                const std::vector<float>& φ, float rm, float fi5kr,
-                                                float a);
+                                                const project::Spannungspunkte& box,
+                                                const project::Spannungspunkte& öffnung,
+                                                int16_t npukt, const std::vector<float>& φ,
+                                                float rm, float fi5kr, float a);
 // The position text of the node: 280 + s_max, mirrored for end carriage 1.
 int16_t kopfträgerstellentext(int16_t k, int16_t knoten);
 

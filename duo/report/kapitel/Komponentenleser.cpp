@@ -1,12 +1,11 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 
-#include "project/Transportsaetze.h"
-
 #include <cmath>
 
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "project/Antriebsdatei.h"
 #include "project/Krandatenfolge.h"
 #include "project/Schienenliste.h"
 #include "project/Transportsaetze.h"
@@ -134,10 +133,7 @@ void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float
     const auto t = project::antriebtransportlesen(pathakt);
     if (!t) return;
     gewichtPF = t->gewichtPF;
-    if (krantyp == 2)
-        gewichtantr = 4 * t->antrieb * (t->option == 3 ? 2 : 1);
-    else
-        gewichtantr = 2 * t->antrieb * (t->option == 0 ? 2 : 1);
+    gewichtantr = project::fahrantriebszahl(t->option, krantyp) * t->antrieb;
 }
 
 std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs::path& pathtext,

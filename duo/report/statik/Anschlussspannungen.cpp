@@ -103,6 +103,11 @@ void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& 
     a.setFontSize(12);
     a.setCurrentY(a.CurrentY() + 2);
     nahtzeilen(w);
+    if (w.hauptzelle) {
+        a.setFontSize(10);
+        a.Print(drucktext(347));
+        a.setFontSize(12);
+    }
 
     // A rolled profile of code 110 has its flange width as it stands, as 102 and 103 do.
     project::Anschlussnahtwerte n = w.naht;

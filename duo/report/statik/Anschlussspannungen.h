@@ -19,6 +19,9 @@ struct Anschlussspannungswerte {
     // The girder at the connection; ogurtbreite without the profile value.
     project::Anschlussnahtwerte naht;
     float profilwert = 0;  // added to the top flange width for codes above 110
+    // A two-cell girder: naht holds the weld group of its main cell (hauptzellenuntergurt),
+    // which the chapter says.
+    bool hauptzelle = false;
 };
 
 // Prints the chapter from the current line and leaves the weld group in g. A group that

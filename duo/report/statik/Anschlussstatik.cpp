@@ -234,7 +234,6 @@ void Anschlussnachweis::ende(int e) {
 
 void Anschlussnachweis::gruppe(int16_t g) {
     auto& a = ausgabe();
-    if (g == gruppeB && ohnewind()) return;
     umbruch(220);
     a.setFontSize(14);
     zeile();
@@ -243,11 +242,14 @@ void Anschlussnachweis::gruppe(int16_t g) {
     const project::Antriebswerte& w = d_.antrieb;
     a1_ = w.acc;
     ag_ = w.beschleunigung;
-    if (g == gruppeB) {
+    // In a hall group B is the skewing alone (B5), as for the end carriage.
+    if (g == gruppeB && !ohnewind()) {
         const project::Fahrbeschleunigungen f = project::antriebsbeschleunigung(
             w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, r_.windgesamt,
             d_.summen.gesamtmasse, d_.summen.gesamtlastmasse);
         a1_ = f.a1, ag_ = f.a, a2_ = f.a2;
+    } else if (g == gruppeB) {
+        a2_ = 0;
     }
     const int16_t letzter = g == gruppeA ? 3 : g == gruppeB ? 9 : 8;
     for (int16_t nr = 1; nr <= letzter; ++nr) {
@@ -275,9 +277,9 @@ bool Anschlussnachweis::auswerten(const Slot& s) {
         else
             return false;
     } else if (s.gruppe == gruppeB) {
-        if (s.nummer == 1)
+        if (s.nummer == 1 && !ohnewind())
             kombiB1Anschluss(k, T_, a1_, a2_);
-        else if (s.nummer == 3)
+        else if (s.nummer == 3 && !ohnewind())
             kombiB3Anschluss(k, T_, ag_, a2_);
         else if (s.nummer == 9)
             kombiB5Anschluss(k, T_);

@@ -383,7 +383,8 @@ void Nachweis::abschnitt(int r, int p) {
 
     const int16_t n = d_.linien.punktanzahl;
     project::Punktspannungen s(static_cast<std::size_t>(std::max<int16_t>(n, 8)));
-    punktspannungenkopfträger(T_, static_cast<int16_t>(r), static_cast<int16_t>(p), d_.ehskt, n, s);
+    punktspannungenkopfträger(T_, static_cast<int16_t>(r), static_cast<int16_t>(p),
+                              project::schnittpunkte(d_.ehskt, d_.ehsktöffnung, p), n, s);
     project::Kopfträgerlinienwerte w = d_.linien;
     w.sigma = s.σ;
     w.tau = s.τ;

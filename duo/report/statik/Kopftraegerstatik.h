@@ -37,6 +37,7 @@ struct Kopfträgerstatikdaten {
     Schräglauftabelle schräglaufkraft{};
     int16_t hkttyp = 0;  // box end carriage of a suspension crane: type 0..3
     project::Spannungspunkte ehskt;
+    project::Spannungspunkte ehsktöffnung;  // at the opening d of a box, where there is one
     float psikt = 0;
     float ktrbreite = 0;
     // Section, plates, yield strengths and welds; its stresses are set here.

@@ -360,7 +360,8 @@ void Kragarmnachweis::zeilennachweis(int16_t g, int16_t c, int r) {
 }  // namespace
 
 float kragarmmomentfaktor(float L, double ktrbreite) {
-    if (L == 0) return 0;
+    // A tip within the end carriage leaves no cantilever beyond the proved section.
+    if (L == 0 || L <= ktrbreite / 2) return 0;
     return static_cast<float>((L - ktrbreite / 2) / L);
 }
 

@@ -14,7 +14,8 @@
 namespace torvel::duo::statik {
 
 // The moment factor of the proved section: (L − ktrbreite / 2) / L, the section's distance
-// from the cantilever's tip over its length L; 0 for a cantilever of length 0.
+// from the cantilever's tip over its length L; 0 for a cantilever of length 0 or one whose tip
+// lies within the end carriage (L <= ktrbreite / 2), which carries no moment at that section.
 float kragarmmomentfaktor(float L, double ktrbreite);
 
 // The basic rows of the cantilever table of bridge b at end e from the frame's cantilever

@@ -130,6 +130,7 @@ void kopfträgerdaten(const Berichtszustand& z, const Statikdaten& d, const Stat
     k.schräglaufkraft = statikschräglauf(d, r);
     k.hkttyp = kt.hkttyp;
     k.ehskt = kt.ehskt;
+    k.ehsktöffnung = kt.ehsktöffnung;
     k.psikt = kt.psikt;
     k.ktrbreite = static_cast<float>(d.krantyp == 3 ? kt.hktbreite : kt.ktrbreite);
     project::Kopfträgerlinienwerte& w = k.linien;
@@ -195,7 +196,6 @@ void schrauben(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t,
 void nahtspannungen(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t,
                     const std::string& fehlertext0) {
     const std::size_t b = static_cast<std::size_t>(t.brücke);
-    if (d.qtyp0[b] >= 300) return;
     const Trägerwerte& g = d.träger[b];
     Anschlussspannungswerte w;
     w.brindex = t.brücke;
@@ -212,6 +212,10 @@ void nahtspannungen(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t,
     n.stegwinkel = g.stegwinkel, n.steghöheanschluss = g.steghöhe;
     n.anschlussblechdicke = t.anschluss.steganschluss;
     w.profilwert = g.hwerte[1][b];
+    w.hauptzelle = w.qtyp > 300;
+    if (w.hauptzelle)
+        n.ugurtbreite = project::hauptzellenuntergurt(g.ugurtbreite, g.schottbreite, g.As3,
+                                                      g.stegdicke, g.steg2dicke, g.Ts3);
     project::Berichtsziel ziel{z, fehlertext0, z.nurmax};
     anschlussspannungen(w, t.nahtgruppe, ziel);
 }

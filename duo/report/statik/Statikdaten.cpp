@@ -87,6 +87,8 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
         k.Axkt = h->q.Axkt, k.Aykt = h->q.Aykt, k.Azkt = h->q.Azkt, k.Iykt = h->q.Iykt;
         k.Izkt = h->q.Izkt, k.Itkt = h->q.Itkt, k.psikt = h->q.psikt;
         k.ehskt.assign(h->ehskt.begin(), h->ehskt.end());
+        if (h->ehsktöffnung)
+            k.ehsktöffnung.assign(h->ehsktöffnung->begin(), h->ehsktöffnung->end());
         k.ktnaht = h->ktnaht, k.ktnahttyp = h->ktnahttyp, k.fyktnaht = h->fyktnaht.value_or(0);
     }
     k.ktrbreitesatz = k.ktrbreite;

@@ -38,7 +38,8 @@ struct Statikkopfträger {
     float Axkt = 0, Aykt = 0, Azkt = 0, Iykt = 0, Izkt = 0, psikt = 0;
     double Itkt = 0;
     int16_t npukt = 4;
-    project::Spannungspunkte ehskt;  // npukt points
+    project::Spannungspunkte ehskt;         // npukt points
+    project::Spannungspunkte ehsktöffnung;  // at the opening d, where there is one
     std::array<float, 2> ktnaht{};
     std::array<int16_t, 2> ktnahttyp{};
     float fyktnaht = 0;  // weld design strength, divided by 1.1

@@ -13,19 +13,12 @@ namespace {
 
 using project::grenzspannungrechnen;
 using project::punktwert;
+using project::schwächsteplattengrenze;
 using project::Vergleichsgruppe;
 using project::vergleichsspannungrechnen;
 
 constexpr int kVergleichsspannung = 3;  // failure-list name of the von Mises block
 constexpr int kHöchstpunkte = 20;
-
-// The limit of a point no rule names: the weakest plate of the section that has a strength.
-float schwächsteplatte(std::initializer_list<float> fy) {
-    float m = 0;
-    for (const float f : fy)
-        if (f > 0 && (m == 0 || f < m)) m = f;
-    return grenzspannungrechnen(m);
-}
 
 bool eines(int i, std::initializer_list<int> punkte) {
     return std::find(punkte.begin(), punkte.end(), i) != punkte.end();
@@ -86,7 +79,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
                 ug = grenzspannungrechnen(w.fyug), zusatz = grenzspannungrechnen(w.fyzusatz);
     const float ugnaht = schweißgrenze(w.fyug, w.gammasmugwert),
                 ognaht = schweißgrenze(w.fyog, w.gammasmugwert);
-    const float rest = schwächsteplatte({w.fyug, w.fyog, w.fysteg, w.fyzusatz});
+    const float rest = schwächsteplattengrenze({w.fyug, w.fyog, w.fysteg, w.fyzusatz});
     for (int i = 1; i <= n; ++i) {
         float g = rest;
         const bool s = S > 0 && i == S;
@@ -123,7 +116,7 @@ float druckgrenze2(const Vergleichswerte& w, int i) {
     const int n = std::min<int>(w.punktanzahl, kHöchstpunkte);
     const int S = punktS2(w.qtyp, static_cast<int16_t>(n));
     const bool winkel = w.qtyp >= 201 && w.qtyp <= 229;
-    float g = schwächsteplatte({w.fyug, w.fyog, w.fysteg, w.fysteg2});
+    float g = schwächsteplattengrenze({w.fyug, w.fyog, w.fysteg, w.fysteg2});
     if (i == 2 || i == 5) g = grenzspannungrechnen(w.fyug);
     if (eines(i, {1, 3, 9, 11})) g = grenzspannungrechnen(w.fysteg);
     if (eines(i, {6, 10, 12})) g = grenzspannungrechnen(w.fysteg2);

@@ -199,12 +199,13 @@ TEST(Traegernaehte, EndCarriageRangeRemovesItsDeadLoadAndMirrorsEndCarriage1) {
     U(1, 4, 3, 3) = 10, U(1, 4, 6, 3) = 1, U(1, 4, 9, 3) = -4, U(1, 4, 2, 3) = 2;
     U(1, 4, 25, 3) = 3, U(1, 4, 31, 3) = 2, U(1, 4, 67, 3) = 1, U(1, 4, 23, 3) = 1;
     const project::Spannungspunkte e{{0, 0, 0, 0, 1, 0, 0}};
-    const Kopfträgerschwingbreite w = kopfträgerschwingbreite(U, 2, e, 4, {1.2f}, 1.5f, 1.5f, 0.4f);
+    const Kopfträgerschwingbreite w =
+        kopfträgerschwingbreite(U, 2, e, {}, 4, {1.2f}, 1.5f, 1.5f, 0.4f);
     // σV = 11 - 4.8 = 6.2, σG = 1.1 * 1.5 * 2 = 3.3, σ = 2.9; σK = 1.2, σH = 3 + 1.2 = 4.2:
     // |2.9 + 4.2 - 1.2| = 5.9 at node 3.
     EXPECT_NEAR(w.Δσ, 5.9, 1e-4);
     EXPECT_EQ(w.knoten, 3);
-    EXPECT_EQ(kopfträgerschwingbreite(U, 1, e, 4, {1.2f}, 1.5f, 1.5f, 0.4f).knoten, 0);
+    EXPECT_EQ(kopfträgerschwingbreite(U, 1, e, {}, 4, {1.2f}, 1.5f, 1.5f, 0.4f).knoten, 0);
     EXPECT_EQ(kopfträgerstellentext(2, 3), 283);
     EXPECT_EQ(kopfträgerstellentext(1, 1), 285);
     EXPECT_EQ(kopfträgerstellentext(1, 0), 286);

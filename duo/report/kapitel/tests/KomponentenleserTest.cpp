@@ -315,7 +315,8 @@ TEST_F(Komponentenleser, TrolleysAndDrives) {
     const struct {
         int option, krantyp;
         float antriebe;
-    } fälle[] = {{0, 1, 4 * 70}, {1, 1, 2 * 70}, {0, 3, 4 * 70}, {3, 2, 8 * 70}, {0, 2, 4 * 70}};
+    } fälle[] = {{0, 1, 4 * 70}, {1, 1, 2 * 70}, {0, 3, 4 * 70}, {3, 2, 8 * 70},
+                 {0, 2, 4 * 70}, {2, 2, 4 * 70}, {3, 1, 4 * 70}};  // "8 Antr" of 4 wheels: 4
     for (const auto& f : fälle) {
         antrieb(f.option);
         antriebTG(akt, static_cast<int16_t>(f.krantyp), gp, ga);

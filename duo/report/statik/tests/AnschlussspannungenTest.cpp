@@ -116,6 +116,45 @@ TEST_F(Anschlussspannungen, OlderEditionWeldLinesSketchAndUnitStresses) {
     keinungültigerwert();
 }
 
+TEST_F(Anschlussspannungen, TwoCellGirderTakesTheWeldGroupOfItsMainCell) {
+    // Two-cell girder: main top flange 560 x 20, bottom flange 1000 x 20, web 1 and middle web
+    // 10 at a clear width of 500, second cell 300 wide with web 3 of 10, webs 1200 high and
+    // welded over their height; flange welds 5, web welds 4 (no cap binds).
+    // Bottom flange of the main cell: projection beyond the centre lines of webs 1 and 3
+    // u = (1000 - 500 - 300 - 10 - 5 - 5)/2 = 90, width 500 + 2(90 + 5) = 690.
+    EXPECT_FLOAT_EQ(project::hauptzellenuntergurt(1000, 500, 300, 10, 10, 10), 690);
+    // Group: A = 5(560 + 2·30) + 5(690 + 2·95) + (4 + 4)·1200 = 17100;
+    // z = (5·560 - 5·690)·600/17100 = -22.807, dO = 622.807, dU = 577.193;
+    // Iy = 3100·625.307² + 4400·577.193² + (1200³·8 + 125·560 + 125·690)/12 = 3.8300082e9;
+    // My at P4: (dO + 2.5)/Iy; Qz at P9: S9/Iy/4 with SU = 579.693·5·690/2 = 999970.4,
+    // S9 = SU + (577.193 + 2)/2·4·579.693 = 1671478.6; Mx at P2: 1/(2·1205·504·4).
+    Anschlussspannungswerte w = kasten();
+    w.qtyp = 311;
+    w.hauptzelle = true;
+    w.naht.ogurtbreite = 560;
+    w.naht.ugurtbreite = project::hauptzellenuntergurt(1000, 500, 300, 10, 10, 10);
+    w.naht.schottbreite = 500;
+    const project::Nahtgruppe g = drucken(w);
+    ASSERT_TRUE(g.gültig);
+    EXPECT_TRUE(gedruckt(t(347)));
+    EXPECT_FALSE(gedruckt(t(399)));
+    const double Iy = 3830008157.6;
+    struct Fall {
+        int i, j;
+        double wert;
+    };
+    for (const Fall& f : {Fall{1, 1, 1.0 / 17100}, Fall{4, 5, 625.307018 / Iy},
+                          Fall{9, 3, 1671478.61 / Iy / 4}, Fall{2, 4, 1 / (1214640.0 * 4)}})
+        EXPECT_TRUE(wertinzeile(f.i, f.j, 1000 * f.wert)) << f.i << "," << f.j;
+    EXPECT_TRUE(lauf.fehlerliste.empty());
+    keinungültigerwert();
+
+    // A one-cell girder prints no such note.
+    r->clear();
+    drucken(kasten());
+    EXPECT_FALSE(gedruckt(t(347)));
+}
+
 TEST_F(Anschlussspannungen, WeldFlagsOtherThanZeroOrOneOmitTheirLine) {
     Anschlussspannungswerte w = kasten();
     w.durchgeschweisst = {2, 1};

@@ -158,18 +158,19 @@ TEST_F(Anschlussstatik, NurMaxAndAllPrintTheirPoints) {
     std::vector<int> alle(10);
     std::iota(alle.begin(), alle.end(), 1);
     const std::vector<Fall> fälle{
-        {true, 235, {2}, 0}, {false, 235, alle, 0}, {true, 1, {1, 2}, 20}, {false, 1, alle, 20}};
+        {true, 235, {2}, 0}, {false, 235, alle, 0}, {true, 1, {1, 2}, 24}, {false, 1, alle, 24}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::string(f.nurmax ? "Nur Max" : "All") + " fyug " + std::to_string(f.fyug));
         r->clear();
         z.fehlerliste.clear();
         d.fy[1].fyug = f.fyug;
         lauf(f.nurmax);
-        // Per end: the basic table, then A1 and A3 twice, C3, C3 dynamic, C4 twice, C6, C7.
+        // Per end: the basic table, then A1, A3 and (in a hall the skewing alone) B5 twice,
+        // C3, C3 dynamic, C4 twice, C6, C7.
         const auto je = punkteJeDurchgang();
-        ASSERT_EQ(je.size(), 22u);
+        ASSERT_EQ(je.size(), 26u);
         for (std::size_t i = 0; i < je.size(); ++i) {
-            const bool grundtabelle = i == 0 || i == 11;
+            const bool grundtabelle = i == 0 || i == 13;
             EXPECT_EQ(je[i], grundtabelle ? std::vector<int>{} : f.punkte) << "pass " << i;
         }
         EXPECT_EQ(z.fehlerliste.size(), f.fehler);
@@ -179,7 +180,8 @@ TEST_F(Anschlussstatik, NurMaxAndAllPrintTheirPoints) {
             // slots 7 and 8 are C6 and C7.
             std::vector<std::string> soll;
             for (int e = 1; e <= 2; ++e)
-                for (const char* k : {"A1", "A1", "A3", "A3", "C3", "C3", "C4", "C4", "C6", "C7"})
+                for (const char* k :
+                     {"A1", "A1", "A3", "A3", "B5", "B5", "C3", "C3", "C4", "C4", "C6", "C7"})
                     soll.push_back(fehlerzeile(e, k, 364));
             EXPECT_EQ(z.fehlerliste, soll);
         }
@@ -233,11 +235,16 @@ TEST_F(Anschlussstatik, TrolleyRowsOfTheBasicTable) {
 }
 
 TEST_F(Anschlussstatik, WindRowAndGroupBFollowTheGirder) {
-    // In a hall: neither wind row nor group B.
+    // In a hall: no wind row, and group B is the skewing B5 alone, as at the end carriage
+    // (skewing does not need wind).
     lauf();
-    EXPECT_EQ(zähle(t(65)), 0);
+    EXPECT_EQ(zähle(t(65)), 2);
     EXPECT_EQ(zähle(t(66) + " +X"), 0);
     EXPECT_EQ(zähle(t(66) + " -X"), 0);
+    for (const std::string& s : r->texts())
+        EXPECT_FALSE(s.rfind("B1 ", 0) == 0 || s.rfind("B3 ", 0) == 0) << s;
+    EXPECT_EQ(zähle("B5  (" + t(166) + " + X)"), 2);
+    EXPECT_EQ(zähle("B5  (" + t(166) + " - X)"), 2);
 
     // Outdoors: girder 1 the wind row 11 (+X) and B1, B3 in row 14 with −a; girder 2 row 12.
     d.basis.halle = false;
@@ -293,13 +300,13 @@ TEST_F(Anschlussstatik, C1WhenAnyTrolleyHasPhi2C) {
 
 TEST_F(Anschlussstatik, LinesLeftOutByVariantTypeAndWeldFlag) {
     // Which blocks each pass prints: bolt lines (text 182) unless welded, weld lines (text 57)
-    // unless connection type 1 or "NahtNw"; 20 passes.
+    // unless connection type 1 or "NahtNw"; 24 passes.
     struct Fall {
         int16_t variante, typ, nahtnw;
         int schrauben, nähte;
     };
     const std::vector<Fall> fälle{
-        {1, 0, 0, 20, 20}, {4, 0, 0, 0, 20}, {1, 0, 1, 20, 0}, {1, 1, 0, 20, 0}, {1, 2, 0, 20, 20}};
+        {1, 0, 0, 24, 24}, {4, 0, 0, 0, 24}, {1, 0, 1, 24, 0}, {1, 1, 0, 24, 0}, {1, 2, 0, 24, 24}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.variante) + "/" + std::to_string(f.typ) + "/" +
                      std::to_string(f.nahtnw));

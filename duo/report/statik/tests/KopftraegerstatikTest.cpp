@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +150,39 @@ TEST_F(Kopftraegerstatik, OneEndCarriageThroughAllGroups) {
     EXPECT_EQ(zähle(t(260) + ":   36,893 <  umaxka =50,0 [mm]"), 1);
     EXPECT_GE(zähle(t(57)), 1);
     EXPECT_GE(zähle(t(58)), 1);
+    keineUnzahl();
+}
+
+TEST_F(Kopftraegerstatik, OpeningValuesOnlyAtTheGirderConnections) {
+    // Every section carries the same forces. The section at the opening has twice the box's
+    // shear per Qz: sections 2 and 4 print other stresses, the ends and the middle the same
+    // as an end carriage without the opening.
+    const double y0 = r->CurrentY();
+    const auto abschnitte = [this, y0](const Kopfträgerstatikdaten& d) {
+        r->clear();
+        r->setCurrentY(y0);  // both runs break their pages alike
+        int16_t zähler = 0;
+        kopfträgerstatik(d, z, false, zähler);
+        std::map<int, std::vector<std::string>> blöcke;
+        int schnitt = 0;
+        for (const std::string& s : r->texts()) {
+            for (int p = 1; p <= 5; ++p)
+                if (s == t(280 + p)) schnitt = p;
+            if (schnitt) blöcke[schnitt].push_back(s);
+        }
+        return blöcke;
+    };
+    Kopfträgerstatikdaten d = kran();
+    d.ktwahl = 1;
+    for (auto& e : d.ehskt) e[2] = 0.001f;
+    const auto ohne = abschnitte(d);
+    d.ehsktöffnung = d.ehskt;
+    for (auto& e : d.ehsktöffnung) e[2] = 0.002f;
+    const auto mit = abschnitte(d);
+    ASSERT_EQ(ohne.size(), 5u);
+    ASSERT_EQ(mit.size(), 5u);
+    for (int p : {1, 3, 5}) EXPECT_EQ(mit.at(p), ohne.at(p)) << p;
+    for (int p : {2, 4}) EXPECT_NE(mit.at(p), ohne.at(p)) << p;
     keineUnzahl();
 }
 

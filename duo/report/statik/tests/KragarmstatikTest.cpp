@@ -354,6 +354,11 @@ TEST_F(Kragarmstatik, CantileverOfLengthZeroWithEndStrut) {
     // An accepted end strut proves a cantilever of length 0: its moment factor is 0, so My
     // and Mz of the basic rows vanish and nothing undefined is printed.
     EXPECT_EQ(kragarmmomentfaktor(0, 400), 0.0f);
+    // f = (L - b/2)/L: 1000 and 400 give 0.8; a cantilever of 100 or 200 ends within the
+    // 400 mm end carriage, beyond the proved section: no moment there, not -1 or 0.
+    EXPECT_FLOAT_EQ(kragarmmomentfaktor(1000, 400), 0.8f);
+    EXPECT_EQ(kragarmmomentfaktor(100, 400), 0.0f);
+    EXPECT_EQ(kragarmmomentfaktor(200, 400), 0.0f);
     endstab();
     d.kragarm1 = 0;
     rechnung.brückenwahl = 1;
