@@ -121,7 +121,7 @@ bool Update1::laden() {
         basisadresse_ = gespeichert;
 
     lauf_ = std::make_unique<Laufordner>();
-    UserControl11 = std::make_unique<UserControl1>(lauf_->pfad(), konfiguration_.updateCaFile);
+    UserControl11 = std::make_unique<UserControl1>(lauf_->pfad(), konfiguration_);
     Timer1.setInterval(abfragetakt);
     Timer2.setInterval(abfragetakt);
 
