@@ -274,6 +274,9 @@ std::string Update1::archiventpacken() {
             kabinettzeile = zeile;
         }
     }
+    // An archive with a name that climbs out is refused whole: without its cabinet every
+    // listed name fails, so nothing is installed.
+    if (!archiv_.NamenPrüfen()) return {};
     archiv_.UnPack(auswahl, lauf_->pfad().string() + "/");
     return kabinettzeile;
 }

@@ -359,6 +359,19 @@ TEST_F(Update1Test, EveryFailureInstallsNothing) {
          Ende::Meldung6,
          {},
          "..\\x.exe"},
+        {"folder entry climbing out",
+         [&] {
+             paket(dateien, liste);
+             const std::string befehl =
+                 "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1], 'a'); "
+                 "z.writestr(sys.argv[2], b''); z.close()\" " +
+                 zitat(web.pfad / "TORVEL.zip") + " ../../x/";
+             ASSERT_EQ(std::system(befehl.c_str()), 0);
+             signieren(sk);
+         },
+         Ende::Meldung6,
+         {"Error in zipfile"},
+         "Neu.exe"},
         {"wrong password",
          [&] {
              paket(dateien, liste, "richtig");
