@@ -4,6 +4,8 @@
 #include <cctype>
 #include <fstream>
 
+#include "platform/Download.h"
+
 namespace torvel::common {
 namespace {
 
@@ -37,6 +39,12 @@ Konfiguration konfigurationlesen(const std::filesystem::path& exefiles) {
         if (schlüssel == "update-ca-file") k.updateCaFile = wert;
     }
     return k;
+}
+
+void updatedownloadEinstellen(platform::Download& download, const Konfiguration& k,
+                              Updatedownload art) {
+    download.setHttpsOnly(art == Updatedownload::Update || !k.allowLocalHttp);
+    download.setCaFile(k.updateCaFile);
 }
 
 bool updateadresseZulässig(const std::string& adresse, bool allowLocalHttp) {

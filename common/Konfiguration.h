@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <string>
 
+namespace torvel::platform {
+class Download;
+}
+
 namespace torvel::common {
 
 // Each value with a built-in default. Without an update address no update check runs.
@@ -23,6 +27,15 @@ struct Konfiguration {
 // Lines "key=value" (update-url, support-mail, allow-local-http, update-public-key,
 // update-ca-file); "#" starts a comment; unknown keys and a missing file leave the defaults.
 Konfiguration konfigurationlesen(const std::filesystem::path& exefiles);
+
+// What a download of the update check or of the updater takes from the settings, in one
+// place for both: https only, with the authorities of update-ca-file in place of the
+// system's. The test setting allow-local-http lets plain http through for the update
+// information only, never for the update itself; the caller checks the address
+// (updateadresseZulässig) before it starts the download.
+enum class Updatedownload { Information, Update };
+void updatedownloadEinstellen(platform::Download& download, const Konfiguration& k,
+                              Updatedownload art);
 
 // True for an address the update check may fetch: https://, or with allowLocalHttp
 // http://127.0.0.1 (optionally with a port).

@@ -360,6 +360,7 @@ void Blecheditor::blechtabelle() {
     platform::DrawingOutput& a = common::ausgabe();
     tabellebeginnen(fenster_.seitenzahl);
     tabellentitel(fenster_.tastenreihe(1)->text().toStdString(), 20);
+    schadenhinweis(tabelle->schaden);
     a.setFontSize(12);
     const double y0 = a.CurrentY();
     druckerechts(15, y0, fenster_.control<QLabel>("Blechdickenlabel", 0)->text().toStdString());

@@ -287,6 +287,7 @@ void Steifeneditor::steifentabelle() {
     platform::DrawingOutput& a = common::ausgabe();
     tabellebeginnen(fenster_.seitenzahl);
     tabellentitel(fenster_.tastenreihe(7)->text().toStdString(), 20);
+    schadenhinweis(tabelle->schaden);
     a.setFontSize(14);
     const double y0 = a.CurrentY();
     const double köpfe[] = {15, 50, 80, 150};

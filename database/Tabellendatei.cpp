@@ -86,6 +86,10 @@ std::optional<int> feldanzahl(const std::string& feld, int max) {
     return static_cast<int>(wert);
 }
 
+std::string schadenstelle(const Tabellenschaden& schaden, const std::string& satzwort) {
+    return schaden.datei.string() + "\r\n" + satzwort + " " + std::to_string(schaden.satz);
+}
+
 float zahlwert(const std::string& text) {
     std::string zahl = text;
     zahl.erase(std::remove(zahl.begin(), zahl.end(), ' '), zahl.end());

@@ -35,6 +35,10 @@ struct Tabellenschaden {
     bool operator==(const Tabellenschaden&) const = default;
 };
 
+// Where a damaged table stops, as every report of the damage names it: the file, then on a
+// line of its own the word for a record and the record's number ("Datensatz 3").
+std::string schadenstelle(const Tabellenschaden& schaden, const std::string& satzwort);
+
 // The lines of a table file, each split into its fields as the sequential reader splits
 // them. A line whose quotes do not pair up has no fields. nullopt when the file cannot be
 // read.

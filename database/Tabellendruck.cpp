@@ -1,6 +1,9 @@
 #include "database/Tabellendruck.h"
 
+#include <algorithm>
+
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 
@@ -23,6 +26,46 @@ void tabellentitel(const std::string& titel, double größe) {
     a.setFontSize(größe);
     a.Print();
     a.Print(titel);
+    a.Print();
+}
+
+namespace {
+
+// Width of a printed line of the tables, from x = 0.
+constexpr double zeilenbreite = 170;
+
+// Prints the text in lines that fit the width; a long path breaks after a "/".
+void druckeumbrochen(const std::string& text) {
+    platform::DrawingOutput& a = common::ausgabe();
+    std::string zeile;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find('/', anfang), text.size() - 1) + 1;
+        const std::string stück = text.substr(anfang, ende - anfang);
+        if (!zeile.empty() && a.TextWidth(zeile + stück) > zeilenbreite) {
+            a.Print(zeile);
+            zeile.clear();
+        }
+        zeile += stück;
+        anfang = ende;
+    }
+    a.Print(zeile);
+}
+
+}  // namespace
+
+void schadenhinweis(const std::optional<Tabellenschaden>& schaden) {
+    if (!schaden) return;
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontSize(10);
+    a.setFontBold(true);
+    a.Print(common::drucktext(65));
+    a.setFontBold(false);
+    const std::string stelle = schadenstelle(*schaden, common::messagetextlesen(994));
+    for (std::size_t anfang = 0; anfang <= stelle.size();) {
+        const std::size_t ende = std::min(stelle.find("\r\n", anfang), stelle.size());
+        druckeumbrochen(stelle.substr(anfang, ende - anfang));
+        anfang = ende + 2;
+    }
     a.Print();
 }
 

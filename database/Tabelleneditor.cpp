@@ -8,9 +8,8 @@ namespace torvel::database {
 
 bool schadenmelden(const std::optional<Tabellenschaden>& schaden) {
     if (!schaden) return false;
-    common::messagemittextausgeben(993, "\r\n" + schaden->datei.string() + "\r\n" +
-                                            common::messagetextlesen(994) + " " +
-                                            std::to_string(schaden->satz));
+    common::messagemittextausgeben(993,
+                                   "\r\n" + schadenstelle(*schaden, common::messagetextlesen(994)));
     return true;
 }
 

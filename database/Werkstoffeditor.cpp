@@ -367,6 +367,7 @@ void Werkstoffeditor::werkstofftabelle() {
     platform::DrawingOutput& a = common::ausgabe();
     tabellebeginnen(fenster_.seitenzahl);
     tabellentitel(fenster_.tastenreihe(0)->text().toStdString(), 20);
+    schadenhinweis(tabelle->schaden);
     a.setFontSize(16);
     const double y0 = a.CurrentY();
     druckerechts(30, y0, fenster_.control<QLabel>("Stahlnamelabel", 0)->text().toStdString());

@@ -62,6 +62,28 @@ int illegalArgument(int32_t n, int32_t nrhs) {
     return 0;
 }
 
+// N and NRHS from the first lines of the file alone, so that a size refused is refused before
+// the whole system is read. Nothing when they do not stand in that part of the file; the full
+// read then decides.
+constexpr std::size_t kHeaderBytes = 4096;
+
+std::optional<std::pair<int32_t, int32_t>> readHeader(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(kHeaderBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    // More follows: end at the last line end, so that no number is cut.
+    if (in) {
+        const std::size_t lineEnd = head.rfind('\n');
+        head.resize(lineEnd == std::string::npos ? 0 : lineEnd + 1);
+    }
+    int32_t n = 0;
+    int32_t nrhs = 0;
+    core::ListInput input = core::ListInput::fromString(std::move(head));
+    if (!input.read(n, nrhs)) return std::nullopt;
+    return std::pair{n, nrhs};
+}
+
 // 17 significant digits, which read back to the same double, with a point and an "E".
 std::string solutionValue(double v) {
     char buf[32];
@@ -126,6 +148,9 @@ class Run {
         // A folder or device is never read, and so never deleted.
         std::error_code ec;
         if (!fs::is_regular_file(inputPath_, ec)) return openFailure();
+        if (const auto header = readHeader(inputPath_))
+            if (const int argument = illegalArgument(header->first, header->second))
+                return FEHLERABBRUCH("DGESV", argument);
         core::ListInput input(inputPath_);
         if (!input.isOpen()) return openFailure();
         int32_t n = 0;

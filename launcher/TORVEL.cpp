@@ -1019,6 +1019,8 @@ void TORVEL::updateprüfungStarten() {
     const std::string adresse = basisadresselesen(path0, konfiguration_) + "updateinfo1";
     updateinfoDatei_ = common::temporärordner() / "updateinfo1";
     UserControl11 = std::make_unique<platform::Download>();
+    common::updatedownloadEinstellen(*UserControl11, konfiguration_,
+                                     common::Updatedownload::Information);
     if (updateadresseZulässig(adresse, konfiguration_.allowLocalHttp))
         UserControl11->start(adresse, updateinfoDatei_);
     updateZähler(0, 0, 0);

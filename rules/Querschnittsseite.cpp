@@ -471,10 +471,14 @@ void Regeln::schienemittragend_Click() {
 }
 
 void Regeln::materiallistenlesen(std::string& meldungstext) {
+    // A damaged table lists what stands before the damage, which is reported with the file
+    // and the record where the reading stopped, as the database editor reports it.
+    std::vector<database::Tabellenschaden> schäden;
     const fs::path bleche = pathdbmaterial / "Blechdickendaten";
     if (const auto tabelle = database::leseBlechdickendaten(bleche)) {
         const std::vector<std::string> namen = werkstoffnamen(*tabelle);
         for (int j = 0; j < 5; ++j) füllen(WstListe(j), namen);
+        if (tabelle->schaden) schäden.push_back(*tabelle->schaden);
     }
     if (WstListe(0)->count() == 0) meldungstext = common::messagetextlesen(5);
     if (const auto steifen = database::leseSteifendaten(pathdbmaterial / "Steifendaten")) {
@@ -482,9 +486,13 @@ void Regeln::materiallistenlesen(std::string& meldungstext) {
         const std::vector<std::string> einträge = steifeneinträge(*steifen);
         for (int k = 1; k <= 5; ++k) füllen(StList(k), einträge);
         klicksperre = false;
+        if (steifen->schaden) schäden.push_back(*steifen->schaden);
     } else {
         meldungstext += "\r\n" + common::messagetextlesen(6);
     }
+    for (const database::Tabellenschaden& schaden : schäden)
+        meldungstext += (meldungstext.empty() ? "" : "\r\n") + common::messagetextlesen(993) +
+                        " \r\n" + database::schadenstelle(schaden, common::messagetextlesen(994));
 }
 
 void Regeln::querschnittsseitestart() {

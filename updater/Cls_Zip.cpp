@@ -68,6 +68,13 @@ bool Cls_Zip::IsDir(int n) const {
 std::uint32_t Cls_Zip::CRC32(int n) const { return CheckIndex(n) ? einträge_[n - 1].crc32 : 0; }
 bool Cls_Zip::Encrypted(int n) const { return CheckIndex(n) && (einträge_[n - 1].flags & 1); }
 
+bool Cls_Zip::NamenPrüfen() const {
+    const bool zulässig = std::all_of(einträge_.begin(), einträge_.end(),
+                                      [](const ZipEintrag& e) { return nameZulässig(e.name); });
+    if (!zulässig) melden("Error in zipfile");
+    return zulässig;
+}
+
 bool Cls_Zip::verzeichnisLesen(const Bytes& d, std::size_t p, std::size_t ende,
                                std::size_t anzahl) {
     std::vector<ZipEintrag> tabelle;

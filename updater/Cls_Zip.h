@@ -53,6 +53,10 @@ class Cls_Zip {
         einträge_.clear();
     }
 
+    // False, after "Error in zipfile", when the name of any entry, a folder's as well as a
+    // file's, would leave the target folder: such an archive is not to be unpacked at all.
+    bool NamenPrüfen() const;
+
     // Selected entries the last UnPack did not write.
     int Fehler() const { return fehler_; }
     void setPasswortfrage(Passwortfrage frage) { frage_ = std::move(frage); }
@@ -80,6 +84,7 @@ class Cls_GetFileType {
     bool IsDir(int FileNum) const;
     bool Encrypted(int FileNum) const;
     int UnPack(const std::vector<bool>& ZippedFile, const std::string& ToPath);
+    bool NamenPrüfen() const { return !leser_ || leser_->NamenPrüfen(); }
     int Fehler() const { return leser_ ? leser_->Fehler() : 0; }
     Cls_Zip& reader() { return zip_; }
 

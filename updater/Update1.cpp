@@ -121,7 +121,7 @@ bool Update1::laden() {
         basisadresse_ = gespeichert;
 
     lauf_ = std::make_unique<Laufordner>();
-    UserControl11 = std::make_unique<UserControl1>(lauf_->pfad(), konfiguration_.updateCaFile);
+    UserControl11 = std::make_unique<UserControl1>(lauf_->pfad(), konfiguration_);
     Timer1.setInterval(abfragetakt);
     Timer2.setInterval(abfragetakt);
 
@@ -274,6 +274,9 @@ std::string Update1::archiventpacken() {
             kabinettzeile = zeile;
         }
     }
+    // An archive with a name that climbs out is refused whole: without its cabinet every
+    // listed name fails, so nothing is installed.
+    if (!archiv_.NamenPrüfen()) return {};
     archiv_.UnPack(auswahl, lauf_->pfad().string() + "/");
     return kabinettzeile;
 }

@@ -22,10 +22,9 @@ Laufordner::~Laufordner() {
     if (!pfad_.empty()) fs::remove_all(pfad_, ec);
 }
 
-UserControl1::UserControl1(fs::path ordner, const std::string& caFile)
+UserControl1::UserControl1(fs::path ordner, const common::Konfiguration& konfiguration)
     : ordner_(std::move(ordner)) {
-    download_.setHttpsOnly(true);
-    if (!caFile.empty()) download_.setCaFile(caFile);
+    common::updatedownloadEinstellen(download_, konfiguration, common::Updatedownload::Update);
 }
 
 void UserControl1::main(const std::string& filename) {

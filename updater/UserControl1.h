@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Konfiguration.h"
 #include "platform/Download.h"
 
 namespace torvel::updater {
@@ -25,9 +26,9 @@ class Laufordner {
 
 class UserControl1 {
   public:
-    // Downloads go into the folder; only https addresses are read, the authorities of
-    // caFile trusted when it is given.
-    UserControl1(std::filesystem::path ordner, const std::string& caFile);
+    // Downloads go into the folder, with the download settings of an update: only https
+    // addresses are read, the authorities of update-ca-file trusted when it is given.
+    UserControl1(std::filesystem::path ordner, const common::Konfiguration& konfiguration);
 
     std::string propname;
     std::string tmpfile;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/Konfiguration.h"
+#include "platform/Download.h"
 #include "core/tests/TempDir.h"
 
 namespace torvel::common {
@@ -33,6 +34,32 @@ TEST(Konfiguration, UpdateKeyAndAuthorityFile) {
         EXPECT_EQ(k.updatePublicKey, f.erwartet) << f.wert;
         EXPECT_EQ(k.updateCaFile, "/etc/torvel/ca.pem");
         EXPECT_EQ(k.updateAdresse, "https://u.example/");
+    }
+}
+
+// The test setting opens plain http to the update information only, never to the update.
+TEST(Konfiguration, UpdateDownloadsAreHttpsOnlyUnlessTheTestSettingOpensTheInformation) {
+    core::test::TempDir t;
+    struct Fall {
+        bool allowLocalHttp;
+        Updatedownload art;
+        bool gestartet;
+    };
+    const Fall fälle[] = {
+        {false, Updatedownload::Information, false},
+        {true, Updatedownload::Information, true},
+        {false, Updatedownload::Update, false},
+        {true, Updatedownload::Update, false},
+    };
+    for (const Fall& f : fälle) {
+        Konfiguration k;
+        k.allowLocalHttp = f.allowLocalHttp;
+        platform::Download download;
+        updatedownloadEinstellen(download, k, f.art);
+        // Nobody listens on port 1: a started download fails, a refused one never starts.
+        download.start("http://127.0.0.1:1/updateinfo1", t / "updateinfo1");
+        EXPECT_EQ(download.status() != platform::Download::Status::Refused, f.gestartet)
+            << f.allowLocalHttp << static_cast<int>(f.art);
     }
 }
 

@@ -51,6 +51,7 @@
 62,"Radlasten [kN] und Momente [kNmm]; Stütze horizontal"
 63,"Statische Radlasten je Rad [kN]"
 64,"[grd]"
+65,"Die Tabellendatei ist beschädigt. Gedruckt ist nur; was vor der beschädigten Stelle steht:"
 89,"Streckgrenze Schweißgut fy ="
 174,"Anschluss"
 175,"Lochkoordinaten [mm]"

@@ -51,6 +51,7 @@
 62,"Wheel loads [kN] and moments [kNmm]; support horizontal"
 63,"Static wheel loads per wheel [kN]"
 64,"[°]"
+65,"The table file is damaged. Only what stands before the damaged place is printed:"
 89,"Weld metal yield strength fy ="
 174,"Connection"
 175,"Hole coordinates [mm]"

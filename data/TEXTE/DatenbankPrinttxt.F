@@ -51,6 +51,7 @@
 62,"Charges par galet [kN] et moments [kNmm]; appui horizontal"
 63,"Charges statiques par galet [kN]"
 64,"[°]"
+65,"Le fichier de table est endommagé. Seul ce qui précède l'endroit endommagé est imprimé :"
 89,"Limite d'élasticité du métal d'apport fy ="
 174,"Liaison"
 175,"Coordonnées des trous [mm]"

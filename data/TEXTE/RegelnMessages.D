@@ -48,6 +48,8 @@
 72,"Für das H-Profil nur einen Werkstoff ankreuzen."
 112,"Leerer Eintrag in der Liste."
 990,"Die Datei konnte nicht geschrieben werden."
+993,"Die Tabellendatei ist beschädigt. Gezeigt wird; was vor der beschädigten Stelle steht."
+994,"Datensatz"
 999,"Die Regeln werden gerade bearbeitet:"
 1000,"Programm beenden?"
 1001,"Ja"

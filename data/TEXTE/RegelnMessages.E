@@ -48,6 +48,8 @@
 72,"Tick only one material for the H-section."
 112,"Empty item in the list."
 990,"The file could not be written."
+993,"The table file is damaged. What stands before the damaged place is shown."
+994,"Record"
 999,"The rules are being edited:"
 1000,"Quit the program?"
 1001,"Yes"

@@ -48,6 +48,8 @@
 72,"Ne cocher qu'un seul matériau pour le profilé H."
 112,"Élément vide dans la liste."
 990,"Le fichier n'a pas pu être écrit."
+993,"Le fichier de table est endommagé. Seul ce qui précède l'endroit endommagé est affiché."
+994,"Enregistrement"
 999,"Les règles sont en cours de modification :"
 1000,"Quitter le programme ?"
 1001,"Oui"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,36 @@ TEST_F(NetsolveProcess, UnusableInputGivesOneFailureLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectFinished(solve(c.text));
+        EXPECT_EQ(readFile(output()), c.output);
+    }
+}
+
+// A size beyond the bound is refused from the header alone: the system behind it is never
+// read, so a file far larger than the memory the run may take gets its answer at once.
+TEST_F(NetsolveProcess, OversizedSystemIsRefusedBeforeItIsRead) {
+    // The sanitizers reserve far more address space than any limit a run could be given.
+#if defined(__SANITIZE_ADDRESS__)
+    const std::optional<long> memoryLimit;
+#else
+    const std::optional<long> memoryLimit = 512L << 20;
+#endif
+    struct Case {
+        const char* name;
+        std::string header;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"5,000 unknowns", "5000,67\r\n", callFailure(" 1")},
+        {"5,000 right-hand sides", "144,5000\r\n", callFailure(" 2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(input(), c.header + "1.0\r\n");
+        // A sparse tail: no room on the disk, but 2 GiB to read.
+        fs::resize_file(input(), 2L << 30);
+        const ProcessResult result = runNetsolveProcess(
+            temp.path(), {input().string(), output().string()}, std::nullopt, memoryLimit);
+        expectFinished(result);
         EXPECT_EQ(readFile(output()), c.output);
     }
 }

@@ -65,7 +65,8 @@ std::optional<Solution> parseSolution(const std::string& text) {
 
 ProcessResult runNetsolveProcess(const std::filesystem::path& folder,
                                  const std::vector<std::string>& arguments,
-                                 std::optional<long> fileSizeLimit) {
+                                 std::optional<long> fileSizeLimit,
+                                 std::optional<long> memoryLimit) {
     // Everything the child needs is prepared before the fork.
     const std::string executable = NETSOLVE_EXECUTABLE;
     const std::string folderName = folder.string();
@@ -87,6 +88,11 @@ ProcessResult runNetsolveProcess(const std::filesystem::path& folder,
             // A write beyond the limit then fails with EFBIG instead of ending the program.
             if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 _exit(125);
+        }
+        if (memoryLimit) {
+            const rlimit limit{static_cast<rlim_t>(*memoryLimit),
+                               static_cast<rlim_t>(*memoryLimit)};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
         }
         execv(executable.c_str(), argv.data());
         _exit(127);

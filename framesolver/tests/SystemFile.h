@@ -46,10 +46,12 @@ struct ProcessResult {
 };
 
 // Starts the built NETSOLVE with `arguments` and `folder` as its current folder, and waits.
-// A file size limit (in bytes) makes every write beyond it fail, as on a full disk.
+// A file size limit (in bytes) makes every write beyond it fail, as on a full disk; a memory
+// limit (bytes of address space) makes every allocation beyond it fail.
 ProcessResult runNetsolveProcess(const std::filesystem::path& folder,
                                  const std::vector<std::string>& arguments,
-                                 std::optional<long> fileSizeLimit = std::nullopt);
+                                 std::optional<long> fileSizeLimit = std::nullopt,
+                                 std::optional<long> memoryLimit = std::nullopt);
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <thread>
 
 #include "launcher/Benutzerdatei.h"
@@ -99,6 +101,55 @@ std::unique_ptr<TORVEL> Installation::alsAdministrator() const {
     fenster->findChild<QLineEdit*>("Passwort1")->setText("geheim1");
     fenster->Passwort1_LostFocus();
     return fenster;
+}
+
+const fs::path& testzertifikat() {
+    static const Temp ordner;
+    static const bool gemacht = [] {
+        const std::string befehl =
+            "cd '" + ordner.pfad.string() +
+            "' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+            "-keyout key.pem -out cert.pem -days 2 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 2>/dev/null";
+        return std::system(befehl.c_str()) == 0;
+    }();
+    if (!gemacht) throw std::runtime_error("openssl made no test certificate");
+    return ordner.pfad;
+}
+
+Webserver::Webserver(const fs::path& ordner, Art art, const fs::path& protokoll) : art_(art) {
+    QStringList argumente{"-c", R"(
+import http.server, os, ssl, sys
+os.chdir(sys.argv[1])
+class Leise(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        if sys.argv[2]:
+            with open(sys.argv[2], "a") as f: f.write(self.path + "\n")
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Leise)
+if len(sys.argv) > 3:
+    tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    tls.load_cert_chain(sys.argv[3], sys.argv[4])
+    server.socket = tls.wrap_socket(server.socket, server_side=True)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)",
+                          QString::fromStdString(ordner.string()),
+                          QString::fromStdString(protokoll.string())};
+    if (art == Art::Https)
+        argumente << QString::fromStdString((testzertifikat() / "cert.pem").string())
+                  << QString::fromStdString((testzertifikat() / "key.pem").string());
+    prozess_.start("python3", argumente);
+    if (prozess_.waitForReadyRead(10000)) port_ = prozess_.readLine().trimmed().toInt();
+}
+
+void Webserver::stoppen() {
+    prozess_.kill();
+    prozess_.waitForFinished(5000);
+}
+
+std::string Webserver::adresse() const {
+    return std::string(art_ == Art::Https ? "https" : "http") + "://127.0.0.1:" +
+           std::to_string(port_) + "/";
 }
 
 Dateigrenze::Dateigrenze(rlim_t bytes) : signal_(::signal(SIGXFSZ, SIG_IGN)) {

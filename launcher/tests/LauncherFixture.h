@@ -3,6 +3,7 @@
 // waiting on the event loop.
 #include <sys/resource.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
@@ -56,6 +57,29 @@ class Installation {
 
   private:
     fs::path vorher_;
+};
+
+// A self-signed certificate for 127.0.0.1 (cert.pem, key.pem in the folder), made once for
+// all tests: the private authority a setting can name for the update downloads.
+const fs::path& testzertifikat();
+
+// python3's HTTP server on a free port of 127.0.0.1 serving one folder; over TLS with the
+// test certificate for Https; every requested path is logged when a log file is given.
+class Webserver {
+  public:
+    enum class Art { Http, Https };
+    explicit Webserver(const fs::path& ordner, Art art = Art::Http, const fs::path& protokoll = {});
+    ~Webserver() { stoppen(); }
+    Webserver(const Webserver&) = delete;
+    Webserver& operator=(const Webserver&) = delete;
+    void stoppen();
+    std::string adresse() const;
+    int port() const { return port_; }
+
+  private:
+    QProcess prozess_;
+    Art art_;
+    int port_ = 0;
 };
 
 // Writes beyond this many bytes fail while it lives, as on a full disk (root passes by any

@@ -3,7 +3,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,36 +16,8 @@ namespace {
 
 using test::dateiinhalt;
 using test::schreiben;
+using test::Webserver;
 namespace fs = std::filesystem;
-
-// python3's HTTP server on a free port of 127.0.0.1, serving one folder.
-class Webserver {
-  public:
-    explicit Webserver(const fs::path& ordner) {
-        prozess_.start("python3", {"-c", R"(
-import http.server, os, sys
-os.chdir(sys.argv[1])
-class Leise(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args): pass
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Leise)
-print(server.server_address[1], flush=True)
-server.serve_forever()
-)",
-                                   QString::fromStdString(ordner.string())});
-        if (prozess_.waitForReadyRead(10000)) port_ = prozess_.readLine().trimmed().toInt();
-    }
-    ~Webserver() { stoppen(); }
-    void stoppen() {
-        prozess_.kill();
-        prozess_.waitForFinished(5000);
-    }
-    std::string adresse() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    int port() const { return port_; }
-
-  private:
-    QProcess prozess_;
-    int port_ = 0;
-};
 
 class Updatepruefung : public ::testing::Test {
   protected:
@@ -100,6 +71,25 @@ TEST_F(Updatepruefung, NewerVersionShowsMessage102AndTheUpdateButton) {
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "https://neu.example.org/torvel/\r\n");
     EXPECT_LT(dauer, 5000);
     EXPECT_LT(längsteLücke, 1000);
+}
+
+// An update source whose certificate a private authority signed: the check trusts the
+// authority that update-ca-file names, as the updater's downloads do.
+TEST_F(Updatepruefung, PrivateAuthorityOfTheSettingIsTrusted) {
+    schreiben(web.pfad / "updateinfo1", "\"7.2.0\",\"Neue Werkstofftabellen\"\r\n");
+    Webserver sicher{web.pfad, Webserver::Art::Https};
+    ASSERT_GT(sicher.port(), 0);
+    schreiben(inst.exefiles / "TorvelHub.conf",
+              "update-url=" + sicher.adresse() + "\nupdate-ca-file=" +
+                  (test::testzertifikat() / "cert.pem").string() + "\n");
+    fenster = inst.launcher();
+    ASSERT_TRUE(meldungAbwarten(5000)) << "no answer of the check";
+    EXPECT_EQ(
+        gemeldet(),
+        "Eine neue Programmversion ist verfügbar:\r\n     Version 7.2.0\r\nNeue Werkstofftabellen");
+    const auto* updaten = fenster->findChild<QPushButton*>("Updaten");
+    EXPECT_TRUE(updaten->isVisibleTo(fenster.get()));
+    EXPECT_EQ(updaten->text().toStdString(), "Updates laden");
 }
 
 TEST_F(Updatepruefung, SameVersionShowsNothingAndAPlainHttpAddressIsNotTaken) {

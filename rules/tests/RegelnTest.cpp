@@ -163,11 +163,49 @@ TEST(RegelnStart, EveryLanguageHasItsCaptionsMessagesAndPrintTexts) {
         EXPECT_EQ(fenster.tastenreihe(9)->text().toStdString(), f.zurück);
         for (int16_t nummer : {1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27,
                                28, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 49, 50, 51, 53, 54, 55, 56, 64, 65,
-                               70, 71, 72, 112, 990, 999, 1000, 1001, 1002}) {
+                               70, 71, 72, 112, 990, 993, 994, 999, 1000, 1001, 1002}) {
             EXPECT_EQ(Testinstallation::text(nummer).find("fehlt/"), std::string::npos) << f.sprache << nummer;
         }
         for (int nummer : {1, 2, 3, 4, 5, 6, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26})
             EXPECT_FALSE(common::drucktext(nummer).empty()) << f.sprache << nummer;
+    }
+}
+
+// A damaged plate or stiffener table lists what stands before the damage, and the start
+// names the file and the record where the reading stopped, as the database editor does.
+TEST(RegelnStart, DamagedMaterialTablesAreListedAsFarAsTheyReadAndReported) {
+    // Record 2 announces two offers and has one.
+    const std::string bleche = "5,2\r\n\"S235JR,EN10025-2\",880,2500,12000\r\n"
+                               "\"S355J2,EN10025-2\",940,2500,12000\r\n"
+                               "6,2\r\n\"S460N,EN10025-3\",1250,2500,12000\r\n";
+    // Record 2 stops after L2.
+    const std::string steifen = "\"Werk\"\r\n\"01.02.2026\"\r\n\"50\"\r\n\"50\"\r\n\"5\"\r\n\"5\"\r\n"
+                                "\"50*50*5  (5)\"\r\n\"80\"\r\n\"80\"\r\n";
+    const struct {
+        const char* was;
+        bool blechschaden, steifenschaden;
+        int werkstoffe, steifenprofile;
+    } fälle[] = {{"plates", true, false, 2, 13}, {"stiffeners", false, true, 4, 1}, {"both", true, true, 2, 1}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.was);
+        Testinstallation inst;
+        const fs::path material = inst.daten() / "DATENBANK" / "Material";
+        if (f.blechschaden) std::ofstream(material / "Blechdickendaten", std::ios::binary) << bleche;
+        if (f.steifenschaden) std::ofstream(material / "Steifendaten", std::ios::binary) << steifen;
+        Regeln fenster;
+        ASSERT_TRUE(fenster.laden());
+        const auto bericht = [&](const char* tabelle) {
+            return Testinstallation::text(993) + " \r\n" + (fenster.pathdbmaterial / tabelle).string() +
+                   "\r\n" + Testinstallation::text(994) + " 2";
+        };
+        std::vector<std::string> berichte;
+        if (f.blechschaden) berichte.push_back(bericht("Blechdickendaten"));
+        if (f.steifenschaden) berichte.push_back(bericht("Steifendaten"));
+        std::string erwartet;
+        for (const std::string& b : berichte) erwartet += (erwartet.empty() ? "" : "\r\n") + b;
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{erwartet});
+        EXPECT_EQ(fenster.WstListe(0)->count(), f.werkstoffe);
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(fenster.StList(k)->count(), f.steifenprofile) << k;
     }
 }
 

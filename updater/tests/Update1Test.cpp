@@ -28,63 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 using launcher::test::dateiinhalt;
 using launcher::test::schreiben;
+using launcher::test::testzertifikat;
 using launcher::test::warten;
+using launcher::test::Webserver;
 using test::abbild;
 using test::ausgabe;
 
 std::string zitat(const fs::path& p) { return "'" + p.string() + "'"; }
-
-// A self-signed certificate for 127.0.0.1, made once for all tests.
-const launcher::test::Temp& zertifikat() {
-    static const launcher::test::Temp ordner;
-    static const bool gemacht = [] {
-        const std::string befehl =
-            "cd " + zitat(ordner.pfad) +
-            " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-            "-keyout key.pem -out cert.pem -days 2 -subj /CN=127.0.0.1 "
-            "-addext subjectAltName=IP:127.0.0.1 2>/dev/null";
-        return std::system(befehl.c_str()) == 0;
-    }();
-    EXPECT_TRUE(gemacht);
-    return ordner;
-}
-
-// python3's HTTPS server on a free port of 127.0.0.1 serving one folder; every requested
-// path is logged.
-class HttpsServer {
-  public:
-    HttpsServer(const fs::path& ordner, const fs::path& protokoll) {
-        const fs::path z = zertifikat().pfad;
-        prozess_.start("python3", {"-c", R"(
-import http.server, os, ssl, sys
-os.chdir(sys.argv[1])
-class Leise(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        with open(sys.argv[4], "a") as f: f.write(self.path + "\n")
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Leise)
-tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-tls.load_cert_chain(sys.argv[2], sys.argv[3])
-server.socket = tls.wrap_socket(server.socket, server_side=True)
-print(server.server_address[1], flush=True)
-server.serve_forever()
-)",
-                                   QString::fromStdString(ordner.string()),
-                                   QString::fromStdString((z / "cert.pem").string()),
-                                   QString::fromStdString((z / "key.pem").string()),
-                                   QString::fromStdString(protokoll.string())});
-        if (prozess_.waitForReadyRead(10000)) port_ = prozess_.readLine().trimmed().toInt();
-    }
-    ~HttpsServer() {
-        prozess_.kill();
-        prozess_.waitForFinished(5000);
-    }
-    std::string adresse() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
-    int port() const { return port_; }
-
-  private:
-    QProcess prozess_;
-    int port_ = 0;
-};
 
 std::string hex(const unsigned char* p, std::size_t n) {
     std::string h(2 * n + 1, '\0');
@@ -107,7 +57,7 @@ class Update1Test : public ::testing::Test {
     void konfigurieren(const std::string& adresse, const std::string& schlüssel) {
         schreiben(inst.exefiles / "TorvelHub.conf",
                   "update-url=" + adresse + "\nupdate-public-key=" + schlüssel +
-                      "\nupdate-ca-file=" + (zertifikat().pfad / "cert.pem").string() + "\n");
+                      "\nupdate-ca-file=" + (testzertifikat() / "cert.pem").string() + "\n");
     }
     void übergabe(const std::string& text) { schreiben(inst.daten / "inifile2", text); }
 
@@ -199,7 +149,7 @@ class Update1Test : public ::testing::Test {
 
     launcher::test::Installation inst;
     launcher::test::Temp web, protokoll;
-    HttpsServer server{web.pfad, protokoll.pfad / "log"};
+    Webserver server{web.pfad, Webserver::Art::Https, protokoll.pfad / "log"};
     unsigned char pk[crypto_sign_PUBLICKEYBYTES], sk[crypto_sign_SECRETKEYBYTES];
     std::unique_ptr<Update1> fenster;
     fs::path lauf;
@@ -409,6 +359,19 @@ TEST_F(Update1Test, EveryFailureInstallsNothing) {
          Ende::Meldung6,
          {},
          "..\\x.exe"},
+        {"folder entry climbing out",
+         [&] {
+             paket(dateien, liste);
+             const std::string befehl =
+                 "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1], 'a'); "
+                 "z.writestr(sys.argv[2], b''); z.close()\" " +
+                 zitat(web.pfad / "TORVEL.zip") + " ../../x/";
+             ASSERT_EQ(std::system(befehl.c_str()), 0);
+             signieren(sk);
+         },
+         Ende::Meldung6,
+         {"Error in zipfile"},
+         "Neu.exe"},
         {"wrong password",
          [&] {
              paket(dateien, liste, "richtig");

@@ -54,7 +54,7 @@ TEST(Laufordner, PrivateAndRemovedAtTheEnd) {
 
 TEST(UserControl1, RefusedAtOnceOrFailedLaterKeepsTmpfile) {
     Laufordner ordner;
-    UserControl1 control(ordner.pfad(), "");
+    UserControl1 control(ordner.pfad(), common::Konfiguration{});
     control.tmpfile = "vorher";
     control.main("http://127.0.0.1:1/updateliste1");
     EXPECT_EQ(control.status(), 1);

@@ -325,6 +325,30 @@ TEST_F(ZipFixture, NamesLeavingTheTargetAreRefused) {
     EXPECT_TRUE(nameZulässig("a/..b/c..d"));
 }
 
+// The check before an update unpacks: every entry counts, a folder as well as a file.
+TEST_F(ZipFixture, NameCheckCoversEveryEntryFoldersIncluded) {
+    struct Fall {
+        const char* was;
+        std::vector<Teil> teile;
+        bool zulässig;
+    };
+    const Fall fälle[] = {
+        {"inside", {gespeichert("TORVEL.CAB", "x"), gespeichert("ordner/", "")}, true},
+        {"folder climbing out", {gespeichert("TORVEL.CAB", "x"), gespeichert("../../x/", "")}, false},
+        {"file climbing out", {gespeichert("../../x", "y"), gespeichert("TORVEL.CAB", "x")}, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        dialoge.clear();
+        hand(archiv(f.teile, ""));
+        leser.Get_Contents(zipPfad().string());
+        ASSERT_EQ(leser.FileCount(), 2);
+        EXPECT_EQ(leser.NamenPrüfen(), f.zulässig);
+        EXPECT_EQ(dialoge.texts(), f.zulässig ? std::vector<std::string>{}
+                                              : std::vector<std::string>{"Error in zipfile"});
+    }
+}
+
 TEST_F(ZipFixture, DamagedEntryIsNotWrittenAndTheOldFileStays) {
     std::string text;
     for (int i = 0; i < 400; ++i) text += "Radlast " + std::to_string(i * 7) + " kN\n";
