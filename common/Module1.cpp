@@ -1,5 +1,6 @@
 #include "common/Module1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
 
@@ -214,7 +216,14 @@ fs::path pdfvorschlag(std::string name) {
 Druckfenster::Druckfenster() : TMPPATH(temporärordner()) {}
 
 const fs::path& temporärordner() {
-  static QTemporaryDir ordner(QDir::tempPath() + "/torvel-XXXXXX");
+  // Named after program and process; those a killed or crashed run of this program left go first.
+  static QTemporaryDir ordner = [] {
+    const fs::path basis = QDir::tempPath().toStdString();
+    const std::string programm = QCoreApplication::applicationName().toStdString();
+    platform::removeAbandonedPrivateFolders(basis, programm);
+    return QTemporaryDir(
+        QString::fromStdString(platform::privateFolderTemplate(basis, programm)));
+  }();
   static const fs::path pfad = ordner.path().toStdString();
   return pfad;
 }

@@ -14,6 +14,7 @@
 #include "core/Checked.h"
 #include "core/FileBytes.h"
 #include "core/NumberFormat.h"
+#include "core/SaveTemporary.h"
 
 namespace torvel::core {
 
@@ -253,12 +254,8 @@ namespace {
 std::FILE* createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tmp) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // The name is cut so that a target of the longest file name still has a temporary.
-        const std::string suffix =
-            ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        std::string name = target.filename().string();
-        if (name.size() + suffix.size() > 255) name.resize(255 - suffix.size());
-        tmp = target.parent_path() / (name + suffix);
+        tmp = target.parent_path() /
+              temporaryName(target.filename().string(), long(::getpid()), counter++);
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;

@@ -31,6 +31,7 @@
 #include "database/kopftraeger/Kasteneditor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
+#include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
@@ -306,7 +307,10 @@ void Datenbank::combolistenfüllen() {
 
 bool Datenbank::datenbanksperren() {
     sperre_ = std::make_unique<platform::FileLock>(pathdb / "handle.tmp");
-    if (sperre_->tryLock()) return true;
+    if (sperre_->tryLock()) {
+        platform::removeAbandonedTemporaries(pathdb);
+        return true;
+    }
     // Another editor has the database open: this one goes back to the launcher.
     meldung(999);
     zumstarter();

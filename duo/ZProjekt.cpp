@@ -37,6 +37,7 @@
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
+#include "platform/Leftovers.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
 #include "project/Datensatzabgleich.h"
@@ -387,7 +388,10 @@ void ZProjekt::prüfeanschlusstyp() {
 
 bool ZProjekt::projektsperren() {
     sperre_ = std::make_unique<platform::FileLock>(z.pathakt / "handle.tmp");
-    if (sperre_->tryLock()) return true;
+    if (sperre_->tryLock()) {
+        platform::removeAbandonedTemporaries(z.pathakt);
+        return true;
+    }
     // Held by another instance (or not creatable): that lock stays as it is.
     sperre_.reset();
     common::messagemittextausgeben(999, (z.pathakt / "handle.tmp").string());

@@ -1,10 +1,11 @@
 #include "platform/Application.h"
 
-#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "platform/Dialogs.h"
@@ -44,21 +45,64 @@ void ensureApplication() {
     new Application(argc, argv);
 }
 
+// A press of the left mouse button at the control's centre, as a person gives it: the focus
+// moves to the control, then the button goes down and up.
+void pressWithMouse(QWidget* control) {
+    if (control->focusPolicy() & Qt::ClickFocus) control->setFocus(Qt::MouseFocusReason);
+    const QPointF centre = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(centre);
+    QMouseEvent down(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &up);
+}
+
+namespace {
+
+// The shown and enabled control of that object name, in any window of the program.
+QWidget* shownControl(const QString& name) {
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets)
+        if (widget->objectName() == name && widget->isVisible() && widget->isEnabled())
+            return widget;
+    return nullptr;
+}
+
+// Presses the controls named in turn, each once it is shown and the press before has returned
+// (a press that waits for an engine runs a loop of its own, in which this one holds still).
+void pressInTurn(Form& mainWindow, const QStringList& names) {
+    auto* timer = new QTimer(&mainWindow);
+    auto next = std::make_shared<qsizetype>(0);
+    auto busy = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, &mainWindow, [&mainWindow, names, timer, next, busy] {
+        if (*busy) return;
+        if (*next >= names.size()) return timer->stop();
+        const QString& name = names[*next];
+        QWidget* control = name == QLatin1String("close") ? nullptr : shownControl(name);
+        if (!control && name != QLatin1String("close")) return;
+        ++*next;
+        *busy = true;
+        if (control)
+            pressWithMouse(control);
+        else
+            mainWindow.close();
+        *busy = false;
+    });
+    timer->start(50);
+}
+
+}  // namespace
+
 int runProgram(Form& mainWindow) {
     // Unloading hides the window; a hidden window would not end the loop on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(
         &mainWindow, &Form::unloaded, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    if (const char* name = std::getenv("TORVEL_TEST_CLICK"); name && *name) {
-        const QString button = QString::fromUtf8(name);
-        QTimer::singleShot(0, &mainWindow, [&mainWindow, button] {
-            if (auto* knopf = mainWindow.findChild<QAbstractButton*>(button))
-                knopf->click();
-            else if (button == QLatin1String("close"))
-                mainWindow.close();
-        });
-    }
+    if (const char* names = std::getenv("TORVEL_TEST_CLICK"); names && *names)
+        pressInTurn(mainWindow, QString::fromUtf8(names).split(u';', Qt::SkipEmptyParts));
     mainWindow.show();
     return QApplication::exec();
 }

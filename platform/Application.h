@@ -30,8 +30,13 @@ void ensureApplication();
 // program alive. Returns the loop's exit code.
 //
 // For the process-end tests: with the environment variable TORVEL_TEST_CLICK set to the object
-// name of a button of the main window (for example "tastenreihe(9)"), that button is clicked once
-// the loop runs; "close" closes the window as its close box does.
+// names of controls separated by ";" (for example "tastenreihe(51);Ansichtstaste"), each is
+// pressed with the mouse in turn once it is shown and the press before has returned; "close"
+// closes the main window as its close box does.
 int runProgram(Form& mainWindow);
+
+// A press of the left mouse button at the control's centre, as a person gives it: the focus
+// moves to the control, then the button goes down and up.
+void pressWithMouse(QWidget* control);
 
 }  // namespace torvel::platform

@@ -2,16 +2,20 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -35,25 +39,48 @@ std::string resolveProgram(const std::string& program, const std::string& workin
     return program;
 }
 
+// The exit status as a caller reads it: the exit code, or 128 + the signal that ended it.
+int exitStatusOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // Our started programs stay our children until they are reaped here, so that an
-// id never names another program that got the number after ours ended.
+// id never names another program that got the number after ours ended. A child is
+// reaped as soon as it ends, so that none stays a zombie; its exit status is kept
+// for a caller that asks later. Only our own ids are waited for: Qt's QProcess
+// reaps its children itself.
 class Children {
   public:
     void started(pid_t id) {
         std::lock_guard lock(mutex_);
         running_.insert(id);
         ended_.erase(id);
+        // Children that ended unnoticed (no event loop to tell us) go now.
+        for (auto it = running_.begin(); it != running_.end();)
+            it = *it != id && reapLocked(*it) ? running_.erase(it) : std::next(it);
+    }
+    // Reaps the child when it has ended; true then.
+    bool reap(pid_t id) {
+        std::lock_guard lock(mutex_);
+        if (!running_.count(id) || !reapLocked(id)) return false;
+        running_.erase(id);
+        return true;
     }
     // Running, ended, or nullopt for a process we did not start.
     std::optional<bool> isRunning(pid_t id) {
         std::lock_guard lock(mutex_);
         if (ended_.count(id)) return false;
         if (!running_.count(id)) return std::nullopt;
-        int status = 0;
-        if (::waitpid(id, &status, WNOHANG) == 0) return true;
+        if (!reapLocked(id)) return true;
         running_.erase(id);
-        ended_.insert(id);
         return false;
+    }
+    std::optional<int> exitStatus(pid_t id) {
+        reap(id);
+        std::lock_guard lock(mutex_);
+        const auto it = ended_.find(id);
+        if (it == ended_.end()) return std::nullopt;
+        return it->second;
     }
     // Kills a running child and reaps it, so that it has ended when this returns;
     // nullopt for a process we did not start.
@@ -61,29 +88,58 @@ class Children {
         std::lock_guard lock(mutex_);
         if (ended_.count(id)) return false;
         if (!running_.count(id)) return std::nullopt;
-        int status = 0;
-        if (::waitpid(id, &status, WNOHANG) == 0) {
-            if (::kill(id, SIGKILL) != 0) return false;
-            while (::waitpid(id, &status, 0) < 0 && errno == EINTR) {
-            }
-            running_.erase(id);
-            ended_.insert(id);
-            return true;
-        }
         running_.erase(id);
-        ended_.insert(id);
-        return false;
+        if (reapLocked(id)) return false;
+        if (::kill(id, SIGKILL) != 0) {
+            running_.insert(id);
+            return false;
+        }
+        int status = 0;
+        while (::waitpid(id, &status, 0) < 0 && errno == EINTR) {
+        }
+        ended_[id] = exitStatusOf(status);
+        return true;
     }
 
   private:
+    // Collects the child's status when it has ended; true then.
+    bool reapLocked(pid_t id) {
+        int status = 0;
+        pid_t reaped = 0;
+        do {
+            reaped = ::waitpid(id, &status, WNOHANG);
+        } while (reaped < 0 && errno == EINTR);
+        if (reaped == 0) return false;
+        // Reaped by someone else (reaped < 0): ended all the same, status unknown.
+        ended_[id] = reaped == id ? exitStatusOf(status) : -1;
+        return true;
+    }
+
     std::mutex mutex_;
     std::set<pid_t> running_;
-    std::set<pid_t> ended_;
+    std::map<pid_t, int> ended_;
 };
 
 Children& children() {
     static Children instance;
     return instance;
+}
+
+// Reaps the child from the event loop the moment it ends, when its pidfd turns
+// readable. Without a loop in this thread the child is reaped when asked about,
+// when ended, or at the next start.
+void reapWhenEnded(pid_t id) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) return;
+    const int pidfd = int(::syscall(SYS_pidfd_open, id, 0));
+    if (pidfd < 0) return;
+    auto* notifier = new QSocketNotifier(pidfd, QSocketNotifier::Read, application);
+    QObject::connect(notifier, &QObject::destroyed, [pidfd] { ::close(pidfd); });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, id] {
+        children().reap(id);
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    });
 }
 
 }  // namespace
@@ -110,12 +166,16 @@ bool Process::start(const std::string& program, const std::vector<std::string>& 
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return false;
     children().started(id);
+    reapWhenEnded(id);
     id_ = id;
     return true;
 }
 
 bool Process::isRunning() const { return isProcessRunning(id_); }
 bool Process::end() { return endProcess(id_); }
+std::optional<int> Process::exitStatus() const {
+    return id_ > 0 ? children().exitStatus(pid_t(id_)) : std::nullopt;
+}
 
 bool isProcessRunning(std::int64_t id) {
     if (id <= 0) return false;

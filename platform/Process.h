@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace torvel::platform {
 enum class WindowMode { Normal, Hidden, Minimized };
 
 // A started program, known by its process id (the system's task id). The
-// program runs on when the object goes.
+// program runs on when the object goes; once it ends it is reaped, never left a
+// zombie.
 class Process {
   public:
     Process() = default;
@@ -29,6 +31,9 @@ class Process {
     // Ends the program; false when it could not be ended (or never ran). A program we
     // started has ended when this returns.
     bool end();
+    // The exit code of a program we started, once it has ended (128 + the signal
+    // for one that was killed); nothing while it runs.
+    std::optional<int> exitStatus() const;
 
   private:
     std::int64_t id_ = 0;

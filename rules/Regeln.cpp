@@ -16,6 +16,7 @@
 #include "core/PathName.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
+#include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
@@ -216,7 +217,10 @@ bool Regeln::regelordnersperren() {
         const fs::path pfad = *ordner / "handle.tmp";
         const bool vorhanden = fs::exists(pfad);
         *sperre = std::make_unique<platform::FileLock>(pfad);
-        if ((*sperre)->tryLock()) continue;
+        if ((*sperre)->tryLock()) {
+            platform::removeAbandonedTemporaries(*ordner);
+            continue;
+        }
         if (!vorhanden) {
             startfehler();
             return false;

@@ -17,6 +17,7 @@
 #include "core/PathName.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
+#include "platform/Leftovers.h"
 #include "platform/Process.h"
 #include "project/Basisdatei.h"
 #include "project/Form0.h"
@@ -331,7 +332,10 @@ void EProjekt::fertiglesen() {
 bool EProjekt::projektsperren() {
     const fs::path datei = z.pathakt / "handle.tmp";
     sperre_ = std::make_unique<platform::FileLock>(datei);
-    if (sperre_->tryLock()) return true;
+    if (sperre_->tryLock()) {
+        platform::removeAbandonedTemporaries(z.pathakt);
+        return true;
+    }
     // Held by another instance, or not creatable: either way this run goes back.
     sperre_.reset();
     beendet_ = true;

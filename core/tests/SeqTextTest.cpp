@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "core/SaveTemporary.h"
 #include "core/SeqText.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
@@ -412,6 +414,25 @@ TEST_F(AtomicWrite, NewFileAndUnrenamableTarget) {
     EXPECT_FALSE(blocked.close());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(folderContents().size(), 3u);
+}
+
+// The temporary of an open save names its writer; no other name is taken for one.
+TEST_F(AtomicWrite, TheTemporaryNamesItsWriter) {
+    SeqWriter w(target, SeqWriter::Mode::Atomic);
+    std::vector<std::filesystem::path> names = folderContents();
+    std::erase(names, std::filesystem::path("Werkstoffdaten"));
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(temporaryWriterId(names[0].string()), long(::getpid()));
+    for (const char* name : {"Werkstoffdaten", "handle.tmp", "Girder.tmp", "Girder.tmp12",
+                             "Girder.tmp12-", "Girder.tmp-3", "Girder.tmp12-3x", "Girder.tmpa-3",
+                             ".tmp12-3", "Girder.tmp99999999999999999999999-1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(temporaryWriterId(name), 0);
+    }
+    EXPECT_EQ(temporaryWriterId("Übergabe0.dat.tmp4711-12"), 4711);
+    const std::string longest = temporaryName(std::string(255, 'x'), 4711, 12);
+    EXPECT_EQ(longest.size(), 255u);
+    EXPECT_EQ(temporaryWriterId(longest), 4711);
 }
 
 TEST(CommaHiding, RoundTrip) {

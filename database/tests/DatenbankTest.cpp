@@ -19,6 +19,7 @@
 #include "database/tests/Testinstallation.h"
 #include "platform/Control.h"
 #include "platform/FileLock.h"
+#include "platform/tests/EndedProcess.h"
 #include "platform/tests/LayoutCheck.h"
 
 namespace torvel::database {
@@ -86,6 +87,20 @@ TEST(Datenbank, LockLeftBehindIsTakenWithoutAMessage) {
     EXPECT_TRUE(inst.dialoge.shown().empty());
     platform::FileLock andere(inst.daten() / "DATENBANK" / "handle.tmp");
     EXPECT_FALSE(andere.tryLock());
+}
+
+// A save killed in the database left its temporary; the editor that opens the database under its
+// lock removes it.
+TEST(Datenbank, OpeningRemovesTheTemporariesOfKilledSaves) {
+    Testinstallation inst;
+    const auto material = inst.daten() / "DATENBANK" / "Material";
+    const auto getötet =
+        material / ("Werkstoffdaten.tmp" + std::to_string(platform::test::endedProcessId()) + "-3");
+    test::writeBytes(getötet, "x");
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_FALSE(std::filesystem::exists(getötet));
+    EXPECT_TRUE(std::filesystem::exists(material / "Werkstoffdaten"));
 }
 
 TEST(Datenbank, ButtonRowRefusesToLeaveAChangedEditor) {

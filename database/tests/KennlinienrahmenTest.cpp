@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Pufferkennlinie.h"
 #include "database/tests/Testinstallation.h"
+#include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 
 namespace torvel::database {
@@ -141,16 +141,7 @@ TEST_F(KennlinienrahmenTest, APressOnAnsichtTakesThePointBeingEnteredIntoTheCurv
     fokus(k->Ptext[1]);
     k->Ptext[1]->setText("70");
     // A press moves the focus to the button before the button hears of it.
-    QPushButton* ansicht = k->Schiergebnis;
-    ansicht->setFocus(Qt::MouseFocusReason);
-    const QPointF mitte(ansicht->rect().center());
-    const QPointF global(ansicht->mapToGlobal(mitte));
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(ansicht, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(ansicht, &los);
+    platform::pressWithMouse(k->Schiergebnis);
     QApplication::processEvents();
     EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("30"), format("50")}));
     EXPECT_NE(QApplication::focusWidget(), k->Ptext[0]);

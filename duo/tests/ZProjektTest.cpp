@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include "duo/tests/Duoinstallation.h"
 #include "platform/FileLock.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/EndedProcess.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Form0.h"
 #include "project/Form3.h"
@@ -171,6 +173,21 @@ TEST(ZProjektStart, LockLeftBehindIsTakenOver) {
     EXPECT_TRUE(inst.dialoge.shown().empty());
     platform::FileLock andere(inst.projekt() / "handle.tmp");
     EXPECT_FALSE(andere.tryLock());
+}
+
+// Saves killed in the project folder left their temporaries; opening the project under its lock
+// removes them, but not those of a save still under way.
+TEST(ZProjektStart, OpeningRemovesTheTemporariesOfKilledSaves) {
+    Duoinstallation inst;
+    const std::string getötet =
+        "Girder.tmp" + std::to_string(platform::test::endedProcessId()) + "-0";
+    const std::string laufend = "Girder.tmp" + std::to_string(::getpid()) + "-1";
+    writeBytes(inst.projekt() / getötet, "x");
+    writeBytes(inst.projekt() / laufend, "x");
+    ZProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_FALSE(fs::exists(inst.projekt() / getötet));
+    EXPECT_TRUE(fs::exists(inst.projekt() / laufend));
 }
 
 TEST(ZProjektStart, WideScreenFromExactly15360Twips) {

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "launcher/tests/LauncherFixture.h"
+#include "platform/tests/ProcessStat.h"
 
 namespace torvel::launcher::test {
 
@@ -28,15 +29,8 @@ inline pid_t kindprozess(const std::string& name) {
     for (const auto& eintrag : fs::directory_iterator("/proc", fehler)) {
         const pid_t id = std::atoi(eintrag.path().filename().c_str());
         if (id <= 0) continue;
-        std::ifstream stat(eintrag.path() / "stat");
-        std::string zeile;
-        if (!std::getline(stat, zeile)) continue;
-        // "id (name) state parent ..."; the name may hold blanks and brackets.
-        const std::size_t auf = zeile.find('(');
-        const std::size_t zu = zeile.rfind(')');
-        if (auf == std::string::npos || zu == std::string::npos || zu + 4 >= zeile.size()) continue;
-        const pid_t eltern = std::atoi(zeile.c_str() + zeile.find(' ', zu + 2) + 1);
-        if (eltern == ::getpid() && zeile.substr(auf + 1, zu - auf - 1) == name) return id;
+        const auto stat = platform::test::processStat(id);
+        if (stat && stat->parent == ::getpid() && stat->name == name) return id;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 //                                  into a file that appears complete
 //   sleep <ms> [<file>]            writes the file (when named), sleeps, then exits
 //   delete <ms> <file>             sleeps, deletes the file, then sleeps 10 s more
+//   exit <code>                    exits with that code
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::filesystem::rename(partial, argv[2]);
         return 0;
     }
+    if (mode == "exit") return std::stoi(argv[2]);
     if (mode == "sleep" && argc > 3) std::ofstream(argv[3]) << "started\n";
     std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[2])));
     if (mode == "delete" && argc > 3) {

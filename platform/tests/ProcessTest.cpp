@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "platform/Application.h"
 #include "platform/Process.h"
+#include "platform/tests/ProcessStat.h"
 
 namespace torvel::platform {
 namespace {
@@ -20,6 +25,24 @@ std::vector<std::string> linesOf(const fs::path& file) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// The state letter of a process ("Z" for a zombie), or empty when no such process is left.
+std::string processState(std::int64_t id) {
+    const auto stat = test::processStat(pid_t(id));
+    return stat ? std::string(1, stat->state) : std::string();
+}
+
+// Runs the event loop until the condition holds or the time has passed.
+bool spinUntil(const std::function<bool()>& condition, std::chrono::milliseconds time) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > time.count()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
 }
 
 class ProcessTest : public ::testing::Test {
@@ -80,6 +103,50 @@ TEST_F(ProcessTest, WaitEndsWhenTheOrderFileDisappears) {
     EXPECT_FALSE(engine.isRunning());
     EXPECT_FALSE(engine.end());
     EXPECT_EQ(waitUntil([] { return false; }, 5s, &engine), WaitResult::ProcessExited);
+}
+
+// An engine that takes its order and ends a little later, while nobody asks about it any
+// more, is reaped by the event loop at once and keeps its exit status for a later question.
+TEST_F(ProcessTest, AProgramThatEndsAfterTheWaitIsReapedAtOnce) {
+    const fs::path started = folder("user") / "started";
+    Process engine;
+    ASSERT_TRUE(engine.start(PLATFORM_TEST_HELPER, {"sleep", "200", started.string()}, {}));
+    ASSERT_EQ(waitUntil([&] { return fs::exists(started); }, 10s, &engine),
+              WaitResult::ConditionMet);
+    EXPECT_EQ(engine.exitStatus(), std::nullopt);
+    EXPECT_TRUE(spinUntil([&] { return processState(engine.id()).empty(); }, 5s))
+        << "state " << processState(engine.id());
+    EXPECT_EQ(engine.exitStatus(), 0);
+    EXPECT_FALSE(engine.isRunning());
+}
+
+TEST_F(ProcessTest, ExitStatusIsKeptForTheCaller) {
+    Process failed;
+    ASSERT_TRUE(failed.start(PLATFORM_TEST_HELPER, {"exit", "3"}, {}));
+    EXPECT_EQ(waitUntil([] { return false; }, 10s, &failed), WaitResult::ProcessExited);
+    EXPECT_EQ(failed.exitStatus(), 3);
+    EXPECT_EQ(failed.exitStatus(), 3);
+    Process killed;
+    ASSERT_TRUE(killed.start(PLATFORM_TEST_HELPER, {"sleep", "30000"}, {}));
+    EXPECT_TRUE(killed.end());
+    EXPECT_EQ(killed.exitStatus(), 128 + SIGKILL);
+    EXPECT_EQ(Process().exitStatus(), std::nullopt);
+}
+
+// Without an event loop to tell of its end, an ended child goes at the next start.
+TEST_F(ProcessTest, AChildEndedWithoutTheLoopGoesAtTheNextStart) {
+    Process first;
+    ASSERT_TRUE(first.start(PLATFORM_TEST_HELPER, {"exit", "0"}, {}));
+    QElapsedTimer clock;
+    clock.start();
+    while (processState(first.id()) != "Z" && clock.elapsed() < 5000)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(processState(first.id()), "Z");
+    Process second;
+    ASSERT_TRUE(second.start(PLATFORM_TEST_HELPER, {"exit", "0"}, {}));
+    EXPECT_EQ(processState(first.id()), "");
+    EXPECT_EQ(first.exitStatus(), 0);
+    EXPECT_EQ(waitUntil([] { return false; }, 10s, &second), WaitResult::ProcessExited);
 }
 
 TEST_F(ProcessTest, WaitEndsAtOnceWhenTheProgramHasExited) {
