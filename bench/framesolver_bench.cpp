@@ -1,5 +1,5 @@
 // Start, read, solve, write and delete of one NETSOLVE run with 144 unknowns and 67 load
-// cases; the frame analysis gives up after 5 seconds.
+// cases, against an empty program; the frame analysis gives up after 5 seconds.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Leerlaufvergleich.h"
 #include "framesolver/tests/SystemFile.h"
 
 namespace {
@@ -23,20 +24,16 @@ void NetsolveLargestFrame(benchmark::State& state) {
     }
     const fs::path folder = folderTemplate;
     const std::string system = reportLayout(randomSystem(144, 67, 2024));
-    const std::vector<std::string> arguments{(folder / "Übergabe2.dat").string(),
-                                             (folder / "Übergabe3.dat").string()};
-    for (auto _ : state) {
-        writeFile(folder / "Übergabe2.dat", system);
-        if (runNetsolveProcess(folder, arguments).exitStatus != 0) {
-            state.SkipWithError("NETSOLVE failed");
-            break;
-        }
-    }
+    torvel::bench::gegenLeerlauf(
+        state,
+        {NETSOLVE_EXECUTABLE, (folder / "Übergabe2.dat").string(),
+         (folder / "Übergabe3.dat").string()},
+        [&] { writeFile(folder / "Übergabe2.dat", system); });
     const auto solution = parseSolution(readFile(folder / "Übergabe3.dat"));
     if (!solution || solution->n != 144 || solution->nrhs != 67)
         state.SkipWithError("no solution written");
     fs::remove_all(folder);
 }
-BENCHMARK(NetsolveLargestFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NetsolveLargestFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

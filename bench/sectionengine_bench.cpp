@@ -1,16 +1,17 @@
-// The section engine: the plain box (code 1), the centre-rail box with its LAPACK flange
+// The section engine: the plain box (code 1), the centre-rail box with its banded flange
 // model (code 31), the largest two-cell box (code 319), the optimisers' kernel on their largest
-// section (code 229, 28 plates, 15 points), and a whole TORVELCALC process.
+// section (code 229, 28 plates, 15 points), and whole TORVELCALC processes against an empty
+// program.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/Leerlaufvergleich.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
 #include "sectionengine/TORVELCALCWKFORM.h"
@@ -32,14 +33,26 @@ void EinfacherKasten(benchmark::State& state) {
 }
 BENCHMARK(EinfacherKasten);
 
+// Processor time of this thread in µs: on a shared machine the wall clock counts the others.
+double rechenzeit() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// ratio: the processor time of one section against the 15 µs it may take.
 void SchieneMitteMitQuerbiegung(benchmark::State& state) {
     const Kastenmasse k{600, 20, 1200, 10, 8, 400, 500, 16};
     Einheitsspannungen ESP;
     Querschnittswerte w;
+    const double anfang = rechenzeit();
     for (auto _ : state) {
         K00STMMSA(k, 60, 40, 0, ESP, w, 2500, 3000);
         benchmark::DoNotOptimize(ESP);
     }
+    if (state.iterations() > 0)
+        state.counters["ratio"] =
+            (rechenzeit() - anfang) / static_cast<double>(state.iterations()) / 15;
 }
 BENCHMARK(SchieneMitteMitQuerbiegung);
 
@@ -74,8 +87,8 @@ void WinkelkatzeHProfilMitFuenfSteifen(benchmark::State& state) {
 }
 BENCHMARK(WinkelkatzeHProfilMitFuenfSteifen)->Arg(0)->Arg(1);
 
-extern "C" char** environ;
-
+// A whole TORVELCALC run on an order in a private folder; argument 0 the box with five
+// stiffeners (code 19), 1 the centre-rail box with its transverse bending (code 31).
 void TorvelcalcProzess(benchmark::State& state) {
     std::string vorlage = (fs::temp_directory_path() / "torvelcalc-bench-XXXXXX").string();
     if (mkdtemp(vorlage.data()) == nullptr) {
@@ -83,25 +96,20 @@ void TorvelcalcProzess(benchmark::State& state) {
         return;
     }
     const fs::path ordner = vorlage;
-    std::string programm = std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC";
-    std::string auftrag = (ordner / "Übergabe2.dat").string(),
-                ergebnis = (ordner / "Übergabe1.dat").string();
-    char* argv[] = {programm.data(), auftrag.data(), ergebnis.data(), nullptr};
-    const char* order =
+    const std::string auftrag = (ordner / "Übergabe2.dat").string();
+    const char* const auftraege[] = {
         "19\n0\n600\n20\n580\n16\n1000\n10\n400\n8\n1\n50\n30\n1\n5\n"
-        "1\n70 80 60 8\n2\n70 80 60 8\n3\n30 80 60 8\n4\n30 80 60 8\n5\n50 100 80 10\n25\n3000\n";
-    for (auto _ : state) {
-        std::ofstream(auftrag, std::ios::binary) << order;
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv, environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("TORVELCALC failed");
-            break;
-        }
-    }
+        "1\n70 80 60 8\n2\n70 80 60 8\n3\n30 80 60 8\n4\n30 80 60 8\n5\n50 100 80 10\n25\n3000\n",
+        "31\n0\n600\n20\n500\n16\n1200\n10\n400\n8\n1\n60\n40\n1\n0\n0.25\n2500\n"};
+    const std::string text = auftraege[state.range(0)];
+    torvel::bench::gegenLeerlauf(
+        state,
+        {std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC", auftrag,
+         (ordner / "Übergabe1.dat").string()},
+        [&] { std::ofstream(auftrag, std::ios::binary) << text; });
     fs::remove_all(ordner);
 }
-BENCHMARK(TorvelcalcProzess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TorvelcalcProzess)->Arg(0)->Arg(1)->Iterations(400)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

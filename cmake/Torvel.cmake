@@ -31,3 +31,39 @@ function(torvel_process_end_test tests program source)
   target_compile_definitions(${tests} PRIVATE LAUNCHER_STANDIN="$<TARGET_FILE:launcher_standin>")
   add_dependencies(${tests} ${program} launcher_standin)
 endfunction()
+
+# LAPACK and BLAS from their static archives, with the Fortran run time they call: a program
+# that solves with them loads none of them when it starts.
+find_library(TORVEL_LAPACK_ARCHIVE NAMES liblapack.a REQUIRED)
+find_library(TORVEL_BLAS_ARCHIVE NAMES libblas.a REQUIRED)
+set(torvel_fortran_runtime)
+foreach(archive libgfortran.a libquadmath.a)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${archive}
+    OUTPUT_VARIABLE archive_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${archive_path}" OR NOT EXISTS "${archive_path}")
+    message(FATAL_ERROR "${archive} not found; scripts/deps.sh installs it")
+  endif()
+  list(APPEND torvel_fortran_runtime ${archive_path})
+endforeach()
+add_library(torvel_lapack INTERFACE)
+target_link_libraries(torvel_lapack INTERFACE
+  ${TORVEL_LAPACK_ARCHIVE} ${TORVEL_BLAS_ARCHIVE} ${torvel_fortran_runtime} m)
+
+# torvel_engine(<target>): a console engine of exefiles/. It starts without loading shared
+# libraries: the C++ and C run times are linked in as well. The sanitizers' run times are
+# shared libraries, so a sanitized build links the engines as every other program.
+function(torvel_engine target)
+  torvel_program(${target})
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    # The Fortran run time calls the thread functions through weak references, which a static
+    # link leaves null (a call through null when the run time closes its units at the exit)
+    # unless something asks for them.
+    set(thread_functions
+      pthread_cond_broadcast pthread_cond_destroy pthread_cond_init pthread_cond_wait
+      pthread_create pthread_getspecific pthread_join pthread_key_create pthread_key_delete
+      pthread_mutex_destroy pthread_mutex_init pthread_mutex_lock pthread_mutex_trylock
+      pthread_mutex_unlock pthread_self pthread_setspecific)
+    list(TRANSFORM thread_functions PREPEND "-Wl,--undefined=")
+    target_link_options(${target} PRIVATE -static ${thread_functions})
+  endif()
+endfunction()

@@ -3,6 +3,7 @@
 #include "core/FileBytes.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,50 +17,95 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Brings a Fortran real into the form std::from_chars reads: "D" exponents become "e", a
-// leading "+" goes. Returns false for anything that is not a real.
-bool normaliseReal(std::string_view text, std::string& out) {
-    out.clear();
+bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+// Blanks, line ends and the comma end an unquoted item.
+constexpr std::array<bool, 256> itemEnds = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : {' ', '\t', '\r', '\n', ','}) ends[c] = true;
+    return ends;
+}();
+
+bool endsItem(char c) { return itemEnds[static_cast<unsigned char>(c)]; }
+
+// A Fortran real: optional sign, digits with an optional point, and an optional exponent
+// written with E or D or as a bare signed number ("2.5+2"). A "D", a leading "+" or an
+// exponent without its letter is rewritten in a copy that std::from_chars reads.
+template <class Real>
+bool parseFortranForm(std::string_view text, Real& v) {
+    const std::size_t n = text.size();
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') out += '-';
-        ++i;
-    }
+    const bool plus = n > 0 && text[0] == '+';
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) out += text[i++], ++digits;
-    if (i < text.size() && text[i] == '.') {
-        out += text[i++];
-        while (i < text.size() && isDigit(text[i])) out += text[i++], ++digits;
+    while (i < n && isDigit(text[i])) ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0) return false;
-    if (i == text.size()) return true;
-    const char e = text[i];
-    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') ++i;
-    out += 'e';
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
-    std::size_t expDigits = 0;
-    while (i < text.size() && isDigit(text[i])) out += text[i++], ++expDigits;
-    return expDigits > 0 && i == text.size();
-}
+    const std::size_t exponent = i;
+    const bool letter = i < n && isExponentLetter(text[i]);
+    if (i < n) {
+        if (letter) ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < n && isDigit(text[i])) ++i, ++expDigits;
+        if (expDigits == 0 || i != n) return false;
+    }
 
-template <class Real>
-bool parseReal(std::string_view text, Real& v) {
-    std::string s;
-    if (!normaliseReal(text, s)) return false;
-    const char* end = s.data() + s.size();
+    std::array<char, 64> small;
+    std::string large;
+    const char* first = text.data();
+    const char* last = text.data() + n;
+    const bool readable =
+        !plus && (exponent == n || text[exponent] == 'E' || text[exponent] == 'e');
+    if (!readable) {
+        char* out = small.data();
+        if (n + 1 > small.size()) {
+            large.resize(n + 1);
+            out = large.data();
+        }
+        first = out;
+        for (std::size_t j = plus ? 1 : 0; j < n; ++j) {
+            if (j == exponent) {
+                *out++ = 'e';
+                if (letter) continue;
+            }
+            *out++ = text[j];
+        }
+        last = out;
+    }
+
     Real value{};
-    auto [ptr, ec] = std::from_chars(s.data(), end, value);
+    auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as zero (or the nearest denormal), overflow is an error.
         long double wide{};
-        auto [wptr, wec] = std::from_chars(s.data(), end, wide);
-        if (wec != std::errc{} || wptr != end || std::fabs(wide) >= 1.0L) return false;
+        auto [wptr, wec] = std::from_chars(first, last, wide);
+        if (wec != std::errc{} || wptr != last || std::fabs(wide) >= 1.0L) return false;
         value = static_cast<Real>(wide);
-    } else if (ec != std::errc{} || ptr != end) {
+    } else if (ec != std::errc{} || ptr != last) {
         return false;
     }
     v = value;
     return true;
+}
+
+template <class Real>
+bool parseReal(std::string_view text, Real& v) {
+    // Most values are written as std::from_chars reads them: a digit or point first (after a
+    // minus), which keeps out "inf" and "nan", and the whole text taken.
+    const std::size_t lead = !text.empty() && text[0] == '-';
+    if (lead < text.size() && (isDigit(text[lead]) || text[lead] == '.')) {
+        Real value{};
+        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc{} && ptr == text.data() + text.size()) {
+            v = value;
+            return true;
+        }
+    }
+    return parseFortranForm(text, v);
 }
 
 std::string asterisks(int w) { return std::string(static_cast<std::size_t>(std::max(w, 0)), '*'); }
@@ -125,8 +171,17 @@ void ListInput::skipRestOfLine() {
     pos_ = eol == std::string::npos ? data_.size() : eol + 1;
 }
 
-ListInput::Item ListInput::nextItem() {
+ListInput::Item ListInput::nullItem() {
     Item item;
+    item.kind = Item::Null;
+    return item;
+}
+
+ListInput::Item ListInput::nextItem() {
+    if (repeatsLeft_ > 0) {
+        --repeatsLeft_;
+        return repeated_;
+    }
     skipBlanks();
     // The comma that separates this item from the previous one.
     if (!firstItem_ && pos_ < data_.size() && data_[pos_] == ',') {
@@ -134,34 +189,55 @@ ListInput::Item ListInput::nextItem() {
         skipBlanks();
     }
     firstItem_ = false;
-    if (pos_ >= data_.size()) return item;
-    const char c = data_[pos_];
-    if (c == ',') {
-        item.kind = Item::Null;
-        return item;
-    }
+    if (pos_ >= data_.size()) return {};
+    if (data_[pos_] == ',') return nullItem();
+    const std::size_t start = pos_;
+    const Item item = valueItem();
+    std::size_t count = 0;
+    if (item.quoted || !isRepeat(item.text, count)) return item;
+    // "r*c" gives r values c (c may be quoted), "r*" r null values.
+    pos_ = start + item.text.find('*') + 1;
+    repeated_ = pos_ >= data_.size() || endsItem(data_[pos_]) ? nullItem() : valueItem();
+    repeatsLeft_ = count - 1;
+    return repeated_;
+}
+
+// "r*..." with r a count of at least 1.
+bool ListInput::isRepeat(std::string_view text, std::size_t& count) {
+    const std::size_t star = text.find('*');
+    if (star == std::string_view::npos || star == 0) return false;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + star, count);
+    return ec == std::errc{} && ptr == text.data() + star && count > 0;
+}
+
+ListInput::Item ListInput::valueItem() {
+    Item item;
     item.kind = Item::Value;
-    if (c == '"' || c == '\'') {
+    const char quote = data_[pos_];
+    if (quote == '"' || quote == '\'') {
         // A doubled quote stands for one; a quoted text ends at its line end at the latest.
         item.quoted = true;
+        quotedText_.clear();
         ++pos_;
         while (pos_ < data_.size() && data_[pos_] != '\n') {
-            if (data_[pos_] == c) {
-                if (pos_ + 1 < data_.size() && data_[pos_ + 1] == c) {
-                    item.text += c;
+            if (data_[pos_] == quote) {
+                if (pos_ + 1 < data_.size() && data_[pos_ + 1] == quote) {
+                    quotedText_ += quote;
                     pos_ += 2;
                     continue;
                 }
                 ++pos_;
                 break;
             }
-            if (data_[pos_] != '\r') item.text += data_[pos_];
+            if (data_[pos_] != '\r') quotedText_ += data_[pos_];
             ++pos_;
         }
+        item.text = quotedText_;
         return item;
     }
-    while (pos_ < data_.size() && !isBlank(data_[pos_]) && data_[pos_] != ',')
-        item.text += data_[pos_++];
+    const std::size_t start = pos_;
+    while (pos_ < data_.size() && !endsItem(data_[pos_])) ++pos_;
+    item.text = std::string_view(data_).substr(start, pos_ - start);
     return item;
 }
 
@@ -193,10 +269,10 @@ bool ListInput::readValue(int16_t& v) {
 }
 
 bool ListInput::readValue(std::string& v) {
-    Item item = nextItem();
+    const Item item = nextItem();
     if (item.kind == Item::Null) return true;
     if (item.kind != Item::Value) return false;
-    v = std::move(item.text);
+    v.assign(item.text);
     return true;
 }
 

@@ -14,7 +14,8 @@ namespace torvel::core {
 // values are missing and skips the rest of the line of its last value. Texts may stand in
 // double or single quotes; an unquoted text ends at a blank or comma, never at "/", so paths
 // read whole. Two commas with only blanks between them give a null value, which leaves its
-// variable unchanged.
+// variable unchanged. "r*c" stands for r values c, "r*" for r null values; repeats left
+// over at the end of a record are dropped with the rest of its line.
 class ListInput {
 public:
     explicit ListInput(const std::filesystem::path& path);
@@ -50,14 +51,21 @@ public:
 private:
     ListInput() = default;
 
+    // An item's text points into the input, or for a quoted text into quotedText_.
     struct Item {
         enum Kind { Value, Null, Missing } kind = Missing;
-        std::string text;
+        std::string_view text;
         bool quoted = false;
     };
 
-    void beginRecord() { firstItem_ = true; }
+    void beginRecord() {
+        firstItem_ = true;
+        repeatsLeft_ = 0;
+    }
     Item nextItem();
+    static Item nullItem();
+    Item valueItem();
+    static bool isRepeat(std::string_view text, std::size_t& count);
     void skipBlanks();
     void skipRestOfLine();
 
@@ -71,6 +79,9 @@ private:
     std::size_t pos_ = 0;
     bool open_ = false;
     bool firstItem_ = true;
+    std::string quotedText_;
+    Item repeated_;
+    std::size_t repeatsLeft_ = 0;
 };
 
 // Parsers of one list-directed value (no blanks around it). A real accepts an optional sign,

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Torvel builds and runs with, when any is missing.
+# Installs the Debian packages Torvel builds and runs with, when any is missing. The console
+# engines link LAPACK, BLAS and the Fortran run time from their static archives (liblapack-dev,
+# libblas-dev; gfortran brings libgfortran.a for the compiler's version).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev
-  liblapack-dev zlib1g-dev libmspack-dev libcurl4-openssl-dev libsodium-dev
+  liblapack-dev libblas-dev zlib1g-dev libmspack-dev libcurl4-openssl-dev libsodium-dev
+  gfortran
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils openssl python3 xvfb xauth gcab zip libxtst6
 )

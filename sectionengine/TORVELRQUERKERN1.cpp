@@ -4,9 +4,7 @@
 #include <cstdlib>
 
 #include "core/Steel.h"
-
-extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
-                       double* b, const int* ldb, int* info);
+#include "sectionengine/Bandsystem.h"
 
 namespace torvel::section {
 
@@ -148,13 +146,11 @@ float streifentorsion(float dx, float TO) {
 
 // Deflection under the load of the half model per unit load: 49 beam elements
 // dx long on vertical and rotational springs, assembled and solved in double precision. Degrees of freedom: 1 the support's rotation, 2k and
-// 2k + 1 deflection and rotation of node k, 98 the load point's deflection.
+// 2k + 1 deflection and rotation of node k, 98 the load point's deflection. An element
+// couples four neighbouring degrees of freedom: the system is a band three wide on each side.
 float durchbiegung(float dx, float eir, float ksp, float krot, float LQ) {
-    // Column-major as the solver takes it.
-    std::array<double, NFG * NFG> KSYS{};
+    Bandsystem<NFG, 3, 3> K;
     std::array<double, NFG> BSYS{};
-    std::array<int, NFG> IPIV{};
-    auto K = [&KSYS](int i, int j) -> double& { return KSYS[(j - 1) * NFG + (i - 1)]; };
 
     Elementmatrix KEL;
     QUERSPANNUNG1(KEL, dx, eir);
@@ -187,10 +183,7 @@ float durchbiegung(float dx, float eir, float ksp, float krot, float LQ) {
         for (int j = 1; j <= 3; ++j) K(i, j) = K(i, j) + KEL[i][j];
 
     BSYS[NFG - 1] = 0.5f;  // half the unit load on the half model
-    const int n = NFG;
-    const int nrhs = 1;
-    int info = 0;
-    dgesv_(&n, &nrhs, KSYS.data(), &n, IPIV.data(), BSYS.data(), &n, &info);
+    K.loese(BSYS);
     return static_cast<float>(BSYS[NFG - 1]);
 }
 

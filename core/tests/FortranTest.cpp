@@ -4,8 +4,13 @@
 
 #include "core/tests/TempDir.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace torvel::core {
@@ -90,6 +95,9 @@ TEST(FortranParse, RealsAndIntegers) {
         {"1.5E3", true, 1500},   {"1.5D3", true, 1500},   {"1.5d-3", true, 0.0015},
         {"-.5", true, -0.5},     {"+7", true, 7},         {"7.", true, 7},
         {"2.5+2", true, 250},    {"0.12345000E+03", true, 123.45},
+        {"1.0D+03", true, 1000}, {"-2.5d-2", true, -0.025}, {"+1.E+2", true, 100},
+        {"3.-1", true, 0.3},     {"inf", false, 0},       {"nan", false, 0},
+        {"1.5E+", false, 0},     {"0x1p3", false, 0},     {"1.5Q3", false, 0},
         {"1e-400", true, 0},     {"1e400", false, 0},     {"abc", false, 0},
         {".", false, 0},         {"1.5E", false, 0},      {"1,5", false, 0},
         {"", false, 0},          {"--1", false, 0},       {"1.2.3", false, 0},
@@ -219,6 +227,105 @@ TEST(ListInput, NullValuesKeepTheirVariables) {
     ASSERT_TRUE(in.read(a, b));
     EXPECT_EQ(a, 4.0f);
     EXPECT_EQ(b, 5.0f);
+}
+
+TEST(ListInput, RepeatCounts) {
+    auto in = ListInput::fromString(
+        "3*1.5 2*\n"
+        "2*7,5\n"
+        "2*'a b' x\n"
+        "4*9 1\n8\n"
+        "2*\n3\n"
+        "1.0D+03 2*2.5D-1\n"
+        "0*5\n");
+    float a = 0, b = 0, c = 0, d = -1, e = -1;
+    ASSERT_TRUE(in.read(a, b, c, d, e));
+    EXPECT_EQ(std::vector<float>({a, b, c, d, e}), std::vector<float>({1.5f, 1.5f, 1.5f, -1, -1}));
+    int32_t i = 0, j = 0, k = 0;
+    ASSERT_TRUE(in.read(i, j, k));
+    EXPECT_EQ(std::vector<int32_t>({i, j, k}), std::vector<int32_t>({7, 7, 5}));
+    std::string s, t, u;
+    ASSERT_TRUE(in.read(s, t, u));
+    EXPECT_EQ(std::vector<std::string>({s, t, u}), std::vector<std::string>({"a b", "a b", "x"}));
+    // Repeats left at the end of a record go with the rest of its line.
+    ASSERT_TRUE(in.read(a));
+    ASSERT_TRUE(in.read(b));
+    EXPECT_EQ(a, 9.0f);
+    EXPECT_EQ(b, 8.0f);
+    // Null repeats, and a record that goes on over the next line after them.
+    a = b = -1;
+    ASSERT_TRUE(in.read(a, b, c));
+    EXPECT_EQ(std::vector<float>({a, b, c}), std::vector<float>({-1, -1, 3}));
+    std::vector<double> x(3);
+    ASSERT_TRUE(in.readArray(std::span<double>(x)));
+    EXPECT_EQ(x, (std::vector<double>{1000, 0.25, 0.25}));
+    EXPECT_FALSE(in.read(a));  // a count of 0 repeats nothing: not a number
+}
+
+// Random numbers in every form a Fortran writer uses, between every kind of separator, with
+// random repeat counts: each reads back as the C library reads its plain form.
+TEST(ListInput, RandomNumbersReadBackAsTheCLibraryReadsThem) {
+    std::mt19937 zufall(73);
+    std::uniform_real_distribution<double> mantisse(1, 10);
+    std::uniform_int_distribution<int> stellen(0, 17), form(0, 5), trenner(0, 6), wiederholung(1, 4);
+    const char* const trennzeichen[] = {" ", ",", "   ", "\r\n", "\n", " , ", "\t"};
+    // A plain C form of a value and the Fortran form written for it.
+    auto schreibe = [&](int exponentbereich, std::string& plain) {
+        std::uniform_int_distribution<int> exponent(-exponentbereich, exponentbereich);
+        const double wert = (zufall() % 2 ? -1 : 1) * mantisse(zufall) *
+                            std::pow(10.0, exponent(zufall));
+        char text[64];
+        const int art = form(zufall);
+        if (art == 5 && std::fabs(wert) < 1e6) {
+            std::snprintf(text, sizeof text, "%.*f", stellen(zufall) % 7, wert);
+            plain = text;
+            return std::string(wert > 0 && zufall() % 2 ? "+" : "") + plain;
+        }
+        std::snprintf(text, sizeof text, "%.*E", stellen(zufall), wert);
+        plain = text;
+        std::string fortran = plain;
+        const std::size_t e = fortran.find('E');
+        if (art == 1) fortran[e] = 'D';
+        if (art == 2) fortran[e] = 'd';
+        if (art == 3) fortran.erase(e, 1);  // exponent without its letter
+        if (art == 4) fortran[e] = 'e';
+        if (wert > 0 && zufall() % 2) fortran.insert(0, "+");
+        return fortran;
+    };
+    for (int satz = 0; satz < 2000; ++satz) {
+        SCOPED_TRACE(satz);
+        std::string text, plain;
+        std::vector<double> doppelt;
+        std::vector<float> einfach;
+        for (int n = 0; n < 6;) {
+            const std::string wert = schreibe(300, plain);
+            const int mal = std::min(wiederholung(zufall) == 1 ? 2 : 1, 6 - n);
+            text += (mal > 1 ? std::to_string(mal) + "*" : "") + wert + trennzeichen[trenner(zufall)];
+            for (int m = 0; m < mal; ++m, ++n) doppelt.push_back(std::strtod(plain.c_str(), nullptr));
+        }
+        text += "\n";
+        const std::string f = schreibe(37, plain);
+        einfach.push_back(std::strtof(plain.c_str(), nullptr));
+        const int32_t ganz = static_cast<int32_t>(zufall());
+        const int16_t klein = static_cast<int16_t>(zufall());
+        text += f + trennzeichen[trenner(zufall)] + (ganz > 0 && zufall() % 2 ? "+" : "") +
+                std::to_string(ganz) + trennzeichen[trenner(zufall)] + std::to_string(klein) +
+                " rest of the line\r\n";
+        SCOPED_TRACE(text);
+
+        auto in = ListInput::fromString(text);
+        std::vector<double> d(6);
+        ASSERT_TRUE(in.readArray(std::span<double>(d)));
+        EXPECT_EQ(d, doppelt);
+        float x = 0;
+        int32_t g = 0;
+        int16_t k = 0;
+        ASSERT_TRUE(in.read(x, g, k));
+        EXPECT_EQ(x, einfach[0]);
+        EXPECT_EQ(g, ganz);
+        EXPECT_EQ(k, klein);
+        EXPECT_TRUE(in.atEnd());
+    }
 }
 
 TEST(ListInput, ArrayRecord) {
