@@ -18,6 +18,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "platform/Control.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -330,7 +331,8 @@ void form5::VScroll1_KeyUp(int keyCode) {
 
 void form5::Command1_Click() {
   Druckfenster* fenster = rufform5;
-  if (fenster) fenster->anzahldrucke1 = static_cast<int32_t>(textzuzahl(anzahl->text()));
+  if (fenster)
+    fenster->anzahldrucke1 = core::truncateTo<int32_t>(textzuzahl(anzahl->text())).value_or(1);
   // Cancelled, or no such printer: the preview stays.
   if (!druckerauswahl(fenster ? fenster->projektname : std::string())) return;
   unload();

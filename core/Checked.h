@@ -17,15 +17,36 @@ std::optional<Int> narrowTo(long long v) {
     return static_cast<Int>(v);
 }
 
-// A real assigned to a whole number (CInt, CLng): rounded half to the even neighbour, none
-// when the result does not fit or the value is not finite.
+// A real made whole by `rule`, or none when it is not finite or the whole number does not fit.
+// The upper bound is compared as the power of two above Int's largest value, which a double
+// holds exactly for every width.
+template <class Int, class Rule>
+std::optional<Int> wholeBy(double v, Rule rule) {
+    constexpr double above = 2.0 * static_cast<double>(std::numeric_limits<Int>::max() / 2 + 1);
+    if (!std::isfinite(v)) return std::nullopt;
+    const double whole = rule(v);
+    if (!(whole >= static_cast<double>(std::numeric_limits<Int>::min()) && whole < above))
+        return std::nullopt;
+    return static_cast<Int>(whole);
+}
+
+// A real assigned to a whole number (CInt, CLng): rounded half to the even neighbour.
 template <class Int>
 std::optional<Int> roundTo(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    const double rounded = std::nearbyint(v);
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
-        return std::nullopt;
-    return static_cast<Int>(rounded);
+    return wholeBy<Int>(v, [](double x) { return std::nearbyint(x); });
+}
+
+// A real taken as a whole number with its fraction dropped (Fix, a C++ cast, which is undefined
+// for a real beyond the range).
+template <class Int>
+std::optional<Int> truncateTo(double v) {
+    return wholeBy<Int>(v, [](double x) { return std::trunc(x); });
+}
+
+// A real rounded half away from zero (std::lround).
+template <class Int>
+std::optional<Int> roundAwayTo(double v) {
+    return wholeBy<Int>(v, [](double x) { return std::round(x); });
 }
 
 inline std::optional<int16_t> toInt16(long long v) { return narrowTo<int16_t>(v); }

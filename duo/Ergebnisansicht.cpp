@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "platform/Dialogs.h"
@@ -30,7 +31,11 @@ class Leser {
         if (!r_.readFloat(v)) ok = false;
         return v;
     }
-    int16_t ganz() { return static_cast<int16_t>(std::lround(zahl())); }
+    int16_t ganz() {
+        const auto v = core::roundAwayTo<int16_t>(zahl());
+        if (!v) ok = false;
+        return v.value_or(0);
+    }
     std::string text() {
         std::string t;
         if (!r_.readField(t)) ok = false;
@@ -62,7 +67,7 @@ std::optional<Ergebnisgirder> ergebnisdateilesen(const fs::path& datei) {
         std::array<float, 5> e{};
         for (float& v : e) v = l.zahl();
         int s = k;
-        if (c < 10) s = static_cast<int>(e[0]);
+        if (c < 10) s = core::truncateTo<int>(e[0]).value_or(0);
         if (s < 1 || s > 5) continue;
         const auto setze = [&](int slot, float art) {
             g.stindex[slot] = art;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "duo/Feldleser.h"
@@ -180,7 +181,10 @@ bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
     Feldleser l(a.pathakt / (a.brindex == 2 ? "Girder2" : "Girder"));
     Trägerwerte neu = w;
     if (!l.zahl(neu.qtyp0) || !l.zahl(neu.stegwinkel)) return false;
-    const int c = static_cast<int>(std::abs(core::roundHalfEven(neu.qtyp0)));
+    // The section code is a 16-bit number wherever it goes on.
+    const auto code = core::roundTo<int16_t>(neu.qtyp0);
+    if (!code) return false;
+    const int c = std::abs(*code);
     const bool gelesen = gewalzt(c) ? lesegewalzt(l, c, a, neu) : leseplattiert(l, c, a, neu);
     // Numbers that overflow the weights mark a damaged file.
     const auto endlich = [](float v) { return std::isfinite(v); };

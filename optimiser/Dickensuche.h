@@ -1,6 +1,8 @@
 #pragma once
 // Weld throat search shared by the optimisers' final stages.
 
+#include "core/Checked.h"
+
 namespace torvel::optimiser {
 
 // Trial throats from `start` down in steps of 0.1 (each the previous one less 0.1 in single
@@ -11,7 +13,7 @@ namespace torvel::optimiser {
 template <class Versagt>
 float dickensuche(float start, float mindest, Versagt versagt, float rand = 0.05f,
                   bool mindestWennAlle = false) {
-    const int n = static_cast<int>((mindest - rand - start - 0.1f) / -0.1f);
+    const int n = core::truncateTo<int>((mindest - rand - start - 0.1f) / -0.1f).value_or(0);
     if (n < 1) return mindest;
     float a = start;
     for (int i = 1; i <= n; ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Checked.h"
 #include "optimiser/Gruppen.h"
 #include "optimiser/RunFrame.h"
 
@@ -15,8 +16,9 @@ bool bekannterQuerschnitt(int32_t code) {
 
 namespace {
 
-// Counts held as reals are used truncated.
-int ganz(float v) { return static_cast<int>(v); }
+// Counts held as reals are used truncated; one beyond any whole number reads as -1, which
+// every count refuses.
+int ganz(float v) { return core::truncateTo<int>(v).value_or(-1); }
 
 }  // namespace
 

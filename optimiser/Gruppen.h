@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Checked.h"
 #include "core/Fortran.h"
 #include "optimiser/Feld.h"
 #include "optimiser/RunFrame.h"
@@ -120,9 +121,9 @@ inline void liesWerkstoffgruppe(Gruppenleser& g, float& zahl, Feld<std::string, 
                                 Feld<int32_t, 10>& zeilen, Feld<int32_t, 10>& anfang,
                                 int mindestens, int zellen) {
     g.lies("Werkstoffanzahl", zahl);
-    const int n = static_cast<int>(zahl);
-    if (n < mindestens || n > 10) g.fehler("Werkstoffanzahl");
-    for (int j = 1; j <= n; ++j) {
+    const auto n = core::truncateTo<int>(zahl);
+    if (!n || *n < mindestens || *n > 10) g.fehler("Werkstoffanzahl");
+    for (int j = 1; j <= *n; ++j) {
         g.lies("Werkstoff", name(j), zeilen(j), anfang(j));
         name(j) = textFeld(name(j), 30);
         if (anfang(j) < 1 || zeilen(j) < 0 || 4 * (anfang(j) + zeilen(j) - 1) > zellen)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/Checked.h"
+
 namespace torvel::optimiser::duo {
 
 void KNOTENLAST(Lastmatrix& LASTMATRIX, int LF, int KNOTEN, int FREIHEITSGRAD, float LASTWERT) {
@@ -61,7 +63,7 @@ class Erzeuger {
 
 // Element number of a cantilever code (13 to 16), 0 for any other code.
 int kragarmelement(float code) {
-    const int c = static_cast<int>(code);
+    const int c = core::truncateTo<int>(code).value_or(0);
     return c >= 13 && c <= 16 ? c : 0;
 }
 

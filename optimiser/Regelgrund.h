@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Checked.h"
 #include "optimiser/Feld.h"
 #include "optimiser/Gruppen.h"
 
@@ -91,8 +92,8 @@ void liesWerkstoffdatei(core::ListInput& werkstoffe, int K, Feld<float, N>& wert
 // the stiffeners as if-then targets. An if-then rule cannot raise AS, which has no list.
 inline void liesRegeln(Gruppenleser& g, Feld<float, 181>& R, bool mitTS2) {
     auto variable = [&](float feld, int von, int bis) {
-        const int v = static_cast<int>(feld);
-        return v >= von && v <= bis && (mitTS2 || v != 8);
+        const auto v = core::truncateTo<int>(feld);
+        return v && *v >= von && *v <= bis && (mitTS2 || *v != 8);
     };
     for (int regel = 1; regel <= 10; ++regel) {
         int32_t typ = 0;
@@ -105,7 +106,7 @@ inline void liesRegeln(Gruppenleser& g, Feld<float, 181>& R, bool mitTS2) {
         auto F = [&](int i) { return R(o + i); };  // F(1) type, F(2)..F(9) operands 1..8
         bool gut;
         if (F(1) == 1.0f) {
-            const int ziel = static_cast<int>(F(5));
+            const int ziel = core::truncateTo<int>(F(5)).value_or(0);
             gut = variable(F(2), 1, 8) &&
                   ((variable(F(5), 1, 8) && ziel != 7) || (ziel >= 9 && ziel <= 13)) &&
                   (F(7) == 0.0f || variable(F(8), 1, 8));
@@ -167,7 +168,10 @@ bool regelnAnwenden(const R& r, Regelsweep<R, I>& s, Steifenslot steifenslot,
             if (ziel <= 8) {
                 if (!s.anheben(ziel, rhs)) return false;
             } else if (const int slot = steifenslot(ziel); slot != 0) {
-                s.index(slot) = static_cast<int32_t>(rhs);
+                // A position beyond any whole number lies outside every list.
+                const auto position = core::truncateTo<int32_t>(rhs);
+                if (!position) return false;
+                s.index(slot) = *position;
                 if (slot <= letzterSteifenslot && !imBereich(slot)) return false;
             }
         } else {

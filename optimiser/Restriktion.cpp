@@ -1,5 +1,7 @@
 #include "optimiser/Restriktion.h"
 
+#include "core/Checked.h"
+
 namespace torvel::optimiser::duo {
 
 namespace {
@@ -21,6 +23,10 @@ struct Regeln {
         return false;
     }
 };
+
+// The variable a rule field names, its fraction dropped; 0, which names none, for a field
+// beyond any whole number.
+int variable(float feld) { return core::truncateTo<int>(feld).value_or(0); }
 
 // Candidate position set by a stiffener rule on variable t; 0 for none.
 int steifenposition(int code, int reduziert, int t) {
@@ -45,7 +51,7 @@ void RESTRIKTION(const Regelwerte& r, Auswahl& AUSWAHL, float& AS, float& ASU, f
     Regeln g{r, AUSWAHL};
     // Variable 14 in a condition or term stands for web 1 where web 2 is equal.
     auto term = [&](float feld) {
-        const int v = static_cast<int>(feld);
+        const int v = variable(feld);
         return v == 14 && (code < 10 || reduziert > 30) ? 2 : v;
     };
 
@@ -61,21 +67,27 @@ void RESTRIKTION(const Regelwerte& r, Auswahl& AUSWAHL, float& AS, float& ASU, f
         if (art == 1.0f) {
             if (g.wert(term(F(2))) < F(4)) continue;
             float grenze = F(9);
-            if (F(7) != 0.0f) grenze = grenze + F(7) * g.wert(static_cast<int>(F(8)));
-            const int t = static_cast<int>(F(5));
+            if (F(7) != 0.0f) grenze = grenze + F(7) * g.wert(variable(F(8)));
+            const int t = variable(F(5));
             if (t <= 8) {
                 if (!g.anheben(t, grenze)) {
                     REGELOK = 0.0f;
                     return;
                 }
             } else if (const int p = steifenposition(code, reduziert, t); p != 0) {
-                AUSWAHL(p) = static_cast<int32_t>(grenze);
+                // A position beyond any whole number lies outside every list.
+                const auto position = core::truncateTo<int32_t>(grenze);
+                if (!position) {
+                    REGELOK = 0.0f;
+                    return;
+                }
+                AUSWAHL(p) = *position;
             }
         } else {
             float summe = F(8);
             if (F(4) != 0.0f) summe = summe + F(4) * g.wert(term(F(5)));
             if (F(6) != 0.0f) summe = summe + F(6) * g.wert(term(F(7)));
-            const int t = static_cast<int>(F(2));
+            const int t = variable(F(2));
             if (t == 8) {
                 AS = summe;
             } else if (g.wert(t) < summe && !g.anheben(t, summe)) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/Eingabe.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 
 namespace torvel::project {
@@ -202,8 +203,8 @@ Schraubeneingaben schraubeneingaben(const Anschlussseite& s) {
     e.vorlast = s.listen[3];
     e.lasteinleitung = s.listen[4];
     e.FV = common::textzuzahl(s.daten[4]);
-    e.nb = static_cast<int>(
-        core::roundHalfEven(common::textzuzahl(s.daten[0]) + common::textzuzahl(s.daten[1])));
+    e.nb = core::roundTo<int>(common::textzuzahl(s.daten[0]) + common::textzuzahl(s.daten[1]))
+               .value_or(0);
     e.v2025 = s.v2025;
     return e;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Eingabe.h"
+#include "core/Checked.h"
 
 namespace torvel::project {
 
@@ -52,7 +53,7 @@ int16_t spektrumklasse(float kq) {
 
 std::string sklassebahnlasten(const Bahnlastbasis& b, float lamfaktor) {
     int q = klassennummer(b.qtext);
-    const auto stufen = static_cast<long>(common::textzuzahl(b.stufen));
+    const auto stufen = core::truncateTo<long>(common::textzuzahl(b.stufen));  // none: not 0
     if (!(static_cast<double>(lamfaktor) < 0.01 && stufen == 0))
         q = spektrumklasse(spektrumfaktormitlast(common::textzuzahl(b.kq), lamfaktor));
     const int s = klassennummer(b.utext) + q - 5;

@@ -67,7 +67,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(core::SeqReader& datei,
                                                    const std::filesystem::path& pathtext) {
     Krandatenfolge f{datei};
     Metergewichtwerte w;
-    const int code = static_cast<int>(std::fabs(f.zahl()));
+    const int code = f.ganz<int>(std::fabs(f.zahl()));
     const float alpha = f.zahl();
     const auto querschnittswerte = [&f, &w] {
         w.A = f.zahl();
@@ -101,7 +101,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(core::SeqReader& datei,
     float As3 = 0, Hs3 = 0;
     if (code > 10) {
         f.überspringen(1);
-        flag = static_cast<int>(f.zahl());
+        flag = f.ganzzahl<int>();
         if (flag == 1) f.überspringen(3);
     }
     if (code > 110 && code < 120) f.überspringen(5);

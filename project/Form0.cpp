@@ -13,6 +13,7 @@
 #include "common/Form7.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Checked.h"
 #include "platform/Control.h"
 #include "platform/Twips.h"
 #include "project/Massenloeschen.h"
@@ -1065,7 +1066,8 @@ void Form0::hauptfensterbelegen() {
     auto& z = rufendeform.zustand();
     z.krantyp = krantyp;
     const std::string p = klassentext(Pcombo);
-    if (p.size() > 1) z.pklasse = static_cast<int16_t>(common::textzuzahl(p.substr(1)));
+    if (p.size() > 1)
+        z.pklasse = core::truncateTo<int16_t>(common::textzuzahl(p.substr(1))).value_or(0);
     z.span = common::textzuzahl(text(1));
     z.kqwert = common::textzuzahl(text(3));
     z.tragfähigkeit = common::textzuzahl(text(0));

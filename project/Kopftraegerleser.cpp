@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -30,6 +31,12 @@ class Kopfzeilen {
         const auto wert = core::parseFileNumber(ohne);
         if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) ok_ = false;
         return ok_ ? static_cast<float>(*wert) : 0.0f;
+    }
+    // A 16-bit code, its fraction dropped; one beyond the range is damage.
+    int16_t ganz() {
+        const auto wert = core::truncateTo<int16_t>(zahl());
+        if (!wert) ok_ = false;
+        return wert.value_or(0);
     }
     bool ok() const { return ok_; }
 
@@ -97,9 +104,9 @@ std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename,
     h.werkstoffkt = l.text();
     h.werkstoffkt1 = l.text();
     h.ktnaht[0] = l.zahl();
-    h.ktnahttyp[0] = static_cast<int16_t>(l.zahl());
+    h.ktnahttyp[0] = l.ganz();
     h.ktnaht[1] = l.zahl();
-    h.ktnahttyp[1] = static_cast<int16_t>(l.zahl());
+    h.ktnahttyp[1] = l.ganz();
     if (!l.ok()) return std::nullopt;
     if (p == 1) {
         // The weld strength stands in the first profile line.

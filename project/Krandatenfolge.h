@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Checked.h"
 #include "core/SeqText.h"
 #include "database/Krandatenlayout.h"
 
@@ -52,6 +53,18 @@ struct Krandatenfolge {
     std::string text();
     bool flag();
     float zahl();
+    // A number taken whole, its fraction dropped; one beyond Int's range is damage.
+    template <class Int>
+    Int ganzzahl() {
+        return ganz<Int>(zahl());
+    }
+    // `wert` taken whole in the same way.
+    template <class Int>
+    Int ganz(float wert) {
+        const auto v = core::truncateTo<Int>(wert);
+        if (!v) gut = false;
+        return gut ? *v : 0;
+    }
     // A count of table rows; negative counts as damage.
     int16_t anzahl();
     void überspringen(int felder);

@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "platform/PreviewOutput.h"
@@ -23,7 +24,8 @@ constexpr int16_t comboTitel = 10, comboZugang = 11, comboGefährdung = 12;
 constexpr double bildauflösung = 300;
 constexpr double mmJeTwip = 10.0 / 567.0;
 
-int16_t ganz(float wert) { return static_cast<int16_t>(std::lround(wert)); }
+// A stored code, rounded; 0 for one beyond 16 bits.
+int16_t ganz(float wert) { return core::roundAwayTo<int16_t>(wert).value_or(0); }
 
 // A description wider than the room is broken after its first comma.
 void beschreibung(const std::string& text, float grenze) {

@@ -14,6 +14,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
 #include "platform/Control.h"
@@ -487,7 +488,7 @@ void Regelrahmen::regellistenladen() {
         const std::vector<std::string> einträge = rules::steifeneinträge(*steifen);
         for (std::size_t s = 0; s < einträge.size(); ++s) {
             const int kosten =
-                static_cast<int>(std::nearbyint(rules::dateizahl(steifen->steifen[s].kosten)));
+                core::roundTo<int>(rules::dateizahl(steifen->steifen[s].kosten)).value_or(0);
             for (int n = 1; n <= 5; ++n) {
                 auto* e = new QListWidgetItem(qs(einträge[s]), liste("StList", n));
                 e->setData(Qt::UserRole, kosten);

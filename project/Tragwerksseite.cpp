@@ -11,6 +11,7 @@
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "platform/Dialogs.h"
@@ -635,23 +636,25 @@ void Tragwerksseite::nahtcombo_Click() {
 
     if (g >= 1 && g <= rules::nahtzeilen && ermüdungsspeicher[g][1] != 0) {
         const auto& zeile = ermüdungsspeicher[g];
+        // A stored code beyond any whole number names no picture and no item (-1).
+        const auto code = [&](int i) { return core::truncateTo<int>(zeile[i]).value_or(-1); };
         for (int k = 1; k <= 4; ++k)
-            if (!Nahtbild[k]->isHidden() && bildcodes_[k] == static_cast<int>(zeile[6])) {
+            if (!Nahtbild[k]->isHidden() && bildcodes_[k] == code(6)) {
                 Nahtbild_Click(k);
                 break;
             }
         {
             const QSignalBlocker still(NahtdetailsCombo);
             NahtdetailsCombo->setCurrentIndex(
-                NahtdetailsCombo->findData(static_cast<int>(zeile[7])));
+                NahtdetailsCombo->findData(code(7)));
         }
         if (!NahtbedingungenCombo->isHidden()) {
             const QSignalBlocker still(NahtbedingungenCombo);
             NahtbedingungenCombo->setCurrentIndex(
-                NahtbedingungenCombo->findData(static_cast<int>(zeile[8])));
+                NahtbedingungenCombo->findData(code(8)));
         }
-        tabelle9Combo[0]->setCurrentIndex(static_cast<int>(std::lround(zeile[4])));
-        tabelle9Combo[1]->setCurrentIndex(static_cast<int>(std::lround(zeile[5])));
+        tabelle9Combo[0]->setCurrentIndex(core::roundAwayTo<int>(zeile[4]).value_or(-1));
+        tabelle9Combo[1]->setCurrentIndex(core::roundAwayTo<int>(zeile[5]).value_or(-1));
         gammamfwert->setText(zahltext(zeile[3]));
         Deltasigmawert->setText(zahltext(zeile[1]));
         mWert->setText(zahltext(zeile[2]));

@@ -45,7 +45,7 @@ std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename) {
     Krandatenfolge f{*r};
     Hängekopftrsatz s;
     f.überspringen(2);
-    s.k = static_cast<int16_t>(f.zahl());
+    s.k = f.ganzzahl<int16_t>();
     s.o = f.zahl();
     s.v = f.zahl();
     s.h = f.zahl();
@@ -79,7 +79,7 @@ std::optional<Antriebstransport> antriebtransportlesen(const fs::path& pathakt) 
     Krandatenfolge f{*r};
     f.überspringen(2);
     Antriebstransport t;
-    t.option = static_cast<int16_t>(f.zahl());
+    t.option = f.ganzzahl<int16_t>();
     f.überspringen(7);
     std::array<float, 24> ad{};
     for (float& w : ad) w = f.zahl();

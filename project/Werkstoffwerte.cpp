@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "core/Checked.h"
 #include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Werkstoffdaten.h"
@@ -39,8 +41,12 @@ struct Band {
     float fy;
 };
 
-// A plate thickness as the file's whole number.
-int32_t ganzedicke(float dicke) { return static_cast<int32_t>(std::nearbyint(dicke)); }
+// A plate thickness as the file's whole number; one beyond any whole number lies beyond every
+// limit.
+int32_t ganzedicke(float dicke) {
+    if (const auto d = core::roundTo<int32_t>(dicke)) return *d;
+    return dicke < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 
 namespace torvel::rules {
@@ -35,11 +36,7 @@ inline std::optional<float> dateisingle(const std::string& text) {
 // nothing when the number lies outside that range. The range is checked before the number is
 // converted, so 65538 never becomes 2.
 inline std::optional<int> dateiganzzahl(const std::string& text) {
-    const double wert = core::parseFileNumber(text).value_or(0);
-    if (!(wert > std::numeric_limits<int16_t>::min() - 1.0 &&
-          wert < std::numeric_limits<int16_t>::max() + 1.0))
-        return std::nullopt;
-    return static_cast<int>(wert);
+    return core::truncateTo<int16_t>(core::parseFileNumber(text).value_or(0));
 }
 
 }  // namespace torvel::rules

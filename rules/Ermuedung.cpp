@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 
 namespace torvel::rules {
@@ -114,7 +115,7 @@ int bedingungsverschiebung(std::string_view eintrag) {
     const std::size_t nc = eintrag.find("NC:");
     if (nc == std::string_view::npos) return 0;
     const double wert = core::parseFileNumber(eintrag.substr(0, nc)).value_or(0);
-    return static_cast<int>(std::lround(wert));
+    return core::roundAwayTo<int>(wert).value_or(0);
 }
 
 Nahtkatalogeintrag nahtkatalog(int naht, Katalogvariante variante) {

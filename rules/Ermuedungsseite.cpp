@@ -9,6 +9,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "platform/Dialogs.h"
@@ -345,18 +346,20 @@ void Regeln::nahtcombo_Click() {
 
     const auto& zeile = ermüdungsspeicher[w];
     if (w >= 1 && w <= nahtzeilen && zeile[1] != 0) {
+        // A stored code beyond any whole number names no picture and no item (-1).
+        const auto code = [&](int i) { return core::truncateTo<int>(zeile[i]).value_or(-1); };
         for (int k = 1; k <= 4; ++k) {
-            if (!findControl("Nahtbild", k)->isHidden() && bildcodes_[k] == static_cast<int>(zeile[6])) {
+            if (!findControl("Nahtbild", k)->isHidden() && bildcodes_[k] == code(6)) {
                 Nahtbild_Click(k);
                 break;
             }
         }
         auto* details = control<QComboBox>("NahtdetailsCombo");
-        details->setCurrentIndex(details->findData(static_cast<int>(zeile[7])));
+        details->setCurrentIndex(details->findData(code(7)));
         auto* bedingungen = control<QComboBox>("NahtbedingungenCombo");
-        if (!bedingungen->isHidden()) bedingungen->setCurrentIndex(bedingungen->findData(static_cast<int>(zeile[8])));
-        control<QComboBox>("tabelle9Combo", 0)->setCurrentIndex(static_cast<int>(zeile[4]));
-        control<QComboBox>("tabelle9Combo", 1)->setCurrentIndex(static_cast<int>(zeile[5]));
+        if (!bedingungen->isHidden()) bedingungen->setCurrentIndex(bedingungen->findData(code(8)));
+        control<QComboBox>("tabelle9Combo", 0)->setCurrentIndex(code(4));
+        control<QComboBox>("tabelle9Combo", 1)->setCurrentIndex(code(5));
         control<QLineEdit>("gammamfwert")->setText(zahltext(zeile[3]));
         control<QLineEdit>("Deltasigmawert")->setText(zahltext(zeile[1]));
         mwert->setText(zahltext(zeile[2]));

@@ -5,6 +5,7 @@
 
 #include "common/Module1.h"
 #include "common/Module3.h"
+#include "core/Checked.h"
 #include "platform/Drawing.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -32,7 +33,7 @@ std::string drucktext(float wert, bool mitBlank) {
 
 void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
                     const Hprofilvariante& v) {
-    const int code = static_cast<int>(std::lround(p.qtyp));
+    const int code = core::roundAwayTo<int>(p.qtyp).value_or(0);
     const bool untergurt = code == 110;
     const bool bericht = v.bericht;
     const bool blank = v.zweiträger;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/Module3.h"
+#include "core/Checked.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
 
 namespace torvel::sectioncalc {
@@ -443,7 +444,7 @@ void zeichnekasten(Kastenquerschnitt& q, float& cy0, float& cy1, const Kastenvar
     Kasten k;
     k.seite = v.seite;
     k.einträger = v.einträger;
-    k.qb = static_cast<int>(std::lround(q.qtyp));
+    k.qb = core::roundAwayTo<int>(q.qtyp).value_or(0);
     k.halb = q.qtyp > 110 && q.qtyp < 120;
     if (k.halb) {
         k.qb -= 100;

@@ -20,6 +20,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "common/form5.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "platform/Control.h"
@@ -895,8 +896,9 @@ void NurQuerschnitt::profillesen(int k)
 {
     const std::string serie = Combo1(k)->currentText().toStdString();
     QComboBox* größenliste = k == 0 ? (serie == "IPE" ? Combo1(4) : Combo1(1)) : Combo1(3);
-    const auto werte = sectioncalc::profillesen(pathtext, serie,
-                                                static_cast<int32_t>(common::textzuzahl(größenliste->currentText())));
+    const auto werte = sectioncalc::profillesen(
+        pathtext, serie,
+        core::truncateTo<int32_t>(common::textzuzahl(größenliste->currentText())).value_or(0));
     if (!werte)
         return;
     for (int i = 0; i < 5; ++i)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Checked.h"
 #include "core/Fortran.h"
 #include "core/NumberFormat.h"
 
@@ -23,7 +24,7 @@ Querschnittsergebnis leseQuerschnittsergebnis(const std::filesystem::path& datei
         return e;
     }
     const auto code = core::parseFileNumber(codetext);
-    e.code = code ? static_cast<int16_t>(std::lround(*code)) : 0;
+    e.code = code ? core::roundAwayTo<int16_t>(*code).value_or(0) : 0;
     float tangens = 0, zs = 0;
     if (!ein.read(tangens) || !ein.read(e.A) || !ein.read(e.AY) || !ein.read(e.AZ) || !ein.read(e.IT) ||
         !ein.read(e.IY) || !ein.read(e.IZ) || !ein.read(e.ys) || !ein.read(zs) || !ein.read(e.apsi)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/Checked.h"
 #include "project/Auftragsschreiber.h"
 #include "project/Basisdatei.h"
 #include "project/Durchbiegung.h"
@@ -469,7 +470,7 @@ void katzsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     const auto strebe = static_cast<std::size_t>(e.k) < e.streben.size()
                             ? e.streben[static_cast<std::size_t>(e.k)]
                             : std::array<float, 2>{};
-    s.g(static_cast<int>(strebe[0])).z(strebe[1]);
+    s.g(core::truncateTo<int>(strebe[0]).value_or(0)).z(strebe[1]);
     s.z(K.katzL7).z(K.katzl8).z(K.KatzL9).z(K.katzL10).ende();
 }
 

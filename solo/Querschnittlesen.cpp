@@ -1,5 +1,6 @@
 #include "solo/Querschnittlesen.h"
 
+#include "core/Checked.h"
 #include "core/SeqText.h"
 #include "project/Feldleser.h"
 
@@ -151,7 +152,7 @@ void gewalztlesen(Leser& l, Querschnittseingaben& s, Querschnittsinhalt& inhalt)
     l.roh(s.Trägername);
     l.roh(s.Typ);
     l.roh(s.QuMatCombo[2]);
-    s.CheckParallelflansch = static_cast<int>(feldzahl(l.text())) != 0;
+    s.CheckParallelflansch = core::truncateTo<int>(feldzahl(l.text())) != 0;  // none: not 0
     if (s.qtyp == 110) {
         inhalt.HUGCheck = true;
         l.roh(s.QuMatCombo[3]);

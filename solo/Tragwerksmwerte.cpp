@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Eingabe.h"
+#include "core/Checked.h"
 #include "core/PathName.h"
 #include "project/Antriebsleser.h"
 #include "project/Basisdatei.h"
@@ -61,7 +62,9 @@ bool basiswerte(const Tragwerksauftrag& a, project::Ermuedungseingaben& e) {
     e.kQ = common::textzuzahl(b.wert[3]);
     e.kranweg = common::textzuzahl(b.wert[4]);
     // The digit after the class letter; a bare letter gives 0.
-    e.P = b.Ptext.size() > 1 ? static_cast<int>(common::textzuzahl(b.Ptext.substr(1))) : 0;
+    e.P = b.Ptext.size() > 1
+              ? core::truncateTo<int>(common::textzuzahl(b.Ptext.substr(1))).value_or(0)
+              : 0;
     for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
         e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
                                  common::textzuzahl(b.stufenanteil[j]));

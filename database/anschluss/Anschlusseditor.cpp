@@ -15,6 +15,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Namen.h"
+#include "core/Checked.h"
 #include "database/Datenbank.h"
 #include "database/Satzliste.h"
 #include "database/Zelleneditor.h"
@@ -547,7 +548,7 @@ void Anschlusseditor::Anschlussdaten_KeyPress(int& keyAscii) {
 }
 
 int Anschlusseditor::anzahl(int index) const {
-    return static_cast<int>(common::textzuzahl(Anschlussdaten[index]->text()));
+    return core::truncateTo<int>(common::textzuzahl(Anschlussdaten[index]->text())).value_or(0);
 }
 
 void Anschlusseditor::anzahlzurück(int index) {
@@ -580,7 +581,8 @@ void Anschlusseditor::Anschlussdaten_KeyUp(int index, int keyCode) {
         anzahlzurück(index);
         return;
     }
-    const int wert = static_cast<int>(common::textzuzahl(text));
+    // Beyond any whole number: refused like every count out of range.
+    const int wert = core::truncateTo<int>(common::textzuzahl(text)).value_or(-1);
     if (index == 0) {
         if (wert < 1 || wert > 15) {
             fenster_.meldung(35);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "core/Checked.h"
 #include "core/SeqText.h"
 #include "database/Tabellendatei.h"
 #include "database/antriebe/Antriebsdaten.h"
@@ -87,7 +88,9 @@ std::string zeilenwert(const std::string& zeile) {
     return leser.readField(wert) ? wert : std::string();
 }
 
-int ganzzahl(const std::string& wert) { return static_cast<int>(std::lround(zahlwert(wert))); }
+int ganzzahl(const std::string& wert) {
+    return core::roundAwayTo<int>(zahlwert(wert)).value_or(-1);
+}
 
 std::optional<Tabellenschaden> satzschaden(const fs::path& datei, int zeilenJeSatz) {
     const auto alle = sätze(datei, zeilenJeSatz);

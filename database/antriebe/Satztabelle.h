@@ -15,7 +15,8 @@ namespace torvel::database {
 // ends the value, a quoted text taken without its quotes.
 std::string zeilenwert(const std::string& zeile);
 
-// The whole number a value holds (rounded half away from zero); 0 for no number.
+// The whole number a value holds (rounded half away from zero); 0 for no number, -1, which no
+// code or option has, for one beyond any whole number.
 int ganzzahl(const std::string& wert);
 
 // A record fits when every line holds one value; a drive or buffer record (15 or 9 lines)

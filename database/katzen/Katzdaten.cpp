@@ -1,5 +1,6 @@
 #include "database/katzen/Katzdaten.h"
 
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/Tabellendatei.h"
@@ -265,8 +266,9 @@ std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katze
         for (int i = 0; i < 12; ++i) k.maße[i] = f.zahl();
         for (int i = 1; i <= 18; ++i) k.werte[i] = f.zahl();
         if (art == Katzenart::winkel) {
-            if (!(k.werte[17] >= INT16_MIN && k.werte[17] <= INT16_MAX)) return std::nullopt;
-            k.anordnung = static_cast<int16_t>(k.werte[17]);
+            const auto anordnung = core::truncateTo<int16_t>(k.werte[17]);
+            if (!anordnung) return std::nullopt;
+            k.anordnung = *anordnung;
             if (k.anordnung == 1) {
                 k.werte[17] = f.zahl();
                 k.werte[18] = f.zahl();

@@ -259,6 +259,10 @@ TEST_F(AnschlusseditorTest, CountsOutsideTheirRangeAreRefused) {
     EXPECT_EQ(e.Anschlussdaten[0]->text(), "12");
     EXPECT_EQ(e.löchergitter->Cols(), 13);
     inst.dialoge.clear();
+    anzahl(e, 0, "4294967298");  // beyond any whole number, never taken as some count
+    EXPECT_TRUE(gezeigt(35));
+    EXPECT_EQ(e.Anschlussdaten[0]->text(), "12");
+    inst.dialoge.clear();
     anzahl(e, 0, "1");
     EXPECT_TRUE(gezeigt(67));
     EXPECT_EQ(e.Anschlussdaten[0]->text(), "12");

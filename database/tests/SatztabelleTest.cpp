@@ -33,6 +33,10 @@ TEST_F(SatztabelleTest, LinesAreReadByTheListInputRules) {
     for (const auto& fall : fälle) EXPECT_EQ(zeilenwert(fall.zeile), fall.wert) << fall.zeile;
     EXPECT_EQ(ganzzahl(" 2"), 2);
     EXPECT_EQ(ganzzahl(""), 0);
+    EXPECT_EQ(ganzzahl("2.5"), 3);
+    // Beyond any whole number: no code, never the wrapped 2 of 2^32 + 2.
+    EXPECT_EQ(ganzzahl("4294967298"), -1);
+    EXPECT_EQ(ganzzahl("-3e15"), -1);
     EXPECT_EQ(kennlinienzeile(0), " 0");
 }
 

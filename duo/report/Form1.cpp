@@ -13,6 +13,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/form5.h"
+#include "core/Checked.h"
 #include "platform/Control.h"
 #include "project/Berichtsinhalt.h"
 #include "project/Projektstatus.h"
@@ -93,7 +94,8 @@ Berichtsauswahl Form1::auswahl() const {
     w.kranplan = !Frame_Katzpos->isHidden() && Katzposausgabe[0]->isChecked();
     for (int16_t i = 0; i < 3; ++i)
         if (Option1[i]->isChecked()) w.option1 = i;
-    w.startseite = static_cast<int32_t>(common::textzuzahl(Seitenzahlstart->text()));
+    w.startseite =
+        core::truncateTo<int32_t>(common::textzuzahl(Seitenzahlstart->text())).value_or(1);
     if (w.startseite < 1) w.startseite = 1;
     return w;
 }

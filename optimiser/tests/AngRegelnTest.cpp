@@ -116,6 +116,9 @@ TEST(AngRegelwerte, FilesTheProgramCannotUseAreRefused) {
         {"no web 2 material", mit([](auto& o) {
              o.werkstoffe = "1\r\n\"S\" 3 1\r\n1\r\n\"S\" 3 1\r\n1\r\n\"S\" 3 1\r\n0\r\n";
          })},
+        {"2e30 materials in a group that may be empty", mit([](auto& o) {
+             o.werkstoffe = "2e30\r\n0\r\n0\r\n1\r\n\"S\" 3 8\r\n";
+         })},
         {"material beyond the table", mit([](auto& o) {
              o.werkstoffe = "0\r\n0\r\n0\r\n1\r\n\"S\" 3 249\r\n";
          })},

@@ -143,6 +143,10 @@ TEST(Regelwerte, DamageAndCapacitiesEndWithRuleCode) {
         {"list beyond table", "13,7\r\n1001\r\n", test::werkstoffe13()},
         {"material table short", text, test::werkstoffe13().substr(0, 60)},
         {"empty material file", text, ""},
+        {"2e30 materials", ersetze(text, "1\r\n\"S235JR\",2,5", "2e30\r\n\"S235JR\",2,5"),
+         test::werkstoffe13()},
+        {"-2e30 materials", ersetze(text, "1\r\n\"S235JR\",2,5", "-2e30\r\n\"S235JR\",2,5"),
+         test::werkstoffe13()},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(fehlercodeVon([&] { liesRegeln(f.regeln, f.werkstoffe); }), -2.0f) << f.name;
@@ -284,6 +288,8 @@ TEST(Auftragswerte, DamageAndCapacitiesEndWithOrderCode) {
         "5,10000\r\n" + text.substr(text.find('\n') + 1),
         zuVieleStrecken,
         kragarmUeberlauf,
+        ersetze(text, "100\r\n0\r\n0\r\n", "100\r\n2e30\r\n0\r\n"),
+        ersetze(text, "100\r\n0\r\n0\r\n", "100\r\n0\r\n-2e30\r\n"),
     };
     for (const auto& f : faelle) {
         Regelwerte kopie = *r;

@@ -127,5 +127,34 @@ TEST(Restriktion, StiffenerRulesAndWebOneStandIn) {
     }
 }
 
+// A stiffener position beyond any whole number lies in no list: the candidate fails its
+// rules. One that is a whole number is set as it stands.
+TEST(Restriktion, StiffenerPositionBeyondAnyWholeNumberFailsTheRules) {
+    struct Position {
+        float wert;
+        float ok;
+    } positionen[] = {{2.7f, 1}, {3e9f, 0}, {-3e9f, 0}, {2e30f, 0}};
+    for (const auto& p : positionen) {
+        Fall f(17, {HS, TS1, BO, TO, BU, TU, TS2});
+        f.regel(1, {1, 1, 0, 0, 13, 0, 0, 0, p.wert});  // If HS>=0 then St5 type p
+        f.pruefe();
+        EXPECT_EQ(f.ok, p.ok) << p.wert;
+        if (p.ok != 0) EXPECT_EQ(f.auswahl(14), 2);
+    }
+}
+
+// A rule variable beyond any whole number names no list, as one of 0 does: the run ends on the
+// table check, never on a variable taken from an undefined conversion.
+TEST(Restriktion, RuleVariableBeyondAnyWholeNumberNamesNoList) {
+    for (float variable : {2147483648.0f, -2147483648.0f * 2, 0.0f}) {
+        for (int feld : {2, 5}) {
+            Fall f(35, {HS, TS1, BO, TO, BU, TU, TS2});
+            f.regel(1, {1, 5, 0, 0, 2, 0, 0, 0, 8});  // If (BU=>0) then TS1=>8
+            f.r->REGELSATZ(feld) = variable;
+            EXPECT_THROW(f.pruefe(), std::out_of_range) << variable << " in field " << feld;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvel::optimiser::duo

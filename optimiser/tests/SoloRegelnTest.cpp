@@ -113,6 +113,8 @@ TEST(SoloRegelwerte, FilesTheTablesCannotHoldOrTheSearchCannotUseAreRefused) {
         {"list beyond 1000 cells",
          mit([](auto& o) { o.listen = "6\r\n1001\r\n" + o.listen.substr(3); })},
         {"eleven materials", mit([](auto& o) { o.werkstoffe1 = "11\r\n"; })},
+        {"2e30 materials", mit([](auto& o) { o.werkstoffe1 = "2e30\r\n"; })},
+        {"-2e30 materials", mit([](auto& o) { o.werkstoffe2 = "-2e30\r\n"; })},
         {"no bottom flange material", mit([](auto& o) { o.werkstoffe2 = "0\r\n"; })},
         {"material beyond 125 lines",
          mit([](auto& o) { o.werkstoffe2 = "1\r\n\"S\" 3 124\r\n"; })},
@@ -126,6 +128,12 @@ TEST(SoloRegelwerte, FilesTheTablesCannotHoldOrTheSearchCannotUseAreRefused) {
          mit([](auto& o) { o.regeln = "1\r\n5\r\n0\r\n400\r\n7\r\n0\r\n0\r\n0\r\n100\r\n0\r\n"; })},
         {"condition names TS2",
          mit([](auto& o) { o.regeln = "1\r\n8\r\n0\r\n400\r\n2\r\n0\r\n0\r\n0\r\n8\r\n0\r\n"; })},
+        {"term variable 2147483648", mit([](auto& o) {
+             o.regeln = "2\r\n2147483648\r\n0\r\n1\r\n5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+         })},
+        {"if-then target 2147483648", mit([](auto& o) {
+             o.regeln = "1\r\n5\r\n0\r\n400\r\n2147483648\r\n0\r\n0\r\n0\r\n100\r\n0\r\n";
+         })},
         {"bound on a stiffener",
          mit([](auto& o) { o.regeln = "2\r\n9\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n"; })},
         {"six stiffener lists", mit([](auto& o) { o.steifen = "6\r\n"; })},
@@ -245,7 +253,8 @@ TEST(SoloRestriktion, StiffenerPositionOutsideItsListFailsTheRule) {
     struct Fall {
         float wert;
         bool ok;
-    } faelle[] = {{2.0f, true}, {3.0f, false}, {0.5f, false}, {-1.0f, false}};
+    } faelle[] = {{2.0f, true},   {2.9f, true},  {3.0f, false},  {0.5f, false},
+                  {-1.0f, false}, {3e9f, false}, {-3e9f, false}, {2e30f, false}};
     for (const auto& f : faelle) {
         Regelbau b = basis(2);
         b.steifen(9, 25, {60, 6, 0, 10, 80, 8, 0, 12}).regel(1, 1, {1, 0, 0, 9, 0, 0, 0, f.wert});

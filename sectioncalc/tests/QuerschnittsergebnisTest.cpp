@@ -53,6 +53,25 @@ TEST(Querschnittsergebnis, ReadsValuesStiffenerFlagsAndStressPointsOfTheEngineFo
     EXPECT_FLOAT_EQ(e.punkte[9][6], 107);
 }
 
+// A code beyond 16 bits reads as no code, as a text that is no number does, never as the
+// wrapped 213 of 65536 + 213.
+TEST(Querschnittsergebnis, CodeBeyondSixteenBitsIsNoCode) {
+    const struct {
+        const char* code;
+        int16_t gelesen;
+    } fälle[] = {{"65749", 0}, {"-65323", 0}, {"3e15", 0}, {"213.4", 213}, {"-32768", -32768}};
+    for (const auto& fall : fälle) {
+        std::string inhalt = std::string(fall.code) + "\r\n";
+        inhalt += zeilen({0, 30000, 12000, 15000, 2.5e9f, 4.8e9f, 1.9e9f, -12.5f, -480.25f, 0.0125f,
+                          -30, 350, 1, 2, 0, 0, 0});
+        const fs::path p = datei("code", inhalt);
+        const auto e = leseQuerschnittsergebnis(p);
+        fs::remove(p);
+        EXPECT_EQ(e.code, fall.gelesen) << fall.code;
+        EXPECT_FLOAT_EQ(e.A, 30000) << fall.code;
+    }
+}
+
 TEST(Querschnittsergebnis, MissingFileAndErrorLineAreTold)
 {
     EXPECT_EQ(leseQuerschnittsergebnis(fs::temp_directory_path() / "sectioncalc-no-such-result").stand,

@@ -5,6 +5,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/SeqText.h"
 #include "solo/Krandaten.h"
 
@@ -126,11 +127,14 @@ void Berichtsablauf::querschnitte() {
     if (!z_.kapitelgedruckt[5]) {
         core::SeqReader leser(z_.projekt.pathakt / "Girder");
         std::string code;
-        if (!leser.isOpen() || !leser.readField(code)) {
+        const auto typ = leser.isOpen() && leser.readField(code)
+                             ? core::truncateTo<int16_t>(common::textzuzahl(code))
+                             : std::nullopt;
+        if (!typ) {
             z_.kapitelgedruckt[5] = 0;
             throw std::runtime_error("Girder");
         }
-        z_.trägerqtyp = static_cast<int16_t>(common::textzuzahl(code));
+        z_.trägerqtyp = *typ;
     }
     const bool geschweisst = geschweisstesblatt(z_.trägerqtyp);
     if (geschweisst ? !p_.trägerergebnis0 : !p_.trägerergebnishprofil) return;

@@ -8,6 +8,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
@@ -157,7 +158,7 @@ bool Katzradseite::katzblock(std::size_t i, double& start) const {
     if (!klasse) throw std::runtime_error("Katzrad: tolerance class " + rad.toleranzklasse);
     const float f1 = alstext(project::abminderungsfaktor(
         kontakt(), zahl(winkel() ? rad.r3 : s.r3wrk), zahl(s.w)));
-    const float f2 = alstext(project::radfaktortabelle(static_cast<int>(std::lround(*klasse)),
+    const float f2 = alstext(project::radfaktortabelle(core::roundAwayTo<int>(*klasse).value_or(0),
                                                        rad.lagerung, kontakt(), krantyp == 2));
     project::faktorzeilen(37, f1, f2);
 

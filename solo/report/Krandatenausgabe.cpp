@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "platform/Drawing.h"
@@ -35,6 +36,12 @@ class Kranleser {
         return wert;
     }
     float zahl() { return common::textzuzahl(text()); }
+    // A count, its fraction dropped; one beyond any whole number is an error like a missing one.
+    int ganzzahl() {
+        const auto v = core::truncateTo<int>(zahl());
+        if (!v) throw std::runtime_error("Krandaten");
+        return *v;
+    }
     // A stored Boolean: "#TRUE#" or -1.
     bool wahr() {
         const std::string w = text();
@@ -110,7 +117,7 @@ int16_t katzen(Kranleser& f) {
 }
 
 void punktmassen(Kranleser& f) {
-    const int n = static_cast<int>(f.zahl());
+    const int n = f.ganzzahl();
     if (n < 1) return;
     unterkopf(117);
     for (int i = 1; i <= n; ++i) {
@@ -128,7 +135,7 @@ void punktmassen(Kranleser& f) {
 }
 
 void streckenmassen(Kranleser& f) {
-    const int m = static_cast<int>(f.zahl());
+    const int m = f.ganzzahl();
     if (m <= 0) return;
     float y = 0;
     common::seitenumbruch(245, y);

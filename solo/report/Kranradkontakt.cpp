@@ -8,6 +8,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
@@ -46,7 +47,7 @@ float alstext(float f) { return common::textzuzahl(core::numberTextSingle(f)); }
 int toleranzklasse(const std::string& text) {
     const auto n = core::parseFileNumber(text);
     if (!n) throw std::runtime_error("Kranrad: tolerance class " + text);
-    return static_cast<int>(std::lround(*n));
+    return core::roundAwayTo<int>(*n).value_or(0);  // 0: in no class
 }
 
 std::optional<float> endlich(float v) {

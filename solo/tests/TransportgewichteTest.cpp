@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
 
 // A drive file with the drive option, crane and trolley buffer masses and drive weight.
-std::string antriebsdaten(int option, float kranpuffer, float katzpuffer, float antrieb) {
-    std::string t = "Meier\r\n16.12.2026\r\n" + std::to_string(option) + "\r\n";
+std::string antriebsdaten(const std::string& option, float kranpuffer, float katzpuffer,
+                          float antrieb) {
+    std::string t = "Meier\r\n16.12.2026\r\n" + option + "\r\n";
     for (int i = 4; i <= 10; ++i) t += "0\r\n";
     for (int i = 0; i <= 26; ++i) {
         float w = i == 15 ? kranpuffer : i == 20 ? katzpuffer : i == 23 ? antrieb : 1;
@@ -31,7 +32,8 @@ std::string antriebsdaten(int option, float kranpuffer, float katzpuffer, float 
 TEST(TransportleserTest, DriveAndBufferMasses) {
     core::test::TempDir ordner;
     for (const auto& [option, antr] : std::vector<std::pair<int, float>>{{0, 600}, {1, 300}, {2, 300}}) {
-        project::test::schreibe(ordner.path() / "Antriebsdaten", antriebsdaten(option, 20, 5, 150));
+        project::test::schreibe(ordner.path() / "Antriebsdaten",
+                                antriebsdaten(std::to_string(option), 20, 5, 150));
         float pf = -1, a = -1;
         antriebTG(ordner.path(), pf, a);
         EXPECT_FLOAT_EQ(a, antr) << option;
@@ -42,6 +44,24 @@ TEST(TransportleserTest, DriveAndBufferMasses) {
     antriebTG(ordner.path(), pf, a);
     EXPECT_EQ(pf, 0);
     EXPECT_EQ(a, 0);
+}
+
+// A drive option beyond 16 bits is a damaged file, read as none: 2.1e8 would otherwise end as
+// some 16-bit option other than 0.
+TEST(TransportleserTest, DriveOptionBeyondSixteenBitsIsDamage) {
+    core::test::TempDir ordner;
+    for (const char* option : {"2.1e8", "-2.1e8", "32768"}) {
+        project::test::schreibe(ordner.path() / "Antriebsdaten", antriebsdaten(option, 20, 5, 150));
+        EXPECT_FALSE(project::antriebtransportlesen(ordner.path())) << option;
+        float pf = -1, a = -1;
+        antriebTG(ordner.path(), pf, a);
+        EXPECT_EQ(pf, 0) << option;
+        EXPECT_EQ(a, 0) << option;
+    }
+    project::test::schreibe(ordner.path() / "Antriebsdaten", antriebsdaten("32767", 20, 5, 150));
+    const auto t = project::antriebtransportlesen(ordner.path());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->option, 32767);
 }
 
 TEST(TransportleserTest, BoxEndCarriage) {
@@ -84,6 +104,25 @@ TEST(TransportleserTest, SuspensionEndCarriageSeed) {
         EXPECT_NEAR(t->gewicht, stahl + 160 + 50 + 160 + extra, 1e-3);
         EXPECT_EQ(t->gewichtFR, 0);
     }
+}
+
+// The seed record with its wheel count replaced: one beyond 16 bits is a damaged record.
+TEST(TransportleserTest, SuspensionEndCarriageWheelCountBeyondSixteenBitsIsDamage) {
+    core::test::TempDir ordner;
+    auto z = project::test::zeilen(
+        project::test::lies(daten / "DATENBANK" / "HKopftr" / "HK HEB 240"));
+    ASSERT_EQ(z[2], "0");
+    for (const char* anzahl : {"3e10", "-3e10", "40000"}) {
+        z[2] = anzahl;
+        project::test::schreibe(ordner / "HK", project::test::zeilentext(z));
+        EXPECT_FALSE(project::hängekopftrlesen(ordner / "HK")) << anzahl;
+        EXPECT_FALSE(ktlesenHKTTG(ordner / "HK", 2000, 0)) << anzahl;
+    }
+    z[2] = "2.9";  // the fraction dropped
+    project::test::schreibe(ordner / "HK", project::test::zeilentext(z));
+    const auto s = project::hängekopftrlesen(ordner / "HK");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->k, 2);
 }
 
 TEST(TransportleserTest, GirderLengthOneRuleForEveryConnection) {

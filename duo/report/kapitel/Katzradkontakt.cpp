@@ -5,6 +5,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Katzradleser.h"
@@ -160,7 +161,7 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     const float f1 =
         alstext(project::abminderungsfaktor(rad.kontakt, r3, common::textzuzahl(satz->W)));
     const float f2 = alstext(project::radfaktortabelle(
-        static_cast<int>(std::lround(common::textzuzahl(rad.toleranzklasse))), rad.lagerung,
+        core::roundAwayTo<int>(common::textzuzahl(rad.toleranzklasse)).value_or(0), rad.lagerung,
         rad.kontakt, krantyp == 2));
     project::faktorzeilen(37, f1, f2);
     y0 = a.CurrentY();

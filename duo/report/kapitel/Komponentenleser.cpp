@@ -143,7 +143,7 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     if (!r) return std::nullopt;
     Folge f{*r};
     Trägertransport t;
-    const int c = static_cast<int>(std::fabs(f.zahl()));
+    const int c = f.ganz<int>(std::fabs(f.zahl()));
     if (c == 102 || c == 103 || c == 110) {
         f.überspringen(1);
         t.Trägerhöhe = f.zahl();
@@ -180,7 +180,7 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     int flag = 0;
     if (c > 10) {
         t2 = f.zahl();
-        flag = static_cast<int>(f.zahl());
+        flag = f.ganzzahl<int>();
         if (flag == 1) f.überspringen(3);
     }
     if (c > 110 && c < 120) {

@@ -6,6 +6,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "duo/Nachschlagen.h"
@@ -33,7 +34,7 @@ using project::Maßangabe;
 namespace {
 
 float zahl(const std::string& text) { return common::textzuzahl(text); }
-int ganzzahl(const std::string& text) { return static_cast<int>(std::lround(zahl(text))); }
+int ganzzahl(const std::string& text) { return core::roundAwayTo<int>(zahl(text)).value_or(0); }
 
 std::optional<float> endlich(float v) {
     if (!std::isfinite(v)) return std::nullopt;

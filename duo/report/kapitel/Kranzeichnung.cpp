@@ -75,7 +75,7 @@ bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
     auto r = project::krandatei(*p);
     Folge f{*r};
     f.überspringen(2);
-    k.T = static_cast<int>(f.zahl());
+    k.T = f.ganzzahl<int>();
     std::array<float, 13> L{};
     for (int i = 1; i <= 12; ++i) L[static_cast<std::size_t>(i)] = f.zahl();
     k.La = k.plusY ? L[1] : L[3];
@@ -174,7 +174,7 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
         auto r = project::krandatei(*k);
         Folge f{*r};
         f.überspringen(2);
-        m.kt = static_cast<int>(f.zahl());
+        m.kt = f.ganzzahl<int>();
         m.LS = f.zahl();
         if (!f.gut) return std::nullopt;
     }

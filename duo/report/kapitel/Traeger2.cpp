@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/FileBytes.h"
 #include "core/SeqText.h"
 #include "project/Projektstatus.h"
@@ -181,7 +182,7 @@ bool girder2bilden(const fs::path& projekt) {
     } catch (const Kurz&) {
         return false;
     }
-    const int h = static_cast<int>(std::lround(std::abs(code)));
+    const int h = core::roundAwayTo<int>(std::abs(code)).value_or(0);
     std::string inhalt;
     if ((h >= 31 && h <= 109) || (h >= 121 && h <= 299)) {
         inhalt = *girder;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/Eingabe.h"
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/Stabdateien.h"
@@ -77,7 +78,7 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     const int16_t punkte = f.anzahl();
     for (int i = 0; i < punkte && f.gut; ++i) {
         f.text();
-        const int g = static_cast<int>(f.zahl());
+        const int g = core::truncateTo<int>(f.zahl()).value_or(0);  // 0: on no girder
         const float m = f.zahl(), e = f.zahl(), x = f.zahl();
         f.zahl();
         punktmasse(g, m, e, x);
@@ -85,7 +86,7 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     const int16_t strecken = f.anzahl();
     for (int i = 0; i < strecken && f.gut; ++i) {
         f.text();
-        const int g = static_cast<int>(f.zahl());
+        const int g = core::truncateTo<int>(f.zahl()).value_or(0);
         const float q = f.zahl(), e = f.zahl(), x1 = f.zahl(), x2 = f.zahl();
         f.zahl();
         punktmasse(g, (x2 - x1) * q / 1000, e, (x1 + x2) / 2);
@@ -198,7 +199,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
     if (!r) return false;
     Folge f{*r};
     f.überspringen(2);
-    d.ktart = static_cast<int16_t>(f.zahl());
+    d.ktart = f.ganzzahl<int16_t>();
     if (d.krantyp == 3) return hängekopfträgerlesen(f, d, w);
     return kastenkopfträgerlesen(o, f, d, w);
 }

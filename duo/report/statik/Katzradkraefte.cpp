@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Eingabe.h"
+#include "core/Checked.h"
 #include "project/Radkontaktformeln.h"
 
 namespace torvel::duo::statik {
@@ -117,9 +118,9 @@ Katzradkontakt katzradkontakt(int16_t krantyp, const bericht::Katzradwerte& rad,
     Katzradkontakt k;
     const float r3 = textzuzahl(hängekran(krantyp) ? satz.r3w : rad.r3);
     k.kantenfaktor = project::abminderungsfaktor(rad.kontakt, r3, textzuzahl(satz.W));
-    k.toleranzfaktor =
-        project::radfaktortabelle(static_cast<int>(std::lround(textzuzahl(rad.toleranzklasse))),
-                                  rad.lagerung, rad.kontakt, krantyp == 2);
+    k.toleranzfaktor = project::radfaktortabelle(
+        core::roundAwayTo<int>(textzuzahl(rad.toleranzklasse)).value_or(0), rad.lagerung,
+        rad.kontakt, krantyp == 2);
     if (hängekran(krantyp)) {
         k.kontaktbreite = textzuzahl(satz.B);
     } else {

@@ -9,6 +9,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "duo/Antriebsvariante.h"
@@ -98,8 +99,9 @@ void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hk
     const int16_t krantyp = z.krantyp;
     const float r3 = zahl(d.r3), wb = zahl(d.wb);
     const float fb = project::abminderungsfaktor(d.kontakt, r3, wb);
-    const float ft = project::radfaktortabelle(int(std::lround(zahl(d.toleranzklasse))), d.lagerung,
-                                               d.kontakt, krantyp == 2);
+    const float ft =
+        project::radfaktortabelle(core::roundAwayTo<int>(zahl(d.toleranzklasse)).value_or(0),
+                                  d.lagerung, d.kontakt, krantyp == 2);
     const float b = kranradkontaktbreite(krantyp, d, g.kopfbreitealt);
     const float hbwSchiene = zahl(d.hbwSchiene);
     w.FRdRad = project::punktkontaktwiderstand(d.radwerkstoffart, g.Dradalt, zahl(d.hbwRad),
@@ -107,7 +109,7 @@ void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hk
     w.FRdFR = 0;
     if (g.führungalt == 0 || !d.mitFührungsrollen) return;
     const Führungsrollendaten& r = d.führung;
-    w.anzahlFR = int16_t(std::lround(zahl(r.anzahl)));
+    w.anzahlFR = core::roundAwayTo<int16_t>(zahl(r.anzahl)).value_or(0);
     float fbFR = project::abminderungsfaktor(0, r3, zahl(r.w)), ftFR = ft;
     if (krantyp == 3) {
         if (hkttyp < 2) {

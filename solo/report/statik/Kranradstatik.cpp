@@ -8,6 +8,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Checked.h"
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "platform/Drawing.h"
@@ -58,8 +59,8 @@ Radkontaktwerte radkontaktwerte(const Kranraddaten& d, float bh, int16_t krantyp
     const float r3 = zahl(d.r3), W = zahl(d.wb), r3w = zahl(d.r3w);
     Radkontaktwerte k;
     k.f1 = project::abminderungsfaktor(d.kontakt, krantyp == 2 ? r3w : r3, W);
-    k.f2 = project::radfaktortabelle(int(std::lround(zahl(d.toleranzklasse))), d.lagerung,
-                                     d.kontakt, krantyp == 2);
+    k.f2 = project::radfaktortabelle(core::roundAwayTo<int>(zahl(d.toleranzklasse)).value_or(0),
+                                     d.lagerung, d.kontakt, krantyp == 2);
     if (krantyp == 2) {
         k.b = zahl(d.b);
     } else {

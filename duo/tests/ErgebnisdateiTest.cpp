@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/tests/TempDir.h"
+#include "duo/Ergebnisansicht.h"
+#include "duo/tests/Duoinstallation.h"
+
+namespace torvel::duo {
+namespace {
+
+using test::writeBytes;
+using test::zeilen;
+
+// A result file of section code `code` below 10: two stiffener records, the first in slot
+// `slot`, the second in slot 2; one stress point.
+std::string ergebnisdatei(const std::string& code, const std::string& slot) {
+    return zeilen({code, "0", "600", "25", "600", "25", "1400", "10", "500", "2",
+                   slot, "100", "200", "300", "10", "2", "150", "250", "350", "12",
+                   "8", "2000", " \"\"", " \"\"", "5", "4", " \"\"", "20", " \"S355J2\"",
+                   " \"S235JR\"", "-355", "1", "1", " \"S355\"", " \"1.1\"", " \"\"", " \"\"",
+                   " \"Torvel\"", " \"\"", "0", "37800", "8500", "16000", "3E+09", "9.6E+09",
+                   "1.3E+09", "0", "690", "0", "1", "1", "1", "1", "1", "1", "2", "3", "4", "5",
+                   "6", "7"});
+}
+
+TEST(Ergebnisdatei, StiffenerSlotBeyondAnyNumberIsPassedOver) {
+    core::test::TempDir ordner;
+    for (const char* slot : {"3e15", "-3e15", "2147483648", "0"}) {
+        SCOPED_TRACE(slot);
+        writeBytes(ordner / "Girder5.dat", ergebnisdatei("5", slot));
+        const auto g = ergebnisdateilesen(ordner / "Girder5.dat");
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->code, 5);
+        for (int s : {1, 3, 4, 5}) EXPECT_EQ(g->stindex[s], 0) << s;
+        EXPECT_EQ(g->stindex[2], 2);
+        EXPECT_EQ(g->sth[2], 150);
+        EXPECT_EQ(g->stdi[2], 12);
+        EXPECT_EQ(g->fy, 355);
+        EXPECT_EQ(g->punkte.size(), 1u);
+    }
+    // A valid first slot is taken with its partner slot.
+    writeBytes(ordner / "Girder5.dat", ergebnisdatei("5", "3.9"));
+    const auto g = ergebnisdateilesen(ordner / "Girder5.dat");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->stindex[3], 3);
+    EXPECT_EQ(g->stindex[4], 4);
+    EXPECT_EQ(g->sth[4], 100);
+}
+
+// A whole number of the file beyond 16 bits is damage, never a wrapped value: 65541 would
+// wrap to the code 5 of a valid file.
+TEST(Ergebnisdatei, WholeNumberBeyondSixteenBitsIsDamage) {
+    core::test::TempDir ordner;
+    for (const char* code : {"65541", "3e15", "-32769"}) {
+        SCOPED_TRACE(code);
+        writeBytes(ordner / "Girder.dat", ergebnisdatei(code, "1"));
+        EXPECT_FALSE(ergebnisdateilesen(ordner / "Girder.dat"));
+    }
+    writeBytes(ordner / "Girder.dat", ergebnisdatei("4.6", "1"));  // rounded to 5
+    const auto g = ergebnisdateilesen(ordner / "Girder.dat");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->code, 5);
+}
+
+}  // namespace
+}  // namespace torvel::duo
