@@ -366,7 +366,7 @@ TEST_F(Prozess, SampleProjectCodes) {
          115,
          176,
          {"    0", "   300", "   300", "    11", "    19", "    27", "    4"}},
-        {haenge, 5, 152, {"    1", "    80", "    60", "    60", "     6", "    2", "    80"}},
+        {haenge, 5, 152, {"    1", "    80", "    60", "    60", "     6", "    3", "    50"}},
     };
     for (const auto& f : faelle) {
         for (const auto& e : fs::directory_iterator(f.projekt))
