@@ -31,7 +31,7 @@ using test::Duoinstallation;
 
 constexpr double rho = 7.85e-6;  // kg/mm³
 
-// The optimiser's girder file of a box code above 10 as its layout names the records.
+// The optimiser's girder file of a box code as its layout names the records.
 struct Ergebnis {
     int code = 0;
     std::string winkel, BO, TO, BU, TU, HS, TS1, AS, TS2;
@@ -40,7 +40,7 @@ struct Ergebnis {
     std::vector<std::array<std::string, 5>> steifen;
     std::string td, sd, hr, br, a0, au, zw, a1;
     std::array<std::string, 4> werkstoff;
-    std::string naht, fy, bearbeiter, datum, name;
+    std::string naht, fy, güte, gamma, bearbeiter, datum, name;
     bool durch = false, doppel = false;
     double A = 0;
 };
@@ -53,9 +53,12 @@ Ergebnis ergebnislesen(const fs::path& datei) {
     const int fam = e.code > 110 && e.code < 120 ? e.code - 100 : e.code;
     for (std::string* s : {&e.winkel, &e.BO, &e.TO, &e.BU, &e.TU, &e.HS, &e.TS1}) *s = nächster();
     if (fam != 30) e.AS = nächster();
-    e.TS2 = nächster();
-    e.mittragend = nächster() == "1";
-    if (e.mittragend) satz.überspringe(3);
+    const bool zweistege = e.code > 10;
+    if (zweistege) {
+        e.TS2 = nächster();
+        e.mittragend = nächster() == "1";
+        if (e.mittragend) satz.überspringe(3);
+    }
     if (e.code > 110 && e.code < 120)
         for (int k = 0; k < 5; ++k) e.hwerte.push_back(nächster());
     const int m = std::stoi(nächster());
@@ -66,18 +69,22 @@ Ergebnis ergebnislesen(const fs::path& datei) {
     }
     e.td = nächster();
     e.sd = nächster();
-    e.hr = nächster();
+    e.hr = nächster();  // below code 10 two zeros
     e.br = nächster();
     e.a0 = nächster();
     e.au = nächster();
     nächster();  // the web angle again
     e.zw = nächster();
-    e.a1 = nächster();
-    for (std::string& w : e.werkstoff) w = nächster();
-    e.naht = nächster();
+    if (zweistege) e.a1 = nächster();
+    for (std::size_t i = 0; i < (zweistege ? 4u : 2u); ++i) e.werkstoff[i] = nächster();
+    if (zweistege) e.naht = nächster();
     e.fy = nächster().substr(1);  // stored negative
     e.durch = nächster() == "1";
     e.doppel = nächster() == "1";
+    if (!zweistege) {
+        e.güte = nächster();
+        e.gamma = nächster();
+    }
     if (e.code > 110 && e.code < 120) satz.überspringe(3);
     e.bearbeiter = nächster();
     e.datum = nächster();
@@ -90,15 +97,22 @@ Ergebnis ergebnislesen(const fs::path& datei) {
 
 std::string text(const QLineEdit* e) { return e->text().toStdString(); }
 
+// A sample, the rail option of its page and the one form of its rule files that option
+// offers; its span, the girder length of the transport table, the diaphragms it counts
+// beyond span / spacing and whether connection plates add to the girder.
 struct Lauf {
+    const char* projekt;
+    int ort, code;
+    double spannweite, länge, mehrschotte;
+    bool anschlussbleche;
     const char* locale;  // of the test and of the programs it starts
     const char* benutzer;
 };
 
-class Rundlauf : public ::testing::TestWithParam<std::tuple<int, Lauf>> {
+class Rundlauf : public ::testing::TestWithParam<Lauf> {
   protected:
     void SetUp() override {
-        const Lauf l = std::get<1>(GetParam());
+        const Lauf& l = GetParam();
         gebiet_.emplace(l.locale);
         inst.übergeben(l.benutzer);
         for (const auto& [von, nach] : {std::pair{TORVELOPTDUO_PROGRAMM, "TORVELOPTDUO"},
@@ -115,21 +129,20 @@ class Rundlauf : public ::testing::TestWithParam<std::tuple<int, Lauf>> {
     QPushButton* taste(int i) { return f->control<QPushButton>("tastenreihe", i); }
     void keinfehler() { project::test::keinfehler(inst.dialoge); }
 
-    Duoinstallation inst{"Zweiträger"};
+    Duoinstallation inst{GetParam().projekt};
     std::unique_ptr<ZProjekt> f;
     std::optional<project::test::Gebietsumgebung> gebiet_;
 };
 
-// Rail options of the page and the one form of the sample's rule files each offers.
-const std::pair<int, int> formen[] = {{0, 15}, {1, 35}, {2, 115}};
-
 TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
-    const auto [ort, lauf] = GetParam();
-    const int code = formen[ort].second;
+    const Lauf& lauf = GetParam();
+    const int ort = lauf.ort, code = lauf.code;
     Optimierungsseite& o = f->optimierungsseite();
     taste(3)->click();
     ASSERT_TRUE(o.Frame_optimierung->isVisible());
-    o.SchienenortOption[static_cast<std::size_t>(ort)]->click();
+    // A suspension crane's page offers no rail position.
+    QRadioButton* schiene = o.SchienenortOption[static_cast<std::size_t>(ort)];
+    if (schiene->isVisibleTo(f.get())) schiene->click();
     o.OpStart->click();
     for (int i = 0; i < 1200 && o.progressTimer1->isActive(); ++i) QTest::qWait(100);
     ASSERT_FALSE(o.progressTimer1->isActive());
@@ -149,8 +162,8 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     // The cost in tonnes: the plates' mass at least, of the same order.
     const double kosten =
         QLocale().toDouble(o.kostenlabel[static_cast<std::size_t>(zeile)]->text());
-    EXPECT_GT(kosten, e.A * 17700 * rho / 1000 * 0.5) << kosten;
-    EXPECT_LT(kosten, e.A * 18000 * rho / 1000 * 5) << kosten;
+    EXPECT_GT(kosten, e.A * lauf.länge * rho / 1000 * 0.5) << kosten;
+    EXPECT_LT(kosten, e.A * lauf.spannweite * rho / 1000 * 5) << kosten;
 
     o.ErgebnisCommand1->click();
     keinfehler();
@@ -166,10 +179,11 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     Querschnittsseite& s = f->querschnittsseite();
     ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
     EXPECT_EQ(f->qtyp, code);
-    const std::pair<int, std::string> boxen[] = {
-        {0, e.BO},  {1, e.TO},      {2, e.BU},  {3, e.TU},    {4, e.HS},  {5, e.TS1},
-        {6, e.TS2}, {8, e.td},      {9, e.sd},  {10, e.hr},   {11, e.br}, {12, e.a0},
-        {13, e.au}, {14, e.winkel}, {16, e.a1}, {18, e.naht}, {19, e.fy}};
+    std::vector<std::pair<int, std::string>> boxen = {
+        {0, e.BO}, {1, e.TO}, {2, e.BU},  {3, e.TU},  {4, e.HS},      {5, e.TS1},
+        {8, e.td}, {9, e.sd}, {12, e.a0}, {13, e.au}, {14, e.winkel}, {19, e.fy}};
+    if (code > 10)
+        boxen.insert(boxen.end(), {{6, e.TS2}, {10, e.hr}, {11, e.br}, {16, e.a1}, {18, e.naht}});
     for (const auto& [i, w] : boxen) EXPECT_EQ(text(s.Abmessung[i]), w) << "Abmessung(" << i << ")";
     // Box 7 shows the upper diaphragm width of the codes 31 to 299 but 111 to 120: by hand
     // the lower one plus 2 HS sin(alpha).
@@ -183,7 +197,8 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
         EXPECT_EQ(text(s.Abmessung[7]), e.AS);
     }
     EXPECT_EQ(text(s.Abmessung[std::stod(e.zw) > 100 && code > 30 && code < 110 ? 17 : 15]), e.zw);
-    EXPECT_EQ(s.Schienemittragend->isChecked(), e.mittragend);
+    if (code > 10) EXPECT_EQ(s.Schienemittragend->isChecked(), e.mittragend);
+    if (code < 10) EXPECT_EQ(s.ComboUG->currentText().toStdString(), e.güte);
     for (std::size_t k = 0; k < e.hwerte.size(); ++k) EXPECT_EQ(text(s.hwert[k]), e.hwerte[k]);
     for (const auto& st : e.steifen) {
         const std::size_t k = static_cast<std::size_t>(std::stoi(st[0]) - 1);
@@ -195,7 +210,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     EXPECT_EQ(s.ogurtnaht[1]->isChecked(), e.durch);
     EXPECT_EQ(s.ogurtnaht[0]->isChecked(), e.doppel);
     // The materials stand in the spelling of the lists and can be chosen.
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < (code > 10 ? 4u : 2u); ++i) {
         QComboBox* m = s.QuMatCombo[i];
         EXPECT_TRUE(m->isEnabled()) << i;
         ASSERT_GE(m->currentIndex(), 0) << i;
@@ -216,25 +231,32 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     // The section sheet of girder 1 with the file's area.
     EXPECT_NE(t.find(" (1)"), std::string::npos) << t;
     EXPECT_NEAR(project::test::zahlnach(t, "Fläche A ="), e.A, 0.051) << t;
-    // By hand: the girder between the end carriages (18000 - 300), its diaphragms HS x AS x
-    // td every sd over the span, and the connection plates (260 + 2 x 37) x 300 x 20 at
-    // both ends; a rail that does not act with the girder adds hr x br.
+    // By hand: the girder over its length (between the end carriages 18000 - 300, or the
+    // whole span of the suspension crane), its diaphragms HS x AS x td every sd over the span
+    // (two more on the suspension crane), the connection plates (260 + 2 x 37) x 300 x 20 at
+    // both ends where there are such; a rail that does not act with the girder adds hr x br.
     const double HS = std::stod(e.HS), AS = std::stod(e.AS);
-    double masse = e.A * 17700 * rho +
+    double masse = e.A * lauf.länge * rho +
                    HS * (AS + HS * std::tan(std::stod(e.winkel) * 0.0174533)) * std::stod(e.td) *
-                       (18000 / std::stod(e.sd)) * rho +
-                   2 * (260 + 2 * 37) * 300 * 20 * rho;
-    if (!e.mittragend && std::stod(e.br) > 0)
-        masse += std::stod(e.hr) * std::stod(e.br) * 17700 * rho;
+                       (lauf.spannweite / std::stod(e.sd) + lauf.mehrschotte) * rho;
+    if (lauf.anschlussbleche) masse += 2 * (260 + 2 * 37) * 300 * 20 * rho;
+    if (code > 10 && !e.mittragend && std::stod(e.br) > 0)
+        masse += std::stod(e.hr) * std::stod(e.br) * lauf.länge * rho;
     const double gedruckt = project::test::zahlnach(t, "Hauptträger 1");
     EXPECT_NEAR(gedruckt, masse, masse * 0.01) << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf,
-                         ::testing::Combine(::testing::Values(0, 1, 2),
-                                            ::testing::Values(Lauf{"C", "Torvel"},
-                                                              Lauf{"de_DE.UTF-8",
-                                                                   "Jörg Weiß-Müller Groß"})));
+const Lauf läufe[] = {
+    {"Zweiträger", 0, 15, 18000, 17700, 0, true, "C", "Torvel"},
+    {"Zweiträger", 1, 35, 18000, 17700, 0, true, "C", "Torvel"},
+    {"Zweiträger", 2, 115, 18000, 17700, 0, true, "C", "Torvel"},
+    {"HängeZ", 0, 5, 12000, 12000, 2, false, "C", "Torvel"},
+    {"Zweiträger", 0, 15, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"Zweiträger", 1, 35, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"Zweiträger", 2, 115, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"HängeZ", 0, 5, 12000, 12000, 2, false, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+};
+INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
 
 }  // namespace
 }  // namespace torvel::duo
