@@ -1,5 +1,6 @@
 #include "common/Form2.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,7 +16,7 @@ namespace torvel::common {
 
 Form2::Form2(Infofenster& fenster) : rufendeform(fenster) {
   setOwner(dynamic_cast<QWidget*>(&fenster));
-  setCaption("TorvelSolo");
+  setCaption(QCoreApplication::applicationName().toStdString());  // the program's own name
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFormSize(5460, 3060);

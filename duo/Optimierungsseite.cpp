@@ -331,7 +331,7 @@ bool Optimierungsseite::auftragswertespeichern() {
     p.pathakt = z_.pathakt;
     p.krantyp = z_.krantyp;
     p.V2025 = z_.V2025;
-    p.bearbeiter = f_.namebearbeiter ? st(f_.namebearbeiter->text()) : z_.bearbeiter;
+    p.bearbeiter = z_.bearbeiter;  // the user logged in, not the editor of the girder on show
     p.datum = common::heute();
     if (f_.Datum) f_.Datum->setText(qs(p.datum));
     p.nahtdaten = [this] {
@@ -433,6 +433,8 @@ void Optimierungsseite::OpStart_Click() {
 fs::path Optimierungsseite::ergebnisdatei(int code) {
     return z_.pathopt / ("Girder" + std::to_string(code) + ".dat");
 }
+
+fs::path Optimierungsseite::werkstoffdaten() const { return f_.pathdbmaterial / "Werkstoffdaten"; }
 
 void Optimierungsseite::übernommen() {
     f_.fertigvektorout(5, -1);

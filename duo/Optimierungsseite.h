@@ -75,6 +75,7 @@ class Optimierungsseite : public Rahmenseite, public project::Laufrahmen {
     void nächsterfall() override { OpStart_Click(); }
     std::filesystem::path ergebnisdatei(int code) override;
     void ansichtzeigen(int code) override;
+    std::filesystem::path werkstoffdaten() const override;
     void übernommen() override;
     void neueoptimierung() override;
 

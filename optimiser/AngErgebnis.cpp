@@ -58,8 +58,8 @@ std::vector<std::string> ERGEBNISSPEICHER(const AngRegelwerte& r, const Entwurf&
         for (const std::string* t : {&r.hprofiltext1, &r.hprofiltext2, &r.hprofilmaterial})
             z.push_back(zitatzeile(*t));
     z.push_back(zitatzeile(w.bearbeiter));
-    z.push_back("");
-    z.push_back(textzeile(w.datum, 10));
+    z.push_back("");  // the girder name, left empty
+    z.push_back(zitatzeile(w.datum));
 
     const auto& q = w.s.q;
     z.push_back(ganzzeile(code));

@@ -338,7 +338,6 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
     g.lies("Bearbeiter", a.BEARBEITER);
     a.BEARBEITER = textFeld(a.BEARBEITER, 50);
     g.lies("Datum", a.DATUM);
-    a.DATUM = textFeld(a.DATUM, 10);
 
     a.NLF = 4 * a.NKATZ + 4;
     if (a.WINDFALL == 1) a.NLF += 2;

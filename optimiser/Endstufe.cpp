@@ -326,24 +326,27 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
         w.line(Q(name(B(11), 4)));
         N(r.SCHIENENZUSCHLAG);
         N(-r.NAHTFY);
-        w.line(I5(r.OGNAHTDURCH) + I5(r.DOPPELKEHLNAHT));
+        w.line(I5(r.OGNAHTDURCH));
+        w.line(I5(r.DOPPELKEHLNAHT));
     } else if (q < 10) {
-        w.line(I5(0) + I5(0));
+        w.line(I5(0));
+        w.line(I5(0));
         for (float x : {n.NAHTOG, n.NAHTUG, r.WINKEL, r.UGFESTWERT}) N(x);
         w.line(Q(name(B(9), 1)));
         w.line(Q(name(B(8), 2)));
         N(-r.NAHTFY);
-        w.line(I5(r.OGNAHTDURCH) + I5(r.DOPPELKEHLNAHT));
+        w.line(I5(r.OGNAHTDURCH));
+        w.line(I5(r.DOPPELKEHLNAHT));
         w.line(Q(r.UGGUETE));
         w.line(Q(core::formatF(r.GAMMASSUG, 4, 2)));
     }
     if (q > 110 && q < 120)
         for (int i = 1; i <= 3; ++i) w.line(Q(r.HPROFILTEXTE(i)));
+    // The readers take one value a record: the weld flags stand apart, the date is quoted
+    // whole (a short date may hold blanks or commas) and the girder name is left empty.
     w.line(Q(a.BEARBEITER));
-    std::string datum = textFeld(a.DATUM, 10);
-    while (datum.size() < 10) datum += ' ';
-    w.line(" " + datum);
-    w.line("  ");
+    w.line(Q(a.DATUM));
+    w.line(Q(""));
     w.line(I5(q));
     w.line(E(r.TANWINKEL));
     const float apsi = std::abs(k.Q.ALPHA) < 1.0e-6f ? 0.0f : k.Q.ALPHA;

@@ -80,7 +80,6 @@ void schluss(Gruppenleser& g, Auftragswertesatz& a) {
     g.lies("Bearbeiter", a.bearbeiter);
     a.bearbeiter = textFeld(a.bearbeiter, 50);
     g.lies("Datum", a.datum);
-    a.datum = textFeld(a.datum, 10);
 }
 
 }  // namespace auftragsteile

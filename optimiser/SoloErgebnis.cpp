@@ -82,8 +82,8 @@ std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf
     z.push_back(zitat(r.zguete));
     z.push_back(core::formatF(r.gammasug, 8, 2));
     z.push_back(zitat(textFeld(w.bearbeiter, 50)));
-    z.push_back("");
-    z.push_back(textzeile(w.datum, 10));
+    z.push_back("");              // the girder name, left empty
+    z.push_back(zitat(w.datum));  // quoted whole: a short date may hold blanks or commas
 
     const auto& q = w.q;
     z.push_back(I5(r.querschnittstyp));

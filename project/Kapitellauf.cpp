@@ -77,8 +77,11 @@ void Kapitellauf::sicherdrucken(const Kapitelkopf& k, const std::function<void()
     } catch (const std::exception&) {
         // A chapter that began keeps its page; the next one starts on a new page.
         if (k.box == 0 || lauf_.kapitelgedruckt[static_cast<size_t>(k.box)] == -1) start_ = false;
-        eigenetexte();
+        // The message speaks the interface language: the chapter's name too.
+        common::drucktextelesen(lauf_.projekt.pathtext /
+                                (printtexte_ + "." + lauf_.projekt.oberflächensprache));
         const std::string name = k.titel > 0 ? common::drucktext(k.titel) : k.caption;
+        eigenetexte();
         lauf_.fehlereintragen(common::messagetextlesen(meldungKapitelfehler) + "  " + name);
     }
 }

@@ -282,7 +282,7 @@ void Laufrahmen::ErgebnisCommand2_Click() {
     const int code = gewählterCode();
     if (code < 0) return;
     const fs::path ergebnis = ergebnisdatei(code);
-    if (!ergebnisübernehmen(ergebnis, z_.pathakt))
+    if (!ergebnisübernehmen(ergebnis, z_.pathakt, werkstoffdaten()))
         return common::messagemittextausgeben(v_.übernahmefehler, ergebnis.string());
     übernommen();
     Frame_Optimierung2->hide();

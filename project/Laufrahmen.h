@@ -97,6 +97,8 @@ class Laufrahmen {
     // The optimiser's result file of a case.
     virtual std::filesystem::path ergebnisdatei(int code) = 0;
     virtual void ansichtzeigen(int code) = 0;
+    // The database's grade list, whose spelling the materials of a result take.
+    virtual std::filesystem::path werkstoffdaten() const = 0;
     // The page's own steps after the take-over (before the page closes) and for "neue opt".
     virtual void übernommen() = 0;
     virtual void neueoptimierung() = 0;

@@ -8,6 +8,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "database/Werkstoffdaten.h"
 
 namespace torvel::project {
 
@@ -166,16 +167,58 @@ void Optimierungslauf::beenden() {
     if (prozess_.id() != 0 && prozess_.isRunning()) prozess_.end();
 }
 
-bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt) {
+std::string werkstoffschreibweise(const std::string& text, const fs::path& werkstoffdaten) {
+    const auto tabelle = database::leseWerkstoffdaten(werkstoffdaten);
+    if (!tabelle) return text;
+    const auto listentext = [&](const std::string& name) -> std::optional<std::string> {
+        const std::string schlüssel = database::werkstoffschlüssel(name);
+        for (const database::Stahlsorte& s : tabelle->sorten)
+            if (database::werkstoffschlüssel(s.name + "," + s.norm) == schlüssel)
+                return s.name + " , " + s.norm;
+        for (const database::Stahlsorte& s : tabelle->sorten)
+            if (database::werkstoffschlüssel(s.name) == schlüssel) return s.name + " , " + s.norm;
+        return std::nullopt;
+    };
+    std::string aus;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find('\n', anfang);
+        ende = ende == std::string::npos ? text.size() : ende + 1;
+        std::string zeile = text.substr(anfang, ende - anfang);
+        anfang = ende;
+        std::size_t schluss = zeile.size();
+        while (schluss > 0 && (zeile[schluss - 1] == '\n' || zeile[schluss - 1] == '\r')) --schluss;
+        const std::size_t auf = zeile.find_first_not_of(' ');
+        if (auf != std::string::npos && auf + 1 < schluss && zeile[auf] == '"' &&
+            zeile[schluss - 1] == '"') {
+            const std::string innen = zeile.substr(auf + 1, schluss - auf - 2);
+            if (innen.find('"') == std::string::npos)
+                if (const auto name = listentext(innen))
+                    zeile = zeile.substr(0, auf + 1) + *name + zeile.substr(schluss - 1);
+        }
+        aus += zeile;
+    }
+    return aus;
+}
+
+bool ergebniseinsetzen(const fs::path& ergebnis, const fs::path& ziel,
+                       const fs::path& werkstoffdaten) {
+    std::ifstream ein(ergebnis, std::ios::binary);
+    if (!ein) return false;
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    if (ein.bad()) return false;
     std::error_code ec;
-    const auto quelle = core::findNoCase(ergebnis.parent_path(), ergebnis.filename().string());
-    if (!quelle || !fs::is_regular_file(*quelle, ec)) return false;
-    const fs::path ziel = core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
-    const fs::path temp = pathakt / "Girder.neu";
+    const fs::path temp = ziel.parent_path() / (ziel.filename().string() + ".neu");
     fs::remove(temp, ec);
-    if (!fs::copy_file(*quelle, temp, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(temp, ec);
-        return false;
+    {
+        std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
+        aus << werkstoffschreibweise(inhalt.str(), werkstoffdaten);
+        aus.close();
+        if (!aus) {
+            fs::remove(temp, ec);
+            return false;
+        }
     }
     fs::rename(temp, ziel, ec);
     if (ec) {
@@ -183,6 +226,16 @@ bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt) {
         fs::remove(temp, ec2);
         return false;
     }
+    return true;
+}
+
+bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt,
+                        const fs::path& werkstoffdaten) {
+    std::error_code ec;
+    const auto quelle = core::findNoCase(ergebnis.parent_path(), ergebnis.filename().string());
+    if (!quelle || !fs::is_regular_file(*quelle, ec)) return false;
+    const fs::path ziel = core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
+    if (!ergebniseinsetzen(*quelle, ziel, werkstoffdaten)) return false;
     if (const auto zwei = core::findNoCase(pathakt, "Girder2")) fs::remove(*zwei, ec);
     return true;
 }

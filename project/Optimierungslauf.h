@@ -110,10 +110,21 @@ class Optimierungslauf {
     int fall_ = 0, code_ = 0;
 };
 
-// The take-over: the result girder file replaces `Girder` through a temporary name in the
-// project folder; only then `Girder2` goes. False, with the project unchanged, when the
-// result is missing or the project folder cannot be written.
-bool ergebnisübernehmen(const std::filesystem::path& ergebnis,
-                        const std::filesystem::path& pathakt);
+// The text of a result girder file with each quoted record that names a steel of the grade
+// list (by name and norm, or by name alone, blanks and case aside) in the spelling of the
+// material lists, "S355J2 , EN 10025-2"; every other record as it stands.
+std::string werkstoffschreibweise(const std::string& text,
+                                  const std::filesystem::path& werkstoffdaten);
+
+// A result girder file, its materials spelled as the lists do, written over `ziel` through a
+// temporary name beside it; false leaves `ziel` as it was.
+bool ergebniseinsetzen(const std::filesystem::path& ergebnis, const std::filesystem::path& ziel,
+                       const std::filesystem::path& werkstoffdaten);
+
+// The take-over: the result girder file (ergebniseinsetzen) replaces `Girder`; only then
+// `Girder2` goes. False, with the project unchanged, when the result is missing or the
+// project folder cannot be written.
+bool ergebnisübernehmen(const std::filesystem::path& ergebnis, const std::filesystem::path& pathakt,
+                        const std::filesystem::path& werkstoffdaten);
 
 }  // namespace torvel::project

@@ -310,7 +310,8 @@ void steifenlistenspeichern(core::SeqWriter& w, const std::vector<Steifenliste>&
             zeile(w, zahl(eintrag.substr(stern1 + 1, stern2 - stern1 - 1)));
             zeile(w, zahl(eintrag.substr(stern2 + 1, blank - stern2 - 1)));
             const int kosten = k < liste.kosten.size() ? liste.kosten[k] : 0;
-            zeile(w, static_cast<float>(kosten * static_cast<double>(spannweite) / 1000.0));
+            // Its mass over the span in tonnes, the unit of the plates' share of the cost.
+            zeile(w, static_cast<float>(kosten * static_cast<double>(spannweite) / 1.0e6));
         }
     }
 }

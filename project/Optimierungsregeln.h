@@ -98,7 +98,8 @@ struct Steifenliste {
     std::vector<std::string> einträge;
     std::vector<int> kosten;
 };
-// The stiffener block; the cost of a stiffener is its item data times span / 1000.
+// The stiffener block; the cost of a stiffener is its item data (kg/m) times the span (mm) /
+// 10⁶: its mass in tonnes, as the plates count.
 void steifenlistenspeichern(core::SeqWriter& w, const std::vector<Steifenliste>& listen,
                             float spannweite);
 // Numbers of the stiffener block in the optimiser's table.

@@ -266,6 +266,8 @@ void Tragwerksseite::nahtlistenfüllen() {
     if (listengefüllt_) return;
     listengefüllt_ = true;
     const QSignalBlocker a(nahtcombo), b(tabelle9Combo[0]), c(tabelle9Combo[1]);
+    // Filled anew, not added to, when the catalogue is read again.
+    for (QComboBox* liste : {nahtcombo, tabelle9Combo[0], tabelle9Combo[1]}) liste->clear();
     for (const Listeneintrag& e :
          listeneinträge(z_.pathtext / ("Combo." + z_.oberflächensprache))) {
         QComboBox* ziel = e.liste == 10   ? nahtcombo

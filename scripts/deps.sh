@@ -9,7 +9,7 @@ packages=(
   liblapack-dev libblas-dev zlib1g-dev libmspack-dev libcurl4-openssl-dev libsodium-dev
   gfortran
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation poppler-utils openssl python3 xvfb xauth gcab zip libxtst6
+  fonts-liberation poppler-utils openssl python3 xvfb xauth gcab zip libxtst6 locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -20,4 +20,10 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+# The round-trip tests of the project programs run in a German locale too.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

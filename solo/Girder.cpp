@@ -182,7 +182,7 @@ bool nachspannlesen(Feldleser& l, const Trägerauftrag& a, Trägerdaten& d, bool
     const std::string name = l.text();
     if (!l.ok()) return false;
     if (project::datumzahl(name)) return true;
-    d.Trägername = name;
+    if (!name.empty()) d.Trägername = name;
     const std::string datum = l.text();
     if (!l.ok()) return false;
     l.nachsichtig();

@@ -91,7 +91,8 @@ bool ersetzen(const fs::path& quelle, const fs::path& ziel) {
 // puts back what stood there, or removes it where there was none.
 class Girdertausch {
   public:
-    Girdertausch(const fs::path& pathakt, const fs::path& pathopt, const fs::path& ergebnis)
+    Girdertausch(const fs::path& pathakt, const fs::path& pathopt, const fs::path& ergebnis,
+                 const fs::path& werkstoffdaten)
         : ziel_(core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder")),
           sicherung_(pathopt / "girder") {
         std::error_code ec;
@@ -100,7 +101,7 @@ class Girdertausch {
             fehlerdatei_ = sicherung_;
             return;
         }
-        getauscht_ = ersetzen(ergebnis, ziel_);
+        getauscht_ = project::ergebniseinsetzen(ergebnis, ziel_, werkstoffdaten);
         if (!getauscht_) fehlerdatei_ = ziel_;
     }
     ~Girdertausch() {
@@ -487,7 +488,7 @@ void Optimierungsseite::ansichtzeigen(int code) {
     Querschnittsseite& q = f_.querschnittsseite();
     const int16_t qtypvorher = q.qtyp;
     {
-        const Girdertausch tausch(z_.pathakt, z_.pathopt, *ergebnis);
+        const Girdertausch tausch(z_.pathakt, z_.pathopt, *ergebnis, werkstoffdaten());
         if (!tausch.getauscht())
             return common::messagemittextausgeben(schreibfehler, tausch.fehlerdatei().string());
         // On the window's output, as every view of the window: the preview.
@@ -500,6 +501,8 @@ void Optimierungsseite::ansichtzeigen(int code) {
     }
     q.qtyp = qtypvorher;
 }
+
+fs::path Optimierungsseite::werkstoffdaten() const { return f_.pathdbmaterial / "Werkstoffdaten"; }
 
 void Optimierungsseite::übernommen() {
     f_.fertigvektorout(5, 1);

@@ -93,6 +93,7 @@ class Optimierungsseite : public project::Rahmenseite, public project::Laufrahme
     void nächsterfall() override { OpStart_Click(); }
     std::filesystem::path ergebnisdatei(int code) override;
     void ansichtzeigen(int code) override;
+    std::filesystem::path werkstoffdaten() const override;
     void übernommen() override;
     void neueoptimierung() override;
 

@@ -114,7 +114,7 @@ void kastenlesen(Leser& l, Querschnittseingaben& s, Querschnittsinhalt& inhalt) 
     }
     int16_t w = l.ganz();
     if (w < 0) {
-        l.roh(A[21]);
+        l.kurz(A[21]);  // "235." from an optimiser shows as 235
         w = l.ganz();
     }
     s.doppelkehlnaht = w != 0;
@@ -181,7 +181,7 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
     if (project::datumzahl(name)) {
         inhalt.Datum = name;
     } else {
-        if (l.ok()) s.Trägername = name;
+        if (l.ok() && !name.empty()) s.Trägername = name;  // an optimiser leaves it empty
         inhalt.Datum = l.text();
     }
     inhalt.qudatum = project::datumzahl(inhalt.Datum) ? inhalt.Datum : heute;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -139,7 +140,14 @@ TEST_F(FragefensterTest, InformationBoxGrowsWithItsLines) {
   EXPECT_EQ(box.Text1->toPlainText(), "Zeile 1\nZeile 2");
   msgbx(fenster, "Hinweis", 1);
   ASSERT_EQ(dialoge.shown().size(), 1u);
-  EXPECT_EQ(dialoge.shown()[0].title, "TorvelSolo");
+  // Titled with the program's own name, whichever program shows it.
+  const QString programm = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName("TorvelDuo");
+  msgbx(fenster, "Hinweis", 1);
+  QCoreApplication::setApplicationName(programm);
+  ASSERT_EQ(dialoge.shown().size(), 2u);
+  EXPECT_EQ(dialoge.shown()[0].title, programm.toStdString());
+  EXPECT_EQ(dialoge.shown()[1].title, "TorvelDuo");
 }
 
 }  // namespace

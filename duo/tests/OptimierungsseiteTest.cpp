@@ -235,7 +235,7 @@ TEST_F(Optimum, RulesOfAFormSavedDiscardedAndRun) {
     EXPECT_EQ(s().Optimierungsliste->count(), 2);
     EXPECT_TRUE(s().Optimierungsliste->isVisible());
     // Stiffener costs 12 (14) · 18000 / 1000 with the sample's span of 18 m.
-    EXPECT_EQ(bytesOf(opt() / "regelwerte15.dat"), test::regelwerte15("216", "252"));
+    EXPECT_EQ(bytesOf(opt() / "regelwerte15.dat"), test::regelwerte15("0.216", "0.252"));
     EXPECT_EQ(bytesOf(opt() / "regelWstwerte15.dat"), test::regelwstwerte15());
     const std::string kopie = bytesOf(inst.projekt() / "QuRegel.15");
 
@@ -260,7 +260,7 @@ TEST_F(Optimum, RulesOfAFormSavedDiscardedAndRun) {
     formen->setCurrentIndex(zeile(15));
     EXPECT_EQ(box("BreitenRegel", 0)->text(), "300-400(50)");
     s().Regelspeichercommand->click();
-    EXPECT_EQ(bytesOf(opt() / "regelwerte15.dat"), test::regelwerte15("216", "252"));
+    EXPECT_EQ(bytesOf(opt() / "regelwerte15.dat"), test::regelwerte15("0.216", "0.252"));
     writeBytes(opt() / "ersatz15.modus", "ok 1234");
     inst.dialoge.clear();
     s().OpStart->click();

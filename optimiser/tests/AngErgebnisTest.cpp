@@ -72,7 +72,7 @@ TEST(AngErgebnisspeicher, LayoutPerFamily) {
         EXPECT_EQ(z[53], "  100.");  // schotthmass
         EXPECT_EQ(z[54], " \"Ingenieur\"");
         EXPECT_EQ(z[55], "");
-        EXPECT_EQ(z[56], " 18.12.2026");
+        EXPECT_EQ(z[56], " \"18.12.2026\"");
         EXPECT_EQ(z[57], "   15");
         EXPECT_EQ(z[59], " 0.19800000E+05");
         EXPECT_EQ(z[65], " 0.00000000E+00");   // YS below 1e-6

@@ -282,10 +282,12 @@ TEST_F(Prozess, SampleCaseWritesGirderFileAndReturnLine) {
     EXPECT_EQ(z[23], "  2000");
     EXPECT_EQ(z[31], " \"S355J2\"");
     EXPECT_EQ(z[36], "  -355");  // weld metal
-    EXPECT_EQ(z[37], "    0    0");
-    EXPECT_EQ(z[38], " \"Müller, Anna\"");
-    EXPECT_EQ(z[39], " 17.12.2026");
-    EXPECT_EQ(z[41], "   13");
+    EXPECT_EQ(z[37], "    0");   // welded through, then double fillet: one value a record
+    EXPECT_EQ(z[38], "    0");
+    EXPECT_EQ(z[39], " \"Müller, Anna\"");
+    EXPECT_EQ(z[40], " \"17.12.2026\"");
+    EXPECT_EQ(z[41], " \"\"");  // the girder name, left empty
+    EXPECT_EQ(z[42], "   13");
 
     // Cost: plates weighted 1.0 up to 8 mm and 1.1 above, two stiffeners at 0.01, diaphragms.
     auto faktor = [](float t) { return t > 8 ? 1.1 : 1.0; };
@@ -298,7 +300,7 @@ TEST_F(Prozess, SampleCaseWritesGirderFileAndReturnLine) {
 
     // Serviceability of the file's girder by hand: dead load from its area, the rail and the
     // diaphragms smeared over the span 10000 mm; trolley terms as the order gives them.
-    const double A = std::stod(z.at(43)), Iy = std::stod(z.at(47)), Iz = std::stod(z.at(48));
+    const double A = std::stod(z.at(44)), Iy = std::stod(z.at(48)), Iz = std::stod(z.at(49));
     const double qeig = 60 * 50 * 7.70085e-5 + 7.70085e-5 * A + 8 * 7.70085e-5 / 2000 * HS * AS;
     const double l = 10000, ei = 206100 * Iy, pi2 = 2 * 3.14159265358979;
     const double w1 = (5.0 / 384 * qeig * l * l * l * l + 1e16) / ei, w3 = 2e15 / ei;
@@ -317,12 +319,12 @@ TEST_F(Prozess, SampleCaseWritesGirderFileAndReturnLine) {
     const float werte[11] = {w.F, w.AY, w.AZ, w.IT, w.IY, w.IZ, w.YS, -w.ZS, w.ALPHA, w.YM, w.ZM};
     for (int i = 0; i < 11; ++i) {
         const float v = std::abs(werte[i]) < 1e-6f && (i == 6 || i == 8) ? 0.0f : werte[i];
-        EXPECT_EQ(z.at(43 + i), core::formatE(v, 15, 8)) << "section value " << i;
+        EXPECT_EQ(z.at(44 + i), core::formatE(v, 15, 8)) << "section value " << i;
     }
-    EXPECT_EQ(z.size(), 43u + 11 + 5 + 7 * 10);
-    EXPECT_EQ(z.at(54), "    1");
-    EXPECT_EQ(z.at(55), "    2");
-    EXPECT_EQ(z.at(56), "    0");
+    EXPECT_EQ(z.size(), 44u + 11 + 5 + 7 * 10);
+    EXPECT_EQ(z.at(55), "    1");
+    EXPECT_EQ(z.at(56), "    2");
+    EXPECT_EQ(z.at(57), "    0");
 }
 
 // A girder file that cannot be created is a failure, never a success without the file.
@@ -358,13 +360,13 @@ TEST_F(Prozess, SampleProjectCodes) {
         std::size_t zeilen;
         std::vector<std::string> ab10;  // records from the rail flag (code 5: the first stiffener)
     } faelle[] = {
-        {zweitraeger, 15, 153, {"    0", "    4"}},
-        {zweitraeger, 35, 153, {"    1", "    50", "    60", "    1", "    2"}},
+        {zweitraeger, 15, 154, {"    0", "    4"}},
+        {zweitraeger, 35, 154, {"    1", "    50", "    60", "    1", "    2"}},
         {zweitraeger,
          115,
-         175,
+         176,
          {"    0", "   300", "   300", "    11", "    19", "    27", "    4"}},
-        {haenge, 5, 150, {"    1", "    80", "    60", "    60", "     6", "    2", "    80"}},
+        {haenge, 5, 152, {"    1", "    80", "    60", "    60", "     6", "    3", "    50"}},
     };
     for (const auto& f : faelle) {
         for (const auto& e : fs::directory_iterator(f.projekt))

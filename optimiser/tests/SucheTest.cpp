@@ -204,7 +204,7 @@ TEST(Suche, SuspensionCraneWithCode5) {
     EXPECT_LE(wert, e.ERGEBNISWERT);
     const std::string datei = test::liesDatei(dir.path() / "Girder5.dat");
     EXPECT_EQ(datei.substr(0, 7), "    5\r\n");
-    EXPECT_NE(datei.find("\r\n    0    0\r\n"), std::string::npos);
+    EXPECT_NE(datei.find("\r\n    0\r\n    0\r\n"), std::string::npos);
     EXPECT_NE(datei.find("\r\n \"Z35/Z25 (EN10164)\"\r\n \"1.10\"\r\n"), std::string::npos);
 }
 

@@ -257,21 +257,54 @@ TEST(Ergebnisuebernahme, GirderReplacedOnlyWhenTheCopyStands) {
     schreibe(opt / "Girder15.dat", "  15\r\n   300\r\n  12.50\r\n");
 
     // Missing result: nothing changes.
-    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder13.dat", pro));
+    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder13.dat", pro, t.path() / "Werkstoffdaten"));
     EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
     EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
 
     // The temporary name cannot be written: nothing changes.
     fs::create_directories(pro / "Girder.neu" / "belegt");
-    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder15.dat", pro));
+    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder15.dat", pro, t.path() / "Werkstoffdaten"));
     EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
     EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
     fs::remove_all(pro / "Girder.neu");
 
-    EXPECT_TRUE(ergebnisübernehmen(opt / "girder15.DAT", pro));
+    EXPECT_TRUE(ergebnisübernehmen(opt / "girder15.DAT", pro, t.path() / "Werkstoffdaten"));
     EXPECT_EQ(lies(pro / "Girder"), lies(opt / "Girder15.dat"));
     EXPECT_FALSE(fs::exists(pro / "Girder2"));
     EXPECT_FALSE(fs::exists(pro / "Girder.neu"));
+}
+
+// The optimisers name a steel as the rule page lists it ("S355J2,EN10025-2", or the name
+// alone); the girder file taken over names it as the material lists do.
+TEST(Ergebnisuebernahme, MaterialsTakeTheSpellingOfTheMaterialLists) {
+    core::test::TempDir t;
+    const fs::path werkstoffe = t.path() / "Werkstoffdaten";
+    schreibe(werkstoffe,
+             "\"S235JR\",\"EN 10025-2\",1\r\n\"16\",\"360\",\"235\"\r\n"
+             "\"S355J2\",\"EN 10025-2\",1\r\n\"16\",\"470\",\"355\"\r\n"
+             "\"17.12.2026\",\"Torvel\"\r\n");
+    struct Fall {
+        const char *gelesen, *geschrieben;
+    };
+    const Fall fälle[] = {
+        {" \"S355J2,EN10025-2\"\r\n", " \"S355J2 , EN 10025-2\"\r\n"},
+        {" \"s235jr\"\r\n", " \"S235JR , EN 10025-2\"\r\n"},
+        {"\"S235JR , EN 10025-2\"\r\n", "\"S235JR , EN 10025-2\"\r\n"},
+        {" \"S460M,EN10025-4\"\r\n", " \"S460M,EN10025-4\"\r\n"},  // not in the list
+        {" \"Meier Anna\"\r\n", " \"Meier Anna\"\r\n"},
+        {"   355.\r\n", "   355.\r\n"},
+        {" \"S355J2\"", " \"S355J2 , EN 10025-2\""},  // last line without its end
+    };
+    for (const Fall& f : fälle)
+        EXPECT_EQ(werkstoffschreibweise(f.gelesen, werkstoffe), f.geschrieben);
+    // Without a grade list every record stays.
+    EXPECT_EQ(werkstoffschreibweise(" \"S235JR\"\r\n", t.path() / "fehlt"), " \"S235JR\"\r\n");
+
+    const fs::path pro = t.path() / "projekt";
+    fs::create_directories(pro);
+    schreibe(t.path() / "Girder11.dat", "   11\r\n \"S355J2,EN10025-2\"\r\n \"Torvel\"\r\n");
+    ASSERT_TRUE(ergebnisübernehmen(t.path() / "Girder11.dat", pro, werkstoffe));
+    EXPECT_EQ(lies(pro / "Girder"), "   11\r\n \"S355J2 , EN 10025-2\"\r\n \"Torvel\"\r\n");
 }
 
 }  // namespace

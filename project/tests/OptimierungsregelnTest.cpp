@@ -207,11 +207,12 @@ TEST(Werkstoffwerte, FileLinesAndStiffenerBlock) {
                                20000);
         ASSERT_TRUE(w.close());
     }
-    // Costs: 12 · 20000 / 1000 = 240, 14 · 20 = 280, 3 · 20 = 60.
+    // Costs in tonnes, as the plates count: 12 kg/m · 20000 mm / 10⁶ = 0.24, 14 · 0.02 = 0.28,
+    // 3 · 0.02 = 0.06.
     EXPECT_EQ(test::lies(block),
               " 2 \r\n1\r\n66\r\n1\r\n2\r\n5\r\n50\r\n3\r\n1\r\n 12 \r\n"
-              "100\r\n80\r\n8\r\n240\r\n60\r\n60\r\n6\r\n280\r\n"
-              "40\r\n40\r\n4\r\n60\r\n");
+              "100\r\n80\r\n8\r\n0.24\r\n60\r\n60\r\n6\r\n0.28\r\n"
+              "40\r\n40\r\n4\r\n0.06\r\n");
 }
 
 }  // namespace

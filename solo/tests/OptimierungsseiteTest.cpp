@@ -24,6 +24,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/Optimierungslauf.h"
 #include "project/Querschnittslauf.h"
 #include "solo/EProjekt.h"
 #include "solo/Optimierungsseite.h"
@@ -736,7 +737,8 @@ TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
 }
 
 // The real optimiser of the crane type on the sample's own rule-values and order files: every
-// case of the list gets its row, the cheapest is chosen and taken over byte for byte.
+// case of the list gets its row, the cheapest is chosen and taken over, its materials spelled as
+// the material lists do.
 void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     fs::remove(inst.exefiles() / programm);
     fs::copy_file(echt, inst.exefiles() / programm);
@@ -777,7 +779,9 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     const auto datei = ergebnisdatei(opt(), s().Querschnitt_Regeln->itemData(r).toInt());
     ASSERT_TRUE(datei);
     s().ErgebnisCommand2->click();
-    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), bytesOf(*datei));
+    EXPECT_EQ(
+        bytesOf(inst.projekt() / "Girder"),
+        project::werkstoffschreibweise(bytesOf(*datei), f->pathdbmaterial / "Werkstoffdaten"));
     EXPECT_TRUE(f->fertigvektor[5]);
 }
 

@@ -236,7 +236,7 @@ TEST_F(RegelwertedateiTest, AngleTrolleyRailAndProfileLines) {
 }
 
 // A stiffener list shown: its number, height, first value group and count, then per entry its
-// dimensions and its mass (item data × span / 1000).
+// dimensions and its mass in tonnes (item data in kg/m × span in mm / 10⁶).
 TEST_F(RegelwertedateiTest, StiffenerBlock) {
     Regelseite s = kasten();
     s.qtyp = 2;
@@ -248,9 +248,9 @@ TEST_F(RegelwertedateiTest, StiffenerBlock) {
     ASSERT_TRUE(speichern(s).ok);
     const std::vector<std::string> z = zeilenab(2, 1);
     const std::vector<std::string> ende(z.end() - 23, z.end());
-    EXPECT_EQ(ende, (std::vector<std::string>{" 2 ", "1", "25", "1", "2", "5", "50", "3", "1",
-                                              " 12 ", "60", "0", "6", "60", "45", "45", "5", "60",
-                                              "40", "40", "4", "40", "235"}));
+    EXPECT_EQ(ende, (std::vector<std::string>{" 2 ", "1",    "25", "1",  "2", "5",    "50", "3",
+                                              "1",   " 12 ", "60", "0",  "6", "0.06", "45", "45",
+                                              "5",   "0.06", "40", "40", "4", "0.04", "235"}));
 }
 
 // Refusals: the first failing check's message and focus; nothing written, the files of an

@@ -162,6 +162,20 @@ TEST_F(BerichtsablaufTest, AnErrorInAChapterIsReportedAndTheRunGoesOn) {
     EXPECT_TRUE(fenster->Ausgabentaste->isEnabled());
 }
 
+// The failure summary speaks the interface language, whatever the print language.
+TEST_F(BerichtsablaufTest, AChapterErrorNamesTheChapterInTheInterfaceLanguage) {
+    öffnen();
+    aufdrucker();
+    fenster->Sprachcombo->setCurrentIndex(2);
+    fenster->prozeduren.krandatenausgabe = [](Berichtszustand&) {
+        throw std::runtime_error("Datei fehlt");
+    };
+    ausgeben({2, 14});
+    EXPECT_EQ(haupt.z.printersprache, "F");
+    EXPECT_EQ(fenster->bericht.fehlerliste, std::vector<std::string>{"M37  Krandaten"});
+    EXPECT_NE(drucker->findText("Sommaire"), nullptr);  // the contents print in French
+}
+
 TEST_F(BerichtsablaufTest, CrossSectionsKeepTheirFirstPageInTheContents) {
     status({0, 2, 5});
     öffnen();

@@ -1,0 +1,262 @@
+// The sample project's optimisation run by the real TORVELOPTDUO, as a user takes it: run,
+// view, take over, compute the section again and print its chapters. Every value the
+// cross-section page and the report show is the one the optimiser wrote.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
+#include "duo/Optimierungsseite.h"
+#include "duo/Querschnittsseite.h"
+#include "duo/ZProjekt.h"
+#include "duo/report/Form1.h"
+#include "duo/tests/Duoinstallation.h"
+#include "project/tests/Rundlaufhilfen.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::bytesOf;
+using test::Duoinstallation;
+
+constexpr double rho = 7.85e-6;  // kg/mm³
+
+// The optimiser's girder file of a box code as its layout names the records.
+struct Ergebnis {
+    int code = 0;
+    std::string winkel, BO, TO, BU, TU, HS, TS1, AS, TS2;
+    bool mittragend = false;
+    std::vector<std::string> hwerte;
+    std::vector<std::array<std::string, 5>> steifen;
+    std::string td, sd, hr, br, a0, au, zw, a1;
+    std::array<std::string, 4> werkstoff;
+    std::string naht, fy, güte, gamma, bearbeiter, datum, name;
+    bool durch = false, doppel = false;
+    double A = 0;
+};
+
+Ergebnis ergebnislesen(const fs::path& datei) {
+    project::test::Satzfolge satz(datei);
+    const auto nächster = [&satz] { return satz.weiter(); };
+    Ergebnis e;
+    e.code = std::stoi(nächster());
+    const int fam = e.code > 110 && e.code < 120 ? e.code - 100 : e.code;
+    for (std::string* s : {&e.winkel, &e.BO, &e.TO, &e.BU, &e.TU, &e.HS, &e.TS1}) *s = nächster();
+    if (fam != 30) e.AS = nächster();
+    const bool zweistege = e.code > 10;
+    if (zweistege) {
+        e.TS2 = nächster();
+        e.mittragend = nächster() == "1";
+        if (e.mittragend) satz.überspringe(3);
+    }
+    if (e.code > 110 && e.code < 120)
+        for (int k = 0; k < 5; ++k) e.hwerte.push_back(nächster());
+    const int m = std::stoi(nächster());
+    for (int k = 0; k < m; ++k) {
+        std::array<std::string, 5> s;
+        for (std::string& w : s) w = nächster();
+        e.steifen.push_back(s);
+    }
+    e.td = nächster();
+    e.sd = nächster();
+    e.hr = nächster();  // below code 10 two zeros
+    e.br = nächster();
+    e.a0 = nächster();
+    e.au = nächster();
+    nächster();  // the web angle again
+    e.zw = nächster();
+    if (zweistege) e.a1 = nächster();
+    for (std::size_t i = 0; i < (zweistege ? 4u : 2u); ++i) e.werkstoff[i] = nächster();
+    if (zweistege) e.naht = nächster();
+    e.fy = nächster().substr(1);  // stored negative
+    e.durch = nächster() == "1";
+    e.doppel = nächster() == "1";
+    if (!zweistege) {
+        e.güte = nächster();
+        e.gamma = nächster();
+    }
+    if (e.code > 110 && e.code < 120) satz.überspringe(3);
+    e.bearbeiter = nächster();
+    e.datum = nächster();
+    e.name = nächster();
+    nächster();  // code
+    nächster();  // tangent of the web angle
+    e.A = std::stod(nächster());
+    return e;
+}
+
+std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+
+// A sample, the rail option of its page and the one form of its rule files that option
+// offers; its span, the girder length of the transport table, the diaphragms it counts
+// beyond span / spacing and whether connection plates add to the girder.
+struct Lauf {
+    const char* projekt;
+    int ort, code;
+    double spannweite, länge, mehrschotte;
+    bool anschlussbleche;
+    const char* locale;  // of the test and of the programs it starts
+    const char* benutzer;
+};
+
+class Rundlauf : public ::testing::TestWithParam<Lauf> {
+  protected:
+    void SetUp() override {
+        const Lauf& l = GetParam();
+        gebiet_.emplace(l.locale);
+        inst.übergeben(l.benutzer);
+        for (const auto& [von, nach] : {std::pair{TORVELOPTDUO_PROGRAMM, "TORVELOPTDUO"},
+                                        std::pair{TORVELCALC_PROGRAMM, "TORVELCALC"}})
+            fs::copy_file(von, inst.exefiles() / nach);
+        f = std::make_unique<ZProjekt>();
+        ASSERT_TRUE(f->laden());
+        f->show();
+    }
+    void TearDown() override {
+        f.reset();
+        gebiet_.reset();
+    }
+    QPushButton* taste(int i) { return f->control<QPushButton>("tastenreihe", i); }
+    void keinfehler() { project::test::keinfehler(inst.dialoge); }
+
+    Duoinstallation inst{GetParam().projekt};
+    std::unique_ptr<ZProjekt> f;
+    std::optional<project::test::Gebietsumgebung> gebiet_;
+};
+
+TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
+    const Lauf& lauf = GetParam();
+    const int ort = lauf.ort, code = lauf.code;
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    ASSERT_TRUE(o.Frame_optimierung->isVisible());
+    // A suspension crane's page offers no rail position.
+    QRadioButton* schiene = o.SchienenortOption[static_cast<std::size_t>(ort)];
+    if (schiene->isVisibleTo(f.get())) schiene->click();
+    o.OpStart->click();
+    for (int i = 0; i < 1200 && o.progressTimer1->isActive(); ++i) QTest::qWait(100);
+    ASSERT_FALSE(o.progressTimer1->isActive());
+    keinfehler();
+    const fs::path datei =
+        inst.projekt() / "optimierung" / ("Girder" + std::to_string(code) + ".dat");
+    ASSERT_TRUE(fs::exists(datei));
+    const Ergebnis e = ergebnislesen(datei);
+    EXPECT_EQ(e.code, code);
+    EXPECT_EQ(e.bearbeiter, lauf.benutzer);
+    EXPECT_EQ(e.datum, common::heute());  // whole, in the locale's short form
+    EXPECT_EQ(e.name, "");
+
+    const int zeile = o.Querschnitt_Regeln->findData(code);
+    ASSERT_GE(zeile, 0);
+    ASSERT_TRUE(o.ErgebnisOption[static_cast<std::size_t>(zeile)]->isChecked());
+    // The cost in tonnes: the plates' mass at least, of the same order.
+    const double kosten =
+        QLocale().toDouble(o.kostenlabel[static_cast<std::size_t>(zeile)]->text());
+    EXPECT_GT(kosten, e.A * lauf.länge * rho / 1000 * 0.5) << kosten;
+    EXPECT_LT(kosten, e.A * lauf.spannweite * rho / 1000 * 5) << kosten;
+
+    o.ErgebnisCommand1->click();
+    keinfehler();
+    EXPECT_TRUE(common::vorschaufenster().isVisible());
+    common::vorschaufenster().hide();
+
+    o.ErgebnisCommand2->click();
+    keinfehler();
+    EXPECT_FALSE(o.Frame_optimierung->isVisible());
+
+    taste(5)->click();
+    taste(51)->click();
+    Querschnittsseite& s = f->querschnittsseite();
+    ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
+    EXPECT_EQ(f->qtyp, code);
+    std::vector<std::pair<int, std::string>> boxen = {
+        {0, e.BO}, {1, e.TO}, {2, e.BU},  {3, e.TU},  {4, e.HS},      {5, e.TS1},
+        {8, e.td}, {9, e.sd}, {12, e.a0}, {13, e.au}, {14, e.winkel}, {19, e.fy}};
+    if (code > 10)
+        boxen.insert(boxen.end(), {{6, e.TS2}, {10, e.hr}, {11, e.br}, {16, e.a1}, {18, e.naht}});
+    for (const auto& [i, w] : boxen) EXPECT_EQ(text(s.Abmessung[i]), w) << "Abmessung(" << i << ")";
+    // Box 7 shows the upper diaphragm width of the codes 31 to 299 but 111 to 120: by hand
+    // the lower one plus 2 HS sin(alpha).
+    if (code > 30 && code < 111) {
+        const double oben =
+            std::stod(e.AS) + 2 * std::stod(e.HS) * std::sin(std::stod(e.winkel) * 0.0174533);
+        char erwartet[32];
+        std::snprintf(erwartet, sizeof erwartet, "%.1f", oben);
+        EXPECT_EQ(text(s.Abmessung[7]), erwartet);
+    } else {
+        EXPECT_EQ(text(s.Abmessung[7]), e.AS);
+    }
+    EXPECT_EQ(text(s.Abmessung[std::stod(e.zw) > 100 && code > 30 && code < 110 ? 17 : 15]), e.zw);
+    if (code > 10) EXPECT_EQ(s.Schienemittragend->isChecked(), e.mittragend);
+    if (code < 10) EXPECT_EQ(s.ComboUG->currentText().toStdString(), e.güte);
+    for (std::size_t k = 0; k < e.hwerte.size(); ++k) EXPECT_EQ(text(s.hwert[k]), e.hwerte[k]);
+    for (const auto& st : e.steifen) {
+        const std::size_t k = static_cast<std::size_t>(std::stoi(st[0]) - 1);
+        EXPECT_EQ(text(s.Stort[k]), st[1]);
+        EXPECT_EQ(text(s.StLang1[k]), st[2]);
+        EXPECT_EQ(text(s.StLang2[k]), st[3]);
+        EXPECT_EQ(text(s.StDick[k]), st[4]);
+    }
+    EXPECT_EQ(s.ogurtnaht[1]->isChecked(), e.durch);
+    EXPECT_EQ(s.ogurtnaht[0]->isChecked(), e.doppel);
+    // The materials stand in the spelling of the lists and can be chosen.
+    for (std::size_t i = 0; i < (code > 10 ? 4u : 2u); ++i) {
+        QComboBox* m = s.QuMatCombo[i];
+        EXPECT_TRUE(m->isEnabled()) << i;
+        ASSERT_GE(m->currentIndex(), 0) << i;
+        const std::string gezeigt = m->currentText().toStdString();
+        EXPECT_EQ(gezeigt.substr(0, e.werkstoff[i].size()), e.werkstoff[i]) << gezeigt;
+        EXPECT_NE(gezeigt.find(" , EN 10025"), std::string::npos) << gezeigt;
+    }
+    EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
+    EXPECT_EQ(f->Datum->text().toStdString(), e.datum);
+    EXPECT_FALSE(s.Trägername->text().isEmpty());
+    EXPECT_EQ(s.Trägername->text().toStdString().find(std::to_string(code)), std::string::npos);
+
+    // The section computed again by the engine from the page: the optimiser's area; then its
+    // chapter and the transport masses as PDF.
+    const std::string t =
+        project::test::rechnenunddrucken(*f, s, inst.dialoge, inst.projekt() / "Bericht.pdf");
+    EXPECT_NEAR(project::test::motorfläche(f->z.pathben), e.A, e.A * 1e-4);
+    // The section sheet of girder 1 with the file's area.
+    EXPECT_NE(t.find(" (1)"), std::string::npos) << t;
+    EXPECT_NEAR(project::test::zahlnach(t, "Fläche A ="), e.A, 0.051) << t;
+    // By hand: the girder over its length (between the end carriages 18000 - 300, or the
+    // whole span of the suspension crane), its diaphragms HS x AS x td every sd over the span
+    // (two more on the suspension crane), the connection plates (260 + 2 x 37) x 300 x 20 at
+    // both ends where there are such; a rail that does not act with the girder adds hr x br.
+    const double HS = std::stod(e.HS), AS = std::stod(e.AS);
+    double masse = e.A * lauf.länge * rho +
+                   HS * (AS + HS * std::tan(std::stod(e.winkel) * 0.0174533)) * std::stod(e.td) *
+                       (lauf.spannweite / std::stod(e.sd) + lauf.mehrschotte) * rho;
+    if (lauf.anschlussbleche) masse += 2 * (260 + 2 * 37) * 300 * 20 * rho;
+    if (code > 10 && !e.mittragend && std::stod(e.br) > 0)
+        masse += std::stod(e.hr) * std::stod(e.br) * lauf.länge * rho;
+    const double gedruckt = project::test::zahlnach(t, "Hauptträger 1");
+    EXPECT_NEAR(gedruckt, masse, masse * 0.01) << t;
+}
+
+const Lauf läufe[] = {
+    {"Zweiträger", 0, 15, 18000, 17700, 0, true, "C", "Torvel"},
+    {"Zweiträger", 1, 35, 18000, 17700, 0, true, "C", "Torvel"},
+    {"Zweiträger", 2, 115, 18000, 17700, 0, true, "C", "Torvel"},
+    {"HängeZ", 0, 5, 12000, 12000, 2, false, "C", "Torvel"},
+    {"Zweiträger", 0, 15, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"Zweiträger", 1, 35, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"Zweiträger", 2, 115, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"HängeZ", 0, 5, 12000, 12000, 2, false, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+};
+INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
+
+}  // namespace
+}  // namespace torvel::duo

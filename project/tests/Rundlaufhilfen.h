@@ -1,0 +1,141 @@
+#pragma once
+// What the round trips of both project programs share: an optimiser's girder file by its
+// records, a number of a printed report, the locale of the test and of the programs it starts,
+// and the look for message boxes.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/form5.h"
+#include "common/tests/Pdfdruck.h"
+#include "platform/Dialogs.h"
+
+namespace torvel::project::test {
+
+// The records of a girder file, blanks and quotes taken off.
+inline std::vector<std::string> girdersätze(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::istringstream in(std::string(std::istreambuf_iterator<char>(ein), {}));
+    std::vector<std::string> z;
+    for (std::string zeile; std::getline(in, zeile);) {
+        while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' ')) zeile.pop_back();
+        const auto a = zeile.find_first_not_of(' ');
+        zeile.erase(0, a == std::string::npos ? zeile.size() : a);
+        if (zeile.size() >= 2 && zeile.front() == '"' && zeile.back() == '"')
+            zeile = zeile.substr(1, zeile.size() - 2);
+        z.push_back(zeile);
+    }
+    return z;
+}
+
+// The records of a girder file one after the other; "<Ende>" past the last.
+class Satzfolge {
+  public:
+    explicit Satzfolge(const std::filesystem::path& datei) : z_(girdersätze(datei)) {}
+    std::string weiter() { return i_ < z_.size() ? z_[i_++] : std::string("<Ende>"); }
+    void überspringe(std::size_t n) { i_ += n; }
+
+  private:
+    std::vector<std::string> z_;
+    std::size_t i_ = 0;
+};
+
+// The area A of the section the engine last computed for the user (its output file in the
+// user's work folder: code, tangent, A, ...).
+inline double motorfläche(const std::filesystem::path& pathben) {
+    Satzfolge s(pathben / "Übergabe1.dat");
+    s.überspringe(2);
+    return std::stod(s.weiter());
+}
+
+// The first number after `marke` in a report's text, read in the locale the test set.
+inline double zahlnach(const std::string& t, const std::string& marke) {
+    const auto p = t.find(marke);
+    if (p == std::string::npos) return NAN;
+    std::istringstream in(t.substr(p + marke.size()));
+    std::string wort;
+    while (in >> wort) {
+        bool ok = false;
+        const double wert = QLocale().toDouble(QString::fromStdString(wort), &ok);
+        if (ok) return wert;
+    }
+    return NAN;
+}
+
+// The locale of the test ("C" or "de_DE.UTF-8") and of every program it starts; put back at
+// the end.
+class Gebietsumgebung {
+  public:
+    explicit Gebietsumgebung(const std::string& locale) {
+        if (const char* alt = std::getenv("LC_ALL")) alt_ = alt;
+        setenv("LC_ALL", locale.c_str(), 1);
+        QLocale::setDefault(locale == "C" ? QLocale::c()
+                                          : QLocale(QLocale::German, QLocale::Germany));
+    }
+    ~Gebietsumgebung() {
+        if (alt_)
+            setenv("LC_ALL", alt_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    Gebietsumgebung(const Gebietsumgebung&) = delete;
+    Gebietsumgebung& operator=(const Gebietsumgebung&) = delete;
+
+  private:
+    std::optional<std::string> alt_;
+};
+
+// No message or information box since the last look; the file chooser of a PDF is none.
+inline void keinfehler(platform::ScriptedDialogs& dialoge) {
+    for (const auto& d : dialoge.shown())
+        if (d.kind != platform::ScriptedDialogs::Kind::SaveFile)
+            ADD_FAILURE() << static_cast<int>(d.kind) << " " << d.title << ": " << d.text;
+    dialoge.clear();
+}
+
+// The chapters "Querschnittsdaten" (box 5) and "Transportdaten" (box 12) printed through the
+// report window's PDF entry, without a failure; the text of the PDF.
+template <class Berichtsfenster>
+std::string kapitelalspdf(Berichtsfenster& b, platform::ScriptedDialogs& dialoge,
+                          const std::filesystem::path& pdf) {
+    b.ausdruckframeoption[2]->click();
+    for (std::size_t i = 0; i < b.Ausgabencheck.size(); ++i)
+        if (b.Ausgabencheck[i]) b.Ausgabencheck[i]->setChecked(i == 5 || i == 12);
+    dialoge.queueText(pdf.string());
+    b.Ausgabentaste->click();
+    for (const std::string& fehler : b.bericht.fehlerliste) ADD_FAILURE() << fehler;
+    keinfehler(dialoge);
+    return common::test::pdftext(pdf);
+}
+
+// The section computed again through the page's view button, then the chapters printed from
+// the report window of tab 6 (kapitelalspdf); the PDF's text.
+template <class Hauptfenster, class Seite>
+std::string rechnenunddrucken(Hauptfenster& f, const Seite& s, platform::ScriptedDialogs& dialoge,
+                              const std::filesystem::path& pdf) {
+    QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
+    keinfehler(dialoge);
+    common::vorschaufenster().hide();
+    EXPECT_TRUE(s.querschnittgerechnet);
+    f.template control<QPushButton>("tastenreihe", 6)->click();
+    if (!f.Form1()) {
+        ADD_FAILURE() << "no report window";
+        return {};
+    }
+    return kapitelalspdf(*f.Form1(), dialoge, pdf);
+}
+
+}  // namespace torvel::project::test
