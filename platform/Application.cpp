@@ -5,11 +5,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
+#include "platform/TestSteps.h"
 #include "platform/Twips.h"
 
 namespace torvel::platform {
@@ -50,15 +52,21 @@ int runProgram(Form& mainWindow) {
     QObject::connect(
         &mainWindow, &Form::unloaded, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
+    std::function<void()> wayOut = [] {};
     if (const char* name = std::getenv("TORVEL_TEST_CLICK"); name && *name) {
         const QString button = QString::fromUtf8(name);
-        QTimer::singleShot(0, &mainWindow, [&mainWindow, button] {
+        wayOut = [&mainWindow, button] {
             if (auto* knopf = mainWindow.findChild<QAbstractButton*>(button))
                 knopf->click();
             else if (button == QLatin1String("close"))
                 mainWindow.close();
-        });
+        };
     }
+    // The smoke run takes its steps first, then the way out.
+    if (std::getenv("TORVEL_TEST_STEPS"))
+        runTestSteps(&mainWindow, wayOut);
+    else
+        QTimer::singleShot(0, &mainWindow, wayOut);
     mainWindow.show();
     return QApplication::exec();
 }

@@ -32,6 +32,7 @@ void ensureApplication();
 // For the process-end tests: with the environment variable TORVEL_TEST_CLICK set to the object
 // name of a button of the main window (for example "tastenreihe(9)"), that button is clicked once
 // the loop runs; "close" closes the window as its close box does.
+// With TORVEL_TEST_STEPS (platform/TestSteps.h) the steps run first, then that button.
 int runProgram(Form& mainWindow);
 
 }  // namespace torvel::platform
