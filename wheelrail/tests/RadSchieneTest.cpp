@@ -673,6 +673,8 @@ TEST_F(Fenster, EveryListOpensByMouseAndByAltDownAndClosesAgain) {
         QGuiApplication::primaryScreen()->grabWindow(0).save(
             QString::fromStdString(std::string(ordner) + "/RadSchiene-Liste.png"));
     QTest::keyClick(w.QuMatCombo(1)->view(), Qt::Key_Escape);
+    if (const char* ordner = std::getenv("TORVEL_TEST_BILDER"))
+        w.grab().save(QString::fromStdString(std::string(ordner) + "/RadSchiene-Fokus.png"));
     platform::test::click(w.QuMatCombo(0));
     EXPECT_FALSE(platform::hasFieldColour(w.QuMatCombo(1), platform::yellow));
     EXPECT_TRUE(platform::hasFieldColour(w.QuMatCombo(0), platform::yellow));
@@ -710,6 +712,9 @@ TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
     inst.dialoge.queueText(pdf.string());
     platform::test::click(vorschau.Command1);
     EXPECT_FALSE(vorschau.isVisible());
+    if (const char* ordner = std::getenv("TORVEL_TEST_BILDER"))
+        fs::copy_file(pdf, fs::path(ordner) / "RadSchiene-Nachweis.pdf",
+                      fs::copy_options::overwrite_existing);
     const std::string text = common::test::pdftext(pdf);
     // pdftotext lays out by position: runs of blanks and the line ends are one blank here.
     std::string flach;
