@@ -20,6 +20,7 @@
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "platform/Control.h"
+#include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
@@ -153,7 +154,7 @@ form5::form5() {
   };
   kopien.gotFocus = [this] {
     anzahlalt_ = anzahl->text();
-    anzahl->setStyleSheet("background-color: yellow");
+    platform::setFieldColour(anzahl, platform::yellow);
   };
   kopien.change = [this] {
     QString kopie = anzahl->text();
@@ -161,7 +162,7 @@ form5::form5() {
   };
   kopien.lostFocus = [this] {
     if (anzahl->text().isEmpty()) anzahl->setText("1");
-    anzahl->setStyleSheet("background-color: white");
+    platform::setFieldColour(anzahl, platform::white);
   };
   connectEvents(anzahl, kopien);
 

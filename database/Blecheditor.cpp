@@ -15,6 +15,7 @@
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/Grid.h"
 
 namespace torvel::database {
@@ -76,7 +77,7 @@ void Blecheditor::steuerelementeanlegen() {
 
     fenster_.connectEvents(
         Blechname, {.change = [this] { Blechname_Change(); },
-                    .gotFocus = [this] { Blechname->setStyleSheet("background-color: #FFFF80;"); },
+                    .gotFocus = [this] { platform::setFieldColour(Blechname, platform::lightYellow); },
                     .lostFocus = [this] { Blechname_LostFocus(); },
                     .mouseUp = [this](int, int, double, double) { Blechname_Click(); }});
     fenster_.connectEvents(Blechdickenliste, {.click = [this] { Blechdickenliste_Click(); }});
@@ -216,7 +217,7 @@ void Blecheditor::Blechname_Change() {
 }
 
 void Blecheditor::Blechname_LostFocus() {
-    Blechname->setStyleSheet("background-color: #FFFFFF;");
+    platform::setFieldColour(Blechname, platform::white);
     QString text = Blechname->text();
     text.replace('.', ',');
     if (text == "+" || text == "-") text.clear();

@@ -30,6 +30,7 @@
 #include "database/kopftraeger/Hängeeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"
 #include "platform/Dialogs.h"
+#include "platform/FieldColour.h"
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
@@ -399,8 +400,8 @@ void Datenbank::Verwerfen_Click() {
     textfeld->hide();
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         if (box != textfeld && box != focusWidget() &&
-            box->styleSheet().contains(QLatin1String(gelb)))
-            box->setStyleSheet(QString());
+            platform::hasFieldColour(box, platform::lightYellow))
+            platform::resetFieldColour(box);
     }
 }
 

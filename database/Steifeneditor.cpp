@@ -14,6 +14,7 @@
 #include "database/Tabellendatei.h"
 #include "database/Tabellendruck.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
@@ -84,7 +85,7 @@ void Steifeneditor::steuerelementeanlegen() {
         QLineEdit* box = Steifendaten[i];
         fenster_.connectEvents(box, {.gotFocus =
                                          [this, box] {
-                                             box->setStyleSheet("background-color: #FFFF80;");
+                                             platform::setFieldColour(box, platform::lightYellow);
                                              fenster_.textsave = box->text().toStdString();
                                          },
                                      .lostFocus = [this, i] { Steifendaten_LostFocus(i); },
@@ -251,7 +252,7 @@ void Steifeneditor::Stkommand_Click(int index) {
 
 void Steifeneditor::Steifendaten_LostFocus(int index) {
     QLineEdit* box = Steifendaten[index];
-    box->setStyleSheet("background-color: #FFFFFF;");
+    platform::setFieldColour(box, platform::white);
     std::string text = box->text().toStdString();
     if (text.empty()) return;
     bool gültig = common::prüfezahleingabe(text);

@@ -16,6 +16,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/Grid.h"
 
 namespace torvel::database {
@@ -24,8 +25,6 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr const char* gelb = "background-color: #FFFF80;";
-constexpr const char* weiß = "background-color: #FFFFFF;";
 constexpr int16_t druckartWerkstoffe = 6;
 
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
@@ -106,12 +105,12 @@ void Werkstoffeditor::steuerelementeanlegen() {
 void Werkstoffeditor::eingabeEreignisse(QLineEdit* box, QLineEdit* hoch, QLineEdit* runter) {
     fenster_.connectEvents(box, {.gotFocus =
                                      [this, box] {
-                                         box->setStyleSheet(gelb);
+                                         platform::setFieldColour(box, platform::lightYellow);
                                          fenster_.rücktaste = false;
                                      },
                                  .lostFocus =
                                      [this, box] {
-                                         box->setStyleSheet(weiß);
+                                         platform::setFieldColour(box, platform::white);
                                          if (box == Stahlnorm)
                                              setzen(Stahlnorm, normNormalisieren(text(Stahlnorm)));
                                      },

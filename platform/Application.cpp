@@ -5,12 +5,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
+#include "platform/TestSteps.h"
 #include "platform/Twips.h"
 
 namespace torvel::platform {
@@ -101,8 +103,16 @@ int runProgram(Form& mainWindow) {
     QObject::connect(
         &mainWindow, &Form::unloaded, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    if (const char* names = std::getenv("TORVEL_TEST_CLICK"); names && *names)
-        pressInTurn(mainWindow, QString::fromUtf8(names).split(u';', Qt::SkipEmptyParts));
+    std::function<void()> presses = [] {};
+    if (const char* names = std::getenv("TORVEL_TEST_CLICK"); names && *names) {
+        const QStringList list = QString::fromUtf8(names).split(u';', Qt::SkipEmptyParts);
+        presses = [&mainWindow, list] { pressInTurn(mainWindow, list); };
+    }
+    // The smoke run takes its steps first, then the presses.
+    if (std::getenv("TORVEL_TEST_STEPS"))
+        runTestSteps(&mainWindow, presses);
+    else
+        presses();
     mainWindow.show();
     return QApplication::exec();
 }

@@ -33,6 +33,7 @@ void ensureApplication();
 // names of controls separated by ";" (for example "tastenreihe(51);Ansichtstaste"), each is
 // pressed with the mouse in turn once it is shown and the press before has returned; "close"
 // closes the main window as its close box does.
+// With TORVEL_TEST_STEPS (platform/TestSteps.h) the steps run first, then those presses.
 int runProgram(Form& mainWindow);
 
 // A press of the left mouse button at the control's centre, as a person gives it: the focus

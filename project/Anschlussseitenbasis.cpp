@@ -184,6 +184,8 @@ void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form
 void Anschlussseitenbasis::ereignisseverbinden(const Anschlussseitenform& form) {
     platform::Form& f = fenster_;
     Projektzustand& z = zustand_;
+    // The "?" of the page.
+    f.connectEvents(InfoCommand8, {.click = [] { common::messageausgeben(161); }});
     for (int i = 1; i <= 4; ++i) {
         QRadioButton* option = AnschlussOption1[i];
         f.connectEvents(option, {.click = [this, i] { AnschlussOption1_Click(i); }});

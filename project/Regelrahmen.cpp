@@ -20,6 +20,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
 #include "platform/PictureBox.h"
@@ -53,12 +54,12 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 void färben(QWidget* w, unsigned farbe) {
     if (farbe == 0xFFFFFF) {
-        w->setStyleSheet(QString());
+        platform::resetFieldColour(w);
         return;
     }
     const QColor c(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
                    static_cast<int>((farbe >> 16) & 0xFF));
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+    platform::setFieldColour(w, c);
 }
 
 // The sketch box as the drawing routines' output object.

@@ -9,6 +9,7 @@
 #include "core/SeqText.h"
 #include "platform/Dialogs.h"
 #include "common/Module2.h"
+#include "platform/FieldColour.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "project/Hauptfenster.h"
@@ -45,13 +46,13 @@ void färben(QWidget* eingabe, Eingabefarbe farbe) {
     if (!eingabe) return;
     switch (farbe) {
         case Eingabefarbe::fokus:
-            eingabe->setStyleSheet("background-color: #FFFF80;");
+            platform::setFieldColour(eingabe, platform::lightYellow);
             break;
         case Eingabefarbe::gelb:
-            eingabe->setStyleSheet("background-color: #FFFF00;");
+            platform::setFieldColour(eingabe, platform::yellow);
             break;
         case Eingabefarbe::weiß:
-            eingabe->setStyleSheet("background-color: #FFFFFF;");
+            platform::setFieldColour(eingabe, platform::white);
             break;
     }
 }

@@ -15,6 +15,7 @@
 #include "common/form5.h"
 #include "core/PathName.h"
 #include "platform/Dialogs.h"
+#include "platform/FieldColour.h"
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
@@ -62,7 +63,10 @@ std::vector<std::string> angekreuzt(const QListWidget* liste) {
 }
 
 void färben(QWidget* feld, bool gelb) {
-    feld->setStyleSheet(gelb ? QStringLiteral("background-color: #FFFF80;") : QString());
+    if (gelb)
+        platform::setFieldColour(feld, platform::lightYellow);
+    else
+        platform::resetFieldColour(feld);
 }
 
 namespace {

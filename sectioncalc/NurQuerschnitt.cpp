@@ -26,6 +26,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "project/Motorlauf.h"
@@ -39,9 +40,6 @@ using platform::Control;
 using platform::ControlKind;
 
 namespace {
-
-const QString hellgelb = QStringLiteral("background-color: #FFFF80;");
-const QString gelb = QStringLiteral("background-color: #FFFF00;");
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string text(const QLineEdit* feld) { return feld->text().toStdString(); }
@@ -290,12 +288,12 @@ void NurQuerschnitt::feldereignisse(QLineEdit* feld, bool hellgelbFeld, std::fun
 {
     connectEvents(feld, {.gotFocus =
                              [this, feld, hellgelbFeld] {
-                                 feld->setStyleSheet(hellgelbFeld ? hellgelb : gelb);
+                                 platform::setFieldColour(feld, hellgelbFeld ? platform::lightYellow : platform::yellow);
                                  textsave = text(feld);
                              },
                          .lostFocus =
                              [feld, prüfen] {
-                                 feld->setStyleSheet(QString());
+                                 platform::resetFieldColour(feld);
                                  prüfen();
                              },
                          .keyPress =
@@ -333,10 +331,10 @@ void NurQuerschnitt::ereignisseverbinden()
                                          Abmessung(11)->clear();
                                      }
                                  }});
-    connectEvents(Typ, {.gotFocus = [this] { Typ->setStyleSheet(gelb); },
+    connectEvents(Typ, {.gotFocus = [this] { platform::setFieldColour(Typ, platform::yellow); },
                         .lostFocus =
                             [this] {
-                                Typ->setStyleSheet(QString());
+                                platform::resetFieldColour(Typ);
                                 if (!Typ->text().isEmpty())
                                     zeigen(Trägerergebnis, true);
                             },
@@ -377,7 +375,7 @@ void NurQuerschnitt::ereignisseverbinden()
 
 bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float)>& zulässig, int16_t meldung)
 {
-    feld->setStyleSheet(QString());
+    platform::resetFieldColour(feld);
     std::string wert = text(feld);
     if (wert.empty())
         return true;

@@ -78,7 +78,6 @@ Anschlussseite::Anschlussseite(EProjekt& fenster)
                             .listentasteändert = true,
                             .mstreng = true}),
       f_(fenster) {
-    f_.connectEvents(InfoCommand8, {.click = [] { meldung(161); }});
     gitteranmelden();
 }
 

@@ -330,6 +330,11 @@ void Querschnittsseite::ereignisseverbinden() {
                                     }});
     f_.connectEvents(Querschnitt, {.click = [this] { Querschnitt_Click(); }});
     f_.connectEvents(ASchiene, {.click = [this] { ASchiene_Click(); }});
+    // The "?" buttons of the page, each with its message.
+    for (auto [knopf, nummer] : {std::pair<QPushButton*, int16_t>{Infocommand2, 25},
+                                 {Infocommand10, 164},
+                                 {InfoCommand16, 169}})
+        f_.connectEvents(knopf, {.click = [nummer] { common::messageausgeben(nummer); }});
     f_.connectEvents(ComboUG, {.click = [this] { ComboUG_Click(); }});
     f_.connectEvents(schienemittragend, {.click = [this] { schienemittragend_Click(); }});
     f_.connectEvents(HUGCheck, {.click = [this] { HUGCheck_Click(); }});

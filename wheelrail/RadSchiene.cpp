@@ -21,6 +21,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/Screen.h"
@@ -36,8 +37,6 @@ using platform::ControlKind;
 
 namespace {
 
-const QString hellgelb = QStringLiteral("background-color: #FFFF80;");
-const QString gelb = QStringLiteral("background-color: #FFFF00;");
 const QString rot = QStringLiteral("color: #FF0000;");
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -240,8 +239,8 @@ void RadSchiene::ereignisseverbinden() {
         connectEvents(Option2(i), {.click = [this, i] { Option2_Click(i); }});
         connectEvents(QuMatCombo(i),
                       {.click = [this, i] { QuMatCombo_Click(i); },
-                       .gotFocus = [this, i] { QuMatCombo(i)->setStyleSheet(gelb); },
-                       .lostFocus = [this, i] { QuMatCombo(i)->setStyleSheet(QString()); }});
+                       .gotFocus = [this, i] { platform::setFieldColour(QuMatCombo(i), platform::yellow); },
+                       .lostFocus = [this, i] { platform::resetFieldColour(QuMatCombo(i)); }});
     }
     for (int i : {0, 1, 2}) {
         connectEvents(WstOption(i), {.click = [this, i] { WstOption_Click(i); }});
@@ -251,7 +250,7 @@ void RadSchiene::ereignisseverbinden() {
         connectEvents(Abmessung(i),
                       {.gotFocus =
                            [this, i] {
-                               Abmessung(i)->setStyleSheet(hellgelb);
+                               platform::setFieldColour(Abmessung(i), platform::lightYellow);
                                textsave = Abmessung(i)->text().toStdString();
                            },
                        .lostFocus = [this, i] { Abmessung_LostFocus(i); },
@@ -272,7 +271,7 @@ void RadSchiene::ereignisseverbinden() {
                            },
                        .gotFocus =
                            [this, i] {
-                               SmWert(i)->setStyleSheet(hellgelb);
+                               platform::setFieldColour(SmWert(i), platform::lightYellow);
                                textsave = SmWert(i)->text().toStdString();
                            },
                        .lostFocus = [this, i] { SmWert_LostFocus(i); },
@@ -287,10 +286,11 @@ void RadSchiene::ereignisseverbinden() {
     }
     connectEvents(control<QPushButton>("tastenreihe", 9),
                   {.click = [this] { tastenreihe_Click(9); }});
+    connectEvents(control<QPushButton>("Ansichtstaste"), {.click = [this] { Ansichtstaste_Click(); }});
     QLineEdit* bezeichnung = control<QLineEdit>("Bezeichnung");
     connectEvents(bezeichnung,
-                  {.gotFocus = [bezeichnung] { bezeichnung->setStyleSheet(gelb); },
-                   .lostFocus = [bezeichnung] { bezeichnung->setStyleSheet(QString()); }});
+                  {.gotFocus = [bezeichnung] { platform::setFieldColour(bezeichnung, platform::yellow); },
+                   .lostFocus = [bezeichnung] { platform::resetFieldColour(bezeichnung); }});
 }
 
 bool RadSchiene::laden() {
@@ -481,7 +481,7 @@ void RadSchiene::SmWert_KeyUp(int i, int& keyCode) {
 
 bool RadSchiene::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung(i);
-    feld->setStyleSheet(QString());
+    platform::resetFieldColour(feld);
     std::string text = feld->text().toStdString();
     if (text.empty()) {
         nachweis.abmessung[i].clear();
@@ -512,7 +512,7 @@ bool RadSchiene::SmWert_LostFocus(int i) {
         feld->setFocus();
         return false;
     }
-    feld->setStyleSheet(QString());
+    platform::resetFieldColour(feld);
     if (text.empty()) return true;
     const float sm = common::textzuzahl(text);
     if (sm <= 0) {

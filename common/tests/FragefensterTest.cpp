@@ -11,10 +11,12 @@
 #include "common/Form2.h"
 #include "common/Form7.h"
 #include "common/Module2.h"
+#include "common/form5.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/Modalbox.h"
 
 namespace torvel::common {
@@ -148,6 +150,16 @@ TEST_F(FragefensterTest, InformationBoxGrowsWithItsLines) {
   ASSERT_EQ(dialoge.shown().size(), 2u);
   EXPECT_EQ(dialoge.shown()[0].title, programm.toStdString());
   EXPECT_EQ(dialoge.shown()[1].title, "TorvelDuo");
+}
+
+TEST_F(FragefensterTest, EveryButtonOfTheQuestionBoxTheInformationBoxAndThePreviewHasItsClick) {
+  fenster.infotext = "Zeile 1";
+  Form7 frage(fenster);
+  Form2 info(fenster);
+  vorschaufenster();
+  const std::set<std::string> geladen = platform::test::loadedWindows();
+  for (const char* name : {"Form7", "Form2", "form5"}) EXPECT_TRUE(geladen.count(name)) << name;
+  EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -427,11 +427,11 @@ TEST_F(Module1Test, PrintButtonWritesThePdfChosenInThePrinterChoice) {
   vorschau(druck, 1);
   dialoge.clear();
   dialoge.queueText("");
-  f.Command1_Click();
+  f.Command1->click();
   ASSERT_EQ(dialoge.shown().size(), 1u);
   EXPECT_EQ(dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Choice);
   dialoge.clear();
-  f.Command1_Click();  // the preselected printer: the PDF writer again
+  f.Command1->click();  // the preselected printer: the PDF writer again
   ASSERT_EQ(dialoge.shown().size(), 2u);
   EXPECT_EQ(fs::path(dialoge.shown()[1].path).parent_path(), ordner.pfad());
   f.unload();
@@ -456,7 +456,7 @@ TEST_F(Module1Test, PrinterChoiceCancelledOrFailingPrintsNothing) {
     form5& f = vorschaufenster();
     dialoge.clear();
     for (const std::string& antwort : fall.antworten) dialoge.queueText(antwort);
-    f.Command1_Click();
+    f.Command1->click();
     const std::string gezeigt = dialoge.shown().back().kind == platform::ScriptedDialogs::Kind::Message
                                     ? dialoge.shown().back().text
                                     : std::string();

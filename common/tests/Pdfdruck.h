@@ -2,6 +2,7 @@
 // A printout printed from the preview to a PDF file through the printer choice, and
 // the text of that file as pdftotext lays it out.
 #include <QProcess>
+#include <QPushButton>
 
 #include <filesystem>
 #include <string>
@@ -16,7 +17,7 @@ namespace torvel::common::test {
 inline void alsPdfDrucken(platform::ScriptedDialogs& dialoge, const std::filesystem::path& pdf) {
   dialoge.queueText(platform::pdfPrinterName);
   dialoge.queueText(pdf.string());
-  vorschaufenster().Command1_Click();
+  vorschaufenster().Command1->click();
 }
 
 inline std::string pdftext(const std::filesystem::path& pdf) {

@@ -53,7 +53,7 @@ TEST(SprachdateienTest, PreviewTakesItsTextsInTheLanguageOfTheProgram) {
     // The printer choice, cancelled.
     dialoge.clear();
     dialoge.queueText("");
-    f.Command1_Click();
+    f.Command1->click();
     ASSERT_EQ(dialoge.shown().size(), 1u);
     EXPECT_EQ(dialoge.shown()[0].title, sprache.tipp);
     EXPECT_EQ(dialoge.shown()[0].text, sprache.drucker);

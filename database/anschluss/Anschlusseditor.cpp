@@ -25,6 +25,7 @@
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Control.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 
@@ -61,8 +62,6 @@ void schriftvergrößern(QComboBox* liste, double bis) {
 using platform::Control;
 using platform::ControlKind;
 
-constexpr const char* gelb = "background-color: #FFFF80;";
-constexpr const char* weiß = "background-color: #FFFFFF;";
 // Width of a dimension column; thirteen columns fit the frame.
 constexpr int maßspaltenbreite = 1000;
 constexpr int tasteEntf = 46, tasteRück = 8;
@@ -444,7 +443,7 @@ void Anschlusseditor::löschen(const std::string& name) {
     AnschlussName->setFocus();
 }
 
-void Anschlusseditor::AnschlussName_GotFocus() { AnschlussName->setStyleSheet(gelb); }
+void Anschlusseditor::AnschlussName_GotFocus() { platform::setFieldColour(AnschlussName, platform::lightYellow); }
 
 void Anschlusseditor::AnschlussName_KeyPress(int& keyAscii) {
     if (keyAscii == tasteEnter) {
@@ -460,7 +459,7 @@ void Anschlusseditor::AnschlussName_LostFocus() { namensprüfung(); }
 void Anschlusseditor::namensprüfung() {
     if (!database::namensprüfung(AnschlussName)) return;
     const std::string name = AnschlussName->text().toStdString();
-    AnschlussName->setStyleSheet(weiß);
+    platform::setFieldColour(AnschlussName, platform::white);
     if (AnschlussCombo->currentIndex() < 0 &&
         AnschlussCombo->findText(QString::fromStdString(name)) >= 0) {
         fenster_.meldung(32);
@@ -538,7 +537,7 @@ void Anschlusseditor::SchraubOption_Click(int index) {
 }
 
 void Anschlusseditor::Anschlussdaten_GotFocus(int index) {
-    Anschlussdaten[index]->setStyleSheet(gelb);
+    platform::setFieldColour(Anschlussdaten[index], platform::lightYellow);
     fenster_.textsave = common::entferneleerzeichen(Anschlussdaten[index]->text().toStdString());
 }
 
@@ -597,7 +596,7 @@ void Anschlusseditor::Anschlussdaten_KeyUp(int index, int keyCode) {
         setzeschraubentabelle(wert);
     } else {
         if (anzahl(0) <= 0) {
-            feld->setStyleSheet(weiß);
+            platform::setFieldColour(feld, platform::white);
             feld->clear();
             Anschlussdaten[0]->setFocus();
             return;
@@ -619,7 +618,7 @@ void Anschlusseditor::Anschlussdaten_LostFocus(int index) {
         Anschlussdaten[index]->setFocus();
         return;
     }
-    Anschlussdaten[index]->setStyleSheet(weiß);
+    platform::setFieldColour(Anschlussdaten[index], platform::white);
 }
 
 void Anschlusseditor::setzeschraubentabelle(int n) {

@@ -15,15 +15,16 @@
 #include "database/Tabelleneditor.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Satztabelle.h"
+#include "platform/FieldColour.h"
 
 namespace torvel::database {
 
 void eingabegelb(QLineEdit* box) {
-    box->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
+    platform::setFieldColour(box, platform::lightYellow);
 }
 
 void eingabeweiß(QLineEdit* box) {
-    box->setStyleSheet(QStringLiteral("background-color: #FFFFFF;"));
+    platform::setFieldColour(box, platform::white);
 }
 
 void eingabebeginnen(Datenbank& fenster, QLineEdit* box) {

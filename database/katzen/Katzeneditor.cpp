@@ -23,6 +23,7 @@
 #include "database/katzen/Radlastrückrechnung.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/FieldColour.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -34,8 +35,6 @@ using platform::ControlKind;
 
 namespace {
 
-constexpr const char* gelb = "background-color: #FFFF80;";
-constexpr const char* weiß = "background-color: #FFFFFF;";
 constexpr int rahmenbreite = 13440;
 
 // Print codes of the preview's print button, by editor.
@@ -266,7 +265,7 @@ void Katzeneditor::ereignisseverbinden() {
     fenster_.connectEvents(
         Katzname, {.gotFocus =
                        [this] {
-                           Katzname->setStyleSheet(gelb);
+                           platform::setFieldColour(Katzname, platform::lightYellow);
                            fenster_.erstezelle = true;
                        },
                    .lostFocus = [this] { Katzname_LostFocus(); },
@@ -286,7 +285,7 @@ void Katzeneditor::ereignisseverbinden() {
         QLineEdit* box = FRmass[i];
         fenster_.connectEvents(box, {.gotFocus =
                                          [this, box] {
-                                             box->setStyleSheet(gelb);
+                                             platform::setFieldColour(box, platform::lightYellow);
                                              fenster_.textsave = box->text().toStdString();
                                          },
                                      .lostFocus = [this, i] { FRmass_LostFocus(i); }});
@@ -312,7 +311,7 @@ void Katzeneditor::ereignisseverbinden() {
         QLineEdit* box = Katzgewichte[i];
         fenster_.connectEvents(box, {.gotFocus =
                                          [this, box] {
-                                             box->setStyleSheet(gelb);
+                                             platform::setFieldColour(box, platform::lightYellow);
                                              fenster_.textsave = box->text().toStdString();
                                          },
                                      .lostFocus = [this, i] { Katzgewichte_LostFocus(i); },
@@ -642,7 +641,7 @@ void Katzeneditor::Katzcombo_Click() {
 }
 
 void Katzeneditor::Katzname_LostFocus() {
-    Katzname->setStyleSheet(weiß);
+    platform::setFieldColour(Katzname, platform::white);
     if (!namensprüfung(Katzname)) return;
     if (Katzcombo->currentText().isEmpty() && listeenthält(Katzcombo, Katzname->text())) {
         fenster_.meldung(32);
@@ -749,7 +748,7 @@ void Katzeneditor::Katzgewichte_KeyUp(int index, int& keyCode) {
 
 void Katzeneditor::Katzgewichte_LostFocus(int index) {
     QLineEdit* box = Katzgewichte[index];
-    box->setStyleSheet(weiß);
+    platform::setFieldColour(box, platform::white);
     std::string text = box->text().toStdString();
     if (text.empty()) return;
     bool gültig = common::prüfezahleingabe(text);
@@ -775,7 +774,7 @@ void Katzeneditor::Katzgewichte_LostFocus(int index) {
 
 void Katzeneditor::FRmass_LostFocus(int index) {
     QLineEdit* box = FRmass[index];
-    box->setStyleSheet(weiß);
+    platform::setFieldColour(box, platform::white);
     std::string text = box->text().toStdString();
     if (text.empty()) return;
     bool gültig = common::prüfezahleingabe(text);

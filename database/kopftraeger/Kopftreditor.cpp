@@ -8,6 +8,7 @@
 #include "common/Module2.h"
 #include "database/Datenbank.h"
 #include "database/kopftraeger/Kopftreingaben.h"
+#include "platform/FieldColour.h"
 
 namespace torvel::database {
 
@@ -31,7 +32,7 @@ void Kopftreditor::namensprüfen() {
             return;
         }
     }
-    name_->setStyleSheet("background-color: white;");
+    platform::setFieldColour(name_, platform::white);
     if (liste_->currentIndex() < 0 && liste_->count() > 0 && listeenthält(liste_, name_->text())) {
         fenster_.meldung(32);
         return;

@@ -11,6 +11,7 @@
 #include "database/Werkstoffdaten.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "platform/FieldColour.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -18,13 +19,8 @@
 
 namespace torvel::database {
 
-namespace {
-constexpr const char* gelb = "background-color: #FFFF80;";
-constexpr const char* weiß = "background-color: white;";
-}  // namespace
-
 bool kopftreingabeprüfen(Datenbank& fenster, QLineEdit* box, Eingabeart art) {
-    box->setStyleSheet(weiß);
+    platform::setFieldColour(box, platform::white);
     std::string text = box->text().toStdString();
     if (text.empty()) return true;
     bool ok = common::prüfezahleingabe(text);
@@ -46,7 +42,7 @@ void kopftreingabeverbinden(Datenbank& fenster, QLineEdit* box, Eingabeart art,
     platform::ControlEvents ereignisse{
         .gotFocus =
             [&fenster, box] {
-                box->setStyleSheet(gelb);
+                platform::setFieldColour(box, platform::lightYellow);
                 fenster.textsave = box->text().toStdString();
             },
         .lostFocus = [&fenster, box, art] { kopftreingabeprüfen(fenster, box, art); },
@@ -95,7 +91,7 @@ void füllewerkstofflisten(Datenbank& fenster, int liste) {
 void namensfeldverbinden(Datenbank& fenster, QLineEdit* name, std::function<void()> prüfen) {
     fenster.connectEvents(name, {.gotFocus =
                                      [&fenster, name] {
-                                         name->setStyleSheet(gelb);
+                                         platform::setFieldColour(name, platform::lightYellow);
                                          fenster.erstezelle = true;
                                      },
                                  .lostFocus = prüfen,

@@ -18,7 +18,9 @@
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Control.h"
+#include "platform/FieldColour.h"
 #include "platform/FileLock.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/EndedProcess.h"
 #include "platform/tests/LayoutCheck.h"
 
@@ -255,6 +257,15 @@ TEST(Datenbank, ListformatAlignsTheDecimalPoints) {
     EXPECT_EQ(Listformat(wert), "12345678901.5");
 }
 
+TEST(Datenbank, EveryCommandButtonOfEveryEditorHasItsClick) {
+    Testinstallation inst;
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    EXPECT_EQ(platform::test::unconnectedAfterEveryPress(
+                  &fenster, [&](int i) { return fenster.tastenreihe(i); }),
+              std::vector<std::string>{});
+}
+
 // Every editor of the window in every language: no shown control covers another and every
 // caption fits.
 class AnordnungTest : public ::testing::TestWithParam<const char*> {};
@@ -316,7 +327,7 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
         EXPECT_FALSE(fenster.zelleneditor().textfeld()->isVisibleTo(&fenster));
         for (const QLineEdit* box : fenster.findChildren<QLineEdit*>()) {
             if (box->isVisibleTo(&fenster) && box != fenster.focusWidget()) {
-                EXPECT_FALSE(box->styleSheet().contains("FFFF80"))
+                EXPECT_FALSE(platform::hasFieldColour(box, platform::lightYellow))
                     << box->objectName().toStdString();
             }
         }

@@ -22,6 +22,7 @@
 #include "launcher/TORVEL.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "platform/Control.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/LayoutCheck.h"
 
 namespace torvel::launcher {
@@ -949,6 +950,11 @@ TEST_P(LauncherSprache, EveryShownCaptionInTheChosenLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, LauncherSprache,
                          ::testing::Values("D - Deutsch", "E - English", "F - Français"));
+
+TEST_F(Launcher, EveryCommandButtonHasItsClick) {
+    fenster = inst.alsAdministrator();
+    EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace torvel::launcher

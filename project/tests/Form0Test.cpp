@@ -247,14 +247,14 @@ TEST_F(Form0Test, LoadSpectrumComputedAcceptedAndDiscarded) {
     öffnen();
     ASSERT_TRUE(eingeben(0, "200"));
     ASSERT_TRUE(eingeben(2, "300"));
-    seite->Kollektivrechnen_Click();
+    seite->Kollektivrechnen->click();
     ASSERT_FALSE(seite->Frame_Kollektivrechnen->isHidden());
     EXPECT_EQ(seite->netwert[4]->text().toStdString(), "200");
     for (auto [q, p] : std::vector<std::pair<const char*, const char*>>{
              {"80", "60"}, {"200", "10"}, {"150", "30"}}) {
         seite->netwert[0]->setText(q);
         seite->netwert[1]->setText(p);
-        seite->KollektivCommand1_Click();
+        seite->KollektivCommand1->click();
     }
     // 1 · 0.1 + 0.75³ · 0.3 + 0.4³ · 0.6 = 0.2649625
     EXPECT_EQ(seite->netwert[2]->text().toStdString(), "0.265");
@@ -263,7 +263,7 @@ TEST_F(Form0Test, LoadSpectrumComputedAcceptedAndDiscarded) {
     // A step that would pass 100 % is refused and the step of its load stays.
     seite->netwert[0]->setText("80");
     seite->netwert[1]->setText("70");
-    seite->KollektivCommand1_Click();
+    seite->KollektivCommand1->click();
     EXPECT_EQ(meldungen(), std::vector<std::string>{"M32"});
     EXPECT_EQ(seite->KollektivList1->count(), 3);
     EXPECT_EQ(seite->netwert[2]->text().toStdString(), "0.265");
@@ -284,14 +284,14 @@ TEST_F(Form0Test, LoadSpectrumComputedAcceptedAndDiscarded) {
     // Reopened: a new step, then discard: the stored steps and their kQ come back.
     Form0& s = öffnen();
     EXPECT_EQ(liste(s.KollektivList3), liste(s.KollektivList1));
-    s.Kollektivrechnen_Click();
+    s.Kollektivrechnen->click();
     s.netwert[0]->setText("100");
     s.netwert[1]->setText("0");
     s.netwert[0]->setText("50");
     s.netwert[1]->setText("0");
     s.netwert[0]->setText("80");
     s.netwert[1]->setText("0");
-    s.KollektivCommand1_Click();
+    s.KollektivCommand1->click();
     EXPECT_EQ(s.KollektivList1->count(), 2);
     s.Verwerfen_Click();
     EXPECT_EQ(s.KollektivList1->count(), 3);

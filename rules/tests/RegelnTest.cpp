@@ -28,6 +28,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
 #include "platform/Twips.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/LayoutCheck.h"
 #include "rules/Nahtdaten.h"
 #include "rules/Prinzipskizzen.h"
@@ -832,6 +833,14 @@ TEST_P(RegelnSprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, RegelnSprache, ::testing::Values("E", "F"));
+
+TEST(RegelnTasten, EveryCommandButtonOfEveryEditorHasItsClick) {
+    Editor e;
+    ASSERT_TRUE(e.geladen);
+    EXPECT_EQ(platform::test::unconnectedAfterEveryPress(
+                  &e.fenster, [&](int i) { return e.fenster.tastenreihe(i); }),
+              std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace torvel::rules

@@ -29,6 +29,7 @@
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/LayoutCheck.h"
 #include "sectioncalc/Querschnittsergebnis.h"
 
@@ -773,3 +774,14 @@ TEST_P(NurQuerschnittAnordnung, NoControlCoversAnotherAndEveryCaptionFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, NurQuerschnittAnordnung, testing::Values("D", "E", "F"));
+
+TEST_F(Fenster, EveryCommandButtonHasItsClickInEveryFamily) {
+    EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
+    for (int option = 0; option < 10; ++option) {
+        QRadioButton* familie = w.Option1(option);
+        if (!familie || !familie->isVisibleTo(&w)) continue;
+        SCOPED_TRACE(option);
+        familie->click();
+        EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
+    }
+}

@@ -151,12 +151,12 @@ TEST_F(NeueSeiten, NewUnderslungCraneWithSpectrumAndItsClasses) {
     EXPECT_FALSE(tippen(0, "50"));
     EXPECT_FALSE(tippen(1, "12000"));
     EXPECT_FALSE(tippen(2, "160"));
-    s.Kollektivrechnen_Click();
+    s.Kollektivrechnen->click();
     ASSERT_TRUE(s.Frame_Kollektivrechnen->isVisible());
     for (auto [last, anteil] : {std::pair{"50", "20"}, {"25", "30"}, {"10", "50"}}) {
         s.netwert[0]->setText(last);
         s.netwert[1]->setText(anteil);
-        s.KollektivCommand1_Click();
+        s.KollektivCommand1->click();
     }
     EXPECT_EQ(s.netwert[2]->text().toStdString(), "0.2415");
     s.Übernehmen_Click();
@@ -334,11 +334,11 @@ TEST_F(NeueSeiten, SpectrumFrameTakenOverShortOfOneHundredOrEmpty) {
     project::Form0& s = basis();
     EXPECT_FALSE(tippen(0, "50"));
     EXPECT_FALSE(tippen(2, "160"));
-    s.Kollektivrechnen_Click();
+    s.Kollektivrechnen->click();
     for (auto [last, anteil] : {std::pair{"50", "20"}, {"25", "30"}, {"10", "40"}}) {
         s.netwert[0]->setText(last);
         s.netwert[1]->setText(anteil);
-        s.KollektivCommand1_Click();
+        s.KollektivCommand1->click();
     }
     s.Übernehmen_Click();
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{meldung(140)});

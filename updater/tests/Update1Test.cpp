@@ -18,6 +18,7 @@
 #include "common/Module2.h"
 #include "launcher/tests/LauncherFixture.h"
 #include "launcher/tests/Programmende.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/LayoutCheck.h"
 #include "updater/Update1.h"
 #include "updater/tests/Dateien.h"
@@ -249,6 +250,7 @@ TEST_F(Update1Test, CloseIsRefusedUntilAbbruch) {
     const auto vorher = installation();
     schreiben(inst.daten / "TORVEL.CAB", "liegt herum");
     ASSERT_TRUE(starten());
+    EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
     fenster->close();
     EXPECT_FALSE(entladen);
     EXPECT_TRUE(fenster->isVisible());
@@ -266,7 +268,7 @@ TEST_F(Update1Test, AbbruchWithoutClosingStopsBeforeTheFirstName) {
     standardpaket();
     const auto vorher = installation();
     ASSERT_TRUE(starten());
-    fenster->Abbrechen_Click();
+    fenster->control<QPushButton>("Abbrechen")->click();
     ASSERT_TRUE(endeAbwarten());
     EXPECT_EQ(inst.dialogs.texts(), std::vector<std::string>{meldung(4) + "\r\n" + meldung(6)});
     EXPECT_EQ(installation(), vorher);

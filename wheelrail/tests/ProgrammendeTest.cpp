@@ -60,8 +60,7 @@ TEST_P(TorvelTrackUnterX, StartedByTheLauncherEveryCaptionFits) {
     EXPECT_TRUE(w.isVisible());
     for (int art : {0, 1}) {
         SCOPED_TRACE(art);
-        w.Option1(art)->setChecked(true);
-        w.Option1_Click(art);
+        w.Option1(art)->click();
         warten([] { return false; }, 100);
         EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
         // Pictures for a person to look at, when asked for.

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -18,9 +22,12 @@
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/FieldColour.h"
 #include "platform/RecorderOutput.h"
 #include "platform/Screen.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/LayoutCheck.h"
+#include "platform/tests/UserInput.h"
 #include "wheelrail/RadSchiene.h"
 
 namespace fs = std::filesystem;
@@ -80,24 +87,23 @@ class Installation {
     platform::ScriptedDialogs dialoge;
 };
 
+// The window shown and active, driven by mouse and keys.
 class Fenster : public testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(w.laden()); }
-    // Types into a box and leaves it.
+    void SetUp() override {
+        ASSERT_TRUE(w.laden());
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // Types into a box and leaves it with Tab; false when the box refused the entry and kept
+    // the focus.
     bool tippe(int i, const char* text) {
-        w.textsave = w.Abmessung(i)->text().toStdString();
-        w.Abmessung(i)->setText(QString::fromUtf8(text));
-        return w.Abmessung_LostFocus(i);
+        platform::test::type(w.Abmessung(i), text);
+        return QApplication::focusWidget() != w.Abmessung(i);
     }
     std::string box(int i) const { return w.Abmessung(i)->text().toStdString(); }
-    void wähle(QComboBox* liste, const std::string& anfang, int i, bool rad) {
-        for (int k = 0; k < liste->count(); ++k)
-            if (liste->itemText(k).toStdString().rfind(anfang, 0) == 0) {
-                liste->setCurrentIndex(k);
-                w.QuMatCombo_Click(rad ? 0 : 1);
-                return;
-            }
-        FAIL() << anfang << " " << i;
+    void wähle(QComboBox* liste, const std::string& anfang) {
+        ASSERT_TRUE(platform::test::choose(liste, QString::fromStdString(anfang))) << anfang;
     }
 
     Installation inst;
@@ -138,8 +144,7 @@ TEST(RadSchieneStart, ReadsUserAndLanguageAndDeletesTheHandOver) {
     EXPECT_TRUE(w.WstOption(0)->isChecked());
     EXPECT_TRUE(w.Option2(0)->isChecked());
     // Choosing the contact kind leaves the options inside the frame as they are.
-    w.Option1(1)->setChecked(true);
-    w.Option1_Click(1);
+    platform::test::click(w.Option1(1));
     EXPECT_TRUE(w.WstOption(0)->isChecked());
     EXPECT_TRUE(w.Option2(0)->isChecked());
 }
@@ -148,7 +153,7 @@ TEST(RadSchieneStart, SaveWritesTwoQuotedLinesAndStartsTheLauncherInExefiles) {
     Installation inst;
     RadSchiene w;
     ASSERT_TRUE(w.laden());
-    w.tastenreihe_Click(9);
+    w.control<QPushButton>("tastenreihe", 9)->click();
     EXPECT_EQ(zeilen(inst.daten() / "inifile2"),
               (std::vector<std::string>{"\"Anna Meier\"", "\"D\""}));
     EXPECT_EQ(fs::path(inst.launcherordner()), fs::canonical(inst.ordner / "exefiles"));
@@ -160,7 +165,7 @@ TEST(RadSchieneStart, ALauncherThatCannotStartKeepsTheWindow) {
     fs::remove(inst.ordner / "exefiles" / "TorvelHub");
     RadSchiene w;
     ASSERT_TRUE(w.laden());
-    w.tastenreihe_Click(9);
+    w.control<QPushButton>("tastenreihe", 9)->click();
     EXPECT_TRUE(inst.dialoge.wasShown("fehlt/missing!"));
     EXPECT_TRUE(w.isVisible());
 }
@@ -248,17 +253,14 @@ TEST(RadSchieneStart, BearingListFromTheComboFile) {
         else
             EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
         // Line contact takes f2 from the first entry; with none, f2 is 0.
-        w.Option1(0)->setChecked(true);
-        w.Option1_Click(0);
+        platform::test::click(w.Option1(0));
         ASSERT_FALSE(w.Abmessung(7)->text().isEmpty());
         EXPECT_NEAR(w.Abmessung(7)->text().toDouble(), c.einträge.empty() ? 0.0 : 0.9, 1e-9);
     }
 }
 
 TEST_F(Fenster, EntryChecks) {
-    w.Option1(0)->setChecked(true);
-    w.Option1_Click(0);
-    QApplication::setActiveWindow(&w);
+    platform::test::click(w.Option1(0));
     QWidget* anderswo = w.findControl("Bezeichnung");
     struct Fall {
         int box;
@@ -293,25 +295,19 @@ TEST_F(Fenster, EntryChecks) {
 TEST_F(Fenster, StressHistoryParameters) {
     struct Fall {
         const char* getippt;
-        bool angenommen;
         const char* danach;
         const char* klasse;
         const char* meldung;
     } fälle[] = {
-        {"0,05", true, "0.05", "Sc3", nullptr},     {"0.008", true, "0.008", "Sc0", nullptr},
-        {"0.0081", true, "0.0081", "Sc1", nullptr}, {"2.5", true, "2.5", "Sc9", nullptr},
-        {"0", false, "2.5", "Sc9", "größer als 0"}, {"9", false, "9", "Sc9", "höchstens 8"},
+        {"0,05", "0.05", "Sc3", nullptr},     {"0.008", "0.008", "Sc0", nullptr},
+        {"0.0081", "0.0081", "Sc1", nullptr}, {"2.5", "2.5", "Sc9", nullptr},
+        {"0", "2.5", "Sc9", "größer als 0"},  {"9", "9", "Sc9", "höchstens 8"},
     };
-    QApplication::setActiveWindow(&w);
     for (const auto& c : fälle) {
         SCOPED_TRACE(c.getippt);
-        w.findControl("Bezeichnung")->setFocus();
-        QApplication::processEvents();
+        platform::test::click(w.findControl("Bezeichnung"));
         inst.dialoge.clear();
-        w.textsave = w.SmWert(1)->text().toStdString();
-        w.SmWert(1)->setText(c.getippt);
-        EXPECT_EQ(w.SmWert_LostFocus(1), c.angenommen);
-        QApplication::processEvents();
+        platform::test::type(w.SmWert(1), c.getippt);
         // Only a value above 8 keeps the focus in the box.
         EXPECT_EQ(QApplication::focusWidget() == w.SmWert(1), std::string(c.getippt) == "9");
         EXPECT_EQ(w.SmWert(1)->text().toStdString(), c.danach);
@@ -320,19 +316,20 @@ TEST_F(Fenster, StressHistoryParameters) {
     }
     const char* parameter[] = {"0.008", "0.016", "0.032", "0.063", "0.125",
                                "0.25",  "0.5",   "1",     "2",     "4"};
+    // The rail's class by the arrow keys on the closed list, from the last up.
+    platform::test::click(w.findControl("Bezeichnung"));
+    QTest::keyClick(w.SCombo(2), Qt::Key_End);
     for (int k = 9; k >= 0; --k) {
-        w.SCombo(2)->setCurrentIndex(k);
-        w.SCombo_Click(2);
+        EXPECT_EQ(w.SCombo(2)->currentIndex(), k);
         EXPECT_EQ(w.SmWert(2)->text().toStdString(), parameter[k]) << k;
+        QTest::keyClick(w.SCombo(2), Qt::Key_Up);
     }
 }
 
 TEST_F(Fenster, ArrowKeysAndEnterMoveBetweenTheBoxes) {
-    w.Option1(0)->setChecked(true);
-    w.Option1_Click(0);
+    platform::test::click(w.Option1(0));
     for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
         ASSERT_TRUE(tippe(i, t));
-    QApplication::setActiveWindow(&w);
     // Focus in the box with the caret at a place, one key pressed and released there.
     auto taste = [&](QLineEdit* feld, Qt::Key key, int caret) {
         feld->setFocus();
@@ -381,8 +378,7 @@ TEST_F(Fenster, ArrowKeysAndEnterMoveBetweenTheBoxes) {
 }
 
 TEST_F(Fenster, ContactKindSwitchesLabelsListsAndFactors) {
-    w.Option1(1)->setChecked(true);
-    w.Option1_Click(1);
+    platform::test::click(w.Option1(1));
     EXPECT_TRUE(w.findControl("RadSchiene_Frame")->isVisible());
     EXPECT_EQ(w.abmessungslabel(3)->text(), "rk");
     EXPECT_EQ(w.abmessungslabel(5)->text(), "zmp");
@@ -401,8 +397,7 @@ TEST_F(Fenster, ContactKindSwitchesLabelsListsAndFactors) {
     tippe(3, "249");
     EXPECT_TRUE(w.Label("Label7")->isVisible());
 
-    w.Option1(0)->setChecked(true);
-    w.Option1_Click(0);
+    platform::test::click(w.Option1(0));
     EXPECT_FALSE(w.Label("Label7")->isVisible());
     EXPECT_EQ(w.abmessungslabel(3)->text(), "W");
     EXPECT_EQ(w.abmessungslabel(5)->text(), "zml");
@@ -412,26 +407,30 @@ TEST_F(Fenster, ContactKindSwitchesLabelsListsAndFactors) {
     EXPECT_TRUE(w.findControl("Picture2")->isVisible());
     EXPECT_EQ(grösse("Picture2"), QSize(300, 289));
     EXPECT_NEAR(std::stod(box(7)), 0.9, 1e-9);
-    w.DCombo(0)->setCurrentIndex(3);
-    w.DCombo(1)->setCurrentIndex(2);
-    w.DCombo_Click(1);
+    // Tolerance class and bearing typed into the closed lists, as the keyboard chooses.
+    auto tippeInListe = [](QComboBox* liste, const char* anfang) {
+        QTest::keyClicks(liste, QString::fromUtf8(anfang));
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    };
+    tippeInListe(w.DCombo(0), "4");
+    tippeInListe(w.DCombo(1), "Rad");
+    EXPECT_EQ(w.DCombo(1)->currentText(), "Rad selbstausrichtend");
     EXPECT_NEAR(std::stod(box(7)), 0.9, 1e-9);
-    w.DCombo(0)->setCurrentIndex(0);
-    w.DCombo(1)->setCurrentIndex(1);
-    w.DCombo_Click(0);
+    tippeInListe(w.DCombo(0), "1");
+    QTest::keyClick(w.DCombo(1), Qt::Key_Up);
+    EXPECT_EQ(w.DCombo(1)->currentText(), "Schiene elast. gelagert");
     EXPECT_NEAR(std::stod(box(7)), 0.95, 1e-9);
 }
 
 TEST_F(Fenster, WorkedLineContactThroughTheWindow) {
-    w.Option1(0)->setChecked(true);
-    w.Option1_Click(0);
+    platform::test::click(w.Option1(0));
     for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
         ASSERT_TRUE(tippe(i, t));
     // Shipped lists: C45E carries 210, R260 260; typed hardness values take over.
-    wähle(w.QuMatCombo(0), "C45E", 0, true);
+    wähle(w.QuMatCombo(0), "C45E");
     EXPECT_EQ(box(8), "210");
     ASSERT_TRUE(tippe(8, "200"));
-    wähle(w.QuMatCombo(1), "R260", 1, false);
+    wähle(w.QuMatCombo(1), "R260");
     ASSERT_TRUE(tippe(9, "180"));
     EXPECT_NEAR(std::stod(box(5)), 1.429, 5e-4);
     EXPECT_NEAR(std::stod(box(10)), 282.93, 5e-3);
@@ -442,8 +441,7 @@ TEST_F(Fenster, WorkedLineContactThroughTheWindow) {
     EXPECT_NEAR(std::stod(box(14)), 1.0, 1e-9);
     EXPECT_NEAR(std::stod(box(16)), 303.43, 5e-3);
     EXPECT_NEAR(std::stod(box(17)), 245.81, 5e-3);
-    w.Option2(1)->setChecked(true);
-    w.Option2_Click(1);
+    platform::test::click(w.Option2(1));
     EXPECT_EQ(box(15), "0.95");
     EXPECT_NEAR(std::stod(box(16)), 303.43 * 0.95, 0.01);
 }
@@ -453,16 +451,14 @@ TEST_F(Fenster, HardenedSteelListFromTheMaterialsTable) {
         "Daten/DATENBANK/Material/Werkstoffdaten",
         "\"S355J2\",\"EN 10025-2\",2\r\n\"16\",\"470\",\"355\"\r\n\"40\",\"510\",\"345\"\r\n"
         "\"16.12.2026\",\"Torvel\"\r\n");
-    w.Option1(0)->setChecked(true);
-    w.Option1_Click(0);
+    platform::test::click(w.Option1(0));
     w.Abmessung(8)->setText("200");
     w.nachweis.abmessung[8] = "200";
-    w.WstOption(2)->setChecked(true);
-    w.WstOption_Click(2);
+    platform::test::click(w.WstOption(2));
     EXPECT_EQ(box(8), "");
     ASSERT_EQ(w.QuMatCombo(0)->count(), 1);
     EXPECT_EQ(w.QuMatCombo(0)->itemText(0).toStdString(), "S355J2 EN 10025-2");
-    wähle(w.QuMatCombo(0), "S355J2", 0, true);
+    wähle(w.QuMatCombo(0), "S355J2");
     EXPECT_EQ(box(8), "306");
 }
 
@@ -472,15 +468,14 @@ namespace {
 class Ausdruck : public Fenster {
   protected:
     void eingeben(bool punkt) {
-        w.Option1(punkt ? 1 : 0)->setChecked(true);
-        w.Option1_Click(punkt ? 1 : 0);
+        platform::test::click(w.Option1(punkt ? 1 : 0));
         w.findControl("Bezeichnung")->setProperty("text", "Kran 4711");
         for (auto [i, t] :
              {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, punkt ? "300" : "10"}, {4, "60"}})
             ASSERT_TRUE(tippe(i, t));
-        wähle(w.QuMatCombo(0), "C45E", 0, true);
+        wähle(w.QuMatCombo(0), "C45E");
         ASSERT_TRUE(tippe(8, "200"));
-        wähle(w.QuMatCombo(1), "R260", 1, false);
+        wähle(w.QuMatCombo(1), "R260");
         ASSERT_TRUE(tippe(9, "180"));
         ASSERT_TRUE(tippe(13, "0.003"));
     }
@@ -561,14 +556,13 @@ TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
 
 TEST_F(Ausdruck, ViewDoesNothingBeforeAKindOrWithoutResults) {
     recorder();
-    w.Ansichtstaste_Click();
+    w.control<QPushButton>("Ansichtstaste")->click();
     EXPECT_TRUE(rec->ops().empty());
-    w.Option1(0)->setChecked(true);
-    w.Option1_Click(0);
-    w.Ansichtstaste_Click();
+    platform::test::click(w.Option1(0));
+    w.control<QPushButton>("Ansichtstaste")->click();
     EXPECT_TRUE(rec->ops().empty());
     eingeben(false);
-    w.Ansichtstaste_Click();
+    w.control<QPushButton>("Ansichtstaste")->click();
     EXPECT_FALSE(rec->ops().empty());
 }
 
@@ -587,7 +581,7 @@ TEST_F(Ausdruck, ThreeCopiesAreThreeDocumentsWithoutPageNumber) {
 
 TEST_F(Ausdruck, AFailedPrinterRunEndsWithOneMessageAndAUsableWindow) {
     eingeben(false);
-    w.Ansichtstaste_Click();
+    w.control<QPushButton>("Ansichtstaste")->click();
     common::form5& vorschau = common::vorschaufenster();
     ASSERT_TRUE(vorschau.geladen());
     vorschau.anzahl->setText("3");
@@ -595,7 +589,7 @@ TEST_F(Ausdruck, AFailedPrinterRunEndsWithOneMessageAndAUsableWindow) {
     // The PDF writer into a folder that does not exist: the job cannot start.
     inst.dialoge.queueText(platform::pdfPrinterName);
     inst.dialoge.queueText((inst.ordner / "fehlt" / "nachweis.pdf").string());
-    vorschau.Command1_Click();
+    vorschau.Command1->click();
 
     std::vector<std::string> meldungen;
     for (const auto& d : inst.dialoge.shown())
@@ -612,7 +606,7 @@ TEST_F(Ausdruck, AFailedPrinterRunEndsWithOneMessageAndAUsableWindow) {
     // The window works on: an entry computes, the view shows the preview again.
     ASSERT_TRUE(tippe(4, "80"));
     EXPECT_NEAR(std::stod(box(5)), 1.650, 5e-4);  // 0.5 (80 pi 2000 200 0.91 / 40 / 210000)^0.5
-    w.Ansichtstaste_Click();
+    w.control<QPushButton>("Ansichtstaste")->click();
     EXPECT_TRUE(vorschau.geladen());
     EXPECT_EQ(w.drucktastenwert, 1);
     vorschau.unload();
@@ -623,7 +617,7 @@ TEST_F(Ausdruck, PdfOfEitherKindFromThePreview) {
         SCOPED_TRACE(punkt);
         eingeben(punkt);
         w.testansicht = true;
-        w.Ansichtstaste_Click();
+        w.control<QPushButton>("Ansichtstaste")->click();
         ASSERT_TRUE(common::vorschaufenster().geladen());
         const fs::path pdf = inst.ordner / (punkt ? "punkt.pdf" : "linie.pdf");
         common::test::alsPdfDrucken(inst.dialoge, pdf);
@@ -645,10 +639,101 @@ TEST_P(RadSchieneAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
     ASSERT_TRUE(w.laden());
     for (int art : {0, 1}) {
         SCOPED_TRACE(art);
-        w.Option1(art)->setChecked(true);
-        w.Option1_Click(art);
+        platform::test::click(w.Option1(art));
         EXPECT_EQ(platform::test::layoutFaults(&w), std::vector<std::string>{});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, RadSchieneAnordnung, testing::Values("D", "E", "F"));
+
+TEST_F(Fenster, EveryListOpensByMouseAndByAltDownAndClosesAgain) {
+    platform::test::click(w.Option1(0));  // line contact shows every list
+    ASSERT_TRUE(w.findControl("RadSchiene_Frame")->isVisible());
+    int listen = 0;
+    for (QComboBox* liste : w.findChildren<QComboBox*>()) {
+        if (!liste->isVisible()) continue;
+        SCOPED_TRACE(liste->objectName().toStdString());
+        ++listen;
+        platform::test::click(liste);
+        ASSERT_TRUE(platform::test::openPopup(liste));
+        QTest::keyClick(liste->view(), Qt::Key_Escape);
+        EXPECT_FALSE(platform::test::openPopup(liste));
+        EXPECT_EQ(QApplication::focusWidget(), liste);
+        QTest::keyClick(liste, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(platform::test::openPopup(liste));
+        QTest::keyClick(liste->view(), Qt::Key_Escape);
+        EXPECT_FALSE(platform::test::openPopup(liste));
+    }
+    EXPECT_EQ(listen, 7);
+    // The material lists are yellow while they have the focus, also with their list open.
+    platform::test::click(w.QuMatCombo(1));
+    EXPECT_TRUE(platform::hasFieldColour(w.QuMatCombo(1), platform::yellow));
+    // A picture of the screen for a person to look at, when asked for.
+    if (const char* ordner = std::getenv("TORVEL_TEST_BILDER"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QString::fromStdString(std::string(ordner) + "/RadSchiene-Liste.png"));
+    QTest::keyClick(w.QuMatCombo(1)->view(), Qt::Key_Escape);
+    if (const char* ordner = std::getenv("TORVEL_TEST_BILDER"))
+        w.grab().save(QString::fromStdString(std::string(ordner) + "/RadSchiene-Fokus.png"));
+    platform::test::click(w.QuMatCombo(0));
+    EXPECT_FALSE(platform::hasFieldColour(w.QuMatCombo(1), platform::yellow));
+    EXPECT_TRUE(platform::hasFieldColour(w.QuMatCombo(0), platform::yellow));
+    QTest::keyClick(w.QuMatCombo(0)->view(), Qt::Key_Escape);
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
+}
+
+TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
+    using platform::test::type;
+    platform::test::click(w.Option1(0));
+    type(w.control<QLineEdit>("Bezeichnung"), "Kran 4711");
+    for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
+        type(w.Abmessung(i), t);
+    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(0), "C45E"));
+    type(w.Abmessung(8), "200");
+    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(1), "R260"));
+    type(w.Abmessung(9), "180");
+    type(w.Abmessung(13), "0.003");  // ff3 = 1.0
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
+    // By hand, r = 200, b = 40, F = 60, f1 = 1.0 (r3/W = 0.8), f2 = 0.9, E = 210000, nu = 0.3:
+    // zm = 0.5 (60 pi 2000 200 0.91 / 40 / 210000)^0.5 = 1.429;
+    // Fr = 0.91 (7 180)^2 / 1.1 pi 2 200 40 / 210000 0.9 / 1000 = 282.93 < Fw = 349.30;
+    // Fu,w = 0.91 (3 200)^2 pi 400 40 / 210000 / 1000 = 78.41, Fu,r with 180: 63.52;
+    // FRd,f = Fu / 1.1 / 0.008^0.3: 303.43 and 245.81.
+    for (auto [i, wert] : {std::pair{5, "1.429"}, {10, "282.93"}, {11, "78.41"}, {12, "63.52"},
+                           {16, "303.43"}, {17, "245.81"}})
+        EXPECT_EQ(box(i), wert) << i;
+
+    platform::test::click(w.findControl("Ansichtstaste"));
+    common::form5& vorschau = common::vorschaufenster();
+    ASSERT_TRUE(vorschau.geladen());
+    EXPECT_TRUE(vorschau.isVisible());
+    const fs::path pdf = inst.ordner / "nachweis.pdf";
+    inst.dialoge.queueText(platform::pdfPrinterName);
+    inst.dialoge.queueText(pdf.string());
+    platform::test::click(vorschau.Command1);
+    EXPECT_FALSE(vorschau.isVisible());
+    if (const char* ordner = std::getenv("TORVEL_TEST_BILDER"))
+        fs::copy_file(pdf, fs::path(ordner) / "RadSchiene-Nachweis.pdf",
+                      fs::copy_options::overwrite_existing);
+    const std::string text = common::test::pdftext(pdf);
+    // pdftotext lays out by position: runs of blanks and the line ends are one blank here.
+    std::string flach;
+    for (char c : text)
+        if ((c != ' ' && c != '\n') || (!flach.empty() && flach.back() != ' '))
+            flach += c == '\n' ? ' ' : c;
+    for (const char* wert :
+         {"Nachweis Rad/Schiene", "Linienkontakt Kran 4711", "Dw / 2 = 200 ;", "W = 10 ;",
+          "zml (FRd0,s) = 1.429 [mm]", "FRd,s = 282.93", "Fu = 78.41", "Fu = 63.52",
+          "FRd,f = 303.43 [kN]", "FRd,f = 245.81 [kN]"}) {
+        EXPECT_NE(flach.find(wert), std::string::npos) << wert << "\n" << text;
+    }
+}
+
+TEST_F(Ausdruck, EveryCommandButtonOfTheWindowAndThePreviewHasItsClick) {
+    EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
+    eingeben(false);
+    w.control<QPushButton>("Ansichtstaste")->click();
+    ASSERT_TRUE(common::vorschaufenster().isVisible());
+    EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
+    common::vorschaufenster().unload();
+}

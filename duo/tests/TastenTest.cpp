@@ -1,0 +1,16 @@
+// Every command button of TorvelDuo's windows answers a click, on a sample project.
+#include "duo/ZProjekt.h"
+#include "duo/tests/Duoinstallation.h"
+#include "project/tests/Projekttasten.h"
+
+namespace torvel::duo {
+namespace {
+
+TEST(ZProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
+    test::Duoinstallation inst("Zweiträger");
+    ZProjekt fenster;
+    project::test::jedeTasteHatIhrenClick(fenster, {"ZProjekt", "Form0", "Form3"});
+}
+
+}  // namespace
+}  // namespace torvel::duo

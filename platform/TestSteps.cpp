@@ -1,0 +1,202 @@
+#include "platform/TestSteps.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+
+namespace torvel::platform {
+namespace {
+
+// One line a record, written at once: a program that dies leaves what it did before.
+class Record {
+  public:
+    explicit Record(const char* path) : out_(path, std::ios::app) {}
+    void line(std::string text) {
+        for (char& c : text)
+            if (c == '\n' || c == '\r') c = ' ';
+        out_ << text << '\n';
+        out_.flush();
+    }
+
+  private:
+    std::ofstream out_;
+};
+
+// Records every box and answers it as Escape does: Cancel, No, or no text.
+class RecordingDialogs : public ScriptedDialogs {
+  public:
+    explicit RecordingDialogs(Record& record) : record_(record) {}
+    int msgBox(const std::string& text, int style, const std::string& title) override {
+        record_.line("box " + text);
+        queueAnswer(escapeAnswer(style));
+        return ScriptedDialogs::msgBox(text, style, title);
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
+        return cancelled(prompt, [&] { return ScriptedDialogs::inputBox(prompt, title, defaultText); });
+    }
+    std::string passwordBox(const std::string& prompt, const std::string& title) override {
+        return cancelled(prompt, [&] { return ScriptedDialogs::passwordBox(prompt, title); });
+    }
+    std::string openFileName(const std::string& title, const std::string& folder,
+                             const std::string& filter) override {
+        return cancelled(title, [&] { return ScriptedDialogs::openFileName(title, folder, filter); });
+    }
+    std::string saveFileName(const std::string& title, const std::string& path,
+                             const std::string& filter) override {
+        return cancelled(title, [&] { return ScriptedDialogs::saveFileName(title, path, filter); });
+    }
+    std::string folderName(const std::string& title, const std::string& folder) override {
+        return cancelled(title, [&] { return ScriptedDialogs::folderName(title, folder); });
+    }
+    std::string chooseItem(const std::string& title, const std::string& prompt,
+                           const std::vector<std::string>& items,
+                           const std::string& current) override {
+        return cancelled(title, [&] {
+            return ScriptedDialogs::chooseItem(title, prompt, items, current);
+        });
+    }
+    void showModal(Form& form) override {
+        queueAnswer(vbNo);
+        ScriptedDialogs::showModal(form);
+        record_.line("box " + shown().back().text);
+    }
+
+  private:
+    template <class Ask>
+    std::string cancelled(const std::string& text, Ask ask) {
+        record_.line("box " + text);
+        queueText("");
+        return ask();
+    }
+    Record& record_;
+};
+
+std::vector<Form*> shownWindows() {
+    std::vector<Form*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(window); form && form->isVisible())
+            windows.push_back(form);
+    return windows;
+}
+
+QAbstractButton* buttonOf(QWidget* mainWindow, const std::string& step) {
+    const std::size_t slash = step.find('/');
+    QWidget* window = mainWindow;
+    if (slash != std::string::npos) {
+        window = nullptr;
+        for (Form* shown : shownWindows())
+            if (shown->objectName().toStdString() == step.substr(0, slash)) window = shown;
+    }
+    if (!window || !window->isVisible()) return nullptr;
+    const std::string name = slash == std::string::npos ? step : step.substr(slash + 1);
+    auto* button = window->findChild<QAbstractButton*>(QString::fromStdString(name));
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+// A click on the closed list, as the mouse gives it, and Alt+Down; each must open the list.
+bool opensByMouseAndKeys(QComboBox* list) {
+    // On its arrow: the middle of a list that can be typed into is its text.
+    const QPoint at(std::max(list->width() - 8, list->width() / 2), list->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, list->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &release);
+    QApplication::processEvents();
+    const bool byMouse = list->view()->isVisible();
+    list->hidePopup();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+    QApplication::sendEvent(list, &altDown);
+    QApplication::processEvents();
+    const bool byKeys = list->view()->isVisible();
+    list->hidePopup();
+    QApplication::processEvents();
+    return byMouse && byKeys;
+}
+
+void openEveryList(Record& record) {
+    for (Form* window : shownWindows()) {
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            // A list without entries has no popup to open.
+            if (!list->isVisible() || !list->isEnabled() || list->count() == 0 ||
+                !window->isVisible())
+                continue;
+            const bool open = opensByMouseAndKeys(list);
+            record.line("popup " + window->objectName().toStdString() + "/" +
+                        list->objectName().toStdString() + (open ? " open" : " shut"));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> parseTestSteps(const std::string& steps) {
+    std::vector<std::string> parsed;
+    std::size_t start = 0;
+    while (start <= steps.size()) {
+        const std::size_t end = std::min(steps.find(';', start), steps.size());
+        if (end > start) parsed.push_back(steps.substr(start, end - start));
+        start = end + 1;
+    }
+    return parsed;
+}
+
+void runTestSteps(QWidget* mainWindow, std::function<void()> done) {
+    const char* steps = std::getenv("TORVEL_TEST_STEPS");
+    const char* path = std::getenv("TORVEL_TEST_RECORD");
+    if (!steps || !path) return;
+    // Lives as long as the program: boxes may come up until it ends.
+    struct Run {
+        Run(const char* path, const char* steps, QWidget* main, std::function<void()> done)
+            : record(path), dialogs(record), main(main), done(std::move(done)) {
+            for (const std::string& step : parseTestSteps(steps)) queue.push_back(step);
+        }
+        void next() {
+            if (queue.empty()) {
+                record.line("done");
+                done();
+                return;
+            }
+            std::string step = queue.front();
+            queue.pop_front();
+            const bool optional = step.front() == '?';
+            if (optional) step.erase(0, 1);
+            if (QAbstractButton* button = buttonOf(main, step)) {
+                record.line("step " + step);
+                button->click();
+                QApplication::processEvents();
+                openEveryList(record);
+            } else if (!optional) {
+                record.line("missing " + step);
+            }
+            QTimer::singleShot(50, main, [this] { next(); });
+        }
+        Record record;
+        RecordingDialogs dialogs;
+        QWidget* main;
+        std::function<void()> done;
+        std::deque<std::string> queue;
+    };
+    static Run* run = nullptr;
+    if (run) return;
+    run = new Run(path, steps, mainWindow, std::move(done));
+    QTimer::singleShot(0, mainWindow, [] {
+        openEveryList(run->record);
+        QTimer::singleShot(50, run->main, [] { run->next(); });
+    });
+}
+
+}  // namespace torvel::platform

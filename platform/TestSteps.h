@@ -1,0 +1,30 @@
+#pragma once
+// For the smoke run under a real X server: a program started with the environment variable
+// TORVEL_TEST_STEPS presses the buttons it lists once its loop runs, opens the list of every
+// shown combo box that has entries after each press and closes it again, and writes what happened into the file
+// TORVEL_TEST_RECORD names. Every box the program brings up meanwhile is recorded there and
+// answered as Escape answers it, so that no box waits for a person. Users never set these.
+//
+// Steps are separated by ";", each "button" (a button of the main window) or "window/button"
+// (a button of the shown window of that object name); a step that begins with "?" is taken only
+// when its button is shown (a "Verwerfen" that only a page with changes shows). The record has one line per event:
+//   step <step>           the button was pressed (an optional step without its "?")
+//   missing <step>        no such shown, enabled button
+//   popup <window>/<list> open | shut     the list opened by a click, or did not
+//   box <text>            a message box, question box, input box or chooser
+//   done                  every step was taken
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace torvel::platform {
+
+std::vector<std::string> parseTestSteps(const std::string& steps);
+
+// Runs the steps on the event loop, one at a time, then calls `done`. Does nothing without
+// TORVEL_TEST_STEPS.
+void runTestSteps(QWidget* mainWindow, std::function<void()> done);
+
+}  // namespace torvel::platform

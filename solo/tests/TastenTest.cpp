@@ -1,0 +1,16 @@
+// Every command button of TorvelSolo's windows answers a click, on a sample project.
+#include "project/tests/Projekttasten.h"
+#include "solo/EProjekt.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+TEST(EProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
+    test::Soloinstallation inst("sample");
+    EProjekt fenster;
+    project::test::jedeTasteHatIhrenClick(fenster, {"EProjekt", "Form0", "Form3", "Form4"});
+}
+
+}  // namespace
+}  // namespace torvel::solo
