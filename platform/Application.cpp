@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <cstdlib>
 #include <new>
@@ -50,14 +51,21 @@ int runProgram(Form& mainWindow) {
     QObject::connect(
         &mainWindow, &Form::unloaded, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    if (const char* name = std::getenv("TORVEL_TEST_CLICK"); name && *name) {
-        const QString button = QString::fromUtf8(name);
-        QTimer::singleShot(0, &mainWindow, [&mainWindow, button] {
-            if (auto* knopf = mainWindow.findChild<QAbstractButton*>(button))
-                knopf->click();
-            else if (button == QLatin1String("close"))
-                mainWindow.close();
-        });
+    if (const char* names = std::getenv("TORVEL_TEST_CLICK"); names && *names) {
+        // The presses one after another, each once the loop has run the one before.
+        const QStringList buttons = QString::fromUtf8(names).split(u';', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const QString button = buttons[i];
+            QTimer::singleShot(static_cast<int>(i) * 300, &mainWindow, [&mainWindow, button] {
+                auto* knopf = mainWindow.findChild<QAbstractButton*>(button,
+                                                                     Qt::FindDirectChildrenOnly);
+                if (!knopf) knopf = mainWindow.findChild<QAbstractButton*>(button);
+                if (knopf)
+                    knopf->click();
+                else if (button == QLatin1String("close"))
+                    mainWindow.close();
+            });
+        }
     }
     mainWindow.show();
     return QApplication::exec();

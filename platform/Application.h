@@ -31,7 +31,9 @@ void ensureApplication();
 //
 // For the process-end tests: with the environment variable TORVEL_TEST_CLICK set to the object
 // name of a button of the main window (for example "tastenreihe(9)"), that button is clicked once
-// the loop runs; "close" closes the window as its close box does.
+// the loop runs; "close" closes the window as its close box does. Several names joined by ";"
+// are pressed in that order, a moment apart (a button of the main window itself before one of
+// a page window of the same name).
 int runProgram(Form& mainWindow);
 
 }  // namespace torvel::platform
