@@ -44,6 +44,7 @@
 #include "project/Form0.h"
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
+#include "project/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 
@@ -131,7 +132,12 @@ Rahmenseite* ZProjekt::seite(int16_t tab) const {
 
 void ZProjekt::steuerelementeanlegen() {
     reihe_ = std::make_unique<project::Tastenreihe>(
-        *this, tasten, [this](int16_t i) { tastenreihe_Click(i); },
+        *this, tasten,
+        [this](int16_t i) {
+            if (!project::anseitenfenster(z.tastenindex, i, form0_.get(), form3_.get(),
+                                          form4_.get(), form1_.get()))
+                tastenreihe_Click(i);
+        },
         [this](int16_t i) { InfoCommand_Click(i); });
     addControls({
         {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
@@ -457,7 +463,8 @@ void ZProjekt::formUnload(bool& cancel) {
     }
     if (sperre_) sperre_->release();
     if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
-    QCoreApplication::quit();
+    // The loop ends without closing the other windows one by one: their questions are past.
+    QCoreApplication::exit(0);
 }
 
 void ZProjekt::changeEvent(QEvent* event) {

@@ -63,8 +63,11 @@ void pressWithMouse(QWidget* control) {
 
 namespace {
 
-// The shown and enabled control of that object name, in any window of the program.
-QWidget* shownControl(const QString& name) {
+// The shown and enabled control of that object name: the main window's own first, then one in
+// any window of the program (the page windows carry copies of the main window's button row).
+QWidget* shownControl(const Form& mainWindow, const QString& name) {
+    for (QWidget* widget : mainWindow.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly))
+        if (widget->isVisible() && widget->isEnabled()) return widget;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets)
         if (widget->objectName() == name && widget->isVisible() && widget->isEnabled())
@@ -82,7 +85,8 @@ void pressInTurn(Form& mainWindow, const QStringList& names) {
         if (*busy) return;
         if (*next >= names.size()) return timer->stop();
         const QString& name = names[*next];
-        QWidget* control = name == QLatin1String("close") ? nullptr : shownControl(name);
+        QWidget* control =
+            name == QLatin1String("close") ? nullptr : shownControl(mainWindow, name);
         if (!control && name != QLatin1String("close")) return;
         ++*next;
         *busy = true;

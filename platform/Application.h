@@ -32,7 +32,8 @@ void ensureApplication();
 // For the process-end tests: with the environment variable TORVEL_TEST_CLICK set to the object
 // names of controls separated by ";" (for example "tastenreihe(51);Ansichtstaste"), each is
 // pressed with the mouse in turn once it is shown and the press before has returned; "close"
-// closes the main window as its close box does.
+// closes the main window as its close box does. A control of the main window itself goes before
+// one of a page window of the same name.
 // With TORVEL_TEST_STEPS (platform/TestSteps.h) the steps run first, then those presses.
 int runProgram(Form& mainWindow);
 

@@ -462,6 +462,7 @@ void Form0::Basisdatenset() {
     std::error_code ec;
     if (fs::exists(pathakt_ / "Basisdaten", ec)) basisdatenlesen();
     schienenkopfzeigen();
+    werteannehmen();
     change = false;
     noentry = true;
 }
@@ -556,6 +557,34 @@ void Form0::schienenkopfzeigen() {
     Basisdatenlabel[8]->setVisible(!ohne);
     Basisdatenwert[8]->setVisible(!ohne);
     basisdatenlabel19->setVisible(!ohne);
+}
+
+// A number typed with an exponent in the file's plain form (1e5 as 100000); others as typed.
+std::string Form0::ohneexponent(const std::string& t) {
+    if (t.find_first_of("eE") == std::string::npos) return t;
+    return common::kommazupunkt(common::zahlAlsText(common::textzuzahl(t)));
+}
+
+// Every number box the user can reach holds a number within its limits; the first that does
+// not gets its message, yellow and the focus. A refused value is so never written.
+bool Form0::werteimrahmen() {
+    for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i) {
+        QLineEdit* feld = Basisdatenwert[i];
+        std::string t = text(i);
+        if (t.empty() || !feld->isVisible() || !feld->isEnabled()) continue;
+        bool gut = common::prüfezahleingabe(t);
+        if (gut) {
+            if (const std::string klar = ohneexponent(t); klar != t) setzen(i, klar);
+            const Wertprüfung p = basiswertgrenzen(i, common::textzuzahl(t), common::textzuzahl(text(1)));
+            if (!p.ok) common::messageausgeben(p.meldung);
+            gut = p.ok;
+        }
+        if (!gut) {
+            fokus(i, true);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Form0::basisdatenprüfen(bool& vollständig) {
@@ -709,10 +738,21 @@ void Form0::Basisdatenwert_KeyUp(int i, int& k) {
 }
 
 void Form0::Basisdatenwert_Validate(int i, bool& cancel) {
+    basiswertprüfen(i, cancel);
+    if (!cancel) werteannehmen();
+}
+
+// What a refusal of a box goes back to: its own text when last accepted or loaded.
+void Form0::werteannehmen() {
+    for (std::size_t i = 0; i < Basisdatenwert.size(); ++i)
+        angenommen_[i] = text(static_cast<int>(i));
+}
+
+void Form0::basiswertprüfen(int i, bool& cancel) {
     QLineEdit* feld = Basisdatenwert[i];
     färben(feld, Eingabefarbe::weiß);
     auto zurückweisen = [&](bool zurücksetzen) {
-        if (zurücksetzen) feld->setText(qs(fokustext_));
+        if (zurücksetzen) feld->setText(qs(angenommen_[i]));
         färben(feld, Eingabefarbe::gelb);
         cancel = true;
     };
@@ -728,27 +768,28 @@ void Form0::Basisdatenwert_Validate(int i, bool& cancel) {
         return;
     }
     if (!common::prüfezahleingabe(t)) return zurückweisen(true);
-    feld->setText(qs(t));
     const float e = common::textzuzahl(t);
+    t = ohneexponent(t);
+    feld->setText(qs(t));
     if (e <= 0) {
         common::messageausgeben(12);
         return zurückweisen(true);
     }
     if (i == 0) {
-        if (t == fokustext_ || fokustext_.empty()) return;
+        if (t == angenommen_[0] || angenommen_[0].empty()) return;
         if (!tragfähigkeitprüfen(e)) zurückweisen(false);
         return;
     }
-    if (i == 3 && t != common::kommazupunkt(fokustext_) && KollektivList1->count() > 0) {
+    if (i == 3 && t != common::kommazupunkt(angenommen_[3]) && KollektivList1->count() > 0) {
         if (common::emsgbox(*this, common::messagetextlesen(59), 2) != 6) {
-            feld->setText(qs(fokustext_));
+            feld->setText(qs(angenommen_[3]));
             cancel = true;
             return;
         }
         kollektivleeren();
         netwert[2]->clear();
     }
-    if (i == 3 && t == common::kommazupunkt(fokustext_)) return;
+    if (i == 3 && t == common::kommazupunkt(angenommen_[3])) return;
     if (i == 1) {
         if (!spannweitegekürzt(e)) zurückweisen(true);
         return;
@@ -793,7 +834,7 @@ bool Form0::tragfähigkeitprüfen(float e) {
         kollektivleeren();
         common::messageausgeben(69);
     }
-    if (common::textzuzahl(fokustext_) < e) return true;
+    if (common::textzuzahl(angenommen_[0]) < e) return true;
     const Katzenwahl katzen = rufendeform.suchekatze();
     int16_t typ = -1;
     for (const auto& t : variante_.krantypen())
@@ -814,7 +855,7 @@ bool Form0::tragfähigkeitprüfen(float e) {
 bool Form0::spannweitegekürzt(float e) {
     std::error_code ec;
     const fs::path kran = pathakt_ / "Krandaten", wege = pathakt_ / "katzwege";
-    if (fokustext_.empty() || !(e < common::textzuzahl(fokustext_))) return true;
+    if (angenommen_[1].empty() || !(e < common::textzuzahl(angenommen_[1]))) return true;
     if (!fs::exists(kran, ec) && !fs::exists(wege, ec)) return true;
     focustaste = 2;
     if (common::emsgbox(*this, common::messagetextlesen(262), 2) != 6) return false;
@@ -1041,6 +1082,7 @@ void Form0::Übernehmen_Click() {
         Basisdatenwert[3]->setText(netwert[2]->text());
         const auto z = qziffer(common::textzuzahl(netwert[2]->text()));
         wählen(Qcombo, "Q" + std::to_string(z.value_or(5)));
+        werteannehmen();
         Frame_Kollektivrechnen->hide();
         Basisdatenwert[3]->setFocus();
         noentry = false;
@@ -1048,6 +1090,7 @@ void Form0::Übernehmen_Click() {
         change = true;
         return;
     }
+    if (!werteimrahmen()) return;
     bool vollständig = false;
     if (!basisdatenprüfen(vollständig)) {
         Übernehmen->setFocus();

@@ -91,6 +91,10 @@ class Form0 : public platform::Form, public common::Fragefenster {
     void laden();
     bool basisdatenschreiben();
     bool basisdatenprüfen(bool& vollständig);
+    bool werteimrahmen();
+    void werteannehmen();
+    static std::string ohneexponent(const std::string& t);
+    void basiswertprüfen(int i, bool& cancel);
     void seiteverlassen();
     void aklassesetzen();
     void kollektivstufeeintragen();
@@ -110,6 +114,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
 
     const Seitenvariante& variante_;
     std::string fokustext_;
+    std::array<std::string, 17> angenommen_{};
     int qindex_ = -1;
     bool einleszustand_ = true;
     bool zusatzgelesen_ = false;

@@ -57,6 +57,27 @@ void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::st
 // main window switches and the page goes. stumm is raised first so closing asks nothing.
 void seitewechseln(platform::Form& seite, Hauptfenster& haupt, bool change, bool& stumm, int index);
 
+// A press of the main window's own row while the page window of the current tab shows goes to
+// that page's copy of the row, which refuses while the page holds edits. False when no page
+// window of that tab shows. The pages are the main window's own, null while not loaded.
+template <class Basis, class Antriebe, class Räder, class Bericht>
+bool anseitenfenster(int16_t tab, int16_t index, Basis* basis, Antriebe* antriebe, Räder* räder,
+                     Bericht* bericht) {
+    const auto weiter = [index](auto* seite) {
+        if (!seite || !seite->isVisible()) return false;
+        seite->tastenreihe_Click(index);
+        return true;
+    };
+    switch (tab) {
+        case 0: return weiter(basis);
+        case 6: return weiter(bericht);
+        case 11: return weiter(antriebe);
+        case 12:
+        case 13: return weiter(räder);
+        default: return false;
+    }
+}
+
 // A page's sketch box made the window's output object (the screen from then on), cleared,
 // shown and brought to the front.
 void skizzenziel(common::Druckfenster& fenster, platform::PictureBox* bild);

@@ -23,6 +23,7 @@
 #include "project/Form0.h"
 #include "project/Form3.h"
 #include "project/Projektstatus.h"
+#include "project/Seitenhilfen.h"
 #include "project/Seitenvariante.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/Anschlussseite.h"
@@ -146,7 +147,12 @@ Seite& EProjekt::seitenfenster(std::unique_ptr<Seite>& fenster) {
 
 void EProjekt::steuerelementeanlegen() {
     reihe_ = std::make_unique<project::Tastenreihe>(
-        *this, tasten, [this](int16_t i) { tastenreihe_Click(i); },
+        *this, tasten,
+        [this](int16_t i) {
+            if (!project::anseitenfenster(z.tastenindex, i, form0_.get(), form3_.get(),
+                                          form4_.get(), form1_.get()))
+                tastenreihe_Click(i);
+        },
         [](int16_t) { common::messageausgeben(243); });
     addControls({
         {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
@@ -407,7 +413,8 @@ void EProjekt::formUnload(bool& cancel) {
     z.noentry = true;
     if (sperre_) sperre_->release();
     if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
-    QCoreApplication::quit();
+    // The loop ends without closing the other windows one by one: their questions are past.
+    QCoreApplication::exit(0);
 }
 
 void EProjekt::programmende() {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "platform/Control.h"
 #include "platform/tests/LayoutCheck.h"
@@ -195,6 +197,71 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
     }
     EXPECT_EQ(seite->DCombo[1]->currentText().toStdString(), "Dt5");
     EXPECT_EQ(seite->DCombo[0]->currentText().toStdString(), "Dc9");
+}
+
+TEST_F(Form0Test, ValuesRefusedAtTheKeyboardAreNeverWritten) {
+    öffnen();
+    füllen();
+    seite->Übernehmen->click();
+    const std::string gespeichert = lies(haupt.datei("Basisdaten"));
+    // Typed over the stored value, then the focus to Accept and a click on it.
+    const auto tippen = [&](int i, const char* eingabe) {
+        öffnen();
+        seite->activateWindow();
+        QLineEdit* feld = seite->Basisdatenwert[i];
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, eingabe);
+        seite->Übernehmen->setFocus();
+        seite->Übernehmen->click();
+    };
+    struct Fall {
+        int i;
+        const char* eingabe;
+        const char* meldung;
+    };
+    // Work cycles above 8000, kQ above 1, trolley travel beyond the span of 22500 mm.
+    for (const Fall f : {Fall{2, "8001", "M2"}, Fall{2, "8000.5", "M2"}, Fall{3, "1.01", "M2"},
+                         Fall{5, "25", "M2"}, Fall{0, "1e999", "M1"}, Fall{2, "abc", "M1"}}) {
+        haupt.dialoge.clear();
+        tippen(f.i, f.eingabe);
+        EXPECT_EQ(lies(haupt.datei("Basisdaten")), gespeichert) << f.i << " " << f.eingabe;
+        const auto m = meldungen();
+        ASSERT_FALSE(m.empty()) << f.eingabe;
+        EXPECT_EQ(m.front().substr(0, 2), f.meldung) << f.eingabe;
+    }
+    // A span typed with an exponent is stored in plain digits: 1e5 = 100000 mm.
+    haupt.dialoge.clear();
+    tippen(1, "1e5");
+    EXPECT_EQ(wert(1), "100000");
+    const std::string neu = lies(haupt.datei("Basisdaten"));
+    EXPECT_NE(neu.find("\r\n200\r\n100000\r\n300\r\n"), std::string::npos) << neu;
+}
+
+TEST_F(Form0Test, EachRefusedBoxGetsItsOwnValueBack) {
+    öffnen();
+    füllen();
+    seite->Übernehmen->click();
+    öffnen();
+    QApplication::setActiveWindow(seite.get());
+    // Span first, then capacity, then work cycles, each typed after a click into it and left
+    // by Tab: before, the later boxes got the span's 22500 back.
+    const std::pair<int, const char*> vorher[] = {{1, "22500"}, {0, "200"}, {2, "300"}};
+    for (const auto& [i, alt] : vorher) {
+        for (const char* eingabe : {"1e999", "-1e999", "nan", "abc"}) {
+            haupt.dialoge.clear();
+            QLineEdit* feld = seite->Basisdatenwert[i];
+            QTest::mouseClick(feld, Qt::LeftButton);
+            QTest::qWait(20);
+            ASSERT_TRUE(feld->hasFocus()) << i;
+            feld->selectAll();
+            QTest::keyClicks(feld, eingabe);
+            QTest::keyClick(feld, Qt::Key_Tab);
+            QTest::qWait(20);
+            EXPECT_EQ(wert(i), alt) << i << " " << eingabe;
+            EXPECT_EQ(meldungen(), std::vector<std::string>{"M1"}) << i << " " << eingabe;
+        }
+    }
 }
 
 TEST_F(Form0Test, ClassListsAndOptionsSetTheirValues) {

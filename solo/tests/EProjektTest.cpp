@@ -6,14 +6,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <thread>
 
 #include "launcher/Projektliste.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
+#include "project/Form0.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Projektstatus.h"
 #include "solo/EProjekt.h"
@@ -685,6 +688,52 @@ TEST_F(Kette, SaveWritesTwoLinesStartsTheLauncherAndCleansUp) {
     EXPECT_EQ(bytesOf(inst.inifile2()), "\"Meier?? Anna\"\r\n\"D\"\r\n");
     EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
     EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
+}
+
+TEST_F(Kette, BackOnTheMainRowWithAPageOpenEndsWithoutAQuestionAndFreesTheLock) {
+    // Open the base-data page, then press the main window's Back. Before, the page asked
+    // "Quit?" behind the launcher after the lock had gone, and ended on No as well.
+    ::setenv("TORVEL_TEST_CLICK", "tastenreihe(0);tastenreihe(9)", 1);
+    ASSERT_TRUE(starten());
+    ::unsetenv("TORVEL_TEST_CLICK");
+    ASSERT_TRUE(warten([&] { return !solo.isRunning(); }, 20000))
+        << "TorvelSolo still ran after Back";
+    EXPECT_TRUE(fs::exists(inst.exefiles() / "TorvelHub.record"));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+}
+
+TEST_F(Kette, BackOrTheCloseBoxKeepTheProgramAndItsLockUntilItHasDecidedToEnd) {
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    fenster.show();
+    fenster.tastenreihe(0)->click();
+    ASSERT_NE(fenster.Form0(), nullptr);
+    ASSERT_TRUE(fenster.Form0()->isVisible());
+    auto* nutzlast = fenster.Form0()->findChild<QLineEdit*>("Basisdatenwert(0)");
+    ASSERT_NE(nutzlast, nullptr);
+    nutzlast->setFocus();
+    QTest::keyClicks(nutzlast, "1");
+
+    // Back on the main row with an edit not accepted: message 9, the page stays.
+    fenster.tastenreihe(9)->click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Soloinstallation::text(9)});
+    EXPECT_TRUE(fenster.Form0()->isVisible());
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(gesperrt());
+
+    // The close box, answered No: the program goes on under its lock, no launcher.
+    inst.dialoge.clear();
+    inst.dialoge.queueAnswer(platform::vbNo);
+    fenster.close();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Soloinstallation::text(1000)});
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(gesperrt());
+    EXPECT_FALSE(warten([&] { return fs::exists(inst.exefiles() / "TorvelHub.record"); }, 300));
+
+    // Yes: the lock goes.
+    inst.dialoge.queueAnswer(platform::vbYes);
+    fenster.close();
+    EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
 }
 
 TEST(EProjektStart, ConnectionOfAnotherEndCarriageTypeIsDeletedAndUnflagged) {
