@@ -38,7 +38,11 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build build-asan --target "${sanitized_tests[@]}"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# GCC's sanitizer runtime (up to 13) takes a dynamic TLS block that malloc placed 16 bytes into
+# a page (libjpeg's, loaded with Qt's image plugins, can land there) for one of an old glibc and
+# its leak check dies at the process end on the range it misreads; the leak check stays on, it
+# only no longer follows the interception of __tls_get_addr.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 labels="^($(IFS='|'; echo "${sanitized_tests[*]}"))\$"
