@@ -2,7 +2,6 @@
 // into a PDF file.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "duo/ZProjekt.h"
@@ -16,7 +15,6 @@ namespace fs = std::filesystem;
 using namespace torvel;
 
 void Beispielbericht(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     duo::test::Duoinstallation inst("Zweiträger");
     // The static chapters solve the bridge frame with the built solver.
     fs::create_symlink(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "NETSOLVE",

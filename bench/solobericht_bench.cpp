@@ -2,8 +2,6 @@
 // PDF file.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "bench/Berichtbench.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
@@ -14,7 +12,6 @@ namespace {
 using namespace torvel;
 
 void Einträgerbericht(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     solo::test::Soloinstallation inst("sample");
     solo::EProjekt fenster;
     bench::berichtmessen(state, fenster, inst);

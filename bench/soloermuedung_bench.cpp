@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -21,7 +20,6 @@ namespace fs = std::filesystem;
 using namespace torvel;
 
 void Einträgerermüdung(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     solo::test::Soloinstallation inst("Hängekran");
     solo::test::writeBytes(inst.projekt() / "fertig", solo::test::fertigdatei({0, 1, 2, 4, 5, 10}));
     solo::EProjekt fenster;

@@ -2,7 +2,6 @@
 // recorder, in a test installation as the window tests use.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -22,7 +21,6 @@ struct Druckziel : common::Druckfenster {
 };
 
 void Einträgerstatik(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     solo::test::Soloinstallation inst("sample");
     const fs::path texte = inst.daten() / "TEXTE";
     common::drucktextelesen(texte / "EProjektPrinttxt.D");

@@ -1,7 +1,9 @@
 # Shared build helpers of every area.
 
 # torvel_test(<name> SOURCES ... LIBS ...): one GoogleTest program per area.
-# Tests find the built programs through TORVEL_BUILD_DIR and run headless.
+# Tests find the built programs through TORVEL_BUILD_DIR and run headless. Test suites whose
+# name ends in "UnterX" need a real X server: they are left out here and run through
+# torvel_xvfb_test.
 function(torvel_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -11,7 +13,34 @@ function(torvel_test name)
     TORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-*UnterX.*"
     PROPERTIES LABELS ${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
+
+# torvel_xvfb_test(<name> [SCREEN <w>x<h>x<depth>] COMMAND <command> [<arg>...]
+#                  [LABELS <label>...]): a test that needs a real X server (a screen of
+# 1280x1024x24 unless given). Its command runs under xvfb-run on the platform xcb, with the label
+# xvfb beside the given ones; a GoogleTest skip inside marks the test skipped. Without xvfb-run
+# the test is reported as skipped, with the reason in its output.
+find_program(XVFB_RUN xvfb-run)
+function(torvel_xvfb_test name)
+  cmake_parse_arguments(X "" "SCREEN" "COMMAND;LABELS" ${ARGN})
+  if(NOT X_SCREEN)
+    set(X_SCREEN 1280x1024x24)
+  endif()
+  if(XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${X_SCREEN}" ${X_COMMAND})
+  else()
+    add_test(NAME ${name}
+      COMMAND sh -c "echo 'xvfb-run not installed: ${name} needs an X server'; exit 77")
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    LABELS "xvfb;${X_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8"
+    # libxkbcommon-x11 hands strndup a name without an end byte, which is valid C.
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0"
+    SKIP_RETURN_CODE 77
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
 # torvel_program(<target>): a program of exefiles/, built into build/exefiles

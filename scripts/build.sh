@@ -7,4 +7,4 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/torvel-ccache}"
 # Room for the plain and the sanitizer build of several clones.
 ccache --max-size=20G >/dev/null
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Torvel and runs every test headless; then builds the folders below a second time
 # with AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests there.
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL limit the jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,9 +12,24 @@ sanitized_tests=(
   solo_tests wheelrail_tests updater_tests rahmen_tests bericht_tests kapitel_tests kranbahn_tests statik_tests ermuedung_tests
 )
 
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+
+# Root writes past file modes. As root the tests run without root's rights, as a user's
+# programs do, so that the tests of read-only folders and files check what they are meant to;
+# the tree stays root's, so the tests read and write it as before.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  if setpriv --bounding-set=-all --inh-caps=-all true 2>/dev/null; then
+    as_user=(setpriv --bounding-set=-all --inh-caps=-all --)
+  else
+    echo "test.sh: root's rights cannot be dropped (setpriv), so the tests of read-only folders and files skip"
+  fi
+fi
+
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-(cd build && ctest --output-on-failure -j "$(nproc)" --timeout 300)
+(cd build && "${as_user[@]}" ctest --output-on-failure --timeout 300)
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/torvel-ccache}"
 # float-cast-overflow is not part of GCC's "undefined": a real beyond the range cast to an integer.
@@ -21,11 +37,15 @@ sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-point
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_C_FLAGS="$sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build build-asan -j "$(nproc)" --target "${sanitized_tests[@]}"
+cmake --build build-asan --target "${sanitized_tests[@]}"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# GCC's sanitizer runtime (up to 13) takes a dynamic TLS block that malloc placed 16 bytes into
+# a page (libjpeg's, loaded with Qt's image plugins, can land there) for one of an old glibc and
+# its leak check dies at the process end on the range it misreads; the leak check stays on, it
+# only no longer follows the interception of __tls_get_addr.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 labels="^($(IFS='|'; echo "${sanitized_tests[*]}"))\$"
 cd build-asan
-ctest --output-on-failure -j "$(nproc)" --timeout 600 -L "$labels"
+"${as_user[@]}" ctest --output-on-failure --timeout 600 -L "$labels"

@@ -14,11 +14,16 @@ int main(int argc, char** argv) {
         übergabe.assign(std::istreambuf_iterator<char>(in), {});
     }
     const std::string name = fs::path(argv[0]).filename().string();
+    // The record is the test's own: it goes in even where the test made the folder read-only
+    // for the programs under test, and the folder keeps its mode.
+    const fs::perms modus = fs::status(ordner).permissions();
+    fs::permissions(ordner, fs::perms::owner_write, fs::perm_options::add);
     std::ofstream aus(ordner / (name + ".tmp"), std::ios::binary);
     aus << "folder=" << ordner.string() << "\n";
     for (int i = 1; i < argc; ++i) aus << "arg=" << argv[i] << "\n";
     aus << "handover=" << übergabe;
     aus.close();
     fs::rename(ordner / (name + ".tmp"), ordner / (name + ".record"));
+    fs::permissions(ordner, modus);
     return 0;
 }

@@ -98,8 +98,10 @@ class Prozess : public ::testing::Test {
         const fs::path uebergabe = ordner_ / "ZOPTÜbergabe.dat";
         test::schreibeDatei(
             uebergabe, mitFragezeichen(ordner_.string()) + "\r\n" + std::to_string(code) + "\r\n");
+        // The limit only stops a run that hangs; the tests judge speed on processor time, which
+        // a machine busy with other work does not stretch as it stretches the wall clock.
         return test::starte(TORVELOPTDUO_EXECUTABLE, {mitFragezeichen(uebergabe.string())},
-                            dir_.path(), 5.0, umgebung);
+                            dir_.path(), 60.0, umgebung);
     }
 
     // First value of the return record; NaN without one.

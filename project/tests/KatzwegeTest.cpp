@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/tests/FileModes.h"
 #include "core/tests/TempDir.h"
 #include "project/Katzwege.h"
 
@@ -67,6 +68,7 @@ TEST(Katzwege, DamagedFileKeepsWhatWasRead) {
 }
 
 TEST(Katzwege, ReadOnlyFolderKeepsTheOldFile) {
+    if (torvel::core::test::writesPastFileModes()) GTEST_SKIP() << torvel::core::test::pastFileModes;
     torvel::core::test::TempDir tmp;
     const fs::path ordner = tmp.path() / "p";
     fs::create_directories(ordner);
@@ -79,7 +81,6 @@ TEST(Katzwege, ReadOnlyFolderKeepsTheOldFile) {
     fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
     const bool geschrieben = schreibeKatzwege(datei, w);
     fs::permissions(ordner, fs::perms::owner_all);
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     EXPECT_FALSE(geschrieben);
     EXPECT_EQ(inhalt(datei), alt);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "core/tests/FileModes.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "rules/Nahtdaten.h"
@@ -196,6 +196,7 @@ TEST(Nahtdaten, SignPositionOfTheProjectPrograms) {
 }
 
 TEST(Nahtdaten, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+    if (core::test::writesPastFileModes()) GTEST_SKIP() << core::test::pastFileModes;
     const core::test::TempDir ordner;
     const auto datei = nahtdatenpfad(ordner.path());
     ASSERT_TRUE(schreibeNahtdaten(datei, "alt", "B", beispieltabelle(), {"", "", ""}, true));
@@ -204,7 +205,6 @@ TEST(Nahtdaten, AFolderThatCannotBeWrittenKeepsTheOldFile) {
         ordner.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool geschrieben = schreibeNahtdaten(datei, "neu", "B", {}, {"", "", ""}, true);
     std::filesystem::permissions(ordner.path(), std::filesystem::perms::owner_all);
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     EXPECT_FALSE(geschrieben);
     EXPECT_EQ(zeilen(datei), alt);
 }

@@ -1,7 +1,6 @@
 // TorvelSolo's main window through scripted dialogs, and the real programs in a laid-out
 // installation.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +11,7 @@
 #include <QTest>
 #include <thread>
 
+#include "core/tests/FileModes.h"
 #include "launcher/Projektliste.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -535,13 +535,14 @@ TEST_F(EProjektFenster, SectionAcceptCompletesOnlyAStoredGirder) {
 }
 
 TEST_F(EProjektFenster, UnwritableStatusFileKeepsEntryAndFile) {
+    if (core::test::writesPastFileModes()) GTEST_SKIP() << core::test::pastFileModes;
     const fs::path fertig = inst.projekt() / "fertig";
     const std::string vorher = bytesOf(fertig);
+    const bool eintrag = fenster.fertigvektor[0];
     fs::permissions(inst.projekt(), fs::perms::owner_read | fs::perms::owner_exec);
-    fenster.fertigvektorout(0, 1);
+    fenster.fertigvektorout(0, eintrag ? 0 : -1);
     fs::permissions(inst.projekt(), fs::perms::owner_all);
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
-    EXPECT_FALSE(fenster.fertigvektor[0]);
+    EXPECT_EQ(fenster.fertigvektor[0], eintrag);
     EXPECT_EQ(bytesOf(fertig), vorher);
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(102) + " " + fertig.string()));
 }

@@ -2,6 +2,7 @@
 // the angle-trolley and suspension cranes, the frame correction, the compute-only modes and
 // every missing input.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <cmath>
@@ -125,8 +126,8 @@ class Kranbahnlastentest : public Solodruckprobe {
     void SetUp() override {
         Solodruckprobe::SetUp();
         tmp = fs::temp_directory_path() /
-              ("kbahn_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("kbahn_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(tmp);
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The static proof of the crane wheels and guide rollers: contact forces by hand, the basic
 // wheel forces of the lever rule, the printed combinations and their failures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -365,8 +366,8 @@ class Kranradstatiktest : public Kranradausgabetest {
     }
     void beispiel(const std::string& ordner, int16_t krantyp) {
         tmp = fs::temp_directory_path() /
-              ("krstat_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("krstat_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(tmp);
         const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
         fs::create_directories(tmp / "EPROJEKTE");

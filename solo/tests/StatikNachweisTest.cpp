@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -560,8 +561,8 @@ class Statikbeispiel : public test::Solodruckprobe {
         Solodruckprobe::SetUp();
         common::combodateisetzen(daten / "TEXTE" / "Combo.D");
         tmp = fs::temp_directory_path() /
-              ("statik_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("statik_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(tmp);
         fs::create_directories(tmp / "EPROJEKTE");
         fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);

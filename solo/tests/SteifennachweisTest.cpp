@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -103,7 +104,7 @@ class Steifenrecords : public test::Solodruckprobe {
     void SetUp() override {
         Solodruckprobe::SetUp();
         ordner = std::filesystem::temp_directory_path() /
-                 ("steifen" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 ("steifen" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(ordner);
     }

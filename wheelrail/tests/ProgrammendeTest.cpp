@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "launcher/tests/Programmende.h"
+#include "platform/Application.h"
 #include "platform/tests/LayoutCheck.h"
 #include "wheelrail/RadSchiene.h"
 
@@ -27,6 +28,7 @@ void PrintTo(const Sprache& s, std::ostream* os) { *os << s.buchstabe; }
 class TorvelTrackUnterX : public ::testing::TestWithParam<Sprache> {};
 
 TEST_P(TorvelTrackUnterX, StartedByTheLauncherEveryCaptionFits) {
+    platform::ensureApplication();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: ctest -R wheelrail_xvfb";
     Installation inst;
