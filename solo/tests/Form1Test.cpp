@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,6 +144,10 @@ TEST_F(Form1Test, LoadTakesLogoLanguagesPrintersAndTheFlagsAtActivation) {
     öffnen();
     EXPECT_EQ(fenster->logoxy[0]->text(), "120");
     EXPECT_EQ(fenster->logoxy[1]->text(), "20");
+    // The logo's hint names the data folder with forward slashes.
+    const auto* hinweis = fenster->findChild<QLabel*>("logoname");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text().toStdString(), "( .../Daten/Firmenlogo.*)");
     EXPECT_GE(fenster->Sprachcombo->count(), 3);
     EXPECT_EQ(fenster->Sprachcombo->currentText().left(1), "D");
     EXPECT_GE(fenster->Druckercombo->findText("PDF"), 0);
