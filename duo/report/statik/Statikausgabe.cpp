@@ -270,7 +270,6 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
         else
             nahtspannungen(z, d, t, fehlertext0);
     }
-    if (t.anschluss.variante == 4) inhalt(z, deltasumme, anschlusstitel(2), seitenzahl() + 1);
 }
 
 void kranräder(Berichtszustand& z, const Statikdaten& d, const Statikrechnung& r) {
