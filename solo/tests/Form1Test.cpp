@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <cstdlib>
 #include <regex>
 #include <stdexcept>
 
@@ -527,6 +528,10 @@ TEST(Form1Fenster, EveryContentsEntryNamesThePageItsTitleStandsOn) {
         EXPECT_EQ(project::test::inhaltsabweichungen(s, fuß, &geprüft),
                   std::vector<std::string>{});
         EXPECT_GE(geprüft, 15u);
+        if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+            fs::copy_file(inst.daten() / "Bericht.pdf",
+                          fs::path(ordner) / ("sample" + std::to_string(sprache) + ".pdf"),
+                          fs::copy_options::overwrite_existing);
     }
 }
 
