@@ -73,7 +73,7 @@ void Berichtsdialog::berichtssteuerelementeanlegen(const std::vector<Kapitelbox>
         {ControlKind::Label, "Logo", "Frame_Ausgaben", "x", 9220, 1080, 250, 330, 2},
         {ControlKind::TextBox, "logoxy", "Frame_Ausgaben", "14", 9500, 1020, 800, 375, 1},
         {ControlKind::Label, "Logo", "Frame_Ausgaben", "mm", 10380, 1080, 600, 330, 1},
-        {ControlKind::Label, "logoname", "Frame_Ausgaben", "( ...\\Daten\\Firmenlogo.*)", 7400,
+        {ControlKind::Label, "logoname", "Frame_Ausgaben", "( .../Daten/Firmenlogo.*)", 7400,
          1500, 4600, 330},
     });
     // The chapter boxes: 0 to 6 in the first column, 7 to 14 in the second.

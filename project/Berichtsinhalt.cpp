@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
@@ -22,6 +23,13 @@ int16_t inhaltstextspeicher(Berichtslauf& lauf, int16_t index, int32_t iseite,
         lauf.inhaltseite[static_cast<size_t>(slot)] = iseite;
     }
     return delta;
+}
+
+int32_t titelseite(int16_t grenze) {
+    float y = 0;
+    common::seitenumbruch(grenze, y);
+    const common::Druckfenster* f = common::ausgabeform();
+    return f ? f->seitenzahl : 0;
 }
 
 void kapitelschrift(double größe, double rand) {

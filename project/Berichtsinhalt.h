@@ -17,6 +17,10 @@ void kapitelschrift(double größe, double rand);
 int16_t inhaltstextspeicher(Berichtslauf& lauf, int16_t index, int32_t iseite,
                             const std::string& itext, int16_t delta);
 
+// The page a chapter's title stands on: the page-break test at grenze that precedes the
+// title runs first, then the current page is taken.
+int32_t titelseite(int16_t grenze);
+
 // The contents page on the current output object: heading texts 156 and 157, then every
 // filled slot with its page right-aligned at 145 mm.
 void inhaltprint(const Berichtslauf& lauf);

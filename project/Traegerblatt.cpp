@@ -146,7 +146,7 @@ void metermasse(const Kastenblattwerte& w, const sectioncalc::Querschnittsergebn
     }
     const float m = mD + A1 * 7.85f / 1000;
     a().Print();
-    common::druckewert(45, 0, m, t(265), " [kg] ");
+    common::druckewert(45, 0, m, t(265), " [kg/m] ");
     if (schieneZählt) a().Print(t(9));
 }
 
@@ -344,7 +344,7 @@ void trägerergebnishprofil(const Hprofilblattwerte& w, const sectioncalc::Quers
         m += zahl(werte[6]) * 7.85f / 1000;
     }
     a().Print();
-    common::druckewert(45, 0, m, t(265), " [kg] ");
+    common::druckewert(45, 0, m, t(265), " [kg/m] ");
     a().Print();
     a().Print();
     a().Print(t(5));

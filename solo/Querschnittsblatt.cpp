@@ -434,7 +434,7 @@ void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
     schritt(ignorieren, [&] { masse = metermasse(d, static_cast<int16_t>(code), w.A); });
     schritt(ignorieren, [&] {
         a().Print();
-        common::druckewerthinterlabel(45, 0, masse, t(239), " [kg] ");
+        common::druckewerthinterlabel(45, 0, masse, t(239), " [kg/m] ");
         float y = static_cast<float>(a().CurrentY()) + 5;
         if (unten + 5 > y) y = unten + 5;
         a().setCurrentY(y);
@@ -536,7 +536,7 @@ void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     if (code == 110) a().Print(t(11) + ":    " + d.seite.QuMatCombo[3]);
     a().Print();
     a().Print();
-    common::druckewerthinterlabel(45, 0, w.A * 7.85f / 1000, t(239), " [kg] ");
+    common::druckewerthinterlabel(45, 0, w.A * 7.85f / 1000, t(239), " [kg/m] ");
     a().Print();
     a().Print();
     a().Print(t(5));

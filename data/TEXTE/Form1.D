@@ -9,7 +9,7 @@
 "Logo:$Logo:"
 "x$x"
 "mm$mm"
-"( ...\Daten\Firmenlogo.*)$( ...\Daten\Firmenlogo.*)"
+"( .../Daten/Firmenlogo.*)$( .../Daten/Firmenlogo.*)"
 "Deckblatt$Deckblatt"
 "Auftragsdaten$Auftragsdaten"
 "Krandaten$Krandaten"

@@ -9,7 +9,7 @@
 "Logo:$Logo:"
 "x$x"
 "mm$mm"
-"( ...\Daten\Firmenlogo.*)$( ...\Daten\Firmenlogo.*)"
+"( .../Daten/Firmenlogo.*)$( .../Daten/Firmenlogo.*)"
 "Deckblatt$Cover sheet"
 "Auftragsdaten$Order data"
 "Krandaten$Crane data"

@@ -9,7 +9,7 @@
 "Logo:$Logo :"
 "x$x"
 "mm$mm"
-"( ...\Daten\Firmenlogo.*)$( ...\Daten\Firmenlogo.*)"
+"( .../Daten/Firmenlogo.*)$( .../Daten/Firmenlogo.*)"
 "Deckblatt$Page de garde"
 "Auftragsdaten$Données de commande"
 "Krandaten$Données du pont"

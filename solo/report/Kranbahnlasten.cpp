@@ -154,7 +154,7 @@ void schräglaufzeile(const Kranbahndruckwerte& d) {
     a.setFontName("Times New Roman");
     a.setCurrentY(ypos);
     a.setCurrentX(xpos);
-    a.Print(core::strTextSingle(d.mue0) + " ;");
+    a.Print(core::formatMaskSingle(d.mue0, "#0.0##", common::systemZahlenformat()) + " ;");
     a.setCurrentY(ypos - 1);
     a.setCurrentX(xpos + 15);
     a.setFontName("Symbol");

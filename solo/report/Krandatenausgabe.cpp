@@ -110,7 +110,7 @@ int16_t katzen(Kranleser& f) {
         f.wahr();
         const bool minus = f.wahr();
         if (name == "0") continue;
-        a().Print(name + " (T" + std::to_string(i) + ")   " + t(116) + (minus ? " --Y" : " +Y"));
+        a().Print(name + " (T" + std::to_string(i) + ")   " + t(116) + (minus ? " -Y" : " +Y"));
         ++gedruckt;
     }
     return gedruckt;

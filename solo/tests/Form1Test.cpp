@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <cstdlib>
 #include <regex>
 #include <stdexcept>
 
@@ -14,6 +16,7 @@
 #include "platform/Drawing.h"
 #include "platform/RecorderOutput.h"
 #include "project/Projektstatus.h"
+#include "project/tests/Inhaltspruefung.h"
 #include "project/tests/Testhauptfenster.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Basisdatenausgabe.h"
@@ -142,6 +145,10 @@ TEST_F(Form1Test, LoadTakesLogoLanguagesPrintersAndTheFlagsAtActivation) {
     öffnen();
     EXPECT_EQ(fenster->logoxy[0]->text(), "120");
     EXPECT_EQ(fenster->logoxy[1]->text(), "20");
+    // The logo's hint names the data folder with forward slashes.
+    const auto* hinweis = fenster->findChild<QLabel*>("logoname");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text().toStdString(), "( .../Daten/Firmenlogo.*)");
     EXPECT_GE(fenster->Sprachcombo->count(), 3);
     EXPECT_EQ(fenster->Sprachcombo->currentText().left(1), "D");
     EXPECT_GE(fenster->Druckercombo->findText("PDF"), 0);
@@ -500,6 +507,32 @@ TEST(Form1Fenster, SampleReportPrintsTheTrolleyAndEndCarriageSheets) {
     EXPECT_NE(text.find("EK 10t Schwinge"), std::string::npos);
     EXPECT_EQ(text.find("Printererror"), std::string::npos);
     EXPECT_TRUE(b.bericht->bericht.fehlerliste.empty());
+}
+
+// The sample's whole report in each print language: every contents line names the page on
+// which its title begins a line, the crane wheels after their heading's page break included.
+TEST(Form1Fenster, EveryContentsEntryNamesThePageItsTitleStandsOn) {
+    for (int sprache = 0; sprache < 3; ++sprache) {
+        SCOPED_TRACE(sprache);
+        test::Soloinstallation inst("sample");
+        test::Pdfbericht b(inst);
+        ASSERT_NE(b.bericht, nullptr);
+        ASSERT_GT(b.bericht->Sprachcombo->count(), sprache);
+        b.bericht->Sprachcombo->setCurrentIndex(sprache);
+        const auto s =
+            project::test::pdfseiten(b.drucken({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+        ASSERT_GE(s.size(), 20u);
+        // The footer's number: the last number standing alone on the page.
+        const std::regex fuß("  (\\d+)  (?![\\s\\S]*  \\d+  )");
+        std::size_t geprüft = 0;
+        EXPECT_EQ(project::test::inhaltsabweichungen(s, fuß, &geprüft),
+                  std::vector<std::string>{});
+        EXPECT_GE(geprüft, 15u);
+        if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+            fs::copy_file(inst.daten() / "Bericht.pdf",
+                          fs::path(ordner) / ("sample" + std::to_string(sprache) + ".pdf"),
+                          fs::copy_options::overwrite_existing);
+    }
 }
 
 // The cantilever sample's whole report, every chapter and the contents in one run, as PDF:

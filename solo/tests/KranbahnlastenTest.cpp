@@ -226,7 +226,8 @@ TEST_F(Kranbahnlastentest, KranMitUntergurtkatzeVonHand) {
     EXPECT_TRUE(r->findText("18,438", true));
     EXPECT_TRUE(r->findText("27,657", true));
     EXPECT_TRUE(r->findText("4,830", true));
-    EXPECT_TRUE(gedruckt(" .2 ;"));
+    // The skewing line's μ0 0.2 with its leading zero, in the report's number format.
+    EXPECT_TRUE(gedruckt("0,2 ;"));
     EXPECT_TRUE(gedruckt("0,0070 )"));
     EXPECT_TRUE(gedruckt("-5,30"));
     EXPECT_TRUE(gedruckt("7,00"));

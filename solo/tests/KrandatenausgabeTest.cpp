@@ -112,7 +112,7 @@ TEST_F(KrandatenausgabeTest, TrolleySlotsAndBufferStops) {
         for (const std::string& s : f.ohne) EXPECT_FALSE(text(s)) << s;
         EXPECT_TRUE(text(t(109) + " P1  =  " + f.p1 + " ;  P2 = " + f.p2 + " [mm]")) << f.puffer;
     }
-    EXPECT_TRUE(r->findText("C (T3)   " + t(116) + " --Y"));
+    EXPECT_TRUE(r->findText("C (T3)   " + t(116) + " -Y"));
 }
 
 TEST_F(KrandatenausgabeTest, NoEndCarriageNoBlockAndNoHeightLine) {

@@ -253,7 +253,6 @@ class Kranradausgabetest : public Solodruckprobe {
     statik::Radnachweisziel ziel() {
         statik::Radnachweisziel z;
         z.lauf = &lauf;
-        z.seitenzahl = 7;
         return z;
     }
 };
@@ -284,6 +283,8 @@ TEST_F(Kranradausgabetest, GruppenTitelUndPruefungen) {
     T(1, 6) = 2;
     for (int j = 2; j <= 4; ++j) T(j, 1) = 5;
     auto z = ziel();
+    // Page 7 at y 20: the heading's break test at 10 mm turns the page first.
+    fenster.seitenzahl = 7;
     statik::kranradausgabe(e, b, w, T, z);
     EXPECT_TRUE(gedruckt(radzahl(48.595f)));
     EXPECT_TRUE(gedruckt(radzahl(42.565f)));
@@ -304,7 +305,11 @@ TEST_F(Kranradausgabetest, GruppenTitelUndPruefungen) {
     EXPECT_TRUE(fehler().empty());
     EXPECT_FALSE(z.nachweisnichterfüllt);
     EXPECT_EQ(lauf.inhaltstitel[9], "  " + t(440));
-    EXPECT_EQ(lauf.inhaltseite[9], 7);
+    // The contents gives the page the heading stands on.
+    EXPECT_EQ(lauf.inhaltseite[9], 8);
+    const platform::DrawOp* kopf = r->findText(t(440));
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->page, 2);
     EXPECT_EQ(z.deltasumme, 1);
     keinunendlich();
 }

@@ -728,7 +728,7 @@ TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
         project::leseQuerschnittswerte(f->querschnittsseite().ergebniszeilen, true).A;
     ASSERT_GT(A, 22140);
     char masse[32];
-    std::snprintf(masse, sizeof masse, "%.1f [kg]", 6.71175 + A * 7.85e-3);
+    std::snprintf(masse, sizeof masse, "%.1f [kg/m]", 6.71175 + A * 7.85e-3);
     std::replace(masse, masse + sizeof masse, '.', ',');  // the German number format
     for (const std::string& t : {std::string("HT 420"), std::string("Sigma-X"), std::string(masse)})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;

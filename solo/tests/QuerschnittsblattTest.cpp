@@ -257,7 +257,7 @@ TEST_F(Querschnittsblatt, MassPerMetreByHand) {
     }
     // The printed line of code 1: 6.71175 + 157 = 163.7.
     blatt(kasten(), ergebnis(1, -300, 0, {0, 0, 0, 0, 0}, 8));
-    EXPECT_TRUE(hat("163.7 [kg] ", true));
+    EXPECT_TRUE(hat("163.7 [kg/m] ", true));
 }
 
 // The engine's output read as the sheet takes it: a damaged result is not a result.
@@ -406,7 +406,7 @@ TEST_F(Querschnittsblatt, HProfileDrawing) {
     EXPECT_NEAR(text("P1").x, 135 + s / 2 * 300 + 4, 1e-3);
     EXPECT_EQ(rec->opsOf(DrawOp::Kind::Arc).size(), 4u);
     EXPECT_FALSE(hat("P7"));
-    EXPECT_TRUE(hat("117.0 [kg] ", true));  // 14910 · 7.85 / 1000 = 117.04
+    EXPECT_TRUE(hat("117.0 [kg/m] ", true));  // 14910 · 7.85 / 1000 = 117.04
 
     auto d = heb300();
     d.hwert[4] = "5";  // 5 · 65/300 = 1.08 mm: no fillet

@@ -324,7 +324,7 @@ TEST_F(Querschnittsseite_, ViewPrintsTheBoxSheetOfThePagesRun) {
     EXPECT_EQ(bytesOf(starts), "x\n");
     EXPECT_NEAR(s().werte.A, 22140, 1);
     EXPECT_TRUE(rec->findText("HT 20"));
-    EXPECT_TRUE(rec->findText("180.5 [kg] ", true));
+    EXPECT_TRUE(rec->findText("180.5 [kg/m] ", true));
     EXPECT_TRUE(rec->findText("Sigma-X"));
     EXPECT_EQ(rec->pageCount(), 1);
 
@@ -363,7 +363,7 @@ TEST_F(Querschnittsseite_, StoredSheetPrintsWithoutAnEngine) {
     const float A = project::leseQuerschnittswerte(s().ergebniszeilen, true).A;
     ASSERT_GT(A, 22140);  // the plates and the stiffeners
     char masse[32];
-    std::snprintf(masse, sizeof masse, "%.1f [kg] ", 6.71175 + A * 7.85e-3);
+    std::snprintf(masse, sizeof masse, "%.1f [kg/m] ", 6.71175 + A * 7.85e-3);
     EXPECT_TRUE(rec->findText(masse, true)) << masse;
     EXPECT_TRUE(rec->findText("HT 420"));
     EXPECT_TRUE(rec->findText("Sigma-X"));
@@ -451,7 +451,7 @@ TEST_F(Hängekranseite, ViewAndStoredSheetOfTheRolledProfile) {
     ASSERT_TRUE(s().querschnittgerechnet);
     EXPECT_EQ(bytesOf(starts), "x\n");
     EXPECT_TRUE(rec->findText("HEB 300"));
-    EXPECT_TRUE(rec->findText("117.0 [kg] ", true));
+    EXPECT_TRUE(rec->findText("117.0 [kg/m] ", true));
     EXPECT_TRUE(rec->findText("P1"));
 
     fs::remove(starts);
@@ -460,7 +460,7 @@ TEST_F(Hängekranseite, ViewAndStoredSheetOfTheRolledProfile) {
     EXPECT_TRUE(s().gespeichertesblatt().gerechnet);
     EXPECT_FALSE(fs::exists(starts));
     EXPECT_TRUE(rec->findText("HEB 300"));
-    EXPECT_TRUE(rec->findText("117.0 [kg] ", true));
+    EXPECT_TRUE(rec->findText("117.0 [kg/m] ", true));
 }
 
 class Winkelkatzseite : public Querschnittsseite_ {

@@ -81,7 +81,7 @@ int16_t katzenliste(project::Krandatenfolge& f) {
         if (name == "0") continue;
         ++anzahl;
         a.Print(name + " (T" + std::to_string(i) + ")   " + drucktext(116) +
-                (minus ? " --Y" : " +Y"));
+                (minus ? " -Y" : " +Y"));
     }
     return anzahl;
 }

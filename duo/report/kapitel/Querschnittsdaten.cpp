@@ -137,7 +137,7 @@ void wertezeilen(const Trägerdatensatz& d) {
     if (std::abs(d.psi) > 0.0001f) druckewert(45, 2, d.psi * 57.2958f, drucktext(8) + "=", " grd");
     a().setFontSize(12);
     zeile();
-    druckewert(45, 0, d.metergewicht, drucktext(265), " [kg] ");
+    druckewert(45, 0, d.metergewicht, drucktext(265), " [kg/m] ");
     if (!d.gewalzt() && c > 10 && d.k == 0)
         zeile(drucktext(9));
     else

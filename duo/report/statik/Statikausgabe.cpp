@@ -27,6 +27,7 @@
 #include "duo/report/statik/Statikrechnung.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
+#include "project/Berichtsinhalt.h"
 #include "project/Nahtgrenzen.h"
 #include "project/Nahtgruppe.h"
 
@@ -223,9 +224,7 @@ void nahtspannungen(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t,
 // The next sub-entry of the chapter; its page is the one after the page-break test.
 void inhaltneueseite(Berichtszustand& z, int16_t& deltasumme, const std::string& titel,
                      int16_t grenze) {
-    inhalt(z, deltasumme, titel, 0);
-    umbruch(grenze);
-    z.inhaltseite.at(static_cast<std::size_t>(deltasumme + 8)) = seitenzahl();
+    inhalt(z, deltasumme, titel, project::titelseite(grenze));
 }
 
 // Bridge 1 up to its connection proof; false when the proof does not run ("Nur Br. 2",
@@ -271,7 +270,6 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
         else
             nahtspannungen(z, d, t, fehlertext0);
     }
-    if (t.anschluss.variante == 4) inhalt(z, deltasumme, anschlusstitel(2), seitenzahl() + 1);
 }
 
 void kranräder(Berichtszustand& z, const Statikdaten& d, const Statikrechnung& r) {
@@ -396,7 +394,8 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
         kranräder(z, d, r);
     }
     if (vorhanden(akt, "Katzrad")) {
-        inhalt(z, deltasumme, common::drucktext(TEXT_KATZRAD), seitenzahl());
+        // The chapter's heading tests for a break at 100 mm.
+        inhaltneueseite(z, deltasumme, common::drucktext(TEXT_KATZRAD), 100);
         katzräder(z, d, r);
     }
 }

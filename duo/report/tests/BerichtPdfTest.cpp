@@ -18,6 +18,7 @@
 #include "database/katzen/Katzdaten.h"
 #include "project/Antriebsdatei.h"
 #include "duo/report/tests/Berichtsfixture.h"
+#include "project/tests/Inhaltspruefung.h"
 
 namespace torvel::duo {
 namespace {
@@ -49,14 +50,7 @@ class BerichtPdfTest : public test::Berichtsfixture {
         f.Ausgabentaste->click();
     }
     std::vector<std::string> seiten() const {
-        const std::string text = common::test::pdftext(pdf);
-        std::vector<std::string> s;
-        size_t a = 0;
-        for (size_t f = text.find('\f'); f != std::string::npos; f = text.find('\f', a)) {
-            s.push_back(text.substr(a, f - a));
-            a = f + 1;
-        }
-        return s;
+        return project::test::pdfseiten(common::test::pdftext(pdf));
     }
     // The number at the end of the footer line with the project name, or -1.
     static int seitennummer(const std::string& seite) {
@@ -154,6 +148,29 @@ TEST_F(BerichtPdfTest, EveryChapterOfTheSampleStandsOnItsContentsPage) {
     ASSERT_NE(bei, s.end() - 1);
     EXPECT_TRUE(std::regex_search(*bei, std::regex("Katzdaten\\s+ZK 20t\\s+\\(T1\\)"))) << *bei;
     EXPECT_NE(bei->find("Anhalteweg bei Notaus"), std::string::npos) << *bei;
+}
+
+// The whole report in each print language: every contents line names the page on which its
+// title begins a line, the wheel chapters after their headings' page breaks included.
+TEST_F(BerichtPdfTest, EveryContentsEntryNamesThePageItsTitleStandsOn) {
+    mitlöser();
+    for (int sprache = 0; sprache < 3; ++sprache) {
+        SCOPED_TRACE(sprache);
+        Form1& f = echt();
+        f.Sprachcombo->setCurrentIndex(sprache);
+        f.ausdruckframeoption[2]->click();
+        f.Ausgabencheck[15]->setChecked(true);
+        fs::remove(pdf);
+        haupt.dialoge.queueText(pdf.string());
+        f.Ausgabentaste->click();
+        ASSERT_TRUE(fs::exists(pdf));
+        const auto s = seiten();
+        std::size_t geprüft = 0;
+        EXPECT_EQ(project::test::inhaltsabweichungen(
+                      s, std::regex("Halle 3\\s+(\\d+)\\s+Torvel"), &geprüft),
+                  std::vector<std::string>{});
+        EXPECT_GE(geprüft, 14u);
+    }
 }
 
 // The whole report through the preview's print button: the same pages as straight to PDF.

@@ -13,6 +13,7 @@
 #include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/report/tests/Berichtsfixture.h"
+#include "project/tests/Inhaltspruefung.h"
 
 namespace torvel::duo {
 namespace {
@@ -37,8 +38,7 @@ class Haengebericht : public test::Berichtsfixture {
 };
 
 TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectionsAndWheels) {
-    // The welded connection of a suspension crane: bridge 1 gets its entry once; bridge 2
-    // one after its page break and one more for the welded variant.
+    // The welded connection of a suspension crane: each bridge gets its entry once.
     const std::vector<std::string> titel = {"Statische Festigkeit",
                                             "  Träger 1",
                                             "  Träger 2",
@@ -49,7 +49,6 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectio
                                             "  Kopfträger 1",
                                             "  Kopfträger 2",
                                             "  Anschluss 1",
-                                            "  Anschluss 2",
                                             "  Anschluss 2",
                                             "  Kranräder",
                                             "  Katzräder"};
@@ -97,6 +96,18 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectio
     if (const char* ziel = std::getenv("TORVEL_SCREENSHOTS"))
         fs::copy_file(pdf, fs::path(ziel) / "haenge_statik.pdf",
                       fs::copy_options::overwrite_existing);
+}
+
+// The whole report: every contents line names the page its title begins a line on, and no
+// connection is listed twice.
+TEST_F(Haengebericht, EveryContentsEntryNamesThePageItsTitleStandsOn) {
+    const auto s = project::test::pdfseiten(pdfseiten(pdf, {15}));
+    ASSERT_GE(s.size(), 20u);
+    std::size_t geprüft = 0;
+    EXPECT_EQ(project::test::inhaltsabweichungen(s, std::regex("\\s(\\d+)\\s+Torvel \\d"),
+                                                 &geprüft),
+              std::vector<std::string>{});
+    EXPECT_GE(geprüft, 14u);
 }
 
 }  // namespace

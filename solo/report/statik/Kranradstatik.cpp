@@ -488,9 +488,9 @@ void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
 // Heading, contents entry and the table of basic wheel forces.
 void kopf(const Kranradstatikeingaben& e, const Kranradwiderstand* w, Radnachweisziel& ziel) {
     auto& a = ausgabe();
-    umbruch(10);
+    const int32_t seite = project::titelseite(10);
     if (ziel.lauf)
-        ziel.deltasumme = project::inhaltstextspeicher(*ziel.lauf, 8, ziel.seitenzahl,
+        ziel.deltasumme = project::inhaltstextspeicher(*ziel.lauf, 8, seite,
                                                        "  " + drucktext(textÜberschrift),
                                                        static_cast<int16_t>(ziel.deltasumme + 1));
     a.setScaleLeft(-18);

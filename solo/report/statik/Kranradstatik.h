@@ -79,10 +79,9 @@ std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikein
                                                         const Kranbahnergebnis& b,
                                                         const Kranradwiderstand& w);
 
-// Where the section goes: the run's failure list and contents, the page it starts on.
+// Where the section goes: the run's failure list and contents.
 struct Radnachweisziel {
     project::Berichtslauf* lauf = nullptr;
-    int32_t seitenzahl = 0;
     int16_t deltasumme = 0;             // in and out: the contents counter
     bool nachweisnichterfüllt = false;  // out
 };

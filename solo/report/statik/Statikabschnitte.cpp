@@ -27,11 +27,6 @@ const Katzhöhen& lasthöhe(const Statikkontext& k) {
     return k.krantyp == 1 ? k.katzl9 : k.katzl8;
 }
 
-int16_t seitenzahl() {
-    const common::Druckfenster* f = common::ausgabeform();
-    return f ? f->seitenzahl : 0;
-}
-
 }  // namespace
 
 Kombinationswerte kombinationswerte(const Statikkontext& k) {
@@ -387,7 +382,7 @@ void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslau
     if (core::findNoCase(k.pathakt, "Kranrad")) {
         Kranbahnauftrag b{a.pathakt, a.pathtext, a.db, k.krantyp, k.ktanschluss};
         Kranradstatikeingaben e = kranradstatikeingaben(k);
-        Radnachweisziel ziel{&lauf, seitenzahl(), deltasumme, false};
+        Radnachweisziel ziel{&lauf, deltasumme, false};
         Kranradstatik(b, e, ziel, k.fi2, k.fi3);
         deltasumme = ziel.deltasumme;
     }
@@ -395,7 +390,7 @@ void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslau
         float y = 0;
         common::seitenumbruch(15, y);
         statikinhalt(lauf, deltasumme, "  " + common::drucktext(478));
-        Radnachweisziel ziel{&lauf, seitenzahl(), deltasumme, false};
+        Radnachweisziel ziel{&lauf, deltasumme, false};
         Katzradstatik(a.db, a.pathakt, a.pathdbmaterial, katzradstatikeingaben(k), ziel);
         deltasumme = ziel.deltasumme;
     }

@@ -92,7 +92,7 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
     EXPECT_TRUE(r.findText("Anschlussmaß R1 =     1500 [mm]"));
     EXPECT_TRUE(r.findText("α"));
     EXPECT_TRUE(r.findText("  =  30 [grd]"));
-    EXPECT_TRUE(r.findText("ZK 20t (T3)   Fahrtrichtung --Y"));
+    EXPECT_TRUE(r.findText("ZK 20t (T3)   Fahrtrichtung -Y"));
     EXPECT_TRUE(r.findText("Höhe H = 0 [mm]"));
     const auto* mp1 = r.findText("Mp1: Last");
     ASSERT_TRUE(mp1);

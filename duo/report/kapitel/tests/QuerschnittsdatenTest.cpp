@@ -422,7 +422,7 @@ TEST(Querschnittsdaten, SamplePageAsPdf) {
     ASSERT_TRUE(p.waitForFinished(20000));
     const std::string text = p.readAllStandardOutput().toStdString();
     for (const char* s : {"HT 500 (1)", "Querschnitt: Kasten Schiene über Steg, ohne Steifen",
-                          "Metergewicht =", "313,7 [kg]", "Schotte", "P8", "Sigma-X"})
+                          "Metergewicht =", "313,7 [kg/m]", "Schotte", "P8", "Sigma-X"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     // Girder 2 of its own: a rolled profile with a rail of the list.
     schreibe(t.akt() / "Girder2", datei(hprofil103("-45")));
@@ -431,7 +431,7 @@ TEST(Querschnittsdaten, SamplePageAsPdf) {
     p.start("pdftotext", {"-layout", QString::fromStdString(pdf2.string()), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
     const std::string text2 = p.readAllStandardOutput().toStdString();
-    for (const char* s : {"HT 103 (2)", "HEB 300", "A45", "257,6 [kg]", "S235JR"})
+    for (const char* s : {"HT 103 (2)", "HEB 300", "A45", "257,6 [kg/m]", "S235JR"})
         EXPECT_NE(text2.find(s), std::string::npos) << s << "\n" << text2;
     if (const char* ansicht = std::getenv("TORVEL_ANSICHT"))
         for (const fs::path& d : {pdf, pdf2})

@@ -1,0 +1,88 @@
+#pragma once
+// The contents page of a report's PDF text checked against the pages it names.
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace torvel::project::test {
+
+// A PDF's text split at its form feeds, one string a page.
+inline std::vector<std::string> pdfseiten(const std::string& text) {
+    std::vector<std::string> s;
+    std::size_t a = 0;
+    for (std::size_t f = text.find('\f'); f != std::string::npos; f = text.find('\f', a)) {
+        s.push_back(text.substr(a, f - a));
+        a = f + 1;
+    }
+    return s;
+}
+
+struct Inhaltszeile {
+    std::string titel;
+    int seite;
+};
+
+// The lines "title   page" of a contents page.
+inline std::vector<Inhaltszeile> inhaltszeilen(const std::string& inhalt) {
+    std::vector<Inhaltszeile> v;
+    static const std::regex zeile(R"(^\s*(\S.*?\S)\s{2,}(\d+)\s*$)");
+    std::size_t a = 0;
+    while (a < inhalt.size()) {
+        std::size_t e = inhalt.find('\n', a);
+        if (e == std::string::npos) e = inhalt.size();
+        const std::string z = inhalt.substr(a, e - a);
+        std::smatch m;
+        if (std::regex_match(z, m, zeile)) v.push_back({m[1], std::stoi(m[2])});
+        a = e + 1;
+    }
+    return v;
+}
+
+// True when a line of the page begins with the title.
+inline bool titelaufseite(const std::string& seite, const std::string& titel) {
+    std::size_t a = 0;
+    while (a < seite.size()) {
+        std::size_t e = seite.find('\n', a);
+        if (e == std::string::npos) e = seite.size();
+        const std::size_t b = seite.find_first_not_of(' ', a);
+        if (b < e && seite.compare(b, titel.size(), titel) == 0) return true;
+        a = e + 1;
+    }
+    return false;
+}
+
+// Every entry of the contents (the last page) whose title does not begin a line of the page
+// with its number, as "title: listed n", and an entry that repeats the one before it. An
+// entry whose title begins a line of no page (a sheet headed with its record's name) is
+// left out; geprüft counts the entries checked. fuß finds a page's number as its first group.
+inline std::vector<std::string> inhaltsabweichungen(const std::vector<std::string>& seiten,
+                                                    const std::regex& fuß,
+                                                    std::size_t* geprüft = nullptr) {
+    std::vector<std::string> v;
+    if (geprüft) *geprüft = 0;
+    if (seiten.empty()) return {"no pages"};
+    const auto nummer = [&](const std::string& s) {
+        std::smatch m;
+        return std::regex_search(s, m, fuß) ? std::stoi(m[1]) : -1;
+    };
+    const std::vector<Inhaltszeile> zeilen = inhaltszeilen(seiten.back());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Inhaltszeile& z = zeilen[i];
+        const std::string eintrag = z.titel + ": listed " + std::to_string(z.seite);
+        if (i > 0 && zeilen[i - 1].titel == z.titel) v.push_back(eintrag + " (repeated)");
+        std::vector<int> titelseiten;
+        for (std::size_t p = 0; p + 1 < seiten.size(); ++p)
+            if (titelaufseite(seiten[p], z.titel)) titelseiten.push_back(nummer(seiten[p]));
+        if (titelseiten.empty()) continue;
+        if (geprüft) ++*geprüft;
+        if (std::find(titelseiten.begin(), titelseiten.end(), z.seite) == titelseiten.end()) {
+            std::string auf;
+            for (int n : titelseiten) auf += " " + std::to_string(n);
+            v.push_back(eintrag + ", title on" + auf);
+        }
+    }
+    return v;
+}
+
+}  // namespace torvel::project::test
