@@ -1,9 +1,13 @@
 #include "common/Module2.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -169,7 +173,30 @@ fs::path sprachdatei(const std::string& fenstername) {
   return messages.parent_path() / (fenstername + messages.extension().string());
 }
 
-void messagedateisetzen(const fs::path& pfad) { zustand().messagedatei = pfad; }
+void qtsprachesetzen(const std::string& sprache) {
+  static QTranslator* übersetzer = nullptr;
+  if (!QCoreApplication::instance()) return;
+  if (übersetzer) {
+    QCoreApplication::removeTranslator(übersetzer);
+    delete übersetzer;
+    übersetzer = nullptr;
+  }
+  const char* qtsprache = sprache == "D" ? "de" : sprache == "F" ? "fr" : nullptr;
+  if (!qtsprache) return;
+  auto neu = std::make_unique<QTranslator>();
+  if (!neu->load(QStringLiteral("qtbase_") + QLatin1String(qtsprache),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  übersetzer = neu.release();
+  QCoreApplication::installTranslator(übersetzer);
+}
+
+void messagedateisetzen(const fs::path& pfad) {
+  zustand().messagedatei = pfad;
+  // The extension is the interface language's letter.
+  const std::string endung = pfad.extension().string();
+  if (!endung.empty()) qtsprachesetzen(endung.substr(1));
+}
 void combodateisetzen(const fs::path& pfad) { zustand().combodatei = pfad; }
 
 std::string messagetextlesen(int16_t nummer) { return messagetextlesen(zustand().messagedatei, nummer); }

@@ -31,6 +31,11 @@ void formtextelesen(QWidget* fenster, const std::filesystem::path& pfad);
 // empty while none is set.
 std::filesystem::path sprachdatei(const std::string& fenstername);
 
+// Qt's own texts (the print dialog, the file chooser, the boxes' standard buttons) in the
+// interface language of the letter D, E or F; English for any other.
+void qtsprachesetzen(const std::string& sprache);
+
+// The message file of the interface language; its extension sets Qt's texts too.
 void messagedateisetzen(const std::filesystem::path& pfad);
 void combodateisetzen(const std::filesystem::path& pfad);
 

@@ -17,11 +17,12 @@ export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 # Root writes past file modes. As root the tests run without root's rights, as a user's
 # programs do, so that the tests of read-only folders and files check what they are meant to;
-# the tree stays root's, so the tests read and write it as before.
+# the tree stays root's, so the tests read and write it as before. Only the right to give a
+# file to another user stays, for the tests of other users' leftovers.
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
-  if setpriv --bounding-set=-all --inh-caps=-all true 2>/dev/null; then
-    as_user=(setpriv --bounding-set=-all --inh-caps=-all --)
+  if setpriv --bounding-set=-all,+chown --inh-caps=-all true 2>/dev/null; then
+    as_user=(setpriv --bounding-set=-all,+chown --inh-caps=-all --)
   else
     echo "test.sh: root's rights cannot be dropped (setpriv), so the tests of read-only folders and files skip"
   fi

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +252,40 @@ TEST_F(Module2Test, ChangingIntoAMissingFolderCreatesItOneLevelDeep) {
   EXPECT_EQ(std::filesystem::current_path(), ordner / "neu");
   EXPECT_FALSE(wechsleordner(ordner / "a" / "b", true));
   EXPECT_EQ(std::filesystem::current_path(), ordner / "neu");
+}
+
+// The buttons' texts of a dialog, as a person reads them (mnemonics left out).
+QStringList knopftexte(QWidget& dialog) {
+  QStringList texte;
+  for (auto* knopf : dialog.findChildren<QPushButton*>()) texte << knopf->text().remove(u'&');
+  return texte;
+}
+
+TEST_F(Module2Test, QtsOwnDialogsSpeakTheLanguageOfTheMessageFile) {
+  struct Fall {
+    const char* datei;
+    const char* abbrechen;
+    const char* speichern;
+  };
+  // qtbase_de / qtbase_fr of Debian's Qt translations; English is Qt's own.
+  for (const Fall& f : {Fall{"TORVELMessages.D", "Abbrechen", "Speichern"},
+                        Fall{"TORVELMessages.F", "Annuler", "Enregistrer"},
+                        Fall{"TORVELMessages.E", "Cancel", "Save"}}) {
+    SCOPED_TRACE(f.datei);
+    messagedateisetzen(std::filesystem::path("TEXTE") / f.datei);
+    // The printer choice is an item box, the PDF's name a save chooser.
+    QInputDialog drucker;
+    drucker.setComboBoxItems({"PDF"});
+    drucker.show();  // it makes its buttons when it is first shown
+    EXPECT_TRUE(knopftexte(drucker).contains(f.abbrechen))
+        << knopftexte(drucker).join("|").toStdString();
+    QFileDialog datei;
+    datei.setOption(QFileDialog::DontUseNativeDialog);
+    datei.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList texte = knopftexte(datei);
+    EXPECT_TRUE(texte.contains(f.abbrechen)) << texte.join("|").toStdString();
+    EXPECT_TRUE(texte.contains(f.speichern)) << texte.join("|").toStdString();
+  }
 }
 
 }  // namespace
