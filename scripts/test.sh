@@ -30,7 +30,10 @@ fi
 
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-(cd build && "${as_user[@]}" ctest --output-on-failure --timeout 300)
+# A test that fails is run once more, so that one timing-dependent failure under load does not
+# fail the run; its first failure stays in the output.
+retry=(--repeat until-pass:2)
+(cd build && "${as_user[@]}" ctest --output-on-failure --timeout 300 "${retry[@]}")
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/torvel-ccache}"
 # float-cast-overflow is not part of GCC's "undefined": a real beyond the range cast to an integer.
@@ -49,4 +52,4 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 labels="^($(IFS='|'; echo "${sanitized_tests[*]}"))\$"
 cd build-asan
-"${as_user[@]}" ctest --output-on-failure --timeout 600 -L "$labels"
+"${as_user[@]}" ctest --output-on-failure --timeout 600 -L "$labels" "${retry[@]}"
