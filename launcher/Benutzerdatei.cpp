@@ -246,7 +246,10 @@ bool Benutzerdatei::hinzufügen(std::string_view name, std::string_view passwort
     Inhalt inhalt = lesen(datei_);
     const int j = 1 + zufall(kLetzterBelegbarerSatz);
     bool gespeichert = false;
-    for (int i = j; i >= 1 && !gespeichert; --i) {
+    // Downwards from the draw, then on from the last record that takes users, so that no add
+    // is lost while a record is free.
+    for (int n = 0; n < kLetzterBelegbarerSatz && !gespeichert; ++n) {
+        const int i = j - n >= 1 ? j - n : j - n + kLetzterBelegbarerSatz;
         Satz& s = inhalt.sätze[i - 1];
         if (s.art().first == Satz::Art::Frei) {
             s.belegen(name, passwortteil);

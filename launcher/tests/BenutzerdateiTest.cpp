@@ -67,22 +67,18 @@ TEST(Benutzerdatei, AddCheckSetAndRemoveUsers) {
     EXPECT_TRUE(d.prüfen("Administrator", "geheim1"));
 }
 
-TEST(Benutzerdatei, FreedRecordsTakeNewUsersAndRecords98To100NeverDo) {
+TEST(Benutzerdatei, EveryAddFindsAFreeRecordFreedOnesTooAndRecords98To100NeverDo) {
     Temp t;
     Benutzerdatei d(t.pfad / "inifile1");
     d.anlegen();
-    // 97 records can take users; the 98th add finds no free record at or below its draw.
-    int gespeichert = 0;
-    for (int i = 0; i < 98; ++i)
-        if (d.hinzufügen("U" + std::to_string(i), "1234")) ++gespeichert;
-    EXPECT_LE(gespeichert, 97);
-    const size_t anzahl = d.benutzer().size();
-    EXPECT_EQ(anzahl, static_cast<size_t>(gespeichert));
-    // Fill the rest until no add succeeds any more: exactly 97 users.
-    for (int i = 0; i < 2000 && d.benutzer().size() < 97; ++i)
-        d.hinzufügen("V" + std::to_string(i), "1234");
-    EXPECT_EQ(d.benutzer().size(), 97u);
+    // 97 records take users: every add finds a free one, whatever its draw (a draw below the
+    // free records once lost the user), and the 98th finds none.
+    for (int i = 0; i < 97; ++i) {
+        ASSERT_TRUE(d.hinzufügen("U" + std::to_string(i), "1234")) << i;
+        ASSERT_EQ(d.benutzer().size(), static_cast<size_t>(i + 1));
+    }
     EXPECT_FALSE(d.hinzufügen("Zuviel", "1234"));
+    EXPECT_EQ(d.benutzer().size(), 97u);
 
     // A removed user's record is free again.
     const std::string weg = d.benutzer().front().name;
