@@ -355,3 +355,7 @@
 415,"[grd]"
 416,"Pkt."
 228,"Schraubenreihe"
+490,"nicht nachgewiesen: "
+491,"Querspannung unter dem Katzrad, Lastlänge 0 (kein Katzraddurchmesser)"
+492,"örtliche Flanschbiegung, Radlage oder Flanschmaße außerhalb der Formeln"
+493,"Kontaktkraft Rad/Schiene, Härte der Schiene 0 (kein Werkstoff der Schiene gefunden)"

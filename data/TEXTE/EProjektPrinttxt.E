@@ -355,3 +355,7 @@
 415,"[°]"
 416,"Pt."
 228,"Bolt row"
+490,"not proved: "
+491,"transverse stress under the trolley wheel, load length 0 (no wheel diameter)"
+492,"local flange bending, wheel position or flange dimensions outside the formulas"
+493,"wheel/rail contact force, rail hardness 0 (no rail material found)"

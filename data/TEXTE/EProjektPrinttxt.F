@@ -355,3 +355,7 @@
 415,"[°]"
 416,"Pt."
 228,"Rangée de boulons"
+490,"non vérifié : "
+491,"contrainte transversale sous le galet du chariot, longueur de charge nulle (pas de diamètre de galet)"
+492,"flexion locale de la semelle, position du galet ou dimensions de la semelle hors des formules"
+493,"effort de contact galet/rail, dureté du rail nulle (aucun matériau de rail trouvé)"

@@ -377,3 +377,8 @@
 415,"[grd]"
 416,"Pkt."
 499,"Fahrmotor"
+490,"nicht nachgewiesen: "
+492,"örtliche Flanschbiegung, Radlage oder Flanschmaße außerhalb der Formeln"
+493,"Kontaktkraft Rad/Schiene, Härte der Schiene 0 (kein Werkstoff der Schiene gefunden)"
+494,"Kontaktkraft Rad/Schiene, Breite des Schienenkopfs unbekannt (keine Trägerdaten)"
+495,"Kranräder, keine Kontaktkraft (Raddaten fehlen, sind unvollständig oder ohne Härte)"

@@ -377,3 +377,8 @@
 415,"[°]"
 416,"Pt."
 499,"Travel motor"
+490,"not proved: "
+492,"local flange bending, wheel position or flange dimensions outside the formulas"
+493,"wheel/rail contact force, rail hardness 0 (no rail material found)"
+494,"wheel/rail contact force, rail head width unknown (no girder data)"
+495,"crane wheels, no contact force (wheel data missing, incomplete or without hardness)"

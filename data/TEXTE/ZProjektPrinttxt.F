@@ -377,3 +377,8 @@
 415,"[°]"
 416,"Pt."
 499,"Moteur de translation"
+490,"non vérifié : "
+492,"flexion locale de la semelle, position du galet ou dimensions de la semelle hors des formules"
+493,"effort de contact galet/rail, dureté du rail nulle (aucun matériau de rail trouvé)"
+494,"effort de contact galet/rail, largeur du champignon du rail inconnue (pas de données de poutre)"
+495,"galets du pont, pas d'effort de contact (données des galets absentes, incomplètes ou sans dureté)"

@@ -13,6 +13,7 @@
 #include "duo/report/kapitel/Radkontakt.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "project/Nachweisdruck.h"
 #include "project/Radkontaktformeln.h"
 #include "project/Radkontaktzeilen.h"
 #include "project/Radskizzen.h"
@@ -26,6 +27,8 @@ using project::kontakttext;
 using project::kontaktzahl;
 
 namespace {
+
+constexpr int textKeineSchienenbreite = 494;
 
 // Items side by side on one line; each item ends the line, the next one goes back up.
 class Zeile {
@@ -52,7 +55,8 @@ struct Kontaktseite {
     bool hängekran() const { return krantyp == 3 || krantyp == 4; }
     void prinzipskizze();
     void schienenblock();
-    // False when the chapter ends in this block (rail hardness 0).
+    // False when the chapter ends in this block (rail hardness 0). A rail without width or
+    // hardness prints a "not proved" line and enters the run's failure list.
     bool katzblock(std::size_t i, double& y0);
 };
 
@@ -166,15 +170,23 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     project::faktorzeilen(37, f1, f2);
     y0 = a.CurrentY();
 
+    const std::string kennung = drucktext(87) + " T" + std::to_string(i + 1);
     float b = common::textzuzahl(satz->B);
     if (!hängekran()) {
         // Without the rail width nothing from the contact width on can be proved.
-        if (!träger.bh) return true;
+        if (!träger.bh) {
+            project::nichtnachgewiesen(z, kennung, textKeineSchienenbreite);
+            y0 = a.CurrentY();
+            return true;
+        }
         b = *träger.bh - 2 * common::textzuzahl(rad.r3);
         const float c = common::textzuzahl(satz->B) - 2 * common::textzuzahl(satz->r3w);
         if (rad.kontakt == 1 && c < b) b = c;
     }
-    if (rad.schienenhbw == 0) return false;
+    if (rad.schienenhbw == 0) {
+        project::nichtnachgewiesen(z, kennung, project::textKeineSchienenhärte);
+        return false;
+    }
 
     project::widerstandszeile(project::punktkontaktwiderstand(
         satz->werkstoffgruppe, katze->D, satz->hbw, rad.schienenhbw, b, f1, f2));

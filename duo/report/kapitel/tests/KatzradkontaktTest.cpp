@@ -169,7 +169,16 @@ TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
     EXPECT_GT(abstand2, abstand3 + 3);
 }
 
-// Rail hardness 0 ends the chapter after the factors of the first trolley.
+// The red lines of a chapter, top to bottom.
+std::vector<std::string> rot(const platform::RecorderOutput& r) {
+    std::vector<std::string> v;
+    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
+        if (op.color == platform::vbRed) v.push_back(op.text);
+    return v;
+}
+
+// Rail hardness 0 ends the chapter after the factors of the first trolley, with a red "not
+// proved" line below them that enters the failure list.
 TEST(Katzradkontakt, RailHardnessZeroEndsTheChapter) {
     Kapiteltest t("Zweiträger", 1);
     katzen(t, "ZK 10t", "");
@@ -178,10 +187,14 @@ TEST(Katzradkontakt, RailHardnessZeroEndsTheChapter) {
     EXPECT_TRUE(text(r, "f1 = 0,855"));
     EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, " T2: "));
+    const std::string nicht = "nicht nachgewiesen: " + tx(493);
+    EXPECT_EQ(rot(r), std::vector<std::string>{nicht});
+    EXPECT_GT(text(r, nicht)->y, text(r, "f1 = 0,855")->y);
+    EXPECT_EQ(t.z.fehlerliste, std::vector<std::string>{tx(87) + " T1 " + nicht});
 }
 
 // Without the girder file the rail width is unknown: no bh, and each block stops after its
-// factors while the next trolley still prints.
+// factors with a "not proved" line and a failure entry, while the next trolley still prints.
 TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
     Kapiteltest t("Zweiträger", 1);
     katzen(t, "ZK 10t", "");
@@ -193,6 +206,12 @@ TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
     EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, "zm = "));
     EXPECT_FALSE(text(r, "ff1 = f1"));
+    const std::string nicht = "nicht nachgewiesen: " + tx(494);
+    EXPECT_EQ(rot(r), (std::vector<std::string>{nicht, nicht}));
+    EXPECT_EQ(t.z.fehlerliste, (std::vector<std::string>{tx(87) + " T1 " + nicht,
+                                                         tx(87) + " T2 " + nicht}));
+    // The second trolley's heading stands below the first one's line.
+    EXPECT_LT(text(r, nicht)->y, text(r, " T2: ZK 10t")->y);
 }
 
 TEST(Katzradkontakt, PointContactOfCraneType1) {
