@@ -95,16 +95,16 @@ void nachweisfehlerblock(Berichtsziel& ziel, int text) {
     a.setForeColor(platform::vbBlack);
 }
 
-void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int grund) {
-    nichtnachgewiesen(lauf, fehlertext0, common::drucktext(grund));
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int grund, double x) {
+    nichtnachgewiesen(lauf, fehlertext0, common::drucktext(grund), x);
 }
 
 void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0,
-                       const std::string& grund) {
+                       const std::string& grund, double x) {
     platform::DrawingOutput& a = common::ausgabe();
     const std::string zeile = common::drucktext(textNichtNachgewiesen) + grund;
     a.setForeColor(platform::vbRed);
-    a.setCurrentX(0);
+    a.setCurrentX(x);
     a.Print(zeile);
     a.setForeColor(platform::vbBlack);
     lauf.fehlereintragen(fehlertext0 + " " + zeile);

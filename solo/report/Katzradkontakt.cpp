@@ -173,8 +173,8 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
         if (punkt) b = std::min(b, zahl(s.w) - 2 * zahl(s.bb));
     }
     if (schienenhbw == 0) {
-        a.setFontSize(14);
-        project::nichtnachgewiesen(lauf, kennung, project::textKeineSchienenhärte);
+        // Under the result lines, right of the shear-depth diagram.
+        project::nichtnachgewiesen(lauf, kennung, project::textKeineSchienenhärte, 38);
         return false;
     }
 

@@ -29,6 +29,8 @@ using project::kontaktzahl;
 namespace {
 
 constexpr int textKeineSchienenbreite = 494;
+// The result lines' x, right of the shear-depth diagram.
+constexpr double ergebnisspalte = 38;
 
 // Items side by side on one line; each item ends the line, the next one goes back up.
 class Zeile {
@@ -175,7 +177,7 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     if (!hängekran()) {
         // Without the rail width nothing from the contact width on can be proved.
         if (!träger.bh) {
-            project::nichtnachgewiesen(z, kennung, textKeineSchienenbreite);
+            project::nichtnachgewiesen(z, kennung, textKeineSchienenbreite, ergebnisspalte);
             y0 = a.CurrentY();
             return true;
         }
@@ -184,7 +186,7 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
         if (rad.kontakt == 1 && c < b) b = c;
     }
     if (rad.schienenhbw == 0) {
-        project::nichtnachgewiesen(z, kennung, project::textKeineSchienenhärte);
+        project::nichtnachgewiesen(z, kennung, project::textKeineSchienenhärte, ergebnisspalte);
         return false;
     }
 

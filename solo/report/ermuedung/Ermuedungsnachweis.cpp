@@ -391,6 +391,7 @@ void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k) {
     // A proof the inputs cannot make still shows its chapter, with the reason.
     const auto nichtnachweisbar = [&](const std::string& grund) {
         kapitelkopf();
+        aus().setFontSize(12);
         project::nichtnachgewiesen(z, common::drucktext(textKapitel), grund);
     };
     if (!flanschüberstandreicht(k.lasten)) {

@@ -212,6 +212,18 @@ TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
                                                          tx(87) + " T2 " + nicht}));
     // The second trolley's heading stands below the first one's line.
     EXPECT_LT(text(r, nicht)->y, text(r, " T2: ZK 10t")->y);
+
+    // The lines reach the page whole.
+    const fs::path pdf = t.ordner.path() / "ohnebreite.pdf";
+    t.pdf(kapitel, pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString seite = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(seite.count(QString::fromStdString(nicht)), 2) << seite.toStdString();
+    if (const char* ziel = std::getenv("KATZRAD_PNG"))
+        QProcess::execute("pdftoppm", {"-png", "-r", "80", QString::fromStdString(pdf.string()),
+                                       QString::fromUtf8(ziel) + "-ohnebreite"});
 }
 
 TEST(Katzradkontakt, PointContactOfCraneType1) {
