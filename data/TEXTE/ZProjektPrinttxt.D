@@ -382,3 +382,4 @@
 493,"Radkontakt, Schiene ohne Härte"
 494,"Radkontakt, Schienenkopfbreite unbekannt"
 495,"Kontaktkraft der Kranräder 0"
+496,"Radkontakt, Datensatz der Katze oder ihrer Räder fehlt"

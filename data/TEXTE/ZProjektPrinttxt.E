@@ -382,3 +382,4 @@
 493,"wheel contact, rail without hardness"
 494,"wheel contact, rail head width unknown"
 495,"crane wheel contact force 0"
+496,"wheel contact, trolley or wheel set record missing"

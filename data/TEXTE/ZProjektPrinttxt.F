@@ -382,3 +382,4 @@
 493,"contact du galet, rail sans dureté"
 494,"contact du galet, largeur du champignon inconnue"
 495,"effort de contact des galets nul"
+496,"contact du galet, fiche du chariot ou des galets absente"

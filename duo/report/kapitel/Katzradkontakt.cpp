@@ -28,7 +28,7 @@ using project::kontaktzahl;
 
 namespace {
 
-constexpr int textKeineSchienenbreite = 494;
+constexpr int textKeineSchienenbreite = 494, textKeinSatz = 496;
 // The result lines' x, right of the shear-depth diagram.
 constexpr double ergebnisspalte = 38;
 
@@ -128,10 +128,16 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     a.Print(drucktext(87) + " T" + std::to_string(i + 1) + ": " + träger.namen[i]);
     const double y = a.CurrentY();
     y0 = y;
-    // A trolley without its record or its wheel set prints its heading only.
+    // A trolley without its record or its wheel set prints its heading and why nothing follows.
     const auto& katze = träger.katzen[i];
     const auto& satz = rad.satz[i];
-    if (!katze || !satz) return true;
+    const std::string kennung = drucktext(87) + " T" + std::to_string(i + 1);
+    if (!katze || !satz) {
+        a.setFontSize(14);
+        project::nichtnachgewiesen(z, kennung, textKeinSatz, ergebnisspalte);
+        y0 = a.CurrentY();
+        return true;
+    }
 
     const float tiefer = 68 + 67 * static_cast<float>(i) + (i == 1 && n < 3 ? 6 : 0);
     a.setScaleLeft(a.ScaleLeft() - 5);
@@ -172,7 +178,6 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     project::faktorzeilen(37, f1, f2);
     y0 = a.CurrentY();
 
-    const std::string kennung = drucktext(87) + " T" + std::to_string(i + 1);
     float b = common::textzuzahl(satz->B);
     if (!hängekran()) {
         // Without the rail width nothing from the contact width on can be proved.

@@ -161,6 +161,12 @@ TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
     katzen(d, "ZK 10t", "Fehlt");
     auto& drei = d.drucken(kapitel);
     ASSERT_TRUE(text(drei, tx(87) + " T3: Fehlt"));
+    // The trolley without a record says under its heading that it is not proved.
+    const std::string nicht = "nicht nachgewiesen: " + tx(496);
+    ASSERT_TRUE(text(drei, nicht));
+    EXPECT_EQ(text(drei, nicht)->color, platform::vbRed);
+    EXPECT_GT(text(drei, nicht)->y, text(drei, tx(87) + " T3: Fehlt")->y);
+    EXPECT_EQ(d.z.fehlerliste, std::vector<std::string>{tx(87) + " T3 " + nicht});
     EXPECT_EQ(anzahl(drei, "Dw  = "), 2);
     EXPECT_EQ(anzahl(drei, " f1 = "), 2);
     EXPECT_EQ(diagramme(drei), (std::vector<double>{68, 135}));
