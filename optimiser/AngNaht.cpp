@@ -22,6 +22,15 @@ void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, f
     }
 }
 
+bool regel0versagt(float sig, float tau, float F6, float L, float dicke, float TS1, float fN,
+                   float fV, float fU) {
+    const float s = F6 * 1000 / L / dicke / fU;
+    if (!(s <= 1)) return true;
+    // The shear web 1 carries at point 3 passes through its own weld.
+    const float r1 = std::fabs(sig) / fN, r2 = std::fabs(tau) * TS1 / dicke / fV;
+    return !(r1 * r1 + r2 * r2 + s * s - s * r1 <= 1);
+}
+
 bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnitttabelle& U,
                 const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
                 const section::Einheitsspannungen& P, float TO, float TU, float TS1, float TS2,
@@ -50,10 +59,7 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
             const float sig = (F(4) * P(5, 3) + F(5) * P(6, 3) + F(6) * P(7, 3)) * 1000;
             const float tau = (F(1) * P(2, 3) + F(2) * P(3, 3) + F(3) * P(4, 3)) * 1000;
             if (a.nahtoption == 0) {
-                const float s = F(6) * 1000 / L / dicke / fU;
-                if (!(s <= 1)) return true;
-                const float r1 = std::fabs(sig) / fN, r2 = std::fabs(tau) * TS2 / dicke / fV;
-                if (!(r1 * r1 + r2 * r2 + s * s - s * r1 <= 1)) return true;
+                if (regel0versagt(sig, tau, F(6), L, dicke, TS1, fN, fV, fU)) return true;
             } else {
                 const float sw = F(6) / L / dicke * 1000 * 0.70710677f;
                 if (!(sw <= fS1)) return true;

@@ -95,6 +95,21 @@ void nachweisfehlerblock(Berichtsziel& ziel, int text) {
     a.setForeColor(platform::vbBlack);
 }
 
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int grund, double x) {
+    nichtnachgewiesen(lauf, fehlertext0, common::drucktext(grund), x);
+}
+
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0,
+                       const std::string& grund, double x) {
+    platform::DrawingOutput& a = common::ausgabe();
+    const std::string zeile = common::drucktext(textNichtNachgewiesen) + grund;
+    a.setForeColor(platform::vbRed);
+    a.setCurrentX(x);
+    a.Print(zeile);
+    a.setForeColor(platform::vbBlack);
+    lauf.fehlereintragen(fehlertext0 + " " + zeile);
+}
+
 void pufferwegausgabe(float weg, float grenze, const std::string& grenzname, Berichtslauf& lauf,
                       const std::string& fehlertext0) {
     platform::DrawingOutput& a = common::ausgabe();

@@ -44,6 +44,18 @@ float nahtüberschrift();
 // Text 49 in red at the left margin and one failure entry: fehlertext0 and the given text.
 void nachweisfehlerblock(Berichtsziel& ziel, int text);
 
+// A proof the inputs cannot make: "not proved: " and the reason (print text grund) in red at
+// x (the left margin by default), and the same line as a failure entry after fehlertext0.
+inline constexpr int textNichtNachgewiesen = 490;
+// The reason for a bottom or wheel flange whose geometry the local-bending formulas cannot take.
+inline constexpr int textFlanschgeometrie = 492;
+// The reason for a wheel/rail contact whose rail has no hardness.
+inline constexpr int textKeineSchienenhärte = 493;
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int grund,
+                       double x = 0);
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0,
+                       const std::string& grund, double x = 0);
+
 // The buffer-travel line of a C4 combination: travel against its limit (named grenzname,
 // "umax" or "umaxka"), a travel at the limit passes; above it, or not finite, text 261 in red
 // at 80 mm and one failure entry fehlertext0 & text 260.

@@ -355,3 +355,7 @@
 415,"[grd]"
 416,"Pkt."
 228,"Schraubenreihe"
+490,"nicht nachgewiesen: "
+491,"Querspannung, Lastlänge 0"
+492,"örtliche Flanschbiegung, Geometrie außerhalb der Formeln"
+493,"Radkontakt, Schiene ohne Härte"

@@ -355,3 +355,7 @@
 415,"[°]"
 416,"Pt."
 228,"Bolt row"
+490,"not proved: "
+491,"transverse stress, load length 0"
+492,"local flange bending, geometry outside the formulas"
+493,"wheel contact, rail without hardness"

@@ -355,3 +355,7 @@
 415,"[°]"
 416,"Pt."
 228,"Rangée de boulons"
+490,"non vérifié : "
+491,"contrainte transversale, longueur de charge nulle"
+492,"flexion locale de la semelle, géométrie hors des formules"
+493,"contact du galet, rail sans dureté"

@@ -101,5 +101,22 @@ TEST(AngNahtdicken, ThinnestTopFlangeWeldThatCarriesTheWheel) {
     EXPECT_EQ(ug, 4.0f);
 }
 
+TEST(AngNahtdicken, Rule0CarriesWebOnesShearThroughWebOnesThickness) {
+    // Web 1 10 mm, throat 5, τ 40 at point 3: the weld's shear is 40·10/5 = 80, against
+    // fV 0.6·213.6 = 128.2: r2 0.624. No σ, no wheel: 0.624² = 0.39 passes. With τ 70 the
+    // shear is 140 > 128.2 and the weld fails; taken through a thinner web 2 of 6 mm it would
+    // be 84 and pass.
+    const float fN = 213.6f, fV = 0.6f * fN, fU = 0.9f * fN;
+    EXPECT_FALSE(regel0versagt(0, 40, 0, 150, 5, 10, fN, fV, fU));
+    EXPECT_TRUE(regel0versagt(0, 70, 0, 150, 5, 10, fN, fV, fU));
+    EXPECT_FALSE(regel0versagt(0, 70, 0, 150, 5, 6, fN, fV, fU));
+    // The wheel alone: 67.1 kN over 154.8 mm on a 2.2 mm throat is 197.0 > fU 192.2; with 2.3
+    // it is 188.5 and passes; σ 100 and the wheel together: r1 0.468, s 0.980:
+    // 0.219 + 0.961 − 0.459 = 0.721 passes.
+    EXPECT_TRUE(regel0versagt(0, 0, 67.1f, 154.8f, 2.2f, 8, fN, fV, fU));
+    EXPECT_FALSE(regel0versagt(0, 0, 67.1f, 154.8f, 2.3f, 8, fN, fV, fU));
+    EXPECT_FALSE(regel0versagt(100, 0, 67.1f, 154.8f, 2.3f, 8, fN, fV, fU));
+}
+
 }  // namespace
 }  // namespace torvel::optimiser::ang

@@ -12,6 +12,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
+#include "project/Nachweisdruck.h"
 #include "project/Radfaktoren.h"
 #include "project/Radkontaktformeln.h"
 #include "project/Radkontaktzeilen.h"
@@ -53,8 +54,9 @@ struct Katzradseite {
     bool winkel() const { return krantyp == 1; }
     void prinzipskizze(const Berichtszustand& z);
     void schienenblock() const;
-    // False when the chapter ends in this block (rail hardness 0).
-    bool katzblock(std::size_t i, double& start) const;
+    // False when the chapter ends in this block (rail hardness 0); a wheel or rail without
+    // hardness enters the run's failure list.
+    bool katzblock(std::size_t i, double& start, project::Berichtslauf& lauf) const;
 };
 
 void Katzradseite::prinzipskizze(const Berichtszustand& z) {
@@ -107,7 +109,7 @@ void Katzradseite::schienenblock() const {
     a.Print();
 }
 
-bool Katzradseite::katzblock(std::size_t i, double& start) const {
+bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf& lauf) const {
     auto& a = ausgabe();
     const std::size_t n = katzen.katzen.size();
     const Katzrad& k = katzen.katzen[i];
@@ -118,8 +120,11 @@ bool Katzradseite::katzblock(std::size_t i, double& start) const {
     a.Print(drucktext(87) + " T" + std::to_string(i + 1) + ": " + k.katzname);
     const double p = a.CurrentY();
     const float hbwRad = zahl(s.hbw);
+    const std::string kennung = drucktext(87) + " T" + std::to_string(i + 1);
     if (hbwRad == 0) {
-        a.Print(common::messagetextlesen(246));
+        const std::string meldung = common::messagetextlesen(246);
+        a.Print(meldung);
+        lauf.fehlereintragen(kennung + ": " + meldung);
         start = a.CurrentY();
         return true;
     }
@@ -167,7 +172,11 @@ bool Katzradseite::katzblock(std::size_t i, double& start) const {
         b = katzen.breite - 2 * zahl(rad.r3);
         if (punkt) b = std::min(b, zahl(s.w) - 2 * zahl(s.bb));
     }
-    if (schienenhbw == 0) return false;
+    if (schienenhbw == 0) {
+        // Under the result lines, right of the shear-depth diagram.
+        project::nichtnachgewiesen(lauf, kennung, project::textKeineSchienenhärte, 38);
+        return false;
+    }
 
     const int16_t m = s.werkstoffart;
     project::widerstandszeile(
@@ -210,7 +219,7 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     s.schienenblock();
     double start = a.CurrentY();
     for (std::size_t i = 0; i < s.katzen.katzen.size() && i < 3; ++i)
-        if (!s.katzblock(i, start)) return;
+        if (!s.katzblock(i, start, z)) return;
 }
 
 }  // namespace torvel::solo

@@ -351,15 +351,18 @@ TEST_F(Antriebskapitel, SkewFactorByWheelClassAndCleanliness) {
     EXPECT_TRUE(gedrucktab(t(451), index(t(478))));
 }
 
-// A wheel set without hardness prints message 246 under its heading and the next trolley
-// follows; without the girder file the flange has no hardness and the chapter ends after the
-// first trolley's factors.
+// A wheel set without hardness prints message 246 under its heading, enters it in the
+// failure list, and the next trolley follows; without the girder file the flange has no
+// hardness: a red "not proved" line after the first trolley's factors, its failure entry, and
+// the chapter ends.
 TEST_F(Antriebskapitel, NoWheelHardnessAndNoRailHardness) {
     zeile("Katzrad", 15, "");
     Antriebsdatenausgabe(z);
     size_t a = index(t(87) + " T1: EK 10t Schwinge");
     ASSERT_LT(a, r->texts().size());
     EXPECT_EQ(r->texts().at(a + 1), common::messagetextlesen(246));
+    EXPECT_EQ(z.fehlerliste,
+              std::vector<std::string>{t(87) + " T1: " + common::messagetextlesen(246)});
     const size_t b = index(t(87) + " T2: EK 5t", a);
     ASSERT_LT(b, r->texts().size());
     EXPECT_GT(anfang(t(455) + "  ", a), b);
@@ -368,11 +371,16 @@ TEST_F(Antriebskapitel, NoWheelHardnessAndNoRailHardness) {
     zeile("Katzrad", 15, "210");
     fs::remove(z.projekt.pathakt / "Girder");
     r->clear();
+    z.fehlerliste.clear();
     Antriebsdatenausgabe(z);
     a = index(t(478));
     EXPECT_LT(index(t(87) + " T1: EK 10t Schwinge", a), r->texts().size());
     EXPECT_EQ(nach(t(454) + "  f1 = ", a), "0,855 ;    f2 = 0,95");
     EXPECT_EQ(anfang(t(455) + "  ", a), r->texts().size());
+    const std::string nicht = "nicht nachgewiesen: " + t(493);
+    EXPECT_GT(index(nicht, anfang(t(454) + "  f1 = ", a)), anfang(t(454) + "  f1 = ", a));
+    EXPECT_LT(index(nicht, a), r->texts().size());
+    EXPECT_EQ(z.fehlerliste, std::vector<std::string>{t(87) + " T1 " + nicht});
     EXPECT_FALSE(gedruckt(t(87) + " T2: EK 5t"));
 }
 

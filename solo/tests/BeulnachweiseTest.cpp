@@ -29,6 +29,14 @@ class Stegbeulen : public test::Solodruckprobe {
         w.feldlänge = 2000;
         return w;
     }
+    // The box under an angle trolley whose 20 kN wheel spreads over 200 mm.
+    static Stegbeulwerte winkelkasten() {
+        Stegbeulwerte w = kasten();
+        w.krantyp = 1;
+        w.lastlänge = 200;
+        w.radkraft = 20;
+        return w;
+    }
     // Webs 1000 deep with stiffeners at 80 % (slot 1) and 30 % (slot 2).
     static Stegbeulwerte zweisteifen(int16_t code) {
         Stegbeulwerte w = kasten();
@@ -73,10 +81,7 @@ TEST_F(Stegbeulen, AngleTrolleyTransverseCheckByHand) {
     // σe 10.6875, λ = √(0.1·235/0.999/10.6875) = 1.4836, ρy = 1/λ² = 0.45433, R 97.06;
     // σy = 1000·20/200/6 = 16.67 (17.2 %).
     // V = (120/162.65)^(1 + ρx⁴) + (16.67/97.06)^(1 + ρy⁴) + 120·16.67/(162.65·97.06) = 0.952.
-    Stegbeulwerte w = kasten();
-    w.krantyp = 1;
-    w.lastlänge = 200;
-    w.radkraft = 20;
+    Stegbeulwerte w = winkelkasten();
     drucke(w, steg());
     EXPECT_EQ(gang(), (std::vector<std::string>{"7-3", "3-4", "2-3", "6-7", "272", "2-3", "62"}));
     EXPECT_TRUE(gedruckt("<=   162,7   (73,8%)"));
@@ -97,6 +102,25 @@ TEST_F(Stegbeulen, AngleTrolleyTransverseCheckByHand) {
     s[7] = s[8] = -130;
     drucke(w, s);
     EXPECT_EQ(gang(), (std::vector<std::string>{"3-7", "7-8", "2-3", "6-7", "272", "2-3", "62"}));
+}
+
+TEST_F(Stegbeulen, AngleTrolleyWithoutLoadLengthSaysTheTransverseCheckIsNotProved) {
+    // No wheel diameter and no rail or flange above the web: the wheel load spreads over 0 mm.
+    // The transverse heading stays, a red "not proved" line follows it and enters the list.
+    Stegbeulwerte w = winkelkasten();
+    w.lastlänge = 0;
+    drucke(w, steg());
+    const std::string zeile = "nicht nachgewiesen: " + t(491);
+    EXPECT_EQ(rot(), std::vector<std::string>{zeile});
+    EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + zeile});
+    // The web panels stay; the transverse heading is followed by no panel and no interaction.
+    EXPECT_EQ(gang(), (std::vector<std::string>{"7-3", "3-4", "2-3", "6-7", "272"}));
+    // Without the angle trolley there is no transverse check to miss.
+    r->clear();
+    lauf.fehlerliste.clear();
+    w.krantyp = 0;
+    drucke(w, steg());
+    EXPECT_TRUE(lauf.fehlerliste.empty());
 }
 
 TEST_F(Stegbeulen, TwoStiffenersAt80And30PercentGivePanelsOf30_50_20Percent) {
@@ -230,15 +254,6 @@ TEST_F(Stegbeulen, SkippedAndUnprintedPanels) {
     s[3] = s[7] = 0;
     drucke(w, s);
     EXPECT_EQ(gang(), std::vector<std::string>{});
-
-    // An angle trolley without load length: no transverse check.
-    r->clear();
-    w = kasten();
-    w.krantyp = 1;
-    w.radkraft = 20;
-    drucke(w, steg());
-    EXPECT_EQ(gang(), (std::vector<std::string>{"7-3", "3-4", "2-3", "6-7"}));
-    EXPECT_TRUE(rot().empty());
 }
 
 TEST_F(Stegbeulen, RolledProfileWithAdditionalPlate) {

@@ -543,8 +543,11 @@ TEST_F(Ermuedungskapitel_, NothingWithoutDetailsAndWheelFilesAnd21WithoutLoads) 
     k.tabelle[8] = {0, 71, 3, 1.0f};
     k.lasten.katzen[0].katzmasse = 0;
     ermüdungskapitel(z, k);
-    EXPECT_TRUE(r->texts().empty());
-    EXPECT_EQ(z.fehlerliste, std::vector<std::string>{common::messagetextlesen(21)});
+    // The chapter heading and, in red, why nothing below it is proved.
+    const std::string nicht = "nicht nachgewiesen: " + common::messagetextlesen(21);
+    EXPECT_TRUE(gedruckt(t(201)));
+    EXPECT_EQ(rot(), std::vector<std::string>{nicht});
+    EXPECT_EQ(z.fehlerliste, std::vector<std::string>{t(201) + " " + nicht});
 }
 
 TEST_F(Ermuedungskapitel_, BoxGirderOutstandNotCarryingTheWheelsGives265) {
@@ -557,10 +560,19 @@ TEST_F(Ermuedungskapitel_, BoxGirderOutstandNotCarryingTheWheelsGives265) {
     k.lasten.katzen[0].L9 = 90;
     ermüdungskapitel(z, k);
     EXPECT_TRUE(dialoge.wasShown(common::messagetextlesen(265)));
-    EXPECT_TRUE(r->texts().empty());
+    // The heading and the red reason are all the chapter prints; the list names it.
+    const std::string nicht = "nicht nachgewiesen: " + t(492);
+    EXPECT_TRUE(gedruckt(t(201)));
+    EXPECT_EQ(rot(), std::vector<std::string>{nicht});
+    EXPECT_FALSE(gedruckt(t(202)));
+    EXPECT_EQ(z.fehlerliste, std::vector<std::string>{t(201) + " " + nicht});
+    r->clear();
+    z.fehlerliste.clear();
     k.lasten.katzen[0].L9 = 89.9f;
     ermüdungskapitel(z, k);
-    EXPECT_FALSE(r->texts().empty());
+    EXPECT_TRUE(gedruckt(t(201)));
+    EXPECT_TRUE(rot().empty());
+    EXPECT_TRUE(z.fehlerliste.empty());
     // Other sections are not checked.
     k.lasten.katzen[0].L9 = 200;
     k.lasten.quertyp = 12;

@@ -396,15 +396,19 @@ TEST_F(Traegerbeweis, WindAboveTheDriveForceShowsMessage190AndGoesOn) {
 TEST_F(Traegerbeweis, FlangeBlockOfTheUnderslungTrolley) {
     // Box flange b 500, a 380, web 6, flange 15, wheel 20 from the edge, web 800: per kN
     // σx2 6.0432, σx1 7.6544, σy1 3.1113, σx0 0.2137, σy0 −4.7886, σz3 6.2396.
+    // A wheel 70 from the edge stands beyond the overhang of (500 − 380) / 2 = 60: the
+    // formulas give nothing, and the block says the flange bending is not proved.
     struct Fall {
         int16_t qtyp;
         float L9;
-        bool z3, flag;
+        bool z3, flag, bewiesen;
     };
-    for (const Fall& f : {Fall{3, 20, true, false}, Fall{3, 0, true, true},
-                          Fall{102, 20, false, false}, Fall{110, 20, false, false}}) {
-        SCOPED_TRACE(f.qtyp);
+    for (const Fall& f : {Fall{3, 20, true, false, true}, Fall{3, 0, true, true, true},
+                          Fall{102, 20, false, false, true}, Fall{110, 20, false, false, true},
+                          Fall{3, 70, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << f.qtyp << " " << f.L9);
         r->clear();
+        lauf.fehlerliste.clear();
         r->setCurrentY(20);
         Statikkontext k;
         k.krantyp = 0;
@@ -417,9 +421,13 @@ TEST_F(Traegerbeweis, FlangeBlockOfTheUnderslungTrolley) {
         katze.radort[1][3] = 7700, katze.radort[2][3] = 8900;
         k.katzen = {katze};
         k.xK = 7700;
-        flanschblock(k);
+        flanschblock(k, lauf);
+        const std::string nicht = "nicht nachgewiesen: " + t(492);
+        EXPECT_EQ(rot(), f.bewiesen ? std::vector<std::string>{} : std::vector<std::string>{nicht});
+        EXPECT_EQ(lauf.fehlerliste, f.bewiesen ? std::vector<std::string>{}
+                                               : std::vector<std::string>{t(360) + " " + nicht});
         const std::string p = t(54);
-        if (f.qtyp == 3 && !f.flag) {
+        if (f.qtyp == 3 && !f.flag && f.bewiesen) {
             for (const char* s : {" 2:  Sigma-X2 =  6,04", " 1:  Sigma-X1 =  7,65",
                                   " 0:  Sigma-X0 =  0,21", " 3:  Sigma-Z3 =  6,24"})
                 EXPECT_TRUE(gedruckt(p + s)) << s;

@@ -13,6 +13,7 @@
 #include "duo/report/kapitel/Radkontakt.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "project/Nachweisdruck.h"
 #include "project/Radkontaktformeln.h"
 #include "project/Radkontaktzeilen.h"
 #include "project/Radskizzen.h"
@@ -26,6 +27,10 @@ using project::kontakttext;
 using project::kontaktzahl;
 
 namespace {
+
+constexpr int textKeineSchienenbreite = 494, textKeinSatz = 496;
+// The result lines' x, right of the shear-depth diagram.
+constexpr double ergebnisspalte = 38;
 
 // Items side by side on one line; each item ends the line, the next one goes back up.
 class Zeile {
@@ -52,7 +57,8 @@ struct Kontaktseite {
     bool hängekran() const { return krantyp == 3 || krantyp == 4; }
     void prinzipskizze();
     void schienenblock();
-    // False when the chapter ends in this block (rail hardness 0).
+    // False when the chapter ends in this block (rail hardness 0). A rail without width or
+    // hardness prints a "not proved" line and enters the run's failure list.
     bool katzblock(std::size_t i, double& y0);
 };
 
@@ -122,10 +128,16 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     a.Print(drucktext(87) + " T" + std::to_string(i + 1) + ": " + träger.namen[i]);
     const double y = a.CurrentY();
     y0 = y;
-    // A trolley without its record or its wheel set prints its heading only.
+    // A trolley without its record or its wheel set prints its heading and why nothing follows.
     const auto& katze = träger.katzen[i];
     const auto& satz = rad.satz[i];
-    if (!katze || !satz) return true;
+    const std::string kennung = drucktext(87) + " T" + std::to_string(i + 1);
+    if (!katze || !satz) {
+        a.setFontSize(14);
+        project::nichtnachgewiesen(z, kennung, textKeinSatz, ergebnisspalte);
+        y0 = a.CurrentY();
+        return true;
+    }
 
     const float tiefer = 68 + 67 * static_cast<float>(i) + (i == 1 && n < 3 ? 6 : 0);
     a.setScaleLeft(a.ScaleLeft() - 5);
@@ -169,12 +181,19 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     float b = common::textzuzahl(satz->B);
     if (!hängekran()) {
         // Without the rail width nothing from the contact width on can be proved.
-        if (!träger.bh) return true;
+        if (!träger.bh) {
+            project::nichtnachgewiesen(z, kennung, textKeineSchienenbreite, ergebnisspalte);
+            y0 = a.CurrentY();
+            return true;
+        }
         b = *träger.bh - 2 * common::textzuzahl(rad.r3);
         const float c = common::textzuzahl(satz->B) - 2 * common::textzuzahl(satz->r3w);
         if (rad.kontakt == 1 && c < b) b = c;
     }
-    if (rad.schienenhbw == 0) return false;
+    if (rad.schienenhbw == 0) {
+        project::nichtnachgewiesen(z, kennung, project::textKeineSchienenhärte, ergebnisspalte);
+        return false;
+    }
 
     project::widerstandszeile(project::punktkontaktwiderstand(
         satz->werkstoffgruppe, katze->D, satz->hbw, rad.schienenhbw, b, f1, f2));

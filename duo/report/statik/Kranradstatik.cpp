@@ -24,6 +24,7 @@
 #include "project/Faktorenlegende.h"
 #include "project/Antriebsleser.h"
 #include "project/Faktorzeilen.h"
+#include "project/Nachweisdruck.h"
 #include "project/Radkontaktformeln.h"
 
 namespace torvel::duo::statik {
@@ -34,6 +35,8 @@ using common::druckexy;
 using common::drucktext;
 
 namespace {
+
+constexpr int textKeinRadwiderstand = 495;
 
 float zahl(const std::string& text) { return common::textzuzahl(text); }
 
@@ -419,6 +422,22 @@ void lastzeilen(Lauf& l) {
 
 }  // namespace
 
+namespace {
+
+// The proof's heading; the font size is 14 after it.
+void kranradüberschrift() {
+    auto& a = ausgabe();
+    a.setScaleLeft(-18);
+    a.setFontSize(8);
+    a.Print("");
+    a.setFontSize(20);
+    a.Print(drucktext(440));
+    a.setFontSize(14);
+    a.Print("");
+}
+
+}  // namespace
+
 void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
     auto& a = ausgabe();
     Lauf l{z,
@@ -427,13 +446,7 @@ void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
            räderzahl(d.tafel.krantyp),
            punktzahl(d.widerstand.FRdRad, "####0.0#"),
            punktzahl(d.widerstand.FRdFR, "####0.0#")};
-    a.setScaleLeft(-18);
-    a.setFontSize(8);
-    a.Print("");
-    a.setFontSize(20);
-    a.Print(drucktext(440));
-    a.setFontSize(14);
-    a.Print("");
+    kranradüberschrift();
     a.Print(drucktext(457));
     a.Print(drucktext(46));
     a.Print("");
@@ -501,7 +514,13 @@ void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
     Kranradwiderstand w;
     kranradwiderstandlesen(z, w, e.hkttyp);
     if (w.anzahlFR == 0) w.anzahlFR = 1;
-    if (w.FRdRad == 0) return;
+    // Without a contact force there is nothing to prove the wheels against: the printed
+    // proof says so.
+    if (w.FRdRad == 0) {
+        if (e.kranradmodus == 1) return;
+        kranradüberschrift();
+        return project::nichtnachgewiesen(z, drucktext(440), textKeinRadwiderstand);
+    }
 
     bool ok = true;
     Kranbahnwerte kb;

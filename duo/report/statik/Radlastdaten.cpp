@@ -11,6 +11,7 @@
 #include "duo/report/statik/Huellkurven.h"
 #include "platform/Drawing.h"
 #include "project/Flanschpunkte.h"
+#include "project/Nachweisdruck.h"
 #include "project/Skizzenzeichner.h"
 
 namespace torvel::duo::statik {
@@ -160,13 +161,17 @@ Radlastwerte radlastdaten(const Radlastauftrag& a) {
         n = a.katzen[static_cast<std::size_t>(rad.k)].katzLi;
     const project::Flanschgeometrie g{
         n, t.ugurtdicke, t.ugurtbreite, t.stegdicke, t.schottbreite, t.steghöhe, t.flanschneigung};
-    if (const auto f = project::flanschbiegungrechnen(project::gewalzterflansch(q), g, w.meldungen))
-        w.flansch = *f;
+    const auto f = project::flanschbiegungrechnen(project::gewalzterflansch(q), g, w.meldungen);
+    if (f) w.flansch = *f;
     o.Print();
     if (t.flanschneigung == 1) o.Print(common::drucktext(245));
     o.Print(common::drucktext(244));
     o.setFontSize(10);
     flanschzeilen(q, w.flansch);
+    // Local stresses of 0 would let the girder proof pass without the wheel's flange bending.
+    if (!f && a.lauf)
+        project::nichtnachgewiesen(*a.lauf, common::drucktext(360) + " " + std::to_string(a.brücke),
+                                   project::textFlanschgeometrie);
     if (q < 10) {
         o.Print();
         o.Print(common::drucktext(268));

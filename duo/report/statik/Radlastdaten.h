@@ -10,6 +10,7 @@
 
 #include "duo/Traeger.h"
 #include "duo/report/statik/Kraeftetafel.h"
+#include "project/Berichtslauf.h"
 #include "project/Flanschbiegung.h"
 #include "project/Katzsatz.h"
 
@@ -24,6 +25,8 @@ struct Radlastauftrag {
     const Trägerwerte* träger = nullptr;
     std::span<const project::Katzwerte> katzen;
     float katzspur = 0;
+    // Takes the "not proved" entry of a flange the local-bending formulas cannot take.
+    project::Berichtslauf* lauf = nullptr;
 };
 
 struct Radlastwerte {

@@ -148,6 +148,7 @@ void Nachweis::radlasten(int16_t i) {
     auftrag.träger = &t();
     auftrag.katzen = katzen();
     auftrag.katzspur = d_.katzen.katzspur;
+    auftrag.lauf = &z_;
     w_ = radlastdaten(auftrag);
     if (common::Infofenster* f = z_.infofenster) project::flanschmeldungenzeigen(w_.meldungen, *f);
     r_.maßgebendekatze = w_.rad.k;

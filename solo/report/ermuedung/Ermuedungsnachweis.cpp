@@ -10,6 +10,7 @@
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/Ermuedungsfestigkeit.h"
+#include "project/Nachweisdruck.h"
 #include "project/Nahtnachweiskopf.h"
 #include "project/Radkontaktformeln.h"
 #include "rules/Ermuedung.h"
@@ -387,12 +388,18 @@ bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
 void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k) {
     const bool details = detailsgewählt(k.tabelle);
     if (!details && !k.kranrad.kranrad && !k.katzrad.katzrad) return;
-    if (!flanschüberstandreicht(k.lasten)) return common::messageausgeben(meldungÜberstand);
-    const std::optional<Ermüdungslasten> L = ermüdungslasten(k.lasten);
-    if (!L) {
-        z.fehlereintragen(common::messagetextlesen(meldungUnvollständig));
-        return;
+    // A proof the inputs cannot make still shows its chapter, with the reason.
+    const auto nichtnachweisbar = [&](const std::string& grund) {
+        kapitelkopf();
+        aus().setFontSize(12);
+        project::nichtnachgewiesen(z, common::drucktext(textKapitel), grund);
+    };
+    if (!flanschüberstandreicht(k.lasten)) {
+        common::messageausgeben(meldungÜberstand);
+        return nichtnachweisbar(common::drucktext(project::textFlanschgeometrie));
     }
+    const std::optional<Ermüdungslasten> L = ermüdungslasten(k.lasten);
+    if (!L) return nichtnachweisbar(common::messagetextlesen(meldungUnvollständig));
     Lauf l{z};
     kapitelkopf();
     if (details) {

@@ -19,6 +19,8 @@ namespace {
 
 using project::Kopffeld;
 
+constexpr int textKeineLastlänge = 491;
+
 bool zwischen(int q, int von, int bis) { return q >= von && q <= bis; }
 
 // Sections with an additional plate beside a rolled profile.
@@ -36,7 +38,7 @@ class Stegbeulgruppe {
         // An angle trolley's webs are proved from web 1 on, whatever side the flange took.
         if (w_.krantyp == 1) seite(0);
         stege();
-        const bool kurz = w_.krantyp == 1 && querspannung();
+        const bool kurz = w_.krantyp == 1 && querspannung(ziel);
         if (z_.versagt()) project::beulfehlerblock(ziel.lauf, ziel.fehlertext0);
         return kurz;
     }
@@ -175,11 +177,14 @@ class Stegbeulgruppe {
     }
 
     // The wheel's transverse stress on web 1's top panel and its interaction.
-    bool querspannung() {
-        // No load length, no spread wheel load: nothing to prove.
-        if (!(w_.lastlänge > 0)) return false;
+    bool querspannung(project::Berichtsziel& ziel) {
         umbruch(258);
         common::ausgabe().Print(common::drucktext(272));
+        // Without a load length the wheel load has no spread to prove.
+        if (!(w_.lastlänge > 0)) {
+            project::nichtnachgewiesen(ziel.lauf, ziel.fehlertext0, textKeineLastlänge);
+            return false;
+        }
         const auto sigmay = static_cast<float>(1000.0 * w_.radkraft / w_.lastlänge / w_.stegdicke1);
         const int16_t q = art()[1] == 1 ? 9 : 2;
         // A failing interaction starts at the left margin.

@@ -22,6 +22,8 @@ using statikdruck::text;
 
 namespace {
 
+constexpr int textHauptträger = 360;
+
 bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
 bool schienencode(int16_t c) { return zwischen(c, 111, 119) || zwischen(c, 221, 229); }
 // Codes whose flange and rail height enter the spread: below 110, 121..219, above 230.
@@ -56,13 +58,15 @@ void flanschwerte(const Statikkontext& k, bool mitZ3) {
         aus().Print();
 }
 
-// The flange values per kN; the flag is set when the formulas' range is left.
-void flanschrechnen(Statikkontext& k, const project::Flanschgeometrie& g, bool hprofil,
+// The flange values per kN; the flag is set when the formulas' range is left. False when the
+// formulas cannot take the geometry (the values stay 0).
+bool flanschrechnen(Statikkontext& k, const project::Flanschgeometrie& g, bool hprofil,
                     bool flagauswerten) {
     std::vector<int16_t> meldungen;
     const auto f = project::flanschbiegungrechnen(hprofil, g, meldungen);
     k.flansch = f.value_or(project::Flanschspannungen{});
     if (flagauswerten && !meldungen.empty()) k.flanschflag = 1;
+    return f.has_value();
 }
 
 void katzsuche(Statikkontext& k) {
@@ -72,7 +76,7 @@ void katzsuche(Statikkontext& k) {
     k.maßgebendekatze = static_cast<float>(std::clamp<int16_t>(s.katzindex2, 0, 2));
 }
 
-void unterflansch(Statikkontext& k) {
+bool unterflansch(Statikkontext& k) {
     const int16_t c = k.qtyp;
     const bool mittelsteg = zwischen(c, 50, 60) || c == 102 || c == 110;
     project::zeichneflanschpunkte(!mittelsteg);
@@ -80,6 +84,7 @@ void unterflansch(Statikkontext& k) {
     katzsuche(k);
     const auto kG = static_cast<std::size_t>(std::lround(k.maßgebendekatze));
     const Trägerdaten& g = k.träger;
+    bool berechnet = true;
     if (c != 50 && c != 60) {
         project::Flanschgeometrie geo;
         geo.n = k.katzl9[kG];
@@ -87,12 +92,12 @@ void unterflansch(Statikkontext& k) {
         geo.b = k.ugurtbreite;
         if (zwischen(c, 51, 59)) {
             geo.s = g.hprofilsteg;
-            flanschrechnen(k, geo, true, false);
+            berechnet = flanschrechnen(k, geo, true, false);
         } else {
             geo.s = k.t12;
             geo.l = g.steghöhe;
             geo.a = g.schottbreite;
-            flanschrechnen(k, geo, project::gewalzterflansch(c), true);
+            berechnet = flanschrechnen(k, geo, project::gewalzterflansch(c), true);
         }
     }
     aus().Print();
@@ -100,9 +105,10 @@ void unterflansch(Statikkontext& k) {
     aus().Print(text(53));
     aus().setFontSize(10);
     flanschwerte(k, !(mittelsteg));
+    return berechnet;
 }
 
-void winkelflansch(Statikkontext& k) {
+bool winkelflansch(Statikkontext& k) {
     katzsuche(k);
     const Radpaar p = maßgebendesradpaar(k);
     const auto kR = static_cast<std::size_t>(k.nachweiskatze);
@@ -132,7 +138,7 @@ void winkelflansch(Statikkontext& k) {
     if (mitflansch(k.qtyp)) common::druckewertmittext(60, 38, 1, k.Lw, "L", "=", " [mm]");
     k.spannungslänge = k.Lw;
     aus().setCurrentY(schienencode(k.qtyp) ? 100 : 85);
-    if (k.qtyp >= 200) return;
+    if (k.qtyp >= 200) return true;
     zeichneflanschpunkte2();
     aus().setFontSize(12);
     project::Flanschgeometrie geo;
@@ -142,10 +148,11 @@ void winkelflansch(Statikkontext& k) {
     geo.s = k.t15;
     geo.l = g.steghöhe;
     geo.a = g.schottbreite;
-    flanschrechnen(k, geo, false, false);
+    const bool berechnet = flanschrechnen(k, geo, false, false);
     aus().Print(text(53));
     aus().setFontSize(10);
     flanschwerte(k, true);
+    return berechnet;
 }
 
 }  // namespace
@@ -224,11 +231,10 @@ void zeichneflanschpunkte2() {
     a.Print();
 }
 
-void flanschblock(Statikkontext& k) {
-    if (k.krantyp == 1)
-        winkelflansch(k);
-    else
-        unterflansch(k);
+void flanschblock(Statikkontext& k, project::Berichtslauf& lauf) {
+    const bool berechnet = k.krantyp == 1 ? winkelflansch(k) : unterflansch(k);
+    // Local stresses of 0 would let the girder proof pass without the wheel's flange bending.
+    if (!berechnet) project::nichtnachgewiesen(lauf, text(textHauptträger), project::textFlanschgeometrie);
 }
 
 }  // namespace torvel::solo::statik

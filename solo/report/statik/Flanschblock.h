@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "project/Berichtslauf.h"
 #include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
@@ -26,7 +27,8 @@ float lastausbreitung(const Statikkontext& k);
 void zeichneflanschpunkte2();
 
 // Sets flansch, flanschflag, maßgebendekatze, nachweiskatze, W1..W4 and Lw, and prints the
-// block.
-void flanschblock(Statikkontext& k);
+// block; a geometry the flange formulas cannot take prints a "not proved" line and enters it
+// in the run's failure list.
+void flanschblock(Statikkontext& k, project::Berichtslauf& lauf);
 
 }  // namespace torvel::solo::statik

@@ -113,7 +113,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     z.KtAsymm = k.KtAsymm;
     stellungwählen(k);
     statikinhalt(z, deltasumme, "    " + text(textTräger));
-    flanschblock(k);
+    flanschblock(k, z);
     radortausgabe(k);
     if (k.qtyp != 1 && k.qtyp != 102 && k.qtyp != 211) {
         a.Print(text(textQuerschnitt));

@@ -161,6 +161,12 @@ TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
     katzen(d, "ZK 10t", "Fehlt");
     auto& drei = d.drucken(kapitel);
     ASSERT_TRUE(text(drei, tx(87) + " T3: Fehlt"));
+    // The trolley without a record says under its heading that it is not proved.
+    const std::string nicht = "nicht nachgewiesen: " + tx(496);
+    ASSERT_TRUE(text(drei, nicht));
+    EXPECT_EQ(text(drei, nicht)->color, platform::vbRed);
+    EXPECT_GT(text(drei, nicht)->y, text(drei, tx(87) + " T3: Fehlt")->y);
+    EXPECT_EQ(d.z.fehlerliste, std::vector<std::string>{tx(87) + " T3 " + nicht});
     EXPECT_EQ(anzahl(drei, "Dw  = "), 2);
     EXPECT_EQ(anzahl(drei, " f1 = "), 2);
     EXPECT_EQ(diagramme(drei), (std::vector<double>{68, 135}));
@@ -169,7 +175,16 @@ TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
     EXPECT_GT(abstand2, abstand3 + 3);
 }
 
-// Rail hardness 0 ends the chapter after the factors of the first trolley.
+// The red lines of a chapter, top to bottom.
+std::vector<std::string> rot(const platform::RecorderOutput& r) {
+    std::vector<std::string> v;
+    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
+        if (op.color == platform::vbRed) v.push_back(op.text);
+    return v;
+}
+
+// Rail hardness 0 ends the chapter after the factors of the first trolley, with a red "not
+// proved" line below them that enters the failure list.
 TEST(Katzradkontakt, RailHardnessZeroEndsTheChapter) {
     Kapiteltest t("Zweiträger", 1);
     katzen(t, "ZK 10t", "");
@@ -178,10 +193,14 @@ TEST(Katzradkontakt, RailHardnessZeroEndsTheChapter) {
     EXPECT_TRUE(text(r, "f1 = 0,855"));
     EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, " T2: "));
+    const std::string nicht = "nicht nachgewiesen: " + tx(493);
+    EXPECT_EQ(rot(r), std::vector<std::string>{nicht});
+    EXPECT_GT(text(r, nicht)->y, text(r, "f1 = 0,855")->y);
+    EXPECT_EQ(t.z.fehlerliste, std::vector<std::string>{tx(87) + " T1 " + nicht});
 }
 
 // Without the girder file the rail width is unknown: no bh, and each block stops after its
-// factors while the next trolley still prints.
+// factors with a "not proved" line and a failure entry, while the next trolley still prints.
 TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
     Kapiteltest t("Zweiträger", 1);
     katzen(t, "ZK 10t", "");
@@ -193,6 +212,24 @@ TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
     EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, "zm = "));
     EXPECT_FALSE(text(r, "ff1 = f1"));
+    const std::string nicht = "nicht nachgewiesen: " + tx(494);
+    EXPECT_EQ(rot(r), (std::vector<std::string>{nicht, nicht}));
+    EXPECT_EQ(t.z.fehlerliste, (std::vector<std::string>{tx(87) + " T1 " + nicht,
+                                                         tx(87) + " T2 " + nicht}));
+    // The second trolley's heading stands below the first one's line.
+    EXPECT_LT(text(r, nicht)->y, text(r, " T2: ZK 10t")->y);
+
+    // The lines reach the page whole.
+    const fs::path pdf = t.ordner.path() / "ohnebreite.pdf";
+    t.pdf(kapitel, pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString seite = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(seite.count(QString::fromStdString(nicht)), 2) << seite.toStdString();
+    if (const char* ziel = std::getenv("KATZRAD_PNG"))
+        QProcess::execute("pdftoppm", {"-png", "-r", "80", QString::fromStdString(pdf.string()),
+                                       QString::fromUtf8(ziel) + "-ohnebreite"});
 }
 
 TEST(Katzradkontakt, PointContactOfCraneType1) {

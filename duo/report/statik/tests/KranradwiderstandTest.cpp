@@ -121,12 +121,26 @@ TEST(Kranradstatik, ComputeOnlyKeepsTheDesignWheelForce) {
     e.kranradmodus = 0;
     const auto& d = p.drucken([&](Berichtszustand& z) { Kranradstatik(z, e); });
     EXPECT_TRUE(d.findText(common::drucktext(440)));
-    // Without Kranrad nothing happens and the maxima stay.
+    EXPECT_TRUE(p.z.fehlerliste.empty());
+    // Without Kranrad the maxima stay; printing, the heading is followed by a red "not
+    // proved" line that enters the failure list, computing only prints and lists nothing.
     fs::remove(p.akt() / "Kranrad");
     p.z.Fradmax = 5;
     const auto& n = p.drucken([&](Berichtszustand& z) { Kranradstatik(z, e); });
     EXPECT_EQ(p.z.Fradmax, 5);
-    EXPECT_FALSE(n.findText(common::drucktext(440)));
+    const std::string nicht = "nicht nachgewiesen: " + common::drucktext(495);
+    ASSERT_TRUE(n.findText(common::drucktext(440)));
+    const platform::DrawOp* zeile = n.findText(nicht);
+    ASSERT_TRUE(zeile);
+    EXPECT_EQ(zeile->color, platform::vbRed);
+    EXPECT_GT(zeile->y, n.findText(common::drucktext(440))->y);
+    EXPECT_FALSE(n.findText(common::drucktext(457)));
+    EXPECT_EQ(p.z.fehlerliste, std::vector<std::string>{common::drucktext(440) + " " + nicht});
+    p.z.fehlerliste.clear();
+    e.kranradmodus = 1;
+    const auto& still = p.drucken([&](Berichtszustand& z) { Kranradstatik(z, e); });
+    EXPECT_FALSE(still.findText(common::drucktext(440)));
+    EXPECT_TRUE(p.z.fehlerliste.empty());
 }
 
 // The sample with guide rollers as a PDF: headings, groups and the proof lines as text.

@@ -40,6 +40,7 @@ class Radlastdaten : public Pdfprobe {
         auftrag.träger = &t;
         auftrag.katzen = katzen;
         auftrag.katzspur = 0;
+        auftrag.lauf = &bericht;
         return radlastdaten(auftrag);
     }
     // Numbers of the value lines labelled label, top to bottom ("12.5 [mm]" is 12.5).
@@ -69,6 +70,7 @@ class Radlastdaten : public Pdfprobe {
 
     std::vector<project::Katzwerte> katzen;
     Trägerwerte t;
+    project::Berichtslauf bericht;
 };
 
 TEST_F(Radlastdaten, BoxGirderWithoutWeldDistance) {
@@ -204,6 +206,32 @@ TEST_F(Radlastdaten, BottomFlangeTrolleysShowTheirOwnBridgesWheelWithoutLoadSpre
         EXPECT_GT(a().CurrentY(), unten);
         EXPECT_DOUBLE_EQ(a().CurrentX(), 0);
     }
+}
+
+TEST_F(Radlastdaten, AWheelBeyondTheFlangeOverhangIsNotProved) {
+    // Overhang (400 − 300) / 2 = 50: a wheel 20 from the edge is proved, one 60 from it stands
+    // beyond the overhang, the formulas give nothing, and the block says so in red after the
+    // zero lines and enters the failure list with the bridge.
+    const std::string nicht = "nicht nachgewiesen: " + d(492);
+    const auto rot = [this] {
+        std::vector<std::string> v;
+        for (const auto& op : r->opsOf(DrawOp::Kind::Text))
+            if (op.color == platform::vbRed) v.push_back(op.text);
+        return v;
+    };
+    lauf(5, 3, 2);
+    EXPECT_TRUE(rot().empty());
+    EXPECT_TRUE(bericht.fehlerliste.empty());
+    katzen[0].katzLi = 60;
+    const Radlastwerte w = lauf(5, 3, 2);
+    EXPECT_EQ(w.flansch.sigmax1, 0);
+    EXPECT_EQ(rot(), std::vector<std::string>{nicht});
+    EXPECT_EQ(bericht.fehlerliste, std::vector<std::string>{d(360) + " 2 " + nicht});
+    // The red line follows the flange lines.
+    const auto* zeile = r->findText(nicht);
+    ASSERT_NE(zeile, nullptr);
+    for (const auto& op : r->opsOf(DrawOp::Kind::Text))
+        if (op.text.rfind(d(54) + " ", 0) == 0) EXPECT_LT(op.y, zeile->y);
 }
 
 TEST_F(Radlastdaten, TrolleyOnBothFlangesKeepsItsHalfShare) {
