@@ -13,7 +13,6 @@
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Pufferkennlinie.h"
 #include "database/tests/Testinstallation.h"
-#include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 
@@ -129,8 +128,7 @@ TEST_F(KennlinienrahmenTest, APressOnAnsichtTakesThePointBeingEnteredIntoTheCurv
     bedienung::typeInto(k->Ptext[0], "30");
     bedienung::typeOnly(k->Ptext[1], "70");
     // A press moves the focus to the button before the button hears of it.
-    platform::pressWithMouse(k->Schiergebnis);
-    QApplication::processEvents();
+    bedienung::press(k->Schiergebnis);
     EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("30"), format("50")}));
     EXPECT_NE(QApplication::focusWidget(), k->Ptext[0]);
     // With the new point the factor is not the 0.5 of the end points alone.
