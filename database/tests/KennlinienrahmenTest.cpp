@@ -139,6 +139,14 @@ TEST_F(KennlinienrahmenTest, APressOnAnsichtTakesThePointBeingEnteredIntoTheCurv
     EXPECT_EQ(QApplication::focusWidget(), k->Ptext[0]);
 }
 
+// Left with Tab, a point sends the focus back to the travel field for the next one, also where
+// Tab moves on to "Ansicht".
+TEST_F(KennlinienrahmenTest, APointLeftWithTabReturnsToTheTravelField) {
+    punkt("30", "60");
+    EXPECT_EQ(liste(0).size(), 3u);
+    EXPECT_EQ(QApplication::focusWidget(), k->Ptext[0]);
+}
+
 TEST_F(KennlinienrahmenTest, DiagramAndCurveOnTheRecorder) {
     punkt("25", "60");
     common::ausgabestart(500, false, fenster);
