@@ -1,5 +1,6 @@
 #include "database/Zelleneditor.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "common/Eingabe.h"
@@ -131,6 +132,9 @@ void Zelleneditor::Flexgrid_Click(int index) {
 }
 
 void Zelleneditor::Flexgrid_GotFocus(int index) {
+    // A press of the mouse brings the focus before the grid hears of the press, which ends
+    // the cell entry: the click that follows places the box where the user clicked.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) fenster_.zelleneingabe = false;
     const bool geometrie = index == katzgeometrie || index == kopfträgermaße ||
                            index == hängekopfträgermaße || index == hprofilmaße;
     if (geometrie && fenster_.erstezelle) {
@@ -143,7 +147,17 @@ void Zelleneditor::Flexgrid_GotFocus(int index) {
     }
 }
 
-void Zelleneditor::Flexgrid_MouseDown(int) { fenster_.zelleneingabe = false; }
+void Zelleneditor::Flexgrid_MouseDown(int index) {
+    fenster_.zelleneingabe = false;
+    // The grid selects no cell of its fixed column; the click that follows still means the
+    // cell pressed (the plate grid's grade, a first value column).
+    platform::Grid* g = gitter(index);
+    if (g && g->MouseRow() >= g->FixedRows() && g->MouseCol() >= 0 &&
+        g->MouseCol() < g->FixedCols()) {
+        g->setRow(g->MouseRow());
+        g->setCol(g->MouseCol());
+    }
+}
 
 void Zelleneditor::Flexgrid_Scroll(int index) {
     platform::Grid* g = gitter(index);

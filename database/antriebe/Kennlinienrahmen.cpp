@@ -1,6 +1,7 @@
 #include "database/antriebe/Kennlinienrahmen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -229,8 +230,10 @@ void Kennlinienrahmen::neuzeichnen() {
 void Kennlinienrahmen::leeren() {
     Ptext[0]->clear();
     Ptext[1]->clear();
-    // Qt moves the focus before the button hears of the press.
-    if (ansichtgedrückt_ || QApplication::focusWidget() == Schiergebnis) {
+    // Qt moves the focus before the button hears of the press; Tab onto it is no press.
+    const bool mausAufAnsicht = QApplication::focusWidget() == Schiergebnis &&
+                                QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (ansichtgedrückt_ || mausAufAnsicht) {
         ansichtgedrückt_ = false;
     } else {
         Ptext[0]->setFocus();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "common/Module2.h"
 #include "database/Zelleneditor.h"
@@ -59,11 +61,14 @@ class AnschlusseditorTest : public ::testing::Test {
         EXPECT_TRUE(e);
         return *e;
     }
-    // A count typed and confirmed with Enter.
+    // A count typed key by key into its box, each key checked, confirmed with Enter, and the
+    // box left with Tab.
     void anzahl(Anschlusseditor& e, int feld, const std::string& text) {
-        fenster.textsave = e.Anschlussdaten[feld]->text().toStdString();
-        e.Anschlussdaten[feld]->setText(QString::fromStdString(text));
-        e.Anschlussdaten_KeyUp(feld, 13);
+        QLineEdit* box = e.Anschlussdaten[feld];
+        platform::test::showWindowOf(box);
+        bedienung::typeOnly(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        bedienung::leave();
     }
     static void zeilesetzen(platform::Grid* g, int zeile, int ab, const Zeilen& werte) {
         for (std::size_t i = 0; i < werte.size(); ++i)
@@ -300,23 +305,25 @@ TEST_F(AnschlusseditorTest, BoltSizeWithoutStressAreaSendsTheCellEditorBack) {
     Anschlusseditor& e = öffnen(17);
     Zelleneditor& zellen = fenster.zelleneditor();
     QLineEdit& box = *zellen.textfeld();
-    e.maßgitter->setRow(1);
-    e.maßgitter->setCol(2);
-    zellen.Flexgrid_Click(anschlussmaße);
-    test::tippen(&box, "21");
-    int taste = 13;
-    zellen.textfeld_KeyPress(taste);
-    zellen.textfeld_KeyUp(13);
+    const auto tippen = [&](const std::string& text) {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        platform::test::typeText(&box, QString::fromStdString(text));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    platform::test::showWindowOf(e.maßgitter);
+    platform::test::clickCell(e.maßgitter, 1, 2);
+    tippen("21");
     EXPECT_TRUE(gezeigt(49));
     EXPECT_EQ(e.maßgitter->Col(), 2);
-    bool zurück = false;
-    zellen.textfeld_Validate(zurück);
-    EXPECT_TRUE(zurück);
+    // Leaving the bolt cell with it keeps the focus there.
+    inst.dialoge.clear();
+    platform::test::moveFocusTo(e.AnschlussName);
+    EXPECT_TRUE(gezeigt(49));
+    EXPECT_TRUE(box.hasFocus());
     // 20.5 counts as M20.
     inst.dialoge.clear();
-    box.setText("20.5");
-    zellen.textfeld_KeyPress(taste = 13);
-    zellen.textfeld_KeyUp(13);
+    tippen("20.5");
     EXPECT_FALSE(gezeigt(49));
     EXPECT_EQ(e.maßgitter->Col(), 3);
     EXPECT_EQ(e.maßgitter->TextMatrix(1, 2), "20.5");

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "database/Blecheditor.h"
 #include "database/Zelleneditor.h"
@@ -35,6 +36,7 @@ class BlecheditorTest : public ::testing::Test {
         editor = dynamic_cast<Blecheditor*>(fenster.editor(1));
         ASSERT_TRUE(editor);
         gitter = editor->Flexgrid1;
+        platform::test::showWindowOf(gitter);
     }
     int zeileVon(const std::string& stahl) const {
         for (int zeile = 1; zeile < gitter->Rows(); ++zeile) {
@@ -42,13 +44,18 @@ class BlecheditorTest : public ::testing::Test {
         }
         return -1;
     }
-    void zelle(int zeile, int spalte, const std::string& text) {
-        gitter->setRow(zeile);
-        gitter->setCol(spalte);
-        fenster.zelleneditor().Flexgrid_Click(blechgitter);
-        fenster.zelleneditor().textfeld()->setText(QString::fromStdString(text));
+    // A click on the cell, and the text typed key by key into the cell editor.
+    void klick(int zeile, int spalte) {
+        platform::test::showWindowOf(gitter);
+        platform::test::clickCell(gitter, zeile, spalte);
     }
-    void wählen(int index) { editor->Blechdickenliste->setCurrentRow(index); }
+    void zelle(int zeile, int spalte, const std::string& text) {
+        klick(zeile, spalte);
+        QLineEdit* box = fenster.zelleneditor().textfeld();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        platform::test::typeText(box, QString::fromStdString(text));
+    }
+    void wählen(int index) { bedienung::pickRow(editor->Blechdickenliste, index); }
     // The accept button dates the trailer today.
     static std::string nachsatz() {
         return "\"" + QDate::currentDate().toString("dd.MM.yyyy").toStdString() +
@@ -95,15 +102,17 @@ TEST_F(BlecheditorTest, LoadChangeAndSaveReplacesTheRecordInPlace) {
 TEST_F(BlecheditorTest, CopyToANewThicknessWithTwoFormatsOfAGradeAndDelete) {
     wählen(1);
     bedienung::press(fenster, "Blechkorrektur");
-    editor->Blechname->setText("12,5");
     const int s355 = zeileVon("S355J2 , EN 10025-2");
     // A click on the grade adds a row for a second format right below.
-    gitter->setRow(s355);
-    gitter->setCol(0);
-    fenster.zelleneditor().Flexgrid_Click(blechgitter);
+    klick(s355, 0);
     EXPECT_EQ(gitter->TextMatrix(s355 + 1, 0), "S355J2 , EN 10025-2");
     zelle(s355 + 1, 1, "990");
     zelle(s355 + 1, 2, "2000");
+    // The new thickness typed once the grid holds changes: the rows stay as edited (message 9
+    // tells of the changes); typed first, leaving the box would rebuild the grid.
+    bedienung::typeInto(editor->Blechname, "12,5");
+    EXPECT_TRUE(gezeigt(9));
+    EXPECT_EQ(gitter->TextMatrix(s355, 1), "950,5");
     fenster.Übernehmen->click();
     const std::string zwölf =
         "12.5,2\r\n\"S355J2,EN10025-2\",990,2000,0\r\n\"S355J2,EN10025-2\",950.5,3000,12000\r\n";
@@ -119,7 +128,6 @@ TEST_F(BlecheditorTest, CopyToANewThicknessWithTwoFormatsOfAGradeAndDelete) {
 
     // A delete dates the trailer as the label shows it: the material table's date, which
     // the re-read after the save put there.
-    editor->Blechdickenliste_Click();
     wählen(1);
     const std::string gezeigtesDatum = fenster.Datum->text().toStdString();
     bedienung::press(fenster, "Blechlöschen");
@@ -128,29 +136,27 @@ TEST_F(BlecheditorTest, CopyToANewThicknessWithTwoFormatsOfAGradeAndDelete) {
 }
 
 TEST_F(BlecheditorTest, TypedThicknessFindsItsEntryWhenTheBoxIsLeft) {
-    editor->Blechname->setText("20.0");
-    editor->Blechname_LostFocus();
+    bedienung::typeInto(editor->Blechname, "20.0");
     EXPECT_EQ(editor->Blechdickenliste->currentRow(), 1);
     EXPECT_EQ(editor->Blechname->text(), "20");
     EXPECT_EQ(gitter->TextMatrix(zeileVon("S355J2 , EN 10025-2"), 1), "950,5");
 }
 
 TEST_F(BlecheditorTest, RefusalsOfThePlateEditor) {
-    fenster.zelleneditor().Flexgrid_Click(blechgitter);
+    klick(1, 1);
     EXPECT_TRUE(gezeigt(13));
     bedienung::press(fenster, "Blechkorrektur");
     EXPECT_TRUE(gezeigt(8));
     fenster.Übernehmen->click();
     EXPECT_EQ(inst.dialoge.shown().size(), 3u);
-    editor->Blechname->setText("0,5");
+    bedienung::typeOnly(editor->Blechname, "0,5");
     EXPECT_TRUE(gezeigt(35));
     EXPECT_TRUE(editor->Blechname->text().isEmpty());
-    editor->Blechname->setText("8");
-    gitter->setRow(1);
-    gitter->setCol(0);
-    fenster.zelleneditor().Flexgrid_Click(blechgitter);
+    bedienung::typeInto(editor->Blechname, "8");
+    // The grade of a row without width and length.
+    klick(1, 0);
     EXPECT_TRUE(gezeigt(16));
-    zelle(1, 1, "0,5");
+    zelle(1, 1, "0");
     EXPECT_TRUE(gezeigt(14));
     EXPECT_EQ(gitter->TextMatrix(1, 1), "");
     EXPECT_EQ(test::bytesOf(datei), zehn + zwanzig + alterNachsatz);
@@ -199,7 +205,7 @@ TEST_F(BlecheditorTest, DamagedTableIsListedAsFarAsItReadsAndNeverRewritten) {
         inst, fenster, 1, "Blechdickendaten", fälle,
         [&] { return editor->Blechdickenliste->count(); },
         [&](bool mitEintrag) {
-            editor->Blechname->setText("30");
+            bedienung::typeInto(editor->Blechname, "30");
             zelle(1, 1, "800");
             fenster.Übernehmen->click();
             if (mitEintrag) {

@@ -20,6 +20,7 @@
 #include "platform/Control.h"
 #include "platform/FieldColour.h"
 #include "platform/FileLock.h"
+#include "platform/Grid.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/ButtonCheck.h"
 #include "platform/tests/EndedProcess.h"
@@ -318,13 +319,25 @@ TEST_P(AnordnungTest, NoControlCoversAnotherAndEveryCaptionFits) {
             prüfen("loaded");
             EXPECT_EQ(platform::test::entryFaults(&fenster), std::vector<std::string>{});
         }
-        if (fenster.flexindex > 0 && fenster.rufframe && fenster.rufframe->isVisibleTo(&fenster)) {
-            fenster.zelleneditor().Flexgrid_Click(fenster.flexindex);
+        // A click into row 1 of a grid of the editor (the one last used first: an editor
+        // start names no grid of its own for some), in its first shown value column.
+        platform::Grid* g = nullptr;
+        for (int index = 0; index <= 15 && fenster.rufframe && !g; ++index) {
+            platform::Grid* kandidat =
+                fenster.zelleneditor().gitter(index == 0 ? fenster.flexindex : index);
+            if (platform::test::reachable(kandidat)) g = kandidat;
+        }
+        if (g) {
+            int spalte = 1;
+            while (spalte + 1 < g->Cols() && g->ColWidth(spalte) == 0) ++spalte;
+            platform::test::showWindowOf(g);
+            platform::test::clickCell(g, 1, spalte);
             prüfen("cell editor", true);
         }
-        // Discard leaves nothing coloured as edited and no cell editor.
+        // Discard, where the editor offers it (not before a record of its own is begun),
+        // leaves nothing coloured as edited and no cell editor.
         fenster.geändert = false;
-        fenster.Verwerfen->click();
+        if (platform::test::reachable(fenster.Verwerfen)) bedienung::press(fenster.Verwerfen);
         EXPECT_FALSE(fenster.zelleneditor().textfeld()->isVisibleTo(&fenster));
         for (const QLineEdit* box : fenster.findChildren<QLineEdit*>()) {
             if (box->isVisibleTo(&fenster) && box != fenster.focusWidget()) {

@@ -13,7 +13,6 @@
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Pufferkennlinie.h"
 #include "database/tests/Testinstallation.h"
-#include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 
@@ -35,14 +34,12 @@ class KennlinienrahmenTest : public ::testing::Test {
         editor->Pufferdaten[1]->setText("50");
         editor->SchiRechnen->click();
         k = editor->kennlinie.get();
+        platform::test::showWindowOf(k->Ptext[0]);
     }
     // A point typed into the two fields, each checked on leaving it.
     void punkt(const std::string& u, const std::string& f) {
-        for (int i = 0; i < 2; ++i) {
-            fenster.textsave = k->Ptext[i]->text().toStdString();
-            k->Ptext[i]->setText(QString::fromStdString(i == 0 ? u : f));
-            k->Ptext_LostFocus(i);
-        }
+        bedienung::typeInto(k->Ptext[0], u);
+        bedienung::typeInto(k->Ptext[1], f);
     }
     std::vector<std::string> liste(int index) const {
         std::vector<std::string> einträge;
@@ -82,6 +79,8 @@ TEST_F(KennlinienrahmenTest, OpensWithTheEndPointsAndTakesPointsInTravelOrder) {
     EXPECT_TRUE(inst.dialoge.shown().empty());
 }
 
+// A refused value gives the field back the text it held when the focus came into it: the
+// travel field holds "10", waiting for its force, before each case.
 TEST_F(KennlinienrahmenTest, RefusedPointsRestoreTheField) {
     punkt("20", "40");
     const struct {
@@ -91,33 +90,29 @@ TEST_F(KennlinienrahmenTest, RefusedPointsRestoreTheField) {
         const char* ubleibt;
         const char* fbleibt;
     } fälle[] = {
-        {"50", "", 35, "alt", ""},      // travel at Umax
-        {"-5", "", 12, "alt", ""},      // travel below 0
-        {"30", "30", 86, "30", "alt"},  // force below the one before
-        {"1,2.3", "", 1, "alt", ""},
+        {"50", "", 35, "10", ""},    // travel at Umax
+        {"-5", "", 12, "10", ""},    // travel below 0
+        {"30", "30", 86, "30", ""},  // force below the one before
+        {"1,2.3", "", 1, "10", ""},
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.u);
+        bedienung::typeInto(k->Ptext[1], "");
+        bedienung::typeInto(k->Ptext[0], "10");
+        ASSERT_EQ(k->Ptext[0]->text(), "10");
         inst.dialoge.clear();
-        k->Ptext[0]->clear();
-        k->Ptext[1]->clear();
-        fenster.textsave = "alt";
-        k->Ptext[0]->setText(fall.u);
-        k->Ptext_LostFocus(0);
-        if (*fall.f) {
-            fenster.textsave = "alt";
-            k->Ptext[1]->setText(fall.f);
-            k->Ptext_LostFocus(1);
-        }
+        bedienung::typeInto(k->Ptext[0], fall.u);
+        if (*fall.f) bedienung::typeInto(k->Ptext[1], fall.f);
         EXPECT_TRUE(gezeigt(fall.meldung));
         EXPECT_EQ(k->Ptext[0]->text().toStdString(), fall.ubleibt);
         EXPECT_EQ(k->Ptext[1]->text().toStdString(), fall.fbleibt);
+        // The refused field keeps the focus.
+        EXPECT_TRUE(k->Ptext[*fall.f ? 1 : 0]->hasFocus());
     }
     // A force typed before any travel empties both fields.
+    bedienung::typeInto(k->Ptext[0], "");
     inst.dialoge.clear();
-    k->Ptext[0]->clear();
-    k->Ptext[1]->setText("10");
-    k->Ptext_LostFocus(1);
+    bedienung::typeInto(k->Ptext[1], "10");
     EXPECT_TRUE(gezeigt(35));
     EXPECT_TRUE(k->Ptext[1]->text().isEmpty());
     // A new force for a travel that breaks the order takes the old point away.
@@ -130,29 +125,25 @@ TEST_F(KennlinienrahmenTest, RefusedPointsRestoreTheField) {
 }
 
 TEST_F(KennlinienrahmenTest, APressOnAnsichtTakesThePointBeingEnteredIntoTheCurve) {
-    fenster.show();
-    QApplication::setActiveWindow(&fenster);
-    QApplication::processEvents();
-    const auto fokus = [](QWidget* w) {
-        w->setFocus();
-        QApplication::processEvents();
-    };
-    fokus(k->Ptext[0]);
-    k->Ptext[0]->setText("30");
-    fokus(k->Ptext[1]);
-    k->Ptext[1]->setText("70");
+    bedienung::typeInto(k->Ptext[0], "30");
+    bedienung::typeOnly(k->Ptext[1], "70");
     // A press moves the focus to the button before the button hears of it.
-    platform::pressWithMouse(k->Schiergebnis);
-    QApplication::processEvents();
+    bedienung::press(k->Schiergebnis);
     EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("30"), format("50")}));
     EXPECT_NE(QApplication::focusWidget(), k->Ptext[0]);
     // With the new point the factor is not the 0.5 of the end points alone.
     EXPECT_EQ(k->Plabel[3]->text(), "0,55");
     // The next entry ends as usual, in the travel field.
-    fokus(k->Ptext[1]);
-    k->Ptext[1]->setText("40");
-    fokus(k->Ptext[0]);
-    k->Ptext_LostFocus(1);
+    bedienung::typeOnly(k->Ptext[1], "40");
+    bedienung::enter(k->Ptext[0]);
+    EXPECT_EQ(QApplication::focusWidget(), k->Ptext[0]);
+}
+
+// Left with Tab, a point sends the focus back to the travel field for the next one, also where
+// Tab moves on to "Ansicht".
+TEST_F(KennlinienrahmenTest, APointLeftWithTabReturnsToTheTravelField) {
+    punkt("30", "60");
+    EXPECT_EQ(liste(0).size(), 3u);
     EXPECT_EQ(QApplication::focusWidget(), k->Ptext[0]);
 }
 
@@ -186,7 +177,8 @@ TEST_F(KennlinienrahmenTest, DiagramAndCurveOnTheRecorder) {
     EXPECT_EQ(bögen, 4);
     EXPECT_EQ(k->Plabel[3]->text(), "0,55");
     // Beginning a new point takes the shown factor away.
-    k->Ptext_GotFocus(0);
+    bedienung::enter(k->Ptext[1]);
+    bedienung::enter(k->Ptext[0]);
     EXPECT_TRUE(k->Plabel[3]->text().isEmpty());
 }
 

@@ -134,20 +134,30 @@ TEST_F(PuffereditorTest, RefusalsOfTheSaveAndOfTheBoxes) {
     inst.dialoge.clear();
     fenster.Übernehmen->click();
     EXPECT_TRUE(gezeigt(37));
+    // A refused value gives the box back what it held when the focus came into it: a value
+    // the box takes ("9" is beyond the shape factor's range, so that box starts from 0,9).
     const struct {
         int box;
+        const char* vorher;
         const char* text;
         int16_t meldung;
-    } fälle[] = {{2, "0,45", 35}, {2, "1.01", 35}, {0, "0", 12}, {3, "-2", 12}, {1, "x", 1}};
+    } fälle[] = {{2, "0,9", "0,45", 35},
+                 {2, "0,9", "1.01", 35},
+                 {0, "9", "0", 12},
+                 {3, "9", "-2", 12},
+                 {1, "9", "x", 1}};
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.text);
+        QLineEdit* box = editor->Pufferdaten[fall.box];
         inst.dialoge.clear();
-        // The handler alone: each case starts from "9" as the text the box had on the focus.
-        fenster.textsave = "9";
-        editor->Pufferdaten[fall.box]->setText(fall.text);
-        editor->Pufferdaten_LostFocus(fall.box);
+        eingeben(fall.box, fall.vorher);
+        ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+        const QString vorher = box->text();
+        ASSERT_FALSE(vorher.isEmpty());
+        eingeben(fall.box, fall.text);
         EXPECT_TRUE(gezeigt(fall.meldung));
-        EXPECT_EQ(editor->Pufferdaten[fall.box]->text(), "9");
+        EXPECT_EQ(box->text(), vorher);
+        EXPECT_TRUE(box->hasFocus());
     }
     for (const char* grenze : {"0.5", "1"}) {
         eingeben(2, grenze);

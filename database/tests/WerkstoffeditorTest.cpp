@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
@@ -39,11 +40,17 @@ class WerkstoffeditorTest : public ::testing::Test {
         ASSERT_EQ(treffer.size(), 1);
         editor->StahllisteStahl->setCurrentItem(treffer[0]);
     }
-    // Edits a cell through the cell editor: click, then the typed text.
+    // Edits a cell through the cell editor: click, then the text typed over the cell's (an
+    // empty one by Backspace).
     void zelle(int zeile, int spalte, const std::string& text) {
         platform::test::showWindowOf(editor->Flexgrid2);
         platform::test::clickCell(editor->Flexgrid2, zeile, spalte);
-        fenster.zelleneditor().textfeld()->setText(QString::fromStdString(text));
+        QLineEdit* box = fenster.zelleneditor().textfeld();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.empty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            platform::test::typeText(box, QString::fromStdString(text));
     }
     // The accept button dates the trailer today.
     static std::string nachsatz() {

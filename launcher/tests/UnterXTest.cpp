@@ -3,31 +3,38 @@
 // every shown combo box, and goes by its own way out (TORVEL_TEST_STEPS, platform/TestSteps.h).
 // Its process must end by itself with status 0, having taken every step, opened every list
 // and brought up no box the step did not expect. It runs in every language, and every window
-// it brings up must be laid out without fault (platform/LayoutFaults.h).
+// it brings up must be laid out without fault (platform/LayoutFaults.h). TorvelPatch fetches
+// an announced update from a local HTTPS server, installs it and hands back to the launcher.
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <tuple>
 #include <vector>
 
+#include "common/Module2.h"
 #include "launcher/tests/Programmende.h"
 #include "platform/Application.h"
 #include "platform/TestSteps.h"
+#include "platform/tests/UserInput.h"
+#include "updater/tests/Updatepaket.h"
 
 namespace torvel::launcher::test {
 namespace {
 
 struct Programm {
     const char* name;
-    const char* startknopf;  // the launcher's button
-    int familie;             // project programs: 0 single girder, 1 double girder; else -1
-    const char* projekt;     // the sample project chosen in the launcher
-    const char* schritte;    // pages, sub-pages and windows, as TORVEL_TEST_STEPS lists them
-    const char* ausgang;     // the main window's way out
-    std::vector<std::string> boxen;  // the boxes the steps bring up, in order
+    const char* startknopf;      // the launcher's button
+    int familie;                 // project programs: 0 single girder, 1 double girder; else -1
+    const char* projekt;         // the sample project chosen in the launcher
+    const char* schritte;        // pages, sub-pages and windows, as TORVEL_TEST_STEPS lists them
+    const char* ausgang;         // the main window's way out
+    std::vector<int16_t> boxen;  // the messages the program brings up, in order
+    const char* meldungen = "";  // the window whose messages file holds them
 };
 
 void PrintTo(const Programm& p, std::ostream* os) { *os << p.name; }
@@ -104,6 +111,23 @@ const std::vector<std::string> bekannteLayoutfehler = {
     "TorvelSolo F EProjekt list: AnschlussCombo1(4) \"0.7 effort près de la tête et de l'écrou\"",
 };
 
+// An update announced by a local HTTPS server whose certificate and signing key the
+// installation's settings trust: one new program in its package.
+struct Updatequelle {
+    explicit Updatequelle(const Installation& inst) {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(pk, sk);
+        schreiben(web.pfad / "updateinfo1", "\"9.0\"\r\n");
+        updater::test::paketlegen(web.pfad, {{"Neu.exe", "neues Programm"}}, "\"Neu.exe\"\r\n", sk);
+        updater::test::einstellungenschreiben(inst.exefiles, server.adresse(),
+                                              updater::test::hex(pk, sizeof pk),
+                                              testzertifikat() / "cert.pem");
+    }
+    Temp web;
+    Webserver server{web.pfad, Webserver::Art::Https};
+    unsigned char pk[crypto_sign_PUBLICKEYBYTES]{}, sk[crypto_sign_SECRETKEYBYTES]{};
+};
+
 class UnterX : public ::testing::TestWithParam<std::tuple<Programm, const char*>> {};
 
 TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
@@ -117,6 +141,9 @@ TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
     Installation inst;
     inst.standins();
     fs::copy_file(quelle, inst.exefiles / p.name, fs::copy_options::overwrite_existing);
+    const bool update = std::string(p.name) == "TorvelPatch";
+    std::optional<Updatequelle> updatequelle;
+    if (update) updatequelle.emplace(inst);
     auto launcher = inst.alsAdministrator(sprache);
     if (p.familie >= 0) {
         launcher->findChild<QRadioButton*>(QString("Option1(%1)").arg(p.familie))->click();
@@ -127,12 +154,14 @@ TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
     }
     auto* knopf = launcher->findChild<QPushButton*>(p.startknopf);
     ASSERT_NE(knopf, nullptr) << p.startknopf;
+    // "Updates laden" shows once the launcher's check has found the update.
+    if (update) ASSERT_TRUE(warten([&] { return knopf->isVisibleTo(launcher.get()); }, 10000));
 
     const fs::path protokoll = inst.root / "schritte.log";
     ::setenv("TORVEL_TEST_STEPS", p.schritte, 1);
     ::setenv("TORVEL_TEST_RECORD", protokoll.c_str(), 1);
     ::setenv("TORVEL_TEST_CLICK", p.ausgang, 1);
-    knopf->click();
+    platform::test::click(knopf);
     for (const char* name : {"TORVEL_TEST_STEPS", "TORVEL_TEST_RECORD", "TORVEL_TEST_CLICK"})
         ::unsetenv(name);
     const pid_t id = kindprozess(p.name);
@@ -167,9 +196,22 @@ TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
     });
     EXPECT_EQ(schritte, verlangt) << alles.str();
     EXPECT_EQ(fehler, std::vector<std::string>{}) << alles.str();
-    EXPECT_EQ(boxen, p.boxen) << alles.str();
+    std::vector<std::string> erwartet;
+    for (const int16_t nummer : p.boxen)
+        erwartet.push_back(common::messagetextlesen(
+            inst.daten / "TEXTE" / (std::string(p.meldungen) + "Messages." + sprache.substr(0, 1)),
+            nummer));
+    EXPECT_EQ(boxen, erwartet) << alles.str();
     EXPECT_EQ(layout, std::vector<std::string>{});
-    EXPECT_FALSE(zeilen(protokoll).empty() || zeilen(protokoll).back() != "done") << alles.str();
+    // Every step taken; after them only boxes, as a program that goes on by itself shows them.
+    const std::vector<std::string> aufgezeichnet = zeilen(protokoll);
+    const auto fertig = std::find(aufgezeichnet.begin(), aufgezeichnet.end(), "done");
+    EXPECT_NE(fertig, aufgezeichnet.end()) << alles.str();
+    if (fertig != aufgezeichnet.end())
+        EXPECT_TRUE(std::all_of(fertig + 1, aufgezeichnet.end(), [](const std::string& z) {
+            return z.rfind("box ", 0) == 0;
+        })) << alles.str();
+    if (update) EXPECT_EQ(dateiinhalt(inst.exefiles / "Neu.exe"), "neues Programm");
     // The way out went back to the launcher.
     const std::string hub = inst.aufzeichnung("TorvelHub");
     EXPECT_NE(hub.find("handover=\"Administrator\""), std::string::npos) << hub;
@@ -186,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Option1(1);Option1(0);Ansichtstaste",
                      "tastenreihe(9)",
                      {}},
+            // No steps: the update runs by itself, its closing message answered, and the
+            // program ends, handing back to the launcher.
+            Programm{"TorvelPatch", "Updaten", -1, "", "", "", {5}, "Update1"},
             Programm{"TorvelSect", "Querschnitte", -1, "", "", "tastenreihe(9)", {}},
             Programm{"TorvelCodex",
                      "Konstruktionsregeln",

@@ -23,6 +23,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "updater/Update1.h"
 #include "updater/tests/Dateien.h"
+#include "updater/tests/Updatepaket.h"
 
 namespace torvel::updater {
 namespace {
@@ -35,15 +36,8 @@ using launcher::test::warten;
 using launcher::test::Webserver;
 using test::abbild;
 using test::ausgabe;
-
-std::string zitat(const fs::path& p) { return "'" + p.string() + "'"; }
-
-std::string hex(const unsigned char* p, std::size_t n) {
-    std::string h(2 * n + 1, '\0');
-    sodium_bin2hex(h.data(), h.size(), p, n);
-    h.pop_back();
-    return h;
-}
+using test::hex;
+using test::zitat;
 
 class Update1Test : public ::testing::Test {
   protected:
@@ -57,42 +51,16 @@ class Update1Test : public ::testing::Test {
     }
     void TearDown() override { fs::permissions(inst.exefiles, fs::perms(0755)); }
     void konfigurieren(const std::string& adresse, const std::string& schlüssel) {
-        schreiben(inst.exefiles / "TorvelHub.conf",
-                  "update-url=" + adresse + "\nupdate-public-key=" + schlüssel +
-                      "\nupdate-ca-file=" + (testzertifikat() / "cert.pem").string() + "\n");
+        test::einstellungenschreiben(inst.exefiles, adresse, schlüssel,
+                                     testzertifikat() / "cert.pem");
     }
     void übergabe(const std::string& text) { schreiben(inst.daten / "inifile2", text); }
 
-    // The cabinet of the files in TORVEL.zip (with the password, when given), the list,
-    // and the signature of both made with the key.
     void paket(const std::map<std::string, std::string>& dateien, const std::string& liste,
                const std::string& passwort = "", const std::string& kabinett = "TORVEL.CAB") {
-        const fs::path quelle = web.pfad / "quelle";
-        fs::remove_all(quelle);
-        std::string namen;
-        for (const auto& [name, text] : dateien) {
-            schreiben(quelle / name, text);
-            namen += " " + zitat(name);
-        }
-        const std::string cd = "cd " + zitat(quelle) + " && ";
-        ASSERT_EQ(std::system((cd + "gcab -c -z " + kabinett + namen).c_str()), 0);
-        fs::remove(web.pfad / "TORVEL.zip");
-        const std::string p = passwort.empty() ? "" : " -P " + zitat(passwort);
-        ASSERT_EQ(std::system((cd + "zip -q" + p + " ../TORVEL.zip " + kabinett).c_str()), 0);
-        fs::remove_all(quelle);
-        schreiben(web.pfad / "updateliste1", liste);
-        signieren(sk);
+        test::paketlegen(web.pfad, dateien, liste, sk, passwort, kabinett);
     }
-    void signieren(const unsigned char* schlüssel) {
-        const std::string text =
-            ausgabe("cd " + zitat(web.pfad) + " && sha256sum updateliste1 TORVEL.zip");
-        ASSERT_FALSE(text.empty());
-        std::string sig(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                             schlüssel);
-        schreiben(web.pfad / "TORVEL.sig", sig);
-    }
+    void signieren(const unsigned char* schlüssel) { test::signieren(web.pfad, schlüssel); }
     void standardpaket(const std::string& passwort = "") {
         paket({{"Neu.exe", "neues Programm"},
                {"Update1.D", "\"#1\"\r\n\"Update1$Neu\"\r\n"},
@@ -531,9 +499,15 @@ TEST_F(Update1Test, UpdatesLadenInTheLauncherInstallsAndTheLauncherReturns) {
     XServer x;
     ASSERT_FALSE(x.anzeige().empty());
     standardpaket();
+    // Started afresh (no hand-over of a program it started), the launcher's check finds the
+    // update announced, which shows "Updates laden".
+    fs::remove(inst.daten / "inifile2");
+    schreiben(web.pfad / "updateinfo1", "\"9.0\"\r\n");
     fs::copy_file(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TorvelPatch",
                   inst.exefiles / "TorvelPatch", fs::copy_options::overwrite_existing);
     auto launcher = inst.alsAdministrator();
+    auto* updaten = launcher->findChild<QPushButton*>("Updaten");
+    ASSERT_TRUE(warten([&] { return updaten->isVisibleTo(launcher.get()); }, 10000));
     {
         Umgebung anzeige("DISPLAY", x.anzeige());
         Umgebung plattform("QT_QPA_PLATFORM", "xcb");
@@ -542,7 +516,7 @@ TEST_F(Update1Test, UpdatesLadenInTheLauncherInstallsAndTheLauncherReturns) {
         const char* asan = std::getenv("ASAN_OPTIONS");
         Umgebung sanitizer("ASAN_OPTIONS",
                            std::string(asan ? asan : "") + ":strict_string_checks=0");
-        launcher->Updaten_Click();
+        bedienung::press(updaten);
     }
     EXPECT_TRUE(launcher->beendet());
     const pid_t patch = launcher::test::kindprozess("TorvelPatch");
