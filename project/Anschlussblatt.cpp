@@ -263,10 +263,14 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
     else
         a().Print(t(50));
     if (s.wc != 0) a().Print(t(263) + " = " + common::zahlAlsText(s.wc) + " [mm]");
+    // A label longer than the value's column pushes the value behind it.
     const auto naht = [&f](int text, float wert, int16_t durch) {
-        if (f.v2025) return common::druckewert(45, 0, wert, t(text), " [mm]");
+        if (f.v2025) {
+            common::druckewerthinterlabel(45, 0, wert, t(text), " [mm]");
+            return;
+        }
         if (durch != 0 && durch != 1) return;
-        common::druckewert(45, 0, wert, t(text), " [mm], " + t(durch == 1 ? 63 : 64));
+        common::druckewerthinterlabel(45, 0, wert, t(text), " [mm], " + t(durch == 1 ? 63 : 64));
     };
     naht(187, s.aF, s.datei.gurtdurch);
     naht(188, s.aW, s.datei.stegdurch);

@@ -312,6 +312,31 @@ TEST_F(Anschlussblatt, WeldsOfTheOldEditionAreLimitedByTheGirderPlates) {
     EXPECT_NE(text("10.0 [mm]"), nullptr);
 }
 
+// The weld sizes end at 45 mm where their labels leave room (German) and stand behind
+// labels that reach further (French "Soudures des semelles a =").
+TEST_F(Anschlussblatt, WeldSizesNeverRunIntoTheirLabels) {
+    project::Anschlussblattform form;
+    form.v2025 = true;
+    for (const char* sprache : {"D", "F"}) {
+        SCOPED_TRACE(sprache);
+        common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+        drucken(satzA(), form);
+        for (const auto& [text, wert] : {std::pair{187, "8.0"}, {188, "10.0"}}) {
+            const DrawOp* label = this->text(t(text));
+            ASSERT_NE(label, nullptr) << text;
+            common::ausgabe().setFontName(label->fontName);
+            common::ausgabe().setFontSize(label->fontSize);
+            const double labelende = label->x + common::ausgabe().TextWidth(t(text));
+            const double ende = rechtsende(t(text), wert);
+            const double breite = common::ausgabe().TextWidth(wert);
+            if (labelende + common::textabstand <= 45 - breite)
+                EXPECT_NEAR(ende, 45, 1e-6) << text;
+            else
+                EXPECT_NEAR(ende - breite, labelende + common::textabstand, 1e-6) << text;
+        }
+    }
+}
+
 TEST_F(Anschlussblatt, WeldedConnectionAndMissingFile) {
     KtAnschluss d;
     d.satz.code = {4, 0, 0};
