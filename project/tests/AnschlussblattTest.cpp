@@ -337,6 +337,29 @@ TEST_F(Anschlussblatt, WeldSizesNeverRunIntoTheirLabels) {
     }
 }
 
+// The sample's list choices in every language: no text of the bolt-list block runs past the
+// line's end (175 mm, the footer's width); the German hole clearance after "Klasse A:
+// gestrahlt, ohne Beschichtung" goes to the next line under the friction class.
+TEST_F(Anschlussblatt, BoltListBlockStaysWithinTheLine) {
+    project::Anschlussblattform form;
+    form.v2025 = true;
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+        common::combodateisetzen(texte / (std::string("Combo.") + sprache));
+        drucken(satzA(), form);
+        const DrawOp* spiel = text("ss : ", true);
+        ASSERT_NE(spiel, nullptr);
+        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text)) {
+            if (std::abs(op.pageY - spiel->pageY) > 12) continue;
+            common::ausgabe().setFontName(op.fontName);
+            common::ausgabe().setFontSize(op.fontSize);
+            EXPECT_LE(op.x + common::ausgabe().TextWidth(op.text), 175) << op.text;
+        }
+    }
+    common::combodateisetzen(texte / "Combo.D");
+}
+
 TEST_F(Anschlussblatt, WeldedConnectionAndMissingFile) {
     KtAnschluss d;
     d.satz.code = {4, 0, 0};
