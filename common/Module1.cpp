@@ -389,6 +389,16 @@ double druckewerthinterlabel(float x, int16_t code, float wert, const std::strin
   return m ? druckezahl(x, y0, m, wert, einheit, labelende) : labelende;
 }
 
+double endehinterlabel(double start, float x, int16_t code, float wert, const std::string& bezeichnung,
+                       const std::string& einheit) {
+  DrawingOutput& a = ausgabe();
+  const double labelende = start + a.TextWidth(bezeichnung);
+  const char* m = maske(code, false);
+  if (!m) return labelende;
+  const std::string t = core::formatMaskSingle(wert, m, systemZahlenformat());
+  return hinter(x - a.TextWidth(t), labelende) + a.TextWidth(t + einheit);
+}
+
 void druckewertmittext(float xzahl, float xtext, int16_t code, float wert, const std::string& bezeichnung,
                        const std::string& text, const std::string& einheit) {
   DrawingOutput& a = ausgabe();

@@ -60,6 +60,9 @@ void druckewert(float x, int16_t code, float wert, const std::string& bezeichnun
 // line's last text.
 double druckewerthinterlabel(float x, int16_t code, float wert, const std::string& bezeichnung,
                              const std::string& einheit);
+// Where druckewerthinterlabel's line would end when its label starts at start.
+double endehinterlabel(double start, float x, int16_t code, float wert, const std::string& bezeichnung,
+                       const std::string& einheit);
 void druckewertmittext(float xzahl, float xtext, int16_t code, float wert, const std::string& bezeichnung,
                        const std::string& text, const std::string& einheit);
 void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const std::string& text,

@@ -285,7 +285,8 @@ void ZeichneDGHKran(int16_t anzahlkatzen, bool KtAsymm) {
 
     seitenansicht(z, 182, 3, 155, 32);
     z.kreis(160, 13, 3);
-    z.text(158, 16, "1.1");
+    // The wheel number stands left of the wheel above the end carriage, clear of its outline.
+    z.text(157 - z.o.TextWidth("1.1") - 0.5, 13 - z.o.TextHeight("1.1") - 0.5, "1.1");
     z.kasten(167, 21, 8, 13);
 
     z.breite(3);

@@ -25,6 +25,7 @@
 #include "duo/Basisdatenleser.h"
 #include "duo/Endstabseite.h"
 #include "duo/Ermuedungsseite.h"
+#include "duo/Fensteranschluss.h"
 #include "duo/Form4.h"
 #include "duo/Koppelseite.h"
 #include "duo/Krandaten.h"
@@ -189,27 +190,6 @@ QRadioButton* ZProjekt::Normversion(int index) const {
 std::string ZProjekt::normversiontext() {
     return Normversion(z.V2025 ? 0 : 1)->text().toStdString();
 }
-
-namespace {
-// The connection drawings; the section type asked for stays the window's qtyp.
-class Fensteranschluss : public project::Anschlusszeichnungen {
-  public:
-    explicit Fensteranschluss(int16_t& qtyp) : qtyp_(qtyp) {}
-    void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) override {
-        qtyp_ = qtyp;
-        database::zeichneanschluss(fall, fall1, qtyp_);
-    }
-    void zeichneanschlussB(int16_t fall, const std::string& textsprache) override {
-        database::zeichneanschlussB(fall, textsprache);
-    }
-    void zeichneanschluss1(int16_t variante, int16_t variante1) override {
-        database::zeichneanschluss1(variante, variante1);
-    }
-
-  private:
-    int16_t& qtyp_;
-};
-}  // namespace
 
 project::Anschlusszeichnungen* ZProjekt::anschlusszeichnungen() {
     if (!anschlusszeichner_) anschlusszeichner_ = std::make_unique<Fensteranschluss>(qtyp);

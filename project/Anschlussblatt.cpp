@@ -26,6 +26,8 @@ constexpr const char* maske1 = "###,###,###0.#0";
 constexpr const char* maske2 = "###,###,###0.00";
 constexpr const char* maske4 = "###,###,###0.###0";
 constexpr const char* maskeS = "#0.0##";
+// The right end of a line, the footer's width.
+constexpr double zeilenende = 175;
 
 platform::DrawingOutput& a() { return common::ausgabe(); }
 const std::string& t(int k) { return common::drucktext(k); }
@@ -176,9 +178,18 @@ void schraubenlisten(const Satz& s, float xv) {
     a().Print(t(179));
     symbol(static_cast<float>(a().TextWidth(t(179))) + 2, zeile - 1, "m :");
     common::druckexy(xv + 2, zeile, liste[0]);
-    symbol(xv + 2 + static_cast<float>(a().TextWidth(liste[0])), zeile - 1, ";    g");
-    common::druckexy(xv + 1.4f + static_cast<float>(a().TextWidth(liste[0] + ";    g")), zeile,
-                     "ss : " + liste[1]);
+    const float nächste = y();
+    const std::string spiel = "ss : " + liste[1];
+    if (xv + 1.4 + a().TextWidth(liste[0] + ";    g" + spiel) <= zeilenende) {
+        symbol(xv + 2 + static_cast<float>(a().TextWidth(liste[0])), zeile - 1, ";    g");
+        common::druckexy(xv + 1.4f + static_cast<float>(a().TextWidth(liste[0] + ";    g")),
+                         zeile, spiel);
+    } else {
+        // Too long for the line: the hole clearance goes under the friction class.
+        symbol(xv + 2 + static_cast<float>(a().TextWidth(liste[0])), zeile - 1, ";");
+        symbol(xv + 2, nächste - 1, "g");
+        common::druckexy(xv + 1.4f + static_cast<float>(a().TextWidth("g")), nächste, spiel);
+    }
 
     const std::string vorlast = t(180) + "  s0 :";
     zeile = y();
@@ -263,10 +274,14 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
     else
         a().Print(t(50));
     if (s.wc != 0) a().Print(t(263) + " = " + common::zahlAlsText(s.wc) + " [mm]");
+    // A label longer than the value's column pushes the value behind it.
     const auto naht = [&f](int text, float wert, int16_t durch) {
-        if (f.v2025) return common::druckewert(45, 0, wert, t(text), " [mm]");
+        if (f.v2025) {
+            common::druckewerthinterlabel(45, 0, wert, t(text), " [mm]");
+            return;
+        }
         if (durch != 0 && durch != 1) return;
-        common::druckewert(45, 0, wert, t(text), " [mm], " + t(durch == 1 ? 63 : 64));
+        common::druckewerthinterlabel(45, 0, wert, t(text), " [mm], " + t(durch == 1 ? 63 : 64));
     };
     naht(187, s.aF, s.datei.gurtdurch);
     naht(188, s.aW, s.datei.stegdurch);

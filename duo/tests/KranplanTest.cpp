@@ -155,6 +155,38 @@ TEST_F(KranplanTest, SideViewWheelNumbersStandClearOfTheEndCarriage) {
     }
 }
 
+// The suspension crane's side view: the wheel number stands outside the end carriage's
+// outline (155 to 187 by 13 to 21) and its box meets no line and not the wheel (160, 13) r 3.
+TEST_F(KranplanTest, SuspensionCraneSideViewWheelNumberMeetsNoLine) {
+    for (const bool asymmetrisch : {false, true}) {
+        SCOPED_TRACE(asymmetrisch);
+        r->clear();
+        ZeichneDGHKran(2, asymmetrisch);
+        const DrawOp* nummer = nullptr;
+        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
+            if (op.text == "1.1" && op.x > 145) nummer = &op;
+        ASSERT_NE(nummer, nullptr);
+        r->setFontName(nummer->fontName);
+        r->setFontSize(nummer->fontSize);
+        const double x0 = nummer->x, y0 = nummer->y;
+        const double x1 = x0 + r->TextWidth("1.1"), y1 = y0 + r->TextHeight("1.1");
+        const auto innen = [&](double x, double y) {
+            return x > x0 && x < x1 && y > y0 && y < y1;
+        };
+        EXPECT_FALSE(x1 > 155 && y1 > 13 && y0 < 21) << x0 << " " << y0;
+        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line))
+            for (int i = 0; i <= 200; ++i) {
+                const double t = i / 200.0;
+                EXPECT_FALSE(innen(op.x + t * (op.x2 - op.x), op.y + t * (op.y2 - op.y)))
+                    << "line " << op.x << "," << op.y << " " << op.x2 << "," << op.y2;
+            }
+        for (int i = 0; i < 360; ++i) {
+            const double w = i * 3.14159265 / 180;
+            EXPECT_FALSE(innen(160 + 3 * std::cos(w), 13 + 3 * std::sin(w))) << i;
+        }
+    }
+}
+
 TEST_F(KranplanTest, AsymmetricEndCarriageAddsR1ToTheSideViewOfTypes1And4) {
     for (const int16_t typ : {1, 4}) {
         SCOPED_TRACE(typ);

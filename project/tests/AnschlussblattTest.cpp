@@ -312,6 +312,54 @@ TEST_F(Anschlussblatt, WeldsOfTheOldEditionAreLimitedByTheGirderPlates) {
     EXPECT_NE(text("10.0 [mm]"), nullptr);
 }
 
+// The weld sizes end at 45 mm where their labels leave room (German) and stand behind
+// labels that reach further (French "Soudures des semelles a =").
+TEST_F(Anschlussblatt, WeldSizesNeverRunIntoTheirLabels) {
+    project::Anschlussblattform form;
+    form.v2025 = true;
+    for (const char* sprache : {"D", "F"}) {
+        SCOPED_TRACE(sprache);
+        common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+        drucken(satzA(), form);
+        for (const auto& [text, wert] : {std::pair{187, "8.0"}, {188, "10.0"}}) {
+            const DrawOp* label = this->text(t(text));
+            ASSERT_NE(label, nullptr) << text;
+            common::ausgabe().setFontName(label->fontName);
+            common::ausgabe().setFontSize(label->fontSize);
+            const double labelende = label->x + common::ausgabe().TextWidth(t(text));
+            const double ende = rechtsende(t(text), wert);
+            const double breite = common::ausgabe().TextWidth(wert);
+            if (labelende + common::textabstand <= 45 - breite)
+                EXPECT_NEAR(ende, 45, 1e-6) << text;
+            else
+                EXPECT_NEAR(ende - breite, labelende + common::textabstand, 1e-6) << text;
+        }
+    }
+}
+
+// The sample's list choices in every language: no text of the bolt-list block runs past the
+// line's end (175 mm, the footer's width); the German hole clearance after "Klasse A:
+// gestrahlt, ohne Beschichtung" goes to the next line under the friction class.
+TEST_F(Anschlussblatt, BoltListBlockStaysWithinTheLine) {
+    project::Anschlussblattform form;
+    form.v2025 = true;
+    for (const char* sprache : {"D", "E", "F"}) {
+        SCOPED_TRACE(sprache);
+        common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+        common::combodateisetzen(texte / (std::string("Combo.") + sprache));
+        drucken(satzA(), form);
+        const DrawOp* spiel = text("ss : ", true);
+        ASSERT_NE(spiel, nullptr);
+        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text)) {
+            if (std::abs(op.pageY - spiel->pageY) > 12) continue;
+            common::ausgabe().setFontName(op.fontName);
+            common::ausgabe().setFontSize(op.fontSize);
+            EXPECT_LE(op.x + common::ausgabe().TextWidth(op.text), 175) << op.text;
+        }
+    }
+    common::combodateisetzen(texte / "Combo.D");
+}
+
 TEST_F(Anschlussblatt, WeldedConnectionAndMissingFile) {
     KtAnschluss d;
     d.satz.code = {4, 0, 0};

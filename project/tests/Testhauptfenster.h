@@ -71,6 +71,7 @@ class Testhauptfenster : private Anwendung, public Hauptfenster {
     Katzenwahl suchekatze() override { return katzen; }
     void seiteabgeschlossen(int16_t tab) override { abgeschlossen.push_back(tab); }
     void programmende() override { beendet = true; }
+    Anschlusszeichnungen* anschlusszeichnungen() override { return zeichnungen; }
 
     fs::path datei(const std::string& name) const { return z.pathakt / name; }
     // Messages shown, as "M<number>" with their added texts.
@@ -78,6 +79,8 @@ class Testhauptfenster : private Anwendung, public Hauptfenster {
 
     Projektzustand z;
     Katzenwahl katzen;
+    // The connection drawings a report asks for; none unless the test gives the program's.
+    Anschlusszeichnungen* zeichnungen = nullptr;
     std::vector<std::pair<int16_t, int16_t>> fertig;
     std::vector<int16_t> tasten, abgeschlossen;
     bool beendet = false;

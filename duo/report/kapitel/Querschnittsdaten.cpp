@@ -30,6 +30,8 @@ namespace {
 constexpr int32_t datum636 = 20230414;
 
 platform::DrawingOutput& a() { return common::ausgabe(); }
+// The right end of a text line, the footer's width.
+constexpr double zeilenende = 175;
 
 void zeile(const std::string& text = {}) { a().Print(text); }
 
@@ -241,19 +243,32 @@ void schotte(const Trägerdatensatz& d) {
     const int c = d.c;
     zeile();
     zeile(drucktext(230));
+    // Each value ends at its column or behind its label; the third moves to the next line
+    // when it would run past the line's end.
     const double y = a().CurrentY();
     a().setCurrentX(0);
-    druckewert(28, 0, d.td, drucktext(231), " [mm] ");
-    const double weiter = a().CurrentY();
+    double ende = common::druckewerthinterlabel(28, 0, d.td, drucktext(231), " [mm] ");
+    double weiter = a().CurrentY();
     a().setCurrentY(y);
-    a().setCurrentX(48);
-    druckewert(85, 0, d.sd, drucktext(232), " [mm] ");
-    a().setCurrentY(y);
-    a().setCurrentX(110);
+    a().setCurrentX(common::hinter(48, ende));
+    ende = common::druckewerthinterlabel(85, 0, d.sd, drucktext(232), " [mm] ");
+    const auto dritter = [&](float xwert, const std::string& label, const std::string& einheit) {
+        double x = common::hinter(110, ende);
+        double zeile = y;
+        if (common::endehinterlabel(x, static_cast<float>(xwert - 110 + x), 0, d.e15, label,
+                                    einheit) > zeilenende) {
+            x = 0;
+            zeile = weiter;
+        }
+        a().setCurrentY(zeile);
+        a().setCurrentX(x);
+        common::druckewerthinterlabel(static_cast<float>(xwert - 110 + x), 0, d.e15, label, einheit);
+        weiter = std::max(weiter, a().CurrentY());
+    };
     if (d.e15 != 0 && ((c > 10 && c < 30) || c > 300))
-        druckewert(168, 0, d.e15, drucktext(233), " % ");
+        dritter(168, drucktext(233), " % ");
     else if (c < 10)
-        druckewert(144, 0, d.e15, drucktext(243), " [mm] ");
+        dritter(144, drucktext(243), " [mm] ");
     a().setCurrentY(weiter);
     a().setCurrentX(0);
     if (c <= 30 || c >= 300) return;

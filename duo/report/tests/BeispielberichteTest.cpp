@@ -11,6 +11,7 @@
 
 #include "common/tests/Pdfdruck.h"
 #include "duo/Basisdatenleser.h"
+#include "duo/Fensteranschluss.h"
 #include "duo/report/tests/Berichtsfixture.h"
 #include "project/tests/Inhaltspruefung.h"
 #include "project/tests/Sprachpruefung.h"
@@ -30,6 +31,8 @@ class Beispielbericht : public test::Berichtsfixture,
                         public ::testing::WithParamInterface<std::tuple<Beispiel, int>> {
   protected:
     fs::path pdf;
+    int16_t qtyp = 0;
+    Fensteranschluss zeichnungen{qtyp};
 
     Beispielbericht() {
         beispielprojekt(std::get<0>(GetParam()).name);
@@ -38,6 +41,7 @@ class Beispielbericht : public test::Berichtsfixture,
         fs::create_directories(haupt.z.pathben);
         pdf = haupt.z.pathben / "Bericht.pdf";
         mitlöser();
+        haupt.zeichnungen = &zeichnungen;
     }
     // The sample's chapters in the print language of the list's entry.
     std::vector<std::string> drucken(const std::vector<int>& boxen, int sprache) {
@@ -54,7 +58,8 @@ class Beispielbericht : public test::Berichtsfixture,
     }
 };
 
-// Every contents line names the page on which its title begins a line and no entry repeats;
+// With the main window's connection drawings, as the program prints it. Every contents line
+// names the page on which its title begins a line and no entry repeats;
 // no page holds a heading alone and no load combination's block is torn; an English or French report holds no German word of the print and list texts but what the
 // user typed; no number in any language is written with a decimal comma.
 TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
 #include <QProcess>
 #include <cmath>
 #include <cstdlib>
@@ -409,6 +410,52 @@ TEST(Querschnittsdaten, RolledProfilePageAndNoComboFile) {
     EXPECT_FALSE(r2.findText("Metergewicht =", true));
     ASSERT_EQ(t.dialoge.shown().size(), 1u);
     EXPECT_EQ(t.dialoge.shown()[0].text, "Printererror");
+}
+
+// The diaphragm line of both kinds of its last value (box: 233 in per cent; HängeZ's box
+// below code 10: 243 in mm) in every print language: no text runs into the next one and none
+// beyond the footer's right edge; a value that would moves to the next line.
+TEST(Querschnittsdaten, DiaphragmLineTextsNeitherOverlapNorRunPastTheLine) {
+    for (const auto& [projekt, krantyp] : {std::pair{"Zweiträger", 1}, {"HängeZ", 3}})
+        for (const char* sprache : {"D", "E", "F"}) {
+            SCOPED_TRACE(std::string(projekt) + " " + sprache);
+            Kapiteltest t(projekt, static_cast<int16_t>(krantyp));
+            Zeichenfenster haupt;
+            t.z.rufendeform = &haupt;
+            t.z.projekt.printersprache = sprache;
+            common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
+            auto& r = t.drucken([](Berichtszustand& z) { trägerergebnisausgabe(z, 1); });
+            const DrawOp* dicke = r.findText(common::drucktext(231));
+            ASSERT_TRUE(dicke);
+            double rechts = 0;
+            for (const DrawOp& op : r.opsOf(DrawOp::Kind::Box))
+                if (std::abs(op.x2 - op.x - 175) < 1e-6) rechts = op.pageX2;
+            ASSERT_GT(rechts, 0);
+            struct Stück {
+                double links, rechts, y;
+                std::string text;
+            };
+            std::vector<Stück> stücke;
+            for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text)) {
+                if (op.page != dicke->page || op.pageY < dicke->pageY - 1e-6 ||
+                    op.pageY > dicke->pageY + 12 || op.text.empty())
+                    continue;
+                r.setFontName(op.fontName);
+                r.setFontSize(op.fontSize);
+                stücke.push_back({op.pageX, op.pageX + r.TextWidth(op.text), op.pageY, op.text});
+            }
+            const std::string letzter = common::drucktext(krantyp == 3 ? 243 : 233);
+            EXPECT_TRUE(std::any_of(stücke.begin(), stücke.end(),
+                                    [&](const Stück& s) { return s.text == letzter; }));
+            for (std::size_t i = 0; i < stücke.size(); ++i) {
+                EXPECT_LE(stücke[i].rechts, rechts) << stücke[i].text;
+                for (std::size_t j = i + 1; j < stücke.size(); ++j)
+                    if (std::abs(stücke[i].y - stücke[j].y) < 1e-6)
+                        EXPECT_TRUE(stücke[i].rechts <= stücke[j].links ||
+                                    stücke[j].rechts <= stücke[i].links)
+                            << "'" << stücke[i].text << "' and '" << stücke[j].text << "'";
+            }
+        }
 }
 
 TEST(Querschnittsdaten, SamplePageAsPdf) {

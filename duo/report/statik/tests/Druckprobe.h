@@ -49,6 +49,13 @@ class Druckprobe : public ::testing::Test {
     }
     static void deutsch() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     static platform::DrawingOutput& a() { return common::ausgabe(); }
+    // The print texts of a language on a cleared recorder, the output at y 40.
+    void sprache(const char* kürzel) {
+        common::drucktextelesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
+                                (std::string("ZProjektPrinttxt.") + kürzel));
+        r->clear();
+        a().setCurrentY(40);
+    }
 
     // The one text drawn as text; fails the test when there is none or several.
     DrawOp text(const std::string& t) const {

@@ -178,12 +178,9 @@ TEST_F(Grundlasttafel, ThreeTrolleysOutdoorsReachThePdf) {
 }
 
 TEST_F(Grundlasttafel, RowLabelsEndBeforeTheFirstColumnInEveryLanguage) {
-    for (const char* sprache : {"D", "E", "F"}) {
-        SCOPED_TRACE(sprache);
-        common::drucktextelesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
-                                (std::string("ZProjektPrinttxt.") + sprache));
-        r->clear();
-        a().setCurrentY(40);
+    for (const char* kürzel : {"D", "E", "F"}) {
+        SCOPED_TRACE(kürzel);
+        sprache(kürzel);
         const auto k = katzen(3);
         grundlasttafeldrucken(1, tafel(), k, 0, false);
         const auto texte = r->opsOf(DrawOp::Kind::Text);

@@ -160,6 +160,34 @@ TEST_F(Katzradprobe, IndoorCraneTravelTableAndEveryCombination) {
     for (const char* s : {"inf", "nan", "#"}) EXPECT_FALSE(r->findText(s, true)) << s;
 }
 
+// The heads over each pass's wheel forces in every print language: no text of the head line
+// runs into the next one ("Trolley wheel 1.1" is wider than its 25-mm column).
+TEST_F(Katzradprobe, WheelHeadsOfThePassesFitTheirColumnsInEveryLanguage) {
+    for (const char* kürzel : {"D", "E", "F"}) {
+        SCOPED_TRACE(kürzel);
+        sprache(kürzel);
+        drucken();
+        std::vector<const DrawOp*> zeile;
+        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
+            if (op.fontSize == 12 && (op.text == "2.2" || op.text.ends_with(" 2.2")))
+                zeile.push_back(&op);
+        ASSERT_EQ(zeile.size(), 13u) << "one head 2.2 a pass";
+        for (const DrawOp* kopf22 : zeile) {
+            std::vector<std::pair<double, double>> stücke;
+            for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text)) {
+                if (op.page != kopf22->page || std::abs(op.y - kopf22->y) > 1e-6) continue;
+                a().setFontSize(op.fontSize);
+                stücke.push_back({op.x, op.x + a().TextWidth(op.text)});
+            }
+            ASSERT_GE(stücke.size(), 4u);
+            std::sort(stücke.begin(), stücke.end());
+            for (std::size_t i = 1; i < stücke.size(); ++i)
+                EXPECT_LE(stücke[i - 1].second, stücke[i].first) << i;
+            EXPECT_GE(stücke.front().first, 0);
+        }
+    }
+}
+
 TEST_F(Katzradprobe, OutdoorCraneTravelHasWindRowAndGroupB) {
     e.hallenbetrieb = false;
     e.fantr = 20;
