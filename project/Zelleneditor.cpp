@@ -1,5 +1,6 @@
 #include "project/Zelleneditor.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "common/Eingabe.h"
@@ -129,8 +130,9 @@ void Zelleneditor::Flexgrid_Click(int index) {
     platzieren();
 }
 
+// Tab from the box moves on a cell; a press on the grid moves where it presses, on its own.
 void Zelleneditor::Flexgrid_GotFocus(int) {
-    if (z_.mausclick) flexzelleweiter();
+    if (z_.mausclick && QApplication::mouseButtons() == Qt::NoButton) flexzelleweiter();
 }
 
 void Zelleneditor::Flexgrid_Scroll(int index) {

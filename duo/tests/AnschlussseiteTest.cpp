@@ -337,12 +337,16 @@ TEST_F(Anschlussseiten, BoltBoxesOnLeavingAndWithoutPairs) {
         EXPECT_TRUE(inst.dialoge.wasShown(text(12))) << i;
         EXPECT_EQ(s().Anschlussdaten[i]->text(), "4") << i;
     }
-    // 0 pairs left in box 0: message 12 and the old text.
-    s().Anschlussdaten[0]->setText("3");
-    s().Anschlussdaten_GotFocus(0);
-    s().Anschlussdaten[0]->setText("0");
+    // 0 pairs left in box 0: message 12 and the old text. A 0 typed is refused at its key, so
+    // the 1 of a 10 is deleted.
+    tippen(0, "3");
+    platform::test::leaveWithTab();
+    tippen(0, "10");
+    QTest::keyClick(s().Anschlussdaten[0], Qt::Key_Home);
+    QTest::keyClick(s().Anschlussdaten[0], Qt::Key_Delete);
+    ASSERT_EQ(s().Anschlussdaten[0]->text(), "0");
     inst.dialoge.clear();
-    s().Anschlussdaten_LostFocus(0);
+    platform::test::leaveWithTab();
     EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
     EXPECT_EQ(s().Anschlussdaten[0]->text(), "3");
     // One pair without Enter lays out no grid until the box is left.

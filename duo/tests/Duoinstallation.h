@@ -52,26 +52,6 @@ inline std::string fertigdatei(std::initializer_list<int> wahr) {
     return text;
 }
 
-// Typed into box i of the wheel page's dimension boxes and left, as the user does.
-template <class Seite>
-void abmessungeingeben(Seite& p, int i, const char* text) {
-    p.Abmessung_GotFocus(i);
-    p.Abmessung[static_cast<std::size_t>(i)]->setText(text);
-    int taste = 65;
-    p.Abmessung_KeyUp(i, taste);
-    p.Abmessung_LostFocus(i);
-}
-
-// Typed into box i of the drives page and left, as the user does.
-template <class Seite>
-void antriebseingeben(Seite& p, int i, const char* text) {
-    p.Antriebsdaten_GotFocus(i);
-    p.Antriebsdaten[static_cast<std::size_t>(i)]->setText(text);
-    int taste = 65;
-    p.Antriebsdaten_KeyUp(i, taste);
-    p.Antriebsdaten_LostFocus(i);
-}
-
 class Duoinstallation {
   public:
     explicit Duoinstallation(const std::string& projekt = "Projekt") : projekt_(projekt) {

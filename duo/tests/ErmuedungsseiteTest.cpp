@@ -269,11 +269,12 @@ TEST_F(Ermuedungsseite_, TypedSmGetsTheClassOfTheTableAndRefusalsRestore) {
 
 TEST_F(Ermuedungsseite_, ClassChoiceWithAStressHistoryAsksFirst) {
     öffnen();
+    fenster->show();
     tippen(3, "0.05");
     writeBytes(inst.projekt() / "katzwege", "x\r\n");
-    s().SCombo_GotFocus(3);
     inst.dialoge.queueAnswer(platform::vbNo);
-    s().SCombo[3]->setCurrentText(QStringLiteral("S5"));
+    // Refused: the list goes back to its class.
+    (void)platform::test::choose(s().SCombo[3], QStringLiteral("S5"));
     EXPECT_EQ(inst.dialoge.shown().size(), 1u);
     EXPECT_EQ(klasse(3), "S3");
     EXPECT_EQ(sm(3), "0.05");
@@ -281,7 +282,7 @@ TEST_F(Ermuedungsseite_, ClassChoiceWithAStressHistoryAsksFirst) {
     EXPECT_TRUE(fs::exists(inst.projekt() / "katzwege"));
 
     inst.dialoge.queueAnswer(platform::vbYes);
-    s().SCombo[3]->setCurrentText(QStringLiteral("S5"));
+    bedienung::choose(s().SCombo[3], "S5");
     EXPECT_EQ(sm(3), "0.25");
     EXPECT_FALSE(fs::exists(inst.projekt() / "katzwege"));
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <tuple>
 
 #include "common/Module2.h"
 #include "duo/Form4.h"
@@ -58,14 +59,8 @@ class Form4Test : public ::testing::Test {
     }
     Form4& s() { return *f->Form4(); }
     std::string wert(int i) { return s().Abmessung[i]->text().toStdString(); }
-    // Typed into a field and left.
-    void eingeben(int i, const std::string& t) {
-        s().Abmessung_GotFocus(i);
-        s().Abmessung[i]->setText(QString::fromStdString(t));
-        int taste = 65;
-        s().Abmessung_KeyUp(i, taste);
-        s().Abmessung_LostFocus(i);
-    }
+    // Typed key by key into a field and left with Tab.
+    void eingeben(int i, const std::string& t) { bedienung::typeInto(s().Abmessung[i], t); }
     void wählen(QComboBox* c, int i) { c->setCurrentIndex(i); }
     std::vector<std::string> meldungen() { return inst.dialoge.texts(); }
     void girder(const std::vector<std::string>& werte) {
@@ -168,11 +163,9 @@ TEST_F(Form4Test, RefusedFieldInputRestoresTheOldText) {
         int16_t meldung;
         const char* danach;
     };
-    eingeben(12, "1");
     for (const Fall fall :
          {Fall{3, "abc", 1, "40"}, Fall{3, "1.2.3", 1, "40"}, Fall{3, "0", 12, "40"},
-          Fall{3, "-4", 12, "40"}, Fall{3, "2,5", 0, "2.5"}, Fall{2, "0", 0, "0"},
-          Fall{12, "3", 2, "1"}, Fall{12, "2", 0, "2"}}) {
+          Fall{3, "-4", 12, "40"}, Fall{3, "2,5", 0, "2.5"}, Fall{2, "0", 0, "0"}}) {
         SCOPED_TRACE(fall.eingabe);
         inst.dialoge.clear();
         if (fall.feld == 3 && std::string(fall.danach) == "40") p.Abmessung[3]->setText("40");
@@ -180,6 +173,28 @@ TEST_F(Form4Test, RefusedFieldInputRestoresTheOldText) {
         EXPECT_EQ(meldungen(), fall.meldung ? std::vector<std::string>{T(fall.meldung)}
                                             : std::vector<std::string>{});
         EXPECT_EQ(wert(fall.feld), fall.danach);
+    }
+}
+
+// The guide-roller boxes show on a crane with guide rollers only: the rollers' sample.
+TEST(Form4Führungsrollen, RefusedRollerCountRestoresTheOldText) {
+    Duoinstallation inst("Zweiträger Rollen");
+    ZProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.show();
+    press(f.tastenreihe(1));
+    press(f.tastenreihe(12));
+    Form4& p = *f.Form4();
+    ASSERT_TRUE(p.Frame_Führungsrollen->isVisible());
+    bedienung::typeInto(p.Abmessung[12], "1");
+    for (const auto& [eingabe, meldung, danach] :
+         {std::tuple{"3", int16_t(2), "1"}, std::tuple{"2", int16_t(0), "2"}}) {
+        SCOPED_TRACE(eingabe);
+        inst.dialoge.clear();
+        bedienung::typeInto(p.Abmessung[12], eingabe);
+        EXPECT_EQ(inst.dialoge.texts(),
+                  meldung ? std::vector<std::string>{T(meldung)} : std::vector<std::string>{});
+        EXPECT_EQ(p.Abmessung[12]->text().toStdString(), danach);
     }
 }
 

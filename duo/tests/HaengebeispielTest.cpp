@@ -60,12 +60,13 @@ class Haengebeispiel : public ::testing::Test {
         project::Form3& p = *f.Form3();
         p.Antriebsoption[1]->click();
         // Travel 32 and 20 m/min; buffers 25 kN / 50 mm and 12 kN / 40 mm of 5 and 3 kg;
-        // drive units of 60 kg, 200 mm from the wheel axis.
+        // drive units of 60 kg, 200 mm from the wheel axis. Each buffer's xi of 0.5 comes with
+        // its buffer kind, its box locked.
         const std::pair<int, const char*> werte[] = {
             {0, "32"},  {1, "0.2"}, {2, "0.25"}, {5, "20"},  {6, "0.15"}, {7, "0.2"},
-            {10, "8"},  {11, "4"},  {12, "25"},  {13, "50"}, {14, "0.5"}, {15, "5"},
-            {17, "12"}, {18, "40"}, {19, "0.5"}, {20, "3"},  {23, "60"},  {24, "200"}};
-        for (const auto& [i, t] : werte) test::antriebseingeben(p, i, t);
+            {10, "8"},  {11, "4"},  {12, "25"},  {13, "50"}, {15, "5"},
+            {17, "12"}, {18, "40"}, {20, "3"},  {23, "60"},  {24, "200"}};
+        for (const auto& [i, t] : werte) bedienung::typeInto(p.Antriebsdaten[static_cast<std::size_t>(i)], t);
         press(p.Übernehmen);
     }
 
@@ -99,7 +100,7 @@ class Haengebeispiel : public ::testing::Test {
         press(f.Übernehmen);
     }
 
-    static void eingeben(Form4& p, int i, const char* t) { test::abmessungeingeben(p, i, t); }
+    static void eingeben(Form4& p, int i, const char* t) { bedienung::typeInto(p.Abmessung[static_cast<std::size_t>(i)], t); }
     static void wählen(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
     // Crane wheels of 42CrMo4 in point contact on the runway's lower flange (running width
     // 20, rk 1000); trolley wheels of cast iron in point contact on the girders' bottom

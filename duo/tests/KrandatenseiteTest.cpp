@@ -79,6 +79,7 @@ class Krandatenseite_ : public ::testing::Test {
         inst.übergeben(benutzer);
         fenster = std::make_unique<ZProjekt>();
         ASSERT_TRUE(fenster->laden());
+        fenster->show();
         press(fenster->tastenreihe(2));
         inst.dialoge.clear();
     }
@@ -87,14 +88,10 @@ class Krandatenseite_ : public ::testing::Test {
         // The page is the one plugged in for tab 2: reach it through its frame's controls.
         return fenster ? &fenster->krandatenseite() : nullptr;
     }
-    // Typed as the user does and left: true when the value stayed.
+    // Typed key by key and left with Tab: true when the value stayed.
     bool eingeben(int i, const std::string& text) {
-        s().Krandaten_GotFocus(i);
-        s().Krandaten[i]->setText(QString::fromStdString(text));
-        int taste = 65;
-        s().Krandaten_KeyUp(i, taste);
-        s().Krandaten_LostFocus(i);
-        return s().Krandaten[i]->text().toStdString() == text;
+        bedienung::typeInto(s().Krandaten[i], text);
+        return wert(i) == text;
     }
     std::string wert(int i) { return s().Krandaten[i]->text().toStdString(); }
     // Chosen from the list with the mouse, and the focus moved on.
@@ -110,12 +107,9 @@ class Krandatenseite_ : public ::testing::Test {
     std::string krandaten() { return bytesOf(inst.projekt() / "Krandaten"); }
     project::Zelleneditor& editor() { return fenster->zelleneditor(); }
     QLineEdit* box() { return editor().textfeld(); }
-    // A press and a click on a cell of a mass grid, as the mouse gives them.
+    // A click on a cell of a mass grid.
     void klick(int g, int zeile, int spalte) {
-        s().Flexgrid[g]->setRow(zeile);
-        s().Flexgrid[g]->setCol(spalte);
-        editor().Flexgrid_MouseDown(g);
-        editor().Flexgrid_Click(g);
+        platform::test::clickCell(s().Flexgrid[g], zeile, spalte);
     }
     // Each text typed over the cell's text and ended by Enter.
     void zellentippen(std::initializer_list<const char*> texte) {
@@ -324,7 +318,6 @@ TEST_F(Krandatenseite_, CheckTidiesTheTabAndStopsOnMissingRecordsAndBadMassRows)
 
 TEST_F(Krandatenseite_, MassRowsTypedIntoTheGridsAreCheckedAndWritten) {
     öffnen(probe("4000"));
-    fenster->show();
     EXPECT_EQ(editor().rufframe, s().Frame_Krandaten);
     klick(0, 1, 1);
     ASSERT_TRUE(box()->isVisibleTo(fenster.get()));
@@ -365,7 +358,6 @@ TEST_F(Krandatenseite_, MassRowsTypedIntoTheGridsAreCheckedAndWritten) {
 
 TEST_F(Krandatenseite_, MassGridsTakeTheirColumnsRulesAndWrapRows) {
     öffnen(probe("4000"));
-    fenster->show();
     platform::Grid* gitter = s().Flexgrid[0];
     const struct {
         int spalte;
@@ -384,9 +376,14 @@ TEST_F(Krandatenseite_, MassGridsTakeTheirColumnsRulesAndWrapRows) {
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.tippen);
-        inst.dialoge.clear();
-        gitter->setTextMatrix(3, fall.spalte, "");
+        // The cell emptied and entered afresh: a refused key brings back what it held then.
         klick(0, 3, fall.spalte);
+        box()->selectAll();
+        QTest::keyClick(box(), Qt::Key_Backspace);
+        klick(0, 4, fall.spalte);
+        klick(0, 3, fall.spalte);
+        ASSERT_EQ(gitter->TextMatrix(3, fall.spalte), "");
+        inst.dialoge.clear();
         QTest::keyClicks(box(), fall.tippen);
         EXPECT_EQ(gitter->TextMatrix(3, fall.spalte), fall.zelle);
         std::vector<std::string> soll;
@@ -411,8 +408,7 @@ TEST_F(Krandatenseite_, MassGridsTakeTheirColumnsRulesAndWrapRows) {
         QTest::mousePress(gitter->viewport(), Qt::LeftButton, {},
                           gitter->visualItemRect(gitter->item(zeile, spalte)).center());
     };
-    gitter->setRow(4);
-    gitter->setCol(3);
+    klick(0, 4, 3);
     drücken(1, 0);
     EXPECT_EQ(gitter->Row(), 4);
     EXPECT_EQ(gitter->Col(), 4);
@@ -424,7 +420,6 @@ TEST_F(Krandatenseite_, MassGridsTakeTheirColumnsRulesAndWrapRows) {
 
 TEST_F(Krandatenseite_, TabMovesOnInTheMassGridAndBackTabReturnsToTheWheelBase) {
     öffnen(probe("4000"));
-    fenster->show();
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     klick(0, 1, 6);
@@ -491,8 +486,8 @@ TEST_F(Krandatenseite_, ValueChecksRefuseWithTheirMessageAndRestoreTheOldText) {
         std::string text;
         int16_t meldung;  // 0: accepted
     };
-    const Fall fälle[] = {{0, "0", 12}, {0, "-5", 12}, {0, "x1", 1}, {3, "0", 12},
-                          {2, "-3", 0}, {4, "-20", 0}, {6, "7", 0},  {0, "4200", 0}};
+    const Fall fälle[] = {{0, "0", 12}, {0, "-5", 12}, {0, "x1", 1},
+                          {3, "0", 12}, {2, "-3", 0},  {4, "-20", 0}, {0, "4200", 0}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.text);
         inst.dialoge.clear();
@@ -655,6 +650,7 @@ TEST_F(KrandatenseiteTypen, ListsAndInputsFollowTheCraneType) {
         fenster = std::make_unique<ZProjekt>();
         ASSERT_TRUE(fenster->laden());
         fenster->z.krantyp = fall.typ;
+        fenster->show();
         press(fenster->tastenreihe(2));
         std::vector<std::string> katzen{"0"}, kopfträger{"0"};
         for (const auto& o : fall.katzordner)
@@ -679,6 +675,8 @@ TEST_F(KrandatenseiteTypen, ListsAndInputsFollowTheCraneType) {
             EXPECT_FALSE(eingeben(2, "91"));
             EXPECT_TRUE(gezeigt(2));
             EXPECT_EQ(wert(2), "90");
+            // H is typed on this crane type only.
+            EXPECT_TRUE(eingeben(6, "7"));
             s().AsymKT->setChecked(true);
             EXPECT_TRUE(sichtbar(s().Krandaten[7]));
             s().AsymKT->setChecked(false);

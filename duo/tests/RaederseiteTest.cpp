@@ -158,6 +158,7 @@ class Raederseite_ : public ::testing::Test {
         inst.übergeben("Meier, Anna");
         fenster = std::make_unique<ZProjekt>();
         ASSERT_TRUE(fenster->laden());
+        fenster->show();
         press(fenster->tastenreihe(4));
         inst.dialoge.clear();
         press(fenster->tastenreihe(41));
@@ -165,10 +166,11 @@ class Raederseite_ : public ::testing::Test {
     Raederseite& s() { return fenster->räderseite(); }
     std::string sc(int i) { return s().SmWert[i]->text().toStdString(); }
     std::string klasse(int i) { return s().SCombo[i]->currentText().toStdString(); }
+    // Typed key by key and left by a click into another scaling box: Tab goes on into the sc
+    // boxes, which ask first about a stored stress history.
     void eingeben(int i, const std::string& text) {
-        s().ADKrRad_GotFocus(i);
-        s().ADKrRad[i]->setText(QString::fromStdString(text));
-        s().ADKrRad_LostFocus(i);
+        bedienung::typeOnly(s().ADKrRad[i], text);
+        bedienung::enter(s().ADKrRad[i == 1 ? 2 : 1]);
     }
 
     Duoinstallation inst;
@@ -404,8 +406,7 @@ TEST_F(Raederseite_, RechneLeadsToTheStressHistoryAndAnEditedBoxHoldsThePage) {
     // Choosing a class writes its upper bound, once the stored history is given up.
     inst.dialoge.clear();
     inst.dialoge.queueAnswer(platform::vbYes);
-    s().SCombo_GotFocus(7);
-    s().SCombo[7]->setCurrentIndex(4);
+    bedienung::chooseRow(s().SCombo[7], 4);
     EXPECT_EQ(sc(7), "0.125");
     EXPECT_FALSE(fs::exists(inst.projekt() / "katzwege"));
     EXPECT_TRUE(fenster->z.change);

@@ -64,8 +64,8 @@ class Rollenbeispiel : public ::testing::Test {
         project::Form3& p = *f.Form3();
         ASSERT_EQ(p.Antriebsdaten[0]->text(), "40");
         ASSERT_EQ(p.Antriebsdaten[12]->text(), "60");
-        test::antriebseingeben(p, 0, "63");
-        test::antriebseingeben(p, 13, "250");
+        bedienung::typeInto(p.Antriebsdaten[0], "63");
+        bedienung::typeInto(p.Antriebsdaten[13], "250");
         press(p.Übernehmen);
     }
 
@@ -83,7 +83,7 @@ class Rollenbeispiel : public ::testing::Test {
         press(f.Übernehmen);
     }
 
-    static void eingeben(Form4& p, int i, const char* t) { test::abmessungeingeben(p, i, t); }
+    static void eingeben(Form4& p, int i, const char* t) { bedienung::typeInto(p.Abmessung[static_cast<std::size_t>(i)], t); }
     static void wählen(QComboBox* c, const char* text) {
         ASSERT_GE(c->findText(text), 0) << text;
         c->setCurrentIndex(c->findText(text));

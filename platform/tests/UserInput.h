@@ -72,7 +72,10 @@ inline bool chooseRow(QComboBox* list, int row) {
     view->scrollTo(view->model()->index(row, 0));
     // The release of a click right after the one that opened the list counts as that click's.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    // Where the entry shows: a list cut by the screen's edge shows only the start of its rows.
+    const QPoint at = view->visualRect(view->model()->index(row, 0))
+                          .intersected(view->viewport()->rect())
+                          .center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();

@@ -274,10 +274,8 @@ TEST_F(Form0Test, ClassListsAndOptionsSetTheirValues) {
     chooseRow(seite->UCombo, 1);
     EXPECT_EQ(wert(2), "31,5");
     EXPECT_TRUE(seite->change);
-    // The handler alone: with the focus given back to box 2 by the U class, a click does not
-    // open this list.
-    seite->DCombo[2]->setCurrentIndex(3);
-    seite->DCombo_Click(2);
+    // The list at the window's right edge, with the focus given back to box 2 by the U class.
+    chooseRow(seite->DCombo[2], 3);
     EXPECT_EQ(wert(6), "5");
     // Outdoors: the wind inputs are shown.
     press(seite->Ortsoption[1]);

@@ -743,21 +743,21 @@ TEST(Ermüdungsseite, StressHistoryValueAndClass) {
     e.ermüdung(Familie::Zweitr);
     Regeln& f = e.fenster;
     f.change = false;
-    f.textsave = "0.063";
-    f.SmWert(1)->setText("0,0021");
-    f.SmWert_LostFocus(1);
+    bedienung::typeInto(f.SmWert(1), "0,0021");
     EXPECT_EQ(f.SmWert(1)->text().toStdString(), "0.0021");
     EXPECT_EQ(f.SCombo(1)->currentText().toStdString(), "S01");
     EXPECT_TRUE(f.change);
 
-    f.SmWert(1)->setText("8.01");
-    f.SmWert_LostFocus(1);
+    // Above the range: refused, the focus stays until a value in range is typed.
+    bedienung::typeInto(f.SmWert(1), "8.01");
     EXPECT_TRUE(e.inst.gezeigt(2));
+    EXPECT_TRUE(f.SmWert(1)->hasFocus());
     EXPECT_EQ(f.SCombo(1)->currentText().toStdString(), "S01");
+    bedienung::typeInto(f.SmWert(1), "0,0021");
 
-    f.textsave = "0.5";
-    f.SmWert(2)->setText("-1");
-    f.SmWert_LostFocus(2);
+    // Not above zero: refused with the value the box had when entered.
+    bedienung::typeInto(f.SmWert(2), "0.5");
+    bedienung::typeInto(f.SmWert(2), "-1");
     EXPECT_TRUE(e.inst.gezeigt(12));
     EXPECT_EQ(f.SmWert(2)->text().toStdString(), "0.5");
 

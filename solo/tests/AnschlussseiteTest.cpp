@@ -222,10 +222,13 @@ class Anschlussseitenfenster : public ::testing::Test {
     }
     solo::Anschlussseite& s() { return fenster->anschlussseite(); }
     bool sichtbar(const QWidget* w) const { return w->isVisibleTo(fenster.get()); }
-    void tippen(int i, const std::string& text, int taste = '0') {
-        s().Anschlussdaten_GotFocus(i);
-        s().Anschlussdaten[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
-        s().Anschlussdaten_KeyUp(i, taste);
+    // Typed key by key over the box's text (emptied by Backspace), ended by Enter where
+    // `enter`; the focus stays in the box.
+    void tippen(int i, const std::string& text, bool enter = false) {
+        QLineEdit* feld = s().Anschlussdaten[static_cast<std::size_t>(i)];
+        bedienung::typeOnly(feld, text);
+        if (enter) QTest::keyClick(feld, Qt::Key_Return);
+        QApplication::processEvents();
     }
     std::string feld(int i) {
         return s().Anschlussdaten[static_cast<std::size_t>(i)]->text().toStdString();
@@ -463,19 +466,19 @@ TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
     s().AnschlussOption1[2]->click();
     struct Fall {
         const char* text;
-        int taste;
+        bool enter;
         int16_t meldung;  // 0: none
         const char* danach;
     };
     const Fall fälle[] = {
-        {"16", '6', 2, ""}, {"2.5", '5', 2, ""}, {"", 13, 2, ""},
-        {"1", 13, 67, ""},  {"1", '1', 0, "1"},  {"3", '3', 0, "3"},
+        {"16", false, 2, ""}, {"2.", false, 2, ""}, {"", true, 2, ""},
+        {"1", true, 67, ""},  {"1", false, 0, "1"},  {"3", false, 0, "3"},
     };
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(std::string(f.text) + " " + std::to_string(f.taste));
+        SCOPED_TRACE(std::string(f.text) + (f.enter ? " Enter" : ""));
         s().Anschlussdaten[0]->clear();
         inst.dialoge.clear();
-        tippen(0, f.text, f.taste);
+        tippen(0, f.text, f.enter);
         EXPECT_EQ(feld(0), f.danach);
         if (f.meldung)
             EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(f.meldung)});
@@ -501,7 +504,7 @@ TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
     EXPECT_EQ(s().Flexgrid8->Cols(), 3);
     EXPECT_EQ(s().Flexgrid8->TextMatrix(0, 0), "m");
     // Emptied, m takes its grid with it.
-    tippen(1, "", 8);
+    tippen(1, "");
     EXPECT_FALSE(sichtbar(s().Flexgrid8));
     tippen(1, "2");
 
@@ -784,7 +787,7 @@ TEST_F(Hängekrananschluss, OnePairLeftWithoutEnterIsRefusedOnAcceptAndView) {
     öffnen();
     const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
     tippen(0, "1");
-    s().Anschlussdaten_LostFocus(0);
+    bedienung::leave();
     ASSERT_TRUE(inst.dialoge.texts().empty());
     ASSERT_EQ(s().Flexgrid6->Cols(), 2);
     s().Flexgrid6->setTextMatrix(1, 1, "0");

@@ -530,10 +530,12 @@ TEST_F(EProjektFenster, ReportStartReadsTheBaseDataAgain) {
     EXPECT_TRUE(fenster.z.einleszustand);
     EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
 
-    // Damaged base data leave what was read. The report's tab is hidden under the marker now:
-    // only code starts it again.
+    // Damaged base data leave what was read: the report left for the crane page and started
+    // again.
     writeBytes(datei, "x\r\n");
-    fenster.tastenreihe_Click(6);
+    bedienung::press(fenster.tastenreihe(2));
+    bedienung::press(fenster.tastenreihe(6));
+    EXPECT_TRUE(fenster.tastenreihe(6)->isHidden());
     EXPECT_EQ(fenster.z.krantyp, 2);
     EXPECT_FLOAT_EQ(fenster.risikofaktor, 1.1f);
 }

@@ -535,8 +535,7 @@ TEST_F(Tragwerk_, SmValuesTypedGiveTheirClass) {
         EXPECT_EQ(inst.dialoge.texts(), t);
     }
     for (const auto& [klasse, sm] : {std::pair{"S01", "0.004"}, {"S9", "4"}}) {
-        s().SCombo_GotFocus(2);
-        s().SCombo[2]->setCurrentIndex(s().SCombo[2]->findText(klasse));
+        bedienung::choose(s().SCombo[2], klasse);
         EXPECT_EQ(text(s().SmWert[2]), sm) << klasse;
     }
 }

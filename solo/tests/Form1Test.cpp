@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <cstdlib>
 #include <regex>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include "common/tests/Pdfdruck.h"
 #include "platform/Drawing.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/Bedienung.h"
 #include "project/Projektstatus.h"
 #include "project/tests/Inhaltspruefung.h"
 #include "project/tests/Sprachpruefung.h"
@@ -164,18 +164,15 @@ TEST_F(Form1Test, LoadTakesLogoLanguagesPrintersAndTheFlagsAtActivation) {
 
 TEST_F(Form1Test, StartPageMustBeAWholeNumberOfAtLeastOne) {
     öffnen();
-    const std::vector<std::pair<std::string, bool>> fälle = {
-        {"0,5", true}, {"0", true}, {"abc", true}, {"-3", true}, {"1", false}, {"12", false}};
-    for (const auto& [text, falsch] : fälle) {
+    // A letter is refused as it is typed, the rest when the box is left.
+    const std::vector<std::pair<std::string, std::string>> fälle = {
+        {"0,5", "M2"}, {"0", "M2"}, {"x", "M1"}, {"-3", "M2"}, {"1", ""}, {"12", ""}};
+    for (const auto& [text, meldung] : fälle) {
         const size_t vorher = meldungen().size();
-        {
-            const QSignalBlocker still(fenster->Seitenzahlstart);
-            fenster->Seitenzahlstart->setText(QString::fromStdString(text));
-        }
-        fenster->Seitenzahlstart_LostFocus();
-        if (falsch) {
+        bedienung::typeInto(fenster->Seitenzahlstart, text);
+        if (!meldung.empty()) {
             ASSERT_EQ(meldungen().size(), vorher + 1) << text;
-            EXPECT_EQ(meldungen().back(), "M2") << text;
+            EXPECT_EQ(meldungen().back(), meldung) << text;
             EXPECT_EQ(fenster->Seitenzahlstart->text(), "1") << text;
         } else {
             EXPECT_EQ(meldungen().size(), vorher) << text;

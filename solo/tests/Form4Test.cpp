@@ -722,15 +722,8 @@ TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
         bedienung::press(f.tastenreihe(tab));
         return *f.Form4();
     };
-    // Through the handlers: the long cantilevers' sample stores guide-roller values in fields
-    // its end carriage's page hides, which no typing reaches.
     auto eingeben = [&f](int i, const std::string& t) {
-        Form4& s = *f.Form4();
-        s.Abmessung_GotFocus(i);
-        s.Abmessung[i]->setText(QString::fromStdString(t));
-        int taste = 65;
-        s.Abmessung_KeyUp(i, taste);
-        s.Abmessung_LostFocus(i);
+        bedienung::typeInto(f.Form4()->Abmessung[i], t);
     };
     Form4& p = öffnen(12);
     if (GetParam() >= 2) {
@@ -739,7 +732,8 @@ TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
         eingeben(4, "400");
         material(p.QuMatCombo[0], "C45E 1.1191 vergütet");
         material(p.QuMatCombo[1], "S355J2 EN 10025-2");
-        p.Option1[2]->setChecked(true);
+        // The guide rollers in line contact; the long cantilevers' page offers no choice.
+        if (GetParam() == 2) bedienung::press(p.Option1[2]);
         // The long cantilevers' crane skews harder: larger rollers.
         eingeben(9, GetParam() == 3 ? "125" : "80");
         eingeben(10, "8");

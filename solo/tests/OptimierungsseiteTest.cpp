@@ -340,7 +340,9 @@ TEST_F(Winkelkatze, AFormAtTheTenthPlaceRunsWithoutARow) {
     öffnen();
     bedienung::press(f->tastenreihe(3));
     EXPECT_EQ(codes(s().Querschnitt_Regeln), von(11, 19));
-    s().SchienenortOption_Click(1);
+    // Rail over the web clicked again after the other rail position.
+    bedienung::press(s().SchienenortOption[2]);
+    bedienung::press(s().SchienenortOption[1]);
     EXPECT_EQ(codes(s().Querschnitt_Regeln), von(10, 19));
     EXPECT_EQ(codes(f->querschnittsseite().Querschnitt), von(10, 19));
     ASSERT_EQ(zeile(19), 9);

@@ -57,14 +57,8 @@ class Querschnittsseite_ : public ::testing::Test {
         s().Querschnitt->setCurrentIndex(s().Querschnitt->findData(code));
         ASSERT_EQ(s().qtyp, code);
     }
-    // Typed as the user does: focus, text, a key, leaving.
-    void eingeben(QLineEdit* feld, int i, const std::string& text) {
-        s().textsave = feld->text().toStdString();
-        feld->setText(QString::fromStdString(text));
-        int taste = 65;
-        s().Abmessung_KeyUp(i, taste);
-        s().Abmessung_LostFocus(i);
-    }
+    // Typed key by key into the box and left with Tab.
+    void eingeben(int i, const std::string& text) { bedienung::typeInto(s().Abmessung[i], text); }
     void kastenwerte(std::initializer_list<std::pair<int, const char*>> werte) {
         for (const auto& [i, w] : werte) s().Abmessung[i]->setText(w);
     }
@@ -196,7 +190,7 @@ TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
         {0, "600", "", 0, ""},           {0, "600", "12,5", 0, "12.5"},
         {0, "600", "12,5,1", 1, "600"},  {14, "0", "-30", 0, "-30"},
         {14, "0", "30.5", 26, "0"},      {4, "800", "0", 12, "800"},
-        {6, "0", "0", 12, "0"},          {3, "12", "15", 0, "15"},
+        {6, "10", "0", 12, "10"},        {3, "12", "15", 0, "15"},
     };
     fenster->activateWindow();
     QApplication::setActiveWindow(fenster.get());
@@ -204,7 +198,7 @@ TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
         s().Abmessung[f.i]->setText(f.alt);
         s().Trägername->setFocus();
         inst.dialoge.clear();
-        eingeben(s().Abmessung[f.i], f.i, f.ein);
+        eingeben(f.i, f.ein);
         // A refused value keeps the focus in its box.
         EXPECT_EQ(QApplication::focusWidget() == s().Abmessung[f.i], f.meldung != 0)
             << f.i << " " << f.ein;
@@ -212,12 +206,14 @@ TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
         const std::vector<std::string> erwartet =
             f.meldung ? std::vector<std::string>{T(f.meldung)} : std::vector<std::string>{};
         EXPECT_EQ(inst.dialoge.texts(), erwartet) << f.i << " " << f.ein;
+        // A refused box lets the focus go once it holds a value it takes.
+        if (f.meldung) eingeben(f.i, f.alt);
     }
     // The bottom flange of 15 shows the through-thickness quality, 14.9 hides and resets it.
     EXPECT_TRUE(sichtbar(s().ComboUG));
     s().ComboUG->setCurrentIndex(1);
     EXPECT_EQ(s().GammasmUG->text(), "1.16");
-    eingeben(s().Abmessung[3], 3, "14.9");
+    eingeben(3, "14.9");
     EXPECT_FALSE(sichtbar(s().ComboUG));
     EXPECT_EQ(s().GammasmUG->text(), "1.0");
 }
@@ -384,7 +380,7 @@ TEST_F(Querschnittsseite_, DamagedGirderIsReportedAndThePageStaysUsable) {
 TEST_F(Querschnittsseite_, LeavingWithChangesAsksFirstAndDiscardLetsGo) {
     öffnen();
     const std::string girder = bytesOf(inst.projekt() / "Girder");
-    eingeben(s().Abmessung[0], 0, "430");
+    eingeben(0, "430");
     ASSERT_TRUE(fenster->z.change);
     inst.dialoge.clear();
     bedienung::press(fenster->tastenreihe(2));

@@ -64,10 +64,11 @@ class Raeder_ : public ::testing::Test {
     std::string sc(int i) { return s().SmWert[i]->text().toStdString(); }
     std::string klasse(int i) { return s().SCombo[i]->currentText().toStdString(); }
     std::string ad(int i) { return s().ADKrRad[i]->text().toStdString(); }
+    // Typed key by key and left by a click into another scaling box: Tab goes on into the sc
+    // boxes, which ask first about a stored stress history.
     void eingeben(int i, const std::string& text) {
-        s().ADKrRad_GotFocus(i);
-        s().ADKrRad[i]->setText(QString::fromStdString(text));
-        s().ADKrRad_LostFocus(i);
+        bedienung::typeOnly(s().ADKrRad[i], text);
+        bedienung::enter(s().ADKrRad[i == 1 ? 2 : 1]);
     }
     fs::path smc() { return inst.projekt() / "KranradSmc"; }
 

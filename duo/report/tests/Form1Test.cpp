@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "duo/report/tests/Berichtsfixture.h"
 #include "platform/Screen.h"
+#include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Projektstatus.h"
 
@@ -27,11 +29,7 @@ class Form1Test : public test::Berichtsfixture {
         for (int i : gesetzt) f[static_cast<size_t>(i)] = true;
         ASSERT_TRUE(project::fertigschreiben(haupt.z.pathakt / "fertig", f));
     }
-    void startseite(const std::string& text) {
-        fenster->Seitenzahlstart_GotFocus();
-        fenster->Seitenzahlstart->setText(QString::fromStdString(text));
-        fenster->Seitenzahlstart_LostFocus();
-    }
+    void startseite(const std::string& text) { bedienung::typeInto(fenster->Seitenzahlstart, text); }
 };
 
 TEST_F(Form1Test, LoadReadsLogoSizeLanguagesAndPrinters) {
@@ -112,15 +110,19 @@ TEST_F(Form1Test, LogoSizeRefusesNegativeAndNonNumbers) {
                                               {"abc", "100", false},
                                               {"", "", true},
                                               {"0", "0", true}}) {
-        f.logoxy[0]->setText("100");
-        f.logoxy_GotFocus(0);
-        f.logoxy[0]->setText(QString::fromStdString(fall.text));
-        EXPECT_EQ(f.logoxy_LostFocus(0), fall.angenommen) << fall.text;
+        bedienung::typeInto(f.logoxy[0], "100");
+        ASSERT_FALSE(f.logoxy[0]->hasFocus());
+        // A refused size keeps the focus in its box.
+        bedienung::typeInto(f.logoxy[0], fall.text);
+        EXPECT_EQ(!f.logoxy[0]->hasFocus(), fall.angenommen) << fall.text;
         EXPECT_EQ(f.logoxy[0]->text().toStdString(), fall.danach) << fall.text;
     }
-    int enter = 13;
-    f.logoxy_KeyPress(0, enter);
-    EXPECT_EQ(enter, 0);
+    // Enter moves on to the height, the width kept.
+    bedienung::typeOnly(f.logoxy[0], "90");
+    QTest::keyClick(f.logoxy[0], Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.logoxy[1]->hasFocus());
+    EXPECT_EQ(f.logoxy[0]->text().toStdString(), "90");
 }
 
 TEST_F(Form1Test, SelectAllChecksEveryChapterAndShowsTheAuthorBox) {
