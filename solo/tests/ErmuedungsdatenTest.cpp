@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Eingabe.h"
 #include "rules/Ermuedung.h"
@@ -105,6 +107,26 @@ TEST(Ermuedungsdaten, FillsTheWheelPartOfTheSuspensionCrane) {
     ASSERT_TRUE(kontaktgrenzkraft(Fuw0, t.f1, r.sc[5]));
     EXPECT_NEAR(*kontaktgrenzkraft(Fuw0, t.f1, r.sc[5]), rad, rad * 1e-5);
     EXPECT_NEAR(*kontaktgrenzkraft(Fur0, t.f1, r.sc[4]), schiene, schiene * 1e-5);
+}
+
+// The chapter recomputes KranradSmc from the current data and writes it again: the editor of
+// the wheel page's last accept stays in its first line, the date becomes the chapter's.
+TEST(Ermuedungsdaten, RecomputedKranradSmcKeepsItsEditor) {
+    for (const auto& [projekt, krantyp] :
+         std::vector<std::pair<std::string, int16_t>>{{"Hängekran", 2}, {"Winkelkatzkran", 1}}) {
+        SCOPED_TRACE(projekt);
+        Probe p(projekt, krantyp);
+        const fs::path datei = p.a.pathakt / "KranradSmc";
+        std::string text = test::bytesOf(datei);
+        text.replace(0, text.find("\r\n"), "Jörg Weiß");
+        test::writeBytes(datei, text);
+        Ermüdungskapitel k;
+        ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+        const project::Radsmclesung l = project::Radsmcrücklesen(p.a.pathakt);
+        ASSERT_TRUE(l.ok);
+        EXPECT_EQ(l.bearbeiter, "Jörg Weiß");
+        EXPECT_EQ(l.datum, "18.12.2026");
+    }
 }
 
 // Without KranradSmc beside Kranrad the wheel part stays empty: the chapter ends before it.
