@@ -186,11 +186,11 @@ TEST_F(Antriebskapitel, SampleCraneWheelAgainstTheFormulas) {
     keinunendlich();
 }
 
-// The sample's trolleys "EK 10t Schwinge" and "EK 5t" on the girder's flange of S235J2
-// (HBW 0.6 * 235 = 141): r3w 5, steel of HBW 210, rail class 1, wheel class 1; the first on
+// The sample's trolleys "EK 10t Schwinge" and "EK 5t" on the girder's flange of S355J2
+// (HBW 0.6 * 355 = 213): r3w 5, steel of HBW 210, rail class 1, wheel class 1; the first on
 // W 40, b 30, f1 = (0.15 * 5/40 + 0.58) / 0.7 = 0.855357, the second on W 50, b 40, f1 =
 // (0.15 * 5/50 + 0.58) / 0.7 = 0.85. f2 = 0.95 (support 1 for crane type 0); b_eff = b; the
-// rail's hardness governs FRd.
+// wheel's hardness 210 < 213 governs FRd.
 TEST_F(Antriebskapitel, SampleTrolleyWheelsAgainstTheFormulas) {
     Antriebsdatenausgabe(z);
     const auto katzen = DsglesenKa(db(), z.projekt.pathakt, 0, 0);
@@ -203,7 +203,7 @@ TEST_F(Antriebskapitel, SampleTrolleyWheelsAgainstTheFormulas) {
     const Rad räder[] = {{40, 30, "0,855 ;    f2 = 0,95"}, {50, 40, "0,85 ;    f2 = 0,95"}};
     size_t a = index(t(478));
     ASSERT_LT(a, r->texts().size());
-    EXPECT_TRUE(gedrucktab("141", a));
+    EXPECT_TRUE(gedrucktab("213", a));
     for (size_t i = 0; i < 2; ++i) {
         const Katzrad& k = katzen->katzen[i];
         const double b = räder[i].b, f1 = (0.15 * 5 / räder[i].W + 0.58) / 0.7;
@@ -211,10 +211,10 @@ TEST_F(Antriebskapitel, SampleTrolleyWheelsAgainstTheFormulas) {
         ASSERT_LT(a, r->texts().size()) << i;
         EXPECT_EQ(nach("Dw  = ", a), core::numberTextSingle(k.Dka));
         EXPECT_EQ(nach(t(454) + "  f1 = ", a), räder[i].faktoren);
-        EXPECT_NEAR(wert(t(455) + "  ", "  [kN]", a), FRd(f1, 0.95, 210, 141, k.Dka, b), 0.006);
+        EXPECT_NEAR(wert(t(455) + "  ", "  [kN]", a), FRd(f1, 0.95, 210, 213, k.Dka, b), 0.006);
         EXPECT_NEAR(wert("FSd0,s = ", "  [kN]", a), k.maxradlast, 0.006);
         EXPECT_NEAR(wert("zm = ", " [mm]", a), zmLinie(k.maxradlast, k.Dka, b), 0.0006);
-        EXPECT_NEAR(wert(t(456) + "   " + t(445) + " = ", ";", a), kontaktkraft(3, 141, k.Dka, b, 0.3, 210000),
+        EXPECT_NEAR(wert(t(456) + "   " + t(445) + " = ", ";", a), kontaktkraft(3, 213, k.Dka, b, 0.3, 210000),
                     0.006);
         EXPECT_NEAR(wert(t(479) + " = ", "\n", a), kontaktkraft(3, 210, k.Dka, b, 0.3, 210000),
                     0.006);
@@ -317,7 +317,8 @@ TEST_F(Antriebskapitel, WheelSectionInTheDesktopsNumberFormat) {
               true);
     EXPECT_EQ(nach(t(455) + "  ", a), "325.8  [kN]");
     const size_t k = index(t(478));
-    EXPECT_LT(anfang(t(456) + "   " + t(445) + " = 14.62", k), r->texts().size());
+    // The first trolley's rail reference (1 − 0.3²) · 30 · 200 · π · (3 · 213)² / 210000 / 1000.
+    EXPECT_LT(anfang(t(456) + "   " + t(445) + " = 33.35", k), r->texts().size());
 }
 
 // ff3 of the trolley wheel over a trolley length of 2000 mm by wheel class: 1,0 / 0,97 /

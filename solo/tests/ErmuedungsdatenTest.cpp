@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Eingabe.h"
 #include "rules/Ermuedung.h"
@@ -107,6 +109,26 @@ TEST(Ermuedungsdaten, FillsTheWheelPartOfTheSuspensionCrane) {
     EXPECT_NEAR(*kontaktgrenzkraft(Fur0, t.f1, r.sc[4]), schiene, schiene * 1e-5);
 }
 
+// The chapter recomputes KranradSmc from the current data and writes it again: the editor of
+// the wheel page's last accept stays in its first line, the date becomes the chapter's.
+TEST(Ermuedungsdaten, RecomputedKranradSmcKeepsItsEditor) {
+    for (const auto& [projekt, krantyp] :
+         std::vector<std::pair<std::string, int16_t>>{{"Hängekran", 2}, {"Winkelkatzkran", 1}}) {
+        SCOPED_TRACE(projekt);
+        Probe p(projekt, krantyp);
+        const fs::path datei = p.a.pathakt / "KranradSmc";
+        std::string text = test::bytesOf(datei);
+        text.replace(0, text.find("\r\n"), "Jörg Weiß");
+        test::writeBytes(datei, text);
+        Ermüdungskapitel k;
+        ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+        const project::Radsmclesung l = project::Radsmcrücklesen(p.a.pathakt);
+        ASSERT_TRUE(l.ok);
+        EXPECT_EQ(l.bearbeiter, "Jörg Weiß");
+        EXPECT_EQ(l.datum, "18.12.2026");
+    }
+}
+
 // Without KranradSmc beside Kranrad the wheel part stays empty: the chapter ends before it.
 TEST(Ermuedungsdaten, WithoutKranradSmcNoWheelProof) {
     Probe p("Winkelkatzkran", 1);
@@ -129,7 +151,8 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
         float acc;
     };
     const Fall fälle[] = {
-        {"sample", 0, 16000, 2500, 300, 60, 827, 200, 0, 2, false, 2, 0.2f},
+        // hG: the girder's web and flanges, 1050 + 12 + 15.
+        {"sample", 0, 16000, 2500, 300, 60, 1077, 200, 0, 2, false, 2, 0.2f},
         {"Winkelkatzkran", 1, 14000, 3000, 400, 80, 587, 250, 2, 4, true, 1, 0.2f},
         {"Hängekran", 2, 10000, 1800, 180, 0, 300, 240, 1, 1, false, 1, 0.15f},
     };
@@ -174,11 +197,11 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
 }
 
 // The underslung sample's trolleys stand on its box girder's bottom-flange outstand
-// ((500 − 380 − 2·6)/2 = 54) with their records' L9: "EK 10t Schwinge" 30, "EK 5t" 25. Flange
-// bending per kN (flange 15, web 6, overhang (500 − 380)/2 = 60, ν = 0.4, atan(5ν − 1.375) =
-// 0.558599, 1000/15² = 4.444444): μ = 30/54 = 0.555556 gives σx0 = 4.444444·(0.194μ² + 0.48μ
-// + 0.123 − 0.279300) = 0.756638 (25/54: 0.477793), μ = 25/54 = 0.462963 gives σy0 =
-// 4.444444·(−1.3067 − 1.45ν + 0.5833ν² + 1.933μ) = −3.993176 (30/54: −3.197703). P: "EK 10t
+// ((300 − 190 − 2·6)/2 = 49) with their records' L9: "EK 10t Schwinge" 30, "EK 5t" 25. Flange
+// bending per kN (flange 15, web 6, overhang (300 − 190)/2 = 55, ν = 0.4, atan(5ν − 1.375) =
+// 0.558599, 1000/15² = 4.444444): μ = 30/49 = 0.612245 gives σx0 = 4.444444·(0.194μ² + 0.48μ
+// + 0.123 − 0.279300) = 0.934656 (25/49: 0.618214), μ = 25/49 = 0.510204 gives σy0 =
+// 4.444444·(−1.3067 − 1.45ν + 0.5833ν² + 1.933μ) = −3.587322 (30/49: −2.710678). P: "EK 10t
 // Schwinge" shares its loads between two wheels (L10 400): 0.5·1.104533·39.8286 + 1.1·3.447125
 // = 25.78784, above "EK 5t" (turned, hook positions exchanged): 1.144469·19.79658 +
 // 1.1·2.019225 = 24.87772.
@@ -191,12 +214,12 @@ TEST(Ermuedungsdaten, SampleTrolleysStandOnTheFlangeOutstand) {
     EXPECT_FLOAT_EQ(e.katzen[0].L9, 30);
     EXPECT_FLOAT_EQ(e.katzen[1].L9, 25);
     EXPECT_TRUE(flanschüberstandreicht(e));
-    EXPECT_NEAR(e.katzen[1].s1, 0.477793, 2e-5);
-    EXPECT_NEAR(e.katzen[0].s2, -3.197703, 2e-5);
+    EXPECT_NEAR(e.katzen[1].s1, 0.618214, 2e-5);
+    EXPECT_NEAR(e.katzen[0].s2, -2.710678, 2e-5);
     const auto l = ermüdungslasten(e);
     ASSERT_TRUE(l);
-    EXPECT_NEAR(l->FE, 0.756638, 2e-5);
-    EXPECT_NEAR(l->FF, -3.993176, 2e-5);
+    EXPECT_NEAR(l->FE, 0.934656, 2e-5);
+    EXPECT_NEAR(l->FF, -3.587322, 2e-5);
     EXPECT_NEAR(l->P, 25.78784, 1e-4);
 }
 

@@ -83,12 +83,13 @@ struct Kapitellauf {
 // 2.91·e^(−6μ)) = 2.770083·1.487192 = 4.119645, P = 1.144469·19.79658 + 1.1·2.019225 =
 // 24.87772: 79.57 + 0.75·P·F22 = 79.57 + 76.87 = 156.44. It governs the smallest reserve,
 // 112/(156.44·1.15) = 0.62253; 0.62253³/2 = 0.12063 is S4.
-// Underslung sample: its trolleys' wheels stand on the 54 mm outstand (L9 30 and 25); the
+// Underslung sample: its trolleys' wheels stand on the 49 mm outstand (L9 30 and 25); the
 // smallest reserve, "Kopfträger am Anschluss" 80/(137.34·1.15) = 0.50652, gives 0.50652³/2 =
-// 0.064978, S4 like the stored connection sm: no class line. Its crane wheels (sc 0.98655) in
-// 33NiCrMoV14-5: the limit goes with HBW², 38.36·(350/210)² = 106.56 from C45E's 38.36 kN at
-// HBW 210. The second trolley's wheels bear on 40 mm of the flange: its limit goes with b,
-// 19.524·40/30 = 26.032 from 19.524 kN on 30 mm.
+// 0.064978, S4 like the stored connection sm: no class line. Its crane wheels in
+// 33NiCrMoV14-5: the limit goes with HBW², 38.36·(350/210)² = 106.557 from C45E's 38.36 kN at
+// HBW 210 and sc 0.98655, and with sc^-0.3 to its sc 0.979: 106.557·(0.98655/0.979)^0.3 =
+// 106.803. The trolleys run on the flange of S355J2 (HBW 0.6·355 = 213), harder than their
+// wheels of HBW 210: the wheels' limits govern.
 TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
     struct Fall {
         const char* projekt;
@@ -120,9 +121,9 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          true,
          {"1 1050 10550 1050 40"}},
         {"sample",
-         {"sm = 0.06017", "sm = 0.41630", "sm = 0.09994", "Laufbahn Untergurt, Katzrad",
-          "75.66 < 82.68", "Kopfträger 1: Vorhandene", "137.34 < 149.90", "59.9035 < 67.4567"},
-         {"FSd,f = 88.295 < 106.5", "FSd,f = 22.005 < 24.673", "FSd,f = 22.14 < 26.032"},
+         {"sm = 0.05621", "sm = 0.41630", "sm = 0.09994", "Laufbahn Untergurt, Katzrad",
+          "75.39 < 82.68", "Kopfträger 1: Vorhandene", "137.34 < 149.90", "59.9035 < 67.4567"},
+         {"FSd,f = 88.498 < 106.803", "FSd,f = 22.311 < 35.489", "FSd,f = 22.4 < 40.083"},
          false,
          {"1 1500 12000 1500 60", "1+2 2675 13175 2675 20"}},
     };

@@ -30,7 +30,7 @@ struct Probelauf : test::Radprobelauf {
 
 // What the sample's files hold: Basisdaten (capacity, span, cycles in thousands, kQ, crane
 // path, the collective), Antriebsdaten (crane 40 m/min, 0.2 m/s²; trolley 20 m/min,
-// 0.3 m/s²), the girder's 500 mm bottom flange and the records "EK 10t Schwinge" and "EK 5t".
+// 0.3 m/s²), the girder's 300 mm bottom flange and the records "EK 10t Schwinge" and "EK 5t".
 TEST(Katzradlauf, GathersTheSampleInputsFromItsFiles) {
     Probelauf p;
     const Katzradlesung l = katzradspektrumlesen(p.a, 2);
@@ -47,7 +47,7 @@ TEST(Katzradlauf, GathersTheSampleInputsFromItsFiles) {
     EXPECT_FLOAT_EQ(e.aK, 0.2f);
     EXPECT_FLOAT_EQ(e.vT, 20);
     EXPECT_FLOAT_EQ(e.aT, 0.3f);
-    EXPECT_FLOAT_EQ(e.bu, 500);
+    EXPECT_FLOAT_EQ(e.bu, 300);
     EXPECT_FLOAT_EQ(e.iR, 30);  // value 9 of the first record
     EXPECT_FLOAT_EQ(e.w3, 2);
     EXPECT_TRUE(e.prozent);
@@ -91,8 +91,8 @@ TEST(Katzradlauf, SampleTrolleyWheelAndRailScByHand) {
     const double Sigma = 100.0 / (30 + 50);
     const double M =
         std::cbrt(75.0 * 75 * 75 * 30 / 100 * Sigma + 30.0 * 30 * 30 * 50 / 100 * Sigma);
-    // Track 500 - 2 x 30; tilting parts of rows 1 and 2 (the payload's from the larger case).
-    const double bT = 500 - 2 * 30;
+    // Track 300 - 2 x 30; tilting parts of rows 1 and 2 (the payload's from the larger case).
+    const double bT = 300 - 2 * 30;
     double U[5][5] = {};
     for (int r = 1; r <= 2; ++r) {
         const int u = 2 * r - 1, v = 2 * r;

@@ -711,8 +711,8 @@ TEST_F(Ergebnis, ViewRestoresGirderAndSectionCode) {
 }
 
 // The view of a result printed on a PDF printer: the result's sheet (the sample's section, its
-// mass per metre the diaphragms 6.71175 kg plus A · 7.85e-3 as in the section page's sheet,
-// 205,6 kg),
+// mass per metre the diaphragms 4.65348 kg plus A · 7.85e-3 as in the section page's sheet,
+// 204,8 kg),
 // not the project's girder, which stands as before afterwards.
 TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
     writeBytes(opt() / "girder2", girder);
@@ -728,9 +728,9 @@ TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
     const std::string text = common::test::pdftext(pdf);
     const float A =
         project::leseQuerschnittswerte(f->querschnittsseite().ergebniszeilen, true).A;
-    ASSERT_GT(A, 22140);
+    ASSERT_GT(A, 22500);
     char masse[32];
-    std::snprintf(masse, sizeof masse, "%.1f [kg/m]", 6.71175 + A * 7.85e-3);
+    std::snprintf(masse, sizeof masse, "%.1f [kg/m]", 4.65348 + A * 7.85e-3);
     std::replace(masse, masse + sizeof masse, '.', ',');  // the German number format
     for (const std::string& t : {std::string("HT 420"), std::string("Sigma-X"), std::string(masse)})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;

@@ -295,8 +295,8 @@ TEST_F(Querschnittsseite_, OutputModeLoadsTheShippedSectionWithoutShowingIt) {
     s().querschnittsstart(1);
     EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten));
     EXPECT_EQ(s().qtyp, 5);
-    EXPECT_EQ(s().Abmessung[0]->text(), "420");
-    EXPECT_EQ(s().Stort[2]->text(), "15");
+    EXPECT_EQ(s().Abmessung[0]->text(), "450");
+    EXPECT_EQ(s().Stort[2]->text(), "50");
     EXPECT_FALSE(fenster->z.change);
     EXPECT_FALSE(fenster->z.noentry);
     ASSERT_FALSE(s().ergebniszeilen.empty());
@@ -345,8 +345,9 @@ TEST_F(Querschnittsseite_, ViewPrintsTheBoxSheetOfThePagesRun) {
 }
 
 // The report's sheet: the stored section loaded without showing the page and printed from
-// Girder's result lines, no engine run. The shipped sample is code 5 with the diaphragms of
-// the hand calculation above: 6.71175 kg + A·7.85e-3 with A as stored.
+// Girder's result lines, no engine run. The shipped sample is code 5, its plates
+// 450·12 + 300·15 + 2·1050·6 = 22500 mm², its diaphragms as in the hand calculation above
+// 6·7.85e-3/2000·190·(1050 − 10) = 4.65348 kg, plus A·7.85e-3 with A as stored.
 TEST_F(Querschnittsseite_, StoredSheetPrintsWithoutAnEngine) {
     fs::remove(inst.exefiles() / "TORVELCALC");
     platform::RecorderOutput* rec = ausgabemodus();
@@ -356,9 +357,9 @@ TEST_F(Querschnittsseite_, StoredSheetPrintsWithoutAnEngine) {
     EXPECT_TRUE(inst.dialoge.texts().empty());
     EXPECT_FALSE(fs::exists(fenster->z.pathben / "Übergabe0.dat"));
     const float A = project::leseQuerschnittswerte(s().ergebniszeilen, true).A;
-    ASSERT_GT(A, 22140);  // the plates and the stiffeners
+    ASSERT_GT(A, 22500);  // the plates and the stiffeners
     char masse[32];
-    std::snprintf(masse, sizeof masse, "%.1f [kg/m] ", 6.71175 + A * 7.85e-3);
+    std::snprintf(masse, sizeof masse, "%.1f [kg/m] ", 4.65348 + A * 7.85e-3);
     EXPECT_TRUE(rec->findText(masse, true)) << masse;
     EXPECT_TRUE(rec->findText("HT 420"));
     EXPECT_TRUE(rec->findText("Sigma-X"));
@@ -539,12 +540,26 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
         s.StDick[r]->setText(dicke);
     };
     if (projekt == "sample") {
+        // The single-girder optimiser's section of form 5 taken over, then what its proofs
+        // need beyond it: the top flange's stiffener 100 x 10 (60 x 6 gives I_st / I_erf
+        // 0.347), 4 mm top welds and 6 mm double fillets on 6 mm webs under the trolley wheels
+        // with weld metal of 355 N/mm² (4 mm on 5 mm webs and 235 are overloaded in A1 to C7).
         s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(5));
-        setzen({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
-                {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
-        steife(0, "25");
-        steife(2, "15");
-        steife(4, "50");
+        setzen({{0, "450"}, {1, "12"}, {2, "300"}, {3, "15"}, {4, "1050"}, {5, "6"}, {7, "190"},
+                {8, "6"}, {9, "2000"}, {12, "4"}, {13, "6"}, {14, "0"}, {15, "10"}, {21, "355"}});
+        const auto winkel = [&](int r, const char* ort) {
+            steife(r, ort, "50", "5");
+            s.StLang2[r]->setText("50");
+        };
+        winkel(0, "75");
+        winkel(2, "50");
+        steife(4, "50", "100", "10");
+        for (int i : {0, 1}) {
+            const int w = s.QuMatCombo[i]->findText("S355J2 , EN 10025-2");
+            ASSERT_GE(w, 0) << i;
+            s.QuMatCombo[i]->setCurrentIndex(w);
+        }
+        s.doppelkehlnaht->setChecked(true);
         s.Trägername->setText("HT 420");
     } else if (projekt == "Winkelkatzkran") {
         s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(213));

@@ -771,15 +771,15 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
          }, "", false},
         {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "", true},
         {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); }, "", true},
-        // Bottom flange 392 between webs 6 thick, 380 apart: (392 - 380 - 12)/2 = 0 carries
+        // Bottom flange 202 between webs 6 thick, 190 apart: (202 - 190 - 12)/2 = 0 carries
         // neither trolley's wheels (L9 30 and 25).
-        {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "392"); },
+        {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "202"); },
          common::messagetextlesen(265), false},
-        // Before the 2025 edition the web's throat 0.7 · 6 = 4.2 is checked against the
-        // girder's limit (Abmessung 13, line 29): 4.3 stops.
+        // Before the 2025 edition the double fillet's throat 2 · 0.7 · 6 = 8.4 on the web is
+        // checked against the girder's limit (Abmessung 13, line 29): 8.5 stops.
         {"weld throat", [&](Berichtszustand& z) {
              z.projekt.V2025 = false;
-             zeileersetzen(z.projekt.pathakt / "Girder", 28, "4.3");
+             zeileersetzen(z.projekt.pathakt / "Girder", 28, "8.5");
          }, common::messagetextlesen(254), false},
         {"material", [&](Berichtszustand& z) {
              zeileersetzen(z.projekt.pathakt / "Girder", 30, "\"X999\"");
@@ -1403,15 +1403,16 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     // g = 1 / (5 R) = 3.710247e-4, ρ = −100 / 100 = −1, torsion g/√2 = 2.623541e-4.
     const double r1 = 0.1, t14 = -1.0 / 1000, t15 = -1.0 / 840, t23 = 2.623541e-4;
     // Welds: flange aF 5, web aS 4 (0.7 · 6 = 4.2 does not cut it), h = HS 300 below the
-    // girder, webs vertical, b_o 420, b_u 500, b_i 380, t_s 6: e_u = (500 − 380 − 6)/2 = 57,
-    // e_o = (420 − 386)/2 = 17; A = 454 · 5 + 614 · 5 + 2 · 300 · 4 = 7 740;
-    // z_s = 300 (2 100 − 2 500) / 15 480 = −7.751938;
-    // I_y = 2 270 · 162.2519² + 3 070 · 142.2481² + (125 · 420 + 125 · 500 + 2 · 300³ · 4)/12
-    //     = 1.384247e8; I_z = 2.120724e8.
-    // Per unit force × 1000: N 1/A = 0.1291990; My at P1 −(150 − 7.751938 + 2.5)/I_y =
-    // −1.045681e-3; Mz at P1 −250/I_z = −1.178843e-3; at P2 Qy (192 · 4 · 144.7481)/(I_z · 4)
-    // = 0.1310478, Qz S_u/(I_y · 4) with S_u = 144.7481 · 5 · 250 = 180 935.1: 0.3267753,
-    // Mx 1/(2 · 305 · 384 · 4) = 1.067281e-3.
+    // girder, webs vertical, b_o 450, b_u 300, b_i 190, t_s 6: e_u = (300 − 190 − 6)/2 = 52,
+    // e_o = (450 − 196)/2 = 127; A = 704 · 5 + 404 · 5 + 2 · 300 · 4 = 7 940;
+    // z = 150 (2 250 − 1 500) / 7 940 = 14.168766, d_o = 135.831234, d_u = 164.168766;
+    // I_y = 3 520 · 138.3312² + 2 020 · 164.1688² + (2 · 300³ · 4 + 125 · 450 + 125 · 300)/12
+    //     = 1.398067e8; I_z = (5 · 450³ + 5 · 300³ + 2 · 4³ · 300)/12 + 103² · 8 · 300
+    //     + (5 (450³ − 196³) + 5 (300³ − 196³))/12 = 1.176277e8.
+    // Per unit force × 1000: N 1/A = 0.1259446; My at P1 −(164.168766 + 2.5)/I_y =
+    // −1.192137e-3; Mz at P1 −150/I_z = −1.275210e-3; at P2 Qy (97 · 166.6688)/I_z
+    // = 0.1374410, Qz S_u/(I_y · 4) with S_u = 166.6688 · 5 · 150 = 125 001.6: 0.2235258,
+    // Mx 1/(2 · 305 · 194 · 4) = 2.112557e-3.
     fs::remove_all(tmp / "EPROJEKTE");
     fs::create_directories(tmp / "EPROJEKTE");
     Berichtszustand z = zustand("sample", 0);
@@ -1433,16 +1434,16 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     std::size_t p = d.suche("P1", i);
     const std::vector<double> P1 = d.zahlen(p);
     ASSERT_EQ(P1.size(), 6u);
-    EXPECT_NEAR(P1[0], 0.1291990, 1e-6);
-    EXPECT_NEAR(P1[4], -1.045681e-3, 1e-8);
-    EXPECT_NEAR(P1[5], -1.178843e-3, 1e-8);
+    EXPECT_NEAR(P1[0], 0.1259446, 1e-6);
+    EXPECT_NEAR(P1[4], -1.192137e-3, 1e-8);
+    EXPECT_NEAR(P1[5], -1.275210e-3, 1e-8);
     for (std::size_t c : {1, 2, 3}) EXPECT_EQ(P1[c], 0);
     p = d.suche("P2", p);
     const std::vector<double> P2 = d.zahlen(p);
     ASSERT_EQ(P2.size(), 6u);
-    EXPECT_NEAR(P2[1], 0.1310478, 1e-6);
-    EXPECT_NEAR(P2[2], 0.3267753, 1e-6);
-    EXPECT_NEAR(P2[3], 1.067281e-3, 1e-8);
+    EXPECT_NEAR(P2[1], 0.1374410, 1e-6);
+    EXPECT_NEAR(P2[2], 0.2235258, 1e-6);
+    EXPECT_NEAR(P2[3], 2.112557e-3, 1e-8);
 
     // A1 of end carriage 1: the forces Qy, Qz, Mx, My, Mz as printed.
     i = d.suche(t(200) + " 1", p);
@@ -1469,13 +1470,13 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     EXPECT_NEAR(w[0], Fsd, 1e-3);
     EXPECT_NEAR(w[1], (100 - plus) * 0.4 / 1.43, 1e-3);
     // Weld point 2: τ = 1000 (Qy Q(2,2) + Qz Q(2,3) + Mx Q(2,4)) per the factors above.
-    const double tau2 = std::fabs(Qy * 0.1310478 + Qz * 0.3267753 + Mx * 1.067281e-3);
+    const double tau2 = std::fabs(Qy * 0.1374410 + Qz * 0.2235258 + Mx * 2.112557e-3);
     b = d.suche("Pt 2", b);
     const std::vector<double> pt2 = d.zahlen(b);
     ASSERT_GE(pt2.size(), 2u);
     EXPECT_NEAR(pt2[0], tau2, 0.051);  // one decimal
-    // Against 0.6 · 235 / 1.1 = 128.2 for S235.
-    EXPECT_NEAR(pt2[1], 128.2, 1e-9);
+    // Against 0.6 · 355 / 1.1 = 193.6 for the girder's S355J2.
+    EXPECT_NEAR(pt2[1], 193.6, 1e-9);
 }
 
 TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
@@ -1611,17 +1612,17 @@ TEST_F(Statikbeispiel, GirderStressesOfA1ByHand) {
         std::vector<Punkt> punkte;
     };
     const std::vector<Beispiel> fälle{
-        // 1000 (-1.2560723e-7 · -9.721807e5 - 2.9726471e-7 · 3.666878e4) = 122.113 - 10.900
-        // = 111.2; 1000 (1.5367664e-4 · 1.525555 + 8.0211204e-5 · -40.80649 + 2.6756319e-7
-        // · 827.14) = 0.234 - 3.273 + 0.221 = -2.8; √(111.213² + 3 · 2.817²) = 111.3.
-        // Point 4: 1000 (1.7003535e-7 · -9.721807e5 - 3.2344863e-7 · 3.666878e4) = -165.305
-        // - 11.860 = -177.2, no shear.
+        // 1000 (-1.3634197e-7 · -9.716599e5 - 3.8616895e-7 · 3.664757e4) = 132.478 - 14.152
+        // = 118.3; 1000 (2.4876956e-4 · 1.525516 + 5.1799299e-5 · -40.80554 + 4.0208832e-7
+        // · 1245.349) = 0.380 - 2.114 + 0.501 = -1.2; √(118.326² + 3 · 1.233²) = 118.3.
+        // Point 4: 1000 (1.1705441e-7 · -9.716599e5 - 8.8661238e-7 · 3.664757e4) = -113.737
+        // - 32.492 = -146.2, no shear.
         {"sample",
          0,
-         {"1,525555e+0", "-4,080649e+1", "8,271400e+2", "-9,721807e+5", "3,666878e+4"},
-         {{2, 1.5367664e-4, 8.0211204e-5, 2.6756319e-7, -1.2560723e-7, -2.9726471e-7, 0, "111,2",
-           "-2,8", "111,3"},
-          {4, 0, 0, 0, 1.7003535e-7, -3.2344863e-7, 0, "-177,2", "0,0", "177,2"}}},
+         {"1,525516e+0", "-4,080554e+1", "1,245349e+3", "-9,716599e+5", "3,664757e+4"},
+         {{2, 2.4876956e-4, 5.1799299e-5, 4.0208832e-7, -1.3634197e-7, -3.8616895e-7, 0, "118,3",
+           "-1,2", "118,3"},
+          {4, 0, 0, 0, 1.1705441e-7, -8.8661238e-7, 0, "-146,2", "0,0", "146,2"}}},
         // Point 1: 1000 (-2.2632686e-7 · -3.954801e5 - 1.0838117e-8 · -1.077024e5) + 1000
         // · 3.5243397e-4 · 113.2806 = 89.508 + 1.167 + 39.924 = 130.6. Point 2: 23.511 - 7.717
         // + 11.711 = 27.5; τ 0.405 + 1.361 + 3.583 = 5.3; √(27.504² + 3 · 5.349²) = 29.0.

@@ -202,9 +202,9 @@ namespace {
 // The underslung sample's table worked by hand from the records: drives 2 * 120 kg (option
 // 1), buffers 4 * 2 + 2 * 1 kg; "KT 300x200" lx = 2 * 250 + 2500, lz = 300 + 60, width 200,
 // mass 2 * (45 + 12) + 3000 * 9216 * 7.85e-6 = 331.0368 kg, guide rollers Mf = 18 kg once, on
-// end carriage 1; girder (code 5) over Lg = 16000 - 200 (connection not B): A 25340 * Lg * 7.85e-6
-// plus 16000 / 2000 diaphragms 800 * 380 * 6 * 7.85e-6 each, and twice the connection plates
-// (their reader's value); height 800 + 15 + 12; cabin 800 kg and walkway 16 m * 60 kg/m;
+// end carriage 1; girder (code 5) over Lg = 16000 - 200 (connection not B): A 25500 * Lg * 7.85e-6
+// plus 16000 / 2000 diaphragms 1050 * 190 * 6 * 7.85e-6 each, and twice the connection plates
+// (their reader's value); width the top flange's 450, height 1050 + 15 + 12; cabin 800 kg and walkway 16 m * 60 kg/m;
 // trolleys 1100 + 80 kg (2500 long) and 650 + 45 kg (2100 long). Printed to one decimal:
 // tolerance 0.05 kg, 0.005 m.
 TEST_F(TransportgewichteTest, UnderslungSampleRowsByHand) {
@@ -237,9 +237,9 @@ TEST_F(TransportgewichteTest, UnderslungSampleRowsByHand) {
     };
     const double mA = project::anschlussmasselesen(z.projekt.pathakt);
     const double Lg = 16000 - 200;
-    const double Mg = 2 * mA + 25340 * Lg * 7.85e-6 + 800.0 * 380 * 6 * (16000 / 2000) * 7.85e-6;
+    const double Mg = 2 * mA + 25500 * Lg * 7.85e-6 + 1050.0 * 190 * 6 * (16000 / 2000) * 7.85e-6;
     const double kt = 2 * (45 + 12) + 3000 * 9216 * 7.85e-6;
-    prüfe(t(360), {Mg, 15.8, 0.5, 0.827});
+    prüfe(t(360), {Mg, 15.8, 0.45, 1.077});
     prüfe(t(471), {800 + 16 * 60});
     prüfe(t(474), {240});
     prüfe(t(475), {10});

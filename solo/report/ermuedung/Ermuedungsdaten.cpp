@@ -295,9 +295,12 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
         r.prozent = k.wege->einheit == 1;
         r.fahrten = fahrtlisten(*k.wege);
     }
+    // The file written again keeps the editor who last accepted the wheel page.
+    const project::Radsmclesung gespeichert = project::Radsmcrücklesen(a.pathakt);
     project::Radseite seite;
+    seite.bearbeiter = gespeichert.bearbeiter;
     if (k.kranrad.kranrad) {
-        if (!project::Radsmcrücklesen(a.pathakt).ok) return;
+        if (!gespeichert.ok) return;
         rechnekranrad(r, seite);
     } else {
         rechnekatzrad(r, seite);
