@@ -215,7 +215,8 @@ const auto programme = ::testing::Combine(
                      "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
                      "tastenreihe(2);?Verwerfen;tastenreihe(3);?Verwerfen;tastenreihe(4);"
                      "tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;tastenreihe(5);"
-                     "tastenreihe(51);?Verwerfen;tastenreihe(52);?Verwerfen;tastenreihe(1);"
+                     "tastenreihe(51);?Verwerfen;tastenreihe(52);AnschlussOption1(1);?Verwerfen;"
+                     "tastenreihe(1);"
                      "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);"
                      "?Form4/Verwerfen;tastenreihe(6)",
                      "tastenreihe(9)",
