@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/Grid.h"
 #include "platform/InputCodes.h"
@@ -179,9 +180,32 @@ int neededWidth(const QWidget* w) {
     return 0;
 }
 
+// What moves along when a control grows rightwards: the controls of its container that stand
+// to the right of it in its rows, each with the caption straight above it.
+std::vector<QWidget*> besideRight(const QWidget* w, const std::vector<QWidget*>& siblings) {
+    const QRect r = w->geometry();
+    std::vector<QWidget*> row;
+    for (QWidget* s : siblings) {
+        const QRect g = s->geometry();
+        if (g.left() > r.right() && g.top() <= r.bottom() && g.bottom() >= r.top())
+            row.push_back(s);
+    }
+    const size_t inRow = row.size();
+    for (QWidget* s : siblings) {
+        const QRect g = s->geometry();
+        const bool caption = std::any_of(row.begin(), row.begin() + inRow, [&](QWidget* m) {
+            return g.left() == m->x() && g.width() <= m->width() && g.bottom() < m->y() &&
+                   m->y() - g.bottom() <= m->height();
+        });
+        if (caption && std::find(row.begin(), row.end(), s) == row.end()) row.push_back(s);
+    }
+    return row;
+}
+
 // A control too narrow for its text grows towards where its text runs (a right-aligned label
-// to the left), as far as the text needs, when that room is free inside its container: no
-// other control of the container, shown or not, lies there.
+// to the left), as far as the text needs, inside its container. Where another control of the
+// container, shown or not, lies in that room, a rightwards control moves what stands beside
+// it along, as long as all of it stays inside the container and lands on nothing else.
 void growToText(QWidget* w) {
     const int needed = neededWidth(w);
     if (needed <= w->width()) return;
@@ -193,9 +217,29 @@ void growToText(QWidget* w) {
                      old.height());
     QWidget* container = w->parentWidget();
     if (!container->rect().contains(room)) return;
-    for (const QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != w && !other->isWindow() && other->geometry().intersects(room)) return;
+    // A control sharing its place already is one shown instead of it.
+    std::vector<QWidget*> siblings;
+    for (QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != w && !other->isWindow() && !other->geometry().intersects(old))
+            siblings.push_back(other);
+    const auto blocks = [&](const QRect& r, const std::vector<QWidget*>& moving) {
+        return std::any_of(siblings.begin(), siblings.end(), [&](const QWidget* s) {
+            return std::find(moving.begin(), moving.end(), s) == moving.end() &&
+                   s->geometry().intersects(r);
+        });
+    };
+    if (!blocks(room, {})) {
+        w->setGeometry(old.united(room));
+        return;
     }
+    if (leftwards) return;
+    const std::vector<QWidget*> moving = besideRight(w, siblings);
+    for (const QWidget* m : moving) {
+        const QRect moved = m->geometry().translated(extra, 0);
+        if (!container->rect().contains(moved) || blocks(moved, moving)) return;
+    }
+    if (blocks(room, moving)) return;
+    for (QWidget* m : moving) m->move(m->x() + extra, m->y());
     w->setGeometry(old.united(room));
 }
 

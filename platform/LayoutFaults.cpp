@@ -1,6 +1,7 @@
 #include "platform/LayoutFaults.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +69,18 @@ void collect(const QWidget* window, const QWidget* w, std::vector<Item>& items, 
 
 }  // namespace layout
 
+namespace {
+
+// A control on a scrolled sheet may lie beyond the window: it is scrolled to.
+bool isScrolled(const QWidget* window, const QWidget* w) {
+    for (const QWidget* level = w->parentWidget(); level && level != window;
+         level = level->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(level)) return true;
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::string> layoutFaults(const QWidget* window, Frames frames) {
     std::vector<layout::Item> items;
     layout::collect(window, window, items, frames);
@@ -87,6 +100,16 @@ std::vector<std::string> layoutFaults(const QWidget* window, Frames frames) {
                                  layout::describe(items[j].w));
         }
     }
+    return faults;
+}
+
+std::vector<std::string> outsideFaults(const QWidget* window) {
+    std::vector<layout::Item> items;
+    layout::collect(window, window, items, Frames::Hide);
+    std::vector<std::string> faults;
+    for (const auto& e : items)
+        if (!isScrolled(window, e.w) && !window->rect().contains(e.r))
+            faults.push_back("outside: " + layout::describe(e.w));
     return faults;
 }
 

@@ -34,6 +34,11 @@ void collect(const QWidget* window, const QWidget* w, std::vector<Item>& items,
 // The faults of the shown controls of a window, one line each.
 std::vector<std::string> layoutFaults(const QWidget* window, Frames frames = Frames::Hide);
 
+// The shown controls that reach beyond the window, "outside: name "caption"" each. A window
+// widens to what it holds only as far as its screen allows, so this holds on a screen of the
+// size the windows are made for.
+std::vector<std::string> outsideFaults(const QWidget* window);
+
 // The entries of the shown combo boxes and list boxes of a window that are wider than the box
 // shows them, "name "entry"" each: a chosen entry is read in the closed box.
 std::vector<std::string> entryFaults(const QWidget* window);

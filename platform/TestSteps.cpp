@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -168,7 +169,9 @@ void openEveryList(Record& record) {
 void recordLayout(Record& record, std::set<std::string>& recorded) {
     for (Form* window : shownWindows()) {
         const std::string prefix = "layout " + window->objectName().toStdString() + " ";
-        for (const std::string& fault : layoutFaults(window))
+        std::vector<std::string> faults = layoutFaults(window);
+        for (std::string& fault : outsideFaults(window)) faults.push_back(std::move(fault));
+        for (const std::string& fault : faults)
             if (recorded.insert(prefix + fault).second) record.line(prefix + fault);
         // A list once, with the first entry it cuts.
         for (const std::string& entry : entryFaults(window)) {
@@ -176,6 +179,19 @@ void recordLayout(Record& record, std::set<std::string>& recorded) {
             if (recorded.insert(list).second) record.line(prefix + "list: " + entry);
         }
     }
+}
+
+// With TORVEL_TEST_SHOTS naming a folder: a picture of every shown window, as its user sees
+// it, after each step ("<program> <window> <step number>.png").
+void takeShots(int step) {
+    const char* folder = std::getenv("TORVEL_TEST_SHOTS");
+    if (!folder) return;
+    const QString program = QCoreApplication::applicationName();
+    for (Form* window : shownWindows())
+        window->grab().save(QStringLiteral("%1/%2 %3 %4.png")
+                                .arg(QString::fromLocal8Bit(folder), program,
+                                     window->objectName())
+                                .arg(step, 2, 10, QLatin1Char('0')));
 }
 
 }  // namespace
@@ -230,6 +246,7 @@ void runTestSteps(QWidget* mainWindow, std::function<void()> done) {
                 QApplication::processEvents();
                 recordLayout(record, laidOut);
                 openEveryList(record);
+                takeShots(++taken);
             } else if (!optional) {
                 record.line("missing " + step);
             }
@@ -242,6 +259,7 @@ void runTestSteps(QWidget* mainWindow, std::function<void()> done) {
         std::function<void()> done;
         std::deque<std::string> queue;
         std::set<std::string> laidOut;
+        int taken = 0;
     };
     static Run* run = nullptr;
     if (run) return;
@@ -249,6 +267,7 @@ void runTestSteps(QWidget* mainWindow, std::function<void()> done) {
     QTimer::singleShot(0, mainWindow, [] {
         recordLayout(run->record, run->laidOut);
         openEveryList(run->record);
+        takeShots(0);
         QTimer::singleShot(50, run->main, [] { run->next(); });
     });
 }

@@ -18,6 +18,8 @@
 //                         "list: <list> "<entry>"" for the first entry a list cuts
 //   box <text>            a message box, question box, input box or chooser
 //   done                  every step was taken
+// With TORVEL_TEST_SHOTS set to a folder, a picture of every shown window is saved there at
+// the start and after each button, for a person to look at.
 #include <functional>
 #include <string>
 #include <vector>

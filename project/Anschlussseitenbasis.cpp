@@ -69,11 +69,12 @@ void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form
         {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
          "X-Richt", 1350, 40, 1300, 315, 2},
         {ControlKind::Label, "VerschraubungsLabel", r, "Verschraubung", 2950, 680, 1350, 285},
-        {ControlKind::BorderlessFrame, "Frame_Mutter", r, "", 4350, 600, 2700, 400},
-        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 40, 1300, 315, 0},
-        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 1350, 40, 1300, 315,
+        {ControlKind::BorderlessFrame, "Frame_Mutter", r, "", 4350, 600, 2450, 400},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 40, 1200, 315, 0},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 1250, 40, 1200, 315,
          1},
-        {ControlKind::DropDownList, "Anschlusscombo", r, "", 7100, 640, 1700, 315},
+        // Wide enough for the record names, "Seitl M24 2 Spalten B".
+        {ControlKind::DropDownList, "Anschlusscombo", r, "", 6850, 640, 2000, 315},
         {ControlKind::Label, "Anschlusslabel", r, "anzahl Paare", 120, 1180, 1300, 285, 0},
         {ControlKind::TextBox, "Anschlussdaten", r, "", 1620, 1150, 600, 315, 0},
         {ControlKind::Label, "Anschlusslabel", r, "anzahl m", 2450, 1180, 1000, 285, 1},
@@ -106,16 +107,18 @@ void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form
         {ControlKind::CheckBox, "AnschlussdatenCheck", r, "NahtNw", 120, 3500, 1500, 315, 1},
         {ControlKind::CheckBox, "AnschlussdatenCheck", r, "Gleit", 1700, 3500, 1700, 315, 4},
         {ControlKind::CommandButton, "InfoCommand", r, "?", 5600, 3480, 375, 375, 8},
+        // The factor lists show their values with the descriptions, in three rows left of
+        // the drawings; the welded variant's frame covers the third.
         {ControlKind::Label, "AnschlussDatenLabel", r, "μ", 120, 4030, 400, 285, 0},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 550, 4000, 2700, 315, 0},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "γss", 3400, 4030, 500, 285, 1},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 3950, 4000, 2700, 315, 1},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "Güte", 6800, 4030, 700, 285, 2},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 7550, 4000, 1200, 315, 2},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 550, 4000, 4000, 315, 0},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "γss", 4650, 4030, 500, 285, 1},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 5200, 4000, 3300, 315, 1},
         {ControlKind::Label, "AnschlussDatenLabel", r, "Vorlast", 120, 4480, 900, 285, 3},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 1050, 4450, 3300, 315, 3},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "Lasteinleit", 4500, 4480, 1900, 285, 4},
-        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 6450, 4450, 2300, 315, 4},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 1050, 4450, 4000, 315, 3},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Güte", 5200, 4480, 700, 285, 2},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 5950, 4450, 1200, 315, 2},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Lasteinleit", 120, 4930, 1900, 285, 4},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 2050, 4900, 3150, 315, 4},
         {ControlKind::PictureBox, "Picture3", r, "", 8900, 200, 4400, 3900},
         {ControlKind::PictureBox, "Picture4", r, "", 8900, 4250, 4400, 2600},
         {ControlKind::Label, "AnschlussDatenLabel", r, "Abmessungen [mm]", 120, 6730, 2500, 285, 5},
@@ -414,19 +417,30 @@ void Anschlussseitenbasis::maßkopfsetzen(const std::vector<std::string>& köpfe
         Flexgrid7->setTextMatrix(0, c, köpfe[static_cast<std::size_t>(c)]);
         Flexgrid7->setColWidth(c, spaltenbreite);
     }
-    steuer(Flexgrid7).setWidth(Flexgrid7->Cols() * spaltenbreite + 40);
+    maßgitterverbreitern(Flexgrid7->Cols() * spaltenbreite + 40 - steuer(Flexgrid7).width());
+}
+
+// Twelve and more columns of the standard width run beyond the frame's table width.
+void Anschlussseitenbasis::maßgitterverbreitern(int twips) {
+    platform::Control g(Flexgrid7);
+    g.setWidth(g.width() + twips);
+    platform::Control rahmen(Frame_Anschluss);
+    const int nötig = rechts(Flexgrid7) + g.left();
+    if (rahmen.width() >= nötig) return;
+    rahmen.setWidth(nötig);
+    // A shown window widens to what it holds.
+    fenster_.setFormSize(fenster_.formWidth(), fenster_.formHeight());
 }
 
 void Anschlussseitenbasis::tcverbergen(bool verbergen) {
     const int tc = tcspalte();
     if (tc < 1) return;
-    platform::Control g(Flexgrid7);
     if (verbergen && Flexgrid7->ColWidth(tc) > 0) {
-        g.setWidth(g.width() - spaltenbreite);
+        maßgitterverbreitern(-spaltenbreite);
         Flexgrid7->setColWidth(tc, 0);
         Flexgrid7->setTextMatrix(1, tc, "0");
     } else if (!verbergen && Flexgrid7->ColWidth(tc) == 0) {
-        g.setWidth(g.width() + spaltenbreite);
+        maßgitterverbreitern(spaltenbreite);
         Flexgrid7->setColWidth(tc, spaltenbreite);
     }
 }

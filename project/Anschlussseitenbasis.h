@@ -103,6 +103,9 @@ class Anschlussseitenbasis : public Rahmenseite {
     void maßkopfsetzen(const std::vector<std::string>& köpfe);
     // The "Tc" column narrowed to nothing (its cell "0") or given its width again.
     void tcverbergen(bool verbergen);
+    // The dimension grid made wider by that many twips (narrower when negative); the frame and
+    // the window widen to hold it.
+    void maßgitterverbreitern(int twips);
     // The bolt lists from groups 5 to 9 of the combo file, once, none chosen.
     void listenfüllen();
     // Inputs moved right of their labels as the language sets them.

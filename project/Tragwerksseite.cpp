@@ -31,7 +31,8 @@ using platform::ControlKind;
 
 namespace {
 
-constexpr int bildlinks = 3950, bildoben = 2400;
+// The weld lists left of the pictures hold the longest weld-detail names of every language.
+constexpr int bildlinks = 4450, bildoben = 2400;
 constexpr const char* rahmen = "Frame_Ermüdung";
 
 struct Listeneintrag {
@@ -112,29 +113,29 @@ void Tragwerksseite::steuerelementeanlegen() {
         {ControlKind::Label, "Ermüdungslabel1", r, "SMparameter", 120, 650, 1500, 300, 1},
         {ControlKind::CommandButton, "Ermüdungscommand1", r, "Rechne", 1720, 600, 1200, 360},
         {ControlKind::Label, "Ermüdungslabel1", r, "Naht", 120, 2430, 700, 270, 5},
-        {ControlKind::DropDownList, "nahtcombo", r, "", 820, 2400, 3000, 315},
+        {ControlKind::DropDownList, "nahtcombo", r, "", 820, 2400, 3500, 315},
         {ControlKind::Label, "Ermüdungslabel1", r, "Nachweisliste", 120, 2900, 2000, 270, 7},
-        {ControlKind::ListBox, "Nahtliste", r, "", 120, 3200, 3700, 2900},
+        {ControlKind::ListBox, "Nahtliste", r, "", 120, 3200, 4200, 2900},
         {ControlKind::Label, "Ermüdungslabel1", r, "Zutreffend anklicken", bildlinks, 2030, 3500,
          270, 6},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Detail", bildlinks, 6430, 1650, 270, 9},
+        {ControlKind::Label, "Ermüdungslabel1", r, "Detail", bildlinks, 6430, 1200, 270, 9},
         {ControlKind::DropDownList, "NahtdetailsCombo", r, "", 5700, 6400, 7500, 315},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Anforderungen", bildlinks, 6880, 1650, 270, 10},
+        {ControlKind::Label, "Ermüdungslabel1", r, "Anforderungen", bildlinks, 6880, 1200, 270, 10},
         {ControlKind::DropDownList, "NahtbedingungenCombo", r, "", 5700, 6850, 7500, 315},
         {ControlKind::Label, "Ermüdungslabel1", r, "Zugang", 120, 6880, 1100, 270, 11},
-        {ControlKind::DropDownList, "tabelle9Combo", r, "", 1250, 6850, 2600, 315, 0},
+        {ControlKind::DropDownList, "tabelle9Combo", r, "", 1250, 6850, 3000, 315, 0},
         {ControlKind::Label, "Ermüdungslabel1", r, "Gefährdung", 120, 7330, 1100, 270, 12},
-        {ControlKind::DropDownList, "tabelle9Combo", r, "", 1250, 7300, 2600, 315, 1},
+        {ControlKind::DropDownList, "tabelle9Combo", r, "", 1250, 7300, 3000, 315, 1},
         {ControlKind::Label, "DeltasigmaLabel", r, "g", bildlinks, 7330, 250, 300, 4},
         {ControlKind::Label, "DeltasigmaLabel", r, "mf", bildlinks + 250, 7400, 350, 270, 5},
         {ControlKind::TextBox, "gammamfwert", r, "1.15", bildlinks + 650, 7250, 900, 400},
-        {ControlKind::Label, "DeltasigmaLabel", r, "Ds", 5800, 7330, 400, 300, 0},
-        {ControlKind::Label, "DeltasigmaLabel", r, "c", 6200, 7400, 200, 270, 1},
-        {ControlKind::Label, "DeltasigmaLabel", r, "=", 6400, 7330, 200, 300, 2},
-        {ControlKind::TextBox, "Deltasigmawert", r, "", 6600, 7250, 900, 400},
-        {ControlKind::Label, "DeltasigmaLabel", r, "[N / mm**2]     m=", 7600, 7330, 2300, 300, 3},
-        {ControlKind::TextBox, "mWert", r, "", 9950, 7250, 600, 400},
-        {ControlKind::Label, "Ermüdungslabel1", r, "Datenübernahme", bildlinks, 7930, 1650, 270, 8},
+        {ControlKind::Label, "DeltasigmaLabel", r, "Ds", 6300, 7330, 400, 300, 0},
+        {ControlKind::Label, "DeltasigmaLabel", r, "c", 6700, 7400, 200, 270, 1},
+        {ControlKind::Label, "DeltasigmaLabel", r, "=", 6900, 7330, 200, 300, 2},
+        {ControlKind::TextBox, "Deltasigmawert", r, "", 7100, 7250, 900, 400},
+        {ControlKind::Label, "DeltasigmaLabel", r, "[N / mm**2]     m=", 8100, 7330, 2300, 300, 3},
+        {ControlKind::TextBox, "mWert", r, "", 10450, 7250, 600, 400},
+        {ControlKind::Label, "Ermüdungslabel1", r, "Datenübernahme", bildlinks, 7930, 1200, 270, 8},
         {ControlKind::CommandButton, "Ermüdungscommand2", r, "Übernahme", 5700, 7850, 2300, 400, 0},
         {ControlKind::CommandButton, "Ermüdungscommand2", r, "Löschen", 8200, 7850, 2300, 400, 1},
     });
@@ -556,7 +557,8 @@ void Tragwerksseite::nahtseiteleeren() {
 void Tragwerksseite::nahtbildzeigen(int k, int code) {
     platform::PictureBox* bild = Nahtbild[k];
     const rules::Bildgröße größe = rules::nahtbildgröße(code);
-    int links = bildlinks;
+    // The first picture stands where the table put it, moved along with the weld list beside it.
+    int links = platform::pixelsToTwips(Nahtbild[1]->x());
     if (k > 1)
         links = platform::pixelsToTwips(Nahtbild[k - 1]->x() + Nahtbild[k - 1]->width()) + 100;
     bild->setGeometry(platform::twipsToPixels(links), platform::twipsToPixels(bildoben),

@@ -368,14 +368,13 @@ void Anschlussseite::Schraubenoption_Click(int i) {
     if (z.noentry) return;
     z.change = true;
     zeigen({Anschlusslabel[1], Anschlussdaten[1]}, i == 1);
-    platform::Control g(Flexgrid7);
     const bool hatBLm = Flexgrid7->Cols() > 1 && Flexgrid7->TextMatrix(0, 1) == "BLm";
     if (i == 1) {
         // Inserted once: a second "BLm" would shift every dimension.
         if (hatBLm) return;
         const int alt = Flexgrid7->Cols();
         Flexgrid7->setCols(alt + 1);
-        g.setWidth(g.width() + spaltenbreite);
+        maßgitterverbreitern(spaltenbreite);
         for (int c = alt; c >= 2; --c) {
             Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c - 1));
             Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c - 1));
@@ -394,7 +393,7 @@ void Anschlussseite::Schraubenoption_Click(int i) {
         Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c + 1));
         Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c + 1));
     }
-    g.setWidth(g.width() - spaltenbreite);
+    maßgitterverbreitern(-spaltenbreite);
     Flexgrid7->setCols(Flexgrid7->Cols() - 1);
 }
 

@@ -74,8 +74,9 @@ int16_t Optimierungsregeln::steifendatenmeldung() const { return keinesteifendat
 void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
     const std::string r = rahmen;
     constexpr int bh = 315, lh = 285, ib = 285;  // box, label and "?" heights and width
-    // Fixed values in two columns, rail and welds in a third.
-    constexpr int la = 3950, ba = 5000, lb = 5750, bb = 7200, ls = 7950, bs = 8650;
+    // Fixed values in two columns, rail and welds in a third; the first column's labels stand
+    // clear of the rules' unit "[mm]".
+    constexpr int la = 4050, ba = 5000, lb = 5750, bb = 7200, ls = 7950, bs = 8650;
     const auto zeile = [](int n) { return 60 + n * 360; };
     f_.addControls({
         {ControlKind::BorderlessFrame, r, c, "", 0, 0, 13335, 5900},
@@ -101,19 +102,19 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::Label, "Datum", r, "", 120, 2980, 1300, lh},
         {ControlKind::Label, "namebearbeiter", r, "", 1500, 2980, 1500, lh},
         // fixed values
-        {ControlKind::Label, "alfaLabel", r, "a = [°]", la, zeile(0) + 40, 1000, lh},
+        {ControlKind::Label, "alfaLabel", r, "a = [°]", la, zeile(0) + 40, 900, lh},
         {ControlKind::TextBox, "Festwert", r, "0", ba, zeile(0), 650, bh, 0},
-        {ControlKind::Label, "Ziellabel", r, "f3 < 1 /", la, zeile(1) + 40, 1000, lh, 0},
+        {ControlKind::Label, "Ziellabel", r, "f3 < 1 /", la, zeile(1) + 40, 900, lh, 0},
         {ControlKind::TextBox, "Festwert", r, "500", ba, zeile(1), 650, bh, 1},
-        {ControlKind::Label, "Ziellabel", r, "f4 < 1 /", la, zeile(2) + 40, 1000, lh, 1},
+        {ControlKind::Label, "Ziellabel", r, "f4 < 1 /", la, zeile(2) + 40, 900, lh, 1},
         {ControlKind::TextBox, "Festwert", r, "800", ba, zeile(2), 650, bh, 8},
-        {ControlKind::Label, "Ziellabel", r, "nv > [Hz]", la, zeile(3) + 40, 1000, lh, 2},
+        {ControlKind::Label, "Ziellabel", r, "nv > [Hz]", la, zeile(3) + 40, 900, lh, 2},
         {ControlKind::TextBox, "Festwert", r, "1.2", ba, zeile(3), 650, bh, 2},
-        {ControlKind::Label, "Ziellabel", r, "nh > [Hz]", la, zeile(4) + 40, 1000, lh, 3},
+        {ControlKind::Label, "Ziellabel", r, "nh > [Hz]", la, zeile(4) + 40, 900, lh, 3},
         {ControlKind::TextBox, "Festwert", r, "2.2", ba, zeile(4), 650, bh, 3},
-        {ControlKind::Label, "UOLabel", r, "UO=>", la, zeile(5) + 40, 1000, lh},
+        {ControlKind::Label, "UOLabel", r, "UO=>", la, zeile(5) + 40, 900, lh},
         {ControlKind::TextBox, "Festwert", r, "10", ba, zeile(5), 650, bh, 4},
-        {ControlKind::Label, "UULabel", r, "UU=", la, zeile(6) + 40, 1000, lh},
+        {ControlKind::Label, "UULabel", r, "UU=", la, zeile(6) + 40, 900, lh},
         {ControlKind::TextBox, "Festwert", r, "10", ba, zeile(6), 650, bh, 12},
         {ControlKind::Label, "Schottlabel", r, "SDicke", lb, zeile(0) + 40, 1400, lh, 0},
         {ControlKind::TextBox, "Festwert", r, "4", bb, zeile(0), 650, bh, 5},

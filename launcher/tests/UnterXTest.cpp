@@ -1,14 +1,16 @@
-// The smoke run on a real X server: every desktop program, started by the launcher's button
-// with its hand-over on a sample project, visits its pages and sub-pages, opens the list of
-// every shown combo box, and goes by its own way out (TORVEL_TEST_STEPS, platform/TestSteps.h).
-// Its process must end by itself with status 0, having taken every step, opened every list
-// and brought up no box the step did not expect. It runs in every language, and every window
-// it brings up must be laid out without fault (platform/LayoutFaults.h). TorvelPatch fetches
-// an announced update from a local HTTPS server, installs it and hands back to the launcher.
+// The smoke run: every desktop program, started by the launcher's button with its hand-over on
+// a sample project, visits its pages and sub-pages, opens the list of every shown combo box,
+// and goes by its own way out (TORVEL_TEST_STEPS, platform/TestSteps.h). Its process must end by
+// itself with status 0, having taken every step, opened every list and brought up no box the
+// step did not expect. It runs in every language, on a real X server at 1600 x 1000 and on the
+// offscreen platform at 1366 x 768, and every window it brings up must be laid out without
+// fault (platform/LayoutFaults.h). TorvelPatch fetches an announced update from a local HTTPS
+// server, installs it and hands back to the launcher.
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -35,9 +37,12 @@ struct Programm {
     const char* ausgang;         // the main window's way out
     std::vector<int16_t> boxen;  // the messages the program brings up, in order
     const char* meldungen = "";  // the window whose messages file holds them
+    const char* fall = nullptr;  // the case, where a program walks more than one project
 };
 
-void PrintTo(const Programm& p, std::ostream* os) { *os << p.name; }
+const char* fallname(const Programm& p) { return p.fall ? p.fall : p.name; }
+
+void PrintTo(const Programm& p, std::ostream* os) { *os << fallname(p); }
 
 std::vector<std::string> zeilen(const fs::path& datei) {
     std::ifstream ein(datei);
@@ -50,66 +55,7 @@ const char* const sprachen[] = {"D - Deutsch", "E - English", "F - Français"};
 
 // The layout faults not mended yet, "program language window fault" each; each entry says
 // why it stands, and goes when its fault is mended.
-const std::vector<std::string> bekannteLayoutfehler = {
-    // Section page: the four material lists share the frame's width, the EN 10025 grade
-    // names need a tenth more than each has.
-    "TorvelDuo D ZProjekt list: QuMatCombo(0) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo D ZProjekt list: QuMatCombo(1) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo D ZProjekt list: QuMatCombo(2) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo E ZProjekt list: QuMatCombo(0) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo E ZProjekt list: QuMatCombo(1) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo E ZProjekt list: QuMatCombo(2) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo F ZProjekt list: QuMatCombo(0) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo F ZProjekt list: QuMatCombo(1) \"S235J2 , EN 10025-2\"",
-    "TorvelDuo F ZProjekt list: QuMatCombo(2) \"S235J2 , EN 10025-2\"",
-    "TorvelSolo D EProjekt list: QuMatCombo(0) \"S235J2 , EN 10025-2\"",
-    "TorvelSolo D EProjekt list: QuMatCombo(1) \"S235J2 , EN 10025-2\"",
-    "TorvelSolo E EProjekt list: QuMatCombo(0) \"S235J2 , EN 10025-2\"",
-    "TorvelSolo E EProjekt list: QuMatCombo(1) \"S235J2 , EN 10025-2\"",
-    "TorvelSolo F EProjekt list: QuMatCombo(0) \"S235J2 , EN 10025-2\"",
-    "TorvelSolo F EProjekt list: QuMatCombo(1) \"S235J2 , EN 10025-2\"",
-    // Fatigue page: weld-detail names wider than their list, no free room beside it.
-    "TorvelDuo D ZProjekt list: nahtcombo \"Stumpfstoß Obergurt am Kopfträger\"",
-    "TorvelDuo E ZProjekt list: nahtcombo \"Bottom flange - web, longitudinal weld\"",
-    "TorvelDuo F ZProjekt list: nahtcombo \"Semelle sup. - âme, soudure longitudinale\"",
-    "TorvelSolo D EProjekt list: nahtcombo \"Stumpfstoß Obergurt am Kopfträger\"",
-    "TorvelSolo E EProjekt list: nahtcombo \"Bottom flange - web, longitudinal weld\"",
-    "TorvelSolo F EProjekt list: nahtcombo \"Semelle sup. - âme, soudure longitudinale\"",
-    // Fatigue page: the French weld-detail names wider than the list of chosen details.
-    "TorvelDuo F ZProjekt list: Nahtliste \"Assemblage sommier : soudure, contrainte normale\"",
-    "TorvelSolo F EProjekt list: Nahtliste \"Assemblage sommier : soudure, contrainte normale\"",
-    // Fatigue page: a French consequence class wider than its list, no free room beside it.
-    "TorvelDuo F ZProjekt list: tabelle9Combo(1) \"pas de danger pour les personnes\"",
-    "TorvelSolo F EProjekt list: tabelle9Combo(1) \"pas de danger pour les personnes\"",
-    // Connection page: the connection record name wider than its list, no free room beside it.
-    "TorvelDuo D ZProjekt list: Anschlusscombo \"Seitl M24 2 Spalten B\"",
-    "TorvelDuo E ZProjekt list: Anschlusscombo \"Seitl M24 2 Spalten B\"",
-    "TorvelDuo F ZProjekt list: Anschlusscombo \"Seitl M24 2 Spalten B\"",
-    "TorvelSolo D EProjekt list: Anschlusscombo \"Seitl M24 2 Spalten B\"",
-    "TorvelSolo E EProjekt list: Anschlusscombo \"Seitl M24 2 Spalten B\"",
-    "TorvelSolo F EProjekt list: Anschlusscombo \"Seitl M24 2 Spalten B\"",
-    // Connection page: factor lists with their descriptions, the value columns beside them
-    // leave no room.
-    "TorvelDuo D ZProjekt list: AnschlussCombo1(0) \"0.5 Klasse A: gestrahlt, ohne Beschichtung\"",
-    "TorvelDuo D ZProjekt list: AnschlussCombo1(1) \"1.3 übergroße Löcher oder Langlöcher\"",
-    "TorvelDuo D ZProjekt list: AnschlussCombo1(3) \"0.14 Drehmomentschlüssel, Reibwert gemessen\"",
-    "TorvelDuo D ZProjekt list: AnschlussCombo1(4) \"1 Kraft unter Kopf und Mutter\"",
-    "TorvelDuo E ZProjekt list: AnschlussCombo1(0) \"0.3 Class C: wire-brushed or flame-cleaned\"",
-    "TorvelDuo F ZProjekt list: AnschlussCombo1(0) \"0.5 Classe A : grenaillé, sans revêtement\"",
-    "TorvelDuo F ZProjekt list: AnschlussCombo1(1) \"1.3 trous surdimensionnés ou oblongs\"",
-    "TorvelDuo F ZProjekt list: AnschlussCombo1(3) \"0.14 clé dynamométrique, frottement mesuré\"",
-    "TorvelDuo F ZProjekt list: AnschlussCombo1(4) \"0.7 effort près de la tête et de l'écrou\"",
-    "TorvelSolo D EProjekt list: AnschlussCombo1(0) \"0.5 Klasse A: gestrahlt, ohne Beschichtung\"",
-    "TorvelSolo D EProjekt list: AnschlussCombo1(1) \"1.3 übergroße Löcher oder Langlöcher\"",
-    "TorvelSolo D EProjekt list: AnschlussCombo1(3) \"0.14 Drehmomentschlüssel, Reibwert "
-    "gemessen\"",
-    "TorvelSolo D EProjekt list: AnschlussCombo1(4) \"1 Kraft unter Kopf und Mutter\"",
-    "TorvelSolo E EProjekt list: AnschlussCombo1(0) \"0.3 Class C: wire-brushed or flame-cleaned\"",
-    "TorvelSolo F EProjekt list: AnschlussCombo1(0) \"0.5 Classe A : grenaillé, sans revêtement\"",
-    "TorvelSolo F EProjekt list: AnschlussCombo1(1) \"1.3 trous surdimensionnés ou oblongs\"",
-    "TorvelSolo F EProjekt list: AnschlussCombo1(3) \"0.14 clé dynamométrique, frottement mesuré\"",
-    "TorvelSolo F EProjekt list: AnschlussCombo1(4) \"0.7 effort près de la tête et de l'écrou\"",
-};
+const std::vector<std::string> bekannteLayoutfehler = {};
 
 // An update announced by a local HTTPS server whose certificate and signing key the
 // installation's settings trust: one new program in its package.
@@ -128,14 +74,11 @@ struct Updatequelle {
     unsigned char pk[crypto_sign_PUBLICKEYBYTES]{}, sk[crypto_sign_SECRETKEYBYTES]{};
 };
 
-class UnterX : public ::testing::TestWithParam<std::tuple<Programm, const char*>> {};
+using Rundgangsfall = std::tuple<Programm, const char*>;
 
-TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
-    platform::ensureApplication();
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X server: ctest -R launcher_xvfb";
-    const Programm& p = std::get<0>(GetParam());
-    const std::string sprache = std::get<1>(GetParam());
+// Takes the program's walk, on the test's own platform or on an offscreen screen of that size.
+void rundgang(const Programm& p, const std::string& sprache,
+              std::optional<QSize> offscreen = std::nullopt) {
     const fs::path quelle = fs::path(TORVEL_BUILD_DIR) / "exefiles" / p.name;
     ASSERT_TRUE(fs::exists(quelle)) << quelle;
     Installation inst;
@@ -161,9 +104,20 @@ TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
     ::setenv("TORVEL_TEST_STEPS", p.schritte, 1);
     ::setenv("TORVEL_TEST_RECORD", protokoll.c_str(), 1);
     ::setenv("TORVEL_TEST_CLICK", p.ausgang, 1);
+    const char* const plattform = std::getenv("QT_QPA_PLATFORM");
+    const std::string eigene = plattform ? plattform : "";
+    if (offscreen) {
+        const fs::path bildschirm = inst.root / "bildschirm.json";
+        std::ofstream(bildschirm) << "{\"screens\": [{\"name\": \"offscreen\", \"x\": 0, \"y\": 0, "
+                                  << "\"width\": " << offscreen->width()
+                                  << ", \"height\": " << offscreen->height()
+                                  << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + bildschirm.string()).c_str(), 1);
+    }
     platform::test::click(knopf);
     for (const char* name : {"TORVEL_TEST_STEPS", "TORVEL_TEST_RECORD", "TORVEL_TEST_CLICK"})
         ::unsetenv(name);
+    ::setenv("QT_QPA_PLATFORM", eigene.c_str(), 1);
     const pid_t id = kindprozess(p.name);
     ASSERT_NE(id, 0) << p.name << " was not started";
     EXPECT_TRUE(inst.dialogs.shown().empty()) << inst.dialogs.shown().front().text;
@@ -217,9 +171,27 @@ TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
     EXPECT_NE(hub.find("handover=\"Administrator\""), std::string::npos) << hub;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programme, UnterX,
-    ::testing::Combine(
+class UnterX : public ::testing::TestWithParam<Rundgangsfall> {};
+
+TEST_P(UnterX, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
+    platform::ensureApplication();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: ctest -R launcher_xvfb";
+    rundgang(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+// The same walk without an X server, on an offscreen screen of the smallest size the windows
+// are laid out for.
+class Bildschirmlos : public ::testing::TestWithParam<Rundgangsfall> {};
+
+TEST_P(Bildschirmlos, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
+    platform::ensureApplication();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "runs on the offscreen platform";
+    rundgang(std::get<0>(GetParam()), std::get<1>(GetParam()), QSize(1366, 768));
+}
+
+const auto programme = ::testing::Combine(
         ::testing::Values(
             Programm{"TorvelTrack",
                      "RadSchiene",
@@ -263,6 +235,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);?Form4/Verwerfen;tastenreihe(6)",
                 "tastenreihe(9)",
                 {}},
+            // The coupling and end-strut pages, shown for the crane types that have them.
+            Programm{"TorvelDuo",
+                     "Projektkommand(0)",
+                     1,
+                     "Zweiträger8",
+                     "tastenreihe(5);tastenreihe(55);?Verwerfen",
+                     "tastenreihe(9)",
+                     {},
+                     "",
+                     "TorvelDuoKoppel"},
+            Programm{"TorvelDuo",
+                     "Projektkommand(0)",
+                     1,
+                     "HängeZ",
+                     "tastenreihe(5);tastenreihe(56);?Verwerfen",
+                     "tastenreihe(9)",
+                     {},
+                     "",
+                     "TorvelDuoEndstab"},
             Programm{"TorvelSolo",
                      "Projektkommand(0)",
                      0,
@@ -270,15 +261,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
                      "tastenreihe(2);?Verwerfen;tastenreihe(3);?Verwerfen;tastenreihe(4);"
                      "tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;tastenreihe(5);"
-                     "tastenreihe(51);?Verwerfen;tastenreihe(52);?Verwerfen;tastenreihe(1);"
+                     "tastenreihe(51);?Verwerfen;tastenreihe(52);AnschlussOption1(1);?Verwerfen;"
+                     "tastenreihe(1);"
                      "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);"
                      "?Form4/Verwerfen;tastenreihe(6)",
                      "tastenreihe(9)",
                      {}}),
-        ::testing::ValuesIn(sprachen)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param)[0];
-    });
+    ::testing::ValuesIn(sprachen));
+
+std::string testname(const ::testing::TestParamInfo<Rundgangsfall>& info) {
+    return std::string(fallname(std::get<0>(info.param))) + "_" + std::get<1>(info.param)[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Programme, UnterX, programme, testname);
+INSTANTIATE_TEST_SUITE_P(Programme, Bildschirmlos, programme, testname);
 
 }  // namespace
 }  // namespace torvel::launcher::test

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/LayoutFaults.h"
 #include "platform/tests/UserInput.h"
 
 namespace torvel::platform {
@@ -262,14 +264,65 @@ TEST_F(FormTest, ShownWindowGivesEveryTextTheRoomBesideIt) {
     auto* frei = form.control<QLabel>("Frei");
     EXPECT_GE(frei->width(), textWidth);
     EXPECT_EQ(frei->x(), 133);  // 2000 twips
-    // The box beside it takes the room: the label stays as the table has it.
-    EXPECT_EQ(form.control<QLabel>("Eng")->width(), 20);
+    // The box beside it moves along and keeps its distance.
+    auto* eng = form.control<QLabel>("Eng");
+    EXPECT_GE(eng->width(), textWidth);
+    EXPECT_EQ(form.control<QLineEdit>("Nachbar")->x() - (eng->x() + eng->width()), 160 - 153);
     EXPECT_GE(rechts->width(), textWidth);
     EXPECT_EQ(rechts->x() + rechts->width(), 353);  // its right edge stays at 5300 twips
     auto* option = form.control<QRadioButton>("Option");
     EXPECT_GE(option->width(), option->sizeHint().width());
     EXPECT_GT(liste->width(), textWidth);
     EXPECT_EQ(liste->x(), 133);
+}
+
+TEST_F(FormTest, ListThatGrowsMovesItsRowAndTheCaptionsAboveIt) {
+    const QString lang = QStringLiteral("S235J2 , EN 10025-2 Feinkornbaustahl");
+    using K = ControlKind;
+    form.addControls({{K::Label, "Kopf", "", "TO", 100, 1500, 1000, 250, 0},
+                      {K::Label, "Kopf", "", "TU", 2000, 1500, 1500, 250, 1},
+                      {K::DropDownList, "Liste", "", "", 100, 1800, 1800, 300, 0},
+                      {K::DropDownList, "Liste", "", "", 2000, 1800, 1800, 300, 1},
+                      // Shown instead of the second list, in its place.
+                      {K::DropDownList, "Statt", "", "", 2000, 1800, 1900, 300},
+                      // A row whose last box would leave the window: nothing moves.
+                      {K::DropDownList, "Liste", "", "", 100, 2600, 1800, 300, 2},
+                      {K::TextBox, "Rand", "", "", 2000, 2600, 3800, 300}});
+    for (int i : {0, 1, 2}) form.control<QComboBox>("Liste", i)->addItem(lang);
+    form.control<QComboBox>("Liste", 1)->clear();
+    form.findControl("Statt")->hide();
+    form.show();
+    auto* erste = form.control<QComboBox>("Liste", 0);
+    auto* zweite = form.control<QComboBox>("Liste", 1);
+    const int nötig = erste->fontMetrics().horizontalAdvance(lang);
+    EXPECT_GT(erste->width(), nötig);
+    // The second list, its caption (no wider than the list) and the box in its place move by
+    // what the first grew; the first caption stays.
+    const int mehr = erste->width() - 120;  // 1800 twips
+    EXPECT_EQ(zweite->x(), 133 + mehr);
+    EXPECT_EQ(zweite->width(), 120);
+    EXPECT_EQ(form.findControl("Kopf", 1)->x(), 133 + mehr);
+    EXPECT_EQ(form.findControl("Statt")->x(), 133 + mehr);
+    EXPECT_EQ(form.findControl("Kopf", 0)->x(), 7);
+    EXPECT_EQ(form.control<QComboBox>("Liste", 2)->width(), 120);
+    EXPECT_EQ(form.findControl("Rand")->x(), 133);
+}
+
+TEST_F(FormTest, ControlsBeyondTheWindowAreFoundUnlessScrolledTo) {
+    using K = ControlKind;
+    // The window is 6000 twips wide; the frame reaches to 7000, its grid to 6500.
+    form.addControls({{K::BorderlessFrame, "Rahmen", "", "", 0, 1500, 7000, 1000},
+                      {K::Grid, "Gitter", "Rahmen", "", 1500, 100, 5000, 500},
+                      {K::TextBox, "Innen", "Rahmen", "", 100, 100, 1200, 300}});
+    auto* blatt = new QScrollArea(&form);
+    blatt->setGeometry(0, 200, 100, 50);
+    auto* breit = new QLabel(QStringLiteral("x"));
+    breit->setFixedSize(800, 20);
+    blatt->setWidget(breit);
+    form.setFixedSize(400, 267);
+    EXPECT_EQ(outsideFaults(&form), std::vector<std::string>{"outside: Gitter \"\""});
+    form.findControl("Gitter")->resize(60, 33);
+    EXPECT_EQ(outsideFaults(&form), std::vector<std::string>{});
 }
 
 TEST_F(FormTest, WindowLargerThanItsOwnerStaysOnTheScreen) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "database/anschluss/Anschlussdaten.h"
 #include "platform/Control.h"
 #include "platform/Grid.h"
+#include "platform/LayoutFaults.h"
 #include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
@@ -720,6 +722,14 @@ TEST_F(Anschlussseitenfenster, LayoutHoldsInEveryLanguage) {
         s().AnschlussOption1[1]->click();
         EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
             << sprache << " B";
+        // Variant B's twelve dimension columns of 1150 twips, 13840 with the grid's edge, from
+        // 120: the frame widens from 13335 to hold them, and so does the window where its screen
+        // has the room (under X; the offscreen screen is 800 px wide).
+        EXPECT_TRUE(s().Frame_Anschluss->rect().contains(s().Flexgrid7->geometry())) << sprache;
+        EXPECT_NEAR(platform::Control(s().Frame_Anschluss).width(), 120 + 13840 + 120, 15);
+        if (fenster->screen()->availableGeometry().width() >= 1366)
+            EXPECT_EQ(platform::outsideFaults(fenster.get()), std::vector<std::string>{})
+                << sprache << " B";
         fenster->z.change = false;
     }
 }

@@ -508,6 +508,11 @@ TEST_F(Regelpanel, CaptionsFitInEveryLanguage) {
                 SCOPED_TRACE(std::string(sprache) + " " + std::to_string(code));
                 panel->formwählen(code);
                 EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+                // The rules' unit "[mm]" (to 3940 twips) stands clear of "a = [°]" (from 4050).
+                const QWidget* einheit = fenster->findControl("LabelDimension");
+                const QWidget* winkel = fenster->findControl("alfaLabel");
+                if (einheit->isVisibleTo(fenster.get()) && winkel->isVisibleTo(fenster.get()))
+                    EXPECT_GE(winkel->x() - (einheit->x() + einheit->width()), 5);
                 if (std::getenv("TORVEL_PNG"))
                     fenster->grab().save(
                         QString("/tmp/regelpanel_%1_%2.png").arg(sprache).arg(code));
