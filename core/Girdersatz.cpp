@@ -109,6 +109,8 @@ class Zähler {
     static constexpr bool liest = false;
     explicit Zähler(std::size_t n) : n_(n) {}
     bool zahl(std::string& feld) { return merke(&feld); }
+    bool klartext(std::string& feld) { return merke(&feld); }
+    bool leertext(std::string& feld) { return merke(&feld); }
     bool text(std::string& feld) { return merke(&feld); }
     bool fy(std::string& feld) { return merke(&feld); }
     bool ganz(int& wert) { return merke(&wert); }
@@ -138,6 +140,7 @@ Einträgerlesung einträgerlesen(SeqReader r, bool winkelkatze) {
     Einträgerlesung k;
     k.satz.winkelkatze = winkelkatze;
     k.stand = einträgersatzgang(l, k.satz);
+    k.sätze = l.sätze;
     return k;
 }
 
@@ -216,6 +219,12 @@ std::optional<Einträgerlesung> einträgersatzlesen(const std::filesystem::path&
 
 Einträgerlesung einträgersatzlesen(std::string bytes, bool winkelkatze) {
     return einträgerlesen(SeqReader::fromBytes(std::move(bytes)), winkelkatze);
+}
+
+std::set<const void*> einträgerfelder(Einträgerlesung& l) {
+    Zähler z(l.sätze);
+    einträgersatzgang(z, l.satz);
+    return std::move(z.felder);
 }
 
 std::vector<std::string> einträgersatzzeilen(const Einträgersatz& s) {

@@ -206,8 +206,9 @@ struct Einträgersatz {
     std::string hmass;                      // angle trolley below 200: Shmass
     std::array<std::string, 2> profiltext;  // 51 to 59, 111 to 119, 221 to 229: series, name
     std::string profilwerkstoff;            // 111 to 119, 221 to 229
-    std::string bearbeiter, name, datum;    // a file without girder name holds the date second
-    std::string ergebniscode, tangens;      // the engine's results (Girderergebnis)
+    std::string bearbeiter, name, datum;
+    bool ohnename = false;              // an older file: the date follows the editor
+    std::string ergebniscode, tangens;  // the engine's results (Girderergebnis)
     std::vector<std::string> werte;
     std::array<int, 5> arten{};
     std::vector<std::array<std::string, 7>> punkte;
@@ -258,16 +259,20 @@ Girderstand einträgersatzgang(Gang& g, Einträgersatz& s) {
     if (!wk && !s.halbprofilcode() && !g.zahl(s.shmass)) return Girderstand::kopf;
     for (std::size_t i = 0; i < (wk ? 4u : 2u); ++i)
         if (!g.text(s.werkstoff[i])) return Girderstand::kopf;
-    // A negative number announces fy; the double-fillet flag follows it.
-    std::string v = s.fy.empty() ? std::to_string(s.doppelkehlnaht) : s.nahtmarke;
-    if (!g.zahl(v)) return Girderstand::kopf;
-    if (girderzahl(v) < 0) {
-        if constexpr (Gang::liest) s.nahtmarke = v;
-        if (!g.zahl(s.fy) || !g.ganz(s.doppelkehlnaht)) return Girderstand::kopf;
-    } else if constexpr (Gang::liest) {
-        s.nahtmarke.clear();
-        s.fy.clear();
-        s.doppelkehlnaht = girderganz(v);
+    // A negative number announces fy; the double-fillet flag follows it, else it stands there.
+    if constexpr (Gang::liest) {
+        if (!g.zahl(s.nahtmarke)) return Girderstand::kopf;
+        if (girderzahl(s.nahtmarke) < 0) {
+            if (!g.zahl(s.fy) || !g.ganz(s.doppelkehlnaht)) return Girderstand::kopf;
+        } else {
+            s.fy.clear();
+            s.doppelkehlnaht = girderganz(s.nahtmarke);
+            s.nahtmarke.clear();
+        }
+    } else if (s.fy.empty()) {
+        if (!g.ganz(s.doppelkehlnaht)) return Girderstand::kopf;
+    } else if (!g.zahl(s.nahtmarke) || !g.zahl(s.fy) || !g.ganz(s.doppelkehlnaht)) {
+        return Girderstand::kopf;
     }
     if (!g.ganz(s.ugurtnaht)) return Girderstand::kopf;
     if (!wk || c < 200) {
@@ -281,12 +286,17 @@ Girderstand einträgersatzgang(Gang& g, Einträgersatz& s) {
             if (!g.text(t)) return Girderstand::kopf;
     if (s.profilteil() && !g.text(s.profilwerkstoff)) return Girderstand::kopf;
     if (!g.text(s.bearbeiter)) return Girderstand::beschreibung;
-    if (!g.leertext(s.name)) return Girderstand::bearbeiter;
-    if (Gang::liest && girderdatum(s.name)) {
-        s.datum = std::move(s.name);
-        s.name.clear();
-    } else if (!g.text(s.datum)) {
-        return Girderstand::datum;
+    if (s.ohnename) {
+        if (!g.text(s.datum)) return Girderstand::bearbeiter;
+    } else {
+        if (!g.leertext(s.name)) return Girderstand::bearbeiter;
+        if (Gang::liest && girderdatum(s.name)) {
+            s.datum = std::move(s.name);
+            s.name.clear();
+            s.ohnename = true;
+        } else if (!g.text(s.datum)) {
+            return Girderstand::datum;
+        }
     }
     return girderergebnisgang(g, {s.ergebniscode, s.tangens, s.werte, s.arten, s.punkte});
 }
@@ -294,7 +304,11 @@ Girderstand einträgersatzgang(Gang& g, Einträgersatz& s) {
 struct Einträgerlesung {
     Einträgersatz satz;
     Girderstand stand = Girderstand::leer;
+    std::size_t sätze = 0;  // records read
 };
+
+// The fields of l.satz that its file held, by address.
+std::set<const void*> einträgerfelder(Einträgerlesung& l);
 
 // Reads a single-girder file; nothing when it cannot be opened.
 std::optional<Einträgerlesung> einträgersatzlesen(const std::filesystem::path& datei,
