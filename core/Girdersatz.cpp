@@ -1,6 +1,7 @@
 #include "core/Girdersatz.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/Fortran.h"
 #include "core/NumberFormat.h"
@@ -29,6 +30,8 @@ class Leser {
     bool zahl(std::string& feld) { return gezählt(r_.readField(feld)); }
     bool text(std::string& feld) { return gezählt(r_.readField(feld)); }
     bool fy(std::string& feld) { return zahl(feld); }
+    bool klartext(std::string& feld) { return text(feld); }
+    bool leertext(std::string& feld) { return text(feld); }
     bool ganz(int& wert) {
         const auto z = zahl();
         if (!z) return false;
@@ -78,6 +81,15 @@ class Schreiber {
             if (c == '"') c = '\'';
         return zeile((optimierer_ ? " \"" : "\"") + t + "\"");
     }
+    // A text as it stands after a blank; quoted when a comma or a quote would split it.
+    bool klartext(std::string& feld) {
+        if (!optimierer_ || feld.find_first_of(",\"") != std::string::npos) return text(feld);
+        return zeile(" " + feld);
+    }
+    // An empty line for an empty text.
+    bool leertext(std::string& feld) {
+        return optimierer_ && feld.empty() ? zeile({}) : text(feld);
+    }
     bool ganz(int& wert) { return zeile(optimierer_ ? formatI(wert, 5) : std::to_string(wert)); }
     bool nummer(int& wert) { return ganz(wert); }
     std::vector<std::string> zeilen;
@@ -97,6 +109,8 @@ class Zähler {
     static constexpr bool liest = false;
     explicit Zähler(std::size_t n) : n_(n) {}
     bool zahl(std::string& feld) { return merke(&feld); }
+    bool klartext(std::string& feld) { return merke(&feld); }
+    bool leertext(std::string& feld) { return merke(&feld); }
     bool text(std::string& feld) { return merke(&feld); }
     bool fy(std::string& feld) { return merke(&feld); }
     bool ganz(int& wert) { return merke(&wert); }
@@ -117,6 +131,15 @@ Girderlesung lesen(SeqReader r) {
     Leser l(std::move(r));
     Girderlesung k;
     k.stand = girdersatzgang(l, k.satz);
+    k.sätze = l.sätze;
+    return k;
+}
+
+Einträgerlesung einträgerlesen(SeqReader r, bool winkelkatze) {
+    Leser l(std::move(r));
+    Einträgerlesung k;
+    k.satz.winkelkatze = winkelkatze;
+    k.stand = einträgersatzgang(l, k.satz);
     k.sätze = l.sätze;
     return k;
 }
@@ -174,6 +197,40 @@ std::vector<std::string> girdersatzbeschreibung(const Girdersatz& s, Girderform 
     Girdersatz kopie = s;
     Schreiber w(form, &kopie.ergebniscode);
     girdersatzgang(w, kopie);
+    return std::move(w.zeilen);
+}
+
+std::optional<int32_t> girderdatum(const std::string& t) {
+    int d = 0, m = 0, y = 0;
+    char p1 = 0, p2 = 0;
+    if (std::sscanf(t.c_str(), "%d%c%d%c%d", &d, &p1, &m, &p2, &y) != 5 || p1 != '.' || p2 != '.')
+        return std::nullopt;
+    static constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 100 || y > 9999 || m < 1 || m > 12 || d < 1 || d > tage[m - 1]) return std::nullopt;
+    return y * 10000 + m * 100 + d;
+}
+
+std::optional<Einträgerlesung> einträgersatzlesen(const std::filesystem::path& datei,
+                                                  bool winkelkatze) {
+    SeqReader r(datei);
+    if (!r.isOpen()) return std::nullopt;
+    return einträgerlesen(std::move(r), winkelkatze);
+}
+
+Einträgerlesung einträgersatzlesen(std::string bytes, bool winkelkatze) {
+    return einträgerlesen(SeqReader::fromBytes(std::move(bytes)), winkelkatze);
+}
+
+std::set<const void*> einträgerfelder(Einträgerlesung& l) {
+    Zähler z(l.sätze);
+    einträgersatzgang(z, l.satz);
+    return std::move(z.felder);
+}
+
+std::vector<std::string> einträgersatzzeilen(const Einträgersatz& s) {
+    Einträgersatz kopie = s;
+    Schreiber w(Girderform::optimierer, nullptr);
+    einträgersatzgang(w, kopie);
     return std::move(w.zeilen);
 }
 

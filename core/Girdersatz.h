@@ -15,6 +15,16 @@
 
 namespace torvel::core {
 
+// The engine's results at the end of every girder file: code, tangent of the web angle, A, AY,
+// AZ, IT, IY, IZ, YS, ZS, psi and, when ZS is stored negative, YM and ZM apart; stiffener
+// kinds; 7 values a point up to the end of the file.
+struct Girderergebnis {
+    std::string &ergebniscode, &tangens;
+    std::vector<std::string>& werte;
+    std::array<int, 5>& arten;
+    std::vector<std::array<std::string, 7>>& punkte;
+};
+
 struct Girdersatz {
     int code = 0;  // stored negative when the rail runs over the outer web
     std::string winkel, BO, TO, BU, TU, HS, TS1;
@@ -42,8 +52,7 @@ struct Girdersatz {
     std::array<std::string, 3> htext;  // 111 to 119: series, size, material of the top chord
     std::string bearbeiter;            // commas stored as "??"
     std::string datum, name;
-    // The engine's results: code, tangent of the web angle, A, AY, AZ, IT, IY, IZ, YS, ZS, psi
-    // and, when ZS is stored negative, YM and ZM apart; stiffener kinds; 7 values a point.
+    // The engine's results (Girderergebnis).
     std::string ergebniscode, tangens;
     std::vector<std::string> werte;
     std::array<int, 5> arten{};
@@ -64,6 +73,36 @@ std::string girderzahlform(const std::string& text);
 
 // How far a reader came: the first record that was missing or no number ended it.
 enum class Girderstand { leer, kopf, beschreibung, bearbeiter, datum, name, werte, ganz };
+
+// The results' records (the Gang of girdersatzgang): name when they end before the stress
+// points, werte within them.
+template <class Gang>
+Girderstand girderergebnisgang(Gang& g, Girderergebnis e) {
+    if (!g.zahl(e.ergebniscode) || !g.zahl(e.tangens)) return Girderstand::name;
+    e.werte.resize(e.werte.size() >= 11 ? 11 : 9);
+    for (std::size_t i = 0; i < 9; ++i)
+        if (!g.zahl(e.werte[i])) return Girderstand::name;
+    if (girderzahl(e.werte[7]) < 0) {
+        e.werte.resize(11);
+        if (!g.zahl(e.werte[9]) || !g.zahl(e.werte[10])) return Girderstand::name;
+    }
+    for (int& a : e.arten)
+        if (!g.ganz(a)) return Girderstand::name;
+    if constexpr (Gang::liest) {
+        e.punkte.clear();
+        std::array<std::string, 7> p;
+        while (!g.ende()) {
+            for (std::string& w : p)
+                if (!g.zahl(w)) return Girderstand::werte;
+            e.punkte.push_back(p);
+        }
+    } else {
+        for (std::array<std::string, 7>& p : e.punkte)
+            for (std::string& w : p)
+                if (!g.zahl(w)) return Girderstand::werte;
+    }
+    return Girderstand::ganz;
+}
 
 // The walk: every record in file order. The Gang offers `bool zahl(std::string&)` (a number
 // as stored), `bool ganz(int&)` (a whole number of 16 bits: beyond them the file is damaged),
@@ -124,31 +163,160 @@ Girderstand girdersatzgang(Gang& g, Girdersatz& s) {
     if (!g.text(s.bearbeiter)) return Girderstand::beschreibung;
     if (!g.text(s.datum)) return Girderstand::bearbeiter;
     if (!g.text(s.name)) return Girderstand::datum;
-    if (!g.zahl(s.ergebniscode) || !g.zahl(s.tangens)) return Girderstand::name;
-    s.werte.resize(s.werte.size() >= 11 ? 11 : 9);
-    for (std::size_t i = 0; i < 9; ++i)
-        if (!g.zahl(s.werte[i])) return Girderstand::name;
-    if (girderzahl(s.werte[7]) < 0) {
-        s.werte.resize(11);
-        if (!g.zahl(s.werte[9]) || !g.zahl(s.werte[10])) return Girderstand::name;
-    }
-    for (int& a : s.arten)
-        if (!g.ganz(a)) return Girderstand::name;
-    if constexpr (Gang::liest) {
-        s.punkte.clear();
-        std::array<std::string, 7> p;
-        while (!g.ende()) {
-            for (std::string& w : p)
-                if (!g.zahl(w)) return Girderstand::werte;
-            s.punkte.push_back(p);
-        }
-    } else {
-        for (std::array<std::string, 7>& p : s.punkte)
-            for (std::string& w : p)
-                if (!g.zahl(w)) return Girderstand::werte;
-    }
-    return Girderstand::ganz;
+    return girderergebnisgang(g, {s.ergebniscode, s.tangens, s.werte, s.arten, s.punkte});
 }
+
+// dd.mm.yyyy with a day and month that exist, as yyyymmdd.
+std::optional<int32_t> girderdatum(const std::string& text);
+
+// The girder file of a single-girder welded section, one value a record: the project's Girder
+// (crane types 0 and 2; 1 the angle trolley, `winkelkatze`, which the file does not tell) and
+// the optimisers' Girder<n> and girder<n>. The engine's input comes first, then the page's
+// values, editor, girder name and date, then the engine's results. Texts and numbers as in
+// Girdersatz.
+struct Einträgersatz {
+    bool winkelkatze = false;
+    int code = 0;
+    std::string winkel, BO, TO, BU, TU, HS, TS1, AS;
+    // The angle trolley's second web (HS2 above 200) and rail: mittragend 1 adds the rail's
+    // width and height; above 200 values 4 and 3 of the rail record follow, else the engine's
+    // constant.
+    std::string TS2, HS2;
+    int mittragend = 0;
+    std::array<std::string, 2> schiene, schienenwerte;
+    int festwert = 2;
+    std::array<std::string, 5> hwert;  // angle trolley, 111 to 119 and 221 to 229
+    struct Steife {
+        int k = 0;
+        std::array<std::string, 4> werte;  // position, L1, L2, thickness
+    };
+    std::vector<Steife> steifen;            // at most 5
+    std::array<std::string, 3> halbprofil;  // 51 to 59: height, web and radius of the profile
+    std::string zwbieg;                     // angle trolley
+    std::string schottdicke, schottabstand, amassog, amassug;
+    std::string shmass;  // crane types 0 and 2 but codes 51 to 59
+    // Angle trolley: the effective weld, rail height and width (a listed rail: its height and
+    // its negated size).
+    std::string naht, schienenhöhe, schienenbreite;
+    std::array<std::string, 4> werkstoff;  // four for the angle trolley, else two
+    // A negative nahtmarke announces the weld metal's yield strength fy; empty when none.
+    std::string nahtmarke, fy;
+    int doppelkehlnaht = 0, ugurtnaht = 0;
+    std::string güte, gammasm;              // crane types 0 and 2; angle trolley below 200
+    std::string hmass;                      // angle trolley below 200: Shmass
+    std::array<std::string, 2> profiltext;  // 51 to 59, 111 to 119, 221 to 229: series, name
+    std::string profilwerkstoff;            // 111 to 119, 221 to 229
+    std::string bearbeiter, name, datum;
+    bool ohnename = false;              // an older file: the date follows the editor
+    std::string ergebniscode, tangens;  // the engine's results (Girderergebnis)
+    std::vector<std::string> werte;
+    std::array<int, 5> arten{};
+    std::vector<std::array<std::string, 7>> punkte;
+
+    bool profilteil() const {
+        return winkelkatze && ((code >= 111 && code <= 119) || (code >= 221 && code <= 229));
+    }
+    bool halbprofilcode() const { return !winkelkatze && code >= 51 && code <= 59; }
+};
+
+// The walk of a single-girder file, with the Gang of girdersatzgang; `klartext` is the angle
+// trolley optimiser's unquoted bottom-flange quality, `leertext` the girder name (an empty
+// line when it is none).
+template <class Gang>
+Girderstand einträgersatzgang(Gang& g, Einträgersatz& s) {
+    constexpr int höchstens = 5;
+    const auto zahlen = [&g](auto&... felder) { return (g.zahl(felder) && ...); };
+    const bool wk = s.winkelkatze;
+    if (!g.ganz(s.code)) return Girderstand::leer;
+    const int c = s.code;
+    if (!zahlen(s.winkel)) return Girderstand::leer;
+    if (!zahlen(s.BO, s.TO, s.BU, s.TU, s.HS, s.TS1, s.AS)) return Girderstand::kopf;
+    if (wk) {
+        if (!g.zahl(s.TS2) || (c > 200 && !g.zahl(s.HS2)) || !g.ganz(s.mittragend))
+            return Girderstand::kopf;
+        if (s.mittragend == 1 && !zahlen(s.schiene[0], s.schiene[1])) return Girderstand::kopf;
+        if (c > 200 ? !zahlen(s.schienenwerte[0], s.schienenwerte[1]) : !g.ganz(s.festwert))
+            return Girderstand::kopf;
+        if (s.profilteil())
+            for (std::string& h : s.hwert)
+                if (!g.zahl(h)) return Girderstand::kopf;
+    }
+    int n = static_cast<int>(s.steifen.size());
+    if (!g.ganz(n) || n < 0 || n > höchstens) return Girderstand::kopf;
+    s.steifen.resize(static_cast<std::size_t>(n));
+    for (Einträgersatz::Steife& st : s.steifen) {
+        if (!g.nummer(st.k) || st.k < 1 || st.k > höchstens) return Girderstand::kopf;
+        for (std::string& w : st.werte)
+            if (!g.zahl(w)) return Girderstand::kopf;
+    }
+    if (s.halbprofilcode())
+        for (std::string& h : s.halbprofil)
+            if (!g.zahl(h)) return Girderstand::kopf;
+    if (wk ? !zahlen(s.zwbieg, s.schottabstand, s.schottdicke, s.amassog, s.amassug, s.naht,
+                     s.schienenhöhe, s.schienenbreite)
+           : !zahlen(s.schottdicke, s.schottabstand, s.amassog, s.amassug))
+        return Girderstand::kopf;
+    if (!wk && !s.halbprofilcode() && !g.zahl(s.shmass)) return Girderstand::kopf;
+    for (std::size_t i = 0; i < (wk ? 4u : 2u); ++i)
+        if (!g.text(s.werkstoff[i])) return Girderstand::kopf;
+    // A negative number announces fy; the double-fillet flag follows it, else it stands there.
+    if constexpr (Gang::liest) {
+        if (!g.zahl(s.nahtmarke)) return Girderstand::kopf;
+        if (girderzahl(s.nahtmarke) < 0) {
+            if (!g.zahl(s.fy) || !g.ganz(s.doppelkehlnaht)) return Girderstand::kopf;
+        } else {
+            s.fy.clear();
+            s.doppelkehlnaht = girderganz(s.nahtmarke);
+            s.nahtmarke.clear();
+        }
+    } else if (s.fy.empty()) {
+        if (!g.ganz(s.doppelkehlnaht)) return Girderstand::kopf;
+    } else if (!g.zahl(s.nahtmarke) || !g.zahl(s.fy) || !g.ganz(s.doppelkehlnaht)) {
+        return Girderstand::kopf;
+    }
+    if (!g.ganz(s.ugurtnaht)) return Girderstand::kopf;
+    if (!wk || c < 200) {
+        // The factor: a number as the optimisers write it, a text as the page does.
+        if (!(wk ? g.klartext(s.güte) : g.text(s.güte)) || !g.zahl(s.gammasm))
+            return Girderstand::kopf;
+        if (wk && !g.zahl(s.hmass)) return Girderstand::kopf;
+    }
+    if (s.halbprofilcode() || s.profilteil())
+        for (std::string& t : s.profiltext)
+            if (!g.text(t)) return Girderstand::kopf;
+    if (s.profilteil() && !g.text(s.profilwerkstoff)) return Girderstand::kopf;
+    if (!g.text(s.bearbeiter)) return Girderstand::beschreibung;
+    if (s.ohnename) {
+        if (!g.text(s.datum)) return Girderstand::bearbeiter;
+    } else {
+        if (!g.leertext(s.name)) return Girderstand::bearbeiter;
+        if (Gang::liest && girderdatum(s.name)) {
+            s.datum = std::move(s.name);
+            s.name.clear();
+            s.ohnename = true;
+        } else if (!g.text(s.datum)) {
+            return Girderstand::datum;
+        }
+    }
+    return girderergebnisgang(g, {s.ergebniscode, s.tangens, s.werte, s.arten, s.punkte});
+}
+
+struct Einträgerlesung {
+    Einträgersatz satz;
+    Girderstand stand = Girderstand::leer;
+    std::size_t sätze = 0;  // records read
+};
+
+// The fields of l.satz that its file held, by address.
+std::set<const void*> einträgerfelder(Einträgerlesung& l);
+
+// Reads a single-girder file; nothing when it cannot be opened.
+std::optional<Einträgerlesung> einträgersatzlesen(const std::filesystem::path& datei,
+                                                  bool winkelkatze);
+Einträgerlesung einträgersatzlesen(std::string bytes, bool winkelkatze);
+
+// The records of s in the optimisers' form, one a line (numbers as s holds them).
+std::vector<std::string> einträgersatzzeilen(const Einträgersatz& s);
 
 struct Girderlesung {
     Girdersatz satz;

@@ -1,10 +1,13 @@
 #pragma once
 // Files TORVELOPTSOLO writes: the girder file of the final design and the return record.
 
+#include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "core/Girdersatz.h"
 #include "core/SeqText.h"
 #include "optimiser/SoloLauf.h"
 
@@ -25,12 +28,39 @@ std::string soloErgebniszeile(float optstatus, float optaufwand);
 // Return record of a failure: the code and a blank item; -4 carries the design's cost.
 std::string soloFehlerzeile(float code, float wert);
 
-// Line forms of the girder files: a quoted text without trailing blanks, an integer (I5), a
-// value with an exponent (E15.8), a plain text of `breite` columns after one blank.
-std::string zitatzeile(const std::string& text);
+// Line forms of the girder files beside WRITEFM: an integer (I5), a value with an exponent
+// (E15.8).
 std::string ganzzeile(int wert);
 std::string exponentzeile(float wert);
-std::string textzeile(const std::string& text, std::size_t breite);
+
+// The stiffener records of the first `höchstens` slots that name a stiffener.
+template <class Regeln, class Design>
+void steifenschreiben(core::Einträgersatz& g, const Regeln& r, const Design& e, int höchstens) {
+    for (int k = 1; k <= höchstens; ++k) {
+        if (r.steifennummer(k) == 0) continue;
+        core::Einträgersatz::Steife st{r.steifennummer(k), {}};
+        for (int j = 1; j <= 4; ++j)
+            st.werte[static_cast<std::size_t>(j - 1)] = WRITEFM(e.steifenwerte(j, k));
+        g.steifen.push_back(st);
+    }
+}
+
+// The results: code, web angle, the section values, the five stiffener numbers and the
+// stress points.
+template <class Regeln, class Punkte>
+void ergebnisschreiben(core::Einträgersatz& g, const Regeln& r, std::initializer_list<float> werte,
+                       const Punkte& punkte, int punktzahl) {
+    g.ergebniscode = ganzzeile(r.querschnittstyp);
+    g.tangens = exponentzeile(r.stegwinkel);
+    for (float x : werte) g.werte.push_back(exponentzeile(x));
+    for (int k = 1; k <= 5; ++k) g.arten[static_cast<std::size_t>(k - 1)] = r.steifennummer(k);
+    for (int p = 1; p <= punktzahl; ++p) {
+        std::array<std::string, 7> punkt;
+        for (int j = 1; j <= 7; ++j)
+            punkt[static_cast<std::size_t>(j - 1)] = exponentzeile(punkte(j, p));
+        g.punkte.push_back(punkt);
+    }
+}
 
 // Lines of the girder file of design `e` with its section values and welds.
 std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf& e,

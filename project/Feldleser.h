@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 
@@ -95,15 +95,7 @@ class Feldleser {
 };
 
 // dd.mm.yyyy with a day and month that exist, as yyyymmdd.
-inline std::optional<int32_t> datumzahl(const std::string& t) {
-    int d = 0, m = 0, y = 0;
-    char p1 = 0, p2 = 0;
-    if (std::sscanf(t.c_str(), "%d%c%d%c%d", &d, &p1, &m, &p2, &y) != 5 || p1 != '.' || p2 != '.')
-        return std::nullopt;
-    static constexpr int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 100 || y > 9999 || m < 1 || m > 12 || d < 1 || d > tage[m - 1]) return std::nullopt;
-    return y * 10000 + m * 100 + d;
-}
+inline std::optional<int32_t> datumzahl(const std::string& t) { return core::girderdatum(t); }
 
 // The engine's nine section values A, AY, AZ, IT, IY, IZ, ys, zs, apsi and the shear centre.
 // Only a zs stored negative is followed by the shear centre; any other puts it in the

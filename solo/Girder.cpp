@@ -1,9 +1,11 @@
 #include "solo/Girder.h"
 
 #include <cmath>
+#include <set>
 
 #include "core/FileBytes.h"
 #include "core/FileLookup.h"
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "project/Feldleser.h"
@@ -100,94 +102,169 @@ struct Seitenrest {
     std::optional<float> hs;
 };
 
+// Where a welded girder's material list QuMatCombo(index) goes: the angle trolley's first
+// name stored is werkstoff1.
 std::string& werkstoffziel(Trägerdaten& d, int16_t krantyp, int16_t index) {
     const bool wk = krantyp == 1;
-    switch (index) {
-        case 0:
-            return d.werkstoff[wk ? 1 : 0];
-        case 1:
-            return d.werkstoff[wk ? 0 : 1];
-        case 2:
-            return d.werkstoff[0];
-        case 3:
-            return d.werkstoff[1];
-        default:
-            return d.werkstoff[static_cast<std::size_t>(index - 2)];
+    if (index == 0) return d.werkstoff[wk ? 1 : 0];
+    if (index == 1) return d.werkstoff[wk ? 0 : 1];
+    return d.werkstoff[static_cast<std::size_t>(index - 2)];
+}
+
+// How much of a welded girder's file a reader needs whole: head and page values, the section
+// values too, or everything.
+enum class Teil { seite, querschnitt, alles };
+
+// A welded girder's file through its description: the outputs in file order, each number as
+// the file holds it. False when the part needed is short or a value before the girder name is
+// no number (the values before it stay); after the name such a value keeps the caller's.
+class Geschweißtleser {
+  public:
+    explicit Geschweißtleser(core::Einträgerlesung l)
+        : l_(std::move(l)), felder_(core::einträgerfelder(l_)) {}
+    // The fields are known by their addresses.
+    Geschweißtleser(const Geschweißtleser&) = delete;
+    Geschweißtleser& operator=(const Geschweißtleser&) = delete;
+    const core::Einträgersatz& satz() const { return l_.satz; }
+    bool gelesen(const void* feld) const { return felder_.count(feld) != 0; }
+    void zahl(float& ziel, const std::string& feld) {
+        if (kaputt_ || !gelesen(&feld)) return;
+        if (const auto z = project::zahlvon(feld))
+            ziel = *z;
+        else if (!nachsichtig_)
+            kaputt_ = true;
+    }
+    void text(std::string& ziel, const std::string& feld) {
+        if (!kaputt_ && gelesen(&feld)) ziel = feld;
+    }
+    void nachsichtig() { nachsichtig_ = true; }
+    bool kaputt() const { return kaputt_; }
+    core::Girderstand stand() const { return l_.stand; }
+
+  private:
+    core::Einträgerlesung l_;
+    std::set<const void*> felder_;
+    bool kaputt_ = false, nachsichtig_ = false;
+};
+
+// Head and page values: the engine input (for the angle trolley with the second web, the rail
+// flag, the H-profile's texts, the diaphragm spacing), the stiffener rows, diaphragm and weld
+// values, materials, the weld metal and the weld options.
+void seitelesen(Geschweißtleser& l, int16_t krantyp, Trägerdaten& d, Seitenrest& r) {
+    const core::Einträgersatz& s = l.satz();
+    const bool wk = krantyp == 1;
+    d.qtyp0 = static_cast<int16_t>(s.code);
+    const std::pair<float*, const std::string*> kopf[] = {
+        {&d.stegwinkel, &s.winkel}, {&d.ogurtbreite, &s.BO}, {&d.ogurtdicke, &s.TO},
+        {&d.ugurtbreite, &s.BU},    {&d.ugurtdicke, &s.TU},  {&d.steghöhe, &s.HS},
+        {&d.stegdicke, &s.TS1},     {&d.schottbreite, &s.AS}};
+    for (const auto& [ziel, feld] : kopf) l.zahl(*ziel, *feld);
+    d.steg2höhe = d.steghöhe;
+    d.steg2dicke = d.stegdicke;
+    if (wk) {
+        l.zahl(d.steg2dicke, s.TS2);
+        if (s.code > 200) l.zahl(d.steg2höhe, s.HS2);
+        if (l.gelesen(&s.mittragend)) d.schienemittragend = static_cast<int16_t>(s.mittragend);
+        if (s.profilteil())
+            for (std::size_t i = 0; i < d.hwert.size(); ++i) l.text(d.hwert[i], s.hwert[i]);
+    }
+    for (std::size_t j = 0; j < s.steifen.size(); ++j) {
+        if (l.gelesen(&s.steifen[j].k)) d.st0[j][0] = static_cast<float>(s.steifen[j].k);
+        for (std::size_t i = 0; i < 4; ++i) l.zahl(d.st0[j][i + 1], s.steifen[j].werte[i]);
+    }
+    if (s.halbprofilcode()) {
+        l.zahl(d.hprofilhöhe, s.halbprofil[0]);
+        l.zahl(d.hprofilsteg, s.halbprofil[1]);
+    }
+    l.zahl(d.schottabstand, s.schottabstand);
+    l.zahl(r.schottdicke, s.schottdicke);
+    l.zahl(d.amassog, s.amassog);
+    l.zahl(d.amassug, s.amassug);
+    // Shmass; for the angle trolley the effective weld stands in its place.
+    l.zahl(d.shmass, wk ? s.naht : s.shmass);
+    if (wk) {
+        l.zahl(d.schienenhöhe, s.schienenhöhe);
+        l.zahl(d.schienenbreite, s.schienenbreite);
+    }
+    for (int16_t i : {0, 1, 4, 5})
+        if (wk || i < 2)
+            l.text(werkstoffziel(d, krantyp, i),
+                   s.werkstoff[static_cast<std::size_t>(i < 2 ? i : i - 2)]);
+    if (!s.fy.empty()) l.zahl(d.fybrnaht, s.fy);
+    if (l.gelesen(&s.doppelkehlnaht)) d.doppelkehlnaht = static_cast<int16_t>(s.doppelkehlnaht);
+    if (l.gelesen(&s.ugurtnaht)) d.ugurtnaht = static_cast<int16_t>(s.ugurtnaht);
+    if (l.gelesen(&s.gammasm)) d.gammasmugwert = zahl(s.gammasm);
+    if (wk && s.code < 200 && l.gelesen(&s.hmass)) r.hs = zahl(s.hmass);
+    if (s.profilteil()) l.text(d.werkstoff[4], s.profilwerkstoff);
+}
+
+// The area and the second moments of the engine's results.
+struct Querwerte {
+    float A = 0, iy = 0, iz = 0;
+};
+
+// Girder name and date (a file from before the name holds neither), then the engine's results:
+// the section values, the five stiffener values into the first places of the rows of st0, the
+// stress points.
+void nachspannlesen(Geschweißtleser& l, const std::string& heute, Trägerdaten& d, Querwerte& q) {
+    const core::Einträgersatz& s = l.satz();
+    if (!s.ohnename && l.gelesen(&s.name)) {
+        if (!s.name.empty()) d.Trägername = s.name;
+        d.qudatum = project::datumzahl(s.datum) ? s.datum : heute;
+        l.nachsichtig();
+    }
+    if (s.werte.size() < 9) return;
+    float ay = 0, az = 0, zs = d.zs;
+    float* const ziele[] = {&q.A, &ay, &az, &d.ait, &q.iy, &q.iz, &d.ys, &zs, &d.apsi};
+    for (std::size_t i = 0; i < 9; ++i) l.zahl(*ziele[i], s.werte[i]);
+    d.zs = std::abs(zs);
+    d.ysmp = d.ys;
+    d.zsmp = d.zs;
+    if (zs < 0 && s.werte.size() == 11) {
+        l.zahl(d.ysmp, s.werte[9]);
+        l.zahl(d.zsmp, s.werte[10]);
+    }
+    for (std::size_t i = 0; i < 5; ++i)
+        if (l.gelesen(&s.arten[i])) d.st0[i][0] = static_cast<float>(s.arten[i]);
+    d.ehs.clear();
+    for (const auto& p : s.punkte) {
+        if (d.ehs.size() == ehszeilen) return;
+        std::array<float, 7> punkt{};
+        for (std::size_t i = 0; i < 7; ++i) l.zahl(punkt[i], p[i]);
+        d.ehs.push_back(punkt);
     }
 }
 
-// Where the reader puts Abmessung(index); Shmass is Abmessung(15), for angle trolleys the
-// effective weld Abmessung(6).
-void abmessunglesen(Feldleser& l, int16_t index, Trägerdaten& d, Seitenrest& r) {
-    if (index == 18) {
-        r.hs = l.zahl();
-        return;
+// Whether the part needed was read whole (a stress point beyond the table's is damage).
+bool ganzgelesen(const Geschweißtleser& l, Teil teil, const Trägerdaten& d) {
+    if (l.kaputt()) return false;
+    const core::Girderstand stand = l.stand();
+    const core::Einträgersatz& s = l.satz();
+    switch (teil) {
+        case Teil::seite:
+            return stand > core::Girderstand::kopf;
+        case Teil::querschnitt:
+            return s.werte.size() >= 9 && l.gelesen(&s.werte.back());
+        case Teil::alles:
+            return stand == core::Girderstand::ganz && s.punkte.size() == d.ehs.size();
     }
-    float* const ziel = index == 8    ? &r.schottdicke
-                        : index == 9  ? &d.schottabstand
-                        : index == 12 ? &d.amassog
-                        : index == 13 ? &d.amassug
-                                      : &d.shmass;
-    l.zahl(*ziel);
+    return false;
 }
 
-bool seitenwertelesen(Feldleser& l, int16_t krantyp, Trägerdaten& d, Seitenrest& r) {
-    int16_t naht = 0;  // the weld value after the optional weld-material pair
-    for (const Girderzeile& z : seitenwerte(krantyp, d.qtyp0)) {
-        switch (z.feld) {
-            case Girderfeld::Abmessung:
-                abmessunglesen(l, z.index, d, r);
-                break;
-            case Girderfeld::Schienenwert:
-                l.zahl(z.index == 0 ? d.schienenhöhe : d.schienenbreite);
-                break;
-            case Girderfeld::QuMatCombo:
-                l.text(werkstoffziel(d, krantyp, z.index));
-                if (z.index == 2) d.werkstoff[1] = d.werkstoff[0];
-                break;
-            case Girderfeld::Nahtmaterial:
-                l.ganz(naht);
-                if (naht < 0) {
-                    l.zahl(d.fybrnaht);
-                    l.ganz(naht);
-                }
-                break;
-            case Girderfeld::doppelkehlnaht:
-                d.doppelkehlnaht = naht;
-                break;
-            case Girderfeld::ugurtnaht:
-                l.ganz(d.ugurtnaht);
-                break;
-            case Girderfeld::GammasmUG:
-                d.gammasmugwert = zahl(l.text());
-                break;
-            case Girderfeld::CheckParallelflansch:
-                l.ganz(d.parallelflansch);
-                break;
-            default:
-                l.überspringe(1);
-        }
+// A rolled girder's page values (the profile's material, for 110 also the lower one's, and the
+// parallel-flange flag), then editor, girder name and date, passed over.
+bool walzwertelesen(Feldleser& l, Trägerdaten& d) {
+    for (const Girderzeile& z : seitenwerte(0, d.qtyp0)) {
+        if (z.feld == Girderfeld::QuMatCombo)
+            l.text(d.werkstoff[z.index == 2 ? 0 : 1]);
+        else if (z.feld == Girderfeld::CheckParallelflansch)
+            l.ganz(d.parallelflansch);
+        else
+            l.überspringe(1);
+        if (z.feld == Girderfeld::QuMatCombo && z.index == 2) d.werkstoff[1] = d.werkstoff[0];
     }
+    l.überspringe(3);
     return l.ok();
-}
-
-// Editor, girder name and date. A welded section's file from before the girder name holds
-// the date after the editor; with a name, what fails from the date on is passed over.
-bool nachspannlesen(Feldleser& l, const Trägerauftrag& a, Trägerdaten& d, bool gewalzt) {
-    if (gewalzt) {
-        l.überspringe(3);
-        return l.ok();
-    }
-    l.überspringe(1);
-    const std::string name = l.text();
-    if (!l.ok()) return false;
-    if (project::datumzahl(name)) return true;
-    if (!name.empty()) d.Trägername = name;
-    const std::string datum = l.text();
-    if (!l.ok()) return false;
-    l.nachsichtig();
-    d.qudatum = project::datumzahl(datum) ? datum : a.heute;
-    return true;
 }
 
 // The engine's results: code and tangent, the section values, the five stiffener values into
@@ -465,17 +542,26 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     if (!fs::is_regular_file(pfad, fehler)) return Trägerlesestand::fehlt;
     Feldleser l(pfad);
     if (!l.ok()) return Trägerlesestand::fehlt;
-    if (!kopflesen(l, a.krantyp, d)) return Trägerlesestand::beschädigt;
-    const bool gewalzt = gewalztergirder(a.krantyp, d.qtyp0);
-    if (!gewalzt) {
+    float A = 0;
+    Seitenrest rest;
+    int16_t code = 0;
+    const bool gewalzt = l.ganz(code) && gewalztergirder(a.krantyp, code);
+    if (gewalzt) {
+        Feldleser w(pfad);
+        if (!kopflesen(w, a.krantyp, d) || !walzwertelesen(w, d) || !ergebnislesen(w, d, A))
+            return Trägerlesestand::beschädigt;
+    } else {
+        auto lesung = core::einträgersatzlesen(pfad, a.krantyp == 1);
+        if (!lesung) return Trägerlesestand::fehlt;
+        Geschweißtleser g(std::move(*lesung));
         d.fybrnaht = 235;
         d.gammasmugwert = 0.95f;
+        seitelesen(g, a.krantyp, d, rest);
+        Querwerte q;
+        nachspannlesen(g, a.heute, d, q);
+        if (!ganzgelesen(g, Teil::alles, d)) return Trägerlesestand::beschädigt;
+        A = q.A;
     }
-    Seitenrest rest;
-    float A = 0;
-    if (!seitenwertelesen(l, a.krantyp, d, rest) || !nachspannlesen(l, a, d, gewalzt) ||
-        !ergebnislesen(l, d, A))
-        return Trägerlesestand::beschädigt;
     const double metergewicht = d.metergewicht;
     const float trägerhöhe = d.trägerhöhe, steg2höhe = d.steg2höhe;
     const Trägerlesestand stand =
@@ -495,10 +581,13 @@ std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    Feldleser l(pfad);
+    auto lesung = core::einträgersatzlesen(pfad, true);
+    if (!lesung) return std::nullopt;
+    Geschweißtleser g(std::move(*lesung));
     Trägerdaten d;
     Seitenrest rest;
-    if (!l.ok() || !kopflesen(l, 1, d) || !seitenwertelesen(l, 1, d, rest)) return std::nullopt;
+    seitelesen(g, 1, d, rest);
+    if (!ganzgelesen(g, Teil::seite, d)) return std::nullopt;
     return Girderschiene{std::fabs(d.schienenbreite), d.ogurtbreite, d.stegdicke, d.schottbreite};
 }
 
@@ -507,28 +596,37 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    Feldleser l(pfad);
     Trägerdaten d;
-    if (!kopflesen(l, krantyp, d)) return std::nullopt;
     Metergewichtlesung m;
-    m.qtyp = d.qtyp0;
-    m.kasten = !gewalztergirder(krantyp, d.qtyp0);
+    float A = 0;
     Seitenrest rest;
+    Feldleser l(pfad);
+    int16_t code = 0;
+    if (!l.ganz(code)) return std::nullopt;
+    m.qtyp = code;
+    m.kasten = !gewalztergirder(krantyp, code);
+    if (!m.kasten) {
+        Feldleser w(pfad);
+        if (!kopflesen(w, krantyp, d) || !walzwertelesen(w, d)) return std::nullopt;
+        // Code and tangent of the engine's result, then its section values.
+        w.überspringe(2);
+        float ay = 0, az = 0, iy = 0, iz = 0;
+        project::querschnittswerte(w, {&A, &ay, &az, &d.ait, &iy, &iz, &d.ys, &d.zs, &d.apsi},
+                                   d.ysmp, d.zsmp);
+        if (!w.ok() || w.endeerreicht()) return std::nullopt;
+        m.werte = {iy, iz, A};
+        return m;
+    }
+    auto lesung = core::einträgersatzlesen(pfad, krantyp == 1);
+    if (!lesung) return std::nullopt;
+    Geschweißtleser g(std::move(*lesung));
     d.fybrnaht = -1;
-    if (!seitenwertelesen(l, krantyp, d, rest) ||
-        !nachspannlesen(l, {pathakt, pathtext, krantyp, 0, 0, {}}, d, !m.kasten))
-        return std::nullopt;
-    // Code and tangent of the engine's result, then its section values.
-    l.überspringe(2);
-    float A = 0, ay = 0, az = 0, iy = 0, iz = 0;
-    project::querschnittswerte(l, {&A, &ay, &az, &d.ait, &iy, &iz, &d.ys, &d.zs, &d.apsi}, d.ysmp,
-                               d.zsmp);
-    if (!l.ok() || l.endeerreicht()) return std::nullopt;
+    seitelesen(g, krantyp, d, rest);
+    Querwerte q;
+    nachspannlesen(g, {}, d, q);
+    if (!ganzgelesen(g, Teil::querschnitt, d)) return std::nullopt;
     project::Metergewichtwerte& w = m.werte;
-    w.Iy = iy;
-    w.Iz = iz;
-    w.A = A;
-    if (!m.kasten) return m;
+    w = {q.iy, q.iz, q.A};
 
     if (krantyp == 1 && d.schienemittragend == 0) {
         // A rail of the list is stored as its height and its negated size.

@@ -1,8 +1,9 @@
 #pragma once
 // The girder file Girder of a single-girder project: the section engine's input of the
 // accepted section, the cross-section page's further values, editor, girder name and date,
-// then the engine's results. The accept of the section page writes it (girderschreiben) and
-// the proofs read it (trägerlesen); both walk the one table of page values (seitenwerte).
+// then the engine's results. The accept of the section page writes it (girderschreiben) through
+// the table of page values (seitenwerte); the readers take a welded girder through the file's
+// description (core/Girdersatz), which the optimisers write by, and a rolled one by the table.
 // Also the clearance check of an angle-trolley girder against the trolley's buffer stop.
 // Plain C++.
 #include <array>

@@ -1,6 +1,9 @@
 #include "solo/Querschnittlesen.h"
 
+#include <set>
+
 #include "core/Checked.h"
+#include "core/Girdersatz.h"
 #include "core/SeqText.h"
 #include "project/Feldleser.h"
 
@@ -43,104 +46,124 @@ void zqualität(Querschnittseingaben& s, Querschnittsinhalt& inhalt, const std::
     if (!*inhalt.zqualität) s.GammasmUG = "1.0";
 }
 
-void kastenlesen(Leser& l, Querschnittseingaben& s, Querschnittsinhalt& inhalt) {
-    auto& A = s.Abmessung;
+// A welded section through the girder file's description: every value its file holds, numbers
+// shortened for display, texts as stored; editor, girder name, date and the result lines.
+void kastenlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
+                 Querschnittsinhalt& inhalt, const std::string& heute) {
     const int q = s.qtyp;
     const bool a = q > 10 && !zwischen(q, 50, 60), b = zwischen(q, 51, 59), c = q < 10;
-    for (std::size_t i = 0; i <= 5; ++i) l.kurz(A[i]);
+    auto lesung = core::einträgersatzlesen(pfad, a);
+    if (!lesung) return;
+    const std::set<const void*> felder = core::einträgerfelder(*lesung);
+    const core::Einträgersatz& e = lesung->satz;
+    const auto da = [&felder](const void* feld) { return felder.count(feld) != 0; };
+    const auto kurz = [&da](std::string& ziel, const std::string& feld) {
+        std::string t = feld;
+        if (da(&feld)) ziel = zahltextkürzen(t);
+    };
+    const auto roh = [&da](std::string& ziel, const std::string& feld) {
+        if (da(&feld)) ziel = feld;
+    };
+    auto& A = s.Abmessung;
+    kurz(A[14], e.winkel);
+    const std::string* kopf[] = {&e.BO, &e.TO, &e.BU, &e.TU, &e.HS, &e.TS1};
+    for (std::size_t i = 0; i < 6; ++i) kurz(A[i], *kopf[i]);
     if (b) {
         s.hwert[1] = A[2];
         s.hwert[3] = A[3];
     }
-    l.kurz(A[7]);
+    kurz(A[7], e.AS);
     if (a) {
-        l.kurz(A[20]);
-        if (q > 200) l.kurz(A[19]);
-        s.schienemittragend = l.ganz() == 1;
+        kurz(A[20], e.TS2);
+        if (q > 200) kurz(A[19], e.HS2);
+        if (da(&e.mittragend)) s.schienemittragend = e.mittragend == 1;
         if (s.schienemittragend) {
-            l.kurz(A[11]);
-            l.kurz(A[10]);
+            kurz(A[11], e.schiene[0]);
+            kurz(A[10], e.schiene[1]);
         }
-        if (zwischen(q, 111, 119)) l.ganz();
-        if (zwischen(q, 211, 229)) {
-            l.kurz(A[17]);
-            l.kurz(A[16]);
+        if (q > 200) {
+            kurz(A[17], e.schienenwerte[0]);
+            kurz(A[16], e.schienenwerte[1]);
         }
-        if (zwischen(q, 111, 119) || zwischen(q, 221, 229))
-            for (std::size_t i = 0; i < 5; ++i) l.roh(s.hwert[i]);
-        if (q < 30) l.ganz();
+        if (e.profilteil())
+            for (std::size_t i = 0; i < 5; ++i) roh(s.hwert[i], e.hwert[i]);
     }
-    const int16_t n = l.ganz();
-    for (int16_t j = 0; j < n && l.ok(); ++j) {
-        const int16_t k = l.ganz();
-        if (k < 1 || k > 5) {
-            l.text();  // let the read fail: no stiffener of that number
-            return;
-        }
-        auto& z = s.steifen[static_cast<std::size_t>(k - 1)];
-        l.kurz(z.Stort);
-        l.kurz(z.StLang1);
-        l.kurz(z.StLang2);
-        l.kurz(z.StDick);
+    for (const core::Einträgersatz::Steife& st : e.steifen) {
+        if (!da(&st.k)) break;
+        auto& z = s.steifen[static_cast<std::size_t>(st.k - 1)];
+        kurz(z.Stort, st.werte[0]);
+        kurz(z.StLang1, st.werte[1]);
+        kurz(z.StLang2, st.werte[2]);
+        kurz(z.StDick, st.werte[3]);
     }
     if (a) {
-        l.kurz(A[15]);
-        l.kurz(A[9]);
+        kurz(A[15], e.zwbieg);
+        kurz(A[9], e.schottabstand);
     }
     if (b)
-        for (std::size_t i : {0, 2, 4}) l.kurz(s.hwert[i]);
+        for (std::size_t i = 0; i < 3; ++i) kurz(s.hwert[2 * i], e.halbprofil[i]);
 
     // The accept's page values.
-    l.kurz(A[8]);
+    kurz(A[8], e.schottdicke);
     if (c || b) {
-        l.kurz(A[9]);
-        l.kurz(A[12]);
-        l.kurz(A[13]);
-        if (c) l.kurz(A[15]);
+        kurz(A[9], e.schottabstand);
+        kurz(A[12], e.amassog);
+        kurz(A[13], e.amassug);
+        if (c) kurz(A[15], e.shmass);
     }
     if (a) {
-        for (std::size_t i : {12, 13, 6, 10, 11}) l.kurz(A[i]);
+        kurz(A[12], e.amassog);
+        kurz(A[13], e.amassug);
+        kurz(A[6], e.naht);
+        kurz(A[10], e.schienenhöhe);
+        kurz(A[11], e.schienenbreite);
         if (!A[11].empty() && A[11].front() == '-') {
             s.ASchiene = "A" + A[11].substr(1);
             A[10].clear();
             A[11].clear();
         }
     }
-    l.roh(s.QuMatCombo[0]);
-    l.roh(s.QuMatCombo[1]);
+    roh(s.QuMatCombo[0], e.werkstoff[0]);
+    roh(s.QuMatCombo[1], e.werkstoff[1]);
     if (a) {
-        l.roh(s.QuMatCombo[4]);
-        l.roh(s.QuMatCombo[5]);
+        roh(s.QuMatCombo[4], e.werkstoff[2]);
+        roh(s.QuMatCombo[5], e.werkstoff[3]);
     }
-    int16_t w = l.ganz();
-    if (w < 0) {
-        l.kurz(A[21]);  // "235." from an optimiser shows as 235
-        w = l.ganz();
+    if (!e.fy.empty()) kurz(A[21], e.fy);  // "235." from an optimiser shows as 235
+    if (da(&e.doppelkehlnaht)) s.doppelkehlnaht = e.doppelkehlnaht != 0;
+    if (da(&e.ugurtnaht)) s.ugurtnaht = e.ugurtnaht != 0;
+    if (q <= 200 && da(&e.güte)) {
+        roh(s.ComboUG, e.güte);
+        roh(s.GammasmUG, e.gammasm);
+        const bool oben = zwischen(q, 11, 19) || zwischen(q, 111, 119);
+        zqualität(s, inhalt, q < 20 || b || zwischen(q, 111, 119) ? (oben ? A[1] : A[3]) : A[1]);
+        if (a) kurz(A[18], e.hmass);
     }
-    s.doppelkehlnaht = w != 0;
-    s.ugurtnaht = l.ganz() != 0;
-    if (q <= 200) {
-        l.roh(s.ComboUG);
-        l.roh(s.GammasmUG);
-        if (q < 20 || b || zwischen(q, 111, 119)) {
-            const bool oben = zwischen(q, 11, 19) || zwischen(q, 111, 119);
-            zqualität(s, inhalt, oben ? A[1] : A[3]);
-            if (a) l.kurz(A[18]);
-            if (b || zwischen(q, 111, 119)) {
-                l.roh(s.Combo1[2]);
-                l.roh(s.Combo1[3]);
-            }
-            if (zwischen(q, 111, 119)) l.roh(s.QuMatCombo[6]);
-        } else {
-            zqualität(s, inhalt, A[1]);
-            l.kurz(A[18]);
-        }
+    if (b || e.profilteil()) {
+        roh(s.Combo1[2], e.profiltext[0]);
+        roh(s.Combo1[3], e.profiltext[1]);
     }
-    if (q > 220) {
-        l.roh(s.Combo1[2]);
-        l.roh(s.Combo1[3]);
-        l.roh(s.QuMatCombo[6]);
+    if (e.profilteil()) roh(s.QuMatCombo[6], e.profilwerkstoff);
+
+    roh(inhalt.namebearbeiter, e.bearbeiter);
+    inhalt.namebearbeiter = core::decodeCommas(inhalt.namebearbeiter);
+    if (!e.ohnename && da(&e.name) && !e.name.empty()) s.Trägername = e.name;
+    roh(inhalt.Datum, e.datum);
+    inhalt.qudatum = project::datumzahl(inhalt.Datum) ? inhalt.Datum : heute;
+    if (lesung->stand < core::Girderstand::name) {
+        inhalt.stand = Querschnittsinhalt::Stand::beschädigt;
+        return;
     }
+    // The result lines as far as they were read.
+    for (const std::string* t : {&e.ergebniscode, &e.tangens})
+        roh(inhalt.ergebniszeilen.emplace_back(), *t);
+    for (const std::string& w : e.werte) roh(inhalt.ergebniszeilen.emplace_back(), w);
+    for (const int& k : e.arten)
+        if (da(&k)) inhalt.ergebniszeilen.push_back(std::to_string(k));
+    for (const auto& p : e.punkte)
+        for (const std::string& w : p) inhalt.ergebniszeilen.push_back(w);
+    std::erase_if(inhalt.ergebniszeilen, [](const std::string& z) { return z.empty(); });
+    inhalt.stand = Querschnittsinhalt::Stand::gelesen;
 }
 
 void gewalztlesen(Leser& l, Querschnittseingaben& s, Querschnittsinhalt& inhalt) {
@@ -168,20 +191,19 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
     if (!std::filesystem::is_regular_file(pfad, fehler)) return inhalt;
     Leser l(pfad);
     s.qtyp = l.ganz();
+    if (s.qtyp != 102 && s.qtyp != 110) {
+        kastenlesen(pfad, s, inhalt, heute);
+        return inhalt;
+    }
     std::string winkel;
     l.kurz(winkel);
-    if (s.qtyp == 102 || s.qtyp == 110) {
-        gewalztlesen(l, s, inhalt);
-    } else {
-        s.Abmessung[14] = winkel;
-        kastenlesen(l, s, inhalt);
-    }
+    gewalztlesen(l, s, inhalt);
     inhalt.namebearbeiter = core::decodeCommas(l.text());
     std::string name = l.text();
     if (project::datumzahl(name)) {
         inhalt.Datum = name;
     } else {
-        if (l.ok() && !name.empty()) s.Trägername = name;  // an optimiser leaves it empty
+        if (l.ok() && !name.empty()) s.Trägername = name;
         inhalt.Datum = l.text();
     }
     inhalt.qudatum = project::datumzahl(inhalt.Datum) ? inhalt.Datum : heute;

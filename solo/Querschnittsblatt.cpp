@@ -307,11 +307,13 @@ bool drucken(const Blattdaten& d, const project::Querschnittswerte& w, std::stri
     return gedruckt([&] { querschnittsblatt(d, w, qudatum); });
 }
 
-// A result stored in Girder, printed by drucke into the caller's output.
+// A result stored in Girder, printed by drucke into the caller's output. A girder file holds
+// the shear centre only after a negative centroid line, as every girder reader reads it (the
+// angle-trolley optimiser writes a positive one without it).
 template <class F>
 Blattausgang gespeichertdrucken(const std::vector<std::string>& gespeichert, F&& drucke) {
     Blattausgang aus;
-    const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert, true);
+    const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert);
     if (w.stand != project::Querschnittswerte::Stand::gelesen) {
         common::messageausgeben(17);
         return aus;

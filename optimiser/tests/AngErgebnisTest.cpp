@@ -55,14 +55,15 @@ TEST(AngErgebnisspeicher, LayoutPerFamily) {
     // code 15, rail counted: after TS2 the flag, width and height, then the 2, no profile
     {
         const auto z = datei(regeln(15, 4, 1), 12);
-        ASSERT_EQ(z.size(), 57u + 16u + 84u);
+        // ZS is negative: the centroid follows it as the shear centre, as every reader reads.
+        ASSERT_EQ(z.size(), 57u + 16u + 2u + 84u);
         EXPECT_EQ(z[0], "   15");
         EXPECT_EQ(z[9], "    6.");  // TS2
         EXPECT_EQ(z[10], "    1");
         EXPECT_EQ(z[11], "   50.");
         EXPECT_EQ(z[12], "   40.");
         EXPECT_EQ(z[13], "    2");
-        EXPECT_EQ(z[14], "    4");  // stiffeners follow at once
+        EXPECT_EQ(z[14], "    4");   // stiffeners follow at once
         EXPECT_EQ(z[35], "   50.");  // zwbieg after the four records
         EXPECT_EQ(z[43], " \"UG\"");
         EXPECT_EQ(z[46], " \"S2\"");
@@ -75,8 +76,11 @@ TEST(AngErgebnisspeicher, LayoutPerFamily) {
         EXPECT_EQ(z[56], " \"18.12.2026\"");
         EXPECT_EQ(z[57], "   15");
         EXPECT_EQ(z[59], " 0.19800000E+05");
-        EXPECT_EQ(z[65], " 0.00000000E+00");   // YS below 1e-6
-        EXPECT_EQ(z[66], "-0.40000000E+03");   // ZS with its own sign
+        EXPECT_EQ(z[65], " 0.00000000E+00");     // YS below 1e-6
+        EXPECT_EQ(z[66], "-0.40000000E+03");     // ZS with its own sign
+        EXPECT_EQ(z[68], " 0.00000000E+00");     // YM = YS
+        EXPECT_EQ(z[69], " 0.40000000E+03");     // ZM = |ZS|
+        EXPECT_EQ(z[70], "    1");               // the first stiffener's number
         EXPECT_EQ(z.back(), " 0.12000000E+02");  // value 7 of point 12
     }
     // code 112: the five profile values follow the 2, the three texts follow schotthmass
@@ -118,7 +122,7 @@ TEST(AngErgebnisspeicher, LayoutPerFamily) {
         const std::size_t nach = 20 + 25 + 8 + 4 + 4;
         EXPECT_EQ(z[nach], " \"HEB 200\"");
         EXPECT_EQ(z[nach + 3], " \"Ingenieur\"");
-        EXPECT_EQ(z.size(), nach + 6 + 16 + 7 * 14u);
+        EXPECT_EQ(z.size(), nach + 6 + 16 + 2 + 7 * 14u);
     }
 }
 

@@ -1,6 +1,6 @@
-// The underslung sample's optimisation run by the real TORVELOPTSOLO, as a user takes it: run,
-// view, take over, compute the section again and print its chapters. Every value the
-// cross-section page and the report show is the one the optimiser wrote.
+// The samples' optimisation runs by the real TORVELOPTSOLO and TORVELOPTANG, as a user takes
+// them: run, view, take over, compute the section again and print its chapters. Every value
+// the cross-section page and the report show is the one the optimiser wrote.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include "common/Module1.h"
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
+#include "core/Girdersatz.h"
 #include "project/Anschlussdatei.h"
 #include "project/tests/Rundlaufhilfen.h"
 #include "solo/EProjekt.h"
@@ -87,6 +88,13 @@ Ergebnis ergebnislesen(const fs::path& datei) {
 
 std::string text(const QLineEdit* e) { return e->text().toStdString(); }
 
+double zahl(const std::string& t) { return std::stod(t); }
+
+std::string ohneLeer(std::string t) {
+    std::erase(t, ' ');
+    return t;
+}
+
 // A sample and one form of its rule files; its span, the girder length of the transport
 // table, the diaphragms it counts beyond span / spacing and whether connection plates add to
 // the girder (neither on a suspension crane).
@@ -105,20 +113,27 @@ void PrintTo(const Lauf& l, std::ostream* aus) {
     *aus << l.projekt << " " << l.code << " " << l.locale << " " << l.benutzer;
 }
 
-class Rundlauf : public ::testing::TestWithParam<Lauf> {
+// Whether a file of the optimiser folder is the rule file of another form than `code`.
+bool fremdeRegeln(const std::string& name, int code) {
+    if (name.rfind("regel", 0) != 0) return false;
+    const std::string ende = std::to_string(code) + ".dat";
+    if (name.size() < ende.size() + 1 || name.compare(name.size() - ende.size(), ende.size(), ende))
+        return true;
+    return std::isdigit(static_cast<unsigned char>(name[name.size() - ende.size() - 1])) != 0;
+}
+
+// A sample with the rule files of one form alone, its locale and user, the optimiser and the
+// engine; the main window shown.
+template <class Fall>
+class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
   protected:
-    void SetUp() override {
-        const Lauf& l = GetParam();
-        // The form of the case alone.
-        for (const auto& e : fs::directory_iterator(opt())) {
-            const std::string n = e.path().filename().string();
-            if (n.rfind("regel", 0) == 0 &&
-                n.find(std::to_string(l.code) + ".dat") == std::string::npos)
-                fs::remove(e.path());
-        }
+    void starten(const char* optimierer, const char* programm) {
+        const Fall& l = this->GetParam();
+        for (const auto& e : fs::directory_iterator(opt()))
+            if (fremdeRegeln(e.path().filename().string(), l.code)) fs::remove(e.path());
         f = project::test::rundlaufstarten<EProjekt>(
             inst, gebiet_, l.locale, l.benutzer,
-            {{TORVELOPTSOLO_PROGRAMM, "TORVELOPTSOLO"}, {TORVELCALC_PROGRAMM, "TORVELCALC"}});
+            {{programm, optimierer}, {TORVELCALC_PROGRAMM, "TORVELCALC"}});
         ASSERT_TRUE(f);
     }
     void TearDown() override {
@@ -135,10 +150,46 @@ class Rundlauf : public ::testing::TestWithParam<Lauf> {
         ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
         keinfehler();
     }
+    // The optimiser's file: the form, the user, no girder name, today whole in the locale's
+    // short form.
+    void beschriftung(int code, const std::string& bearbeiter, const std::string& name,
+                      const std::string& datum) {
+        EXPECT_EQ(code, this->GetParam().code);
+        EXPECT_EQ(bearbeiter, this->GetParam().benutzer);
+        EXPECT_EQ(name, "");
+        EXPECT_EQ(datum, common::heute());
+    }
+    // The chosen result viewed (the project's girder file stays as it was), taken over and
+    // shown on the cross-section page.
+    void ansehenundübernehmen() {
+        Optimierungsseite& o = f->optimierungsseite();
+        const int zeile = o.Querschnitt_Regeln->findData(this->GetParam().code);
+        ASSERT_GE(zeile, 0);
+        ASSERT_TRUE(o.ErgebnisOption[static_cast<std::size_t>(zeile)]->isChecked());
+        const std::string vorher = bytesOf(inst.projekt() / "Girder");
+        o.ErgebnisCommand1->click();
+        keinfehler();
+        EXPECT_TRUE(common::vorschaufenster().isVisible());
+        common::vorschaufenster().hide();
+        EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), vorher);
 
-    Soloinstallation inst{GetParam().projekt};
+        o.ErgebnisCommand2->click();
+        keinfehler();
+        taste(5)->click();
+        taste(51)->click();
+        Querschnittsseite& s = f->querschnittsseite();
+        ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
+        EXPECT_EQ(s.qtyp, this->GetParam().code);
+    }
+
+    Soloinstallation inst{this->GetParam().projekt};
     std::unique_ptr<EProjekt> f;
     std::optional<project::test::Gebietsumgebung> gebiet_;
+};
+
+class Rundlauf : public Rundlaufbasis<Lauf> {
+  protected:
+    void SetUp() override { starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }
 };
 
 TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
@@ -150,34 +201,17 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     const auto datei = ergebnisdatei(opt(), lauf.code);
     ASSERT_TRUE(datei);
     const Ergebnis e = ergebnislesen(*datei);
-    EXPECT_EQ(e.code, lauf.code);
-    EXPECT_EQ(e.bearbeiter, lauf.benutzer);
-    EXPECT_EQ(e.name, "");
-    EXPECT_EQ(e.datum, common::heute());  // whole, in the locale's short form
-    const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
-    ASSERT_GE(zeile, 0);
-    ASSERT_TRUE(o.ErgebnisOption[static_cast<std::size_t>(zeile)]->isChecked());
-
-    const std::string vorher = bytesOf(inst.projekt() / "Girder");
-    o.ErgebnisCommand1->click();
-    keinfehler();
-    EXPECT_TRUE(common::vorschaufenster().isVisible());
-    common::vorschaufenster().hide();
-    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), vorher);
-
-    o.ErgebnisCommand2->click();
-    keinfehler();
-    taste(5)->click();
-    taste(51)->click();
+    beschriftung(e.code, e.bearbeiter, e.name, e.datum);
+    ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
     Querschnittsseite& s = f->querschnittsseite();
-    ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
-    EXPECT_EQ(s.qtyp, lauf.code);
     const std::pair<int, std::string> boxen[] = {
         {14, e.winkel}, {0, e.BO}, {1, e.TO}, {2, e.BU},   {3, e.TU},   {4, e.HS},     {5, e.TS1},
         {7, e.AS},      {8, e.td}, {9, e.sd}, {12, e.aog}, {13, e.aug}, {15, e.shmass}};
     for (const auto& [i, w] : boxen)
         EXPECT_EQ(text(s.Abmessung[i]), kurz(w)) << "Abmessung(" << i << ")";
-    if (s.Abmessung[21]->isVisible()) EXPECT_EQ(text(s.Abmessung[21]), kurz(e.fy));
+    if (s.Abmessung[21]->isVisible()) {
+        EXPECT_EQ(text(s.Abmessung[21]), kurz(e.fy));
+    }
     for (const auto& st : e.steifen) {
         const std::size_t k = static_cast<std::size_t>(std::stoi(st[0]) - 1);
         EXPECT_EQ(text(s.Stort[k]), kurz(st[1]));
@@ -193,10 +227,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
         QComboBox* m = s.QuMatCombo[i];
         EXPECT_TRUE(m->isEnabled()) << i;
         ASSERT_GE(m->currentIndex(), 0) << i;
-        std::string ohne;
-        for (const char c : m->currentText().toStdString())
-            if (c != ' ') ohne += c;
-        EXPECT_EQ(ohne, e.werkstoff[i]);
+        EXPECT_EQ(ohneLeer(m->currentText().toStdString()), e.werkstoff[i]);
         EXPECT_NE(m->currentText().toStdString().find(" , EN 10025"), std::string::npos);
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
@@ -245,6 +276,126 @@ const Lauf läufe[] = {
     {"Hängekran Kragarm", "HK 500", 3, 12000, 12000, 2, false, "de_DE.UTF-8", jörg},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
+
+// One form of the sample, its rail position (1 over the web, 2 over half an H-profile), the
+// locale of the test and of the programs it starts and the user. The forms below 200 belong
+// to a trolley running parallel to the girder (the shipped one with the strut flag 1).
+struct Winkellauf {
+    const char* projekt = "Winkelkatzkran";
+    int code;
+    int schienenort;
+    const char* locale;
+    const char* benutzer;
+};
+
+void PrintTo(const Winkellauf& l, std::ostream* aus) {
+    *aus << l.code << " " << l.locale << " " << l.benutzer;
+}
+
+class Winkelrundlauf : public Rundlaufbasis<Winkellauf> {
+  protected:
+    void SetUp() override {
+        if (GetParam().code < 200) test::strebeeins(inst.daten() / "DATENBANK");
+        starten("TORVELOPTANG", TORVELOPTANG_PROGRAMM);
+    }
+};
+
+TEST_P(Winkelrundlauf, ResultViewedTakenOverComputedAndPrinted) {
+    const Winkellauf& lauf = GetParam();
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    ASSERT_TRUE(o.SchienenortOption[lauf.schienenort]->isVisible());
+    o.SchienenortOption[lauf.schienenort]->click();
+    laufen();
+    const auto datei = ergebnisdatei(opt(), lauf.code);
+    ASSERT_TRUE(datei);
+    const auto lesung = core::einträgersatzlesen(*datei, true);
+    ASSERT_TRUE(lesung);
+    ASSERT_EQ(lesung->stand, core::Girderstand::ganz);
+    const core::Einträgersatz& e = lesung->satz;
+    beschriftung(e.code, e.bearbeiter, e.name, e.datum);
+    ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
+    Querschnittsseite& s = f->querschnittsseite();
+    std::vector<std::pair<int, std::string>> boxen = {
+        {0, e.BO},          {1, e.TO},       {2, e.BU},       {3, e.TU},      {4, e.HS},
+        {5, e.TS1},         {7, e.AS},       {20, e.TS2},     {15, e.zwbieg}, {9, e.schottabstand},
+        {8, e.schottdicke}, {12, e.amassog}, {13, e.amassug}, {6, e.naht}};
+    if (e.code > 200)
+        boxen.insert(boxen.end(),
+                     {{19, e.HS2}, {17, e.schienenwerte[0]}, {16, e.schienenwerte[1]}});
+    if (e.code < 200) boxen.push_back({18, e.hmass});
+    for (const auto& [i, w] : boxen)
+        EXPECT_EQ(text(s.Abmessung[static_cast<std::size_t>(i)]), kurz(w))
+            << "Abmessung(" << i << ")";
+    // A flat rail: its height and width; a rail of the list: its name.
+    if (zahl(e.schienenbreite) > 0) {
+        EXPECT_EQ(text(s.Abmessung[10]), kurz(e.schienenhöhe));
+        EXPECT_EQ(text(s.Abmessung[11]), kurz(e.schienenbreite));
+    } else {
+        EXPECT_EQ(s.ASchiene->currentText().toStdString(), "A" + kurz(e.schienenbreite).substr(1));
+    }
+    if (s.Abmessung[21]->isVisible()) {
+        EXPECT_EQ(text(s.Abmessung[21]), kurz(e.fy));
+    }
+    // The H-profile's values are texts of the page, shown as stored.
+    if (e.profilteil()) {
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(text(s.hwert[i]), e.hwert[i]) << "hwert(" << i << ")";
+    }
+    for (const auto& st : e.steifen) {
+        const std::size_t k = static_cast<std::size_t>(st.k - 1);
+        EXPECT_EQ(text(s.Stort[k]), kurz(st.werte[0]));
+        EXPECT_EQ(text(s.StLang1[k]), kurz(st.werte[1]));
+        EXPECT_EQ(text(s.StLang2[k]), kurz(st.werte[2]));
+        EXPECT_EQ(text(s.StDick[k]), kurz(st.werte[3]));
+    }
+    EXPECT_EQ(s.doppelkehlnaht->isChecked(), e.doppelkehlnaht == 1);
+    EXPECT_EQ(s.ugurtnaht->isChecked(), e.ugurtnaht == 1);
+    // The four plate materials stand in the spelling of the lists and can be chosen.
+    const std::size_t listen[] = {0, 1, 4, 5};
+    for (std::size_t i = 0; i < 4; ++i) {
+        QComboBox* m = s.QuMatCombo[listen[i]];
+        EXPECT_TRUE(m->isEnabled()) << i;
+        ASSERT_GE(m->currentIndex(), 0) << i;
+        EXPECT_EQ(ohneLeer(m->currentText().toStdString()), ohneLeer(e.werkstoff[i])) << i;
+        EXPECT_NE(m->currentText().toStdString().find(" , EN 10025"), std::string::npos) << i;
+    }
+    EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
+    EXPECT_EQ(f->Datum->text().toStdString(), e.datum);
+    EXPECT_TRUE(f->z.change);
+
+    const std::string t =
+        project::test::rechnenunddrucken(*f, s, inst.dialoge, inst.projekt() / "Bericht.pdf");
+    const double A = zahl(e.werte[0]);
+    EXPECT_NEAR(project::test::motorfläche(f->z.pathben), A, A * 1e-4);
+    EXPECT_NEAR(project::test::zahlnach(t, "Fläche A ="), A, 0.051) << t;
+    // By hand: the girder over its length, span 14000 less the end carriage's 250, a flat
+    // rail that does not act adding its height x width, the diaphragms AS x the second web's
+    // height (HS2 above 200, else HS) x td every sd over the span, and the connection plates
+    // at both ends (their reader's value).
+    double fläche = A;
+    if (e.mittragend == 0) fläche += zahl(e.schienenhöhe) * zahl(e.schienenbreite);
+    const double steg2 = zahl(e.code > 200 ? e.HS2 : e.HS);
+    const double masse =
+        fläche * (14000 - 250) * rho +
+        zahl(e.AS) * steg2 * zahl(e.schottdicke) * (14000 / zahl(e.schottabstand)) * rho +
+        2 * project::anschlussmasselesen(inst.projekt());
+    EXPECT_NEAR(project::test::zahlnach(t, "Hauptträger"), masse, masse * 0.01) << t;
+}
+
+const Winkellauf winkelläufe[] = {
+    {"Winkelkatzkran", 212, 1, "C", "Torvel"},
+    {"Winkelkatzkran", 215, 1, "C", "Torvel"},
+    {"Winkelkatzkran", 222, 2, "C", "Torvel"},
+    {"Winkelkatzkran", 225, 2, "C", "Torvel"},
+    {"Winkelkatzkran", 215, 1, "C", jörg},
+    {"Winkelkatzkran", 215, 1, "de_DE.UTF-8", jörg},
+    {"Winkelkatzkran", 225, 2, "de_DE.UTF-8", jörg},
+    {"Winkelkatzkran", 15, 1, "C", "Torvel"},
+    {"Winkelkatzkran", 115, 2, "C", "Torvel"},
+    {"Winkelkatzkran", 115, 2, "de_DE.UTF-8", jörg},
+};
+INSTANTIATE_TEST_SUITE_P(Formen, Winkelrundlauf, ::testing::ValuesIn(winkelläufe));
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {

@@ -38,6 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::bytesOf;
 using test::Soloinstallation;
+using test::strebeeins;
 using test::writeBytes;
 
 std::vector<int> codes(const QComboBox* liste) {
@@ -50,21 +51,6 @@ std::vector<int> von(int a, int b) {
     std::vector<int> c;
     for (int i = a; i <= b; ++i) c.push_back(i);
     return c;
-}
-
-// The angle trolley of the shipped database with the strut flag 1 ("Parallel", two struts
-// 150 apart), in place of its flag 0.
-void strebeeins(const fs::path& datenbank) {
-    const fs::path satz = datenbank / "WKatze" / "WK 5t";
-    std::vector<std::string> z;
-    std::ifstream in(satz, std::ios::binary);
-    for (std::string l; std::getline(in, l);) z.push_back(l.substr(0, l.find('\r')));
-    ASSERT_EQ(z[30], "0");
-    z[30] = "1";
-    z.insert(z.begin() + 32, {"2", "150"});
-    std::string t;
-    for (const auto& l : z) t += l + "\r\n";
-    writeBytes(satz, t);
 }
 
 class Optimum : public ::testing::Test {

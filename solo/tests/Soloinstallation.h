@@ -2,12 +2,15 @@
 // A temporary installation for the TorvelSolo tests: exefiles as the current folder, the
 // data folder with the shipped texts and sample projects, the launcher's hand-over file and
 // scripted dialogs.
+#include <gtest/gtest.h>
+
 #include <QLocale>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Handover.h"
 #include "common/Module2.h"
@@ -48,6 +51,21 @@ inline std::string fertigdatei(std::initializer_list<int> wahr) {
     for (int i = 0; i < 11; ++i)
         text += std::find(wahr.begin(), wahr.end(), i) != wahr.end() ? "#TRUE#\r\n" : "#FALSE#\r\n";
     return text;
+}
+
+// The angle trolley of the shipped database with the strut flag 1 ("Parallel", two struts
+// 150 apart), in place of its flag 0.
+inline void strebeeins(const fs::path& datenbank) {
+    const fs::path satz = datenbank / "WKatze" / "WK 5t";
+    std::vector<std::string> z;
+    std::ifstream in(satz, std::ios::binary);
+    for (std::string l; std::getline(in, l);) z.push_back(l.substr(0, l.find('\r')));
+    ASSERT_EQ(z[30], "0");
+    z[30] = "1";
+    z.insert(z.begin() + 32, {"2", "150"});
+    std::string t;
+    for (const auto& l : z) t += l + "\r\n";
+    writeBytes(satz, t);
 }
 
 class Soloinstallation {
