@@ -204,15 +204,12 @@ void Optimierungsregeln::ereignisseverbinden() {
                          .lostFocus =
                              [this] {
                                  QLineEdit* b = box("quersteifenabstand");
-                                 const std::string t = b->text().toStdString();
-                                 if (t.empty()) return;
-                                 if (rules::dateizahl(t) > 100) {
+                                 if (b->text().isEmpty()) return;
+                                 const auto regel = [](float abstand) -> int16_t {
+                                     return abstand > 100 ? 0 : 2;
+                                 };
+                                 if (common::zahlfeldverlassen(b, textsave_, regel))
                                      setzetext("Zwischenbiegung", -1, "");
-                                     return;
-                                 }
-                                 common::messageausgeben(2);
-                                 b->setText(qs(textsave_));
-                                 b->setFocus();
                              },
                          .keyUp =
                              [this](int& taste, int) {
