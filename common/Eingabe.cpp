@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QString>
 #include <QTextCursor>
 
@@ -148,6 +149,32 @@ std::string kommaverbergen(std::string_view text) { return core::encodeCommas(te
 
 std::string kommazurück(std::string_view text) { return core::decodeCommas(text); }
 
+namespace {
+
+// The limits' message for a number text, 0 when there are none or they take it.
+int16_t regelmeldung(const Zahlregel& regel, std::string_view zahl) {
+  return regel ? regel(textzuzahl(zahl)) : 0;
+}
+
+}  // namespace
+
+bool zahltippenprüfen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel) {
+  std::string text = feld->text().toStdString();
+  if (text.empty() || text == "+" || text == "-") return true;
+  bool gut = prüfezahleingabe(text);
+  if (gut) {
+    if (const int16_t meldung = regelmeldung(regel, text)) {
+      messageausgeben(meldung);
+      gut = false;
+    }
+  }
+  if (!gut) {
+    const QSignalBlocker still(feld);
+    feld->setText(QString::fromStdString(vorher));
+  }
+  return gut;
+}
+
 bool zahlfeldprüfen(QLineEdit* feld, const std::string& vorher) {
   QString text = feld->text();
   // A sign alone is a number begun, no number left behind.
@@ -164,8 +191,8 @@ bool zahlfeldprüfen(QLineEdit* feld, const std::string& vorher) {
 bool zahlfeldverlassen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel) {
   if (feld->text().isEmpty()) return true;
   bool gut = zahlfeldprüfen(feld, vorher);
-  if (gut && regel) {
-    if (const int16_t meldung = regel(textzuzahl(feld->text()))) {
+  if (gut) {
+    if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
       messageausgeben(meldung);
       feld->setText(QString::fromStdString(vorher));
       gut = false;

@@ -47,6 +47,10 @@ using Zahlregel = std::function<int16_t(float)>;
 // The whole rule of a number box that is left: empty or a number the limits take passes, in the
 // file's form; any other text gets its message, the value before back and the focus.
 bool zahlfeldverlassen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel = {});
+// The rule of a box or cell edit box checked at each change: what is being typed (nothing, a
+// sign alone, a number the limits take) stands as typed; any other text gets its message and
+// vorher back, without a further change event.
+bool zahltippenprüfen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel = {});
 std::string punktzukomma(std::string_view text);
 std::string kommazupunkt(std::string_view text);
 // The number a text typed with "," or "." as decimal sign stands for; 0 for no number.

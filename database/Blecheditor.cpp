@@ -77,7 +77,11 @@ void Blecheditor::steuerelementeanlegen() {
 
     fenster_.connectEvents(
         Blechname, {.change = [this] { Blechname_Change(); },
-                    .gotFocus = [this] { platform::setFieldColour(Blechname, platform::lightYellow); },
+                    .gotFocus =
+                        [this] {
+                            platform::setFieldColour(Blechname, platform::lightYellow);
+                            fenster_.textsave = Blechname->text().toStdString();
+                        },
                     .lostFocus = [this] { Blechname_LostFocus(); },
                     .mouseUp = [this](int, int, double, double) { Blechname_Click(); }});
     fenster_.connectEvents(Blechdickenliste, {.click = [this] { Blechdickenliste_Click(); }});
@@ -205,15 +209,9 @@ void Blecheditor::blechlistelesen() {
 }
 
 void Blecheditor::Blechname_Change() {
-    const std::string text = Blechname->text().toStdString();
-    if (text.empty()) return;
-    std::string zahl = text;
-    if (!common::prüfezahleingabe(zahl)) return;
-    const float wert = common::textzuzahl(zahl);
-    if (wert < 1 && wert != 0) {
-        fenster_.meldung(35);
-        Blechname->clear();
-    }
+    common::zahltippenprüfen(Blechname, fenster_.textsave, [](float dicke) -> int16_t {
+        return dicke < 1 && dicke != 0 ? 35 : 0;
+    });
 }
 
 void Blecheditor::Blechname_LostFocus() {

@@ -431,8 +431,6 @@ void Datenbank::tabellenansicht(int16_t art) {
     seitenzahl = 0;
 }
 
-void Datenbank::lostfocus(std::string& text, bool& ok) { ok = common::prüfezahleingabe(text); }
-
 int16_t Datenbank::emsgbox(const std::string& text, int32_t taste) {
     return common::emsgbox(*this, text, static_cast<int16_t>(taste));
 }

@@ -76,8 +76,6 @@ class Datenbank : public platform::Form,
     int16_t anschlussvariante = 0;
     int16_t breitbild = 0;
 
-    // Number check of a text field: "," becomes "."; message 1 and false for no number.
-    void lostfocus(std::string& text, bool& ok);
     // Yes/no question through the question box; 6 yes, 7 no.
     int16_t emsgbox(const std::string& text, int32_t taste);
     void druckertaste() override;

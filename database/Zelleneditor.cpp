@@ -182,28 +182,15 @@ void Zelleneditor::textfeld_GotFocus() {
     fenster_.textsave = textfeld_->text().toStdString();
 }
 
-bool Zelleneditor::textAnnehmbar(const std::string& text) {
-    if (nurVorzeichen(text)) return true;
-    std::string zahl = text;
-    if (!common::prüfezahleingabe(zahl)) return false;
-    const platform::Grid* g = aktuellesGitter();
-    const int16_t meldung = zellregel(fenster_.flexindex, g ? g->Col() : 0, fenster_.editorindex,
-                                      common::textzuzahl(zahl));
-    if (meldung == 0) return true;
-    fenster_.meldung(meldung);
-    return false;
-}
-
 void Zelleneditor::textfeld_Change() {
     if (zurückgesetzt_) return;
-    const std::string text = textfeld_->text().toStdString();
-    if (!text.empty()) {
+    if (!textfeld_->text().isEmpty()) {
         if (const auto& änderung = haken_[fenster_.flexindex].änderung) änderung();
-        if (!textAnnehmbar(text)) {
-            zurückgesetzt_ = true;
-            textfeld_->setText(QString::fromStdString(fenster_.textsave));
-            zurückgesetzt_ = false;
-        }
+        const platform::Grid* g = aktuellesGitter();
+        const int spalte = g ? g->Col() : 0;
+        common::zahltippenprüfen(textfeld_, fenster_.textsave, [this, spalte](float wert) {
+            return zellregel(fenster_.flexindex, spalte, fenster_.editorindex, wert);
+        });
     }
     zelleschreiben(textfeld_->text().toStdString());
 }

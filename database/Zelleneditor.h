@@ -62,7 +62,6 @@ class Zelleneditor : public QObject {
 
   private:
     void zelleschreiben(const std::string& text);
-    bool textAnnehmbar(const std::string& text);
 
     Datenbank& fenster_;
     QLineEdit* textfeld_;

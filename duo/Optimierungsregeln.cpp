@@ -204,15 +204,12 @@ void Optimierungsregeln::ereignisseverbinden() {
                          .lostFocus =
                              [this] {
                                  QLineEdit* b = box("quersteifenabstand");
-                                 const std::string t = b->text().toStdString();
-                                 if (t.empty()) return;
-                                 if (rules::dateizahl(t) > 100) {
+                                 if (b->text().isEmpty()) return;
+                                 const auto regel = [](float abstand) -> int16_t {
+                                     return abstand > 100 ? 0 : 2;
+                                 };
+                                 if (common::zahlfeldverlassen(b, textsave_, regel))
                                      setzetext("Zwischenbiegung", -1, "");
-                                     return;
-                                 }
-                                 common::messageausgeben(2);
-                                 b->setText(qs(textsave_));
-                                 b->setFocus();
                              },
                          .keyUp =
                              [this](int& taste, int) {
@@ -226,15 +223,14 @@ void Optimierungsregeln::ereignisseverbinden() {
                          .lostFocus =
                              [this] {
                                  QLineEdit* b = box("Zwischenbiegung");
-                                 std::string t = b->text().toStdString();
-                                 if (t.empty()) return;
-                                 if (!common::prüfezahleingabe(t)) return abweisen(b, 0);
-                                 const float wert = rules::dateizahl(t);
-                                 if (wert < 0) return abweisen(b, 13);
-                                 if (schienenort == überSteg && wert > 100) return abweisen(b, 2);
+                                 if (b->text().isEmpty()) return;
+                                 const auto regel = [this](float wert) -> int16_t {
+                                     if (wert < 0) return 13;
+                                     return schienenort == überSteg && wert > 100 ? 2 : 0;
+                                 };
+                                 if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
                                  if (schienenort == mitteOG)
                                      setzetext("quersteifenabstand", -1, "");
-                                 b->setText(qs(t));
                                  färben(b, weiß);
                              },
                          .keyUp =

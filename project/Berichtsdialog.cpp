@@ -433,15 +433,11 @@ void Berichtsdialog::logoxy_KeyUp(int index, int& keyCode) {
 
 bool Berichtsdialog::logoxy_LostFocus(int index) {
     QLineEdit* feld = logoxy[index];
-    std::string text = st(feld->text());
-    if (text.empty()) return true;
-    if (!common::prüfezahleingabe(text) || common::textzuzahl(text) < 0) {
-        feld->setText(qs(logoxyalt));
-        feld->setFocus();
-        return false;
-    }
-    färben(feld, Eingabefarbe::weiß);
-    return true;
+    // A logo size is never negative.
+    const bool gut = common::zahlfeldverlassen(feld, logoxyalt,
+                                               [](float mm) -> int16_t { return mm < 0 ? 2 : 0; });
+    if (gut) färben(feld, Eingabefarbe::weiß);
+    return gut;
 }
 
 void Berichtsdialog::tastenreihe_Click(int index) {

@@ -280,17 +280,19 @@ void Regelrahmen::steifenverbinden() {
                    .gotFocus = [this, b] { eintreten(b, gelb); },
                    .lostFocus =
                        [this, b, i] {
-                           std::string t = b->text().toStdString();
-                           if (!common::prüfezahleingabe(t)) return abweisen(b, 0);
-                           const float wert = rules::dateizahl(t);
-                           if (!(wert > 1)) return abweisen(b, 4);
-                           if (i <= 2 && !box("STwert", i + 2)->isHidden() &&
-                               !(rules::dateizahl(text("STwert", i + 2)) < wert))
-                               return abweisen(b, 136);
-                           if (i >= 3 && !(wert < rules::dateizahl(text("STwert", i - 2))))
-                               return abweisen(b, 136);
-                           b->setText(qs(t));
-                           if (t != textsave_) geändert();
+                           // St1 and St2 sit above St3 and St4.
+                           const auto regel = [this, i](float wert) -> int16_t {
+                               if (!(wert > 1)) return 4;
+                               if (i <= 2 && !box("STwert", i + 2)->isHidden() &&
+                                   !(rules::dateizahl(text("STwert", i + 2)) < wert))
+                                   return 136;
+                               if (i >= 3 && !(wert < rules::dateizahl(text("STwert", i - 2))))
+                                   return 136;
+                               return 0;
+                           };
+                           if (b->text().isEmpty()) return abweisen(b, 4);
+                           if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
+                           if (b->text().toStdString() != textsave_) geändert();
                            färben(b, weiß);
                        },
                    .keyPress =
@@ -337,17 +339,13 @@ void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter) {
                                 .gotFocus = [this, b, farbe] { eintreten(b, farbe); },
                                 .lostFocus =
                                     [this, b] {
-                                        std::string t = b->text().toStdString();
-                                        if (t.empty()) return färben(b, weiß);
-                                        if (!common::prüfezahleingabe(t)) {
-                                            return abweisen(b, 0);
-                                        }
-                                        if (!(rules::dateizahl(t) > 1)) {
+                                        if (b->text().isEmpty()) return färben(b, weiß);
+                                        if (!common::zahlfeldprüfen(b, textsave_)) return fokus(b);
+                                        // A throat of 1 mm or less stays for its user to mend.
+                                        if (!(rules::dateizahl(b->text().toStdString()) > 1)) {
                                             common::messageausgeben(4);
-                                            b->setFocus();
-                                            return;
+                                            return fokus(b);
                                         }
-                                        b->setText(qs(t));
                                         färben(b, weiß);
                                     },
                                 .keyPress =
@@ -369,12 +367,10 @@ void Regelrahmen::festwertboxverbinden(QLineEdit* b, Festwertregeln r) {
                             .gotFocus = [this, b] { eintreten(b, gelb); },
                             .lostFocus =
                                 [this, b, r] {
-                                    std::string t = b->text().toStdString();
-                                    if (!common::prüfezahleingabe(t)) return abweisen(b, 0);
-                                    b->setText(qs(t));
-                                    if (!t.empty() && !r.nullerlaubt() &&
-                                        !(rules::dateizahl(t) > 0))
-                                        return abweisen(b, 12);
+                                    const auto regel = [r](float wert) -> int16_t {
+                                        return wert > 0 || r.nullerlaubt() ? 0 : 12;
+                                    };
+                                    if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
                                     if (r.nachprüfen && !r.nachprüfen()) {
                                         b->setFocus();
                                         return;

@@ -17,6 +17,8 @@
 
 #include "common/Eingabe.h"
 #include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/tests/Bedienung.h"
 
 namespace torvel::common::test {
 
@@ -43,11 +45,25 @@ inline std::vector<QLineEdit*> zahlfelder() {
     return felder;
 }
 
+// The text typed key by key; a key that brings a message is the last (a message the click
+// into the box brought, such as an unsaved-changes notice, does not end the typing).
+// Then Tab; gemeldet, when given, tells whether a key or the Tab brought a message.
+inline void tastenweise(QLineEdit* feld, const QString& text,
+                        const platform::ScriptedDialogs* dialoge, bool* gemeldet) {
+    const std::size_t gezeigt = dialoge ? dialoge->shown().size() : 0;
+    for (const QChar zeichen : text) {
+        QTest::keyClicks(feld, QString(zeichen));
+        if (dialoge && dialoge->shown().size() > gezeigt) break;
+    }
+    QTest::keyClick(feld, Qt::Key_Tab);
+    if (gemeldet) *gemeldet = dialoge && dialoge->shown().size() > gezeigt;
+}
+
 // A click into the box, its text selected, the text typed, and Tab. A box that checks each key
 // may refuse one with a message: the user answers it and types no further. False when the box
 // is gone or takes no focus.
 inline bool tippen(QLineEdit* feld, const QString& text,
-                   const platform::ScriptedDialogs* dialoge = nullptr) {
+                   const platform::ScriptedDialogs* dialoge = nullptr, bool* gemeldet = nullptr) {
     if (!feld->isVisible()) return false;  // a box an earlier entry hid
     if (QApplication::activeWindow() != feld->window()) {
         QApplication::setActiveWindow(feld->window());
@@ -62,11 +78,7 @@ inline bool tippen(QLineEdit* feld, const QString& text,
         return false;
     }
     feld->selectAll();
-    for (const QChar zeichen : text) {
-        QTest::keyClicks(feld, QString(zeichen));
-        if (dialoge && !dialoge->shown().empty()) break;
-    }
-    QTest::keyClick(feld, Qt::Key_Tab);
+    tastenweise(feld, text, dialoge, gemeldet);
     return true;
 }
 
@@ -89,13 +101,90 @@ inline std::size_t zahlfelderprüfen(platform::ScriptedDialogs& dialoge,
             SCOPED_TRACE(feld->window()->objectName().toStdString() + "/" +
                          feld->objectName().toStdString() + " " + eingabe);
             dialoge.clear();
-            if (!tippen(feld, eingabe, &dialoge)) continue;
+            bool gemeldet = false;
+            if (!tippen(feld, eingabe, &dialoge, &gemeldet)) continue;
             EXPECT_EQ(feld->text(), leer ? QString() : vorher);
-            EXPECT_FALSE(dialoge.shown().empty());
+            EXPECT_TRUE(gemeldet);
             if (leer) tippen(feld, vorher);
         }
     }
     return felder.size();
+}
+
+// A cell of a shown grid that holds a number.
+struct Zahlzelle {
+    platform::Grid* gitter;
+    int zeile;
+    int spalte;
+};
+
+// The value cells of the shown grids a user can click into that hold a number, but fixed rows
+// and columns and hidden columns: the grids' own cells, so a column added to a grid is taken
+// along.
+inline std::vector<Zahlzelle> zahlzellen() {
+    std::vector<Zahlzelle> zellen;
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (!fenster->isVisible()) continue;
+        for (platform::Grid* gitter : fenster->findChildren<platform::Grid*>()) {
+            if (!gitter->isVisible() || !gitter->isEnabled()) continue;
+            for (int zeile = gitter->FixedRows(); zeile < gitter->Rows(); ++zeile) {
+                for (int spalte = gitter->FixedCols(); spalte < gitter->Cols(); ++spalte) {
+                    if (gitter->ColHidden(spalte) || gitter->ColWidth(spalte) == 0) continue;
+                    const std::string text = gitter->TextMatrix(zeile, spalte);
+                    if (text.empty() || !common::zahlinnormalform(text)) continue;
+                    zellen.push_back({gitter, zeile, spalte});
+                }
+            }
+        }
+    }
+    return zellen;
+}
+
+// A click into the cell, the edit box's text selected, the text typed key by key as in tippen,
+// and Tab. False when no edit box takes the click.
+inline bool zelletippen(const Zahlzelle& zelle, const QString& text,
+                        const platform::ScriptedDialogs* dialoge = nullptr,
+                        bool* gemeldet = nullptr) {
+    if (QApplication::activeWindow() != zelle.gitter->window()) {
+        QApplication::setActiveWindow(zelle.gitter->window());
+        QTest::qWait(10);
+    }
+    if (!platform::test::clickCell(zelle.gitter, zelle.zeile, zelle.spalte)) return false;
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!box || box->window() != zelle.gitter->window()) {
+        ADD_FAILURE() << zelle.gitter->objectName().toStdString() << " " << zelle.zeile << ","
+                      << zelle.spalte << " takes no edit box";
+        return false;
+    }
+    box->selectAll();
+    tastenweise(box, text, dialoge, gemeldet);
+    return true;
+}
+
+// Each number cell's own value typed again, as a user who changes nothing.
+inline void zahlzellennachtippen() {
+    for (const Zahlzelle& zelle : zahlzellen())
+        zelletippen(zelle, QString::fromStdString(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte)));
+}
+
+// Each refused text typed over each number cell: the cell shows its own value again after a
+// message. Returns how many cells were tried.
+inline std::size_t zahlzellenprüfen(platform::ScriptedDialogs& dialoge) {
+    const std::vector<Zahlzelle> zellen = zahlzellen();
+    for (const Zahlzelle& zelle : zellen) {
+        const std::string vorher = zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte);
+        for (const char* eingabe : abgewiesen) {
+            SCOPED_TRACE(zelle.gitter->objectName().toStdString() + " " +
+                         std::to_string(zelle.zeile) + "," + std::to_string(zelle.spalte) + " " +
+                         eingabe);
+            dialoge.clear();
+            bool gemeldet = false;
+            if (!zelletippen(zelle, eingabe, &dialoge, &gemeldet)) continue;
+            EXPECT_EQ(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte), vorher);
+            EXPECT_TRUE(gemeldet);
+        }
+    }
+    return zellen.size();
 }
 
 // The bytes of every file of a folder, by name.

@@ -539,6 +539,9 @@ void Anschlusseditor::SchraubOption_Click(int index) {
 void Anschlusseditor::Anschlussdaten_GotFocus(int index) {
     platform::setFieldColour(Anschlussdaten[index], platform::lightYellow);
     fenster_.textsave = common::entferneleerzeichen(Anschlussdaten[index]->text().toStdString());
+    const platform::Grid& gitter = index == 0 ? *löchergitter : *zweitgitter;
+    koordinatenvorher_[index] =
+        gitter.isHidden() ? std::vector<std::string>{} : zeile(gitter, index == 0 ? 1 : 0, 1);
 }
 
 void Anschlusseditor::Anschlussdaten_KeyPress(int& keyAscii) {
@@ -552,13 +555,20 @@ int Anschlusseditor::anzahl(int index) const {
 
 void Anschlusseditor::anzahlzurück(int index) {
     Anschlussdaten[index]->setText(QString::fromStdString(fenster_.textsave));
-    platform::Grid* gitter = index == 0 ? löchergitter : zweitgitter;
     if (fenster_.textsave.empty()) {
-        gitter->hide();
-    } else if (index == 0) {
-        setzeschraubentabelle(anzahl(0));
+        (index == 0 ? löchergitter : zweitgitter)->hide();
     } else {
-        setzemtabelle(anzahl(1));
+        koordinatenlegen(index, anzahl(index));
+    }
+}
+
+void Anschlusseditor::koordinatenlegen(int index, int anzahl) {
+    if (index == 0) {
+        setzeschraubentabelle(anzahl);
+        zeilesetzen(*löchergitter, 1, 1, koordinatenvorher_[0]);
+    } else {
+        setzemtabelle(anzahl);
+        zeilesetzen(*zweitgitter, 0, 1, koordinatenvorher_[1]);
     }
 }
 
@@ -596,7 +606,7 @@ void Anschlusseditor::Anschlussdaten_KeyUp(int index, int keyCode) {
             anzahlzurück(0);
             return;
         }
-        setzeschraubentabelle(wert);
+        koordinatenlegen(0, wert);
     } else {
         if (anzahl(0) <= 0) {
             platform::setFieldColour(feld, platform::white);
@@ -609,12 +619,13 @@ void Anschlusseditor::Anschlussdaten_KeyUp(int index, int keyCode) {
             anzahlzurück(1);
             return;
         }
-        setzemtabelle(wert);
+        koordinatenlegen(1, wert);
     }
     fenster_.geändert = true;
 }
 
 void Anschlusseditor::Anschlussdaten_LostFocus(int index) {
+    koordinatenvorher_[index].clear();
     if (index == 1 && anzahl(0) <= 0) return;
     if (istnull(Anschlussdaten[index]->text().toStdString())) {
         fenster_.meldung(2);

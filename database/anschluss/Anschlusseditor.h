@@ -97,6 +97,9 @@ class Anschlusseditor : public Tabelleneditor {
     std::vector<std::string> maßwerte() const;
     int anzahl(int index) const;
     void anzahlzurück(int index);
+    // Lays out the grid of count field index for the count; the coordinates it had when the
+    // field took the focus stay in the columns the count keeps.
+    void koordinatenlegen(int index, int anzahl);
     bool zweiSpalten() const;
     bool gewinde() const;
     int16_t richtung() const;
@@ -104,6 +107,7 @@ class Anschlusseditor : public Tabelleneditor {
     Datenbank& fenster_;
     bool programmklick_ = false;
     std::string bearbeiteterName_;  // the record loaded by "Bearbeite"
+    std::array<std::vector<std::string>, 2> koordinatenvorher_;  // by count field
 };
 
 }  // namespace torvel::database

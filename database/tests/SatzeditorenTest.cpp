@@ -130,15 +130,6 @@ const std::vector<Satzart>& satzarten() {
     return arten;
 }
 
-// The preview's caption files, for the sheets that always go to the preview.
-void vorschaubereitstellen(const test::Testinstallation& inst) {
-    for (const char* sprache : {"D", "E", "F"}) {
-        const std::string name = std::string("form5.") + sprache;
-        fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / name,
-                      inst.daten() / "TEXTE" / name, fs::copy_options::overwrite_existing);
-    }
-}
-
 // The installation with the end-carriage and preview files, and the editor started on it.
 class Satzeditoren : public ::testing::Test {
   protected:
@@ -147,7 +138,7 @@ class Satzeditoren : public ::testing::Test {
         fenster.testansicht = false;
     }
     test::Testinstallation inst;
-    bool bereit = (test::kopftrbereitstellen(inst), vorschaubereitstellen(inst), true);
+    bool bereit = (test::kopftrbereitstellen(inst), inst.vorschaubereitstellen(), true);
     Datenbank fenster;
 };
 
@@ -208,8 +199,8 @@ TEST_F(Satzeditoren, EveryNumberBoxKeepsItsValueAndTheRecordStays) {
     fenster.show();
     QApplication::setActiveWindow(&fenster);
     for (const Satzart& art : satzarten()) {
-        // A bolt count typed again builds the hole grid anew, so a connection is not saved as
-        // it was after its boxes are typed again.
+        // A connection has one number box beside its grids: it is met with its grid cells in
+        // the table editors' test.
         if (std::string_view(art.liste) == "AnschlussCombo") continue;
         SCOPED_TRACE(art.name);
         const fs::path ordner = art.satzzeilen == 0 ? inst.daten() / "DATENBANK" / art.ablage : inst.material();
@@ -298,7 +289,7 @@ class SatzeditorentexteTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(SatzeditorentexteTest, NoGermanTextWhereTheLanguageFileHasATranslation) {
     test::Testinstallation inst;
     test::kopftrbereitstellen(inst);
-    vorschaubereitstellen(inst);
+    inst.vorschaubereitstellen();
     const std::string sprache = GetParam();
     inst.übergeben("Meier", sprache);
     Datenbank fenster;

@@ -63,6 +63,14 @@ class Testinstallation {
         common::writeHandover(daten(), {benutzer, sprache, std::string("Projekt")},
                               common::UserCommas::Hidden);
     }
+    // The preview's caption files, for the sheets that always go to the preview.
+    void vorschaubereitstellen() const {
+        for (const char* sprache : {"D", "E", "F"}) {
+            const std::string name = std::string("form5.") + sprache;
+            fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / name,
+                          daten() / "TEXTE" / name, fs::copy_options::overwrite_existing);
+        }
+    }
     // The text of a message of the window's German messages file.
     static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
 
