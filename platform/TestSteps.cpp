@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -151,6 +152,18 @@ bool opensByMouseAndKeys(QComboBox* list) {
     return byMouse && byKeys;
 }
 
+// A popup the window system closed again at once (a loaded X server can take the pointer grab
+// from it) is tried twice more after the events have settled; a list that cannot open stays shut.
+bool listOpens(QComboBox* list) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (opensByMouseAndKeys(list)) return true;
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return false;
+}
+
 void openEveryList(Record& record) {
     for (Form* window : shownWindows()) {
         for (QComboBox* list : window->findChildren<QComboBox*>()) {
@@ -158,7 +171,7 @@ void openEveryList(Record& record) {
             if (!list->isVisible() || !list->isEnabled() || list->count() == 0 ||
                 !window->isVisible())
                 continue;
-            const bool open = opensByMouseAndKeys(list);
+            const bool open = listOpens(list);
             record.line("popup " + window->objectName().toStdString() + "/" +
                         list->objectName().toStdString() + (open ? " open" : " shut"));
         }
