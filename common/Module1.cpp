@@ -346,6 +346,16 @@ void druckexy(float x, float y, const std::string& text) {
   a.Print(text);
 }
 
+float druckezgüte(float y, const std::string& bezeichnung, const std::string& qualität) {
+  DrawingOutput& a = ausgabe();
+  druckexy(0, y, bezeichnung);
+  const double wertx = hinter(50, a.TextWidth(bezeichnung));
+  druckexy(static_cast<float>(wertx), y, qualität);
+  float x = static_cast<float>(hinter(100, wertx + a.TextWidth(qualität)));
+  druckesymbol("g", "sm", x, y);
+  return x;
+}
+
 void kürzetext(std::string& text, int32_t breite) {
   while (!text.empty() && ausgabe().TextWidth(text) > breite) dropletztesZeichen(text);
 }

@@ -54,6 +54,9 @@ double hinter(double x, double ende);
 void druckexy(float x, float y, const std::string& text);
 void kürzetext(std::string& text, int32_t breite);
 void druckesymbol(const std::string& symbol, const std::string& index, float& x, float y);
+// The through-thickness line of a girder sheet: the label at 0, the quality at 50 and γsm at
+// 100, each behind the text before it where that reaches further. Returns x behind γsm.
+float druckezgüte(float y, const std::string& bezeichnung, const std::string& qualität);
 void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung, const std::string& einheit);
 // druckewert whose value never runs into its label: the value ends at x, or stands
 // textabstand after the label where the label reaches further. Returns the right end of the

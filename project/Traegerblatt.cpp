@@ -160,11 +160,8 @@ void werkstoffe(const Kastenblattwerte& w, Familie f) {
             if (mat[1] != mat[0]) a().Print(t(10) + "  " + w.wstLabel1 + ":  " + mat[0]);
             if (zahl(w.bild.felder.abmessung[3]) >= 15) {
                 const float y = static_cast<float>(a().CurrentY());
-                common::druckexy(0, y, t(235));
-                common::druckexy(50, y, w.qualitätUG);
-                float x = 100;
-                common::druckesymbol("g", "sm", x, y);
-                common::druckexy(x, y, " =  " + w.gammasmUG);
+                common::druckexy(common::druckezgüte(y, t(235), w.qualitätUG), y,
+                                 " =  " + w.gammasmUG);
             }
             return;
         }

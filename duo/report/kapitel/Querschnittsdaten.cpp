@@ -185,12 +185,7 @@ void werkstoffe(const Trägerdatensatz& d) {
         zeile(drucktext(10) + "  " + "TU" + ":  " + m[1]);
         if (d.TU >= 15) {
             const double y = a().CurrentY();
-            a().setCurrentX(0);
-            a().PrintOnLine(drucktext(235));
-            a().setCurrentX(50);
-            a().PrintOnLine(d.zq);
-            float x = 100;
-            common::druckesymbol("g", "sm", x, static_cast<float>(y));
+            const float x = common::druckezgüte(static_cast<float>(y), drucktext(235), d.zq);
             a().setCurrentX(x);
             a().setCurrentY(y);
             zeile(" =  " + d.gsm);

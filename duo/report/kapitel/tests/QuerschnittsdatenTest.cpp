@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 #include <QProcess>
 #include <cmath>
 #include <cstdlib>
@@ -412,9 +413,39 @@ TEST(Querschnittsdaten, RolledProfilePageAndNoComboFile) {
     EXPECT_EQ(t.dialoge.shown()[0].text, "Printererror");
 }
 
+// A printed text with the page span it covers.
+struct Stück {
+    double links, rechts, y;
+    int seite;
+    std::string text;
+};
+
+std::vector<Stück> textstücke(platform::RecorderOutput& r) {
+    std::vector<Stück> stücke;
+    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text)) {
+        if (op.text.empty()) continue;
+        r.setFontName(op.fontName);
+        r.setFontSize(op.fontSize);
+        stücke.push_back({op.pageX, op.pageX + r.TextWidth(op.text), op.pageY, op.page, op.text});
+    }
+    return stücke;
+}
+
+// Two texts on one line of one page run into each other.
+void nichtüberlappend(const std::vector<Stück>& stücke) {
+    for (std::size_t i = 0; i < stücke.size(); ++i)
+        for (std::size_t j = i + 1; j < stücke.size(); ++j)
+            if (stücke[i].seite == stücke[j].seite && std::abs(stücke[i].y - stücke[j].y) < 1e-6)
+                EXPECT_TRUE(stücke[i].rechts <= stücke[j].links + 1e-6 ||
+                            stücke[j].rechts <= stücke[i].links + 1e-6)
+                    << "'" << stücke[i].text << "' and '" << stücke[j].text << "'";
+}
+
 // The diaphragm line of both kinds of its last value (box: 233 in per cent; HängeZ's box
 // below code 10: 243 in mm) in every print language: no text runs into the next one and none
-// beyond the footer's right edge; a value that would moves to the next line.
+// beyond the footer's right edge; a value that would moves to the next line. Over the whole
+// section page no two texts of one line meet (HängeZ's bottom flange has a Z quality, whose
+// English and French labels are longer than the 50 mm before the quality).
 TEST(Querschnittsdaten, DiaphragmLineTextsNeitherOverlapNorRunPastTheLine) {
     for (const auto& [projekt, krantyp] : {std::pair{"Zweiträger", 1}, {"HängeZ", 3}})
         for (const char* sprache : {"D", "E", "F"}) {
@@ -431,30 +462,19 @@ TEST(Querschnittsdaten, DiaphragmLineTextsNeitherOverlapNorRunPastTheLine) {
             for (const DrawOp& op : r.opsOf(DrawOp::Kind::Box))
                 if (std::abs(op.x2 - op.x - 175) < 1e-6) rechts = op.pageX2;
             ASSERT_GT(rechts, 0);
-            struct Stück {
-                double links, rechts, y;
-                std::string text;
-            };
-            std::vector<Stück> stücke;
-            for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text)) {
-                if (op.page != dicke->page || op.pageY < dicke->pageY - 1e-6 ||
-                    op.pageY > dicke->pageY + 12 || op.text.empty())
-                    continue;
-                r.setFontName(op.fontName);
-                r.setFontSize(op.fontSize);
-                stücke.push_back({op.pageX, op.pageX + r.TextWidth(op.text), op.pageY, op.text});
-            }
+            const std::vector<Stück> alle = textstücke(r);
+            std::vector<Stück> zeile;
+            std::copy_if(alle.begin(), alle.end(), std::back_inserter(zeile), [&](const Stück& s) {
+                return s.seite == dicke->page && s.y >= dicke->pageY - 1e-6 &&
+                       s.y <= dicke->pageY + 12;
+            });
             const std::string letzter = common::drucktext(krantyp == 3 ? 243 : 233);
-            EXPECT_TRUE(std::any_of(stücke.begin(), stücke.end(),
+            EXPECT_TRUE(std::any_of(zeile.begin(), zeile.end(),
                                     [&](const Stück& s) { return s.text == letzter; }));
-            for (std::size_t i = 0; i < stücke.size(); ++i) {
-                EXPECT_LE(stücke[i].rechts, rechts) << stücke[i].text;
-                for (std::size_t j = i + 1; j < stücke.size(); ++j)
-                    if (std::abs(stücke[i].y - stücke[j].y) < 1e-6)
-                        EXPECT_TRUE(stücke[i].rechts <= stücke[j].links ||
-                                    stücke[j].rechts <= stücke[i].links)
-                            << "'" << stücke[i].text << "' and '" << stücke[j].text << "'";
-            }
+            for (const Stück& s : zeile) EXPECT_LE(s.rechts, rechts) << s.text;
+            if (krantyp == 3)
+                EXPECT_TRUE(r.findText(common::drucktext(235)));
+            nichtüberlappend(alle);
         }
 }
 
