@@ -761,7 +761,11 @@ void Tragwerksseite::Ermüdungscommand2_Click(int index) {
         gammamfwert->setText(QStringLiteral("1.15"));
         if (Nahtliste->count() > 0) {
             for (int c = 1; c <= 4; ++c) zeile[c] = 0;
+            // The list keeps no current entry, so a click on any entry brings it back.
+            z_.noentry = true;
             delete eintragvon(g);
+            Nahtliste->setCurrentRow(-1);
+            z_.noentry = false;
         }
     }
     nahtseiteleeren();

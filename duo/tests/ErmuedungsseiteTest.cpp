@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "duo/Ermuedungsseite.h"
@@ -221,6 +222,25 @@ TEST_F(Ermuedungsseite_, TakeOverUpdatesItsRowAndDeleteZeroesColumnsOneToFour) {
     naht(5);
     press(s().Ermüdungscommand2[0]);
     EXPECT_EQ(inst.dialoge.texts(), (std::vector<std::string>{T(64), T(65)}));
+}
+
+// Deleting the first of the default details leaves no entry current: a click on the one now
+// first brings its values back, so the list can be emptied entry by entry.
+TEST_F(Ermuedungsseite_, AfterDeleteAClickOnTheNextEntryBringsItBack) {
+    öffnen();
+    fenster->show();
+    ASSERT_GE(s().Nahtliste->count(), 2);
+    for (int übrig = s().Nahtliste->count(); übrig > 0; --übrig) {
+        const int g = s().Nahtliste->item(0)->data(Qt::UserRole).toInt();
+        bedienung::pickRow(s().Nahtliste, 0);
+        ASSERT_EQ(s().nahtcombo->currentData().toInt(), g);
+        ASSERT_EQ(common::textzuzahl(s().Deltasigmawert->text()), s().ermüdungsspeicher[g][1]);
+        press(s().Ermüdungscommand2[1]);
+        EXPECT_EQ(s().Nahtliste->count(), übrig - 1);
+        EXPECT_EQ(s().Nahtliste->currentRow(), -1);
+        EXPECT_EQ(s().nahtcombo->currentIndex(), -1);
+    }
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
 }
 
 TEST_F(Ermuedungsseite_, GammaMfByAccessAndHazard) {

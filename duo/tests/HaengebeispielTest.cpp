@@ -4,20 +4,26 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 
 #include "duo/Anschlussseite.h"
+#include "duo/Ermuedungsseite.h"
 #include "duo/Form4.h"
 #include "duo/Querschnittsseite.h"
+#include "duo/Raederseite.h"
 #include "duo/Traeger.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "platform/PictureBox.h"
 #include "platform/tests/Bedienung.h"
 #include "project/Form3.h"
+#include "project/Spannungsverlaufseite.h"
 
 using torvel::platform::test::press;
 
@@ -158,6 +164,93 @@ TEST_F(Haengebeispiel, ShippedDrivesGirderConnectionAndWheelsAreTheOnesThePagesW
     // 7.5 + 500 + 6: (8000·257.5 + 3600·513.5) / 17600 = 222.08.
     EXPECT_NEAR(std::fabs(w.zs), 222.08, 0.01);
     EXPECT_EQ(bytesOf(beispiel / "fertig"), bytesOf(inst.projekt() / "fertig"));
+}
+
+// The fatigue files of the sample as its two fatigue pages write them. The weld details of
+// its box girder: the top flange-to-web fillets, butt welds in both flanges (ground flush,
+// the bottom flange being the trolley's track), the trolley wheels on the bottom flange and
+// the end carriages at their connection; one trolley path over the whole girder, 40 work
+// cycles a day. The wheel page then computes its spectra from that path.
+TEST(HaengeZErmuedung, ShippedFatigueFilesAreTheOnesThePagesWrite) {
+    Duoinstallation inst{"HängeZ"};
+    for (const char* datei : {"Ermüdungsnahtdaten", "katzwege", "KranradSmc"})
+        fs::remove(inst.projekt() / datei);
+    inst.übergeben("Torvel");
+    ZProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.show();
+    press(f.tastenreihe(4));
+    press(f.tastenreihe(42));
+    Ermuedungsseite& s = f.ermüdungsseite();
+    const auto nahtliste = [&s] {
+        std::vector<int> g;
+        for (int i = 0; i < s.Nahtliste->count(); ++i)
+            g.push_back(s.Nahtliste->item(i)->data(Qt::UserRole).toInt());
+        return g;
+    };
+    // The rules' default details go first: each picked in the proof list and deleted.
+    while (s.Nahtliste->count() > 0) {
+        const int vorher = s.Nahtliste->count();
+        bedienung::pickRow(s.Nahtliste, 0);
+        press(s.Ermüdungscommand2[1]);
+        ASSERT_EQ(s.Nahtliste->count(), vorher - 1) << "detail not deleted";
+    }
+    struct Naht {
+        const char* name;
+        int bild;  // the picture to click among several; 0: a single one
+        int detail, bedingung;
+    };
+    const Naht nähte[] = {
+        {"Obergurt - Steg, Längsnaht", 0, 0, 0},   // 80: automatic fillet
+        {"Stumpfstoß Obergurt", 1, 0, 0},          // 90: double-sided butt weld, flush
+        {"Stumpfstoß Untergurt", 1, 0, 0},         // 90: bottom-flange butt weld, flush
+        {"Laufbahn Untergurt, Katzrad", 0, 0, 0},  // 71: wheel load on the bottom flange
+        {"Kopfträger am Anschluss", 0, 0, 0},      // 80: automatic fillet
+    };
+    for (const Naht& n : nähte) {
+        SCOPED_TRACE(n.name);
+        bedienung::choose(s.nahtcombo, n.name);
+        if (n.bild > 0) press(s.Nahtbild[static_cast<std::size_t>(n.bild)]);
+        bedienung::chooseRow(s.NahtdetailsCombo, n.detail);
+        if (!s.NahtbedingungenCombo->isHidden())
+            bedienung::chooseRow(s.NahtbedingungenCombo, n.bedingung);
+        press(s.Ermüdungscommand2[0]);
+    }
+    EXPECT_EQ(nahtliste(), (std::vector<int>{1, 2, 4, 7, 16}));
+    for (const auto& [g, Δσc] : {std::pair{1, 80}, {2, 90}, {4, 90}, {7, 71}, {16, 80}})
+        EXPECT_EQ(s.ermüdungsspeicher[static_cast<std::size_t>(g)][1], Δσc) << g;
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        f.grab().save(QString::fromStdString(std::string(ordner) + "/haengez_naehte.png"));
+
+    project::Spannungsverlaufseite& sv = s.spannungsverlauf();
+    press(s.Ermüdungscommand1);
+    ASSERT_TRUE(sv.sichtbar());
+    const std::string von = std::to_string(static_cast<int>(sv.katzgrenzen[0].unten));
+    const std::string bis = std::to_string(static_cast<int>(sv.katzgrenzen[0].oben));
+    for (const auto& [i, t] : {std::pair<int, std::string>{0, von}, {1, bis}, {2, von}, {3, "40"}})
+        bedienung::typeInto(sv.Katzkoordinaten[static_cast<std::size_t>(i)], t);
+    press(f.Übernehmen);  // takes the history and computes
+    press(f.Übernehmen);  // stores the page
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+    inst.dialoge.clear();
+
+    press(f.tastenreihe(4));
+    press(f.tastenreihe(41));
+    ASSERT_FALSE(f.räderseite().Frame_Kranradermüdung->isHidden());
+    press(f.Übernehmen);
+    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
+
+    for (const char* datei : {"Ermüdungsnahtdaten", "katzwege", "KranradSmc"}) {
+        SCOPED_TRACE(datei);
+        ASSERT_TRUE(fs::exists(inst.projekt() / datei));
+        const fs::path geliefert = beispiel / datei;
+        EXPECT_EQ(test::ohnekopf(bytesOf(inst.projekt() / datei)),
+                  fs::exists(geliefert) ? test::ohnekopf(bytesOf(geliefert)) : std::string());
+        if (const char* ordner = std::getenv("TORVEL_BEISPIELDATEIEN"))
+            fs::copy_file(inst.projekt() / datei, fs::path(ordner) / datei,
+                          fs::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), bytesOf(beispiel / "fertig"));
 }
 
 }  // namespace

@@ -14,11 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A shipped sample, its crane type and the failures its whole report lists: none, unless the
-// sample is named to show a failing proof.
+// A shipped sample, its crane type, the weld-rules edition its title page names and the
+// failures its whole report lists: none, unless the sample is named to show a failing proof.
 struct Beispielbericht {
     const char* projekt;
     int16_t krantyp;
+    const char* ausgabe;
     std::vector<std::string> fehler;
 };
 
@@ -38,14 +39,17 @@ TEST_P(Beispielberichte, WholeReportListsOnlyTheNamedFailures) {
             ADD_FAILURE() << "chapter box " << i << " disabled";
     ASSERT_FALSE(text.empty());
     EXPECT_FALSE(test::unzahl(text));
+    EXPECT_NE(text.substr(0, text.find('\f')).find(std::string("(") + b.ausgabe + ")"),
+              std::string::npos);
     EXPECT_EQ(fenster->bericht.fehlerliste, b.fehler);
 }
 
-// Zweiträger8 holds its base data, drives and coupling only and prints no report yet.
+// Zweiträger8 is the coupling page's sample: base data, drives and coupling only, no report.
+constexpr const char* v2025 = "EN 13001-3-1 : 2025";
 INSTANTIATE_TEST_SUITE_P(Beispiele, Beispielberichte,
-                         ::testing::Values(Beispielbericht{"Zweiträger", 1, {}},
-                                           Beispielbericht{"Zweiträger Rollen", 1, {}},
-                                           Beispielbericht{"HängeZ", 3, {}}),
+                         ::testing::Values(Beispielbericht{"Zweiträger", 1, v2025, {}},
+                                           Beispielbericht{"Zweiträger Rollen", 1, v2025, {}},
+                                           Beispielbericht{"HängeZ", 3, v2025, {}}),
                          [](const auto& info) {
                              std::string name;
                              for (const char c : std::string(info.param.projekt))

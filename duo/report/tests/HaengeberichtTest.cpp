@@ -97,5 +97,40 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectio
                       fs::copy_options::overwrite_existing);
 }
 
+// The sample's weld details, each proved on both girders (the end-carriage detail on both end
+// carriages), with the limit Δσ_Rd = Δσc / (γMf · sm^(1/m)), γMf 1.15, m 3: the girder's
+// longitudinal sm 0.099798 gives 80 / (1.15 · 0.46385) = 149.97, 90 → 168.72, 71 → 133.10;
+// the connection's sm 0.132491 gives 80 / (1.15 · 0.50975) = 136.46.
+TEST_F(Haengebericht, FatigueChapterProvesTheChosenWeldsAndWheels) {
+    const std::string text = pdfseiten(pdf, {15});
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(fenster->bericht.fehlerliste, std::vector<std::string>{});
+    const std::size_t anfang = text.find("Spannungsverlaufsparameter sm des Tragwerks");
+    ASSERT_NE(anfang, std::string::npos);
+    const std::string kapitel = text.substr(anfang);
+    const auto anzahl = [&](const std::string& muster) {
+        const std::regex r(muster);
+        return std::distance(std::sregex_iterator(kapitel.begin(), kapitel.end(), r),
+                             std::sregex_iterator());
+    };
+    for (const char* naht :
+         {"Obergurt - Steg, Längsnaht", "Stumpfstoß Obergurt", "Stumpfstoß Untergurt",
+          "Laufbahn Untergurt, Katzrad", "Kopfträger am Anschluss"})
+        EXPECT_EQ(anzahl(std::string(naht) + "\\s+\\d+:"), 2) << naht;
+    // Both flange butt welds share their limit.
+    for (const auto& [grenze, mal] :
+         {std::pair{"149\\.97", 2}, {"168\\.72", 4}, {"133\\.10", 2}, {"136\\.46", 2}})
+        EXPECT_EQ(anzahl(std::string("Δσ Rd = ") + grenze), mal) << grenze;
+    EXPECT_EQ(anzahl("Δσ Sd = [0-9.]+ < "), 10);
+    for (const char* zeile : {"Träger, Längsspannungen\\s+sm = 0\\.099798",
+                              "Anschluss Träger - Kopfträger\\s+sm = 0\\.132491",
+                              "Kranräder\\s+sc = 2\\.30015", "Katzräder\\s+sc = 0\\.46477"})
+        EXPECT_EQ(anzahl(zeile), 1) << zeile;
+    EXPECT_EQ(anzahl("Bemessungsradkraft FSd,f = [0-9.]+ < "), 2);
+    if (const char* ziel = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ziel) / "haenge_bericht.pdf",
+                      fs::copy_options::overwrite_existing);
+}
+
 }  // namespace
 }  // namespace torvel::duo
