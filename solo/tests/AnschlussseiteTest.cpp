@@ -68,7 +68,7 @@ std::vector<bool> flags(std::initializer_list<int> wahr) {
 }  // namespace
 
 TEST(Anschlussseite, StoredConnectionMustFitEndCarriage) {
-    // sample: box end carriage "KT 300x200" of type A (not 1); Hängekran: suspension crane,
+    // sample: box end carriage "KT 300x200 S355" of type A (not 1); Hängekran: suspension crane,
     // always type 1; Winkelkatzkran: welded.
     const Fall fälle[] = {
         {"bolted at the side, type A", "sample", 0, nullptr, false, flags({2, 4}), false},
@@ -94,7 +94,7 @@ TEST(Anschlussseite, StoredConnectionMustFitEndCarriage) {
         w.krantyp = f.krantyp;
         const fs::path datei = w.pathakt / "KtAnschluss";
         if (f.code) codesetzen(datei, f.code);
-        if (f.ohnekopfträgersatz) fs::remove(db / "Kopftr" / "KT 300x200");
+        if (f.ohnekopfträgersatz) fs::remove(db / "Kopftr" / "KT 300x200 S355");
         EXPECT_EQ(solo::prüfeanschlusstyp(w, f.fertig), f.gelöscht);
         EXPECT_EQ(fs::exists(datei), !f.gelöscht);
         EXPECT_EQ(inst.dialoge.wasShown(common::messagetextlesen(992)), f.gelöscht);
@@ -156,7 +156,7 @@ TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
     EXPECT_EQ(w.qtyp, 150);
     EXPECT_NE(w.ktanschluss, 1);
     // An end carriage without its record is of type 1.
-    fs::remove(db / "Kopftr" / "KT 300x200");
+    fs::remove(db / "Kopftr" / "KT 300x200 S355");
     EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
     EXPECT_EQ(w.ktanschluss, 1);
     // No end carriage: 180; a suspension crane opens the page as type 1 all the same, while
@@ -260,7 +260,7 @@ TEST_F(Anschlussseitenfenster, EntryNeedsAGirderAndAnEndCarriage) {
     // The girder back, but the crane data name no end carriage: 180 and the crane-data page.
     writeBytes(inst.projekt() / "Girder", "5\r\n");
     std::string krandaten = bytesOf(inst.projekt() / "Krandaten");
-    krandaten.replace(krandaten.find("\"KT 300x200\""), 12, "\"0\"");
+    krandaten.replace(krandaten.find("\"KT 300x200 S355\""), 17, "\"0\"");
     writeBytes(inst.projekt() / "Krandaten", krandaten);
     inst.dialoge.clear();
     öffnen();
@@ -294,7 +294,7 @@ TEST(Anschlussseitenlayout, EndCarriageSectionTypeAndEditionShapeThePage) {
         solo::EProjekt w;
         ASSERT_TRUE(seiteöffnen(w, [&] {
             if (f.ohnekopfträgersatz)
-                fs::remove(inst.daten() / "DATENBANK" / "Kopftr" / "KT 300x200");
+                fs::remove(inst.daten() / "DATENBANK" / "Kopftr" / "KT 300x200 S355");
         }));
         solo::Anschlussseite& s = w.anschlussseite();
         const auto sichtbar = [&w](const QWidget* c) { return c->isVisibleTo(&w); };

@@ -63,9 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     // undersized for their loads and wait for their redesign.
     ::testing::Values(
         Beispielbericht{"sample",
-                        {"Kopfträger 1 Lastkombination C4 Spannungsnachweis",
-                         "Kopfträger 1 Lastkombination C4 Beulnachweis",
-                         "Anschluss Kopfträger 1 Lastkombination A1 Schraubennachweis",
+                        {"Anschluss Kopfträger 1 Lastkombination A1 Schraubennachweis",
                          "Anschluss Kopfträger 1 Lastkombination A3 Schraubennachweis",
                          "Anschluss Kopfträger 1 Lastkombination C3 Schraubennachweis",
                          "Anschluss Kopfträger 1 Lastkombination C4 Schraubennachweis",

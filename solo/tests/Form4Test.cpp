@@ -634,7 +634,7 @@ TEST_F(Form4_, KeysMoveAlongTheTable) {
 
 TEST_F(Form4_, NoEndCarriageGives180AndTheCranePage) {
     std::string kd = bytesOf(inst.projekt() / "Krandaten");
-    kd.replace(kd.find("\"KT 300x200\""), 12, "\"0\"");
+    kd.replace(kd.find("\"KT 300x200 S355\""), 17, "\"0\"");
     writeBytes(inst.projekt() / "Krandaten", kd);
     öffnen(12);
     EXPECT_EQ(meldungen().front(), T(180));

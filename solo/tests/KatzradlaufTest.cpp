@@ -176,7 +176,7 @@ TEST(Katzradlauf, StopsWithoutComputing) {
         {"drives not accepted", [](Probelauf& p) { p.a.fertig[1] = false; }, 21},
         {"trolley record missing", [](Probelauf& p) { fs::remove(p.a.db.pathdbek / "EK 5t"); }, 21},
         {"end-carriage record missing",
-         [](Probelauf& p) { fs::remove(p.a.db.pathdbkt / "KT 300x200"); }, 21},
+         [](Probelauf& p) { fs::remove(p.a.db.pathdbkt / "KT 300x200 S355"); }, 21},
         {"no drive file", [](Probelauf& p) { fs::remove(p.a.pathakt / "Antriebsdaten"); }, 21},
         {"girder file short", [](Probelauf& p) { schreibe(p.a.pathakt / "Girder", "1\r\n"); }, 21},
     };

@@ -379,7 +379,7 @@ TEST_F(KopftrdatenblattTest, BothChaptersOfEverySampleAsPdf) {
         int16_t krantyp;
         std::vector<const char*> namen;
     } fälle[] = {
-        {"sample", 0, {"EK 10t Schwinge", "EK 5t", "KT 300x200"}},
+        {"sample", 0, {"EK 10t Schwinge", "EK 5t", "KT 300x200 S355"}},
         {"Winkelkatzkran", 1, {"WK 5t", "KT 400x250 C"}},
         {"Hängekran", 2, {"EK 5t", "HK U 180"}},
     };

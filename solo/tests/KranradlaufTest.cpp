@@ -58,7 +58,7 @@ TEST(Kranradlauf, GathersTheSampleInputsFromItsFiles) {
     EXPECT_FLOAT_EQ(e.katzen[0].mT, 1100);
     EXPECT_FLOAT_EQ(e.katzen[0].Q, 10000);
     EXPECT_FLOAT_EQ(e.katzen[1].Q, 5000);
-    // Crane data, end carriage "KT 300x200" (connection A), girder and drives.
+    // Crane data, end carriage "KT 300x200 S355" (connection A), girder and drives.
     EXPECT_FLOAT_EQ(e.aK, 2500);
     EXPECT_EQ(e.führung, 1);              // guide rollers at runway 1
     ASSERT_EQ(e.punktmassen.size(), 1u);  // "Kabine" 800 kg at 3000
@@ -216,7 +216,7 @@ TEST(Kranradlauf, StopsWithoutComputing) {
          [](Probelauf& p) { fs::remove(p.a.db.pathdbek / "EK 5t"); },
          {21}},
         {"end-carriage record missing",
-         [](Probelauf& p) { fs::remove(p.a.db.pathdbkt / "KT 300x200"); },
+         [](Probelauf& p) { fs::remove(p.a.db.pathdbkt / "KT 300x200 S355"); },
          {21}},
         {"no drive file", [](Probelauf& p) { fs::remove(p.a.pathakt / "Antriebsdaten"); }, {21}},
         {"girder file short",

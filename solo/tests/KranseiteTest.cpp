@@ -118,14 +118,15 @@ class Kranseite_ : public ::testing::Test {
 
 TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
     const std::vector<std::string> kasten = {"0",          "HP HEA 400", "HP HEB 300",
-                                             "HP IPE 400", "KT 300x200", "KT 400x250 C"};
+                                             "HP IPE 400", "KT 300x200", "KT 300x200 S355",
+                                             "KT 400x250 C"};
     öffnen(0);
     EXPECT_EQ(einträge(s().KranKatzCombo[0]),
               (std::vector<std::string>{"0", "EK 10t Schwinge", "EK 3.2t", "EK 5t"}));
     // Box folder first, then the H-profile folder, each in name order.
     EXPECT_EQ(einträge(s().KopfträgerCombo),
-              (std::vector<std::string>{"0", "KT 300x200", "KT 400x250 C", "HP HEA 400",
-                                        "HP HEB 300", "HP IPE 400"}));
+              (std::vector<std::string>{"0", "KT 300x200", "KT 300x200 S355", "KT 400x250 C",
+                                        "HP HEA 400", "HP HEB 300", "HP IPE 400"}));
     EXPECT_EQ(s().Spannweite->text().toStdString(), "16000");
     EXPECT_EQ(wert(1), "90");
     EXPECT_FALSE(sichtbar(s().Krandaten[3]));
@@ -335,7 +336,7 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
     katzewählen(0, "EK 10t Schwinge");
     katzewählen(1, "EK 5t");
     press(s().RichtungsOption0[3]);
-    kopfträgerwählen("KT 300x200");
+    kopfträgerwählen("KT 300x200 S355");
     ASSERT_TRUE(eingeben(6, "0"));
     führung(1);
     const std::vector<std::vector<std::string>> massen = {
@@ -353,7 +354,7 @@ TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
     // Entry 5: the shipped girder counts as accepted on the section page.
     EXPECT_EQ(bytesOf(sample / "fertig"), fertigdatei({0, 1, 2, 4, 5, 10}));
     for (const auto& [ordner, name] : std::vector<std::pair<std::string, std::string>>{
-             {"EKatze", "EK 10t Schwinge"}, {"EKatze", "EK 5t"}, {"Kopftr", "KT 300x200"}})
+             {"EKatze", "EK 10t Schwinge"}, {"EKatze", "EK 5t"}, {"Kopftr", "KT 300x200 S355"}})
         EXPECT_EQ(bytesOf(sample / name),
                   bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / ordner / name))
             << name;

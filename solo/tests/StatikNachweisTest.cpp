@@ -764,7 +764,7 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
     const std::string m21 = common::messagetextlesen(21);
     const Fall fälle[] = {
         {"trolley record", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "EKatze" / "EK 5t"); }, "", false},
-        {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200"); }, "", false},
+        {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200 S355"); }, "", false},
         // A record name that leaves its folder is no record, though the path would reach one.
         {"end carriage path", [&](Berichtszustand& z) {
              zeileersetzen(z.projekt.pathakt / "Krandaten", 27, "\"../Kopftr/KT 300x200\"");
@@ -1349,8 +1349,8 @@ TEST_F(Statikbeispiel, EndCarriageTablesTravelIntoTheConnectionProof) {
         fs::create_directories(tmp / "EPROJEKTE");
         fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
         Berichtszustand z = zustand("sample", 0);
-        zeileersetzen(tmp / "DATENBANK" / "Kopftr" / "KT 300x200", 16, f.a);
-        zeileersetzen(tmp / "DATENBANK" / "Kopftr" / "KT 300x200", 17, f.b);
+        zeileersetzen(tmp / "DATENBANK" / "Kopftr" / "KT 300x200 S355", 16, f.a);
+        zeileersetzen(tmp / "DATENBANK" / "Kopftr" / "KT 300x200 S355", 17, f.b);
         const Statikauftrag a = auftrag(z);
         Statikkontext k;
         k.ktanschluss = f.fenster;

@@ -473,7 +473,7 @@ TEST(Tragwerksmwerte, StopsOfTheRun) {
         {"no base data", [&](Tragwerksauftrag& a) { weg(a.pathakt / "Basisdaten"); }, 21},
         {"no crane data", [&](Tragwerksauftrag& a) { weg(a.pathakt / "Krandaten"); }, 21},
         {"no end-carriage record",
-         [&](Tragwerksauftrag& a) { weg(a.db.pathdbkt / "KT 300x200"); }, 21},
+         [&](Tragwerksauftrag& a) { weg(a.db.pathdbkt / "KT 300x200 S355"); }, 21},
         {"no girder", [&](Tragwerksauftrag& a) { weg(a.pathakt / "Girder"); }, 21},
         {"no trolley record", [&](Tragwerksauftrag& a) { weg(a.db.pathdbek / "EK 5t"); }, 21},
         {"no drives", [&](Tragwerksauftrag& a) { weg(a.pathakt / "Antriebsdaten"); }, 21},
