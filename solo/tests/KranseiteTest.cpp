@@ -117,9 +117,6 @@ class Kranseite_ : public ::testing::Test {
 };
 
 TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
-    const std::vector<std::string> kasten = {"0",          "HP HEA 400", "HP HEB 300",
-                                             "HP IPE 400", "KT 300x200", "KT 300x200 S355",
-                                             "KT 400x250 C"};
     öffnen(0);
     EXPECT_EQ(einträge(s().KranKatzCombo[0]),
               (std::vector<std::string>{"0", "EK 10t Schwinge", "EK 3.2t", "EK 5t"}));
