@@ -304,10 +304,12 @@ std::string formatE(double v, int w, int d) {
 std::string formatF(double v, int w, int d) {
     if (d < 0) return asterisks(w);
     if (!std::isfinite(v)) return formatNonFinite(v, w);
-    // Room for the 309 integer digits of the largest double and the d decimals.
+    // Room for the 309 integer digits of the largest double and the d decimals; printf's
+    // rounding, with a point whatever the process's locale.
     std::string text(static_cast<std::size_t>(d) + 320, '\0');
-    const int n = std::snprintf(text.data(), text.size(), "%.*f", d, std::fabs(v));
-    text.resize(static_cast<std::size_t>(std::max(n, 0)));
+    const auto r = std::to_chars(text.data(), text.data() + text.size(), std::fabs(v),
+                                 std::chars_format::fixed, d);
+    text.resize(r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - text.data()) : 0);
     if (d == 0) text += '.';
     return fitWithOptionalZero(std::signbit(v) ? "-" : "", text, w);
 }

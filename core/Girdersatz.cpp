@@ -76,6 +76,7 @@ class Schreiber {
     bool zahl(std::string& feld) { return &feld != halt_ && zeile(feld); }
     bool fy(std::string& feld) { return zeile(optimierer_ ? girderzahlform(feld) : feld); }
     bool text(std::string& feld) {
+        if (&feld == halt_) return false;
         std::string t = optimierer_ ? ohneEndleer(feld) : feld;
         for (char& c : t)
             if (c == '"') c = '\'';
@@ -140,6 +141,15 @@ Einträgerlesung einträgerlesen(SeqReader r, bool winkelkatze) {
     Einträgerlesung k;
     k.satz.winkelkatze = winkelkatze;
     k.stand = einträgersatzgang(l, k.satz);
+    k.sätze = l.sätze;
+    return k;
+}
+
+Walzträgerlesung walzträgerlesen(SeqReader r, bool zweiträger) {
+    Leser l(std::move(r));
+    Walzträgerlesung k;
+    k.satz.zweiträger = zweiträger;
+    k.stand = walzträgersatzgang(l, k.satz);
     k.sätze = l.sätze;
     return k;
 }
@@ -232,6 +242,41 @@ std::vector<std::string> einträgersatzzeilen(const Einträgersatz& s) {
     Schreiber w(Girderform::optimierer, nullptr);
     einträgersatzgang(w, kopie);
     return std::move(w.zeilen);
+}
+
+std::size_t einträgereingabe(const Einträgersatz& s) {
+    Einträgersatz kopie = s;
+    Schreiber w(Girderform::optimierer, &kopie.schottdicke);
+    einträgersatzgang(w, kopie);
+    return w.zeilen.size();
+}
+
+bool walzträgercode(int code, bool zweiträger) {
+    return code == 102 || code == 110 || (zweiträger && code == 103);
+}
+
+std::optional<Walzträgerlesung> walzträgersatzlesen(const std::filesystem::path& datei,
+                                                    bool zweiträger) {
+    SeqReader r(datei);
+    if (!r.isOpen()) return std::nullopt;
+    return walzträgerlesen(std::move(r), zweiträger);
+}
+
+Walzträgerlesung walzträgersatzlesen(std::string bytes, bool zweiträger) {
+    return walzträgerlesen(SeqReader::fromBytes(std::move(bytes)), zweiträger);
+}
+
+std::size_t walzträgereingabe(const Walzträgersatz& s) {
+    Walzträgersatz kopie = s;
+    Schreiber w(Girderform::seite, &kopie.serie);
+    walzträgersatzgang(w, kopie);
+    return w.zeilen.size();
+}
+
+std::set<const void*> walzträgerfelder(Walzträgerlesung& l) {
+    Zähler z(l.sätze);
+    walzträgersatzgang(z, l.satz);
+    return std::move(z.felder);
 }
 
 }  // namespace torvel::core

@@ -219,6 +219,26 @@ struct Einträgersatz {
     bool halbprofilcode() const { return !winkelkatze && code >= 51 && code <= 59; }
 };
 
+// The single girder's tail: editor, girder name and date (a file from before the name: the date
+// after the editor), then the engine's results.
+template <class Gang, class Satz>
+Girderstand einträgernachspann(Gang& g, Satz& s) {
+    if (!g.text(s.bearbeiter)) return Girderstand::beschreibung;
+    if (s.ohnename) {
+        if (!g.text(s.datum)) return Girderstand::bearbeiter;
+    } else {
+        if (!g.leertext(s.name)) return Girderstand::bearbeiter;
+        if (Gang::liest && girderdatum(s.name)) {
+            s.datum = std::move(s.name);
+            s.name.clear();
+            s.ohnename = true;
+        } else if (!g.text(s.datum)) {
+            return Girderstand::datum;
+        }
+    }
+    return girderergebnisgang(g, {s.ergebniscode, s.tangens, s.werte, s.arten, s.punkte});
+}
+
 // The walk of a single-girder file, with the Gang of girdersatzgang; `klartext` is the angle
 // trolley optimiser's unquoted bottom-flange quality, `leertext` the girder name (an empty
 // line when it is none).
@@ -285,27 +305,16 @@ Girderstand einträgersatzgang(Gang& g, Einträgersatz& s) {
         for (std::string& t : s.profiltext)
             if (!g.text(t)) return Girderstand::kopf;
     if (s.profilteil() && !g.text(s.profilwerkstoff)) return Girderstand::kopf;
-    if (!g.text(s.bearbeiter)) return Girderstand::beschreibung;
-    if (s.ohnename) {
-        if (!g.text(s.datum)) return Girderstand::bearbeiter;
-    } else {
-        if (!g.leertext(s.name)) return Girderstand::bearbeiter;
-        if (Gang::liest && girderdatum(s.name)) {
-            s.datum = std::move(s.name);
-            s.name.clear();
-            s.ohnename = true;
-        } else if (!g.text(s.datum)) {
-            return Girderstand::datum;
-        }
-    }
-    return girderergebnisgang(g, {s.ergebniscode, s.tangens, s.werte, s.arten, s.punkte});
+    return einträgernachspann(g, s);
 }
 
-struct Einträgerlesung {
-    Einträgersatz satz;
+template <class Satz>
+struct Satzlesung {
+    Satz satz;
     Girderstand stand = Girderstand::leer;
     std::size_t sätze = 0;  // records read
 };
+using Einträgerlesung = Satzlesung<Einträgersatz>;
 
 // The fields of l.satz that its file held, by address.
 std::set<const void*> einträgerfelder(Einträgerlesung& l);
@@ -317,6 +326,77 @@ Einträgerlesung einträgersatzlesen(std::string bytes, bool winkelkatze);
 
 // The records of s in the optimisers' form, one a line (numbers as s holds them).
 std::vector<std::string> einträgersatzzeilen(const Einträgersatz& s);
+// How many records of s are the section engine's input: those before the diaphragm thickness.
+std::size_t einträgereingabe(const Einträgersatz& s);
+
+// The girder file of a rolled H-profile, one value a record: codes 102 and 110 of both project
+// programs and the double girder's 103 (a rail on the profile), as the section page writes it:
+// the engine's input, the page's values, editor, girder name and date, the engine's results.
+// The two programs set the page's values out apart (`zweiträger`, which the file does not tell).
+// Texts and numbers as in Girdersatz.
+struct Walzträgersatz {
+    bool zweiträger = false;
+    int code = 0;
+    std::string winkel;
+    std::array<std::string, 5> profil;  // H, B, S, T, R
+    std::array<std::string, 5> unten;   // 110: R, H, B, S, T of the profile under it
+    // Double girder 102 and 103: rail height and width (a listed rail: its negated size).
+    std::array<std::string, 2> schiene;
+    std::string serie, profilname, trägername, typ;
+    std::array<std::string, 2> werkstoff;  // the profile's; for 110 the lower one's after it
+    int parallelflansch = 0;               // all but 103
+    std::string bearbeiter, datum, name;
+    bool ohnename = false;              // single girder, an older file: the date follows the editor
+    std::string ergebniscode, tangens;  // the engine's results (Girderergebnis)
+    std::vector<std::string> werte;
+    std::array<int, 5> arten{};
+    std::vector<std::array<std::string, 7>> punkte;
+
+    int betrag() const { return std::abs(code); }
+    bool unterprofil() const { return betrag() == 110; }
+    bool schienenwerte() const { return zweiträger && (betrag() == 102 || betrag() == 103); }
+};
+
+// Whether a code of the program's girder file is a rolled profile's.
+bool walzträgercode(int code, bool zweiträger);
+
+// The walk of a rolled girder's file, with the Gang of girdersatzgang.
+template <class Gang>
+Girderstand walzträgersatzgang(Gang& g, Walzträgersatz& s) {
+    const auto zahlen = [&g](auto& felder) {
+        for (std::string& f : felder)
+            if (!g.zahl(f)) return false;
+        return true;
+    };
+    if (!g.ganz(s.code)) return Girderstand::leer;
+    if (!g.zahl(s.winkel)) return Girderstand::leer;
+    if (!zahlen(s.profil) || (s.unterprofil() && !zahlen(s.unten)) ||
+        (s.schienenwerte() && !zahlen(s.schiene)))
+        return Girderstand::kopf;
+    for (std::string* t : {&s.serie, &s.profilname, &s.trägername, &s.typ, &s.werkstoff[0]})
+        if (!g.text(*t)) return Girderstand::kopf;
+    // The single girder stores the flag before the lower profile's material.
+    if (!s.zweiträger && !g.ganz(s.parallelflansch)) return Girderstand::kopf;
+    if (s.unterprofil() && !g.text(s.werkstoff[1])) return Girderstand::kopf;
+    if (s.zweiträger && s.betrag() != 103 && !g.ganz(s.parallelflansch)) return Girderstand::kopf;
+    if (!s.zweiträger) return einträgernachspann(g, s);
+    if (!g.text(s.bearbeiter)) return Girderstand::beschreibung;
+    if (!g.text(s.datum)) return Girderstand::bearbeiter;
+    if (!g.text(s.name)) return Girderstand::datum;
+    return girderergebnisgang(g, {s.ergebniscode, s.tangens, s.werte, s.arten, s.punkte});
+}
+
+using Walzträgerlesung = Satzlesung<Walzträgersatz>;
+
+// The fields of l.satz that its file held, by address.
+std::set<const void*> walzträgerfelder(Walzträgerlesung& l);
+
+// Reads a rolled girder's file; nothing when it cannot be opened.
+std::optional<Walzträgerlesung> walzträgersatzlesen(const std::filesystem::path& datei,
+                                                    bool zweiträger);
+Walzträgerlesung walzträgersatzlesen(std::string bytes, bool zweiträger);
+// How many records of s are the section engine's input: those before the profile's series.
+std::size_t walzträgereingabe(const Walzträgersatz& s);
 
 struct Girderlesung {
     Girdersatz satz;

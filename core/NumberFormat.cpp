@@ -195,9 +195,12 @@ std::string formatScientific(double v, const Mask& m, const NumberLocale& locale
 // printf %.<precision>G with the system's exponent form; never a negative zero.
 std::string generalText(double v, int precision, const std::string& decimalPoint) {
     if (v == 0) return "0";
+    // printf's %G in the C locale, whatever the process's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, v);
-    std::string s = buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+    std::string s(buf, r.ec == std::errc{} ? r.ptr : buf);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     const std::size_t dot = s.find('.');
     if (dot != std::string::npos) s.replace(dot, 1, decimalPoint);
     return s;

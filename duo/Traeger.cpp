@@ -18,50 +18,69 @@ namespace {
 
 constexpr double dichte = 7.85, g = 9.81, grad = 0.0174533;
 
-void querschnittswerte(Feldleser& l, Trägerwerte& w) {
-    project::querschnittswerte(
-        l, {&w.afx, &w.afy, &w.afz, &w.ait, &w.aiy, &w.aiz, &w.ys, &w.zs, &w.apsi}, w.ysmp, w.zsmp);
+// The section values, YM and ZM apart only after a negative ZS.
+template <class Satz>
+void querschnittswerte(const Satz& s, Trägerwerte& w) {
+    const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
+    if (s.werte.size() < 9) return;
+    float* const werte[] = {&w.afx, &w.afy, &w.afz, &w.ait, &w.aiy, &w.aiz, &w.ys, &w.zs, &w.apsi};
+    for (std::size_t i = 0; i < 9; ++i) *werte[i] = zahl(s.werte[i]);
+    w.ysmp = w.ys;
+    w.zsmp = w.zs;
+    if (s.werte.size() == 11) {
+        w.zs = -w.zs;
+        w.ysmp = zahl(s.werte[9]);
+        w.zsmp = zahl(s.werte[10]);
+    }
 }
 
-void spannungspunkte(Feldleser& l, Trägerwerte& w) {
-    project::spannungspunkte(l, w.ehs);
+// The stress points; from the date on, what is missing keeps its value.
+template <class Lesung>
+void nachspannsetzen(const Lesung& lesung, const Trägerauftrag& a, Trägerwerte& w) {
+    const auto& s = lesung.satz;
+    w.qudatum = a.heute;
+    if (lesung.stand >= core::Girderstand::datum && datumzahl(s.datum)) w.qudatum = s.datum;
+    querschnittswerte(s, w);
+    w.ehs.clear();
+    for (const auto& p : s.punkte) {
+        std::array<float, 7> punkt{};
+        for (std::size_t i = 0; i < 7; ++i) punkt[i] = core::girderzahl(p[i]);
+        w.ehs.push_back(punkt);
+    }
     w.npu = static_cast<int16_t>(w.ehs.size());
 }
 
-bool gewalzt(int c) { return c == 102 || c == 103 || c == 110; }
-
-bool lesegewalzt(Feldleser& l, int c, const Trägerauftrag& a, Trägerwerte& w) {
-    l.zahl(w.Trägerhöhe);
-    l.zahl(w.ogurtbreite);
-    l.zahl(w.stegdicke);
-    l.zahl(w.ogurtdicke);
-    l.überspringe(1);
+// A rolled girder by the one description of its file; false when it ends before the stiffener
+// values of the engine's results.
+bool lesegewalzt(const fs::path& datei, int c, const Trägerauftrag& a, Trägerwerte& w) {
+    const auto lesung = core::walzträgersatzlesen(datei, true);
+    if (!lesung || lesung->stand < core::Girderstand::werte) return false;
+    const core::Walzträgersatz& s = lesung->satz;
+    const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
+    w.Trägerhöhe = zahl(s.profil[0]);
+    w.ogurtbreite = zahl(s.profil[1]);
+    w.stegdicke = zahl(s.profil[2]);
+    w.ogurtdicke = zahl(s.profil[3]);
     w.ugurtbreite = w.ogurtbreite;
     w.ugurtdicke = w.ogurtdicke;
     float r = 0;
-    if (c == 110) {
-        l.überspringe(2);
-        l.zahl(w.ugurtbreite);
-        l.überspringe(1);
-        l.zahl(w.ugurtdicke);
+    if (s.unterprofil()) {
+        w.ugurtbreite = zahl(s.unten[2]);
+        w.ugurtdicke = zahl(s.unten[4]);
     } else {
-        l.zahl(w.schho);
-        l.zahl(r);
+        w.schho = zahl(s.schiene[0]);
+        r = zahl(s.schiene[1]);
     }
-    l.überspringe(4);
-    l.text(w.werkstoff[0]);
-    if (c == 110) l.text(w.werkstoff[1]);
-    if (c != 103) l.ganz(w.flanschneigung);
+    w.werkstoff[0] = s.werkstoff[0];
+    if (c == 110) w.werkstoff[1] = s.werkstoff[1];
+    if (c != 103) w.flanschneigung = static_cast<int16_t>(s.parallelflansch);
     w.zwbieg = 0;
     if (c == 103 && r < 0)
         w.mgwsch =
             static_cast<float>(project::listenschienenfläche(a.pathtext, r) * dichte * g / 1e6);
     w.steghöhe = w.Trägerhöhe - w.ogurtdicke - w.ugurtdicke;
-    l.überspringe(5);
-    querschnittswerte(l, w);
-    for (std::size_t k = 1; k <= 5; ++k) l.zahl(w.st0[1][k]);
-    if (!l.ok()) return false;
-    spannungspunkte(l, w);
+    for (std::size_t k = 1; k <= 5; ++k) w.st0[1][k] = static_cast<float>(s.arten[k - 1]);
+    nachspannsetzen(*lesung, a, w);
     w.schottbreite = 0;
     if (c != 110) w.werkstoff[1] = w.werkstoff[0];
     w.werkstoff[2] = w.werkstoff[3] = w.werkstoff[0];
@@ -136,21 +155,7 @@ bool leseplattiert(const fs::path& datei, int c, const Trägerauftrag& a, Träge
     w.ognaht1 = static_cast<int16_t>(s.doppelkehlnaht);
     if (c > 110 && c < 120) w.werkstoff[4] = s.htext[2];
 
-    // From the date on, what is missing keeps its value.
-    w.qudatum = a.heute;
-    if (lesung->stand >= core::Girderstand::datum && datumzahl(s.datum)) w.qudatum = s.datum;
-    if (s.werte.size() >= 9) {
-        float* const werte[] = {&w.afx, &w.afy, &w.afz, &w.ait, &w.aiy,
-                                &w.aiz, &w.ys,  &w.zs,  &w.apsi};
-        for (std::size_t i = 0; i < 9; ++i) *werte[i] = zahl(s.werte[i]);
-        w.ysmp = w.ys;
-        w.zsmp = w.zs;
-        if (s.werte.size() == 11) {
-            w.zs = -w.zs;
-            w.ysmp = zahl(s.werte[9]);
-            w.zsmp = zahl(s.werte[10]);
-        }
-    }
+    nachspannsetzen(*lesung, a, w);
 
     const double alpha = w.stegwinkel * grad;
     w.metergewicht = static_cast<float>(w.afx * dichte * g / 1e6);
@@ -168,13 +173,6 @@ bool leseplattiert(const fs::path& datei, int c, const Trägerauftrag& a, Träge
             listenschiene ? project::listenschienenfläche(a.pathtext, r) : double{w.schho} * r;
         w.mgwsch = static_cast<float>(fläche * dichte * g / 1e6);
     }
-    w.ehs.clear();
-    for (const auto& p : s.punkte) {
-        std::array<float, 7> punkt{};
-        for (std::size_t i = 0; i < 7; ++i) punkt[i] = zahl(p[i]);
-        w.ehs.push_back(punkt);
-    }
-    w.npu = static_cast<int16_t>(w.ehs.size());
     w.Trägerhöhe = static_cast<float>(w.ogurtdicke + w.ugurtdicke + std::cos(alpha) * w.steghöhe);
     return true;
 }
@@ -190,7 +188,8 @@ bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
     const auto code = core::roundTo<int16_t>(neu.qtyp0);
     if (!code) return false;
     const int c = std::abs(*code);
-    const bool gelesen = gewalzt(c) ? lesegewalzt(l, c, a, neu) : leseplattiert(datei, c, a, neu);
+    const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(datei, c, a, neu)
+                                                       : leseplattiert(datei, c, a, neu);
     // Numbers that overflow the weights mark a damaged file.
     const auto endlich = [](float v) { return std::isfinite(v); };
     if (!gelesen || !endlich(neu.metergewicht) || !endlich(neu.mgwsch) ||
@@ -363,7 +362,7 @@ Trägerschreiben trägerschreiben(const fs::path& girderdatei, const fs::path& p
     Trägerschreiber t(pathtext, s, e);
     // Written beside the file and put in its place only by an accept that is not refused.
     core::SeqWriter w(girderdatei, core::SeqWriter::Mode::Atomic);
-    if (gewalzt(s.qtyp)) {
+    if (core::walzträgercode(s.qtyp, true)) {
         const auto bytes = [&] {
             std::string b;
             std::FILE* f = std::fopen((pathben / "Übergabe0.dat").c_str(), "rb");

@@ -246,21 +246,22 @@ int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
 }
 
 std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder) {
-    core::SeqReader r(girder);
-    if (!r.isOpen()) return std::nullopt;
     float code = 0;
-    const auto überspringe = [&r](int n) {
-        for (float x = 0; n > 0; --n)
-            if (!r.readFloat(x)) return false;
-        return true;
-    };
-    if (!r.readFloat(code)) return std::nullopt;
+    {
+        core::SeqReader r(girder);
+        if (!r.isOpen() || !r.readFloat(code)) return std::nullopt;
+    }
     const int c = std::abs(static_cast<int>(code));
     Trägerschiene s;
     if (c == 110) return std::nullopt;
-    if (c == 102 || c == 103) {
+    if (core::walzträgercode(c, true)) {
+        // The rail on the profile: its width, or a listed rail's negated size.
+        auto lesung = core::walzträgersatzlesen(girder, true);
+        if (!lesung) return std::nullopt;
+        const std::string& wert = lesung->satz.schiene[1];
+        if (!core::walzträgerfelder(*lesung).count(&wert)) return std::nullopt;
         s.art = Trägerschiene::Art::gewalzt;
-        if (!überspringe(7) || !r.readFloat(s.wert)) return std::nullopt;
+        s.wert = zahl(wert);
         return s;
     }
     auto lesung = core::girdersatzlesen(girder);

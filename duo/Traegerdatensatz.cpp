@@ -16,21 +16,22 @@ namespace {
 
 constexpr std::size_t maxpunkte = 17;
 
-void gewalztlesen(Feldleser& l, Trägerdatensatz& d) {
-    for (float* wert : {&d.H, &d.B, &d.S, &d.T, &d.R}) l.zahl(*wert);
+void walzsetzen(Trägerdatensatz& d, const core::Walzträgersatz& s) {
+    const auto zahl = [](const std::string& w) { return core::girderzahl(w); };
+    float* const profil[] = {&d.H, &d.B, &d.S, &d.T, &d.R};
+    for (std::size_t i = 0; i < 5; ++i) *profil[i] = zahl(s.profil[i]);
     if (d.c == 103) {
-        l.zahl(d.hr);
-        l.zahl(d.br);
+        d.hr = zahl(s.schiene[0]);
+        d.br = zahl(s.schiene[1]);
     }
-    if (d.c == 110)
-        for (float* wert : {&d.RU, &d.HL, &d.BU, &d.SU, &d.TU}) l.zahl(*wert);
-    if (d.c == 102) l.überspringe(2);
-    l.überspringe(3);
-    l.text(d.profil);
-    l.text(d.m[0]);
-    if (d.c == 110) l.text(d.m[1]);
-    if (d.c != 103) l.überspringe(1);
-    if (d.c != 110) {
+    float* const unten[] = {&d.RU, &d.HL, &d.BU, &d.SU, &d.TU};
+    if (s.unterprofil())
+        for (std::size_t i = 0; i < 5; ++i) *unten[i] = zahl(s.unten[i]);
+    d.profil = s.typ;
+    d.m[0] = s.werkstoff[0];
+    if (s.unterprofil()) {
+        d.m[1] = s.werkstoff[1];
+    } else {
         d.BU = d.B;
         d.TU = d.T;
     }
@@ -118,7 +119,8 @@ void plattesetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
     }
 }
 
-void ergebnissetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
+template <class Satz>
+void ergebnissetzen(Trägerdatensatz& d, const Satz& s) {
     d.name = s.name;
     if (s.werte.size() < 9) return;
     float* const werte[] = {&d.A, &d.AY, &d.AZ, &d.IT, &d.IY, &d.IZ, &d.YS, &d.ZS, &d.psi};
@@ -138,28 +140,6 @@ void ergebnissetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
         std::array<float, 7> punkt{};
         for (std::size_t i = 0; i < 7; ++i) punkt[i] = core::girderzahl(p[i]);
         d.punkte.push_back(punkt);
-    }
-}
-
-// The rolled profiles' name and engine results.
-void ergebnislesen(Feldleser& l, Trägerdatensatz& d) {
-    l.text(d.name);
-    l.überspringe(2);
-    for (float* wert : {&d.A, &d.AY, &d.AZ, &d.IT, &d.IY, &d.IZ, &d.YS, &d.ZS, &d.psi})
-        l.zahl(*wert);
-    if (d.ZS < 0) {
-        d.ZS = -d.ZS;
-        l.zahl(d.YM);
-        l.zahl(d.ZM);
-    } else {
-        d.YM = d.YS;
-        d.ZM = d.ZS;
-    }
-    for (std::size_t i = 1; i <= 5; ++i) l.ganz(d.st0[i]);
-    while (!l.atEnd() && d.punkte.size() < maxpunkte) {
-        std::array<float, 7> p{};
-        for (float& wert : p) l.zahl(wert);
-        d.punkte.push_back(p);
     }
 }
 
@@ -217,25 +197,21 @@ std::optional<Trägerdatensatz> trägerdatensatzlesen(const fs::path& datei, con
         d.schieneinnen = c0 >= 0;
         d.c = static_cast<int16_t>(std::abs(c0));
     }
-    if (d.gewalzt()) {
-        Feldleser l(datei);
-        l.überspringe(2);
-        gewalztlesen(l, d);
-        l.überspringe(1);  // editor
-        if (!l.ok()) return std::nullopt;
-        l.nachsichtig();
-        std::string datum;
-        if (l.text(datum))
-            if (const auto z = datumzahl(datum)) d.datum = *z;
-        ergebnislesen(l, d);
-    } else {
-        const auto lesung = core::girdersatzlesen(datei);
-        if (!lesung || lesung->stand < core::Girderstand::bearbeiter) return std::nullopt;
-        plattesetzen(d, lesung->satz);
+    // Both layouts by the one description of their file.
+    const auto setzen = [&d](const auto& lesung, auto&& eingabe) {
+        if (!lesung || lesung->stand < core::Girderstand::bearbeiter) return false;
+        eingabe(lesung->satz);
         if (lesung->stand >= core::Girderstand::datum)
             if (const auto z = datumzahl(lesung->satz.datum)) d.datum = *z;
         ergebnissetzen(d, lesung->satz);
-    }
+        return true;
+    };
+    const bool gelesen = d.gewalzt()
+                             ? setzen(core::walzträgersatzlesen(datei, true),
+                                      [&d](const core::Walzträgersatz& s) { walzsetzen(d, s); })
+                             : setzen(core::girdersatzlesen(datei),
+                                      [&d](const core::Girdersatz& s) { plattesetzen(d, s); });
+    if (!gelesen) return std::nullopt;
     schiene(pathtext, d);
     metergewicht(d);
     // The engine measures ZS from the middle of the bottom flange.

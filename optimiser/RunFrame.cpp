@@ -7,6 +7,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "core/Rueckgabezeile.h"
 #include "core/SeqText.h"
 #include "optimiser/Gruppen.h"
 
@@ -80,7 +81,7 @@ core::ListInput oeffneEingabe(const std::filesystem::path& pfad, float code) {
 }
 
 std::string rueckgabeZeile(float erster, float zweiter) {
-    return " " + core::formatE(erster, 15, 8) + " " + core::formatE(zweiter, 15, 8);
+    return core::rückgabezeile(core::Rückgabeform::zweiträger, erster, zweiter);
 }
 
 bool schreibeRueckgabe(const std::filesystem::path& pfad, const std::string& zeile) {

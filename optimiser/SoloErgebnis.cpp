@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/Fortran.h"
+#include "core/Rueckgabezeile.h"
 #include "optimiser/Endstufe.h"
 #include "optimiser/Gruppen.h"
 
@@ -14,25 +15,15 @@ namespace torvel::optimiser::solo {
 
 std::string WRITEFM(float x) { return duo::WRITEFM(x, true); }
 
-std::string rueckgabezahl(float x) {
-    if (std::isfinite(x) && x != 0.0f) {
-        // Decimal exponent of the value rounded to seven significant digits.
-        char puffer[32];
-        std::snprintf(puffer, sizeof puffer, "%.6e", static_cast<double>(x));
-        const char* e = std::strchr(puffer, 'e');
-        const int exponent = e ? std::atoi(e + 1) : 99;
-        if (exponent >= -1 && exponent <= 6) return core::formatF(x, 11, 6 - exponent) + "    ";
-    }
-    return core::formatE(x, 15, 7);
-}
-
 std::string soloErgebniszeile(float optstatus, float optaufwand) {
-    return " " + rueckgabezahl(optstatus) + rueckgabezahl(optaufwand);
+    return core::rückgabezeile(core::Rückgabeform::einträger, optstatus, optaufwand);
 }
 
 std::string soloFehlerzeile(float code, float wert) {
-    if (code == Fehlercode::TRAEGERDATEI) return soloErgebniszeile(code, wert);
-    return " " + rueckgabezahl(code) + "  ";
+    // The girder file's failure carries the design's cost; any other a blank item.
+    return core::rückgabezeile(
+        core::Rückgabeform::einträger, code,
+        code == Fehlercode::TRAEGERDATEI ? std::optional(wert) : std::nullopt);
 }
 
 std::string ganzzeile(int wert) { return core::formatI(wert, 5); }

@@ -19,10 +19,6 @@ inline constexpr char SOLOUEBERGABENAME[] = "EOPTÜbergabe.dat";
 // A value as the girder file writes it: an integer with a point in 6 columns, else F8.2.
 std::string WRITEFM(float x);
 
-// A real in 15 columns with seven significant digits: fixed point from 0.1 to below 1e7,
-// else with an exponent.
-std::string rueckgabezahl(float x);
-
 // Return record after the search: status and cost.
 std::string soloErgebniszeile(float optstatus, float optaufwand);
 // Return record of a failure: the code and a blank item; -4 carries the design's cost.

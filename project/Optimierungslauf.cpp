@@ -65,16 +65,7 @@ std::optional<Rückgabe> rückgabelesen(const fs::path& datei) {
     if (!in) return std::nullopt;
     std::string zeile;
     std::getline(in, zeile);
-    std::istringstream s(zeile);
-    std::string a, b;
-    if (!(s >> a >> b)) return std::nullopt;
-    const auto status = core::parseFileNumber(a);
-    const auto kosten = core::parseFileNumber(b);
-    if (!status || !kosten || !std::isfinite(*status) || !std::isfinite(*kosten) ||
-        std::abs(*status) > 32767)
-        return std::nullopt;
-    return Rückgabe{static_cast<int16_t>(core::roundHalfEven(*status)),
-                    static_cast<float>(*kosten)};
+    return core::rückgabezeilelesen(zeile);
 }
 
 Ergebniszeile ergebniszeile(const std::string& formname, const Rückgabe& r,

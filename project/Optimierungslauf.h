@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Rueckgabezeile.h"
 #include "platform/Process.h"
 
 namespace torvel::project {
@@ -42,11 +43,8 @@ bool regeldateienda(const std::filesystem::path& pathopt, int16_t versatz);
 bool übergabeschreiben(const std::filesystem::path& datei, const std::filesystem::path& pathopt,
                        int code, bool druckform = false);
 
-struct Rückgabe {
-    int16_t status = 0;
-    float kosten = 0;
-};
-// Status (rounded) and cost; nothing when the file is missing or holds no two numbers.
+using core::Rückgabe;
+// Its return line (core::rückgabezeilelesen); nothing when the file is missing.
 std::optional<Rückgabe> rückgabelesen(const std::filesystem::path& datei);
 
 // One result row as shown.

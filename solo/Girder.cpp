@@ -42,60 +42,6 @@ fs::path girderpfad(const fs::path& pathakt) {
 
 // ------------------------------------------------------------------------------ reading
 
-// The engine input at the head of the file: code, angle and dimensions, the angle trolley's
-// web, rail and profile values, the stiffeners, the half profile; for the angle trolley also
-// its last two values (secondary flange width, diaphragm spacing).
-bool kopflesen(Feldleser& l, int16_t krantyp, Trägerdaten& d) {
-    if (!l.ganz(d.qtyp0)) return false;
-    const int code = d.qtyp0;
-    if (gewalztergirder(krantyp, d.qtyp0)) {
-        l.überspringe(1);
-        for (float* wert : {&d.trägerhöhe, &d.ogurtbreite, &d.stegdicke, &d.ogurtdicke})
-            l.zahl(*wert);
-        l.überspringe(1);
-        d.ugurtbreite = d.ogurtbreite;
-        d.ugurtdicke = d.ogurtdicke;
-        if (code == 110) {
-            l.überspringe(2);
-            l.zahl(d.ugurtbreite);
-            l.überspringe(1);
-            l.zahl(d.ugurtdicke);
-        }
-        d.steghöhe = d.trägerhöhe - d.ogurtdicke - d.ugurtdicke;
-        return l.ok();
-    }
-    for (float* wert : {&d.stegwinkel, &d.ogurtbreite, &d.ogurtdicke, &d.ugurtbreite, &d.ugurtdicke,
-                        &d.steghöhe, &d.stegdicke, &d.schottbreite})
-        l.zahl(*wert);
-    d.steg2höhe = d.steghöhe;
-    d.steg2dicke = d.stegdicke;
-    const bool wk = krantyp == 1;
-    if (wk) {
-        l.zahl(d.steg2dicke);
-        if (code > 200) l.zahl(d.steg2höhe);
-        l.ganz(d.schienemittragend);
-        // The rail dimensions and, below 200, the engine's constant 2.
-        l.überspringe((d.schienemittragend == 1 ? 4 : 2) - (code < 200 ? 1 : 0));
-        if (profilteilWK(code))
-            for (std::string& h : d.hwert) l.text(h);
-    }
-    int16_t n = 0;
-    l.ganz(n);
-    if (!l.ok() || n < 0 || n > static_cast<int16_t>(d.st0.size())) return false;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
-        for (float& wert : d.st0[j]) l.zahl(wert);
-    if (halbprofil(code)) {
-        l.zahl(d.hprofilhöhe);
-        l.zahl(d.hprofilsteg);
-        l.überspringe(1);
-    }
-    if (wk) {
-        l.überspringe(1);
-        l.zahl(d.schottabstand);
-    }
-    return l.ok();
-}
-
 // What the reader keeps of the page values beyond the outputs.
 struct Seitenrest {
     float schottdicke = 0;
@@ -115,17 +61,18 @@ std::string& werkstoffziel(Trägerdaten& d, int16_t krantyp, int16_t index) {
 // values too, or everything.
 enum class Teil { seite, querschnitt, alles };
 
-// A welded girder's file through its description: the outputs in file order, each number as
-// the file holds it. False when the part needed is short or a value before the girder name is
-// no number (the values before it stay); after the name such a value keeps the caller's.
-class Geschweißtleser {
+// A girder's file through its description (core::Einträgerlesung for a welded girder,
+// core::Walzträgerlesung for a rolled one): the outputs in file order, each number as the file
+// holds it. False when the part needed is short or a value before the girder name is no number
+// (the values before it stay); after the name such a value keeps the caller's.
+template <class Lesung>
+class Satzleser {
   public:
-    explicit Geschweißtleser(core::Einträgerlesung l)
-        : l_(std::move(l)), felder_(core::einträgerfelder(l_)) {}
+    explicit Satzleser(Lesung l) : l_(std::move(l)), felder_(felder(l_)) {}
     // The fields are known by their addresses.
-    Geschweißtleser(const Geschweißtleser&) = delete;
-    Geschweißtleser& operator=(const Geschweißtleser&) = delete;
-    const core::Einträgersatz& satz() const { return l_.satz; }
+    Satzleser(const Satzleser&) = delete;
+    Satzleser& operator=(const Satzleser&) = delete;
+    const auto& satz() const { return l_.satz; }
     bool gelesen(const void* feld) const { return felder_.count(feld) != 0; }
     void zahl(float& ziel, const std::string& feld) {
         if (kaputt_ || !gelesen(&feld)) return;
@@ -142,10 +89,18 @@ class Geschweißtleser {
     core::Girderstand stand() const { return l_.stand; }
 
   private:
-    core::Einträgerlesung l_;
+    static std::set<const void*> felder(core::Einträgerlesung& l) {
+        return core::einträgerfelder(l);
+    }
+    static std::set<const void*> felder(core::Walzträgerlesung& l) {
+        return core::walzträgerfelder(l);
+    }
+    Lesung l_;
     std::set<const void*> felder_;
     bool kaputt_ = false, nachsichtig_ = false;
 };
+using Geschweißtleser = Satzleser<core::Einträgerlesung>;
+using Walzleser = Satzleser<core::Walzträgerlesung>;
 
 // Head and page values: the engine input (for the angle trolley with the second web, the rail
 // flag, the H-profile's texts, the diaphragm spacing), the stiffener rows, diaphragm and weld
@@ -206,8 +161,9 @@ struct Querwerte {
 // Girder name and date (a file from before the name holds neither), then the engine's results:
 // the section values, the five stiffener values into the first places of the rows of st0, the
 // stress points.
-void nachspannlesen(Geschweißtleser& l, const std::string& heute, Trägerdaten& d, Querwerte& q) {
-    const core::Einträgersatz& s = l.satz();
+template <class Leser>
+void nachspannlesen(Leser& l, const std::string& heute, Trägerdaten& d, Querwerte& q) {
+    const auto& s = l.satz();
     if (!s.ohnename && l.gelesen(&s.name)) {
         if (!s.name.empty()) d.Trägername = s.name;
         d.qudatum = project::datumzahl(s.datum) ? s.datum : heute;
@@ -236,10 +192,11 @@ void nachspannlesen(Geschweißtleser& l, const std::string& heute, Trägerdaten&
 }
 
 // Whether the part needed was read whole (a stress point beyond the table's is damage).
-bool ganzgelesen(const Geschweißtleser& l, Teil teil, const Trägerdaten& d) {
+template <class Leser>
+bool ganzgelesen(const Leser& l, Teil teil, const Trägerdaten& d) {
     if (l.kaputt()) return false;
     const core::Girderstand stand = l.stand();
-    const core::Einträgersatz& s = l.satz();
+    const auto& s = l.satz();
     switch (teil) {
         case Teil::seite:
             return stand > core::Girderstand::kopf;
@@ -251,20 +208,28 @@ bool ganzgelesen(const Geschweißtleser& l, Teil teil, const Trägerdaten& d) {
     return false;
 }
 
-// A rolled girder's page values (the profile's material, for 110 also the lower one's, and the
-// parallel-flange flag), then editor, girder name and date, passed over.
-bool walzwertelesen(Feldleser& l, Trägerdaten& d) {
-    for (const Girderzeile& z : seitenwerte(0, d.qtyp0)) {
-        if (z.feld == Girderfeld::QuMatCombo)
-            l.text(d.werkstoff[z.index == 2 ? 0 : 1]);
-        else if (z.feld == Girderfeld::CheckParallelflansch)
-            l.ganz(d.parallelflansch);
-        else
-            l.überspringe(1);
-        if (z.feld == Girderfeld::QuMatCombo && z.index == 2) d.werkstoff[1] = d.werkstoff[0];
+// A rolled girder's values: the profile (for 110 the lower one's flange), its materials and
+// the parallel-flange flag.
+void walzseitelesen(Walzleser& l, Trägerdaten& d) {
+    const core::Walzträgersatz& s = l.satz();
+    d.qtyp0 = static_cast<int16_t>(s.code);
+    const auto& p = s.profil;
+    const std::pair<float*, const std::string*> profil[] = {{&d.trägerhöhe, &p[0]},
+                                                            {&d.ogurtbreite, &p[1]},
+                                                            {&d.stegdicke, &p[2]},
+                                                            {&d.ogurtdicke, &p[3]}};
+    for (const auto& [ziel, feld] : profil) l.zahl(*ziel, *feld);
+    d.ugurtbreite = d.ogurtbreite;
+    d.ugurtdicke = d.ogurtdicke;
+    if (s.unterprofil()) {
+        l.zahl(d.ugurtbreite, s.unten[2]);
+        l.zahl(d.ugurtdicke, s.unten[4]);
     }
-    l.überspringe(3);
-    return l.ok();
+    d.steghöhe = d.trägerhöhe - d.ogurtdicke - d.ugurtdicke;
+    l.text(d.werkstoff[0], s.werkstoff[0]);
+    d.werkstoff[1] = d.werkstoff[0];
+    if (s.unterprofil()) l.text(d.werkstoff[1], s.werkstoff[1]);
+    if (l.gelesen(&s.parallelflansch)) d.parallelflansch = static_cast<int16_t>(s.parallelflansch);
 }
 
 // The engine's results: code and tangent, the section values, the five stiffener values into
@@ -433,9 +398,12 @@ class Seitenschreiber {
 
 // The engine input of this section, whole and of the page's code.
 bool eingabepasst(const std::string& bytes, const Girderseite& s) {
-    Feldleser l(core::SeqReader::fromBytes(bytes));
-    Trägerdaten probe;
-    return kopflesen(l, s.krantyp, probe) && probe.qtyp0 == s.qtyp && l.atEnd();
+    if (gewalztergirder(s.krantyp, s.qtyp)) {
+        const core::Walzträgerlesung l = core::walzträgersatzlesen(bytes, false);
+        return l.satz.code == s.qtyp && l.sätze == core::walzträgereingabe(l.satz);
+    }
+    const core::Einträgerlesung l = core::einträgersatzlesen(bytes, s.krantyp == 1);
+    return l.satz.code == s.qtyp && l.sätze == core::einträgereingabe(l.satz);
 }
 
 // The engine output's items, when it holds a whole result.
@@ -547,9 +515,14 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     int16_t code = 0;
     const bool gewalzt = l.ganz(code) && gewalztergirder(a.krantyp, code);
     if (gewalzt) {
-        Feldleser w(pfad);
-        if (!kopflesen(w, a.krantyp, d) || !walzwertelesen(w, d) || !ergebnislesen(w, d, A))
-            return Trägerlesestand::beschädigt;
+        auto lesung = core::walzträgersatzlesen(pfad, false);
+        if (!lesung) return Trägerlesestand::fehlt;
+        Walzleser w(std::move(*lesung));
+        walzseitelesen(w, d);
+        Querwerte q;
+        nachspannlesen(w, a.heute, d, q);
+        if (!ganzgelesen(w, Teil::alles, d)) return Trägerlesestand::beschädigt;
+        A = q.A;
     } else {
         auto lesung = core::einträgersatzlesen(pfad, a.krantyp == 1);
         if (!lesung) return Trägerlesestand::fehlt;
@@ -598,7 +571,6 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
     Trägerdaten d;
     Metergewichtlesung m;
-    float A = 0;
     Seitenrest rest;
     Feldleser l(pfad);
     int16_t code = 0;
@@ -606,15 +578,14 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     m.qtyp = code;
     m.kasten = !gewalztergirder(krantyp, code);
     if (!m.kasten) {
-        Feldleser w(pfad);
-        if (!kopflesen(w, krantyp, d) || !walzwertelesen(w, d)) return std::nullopt;
-        // Code and tangent of the engine's result, then its section values.
-        w.überspringe(2);
-        float ay = 0, az = 0, iy = 0, iz = 0;
-        project::querschnittswerte(w, {&A, &ay, &az, &d.ait, &iy, &iz, &d.ys, &d.zs, &d.apsi},
-                                   d.ysmp, d.zsmp);
-        if (!w.ok() || w.endeerreicht()) return std::nullopt;
-        m.werte = {iy, iz, A};
+        auto lesung = core::walzträgersatzlesen(pfad, false);
+        if (!lesung) return std::nullopt;
+        Walzleser w(std::move(*lesung));
+        walzseitelesen(w, d);
+        Querwerte q;
+        nachspannlesen(w, {}, d, q);
+        if (!ganzgelesen(w, Teil::querschnitt, d)) return std::nullopt;
+        m.werte = {q.iy, q.iz, q.A};
         return m;
     }
     auto lesung = core::einträgersatzlesen(pfad, krantyp == 1);
@@ -650,22 +621,26 @@ std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    Feldleser l(pfad);
     int16_t code = 0;
-    l.ganz(code);
-    Blechdicken b;
-    if (code == 102 || code == 110) {
-        l.überspringe(3);
-        l.zahl(b.steg);
-        l.zahl(b.flansch);
-    } else {
-        l.überspringe(2);
-        l.zahl(b.flansch);
-        l.überspringe(3);
-        l.zahl(b.steg);
+    if (!Feldleser(pfad).ganz(code)) return std::nullopt;
+    // Flange and web thickness; nothing when the file ends before them or either is no number.
+    const auto dicken = [](const auto& l, const std::string& flansch,
+                           const std::string& steg) -> std::optional<Blechdicken> {
+        const auto f = project::zahlvon(flansch), s = project::zahlvon(steg);
+        if (!l.gelesen(&flansch) || !l.gelesen(&steg) || !f || !s) return std::nullopt;
+        return Blechdicken{*f, *s};
+    };
+    if (core::walzträgercode(code, false)) {
+        auto lesung = core::walzträgersatzlesen(pfad, false);
+        if (!lesung) return std::nullopt;
+        const Walzleser l(std::move(*lesung));
+        return dicken(l, l.satz().profil[3], l.satz().profil[2]);
     }
-    if (!l.ok()) return std::nullopt;
-    return b;
+    // The head is the same for every crane type.
+    auto lesung = core::einträgersatzlesen(pfad, false);
+    if (!lesung) return std::nullopt;
+    const Geschweißtleser l(std::move(*lesung));
+    return dicken(l, l.satz().TO, l.satz().TS1);
 }
 
 Freigang freigangprüfen(const Girderseite& s, float q, int16_t o, float hwert1) {

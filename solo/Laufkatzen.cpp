@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/FileLookup.h"
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
@@ -314,23 +315,21 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
     const int16_t code = f.ganz();
     if (!f.ok) return std::nullopt;
     qtyp = code;
-    if (code == 102 || code == 110) {
-        f.überspringen(code == 110 ? 12 : 7);
-        f.überspringen(3);
-        werkstoff = f.text();  // the profile's material
-        if (code == 110) {
-            f.text();
-            werkstoff = f.text();  // the lower profile's
-        }
-    } else {
-        f.überspringen(8);
-        const int16_t n = f.ganz();
-        if (n < 0 || n > 1000) return std::nullopt;
-        f.überspringen(5 * n + (code >= 51 && code <= 59 ? 7 : 5));
-        f.text();
-        werkstoff = f.text();  // the second material stored
+    // The flange the trolley runs on: a rolled profile's (for 110 the lower one's), a welded
+    // girder's second material stored.
+    const auto gelesen = [&werkstoff](auto& lesung, auto felder, const std::string& feld) {
+        if (!felder(lesung).count(&feld)) return false;
+        werkstoff = feld;
+        return true;
+    };
+    bool ok = false;
+    if (core::walzträgercode(code, false)) {
+        if (auto l = core::walzträgersatzlesen(*girder, false))
+            ok = gelesen(*l, core::walzträgerfelder, l->satz.werkstoff[code == 110 ? 1 : 0]);
+    } else if (auto l = core::einträgersatzlesen(*girder, false)) {
+        ok = gelesen(*l, core::einträgerfelder, l->satz.werkstoff[1]);
     }
-    if (!f.ok || !database::werkstoffdatenBereitstellen(pathdbmaterial)) return std::nullopt;
+    if (!ok || !database::werkstoffdatenBereitstellen(pathdbmaterial)) return std::nullopt;
     float F = 0;
     if (!project::werkstoffwertsuchen(pathdbmaterial / "Werkstoffdaten", werkstoff, 10, F))
         return std::nullopt;

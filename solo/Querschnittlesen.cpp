@@ -15,55 +15,65 @@ constexpr int32_t date639 = 20230615;  // 15 June 2023
 
 bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
-class Leser {
-  public:
-    explicit Leser(const std::filesystem::path& pfad) : l_(pfad) {}
-    // A number text shortened for display.
-    void kurz(std::string& feld) {
-        std::string t = l_.text();
-        if (l_.ok()) feld = zahltextkürzen(t);
-    }
-    void roh(std::string& feld) {
-        std::string t = l_.text();
-        if (l_.ok()) feld = t;
-    }
-    std::string text() { return l_.text(); }
-    int16_t ganz() {
-        int16_t n = 0;
-        l_.ganz(n);
-        return n;
-    }
-    bool ok() const { return l_.ok(); }
-    bool atEnd() const { return l_.atEnd(); }
-
-  private:
-    project::Feldleser l_;
-};
-
 // The through-thickness rule on a stored plate.
 void zqualität(Querschnittseingaben& s, Querschnittsinhalt& inhalt, const std::string& dicke) {
     inhalt.zqualität = feldzahl(dicke) >= 15;
     if (!*inhalt.zqualität) s.GammasmUG = "1.0";
 }
 
-// A welded section through the girder file's description: every value its file holds, numbers
-// shortened for display, texts as stored; editor, girder name, date and the result lines.
+// The fields a girder file's description read: numbers shortened for display, texts as
+// stored; a field the file did not hold leaves its box as it was.
+class Satzfelder {
+  public:
+    explicit Satzfelder(std::set<const void*> felder) : felder_(std::move(felder)) {}
+    bool operator()(const void* feld) const { return felder_.count(feld) != 0; }
+    void kurz(std::string& ziel, const std::string& feld) const {
+        std::string t = feld;
+        if ((*this)(&feld)) ziel = zahltextkürzen(t);
+    }
+    void roh(std::string& ziel, const std::string& feld) const {
+        if ((*this)(&feld)) ziel = feld;
+    }
+
+  private:
+    std::set<const void*> felder_;
+};
+
+// Editor, girder name and date, then the result lines as far as they were read.
+template <class Satz>
+void nachspannlesen(const Satz& e, const Satzfelder& da, core::Girderstand stand,
+                    Querschnittseingaben& s, Querschnittsinhalt& inhalt, const std::string& heute) {
+    da.roh(inhalt.namebearbeiter, e.bearbeiter);
+    inhalt.namebearbeiter = core::decodeCommas(inhalt.namebearbeiter);
+    if (!e.ohnename && da(&e.name) && !e.name.empty()) s.Trägername = e.name;
+    da.roh(inhalt.Datum, e.datum);
+    inhalt.qudatum = project::datumzahl(inhalt.Datum) ? inhalt.Datum : heute;
+    if (stand < core::Girderstand::name) {
+        inhalt.stand = Querschnittsinhalt::Stand::beschädigt;
+        return;
+    }
+    for (const std::string* t : {&e.ergebniscode, &e.tangens})
+        da.roh(inhalt.ergebniszeilen.emplace_back(), *t);
+    for (const std::string& w : e.werte) da.roh(inhalt.ergebniszeilen.emplace_back(), w);
+    for (const int& k : e.arten)
+        if (da(&k)) inhalt.ergebniszeilen.push_back(std::to_string(k));
+    for (const auto& p : e.punkte)
+        for (const std::string& w : p) inhalt.ergebniszeilen.push_back(w);
+    std::erase_if(inhalt.ergebniszeilen, [](const std::string& z) { return z.empty(); });
+    inhalt.stand = Querschnittsinhalt::Stand::gelesen;
+}
+
+// A welded section through the girder file's description: every value its file holds.
 void kastenlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
                  Querschnittsinhalt& inhalt, const std::string& heute) {
     const int q = s.qtyp;
     const bool a = q > 10 && !zwischen(q, 50, 60), b = zwischen(q, 51, 59), c = q < 10;
     auto lesung = core::einträgersatzlesen(pfad, a);
     if (!lesung) return;
-    const std::set<const void*> felder = core::einträgerfelder(*lesung);
+    const Satzfelder da(core::einträgerfelder(*lesung));
     const core::Einträgersatz& e = lesung->satz;
-    const auto da = [&felder](const void* feld) { return felder.count(feld) != 0; };
-    const auto kurz = [&da](std::string& ziel, const std::string& feld) {
-        std::string t = feld;
-        if (da(&feld)) ziel = zahltextkürzen(t);
-    };
-    const auto roh = [&da](std::string& ziel, const std::string& feld) {
-        if (da(&feld)) ziel = feld;
-    };
+    const auto kurz = [&da](std::string& ziel, const std::string& feld) { da.kurz(ziel, feld); };
+    const auto roh = [&da](std::string& ziel, const std::string& feld) { da.roh(ziel, feld); };
     auto& A = s.Abmessung;
     kurz(A[14], e.winkel);
     const std::string* kopf[] = {&e.BO, &e.TO, &e.BU, &e.TU, &e.HS, &e.TS1};
@@ -145,41 +155,30 @@ void kastenlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
     }
     if (e.profilteil()) roh(s.QuMatCombo[6], e.profilwerkstoff);
 
-    roh(inhalt.namebearbeiter, e.bearbeiter);
-    inhalt.namebearbeiter = core::decodeCommas(inhalt.namebearbeiter);
-    if (!e.ohnename && da(&e.name) && !e.name.empty()) s.Trägername = e.name;
-    roh(inhalt.Datum, e.datum);
-    inhalt.qudatum = project::datumzahl(inhalt.Datum) ? inhalt.Datum : heute;
-    if (lesung->stand < core::Girderstand::name) {
-        inhalt.stand = Querschnittsinhalt::Stand::beschädigt;
-        return;
-    }
-    // The result lines as far as they were read.
-    for (const std::string* t : {&e.ergebniscode, &e.tangens})
-        roh(inhalt.ergebniszeilen.emplace_back(), *t);
-    for (const std::string& w : e.werte) roh(inhalt.ergebniszeilen.emplace_back(), w);
-    for (const int& k : e.arten)
-        if (da(&k)) inhalt.ergebniszeilen.push_back(std::to_string(k));
-    for (const auto& p : e.punkte)
-        for (const std::string& w : p) inhalt.ergebniszeilen.push_back(w);
-    std::erase_if(inhalt.ergebniszeilen, [](const std::string& z) { return z.empty(); });
-    inhalt.stand = Querschnittsinhalt::Stand::gelesen;
+    nachspannlesen(e, da, lesung->stand, s, inhalt, heute);
 }
 
-void gewalztlesen(Leser& l, Querschnittseingaben& s, Querschnittsinhalt& inhalt) {
-    for (std::size_t i = 0; i < 5; ++i) l.kurz(s.hwert[i]);
-    if (s.qtyp == 110)
-        for (std::size_t i = 7; i < 12; ++i) l.kurz(s.hwert[i]);
-    l.roh(s.Combo1[0]);
-    l.roh(s.Combo1[s.Combo1[0] == "IPE" ? 6 : 1]);
-    l.roh(s.Trägername);
-    l.roh(s.Typ);
-    l.roh(s.QuMatCombo[2]);
-    s.CheckParallelflansch = core::truncateTo<int>(feldzahl(l.text())) != 0;  // none: not 0
-    if (s.qtyp == 110) {
+// A rolled profile through its file's description, as kastenlesen.
+void walzlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
+               Querschnittsinhalt& inhalt, const std::string& heute) {
+    auto lesung = core::walzträgersatzlesen(pfad, false);
+    if (!lesung) return;
+    const Satzfelder da(core::walzträgerfelder(*lesung));
+    const core::Walzträgersatz& e = lesung->satz;
+    for (std::size_t i = 0; i < 5; ++i) da.kurz(s.hwert[i], e.profil[i]);
+    if (e.unterprofil())
+        for (std::size_t i = 0; i < 5; ++i) da.kurz(s.hwert[7 + i], e.unten[i]);
+    da.roh(s.Combo1[0], e.serie);
+    da.roh(s.Combo1[s.Combo1[0] == "IPE" ? 6 : 1], e.profilname);
+    da.roh(s.Trägername, e.trägername);
+    da.roh(s.Typ, e.typ);
+    da.roh(s.QuMatCombo[2], e.werkstoff[0]);
+    s.CheckParallelflansch = da(&e.parallelflansch) && e.parallelflansch != 0;
+    if (e.unterprofil()) {
         inhalt.HUGCheck = true;
-        l.roh(s.QuMatCombo[3]);
+        da.roh(s.QuMatCombo[3], e.werkstoff[1]);
     }
+    nachspannlesen(e, da, lesung->stand, s, inhalt, heute);
 }
 
 }  // namespace
@@ -189,34 +188,13 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
     Querschnittsinhalt inhalt;
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(pfad, fehler)) return inhalt;
-    Leser l(pfad);
-    s.qtyp = l.ganz();
-    if (s.qtyp != 102 && s.qtyp != 110) {
+    int16_t code = 0;
+    project::Feldleser(pfad).ganz(code);
+    s.qtyp = code;
+    if (core::walzträgercode(code, false))
+        walzlesen(pfad, s, inhalt, heute);
+    else
         kastenlesen(pfad, s, inhalt, heute);
-        return inhalt;
-    }
-    std::string winkel;
-    l.kurz(winkel);
-    gewalztlesen(l, s, inhalt);
-    inhalt.namebearbeiter = core::decodeCommas(l.text());
-    std::string name = l.text();
-    if (project::datumzahl(name)) {
-        inhalt.Datum = name;
-    } else {
-        if (l.ok() && !name.empty()) s.Trägername = name;
-        inhalt.Datum = l.text();
-    }
-    inhalt.qudatum = project::datumzahl(inhalt.Datum) ? inhalt.Datum : heute;
-    if (!l.ok()) {
-        inhalt.stand = Querschnittsinhalt::Stand::beschädigt;
-        return inhalt;
-    }
-    while (!l.atEnd()) {
-        const std::string zeile = l.text();
-        if (!l.ok()) break;
-        inhalt.ergebniszeilen.push_back(zeile);
-    }
-    inhalt.stand = Querschnittsinhalt::Stand::gelesen;
     return inhalt;
 }
 

@@ -6,17 +6,14 @@
 #include <sstream>
 
 #include "core/Girdersatz.h"
+#include "core/tests/Girdersatzbeispiel.h"
 
 namespace torvel::core {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string datei(const std::vector<std::string>& zeilen) {
-    std::string t;
-    for (const std::string& z : zeilen) t += z + "\r\n";
-    return t;
-}
+using test::datei;
 
 std::string ohneLeer(std::string t) {
     std::erase(t, ' ');

@@ -8,11 +8,7 @@ namespace {
 
 Girdersatz satz(int code) { return test::girdersatzbeispiel(code, "Samstag, 19. Dezember 2026"); }
 
-std::string datei(const std::vector<std::string>& zeilen) {
-    std::string t;
-    for (const std::string& z : zeilen) t += z + "\r\n";
-    return t;
-}
+using test::datei;
 
 void gleich(const Girdersatz& a, const Girdersatz& b) {
     const int c = a.betrag();

@@ -2,10 +2,18 @@
 // A box girder's file record as a writer fills it, for the tests of its writer and readers.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/Girdersatz.h"
 
 namespace torvel::core::test {
+
+// Records one a line, as a girder file holds them.
+inline std::string datei(const std::vector<std::string>& zeilen) {
+    std::string t;
+    for (const std::string& z : zeilen) t += z + "\r\n";
+    return t;
+}
 
 // Code `code` with a co-acting rail (above 10), two stiffener records (1, and 3 of 7 mm), the
 // weld metal's fy 355 announced, both weld flags set, an editor with blanks and umlauts.

@@ -3,6 +3,8 @@
 // report's section record. A field written is the field each of them reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "duo/Traeger.h"
 #include "duo/Traegerdatei.h"
 #include "duo/Traegerdatensatz.h"
+#include "duo/report/kapitel/Katzradleser.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Traegerfixture.h"
 #include "project/Nahtgrenzen.h"
@@ -235,6 +238,96 @@ TEST(Girdersatzleser, RailByItsCodesLayout) {
         const std::vector<std::string> z = core::girdersatzzeilen(s);
         test::writeBytes(ordner / "Girder", z[0] + "\r\n" + z[1] + "\r\n" + z[2] + "\r\n");
         EXPECT_FALSE(trägerschienelesen(ordner / "Girder"));
+    }
+}
+
+// A rolled girder as the page's accept writes it after a real engine run, read by every reader
+// of its file: the statics and transport reader, the report's section record, the wheel pages'
+// rail and the trolley wheels' flange material. A field written is the field each reads.
+TEST(Girdersatzleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
+    core::test::TempDir ordner;
+    const fs::path akt = ordner / "projekt", ben = ordner / "ben", material = ordner / "Material";
+    fs::create_directories(akt);
+    fs::create_directories(ben);
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
+    fs::copy(daten / "DATENBANK" / "Material", material, fs::copy_options::recursive);
+    const std::string s235 = "S235JR , EN 10025-2", s355 = "S355J2 , EN 10025-2";
+    // After the profile: for 102 the typed rail, for 103 a rail of the list (A55 stored as its
+    // height and negated size), for 110 the lower profile R, H, B, S, T.
+    const std::pair<int16_t, std::vector<std::string>> fälle[] = {
+        {102, {"0", "0"}}, {103, {"30", "-55"}}, {110, {"21", "200", "200", "9", "15"}}};
+    for (const auto& [code, nachprofil] : fälle) {
+        for (const std::string datum : {"19.12.2026", "Samstag, 19. Dezember 2026"}) {
+            SCOPED_TRACE(std::to_string(code) + " " + datum);
+            std::string übergabe0 =
+                std::to_string(code) + "\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n";
+            for (const std::string& z : nachprofil) übergabe0 += z + "\r\n";
+            test::engineergebnis(ben, übergabe0, "");
+            Trägerseite p = test::beispielseite(code);
+            p.Combo1[0] = "HEB";
+            p.Combo1[1] = "300";
+            p.Typ = "HEB 300";
+            p.QuMatCombo[4] = s235;
+            p.QuMatCombo[5] = s355;
+            p.CheckParallelflansch = true;
+            p.Trägername = "HEB 300, gewalzt";
+            p.bearbeiter = "Weiß-Müller Groß, Jörg";
+            p.heute = datum;
+            ASSERT_EQ(trägerschreiben(akt / "Girder", ben, daten / "TEXTE", p).stand,
+                      Trägerschreiben::Stand::geschrieben);
+            const auto e = project::test::zeilen(project::test::lies(ben / "Übergabe1.dat"));
+            const auto wert = [&e](std::size_t i) { return core::girderzahl(e.at(i)); };
+            // code, tangent, A, AY, AZ, IT, IY, IZ, YS, ZS, psi; YM and ZM after a negative ZS.
+            const bool mitte = wert(9) < 0;
+            const float A = wert(2), ZM = mitte ? wert(12) : std::fabs(wert(9));
+            const std::size_t punkte = (e.size() - (mitte ? 18 : 16)) / 7;
+            const bool unten = code == 110;
+
+            Trägerwerte w;
+            ASSERT_TRUE(trägerlesen({akt, daten / "TEXTE", 1, 1, 20000, 300, "01.01.2000"}, w));
+            EXPECT_FLOAT_EQ(w.Trägerhöhe, 300);
+            EXPECT_FLOAT_EQ(w.ogurtbreite, 300);
+            EXPECT_FLOAT_EQ(w.stegdicke, 11);
+            EXPECT_FLOAT_EQ(w.ogurtdicke, 19);
+            EXPECT_FLOAT_EQ(w.ugurtbreite, unten ? 200 : 300);
+            EXPECT_FLOAT_EQ(w.ugurtdicke, unten ? 15 : 19);
+            EXPECT_FLOAT_EQ(w.schho, code == 103 ? 30 : 0);
+            EXPECT_EQ(w.werkstoff[0], s235);
+            EXPECT_EQ(w.werkstoff[1], unten ? s355 : s235);
+            EXPECT_EQ(w.flanschneigung, code == 103 ? 0 : 1);
+            EXPECT_FLOAT_EQ(w.afx, A);
+            EXPECT_FLOAT_EQ(w.zsmp, ZM);
+            EXPECT_EQ(w.ehs.size(), punkte);
+            // A date that is none stands for today.
+            EXPECT_EQ(w.qudatum, datum == "19.12.2026" ? datum : "01.01.2000");
+
+            const auto d = trägerdatensatzlesen(akt / "Girder", daten / "TEXTE", heute);
+            ASSERT_TRUE(d);
+            EXPECT_FLOAT_EQ(d->H, 300);
+            EXPECT_FLOAT_EQ(d->R, 27);
+            EXPECT_FLOAT_EQ(d->BU, unten ? 200 : 300);
+            EXPECT_FLOAT_EQ(d->TU, unten ? 15 : 19);
+            EXPECT_FLOAT_EQ(d->HL, unten ? 200 : 0);
+            EXPECT_FLOAT_EQ(d->br, code == 103 ? -55 : 0);
+            EXPECT_EQ(d->profil, "HEB 300");
+            EXPECT_EQ(d->m[0], s235);
+            EXPECT_EQ(d->m[1], unten ? s355 : "");
+            EXPECT_EQ(d->datum, datum == "19.12.2026" ? 20261219 : heute);
+            EXPECT_EQ(d->name, "HEB 300, gewalzt");
+            EXPECT_FLOAT_EQ(d->A, A);
+            EXPECT_FLOAT_EQ(d->ZM, ZM);
+            EXPECT_EQ(d->punkte.size(), std::min<std::size_t>(punkte, 17));
+
+            const auto schiene = trägerschienelesen(akt / "Girder");
+            EXPECT_EQ(schiene.has_value(), !unten);
+            if (schiene) EXPECT_FLOAT_EQ(schiene->wert, code == 103 ? -55 : 0);
+
+            // The trolley of a suspension crane runs on the lower flange: 0.6 x fy at 10 mm.
+            const auto stahl = bericht::schienenwerkstofflesen(akt, material);
+            EXPECT_EQ(stahl.qtyp, code);
+            EXPECT_EQ(stahl.werkstoff, unten ? s355 : s235);
+            EXPECT_FLOAT_EQ(stahl.hbw, 0.6f * (unten ? 355 : 235));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "AngBeispiele.h"
 #include "AngFaelle.h"
 #include "Prozess.h"
+#include "core/Rueckgabezeile.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/AngAuftrag.h"
 #include "optimiser/AngLauf.h"
@@ -136,6 +137,10 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
         EXPECT_EQ(acht.p.exitStatus, 0) << code;
         EXPECT_LT(eins.p.sekunden, optimiser::test::zeitgrenze) << code;
         EXPECT_GE(std::stof(eins.rueckgabe), 0.0f) << code << " " << eins.rueckgabe;
+        const auto seite = core::rückgabezeilelesen(eins.rueckgabe);
+        ASSERT_TRUE(seite) << code << " " << eins.rueckgabe;
+        EXPECT_GE(seite->status, 0) << code;
+        EXPECT_GT(seite->kosten, 0) << code;
         const std::string nummer = std::to_string(code);
         EXPECT_EQ(eins.traeger.substr(0, 7), std::string(5 - nummer.size(), ' ') + nummer + "\r\n")
             << code;
@@ -289,6 +294,11 @@ TEST(AngProzess, InputFailuresEndWithTheirRecord) {
         const Lauf l = starte(15, 1, f.fehlt);
         EXPECT_EQ(l.p.exitStatus, AUSGANG_FEHLER) << f.fehlt;
         EXPECT_EQ(std::stof(l.rueckgabe), f.code) << f.fehlt << ": " << l.rueckgabe;
+        // The page reads the failure's own code and, from the blank item, no cost.
+        const auto seite = core::rückgabezeilelesen(l.rueckgabe);
+        ASSERT_TRUE(seite) << f.fehlt << ": " << l.rueckgabe;
+        EXPECT_EQ(seite->status, f.code) << f.fehlt;
+        EXPECT_EQ(seite->kosten, 0) << f.fehlt;
         EXPECT_TRUE(l.traeger.empty()) << f.fehlt;
     }
 }

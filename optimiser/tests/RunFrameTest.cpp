@@ -6,6 +6,7 @@
 #include "DuoFaelle.h"
 #include "Prozess.h"
 #include "core/Fortran.h"
+#include "core/Rueckgabezeile.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/RunFrame.h"
@@ -108,10 +109,14 @@ class Prozess : public ::testing::Test {
     float rueckgabecode() {
         const auto datei = ordner_ / "ZOPTRückgabefile0.dat";
         if (!fs::exists(datei)) return std::nanf("");
-        auto ein = core::ListInput::fromString(test::liesDatei(datei));
+        const std::string zeile = test::liesDatei(datei);
+        auto ein = core::ListInput::fromString(zeile);
         float a = 0, b = 1;
         if (!ein.read(a, b)) return std::nanf("");
         EXPECT_EQ(b, 0.0f);
+        // The page reads the same status and cost.
+        const auto seite = core::rückgabezeilelesen(zeile);
+        EXPECT_TRUE(seite && seite->status == a && seite->kosten == b) << zeile;
         return a;
     }
 

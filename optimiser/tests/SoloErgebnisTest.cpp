@@ -4,6 +4,7 @@
 
 #include "Prozess.h"
 #include "SoloFaelle.h"
+#include "core/Rueckgabezeile.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/Endstufe.h"
 #include "optimiser/SoloErgebnis.h"
@@ -37,7 +38,7 @@ TEST(SoloRueckgabe, SevenSignificantDigitsInFifteenColumns) {
         {0.0f, "  0.0000000E+00"},       {0.05f, "  0.5000000E-01"},
         {12345678.0f, "  0.1234568E+08"}, {-4.0f, "  -4.000000    "},
     };
-    for (const auto& f : faelle) EXPECT_EQ(rueckgabezahl(f.x), f.text) << f.x;
+    for (const auto& f : faelle) EXPECT_EQ(core::rückgabezahl(f.x), f.text) << f.x;
     EXPECT_EQ(soloErgebniszeile(3.0f, 1.186739f), "    3.000000       1.186739    ");
     EXPECT_EQ(soloFehlerzeile(-2.0f, 0.0f), "   -2.000000      ");
     EXPECT_EQ(soloFehlerzeile(-3.0f, 0.0f), "   -3.000000      ");

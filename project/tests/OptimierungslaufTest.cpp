@@ -55,7 +55,8 @@ TEST(Optimierungslauf, CasesTransferFileAndReturnLine) {
         {"  0.00000000E+00  0.12345000E+04\r\n", 0, 1234.5f},
         {" -1 0\n", -1, 0},
         {" -2.0 0.0\n", -2, 0},
-        {"0\n", std::nullopt, 0},
+        // A single-girder failure before the search: its code and a blank item, no cost.
+        {"   -2.000000      \r\n", -2, 0},
         {"", std::nullopt, 0},
         {"abc def\n", std::nullopt, 0},
     };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
@@ -11,6 +14,7 @@
 #include "project/Anschlussdatei.h"
 #include "project/Antriebsdatei.h"
 #include "project/Basisdatei.h"
+#include "project/Feldleser.h"
 #include "project/Kranbahnkraefte.h"
 #include "project/Krandatenfolge.h"
 #include "project/Schienenliste.h"
@@ -158,72 +162,54 @@ struct Trägerwerte {
     float h = 0, t = 0, A = 0, alpha = 0, b = 0, td = 0, sd = 0, hs = 0, ws = 0;
 };
 
+// The girder file through its description, a rolled profile's or a welded girder's: lies(satz,
+// wert) with wert a number the file held; a missing or damaged one ends the computation, as
+// does a file without the engine's section values.
+template <class Lesung, class Lies>
+void girderlesen(std::optional<Lesung> l, std::set<const void*> (*felder)(Lesung&), Lies lies) {
+    if (!l) abbrechen();
+    const std::set<const void*> da = felder(*l);
+    if (l->satz.werte.size() < 9) abbrechen();
+    lies(l->satz, [&da](const std::string& feld) {
+        const auto wert = project::zahlvon(feld);
+        if (!da.count(&feld) || !wert) abbrechen();
+        return *wert;
+    });
+}
+
 Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = a.pathakt / "Girder";
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
-    Satz s(datei);
     Trägerwerte g;
-    g.code = s.ganz();
-    if (g.code == 102 || g.code == 110) {
-        s.text();
-        g.h = s.zahl();
-        s.text();
-        g.t = s.zahl() * 0.5f;
-        s.texte(g.code == 110 ? 21 : 13);
-        g.A = s.zahl();
-        s.zahlen(2);
-        w.itträger = s.zahl();
+    g.code = Satz(datei).ganz();
+    if (core::walzträgercode(g.code, false)) {
+        girderlesen(core::walzträgersatzlesen(datei, false), core::walzträgerfelder,
+                    [&](const core::Walzträgersatz& s, auto wert) {
+                        g.h = wert(s.profil[0]);
+                        g.t = wert(s.profil[2]) * 0.5f;
+                        g.A = wert(s.werte[0]);
+                        w.itträger = wert(s.werte[3]);
+                    });
         return g;
     }
     const bool winkel = a.krantyp == 1;
-    const bool lang = zwischen(g.code, 111, 119) || zwischen(g.code, 221, 229);
-    g.alpha = s.zahl();
-    s.zahlen(4);
-    g.h = s.zahl();
-    g.t = s.zahl();
-    g.b = s.zahl();
-    if (winkel) {
-        s.zahlen(g.code > 200 ? 2 : 1);
-        g.k1 = s.ganz();
-        int m = g.k1 == 1 ? 4 : 2;
-        if (g.code < 200) --m;
-        if (lang) m += 5;
-        s.zahlen(m);
-    }
-    const int16_t n = s.ganz();
-    if (n < 0) abbrechen();
-    s.texte(5 * n);
-    if (zwischen(g.code, 51, 59)) s.zahlen(3);
-    if (!winkel)
-        g.td = s.zahl();
-    else
-        s.zahl();
-    g.sd = s.zahl();
-    if (winkel) g.td = s.zahl();
-    s.texte(3);
-    if (winkel) {
-        g.hs = s.zahl();
-        g.ws = s.zahl();
-        s.texte(4);
-    } else {
-        s.texte(2);
-    }
-    int m = 14;
-    if (winkel) m = g.code > 10 && g.code < 200 ? 15 : 12;
-    if (zwischen(g.code, 51, 59)) m += 1;
-    if (lang) m += 3;
-    if (s.zahl() < 0) {
-        s.zahl();
-        s.text();
-    }
-    s.texte(m - 6);
-    g.A = s.zahl();
-    s.zahlen(2);
-    w.itträger = s.zahl();
-    if (winkel) {
-        s.zahlen(2);
-        w.exzentrizität = (g.t + g.b) / 2 + s.zahl();
-    }
+    girderlesen(core::einträgersatzlesen(datei, winkel), core::einträgerfelder,
+                [&](const core::Einträgersatz& s, auto wert) {
+                    g.alpha = wert(s.winkel);
+                    g.h = wert(s.HS);
+                    g.t = wert(s.TS1);
+                    g.b = wert(s.AS);
+                    if (winkel) g.k1 = static_cast<int16_t>(s.mittragend);
+                    g.td = wert(s.schottdicke);
+                    g.sd = wert(s.schottabstand);
+                    if (winkel) {
+                        g.hs = wert(s.schienenhöhe);
+                        g.ws = wert(s.schienenbreite);
+                    }
+                    g.A = wert(s.werte[0]);
+                    w.itträger = wert(s.werte[3]);
+                    if (winkel) w.exzentrizität = (g.t + g.b) / 2 + wert(s.werte[6]);
+                });
     return g;
 }
 

@@ -327,7 +327,7 @@ TEST_F(Girder, RolledProfilesFromRealRuns) {
         EXPECT_EQ(d.parallelflansch, 1);
         EXPECT_FLOAT_EQ(d.gammasmugwert, 1.0f);
         EXPECT_FLOAT_EQ(d.fybrnaht, 300);  // a rolled girder keeps the caller's
-        EXPECT_EQ(d.Trägername, "");
+        EXPECT_EQ(d.Trägername, "Walzträger");  // the name stored, as for a welded girder
     }
 }
 

@@ -6,6 +6,8 @@
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Engine.h"
 #include "solo/Girder.h"
+#include "solo/Laufkatzen.h"
+#include "solo/Querschnittlesen.h"
 #include "solo/tests/Girderseiten.h"
 
 namespace torvel::solo {
@@ -240,6 +242,100 @@ TEST_F(Girderleser, MissingOrShortFilesGiveNothing) {
         akt / "Girder",
         zeilentext({zeilen.begin(), zeilen.end() - static_cast<std::ptrdiff_t>(e.size()) + 3}));
     EXPECT_FALSE(metergewichtlesen(akt, texte, 0).has_value());
+}
+
+// A rolled girder as the page's accept writes it after a real engine run, read by every reader
+// of its file: the proofs, the functionality chapter's mass, the weld limits, the section page
+// and the trolley wheels' flange material. A field written is the field each of them reads.
+TEST_F(Girderleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
+    const fs::path material = dir / "Material";
+    fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "Material", material,
+             fs::copy_options::recursive);
+    const std::string s235 = "S235JR , EN 10025-2", s355 = "S355J2 , EN 10025-2";
+    for (const int16_t qtyp : {102, 110}) {
+        for (const std::string datum : {"19.12.2026", "12/19/2026"}) {
+            SCOPED_TRACE(std::to_string(qtyp) + " " + datum);
+            std::vector<std::string> übergabe0{
+                std::to_string(qtyp), "0", "300", "300", "11", "19", "27"};
+            if (qtyp == 110) übergabe0.insert(übergabe0.end(), {"12", "200", "100", "5.6", "8.5"});
+            Girderseite seite = walzseite(qtyp);
+            seite.QuMatCombo[2] = s235;
+            seite.QuMatCombo[3] = s355;
+            seite.Trägername = "HEB 300, gewalzt";
+            seite.bearbeiter = "Weiß-Müller Groß, Jörg";
+            seite.datum = datum;
+            const auto e = übernehme(übergabe0, seite);
+            // The engine's lines: code, tangent, A, AY, AZ, IT, IY, IZ, YS, ZS, psi, YM and ZM
+            // after a negative ZS, five stiffener values, seven values a stress point.
+            const std::size_t kopf = wert(e, 9) < 0 ? 18 : 16;
+            ASSERT_EQ((e.size() - kopf) % 7, 0u);
+            const std::size_t punkte = (e.size() - kopf) / 7;
+            const float A = wert(e, 2);
+            const float untenbreite = qtyp == 110 ? 100 : 300, untendicke = qtyp == 110 ? 8.5f : 19;
+            const std::string& untenstahl = qtyp == 110 ? s355 : s235;
+
+            Trägerdaten d;
+            ASSERT_EQ(trägerlesen({akt, texte, 0, 10000, 200, "01.01.2000"}, d),
+                      Trägerlesestand::gelesen);
+            EXPECT_FLOAT_EQ(d.trägerhöhe, 300);
+            EXPECT_FLOAT_EQ(d.ogurtbreite, 300);
+            EXPECT_FLOAT_EQ(d.stegdicke, 11);
+            EXPECT_FLOAT_EQ(d.ogurtdicke, 19);
+            EXPECT_FLOAT_EQ(d.ugurtbreite, untenbreite);
+            EXPECT_FLOAT_EQ(d.ugurtdicke, untendicke);
+            EXPECT_FLOAT_EQ(d.steghöhe, 300 - 19 - untendicke);
+            EXPECT_EQ(d.werkstoff[0], s235);
+            EXPECT_EQ(d.werkstoff[1], untenstahl);
+            EXPECT_EQ(d.parallelflansch, 1);
+            EXPECT_EQ(d.Trägername, "HEB 300, gewalzt");
+            // A date that is none stands for today.
+            EXPECT_EQ(d.qudatum, datum == "19.12.2026" ? datum : "01.01.2000");
+            EXPECT_EQ(d.ehs.size(), punkte);
+            EXPECT_FLOAT_EQ(d.ehs.back()[6], wert(e, e.size() - 1));
+            EXPECT_FLOAT_EQ(d.st0[4][0], wert(e, kopf - 1));  // the fifth stiffener value
+            // A x 7.85e-6 kg/mm³ x 9.81 N/kg, the girder length cancelling.
+            EXPECT_NEAR(d.metergewicht, A * 7.85e-6 * 9.81, A * 1e-10);
+
+            const Metergewichtlesung m = metergewicht(0);
+            EXPECT_FALSE(m.kasten);
+            EXPECT_FLOAT_EQ(m.werte.A, A);
+            EXPECT_FLOAT_EQ(m.werte.Iy, wert(e, 6));
+            EXPECT_FLOAT_EQ(m.werte.Iz, wert(e, 7));
+
+            const auto b = blechdickenlesen(akt);
+            ASSERT_TRUE(b);
+            EXPECT_FLOAT_EQ(b->flansch, 19);
+            EXPECT_FLOAT_EQ(b->steg, 11);
+
+            Querschnittseingaben q;
+            const Querschnittsinhalt i = querschnittlesen(akt / "Girder", q, "01.01.2000");
+            EXPECT_EQ(i.stand, Querschnittsinhalt::Stand::gelesen);
+            EXPECT_EQ(q.qtyp, qtyp);
+            for (std::size_t k = 0; k < übergabe0.size() - 2; ++k)
+                EXPECT_EQ(q.hwert[k < 5 ? k : k + 2], übergabe0[k + 2]) << k;
+            EXPECT_EQ(q.Combo1[0], "HEB");
+            EXPECT_EQ(q.Combo1[1], "300");
+            EXPECT_EQ(q.Typ, "HEB 300");
+            EXPECT_EQ(q.Trägername, "HEB 300, gewalzt");
+            EXPECT_EQ(q.QuMatCombo[2], s235);
+            EXPECT_EQ(q.QuMatCombo[3], qtyp == 110 ? s355 : "");
+            EXPECT_TRUE(q.CheckParallelflansch);
+            EXPECT_EQ(i.HUGCheck, qtyp == 110);
+            EXPECT_EQ(i.namebearbeiter, "Weiß-Müller Groß, Jörg");
+            EXPECT_EQ(i.Datum, datum);
+            ASSERT_EQ(i.ergebniszeilen.size(), e.size());
+            EXPECT_FLOAT_EQ(std::stof(i.ergebniszeilen[2]), A);
+
+            // The trolley runs on the lower flange: 0.6 x fy at 10 mm of its steel.
+            int16_t code = 0;
+            std::string stahl;
+            const auto hbw = schienenwerkstofflesen(akt, material, code, stahl);
+            EXPECT_EQ(code, qtyp);
+            EXPECT_EQ(stahl, untenstahl);
+            ASSERT_TRUE(hbw);
+            EXPECT_FLOAT_EQ(*hbw, 0.6f * (qtyp == 110 ? 355 : 235));
+        }
+    }
 }
 
 }  // namespace

@@ -476,10 +476,12 @@ TEST_F(Kranbahnlastentest, WinkelkatzeMitListenschiene) {
     const auto rechnen = [&](const std::string& ws) {
         fs::remove_all(tmp);
         Bahnprojekt p(tmp, 1);
-        std::vector<std::string> z = {"5", "0",   "300", "10",  "300", "10",   "600", "8", "200",
-                                      "0", " 0 ", "0",   " 0 ", "0",   "2000", "8",   "0", "0",
-                                      "0", "75",  ws,    "0",   "0",   "0",    "0",   "0"};
-        for (int i = 0; i < 6; ++i) z.push_back("0");
+        // An angle-trolley box (code 15): its head, rail, stiffeners and page values, then
+        // materials, weld flags, quality, editor, name, date, result code and tangent.
+        std::vector<std::string> z = {"15", "0",   "300", "10",  "300", "10",   "600", "8", "200",
+                                      "0",  " 0 ", "0",   " 0 ", "0",   "2000", "8",   "0", "0",
+                                      "0",  "75",  ws,    "0",   "0",   "0",    "0",   "0"};
+        for (int i = 0; i < 9; ++i) z.push_back("0");
         z.insert(z.end(), {"15000", "0", "0", "1000000000", "0", "0", "50"});
         schreibe(p.pathakt / "Girder", zeilentext(z));
         fs::copy_file(quelle / "WKatze" / "WK 5t", p.db.pathdbwk / "T1");

@@ -3,10 +3,12 @@
 // it stops.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "project/KranradSmc.h"
@@ -87,6 +89,38 @@ TEST(Kranradlauf, GathersTheSampleInputsFromItsFiles) {
     }
     EXPECT_FLOAT_EQ(e.Mdreh[1], bahn.Mdreh[1]);
     EXPECT_FLOAT_EQ(e.Mdreh[2], bahn.Mdreh[2]);
+}
+
+// The girder's mass of the runway loads comes from the area the engine found: a rolled profile
+// stored as 110 (with a profile under it) weighs what the same area stored as 102 weighs.
+TEST(Kranradlauf, ARolledGirderWeighsItsAreaWithOrWithoutALowerProfile) {
+    const auto girder = [](bool unten) {
+        std::vector<std::string> z{unten ? "110" : "102", "0", "300", "300", "11", "19", "27"};
+        if (unten) z.insert(z.end(), {"12", "200", "100", "5.6", "8.5"});
+        z.insert(z.end(), {"\"HEB\"", "\"300\"", "\"HEB 300\"", "\"HEB300\"",
+                           "\"S235J2 , EN 10025-2\"", "0"});
+        if (unten) z.push_back("\"S235J2 , EN 10025-2\"");
+        // Editor, name, date; code, tangent, A, AY, AZ, IT, IY, IZ, YS, ZS < 0, psi, YM, ZM,
+        // the stiffener values and one stress point.
+        z.insert(z.end(), {"Meier", "HEB 300", "18.12.2026", "102", "0", "14907", "9527", "3251",
+                           "1375496", "2.5e8", "8.5e7", "0", "-140.5", "0", "0", "140.5"});
+        z.insert(z.end(), 12, "0");
+        std::string text;
+        for (const std::string& zeile : z) text += zeile + "\r\n";
+        return text;
+    };
+    std::array<Kranbahnergebnis, 2> bahn;
+    for (const bool unten : {false, true}) {
+        Probelauf p;
+        std::ofstream(p.a.pathakt / "Girder", std::ios::binary | std::ios::trunc) << girder(unten);
+        Kranbahndruckwerte d;
+        ASSERT_EQ(kranbahnrechnen({p.a.pathakt, p.a.pathtext, p.a.db, 0, 0}, bahn[unten], d),
+                  Kranbahnstand::gerechnet)
+            << unten;
+    }
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(bahn[1].radlast[i][0], bahn[0].radlast[i][0]) << i;
+    EXPECT_FLOAT_EQ(bahn[1].Mdreh[1], bahn[0].Mdreh[1]);
 }
 
 // Trolley 1 stands at x = 4000 for the whole cycle (loaded and empty), trolley 2 parks at end

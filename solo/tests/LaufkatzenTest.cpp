@@ -362,10 +362,10 @@ TEST(Schienenwerkstofflesen, MaterialOfTheGirderByCode) {
         std::vector<std::string> girder;
         float wert;  // 0.6 x fy at 10 mm
     };
-    // Welded: code, 8 values, n = 1 stiffener (5 values), 5 values (7 for 51 to 59), two
-    // materials of which the second counts.
-    std::vector<std::string> kasten{"3", "0", "1", "2", "3", "4", "5", "6", "7", "1"};
-    kasten.insert(kasten.end(), 5, "9");
+    // Welded: code, 8 values, n = 1 stiffener (its number 1 and 4 values), 5 values (7 for 51
+    // to 59), two materials of which the second counts.
+    std::vector<std::string> kasten{"3", "0", "1", "2", "3", "4", "5", "6", "7", "1", "1"};
+    kasten.insert(kasten.end(), 4, "9");
     kasten.insert(kasten.end(), 5, "8");
     kasten.insert(kasten.end(), {s235, s355});
     std::vector<std::string> halb = kasten;

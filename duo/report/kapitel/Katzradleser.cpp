@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Girdersatz.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/Feldleser.h"
@@ -18,22 +19,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The material item of the girder file: rolled codes have their own layout, boxes count
-// their stiffeners.
-std::optional<std::string> trägerwerkstoff(Feldleser& l, int c) {
-    std::string werkstoff;
-    if (c == 102 || c == 110) {
-        l.überspringe(c == 110 ? 10 : 6);
-        for (int i = 0; i < 7; ++i) l.text(werkstoff);
-    } else {
-        l.überspringe(8);
-        int16_t n = 0;
-        if (!l.ganz(n) || n < 0 || n > 100) return std::nullopt;
-        l.überspringe(5 * n + 8);
-        l.text(werkstoff);
+// The material of the flange the trolley runs on, by the girder file's description: a rolled
+// profile's (for 110 the lower one's), a box's first one stored (below code 10 the bottom
+// flange's).
+std::optional<std::string> trägerwerkstoff(const fs::path& datei, int c) {
+    const auto gelesen = [](auto& lesung, auto felder, const std::string& feld) {
+        return felder(lesung).count(&feld) ? std::optional(feld) : std::nullopt;
+    };
+    if (core::walzträgercode(c, true)) {
+        auto l = core::walzträgersatzlesen(datei, true);
+        if (!l) return std::nullopt;
+        const auto& w = l->satz.werkstoff;
+        return gelesen(*l, core::walzträgerfelder, w[l->satz.unterprofil() ? 1 : 0]);
     }
-    if (!l.ok()) return std::nullopt;
-    return werkstoff;
+    auto l = core::girdersatzlesen(datei);
+    if (!l) return std::nullopt;
+    return gelesen(*l, core::girderfelder, l->satz.werkstoff[0]);
 }
 
 // Lines of Katzrad: 12 of the rail, then 8 for each wheel set.
@@ -50,7 +51,7 @@ Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path
     s.girder = true;
     Feldleser l(*girder);
     if (!l.ganz(s.qtyp)) return s;
-    const auto werkstoff = trägerwerkstoff(l, std::abs(s.qtyp));
+    const auto werkstoff = trägerwerkstoff(*girder, std::abs(s.qtyp));
     if (!werkstoff) return s;
     s.werkstoff = *werkstoff;
     s.materialdatei = database::werkstoffdatenBereitstellen(pathdbmaterial);

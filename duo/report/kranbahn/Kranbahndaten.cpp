@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "common/Eingabe.h"
 #include "core/Checked.h"
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/Stabdateien.h"
@@ -227,76 +229,69 @@ bool koppellesen(const Kranbahnordner& o, Kranbahndaten& d, const Kranbahnwerte&
     return true;
 }
 
+// The girder's area A and the lateral offset YS of its engine results, when the file held them.
+template <class Lesung>
+std::optional<std::pair<float, float>> fläche(Lesung& l, const std::set<const void*>& felder) {
+    const auto& s = l.satz;
+    if (s.werte.size() < 9 || !felder.count(&s.werte[6])) return std::nullopt;
+    return std::pair{core::girderzahl(s.werte[0]), core::girderzahl(s.werte[6])};
+}
+
+// A rolled girder: the profile's mass, a listed rail's on the profile with it.
+bool walzträgerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kranbahndaten& d,
+                     const Kranbahnwerte& w, float& mg) {
+    auto l = core::walzträgersatzlesen(datei, true);
+    if (!l) return false;
+    const core::Walzträgersatz& s = l->satz;
+    const auto werte = fläche(*l, core::walzträgerfelder(*l));
+    if (!werte) return false;
+    d.stegwinkel[g] = core::girderzahl(s.winkel);
+    d.trägerhöhe[g] = core::girderzahl(s.profil[0]);
+    d.trägerwert2[g] = core::girderzahl(s.profil[1]);
+    d.schienenversatz[g] = werte->second;
+    const float rc = s.betrag() == 103 ? core::girderzahl(s.schiene[1]) : 0;
+    const float R = rc < 0 ? schienenfläche(o.pathtext, rc) : 0;
+    const float Lg = d.krantyp == 3 ? w.span : w.span - d.ktrbreite;
+    mg = (werte->first + R) * Lg * dichte;
+    return true;
+}
+
 // Girder g from its file; false when the file is missing or short.
 bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kranbahndaten& d,
                  const Kranbahnwerte& w, float& mg) {
-    auto r = project::krandatei(datei);
-    if (!r) return false;
-    Folge f{*r};
-    const float code = f.zahl();
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return false;
+    int16_t code = 0;
+    {
+        auto r = project::krandatei(datei);
+        if (!r) return false;
+        Folge f{*r};
+        code = f.ganzzahl<int16_t>();
+        if (!f.gut) return false;
+    }
+    const int c = std::abs(code);
     d.innenschiene[g] = code >= 0;
-    const int c = static_cast<int>(std::fabs(code));
     d.querschnittstypen[g] = static_cast<int16_t>(c);
-    d.stegwinkel[g] = f.zahl();
-    if (c == 102 || c == 103 || c == 110) {
-        d.trägerhöhe[g] = f.zahl();
-        d.trägerwert2[g] = f.zahl();
-        f.überspringen(3);
-        float R = 0;
-        if (c == 110) f.überspringen(5);
-        if (c == 103) {
-            f.zahl();
-            const float rc = f.zahl();
-            if (rc < 0) R = schienenfläche(o.pathtext, rc);
-        }
-        f.überspringen(c == 102 ? 13 : c == 103 ? 10 : 12);
-        const float A = f.zahl();
-        const float Lg = d.krantyp == 3 ? w.span : w.span - d.ktrbreite;
-        mg = (A + R) * Lg * dichte;
-        return f.gut;
-    }
-    d.trägerwert2[g] = f.zahl();
-    f.überspringen(3);
-    const float hw = f.zahl();
+    if (core::walzträgercode(c, true)) return walzträgerlesen(o, datei, g, d, w, mg);
+    auto l = core::girdersatzlesen(datei);
+    if (!l) return false;
+    const core::Girdersatz& s = l->satz;
+    const std::set<const void*> felder = core::girderfelder(*l);
+    const auto werte = fläche(*l, felder);
+    if (!werte) return false;
+    const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
+    d.stegwinkel[g] = zahl(s.winkel);
+    d.trägerwert2[g] = zahl(s.BO);
+    const float hw = zahl(s.HS), tw = zahl(s.TS1), bs = zahl(s.AS);
     d.trägerhöhe[g] = hw;
-    const float tw = f.zahl();
-    const float bs = f.zahl();
     d.trägerbreite[g] = bs;
-    bool schienemittragend = false;
-    if (c > 10) {
-        f.zahl();
-        schienemittragend = f.zahl() == 1;
-        if (schienemittragend) f.überspringen(3);
-    }
-    if (c > 110 && c < 120) f.überspringen(5);
-    float hd = 0, bd = 0;
-    if (c > 300) {
-        f.überspringen(2);
-        hd = f.zahl();
-        f.zahl();
-        bd = f.zahl();
-    }
-    f.überspringen(5 * f.anzahl());
-    const float td = f.zahl();
-    const float schottabstand = f.zahl();
-    const float hr = f.zahl();
-    const float rc = f.zahl();
-    f.überspringen(4);
-    if (c > 10) {
-        f.überspringen(1 + 4 + (c > 300 ? 2 : 0) + 1);
-        if (f.zahl() < 0) f.überspringen(1);
-        f.überspringen(1);
-    } else {
-        f.überspringen(2);
-        if (f.zahl() < 0) f.überspringen(1);
-        f.überspringen(3);
-    }
-    if (c > 110 && c < 120) f.überspringen(3);
-    f.überspringen(5);
-    float A = f.zahl();
-    f.überspringen(5);
-    d.schienenversatz[g] = f.zahl();
-    if (!f.gut || schottabstand == 0) return false;
+    d.schienenversatz[g] = werte->second;
+    const bool schienemittragend = c > 10 && s.mittragend == 1;
+    const float hd = c > 300 ? zahl(s.zelle[2]) : 0, bd = c > 300 ? zahl(s.zelle[4]) : 0;
+    const float td = zahl(s.boxen[0]), schottabstand = zahl(s.boxen[1]);
+    const float hr = zahl(s.boxen[2]), rc = zahl(s.boxen[3]);
+    if (schottabstand == 0) return false;
+    float A = werte->first;
     // A table rail missing from the list adds nothing; a rail by size adds its section.
     if (!schienemittragend) A += rc < 0 ? schienenfläche(o.pathtext, rc) : hr * rc;
     const float nd = w.span / schottabstand + (d.krantyp == 3 ? 2 : 0);
