@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Kopfträger 2 Lastkombination C3 Spannungsnachweis",
                          "Kopfträger 2 Lastkombination C4 Spannungsnachweis",
                          "Kopfträger 2 Lastkombination C6 Spannungsnachweis",
-                         "Kopfträger 2 Lastkombination C6 Beulnachweis",
-                         "Kranräder: Statische Festigkeit"}},
+                         "Kopfträger 2 Lastkombination C6 Beulnachweis"}},
         Beispielbericht{"Hängekran Kragarm", {}},
         Beispielbericht{"Winkelkatzkran", {}}),
     [](const auto& info) { return testname(info.param.projekt); });
