@@ -79,7 +79,9 @@ Seite sample() {
     return p;
 }
 
-// The suspension crane: variant B screwed into a thread, "Y-Richt", one column of two pairs.
+// The suspension crane: variant B screwed into a thread, "Y-Richt", one column of two pairs:
+// M24 preloaded to 160 kN, the pairs 200 apart and the columns 260 (M16 at 80 kN with the
+// pairs 120 apart and the columns 160 slip under the trolley's inertia twisting the joint).
 Seite hängekran() {
     Seite p;
     p.s.variante = 1;
@@ -87,22 +89,19 @@ Seite hängekran() {
     p.s.ktanschluss = 1;
     p.s.krantyp = 2;
     p.s.v2025 = true;
-    p.s.löcher = std::vector<std::string>{"-60", "60"};
+    p.s.löcher = std::vector<std::string>{"-100", "100"};
     p.s.köpfe = {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"};
-    p.s.maße = {"160", "16", "18", "24", "16", "30", "0", "30", "30", "8", "2"};
-    p.s.daten = {"2", "", "", "", "80", "", "", "", "235"};
+    p.s.maße = {"260", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"};
+    p.s.daten = {"2", "", "", "", "160", "", "", "", "235"};
     p.codes = {2, 2, 4, 2, 1};
     p.steganschlussleer = true;  // its girder is of section type 102
     return p;
 }
 
-// The suspension crane on cantilevers: variant B into a thread as the other suspension
-// crane, M24 preloaded to 160 kN with the pairs 200 apart (the cantilevers' trolley inertia
-// twists the joint); its box girder (section type 3) writes the web-connection line.
+// The suspension crane on cantilevers: the other suspension crane's bolts; its box girder
+// (section type 3) writes the web-connection line.
 Seite hängekrankragarm() {
     Seite p = hängekran();
-    p.s.löcher = std::vector<std::string>{"-100", "100"};
-    p.s.maße = {"260", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"};
     p.s.daten = {"2", "", "", "", "160", "", "", "0", "235"};
     p.steganschlussleer = false;
     return p;
@@ -144,7 +143,7 @@ TEST(Anschlussdatei, SamplesShipTheirConnectionAsThePageWritesIt) {
     }
     // The suspension crane's file carries its flag line (0) after the coordinates.
     const std::string h = solo::test::bytesOf(daten / "EPROJEKTE" / "Hängekran" / "KtAnschluss");
-    EXPECT_NE(h.find("\r\n1.11\r\n2\r\n-60\r\n60\r\n 0 \r\n 11 \r\n160\r\n"), std::string::npos);
+    EXPECT_NE(h.find("\r\n1.11\r\n2\r\n-100\r\n100\r\n 0 \r\n 11 \r\n260\r\n"), std::string::npos);
 }
 
 TEST(Anschlussdatei, WebConnectionLineEmptyForSectionTypes100To200) {

@@ -335,7 +335,7 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
         const char *vorspannung, *FVmax, *gurt, *steg;
     };
     // FV,max = 0.7 · As · fyb / 1000 in the 2025 edition: M20 8.8 (fyb 660 above M16):
-    // 0.7 · 245 · 660 / 1000 = 113.19; M16 10.9 (940): 0.7 · 157 · 940 / 1000 = 103.306.
+    // 0.7 · 245 · 660 / 1000 = 113.19; M24 10.9 (940): 0.7 · 353 · 940 / 1000 = 232.274.
     const Fall fälle[] = {
         {"sample",
          2,
@@ -354,13 +354,13 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
          1,
          true,
          false,
-         {"-60", "60"},
+         {"-100", "100"},
          {},
          {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"},
-         {"160", "16", "18", "24", "16", "30", "0", "30", "30", "8", "2"},
+         {"260", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"},
          {2, 2, 4, 2, 1},
-         "80",
-         "103.306",
+         "160",
+         "232.274",
          "0",
          "0"},
     };
@@ -759,7 +759,7 @@ TEST_F(Hängekrananschluss, DirectionAndThreadGoIntoTheCode) {
     const std::vector<std::string> z = zeilen(bytesOf(inst.projekt() / "KtAnschluss"));
     ASSERT_GT(z.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(z.begin() + 2, z.begin() + 7),
-              (std::vector<std::string>{"1.21", "2", "-60", "60", " 11 "}));
+              (std::vector<std::string>{"1.21", "2", "-100", "100", " 11 "}));
     const auto l = project::anschlussdatenlesen(inst.projekt() / "KtAnschluss");
     EXPECT_EQ(l.stand, project::Anschlussstand::vollständig);
     EXPECT_TRUE(l.datei.steganschlussleer);
@@ -788,7 +788,8 @@ TEST_F(Hängekrananschluss, RecordsLaidOutByDirectionLoad) {
         EXPECT_EQ(reihe(s().Flexgrid7, 1), l.satz.maße);
         EXPECT_EQ(s().Flexgrid7->ColWidth(s().tcspalte()) == 0, l.satz.code.gewinde != 0);
         EXPECT_EQ(listen(), codes);
-        EXPECT_EQ(feld(4), "80");
+        // The project's preload stays.
+        EXPECT_EQ(feld(4), "160");
         EXPECT_TRUE(fenster->z.change);
     }
 }

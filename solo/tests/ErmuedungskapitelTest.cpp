@@ -109,7 +109,7 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          {"1 1200 12400 1200 50"}},
         {"Hängekran",
          {"sm = 0.00615", "sm = 0.00878", "sm = 0.00791", "Kopfträger 1: Vorhandene",
-          "42.9709 < 157.1131", "156.44 < 251.09", "Beanspruchungsklasse zu: S4"},
+          "14.2031 < 157.1131", "156.44 < 251.09", "Beanspruchungsklasse zu: S4"},
          {"FRd,f ="},
          true,
          {"1 1050 8550 1050 40"}},
@@ -164,19 +164,20 @@ TEST(ErmuedungskapitelBericht, MissingStatusFlagGives15) {
     EXPECT_EQ(l.text.find(T(202)), std::string::npos);
 }
 
-// A failing copy of the suspension crane: the risk coefficient 5 raises every range five
-// times; the bolts (5 · 42.97 > 157.11) and the end-plate weld (5 · 156.44 > 251.09) fail in
-// red with text 49, the run lists them and the class line is left out.
+// A failing copy of the suspension crane: the risk coefficient 12 raises every range twelve
+// times; the bolts (12 · 14.2031 = 170.437 > 157.11) and the end-plate weld
+// (12 · 156.44 > 251.09) fail in red with text 49, the run lists them and the class line is
+// left out.
 TEST(ErmuedungskapitelBericht, FailingCopyListsItsFailures) {
     Kapitellauf l("Hängekran");
     const fs::path basis = l.inst.projekt() / "Basisdaten";
     auto z = project::test::zeilen(project::test::lies(basis));
     ASSERT_GE(z.size(), 13u);
     ASSERT_EQ(z[12], "1.0");  // value 7, "Risiko"
-    z[12] = "5";
+    z[12] = "12";
     project::test::schreibe(basis, project::test::zeilentext(z));
     l.drucken();
-    EXPECT_NE(l.text.find("214.85"), std::string::npos) << l.text;
+    EXPECT_NE(l.text.find("170.43"), std::string::npos) << l.text;
     EXPECT_NE(l.text.find(T(49)), std::string::npos);
     EXPECT_EQ(l.text.find(T(250)), std::string::npos);
     EXPECT_TRUE(ohneUngültigeZahlen(l.text)) << l.text;

@@ -734,9 +734,10 @@ TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
         material(p.QuMatCombo[1], "S355J2 EN 10025-2");
         // The guide rollers in line contact; the long cantilevers' page offers no choice.
         if (GetParam() == 2) bedienung::press(p.Option1[2]);
-        // The long cantilevers' crane skews harder: larger rollers.
+        // The long cantilevers' crane skews harder: larger rollers. The short one's 80 mm
+        // rollers 10 wide: on 8 their skew force in B5 is above FRd,s (7.57 > 7.03).
         eingeben(9, GetParam() == 3 ? "125" : "80");
-        eingeben(10, "8");
+        eingeben(10, GetParam() == 3 ? "8" : "10");
         if (GetParam() == 3) {
             // Its end carriage's rollers take Dw, b, W and the count only: 30 wide.
             eingeben(12, "30");

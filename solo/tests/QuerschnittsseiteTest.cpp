@@ -591,6 +591,11 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
         s.Combo1[0]->setCurrentIndex(s.Combo1[0]->findText("HEB"));
         s.Combo1[1]->setCurrentIndex(s.Combo1[1]->findText("300"));
         ASSERT_EQ(s.Typ->text(), "HEB300");
+        // S355J2: in S235J2 the bottom flange under the trolley wheels is overloaded in A1
+        // (226.7 > 215.3).
+        const int w = s.QuMatCombo[2]->findText("S355J2 , EN 10025-2");
+        ASSERT_GE(w, 0);
+        s.QuMatCombo[2]->setCurrentIndex(w);
         s.Trägername->setText("HEB 300");
     }
     bedienung::press(f.Ansichtstaste);

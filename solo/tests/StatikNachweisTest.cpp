@@ -1480,11 +1480,11 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
 }
 
 TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
-    // The suspension sample's connection type 1: one column of n = 2 rows at −60, 60 along
-    // Y, BL 160. Tension 1/(2n) = 0.25 from Qz (printed "N"), Mx over S = 60 − (−60) = 120:
-    // 1/(2S) = 1/240, My over n BL = 320: 1/320; the suspension crane turns Qz, Mx and My.
-    // Slip: R = 2 √(80² + 60²) = 200, g = (1/R)/n = 2.5e-3, ρ = −60/80 = −0.75,
-    // w = g/√(ρ² + 1) = 2e-3 on Mz across, −ρ w = 1.5e-3 along.
+    // The suspension sample's connection type 1: one column of n = 2 rows at −100, 100 along
+    // Y, BL 260. Tension 1/(2n) = 0.25 from Qz (printed "N"), Mx over S = 100 − (−100) = 200:
+    // 1/(2S) = 1/400, My over n BL = 520: 1/520; the suspension crane turns Qz, Mx and My.
+    // Slip: the four bolts at (±130, ±100), Σr² = 4 (130² + 100²) = 107600: on Mz 130/107600
+    // across and 100/107600 along.
     fs::remove_all(tmp / "EPROJEKTE");
     fs::create_directories(tmp / "EPROJEKTE");
     Berichtszustand z = zustand("Hängekran", 2);
@@ -1494,9 +1494,9 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     keinunendlich();
     const Druckzeilen d(*r);
     std::size_t i = d.suche(t(189) + "  " + t(195));
-    const std::vector<std::vector<double>> faktoren{{0, 0, -0.25, 1.0 / 240, 1.0 / 320, 0},
-                                                   {0.25, 0, 0, 0, 0, 1.5e-3},
-                                                   {0, 0.25, 0, 0, 0, 2e-3}};
+    const std::vector<std::vector<double>> faktoren{{0, 0, -0.25, 1.0 / 400, 1.0 / 520, 0},
+                                                   {0.25, 0, 0, 0, 0, 100.0 / 107600},
+                                                   {0, 0.25, 0, 0, 0, 130.0 / 107600}};
     d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(268)));
 
@@ -1505,25 +1505,26 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     i = d.suche("A1 (", i, true);
     i = d.suche("Qx [kN]", i);
     const std::vector<double> F = d.nächstezeile(i, 6);
-    // The four corner bolts take −Qz/4 ± Mx/240 ± My/320; the largest against
-    // Ft2,Rd 70.914 (below Ft1,Rd 331.648).
-    const double Fext = -F[2] / 4 + std::fabs(F[3]) / 240 + std::fabs(F[4]) / 320;
+    // The four corner bolts take −Qz/4 ± Mx/400 ± My/520; the largest against
+    // Ft2,Rd 142.117 of the connection file (below Ft1,Rd 908.874).
+    const double Fext = -F[2] / 4 + std::fabs(F[3]) / 400 + std::fabs(F[4]) / 520;
     std::size_t b = d.suche("  " + t(228), i, true);
     // The last two numbers: the bolt's label may hold its row number.
     std::vector<double> w = zahlenim(d.t[b].text);
     ASSERT_GE(w.size(), 2u) << d.t[b].text;
     EXPECT_NEAR(w[w.size() - 2], Fext, 1e-3);
-    EXPECT_NEAR(w.back(), 70.914, 1e-9);
+    EXPECT_NEAR(w.back(), 142.117, 1e-9);
     EXPECT_NE(d.t[b].text.find("(Ft2,Rd)"), std::string::npos) << d.t[b].text;
-    // Slip at bolt 1 on +X: √((0.25 Qx + 1.5e-3 Mz)² + (0.25 Qy + 2e-3 Mz)²) against
-    // (80 − F1) · 0.4 / (1.1 · 1.3), F1 = −Qz/4 + Mx/240 + My/320.
-    const double Fsd = std::hypot(0.25 * F[0] + 1.5e-3 * F[5], 0.25 * F[1] + 2e-3 * F[5]);
-    const double F1 = -F[2] / 4 + F[3] / 240 + F[4] / 320;
+    // Slip at bolt 1 on +X: √((0.25 Qx + 100/107600 Mz)² + (0.25 Qy + 130/107600 Mz)²)
+    // against (160 − F1) · 0.4 / (1.1 · 1.3), F1 = −Qz/4 + Mx/400 + My/520.
+    const double Fsd = std::hypot(0.25 * F[0] + 100.0 / 107600 * F[5],
+                                  0.25 * F[1] + 130.0 / 107600 * F[5]);
+    const double F1 = -F[2] / 4 + F[3] / 400 + F[4] / 520;
     b = d.suche("  " + t(196) + "  " + t(228) + "  1 (-Y), " + t(199) + " (+X)", b, true);
     w = zahlenim(d.t[b].text);
     ASSERT_GE(w.size(), 2u) << d.t[b].text;
     EXPECT_NEAR(w[w.size() - 2], Fsd, 1e-3);
-    EXPECT_NEAR(w.back(), (80 - F1) * 0.4 / 1.43, 1e-3);
+    EXPECT_NEAR(w.back(), (160 - F1) * 0.4 / 1.43, 1e-3);
 }
 
 TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
