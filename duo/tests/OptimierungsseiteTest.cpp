@@ -537,8 +537,9 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
         ASSERT_TRUE(s.Frame_optimierung->isVisible());
         EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
         EXPECT_NE(s.OpStart->text().toStdString(), "Optstart");
-        if (std::string(sprache) != "D")
+        if (std::string(sprache) != "D") {
             EXPECT_NE(s.Querschnitt_Regeln->placeholderText().toStdString(), "Querschnittsform");
+        }
         // The rule frame of a form of each rail position.
         for (auto [ort, form] : {std::pair{0, 15}, std::pair{1, 35}, std::pair{2, 115}}) {
             SCOPED_TRACE(form);
