@@ -229,11 +229,12 @@ const auto programme = ::testing::Combine(
                 1,
                 "Zweiträger",
                 "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
-                "tastenreihe(2);?Verwerfen;tastenreihe(3);?Verwerfen;tastenreihe(4);"
-                "tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;tastenreihe(5);"
-                "tastenreihe(51);?Verwerfen;tastenreihe(53);?Verwerfen;tastenreihe(52);"
-                "?Verwerfen;tastenreihe(54);?Verwerfen;tastenreihe(1);tastenreihe(12);"
-                "?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);?Form4/Verwerfen;tastenreihe(6);"
+                "tastenreihe(2);?Verwerfen;tastenreihe(3);Querschnitt_Regeln=0;?Verwerfen;"
+                "tastenreihe(4);tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;"
+                "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(53);?Verwerfen;"
+                "tastenreihe(52);?Verwerfen;tastenreihe(54);?Verwerfen;tastenreihe(1);"
+                "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);?Form4/Verwerfen;"
+                "tastenreihe(6);"
                 "Form1/Ausgabencheck(0);Form1/Ausgabencheck(1);Form1/Ausgabentaste;form5/close",
                 "tastenreihe(9)",
                 {}},
