@@ -103,6 +103,7 @@ class Scrolltasten : public QObject {
 }  // namespace
 
 form5::form5() {
+  setObjectName(QStringLiteral("form5"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFormSize(13605, 15960);

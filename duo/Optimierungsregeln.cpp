@@ -365,6 +365,8 @@ void Optimierungsregeln::formwählen(int16_t code) {
     skizze([this] { rules::zeichneprinzip(qtyp, false); });
     laden();
     for (const char* b : {"Regelspeichercommand", "Regellöschencommand"}) f_.findControl(b)->show();
+    // The form's captions and rules came after the window was shown.
+    platform::fitTexts(&f_);
     einleszustand = false;
     change = false;
 }

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/PictureBox.h"
 
@@ -106,10 +108,19 @@ std::vector<std::string> layoutFaults(const QWidget* window, Frames frames) {
 std::vector<std::string> outsideFaults(const QWidget* window) {
     std::vector<layout::Item> items;
     layout::collect(window, window, items, Frames::Hide);
+    // A window with a vertical scroll bar of its own moves its sheets up and down by it.
+    const auto& bars = window->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+    const bool scrollsItself = std::any_of(bars.begin(), bars.end(), [](const QScrollBar* bar) {
+        return bar->orientation() == Qt::Vertical && !bar->isHidden();
+    });
     std::vector<std::string> faults;
-    for (const auto& e : items)
-        if (!isScrolled(window, e.w) && !window->rect().contains(e.r))
+    for (const auto& e : items) {
+        const QRect in = window->rect();
+        const bool inside = scrollsItself ? e.r.left() >= in.left() && e.r.right() <= in.right()
+                                          : in.contains(e.r);
+        if (!isScrolled(window, e.w) && !inside)
             faults.push_back("outside: " + layout::describe(e.w));
+    }
     return faults;
 }
 

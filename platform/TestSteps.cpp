@@ -122,6 +122,27 @@ std::string controlOf(const std::string& step) {
     return slash == std::string::npos ? step : step.substr(slash + 1);
 }
 
+// For "list=N": focuses the shown, enabled list and moves its choice to entry N by the arrow
+// keys, as a user does with the list closed; false when there is no such list or entry.
+bool chooseEntry(QWidget* mainWindow, const std::string& step) {
+    const std::string control = controlOf(step);
+    const std::size_t equals = control.find('=');
+    QWidget* window = windowOf(mainWindow, step);
+    if (equals == std::string::npos || !window) return false;
+    auto* list = window->findChild<QComboBox*>(QString::fromStdString(control.substr(0, equals)));
+    const int entry = std::atoi(control.c_str() + equals + 1);
+    if (!list || !list->isVisible() || !list->isEnabled() || entry < 0 || entry >= list->count())
+        return false;
+    list->setFocus();
+    for (int keys = 0; keys <= list->count() && list->currentIndex() != entry; ++keys) {
+        QKeyEvent key(QEvent::KeyPress, list->currentIndex() < entry ? Qt::Key_Down : Qt::Key_Up,
+                      Qt::NoModifier);
+        QApplication::sendEvent(list, &key);
+        QApplication::processEvents();
+    }
+    return list->currentIndex() == entry;
+}
+
 QAbstractButton* buttonOf(QWidget* mainWindow, const std::string& step) {
     QWidget* window = windowOf(mainWindow, step);
     if (!window) return nullptr;
@@ -256,14 +277,21 @@ void runTestSteps(QWidget* mainWindow, std::function<void()> done) {
             } else if (QAbstractButton* button = buttonOf(main, step)) {
                 record.line("step " + step);
                 button->click();
-                QApplication::processEvents();
-                recordLayout(record, laidOut);
-                openEveryList(record);
-                takeShots(++taken);
+                afterStep();
+            } else if (controlOf(step).find('=') != std::string::npos &&
+                       chooseEntry(main, step)) {
+                record.line("step " + step);
+                afterStep();
             } else if (!optional) {
                 record.line("missing " + step);
             }
             QTimer::singleShot(50, main, [this] { next(); });
+        }
+        void afterStep() {
+            QApplication::processEvents();
+            recordLayout(record, laidOut);
+            openEveryList(record);
+            takeShots(++taken);
         }
         std::string path;
         Record record;

@@ -7,12 +7,13 @@
 //
 // Steps are separated by ";", each "button" (a button of the main window) or "window/button"
 // (a button of the shown window of that object name); a step that begins with "?" is taken only
-// when its button is shown (a "Verwerfen" that only a page with changes shows). Three steps
-// are no buttons: "close" or "window/close" closes that window as its close box does, "yes"
+// when its button is shown (a "Verwerfen" that only a page with changes shows). Four steps
+// are no buttons: "close" or "window/close" closes that window as its close box does,
+// "list=N" or "window/list=N" chooses entry N of that shown list as the arrow keys do, "yes"
 // answers the next question Yes, and "wait" holds until the file named by TORVEL_TEST_RECORD
 // with ".go" appended exists. The record has one line per event:
 //   step <step>           the button was pressed (an optional step without its "?")
-//   missing <step>        no such shown, enabled button
+//   missing <step>        no such shown, enabled button or list, or no such entry
 //   popup <window>/<list> open | shut     the list opened by a click, or did not
 //   layout <window> <fault>  a layout fault of a shown window (platform/LayoutFaults.h), once;
 //                         "list: <list> "<entry>"" for the first entry a list cuts

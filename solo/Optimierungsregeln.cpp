@@ -149,8 +149,9 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::Label, "Nahtabstlabel", r, "effektive Naht", ls, zeile(5) + 40, 1200, lh},
         {ControlKind::TextBox, "Festwert", r, "0", ls + 1250, zeile(5), 550, bh, 11},
         {ControlKind::CheckBox, "schienemittragendregel", r, "mittragend", ls, zeile(6), 1800, bh},
-        {ControlKind::DropDownList, "ComboUGR", r, "", ls, zeile(7), 1300, bh},
-        {ControlKind::Label, "Gammassug", r, "1.0", ls + 1330, zeile(7) + 40, 450, lh},
+        // The plate qualities and their factor, between the weld options and the sketch.
+        {ControlKind::DropDownList, "ComboUGR", r, "", ls - 375, zeile(7), 1875, bh},
+        {ControlKind::Label, "Gammassug", r, "1.0", ls + 1520, zeile(7) + 40, 330, lh},
         {ControlKind::CheckBox, "UgurtnahtRegel", r, "durch- geschweißt", 3950, zeile(7), 1800,
          bh},
         {ControlKind::CheckBox, "Doppelkehlnahtregel", r, "Doppel- Kehlnaht", lb, zeile(7), 1800,
@@ -302,6 +303,8 @@ void Optimierungsregeln::formwählen(int16_t code) {
     laden();
     for (const char* b : {"Regelspeichercommand", "Regellöschencommand"}) f_.findControl(b)->show();
     f_.findControl("Syntaxframe")->show();
+    // The form's captions and rules came after the window was shown.
+    platform::fitTexts(&f_);
     einleszustand = false;
     change = false;
 }

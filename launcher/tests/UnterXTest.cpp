@@ -1,11 +1,12 @@
 // The smoke run: every desktop program, started by the launcher's button with its hand-over on
-// a sample project, visits its pages and sub-pages, opens the list of every shown combo box,
-// and goes by its own way out (TORVEL_TEST_STEPS, platform/TestSteps.h). Its process must end by
-// itself with status 0, having taken every step, opened every list and brought up no box the
-// step did not expect. It runs in every language, on a real X server at 1600 x 1000 and on the
-// offscreen platform at 1366 x 768, and every window it brings up must be laid out without
-// fault (platform/LayoutFaults.h). TorvelPatch fetches an announced update from a local HTTPS
-// server, installs it and hands back to the launcher.
+// a sample project, visits its pages and sub-pages and its report's preview, opens the list of
+// every shown combo box, and goes by its own way out (TORVEL_TEST_STEPS,
+// platform/TestSteps.h). Its process must end by itself with status 0, having taken every step,
+// opened every list and brought up no box the step did not expect. It runs in every language,
+// on a real X server at 1600 x 1000 and on the offscreen platform at 1366 x 768, and every
+// window it brings up must be laid out without fault (platform/LayoutFaults.h). TorvelPatch
+// fetches an announced update from a local HTTPS server, installs it and hands back to the
+// launcher.
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -228,11 +229,13 @@ const auto programme = ::testing::Combine(
                 1,
                 "Zweiträger",
                 "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
-                "tastenreihe(2);?Verwerfen;tastenreihe(3);?Verwerfen;tastenreihe(4);"
-                "tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;tastenreihe(5);"
-                "tastenreihe(51);?Verwerfen;tastenreihe(53);?Verwerfen;tastenreihe(52);"
-                "?Verwerfen;tastenreihe(54);?Verwerfen;tastenreihe(1);tastenreihe(12);"
-                "?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);?Form4/Verwerfen;tastenreihe(6)",
+                "tastenreihe(2);?Verwerfen;tastenreihe(3);Querschnitt_Regeln=0;?Verwerfen;"
+                "tastenreihe(4);tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;"
+                "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(53);?Verwerfen;"
+                "tastenreihe(52);?Verwerfen;tastenreihe(54);?Verwerfen;tastenreihe(1);"
+                "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);?Form4/Verwerfen;"
+                "tastenreihe(6);"
+                "Form1/Ausgabencheck(0);Form1/Ausgabencheck(1);Form1/Ausgabentaste;form5/close",
                 "tastenreihe(9)",
                 {}},
             // The coupling and end-strut pages, shown for the crane types that have them.
@@ -259,12 +262,14 @@ const auto programme = ::testing::Combine(
                      0,
                      "sample",
                      "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
-                     "tastenreihe(2);?Verwerfen;tastenreihe(3);?Verwerfen;tastenreihe(4);"
-                     "tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;tastenreihe(5);"
-                     "tastenreihe(51);?Verwerfen;tastenreihe(52);AnschlussOption1(1);?Verwerfen;"
+                     "tastenreihe(2);?Verwerfen;tastenreihe(3);Querschnitt_Regeln=0;?Verwerfen;"
+                     "tastenreihe(4);tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;"
+                     "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(52);"
+                     "AnschlussOption1(1);?Verwerfen;"
                      "tastenreihe(1);"
                      "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);"
-                     "?Form4/Verwerfen;tastenreihe(6)",
+                     "?Form4/Verwerfen;tastenreihe(6);Form1/Ausgabencheck(0);"
+                     "Form1/Ausgabencheck(1);Form1/Ausgabentaste;form5/close",
                      "tastenreihe(9)",
                      {}}),
     ::testing::ValuesIn(sprachen));

@@ -323,6 +323,16 @@ TEST_F(FormTest, ControlsBeyondTheWindowAreFoundUnlessScrolledTo) {
     EXPECT_EQ(outsideFaults(&form), std::vector<std::string>{"outside: Gitter \"\""});
     form.findControl("Gitter")->resize(60, 33);
     EXPECT_EQ(outsideFaults(&form), std::vector<std::string>{});
+    // With a vertical scroll bar of its own the window scrolls a tall picture up and down; it
+    // may still not reach beyond the sides.
+    form.addControls({{K::PictureBox, "Bild", "", "", 300, 300, 4000, 50000},
+                      {K::VScrollBar, "Leiste", "", "", 5500, 100, 300, 3000}});
+    EXPECT_EQ(outsideFaults(&form), std::vector<std::string>{});
+    form.findControl("Bild")->resize(500, 3000);
+    EXPECT_EQ(outsideFaults(&form), std::vector<std::string>{"outside: Bild \"\""});
+    form.findControl("Leiste")->hide();
+    form.findControl("Bild")->resize(100, 3000);
+    EXPECT_EQ(outsideFaults(&form), std::vector<std::string>{"outside: Bild \"\""});
 }
 
 TEST_F(FormTest, WindowLargerThanItsOwnerStaysOnTheScreen) {

@@ -508,6 +508,8 @@ TEST_F(Regelpanel, CaptionsFitInEveryLanguage) {
                 SCOPED_TRACE(std::string(sprache) + " " + std::to_string(code));
                 panel->formwählen(code);
                 EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
+                // The texts came after the window was shown; the lists are wide enough anyway.
+                EXPECT_EQ(platform::test::entryFaults(fenster.get()), std::vector<std::string>{});
                 // The rules' unit "[mm]" (to 3940 twips) stands clear of "a = [°]" (from 4050).
                 const QWidget* einheit = fenster->findControl("LabelDimension");
                 const QWidget* winkel = fenster->findControl("alfaLabel");

@@ -201,10 +201,21 @@ TEST_F(Winkelkatze, FormsByStrutFlagAndRailPosition) {
         s().SchienenortOption[2]->click();
         EXPECT_EQ(codes(regeln), fall.hprofil);
         EXPECT_EQ(codes(querschnitt), fall.hprofil);
-        // "neue opt" keeps the rail position; the tab starts over the web.
-        // "neue opt" shows with a result only: its handler alone.
-        s().ErgebnisCommand3_Click();
+        // "neue opt", shown once a run has ended, keeps the rail position; the tab starts over
+        // the web. A rule file of the strut flag's range shows the start button, one of the
+        // rail position's forms gives the run its case.
+        const int gerechnet = fall.hprofil.front();
+        for (int code : {fall.zeigt, gerechnet}) modus(code, "ok 2");
+        bedienung::press(f->tastenreihe(5));
+        bedienung::press(f->tastenreihe(3));
+        bedienung::press(s().SchienenortOption[2]);
+        ASSERT_TRUE(sichtbar(s().OpStart));
+        s().OpStart->click();
+        bisfertig();
+        ASSERT_TRUE(sichtbar(s().ErgebnisCommand3));
+        s().ErgebnisCommand3->click();
         EXPECT_EQ(codes(regeln), fall.hprofil);
+        for (int code : {fall.zeigt, gerechnet}) fs::remove(project::regeldatei(opt(), code));
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
         EXPECT_TRUE(s().SchienenortOption[1]->isChecked());
