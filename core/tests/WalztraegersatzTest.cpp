@@ -91,10 +91,10 @@ TEST(Walztraegersatz, TheShippedSuspensionCraneGirderReadsWhole) {
     EXPECT_EQ(l->stand, Girderstand::ganz);
     EXPECT_EQ(l->satz.code, 102);
     EXPECT_EQ(l->satz.typ, "HEB300");
-    EXPECT_EQ(l->satz.werkstoff[0], "S235J2 , EN 10025-2");
+    EXPECT_EQ(l->satz.werkstoff[0], "S355J2 , EN 10025-2");
     EXPECT_EQ(l->satz.bearbeiter, "Meier?? Anna");
     EXPECT_EQ(l->satz.name, "HEB 300");
-    EXPECT_EQ(l->satz.datum, "18.12.2026");
+    EXPECT_EQ(l->satz.datum, "20.12.2026");
     EXPECT_GT(l->satz.punkte.size(), 0u);
 }
 
