@@ -835,7 +835,6 @@ TEST(Anschlussseite, LayoutFitsInEveryLanguage) {
         g.anschlussseite().Schraubenoption[1]->click();
         g.anschlussseite().Anschlussdaten[1]->setText("2");
         EXPECT_EQ(platform::test::layoutFaults(&g), std::vector<std::string>{});
-        if (std::getenv("TORVEL_PNG")) g.grab().save(QString("/tmp/anschluss_%1.png").arg(sprache));
     }
 }
 

@@ -410,8 +410,6 @@ TEST_F(Regelrahmen, CaptionsFitInEveryLanguage) {
             SCOPED_TRACE(form);
             r.formwählen(form);
             EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
-            if (std::getenv("TORVEL_PNG"))
-                f.grab().save(QString("/tmp/optimierungsregeln_%1_%2.png").arg(sprache).arg(form));
         }
     }
 }

@@ -549,8 +549,6 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
             EXPECT_NE(f.control<QLabel>("Syntaxregeln", 0)->text().toStdString(),
                       std::string(sprache) == "D" ? "" : "Syntaxbeispiel");
             EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
-            if (std::getenv("TORVEL_PNG"))
-                f.grab().save(QString("/tmp/optimum_%1_%2.png").arg(sprache).arg(form));
         }
         s.Regellöschencommand->click();
         // The run frame with every row, heading and button on show.

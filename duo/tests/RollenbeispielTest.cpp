@@ -76,8 +76,8 @@ class Rollenbeispiel : public ::testing::Test {
         Krandatenseite& s = f.krandatenseite();
         ASSERT_TRUE(s.Führungsoption[0]->isChecked());
         inst.dialoge.clear();
-        s.Führungsoption_MouseDown(1);
-        s.Führungsoption[1]->setChecked(true);
+        press(s.Führungsoption[1]);
+        ASSERT_TRUE(s.Führungsoption[1]->isChecked());
         EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Duoinstallation::text(242)});
         inst.dialoge.clear();
         press(f.Übernehmen);

@@ -584,12 +584,13 @@ TEST_F(Fenster, RolledProfileVariantsAndTheirChecks)
 TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation)
 {
     using platform::Control;
+    w.show();
     w.Option1(3)->setChecked(true);
     w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("HEB"));
     w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("300"));
     EXPECT_EQ(w.hwert(0)->text().toStdString(), "300");
     // Clicking into the designation frees the section from the catalogue.
-    w.Typ_MouseDown();
+    bedienung::press(w.Typ);
     EXPECT_EQ(w.Combo1(0)->currentText().toStdString(), "");
     EXPECT_EQ(w.Combo1(1)->currentText().toStdString(), "");
     for (int i = 0; i <= 4; ++i)

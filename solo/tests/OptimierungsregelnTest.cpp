@@ -236,9 +236,10 @@ TEST_F(Regelpanel, RuleChecksOnLeavingABox) {
             return;
         }
         EXPECT_TRUE(gezeigt(f.meldung));
-        if (f.mittext)
+        if (f.mittext) {
             EXPECT_TRUE(inst->dialoge.wasShown(Soloinstallation::text(f.meldung) + " " + f.mittext))
                 << inst->dialoge.texts().front();
+        }
         EXPECT_EQ(fenster->focusWidget(), b);
         // An emptied rule has cleared the kept text: the box stays empty.
         EXPECT_EQ(b->text(), std::string(f.text).empty() ? QString() : vorher);
@@ -513,11 +514,9 @@ TEST_F(Regelpanel, CaptionsFitInEveryLanguage) {
                 // The rules' unit "[mm]" (to 3940 twips) stands clear of "a = [°]" (from 4050).
                 const QWidget* einheit = fenster->findControl("LabelDimension");
                 const QWidget* winkel = fenster->findControl("alfaLabel");
-                if (einheit->isVisibleTo(fenster.get()) && winkel->isVisibleTo(fenster.get()))
+                if (einheit->isVisibleTo(fenster.get()) && winkel->isVisibleTo(fenster.get())) {
                     EXPECT_GE(winkel->x() - (einheit->x() + einheit->width()), 5);
-                if (std::getenv("TORVEL_PNG"))
-                    fenster->grab().save(
-                        QString("/tmp/regelpanel_%1_%2.png").arg(sprache).arg(code));
+                }
             }
         }
     }
