@@ -202,6 +202,31 @@ bool zahlfeldverlassen(QLineEdit* feld, const std::string& vorher, const Zahlreg
   return gut;
 }
 
+QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
+  for (const Zahlfeld& z : felder) {
+    QLineEdit* feld = z.feld;
+    const std::string eingabe = feld->text().toStdString();
+    if (eingabe.empty() || !feld->isVisible() || !feld->isEnabled()) continue;
+    std::string zahl = eingabe;
+    const bool nurvorzeichen = zahl == "+" || zahl == "-";
+    if (nurvorzeichen) messageausgeben(1);
+    bool gut = !nurvorzeichen && prüfezahleingabe(zahl);
+    if (gut) {
+      // Only a number with an exponent is written anew: the box keeps its decimal sign.
+      if (zahl != entferneleerzeichen(kommazupunkt(eingabe))) feld->setText(QString::fromStdString(zahl));
+      if (const int16_t meldung = regelmeldung(z.regel, zahl)) {
+        messageausgeben(meldung);
+        gut = false;
+      }
+    }
+    if (!gut) {
+      feld->setFocus();
+      return feld;
+    }
+  }
+  return nullptr;
+}
+
 void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes, QWidget* rechts,
                       QWidget* links, QWidget* oben, QWidget* unten) {
   QWidget* ziel = nullptr;

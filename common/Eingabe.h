@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLineEdit;
 class QString;
@@ -51,6 +52,15 @@ bool zahlfeldverlassen(QLineEdit* feld, const std::string& vorher, const Zahlreg
 // sign alone, a number the limits take) stands as typed; any other text gets its message and
 // vorher back, without a further change event.
 bool zahltippenprüfen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel = {});
+// A number box with its limits, for the check before a page's values are written.
+struct Zahlfeld {
+    QLineEdit* feld;
+    Zahlregel regel;
+};
+// The check before writing: every box the user can reach (shown and enabled) is empty or holds
+// a number its limits take; one with an exponent gets it written out. The first that does not
+// gets its message and the focus, keeps its text and is returned; null when all pass.
+QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder);
 std::string punktzukomma(std::string_view text);
 std::string kommazupunkt(std::string_view text);
 // The number a text typed with "," or "." as decimal sign stands for; 0 for no number.

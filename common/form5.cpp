@@ -158,8 +158,7 @@ form5::form5() {
     platform::setFieldColour(anzahl, platform::yellow);
   };
   kopien.change = [this] {
-    QString kopie = anzahl->text();
-    if (!kopie.isEmpty() && !prüfezahleingabe(kopie)) anzahl->setText(anzahlalt_);
+    zahltippenprüfen(anzahl, anzahlalt_.toStdString());
   };
   kopien.lostFocus = [this] {
     if (anzahl->text().isEmpty()) anzahl->setText("1");

@@ -69,27 +69,18 @@ Anschlussseite::~Anschlussseite() = default;
 // The window's cell editor takes the three grids.
 void Anschlussseite::gitteranmelden() {
     project::Zelleneditor& editor = f_.zelleneditor();
-    const auto zahl = [this](int, const std::string& eingabe) {
-        std::string text = eingabe;
-        if (!common::prüfezahleingabe(text)) return false;
-        z_.change = true;
-        return true;
-    };
-    editor.gitteranmelden(Flexgrid6, 6, {.prüfen = zahl});
-    editor.gitteranmelden(Flexgrid8, 8);
+    const auto geändert = [this](int, const std::string&) { z_.change = true; };
+    // Both bolt rows hold coordinates.
+    editor.gitteranmelden(Flexgrid6, 6, {.zahlenab = 0, .angenommen = geändert});
+    editor.gitteranmelden(Flexgrid8, 8, {.zahlenab = 0, .angenommen = geändert});
     editor.gitteranmelden(
         Flexgrid7, 7,
-        {.prüfen =
-             [this](int, const std::string& eingabe) {
-                 std::string text = eingabe;
-                 if (!common::prüfezahleingabe(text)) return false;
-                 if (common::textzuzahl(text) < 0) {
-                     meldung(12);
-                     return false;
-                 }
+        {.zahlenab = 0,
+         .grenzen = [](int, float wert) -> int16_t { return wert < 0 ? 12 : 0; },
+         .angenommen =
+             [this](int, const std::string&) {
                  z_.change = true;
                  rechnevorspannung();
-                 return true;
              },
          .nachEnter =
              [this] {

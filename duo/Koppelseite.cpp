@@ -49,10 +49,7 @@ Koppelseite::Koppelseite(ZProjekt& f) : Stabseite(f, 55, Stabdateiart::Koppel, "
     prinzip2 = f.control<platform::PictureBox>("prinzip2");
     prinzip2->hide();
     // Every cell takes numbers only.
-    editor_.gitteranmelden(Flexgrid2, 2, {.prüfen = [](int, const std::string& eingabe) {
-                               std::string zahl = eingabe;
-                               return common::prüfezahleingabe(zahl);
-                           }});
+    editor_.gitteranmelden(Flexgrid2, 2, {.zahlenab = 0});
 }
 
 int16_t Koppelseite::art() const {

@@ -550,6 +550,7 @@ void Optimierungsregeln::schreibeQuRegel() {
 }
 
 bool Optimierungsregeln::speichern() {
+    if (!werteimrahmen()) return false;
     schreibeQuRegel();
     Regelseite s = seite();
     const Regelumgebung umgebung{p_.pathopt(), p_.pathdbmaterial, p_.pathtext, p_.spannweite};

@@ -120,11 +120,9 @@ ZProjekt::~ZProjekt() = default;
 
 void ZProjekt::massengitteranmelden(platform::Grid* gitter, int index) {
     zelleneditor_->gitteranmelden(gitter, index,
-                                  {.prüfen = [this](int spalte, const std::string& text) {
-                                      if (!massenzelleprüfen(spalte, text)) return false;
-                                      z.change = true;
-                                      return true;
-                                  }});
+                                  {.zahlenab = massenzahlspalte,
+                                   .grenzen = massenzellengrenzen,
+                                   .angenommen = [this](int, const std::string&) { z.change = true; }});
 }
 
 Rahmenseite* ZProjekt::seite(int16_t tab) const {

@@ -562,24 +562,16 @@ void Form0::schienenkopfzeigen() {
 // Every number box the user can reach holds a number within its limits; the first that does
 // not gets its message, yellow and the focus. A refused value is so never written.
 bool Form0::werteimrahmen() {
+    std::vector<common::Zahlfeld> felder;
     for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i) {
-        QLineEdit* feld = Basisdatenwert[i];
-        std::string t = text(i);
-        if (t.empty() || !feld->isVisible() || !feld->isEnabled()) continue;
-        bool gut = common::prüfezahleingabe(t);
-        if (gut) {
-            // Only a number with an exponent is written anew: the box keeps its decimal sign.
-            if (t != common::entferneleerzeichen(common::kommazupunkt(text(i)))) setzen(i, t);
-            const Wertprüfung p = basiswertgrenzen(i, common::textzuzahl(t), common::textzuzahl(text(1)));
-            if (!p.ok) common::messageausgeben(p.meldung);
-            gut = p.ok;
-        }
-        if (!gut) {
-            fokus(i, true);
-            return false;
-        }
+        felder.push_back({Basisdatenwert[i], [this, i](float wert) -> int16_t {
+                              const Wertprüfung p = basiswertgrenzen(i, wert, common::textzuzahl(text(1)));
+                              return p.ok ? 0 : p.meldung;
+                          }});
     }
-    return true;
+    QLineEdit* abgewiesen = common::abgewiesenesfeld(felder);
+    if (abgewiesen) färben(abgewiesen, Eingabefarbe::gelb);
+    return !abgewiesen;
 }
 
 bool Form0::basisdatenprüfen(bool& vollständig) {

@@ -275,21 +275,21 @@ void Regelrahmen::regelboxenverbinden() {
 void Regelrahmen::steifenverbinden() {
     for (int i = 1; i <= 4; ++i) {
         QLineEdit* b = box("STwert", i);
+        // St1 and St2 sit above St3 and St4.
+        const common::Zahlregel regel = [this, i](float wert) -> int16_t {
+            if (!(wert > 1)) return 4;
+            if (i <= 2 && !box("STwert", i + 2)->isHidden() &&
+                !(rules::dateizahl(text("STwert", i + 2)) < wert))
+                return 136;
+            if (i >= 3 && !(wert < rules::dateizahl(text("STwert", i - 2)))) return 136;
+            return 0;
+        };
+        zahlfelder_.push_back({b, regel});
         f_.connectEvents(
             b, {
                    .gotFocus = [this, b] { eintreten(b, gelb); },
                    .lostFocus =
-                       [this, b, i] {
-                           // St1 and St2 sit above St3 and St4.
-                           const auto regel = [this, i](float wert) -> int16_t {
-                               if (!(wert > 1)) return 4;
-                               if (i <= 2 && !box("STwert", i + 2)->isHidden() &&
-                                   !(rules::dateizahl(text("STwert", i + 2)) < wert))
-                                   return 136;
-                               if (i >= 3 && !(wert < rules::dateizahl(text("STwert", i - 2))))
-                                   return 136;
-                               return 0;
-                           };
+                       [this, b, regel] {
                            if (b->text().isEmpty()) return abweisen(b, 4);
                            if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
                            if (b->text().toStdString() != textsave_) geändert();
@@ -334,16 +334,19 @@ void Regelrahmen::qualitätverbinden() {
 void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter) {
     for (int i = 0; i <= letzte; ++i) {
         QLineEdit* b = box("AMassG", i);
+        // A throat of 1 mm or less stays for its user to mend.
+        const common::Zahlregel regel = [](float wert) -> int16_t { return wert > 1 ? 0 : 4; };
+        zahlfelder_.push_back({b, regel});
         f_.connectEvents(b, {
                                 .change = [this] { geändert(); },
                                 .gotFocus = [this, b, farbe] { eintreten(b, farbe); },
                                 .lostFocus =
-                                    [this, b] {
+                                    [this, b, regel] {
                                         if (b->text().isEmpty()) return färben(b, weiß);
                                         if (!common::zahlfeldprüfen(b, textsave_)) return fokus(b);
-                                        // A throat of 1 mm or less stays for its user to mend.
-                                        if (!(rules::dateizahl(b->text().toStdString()) > 1)) {
-                                            common::messageausgeben(4);
+                                        if (const int16_t meldung =
+                                                regel(rules::dateizahl(b->text().toStdString()))) {
+                                            common::messageausgeben(meldung);
                                             return fokus(b);
                                         }
                                         färben(b, weiß);
@@ -362,14 +365,15 @@ void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter) {
 }
 
 void Regelrahmen::festwertboxverbinden(QLineEdit* b, Festwertregeln r) {
+    const common::Zahlregel regel = [r](float wert) -> int16_t {
+        return wert > 0 || r.nullerlaubt() ? 0 : 12;
+    };
+    zahlfelder_.push_back({b, regel});
     f_.connectEvents(b, {
                             .change = [this] { geändert(); },
                             .gotFocus = [this, b] { eintreten(b, gelb); },
                             .lostFocus =
-                                [this, b, r] {
-                                    const auto regel = [r](float wert) -> int16_t {
-                                        return wert > 0 || r.nullerlaubt() ? 0 : 12;
-                                    };
+                                [this, b, r, regel] {
                                     if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
                                     if (r.nachprüfen && !r.nachprüfen()) {
                                         b->setFocus();
@@ -509,6 +513,12 @@ void Regelrahmen::skizze(const std::function<void()>& zeichnen) {
     a.setFontSize(12);
     zeichnen();
     zeichner_->picturename->update();
+}
+
+bool Regelrahmen::werteimrahmen() {
+    QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder_);
+    if (abgewiesen) färben(abgewiesen, gelb);
+    return !abgewiesen;
 }
 
 bool Regelrahmen::offen() const { return !f_.findControl(rahmen)->isHidden(); }

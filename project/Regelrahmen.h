@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "project/Regeldateien.h"
 #include "rules/Regelausdruck.h"
 
@@ -157,6 +158,9 @@ class Regelrahmen {
     QLineEdit* box(const std::string& name, int index = -1) const;
     QListWidget* liste(const std::string& name, int index) const;
 
+    // Before the values are written: every number box the user can reach holds a number its
+    // limits take; the first that does not gets its message, yellow and the focus.
+    bool werteimrahmen();
     static constexpr const char* rahmen = "Frame_QuRegel1";
     static constexpr unsigned gelb = 0x80FFFF;
     static constexpr unsigned weiß = 0xFFFFFF;
@@ -173,6 +177,8 @@ class Regelrahmen {
     bool regelprüfen(QWidget* box);
     void regelboxverbinden(QLineEdit* box, int art);
     std::unique_ptr<Zeichner> zeichner_;
+    // The number boxes with the limits their own check applies.
+    std::vector<common::Zahlfeld> zahlfelder_;
     bool listengeladen_ = false;
 };
 

@@ -415,13 +415,7 @@ void Spannungsverlaufseite::Katzkoordinaten_KeyPress(int& keyAscii) {
 }
 
 void Spannungsverlaufseite::Katzkoordinaten_Change(int i) {
-    QLineEdit* box = Katzkoordinaten[i];
-    if (box->text().isEmpty() || z_.noentry) return;
-    std::string text = st(box->text());
-    if (common::prüfezahleingabe(text)) return;
-    z_.noentry = true;
-    box->setText(qs(textsave));
-    z_.noentry = false;
+    if (!z_.noentry) common::zahltippenprüfen(Katzkoordinaten[i], textsave);
 }
 
 void Spannungsverlaufseite::Katzkoordinaten_GotFocus(int i) {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "common/Eingabe.h"
+#include "common/Module2.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "project/Hauptfenster.h"
@@ -198,15 +200,28 @@ void Zelleneditor::textfeld_KeyPress(int& keyAscii) {
 
 void Zelleneditor::textfeld_Change() {
     if (setzt_) return;
-    const std::string text = textfeld_->text().toStdString();
-    if (!text.empty() && regeln().prüfen &&
-        !regeln().prüfen(aktuell() ? aktuell()->Col() : 0, text)) {
-        // The whole entry in this cell is undone, not only the last key.
-        setzt_ = true;
-        textfeld_->setText(QString::fromStdString(eingabe.textsave));
-        setzt_ = false;
+    const Gitterregeln& r = regeln();
+    const int spalte = aktuell() ? aktuell()->Col() : 0;
+    bool angenommen = true;
+    if (r.zahlenab && spalte >= *r.zahlenab) {
+        common::Zahlregel grenzen;
+        if (r.grenzen) grenzen = [&r, spalte](float wert) { return r.grenzen(spalte, wert); };
+        // A sign alone counts as 0 where the limits refuse 0. The whole entry in this cell is
+        // undone, not only the last key.
+        const QString begonnen = textfeld_->text();
+        const int16_t meldung = grenzen && (begonnen == u"-" || begonnen == u"+") ? grenzen(0) : 0;
+        if (meldung != 0) {
+            common::messageausgeben(meldung);
+            const QSignalBlocker still(textfeld_);
+            textfeld_->setText(QString::fromStdString(eingabe.textsave));
+            angenommen = false;
+        } else {
+            angenommen = common::zahltippenprüfen(textfeld_, eingabe.textsave, grenzen);
+        }
     }
-    zelleschreiben(textfeld_->text().toStdString());
+    const std::string text = textfeld_->text().toStdString();
+    if (angenommen && !text.empty() && r.angenommen) r.angenommen(spalte, text);
+    zelleschreiben(text);
 }
 
 void Zelleneditor::textfeld_KeyUp(int keyCode) {

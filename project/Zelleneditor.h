@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/Fenster.h"
@@ -31,8 +32,14 @@ class Zelleneditor : public QObject {
     Q_OBJECT
   public:
     struct Gitterregeln {
-        // A typed text that is not empty; false refuses it and the box gets textsave back.
-        std::function<bool(int spalte, const std::string& text)> prüfen;
+        // The first column of numbers only (none: any text), each key in such a cell checked by
+        // the one number rule with the grid's limits: a refused text gets its message and
+        // textsave back.
+        std::optional<int> zahlenab;
+        // The limits of a number cell: 0 for a value it takes, else the message refusing it.
+        std::function<int16_t(int spalte, float wert)> grenzen;
+        // A typed text that is not empty, taken into its cell.
+        std::function<void(int spalte, const std::string& text)> angenommen;
         // Mouse press on the grid, after the common part.
         std::function<void()> mausdruck;
         // Key up of Enter, after the move.

@@ -232,17 +232,12 @@ void Regeln::festwertereignisse(int i) {
             textsave = feld->text().toStdString();
         },
         .validate = [this, i, feld](bool& cancel) {
-            std::string eingabe = feld->text().toStdString();
-            if (eingabe.empty()) return;
-            const bool zahl = common::prüfezahleingabe(eingabe);
+            if (feld->text().isEmpty()) return;
             const bool nullerlaubt = i == 0 || i == 11;
-            if (zahl && !nullerlaubt && !(common::textzuzahl(eingabe) > 0)) meldung(4);
-            if (!zahl || (!nullerlaubt && !(common::textzuzahl(eingabe) > 0))) {
-                feld->setText(QString::fromStdString(textsave));
-                cancel = true;
-                return;
-            }
-            färben(feld, false);
+            cancel = !common::zahlfeldverlassen(feld, textsave, [nullerlaubt](float wert) -> int16_t {
+                return nullerlaubt || wert > 0 ? 0 : 4;
+            });
+            if (!cancel) färben(feld, false);
         },
         .keyPress = [](int& taste) {
             if (taste == 13) taste = 0;

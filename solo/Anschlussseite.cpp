@@ -85,20 +85,15 @@ Anschlussseite::~Anschlussseite() = default;
 // The window's cell editor takes the three grids: numbers only, in every one of them.
 void Anschlussseite::gitteranmelden() {
     project::Zelleneditor& editor = f_.kranseite().zelleneditor();
-    const auto zahl = [this](int, const std::string& eingabe) {
-        std::string text = eingabe;
-        if (!common::prüfezahleingabe(text)) return false;
-        f_.z.change = true;
-        return true;
-    };
-    editor.gitteranmelden(Flexgrid6, 6, {.prüfen = zahl});
-    editor.gitteranmelden(Flexgrid8, 8, {.prüfen = zahl});
+    const auto geändert = [this](int, const std::string&) { f_.z.change = true; };
+    editor.gitteranmelden(Flexgrid6, 6, {.zahlenab = 0, .angenommen = geändert});
+    editor.gitteranmelden(Flexgrid8, 8, {.zahlenab = 0, .angenommen = geändert});
     editor.gitteranmelden(Flexgrid7, 7,
-                          {.prüfen =
-                               [this, zahl](int spalte, const std::string& eingabe) {
-                                   if (!zahl(spalte, eingabe)) return false;
+                          {.zahlenab = 0,
+                           .angenommen =
+                               [this, geändert](int spalte, const std::string& text) {
+                                   geändert(spalte, text);
                                    rechnevorspannung();
-                                   return true;
                                },
                            .verlassen = [this](bool&) { rechnevorspannung(); }});
 }

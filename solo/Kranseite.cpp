@@ -110,19 +110,15 @@ bool passtzumträger(int16_t ausrichtung, int16_t qtyp) {
 
 bool hkorrekturmöglich(int16_t krantyp) { return krantyp != 1; }
 
-bool massenzelleprüfenET(int spalte, const std::string& text) {
-    if (spalte < 2) return true;
-    std::string zahl = text;
-    if (!common::prüfezahleingabe(zahl)) return false;
-    if (spalte == 2 && common::textzuzahl(zahl) <= 0) meldung(12);
-    return true;
+int16_t massenzellengrenzenET(int spalte, float wert) {
+    return spalte == massenzahlspalteET && wert <= 0 ? 12 : 0;
 }
 
 Kranseite::Kranseite(EProjekt& fenster) : ereignisse(fenster.z), f_(fenster) {
     steuerelementeanlegen();
     zelleneditor_ = std::make_unique<project::Zelleneditor>(f_, f_.z);
     for (int g = 0; g < 2; ++g)
-        zelleneditor_->gitteranmelden(Flexgrid[g], g, {.prüfen = massenzelleprüfenET});
+        zelleneditor_->gitteranmelden(Flexgrid[g], g, {.zahlenab = massenzahlspalteET, .grenzen = massenzellengrenzenET});
     zelleneditor_->erstesfeld = Krandaten[0];
     ereignisseverbinden();
 }

@@ -37,9 +37,9 @@ class EProjekt;
 // an end-carriage choice for the underslung trolley, never for the angle-trolley crane.
 bool hkorrekturmöglich(int16_t krantyp);
 
-// The check of a typed mass cell (columns from 1): column 2 a mass above 0 (message 12
-// otherwise, the text stays), further columns numbers; false refuses the text.
-bool massenzelleprüfenET(int spalte, const std::string& text);
+// The mass grids take numbers from column 2 on; column 2 a mass above 0 (else message 12).
+inline constexpr int massenzahlspalteET = 2;
+int16_t massenzellengrenzenET(int spalte, float wert);
 
 class Kranseite : public project::Rahmenseite {
   public:

@@ -520,6 +520,7 @@ bool Optimierungsregeln::quregelschreiben() {
 }
 
 bool Optimierungsregeln::speichern() {
+    if (!werteimrahmen()) return false;
     if (!quregelschreiben()) return false;
     const project::Regelumgebung umgebung{p_.pathopt(), p_.pathdbmaterial, p_.pathtext,
                                           p_.spannweite};

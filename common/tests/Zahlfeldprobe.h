@@ -24,6 +24,16 @@ namespace torvel::common::test {
 
 inline const char* const abgewiesen[] = {"abc", "1e999", "-1e999", "nan"};
 
+// The shown control of that name on a shown window, if any.
+template <class T>
+T* gezeigt(const char* name) {
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (!fenster->isVisible()) continue;
+        if (auto* w = fenster->findChild<T*>(name); w && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
 // The boxes of the shown windows a user can type into that show a number, but the cell editor:
 // the windows' own controls, so a box added to a page is taken along.
 inline std::vector<QLineEdit*> zahlfelder() {

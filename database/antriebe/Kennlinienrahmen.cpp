@@ -181,13 +181,11 @@ void Kennlinienrahmen::Ptext_KeyUp(int index, int& keyCode) {
 void Kennlinienrahmen::Ptext_LostFocus(int index) {
     QLineEdit* feld = Ptext[index];
     eingabeweiß(feld);
-    std::string text = feld->text().toStdString();
-    if (text.empty()) return;
-    if (!common::prüfezahleingabe(text)) {
-        zurückweisen(index);
+    if (feld->text().isEmpty()) return;
+    if (!common::zahlfeldprüfen(feld, fenster_.textsave)) {
+        feld->setFocus();
         return;
     }
-    feld->setText(QString::fromStdString(text));
     const Punktentscheid e =
         punkteingabe(index, common::textzuzahl(Ptext[0]->text()),
                      common::textzuzahl(Ptext[1]->text()), umax(), fmax(), liste(0), liste(1));

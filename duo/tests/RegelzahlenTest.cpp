@@ -18,14 +18,7 @@
 namespace torvel::duo {
 namespace {
 
-template <class T>
-T* gezeigt(const char* name) {
-    for (QWidget* fenster : QApplication::topLevelWidgets()) {
-        if (!fenster->isVisible()) continue;
-        if (auto* w = fenster->findChild<T*>(name); w && w->isVisible()) return w;
-    }
-    return nullptr;
-}
+using common::test::gezeigt;
 
 QRadioButton* schienenort(int ort) {
     return gezeigt<QRadioButton>(("SchienenortOption(" + std::to_string(ort) + ")").c_str());

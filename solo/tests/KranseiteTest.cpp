@@ -719,11 +719,14 @@ TEST_F(Kranseite_, CellEditorKeysAndChecksOfTheMassGrids) {
     QTest::keyClick(box(), Qt::Key_Return);
     EXPECT_FALSE(box()->isVisible());
 
-    // Column 2: a mass of 0 shows 12 and stays; column 3: "x" restores the cell's text.
+    // Column 2: a mass of 0 shows 12 and the cell keeps its text, a mass above 0 is taken;
+    // column 3: "x" restores the cell's text.
     klick(0, 1, 2);
     QTest::keyClicks(box(), "0");
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(12)});
-    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 2), "0");
+    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 2), "");
+    QTest::keyClicks(box(), "5");
+    EXPECT_EQ(s().Flexgrid[0]->TextMatrix(1, 2), "5");
     s().Flexgrid[0]->setTextMatrix(1, 3, "7");
     klick(0, 1, 3);
     box()->setCursorPosition(1);
