@@ -162,8 +162,9 @@ TEST_F(KranplanTest, SuspensionCraneSideViewWheelNumberMeetsNoLine) {
         SCOPED_TRACE(asymmetrisch);
         r->clear();
         ZeichneDGHKran(2, asymmetrisch);
+        const std::vector<DrawOp> texte = r->opsOf(DrawOp::Kind::Text);
         const DrawOp* nummer = nullptr;
-        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
+        for (const DrawOp& op : texte)
             if (op.text == "1.1" && op.x > 145) nummer = &op;
         ASSERT_NE(nummer, nullptr);
         r->setFontName(nummer->fontName);

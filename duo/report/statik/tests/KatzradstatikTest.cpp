@@ -167,14 +167,15 @@ TEST_F(Katzradprobe, WheelHeadsOfThePassesFitTheirColumnsInEveryLanguage) {
         SCOPED_TRACE(kürzel);
         sprache(kürzel);
         drucken();
+        const std::vector<DrawOp> texte = r->opsOf(DrawOp::Kind::Text);
         std::vector<const DrawOp*> zeile;
-        for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
+        for (const DrawOp& op : texte)
             if (op.fontSize == 12 && (op.text == "2.2" || op.text.ends_with(" 2.2")))
                 zeile.push_back(&op);
         ASSERT_EQ(zeile.size(), 13u) << "one head 2.2 a pass";
         for (const DrawOp* kopf22 : zeile) {
             std::vector<std::pair<double, double>> stücke;
-            for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text)) {
+            for (const DrawOp& op : texte) {
                 if (op.page != kopf22->page || std::abs(op.y - kopf22->y) > 1e-6) continue;
                 a().setFontSize(op.fontSize);
                 stücke.push_back({op.x, op.x + a().TextWidth(op.text)});
