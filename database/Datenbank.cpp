@@ -27,7 +27,7 @@
 #include "database/antriebe/Puffereditor.h"
 #include "database/katzen/Katzeneditor.h"
 #include "database/kopftraeger/Hprofeditor.h"
-#include "database/kopftraeger/Hängeeditor.h"
+#include "database/kopftraeger/Haengeeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldColour.h"

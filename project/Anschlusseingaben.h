@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "database/anschluss/Anschlussprüfung.h"
+#include "database/anschluss/Anschlusspruefung.h"
 #include "project/Anschlussschrauben.h"
 
 namespace torvel::project {

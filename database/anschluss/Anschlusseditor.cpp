@@ -21,7 +21,7 @@
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/anschluss/Anschlussdatenblatt.h"
-#include "database/anschluss/Anschlussprüfung.h"
+#include "database/anschluss/Anschlusspruefung.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Control.h"
 #include "platform/Drawing.h"

@@ -20,7 +20,7 @@
 #include "database/katzen/Dynamikbeiwerte.h"
 #include "database/katzen/Katzdatenblatt.h"
 #include "database/katzen/Katzzeichnungen.h"
-#include "database/katzen/Radlastrückrechnung.h"
+#include "database/katzen/Radlastrueckrechnung.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldColour.h"

@@ -9,7 +9,7 @@
 
 #include "database/Tabelleneditor.h"
 #include "database/katzen/Katzdaten.h"
-#include "database/katzen/Katzprüfung.h"
+#include "database/katzen/Katzpruefung.h"
 
 class QComboBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include "core/tests/TempDir.h"
 #include "database/katzen/Dynamikbeiwerte.h"
 #include "database/katzen/Katzdaten.h"
-#include "database/katzen/Radlastrückrechnung.h"
+#include "database/katzen/Radlastrueckrechnung.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Mutationen.h"
 

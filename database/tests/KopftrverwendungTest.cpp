@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "database/kopftraeger/Hprofeditor.h"
-#include "database/kopftraeger/Hängeeditor.h"
+#include "database/kopftraeger/Haengeeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "common/Module2.h"
-#include "database/kopftraeger/Hängeeditor.h"
+#include "database/kopftraeger/Haengeeditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"
 #include "database/tests/Testinstallation.h"

@@ -1,4 +1,4 @@
-#include "database/anschluss/Anschlussprüfung.h"
+#include "database/anschluss/Anschlusspruefung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "database/kopftraeger/Hängeeditor.h"
+#include "database/kopftraeger/Haengeeditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

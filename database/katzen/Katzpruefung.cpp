@@ -1,4 +1,4 @@
-#include "database/katzen/Katzprüfung.h"
+#include "database/katzen/Katzpruefung.h"
 
 #include <optional>
 

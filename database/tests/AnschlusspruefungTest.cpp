@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "database/anschluss/Anschlussprüfung.h"
+#include "database/anschluss/Anschlusspruefung.h"
 
 namespace torvel::database {
 namespace {

@@ -1,4 +1,4 @@
-#include "database/katzen/Radlastrückrechnung.h"
+#include "database/katzen/Radlastrueckrechnung.h"
 
 #include "core/NumberFormat.h"
 #include "database/Tabellendatei.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "database/katzen/Katzprüfung.h"
+#include "database/katzen/Katzpruefung.h"
 
 namespace torvel::database {
 namespace {
