@@ -63,9 +63,10 @@ KtAnschluss datei(Seite& p) {
 }
 
 // The underslung-trolley sample: variant A with nuts, three and two pairs: M24 10.9 in
-// normal holes preloaded to 220 kN, the columns 320 and 220 in, 8 mm flange welds of weld
-// metal 460 (M20 8.8 at 100 kN in oversized holes, the columns 200 and 120 in, slip and
-// overload under the girder's end moments, and 5 mm flange welds of 235 are overstressed).
+// normal holes preloaded to 220 kN, the bolt columns 320 and 220 apart, 8 mm flange welds of
+// weld metal 460 (M20 8.8 at 100 kN in oversized holes, with the columns 200 and 120 apart,
+// slip and are overloaded under the girder's end moments; 5 mm flange welds of weld metal
+// 235 are overstressed).
 Seite sample() {
     Seite p;
     p.s.variante = 2;
