@@ -62,7 +62,11 @@ KtAnschluss datei(Seite& p) {
     return a;
 }
 
-// The underslung-trolley sample: variant A with nuts, three and two pairs.
+// The underslung-trolley sample: variant A with nuts, three and two pairs: M24 10.9 in
+// normal holes preloaded to 220 kN, the bolt columns 320 and 220 apart, 8 mm flange welds of
+// weld metal 460 (M20 8.8 at 100 kN in oversized holes, with the columns 200 and 120 apart,
+// slip and are overloaded under the girder's end moments; 5 mm flange welds of weld metal
+// 235 are overstressed).
 Seite sample() {
     Seite p;
     p.s.variante = 2;
@@ -73,9 +77,9 @@ Seite sample() {
     p.s.löcher = std::vector<std::string>{"-100", "0", "100"};
     p.s.löcher2 = std::vector<std::string>{"-50", "50"};
     p.s.köpfe = {"BL", "BLm", "HS", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "tw"};
-    p.s.maße = {"200", "120", "300", "20", "22", "30", "20", "44", "20", "20", "2"};
-    p.s.daten = {"3", "2", "5", "4", "100", "", "", "0", "235"};
-    p.codes = {2, 2, 3, 2, 1};
+    p.s.maße = {"320", "220", "300", "24", "26", "40", "20", "48", "20", "20", "4"};
+    p.s.daten = {"3", "2", "8", "4", "220", "", "", "0", "460"};
+    p.codes = {2, 1, 4, 2, 1};
     return p;
 }
 

@@ -332,10 +332,10 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
         bool gewinde, zwei;
         std::vector<std::string> löcher, löcher2, köpfe, maße;
         std::array<int, 5> listen;
-        const char *vorspannung, *FVmax, *gurt, *steg;
+        const char *vorspannung, *FVmax, *gurt, *steg, *nahtwerkstoff;
     };
-    // FV,max = 0.7 · As · fyb / 1000 in the 2025 edition: M20 8.8 (fyb 660 above M16):
-    // 0.7 · 245 · 660 / 1000 = 113.19; M24 10.9 (940): 0.7 · 353 · 940 / 1000 = 232.274.
+    // FV,max = 0.7 · As · fyb / 1000 in the 2025 edition: M24 10.9 (940):
+    // 0.7 · 353 · 940 / 1000 = 232.274.
     const Fall fälle[] = {
         {"sample",
          2,
@@ -344,12 +344,13 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
          {"-100", "0", "100"},
          {"-50", "50"},
          köpfeA,
-         {"200", "120", "300", "20", "22", "30", "20", "44", "20", "20", "2"},
-         {2, 2, 3, 2, 1},
-         "100",
-         "113.19",
-         "5",
-         "4"},
+         {"320", "220", "300", "24", "26", "40", "20", "48", "20", "20", "4"},
+         {2, 1, 4, 2, 1},
+         "220",
+         "232.274",
+         "8",
+         "4",
+         "460"},
         {"Hängekran",
          1,
          true,
@@ -362,7 +363,8 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
          "160",
          "232.274",
          "0",
-         "0"},
+         "0",
+         "235"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.projekt);
@@ -392,7 +394,7 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
         EXPECT_EQ(s.Anschlussdaten[5]->text().toStdString(), f.FVmax);
         EXPECT_EQ(s.Anschlussdaten[2]->text().toStdString(), f.gurt);
         EXPECT_EQ(s.Anschlussdaten[3]->text().toStdString(), f.steg);
-        EXPECT_EQ(s.Anschlussdaten[8]->text().toStdString(), "235");
+        EXPECT_EQ(s.Anschlussdaten[8]->text().toStdString(), f.nahtwerkstoff);
         EXPECT_FALSE(s.AnschlussdatenCheck[0]->isChecked());
         EXPECT_FALSE(w.z.change);
     }
@@ -558,14 +560,16 @@ TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
         EXPECT_FALSE(w.Frame_Übernahme->isVisibleTo(&w));
         // Empty but for m and the weld material.
         for (int i : {0, 2, 3, 4, 5, 7}) EXPECT_TRUE(s.Anschlussdaten[i]->text().isEmpty()) << i;
-        EXPECT_EQ(s.Anschlussdaten[1]->text(), projekt == std::string("sample") ? "2" : "");
-        EXPECT_EQ(s.Anschlussdaten[8]->text(), "235");
+        const bool sample = projekt == std::string("sample");
+        const char* nahtwerkstoff = sample ? "460" : "235";
+        EXPECT_EQ(s.Anschlussdaten[1]->text(), sample ? "2" : "");
+        EXPECT_EQ(s.Anschlussdaten[8]->text(), nahtwerkstoff);
         for (QComboBox* l : s.AnschlussCombo1) EXPECT_EQ(l->currentIndex(), -1);
         // Entered again, the page reads what it wrote.
         bedienung::press(w.tastenreihe(5));
         bedienung::press(w.tastenreihe(52));
         EXPECT_FALSE(w.z.change);
-        EXPECT_EQ(s.Anschlussdaten[8]->text(), "235");
+        EXPECT_EQ(s.Anschlussdaten[8]->text(), nahtwerkstoff);
         if (s.variante() != 4) EXPECT_FALSE(s.Anschlussdaten[4]->text().isEmpty());
     }
 }
@@ -588,13 +592,13 @@ TEST_F(Anschlussseitenfenster, AcceptRefusesWithTheChecksAndLeavingAsksFirst) {
     EXPECT_EQ(s().itanzahl, 2);
     ASSERT_EQ(inst.dialoge.shown().size(), 1u);
     EXPECT_EQ(inst.dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Window);
-    // Above FV,max = 113.19: 31, two blanks and the limit.
-    s().Anschlussdaten[4]->setText("120");
+    // Above FV,max = 232.274: 31, two blanks and the limit.
+    s().Anschlussdaten[4]->setText("233");
     inst.dialoge.clear();
     bedienung::press(fenster->Übernehmen);
-    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(31) + "  113.19"});
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(31) + "  232.274"});
     // Below it the coordinates are checked: a missing one lists 52 " n".
-    s().Anschlussdaten[4]->setText("113");
+    s().Anschlussdaten[4]->setText("232");
     s().Flexgrid6->setTextMatrix(1, 2, "");
     s().Flexgrid6->setTextMatrix(1, 3, "x");
     inst.dialoge.clear();
@@ -615,7 +619,7 @@ TEST_F(Anschlussseitenfenster, AcceptRefusesWithTheChecksAndLeavingAsksFirst) {
     bedienung::press(fenster->Übernehmen);
     EXPECT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
     EXPECT_FLOAT_EQ(project::anschlussdatenlesen(inst.projekt() / "KtAnschluss").datei.vorspannung,
-                    113.0f);
+                    232.0f);
 }
 
 TEST_F(Anschlussseitenfenster, AFailedWriteKeepsPageFilesAndFlag) {
@@ -697,9 +701,9 @@ TEST_F(Anschlussseitenfenster, EveryShippedRecordLoadsKeepingListsAndWelds) {
                                                               s().zweiSpalten(), s().variante()));
         // Lists, welds and preload stay as the project had them.
         EXPECT_EQ(listen(), codes);
-        EXPECT_EQ(feld(2), "5");
+        EXPECT_EQ(feld(2), "8");
         EXPECT_EQ(feld(3), "4");
-        EXPECT_EQ(feld(4), "100");
+        EXPECT_EQ(feld(4), "220");
     }
     // Discarding empties the page and gives the tab back.
     bedienung::press(fenster->Verwerfen);

@@ -59,18 +59,10 @@ TEST_P(Beispielberichte, WholeReportListsOnlyTheNamedFailures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, Beispielberichte,
-    // Still open: the girders, end carriages, connections and wheels of two samples are
-    // undersized for their loads and wait for their redesign.
+    // Still open: the end carriages of one sample are undersized for their loads and wait for
+    // their redesign.
     ::testing::Values(
-        Beispielbericht{"sample",
-                        {"Anschluss Kopfträger 1 Lastkombination A1 Schraubennachweis",
-                         "Anschluss Kopfträger 1 Lastkombination A3 Schraubennachweis",
-                         "Anschluss Kopfträger 1 Lastkombination C3 Schraubennachweis",
-                         "Anschluss Kopfträger 1 Lastkombination C4 Schraubennachweis",
-                         "Anschluss Kopfträger 1 Lastkombination C4 Spannungs- und Nahtnachweis",
-                         "Anschluss Kopfträger 1 Lastkombination C6 Schraubennachweis",
-                         "Anschluss Kopfträger 1 Lastkombination C6 Spannungs- und Nahtnachweis",
-                         "Anschluss Kopfträger 2 Lastkombination A1 Schraubennachweis"}},
+        Beispielbericht{"sample", {}},
         Beispielbericht{"Hängekran",
                         {"Kopfträger 1 Lastkombination A1 Spannungsnachweis",
                          "Kopfträger 1 Lastkombination A3 Spannungsnachweis",

@@ -187,11 +187,13 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
     ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
     EXPECT_EQ(k.kollektiv.size(), 3u);
     EXPECT_FLOAT_EQ(k.kqwert, 0.2415f);
-    EXPECT_FLOAT_EQ(k.schrauben.d, 20);
-    EXPECT_FLOAT_EQ(k.schrauben.Φ, 0.1305983f);
-    EXPECT_FLOAT_EQ(k.anschluss.aK, 200);
+    // M24, Φn = cS / (cS + cP) = 1 056 996 / (1 056 996 + 8 461 301) = 0.1110489; the bolt
+    // factors of the two columns at 320 and 220: −1/(2 · 500) and −1/(3 · 320 + 2 · 220).
+    EXPECT_FLOAT_EQ(k.schrauben.d, 24);
+    EXPECT_FLOAT_EQ(k.schrauben.Φ, 0.1110489f);
+    EXPECT_FLOAT_EQ(k.anschluss.aK, 320);
     EXPECT_FLOAT_EQ(k.schrauben.A[4][1], -0.001f);
-    EXPECT_TRUE(nahe(k.schrauben.A[5][1], -1.0 / 840, 1e-9));
+    EXPECT_TRUE(nahe(k.schrauben.A[5][1], -1.0 / 1400, 1e-7));
     EXPECT_FLOAT_EQ(k.schrauben.A[0][1], 0.1f);  // 1/(2·5): the bolt axis takes N
     EXPECT_FLOAT_EQ(k.schrauben.A[2][1], 0);
 }

@@ -84,11 +84,14 @@ struct Kapitellauf {
 // 24.87772: 79.57 + 0.75·P·F22 = 79.57 + 76.87 = 156.44. It governs the smallest reserve,
 // 112/(156.44·1.15) = 0.62253; 0.62253³/2 = 0.12063 is S4.
 // Underslung sample: its trolleys' wheels stand on the 49 mm outstand (L9 30 and 25); the
-// smallest reserve, "Kopfträger am Anschluss" 80/(137.34·1.15) = 0.50652, gives 0.50652³/2 =
-// 0.064978, S4 like the stored connection sm: no class line. Its crane wheels in
+// smallest reserve, "Kopfträger am Anschluss" 80/(130.34·1.15) = 0.53372, gives 0.53372³/2 =
+// 0.076017, S4 like the stored connection sm: no class line. Its crane wheels in
 // 33NiCrMoV14-5: the limit goes with HBW², 38.36·(350/210)² = 106.557 from C45E's 38.36 kN at
-// HBW 210 and sc 0.98655, and with sc^-0.3 to its sc 0.979: 106.557·(0.98655/0.979)^0.3 =
-// 106.803. The trolleys run on the flange of S355J2 (HBW 0.6·355 = 213), harder than their
+// HBW 210 and sc 0.98655, and with sc^-0.3 to its sc 0.9795: 106.557·(0.98655/0.9795)^0.3 =
+// 106.786. Their force takes the connection plates: at mid wheel base each wheel bears a
+// quarter of the girder's dead load, so the plates of (320 + 2·40)·300·20·7.85e-6 = 18.84 kg
+// in place of (200 + 2·30)·300·20·7.85e-6 = 12.246 kg add 6.594·9.81/4 = 16.2 N to 88.498:
+// 88.514. The trolleys run on the flange of S355J2 (HBW 0.6·355 = 213), harder than their
 // wheels of HBW 210: the wheels' limits govern.
 TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
     struct Fall {
@@ -122,8 +125,8 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          {"1 1050 10550 1050 40"}},
         {"sample",
          {"sm = 0.05621", "sm = 0.41630", "sm = 0.09994", "Laufbahn Untergurt, Katzrad",
-          "75.39 < 82.68", "Kopfträger 1: Vorhandene", "137.34 < 149.90", "59.9035 < 67.4567"},
-         {"FSd,f = 88.498 < 106.803", "FSd,f = 22.311 < 35.489", "FSd,f = 22.4 < 40.083"},
+          "75.39 < 82.68", "Kopfträger 1: Vorhandene", "130.34 < 149.90", "23.2935 < 67.4567"},
+         {"FSd,f = 88.514 < 106.786", "FSd,f = 22.311 < 35.489", "FSd,f = 22.4 < 40.083"},
          false,
          {"1 1500 12000 1500 60", "1+2 2675 13175 2675 20"}},
     };

@@ -959,22 +959,22 @@ TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) 
 }
 
 TEST_F(Statikbeispiel, EndCarriageMomentsAtTheEdgeOfTheConnection) {
-    // The underslung sample's bolted connection is BL 200 long along its 2 500 wheel base,
+    // The underslung sample's bolted connection is BL 320 long along its 2 500 wheel base,
     // connection at mid wheel base (a = b = 1 250): end carriage 1's vertical moments are
-    // taken at the edge, (2 500 − 200)/2 500 = 0.92 of the centre's R·b/L·a + My·a/L; it
-    // carries the guide rollers, so its horizontal moments take (LF − 200)/LF with LF the
+    // taken at the edge, (2 500 − 320)/2 500 = 0.872 of the centre's R·b/L·a + My·a/L; it
+    // carries the guide rollers, so its horizontal moments take (LF − 320)/LF with LF the
     // guide width. Rows 2 (hoist load) and 6 (its inertia: 67 536 N·m per m/s²).
     Berichtszustand z = zustand("sample", 0);
     Statikkontext k;
     ASSERT_TRUE(eingerichtet(z, k));
-    ASSERT_EQ(k.anschluss.BL, 200);
+    ASSERT_EQ(k.anschluss.BL, 320);
     ASSERT_EQ(k.radstand, 2500);
     ASSERT_EQ(k.SR, 1250);
     ASSERT_EQ(k.kt.psikt, 0);
     kopfträgerrechnen(k);
     const double a = 1250, b = 1250, L = 2500, LF = k.kt.führungsweite;
-    ASSERT_GT(LF, 200);
-    const double f = (L - 200) / L, g = (LF - 200) / LF;
+    ASSERT_GT(LF, 320);
+    const double f = (L - 320) / L, g = (LF - 320) / LF;
     const double R = k.sgr1(2, 2), My = k.sgr1(4, 2), Mz = k.sgr1(5, 6);
     EXPECT_TRUE(nahe(k.sgrktA[1](4, 2), (R * b / L * a + My * a / L) * f, 1e-6));
     EXPECT_TRUE(nahe(k.sgrktB[1](4, 2), (R * b / L * a - My * b / L) * f, 1e-6));
@@ -1291,10 +1291,10 @@ std::vector<double> zahlenim(const std::string& text) {
 }
 
 TEST_F(Statikbeispiel, BoltRowsBeyondTheClearWebShowMessage232AndTheChapterGoesOn) {
-    // KT 300x200: clear web 300 − 12 − 12 less the bolt size M 20 = 256; the first column
+    // KT 300x200: clear web 300 − 12 − 12 less the bolt size M 24 = 252; the first column
     // from −100 to its last row.
     struct Info : common::Infofenster {};
-    for (const auto& [letzte, meldung] : {std::pair{"156", false}, std::pair{"157", true}}) {
+    for (const auto& [letzte, meldung] : {std::pair{"152", false}, std::pair{"153", true}}) {
         SCOPED_TRACE(letzte);
         fs::remove_all(tmp / "EPROJEKTE");
         fs::create_directories(tmp / "EPROJEKTE");
@@ -1397,22 +1397,25 @@ TEST_F(Statikbeispiel, EndCarriageTablesTravelIntoTheConnectionProof) {
 
 TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     // The sample's connection A, old edition, every weld point. Bolts: first column at
-    // −100, 0, 100 (BL 200), second at −50, 50 (BLm 120): 2N = 10 bolts; the lever sum from
-    // row 3: S = 4 · 100 − (−100 + 0) − (−50 + 50) = 500; n BL + m BLm = 600 + 240 = 840;
-    // R = 2 √(100² + 100²) + 100 + 2 √(60² + 50²) = 282.8427 + 100 + 156.2050 = 539.0477,
-    // g = 1 / (5 R) = 3.710247e-4, ρ = −100 / 100 = −1, torsion g/√2 = 2.623541e-4.
-    const double r1 = 0.1, t14 = -1.0 / 1000, t15 = -1.0 / 840, t23 = 2.623541e-4;
-    // Welds: flange aF 5, web aS 4 (0.7 · 6 = 4.2 does not cut it), h = HS 300 below the
-    // girder, webs vertical, b_o 450, b_u 300, b_i 190, t_s 6: e_u = (300 − 190 − 6)/2 = 52,
-    // e_o = (450 − 196)/2 = 127; A = 704 · 5 + 404 · 5 + 2 · 300 · 4 = 7 940;
-    // z = 150 (2 250 − 1 500) / 7 940 = 14.168766, d_o = 135.831234, d_u = 164.168766;
-    // I_y = 3 520 · 138.3312² + 2 020 · 164.1688² + (2 · 300³ · 4 + 125 · 450 + 125 · 300)/12
-    //     = 1.398067e8; I_z = (5 · 450³ + 5 · 300³ + 2 · 4³ · 300)/12 + 103² · 8 · 300
-    //     + (5 (450³ − 196³) + 5 (300³ − 196³))/12 = 1.176277e8.
-    // Per unit force × 1000: N 1/A = 0.1259446; My at P1 −(164.168766 + 2.5)/I_y =
-    // −1.192137e-3; Mz at P1 −150/I_z = −1.275210e-3; at P2 Qy (97 · 166.6688)/I_z
-    // = 0.1374410, Qz S_u/(I_y · 4) with S_u = 166.6688 · 5 · 150 = 125 001.6: 0.2235258,
-    // Mx 1/(2 · 305 · 194 · 4) = 2.112557e-3.
+    // −100, 0, 100 (BL 320), second at −50, 50 (BLm 220): 2N = 10 bolts; the lever sum from
+    // row 3: S = 4 · 100 − (−100 + 0) − (−50 + 50) = 500; n BL + m BLm = 960 + 440 = 1 400;
+    // R = 2 √(160² + 100²) + 160 + 2 √(110² + 50²) = 377.3592 + 160 + 241.6609 = 779.0201,
+    // g = 1 / (5 R) = 2.567328e-4, ρ = −100 / 160 = −0.625, torsion g / √(1 + ρ²) =
+    // 2.177089e-4 in the Qy row, −ρ times that = 1.360681e-4 in the Qz row.
+    const double r1 = 0.1, t14 = -1.0 / 1000, t15 = -1.0 / 1400, t23 = 2.177089e-4,
+                 t33 = 1.360681e-4;
+    // Welds: flange aF 8 (below 0.7 · 12 = 8.4), web aS 4 (0.7 · 6 = 4.2 does not cut it),
+    // h = HS 300 below the girder, webs vertical, b_o 450, b_u 300, b_i 190, t_s 6:
+    // e_u = (300 − 190 − 6)/2 = 52, e_o = (450 − 196)/2 = 127;
+    // A = 704 · 8 + 404 · 8 + 2 · 300 · 4 = 11 264;
+    // z = 150 (3 600 − 2 400) / 11 264 = 15.980114, d_o = 134.019886, d_u = 165.980114;
+    // I_y = 5 632 · 138.0199² + 3 232 · 165.9801² + (2 · 300³ · 4 + 512 · 450 + 512 · 300)/12
+    //     = 2.143584e8; I_z = (8 · 450³ + 8 · 300³ + 2 · 4³ · 300)/12 + 103² · 8 · 300
+    //     + (8 (450³ − 196³) + 8 (300³ − 196³))/12 = 1.729254e8.
+    // Per unit force × 1000: N 1/A = 0.08877841; My at P1 −(165.980114 + 4)/I_y =
+    // −7.929716e-4; Mz at P1 −150/I_z = −8.674260e-4; at P2 Qy (97 · 169.9801)/I_z
+    // = 0.09534787, Qz S_u/(I_y · 4) with S_u = 169.9801 · 8 · 150 = 203 976.1: 0.2378915,
+    // Mx 1/(2 · 308 · 194 · 4) = 2.091980e-3.
     fs::remove_all(tmp / "EPROJEKTE");
     fs::create_directories(tmp / "EPROJEKTE");
     Berichtszustand z = zustand("sample", 0);
@@ -1426,7 +1429,7 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     std::size_t i = d.suche(t(189) + "  " + t(195));
     const std::vector<std::vector<double>> faktoren{{r1, 0, 0, 0, t14, t15},
                                                    {0, r1, 0, t23, 0, 0},
-                                                   {0, 0, r1, t23, 0, 0}};
+                                                   {0, 0, r1, t33, 0, 0}};
     d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(198)));
 
@@ -1434,16 +1437,16 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     std::size_t p = d.suche("P1", i);
     const std::vector<double> P1 = d.zahlen(p);
     ASSERT_EQ(P1.size(), 6u);
-    EXPECT_NEAR(P1[0], 0.1259446, 1e-6);
-    EXPECT_NEAR(P1[4], -1.192137e-3, 1e-8);
-    EXPECT_NEAR(P1[5], -1.275210e-3, 1e-8);
+    EXPECT_NEAR(P1[0], 0.08877841, 1e-6);
+    EXPECT_NEAR(P1[4], -7.929716e-4, 1e-8);
+    EXPECT_NEAR(P1[5], -8.674260e-4, 1e-8);
     for (std::size_t c : {1, 2, 3}) EXPECT_EQ(P1[c], 0);
     p = d.suche("P2", p);
     const std::vector<double> P2 = d.zahlen(p);
     ASSERT_EQ(P2.size(), 6u);
-    EXPECT_NEAR(P2[1], 0.1374410, 1e-6);
-    EXPECT_NEAR(P2[2], 0.2235258, 1e-6);
-    EXPECT_NEAR(P2[3], 2.112557e-3, 1e-8);
+    EXPECT_NEAR(P2[1], 0.09534787, 1e-6);
+    EXPECT_NEAR(P2[2], 0.2378915, 1e-6);
+    EXPECT_NEAR(P2[3], 2.091980e-3, 1e-8);
 
     // A1 of end carriage 1: the forces Qy, Qz, Mx, My, Mz as printed.
     i = d.suche(t(200) + " 1", p);
@@ -1452,25 +1455,30 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     const std::vector<double> F = d.nächstezeile(i, 5);
     const double Qy = F[0], Qz = F[1], Mx = F[2], My = F[3], Mz = F[4];
     // Bolt tension of the outer pair: +Y row 1, −Y row 4 (Mz turned): the larger, against
-    // Ft2,Rd = 88.055 (below Ft1,Rd 265.982, first elements).
+    // Ft2,Rd = 189.460 (below Ft1,Rd 482.050, first elements): M24 10.9, As 353, fyb 940,
+    // FV 220, α 0.2, γ 1.045; cS = 206 100 / (4 (48 − 20 + 19.2)/(π 24²) + 32/353)
+    // = 1 056 996; Aers(40, 26, 48) = 0.785398 (40² − 26²) + 0.392699 · 40 · 48 ((x + 1)² − 1)
+    // with x = ∛(1 920 / 88²) = 0.628220: 1 970.609, cP = 1 970.609 · 206 100 / 48 = 8 461 301;
+    // Φn = cS / (cS + cP) = 0.1110489; Ft2 = 220 · 0.8 / 1.045 / (1 − Φn) = 189.460,
+    // Ft1 = (353 · 940 / 1000 / 1.045 − 220 · 1.2) / Φn = 482.050.
     const double plus = t14 * My + t15 * Mz, minus = t14 * My - t15 * Mz;
     const double Fext = std::max(plus, minus);
     std::size_t b = d.suche("  " + t(199) + (minus > plus ? "  -Y:" : "  +Y:"), i, true);
     std::vector<double> w = zahlenim(d.t[b].text);
     ASSERT_EQ(w.size(), 2u) << d.t[b].text;
     EXPECT_NEAR(w[0], Fext, 1e-3);
-    EXPECT_NEAR(w[1], 88.055, 1e-9);
+    EXPECT_NEAR(w[1], 189.460, 1e-3);
     EXPECT_NE(d.t[b].text.find("(Ft2,Rd)"), std::string::npos) << d.t[b].text;
-    // Slip at +Y: √((0.1 Qy + t23 Mx)² + (0.1 Qz + t23 Mx)²) against
-    // (100 − F+Y) · 0.4 / (1.1 · 1.3).
-    const double Fsd = std::hypot(r1 * Qy + t23 * Mx, r1 * Qz + t23 * Mx);
+    // Slip at +Y: √((0.1 Qy + t23 Mx)² + (0.1 Qz + t33 Mx)²) against
+    // (220 − F+Y) · 0.4 / (1.1 · 1.1) in normal holes.
+    const double Fsd = std::hypot(r1 * Qy + t23 * Mx, r1 * Qz + t33 * Mx);
     b = d.suche("  " + t(196) + "  " + t(199) + "  +Y:  Fsd =", b, true);
     w = zahlenim(d.t[b].text);
     ASSERT_EQ(w.size(), 2u) << d.t[b].text;
     EXPECT_NEAR(w[0], Fsd, 1e-3);
-    EXPECT_NEAR(w[1], (100 - plus) * 0.4 / 1.43, 1e-3);
+    EXPECT_NEAR(w[1], (220 - plus) * 0.4 / 1.21, 1e-3);
     // Weld point 2: τ = 1000 (Qy Q(2,2) + Qz Q(2,3) + Mx Q(2,4)) per the factors above.
-    const double tau2 = std::fabs(Qy * 0.1374410 + Qz * 0.2235258 + Mx * 2.112557e-3);
+    const double tau2 = std::fabs(Qy * 0.09534787 + Qz * 0.2378915 + Mx * 2.091980e-3);
     b = d.suche("Pt 2", b);
     const std::vector<double> pt2 = d.zahlen(b);
     ASSERT_GE(pt2.size(), 2u);
