@@ -72,6 +72,11 @@ TEST(HaengeZSeiten, BaseDataCraneDataAndEndStrutAcceptedUnchangedWriteTheShipped
         SCOPED_TRACE(s.tasten.back());
         inst.dialoge.clear();
         for (const int t : s.tasten) press(f.tastenreihe(t));
+        if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
+            QWidget* seite = s.tasten.front() == 0 ? static_cast<QWidget*>(f.Form0()) : &f;
+            seite->grab().save(QString::fromStdString(std::string(ordner) + "/haengez_" +
+                                                      std::to_string(s.tasten.back()) + ".png"));
+        }
         s.übernehmen();
         for (const std::string& m : inst.dialoge.texts()) ADD_FAILURE() << m;
     }
