@@ -28,7 +28,6 @@ namespace torvel::solo {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr float dichte = 7.85f / 1e6f;
 constexpr int16_t meldungUnvollständig = 21;
 
 // The record of name in ordner, matched regardless of case.
@@ -53,29 +52,7 @@ void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr) {
 std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radstand) {
     const auto s = project::kastentransportlesen(filename);
     if (!s) return std::nullopt;
-    Kopftrtransport t;
-    t.lx = 2 * s->o + radstand;
-    t.LZ = s->h + s->hc;
-    t.ktrbreite = s->breite;
-    t.gewicht = 2 * (s->m1 + s->m2) + t.lx * s->A * dichte;
-    // Mf is the guide rollers of one end carriage, as the record's editor defines it.
-    t.gewichtFR = s->mf;
-    return t;
-}
-
-std::optional<Kopftrtransport> ktlesenHKTTG(const fs::path& filename, float radstand,
-                                            int16_t führung) {
-    const auto s = project::hängekopftrlesen(filename);
-    if (!s) return std::nullopt;
-    Kopftrtransport t;
-    t.lx = 2 * s->o + radstand;
-    t.ktrbreite = s->k < 2 ? s->w : 0;
-    t.LZ = s->k < 2 ? s->h + s->a + s->b : 2 * s->a + s->h;
-    t.gewicht = t.lx * s->A * dichte + 4 * s->m1 + 2 * (s->m3 + s->m2);
-    if (s->v != 0) t.gewicht += 4 * s->m1;
-    if (führung != 0) t.gewicht += 2 * s->m4;
-    t.gewichtFR = 0;
-    return t;
+    return project::kastentransport(*s, 2 * s->o + radstand);
 }
 
 std::optional<Katztransport> katzlesenTG(const fs::path& datei) {
@@ -109,7 +86,7 @@ std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z, const Kra
     Kopftrlesung l;
     if (z.krantyp == 2) {
         const auto p = satz(z.pathdbhkt, k.ktname);
-        const auto t = p ? ktlesenHKTTG(*p, k.radstand, k.führung) : std::nullopt;
+        const auto t = p ? project::ktlesenHKTTG(*p, k.radstand, k.führung) : std::nullopt;
         if (!t) return std::nullopt;
         l.t = *t;
         return l;
@@ -191,12 +168,14 @@ void transportgewichte(Berichtszustand& z) {
     if (gewichtantr != 0) zeilen.push_back({common::drucktext(474), gewichtantr, {}, {}, {}});
     if (gewichtPF != 0) zeilen.push_back({common::drucktext(475), gewichtPF, {}, {}, {}});
     const Kopftrtransport& t = kt.t;
+    // The guided end carriage carries a guide-roller set at each end.
+    const float rollen = 2 * t.gewichtFR;
     for (int n = 1; n <= 2; ++n)
         zeilen.push_back({common::drucktext(119) + " " + nr(n),
-                          n == k.führung ? t.gewicht + t.gewichtFR : t.gewicht, t.lx,
+                          n == k.führung ? t.gewicht + rollen : t.gewicht, t.lx,
                           t.ktrbreite != 0 ? std::optional<float>(t.ktrbreite) : std::nullopt,
                           t.LZ});
-    float gesamt = 2 * t.gewicht + gewichtantr + Mg + gewichtPF + (k.führung != 0 ? t.gewichtFR : 0);
+    float gesamt = 2 * t.gewicht + gewichtantr + Mg + gewichtPF + (k.führung != 0 ? rollen : 0);
     for (size_t i = 0; i < katzen.size(); ++i) {
         const Katztransport& c = katzen[i];
         const int n = static_cast<int>(i) + 1;

@@ -17,12 +17,9 @@ using project::Kopftrtransport;
 // Buffer and drive masses [kg]; both 0 without the project's drive data.
 void antriebTG(const std::filesystem::path& pathakt, float& gewichtPF, float& gewichtantr);
 
-// A box end carriage: lx = 2 o + radstand, lz = h + hc, mass 2 (m1 + m2) + lx A ρ, guide
-// rollers 2 mf.
+// A box end carriage: lx = 2 o + radstand, lz = h + hc, mass 2 (m1 + m2) + lx A ρ, one
+// guide-roller set mf.
 std::optional<Kopftrtransport> ktlesenETTG(const std::filesystem::path& filename, float radstand);
-// A suspension-crane end carriage; führung not 0 adds the guide rollers to its mass.
-std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename,
-                                            float radstand, int16_t führung);
 
 // A trolley record: its mass, the mass of its load-handling device and its length.
 struct Katztransport {

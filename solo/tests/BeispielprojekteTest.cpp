@@ -8,13 +8,13 @@
 #include <cctype>
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/tests/Bedienung.h"
 #include "project/Form0.h"
 #include "project/Form3.h"
+#include "project/tests/Projektdateien.h"
 #include "solo/Form4.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
@@ -82,20 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return testname(info.param.projekt); });
 
 // The files of a project folder by name, each line a date of writing or an editor's name
-// blanked; without the status file, the log and the lock, which the program writes anew.
+// blanked; without the status file, which the program writes anew.
 std::map<std::string, std::string> projektdateien(const fs::path& ordner) {
-    static const std::regex datum(R"re((^|\n)"?\d\d\.\d\d\.\d{4}"?\r)re");
-    static const std::regex bearbeiter(R"re((^|\n)"?(Administrator|Torvel)"?\r)re");
-    std::map<std::string, std::string> dateien;
-    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-        if (!e.is_regular_file()) continue;
-        const std::string name = fs::relative(e.path(), ordner).string();
-        if (name == "fertig" || name == "handle.tmp" || e.path().extension() == ".log") continue;
-        dateien[name] =
-            std::regex_replace(std::regex_replace(test::bytesOf(e.path()), datum, "$1<Datum>\r"),
-                               bearbeiter, "$1<Bearbeiter>\r");
-    }
-    return dateien;
+    return project::test::projektdateien(ordner, {.ohneBearbeiter = true, .mitStatus = false});
 }
 
 // A sample and the messages its pages show when accepted as they stand.
@@ -158,14 +147,7 @@ TEST_P(Beispielseiten, EveryPageAcceptedUnchangedWritesTheShippedFiles) {
             meldungen.push_back(std::to_string(s.tasten.back()) + ": " + m);
     }
     EXPECT_EQ(meldungen, GetParam().meldungen);
-    const auto geschrieben = projektdateien(inst.projekt());
-    for (const auto& [name, text] : geliefert) {
-        SCOPED_TRACE(name);
-        const auto g = geschrieben.find(name);
-        ASSERT_NE(g, geschrieben.end());
-        EXPECT_EQ(g->second, text);
-    }
-    for (const auto& [name, text] : geschrieben) EXPECT_TRUE(geliefert.count(name)) << name;
+    project::test::gleicheprojektdateien(geliefert, projektdateien(inst.projekt()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, Beispielseiten,

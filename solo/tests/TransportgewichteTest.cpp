@@ -77,7 +77,7 @@ TEST(TransportleserTest, BoxEndCarriage) {
     EXPECT_FLOAT_EQ(t->lx, 3500);
     EXPECT_NEAR(t->gewicht, 2 * 52 + 3500 * 6000 * 7.85 / 1e6, 1e-3);  // 268.85
     EXPECT_NEAR(t->gewicht, 268.85, 1e-3);
-    // The guide rollers of the one end carriage that carries them: Mf = 9 kg, once.
+    // One guide-roller set, Mf = 9 kg; the chapter puts one at each end of the guided carriage.
     EXPECT_FLOAT_EQ(t->gewichtFR, 9);
     EXPECT_FLOAT_EQ(t->ktrbreite, 300);
     EXPECT_FLOAT_EQ(t->LZ, 400 + 60);
@@ -94,15 +94,16 @@ TEST(TransportleserTest, SuspensionEndCarriageSeed) {
     EXPECT_FLOAT_EQ(s->m3, 15);
     EXPECT_FLOAT_EQ(s->m4, 12);
     EXPECT_FLOAT_EQ(s->A, 10598.56f);
-    // lx = 2 · 200 + 2000; 4 m1 + 2 (m3 + m2), 4 m1 more for v = 600, 2 m4 with guide rollers.
+    // lx = 2 · 200 + 2000; 4 m1 + 2 (2 m3 + m2), 4 m1 more for v = 600, 8 m4 with guide
+    // rollers under the rail: as the proofs and the runway count them.
     const double stahl = 2400 * 10598.56 * 7.85 / 1e6;
-    for (const auto& [führung, extra] : std::vector<std::pair<int16_t, double>>{{0, 0}, {1, 24}}) {
-        const auto t = ktlesenHKTTG(hk, 2000, führung);
+    for (const auto& [führung, extra] : std::vector<std::pair<int16_t, double>>{{0, 0}, {1, 96}}) {
+        const auto t = project::ktlesenHKTTG(hk, 2000, führung);
         ASSERT_TRUE(t);
         EXPECT_FLOAT_EQ(t->lx, 2400);
         EXPECT_FLOAT_EQ(t->ktrbreite, 240);
         EXPECT_FLOAT_EQ(t->LZ, 240 + 80 + 160);
-        EXPECT_NEAR(t->gewicht, stahl + 160 + 50 + 160 + extra, 1e-3);
+        EXPECT_NEAR(t->gewicht, stahl + 160 + 80 + 160 + extra, 1e-3);
         EXPECT_EQ(t->gewichtFR, 0);
     }
 }
@@ -117,7 +118,7 @@ TEST(TransportleserTest, SuspensionEndCarriageWheelCountBeyondSixteenBitsIsDamag
         z[2] = anzahl;
         project::test::schreibe(ordner / "HK", project::test::zeilentext(z));
         EXPECT_FALSE(project::hängekopftrlesen(ordner / "HK")) << anzahl;
-        EXPECT_FALSE(ktlesenHKTTG(ordner / "HK", 2000, 0)) << anzahl;
+        EXPECT_FALSE(project::ktlesenHKTTG(ordner / "HK", 2000, 0)) << anzahl;
     }
     z[2] = "2.9";  // the fraction dropped
     project::test::schreibe(ordner / "HK", project::test::zeilentext(z));
@@ -201,8 +202,8 @@ namespace {
 
 // The underslung sample's table worked by hand from the records: drives 2 * 120 kg (option
 // 1), buffers 4 * 2 + 2 * 1 kg; "KT 300x200" lx = 2 * 250 + 2500, lz = 300 + 60, width 200,
-// mass 2 * (45 + 12) + 3000 * 9216 * 7.85e-6 = 331.0368 kg, guide rollers Mf = 18 kg once, on
-// end carriage 1; girder (code 5) over Lg = 16000 - 200 (connection not B): A 25500 * Lg * 7.85e-6
+// mass 2 * (45 + 12) + 3000 * 9216 * 7.85e-6 = 331.0368 kg, a guide-roller set Mf = 18 kg at
+// each end of end carriage 1 (367.0368 kg); girder (code 5) over Lg = 16000 - 200 (connection not B): A 25500 * Lg * 7.85e-6
 // plus 16000 / 2000 diaphragms 1050 * 190 * 6 * 7.85e-6 each, and twice the connection plates
 // (their reader's value); width the top flange's 450, height 1050 + 15 + 12; cabin 800 kg and walkway 16 m * 60 kg/m;
 // trolleys 1100 + 80 kg (2500 long) and 650 + 45 kg (2100 long). Printed to one decimal:
@@ -243,13 +244,13 @@ TEST_F(TransportgewichteTest, UnderslungSampleRowsByHand) {
     prüfe(t(471), {800 + 16 * 60});
     prüfe(t(474), {240});
     prüfe(t(475), {10});
-    prüfe(t(119) + " 1", {kt + 18, 3.0, 0.2, 0.36});
+    prüfe(t(119) + " 1", {kt + 2 * 18, 3.0, 0.2, 0.36});
     prüfe(t(119) + " 2", {kt, 3.0, 0.2, 0.36});
     prüfe(t(87) + " 1", {1100, 2.5});
     prüfe(t(472) + " 1", {80});
     prüfe(t(87) + " 2", {650, 2.1});
     prüfe(t(472) + " 2", {45});
-    prüfe(t(473), {2 * kt + 240 + Mg + 1760 + 10 + 18 + 1100 + 80 + 650 + 45});
+    prüfe(t(473), {2 * kt + 240 + Mg + 1760 + 10 + 2 * 18 + 1100 + 80 + 650 + 45});
     EXPECT_NEAR(kt, 331.0368, 1e-9);
 }
 

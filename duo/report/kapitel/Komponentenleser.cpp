@@ -100,31 +100,10 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
     }
     const auto satz = project::kastentransportlesen(*p);
     if (!satz) return false;
-    Kopftrtransport n;
-    n.lx = krantyp == 2 ? satz->o + (radstand - koppellänge) / 2 : 2 * satz->o + radstand;
-    n.ktrbreite = satz->breite;
-    n.LZ = satz->h + satz->hc;
-    const int16_t anschluss = satz->optionB ? 1 : 0;
-    n.gewicht = 2 * (satz->m1 + satz->m2) + n.lx * satz->A * dichte;
-    n.gewichtFR = satz->mf;
-    t = n;
-    ktanschluss = anschluss;
+    t = project::kastentransport(
+        *satz, krantyp == 2 ? satz->o + (radstand - koppellänge) / 2 : 2 * satz->o + radstand);
+    ktanschluss = satz->optionB ? 1 : 0;
     return true;
-}
-
-std::optional<Kopftrtransport> ktlesenHKTTG(const fs::path& filename, float radstand,
-                                            int16_t führung) {
-    const auto s = project::hängekopftrlesen(filename);
-    if (!s) return std::nullopt;
-    Kopftrtransport t;
-    t.lx = 2 * s->o + radstand;
-    t.ktrbreite = s->k < 2 ? s->w : 0;
-    t.LZ = s->k < 2 ? s->h + s->a + s->b : 2 * s->a + s->h;
-    t.gewicht = t.lx * s->A * dichte + 4 * s->m1 + 2 * (2 * s->m3 + s->m2);
-    if (s->v != 0) t.gewicht += 4 * s->m1;
-    if (führung != 0) t.gewicht += (s->k < 2 ? 8 : 4) * s->m4;
-    t.gewichtFR = 0;
-    return t;
 }
 
 void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float& gewichtantr) {

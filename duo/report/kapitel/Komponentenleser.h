@@ -15,6 +15,7 @@
 namespace torvel::duo::bericht {
 
 using project::Kopftrtransport;
+using project::ktlesenHKTTG;
 
 // The record of a name in folder, matched regardless of case; nothing when missing.
 std::optional<std::filesystem::path> satzpfad(const std::filesystem::path& ordner,
@@ -37,9 +38,6 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
                int16_t& ktanschluss);
 
-// Suspension-crane end carriage; führung not 0 adds the guide rollers.
-std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename, float radstand,
-                                            int16_t führung);
 
 // Masses of the buffers and the travel drives; both 0 without Antriebsdaten.
 void antriebTG(const std::filesystem::path& pathakt, int16_t krantyp, float& gewichtPF,
