@@ -15,15 +15,14 @@
 #include "duo/Anschlussseite.h"
 #include "duo/Ermuedungsseite.h"
 #include "duo/Form4.h"
-#include "duo/Querschnittsseite.h"
 #include "duo/Raederseite.h"
 #include "duo/Traeger.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "duo/tests/Seiteneingaben.h"
 #include "platform/PictureBox.h"
 #include "platform/tests/Bedienung.h"
 #include "project/Form3.h"
-#include "project/Spannungsverlaufseite.h"
 
 using torvel::platform::test::press;
 
@@ -79,19 +78,12 @@ class Haengebeispiel : public ::testing::Test {
     // A box without longitudinal stiffeners: flanges 300 x 12 on top and 400 x 15 below
     // (the trolley runs on its edges), webs 500 x 8, diaphragms 8 mm every 2000 mm.
     void träger() {
-        press(f.tastenreihe(5));
-        press(f.tastenreihe(51));
-        Querschnittsseite& s = f.querschnittsseite();
-        s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(1));
-        ASSERT_EQ(f.qtyp, 1);
-        const std::pair<int, const char*> werte[] = {
-            {0, "300"}, {1, "12"}, {2, "400"},  {3, "15"}, {4, "500"}, {5, "8"},
-            {7, "270"}, {8, "8"},  {9, "2000"}, {12, "5"}, {13, "5"},  {15, "50"}};
-        for (const auto& [i, w] : werte) s.Abmessung[static_cast<std::size_t>(i)]->setText(w);
-        s.Trägername->setText("HT 500");
-        QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
-        for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
-        ASSERT_TRUE(s.querschnittgerechnet);
+        test::querschnittrechnen(f, inst.dialoge, 1,
+                                 {{0, "300"}, {1, "12"}, {2, "400"}, {3, "15"}, {4, "500"},
+                                  {5, "8"}, {7, "270"}, {8, "8"}, {9, "2000"}, {12, "5"},
+                                  {13, "5"}, {15, "50"}},
+                                 "HT 500");
+        if (HasFatalFailure()) return;
         press(f.Übernehmen);
     }
 
@@ -182,19 +174,9 @@ TEST(HaengeZErmuedung, ShippedFatigueFilesAreTheOnesThePagesWrite) {
     press(f.tastenreihe(4));
     press(f.tastenreihe(42));
     Ermuedungsseite& s = f.ermüdungsseite();
-    const auto nahtliste = [&s] {
-        std::vector<int> g;
-        for (int i = 0; i < s.Nahtliste->count(); ++i)
-            g.push_back(s.Nahtliste->item(i)->data(Qt::UserRole).toInt());
-        return g;
-    };
     // The rules' default details go first: each picked in the proof list and deleted.
-    while (s.Nahtliste->count() > 0) {
-        const int vorher = s.Nahtliste->count();
-        bedienung::pickRow(s.Nahtliste, 0);
-        press(s.Ermüdungscommand2[1]);
-        ASSERT_EQ(s.Nahtliste->count(), vorher - 1) << "detail not deleted";
-    }
+    test::nahtlisteleeren(s);
+    if (HasFatalFailure()) return;
     struct Naht {
         const char* name;
         int bild;  // the picture to click among several; 0: a single one
@@ -216,21 +198,13 @@ TEST(HaengeZErmuedung, ShippedFatigueFilesAreTheOnesThePagesWrite) {
             bedienung::chooseRow(s.NahtbedingungenCombo, n.bedingung);
         press(s.Ermüdungscommand2[0]);
     }
-    EXPECT_EQ(nahtliste(), (std::vector<int>{1, 2, 4, 7, 16}));
+    EXPECT_EQ(test::nahtliste(s), (std::vector<int>{1, 2, 4, 7, 16}));
     for (const auto& [g, Δσc] : {std::pair{1, 80}, {2, 90}, {4, 90}, {7, 71}, {16, 80}})
         EXPECT_EQ(s.ermüdungsspeicher[static_cast<std::size_t>(g)][1], Δσc) << g;
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
         f.grab().save(QString::fromStdString(std::string(ordner) + "/haengez_naehte.png"));
 
-    project::Spannungsverlaufseite& sv = s.spannungsverlauf();
-    press(s.Ermüdungscommand1);
-    ASSERT_TRUE(sv.sichtbar());
-    const std::string von = std::to_string(static_cast<int>(sv.katzgrenzen[0].unten));
-    const std::string bis = std::to_string(static_cast<int>(sv.katzgrenzen[0].oben));
-    for (const auto& [i, t] : {std::pair<int, std::string>{0, von}, {1, bis}, {2, von}, {3, "40"}})
-        bedienung::typeInto(sv.Katzkoordinaten[static_cast<std::size_t>(i)], t);
-    press(f.Übernehmen);  // takes the history and computes
-    press(f.Übernehmen);  // stores the page
+    test::katzweg(f, s, "40");
     for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
     inst.dialoge.clear();
 

@@ -97,10 +97,12 @@ TEST(Krandaten, TheDatabaseEditorFindsTheNamedRecordsInUse) {
     EXPECT_EQ(database::verwendendesProjekt(suchen[0], "ZK 10t"), "Zweiträger");
     database::Verwendungssuche kt{
         zprojekte, database::Kranfamilie::zweiträger, database::Namensstelle::kopfträger, {}};
-    // Both bridge-crane samples carry this end carriage; the first in folder order is named.
+    // The bridge-crane samples carry this end carriage; the first in folder order is named.
     const auto projekt = database::verwendendesProjekt(kt, "ZKT2 450x300");
     ASSERT_TRUE(projekt);
-    EXPECT_TRUE(*projekt == "Zweiträger" || *projekt == "Zweiträger Rollen") << *projekt;
+    EXPECT_TRUE(*projekt == "Zweiträger" || *projekt == "Zweiträger Rollen" ||
+                *projekt == "Zweizeller")
+        << *projekt;
 }
 
 // Two trolleys around an empty slot, masses in both grids, guide rollers 2.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <regex>
 
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
@@ -115,6 +116,15 @@ void PrintTo(const Lauf& l, std::ostream* aus) {
     *aus << l.projekt << " " << l.code << " " << l.locale << " " << l.benutzer;
 }
 
+// The name of a shipped girder: the record after its date.
+std::string trägername(const fs::path& girder) {
+    const std::vector<std::string> z = project::test::girdersätze(girder);
+    static const std::regex datum(R"(\d\d\.\d\d\.\d{4})");
+    for (std::size_t i = 0; i + 1 < z.size(); ++i)
+        if (std::regex_match(z[i], datum)) return z[i + 1];
+    return {};
+}
+
 class Rundlauf : public ::testing::TestWithParam<Lauf> {
   protected:
     void SetUp() override {
@@ -139,6 +149,8 @@ class Rundlauf : public ::testing::TestWithParam<Lauf> {
 TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     const Lauf& lauf = GetParam();
     const int ort = lauf.ort, code = lauf.code;
+    const std::string ersetzt = trägername(inst.projekt() / "Girder");
+    ASSERT_FALSE(ersetzt.empty());
     Optimierungsseite& o = f->optimierungsseite();
     taste(3)->click();
     ASSERT_TRUE(o.Frame_optimierung->isVisible());
@@ -223,7 +235,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     EXPECT_EQ(f->Datum->text().toStdString(), e.datum);
     // The optimiser names no girder: the page keeps the one it replaced and holds a section
     // not yet accepted.
-    EXPECT_EQ(s.Trägername->text().toStdString(), "HT 500");
+    EXPECT_EQ(s.Trägername->text().toStdString(), ersetzt);
     EXPECT_TRUE(f->z.change);
 
     // The section computed again by the engine from the page: the optimiser's area; then its
@@ -231,7 +243,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     const std::string t =
         project::test::rechnenunddrucken(*f, s, inst.dialoge, inst.projekt() / "Bericht.pdf");
     EXPECT_NEAR(project::test::motorfläche(f->z.pathben), e.A, e.A * 1e-4);
-    EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", "HT 500"));
+    EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", ersetzt));
     // The section sheet of girder 1 with the file's area.
     EXPECT_NE(t.find(" (1)"), std::string::npos) << t;
     EXPECT_NEAR(project::test::zahlnach(t, "Fläche A ="), e.A, 0.051) << t;
@@ -265,6 +277,12 @@ const Lauf läufe[] = {
     {"Zweiträger Rollen", 0, 15, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
     {"Zweiträger Rollen", 1, 35, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
     {"Zweiträger Rollen", 2, 115, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"Zweizeller", 0, 15, 18000, 17700, 0, true, "C", "Torvel"},
+    {"Zweizeller", 1, 35, 18000, 17700, 0, true, "C", "Torvel"},
+    {"Zweizeller", 2, 115, 18000, 17700, 0, true, "C", "Torvel"},
+    {"Zweizeller", 0, 15, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"Zweizeller", 1, 35, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
+    {"Zweizeller", 2, 115, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
 

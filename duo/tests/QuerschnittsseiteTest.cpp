@@ -18,6 +18,7 @@
 #include "duo/Traegerdatei.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "duo/tests/Seiteneingaben.h"
 #include "platform/Control.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
@@ -778,21 +779,14 @@ TEST(Querschnittsbeispiel, ShippedGirderIsTheOneThePageComputes) {
     ZProjekt f;
     ASSERT_TRUE(f.laden());
     f.show();
-    Querschnittsseite& s = f.querschnittsseite();
-    press(f.tastenreihe(5));
-    press(f.tastenreihe(51));
-    s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(11));
-    ASSERT_EQ(f.qtyp, 11);
     // Flanges 500 x 20 and 500 x 16, webs 1200 x 8 and 6, a co-acting rail 50 x 60.
-    const std::pair<int, const char*> werte[] = {{0, "500"},  {1, "20"},   {2, "500"}, {3, "16"},
-                                                 {4, "1200"}, {5, "8"},    {6, "6"},   {7, "450"},
-                                                 {8, "10"},   {9, "2500"}, {10, "50"}, {11, "60"},
-                                                 {12, "5"},   {13, "5"},   {15, "30"}, {16, "5"}};
-    for (const auto& [i, w] : werte) s.Abmessung[i]->setText(w);
-    s.Trägername->setText("HT 500");
-    QTest::mouseClick(f.Ansichtstaste, Qt::LeftButton);
-    for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
-    ASSERT_TRUE(s.querschnittgerechnet);
+    test::querschnittrechnen(f, inst.dialoge, 11,
+                             {{0, "500"}, {1, "20"}, {2, "500"}, {3, "16"}, {4, "1200"},
+                              {5, "8"}, {6, "6"}, {7, "450"}, {8, "10"}, {9, "2500"},
+                              {10, "50"}, {11, "60"}, {12, "5"}, {13, "5"}, {15, "30"},
+                              {16, "5"}},
+                             "HT 500");
+    if (HasFatalFailure()) return;
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
         f.grab().save(QString::fromStdString(std::string(ordner) + "/querschnitt_ansicht.png"));
         common::vorschaufenster().grab().save(

@@ -681,7 +681,8 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
     EXPECT_FALSE(gezeigt("FilterFrame"));
     EXPECT_EQ(
         einträge("Projektcombo"),
-        (std::vector<std::string>{"HängeZ", "Zweiträger", "Zweiträger Rollen", "Zweiträger8"}));
+        (std::vector<std::string>{"HängeZ", "Zweiträger", "Zweiträger Rollen", "Zweiträger8",
+                                  "Zweizeller"}));
 }
 
 TEST_F(Projektliste16, FifteenProjectsShowNoFilter) {

@@ -85,9 +85,10 @@ inline std::vector<std::string> deutschimtext(const std::string& text,
 }
 
 // Every number written with a decimal comma ("0,85", "1,085070e-1"), with the text around it.
+// A name that lists plates ("TS1,2") is no number.
 inline std::vector<std::string> dezimalkommas(const std::string& text) {
     std::vector<std::string> v;
-    static const std::regex komma(R"(\d,\d)");
+    static const std::regex komma(R"((?:^|[^A-Za-z\d])\d+,\d)");
     for (auto i = std::sregex_iterator(text.begin(), text.end(), komma);
          i != std::sregex_iterator(); ++i) {
         const auto a = static_cast<std::size_t>(std::max<std::ptrdiff_t>(i->position() - 12, 0));

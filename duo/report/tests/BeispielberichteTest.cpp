@@ -94,7 +94,7 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, Beispielbericht,
     ::testing::Combine(::testing::Values(Beispiel{"Zweiträger", 14, {}}, Beispiel{"Zweiträger Rollen", 14, {}},
-                                         Beispiel{"HängeZ", 14, {}},
+                                         Beispiel{"HängeZ", 14, {}}, Beispiel{"Zweizeller", 14, {}},
                                          // base data, drives and coupling only
                                          Beispiel{"Zweiträger8", 2, {0, 1, 7, 14}}),
                        ::testing::Values(0, 1, 2)),
