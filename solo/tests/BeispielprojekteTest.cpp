@@ -59,8 +59,7 @@ TEST_P(Beispielberichte, WholeReportListsOnlyTheNamedFailures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, Beispielberichte,
-    // Still open: the girders, end carriages, connections and wheels of two samples are
-    // undersized for their loads and wait for their redesign.
+    // Still open: the connections of the underslung sample wait for their redesign.
     ::testing::Values(
         Beispielbericht{"sample",
                         {"Anschluss Kopfträger 1 Lastkombination A1 Schraubennachweis",
@@ -71,20 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Anschluss Kopfträger 1 Lastkombination C6 Schraubennachweis",
                          "Anschluss Kopfträger 1 Lastkombination C6 Spannungs- und Nahtnachweis",
                          "Anschluss Kopfträger 2 Lastkombination A1 Schraubennachweis"}},
-        Beispielbericht{"Hängekran",
-                        {"Kopfträger 1 Lastkombination A1 Spannungsnachweis",
-                         "Kopfträger 1 Lastkombination A3 Spannungsnachweis",
-                         "Kopfträger 1 Lastkombination B5 Spannungsnachweis",
-                         "Kopfträger 1 Lastkombination C3 Spannungsnachweis",
-                         "Kopfträger 1 Lastkombination C4 Spannungsnachweis",
-                         "Kopfträger 1 Lastkombination C6 Spannungsnachweis",
-                         "Kopfträger 1 Lastkombination C6 Beulnachweis",
-                         "Kopfträger 2 Lastkombination A1 Spannungsnachweis",
-                         "Kopfträger 2 Lastkombination A3 Spannungsnachweis",
-                         "Kopfträger 2 Lastkombination C3 Spannungsnachweis",
-                         "Kopfträger 2 Lastkombination C4 Spannungsnachweis",
-                         "Kopfträger 2 Lastkombination C6 Spannungsnachweis",
-                         "Kopfträger 2 Lastkombination C6 Beulnachweis"}},
+        Beispielbericht{"Hängekran", {}},
         Beispielbericht{"Hängekran Kragarm", {}},
         Beispielbericht{"Winkelkatzkran", {}}),
     [](const auto& info) { return testname(info.param.projekt); });
