@@ -1506,7 +1506,8 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     i = d.suche("Qx [kN]", i);
     const std::vector<double> F = d.nächstezeile(i, 6);
     // The four corner bolts take −Qz/4 ± Mx/400 ± My/320; the largest against
-    // Ft2,Rd 177.646 of the connection file (below Ft1,Rd 561.343).
+    // Ft2,Rd 177.646 of the connection file (below Ft1,Rd 561.343); the gap limit goes with
+    // the preload: 142.1168 at 160 kN, · 200 / 160 = 177.646.
     const double Fext = -F[2] / 4 + std::fabs(F[3]) / 400 + std::fabs(F[4]) / 320;
     std::size_t b = d.suche("  " + t(228), i, true);
     // The last two numbers: the bolt's label may hold its row number.
