@@ -84,8 +84,10 @@ Seite sample() {
 }
 
 // The suspension crane: variant B screwed into a thread, "Y-Richt", one column of two pairs:
-// M24 preloaded to 160 kN, the pairs 200 apart and the columns 260 (M16 at 80 kN with the
-// pairs 120 apart and the columns 160 slip under the trolley's inertia twisting the joint).
+// M24 preloaded to 200 kN (below FV,max 232.274), the pairs 200 apart across the HEB 300
+// girder (50 to its flange edges) and the columns 160 across the HEB 240 end carriage: 40 from
+// its flange edges, above 1.2 dh = 31.2, and the plate BL + 2 dw = 232 within its 240. At
+// 160 kN the bolts slip in C6 (37.314 > 37.171).
 Seite hängekran() {
     Seite p;
     p.s.variante = 1;
@@ -95,8 +97,8 @@ Seite hängekran() {
     p.s.v2025 = true;
     p.s.löcher = std::vector<std::string>{"-100", "100"};
     p.s.köpfe = {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"};
-    p.s.maße = {"260", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"};
-    p.s.daten = {"2", "", "", "", "160", "", "", "", "235"};
+    p.s.maße = {"160", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"};
+    p.s.daten = {"2", "", "", "", "200", "", "", "", "235"};
     p.codes = {2, 2, 4, 2, 1};
     p.steganschlussleer = true;  // its girder is of section type 102
     return p;
@@ -106,6 +108,7 @@ Seite hängekran() {
 // (section type 3) writes the web-connection line.
 Seite hängekrankragarm() {
     Seite p = hängekran();
+    p.s.maße[0] = "260";
     p.s.daten = {"2", "", "", "", "160", "", "", "0", "235"};
     p.steganschlussleer = false;
     return p;
@@ -147,7 +150,7 @@ TEST(Anschlussdatei, SamplesShipTheirConnectionAsThePageWritesIt) {
     }
     // The suspension crane's file carries its flag line (0) after the coordinates.
     const std::string h = solo::test::bytesOf(daten / "EPROJEKTE" / "Hängekran" / "KtAnschluss");
-    EXPECT_NE(h.find("\r\n1.11\r\n2\r\n-100\r\n100\r\n 0 \r\n 11 \r\n260\r\n"), std::string::npos);
+    EXPECT_NE(h.find("\r\n1.11\r\n2\r\n-100\r\n100\r\n 0 \r\n 11 \r\n160\r\n"), std::string::npos);
 }
 
 TEST(Anschlussdatei, WebConnectionLineEmptyForSectionTypes100To200) {

@@ -358,9 +358,9 @@ TEST(Anschlussseitenlayout, ShippedConnectionsFillThePage) {
          {"-100", "100"},
          {},
          {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"},
-         {"260", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"},
+         {"160", "24", "26", "36", "24", "30", "0", "30", "30", "8", "2"},
          {2, 2, 4, 2, 1},
-         "160",
+         "200",
          "232.274",
          "0",
          "0",
@@ -793,7 +793,7 @@ TEST_F(Hängekrananschluss, RecordsLaidOutByDirectionLoad) {
         EXPECT_EQ(s().Flexgrid7->ColWidth(s().tcspalte()) == 0, l.satz.code.gewinde != 0);
         EXPECT_EQ(listen(), codes);
         // The project's preload stays.
-        EXPECT_EQ(feld(4), "160");
+        EXPECT_EQ(feld(4), "200");
         EXPECT_TRUE(fenster->z.change);
     }
 }

@@ -392,7 +392,7 @@ TEST_F(Antriebskapitel, SuspensionCraneWheelLoadAndGuideRollers) {
     Antriebsdatenausgabe(z);
     Dsgwerte g;
     g.krantyp = 2;
-    ASSERT_TRUE(Dsglesen(db(), z.projekt.pathakt, "HK U 180", g));
+    ASSERT_TRUE(Dsglesen(db(), z.projekt.pathakt, "HK HEB 240", g));
     const auto lasten = bahnlasten();
     double F = 0;
     for (int j = 1; j <= 4; ++j) F = std::max<double>(F, lasten.radlast[j][5]);

@@ -554,6 +554,11 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
         EXPECT_EQ(a.kragarm2, 500);
         EXPECT_EQ(a.stuetzweite, 9000);
         EXPECT_EQ(a.kragarmdaten, 0);
+        // The crane's mass without its girder [kg]: "EK 5t" 650, the control box 60, the
+        // festoon cable 5 kg/m over 10 m, two drives of 35, four crane buffers of 1 and two
+        // trolley buffers of 0.5: 835; both "HK HEB 240" at R 1800 with guide rollers
+        // 2 (2 · 4 · 40 + 2 · 10 + 4 · 15 + 8 · 12 + 2200 · 7.85 · 10598.56 / 1e6) = 1358.074.
+        EXPECT_NEAR(a.kranmasse, 835 + 1358.074, 1e-2);
     }
     if (ist("Hängekran Kragarm")) {
         // 2 500 and 2 000 on 12 000: Li 7 500, a above 0.2 · Li = 1 500 and both at least

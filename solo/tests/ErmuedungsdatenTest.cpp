@@ -154,7 +154,8 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
         // hG: the girder's web and flanges, 1050 + 12 + 15.
         {"sample", 0, 16000, 2500, 300, 60, 1077, 200, 0, 2, false, 2, 0.2f},
         {"Winkelkatzkran", 1, 14000, 3000, 400, 80, 587, 250, 2, 4, true, 1, 0.2f},
-        {"Hängekran", 2, 10000, 1800, 180, 0, 300, 240, 1, 1, false, 1, 0.15f},
+        // HEB 240 end carriages: 240 high and wide.
+        {"Hängekran", 2, 10000, 1800, 240, 0, 300, 240, 1, 1, false, 1, 0.15f},
     };
     for (const Fall& f : fälle) {
         Probe p(f.projekt, f.krantyp);

@@ -112,7 +112,7 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          {"1 1200 12400 1200 50"}},
         {"Hängekran",
          {"sm = 0.00615", "sm = 0.00878", "sm = 0.00791", "Kopfträger 1: Vorhandene",
-          "14.2031 < 157.1131", "156.44 < 251.09", "Beanspruchungsklasse zu: S4"},
+          "23.8245 < 157.1131", "156.44 < 251.09", "Beanspruchungsklasse zu: S4"},
          {"FRd,f ="},
          true,
          {"1 1050 8550 1050 40"}},
@@ -168,7 +168,7 @@ TEST(ErmuedungskapitelBericht, MissingStatusFlagGives15) {
 }
 
 // A failing copy of the suspension crane: the risk coefficient 12 raises every range twelve
-// times; the bolts (12 · 14.2031 = 170.437 > 157.11) and the end-plate weld
+// times; the bolts (12 · 23.8245 = 285.894 > 157.11) and the end-plate weld
 // (12 · 156.44 > 251.09) fail in red with text 49, the run lists them and the class line is
 // left out.
 TEST(ErmuedungskapitelBericht, FailingCopyListsItsFailures) {
@@ -180,7 +180,7 @@ TEST(ErmuedungskapitelBericht, FailingCopyListsItsFailures) {
     z[12] = "12";
     project::test::schreibe(basis, project::test::zeilentext(z));
     l.drucken();
-    EXPECT_NE(l.text.find("170.43"), std::string::npos) << l.text;
+    EXPECT_NE(l.text.find("285.89"), std::string::npos) << l.text;
     EXPECT_NE(l.text.find(T(49)), std::string::npos);
     EXPECT_EQ(l.text.find(T(250)), std::string::npos);
     EXPECT_TRUE(ohneUngültigeZahlen(l.text)) << l.text;

@@ -106,6 +106,14 @@ class Form4Winkel : public Form4_ {
 class Form4Haenge : public Form4_ {
   protected:
     Form4Haenge() : Form4_("Hängekran") {}
+    // The crane data name this end carriage in place of the sample's.
+    void kopfträger(const std::string& name) {
+        std::string kd = bytesOf(inst.projekt() / "Krandaten");
+        const std::string alt = "\"HK HEB 240\"";
+        ASSERT_NE(kd.find(alt), std::string::npos);
+        kd.replace(kd.find(alt), alt.size(), "\"" + name + "\"");
+        writeBytes(inst.projekt() / "Krandaten", kd);
+    }
 };
 
 // ------------------------------------------------------------------------------- per type
@@ -209,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"W =", "b =", "r3w ="}},
         Typfall{"Winkelkatzkran", 1, "bh =", true, 0, false, false, {"WK 5t"}, true,
                 {"W =", "", ""}},
-        Typfall{"Hängekran", 2, "b  =", false, 1, true, true, {"EK 5t"}, false,
+        // Its end carriage runs under the runway (type 0): no roller contact choice.
+        Typfall{"Hängekran", 2, "b  =", false, 1, true, false, {"EK 5t"}, false,
                 {"W =", "b =", "r3w ="}}));
 
 // ------------------------------------------------------------------------------- accept
@@ -293,6 +302,8 @@ TEST_F(Form4Haenge, SuspensionCraneBoundsRkByTheEnteredWidth) {
 }
 
 TEST_F(Form4Haenge, GuideRollerInputsAndTheirBlock) {
+    // "HK U 180" is of type 3: rollers beside the runway, line or point contact.
+    kopfträger("HK U 180");
     Form4& p = öffnen(12);
     ASSERT_TRUE(sichtbar(p.Frame_Führungsrollen));
     // The roller count: at most 2, not 0; an edge radius of 0 is fine.
@@ -356,10 +367,8 @@ TEST_F(Form4Haenge, GuideRollerInputsAndTheirBlock) {
 }
 
 TEST_F(Form4Haenge, RollersOfALowEndCarriageTypeHaveNoContactLine) {
-    // "HK HEB 240" is of type 0: rollers against the runway flange, no contact choice.
-    std::string kd = bytesOf(inst.projekt() / "Krandaten");
-    kd.replace(kd.find("\"HK U 180\""), 10, "\"HK HEB 240\"");
-    writeBytes(inst.projekt() / "Krandaten", kd);
+    // The sample's "HK HEB 240" is of type 0: rollers against the runway flange, no contact
+    // choice.
     Form4& p = öffnen(12);
     ASSERT_TRUE(sichtbar(p.Frame_Führungsrollen));
     EXPECT_FALSE(sichtbar(p.Option1[2]));
@@ -727,24 +736,17 @@ TEST_P(Form4Beispiele, SampleWheelFilesAreTheOnesThePagesWrite) {
     };
     Form4& p = öffnen(12);
     if (GetParam() >= 2) {
-        // A U 180 runway flange: running width 20, crowned wheel rk 400; two guide rollers.
+        // The runway flange: running width 20, crowned wheel rk 400; two guide rollers.
         eingeben(1, "20");
         eingeben(4, "400");
         material(p.QuMatCombo[0], "C45E 1.1191 vergütet");
         material(p.QuMatCombo[1], "S355J2 EN 10025-2");
-        // The guide rollers in line contact; the long cantilevers' page offers no choice.
-        if (GetParam() == 2) bedienung::press(p.Option1[2]);
-        // The long cantilevers' crane skews harder: larger rollers. The short one's 80 mm
-        // rollers 10 wide: on 8 their skew force in B5 is above FRd,s (7.57 > 7.03).
-        eingeben(9, GetParam() == 3 ? "125" : "80");
+        // Both end carriages run under the runway: their rollers take Dw, b, W and the count
+        // only. The short crane's rollers 10 wide: its heavier end carriages skew with 10.49
+        // in B5, above FRd,s 8.79 of 80 mm rollers.
+        eingeben(9, "125");
         eingeben(10, GetParam() == 3 ? "8" : "10");
-        if (GetParam() == 3) {
-            // Its end carriage's rollers take Dw, b, W and the count only: 30 wide.
-            eingeben(12, "30");
-        } else {
-            eingeben(11, "2");
-            eingeben(14, "3");
-        }
+        eingeben(12, "30");
         eingeben(15, "2");
         material(p.QuMatCombo[2], "C45E 1.1191 vergütet");
     } else {

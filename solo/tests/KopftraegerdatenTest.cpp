@@ -222,6 +222,31 @@ TEST(Hktlesen, HKU200PlatteWithAndWithoutGuideRollersByHand) {
     EXPECT_NEAR(gesamt, 2 * (f + 4 * 10) + 2 * mb, 1e-3);
 }
 
+// The suspension sample's end carriage "HK HEB 240" at its wheel base R 1800 with guide
+// rollers: under the runway (type 0), so the rollers count eight times, and L10 = 600 doubles
+// the wheel blocks.
+TEST(Hktlesen, HKHEB240OfTheSuspensionSampleByHand) {
+    float gesamt = 0;
+    const auto h = project::hktlesen(seed.pathdbhkt / "HK HEB 240", 1800, 1, gesamt);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->hkttyp, 0);
+    EXPECT_FLOAT_EQ(h->Drad, 160);
+    EXPECT_FLOAT_EQ(h->ktrbreite, 240);       // the larger of BO and BU
+    EXPECT_FLOAT_EQ(h->führungsweite, 1800);  // R under the runway
+    EXPECT_FLOAT_EQ(h->ktlänge, 1800 + 2 * 200);
+    EXPECT_FLOAT_EQ(h->zhebel, -(80 + 240.0f / 2));  // -(US + H / 2) = -200
+    EXPECT_FLOAT_EQ(h->zhebel1, -(80 + 240));
+    // f = 2 x 4 x 40 + 2 x 10 + 4 x 15 + 8 x 12 = 496; mb = 2200 x 7.85 x 10598.56 / 1e6
+    // = 183.037; one wheel 9.81 (496 / 2 + 183.037 / 2) / 1000 = 3.33068 kN; both end
+    // carriages 2 (496 + 183.037) = 1358.07 kg.
+    const double f = 2 * 4 * 40 + 2 * 10 + 4 * 15 + 8 * 12;
+    const double mb = 2200 * 7.85 * 10598.56 / 1e6;
+    EXPECT_NEAR(mb, 183.037, 1e-3);
+    for (int j = 1; j <= 4; ++j) EXPECT_NEAR(h->radlast[0][j], 3.33068, 1e-5) << j;
+    EXPECT_NEAR(h->radlast[0][1], 9.81 * (f / 2 + mb / 2) / 1000, 1e-5);
+    EXPECT_NEAR(gesamt, 1358.07, 1e-2);
+}
+
 TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
     core::test::TempDir t;
     {

@@ -381,7 +381,7 @@ TEST_F(KopftrdatenblattTest, BothChaptersOfEverySampleAsPdf) {
     } fälle[] = {
         {"sample", 0, {"EK 10t Schwinge", "EK 5t", "KT 300x200 S355"}},
         {"Winkelkatzkran", 1, {"WK 5t", "KT 400x250 C"}},
-        {"Hängekran", 2, {"EK 5t", "HK U 180"}},
+        {"Hängekran", 2, {"EK 5t", "HK HEB 240"}},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.projekt);

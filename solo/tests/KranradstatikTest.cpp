@@ -96,15 +96,17 @@ TEST(Kranradwiderstand, HaengekranLaufbreite) {
 }
 
 // Guide rollers (HBW 300, Dw 100, b 10, r3 11, W 40, steel): the roller's f1 takes the crane
-// wheel's rail radius r3 4 (4/40: 0.85), on a suspension crane of end-carriage type below 2
-// its own r3 11 (11/40 = 0.275: 0.8875) with f2 1; type 2 and point contact: 1 and 1.
+// wheel's rail radius r3 4 (4/40: 0.85); on a suspension crane of end-carriage type below 2,
+// whose page empties the roller's r3, its b (10/40 = 0.25: 0.88214) with f2 1, the f1 of its
+// wheel chapter; type 2 and point contact: 1 and 1.
 TEST(Kranradwiderstand, FuehrungsrolleNimmtDenRichtigenRadius) {
     struct Fall {
         int16_t krantyp, hkttyp, kontakt;
         double f1, f2;
     };
     const Fall fälle[] = {{0, 0, 1, 0.85, 0.85},
-                          {2, 0, 2, (0.15 * 0.275 + 0.58) / 0.7, 1},
+                          {2, 0, 2, (0.15 * 0.25 + 0.58) / 0.7, 1},
+                          {2, 1, 2, (0.15 * 0.25 + 0.58) / 0.7, 1},
                           {2, 2, 3, 1, 1},
                           {2, 2, 2, 0.85, 1}};
     for (const Fall& f : fälle) {
@@ -491,6 +493,12 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
             EXPECT_NE(text.find(t(465)), std::string::npos);
             EXPECT_NE(text.find("B5 " + t(173)), std::string::npos);
         }
+        // The short suspension crane's rollers (C45E, HBW 210, Dw 125, b 10, W 30) on the
+        // runway's HBW 146: f1 = (0.15 · 10 / 30 + 0.58) / 0.7 = 0.9, f2 = 1; FRd,s = 49 · 146²
+        // / 1.1 · π · 125 · 10 · (1 − 0.3²) / 210000 · 0.9 / 1000 = 14.54, below the roller's
+        // 30.09 at HBW 210.
+        if (std::string(b.ordner) == "Hängekran")
+            EXPECT_NE(text.find("< 14.54 ("), std::string::npos) << text;
         if (b.versagen) {
             EXPECT_NE(text.find(t(49)), std::string::npos);
             EXPECT_NE(std::find(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),

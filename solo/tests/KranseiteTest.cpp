@@ -461,17 +461,17 @@ TEST_F(Winkelkatzkrandaten, ShippedCraneDataAreWhatThePageWrites) {
 }
 
 // 5 t suspension crane, girder 10 m long: overhangs S1 = S2 = 500 beyond the runways (their
-// sum below the length), end carriages "HK U 180" (wheel base 1200 to 2500) at R 1800 with
+// sum below the length), end carriages "HK HEB 240" (wheel base 1500 to 3500) at R 1800 with
 // guide rollers and 10 mm play, no H correction, end stops 200 mm from the girder ends; a
 // control box near end 1 and a festoon cable along the girder. "EK 5t": 50 kN on 50.
 TEST_F(Hängekrandaten, ShippedCraneDataAreWhatThePageWrites) {
-    const Sätze sätze = {{"EKatze", "EK 5t"}, {"HKopftr", "HK U 180"}};
+    const Sätze sätze = {{"EKatze", "EK 5t"}, {"HKopftr", "HK HEB 240"}};
     leeröffnen(2, sätze);
     for (const auto& [i, t] : std::vector<std::pair<int, std::string>>{
              {0, "1800"}, {1, "500"}, {2, "10"}, {3, "500"}, {4, "200"}, {5, "200"}, {6, "0"}})
         ASSERT_TRUE(eingeben(i, t)) << i;
     katzewählen(0, "EK 5t");
-    kopfträgerwählen("HK U 180");
+    kopfträgerwählen("HK HEB 240");
     führung(1);
     massen({"Schaltkasten", "60", "0", "500", "0"},
            {"Schleppleitung", "5", "0", "0", "10000", "0"});

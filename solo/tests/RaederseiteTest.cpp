@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Projekte, RaederBeispiele,
 TEST(RaederFuehrung, FlangesHideTheRollerRowDespiteTheRollerRecord) {
     Soloinstallation inst("Hängekran");
     std::string kd = bytesOf(inst.projekt() / "Krandaten");
-    const std::string rollen = "\"HK U 180\"\r\n#FALSE#\r\n#TRUE#\r\n";
+    const std::string rollen = "\"HK HEB 240\"\r\n#FALSE#\r\n#TRUE#\r\n";
     ASSERT_NE(kd.find(rollen), std::string::npos);
-    kd.replace(kd.find(rollen), rollen.size(), "\"HK U 180\"\r\n#TRUE#\r\n#FALSE#\r\n");
+    kd.replace(kd.find(rollen), rollen.size(), "\"HK HEB 240\"\r\n#TRUE#\r\n#FALSE#\r\n");
     writeBytes(inst.projekt() / "Krandaten", kd);
     EProjekt fenster;
     ASSERT_TRUE(fenster.laden());

@@ -594,12 +594,15 @@ class Mustereingabe : public Seiten {
                     status == fertigdatei({0, 1, 2, 4, 5, 10}))
             << status;
         std::string log = bytesOf(geliefert / (name_ + ".log"));
-        // The base-data line ends with the date of its accept.
+        // Each line ends with the date of its accept.
         const std::size_t ende = log.find("\r\n") + 2;
         ASSERT_GT(ende, 13u);
         const std::string datum = log.substr(ende - 13, 10);
         ASSERT_TRUE(project::datumzahl(datum)) << log;
-        EXPECT_EQ(log.substr(ende), "\"Kran Administrator " + datum + "\"\r\n");
+        const std::string kran = log.substr(ende);
+        ASSERT_GT(kran.size(), 13u);
+        EXPECT_TRUE(project::datumzahl(kran.substr(kran.size() - 13, 10))) << kran;
+        EXPECT_EQ(kran.substr(0, kran.size() - 13), "\"Kran Administrator ");
         log = log.substr(0, ende);
         log.replace(log.find(datum), datum.size(), heute());
         EXPECT_EQ(bytesOf(datei(name_ + ".log")), log);

@@ -1489,10 +1489,10 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
 
 TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     // The suspension sample's connection type 1: one column of n = 2 rows at −100, 100 along
-    // Y, BL 260. Tension 1/(2n) = 0.25 from Qz (printed "N"), Mx over S = 100 − (−100) = 200:
-    // 1/(2S) = 1/400, My over n BL = 520: 1/520; the suspension crane turns Qz, Mx and My.
-    // Slip: the four bolts at (±130, ±100), Σr² = 4 (130² + 100²) = 107600: on Mz 130/107600
-    // across and 100/107600 along.
+    // Y, BL 160. Tension 1/(2n) = 0.25 from Qz (printed "N"), Mx over S = 100 − (−100) = 200:
+    // 1/(2S) = 1/400, My over n BL = 320: 1/320; the suspension crane turns Qz, Mx and My.
+    // Slip: the four bolts at (±80, ±100), Σr² = 4 (80² + 100²) = 65600: on Mz 80/65600
+    // across and 100/65600 along.
     fs::remove_all(tmp / "EPROJEKTE");
     fs::create_directories(tmp / "EPROJEKTE");
     Berichtszustand z = zustand("Hängekran", 2);
@@ -1502,9 +1502,9 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     keinunendlich();
     const Druckzeilen d(*r);
     std::size_t i = d.suche(t(189) + "  " + t(195));
-    const std::vector<std::vector<double>> faktoren{{0, 0, -0.25, 1.0 / 400, 1.0 / 520, 0},
-                                                   {0.25, 0, 0, 0, 0, 100.0 / 107600},
-                                                   {0, 0.25, 0, 0, 0, 130.0 / 107600}};
+    const std::vector<std::vector<double>> faktoren{{0, 0, -0.25, 1.0 / 400, 1.0 / 320, 0},
+                                                   {0.25, 0, 0, 0, 0, 100.0 / 65600},
+                                                   {0, 0.25, 0, 0, 0, 80.0 / 65600}};
     d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(268)));
 
@@ -1513,26 +1513,27 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     i = d.suche("A1 (", i, true);
     i = d.suche("Qx [kN]", i);
     const std::vector<double> F = d.nächstezeile(i, 6);
-    // The four corner bolts take −Qz/4 ± Mx/400 ± My/520; the largest against
-    // Ft2,Rd 142.117 of the connection file (below Ft1,Rd 908.874).
-    const double Fext = -F[2] / 4 + std::fabs(F[3]) / 400 + std::fabs(F[4]) / 520;
+    // The four corner bolts take −Qz/4 ± Mx/400 ± My/320; the largest against
+    // Ft2,Rd 177.646 of the connection file (below Ft1,Rd 561.343); the gap limit goes with
+    // the preload: 142.1168 at 160 kN, · 200 / 160 = 177.646.
+    const double Fext = -F[2] / 4 + std::fabs(F[3]) / 400 + std::fabs(F[4]) / 320;
     std::size_t b = d.suche("  " + t(228), i, true);
     // The last two numbers: the bolt's label may hold its row number.
     std::vector<double> w = zahlenim(d.t[b].text);
     ASSERT_GE(w.size(), 2u) << d.t[b].text;
     EXPECT_NEAR(w[w.size() - 2], Fext, 1e-3);
-    EXPECT_NEAR(w.back(), 142.117, 1e-9);
+    EXPECT_NEAR(w.back(), 177.646, 1e-9);
     EXPECT_NE(d.t[b].text.find("(Ft2,Rd)"), std::string::npos) << d.t[b].text;
-    // Slip at bolt 1 on +X: √((0.25 Qx + 100/107600 Mz)² + (0.25 Qy + 130/107600 Mz)²)
-    // against (160 − F1) · 0.4 / (1.1 · 1.3), F1 = −Qz/4 + Mx/400 + My/520.
-    const double Fsd = std::hypot(0.25 * F[0] + 100.0 / 107600 * F[5],
-                                  0.25 * F[1] + 130.0 / 107600 * F[5]);
-    const double F1 = -F[2] / 4 + F[3] / 400 + F[4] / 520;
+    // Slip at bolt 1 on +X: √((0.25 Qx + 100/65600 Mz)² + (0.25 Qy + 80/65600 Mz)²)
+    // against (200 − F1) · 0.4 / (1.1 · 1.3), F1 = −Qz/4 + Mx/400 + My/320.
+    const double Fsd = std::hypot(0.25 * F[0] + 100.0 / 65600 * F[5],
+                                  0.25 * F[1] + 80.0 / 65600 * F[5]);
+    const double F1 = -F[2] / 4 + F[3] / 400 + F[4] / 320;
     b = d.suche("  " + t(196) + "  " + t(228) + "  1 (-Y), " + t(199) + " (+X)", b, true);
     w = zahlenim(d.t[b].text);
     ASSERT_GE(w.size(), 2u) << d.t[b].text;
     EXPECT_NEAR(w[w.size() - 2], Fsd, 1e-3);
-    EXPECT_NEAR(w.back(), (160 - F1) * 0.4 / 1.43, 1e-3);
+    EXPECT_NEAR(w.back(), (200 - F1) * 0.4 / 1.43, 1e-3);
 }
 
 TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
@@ -1644,11 +1645,11 @@ TEST_F(Statikbeispiel, GirderStressesOfA1ByHand) {
            1.0337699e-4, "27,5", "5,3", "29,0"}}},
         // HEB 300: k5 = -1/Wy = -150/2.5165350e8, k6 = -150/8.5625024e7. Point 1: 111.464
         // - 9.232 = 102.2. Point 2 (web): 1000 · 5.2055702e-7 · 1.870017e5 = 97.3; τ
-        // 1000 (2.8930473e-4 · -24.32443 + 7.9971123e-6 · 204.1715) = -7.037 + 1.633 = -5.4;
+        // 1000 (2.8930473e-4 · -24.32443 + 7.9971123e-6 · 204.1810) = -7.037 + 1.633 = -5.4;
         // √(97.345² + 3 · 5.404²) = 97.8.
         {"Hängekran",
          2,
-         {"6,770105e-1", "-2,432443e+1", "2,041715e+2", "-1,870017e+5", "5,270116e+3"},
+         {"6,770105e-1", "-2,432443e+1", "2,041810e+2", "-1,870017e+5", "5,270116e+3"},
          {{1, 0, 0, 0, -5.9605765e-7, -1.7518244e-6, 0, "102,2", "0,0", "102,2"},
           {2, 0, 2.8930473e-4, 7.9971123e-6, -5.2055702e-7, 0, 0, "97,3", "-5,4", "97,8"}}}};
     for (const Beispiel& b : fälle) {

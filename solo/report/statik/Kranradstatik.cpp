@@ -85,11 +85,12 @@ Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, in
     if (g.führungalt == 0 || !d.führung) return w;
     const Führungsrollensatz& r = *d.führung;
     // Values 8..15: HBW, Dw, b, r3, W, rk, r3w, count. The roller's edge radius is the
-    // crane wheel's rail radius, on a suspension crane of type below 2 its own.
+    // crane wheel's rail radius; on a suspension crane of type below 2, whose page keeps no
+    // roller r3, f1 goes with the roller's b over W, as its wheel chapter prints it.
     float fg1 = project::abminderungsfaktor(0, r3, zahl(r.mass[4])), fg2 = f2;
     if (krantyp == 2) {
         if (hkttyp < 2)
-            fg1 = project::abminderungsfaktor(0, zahl(r.mass[3]), zahl(r.mass[4]));
+            fg1 = project::abminderungsfaktor(0, zahl(r.mass[2]), zahl(r.mass[4]));
         else if (r.kontakt == 3)
             fg1 = fg2 = 1.0f;
         else
