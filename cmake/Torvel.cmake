@@ -77,6 +77,7 @@ foreach(archive libgfortran.a libquadmath.a)
   list(APPEND torvel_fortran_runtime ${archive_path})
 endforeach()
 add_library(torvel_lapack INTERFACE)
+set_property(TARGET torvel_lapack PROPERTY TORVEL_PLAIN ON)
 target_link_libraries(torvel_lapack INTERFACE
   ${TORVEL_LAPACK_ARCHIVE} ${TORVEL_BLAS_ARCHIVE} ${torvel_fortran_runtime} m)
 

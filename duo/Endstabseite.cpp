@@ -12,7 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "project/Zelleneditor.h"
-#include "project/Profiltabellen.h"
+#include "statics/Profiltabellen.h"
 
 namespace torvel::duo {
 

@@ -14,7 +14,7 @@
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 #include "project/Hauptfenster.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 
 namespace torvel::duo {

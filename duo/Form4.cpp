@@ -25,7 +25,7 @@
 #include "project/Radeingaben.h"
 #include "project/Radlisten.h"
 #include "project/Radskizzen.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 #include "project/Seitenhilfen.h"
 
 namespace torvel::duo {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "project/Kranplanteile.h"
-#include "project/Skizzenzeichner.h"
+#include "drawings/Skizzenzeichner.h"
 
 namespace torvel::duo {
 

@@ -14,7 +14,7 @@
 
 #include "duo/Regeldatei.h"
 #include "project/Regelrahmen.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 class QComboBox;
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include "common/Eingabe.h"
 #include "core/NumberFormat.h"
 #include "duo/Querschnittseingabe.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 
@@ -217,7 +217,7 @@ Hprofilsatz hprofilsatz(const Querschnittseingaben& s, const fs::path& pathtext)
 namespace {
 
 void laufmeldung(Querschnittsrechnung& r, const project::Querschnittslauf& lauf,
-                 const project::Motorordner& ordner, int16_t nichtabgeholt, int16_t ohneausgabe) {
+                 const common::Motorordner& ordner, int16_t nichtabgeholt, int16_t ohneausgabe) {
     using Lauf = project::Querschnittslauf::Stand;
     using Werte = project::Querschnittswerte::Stand;
     r.werte = lauf.werte;
@@ -244,7 +244,7 @@ void laufmeldung(Querschnittsrechnung& r, const project::Querschnittslauf& lauf,
 }  // namespace
 
 Querschnittsrechnung trägerergebnis0(Querschnittseingaben& s, int16_t trägernummer,
-                                     const project::Motorordner& ordner, const fs::path& pathtext,
+                                     const common::Motorordner& ordner, const fs::path& pathtext,
                                      const Meldungstext& meldungstext) {
     Querschnittsrechnung r;
     r.geändert = nahtmassbegrenzen(s);
@@ -260,7 +260,7 @@ Querschnittsrechnung trägerergebnis0(Querschnittseingaben& s, int16_t trägernu
 }
 
 Querschnittsrechnung trägerergebnishprofil(const Querschnittseingaben& s,
-                                           const project::Motorordner& ordner,
+                                           const common::Motorordner& ordner,
                                            const fs::path& pathtext) {
     Querschnittsrechnung r;
     const Hprofilsatz h = hprofilsatz(s, pathtext);

@@ -89,7 +89,7 @@ struct Querschnittsrechnung {
 // started, or when the engine left its input or failed or wrote a short output), 62 without
 // an output. The page shows s.Abmessung(6), (12), (13) and (16) afterwards as s holds them.
 Querschnittsrechnung trägerergebnis0(Querschnittseingaben& s, int16_t trägernummer,
-                                     const project::Motorordner& ordner,
+                                     const common::Motorordner& ordner,
                                      const std::filesystem::path& pathtext,
                                      const Meldungstext& meldungstext);
 
@@ -97,7 +97,7 @@ Querschnittsrechnung trägerergebnis0(Querschnittseingaben& s, int16_t trägernu
 // its input, 17 for no, a failed or a short output or a program that cannot be started. On
 // success the page takes qtyp from werte.code.
 Querschnittsrechnung trägerergebnishprofil(const Querschnittseingaben& s,
-                                           const project::Motorordner& ordner,
+                                           const common::Motorordner& ordner,
                                            const std::filesystem::path& pathtext);
 
 // The engine's values as the sheets and drawings take them.

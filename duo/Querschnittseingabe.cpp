@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 

@@ -20,8 +20,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
-#include "project/Profiltabellen.h"
-#include "project/Schienenliste.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 #include "project/Seitenhilfen.h"
 #include "project/Traegerblatt.h"
 #include "sectioncalc/Kastenskizzen.h"
@@ -752,7 +752,7 @@ Querschnittseingaben Querschnittsseite::eingaben() const {
 bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägernummer, bool hprofil) {
     Querschnittseingaben e = eingaben();
     static_cast<Trägerseite&>(e) = seite;
-    const project::Motorordner ordner{z_.path00 / "exefiles", z_.pathben, querschnittsfrist};
+    const common::Motorordner ordner{z_.path00 / "exefiles", z_.pathben, querschnittsfrist};
     const Querschnittsrechnung r =
         hprofil ? trägerergebnishprofil(e, ordner, z_.pathtext)
                 : trägerergebnis0(e, trägernummer, ordner, z_.pathtext,

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/SeqText.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 #include "project/Werkstoffwerte.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Regelwerte.h"

@@ -8,7 +8,7 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "duo/Feldleser.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 

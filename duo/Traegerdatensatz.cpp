@@ -6,7 +6,7 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "duo/Feldleser.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "statics/Beulwerte.h"
+
 namespace torvel::optimiser {
 
 namespace {
-
-constexpr float GAMMAM = 1.1f;
 
 // Reference stress; a panel without width takes no buckling (slenderness 0).
 float sigmaE(float t, float b) {
@@ -19,19 +19,12 @@ float schlankheit(float f, float k, float se) {
     return std::sqrt(f / (k * se));
 }
 
-// Edge-stress ratio; an unstressed checked edge is taken as uniform stress.
-float psiVon(float sigma1, float sigma2) { return sigma1 == 0.0f ? 1.0f : sigma2 / sigma1; }
-
 }  // namespace
 
-float beulKappa(float lambda) {
-    if (lambda <= 0.635f) return 1.05f;
-    if (lambda < 1.26f) return 1.474f - 0.677f * lambda;
-    return 1.0f / (lambda * lambda);
-}
+float beulKappa(float lambda) { return statics::beulabminderung<float>(lambda); }
 
 void BEULEN0(float f, float b, float t, float sigma1, float sigma2, float& grenze, float& chi) {
-    float psi = psiVon(sigma1, sigma2);
+    float psi = statics::randverhältnis<float>(sigma1, sigma2);
     if (psi > 1.0f) psi = 1.0f;
     float k;
     if (psi == 1.0f)
@@ -43,14 +36,14 @@ void BEULEN0(float f, float b, float t, float sigma1, float sigma2, float& grenz
     else
         k = 5.98f * ((1.0f - psi) * (1.0f - psi));
     chi = beulKappa(schlankheit(f, k, sigmaE(t, b)));
-    grenze = chi * f / GAMMAM;
+    grenze = statics::beulgrenze(f, chi);
 }
 
 void BEULEN1(float f, float b, float t, float sigma1, float sigma2, float& grenze) {
-    const float psi = psiVon(sigma1, sigma2);
+    const float psi = statics::randverhältnis<float>(sigma1, sigma2);
     const float k = 0.57f - 0.21f * psi + 0.07f * (psi * psi);
     const float chi = beulKappa(schlankheit(f, k, sigmaE(t, b)));
-    grenze = chi * f / GAMMAM;
+    grenze = statics::beulgrenze(f, chi);
 }
 
 void BEULEN2(float f, float b, float t, float /*sigma1*/, float /*sigma2*/, float c, float a,
@@ -61,26 +54,11 @@ void BEULEN2(float f, float b, float t, float /*sigma1*/, float /*sigma2*/, floa
     float lambda = 0.0f;
     if (k * se > 0.0f && !std::isinf(se) && a > 0.0f) lambda = std::sqrt(f / (k * se) * c / a);
     chi = beulKappa(lambda);
-    grenze = chi * f / GAMMAM;
+    grenze = statics::beulgrenze(f, chi);
 }
 
 void FKAPPASIGY(float& k, float a, float b, float c) {
-    const float alpha = a / b;
-    const float x = 2.0f * c / a;
-    if (alpha >= 4.0f)
-        k = 0.5f * x + 0.5f;
-    else if (alpha >= 2.5f)
-        k = 0.5f * x + ((4.0f - alpha) * 0.266f + 0.5f);
-    else if (alpha >= 2.0f)
-        k = 0.5f * x + ((2.5f - alpha) * 0.6f + 0.9f);
-    else if (alpha >= 1.5f)
-        k = 0.5f * x + ((2.0f - alpha) + 1.2f);
-    else if (alpha >= 1.0f)
-        k = 0.6f * x + ((1.5f - alpha) * 2.8f + 1.7f);
-    else if (alpha >= 0.5f)
-        k = 1.0f * x + ((1.0f - alpha) * 16.0f + 3.3f);
-    else
-        k = 12.0f;
+    k = statics::beulbeiwertquer<float>(a / b, 2.0f * c / a);
 }
 
 }  // namespace torvel::optimiser

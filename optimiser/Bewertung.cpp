@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "duo/report/rahmen/Gelenkreduktion.h"
+#include "statics/Gelenkreduktion.h"
 #include "optimiser/Aufwand.h"
 #include "optimiser/Kastenquerschnitt.h"
 #include "optimiser/RunFrame.h"

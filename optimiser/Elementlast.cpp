@@ -1,6 +1,6 @@
 #include "optimiser/Elementlast.h"
 
-#include "duo/report/rahmen/Festeinspannung.h"
+#include "statics/Festeinspannung.h"
 
 namespace torvel::optimiser::duo {
 

@@ -1,6 +1,6 @@
 #include "optimiser/Rahmen.h"
 
-#include "duo/report/rahmen/Gelenkreduktion.h"
+#include "statics/Gelenkreduktion.h"
 #include "optimiser/RunFrame.h"
 
 namespace torvel::optimiser::duo {

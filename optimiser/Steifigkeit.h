@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "duo/report/rahmen/Stabsteifigkeit.h"
+#include "statics/Stabsteifigkeit.h"
 
 namespace torvel::optimiser::duo {
 

@@ -9,6 +9,7 @@
 #include "core/NumberFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "statics/Beulwerte.h"
 
 namespace torvel::project {
 
@@ -32,7 +33,7 @@ float schlankheit(float fy, float k, float sigmae, double faktor = 1.0) {
 Beulgrenze grenze(float fy, float lambda) {
     Beulgrenze g;
     g.kappa = static_cast<float>(beulabminderung(lambda));
-    g.R = static_cast<float>(fy * static_cast<double>(g.kappa) / 1.1);
+    g.R = static_cast<float>(statics::beulgrenze<double>(fy, g.kappa));
     return g;
 }
 
@@ -62,16 +63,12 @@ float beulbeiwertkragplatte(float psi) {
     return static_cast<float>(0.57 - 0.21 * psi + 0.07 * psi * static_cast<double>(psi));
 }
 
-double beulabminderung(float lambda) {
-    if (lambda <= 0.635f) return 1.05;
-    if (lambda < 1.26f) return 1.474 - 0.677 * lambda;
-    return 1.0 / (static_cast<double>(lambda) * lambda);
-}
+double beulabminderung(float lambda) { return statics::beulabminderung<double>(lambda); }
 
 Beulgrenze beulwertberechnen(float fy, float b, float t, float sigma1, float sigma2,
                              const Beulvariante& v, float kappa) {
     if (sigma1 == 0 && v.grenzenullohnerandspannung) return {0, kappa};
-    float psi = sigma1 == 0 ? 1.0f : static_cast<float>(static_cast<double>(sigma2) / sigma1);
+    float psi = statics::randverhältnis<double>(sigma1, sigma2);
     if (psi > 1) psi = 1;
     return grenze(fy, schlankheit(fy, beulbeiwertinnen(psi), idealspannung(t, b)));
 }
@@ -80,7 +77,7 @@ float beulwertkragplatte(float fy, float b, float t, float sigma1, float sigma2,
                          const Beulvariante& v) {
     if (v.kragplattenmeldung && sigma1 > sigma2) programmierfehler("Programmierfehler Beulen1");
     // A free edge without stress leaves no ratio: taken as uniform stress.
-    float psi = sigma1 == 0 ? 1.0f : static_cast<float>(static_cast<double>(sigma2) / sigma1);
+    float psi = statics::randverhältnis<double>(sigma1, sigma2);
     if (!v.kragplattenmeldung && psi > 1) psi = 1;
     return grenze(fy, schlankheit(fy, beulbeiwertkragplatte(psi), idealspannung(t, b))).R;
 }
@@ -88,22 +85,7 @@ float beulwertkragplatte(float fy, float b, float t, float sigma1, float sigma2,
 Querbeulwert beulbeiwertquer(float a, float b, float c) {
     const float alpha = b == 0 ? INFINITY : static_cast<float>(static_cast<double>(a) / b);
     if (!(alpha >= 0.5f)) return {12, true};
-    const auto q = static_cast<float>(2.0 * c / a);
-    double e, d;
-    if (alpha >= 4) {
-        e = 0.5, d = 0.5;
-    } else if (alpha >= 2.5f) {
-        e = 0.5 + 0.266 * (4 - alpha), d = 0.5;
-    } else if (alpha >= 2) {
-        e = 0.9 + 0.6 * (2.5 - alpha), d = 0.5;
-    } else if (alpha >= 1.5f) {
-        e = 1.2 + (2 - alpha), d = 0.5;
-    } else if (alpha >= 1) {
-        e = 1.7 + 2.8 * (1.5 - alpha), d = 0.6;
-    } else {
-        e = 3.3 + 16 * (1 - alpha), d = 1;
-    }
-    return {static_cast<float>(q * d + e), false};
+    return {statics::beulbeiwertquer<double>(alpha, static_cast<float>(2.0 * c / a)), false};
 }
 
 Querbeulgrenze beulwertquer(float fy, float b, float t, float sigma1, float sigma2, float c,

@@ -4,7 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "project/Krandatenfolge.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::project {
 

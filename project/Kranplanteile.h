@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Skizzenzeichner.h"
+#include "drawings/Skizzenzeichner.h"
 
 namespace torvel::project {
 

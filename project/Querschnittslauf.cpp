@@ -157,17 +157,17 @@ float schwerpunkthöhe(int16_t code, float t, float tu, float zs) {
     return (code == 110 ? tu : t) / 2 + zs;
 }
 
-Querschnittslauf querschnittrechnen(const Motorordner& ordner, const std::vector<std::string>& satz,
+Querschnittslauf querschnittrechnen(const common::Motorordner& ordner, const std::vector<std::string>& satz,
                                     const std::vector<std::string>& zusatz,
                                     bool schubmittelpunktimmer) {
     Querschnittslauf lauf;
-    Motorlauf motor(ordner, "Übergabe2.dat", "Übergabe1.dat");
+    common::Motorlauf motor(ordner, "Übergabe2.dat", "Übergabe1.dat");
     std::vector<std::string> auftrag = satz;
     auftrag.insert(auftrag.end(), zusatz.begin(), zusatz.end());
     std::error_code fehler;
     fs::create_directories(ordner.pathben, fehler);
-    if (!sectioncalc::auftragschreiben(ordner.pathben / "Übergabe0.dat", satz) ||
-        !sectioncalc::auftragschreiben(motor.auftrag(), auftrag))
+    if (!common::auftragschreiben(ordner.pathben / "Übergabe0.dat", satz) ||
+        !common::auftragschreiben(motor.auftrag(), auftrag))
         return lauf;
     // starten() removes the last output first, so no older result can pass for this one.
     if (!motor.starten()) {

@@ -5,8 +5,8 @@
 #include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Werkstoffdaten.h"
-#include "project/Profiltabellen.h"
-#include "project/Schienenliste.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 #include "rules/Dateizahlen.h"
 #include <system_error>
 

@@ -24,7 +24,7 @@
 #include "platform/Form.h"
 #include "project/Hauptfenster.h"
 #include "platform/PictureBox.h"
-#include "project/Profiltabellen.h"
+#include "statics/Profiltabellen.h"
 #include "project/Regeldateien.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"

@@ -11,7 +11,7 @@
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 #include "sectioncalc/Kastenbild.h"
 
 namespace torvel::project {

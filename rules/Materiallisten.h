@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::database {
 struct Blechtabelle;

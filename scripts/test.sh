@@ -10,6 +10,7 @@ sanitized_tests=(
   core_tests common_tests database_tests rules_tests launcher_tests
   sectionengine_tests framesolver_tests project_tests duo_tests optimiser_tests
   solo_tests wheelrail_tests updater_tests rahmen_tests bericht_tests kapitel_tests kranbahn_tests statik_tests ermuedung_tests
+  statics_tests drawings_tests motorlauf_tests
 )
 
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -29,7 +29,7 @@
 #include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
-#include "project/Motorlauf.h"
+#include "common/Motorlauf.h"
 #include "platform/Twips.h"
 #include "sectioncalc/Tabellen.h"
 
@@ -954,8 +954,8 @@ bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis
 {
     const fs::path exefiles = path00 / "exefiles";
     common::wechsleordner(exefiles, true);
-    const project::Motorordner ordner{exefiles, auftrag.parent_path(), frist};
-    project::Motorlauf lauf(ordner, auftrag.filename().string(), ergebnis.filename().string(), fenster);
+    const common::Motorordner ordner{exefiles, auftrag.parent_path(), frist};
+    common::Motorlauf lauf(ordner, auftrag.filename().string(), ergebnis.filename().string(), fenster);
     const bool fertig = lauf.starten() && lauf.abwarten();
     if (fertig)
         return true;
@@ -985,7 +985,7 @@ bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel)
     }
     const fs::path auftrag0 = pathben / "Übergabe0.dat";
     const fs::path auftrag = pathben / "Übergabe2.dat";
-    if (!auftragschreiben(auftrag0, a.zeilen) ||
+    if (!common::auftragschreiben(auftrag0, a.zeilen) ||
         !fs::copy_file(auftrag0, auftrag, fs::copy_options::overwrite_existing, fehler)) {
         common::messageausgeben(10);
         return false;
@@ -1175,7 +1175,7 @@ void NurQuerschnitt::profilergebnis()
     std::error_code fehler;
     fs::remove(ergebnis, fehler);
     const fs::path auftrag = pathben / "Übergabe2.dat";
-    if (!auftragschreiben(auftrag, a.zeilen) || !motorlauf(auftrag, ergebnis, profilfrist, platform::WindowMode::Minimized))
+    if (!common::auftragschreiben(auftrag, a.zeilen) || !motorlauf(auftrag, ergebnis, profilfrist, platform::WindowMode::Minimized))
         return;
     const Querschnittsergebnis e = leseQuerschnittsergebnis(ergebnis);
     if (e.stand == Querschnittsergebnis::Stand::Fehlt) {

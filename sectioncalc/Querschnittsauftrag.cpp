@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "sectioncalc/Tabellen.h"
 
 namespace torvel::sectioncalc {
@@ -301,16 +300,6 @@ Profilauftrag profilauftrag(const Profileingabe& e)
     a.zeilen.push_back("0");
     a.ok = true;
     return a;
-}
-
-bool auftragschreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen)
-{
-    core::SeqWriter schreiber(datei);
-    if (!schreiber.isOpen())
-        return false;
-    for (const std::string& zeile : zeilen)
-        schreiber.line(zeile);
-    return schreiber.close();
 }
 
 }  // namespace torvel::sectioncalc

@@ -66,7 +66,4 @@ struct Profilauftrag {
 int16_t profilcode(const Profileingabe& e);
 Profilauftrag profilauftrag(const Profileingabe& e);
 
-// Writes the lines of an engine input; false when the file cannot be written.
-bool auftragschreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
-
 }  // namespace torvel::sectioncalc

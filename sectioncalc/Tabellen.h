@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Profiltabellen.h"
-#include "project/Schienenliste.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::sectioncalc {
 

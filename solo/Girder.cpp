@@ -9,7 +9,7 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "project/Feldleser.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::solo {
 

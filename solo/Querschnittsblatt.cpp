@@ -10,7 +10,7 @@
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 #include "sectioncalc/Zeichnungsrahmen.h"

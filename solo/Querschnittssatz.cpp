@@ -5,7 +5,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::solo {
 
@@ -352,7 +352,7 @@ Feldprüfung hwertverlassen(int index, const std::string& text, const std::strin
     return verweigern(index == 4 ? 2 : 12, textsave);
 }
 
-Kastenlauf kastenlauf(Querschnittseingaben& s, const project::Motorordner& ordner,
+Kastenlauf kastenlauf(Querschnittseingaben& s, const common::Motorordner& ordner,
                       const fs::path& pathtext, const Meldungstext& meldungstext) {
     Kastenlauf lauf;
     std::error_code fehler;
@@ -362,7 +362,7 @@ Kastenlauf kastenlauf(Querschnittseingaben& s, const project::Motorordner& ordne
     lauf.problemliste = k.problemliste;
     if (!k.problemliste.empty()) lauf.meldungen.push_back(0);
     if (!k.ok) return lauf;
-    project::Motorordner o = ordner;
+    common::Motorordner o = ordner;
     o.frist = kastenfrist;
     const project::Querschnittslauf r = project::querschnittrechnen(o, k.satz, {}, true);
     lauf.werte = r.werte;
@@ -405,7 +405,7 @@ Hprofilsatz hprofilsatz(const Querschnittseingaben& s, bool unten,
 
 Kastenlauf hprofillauf(const Querschnittseingaben& s, bool unten,
                        const std::array<std::string, 2>& werkstofflabel,
-                       const project::Motorordner& ordner) {
+                       const common::Motorordner& ordner) {
     Kastenlauf lauf;
     const Hprofilsatz h = hprofilsatz(s, unten, werkstofflabel);
     if (h.meldung) {
@@ -413,7 +413,7 @@ Kastenlauf hprofillauf(const Querschnittseingaben& s, bool unten,
         lauf.problemliste = h.name;
         return lauf;
     }
-    project::Motorordner o = ordner;
+    common::Motorordner o = ordner;
     o.frist = hprofilfrist;
     // An engine past the limit is ended, not left running beside the next run.
     const project::Querschnittslauf r = project::querschnittrechnen(o, h.satz, {}, true);

@@ -118,7 +118,7 @@ struct Kastenlauf {
 // Removes an old Übergabe0.dat, writes the record and runs the engine on it. Messages: those of
 // the record; 17 when the engine cannot be started, leaves its input, fails or writes a short
 // output; 62 without an output. The shear centre is read after the angle in every result.
-Kastenlauf kastenlauf(Querschnittseingaben& s, const project::Motorordner& ordner,
+Kastenlauf kastenlauf(Querschnittseingaben& s, const common::Motorordner& ordner,
                       const std::filesystem::path& pathtext, const Meldungstext& meldungstext);
 
 // The rolled-profile record: "102", or "110" with the profile under the bottom flange
@@ -139,6 +139,6 @@ constexpr std::chrono::milliseconds hprofilfrist{5000};
 // with its name in problemliste, or 17 for every failure of the engine.
 Kastenlauf hprofillauf(const Querschnittseingaben& s, bool unten,
                        const std::array<std::string, 2>& werkstofflabel,
-                       const project::Motorordner& ordner);
+                       const common::Motorordner& ordner);
 
 }  // namespace torvel::solo

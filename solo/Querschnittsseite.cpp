@@ -15,8 +15,8 @@
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "project/Feldleser.h"
-#include "project/Profiltabellen.h"
-#include "project/Schienenliste.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 #include "project/Seitenhilfen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/EProjekt.h"
@@ -869,7 +869,7 @@ void Querschnittsseite::nahtmassbegrenzen() {
 
 void Querschnittsseite::ansicht() {
     auto& z = f_.z;
-    const project::Motorordner ordner{z.path00 / "exefiles", z.pathben};
+    const common::Motorordner ordner{z.path00 / "exefiles", z.pathben};
     if (!Frame_Hprofil->isHidden()) {
         const Querschnittseingaben s = eingaben();
         const Kastenlauf lauf = hprofillauf(

@@ -4,7 +4,7 @@
 
 #include "common/Eingabe.h"
 #include "core/NumberFormat.h"
-#include "project/Radfaktoren.h"
+#include "statics/Radfaktoren.h"
 
 namespace torvel::wheelrail {
 

@@ -1,7 +1,5 @@
 #include "database/kopftraeger/Kopftrlauf.h"
 
-#include "sectioncalc/Querschnittsauftrag.h"
-
 namespace torvel::database {
 
 namespace fs = std::filesystem;
@@ -47,7 +45,7 @@ bool hängespeichern(const Motorordner& ordner, const Hängekopftr& k, const Pro
     const fs::path auftrag0 = ordner.pathben / "Übergabe0.dat";
     std::error_code fehler;
     fs::create_directories(ordner.pathben, fehler);
-    if (!sectioncalc::auftragschreiben(auftrag0, hängeauftrag(k)) ||
+    if (!common::auftragschreiben(auftrag0, hängeauftrag(k)) ||
         !fs::copy_file(auftrag0, lauf.auftrag(), fs::copy_options::overwrite_existing, fehler))
         return false;
     if (!lauf.starten() || !lauf.abwarten()) return false;

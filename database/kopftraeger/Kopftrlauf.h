@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "database/kopftraeger/Kopftrsaetze.h"
-#include "project/Motorlauf.h"
+#include "common/Motorlauf.h"
 
 namespace torvel::database {
 
-using project::Motorlauf;
-using project::Motorordner;
+using common::Motorlauf;
+using common::Motorordner;
 
 // The three saves. Each writes the record only after a complete run and returns false
 // when the run failed (the caller shows message 30); an older record stays as it was.

@@ -13,8 +13,8 @@
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
-#include "project/Kopftraegerskizze.h"
-#include "project/Kopftrblatt.h"
+#include "drawings/Kopftraegerskizze.h"
+#include "drawings/Kopftrblatt.h"
 
 namespace torvel::database {
 

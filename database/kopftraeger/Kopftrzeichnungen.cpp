@@ -10,9 +10,9 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
-#include "project/Kopftraegerskizze.h"
-#include "project/Kopftrblatt.h"
-#include "project/Skizzenzeichner.h"
+#include "drawings/Kopftraegerskizze.h"
+#include "drawings/Kopftrblatt.h"
+#include "drawings/Skizzenzeichner.h"
 
 namespace torvel::database {
 

@@ -147,7 +147,7 @@ class Querschnittslauf : public ::testing::Test {
     }
     fs::path datei(const std::string& name) const { return ordner.pathben / name; }
     core::test::TempDir tmp;
-    project::Motorordner ordner;
+    common::Motorordner ordner;
 };
 
 // Code 15 of girder 2 with the rail over the outer web: "-15", the co-acting rail's width

@@ -9,7 +9,7 @@
 #include "duo/Stabdateien.h"
 #include "duo/Stabquerschnitt.h"
 #include "duo/tests/Duoinstallation.h"
-#include "project/Profiltabellen.h"
+#include "statics/Profiltabellen.h"
 
 namespace torvel::duo {
 namespace {

@@ -136,7 +136,7 @@ TEST_F(QuerschnittswerteTest, RunReadsTheShearCentreAsAsked) {
     positiv.insert(positiv.end(), {-30, 350, 0, 2, 0, 0, 0});
     const fs::path vorlage = tmp.path() / "vorlage";
     std::ofstream(vorlage, std::ios::binary) << ausgabe(mitPunkten(positiv, 9));
-    Motorordner ordner;
+    common::Motorordner ordner;
     ordner.exefiles = tmp.path() / "exefiles";
     ordner.pathben = tmp.path() / "ben";
     fs::create_directories(ordner.exefiles);

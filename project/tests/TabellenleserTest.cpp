@@ -6,8 +6,8 @@
 #include "core/NumberFormat.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "project/Profiltabellen.h"
-#include "project/Schienenliste.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include "project/Feldleser.h"
 #include "project/Kranbahnkraefte.h"
 #include "project/Krandatenfolge.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 #include "solo/Krandaten.h"
 #include "solo/report/analyse/Rahmenformeln.h"
 

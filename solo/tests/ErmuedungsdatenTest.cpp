@@ -15,7 +15,7 @@
 #include "project/Anschlussdatei.h"
 #include "project/KranradSmc.h"
 #include "project/Nahtgruppe.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 #include "project/Schraubenbild.h"
 #include "project/tests/Dateitext.h"
 #include "solo/tests/Naehe.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 #include "solo/report/ermuedung/Ermuedungsdetails.h"
 #include "solo/report/ermuedung/Ermuedungslasten.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"

@@ -37,7 +37,7 @@ class Querschnittlesentest : public ::testing::Test {
         std::ofstream(pathakt / "Girder", std::ios::binary) << text;
     }
     core::test::TempDir tmp;
-    project::Motorordner ordner{tmp.path() / "exefiles", tmp.path() / "ben"};
+    common::Motorordner ordner{tmp.path() / "exefiles", tmp.path() / "ben"};
     fs::path pathakt = tmp.path() / "projekt";
 };
 

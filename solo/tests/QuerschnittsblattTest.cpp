@@ -493,7 +493,7 @@ TEST_F(Querschnittsblatt, ValuesStandAfterTheirLabelsInEveryLanguage) {
 // Real engine runs of a box and a rolled profile, printed as PDF from the values of the run.
 TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
     common::test::Testordner tmp;
-    project::Motorordner ordner;
+    common::Motorordner ordner;
     ordner.exefiles = tmp / "inst/exefiles";
     ordner.pathben = tmp / "Daten/Anna Meier";
     fs::create_directories(ordner.exefiles);

@@ -413,7 +413,7 @@ class Kastenlauftest : public ::testing::Test {
         }
     }
     core::test::TempDir tmp;
-    project::Motorordner ordner{tmp.path() / "exefiles", tmp.path() / "ben mit blank"};
+    common::Motorordner ordner{tmp.path() / "exefiles", tmp.path() / "ben mit blank"};
 };
 
 // Code 1: BO 420, TO 12, BU 500, TU 15, HS 800, TS 6, AS 380.

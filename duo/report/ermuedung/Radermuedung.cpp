@@ -23,8 +23,8 @@
 #include "project/KranradSmc.h"
 #include "project/Nachweisdruck.h"
 #include "project/Nahtnachweiskopf.h"
-#include "project/Radfaktoren.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radfaktoren.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::ermuedung {
 

@@ -14,7 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "project/Nachweisdruck.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 #include "project/Radkontaktzeilen.h"
 #include "project/Radskizzen.h"
 

@@ -7,7 +7,7 @@
 #include "core/PathName.h"
 #include "project/Antriebsdatei.h"
 #include "project/Krandatenfolge.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 #include "project/Transportsaetze.h"
 
 namespace torvel::duo::bericht {

@@ -19,7 +19,7 @@
 #include "platform/Drawing.h"
 #include "project/Radkontaktblatt.h"
 #include "project/Radkontaktzeilen.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 #include "project/Radskizzen.h"
 
 namespace torvel::duo::bericht {

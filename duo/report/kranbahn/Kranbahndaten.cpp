@@ -14,7 +14,7 @@
 #include "project/Anschlussdatei.h"
 #include "project/Antriebsdatei.h"
 #include "project/Krandatenfolge.h"
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 

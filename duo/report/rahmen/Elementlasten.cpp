@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "duo/report/rahmen/Festeinspannung.h"
+#include "statics/Festeinspannung.h"
 
 namespace torvel::rahmen {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "duo/report/rahmen/Gelenkreduktion.h"
+#include "statics/Gelenkreduktion.h"
 
 namespace torvel::rahmen {
 

@@ -6,7 +6,7 @@
 
 #include "duo/report/rahmen/Lastvektoren.h"
 #include "duo/report/rahmen/Rahmenmodell.h"
-#include "duo/report/rahmen/Stabsteifigkeit.h"
+#include "statics/Stabsteifigkeit.h"
 
 namespace torvel::rahmen {
 

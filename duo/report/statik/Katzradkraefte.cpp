@@ -5,7 +5,7 @@
 
 #include "common/Eingabe.h"
 #include "core/Checked.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::statik {
 

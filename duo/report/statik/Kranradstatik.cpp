@@ -25,7 +25,7 @@
 #include "project/Antriebsleser.h"
 #include "project/Faktorzeilen.h"
 #include "project/Nachweisdruck.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::statik {
 

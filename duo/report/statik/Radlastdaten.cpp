@@ -12,7 +12,7 @@
 #include "platform/Drawing.h"
 #include "project/Flanschpunkte.h"
 #include "project/Nachweisdruck.h"
-#include "project/Skizzenzeichner.h"
+#include "drawings/Skizzenzeichner.h"
 
 namespace torvel::duo::statik {
 

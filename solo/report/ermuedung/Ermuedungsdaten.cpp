@@ -12,7 +12,7 @@
 #include "project/Flanschbiegung.h"
 #include "project/Kopftraegerleser.h"
 #include "project/Nahtdatenladung.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 #include "project/Statikeingaben.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"

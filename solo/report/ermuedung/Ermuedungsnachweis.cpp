@@ -12,7 +12,7 @@
 #include "project/Ermuedungsfestigkeit.h"
 #include "project/Nachweisdruck.h"
 #include "project/Nahtnachweiskopf.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::solo::ermuedung {

@@ -13,8 +13,8 @@
 #include "project/Katzradlegende.h"
 #include "project/Katzradnachweis.h"
 #include "project/Kombinationstitel.h"
-#include "project/Radfaktoren.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radfaktoren.h"
+#include "statics/Radkontaktformeln.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {

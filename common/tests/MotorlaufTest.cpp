@@ -6,9 +6,9 @@
 
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
-#include "project/Motorlauf.h"
+#include "common/Motorlauf.h"
 
-namespace torvel::project {
+namespace torvel::common {
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,4 +81,4 @@ TEST_F(MotorlaufTest, FailedRunsDoNotWaitNeedlesslyAndLeaveNoOldOutput) {
 }
 
 }  // namespace
-}  // namespace torvel::project
+}  // namespace torvel::common

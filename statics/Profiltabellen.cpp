@@ -1,4 +1,4 @@
-#include "project/Profiltabellen.h"
+#include "statics/Profiltabellen.h"
 
 #include <cmath>
 

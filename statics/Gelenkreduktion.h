@@ -7,7 +7,7 @@
 #include <span>
 #include <type_traits>
 
-#include "duo/report/rahmen/Stabsteifigkeit.h"
+#include "statics/Stabsteifigkeit.h"
 
 namespace torvel::rahmen {
 

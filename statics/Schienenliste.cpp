@@ -1,4 +1,4 @@
-#include "project/Schienenliste.h"
+#include "statics/Schienenliste.h"
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"

@@ -1,10 +1,10 @@
-#include "project/Kopftraegerskizze.h"
+#include "drawings/Kopftraegerskizze.h"
 
 #include <vector>
 
 #include "common/Module1.h"
 #include "common/Module3.h"
-#include "project/Skizzenzeichner.h"
+#include "drawings/Skizzenzeichner.h"
 
 namespace torvel::project {
 

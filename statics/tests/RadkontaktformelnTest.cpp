@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::project {
 namespace {

@@ -10,7 +10,10 @@
 
 #include "platform/Process.h"
 
-namespace torvel::project {
+namespace torvel::common {
+
+// Writes the lines of an engine input; false when the file cannot be written.
+bool auftragschreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
 
 // Where the engine lives and where its exchange files go.
 struct Motorordner {
@@ -49,4 +52,4 @@ class Motorlauf {
     bool gestartet_ = false;
 };
 
-}  // namespace torvel::project
+}  // namespace torvel::common

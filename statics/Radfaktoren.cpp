@@ -1,4 +1,4 @@
-#include "project/Radfaktoren.h"
+#include "statics/Radfaktoren.h"
 
 namespace torvel::project {
 

@@ -1,4 +1,4 @@
-#include "project/Kopftrblatt.h"
+#include "drawings/Kopftrblatt.h"
 
 #include <cmath>
 #include <stdexcept>

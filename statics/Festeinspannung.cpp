@@ -1,4 +1,4 @@
-#include "duo/report/rahmen/Festeinspannung.h"
+#include "statics/Festeinspannung.h"
 
 namespace torvel::rahmen {
 

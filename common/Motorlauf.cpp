@@ -1,10 +1,20 @@
-#include "project/Motorlauf.h"
+#include "common/Motorlauf.h"
 
-#include "sectioncalc/Querschnittsauftrag.h"
+#include "core/SeqText.h"
 
-namespace torvel::project {
+namespace torvel::common {
 
 namespace fs = std::filesystem;
+
+bool auftragschreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen)
+{
+    core::SeqWriter schreiber(datei);
+    if (!schreiber.isOpen())
+        return false;
+    for (const std::string& zeile : zeilen)
+        schreiber.line(zeile);
+    return schreiber.close();
+}
 
 void Motorlauf::auftraglöschen() const {
     std::error_code fehler;
@@ -27,7 +37,7 @@ bool Motorlauf::starten(const std::vector<std::string>& zeilen) {
     std::error_code fehler;
     fs::create_directories(ordner_.pathben, fehler);
     ergebnislöschen();
-    return sectioncalc::auftragschreiben(auftrag(), zeilen) && starten();
+    return auftragschreiben(auftrag(), zeilen) && starten();
 }
 
 bool Motorlauf::starten() {
@@ -51,4 +61,4 @@ bool Motorlauf::abwarten() {
                ordner_.frist, &prozess_) == platform::WaitResult::ConditionMet;
 }
 
-}  // namespace torvel::project
+}  // namespace torvel::common

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "project/Radfaktoren.h"
+#include "statics/Radfaktoren.h"
 
 using torvel::project::abminderungsfaktor;
 using torvel::project::radfaktortabelle;

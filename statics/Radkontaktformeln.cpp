@@ -1,4 +1,4 @@
-#include "project/Radkontaktformeln.h"
+#include "statics/Radkontaktformeln.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "duo/report/rahmen/Stabsteifigkeit.h"
+#include "statics/Stabsteifigkeit.h"
 
 #include <cmath>
 #include <utility>

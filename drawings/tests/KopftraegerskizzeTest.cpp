@@ -10,7 +10,7 @@
 #include "common/Module1.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
-#include "project/Kopftraegerskizze.h"
+#include "drawings/Kopftraegerskizze.h"
 
 namespace torvel::project {
 namespace {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "project/Radfaktoren.h"
+#include "statics/Radfaktoren.h"
 
 namespace torvel::project {
 

@@ -4,9 +4,9 @@
 #include <numbers>
 #include <vector>
 
-#include "duo/report/rahmen/Festeinspannung.h"
-#include "duo/report/rahmen/Gelenkreduktion.h"
-#include "duo/report/rahmen/Stabsteifigkeit.h"
+#include "statics/Festeinspannung.h"
+#include "statics/Gelenkreduktion.h"
+#include "statics/Stabsteifigkeit.h"
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
                        double* b, const int* ldb, int* info);
