@@ -49,7 +49,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
 
     // Events.
     void AnschlussOption1_Click(int i) override;
-    void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
 

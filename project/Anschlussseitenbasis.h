@@ -40,6 +40,9 @@ struct Anschlussseitenform {
     bool mundmaterialverborgen = false;
     // A key on a bolt list marks the page changed.
     bool listentasteändert = false;
+    // The bolt-length column "BLm" takes the standard width and the frame grows with the grid;
+    // else it takes the width of the column it moves aside and only the grid grows.
+    bool blmstandardbreite = false;
 };
 
 class Anschlussseitenbasis : public Rahmenseite {
@@ -50,7 +53,9 @@ class Anschlussseitenbasis : public Rahmenseite {
 
     // Events the page handles.
     virtual void AnschlussOption1_Click(int i) = 0;
-    virtual void Schraubenoption_Click(int i) = 0;
+    // Bolt rows (0) or bolt length (1): the length input and the dimension grid's "BLm"
+    // column come and go with it.
+    void Schraubenoption_Click(int i);
     virtual void Schraubenrichtungsoption_Click(int i) = 0;
     virtual void SchraubOption_Click(int i) = 0;
     virtual void Anschlussdaten_GotFocus(int i);
@@ -106,6 +111,8 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The dimension grid made wider by that many twips (narrower when negative); the frame and
     // the window widen to hold it.
     void maßgitterverbreitern(int twips);
+    // The hole coordinates as the check sorted them.
+    void löcherzeigen(const project::Anschlussseite& s);
     // The bolt lists from groups 5 to 9 of the combo file, once, none chosen.
     void listenfüllen();
     // Inputs moved right of their labels as the language sets them.
@@ -118,6 +125,7 @@ class Anschlussseitenbasis : public Rahmenseite {
 
     platform::Form& fenster_;
     Projektzustand& zustand_;
+    const bool blmstandardbreite_;
     bool listengefüllt_ = false;
 };
 

@@ -50,7 +50,6 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
 
     // Events.
     void AnschlussOption1_Click(int i) override;
-    void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
 
