@@ -60,7 +60,7 @@ platform::Control steuer(QWidget* w) { return platform::Control(w); }
 }  // namespace
 
 Anschlussseite::Anschlussseite(ZProjekt& fenster)
-    : Anschlussseitenbasis(fenster, fenster.z, {}), f_(fenster), z_(fenster.z) {
+    : Anschlussseitenbasis(fenster, fenster, {}), f_(fenster), z_(fenster.z) {
     gitteranmelden();
 }
 
@@ -306,12 +306,6 @@ void Anschlussseite::leereanschlussdaten() {
     z_.change = false;
 }
 
-void Anschlussseite::verwerfen() {
-    leereanschlussdaten();
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(z_.tastenindex);
-}
-
 bool Anschlussseite::prüfen() {
     project::Anschlussseite s = seitenwerte();
     const project::Anschlussbefund b = project::prüfeanschluss(s, project::zweiträgerregeln);
@@ -327,17 +321,6 @@ bool Anschlussseite::prüfen() {
         meldung(b.meldung);
     fokus(f_.Übernehmen);
     return false;
-}
-
-bool Anschlussseite::übernehmen() {
-    if (z_.change) {
-        if (!prüfen()) return false;
-        if (!anschlussschreiben(0)) return false;
-        f_.fertigvektorout(4, -1);
-    }
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(z_.tastenindex);
-    return true;
 }
 
 // ------------------------------------------------------------------------------- view

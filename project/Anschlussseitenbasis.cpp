@@ -37,14 +37,33 @@ int rechts(QWidget* w) {
 
 }  // namespace
 
-Anschlussseitenbasis::Anschlussseitenbasis(platform::Form& fenster, Projektzustand& z,
+Anschlussseitenbasis::Anschlussseitenbasis(platform::Form& fenster, Hauptfenster& haupt,
                                            const Anschlussseitenform& form)
-    : fenster_(fenster), zustand_(z), blmstandardbreite_(form.blmstandardbreite) {
+    : fenster_(fenster),
+      haupt_(haupt),
+      zustand_(haupt.zustand()),
+      blmstandardbreite_(form.blmstandardbreite) {
     steuerelementeanlegen(form);
     ereignisseverbinden(form);
 }
 
 Anschlussseitenbasis::~Anschlussseitenbasis() = default;
+
+bool Anschlussseitenbasis::übernehmen() {
+    if (zustand_.change) {
+        if (!prüfen() || !anschlussschreiben(0)) return false;
+        haupt_.fertigvektorout(4, -1);
+    }
+    Frame_Anschluss->hide();
+    haupt_.seiteabgeschlossen(zustand_.tastenindex);
+    return true;
+}
+
+void Anschlussseitenbasis::verwerfen() {
+    leereanschlussdaten();
+    Frame_Anschluss->hide();
+    haupt_.seiteabgeschlossen(zustand_.tastenindex);
+}
 
 void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form) {
     platform::Form& f = fenster_;

@@ -27,6 +27,7 @@ class PictureBox;
 
 namespace torvel::project {
 
+class Hauptfenster;
 struct Projektzustand;
 
 // Where the programs' pages differ in their controls.
@@ -47,9 +48,21 @@ struct Anschlussseitenform {
 
 class Anschlussseitenbasis : public Rahmenseite {
   public:
-    Anschlussseitenbasis(platform::Form& fenster, Projektzustand& z,
+    Anschlussseitenbasis(platform::Form& fenster, Hauptfenster& haupt,
                          const Anschlussseitenform& form);
     ~Anschlussseitenbasis() override;
+
+    // Rahmenseite: an accept with edits checks and writes the connection file and sets
+    // status entry 4; accept and discard close the page.
+    bool übernehmen() override;
+    void verwerfen() override;
+    // The page emptied, its edits gone.
+    virtual void leereanschlussdaten() = 0;
+    // Both checks as accept and view run them; false after their message.
+    virtual bool prüfen() = 0;
+    // Ziel 0 writes the connection file and empties the page, 1 its view copy; false after
+    // message 102, the old file and the page kept.
+    virtual bool anschlussschreiben(int16_t ziel) = 0;
 
     // Events the page handles.
     virtual void AnschlussOption1_Click(int i) = 0;
@@ -124,6 +137,7 @@ class Anschlussseitenbasis : public Rahmenseite {
     void ereignisseverbinden(const Anschlussseitenform& form);
 
     platform::Form& fenster_;
+    Hauptfenster& haupt_;
     Projektzustand& zustand_;
     const bool blmstandardbreite_;
     bool listengefüllt_ = false;

@@ -42,7 +42,6 @@ using project::st;
 
 namespace {
 
-constexpr int tabelle = 52;  // the page's tab
 
 void meldung(int16_t n) { common::messageausgeben(n); }
 
@@ -66,7 +65,7 @@ void zeigen(std::initializer_list<QWidget*> steuerelemente, bool sichtbar) {
 }  // namespace
 
 Anschlussseite::Anschlussseite(EProjekt& fenster)
-    : Anschlussseitenbasis(fenster, fenster.z,
+    : Anschlussseitenbasis(fenster, fenster,
                            {.rahmenbreite = 13335,
                             .rahmenhöhe = 8600,
                             .eineSpalteLinks = 2450,
@@ -230,12 +229,6 @@ void Anschlussseite::leereanschlussdaten() {
     f_.z.change = false;
 }
 
-void Anschlussseite::verwerfen() {
-    leereanschlussdaten();
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(tabelle);
-}
-
 // ------------------------------------------------------------------------------- accept, view
 
 bool Anschlussseite::prüfen() {
@@ -264,16 +257,6 @@ bool Anschlussseite::prüfen() {
     }
     fokus(f_.Übernehmen);
     return false;
-}
-
-bool Anschlussseite::übernehmen() {
-    if (f_.z.change) {
-        if (!prüfen() || !anschlussschreiben(0)) return false;
-        f_.fertigvektorout(4, -1);
-    }
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(tabelle);
-    return true;
 }
 
 void Anschlussseite::ansicht() {
