@@ -60,7 +60,7 @@ platform::Control steuer(QWidget* w) { return platform::Control(w); }
 }  // namespace
 
 Anschlussseite::Anschlussseite(ZProjekt& fenster)
-    : Anschlussseitenbasis(fenster, fenster.z, {}), f_(fenster), z_(fenster.z) {
+    : Anschlussseitenbasis(fenster, fenster, {}), f_(fenster), z_(fenster.z) {
     gitteranmelden();
 }
 
@@ -306,22 +306,11 @@ void Anschlussseite::leereanschlussdaten() {
     z_.change = false;
 }
 
-void Anschlussseite::verwerfen() {
-    leereanschlussdaten();
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(z_.tastenindex);
-}
-
 bool Anschlussseite::prüfen() {
     project::Anschlussseite s = seitenwerte();
     const project::Anschlussbefund b = project::prüfeanschluss(s, project::zweiträgerregeln);
     // The check sorts the hole coordinates; the page shows them sorted.
-    if (s.löcher)
-        for (std::size_t i = 0; i < s.löcher->size(); ++i)
-            Flexgrid6->setTextMatrix(1, static_cast<int>(i) + 1, (*s.löcher)[i]);
-    if (s.löcher2)
-        for (std::size_t i = 0; i < s.löcher2->size(); ++i)
-            Flexgrid8->setTextMatrix(0, static_cast<int>(i) + 1, (*s.löcher2)[i]);
+    löcherzeigen(s);
     if (b.bestanden()) return true;
     if (b.meldung == 155)
         common::messagemittextausgeben(
@@ -332,17 +321,6 @@ bool Anschlussseite::prüfen() {
         meldung(b.meldung);
     fokus(f_.Übernehmen);
     return false;
-}
-
-bool Anschlussseite::übernehmen() {
-    if (z_.change) {
-        if (!prüfen()) return false;
-        if (!anschlussschreiben(0)) return false;
-        f_.fertigvektorout(4, -1);
-    }
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(z_.tastenindex);
-    return true;
 }
 
 // ------------------------------------------------------------------------------- view
@@ -453,44 +431,6 @@ void Anschlussseite::AnschlussOption1_Click(int i) {
     maßkopfsetzen(
         database::maßköpfe(art, zweiSpalten() && f_.ktanschluss != 1, static_cast<int16_t>(i)));
     if (gewinde() && (i == 1 || i == 2)) tcverbergen(true);
-}
-
-void Anschlussseite::Schraubenoption_Click(int i) {
-    if (z_.noentry) return;
-    z_.change = true;
-    Anschlusslabel[1]->setVisible(i == 1);
-    Anschlussdaten[1]->setVisible(i == 1);
-    platform::Control g(Flexgrid7);
-    const bool hatBLm = Flexgrid7->Cols() > 1 && Flexgrid7->TextMatrix(0, 1) == "BLm";
-    if (i == 1) {
-        // Inserted once: a second "BLm" would shift every dimension.
-        if (hatBLm) return;
-        const int breite = Flexgrid7->ColWidth(1);
-        const int alt = Flexgrid7->Cols();
-        Flexgrid7->setCols(alt + 1);
-        g.setWidth(g.width() + breite);
-        Flexgrid7->setColWidth(alt, breite);
-        for (int c = alt; c >= 2; --c) {
-            Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c - 1));
-            Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c - 1));
-            Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c - 1));
-        }
-        Flexgrid7->setTextMatrix(0, 1, "BLm");
-        Flexgrid7->setTextMatrix(1, 1, "");
-        Flexgrid7->setColWidth(1, breite);
-        return;
-    }
-    Anschlussdaten[1]->clear();
-    Flexgrid8->hide();
-    if (!hatBLm) return;
-    const int breite = Flexgrid7->ColWidth(1);
-    for (int c = 1; c + 1 < Flexgrid7->Cols(); ++c) {
-        Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c + 1));
-        Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c + 1));
-        Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c + 1));
-    }
-    g.setWidth(g.width() - breite);
-    Flexgrid7->setCols(Flexgrid7->Cols() - 1);
 }
 
 void Anschlussseite::Schraubenrichtungsoption_Click(int i) {

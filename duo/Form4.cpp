@@ -160,17 +160,6 @@ void Form4::zeichenziel(platform::PictureBox* bild) {
     common::ausgabe().Cls();
 }
 
-// ------------------------------------------------------------------------------- lists
-
-void Form4::combo4000(QComboBox* c) {
-    project::combo4000füllen(c, pathtext / ("Combo." + rufendeform.zustand().oberflächensprache));
-}
-
-// A stored material: its text where the list holds it, else its stored index.
-void Form4::listewählen(int liste, int16_t index, const std::string& text) {
-    project::listewählen(QuMatCombo[liste], index, text);
-}
-
 // ------------------------------------------------------------------------------- crane wheel
 
 Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
@@ -278,25 +267,7 @@ bool Form4::kranradrücklesen() {
     const bool hänge = krantyp == 3;
     Kranraddaten d;
     kranradlesen(pathakt / "Kranrad", krantyp, führungalt != 0, d);
-    Bearbeiter->setText(qs(d.bearbeiter));
-    Datum->setText(qs(common::datumanzeige(d.datum)));
-    optionsetzen(Option1[0], false);
-    optionsetzen(Option1[1], false);
-    optionsetzen(Option1[d.kontakt], true);
-    if (hänge) setzen(1, d.b);
-    const std::string* werte[] = {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene};
-    for (int i = 0; i < 6; ++i) setzen(2 + i, *werte[i]);
-    DCombo[0]->setCurrentIndex(std::max(0, DCombo[0]->findText(qs(d.toleranzklasse))));
-    DCombo[1]->setCurrentIndex(d.lagerung < DCombo[1]->count() ? d.lagerung : 0);
-    DCombo[2]->setCurrentIndex(std::max(0, DCombo[2]->findText(qs(d.radtoleranz))));
-    optionsetzen(Option2[d.oberfläche], true);
-    optionsetzen(WstOption[d.radwerkstoffart], true);
-    WstOption_Click(d.radwerkstoffart);
-    listewählen(0, d.radwerkstoffindex, d.radwerkstoff);
-    listewählen(1, d.schienenwerkstoffindex, d.schienenwerkstoff);
-    // The stored hardness values win over those of the lists.
-    setzen(6, d.hbwRad);
-    setzen(7, d.hbwSchiene);
+    kranradkopfzeigen(d, hänge);
     Frame_Führungsrollen->hide();
     bool gelesen = false;
     if (führungalt != 0 && d.mitFührungsrollen) {
@@ -314,7 +285,7 @@ bool Form4::kranradrücklesen() {
         for (int i = 0; i < 5; ++i) setzen(8 + i, *g[i]);
         optionsetzen(WstOption[f.werkstoffart], true);
         WstOption_Click(f.werkstoffart);
-        listewählen(2, f.werkstoffindex, f.werkstoff);
+        project::listewählen(QuMatCombo[2], f.werkstoffindex, f.werkstoff);
         setzen(8, f.hbw);
         if (hänge) {
             for (int i : {4, 5}) Option1[i]->hide();
@@ -482,23 +453,11 @@ void Form4::katzradrücklesen(int16_t anzahl) {
     DkCombo[1]->setCurrentIndex(d.lagerung < DkCombo[1]->count() ? d.lagerung : 0);
     DkCombo[2]->setCurrentIndex(std::max(0, DkCombo[2]->findText(qs(d.radtoleranz))));
     optionsetzen(Option2[d.oberfläche + 2], true);
-    listewählen(3, d.schienenwerkstoffindex, d.schienenwerkstoff);
+    project::listewählen(QuMatCombo[3], d.schienenwerkstoffindex, d.schienenwerkstoff);
     setzen(13, d.hbwSchiene);
     setzen(17, d.r3);
     setzen(18, d.rk);
-    for (int k = 0; k < anzahl && k < 3; ++k) {
-        const Katzradsatz& s = d.satz[k];
-        setzen(23 + 10 * k, s.w);
-        setzen(24 + 10 * k, s.bb);
-        setzen(25 + 10 * k, s.r3wrk);
-        QRadioButton* o = WstOption[6 + 3 * k + s.werkstoffart];
-        if (o->isChecked())
-            WstOption_Click(6 + 3 * k + s.werkstoffart);
-        else
-            o->setChecked(true);
-        listewählen(4 + k, s.werkstoffindex, s.werkstoff);
-        setzen(14 + k, s.hbw);
-    }
+    for (int k = 0; k < anzahl && k < 3; ++k) katzradsatzzeigen(k, d.satz[k]);
 }
 
 // ------------------------------------------------------------------------------- accept
@@ -605,22 +564,7 @@ bool Form4::katzradprüfen() {
 
 bool Form4::kranradschreiben() {
     Kranraddaten d;
-    d.bearbeiter = rufendeform.zustand().bearbeiter;
-    d.datum = project::heute();
-    d.kontakt = Option1[1]->isChecked() ? 1 : 0;
-    d.b = text(1);
-    std::string* werte[] = {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene};
-    for (int i = 0; i < 6; ++i) *werte[i] = text(2 + i);
-    d.toleranzklasse = st(DCombo[0]->currentText());
-    d.lagerung = static_cast<int16_t>(DCombo[1]->currentIndex());
-    d.radtoleranz = st(DCombo[2]->currentText());
-    d.oberfläche = Option2[1]->isChecked() ? 1 : 0;
-    for (int a = 0; a < 3; ++a)
-        if (WstOption[a]->isChecked()) d.radwerkstoffart = static_cast<int16_t>(a);
-    d.radwerkstoffindex = static_cast<int16_t>(QuMatCombo[0]->currentIndex());
-    d.schienenwerkstoffindex = static_cast<int16_t>(QuMatCombo[1]->currentIndex());
-    d.radwerkstoff = st(QuMatCombo[0]->currentText());
-    d.schienenwerkstoff = st(QuMatCombo[1]->currentText());
+    kranradkopfnehmen(d);
     bool rollen = false;
     for (int i = 8; i <= 11; ++i) rollen = rollen || !text(i).empty();
     d.mitFührungsrollen = rollen && Frame_Führungsrollen->isVisibleTo(this);
@@ -658,17 +602,7 @@ bool Form4::katzradschreiben() {
     d.hbwSchiene = text(13);
     d.r3 = text(17);
     d.rk = text(18);
-    for (int k = 0; k < 3; ++k) {
-        Katzradsatz& s = d.satz[k];
-        s.w = text(23 + 10 * k);
-        s.bb = text(24 + 10 * k);
-        s.r3wrk = text(25 + 10 * k);
-        for (int a = 0; a < 3; ++a)
-            if (WstOption[6 + 3 * k + a]->isChecked()) s.werkstoffart = static_cast<int16_t>(a);
-        s.werkstoffindex = static_cast<int16_t>(QuMatCombo[4 + k]->currentIndex());
-        s.werkstoff = st(QuMatCombo[4 + k]->currentText());
-        s.hbw = text(14 + k);
-    }
+    for (int k = 0; k < 3; ++k) katzradsatznehmen(k, d.satz[k]);
     const fs::path datei = pathakt / "Katzrad";
     if (!duo::katzradschreiben(datei, d)) {
         common::messagemittextausgeben(project::meldungNichtgeschrieben, datei.string());

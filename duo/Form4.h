@@ -73,8 +73,6 @@ class Form4 : public project::Radfenster {
     std::optional<std::array<int, 5>> nachbarn(int feld) const override;
 
   private:
-    void combo4000(QComboBox* c);
-    void listewählen(int liste, int16_t index, const std::string& text);
     bool kranradrücklesen();
     void katzradrücklesen(int16_t anzahl);
     void schienenzustandsetzen();

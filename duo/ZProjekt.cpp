@@ -87,14 +87,23 @@ bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
 }  // namespace
 
-ZProjekt::ZProjekt() {
-    setObjectName(QStringLiteral("ZProjekt"));
-    setCaption("ZProjekt");
-    setFormSize(13605, 10500);
-    QFont schrift = font();
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
-    steuerelementeanlegen();
+ZProjekt::ZProjekt()
+    : project::Projektfenster({.name = "ZProjekt",
+                               .bearbeiter = "Bearbeiter",
+                               .tasten = tasten,
+                               .variante = project::zweiträgervariante(),
+                               .fertigform = project::Fertigform::zahl,
+                               .ordnervorübergabe = false,
+                               .vorschaubeiaktivierung = true}) {
+    steuerelementeanlegen([this](int16_t i) { InfoCommand_Click(i); },
+                          {
+                              {ControlKind::CheckBox, "Check1", "Frame_Übernahme", "beideQu", 7800,
+                               60, 1300, 375},
+                              {ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme",
+                               "Ansicht", 7800, 450, 1300, 450},
+                          });
+    Check1 = control<QCheckBox>("Check1");
+    Check1->hide();
     zelleneditor_ = std::make_unique<project::Zelleneditor>(*this, z);
     stabseiten_.push_back(std::make_unique<Koppelseite>(*this));
     seiteeinsetzen(55, stabseiten_.back().get());
@@ -125,66 +134,6 @@ void ZProjekt::massengitteranmelden(platform::Grid* gitter, int index) {
                                    .angenommen = [this](int, const std::string&) { z.change = true; }});
 }
 
-Rahmenseite* ZProjekt::seite(int16_t tab) const {
-    const auto gefunden = seiten_.find(tab);
-    return gefunden == seiten_.end() ? nullptr : gefunden->second;
-}
-
-void ZProjekt::steuerelementeanlegen() {
-    reihe_ = std::make_unique<project::Tastenreihe>(
-        *this, tasten,
-        [this](int16_t i) {
-            if (!project::anseitenfenster(z.tastenindex, i, form0_.get(), form3_.get(),
-                                          form4_.get(), form1_.get()))
-                tastenreihe_Click(i);
-        },
-        [this](int16_t i) { InfoCommand_Click(i); });
-    addControls({
-        {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
-        {ControlKind::Label, "Label_Norm", "Frame_Norm", "Nachweise gemäß", 240, 300, 5900, 300},
-        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2025", 240, 660,
-         5900, 300, 0},
-        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2012 +A2 : 2018",
-         240, 1020, 5900, 300, 1},
-        {ControlKind::BorderlessFrame, "Frame_Übernahme", "", "", 0, 9400, 13335, 975},
-        {ControlKind::CommandButton, "Verwerfen", "Frame_Übernahme", "Verwurf", 1200, 0, 2055, 495},
-        {ControlKind::CommandButton, "Übernehmen", "Frame_Übernahme", "Übernahme", 4500, 0, 3100,
-         495},
-        {ControlKind::CheckBox, "Check1", "Frame_Übernahme", "beideQu", 7800, 60, 1300, 375},
-        {ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme", "Ansicht", 7800, 450, 1300,
-         450},
-        {ControlKind::Label, "Datum", "", "", 10400, 10000, 2900, 250},
-        {ControlKind::Label, "namebearbeiter", "", "Bearbeiter", 10400, 9700, 2900, 250},
-    });
-    tastedown = reihe_->tastedown();
-    Frame_Norm = findControl("Frame_Norm");
-    Frame_Übernahme = findControl("Frame_Übernahme");
-    Frame_Übernahme->hide();
-    Übernehmen = control<QPushButton>("Übernehmen");
-    Verwerfen = control<QPushButton>("Verwerfen");
-    Ansichtstaste = control<QPushButton>("Ansichtstaste");
-    Ansichtstaste->hide();
-    Check1 = control<QCheckBox>("Check1");
-    Check1->hide();
-    Datum = control<QLabel>("Datum");
-    namebearbeiter = control<QLabel>("namebearbeiter");
-    Normversion(1)->setChecked(true);
-    for (int16_t i : {0, 1})
-        connectEvents(Normversion(i), {.click = [this, i] { Normversion_Click(i); }});
-    connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
-    connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
-    // The view button runs on the release of a mouse button only, not from the keyboard.
-    connectEvents(Ansichtstaste, {.mouseUp = [this](int, int, double, double) {
-                      if (Rahmenseite* s = seite(z.tastenindex)) s->ansicht();
-                  }});
-}
-
-QPushButton* ZProjekt::tastenreihe(int index) const { return reihe_->taste(index); }
-QPushButton* ZProjekt::InfoCommand(int index) const { return reihe_->info(index); }
-QRadioButton* ZProjekt::Normversion(int index) const {
-    return control<QRadioButton>("Normversion", index);
-}
-
 std::string ZProjekt::normversiontext() {
     return Normversion(z.V2025 ? 0 : 1)->text().toStdString();
 }
@@ -196,36 +145,12 @@ project::Anschlusszeichnungen* ZProjekt::anschlusszeichnungen() {
 
 // ------------------------------------------------------------------------------- start
 
-bool ZProjekt::laden() {
-    z.bearbeiter = "Bearbeiter";
-    z.oberflächensprache = "D";
-    z.einleszustand = true;
-    testansicht = true;
-    z.noentry = z.change = false;
+void ZProjekt::startvorbereiten() {
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     fensterbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
-    common::ermittledezimalzeichen();
-    common::datenpfadlesen(z.path00, z.path0);
-    if (!übergabelesen()) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
-    ordnereinrichten();
-    z.tastenindex = -1;
-    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
-    Datum->setText(QString::fromStdString(heute()));
-    z.pathben = z.path0 / z.bearbeiter;
-    common::wechsleordner(z.pathben, true);
-    // Picture files of printouts go to a folder private to this run.
-    z.TMPPATH = TMPPATH = common::temporärordner();
-    sprachdateienlesen();
-    z.V2025 = false;
-    setCaption(caption() + "  " + z.projektname);
-    z.pathakt = z.pathpj / z.projektname;
-    z.pathopt = z.pathakt / "optimierung";
-    common::wechsleordner(z.pathakt, true);
-    common::wechsleordner(z.pathopt, true);
-    projektname = z.projektname;
+}
+
+void ZProjekt::startbasisdatenlesen() {
     if (const auto basis = basisdatenlesen(z.pathakt)) {
         z.einleszustand = false;
         z.krantyp = basis->krantyp;
@@ -233,26 +158,11 @@ bool ZProjekt::laden() {
         z.tragfähigkeit = basis->tragfähigkeit;
         z.hallenbetrieb = basis->hallenbetrieb;
     }
-    fertiglesen();
-    if (z.V2025) Normversion(0)->setChecked(true);
-    if (!kopieredbdateien()) return false;
-    prüfeanschlusstyp();
-    randoben = 10;
-    seitenzahl = 0;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
-    return projektsperren();
 }
 
-bool ZProjekt::übergabelesen() {
-    const std::optional<common::Handover> übergabe = common::readHandover(z.path0);
-    // User, language and project become parts of paths: each must be one component.
-    if (!übergabe || !übergabe->third) return false;
-    for (const std::string* name : {&übergabe->user, &übergabe->language, &*übergabe->third})
-        if (!core::isSinglePathComponent(*name)) return false;
-    z.bearbeiter = übergabe->user;
-    z.oberflächensprache = übergabe->language;
-    z.projektname = *übergabe->third;
+bool ZProjekt::startdatenabgleichen() {
+    if (!kopieredbdateien()) return false;
+    prüfeanschlusstyp();
     return true;
 }
 
@@ -320,31 +230,6 @@ void ZProjekt::ordnereinrichten() {
         common::wechsleordner(*ordner, true);
 }
 
-void ZProjekt::sprachdateienlesen() {
-    z.printersprache = z.oberflächensprache;
-    const std::string& s = z.oberflächensprache;
-    common::formtextelesen(this, z.pathtext / ("ZProjekt." + s));
-    common::messagedateisetzen(z.pathtext / ("ZProjektMessages." + s));
-    const fs::path combo = z.pathtext / ("Combo." + s);
-    common::combodateisetzen(combo);
-    common::drucktextelesen(z.pathtext / ("ZProjektPrinttxt." + z.printersprache));
-    std::error_code fehler;
-    if (!fs::is_regular_file(combo, fehler))
-        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
-                                   platform::vbCritical);
-}
-
-void ZProjekt::fertiglesen() {
-    z.V2025 = true;
-    const auto gelesen = project::fertiglesen(z.pathakt / "fertig", fertiganzahl);
-    if (!gelesen) return;
-    // Entries a short or damaged file does not hold count as False; a file without entry 10
-    // was written before the 2025 edition could be chosen: the older edition.
-    std::fill(fertigvektor.begin(), fertigvektor.end(), false);
-    std::copy(gelesen->begin(), gelesen->end(), fertigvektor.begin());
-    z.V2025 = fertigvektor[10];
-}
-
 bool ZProjekt::kopieredbdateien() {
     if (!fertigvektor[2]) return true;
     const int16_t typ = z.krantyp;
@@ -397,44 +282,7 @@ void ZProjekt::prüfeanschlusstyp() {
     fertigvektorout(4, 0);
 }
 
-bool ZProjekt::projektsperren() {
-    sperre_ = std::make_unique<platform::FileLock>(z.pathakt / "handle.tmp");
-    if (sperre_->tryLock()) {
-        platform::removeAbandonedTemporaries(z.pathakt);
-        return true;
-    }
-    // Held by another instance (or not creatable): that lock stays as it is.
-    sperre_.reset();
-    common::messagemittextausgeben(999, (z.pathakt / "handle.tmp").string());
-    inispeichern1(0);
-    zumstarter();
-    unload();
-    return false;
-}
-
-void ZProjekt::inispeichern1(int16_t fall) {
-    common::Handover h{z.bearbeiter, z.oberflächensprache, std::nullopt};
-    if (fall == 1) h.third = z.projektname;
-    if (!common::writeHandover(z.path0, h, common::UserCommas::Hidden))
-        schreibfehler(common::handoverPath(z.path0));
-}
-
-void ZProjekt::zumstarter() {
-    const fs::path exefiles = z.path00 / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
-}
-
 void ZProjekt::meldung(int16_t nummer) { common::messageausgeben(nummer); }
-
-void ZProjekt::schreibfehler(const fs::path& datei) {
-    common::messagemittextausgeben(102, datei.string());
-}
-
-int16_t ZProjekt::emsgbox(const std::string& text, int16_t taste) {
-    return common::emsgbox(*this, text, taste);
-}
 
 // ------------------------------------------------------------------------------- end
 
@@ -472,81 +320,27 @@ void ZProjekt::formUnload(bool& cancel) {
     QCoreApplication::exit(0);
 }
 
-void ZProjekt::changeEvent(QEvent* event) {
-    platform::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-void ZProjekt::Form_Activate() {
-    if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
-    QWidget* seite = nullptr;
-    // The output (6) and wheel (12, 13) windows join here once they exist.
-    if (z.tastenindex == 11) seite = form3_.get();
-    if (z.tastenindex == 0) seite = form0_.get();
-    if (z.tastenindex == 12 || z.tastenindex == 13) seite = form4_.get();
-    // A page already closed by its accept or discard stays closed.
-    if (!seite || !seite->isVisible()) return;
-    if (seite->isMinimized()) seite->showNormal();
-    seite->raise();
-    seite->activateWindow();
-}
-
 // ------------------------------------------------------------------------------- tab bar
 
 bool ZProjekt::rahmentab(int16_t tab) const {
     return tab == 2 || tab == 3 || tab == 41 || tab == 42 || zwischen(tab, 51, 56);
 }
 
-bool ZProjekt::verlassen() {
-    const int16_t tab = z.tastenindex;
-    if (!rahmentab(tab)) return true;
-    if (const auto seite = seiten_.find(tab); seite != seiten_.end())
-        return seite->second->verlassen();
-    if (z.change) {
-        meldung(9);
-        Übernehmen->setFocus();
-        return false;
-    }
-    Frame_Übernahme->hide();
-    Ansichtstaste->hide();
-    if (tab == 42 || tab == 41) tastenreihe(tab)->show();
-    z.mausclick = false;
-    z.einleszustand = false;
-    return true;
+void ZProjekt::übernahmezeileheben(int16_t indexclick) {
+    Frame_Übernahme->raise();
+    Check1->setChecked(false);
+    Check1->setVisible(indexclick == 51);
+    if (indexclick == 51) Check1->setChecked(true);
 }
 
-void ZProjekt::tastenreihe_Click(int16_t indexclick) {
-    if (!tastenreihe(indexclick)) return;
-    Frame_Norm->hide();
-    if (!verlassen()) return;
-    reihe_->drücken(z, indexclick);
-    betreten(indexclick);
-    // A page fills its lists as it opens.
-    platform::fitTexts(this);
-    if (z.tastenindex != 9) {
-        Frame_Übernahme->raise();
-        Check1->setChecked(false);
-        Check1->setVisible(indexclick == 51);
-        if (indexclick == 51) Check1->setChecked(true);
-    }
-}
+project::Radfenster* ZProjekt::radseite() const { return form4_.get(); }
+project::Berichtsdialog* ZProjekt::berichtsseite() const { return form1_.get(); }
 
 void ZProjekt::betreten(int16_t tab) {
     switch (tab) {
         case 0:
-        case 11: {
-            z.mausclick = false;
-            z.einleszustand = true;
-            z.change = z.noentry = false;
-            if (tab == 0) {
-                project::Form0& seite = seitenfenster(form0_);
-                seite.Basisdatenstart();
-                seite.show();
-            } else {
-                seitenfenster(form3_).show();
-            }
-            return;
-        }
+        case 11:
+            return basisfensteröffnen(tab);
         case 12:
         case 13: {
             z.mausclick = false;
@@ -566,21 +360,11 @@ void ZProjekt::betreten(int16_t tab) {
         case 6:
             return ausgabeseitestart();
         case 9:
-            inispeichern1(0);
-            zumstarter();
-            unload();
-            return;
+            return speichernundende();
         default:
             if (rahmentab(tab)) rahmenseitestart(tab);
             return;
     }
-}
-
-template <class Seite>
-Seite& ZProjekt::seitenfenster(std::unique_ptr<Seite>& fenster) {
-    if (fenster) fenster.release()->deleteLater();
-    fenster = std::make_unique<Seite>(*this);
-    return *fenster;
 }
 
 void ZProjekt::antriebeseitestart() {
@@ -632,15 +416,6 @@ void ZProjekt::ausgabeseitestart() {
                                      bericht.bericht.radstand1);
     }
     bericht.show();
-}
-
-void ZProjekt::rahmenseitestart(int16_t tab) {
-    if (const auto seite = seiten_.find(tab); seite != seiten_.end())
-        return seite->second->starten();
-    // A page of a later part: the accept/discard row alone.
-    z.mausclick = false;
-    z.change = false;
-    Frame_Übernahme->show();
 }
 
 // ------------------------------------------------------------------------------- info
@@ -710,11 +485,6 @@ void ZProjekt::druckersetzen(int16_t n) {
     common::druckerwählen(drucker[index].toStdString());
 }
 
-void ZProjekt::druckertaste() {
-    Übernehmen->setFocus();
-    meldung(62);
-}
-
 void ZProjekt::zeichnequerschnitt0(sectioncalc::Kastenquerschnitt& q, float& cy0, float& cy1) {
     sectioncalc::zeichnequerschnitt0(q, cy0, cy1);
 }
@@ -728,21 +498,9 @@ void ZProjekt::zeichnequerschnitt01(sectioncalc::Zweizellerquerschnitt& q, float
 
 // ------------------------------------------------------------------------------- status
 
-void ZProjekt::Normversion_Click(int16_t index) {
-    z.V2025 = index == 0;
-    fertigvektorout(10, index == 0 ? -1 : 0);
-}
-
+// Entry 11 is the drives' entry 1.
 void ZProjekt::fertigvektorout(int16_t cindex, int16_t fall) {
-    if (cindex == 11) cindex = 1;
-    if (cindex < 0 || cindex >= fertiganzahl) return;
-    const auto i = static_cast<std::size_t>(cindex);
-    const bool vorher = fertigvektor[i];
-    fertigvektor[i] = fall != 0;
-    if (project::fertigschreiben(z.pathakt / "fertig", fertigvektor)) return;
-    // The file keeps its old content: so does the entry.
-    fertigvektor[i] = vorher;
-    schreibfehler(z.pathakt / "fertig");
+    Projektfenster::fertigvektorout(cindex == 11 ? 1 : cindex, fall);
 }
 
 Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
@@ -761,24 +519,7 @@ void ZProjekt::ZeichneDGKran(int16_t anzahlkatzen) {
 }
 void ZProjekt::ZeichneDGHKran(int16_t anzahlkatzen) { duo::ZeichneDGHKran(anzahlkatzen, KtAsymm); }
 
-void ZProjekt::programmende() {
-    z.noentry = true;
-    z.change = false;
-    unload();
-}
-
-void ZProjekt::seiteabgeschlossen(int16_t tab) { reihe_->abschließen(tab); }
-
 // ------------------------------------------------------------------------------- accept
-
-void ZProjekt::gemeinsamesende() {
-    Frame_Übernahme->hide();
-    z.change = false;
-    const fs::path log = z.pathakt / (z.projektname + ".log");
-    if (!project::protokollanhängen(log, tastenreihe(z.tastenindex)->text().toStdString(),
-                                    z.bearbeiter, heute()))
-        schreibfehler(log);
-}
 
 bool ZProjekt::querschnittübernehmen(int16_t tab) {
     if (z.change) {
@@ -802,38 +543,13 @@ bool ZProjekt::querschnittübernehmen(int16_t tab) {
     return true;
 }
 
-void ZProjekt::Übernehmen_Click() {
-    const int16_t tab = z.tastenindex;
-    if (tab < 0) return;
-    if (const auto seite = seiten_.find(tab); seite != seiten_.end()) {
-        if (!seite->second->übernehmen()) return;
-        return gemeinsamesende();
-    }
-    if (tab == 51 || tab == 53) {
-        if (!querschnittübernehmen(tab)) return;
-    } else if (tab == 2 || zwischen(tab, 52, 56)) {
+bool ZProjekt::übernehmenohneseite(int16_t tab) {
+    if (tab == 51 || tab == 53) return querschnittübernehmen(tab);
+    if (tab == 2 || zwischen(tab, 52, 56))
         seiteabgeschlossen(tab);
-    } else if (tab == 41 || tab == 42) {
+    else if (tab == 41 || tab == 42)
         tastenreihe(tab)->show();
-    }
-    gemeinsamesende();
-}
-
-void ZProjekt::Verwerfen_Click() {
-    const int16_t tab = z.tastenindex;
-    if (tab < 0) return;
-    if (const auto seite = seiten_.find(tab); seite != seiten_.end()) {
-        if (seite->second->teilverwerfen()) return;
-        seite->second->verwerfen();
-    } else if (rahmentab(tab)) {
-        tastenreihe(tab)->show();
-    }
-    tastedown->hide();
-    Frame_Übernahme->hide();
-    Ansichtstaste->hide();
-    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
-    Datum->setText(QString::fromStdString(heute()));
-    z.change = false;
+    return true;
 }
 
 }  // namespace torvel::duo

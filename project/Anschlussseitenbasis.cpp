@@ -37,14 +37,33 @@ int rechts(QWidget* w) {
 
 }  // namespace
 
-Anschlussseitenbasis::Anschlussseitenbasis(platform::Form& fenster, Projektzustand& z,
+Anschlussseitenbasis::Anschlussseitenbasis(platform::Form& fenster, Hauptfenster& haupt,
                                            const Anschlussseitenform& form)
-    : fenster_(fenster), zustand_(z) {
+    : fenster_(fenster),
+      haupt_(haupt),
+      zustand_(haupt.zustand()),
+      blmstandardbreite_(form.blmstandardbreite) {
     steuerelementeanlegen(form);
     ereignisseverbinden(form);
 }
 
 Anschlussseitenbasis::~Anschlussseitenbasis() = default;
+
+bool Anschlussseitenbasis::übernehmen() {
+    if (zustand_.change) {
+        if (!prüfen() || !anschlussschreiben(0)) return false;
+        haupt_.fertigvektorout(4, -1);
+    }
+    Frame_Anschluss->hide();
+    haupt_.seiteabgeschlossen(zustand_.tastenindex);
+    return true;
+}
+
+void Anschlussseitenbasis::verwerfen() {
+    leereanschlussdaten();
+    Frame_Anschluss->hide();
+    haupt_.seiteabgeschlossen(zustand_.tastenindex);
+}
 
 void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form) {
     platform::Form& f = fenster_;
@@ -418,6 +437,55 @@ void Anschlussseitenbasis::maßkopfsetzen(const std::vector<std::string>& köpfe
         Flexgrid7->setColWidth(c, spaltenbreite);
     }
     maßgitterverbreitern(Flexgrid7->Cols() * spaltenbreite + 40 - steuer(Flexgrid7).width());
+}
+
+void Anschlussseitenbasis::Schraubenoption_Click(int i) {
+    if (zustand_.noentry) return;
+    zustand_.change = true;
+    Anschlusslabel[1]->setVisible(i == 1);
+    Anschlussdaten[1]->setVisible(i == 1);
+    const bool hatBLm = Flexgrid7->Cols() > 1 && Flexgrid7->TextMatrix(0, 1) == "BLm";
+    const int breite = blmstandardbreite_ ? spaltenbreite : Flexgrid7->ColWidth(1);
+    const auto verbreitern = [this](int twips) {
+        if (blmstandardbreite_) return maßgitterverbreitern(twips);
+        platform::Control g(Flexgrid7);
+        g.setWidth(g.width() + twips);
+    };
+    if (i == 1) {
+        // Inserted once: a second "BLm" would shift every dimension.
+        if (hatBLm) return;
+        const int alt = Flexgrid7->Cols();
+        Flexgrid7->setCols(alt + 1);
+        verbreitern(breite);
+        for (int c = alt; c >= 2; --c) {
+            Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c - 1));
+            Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c - 1));
+            Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c - 1));
+        }
+        Flexgrid7->setTextMatrix(0, 1, "BLm");
+        Flexgrid7->setTextMatrix(1, 1, "");
+        Flexgrid7->setColWidth(1, breite);
+        return;
+    }
+    Anschlussdaten[1]->clear();
+    Flexgrid8->hide();
+    if (!hatBLm) return;
+    for (int c = 1; c + 1 < Flexgrid7->Cols(); ++c) {
+        Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c + 1));
+        Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c + 1));
+        Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c + 1));
+    }
+    verbreitern(-breite);
+    Flexgrid7->setCols(Flexgrid7->Cols() - 1);
+}
+
+void Anschlussseitenbasis::löcherzeigen(const project::Anschlussseite& s) {
+    if (s.löcher)
+        for (std::size_t i = 0; i < s.löcher->size(); ++i)
+            Flexgrid6->setTextMatrix(1, static_cast<int>(i) + 1, (*s.löcher)[i]);
+    if (s.löcher2)
+        for (std::size_t i = 0; i < s.löcher2->size(); ++i)
+            Flexgrid8->setTextMatrix(0, static_cast<int>(i) + 1, (*s.löcher2)[i]);
 }
 
 // Twelve and more columns of the standard width run beyond the frame's table width.

@@ -27,6 +27,7 @@ class PictureBox;
 
 namespace torvel::project {
 
+class Hauptfenster;
 struct Projektzustand;
 
 // Where the programs' pages differ in their controls.
@@ -40,17 +41,34 @@ struct Anschlussseitenform {
     bool mundmaterialverborgen = false;
     // A key on a bolt list marks the page changed.
     bool listentasteändert = false;
+    // The bolt-length column "BLm" takes the standard width and the frame grows with the grid;
+    // else it takes the width of the column it moves aside and only the grid grows.
+    bool blmstandardbreite = false;
 };
 
 class Anschlussseitenbasis : public Rahmenseite {
   public:
-    Anschlussseitenbasis(platform::Form& fenster, Projektzustand& z,
+    Anschlussseitenbasis(platform::Form& fenster, Hauptfenster& haupt,
                          const Anschlussseitenform& form);
     ~Anschlussseitenbasis() override;
 
+    // Rahmenseite: an accept with edits checks and writes the connection file and sets
+    // status entry 4; accept and discard close the page.
+    bool übernehmen() override;
+    void verwerfen() override;
+    // The page emptied, its edits gone.
+    virtual void leereanschlussdaten() = 0;
+    // Both checks as accept and view run them; false after their message.
+    virtual bool prüfen() = 0;
+    // Ziel 0 writes the connection file and empties the page, 1 its view copy; false after
+    // message 102, the old file and the page kept.
+    virtual bool anschlussschreiben(int16_t ziel) = 0;
+
     // Events the page handles.
     virtual void AnschlussOption1_Click(int i) = 0;
-    virtual void Schraubenoption_Click(int i) = 0;
+    // Bolt rows (0) or bolt length (1): the length input and the dimension grid's "BLm"
+    // column come and go with it.
+    void Schraubenoption_Click(int i);
     virtual void Schraubenrichtungsoption_Click(int i) = 0;
     virtual void SchraubOption_Click(int i) = 0;
     virtual void Anschlussdaten_GotFocus(int i);
@@ -106,6 +124,8 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The dimension grid made wider by that many twips (narrower when negative); the frame and
     // the window widen to hold it.
     void maßgitterverbreitern(int twips);
+    // The hole coordinates as the check sorted them.
+    void löcherzeigen(const project::Anschlussseite& s);
     // The bolt lists from groups 5 to 9 of the combo file, once, none chosen.
     void listenfüllen();
     // Inputs moved right of their labels as the language sets them.
@@ -117,7 +137,9 @@ class Anschlussseitenbasis : public Rahmenseite {
     void ereignisseverbinden(const Anschlussseitenform& form);
 
     platform::Form& fenster_;
+    Hauptfenster& haupt_;
     Projektzustand& zustand_;
+    const bool blmstandardbreite_;
     bool listengefüllt_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
 #include "platform/Screen.h"
+#include "project/Kapitellauf.h"
 #include "project/Projektstatus.h"
 #include "project/Seitenhilfen.h"
 
@@ -43,6 +44,9 @@ Berichtsdialog::Berichtsdialog(Hauptfenster& haupt)
     druckerbau = [](const std::string& name, const fs::path& pdf) {
         return std::make_unique<platform::PrinterOutput>(name, pdf.string());
     };
+    setObjectName("Form1");
+    setCaption("Projekt:");
+    setFormSize(fensterbreite, fensterhöhe);
 }
 
 bool Berichtsdialog::box(int i) const {
@@ -50,7 +54,7 @@ bool Berichtsdialog::box(int i) const {
     return c && c->isChecked();
 }
 
-void Berichtsdialog::berichtssteuerelementeanlegen(const std::vector<Kapitelbox>& kapitel) {
+void Berichtsdialog::berichtssteuerelementeanlegen() {
     tastenreiheanlegen(*this, 6);
     addControls({
         {ControlKind::BorderlessFrame, "Frame_Ausgaben", "", "", 750, 640, 12100, 9900},
@@ -77,7 +81,7 @@ void Berichtsdialog::berichtssteuerelementeanlegen(const std::vector<Kapitelbox>
          1500, 4600, 330},
     });
     // The chapter boxes: 0 to 6 in the first column, 7 to 14 in the second.
-    for (const Kapitelbox& k : kapitel) {
+    for (const Kapitelkopf& k : kapitelköpfe()) {
         const int zeile = k.box <= 6 ? k.box : (k.box == 14 ? 6 : k.box - 7);
         const int x = k.box <= 6 ? 240 : 4800;
         addControl({ControlKind::CheckBox, "Ausgabencheck", "Frame_Ausgaben", k.caption, x,
@@ -128,8 +132,8 @@ void Berichtsdialog::berichtssteuerelementeanlegen(const std::vector<Kapitelbox>
     control<QLineEdit>("Progressbar0")->setReadOnly(true);
 }
 
-void Berichtsdialog::berichtladen(int breite, int höhe) {
-    bildschirmanpassen(breite, höhe);
+void Berichtsdialog::berichtladen() {
+    bildschirmanpassen(fensterbreite, fensterhöhe);
     common::fortschrittsformsetzen(this);
     const Projektzustand& z = rufendeform.zustand();
     path0 = z.path0;

@@ -40,13 +40,10 @@ class Berichtsdialog : public platform::Form,
     using Druckerbau = std::function<std::unique_ptr<platform::DrawingOutput>(
         const std::string& name, const std::filesystem::path& pdf)>;
 
-    explicit Berichtsdialog(Hauptfenster& rufendeform);
+    // The window "Form1" with its design size in twips.
+    static constexpr int fensterbreite = 13605, fensterhöhe = 11115;
 
-    // A chapter box of the window: its index and default caption.
-    struct Kapitelbox {
-        int16_t box;
-        const char* caption;
-    };
+    explicit Berichtsdialog(Hauptfenster& rufendeform);
 
     Hauptfenster& rufendeform;
     std::string rufformname;
@@ -116,15 +113,15 @@ class Berichtsdialog : public platform::Form,
   protected:
     // The load both report windows share: screen fit, the caller's folders and name, logo
     // sizes, cleared boxes, language files and printer list.
-    void berichtladen(int breite, int höhe);
+    void berichtladen();
     // The status flags of <pathakt>/fertig into status, in the program's form of the file
     // (wahrheit: "#TRUE#"/"#FALSE#"); without the file they stay.
     void statusvektorlesen(const std::filesystem::path& pathakt, std::array<bool, 11>& status,
                            bool wahrheit = false);
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // The controls both report windows have, the chapter boxes from the program's table.
-    void berichtssteuerelementeanlegen(const std::vector<Kapitelbox>& kapitel);
+    // The controls both report windows have, with a box for every chapter.
+    void berichtssteuerelementeanlegen();
     // Finds the named controls and connects their events.
     void verbinden();
     // Language files of the caller's language, print texts, the language list.

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "project/Raddateiteile.h"
 #include "project/Radeingaben.h"
 #include "project/Radlisten.h"
 #include "project/Seitenhilfen.h"
@@ -323,10 +324,76 @@ std::string Radfenster::text(int i) const { return st(Abmessung[i]->text()); }
 float Radfenster::zahl(int i) const { return common::textzuzahl(text(i)); }
 void Radfenster::setzen(int i, const std::string& t) { Abmessung[i]->setText(qs(t)); }
 
+void Radfenster::kranradkopfzeigen(const Kranradkopf& d, bool mitBreite) {
+    Bearbeiter->setText(qs(d.bearbeiter));
+    Datum->setText(qs(common::datumanzeige(d.datum)));
+    optionsetzen(Option1[0], false);
+    optionsetzen(Option1[1], false);
+    optionsetzen(Option1[d.kontakt], true);
+    if (mitBreite) setzen(1, d.b);
+    const std::string* werte[] = {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene};
+    for (int i = 0; i < 6; ++i) setzen(2 + i, *werte[i]);
+    DCombo[0]->setCurrentIndex(std::max(0, DCombo[0]->findText(qs(d.toleranzklasse))));
+    DCombo[1]->setCurrentIndex(d.lagerung < DCombo[1]->count() ? d.lagerung : 0);
+    DCombo[2]->setCurrentIndex(std::max(0, DCombo[2]->findText(qs(d.radtoleranz))));
+    optionsetzen(Option2[d.oberfläche], true);
+    optionwählen(WstOption[d.radwerkstoffart], [this, &d] { WstOption_Click(d.radwerkstoffart); });
+    listewählen(QuMatCombo[0], d.radwerkstoffindex, d.radwerkstoff);
+    listewählen(QuMatCombo[1], d.schienenwerkstoffindex, d.schienenwerkstoff);
+    // The stored hardness values win over those of the lists.
+    setzen(6, d.hbwRad);
+    setzen(7, d.hbwSchiene);
+}
+
+void Radfenster::kranradkopfnehmen(Kranradkopf& d) const {
+    d.bearbeiter = rufendeform.zustand().bearbeiter;
+    d.datum = heute();
+    d.kontakt = Option1[1]->isChecked() ? 1 : 0;
+    d.b = text(1);
+    std::string* werte[] = {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene};
+    for (int i = 0; i < 6; ++i) *werte[i] = text(2 + i);
+    d.toleranzklasse = st(DCombo[0]->currentText());
+    d.lagerung = static_cast<int16_t>(DCombo[1]->currentIndex());
+    d.radtoleranz = st(DCombo[2]->currentText());
+    d.oberfläche = Option2[1]->isChecked() ? 1 : 0;
+    for (int a = 0; a < 3; ++a)
+        if (WstOption[a]->isChecked()) d.radwerkstoffart = static_cast<int16_t>(a);
+    d.radwerkstoffindex = static_cast<int16_t>(QuMatCombo[0]->currentIndex());
+    d.schienenwerkstoffindex = static_cast<int16_t>(QuMatCombo[1]->currentIndex());
+    d.radwerkstoff = st(QuMatCombo[0]->currentText());
+    d.schienenwerkstoff = st(QuMatCombo[1]->currentText());
+}
+
+// A set's fields W, B or b, r3w or rk from 23 + 10 k; its hardness field is its list's.
+void Radfenster::katzradsatzzeigen(int k, const Katzradsatz& s) {
+    setzen(23 + 10 * k, s.w);
+    setzen(24 + 10 * k, s.bb);
+    setzen(25 + 10 * k, s.r3wrk);
+    const int o = 6 + 3 * k + s.werkstoffart;
+    optionwählen(WstOption[o], [this, o] { WstOption_Click(o); });
+    listewählen(QuMatCombo[4 + k], s.werkstoffindex, s.werkstoff);
+    setzen(layout.listen[4 + k].feld, s.hbw);
+}
+
+void Radfenster::katzradsatznehmen(int k, Katzradsatz& s) const {
+    s.w = text(23 + 10 * k);
+    s.bb = text(24 + 10 * k);
+    s.r3wrk = text(25 + 10 * k);
+    for (int a = 0; a < 3; ++a)
+        if (WstOption[6 + 3 * k + a]->isChecked()) s.werkstoffart = static_cast<int16_t>(a);
+    s.werkstoffindex = static_cast<int16_t>(QuMatCombo[4 + k]->currentIndex());
+    s.werkstoff = st(QuMatCombo[4 + k]->currentText());
+    s.hbw = text(layout.listen[4 + k].feld);
+}
+
 void Radfenster::zeige(int i, bool sichtbar) {
     Abmessung[i]->setVisible(sichtbar);
     abmessungslabel[i]->setVisible(sichtbar);
     if (auto* e = control<QLabel>("Einheitlabel", i)) e->setVisible(sichtbar);
+}
+
+void Radfenster::combo4000(QComboBox* c) {
+    combo4000füllen(c, pathtext / ("Combo." + rufendeform.zustand().oberflächensprache));
 }
 
 void Radfenster::listefüllen(int liste, int quelle) {

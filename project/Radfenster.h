@@ -27,6 +27,9 @@ class PictureBox;
 
 namespace torvel::project {
 
+struct Katzradsatz;
+struct Kranradkopf;
+
 // Where a program places the window's fields and lists.
 struct Radlayout {
     struct Feld {
@@ -129,6 +132,8 @@ class Radfenster : public platform::Form,
     // Tab i (12 or 13) marked as the page shown, the other one offered.
     void seitenknopf(int i);
     void zeige(int i, bool sichtbar);
+    // The bearing list (group 4000 of the combo file).
+    void combo4000(QComboBox* c);
     // quelle: 0 wheel materials, 1 rail materials, 2 steel grades.
     void listefüllen(int liste, int quelle);
     // The later trolley sets of the same name as set k.
@@ -137,6 +142,13 @@ class Radfenster : public platform::Form,
     std::string text(int i) const;
     float zahl(int i) const;
     void setzen(int i, const std::string& t);
+    // The crane-wheel block of Kranrad shown on the page, and taken from it; mitBreite: the
+    // running width b is shown too (the crane runs on a flange).
+    void kranradkopfzeigen(const Kranradkopf& d, bool mitBreite);
+    void kranradkopfnehmen(Kranradkopf& d) const;
+    // The wheel set of trolley k (0 to 2) shown on the page, and taken from it.
+    void katzradsatzzeigen(int k, const Katzradsatz& s);
+    void katzradsatznehmen(int k, Katzradsatz& s) const;
 
     const Radlayout& layout;
 

@@ -42,8 +42,6 @@ using project::st;
 
 namespace {
 
-constexpr int spaltenbreite = 1150;
-constexpr int tabelle = 52;  // the page's tab
 
 void meldung(int16_t n) { common::messageausgeben(n); }
 
@@ -67,7 +65,7 @@ void zeigen(std::initializer_list<QWidget*> steuerelemente, bool sichtbar) {
 }  // namespace
 
 Anschlussseite::Anschlussseite(EProjekt& fenster)
-    : Anschlussseitenbasis(fenster, fenster.z,
+    : Anschlussseitenbasis(fenster, fenster,
                            {.rahmenbreite = 13335,
                             .rahmenhöhe = 8600,
                             .eineSpalteLinks = 2450,
@@ -75,7 +73,8 @@ Anschlussseite::Anschlussseite(EProjekt& fenster)
                             .geschweißtBreite = 13100,
                             .geschweißtHöhe = 3700,
                             .mundmaterialverborgen = true,
-                            .listentasteändert = true}),
+                            .listentasteändert = true,
+                            .blmstandardbreite = true}),
       f_(fenster) {
     gitteranmelden();
 }
@@ -230,24 +229,13 @@ void Anschlussseite::leereanschlussdaten() {
     f_.z.change = false;
 }
 
-void Anschlussseite::verwerfen() {
-    leereanschlussdaten();
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(tabelle);
-}
-
 // ------------------------------------------------------------------------------- accept, view
 
 bool Anschlussseite::prüfen() {
     project::Anschlussseite s = seitenwerte();
     const project::Anschlussbefund b = project::prüfeanschluss(s, project::einträgerregeln);
     // The check sorts the hole coordinates; the page shows them sorted.
-    if (s.löcher)
-        for (std::size_t i = 0; i < s.löcher->size(); ++i)
-            Flexgrid6->setTextMatrix(1, static_cast<int>(i) + 1, (*s.löcher)[i]);
-    if (s.löcher2)
-        for (std::size_t i = 0; i < s.löcher2->size(); ++i)
-            Flexgrid8->setTextMatrix(0, static_cast<int>(i) + 1, (*s.löcher2)[i]);
+    löcherzeigen(s);
     if (b.bestanden()) return true;
     switch (b.meldung) {
         case 155:
@@ -269,16 +257,6 @@ bool Anschlussseite::prüfen() {
     }
     fokus(f_.Übernehmen);
     return false;
-}
-
-bool Anschlussseite::übernehmen() {
-    if (f_.z.change) {
-        if (!prüfen() || !anschlussschreiben(0)) return false;
-        f_.fertigvektorout(4, -1);
-    }
-    Frame_Anschluss->hide();
-    f_.seiteabgeschlossen(tabelle);
-    return true;
 }
 
 void Anschlussseite::ansicht() {
@@ -356,40 +334,6 @@ void Anschlussseite::AnschlussOption1_Click(int i) {
     Schraubenoption_Click(0);
     maßkopfsetzen(static_cast<int16_t>(i));
     if (gew) tcverbergen(true);
-}
-
-void Anschlussseite::Schraubenoption_Click(int i) {
-    auto& z = f_.z;
-    if (z.noentry) return;
-    z.change = true;
-    zeigen({Anschlusslabel[1], Anschlussdaten[1]}, i == 1);
-    const bool hatBLm = Flexgrid7->Cols() > 1 && Flexgrid7->TextMatrix(0, 1) == "BLm";
-    if (i == 1) {
-        // Inserted once: a second "BLm" would shift every dimension.
-        if (hatBLm) return;
-        const int alt = Flexgrid7->Cols();
-        Flexgrid7->setCols(alt + 1);
-        maßgitterverbreitern(spaltenbreite);
-        for (int c = alt; c >= 2; --c) {
-            Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c - 1));
-            Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c - 1));
-            Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c - 1));
-        }
-        Flexgrid7->setTextMatrix(0, 1, "BLm");
-        Flexgrid7->setTextMatrix(1, 1, "");
-        Flexgrid7->setColWidth(1, spaltenbreite);
-        return;
-    }
-    Anschlussdaten[1]->clear();
-    Flexgrid8->hide();
-    if (!hatBLm) return;
-    for (int c = 1; c + 1 < Flexgrid7->Cols(); ++c) {
-        Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c + 1));
-        Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c + 1));
-        Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c + 1));
-    }
-    maßgitterverbreitern(-spaltenbreite);
-    Flexgrid7->setCols(Flexgrid7->Cols() - 1);
 }
 
 void Anschlussseite::Schraubenrichtungsoption_Click(int i) {

@@ -28,8 +28,6 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     // Tab 52 of the button row.
     void starten() override { anschlussstart(); }
     bool verlassen() override { return anschlussende1(); }
-    bool übernehmen() override;
-    void verwerfen() override;
     void ansicht() override;
 
     void anschlussstart();
@@ -37,20 +35,18 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     void anschlussdatenlesen(int16_t modus) override;
     // False after message 9 while the page holds edits.
     bool anschlussende1();
-    void leereanschlussdaten();
+    void leereanschlussdaten() override;
     void setzeschraubentabelle(int n) override;
     void rechnevorspannung() override;
-    // Both checks as accept and view run them; false after their message.
-    bool prüfen();
+    bool prüfen() override;
     // Ziel 0 writes KtAnschluss and empties the page, 1 the view copy KtAnschluss0; false
     // after message 102, the old file and the page kept.
-    bool anschlussschreiben(int16_t ziel);
+    bool anschlussschreiben(int16_t ziel) override;
 
     int16_t anschlusstyp() const override { return ktanschluss; }
 
     // Events.
     void AnschlussOption1_Click(int i) override;
-    void Schraubenoption_Click(int i) override;
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
 

@@ -77,22 +77,20 @@ constexpr project::Tastenplatz tasten[] = {
     {52, "Quanschl", 0, 1600, 5, Platz::nach, 51},
 };
 
-// Pages that are frames of the main window and carry the accept/discard row.
-bool rahmentab(int16_t tab) {
-    return tab == 2 || tab == 3 || tab == 41 || tab == 42 || tab == 51 || tab == 52;
-}
-
 }  // namespace
 
-EProjekt::EProjekt() {
-    setObjectName(QStringLiteral("EProjekt"));
-    setCaption("EProjekt");
-    setFormSize(13605, 10500);
-    QFont schrift = font();
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+EProjekt::EProjekt()
+    : project::Projektfenster({.name = "EProjekt",
+                               .bearbeiter = "Tester",
+                               .tasten = tasten,
+                               .variante = project::einträgervariante(),
+                               .fertigform = project::Fertigform::wahrheit,
+                               .ordnervorübergabe = true,
+                               .vorschaubeiaktivierung = false}) {
     z.krantyp = -1;
-    steuerelementeanlegen();
+    steuerelementeanlegen([](int16_t) { common::messageausgeben(243); },
+                          {{ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme",
+                            "Ansicht", 7800, 0, 1300, 495}});
     kranseite_ = std::make_unique<Kranseite>(*this);
     seiteeinsetzen(2, kranseite_.get());
     querschnittsseite_ = std::make_unique<Querschnittsseite>(*this);
@@ -138,126 +136,17 @@ bool EProjekt::auftragswertedatei() {
 
 EProjekt::~EProjekt() = default;
 
-template <class Seite>
-Seite& EProjekt::seitenfenster(std::unique_ptr<Seite>& fenster) {
-    if (fenster) fenster.release()->deleteLater();
-    fenster = std::make_unique<Seite>(*this, project::einträgervariante());
-    return *fenster;
-}
-
-void EProjekt::steuerelementeanlegen() {
-    reihe_ = std::make_unique<project::Tastenreihe>(
-        *this, tasten,
-        [this](int16_t i) {
-            if (!project::anseitenfenster(z.tastenindex, i, form0_.get(), form3_.get(),
-                                          form4_.get(), form1_.get()))
-                tastenreihe_Click(i);
-        },
-        [](int16_t) { common::messageausgeben(243); });
-    addControls({
-        {ControlKind::Frame, "Frame_Norm", "", "", 960, 1500, 6400, 1500},
-        {ControlKind::Label, "Label_Norm", "Frame_Norm", "Nachweise gemäß", 240, 300, 5900, 300},
-        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2025", 240, 660,
-         5900, 300, 0},
-        {ControlKind::OptionButton, "Normversion", "Frame_Norm", "EN 13001-3-1 : 2012 +A2 : 2018",
-         240, 1020, 5900, 300, 1},
-        {ControlKind::BorderlessFrame, "Frame_Übernahme", "", "", 0, 9400, 13335, 975},
-        {ControlKind::CommandButton, "Verwerfen", "Frame_Übernahme", "Verwurf", 1200, 0, 2055, 495},
-        {ControlKind::CommandButton, "Übernehmen", "Frame_Übernahme", "Übernahme", 4500, 0, 3100,
-         495},
-        {ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme", "Ansicht", 7800, 0, 1300,
-         495},
-        {ControlKind::Label, "Datum", "", "", 10400, 10000, 2900, 250},
-        {ControlKind::Label, "namebearbeiter", "", "Bearbeiter", 10400, 9700, 2900, 250},
-    });
-    tastedown = reihe_->tastedown();
-    Frame_Norm = findControl("Frame_Norm");
-    Frame_Übernahme = findControl("Frame_Übernahme");
-    Frame_Übernahme->hide();
-    Übernehmen = control<QPushButton>("Übernehmen");
-    Verwerfen = control<QPushButton>("Verwerfen");
-    Ansichtstaste = control<QPushButton>("Ansichtstaste");
-    Ansichtstaste->hide();
-    Datum = control<QLabel>("Datum");
-    namebearbeiter = control<QLabel>("namebearbeiter");
-    Normversion(1)->setChecked(true);
-    for (int16_t i : {0, 1})
-        connectEvents(Normversion(i), {.click = [this, i] { Normversion_Click(i); }});
-    connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
-    connectEvents(Verwerfen, {.click = [this] { Verwerfen_Click(); }});
-    // The view runs on the release of a mouse button only, not from the keyboard.
-    connectEvents(Ansichtstaste,
-                  {.mouseUp = [this](int, int, double, double) { Ansichtstaste_MouseUp(); }});
-}
-
-QPushButton* EProjekt::tastenreihe(int index) const { return reihe_->taste(index); }
-QPushButton* EProjekt::InfoCommand(int index) const { return reihe_->info(index); }
-
-project::Rahmenseite* EProjekt::seite(int16_t tab) const {
-    const auto gefunden = seiten_.find(tab);
-    return gefunden == seiten_.end() ? nullptr : gefunden->second;
-}
-QRadioButton* EProjekt::Normversion(int index) const {
-    return control<QRadioButton>("Normversion", index);
-}
+project::Radfenster* EProjekt::radseite() const { return form4_.get(); }
+project::Berichtsdialog* EProjekt::berichtsseite() const { return form1_.get(); }
 
 // ------------------------------------------------------------------------------- start
 
-bool EProjekt::laden() {
-    z.bearbeiter = "Tester";
-    z.oberflächensprache = "D";
-    z.einleszustand = true;
-    testansicht = true;
-    z.noentry = z.change = false;
-    common::datenpfadlesen(z.path00, z.path0);
-    common::ermittledezimalzeichen();
-    ordnereinrichten();
-    z.tastenindex = -1;
-    // Without a usable hand-over only the data folders exist: no user or project folder.
-    if (!übergabelesen()) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
-    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
-    Datum->setText(QString::fromStdString(heute()));
-    z.pathben = z.path0 / z.bearbeiter;
-    common::wechsleordner(z.pathben, true);
-    // Picture files of the preview go to a folder private to this run.
-    z.TMPPATH = TMPPATH = common::temporärordner();
-    sprachdateienlesen();
-    setCaption(caption() + "  " + z.projektname);
-    z.pathakt = z.pathpj / z.projektname;
-    z.pathopt = z.pathakt / "optimierung";
-    common::wechsleordner(z.pathakt, true);
-    common::wechsleordner(z.pathopt, true);
-    projektname = z.projektname;
-    startbasisdatenlesen();
-    fertiglesen();
+bool EProjekt::startdatenabgleichen() {
     if (!kopieredbdateien()) return false;
     // A stored connection that no longer fits the end carriage goes.
     const solo::Anschlussfenster anschluss{
         .pathakt = z.pathakt, .db = {pathdbkt, pathdbHprofKt, pathdbhkt}, .krantyp = z.krantyp};
     if (solo::prüfeanschlusstyp(anschluss, fertigvektor)) fertigvektorout(4, 0);
-    if (z.V2025) {
-        Normversion(0)->setChecked(true);
-        Normversion_Click(0);
-    }
-    randoben = 10;
-    seitenzahl = 0;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
-    return projektsperren();
-}
-
-bool EProjekt::übergabelesen() {
-    const std::optional<common::Handover> übergabe = common::readHandover(z.path0);
-    // User, language and project become parts of paths: each must be one component.
-    if (!übergabe || !übergabe->third) return false;
-    for (const std::string* name : {&übergabe->user, &übergabe->language, &*übergabe->third})
-        if (!core::isSinglePathComponent(*name)) return false;
-    z.bearbeiter = übergabe->user;
-    z.oberflächensprache = übergabe->language;
-    z.projektname = *übergabe->third;
     return true;
 }
 
@@ -278,20 +167,6 @@ void EProjekt::ordnereinrichten() {
          {&z.path0, &z.pathtext, &z.pathpj, &z.pathdb, &pathdbek, &pathdbkt, &pathdbHprofKt,
           &pathdbhkt, &pathdbanschl, &pathdbmaterial, &pathdbregeln})
         common::wechsleordner(*ordner, true);
-}
-
-void EProjekt::sprachdateienlesen() {
-    z.printersprache = z.oberflächensprache;
-    const std::string& s = z.oberflächensprache;
-    common::formtextelesen(this, z.pathtext / ("EProjekt." + s));
-    common::messagedateisetzen(z.pathtext / ("EProjektMessages." + s));
-    const fs::path combo = z.pathtext / ("Combo." + s);
-    common::combodateisetzen(combo);
-    common::drucktextelesen(z.pathtext / ("EProjektPrinttxt." + z.printersprache));
-    std::error_code fehler;
-    if (!fs::is_regular_file(combo, fehler))
-        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
-                                   platform::vbCritical);
 }
 
 void EProjekt::startbasisdatenlesen() {
@@ -323,41 +198,6 @@ void EProjekt::regelordnersetzen() {
     common::wechsleordner(pathdbregeln, true);
 }
 
-void EProjekt::fertiglesen() {
-    z.V2025 = true;
-    const auto gelesen =
-        project::fertiglesen(z.pathakt / "fertig", fertiganzahl, project::Fertigform::wahrheit);
-    if (!gelesen) return;
-    // Entries a short or damaged file does not hold count as False; a file without entry 10
-    // was written before the 2025 edition could be chosen: the older edition.
-    std::fill(fertigvektor.begin(), fertigvektor.end(), false);
-    std::copy(gelesen->begin(), gelesen->end(), fertigvektor.begin());
-    z.V2025 = fertigvektor[10];
-}
-
-bool EProjekt::projektsperren() {
-    const fs::path datei = z.pathakt / "handle.tmp";
-    sperre_ = std::make_unique<platform::FileLock>(datei);
-    if (sperre_->tryLock()) {
-        platform::removeAbandonedTemporaries(z.pathakt);
-        return true;
-    }
-    // Held by another instance, or not creatable: either way this run goes back.
-    sperre_.reset();
-    beendet_ = true;
-    common::messagemittextausgeben(999, datei.string());
-    inispeichern1();
-    zumstarter();
-    unload();
-    return false;
-}
-
-void EProjekt::inispeichern1() {
-    if (!common::writeHandover(z.path0, {z.bearbeiter, z.oberflächensprache, std::nullopt},
-                               common::UserCommas::Hidden))
-        schreibfehler(common::handoverPath(z.path0));
-}
-
 bool EProjekt::kopieredbdateien() {
     const Kranprojekt p{z.pathakt, pathdbek, pathdbwk, z.krantyp};
     if (solo::kopieredbdateien(p, {pathdbkt, pathdbHprofKt, pathdbhkt}, fertigvektor[2]) !=
@@ -368,21 +208,6 @@ bool EProjekt::kopieredbdateien() {
     zumstarter();
     unload();
     return false;
-}
-
-void EProjekt::zumstarter() {
-    const fs::path exefiles = z.path00 / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
-}
-
-void EProjekt::schreibfehler(const fs::path& datei) {
-    common::messagemittextausgeben(102, datei.string());
-}
-
-int16_t EProjekt::emsgbox(const std::string& text, int16_t taste) {
-    return common::emsgbox(*this, text, taste);
 }
 
 // ------------------------------------------------------------------------------- end
@@ -417,63 +242,19 @@ void EProjekt::formUnload(bool& cancel) {
     QCoreApplication::exit(0);
 }
 
-void EProjekt::programmende() {
-    z.noentry = true;
-    z.change = false;
-    unload();
-}
-
-void EProjekt::changeEvent(QEvent* event) {
-    platform::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
-}
-
-// The page window of the current button comes back in front of the main window.
-void EProjekt::Form_Activate() {
-    QWidget* seite = nullptr;
-    if (z.tastenindex == 0) seite = form0_.get();
-    if (z.tastenindex == 11) seite = form3_.get();
-    if (z.tastenindex == 12 || z.tastenindex == 13) seite = form4_.get();
-    if (!seite || !seite->isVisible()) return;
-    if (seite->isMinimized()) seite->showNormal();
-    seite->raise();
-    seite->activateWindow();
-}
-
 // ------------------------------------------------------------------------------- button row
 
-// The leave step of the current page: a page of the main window with edits not yet accepted
-// refuses with message 9 and the focus on its accept button.
-bool EProjekt::verlassen() {
-    const int16_t tab = z.tastenindex;
-    if (!rahmentab(tab)) return true;
-    if (project::Rahmenseite* s = seite(tab)) return s->verlassen();
-    if (z.change) {
-        common::messageausgeben(9);
-        Übernehmen->setFocus();
-        return false;
-    }
-    Frame_Übernahme->hide();
-    Ansichtstaste->hide();
-    z.mausclick = false;
-    z.einleszustand = false;
-    return true;
+bool EProjekt::rahmentab(int16_t tab) const {
+    return tab == 2 || tab == 3 || tab == 41 || tab == 42 || tab == 51 || tab == 52;
 }
 
-void EProjekt::tastenreihe_Click(int16_t indexclick) {
-    if (!tastenreihe(indexclick)) return;
-    Frame_Norm->hide();
-    if (!verlassen()) return;
+// Without base data only "Basis" and "Save" open.
+bool EProjekt::tasteoffen(int16_t indexclick) {
     if (z.krantyp == -1 && indexclick != 0 && indexclick != 9) {
         common::messageausgeben(8);
-        return;
+        return false;
     }
-    reihe_->drücken(z, indexclick);
-    betreten(indexclick);
-    // A page fills its lists as it opens.
-    platform::fitTexts(this);
-    // "Save" has ended the window.
-    if (z.tastenindex != 9) Frame_Übernahme->raise();
+    return true;
 }
 
 // The page starts by tab.
@@ -484,15 +265,9 @@ void EProjekt::betreten(int16_t tab) {
         z.change = z.noentry = false;
     }
     switch (tab) {
-        case 0: {
-            project::Form0& seite = seitenfenster(form0_);
-            seite.Basisdatenstart();
-            seite.show();
-            return;
-        }
+        case 0:
         case 11:
-            seitenfenster(form3_).show();
-            return;
+            return basisfensteröffnen(tab);
         case 12:
         case 13:
             if (form4_) form4_.release()->deleteLater();
@@ -511,19 +286,11 @@ void EProjekt::betreten(int16_t tab) {
         case 6:
             return ausgebenstart();
         case 9:
-            inispeichern1();
-            zumstarter();
-            unload();
-            return;
+            return speichernundende();
         default:
-            break;
+            if (rahmentab(tab)) rahmenseitestart(tab);
+            return;
     }
-    if (!rahmentab(tab)) return;
-    if (project::Rahmenseite* s = seite(tab)) return s->starten();
-    // A page of a later part: the accept/discard row alone.
-    z.mausclick = false;
-    z.change = false;
-    Frame_Übernahme->show();
 }
 
 // "Ausgeben": the base data read again, so that a crane type accepted since counts.
@@ -614,12 +381,7 @@ void EProjekt::berichtskapitelsetzen() {
 void EProjekt::Ansichtstaste_MouseUp() {
     seitenzähler = 0;
     seitenzahl = 0;
-    if (project::Rahmenseite* s = seite(z.tastenindex)) s->ansicht();
-}
-
-void EProjekt::druckertaste() {
-    Übernehmen->setFocus();
-    common::messageausgeben(62);
+    Projektfenster::Ansichtstaste_MouseUp();
 }
 
 void EProjekt::AsymKtverbergen() {
@@ -630,40 +392,13 @@ void EProjekt::AsymKtverbergen() {
 void EProjekt::Hkorrekturzeigen() { kranseite_->Hkorrekturzeigen(); }
 
 void EProjekt::seiteabgeschlossen(int16_t tab) {
-    reihe_->abschließen(tab);
+    Projektfenster::seiteabgeschlossen(tab);
     // The drives page hands back the sub-row of "Antriebe".
     if (tab == 1) reihe_->öffnen(1);
     if (tab == 0) regelordnersetzen();
 }
 
-// ------------------------------------------------------------------------------- status
-
-void EProjekt::Normversion_Click(int16_t index) {
-    z.V2025 = index == 0;
-    fertigvektorout(10, index == 0 ? -1 : 0);
-}
-
-void EProjekt::fertigvektorout(int16_t cindex, int16_t fall) {
-    if (cindex < 0 || cindex >= fertiganzahl) return;
-    const auto i = static_cast<std::size_t>(cindex);
-    const bool vorher = fertigvektor[i];
-    fertigvektor[i] = fall != 0;
-    if (project::fertigschreiben(z.pathakt / "fertig", fertigvektor, project::Fertigform::wahrheit))
-        return;
-    // The file keeps its old content: so does the entry.
-    fertigvektor[i] = vorher;
-    schreibfehler(z.pathakt / "fertig");
-}
-
 // ------------------------------------------------------------------------------- accept
-
-void EProjekt::Übernehmen_Click() {
-    const int16_t tab = z.tastenindex;
-    if (tab < 0) return;
-    project::Rahmenseite* s = seite(tab);
-    if (s ? !s->übernehmen() : !übernehmenohneseite(tab)) return;
-    gemeinsamesende();
-}
 
 // The accept of a tab whose page comes with a later part: the page closes unchanged.
 bool EProjekt::übernehmenohneseite(int16_t tab) {
@@ -688,32 +423,6 @@ bool EProjekt::übernehmenohneseite(int16_t tab) {
             break;
     }
     return true;
-}
-
-void EProjekt::gemeinsamesende() {
-    Frame_Übernahme->hide();
-    z.change = false;
-    const fs::path log = z.pathakt / (z.projektname + ".log");
-    if (!project::protokollanhängen(log, tastenreihe(z.tastenindex)->text().toStdString(),
-                                    z.bearbeiter, heute()))
-        schreibfehler(log);
-}
-
-void EProjekt::Verwerfen_Click() {
-    const int16_t tab = z.tastenindex;
-    if (tab < 0) return;
-    if (project::Rahmenseite* s = seite(tab)) {
-        if (s->teilverwerfen()) return;
-        s->verwerfen();
-    } else if (rahmentab(tab)) {
-        tastenreihe(tab)->show();
-    }
-    tastedown->hide();
-    Frame_Übernahme->hide();
-    Ansichtstaste->hide();
-    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
-    Datum->setText(QString::fromStdString(heute()));
-    z.change = false;
 }
 
 }  // namespace torvel::solo

@@ -126,8 +126,7 @@ void Form4::radschienestart() {
     change = false;
     noentry = true;
     Frame_Führungsrollen->hide();
-    project::combo4000füllen(DCombo[1],
-                             pathtext / ("Combo." + rufendeform.zustand().oberflächensprache));
+    combo4000(DCombo[1]);
     listefüllen(0, 0);
     listefüllen(2, 0);
     listefüllen(1, 1);
@@ -211,24 +210,7 @@ bool Form4::kranradrücklesen(const std::string& ktname) {
     const int16_t kttyp = hänge ? suchekttypHK(Datenbankpfade(pathdb), ktname) : 0;
     Kranraddaten d;
     solo::kranradrücklesen(pathakt, krantyp, hänge && kttyp < 2, d);
-    Bearbeiter->setText(qs(d.bearbeiter));
-    Datum->setText(qs(common::datumanzeige(d.datum)));
-    optionsetzen(Option1[0], false);
-    optionsetzen(Option1[1], false);
-    optionsetzen(Option1[d.kontakt], true);
-    if (hänge) setzen(1, d.b);
-    const std::string* werte[] = {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene};
-    for (int i = 0; i < 6; ++i) setzen(2 + i, *werte[i]);
-    DCombo[0]->setCurrentIndex(std::max(0, DCombo[0]->findText(qs(d.toleranzklasse))));
-    DCombo[1]->setCurrentIndex(d.lagerung < DCombo[1]->count() ? d.lagerung : 0);
-    DCombo[2]->setCurrentIndex(std::max(0, DCombo[2]->findText(qs(d.radtoleranz))));
-    optionsetzen(Option2[d.oberfläche], true);
-    optionwählen(WstOption[d.radwerkstoffart], [this, &d] { WstOption_Click(d.radwerkstoffart); });
-    project::listewählen(QuMatCombo[0], d.radwerkstoffindex, d.radwerkstoff);
-    project::listewählen(QuMatCombo[1], d.schienenwerkstoffindex, d.schienenwerkstoff);
-    // The stored hardness values win over those of the lists.
-    setzen(6, d.hbwRad);
-    setzen(7, d.hbwSchiene);
+    kranradkopfzeigen(d, hänge);
     Frame_Führungsrollen->hide();
     if (führung == 0 || !d.führung) {
         change = false;
@@ -348,8 +330,7 @@ void Form4::Option1_Click(int i) {
 void Form4::katzradstart() {
     noentry = false;
     seitenknopf(13);
-    project::combo4000füllen(DkCombo[1],
-                             pathtext / ("Combo." + rufendeform.zustand().oberflächensprache));
+    combo4000(DkCombo[1]);
     krantyp = rufendeform.zustand().krantyp;
     if (krantyp == 1) listefüllen(3, 1);
     for (int k = 0; k < 3; ++k) listefüllen(4 + k, 0);
@@ -391,16 +372,7 @@ void Form4::katzradrücklesen(int16_t anzahl) {
         setzen(36, d.hbwSchiene);
         setzen(17, d.r3);
     }
-    for (int k = 0; k < anzahl && k < 3; ++k) {
-        const Katzradsatz& s = d.satz[k];
-        setzen(satzfeld(k, 0), s.w);
-        setzen(satzfeld(k, 1), s.bb);
-        setzen(satzfeld(k, 2), s.r3wrk);
-        const int o = 6 + 3 * k + s.werkstoffart;
-        optionwählen(WstOption[o], [this, o] { WstOption_Click(o); });
-        project::listewählen(QuMatCombo[4 + k], s.werkstoffindex, s.werkstoff);
-        setzen(härtefeld(k), s.hbw);
-    }
+    for (int k = 0; k < anzahl && k < 3; ++k) katzradsatzzeigen(k, d.satz[k]);
     change = false;
 }
 
@@ -480,22 +452,7 @@ bool Form4::katzradprüfen() {
 
 bool Form4::kranradschreiben() {
     Kranraddaten d;
-    d.bearbeiter = rufendeform.zustand().bearbeiter;
-    d.datum = project::heute();
-    d.kontakt = Option1[1]->isChecked() ? 1 : 0;
-    d.b = text(1);
-    std::string* werte[] = {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene};
-    for (int i = 0; i < 6; ++i) *werte[i] = text(2 + i);
-    d.toleranzklasse = st(DCombo[0]->currentText());
-    d.lagerung = static_cast<int16_t>(DCombo[1]->currentIndex());
-    d.radtoleranz = st(DCombo[2]->currentText());
-    d.oberfläche = Option2[1]->isChecked() ? 1 : 0;
-    for (int a = 0; a < 3; ++a)
-        if (WstOption[a]->isChecked()) d.radwerkstoffart = static_cast<int16_t>(a);
-    d.radwerkstoffindex = static_cast<int16_t>(QuMatCombo[0]->currentIndex());
-    d.schienenwerkstoffindex = static_cast<int16_t>(QuMatCombo[1]->currentIndex());
-    d.radwerkstoff = st(QuMatCombo[0]->currentText());
-    d.schienenwerkstoff = st(QuMatCombo[1]->currentText());
+    kranradkopfnehmen(d);
     bool rollen = false;
     for (int i = 8; i <= 14; ++i) rollen = rollen || !text(i).empty();
     if (rollen && Frame_Führungsrollen->isVisibleTo(this)) {
@@ -532,17 +489,7 @@ bool Form4::katzradschreiben() {
     d.schienenwerkstoff = st(QuMatCombo[3]->currentText());
     d.hbwSchiene = text(36);
     d.r3 = text(17);
-    for (int k = 0; k < 3; ++k) {
-        Katzradsatz& s = d.satz[k];
-        s.w = text(satzfeld(k, 0));
-        s.bb = text(satzfeld(k, 1));
-        s.r3wrk = text(satzfeld(k, 2));
-        for (int a = 0; a < 3; ++a)
-            if (WstOption[6 + 3 * k + a]->isChecked()) s.werkstoffart = static_cast<int16_t>(a);
-        s.werkstoffindex = static_cast<int16_t>(QuMatCombo[4 + k]->currentIndex());
-        s.werkstoff = st(QuMatCombo[4 + k]->currentText());
-        s.hbw = text(härtefeld(k));
-    }
+    for (int k = 0; k < 3; ++k) katzradsatznehmen(k, d.satz[k]);
     if (!solo::katzradschreiben(pathakt, d, krantyp)) {
         common::messagemittextausgeben(project::meldungNichtgeschrieben,
                                        (pathakt / "Katzrad").string());

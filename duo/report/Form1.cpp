@@ -32,23 +32,14 @@ constexpr int16_t meldungNichtsgedruckt = 27;
 constexpr int kapitelzeile = 420;
 }  // namespace
 
-namespace {
-constexpr int fensterbreite = 13605, fensterhöhe = 11115;
-}  // namespace
-
 Form1::Form1(project::Hauptfenster& haupt) : Berichtsdialog(haupt) {
-    setObjectName("Form1");
-    setCaption("Projekt:");
-    setFormSize(fensterbreite, fensterhöhe);
     steuerelementeanlegen();
     verbinden();
     Form_Load();
 }
 
 void Form1::steuerelementeanlegen() {
-    std::vector<Kapitelbox> boxen;
-    for (const Kapitel& k : kapiteltabelle()) boxen.push_back({k.box, k.caption});
-    berichtssteuerelementeanlegen(boxen);
+    berichtssteuerelementeanlegen();
     addControls({
         {ControlKind::BorderlessFrame, "Frame_Katzpos", "Frame_Ausgaben", "", 3000,
          2100 + 2 * kapitelzeile, 1750, 800},
@@ -76,7 +67,7 @@ void Form1::Form_Load() {
     bericht.rufendeform = &rufendeform;
     bericht.krantyp = z.krantyp;
     bericht.normversiontext = rufendeform.normversiontext();
-    berichtladen(fensterbreite, fensterhöhe);
+    berichtladen();
 }
 
 void Form1::Form_Activate() {

@@ -20,7 +20,6 @@ namespace torvel::solo {
 using project::st;
 
 namespace {
-constexpr int fensterbreite = 13605, fensterhöhe = 11115;
 constexpr int16_t meldungUnvollständig = 21;
 constexpr int16_t meldungNichtsgedruckt = 27;
 constexpr int16_t textKrandaten = 159;
@@ -28,18 +27,13 @@ constexpr float balkenbreite = 6000;
 }  // namespace
 
 Form1::Form1(project::Hauptfenster& haupt) : Berichtsdialog(haupt) {
-    setObjectName("Form1");
-    setCaption("Projekt:");
-    setFormSize(fensterbreite, fensterhöhe);
     steuerelementeanlegen();
     verbinden();
     Form_Load();
 }
 
 void Form1::steuerelementeanlegen() {
-    std::vector<Kapitelbox> boxen;
-    for (const Kapitel& k : kapiteltabelle()) boxen.push_back({k.box, k.caption});
-    berichtssteuerelementeanlegen(boxen);
+    berichtssteuerelementeanlegen();
     connectEvents(findControl("Ausgabentaste"), {.click = [this] { Ausgabentaste_Click(); }});
 }
 
@@ -48,7 +42,7 @@ void Form1::Form_Load() {
     bericht.projekt = z;
     bericht.rufendeform = &rufendeform;
     bericht.krantyp = z.krantyp;
-    berichtladen(fensterbreite, fensterhöhe);
+    berichtladen();
 }
 
 // The single-girder program writes its status flags as "#TRUE#" and "#FALSE#".

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <thread>
 
 #include "core/tests/FileModes.h"
@@ -119,6 +120,21 @@ TEST(EProjektStart, NewProjectGetsTenFalseFlagsAndTheEditionOf2025) {
     bedienung::press(fenster.Normversion(1));
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({}));
     EXPECT_FALSE(fenster.z.V2025);
+}
+
+TEST(EProjektStart, StatusFileThatCannotBeWrittenIsReportedOnce) {
+    // The start stores the 2025 edition once: one message for the file, not one per store.
+    Soloinstallation inst("Neu");
+    const fs::path fertig = inst.projekt() / "fertig";
+    fs::create_directories(fertig / "x");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    const std::vector<std::string> texte = inst.dialoge.texts();
+    EXPECT_EQ(std::ranges::count(texte, Soloinstallation::text(102) + " " + fertig.string()), 1)
+        << ::testing::PrintToString(texte);
+    EXPECT_TRUE(fenster.z.V2025);
+    EXPECT_TRUE(fenster.Normversion(0)->isChecked());
+    EXPECT_TRUE(fs::is_directory(fertig / "x"));
 }
 
 TEST(EProjektStart, TheMainWindowNamesTheTrolleysOfTheCraneData) {
