@@ -18,6 +18,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "duo/Krandaten.h"
@@ -122,7 +123,7 @@ int Anschlussseite::größenspalte() const {
 bool Anschlussseite::größebekannt() const {
     const int m = größenspalte();
     return m >= 0 &&
-           project::sucheSpannungsquerschnitt(common::textzuzahl(Flexgrid7->TextMatrix(1, m))) > 0;
+           project::sucheSpannungsquerschnitt(core::textzuzahl(Flexgrid7->TextMatrix(1, m))) > 0;
 }
 
 void Anschlussseite::optionwählen(QRadioButton* option) {
@@ -547,7 +548,7 @@ project::KtAnschluss Anschlussseite::dateiinhalt() const {
     a.stegnaht = s.daten[3];
     a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
     a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
-    a.vorspannung = common::textzuzahl(s.daten[4]);
+    a.vorspannung = core::textzuzahl(s.daten[4]);
     a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
     a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
     a.steganschluss = s.daten[7];

@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
@@ -176,7 +176,7 @@ void Form4::listewählen(int liste, int16_t index, const std::string& text) {
 Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
     Radvorgaben v;
     if (const auto kd = krandatenladen(krandatenpfad(pathakt))) {
-        v.spurspielalt = common::textzuzahl(kd->wert[3]);
+        v.spurspielalt = core::textzuzahl(kd->wert[3]);
         v.führungalt = kd->führung[0] ? 0 : 1;
     }
     if (const auto b = basisdatenlesen(pathakt)) {

@@ -19,6 +19,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "duo/Anschlussseite.h"
@@ -592,7 +593,7 @@ void ZProjekt::antriebeseitestart() {
 
 void ZProjekt::ermüdungstart() {
     if (const auto basis = basisdatenlesen(z.pathakt))
-        if (common::textzuzahl(basis->textf[7]) >= 1.2f) meldung(177);
+        if (core::textzuzahl(basis->textf[7]) >= 1.2f) meldung(177);
     reihe_->öffnen(4);
     if (!form0_) form0_ = std::make_unique<project::Form0>(*this);
     form0_->Basisdatenset();

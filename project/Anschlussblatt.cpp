@@ -5,13 +5,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/Anschlussdatei.h"
 #include "project/Anschlussschrauben.h"
@@ -81,7 +81,7 @@ struct Satz {
     float aF = 0, aW = 0, wc = 0, fy = 235;
     float g(int j) const {
         const std::size_t i = static_cast<std::size_t>(j - 1);
-        return j >= 1 && i < datei.satz.maße.size() ? common::textzuzahl(datei.satz.maße[i]) : 0;
+        return j >= 1 && i < datei.satz.maße.size() ? core::textzuzahl(datei.satz.maße[i]) : 0;
     }
 };
 
@@ -121,7 +121,7 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
     for (int i = s.m; i >= 1; --i) {
         const float zeile = y();
         common::druckexy(40, zeile, "mZ" + std::to_string(i) + "  =");
-        rechtsbei(75, zeile, common::textzuzahl(satz.löcher2[static_cast<std::size_t>(i - 1)]),
+        rechtsbei(75, zeile, core::textzuzahl(satz.löcher2[static_cast<std::size_t>(i - 1)]),
                   maske1);
     }
     a().setCurrentY(y0);
@@ -129,7 +129,7 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
     const std::string präfix = !nachrichtung ? "nZ" : s.richtung == 2 ? "X" : "Y";
     for (int i = s.n; i >= 1; --i) {
         wertzeile(präfix + std::to_string(i) + "  =",
-                  common::textzuzahl(satz.löcher[static_cast<std::size_t>(i - 1)]), maske1, 35);
+                  core::textzuzahl(satz.löcher[static_cast<std::size_t>(i - 1)]), maske1, 35);
     }
     if (f.krantyp != 3 && satz.nureineSpalte == 1) a().Print(t(197));
 
@@ -315,10 +315,10 @@ void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     s.n = static_cast<int>(s.datei.satz.löcher.size());
     s.m = static_cast<int>(s.datei.satz.löcher2.size());
     s.k = (s.m != 0 ? 1 : 0) - (s.richtung != 0 ? 1 : 0);
-    s.aF = common::textzuzahl(s.datei.gurtnaht);
-    s.aW = common::textzuzahl(s.datei.stegnaht);
-    s.wc = common::textzuzahl(s.datei.steganschluss);
-    if (s.datei.nahtmaterial) s.fy = common::textzuzahl(*s.datei.nahtmaterial);
+    s.aF = core::textzuzahl(s.datei.gurtnaht);
+    s.aW = core::textzuzahl(s.datei.stegnaht);
+    s.wc = core::textzuzahl(s.datei.steganschluss);
+    if (s.datei.nahtmaterial) s.fy = core::textzuzahl(*s.datei.nahtmaterial);
 
     überschrift(f);
     if (geschweißt) {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "common/Eingabe.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/Tabellendatei.h"
 
 namespace torvel::project {
@@ -22,7 +22,7 @@ namespace {
 std::vector<std::string> zellen(const std::vector<std::string>& texte) {
     std::vector<std::string> aus;
     aus.reserve(texte.size());
-    for (const std::string& t : texte) aus.push_back(common::kommazupunkt(t));
+    for (const std::string& t : texte) aus.push_back(core::kommazupunkt(t));
     return aus;
 }
 
@@ -120,24 +120,24 @@ bool anschlussschreiben(const fs::path& datei, const KtAnschluss& a) {
     satz.maße = zellen(satz.maße);
     database::schreibeAnschlusssatz(w, satz, a.flagzeile);
     const auto nähte = [&w, &a] {
-        w.line(common::kommazupunkt(a.gurtnaht));
+        w.line(core::kommazupunkt(a.gurtnaht));
         w.line(ganzzahlzeile(a.gurtdurch));
-        w.line(common::kommazupunkt(a.stegnaht));
+        w.line(core::kommazupunkt(a.stegnaht));
         w.line(ganzzahlzeile(a.stegdurch));
     };
     if (geschweißt) {
         nähte();
-        w.line(common::kommazupunkt(a.steganschluss));
+        w.line(core::kommazupunkt(a.steganschluss));
         w.line(ganzzahlzeile(a.nahtnw));
-        w.line(common::kommazupunkt(a.nahtmaterial.value_or("")));
+        w.line(core::kommazupunkt(a.nahtmaterial.value_or("")));
         return w.close();
     }
     for (int16_t code : a.listen) w.line(ganzzahlzeile(code));
     nähte();
     for (float wert : gespeicherteWerte(a)) w.line(core::numberTextSingle(wert));
     w.line(ganzzahlzeile(a.nahtnw + 10 * a.gleit));
-    w.line(a.steganschlussleer ? std::string() : common::kommazupunkt(a.steganschluss));
-    if (a.nahtmaterial) w.line(common::kommazupunkt(*a.nahtmaterial));
+    w.line(a.steganschlussleer ? std::string() : core::kommazupunkt(a.steganschluss));
+    if (a.nahtmaterial) w.line(core::kommazupunkt(*a.nahtmaterial));
     return w.close();
 }
 

@@ -7,6 +7,7 @@
 #include "common/Eingabe.h"
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 
 namespace torvel::project {
 
@@ -15,7 +16,7 @@ namespace {
 using database::Prüfeintrag;
 
 bool leer(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-bool leeroderNull(const std::string& text) { return leer(text) || common::textzuzahl(text) == 0; }
+bool leeroderNull(const std::string& text) { return leer(text) || core::textzuzahl(text) == 0; }
 
 class Datenprüfung {
   public:
@@ -37,7 +38,7 @@ class Datenprüfung {
   private:
     float wert(int spalte) const {
         if (spalte < 0 || spalte >= static_cast<int>(s_.maße.size())) return 0;
-        return common::textzuzahl(s_.maße[spalte]);
+        return core::textzuzahl(s_.maße[spalte]);
     }
     void melde(int16_t meldung, std::string zusatz = {}) {
         liste_.push_back({meldung, std::move(zusatz)});
@@ -100,7 +101,7 @@ class Datenprüfung {
             melde(2, " n");
         if (zweiteSpalte()) {
             const std::string& m = s_.daten[1];
-            const float v = common::textzuzahl(m);
+            const float v = core::textzuzahl(m);
             const bool ganz = common::prüfeganzzahl(m);
             const float n = s_.löcher ? static_cast<float>(s_.löcher->size()) : 0;
             const bool passt = s_.löcher2 && v == static_cast<float>(s_.löcher2->size());
@@ -129,7 +130,7 @@ class Datenprüfung {
         const std::size_t n = z.size();
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = i + 1; j < n; ++j) {
-                const float a = common::textzuzahl(z[i]), b = common::textzuzahl(z[j]);
+                const float a = core::textzuzahl(z[i]), b = core::textzuzahl(z[j]);
                 if (a == b && liste_.empty()) {
                     melde(45);
                     return false;
@@ -143,7 +144,7 @@ class Datenprüfung {
         }
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = i + 1; j < n; ++j) {
-                if (common::textzuzahl(z[j]) - common::textzuzahl(z[i]) < 2.0f * d) {
+                if (core::textzuzahl(z[j]) - core::textzuzahl(z[i]) < 2.0f * d) {
                     melde(45);
                     return false;
                 }
@@ -156,8 +157,8 @@ class Datenprüfung {
     void reihenhöhe(float d) {
         if (!s_.löcher || s_.löcher->size() < 2 || s_.ktanschluss == 1) return;
         const float e = wert(V_ + 1) - d;
-        const float z1 = common::textzuzahl(s_.löcher->front());
-        const float zn = common::textzuzahl(s_.löcher->back());
+        const float z1 = core::textzuzahl(s_.löcher->front());
+        const float zn = core::textzuzahl(s_.löcher->back());
         if (2.0f * std::fabs(z1) >= e || 2.0f * std::fabs(zn) >= e) melde(46);
     }
 
@@ -202,8 +203,8 @@ Schraubeneingaben schraubeneingaben(const Anschlussseite& s) {
     e.güte = s.listen[2];
     e.vorlast = s.listen[3];
     e.lasteinleitung = s.listen[4];
-    e.FV = common::textzuzahl(s.daten[4]);
-    e.nb = core::roundTo<int>(common::textzuzahl(s.daten[0]) + common::textzuzahl(s.daten[1]))
+    e.FV = core::textzuzahl(s.daten[4]);
+    e.nb = core::roundTo<int>(core::textzuzahl(s.daten[0]) + core::textzuzahl(s.daten[1]))
                .value_or(0);
     e.v2025 = s.v2025;
     return e;
@@ -233,7 +234,7 @@ Anschlussbefund prüfeanschluss(Anschlussseite& s, const Anschlussregeln& regeln
 }
 
 Paarzahlfolge paarzahltaste(const std::string& text, bool enter, bool zweiSpalten) {
-    const float v = common::textzuzahl(text);
+    const float v = core::textzuzahl(text);
     const bool ganz = text.find_first_of(".,") == std::string::npos;
     if ((enter && text.empty()) || (!text.empty() && (!ganz || v < 1 || v > 15)))
         return Paarzahlfolge::meldung2;

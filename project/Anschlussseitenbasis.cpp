@@ -13,6 +13,7 @@
 #include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
@@ -301,7 +302,7 @@ project::Anschlussseite Anschlussseitenbasis::seitenwerte() const {
 void Anschlussseitenbasis::Anschlussdaten_GotFocus(int i) {
     QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
     färben(feld, Eingabefarbe::fokus);
-    textsave = common::entferneleerzeichen(st(feld->text()));
+    textsave = core::entferneleerzeichen(st(feld->text()));
 }
 
 void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
@@ -311,7 +312,7 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
     // An emptied m takes its grid with it, so that no coordinates outlive their count.
     if (i == 1 && text.empty()) Flexgrid8->hide();
     if (k == 8 || k == 46) return;
-    const float v = common::textzuzahl(text);
+    const float v = core::textzuzahl(text);
     const auto meldung = [](int16_t n) { common::messageausgeben(n); };
     const auto zurück = [&](int16_t n) {
         feld->setText(qs(textsave));
@@ -348,7 +349,7 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
         if (v > n || !common::prüfeganzzahl(text)) {
             zurück(2);
             // The grid follows the count taken back, not the keys typed before the refusal.
-            if (const float alt = common::textzuzahl(textsave); textsave.empty() || alt <= 0)
+            if (const float alt = core::textzuzahl(textsave); textsave.empty() || alt <= 0)
                 Flexgrid8->hide();
             else
                 setzeschraubentabelle2(static_cast<int>(alt));
@@ -374,7 +375,7 @@ void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
     färben(feld, Eingabefarbe::weiß);
     const std::string text = st(feld->text());
     if (text.empty() || i != 0) return;
-    const float v = common::textzuzahl(text);
+    const float v = core::textzuzahl(text);
     if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
         setzeschraubentabelle(static_cast<int>(v));
         return;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/Basisdatei.h"
 #include "project/Basisregeln.h"
@@ -101,7 +101,7 @@ void auftragsdatendrucken(const Auftragswerte& w, const Auftragsvariante& v) {
     const std::string klasse = common::drucktext(82);
     double y = a().CurrentY();
     a().Print(t81);
-    daneben(y, a().TextWidth(t81) + 2, spiele(common::textzuzahl(w.wert[1])));
+    daneben(y, a().TextWidth(t81) + 2, spiele(core::textzuzahl(w.wert[1])));
     daneben(y, 90, klasse + " U:  " + w.U);
     a().Print();
 

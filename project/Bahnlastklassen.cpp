@@ -3,17 +3,17 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "core/Checked.h"
+#include "core/Zahltext.h"
 
 namespace torvel::project {
 
 Bahnlastbasis bahnlastbasis(std::span<const std::string> wert, const std::string& stufen,
                             const std::string& utext, const std::string& qtext) {
     Bahnlastbasis b;
-    b.span = common::textzuzahl(wert[1]);
-    b.schienenkopf = common::textzuzahl(wert[8]);
-    b.reibwert0 = common::textzuzahl(wert[9]);
+    b.span = core::textzuzahl(wert[1]);
+    b.schienenkopf = core::textzuzahl(wert[8]);
+    b.reibwert0 = core::textzuzahl(wert[9]);
     b.kq = wert[3];
     b.stufen = stufen;
     b.utext = utext;
@@ -53,9 +53,9 @@ int16_t spektrumklasse(float kq) {
 
 std::string sklassebahnlasten(const Bahnlastbasis& b, float lamfaktor) {
     int q = klassennummer(b.qtext);
-    const auto stufen = core::truncateTo<long>(common::textzuzahl(b.stufen));  // none: not 0
+    const auto stufen = core::truncateTo<long>(core::textzuzahl(b.stufen));  // none: not 0
     if (!(static_cast<double>(lamfaktor) < 0.01 && stufen == 0))
-        q = spektrumklasse(spektrumfaktormitlast(common::textzuzahl(b.kq), lamfaktor));
+        q = spektrumklasse(spektrumfaktormitlast(core::textzuzahl(b.kq), lamfaktor));
     const int s = klassennummer(b.utext) + q - 5;
     return "S" + std::to_string(std::max(s, 0));
 }

@@ -16,6 +16,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
@@ -396,7 +397,7 @@ void Berichtsdialog::Seitenzahlstart_Change() {
         Seitenzahlstart->setText("1");
         return;
     }
-    const float wert = common::textzuzahl(text);
+    const float wert = core::textzuzahl(text);
     if (wert != std::floor(wert)) {
         common::messageausgeben(2);
         Seitenzahlstart->setText("1");
@@ -405,7 +406,7 @@ void Berichtsdialog::Seitenzahlstart_Change() {
 
 void Berichtsdialog::Seitenzahlstart_LostFocus() {
     const std::string text = st(Seitenzahlstart->text());
-    if (!text.empty() && common::prüfeganzzahl(text) && common::textzuzahl(text) > 0) {
+    if (!text.empty() && common::prüfeganzzahl(text) && core::textzuzahl(text) > 0) {
         färben(Seitenzahlstart, Eingabefarbe::weiß);
         return;
     }

@@ -2,12 +2,12 @@
 
 #include <QImage>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/Basisdatei.h"
 #include "project/Berichtsinhalt.h"
@@ -36,8 +36,8 @@ void zentriertverkleinert(const std::string& text) {
 }
 
 void logodrucken(const Deckblattkopf& k) {
-    float w = common::textzuzahl(k.logoxy[0]);
-    float h = common::textzuzahl(k.logoxy[1]);
+    float w = core::textzuzahl(k.logoxy[0]);
+    float h = core::textzuzahl(k.logoxy[1]);
     const fs::path datei = firmenlogo(k.path0);
     if (datei.empty() || !(w > 0) || !(h > 0)) return;
     const QImage bild(QString::fromStdString(datei.string()));
@@ -88,7 +88,7 @@ bool katzlast(const fs::path& ordner, const std::string& name, int feld, float& 
     std::string wert;
     for (int i = 1; i <= feld; ++i)
         if (!leser.readField(wert)) return true;
-    last = common::textzuzahl(wert);
+    last = core::textzuzahl(wert);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
+#include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Twips.h"
 #include "project/Massenloeschen.h"
@@ -32,10 +33,10 @@ const char* const dpräfix[3] = {"Dc", "Dt", "Dh"};
 // A stored number shown as the desktop writes numbers.
 std::string anzeigezahl(const std::string& text) {
     if (text.empty()) return text;
-    return common::dezimalzeichen() == "," ? common::punktzukomma(text) : text;
+    return common::dezimalzeichen() == "," ? core::punktzukomma(text) : text;
 }
 
-std::string ohneleer(const std::string& t) { return common::entferneleerzeichen(t); }
+std::string ohneleer(const std::string& t) { return core::entferneleerzeichen(t); }
 
 // A class list's text: its entry, or the bare class letter shown without one.
 std::string klassentext(const QComboBox* c) {
@@ -533,7 +534,7 @@ bool Form0::basisdatenlesen() {
         netwert[3]->setText(Basisdatenwert[3]->text());
     }
     z.hallenbetrieb = !b.ortsbool[1];
-    z.span = common::textzuzahl(b.wert[1]);
+    z.span = core::textzuzahl(b.wert[1]);
     z.krantyp = typ;
 
     Zusatzdaten zd;
@@ -565,7 +566,7 @@ bool Form0::werteimrahmen() {
     std::vector<common::Zahlfeld> felder;
     for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i) {
         felder.push_back({Basisdatenwert[i], [this, i](float wert) -> int16_t {
-                              const Wertprüfung p = basiswertgrenzen(i, wert, common::textzuzahl(text(1)));
+                              const Wertprüfung p = basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
                               return p.ok ? 0 : p.meldung;
                           }});
     }
@@ -637,7 +638,7 @@ bool Form0::basisdatenschreiben() {
     b.schienenbool = {schienenzustand[0]->isChecked(), schienenzustand[1]->isChecked()};
     for (int w = 0; w < 4; ++w) b.windbool[w] = Windoption[w]->isChecked();
     // The steps belong to the kQ shown, whichever decimal sign each box shows it with.
-    if (common::kommazupunkt(st(netwert[2]->text())) == common::kommazupunkt(text(3))) {
+    if (core::kommazupunkt(st(netwert[2]->text())) == core::kommazupunkt(text(3))) {
         for (int i = 0; i < KollektivList1->count(); ++i) {
             b.stufenlast.push_back(ohneleer(st(KollektivList1->item(i)->text())));
             b.stufenanteil.push_back(ohneleer(st(KollektivList2->item(i)->text())));
@@ -756,7 +757,7 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
         return;
     }
     if (!common::prüfezahleingabe(t)) return zurückweisen(true);
-    const float e = common::textzuzahl(t);
+    const float e = core::textzuzahl(t);
     feld->setText(qs(t));
     if (e <= 0) {
         common::messageausgeben(12);
@@ -767,7 +768,7 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
         if (!tragfähigkeitprüfen(e)) zurückweisen(false);
         return;
     }
-    if (i == 3 && t != common::kommazupunkt(angenommen_[3]) && KollektivList1->count() > 0) {
+    if (i == 3 && t != core::kommazupunkt(angenommen_[3]) && KollektivList1->count() > 0) {
         if (common::emsgbox(*this, common::messagetextlesen(59), 2) != 6) {
             feld->setText(qs(angenommen_[3]));
             cancel = true;
@@ -776,12 +777,12 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
         kollektivleeren();
         netwert[2]->clear();
     }
-    if (i == 3 && t == common::kommazupunkt(angenommen_[3])) return;
+    if (i == 3 && t == core::kommazupunkt(angenommen_[3])) return;
     if (i == 1) {
         if (!spannweitegekürzt(e)) zurückweisen(true);
         return;
     }
-    const Wertprüfung p = basiswertgrenzen(i, e, common::textzuzahl(text(1)));
+    const Wertprüfung p = basiswertgrenzen(i, e, core::textzuzahl(text(1)));
     if (!p.ok) {
         if (!p.ersatz.empty()) setzen(i, anzeigezahl(p.ersatz));
         common::messageausgeben(p.meldung);
@@ -821,7 +822,7 @@ bool Form0::tragfähigkeitprüfen(float e) {
         kollektivleeren();
         common::messageausgeben(69);
     }
-    if (common::textzuzahl(angenommen_[0]) < e) return true;
+    if (core::textzuzahl(angenommen_[0]) < e) return true;
     const Katzenwahl katzen = rufendeform.suchekatze();
     int16_t typ = -1;
     for (const auto& t : variante_.krantypen())
@@ -842,7 +843,7 @@ bool Form0::tragfähigkeitprüfen(float e) {
 bool Form0::spannweitegekürzt(float e) {
     std::error_code ec;
     const fs::path kran = pathakt_ / "Krandaten", wege = pathakt_ / "katzwege";
-    if (angenommen_[1].empty() || !(e < common::textzuzahl(angenommen_[1]))) return true;
+    if (angenommen_[1].empty() || !(e < core::textzuzahl(angenommen_[1]))) return true;
     if (!fs::exists(kran, ec) && !fs::exists(wege, ec)) return true;
     focustaste = 2;
     if (common::emsgbox(*this, common::messagetextlesen(262), 2) != 6) return false;
@@ -907,7 +908,7 @@ void Form0::UCombo_Click() {
     aklassesetzen();
     const int z = klassenziffer(st(UCombo->currentText()));
     Basisdatenwert[2]->setFocus();
-    if (common::textzuzahl(text(2)) != uwert(z)) {
+    if (core::textzuzahl(text(2)) != uwert(z)) {
         setzen(2, common::zahlAlsText(uwert(z)));
         change = true;
     }
@@ -928,7 +929,7 @@ void Form0::Qcombo_Click() {
     aklassesetzen();
     const int z = klassenziffer(st(Qcombo->currentText()));
     Basisdatenwert[3]->setFocus();
-    if (common::textzuzahl(text(3)) != qwert(z)) {
+    if (core::textzuzahl(text(3)) != qwert(z)) {
         noentry = true;
         setzen(3, common::zahlAlsText(qwert(z)));
         noentry = false;
@@ -941,7 +942,7 @@ void Form0::DCombo_Click(int k) {
     if (noentry || DCombo[k]->currentIndex() < 0) return;
     const int z = klassenziffer(st(DCombo[k]->currentText()));
     Basisdatenwert[4 + k]->setFocus();
-    if (common::textzuzahl(text(4 + k)) != dwert(z)) {
+    if (core::textzuzahl(text(4 + k)) != dwert(z)) {
         setzen(4 + k, common::zahlAlsText(dwert(z)));
         change = true;
     }
@@ -993,8 +994,8 @@ void Form0::listenhöhe() {
 }
 
 void Form0::Kollektivrechnen_Click() {
-    if (common::textzuzahl(text(0)) == 0 && !Basisdatenprüfen()) return;
-    if (common::textzuzahl(text(0)) == 0) return;
+    if (core::textzuzahl(text(0)) == 0 && !Basisdatenprüfen()) return;
+    if (core::textzuzahl(text(0)) == 0) return;
     netwert[4]->setText(Basisdatenwert[0]->text());
     Frame_Kollektivrechnen->show();
     Frame_Kollektivrechnen->raise();
@@ -1095,12 +1096,12 @@ void Form0::hauptfensterbelegen() {
     z.krantyp = krantyp;
     const std::string p = klassentext(Pcombo);
     if (p.size() > 1)
-        z.pklasse = core::truncateTo<int16_t>(common::textzuzahl(p.substr(1))).value_or(0);
-    z.span = common::textzuzahl(text(1));
-    z.kqwert = common::textzuzahl(text(3));
-    z.tragfähigkeit = common::textzuzahl(text(0));
-    z.kranweg0 = common::textzuzahl(text(4));
-    z.csumme = common::textzuzahl(text(2));
+        z.pklasse = core::truncateTo<int16_t>(core::textzuzahl(p.substr(1))).value_or(0);
+    z.span = core::textzuzahl(text(1));
+    z.kqwert = core::textzuzahl(text(3));
+    z.tragfähigkeit = core::textzuzahl(text(0));
+    z.kranweg0 = core::textzuzahl(text(4));
+    z.csumme = core::textzuzahl(text(2));
     z.change = change;
 }
 

@@ -20,6 +20,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Pufferkennlinie.h"
 #include "database/antriebe/Satztabelle.h"
@@ -627,7 +628,7 @@ void Form3::Antriebsdaten_LostFocus(int i) {
     färben(feld, Eingabefarbe::weiß);
     if (text(i).empty()) return;
     if (!common::zahlfeldprüfen(feld, fokustext_)) return zurückweisen(feld);
-    const float v = common::textzuzahl(text(i));
+    const float v = core::textzuzahl(text(i));
     if (v < 0 && !(i == 24 && variante_.schwernegativ(krantyp_))) {
         common::messageausgeben(2);
         return zurückweisen(feld);
@@ -752,7 +753,7 @@ void Form3::Motorcombo_Click(int m) {
     if (m == 0 && Antriebsoption[0]->isChecked()) {
         for (int i : {10, 3, 4})
             if (!text(i).empty())
-                setzen(i, core::numberTextSingle(2 * common::textzuzahl(text(i))));
+                setzen(i, core::numberTextSingle(2 * core::textzuzahl(text(i))));
     }
     eingabesperre = false;
 }
@@ -796,7 +797,7 @@ void Form3::PFCombo_Click(int p) {
     }
     for (int k = 0; k < 4; ++k) setzen(5 * p + 12 + k, wert(database::pufferWerte + k));
     if (n == 2)
-        setzen(5 * p + 16, core::numberTextSingle(phi7(common::textzuzahl(text(5 * p + 14)))));
+        setzen(5 * p + 16, core::numberTextSingle(phi7(core::textzuzahl(text(5 * p + 14)))));
     eingabesperre = false;
 }
 
@@ -813,8 +814,8 @@ void Form3::SchiRechnen_Click(int index) {
     pufferindex = static_cast<int16_t>(index);
     const std::string fmax = text(index == 1 ? 17 : 12), umax = text(index == 1 ? 18 : 13);
     // Zero maxima would divide: they count as empty.
-    if (fmax.empty() || umax.empty() || !(common::textzuzahl(fmax) > 0) ||
-        !(common::textzuzahl(umax) > 0)) {
+    if (fmax.empty() || umax.empty() || !(core::textzuzahl(fmax) > 0) ||
+        !(core::textzuzahl(umax) > 0)) {
         common::messageausgeben(85);
         return;
     }
@@ -917,10 +918,10 @@ void Form3::Schiergebnis_Click() {
 void Form3::schiübernehmen() {
     // Without a ξ shown (empty, or 0 after a curve below 0.5) the buffer row stays as it was.
     const std::string t = st(Plabel[3]->text());
-    if (!t.empty() && common::textzuzahl(t) != 0) {
-        const float xi = common::textzuzahl(t);
+    if (!t.empty() && core::textzuzahl(t) != 0) {
+        const float xi = core::textzuzahl(t);
         const int p = pufferindex == 1 ? 1 : 0;
-        setzen(5 * p + 14, common::kommazupunkt(t));
+        setzen(5 * p + 14, core::kommazupunkt(t));
         setzen(5 * p + 16, core::numberTextSingle(phi7(xi)));
     }
     Frame_Schi->hide();

@@ -8,6 +8,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "project/Berichtsinhalt.h"
 
 namespace torvel::project {
@@ -97,7 +98,7 @@ void Kapitellauf::inhaltdrucken() {
 
 int32_t startseite(const std::string& text) {
     if (!common::prüfeganzzahl(text)) return 1;
-    const float wert = common::textzuzahl(text);
+    const float wert = core::textzuzahl(text);
     return wert >= 1 && wert < 32767 ? static_cast<int32_t>(std::lround(wert)) : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
+#include "core/Zahltext.h"
 
 namespace torvel::project {
 
@@ -11,7 +12,7 @@ int16_t radfeldprüfung(int feld, std::string& text, int anzahlfeld) {
     std::string t = text;
     std::replace(t.begin(), t.end(), ',', '.');
     if (std::count(t.begin(), t.end(), '.') >= 2 || !common::prüfezahl(t)) return 1;
-    const float v = common::textzuzahl(t);
+    const float v = core::textzuzahl(t);
     const bool nullerlaubt = feld == 2 || feld == 11 || feld == 17;
     if (nullerlaubt ? v < 0 : v <= 0) return 12;
     if (anzahlfeld > 0 && feld == anzahlfeld && v > 2) return 2;

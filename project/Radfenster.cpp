@@ -12,6 +12,7 @@
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -320,7 +321,7 @@ int16_t Radfenster::emsgbox(const std::string& text, int16_t taste) {
 }
 
 std::string Radfenster::text(int i) const { return st(Abmessung[i]->text()); }
-float Radfenster::zahl(int i) const { return common::textzuzahl(text(i)); }
+float Radfenster::zahl(int i) const { return core::textzuzahl(text(i)); }
 void Radfenster::setzen(int i, const std::string& t) { Abmessung[i]->setText(qs(t)); }
 
 void Radfenster::zeige(int i, bool sichtbar) {
@@ -412,7 +413,7 @@ void Radfenster::Abmessung_KeyUp(int i, int& keyCode) {
     // The dimensions of sets 0 and 1 go on to the later trolleys of the same name.
     if ((i >= 23 && i <= 25) || (i >= 33 && i <= 35)) {
         const int k = (i - 20) / 10;
-        const std::string wert = text(i).empty() ? "" : common::kommazupunkt(text(i));
+        const std::string wert = text(i).empty() ? "" : core::kommazupunkt(text(i));
         gleichnamig(k, [this, i, k, &wert](int j) { setzen(i + 10 * (j - k), wert); });
     }
     const auto ziele = nachbarn(i);

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
 #include "project/Hauptfenster.h"
@@ -295,7 +295,7 @@ void Raederseite::ADKrRad_LostFocus(int i) {
     }
     if (stressgeschichtegeladen()) {
         Radseite s = seite();
-        adkrradskalieren(s, i, common::textzuzahl(text), common::textzuzahl(adkrradwert_[i]),
+        adkrradskalieren(s, i, core::textzuzahl(text), core::textzuzahl(adkrradwert_[i]),
                          zeilensichtbar());
         const QSignalBlocker a(SCombo[4]), b(SCombo[5]);
         for (int k : {4, 5, 8, 9, 10}) {

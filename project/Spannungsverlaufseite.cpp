@@ -13,6 +13,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
@@ -49,7 +50,7 @@ std::vector<std::string> einträge(const QListWidget* liste) {
 
 float summe(const std::vector<std::string>& zyklen) {
     float s = 0;
-    for (const std::string& t : zyklen) s += common::textzuzahl(t);
+    for (const std::string& t : zyklen) s += core::textzuzahl(t);
     return s;
 }
 
@@ -64,7 +65,7 @@ bool katzmaßelesen(const fs::path& satz, Katzmaße& maße) {
     std::string feld;
     for (int i = 1; i <= 13; ++i) {
         if (!r.readField(feld)) return false;
-        zeile[i] = common::textzuzahl(feld);
+        zeile[i] = core::textzuzahl(feld);
     }
     maße.laenge = zeile[4] + zeile[5] + zeile[6];
     maße.bezug = 0;
@@ -273,7 +274,7 @@ std::array<std::vector<Fahrtwerte>, 6> Spannungsverlaufseite::fahrten() const {
         for (std::size_t j = 0; j < liste[0].size(); ++j) {
             Fahrtwerte w{};
             for (int i = 0; i < 4; ++i)
-                w[i] = j < liste[i].size() ? common::textzuzahl(liste[i][j]) : 0;
+                w[i] = j < liste[i].size() ? core::textzuzahl(liste[i][j]) : 0;
             f[c].push_back(w);
         }
     }

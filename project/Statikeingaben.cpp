@@ -1,7 +1,7 @@
 #include "project/Statikeingaben.h"
 
-#include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "database/Tabellendatei.h"
 #include "project/Anschlussdatei.h"
 
@@ -11,7 +11,7 @@ namespace torvel::project {
 
 void statikbasiswerte(const std::array<std::string, 18>& wert, const std::string& klasseP,
                       bool imFreien, Statikbasiswerte& w) {
-    const auto zahl = [&wert](std::size_t i) { return common::textzuzahl(wert[i]); };
+    const auto zahl = [&wert](std::size_t i) { return core::textzuzahl(wert[i]); };
     w.span = zahl(1);
     w.risikobeiwert = zahl(7);
     w.prüflaststatisch = zahl(10) / 100;
@@ -41,7 +41,7 @@ bool listenfaktor(int16_t liste, int16_t code, float& faktor) {
     const std::string text = common::combotextlesen(liste, code);
     const auto blank = text.find(' ');
     if (blank == std::string::npos) return false;
-    faktor = common::textzuzahl(std::string_view(text).substr(0, blank));
+    faktor = core::textzuzahl(std::string_view(text).substr(0, blank));
     return true;
 }
 

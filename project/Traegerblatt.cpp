@@ -4,11 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/Berichtsinhalt.h"
 #include "project/Schienenliste.h"
@@ -20,7 +20,7 @@ namespace {
 
 platform::DrawingOutput& a() { return common::ausgabe(); }
 const std::string& t(int k) { return common::drucktext(k); }
-float zahl(const std::string& text) { return common::textzuzahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 enum class Familie { F1, F2, F3, F4, F5 };
 

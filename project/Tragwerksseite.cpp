@@ -14,6 +14,7 @@
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
@@ -62,7 +63,7 @@ QString verschiebekerbfall(float delta, int schritte) {
     const auto& reihe = rules::kerbfallreihe();
     if (std::find(reihe.begin() + 1, reihe.end(), delta) == reihe.end())
         return qs(core::numberTextSingle(delta));
-    return zahltext(common::textzuzahl(rules::kerbfallverschieben(delta, schritte)));
+    return zahltext(core::textzuzahl(rules::kerbfallverschieben(delta, schritte)));
 }
 
 bool vorhanden(const fs::path& datei) {
@@ -311,7 +312,7 @@ void Tragwerksseite::tragwerkstart(int16_t modus) {
     ermüdungsspeicher = l.tabelle;
     for (int i = 1; i <= 3; ++i) {
         SmWert[i]->setText(qs(l.sm[i - 1]));
-        klassesetzen(i, common::textzuzahl(l.sm[i - 1]));
+        klassesetzen(i, core::textzuzahl(l.sm[i - 1]));
     }
     v_.namebearbeiter->setText(qs(common::kommazurück(l.text0)));
     v_.Datum->setText(qs(common::datumanzeige(l.Text1)));
@@ -402,7 +403,7 @@ void Tragwerksseite::verwerfen() {
 bool Tragwerksseite::ermüdungsnahtdatenschreiben() {
     const fs::path datei = rules::nahtdatenpfad(z_.pathakt);
     std::array<std::string, 3> sm;  // an empty box as "0"
-    for (int i = 1; i <= 3; ++i) sm[i - 1] = common::kommazupunkt(st(SmWert[i]->text()));
+    for (int i = 1; i <= 3; ++i) sm[i - 1] = core::kommazupunkt(st(SmWert[i]->text()));
     if (rules::schreibeNahtdaten(datei, z_.bearbeiter, common::heute(), ermüdungsspeicher, sm,
                                  true))
         return true;
@@ -483,7 +484,7 @@ void Tragwerksseite::smverlassen(QLineEdit* box, QComboBox* klasse, bool rad) {
     färben(box, Eingabefarbe::weiß);
     box->setProperty("gelb", false);
     if (text.empty()) return;
-    float v = common::textzuzahl(text);
+    float v = core::textzuzahl(text);
     if (!(v > 0)) {
         // The previous value stands again, with its class and without a second warning.
         meldung(12);

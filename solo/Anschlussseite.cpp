@@ -20,6 +20,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "platform/Control.h"
 #include "platform/Grid.h"
@@ -440,7 +441,7 @@ project::KtAnschluss Anschlussseite::dateiinhalt() const {
     a.stegnaht = s.daten[3];
     a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
     a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
-    a.vorspannung = common::textzuzahl(s.daten[4]);
+    a.vorspannung = core::textzuzahl(s.daten[4]);
     a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
     a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
     a.steganschluss = s.daten[7];

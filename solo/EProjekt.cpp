@@ -15,6 +15,7 @@
 #include "common/Module2.h"
 #include "common/form5.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
@@ -299,8 +300,8 @@ void EProjekt::startbasisdatenlesen() {
     z.krantyp = -1;
     project::Basisdaten basis;
     if (!basisdatenlesen(basis)) return;
-    z.tragfähigkeit = common::textzuzahl(basis.wert[0]);
-    z.span = common::textzuzahl(basis.wert[1]);
+    z.tragfähigkeit = core::textzuzahl(basis.wert[0]);
+    z.span = core::textzuzahl(basis.wert[1]);
     regelordnersetzen();
     project::kranseiteschalten(*this,
                                project::einträgervariante().kranseitenschalter(z.krantyp, true));
@@ -529,7 +530,7 @@ void EProjekt::betreten(int16_t tab) {
 // "Ausgeben": the base data read again, so that a crane type accepted since counts.
 void EProjekt::ausgebenstart() {
     project::Basisdaten basis;
-    if (basisdatenlesen(basis)) risikofaktor = common::textzuzahl(basis.wert[7]);
+    if (basisdatenlesen(basis)) risikofaktor = core::textzuzahl(basis.wert[7]);
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;

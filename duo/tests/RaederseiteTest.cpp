@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "common/Eingabe.h"
+#include "core/Zahltext.h"
 #include "duo/Ermuedungsseite.h"
 #include "duo/Katzradauftrag.h"
 #include "duo/Raederseite.h"
@@ -223,14 +223,14 @@ Katzradauftrag beispielauftrag(const fs::path& projekt, const fs::path& texte) {
     a.pathakt = projekt;
     a.pathtext = texte;
     a.krantyp = 1;
-    a.span = common::textzuzahl(b.wert[1]);
-    a.basis.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    a.basis.arbeitsspiele = common::textzuzahl(b.wert[2]);
-    a.basis.kQ = common::textzuzahl(b.wert[3]);
-    a.basis.kranweg = common::textzuzahl(b.wert[4]);
+    a.span = core::textzuzahl(b.wert[1]);
+    a.basis.tragfähigkeit = core::textzuzahl(b.wert[0]);
+    a.basis.arbeitsspiele = core::textzuzahl(b.wert[2]);
+    a.basis.kQ = core::textzuzahl(b.wert[3]);
+    a.basis.kranweg = core::textzuzahl(b.wert[4]);
     for (std::size_t j = 0; j < b.stufenlast.size(); ++j)
-        a.basis.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                       common::textzuzahl(b.stufenanteil[j]));
+        a.basis.kollektiv.emplace_back(core::textzuzahl(b.stufenlast[j]),
+                                       core::textzuzahl(b.stufenanteil[j]));
     return a;
 }
 

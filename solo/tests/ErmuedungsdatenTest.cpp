@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Eingabe.h"
+#include "core/Zahltext.h"
 #include "rules/Ermuedung.h"
 #include "project/Anschlussdatei.h"
 #include "project/KranradSmc.h"
@@ -179,7 +179,7 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
         EXPECT_TRUE(k.wege) << f.projekt;
         // The weld table of the project's own file, with its stored sm texts.
         EXPECT_NE(k.tabelle[13][1], 0) << f.projekt;
-        EXPECT_FLOAT_EQ(common::textzuzahl(k.SmWert[1]), k.swert[0]) << f.projekt;
+        EXPECT_FLOAT_EQ(core::textzuzahl(k.SmWert[1]), k.swert[0]) << f.projekt;
         EXPECT_EQ(k.SCombo[1], rules::sklassentext(k.swert[0])) << f.projekt;
     }
     Probe p("sample", 0);

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
+#include "core/Zahltext.h"
 #include "launcher/Projektliste.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
@@ -314,7 +314,7 @@ TEST_F(Seiten, AnotherKQDropsTheStoredSpectrumOnlyAfterYes) {
         ASSERT_TRUE(
             project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
         EXPECT_EQ(b.stufenlast.size(), f.stufen);
-        EXPECT_EQ(b.wert[3], common::kommazupunkt(f.kq));
+        EXPECT_EQ(b.wert[3], core::kommazupunkt(f.kq));
     }
     EXPECT_EQ(bytesOf(datei("Basisdaten")).substr(bytesOf(datei("Basisdaten")).size() - 5),
               "\r\n0\r\n");

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kranbahn/Bahnlastklassen.h"
@@ -245,7 +245,7 @@ float endstabfläche(const std::filesystem::path& pathakt) {
     project::Krandatenfolge f{*r};
     f.überspringen(7);
     const std::string A = f.text();
-    return f.gut ? common::textzuzahl(A) : 0;
+    return f.gut ? core::textzuzahl(A) : 0;
 }
 
 bool endlich(const Kranbahnwerte& w) {

@@ -6,6 +6,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/Antriebsbeschleunigung.h"
 #include "project/Beulnachweis.h"
@@ -20,7 +21,6 @@
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Nahtlinien.h"
 #include "project/Spannungsnachweise.h"
-#include "common/Eingabe.h"
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/report/statik/Winkellokalspannung.h"
@@ -521,7 +521,7 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     w.stegdicke2 = k.t15;
     w.zusatzdicke = k.r4;
     if ((k.qtyp >= 111 && k.qtyp <= 119) || (k.qtyp >= 221 && k.qtyp <= 229))
-        w.profilbreite = common::textzuzahl(k.hwert[1]);
+        w.profilbreite = core::textzuzahl(k.hwert[1]);
     w.lichteweite = g.schottbreite;
     w.feldlänge = g.schottabstand;
     w.gurtdicke = k.t10;
