@@ -30,11 +30,11 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "project/Anschlussblatt.h"
-#include "project/Anschlussdatei.h"
-#include "project/Anschlusseingaben.h"
-#include "project/Anschlussschrauben.h"
-#include "project/Seitenhilfen.h"
+#include "project/report/Anschlussblatt.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/pages/Anschlusseingaben.h"
+#include "project/compute/Anschlussschrauben.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 
 namespace torvel::duo {

@@ -8,8 +8,8 @@
 #include "common/Module2.h"
 #include "core/Zahltext.h"
 #include "duo/Krandaten.h"
-#include "project/Ermuedungsrechnung.h"
-#include "project/Seitenhilfen.h"
+#include "project/compute/Ermuedungsrechnung.h"
+#include "project/pages/Seitenhilfen.h"
 
 namespace torvel::duo {
 

@@ -21,12 +21,12 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "project/Kopftraegerleser.h"
-#include "project/Radeingaben.h"
-#include "project/Radlisten.h"
-#include "project/Radskizzen.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/pages/Radeingaben.h"
+#include "project/pages/Radlisten.h"
+#include "project/report/Radskizzen.h"
 #include "project/Schienenliste.h"
-#include "project/Seitenhilfen.h"
+#include "project/pages/Seitenhilfen.h"
 
 namespace torvel::duo {
 

@@ -22,8 +22,8 @@
 #include "platform/PictureBox.h"
 #include "project/Profiltabellen.h"
 #include "project/Schienenliste.h"
-#include "project/Seitenhilfen.h"
-#include "project/Traegerblatt.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/report/Traegerblatt.h"
 #include "sectioncalc/Kastenskizzen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 

@@ -18,10 +18,10 @@
 #include "duo/Krandatenseite.h"
 #include "duo/Kranradlauf.h"
 #include "platform/Twips.h"
-#include "project/Basisdatei.h"
-#include "project/Katzwege.h"
-#include "project/Seitenhilfen.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Katzwege.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::duo {

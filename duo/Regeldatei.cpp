@@ -6,7 +6,7 @@
 
 #include "core/SeqText.h"
 #include "project/Schienenliste.h"
-#include "project/Werkstoffwerte.h"
+#include "project/files/Werkstoffwerte.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Regelwerte.h"
 

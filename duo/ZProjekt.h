@@ -14,9 +14,9 @@
 #include "common/Systemformat.h"
 #include "duo/Nachschlagen.h"
 #include "platform/Form.h"
-#include "project/Hauptfenster.h"
-#include "project/Rahmenseite.h"
-#include "project/Tastenreihe.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/pages/Rahmenseite.h"
+#include "project/pages/Tastenreihe.h"
 
 class QCheckBox;
 class QLabel;

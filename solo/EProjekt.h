@@ -11,9 +11,9 @@
 
 #include "common/Systemformat.h"
 #include "platform/Form.h"
-#include "project/Hauptfenster.h"
-#include "project/Rahmenseite.h"
-#include "project/Tastenreihe.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/pages/Rahmenseite.h"
+#include "project/pages/Tastenreihe.h"
 #include "solo/Krandaten.h"
 
 class QLabel;

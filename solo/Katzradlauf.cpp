@@ -4,9 +4,9 @@
 
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
-#include "project/Antriebsleser.h"
-#include "project/Basisdatei.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Antriebsleser.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "project/Kranplanteile.h"
+#include "project/report/Kranplanteile.h"
 #include "project/Skizzenzeichner.h"
 
 namespace torvel::solo {

@@ -9,7 +9,7 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 #include "project/Schienenliste.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Kastenquerschnitt.h"

@@ -2,7 +2,7 @@
 
 #include "common/Module2.h"
 #include "core/Zahltext.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
 

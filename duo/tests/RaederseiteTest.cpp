@@ -17,9 +17,9 @@
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Basisdatei.h"
-#include "project/Katzwege.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Katzwege.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Ermuedung.h"
 
 using torvel::platform::test::press;

@@ -5,7 +5,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {

@@ -10,7 +10,7 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Krandaten.h"
 #include "solo/Kranplan.h"

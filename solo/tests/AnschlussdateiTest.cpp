@@ -8,8 +8,8 @@
 
 #include "common/Module2.h"
 #include "core/Zahltext.h"
-#include "project/Anschlussdatei.h"
-#include "project/Anschlusseingaben.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/pages/Anschlusseingaben.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 

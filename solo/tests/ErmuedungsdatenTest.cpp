@@ -12,11 +12,11 @@
 
 #include "core/Zahltext.h"
 #include "rules/Ermuedung.h"
-#include "project/Anschlussdatei.h"
-#include "project/KranradSmc.h"
-#include "project/Nahtgruppe.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/KranradSmc.h"
+#include "project/compute/Nahtgruppe.h"
 #include "project/Radkontaktformeln.h"
-#include "project/Schraubenbild.h"
+#include "project/compute/Schraubenbild.h"
 #include "project/tests/Dateitext.h"
 #include "solo/tests/Naehe.h"
 

@@ -5,8 +5,8 @@
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Ermuedungsfestigkeit.h"
-#include "project/Nahtnachweiskopf.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
+#include "project/report/Nahtnachweiskopf.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::duo::ermuedung {

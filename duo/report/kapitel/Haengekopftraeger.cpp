@@ -6,7 +6,7 @@
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo::bericht {
 

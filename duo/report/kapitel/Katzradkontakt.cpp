@@ -13,10 +13,10 @@
 #include "duo/report/kapitel/Radkontakt.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 #include "project/Radkontaktformeln.h"
-#include "project/Radkontaktzeilen.h"
-#include "project/Radskizzen.h"
+#include "project/report/Radkontaktzeilen.h"
+#include "project/report/Radskizzen.h"
 
 namespace torvel::duo::bericht {
 

@@ -17,10 +17,10 @@
 #include "duo/report/kapitel/Radkontakt.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "platform/Drawing.h"
-#include "project/Radkontaktblatt.h"
-#include "project/Radkontaktzeilen.h"
+#include "project/report/Radkontaktblatt.h"
+#include "project/report/Radkontaktzeilen.h"
 #include "project/Radkontaktformeln.h"
-#include "project/Radskizzen.h"
+#include "project/report/Radskizzen.h"
 
 namespace torvel::duo::bericht {
 

@@ -10,7 +10,7 @@
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo::bericht {
 

@@ -12,9 +12,9 @@
 #include "database/katzen/Katzdaten.h"
 #include "duo/Stabdateien.h"
 #include "duo/report/kapitel/Komponentenleser.h"
-#include "project/Anschlussdatei.h"
-#include "project/Antriebsdatei.h"
-#include "project/Krandatenfolge.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/Antriebsdatei.h"
+#include "project/files/Krandatenfolge.h"
 #include "project/Schienenliste.h"
 
 namespace torvel::duo {

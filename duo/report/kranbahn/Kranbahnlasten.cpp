@@ -14,8 +14,8 @@
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
 #include "duo/report/kranbahn/Lastbild.h"
 #include "platform/Drawing.h"
-#include "project/Bahnlasttabellen.h"
-#include "project/Krandatenfolge.h"
+#include "project/report/Bahnlasttabellen.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo {
 

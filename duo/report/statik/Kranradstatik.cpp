@@ -20,11 +20,11 @@
 #include "duo/report/statik/KombinationenC.h"
 #include "duo/report/statik/Kranradkraefte.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
-#include "project/Faktorenlegende.h"
-#include "project/Antriebsleser.h"
-#include "project/Faktorzeilen.h"
-#include "project/Nachweisdruck.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/report/Faktorenlegende.h"
+#include "project/files/Antriebsleser.h"
+#include "project/report/Faktorzeilen.h"
+#include "project/report/Nachweisdruck.h"
 #include "project/Radkontaktformeln.h"
 
 namespace torvel::duo::statik {

@@ -10,8 +10,8 @@
 #include "core/Zahltext.h"
 #include "duo/report/statik/Huellkurven.h"
 #include "platform/Drawing.h"
-#include "project/Flanschpunkte.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Flanschpunkte.h"
+#include "project/report/Nachweisdruck.h"
 #include "project/Skizzenzeichner.h"
 
 namespace torvel::duo::statik {

@@ -9,9 +9,9 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Ermuedungsfestigkeit.h"
-#include "project/Nachweisdruck.h"
-#include "project/Nahtnachweiskopf.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/report/Nahtnachweiskopf.h"
 #include "project/Radkontaktformeln.h"
 #include "rules/Ermuedung.h"
 
