@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "database/katzen/Katzdaten.h"
-#include "project/pages/Hauptfenster.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::project {
 
