@@ -77,3 +77,22 @@ function(torvel_check_plain dir)
     message(FATAL_ERROR "Libraries marked TORVEL_PLAIN reach Qt:\n${text}")
   endif()
 endfunction()
+
+# A library marked Qt-free may still call a function of a Qt library that it reaches only
+# through a header. torvel_link_plain_alone(<dir>) links each one whole, with only what it
+# links, into a small program, so that such a call fails the build at that library.
+function(torvel_link_plain_alone dir)
+  torvel_targets_below(${dir} targets)
+  set(main ${CMAKE_BINARY_DIR}/plaincheck/main.cpp)
+  file(WRITE ${main} "int main() { return 0; }\n")
+  foreach(target IN LISTS targets)
+    get_target_property(plain ${target} TORVEL_PLAIN)
+    get_target_property(type ${target} TYPE)
+    if(plain AND type STREQUAL "STATIC_LIBRARY")
+      add_executable(plain_alone_${target} ${main})
+      set_target_properties(plain_alone_${target} PROPERTIES AUTOMOC OFF)
+      target_link_libraries(plain_alone_${target} PRIVATE
+        "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+    endif()
+  endforeach()
+endfunction()
