@@ -22,9 +22,13 @@ std::string entferneleerzeichen(std::string_view text) {
     return ergebnis;
 }
 
-std::string punktzukomma(std::string_view text) { return text.empty() ? "0" : ersetze(text, '.', ','); }
+std::string punktzukomma(std::string_view text) {
+    return text.empty() ? "0" : ersetze(text, '.', ',');
+}
 
-std::string kommazupunkt(std::string_view text) { return text.empty() ? "0" : ersetze(text, ',', '.'); }
+std::string kommazupunkt(std::string_view text) {
+    return text.empty() ? "0" : ersetze(text, ',', '.');
+}
 
 // Either sign is read as the decimal sign, whatever the desktop uses, so that a number gives
 // the same value everywhere; a text with two decimal signs is no number.

@@ -1,6 +1,6 @@
-#include "core/Zahltext.h"
-
 #include <gtest/gtest.h>
+
+#include "core/Zahltext.h"
 
 namespace torvel::core {
 namespace {
@@ -13,9 +13,9 @@ TEST(Zahltext, TextToNumberWithoutADesktop) {
         float wert;
     };
     const Fall fälle[] = {
-        {"12,5", 12.5f},   {"12.5", 12.5f},  {" - 3 , 5 ", -3.5f}, {"1,5e-3", 0.0015f},
-        {"2D2", 200.0f},   {"  ", 0.0f},     {"-", 0.0f},          {"1..5", 0.0f},
-        {"1,2.5", 0.0f},   {"3 kN", 0.0f},   {".5", 0.5f},         {"7.", 7.0f},
+        {"12,5", 12.5f}, {"12.5", 12.5f}, {" - 3 , 5 ", -3.5f}, {"1,5e-3", 0.0015f},
+        {"2D2", 200.0f}, {"  ", 0.0f},    {"-", 0.0f},          {"1..5", 0.0f},
+        {"1,2.5", 0.0f}, {"3 kN", 0.0f},  {".5", 0.5f},         {"7.", 7.0f},
     };
     for (const Fall& fall : fälle) EXPECT_FLOAT_EQ(textzuzahl(fall.text), fall.wert) << fall.text;
 }
