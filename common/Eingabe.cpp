@@ -15,6 +15,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Grid.h"
 
@@ -84,12 +85,6 @@ void ermittledezimalzeichen() { dezimal() = systemdezimalzeichen(); }
 
 bool istnumerisch(std::string_view text) { return core::parseNumber(text, desktopZahlenformat()).has_value(); }
 
-std::string entferneleerzeichen(std::string_view text) {
-  std::string ergebnis(text);
-  std::erase(ergebnis, ' ');
-  return ergebnis;
-}
-
 bool prüfeganzzahl(std::string_view text) {
   return istnumerisch(text) && text.find_first_of(".,") == std::string_view::npos;
 }
@@ -104,7 +99,7 @@ bool prüfezahl(std::string_view text) {
 std::optional<std::string> zahlinnormalform(std::string_view text) {
   const std::optional<double> zahl = core::parseFileNumber(text);
   if (!zahl || !std::isfinite(static_cast<float>(*zahl))) return std::nullopt;
-  std::string normal = entferneleerzeichen(kommazupunkt(text));
+  std::string normal = core::entferneleerzeichen(core::kommazupunkt(text));
   if (normal.find_first_of("eEdD") != std::string::npos)
     normal = core::numberTextSingle(static_cast<float>(*zahl));
   return normal;
@@ -131,19 +126,7 @@ bool prüfezahleingabe(QString& text) {
   return gültig;
 }
 
-std::string punktzukomma(std::string_view text) { return text.empty() ? "0" : ersetze(text, '.', ','); }
-
-std::string kommazupunkt(std::string_view text) { return text.empty() ? "0" : ersetze(text, ',', '.'); }
-
-// Either sign is read as the decimal sign, whatever the system uses, so that a number
-// gives the same value on every desktop; a text with two decimal signs is no number.
-float textzuzahl(std::string_view text) {
-  const std::string zahl = entferneleerzeichen(text);
-  if (zahl.empty()) return 0;
-  return static_cast<float>(core::parseFileNumber(zahl).value_or(0));
-}
-
-float textzuzahl(const QString& text) { return textzuzahl(text.toStdString()); }
+float textzuzahl(const QString& text) { return core::textzuzahl(text.toStdString()); }
 
 std::string kommaverbergen(std::string_view text) { return core::encodeCommas(text); }
 
@@ -153,7 +136,7 @@ namespace {
 
 // The limits' message for a number text, 0 when there are none or they take it.
 int16_t regelmeldung(const Zahlregel& regel, std::string_view zahl) {
-  return regel ? regel(textzuzahl(zahl)) : 0;
+  return regel ? regel(core::textzuzahl(zahl)) : 0;
 }
 
 }  // namespace
@@ -213,7 +196,7 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
     bool gut = !nurvorzeichen && prüfezahleingabe(zahl);
     if (gut) {
       // Only a number with an exponent is written anew: the box keeps its decimal sign.
-      if (zahl != entferneleerzeichen(kommazupunkt(eingabe))) feld->setText(QString::fromStdString(zahl));
+      if (zahl != core::entferneleerzeichen(core::kommazupunkt(eingabe))) feld->setText(QString::fromStdString(zahl));
       if (const int16_t meldung = regelmeldung(z.regel, zahl)) {
         messageausgeben(meldung);
         gut = false;

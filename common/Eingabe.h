@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Zahltext.h"
+
 class QLineEdit;
 class QString;
 class QWidget;
@@ -28,7 +30,6 @@ void ermittledezimalzeichen();
 // grouping sign, the system's decimal sign, exponent; blanks around it allowed.
 bool istnumerisch(std::string_view text);
 
-std::string entferneleerzeichen(std::string_view text);
 bool prüfeganzzahl(std::string_view text);
 // Acceptable as a number while it is being typed.
 bool prüfezahl(std::string_view text);
@@ -61,12 +62,8 @@ struct Zahlfeld {
 // a number its limits take; one with an exponent gets it written out. The first that does not
 // gets its message and the focus, keeps its text and is returned; null when all pass.
 QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder);
-std::string punktzukomma(std::string_view text);
-std::string kommazupunkt(std::string_view text);
-// The number a text typed with "," or "." as decimal sign stands for; 0 for no number.
-float textzuzahl(std::string_view text);
+// core::textzuzahl of a box's text.
 float textzuzahl(const QString& text);
-inline float textzuzahl(const char* text) { return textzuzahl(std::string_view(text)); }
 std::string kommaverbergen(std::string_view text);
 std::string kommazurück(std::string_view text);
 

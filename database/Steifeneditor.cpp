@@ -10,6 +10,7 @@
 #include "common/Module3.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/Tabellendatei.h"
 #include "database/Tabellendruck.h"
@@ -189,12 +190,12 @@ void Steifeneditor::übernehmen() {
             return;
         }
     }
-    if (!steifenschlüssel(common::kommazupunkt(werte[4]))) {
+    if (!steifenschlüssel(core::kommazupunkt(werte[4]))) {
         fenster_.meldung(992);
         return;
     }
-    const Steife neu{common::kommazupunkt(werte[1]), common::kommazupunkt(werte[2]),
-                     common::kommazupunkt(werte[3]), common::kommazupunkt(werte[4]),
+    const Steife neu{core::kommazupunkt(werte[1]), core::kommazupunkt(werte[2]),
+                     core::kommazupunkt(werte[3]), core::kommazupunkt(werte[4]),
                      steifenanzeige(werte[1], werte[2], werte[3], werte[4])};
     if (schadengefunden()) return;
     const int gewählt = StCombo->currentIndex();

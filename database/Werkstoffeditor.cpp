@@ -9,6 +9,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Namen.h"
+#include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/Tabellendruck.h"
 #include "database/Zelleneditor.h"
@@ -371,7 +372,7 @@ void Werkstoffeditor::werkstofftabelle() {
     const double y0 = a.CurrentY();
     druckerechts(30, y0, fenster_.control<QLabel>("Stahlnamelabel", 0)->text().toStdString());
     std::string norm = fenster_.control<QLabel>("Stahlnormlabel", 0)->text().toStdString();
-    druckelinks(60 - a.TextWidth(common::entferneleerzeichen(norm)), y0, norm);
+    druckelinks(60 - a.TextWidth(core::entferneleerzeichen(norm)), y0, norm);
     const double köpfe[] = {100, 135, 170};
     for (int spalte = 0; spalte < 3; ++spalte)
         druckerechts(köpfe[spalte], y0, Flexgrid2->TextMatrix(0, spalte));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "common/Eingabe.h"
+#include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/Zellenregeln.h"
 #include "platform/Grid.h"
@@ -52,7 +53,7 @@ void Zelleneditor::gitteranmelden(platform::Grid* gitter, int index, Gitterhaken
 
 Zelleneditor::Gitterhaken Zelleneditor::schraubenhaken(std::function<int()> schraubenspalte) {
     const auto ohneSpannungsquerschnitt = [](const std::string& text) {
-        return spannungsquerschnitt(common::textzuzahl(text)) == 0;
+        return spannungsquerschnitt(core::textzuzahl(text)) == 0;
     };
     Gitterhaken haken;
     haken.nachEnter = [this, schraubenspalte, ohneSpannungsquerschnitt] {

@@ -18,6 +18,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "duo/Krandaten.h"
@@ -29,11 +30,11 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "project/Anschlussblatt.h"
-#include "project/Anschlussdatei.h"
-#include "project/Anschlusseingaben.h"
-#include "project/Anschlussschrauben.h"
-#include "project/Seitenhilfen.h"
+#include "project/report/Anschlussblatt.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/pages/Anschlusseingaben.h"
+#include "project/compute/Anschlussschrauben.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 
 namespace torvel::duo {
@@ -122,7 +123,7 @@ int Anschlussseite::größenspalte() const {
 bool Anschlussseite::größebekannt() const {
     const int m = größenspalte();
     return m >= 0 &&
-           project::sucheSpannungsquerschnitt(common::textzuzahl(Flexgrid7->TextMatrix(1, m))) > 0;
+           project::sucheSpannungsquerschnitt(core::textzuzahl(Flexgrid7->TextMatrix(1, m))) > 0;
 }
 
 void Anschlussseite::optionwählen(QRadioButton* option) {
@@ -487,7 +488,7 @@ project::KtAnschluss Anschlussseite::dateiinhalt() const {
     a.stegnaht = s.daten[3];
     a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
     a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
-    a.vorspannung = common::textzuzahl(s.daten[4]);
+    a.vorspannung = core::textzuzahl(s.daten[4]);
     a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
     a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
     a.steganschluss = s.daten[7];

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "duo/ZProjekt.h"
-#include "project/Anschlussseitenbasis.h"
+#include "project/pages/Anschlussseitenbasis.h"
 
 namespace torvel::project {
 struct KtAnschluss;

@@ -2,8 +2,8 @@
 // How the double-girder program takes the drive arrangement of its drive file.
 #include <cstdint>
 
-#include "project/Antriebsdatei.h"
-#include "project/Antriebsleser.h"
+#include "project/files/Antriebsdatei.h"
+#include "project/files/Antriebsleser.h"
 
 namespace torvel::duo {
 

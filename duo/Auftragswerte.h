@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "duo/Nachschlagen.h"
-#include "project/Ermuedungsfestigkeit.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
 
 namespace torvel::duo {
 

@@ -4,7 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
 

@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "duo/Stabskizzen.h"
 #include "platform/Control.h"
 #include "platform/Drawing.h"
@@ -165,14 +165,14 @@ bool Endstabseite::speichern() {
         if (!p) return false;
         inhalt.art = 1;
         inhalt.feld = {familie(), größe, (*p)[0], (*p)[1]};
-        const auto zahl = [&](std::size_t i) { return double{common::textzuzahl((*p)[i])}; };
+        const auto zahl = [&](std::size_t i) { return double{core::textzuzahl((*p)[i])}; };
         inhalt.werte = walzprofilquerschnitt(zahl(0), zahl(1), zahl(2), zahl(3), zahl(4));
     } else {
         std::array<double, 4> wert{};
         for (int spalte = 0; spalte < 4; ++spalte) {
             inhalt.feld[static_cast<std::size_t>(spalte)] = Flexgrid3->TextMatrix(1, spalte);
             wert[static_cast<std::size_t>(spalte)] =
-                common::textzuzahl(inhalt.feld[static_cast<std::size_t>(spalte)]);
+                core::textzuzahl(inhalt.feld[static_cast<std::size_t>(spalte)]);
         }
         const auto werte = kastenquerschnitt(wert[0], wert[1], wert[2], wert[3]);
         if (!werte) return false;

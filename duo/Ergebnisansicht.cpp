@@ -12,8 +12,8 @@
 #include "core/SeqText.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
-#include "project/Hauptfenster.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/report/Berichtsinhalt.h"
 #include "statics/Schienenliste.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 

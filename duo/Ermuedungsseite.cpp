@@ -5,11 +5,11 @@
 
 #include <QPushButton>
 
-#include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "duo/Krandaten.h"
-#include "project/Ermuedungsrechnung.h"
-#include "project/Seitenhilfen.h"
+#include "project/compute/Ermuedungsrechnung.h"
+#include "project/pages/Seitenhilfen.h"
 
 namespace torvel::duo {
 
@@ -63,17 +63,17 @@ project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
         project::basisdatenlesen(z.pathakt / "Basisdaten", b);
         return b;
     };
-    v.spannweite = [&z, basis] { return common::textzuzahl(basis().wert[1]); };
+    v.spannweite = [&z, basis] { return core::textzuzahl(basis().wert[1]); };
     v.kollektivleer = [basis] { return basis().stufenlast.empty(); };
     v.katzpuffer = [&fenster, &z] {
         std::array<float, 2> P{0, 0};
         const Krandatenlesung kd = krandatenlesen(z.pathakt, fenster.db.katzordner(z.krantyp));
         const std::size_t punkt = kd.p1p2.find('.');
         if (punkt == std::string::npos) {
-            P[0] = P[1] = common::textzuzahl(kd.p1p2);
+            P[0] = P[1] = core::textzuzahl(kd.p1p2);
         } else {
-            P[0] = common::textzuzahl(kd.p1p2.substr(0, punkt));
-            P[1] = common::textzuzahl(kd.p1p2.substr(punkt + 1));
+            P[0] = core::textzuzahl(kd.p1p2.substr(0, punkt));
+            P[1] = core::textzuzahl(kd.p1p2.substr(punkt + 1));
         }
         return P;
     };
@@ -86,14 +86,14 @@ Ermuedungsseite::Ermuedungsseite(ZProjekt& fenster)
 
 Basiswerte basiswerte(const project::Basisdaten& b) {
     Basiswerte w;
-    w.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    w.arbeitsspiele = common::textzuzahl(b.wert[2]);
-    w.kQ = common::textzuzahl(b.wert[3]);
-    w.kranweg = common::textzuzahl(b.wert[4]);
-    w.P = b.Ptext.size() > 1 ? static_cast<int>(common::textzuzahl(b.Ptext.substr(1, 1))) : 0;
+    w.tragfähigkeit = core::textzuzahl(b.wert[0]);
+    w.arbeitsspiele = core::textzuzahl(b.wert[2]);
+    w.kQ = core::textzuzahl(b.wert[3]);
+    w.kranweg = core::textzuzahl(b.wert[4]);
+    w.P = b.Ptext.size() > 1 ? static_cast<int>(core::textzuzahl(b.Ptext.substr(1, 1))) : 0;
     for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        w.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                 common::textzuzahl(b.stufenanteil[j]));
+        w.kollektiv.emplace_back(core::textzuzahl(b.stufenlast[j]),
+                                 core::textzuzahl(b.stufenanteil[j]));
     return w;
 }
 
@@ -108,7 +108,7 @@ void Ermuedungsseite::rechnetragwerksmwerte() {
     a.pathakt = z_.pathakt;
     a.pathtext = z_.pathtext;
     a.krantyp = z_.krantyp;
-    a.span = common::textzuzahl(b.wert[1]);
+    a.span = core::textzuzahl(b.wert[1]);
     a.basis = basiswerte(b);
     z_.tragfähigkeit = a.basis.tragfähigkeit;
     a.überlagert = spannungsverlauf().überlagert();

@@ -5,8 +5,8 @@
 
 #include "duo/Tragwerksermuedung.h"
 #include "duo/ZProjekt.h"
-#include "project/Basisdatei.h"
-#include "project/Tragwerksseite.h"
+#include "project/files/Basisdatei.h"
+#include "project/pages/Tragwerksseite.h"
 
 namespace torvel::project {
 struct Ermuedungsergebnis;

@@ -1,6 +1,6 @@
 #pragma once
 // The double-girder readers take the shared girder-file reading under their own names.
-#include "project/Feldleser.h"
+#include "project/files/Feldleser.h"
 
 namespace torvel::duo {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "database/anschluss/Anschlusszeichnungen.h"
-#include "project/Anschlusszeichnungen.h"
+#include "project/report/Anschlusszeichnungen.h"
 
 namespace torvel::duo {
 

@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
@@ -21,12 +21,12 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "project/Kopftraegerleser.h"
-#include "project/Radeingaben.h"
-#include "project/Radlisten.h"
-#include "project/Radskizzen.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/pages/Radeingaben.h"
+#include "project/pages/Radlisten.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/report/Radskizzen.h"
 #include "statics/Schienenliste.h"
-#include "project/Seitenhilfen.h"
 
 namespace torvel::duo {
 
@@ -165,7 +165,7 @@ void Form4::zeichenziel(platform::PictureBox* bild) {
 Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
     Radvorgaben v;
     if (const auto kd = krandatenladen(krandatenpfad(pathakt))) {
-        v.spurspielalt = common::textzuzahl(kd->wert[3]);
+        v.spurspielalt = core::textzuzahl(kd->wert[3]);
         v.führungalt = kd->führung[0] ? 0 : 1;
     }
     if (const auto b = basisdatenlesen(pathakt)) {

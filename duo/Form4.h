@@ -11,7 +11,7 @@
 
 #include "duo/Nachschlagen.h"
 #include "duo/Raddateien.h"
-#include "project/Radfenster.h"
+#include "project/pages/Radfenster.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "duo/Fuehrungsrollen.h"
 
-#include "project/Kranradfolge.h"
+#include "project/files/Kranradfolge.h"
 
 namespace torvel::duo {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "project/Kopftraegerleser.h"
+#include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo {
 

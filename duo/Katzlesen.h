@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "duo/Nachschlagen.h"
-#include "project/Katzsatz.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::duo {
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "project/KranradSmc.h"
+#include "project/files/KranradSmc.h"
 
 namespace torvel::duo {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "project/Katzfahrt.h"
-#include "project/Katzradspektrum.h"
-#include "project/Spannungsverlauf.h"
+#include "project/compute/Katzfahrt.h"
+#include "project/compute/Katzradspektrum.h"
+#include "project/compute/Spannungsverlauf.h"
 
 namespace torvel::duo {
 

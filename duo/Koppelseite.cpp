@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <array>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "duo/Stabskizzen.h"
 #include "platform/Control.h"
 #include "platform/Drawing.h"
@@ -116,7 +116,7 @@ bool Koppelseite::speichern() {
     Stabdatei inhalt = neuedatei();
     inhalt.art = art();
     const auto zahl = [&](int spalte) {
-        return double{common::textzuzahl(Flexgrid2->TextMatrix(1, spalte))};
+        return double{core::textzuzahl(Flexgrid2->TextMatrix(1, spalte))};
     };
     if (inhalt.art == 1) {
         for (int spalte = 0; spalte < 3; ++spalte)

@@ -25,8 +25,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
-#include "project/Kranseitenereignisse.h"
-#include "project/Seitenhilfen.h"
+#include "project/pages/Kranseitenereignisse.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 
 namespace torvel::duo {

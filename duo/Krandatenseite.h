@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "duo/ZProjekt.h"
-#include "project/Kranseitenereignisse.h"
+#include "project/pages/Kranseitenereignisse.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,9 +12,9 @@
 #include "duo/Krandaten.h"
 #include "duo/Raddateien.h"
 #include "duo/Traeger.h"
-#include "project/Anschlussdatei.h"
-#include "project/Antriebsleser.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/Antriebsleser.h"
+#include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::duo {

@@ -13,8 +13,8 @@
 
 #include "duo/Kranradrechnung.h"
 #include "duo/Nachschlagen.h"
-#include "project/Katzwege.h"
-#include "project/KranradSmc.h"
+#include "project/files/Katzwege.h"
+#include "project/files/KranradSmc.h"
 
 namespace torvel::duo {
 

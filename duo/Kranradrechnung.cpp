@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "project/Kranradgang.h"
+#include "project/compute/Kranradgang.h"
 
 namespace torvel::duo {
 

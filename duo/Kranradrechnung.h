@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "project/Kranfahrt.h"
-#include "project/Kranradgang.h"
+#include "project/compute/Kranfahrt.h"
+#include "project/compute/Kranradgang.h"
 
 namespace torvel::duo {
 

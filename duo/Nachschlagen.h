@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "project/Nahtdatenladung.h"
+#include "project/files/Nahtdatenladung.h"
 #include "rules/Nahtdaten.h"
 
 namespace torvel::duo {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "duo/Regeldatei.h"
-#include "project/Regelrahmen.h"
+#include "project/pages/Regelrahmen.h"
 #include "statics/Schienenliste.h"
 
 class QComboBox;

@@ -23,7 +23,7 @@
 #include "duo/Traegerdatei.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
-#include "project/Seitenhilfen.h"
+#include "project/pages/Seitenhilfen.h"
 
 namespace torvel::duo {
 

@@ -11,7 +11,7 @@
 
 #include "duo/Optimierungsregeln.h"
 #include "duo/ZProjekt.h"
-#include "project/Laufrahmen.h"
+#include "project/pages/Laufrahmen.h"
 
 class QComboBox;
 class QLabel;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "common/Eingabe.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Querschnittseingabe.h"
 #include "statics/Schienenliste.h"
 
@@ -195,7 +195,7 @@ Hprofilsatz hprofilsatz(const Querschnittseingaben& s, const fs::path& pathtext)
             h.meldung = 15;
             return h;
         }
-    const auto wert = [&](std::size_t i) { h.satz.push_back(common::kommazupunkt(s.hwert[i])); };
+    const auto wert = [&](std::size_t i) { h.satz.push_back(core::kommazupunkt(s.hwert[i])); };
     h.satz = {std::to_string(s.qtyp), "0"};
     for (std::size_t i = 0; i <= 4; ++i) wert(i);
     if (s.qtyp == 110) {
@@ -207,7 +207,7 @@ Hprofilsatz hprofilsatz(const Querschnittseingaben& s, const fs::path& pathtext)
         // The negative width tells the engine that the rail does not co-act.
         project::Schienenwerte schiene;
         project::leseASchiene(pathtext, s.ASchHP, schiene);
-        h.satz.push_back(common::kommazupunkt(schiene[3]));
+        h.satz.push_back(core::kommazupunkt(schiene[3]));
         const float breite = feldzahl(schiene[0]);
         h.satz.push_back(breite == 0 ? "0" : core::numberTextSingle(-breite));
     }
@@ -335,7 +335,7 @@ project::Hprofilblattwerte hprofilblattwerte(const Querschnittseingaben& e, int1
     w.trägernummer = trägernummer;
     w.typ = e.Typ;
     auto& p = w.profil;
-    const auto h = [&e](std::size_t i) { return common::textzuzahl(e.hwert[i]); };
+    const auto h = [&e](std::size_t i) { return core::textzuzahl(e.hwert[i]); };
     p.H = h(0), p.B = h(1), p.S = h(2), p.T = h(3), p.R = h(4);
     p.hR = h(5), p.bR = h(6);
     p.RU = h(7), p.HU = h(8), p.BU = h(9), p.SU = h(10), p.TU = h(11);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "duo/Traeger.h"
-#include "project/Querschnittslauf.h"
-#include "project/Traegerblatt.h"
+#include "project/pages/Querschnittslauf.h"
+#include "project/report/Traegerblatt.h"
 
 namespace torvel::duo {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Eingabe.h"
+#include "core/Zahltext.h"
 
 namespace torvel::duo {
 
@@ -137,7 +138,7 @@ Feldprüfung feldverlassen(Feld feld, const std::string& text, const std::string
     if (feld.art == Art::Abmessung && (feld.index == 10 || feld.index == 11))
         p.schieneAusListe = true;
     p.text = t;
-    const float v = common::textzuzahl(t);
+    const float v = core::textzuzahl(t);
     switch (feld.art) {
         case Art::Abmessung: {
             const int16_t m = abmessungsregel(feld.index, v, qtyp, p);

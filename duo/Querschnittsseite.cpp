@@ -20,10 +20,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/report/Traegerblatt.h"
 #include "statics/Profiltabellen.h"
 #include "statics/Schienenliste.h"
-#include "project/Seitenhilfen.h"
-#include "project/Traegerblatt.h"
 #include "sectioncalc/Kastenskizzen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 

@@ -12,7 +12,7 @@
 #include "duo/Querschnittspruefung.h"
 #include "duo/Traeger.h"
 #include "duo/ZProjekt.h"
-#include "project/Optimierungslauf.h"
+#include "project/pages/Optimierungslauf.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "duo/Raddateien.h"
 
 #include "core/SeqText.h"
-#include "project/Zeilendatei.h"
+#include "project/files/Zeilendatei.h"
 
 namespace torvel::duo {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "project/Basisdatei.h"
-#include "project/Raddateiteile.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Raddateiteile.h"
 
 namespace torvel::duo {
 

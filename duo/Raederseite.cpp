@@ -10,6 +10,7 @@
 #include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Ermuedungsseite.h"
 #include "duo/Fuehrungsrollen.h"
 #include "duo/Katzradauftrag.h"
@@ -17,10 +18,10 @@
 #include "duo/Krandatenseite.h"
 #include "duo/Kranradlauf.h"
 #include "platform/Twips.h"
-#include "project/Basisdatei.h"
-#include "project/Katzwege.h"
-#include "project/Seitenhilfen.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Katzwege.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::duo {
@@ -127,7 +128,7 @@ void Raederseite::rechnekranrad() {
     a.db = d_.db;
     a.krantyp = z_.krantyp;
     a.qtyp = d_.qtyp;
-    a.span = common::textzuzahl(b.wert[1]);
+    a.span = core::textzuzahl(b.wert[1]);
     for (std::size_t i = 0; i < a.fertig.size() && i < d_.fertigvektor.size(); ++i)
         a.fertig[i] = d_.fertigvektor[i];
     for (std::size_t i = 0; i < a.Basisdatenwert.size(); ++i) a.Basisdatenwert[i] = b.wert[i];
@@ -171,7 +172,7 @@ void Raederseite::rechnekatzrad() {
     a.pathakt = z_.pathakt;
     a.pathtext = z_.pathtext;
     a.krantyp = z_.krantyp;
-    a.span = common::textzuzahl(b.wert[1]);
+    a.span = core::textzuzahl(b.wert[1]);
     a.basis = basiswerte(b);
     a.prozent = sv.prozent();
     a.fahrten = fahrten;

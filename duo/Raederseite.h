@@ -2,7 +2,7 @@
 // TorvelDuo's wheel page of the fatigue tab ("Räder"): the shared page with the double girder's
 // layout, wheel runs and crane-data reader.
 #include "duo/ZProjekt.h"
-#include "project/Raederseite.h"
+#include "project/pages/Raederseite.h"
 
 namespace torvel::duo {
 

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "core/SeqText.h"
+#include "project/files/Werkstoffwerte.h"
 #include "statics/Schienenliste.h"
-#include "project/Werkstoffwerte.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Regelwerte.h"
 

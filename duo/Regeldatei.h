@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "project/Optimierungsregeln.h"
-#include "project/Regeldateien.h"
+#include "project/files/Optimierungsregeln.h"
+#include "project/files/Regeldateien.h"
 
 namespace torvel::duo {
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "platform/Grid.h"
 #include "project/Zelleneditor.h"
 
@@ -83,7 +83,7 @@ bool Stabseite::zellenprüfen(int gitterindex, int n, std::array<float, 4>& wert
     const platform::Grid* gitter = editor_.gitter(gitterindex);
     for (int spalte = 0; spalte < n; ++spalte) {
         float& zahl = wert[static_cast<std::size_t>(spalte)];
-        zahl = common::textzuzahl(gitter->TextMatrix(1, spalte));
+        zahl = core::textzuzahl(gitter->TextMatrix(1, spalte));
         if (!(zahl > 0)) {
             zellefehler(gitterindex, spalte);
             return false;

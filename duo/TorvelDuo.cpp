@@ -1,7 +1,7 @@
 // TorvelDuo: the double-girder project program, started by the launcher.
 #include "duo/ZProjekt.h"
 #include "platform/Application.h"
-#include "project/Programmlauf.h"
+#include "project/pages/Programmlauf.h"
 
 int main(int argc, char* argv[]) {
     torvel::platform::Application anwendung(argc, argv);

@@ -9,7 +9,7 @@
 #include "duo/Katzlesen.h"
 #include "duo/Krandaten.h"
 #include "duo/Traeger.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo {
 

@@ -19,6 +19,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "duo/Anschlussseite.h"
@@ -42,11 +43,11 @@
 #include "platform/Leftovers.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
-#include "project/Datensatzabgleich.h"
-#include "project/Form0.h"
-#include "project/Form3.h"
-#include "project/Projektstatus.h"
-#include "project/Seitenhilfen.h"
+#include "project/files/Datensatzabgleich.h"
+#include "project/pages/Form0.h"
+#include "project/pages/Form3.h"
+#include "project/files/Projektstatus.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 
@@ -376,7 +377,7 @@ void ZProjekt::antriebeseitestart() {
 
 void ZProjekt::ermüdungstart() {
     if (const auto basis = basisdatenlesen(z.pathakt))
-        if (common::textzuzahl(basis->textf[7]) >= 1.2f) meldung(177);
+        if (core::textzuzahl(basis->textf[7]) >= 1.2f) meldung(177);
     reihe_->öffnen(4);
     if (!form0_) form0_ = std::make_unique<project::Form0>(*this);
     form0_->Basisdatenset();

@@ -14,8 +14,10 @@
 #include "common/Systemformat.h"
 #include "duo/Nachschlagen.h"
 #include "platform/Form.h"
-#include "project/Rahmenseite.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/pages/Projektfenster.h"
+#include "project/pages/Rahmenseite.h"
+#include "project/pages/Tastenreihe.h"
 
 class QCheckBox;
 

@@ -8,7 +8,7 @@
 #include "common/Module2.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
-#include "project/Hauptfenster.h"
+#include "project/pages/Hauptfenster.h"
 
 namespace torvel::project {
 

@@ -23,6 +23,7 @@
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
@@ -387,7 +388,7 @@ bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float
     };
     if (!common::zahlfeldprüfen(feld, textsave))
         return zurück();
-    if (!zulässig(common::textzuzahl(text(feld)))) {
+    if (!zulässig(core::textzuzahl(text(feld)))) {
         common::messageausgeben(meldung);
         return zurück();
     }
@@ -1034,7 +1035,7 @@ void NurQuerschnitt::querschnittsergebnis(int16_t nurausgabe)
         }
     } else if (obenbreite && !schottbreitesave.empty()) {
         Abmessung(7)->setText(qs(core::numberTextSingle(schottbreiteunten(
-            common::textzuzahl(schottbreitesave), zahl(Abmessung(4)), zahl(Abmessung(14))))));
+            core::textzuzahl(schottbreitesave), zahl(Abmessung(4)), zahl(Abmessung(14))))));
     }
     const Querschnittsergebnis e = leseQuerschnittsergebnis(pathben / "Übergabe1.dat");
     if (e.stand == Querschnittsergebnis::Stand::Fehlt)

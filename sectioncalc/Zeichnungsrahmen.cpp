@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Systemformat.h"
+#include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "sectioncalc/Tabellen.h"
@@ -32,7 +32,7 @@ void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly)
 }
 
 std::string zahltext(float wert) { return common::zahlAlsText(wert); }
-float zahl(const std::string& text) { return common::textzuzahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienenart schiene, bool spiegeln)
 {

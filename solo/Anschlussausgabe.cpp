@@ -5,7 +5,7 @@
 #include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "core/SeqText.h"
-#include "project/Anschlussblatt.h"
+#include "project/report/Anschlussblatt.h"
 #include "solo/Anschlussskizzen.h"
 #include "solo/Datensatzkopien.h"
 

@@ -20,14 +20,15 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "platform/Control.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
-#include "project/Anschlussdatei.h"
-#include "project/Anschlusseingaben.h"
-#include "project/Anschlussschrauben.h"
-#include "project/Seitenhilfen.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/pages/Anschlusseingaben.h"
+#include "project/compute/Anschlussschrauben.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/Anschlussskizzen.h"
@@ -384,7 +385,7 @@ project::KtAnschluss Anschlussseite::dateiinhalt() const {
     a.stegnaht = s.daten[3];
     a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
     a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
-    a.vorspannung = common::textzuzahl(s.daten[4]);
+    a.vorspannung = core::textzuzahl(s.daten[4]);
     a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
     a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
     a.steganschluss = s.daten[7];

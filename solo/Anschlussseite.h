@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/Fenster.h"
-#include "project/Anschlussseitenbasis.h"
+#include "project/pages/Anschlussseitenbasis.h"
 #include "solo/Anschlusstyp.h"
 
 namespace torvel::project {

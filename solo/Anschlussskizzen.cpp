@@ -6,7 +6,7 @@
 #include "platform/Control.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
-#include "project/Anschlussblatt.h"
+#include "project/report/Anschlussblatt.h"
 
 namespace torvel::solo {
 

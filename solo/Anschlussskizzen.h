@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Anschlusszeichnungen.h"
+#include "project/report/Anschlusszeichnungen.h"
 
 namespace torvel::common {
 class Druckfenster;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "project/Antriebsleser.h"
+#include "project/files/Antriebsleser.h"
 #include "solo/Kranradlasten.h"
 
 namespace torvel::solo {

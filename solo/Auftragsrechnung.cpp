@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/Durchbiegung.h"
-#include "project/Ermuedungsfestigkeit.h"
-#include "project/Puffermodell.h"
+#include "project/compute/Durchbiegung.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
+#include "project/compute/Puffermodell.h"
 
 namespace torvel::solo {
 

@@ -2,7 +2,7 @@
 
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
-#include "project/Datensatzabgleich.h"
+#include "project/files/Datensatzabgleich.h"
 
 namespace torvel::solo {
 

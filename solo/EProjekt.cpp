@@ -15,16 +15,17 @@
 #include "common/Module2.h"
 #include "common/form5.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/Process.h"
-#include "project/Basisdatei.h"
-#include "project/Form0.h"
-#include "project/Form3.h"
-#include "project/Projektstatus.h"
-#include "project/Seitenhilfen.h"
-#include "project/Seitenvariante.h"
+#include "project/files/Basisdatei.h"
+#include "project/pages/Form0.h"
+#include "project/pages/Form3.h"
+#include "project/files/Projektstatus.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/pages/Seitenvariante.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/Anschlussseite.h"
 #include "solo/Auftragswerte.h"
@@ -174,8 +175,8 @@ void EProjekt::startbasisdatenlesen() {
     z.krantyp = -1;
     project::Basisdaten basis;
     if (!basisdatenlesen(basis)) return;
-    z.tragfähigkeit = common::textzuzahl(basis.wert[0]);
-    z.span = common::textzuzahl(basis.wert[1]);
+    z.tragfähigkeit = core::textzuzahl(basis.wert[0]);
+    z.span = core::textzuzahl(basis.wert[1]);
     regelordnersetzen();
     project::kranseiteschalten(*this,
                                project::einträgervariante().kranseitenschalter(z.krantyp, true));
@@ -296,7 +297,7 @@ void EProjekt::betreten(int16_t tab) {
 // "Ausgeben": the base data read again, so that a crane type accepted since counts.
 void EProjekt::ausgebenstart() {
     project::Basisdaten basis;
-    if (basisdatenlesen(basis)) risikofaktor = common::textzuzahl(basis.wert[7]);
+    if (basisdatenlesen(basis)) risikofaktor = core::textzuzahl(basis.wert[7]);
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;

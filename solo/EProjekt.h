@@ -10,7 +10,10 @@
 
 #include "common/Systemformat.h"
 #include "platform/Form.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/pages/Projektfenster.h"
+#include "project/pages/Rahmenseite.h"
+#include "project/pages/Tastenreihe.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::project {

@@ -3,13 +3,13 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "common/Eingabe.h"
 #include "common/Form2.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "project/Basisdatei.h"
-#include "project/Katzsatz.h"
-#include "project/Seitenhilfen.h"
+#include "core/Zahltext.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Katzsatz.h"
+#include "project/pages/Seitenhilfen.h"
 #include "solo/EProjekt.h"
 #include "solo/Krandaten.h"
 #include "solo/Tragwerksmwerte.h"
@@ -66,7 +66,7 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
     v.spannweite = [&z] {
         project::Basisdaten b;
         basislesen(z.pathakt, b);
-        return common::textzuzahl(b.wert[1]);
+        return core::textzuzahl(b.wert[1]);
     };
     v.kollektivleer = [&z] {
         project::Basisdaten b;
@@ -120,7 +120,7 @@ void Ermuedungsseite::ermüdungstart() {
         common::messagemittextausgeben(project::meldungDateifehlt,
                                        (z.pathakt / "Basisdaten").string());
     } else {
-        risikowert = common::textzuzahl(b.wert[7]);
+        risikowert = core::textzuzahl(b.wert[7]);
     }
     if (risikowert >= 1.2f) meldung(177);
     z.change = false;

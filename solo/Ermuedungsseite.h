@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "common/Fenster.h"
-#include "project/Berichtslauf.h"
-#include "project/Tragwerksseite.h"
+#include "project/report/Berichtslauf.h"
+#include "project/pages/Tragwerksseite.h"
 #include "solo/Nahtauswahl.h"
 #include "solo/report/Berichtszustand.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "project/Radfenster.h"
+#include "project/pages/Radfenster.h"
 
 namespace torvel::solo {
 

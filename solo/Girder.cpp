@@ -8,7 +8,7 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "project/Feldleser.h"
+#include "project/files/Feldleser.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Durchbiegung.h"
+#include "project/compute/Durchbiegung.h"
 
 namespace torvel::solo {
 

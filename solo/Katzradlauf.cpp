@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "common/Eingabe.h"
 #include "common/Systemformat.h"
-#include "project/Antriebsleser.h"
-#include "project/Basisdatei.h"
-#include "project/Kopftraegerleser.h"
+#include "core/Zahltext.h"
+#include "project/files/Antriebsleser.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
@@ -51,14 +51,14 @@ bool basiswertelesen(const fs::path& pathakt, Eingaben& e) {
     project::Basisdaten b;
     if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
         return false;
-    e.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    e.span = common::textzuzahl(b.wert[1]);
-    e.csumme = common::textzuzahl(b.wert[2]);
-    e.kQ = common::textzuzahl(b.wert[3]);
-    e.kranweg0 = common::textzuzahl(b.wert[4]);
+    e.tragfähigkeit = core::textzuzahl(b.wert[0]);
+    e.span = core::textzuzahl(b.wert[1]);
+    e.csumme = core::textzuzahl(b.wert[2]);
+    e.kQ = core::textzuzahl(b.wert[3]);
+    e.kranweg0 = core::textzuzahl(b.wert[4]);
     for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                 common::textzuzahl(b.stufenanteil[j]));
+        e.kollektiv.emplace_back(core::textzuzahl(b.stufenlast[j]),
+                                 core::textzuzahl(b.stufenanteil[j]));
     return true;
 }
 template bool basiswertelesen(const fs::path&, Katzradspektrumeingaben&);

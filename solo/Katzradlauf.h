@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "project/Antriebsleser.h"
-#include "project/Katzsatz.h"
-#include "project/KranradSmc.h"
+#include "project/files/Antriebsleser.h"
+#include "project/files/Katzsatz.h"
+#include "project/files/KranradSmc.h"
 #include "solo/Katzradspektrum.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"

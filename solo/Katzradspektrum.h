@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "project/Katzradspektrum.h"
+#include "project/compute/Katzradspektrum.h"
 
 namespace torvel::solo {
 

@@ -2,8 +2,8 @@
 
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
-#include "project/Basisdatei.h"
-#include "project/Seitenvariante.h"
+#include "project/files/Basisdatei.h"
+#include "project/pages/Seitenvariante.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {

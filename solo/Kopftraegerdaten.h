@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "project/Datensatzabgleich.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Datensatzabgleich.h"
+#include "project/files/Kopftraegerleser.h"
 #include "solo/Kranradlasten.h"
 
 namespace torvel::solo {

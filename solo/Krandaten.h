@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Krandatenfolge.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::solo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "project/Kranplanteile.h"
 #include "drawings/Skizzenzeichner.h"
+#include "project/report/Kranplanteile.h"
 
 namespace torvel::solo {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Katzradspektrum.h"
-#include "project/KranradSmc.h"
+#include "project/compute/Katzradspektrum.h"
+#include "project/files/KranradSmc.h"
 #include "solo/Katzradlauf.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Kranradermuedung.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "project/Katzradspektrum.h"
-#include "project/Kranradgang.h"
+#include "project/compute/Katzradspektrum.h"
+#include "project/compute/Kranradgang.h"
 
 namespace torvel::solo {
 

@@ -16,14 +16,15 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
-#include "project/Basisdatei.h"
-#include "project/Kranradfolge.h"
-#include "project/Seitenhilfen.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Kranradfolge.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
@@ -469,7 +470,7 @@ void Kranseite::Krandaten_Validate(int i, bool& cancel) {
     if (i != 1 || f_.z.krantyp != 0) return;
     std::string t = text(i);
     if (t.empty() || !common::prüfezahl(t)) return;
-    const float winkel = common::textzuzahl(t);
+    const float winkel = core::textzuzahl(t);
     if (winkel >= 0 && winkel <= 90) return;
     meldung(13);
     Krandaten[i]->setText("90");
@@ -489,8 +490,8 @@ bool Kranseite::wertprüfen(int i, float v) {
         if (r1feld >= 0 && (i == r1feld || i == 0)) {
             const std::string anderes = text(i == 0 ? r1feld : 0);
             if (!anderes.empty()) {
-                const float R = i == 0 ? v : common::textzuzahl(anderes);
-                const float R1 = i == 0 ? common::textzuzahl(anderes) : v;
+                const float R = i == 0 ? v : core::textzuzahl(anderes);
+                const float R1 = i == 0 ? core::textzuzahl(anderes) : v;
                 if (!(R1 < R)) {
                     meldung(2);
                     return false;
@@ -498,7 +499,7 @@ bool Kranseite::wertprüfen(int i, float v) {
             }
         }
     }
-    if ((i == 4 || i == 5) && v > common::textzuzahl(ereignisse.textsave) &&
+    if ((i == 4 || i == 5) && v > core::textzuzahl(ereignisse.textsave) &&
         vorhanden(f_.z.pathakt / "katzwege"))
         meldung(276);
     if (v > 0) return true;
@@ -512,7 +513,7 @@ void Kranseite::Krandaten_LostFocus(int i) {
     project::färben(Krandaten[i], Eingabefarbe::weiß);
     if (text(i).empty()) return;
     if (!common::zahlfeldprüfen(Krandaten[i], ereignisse.textsave)) return zurückweisen(i);
-    if (!wertprüfen(i, common::textzuzahl(text(i)))) zurückweisen(i);
+    if (!wertprüfen(i, core::textzuzahl(text(i)))) zurückweisen(i);
 }
 
 void Kranseite::Spannweite_Click() { meldung(35); }
@@ -684,7 +685,7 @@ bool Kranseite::übernehmen() {
         const float tragfähigkeit =
             project::basisdatenlesen(f_.z.pathakt / "Basisdaten", basis, project::einträgerformat)
                     .ok()
-                ? common::textzuzahl(basis.wert[0])
+                ? core::textzuzahl(basis.wert[0])
                 : f_.z.tragfähigkeit;
         const Krandatenbefund b = krandatenprüfen(
             p, s, kopftrordner(), texte, common::textzuzahl(Spannweite->text()), tragfähigkeit);

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "project/Kranseitenereignisse.h"
-#include "project/Rahmenseite.h"
+#include "project/pages/Kranseitenereignisse.h"
+#include "project/pages/Rahmenseite.h"
 #include "solo/Krandaten.h"
 #include "solo/Krandatenpruefung.h"
 

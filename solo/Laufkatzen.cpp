@@ -10,7 +10,7 @@
 #include "core/SeqText.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
-#include "project/Werkstoffwerte.h"
+#include "project/files/Werkstoffwerte.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"

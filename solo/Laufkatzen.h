@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Katzsatz.h"
-#include "project/Krandatenfolge.h"
+#include "project/files/Katzsatz.h"
+#include "project/files/Krandatenfolge.h"
 #include "solo/Kopftraegerdaten.h"
 
 namespace torvel::solo {

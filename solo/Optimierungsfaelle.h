@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "project/Optimierungslauf.h"
+#include "project/pages/Optimierungslauf.h"
 
 namespace torvel::solo {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Regelrahmen.h"
+#include "project/pages/Regelrahmen.h"
 #include "rules/QuRegel.h"
 #include "solo/Regelwertedatei.h"
 

@@ -14,7 +14,7 @@
 #include "core/FileLookup.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
-#include "project/Seitenhilfen.h"
+#include "project/pages/Seitenhilfen.h"
 #include "solo/Auftragswerte.h"
 #include "solo/EProjekt.h"
 #include "solo/Kopftraegerdaten.h"

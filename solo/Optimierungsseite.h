@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "project/Laufrahmen.h"
-#include "project/Rahmenseite.h"
+#include "project/pages/Laufrahmen.h"
+#include "project/pages/Rahmenseite.h"
 #include "solo/Optimierungsfaelle.h"
 #include "solo/Optimierungsregeln.h"
 

@@ -5,7 +5,7 @@
 #include "core/Checked.h"
 #include "core/Girdersatz.h"
 #include "core/SeqText.h"
-#include "project/Feldleser.h"
+#include "project/files/Feldleser.h"
 
 namespace torvel::solo {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 #include "statics/Schienenliste.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Kastenquerschnitt.h"
@@ -21,7 +21,7 @@ namespace {
 
 platform::DrawingOutput& a() { return common::ausgabe(); }
 const std::string& t(int k) { return common::drucktext(k); }
-float zahl(const std::string& text) { return common::textzuzahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 bool zwischen(int code, int von, int bis) { return code >= von && code <= bis; }
 // Angle-trolley box families on the sheet: above 10 and not from 50 to 60.

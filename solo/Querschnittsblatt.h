@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Querschnittslauf.h"
+#include "project/pages/Querschnittslauf.h"
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/Girder.h"

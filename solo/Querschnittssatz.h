@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Querschnittslauf.h"
+#include "project/pages/Querschnittslauf.h"
 #include "solo/Girder.h"
 
 namespace torvel::solo {

@@ -11,13 +11,14 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
-#include "project/Feldleser.h"
+#include "project/files/Feldleser.h"
+#include "project/pages/Seitenhilfen.h"
 #include "statics/Profiltabellen.h"
 #include "statics/Schienenliste.h"
-#include "project/Seitenhilfen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/EProjekt.h"
 #include "solo/Girder.h"
@@ -892,7 +893,7 @@ void Querschnittsseite::ansicht() {
         if (stop) {
             const auto profil =
                 project::profillesen(z.pathtext, s.Combo1[2], s.Combo1[3]);
-            const float b = profil ? common::textzuzahl((*profil)[1]) : 0.0f;
+            const float b = profil ? core::textzuzahl((*profil)[1]) : 0.0f;
             switch (freigangprüfen(s, stop->pufferstopmass, stop->orientierung, b)) {
                 case Freigang::meldung178:
                     common::messageausgeben(178);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "project/Optimierungslauf.h"
-#include "project/Querschnittslauf.h"
-#include "project/Rahmenseite.h"
+#include "project/pages/Optimierungslauf.h"
+#include "project/pages/Querschnittslauf.h"
+#include "project/pages/Rahmenseite.h"
 #include "solo/Querschnittlesen.h"
 #include "solo/Querschnittsblatt.h"
 #include "solo/Querschnittssatz.h"

@@ -3,7 +3,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "project/Zeilendatei.h"
+#include "project/files/Zeilendatei.h"
 
 namespace torvel::solo {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "project/Basisdatei.h"
-#include "project/Raddateiteile.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Raddateiteile.h"
 
 namespace torvel::solo {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "common/Module2.h"
-#include "project/Seitenhilfen.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "solo/EProjekt.h"
 #include "solo/Ermuedungsseite.h"
 #include "solo/Katzradlauf.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TorvelSolo's wheel page of the fatigue tab ("Räder", sub-button 41): the shared page with
 // the single girder's layout, its crane-wheel and trolley-wheel runs and crane-data reader.
-#include "project/Raederseite.h"
+#include "project/pages/Raederseite.h"
 
 namespace torvel::solo {
 

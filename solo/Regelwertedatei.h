@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Optimierungsregeln.h"
-#include "project/Regeldateien.h"
+#include "project/files/Optimierungsregeln.h"
+#include "project/files/Regeldateien.h"
 
 namespace torvel::solo {
 

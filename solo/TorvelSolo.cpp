@@ -1,6 +1,6 @@
 // TorvelSolo: the single-girder project program, started by the launcher.
 #include "platform/Application.h"
-#include "project/Programmlauf.h"
+#include "project/pages/Programmlauf.h"
 #include "solo/EProjekt.h"
 
 int main(int argc, char* argv[]) {

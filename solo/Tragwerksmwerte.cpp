@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "core/Checked.h"
 #include "core/PathName.h"
-#include "project/Antriebsleser.h"
-#include "project/Basisdatei.h"
-#include "project/Kopftraegerleser.h"
+#include "core/Zahltext.h"
+#include "project/files/Antriebsleser.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
@@ -56,18 +56,18 @@ bool basiswerte(const Tragwerksauftrag& a, project::Ermuedungseingaben& e) {
     project::Basisdaten b;
     if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
         return false;
-    e.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    e.span = common::textzuzahl(b.wert[1]);
-    e.arbeitsspiele = common::textzuzahl(b.wert[2]);
-    e.kQ = common::textzuzahl(b.wert[3]);
-    e.kranweg = common::textzuzahl(b.wert[4]);
+    e.tragfähigkeit = core::textzuzahl(b.wert[0]);
+    e.span = core::textzuzahl(b.wert[1]);
+    e.arbeitsspiele = core::textzuzahl(b.wert[2]);
+    e.kQ = core::textzuzahl(b.wert[3]);
+    e.kranweg = core::textzuzahl(b.wert[4]);
     // The digit after the class letter; a bare letter gives 0.
     e.P = b.Ptext.size() > 1
-              ? core::truncateTo<int>(common::textzuzahl(b.Ptext.substr(1))).value_or(0)
+              ? core::truncateTo<int>(core::textzuzahl(b.Ptext.substr(1))).value_or(0)
               : 0;
     for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        e.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                 common::textzuzahl(b.stufenanteil[j]));
+        e.kollektiv.emplace_back(core::textzuzahl(b.stufenlast[j]),
+                                 core::textzuzahl(b.stufenanteil[j]));
     return true;
 }
 
@@ -82,7 +82,7 @@ void spannungsverlaufsetzen(Tragwerksauftrag& a, const project::Katzwege& wege) 
         for (std::size_t r = 0; r < l[3].size(); ++r) {
             project::Fahrtwerte q{};
             for (std::size_t j = 0; j < 4; ++j)
-                q[j] = r < l[j].size() ? common::textzuzahl(l[j][r]) : 0.0f;
+                q[j] = r < l[j].size() ? core::textzuzahl(l[j][r]) : 0.0f;
             a.fahrten[c].push_back(q);
         }
     }

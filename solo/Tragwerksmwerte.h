@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "project/Ermuedungsrechnung.h"
-#include "project/Katzradspektrum.h"
-#include "project/Katzwege.h"
+#include "project/compute/Ermuedungsrechnung.h"
+#include "project/compute/Katzradspektrum.h"
+#include "project/files/Katzwege.h"
 #include "solo/Kopftraegerdaten.h"
 
 namespace torvel::solo {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "statics/Radfaktoren.h"
 
 namespace torvel::wheelrail {
@@ -17,7 +17,7 @@ constexpr const char* maskeKraft = "###0.0#";
 constexpr double groessteFesteZahl = 1e7;
 constexpr const char* maskeExponent = "0.###E+00";
 
-float wert(const Nachweisfelder& f, int i) { return common::textzuzahl(f.abmessung[i]); }
+float wert(const Nachweisfelder& f, int i) { return core::textzuzahl(f.abmessung[i]); }
 bool leer(const Nachweisfelder& f, int i) { return f.abmessung[i].empty(); }
 
 // A value that is not finite (a negative root, a zero divisor) empties the box.
@@ -156,8 +156,8 @@ void rechneFRdf(Nachweisfelder& f) {
     const double Fuw = wert(f, 11);
     const double Fur = wert(f, 12);
     // A parameter at or below 0 (while it is typed) has no fatigue force.
-    const double smw = common::textzuzahl(f.smWert[1]);
-    const double smr = common::textzuzahl(f.smWert[2]);
+    const double smw = core::textzuzahl(f.smWert[1]);
+    const double smr = core::textzuzahl(f.smWert[2]);
     if (Fuw != 0)
         schreibeErgebnis(f, 16, smw > 0 ? Fuw * k / 1.1 / std::pow(smw, 0.3) : NAN, maskeKraft);
     if (Fur != 0)

@@ -9,6 +9,7 @@
 #include "common/Fenster.h"
 #include "common/Module2.h"
 #include "common/tests/Testordner.h"
+#include "core/Zahltext.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -90,7 +91,7 @@ TEST_F(EingabeTest, TextToNumberReadsEitherSignOnEveryDesktop) {
   for (auto land : {QLocale::Germany, QLocale::UnitedStates}) {
     Gebietsschema gebiet(land == QLocale::Germany ? QLocale::German : QLocale::English, land);
     ermittledezimalzeichen();
-    for (const Fall& fall : fälle) EXPECT_FLOAT_EQ(textzuzahl(fall.text), fall.wert) << fall.text << " " << land;
+    for (const Fall& fall : fälle) EXPECT_FLOAT_EQ(core::textzuzahl(fall.text), fall.wert) << fall.text << " " << land;
   }
 }
 
@@ -101,11 +102,11 @@ TEST_F(EingabeTest, TextConversions) {
   EXPECT_FALSE(prüfeganzzahl("120.5"));
   EXPECT_FALSE(prüfeganzzahl("120,5"));
   EXPECT_FALSE(prüfeganzzahl("x"));
-  EXPECT_EQ(kommazupunkt(""), "0");
-  EXPECT_EQ(kommazupunkt("3,5"), "3.5");
-  EXPECT_EQ(punktzukomma(""), "0");
-  EXPECT_EQ(punktzukomma("3.5"), "3,5");
-  EXPECT_EQ(entferneleerzeichen(" 1 2 "), "12");
+  EXPECT_EQ(core::kommazupunkt(""), "0");
+  EXPECT_EQ(core::kommazupunkt("3,5"), "3.5");
+  EXPECT_EQ(core::punktzukomma(""), "0");
+  EXPECT_EQ(core::punktzukomma("3.5"), "3,5");
+  EXPECT_EQ(core::entferneleerzeichen(" 1 2 "), "12");
   EXPECT_EQ(kommaverbergen("Müller, Hans, Kran"), "Müller?? Hans?? Kran");
   EXPECT_EQ(kommazurück(kommaverbergen("Müller, Hans, Kran")), "Müller, Hans, Kran");
 }

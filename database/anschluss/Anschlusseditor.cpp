@@ -16,6 +16,7 @@
 #include "common/Module2.h"
 #include "common/Namen.h"
 #include "core/Checked.h"
+#include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/Satzliste.h"
 #include "database/Zelleneditor.h"
@@ -69,7 +70,7 @@ constexpr int tasteEntf = 46, tasteRück = 8;
 constexpr int zeilenhöhe = 300, rand = 45;
 constexpr const char* zeilenumbruch = "\n";
 
-bool istnull(const std::string& text) { return text.empty() || common::textzuzahl(text) == 0; }
+bool istnull(const std::string& text) { return text.empty() || core::textzuzahl(text) == 0; }
 
 std::vector<std::string> zeile(const platform::Grid& g, int row, int ab) {
     std::vector<std::string> texte;
@@ -538,7 +539,7 @@ void Anschlusseditor::SchraubOption_Click(int index) {
 
 void Anschlusseditor::Anschlussdaten_GotFocus(int index) {
     platform::setFieldColour(Anschlussdaten[index], platform::lightYellow);
-    fenster_.textsave = common::entferneleerzeichen(Anschlussdaten[index]->text().toStdString());
+    fenster_.textsave = core::entferneleerzeichen(Anschlussdaten[index]->text().toStdString());
     const platform::Grid& gitter = index == 0 ? *löchergitter : *zweitgitter;
     koordinatenvorher_[index] =
         gitter.isHidden() ? std::vector<std::string>{} : zeile(gitter, index == 0 ? 1 : 0, 1);
@@ -575,7 +576,7 @@ void Anschlusseditor::koordinatenlegen(int index, int anzahl) {
 void Anschlusseditor::Anschlussdaten_KeyUp(int index, int keyCode) {
     if (keyCode == tasteEntf || keyCode == tasteRück) return;
     QLineEdit* feld = Anschlussdaten[index];
-    std::string text = common::entferneleerzeichen(feld->text().toStdString());
+    std::string text = core::entferneleerzeichen(feld->text().toStdString());
     const bool enter = keyCode == tasteEnter;
     if (text.empty()) {
         if (enter) {
@@ -594,7 +595,7 @@ void Anschlusseditor::Anschlussdaten_KeyUp(int index, int keyCode) {
         return;
     }
     // Beyond any whole number: refused like every count out of range.
-    const int wert = core::truncateTo<int>(common::textzuzahl(text)).value_or(-1);
+    const int wert = core::truncateTo<int>(core::textzuzahl(text)).value_or(-1);
     if (index == 0) {
         if (wert < 1 || wert > 15) {
             fenster_.meldung(35);
@@ -712,7 +713,7 @@ void Anschlusseditor::übernehmen() {
     }
     if (!prüfeanschluss()) return;
     const auto gespeichert = [](std::vector<std::string> texte) {
-        for (std::string& text : texte) text = common::kommazupunkt(text);
+        for (std::string& text : texte) text = core::kommazupunkt(text);
         return texte;
     };
     Anschlusssatz satz;

@@ -14,6 +14,7 @@
 #include "common/Pufferskizzen.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/antriebe/Pufferkennlinie.h"
 #include "database/antriebe/Satzeditor.h"
@@ -122,7 +123,7 @@ void Kennlinienrahmen::SchiRechnen_Click() {
 
 void Kennlinienrahmen::übernehmen() {
     formfaktor_->setText(
-        QString::fromStdString(common::kommazupunkt(Plabel[3]->text().toStdString())));
+        QString::fromStdString(core::kommazupunkt(Plabel[3]->text().toStdString())));
     schließen();
 }
 

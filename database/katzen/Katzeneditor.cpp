@@ -12,6 +12,7 @@
 #include "common/Module2.h"
 #include "common/Namen.h"
 #include "common/Systemformat.h"
+#include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/Satzliste.h"
 #include "database/Verwendung.h"
@@ -880,7 +881,7 @@ void Katzeneditor::Katzrechnenergebnis_Click() {
         return;
     }
     const auto zahl = [](platform::Grid* g, int zeile, int spalte) {
-        return common::textzuzahl(g->TextMatrix(zeile, spalte));
+        return core::textzuzahl(g->TextMatrix(zeile, spalte));
     };
     Radlastmessung m;
     m.l1 = zahl(Flexgrid13, 1, 0);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "database/katzen/Katzzeichnungen.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
@@ -101,7 +101,7 @@ void führung(const Katzdatensatz& k) {
     platform::DrawingOutput& a = aus();
     a.Print();
     const float y0 = static_cast<float>(a.CurrentY());
-    const auto wert = [&k](int i) { return common::textzuzahl(k.führungswerte[i]); };
+    const auto wert = [&k](int i) { return core::textzuzahl(k.führungswerte[i]); };
     if (k.führung == 0) {
         a.Print(t(50));
         const float y1 = static_cast<float>(a.CurrentY());

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/Verwendung.h"
 #include "database/Zelleneditor.h"
@@ -376,7 +376,7 @@ bool Hängeeditor::prüfehkt() {
     }
     if (l == 1) {
         const auto zahl = [&](int spalte) {
-            return common::textzuzahl(Flexgrid10->TextMatrix(1, spalte));
+            return core::textzuzahl(Flexgrid10->TextMatrix(1, spalte));
         };
         const float mindest = zahl(8) + zahl(7) / 2;
         if (zahl(3) < mindest || zahl(5) < mindest) {

@@ -9,6 +9,7 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "platform/Dialogs.h"
@@ -46,7 +47,7 @@ std::string maske(float wert, const char* m) { return blattzahl(wert, m); }
 // A record value as a number; an empty one reads as 0, text where a number belongs is a fault.
 float zahl(const std::string& text) {
     if (!common::prüfezahl(text)) throw Seitenfehler("no number");
-    const float wert = common::textzuzahl(text);
+    const float wert = core::textzuzahl(text);
     if (!std::isfinite(wert)) throw Seitenfehler("not finite");
     return wert;
 }
@@ -441,11 +442,11 @@ void nähte(const database::Hängekopftr& k, const Kopftrblattform& form) {
     if (k.lage != 1 && k.lage != 2) return;
     auto& a = ausgabe();
     a.setCurrentY(a.CurrentY() + 2);
-    const float fy = form.fygespeichert ? zahl(k.fysatz) : common::textzuzahl(k.fy);
+    const float fy = form.fygespeichert ? zahl(k.fysatz) : core::textzuzahl(k.fy);
     a.Print(nahtkopf(form, k.lage == 1 ? form.kastennahttext : 46, fy));
     const auto naht = [&](const std::string& vorsatz, const std::string& größe, float flag,
                           bool nullohneart) {
-        nahtzeile(a, form, vorsatz, endlich(common::textzuzahl(größe)), flag, nullohneart);
+        nahtzeile(a, form, vorsatz, endlich(core::textzuzahl(größe)), flag, nullohneart);
     };
     if (k.lage == 1) {
         naht("    TO-TS: ", k.naht1, k.durchwert[0], true);
@@ -465,7 +466,7 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     if (!k) throw std::runtime_error("record damaged");
     std::array<float, 16> d{};
     for (std::size_t i = 0; i < k->abmessung.size() && i < d.size(); ++i)
-        d[i] = endlich(common::textzuzahl(k->abmessung[i]));
+        d[i] = endlich(core::textzuzahl(k->abmessung[i]));
     if (form.editorbeschriftung) {
         d[14] = zahl(k->rmin);
         d[15] = zahl(k->rmax);
@@ -473,7 +474,7 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
         d[14] = radstand;
     }
     std::array<float, 4> m{};
-    for (std::size_t i = 0; i < m.size(); ++i) m[i] = endlich(common::textzuzahl(k->massen[i]));
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] = endlich(core::textzuzahl(k->massen[i]));
     const float l10 = d[1];
 
     a.setFontSize(12);

@@ -21,7 +21,7 @@
 #include "duo/report/kapitel/Traeger2.h"
 #include "duo/report/statik/Statikausgabe.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo {
 

@@ -12,7 +12,7 @@
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
-#include "project/Kapitellauf.h"
+#include "project/report/Kapitellauf.h"
 
 namespace torvel::common {
 class Druckfenster;

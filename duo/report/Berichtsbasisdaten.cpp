@@ -1,8 +1,8 @@
 #include "duo/report/Berichtsbasisdaten.h"
 
-#include "common/Eingabe.h"
 #include "common/Module2.h"
-#include "project/Basisdatei.h"
+#include "core/Zahltext.h"
+#include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
 
@@ -81,7 +81,7 @@ bool bdlesenbdausgabe(Berichtszustand& z, Auftragswerte& w) {
 void bdlesenermüdung(Berichtszustand& z, float& kq, int16_t& pklasse) {
     Berichtsbasisdaten b;
     if (!bdlesenausgabe(z, b)) return;
-    kq = common::textzuzahl(b.wert[3]);
+    kq = core::textzuzahl(b.wert[3]);
     if (b.P.size() >= 2 && b.P[1] >= '0' && b.P[1] <= '9')
         pklasse = static_cast<int16_t>(b.P[1] - '0');
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Berichtsgrundlage.h"
+#include "project/report/Berichtsgrundlage.h"
 
 namespace torvel::duo {
 

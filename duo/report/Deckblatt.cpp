@@ -1,9 +1,9 @@
 #include "duo/report/Deckblatt.h"
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Zahltext.h"
 #include "duo/Krandaten.h"
 #include "duo/report/Berichtsbasisdaten.h"
 
@@ -20,7 +20,7 @@ std::string zahl(float wert) { return (wert < 0 ? "" : " ") + common::zahlAlsTex
 bool lastzeile(Berichtszustand& z) {
     std::string q, l;
     bdlesendeckblatt(z, q, l);
-    const float Q = common::textzuzahl(q), L = common::textzuzahl(l);
+    const float Q = core::textzuzahl(q), L = core::textzuzahl(l);
     const project::Katzenwahl katzen = suchekatze(z.projekt.pathakt);
     const int n = katzen.anzahlkatzen;
     std::array<float, 3> t{};

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "duo/report/Berichtszustand.h"
-#include "project/Deckblatt.h"
+#include "project/report/Deckblatt.h"
 
 namespace torvel::duo {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
@@ -37,8 +37,8 @@ bool prüfepufferanschlag(Berichtszustand& z) {
     float ktrbreite = 0;
     if (z.krantyp != 3) bericht::ktlesenpufferstop(db, z.krantyp, ktname, ktrbreite);
     const auto stop = bericht::pufferteilen(pufferzeile);
-    const float s1 = common::textzuzahl(stop[0]);
-    const float s2 = common::textzuzahl(stop[1]);
+    const float s1 = core::textzuzahl(stop[0]);
+    const float s2 = core::textzuzahl(stop[1]);
     const size_t letzte = static_cast<size_t>(std::min<int16_t>(anzahl, 3) - 1);
     float l1 = 0, l3 = 0;
     bericht::katzlesenpufferstop(db, z.krantyp, namen[0], l1, l3);

@@ -6,7 +6,7 @@
 
 #include "duo/report/Berichtsablauf.h"
 #include "duo/report/Berichtszustand.h"
-#include "project/Berichtsdialog.h"
+#include "project/pages/Berichtsdialog.h"
 
 class QRadioButton;
 

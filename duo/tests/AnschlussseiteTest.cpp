@@ -26,7 +26,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Anschlussdatei.h"
+#include "project/files/Anschlussdatei.h"
 #include "project/Zelleneditor.h"
 
 using torvel::platform::test::press;

@@ -6,7 +6,7 @@
 #include "core/tests/TempDir.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/tests/Duoinstallation.h"
-#include "project/Antriebsleser.h"
+#include "project/files/Antriebsleser.h"
 
 namespace torvel::duo {
 namespace {

@@ -21,8 +21,8 @@
 #include "platform/Twips.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Ermuedungsrechnung.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/compute/Ermuedungsrechnung.h"
+#include "project/pages/Spannungsverlaufseite.h"
 
 using torvel::platform::test::press;
 

@@ -19,7 +19,7 @@
 #include "duo/report/kapitel/Katzradleser.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Traegerfixture.h"
-#include "project/Nahtgrenzen.h"
+#include "project/compute/Nahtgrenzen.h"
 
 namespace torvel::duo {
 namespace {

@@ -22,7 +22,8 @@
 #include "duo/tests/Seiteneingaben.h"
 #include "platform/PictureBox.h"
 #include "platform/tests/Bedienung.h"
-#include "project/Form3.h"
+#include "project/pages/Form3.h"
+#include "project/pages/Spannungsverlaufseite.h"
 
 using torvel::platform::test::press;
 

@@ -5,7 +5,7 @@
 #include "database/Verwendung.h"
 #include "duo/Krandaten.h"
 #include "duo/tests/Duoinstallation.h"
-#include "project/Massenloeschen.h"
+#include "project/files/Massenloeschen.h"
 
 namespace torvel::duo {
 namespace {

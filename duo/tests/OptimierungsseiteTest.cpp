@@ -32,7 +32,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Katzwege.h"
+#include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
 
 using torvel::platform::test::press;

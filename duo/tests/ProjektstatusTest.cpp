@@ -2,7 +2,7 @@
 
 #include "core/tests/TempDir.h"
 #include "duo/tests/Duoinstallation.h"
-#include "project/Projektstatus.h"
+#include "project/files/Projektstatus.h"
 
 namespace torvel::project {
 namespace {

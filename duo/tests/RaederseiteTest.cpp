@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "common/Eingabe.h"
+#include "core/Zahltext.h"
 #include "duo/Ermuedungsseite.h"
 #include "duo/Katzradauftrag.h"
 #include "duo/Raederseite.h"
@@ -17,9 +17,9 @@
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Basisdatei.h"
-#include "project/Katzwege.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Katzwege.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Ermuedung.h"
 
 using torvel::platform::test::press;
@@ -223,14 +223,14 @@ Katzradauftrag beispielauftrag(const fs::path& projekt, const fs::path& texte) {
     a.pathakt = projekt;
     a.pathtext = texte;
     a.krantyp = 1;
-    a.span = common::textzuzahl(b.wert[1]);
-    a.basis.tragfähigkeit = common::textzuzahl(b.wert[0]);
-    a.basis.arbeitsspiele = common::textzuzahl(b.wert[2]);
-    a.basis.kQ = common::textzuzahl(b.wert[3]);
-    a.basis.kranweg = common::textzuzahl(b.wert[4]);
+    a.span = core::textzuzahl(b.wert[1]);
+    a.basis.tragfähigkeit = core::textzuzahl(b.wert[0]);
+    a.basis.arbeitsspiele = core::textzuzahl(b.wert[2]);
+    a.basis.kQ = core::textzuzahl(b.wert[3]);
+    a.basis.kranweg = core::textzuzahl(b.wert[4]);
     for (std::size_t j = 0; j < b.stufenlast.size(); ++j)
-        a.basis.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                       common::textzuzahl(b.stufenanteil[j]));
+        a.basis.kollektiv.emplace_back(core::textzuzahl(b.stufenlast[j]),
+                                       core::textzuzahl(b.stufenanteil[j]));
     return a;
 }
 

@@ -17,8 +17,8 @@
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
-#include "project/Form3.h"
-#include "project/KranradSmc.h"
+#include "project/pages/Form3.h"
+#include "project/files/KranradSmc.h"
 
 using torvel::platform::test::press;
 

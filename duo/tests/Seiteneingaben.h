@@ -17,7 +17,7 @@
 #include "duo/ZProjekt.h"
 #include "platform/Dialogs.h"
 #include "platform/tests/Bedienung.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/pages/Spannungsverlaufseite.h"
 
 namespace torvel::duo::test {
 

@@ -17,8 +17,8 @@
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/EndedProcess.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Form0.h"
-#include "project/Form3.h"
+#include "project/pages/Form0.h"
+#include "project/pages/Form3.h"
 
 using torvel::platform::test::press;
 

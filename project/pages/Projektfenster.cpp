@@ -18,12 +18,12 @@
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/Process.h"
-#include "project/Berichtsdialog.h"
-#include "project/Form0.h"
-#include "project/Form3.h"
-#include "project/Radfenster.h"
-#include "project/Seitenhilfen.h"
-#include "project/Seitenvariante.h"
+#include "project/pages/Berichtsdialog.h"
+#include "project/pages/Form0.h"
+#include "project/pages/Form3.h"
+#include "project/pages/Radfenster.h"
+#include "project/pages/Seitenhilfen.h"
+#include "project/pages/Seitenvariante.h"
 
 namespace torvel::project {
 

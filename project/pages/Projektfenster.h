@@ -15,10 +15,10 @@
 
 #include "common/Fenster.h"
 #include "platform/Form.h"
-#include "project/Hauptfenster.h"
-#include "project/Projektstatus.h"
-#include "project/Rahmenseite.h"
-#include "project/Tastenreihe.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/files/Projektstatus.h"
+#include "project/pages/Rahmenseite.h"
+#include "project/pages/Tastenreihe.h"
 
 class QLabel;
 class QPushButton;

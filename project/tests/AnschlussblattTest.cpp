@@ -17,8 +17,8 @@
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
-#include "project/Anschlussblatt.h"
-#include "project/Anschlussdatei.h"
+#include "project/report/Anschlussblatt.h"
+#include "project/files/Anschlussdatei.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;

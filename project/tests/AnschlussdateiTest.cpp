@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/tests/TempDir.h"
-#include "project/Anschlussdatei.h"
+#include "project/files/Anschlussdatei.h"
 #include "project/tests/Dateitext.h"
 
 using namespace torvel::project;

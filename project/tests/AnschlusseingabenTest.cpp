@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Anschlusseingaben.h"
+#include "project/pages/Anschlusseingaben.h"
 
 using namespace torvel::project;
 using torvel::database::Prüfeintrag;

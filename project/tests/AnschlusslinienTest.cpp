@@ -12,8 +12,8 @@
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
 #include "platform/RecorderOutput.h"
-#include "project/Anschlusslinien.h"
-#include "project/Spannungsnachweise.h"
+#include "project/report/Anschlusslinien.h"
+#include "project/report/Spannungsnachweise.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project {

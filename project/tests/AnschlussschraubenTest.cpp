@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/SeqText.h"
-#include "project/Anschlussschrauben.h"
+#include "project/compute/Anschlussschrauben.h"
 
 using namespace torvel::project;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "project/Antriebsbeschleunigung.h"
+#include "project/compute/Antriebsbeschleunigung.h"
 
 namespace torvel::project {
 namespace {

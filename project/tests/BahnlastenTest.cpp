@@ -11,8 +11,8 @@
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/RecorderQuery.h"
-#include "project/Bahnlastklassen.h"
-#include "project/Bahnlasttabellen.h"
+#include "project/compute/Bahnlastklassen.h"
+#include "project/report/Bahnlasttabellen.h"
 
 namespace torvel::project {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project {

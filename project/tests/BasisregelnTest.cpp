@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
-#include "project/Basisregeln.h"
+#include "project/compute/Basisregeln.h"
 
 namespace torvel::project {
 namespace {

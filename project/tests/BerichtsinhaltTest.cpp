@@ -6,7 +6,7 @@
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project {

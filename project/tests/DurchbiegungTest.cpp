@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "project/Durchbiegung.h"
+#include "project/compute/Durchbiegung.h"
 
 using namespace torvel::project;
 

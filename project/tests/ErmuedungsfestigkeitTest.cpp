@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "project/Ermuedungsfestigkeit.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
 
 using namespace torvel::project;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "project/Ermuedungsrechnung.h"
-#include "project/Spannungsverlauf.h"
+#include "project/compute/Ermuedungsrechnung.h"
+#include "project/compute/Spannungsverlauf.h"
 
 using namespace torvel::project;
 

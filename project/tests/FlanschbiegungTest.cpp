@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "project/Flanschbiegung.h"
+#include "project/compute/Flanschbiegung.h"
 
 using namespace torvel::project;
 

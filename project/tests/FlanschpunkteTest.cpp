@@ -11,7 +11,7 @@
 #include "common/Module1.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
-#include "project/Flanschpunkte.h"
+#include "project/report/Flanschpunkte.h"
 
 using namespace torvel;
 using platform::DrawOp;

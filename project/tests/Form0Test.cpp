@@ -12,8 +12,8 @@
 #include "platform/Control.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Form0.h"
-#include "project/Seitenhilfen.h"
+#include "project/pages/Form0.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/tests/Testhauptfenster.h"
 
 namespace torvel::project {

@@ -13,9 +13,9 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Form3.h"
-#include "project/Pufferzeichnung.h"
-#include "project/Seitenhilfen.h"
+#include "project/pages/Form3.h"
+#include "project/pages/Pufferzeichnung.h"
+#include "project/pages/Seitenhilfen.h"
 #include "project/tests/Testhauptfenster.h"
 
 namespace torvel::project {

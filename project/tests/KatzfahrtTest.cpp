@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "project/Katzfahrt.h"
+#include "project/compute/Katzfahrt.h"
 
 using namespace torvel::project;
 

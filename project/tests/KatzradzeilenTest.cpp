@@ -7,8 +7,8 @@
 
 #include "core/NumberFormat.h"
 #include "platform/tests/RecorderQuery.h"
-#include "project/Katzradlegende.h"
-#include "project/Katzradnachweis.h"
+#include "project/report/Katzradlegende.h"
+#include "project/report/Katzradnachweis.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project::test {

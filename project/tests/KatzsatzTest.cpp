@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "project/Katzsatz.h"
+#include "project/files/Katzsatz.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;

@@ -5,7 +5,7 @@
 
 #include "core/tests/FileModes.h"
 #include "core/tests/TempDir.h"
-#include "project/Katzwege.h"
+#include "project/files/Katzwege.h"
 
 using namespace torvel::project;
 namespace fs = std::filesystem;

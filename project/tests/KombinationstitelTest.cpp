@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Kombinationstitel.h"
+#include "project/report/Kombinationstitel.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project {

@@ -4,7 +4,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Kopftraegerleser.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 
 #include "platform/RecorderOutput.h"
 #include "platform/tests/RecorderQuery.h"
-#include "project/Kopftraegerlinien.h"
+#include "project/report/Kopftraegerlinien.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project {

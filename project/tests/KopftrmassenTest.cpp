@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "project/Kopftraegerleser.h"
-#include "project/Kopftraegertransport.h"
-#include "project/Transportsaetze.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/compute/Kopftraegertransport.h"
+#include "project/files/Transportsaetze.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project {

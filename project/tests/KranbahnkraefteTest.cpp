@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "project/Kranbahnkraefte.h"
+#include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::project {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "project/Kranfahrt.h"
+#include "project/compute/Kranfahrt.h"
 
 using namespace torvel::project;
 

@@ -4,7 +4,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "project/KranradSmc.h"
+#include "project/files/KranradSmc.h"
 #include "project/tests/Dateitext.h"
 
 using namespace torvel::project;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/Module2.h"
-#include "project/Lokalspannungen.h"
+#include "project/report/Lokalspannungen.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project {

@@ -5,7 +5,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "project/Massenloeschen.h"
+#include "project/files/Massenloeschen.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/tests/TempDir.h"
-#include "project/Nahtgrenzen.h"
+#include "project/compute/Nahtgrenzen.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "project/Nahtgruppe.h"
+#include "project/compute/Nahtgruppe.h"
 #include "project/tests/Nahtkasten.h"
 
 using namespace torvel::project;

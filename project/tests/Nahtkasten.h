@@ -1,7 +1,7 @@
 #pragma once
 // A box girder end of the weld group tests: 400/400 × 20, webs 10 at a clear width of 300,
 // connection as high as the web (1200), flange welds 5, web welds 4: no cap binds.
-#include "project/Nahtgruppe.h"
+#include "project/compute/Nahtgruppe.h"
 
 namespace torvel::project::test {
 

@@ -7,7 +7,7 @@
 #include "core/NumberFormat.h"
 #include "core/tests/TempDir.h"
 #include "platform/Process.h"
-#include "project/Optimierungslauf.h"
+#include "project/pages/Optimierungslauf.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project {

@@ -4,8 +4,8 @@
 #include "core/tests/TempDir.h"
 #include "database/Blechdickendaten.h"
 #include "database/Werkstoffdaten.h"
-#include "project/Optimierungsregeln.h"
-#include "project/Werkstoffwerte.h"
+#include "project/files/Optimierungsregeln.h"
+#include "project/files/Werkstoffwerte.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/tests/ButtonCheck.h"
-#include "project/Form3.h"
+#include "project/pages/Form3.h"
 
 namespace torvel::project::test {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "project/Puffermodell.h"
+#include "project/compute/Puffermodell.h"
 
 namespace torvel::project {
 namespace {

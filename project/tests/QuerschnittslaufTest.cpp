@@ -4,7 +4,7 @@
 
 #include "core/Fortran.h"
 #include "core/tests/TempDir.h"
-#include "project/Querschnittslauf.h"
+#include "project/pages/Querschnittslauf.h"
 
 namespace torvel::project {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "project/Radkombinationen.h"
+#include "project/compute/Radkombinationen.h"
 
 namespace torvel::project {
 namespace {

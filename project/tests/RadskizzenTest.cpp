@@ -14,7 +14,7 @@
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/RecorderQuery.h"
-#include "project/Radskizzen.h"
+#include "project/report/Radskizzen.h"
 
 namespace torvel::project {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/Schraubenbild.h"
+#include "project/compute/Schraubenbild.h"
 
 using namespace torvel::project;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/RecorderOutput.h"
-#include "project/Spannungsnachweise.h"
+#include "project/report/Spannungsnachweise.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project {

@@ -13,8 +13,8 @@
 #include "platform/Form.h"
 #include "platform/Twips.h"
 #include "platform/tests/Bedienung.h"
-#include "project/Basisregeln.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/compute/Basisregeln.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "project/tests/Testhauptfenster.h"
 
 namespace torvel::project {

@@ -3,7 +3,7 @@
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
 #include "platform/Dialogs.h"
-#include "project/Statikeingaben.h"
+#include "project/report/Statikeingaben.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "project/Steifenpruefung.h"
+#include "project/compute/Steifenpruefung.h"
 
 using namespace torvel::project;
 

@@ -3,7 +3,7 @@
 // ones unless a test overrides one.
 #include <string>
 
-#include "project/Hauptfenster.h"
+#include "project/pages/Hauptfenster.h"
 
 namespace torvel::project::test {
 

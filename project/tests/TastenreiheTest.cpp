@@ -8,8 +8,8 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
-#include "project/Hauptfenster.h"
-#include "project/Tastenreihe.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/pages/Tastenreihe.h"
 
 namespace torvel::project {
 namespace {

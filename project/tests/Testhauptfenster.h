@@ -16,7 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
-#include "project/Hauptfenster.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project::test {

@@ -11,7 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
-#include "project/Traegerblatt.h"
+#include "project/report/Traegerblatt.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;

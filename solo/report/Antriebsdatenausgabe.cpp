@@ -1,6 +1,6 @@
 #include "solo/report/Antriebsdatenausgabe.h"
 
-#include "project/Antriebsausgabe.h"
+#include "project/report/Antriebsausgabe.h"
 
 namespace torvel::solo {
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {
@@ -128,7 +128,7 @@ void Berichtsablauf::querschnitte() {
         core::SeqReader leser(z_.projekt.pathakt / "Girder");
         std::string code;
         const auto typ = leser.isOpen() && leser.readField(code)
-                             ? core::truncateTo<int16_t>(common::textzuzahl(code))
+                             ? core::truncateTo<int16_t>(core::textzuzahl(code))
                              : std::nullopt;
         if (!typ) {
             z_.kapitelgedruckt[5] = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Kapitellauf.h"
+#include "project/report/Kapitellauf.h"
 #include "solo/report/Berichtszustand.h"
 #include "solo/report/Kranbahnergebnis.h"
 

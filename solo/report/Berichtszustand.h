@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "project/Berichtsgrundlage.h"
+#include "project/report/Berichtsgrundlage.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {

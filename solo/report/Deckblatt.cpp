@@ -1,11 +1,11 @@
 #include "solo/report/Deckblatt.h"
 
-#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "common/Form2.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "project/Basisdatei.h"
+#include "core/Zahltext.h"
+#include "project/files/Basisdatei.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {
@@ -26,14 +26,14 @@ std::array<float, 2> endlängen(const Deckblattdaten& d) {
     p.krantyp = d.krantyp;
     Krandatenseite s;
     krandatenset(p, s);
-    return {common::textzuzahl(s.Krandaten[1]), common::textzuzahl(s.Krandaten[3])};
+    return {core::textzuzahl(s.Krandaten[1]), core::textzuzahl(s.Krandaten[3])};
 }
 
 // False after message 21 when a named trolley record is missing.
 bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
     std::string q, l;
     bdlesendeckblatt(d.kopf.pathakt, q, l);
-    const float Q = common::textzuzahl(q), L = common::textzuzahl(l);
+    const float Q = core::textzuzahl(q), L = core::textzuzahl(l);
     const project::Katzenwahl katzen = suchekatze(d.kopf.pathakt);
     const fs::path& ordner = d.krantyp == 1 ? d.pathdbwk : d.pathdbek;
     std::array<float, 3> c{};

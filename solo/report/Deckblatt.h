@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "project/Deckblatt.h"
+#include "project/report/Deckblatt.h"
 
 namespace torvel::common {
 struct Infofenster;

@@ -2,7 +2,7 @@
 // The report window of TorvelSolo: chapters, output target, printer, print language, logo
 // size, first page number and the options of the static and runway chapters; its button
 // prints the report, its tab row leads back to the main window.
-#include "project/Berichtsdialog.h"
+#include "project/pages/Berichtsdialog.h"
 #include "solo/report/Berichtsablauf.h"
 #include "solo/report/Berichtszustand.h"
 

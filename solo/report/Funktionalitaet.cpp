@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
-#include "project/Durchbiegung.h"
+#include "project/report/Berichtsinhalt.h"
+#include "project/compute/Durchbiegung.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
@@ -219,8 +219,8 @@ void antriebslesen(const fs::path& datei, Funktionseingabe& e) {
     if (!f.isOpen()) return;
     std::string w;
     for (int i = 1; i <= 10 && !f.atEnd() && f.readField(w); ++i) {
-        if (i == 7) e.lastführung = common::textzuzahl(w) == 1;
-        if (i == 10) e.antriebsart1 = common::textzuzahl(w) == 1;
+        if (i == 7) e.lastführung = core::textzuzahl(w) == 1;
+        if (i == 10) e.antriebsart1 = core::textzuzahl(w) == 1;
     }
 }
 
@@ -247,7 +247,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     e.krantyp = z.krantyp;
     std::string tragfähigkeit, spannweite;
     bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
-    const float span = common::textzuzahl(spannweite);
+    const float span = core::textzuzahl(spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
     kranlesenstatikET(p, k);

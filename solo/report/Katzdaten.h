@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Hauptfenster.h"
-#include "project/Krandatenfolge.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::solo {
 

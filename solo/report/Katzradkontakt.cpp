@@ -5,18 +5,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/report/Radkontaktzeilen.h"
+#include "project/report/Radskizzen.h"
 #include "statics/Radfaktoren.h"
 #include "statics/Radkontaktformeln.h"
-#include "project/Radkontaktzeilen.h"
-#include "project/Radskizzen.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Raddaten.h"
 #include "solo/report/Antriebsdatenausgabe.h"
@@ -33,8 +33,8 @@ using project::kontaktzahl;
 
 namespace {
 
-float zahl(const std::string& text) { return common::textzuzahl(text); }
-float alstext(float f) { return common::textzuzahl(core::numberTextSingle(f)); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
+float alstext(float f) { return core::textzuzahl(core::numberTextSingle(f)); }
 
 // Items side by side on the line that starts at the current position.
 void nebeneinander(std::initializer_list<std::pair<float, std::string>> teile) {

@@ -4,7 +4,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "database/kopftraeger/Kopftrseiten.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
 #include "solo/report/Katzdaten.h"

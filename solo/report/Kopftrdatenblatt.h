@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Hauptfenster.h"
+#include "project/pages/Hauptfenster.h"
 
 namespace torvel::solo {
 

@@ -8,7 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
-#include "project/Bahnlasttabellen.h"
+#include "project/report/Bahnlasttabellen.h"
 
 namespace torvel::solo {
 

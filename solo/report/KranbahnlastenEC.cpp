@@ -8,11 +8,11 @@
 #include "common/Module3.h"
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
-#include "project/Bahnlastklassen.h"
-#include "project/Bahnlastpfeile.h"
-#include "project/Bahnlasttabellen.h"
-#include "project/Basisdatei.h"
-#include "project/Krandatenfolge.h"
+#include "project/compute/Bahnlastklassen.h"
+#include "project/report/Bahnlastpfeile.h"
+#include "project/report/Bahnlasttabellen.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Krandatenfolge.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {

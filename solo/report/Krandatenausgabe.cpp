@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Krandaten.h"
 #include "solo/Kranplan.h"
@@ -35,7 +35,7 @@ class Kranleser {
         if (leser_.atEnd() || !leser_.readField(wert)) throw std::runtime_error("Krandaten");
         return wert;
     }
-    float zahl() { return common::textzuzahl(text()); }
+    float zahl() { return core::textzuzahl(text()); }
     // A count, its fraction dropped; one beyond any whole number is an error like a missing one.
     int ganzzahl() {
         const auto v = core::truncateTo<int>(zahl());
@@ -45,7 +45,7 @@ class Kranleser {
     // A stored Boolean: "#TRUE#" or -1.
     bool wahr() {
         const std::string w = text();
-        return w == "#TRUE#" || common::textzuzahl(w) != 0;
+        return w == "#TRUE#" || core::textzuzahl(w) != 0;
     }
 
   private:
@@ -242,7 +242,7 @@ void krandatenausgabeET(Berichtszustand& z) {
     if (z.KtAsymm && (z.krantyp == 0 || z.krantyp == 2))
         a().Print(t(310) + "  R1  = " + str(z.krantyp == 0 ? w.kragarm2 : w.Asymwert) + " [mm]");
     if (z.krantyp == 1) {
-        bei(a().CurrentY(), 90, "  SR  = " + str(common::textzuzahl(wert4)) + " [mm]");
+        bei(a().CurrentY(), 90, "  SR  = " + str(core::textzuzahl(wert4)) + " [mm]");
         bei(a().CurrentY(), 90, "  H  = " + str(w.kragarm2) + " [mm]");
     }
     if (z.krantyp == 2) {

@@ -5,20 +5,20 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "platform/Drawing.h"
+#include "project/report/Radkontaktblatt.h"
+#include "project/report/Radkontaktzeilen.h"
+#include "project/report/Radskizzen.h"
 #include "statics/Radfaktoren.h"
-#include "project/Radkontaktblatt.h"
 #include "statics/Radkontaktformeln.h"
-#include "project/Radkontaktzeilen.h"
-#include "project/Radskizzen.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
@@ -39,10 +39,10 @@ using project::Maßangabe;
 
 namespace {
 
-float zahl(const std::string& text) { return common::textzuzahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 // f1 and f2 go on as the texts they are held as.
-float alstext(float f) { return common::textzuzahl(core::numberTextSingle(f)); }
+float alstext(float f) { return core::textzuzahl(core::numberTextSingle(f)); }
 
 int toleranzklasse(const std::string& text) {
     const auto n = core::parseFileNumber(text);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/Eingabe.h"
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -12,12 +11,13 @@
 #include "core/FileLookup.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Anschlussdatei.h"
-#include "project/Antriebsdatei.h"
-#include "project/Berichtsinhalt.h"
-#include "project/Transportsaetze.h"
-#include "project/Transporttabelle.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/Antriebsdatei.h"
+#include "project/report/Berichtsinhalt.h"
+#include "project/files/Transportsaetze.h"
+#include "project/report/Transporttabelle.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
@@ -62,7 +62,7 @@ std::optional<Katztransport> katzlesenTG(const fs::path& datei) {
     std::string feld;
     for (int i = 1; i <= 16; ++i) {
         if (f.atEnd() || !f.readField(feld)) return std::nullopt;
-        if (i > 2) w.push_back(common::textzuzahl(feld));
+        if (i > 2) w.push_back(core::textzuzahl(feld));
     }
     Katztransport t;
     t.lx = w[0] + w[1] + w[2];
@@ -128,7 +128,7 @@ void transportgewichte(Berichtszustand& z) {
 
     std::string tragfähigkeit, spannweite;
     bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
-    const float span = common::textzuzahl(spannweite);
+    const float span = core::textzuzahl(spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
     kranlesenstatikET(p, k);

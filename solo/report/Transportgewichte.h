@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "project/Kopftraegertransport.h"
+#include "project/compute/Kopftraegertransport.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {

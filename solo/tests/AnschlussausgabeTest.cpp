@@ -13,8 +13,8 @@
 #include "common/Module2.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
-#include "project/Anschlussdatei.h"
-#include "project/Anschlussschrauben.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/compute/Anschlussschrauben.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "common/Eingabe.h"
 #include "common/Module2.h"
-#include "project/Anschlussdatei.h"
-#include "project/Anschlusseingaben.h"
+#include "core/Zahltext.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/pages/Anschlusseingaben.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -55,7 +55,7 @@ KtAnschluss datei(Seite& p) {
     a.satz.maße = p.s.maße;
     a.listen = p.codes;
     a.gleit = p.gleit;
-    a.vorspannung = common::textzuzahl(p.s.daten[4]);
+    a.vorspannung = core::textzuzahl(p.s.daten[4]);
     const auto w = project::rechneschraubenwerte(project::schraubeneingaben(p.s));
     EXPECT_TRUE(w.ok());
     a.werte = w.werte;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Anschlusslinien.h"
+#include "project/report/Anschlusslinien.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {

@@ -27,7 +27,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Anschlussdatei.h"
+#include "project/files/Anschlussdatei.h"
 #include "project/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
 #include "solo/EProjekt.h"

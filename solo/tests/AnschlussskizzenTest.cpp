@@ -21,7 +21,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
-#include "project/Anschlussblatt.h"
+#include "project/report/Anschlussblatt.h"
 #include "solo/Anschlussskizzen.h"
 
 namespace torvel::solo {

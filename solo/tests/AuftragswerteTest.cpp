@@ -15,7 +15,7 @@
 #include "core/tests/TempDir.h"
 #include "optimiser/AngAuftrag.h"
 #include "optimiser/SoloAuftrag.h"
-#include "project/Optimierungslauf.h"
+#include "project/pages/Optimierungslauf.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Auftragswerte.h"
 #include "solo/Optimierungsfaelle.h"

@@ -4,7 +4,7 @@
 
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/tests/Solodruckprobe.h"
 

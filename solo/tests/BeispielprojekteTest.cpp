@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/tests/Bedienung.h"
-#include "project/Form0.h"
-#include "project/Form3.h"
+#include "project/pages/Form0.h"
+#include "project/pages/Form3.h"
 #include "project/tests/Projektdateien.h"
 #include "solo/Form4.h"
 #include "solo/tests/Pdfbericht.h"

@@ -9,7 +9,7 @@
 
 #include "common/Module1.h"
 #include "core/SeqText.h"
-#include "project/Berichtsdialog.h"
+#include "project/pages/Berichtsdialog.h"
 #include "project/tests/Zahlfeldprobe.h"
 #include "solo/EProjekt.h"
 #include "solo/tests/Soloinstallation.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/Module2.h"
-#include "project/Hauptfenster.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/tests/Druckprobe.h"
 #include "solo/tests/Soloinstallation.h"
 

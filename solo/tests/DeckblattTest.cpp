@@ -9,7 +9,7 @@
 #include "common/Systemformat.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Druckprobe.h"
 #include "solo/Krandaten.h"

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "common/Eingabe.h"
+#include "core/Zahltext.h"
 #include "rules/Ermuedung.h"
-#include "project/Anschlussdatei.h"
-#include "project/KranradSmc.h"
-#include "project/Nahtgruppe.h"
+#include "project/compute/Nahtgruppe.h"
+#include "project/compute/Schraubenbild.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/KranradSmc.h"
 #include "statics/Radkontaktformeln.h"
-#include "project/Schraubenbild.h"
 #include "project/tests/Dateitext.h"
 #include "solo/tests/Naehe.h"
 
@@ -180,7 +180,7 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
         EXPECT_TRUE(k.wege) << f.projekt;
         // The weld table of the project's own file, with its stored sm texts.
         EXPECT_NE(k.tabelle[13][1], 0) << f.projekt;
-        EXPECT_FLOAT_EQ(common::textzuzahl(k.SmWert[1]), k.swert[0]) << f.projekt;
+        EXPECT_FLOAT_EQ(core::textzuzahl(k.SmWert[1]), k.swert[0]) << f.projekt;
         EXPECT_EQ(k.SCombo[1], rules::sklassentext(k.swert[0])) << f.projekt;
     }
     Probe p("sample", 0);

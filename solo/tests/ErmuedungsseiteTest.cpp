@@ -17,7 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Nahtdaten.h"
 #include "solo/EProjekt.h"
 #include "solo/Ermuedungsseite.h"

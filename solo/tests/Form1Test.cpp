@@ -15,7 +15,7 @@
 #include "platform/Drawing.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
-#include "project/Projektstatus.h"
+#include "project/files/Projektstatus.h"
 #include "project/tests/Inhaltspruefung.h"
 #include "project/tests/Sprachpruefung.h"
 #include "project/tests/Testhauptfenster.h"

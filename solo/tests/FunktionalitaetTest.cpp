@@ -5,7 +5,7 @@
 
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
-#include "project/Durchbiegung.h"
+#include "project/compute/Durchbiegung.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"

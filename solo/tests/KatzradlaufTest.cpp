@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "project/KranradSmc.h"
+#include "project/files/KranradSmc.h"
 #include "solo/Katzradlauf.h"
 #include "solo/Raddaten.h"
 #include "solo/tests/Radprobelauf.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "project/KranradSmc.h"
+#include "project/files/KranradSmc.h"
 #include "rules/Ermuedung.h"
 #include "solo/Katzradspektrum.h"
 

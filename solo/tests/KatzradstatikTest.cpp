@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Katzradnachweis.h"
+#include "project/report/Katzradnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/tests/Solodruckprobe.h"
 

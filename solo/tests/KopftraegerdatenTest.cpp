@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/tests/TempDir.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Kopftraegerleser.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/RecorderOutput.h"
-#include "project/Kranbahnkraefte.h"
+#include "project/compute/Kranbahnkraefte.h"
 #include "project/tests/Beulgang.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

@@ -15,7 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
-#include "project/Antriebsdatei.h"
+#include "project/files/Antriebsdatei.h"
 #include "project/tests/Dateitext.h"
 #include "solo/report/Kranbahnlasten.h"
 #include "solo/report/KranbahnlastenEC.h"

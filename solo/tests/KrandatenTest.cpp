@@ -8,7 +8,7 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "database/Verwendung.h"
-#include "project/Massenloeschen.h"
+#include "project/files/Massenloeschen.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Krandaten.h"
 

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "project/Kopftraegerleser.h"
+#include "project/files/Kopftraegerleser.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Kranradlasten.h"
 #include "solo/report/analyse/Rahmen.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "project/KranradSmc.h"
+#include "project/files/KranradSmc.h"
 #include "solo/Kranradlauf.h"
 #include "solo/Raddaten.h"
 #include "solo/report/Kranbahnrechnung.h"

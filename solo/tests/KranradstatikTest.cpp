@@ -11,7 +11,7 @@
 
 #include "common/tests/Pdfdruck.h"
 #include "platform/PrinterOutput.h"
-#include "project/Katzradnachweis.h"
+#include "project/report/Katzradnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kranradstatik.h"
 #include "solo/tests/Solodruckprobe.h"

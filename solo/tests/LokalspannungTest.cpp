@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Lokalspannungen.h"
+#include "project/report/Lokalspannungen.h"
 #include "solo/report/statik/Winkellokalspannung.h"
 #include "solo/tests/Solodruckprobe.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Kopftraegerlinien.h"
-#include "project/Spannungsnachweise.h"
+#include "project/report/Kopftraegerlinien.h"
+#include "project/report/Spannungsnachweise.h"
 #include "solo/report/statik/Nahtlinien.h"
 #include "solo/report/statik/Winkelnaht.h"
 #include "solo/tests/Solodruckprobe.h"

@@ -17,7 +17,7 @@
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/Girdersatz.h"
-#include "project/Anschlussdatei.h"
+#include "project/files/Anschlussdatei.h"
 #include "project/tests/Rundlaufhilfen.h"
 #include "solo/EProjekt.h"
 #include "solo/Ermuedungsseite.h"

@@ -16,7 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
-#include "project/Querschnittslauf.h"
+#include "project/pages/Querschnittslauf.h"
 #include "project/tests/Druckprobe.h"
 #include "solo/Querschnittsblatt.h"
 

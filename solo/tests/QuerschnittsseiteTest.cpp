@@ -18,7 +18,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Feldleser.h"
+#include "project/files/Feldleser.h"
 #include "solo/EProjekt.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"

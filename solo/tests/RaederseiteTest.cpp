@@ -12,7 +12,7 @@
 
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Spannungsverlaufseite.h"
+#include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Ermuedung.h"
 #include "solo/EProjekt.h"
 #include "solo/Ermuedungsseite.h"

@@ -13,7 +13,7 @@
 #include "core/tests/TempDir.h"
 #include "optimiser/RunFrame.h"
 #include "optimiser/SoloRegeln.h"
-#include "project/Optimierungsregeln.h"
+#include "project/files/Optimierungsregeln.h"
 #include "solo/Optimierungsfaelle.h"
 #include "solo/Regelwertedatei.h"
 #include "solo/tests/Soloinstallation.h"

@@ -10,18 +10,18 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
+#include "core/Zahltext.h"
 #include "launcher/Projektliste.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Basisdatei.h"
-#include "project/Basisregeln.h"
-#include "project/Feldleser.h"
-#include "project/Form0.h"
-#include "project/Form3.h"
-#include "project/Massenloeschen.h"
-#include "project/Seitenvariante.h"
+#include "project/files/Basisdatei.h"
+#include "project/compute/Basisregeln.h"
+#include "project/files/Feldleser.h"
+#include "project/pages/Form0.h"
+#include "project/pages/Form3.h"
+#include "project/files/Massenloeschen.h"
+#include "project/pages/Seitenvariante.h"
 #include "solo/EProjekt.h"
 #include "solo/Krandaten.h"
 #include "solo/tests/Soloinstallation.h"
@@ -314,7 +314,7 @@ TEST_F(Seiten, AnotherKQDropsTheStoredSpectrumOnlyAfterYes) {
         ASSERT_TRUE(
             project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
         EXPECT_EQ(b.stufenlast.size(), f.stufen);
-        EXPECT_EQ(b.wert[3], common::kommazupunkt(f.kq));
+        EXPECT_EQ(b.wert[3], core::kommazupunkt(f.kq));
     }
     EXPECT_EQ(bytesOf(datei("Basisdaten")).substr(bytesOf(datei("Basisdaten")).size() - 5),
               "\r\n0\r\n");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Module2.h"
-#include "project/Berichtslauf.h"
+#include "project/report/Berichtslauf.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::solo::test {

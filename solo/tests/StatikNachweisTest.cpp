@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "project/Antriebsleser.h"
+#include "project/files/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
 #include "solo/report/analyse/Schnittkraefte.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Steifenpruefung.h"
+#include "project/compute/Steifenpruefung.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/tests/Solodruckprobe.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/tests/TempDir.h"
-#include "project/Spannungsverlauf.h"
+#include "project/compute/Spannungsverlauf.h"
 #include "project/tests/Dateitext.h"
 #include "rules/Ermuedung.h"
 #include "solo/Girder.h"

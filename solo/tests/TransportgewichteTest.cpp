@@ -5,8 +5,8 @@
 
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
-#include "project/Anschlussdatei.h"
-#include "project/Transportsaetze.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/Transportsaetze.h"
 #include "project/tests/Dateitext.h"
 #include "solo/report/Transportgewichte.h"
 #include "solo/tests/Solodruckprobe.h"

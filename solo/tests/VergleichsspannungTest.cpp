@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Kopftraegerlinien.h"
+#include "project/report/Kopftraegerlinien.h"
 #include "solo/report/statik/Vergleichsspannung.h"
 #include "solo/tests/Solodruckprobe.h"
 

@@ -13,9 +13,9 @@
 #include "database/Zellenregeln.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "platform/Drawing.h"
-#include "project/Nahtgrenzen.h"
-#include "project/Nahtgruppe.h"
-#include "project/Schraubenbild.h"
+#include "project/compute/Nahtgrenzen.h"
+#include "project/compute/Nahtgruppe.h"
+#include "project/compute/Schraubenbild.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::duo::ermuedung {

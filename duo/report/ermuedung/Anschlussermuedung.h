@@ -11,8 +11,8 @@
 
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
-#include "project/Nahtgruppe.h"
-#include "project/Statikeingaben.h"
+#include "project/compute/Nahtgruppe.h"
+#include "project/report/Statikeingaben.h"
 #include "rules/Nahtdaten.h"
 
 namespace torvel::duo::ermuedung {

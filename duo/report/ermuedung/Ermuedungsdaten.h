@@ -12,7 +12,7 @@
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Radlastenberechnen.h"
 #include "duo/report/statik/Statikdaten.h"
-#include "project/Katzwege.h"
+#include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
 
 namespace torvel::duo::ermuedung {

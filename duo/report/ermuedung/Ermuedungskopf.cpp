@@ -1,12 +1,12 @@
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Ermuedungsfestigkeit.h"
-#include "project/Nahtnachweiskopf.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
+#include "project/report/Nahtnachweiskopf.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::duo::ermuedung {
@@ -20,7 +20,7 @@ bool mitspielen(const project::Katzwege& wege) {
     for (const project::Fahrtliste& liste : wege.kombinationen) {
         if (liste[1].empty()) continue;
         for (const std::string& spiele : liste[3])
-            if (common::textzuzahl(spiele) != 0) return true;
+            if (core::textzuzahl(spiele) != 0) return true;
     }
     return false;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/Katzwege.h"
+#include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
 
 namespace torvel::duo::ermuedung {

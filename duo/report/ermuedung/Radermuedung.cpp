@@ -8,21 +8,21 @@
 #include <system_error>
 #include <utility>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
+#include "core/Zahltext.h"
 #include "duo/Raddateien.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/statik/Kranradstatik.h"
 #include "platform/Drawing.h"
-#include "project/Ermuedungsfestigkeit.h"
-#include "project/KranradSmc.h"
-#include "project/Nachweisdruck.h"
-#include "project/Nahtnachweiskopf.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
+#include "project/files/KranradSmc.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/report/Nahtnachweiskopf.h"
 #include "statics/Radfaktoren.h"
 #include "statics/Radkontaktformeln.h"
 
@@ -42,7 +42,7 @@ constexpr int16_t textRäder = 459, textGrenzkraft = 460, textRadkraft = 461, te
 constexpr int16_t keineRaddaten = 248;  // message: trolley without wheel data
 constexpr float γcf = 1.1f, m = 10.0f / 3;
 
-float zahl(const std::string& text) { return common::textzuzahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 bool vorhanden(const fs::path& datei) {
     std::error_code f;

@@ -8,7 +8,7 @@
 
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kapitel/Katzradleser.h"
-#include "project/Katzwege.h"
+#include "project/files/Katzwege.h"
 
 namespace torvel::duo::ermuedung {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "duo/report/statik/Radlastdaten.h"
 #include "platform/Drawing.h"
-#include "project/Flanschbiegung.h"
+#include "project/compute/Flanschbiegung.h"
 
 namespace torvel::duo::ermuedung {
 
@@ -21,7 +21,7 @@ constexpr int16_t textTräger = 38, textKopfträger = 151, textNichterfüllt = 4
 constexpr int16_t textHauptträger = 360, textKopfträgerfehler = 362, textErmüdung = 366;
 constexpr int16_t textNullwert = 399, textStelle = 280;
 
-float zahl(const std::string& t) { return static_cast<float>(common::textzuzahl(t)); }
+float zahl(const std::string& t) { return static_cast<float>(core::textzuzahl(t)); }
 
 // e(P,1) N + e(P,5) My + e(P,6) Mz + e(P,7) F at point P; 0 at a point the section lacks.
 float punktspannung(const project::Spannungspunkte& e, int P, const project::Kraftkomponenten& S,

@@ -12,8 +12,8 @@
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/ermuedung/Ermuedungsdaten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
-#include "project/Katzsatz.h"
-#include "project/Punktspannung.h"
+#include "project/files/Katzsatz.h"
+#include "project/compute/Punktspannung.h"
 
 namespace torvel::duo::ermuedung {
 

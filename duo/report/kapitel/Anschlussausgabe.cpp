@@ -11,7 +11,7 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
-#include "project/Anschlussblatt.h"
+#include "project/report/Anschlussblatt.h"
 
 namespace torvel::duo::bericht {
 

@@ -4,7 +4,7 @@
 
 #include "common/Module2.h"
 #include "duo/report/kapitel/Radkontakt.h"
-#include "project/Antriebsausgabe.h"
+#include "project/report/Antriebsausgabe.h"
 
 namespace torvel::duo::bericht {
 

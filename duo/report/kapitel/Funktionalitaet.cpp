@@ -13,9 +13,9 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
-#include "project/Durchbiegung.h"
-#include "project/Kopftraegerleser.h"
-#include "project/Krandatenfolge.h"
+#include "project/compute/Durchbiegung.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
 

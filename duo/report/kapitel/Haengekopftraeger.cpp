@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo::bericht {
 
@@ -16,7 +16,7 @@ int16_t trägercode(const std::filesystem::path& pathakt) {
     core::SeqReader leser(*datei);
     std::string feld;
     if (!leser.readField(feld)) return 0;
-    const float code = std::abs(common::textzuzahl(feld));
+    const float code = std::abs(core::textzuzahl(feld));
     return code < 32767 ? static_cast<int16_t>(code) : 0;
 }
 

@@ -2,21 +2,21 @@
 // shear-depth diagram, on a page of its own.
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Katzradleser.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/report/Radkontaktzeilen.h"
+#include "project/report/Radskizzen.h"
 #include "statics/Radkontaktformeln.h"
-#include "project/Radkontaktzeilen.h"
-#include "project/Radskizzen.h"
 
 namespace torvel::duo::bericht {
 
@@ -168,17 +168,17 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     a.Print(drucktext(444) + " " + drucktext(446) + "  " + rad.radtoleranz);
 
     // f1 and f2 go on as the texts they are stored as.
-    const auto alstext = [](float f) { return common::textzuzahl(core::numberTextSingle(f)); };
-    const float r3 = common::textzuzahl(hängekran() ? satz->r3w : rad.r3);
+    const auto alstext = [](float f) { return core::textzuzahl(core::numberTextSingle(f)); };
+    const float r3 = core::textzuzahl(hängekran() ? satz->r3w : rad.r3);
     const float f1 =
-        alstext(project::abminderungsfaktor(rad.kontakt, r3, common::textzuzahl(satz->W)));
+        alstext(project::abminderungsfaktor(rad.kontakt, r3, core::textzuzahl(satz->W)));
     const float f2 = alstext(project::radfaktortabelle(
-        core::roundAwayTo<int>(common::textzuzahl(rad.toleranzklasse)).value_or(0), rad.lagerung,
+        core::roundAwayTo<int>(core::textzuzahl(rad.toleranzklasse)).value_or(0), rad.lagerung,
         rad.kontakt, krantyp == 2));
     project::faktorzeilen(37, f1, f2);
     y0 = a.CurrentY();
 
-    float b = common::textzuzahl(satz->B);
+    float b = core::textzuzahl(satz->B);
     if (!hängekran()) {
         // Without the rail width nothing from the contact width on can be proved.
         if (!träger.bh) {
@@ -186,8 +186,8 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
             y0 = a.CurrentY();
             return true;
         }
-        b = *träger.bh - 2 * common::textzuzahl(rad.r3);
-        const float c = common::textzuzahl(satz->B) - 2 * common::textzuzahl(satz->r3w);
+        b = *träger.bh - 2 * core::textzuzahl(rad.r3);
+        const float c = core::textzuzahl(satz->B) - 2 * core::textzuzahl(satz->r3w);
         if (rad.kontakt == 1 && c < b) b = c;
     }
     if (rad.schienenhbw == 0) {
@@ -198,14 +198,14 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     project::widerstandszeile(project::punktkontaktwiderstand(
         satz->werkstoffgruppe, katze->D, satz->hbw, rad.schienenhbw, b, f1, f2));
     const std::string zm = project::schubtiefe(rad.kontakt, b, katze->FSd, katze->D,
-                                               common::textzuzahl(hängekran() ? satz->r3w : rad.rk),
+                                               core::textzuzahl(hängekran() ? satz->r3w : rad.rk),
                                                satz->werkstoffgruppe);
     if (!zm.empty()) project::schubtiefezeile(zm, katze->FSd);
     float schiene = 0, radwert = 0;
     project::linienkontaktwiderstand(schiene, radwert, satz->werkstoffgruppe, satz->hbw,
                                      rad.schienenhbw, katze->D, b);
     project::ermüdungszeilen(schiene, radwert, 479);
-    const float toleranz = common::textzuzahl(rad.radtoleranz);
+    const float toleranz = core::textzuzahl(rad.radtoleranz);
     const auto ff3 = hängekran() ? project::schräglaufwinkel(2, 0, 0, katze->führungsbasis, 0,
                                                              katze->führungsbasis, toleranz)
                                  : project::schräglaufwinkel(2, katze->führung, katze->spiel,

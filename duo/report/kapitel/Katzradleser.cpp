@@ -10,8 +10,8 @@
 #include "duo/Traegerdatei.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
-#include "project/Krandatenfolge.h"
-#include "project/Werkstoffwerte.h"
+#include "project/files/Krandatenfolge.h"
+#include "project/files/Werkstoffwerte.h"
 
 namespace torvel::duo::bericht {
 

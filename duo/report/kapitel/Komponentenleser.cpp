@@ -5,10 +5,10 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "project/Antriebsdatei.h"
-#include "project/Krandatenfolge.h"
+#include "project/files/Antriebsdatei.h"
+#include "project/files/Krandatenfolge.h"
+#include "project/files/Transportsaetze.h"
 #include "statics/Schienenliste.h"
-#include "project/Transportsaetze.h"
 
 namespace torvel::duo::bericht {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "duo/Nachschlagen.h"
-#include "project/Kopftraegertransport.h"
+#include "project/compute/Kopftraegertransport.h"
 
 namespace torvel::duo::bericht {
 

@@ -3,7 +3,7 @@
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
-#include "project/Berichtsinhalt.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo::bericht {
 

@@ -1,7 +1,7 @@
 #include "duo/report/kapitel/Krandatenleser.h"
 
 #include "duo/Krandaten.h"
-#include "project/Krandatenfolge.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <system_error>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Nachschlagen.h"
 #include "duo/Raddateien.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
@@ -17,10 +17,10 @@
 #include "duo/report/kapitel/Radkontakt.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "platform/Drawing.h"
-#include "project/Radkontaktblatt.h"
-#include "project/Radkontaktzeilen.h"
+#include "project/report/Radkontaktblatt.h"
+#include "project/report/Radkontaktzeilen.h"
+#include "project/report/Radskizzen.h"
 #include "statics/Radkontaktformeln.h"
-#include "project/Radskizzen.h"
 
 namespace torvel::duo::bericht {
 
@@ -33,7 +33,7 @@ using project::Maßangabe;
 
 namespace {
 
-float zahl(const std::string& text) { return common::textzuzahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 int ganzzahl(const std::string& text) { return core::roundAwayTo<int>(zahl(text)).value_or(0); }
 
 std::optional<float> endlich(float v) {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <system_error>
 
-#include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "project/Kopftraegerleser.h"
+#include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo::bericht {
 
@@ -28,13 +28,13 @@ bool vorhanden(const fs::path& p) {
 void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsgwerte& w) {
     const fs::path& pathakt = z.projekt.pathakt;
     if (const auto kd = krandatenladen(krandatenpfad(pathakt))) {
-        w.spurspielalt = common::textzuzahl(kd->wert[3]);
+        w.spurspielalt = core::textzuzahl(kd->wert[3]);
         w.führungalt = kd->führung[0] ? 0 : 1;
         w.krandaten = true;
     }
     if (const auto b = basisdatenlesen(pathakt)) {
         z.krantyp = b->krantyp;
-        w.kopfbreitealt = common::textzuzahl(b->textf[8]);
+        w.kopfbreitealt = core::textzuzahl(b->textf[8]);
         w.basisdaten = true;
     } else {
         common::messagemittextausgeben(100, basisdatenpfad(pathakt).string());

@@ -13,7 +13,7 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
-#include "project/Krandatenfolge.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
 

@@ -1,10 +1,10 @@
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "duo/Stabdateien.h"
 #include "duo/Stabskizzen.h"
@@ -58,7 +58,7 @@ void abmessung(const std::string& label, const std::string& text, double rechts,
     auto& a = ausgabe();
     a.setCurrentX(0);
     a.PrintOnLine(label);
-    rechtsbündig(float(rechts), maske(common::textzuzahl(text), m));
+    rechtsbündig(float(rechts), maske(core::textzuzahl(text), m));
     a.Print();
 }
 

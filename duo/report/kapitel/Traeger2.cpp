@@ -8,7 +8,7 @@
 #include "core/Checked.h"
 #include "core/FileBytes.h"
 #include "core/SeqText.h"
-#include "project/Projektstatus.h"
+#include "project/files/Projektstatus.h"
 
 namespace fs = std::filesystem;
 

@@ -12,9 +12,9 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
-#include "project/Anschlussdatei.h"
-#include "project/Krandatenfolge.h"
-#include "project/Transporttabelle.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/Krandatenfolge.h"
+#include "project/report/Transporttabelle.h"
 
 namespace torvel::duo::bericht {
 

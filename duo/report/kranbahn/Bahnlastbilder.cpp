@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
-#include "project/Bahnlastpfeile.h"
+#include "project/report/Bahnlastpfeile.h"
 
 namespace torvel::duo::kranbahn {
 

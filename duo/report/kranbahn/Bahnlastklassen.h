@@ -4,7 +4,7 @@
 #include <string>
 
 #include "duo/report/Berichtszustand.h"
-#include "project/Bahnlastklassen.h"
+#include "project/compute/Bahnlastklassen.h"
 
 namespace torvel::duo::kranbahn {
 

@@ -8,12 +8,13 @@
 #include "core/Checked.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/Stabdateien.h"
 #include "duo/report/kapitel/Komponentenleser.h"
-#include "project/Anschlussdatei.h"
-#include "project/Antriebsdatei.h"
-#include "project/Krandatenfolge.h"
+#include "project/files/Anschlussdatei.h"
+#include "project/files/Antriebsdatei.h"
+#include "project/files/Krandatenfolge.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::duo {
@@ -103,10 +104,10 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     const std::string stop = f.text();
     const size_t punkt = stop.find('.');
     if (punkt != std::string::npos) {
-        d.pufferstop[1] = common::textzuzahl(stop.substr(0, punkt));
-        d.pufferstop[2] = common::textzuzahl(stop.substr(punkt + 1));
+        d.pufferstop[1] = core::textzuzahl(stop.substr(0, punkt));
+        d.pufferstop[2] = core::textzuzahl(stop.substr(punkt + 1));
     } else {
-        d.pufferstop[1] = d.pufferstop[2] = common::textzuzahl(stop);
+        d.pufferstop[1] = d.pufferstop[2] = core::textzuzahl(stop);
     }
     return f.gut;
 }
@@ -211,7 +212,7 @@ bool koppellesen(const Kranbahnordner& o, Kranbahndaten& d, const Kranbahnwerte&
     if (!p) return false;
     const std::optional<Stabdatei> k = stabdateilesen(*p, Stabdateiart::Koppel);
     if (!k) return false;
-    const auto wert = [&](size_t i) { return common::textzuzahl(k->feld[i]); };
+    const auto wert = [&](size_t i) { return core::textzuzahl(k->feld[i]); };
     const float Lk = wert(0);
     const float mk = k->art == 0 ? (wert(3) + wert(2)) * 2 * wert(1) * 7.85f * Lk / 1000000
                                  : wert(1) * wert(2) * 7.85f * Lk / 1000000;
@@ -350,7 +351,7 @@ bool antriebelesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) 
     d.lastführung = a.lastführung ? 1 : 0;
     d.koppelung = a.koppelung ? 1 : 0;
     std::array<float, project::antriebswerte> v{};
-    for (size_t i = 0; i < v.size(); ++i) v[i] = common::textzuzahl(a.wert[i]);
+    for (size_t i = 0; i < v.size(); ++i) v[i] = core::textzuzahl(a.wert[i]);
     d.vkran = v[0];
     d.beschlkran = v[1];
     d.verzkran = v[2];

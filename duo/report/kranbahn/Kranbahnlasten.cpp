@@ -3,19 +3,19 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kranbahn/Bahnlastklassen.h"
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
 #include "duo/report/kranbahn/Lastbild.h"
 #include "platform/Drawing.h"
-#include "project/Bahnlasttabellen.h"
-#include "project/Krandatenfolge.h"
+#include "project/report/Bahnlasttabellen.h"
+#include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo {
 
@@ -245,7 +245,7 @@ float endstabfläche(const std::filesystem::path& pathakt) {
     project::Krandatenfolge f{*r};
     f.überspringen(7);
     const std::string A = f.text();
-    return f.gut ? common::textzuzahl(A) : 0;
+    return f.gut ? core::textzuzahl(A) : 0;
 }
 
 bool endlich(const Kranbahnwerte& w) {

@@ -9,7 +9,7 @@
 #include "duo/report/kranbahn/Bahnlastbilder.h"
 #include "duo/report/kranbahn/Bahnlastklassen.h"
 #include "platform/Drawing.h"
-#include "project/Bahnlasttabellen.h"
+#include "project/report/Bahnlasttabellen.h"
 
 namespace torvel::duo::kranbahn {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "duo/report/kranbahn/Schraeglaufkraefte.h"
-#include "project/Kranbahnkraefte.h"
+#include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::duo {
 

@@ -1,7 +1,7 @@
 #include "duo/report/kranbahn/Radlastenberechnen.h"
 
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
-#include "project/Kranbahnkraefte.h"
+#include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::duo {
 

@@ -8,7 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "duo/report/statik/Anschlusszeichnung.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 #include "platform/Drawing.h"
 
 namespace torvel::duo::statik {

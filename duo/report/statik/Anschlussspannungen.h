@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "project/Nahtgruppe.h"
-#include "project/Spannungsnachweise.h"
+#include "project/compute/Nahtgruppe.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {
 

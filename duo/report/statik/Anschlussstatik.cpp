@@ -17,11 +17,11 @@
 #include "duo/report/statik/Kopftraegerstatik.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"
-#include "project/Anschlusslinien.h"
-#include "project/Antriebsbeschleunigung.h"
-#include "project/Faktorenlegende.h"
-#include "project/Kombinationstitel.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Anschlusslinien.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/report/Faktorenlegende.h"
+#include "project/report/Kombinationstitel.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::duo::statik {
 

@@ -10,8 +10,8 @@
 #include "duo/report/statik/Schraubennachweis.h"
 #include "duo/report/statik/Statikdaten.h"
 #include "duo/report/statik/Statikrechnung.h"
-#include "project/Nahtgruppe.h"
-#include "project/Statikeingaben.h"
+#include "project/compute/Nahtgruppe.h"
+#include "project/report/Statikeingaben.h"
 
 namespace torvel::duo::statik {
 

@@ -9,7 +9,7 @@
 #include "common/Module2.h"
 #include "platform/Drawing.h"
 #include "project/Beulnachweis.h"
-#include "project/Kastenbeulen.h"
+#include "project/report/Kastenbeulen.h"
 
 namespace torvel::duo::statik {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "project/Berichtslauf.h"
+#include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {
 

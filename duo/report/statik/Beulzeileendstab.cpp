@@ -2,7 +2,7 @@
 
 #include "common/Module1.h"
 #include "project/Beulnachweis.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::duo::statik {
 

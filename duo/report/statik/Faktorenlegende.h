@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "project/Antriebsleser.h"
-#include "project/Faktorenlegende.h"
-#include "project/Katzsatz.h"
+#include "project/files/Antriebsleser.h"
+#include "project/report/Faktorenlegende.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {
 

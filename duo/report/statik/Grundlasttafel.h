@@ -6,7 +6,7 @@
 
 #include "duo/report/rahmen/Elementlasten.h"
 #include "duo/report/statik/Kraeftetafel.h"
-#include "project/Katzsatz.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {
 

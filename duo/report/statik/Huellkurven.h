@@ -6,7 +6,7 @@
 #include <span>
 
 #include "duo/report/statik/Kraeftetafel.h"
-#include "project/Katzsatz.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {
 

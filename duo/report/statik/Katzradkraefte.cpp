@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "core/Checked.h"
+#include "core/Zahltext.h"
 #include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::statik {
@@ -114,7 +114,7 @@ bool katzradgrundlasten(const Katzradeingaben& e, int t, int16_t richtung, const
 Katzradkontakt katzradkontakt(int16_t krantyp, const bericht::Katzradwerte& rad,
                               const bericht::Katzradsatzwerte& satz, std::optional<float> bh,
                               float Dw) {
-    using common::textzuzahl;
+    using core::textzuzahl;
     Katzradkontakt k;
     const float r3 = textzuzahl(hängekran(krantyp) ? satz.r3w : rad.r3);
     k.kantenfaktor = project::abminderungsfaktor(rad.kontakt, r3, textzuzahl(satz.W));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "duo/report/kapitel/Katzradleser.h"
-#include "project/Radkombinationen.h"
+#include "project/compute/Radkombinationen.h"
 
 namespace torvel::duo::statik {
 

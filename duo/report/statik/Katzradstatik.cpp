@@ -10,11 +10,11 @@
 #include "common/Module2.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
-#include "project/Katzradlegende.h"
-#include "project/Katzradnachweis.h"
-#include "project/Kombinationstitel.h"
-#include "project/Puffermodell.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/report/Katzradlegende.h"
+#include "project/report/Katzradnachweis.h"
+#include "project/report/Kombinationstitel.h"
+#include "project/compute/Puffermodell.h"
 
 namespace torvel::duo::statik {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "duo/report/statik/Kraeftetafel.h"
-#include "project/Katzsatz.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {
 

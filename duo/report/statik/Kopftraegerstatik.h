@@ -10,10 +10,10 @@
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
-#include "project/Antriebsleser.h"
-#include "project/Katzsatz.h"
-#include "project/Kopftraegerleser.h"
-#include "project/Kopftraegerlinien.h"
+#include "project/files/Antriebsleser.h"
+#include "project/files/Katzsatz.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/report/Kopftraegerlinien.h"
 
 namespace torvel::duo::statik {
 

@@ -24,11 +24,11 @@
 #include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
+#include "project/compute/Antriebsbeschleunigung.h"
 #include "project/Beulnachweis.h"
-#include "project/Nachweisdruck.h"
-#include "project/Puffermodell.h"
-#include "project/Spannungsnachweise.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/compute/Puffermodell.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {
 

@@ -10,7 +10,7 @@
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/rahmen/Elementlasten.h"
 #include "duo/report/rahmen/Tafel.h"
-#include "project/Radkombinationen.h"
+#include "project/compute/Radkombinationen.h"
 
 namespace torvel::duo::statik {
 

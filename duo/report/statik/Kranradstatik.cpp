@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Raddateien.h"
 #include "duo/report/kapitel/Krandatenleser.h"
@@ -20,11 +20,11 @@
 #include "duo/report/statik/KombinationenC.h"
 #include "duo/report/statik/Kranradkraefte.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
-#include "project/Faktorenlegende.h"
-#include "project/Antriebsleser.h"
-#include "project/Faktorzeilen.h"
-#include "project/Nachweisdruck.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/files/Antriebsleser.h"
+#include "project/report/Faktorenlegende.h"
+#include "project/report/Faktorzeilen.h"
+#include "project/report/Nachweisdruck.h"
 #include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::statik {
@@ -38,7 +38,7 @@ namespace {
 
 constexpr int textKeinRadwiderstand = 495;
 
-float zahl(const std::string& text) { return common::textzuzahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 // A number by its mask with "." whatever the decimal sign.
 std::string punktzahl(float wert, const char* maske) {

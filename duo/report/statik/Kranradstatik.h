@@ -11,8 +11,8 @@
 #include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/rahmen/Elementlasten.h"
-#include "project/Puffermodell.h"
-#include "project/Radkombinationen.h"
+#include "project/compute/Puffermodell.h"
+#include "project/compute/Radkombinationen.h"
 
 namespace torvel::duo::statik {
 

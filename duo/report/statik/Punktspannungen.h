@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "duo/report/statik/Kraeftetafel.h"
-#include "project/Punktspannung.h"
+#include "project/compute/Punktspannung.h"
 
 namespace torvel::duo::statik {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/report/statik/Huellkurven.h"
 #include "platform/Drawing.h"
-#include "project/Flanschpunkte.h"
-#include "project/Nachweisdruck.h"
 #include "drawings/Skizzenzeichner.h"
+#include "project/report/Flanschpunkte.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::duo::statik {
 
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t datum636 = 20230414;
 
-float zahl(const std::string& t) { return static_cast<float>(common::textzuzahl(t)); }
+float zahl(const std::string& t) { return static_cast<float>(core::textzuzahl(t)); }
 
 void wertzeile(const std::string& label, float wert, const std::string& einheit) {
     common::druckewertmittext(60, 38, 1, wert, label, "=", einheit);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "duo/report/statik/Kraeftetafel.h"
-#include "project/Schnittkraftzeilen.h"
+#include "project/report/Schnittkraftzeilen.h"
 
 namespace torvel::duo::statik {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Schraubenbild.h"
-#include "project/Spannungsnachweise.h"
-#include "project/Statikeingaben.h"
+#include "project/compute/Schraubenbild.h"
+#include "project/report/Spannungsnachweise.h"
+#include "project/report/Statikeingaben.h"
 
 namespace torvel::duo::statik {
 

@@ -27,9 +27,9 @@
 #include "duo/report/statik/Statikrechnung.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
-#include "project/Nahtgrenzen.h"
-#include "project/Nahtgruppe.h"
+#include "project/report/Berichtsinhalt.h"
+#include "project/compute/Nahtgrenzen.h"
+#include "project/compute/Nahtgruppe.h"
 
 namespace torvel::duo::statik {
 

@@ -10,8 +10,8 @@
 #include "core/PathName.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Kastenkopftraeger.h"
-#include "project/Kopftraegerleser.h"
-#include "project/Werkstoffwerte.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/files/Werkstoffwerte.h"
 
 namespace torvel::duo::statik {
 

@@ -5,7 +5,7 @@
 
 #include "duo/report/statik/KombinationenAB.h"
 #include "duo/report/statik/KombinationenC.h"
-#include "project/Antriebsleser.h"
+#include "project/files/Antriebsleser.h"
 
 namespace torvel::duo::statik {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "project/Berichtslauf.h"
-#include "project/Steifenpruefung.h"
+#include "project/report/Berichtslauf.h"
+#include "project/compute/Steifenpruefung.h"
 
 namespace torvel::duo::statik {
 

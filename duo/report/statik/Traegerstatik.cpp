@@ -21,13 +21,13 @@
 #include "duo/report/statik/Traegerbeulen.h"
 #include "duo/report/statik/Traegerpruefungen.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
-#include "project/Faktorzeilen.h"
-#include "project/Kombinationstitel.h"
-#include "project/Lokalspannungen.h"
-#include "project/Nachweisdruck.h"
-#include "project/Puffermodell.h"
-#include "project/Spannungsnachweise.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/report/Faktorzeilen.h"
+#include "project/report/Kombinationstitel.h"
+#include "project/report/Lokalspannungen.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/compute/Puffermodell.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {
 

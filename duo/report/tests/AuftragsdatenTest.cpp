@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "duo/report/tests/Berichtsfixture.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
 namespace {

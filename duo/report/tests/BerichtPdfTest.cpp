@@ -16,7 +16,7 @@
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
 #include "database/katzen/Katzdaten.h"
-#include "project/Antriebsdatei.h"
+#include "project/files/Antriebsdatei.h"
 #include "duo/report/tests/Berichtsfixture.h"
 #include "project/tests/Inhaltspruefung.h"
 

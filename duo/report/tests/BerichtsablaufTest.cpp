@@ -11,7 +11,7 @@
 #include "common/form5.h"
 #include "duo/report/tests/Berichtsfixture.h"
 #include "platform/Drawing.h"
-#include "project/Projektstatus.h"
+#include "project/files/Projektstatus.h"
 
 namespace torvel::duo {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/tests/TempDir.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "platform/Dialogs.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::duo {

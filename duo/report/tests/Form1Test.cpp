@@ -12,7 +12,7 @@
 #include "platform/Screen.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Projektstatus.h"
+#include "project/files/Projektstatus.h"
 
 namespace torvel::duo {
 namespace {

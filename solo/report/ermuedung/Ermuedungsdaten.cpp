@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <system_error>
 
-#include "common/Eingabe.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
-#include "project/Antriebsleser.h"
-#include "project/Basisdatei.h"
-#include "project/Flanschbiegung.h"
-#include "project/Kopftraegerleser.h"
-#include "project/Nahtdatenladung.h"
+#include "project/compute/Flanschbiegung.h"
+#include "project/files/Antriebsleser.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/files/Nahtdatenladung.h"
+#include "project/report/Statikeingaben.h"
 #include "statics/Radkontaktformeln.h"
-#include "project/Statikeingaben.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
@@ -64,12 +64,12 @@ bool basisdaten(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     project::Basisdaten b;
     if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
         return false;
-    k.lasten.span = common::textzuzahl(b.wert[1]);
-    k.kqwert = common::textzuzahl(b.wert[3]);
+    k.lasten.span = core::textzuzahl(b.wert[1]);
+    k.kqwert = core::textzuzahl(b.wert[3]);
     k.kollektiv.clear();
     for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
-        k.kollektiv.emplace_back(common::textzuzahl(b.stufenlast[j]),
-                                 common::textzuzahl(b.stufenanteil[j]));
+        k.kollektiv.emplace_back(core::textzuzahl(b.stufenlast[j]),
+                                 core::textzuzahl(b.stufenanteil[j]));
     return true;
 }
 
@@ -273,7 +273,7 @@ project::Fahrtlisten fahrtlisten(const project::Katzwege& w) {
         for (std::size_t j = 0; j < l[0].size(); ++j) {
             project::Fahrtwerte v{};
             for (std::size_t i = 0; i < 4; ++i)
-                v[i] = j < l[i].size() ? common::textzuzahl(l[i][j]) : 0;
+                v[i] = j < l[i].size() ? core::textzuzahl(l[i][j]) : 0;
             f[c].push_back(v);
         }
     }
@@ -360,7 +360,7 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
         std::string werkstoff;
         fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff).value_or(0);
     }
-    const float cg = common::textzuzahl(ke.radtoleranz);
+    const float cg = core::textzuzahl(ke.radtoleranz);
     const float amax = e.verz > e.acc ? e.verz : e.acc;
     k.katzrad.katzen.clear();
     for (std::size_t t = 0; t < e.katzen.size() && t < 3 && t < räder->katzen.size(); ++t) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Nahtgruppe.h"
-#include "project/Schraubenbild.h"
+#include "project/compute/Nahtgruppe.h"
+#include "project/compute/Schraubenbild.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "database/Zellenregeln.h"
-#include "project/Ermuedungsfestigkeit.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::solo::ermuedung {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Ermuedungsfestigkeit.h"
-#include "project/Nachweisdruck.h"
-#include "project/Nahtnachweiskopf.h"
+#include "project/compute/Ermuedungsfestigkeit.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/report/Nahtnachweiskopf.h"
 #include "statics/Radkontaktformeln.h"
 #include "rules/Ermuedung.h"
 
@@ -117,7 +117,7 @@ float spannungsverlaufseite(const Ermüdungskapitel& k, int16_t n) {
         if (i != 2 || krantyp != 1 || k.lasten.quertyp >= 200) continue;
         y = zeile();
         a.Print(common::drucktext(204));
-        const float sm = common::textzuzahl(k.SmWert[2]);
+        const float sm = core::textzuzahl(k.SmWert[2]);
         smw = smwinkel(sm, n);
         // Without a wheel count the value stays as typed.
         if (n == 0 || n == 2)

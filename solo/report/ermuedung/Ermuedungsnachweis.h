@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "project/Katzwege.h"
+#include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
 #include "solo/Kranradermuedung.h"
 #include "solo/report/Berichtszustand.h"

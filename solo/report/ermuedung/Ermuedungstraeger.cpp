@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/Eingabe.h"
+#include "core/Zahltext.h"
 
 namespace torvel::solo::ermuedung {
 
@@ -52,8 +52,8 @@ void trägerübernehmen(const Trägerdaten& d, Ermüdungskapitel& k) {
     t.hA = d.schienenhöhe;
     t.sV = d.shmass;
     t.nachStichtag = nachStichtag(d.qudatum);
-    t.h0 = common::textzuzahl(d.hwert[0]);
-    t.h2 = common::textzuzahl(d.hwert[2]);
+    t.h0 = core::textzuzahl(d.hwert[0]);
+    t.h2 = core::textzuzahl(d.hwert[2]);
 }
 
 void katzenübernehmen(const Katzgruppe& g, Ermüdungskapitel& k) {

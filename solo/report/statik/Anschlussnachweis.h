@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "project/Berichtslauf.h"
-#include "project/Schraubenbild.h"
+#include "project/report/Berichtslauf.h"
+#include "project/compute/Schraubenbild.h"
 #include "solo/report/Nachweispunkte.h"
 #include "solo/report/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"

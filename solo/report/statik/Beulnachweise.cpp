@@ -7,8 +7,8 @@
 #include "common/Module2.h"
 #include "platform/Drawing.h"
 #include "project/Beulnachweis.h"
-#include "project/Kastenbeulen.h"
-#include "project/Kopftraegerlinien.h"
+#include "project/report/Kastenbeulen.h"
+#include "project/report/Kopftraegerlinien.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::solo {
 

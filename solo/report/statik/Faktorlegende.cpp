@@ -1,6 +1,6 @@
 #include "solo/report/statik/Faktorlegende.h"
 
-#include "project/Faktorzeilen.h"
+#include "project/report/Faktorzeilen.h"
 
 namespace torvel::solo::statik {
 

@@ -2,7 +2,7 @@
 // The factor legends of the single-girder static chapter and wheel proofs.
 #include <cstdint>
 
-#include "project/Faktorenlegende.h"
+#include "project/report/Faktorenlegende.h"
 
 namespace torvel::solo::statik {
 

@@ -9,9 +9,9 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
-#include "project/Flanschbiegung.h"
-#include "project/Flanschpunkte.h"
-#include "project/Nachweisdruck.h"
+#include "project/compute/Flanschbiegung.h"
+#include "project/report/Flanschpunkte.h"
+#include "project/report/Nachweisdruck.h"
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Statikzeilen.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "project/Berichtslauf.h"
+#include "project/report/Berichtslauf.h"
 #include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {

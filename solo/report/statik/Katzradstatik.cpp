@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
-#include "project/Katzradlegende.h"
-#include "project/Katzradnachweis.h"
-#include "project/Kombinationstitel.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/report/Katzradlegende.h"
+#include "project/report/Katzradnachweis.h"
+#include "project/report/Kombinationstitel.h"
 #include "statics/Radfaktoren.h"
 #include "statics/Radkontaktformeln.h"
 #include "solo/report/statik/Statikzeilen.h"
@@ -151,7 +151,7 @@ float katzradwiderstand(const Katzradstatikeingaben& e, const Katzradwerte& w, i
     const float f1 = project::abminderungsfaktor(r.kontaktart, winkel ? r.radmass[1] : radmass(w, k, 5),
                                                  radmass(w, k, 3));
     const float f2 = project::radfaktortabelle(
-        core::roundAwayTo<int>(common::textzuzahl(r.toleranzklasse)).value_or(0), r.lagerung,
+        core::roundAwayTo<int>(core::textzuzahl(r.toleranzklasse)).value_or(0), r.lagerung,
         r.kontaktart);
     const float b = winkel ? w.räder.breite - 2 * r.radmass[1] : radmass(w, k, 4);
     const size_t t = static_cast<size_t>(k);

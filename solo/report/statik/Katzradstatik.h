@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "project/Radkombinationen.h"
+#include "project/compute/Radkombinationen.h"
 #include "solo/Laufkatzen.h"
 #include "solo/report/statik/Kranradstatik.h"
 

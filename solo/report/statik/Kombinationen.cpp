@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/Puffermodell.h"
+#include "project/compute/Puffermodell.h"
 
 namespace torvel::solo::statik {
 

@@ -6,8 +6,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
-#include "project/Berichtsinhalt.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/report/Berichtsinhalt.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Fehlertexte.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Berichtslauf.h"
-#include "project/Faktorenlegende.h"
+#include "project/report/Berichtslauf.h"
+#include "project/report/Faktorenlegende.h"
 #include "solo/report/Schnittkrafttabelle.h"
 #include "solo/report/statik/Kombinationen.h"
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "project/Berichtslauf.h"
-#include "project/Kopftraegerleser.h"
+#include "project/report/Berichtslauf.h"
+#include "project/files/Kopftraegerleser.h"
 #include "solo/report/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 #include "solo/report/statik/Beulnachweise.h"

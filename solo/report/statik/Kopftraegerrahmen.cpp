@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "project/Kranbahnkraefte.h"
+#include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::solo::statik {
 

@@ -8,7 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Lastfallausgabe.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Berichtslauf.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Berichtslauf.h"
+#include "project/report/Nachweisdruck.h"
 #include "solo/report/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kragarm.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

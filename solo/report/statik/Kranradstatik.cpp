@@ -4,16 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "platform/Drawing.h"
-#include "project/Berichtsinhalt.h"
-#include "project/Katzradnachweis.h"
+#include "project/report/Berichtsinhalt.h"
+#include "project/report/Katzradnachweis.h"
 #include "statics/Radfaktoren.h"
 #include "statics/Radkontaktformeln.h"
 #include "solo/Krandaten.h"
@@ -38,7 +38,7 @@ constexpr int16_t textÜberschrift = 440, textNichterfüllt = 37, textVersagt = 
                   textAbheben = 458, textRolle = 465, textRad = 443;
 constexpr int16_t meldungUnvollständig = 21;
 
-float zahl(const std::string& s) { return common::textzuzahl(s); }
+float zahl(const std::string& s) { return core::textzuzahl(s); }
 
 // A suspension crane's end-carriage type: the guide-roller block of a type below 2 has no
 // contact line.

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "project/Berichtslauf.h"
-#include "project/Radkombinationen.h"
+#include "project/report/Berichtslauf.h"
+#include "project/compute/Radkombinationen.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Raddaten.h"
 #include "solo/report/Kranbahnrechnung.h"

@@ -5,8 +5,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
-#include "project/Katzradnachweis.h"
-#include "project/Schnittkraftzeilen.h"
+#include "project/report/Katzradnachweis.h"
+#include "project/report/Schnittkraftzeilen.h"
 
 namespace torvel::solo::statik {
 

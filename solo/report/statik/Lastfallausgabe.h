@@ -3,8 +3,8 @@
 // stresses at the section points from one row of internal forces.
 #include <cstdint>
 
-#include "project/Kopftraegerleser.h"
-#include "project/Punktspannung.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/compute/Punktspannung.h"
 #include "solo/report/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {

@@ -1,8 +1,8 @@
 #include "solo/report/statik/Nahtlinien.h"
 
-#include "project/Anschlusslinien.h"
-#include "project/Kopftraegerlinien.h"
-#include "project/Spannungsnachweise.h"
+#include "project/report/Anschlusslinien.h"
+#include "project/report/Kopftraegerlinien.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::solo {
 

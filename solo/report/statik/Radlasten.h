@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "project/Katzsatz.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::solo {
 

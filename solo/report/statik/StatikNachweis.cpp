@@ -5,7 +5,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"

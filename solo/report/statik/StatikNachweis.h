@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project/Berichtslauf.h"
+#include "project/report/Berichtslauf.h"
 #include "solo/report/Berichtszustand.h"
 #include "solo/report/statik/Statikkontext.h"
 

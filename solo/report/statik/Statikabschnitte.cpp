@@ -8,7 +8,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
-#include "project/Nahtgruppe.h"
+#include "project/compute/Nahtgruppe.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {

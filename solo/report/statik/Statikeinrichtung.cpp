@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "common/Eingabe.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "project/Basisdatei.h"
-#include "project/Werkstoffwerte.h"
+#include "core/Zahltext.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Werkstoffwerte.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Krandaten.h"
@@ -310,10 +310,10 @@ void ableiten(Statikkontext& k) {
     }
     k.r1 = k.r2 = k.r3 = k.r4 = 0;
     if (schienencode(k.qtyp)) {
-        k.r1 = common::textzuzahl(k.hwert[0]) / 2;
-        k.r2 = common::textzuzahl(k.hwert[1]) / 2;
-        k.r3 = common::textzuzahl(k.hwert[2]);
-        k.r4 = common::textzuzahl(k.hwert[3]);
+        k.r1 = core::textzuzahl(k.hwert[0]) / 2;
+        k.r2 = core::textzuzahl(k.hwert[1]) / 2;
+        k.r3 = core::textzuzahl(k.hwert[2]);
+        k.r4 = core::textzuzahl(k.hwert[3]);
     }
     k.zträger = k.t8 / 2 + k.z;
     const float kth = k.kt.kthöhe;

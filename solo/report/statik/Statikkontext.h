@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "project/Antriebsleser.h"
-#include "project/Flanschbiegung.h"
-#include "project/Katzsatz.h"
-#include "project/Kopftraegerleser.h"
-#include "project/Statikeingaben.h"
+#include "project/files/Antriebsleser.h"
+#include "project/compute/Flanschbiegung.h"
+#include "project/files/Katzsatz.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/report/Statikeingaben.h"
 #include "solo/Girder.h"
 #include "solo/Kranradlasten.h"
 #include "solo/report/Schnittkrafttabelle.h"

@@ -6,21 +6,21 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/Antriebsbeschleunigung.h"
+#include "project/compute/Antriebsbeschleunigung.h"
 #include "project/Beulnachweis.h"
-#include "project/Faktorenlegende.h"
-#include "project/Lokalspannungen.h"
-#include "project/Nachweisdruck.h"
-#include "project/Punktspannung.h"
+#include "project/report/Faktorenlegende.h"
+#include "project/report/Lokalspannungen.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/compute/Punktspannung.h"
 #include "solo/report/analyse/Wind.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Kombinationen.h"
 #include "solo/report/statik/Lastfallausgabe.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Nahtlinien.h"
-#include "project/Spannungsnachweise.h"
-#include "common/Eingabe.h"
+#include "project/report/Spannungsnachweise.h"
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/report/statik/Winkellokalspannung.h"
@@ -521,7 +521,7 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     w.stegdicke2 = k.t15;
     w.zusatzdicke = k.r4;
     if ((k.qtyp >= 111 && k.qtyp <= 119) || (k.qtyp >= 221 && k.qtyp <= 229))
-        w.profilbreite = common::textzuzahl(k.hwert[1]);
+        w.profilbreite = core::textzuzahl(k.hwert[1]);
     w.lichteweite = g.schottbreite;
     w.feldlänge = g.schottabstand;
     w.gurtdicke = k.t10;

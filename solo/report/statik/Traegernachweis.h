@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "project/Berichtslauf.h"
-#include "project/Faktorenlegende.h"
+#include "project/report/Berichtslauf.h"
+#include "project/report/Faktorenlegende.h"
 #include "solo/report/statik/Kombinationen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/report/statik/Statikkontext.h"

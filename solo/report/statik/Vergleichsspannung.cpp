@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "project/Spannungsnachweise.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::solo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::solo {
 

@@ -5,8 +5,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
-#include "project/Lokalspannungen.h"
-#include "project/Spannungsnachweise.h"
+#include "project/report/Lokalspannungen.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::solo {
 

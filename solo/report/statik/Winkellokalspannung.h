@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "project/Flanschbiegung.h"
-#include "project/Nachweisdruck.h"
+#include "project/compute/Flanschbiegung.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::solo {
 

@@ -1,6 +1,6 @@
 #include "solo/report/statik/Winkelnaht.h"
 
-#include "project/Nachweisdruck.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::solo {
 

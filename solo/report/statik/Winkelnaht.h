@@ -3,8 +3,8 @@
 // weld and the web shear along it.
 #include <span>
 
-#include "project/Nachweisdruck.h"
-#include "project/Spannungsnachweise.h"
+#include "project/report/Nachweisdruck.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::solo {
 

@@ -11,7 +11,7 @@
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
 #include "duo/report/ermuedung/Anschlussermuedung.h"
-#include "project/Anschlussdatei.h"
+#include "project/files/Anschlussdatei.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Druckprobe.h"
 

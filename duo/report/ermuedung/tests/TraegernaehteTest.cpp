@@ -8,7 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "duo/report/ermuedung/Traegernaehte.h"
-#include "project/Flanschbiegung.h"
+#include "project/compute/Flanschbiegung.h"
 #include "project/tests/Druckprobe.h"
 #include "rules/Ermuedung.h"
 

@@ -8,7 +8,7 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Traegerfixture.h"
-#include "project/Durchbiegung.h"
+#include "project/compute/Durchbiegung.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include "duo/Traegerdatensatz.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
-#include "project/Hauptfenster.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Stubhauptfenster.h"
 #include "sectioncalc/Kastenquerschnitt.h"

@@ -8,7 +8,7 @@
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "platform/tests/RecorderQuery.h"
-#include "project/Basisdatei.h"
+#include "project/files/Basisdatei.h"
 
 namespace torvel::duo::kranbahn {
 namespace {

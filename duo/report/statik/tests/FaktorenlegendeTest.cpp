@@ -4,7 +4,7 @@
 #include "common/Module2.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/tests/Druckprobe.h"
-#include "project/Faktorzeilen.h"
+#include "project/report/Faktorzeilen.h"
 
 namespace torvel::duo::statik::test {
 namespace {

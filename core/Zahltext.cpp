@@ -1,0 +1,41 @@
+#include "core/Zahltext.h"
+
+#include <algorithm>
+
+#include "core/NumberFormat.h"
+
+namespace torvel::core {
+
+namespace {
+
+std::string ersetze(std::string_view text, char von, char nach) {
+    std::string ergebnis(text);
+    std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
+    return ergebnis;
+}
+
+}  // namespace
+
+std::string entferneleerzeichen(std::string_view text) {
+    std::string ergebnis(text);
+    std::erase(ergebnis, ' ');
+    return ergebnis;
+}
+
+std::string punktzukomma(std::string_view text) {
+    return text.empty() ? "0" : ersetze(text, '.', ',');
+}
+
+std::string kommazupunkt(std::string_view text) {
+    return text.empty() ? "0" : ersetze(text, ',', '.');
+}
+
+// Either sign is read as the decimal sign, whatever the desktop uses, so that a number gives
+// the same value everywhere; a text with two decimal signs is no number.
+float textzuzahl(std::string_view text) {
+    const std::string zahl = entferneleerzeichen(text);
+    if (zahl.empty()) return 0;
+    return static_cast<float>(parseFileNumber(zahl).value_or(0));
+}
+
+}  // namespace torvel::core

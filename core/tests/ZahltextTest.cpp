@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "core/Zahltext.h"
+
+namespace torvel::core {
+namespace {
+
+// Without any desktop: either decimal sign, blanks anywhere, E or D exponents; what is no
+// number reads as 0.
+TEST(Zahltext, TextToNumberWithoutADesktop) {
+    struct Fall {
+        const char* text;
+        float wert;
+    };
+    const Fall fälle[] = {
+        {"12,5", 12.5f}, {"12.5", 12.5f}, {" - 3 , 5 ", -3.5f}, {"1,5e-3", 0.0015f},
+        {"2D2", 200.0f}, {"  ", 0.0f},    {"-", 0.0f},          {"1..5", 0.0f},
+        {"1,2.5", 0.0f}, {"3 kN", 0.0f},  {".5", 0.5f},         {"7.", 7.0f},
+    };
+    for (const Fall& fall : fälle) EXPECT_FLOAT_EQ(textzuzahl(fall.text), fall.wert) << fall.text;
+}
+
+TEST(Zahltext, DecimalSignsAndBlanks) {
+    EXPECT_EQ(kommazupunkt("1,5;2,25"), "1.5;2.25");
+    EXPECT_EQ(punktzukomma("1.5;2.25"), "1,5;2,25");
+    EXPECT_EQ(kommazupunkt(""), "0");
+    EXPECT_EQ(punktzukomma(""), "0");
+    EXPECT_EQ(entferneleerzeichen("  a b  c "), "abc");
+    EXPECT_EQ(entferneleerzeichen(""), "");
+}
+
+}  // namespace
+}  // namespace torvel::core

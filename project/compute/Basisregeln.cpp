@@ -1,0 +1,222 @@
+#include "project/compute/Basisregeln.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/NumberFormat.h"
+#include "database/katzen/Katzdaten.h"
+
+namespace torvel::project {
+
+namespace {
+
+// Compared in single precision, so a typed bound equals it.
+std::optional<int> ziffer(float wert, const float* grenzen, int anzahl) {
+    int z = 0;
+    while (z < anzahl && wert > grenzen[z]) ++z;
+    if (z == anzahl) return std::nullopt;
+    return z;
+}
+
+constexpr float ugrenzen[] = {16, 31.5f, 63, 125, 250, 500, 1000, 2000, 4000, 8000};
+constexpr float qgrenzen[] = {0.0313f, 0.0625f, 0.125f, 0.25f, 0.5f, 1};
+constexpr float dgrenzen[] = {0.63f, 1.25f, 2.5f, 5, 10, 20, 40, 80, 160, 320};
+
+float zahl(const std::string& text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ') t += c;
+    if (t.empty()) return 0;
+    return static_cast<float>(core::parseFileNumber(t).value_or(0));
+}
+
+}  // namespace
+
+std::optional<int> uziffer(float c) { return ziffer(c, ugrenzen, 10); }
+std::optional<int> qziffer(float kQ) { return ziffer(kQ, qgrenzen, 6); }
+std::optional<int> dziffer(float s) { return ziffer(s, dgrenzen, 10); }
+
+float uwert(int z) {
+    if (z == 0) return 16;
+    if (z <= 2) return 15.75f * static_cast<float>(1 << z);
+    return 125.0f * static_cast<float>(1 << (z - 3));
+}
+float qwert(int z) { return z == 0 ? 0.0313f : 0.0625f * static_cast<float>(1 << (z - 1)); }
+float dwert(int z) { return z == 0 ? 0.63f : 1.25f * static_cast<float>(1 << (z - 1)); }
+
+int klassenziffer(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
+    int z = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        z = z * 10 + (text[i++] - '0');
+    return z;
+}
+
+const std::vector<std::string>& aklassen() {
+    static const std::vector<std::string> liste = {"A03", "A02", "A01", "A0",  "A1",
+                                                   "A2",  "A3",  "A4",  "A5",  "A6",
+                                                   "A7",  "A8",  "A9",  "A10", "A11"};
+    return liste;
+}
+
+std::string aklasse(const std::string& utext, const std::string& qtext) {
+    const int pos = std::clamp(klassenziffer(utext) + klassenziffer(qtext), 0, 14);
+    return aklassen()[pos];
+}
+
+Windvorgabe windvorgabe(int option) {
+    switch (option) {
+        case 0:
+            return {"9.4", "14.0", false};
+        case 1:
+            return {"13.3", "20.0", false};
+        case 2:
+            return {"18.9", "28.0", false};
+        default:
+            return {"", "", true};
+    }
+}
+
+float reibwert(int schienenzustand) { return schienenzustand == 0 ? 0.3f : 0.2f; }
+
+Wertprüfung basiswertgrenzen(int i, float e, float spanMm) {
+    auto nein = [](int16_t m, std::string ersatz = {}) { return Wertprüfung{false, m, ersatz}; };
+    if (e <= 0) return nein(12);
+    switch (i) {
+        case 2:
+            return e > 8000 ? nein(2) : Wertprüfung{};
+        case 3:
+            return e > 1 ? nein(2) : Wertprüfung{};
+        case 4:
+        case 5:
+        case 6:
+            if (i == 5 && spanMm > 0 && spanMm < e * 1000) return nein(2);
+            return e > 320 ? nein(2) : Wertprüfung{};
+        case 7:
+            return e < 1 ? nein(2, "1.0") : Wertprüfung{};
+        case 10:
+            return e < 125 ? nein(2, "125") : Wertprüfung{};
+        case 11:
+            return e < 110 ? nein(2, "110") : Wertprüfung{};
+        case 14:
+            return e < 0.8f ? nein(2) : Wertprüfung{};
+        case 16:
+            return e <= 1 ? nein(2) : Wertprüfung{};
+        default:
+            return {};
+    }
+}
+
+float kollektivfaktor(const std::vector<float>& lasten, const std::vector<float>& anteile,
+                      float qmax) {
+    if (!(qmax > 0)) return 0;
+    float kQ = 0;
+    const std::size_t n = std::min(lasten.size(), anteile.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const float r = lasten[i] / qmax;
+        kQ = static_cast<float>(kQ + std::pow(static_cast<double>(r), 3) * anteile[i] / 100);
+    }
+    return kQ;
+}
+
+std::string kQtext(float kQ) {
+    if (kQ >= 1) return "1,0";
+    return core::formatMaskSingle(kQ, "0.0###");
+}
+
+std::string Listformat(std::string& wert) {
+    wert.erase(std::remove(wert.begin(), wert.end(), ' '), wert.end());
+    std::string t = wert;
+    if (t.find('.') == std::string::npos) t += ".0";
+    const int p = static_cast<int>(t.find('.')) + 1;
+    return std::string(static_cast<std::size_t>(std::max(0, 20 - 2 * p)), ' ') + t;
+}
+
+int16_t Lastkollektiv::eintragen(std::string last, std::string anteil) {
+    const float q = zahl(last), p = zahl(anteil);
+    int gleich = -1;
+    for (std::size_t i = 0; i < lasten.size(); ++i) {
+        if (zahl(lasten[i]) == q) {
+            gleich = static_cast<int>(i);
+            break;
+        }
+    }
+    const float übrige = anteilsumme() - (gleich >= 0 ? zahl(anteile[gleich]) : 0.0f);
+    const std::size_t andere = lasten.size() - (gleich >= 0 ? 1 : 0);
+    if (q != 0 && p != 0 && andere > 0 && übrige + p > 100) return 32;
+    if (gleich >= 0) {
+        lasten.erase(lasten.begin() + gleich);
+        anteile.erase(anteile.begin() + gleich);
+    }
+    if (q == 0 || p == 0) return 0;
+    std::size_t j = 0;
+    while (j < lasten.size() && !(zahl(lasten[j]) < q)) ++j;
+    lasten.insert(lasten.begin() + static_cast<long>(j), Listformat(last));
+    anteile.insert(anteile.begin() + static_cast<long>(j), Listformat(anteil));
+    return 0;
+}
+
+float Lastkollektiv::anteilsumme() const {
+    float s = 0;
+    for (const auto& a : anteile) s += zahl(a);
+    return s;
+}
+
+float Lastkollektiv::kQ(float qmax) const {
+    std::vector<float> q, p;
+    for (const auto& l : lasten) q.push_back(zahl(l));
+    for (const auto& a : anteile) p.push_back(zahl(a));
+    return kollektivfaktor(q, p, qmax);
+}
+
+std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
+                                                   const std::filesystem::path& pathdbZk,
+                                                   const std::filesystem::path& pathdbZHKk) {
+    if (krantyp == 1 || krantyp == 2)
+        return Katzenquelle{pathdbZk, database::Katzenart::zweischienen};
+    if (krantyp == 3 || krantyp == 4)
+        return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
+    return std::nullopt;
+}
+
+std::optional<float> katzlasten(const Katzenwahl& katzen,
+                                const std::optional<Katzenquelle>& quelle) {
+    float summe = 0;
+    if (!quelle) return summe;
+    const int n = std::clamp<int>(katzen.anzahlkatzen, 0, 3);
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = katzen.katzname[i];
+        if (name.empty() || name == "0") continue;
+        // A record name is one file of its folder, nothing else.
+        const std::filesystem::path teil(name);
+        if (name == "." || name == ".." || teil.has_parent_path() || !teil.has_filename())
+            return std::nullopt;
+        const auto satz = database::leseKatze(quelle->ordner / teil, quelle->art);
+        if (!satz) return std::nullopt;
+        summe += satz->werte[3];
+    }
+    return summe / 100;
+}
+
+std::optional<float> katzlasten(const Katzenwahl& katzen, int16_t krantyp,
+                                const std::filesystem::path& pathdbZk,
+                                const std::filesystem::path& pathdbZHKk) {
+    return katzlasten(katzen, zweiträgerkatzenquelle(krantyp, pathdbZk, pathdbZHKk));
+}
+
+int16_t tragfähigkeitsmeldung(float tragfähigkeit, float lastsumme, int anzahlkatzen) {
+    if (!(tragfähigkeit < lastsumme)) return 0;
+    return anzahlkatzen > 1 ? 29 : 28;
+}
+
+float phi7(float xi) { return 1.25f + 0.7f * (xi - 0.5f); }
+
+std::string phi5(int k, bool erheblich) {
+    static const char* tabelle[4][2] = {
+        {"1.20", "1.50"}, {"1.60", "2.0"}, {"1.80", "2.20"}, {"2.0", "2.40"}};
+    if (k < 1 || k > 4) return {};
+    return tabelle[k - 1][erheblich ? 1 : 0];
+}
+
+}  // namespace torvel::project

@@ -1,0 +1,73 @@
+#include "project/compute/Nahtgrenzen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/FileLookup.h"
+#include "core/Girdersatz.h"
+#include "core/SeqText.h"
+
+namespace torvel::project {
+
+namespace fs = std::filesystem;
+
+std::optional<Trägerdicken> trägerdickenlesen(const fs::path& girder) {
+    core::SeqReader r(core::resolveNoCase(girder));
+    if (!r.isOpen()) return std::nullopt;
+    int16_t code = 0;
+    float x = 0;
+    if (!r.readInt16(code) || !r.readFloat(x)) return std::nullopt;
+    // The sign only tells the rail's side.
+    const int c = std::abs(code);
+    Trägerdicken d;
+    if (c == 102 || c == 103 || c == 110) {
+        // Height, flange width, web, flange.
+        if (!r.readFloat(x) || !r.readFloat(x) || !r.readFloat(d.c) || !r.readFloat(d.a))
+            return std::nullopt;
+        d.d = d.c;
+        d.b = d.a;
+        return d;
+    }
+    // Top flange, bottom flange and the webs; the second web is stored above code 10 only.
+    auto lesung = core::girdersatzlesen(core::resolveNoCase(girder));
+    if (!lesung) return std::nullopt;
+    const core::Girdersatz& g = lesung->satz;
+    if (!core::girderfelder(*lesung).count(c > 10 ? &g.TS2 : &g.TS1)) return std::nullopt;
+    d.a = core::girderzahl(g.TO);
+    d.b = core::girderzahl(g.TU);
+    d.c = core::girderzahl(g.TS1);
+    d.d = c > 10 ? core::girderzahl(g.TS2) : d.c;
+    return d;
+}
+
+Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool doppelsteg) {
+    const float tF = std::min(t.a, t.b);
+    const float tW = std::max(std::min(t.c, t.d), wc);
+    const double gF = 0.7 * tF, gW = (doppelsteg ? 1.4 : 0.7) * tW;
+    if (n.aF > gF) n.aF = static_cast<float>(gF);
+    if (n.aW > gW) n.aW = static_cast<float>(gW);
+    return n;
+}
+
+bool profilnaht(int16_t qtyp) { return qtyp == 102 || qtyp == 103 || qtyp == 110; }
+
+fs::path nahtgrenzträger(const fs::path& pathakt, int16_t brindex) {
+    const fs::path girder2 = core::resolveNoCase(pathakt / "Girder2");
+    std::error_code fehler;
+    if (brindex == 2 && fs::exists(girder2, fehler)) return girder2;
+    return core::resolveNoCase(pathakt / "Girder");
+}
+
+void Nahtreduktionanschluss(const fs::path& pathakt, int16_t brindex, int16_t qtyp,
+                            float nahtdickeanschluss, Nahtmaße& amassnaht) {
+    const fs::path girder = nahtgrenzträger(pathakt, brindex);
+    std::error_code fehler;
+    if (!fs::exists(girder, fehler)) return;
+    const std::optional<Trägerdicken> d = trägerdickenlesen(girder);
+    if (!d) throw std::runtime_error("girder file ends before its plates: " + girder.string());
+    amassnaht = nahtbegrenzung(amassnaht, *d, nahtdickeanschluss, profilnaht(qtyp));
+}
+
+}  // namespace torvel::project

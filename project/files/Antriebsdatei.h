@@ -1,0 +1,54 @@
+#pragma once
+// The project drive file Antriebsdaten: 41 lines (editor, date, eight whole numbers, the 27
+// input texts of the drives and buffers page, the four record names).
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "project/files/Basisdatei.h"
+
+namespace torvel::project {
+
+inline constexpr int antriebswerte = 27;
+
+struct Antriebsdaten {
+    std::string bearbeiter;  // as shown, with its commas
+    std::string datum;
+    int16_t anordnung = -1;  // 0 "4 Antr", 1 (1.1 + 2.1), 2 (1.2 + 2.2), 3 "8 Antr"; -1 none
+    int16_t kranpuffer = 0;  // 0 A, 1 B, 2 C
+    int16_t katzpuffer = 3;  // 3 A, 4 B, 5 C
+    int16_t reserviert = 0;
+    // As stored: 1 set, 0 not (other values are kept).
+    int16_t lastführung = 0;
+    int16_t koppelung = 0;
+    int16_t getriebespiel = 0;  // 0 "normal", 1 "erheblich"
+    int16_t antriebsart = 4;    // sub-number of the drive kind
+    std::array<std::string, antriebswerte> wert;
+    // Record names: crane drive, trolley drive, crane buffer, trolley buffer; empty: none.
+    std::array<std::string, 4> satz;
+    // The file ended after the values: the record lists keep their marker.
+    bool ohneSatznamen = false;
+};
+
+// The file's text: whole numbers as " 0 ", texts as they stand, CR LF line ends.
+std::string antriebsdatentext(const Antriebsdaten& a);
+bool antriebsdatenschreiben(const std::filesystem::path& datei, const Antriebsdaten& a);
+
+// Reads what the file holds; a file ending after line 37 is complete. On a failure the lines
+// before the failing one are in the out value (fehlerhaft, zeile).
+Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten& a);
+
+// The stored drive arrangement as the crane type takes it: a crane with four wheels has no
+// eight drives, one with eight wheels no pair of two.
+int16_t anordnungfürkrantyp(int16_t gespeichert, int16_t krantyp);
+
+// The crane travel drives of the stored arrangement on a crane type (0 for a crane of four
+// wheels without types): "8 Antr" on the eight-wheel crane (type 2) eight, four for "4 Antr"
+// and on the eight-wheel crane for any other choice, else two.
+int16_t fahrantriebszahl(int16_t gespeichert, int16_t krantyp);
+
+// An integer as the general number output writes it: " 0 ", "-1 ".
+std::string ganzzahlzeile(int v);
+
+}  // namespace torvel::project

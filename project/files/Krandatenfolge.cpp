@@ -1,0 +1,113 @@
+#include "project/files/Krandatenfolge.h"
+
+#include <algorithm>
+
+#include "core/NumberFormat.h"
+
+namespace torvel::project {
+
+namespace fs = std::filesystem;
+
+float eingabezahl(const std::string& text) {
+    std::string ohne;
+    for (const char c : text)
+        if (c != ' ') ohne += c;
+    if (ohne.empty()) return 0;
+    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
+}
+
+std::string mitpunkt(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+std::optional<core::SeqReader> krandatei(const fs::path& datei) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
+    return core::SeqReader(datei);
+}
+
+std::string Krandatenfolge::text() {
+    std::string feld;
+    if (gut && !r.readField(feld)) gut = false;
+    return gut ? feld : std::string();
+}
+
+bool Krandatenfolge::flag() {
+    bool wert = false;
+    if (gut && !r.readBool(wert)) gut = false;
+    return gut && wert;
+}
+
+float Krandatenfolge::zahl() {
+    float wert = 0;
+    if (gut && (r.atEnd() || !r.readFloat(wert))) gut = false;
+    return gut ? wert : 0;
+}
+
+int16_t Krandatenfolge::anzahl() {
+    int16_t wert = 0;
+    if (gut && (!r.readInt16(wert) || wert < 0)) gut = false;
+    return gut ? wert : 0;
+}
+
+void Krandatenfolge::überspringen(int felder) {
+    for (int i = 0; gut && i < felder; ++i) text();
+}
+
+void katzplatzlesen(Krandatenfolge& f, Katzplatz& k) {
+    k.name = f.text();
+    k.plusY = f.flag();
+    k.minusY = f.flag();
+}
+
+void katzplatzschreiben(core::SeqWriter& w, Katzplatz& k) {
+    if (k.name.empty()) k.name = "0";
+    w.field(std::string_view(k.name)).endRecord();
+    w.field(k.plusY).endRecord();
+    w.field(k.minusY).endRecord();
+}
+
+void massenschreiben(core::SeqWriter& w, const std::vector<Massenzeile>& zeilen, int werte) {
+    w.line(" " + std::to_string(zeilen.size()) + " ");
+    for (const Massenzeile& zeile : zeilen) {
+        w.field(std::string_view(zeile.text)).endRecord();
+        for (std::size_t c = 0; c < static_cast<std::size_t>(werte); ++c)
+            w.line(c < zeile.werte.size() ? mitpunkt(zeile.werte[c]) : std::string());
+    }
+}
+
+std::vector<Massenzeile> massenlesen(Krandatenfolge& f, int werte) {
+    std::vector<Massenzeile> zeilen;
+    const int16_t anzahl = f.anzahl();
+    for (int u = 0; f.gut && u < anzahl; ++u) {
+        Massenzeile zeile;
+        zeile.text = f.text();
+        for (int c = 0; c < werte; ++c) zeile.werte.push_back(f.text());
+        if (f.gut) zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+Katzenwahl suchekatze(const fs::path& krandaten, const database::Krandatenblöcke& b) {
+    Katzenwahl wahl;
+    auto r = krandatei(krandaten);
+    if (!r) return wahl;
+    Krandatenfolge f{*r};
+    f.überspringen(2 + b.werte);
+    // The named trolleys close up in slot order, so that the first anzahlkatzen entries are
+    // the trolleys wherever an empty slot stood; the empty slots follow as "0".
+    for (std::string& name : wahl.katzname) name = "0";
+    for (int k = 0; k < 3 && f.gut; ++k) {
+        Katzplatz platz;
+        katzplatzlesen(f, platz);
+        if (!f.gut) break;
+        if (platz.name == "0" || platz.name.empty()) continue;
+        const auto n = static_cast<std::size_t>(wahl.anzahlkatzen++);
+        wahl.katzname[n] = platz.name;
+        wahl.Richtung[n] = platz.minusY ? 1 : 0;
+    }
+    return wahl;
+}
+
+}  // namespace torvel::project

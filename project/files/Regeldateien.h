@@ -1,0 +1,129 @@
+#pragma once
+// What both optimisation pages' rule-file writers share besides the file lines: a list entry
+// of the page, where the files go, the outcome of a save and the files' names. Plain C++.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/files/Optimierungsregeln.h"
+#include "project/files/Werkstoffwerte.h"
+#include "rules/Regelausdruck.h"
+
+namespace torvel::project {
+
+// An entry of a list of the page: its text, whether it is selected, its item data.
+struct Listeneintrag {
+    std::string text;
+    bool gewählt = false;
+    int daten = 0;
+};
+
+// The texts of the selected entries, in list order.
+std::vector<std::string> gewählte(const std::vector<Listeneintrag>& liste);
+std::size_t anzahlgewählt(const std::vector<Listeneintrag>& liste);
+
+// The shown stiffener lists of St1 to St5 with their ticked entries; St1 to St4 take their
+// height from `stwert`, St5 has the fixed 50.
+std::vector<Steifenliste> steifenlisten(const std::array<std::vector<Listeneintrag>, 6>& stlist,
+                                        const std::array<bool, 6>& sichtbar,
+                                        const std::array<std::string, 5>& stwert);
+
+// The value lists and the stiffener values share the optimiser's table: message 325 with the
+// count when they overfill it.
+std::optional<rules::Meldung> zahlenprüfen(std::size_t listenwerte,
+                                           const std::vector<Steifenliste>& steifen);
+
+// The material lines of the page's material lists, in file order, for the plates from
+// `kleinste` to `größte`; a refusal when the tables are missing, a list holds more steels or
+// all lists more lines than the optimiser takes.
+struct Werkstoffauswahl {
+    std::vector<std::vector<Stahlwerte>> listen;
+    std::string hprofilstahl;  // the first chosen steel of the rolled profile
+    float hprofilfy = 0;
+    float hprofilfaktor = 0;
+};
+std::optional<rules::Meldung> werkstoffesammeln(
+    const std::filesystem::path& pathdbmaterial,
+    const std::vector<const std::vector<Listeneintrag>*>& listen, float kleinste, float größte,
+    std::size_t maxzeilen, Werkstoffauswahl& auswahl);
+// fy and cost factor of the profile's steel (the first chosen of `hprofil`) at its flange
+// thickness `t`; 0 each where the tables hold none.
+void hprofilstahlsuchen(const std::filesystem::path& pathdbmaterial,
+                        const std::vector<Listeneintrag>& hprofil, float t,
+                        Werkstoffauswahl& auswahl);
+
+// The rolled profile's H, B, S, T, R from its table into `hwert` (unchanged when the table
+// lacks it); with `schiene` (a rail of the rail list, not "A-Sch") message 255 when the
+// profile is not wider than the rail's foot.
+std::optional<rules::Meldung> hprofillesen(const std::filesystem::path& pathtext,
+                                           const std::string& reihe, const std::string& größe,
+                                           const std::optional<std::string>& schiene,
+                                           std::array<float, 5>& hwert);
+
+// A value list: its count, then one value a line.
+void wertelisteschreiben(core::SeqWriter& w, const std::vector<float>& werte);
+// Per material list the number of its steels, then per steel its name, line count and first
+// line in the material file.
+void werkstoffindexschreiben(core::SeqWriter& w,
+                             const std::vector<std::vector<Stahlwerte>>& listen);
+
+// Where the files are and what the writer reads besides the page.
+struct Regelumgebung {
+    std::filesystem::path pathopt;         // the project's optimisation folder
+    std::filesystem::path pathdbmaterial;  // steel grades, plates
+    std::filesystem::path pathtext;        // rail list, rolled profiles
+    float spannweite = 0;                  // of the project, for the stiffener costs
+};
+
+// The caption of a label of the page ("NahtLabel(1)"), for the messages that name an input.
+using Beschriftung = std::function<std::string(std::string_view label)>;
+
+struct Regeldateiergebnis {
+    bool ok = false;
+    std::vector<rules::Meldung> meldungen;  // shown in this order
+    std::string fokus;                      // the input the focus goes to after a refusal
+};
+
+// Writes a rule file and its material file through temporary names and renames both at the
+// end; false leaves the files of an earlier save (none is left half-written).
+bool regeldateienschreiben(
+    const std::filesystem::path& regeln, const std::filesystem::path& werkstoffe,
+    const std::function<bool(const std::filesystem::path&)>& regelnschreiben,
+    const std::function<bool(const std::filesystem::path&)>& werkstoffeschreiben);
+
+// Gathers a panel's value lists: their messages into the result, the thinnest and thickest
+// plate of the thickness lists for the material lines. False after a refusal.
+class Listensammler {
+  public:
+    explicit Listensammler(Regeldateiergebnis& ergebnis) : e_(ergebnis) {}
+    bool weiter(const std::optional<rules::Meldung>& fehler);
+    bool breite(const std::string& regel, std::vector<float>& ziel);
+    bool dicke(const std::string& regel, const std::optional<std::vector<float>>& bleche,
+               std::vector<float>& ziel);
+
+  protected:
+    Regeldateiergebnis& e_;
+    float kleinste_ = 500;
+    float größte_ = 0;
+
+  private:
+    bool übernehmen(Werteliste liste, std::vector<float>& ziel);
+};
+
+// The save of a panel once its checks passed: `sammeln` gathers (false: refused, its messages
+// in the result), then both files go through temporary names; a failure adds message 102.
+Regeldateiergebnis regeldateienspeichern(
+    const std::filesystem::path& pathopt, int16_t qtyp,
+    const std::function<bool(Regeldateiergebnis&)>& sammeln,
+    const std::function<bool(const std::filesystem::path&)>& regelnschreiben,
+    const std::function<bool(const std::filesystem::path&)>& werkstoffeschreiben);
+
+std::filesystem::path regelwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
+std::filesystem::path regelwstwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
+
+}  // namespace torvel::project

@@ -1,0 +1,554 @@
+#include "project/pages/Anschlussseitenbasis.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <array>
+#include <memory>
+
+#include "common/Eingabe.h"
+#include "common/Module2.h"
+#include "core/SeqText.h"
+#include "core/Zahltext.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/pages/Seitenhilfen.h"
+
+namespace torvel::project {
+
+using platform::ControlKind;
+
+namespace {
+
+constexpr int spaltenbreite = 1150;
+
+platform::Control steuer(QWidget* w) { return platform::Control(w); }
+
+int rechts(QWidget* w) {
+    const platform::Control c(w);
+    return c.left() + c.width();
+}
+
+}  // namespace
+
+Anschlussseitenbasis::Anschlussseitenbasis(platform::Form& fenster, Hauptfenster& haupt,
+                                           const Anschlussseitenform& form)
+    : fenster_(fenster),
+      haupt_(haupt),
+      zustand_(haupt.zustand()),
+      blmstandardbreite_(form.blmstandardbreite) {
+    steuerelementeanlegen(form);
+    ereignisseverbinden(form);
+}
+
+Anschlussseitenbasis::~Anschlussseitenbasis() = default;
+
+bool Anschlussseitenbasis::übernehmen() {
+    if (zustand_.change) {
+        if (!prüfen() || !anschlussschreiben(0)) return false;
+        haupt_.fertigvektorout(4, -1);
+    }
+    Frame_Anschluss->hide();
+    haupt_.seiteabgeschlossen(zustand_.tastenindex);
+    return true;
+}
+
+void Anschlussseitenbasis::verwerfen() {
+    leereanschlussdaten();
+    Frame_Anschluss->hide();
+    haupt_.seiteabgeschlossen(zustand_.tastenindex);
+}
+
+void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form) {
+    platform::Form& f = fenster_;
+    const std::string r = "Frame_Anschluss";
+    f.addControls({
+        {ControlKind::BorderlessFrame, r, "", "", 0, 800, form.rahmenbreite, form.rahmenhöhe},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "A ohne Distanzstück", 120, 200, 2200,
+         315, 2},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "B mit Distanzstück", 2350, 200, 2200,
+         315, 1},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "C mit Distanzrohr", 4600, 200, 2200,
+         315, 3},
+        {ControlKind::OptionButton, "AnschlussOption1", r, "D geschweißt", 6850, 200, 1900, 315, 4},
+        {ControlKind::BorderlessFrame, "Frame_Schraubenreihen", r, "", 120, 600, 2700, 400},
+        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "1 Spalte", 0, 40,
+         1300, 315, 0},
+        {ControlKind::OptionButton, "Schraubenoption", "Frame_Schraubenreihen", "2 Spalten", 1350,
+         40, 1300, 315, 1},
+        {ControlKind::BorderlessFrame, "Frame_Schraubenrichtung", r, "", 120, 600, 2700, 400},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "Y-Richt", 0, 40, 1300, 315, 1},
+        {ControlKind::OptionButton, "Schraubenrichtungsoption", "Frame_Schraubenrichtung",
+         "X-Richt", 1350, 40, 1300, 315, 2},
+        {ControlKind::Label, "VerschraubungsLabel", r, "Verschraubung", 2950, 680, 1350, 285},
+        {ControlKind::BorderlessFrame, "Frame_Mutter", r, "", 4350, 600, 2450, 400},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Mutter", 0, 40, 1200, 315, 0},
+        {ControlKind::OptionButton, "SchraubOption", "Frame_Mutter", "Gewinde", 1250, 40, 1200, 315,
+         1},
+        // Wide enough for the record names, "Seitl M24 2 Spalten B".
+        {ControlKind::DropDownList, "Anschlusscombo", r, "", 6850, 640, 2000, 315},
+        {ControlKind::Label, "Anschlusslabel", r, "anzahl Paare", 120, 1180, 1300, 285, 0},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 1620, 1150, 600, 315, 0},
+        {ControlKind::Label, "Anschlusslabel", r, "anzahl m", 2450, 1180, 1000, 285, 1},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 3650, 1150, 600, 315, 1},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "nureineSpalte", form.eineSpalteLinks,
+         form.eineSpalteOben, 2000, 315, 0},
+        {ControlKind::Label, "Anschlusslabel", r, "Vorspannung", 4450, 1180, 1300, 285, 4},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 5950, 1150, 800, 315, 4},
+        {ControlKind::Label, "Anschlusslabel", r, "<", 7150, 1180, 200, 285, 5},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 7550, 1150, 900, 315, 5},
+        {ControlKind::Label, "Anschlusslabel", r, "Lochkoordinaten", 120, 1680, 2100, 285, 8},
+        {ControlKind::Label, "Anschlusslabel", r, "Z-", 120, 1980, 500, 285, 9},
+        {ControlKind::Grid, "Flexgrid", r, "", 2020, 1650, 2800, 540, 6},
+        {ControlKind::Grid, "Flexgrid", r, "", 2020, 2190, 2800, 290, 8},
+        {ControlKind::Label, "anschlussnahtlabel", r, "A-Mass", 120, 2680, 900, 285},
+        {ControlKind::Label, "Anschlusslabel", r, "Gurte", 1100, 2680, 1000, 285, 2},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 2300, 2650, 700, 315, 2},
+        {ControlKind::Label, "Anschlusslabel", r, "Stege", 3200, 2680, 1000, 285, 3},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 4400, 2650, 700, 315, 3},
+        {ControlKind::Label, "Anschlusslabel", r, "Steganschl", 5300, 2680, 1400, 285, 7},
+        {ControlKind::TextBox, "Anschlussdaten", r, "", 6800, 2650, 700, 315, 7},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 2100, 3050, 1900,
+         315, 2},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "durch- geschweißt", 4200, 3050, 1900,
+         315, 3},
+        {ControlKind::Label, "Anschlusslabel", r, "Nahtmaterial", 120, 3080, 1500, 285, 10},
+        {ControlKind::Label, "Anschlusslabel", r, "fy ", 1700, 3080, 400, 285, 11},
+        {ControlKind::TextBox, "Anschlussdaten", r, "235", 2300, 3050, 700, 315, 8},
+        {ControlKind::Label, "Anschlusslabel", r, "[ N/mm**2 ]", 3100, 3080, 1300, 285, 12},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "NahtNw", 120, 3500, 1500, 315, 1},
+        {ControlKind::CheckBox, "AnschlussdatenCheck", r, "Gleit", 1700, 3500, 1700, 315, 4},
+        {ControlKind::CommandButton, "InfoCommand", r, "?", 5600, 3480, 375, 375, 8},
+        // The factor lists show their values with the descriptions, in three rows left of
+        // the drawings; the welded variant's frame covers the third.
+        {ControlKind::Label, "AnschlussDatenLabel", r, "μ", 120, 4030, 400, 285, 0},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 550, 4000, 4000, 315, 0},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "γss", 4650, 4030, 500, 285, 1},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 5200, 4000, 3300, 315, 1},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Vorlast", 120, 4480, 900, 285, 3},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 1050, 4450, 4000, 315, 3},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Güte", 5200, 4480, 700, 285, 2},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 5950, 4450, 1200, 315, 2},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Lasteinleit", 120, 4930, 1900, 285, 4},
+        {ControlKind::DropDownList, "AnschlussCombo1", r, "", 2050, 4900, 3150, 315, 4},
+        {ControlKind::PictureBox, "Picture3", r, "", 8900, 200, 4400, 3900},
+        {ControlKind::PictureBox, "Picture4", r, "", 8900, 4250, 4400, 2600},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Abmessungen [mm]", 120, 6730, 2500, 285, 5},
+        {ControlKind::Grid, "Flexgrid", r, "", 120, 7000, 12000, 560, 7},
+        // Last, so that it lies over what it covers.
+        {ControlKind::BorderlessFrame, "Frame_KTAgeschweißt", r, "", 120, 4850,
+         form.geschweißtBreite, form.geschweißtHöhe},
+        {ControlKind::Label, "Anschlusslabel0", "Frame_KTAgeschweißt", "Geschweißter Anschluss", 0,
+         100, 5000, 285},
+    });
+    Frame_Anschluss = f.findControl(r);
+    Frame_Schraubenreihen = f.findControl("Frame_Schraubenreihen");
+    Frame_Schraubenrichtung = f.findControl("Frame_Schraubenrichtung");
+    Frame_Mutter = f.findControl("Frame_Mutter");
+    Frame_KTAgeschweißt = f.findControl("Frame_KTAgeschweißt");
+    for (int i = 1; i <= 4; ++i)
+        AnschlussOption1[i] = f.control<QRadioButton>("AnschlussOption1", i);
+    for (int i = 0; i < 2; ++i) {
+        Schraubenoption[i] = f.control<QRadioButton>("Schraubenoption", i);
+        SchraubOption[i] = f.control<QRadioButton>("SchraubOption", i);
+        Schraubenrichtungsoption[i + 1] =
+            f.control<QRadioButton>("Schraubenrichtungsoption", i + 1);
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
+        Anschlussdaten[i] = f.control<QLineEdit>("Anschlussdaten", i);
+    for (int i = 0; i <= 12; ++i) Anschlusslabel[i] = f.control<QLabel>("Anschlusslabel", i);
+    for (int i = 0; i < 5; ++i) {
+        AnschlussdatenCheck[i] = f.control<QCheckBox>("AnschlussdatenCheck", i);
+        AnschlussCombo1[i] = f.control<QComboBox>("AnschlussCombo1", i);
+    }
+    Anschlusscombo = f.control<QComboBox>("Anschlusscombo");
+    Anschlusscombo->setPlaceholderText("Datenbank");
+    anschlussnahtlabel = f.control<QLabel>("anschlussnahtlabel");
+    Verschraubungslabel = f.control<QLabel>("VerschraubungsLabel");
+    Flexgrid6 = f.control<platform::Grid>("Flexgrid", 6);
+    Flexgrid7 = f.control<platform::Grid>("Flexgrid", 7);
+    Flexgrid8 = f.control<platform::Grid>("Flexgrid", 8);
+    Picture3 = f.control<platform::PictureBox>("Picture3");
+    Picture4 = f.control<platform::PictureBox>("Picture4");
+    InfoCommand8 = f.control<QPushButton>("InfoCommand", 8);
+    Anschlussdaten[5]->setReadOnly(true);
+    for (platform::Grid* g : {Flexgrid6, Flexgrid7, Flexgrid8}) {
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    Flexgrid6->setRows(2);
+    Flexgrid6->setFixedCols(1);
+    Flexgrid8->setRows(1);
+    Flexgrid8->setFixedRows(0);
+    Flexgrid8->setFixedCols(1);
+    Flexgrid7->setRows(2);
+    Flexgrid7->setFixedCols(0);
+    for (QWidget* w : {static_cast<QWidget*>(Flexgrid6), static_cast<QWidget*>(Flexgrid8),
+                       Frame_KTAgeschweißt, Frame_Anschluss})
+        w->hide();
+    if (form.mundmaterialverborgen)
+        for (QWidget* w : {static_cast<QWidget*>(Anschlussdaten[1]),
+                           static_cast<QWidget*>(Anschlusslabel[1]),
+                           static_cast<QWidget*>(Anschlussdaten[8]),
+                           static_cast<QWidget*>(Anschlusslabel[10]),
+                           static_cast<QWidget*>(Anschlusslabel[11]),
+                           static_cast<QWidget*>(Anschlusslabel[12])})
+            w->hide();
+}
+
+void Anschlussseitenbasis::ereignisseverbinden(const Anschlussseitenform& form) {
+    platform::Form& f = fenster_;
+    Projektzustand& z = zustand_;
+    // The "?" of the page.
+    f.connectEvents(InfoCommand8, {.click = [] { common::messageausgeben(161); }});
+    for (int i = 1; i <= 4; ++i) {
+        QRadioButton* option = AnschlussOption1[i];
+        f.connectEvents(option, {.click = [this, i] { AnschlussOption1_Click(i); }});
+        // A click on the chosen variant clears its inputs again, though the option stays on.
+        auto gewählt = std::make_shared<bool>(false);
+        QObject::connect(option, &QAbstractButton::pressed, option,
+                         [option, gewählt] { *gewählt = option->isChecked(); });
+        QObject::connect(option, &QAbstractButton::clicked, option, [this, i, gewählt] {
+            if (*gewählt) AnschlussOption1_Click(i);
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        f.connectEvents(Schraubenoption[i], {.click = [this, i] { Schraubenoption_Click(i); }});
+        f.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
+        f.connectEvents(Schraubenrichtungsoption[i + 1],
+                        {.click = [this, i] { Schraubenrichtungsoption_Click(i + 1); }});
+    }
+    for (int i : {0, 1, 2, 3, 4, 7, 8}) {
+        f.connectEvents(Anschlussdaten[i],
+                        {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },
+                         .lostFocus = [this, i] { Anschlussdaten_LostFocus(i); },
+                         .keyPress =
+                             [&z](int& taste) {
+                                 if (taste == 13) taste = 0;
+                                 if (taste == ',') taste = '.';
+                                 if (!z.noentry) z.change = true;
+                             },
+                         .keyUp = [this, i](int& taste, int) { Anschlussdaten_KeyUp(i, taste); }});
+    }
+    const bool ändert = form.listentasteändert;
+    for (int i = 0; i < 5; ++i) {
+        QComboBox* liste = AnschlussCombo1[i];
+        f.connectEvents(liste, {.click = [this, i] { AnschlussCombo1_Click(i); },
+                                .gotFocus = [this, liste] { textsave = st(liste->currentText()); },
+                                .keyUp =
+                                    [this, liste, &z, ändert](int&, int) {
+                                        const QSignalBlocker still(liste);
+                                        liste->setCurrentIndex(liste->findText(qs(textsave)));
+                                        if (ändert) z.change = true;
+                                    }});
+        f.connectEvents(AnschlussdatenCheck[i], {.click = [&z] {
+                            if (!z.noentry) z.change = true;
+                        }});
+    }
+    f.connectEvents(
+        Anschlusscombo,
+        {.click = [this] { Anschlusscombo_Click(); },
+         .keyPress = [this](int&) { textsave = st(Anschlusscombo->currentText()); },
+         .keyUp =
+             [this](int&, int) {
+                 const QSignalBlocker still(Anschlusscombo);
+                 Anschlusscombo->setCurrentIndex(Anschlusscombo->findText(qs(textsave)));
+             }});
+}
+
+void Anschlussseitenbasis::fokus(QWidget* w) {
+    if (w && w->isVisible()) w->setFocus();
+}
+
+// ------------------------------------------------------------------------------- state
+
+int16_t Anschlussseitenbasis::variante() const {
+    for (int i = 1; i <= 4; ++i)
+        if (AnschlussOption1[i]->isChecked()) return static_cast<int16_t>(i);
+    return 0;
+}
+bool Anschlussseitenbasis::gewinde() const { return SchraubOption[1]->isChecked(); }
+bool Anschlussseitenbasis::zweiSpalten() const { return Schraubenoption[1]->isChecked(); }
+
+int Anschlussseitenbasis::tcspalte() const {
+    for (int c = 0; c < Flexgrid7->Cols(); ++c)
+        if (Flexgrid7->TextMatrix(0, c) == "Tc") return c;
+    return -1;
+}
+
+project::Anschlussseite Anschlussseitenbasis::seitenwerte() const {
+    project::Anschlussseite s;
+    s.variante = variante();
+    s.gewinde = gewinde();
+    s.zweiSpalten = zweiSpalten();
+    s.ktanschluss = anschlusstyp();
+    s.krantyp = zustand_.krantyp;
+    s.v2025 = zustand_.V2025;
+    if (!Flexgrid6->isHidden()) {
+        s.löcher.emplace();
+        for (int c = 1; c < Flexgrid6->Cols(); ++c)
+            s.löcher->push_back(Flexgrid6->TextMatrix(1, c));
+    }
+    if (!Flexgrid8->isHidden()) {
+        s.löcher2.emplace();
+        for (int c = 1; c < Flexgrid8->Cols(); ++c)
+            s.löcher2->push_back(Flexgrid8->TextMatrix(0, c));
+    }
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
+        s.köpfe.push_back(Flexgrid7->TextMatrix(0, c));
+        s.maße.push_back(Flexgrid7->TextMatrix(1, c));
+    }
+    for (std::size_t i : {0, 1, 2, 3, 4, 5, 7, 8}) s.daten[i] = st(Anschlussdaten[i]->text());
+    // Hidden inputs count as not given.
+    if (Anschlussdaten[2]->isHidden()) s.daten[2].clear(), s.daten[3].clear();
+    for (std::size_t i = 0; i < 5; ++i) s.listen[i] = st(AnschlussCombo1[i]->currentText());
+    s.gurtlabel = st(Anschlusslabel[2]->text());
+    s.steglabel = st(Anschlusslabel[3]->text());
+    s.materiallabel = st(Anschlusslabel[10]->text());
+    return s;
+}
+
+// ------------------------------------------------------------------------------- events
+
+void Anschlussseitenbasis::Anschlussdaten_GotFocus(int i) {
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    färben(feld, Eingabefarbe::fokus);
+    textsave = core::entferneleerzeichen(st(feld->text()));
+}
+
+void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
+    zustand_.change = true;
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    const std::string text = st(feld->text());
+    // An emptied m takes its grid with it, so that no coordinates outlive their count.
+    if (i == 1 && text.empty()) Flexgrid8->hide();
+    if (k == 8 || k == 46) return;
+    const float v = core::textzuzahl(text);
+    const auto meldung = [](int16_t n) { common::messageausgeben(n); };
+    const auto zurück = [&](int16_t n) {
+        feld->setText(qs(textsave));
+        meldung(n);
+        fokus(feld);
+    };
+    if (!common::prüfezahl(text)) return zurück(2);
+    if (i == 0) {
+        switch (paarzahltaste(text, k == 13, zweiSpalten())) {
+            case Paarzahlfolge::meldung2:
+                return zurück(2);
+            case Paarzahlfolge::meldung67:
+                feld->clear();
+                meldung(67);
+                fokus(feld);
+                return;
+            case Paarzahlfolge::auslegen:
+                setzeschraubentabelle(static_cast<int>(v));
+                break;
+            case Paarzahlfolge::nichts:
+                break;
+        }
+    } else if (i == 1 && !text.empty()) {
+        const float n = common::textzuzahl(Anschlussdaten[0]->text());
+        if (n == 0) {
+            färben(feld, Eingabefarbe::weiß);
+            feld->clear();
+            Flexgrid8->hide();
+            fokus(Anschlussdaten[0]);
+            return;
+        }
+        // The count is stored as n + m/100 and its grid holds m cells: a fraction or an m
+        // above n would not read back as typed.
+        if (v > n || !common::prüfeganzzahl(text)) {
+            zurück(2);
+            // The grid follows the count taken back, not the keys typed before the refusal.
+            if (const float alt = core::textzuzahl(textsave); textsave.empty() || alt <= 0)
+                Flexgrid8->hide();
+            else
+                setzeschraubentabelle2(static_cast<int>(alt));
+            return;
+        }
+        if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
+    }
+    if (i == 7 && v == 0) return;
+    if (v <= 0 && !text.empty()) {
+        feld->setText(qs(textsave));
+        meldung(12);
+        return;
+    }
+    if (k == 13) {
+        static const std::array<int, 9> weiter = {4, -1, 3, 7, 2, -1, -1, -1, -1};
+        const int nächstes = weiter[static_cast<std::size_t>(i)];
+        if (nächstes >= 0) fokus(Anschlussdaten[static_cast<std::size_t>(nächstes)]);
+    }
+}
+
+void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    färben(feld, Eingabefarbe::weiß);
+    const std::string text = st(feld->text());
+    if (text.empty() || i != 0) return;
+    const float v = core::textzuzahl(text);
+    if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
+        setzeschraubentabelle(static_cast<int>(v));
+        return;
+    }
+    common::messageausgeben(12);
+    feld->setText(qs(textsave));
+    fokus(feld);
+}
+
+void Anschlussseitenbasis::AnschlussCombo1_Click(int i) {
+    if (zustand_.noentry) return;
+    zustand_.change = true;
+    if (i == 2 || i == 3) rechnevorspannung();
+}
+
+void Anschlussseitenbasis::Anschlusscombo_Click() {
+    if (Anschlusscombo->currentIndex() < 0) return;
+    anschlussdatenlesen(1);
+    zustand_.change = true;
+}
+
+// ------------------------------------------------------------------------------- grids
+
+void Anschlussseitenbasis::setzeschraubentabelle2(int m) {
+    platform::Control g6(Flexgrid6), g8(Flexgrid8);
+    g8.setTop(g6.top() + g6.height());
+    g8.setLeft(g6.left());
+    Flexgrid8->setCols(m + 1);
+    Flexgrid8->setTextMatrix(0, 0, "m");
+    for (int c = 0; c <= m && c < Flexgrid6->Cols(); ++c)
+        Flexgrid8->setColWidth(c, Flexgrid6->ColWidth(c));
+    g8.setWidth(g6.width() - Flexgrid6->ColWidth(1) * (Flexgrid6->Cols() - Flexgrid8->Cols()));
+    g8.setHeight(Flexgrid8->RowHeight(0));
+    Flexgrid8->show();
+}
+
+void Anschlussseitenbasis::maßkopfsetzen(const std::vector<std::string>& köpfe) {
+    Flexgrid7->setCols(static_cast<int>(köpfe.size()));
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) {
+        Flexgrid7->setTextMatrix(0, c, köpfe[static_cast<std::size_t>(c)]);
+        Flexgrid7->setColWidth(c, spaltenbreite);
+    }
+    maßgitterverbreitern(Flexgrid7->Cols() * spaltenbreite + 40 - steuer(Flexgrid7).width());
+}
+
+void Anschlussseitenbasis::Schraubenoption_Click(int i) {
+    if (zustand_.noentry) return;
+    zustand_.change = true;
+    Anschlusslabel[1]->setVisible(i == 1);
+    Anschlussdaten[1]->setVisible(i == 1);
+    const bool hatBLm = Flexgrid7->Cols() > 1 && Flexgrid7->TextMatrix(0, 1) == "BLm";
+    const int breite = blmstandardbreite_ ? spaltenbreite : Flexgrid7->ColWidth(1);
+    const auto verbreitern = [this](int twips) {
+        if (blmstandardbreite_) return maßgitterverbreitern(twips);
+        platform::Control g(Flexgrid7);
+        g.setWidth(g.width() + twips);
+    };
+    if (i == 1) {
+        // Inserted once: a second "BLm" would shift every dimension.
+        if (hatBLm) return;
+        const int alt = Flexgrid7->Cols();
+        Flexgrid7->setCols(alt + 1);
+        verbreitern(breite);
+        for (int c = alt; c >= 2; --c) {
+            Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c - 1));
+            Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c - 1));
+            Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c - 1));
+        }
+        Flexgrid7->setTextMatrix(0, 1, "BLm");
+        Flexgrid7->setTextMatrix(1, 1, "");
+        Flexgrid7->setColWidth(1, breite);
+        return;
+    }
+    Anschlussdaten[1]->clear();
+    Flexgrid8->hide();
+    if (!hatBLm) return;
+    for (int c = 1; c + 1 < Flexgrid7->Cols(); ++c) {
+        Flexgrid7->setTextMatrix(0, c, Flexgrid7->TextMatrix(0, c + 1));
+        Flexgrid7->setTextMatrix(1, c, Flexgrid7->TextMatrix(1, c + 1));
+        Flexgrid7->setColWidth(c, Flexgrid7->ColWidth(c + 1));
+    }
+    verbreitern(-breite);
+    Flexgrid7->setCols(Flexgrid7->Cols() - 1);
+}
+
+void Anschlussseitenbasis::löcherzeigen(const project::Anschlussseite& s) {
+    if (s.löcher)
+        for (std::size_t i = 0; i < s.löcher->size(); ++i)
+            Flexgrid6->setTextMatrix(1, static_cast<int>(i) + 1, (*s.löcher)[i]);
+    if (s.löcher2)
+        for (std::size_t i = 0; i < s.löcher2->size(); ++i)
+            Flexgrid8->setTextMatrix(0, static_cast<int>(i) + 1, (*s.löcher2)[i]);
+}
+
+// Twelve and more columns of the standard width run beyond the frame's table width.
+void Anschlussseitenbasis::maßgitterverbreitern(int twips) {
+    platform::Control g(Flexgrid7);
+    g.setWidth(g.width() + twips);
+    platform::Control rahmen(Frame_Anschluss);
+    const int nötig = rechts(Flexgrid7) + g.left();
+    if (rahmen.width() >= nötig) return;
+    rahmen.setWidth(nötig);
+    // A shown window widens to what it holds.
+    fenster_.setFormSize(fenster_.formWidth(), fenster_.formHeight());
+}
+
+void Anschlussseitenbasis::tcverbergen(bool verbergen) {
+    const int tc = tcspalte();
+    if (tc < 1) return;
+    if (verbergen && Flexgrid7->ColWidth(tc) > 0) {
+        maßgitterverbreitern(-spaltenbreite);
+        Flexgrid7->setColWidth(tc, 0);
+        Flexgrid7->setTextMatrix(1, tc, "0");
+    } else if (!verbergen && Flexgrid7->ColWidth(tc) == 0) {
+        maßgitterverbreitern(spaltenbreite);
+        Flexgrid7->setColWidth(tc, spaltenbreite);
+    }
+}
+
+// ------------------------------------------------------------------------------- entry
+
+void Anschlussseitenbasis::listenfüllen() {
+    if (listengefüllt_) return;
+    listengefüllt_ = true;
+    core::SeqReader leser(zustand_.pathtext / ("Combo." + zustand_.oberflächensprache));
+    int16_t gruppe = 0, nummer = 0;
+    std::string text;
+    while (leser.readInt16(gruppe) && leser.readInt16(nummer) && leser.readField(text)) {
+        if (gruppe < 5 || gruppe > 9) continue;
+        QComboBox* liste = AnschlussCombo1[static_cast<std::size_t>(gruppe - 5)];
+        const QSignalBlocker still(liste);
+        liste->addItem(qs(text), nummer);
+    }
+    for (QComboBox* liste : AnschlussCombo1) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(-1);
+    }
+}
+
+void Anschlussseitenbasis::beschriftungenplatzieren() {
+    const auto nach = [](QLabel* label, QWidget* feld) {
+        label->adjustSize();
+        steuer(feld).setLeft(rechts(label) + 200);
+    };
+    nach(Anschlusslabel[0], Anschlussdaten[0]);
+    nach(Anschlusslabel[1], Anschlussdaten[1]);
+    nach(Anschlusslabel[4], Anschlussdaten[4]);
+    for (int i : {2, 3}) {
+        Anschlusslabel[i]->adjustSize();
+        steuer(Anschlusslabel[i])
+            .setLeft(steuer(Anschlussdaten[i]).left() - 200 - steuer(Anschlusslabel[i]).width());
+    }
+    steuer(Anschlusslabel[5]).setLeft(rechts(Anschlussdaten[4]) + 400);
+    steuer(Anschlussdaten[5]).setLeft(rechts(Anschlusslabel[5]) + 200);
+}
+
+}  // namespace torvel::project

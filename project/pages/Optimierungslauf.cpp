@@ -1,0 +1,234 @@
+#include "project/pages/Optimierungslauf.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/FileLookup.h"
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "database/Werkstoffdaten.h"
+
+namespace torvel::project {
+
+namespace fs = std::filesystem;
+
+int16_t schienenversatz(int16_t krantyp, int schienenort) {
+    if (krantyp > 2) return 0;
+    if (schienenort == 1) return 30;
+    if (schienenort == 2) return 110;
+    return 10;
+}
+
+fs::path regeldatei(const fs::path& pathopt, int code) {
+    return pathopt / ("regelwerte" + std::to_string(code) + ".dat");
+}
+
+namespace {
+
+bool gibtes(const fs::path& datei) {
+    if (const auto p = core::findNoCase(datei.parent_path(), datei.filename().string())) {
+        std::error_code ec;
+        return fs::is_regular_file(*p, ec);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<int> nächsterfall(const fs::path& pathopt, int16_t versatz, int ab) {
+    for (int k = ab; k <= ab + 10; ++k)
+        if (gibtes(regeldatei(pathopt, versatz + k))) return k;
+    return std::nullopt;
+}
+
+bool regeldateienda(const fs::path& pathopt, int16_t versatz) {
+    for (int k = 1; k <= 9; ++k)
+        if (gibtes(regeldatei(pathopt, versatz + k))) return true;
+    return false;
+}
+
+bool übergabeschreiben(const fs::path& datei, const fs::path& pathopt, int code,
+                       bool druckform) {
+    core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
+    if (!w.isOpen()) return false;
+    std::string ordner = pathopt.string();
+    if (ordner.empty() || ordner.back() != '/') ordner += '/';
+    w.line(platform::blanksToQuestionMarks(ordner));
+    w.line(druckform ? " " + std::to_string(code) + " " : std::to_string(code));
+    return w.close();
+}
+
+std::optional<Rückgabe> rückgabelesen(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string zeile;
+    std::getline(in, zeile);
+    return core::rückgabezeilelesen(zeile);
+}
+
+Ergebniszeile ergebniszeile(const std::string& formname, const Rückgabe& r,
+                            const std::function<std::string(float)>& kostenformat) {
+    Ergebniszeile z;
+    z.gezeigt = true;
+    z.text = r.status < -1 ? "Fehler/Error  " + std::to_string(r.status) : formname;
+    if (r.kosten != 0 && r.status >= 0) {
+        z.kostentext = kostenformat(r.kosten);
+        z.angeboten = true;
+        z.kosten = r.kosten;
+    } else {
+        z.kostentext = "--";
+    }
+    return z;
+}
+
+std::optional<std::size_t> besterzeile(const std::vector<Ergebniszeile>& zeilen) {
+    std::optional<std::size_t> beste;
+    float min = 1000000;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (!zeilen[i].angeboten) continue;
+        if (zeilen[i].kosten < min) {
+            min = zeilen[i].kosten;
+            beste = i;
+        }
+    }
+    return beste;
+}
+
+Optimierungslauf::Optimierungslauf(Optimierungsvariante variante, Ordner ordner)
+    : v_(std::move(variante)), o_(std::move(ordner)) {}
+
+Optimierungslauf::~Optimierungslauf() { beenden(); }
+
+fs::path Optimierungslauf::rückgabepfad() const { return o_.pathopt / v_.rückgabedatei; }
+fs::path Optimierungslauf::übergabepfad() const { return o_.pathben / v_.übergabedatei; }
+
+Optimierungslauf::Start Optimierungslauf::starten(int16_t versatz, int ab) {
+    beenden();
+    std::error_code ec;
+    fs::create_directories(o_.pathben, ec);
+    fs::create_directories(o_.pathopt, ec);
+    // A result left over would be taken for this case's.
+    if (const auto alt = core::findNoCase(o_.pathopt, v_.rückgabedatei)) {
+        fs::remove(*alt, ec);
+        if (fs::exists(*alt, ec)) return Start::rückgabealt;
+    }
+    const auto k = nächsterfall(o_.pathopt, versatz, ab);
+    if (!k) return Start::vorbei;
+    fall_ = *k;
+    code_ = versatz + *k;
+    if (!übergabeschreiben(übergabepfad(), o_.pathopt, code_, v_.falldruckform))
+        return Start::übergabefehler;
+    fs::create_directories(o_.exefiles, ec);
+    const std::string programm = (o_.exefiles / v_.optimierer).string();
+    if (!prozess_.start(programm, {platform::blanksToQuestionMarks(übergabepfad().string())},
+                        o_.exefiles.string(), platform::WindowMode::Hidden))
+        return Start::startfehler;
+    aktiv_ = true;
+    gesehen_ = false;
+    return Start::gestartet;
+}
+
+std::optional<Rückgabe> Optimierungslauf::beobachten() {
+    if (!aktiv_) return std::nullopt;
+    const fs::path datei = rückgabepfad();
+    const bool lebt = prozess_.isRunning();
+    std::error_code ec;
+    const bool da = fs::exists(datei, ec);
+    // The file is read on the tick after the one that saw it, or at once when the
+    // optimiser has ended.
+    if (da && !gesehen_ && lebt) {
+        gesehen_ = true;
+        return std::nullopt;
+    }
+    if (!da && lebt) return std::nullopt;
+    std::optional<Rückgabe> r = da ? rückgabelesen(datei) : std::nullopt;
+    if (!r && lebt) return std::nullopt;  // not complete yet
+    if (!r) r = Rückgabe{ohneRückgabe, 0};
+    fs::remove(datei, ec);
+    aktiv_ = false;
+    gesehen_ = false;
+    return r;
+}
+
+void Optimierungslauf::beenden() {
+    aktiv_ = false;
+    gesehen_ = false;
+    if (prozess_.id() != 0 && prozess_.isRunning()) prozess_.end();
+}
+
+std::string werkstoffschreibweise(const std::string& text, const fs::path& werkstoffdaten) {
+    const auto tabelle = database::leseWerkstoffdaten(werkstoffdaten);
+    if (!tabelle) return text;
+    const auto listentext = [&](const std::string& name) -> std::optional<std::string> {
+        const std::string schlüssel = database::werkstoffschlüssel(name);
+        for (const database::Stahlsorte& s : tabelle->sorten)
+            if (database::werkstoffschlüssel(s.name + "," + s.norm) == schlüssel)
+                return s.name + " , " + s.norm;
+        for (const database::Stahlsorte& s : tabelle->sorten)
+            if (database::werkstoffschlüssel(s.name) == schlüssel) return s.name + " , " + s.norm;
+        return std::nullopt;
+    };
+    std::string aus;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find('\n', anfang);
+        ende = ende == std::string::npos ? text.size() : ende + 1;
+        std::string zeile = text.substr(anfang, ende - anfang);
+        anfang = ende;
+        std::size_t schluss = zeile.size();
+        while (schluss > 0 && (zeile[schluss - 1] == '\n' || zeile[schluss - 1] == '\r')) --schluss;
+        const std::size_t auf = zeile.find_first_not_of(' ');
+        if (auf != std::string::npos && auf + 1 < schluss && zeile[auf] == '"' &&
+            zeile[schluss - 1] == '"') {
+            const std::string innen = zeile.substr(auf + 1, schluss - auf - 2);
+            if (innen.find('"') == std::string::npos)
+                if (const auto name = listentext(innen))
+                    zeile = zeile.substr(0, auf + 1) + *name + zeile.substr(schluss - 1);
+        }
+        aus += zeile;
+    }
+    return aus;
+}
+
+bool ergebniseinsetzen(const fs::path& ergebnis, const fs::path& ziel,
+                       const fs::path& werkstoffdaten) {
+    std::ifstream ein(ergebnis, std::ios::binary);
+    if (!ein) return false;
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    if (ein.bad()) return false;
+    std::error_code ec;
+    const fs::path temp = ziel.parent_path() / (ziel.filename().string() + ".neu");
+    fs::remove(temp, ec);
+    {
+        std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
+        aus << werkstoffschreibweise(inhalt.str(), werkstoffdaten);
+        aus.close();
+        if (!aus) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, ziel, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(temp, ec2);
+        return false;
+    }
+    return true;
+}
+
+bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt,
+                        const fs::path& werkstoffdaten) {
+    std::error_code ec;
+    const auto quelle = core::findNoCase(ergebnis.parent_path(), ergebnis.filename().string());
+    if (!quelle || !fs::is_regular_file(*quelle, ec)) return false;
+    const fs::path ziel = core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
+    if (!ergebniseinsetzen(*quelle, ziel, werkstoffdaten)) return false;
+    if (const auto zwei = core::findNoCase(pathakt, "Girder2")) fs::remove(*zwei, ec);
+    return true;
+}
+
+}  // namespace torvel::project

@@ -1,0 +1,166 @@
+#pragma once
+// The wheels and rails window both project programs carry: crane wheel, rail and guide
+// rollers (tab 12 "KrRad") and the trolley wheels (tab 13 "KaRad"), its button row, accept
+// and discard bar, the material and class lists, the field checks and the way back to the
+// main window. Each program derives its pages with its own field numbers, readers and files.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Fenster.h"
+#include "platform/Form.h"
+#include "project/pages/Hauptfenster.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace torvel::platform {
+class PictureBox;
+}
+
+namespace torvel::project {
+
+struct Katzradsatz;
+struct Kranradkopf;
+
+// Where a program places the window's fields and lists.
+struct Radlayout {
+    struct Feld {
+        int i;
+        const char* caption;
+        const char* rahmen;
+        int left, top;
+        const char* einheit;
+    };
+    // A material list and its hardness field.
+    struct Liste {
+        int i;
+        const char* rahmen;
+        int left, top, width, feld;
+    };
+    const char* caption;  // the main window's name
+    int felderzahl;       // number of dimension fields
+    // First index of the contact options of the crane wheel, the trolleys and the rollers.
+    int kontaktkran, kontaktkatze, kontaktrollen;
+    std::vector<int> gesperrt;  // fields filled from records, not editable
+    int anzahlfeld;             // number of guide rollers, preset "1"
+    const char* flanschlabel;   // "SchUFl": the trolleys run on the girder's flange
+    // Fields beyond the crane wheel's 0 to 5; the lists bring their hardness fields.
+    std::vector<Feld> felder;
+    std::array<Liste, 7> listen;
+};
+
+class Radfenster : public platform::Form,
+                   public common::Fragefenster,
+                   public common::Druckfenster {
+    Q_OBJECT
+  public:
+    Radfenster(Hauptfenster& rufendeform, const Radlayout& layout);
+
+    Hauptfenster& rufendeform;
+    std::filesystem::path pathakt, pathtext, pathdbmaterial;
+    bool change = false;
+    // Set while the page writes its own values: the change handlers do nothing.
+    bool noentry = false;
+    int16_t krantyp = 0;
+    std::string textsave;
+
+    void druckertaste() override {}
+    int16_t emsgbox(const std::string& text, int16_t taste);
+    // Screens of 15360 twips and more: the frames 1600 twips wider.
+    void radrahmenanpassen(int bildschirmbreite);
+
+    // The page starts.
+    virtual void radschienestart() = 0;
+    virtual void katzradstart() = 0;
+
+    // Events.
+    void tastenreihe_Click(int index);
+    void Übernehmen_Click();
+    void Verwerfen_Click();
+    void InfoCommand14_Click();
+    virtual void Option1_Click(int i) = 0;
+    void Option2_Click(int i);
+    void WstOption_Click(int i);
+    void QuMatCombo_Click(int i);
+    void DCombo_Click(int i);
+    void DkCombo_Click(int i);
+    void Abmessung_Change(int i);
+    void Abmessung_GotFocus(int i);
+    void Abmessung_LostFocus(int i);
+    void Abmessung_KeyUp(int i, int& keyCode);
+
+    std::vector<QLineEdit*> Abmessung;
+    std::vector<QLabel*> abmessungslabel;
+    std::array<QRadioButton*, 6> Option1{};
+    std::array<QRadioButton*, 4> Option2{};
+    std::array<QRadioButton*, 15> WstOption{};
+    std::array<QComboBox*, 3> DCombo{}, DkCombo{};
+    std::array<QComboBox*, 7> QuMatCombo{};
+    std::array<QWidget*, 3> Frame_Katzrad{};
+    std::array<QLabel*, 3> LabelKatzname{};
+    std::array<QLabel*, 4> Label9{};
+    QWidget *Frame_RadSchiene, *Frame_Führungsrollen, *Frame_Katzräder, *Frame_Übernahme;
+    QLabel *Bearbeiter, *Datum, *tastedown, *ToleranzLabel, *Toleranzlabel1, *Label8, *SchUFl;
+    QPushButton *Übernehmen, *Verwerfen, *InfoCommand14;
+    platform::PictureBox *Prinzip, *Prinzip1, *Prinzip2;
+
+  protected:
+    bool queryUnload(int unloadMode) override;
+
+    // The program's checks and files of the accept; false ends the accept (message shown).
+    virtual bool kranradprüfen() = 0;
+    virtual bool katzradprüfen() = 0;
+    virtual bool kranradschreiben() = 0;
+    virtual bool katzradschreiben() = 0;
+    // The field whose value may not exceed two guide rollers now; 0 for none.
+    virtual int anzahlprüffeld() const = 0;
+    // Focus targets of a field for Enter, Right, Left, Up and Down.
+    virtual std::optional<std::array<int, 5>> nachbarn(int feld) const = 0;
+    // A material list that could not be read in either folder.
+    virtual void listefehlt(const std::filesystem::path& datei) { (void)datei; }
+
+    QPushButton* taste(int i) const;
+    void tastedownauf(int i);
+    // Tab i (12 or 13) marked as the page shown, the other one offered.
+    void seitenknopf(int i);
+    void zeige(int i, bool sichtbar);
+    // The bearing list (group 4000 of the combo file).
+    void combo4000(QComboBox* c);
+    // quelle: 0 wheel materials, 1 rail materials, 2 steel grades.
+    void listefüllen(int liste, int quelle);
+    // The later trolley sets of the same name as set k.
+    void gleichnamig(int k, const std::function<void(int)>& weiter);
+    void seitefertig(int16_t tastenindex);
+    std::string text(int i) const;
+    float zahl(int i) const;
+    void setzen(int i, const std::string& t);
+    // The crane-wheel block of Kranrad shown on the page, and taken from it; mitBreite: the
+    // running width b is shown too (the crane runs on a flange).
+    void kranradkopfzeigen(const Kranradkopf& d, bool mitBreite);
+    void kranradkopfnehmen(Kranradkopf& d) const;
+    // The wheel set of trolley k (0 to 2) shown on the page, and taken from it.
+    void katzradsatzzeigen(int k, const Katzradsatz& s);
+    void katzradsatznehmen(int k, Katzradsatz& s) const;
+
+    const Radlayout& layout;
+
+  private:
+    void steuerelementeanlegen();
+    void ereignisseverbinden();
+    void laden();
+
+    std::string combotext_;
+};
+
+// An option chosen by the program: its click runs also when it was already set.
+void optionwählen(QRadioButton* o, const std::function<void()>& klick);
+
+}  // namespace torvel::project

@@ -1,0 +1,62 @@
+#include "project/pages/Radlisten.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "wheelrail/Werkstofflisten.h"
+
+namespace torvel::project {
+
+void optionsetzen(QRadioButton* o, bool an) {
+    if (an) return o->setChecked(true);
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+}
+
+int härte(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toInt() : 0; }
+
+void combo4000füllen(QComboBox* c, const std::filesystem::path& combodatei) {
+    const QSignalBlocker still(c);
+    c->clear();
+    for (const auto& e : wheelrail::leseComboliste(combodatei, 4000).einträge)
+        c->addItem(QString::fromStdString(e.text));
+    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+}
+
+std::filesystem::path werkstofflistefüllen(QComboBox* c, Werkstoffquelle quelle,
+                                           const std::filesystem::path& pathdbmaterial,
+                                           const std::filesystem::path& pathtext) {
+    wheelrail::Werkstoffliste l;
+    if (quelle == Werkstoffquelle::rad)
+        l = wheelrail::leseHärteliste(pathdbmaterial / "RadWstdaten",
+                                      pathtext / "RadWstgrunddaten");
+    else if (quelle == Werkstoffquelle::schiene)
+        l = wheelrail::leseHärteliste(pathdbmaterial / "SchienenWstdaten",
+                                      pathtext / "SchienenWstgrunddaten");
+    else
+        l = wheelrail::leseStahlhartliste(pathdbmaterial / "Werkstoffdaten",
+                                          pathtext / "Werkstoffgrunddaten");
+    const QSignalBlocker still(c);
+    c->clear();
+    for (const auto& e : l.einträge) c->addItem(QString::fromStdString(e.text), e.hbw);
+    c->setCurrentIndex(-1);
+    return l.fehlt;
+}
+
+void listewählen(QComboBox* c, int16_t index, const std::string& text) {
+    const int k = c->findText(QString::fromStdString(text));
+    c->setCurrentIndex(k >= 0 ? k : index < c->count() ? index : -1);
+}
+
+void tastedownauf(QLabel* tastedown, const QPushButton* taste) {
+    tastedown->setText(taste->text());
+    tastedown->setGeometry(taste->geometry());
+    tastedown->show();
+    tastedown->raise();
+}
+
+}  // namespace torvel::project

@@ -1,0 +1,190 @@
+#pragma once
+// What both programs' rule frames of the optimisation tab do alike: the rule boxes with their
+// checks and key walk, the stiffener heights and lists, the material lists, the weld throats,
+// the quality class, the lists loaded from the database and the sketch box. Each program adds
+// its controls and plugs in its rule language.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/Eingabe.h"
+#include "project/files/Regeldateien.h"
+#include "rules/Regelausdruck.h"
+
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace torvel::platform {
+class Form;
+}
+
+namespace torvel::project {
+
+// What a rule frame reads of its project.
+struct Regelprojekt {
+    std::filesystem::path pathakt;         // project folder: QuRegel.<n>
+    std::filesystem::path pathdbregeln;    // the rules database of the crane family
+    std::filesystem::path pathdbmaterial;  // steel grades, plates, stiffeners
+    std::filesystem::path pathtext;        // Combo.<lang>, rail list, profiles
+    std::string sprache = "D";             // interface language letter
+    int16_t krantyp = 1;
+    bool v2025 = false;
+    std::string bearbeiter;
+    float spannweite = 0;
+    std::filesystem::path pathopt() const { return pathakt / "optimierung"; }
+};
+
+struct Projektzustand;
+// What the frame reads of an open project; the span as its base data give it.
+Regelprojekt regelprojekt(const Projektzustand& z, const std::filesystem::path& pathdbregeln,
+                          const std::filesystem::path& pathdbmaterial, float spannweite);
+
+class Regelrahmen {
+    bool eigeneänderung_ = false;
+
+  public:
+    // `änderung`: the window's page-changed flag (none: the frame's own).
+    Regelrahmen(platform::Form& fenster, Regelprojekt projekt, bool* änderung);
+    virtual ~Regelrahmen();
+    Regelrahmen(const Regelrahmen&) = delete;
+    Regelrahmen& operator=(const Regelrahmen&) = delete;
+
+    // The project opened or changed its folders, crane type or edition.
+    void projektsetzen(Regelprojekt projekt) { p_ = std::move(projekt); }
+    // The material and stiffener lists from the database; only the first call reads.
+    void regellistenladen();
+    bool offen() const;
+    // "Verwurf": the form leaves the optimisation; its project copy stays.
+    void verwerfen();
+    // Hides the frame with its sketch and syntax examples and the save and discard buttons.
+    void schließen();
+    // Section forms that take part in the optimisation: those with a rule file.
+    std::vector<int16_t> formenmitregeldatei() const;
+
+    // Checks the rule box `selbst`; cancel is set when it is refused.
+    void validate(bool& cancel, QWidget* selbst);
+    // A key released in a rule box: moves the focus after checking the box.
+    void keyupop(bool& geändert, int& KeyCode, QWidget* selbst, QWidget* weiter, QWidget* re,
+                 QWidget* li, QWidget* auf, QWidget* ab);
+
+    bool& change;
+    bool einleszustand = false;
+    // The "?" buttons of the frame.
+    std::function<void(int16_t)> info;
+    int16_t qtyp = 0;
+
+  protected:
+    // The program's checks of the dependency box and its rule language.
+    virtual rules::Prüfung abhängigkeitenprüfen(const std::string& text) const = 0;
+    virtual const rules::Regelsprache& regelsprache() const = 0;
+    // The codes the program's forms may have.
+    virtual std::pair<int16_t, int16_t> formbereich() const = 0;
+    // The message that tells the stiffener table is missing.
+    virtual int16_t steifendatenmeldung() const { return 8; }
+
+    // The captions the writer's messages name ("NahtLabel(1)").
+    Beschriftung beschriftung() const;
+    // Shows the writer's messages; after a refusal the focus goes to the input it names.
+    bool ergebniszeigen(const Regeldateiergebnis& e);
+
+    // Width, thickness and dependency boxes; stiffener heights, stiffener and material lists;
+    // the quality class with its factor label.
+    void regelboxenverbinden();
+    void steifenverbinden();
+    void qualitätverbinden();
+    // A fixed value box: a number, above 0 unless `nullerlaubt`; `nachprüfen` may refuse a
+    // passed number (false: its message shown, the focus kept); `taste` sees each key typed
+    // after Enter and "," were handled; `keyup` takes the key released.
+    struct Festwertregeln {
+        std::function<bool()> nullerlaubt;
+        std::function<bool()> nachprüfen;
+        std::function<void(int)> taste;
+        std::function<void(int)> keyup;
+    };
+    void festwertboxverbinden(QLineEdit* b, Festwertregeln regeln);
+    // The syntax examples in Syntaxframe, for web `ts` ("TS" or "TS1"), rows `zeile` apart.
+    void syntaxanlegen(const std::string& ts, int zeile);
+    // The rail list, the H-profile series and sizes; the lists take several entries.
+    void listenfüllen(const std::vector<std::string>& schienen);
+    // Weld throats 0 to `letzte`: Enter or down hands the focus to `weiter`.
+    void nahtverbinden(int letzte, unsigned farbe, QWidget* weiter);
+
+    // Shows the sketch box and draws on it cleared.
+    void skizze(const std::function<void()>& zeichnen);
+    // Deselects the stiffener lists and the material lists 0 to `letzte`.
+    void listenabwählen(int letzte);
+    // Ticks the entries whose text (stiffeners: without rank) is one of `namen`.
+    void listewählen(const std::string& name, int index, const std::vector<std::string>& namen);
+    void nummeriereauswahl(int n);
+    rules::Steifenauswahl steifenauswahl() const;
+    // The texts of the ticked entries (stiffeners: without rank), in list order.
+    std::vector<std::string> gewähltetexte(const std::string& name, int index) const;
+    // The rule boxes, stiffener heights and lists into a program's page record.
+    template <class Seite>
+    void seitelesen(Seite& s) const {
+        for (int i = 0; i < 3; ++i) {
+            s.breitenregel[i] = text("BreitenRegel", i);
+            s.dickenregel[i] = text("Dickenregel", i);
+        }
+        s.abhängigkeitsregel = text("Abhängigkeitsregel");
+        for (int i = 1; i <= 4; ++i) s.stwert[i] = text("STwert", i);
+        listenlesen(s.stlist, s.stsichtbar, s.wstliste);
+    }
+    void listenlesen(std::array<std::vector<Listeneintrag>, 6>& stlist,
+                     std::array<bool, 6>& stsichtbar,
+                     std::array<std::vector<Listeneintrag>, 5>& wstliste) const;
+    // Shows the messages in their order.
+    void meldungen(const std::vector<rules::Meldung>& liste);
+    void geändert();
+    // An input takes the focus: its colour, and its text kept for a refusal.
+    void eintreten(QLineEdit* b, unsigned farbe);
+    // A refused input: the message (0: none), its old text and the focus back.
+    void abweisen(QLineEdit* b, int16_t meldung);
+    void fokus(QWidget* ziel);
+    // Shows a name in a combo box without raising its Click.
+    void kombisetzen(const std::string& name, int index, const std::string& text);
+    void anzeigen(std::initializer_list<std::pair<const char*, int>> namen, bool an);
+    std::string text(const std::string& name, int index = -1) const;
+    void setzetext(const std::string& name, int index, const std::string& text);
+    bool angehakt(const std::string& name) const;
+    // Ticks a check box without raising its Click.
+    void anhaken(const std::string& name, bool an);
+    QLineEdit* box(const std::string& name, int index = -1) const;
+    QListWidget* liste(const std::string& name, int index) const;
+
+    // Before the values are written: every number box the user can reach holds a number its
+    // limits take; the first that does not gets its message, yellow and the focus.
+    bool werteimrahmen();
+    static constexpr const char* rahmen = "Frame_QuRegel1";
+    static constexpr unsigned gelb = 0x80FFFF;
+    static constexpr unsigned weiß = 0xFFFFFF;
+
+    platform::Form& f_;
+    Regelprojekt p_;
+    // A refused emptied rule box stays empty.
+    bool leereregelbleibt = false;
+    bool noentry_ = false;
+    std::string textsave_;
+
+  private:
+    struct Zeichner;
+    bool regelprüfen(QWidget* box);
+    void regelboxverbinden(QLineEdit* box, int art);
+    std::unique_ptr<Zeichner> zeichner_;
+    // The number boxes with the limits their own check applies.
+    std::vector<common::Zahlfeld> zahlfelder_;
+    bool listengeladen_ = false;
+};
+
+// Background in the system's BGR numbers.
+void färben(QWidget* w, unsigned farbe);
+// Enter or the down key hands the focus on.
+inline bool weitertaste(int taste) { return taste == 13 || taste == 40; }
+
+}  // namespace torvel::project

@@ -1,0 +1,126 @@
+#include "project/pages/Seitenhilfen.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include "common/Fenster.h"
+#include "common/Form7.h"
+#include "common/Module1.h"
+#include "core/SeqText.h"
+#include "platform/Dialogs.h"
+#include "common/Module2.h"
+#include "platform/FieldColour.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+#include "project/pages/Hauptfenster.h"
+
+namespace torvel::project {
+
+std::vector<QString> werkstoffliste(const std::filesystem::path& pathdbmaterial) {
+    namespace fs = std::filesystem;
+    std::vector<QString> namen;
+    const fs::path pfad = pathdbmaterial / "Werkstoffdaten";
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) {
+        const fs::path grund = pathdbmaterial / "Werkstoffgrunddaten";
+        if (!fs::is_regular_file(grund, fehler)) {
+            platform::dialogs().msgBox(grund.string() + " fehlt/missing!", platform::vbCritical);
+            return namen;
+        }
+        fs::copy_file(grund, pfad, fs::copy_options::overwrite_existing, fehler);
+    }
+    core::SeqReader l(pfad);
+    if (!l.isOpen()) return namen;
+    std::string name, norm, wert;
+    int16_t n = 0;
+    while (l.readField(name) && l.readField(norm) && l.readInt16(n) && n >= 0) {
+        bool ganz = true;
+        for (int i = 0; i < 3 * n && ganz; ++i) ganz = l.readField(wert);
+        if (!ganz) break;
+        namen.push_back(qs(name + " , " + norm));
+    }
+    return namen;
+}
+
+void färben(QWidget* eingabe, Eingabefarbe farbe) {
+    if (!eingabe) return;
+    switch (farbe) {
+        case Eingabefarbe::fokus:
+            platform::setFieldColour(eingabe, platform::lightYellow);
+            break;
+        case Eingabefarbe::gelb:
+            platform::setFieldColour(eingabe, platform::yellow);
+            break;
+        case Eingabefarbe::weiß:
+            platform::setFieldColour(eingabe, platform::white);
+            break;
+    }
+}
+
+void tastenreiheanlegen(platform::Form& seite, int eigene) {
+    struct Taste {
+        int index;
+        const char* caption;
+        int left;
+    };
+    static constexpr Taste tasten[] = {
+        {0, "Basis", 0},      {2, "Kran", 1605},     {1, "Antriebe", 3210}, {5, "Brücke", 4800},
+        {3, "Optimum", 6420}, {4, "Ermüdung", 8025}, {6, "Ausgeben", 9630}, {9, "Save", 11640}};
+    for (const auto& t : tasten) {
+        if (t.index == eigene) {
+            seite.addControl(
+                {platform::ControlKind::Label, "tastedown", "", t.caption, t.left, 0, 1600, 375});
+            continue;
+        }
+        QWidget* knopf = seite.addControl({platform::ControlKind::CommandButton, "tastenreihe", "",
+                                           t.caption, t.left, 0, 1600, 375, t.index});
+        QFont f = knopf->font();
+        f.setBold(true);
+        f.setPointSizeF(8.25);
+        knopf->setFont(f);
+    }
+}
+
+void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::string& seitenname) {
+    const auto& z = haupt.zustand();
+    const std::string name = haupt.fenstername();
+    const std::string sprache = z.oberflächensprache;
+    common::formtextelesen(&seite, z.pathtext / (name + "." + sprache));
+    // The page's own captions beside the main window's.
+    const auto eigene = z.pathtext / (seitenname + "." + sprache);
+    std::error_code ec;
+    if (std::filesystem::exists(eigene, ec)) common::formtextelesen(&seite, eigene);
+    common::messagedateisetzen(z.pathtext / (name + "Messages." + sprache));
+}
+
+void seitewechseln(platform::Form& seite, Hauptfenster& haupt, bool change, bool& stumm,
+                   int index) {
+    if (change) {
+        common::messageausgeben(9);
+        return;
+    }
+    stumm = true;
+    haupt.tastenreihe_Click(static_cast<int16_t>(index));
+    seite.hide();
+    seite.unload();
+}
+
+bool schließenabbrechen(common::Fragefenster& seite, Hauptfenster& haupt, bool change,
+                        const std::string& tastentext) {
+    seite.focustaste = 2;
+    if (common::emsgbox(seite, common::messagetextlesen(1000), 2) != 6) return true;
+    if (change && !common::änderungenverwerfen(seite, tastentext)) return true;
+    haupt.programmende();
+    return false;
+}
+
+void skizzenziel(common::Druckfenster& fenster, platform::PictureBox* bild) {
+    fenster.picturename = bild;
+    common::bildzielsetzen(fenster);
+    fenster.testansicht = true;
+    common::ausgabe().Cls();
+    bild->show();
+    bild->raise();
+}
+
+}  // namespace torvel::project

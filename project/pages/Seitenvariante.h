@@ -1,0 +1,130 @@
+#pragma once
+// What the base-data and drives pages do differently in the two project programs: the crane
+// types with their options and file flags, the trolley folders of the capacity check, the
+// drive arrangements and the crane-data blocks of the mass clean-up.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/files/Basisdatei.h"
+#include "project/compute/Basisregeln.h"
+#include "project/pages/Hauptfenster.h"
+#include "project/files/Massenloeschen.h"
+
+namespace torvel::project {
+
+// What a crane type switches on the main window's crane-data page.
+struct Kranseitenschalter {
+    bool asymktverbergen = false;   // check box "asymm" hidden
+    bool hkorrekturzeigen = false;  // H correction input shown
+};
+
+struct Krantypoption {
+    int16_t krantyp;
+    std::string caption;  // design caption of the option
+};
+
+class Seitenvariante {
+  public:
+    virtual ~Seitenvariante() = default;
+
+    virtual std::vector<Krantypoption> krantypen() const = 0;
+    virtual Basisdatenformat basisformat() const = 0;
+    virtual std::vector<bool> typflags(int16_t krantyp) const = 0;
+    // -1 when the flags name no type.
+    virtual int16_t krantypausflags(const std::vector<bool>& flags) const = 0;
+    // A crane without rail head (suspension crane).
+    virtual bool ohneschienenkopf(int16_t krantyp) const = 0;
+    // Shown when the type is chosen on the visible page; 0 none.
+    virtual int16_t krantypmeldung(int16_t krantyp) const = 0;
+    virtual Krandatenblöcke krandatenblöcke() const = 0;
+    // Switches of the crane type: chosen on the base-data page, or read from the stored base
+    // data by the main window.
+    virtual Kranseitenschalter kranseitenschalter(int16_t krantyp, bool gelesen) const = 0;
+    // Rules folder of the crane type in the database; none: the page keeps the main window's.
+    virtual std::optional<std::string> regelordner(int16_t krantyp) const = 0;
+    // Drive arrangements offered for the crane type (0 "4 Antr", 1, 2 two drives, 3 "8 Antr").
+    virtual std::vector<int> antriebsanordnungen(int16_t krantyp) const = 0;
+    // The option shown for an arrangement stored in Antriebsdaten.
+    virtual int16_t gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const = 0;
+    // Option whose caption the completeness check names when no arrangement is chosen.
+    virtual int fehlendeanordnung() const = 0;
+    // Crane type whose drive position "Schwer" may be negative.
+    virtual bool schwernegativ(int16_t krantyp) const = 0;
+    // Folder and kind of the trolley records the capacity check reads.
+    virtual std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+                                                     const Projektzustand& z) const = 0;
+    // The base-data accept appends its own line to the project log.
+    virtual bool basisprotokoll() const = 0;
+    // The completeness check asks for a P class.
+    virtual bool pklassenötig() const = 0;
+    // ξ view: the result label is reset before an evaluation, and the text put before a ξ
+    // below 0.5.
+    virtual bool schiergebniszurücksetzen() const = 0;
+    virtual std::string schiunter05text() const = 0;
+    // A button of the page's row during the ξ view takes its result over and stays.
+    virtual bool schitasteübernimmt() const = 0;
+};
+
+// The double-girder program: 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U".
+class Zweiträgervariante : public Seitenvariante {
+  public:
+    std::vector<Krantypoption> krantypen() const override;
+    Basisdatenformat basisformat() const override { return zweiträgerformat; }
+    std::vector<bool> typflags(int16_t krantyp) const override;
+    int16_t krantypausflags(const std::vector<bool>& flags) const override;
+    bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 3; }
+    int16_t krantypmeldung(int16_t krantyp) const override { return krantyp == 4 ? 252 : 0; }
+    Krandatenblöcke krandatenblöcke() const override { return database::zweiträgerblöcke; }
+    Kranseitenschalter kranseitenschalter(int16_t, bool) const override { return {}; }
+    std::optional<std::string> regelordner(int16_t) const override { return std::nullopt; }
+    std::vector<int> antriebsanordnungen(int16_t krantyp) const override;
+    int16_t gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const override;
+    int fehlendeanordnung() const override { return 0; }
+    bool schwernegativ(int16_t krantyp) const override { return krantyp == 3; }
+    std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+                                             const Projektzustand& z) const override;
+    bool basisprotokoll() const override { return false; }
+    bool pklassenötig() const override { return false; }
+    bool schiergebniszurücksetzen() const override { return false; }
+    std::string schiunter05text() const override { return "Schi= "; }
+    bool schitasteübernimmt() const override { return false; }
+};
+
+// The single-girder program: 0 "Einträger/U", 1 "Einträger/W", 2 "Hänge/E".
+class Einträgervariante : public Seitenvariante {
+  public:
+    std::vector<Krantypoption> krantypen() const override;
+    Basisdatenformat basisformat() const override { return einträgerformat; }
+    std::vector<bool> typflags(int16_t krantyp) const override;
+    int16_t krantypausflags(const std::vector<bool>& flags) const override;
+    bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 2; }
+    int16_t krantypmeldung(int16_t) const override { return 0; }
+    Krandatenblöcke krandatenblöcke() const override { return database::einträgerblöcke; }
+    Kranseitenschalter kranseitenschalter(int16_t krantyp, bool gelesen) const override;
+    std::optional<std::string> regelordner(int16_t krantyp) const override {
+        return krantyp == 1 ? "RegelnWK" : "RegelnET";
+    }
+    std::vector<int> antriebsanordnungen(int16_t) const override { return {0, 1, 2}; }
+    int16_t gespeicherteanordnung(int16_t gespeichert, int16_t) const override {
+        return gespeichert;
+    }
+    int fehlendeanordnung() const override { return 1; }
+    bool schwernegativ(int16_t krantyp) const override { return krantyp == 2; }
+    std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+                                             const Projektzustand& z) const override;
+    bool basisprotokoll() const override { return true; }
+    bool pklassenötig() const override { return true; }
+    bool schiergebniszurücksetzen() const override { return true; }
+    std::string schiunter05text() const override { return "Schi: "; }
+    bool schitasteübernimmt() const override { return true; }
+};
+
+// Applies the switches of the crane type to the main window.
+void kranseiteschalten(Hauptfenster& haupt, const Kranseitenschalter& s);
+
+const Seitenvariante& zweiträgervariante();
+const Seitenvariante& einträgervariante();
+
+}  // namespace torvel::project

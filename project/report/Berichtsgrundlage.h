@@ -1,0 +1,31 @@
+#pragma once
+// What the report window of either project program copies from its main window and hands
+// to every chapter of a run.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/Fenster.h"
+#include "project/report/Berichtslauf.h"
+#include "project/pages/Hauptfenster.h"
+
+namespace torvel::project {
+
+struct Berichtsgrundlage : Berichtslauf {
+    // The caller's folders and settings (pathakt, pathdb..., printersprache, V2025).
+    Projektzustand projekt;
+    // The main window that opened the report; its drawings serve the chapters.
+    Hauptfenster* rufendeform = nullptr;
+    // The program's crane type, from the base data.
+    int16_t krantyp = 0;
+    // The project's status flags from `fertig`.
+    std::array<bool, 11> statusvektor{};
+    // Section-type code last read from the girder file; 0 in a fresh window.
+    int16_t trägerqtyp = 0;
+    // Logo box of the cover sheet [mm], as typed in the report window.
+    std::array<std::string, 2> logoxy{"100", "14"};
+    // The report window's information box; none: informations are not shown.
+    common::Infofenster* infofenster = nullptr;
+};
+
+}  // namespace torvel::project

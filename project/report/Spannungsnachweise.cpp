@@ -1,0 +1,580 @@
+#include "project/report/Spannungsnachweise.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
+#include "platform/Drawing.h"
+
+namespace torvel::project {
+
+namespace {
+
+using common::ausgabe;
+using common::drucktext;
+
+constexpr int kUngültig = 399;  // print text: value cannot be proved
+
+}  // namespace
+
+float grenzspannungrechnen(float fy) { return static_cast<float>(static_cast<double>(fy) / 1.045); }
+
+float vergleichsspannungrechnen(float sigma, float tau) {
+    const double s = sigma, t = tau;
+    return static_cast<float>(std::sqrt(s * s + 3 * t * t));
+}
+
+float schwächsteplattengrenze(std::initializer_list<float> fy) {
+    float m = 0;
+    for (const float f : fy)
+        if (f > 0 && (m == 0 || f < m)) m = f;
+    return grenzspannungrechnen(m);
+}
+
+void Vergleichsgruppe::nimm(float f, float svm, int i) {
+    grenze = f;
+    if (svm > größt) größt = svm, punkt = static_cast<int16_t>(i);
+}
+
+void gruppenangleichen(std::span<Vergleichsgruppe> g) {
+    for (std::size_t a = 0; a < g.size(); ++a)
+        for (std::size_t b = a + 1; b < g.size(); ++b) {
+            Vergleichsgruppe& x = g[a];
+            Vergleichsgruppe& y = g[b];
+            if (x.grenze != y.grenze) continue;
+            if (x.größt >= y.größt)
+                y.größt = x.größt, y.punkt = x.punkt;
+            else
+                x.größt = y.größt, x.punkt = y.punkt;
+        }
+}
+
+bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
+                     const char* anteilmaske) {
+    const float y = umbruchzeile(258);
+    const float svm = vergleichsspannungrechnen(sigma, tau);
+    const int mehr = fehlstellen(svm, grenze, "##,##0.0", anteilmaske);
+    const std::string vm = genauer("##,##0.0", mehr);
+    druckebei(0, y, "Pt " + std::to_string(i));
+    druckebei(12, y, "Sigma =");
+    rechtsbündigbei(35, y, nachweismaske(sigma, "##,##0.0"));
+    druckebei(taux, y, "Tau =");
+    rechtsbündigbei(65, y, nachweismaske(tau, "##,##0.0"));
+    druckebei(79, y, "Sigma-vm =");
+    rechtsbündigbei(108, y, nachweismaske(svm, vm.c_str()));
+    const bool gültig = grenze > 0 && alleendlich({sigma, tau, svm, grenze});
+    const bool fehl = !gültig || svm > grenze;
+    druckebei(115, y, fehl ? " > " : " <= ");
+    if (gültig) {
+        const std::string grenztext = nachweismaske(grenze, vm.c_str());
+        auto& a = ausgabe();
+        a.setCurrentY(y);
+        a.setCurrentX(132 - a.TextWidth(grenztext));
+        a.Print(grenztext + "   (" +
+                nachweismaske(100.0 * svm / grenze, genauer(anteilmaske, mehr).c_str()) + "%)");
+    } else {
+        druckebei(132, y, drucktext(kUngültig));
+    }
+    return fehl;
+}
+
+namespace {
+
+struct Punktrahmen {
+    int16_t c = 0, n = 0, e = 0;
+};
+
+Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
+    Punktrahmen r{qtyp, punktanzahl, 0};
+    if (qtyp > 110 && qtyp < 120)
+        r.c = static_cast<int16_t>(qtyp - 100), r.n = static_cast<int16_t>(punktanzahl - 2);
+    if (r.c > 300) r.c = static_cast<int16_t>(qtyp - 300);
+    if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
+    if (r.c > 30 || r.c < 10) r.e = r.n;
+    if (qtyp > 300) r.e = static_cast<int16_t>(r.n - 4);
+    r.n = std::min<int16_t>(r.n, 20);
+    return r;
+}
+
+// The limit a point is proved against.
+float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i) {
+    float g = schwächsteplattengrenze(
+        {w.fyug, w.fyog, w.fysteg1, w.fysteg2, w.fyprofil, w.fyog3, w.fysteg3});
+    const int16_t q = w.qtyp;
+    if (i == 1 || i == 5) g = grenzspannungrechnen(w.fyug);
+    if (i == 2 || i == 3 || i == 9 || i == 11) g = grenzspannungrechnen(w.fysteg1);
+    if (i == 3 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
+    if (i == 12 || i == 10 || i == 7 || (i == 6 && q < 300)) g = grenzspannungrechnen(w.fysteg2);
+    if (i == 4 || i == 8 || i == r.e) g = grenzspannungrechnen(w.fyog);
+    if (i == 4 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
+    if (q > 300) {
+        if (r.n == i + 3 || i == 6) g = grenzspannungrechnen(w.fysteg3);
+        if (r.n == i + 2) g = grenzspannungrechnen(w.fyog3);
+        if (r.n == i + 1 || i == r.n) g = grenzspannungrechnen(w.fysteg2);
+    }
+    return g;
+}
+
+std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahmen& r,
+                             std::span<float> grenzspannung) {
+    std::array<bool, 21> flag{};
+    std::array<Vergleichsgruppe, 5> g{};
+    const int16_t q = w.qtyp;
+    auto schritt = [&](int k, int i, float svm, float fRd) {
+        grenzspannung[static_cast<std::size_t>(i)] = fRd;
+        if (svm > fRd) flag[i] = true;
+        g[k].nimm(fRd, svm, i);
+    };
+    for (int i = 1; i <= r.n; ++i) {
+        flag[i] = r.c > 30 && r.c < 100 && i == r.n;
+        const float svm = vergleichsspannungrechnen(punktwert(w.sigma, i), punktwert(w.tau, i));
+        bool weiter = true;
+        if (i == 1 || i == 5) {
+            schritt(1, i, svm, grenzspannungrechnen(w.fyug));
+            weiter = false;
+        } else if (i == 4 || i == 8 || i == r.e) {
+            schritt(2, i, svm, grenzspannungrechnen(w.fyog));
+            if (q >= 111 && q <= 120 && i == 4)
+                flag[4] = true;
+            else
+                weiter = false;
+        }
+        if (weiter) {
+            if (i == 2 || i == 3 || i == 9 || i == 11)
+                schritt(3, i, svm, grenzspannungrechnen(w.fysteg1));
+            else if (i == 7 || i == 10 || i == 12 || (i == 6 && q < 300) ||
+                     (q > 300 && (i == r.n - 1 || i == r.n)))
+                schritt(4, i, svm, grenzspannungrechnen(w.fysteg2));
+        }
+        // A point above its own limit is always printed, whichever group it falls in.
+        if (svm > eigengrenze(w, r, i) || !std::isfinite(svm)) flag[i] = true;
+    }
+    gruppenangleichen(std::span(g).subspan(1));
+    for (int k = 1; k <= 4; ++k) flag[g[k].punkt] = true;
+    flag[0] = false;
+    return flag;
+}
+
+}  // namespace
+
+void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
+                                Berichtsziel& ziel) {
+    const Punktrahmen r = rahmen(w.qtyp, w.punktanzahl);
+    if (r.n < 1 || grenzspannung.size() <= static_cast<std::size_t>(r.n)) return;
+    std::array<bool, 21> flag{};
+    if (ziel.nurMax)
+        flag = auswahl(w, r, grenzspannung);
+    else
+        std::fill(flag.begin() + 1, flag.begin() + r.n + 1, true);
+    bool versagt = false;
+    for (int i = 1; i <= r.n; ++i) {
+        if (!flag[i]) continue;
+        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
+        float& g = grenzspannung[static_cast<std::size_t>(i)];
+        g = eigengrenze(w, r, i);
+        versagt = vergleichszeile(i, s, t, g, 46, "###.0") || versagt;
+        if (r.c > 30 && r.c < 100 && i == r.n) {
+            const float yk = static_cast<float>(ausgabe().CurrentY());
+            const double f = grenzspannungrechnen(w.fyog);
+            const double g2 = grenzspannung.size() > 2 ? grenzspannung[2] : 0.0;
+            const double sek = w.sigmasek;
+            const auto U = static_cast<float>((s / f) * (s / f) + (sek / f) * (sek / f) -
+                                              s * sek / (f * f) + 3 * (t / g2) * (t / g2));
+            druckebei(12, yk, "sigma-sec = " + nachweismaske(sek, "##,##0.0"));
+            const bool ugültig = f > 0 && g2 > 0 && std::isfinite(U);
+            if (ugültig) {
+                common::druckexy(72, yk, drucktext(62) + "   " + nachweismaske(U, "#0.0##"));
+                druckebei(115, yk, U <= 1 ? " <=          1.0" : " >           1.0");
+            } else {
+                druckebei(72, yk, drucktext(kUngültig));
+            }
+            versagt = versagt || !ugültig || U > 1;
+        }
+    }
+    if (versagt) nachweisfehlerblock(ziel, 3);
+}
+
+namespace {
+
+// How a ratio weld forms its stresses: τw = |t/a_w·τ|, σz = vorzeichen·1000 F/(l a_w); the
+// transverse stress proved by its amount or with its sign, or not at all.
+struct Verhältnisart {
+    float aw = 0, t = 0;
+    double vorzeichen = -1;
+    bool wvoll = true;  // false: transverse limit 0.9 σR
+    bool quer = true;
+    bool querbetrag = true;
+};
+
+Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
+                          const Verhältnisart& v) {
+    Nahtverhältnis n;
+    n.aw = v.aw;
+    n.gültig = n.aw > 0 && f > 0 && v.t > 0 && (!v.quer || l > 0) && alleendlich({sigma, tau, F});
+    if (!n.gültig) {
+        n.versagt = true;
+        return n;
+    }
+    n.tauw = static_cast<float>(std::abs(static_cast<double>(v.t) / n.aw * tau));
+    n.tauR = static_cast<float>(0.6 * f / 1.1);
+    n.sigmaR = static_cast<float>(f / 1.1);
+    n.sigmazR = v.wvoll ? n.sigmaR : static_cast<float>(0.9 * n.sigmaR);
+    const double tq = static_cast<double>(n.tauw) / n.tauR,
+                 sq = static_cast<double>(sigma) / n.sigmaR;
+    double U = tq * tq + sq * sq;
+    bool querversagt = false;
+    if (v.quer) {
+        n.sigmaz = static_cast<float>(v.vorzeichen * 1000.0 * F / (static_cast<double>(l) * n.aw));
+        const double zq = static_cast<double>(n.sigmaz) / n.sigmazR;
+        U += zq * zq -
+             static_cast<double>(n.sigmaz) * sigma / (static_cast<double>(n.sigmaR) * n.sigmazR);
+        querversagt = (v.querbetrag ? std::abs(n.sigmaz) : n.sigmaz) > n.sigmazR;
+    }
+    n.U = static_cast<float>(U);
+    n.gültig = alleendlich({n.tauw, n.sigmaz, n.U});
+    n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR || querversagt ||
+                (v.quer && n.U > 1);
+    return n;
+}
+
+}  // namespace
+
+Nahtverhältnis nahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
+                                     int16_t w, int16_t d, float t1, float t2, float l, float F) {
+    const float tmin = std::min(t1, t2);
+    Verhältnisart v;
+    v.aw = d == 1 ? std::min(a, static_cast<float>(1.4 * tmin))
+                  : std::min(a, static_cast<float>(0.7 * tmin));
+    v.t = t1;
+    v.wvoll = w != 0;
+    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
+}
+
+Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
+                                           int16_t w, float t1, float t2, float l, float F) {
+    Verhältnisart v;
+    v.t = std::min(t1, t2);
+    v.aw = std::min(v.t, a);
+    v.wvoll = w != 0;
+    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
+}
+
+float stegnahtlänge(const Stegnahtwerte& w) {
+    return static_cast<float>(static_cast<double>(w.l1) - w.l2 - 2.0 * w.t1 - 2.0 * w.c);
+}
+
+Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, float a, float t1,
+                                         float t2, float l, float F, bool quer) {
+    Verhältnisart v;
+    v.aw = std::min(static_cast<float>(0.7 * std::min(t1, t2)), a);
+    v.t = t1;
+    v.vorzeichen = 1;
+    v.quer = quer;
+    v.querbetrag = false;
+    return verhältnis(sigma, tau, fy, l, F, v);
+}
+
+Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
+    return naht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a, t,
+                                l, F);
+}
+
+Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
+                              float F) {
+    Naht2025 n;
+    n.gültig = a > 0 && l > 0 && grenze > 0 && fw > 0 && t > 0 && alleendlich({tau, F, grenze});
+    if (!n.gültig) {
+        n.versagt = true;
+        return n;
+    }
+    n.parallel = static_cast<float>(static_cast<double>(t) / a * tau);
+    n.senkrecht = static_cast<float>(-0.70710678 * 1000 * F / (static_cast<double>(l) * a));
+    const double s = n.senkrecht, p = n.parallel;
+    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * (s * s + p * p)));
+    n.grenze = grenze;
+    n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
+    n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
+    return n;
+}
+
+Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
+    return stegnaht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a,
+                                    t, l, F);
+}
+
+Naht2025 stegnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
+                                  float F) {
+    // The perpendicular stress keeps the sign of the load and is proved with it.
+    Naht2025 n = naht2025grenzrechnen(tau, grenze, fw, a, t, l, -F);
+    if (n.gültig) n.versagt = n.senkrecht > n.grenze || n.sigmav > fw;
+    return n;
+}
+
+Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
+                               float t2, float l, float F) {
+    const double f = std::min(fy1, fy2);
+    return profilnaht2025grenzrechnen(tau, static_cast<float>(f / 1.1), fw, a, t1, t2, l, F);
+}
+
+Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,
+                                    float l, float F) {
+    Naht2025 n;
+    const float tmin = std::min(t1, t2);
+    const float aw = std::min(tmin, a);
+    n.gültig = aw > 0 && l > 0 && grenze > 0 && fw > 0 && alleendlich({tau, F, grenze});
+    if (!n.gültig) {
+        n.versagt = true;
+        return n;
+    }
+    const auto faktor = static_cast<float>(static_cast<double>(tmin) / aw);
+    n.parallel = static_cast<float>(static_cast<double>(tau) * faktor);
+    n.senkrecht = static_cast<float>(-1000.0 * F / (static_cast<double>(l) * aw));
+    const double s = n.senkrecht, p = n.parallel;
+    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * p * p));
+    n.grenze = grenze;
+    n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
+    n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
+    return n;
+}
+
+std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (&puffer)[2]) {
+    if (qtyp > 30 && qtyp < 300) {
+        puffer[0] = 3, puffer[1] = 7;
+        return {puffer, 2};
+    }
+    puffer[0] = qtyp > 300 ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
+    return {puffer, 1};
+}
+
+namespace {
+
+std::string mitanteil(float grenze, double anteil) {
+    return nachweismaske(grenze, "##,##0.0") + "   (" + nachweismaske(anteil, "##0.0") + "%)";
+}
+
+void anteilrechts(double kante, float y, float grenze, double anteil) {
+    auto& a = ausgabe();
+    a.setCurrentY(y);
+    a.setCurrentX(kante - a.TextWidth(nachweismaske(grenze, "##,##0.0")));
+    a.Print(mitanteil(grenze, anteil));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the two ratio layouts differ: box and profile welds print |σz| and test it by its
+// amount, the web welds under a local load print and test it with its sign.
+struct Verhältnislayout {
+    double wertkante, testx;
+    const char* querlabel;
+    bool vorzeichen;
+    const char* uerfüllt;
+    const char* uversagt;
+};
+constexpr Verhältnislayout kastenlayout{
+    42, 47, "Abs(Sig-Z) =", false, " <=          1.0", " >           1.0"};
+constexpr Verhältnislayout steglayout{
+    45, 48, "Sigma-Z =", true, " <=        1.0", " >         1.0"};
+
+// The lines of one ratio point from the line at y on.
+void verhältniszeilen(int16_t i, float y, float s, const Nahtverhältnis& n, bool quer,
+                      const Verhältnislayout& L) {
+    druckebei(0, y, "Pt " + std::to_string(i));
+    if (!n.gültig) {
+        druckebei(12, y, drucktext(kUngültig));
+        return;
+    }
+    druckebei(12, y, "Abs(Tau) =");
+    rechtsbündigbei(L.wertkante, y, nachweismaske(n.tauw, "##,##0.0"));
+    druckebei(L.testx, y, n.tauw > n.tauR ? " > " : " <= ");
+    anteilrechts(65, y, n.tauR, 100.0 * n.tauw / n.tauR);
+    druckebei(90, y, "Abs(Sigma-X) =          " + nachweismaske(std::abs(s), "##,##0.0"));
+    druckebei(132, y, std::abs(s) > n.sigmaR ? " > " : " <= ");
+    anteilrechts(148, y, n.sigmaR, 100.0 * std::abs(s) / n.sigmaR);
+    if (!quer) return;
+    y = static_cast<float>(ausgabe().CurrentY());
+    const float z = L.vorzeichen ? n.sigmaz : std::abs(n.sigmaz);
+    druckebei(12, y, L.querlabel);
+    rechtsbündigbei(L.wertkante, y, nachweismaske(z, "##,##0.0"));
+    druckebei(L.testx, y, z > n.sigmazR ? " > " : " <= ");
+    anteilrechts(65, y, n.sigmazR, 100.0 * std::abs(n.sigmaz) / n.sigmazR);
+    common::druckexy(90, y, drucktext(62) + "   " + nachweismaske(n.U, "#0.0##"));
+    druckebei(132, y, n.U > 1 ? L.uversagt : L.uerfüllt);
+}
+
+// "Tau =", τ∥ right-aligned, the equivalent stress and its limit, the tail of a 2025 line;
+// each at its place or behind the text before it, which ends at ende.
+void vergleichsteil(float y, double taux, double taukante, const Naht2025& n, float fw,
+                    double ende) {
+    ende = druckehinter(taux, ende, y, "Tau =");
+    ende = rechtsbündighinter(taukante, ende, y, nachweismaske(n.parallel, "##,##0.0"));
+    ende = druckehinter(110, ende, y, drucktext(62) + "  " + nachweismaske(n.sigmav, "###0.0##"));
+    druckehinter(155, ende, y, (n.sigmav <= fw ? " <= " : " >   ") + nachweismaske(fw, "##,##0.0"));
+}
+
+// A label joined from its pieces; a "_" under each " |" piece, at x plus the width of the
+// text in front of it, makes the perpendicular sign. Returns the label's right end without
+// its trailing blanks, which a value behind it may cover.
+double senkrechtlabel(double x, float y, const std::vector<std::string>& stücke) {
+    std::string text;
+    for (const std::string& s : stücke) text += s;
+    druckebei(x, y, text);
+    const double ende = x + ausgabe().TextWidth(text.substr(0, text.find_last_not_of(' ') + 1));
+    text.clear();
+    for (const std::string& s : stücke) {
+        if (s == " |") druckebei(x + ausgabe().TextWidth(text), y, "_");
+        text += s;
+    }
+    return ende;
+}
+
+}  // namespace
+
+void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtüberschrift();
+    umbruchzeile(258);
+    int16_t puffer[2];
+    bool versagt = false;
+    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
+        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
+        const Nahtverhältnis n =
+            nahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.d, w.t1, w.t2, w.l, w.F);
+        versagt = versagt || n.versagt;
+        verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
+    }
+    if (versagt) nachweisfehlerblock(ziel, 364);
+}
+
+void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtüberschrift();
+    umbruchzeile(258);
+    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
+    const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
+    const Nahtverhältnis n =
+        profilnahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.t1, w.t2, w.l, w.F);
+    verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
+    if (n.versagt) nachweisfehlerblock(ziel, 364);
+}
+
+void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
+    nahtüberschrift();
+    const bool quer = w.m != 1;
+    const float l = stegnahtlänge(w);
+    bool versagt = false;
+    for (const int16_t i : {int16_t{2}, int16_t{6}}) {
+        const float y = umbruchzeile(258);
+        const float s = punktwert(w.sigma, i);
+        const Nahtverhältnis n = stegnahtverhältnisrechnen(s, punktwert(w.tau, i), w.fy, w.a, w.t1,
+                                                           w.t2, l, i == 2 ? w.F2 : w.F6, quer);
+        versagt = versagt || n.versagt;
+        verhältniszeilen(i, y, s, n, quer, steglayout);
+    }
+    if (versagt) nachweisfehlerblock(ziel, 364);
+}
+
+void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtüberschrift();
+    int16_t puffer[2];
+    bool versagt = false;
+    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
+        const float y = umbruchzeile(258);
+        const Naht2025 n = naht2025rechnen(punktwert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
+        naht2025zeile(i, y, n, w.fw);
+        versagt = versagt || n.versagt;
+    }
+    if (versagt) nachweisfehlerblock(ziel, 364);
+}
+
+void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
+    static const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |",
+                                                " ) = "};
+    druckebei(0, y, "Pt " + std::to_string(i));
+    if (!n.gültig) {
+        druckebei(12, y, drucktext(kUngültig));
+        return;
+    }
+    // A wide value pushes the texts after it to the right.
+    double ende = senkrechtlabel(9, y, label);
+    ende = rechtsbündighinter(58, ende, y, nachweismaske(std::abs(n.senkrecht), "##,##0.0"));
+    ende = druckehinter(60, ende, y,
+                        (std::abs(n.senkrecht) > n.grenze ? " >   " : " <= ") +
+                            nachweismaske(n.grenze, "##,##0.0"));
+    vergleichsteil(y, 83, 102, n, fw, ende);
+}
+
+void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
+    nahtüberschrift();
+    const float y = umbruchzeile(258);
+    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
+    const float tau = punktwert(w.tau, i);
+    const Naht2025 n =
+        w.sigmagrenz
+            ? profilnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, w.t2, w.l, w.F)
+            : profilnaht2025rechnen(tau, w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
+    druckebei(0, y, "Pt " + std::to_string(i));
+    if (n.gültig) {
+        const std::vector<std::string> label{"Sigma", " |", "  = "};
+        double ende = senkrechtlabel(9, y, label);
+        ende = rechtsbündighinter(35, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
+        const bool über = std::abs(n.senkrecht) > n.grenze;
+        const std::vector<std::string> vergleich{
+            "Abs(Sigma", " |",
+            std::string(mitKlammerabstand ? " )" : ")") + (über ? "  >" : "  <=")};
+        ende = senkrechtlabel(common::hinter(38, ende), y, vergleich);
+        ende = rechtsbündighinter(75, ende, y, nachweismaske(n.grenze, "##,##0.0"));
+        vergleichsteil(y, 84, 102, n, w.fw, ende);
+    } else {
+        druckebei(12, y, drucktext(kUngültig));
+    }
+    if (n.versagt) nachweisfehlerblock(ziel, 364);
+}
+
+void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
+    if (w.variante != 7) nahtüberschrift();
+    const float l = stegnahtlänge(w);
+    const std::vector<std::string> label{"Sigma", " |", "  =  Tau", " |", "  = "};
+    const bool mitSenkrecht = w.variante == 0 || w.variante == 7;
+    bool versagt = false;
+    for (const int16_t punkt : {int16_t{2}, int16_t{6}}) {
+        if (w.variante == 7 && punkt == 6) break;
+        const int16_t i = w.variante == 7 ? int16_t{7} : punkt;
+        const float y = umbruchzeile(258);
+        const float tau = punktwert(w.tau, i), F = punkt == 2 ? w.F2 : w.F6;
+        Naht2025 n = w.sigmagrenz
+                         ? stegnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, l, F)
+                         : stegnaht2025rechnen(tau, w.fy, w.fw, w.a, w.t1, l, F);
+        if (n.gültig && !mitSenkrecht) n.versagt = n.sigmav > w.fw;
+        druckebei(0, y, "Pt " + std::to_string(i));
+        versagt = versagt || n.versagt;
+        if (!n.gültig) {
+            druckebei(12, y, drucktext(kUngültig));
+            continue;
+        }
+        double ende = 0;
+        if (mitSenkrecht) {
+            ende = senkrechtlabel(9, y, label);
+            ende = rechtsbündighinter(45, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
+            ende = druckehinter(50, ende, y, n.senkrecht > n.grenze ? ">" : "<=");
+            ende = rechtsbündighinter(65, ende, y, nachweismaske(n.grenze, "##,##0.0"));
+        }
+        vergleichsteil(y, 80, 100, n, w.fw, ende);
+    }
+    if (versagt) nachweisfehlerblock(ziel, 364);
+}
+
+void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {
+    auto& a = ausgabe();
+    lauf.fehlereintragen(drucktext(text));
+    a.setForeColor(platform::vbRed);
+    a.Print((verhältnis ? nachweismaske(*verhältnis, "0.###") : drucktext(kUngültig)) + " (" +
+            drucktext(text) + ")");
+    a.setForeColor(platform::vbBlack);
+}
+
+}  // namespace torvel::project
