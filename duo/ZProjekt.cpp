@@ -274,21 +274,21 @@ void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
                              "BreitenRegel(1)",         "BreitenRegel(2)",
                              "Dickenregel(0)",          "Dickenregel(1)",
                              "Dickenregel(2)",          "Regelrahmen"})
-        if (QWidget* w = findControl(name)) common::verbreitere1600(w);
+        if (QWidget* w = findControlIfAny(name)) common::verbreitere1600(w);
     // The connection drawings are wider than their boxes: they take the frame's new room.
-    if (QWidget* anschluss = findControl("Frame_Anschluss"))
+    if (QWidget* anschluss = findControlIfAny("Frame_Anschluss"))
         for (const char* name : {"Picture3", "Picture4"})
             if (auto* bild = anschluss->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
                 common::verbreitere1600(bild);
     std::vector<QWidget*> verschoben;
     for (const char* name : {"Picture1", "Prinzip3", "Prinzip1", "Syntaxframe", "Datum",
                              "namebearbeiter", "Frame_Zusatzregeln", "Frame_Schiene"})
-        if (QWidget* w = findControl(name)) {
+        if (QWidget* w = findControlIfAny(name)) {
             common::verschiebe1600(w);
             verschoben.push_back(w);
         }
     // What else stands right of the widened rule boxes moves along.
-    if (QWidget* regeln = findControl("Frame_QuRegel1")) {
+    if (QWidget* regeln = findControlIfAny("Frame_QuRegel1")) {
         const int randAlt = platform::twipsToPixels(3500);
         for (QWidget* w : regeln->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->x() >= randAlt && std::find(verschoben.begin(), verschoben.end(), w) ==
@@ -296,13 +296,13 @@ void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
                 common::verschiebe1600(w);
     }
     common::verschiebe1600(tastenreihe(9));
-    if (QWidget* w = findControl("Prinzip")) common::verschiebe800(w);
+    if (QWidget* w = findControlIfAny("Prinzip")) common::verschiebe800(w);
     // The crane plan moves into the column of controls beside it; they move along to the
     // frame's new right-hand part.
     for (const char* name : {"Kranlabel3", "Spannweite", "InfoCommand(15)", "InfoCommand(16)",
                              "AsymKT", "Führungsoption(0)", "Führungsoption(1)",
                              "Führungsoption(2)", "FrollenLabel", "Kraninfolabel"})
-        if (QWidget* w = findControl(name)) common::verschiebe1600(w);
+        if (QWidget* w = findControlIfAny(name)) common::verschiebe1600(w);
 }
 
 void ZProjekt::ordnereinrichten() {

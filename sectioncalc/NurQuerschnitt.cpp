@@ -924,9 +924,9 @@ Querschnittseingabe NurQuerschnitt::eingabe() const
             e.option = static_cast<int16_t>(i);
     e.qtyp = Querschnitt->currentIndex() >= 0 ? qtyp : 0;
     for (int i = 0; i < 25; ++i) {
-        if (const QLineEdit* feld = Abmessung(i))
+        if (const auto* feld = controlIfAny<QLineEdit>("Abmessung", i))
             e.abmessung[i] = text(feld);
-        if (const QLabel* label = Abmessungslabel(i))
+        if (const auto* label = controlIfAny<QLabel>("Abmessungslabel", i))
             e.abmessungslabel[i] = label->text().toStdString();
     }
     for (int i = 0; i < 12; ++i)

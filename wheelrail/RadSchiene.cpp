@@ -221,7 +221,8 @@ void RadSchiene::steuerelementeanlegen() {
     for (const char* name : {"Option1", "WstOption", "Option2"}) {
         auto* gruppe = new QButtonGroup(this);
         for (int i = 0; i < 3; ++i)
-            if (QRadioButton* option = control<QRadioButton>(name, i)) gruppe->addButton(option);
+            if (QRadioButton* option = controlIfAny<QRadioButton>(name, i))
+                gruppe->addButton(option);
     }
     WstOption(0)->setChecked(true);
     Option2(0)->setChecked(true);

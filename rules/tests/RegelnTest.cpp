@@ -876,7 +876,8 @@ TEST(RegelnTasten, EveryCommandButtonOfEveryEditorHasItsClick) {
     Editor e;
     ASSERT_TRUE(e.geladen);
     EXPECT_EQ(platform::test::unconnectedAfterEveryPress(
-                  &e.fenster, [&](int i) { return e.fenster.tastenreihe(i); }),
+                  &e.fenster,
+                  [&](int i) { return e.fenster.controlIfAny<QPushButton>("tastenreihe", i); }),
               std::vector<std::string>{});
 }
 
