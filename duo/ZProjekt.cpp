@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
@@ -17,7 +18,6 @@
 #include "common/Module2.h"
 #include "common/form5.h"
 #include "core/NumberFormat.h"
-#include "core/PathName.h"
 #include "core/SeqText.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -40,7 +40,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
-#include "platform/Process.h"
 #include "platform/Twips.h"
 #include "project/Datensatzabgleich.h"
 #include "project/Form0.h"
@@ -206,10 +205,7 @@ bool ZProjekt::laden() {
     fensterbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     common::ermittledezimalzeichen();
     common::datenpfadlesen(z.path00, z.path0);
-    if (!übergabelesen()) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
+    if (!übergabelesen()) return false;
     ordnereinrichten();
     z.tastenindex = -1;
     namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
@@ -239,17 +235,15 @@ bool ZProjekt::laden() {
     prüfeanschlusstyp();
     randoben = 10;
     seitenzahl = 0;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
+    common::janeintextelesen(*this);
     return projektsperren();
 }
 
 bool ZProjekt::übergabelesen() {
-    const std::optional<common::Handover> übergabe = common::readHandover(z.path0);
     // User, language and project become parts of paths: each must be one component.
-    if (!übergabe || !übergabe->third) return false;
-    for (const std::string* name : {&übergabe->user, &übergabe->language, &*übergabe->third})
-        if (!core::isSinglePathComponent(*name)) return false;
+    const std::optional<common::Handover> übergabe =
+        common::übergabeannehmen(z.path0, common::Namensprüfung::projekt);
+    if (!übergabe) return false;
     z.bearbeiter = übergabe->user;
     z.oberflächensprache = übergabe->language;
     z.projektname = *übergabe->third;
@@ -322,16 +316,8 @@ void ZProjekt::ordnereinrichten() {
 
 void ZProjekt::sprachdateienlesen() {
     z.printersprache = z.oberflächensprache;
-    const std::string& s = z.oberflächensprache;
-    common::formtextelesen(this, z.pathtext / ("ZProjekt." + s));
-    common::messagedateisetzen(z.pathtext / ("ZProjektMessages." + s));
-    const fs::path combo = z.pathtext / ("Combo." + s);
-    common::combodateisetzen(combo);
-    common::drucktextelesen(z.pathtext / ("ZProjektPrinttxt." + z.printersprache));
-    std::error_code fehler;
-    if (!fs::is_regular_file(combo, fehler))
-        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
-                                   platform::vbCritical);
+    common::sprachdateienlesen(this, z.pathtext, "ZProjekt", z.oberflächensprache);
+    common::combodateiverlangen(z.pathtext, z.oberflächensprache);
 }
 
 void ZProjekt::fertiglesen() {
@@ -419,12 +405,7 @@ void ZProjekt::inispeichern1(int16_t fall) {
         schreibfehler(common::handoverPath(z.path0));
 }
 
-void ZProjekt::zumstarter() {
-    const fs::path exefiles = z.path00 / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
-}
+void ZProjekt::zumstarter() { common::starterstarten(z.path00); }
 
 void ZProjekt::meldung(int16_t nummer) { common::messageausgeben(nummer); }
 

@@ -8,17 +8,16 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/form5.h"
-#include "core/PathName.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
-#include "platform/Process.h"
 #include "project/Basisdatei.h"
 #include "project/Form0.h"
 #include "project/Form3.h"
@@ -214,10 +213,7 @@ bool EProjekt::laden() {
     ordnereinrichten();
     z.tastenindex = -1;
     // Without a usable hand-over only the data folders exist: no user or project folder.
-    if (!übergabelesen()) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
+    if (!übergabelesen()) return false;
     namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
     Datum->setText(QString::fromStdString(heute()));
     z.pathben = z.path0 / z.bearbeiter;
@@ -244,17 +240,15 @@ bool EProjekt::laden() {
     }
     randoben = 10;
     seitenzahl = 0;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
+    common::janeintextelesen(*this);
     return projektsperren();
 }
 
 bool EProjekt::übergabelesen() {
-    const std::optional<common::Handover> übergabe = common::readHandover(z.path0);
     // User, language and project become parts of paths: each must be one component.
-    if (!übergabe || !übergabe->third) return false;
-    for (const std::string* name : {&übergabe->user, &übergabe->language, &*übergabe->third})
-        if (!core::isSinglePathComponent(*name)) return false;
+    const std::optional<common::Handover> übergabe =
+        common::übergabeannehmen(z.path0, common::Namensprüfung::projekt);
+    if (!übergabe) return false;
     z.bearbeiter = übergabe->user;
     z.oberflächensprache = übergabe->language;
     z.projektname = *übergabe->third;
@@ -282,16 +276,8 @@ void EProjekt::ordnereinrichten() {
 
 void EProjekt::sprachdateienlesen() {
     z.printersprache = z.oberflächensprache;
-    const std::string& s = z.oberflächensprache;
-    common::formtextelesen(this, z.pathtext / ("EProjekt." + s));
-    common::messagedateisetzen(z.pathtext / ("EProjektMessages." + s));
-    const fs::path combo = z.pathtext / ("Combo." + s);
-    common::combodateisetzen(combo);
-    common::drucktextelesen(z.pathtext / ("EProjektPrinttxt." + z.printersprache));
-    std::error_code fehler;
-    if (!fs::is_regular_file(combo, fehler))
-        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
-                                   platform::vbCritical);
+    common::sprachdateienlesen(this, z.pathtext, "EProjekt", z.oberflächensprache);
+    common::combodateiverlangen(z.pathtext, z.oberflächensprache);
 }
 
 void EProjekt::startbasisdatenlesen() {
@@ -370,12 +356,7 @@ bool EProjekt::kopieredbdateien() {
     return false;
 }
 
-void EProjekt::zumstarter() {
-    const fs::path exefiles = z.path00 / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
-}
+void EProjekt::zumstarter() { common::starterstarten(z.path00); }
 
 void EProjekt::schreibfehler(const fs::path& datei) {
     common::messagemittextausgeben(102, datei.string());
