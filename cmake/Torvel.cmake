@@ -11,10 +11,46 @@ function(torvel_test name)
   target_compile_definitions(${name} PRIVATE
     TORVEL_BUILD_DIR="${CMAKE_BINARY_DIR}"
     TORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # A deferred call reads its arguments when it runs: the name goes in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL torvel_check_control_lookups [[${name}]])")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "-*UnterX.*"
     PROPERTIES LABELS ${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
+
+# The targets a target links, directly or through the libraries it links.
+function(torvel_linked_targets target out)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    set(properties INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND properties LINK_LIBRARIES)
+    endif()
+    foreach(property IN LISTS properties)
+      get_target_property(libraries ${current} ${property})
+      if(libraries)
+        list(APPEND todo ${libraries})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Run when every target is known: a test program that reaches the platform layer fails a test
+# that asks a window for a control it does not have.
+function(torvel_check_control_lookups test)
+  torvel_linked_targets(${test} linked)
+  if(torvel_platform IN_LIST linked)
+    target_link_libraries(${test} PRIVATE torvel_control_lookup_check)
+  endif()
 endfunction()
 
 # torvel_xvfb_test(<name> [SCREEN <w>x<h>x<depth>] COMMAND <command> [<arg>...]

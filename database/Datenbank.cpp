@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
@@ -34,7 +35,6 @@
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
-#include "platform/Process.h"
 #include "platform/Twips.h"
 
 namespace torvel::database {
@@ -202,11 +202,9 @@ bool Datenbank::laden() {
     geändert = false;
     Datum->setText(QString::fromStdString(heute()));
 
-    const std::optional<common::Handover> übergabe = common::readHandover(path0);
-    if (!übergabe) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
+    const std::optional<common::Handover> übergabe =
+        common::übergabeannehmen(path0, common::Namensprüfung::keine);
+    if (!übergabe) return false;
     Bearbeiter = übergabe->user;
     Oberflächensprache = übergabe->language;
     namebearbeiter->setText(QString::fromStdString(Bearbeiter));
@@ -218,8 +216,7 @@ bool Datenbank::laden() {
     }
     sprachdateienlesen();
     combolistenfüllen();
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
+    common::janeintextelesen(*this);
     randoben = 10;
     seitenzahl = 0;
     return datenbanksperren();
@@ -277,11 +274,7 @@ void Datenbank::ordnereinrichten() {
 
 void Datenbank::sprachdateienlesen() {
     Printersprache = Oberflächensprache;
-    const std::string name = objectName().toStdString();
-    common::formtextelesen(this, pathtext / (name + "." + Oberflächensprache));
-    common::messagedateisetzen(pathtext / (name + "Messages." + Oberflächensprache));
-    common::drucktextelesen(pathtext / (name + "Printtxt." + Oberflächensprache));
-    common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));
+    common::sprachdateienlesen(this, pathtext, objectName().toStdString(), Oberflächensprache);
 }
 
 void Datenbank::combolistenfüllen() {
@@ -380,10 +373,7 @@ void Datenbank::inischreiben() {
 
 void Datenbank::zumstarter() {
     inischreiben();
-    const fs::path exefiles = installpfad / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
+    common::starterstarten(installpfad);
 }
 
 void Datenbank::Übernehmen_Click() {

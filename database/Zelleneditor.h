@@ -1,24 +1,17 @@
 #pragma once
-// The grid cell editor of the database window: one floating text box, textfeld, laid
-// over the cell being edited. It checks every typed text by the rules of its grid,
-// writes it into the cell at once and moves on by Enter, Tab and the arrow keys.
-// Every grid of the window is registered here under its index.
-#include <QObject>
+// The grid cell editor of the database window: it checks every typed text by the rules of its
+// grid and moves by the database's cell order. Every grid of the window is registered here
+// under its index.
 #include <functional>
 #include <map>
 
-class QLineEdit;
-
-namespace torvel::platform {
-class Grid;
-}
+#include "common/Zelleneditor.h"
 
 namespace torvel::database {
 
 class Datenbank;
 
-class Zelleneditor : public QObject {
-    Q_OBJECT
+class Zelleneditor : public common::Zelleneditor {
   public:
     explicit Zelleneditor(Datenbank& fenster);
 
@@ -38,36 +31,26 @@ class Zelleneditor : public QObject {
     // function names must have a stress area, else message 49 and back to that cell.
     Gitterhaken schraubenhaken(std::function<int()> schraubenspalte);
 
-    QLineEdit* textfeld() const { return textfeld_; }
-    platform::Grid* gitter(int index) const;
-    platform::Grid* aktuellesGitter() const;
+    platform::Grid* aktuellesGitter() const { return aktuell(); }
 
-    // Places the box over the current cell of the grid flexindex, relative to rufframe.
-    void platzieren();
     // Moves the box on to the next cell after Enter or Tab.
     void nächstezelle();
 
-    // Events of the grids and the box, by grid index.
-    void Flexgrid_Click(int index);
-    void Flexgrid_GotFocus(int index);
-    void Flexgrid_MouseDown(int index);
-    void Flexgrid_Scroll(int index);
-    void textfeld_GotFocus();
-    void textfeld_Change();
-    void textfeld_KeyDown(int& keyCode);
-    void textfeld_KeyPress(int& keyAscii);
-    void textfeld_KeyUp(int keyCode);
-    void textfeld_Validate(bool& cancel);
-    void textfeld_LostFocus();
+    void Flexgrid_Click(int index) override;
+    void Flexgrid_GotFocus(int index) override;
+    void Flexgrid_MouseDown(int index) override;
+    void textfeld_Change() override;
+    void textfeld_KeyDown(int& keyCode) override;
+    void textfeld_KeyPress(int& keyAscii) override;
 
   private:
-    void zelleschreiben(const std::string& text);
+    void zelleschreiben(const std::string& text) override;
+    bool bleibtbeimscrollen(const platform::Grid& g) const override;
+    void nachEnter() override;
+    void verlassen(bool& cancel) override;
 
-    Datenbank& fenster_;
-    QLineEdit* textfeld_;
-    std::map<int, platform::Grid*> gitter_;
+    Datenbank& datenbank_;
     std::map<int, Gitterhaken> haken_;
-    bool zurückgesetzt_ = false;  // the box is being given back its saved text
 };
 
 }  // namespace torvel::database

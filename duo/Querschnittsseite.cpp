@@ -311,7 +311,7 @@ void Querschnittsseite::steuerelementeanlegen() {
         ogurtnaht[i] = f_.control<QCheckBox>("ogurtnaht", i);
     }
     for (int i = 0; i < 25; ++i) Abmessung[i] = f_.control<QLineEdit>("Abmessung", i);
-    for (int i = 0; i < 33; ++i) Abmessungslabel[i] = f_.control<QLabel>("Abmessungslabel", i);
+    for (int i = 0; i < 33; ++i) Abmessungslabel[i] = f_.controlIfAny<QLabel>("Abmessungslabel", i);
     for (int r = 0; r < 5; ++r) {
         Stort[r] = f_.control<QLineEdit>("Stort", r);
         StLang1[r] = f_.control<QLineEdit>("StLang1", r);

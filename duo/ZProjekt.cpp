@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
@@ -17,7 +18,6 @@
 #include "common/Module2.h"
 #include "common/form5.h"
 #include "core/NumberFormat.h"
-#include "core/PathName.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
@@ -41,7 +41,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
-#include "platform/Process.h"
 #include "platform/Twips.h"
 #include "project/files/Datensatzabgleich.h"
 #include "project/pages/Form0.h"
@@ -185,21 +184,21 @@ void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
                              "BreitenRegel(1)",         "BreitenRegel(2)",
                              "Dickenregel(0)",          "Dickenregel(1)",
                              "Dickenregel(2)",          "Regelrahmen"})
-        if (QWidget* w = findControl(name)) common::verbreitere1600(w);
+        if (QWidget* w = findControlIfAny(name)) common::verbreitere1600(w);
     // The connection drawings are wider than their boxes: they take the frame's new room.
-    if (QWidget* anschluss = findControl("Frame_Anschluss"))
+    if (QWidget* anschluss = findControlIfAny("Frame_Anschluss"))
         for (const char* name : {"Picture3", "Picture4"})
             if (auto* bild = anschluss->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
                 common::verbreitere1600(bild);
     std::vector<QWidget*> verschoben;
     for (const char* name : {"Picture1", "Prinzip3", "Prinzip1", "Syntaxframe", "Datum",
                              "namebearbeiter", "Frame_Zusatzregeln", "Frame_Schiene"})
-        if (QWidget* w = findControl(name)) {
+        if (QWidget* w = findControlIfAny(name)) {
             common::verschiebe1600(w);
             verschoben.push_back(w);
         }
     // What else stands right of the widened rule boxes moves along.
-    if (QWidget* regeln = findControl("Frame_QuRegel1")) {
+    if (QWidget* regeln = findControlIfAny("Frame_QuRegel1")) {
         const int randAlt = platform::twipsToPixels(3500);
         for (QWidget* w : regeln->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->x() >= randAlt && std::find(verschoben.begin(), verschoben.end(), w) ==
@@ -207,13 +206,13 @@ void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
                 common::verschiebe1600(w);
     }
     common::verschiebe1600(tastenreihe(9));
-    if (QWidget* w = findControl("Prinzip")) common::verschiebe800(w);
+    if (QWidget* w = findControlIfAny("Prinzip")) common::verschiebe800(w);
     // The crane plan moves into the column of controls beside it; they move along to the
     // frame's new right-hand part.
     for (const char* name : {"Kranlabel3", "Spannweite", "InfoCommand(15)", "InfoCommand(16)",
                              "AsymKT", "Führungsoption(0)", "Führungsoption(1)",
                              "Führungsoption(2)", "FrollenLabel", "Kraninfolabel"})
-        if (QWidget* w = findControl(name)) common::verschiebe1600(w);
+        if (QWidget* w = findControlIfAny(name)) common::verschiebe1600(w);
 }
 
 void ZProjekt::ordnereinrichten() {

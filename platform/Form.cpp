@@ -303,7 +303,7 @@ void Form::addControls(std::initializer_list<ControlSpec> table) {
 }
 
 QWidget* Form::addControl(const ControlSpec& spec) {
-    QWidget* container = spec.container.empty() ? this : findControl(spec.container);
+    QWidget* container = spec.container.empty() ? this : findControlIfAny(spec.container);
     if (!container) container = this;
     QWidget* widget = createWidget(spec, container);
     widget->setObjectName(qs(controlName(spec.name, spec.index)));
@@ -313,8 +313,39 @@ QWidget* Form::addControl(const ControlSpec& spec) {
     return widget;
 }
 
-QWidget* Form::findControl(const std::string& name, int index) const {
+namespace {
+
+std::function<void(const std::string&)>& controlLookupReporter() {
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
+}  // namespace
+
+void setControlLookupReporter(std::function<void(const std::string& fault)> reporter) {
+    controlLookupReporter() = std::move(reporter);
+}
+
+void reportControlLookup(const std::string& fault) {
+    if (controlLookupReporter()) controlLookupReporter()(fault);
+}
+
+QWidget* Form::findControlIfAny(const std::string& name, int index) const {
     return findChild<QWidget*>(qs(controlName(name, index)));
+}
+
+QWidget* Form::findControl(const std::string& name, int index) const {
+    QWidget* found = findControlIfAny(name, index);
+    if (!found)
+        reportControlLookup("window " + objectName().toStdString() + " has no control " +
+                            controlName(name, index));
+    return found;
+}
+
+void Form::reportWrongType(const QWidget* found, const char* wanted) const {
+    reportControlLookup("control " + found->objectName().toStdString() + " of window " +
+                        objectName().toStdString() + " is a " + found->metaObject()->className() +
+                        ", not a " + wanted);
 }
 
 ControlEvents* Form::eventsOf(QObject* control) {

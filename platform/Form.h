@@ -82,6 +82,11 @@ void centreOn(QWidget* window, const QWidget* owner);
 // where the room beside it is free. A window does this each time it is shown.
 void fitTexts(QWidget* window);
 
+// Called with a description when a window is asked for a control it does not have, or for one
+// of another type. Programs install none; the tests install one that fails the test.
+void setControlLookupReporter(std::function<void(const std::string& fault)> reporter);
+void reportControlLookup(const std::string& fault);
+
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -100,12 +105,22 @@ class Form : public QWidget {
     void addControls(std::initializer_list<ControlSpec> table);
     QWidget* addControl(const ControlSpec& spec);
 
-    // A control by name, or by array name and index; null when absent or of another type.
+    // A control by name, or by array name and index; null when absent or of another type, which
+    // goes to the control lookup reporter.
     template <class T = QWidget>
     T* control(const std::string& name, int index = -1) const {
-        return qobject_cast<T*>(findControl(name, index));
+        QWidget* found = findControl(name, index);
+        T* typed = qobject_cast<T*>(found);
+        if (found && !typed) reportWrongType(found, T::staticMetaObject.className());
+        return typed;
     }
     QWidget* findControl(const std::string& name, int index = -1) const;
+    // The same for a control the window may lack: null without a report.
+    template <class T = QWidget>
+    T* controlIfAny(const std::string& name, int index = -1) const {
+        return qobject_cast<T*>(findControlIfAny(name, index));
+    }
+    QWidget* findControlIfAny(const std::string& name, int index = -1) const;
 
     // Connects the handlers of one control; a second call replaces them.
     void connectEvents(QWidget* control, ControlEvents events);
@@ -120,6 +135,9 @@ class Form : public QWidget {
     // Under ScriptedDialogs: act as if the user had given this answer (vbYes,
     // vbNo, vbOK, ...). The default unloads the window.
     virtual void answerScripted(int answer);
+
+  private:
+    void reportWrongType(const QWidget* found, const char* wanted) const;
 
   protected:
     // Return true to keep the window open.

@@ -16,48 +16,20 @@ namespace {
 
 enum : int { enter = 13, links = 37, hoch = 38, rechts = 39, runter = 40 };
 
-std::string getrimmt(const std::string& text) {
-    const auto anfang = text.find_first_not_of(' ');
-    if (anfang == std::string::npos) return {};
-    return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
-}
-
 bool verborgen(const platform::Grid& g, int spalte) {
     return g.ColWidth(spalte) == 0 || g.ColHidden(spalte);
 }
 
 }  // namespace
 
-Zelleneditor::Zelleneditor(platform::Form& fenster, Projektzustand& z) : fenster_(fenster), z_(z) {
-    textfeld_ = static_cast<QLineEdit*>(
-        fenster.addControl({platform::ControlKind::TextBox, "textfeld", "", "", 0, 0, 1000, 300}));
-    textfeld_->setStyleSheet(QStringLiteral("background-color: #FFFF80; border: none;"));
-    textfeld_->hide();
-    fenster.connectEvents(textfeld_,
-                          {.change = [this] { textfeld_Change(); },
-                           .gotFocus = [this] { textfeld_GotFocus(); },
-                           .lostFocus = [this] { textfeld_LostFocus(); },
-                           .validate = [this](bool& cancel) { textfeld_Validate(cancel); },
-                           .keyDown = [this](int& code, int) { textfeld_KeyDown(code); },
-                           .keyPress = [this](int& ascii) { textfeld_KeyPress(ascii); },
-                           .keyUp = [this](int& code, int) { textfeld_KeyUp(code); }});
+Zelleneditor::Zelleneditor(platform::Form& fenster, Projektzustand& z)
+    : common::Zelleneditor(fenster, {flexindex, rufframe, z.mausclick, eingabe}), projekt_(z) {
+    fokusbleibtbeimplatzieren_ = true;
 }
 
 void Zelleneditor::gitteranmelden(platform::Grid* gitter, int index, Gitterregeln regeln) {
-    gitter_[index] = gitter;
     regeln_[index] = std::move(regeln);
-    gitter->setFocusPolicy(Qt::ClickFocus);
-    fenster_.connectEvents(
-        gitter,
-        {.click = [this, index] { Flexgrid_Click(index); },
-         .gotFocus = [this, index] { Flexgrid_GotFocus(index); },
-         .mouseDown = [this, index](int, int, double, double) { Flexgrid_MouseDown(index); }});
-    connect(gitter, &platform::Grid::Scroll, this, [this, index] { Flexgrid_Scroll(index); });
-}
-
-platform::Grid* Zelleneditor::gitter(int index) const {
-    const auto gefunden = gitter_.find(index);
-    return gefunden == gitter_.end() ? nullptr : gefunden->second;
+    gitterregistrieren(gitter, index);
 }
 
 const Zelleneditor::Gitterregeln& Zelleneditor::regeln() const {
@@ -71,25 +43,13 @@ void Zelleneditor::zelleschreiben(const std::string& text) {
     platform::Grid* g = aktuell();
     if (!g || g->Text() == text) return;
     g->setText(text);
-    z_.change = true;
+    projekt_.change = true;
 }
 
 int Zelleneditor::nachbarspalte(const platform::Grid& g, int spalte, int schritt) const {
     spalte += schritt;
     if (spalte >= 0 && spalte < g.Cols() && verborgen(g, spalte)) spalte += schritt;
     return spalte;
-}
-
-void Zelleneditor::platzieren() {
-    platform::Grid* g = aktuell();
-    if (!g) return;
-    setzt_ = true;
-    const bool hatfokus = textfeld_->hasFocus();
-    common::zellentextboxsetzen(*g, textfeld_, eingabe, rufframe);
-    setzt_ = false;
-    QWidget::setTabOrder(textfeld_, g);
-    // A box that kept the focus gets no new focus event: it takes up the cell as one would.
-    if (hatfokus) textfeld_GotFocus();
 }
 
 void Zelleneditor::flexzelleweiter() {
@@ -110,7 +70,7 @@ void Zelleneditor::flexzelleweiter() {
 
 void Zelleneditor::Flexgrid_MouseDown(int index) {
     flexindex = static_cast<int16_t>(index);
-    z_.mausclick = false;
+    projekt_.mausclick = false;
     platform::Grid* g = aktuell();
     if (g && massengitter(index)) {
         if (g->MouseRow() == 0)
@@ -134,27 +94,12 @@ void Zelleneditor::Flexgrid_Click(int index) {
 
 // Tab from the box moves on a cell; a press on the grid moves where it presses, on its own.
 void Zelleneditor::Flexgrid_GotFocus(int) {
-    if (z_.mausclick && QApplication::mouseButtons() == Qt::NoButton) flexzelleweiter();
+    if (projekt_.mausclick && QApplication::mouseButtons() == Qt::NoButton) flexzelleweiter();
 }
 
-void Zelleneditor::Flexgrid_Scroll(int index) {
-    platform::Grid* g = gitter(index);
-    if (!g || index != flexindex) return;
-    if (textfeld_->isVisible() && g->RowIsVisible(g->Row())) {
-        if (z_.mausclick) platzieren();
-        return;
-    }
-    z_.mausclick = false;
-    g->setFocus();
-    g->setFocusPolicy(Qt::ClickFocus);
-    textfeld_->hide();
-}
-
-void Zelleneditor::textfeld_GotFocus() {
-    // While the box is shown its grid follows it in the tab order, so Tab moves on a cell.
-    if (platform::Grid* g = aktuell()) g->setFocusPolicy(Qt::StrongFocus);
-    z_.mausclick = true;
-    eingabe.textsave = textfeld_->text().toStdString();
+// The box stays while its row is in view.
+bool Zelleneditor::bleibtbeimscrollen(const platform::Grid& g) const {
+    return textfeld_->isVisible() && g.RowIsVisible(g.Row());
 }
 
 void Zelleneditor::textfeld_KeyDown(int& keyCode) {
@@ -162,12 +107,6 @@ void Zelleneditor::textfeld_KeyDown(int& keyCode) {
     if (!g) return;
     if (keyCode < links || keyCode > runter) return;
     int zeile = g->Row(), spalte = g->Col();
-    const std::string text = textfeld_->text().toStdString();
-    const auto ende = text.find_last_not_of(' ');
-    const int textende =
-        ende == std::string::npos
-            ? 0
-            : static_cast<int>(QString::fromStdString(text.substr(0, ende + 1)).size());
     const int caret = textfeld_->cursorPosition();
     switch (keyCode) {
         case runter:
@@ -181,7 +120,7 @@ void Zelleneditor::textfeld_KeyDown(int& keyCode) {
             spalte = nachbarspalte(*g, spalte, -1);
             break;
         default:
-            if (caret != textende || spalte >= g->Cols() - 1) return;
+            if (caret != textende() || spalte >= g->Cols() - 1) return;
             spalte = nachbarspalte(*g, spalte, 1);
             break;
     }
@@ -224,21 +163,12 @@ void Zelleneditor::textfeld_Change() {
     zelleschreiben(text);
 }
 
-void Zelleneditor::textfeld_KeyUp(int keyCode) {
-    if (keyCode == enter && regeln().nachEnter) regeln().nachEnter();
+void Zelleneditor::nachEnter() {
+    if (regeln().nachEnter) regeln().nachEnter();
 }
 
-void Zelleneditor::textfeld_Validate(bool& cancel) {
-    const std::string text = getrimmt(textfeld_->text().toStdString());
-    if (text != "-") zelleschreiben(text);
+void Zelleneditor::verlassen(bool& cancel) {
     if (regeln().verlassen) regeln().verlassen(cancel);
-}
-
-void Zelleneditor::textfeld_LostFocus() {
-    const std::string text = textfeld_->text().toStdString();
-    if (text == "+" || text == "-") zelleschreiben("");
-    if (platform::Grid* g = aktuell()) g->setFocusPolicy(Qt::ClickFocus);
-    textfeld_->hide();
 }
 
 }  // namespace torvel::project

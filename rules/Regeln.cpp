@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "common/DesktopStart.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
 #include "common/Module2.h"
@@ -141,11 +142,10 @@ bool Regeln::laden() {
         startfehler();
         return false;
     }
-    const std::optional<common::Handover> übergabe = common::readHandover(path0);
-    if (!übergabe) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
+    // The user name names the work folder: it must be one folder inside the data folder.
+    const std::optional<common::Handover> übergabe =
+        common::übergabeannehmen(path0, common::Namensprüfung::benutzer);
+    if (!übergabe) return false;
     Bearbeiter = übergabe->user;
     Oberflächensprache = übergabe->language;
     namebearbeiter->setText(QString::fromStdString(Bearbeiter));
@@ -167,8 +167,7 @@ bool Regeln::laden() {
     Querschnitt->setMaxVisibleItems(15 + 2);
     control<QComboBox>("nahtcombo")->setMaxVisibleItems(20 + 2);
     tastenindex = -1;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
+    common::janeintextelesen(*this);
     if (!startmeldung.empty()) platform::dialogs().msgBox(startmeldung);
     return regelordnersperren();
 }
@@ -208,12 +207,9 @@ bool Regeln::ordnereinrichten() {
 
 void Regeln::sprachdateienlesen() {
     Printersprache = Oberflächensprache;
-    common::formtextelesen(this, pathtext / ("Regeln." + Oberflächensprache));
+    common::sprachdateienlesen(this, pathtext, "Regeln", Oberflächensprache);
     // The empty section list shows the label's text in the chosen language.
     Querschnitt->setPlaceholderText(control<QLabel>("Quformlabel")->text());
-    common::messagedateisetzen(pathtext / ("RegelnMessages." + Oberflächensprache));
-    common::drucktextelesen(pathtext / ("RegelnPrinttxt." + Oberflächensprache));
-    common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));
 }
 
 bool Regeln::regelordnersperren() {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <set>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
@@ -29,8 +30,8 @@
 #include "platform/Drawing.h"
 #include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
-#include "platform/Process.h"
 #include "common/Motorlauf.h"
+#include "platform/Process.h"
 #include "platform/Twips.h"
 #include "sectioncalc/Tabellen.h"
 
@@ -503,12 +504,11 @@ bool NurQuerschnitt::laden()
     pathtext = path0 / "TEXTE";
     pathdb = path0 / "DATENBANK";
 
-    const std::optional<common::Handover> übergabe = common::readHandover(path0);
     // The user name names the work folder: it must be one folder inside the data folder.
-    if (!übergabe || !core::isSinglePathComponent(übergabe->user)) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
+    const std::optional<common::Handover> übergabe =
+        common::übergabeannehmen(path0, common::Namensprüfung::benutzer);
+    if (!übergabe)
         return false;
-    }
     Bearbeiter = übergabe->user;
     Oberflächensprache = übergabe->language;
     pathben = path0 / Bearbeiter;
@@ -516,19 +516,14 @@ bool NurQuerschnitt::laden()
     common::wechsleordner(pathben, true);
     Printersprache = Oberflächensprache;
 
-    const std::string name = objectName().toStdString();
-    common::formtextelesen(this, pathtext / (name + "." + Oberflächensprache));
+    common::sprachdateienlesen(this, pathtext, objectName().toStdString(), Oberflächensprache);
     // The empty section list shows the label's text in the chosen language.
     Querschnitt->setPlaceholderText(control<QLabel>("Label1")->text());
-    common::messagedateisetzen(pathtext / (name + "Messages." + Oberflächensprache));
-    common::drucktextelesen(pathtext / (name + "Printtxt." + Oberflächensprache));
-    common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));
     familienanordnen();
     tastenindex = -1;
     seitenzahl = 0;
     seitenzähler = 0;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
+    common::janeintextelesen(*this);
     return true;
 }
 
@@ -590,10 +585,7 @@ void NurQuerschnitt::inispeichern()
 void NurQuerschnitt::tastenreihe_Click(int)
 {
     inispeichern();
-    const fs::path exefiles = path00 / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
+    common::starterstarten(path00);
     tastenindex = 9;
     unload();
 }
@@ -925,9 +917,9 @@ Querschnittseingabe NurQuerschnitt::eingabe() const
             e.option = static_cast<int16_t>(i);
     e.qtyp = Querschnitt->currentIndex() >= 0 ? qtyp : 0;
     for (int i = 0; i < 25; ++i) {
-        if (const QLineEdit* feld = Abmessung(i))
+        if (const auto* feld = controlIfAny<QLineEdit>("Abmessung", i))
             e.abmessung[i] = text(feld);
-        if (const QLabel* label = Abmessungslabel(i))
+        if (const auto* label = controlIfAny<QLabel>("Abmessungslabel", i))
             e.abmessungslabel[i] = label->text().toStdString();
     }
     for (int i = 0; i < 12; ++i)

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
@@ -21,9 +22,9 @@
 #include "platform/Leftovers.h"
 #include "platform/Process.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Projektstatus.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
-#include "project/files/Projektstatus.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Seitenvariante.h"
 #include "solo/Anschlussausgabe.h"

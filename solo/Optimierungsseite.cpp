@@ -212,7 +212,7 @@ int Optimierungsseite::strebe() const {
 }
 
 void Optimierungsseite::prinzip(bool zeigen) {
-    if (QWidget* p = f_.findControl("Prinzip1")) p->setVisible(zeigen);
+    if (QWidget* p = f_.findControlIfAny("Prinzip1")) p->setVisible(zeigen);
 }
 
 void Optimierungsseite::panelschliessen() {

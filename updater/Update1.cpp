@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "common/DesktopStart.h"
 #include "common/Handover.h"
 #include "common/Module2.h"
 #include "core/SeqText.h"
@@ -96,10 +97,10 @@ bool Update1::laden() {
     exefiles_ = path00_ / "exefiles";
     pathtext_ = path0_ / "TEXTE";
 
-    const std::optional<common::Handover> übergabe = common::readHandover(path0_);
+    // The names are only handed back to the launcher.
+    const std::optional<common::Handover> übergabe = common::übergabeannehmen(
+        path0_, common::Namensprüfung::keine, [this] { hintergrund->hide(); });
     if (!übergabe) {
-        hintergrund->hide();
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
         beendet_ = true;
         return false;
     }

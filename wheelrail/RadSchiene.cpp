@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Handover.h"
@@ -17,13 +18,11 @@
 #include "common/Module2.h"
 #include "common/form5.h"
 #include "core/NumberFormat.h"
-#include "core/PathName.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
-#include "platform/Process.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "wheelrail/Radbilder.h"
@@ -221,7 +220,8 @@ void RadSchiene::steuerelementeanlegen() {
     for (const char* name : {"Option1", "WstOption", "Option2"}) {
         auto* gruppe = new QButtonGroup(this);
         for (int i = 0; i < 3; ++i)
-            if (QRadioButton* option = control<QRadioButton>(name, i)) gruppe->addButton(option);
+            if (QRadioButton* option = controlIfAny<QRadioButton>(name, i))
+                gruppe->addButton(option);
     }
     WstOption(0)->setChecked(true);
     Option2(0)->setChecked(true);
@@ -315,12 +315,10 @@ bool RadSchiene::laden() {
     pathtext = path0 / "TEXTE";
     pathdb = path0 / "DATENBANK";
 
-    const std::optional<common::Handover> übergabe = common::readHandover(path0);
     // The user name names the work folder: it must be one folder inside the data folder.
-    if (!übergabe || !core::isSinglePathComponent(übergabe->user)) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
+    const std::optional<common::Handover> übergabe =
+        common::übergabeannehmen(path0, common::Namensprüfung::benutzer);
+    if (!übergabe) return false;
     Bearbeiter = übergabe->user;
     Oberflächensprache = übergabe->language;
     pathben = path0 / Bearbeiter;
@@ -328,15 +326,10 @@ bool RadSchiene::laden() {
     common::wechsleordner(pathben, true);
     Printersprache = Oberflächensprache;
 
-    const std::string name = objectName().toStdString();
-    common::formtextelesen(this, pathtext / (name + "." + Oberflächensprache));
-    common::messagedateisetzen(pathtext / (name + "Messages." + Oberflächensprache));
-    common::drucktextelesen(pathtext / (name + "Printtxt." + Oberflächensprache));
-    common::combodateisetzen(pathtext / ("Combo." + Oberflächensprache));
+    common::sprachdateienlesen(this, pathtext, objectName().toStdString(), Oberflächensprache);
     seitenzahl = 0;
     seitenzähler = 0;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
+    common::janeintextelesen(*this);
     lagerlistefüllen();
     radlistefüllen();
     schienenlistefüllen();
@@ -683,11 +676,8 @@ void RadSchiene::changeEvent(QEvent* event) {
 void RadSchiene::tastenreihe_Click(int) {
     common::writeHandover(path0, common::Handover{Bearbeiter, Oberflächensprache, std::nullopt},
                           common::UserCommas::Hidden);
-    const fs::path exefiles = path00 / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    if (!hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal)) {
-        platform::dialogs().msgBox(fehltText(exefiles / "TorvelHub"));
+    if (!common::starterstarten(path00)) {
+        platform::dialogs().msgBox(fehltText(path00 / "exefiles" / "TorvelHub"));
         return;
     }
     verlassen = 9;

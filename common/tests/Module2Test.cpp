@@ -48,8 +48,8 @@ class Fenster : public platform::Form {
     control<platform::Grid>("Grid2")->setFormatString("<Nr|Wert");
   }
   std::string caption(const std::string& name) const {
-    if (auto* label = control<QLabel>(name)) return label->text().toStdString();
-    if (auto* button = control<QAbstractButton>(name)) return button->text().toStdString();
+    if (auto* label = controlIfAny<QLabel>(name)) return label->text().toStdString();
+    if (auto* button = controlIfAny<QAbstractButton>(name)) return button->text().toStdString();
     return control<QLineEdit>(name)->text().toStdString();
   }
   std::string tip(const std::string& name) const { return control<QWidget>(name)->toolTip().toStdString(); }

@@ -263,9 +263,10 @@ TEST(Datenbank, EveryCommandButtonOfEveryEditorHasItsClick) {
     Testinstallation inst;
     Datenbank fenster;
     ASSERT_TRUE(fenster.laden());
-    EXPECT_EQ(platform::test::unconnectedAfterEveryPress(
-                  &fenster, [&](int i) { return fenster.tastenreihe(i); }),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        platform::test::unconnectedAfterEveryPress(
+            &fenster, [&](int i) { return fenster.controlIfAny<QPushButton>("tastenreihe", i); }),
+        std::vector<std::string>{});
 }
 
 // Every editor of the window in every language: no shown control covers another and every

@@ -24,7 +24,7 @@ class Reihenfenster : public Form {
         for (int i : {0, 1, 11, 12}) connectEvents(reihe(i), {.click = [this, i] { gedrückt(i); }});
         connectEvents(reihe(9), {.click = [this] { beendet = true; }});
     }
-    QPushButton* reihe(int i) const { return control<QPushButton>("reihe", i); }
+    QPushButton* reihe(int i) const { return controlIfAny<QPushButton>("reihe", i); }
 
     bool beendet = false;
     std::unique_ptr<Form> seite;

@@ -127,7 +127,7 @@ TEST_F(ControlTest, WalksEveryControlInCreationOrderWithoutInnerWidgets) {
 
 TEST_F(ControlTest, GridOffersItsFormatStringAndHeadings) {
     Form form;
-    auto* grid = form.control<Grid>("G");
+    auto* grid = form.controlIfAny<Grid>("G");
     EXPECT_EQ(grid, nullptr);
     grid = static_cast<Grid*>(form.addControl({ControlKind::Grid, "G", "", "", 0, 0, 4000, 2000}));
     grid->setFormatString("<Nr|^Name|>Wert");

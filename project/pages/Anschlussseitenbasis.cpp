@@ -164,7 +164,7 @@ void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form
     }
     for (int i : {0, 1, 2, 3, 4, 5, 7, 8})
         Anschlussdaten[i] = f.control<QLineEdit>("Anschlussdaten", i);
-    for (int i = 0; i <= 12; ++i) Anschlusslabel[i] = f.control<QLabel>("Anschlusslabel", i);
+    for (int i = 0; i <= 12; ++i) Anschlusslabel[i] = f.controlIfAny<QLabel>("Anschlusslabel", i);
     for (int i = 0; i < 5; ++i) {
         AnschlussdatenCheck[i] = f.control<QCheckBox>("AnschlussdatenCheck", i);
         AnschlussCombo1[i] = f.control<QComboBox>("AnschlussCombo1", i);

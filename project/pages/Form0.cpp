@@ -234,7 +234,7 @@ void Form0::steuerelementeanlegen() {
         Basisdatenwert[i] = control<QLineEdit>("Basisdatenwert", i);
         Basisdatenwert[i]->setAlignment(Qt::AlignRight);
     }
-    for (int i = 0; i < 37; ++i) Basisdatenlabel[i] = control<QLabel>("Basisdatenlabel", i);
+    for (int i = 0; i < 37; ++i) Basisdatenlabel[i] = controlIfAny<QLabel>("Basisdatenlabel", i);
     Basisdatenwert[9]->setEnabled(false);
     UCombo = control<QComboBox>("UCombo");
     Qcombo = control<QComboBox>("Qcombo");

@@ -8,6 +8,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Form7.h"
+#include "common/DesktopStart.h"
 #include "common/Handover.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -114,10 +115,7 @@ bool Projektfenster::laden() {
     if (form_.ordnervorübergabe) ordnereinrichten();
     z.tastenindex = -1;
     // Without a usable hand-over no user or project folder is made.
-    if (!übergabelesen()) {
-        platform::dialogs().msgBox("Start nur/only via Torvel", platform::vbCritical);
-        return false;
-    }
+    if (!übergabelesen()) return false;
     if (!form_.ordnervorübergabe) ordnereinrichten();
     namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
     Datum->setText(QString::fromStdString(common::heute()));
@@ -140,17 +138,15 @@ bool Projektfenster::laden() {
     if (!startdatenabgleichen()) return false;
     randoben = 10;
     seitenzahl = 0;
-    jatext = common::messagetextlesen(1001);
-    neintext = common::messagetextlesen(1002);
+    common::janeintextelesen(*this);
     return projektsperren();
 }
 
 bool Projektfenster::übergabelesen() {
-    const std::optional<common::Handover> übergabe = common::readHandover(z.path0);
     // User, language and project become parts of paths: each must be one component.
-    if (!übergabe || !übergabe->third) return false;
-    for (const std::string* name : {&übergabe->user, &übergabe->language, &*übergabe->third})
-        if (!core::isSinglePathComponent(*name)) return false;
+    const std::optional<common::Handover> übergabe =
+        common::übergabeannehmen(z.path0, common::Namensprüfung::projekt);
+    if (!übergabe) return false;
     z.bearbeiter = übergabe->user;
     z.oberflächensprache = übergabe->language;
     z.projektname = *übergabe->third;
@@ -159,17 +155,8 @@ bool Projektfenster::übergabelesen() {
 
 void Projektfenster::sprachdateienlesen() {
     z.printersprache = z.oberflächensprache;
-    const std::string& s = z.oberflächensprache;
-    const std::string name = form_.name;
-    common::formtextelesen(this, z.pathtext / (name + "." + s));
-    common::messagedateisetzen(z.pathtext / (name + "Messages." + s));
-    const fs::path combo = z.pathtext / ("Combo." + s);
-    common::combodateisetzen(combo);
-    common::drucktextelesen(z.pathtext / (name + "Printtxt." + z.printersprache));
-    std::error_code fehler;
-    if (!fs::is_regular_file(combo, fehler))
-        platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
-                                   platform::vbCritical);
+    common::sprachdateienlesen(this, z.pathtext, form_.name, z.oberflächensprache);
+    common::combodateiverlangen(z.pathtext, z.oberflächensprache);
 }
 
 void Projektfenster::fertiglesen() {
@@ -208,12 +195,7 @@ void Projektfenster::inispeichern1(int16_t fall) {
         schreibfehler(common::handoverPath(z.path0));
 }
 
-void Projektfenster::zumstarter() {
-    const fs::path exefiles = z.path00 / "exefiles";
-    common::wechsleordner(exefiles, true);
-    platform::Process hub;
-    hub.start("TorvelHub", {}, exefiles.string(), platform::WindowMode::Normal);
-}
+void Projektfenster::zumstarter() { common::starterstarten(z.path00); }
 
 void Projektfenster::speichernundende() {
     inispeichern1(0);

@@ -178,8 +178,8 @@ void Radfenster::steuerelementeanlegen() {
     Abmessung.assign(static_cast<std::size_t>(layout.felderzahl), nullptr);
     abmessungslabel.assign(static_cast<std::size_t>(layout.felderzahl), nullptr);
     for (int i = 0; i < layout.felderzahl; ++i) {
-        Abmessung[i] = control<QLineEdit>("Abmessung", i);
-        abmessungslabel[i] = control<QLabel>("abmessungslabel", i);
+        Abmessung[i] = controlIfAny<QLineEdit>("Abmessung", i);
+        abmessungslabel[i] = controlIfAny<QLabel>("abmessungslabel", i);
         if (Abmessung[i]) Abmessung[i]->setAlignment(Qt::AlignRight);
     }
     for (int i = 0; i < 6; ++i) Option1[i] = control<QRadioButton>("Option1", i);
@@ -390,7 +390,7 @@ void Radfenster::katzradsatznehmen(int k, Katzradsatz& s) const {
 void Radfenster::zeige(int i, bool sichtbar) {
     Abmessung[i]->setVisible(sichtbar);
     abmessungslabel[i]->setVisible(sichtbar);
-    if (auto* e = control<QLabel>("Einheitlabel", i)) e->setVisible(sichtbar);
+    if (auto* e = controlIfAny<QLabel>("Einheitlabel", i)) e->setVisible(sichtbar);
 }
 
 void Radfenster::combo4000(QComboBox* c) {

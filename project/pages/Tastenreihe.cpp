@@ -48,7 +48,7 @@ Tastenreihe::Tastenreihe(platform::Form& fenster, std::span<const Tastenplatz> t
 }
 
 QPushButton* Tastenreihe::taste(int index) const {
-    return fenster_.control<QPushButton>("tastenreihe", index);
+    return fenster_.controlIfAny<QPushButton>("tastenreihe", index);
 }
 
 QPushButton* Tastenreihe::info(int index) const {

@@ -46,6 +46,7 @@ class Tastenreihe {
     Tastenreihe(platform::Form& fenster, std::span<const Tastenplatz> tabelle,
                 std::function<void(int16_t)> tastenklick, std::function<void(int16_t)> infoklick);
 
+    // Null for an index the table does not have.
     QPushButton* taste(int index) const;
     QPushButton* info(int index) const;
     QLabel* tastedown() const { return tastedown_; }

@@ -140,6 +140,26 @@ TEST(RegelnStart, WithoutTheHandOverFileTheProgramEnds) {
     EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
 }
 
+// The user name names the work folder: one that is not a single folder inside the data folder
+// is refused before any folder, lock or hand-over is made of it.
+TEST(RegelnStart, AUserNameThatIsNotOneFolderIsRefused) {
+    for (const char* name : {"../fremd", "a/b", "..", ""}) {
+        SCOPED_TRACE(name);
+        Testinstallation inst;
+        inst.übergeben(name);
+        Regeln fenster;
+        EXPECT_FALSE(fenster.laden());
+        ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+        EXPECT_EQ(inst.dialoge.shown()[0].text, "Start nur/only via Torvel");
+        EXPECT_EQ(inst.dialoge.shown()[0].style, platform::vbCritical);
+        EXPECT_FALSE(fs::exists(inst.installation() / "fremd"));
+        EXPECT_FALSE(fs::exists(inst.daten() / "a"));
+        EXPECT_FALSE(fs::exists(inst.daten() / "inifile2"));
+        platform::FileLock regeln(inst.regeln("RegelnET") / "handle.tmp");
+        EXPECT_TRUE(regeln.tryLock());
+    }
+}
+
 TEST(RegelnStart, TakesUserLanguageCaptionsAndBothLocks) {
     Editor e;
     ASSERT_TRUE(e.geladen);
@@ -876,7 +896,8 @@ TEST(RegelnTasten, EveryCommandButtonOfEveryEditorHasItsClick) {
     Editor e;
     ASSERT_TRUE(e.geladen);
     EXPECT_EQ(platform::test::unconnectedAfterEveryPress(
-                  &e.fenster, [&](int i) { return e.fenster.tastenreihe(i); }),
+                  &e.fenster,
+                  [&](int i) { return e.fenster.controlIfAny<QPushButton>("tastenreihe", i); }),
               std::vector<std::string>{});
 }
 

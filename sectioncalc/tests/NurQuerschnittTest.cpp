@@ -803,7 +803,7 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, NurQuerschnittAnordnung, testing::Values("D",
 TEST_F(Fenster, EveryCommandButtonHasItsClickInEveryFamily) {
     EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
     for (int option = 0; option < 10; ++option) {
-        QRadioButton* familie = w.Option1(option);
+        QRadioButton* familie = w.controlIfAny<QRadioButton>("Option1", option);
         if (!familie || !familie->isVisibleTo(&w)) continue;
         SCOPED_TRACE(option);
         familie->click();

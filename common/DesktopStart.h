@@ -1,0 +1,47 @@
+#pragma once
+// What every desktop program does when the launcher starts it and when it goes back: the
+// hand-over file taken with its names checked, the main window's language files, the yes/no
+// texts of the question box, and the launcher started again.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/Handover.h"
+
+class QWidget;
+
+namespace torvel::common {
+
+struct Fragefenster;
+
+// Which names of the hand-over must be one path component that stays inside its folder.
+enum class Namensprüfung {
+    // None: the program makes no path of them, or checks the user folder where it makes one.
+    keine,
+    // The user name, which names the work folder.
+    benutzer,
+    // User, language and the project name, which must be there.
+    projekt,
+};
+
+// Reads and deletes the hand-over of the data folder. When it is missing or a name fails the
+// check, vorAbweisung runs, "Start nur/only via Torvel" is shown and nothing is returned.
+std::optional<Handover> übergabeannehmen(const std::filesystem::path& daten, Namensprüfung prüfung,
+                                         const std::function<void()>& vorAbweisung = {});
+
+// The caption, message and print-text files of the window in the language, and the combo file.
+void sprachdateienlesen(QWidget* fenster, const std::filesystem::path& texte,
+                        const std::string& fenstername, const std::string& sprache);
+
+// "File ... fehlt/missing!" when the combo file of the language is not there.
+void combodateiverlangen(const std::filesystem::path& texte, const std::string& sprache);
+
+// The question box's "yes" and "no" in the language of the message file.
+void janeintextelesen(Fragefenster& fenster);
+
+// Starts TorvelHub in <installation>/exefiles, made the current folder first; false when it
+// could not be started.
+bool starterstarten(const std::filesystem::path& installation);
+
+}  // namespace torvel::common
