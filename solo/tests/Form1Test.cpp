@@ -23,9 +23,9 @@
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Form1.h"
-#include "solo/report/Funktionalitaet.h"
-#include "solo/report/Krandatenausgabe.h"
-#include "solo/report/Transportgewichte.h"
+#include "solo/report/kapitel/Funktionalitaet.h"
+#include "solo/report/kapitel/Krandatenausgabe.h"
+#include "solo/report/kapitel/Transportgewichte.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 

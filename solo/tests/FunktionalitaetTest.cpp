@@ -10,7 +10,7 @@
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
 #include "solo/report/Berichtsdatenbank.h"
-#include "solo/report/Funktionalitaet.h"
+#include "solo/report/kapitel/Funktionalitaet.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {

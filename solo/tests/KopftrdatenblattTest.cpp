@@ -10,8 +10,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/PrinterOutput.h"
-#include "solo/report/Katzdaten.h"
-#include "solo/report/Kopftrdatenblatt.h"
+#include "solo/report/kapitel/Katzdaten.h"
+#include "solo/report/kapitel/Kopftrdatenblatt.h"
 #include "solo/tests/Datenblattprobe.h"
 
 namespace torvel::solo {

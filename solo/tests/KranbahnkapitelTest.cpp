@@ -13,7 +13,7 @@
 #include "platform/RecorderOutput.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
-#include "solo/report/Kranbahnkapitel.h"
+#include "solo/report/kranbahn/Kranbahnkapitel.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 

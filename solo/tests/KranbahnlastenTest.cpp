@@ -17,8 +17,8 @@
 #include "platform/RecorderOutput.h"
 #include "project/Antriebsdatei.h"
 #include "project/tests/Dateitext.h"
-#include "solo/report/Kranbahnlasten.h"
-#include "solo/report/KranbahnlastenEC.h"
+#include "solo/report/kranbahn/Kranbahnlasten.h"
+#include "solo/report/kranbahn/KranbahnlastenEC.h"
 #include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Solodruckprobe.h"
 

@@ -3,7 +3,7 @@
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
 #include "project/tests/Dateitext.h"
-#include "solo/report/Krandatenausgabe.h"
+#include "solo/report/kapitel/Krandatenausgabe.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {

@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
-#include "solo/report/Nachweispunkte.h"
+#include "solo/report/statik/Nachweispunkte.h"
 
 namespace torvel::solo {
 namespace {

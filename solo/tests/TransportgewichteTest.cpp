@@ -8,7 +8,7 @@
 #include "project/Anschlussdatei.h"
 #include "project/Transportsaetze.h"
 #include "project/tests/Dateitext.h"
-#include "solo/report/Transportgewichte.h"
+#include "solo/report/kapitel/Transportgewichte.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {

@@ -11,8 +11,8 @@
 #include "common/Fenster.h"
 #include "project/Berichtslauf.h"
 #include "project/Schraubenbild.h"
-#include "solo/report/Nachweispunkte.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/statik/Nachweispunkte.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 

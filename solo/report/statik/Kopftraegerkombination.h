@@ -7,7 +7,7 @@
 
 #include "project/Berichtslauf.h"
 #include "project/Faktorenlegende.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Kombinationen.h"
 
 namespace torvel::solo::statik {

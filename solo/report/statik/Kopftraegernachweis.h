@@ -10,7 +10,7 @@
 
 #include "project/Berichtslauf.h"
 #include "project/Kopftraegerleser.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

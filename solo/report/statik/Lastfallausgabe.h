@@ -5,7 +5,7 @@
 
 #include "project/Kopftraegerleser.h"
 #include "project/Punktspannung.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
 

@@ -1,4 +1,4 @@
-#include "solo/report/Kopftrdatenblatt.h"
+#include "solo/report/kapitel/Kopftrdatenblatt.h"
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -7,7 +7,7 @@
 #include "project/Berichtsinhalt.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
-#include "solo/report/Katzdaten.h"
+#include "solo/report/kapitel/Katzdaten.h"
 
 namespace torvel::solo {
 

@@ -1,4 +1,4 @@
-#include "solo/report/Kranbahnlasten.h"
+#include "solo/report/kranbahn/Kranbahnlasten.h"
 
 #include <string>
 

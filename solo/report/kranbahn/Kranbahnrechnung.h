@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "solo/Kopftraegerdaten.h"
-#include "solo/report/Kranbahnergebnis.h"
+#include "solo/report/kranbahn/Kranbahnergebnis.h"
 
 namespace torvel::solo {
 

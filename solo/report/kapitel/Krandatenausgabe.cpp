@@ -1,4 +1,4 @@
-#include "solo/report/Krandatenausgabe.h"
+#include "solo/report/kapitel/Krandatenausgabe.h"
 
 #include <stdexcept>
 

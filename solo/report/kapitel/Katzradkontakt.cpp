@@ -19,7 +19,7 @@
 #include "project/Radskizzen.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Raddaten.h"
-#include "solo/report/Antriebsdatenausgabe.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/Berichtsdatenbank.h"
 
 namespace torvel::solo {

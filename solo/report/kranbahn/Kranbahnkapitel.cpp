@@ -1,9 +1,9 @@
-#include "solo/report/Kranbahnkapitel.h"
+#include "solo/report/kranbahn/Kranbahnkapitel.h"
 
 #include "solo/Datensatzkopien.h"
 #include "solo/Krandaten.h"
-#include "solo/report/Kranbahnlasten.h"
-#include "solo/report/KranbahnlastenEC.h"
+#include "solo/report/kranbahn/Kranbahnlasten.h"
+#include "solo/report/kranbahn/KranbahnlastenEC.h"
 
 namespace torvel::solo {
 

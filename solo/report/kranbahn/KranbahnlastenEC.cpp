@@ -1,4 +1,4 @@
-#include "solo/report/KranbahnlastenEC.h"
+#include "solo/report/kranbahn/KranbahnlastenEC.h"
 
 #include <array>
 #include <stdexcept>

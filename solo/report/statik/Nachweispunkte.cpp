@@ -1,4 +1,4 @@
-#include "solo/report/Nachweispunkte.h"
+#include "solo/report/statik/Nachweispunkte.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/report/Kranbahnrechnung.h"
+#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/report/Antriebsdatenausgabe.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 
 #include "project/Antriebsausgabe.h"
 

@@ -2,7 +2,7 @@
 // The runway-load chapters' entry in the report run: the run's values turned into the
 // runway computation's request and back.
 #include "solo/report/Berichtsablauf.h"
-#include "solo/report/Kranbahnrechnung.h"
+#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 

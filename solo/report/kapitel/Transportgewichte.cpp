@@ -1,4 +1,4 @@
-#include "solo/report/Transportgewichte.h"
+#include "solo/report/kapitel/Transportgewichte.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/report/Funktionalitaet.h"
+#include "solo/report/kapitel/Funktionalitaet.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solo/report/Kranbahnrechnung.h"
+#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 

@@ -1,4 +1,4 @@
-#include "solo/report/Katzhoehe.h"
+#include "solo/report/kapitel/Katzhoehe.h"
 
 #include <array>
 #include <cmath>

@@ -23,9 +23,9 @@
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"
-#include "solo/report/Antriebsdatenausgabe.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/Berichtsdatenbank.h"
-#include "solo/report/Kranbahnlasten.h"
+#include "solo/report/kranbahn/Kranbahnlasten.h"
 
 namespace torvel::solo {
 

@@ -1,4 +1,4 @@
-#include "solo/report/Katzdaten.h"
+#include "solo/report/kapitel/Katzdaten.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@
 #include "platform/Drawing.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
-#include "solo/report/Katzhoehe.h"
+#include "solo/report/kapitel/Katzhoehe.h"
 
 namespace torvel::solo {
 
