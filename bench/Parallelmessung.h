@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "optimiser/Werkbank.h"
+#include "optimiser/common/Werkbank.h"
 
 namespace torvel::bench {
 

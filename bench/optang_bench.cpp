@@ -11,8 +11,8 @@
 #include "Parallelmessung.h"
 #include "Programmlauf.h"
 #include "AngFaelle.h"
-#include "optimiser/AngBewertung.h"
-#include "optimiser/AngLauf.h"
+#include "optimiser/ang/AngBewertung.h"
+#include "optimiser/ang/AngLauf.h"
 
 using namespace torvel::optimiser::ang;
 

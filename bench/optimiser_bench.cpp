@@ -14,7 +14,7 @@
 #include "DuoFaelle.h"
 #include "Parallelmessung.h"
 #include "Programmlauf.h"
-#include "optimiser/Suche.h"
+#include "optimiser/duo/Suche.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 # (one worker and n, and their ratio), whole runs on the sample projects.
 torvel_bench(optsolo_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/optsolo_bench.cpp
-          ${CMAKE_SOURCE_DIR}/optimiser/tests/SoloBeispiele.cpp
-          ${CMAKE_SOURCE_DIR}/optimiser/tests/SoloFaelle.cpp
+          ${CMAKE_SOURCE_DIR}/optimiser/solo/tests/SoloBeispiele.cpp
+          ${CMAKE_SOURCE_DIR}/optimiser/solo/tests/SoloFaelle.cpp
   LIBS torvel_optimiser)
-target_include_directories(optsolo_bench PRIVATE ${CMAKE_SOURCE_DIR}/optimiser/tests)
+target_include_directories(optsolo_bench PRIVATE ${CMAKE_SOURCE_DIR}/optimiser/solo/tests)
 target_compile_definitions(optsolo_bench PRIVATE
   TORVELOPTSOLO_EXECUTABLE="$<TARGET_FILE:TORVELOPTSOLO>"
   TORVEL_EPROJEKTE="${CMAKE_SOURCE_DIR}/data/EPROJEKTE")

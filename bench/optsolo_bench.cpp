@@ -12,8 +12,8 @@
 #include "Programmlauf.h"
 #include "SoloBeispiele.h"
 #include "core/SeqText.h"
-#include "optimiser/SoloAuswertung.h"
-#include "optimiser/SoloLauf.h"
+#include "optimiser/solo/SoloAuswertung.h"
+#include "optimiser/solo/SoloLauf.h"
 
 using namespace torvel::optimiser::solo;
 

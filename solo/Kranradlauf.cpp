@@ -17,7 +17,7 @@
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Raddaten.h"
-#include "solo/report/Kranbahnrechnung.h"
+#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 

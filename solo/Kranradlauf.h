@@ -15,7 +15,7 @@
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Kranradermuedung.h"
 #include "solo/Kranradspektrum.h"
-#include "solo/report/Kranbahnrechnung.h"
+#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 

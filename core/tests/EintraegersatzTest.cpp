@@ -31,7 +31,7 @@ std::string lies(const fs::path& p) {
 // whole by the description and written again record for record (blanks aside: a reader keeps
 // no column).
 TEST(Eintraegersatz, EveryStoredOptimiserOutputReadsWholeAndIsWrittenAgainAsItWas) {
-    const fs::path ablage = fs::path(TORVEL_SOURCE_DIR) / "optimiser/tests/beispielausgaben";
+    const fs::path ablage = fs::path(TORVEL_SOURCE_DIR) / "optimiser/common/tests/beispielausgaben";
     int dateien = 0;
     for (const auto& [programm, winkelkatze] :
          {std::pair{"TORVELOPTSOLO", false}, std::pair{"TORVELOPTANG", true}})

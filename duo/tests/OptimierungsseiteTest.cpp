@@ -27,7 +27,7 @@
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Regelfixtur.h"
-#include "optimiser/DuoEingabe.h"
+#include "optimiser/duo/DuoEingabe.h"
 #include "platform/Process.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"

@@ -10,7 +10,7 @@
 
 #include "project/report/Kapitellauf.h"
 #include "solo/report/Berichtszustand.h"
-#include "solo/report/Kranbahnergebnis.h"
+#include "solo/report/kranbahn/Kranbahnergebnis.h"
 
 namespace torvel::solo {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/tests/TempDir.h"
-#include "optimiser/AngAuftrag.h"
-#include "optimiser/SoloAuftrag.h"
+#include "optimiser/ang/AngAuftrag.h"
+#include "optimiser/solo/SoloAuftrag.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Auftragswerte.h"

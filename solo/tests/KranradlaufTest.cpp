@@ -14,7 +14,7 @@
 #include "project/files/KranradSmc.h"
 #include "solo/Kranradlauf.h"
 #include "solo/Raddaten.h"
-#include "solo/report/Kranbahnrechnung.h"
+#include "solo/report/kranbahn/Kranbahnrechnung.h"
 #include "solo/tests/Radprobelauf.h"
 
 namespace torvel::solo {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::test {
 

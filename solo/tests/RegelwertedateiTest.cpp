@@ -11,8 +11,8 @@
 
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
-#include "optimiser/RunFrame.h"
-#include "optimiser/SoloRegeln.h"
+#include "optimiser/common/RunFrame.h"
+#include "optimiser/solo/SoloRegeln.h"
 #include "project/files/Optimierungsregeln.h"
 #include "solo/Optimierungsfaelle.h"
 #include "solo/Regelwertedatei.h"

@@ -4,7 +4,7 @@
 //
 // Preconditions, not checked: kt 1 or 2; span positive (and the support distance for
 // krantyp 2); anzahlkatzen 1 to 3.
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 
 namespace torvel::solo {

@@ -4,7 +4,7 @@
 // with s = −1.
 //
 // Preconditions, not checked: seite 1 or 2; anzahlkatzen 1 to 3; at most 10 masses a kind.
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 
 namespace torvel::solo {

@@ -5,7 +5,7 @@
 //
 // Preconditions, not checked: kt 1 or 2; radstand positive; for krantyp 1 both connection
 // distances and, with lateral supports, both support distances positive.
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

@@ -3,7 +3,7 @@
 // stiffness T) and an end carriage (beam of length l on its two wheels, stiffness B, the
 // joint at c from the first wheel).
 // Preconditions: l > 0, L > 0, B > 0, T > 0; nothing is checked.
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

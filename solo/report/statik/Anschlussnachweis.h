@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "project/report/Berichtslauf.h"
 #include "project/compute/Schraubenbild.h"
-#include "solo/report/Nachweispunkte.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "project/report/Berichtslauf.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/report/statik/Nachweispunkte.h"
 #include "solo/report/analyse/Kernfelder.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "project/report/Berichtslauf.h"
 #include "project/files/Kopftraegerleser.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "project/report/Berichtslauf.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

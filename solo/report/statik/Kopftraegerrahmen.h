@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "solo/Kranradlasten.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Endwind.h"
 #include "solo/report/analyse/Lastfall.h"
 #include "solo/report/analyse/Rahmen.h"

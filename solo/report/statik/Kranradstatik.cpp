@@ -18,7 +18,7 @@
 #include "statics/Radkontaktformeln.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"
-#include "solo/report/Kranbahnlasten.h"
+#include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Statikzeilen.h"
 

@@ -12,7 +12,7 @@
 #include "project/compute/Radkombinationen.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Raddaten.h"
-#include "solo/report/Kranbahnrechnung.h"
+#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo::statik {
 

@@ -3,9 +3,9 @@
 // stresses at the section points from one row of internal forces.
 #include <cstdint>
 
-#include "project/files/Kopftraegerleser.h"
 #include "project/compute/Punktspannung.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "project/files/Kopftraegerleser.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
 

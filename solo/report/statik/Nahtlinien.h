@@ -7,7 +7,7 @@
 #include <span>
 
 #include "project/report/Nachweisdruck.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

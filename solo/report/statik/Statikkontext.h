@@ -15,7 +15,7 @@
 #include "project/report/Statikeingaben.h"
 #include "solo/Girder.h"
 #include "solo/Kranradlasten.h"
-#include "solo/report/Schnittkrafttabelle.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
 
 namespace torvel::solo::statik {

@@ -1,0 +1,46 @@
+#pragma once
+// Static strength and plate-buckling proof of one angle-trolley candidate and load case, in a
+// penalty form (raises slots of the 22-slot exceedance vector) and a pass/fail form, both
+// from one code.
+
+#include "optimiser/ang/AngLastfaelle.h"
+#include "sectionengine/TORVELRQUERKERN.h"
+
+namespace torvel::optimiser::ang {
+
+inline constexpr int VERLETZUNGSPLAETZE = 22;
+using Verletzung = Feld<float, VERLETZUNGSPLAETZE>;
+
+// What the proof reads of the candidate: unit stresses, plates, limit stresses, the weld,
+// rail and H-profile rule values, the stiffener positions and the local flange coefficients.
+struct Nachweiswerte {
+    const section::Einheitsspannungen* spannungspunkte = nullptr;  // (value, point)
+    int spannungspunktzahl = 0;
+    int querschnittstyp = 0, uebergabetyp = 0;
+    float HS2 = 0, BO = 0, asoben = 0, TO = 0, TU = 0, TS1 = 0, TS2 = 0, schottabstand = 0;
+    float frdug = 0, frdog = 0, frdsteg = 0, frdsteg2 = 0, fyog = 0, fysteg = 0, fysteg2 = 0;
+    float fymin06 = 0, fymin09 = 0, frdog2 = 0, frdprofilsteg = 0, fyprofil = 0;
+    float anahtug = 0, anahtog = 0;
+    float hprofil1 = 0, hprofil2 = 0, hprofil3 = 0, hprofil4 = 0;
+    float ausbreitungsfaktor = 1, lastausbreitung = 0;
+    float p1 = 0, p2 = 0, p3 = 0, p4 = 0;  // stiffener positions, per cent of HS2
+    float sxsteg = 0, systeg = 0, sxrad = 0, syrad = 0, sxrand = 0, stegrad = 0;
+};
+
+// Fills the design part of `d` from the rule values, the design, its limits and its section.
+void nachweiswerte(const AngRegelwerte& r, const Auftragswertesatz& a, const Entwurf& e,
+                   const Werkstoffwerte& w, const section::Einheitsspannungen& E, int n,
+                   Nachweiswerte& d);
+
+void NACHWEIS(const Nachweiswerte& d, const Schnittgroessen& S, Verletzung& verletzung);
+int NACHWEIS1(const Nachweiswerte& d, const Schnittgroessen& S);
+
+// Stress ranges of the order's weld details against their limits; the trolley wheel enters
+// fatigue state 1 through value 7 of the stress points, `rk` holds the wheel forces the load
+// cases kept. The penalty form skips detail 23 without the trolley's wheel data.
+void ERMUDNACHWEIS(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,
+                   const Nachweiswerte& d, const Radkraefte& rk, Verletzung& verletzung);
+int ERMUDNACHWEIS1(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,
+                   const Nachweiswerte& d, const Radkraefte& rk);
+
+}  // namespace torvel::optimiser::ang

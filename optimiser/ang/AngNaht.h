@@ -1,0 +1,30 @@
+#pragma once
+// Throat thickness of the top-flange welds of the final angle-trolley design, which carry the
+// trolley wheel; the bottom-flange weld is limited to it.
+
+#include "optimiser/ang/AngLastfaelle.h"
+#include "sectionengine/TORVELRQUERKERN.h"
+
+namespace torvel::optimiser::ang {
+
+// Start and lower end of the trial throats; with weld option 0 the rule file's throats are
+// first bounded by the plates.
+void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, float TU,
+                 float TS1, float TS2, float& anahtug, float& anahtog, float& aS, float& aE);
+
+// Weld option 0's check of the web-1 weld under the wheel for throat dicke: the wheel force F6
+// [kN] over the spread L gives s against fU, then σ and τ of point 3 (τ carried through web
+// 1's thickness TS1) in r1² + r2² + s² − s·r1 ≤ 1.
+bool regel0versagt(float sig, float tau, float F6, float L, float dicke, float TS1, float fN,
+                   float fV, float fU);
+
+// Sizes `anahtog` in steps of 0.1 mm under every load case of the final design (its table,
+// accelerations, buffer deceleration and wheel distance), then `anahtug` := min(anahtug,
+// anahtog). The limits come from the top-flange and web-1 materials of `bestindex`; false
+// (throats unchanged) when one has no material line.
+bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnitttabelle& U,
+                const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
+                const section::Einheitsspannungen& P, float TO, float TU, float TS1, float TS2,
+                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog);
+
+}  // namespace torvel::optimiser::ang

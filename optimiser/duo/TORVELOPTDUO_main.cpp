@@ -1,0 +1,15 @@
+// TORVELOPTDUO <transfer file>: the double-girder girder optimiser.
+
+#include <iostream>
+
+#include "optimiser/duo/DuoLauf.h"
+#include "optimiser/common/RunFrame.h"
+
+int main(int argc, char** argv) {
+    try {
+        return torvel::optimiser::fuehreLaufAus(argc, argv, torvel::optimiser::duo::lauf,
+                                                std::cerr);
+    } catch (...) {
+        return torvel::optimiser::AUSGANG_RUECKGABE;
+    }
+}

@@ -1,0 +1,73 @@
+#include "solo/report/kapitel/Katzdaten.h"
+
+#include <optional>
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/FileLookup.h"
+#include "core/PathName.h"
+#include "database/katzen/Katzseite.h"
+#include "platform/Dialogs.h"
+#include "platform/Drawing.h"
+#include "solo/Kopftraegerdaten.h"
+#include "solo/Krandaten.h"
+#include "solo/report/kapitel/Katzhoehe.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> berichtsatz(const fs::path& ordner, const std::string& name) {
+    if (!core::isSinglePathComponent(name)) return std::nullopt;
+    auto datei = core::findNoCase(ordner, name);
+    std::error_code fehler;
+    if (!datei || !fs::is_regular_file(*datei, fehler)) return std::nullopt;
+    return datei;
+}
+
+void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
+                       int16_t katzindex, int16_t richtung, const std::string& datum) {
+    const bool winkel = z.krantyp == 1;
+    const Datenbankpfade db(z.pathdb);
+    const std::optional<fs::path> datei = berichtsatz(db.katzordner(z.krantyp), kname);
+    database::Ekatzform form;
+    form.bericht = true;
+    form.slot = katzindex;
+    form.richtung = richtung;
+    if (winkel && datei) {
+        form.höhe = [&z](const database::Katzdatensatz& k) {
+            return winkelkatzhöhe(z.pathakt, k.anordnung, k.werte[18]);
+        };
+    }
+    if (!database::ekatzseite(datei, winkel, kname, form)) return;
+    if (fall0 == 0) z.projektname = common::kommazurück(z.bearbeiter) + "  " + datum;
+}
+
+std::vector<int16_t> katzblattslots(const project::Katzenwahl& w) {
+    std::vector<int16_t> slots;
+    for (int16_t i = 0; i < w.anzahlkatzen && i < 3; ++i) {
+        const std::string& name = w.katzname[i];
+        if (name == "0") continue;
+        bool doppelt = false;
+        for (int16_t j = 0; j < i; ++j) doppelt = doppelt || w.katzname[j] == name;
+        if (!doppelt) slots.push_back(i);
+    }
+    return slots;
+}
+
+void katzdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen) {
+    const project::Katzenwahl w = suchekatze(z.pathakt);
+    if (w.anzahlkatzen == 0) return;
+    common::drucktextelesen(z.pathtext / ("DatenbankPrinttxt." + z.printersprache));
+    for (int16_t i : katzblattslots(w)) {
+        if (ausgabebegonnen) {
+            float y = 0;
+            common::seitenumbruch(0, y);
+        }
+        ekatzdatenausgabe(z, 1, w.katzname[i], i, w.Richtung[i]);
+        ausgabebegonnen = true;
+    }
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,78 @@
+#include "solo/report/kapitel/Kopftrdatenblatt.h"
+
+#include "common/Eingabe.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "database/kopftraeger/Kopftrseiten.h"
+#include "project/report/Berichtsinhalt.h"
+#include "solo/Kopftraegerdaten.h"
+#include "solo/Krandaten.h"
+#include "solo/report/kapitel/Katzdaten.h"
+
+namespace torvel::solo {
+
+namespace {
+
+// The single-girder page; the shear centre goes to ziel (H profile and suspension crane).
+database::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblattziel& ziel) {
+    database::Kopftrblattform f;
+    f.ysmp = &ziel.ysmp;
+    f.zsmp = &ziel.zsmp;
+    f.ktform = 1;
+    f.ysmaske = "###,###0.##0";
+    f.zsmaske = "###,###0.##0";
+    f.spannungsmaske = "0.#####0e+#0";
+    f.fytext = 89;
+    f.hprofmasseeinstellig = true;
+    f.nahtkopf = z.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
+    f.psieinheit = project::gradeinheit();
+    return f;
+}
+
+}  // namespace
+
+void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string& kname,
+                     int16_t fall3, float radstand, Kopftrblattziel& ziel) {
+    const Datenbankpfade db(z.pathdb);
+    const auto datei = berichtsatz(db.pathdbkt, kname);
+    if (!datei) return HProfKTDatenausgabe(z, kname, fall3, radstand, ziel);
+    database::Kopftrblattform form = blattform(z, ziel);
+    if (fall == 0)
+        form.textende = [&z, &ziel] {
+            z.projektname = common::kommazurück(z.bearbeiter) + "   " + ziel.datum;
+        };
+    database::kastenkopftrblatt(datei, kname, fall3, radstand, form);
+}
+
+void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
+                         float radstand, Kopftrblattziel& ziel) {
+    const Datenbankpfade db(z.pathdb);
+    database::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand,
+                               blattform(z, ziel));
+}
+
+void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
+                     float radstand, Kopftrblattziel& ziel) {
+    const Datenbankpfade db(z.pathdb);
+    // The database editor's sketch: one girder, the crane's guide.
+    database::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand,
+                               blattform(z, ziel), {fall3, false, 0});
+}
+
+void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {
+    if (z.krantyp < 0 || z.krantyp > 2) return;
+    const Kopfträgerwahl w = suchektname(z.pathakt);
+    if (!w.ok) return;
+    if (ausgabebegonnen) {
+        float y = 0;
+        common::seitenumbruch(0, y);
+    }
+    common::drucktextelesen(z.pathtext / ("DatenbankPrinttxt." + z.printersprache));
+    if (z.krantyp == 2)
+        HKTDatenausgabe(z, w.ktname, w.fall3, w.radstand, ziel);
+    else
+        KT1Datenausgabe(z, 1, w.ktname, w.fall3, w.radstand, ziel);
+    ausgabebegonnen = true;
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,267 @@
+#include "solo/report/kapitel/Krandatenausgabe.h"
+
+#include <stdexcept>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/Checked.h"
+#include "core/NumberFormat.h"
+#include "core/SeqText.h"
+#include "core/Zahltext.h"
+#include "platform/Drawing.h"
+#include "project/report/Berichtsinhalt.h"
+#include "solo/Datensatzkopien.h"
+#include "solo/Krandaten.h"
+#include "solo/Kranplan.h"
+#include "solo/report/Deckblatt.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+platform::DrawingOutput& a() { return common::ausgabe(); }
+const std::string& t(int16_t n) { return common::drucktext(n); }
+
+// The crane-data file value by value; a file that ends early is an error of the chapter.
+class Kranleser {
+  public:
+    explicit Kranleser(const fs::path& datei) : leser_(datei) {}
+    bool offen() const { return leser_.isOpen(); }
+    std::string text() {
+        std::string wert;
+        if (leser_.atEnd() || !leser_.readField(wert)) throw std::runtime_error("Krandaten");
+        return wert;
+    }
+    float zahl() { return core::textzuzahl(text()); }
+    // A count, its fraction dropped; one beyond any whole number is an error like a missing one.
+    int ganzzahl() {
+        const auto v = core::truncateTo<int>(zahl());
+        if (!v) throw std::runtime_error("Krandaten");
+        return *v;
+    }
+    // A stored Boolean: "#TRUE#" or -1.
+    bool wahr() {
+        const std::string w = text();
+        return w == "#TRUE#" || core::textzuzahl(w) != 0;
+    }
+
+  private:
+    core::SeqReader leser_;
+};
+
+std::string str(float v) { return core::strTextSingle(v); }
+
+// A text at x on the line whose height is y.
+void bei(double y, double x, const std::string& text) {
+    a().setCurrentY(y);
+    a().setCurrentX(x);
+    a().Print(text);
+}
+
+// A sub-heading at the heading origin, followed by a blank line.
+void unterkopf(int16_t text) {
+    a().setScaleLeft(-18);
+    a().Print();
+    a().Print(t(text));
+    a().setScaleLeft(-20);
+    a().Print();
+}
+
+// Label at x and value right-aligned at rechts, on the line of height y.
+void wert(double y, float x, const std::string& label, float rechts, float v,
+          const std::string& einheit) {
+    a().setCurrentY(y);
+    a().setCurrentX(x);
+    common::druckewert(rechts, 3, v, label, einheit);
+}
+
+void kopf() {
+    project::kapitelschrift(20, 18);
+    a().setCurrentY(0);
+    a().Print();
+    a().Print(t(110));
+    a().setScaleLeft(-20);
+    a().setFontSize(14);
+    a().Print();
+}
+
+void winkelzeile(const std::string& alpha) {
+    a().Print();
+    const double y = a().CurrentY();
+    const std::string t113 = t(113);
+    a().Print(t113);
+    const std::string schrift = a().FontName();
+    a().setFontName("Symbol");
+    const double breite = a().TextWidth(t113);
+    bei(y - 0.5, breite, "a");
+    a().setFontName(schrift);
+    bei(y, breite + 2, "  =  " + alpha + project::gradeinheit());
+}
+
+int16_t katzen(Kranleser& f) {
+    unterkopf(115);
+    a().setCurrentY(a().CurrentY() - 5);
+    int16_t gedruckt = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = f.text();
+        f.wahr();
+        const bool minus = f.wahr();
+        if (name == "0") continue;
+        a().Print(name + " (T" + std::to_string(i) + ")   " + t(116) + (minus ? " -Y" : " +Y"));
+        ++gedruckt;
+    }
+    return gedruckt;
+}
+
+void punktmassen(Kranleser& f) {
+    const int n = f.ganzzahl();
+    if (n < 1) return;
+    unterkopf(117);
+    for (int i = 1; i <= n; ++i) {
+        float y = 0;
+        common::seitenumbruch(258, y);
+        const std::string name = f.text();
+        const float m = f.zahl(), x = f.zahl(), yp = f.zahl(), zp = f.zahl();
+        a().Print("Mp" + std::to_string(i) + ": " + name);
+        const double h = a().CurrentY();
+        wert(h, 10, "", 20, m, " [kg]");
+        wert(h, 38, "X = ", 63, x, "");
+        wert(h, 71, "Y = ", 99, yp, "");
+        wert(h, 106, "Z = ", 130, zp, " [mm]");
+    }
+}
+
+void streckenmassen(Kranleser& f) {
+    const int m = f.ganzzahl();
+    if (m <= 0) return;
+    float y = 0;
+    common::seitenumbruch(245, y);
+    unterkopf(118);
+    for (int i = 1; i <= m; ++i) {
+        common::seitenumbruch(258, y);
+        const std::string name = f.text();
+        const float q = f.zahl(), x = f.zahl(), y0 = f.zahl(), y1 = f.zahl(), zp = f.zahl();
+        a().Print("Mu" + std::to_string(i) + ": " + name);
+        const double h = a().CurrentY();
+        wert(h, 10, "", 20, q, " [kg/m]");
+        wert(h, 40, "X = ", 65, x, "");
+        wert(h, 71, "Y0 = ", 101, y0, "");
+        wert(h, 106, "Y1 = ", 137, y1, "");
+        wert(h, 140, "Z = ", 165, zp, " [mm]");
+    }
+}
+
+// The guide text of the last guide flag set (1 to 3, 0 none).
+void führung(int16_t krantyp, int g) {
+    int16_t text = 0;
+    if (krantyp != 2)
+        text = static_cast<int16_t>(119 + g);
+    else if (g == 1)
+        text = 120;
+    else if (g == 2)
+        text = 123;
+    if (text == 0) return;
+    a().setCurrentX(10);
+    a().Print(t(text));
+}
+
+void kopfträger(Berichtszustand& z, Kranleser& f) {
+    float y = 0;
+    common::seitenumbruch(245, y);
+    z.Hkorrektur = false;
+    const std::string name = f.text();
+    if (name == "0" || name.empty()) return;
+    a().setScaleLeft(-18);
+    a().Print();
+    a().Print(t(119) + "  " + name);
+    a().setScaleLeft(-20);
+    int g = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (f.wahr()) g = i;
+    führung(z.krantyp, g);
+    f.text();
+    const std::string puffer = f.text();
+    const size_t punkt = puffer.find('.');
+    const std::string p1 = punkt == std::string::npos ? puffer : puffer.substr(0, punkt);
+    const std::string p2 = punkt == std::string::npos ? puffer : puffer.substr(punkt + 1);
+    a().setCurrentY(a().CurrentY() + 5);
+    a().Print(t(109) + " P1  =  " + p1 + " ;  P2 = " + p2 + " [mm]");
+    if (z.krantyp == 0) {
+        if (const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
+            z.ktanschluss = art->anschluss;
+        z.Hkorrektur = true;
+    }
+    const float hkorr = f.zahl();
+    if (z.Hkorrektur || z.krantyp == 2) {
+        common::seitenumbruch(280, y);
+        a().Print();
+        a().Print(t(273) + "  H = " + common::zahlAlsText(hkorr) + " [mm]");
+    }
+}
+
+void skizze(const Berichtszustand& z, int16_t katzen) {
+    a().setScaleLeft(-15);
+    a().Print();
+    a().setScaleTop(a().ScaleTop() - 20);
+    if (z.krantyp == 0) ZeichneEKran(katzen, z.ktanschluss, z.Hkorrektur, z.KtAsymm);
+    if (z.krantyp == 1) ZeichneWKKran(katzen);
+    if (z.krantyp == 2) ZeichneEHKran(katzen, z.KtAsymm);
+    a().setScaleTop(a().ScaleTop() + 20);
+    a().setScaleLeft(-20);
+    a().setFontName("Times New Roman");
+    a().setFontSize(14);
+    a().Print();
+}
+
+}  // namespace
+
+void krandatenausgabeET(Berichtszustand& z) {
+    kopf();
+    std::string tragfähigkeit, spannweite;
+    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
+    const Kranprojekt p = kranprojekt(z);
+    Kranstatik w;
+    kranlesenstatikET(p, w);
+    if ((z.krantyp == 0 && w.kragarm2 != 0) || (z.krantyp == 2 && w.Asymwert > 0))
+        z.KtAsymm = true;
+
+    a().setCurrentY(70);
+    const double y3 = a().CurrentY();
+    a().Print(t(111) + "  " + spannweite + " [mm]");
+    Kranleser f(krandatenpfad(z.projekt.pathakt));
+    if (!f.offen()) return;
+    f.text();
+    f.text();
+    const std::string radstand = f.text(), wert4 = f.text(), spurspiel = f.text();
+    const double y4 = a().CurrentY();
+    bei(y3, 90, t(112) + "   " + radstand + " [mm]");
+    a().setCurrentY(y4);
+    if (z.KtAsymm && (z.krantyp == 0 || z.krantyp == 2))
+        a().Print(t(310) + "  R1  = " + str(z.krantyp == 0 ? w.kragarm2 : w.Asymwert) + " [mm]");
+    if (z.krantyp == 1) {
+        bei(a().CurrentY(), 90, "  SR  = " + str(core::textzuzahl(wert4)) + " [mm]");
+        bei(a().CurrentY(), 90, "  H  = " + str(w.kragarm2) + " [mm]");
+    }
+    if (z.krantyp == 2) {
+        const double y = a().CurrentY();
+        a().Print(t(124) + "  S1  = " + str(w.kragarm1) + " [mm]");
+        bei(y, 90, t(124) + "  S2  = " + str(w.kragarm2) + " [mm]");
+    }
+    const double y9 = a().CurrentY();
+    a().setCurrentX(90);
+    a().Print(t(238) + "   " + spurspiel + " [mm]");
+    bei(y9, 0, t(280) + " =   " + tragfähigkeit + " [kN]");
+    a().Print();
+    if (z.krantyp == 0) winkelzeile(wert4);
+
+    const int16_t gedruckt = katzen(f);
+    punktmassen(f);
+    streckenmassen(f);
+    kopfträger(z, f);
+    skizze(z, gedruckt);
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,310 @@
+// The crane wheels' contact proof of the drives chapter: rail and wheel from Kranrad with the
+// end carriage's diameter, the static and fatigue values, then the guide rollers.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "core/Checked.h"
+#include "core/NumberFormat.h"
+#include "core/FileLookup.h"
+#include "core/PathName.h"
+#include "core/Zahltext.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+#include "platform/Drawing.h"
+#include "project/report/Radkontaktblatt.h"
+#include "project/report/Radkontaktzeilen.h"
+#include "project/report/Radskizzen.h"
+#include "statics/Radfaktoren.h"
+#include "statics/Radkontaktformeln.h"
+#include "solo/Datensatzkopien.h"
+#include "solo/Kopftraegerdaten.h"
+#include "solo/Krandaten.h"
+#include "solo/Raddaten.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
+#include "solo/report/Berichtsdatenbank.h"
+#include "solo/report/kranbahn/Kranbahnlasten.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+using common::ausgabe;
+using common::druckexy;
+using common::drucktext;
+using project::kontakttext;
+using project::kontaktzahl;
+using project::Maßangabe;
+
+namespace {
+
+float zahl(const std::string& text) { return core::textzuzahl(text); }
+
+// f1 and f2 go on as the texts they are held as.
+float alstext(float f) { return core::textzuzahl(core::numberTextSingle(f)); }
+
+int toleranzklasse(const std::string& text) {
+    const auto n = core::parseFileNumber(text);
+    if (!n) throw std::runtime_error("Kranrad: tolerance class " + text);
+    return core::roundAwayTo<int>(*n).value_or(0);  // 0: in no class
+}
+
+std::optional<float> endlich(float v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// The guide-roller type of a suspension crane's end carriage; 0 when its record is unreadable.
+int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
+    if (!core::isSinglePathComponent(ktname)) return 0;
+    return database::satzkennung(db.pathdbhkt / ktname).value_or(0);
+}
+
+// The end carriage's connection for the runway loads: the suspension crane and an end
+// carriage without connection record carry no connection mass of their own.
+int16_t anschlussfürbahn(const Berichtszustand& z, const std::string& ktname) {
+    if (z.krantyp == 2) return 1;
+    const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
+    return art ? art->anschluss : z.ktanschluss;
+}
+
+struct Kranradlage {
+    const Berichtszustand& z;
+    Kranraddaten d;
+    Dsgwerte g;
+    bool dsg = false;  // end carriage and base data read
+    Kopfträgerwahl kt;
+    float führungsweite = 0;
+    int16_t typHK = 0;
+    std::optional<Kranbahnergebnis> lasten;  // none when the runway loads failed
+    float f2 = 1;
+
+    int16_t krantyp() const { return z.krantyp; }
+    bool hänge() const { return z.krantyp == 2; }
+    // Wheel value 1: the rail head width of the base data or the running width on the flange.
+    float wert1() const { return hänge() ? zahl(d.b) : g.kopfbreitealt; }
+};
+
+void skizzen(const Kranradlage& k) {
+    auto& a = ausgabe();
+    a.setFontSize(10);
+    a.setScaleTop(a.ScaleTop() - 17);
+    a.setScaleLeft(-20);
+    const int16_t führung = k.g.führungalt;
+    if (!k.hänge()) {
+        if (k.d.kontakt == 0) project::zeichnelinienprinzip(führung);
+        if (k.d.kontakt == 1) project::zeichnepunktprinzip();
+    } else {
+        if (k.d.kontakt == 0) project::zeichnelinienprinzipHK(führung);
+        if (k.d.kontakt == 1) project::zeichnepunktprinzipHK(führung);
+    }
+    a.setScaleTop(a.ScaleTop() - 55);
+    project::zeichneschubtiefe();
+    // The origin stays 5 mm higher for the rest of the page.
+    a.setScaleTop(a.ScaleTop() + 77);
+}
+
+project::Maßzeilen maßzeilen(const Kranradlage& k) {
+    const Kranraddaten& d = k.d;
+    const auto m = [](const std::string& label, const std::string& wert) {
+        return std::optional<Maßangabe>(Maßangabe{label, wert});
+    };
+    const auto t = [](const std::string& s) { return kontakttext(s); };
+    const std::string Dw = k.dsg ? kontaktzahl(k.g.Dradalt) : "";
+    const bool punkt = d.kontakt == 1;
+    if (k.hänge())
+        return punkt ? project::Maßzeilen{{m("Dw = ", Dw), std::nullopt},
+                                          {m("rk  = ", t(d.rk)), m(" b  = ", t(d.b))}}
+                     : project::Maßzeilen{{m("Dw = ", Dw), m("W  = ", t(d.wb))},
+                                          {m("r3w  = ", t(d.r3w)), m(" b  = ", t(d.b))}};
+    const std::string bh = k.dsg ? kontaktzahl(k.g.kopfbreitealt) : "";
+    project::Maßzeilen z{{m("Dw = ", Dw), m(punkt ? "B  = " : "W  = ", t(d.wb))},
+                         {m("bh  = ", bh), m("r3  = ", t(d.r3))}};
+    if (punkt) z.push_back({m("rk  = ", t(d.rk)), m("r3w  = ", t(d.r3w))});
+    return z;
+}
+
+// FSd0,s: the largest reference load of wheels 1 to 4; a suspension crane's wheel takes half
+// of it, a quarter when its end carriage has ktl10.
+float radkraft(const Kranradlage& k) {
+    float F = 0;
+    for (int j = 1; j <= 4; ++j) F = std::max(F, k.lasten->radlast[j][5]);
+    if (k.hänge()) {
+        F /= 2;
+        if (k.g.ktl10 != 0) F /= 2;
+    }
+    return F;
+}
+
+void kranradteil(Kranradlage& k) {
+    auto& a = ausgabe();
+    const Kranraddaten& d = k.d;
+    float y = 0;
+    common::seitenumbruch(10, y);
+    a.setFontSize(20);
+    a.setScaleLeft(-18);
+    a.setCurrentY(0);
+    a.Print();
+    a.Print(drucktext(440));
+    skizzen(k);
+
+    a.setFontSize(14);
+    project::Radklassen klassen{!k.hänge() && d.kontakt == 0, d.toleranzklasse, d.radtoleranz,
+                                d.lagerung, d.oberfläche, !k.hänge()};
+    project::druckeradeingaben(drucktext(441 + d.kontakt), maßzeilen(k),
+                               {d.radwerkstoff, d.schienenwerkstoff},
+                               {kontakttext(d.hbwRad), kontakttext(d.hbwSchiene)}, klassen);
+
+    const float f1 = alstext(project::abminderungsfaktor(
+        d.kontakt, zahl(k.hänge() ? d.r3w : d.r3), zahl(d.wb)));
+    k.f2 = alstext(project::radfaktortabelle(toleranzklasse(d.toleranzklasse), d.lagerung,
+                                             d.kontakt, k.hänge()));
+    const float wert1 = k.wert1();
+    float b = wert1;
+    if (!k.hänge()) {
+        b = wert1 - 2 * zahl(d.r3);
+        if (d.kontakt == 1) b = std::min(b, zahl(d.wb) - 2 * zahl(d.r3w));
+    }
+    const float Dw = k.g.Dradalt;
+    const float hbwRad = zahl(d.hbwRad), hbwSchiene = zahl(d.hbwSchiene);
+    project::Kontaktergebnis e;
+    e.f1 = f1;
+    e.f2 = k.f2;
+    // Lines on the end carriage's diameter or the rail head width need what Dsglesen read.
+    if (k.dsg) {
+        e.FRd = endlich(project::punktkontaktwiderstand(d.radwerkstoffart, Dw, hbwRad, hbwSchiene,
+                                                        b, f1, k.f2, true));
+        float schiene = 0, rad = 0;
+        project::linienkontaktwiderstand(schiene, rad, d.radwerkstoffart, hbwRad, hbwSchiene, Dw,
+                                         b);
+        e.referenzschiene = endlich(schiene);
+        e.referenzrad = endlich(rad);
+        if (const auto ff3 = project::schräglaufwinkel(1, k.g.führungalt, k.g.spurspielalt,
+                                                       k.kt.radstand, wert1, k.führungsweite,
+                                                       zahl(d.radtoleranz)))
+            if (std::isfinite(*ff3)) e.ff3 = *ff3;
+    }
+    Kranbahnauftrag auftrag;
+    auftrag.pathakt = k.z.projekt.pathakt;
+    auftrag.pathtext = k.z.projekt.pathtext;
+    auftrag.db = datenbankpfade(k.z);
+    auftrag.krantyp = k.krantyp();
+    auftrag.ktanschluss = anschlussfürbahn(k.z, k.kt.ktname);
+    bool ok = false;
+    Kranbahnergebnis lasten;
+    Kranbahnlasten(auftrag, ok, 3, lasten);
+    if (ok) k.lasten = lasten;
+    if (k.lasten && k.dsg) {
+        const float FSd = radkraft(k);
+        const std::string zm = project::schubtiefe(d.kontakt, b, FSd, Dw, zahl(d.rk),
+                                                   d.radwerkstoffart);
+        if (!zm.empty()) e.zm = zm, e.FSd = FSd;
+    }
+    project::druckeradnachweis(e, d.oberfläche, true);
+}
+
+// The guide-roller block as the file holds it.
+void führungsrollenteil(const Kranradlage& k) {
+    auto& a = ausgabe();
+    const Führungsrollensatz& r = *k.d.führung;
+    const auto& v = r.mass;  // values 8 to 15
+    a.setFontSize(20);
+    a.setScaleLeft(-18);
+    a.Print();
+    a.Print(drucktext(465));
+    a.setFontSize(10);
+    a.setScaleLeft(-20);
+
+    const bool kontaktzeile = k.hänge() && k.typHK >= 2;
+    const float y0 = float(a.CurrentY());
+    a.setScaleTop(a.ScaleTop() - y0);
+    if (!k.hänge())
+        project::zeichneFRLinie();
+    else
+        project::zeichneFRHK(kontaktzeile ? r.kontakt : 1);
+    a.setScaleTop(a.ScaleTop() - 40);
+    project::zeichneschubtiefe();
+    a.setScaleTop(a.ScaleTop() + y0 + 40);
+
+    a.setFontSize(14);
+    druckexy(65, y0, drucktext(2) + "  [mm]");
+    float y = float(a.CurrentY());
+    druckexy(70, y, "Dw = " + v[1]);
+    druckexy(110, y, kontaktzeile ? "r3  = " + v[3] : "W  = " + v[4]);
+    y = float(a.CurrentY());
+    druckexy(70, y, "b = " + v[2]);
+    if (kontaktzeile && r.kontakt == 3) druckexy(110, y, "rk  = " + v[5]);
+    a.Print();
+    druckexy(70, float(a.CurrentY()), drucktext(466) + "  " + v[7]);
+    a.Print();
+    y = float(a.CurrentY());
+    druckexy(70, y, drucktext(10));
+    druckexy(120, y, "HBW [N/mm**2]");
+    y = float(a.CurrentY());
+    druckexy(70, y, r.werkstoff);
+    druckexy(130, y, v[0]);
+
+    float f1 = 1, f2 = k.f2;
+    if (!k.hänge())
+        f1 = project::abminderungsfaktor(0, zahl(k.d.r3), zahl(v[4]));
+    else if (!kontaktzeile)
+        f1 = project::abminderungsfaktor(0, zahl(v[2]), zahl(v[4]));
+    else if (r.kontakt == 3)
+        f1 = f2 = 1;
+    else
+        f1 = 0.85f;
+    f1 = alstext(f1);
+    const int werkstoff = r.werkstoffart - 3;
+    const float Dw = zahl(v[1]), b = zahl(v[2]), hbw = zahl(v[0]);
+    const float hbwSchiene = zahl(k.d.hbwSchiene);
+    project::Kontaktergebnis e;
+    e.f1 = f1;
+    e.f2 = f2;
+    e.FRd = endlich(project::punktkontaktwiderstand(werkstoff, Dw, hbw, hbwSchiene, b, f1, f2, true));
+    // The roller force from the drive moments, shared by the rollers.
+    const float anzahl = zahl(v[7]);
+    if (k.lasten && k.führungsweite != 0 && anzahl != 0) {
+        float F = 0;
+        for (int i = 1; i <= 4; ++i) F = std::max(F, std::fabs(k.lasten->Mdreh[i] / k.führungsweite));
+        F /= anzahl;
+        const int kontakt = kontaktzeile && r.kontakt == 3 ? 1 : 0;
+        const std::string zm = project::schubtiefe(kontakt, b, F, Dw, zahl(v[5]), werkstoff);
+        if (!zm.empty() && std::isfinite(F)) e.zm = zm, e.FSd = F;
+    }
+    float schiene = 0, rolle = 0;
+    project::linienkontaktwiderstand(schiene, rolle, werkstoff, hbw, hbwSchiene, Dw, b);
+    e.referenzrad = endlich(rolle);
+    project::druckerollennachweis(
+        e, {" = ", "   ff1 = f1;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"});
+}
+
+}  // namespace
+
+void kranradkontaktausgabe(Berichtszustand& z) {
+    const fs::path& pathakt = z.projekt.pathakt;
+    if (!core::findNoCase(pathakt, "Kranrad")) return;
+    Kranradlage k{z, {}, {}, false, suchektname(pathakt)};
+    // Without an end carriage there is nothing to prove the wheel with.
+    if (!k.kt.ok) {
+        common::messageausgeben(180);
+        return;
+    }
+    const Datenbankpfade db = datenbankpfade(z);
+    k.g.krantyp = z.krantyp;
+    k.dsg = Dsglesen(db, pathakt, k.kt.ktname, k.g);
+    k.führungsweite = k.g.führungsweite;
+    if (k.g.führungalt == 0 || k.führungsweite == 0) k.führungsweite = k.kt.radstand;
+    if (k.hänge()) k.typHK = hkttyp(db, k.kt.ktname);
+
+    const Dateilesung l = kranradrücklesen(pathakt, z.krantyp, k.hänge() && k.typHK < 2, k.d);
+    // The wheel block ends with the two material names; a damaged guide-roller block leaves
+    // the rollers out.
+    const int radzeilen = k.hänge() ? 19 : 18;
+    if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && l.zeile <= radzeilen))
+        throw std::runtime_error("Kranrad cut short");
+    kranradteil(k);
+    if (k.d.führung && k.kt.fall3 == 1) führungsrollenteil(k);
+}
+
+}  // namespace torvel::solo
