@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "core/Checked.h"
+#include "core/Feldwert.h"
 #include "core/FileBytes.h"
 #include "core/NumberFormat.h"
 #include "core/SaveTemporary.h"
@@ -211,31 +212,19 @@ bool SeqReader::readDouble(double& v) {
 }
 
 bool SeqReader::readFloat(float& v) {
-    // Values up to half a unit beyond the largest float round to it: the writer's shortest
-    // text of ±FLT_MAX reads back to a double just above it.
-    constexpr double kFloatLimit = 0x1.ffffffp127;
-    constexpr float kFloatMax = std::numeric_limits<float>::max();
-    double d = 0;
-    if (!readDouble(d) || !(std::fabs(d) < kFloatLimit)) return false;
-    v = std::fabs(d) > kFloatMax ? (d > 0 ? kFloatMax : -kFloatMax) : static_cast<float>(d);
-    return true;
+    std::string raw;
+    if (!readRawField(raw)) return false;
+    const std::optional<float> wert = fieldFloat(raw);
+    if (wert) v = *wert;
+    return wert.has_value();
 }
 
 bool SeqReader::readBool(bool& v) {
     std::string raw;
     if (!readRawField(raw)) return false;
-    if (raw == "#TRUE#" || raw == "True") {
-        v = true;
-        return true;
-    }
-    if (raw == "#FALSE#" || raw == "False") {
-        v = false;
-        return true;
-    }
-    const auto number = parseFileNumber(raw);
-    if (!number) return false;
-    v = *number != 0;
-    return true;
+    const std::optional<bool> wert = fieldBool(raw);
+    if (wert) v = *wert;
+    return wert.has_value();
 }
 
 bool SeqReader::readLine(std::string& line) {

@@ -1,5 +1,6 @@
 #include "database/Verwendung.h"
 
+#include "core/Krandatensatz.h"
 #include "core/SeqText.h"
 
 namespace torvel::database {
@@ -31,25 +32,14 @@ std::optional<std::vector<bool>> kranformen(const fs::path& projekt, int anzahl)
     return flags;
 }
 
-bool nenntKatze(core::SeqReader& r, const Krandatenblöcke& l, const std::string& name) {
-    if (!überspringen(r, 2 + l.werte)) return false;
-    for (int slot = 0; slot < l.katzen; ++slot) {
-        std::string katze;
-        if (!r.readField(katze)) return false;
-        if (katze == name) return true;
-        if (!überspringen(r, 2)) return false;
-    }
+bool nenntKatze(const core::Krandatensatz& k, const std::string& name) {
+    for (std::size_t i = 0; i < k.katzen.size(); i += 3)
+        if (k.katzen[i] == name) return true;
     return false;
 }
 
-bool nenntKopfträger(core::SeqReader& r, const Krandatenblöcke& l, const std::string& name) {
-    if (!überspringen(r, 2 + l.werte + 3 * l.katzen)) return false;
-    for (int eintrag : {l.einzelmassefelder, l.streckenmassefelder}) {
-        int16_t anzahl = 0;
-        if (!r.readInt16(anzahl) || anzahl < 0 || !überspringen(r, anzahl * eintrag)) return false;
-    }
-    std::string kopfträger;
-    return r.readField(kopfträger) && kopfträger == name;
+bool nenntKopfträger(const core::Krandatensatz& k, const std::string& name) {
+    return k.kopfträger == name;
 }
 
 }  // namespace
@@ -57,8 +47,8 @@ bool nenntKopfträger(core::SeqReader& r, const Krandatenblöcke& l, const std::
 std::optional<std::string> verwendendesProjekt(const Verwendungssuche& suche,
                                                const std::string& name) {
     if (name.empty() || name == "0") return std::nullopt;
-    const Krandatenblöcke& l =
-        suche.familie == Kranfamilie::einträger ? einträgerblöcke : zweiträgerblöcke;
+    const core::Krandatenblöcke& l =
+        suche.familie == Kranfamilie::einträger ? core::einträgerblöcke : core::zweiträgerblöcke;
     std::error_code fehler;
     for (const fs::directory_entry& eintrag : fs::directory_iterator(suche.projektordner, fehler)) {
         if (!eintrag.is_directory(fehler)) continue;
@@ -68,10 +58,11 @@ std::optional<std::string> verwendendesProjekt(const Verwendungssuche& suche,
         const std::optional<std::vector<bool>> formen =
             kranformen(projekt, formflags(suche.familie));
         if (!formen || (suche.kranform && !suche.kranform(*formen))) continue;
-        core::SeqReader r(projekt / "Krandaten");
-        if (!r.isOpen()) continue;
-        const bool genannt = suche.stelle == Namensstelle::katzen ? nenntKatze(r, l, name)
-                                                                  : nenntKopfträger(r, l, name);
+        const std::optional<core::Krandatensatz> k =
+            core::krandatensatzlesen(projekt / "Krandaten", l);
+        if (!k) continue;
+        const bool genannt =
+            suche.stelle == Namensstelle::katzen ? nenntKatze(*k, name) : nenntKopfträger(*k, name);
         if (genannt) return ordnername;
     }
     return std::nullopt;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "database/Krandatenlayout.h"
+#include "core/Krandatenlayout.h"
 
 namespace torvel::database {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/Feldwert.h"
+#include "core/Krandatensatz.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
 
@@ -69,40 +71,46 @@ project::Katzenwahl suchekatze(const fs::path& pathakt) {
     return project::suchekatze(krandatenpfad(pathakt), krandatenblöcke);
 }
 
+namespace {
+
+std::optional<float> zahl(const std::string* feld) {
+    return feld ? core::fieldFloat(*feld) : std::nullopt;
+}
+
+}  // namespace
+
 Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
     Kopfträgerwahl wahl;
-    auto r = krandatei(krandatenpfad(pathakt));
-    if (!r) return wahl;
-    Folge f{*r};
-    f.überspringen(2);
-    wahl.radstand1 = f.zahl();
-    wahl.radstand2 = f.zahl();
-    f.überspringen(2 + 9);
-    f.überspringen(6 * f.anzahl());
-    f.überspringen(7 * f.anzahl());
-    wahl.ktname = f.text();
-    const bool spurkränze = f.flag();
-    wahl.fall3 = spurkränze ? 0 : 1;
-    wahl.ok = f.gut;
+    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+    if (!satz) return wahl;
+    // The file is read in order: a wheel base that is no number ends the reading there.
+    const std::optional<float> radstand1 = zahl(core::Krandatensatz::feld(satz->kopf, 2));
+    const std::optional<float> radstand2 =
+        radstand1 ? zahl(core::Krandatensatz::feld(satz->kopf, 3)) : std::nullopt;
+    wahl.radstand1 = radstand1.value_or(0);
+    wahl.radstand2 = radstand2.value_or(0);
+    if (radstand2) wahl.ktname = satz->kopfträger.value_or(std::string());
+    const std::string* erstesflag = core::Krandatensatz::feld(satz->schluss, 0);
+    const std::optional<bool> spurkränze =
+        radstand2 && satz->kopfträger && erstesflag ? core::fieldBool(*erstesflag) : std::nullopt;
+    wahl.fall3 = spurkränze.value_or(false) ? 0 : 1;
+    wahl.ok = spurkränze.has_value();
     return wahl;
 }
 
 bool radstandlesen(const fs::path& pathakt, int16_t krantyp, float& radstand1, bool& KtAsymm) {
-    auto r = krandatei(krandatenpfad(pathakt));
-    if (!r) return true;
-    Folge f{*r};
-    f.überspringen(3);
-    float wert = f.zahl();
-    if (krantyp == 3 || krantyp == 4) {
-        f.überspringen(2 + 9);
-        f.überspringen(6 * f.anzahl());
-        f.überspringen(7 * f.anzahl());
-        f.überspringen(1 + 3 + 2);
-        wert = f.zahl();
-    }
-    if (!f.gut) return false;
-    radstand1 = wert;
-    if ((krantyp == 1 || krantyp == 3 || krantyp == 4) && wert != 0) KtAsymm = true;
+    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+    if (!satz) return true;
+    std::optional<float> wert = zahl(core::Krandatensatz::feld(satz->kopf, 3));
+    // Types 3 and 4: value 7, after the guide flags, the buffer stops and value 6.
+    if (wert && (krantyp == 3 || krantyp == 4))
+        wert =
+            satz->kopfträger
+                ? zahl(core::Krandatensatz::feld(satz->schluss, krandatenblöcke.führungsflags + 2))
+                : std::nullopt;
+    if (!wert) return false;
+    radstand1 = *wert;
+    if ((krantyp == 1 || krantyp == 3 || krantyp == 4) && *wert != 0) KtAsymm = true;
     return true;
 }
 

@@ -28,7 +28,7 @@ struct Krandaten {
     std::array<bool, 3> führung = {true, false, false};
 };
 
-inline constexpr const project::Krandatenblöcke& krandatenblöcke = database::zweiträgerblöcke;
+inline constexpr const project::Krandatenblöcke& krandatenblöcke = core::zweiträgerblöcke;
 
 using project::eingabezahl;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Feldwert.h"
+#include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
@@ -214,19 +216,17 @@ project::Katzenwahl suchekatze(const fs::path& pathakt) {
 
 Kopfträgerwahl suchektname(const fs::path& pathakt) {
     Kopfträgerwahl wahl;
-    auto r = project::krandatei(krandatenpfad(pathakt));
-    if (!r) return wahl;
-    Krandatenfolge f{*r};
-    f.überspringen(2);
-    wahl.radstand = project::eingabezahl(f.text());
-    f.überspringen(krandatenblöcke.werte - 1 + 3 * krandatenblöcke.katzen);
-    f.überspringen(krandatenblöcke.einzelmassefelder * f.anzahl());
-    f.überspringen(krandatenblöcke.streckenmassefelder * f.anzahl());
-    wahl.ktname = f.text();
+    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+    if (!satz) return wahl;
+    const std::string* radstand = core::Krandatensatz::feld(satz->kopf, 2);
+    wahl.radstand = project::eingabezahl(radstand ? *radstand : std::string());
+    wahl.ktname = satz->kopfträger.value_or(std::string());
     const bool benannt = wahl.ktname != "0" && !wahl.ktname.empty();
-    const bool spurkränze = benannt && f.flag();
-    wahl.ok = f.gut && benannt;
-    wahl.fall3 = wahl.ok && !spurkränze ? 1 : 0;
+    const std::string* erstesflag = core::Krandatensatz::feld(satz->schluss, 0);
+    const std::optional<bool> spurkränze =
+        benannt && erstesflag ? core::fieldBool(*erstesflag) : std::nullopt;
+    wahl.ok = spurkränze.has_value();
+    wahl.fall3 = wahl.ok && !*spurkränze ? 1 : 0;
     return wahl;
 }
 

@@ -13,7 +13,7 @@
 
 namespace torvel::solo {
 
-inline constexpr const database::Krandatenblöcke& krandatenblöcke = database::einträgerblöcke;
+inline constexpr const core::Krandatenblöcke& krandatenblöcke = core::einträgerblöcke;
 
 // A mass grid of the page: row 0 and column 0 hold the titles, rows 1 to 9 the masses.
 struct Massengrid {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Feldwert.h"
 #include "core/NumberFormat.h"
 
 namespace torvel::project {
@@ -89,23 +90,23 @@ std::vector<Massenzeile> massenlesen(Krandatenfolge& f, int werte) {
     return zeilen;
 }
 
-Katzenwahl suchekatze(const fs::path& krandaten, const database::Krandatenblöcke& b) {
+Katzenwahl suchekatze(const fs::path& krandaten, const core::Krandatenblöcke& b) {
     Katzenwahl wahl;
-    auto r = krandatei(krandaten);
-    if (!r) return wahl;
-    Krandatenfolge f{*r};
-    f.überspringen(2 + b.werte);
+    const std::optional<core::Krandatensatz> satz = core::krandatensatzlesen(krandaten, b);
+    if (!satz) return wahl;
     // The named trolleys close up in slot order, so that the first anzahlkatzen entries are
-    // the trolleys wherever an empty slot stood; the empty slots follow as "0".
+    // the trolleys wherever an empty slot stood; the empty slots follow as "0". The slots
+    // end at the first one cut short or with a flag that is none.
     for (std::string& name : wahl.katzname) name = "0";
-    for (int k = 0; k < 3 && f.gut; ++k) {
-        Katzplatz platz;
-        katzplatzlesen(f, platz);
-        if (!f.gut) break;
-        if (platz.name == "0" || platz.name.empty()) continue;
+    for (std::size_t k = 0; k < 3 && 3 * k + 2 < satz->katzen.size(); ++k) {
+        const std::string& name = satz->katzen[3 * k];
+        const std::optional<bool> plusY = core::fieldBool(satz->katzen[3 * k + 1]);
+        const std::optional<bool> minusY = core::fieldBool(satz->katzen[3 * k + 2]);
+        if (!plusY || !minusY) break;
+        if (name == "0" || name.empty()) continue;
         const auto n = static_cast<std::size_t>(wahl.anzahlkatzen++);
-        wahl.katzname[n] = platz.name;
-        wahl.Richtung[n] = platz.minusY ? 1 : 0;
+        wahl.katzname[n] = name;
+        wahl.Richtung[n] = *minusY ? 1 : 0;
     }
     return wahl;
 }

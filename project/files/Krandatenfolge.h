@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Checked.h"
+#include "core/Krandatensatz.h"
 #include "core/SeqText.h"
-#include "database/Krandatenlayout.h"
 
 namespace torvel::project {
 
@@ -19,10 +19,7 @@ struct Katzplatz {
     bool minusY = false;
 };
 
-struct Massenzeile {
-    std::string text;
-    std::vector<std::string> werte;  // the numbers of the row as typed
-};
+using core::Massenzeile;
 
 // Trolleys of the crane data: how many (at most 3), their names and direction codes.
 struct Katzenwahl {
@@ -33,7 +30,7 @@ struct Katzenwahl {
 
 // The trolleys named in the file in slot order, closed up over empty slots, direction 1 for
 // "- Y"; no file: none. A damaged file gives the slots read before the damage.
-Katzenwahl suchekatze(const std::filesystem::path& krandaten, const database::Krandatenblöcke& b);
+Katzenwahl suchekatze(const std::filesystem::path& krandaten, const core::Krandatenblöcke& b);
 
 // A typed number: blanks dropped, "," or "."; no number counts 0.
 float eingabezahl(const std::string& text);

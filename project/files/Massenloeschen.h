@@ -2,11 +2,11 @@
 // The crane data rewritten without their mass rows, as a reduced span makes them void.
 #include <filesystem>
 
-#include "database/Krandatenlayout.h"
+#include "core/Krandatenlayout.h"
 
 namespace torvel::project {
 
-using database::Krandatenblöcke;
+using core::Krandatenblöcke;
 
 // Rewrites the file item by item in the quoted-record form (texts quoted, numbers bare with
 // an empty one as 0, flags #TRUE#/#FALSE#), both mass tables as the count 0. Through a

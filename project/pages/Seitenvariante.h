@@ -76,7 +76,7 @@ class Zweiträgervariante : public Seitenvariante {
     int16_t krantypausflags(const std::vector<bool>& flags) const override;
     bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 3; }
     int16_t krantypmeldung(int16_t krantyp) const override { return krantyp == 4 ? 252 : 0; }
-    Krandatenblöcke krandatenblöcke() const override { return database::zweiträgerblöcke; }
+    Krandatenblöcke krandatenblöcke() const override { return core::zweiträgerblöcke; }
     Kranseitenschalter kranseitenschalter(int16_t, bool) const override { return {}; }
     std::optional<std::string> regelordner(int16_t) const override { return std::nullopt; }
     std::vector<int> antriebsanordnungen(int16_t krantyp) const override;
@@ -101,7 +101,7 @@ class Einträgervariante : public Seitenvariante {
     int16_t krantypausflags(const std::vector<bool>& flags) const override;
     bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 2; }
     int16_t krantypmeldung(int16_t) const override { return 0; }
-    Krandatenblöcke krandatenblöcke() const override { return database::einträgerblöcke; }
+    Krandatenblöcke krandatenblöcke() const override { return core::einträgerblöcke; }
     Kranseitenschalter kranseitenschalter(int16_t krantyp, bool gelesen) const override;
     std::optional<std::string> regelordner(int16_t krantyp) const override {
         return krantyp == 1 ? "RegelnWK" : "RegelnET";

@@ -22,7 +22,7 @@ const char* krandaten =
 TEST(Massenloeschen, RewritesTheCraneDataWithoutTheirMassRows) {
     core::test::TempDir dir;
     std::ofstream(dir / "Krandaten", std::ios::binary) << krandaten;
-    ASSERT_TRUE(massenlöschen(dir / "Krandaten", database::zweiträgerblöcke));
+    ASSERT_TRUE(massenlöschen(dir / "Krandaten", core::zweiträgerblöcke));
     EXPECT_EQ(lies(dir / "Krandaten"),
               "\"Meier?? Hans\"\r\n\"17.12.2026\"\r\n900\r\n0\r\n120.5\r\n20\r\n\"ZK 10t\"\r\n"
               "#FALSE#\r\n#TRUE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n"
@@ -30,7 +30,7 @@ TEST(Massenloeschen, RewritesTheCraneDataWithoutTheirMassRows) {
               "0\r\n");
     // The rewritten file goes through again unchanged.
     const std::string einmal = lies(dir / "Krandaten");
-    ASSERT_TRUE(massenlöschen(dir / "Krandaten", database::zweiträgerblöcke));
+    ASSERT_TRUE(massenlöschen(dir / "Krandaten", core::zweiträgerblöcke));
     EXPECT_EQ(lies(dir / "Krandaten"), einmal);
 }
 
@@ -46,17 +46,17 @@ TEST(Massenloeschen, ShortOrDamagedFileStaysAsItWas) {
     };
     for (const auto& f : fälle) {
         std::ofstream(dir / "Krandaten", std::ios::binary) << f;
-        EXPECT_FALSE(massenlöschen(dir / "Krandaten", database::zweiträgerblöcke));
+        EXPECT_FALSE(massenlöschen(dir / "Krandaten", core::zweiträgerblöcke));
         EXPECT_EQ(lies(dir / "Krandaten"), f);
     }
     core::test::Mutator m(7);
     for (int i = 0; i < 200; ++i) {
         const std::string f = m.mutate(gut);
         std::ofstream(dir / "Krandaten", std::ios::binary) << f;
-        if (!massenlöschen(dir / "Krandaten", database::zweiträgerblöcke))
+        if (!massenlöschen(dir / "Krandaten", core::zweiträgerblöcke))
             EXPECT_EQ(lies(dir / "Krandaten"), f);
     }
-    EXPECT_FALSE(massenlöschen(dir / "fehlt", database::zweiträgerblöcke));
+    EXPECT_FALSE(massenlöschen(dir / "fehlt", core::zweiträgerblöcke));
     EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
 }
 

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "core/Feldwert.h"
 #include "core/Girdersatz.h"
+#include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
@@ -81,6 +83,36 @@ struct Satz {
     }
 };
 
+// The crane-data file; missing, it ends the run.
+core::Krandatensatz krandatensatz(const Kranbahnauftrag& a) {
+    std::optional<core::Krandatensatz> satz =
+        core::krandatensatzlesen(krandatenpfad(a.pathakt), krandatenblöcke);
+    if (!satz) abbrechen();
+    return std::move(*satz);
+}
+
+// An item of the file; one the file does not hold, or of the wrong kind, ends the run.
+const std::string& feld(const std::vector<std::string>& block, std::size_t i) {
+    const std::string* wert = core::Krandatensatz::feld(block, i);
+    if (!wert) abbrechen();
+    return *wert;
+}
+float zahl(const std::string& text) {
+    const std::optional<float> wert = core::fieldFloat(text);
+    if (!wert) abbrechen();
+    return *wert;
+}
+bool flag(const std::string& text) {
+    const std::optional<bool> wert = core::fieldBool(text);
+    if (!wert) abbrechen();
+    return *wert;
+}
+template <class T>
+const T& vorhanden(const std::optional<T>& wert) {
+    if (!wert) abbrechen();
+    return *wert;
+}
+
 bool istzahl(const std::string& text) { return core::parseFileNumber(text).has_value(); }
 
 // Everything a run works with besides the results.
@@ -121,13 +153,10 @@ void basisdaten(const Kranbahnauftrag& a, Bahnlauf& w) {
 }
 
 void krandatenerst(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
-    const fs::path datei = krandatenpfad(a.pathakt);
-    if (!istdatei(datei)) abbrechen();
-    Satz s(datei);
-    s.texte(2);
-    e.radstand = s.zahl();
-    w.kranwert1 = s.zahl();
-    w.kranwert2 = s.zahl();
+    const core::Krandatensatz k = krandatensatz(a);
+    e.radstand = zahl(feld(k.kopf, 2));
+    w.kranwert1 = zahl(feld(k.kopf, 3));
+    w.kranwert2 = zahl(feld(k.kopf, 4));
     w.radabstand1 = e.radstand / 2;
     if (a.krantyp == 2) w.überstand1 = w.kranwert1;
     if (a.krantyp == 1) w.radabstand1 = w.kranwert1;
@@ -252,35 +281,30 @@ struct Seitenlasten {
 
 void krandatenzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e,
                     const Trägerwerte& g) {
-    Satz s(krandatenpfad(a.pathakt));
-    s.texte(2);
-    s.zahlen(3);
+    const core::Krandatensatz k = krandatensatz(a);
+    for (int i = 0; i < krandatenblöcke.werte; ++i)
+        zahl(feld(k.kopf, 2 + static_cast<std::size_t>(i)));
     w.anzahlkatzen = 0;
     for (size_t f = 0; f < 3; ++f) {
-        w.katzname[f] = s.text();
+        w.katzname[f] = feld(k.katzen, 3 * f);
         if (w.katzname[f] != "0") ++w.anzahlkatzen;
-        if (s.flag()) w.katzrichtung[f] = 1;
-        if (s.flag()) w.katzrichtung[f] = 2;
+        if (flag(feld(k.katzen, 3 * f + 1))) w.katzrichtung[f] = 1;
+        if (flag(feld(k.katzen, 3 * f + 2))) w.katzrichtung[f] = 2;
     }
     const float dx = a.krantyp == 1 ? w.radabstand1 - e.radstand / 2 : 0;
     Seitenlasten l;
-    const int16_t einzeln = s.ganz();
-    for (int i = 0; i < einzeln; ++i) {
-        s.text();
-        const float m = s.zahl();
-        const float x = s.zahl() + dx;
-        const float y = s.zahl();
-        s.text();
-        l.masse(m, x, teile(y, w.spannweite));
+    // A point mass: mass, x, y, then z; a distributed one: mass per metre, x, y1, y2, then z.
+    for (const core::Massenzeile& m : vorhanden(k.einzelmassen)) {
+        const float masse = zahl(m.werte[0]);
+        const float x = zahl(m.werte[1]) + dx;
+        const float y = zahl(m.werte[2]);
+        l.masse(masse, x, teile(y, w.spannweite));
     }
-    const int16_t verteilt = s.ganz();
-    for (int i = 0; i < verteilt; ++i) {
-        s.text();
-        const float q = s.zahl();
-        const float x = s.zahl() + dx;
-        const float y1 = s.zahl();
-        const float y2 = s.zahl();
-        s.text();
+    for (const core::Massenzeile& m : vorhanden(k.streckenmassen)) {
+        const float q = zahl(m.werte[0]);
+        const float x = zahl(m.werte[1]) + dx;
+        const float y1 = zahl(m.werte[2]);
+        const float y2 = zahl(m.werte[3]);
         l.masse((y2 - y1) * q / 1000, x, teile((y1 + y2) / 2, w.spannweite));
     }
     if (a.krantyp == 1 && g.k1 == 0) {
@@ -302,13 +326,14 @@ void krandatenzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e,
     R[2][0] = static_cast<float>(l.m1 / 2 - l.M1 / e.radstand);
     R[3][0] = static_cast<float>(l.m2 / 2 + l.M2 / e.radstand);
     R[4][0] = static_cast<float>(l.m2 / 2 - l.M2 / e.radstand);
-    w.ktname = s.text();
-    for (int16_t k = 0; k < 3; ++k)
-        if (s.flag()) e.führung = k;
-    const float w4 = s.zahl();
-    const std::string abstände = s.text();
-    s.zahl();
-    const float wH = s.zahl();
+    w.ktname = vorhanden(k.kopfträger);
+    for (int16_t i = 0; i < 3; ++i)
+        if (flag(feld(k.schluss, static_cast<std::size_t>(i)))) e.führung = i;
+    // The tail after the guide flags: R1, the buffer stops, a number, the asymmetry.
+    const float w4 = zahl(feld(k.schluss, 3));
+    const std::string abstände = feld(k.schluss, 4);
+    zahl(feld(k.schluss, 5));
+    const float wH = zahl(feld(k.schluss, 6));
     const bool asym = (a.krantyp == 0 && w4 != 0) || (a.krantyp == 2 && wH != 0);
     if (asym) {
         const float R1 = a.krantyp == 0 ? w4 : wH;

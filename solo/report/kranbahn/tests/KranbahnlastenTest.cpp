@@ -395,6 +395,37 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
     }
 }
 
+// Crane data damaged in each block, or cut before its last line, end the run like a missing
+// file: ok false and message 21. Lines of the fixture: 4 the angle, 7 the first trolley's "+ Y"
+// flag, 15 the point-mass count (one row follows), 18 that row's x, 24 a guide flag.
+TEST_F(Kranbahnlastentest, BeschaedigteKrandatenMeldung21) {
+    struct Fall {
+        const char* was;
+        int zeile;  // 0: the file ends before its last line
+        const char* ersatz;
+    };
+    for (const Fall f :
+         {Fall{"angle", 4, "x"}, Fall{"trolley flag", 7, "x"},
+          Fall{"count beyond the rows", 15, " 2 "}, Fall{"negative count", 15, "-1"},
+          Fall{"mass position", 18, "x"}, Fall{"guide flag", 24, "x"}, Fall{"cut short", 0, ""}}) {
+        fs::remove_all(tmp);
+        Bahnprojekt p(tmp);
+        auto z = project::test::zeilen(lies(p.pathakt / "Krandaten"));
+        if (f.zeile == 0)
+            z.pop_back();
+        else
+            z.at(static_cast<std::size_t>(f.zeile - 1)) = f.ersatz;
+        schreibe(p.pathakt / "Krandaten", project::test::zeilentext(z));
+        platform::ScriptedDialogs d;
+        Kranbahnergebnis e;
+        bool ok = true;
+        Kranbahnlasten(p.auftrag, ok, 0, e);
+        EXPECT_FALSE(ok) << f.was;
+        ASSERT_EQ(d.texts().size(), 1u) << f.was;
+        EXPECT_EQ(d.texts()[0], common::messagetextlesen(21)) << f.was;
+    }
+}
+
 // A zero divisor (wheel base, span, buffer stroke, guide width with guide rollers) ends the run
 // like a missing file: ok false, message 21 unless computing silently, nothing printed after
 // the heading, no infinite value.

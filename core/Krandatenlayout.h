@@ -2,7 +2,7 @@
 // The block lengths of the crane-data file Krandaten in the two project families: every
 // reader and writer of the file walks it by these numbers.
 
-namespace torvel::database {
+namespace torvel::core {
 
 // Items of the crane-data file around its two mass tables.
 struct Krandatenblöcke {
@@ -18,4 +18,4 @@ struct Krandatenblöcke {
 inline constexpr Krandatenblöcke einträgerblöcke{3, 3, 5, 6, 3, 3, 1};
 inline constexpr Krandatenblöcke zweiträgerblöcke{4, 3, 6, 7, 3, 3, 0};
 
-}  // namespace torvel::database
+}  // namespace torvel::core

@@ -1,0 +1,39 @@
+#pragma once
+// The crane-data file Krandaten of both project families read once: its items as stored, in
+// the blocks the family's layout gives. Plain C++.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Krandatenlayout.h"
+
+namespace torvel::core {
+
+// A row of a mass table: its description and its numbers as typed.
+struct Massenzeile {
+    std::string text;
+    std::vector<std::string> werte;
+};
+
+// The items of the file as far as it goes. A file that ends early leaves the later members
+// short or empty; a mass table whose count is no whole number from 0 to 32767, or whose rows
+// are cut short, ends the reading before that table.
+struct Krandatensatz {
+    std::vector<std::string> kopf;    // editor, date, then the `werte` numbers
+    std::vector<std::string> katzen;  // per trolley slot its name, "+ Y" and "- Y" flags
+    std::optional<std::vector<Massenzeile>> einzelmassen, streckenmassen;
+    std::optional<std::string> kopfträger;
+    std::vector<std::string> schluss;  // the guide flags, then the tail
+
+    // Item i of a block, nullptr beyond what was read.
+    static const std::string* feld(const std::vector<std::string>& block, std::size_t i) {
+        return i < block.size() ? &block[i] : nullptr;
+    }
+};
+
+// The file, or nullopt when there is no such file or it cannot be opened.
+std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& datei,
+                                                const Krandatenblöcke& blöcke);
+
+}  // namespace torvel::core

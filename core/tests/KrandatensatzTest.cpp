@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/Krandatensatz.h"
+#include "core/tests/TempDir.h"
+
+namespace torvel::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
+
+// Every shipped sample, item counts and names read off the file by hand: the single-girder
+// files have 2 + 3 head items, the double-girder ones 2 + 4; all have 3 trolley slots of 3
+// items, 3 guide flags and 4 tail items after the end carriage.
+TEST(Krandatensatz, ReadsEverySampleBlockByBlock) {
+    struct Fall {
+        const char* projekt;
+        const Krandatenblöcke& blöcke;
+        const char* radstand;
+        const char* katze1;
+        const char* katze2;
+        std::size_t einzeln, strecken;
+        const char* erstemasse;
+        const char* kopfträger;
+        const char* puffer;
+    };
+    const Fall fälle[] = {
+        {"EPROJEKTE/sample", einträgerblöcke, "2500", "EK 10t Schwinge", "EK 5t", 1, 1, "Kabine",
+         "KT 300x200 S355", "500.400"},
+        {"EPROJEKTE/Hängekran", einträgerblöcke, "1800", "EK 5t", "0", 1, 1, "Schaltkasten",
+         "HK U 180", "200.200"},
+        {"EPROJEKTE/Hängekran Kragarm", einträgerblöcke, "2500", "EK 5t", "0", 1, 1, "Schaltkasten",
+         "HK Kasten 300x250", "200.200"},
+        {"EPROJEKTE/Winkelkatzkran", einträgerblöcke, "3000", "WK 5t", "0", 1, 1, "Schaltschrank",
+         "KT 400x250 C", "300.300"},
+        {"ZPROJEKTE/Zweiträger", zweiträgerblöcke, "4000", "ZK 20t", "0", 0, 0, "", "ZKT2 450x300",
+         "300.250"},
+        {"ZPROJEKTE/Zweiträger Rollen", zweiträgerblöcke, "4000", "ZK 20t", "0", 0, 0, "",
+         "ZKT2 450x300", "300.250"},
+        {"ZPROJEKTE/Zweizeller", zweiträgerblöcke, "4000", "ZK 20t", "0", 0, 0, "", "ZKT2 450x300",
+         "300.250"},
+        {"ZPROJEKTE/HängeZ", zweiträgerblöcke, "5000", "HK 5t", "0", 0, 0, "", "HK Kasten 300x250",
+         "150.150"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.projekt);
+        const auto s = krandatensatzlesen(daten / f.projekt / "Krandaten", f.blöcke);
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->kopf.size(), std::size_t(2 + f.blöcke.werte));
+        EXPECT_EQ(s->kopf[2], f.radstand);
+        ASSERT_EQ(s->katzen.size(), 9u);
+        EXPECT_EQ(s->katzen[0], f.katze1);
+        EXPECT_EQ(s->katzen[1], "#TRUE#");
+        EXPECT_EQ(s->katzen[3], f.katze2);
+        EXPECT_EQ(s->katzen[6], "0");
+        ASSERT_TRUE(s->einzelmassen && s->streckenmassen);
+        ASSERT_EQ(s->einzelmassen->size(), f.einzeln);
+        ASSERT_EQ(s->streckenmassen->size(), f.strecken);
+        if (f.einzeln > 0) {
+            EXPECT_EQ(s->einzelmassen->front().text, f.erstemasse);
+            EXPECT_EQ(s->einzelmassen->front().werte.size(), 4u);
+            EXPECT_EQ(s->streckenmassen->front().werte.size(), 5u);
+        }
+        EXPECT_EQ(s->kopfträger, f.kopfträger);
+        ASSERT_EQ(s->schluss.size(), 7u);
+        // The buffer stops follow the guide flags, after one number in the single-girder file.
+        EXPECT_EQ(s->schluss[3 + f.blöcke.zahlenvortext], f.puffer);
+    }
+}
+
+// A file cut or damaged at each block: what lies before the break is kept, nothing after it.
+TEST(Krandatensatz, ShortOrDamagedFileKeepsWhatLiesBeforeTheBreak) {
+    const std::string kopf = "A\r\n1.1.2026\r\n2500\r\n90\r\n20\r\n";
+    const std::string katzen =
+        "\"K1\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n"
+        "\"0\"\r\n#TRUE#\r\n#FALSE#\r\n";
+    const std::string einzeln = " 1 \r\n\"Kabine\"\r\n800\r\n0\r\n3000\r\n0\r\n";
+    const std::string strecken = " 0 \r\n";
+    struct Fall {
+        const char* was;
+        std::string bytes;
+        std::size_t kopf, katzen;
+        bool einzeln, strecken;
+        const char* kopfträger;  // nullptr: not read
+        std::size_t schluss;
+    };
+    const Fall fälle[] = {
+        {"empty", "", 0, 0, false, false, nullptr, 0},
+        {"in the head", "A\r\n1.1.2026\r\n2500\r\n", 3, 0, false, false, nullptr, 0},
+        {"after a trolley name", kopf + "\"K1\"\r\n", 5, 1, false, false, nullptr, 0},
+        {"negative count", kopf + katzen + "-1\r\n", 5, 9, false, false, nullptr, 0},
+        {"count no number", kopf + katzen + "x\r\n", 5, 9, false, false, nullptr, 0},
+        {"count beyond 16 bits", kopf + katzen + "40000\r\n", 5, 9, false, false, nullptr, 0},
+        {"rows fewer than the count",
+         kopf + katzen + " 2 \r\n\"Kabine\"\r\n800\r\n0\r\n3000\r\n0\r\n", 5, 9, false, false,
+         nullptr, 0},
+        {"second table cut", kopf + katzen + einzeln + " 1 \r\n\"Steg\"\r\n60\r\n", 5, 9, true,
+         false, nullptr, 0},
+        {"no end carriage", kopf + katzen + einzeln + strecken, 5, 9, true, true, nullptr, 0},
+        {"tail cut", kopf + katzen + einzeln + strecken + "\"KT\"\r\n#TRUE#\r\n", 5, 9, true, true,
+         "KT", 1},
+    };
+    test::TempDir dir;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        std::ofstream(dir / "Krandaten", std::ios::binary) << f.bytes;
+        const auto s = krandatensatzlesen(dir / "Krandaten", einträgerblöcke);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->kopf.size(), f.kopf);
+        EXPECT_EQ(s->katzen.size(), f.katzen);
+        EXPECT_EQ(s->einzelmassen.has_value(), f.einzeln);
+        EXPECT_EQ(s->streckenmassen.has_value(), f.strecken);
+        EXPECT_EQ(s->kopfträger.has_value(), f.kopfträger != nullptr);
+        if (f.kopfträger) EXPECT_EQ(*s->kopfträger, f.kopfträger);
+        EXPECT_EQ(s->schluss.size(), f.schluss);
+    }
+    EXPECT_FALSE(krandatensatzlesen(dir / "fehlt", einträgerblöcke));
+    EXPECT_FALSE(krandatensatzlesen(dir.path(), einträgerblöcke));
+}
+
+}  // namespace
+}  // namespace torvel::core
