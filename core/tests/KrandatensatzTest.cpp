@@ -31,7 +31,7 @@ TEST(Krandatensatz, ReadsEverySampleBlockByBlock) {
         {"EPROJEKTE/sample", einträgerblöcke, "2500", "EK 10t Schwinge", "EK 5t", 1, 1, "Kabine",
          "KT 300x200 S355", "500.400"},
         {"EPROJEKTE/Hängekran", einträgerblöcke, "1800", "EK 5t", "0", 1, 1, "Schaltkasten",
-         "HK U 180", "200.200"},
+         "HK HEB 240", "200.200"},
         {"EPROJEKTE/Hängekran Kragarm", einträgerblöcke, "2500", "EK 5t", "0", 1, 1, "Schaltkasten",
          "HK Kasten 300x250", "200.200"},
         {"EPROJEKTE/Winkelkatzkran", einträgerblöcke, "3000", "WK 5t", "0", 1, 1, "Schaltschrank",
