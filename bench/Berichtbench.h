@@ -1,6 +1,6 @@
 #pragma once
-// A sample project's report window, and one report run, from its main window's output tab into a PDF file,
-// timed per iteration. Shared by the double- and single-girder report benches.
+// A sample project's report window, and one report run, from its main window's output tab into a
+// PDF file, timed per iteration. Shared by the double- and single-girder report benches.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>

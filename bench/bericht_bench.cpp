@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "duo/ZProjekt.h"
 #include "bench/Berichtbench.h"
+#include "duo/ZProjekt.h"
 #include "duo/report/Form1.h"
 #include "duo/tests/Duoinstallation.h"
 

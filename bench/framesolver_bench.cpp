@@ -24,11 +24,10 @@ void NetsolveLargestFrame(benchmark::State& state) {
     }
     const fs::path folder = folderTemplate;
     const std::string system = reportLayout(randomSystem(144, 67, 2024));
-    torvel::bench::gegenLeerlauf(
-        state,
-        {NETSOLVE_EXECUTABLE, (folder / "Übergabe2.dat").string(),
-         (folder / "Übergabe3.dat").string()},
-        [&] { writeFile(folder / "Übergabe2.dat", system); });
+    torvel::bench::gegenLeerlauf(state,
+                                 {NETSOLVE_EXECUTABLE, (folder / "Übergabe2.dat").string(),
+                                  (folder / "Übergabe3.dat").string()},
+                                 [&] { writeFile(folder / "Übergabe2.dat", system); });
     const auto solution = parseSolution(readFile(folder / "Übergabe3.dat"));
     if (!solution || solution->n != 144 || solution->nrhs != 67)
         state.SkipWithError("no solution written");

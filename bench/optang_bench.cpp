@@ -8,9 +8,9 @@
 #include <string>
 
 #include "AngBeispiele.h"
+#include "AngFaelle.h"
 #include "Parallelmessung.h"
 #include "Programmlauf.h"
-#include "AngFaelle.h"
 #include "optimiser/ang/AngBewertung.h"
 #include "optimiser/ang/AngLauf.h"
 
@@ -25,10 +25,12 @@ void Kandidaten(benchmark::State& state) {
     o.schiene = "50 25 0 1 60 50 40 30\r\n";
     if (code > 220) o.hprofil = test::hprofilsaetze();
     o.werkstoffe = "1\r\n\"S\" 7 1\r\n1\r\n\"S\" 7 1\r\n1\r\n\"S\" 7 1\r\n1\r\n\"S\" 7 1\r\n";
-    o.steifen = "5\r\n1\r\n25\r\n1\r\n1\r\n2\r\n25\r\n2\r\n1\r\n3\r\n60\r\n3\r\n1\r\n4\r\n60\r\n"
-                "4\r\n1\r\n5\r\n50\r\n5\r\n1\r\n20\r\n"
-                "60 6 0 0.004 60 6 0 0.004 60 6 0 0.004 60 6 0 0.004 60 6 0 0.004\r\n";
-    o.listen = "7\r\n1\r\n900\r\n1\r\n8\r\n1\r\n600\r\n1\r\n12\r\n1\r\n400\r\n1\r\n12\r\n1\r\n8\r\n";
+    o.steifen =
+        "5\r\n1\r\n25\r\n1\r\n1\r\n2\r\n25\r\n2\r\n1\r\n3\r\n60\r\n3\r\n1\r\n4\r\n60\r\n"
+        "4\r\n1\r\n5\r\n50\r\n5\r\n1\r\n20\r\n"
+        "60 6 0 0.004 60 6 0 0.004 60 6 0 0.004 60 6 0 0.004 60 6 0 0.004\r\n";
+    o.listen =
+        "7\r\n1\r\n900\r\n1\r\n8\r\n1\r\n600\r\n1\r\n12\r\n1\r\n400\r\n1\r\n12\r\n1\r\n8\r\n";
     auto r = std::make_unique<AngRegelwerte>();
     auto regeln = torvel::core::ListInput::fromString(test::regeldatei(o));
     auto werte = torvel::core::ListInput::fromString(test::beispielwerkstoffe());
@@ -116,9 +118,7 @@ void GanzerLauf(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Kandidaten)->Arg(219)->Arg(229);
-BENCHMARK(Kasten)
-    ->ArgsProduct({{219, 229}, {4, 8, 0}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Kasten)->ArgsProduct({{219, 229}, {4, 8, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(GanzerLauf)
     ->Arg(15)
     ->Arg(115)

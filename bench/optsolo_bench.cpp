@@ -3,6 +3,7 @@
 // evaluation on one worker and on all; the refinement's box on one worker and on all; whole
 // runs of the program on the sample projects.
 #include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -160,11 +161,12 @@ void Kasten(benchmark::State& state) {
     auto ersetze = [&](const std::string& alt, const std::string& neu) {
         regeln.replace(regeln.find(alt), alt.size(), neu);
     };
-    ersetze("6\r\n7\r\n500 550 600 650 700 750 800\r\n3\r\n5 6 8\r\n4\r\n250 300 350 400\r\n"
-            "4\r\n8 10 12 15\r\n4\r\n250 300 350 400\r\n4\r\n10 12 15 20\r\n",
-            "6\r\n11\r\n500 550 600 650 700 750 800 850 900 950 1000\r\n5\r\n3 4 5 6 8\r\n"
-            "7\r\n150 175 200 225 250 275 300\r\n6\r\n4 5 6 8 10 12\r\n"
-            "7\r\n220 240 260 280 300 320 340\r\n6\r\n12 15 20 25 30 35\r\n");
+    ersetze(
+        "6\r\n7\r\n500 550 600 650 700 750 800\r\n3\r\n5 6 8\r\n4\r\n250 300 350 400\r\n"
+        "4\r\n8 10 12 15\r\n4\r\n250 300 350 400\r\n4\r\n10 12 15 20\r\n",
+        "6\r\n11\r\n500 550 600 650 700 750 800 850 900 950 1000\r\n5\r\n3 4 5 6 8\r\n"
+        "7\r\n150 175 200 225 250 275 300\r\n6\r\n4 5 6 8 10 12\r\n"
+        "7\r\n220 240 260 280 300 320 340\r\n6\r\n12 15 20 25 30 35\r\n");
     // Every listed thickness in each material: 3 to 35 mm.
     const float dicken[] = {3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 35};
     ersetze("\"S235JR\" 7 1", "\"S235JR\" 12 1");
@@ -195,9 +197,7 @@ void Kasten(benchmark::State& state) {
         return versuche;
     });
 }
-BENCHMARK(Kasten)
-    ->ArgsProduct({{0, 2}, {4, 8, 0}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Kasten)->ArgsProduct({{0, 2}, {4, 8, 0}})->Unit(benchmark::kMillisecond);
 
 // One whole run on a sample project. Argument: the section code (3: the suspension crane).
 void GanzerLauf(benchmark::State& state) {
@@ -207,6 +207,13 @@ void GanzerLauf(benchmark::State& state) {
         fs::path(TORVEL_EPROJEKTE) / (code == 3 ? "Hängekran" : "sample") / "optimierung", code,
         "Girder" + std::to_string(code));
 }
-BENCHMARK(GanzerLauf)->Arg(1)->Arg(2)->Arg(5)->Arg(6)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GanzerLauf)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -102,14 +102,17 @@ void TorvelcalcProzess(benchmark::State& state) {
         "1\n70 80 60 8\n2\n70 80 60 8\n3\n30 80 60 8\n4\n30 80 60 8\n5\n50 100 80 10\n25\n3000\n",
         "31\n0\n600\n20\n500\n16\n1200\n10\n400\n8\n1\n60\n40\n1\n0\n0.25\n2500\n"};
     const std::string text = auftraege[state.range(0)];
-    torvel::bench::gegenLeerlauf(
-        state,
-        {std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC", auftrag,
-         (ordner / "Übergabe1.dat").string()},
-        [&] { std::ofstream(auftrag, std::ios::binary) << text; });
+    torvel::bench::gegenLeerlauf(state,
+                                 {std::string(TORVEL_BUILD_DIR) + "/exefiles/TORVELCALC", auftrag,
+                                  (ordner / "Übergabe1.dat").string()},
+                                 [&] { std::ofstream(auftrag, std::ios::binary) << text; });
     fs::remove_all(ordner);
 }
-BENCHMARK(TorvelcalcProzess)->Arg(0)->Arg(1)->Iterations(400)->UseManualTime()
+BENCHMARK(TorvelcalcProzess)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(400)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

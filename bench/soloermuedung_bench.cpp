@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/RecorderOutput.h"
 #include "bench/Berichtbench.h"
+#include "platform/RecorderOutput.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"

@@ -37,8 +37,8 @@ void Einträgerstatik(benchmark::State& state) {
     platform::RecorderOutput* r = recorder.get();
     common::druckersetzen(std::move(recorder));
     common::ausgabestart(297, false, fenster);
-    const solo::statik::Tastenbeschriftung tasten{"Basis", "Antriebe", "Krandaten", "Opt",
-                                                  "Anschluss", "Querschnitt"};
+    const solo::statik::Tastenbeschriftung tasten{"Basis", "Antriebe",  "Krandaten",
+                                                  "Opt",   "Anschluss", "Querschnitt"};
     for (auto _ : state) {
         r->clear();
         z.fehlerliste.clear();

@@ -21,8 +21,8 @@ project::Ermuedungseingaben dreikatzen() {
         k.katzmasse = 1200 + 200.0f * t, k.katzlam = 150, k.lastwert = 5000;
         k.fi2 = 1.2f, k.fi3 = t == 2 ? -0.3f : 0, k.fi5e = 1.1f, k.abwurfmasse = 1000;
         k.katzLa = t == 1 ? 400 : 0;
-        k.radort = {{{links, links + 1400}, {links + 14000, links + 15400},
-                     {links + 7000, links + 8400}}};
+        k.radort = {
+            {{links, links + 1400}, {links + 14000, links + 15400}, {links + 7000, links + 8400}}};
     }
     e.metergewicht = 3.5f, e.kv = 1.2e-7f, e.kh = 2.5e-7f;
     e.tragfähigkeit = 150, e.arbeitsspiele = 630, e.kQ = 0.5f, e.kranweg = 40;

@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 #include <QString>
 #include <QTextCursor>
-
 #include <algorithm>
 #include <cmath>
 
@@ -25,56 +24,57 @@ namespace {
 
 // The number 100 in the system's form: "." or "," is its decimal sign.
 std::string systemdezimalzeichen() {
-  const std::string hundert = core::formatMask(100, "######.0##", desktopZahlenformat());
-  return hundert.find('.') != std::string::npos ? "." : ",";
+    const std::string hundert = core::formatMask(100, "######.0##", desktopZahlenformat());
+    return hundert.find('.') != std::string::npos ? "." : ",";
 }
 
 std::string& dezimal() {
-  static std::string zeichen = systemdezimalzeichen();
-  return zeichen;
+    static std::string zeichen = systemdezimalzeichen();
+    return zeichen;
 }
 
 std::string ersetze(std::string_view text, char von, char nach) {
-  std::string ergebnis(text);
-  std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
-  return ergebnis;
+    std::string ergebnis(text);
+    std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
+    return ergebnis;
 }
 
 // Text and caret of the input fields the windows use.
 QLineEdit* zeile(QWidget* feld) {
-  if (auto* box = qobject_cast<QLineEdit*>(feld)) return box;
-  if (auto* combo = qobject_cast<QComboBox*>(feld)) return combo->lineEdit();
-  return nullptr;
+    if (auto* box = qobject_cast<QLineEdit*>(feld)) return box;
+    if (auto* combo = qobject_cast<QComboBox*>(feld)) return combo->lineEdit();
+    return nullptr;
 }
 
 QString feldtext(QWidget* feld) {
-  if (QLineEdit* box = zeile(feld)) return box->text();
-  if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) return mehrzeilig->toPlainText();
-  return {};
+    if (QLineEdit* box = zeile(feld)) return box->text();
+    if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) return mehrzeilig->toPlainText();
+    return {};
 }
 
 int caret(QWidget* feld) {
-  if (QLineEdit* box = zeile(feld)) return box->cursorPosition();
-  if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) return mehrzeilig->textCursor().position();
-  return 0;
+    if (QLineEdit* box = zeile(feld)) return box->cursorPosition();
+    if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld))
+        return mehrzeilig->textCursor().position();
+    return 0;
 }
 
 // Length of the text without trailing blanks.
 int textende(QWidget* feld) {
-  const QString text = feldtext(feld);
-  int länge = text.size();
-  while (länge > 0 && text[länge - 1] == u' ') --länge;
-  return länge;
+    const QString text = feldtext(feld);
+    int länge = text.size();
+    while (länge > 0 && text[länge - 1] == u' ') --länge;
+    return länge;
 }
 
 void setzecaret(QWidget* feld, int position) {
-  if (QLineEdit* box = zeile(feld)) {
-    box->setCursorPosition(position);
-  } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) {
-    QTextCursor cursor = mehrzeilig->textCursor();
-    cursor.setPosition(position);
-    mehrzeilig->setTextCursor(cursor);
-  }
+    if (QLineEdit* box = zeile(feld)) {
+        box->setCursorPosition(position);
+    } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(feld)) {
+        QTextCursor cursor = mehrzeilig->textCursor();
+        cursor.setPosition(position);
+        mehrzeilig->setTextCursor(cursor);
+    }
 }
 
 }  // namespace
@@ -83,47 +83,50 @@ const std::string& dezimalzeichen() { return dezimal(); }
 
 void ermittledezimalzeichen() { dezimal() = systemdezimalzeichen(); }
 
-bool istnumerisch(std::string_view text) { return core::parseNumber(text, desktopZahlenformat()).has_value(); }
+bool istnumerisch(std::string_view text) {
+    return core::parseNumber(text, desktopZahlenformat()).has_value();
+}
 
 bool prüfeganzzahl(std::string_view text) {
-  return istnumerisch(text) && text.find_first_of(".,") == std::string_view::npos;
+    return istnumerisch(text) && text.find_first_of(".,") == std::string_view::npos;
 }
 
 bool prüfezahl(std::string_view text) {
-  if (text.empty()) return true;
-  if (text.size() == 1 && (text[0] == '+' || text[0] == '-')) return true;
-  if (text.back() == '+' || text.back() == '-') return false;
-  return istnumerisch(dezimalzeichen() == "." ? std::string(text) : ersetze(text, '.', ','));
+    if (text.empty()) return true;
+    if (text.size() == 1 && (text[0] == '+' || text[0] == '-')) return true;
+    if (text.back() == '+' || text.back() == '-') return false;
+    return istnumerisch(dezimalzeichen() == "." ? std::string(text) : ersetze(text, '.', ','));
 }
 
 std::optional<std::string> zahlinnormalform(std::string_view text) {
-  const std::optional<double> zahl = core::parseFileNumber(text);
-  if (!zahl || !std::isfinite(static_cast<float>(*zahl))) return std::nullopt;
-  std::string normal = core::entferneleerzeichen(core::kommazupunkt(text));
-  if (normal.find_first_of("eEdD") != std::string::npos)
-    normal = core::numberTextSingle(static_cast<float>(*zahl));
-  return normal;
+    const std::optional<double> zahl = core::parseFileNumber(text);
+    if (!zahl || !std::isfinite(static_cast<float>(*zahl))) return std::nullopt;
+    std::string normal = core::entferneleerzeichen(core::kommazupunkt(text));
+    if (normal.find_first_of("eEdD") != std::string::npos)
+        normal = core::numberTextSingle(static_cast<float>(*zahl));
+    return normal;
 }
 
 bool prüfezahleingabe(std::string& text) {
-  std::replace(text.begin(), text.end(), ',', '.');
-  // Nothing or a sign alone: a number being begun.
-  if (text.empty() || text == "+" || text == "-") return true;
-  std::optional<std::string> normal;
-  if (std::count(text.begin(), text.end(), '.') < 2 && prüfezahl(text)) normal = zahlinnormalform(text);
-  if (!normal) {
-    messageausgeben(1);
-    return false;
-  }
-  text = *normal;
-  return true;
+    std::replace(text.begin(), text.end(), ',', '.');
+    // Nothing or a sign alone: a number being begun.
+    if (text.empty() || text == "+" || text == "-") return true;
+    std::optional<std::string> normal;
+    if (std::count(text.begin(), text.end(), '.') < 2 && prüfezahl(text))
+        normal = zahlinnormalform(text);
+    if (!normal) {
+        messageausgeben(1);
+        return false;
+    }
+    text = *normal;
+    return true;
 }
 
 bool prüfezahleingabe(QString& text) {
-  std::string eingabe = text.toStdString();
-  const bool gültig = prüfezahleingabe(eingabe);
-  text = QString::fromStdString(eingabe);
-  return gültig;
+    std::string eingabe = text.toStdString();
+    const bool gültig = prüfezahleingabe(eingabe);
+    text = QString::fromStdString(eingabe);
+    return gültig;
 }
 
 float textzuzahl(const QString& text) { return core::textzuzahl(text.toStdString()); }
@@ -136,120 +139,130 @@ namespace {
 
 // The limits' message for a number text, 0 when there are none or they take it.
 int16_t regelmeldung(const Zahlregel& regel, std::string_view zahl) {
-  return regel ? regel(core::textzuzahl(zahl)) : 0;
+    return regel ? regel(core::textzuzahl(zahl)) : 0;
 }
 
 }  // namespace
 
 bool zahltippenprüfen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel) {
-  std::string text = feld->text().toStdString();
-  if (text.empty() || text == "+" || text == "-") return true;
-  bool gut = prüfezahleingabe(text);
-  if (gut) {
-    if (const int16_t meldung = regelmeldung(regel, text)) {
-      messageausgeben(meldung);
-      gut = false;
+    std::string text = feld->text().toStdString();
+    if (text.empty() || text == "+" || text == "-") return true;
+    bool gut = prüfezahleingabe(text);
+    if (gut) {
+        if (const int16_t meldung = regelmeldung(regel, text)) {
+            messageausgeben(meldung);
+            gut = false;
+        }
     }
-  }
-  if (!gut) {
-    const QSignalBlocker still(feld);
-    feld->setText(QString::fromStdString(vorher));
-  }
-  return gut;
+    if (!gut) {
+        const QSignalBlocker still(feld);
+        feld->setText(QString::fromStdString(vorher));
+    }
+    return gut;
 }
 
 bool zahlfeldprüfen(QLineEdit* feld, const std::string& vorher) {
-  QString text = feld->text();
-  // A sign alone is a number begun, no number left behind.
-  const bool nurvorzeichen = text.trimmed() == u"+" || text.trimmed() == u"-";
-  if (nurvorzeichen) messageausgeben(1);
-  if (nurvorzeichen || !prüfezahleingabe(text)) {
-    feld->setText(QString::fromStdString(vorher));
-    return false;
-  }
-  if (text != feld->text()) feld->setText(text);
-  return true;
+    QString text = feld->text();
+    // A sign alone is a number begun, no number left behind.
+    const bool nurvorzeichen = text.trimmed() == u"+" || text.trimmed() == u"-";
+    if (nurvorzeichen) messageausgeben(1);
+    if (nurvorzeichen || !prüfezahleingabe(text)) {
+        feld->setText(QString::fromStdString(vorher));
+        return false;
+    }
+    if (text != feld->text()) feld->setText(text);
+    return true;
 }
 
 bool zahlfeldverlassen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel) {
-  if (feld->text().isEmpty()) return true;
-  bool gut = zahlfeldprüfen(feld, vorher);
-  if (gut) {
-    if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
-      messageausgeben(meldung);
-      feld->setText(QString::fromStdString(vorher));
-      gut = false;
+    if (feld->text().isEmpty()) return true;
+    bool gut = zahlfeldprüfen(feld, vorher);
+    if (gut) {
+        if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
+            messageausgeben(meldung);
+            feld->setText(QString::fromStdString(vorher));
+            gut = false;
+        }
     }
-  }
-  if (!gut && feld->isVisible()) feld->setFocus();
-  return gut;
+    if (!gut && feld->isVisible()) feld->setFocus();
+    return gut;
 }
 
 QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
-  for (const Zahlfeld& z : felder) {
-    QLineEdit* feld = z.feld;
-    const std::string eingabe = feld->text().toStdString();
-    if (eingabe.empty() || !feld->isVisible() || !feld->isEnabled()) continue;
-    std::string zahl = eingabe;
-    const bool nurvorzeichen = zahl == "+" || zahl == "-";
-    if (nurvorzeichen) messageausgeben(1);
-    bool gut = !nurvorzeichen && prüfezahleingabe(zahl);
-    if (gut) {
-      // Only a number with an exponent is written anew: the box keeps its decimal sign.
-      if (zahl != core::entferneleerzeichen(core::kommazupunkt(eingabe))) feld->setText(QString::fromStdString(zahl));
-      if (const int16_t meldung = regelmeldung(z.regel, zahl)) {
-        messageausgeben(meldung);
-        gut = false;
-      }
+    for (const Zahlfeld& z : felder) {
+        QLineEdit* feld = z.feld;
+        const std::string eingabe = feld->text().toStdString();
+        if (eingabe.empty() || !feld->isVisible() || !feld->isEnabled()) continue;
+        std::string zahl = eingabe;
+        const bool nurvorzeichen = zahl == "+" || zahl == "-";
+        if (nurvorzeichen) messageausgeben(1);
+        bool gut = !nurvorzeichen && prüfezahleingabe(zahl);
+        if (gut) {
+            // Only a number with an exponent is written anew: the box keeps its decimal sign.
+            if (zahl != core::entferneleerzeichen(core::kommazupunkt(eingabe)))
+                feld->setText(QString::fromStdString(zahl));
+            if (const int16_t meldung = regelmeldung(z.regel, zahl)) {
+                messageausgeben(meldung);
+                gut = false;
+            }
+        }
+        if (!gut) {
+            feld->setFocus();
+            return feld;
+        }
     }
-    if (!gut) {
-      feld->setFocus();
-      return feld;
-    }
-  }
-  return nullptr;
+    return nullptr;
 }
 
-void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes, QWidget* rechts,
-                      QWidget* links, QWidget* oben, QWidget* unten) {
-  QWidget* ziel = nullptr;
-  switch (keyCode) {
-    case 13: ziel = nächstes; break;
-    case 38: ziel = oben; break;
-    case 40: ziel = unten; break;
-    case 37:
-      if (caret(feld) == 0) ziel = links;
-      break;
-    case 39:
-      if (caret(feld) == textende(feld)) ziel = rechts;
-      break;
-    default: geändert = true; break;
-  }
-  if (ziel && ziel->isVisible()) {
-    ziel->setFocus();
-    if (ziel == links) setzecaret(ziel, textende(ziel));
-  }
-  keyCode = 0;
+void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes,
+                      QWidget* rechts, QWidget* links, QWidget* oben, QWidget* unten) {
+    QWidget* ziel = nullptr;
+    switch (keyCode) {
+        case 13:
+            ziel = nächstes;
+            break;
+        case 38:
+            ziel = oben;
+            break;
+        case 40:
+            ziel = unten;
+            break;
+        case 37:
+            if (caret(feld) == 0) ziel = links;
+            break;
+        case 39:
+            if (caret(feld) == textende(feld)) ziel = rechts;
+            break;
+        default:
+            geändert = true;
+            break;
+    }
+    if (ziel && ziel->isVisible()) {
+        ziel->setFocus();
+        if (ziel == links) setzecaret(ziel, textende(ziel));
+    }
+    keyCode = 0;
 }
 
-void zellentextboxsetzen(platform::Grid& grid, QLineEdit* box, Eingabefenster& fenster, QWidget* frame) {
-  using platform::Control;
-  Control b(box);
-  const Control g(&grid);
-  const int rahmenlinks = frame ? Control(frame).left() : 0;
-  const int rahmenoben = frame ? Control(frame).top() : 0;
-  b.setWidth(0);
-  b.setLeft(grid.CellLeft() + g.left() + rahmenlinks);
-  b.setTop(grid.CellTop() + g.top() + rahmenoben);
-  b.setHeight(grid.CellHeight() - 10);
-  b.setWidth(grid.CellWidth());
-  fenster.textsave = grid.Text();
-  box->setText(QString::fromStdString(fenster.textsave));
-  fenster.rücktaste = false;
-  box->show();
-  box->setFocus();
-  box->raise();
-  box->setCursorPosition(box->text().size());
+void zellentextboxsetzen(platform::Grid& grid, QLineEdit* box, Eingabefenster& fenster,
+                         QWidget* frame) {
+    using platform::Control;
+    Control b(box);
+    const Control g(&grid);
+    const int rahmenlinks = frame ? Control(frame).left() : 0;
+    const int rahmenoben = frame ? Control(frame).top() : 0;
+    b.setWidth(0);
+    b.setLeft(grid.CellLeft() + g.left() + rahmenlinks);
+    b.setTop(grid.CellTop() + g.top() + rahmenoben);
+    b.setHeight(grid.CellHeight() - 10);
+    b.setWidth(grid.CellWidth());
+    fenster.textsave = grid.Text();
+    box->setText(QString::fromStdString(fenster.textsave));
+    fenster.rücktaste = false;
+    box->show();
+    box->setFocus();
+    box->raise();
+    box->setCursorPosition(box->text().size());
 }
 
 }  // namespace torvel::common

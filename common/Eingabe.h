@@ -22,7 +22,8 @@ namespace torvel::common {
 
 struct Eingabefenster;
 
-// The system's decimal sign, "." or ","; determined at first use and again by ermittledezimalzeichen.
+// The system's decimal sign, "." or ","; determined at first use and again by
+// ermittledezimalzeichen.
 const std::string& dezimalzeichen();
 void ermittledezimalzeichen();
 
@@ -69,10 +70,11 @@ std::string kommazurück(std::string_view text);
 
 // Key-release handling of an input field with its neighbours (any may be null):
 // Enter, arrows move the focus; any other key sets geändert. The key code is cleared.
-void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes, QWidget* rechts,
-                      QWidget* links, QWidget* oben, QWidget* unten);
+void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes,
+                      QWidget* rechts, QWidget* links, QWidget* oben, QWidget* unten);
 
 // Places the window's edit box over the grid's current cell and starts editing it.
-void zellentextboxsetzen(platform::Grid& grid, QLineEdit* box, Eingabefenster& fenster, QWidget* frame);
+void zellentextboxsetzen(platform::Grid& grid, QLineEdit* box, Eingabefenster& fenster,
+                         QWidget* frame);
 
 }  // namespace torvel::common

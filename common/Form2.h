@@ -14,14 +14,14 @@ namespace torvel::common {
 struct Infofenster;
 
 class Form2 : public platform::Form {
-  Q_OBJECT
- public:
-  explicit Form2(Infofenster& rufendeform);
+    Q_OBJECT
+  public:
+    explicit Form2(Infofenster& rufendeform);
 
-  Infofenster& rufendeform;
-  QFrame* Frame1;
-  QPlainTextEdit* Text1;
-  QPushButton* Command1;
+    Infofenster& rufendeform;
+    QFrame* Frame1;
+    QPlainTextEdit* Text1;
+    QPushButton* Command1;
 };
 
 // The information as the report windows show it: text and its number of lines.

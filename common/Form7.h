@@ -14,29 +14,29 @@ namespace torvel::common {
 struct Fragefenster;
 
 class Form7 : public platform::Form {
-  Q_OBJECT
- public:
-  explicit Form7(Fragefenster& rufendeform);
+    Q_OBJECT
+  public:
+    explicit Form7(Fragefenster& rufendeform);
 
-  Fragefenster& rufendeform;
-  bool unbeantwortet = true;
+    Fragefenster& rufendeform;
+    bool unbeantwortet = true;
 
-  QPushButton* Commandtaste(int k) const { return tasten_[k - 1]; }
-  QLabel* Label1(int i) const { return labels_[i - 1]; }
+    QPushButton* Commandtaste(int k) const { return tasten_[k - 1]; }
+    QLabel* Label1(int i) const { return labels_[i - 1]; }
 
-  void Commandtaste_Click(int k);
-  // Under scripted dialogs: vbYes presses the yes button, any other answer the no button.
-  void answerScripted(int answer) override;
+    void Commandtaste_Click(int k);
+    // Under scripted dialogs: vbYes presses the yes button, any other answer the no button.
+    void answerScripted(int answer) override;
 
- protected:
-  bool queryUnload(int unloadMode) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  protected:
+    bool queryUnload(int unloadMode) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
- private:
-  void laden();
+  private:
+    void laden();
 
-  QPushButton* tasten_[2];
-  QLabel* labels_[4];
+    QPushButton* tasten_[2];
+    QLabel* labels_[4];
 };
 
 // The question as every asking window puts it: returns the answer, 6 yes or 7 no.

@@ -57,17 +57,19 @@ void druckesymbol(const std::string& symbol, const std::string& index, float& x,
 // The through-thickness line of a girder sheet: the label at 0, the quality at 50 and γsm at
 // 100, each behind the text before it where that reaches further. Returns x behind γsm.
 float druckezgüte(float y, const std::string& bezeichnung, const std::string& qualität);
-void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung, const std::string& einheit);
+void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung,
+                const std::string& einheit);
 // druckewert whose value never runs into its label: the value ends at x, or stands
 // textabstand after the label where the label reaches further. Returns the right end of the
 // line's last text.
 double druckewerthinterlabel(float x, int16_t code, float wert, const std::string& bezeichnung,
                              const std::string& einheit);
 // Where druckewerthinterlabel's line would end when its label starts at start.
-double endehinterlabel(double start, float x, int16_t code, float wert, const std::string& bezeichnung,
+double endehinterlabel(double start, float x, int16_t code, float wert,
+                       const std::string& bezeichnung, const std::string& einheit);
+void druckewertmittext(float xzahl, float xtext, int16_t code, float wert,
+                       const std::string& bezeichnung, const std::string& text,
                        const std::string& einheit);
-void druckewertmittext(float xzahl, float xtext, int16_t code, float wert, const std::string& bezeichnung,
-                       const std::string& text, const std::string& einheit);
 void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const std::string& text,
                     const std::string& einheit);
 void seitenumbruch(int16_t grenze, float& y);

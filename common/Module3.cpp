@@ -16,8 +16,8 @@ void linie(float x1, float y1, float x2, float y2) { ausgabe().Line(x1, y1, x2, 
 
 // Open arrowhead: two strokes from the point, 1.5 along (dx, dy) and 0.5 to each side.
 void offenerpfeil(float x, float y, float dx, float dy) {
-  linie(x, y, x + 1.5f * dx + 0.5f * dy, y + 1.5f * dy + 0.5f * dx);
-  linie(x, y, x + 1.5f * dx - 0.5f * dy, y + 1.5f * dy - 0.5f * dx);
+    linie(x, y, x + 1.5f * dx + 0.5f * dy, y + 1.5f * dy + 0.5f * dx);
+    linie(x, y, x + 1.5f * dx - 0.5f * dy, y + 1.5f * dy - 0.5f * dx);
 }
 
 float textbreite(const std::string& text) { return static_cast<float>(ausgabe().TextWidth(text)); }
@@ -25,214 +25,258 @@ float texthöhe(const std::string& text) { return static_cast<float>(ausgabe().T
 
 // Horizontal dimension with extension lines from y + von to y + bis at both points and the
 // dimension line at y + ab, broken from mid - lücke1 to mid + lücke2.
-void horizontalmitHilfslinien(float x1, float y1, float x2, float y2, float von, float bis, float ab, float lücke1,
-                              float lücke2) {
-  const float mitte = (x1 + x2) / 2;
-  linie(x1, y1 + von, x1, y1 + bis);
-  linie(x2, y2 + von, x2, y2 + bis);
-  linie(x1, y1 + ab, mitte - lücke1, y1 + ab);
-  linie(x2, y1 + ab, mitte + lücke2, y1 + ab);
-  zeichnepfeil(x1, y1 + ab, 2);
-  zeichnepfeil(x2, y2 + ab, 1);
+void horizontalmitHilfslinien(float x1, float y1, float x2, float y2, float von, float bis,
+                              float ab, float lücke1, float lücke2) {
+    const float mitte = (x1 + x2) / 2;
+    linie(x1, y1 + von, x1, y1 + bis);
+    linie(x2, y2 + von, x2, y2 + bis);
+    linie(x1, y1 + ab, mitte - lücke1, y1 + ab);
+    linie(x2, y1 + ab, mitte + lücke2, y1 + ab);
+    zeichnepfeil(x1, y1 + ab, 2);
+    zeichnepfeil(x2, y2 + ab, 1);
 }
 
 // Vertical dimension of a short distance with marks at x + 2 s (s = 1 right, -1 left).
 void vertikaleMarken(float x1, float y1, float x2, float y2, float s, float hilfsanfang) {
-  linie(x1 + hilfsanfang, y1, x1 + 3 * s, y1);
-  linie(x2 + hilfsanfang, y2, x2 + 3 * s, y2);
-  linie(x2 + 2 * s, y2, x2 + 2 * s, y2 + 4);
-  linie(x1 + 2 * s, y1, x1 + 2 * s, y1 - 4);
-  zeichnepfeil(x2 + 2 * s, y2, 3);
-  zeichnepfeil(x1 + 2 * s, y1, 4);
+    linie(x1 + hilfsanfang, y1, x1 + 3 * s, y1);
+    linie(x2 + hilfsanfang, y2, x2 + 3 * s, y2);
+    linie(x2 + 2 * s, y2, x2 + 2 * s, y2 + 4);
+    linie(x1 + 2 * s, y1, x1 + 2 * s, y1 - 4);
+    zeichnepfeil(x2 + 2 * s, y2, 3);
+    zeichnepfeil(x1 + 2 * s, y1, 4);
 }
 
 }  // namespace
 
 void zeichnepfeil(float x, float y, int16_t code) {
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  switch (code) {
-    case 1: x1 = x2 = x - 1.5f; y1 = y + 1; y2 = y - 1; break;
-    case 2: x1 = x2 = x + 1.5f; y1 = y + 1; y2 = y - 1; break;
-    case 3: y1 = y2 = y + 1.5f; x1 = x - 1; x2 = x + 1; break;
-    case 4: y1 = y2 = y - 1.5f; x1 = x - 1; x2 = x + 1; break;
-    default: return;
-  }
-  linie(x, y, x1, y1);
-  linie(x1, y1, x2, y2);
-  linie(x2, y2, x, y);
-}
-
-void zeichnemaßlinie(float x1, float y1, float x2, float y2, const std::string& text, int16_t code) {
-  const float w = textbreite(text);
-  const float h = texthöhe(text);
-  const float mitte = (x1 + x2) / 2;
-  const float mittey = (y1 + y2) / 2;
-  switch (code) {
-    case 0:
-      linie(x1, y1, mitte - 0.6f * w, y1);
-      linie(x2, y1, mitte + 0.6f * w, y1);
-      zeichnepfeil(x1, y1, 2);
-      zeichnepfeil(x2, y2, 1);
-      druckexy(mitte - w / 2, y1 - 2.5f, text);
-      break;
-    case 1: {
-      const float e = x1 > x2 ? x1 - x2 : 0;
-      if (e != 0) linie(x1, y1, x1 - e - 1, y1);
-      linie(x1 - e, y1, x1 - e, mittey - 2.5f);
-      linie(x2, y2, x2, mittey + 2.5f);
-      zeichnepfeil(x1 - e, y1, 3);
-      zeichnepfeil(x2, y2, 4);
-      druckexy(x1 - e - w / 2, mittey - h / 2, text);
-      break;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    switch (code) {
+        case 1:
+            x1 = x2 = x - 1.5f;
+            y1 = y + 1;
+            y2 = y - 1;
+            break;
+        case 2:
+            x1 = x2 = x + 1.5f;
+            y1 = y + 1;
+            y2 = y - 1;
+            break;
+        case 3:
+            y1 = y2 = y + 1.5f;
+            x1 = x - 1;
+            x2 = x + 1;
+            break;
+        case 4:
+            y1 = y2 = y - 1.5f;
+            x1 = x - 1;
+            x2 = x + 1;
+            break;
+        default:
+            return;
     }
-    case 2:
-    case 12:
-      horizontalmitHilfslinien(x1, y1, x2, y2, code == 12 ? -3 : 0, 5, 4, 4, 4);
-      druckexy(mitte - w / 2, y1 + 2, text);
-      break;
-    case 3:
-      horizontalmitHilfslinien(x1, y1, x2, y2, 0, -5, -4, 4, 4);
-      druckexy(mitte - w / 2, y1 - 4 - h / 2, text);
-      break;
-    case 4:
-      linie(x1, y1, x1, mittey - 2.5f);
-      linie(x1, y2, x1, mittey + 2.5f);
-      zeichnepfeil(x1, y1, 3);
-      zeichnepfeil(x2, y2, 4);
-      druckexy(x1 - w / 2, mittey - 2.5f, text);
-      break;
-    case 5:
-      horizontalmitHilfslinien(x1, y1, x2, y2, 0, -8, -7, 7, 4);
-      druckexy(mitte - 2, y1 - 10, text);
-      break;
-    default: break;
-  }
+    linie(x, y, x1, y1);
+    linie(x1, y1, x2, y2);
+    linie(x2, y2, x, y);
 }
 
-void zeichnemaßhilfslinien(float x1, float y1, float x2, float y2, const std::string& text, int16_t code) {
-  const float w = textbreite(text);
-  const float h = texthöhe(text);
-  const float mitte = (x1 + x2) / 2;
-  // Horizontal: leaders of these lengths to the two points, text, then the arrowheads.
-  auto horizontal = [&](float links, float rechts, float textx, float texty) {
-    linie(x1 - links, y1, x1, y1);
-    linie(x2, y2, x2 + rechts, y2);
-    druckexy(textx, texty, text);
-    zeichnepfeil(x1, y1, 1);
-    zeichnepfeil(x2, y2, 2);
-  };
-  switch (code) {
-    case 0: horizontal(5, 5, mitte - w / 2, y1 - 2); break;
-    case 1: horizontal(4, w + 3, x2 + 3, y2 - 4); break;
-    case 2: horizontal(3 + w, 4, x1 - 2.5f - w, y1 - 4); break;
-    case 6: horizontal(4, w + 3, mitte - 1.5f, y2 - 3.2f); break;
-    case 3:
-    case 7:
-      druckexy(x2 + 4, y1, text);
-      vertikaleMarken(x1, y1, x2, y2, 1, code == 7 ? -3 : 0);
-      break;
-    case 4:
-      druckexy(x1 - 4 - w, y1 - 2, text);
-      vertikaleMarken(x1, y1, x2, y2, -1, 0);
-      break;
-    case 5:
-      druckexy(x1 - w / 2, y1 + (y2 - y1) / 2 - h / 2, text);
-      vertikaleMarken(x1, y1, x2, y2, -1, 0);
-      break;
-    case 8:
-      druckexy(x1 - w, y1 - h - 3.5f, text);
-      vertikaleMarken(x1, y1, x2, y2, -1, 0);
-      break;
-    default: break;
-  }
+void zeichnemaßlinie(float x1, float y1, float x2, float y2, const std::string& text,
+                     int16_t code) {
+    const float w = textbreite(text);
+    const float h = texthöhe(text);
+    const float mitte = (x1 + x2) / 2;
+    const float mittey = (y1 + y2) / 2;
+    switch (code) {
+        case 0:
+            linie(x1, y1, mitte - 0.6f * w, y1);
+            linie(x2, y1, mitte + 0.6f * w, y1);
+            zeichnepfeil(x1, y1, 2);
+            zeichnepfeil(x2, y2, 1);
+            druckexy(mitte - w / 2, y1 - 2.5f, text);
+            break;
+        case 1: {
+            const float e = x1 > x2 ? x1 - x2 : 0;
+            if (e != 0) linie(x1, y1, x1 - e - 1, y1);
+            linie(x1 - e, y1, x1 - e, mittey - 2.5f);
+            linie(x2, y2, x2, mittey + 2.5f);
+            zeichnepfeil(x1 - e, y1, 3);
+            zeichnepfeil(x2, y2, 4);
+            druckexy(x1 - e - w / 2, mittey - h / 2, text);
+            break;
+        }
+        case 2:
+        case 12:
+            horizontalmitHilfslinien(x1, y1, x2, y2, code == 12 ? -3 : 0, 5, 4, 4, 4);
+            druckexy(mitte - w / 2, y1 + 2, text);
+            break;
+        case 3:
+            horizontalmitHilfslinien(x1, y1, x2, y2, 0, -5, -4, 4, 4);
+            druckexy(mitte - w / 2, y1 - 4 - h / 2, text);
+            break;
+        case 4:
+            linie(x1, y1, x1, mittey - 2.5f);
+            linie(x1, y2, x1, mittey + 2.5f);
+            zeichnepfeil(x1, y1, 3);
+            zeichnepfeil(x2, y2, 4);
+            druckexy(x1 - w / 2, mittey - 2.5f, text);
+            break;
+        case 5:
+            horizontalmitHilfslinien(x1, y1, x2, y2, 0, -8, -7, 7, 4);
+            druckexy(mitte - 2, y1 - 10, text);
+            break;
+        default:
+            break;
+    }
+}
+
+void zeichnemaßhilfslinien(float x1, float y1, float x2, float y2, const std::string& text,
+                           int16_t code) {
+    const float w = textbreite(text);
+    const float h = texthöhe(text);
+    const float mitte = (x1 + x2) / 2;
+    // Horizontal: leaders of these lengths to the two points, text, then the arrowheads.
+    auto horizontal = [&](float links, float rechts, float textx, float texty) {
+        linie(x1 - links, y1, x1, y1);
+        linie(x2, y2, x2 + rechts, y2);
+        druckexy(textx, texty, text);
+        zeichnepfeil(x1, y1, 1);
+        zeichnepfeil(x2, y2, 2);
+    };
+    switch (code) {
+        case 0:
+            horizontal(5, 5, mitte - w / 2, y1 - 2);
+            break;
+        case 1:
+            horizontal(4, w + 3, x2 + 3, y2 - 4);
+            break;
+        case 2:
+            horizontal(3 + w, 4, x1 - 2.5f - w, y1 - 4);
+            break;
+        case 6:
+            horizontal(4, w + 3, mitte - 1.5f, y2 - 3.2f);
+            break;
+        case 3:
+        case 7:
+            druckexy(x2 + 4, y1, text);
+            vertikaleMarken(x1, y1, x2, y2, 1, code == 7 ? -3 : 0);
+            break;
+        case 4:
+            druckexy(x1 - 4 - w, y1 - 2, text);
+            vertikaleMarken(x1, y1, x2, y2, -1, 0);
+            break;
+        case 5:
+            druckexy(x1 - w / 2, y1 + (y2 - y1) / 2 - h / 2, text);
+            vertikaleMarken(x1, y1, x2, y2, -1, 0);
+            break;
+        case 8:
+            druckexy(x1 - w, y1 - h - 3.5f, text);
+            vertikaleMarken(x1, y1, x2, y2, -1, 0);
+            break;
+        default:
+            break;
+    }
 }
 
 void zeichnemaßaußen(float x, float y, float länge, float maßstab, int16_t code) {
-  const float d = länge * maßstab;
-  const std::string text = zahlAlsText(länge);
-  const float tw = textbreite(text);
-  // The measured end a lies at the point, b at d from it against s; tails lead outwards.
-  const bool horizontal = code == 1 || code == 3;
-  const float s = code == 1 || code == 2 ? 1.0f : -1.0f;
-  const float schwanz = code == 4 ? 5 : 6;
-  const float dx = horizontal ? s : 0;
-  const float dy = horizontal ? 0 : s;
-  float textx = 0, texty = 0;
-  switch (code) {
-    case 1: textx = x + 4 - tw / 2; texty = y - 4; break;
-    case 3: textx = x - 4 - tw / 2; texty = y - 4; break;
-    case 2: textx = x + 1; texty = y + 1; break;
-    case 4: textx = x + 1; texty = y - 5; break;
-    default: return;
-  }
-  const float bx = x - d * dx;
-  const float by = y - d * dy;
-  linie(x, y, x + schwanz * dx, y + schwanz * dy);
-  linie(bx, by, bx - 4 * dx, by - 4 * dy);
-  offenerpfeil(x, y, dx, dy);
-  offenerpfeil(bx, by, -dx, -dy);
-  druckexy(textx, texty, text);
+    const float d = länge * maßstab;
+    const std::string text = zahlAlsText(länge);
+    const float tw = textbreite(text);
+    // The measured end a lies at the point, b at d from it against s; tails lead outwards.
+    const bool horizontal = code == 1 || code == 3;
+    const float s = code == 1 || code == 2 ? 1.0f : -1.0f;
+    const float schwanz = code == 4 ? 5 : 6;
+    const float dx = horizontal ? s : 0;
+    const float dy = horizontal ? 0 : s;
+    float textx = 0, texty = 0;
+    switch (code) {
+        case 1:
+            textx = x + 4 - tw / 2;
+            texty = y - 4;
+            break;
+        case 3:
+            textx = x - 4 - tw / 2;
+            texty = y - 4;
+            break;
+        case 2:
+            textx = x + 1;
+            texty = y + 1;
+            break;
+        case 4:
+            textx = x + 1;
+            texty = y - 5;
+            break;
+        default:
+            return;
+    }
+    const float bx = x - d * dx;
+    const float by = y - d * dy;
+    linie(x, y, x + schwanz * dx, y + schwanz * dy);
+    linie(bx, by, bx - 4 * dx, by - 4 * dy);
+    offenerpfeil(x, y, dx, dy);
+    offenerpfeil(bx, by, -dx, -dy);
+    druckexy(textx, texty, text);
 }
 
 void zeichnemaßwert(float x, float y, float länge, float maßstab, int16_t code) {
-  float v = länge;
-  if (!prüfeganzzahl(zahlAlsText(länge))) v = static_cast<float>(core::roundHalfEven(länge * 10)) / 10;
-  const float d = v * maßstab;
-  const std::string text = zahlAlsText(v);
-  const float tw = textbreite(text);
-  if (code == 1) {
-    if (d / 2 > 5) {
-      linie(x, y, x + d / 2 - 5, y);
-      linie(x + d, y, x + d / 2 + 5, y);
+    float v = länge;
+    if (!prüfeganzzahl(zahlAlsText(länge)))
+        v = static_cast<float>(core::roundHalfEven(länge * 10)) / 10;
+    const float d = v * maßstab;
+    const std::string text = zahlAlsText(v);
+    const float tw = textbreite(text);
+    if (code == 1) {
+        if (d / 2 > 5) {
+            linie(x, y, x + d / 2 - 5, y);
+            linie(x + d, y, x + d / 2 + 5, y);
+        }
+        druckexy(x + (d - tw) / 2, y - 2, text);
+        offenerpfeil(x, y, 1, 0);
+        offenerpfeil(x + d, y, -1, 0);
+    } else {
+        linie(x, y, x, y + d / 2 - 3);
+        linie(x, y + d, x, y + d / 2 + 3);
+        druckexy(x - tw / 2, y + d / 2 - 2, text);
+        offenerpfeil(x, y, 0, 1);
+        offenerpfeil(x, y + d, 0, -1);
     }
-    druckexy(x + (d - tw) / 2, y - 2, text);
-    offenerpfeil(x, y, 1, 0);
-    offenerpfeil(x + d, y, -1, 0);
-  } else {
-    linie(x, y, x, y + d / 2 - 3);
-    linie(x, y + d, x, y + d / 2 + 3);
-    druckexy(x - tw / 2, y + d / 2 - 2, text);
-    offenerpfeil(x, y, 0, 1);
-    offenerpfeil(x, y + d, 0, -1);
-  }
 }
 
-void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1, float dx2, float dy2) {
-  float px = x0;
-  float py = y0;
-  // Draws one step and moves on by it and the gap; true when the line is complete.
-  auto schritt = [&](float dx, float dy) {
-    linie(px, py, px + dx, py + dy);
-    px += dx + (dx > 0 ? 1 : 0);
-    py += dy + (dy > 0 ? 1 : 0);
-    return px > x0 + länge || py > y0 + länge;
-  };
-  // Steps that do not move the pen forwards would never reach the end: one dash only.
-  const bool vorwärts = dx1 > 0 || dy1 > 0 || dx2 > 0 || dy2 > 0;
-  while (!schritt(dx1, dy1) && vorwärts && !schritt(dx2, dy2)) {
-  }
+void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1, float dx2,
+                         float dy2) {
+    float px = x0;
+    float py = y0;
+    // Draws one step and moves on by it and the gap; true when the line is complete.
+    auto schritt = [&](float dx, float dy) {
+        linie(px, py, px + dx, py + dy);
+        px += dx + (dx > 0 ? 1 : 0);
+        py += dy + (dy > 0 ? 1 : 0);
+        return px > x0 + länge || py > y0 + länge;
+    };
+    // Steps that do not move the pen forwards would never reach the end: one dash only.
+    const bool vorwärts = dx1 > 0 || dy1 > 0 || dx2 > 0 || dy2 > 0;
+    while (!schritt(dx1, dy1) && vorwärts && !schritt(dx2, dy2)) {
+    }
 }
 
 void zeichneachsenkreuz(float x, float y, float winkel) {
-  platform::DrawingOutput& a = ausgabe();
-  const double größe = a.FontSize();
-  a.setFontSize(6);
-  const float b = 3.1415927f / 12;
-  const float sa = std::sin(winkel);
-  const float ca = std::cos(winkel);
-  linie(x, y, x + 5 * ca, y - 5 * sa);
-  linie(x, y, x - 5 * sa, y - 5 * ca);
-  const float tx = x - 5 * sa;
-  const float ty = y - 5 * ca;
-  linie(tx, ty, tx + 2 * std::sin(winkel - b), ty + 2 * std::cos(winkel - b));
-  linie(tx, ty, tx + 2 * std::sin(winkel + b), ty + 2 * std::cos(winkel + b));
-  druckexy(tx + 1, ty, "Z");
-  const float ux = x + 5 * ca;
-  const float uy = y - 5 * sa;
-  linie(ux, uy, ux - 2 * std::cos(winkel + b), uy + 2 * std::sin(winkel + b));
-  linie(ux, uy, ux - 2 * std::cos(winkel - b), uy + 2 * std::sin(winkel - b));
-  druckexy(ux - 1.5f, uy + 1, "Y");
-  a.setFontSize(größe);
+    platform::DrawingOutput& a = ausgabe();
+    const double größe = a.FontSize();
+    a.setFontSize(6);
+    const float b = 3.1415927f / 12;
+    const float sa = std::sin(winkel);
+    const float ca = std::cos(winkel);
+    linie(x, y, x + 5 * ca, y - 5 * sa);
+    linie(x, y, x - 5 * sa, y - 5 * ca);
+    const float tx = x - 5 * sa;
+    const float ty = y - 5 * ca;
+    linie(tx, ty, tx + 2 * std::sin(winkel - b), ty + 2 * std::cos(winkel - b));
+    linie(tx, ty, tx + 2 * std::sin(winkel + b), ty + 2 * std::cos(winkel + b));
+    druckexy(tx + 1, ty, "Z");
+    const float ux = x + 5 * ca;
+    const float uy = y - 5 * sa;
+    linie(ux, uy, ux - 2 * std::cos(winkel + b), uy + 2 * std::sin(winkel + b));
+    linie(ux, uy, ux - 2 * std::cos(winkel - b), uy + 2 * std::sin(winkel - b));
+    druckexy(ux - 1.5f, uy + 1, "Y");
+    a.setFontSize(größe);
 }
 
 }  // namespace torvel::common

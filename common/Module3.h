@@ -12,14 +12,17 @@ void zeichnepfeil(float x, float y, int16_t code);
 // Dimension line between two points with its text: 0, 1, 2, 3, 4, 5, 12.
 void zeichnemaßlinie(float x1, float y1, float x2, float y2, const std::string& text, int16_t code);
 // Dimension with the arrows outside the two points: 0 to 8.
-void zeichnemaßhilfslinien(float x1, float y1, float x2, float y2, const std::string& text, int16_t code);
+void zeichnemaßhilfslinien(float x1, float y1, float x2, float y2, const std::string& text,
+                           int16_t code);
 // Length drawn länge x maßstab long from (x, y), arrows outside, the length printed: 1 to 4.
 void zeichnemaßaußen(float x, float y, float länge, float maßstab, int16_t code);
 // Length drawn länge x maßstab long from (x, y), arrows inside, the length in a gap:
 // 1 horizontal, any other vertical.
 void zeichnemaßwert(float x, float y, float länge, float maßstab, int16_t code);
-// Dash-dot line from (x0, y0): steps (dx1, dy1) and (dx2, dy2) in turn, each followed by a gap of 1.
-void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1, float dx2, float dy2);
+// Dash-dot line from (x0, y0): steps (dx1, dy1) and (dx2, dy2) in turn, each followed by a gap
+// of 1.
+void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1, float dx2,
+                         float dy2);
 // Y/Z axis cross at (x, y) turned by the angle (radians).
 void zeichneachsenkreuz(float x, float y, float winkel);
 

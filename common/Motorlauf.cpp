@@ -6,13 +6,10 @@ namespace torvel::common {
 
 namespace fs = std::filesystem;
 
-bool auftragschreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen)
-{
+bool auftragschreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen) {
     core::SeqWriter schreiber(datei);
-    if (!schreiber.isOpen())
-        return false;
-    for (const std::string& zeile : zeilen)
-        schreiber.line(zeile);
+    if (!schreiber.isOpen()) return false;
+    for (const std::string& zeile : zeilen) schreiber.line(zeile);
     return schreiber.close();
 }
 

@@ -1,7 +1,6 @@
 #include "common/Namen.h"
 
 #include <QLineEdit>
-
 #include <algorithm>
 
 #include "common/Fenster.h"

@@ -13,8 +13,8 @@ struct Eingabefenster;
 std::string prüfedateiname(std::string_view text);
 
 // Key-release routine of a name box: capitalises the first letter and every letter typed
-// after a blank or "-". Backspace (8) sets the window's rücktaste, which switches the routine off until
-// the caller clears it; Enter (13) and the arrows (37 to 40) do nothing.
+// after a blank or "-". Backspace (8) sets the window's rücktaste, which switches the routine off
+// until the caller clears it; Enter (13) and the arrows (37 to 40) do nothing.
 void namengroßschreiben(Eingabefenster& fenster, QLineEdit* box, int keyCode);
 
 }  // namespace torvel::common

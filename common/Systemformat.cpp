@@ -25,7 +25,8 @@ Berichtszahlenformat::~Berichtszahlenformat() { berichtläuft = vorher_; }
 std::string mitdezimalzeichen(std::string text) {
     const std::string zeichen = systemZahlenformat().decimalPoint;
     if (zeichen == ".") return text;
-    for (std::size_t i = text.find('.'); i != std::string::npos; i = text.find('.', i + zeichen.size()))
+    for (std::size_t i = text.find('.'); i != std::string::npos;
+         i = text.find('.', i + zeichen.size()))
         text.replace(i, 1, zeichen);
     return text;
 }

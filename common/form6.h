@@ -9,7 +9,7 @@ namespace torvel::common {
 
 class form6 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit form6(const QColor& farbe = QColor());
     // Covers the screen but for 100 twips at the bottom and shows itself.
     void laden();

@@ -1,13 +1,13 @@
 #include "core/Fortran.h"
 
-#include "core/FileBytes.h"
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "core/FileBytes.h"
 
 namespace torvel::core {
 

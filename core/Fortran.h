@@ -17,7 +17,7 @@ namespace torvel::core {
 // variable unchanged. "r*c" stands for r values c, "r*" for r null values; repeats left
 // over at the end of a record are dropped with the rest of its line.
 class ListInput {
-public:
+  public:
     explicit ListInput(const std::filesystem::path& path);
     static ListInput fromString(std::string text);
 
@@ -48,7 +48,7 @@ public:
     // True when no further record follows: every byte of the input has been consumed.
     bool atEnd() const { return pos_ >= data_.size(); }
 
-private:
+  private:
     ListInput() = default;
 
     // An item's text points into the input, or for a quoted text into quotedText_.

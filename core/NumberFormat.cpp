@@ -142,7 +142,8 @@ std::string groupDigits(const std::string& digits, const std::string& separator)
 
 // The decimals of the mask: the forced ones always, the others while they are significant.
 std::string decimalsShown(std::string decimals, int forced) {
-    while (static_cast<int>(decimals.size()) > forced && decimals.back() == '0') decimals.pop_back();
+    while (static_cast<int>(decimals.size()) > forced && decimals.back() == '0')
+        decimals.pop_back();
     return decimals;
 }
 
@@ -230,8 +231,8 @@ std::string formatMask(double v, std::string_view mask, const NumberLocale& loca
     if (mask.empty()) return numberText(v, locale);
     const Mask m = parseMask(mask);
     bool zero = false;
-    const std::string number = m.scientific ? formatScientific(v, m, locale, zero)
-                                            : formatFixed(v, m, locale, zero);
+    const std::string number =
+        m.scientific ? formatScientific(v, m, locale, zero) : formatFixed(v, m, locale, zero);
     return m.prefix + (v < 0 && !zero ? "-" : "") + number + m.suffix;
 }
 

@@ -75,15 +75,15 @@ void Blecheditor::steuerelementeanlegen() {
     Flexgrid1 = fenster_.control<platform::Grid>("Flexgrid", 1);
     Flexgrid1->setFormatString("<Material|>Kosten|>Max. Breite|>Max. Länge");
 
-    fenster_.connectEvents(
-        Blechname, {.change = [this] { Blechname_Change(); },
-                    .gotFocus =
-                        [this] {
-                            platform::setFieldColour(Blechname, platform::lightYellow);
-                            fenster_.textsave = Blechname->text().toStdString();
-                        },
-                    .lostFocus = [this] { Blechname_LostFocus(); },
-                    .mouseUp = [this](int, int, double, double) { Blechname_Click(); }});
+    fenster_.connectEvents(Blechname,
+                           {.change = [this] { Blechname_Change(); },
+                            .gotFocus =
+                                [this] {
+                                    platform::setFieldColour(Blechname, platform::lightYellow);
+                                    fenster_.textsave = Blechname->text().toStdString();
+                                },
+                            .lostFocus = [this] { Blechname_LostFocus(); },
+                            .mouseUp = [this](int, int, double, double) { Blechname_Click(); }});
     fenster_.connectEvents(Blechdickenliste, {.click = [this] { Blechdickenliste_Click(); }});
     fenster_.connectEvents(fenster_.findControl("Blechkorrektur"),
                            {.click = [this] { Blechkorrektur_Click(); }});

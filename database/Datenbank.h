@@ -3,7 +3,6 @@
 // editor, the button row that switches between them, accept and discard, the print
 // run of the preview's print button, the lock of the database folder and the way
 // back to the launcher.
-#include "common/Systemformat.h"
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "common/Fenster.h"
+#include "common/Systemformat.h"
 #include "platform/Form.h"
 
 class QLabel;

@@ -30,12 +30,12 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "project/report/Anschlussblatt.h"
+#include "project/Zelleneditor.h"
+#include "project/compute/Anschlussschrauben.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Anschlusseingaben.h"
-#include "project/compute/Anschlussschrauben.h"
 #include "project/pages/Seitenhilfen.h"
-#include "project/Zelleneditor.h"
+#include "project/report/Anschlussblatt.h"
 
 namespace torvel::duo {
 
@@ -44,7 +44,6 @@ using project::qs;
 using project::st;
 
 namespace {
-
 
 bool vorhanden(const fs::path& datei) {
     std::error_code fehler;

@@ -56,7 +56,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     int größenspalte() const;
     bool größebekannt() const;
 
-
   private:
     void gitteranmelden();
     void datenbanklistefüllen();

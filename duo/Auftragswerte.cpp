@@ -7,16 +7,16 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "project/compute/Puffermodell.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Katzlesen.h"
 #include "duo/Katzraddaten.h"
 #include "duo/Krandaten.h"
+#include "project/compute/Puffermodell.h"
 #include "project/files/Anschlussdatei.h"
-#include "project/files/Auftragsschreiber.h"
 #include "project/files/Antriebsleser.h"
+#include "project/files/Auftragsschreiber.h"
 #include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo {

@@ -14,8 +14,8 @@
 #include "platform/Drawing.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/report/Berichtsinhalt.h"
-#include "statics/Schienenliste.h"
 #include "sectioncalc/Kastenquerschnitt.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 
@@ -227,7 +227,8 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
         druckewert(45, 1, g.YM, "YM   = ", " [mm]");
         druckewert(45, 1, g.TU / 2 + g.ZM, "Zm   = ", " [mm]");
     }
-    if (std::abs(g.psi) > 0.0001f) druckewert(45, 2, g.psi * 57.2958f, drucktext(8) + "=", project::gradeinheit());
+    if (std::abs(g.psi) > 0.0001f)
+        druckewert(45, 2, g.psi * 57.2958f, drucktext(8) + "=", project::gradeinheit());
 
     schrift(12);
     zeile();

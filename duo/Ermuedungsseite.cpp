@@ -1,9 +1,8 @@
 #include "duo/Ermuedungsseite.h"
 
+#include <QPushButton>
 #include <algorithm>
 #include <memory>
-
-#include <QPushButton>
 
 #include "common/Module2.h"
 #include "core/Zahltext.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "project/pages/Hauptfenster.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Massenloeschen.h"
+#include "project/pages/Hauptfenster.h"
 
 namespace torvel::duo {
 

@@ -20,13 +20,13 @@
 #include "core/SeqText.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
-#include "statics/Profiltabellen.h"
-#include "statics/Schienenliste.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
 #include "rules/Prinzipskizzen.h"
 #include "rules/QuRegel.h"
 #include "rules/Querschnittsformen.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 
@@ -176,20 +176,20 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
 }
 
 void Optimierungsregeln::festwertverbinden(int i) {
-    festwertboxverbinden(
-        box("festwert", i),
-        {.nullerlaubt = [i] { return i == 0 || i == 10; },
-         .nachprüfen =
-             [this, i] {
-                 if (i != 4 || schienenfußpasst()) return true;
-                 common::messageausgeben(255);
-                 return false;
-             },
-         .taste =
-             [this, i](int taste) {
-                 if ((i == 8 || i == 9) && taste != 0) kombisetzen("ASchieneOP", -1, "A-Sch");
-             },
-         .keyup = [this, i](int taste) { festwert_KeyUp(i, taste); }});
+    festwertboxverbinden(box("festwert", i),
+                         {.nullerlaubt = [i] { return i == 0 || i == 10; },
+                          .nachprüfen =
+                              [this, i] {
+                                  if (i != 4 || schienenfußpasst()) return true;
+                                  common::messageausgeben(255);
+                                  return false;
+                              },
+                          .taste =
+                              [this, i](int taste) {
+                                  if ((i == 8 || i == 9) && taste != 0)
+                                      kombisetzen("ASchieneOP", -1, "A-Sch");
+                              },
+                          .keyup = [this, i](int taste) { festwert_KeyUp(i, taste); }});
 }
 
 void Optimierungsregeln::ereignisseverbinden() {
@@ -341,16 +341,17 @@ void Optimierungsregeln::regelmittragend_Click() {
 
 void Optimierungsregeln::schieneverbinden() {
     auto* l = f_.control<QComboBox>("ASchieneOP");
-    f_.connectEvents(l, {
-                            .click = [this] { ASchieneOP_Click(); },
-                            .gotFocus = [this] { textsave_ = text("ASchieneOP"); },
-                            .lostFocus =
-                                [this] {
-                                    if (text("ASchieneOP") != textsave_) change = true;
-                                },
-                            // Only the list's entries: typing is undone.
-                            .keyUp = [this](int&, int) { kombisetzen("ASchieneOP", -1, textsave_); },
-                        });
+    f_.connectEvents(l,
+                     {
+                         .click = [this] { ASchieneOP_Click(); },
+                         .gotFocus = [this] { textsave_ = text("ASchieneOP"); },
+                         .lostFocus =
+                             [this] {
+                                 if (text("ASchieneOP") != textsave_) change = true;
+                             },
+                         // Only the list's entries: typing is undone.
+                         .keyUp = [this](int&, int) { kombisetzen("ASchieneOP", -1, textsave_); },
+                     });
     f_.connectEvents(f_.findControl("regelmittragend"),
                      {.click = [this] { regelmittragend_Click(); }});
 }

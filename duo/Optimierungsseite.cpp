@@ -120,9 +120,9 @@ void Optimierungsseite::steuerelementeanlegen() {
     c(Regelspeichercommand, "Regelspeichercommand");
     for (int i = 0; i < 3; ++i) c(SchienenortOption[i], "SchienenortOption", i);
     laufrahmenanlegen(FO, Querschnitt_Regeln);
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame_optimierung, Auswahllabel,
-                                                      Optimierungsliste, Regellöschencommand,
-                                                      Regelspeichercommand})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame_optimierung, Auswahllabel, Optimierungsliste,
+                                         Regellöschencommand, Regelspeichercommand})
         w->hide();
     for (QRadioButton* o : SchienenortOption) o->hide();
     f_.connectEvents(OpStart, {.click = [this] { OpStart_Click(); }});

@@ -22,10 +22,10 @@
 #include "platform/PictureBox.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/report/Traegerblatt.h"
-#include "statics/Profiltabellen.h"
-#include "statics/Schienenliste.h"
 #include "sectioncalc/Kastenskizzen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 

@@ -6,9 +6,9 @@
 
 #include "core/SeqText.h"
 #include "project/files/Werkstoffwerte.h"
-#include "statics/Schienenliste.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Regelwerte.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 
@@ -169,8 +169,7 @@ class Sammler : public project::Listensammler {
                                                project::maxwerkstoffzeilen, d.werkstoffe)))
             return false;
         if (s_.qtyp > 9 && anzahlgewählt(s_.wstliste[4]) > 0)
-            project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3],
-                                        d.werkstoffe);
+            project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3], d.werkstoffe);
         return true;
     }
 

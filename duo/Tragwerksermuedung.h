@@ -11,8 +11,8 @@
 #include "duo/Katzlesen.h"
 #include "duo/Krandaten.h"
 #include "duo/Nachschlagen.h"
-#include "project/files/Antriebsleser.h"
 #include "project/compute/Ermuedungsrechnung.h"
+#include "project/files/Antriebsleser.h"
 
 namespace torvel::duo {
 

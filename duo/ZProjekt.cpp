@@ -42,12 +42,12 @@
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/Twips.h"
+#include "project/Zelleneditor.h"
 #include "project/files/Datensatzabgleich.h"
+#include "project/files/Projektstatus.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
-#include "project/files/Projektstatus.h"
 #include "project/pages/Seitenhilfen.h"
-#include "project/Zelleneditor.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 
 namespace torvel::duo {
@@ -95,13 +95,13 @@ ZProjekt::ZProjekt()
                                .fertigform = project::Fertigform::zahl,
                                .ordnervorübergabe = false,
                                .vorschaubeiaktivierung = true}) {
-    steuerelementeanlegen([this](int16_t i) { InfoCommand_Click(i); },
-                          {
-                              {ControlKind::CheckBox, "Check1", "Frame_Übernahme", "beideQu", 7800,
-                               60, 1300, 375},
-                              {ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme",
-                               "Ansicht", 7800, 450, 1300, 450},
-                          });
+    steuerelementeanlegen(
+        [this](int16_t i) { InfoCommand_Click(i); },
+        {
+            {ControlKind::CheckBox, "Check1", "Frame_Übernahme", "beideQu", 7800, 60, 1300, 375},
+            {ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme", "Ansicht", 7800, 450,
+             1300, 450},
+        });
     Check1 = control<QCheckBox>("Check1");
     Check1->hide();
     zelleneditor_ = std::make_unique<project::Zelleneditor>(*this, z);
@@ -128,10 +128,11 @@ ZProjekt::ZProjekt()
 ZProjekt::~ZProjekt() = default;
 
 void ZProjekt::massengitteranmelden(platform::Grid* gitter, int index) {
-    zelleneditor_->gitteranmelden(gitter, index,
-                                  {.zahlenab = massenzahlspalte,
-                                   .grenzen = massenzellengrenzen,
-                                   .angenommen = [this](int, const std::string&) { z.change = true; }});
+    zelleneditor_->gitteranmelden(
+        gitter, index,
+        {.zahlenab = massenzahlspalte,
+         .grenzen = massenzellengrenzen,
+         .angenommen = [this](int, const std::string&) { z.change = true; }});
 }
 
 std::string ZProjekt::normversiontext() {
@@ -201,8 +202,8 @@ void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
     if (QWidget* regeln = findControlIfAny("Frame_QuRegel1")) {
         const int randAlt = platform::twipsToPixels(3500);
         for (QWidget* w : regeln->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->x() >= randAlt && std::find(verschoben.begin(), verschoben.end(), w) ==
-                                         verschoben.end())
+            if (w->x() >= randAlt &&
+                std::find(verschoben.begin(), verschoben.end(), w) == verschoben.end())
                 common::verschiebe1600(w);
     }
     common::verschiebe1600(tastenreihe(9));
@@ -490,8 +491,7 @@ void ZProjekt::zeichnequerschnitt0(sectioncalc::Kastenquerschnitt& q, float& cy0
 }
 
 // A failure throws, for the caller to report.
-void ZProjekt::zeichnequerschnitt01(sectioncalc::Zweizellerquerschnitt& q, float cy0,
-                                    float& cy1) {
+void ZProjekt::zeichnequerschnitt01(sectioncalc::Zweizellerquerschnitt& q, float cy0, float& cy1) {
     if (q.pathtext.empty()) q.pathtext = z.pathtext;
     sectioncalc::zeichnequerschnitt01(q, cy0, cy1);
 }

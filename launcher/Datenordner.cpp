@@ -9,8 +9,14 @@ namespace fs = std::filesystem;
 
 Ordner ordnerbilden(const fs::path& path0) {
     const fs::path db = path0 / "DATENBANK";
-    return {path0,         path0 / "TEXTE", db, db / "EKatze", db / "ZKatze", db / "WKatze",
-            path0 / "EPROJEKTE", path0 / "ZPROJEKTE"};
+    return {path0,
+            path0 / "TEXTE",
+            db,
+            db / "EKatze",
+            db / "ZKatze",
+            db / "WKatze",
+            path0 / "EPROJEKTE",
+            path0 / "ZPROJEKTE"};
 }
 
 bool ordneranlegen(const Ordner& o) {

@@ -8,14 +8,22 @@ namespace torvel::launcher {
 
 const char* programmname(Programm programm) {
     switch (programm) {
-        case Programm::Solo: return "TorvelSolo";
-        case Programm::Duo: return "TorvelDuo";
-        case Programm::Codex: return "TorvelCodex";
-        case Programm::Store: return "TorvelStore";
-        case Programm::Sect: return "TorvelSect";
-        case Programm::Track: return "TorvelTrack";
-        case Programm::Patch: return "TorvelPatch";
-        case Programm::Hub: return "TorvelHub";
+        case Programm::Solo:
+            return "TorvelSolo";
+        case Programm::Duo:
+            return "TorvelDuo";
+        case Programm::Codex:
+            return "TorvelCodex";
+        case Programm::Store:
+            return "TorvelStore";
+        case Programm::Sect:
+            return "TorvelSect";
+        case Programm::Track:
+            return "TorvelTrack";
+        case Programm::Patch:
+            return "TorvelPatch";
+        case Programm::Hub:
+            return "TorvelHub";
     }
     return "";
 }

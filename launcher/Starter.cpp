@@ -1,6 +1,5 @@
 // Torvel: starts the launcher from the exefiles folder of the installation it is started in.
 #include <QApplication>
-
 #include <filesystem>
 #include <system_error>
 

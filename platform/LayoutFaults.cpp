@@ -116,8 +116,8 @@ std::vector<std::string> outsideFaults(const QWidget* window) {
     std::vector<std::string> faults;
     for (const auto& e : items) {
         const QRect in = window->rect();
-        const bool inside = scrollsItself ? e.r.left() >= in.left() && e.r.right() <= in.right()
-                                          : in.contains(e.r);
+        const bool inside =
+            scrollsItself ? e.r.left() >= in.left() && e.r.right() <= in.right() : in.contains(e.r);
         if (!isScrolled(window, e.w) && !inside)
             faults.push_back("outside: " + layout::describe(e.w));
     }

@@ -223,8 +223,7 @@ void takeShots(int step) {
     const QString program = QCoreApplication::applicationName();
     for (Form* window : shownWindows())
         window->grab().save(QStringLiteral("%1/%2 %3 %4.png")
-                                .arg(QString::fromLocal8Bit(folder), program,
-                                     window->objectName())
+                                .arg(QString::fromLocal8Bit(folder), program, window->objectName())
                                 .arg(step, 2, 10, QLatin1Char('0')));
 }
 
@@ -278,8 +277,7 @@ void runTestSteps(QWidget* mainWindow, std::function<void()> done) {
                 record.line("step " + step);
                 button->click();
                 afterStep();
-            } else if (controlOf(step).find('=') != std::string::npos &&
-                       chooseEntry(main, step)) {
+            } else if (controlOf(step).find('=') != std::string::npos && chooseEntry(main, step)) {
                 record.line("step " + step);
                 afterStep();
             } else if (!optional) {

@@ -1,9 +1,10 @@
 #pragma once
 // For the smoke run under a real X server: a program started with the environment variable
 // TORVEL_TEST_STEPS presses the buttons it lists once its loop runs, opens the list of every
-// shown combo box that has entries after each press and closes it again, and writes what happened into the file
-// TORVEL_TEST_RECORD names. Every box the program brings up meanwhile is recorded there and
-// answered as Escape answers it, so that no box waits for a person. Users never set these.
+// shown combo box that has entries after each press and closes it again, and writes what happened
+// into the file TORVEL_TEST_RECORD names. Every box the program brings up meanwhile is recorded
+// there and answered as Escape answers it, so that no box waits for a person. Users never set
+// these.
 //
 // Steps are separated by ";", each "button" (a button of the main window) or "window/button"
 // (a button of the shown window of that object name); a step that begins with "?" is taken only

@@ -21,8 +21,8 @@ bool istzahl(std::string_view text) {
 }  // namespace
 
 std::optional<float> gammamf(int zugang, int gefährdung) {
-    static constexpr float tabelle[3][3] = {{1.15f, 1.05f, 1.0f}, {1.2f, 1.1f, 1.05f},
-                                            {1.25f, 1.15f, 0.0f}};
+    static constexpr float tabelle[3][3] = {
+        {1.15f, 1.05f, 1.0f}, {1.2f, 1.1f, 1.05f}, {1.25f, 1.15f, 0.0f}};
     if (zugang == 2 && gefährdung == 2) return std::nullopt;
     if (zugang < 0 || zugang > 2 || gefährdung < 0 || gefährdung > 2) return 1.0f;
     return tabelle[zugang][gefährdung];
@@ -74,7 +74,8 @@ std::string smtext(std::string_view klasse) {
 Smprüfung prüfesm(std::string_view eingabe) {
     Smprüfung ergebnis{std::string(eingabe), std::nullopt, 0};
     std::replace(ergebnis.text.begin(), ergebnis.text.end(), ',', '.');
-    if (std::count(ergebnis.text.begin(), ergebnis.text.end(), '.') > 1 || !istzahl(ergebnis.text)) {
+    if (std::count(ergebnis.text.begin(), ergebnis.text.end(), '.') > 1 ||
+        !istzahl(ergebnis.text)) {
         ergebnis.meldung = 1;
         return ergebnis;
     }
@@ -107,8 +108,7 @@ std::string kerbfallverschieben(float wert, int schritte) {
 float detailwert(std::string_view eintrag) {
     const std::size_t doppelpunkt = eintrag.find(':');
     if (doppelpunkt == std::string_view::npos) return 0;
-    return static_cast<float>(
-        core::parseFileNumber(eintrag.substr(0, doppelpunkt)).value_or(0));
+    return static_cast<float>(core::parseFileNumber(eintrag.substr(0, doppelpunkt)).value_or(0));
 }
 
 int bedingungsverschiebung(std::string_view eintrag) {
@@ -131,53 +131,102 @@ Nahtkatalogeintrag nahtkatalog(int naht, Katalogvariante variante) {
         if (naht == 23 && !variante.naht23) return {};
     }
     switch (naht) {
-        case 1: case 6: case 16: return einbild(101, true);
-        case 2: case 8: case 10: return auswahl({201, 203, 205});
-        case 3: return auswahl({301, 303, 305, 307});
-        case 4: case 9: case 11: return auswahl({401, 403});
-        case 5: return einbild(501, true);
-        case 7: return einbild(701, true);
-        case 12: return einbild(1201, true);
-        case 13: return {{1301}, 1301, 1302, 5, true};
-        case 14: case 15: return einbild(1401, true);
-        case 17: return einbild(1701, true);
-        case 18: case 19: case 20: return einbild(1801, false);
-        case 21: case 22: return einbild(2201, false, 5);
-        case 23: return einbild(2301, true);
-        case 30: return {{}, 3001, 0, 3, false};
-        default: return {};
+        case 1:
+        case 6:
+        case 16:
+            return einbild(101, true);
+        case 2:
+        case 8:
+        case 10:
+            return auswahl({201, 203, 205});
+        case 3:
+            return auswahl({301, 303, 305, 307});
+        case 4:
+        case 9:
+        case 11:
+            return auswahl({401, 403});
+        case 5:
+            return einbild(501, true);
+        case 7:
+            return einbild(701, true);
+        case 12:
+            return einbild(1201, true);
+        case 13:
+            return {{1301}, 1301, 1302, 5, true};
+        case 14:
+        case 15:
+            return einbild(1401, true);
+        case 17:
+            return einbild(1701, true);
+        case 18:
+        case 19:
+        case 20:
+            return einbild(1801, false);
+        case 21:
+        case 22:
+            return einbild(2201, false, 5);
+        case 23:
+            return einbild(2301, true);
+        case 30:
+            return {{}, 3001, 0, 3, false};
+        default:
+            return {};
     }
 }
 
 bool nahtangeboten(Familie familie, int naht) {
     switch (familie) {
-        case Familie::Eintr: return naht != 3 && naht != 17 && naht != 23;
-        case Familie::Zweitr: return naht != 7 && naht != 23;
-        case Familie::Wkatz: return naht != 7;
+        case Familie::Eintr:
+            return naht != 3 && naht != 17 && naht != 23;
+        case Familie::Zweitr:
+            return naht != 7 && naht != 23;
+        case Familie::Wkatz:
+            return naht != 7;
     }
     return true;
 }
 
 Bildgröße nahtbildgröße(int code) {
     switch (code) {
-        case 101: return {4515, 2370};
-        case 201: case 203: return {2640, 2610};
-        case 205: return {3200, 2595};
-        case 301: return {1950, 2535};
-        case 303: return {1980, 2670};
-        case 305: return {2085, 2670};
-        case 307: return {2985, 2760};
-        case 401: case 403: return {2940, 2865};
-        case 501: return {3495, 3195};
-        case 701: return {4920, 2895};
-        case 1201: return {3600, 3465};
-        case 1301: return {2595, 3315};
-        case 1401: return {2625, 3045};
-        case 1701: return {4410, 3255};
-        case 1801: return {2925, 2640};
-        case 2101: case 2201: return {4590, 2400};
-        case 2301: return {4395, 3135};
-        default: return {};
+        case 101:
+            return {4515, 2370};
+        case 201:
+        case 203:
+            return {2640, 2610};
+        case 205:
+            return {3200, 2595};
+        case 301:
+            return {1950, 2535};
+        case 303:
+            return {1980, 2670};
+        case 305:
+            return {2085, 2670};
+        case 307:
+            return {2985, 2760};
+        case 401:
+        case 403:
+            return {2940, 2865};
+        case 501:
+            return {3495, 3195};
+        case 701:
+            return {4920, 2895};
+        case 1201:
+            return {3600, 3465};
+        case 1301:
+            return {2595, 3315};
+        case 1401:
+            return {2625, 3045};
+        case 1701:
+            return {4410, 3255};
+        case 1801:
+            return {2925, 2640};
+        case 2101:
+        case 2201:
+            return {4590, 2400};
+        case 2301:
+            return {4395, 3135};
+        default:
+            return {};
     }
 }
 

@@ -41,7 +41,8 @@ std::vector<Listeneintrag> listeneinträge(const fs::path& datei) {
     std::vector<Listeneintrag> einträge;
     core::SeqReader leser(datei);
     Listeneintrag e{};
-    while (leser.readInt16(e.liste) && leser.readInt16(e.nummer) && leser.readField(e.text)) einträge.push_back(e);
+    while (leser.readInt16(e.liste) && leser.readInt16(e.nummer) && leser.readField(e.text))
+        einträge.push_back(e);
     return einträge;
 }
 
@@ -61,14 +62,17 @@ void Regeln::ermüdungsseiteanlegen() {
         {ControlKind::DropDownList, "nahtcombo", frame, "", 700, 2000, 4800, 315},
         {ControlKind::Label, "Ermüdungslabel1", frame, "Nachweisliste", 0, 2530, 2000, 270, 7},
         {ControlKind::ListBox, "Nahtliste", frame, "", 0, 2850, 5400, 3000},
-        {ControlKind::Label, "Ermüdungslabel1", frame, "Zutreffend anklicken", bildlinks, 2030, 3000, 270, 6},
+        {ControlKind::Label, "Ermüdungslabel1", frame, "Zutreffend anklicken", bildlinks, 2030,
+         3000, 270, 6},
         {ControlKind::Label, "Ermüdungslabel1", frame, "Detail", bildlinks, 6430, 1150, 270, 9},
         {ControlKind::DropDownList, "NahtdetailsCombo", frame, "", 6800, 6400, 6400, 315},
-        {ControlKind::Label, "Ermüdungslabel1", frame, "Anforderungen", bildlinks, 6880, 1150, 270, 10},
+        {ControlKind::Label, "Ermüdungslabel1", frame, "Anforderungen", bildlinks, 6880, 1150, 270,
+         10},
         {ControlKind::DropDownList, "NahtbedingungenCombo", frame, "", 6800, 6850, 6400, 315},
         {ControlKind::Label, "Ermüdungslabel1", frame, "Zugang", bildlinks, 7330, 1150, 270, 11},
         {ControlKind::DropDownList, "tabelle9Combo", frame, "", 6800, 7300, 6400, 315, 0},
-        {ControlKind::Label, "Ermüdungslabel1", frame, "Gefährdung", bildlinks, 7780, 1150, 270, 12},
+        {ControlKind::Label, "Ermüdungslabel1", frame, "Gefährdung", bildlinks, 7780, 1150, 270,
+         12},
         {ControlKind::DropDownList, "tabelle9Combo", frame, "", 6800, 7750, 6400, 315, 1},
         {ControlKind::Label, "DeltasigmaLabel", frame, "g", bildlinks, 8330, 250, 300, 4},
         {ControlKind::Label, "DeltasigmaLabel", frame, "mf", bildlinks + 250, 8400, 350, 270, 5},
@@ -77,33 +81,41 @@ void Regeln::ermüdungsseiteanlegen() {
         {ControlKind::Label, "DeltasigmaLabel", frame, "c", 7900, 8400, 200, 270, 1},
         {ControlKind::Label, "DeltasigmaLabel", frame, "=", 8100, 8330, 200, 300, 2},
         {ControlKind::TextBox, "Deltasigmawert", frame, "", 8300, 8250, 900, 400},
-        {ControlKind::Label, "DeltasigmaLabel", frame, "[N / mm**2]     m=", 9300, 8330, 2200, 300, 3},
+        {ControlKind::Label, "DeltasigmaLabel", frame, "[N / mm**2]     m=", 9300, 8330, 2200, 300,
+         3},
         {ControlKind::TextBox, "mWert", frame, "", 11550, 8250, 600, 400},
-        {ControlKind::Label, "Ermüdungslabel1", frame, "Datenübernahme", bildlinks, 9030, 1600, 270, 8},
-        {ControlKind::CommandButton, "Ermüdungscommand2", frame, "Übernahme", 7300, 8950, 1800, 400, 0},
-        {ControlKind::CommandButton, "Ermüdungscommand2", frame, "Löschen", 9300, 8950, 1800, 400, 1},
+        {ControlKind::Label, "Ermüdungslabel1", frame, "Datenübernahme", bildlinks, 9030, 1600, 270,
+         8},
+        {ControlKind::CommandButton, "Ermüdungscommand2", frame, "Übernahme", 7300, 8950, 1800, 400,
+         0},
+        {ControlKind::CommandButton, "Ermüdungscommand2", frame, "Löschen", 9300, 8950, 1800, 400,
+         1},
     });
     for (int i = 1; i <= 3; ++i) {
         const int oben = 700 + (i - 1) * 400;
         static const char* namen[] = {"", "Mitte", "Schienenlast", "Kopf"};
-        addControl({ControlKind::Label, "Ermüdungslabel1", frame, namen[i], 0, oben + 30, 1500, 270, i + 1});
+        addControl({ControlKind::Label, "Ermüdungslabel1", frame, namen[i], 0, oben + 30, 1500, 270,
+                    i + 1});
         addControl({ControlKind::Label, "Sm_label", frame, "sm =", 1550, oben + 30, 600, 270, i});
         addControl({ControlKind::TextBox, "SmWert", frame, "0.002", 2200, oben, 900, 315, i});
-        addControl({ControlKind::Label, "S_label", frame, "Klasse S", 3200, oben + 30, 1000, 270, i});
+        addControl(
+            {ControlKind::Label, "S_label", frame, "Klasse S", 3200, oben + 30, 1000, 270, i});
         addControl({ControlKind::DropDownList, "SCombo", frame, "", 4250, oben, 900, 315, i});
         for (const char* klasse : sklassen()) SCombo(i)->addItem(QString::fromUtf8(klasse));
         SCombo(i)->setCurrentIndex(0);
         SmWert(i)->setAlignment(Qt::AlignRight);
     }
     for (int k = 1; k <= 4; ++k) {
-        addControl({ControlKind::PictureBox, "Nahtbild", frame, "", bildlinks, bildoben, 100, 100, k});
+        addControl(
+            {ControlKind::PictureBox, "Nahtbild", frame, "", bildlinks, bildoben, 100, 100, k});
         findControl("Nahtbild", k)->hide();
     }
     for (int i : {6, 9, 10}) findControl("Ermüdungslabel1", i)->hide();
     for (const char* name : {"NahtdetailsCombo", "NahtbedingungenCombo"}) findControl(name)->hide();
     for (int i : {4, 0}) {
         auto* label = control<QLabel>("DeltasigmaLabel", i);
-        label->setText(QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
+        label->setText(
+            QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
     }
     for (const char* name : {"gammamfwert", "Deltasigmawert", "mWert"}) {
         auto* feld = control<QLineEdit>(name);
@@ -117,52 +129,66 @@ void Regeln::ermüdungsseiteanlegen() {
     for (int i = 1; i <= 3; ++i) {
         QLineEdit* feld = SmWert(i);
         connectEvents(feld, {
-            .gotFocus = [this, feld] {
-                färben(feld, true);
-                textsave = feld->text().toStdString();
-            },
-            .lostFocus = [this, i] { SmWert_LostFocus(i); },
-            .keyPress = [](int& taste) { if (taste == 13) taste = 0; },
-            .keyUp = [this, i](int& taste, int) {
-                if ((taste == 13 || taste == 40) && i < 3) fokus(SmWert(i + 1));
-                if (taste == 38 && i > 1) fokus(SmWert(i - 1));
-            },
-        });
+                                .gotFocus =
+                                    [this, feld] {
+                                        färben(feld, true);
+                                        textsave = feld->text().toStdString();
+                                    },
+                                .lostFocus = [this, i] { SmWert_LostFocus(i); },
+                                .keyPress =
+                                    [](int& taste) {
+                                        if (taste == 13) taste = 0;
+                                    },
+                                .keyUp =
+                                    [this, i](int& taste, int) {
+                                        if ((taste == 13 || taste == 40) && i < 3)
+                                            fokus(SmWert(i + 1));
+                                        if (taste == 38 && i > 1) fokus(SmWert(i - 1));
+                                    },
+                            });
         connectEvents(SCombo(i), {.click = [this, i] { SCombo_Click(i); }});
     }
     const auto merken = [this](QComboBox* liste) {
         return [this, liste] { textsave = liste->currentText().toStdString(); };
     };
     auto* nahtcombo = control<QComboBox>("nahtcombo");
-    connectEvents(nahtcombo, {.click = [this] { nahtcombo_Click(); }, .gotFocus = merken(nahtcombo)});
-    for (QComboBox* liste : {control<QComboBox>("NahtdetailsCombo"), control<QComboBox>("NahtbedingungenCombo"),
-                             control<QComboBox>("tabelle9Combo", 0), control<QComboBox>("tabelle9Combo", 1)}) {
+    connectEvents(nahtcombo,
+                  {.click = [this] { nahtcombo_Click(); }, .gotFocus = merken(nahtcombo)});
+    for (QComboBox* liste :
+         {control<QComboBox>("NahtdetailsCombo"), control<QComboBox>("NahtbedingungenCombo"),
+          control<QComboBox>("tabelle9Combo", 0), control<QComboBox>("tabelle9Combo", 1)}) {
         const bool detail = liste == control<QComboBox>("NahtdetailsCombo");
         const bool bedingung = liste == control<QComboBox>("NahtbedingungenCombo");
         connectEvents(liste, {
-            .click = [this, detail, bedingung] {
-                if (detail) {
-                    NahtdetailsCombo_Click();
-                } else if (bedingung) {
-                    NahtbedingungenCombo_Click();
-                } else {
-                    tabelle9Combo_Click();
-                }
-            },
-            .gotFocus = merken(liste),
-            .lostFocus = [this, liste] {
-                if (liste->currentText().toStdString() != textsave) change = true;
-            },
-        });
+                                 .click =
+                                     [this, detail, bedingung] {
+                                         if (detail) {
+                                             NahtdetailsCombo_Click();
+                                         } else if (bedingung) {
+                                             NahtbedingungenCombo_Click();
+                                         } else {
+                                             tabelle9Combo_Click();
+                                         }
+                                     },
+                                 .gotFocus = merken(liste),
+                                 .lostFocus =
+                                     [this, liste] {
+                                         if (liste->currentText().toStdString() != textsave)
+                                             change = true;
+                                     },
+                             });
     }
     for (int k = 1; k <= 4; ++k)
         connectEvents(findControl("Nahtbild", k), {.click = [this, k] { Nahtbild_Click(k); }});
     for (int i = 0; i < 2; ++i)
-        connectEvents(findControl("Ermüdungscommand2", i), {.click = [this, i] { Ermüdungscommand2_Click(i); }});
+        connectEvents(findControl("Ermüdungscommand2", i),
+                      {.click = [this, i] { Ermüdungscommand2_Click(i); }});
     connectEvents(findControl("Nahtliste"), {.click = [this] { Nahtliste_Click(); }});
 }
 
-std::string Regeln::combodatei() const { return (pathtext / ("Combo." + Oberflächensprache)).string(); }
+std::string Regeln::combodatei() const {
+    return (pathtext / ("Combo." + Oberflächensprache)).string();
+}
 
 bool Regeln::combodateivorhanden() {
     if (fs::is_regular_file(combodatei())) return true;
@@ -182,7 +208,8 @@ void Regeln::ermüdungsseitefüllen() {
     auto* zugang = control<QComboBox>("tabelle9Combo", 0);
     auto* gefährdung = control<QComboBox>("tabelle9Combo", 1);
     klicksperre = true;
-    for (QComboBox* liste : {nahtcombo, zugang, gefährdung, control<QComboBox>("NahtdetailsCombo")}) liste->clear();
+    for (QComboBox* liste : {nahtcombo, zugang, gefährdung, control<QComboBox>("NahtdetailsCombo")})
+        liste->clear();
     nahtliste->clear();
     klicksperre = false;
     for (const char* name : {"NahtdetailsCombo", "NahtbedingungenCombo"}) findControl(name)->hide();
@@ -190,7 +217,10 @@ void Regeln::ermüdungsseitefüllen() {
     if (!combodateivorhanden()) return;
     klicksperre = true;
     for (const Listeneintrag& e : listeneinträge(combodatei())) {
-        QComboBox* ziel = e.liste == 10 ? nahtcombo : e.liste == 11 ? zugang : e.liste == 12 ? gefährdung : nullptr;
+        QComboBox* ziel = e.liste == 10   ? nahtcombo
+                          : e.liste == 11 ? zugang
+                          : e.liste == 12 ? gefährdung
+                                          : nullptr;
         if (ziel) ziel->addItem(QString::fromStdString(e.text), e.nummer);
     }
     control<QComboBox>("NahtbedingungenCombo")->clear();
@@ -206,9 +236,11 @@ void Regeln::ermüdungsseitefüllen() {
         SmWert(i)->setText(QStringLiteral("0.002"));
         SCombo(i)->setCurrentIndex(0);
     }
-    const std::optional<Nahtdatenlesung> lesung = leseNahtdaten(nahtdatenpfad(pathdbregeln), ermüdungsspeicher);
+    const std::optional<Nahtdatenlesung> lesung =
+        leseNahtdaten(nahtdatenpfad(pathdbregeln), ermüdungsspeicher);
     if (lesung) {
-        namebearbeiter->setText(QString::fromStdString(common::kommazurück(lesung->kopf.bearbeiter)));
+        namebearbeiter->setText(
+            QString::fromStdString(common::kommazurück(lesung->kopf.bearbeiter)));
         Datum->setText(QString::fromStdString(lesung->kopf.datum));
         if (lesung->sm) {
             for (int i = 1; i <= 3; ++i) {
@@ -277,7 +309,8 @@ void Regeln::nahtbildzeigen(int k, int code) {
     bild->show();
 }
 
-void Regeln::nahtdetailsladen(const std::vector<int>& bilder, int detailliste, int bedingungsliste) {
+void Regeln::nahtdetailsladen(const std::vector<int>& bilder, int detailliste,
+                              int bedingungsliste) {
     for (std::size_t k = 0; k < bilder.size() && k < 4; ++k) {
         auto* bild = findControl("Nahtbild", static_cast<int>(k) + 1);
         bild->setEnabled(bilder.size() > 1);
@@ -293,7 +326,8 @@ void Regeln::nahtdetailsladen(const std::vector<int>& bilder, int detailliste, i
     bedingungen->clear();
     for (const Listeneintrag& e : listeneinträge(combodatei())) {
         if (e.liste == detailliste) details->addItem(QString::fromStdString(e.text), e.nummer);
-        if (e.liste == bedingungsliste) bedingungen->addItem(QString::fromStdString(e.text), e.nummer);
+        if (e.liste == bedingungsliste)
+            bedingungen->addItem(QString::fromStdString(e.text), e.nummer);
     }
     details->setCurrentIndex(-1);
     bedingungen->setCurrentIndex(-1);
@@ -373,7 +407,8 @@ void Regeln::nahtcombo_Click() {
 void Regeln::Nahtbild_Click(int k) {
     nahtbildcode = bildcodes_[k];
     nahtdetailsladen({}, nahtbildcode, nahtbildcode + 1);
-    if (control<QComboBox>("NahtbedingungenCombo")->count() == 0) findControl("NahtbedingungenCombo")->hide();
+    if (control<QComboBox>("NahtbedingungenCombo")->count() == 0)
+        findControl("NahtbedingungenCombo")->hide();
     for (int i = 1; i <= 4; ++i) {
         const bool gerahmt = i == k;
         if (bildrahmen_[i] == gerahmt) continue;
@@ -402,7 +437,8 @@ void Regeln::NahtdetailsCombo_Click() {
     if (schritte == 0) return;
     change = true;
     change1 = true;
-    control<QLineEdit>("Deltasigmawert")->setText(QString::fromStdString(kerbfallverschieben(delta, schritte)));
+    control<QLineEdit>("Deltasigmawert")
+        ->setText(QString::fromStdString(kerbfallverschieben(delta, schritte)));
 }
 
 void Regeln::NahtbedingungenCombo_Click() {
@@ -410,11 +446,13 @@ void Regeln::NahtbedingungenCombo_Click() {
     const std::string eintrag = bedingungen->currentText().toStdString();
     if (eintrag != textsave) change = true;
     textsave = eintrag;
-    const float delta = detailwert(control<QComboBox>("NahtdetailsCombo")->currentText().toStdString());
+    const float delta =
+        detailwert(control<QComboBox>("NahtdetailsCombo")->currentText().toStdString());
     change = true;
     change1 = true;
     control<QLineEdit>("Deltasigmawert")
-        ->setText(QString::fromStdString(kerbfallverschieben(delta, bedingungsverschiebung(eintrag))));
+        ->setText(
+            QString::fromStdString(kerbfallverschieben(delta, bedingungsverschiebung(eintrag))));
 }
 
 void Regeln::tabelle9Combo_Click() {
@@ -462,7 +500,9 @@ void Regeln::Ermüdungscommand2_Click(int index) {
             if (nahtliste->item(i)->data(Qt::UserRole).toInt() == naht) return nahtliste->item(i);
         return nullptr;
     };
-    const auto zahl = [this](const char* name) { return common::textzuzahl(control<QLineEdit>(name)->text()); };
+    const auto zahl = [this](const char* name) {
+        return common::textzuzahl(control<QLineEdit>(name)->text());
+    };
     auto* zugang = control<QComboBox>("tabelle9Combo", 0);
     auto* gefährdung = control<QComboBox>("tabelle9Combo", 1);
     if (index == 0) {
@@ -478,8 +518,10 @@ void Regeln::Ermüdungscommand2_Click(int index) {
         zeile[5] = static_cast<float>(gefährdung->currentIndex());
         zeile[6] = static_cast<float>(nahtbildcode);
         zeile[7] = static_cast<float>(details->currentData().toInt());
-        zeile[8] = bedingungen->isHidden() ? 0.0f : static_cast<float>(bedingungen->currentData().toInt());
-    } else if (zahl("Deltasigmawert") == zeile[1] && zahl("mWert") == zeile[2] && zahl("gammamfwert") == zeile[3]) {
+        zeile[8] =
+            bedingungen->isHidden() ? 0.0f : static_cast<float>(bedingungen->currentData().toInt());
+    } else if (zahl("Deltasigmawert") == zeile[1] && zahl("mWert") == zeile[2] &&
+               zahl("gammamfwert") == zeile[3]) {
         zugang->setCurrentIndex(0);
         gefährdung->setCurrentIndex(0);
         tabelle9Combo_Click();

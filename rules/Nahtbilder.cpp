@@ -14,7 +14,7 @@ constexpr platform::BgrColor naht = 0x404040;
 
 // Drawing in a unit square (0..100) mapped onto the page.
 class Skizze {
-public:
+  public:
     explicit Skizze(platform::DrawingOutput& a) : a_(a) {
         a_.Cls();
         a_.setDrawWidth(1);
@@ -42,7 +42,8 @@ public:
     void stumpfnaht(double x, double y1, double y2, double breite) {
         a_.setForeColor(naht);
         for (double y = y1; y <= y2; y += (y2 - y1) / 8)
-            a_.Line((x - breite * (y2 - y) / (y2 - y1)) * sx_, y * sy_, (x + breite * (y2 - y) / (y2 - y1)) * sx_, y * sy_);
+            a_.Line((x - breite * (y2 - y) / (y2 - y1)) * sx_, y * sy_,
+                    (x + breite * (y2 - y) / (y2 - y1)) * sx_, y * sy_);
         a_.setForeColor(platform::vbBlack);
     }
     // Stress direction: a double arrow.
@@ -54,7 +55,7 @@ public:
         a_.setDrawWidth(1);
     }
 
-private:
+  private:
     void spitze(double x, double y, double dx, double dy) {
         const double l = std::max(1e-9, std::hypot(dx, dy));
         const double ux = dx / l * 4, uy = dy / l * 4;
@@ -97,18 +98,35 @@ bool zeichnenahtbild(platform::DrawingOutput& a, int code) {
             tstoß(s, true);
             s.spannung(10, 5, 90, 5);
             return true;
-        case 201: stumpfstoß(s, 12, false); return true;
-        case 203: stumpfstoß(s, 12, true); return true;
-        case 205: stumpfstoß(s, 8, false); return true;
-        case 301: case 401: stumpfstoß(s, 12, false); return true;
-        case 303: case 403: stumpfstoß(s, 12, true); return true;
-        case 305: stumpfstoß(s, 8, false); return true;
-        case 307: stumpfstoß(s, 8, true); return true;
+        case 201:
+            stumpfstoß(s, 12, false);
+            return true;
+        case 203:
+            stumpfstoß(s, 12, true);
+            return true;
+        case 205:
+            stumpfstoß(s, 8, false);
+            return true;
+        case 301:
+        case 401:
+            stumpfstoß(s, 12, false);
+            return true;
+        case 303:
+        case 403:
+            stumpfstoß(s, 12, true);
+            return true;
+        case 305:
+            stumpfstoß(s, 8, false);
+            return true;
+        case 307:
+            stumpfstoß(s, 8, true);
+            return true;
         case 701:
             tstoß(s, true);
             a.Circle(a.PageWidth() * 0.25, a.PageHeight() * 0.55, a.PageHeight() * 0.12);
             return true;
-        case 1201: case 1801:
+        case 1201:
+        case 1801:
             s.platte(10, 10, 10, 80);
             s.platte(20, 45, 70, 10);
             s.kehlnaht(20, 45, 8, -8);
@@ -119,14 +137,16 @@ bool zeichnenahtbild(platform::DrawingOutput& a, int code) {
             tstoß(s, false);
             s.spannung(15, 10, 85, 10);
             return true;
-        case 1401: case 1701:
+        case 1401:
+        case 1701:
             s.platte(10, 10, 10, 80);
             s.platte(20, 30, 40, 8);
             s.kehlnaht(20, 30, 6, -6);
             s.kehlnaht(20, 38, 6, 6);
             s.spannung(50, 60, 50, 95);
             return true;
-        case 2101: case 2201:
+        case 2101:
+        case 2201:
             s.platte(45, 5, 10, 90);
             s.platte(10, 40, 35, 10);
             s.kehlnaht(45, 40, -8, -8);
@@ -141,7 +161,8 @@ bool zeichnenahtbild(platform::DrawingOutput& a, int code) {
             s.kehlnaht(54, 60, 7, -7);
             s.spannung(10, 85, 90, 85);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -17,7 +17,9 @@ using common::zeichnemaßlinie;
 
 platform::DrawingOutput& a() { return common::ausgabe(); }
 
-void rechteck(double x, double y, double breite, double höhe) { a().Box(x, y, x + breite, y + höhe); }
+void rechteck(double x, double y, double breite, double höhe) {
+    a().Box(x, y, x + breite, y + höhe);
+}
 void linie(double x1, double y1, double x2, double y2) { a().Line(x1, y1, x2, y2); }
 void strich(int16_t n) { a().setDrawWidth(common::strichstärke(n)); }
 void größe(double punkte) { a().setFontSize(punkte); }
@@ -30,7 +32,8 @@ void anfang() {
     strich(1);
 }
 
-void hkmarke(double y, double schraffurunten, double schraffuroben, double y1, double y2, int16_t layout) {
+void hkmarke(double y, double schraffurunten, double schraffuroben, double y1, double y2,
+             int16_t layout) {
     linie(14, y, 22, y);
     for (double x : {15.0, 17.0, 19.0}) linie(x, schraffurunten, x + 2, schraffuroben);
     zeichnemaßhilfslinien(20, static_cast<float>(y1), 20, static_cast<float>(y2), "HK", layout);
@@ -128,12 +131,32 @@ void zeichneskizzeTS(int16_t q) {
         größe(12);
     }
     switch (q) {
-        case 1: case 31: break;
-        case 6: case 36: obensteife(14); break;
-        case 2: case 33: erstespaar(); break;
-        case 3: case 37: erstespaar(); obensteife(14); break;
-        case 5: case 39: erstespaar(); obensteife(14); zweitespaar(); break;
-        default: erstespaar(); zweitespaar(); break;
+        case 1:
+        case 31:
+            break;
+        case 6:
+        case 36:
+            obensteife(14);
+            break;
+        case 2:
+        case 33:
+            erstespaar();
+            break;
+        case 3:
+        case 37:
+            erstespaar();
+            obensteife(14);
+            break;
+        case 5:
+        case 39:
+            erstespaar();
+            obensteife(14);
+            zweitespaar();
+            break;
+        default:
+            erstespaar();
+            zweitespaar();
+            break;
     }
     strich(1);
     if (q > 30) rechteck(27.5, 4, 5, 3);

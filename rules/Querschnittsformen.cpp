@@ -4,18 +4,24 @@ namespace torvel::rules {
 
 const char* regelordner(Familie familie) {
     switch (familie) {
-        case Familie::Eintr: return "RegelnET";
-        case Familie::Zweitr: return "RegelnZT";
-        case Familie::Wkatz: return "RegelnWK";
+        case Familie::Eintr:
+            return "RegelnET";
+        case Familie::Zweitr:
+            return "RegelnZT";
+        case Familie::Wkatz:
+            return "RegelnWK";
     }
     return "RegelnET";
 }
 
 bool angeboten(Familie familie, int16_t q) {
     switch (familie) {
-        case Familie::Eintr: return q <= 10;
-        case Familie::Zweitr: return (q > 10 && q < 50) || (q > 110 && q < 120);
-        case Familie::Wkatz: return (q > 110 && q < 230) || (q > 10 && q < 30);
+        case Familie::Eintr:
+            return q <= 10;
+        case Familie::Zweitr:
+            return (q > 10 && q < 50) || (q > 110 && q < 120);
+        case Familie::Wkatz:
+            return (q > 110 && q < 230) || (q > 10 && q < 30);
     }
     return false;
 }

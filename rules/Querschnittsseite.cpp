@@ -32,8 +32,8 @@ namespace {
 
 constexpr const char* plattenqualitäten[] = {"Z35/Z25 (EN10164)", "Z15 (EN10164)",
                                              "S2 /E3 (EN 10160)", "----"};
-constexpr const char* schienen[] = {"A-Sch", "A45", "A55", "A65",  "A75",
-                                    "A100",  "A120", "A150", "U8", "U9"};
+constexpr const char* schienen[] = {"A-Sch", "A45",  "A55",  "A65", "A75",
+                                    "A100",  "A120", "A150", "U8",  "U9"};
 constexpr int festwertindizes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16};
 
 void alleabkreuzen(QListWidget* liste) {
@@ -66,9 +66,12 @@ void Regeln::querschnittsseiteanlegen() {
     addControls({
         {ControlKind::DropDownList, "Querschnitt", "Querschnittsframe", "", 0, 0, 7000, 315},
         {ControlKind::Label, "LabelDimension", "Querschnittsframe", "[mm]", 7100, 30, 800, 270},
-        {ControlKind::Label, "Quformlabel", "Querschnittsframe", "Querschnittsform", 0, 0, 100, 100},
-        {ControlKind::BorderlessFrame, "Syntaxframe", "Querschnittsframe", "", 6700, 400, 2700, 2300},
-        {ControlKind::BorderlessFrame, "QuRegelFrame1", "Querschnittsframe", "", 0, 400, 13335, 9400},
+        {ControlKind::Label, "Quformlabel", "Querschnittsframe", "Querschnittsform", 0, 0, 100,
+         100},
+        {ControlKind::BorderlessFrame, "Syntaxframe", "Querschnittsframe", "", 6700, 400, 2700,
+         2300},
+        {ControlKind::BorderlessFrame, "QuRegelFrame1", "Querschnittsframe", "", 0, 400, 13335,
+         9400},
         // Rules.
         {ControlKind::Label, "Breitenlabel", "QuRegelFrame1", "BU:", 0, 30, 650, 270, 0},
         {ControlKind::TextBox, "BreitenRegel", "QuRegelFrame1", "", 700, 0, 5800, 315, 0},
@@ -105,7 +108,8 @@ void Regeln::querschnittsseiteanlegen() {
         {ControlKind::TextBox, "Festwert", "QuRegelFrame1", "10", 7900, 3300, 600, 315, 7},
         // Targets.
         {ControlKind::Label, "Ziellabel", "QuRegelFrame1", "Zielwerte", 0, 3730, 1000, 270, 0},
-        {ControlKind::Label, "Ziellabel", "QuRegelFrame1", "Durchbiegung", 1000, 3730, 1400, 270, 1},
+        {ControlKind::Label, "Ziellabel", "QuRegelFrame1", "Durchbiegung", 1000, 3730, 1400, 270,
+         1},
         {ControlKind::Label, "Ziellabel", "QuRegelFrame1", "f3 < 1 /", 2400, 3730, 800, 270, 2},
         {ControlKind::TextBox, "Festwert", "QuRegelFrame1", "500", 3200, 3700, 700, 315, 1},
         {ControlKind::Label, "Ziellabel", "QuRegelFrame1", "f4 < 1 /", 4000, 3730, 800, 270, 7},
@@ -120,7 +124,8 @@ void Regeln::querschnittsseiteanlegen() {
         // Rail.
         {ControlKind::BorderlessFrame, "Frame_Schiene", "QuRegelFrame1", "", 0, 4100, 13300, 400},
         {ControlKind::Label, "Schienenlabel", "Frame_Schiene", "Schien", 0, 30, 800, 270, 0},
-        {ControlKind::CheckBox, "schienemittragend", "Frame_Schiene", "mittragend", 800, 0, 1500, 315},
+        {ControlKind::CheckBox, "schienemittragend", "Frame_Schiene", "mittragend", 800, 0, 1500,
+         315},
         {ControlKind::Label, "Schienenlabel", "Frame_Schiene", "Hoch", 2300, 30, 700, 270, 1},
         {ControlKind::TextBox, "Festwert", "Frame_Schiene", "", 3000, 0, 600, 315, 9},
         {ControlKind::Label, "Schienenlabel", "Frame_Schiene", "Breit", 3700, 30, 600, 270, 2},
@@ -129,14 +134,17 @@ void Regeln::querschnittsseiteanlegen() {
         {ControlKind::TextBox, "Festwert", "Frame_Schiene", "", 5850, 0, 600, 315, 13},
         {ControlKind::Label, "Schienenlabel", "Frame_Schiene", "Breit2", 6550, 30, 850, 270, 4},
         {ControlKind::TextBox, "Festwert", "Frame_Schiene", "", 7400, 0, 600, 315, 14},
-        {ControlKind::Label, "Nahtabstlabel", "Frame_Schiene", "effektive Naht", 8050, 30, 1450, 270, 1},
+        {ControlKind::Label, "Nahtabstlabel", "Frame_Schiene", "effektive Naht", 8050, 30, 1450,
+         270, 1},
         {ControlKind::TextBox, "Festwert", "Frame_Schiene", "0", 9500, 0, 600, 315, 11},
         {ControlKind::DropDownList, "ASchieneOP", "Frame_Schiene", "", 10300, 0, 1300, 315},
         // Materials and stiffeners.
-        {ControlKind::Label, "Steifenlabel", "QuRegelFrame1", "St5: 50%BO", 8000, 6330, 1900, 270, 5},
+        {ControlKind::Label, "Steifenlabel", "QuRegelFrame1", "St5: 50%BO", 8000, 6330, 1900, 270,
+         5},
         {ControlKind::ListBox, "StList", "QuRegelFrame1", "", 8000, 6650, 1900, 1300, 5},
         // Welds, deflection, transverse stiffeners.
-        {ControlKind::BorderlessFrame, "Frame_Zusatzregeln", "QuRegelFrame1", "", 10100, 4600, 3300, 3300},
+        {ControlKind::BorderlessFrame, "Frame_Zusatzregeln", "QuRegelFrame1", "", 10100, 4600, 3300,
+         3300},
         {ControlKind::Label, "NahtLabel1", "Frame_Zusatzregeln", "NahtUG", 0, 30, 1400, 270},
         {ControlKind::TextBox, "AMassG", "Frame_Zusatzregeln", "", 1400, 0, 600, 315, 0},
         {ControlKind::CommandButton, "InfoCommand6", "Frame_Zusatzregeln", "?", 2100, 0, 300, 315},
@@ -146,19 +154,28 @@ void Regeln::querschnittsseiteanlegen() {
         {ControlKind::TextBox, "AMassG", "Frame_Zusatzregeln", "", 1400, 800, 600, 315, 2},
         {ControlKind::Label, "Nahtlabel21", "Frame_Zusatzregeln", "NahtOG1", 2100, 430, 100, 100},
         {ControlKind::Label, "Nahtlabel22", "Frame_Zusatzregeln", "NahtOG2", 2100, 830, 100, 100},
-        {ControlKind::CheckBox, "ugurtsnahtregel", "Frame_Zusatzregeln", "durch- geschweißt", 0, 1200, 1700, 315},
-        {ControlKind::CheckBox, "ugurtnahtregel", "Frame_Zusatzregeln", "Doppel- Kehlnaht", 1700, 1200, 1600, 315},
-        {ControlKind::CheckBox, "Ogurtsnahtregel", "Frame_Zusatzregeln", "durch- geschweißt", 0, 1600, 1700, 315},
-        {ControlKind::CheckBox, "Ogurtnahtregel", "Frame_Zusatzregeln", "Doppel- Kehlnaht", 1700, 1600, 1600, 315},
-        {ControlKind::Label, "Nahtlabel4", "Frame_Zusatzregeln", "Nahtmaterial", 0, 2030, 1200, 270},
-        {ControlKind::Label, "Nahtlabel5", "Frame_Zusatzregeln", "fy [N/mm**2]", 1200, 2030, 1200, 270},
+        {ControlKind::CheckBox, "ugurtsnahtregel", "Frame_Zusatzregeln", "durch- geschweißt", 0,
+         1200, 1700, 315},
+        {ControlKind::CheckBox, "ugurtnahtregel", "Frame_Zusatzregeln", "Doppel- Kehlnaht", 1700,
+         1200, 1600, 315},
+        {ControlKind::CheckBox, "Ogurtsnahtregel", "Frame_Zusatzregeln", "durch- geschweißt", 0,
+         1600, 1700, 315},
+        {ControlKind::CheckBox, "Ogurtnahtregel", "Frame_Zusatzregeln", "Doppel- Kehlnaht", 1700,
+         1600, 1600, 315},
+        {ControlKind::Label, "Nahtlabel4", "Frame_Zusatzregeln", "Nahtmaterial", 0, 2030, 1200,
+         270},
+        {ControlKind::Label, "Nahtlabel5", "Frame_Zusatzregeln", "fy [N/mm**2]", 1200, 2030, 1200,
+         270},
         {ControlKind::TextBox, "Festwert", "Frame_Zusatzregeln", "235", 2400, 2000, 700, 315, 16},
         {ControlKind::Label, "Zwblabel", "Frame_Zusatzregeln", "Zwbieg", 0, 2430, 1400, 270},
         {ControlKind::TextBox, "Zwischenbiegung", "Frame_Zusatzregeln", "25", 1400, 2400, 600, 315},
         {ControlKind::Label, "zwlabel1", "Frame_Zusatzregeln", "%", 2050, 2430, 300, 270},
-        {ControlKind::CommandButton, "Infocommand7", "Frame_Zusatzregeln", "?", 2400, 2400, 300, 315},
-        {ControlKind::Label, "Quersteife", "Frame_Zusatzregeln", "Quersteifenabstand", 0, 2830, 1900, 270},
-        {ControlKind::TextBox, "quersteifenabstand", "Frame_Zusatzregeln", "", 1900, 2800, 800, 315},
+        {ControlKind::CommandButton, "Infocommand7", "Frame_Zusatzregeln", "?", 2400, 2400, 300,
+         315},
+        {ControlKind::Label, "Quersteife", "Frame_Zusatzregeln", "Quersteifenabstand", 0, 2830,
+         1900, 270},
+        {ControlKind::TextBox, "quersteifenabstand", "Frame_Zusatzregeln", "", 1900, 2800, 800,
+         315},
         {ControlKind::DropDownList, "ComboUGR", "QuRegelFrame1", "", 10100, 8000, 2300, 315},
         {ControlKind::CommandButton, "Infocommand5", "QuRegelFrame1", "?", 12500, 8000, 300, 315},
         {ControlKind::DropDownList, "ComboOGR", "QuRegelFrame1", "", 10100, 8400, 2300, 315},
@@ -169,25 +186,30 @@ void Regeln::querschnittsseiteanlegen() {
     });
     for (int j = 0; j < 5; ++j) {
         const int links = j * 2000;
-        addControl({ControlKind::Label, "Wstlabel", "QuRegelFrame1", "Material", links, 4630, 900, 270, j});
+        addControl({ControlKind::Label, "Wstlabel", "QuRegelFrame1", "Material", links, 4630, 900,
+                    270, j});
         addControl({ControlKind::Label, "Wstlabel", "QuRegelFrame1", j == 4 ? "H-Pr.:" : "TUTO",
                     links + 900, 4630, 1000, 270, j + 5});
-        addControl({ControlKind::ListBox, "WstListe", "QuRegelFrame1", "", links, 4950, 1900, 1300, j});
+        addControl(
+            {ControlKind::ListBox, "WstListe", "QuRegelFrame1", "", links, 4950, 1900, 1300, j});
     }
     for (int k = 1; k <= 4; ++k) {
         const int links = (k - 1) * 2000;
-        addControl({ControlKind::Label, "Steifenlabel", "QuRegelFrame1", "St" + std::to_string(k) + " HB=",
-                    links, 6330, 1000, 270, k});
-        addControl({ControlKind::TextBox, "STwert", "QuRegelFrame1", k <= 2 ? "66" : "50", links + 1000,
-                    6300, 500, 315, k});
-        addControl({ControlKind::Label, "Steifenlabel", "QuRegelFrame1", "[%]", links + 1550, 6330, 400, 270, k + 5});
-        addControl({ControlKind::ListBox, "StList", "QuRegelFrame1", "", links, 6650, 1900, 1300, k});
+        addControl({ControlKind::Label, "Steifenlabel", "QuRegelFrame1",
+                    "St" + std::to_string(k) + " HB=", links, 6330, 1000, 270, k});
+        addControl({ControlKind::TextBox, "STwert", "QuRegelFrame1", k <= 2 ? "66" : "50",
+                    links + 1000, 6300, 500, 315, k});
+        addControl({ControlKind::Label, "Steifenlabel", "QuRegelFrame1", "[%]", links + 1550, 6330,
+                    400, 270, k + 5});
+        addControl(
+            {ControlKind::ListBox, "StList", "QuRegelFrame1", "", links, 6650, 1900, 1300, k});
     }
-    const char* syntax[] = {"Syntaxbeispiel", "BU: 300-500(50),600,700", "TU: 12-20,30", "Abhängig",
-                            "If (BU=>400) then TS=>8", "TO=>TU-5", "AS=BU-100-2*TS",
-                            "Op.: =,=>,  +, -, *,  if ( ) then"};
+    const char* syntax[] = {"Syntaxbeispiel", "BU: 300-500(50),600,700",          "TU: 12-20,30",
+                            "Abhängig",       "If (BU=>400) then TS=>8",          "TO=>TU-5",
+                            "AS=BU-100-2*TS", "Op.: =,=>,  +, -, *,  if ( ) then"};
     for (int i = 0; i < 8; ++i)
-        addControl({ControlKind::Label, "Syntaxregeln", "Syntaxframe", syntax[i], 0, i * 285, 2700, 270, i});
+        addControl({ControlKind::Label, "Syntaxregeln", "Syntaxframe", syntax[i], 0, i * 285, 2700,
+                    270, i});
 
     Querschnitt = control<QComboBox>("Querschnitt");
     Querschnitt->setPlaceholderText(QStringLiteral("Querschnittsform"));
@@ -196,19 +218,21 @@ void Regeln::querschnittsseiteanlegen() {
     auto* schiene = control<QComboBox>("ASchieneOP");
     for (const char* s : schienen) schiene->addItem(QString::fromUtf8(s));
     control<QComboBox>("Combo1", 4)->addItems({"", "HEA", "HEB", "HEM"});
-    for (const char* größe : {"", "100", "120", "140", "160", "180", "200", "220", "240", "260", "280",
-                              "300", "320", "340", "360", "400", "450", "500", "550", "600", "650",
-                              "700", "800", "900", "1000"})
+    for (const char* größe :
+         {"",    "100", "120", "140", "160", "180", "200", "220", "240", "260", "280", "300", "320",
+          "340", "360", "400", "450", "500", "550", "600", "650", "700", "800", "900", "1000"})
         control<QComboBox>("Combo1", 5)->addItem(QString::fromUtf8(größe));
     // Labels in the Symbol font show Greek letters.
-    for (auto [name, index] : {std::pair{"alfaLabel", -1}, std::pair{"Ziellabel", 4}, std::pair{"Ziellabel", 6}}) {
+    for (auto [name, index] :
+         {std::pair{"alfaLabel", -1}, std::pair{"Ziellabel", 4}, std::pair{"Ziellabel", 6}}) {
         auto* label = control<QLabel>(name, index);
-        label->setText(QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
+        label->setText(
+            QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
     }
     control<QCheckBox>("schienemittragend")->setChecked(true);
-    for (const char* name : {"Querschnitt", "LabelDimension", "Quformlabel", "QuRegelFrame1", "Syntaxframe",
-                             "Nahtlabel21", "Nahtlabel22", "ASchieneOP", "ComboOGR",
-                             "InfoCommand4", "HProflabel"})
+    for (const char* name :
+         {"Querschnitt", "LabelDimension", "Quformlabel", "QuRegelFrame1", "Syntaxframe",
+          "Nahtlabel21", "Nahtlabel22", "ASchieneOP", "ComboOGR", "InfoCommand4", "HProflabel"})
         findControl(name)->hide();
     for (int i : {4, 5}) findControl("Combo1", i)->hide();
     for (int i : {4, 9}) findControl("Wstlabel", i)->hide();
@@ -226,41 +250,71 @@ void Regeln::festwertereignisse(int i) {
     QLineEdit* feld = Festwert(i);
     feld->setAlignment(Qt::AlignRight);
     connectEvents(feld, {
-        .change = [this] { if (!einleszustand) change = true; },
-        .gotFocus = [this, feld] {
-            färben(feld, true);
-            textsave = feld->text().toStdString();
-        },
-        .validate = [this, i, feld](bool& cancel) {
-            if (feld->text().isEmpty()) return;
-            const bool nullerlaubt = i == 0 || i == 11;
-            cancel = !common::zahlfeldverlassen(feld, textsave, [nullerlaubt](float wert) -> int16_t {
-                return nullerlaubt || wert > 0 ? 0 : 4;
-            });
-            if (!cancel) färben(feld, false);
-        },
-        .keyPress = [](int& taste) {
-            if (taste == 13) taste = 0;
-            if (taste == ',') taste = '.';
-        },
-        .keyUp = [this, i](int& taste, int) { festwert_KeyUp(i, taste); },
-    });
+                            .change =
+                                [this] {
+                                    if (!einleszustand) change = true;
+                                },
+                            .gotFocus =
+                                [this, feld] {
+                                    färben(feld, true);
+                                    textsave = feld->text().toStdString();
+                                },
+                            .validate =
+                                [this, i, feld](bool& cancel) {
+                                    if (feld->text().isEmpty()) return;
+                                    const bool nullerlaubt = i == 0 || i == 11;
+                                    cancel = !common::zahlfeldverlassen(
+                                        feld, textsave, [nullerlaubt](float wert) -> int16_t {
+                                            return nullerlaubt || wert > 0 ? 0 : 4;
+                                        });
+                                    if (!cancel) färben(feld, false);
+                                },
+                            .keyPress =
+                                [](int& taste) {
+                                    if (taste == 13) taste = 0;
+                                    if (taste == ',') taste = '.';
+                                },
+                            .keyUp = [this, i](int& taste, int) { festwert_KeyUp(i, taste); },
+                        });
 }
 
 void Regeln::festwert_KeyUp(int i, int& taste) {
     if (taste != 13 && taste != 40) return;
     QWidget* ziel = nullptr;
     switch (i) {
-        case 0: ziel = Festwert(4); break;
-        case 1: ziel = Festwert(8); break;
-        case 2: case 5: case 6: case 9: case 13: ziel = Festwert(i + 1); break;
-        case 3: ziel = Festwert(1); break;
-        case 4: ziel = Festwert(qtyp > 200 ? 12 : 5); break;
-        case 7: ziel = Abhängigkeitsregel(); break;
-        case 10: ziel = Festwert(qtyp > 200 ? 13 : 2); break;
-        case 12: ziel = Festwert(9); break;
-        case 14: ziel = Festwert(2); break;
-        default: break;
+        case 0:
+            ziel = Festwert(4);
+            break;
+        case 1:
+            ziel = Festwert(8);
+            break;
+        case 2:
+        case 5:
+        case 6:
+        case 9:
+        case 13:
+            ziel = Festwert(i + 1);
+            break;
+        case 3:
+            ziel = Festwert(1);
+            break;
+        case 4:
+            ziel = Festwert(qtyp > 200 ? 12 : 5);
+            break;
+        case 7:
+            ziel = Abhängigkeitsregel();
+            break;
+        case 10:
+            ziel = Festwert(qtyp > 200 ? 13 : 2);
+            break;
+        case 12:
+            ziel = Festwert(9);
+            break;
+        case 14:
+            ziel = Festwert(2);
+            break;
+        default:
+            break;
     }
     fokus(ziel);
 }
@@ -278,84 +332,102 @@ void Regeln::nebeneingabenereignisse() {
     auto* abstand = control<QLineEdit>("quersteifenabstand");
     auto* biegung = control<QLineEdit>("Zwischenbiegung");
     connectEvents(abstand, {
-        .gotFocus = gelbmitsave(abstand),
-        .validate = [this, abstand, biegung](bool& cancel) {
-            if (abstand->text().isEmpty()) return;
-            if (common::textzuzahl(abstand->text()) > 100) {
-                biegung->clear();
-                färben(abstand, false);
-                return;
-            }
-            abstand->setText(QString::fromStdString(textsave));
-            meldung(2);
-            cancel = true;
-        },
-        .keyPress = enterschlucken,
-        .keyUp = [this](int& taste, int) {
-            change = true;
-            if (taste == 13 || taste == 40) fokus(Festwert(0));
-        },
-    });
+                               .gotFocus = gelbmitsave(abstand),
+                               .validate =
+                                   [this, abstand, biegung](bool& cancel) {
+                                       if (abstand->text().isEmpty()) return;
+                                       if (common::textzuzahl(abstand->text()) > 100) {
+                                           biegung->clear();
+                                           färben(abstand, false);
+                                           return;
+                                       }
+                                       abstand->setText(QString::fromStdString(textsave));
+                                       meldung(2);
+                                       cancel = true;
+                                   },
+                               .keyPress = enterschlucken,
+                               .keyUp =
+                                   [this](int& taste, int) {
+                                       change = true;
+                                       if (taste == 13 || taste == 40) fokus(Festwert(0));
+                                   },
+                           });
     connectEvents(biegung, {
-        .gotFocus = gelbmitsave(biegung),
-        .validate = [this, abstand, biegung](bool& cancel) {
-            if (biegung->text().isEmpty()) return;
-            cancel = !common::zahlfeldverlassen(biegung, textsave, [](float w) -> int16_t {
-                if (w < 0) return 4;
-                return w > 100 ? 7 : 0;
-            });
-            if (cancel) return;
-            if (qtyp > 30) abstand->clear();
-            färben(biegung, false);
-        },
-        .keyPress = enterschlucken,
-        .keyUp = [this](int& taste, int) {
-            change = true;
-            if (taste == 13 || taste == 40) fokus(findControl("Infocommand7"));
-        },
-    });
+                               .gotFocus = gelbmitsave(biegung),
+                               .validate =
+                                   [this, abstand, biegung](bool& cancel) {
+                                       if (biegung->text().isEmpty()) return;
+                                       cancel = !common::zahlfeldverlassen(
+                                           biegung, textsave, [](float w) -> int16_t {
+                                               if (w < 0) return 4;
+                                               return w > 100 ? 7 : 0;
+                                           });
+                                       if (cancel) return;
+                                       if (qtyp > 30) abstand->clear();
+                                       färben(biegung, false);
+                                   },
+                               .keyPress = enterschlucken,
+                               .keyUp =
+                                   [this](int& taste, int) {
+                                       change = true;
+                                       if (taste == 13 || taste == 40)
+                                           fokus(findControl("Infocommand7"));
+                                   },
+                           });
     for (int k = 1; k <= 4; ++k) {
         QLineEdit* feld = STwert(k);
-        connectEvents(feld, {
-            .gotFocus = gelbmitsave(feld),
-            .validate = [this, k, feld](bool& cancel) {
-                if (feld->text().isEmpty()) return;
-                cancel = !common::zahlfeldverlassen(feld, textsave, [this, k](float w) -> int16_t {
-                    if (!(w > 1)) return 4;
-                    if (k <= 2 && !STwert(k + 2)->isHidden() && !(w > common::textzuzahl(STwert(k + 2)->text())))
-                        return 36;
-                    if (k >= 3 && !(w < common::textzuzahl(STwert(k - 2)->text()))) return 36;
-                    return 0;
-                });
-                if (!cancel) färben(feld, false);
-            },
-            .keyPress = enterschlucken,
-            .keyUp = [this](int& taste, int) {
-                if (taste == 13 || taste == 40) fokus(Abhängigkeitsregel());
-            },
-        });
+        connectEvents(
+            feld,
+            {
+                .gotFocus = gelbmitsave(feld),
+                .validate =
+                    [this, k, feld](bool& cancel) {
+                        if (feld->text().isEmpty()) return;
+                        cancel = !common::zahlfeldverlassen(
+                            feld, textsave, [this, k](float w) -> int16_t {
+                                if (!(w > 1)) return 4;
+                                if (k <= 2 && !STwert(k + 2)->isHidden() &&
+                                    !(w > common::textzuzahl(STwert(k + 2)->text())))
+                                    return 36;
+                                if (k >= 3 && !(w < common::textzuzahl(STwert(k - 2)->text())))
+                                    return 36;
+                                return 0;
+                            });
+                        if (!cancel) färben(feld, false);
+                    },
+                .keyPress = enterschlucken,
+                .keyUp =
+                    [this](int& taste, int) {
+                        if (taste == 13 || taste == 40) fokus(Abhängigkeitsregel());
+                    },
+            });
     }
     for (int i = 0; i < 3; ++i) {
         auto* feld = control<QLineEdit>("AMassG", i);
         connectEvents(feld, {
-            .gotFocus = gelbmitsave(feld),
-            .validate = [this, feld](bool& cancel) {
-                if (feld->text().isEmpty()) return;
-                // What is no number empties the box; a measure too small gets the one before back.
-                if (!common::zahlfeldprüfen(feld, "")) {
-                    cancel = true;
-                    return;
-                }
-                cancel = !common::zahlfeldverlassen(
-                    feld, textsave, [](float a) -> int16_t { return a > 1 ? 0 : 4; });
-                if (!cancel) färben(feld, false);
-            },
-            .keyPress = enterschlucken,
-            .keyUp = [this](int& taste, int) {
-                change = true;
-                if (taste == 13 || taste == 40) fokus(findControl("InfoCommand6"));
-            },
-        });
+                                .gotFocus = gelbmitsave(feld),
+                                .validate =
+                                    [this, feld](bool& cancel) {
+                                        if (feld->text().isEmpty()) return;
+                                        // What is no number empties the box; a measure too small
+                                        // gets the one before back.
+                                        if (!common::zahlfeldprüfen(feld, "")) {
+                                            cancel = true;
+                                            return;
+                                        }
+                                        cancel = !common::zahlfeldverlassen(
+                                            feld, textsave,
+                                            [](float a) -> int16_t { return a > 1 ? 0 : 4; });
+                                        if (!cancel) färben(feld, false);
+                                    },
+                                .keyPress = enterschlucken,
+                                .keyUp =
+                                    [this](int& taste, int) {
+                                        change = true;
+                                        if (taste == 13 || taste == 40)
+                                            fokus(findControl("InfoCommand6"));
+                                    },
+                            });
     }
     for (int j = 0; j < 5; ++j) {
         QListWidget* liste = WstListe(j);
@@ -375,32 +447,40 @@ void Regeln::nebeneingabenereignisse() {
         });
     }
     connectEvents(findControl("ASchieneOP"), {.click = [this] { ASchieneOP_Click(); }});
-    connectEvents(findControl("schienemittragend"), {.click = [this] { schienemittragend_Click(); }});
+    connectEvents(findControl("schienemittragend"),
+                  {.click = [this] { schienemittragend_Click(); }});
     // Every choice on the page is an edit, so that it is not left behind unsaved.
     for (auto [name, index] : {std::pair{"Ogurtnahtregel", -1}, std::pair{"Ogurtsnahtregel", -1},
                                std::pair{"ugurtnahtregel", -1}, std::pair{"ugurtsnahtregel", -1},
-                               std::pair{"ComboUGR", -1}, std::pair{"ComboOGR", -1}, std::pair{"Combo1", 4},
-                               std::pair{"Combo1", 5}})
-        connectEvents(findControl(name, index), {.click = [this] { if (!einleszustand) change = true; }});
+                               std::pair{"ComboUGR", -1}, std::pair{"ComboOGR", -1},
+                               std::pair{"Combo1", 4}, std::pair{"Combo1", 5}})
+        connectEvents(findControl(name, index), {.click = [this] {
+                          if (!einleszustand) change = true;
+                      }});
     for (auto [name, nummer] : {std::pair{"InfoCommand2", 50}, std::pair{"InfoCommand3", 51},
                                 std::pair{"InfoCommand4", 40}, std::pair{"Infocommand5", 49},
                                 std::pair{"InfoCommand6", 53}}) {
-        connectEvents(findControl(name), {.click = [this, n = nummer] { meldung(static_cast<int16_t>(n)); }});
+        connectEvents(findControl(name),
+                      {.click = [this, n = nummer] { meldung(static_cast<int16_t>(n)); }});
     }
     connectEvents(findControl("Infocommand7"), {.click = [this] {
-        if (qtyp < 30 || qtyp > 200) meldung(70);
-        else if (qtyp > 30 && qtyp < 200) meldung(71);
-    }});
+                      if (qtyp < 30 || qtyp > 200)
+                          meldung(70);
+                      else if (qtyp > 30 && qtyp < 200)
+                          meldung(71);
+                  }});
 }
 
 void Regeln::steifennummerieren(int k) {
     QListWidget* liste = StList(k);
     std::vector<Steifeneintrag> einträge;
     for (int i = 0; i < liste->count(); ++i)
-        einträge.push_back({liste->item(i)->text().toStdString(), liste->item(i)->checkState() == Qt::Checked});
+        einträge.push_back(
+            {liste->item(i)->text().toStdString(), liste->item(i)->checkState() == Qt::Checked});
     rules::steifennummerieren(einträge);
     liste->setEnabled(false);
-    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setText(QString::fromStdString(einträge[i].text));
+    for (int i = 0; i < liste->count(); ++i)
+        liste->item(i)->setText(QString::fromStdString(einträge[i].text));
     liste->setEnabled(true);
     liste->clearSelection();
 }
@@ -521,7 +601,8 @@ void Regeln::querschnittslistefüllen(Familie f) {
     const fs::path datei = pathtext / ("Combo." + Oberflächensprache);
     core::SeqReader leser(datei);
     if (!leser.isOpen()) {
-        platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!", platform::vbCritical);
+        platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!",
+                                   platform::vbCritical);
         return;
     }
     klicksperre = true;
@@ -530,7 +611,8 @@ void Regeln::querschnittslistefüllen(Familie f) {
     int16_t liste = 0, code = 0;
     std::string eintrag;
     while (leser.readInt16(liste) && leser.readInt16(code) && leser.readField(eintrag)) {
-        if (liste == 1 && angeboten(f, code)) Querschnitt->addItem(QString::fromStdString(eintrag), code);
+        if (liste == 1 && angeboten(f, code))
+            Querschnitt->addItem(QString::fromStdString(eintrag), code);
     }
     klicksperre = true;
     Querschnitt->setCurrentIndex(-1);

@@ -288,7 +288,8 @@ std::string normalisiere(std::string_view text, bool großbuchstaben) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             // ä, ö, ü (UTF-8 C3 A4, B6, BC) as Ä, Ö, Ü: a variable such as "ÜS" typed small.
             const auto folge = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-            if (static_cast<unsigned char>(c) == 0xC3 && (folge == 0xA4 || folge == 0xB6 || folge == 0xBC)) {
+            if (static_cast<unsigned char>(c) == 0xC3 &&
+                (folge == 0xA4 || folge == 0xB6 || folge == 0xBC)) {
                 ergebnis += c;
                 ergebnis += static_cast<char>(folge - 0x20);
                 ++i;

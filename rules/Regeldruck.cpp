@@ -76,7 +76,8 @@ void umbrechetext(std::string& text, int breite, std::string& rest) {
         letzteszeichenschieben(text, rest);
         if (text.empty()) {
             text.swap(rest);
-            while (!text.empty() && a().TextWidth(text) > breite) letzteszeichenschieben(text, rest);
+            while (!text.empty() && a().TextWidth(text) > breite)
+                letzteszeichenschieben(text, rest);
             break;
         }
     }
@@ -114,13 +115,14 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     a().Print();
 
     const std::optional<std::vector<float>> blechdicken = leseblechdicken(pathdbmaterial);
-    const QLineEdit* regeln[] = {BreitenRegel(0), Dickenregel(0), BreitenRegel(1),
-                                 Dickenregel(1), BreitenRegel(2), Dickenregel(2)};
+    const QLineEdit* regeln[] = {BreitenRegel(0), Dickenregel(0),  BreitenRegel(1),
+                                 Dickenregel(1),  BreitenRegel(2), Dickenregel(2)};
     for (int k = 0; k < 6; ++k) {
         a().setFontSize(12);
         a().Print(std::string(regelvariablen()[k].name) + " [mm]:");
         const std::string regel = regeln[k]->text().toStdString();
-        const Regelwerte werte = k % 2 == 0 ? ermittlebreitenwerte(regel) : ermittledickenwerte(regel, blechdicken);
+        const Regelwerte werte =
+            k % 2 == 0 ? ermittlebreitenwerte(regel) : ermittledickenwerte(regel, blechdicken);
         meldungen(werte.meldungen);
         std::string zeile;
         for (float w : werte.werte) zeile += (zeile.empty() ? "" : "; ") + common::zahlAlsText(w);
@@ -133,7 +135,9 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         } while (!zeile.empty());
     }
 
-    const auto feld = [this](const char* name, int index = -1) { return text(findControl(name, index)); };
+    const auto feld = [this](const char* name, int index = -1) {
+        return text(findControl(name, index));
+    };
     if (mitHProfil(code)) a().Print(pt(28) + " " + feld("Combo1", 4) + feld("Combo1", 5));
     const std::string biegung = feld("Zwischenbiegung");
     const bool keinebiegung = biegung.empty() || biegung == "0";
@@ -148,10 +152,11 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
             a().Print(pt(24) + (abstand.empty() ? "0" : kommastattpunkt(abstand)) + " [mm]");
         }
     }
-    const auto wertzeile = [this](float xtext, float xzahl, int index, const std::string& bezeichnung,
-                                  const std::string& zeichen, const std::string& einheit) {
-        common::druckewertmittext(xzahl, xtext, 3, common::textzuzahl(Festwert(index)->text()), bezeichnung,
-                                  zeichen, einheit);
+    const auto wertzeile = [this](float xtext, float xzahl, int index,
+                                  const std::string& bezeichnung, const std::string& zeichen,
+                                  const std::string& einheit) {
+        common::druckewertmittext(xzahl, xtext, 3, common::textzuzahl(Festwert(index)->text()),
+                                  bezeichnung, zeichen, einheit);
     };
     const auto nebeneinander = [](double y, double x) {
         a().setCurrentY(y);
@@ -170,7 +175,8 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         const bool mittragend = control<QCheckBox>("schienemittragend")->isChecked();
         a().Print(mittragend ? pt(18) : pt(19));
         const std::string anteil = Festwert(11)->text().toStdString();
-        if (!mittragend && !anteil.empty() && anteil != "0") a().Print(pt(25) + "  " + anteil + "  [%]");
+        if (!mittragend && !anteil.empty() && anteil != "0")
+            a().Print(pt(25) + "  " + anteil + "  [%]");
     }
     if (code > 200) {
         const double y0 = a().CurrentY();
@@ -179,8 +185,8 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         nebeneinander(y0, 72);
         wertzeile(86, 103, 14, pt(17) + "2", "=", "  [mm];");
     }
-    const auto zeile = [&](int index, const std::string& bezeichnung, const std::string& zeichen, float xzeichen,
-                           const std::string& einheit) {
+    const auto zeile = [&](int index, const std::string& bezeichnung, const std::string& zeichen,
+                           float xzeichen, const std::string& einheit) {
         a().setCurrentX(0);
         wertzeile(xzeichen, 85, index, bezeichnung, zeichen, einheit);
     };
@@ -201,7 +207,8 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         if (gewählt.empty()) continue;
         std::string kopf = feld("Wstlabel", i) + "  " + feld("Wstlabel", i + 5);
         if (i == 0 && code < 10) kopf += "    ( = > 15 mm:  " + feld("ComboUGR") + " )";
-        if (i == 1 && winkelkatze && code < 200) kopf += "    ( = > 15 mm:  " + feld("ComboOGR") + " )";
+        if (i == 1 && winkelkatze && code < 200)
+            kopf += "    ( = > 15 mm:  " + feld("ComboOGR") + " )";
         a().Print(kopf);
         einträgenebeneinander(gewählt, 5);
     }
@@ -214,10 +221,12 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     };
     const std::string unten = nahtart("ugurtsnahtregel", "ugurtnahtregel");
     const std::string oben = nahtart("Ogurtsnahtregel", "Ogurtnahtregel");
-    const auto naht = [&](const char* label, const std::string& gleich, int index, const std::string& ende) {
+    const auto naht = [&](const char* label, const std::string& gleich, int index,
+                          const std::string& ende) {
         a().Print(feld(label) + gleich + feld("AMassG", index) + ende);
     };
-    const std::string schweißgut = pt(26) + "  " + Festwert(16)->text().toStdString() + " [N/mm**2]";
+    const std::string schweißgut =
+        pt(26) + "  " + Festwert(16)->text().toStdString() + " [N/mm**2]";
     if (code < 10) {
         naht("NahtLabel1", " =  ", 0, " [mm]; " + unten);
         naht("NahtLabel2", " =  ", 1, " [mm] ");
@@ -249,7 +258,8 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         einträgenebeneinander(angekreuzt(StList(i)), 50);
     }
 
-    const std::vector<std::string> anweisungen = zerlegeabhängigkeitsregel(Abhängigkeitsregel()->text().toStdString());
+    const std::vector<std::string> anweisungen =
+        zerlegeabhängigkeitsregel(Abhängigkeitsregel()->text().toStdString());
     if (!anweisungen.empty()) {
         a().Print();
         a().Print(pt(2));

@@ -1,8 +1,9 @@
 #pragma once
 // Small helpers of the rules editor's pages over their controls.
-#include "common/Systemformat.h"
 #include <string>
 #include <vector>
+
+#include "common/Systemformat.h"
 
 class QListWidget;
 class QWidget;

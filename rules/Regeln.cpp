@@ -59,7 +59,8 @@ void setzetext(QWidget* feld, const std::string& inhalt) {
 std::vector<std::string> angekreuzt(const QListWidget* liste) {
     std::vector<std::string> namen;
     for (int i = 0; i < liste->count(); ++i)
-        if (liste->item(i)->checkState() == Qt::Checked) namen.push_back(liste->item(i)->text().toStdString());
+        if (liste->item(i)->checkState() == Qt::Checked)
+            namen.push_back(liste->item(i)->text().toStdString());
     return namen;
 }
 
@@ -90,20 +91,24 @@ Regeln::~Regeln() = default;
 void Regeln::steuerelementeanlegen() {
     for (const auto& [index, caption, links] :
          {std::tuple{0, "Quer", 0}, std::tuple{4, "Ermüd", 1605}, std::tuple{9, "Save", 11760}}) {
-        QWidget* taste = addControl({ControlKind::CommandButton, "tastenreihe", "", caption,
-                                     links, 0, knopfbreite, knopfhöhe, index});
+        QWidget* taste = addControl({ControlKind::CommandButton, "tastenreihe", "", caption, links,
+                                     0, knopfbreite, knopfhöhe, index});
         connectEvents(taste, {.click = [this, i = index] { tastenreihe_Click(i); }});
     }
     addControls({
         {ControlKind::Label, "tastedown", "", "tastedown", 0, 0, knopfbreite, knopfhöhe},
         {ControlKind::BorderlessFrame, "Frame_Bauform", "", "", 3400, 0, 7800, knopfhöhe},
         {ControlKind::Label, "Kranlabel", "Frame_Bauform", "Krantyp", 0, 60, 1200, 300},
-        {ControlKind::OptionButton, "Kranoption1", "Frame_Bauform", "Eintr", 1300, 30, 1800, 300, 1},
-        {ControlKind::OptionButton, "Kranoption1", "Frame_Bauform", "Zweitr", 3300, 30, 1800, 300, 2},
-        {ControlKind::OptionButton, "Kranoption1", "Frame_Bauform", "Wkatz", 5300, 30, 1800, 300, 3},
+        {ControlKind::OptionButton, "Kranoption1", "Frame_Bauform", "Eintr", 1300, 30, 1800, 300,
+         1},
+        {ControlKind::OptionButton, "Kranoption1", "Frame_Bauform", "Zweitr", 3300, 30, 1800, 300,
+         2},
+        {ControlKind::OptionButton, "Kranoption1", "Frame_Bauform", "Wkatz", 5300, 30, 1800, 300,
+         3},
         {ControlKind::BorderlessFrame, "Übernahmeframe", "", "", 0, 10450, 13335, 600},
         {ControlKind::CommandButton, "Verwerfen", "Übernahmeframe", "Verwurf", 1200, 60, 2055, 495},
-        {ControlKind::CommandButton, "Übernehmen", "Übernahmeframe", "Übernahme", 4500, 60, 3100, 495},
+        {ControlKind::CommandButton, "Übernehmen", "Übernahmeframe", "Übernahme", 4500, 60, 3100,
+         495},
         {ControlKind::Label, "Datum", "", "Date", 10000, 10480, 3300, 270},
         {ControlKind::Label, "namebearbeiter", "", "Bearbeiter", 10000, 10780, 3300, 270},
         {ControlKind::BorderlessFrame, "Querschnittsframe", "", "", 0, 480, 13335, 9900},
@@ -119,8 +124,8 @@ void Regeln::steuerelementeanlegen() {
     Datum = control<QLabel>("Datum");
     namebearbeiter = control<QLabel>("namebearbeiter");
     Prinzip = control<platform::PictureBox>("Prinzip");
-    for (const char* name : {"Frame_Bauform", "Übernahmeframe", "Querschnittsframe",
-                             "Frame_Ermüdung", "Prinzip"})
+    for (const char* name :
+         {"Frame_Bauform", "Übernahmeframe", "Querschnittsframe", "Frame_Ermüdung", "Prinzip"})
         findControl(name)->hide();
     for (int k = 1; k <= 3; ++k)
         connectEvents(Kranoption1(k), {.click = [this, k] { Kranoption1_Click(k); }});
@@ -178,10 +183,12 @@ void Regeln::breitbildanpassen() {
     if (!breitbild) return;
     common::verbreitere1600(this);
     setFormSize(formWidth() + 1600, formHeight());
-    for (const char* name : {"Prinzip", "Syntaxframe", "Datum", "namebearbeiter", "Frame_Zusatzregeln"})
+    for (const char* name :
+         {"Prinzip", "Syntaxframe", "Datum", "namebearbeiter", "Frame_Zusatzregeln"})
         common::verschiebe1600(findControl(name));
     common::verschiebe1600(tastenreihe(9));
-    for (const char* name : {"Querschnittsframe", "QuRegelFrame1", "Frame_Ermüdung", "Übernahmeframe"})
+    for (const char* name :
+         {"Querschnittsframe", "QuRegelFrame1", "Frame_Ermüdung", "Übernahmeframe"})
         common::verbreitere1600(findControl(name));
 }
 
@@ -213,7 +220,8 @@ void Regeln::sprachdateienlesen() {
 }
 
 bool Regeln::regelordnersperren() {
-    for (auto [sperre, ordner] : {std::pair{&sperreET_, &pathdbregelnET}, std::pair{&sperreZT_, &pathdbregelnZT}}) {
+    for (auto [sperre, ordner] :
+         {std::pair{&sperreET_, &pathdbregelnET}, std::pair{&sperreZT_, &pathdbregelnZT}}) {
         const fs::path pfad = *ordner / "handle.tmp";
         const bool vorhanden = fs::exists(pfad);
         *sperre = std::make_unique<platform::FileLock>(pfad);
@@ -330,7 +338,7 @@ void Regeln::Kranoption1_Click(int k) {
         return;
     }
     const Familie f = static_cast<Familie>(k);
-    pathdbregeln = f == Familie::Eintr ? pathdbregelnET
+    pathdbregeln = f == Familie::Eintr    ? pathdbregelnET
                    : f == Familie::Zweitr ? pathdbregelnZT
                                           : pathdbregelnWK;
     if (tastenindex == 4) {
@@ -352,7 +360,8 @@ void Regeln::Übernehmen_Click() {
         std::array<std::string, 3> sm;
         for (int i = 1; i <= 3; ++i) sm[i - 1] = SmWert(i)->text().toStdString();
         // A table that could not be written keeps the page open with its edits.
-        if (!schreibeNahtdaten(nahtdatenpfad(pathdbregeln), Bearbeiter, heute(), ermüdungsspeicher, sm)) {
+        if (!schreibeNahtdaten(nahtdatenpfad(pathdbregeln), Bearbeiter, heute(), ermüdungsspeicher,
+                               sm)) {
             meldung(990);
             return;
         }

@@ -39,7 +39,7 @@ class Regeln : public platform::Form,
                public common::Fragefenster,
                public common::Eingabefenster {
     Q_OBJECT
-public:
+  public:
     Regeln();
     ~Regeln() override;
 
@@ -121,12 +121,12 @@ public:
     // The printout of a rule set on the current output object.
     void regelsatzausgabe(int16_t code, bool winkelkatze);
 
-protected:
+  protected:
     bool queryUnload(int unloadMode) override;
     void formUnload(bool& cancel) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     // Spine.
     void steuerelementeanlegen();
     void querschnittsseiteanlegen();

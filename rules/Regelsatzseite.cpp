@@ -46,20 +46,45 @@ void Regeln::seitevorbereiten() {
     const std::string nahtog2 = text(findControl("Nahtlabel22"));
     letztewstliste = rules::letztewstliste(qtyp);
     zeigen({{"Festwert", 16}, {"Nahtlabel4", -1}, {"Nahtlabel5", -1}, {"NahtLabel1", -1}}, true);
-    zeigen({{"UUlabel", -1}, {"Festwert", 12}, {"Schienenlabel", 3}, {"Festwert", 13}, {"Schienenlabel", 4},
+    zeigen({{"UUlabel", -1},
+            {"Festwert", 12},
+            {"Schienenlabel", 3},
+            {"Festwert", 13},
+            {"Schienenlabel", 4},
             {"Festwert", 14}},
            qtyp > 200);
     zeigen({{"Nahtabstlabel", 1}, {"Festwert", 11}}, false);
     if (qtyp < 10) {
-        zeigen({{"Festwert", 0}, {"ComboUGR", -1}, {"Infocommand5", -1}, {"Schottlabel", 3}, {"Festwert", 7},
-                {"ugurtsnahtregel", -1}, {"ugurtnahtregel", -1}, {"alfaLabel", -1}, {"grdlabel", -1},
+        zeigen({{"Festwert", 0},
+                {"ComboUGR", -1},
+                {"Infocommand5", -1},
+                {"Schottlabel", 3},
+                {"Festwert", 7},
+                {"ugurtsnahtregel", -1},
+                {"ugurtnahtregel", -1},
+                {"alfaLabel", -1},
+                {"grdlabel", -1},
                 {"InfoCommand2", -1}},
                true);
-        zeigen({{"Quersteife", -1}, {"quersteifenabstand", -1}, {"Frame_Schiene", -1}, {"AMassG", 2},
-                {"Nahtlabel3", -1}, {"Ogurtsnahtregel", -1}, {"Ogurtnahtregel", -1}, {"InfoCommand4", -1},
-                {"ComboOGR", -1}, {"WstListe", 2}, {"WstListe", 3}, {"Wstlabel", 2}, {"Wstlabel", 3},
-                {"Wstlabel", 7}, {"Wstlabel", 8}, {"Zwblabel", -1}, {"Zwischenbiegung", -1},
-                {"zwlabel1", -1}, {"Infocommand7", -1}},
+        zeigen({{"Quersteife", -1},
+                {"quersteifenabstand", -1},
+                {"Frame_Schiene", -1},
+                {"AMassG", 2},
+                {"Nahtlabel3", -1},
+                {"Ogurtsnahtregel", -1},
+                {"Ogurtnahtregel", -1},
+                {"InfoCommand4", -1},
+                {"ComboOGR", -1},
+                {"WstListe", 2},
+                {"WstListe", 3},
+                {"Wstlabel", 2},
+                {"Wstlabel", 3},
+                {"Wstlabel", 7},
+                {"Wstlabel", 8},
+                {"Zwblabel", -1},
+                {"Zwischenbiegung", -1},
+                {"zwlabel1", -1},
+                {"Infocommand7", -1}},
                false);
         beschriften("Dickenlabel", 2, "TS:");
         beschriften("Bulabel", 0, "BU");
@@ -70,12 +95,22 @@ void Regeln::seitevorbereiten() {
         beschriften("Syntaxregeln", 6, "AS=BU-100-2*TS");
         Festwert(4)->setText(QStringLiteral("10"));
     } else if (qtyp < 200) {
-        zeigen({{"Frame_Schiene", -1}, {"Ogurtsnahtregel", -1}, {"Ogurtnahtregel", -1}, {"WstListe", 2},
-                {"Wstlabel", 2}, {"Wstlabel", 7}, {"Zwblabel", -1}, {"Zwischenbiegung", -1},
+        zeigen({{"Frame_Schiene", -1},
+                {"Ogurtsnahtregel", -1},
+                {"Ogurtnahtregel", -1},
+                {"WstListe", 2},
+                {"Wstlabel", 2},
+                {"Wstlabel", 7},
+                {"Zwblabel", -1},
+                {"Zwischenbiegung", -1},
                 {"Infocommand7", -1}},
                true);
-        zeigen({{"ComboUGR", -1}, {"Infocommand5", -1}, {"ugurtsnahtregel", -1}, {"ugurtnahtregel", -1},
-                {"InfoCommand4", -1}, {"ComboOGR", -1}},
+        zeigen({{"ComboUGR", -1},
+                {"Infocommand5", -1},
+                {"ugurtsnahtregel", -1},
+                {"ugurtnahtregel", -1},
+                {"InfoCommand4", -1},
+                {"ComboOGR", -1}},
                false);
         zeigen({{"Festwert", 0}, {"alfaLabel", -1}, {"grdlabel", -1}, {"InfoCommand2", -1}},
                !wkatz && !mitHProfil(qtyp));
@@ -87,7 +122,11 @@ void Regeln::seitevorbereiten() {
         beschriften("NahtLabel2", -1, nahtog1);
         Festwert(4)->setText(QStringLiteral("50"));
         const bool zweistege = zweistegig(qtyp);
-        zeigen({{"AMassG", 2}, {"Nahtlabel3", -1}, {"zwlabel1", -1}, {"WstListe", 3}, {"Wstlabel", 3},
+        zeigen({{"AMassG", 2},
+                {"Nahtlabel3", -1},
+                {"zwlabel1", -1},
+                {"WstListe", 3},
+                {"Wstlabel", 3},
                 {"Wstlabel", 8}},
                zweistege);
         zeigen({{"Quersteife", -1}, {"quersteifenabstand", -1}}, !zweistege);
@@ -107,14 +146,37 @@ void Regeln::seitevorbereiten() {
             control<QLineEdit>("Zwischenbiegung")->setText(QStringLiteral("0"));
         }
     } else {
-        zeigen({{"Frame_Schiene", -1}, {"Frame_Zusatzregeln", -1}, {"zwlabel1", -1}, {"Infocommand7", -1},
-                {"AMassG", 2}, {"Nahtlabel3", -1}, {"WstListe", 2}, {"WstListe", 3}, {"Wstlabel", 2},
-                {"Wstlabel", 3}, {"Wstlabel", 7}, {"Wstlabel", 8}, {"Zwblabel", -1}, {"Zwischenbiegung", -1}},
+        zeigen({{"Frame_Schiene", -1},
+                {"Frame_Zusatzregeln", -1},
+                {"zwlabel1", -1},
+                {"Infocommand7", -1},
+                {"AMassG", 2},
+                {"Nahtlabel3", -1},
+                {"WstListe", 2},
+                {"WstListe", 3},
+                {"Wstlabel", 2},
+                {"Wstlabel", 3},
+                {"Wstlabel", 7},
+                {"Wstlabel", 8},
+                {"Zwblabel", -1},
+                {"Zwischenbiegung", -1}},
                true);
-        zeigen({{"quersteifenabstand", -1}, {"Quersteife", -1}, {"alfaLabel", -1}, {"grdlabel", -1},
-                {"InfoCommand2", -1}, {"Festwert", 0}, {"ComboUGR", -1}, {"Infocommand5", -1},
-                {"Schottlabel", 3}, {"Festwert", 7}, {"ugurtsnahtregel", -1}, {"ugurtnahtregel", -1},
-                {"InfoCommand4", -1}, {"ComboOGR", -1}, {"NahtLabel1", -1}, {"Ogurtnahtregel", -1},
+        zeigen({{"quersteifenabstand", -1},
+                {"Quersteife", -1},
+                {"alfaLabel", -1},
+                {"grdlabel", -1},
+                {"InfoCommand2", -1},
+                {"Festwert", 0},
+                {"ComboUGR", -1},
+                {"Infocommand5", -1},
+                {"Schottlabel", 3},
+                {"Festwert", 7},
+                {"ugurtsnahtregel", -1},
+                {"ugurtnahtregel", -1},
+                {"InfoCommand4", -1},
+                {"ComboOGR", -1},
+                {"NahtLabel1", -1},
+                {"Ogurtnahtregel", -1},
                 {"Ogurtsnahtregel", -1}},
                false);
         beschriften("Dickenlabel", 2, "TSi:");
@@ -132,7 +194,12 @@ void Regeln::seitevorbereiten() {
         Festwert(12)->setText(QStringLiteral("50"));
     }
     const bool hprofil = mitHProfil(qtyp);
-    zeigen({{"HProflabel", -1}, {"Combo1", 4}, {"Combo1", 5}, {"Wstlabel", 4}, {"Wstlabel", 9}, {"WstListe", 4}},
+    zeigen({{"HProflabel", -1},
+            {"Combo1", 4},
+            {"Combo1", 5},
+            {"Wstlabel", 4},
+            {"Wstlabel", 9},
+            {"WstListe", 4}},
            hprofil);
     Festwert(16)->setText(QStringLiteral("235"));
     steifenzeigen();
@@ -272,13 +339,16 @@ bool Regeln::seiteprüfen() {
         fokus(feld);
         return false;
     };
-    const auto caption = [this](const char* name, int index = -1) { return text(findControl(name, index)); };
-    std::vector<QWidget*> pflicht{BreitenRegel(0), Dickenregel(0), Dickenregel(1), BreitenRegel(2),
-                                  Dickenregel(2), Abhängigkeitsregel()};
+    const auto caption = [this](const char* name, int index = -1) {
+        return text(findControl(name, index));
+    };
+    std::vector<QWidget*> pflicht{BreitenRegel(0), Dickenregel(0), Dickenregel(1),
+                                  BreitenRegel(2), Dickenregel(2), Abhängigkeitsregel()};
     const auto amass = [this](int i) { return findControl("AMassG", i); };
     if (qtyp < 200) pflicht.insert(pflicht.end(), {amass(0), amass(1)});
     if (familiegewählt(Familie::Zweitr) && qtyp >= 10 && qtyp <= 29) pflicht.push_back(amass(2));
-    if (qtyp > 200 || (qtyp > 110 && qtyp < 120)) pflicht.insert(pflicht.end(), {amass(1), amass(2)});
+    if (qtyp > 200 || (qtyp > 110 && qtyp < 120))
+        pflicht.insert(pflicht.end(), {amass(1), amass(2)});
     for (QWidget* feld : pflicht) {
         if (text(feld).empty()) {
             meldung(23);
@@ -301,7 +371,9 @@ bool Regeln::seiteprüfen() {
         if (!(common::textzuzahl(STwert(i)->text()) > 1)) return zusatz(2, name, STwert(i));
         if (anzahlangekreuzt(StList(i)) == 0) return zusatz(2, name);
     }
-    const auto größerals = [this](int i, float grenze) { return common::textzuzahl(Festwert(i)->text()) > grenze; };
+    const auto größerals = [this](int i, float grenze) {
+        return common::textzuzahl(Festwert(i)->text()) > grenze;
+    };
     if (!größerals(16, 1)) return zusatz(2, caption("Nahtlabel4"), Festwert(16));
     if (!familiegewählt(Familie::Eintr)) {
         std::vector<int> schiene{9, 10};
@@ -309,17 +381,20 @@ bool Regeln::seiteprüfen() {
         for (int i : schiene)
             if (!größerals(i, 1)) return zusatz(2, caption("Schienenlabel", 0), Festwert(i));
     }
-    if (!familiegewählt(Familie::Zweitr) && qtyp < 200 && !größerals(7, 1)) return zusatz(2, "HK", Festwert(7));
+    if (!familiegewählt(Familie::Zweitr) && qtyp < 200 && !größerals(7, 1))
+        return zusatz(2, "HK", Festwert(7));
     if (!größerals(4, 1)) return zusatz(2, "UO", Festwert(4));
     if (qtyp > 200 && !größerals(12, 1)) return zusatz(2, "UU", Festwert(12));
     if (mitHProfil(qtyp)) {
         for (int i : {4, 5})
-            if (text(findControl("Combo1", i)).empty()) return zusatz(2, caption("HProflabel"), findControl("Combo1", i));
+            if (text(findControl("Combo1", i)).empty())
+                return zusatz(2, caption("HProflabel"), findControl("Combo1", i));
     }
     for (int i : {1, 2, 3, 8})
         if (!größerals(i, 0)) return zusatz(2, caption("Ziellabel", 0), Festwert(i));
     const std::string regel = Abhängigkeitsregel()->text().toStdString();
-    for (const Prüfung& p : {prüfezuweisungen(regel, qtyp), prüfesteifenregel(regel, steifenauswahl())}) {
+    for (const Prüfung& p :
+         {prüfezuweisungen(regel, qtyp), prüfesteifenregel(regel, steifenauswahl())}) {
         meldungen(p.meldungen);
         if (!p.ok) return false;
     }
@@ -327,8 +402,8 @@ bool Regeln::seiteprüfen() {
 }
 
 void Regeln::regelfelderleeren() {
-    for (QLineEdit* feld : {BreitenRegel(0), Dickenregel(0), Dickenregel(1), BreitenRegel(2), Dickenregel(2),
-                            Abhängigkeitsregel()})
+    for (QLineEdit* feld : {BreitenRegel(0), Dickenregel(0), Dickenregel(1), BreitenRegel(2),
+                            Dickenregel(2), Abhängigkeitsregel()})
         feld->clear();
     Festwert(0)->setText(QStringLiteral("0"));
     Festwert(4)->setText(qtyp < 10 ? QStringLiteral("10") : QStringLiteral("50"));
@@ -356,41 +431,50 @@ void Regeln::regelboxereignisse() {
                 return {Dickenregel(i), Dickenregel(i), i == 0 ? box : Dickenregel(davor),
                         i == 0 ? box : Dickenregel(davor), Dickenregel(i)};
             QWidget* nächstes = i < 2 ? static_cast<QWidget*>(BreitenRegel(i + 1)) : abhängig;
-            if (box == Dickenregel(i)) return {nächstes, nächstes, BreitenRegel(i), BreitenRegel(i), nächstes};
+            if (box == Dickenregel(i))
+                return {nächstes, nächstes, BreitenRegel(i), BreitenRegel(i), nächstes};
         }
         return {abhängig, abhängig, abhängig, Dickenregel(2), abhängig};
     };
     for (int i = 0; i < 3; ++i) {
-        for (auto [box, art] : {std::pair{BreitenRegel(i), Regelart::Breite}, std::pair{Dickenregel(i), Regelart::Dicke}}) {
+        for (auto [box, art] : {std::pair{BreitenRegel(i), Regelart::Breite},
+                                std::pair{Dickenregel(i), Regelart::Dicke}}) {
             const Nachbarn n = nachbarn(box);
-            connectEvents(box, {
-                .gotFocus = [this, box] {
-                    färben(box, true);
-                    textsave = box->text().toStdString();
-                },
-                .validate = [this, box, art](bool& cancel) { cancel = !regelboxprüfen(box, art); },
-                .keyPress = schlucken,
-                .keyUp = [this, box, art, n](int& taste, int) {
-                    if (taste == 13 && !regelboxprüfen(box, art)) return;
-                    keyupop(change, taste, box, n.weiter, n.re, n.li, n.auf, n.ab);
-                },
-            });
+            connectEvents(
+                box, {
+                         .gotFocus =
+                             [this, box] {
+                                 färben(box, true);
+                                 textsave = box->text().toStdString();
+                             },
+                         .validate = [this, box,
+                                      art](bool& cancel) { cancel = !regelboxprüfen(box, art); },
+                         .keyPress = schlucken,
+                         .keyUp =
+                             [this, box, art, n](int& taste, int) {
+                                 if (taste == 13 && !regelboxprüfen(box, art)) return;
+                                 keyupop(change, taste, box, n.weiter, n.re, n.li, n.auf, n.ab);
+                             },
+                     });
         }
     }
     const Nachbarn n = nachbarn(abhängig);
-    connectEvents(abhängig, {
-        .gotFocus = [abhängig] { färben(abhängig, true); },
-        .lostFocus = [this, abhängig] {
-            färben(abhängig, false);
-            textsave = abhängig->text().toStdString();
-        },
-        .validate = [this](bool& cancel) { cancel = !abhängigkeitsregelprüfen(); },
-        .keyPress = schlucken,
-        .keyUp = [this, abhängig, n](int& taste, int) {
-            if (taste == 13 && !abhängigkeitsregelprüfen()) return;
-            keyupop(change, taste, abhängig, n.weiter, n.re, n.li, n.auf, n.ab);
-        },
-    });
+    connectEvents(abhängig,
+                  {
+                      .gotFocus = [abhängig] { färben(abhängig, true); },
+                      .lostFocus =
+                          [this, abhängig] {
+                              färben(abhängig, false);
+                              textsave = abhängig->text().toStdString();
+                          },
+                      .validate = [this](bool& cancel) { cancel = !abhängigkeitsregelprüfen(); },
+                      .keyPress = schlucken,
+                      .keyUp =
+                          [this, abhängig, n](int& taste, int) {
+                              if (taste == 13 && !abhängigkeitsregelprüfen()) return;
+                              keyupop(change, taste, abhängig, n.weiter, n.re, n.li, n.auf, n.ab);
+                          },
+                  });
 }
 
 bool Regeln::regelboxprüfen(QLineEdit* box, Regelart art) {
@@ -439,8 +523,10 @@ void Regeln::validate(bool& Cancel, QWidget* selbst) {
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        if (eingabe == BreitenRegel(i)->text().toStdString()) return prüfen({prüfebereichsregel(eingabe, Regelart::Breite)});
-        if (eingabe == Dickenregel(i)->text().toStdString()) return prüfen({prüfebereichsregel(eingabe, Regelart::Dicke)});
+        if (eingabe == BreitenRegel(i)->text().toStdString())
+            return prüfen({prüfebereichsregel(eingabe, Regelart::Breite)});
+        if (eingabe == Dickenregel(i)->text().toStdString())
+            return prüfen({prüfebereichsregel(eingabe, Regelart::Dicke)});
     }
 }
 

@@ -165,7 +165,8 @@ std::vector<std::string> zerlegeabhängigkeitsregel(std::string_view regel) {
             const std::string anweisung = anweisungab(text, stelle);
             anhängen(anweisung);
             text.erase(stelle, anweisung.size());
-            if (stelle < text.size() && text[stelle] == ',' && stelle > 0 && text[stelle - 1] == ',')
+            if (stelle < text.size() && text[stelle] == ',' && stelle > 0 &&
+                text[stelle - 1] == ',')
                 text.erase(stelle, 1);
         }
     }

@@ -85,7 +85,7 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
             bogen(xc + hk * S + r, y0 + T * k + r, r, viertel, halbkreis);
         }
         if (bericht || untenBögen) {
-            const float versatz = bericht                      ? (untergurt ? 0.5f : 0.3f)
+            const float versatz = bericht                       ? (untergurt ? 0.5f : 0.3f)
                                   : v.zweiträger || v.einträger ? 0
                                                                 : 0.3f;
             bogen(xc - hk * SU - ru - versatz, y0 + (hw + T) * k - ru, ru, dreiviertel, 0);

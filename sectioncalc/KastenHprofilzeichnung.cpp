@@ -10,9 +10,8 @@ namespace torvel::sectioncalc {
 
 using namespace rahmen;
 
-void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,
-                                const Steifenflags& flags)
-{
+void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, float& unten,
+                                float code, const Steifenflags& flags) {
     const int K = static_cast<int>(code);
     const Eingaben e = lies(bild, flags, Schienenart::Keine, true);
     const float alpha = zahl(bild.felder.abmessung[14]);
@@ -39,7 +38,8 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
         if (alpha != 0) {
             for (float seite : {1.0f, -1.0f}) {
                 linie(x0 + seite * Wt * s / 2, y0 + e.TO * s, -seite * HSv * tana * s, HSv * s);
-                linie(x0 + seite * (Wt * s / 2 + TS * s), y0 + e.TO * s, -seite * HSv * tana * s, HSv * s);
+                linie(x0 + seite * (Wt * s / 2 + TS * s), y0 + e.TO * s, -seite * HSv * tana * s,
+                      HSv * s);
             }
         } else {
             box(x0 + e.AS * s / 2 + TS * s, y0 + e.TO * s, -TS * s, HSv * s);
@@ -80,29 +80,32 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
         const float yKopf = y0 + e.TO * s;
         punkt(x0 + e.BU * s / 2 + 0.5f, yB, 3, 0, 1, x0 + e.BU * s / 2 + 4, yB - 2);
         text(x0 - maxB * s / 2 - 10.5f, yB - 2, "P5");
-        punkt(x0 + (e.AS + TS) * s / 2, yW - 0.5f, 3, -3, 2, x0 + (e.AS / 2 + TS) * s + 4.5f, yW - 5.5f);
-        punkt(x0 - (e.AS + TS) * s / 2, yW - 0.5f, -3, -3, 6, x0 - (e.AS / 2 + TS) * s - 6.5f, yW - 5.5f);
+        punkt(x0 + (e.AS + TS) * s / 2, yW - 0.5f, 3, -3, 2, x0 + (e.AS / 2 + TS) * s + 4.5f,
+              yW - 5.5f);
+        punkt(x0 - (e.AS + TS) * s / 2, yW - 0.5f, -3, -3, 6, x0 - (e.AS / 2 + TS) * s - 6.5f,
+              yW - 5.5f);
         if (nachInnen) {
             linie(x0 + (Wt + TS) * s / 2, yKopf + 0.5f, -3, 3);
             textbis(x0 + (Wt / 2 + TS) * s - 2.5f, yKopf + 1.8f, "P3");
-            punkt(x0 - (Wt + TS) * s / 2, yKopf + 0.5f, 3, 3, 7, x0 - (Wt / 2 + TS) * s + 2.5f, yKopf + 1.8f);
+            punkt(x0 - (Wt + TS) * s / 2, yKopf + 0.5f, 3, 3, 7, x0 - (Wt / 2 + TS) * s + 2.5f,
+                  yKopf + 1.8f);
         } else {
-            punkt(x0 + (Wt + TS) * s / 2, yKopf + 0.5f, 3, 3, 3, x0 + (Wt / 2 + TS) * s + 4.5f, yKopf + 1.8f);
-            punkt(x0 - (Wt + TS) * s / 2, yKopf + 0.5f, -3, 3, 7, x0 - (Wt / 2 + TS) * s - 6.5f, yKopf + 1.8f);
+            punkt(x0 + (Wt + TS) * s / 2, yKopf + 0.5f, 3, 3, 3, x0 + (Wt / 2 + TS) * s + 4.5f,
+                  yKopf + 1.8f);
+            punkt(x0 - (Wt + TS) * s / 2, yKopf + 0.5f, -3, 3, 7, x0 - (Wt / 2 + TS) * s - 6.5f,
+                  yKopf + 1.8f);
         }
         const float lang = e.BO > e.BU ? 3 : (e.BU - e.BO) * s / 2 + 3;
         punkt(x0 + e.BO * s / 2 + 0.5f, y0, lang, 0, 4, x0 + maxB * s / 2 + 4, y0 - 2);
         text(x0 - maxB * s / 2 - 10.5f, y0 - 2, "P8");
 
         for (int k = 1; k <= 5; ++k) {
-            if (!e.art[k])
-                continue;
+            if (!e.art[k]) continue;
             if (k == 5) {
                 schrift(8);
                 linie(x0, y0, 2, -2);
                 const int nummer = K == 56 ? 9 : K == 53 ? 11 : K == 55 ? 13 : 0;
-                if (nummer > 0)
-                    text(x0 + 2, y0 - 4, "P" + std::to_string(nummer));
+                if (nummer > 0) text(x0 + 2, y0 - 4, "P" + std::to_string(nummer));
                 schrift(6);
                 const std::string größe = steifeneinzeilig(e, 5);
                 text(x0 - textbreite(größe) / 2, y0 + (e.TO + e.L1[5]) * s, größe);
@@ -113,13 +116,14 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
             kastensteifenpunkt(e, s, x0, k, yk(k), dk(k), TS, TS);
             const bool obere = k <= 2;
             const float yvon = obere ? y0 + e.TO * s : yk(k - 2);
-            const float wert = obere ? (100 - e.pos[k]) / 100 * HSv : (e.pos[k - 2] - e.pos[k]) / 100 * HSv;
+            const float wert =
+                obere ? (100 - e.pos[k]) / 100 * HSv : (e.pos[k - 2] - e.pos[k]) / 100 * HSv;
             if (alpha == 0) {
-                common::zeichnemaßwert(rechts ? x0 + e.AS * s / 2 - 3 : x0 - e.AS * s / 2 + 3, yvon, wert, s, 2);
+                common::zeichnemaßwert(rechts ? x0 + e.AS * s / 2 - 3 : x0 - e.AS * s / 2 + 3, yvon,
+                                       wert, s, 2);
             } else if (rechts) {
                 const float xo = x0 + maxB * s / 2 + 1;
-                if (obere)
-                    linie(xo + 1, y0 + e.TO * s, x0 + e.BO * s / 2 - xo - 1, 0);
+                if (obere) linie(xo + 1, y0 + e.TO * s, x0 + e.BO * s / 2 - xo - 1, 0);
                 const float xsteg = x0 + Wt * s / 2 - HSv * tana * (100 - e.pos[k]) / 100 * s;
                 linie(xo + 1, yk(k), xsteg - xo - 1, 0);
                 common::zeichnemaßwert(xo, yvon, wert, s, 2);
@@ -130,9 +134,9 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
         }
         const int fußnummer = K == 51 ? 9 : K == 56 ? 10 : (K >= 52 && K <= 55) ? K - 41 : 0;
         linie(x0, yB - e.TU * s, -3, -3);
-        if (fußnummer > 0)
-            text(x0 - 6, yB - e.TU * s - 6, "P" + std::to_string(fußnummer));
-        common::zeichneachsenkreuz(x0 + bild.ys * s, y0 + (e.TO + HSv + H - e.TU / 2 - bild.zs) * s, bild.apsi);
+        if (fußnummer > 0) text(x0 - 6, yB - e.TU * s - 6, "P" + std::to_string(fußnummer));
+        common::zeichneachsenkreuz(x0 + bild.ys * s, y0 + (e.TO + HSv + H - e.TU / 2 - bild.zs) * s,
+                                   bild.apsi);
     });
 }
 

@@ -178,8 +178,9 @@ void schienentext(const Kasten& k) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc, y0 = k.y0;
     const bool überSteg = k.qb > 10 && k.qb < 30;
-    const bool zeichnen =
-        k.einträger ? überSteg : k.seite ? überSteg || (k.qb > 30 && k.qb < 40) : k.qb > 10;
+    const bool zeichnen = k.einträger ? überSteg
+                          : k.seite   ? überSteg || (k.qb > 30 && k.qb < 40)
+                                      : k.qb > 10;
     if (!zeichnen) return;
     const bool namentlich = q.ASchieneT != "A-Sch" && !(k.seite && k.qb > 30);
     const std::string text = namentlich ? q.ASchieneT : zahltext(q.bsch) + "x" + zahltext(q.hosch);

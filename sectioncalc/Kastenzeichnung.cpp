@@ -10,8 +10,8 @@ namespace torvel::sectioncalc {
 
 using namespace rahmen;
 
-void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unten, float code, const Steifenflags& flags)
-{
+void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,
+                         const Steifenflags& flags) {
     const int ganzcode = static_cast<int>(code);
     const bool halb = ganzcode >= 111 && ganzcode <= 119;
     const int K = halb ? ganzcode - 100 : ganzcode;
@@ -29,8 +29,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
         const float s = maßstab(std::max(BOs, e.BU), Hs);
         const float x0 = 135;
         const bool rechteckschiene = K > 30;
-        if (K > 10)
-            start += e.SH * s + 5;
+        if (K > 10) start += e.SH * s + 5;
         const float y0 = start;
         const float yb = y0 + (e.TO + Hs + e.TU) * s;
         unten = yb + 5;
@@ -55,8 +54,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
         } else {
             box(x0 + e.AS * s / 2 + e.TS1 * s, y0 + e.TO * s, -e.TS1 * s, Hs * s);
         }
-        if (e.TS2 == 0)
-            e.TS2 = e.TS1;
+        if (e.TS2 == 0) e.TS2 = e.TS1;
         if (alpha != 0) {
             linie(x0 - ASs * s / 2, y0 + e.TO * s, Hs * tana * s, Hs * s);
             linie(x0 - ASs * s / 2 - e.TS2 * s, y0 + e.TO * s, Hs * tana * s, Hs * s);
@@ -122,20 +120,23 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
         punkt(x0 + e.BU * s / 2 + 0.5f, yb, 3, 0, 1, x0 + e.BU * s / 2 + 4, yb - 2);
         text(x0 - breitest * s / 2 - 10.5f, yb - 2, "P5");
         punkt(xc, yFuß - 0.5f, 3, -3, 2, x0 + (e.AS / 2 + e.TS1) * s + 4.5f, yFuß - 5.5f);
-        punkt(x0 - (e.AS + e.TS2) * s / 2, yFuß - 0.5f, -3, -3, 6, x0 - (e.AS / 2 + e.TS2) * s - 6.5f, yFuß - 5.5f);
+        punkt(x0 - (e.AS + e.TS2) * s / 2, yFuß - 0.5f, -3, -3, 6,
+              x0 - (e.AS / 2 + e.TS2) * s - 6.5f, yFuß - 5.5f);
         if (nachInnen) {
             linie(x0 + (ASs + e.TS1) * s / 2, yKopf + 0.5f, -3, 3);
             textbis(x0 + (ASs / 2 + e.TS1) * s - 2.5f, yKopf + 1.8f, "P3");
-            punkt(x0 - (ASs + e.TS2) * s / 2, yKopf + 0.5f, 3, 3, 7, x0 - (ASs / 2 + e.TS2) * s + 2.5f, yKopf + 1.8f);
+            punkt(x0 - (ASs + e.TS2) * s / 2, yKopf + 0.5f, 3, 3, 7,
+                  x0 - (ASs / 2 + e.TS2) * s + 2.5f, yKopf + 1.8f);
         } else {
             if (halb)
-                punkt(x0 + (ASs + S) * s / 2, y0 + T * s + 0.5f, 3, 3, 3, x0 + (ASs / 2 + S) * s + 3.5f,
-                      y0 + T * s + 1.8f);
+                punkt(x0 + (ASs + S) * s / 2, y0 + T * s + 0.5f, 3, 3, 3,
+                      x0 + (ASs / 2 + S) * s + 3.5f, y0 + T * s + 1.8f);
             else
-                punkt(x0 + (ASs + e.TS1) * s / 2, yKopf + 0.5f, 3, 3, 3, x0 + (ASs / 2 + e.TS1) * s + 4.5f,
-                      yKopf + 1.8f);
+                punkt(x0 + (ASs + e.TS1) * s / 2, yKopf + 0.5f, 3, 3, 3,
+                      x0 + (ASs / 2 + e.TS1) * s + 4.5f, yKopf + 1.8f);
             const float yP3 = halb ? y0 + T * s + 1.8f : yKopf + 1.8f;
-            punkt(x0 - (ASs + e.TS2) * s / 2, yKopf + 0.5f, -3, 3, 7, x0 - (ASs / 2 + e.TS2) * s - 6.5f, yP3);
+            punkt(x0 - (ASs + e.TS2) * s / 2, yKopf + 0.5f, -3, 3, 7,
+                  x0 - (ASs / 2 + e.TS2) * s - 6.5f, yP3);
         }
         if (halb) {
             const float xr = xc + B * s / 2;
@@ -154,17 +155,26 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
 
         // Stiffeners: points, position dimensions, sizes.
         for (int k = 1; k <= 5; ++k) {
-            if (!e.art[k])
-                continue;
+            if (!e.art[k]) continue;
             if (k == 5) {
                 schrift(8);
                 linie(x0, y0, 2, K < 30 ? -2 : 2);
                 int nummer = 0;
                 switch (K) {
-                case 6: case 36: nummer = 9; break;
-                case 3: case 37: nummer = 11; break;
-                case 5: case 39: nummer = 13; break;
-                default: nummer = K >= 16 && K <= 19 ? K - 6 : 0;
+                    case 6:
+                    case 36:
+                        nummer = 9;
+                        break;
+                    case 3:
+                    case 37:
+                        nummer = 11;
+                        break;
+                    case 5:
+                    case 39:
+                        nummer = 13;
+                        break;
+                    default:
+                        nummer = K >= 16 && K <= 19 ? K - 6 : 0;
                 }
                 if (nummer > 0) {
                     if (K < 30)
@@ -182,15 +192,18 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             kastensteifenpunkt(e, s, x0, k, yk(k), dk(k), e.TS1, e.TS2);
             const bool obere = k <= 2;
             const float yvon = obere ? y0 + e.TO * s : yk(k - 2);
-            const float wert = obere ? (100 - e.pos[k]) / 100 * e.HS : (e.pos[k - 2] - e.pos[k]) / 100 * e.HS;
+            const float wert =
+                obere ? (100 - e.pos[k]) / 100 * e.HS : (e.pos[k - 2] - e.pos[k]) / 100 * e.HS;
             if (alpha == 0) {
-                common::zeichnemaßwert(steg1 ? x0 + ASs * s / 2 - 3 : x0 - ASs * s / 2 + 3, yvon, wert, s, 2);
+                common::zeichnemaßwert(steg1 ? x0 + ASs * s / 2 - 3 : x0 - ASs * s / 2 + 3, yvon,
+                                       wert, s, 2);
             } else if (steg1 || K > 9) {
                 const float seite = steg1 ? 1.0f : -1.0f;
                 const float xo = x0 + seite * (breitest * s / 2 + 1);
                 if (obere)
                     linie(xo + seite, y0 + e.TO * s, x0 + seite * BOs * s / 2 - xo - seite, 0);
-                const float xsteg = x0 + seite * (ASs * s / 2 - e.HS * tana * (100 - e.pos[k]) / 100 * s);
+                const float xsteg =
+                    x0 + seite * (ASs * s / 2 - e.HS * tana * (100 - e.pos[k]) / 100 * s);
                 linie(xo + seite, yk(k), xsteg - xo - seite, 0);
                 common::zeichnemaßwert(xo, yvon, wert, s, 2);
             }
@@ -198,7 +211,8 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             if (steg1)
                 steifengröße(e, k, x0 + e.AS * s / 2 + dk(k) - e.L1[k] * s - 0.5f, yk(k) - 1, true);
             else if (K > 9)
-                steifengröße(e, k, x0 - e.AS * s / 2 - dk(k) + e.L1[k] * s + 0.5f, yk(k) - 1, false);
+                steifengröße(e, k, x0 - e.AS * s / 2 - dk(k) + e.L1[k] * s + 0.5f, yk(k) - 1,
+                             false);
         }
         if (K == 31 || K == 33 || K == 35) {
             schrift(8);
@@ -211,7 +225,8 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             const float xj = x0 + (e.AS - B) * s / 2;
             punkt(xj, y0 + e.TO * s, -2.5f, 2.5f, n + 10, xj - 2.5f, y0 + e.TO * s + 2.5f);
         }
-        common::zeichneachsenkreuz(x0 + bild.ys * s, y0 + (e.TO + e.HS + e.TU / 2 - bild.zs) * s, bild.apsi);
+        common::zeichneachsenkreuz(x0 + bild.ys * s, y0 + (e.TO + e.HS + e.TU / 2 - bild.zs) * s,
+                                   bild.apsi);
     });
 }
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-
 #include <cmath>
 #include <set>
 
@@ -19,6 +18,7 @@
 #include "common/Handover.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Motorlauf.h"
 #include "common/Systemformat.h"
 #include "common/form5.h"
 #include "core/Checked.h"
@@ -30,7 +30,6 @@
 #include "platform/Drawing.h"
 #include "platform/FieldColour.h"
 #include "platform/PictureBox.h"
-#include "common/Motorlauf.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
 #include "sectioncalc/Tabellen.h"
@@ -51,54 +50,75 @@ void oben(QWidget* w, int twips) { Control(w).setTop(twips); }
 bool zwischen(int wert, int unten, int oben) { return wert > unten && wert < oben; }
 
 // Stiffener rows of the symmetric families (codes below 10, 31 to 39, 51 to 58).
-std::array<bool, 5> kastenzeilen(int code)
-{
+std::array<bool, 5> kastenzeilen(int code) {
     switch (code) {
-    case 2: case 33: case 52: return {true, false, false, false, false};
-    case 3: case 37: case 53: return {true, false, false, false, true};
-    case 4: case 35: case 54: return {true, false, true, false, false};
-    case 5: case 39: case 55: return {true, false, true, false, true};
-    case 6: case 36: case 56: return {false, false, false, false, true};
-    default: return {true, true, true, true, true};
+        case 2:
+        case 33:
+        case 52:
+            return {true, false, false, false, false};
+        case 3:
+        case 37:
+        case 53:
+            return {true, false, false, false, true};
+        case 4:
+        case 35:
+        case 54:
+            return {true, false, true, false, false};
+        case 5:
+        case 39:
+        case 55:
+            return {true, false, true, false, true};
+        case 6:
+        case 36:
+        case 56:
+            return {false, false, false, false, true};
+        default:
+            return {true, true, true, true, true};
     }
 }
 
 // Stiffener rows by the last digit of the code.
-std::array<bool, 5> ziffernzeilen(int code)
-{
-    if (code >= 20 && code <= 29)
-        return {true, true, true, true, true};
+std::array<bool, 5> ziffernzeilen(int code) {
+    if (code >= 20 && code <= 29) return {true, true, true, true, true};
     switch (code % 10) {
-    case 1: return {false, false, false, false, false};
-    case 2: return {true, false, false, false, false};
-    case 3: return {true, true, false, false, false};
-    case 4: return {true, true, true, false, false};
-    case 5: return {true, true, true, true, false};
-    case 6: return {true, false, false, false, true};
-    case 7: return {true, true, false, false, true};
-    case 8: return {true, true, true, false, true};
-    default: return {true, true, true, true, true};
+        case 1:
+            return {false, false, false, false, false};
+        case 2:
+            return {true, false, false, false, false};
+        case 3:
+            return {true, true, false, false, false};
+        case 4:
+            return {true, true, true, false, false};
+        case 5:
+            return {true, true, true, true, false};
+        case 6:
+            return {true, false, false, false, true};
+        case 7:
+            return {true, true, false, false, true};
+        case 8:
+            return {true, true, true, false, true};
+        default:
+            return {true, true, true, true, true};
     }
 }
 
 // Focus targets of the profile fields: Enter, up, down, left, right.
 constexpr std::array<std::array<int, 5>, 12> hwertziele = {{{1, 0, 1, 0, 1},
-                                                             {2, 0, 2, 0, 2},
-                                                             {3, 1, 3, 1, 3},
-                                                             {4, 2, 4, 2, 4},
-                                                             {4, 3, 4, 3, 4},
-                                                             {6, 4, 6, 4, 6},
-                                                             {6, 4, 6, 5, 6},
-                                                             {7, 11, 7, 4, 7},
-                                                             {9, 8, 9, 0, 9},
-                                                             {10, 8, 10, 1, 10},
-                                                             {11, 9, 11, 2, 11},
-                                                             {7, 10, 7, 3, 11}}};
+                                                            {2, 0, 2, 0, 2},
+                                                            {3, 1, 3, 1, 3},
+                                                            {4, 2, 4, 2, 4},
+                                                            {4, 3, 4, 3, 4},
+                                                            {6, 4, 6, 4, 6},
+                                                            {6, 4, 6, 5, 6},
+                                                            {7, 11, 7, 4, 7},
+                                                            {9, 8, 9, 0, 9},
+                                                            {10, 8, 10, 1, 10},
+                                                            {11, 9, 11, 2, 11},
+                                                            {7, 10, 7, 3, 11}}};
 
 }  // namespace
 
-NurQuerschnitt::NurQuerschnitt()
-{
+NurQuerschnitt::NurQuerschnitt() {
     setObjectName(QStringLiteral("NurQuerschnitt"));
     setCaption("Nur Querschnitte");
     setFormSize(13605, 11115);
@@ -106,79 +126,113 @@ NurQuerschnitt::NurQuerschnitt()
     ereignisseverbinden();
 }
 
-void NurQuerschnitt::steuerelementeanlegen()
-{
-    static const char* familien[] = {"ohne Schiene", "über Steg", "Mitte Obergurt", "H-Prof.",
-                                     "Winkelkatzprof", "ohne Schiene+H", "H1/2", "2-Zell"};
+void NurQuerschnitt::steuerelementeanlegen() {
+    static const char* familien[] = {"ohne Schiene", "über Steg",      "Mitte Obergurt",
+                                     "H-Prof.",      "Winkelkatzprof", "ohne Schiene+H",
+                                     "H1/2",         "2-Zell"};
     static const int breiten[] = {1500, 1200, 1650, 1100, 1750, 1850, 1000, 1400};
     for (int i = 0, links = 120; i < 8; links += breiten[i], ++i)
-        addControl({ControlKind::OptionButton, "Option1", "", familien[i], links, 120, breiten[i] - 20, 375, i});
+        addControl({ControlKind::OptionButton, "Option1", "", familien[i], links, 120,
+                    breiten[i] - 20, 375, i});
     addControls({
         {ControlKind::CommandButton, "tastenreihe", "", "Save", 11880, 100, 1500, 420, 9},
         {ControlKind::Label, "Label1", "", "Querschnittsform", 120, 600, 2000, 300},
         {ControlKind::DropDownList, "Querschnitt", "", "", 2200, 560, 6800, 375},
         {ControlKind::Frame, "Querschnittsframe", "", "", 120, 1050, 13330, 9100},
         // Plates.
-        {ControlKind::BorderlessFrame, "Querschnittsdatenframe1", "Querschnittsframe", "", 120, 240, 9400, 4500},
-        {ControlKind::Label, "Längenlabel", "Querschnittsdatenframe1", "Längen (mm)", 120, 0, 2000, 300},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Obergurtbreite", 120, 400, 1900, 300, 0},
+        {ControlKind::BorderlessFrame, "Querschnittsdatenframe1", "Querschnittsframe", "", 120, 240,
+         9400, 4500},
+        {ControlKind::Label, "Längenlabel", "Querschnittsdatenframe1", "Längen (mm)", 120, 0, 2000,
+         300},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Obergurtbreite", 120,
+         400, 1900, 300, 0},
         {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 2040, 360, 1000, 345, 0},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Obergurtdicke", 3300, 400, 1900, 300, 1},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Obergurtdicke", 3300,
+         400, 1900, 300, 1},
         {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 5220, 360, 1000, 345, 1},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Untergurtbreite", 120, 1000, 1900, 300, 2},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Untergurtbreite", 120,
+         1000, 1900, 300, 2},
         {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 2040, 960, 1000, 345, 2},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Untergurtdicke", 3300, 1000, 1900, 300, 3},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Untergurtdicke", 3300,
+         1000, 1900, 300, 3},
         {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 5220, 960, 1000, 345, 3},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegwinkel", 120, 1600, 1900, 300, 14},
-        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "0", 2040, 1560, 1000, 345, 14},
-        {ControlKind::Label, "Werkstofflabel", "Querschnittsdatenframe1", "(grd)", 3100, 1600, 700, 300, 4},
-        {ControlKind::CommandButton, "InfoCommand2", "Querschnittsdatenframe1", "?", 3850, 1560, 345, 345},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Steghöhe2", 6400, 1600, 1500, 300, 13},
-        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 8000, 1560, 1000, 345, 13},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Steghöhe", 120, 2760, 1900, 300, 4},
-        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 2040, 2760, 1000, 345, 4},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke", 3300, 2760, 1900, 300, 5},
-        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 5220, 2760, 1000, 345, 5},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke 2", 6400, 2760, 1500, 300, 6},
-        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 8000, 2760, 1000, 345, 6},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke 0", 3300, 2200, 1900, 300, 17},
-        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke", 3300, 2200, 1900, 300, 18},
-        {ControlKind::Label, "StegLabel4", "Querschnittsdatenframe1", "Steg unter Schiene", 5160, 3160, 2400, 300},
-        {ControlKind::Label, "StegLabel5", "Querschnittsdatenframe1", "Abweichend", 7600, 3160, 1600, 300},
-        {ControlKind::Frame, "Zell2_Frame", "Querschnittsdatenframe1", "2. Zelle", 120, 3520, 9150, 900},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegwinkel", 120, 1600,
+         1900, 300, 14},
+        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "0", 2040, 1560, 1000, 345,
+         14},
+        {ControlKind::Label, "Werkstofflabel", "Querschnittsdatenframe1", "(grd)", 3100, 1600, 700,
+         300, 4},
+        {ControlKind::CommandButton, "InfoCommand2", "Querschnittsdatenframe1", "?", 3850, 1560,
+         345, 345},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Steghöhe2", 6400, 1600,
+         1500, 300, 13},
+        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 8000, 1560, 1000, 345,
+         13},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Steghöhe", 120, 2760,
+         1900, 300, 4},
+        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 2040, 2760, 1000, 345,
+         4},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke", 3300, 2760,
+         1900, 300, 5},
+        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 5220, 2760, 1000, 345,
+         5},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke 2", 6400,
+         2760, 1500, 300, 6},
+        {ControlKind::TextBox, "Abmessung", "Querschnittsdatenframe1", "", 8000, 2760, 1000, 345,
+         6},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke 0", 3300,
+         2200, 1900, 300, 17},
+        {ControlKind::Label, "Abmessungslabel", "Querschnittsdatenframe1", "Stegdicke", 3300, 2200,
+         1900, 300, 18},
+        {ControlKind::Label, "StegLabel4", "Querschnittsdatenframe1", "Steg unter Schiene", 5160,
+         3160, 2400, 300},
+        {ControlKind::Label, "StegLabel5", "Querschnittsdatenframe1", "Abweichend", 7600, 3160,
+         1600, 300},
+        {ControlKind::Frame, "Zell2_Frame", "Querschnittsdatenframe1", "2. Zelle", 120, 3520, 9150,
+         900},
     });
     static const char* zelle2[] = {"BO3:", "TO3:", "HS3:", "TS3:", "AS3:"};
     for (int i = 0; i < 5; ++i) {
-        addControl({ControlKind::Label, "Abmessungslabel", "Zell2_Frame", zelle2[i], 120 + i * 1800, 400, 650, 300, 20 + i});
-        addControl({ControlKind::TextBox, "Abmessung", "Zell2_Frame", "", 780 + i * 1800, 360, 900, 345, 20 + i});
+        addControl({ControlKind::Label, "Abmessungslabel", "Zell2_Frame", zelle2[i], 120 + i * 1800,
+                    400, 650, 300, 20 + i});
+        addControl({ControlKind::TextBox, "Abmessung", "Zell2_Frame", "", 780 + i * 1800, 360, 900,
+                    345, 20 + i});
     }
     addControls({
         // Bulkhead and profile under the web.
         {ControlKind::BorderlessFrame, "Stegframe", "Querschnittsframe", "", 120, 4800, 9400, 600},
-        {ControlKind::Label, "Abmessungslabel", "Stegframe", "Schottbreite unten", 120, 160, 2300, 300, 7},
-        {ControlKind::Label, "Abmessungslabel", "Stegframe", "Schottbreite oben", 120, 160, 2300, 300, 8},
+        {ControlKind::Label, "Abmessungslabel", "Stegframe", "Schottbreite unten", 120, 160, 2300,
+         300, 7},
+        {ControlKind::Label, "Abmessungslabel", "Stegframe", "Schottbreite oben", 120, 160, 2300,
+         300, 8},
         {ControlKind::TextBox, "Abmessung", "Stegframe", "", 2500, 120, 1000, 345, 7},
         {ControlKind::Label, "Abmessungslabel", "Stegframe", "H-Prof.", 4200, 160, 1000, 300, 19},
         {ControlKind::DropDownList, "Combo1", "Stegframe", "", 5300, 120, 1100, 345, 2},
         {ControlKind::DropDownList, "Combo1", "Stegframe", "", 6500, 120, 1100, 345, 3},
         // Rail.
-        {ControlKind::BorderlessFrame, "Schienenframe", "Querschnittsframe", "", 120, 5450, 9400, 1000},
-        {ControlKind::CheckBox, "Schienemittragend", "Schienenframe", "Schiene mittragend", 120, 120, 2700, 345},
+        {ControlKind::BorderlessFrame, "Schienenframe", "Querschnittsframe", "", 120, 5450, 9400,
+         1000},
+        {ControlKind::CheckBox, "Schienemittragend", "Schienenframe", "Schiene mittragend", 120,
+         120, 2700, 345},
         {ControlKind::DropDownList, "ASchiene", "Schienenframe", "", 2900, 120, 1100, 345},
-        {ControlKind::Label, "Abmessungslabel", "Schienenframe", "Schhöhe", 4200, 160, 1200, 300, 10},
+        {ControlKind::Label, "Abmessungslabel", "Schienenframe", "Schhöhe", 4200, 160, 1200, 300,
+         10},
         {ControlKind::TextBox, "Abmessung", "Schienenframe", "", 5450, 120, 1000, 345, 10},
-        {ControlKind::Label, "Abmessungslabel", "Schienenframe", "Schbreite", 6700, 160, 1200, 300, 11},
+        {ControlKind::Label, "Abmessungslabel", "Schienenframe", "Schbreite", 6700, 160, 1200, 300,
+         11},
         {ControlKind::TextBox, "Abmessung", "Schienenframe", "", 7950, 120, 1000, 345, 11},
         {ControlKind::Label, "Abmessungslabel", "Schienenframe", "Höhe2", 4200, 600, 1200, 300, 15},
         {ControlKind::TextBox, "Abmessung", "Schienenframe", "", 5450, 560, 1000, 345, 15},
-        {ControlKind::Label, "Abmessungslabel", "Schienenframe", "Breite2", 6700, 600, 1200, 300, 16},
+        {ControlKind::Label, "Abmessungslabel", "Schienenframe", "Breite2", 6700, 600, 1200, 300,
+         16},
         {ControlKind::TextBox, "Abmessung", "Schienenframe", "", 7950, 560, 1000, 345, 16},
         // Stiffeners.
-        {ControlKind::Frame, "Steifenframe", "Querschnittsframe", "Beulsteifen", 120, 6500, 13000, 2500},
+        {ControlKind::Frame, "Steifenframe", "Querschnittsframe", "Beulsteifen", 120, 6500, 13000,
+         2500},
         {ControlKind::CommandButton, "InfoCommand3", "Steifenframe", "?", 12400, 240, 345, 345},
     });
-    static const char* titel[] = {"Steg unter Schiene", "Steg gegenüber", "Steg unter Schiene", "Steg gegenüber",
-                                  "Mitte OG"};
+    static const char* titel[] = {"Steg unter Schiene", "Steg gegenüber", "Steg unter Schiene",
+                                  "Steg gegenüber", "Mitte OG"};
     static const char* namen[] = {"St1: HB", "St2: HB", "St3: HB", "St4: HB", "St5:"};
     for (int r = 0; r < 5; ++r) {
         const int y = 300 + r * 420;
@@ -186,7 +240,8 @@ void NurQuerschnitt::steuerelementeanlegen()
             {ControlKind::Label, "Stegtext1", "Steifenframe", titel[r], 120, y + 40, 2300, 300, r},
             {ControlKind::Label, "Stegtext2", "Steifenframe", namen[r], 2500, y + 40, 1000, 300, r},
             {ControlKind::TextBox, "Stort", "Steifenframe", "", 3550, y, 800, 345, r},
-            {ControlKind::Label, "Stegtext3", "Steifenframe", r < 4 ? "%HS" : "%BO", 4400, y + 40, 600, 300, r},
+            {ControlKind::Label, "Stegtext3", "Steifenframe", r < 4 ? "%HS" : "%BO", 4400, y + 40,
+             600, 300, r},
             {ControlKind::Label, "Steiflabel1", "Steifenframe", "L1:", 5200, y + 40, 450, 300, r},
             {ControlKind::TextBox, "StLang1", "Steifenframe", "", 5700, y, 800, 345, r},
             {ControlKind::Label, "Steiflabel2", "Steifenframe", "L2:", 6700, y + 40, 450, 300, r},
@@ -197,8 +252,10 @@ void NurQuerschnitt::steuerelementeanlegen()
     }
     addControls({
         // Rolled profile of option 3.
-        {ControlKind::BorderlessFrame, "FrameHprofil", "Querschnittsframe", "", 120, 240, 9400, 4500},
-        {ControlKind::Label, "Bezeichnunglabel", "FrameHprofil", "Bezeichnung", 120, 160, 1500, 300},
+        {ControlKind::BorderlessFrame, "FrameHprofil", "Querschnittsframe", "", 120, 240, 9400,
+         4500},
+        {ControlKind::Label, "Bezeichnunglabel", "FrameHprofil", "Bezeichnung", 120, 160, 1500,
+         300},
         {ControlKind::TextBox, "Typ", "FrameHprofil", "", 1700, 120, 1700, 345},
         {ControlKind::DropDownList, "Combo1", "FrameHprofil", "", 3600, 120, 1100, 345, 0},
         {ControlKind::DropDownList, "Combo1", "FrameHprofil", "", 4800, 120, 1100, 345, 1},
@@ -215,13 +272,18 @@ void NurQuerschnitt::steuerelementeanlegen()
     });
     static const char* hnamen[] = {"H =", "B =", "S =", "T =", "R ="};
     for (int i = 0; i < 5; ++i) {
-        addControl({ControlKind::Label, "Hlabel", "FrameHprofil", hnamen[i], 120, 1140 + i * 450, 600, 300, i});
-        addControl({ControlKind::TextBox, "hwert", "FrameHprofil", "", 800, 1100 + i * 450, 1000, 345, i});
+        addControl({ControlKind::Label, "Hlabel", "FrameHprofil", hnamen[i], 120, 1140 + i * 450,
+                    600, 300, i});
+        addControl(
+            {ControlKind::TextBox, "hwert", "FrameHprofil", "", 800, 1100 + i * 450, 1000, 345, i});
     }
-    static const std::pair<int, const char*> unten[] = {{8, "HU ="}, {9, "BU ="}, {10, "SU ="}, {11, "TU ="}, {7, "RU ="}};
+    static const std::pair<int, const char*> unten[] = {
+        {8, "HU ="}, {9, "BU ="}, {10, "SU ="}, {11, "TU ="}, {7, "RU ="}};
     for (int i = 0; i < 5; ++i) {
-        addControl({ControlKind::Label, "Hlabel", "FrameUG", unten[i].second, 120, 300 + i * 380, 700, 300, unten[i].first});
-        addControl({ControlKind::TextBox, "hwert", "FrameUG", "", 900, 260 + i * 380, 1000, 345, unten[i].first});
+        addControl({ControlKind::Label, "Hlabel", "FrameUG", unten[i].second, 120, 300 + i * 380,
+                    700, 300, unten[i].first});
+        addControl({ControlKind::TextBox, "hwert", "FrameUG", "", 900, 260 + i * 380, 1000, 345,
+                    unten[i].first});
     }
     addControls({
         {ControlKind::PictureBox, "Picture1", "Querschnittsframe", "", 9400, 240, 3800, 3800},
@@ -238,31 +300,26 @@ void NurQuerschnitt::steuerelementeanlegen()
     Picture1 = control<platform::PictureBox>("Picture1");
     picturename = Picture1;
 
-    for (const std::string& schiene : schienentypen)
-        ASchiene->addItem(qs(schiene));
+    for (const std::string& schiene : schienentypen) ASchiene->addItem(qs(schiene));
     Combo1(0)->addItem(QString());
     Combo1(2)->addItem(QString());
     for (const std::string& serie : profilserien) {
         Combo1(0)->addItem(qs(serie));
-        if (serie != "IPE")
-            Combo1(2)->addItem(qs(serie));
+        if (serie != "IPE") Combo1(2)->addItem(qs(serie));
     }
     for (int k : {1, 3}) {
         Combo1(k)->addItem(QString());
-        for (const std::string& größe : hprofilgrößen)
-            Combo1(k)->addItem(qs(größe));
+        for (const std::string& größe : hprofilgrößen) Combo1(k)->addItem(qs(größe));
     }
     Combo1(4)->addItem(QStringLiteral(" "));
-    for (const std::string& größe : ipegrößen)
-        Combo1(4)->addItem(qs(größe));
-    for (int k : {0, 1, 2, 3, 4})
-        Combo1(k)->setCurrentIndex(-1);
+    for (const std::string& größe : ipegrößen) Combo1(4)->addItem(qs(größe));
+    for (int k : {0, 1, 2, 3, 4}) Combo1(k)->setCurrentIndex(-1);
 
-    for (const char* name : {"Querschnittsdatenframe1", "Stegframe", "Schienenframe", "Steifenframe", "FrameHprofil",
-                             "Frame_Hschiene", "FrameUG", "Zell2_Frame"})
+    for (const char* name :
+         {"Querschnittsdatenframe1", "Stegframe", "Schienenframe", "Steifenframe", "FrameHprofil",
+          "Frame_Hschiene", "FrameUG", "Zell2_Frame"})
         zeigen(findControl(name), false);
-    for (int i : {17, 18})
-        zeigen(Abmessungslabel(i), false);
+    for (int i : {17, 18}) zeigen(Abmessungslabel(i), false);
     zeigen(Abmessungslabel(8), false);
     zeigen(Combo1(4), false);
     zeigen(Picture1, false);
@@ -275,7 +332,9 @@ void NurQuerschnitt::steuerelementeanlegen()
 
 QRadioButton* NurQuerschnitt::Option1(int i) const { return control<QRadioButton>("Option1", i); }
 QLineEdit* NurQuerschnitt::Abmessung(int i) const { return control<QLineEdit>("Abmessung", i); }
-QLabel* NurQuerschnitt::Abmessungslabel(int i) const { return control<QLabel>("Abmessungslabel", i); }
+QLabel* NurQuerschnitt::Abmessungslabel(int i) const {
+    return control<QLabel>("Abmessungslabel", i);
+}
 QLineEdit* NurQuerschnitt::hwert(int i) const { return control<QLineEdit>("hwert", i); }
 QLineEdit* NurQuerschnitt::Stort(int i) const { return control<QLineEdit>("Stort", i); }
 QLineEdit* NurQuerschnitt::StLang1(int i) const { return control<QLineEdit>("StLang1", i); }
@@ -285,12 +344,13 @@ QComboBox* NurQuerschnitt::Combo1(int i) const { return control<QComboBox>("Comb
 
 // ---------------------------------------------------------------- events
 
-void NurQuerschnitt::feldereignisse(QLineEdit* feld, bool hellgelbFeld, std::function<bool()> prüfen,
-                                    std::function<void(bool&, int&)> tasten)
-{
+void NurQuerschnitt::feldereignisse(QLineEdit* feld, bool hellgelbFeld,
+                                    std::function<bool()> prüfen,
+                                    std::function<void(bool&, int&)> tasten) {
     connectEvents(feld, {.gotFocus =
                              [this, feld, hellgelbFeld] {
-                                 platform::setFieldColour(feld, hellgelbFeld ? platform::lightYellow : platform::yellow);
+                                 platform::setFieldColour(
+                                     feld, hellgelbFeld ? platform::lightYellow : platform::yellow);
                                  textsave = text(feld);
                              },
                          .lostFocus =
@@ -300,8 +360,7 @@ void NurQuerschnitt::feldereignisse(QLineEdit* feld, bool hellgelbFeld, std::fun
                              },
                          .keyPress =
                              [](int& keyAscii) {
-                                 if (keyAscii == 13)
-                                     keyAscii = 0;
+                                 if (keyAscii == 13) keyAscii = 0;
                              },
                          .keyUp =
                              [tasten](int& keyCode, int) {
@@ -310,44 +369,48 @@ void NurQuerschnitt::feldereignisse(QLineEdit* feld, bool hellgelbFeld, std::fun
                              }});
 }
 
-void NurQuerschnitt::ereignisseverbinden()
-{
+void NurQuerschnitt::ereignisseverbinden() {
     for (int i = 0; i < 8; ++i)
-        connectEvents(Option1(i), {.click = [this, i] { Option1_Click(i); },
-                                   .mouseUp = [this, i](int, int, double, double) { Option1_MouseUp(i); }});
+        connectEvents(Option1(i),
+                      {.click = [this, i] { Option1_Click(i); },
+                       .mouseUp = [this, i](int, int, double, double) { Option1_MouseUp(i); }});
     connectEvents(Querschnitt, {.click = [this] { Querschnitt_Click(); }});
-    connectEvents(control<QPushButton>("tastenreihe", 9), {.click = [this] { tastenreihe_Click(9); }});
+    connectEvents(control<QPushButton>("tastenreihe", 9),
+                  {.click = [this] { tastenreihe_Click(9); }});
     connectEvents(HschieneCheck, {.click = [this] { HschieneCheck_Click(); }});
     connectEvents(HUGCheck, {.click = [this] { HUGCheck_Click(); }});
     connectEvents(Schienemittragend, {.click = [this] { Schienemittragend_Click(); }});
     connectEvents(findControl("InfoCommand2"), {.click = [] { common::messageausgeben(12); }});
     connectEvents(findControl("InfoCommand3"), {.click = [] { common::messageausgeben(163); }});
-    connectEvents(Trägerergebnis, {.mouseUp = [this](int, int, double, double) { Trägerergebnis_MouseUp(); }});
+    connectEvents(Trägerergebnis,
+                  {.mouseUp = [this](int, int, double, double) { Trägerergebnis_MouseUp(); }});
     for (int k : {0, 1, 2, 3, 4})
         connectEvents(Combo1(k), {.click = [this, k] { Combo1_Click(k); }});
-    connectEvents(ASchiene, {.gotFocus = [this] { textsave = ASchiene->currentText().toStdString(); },
-                             .lostFocus =
-                                 [this] {
-                                     if (ASchiene->currentText().toStdString() != textsave) {
-                                         Abmessung(10)->clear();
-                                         Abmessung(11)->clear();
-                                     }
-                                 }});
+    connectEvents(ASchiene,
+                  {.gotFocus = [this] { textsave = ASchiene->currentText().toStdString(); },
+                   .lostFocus =
+                       [this] {
+                           if (ASchiene->currentText().toStdString() != textsave) {
+                               Abmessung(10)->clear();
+                               Abmessung(11)->clear();
+                           }
+                       }});
     connectEvents(Typ, {.gotFocus = [this] { platform::setFieldColour(Typ, platform::yellow); },
                         .lostFocus =
                             [this] {
                                 platform::resetFieldColour(Typ);
-                                if (!Typ->text().isEmpty())
-                                    zeigen(Trägerergebnis, true);
+                                if (!Typ->text().isEmpty()) zeigen(Trägerergebnis, true);
                             },
                         .mouseDown = [this](int, int, double, double) { Typ_MouseDown(); }});
 
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 20, 21, 22, 23, 24}) {
         QLineEdit* feld = Abmessung(i);
-        auto zulässig = i == 14 ? std::function<bool(float)>([](float v) { return std::fabs(v) <= 30; })
-                                : std::function<bool(float)>([](float v) { return v > 0; });
+        auto zulässig = i == 14
+                            ? std::function<bool(float)>([](float v) { return std::fabs(v) <= 30; })
+                            : std::function<bool(float)>([](float v) { return v > 0; });
         feldereignisse(
-            feld, true, [this, feld, zulässig, i] { return feldprüfen(feld, zulässig, i == 14 ? 13 : 4); },
+            feld, true,
+            [this, feld, zulässig, i] { return feldprüfen(feld, zulässig, i == 14 ? 13 : 4); },
             [this, i](bool& geändert, int& keyCode) { abmessungtasten(i, geändert, keyCode); });
     }
     for (int i = 0; i < 12; ++i) {
@@ -355,40 +418,42 @@ void NurQuerschnitt::ereignisseverbinden()
         auto zulässig = i == 4 ? std::function<bool(float)>([](float v) { return v >= 0; })
                                : std::function<bool(float)>([](float v) { return v > 0; });
         feldereignisse(
-            feld, false, [this, feld, zulässig, i] { return feldprüfen(feld, zulässig, i == 4 ? 5 : 4); },
+            feld, false,
+            [this, feld, zulässig, i] { return feldprüfen(feld, zulässig, i == 4 ? 5 : 4); },
             [this, i](bool& geändert, int& keyCode) { hwerttasten(i, geändert, keyCode); });
     }
     for (int r = 0; r < 5; ++r) {
-        const std::array<std::pair<QLineEdit*, std::pair<std::function<bool(float)>, int16_t>>, 4> felder = {{
-            {Stort(r), {[](float v) { return v > 2 && v < 98; }, 14}},
-            {StLang1(r), {[](float v) { return v >= 1; }, 4}},
-            {StLang2(r), {[](float v) { return v >= 0; }, 5}},
-            {StDick(r), {[](float v) { return v >= 1; }, 4}},
-        }};
+        const std::array<std::pair<QLineEdit*, std::pair<std::function<bool(float)>, int16_t>>, 4>
+            felder = {{
+                {Stort(r), {[](float v) { return v > 2 && v < 98; }, 14}},
+                {StLang1(r), {[](float v) { return v >= 1; }, 4}},
+                {StLang2(r), {[](float v) { return v >= 0; }, 5}},
+                {StDick(r), {[](float v) { return v >= 1; }, 4}},
+            }};
         for (int spalte = 0; spalte < 4; ++spalte) {
             QLineEdit* feld = felder[spalte].first;
             const auto prüfung = felder[spalte].second;
             feldereignisse(
-                feld, true, [this, feld, prüfung] { return feldprüfen(feld, prüfung.first, prüfung.second); },
-                [this, spalte, r](bool& geändert, int& keyCode) { steifentasten(spalte, r, geändert, keyCode); });
+                feld, true,
+                [this, feld, prüfung] { return feldprüfen(feld, prüfung.first, prüfung.second); },
+                [this, spalte, r](bool& geändert, int& keyCode) {
+                    steifentasten(spalte, r, geändert, keyCode);
+                });
         }
     }
 }
 
-bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float)>& zulässig, int16_t meldung)
-{
+bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float)>& zulässig,
+                                int16_t meldung) {
     platform::resetFieldColour(feld);
     std::string wert = text(feld);
-    if (wert.empty())
-        return true;
+    if (wert.empty()) return true;
     auto zurück = [&] {
         feld->setText(qs(textsave));
-        if (Control(feld).visible())
-            feld->setFocus();
+        if (Control(feld).visible()) feld->setFocus();
         return false;
     };
-    if (!common::zahlfeldprüfen(feld, textsave))
-        return zurück();
+    if (!common::zahlfeldprüfen(feld, textsave)) return zurück();
     if (!zulässig(core::textzuzahl(text(feld)))) {
         common::messageausgeben(meldung);
         return zurück();
@@ -396,49 +461,86 @@ bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float
     return true;
 }
 
-void NurQuerschnitt::abmessungtasten(int i, bool& geändert, int& keyCode)
-{
+void NurQuerschnitt::abmessungtasten(int i, bool& geändert, int& keyCode) {
     auto sichtbar = [&](int k) { return Control(Abmessung(k)).visible(); };
     std::array<int, 5> z{};  // Enter, up, down, left, right
     switch (i) {
-    case 0: z = {1, 0, 2, 0, 1}; break;
-    case 1: z = {2, 1, 3, 0, 1}; break;
-    case 2: z = {3, 0, 4, 2, 3}; break;
-    case 3: z = {4, 1, 5, 2, 3}; break;
-    case 4: z = {5, 2, 14, 4, 5}; break;
-    case 5:
-        z = sichtbar(13) ? std::array<int, 5>{13, 3, 13, 4, 5}
-            : sichtbar(6) ? std::array<int, 5>{6, 3, 5, 4, 6}
-                          : std::array<int, 5>{14, 3, 5, 4, 5};
-        break;
-    case 6: z = sichtbar(13) ? std::array<int, 5>{7, 6, 6, 13, 6} : std::array<int, 5>{14, 6, 6, 5, 6}; break;
-    case 7: z = {10, 14, 7, 7, 10}; break;
-    case 10: z = {11, 10, 10, 10, 11}; break;
-    case 11: z = sichtbar(15) ? std::array<int, 5>{15, 11, 11, 10, 15} : std::array<int, 5>{11, 11, 11, 10, 11}; break;
-    case 13: z = {6, 5, 13, 13, 6}; break;
-    case 14: z = {7, 4, 7, 14, 14}; break;
-    case 15: z = {16, 15, 11, 11, 16}; break;
-    case 16: z = {16, 16, 16, 15, 16}; break;
-    case 20: z = {21, 4, 7, 20, 21}; break;
-    case 21: z = {22, 21, 21, 20, 22}; break;
-    case 22: z = {23, 5, 22, 21, 23}; break;
-    case 23: z = {24, 23, 16, 22, 24}; break;
-    case 24: z = {7, 6, 24, 23, 24}; break;
-    default: return;
+        case 0:
+            z = {1, 0, 2, 0, 1};
+            break;
+        case 1:
+            z = {2, 1, 3, 0, 1};
+            break;
+        case 2:
+            z = {3, 0, 4, 2, 3};
+            break;
+        case 3:
+            z = {4, 1, 5, 2, 3};
+            break;
+        case 4:
+            z = {5, 2, 14, 4, 5};
+            break;
+        case 5:
+            z = sichtbar(13)  ? std::array<int, 5>{13, 3, 13, 4, 5}
+                : sichtbar(6) ? std::array<int, 5>{6, 3, 5, 4, 6}
+                              : std::array<int, 5>{14, 3, 5, 4, 5};
+            break;
+        case 6:
+            z = sichtbar(13) ? std::array<int, 5>{7, 6, 6, 13, 6}
+                             : std::array<int, 5>{14, 6, 6, 5, 6};
+            break;
+        case 7:
+            z = {10, 14, 7, 7, 10};
+            break;
+        case 10:
+            z = {11, 10, 10, 10, 11};
+            break;
+        case 11:
+            z = sichtbar(15) ? std::array<int, 5>{15, 11, 11, 10, 15}
+                             : std::array<int, 5>{11, 11, 11, 10, 11};
+            break;
+        case 13:
+            z = {6, 5, 13, 13, 6};
+            break;
+        case 14:
+            z = {7, 4, 7, 14, 14};
+            break;
+        case 15:
+            z = {16, 15, 11, 11, 16};
+            break;
+        case 16:
+            z = {16, 16, 16, 15, 16};
+            break;
+        case 20:
+            z = {21, 4, 7, 20, 21};
+            break;
+        case 21:
+            z = {22, 21, 21, 20, 22};
+            break;
+        case 22:
+            z = {23, 5, 22, 21, 23};
+            break;
+        case 23:
+            z = {24, 23, 16, 22, 24};
+            break;
+        case 24:
+            z = {7, 6, 24, 23, 24};
+            break;
+        default:
+            return;
     }
-    common::pfeiltastenfokus(geändert, keyCode, Abmessung(i), Abmessung(z[0]), Abmessung(z[4]), Abmessung(z[3]),
-                             Abmessung(z[1]), Abmessung(z[2]));
+    common::pfeiltastenfokus(geändert, keyCode, Abmessung(i), Abmessung(z[0]), Abmessung(z[4]),
+                             Abmessung(z[3]), Abmessung(z[1]), Abmessung(z[2]));
 }
 
-void NurQuerschnitt::hwerttasten(int i, bool& geändert, int& keyCode)
-{
+void NurQuerschnitt::hwerttasten(int i, bool& geändert, int& keyCode) {
     const auto& z = hwertziele[i];
-    common::pfeiltastenfokus(geändert, keyCode, hwert(i), hwert(z[0]), hwert(z[4]), hwert(z[3]), hwert(z[1]),
-                             hwert(z[2]));
+    common::pfeiltastenfokus(geändert, keyCode, hwert(i), hwert(z[0]), hwert(z[4]), hwert(z[3]),
+                             hwert(z[1]), hwert(z[2]));
 }
 
-void NurQuerschnitt::nachbarsteifen(int16_t& nächste, int16_t& vorige, int16_t zeile, const std::array<bool, 5>& sichtbar)
-{
+void NurQuerschnitt::nachbarsteifen(int16_t& nächste, int16_t& vorige, int16_t zeile,
+                                    const std::array<bool, 5>& sichtbar) {
     nächste = zeile;
     vorige = zeile;
     for (int i = zeile + 1; i <= 4; ++i)
@@ -453,23 +555,24 @@ void NurQuerschnitt::nachbarsteifen(int16_t& nächste, int16_t& vorige, int16_t 
         }
 }
 
-QWidget* NurQuerschnitt::steifenfeld(int spalte, int zeile) const
-{
+QWidget* NurQuerschnitt::steifenfeld(int spalte, int zeile) const {
     switch (spalte) {
-    case 0: return Stort(zeile);
-    case 1: return StLang1(zeile);
-    case 2: return StLang2(zeile);
-    default: return StDick(zeile);
+        case 0:
+            return Stort(zeile);
+        case 1:
+            return StLang1(zeile);
+        case 2:
+            return StLang2(zeile);
+        default:
+            return StDick(zeile);
     }
 }
 
 bool NurQuerschnitt::steifezeigen(int zeile) const { return Control(Stort(zeile)).visible(); }
 
-void NurQuerschnitt::steifentasten(int spalte, int r, bool& geändert, int& keyCode)
-{
+void NurQuerschnitt::steifentasten(int spalte, int r, bool& geändert, int& keyCode) {
     std::array<bool, 5> sichtbar{};
-    for (int i = 0; i < 5; ++i)
-        sichtbar[i] = steifezeigen(i);
+    for (int i = 0; i < 5; ++i) sichtbar[i] = steifezeigen(i);
     int16_t nächste = 0, vorige = 0;
     nachbarsteifen(nächste, vorige, static_cast<int16_t>(r), sichtbar);
     // The position of St5 is fixed and takes no focus.
@@ -478,14 +581,13 @@ void NurQuerschnitt::steifentasten(int spalte, int r, bool& geändert, int& keyC
     QWidget* rechts = spalte < 3 ? steifenfeld(spalte + 1, r) : hier;
     QWidget* links = spalte == 0 || (spalte == 1 && r == 4) ? hier : steifenfeld(spalte - 1, r);
     QWidget* enter = spalte < 3 ? steifenfeld(spalte + 1, r) : hier;
-    common::pfeiltastenfokus(geändert, keyCode, hier, enter, rechts, links, steifenfeld(spalte, vorige),
-                             steifenfeld(spalte, runter));
+    common::pfeiltastenfokus(geändert, keyCode, hier, enter, rechts, links,
+                             steifenfeld(spalte, vorige), steifenfeld(spalte, runter));
 }
 
 // ---------------------------------------------------------------- start and end
 
-bool NurQuerschnitt::laden()
-{
+bool NurQuerschnitt::laden() {
     hintergrund->laden();
     Oberflächensprache = "D";
     Bearbeiter = "BEARBEITER";
@@ -507,8 +609,7 @@ bool NurQuerschnitt::laden()
     // The user name names the work folder: it must be one folder inside the data folder.
     const std::optional<common::Handover> übergabe =
         common::übergabeannehmen(path0, common::Namensprüfung::benutzer);
-    if (!übergabe)
-        return false;
+    if (!übergabe) return false;
     Bearbeiter = übergabe->user;
     Oberflächensprache = übergabe->language;
     pathben = path0 / Bearbeiter;
@@ -528,8 +629,7 @@ bool NurQuerschnitt::laden()
 }
 
 // The family options stand side by side, each as wide as its caption in the language shown.
-void NurQuerschnitt::familienanordnen()
-{
+void NurQuerschnitt::familienanordnen() {
     int links = platform::twipsToPixels(120);
     for (int i = 0; i < 8; ++i) {
         QRadioButton* option = Option1(i);
@@ -539,51 +639,45 @@ void NurQuerschnitt::familienanordnen()
     }
 }
 
-void NurQuerschnitt::breitbildanpassen(int bildschirmbreiteTwips)
-{
+void NurQuerschnitt::breitbildanpassen(int bildschirmbreiteTwips) {
     breitbild = bildschirmbreiteTwips >= 15360 ? 1 : 0;
-    if (!breitbild)
-        return;
+    if (!breitbild) return;
     setFormSize(formWidth() + 1600, formHeight());
-    for (const char* name : {"Querschnittsframe", "Querschnittsdatenframe1", "FrameHprofil", "Schienenframe",
-                             "Frame_Hschiene", "Steifenframe", "Stegframe", "Zell2_Frame"})
+    for (const char* name :
+         {"Querschnittsframe", "Querschnittsdatenframe1", "FrameHprofil", "Schienenframe",
+          "Frame_Hschiene", "Steifenframe", "Stegframe", "Zell2_Frame"})
         common::verbreitere1600(findControl(name));
-    for (QWidget* w : {static_cast<QWidget*>(control<QPushButton>("tastenreihe", 9)), static_cast<QWidget*>(Picture1),
-                       static_cast<QWidget*>(Combo1(3)), static_cast<QWidget*>(Combo1(2)),
-                       static_cast<QWidget*>(Abmessungslabel(19))})
+    for (QWidget* w :
+         {static_cast<QWidget*>(control<QPushButton>("tastenreihe", 9)),
+          static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Combo1(3)),
+          static_cast<QWidget*>(Combo1(2)), static_cast<QWidget*>(Abmessungslabel(19))})
         common::verschiebe1600(w);
 }
 
-bool NurQuerschnitt::queryUnload(int)
-{
-    if (tastenindex == 9)
-        return false;
+bool NurQuerschnitt::queryUnload(int) {
+    if (tastenindex == 9) return false;
     return common::emsgbox(*this, common::messagetextlesen(1000), 2) != platform::vbYes;
 }
 
 // The other windows of the program go with the main window.
-void NurQuerschnitt::formUnload(bool&)
-{
-    if (common::vorschaufenster().geladen())
-        common::vorschaufenster().hide();
+void NurQuerschnitt::formUnload(bool&) {
+    if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
     hintergrund->hide();
 }
 
-void NurQuerschnitt::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && common::vorschaufenster().geladen())
+void NurQuerschnitt::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        common::vorschaufenster().geladen())
         common::vorschaufenster().hide();
     platform::Form::changeEvent(event);
 }
 
-void NurQuerschnitt::inispeichern()
-{
+void NurQuerschnitt::inispeichern() {
     common::writeHandover(path0, common::Handover{Bearbeiter, Oberflächensprache, std::nullopt},
                           common::UserCommas::Hidden);
 }
 
-void NurQuerschnitt::tastenreihe_Click(int)
-{
+void NurQuerschnitt::tastenreihe_Click(int) {
     inispeichern();
     common::starterstarten(path00);
     tastenindex = 9;
@@ -592,8 +686,7 @@ void NurQuerschnitt::tastenreihe_Click(int)
 
 // ---------------------------------------------------------------- families and forms
 
-void NurQuerschnitt::Option1_Click(int i)
-{
+void NurQuerschnitt::Option1_Click(int i) {
     zeigen(Trägerergebnis, false);
     if (i == 3) {
         zeigen(Querschnitt, false);
@@ -602,7 +695,8 @@ void NurQuerschnitt::Option1_Click(int i)
     }
     zeigen(findControl("FrameHprofil"), false);
     zeigen(Querschnitt, true);
-    for (const char* name : {"Querschnittsdatenframe1", "Stegframe", "Schienenframe", "Steifenframe"})
+    for (const char* name :
+         {"Querschnittsdatenframe1", "Stegframe", "Schienenframe", "Steifenframe"})
         zeigen(findControl(name), false);
     zeigen(Picture1, false);
     Abmessung(6)->clear();
@@ -615,8 +709,7 @@ void NurQuerschnitt::Option1_Click(int i)
         zeigen(Abmessungslabel(8), false);
         zeigen(Abmessungslabel(7), true);
     }
-    if (i == 4)
-        Abmessung(14)->setText(QStringLiteral("0"));
+    if (i == 4) Abmessung(14)->setText(QStringLiteral("0"));
     Schienemittragend->setChecked(true);
     zeigen(ASchiene, false);
     if (i == 0 || i == 2 || i == 5)
@@ -637,29 +730,30 @@ void NurQuerschnitt::Option1_Click(int i)
 
 void NurQuerschnitt::Option1_MouseUp(int i) { querschnittslistefüllen(static_cast<int16_t>(i)); }
 
-void NurQuerschnitt::querschnittslistefüllen(int16_t option)
-{
+void NurQuerschnitt::querschnittslistefüllen(int16_t option) {
     Querschnitt->blockSignals(true);
     Querschnitt->clear();
-    Querschnitt->setPlaceholderText(findControl("Label1") ? control<QLabel>("Label1")->text() : QString());
+    Querschnitt->setPlaceholderText(findControl("Label1") ? control<QLabel>("Label1")->text()
+                                                          : QString());
     Querschnitt->blockSignals(false);
     const fs::path datei = pathtext / ("Combo." + Oberflächensprache);
     const auto formen = querschnittsformen(datei, option);
     if (!formen) {
-        platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!", platform::vbCritical);
+        platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!",
+                                   platform::vbCritical);
         return;
     }
     Querschnitt->blockSignals(true);
-    for (const Querschnittsform& form : *formen)
-        Querschnitt->addItem(qs(form.text), form.code);
+    for (const Querschnittsform& form : *formen) Querschnitt->addItem(qs(form.text), form.code);
     Querschnitt->setCurrentIndex(-1);
     Querschnitt->blockSignals(false);
 }
 
-void NurQuerschnitt::steifenzeilenzeigen(const std::array<bool, 5>& zeilen, bool titel, bool mitteOG)
-{
+void NurQuerschnitt::steifenzeilenzeigen(const std::array<bool, 5>& zeilen, bool titel,
+                                         bool mitteOG) {
     for (int r = 0; r < 5; ++r) {
-        for (const char* name : {"Stegtext2", "Stegtext3", "Steiflabel1", "Steiflabel2", "Steiflabel3"})
+        for (const char* name :
+             {"Stegtext2", "Stegtext3", "Steiflabel1", "Steiflabel2", "Steiflabel3"})
             zeigen(findControl(name, r), zeilen[r]);
         for (QWidget* feld : {static_cast<QWidget*>(Stort(r)), static_cast<QWidget*>(StLang1(r)),
                               static_cast<QWidget*>(StLang2(r)), static_cast<QWidget*>(StDick(r))})
@@ -670,21 +764,21 @@ void NurQuerschnitt::steifenzeilenzeigen(const std::array<bool, 5>& zeilen, bool
     zeigen(findControl("Steifenframe"), true);
 }
 
-void NurQuerschnitt::Querschnitt_Click()
-{
+void NurQuerschnitt::Querschnitt_Click() {
     textsave = Querschnitt->currentText().toStdString();
-    for (const char* name : {"Querschnittsdatenframe1", "Zell2_Frame", "Schienenframe", "Steifenframe"})
+    for (const char* name :
+         {"Querschnittsdatenframe1", "Zell2_Frame", "Schienenframe", "Steifenframe"})
         zeigen(findControl(name), false);
     zeigen(Abmessung(6), false);
     zeigen(Abmessungslabel(6), false);
     zeigen(findControl("StegLabel4"), false);
     zeigen(findControl("StegLabel5"), false);
     auto stegwinkelzeigen = [&](bool sichtbar) {
-        for (QWidget* w : {static_cast<QWidget*>(Abmessung(14)), static_cast<QWidget*>(Abmessungslabel(14)),
-                           findControl("Werkstofflabel", 4), findControl("InfoCommand2")})
+        for (QWidget* w :
+             {static_cast<QWidget*>(Abmessung(14)), static_cast<QWidget*>(Abmessungslabel(14)),
+              findControl("Werkstofflabel", 4), findControl("InfoCommand2")})
             zeigen(w, sichtbar);
-        if (!sichtbar)
-            Abmessung(14)->setText(QStringLiteral("0"));
+        if (!sichtbar) Abmessung(14)->setText(QStringLiteral("0"));
     };
     stegwinkelzeigen(true);
     for (int k : {4, 5, 6}) {
@@ -716,7 +810,8 @@ void NurQuerschnitt::Querschnitt_Click()
         zeigen(Combo1(3), true);
     }
     if ((q < 10 || zwischen(q, 30, 40) || zwischen(q, 50, 59)) && q != 1 && q != 31 && q != 51) {
-        const bool mitteOG = q == 3 || q == 5 || q == 6 || q == 53 || q == 55 || q == 56 || (q >= 36 && q <= 49);
+        const bool mitteOG =
+            q == 3 || q == 5 || q == 6 || q == 53 || q == 55 || q == 56 || (q >= 36 && q <= 49);
         steifenzeilenzeigen(kastenzeilen(q), false, mitteOG);
     }
     if (zwischen(q, 10, 50) || zwischen(q, 100, 120) || q > 300) {
@@ -765,16 +860,11 @@ void NurQuerschnitt::Querschnitt_Click()
     Picture1->output().Cls();
     zeigen(Picture1, true);
     Picture1->raise();
-    if (q < 10 || zwischen(q, 30, 50))
-        zeichneskizzekasten(qtyp);
-    if (zwischen(q, 50, 60))
-        zeichneskizzekastenhprofil(qtyp);
-    if (zwischen(q, 10, 30) || zwischen(q, 110, 120))
-        zeichneskizzekastenzweistege(qtyp);
-    if (zwischen(q, 310, 320))
-        zeichneskizzekastenüberstand(qtyp);
-    if (zwischen(q, 200, 300))
-        zeichneskizzewinkelkatze(qtyp, 1);
+    if (q < 10 || zwischen(q, 30, 50)) zeichneskizzekasten(qtyp);
+    if (zwischen(q, 50, 60)) zeichneskizzekastenhprofil(qtyp);
+    if (zwischen(q, 10, 30) || zwischen(q, 110, 120)) zeichneskizzekastenzweistege(qtyp);
+    if (zwischen(q, 310, 320)) zeichneskizzekastenüberstand(qtyp);
+    if (zwischen(q, 200, 300)) zeichneskizzewinkelkatze(qtyp, 1);
     Picture1->update();
 
     Stort(4)->setText(QStringLiteral("50"));
@@ -784,8 +874,7 @@ void NurQuerschnitt::Querschnitt_Click()
     Abmessung(0)->setFocus();
 }
 
-void NurQuerschnitt::hprofilstart()
-{
+void NurQuerschnitt::hprofilstart() {
     oben(Combo1(4), 120);
     picturename = Picture1;
     common::bildzielsetzen(*this);
@@ -795,10 +884,8 @@ void NurQuerschnitt::hprofilstart()
     zeichneskizzehprofil(0);
     Picture1->update();
     Typ->clear();
-    for (int k : {0, 1})
-        Combo1(k)->setCurrentIndex(-1);
-    for (int i = 0; i <= 4; ++i)
-        hwert(i)->clear();
+    for (int k : {0, 1}) Combo1(k)->setCurrentIndex(-1);
+    for (int i = 0; i <= 4; ++i) hwert(i)->clear();
     HschieneCheck->setChecked(false);
     zeigen(findControl("Frame_Hschiene"), false);
     zeigen(findControl("FrameHprofil"), true);
@@ -808,41 +895,33 @@ void NurQuerschnitt::hprofilstart()
     zeigen(Trägerergebnis, true);
 }
 
-void NurQuerschnitt::HschieneCheck_Click()
-{
+void NurQuerschnitt::HschieneCheck_Click() {
     const bool an = HschieneCheck->isChecked();
     zeigen(findControl("Frame_Hschiene"), an);
-    if (an)
-        HUGCheck->setChecked(false);
+    if (an) HUGCheck->setChecked(false);
     Picture1->output().Cls();
     common::bildzielsetzen(*this);
     zeichneskizzehprofil(an ? 1 : 0);
     Picture1->update();
 }
 
-void NurQuerschnitt::HUGCheck_Click()
-{
+void NurQuerschnitt::HUGCheck_Click() {
     const bool an = HUGCheck->isChecked();
-    if (an)
-        HschieneCheck->setChecked(false);
+    if (an) HschieneCheck->setChecked(false);
     Picture1->output().Cls();
     common::bildzielsetzen(*this);
     zeichneskizzehprofil(an ? 2 : 0);
     Picture1->update();
     zeigen(findControl("FrameUG"), an);
     if (an) {
-        for (int k : {0, 1})
-            Combo1(k)->setCurrentIndex(-1);
+        for (int k : {0, 1}) Combo1(k)->setCurrentIndex(-1);
     } else {
-        for (int i = 7; i <= 11; ++i)
-            hwert(i)->clear();
+        for (int i = 7; i <= 11; ++i) hwert(i)->clear();
     }
 }
 
-void NurQuerschnitt::Schienemittragend_Click()
-{
-    if (!Option1(1)->isChecked() && !Option1(6)->isChecked() && !Option1(7)->isChecked())
-        return;
+void NurQuerschnitt::Schienemittragend_Click() {
+    if (!Option1(1)->isChecked() && !Option1(6)->isChecked() && !Option1(7)->isChecked()) return;
     if (Schienemittragend->isChecked()) {
         zeigen(ASchiene, false);
         ASchiene->setCurrentIndex(0);
@@ -853,8 +932,7 @@ void NurQuerschnitt::Schienemittragend_Click()
 
 // ---------------------------------------------------------------- lists and profiles
 
-void NurQuerschnitt::Combo1_Click(int i)
-{
+void NurQuerschnitt::Combo1_Click(int i) {
     if (i == 2 || i == 3) {
         if (!Combo1(2)->currentText().isEmpty() && !Combo1(3)->currentText().isEmpty())
             profillesen(2);
@@ -882,52 +960,41 @@ void NurQuerschnitt::Combo1_Click(int i)
     zeigen(Trägerergebnis, true);
 }
 
-void NurQuerschnitt::profillesen(int k)
-{
+void NurQuerschnitt::profillesen(int k) {
     const std::string serie = Combo1(k)->currentText().toStdString();
     QComboBox* größenliste = k == 0 ? (serie == "IPE" ? Combo1(4) : Combo1(1)) : Combo1(3);
     const auto werte = sectioncalc::profillesen(
         pathtext, serie,
         core::truncateTo<int32_t>(common::textzuzahl(größenliste->currentText())).value_or(0));
-    if (!werte)
-        return;
-    for (int i = 0; i < 5; ++i)
-        hwert(i)->setText(qs((*werte)[i]));
+    if (!werte) return;
+    for (int i = 0; i < 5; ++i) hwert(i)->setText(qs((*werte)[i]));
 }
 
-void NurQuerschnitt::Typ_MouseDown()
-{
-    if (Combo1(0)->currentText().isEmpty() && Combo1(1)->currentText().isEmpty())
-        return;
-    for (int k : {0, 1})
-        Combo1(k)->setCurrentIndex(-1);
-    for (int i = 0; i <= 4; ++i)
-        hwert(i)->clear();
+void NurQuerschnitt::Typ_MouseDown() {
+    if (Combo1(0)->currentText().isEmpty() && Combo1(1)->currentText().isEmpty()) return;
+    for (int k : {0, 1}) Combo1(k)->setCurrentIndex(-1);
+    for (int i = 0; i <= 4; ++i) hwert(i)->clear();
     HschieneCheck->setChecked(false);
 }
 
 // ---------------------------------------------------------------- engine runs and sheets
 
-Querschnittseingabe NurQuerschnitt::eingabe() const
-{
+Querschnittseingabe NurQuerschnitt::eingabe() const {
     Querschnittseingabe e;
     e.option = -1;
     for (int i = 0; i < 8; ++i)
-        if (Option1(i)->isChecked())
-            e.option = static_cast<int16_t>(i);
+        if (Option1(i)->isChecked()) e.option = static_cast<int16_t>(i);
     e.qtyp = Querschnitt->currentIndex() >= 0 ? qtyp : 0;
     for (int i = 0; i < 25; ++i) {
-        if (const auto* feld = controlIfAny<QLineEdit>("Abmessung", i))
-            e.abmessung[i] = text(feld);
+        if (const auto* feld = controlIfAny<QLineEdit>("Abmessung", i)) e.abmessung[i] = text(feld);
         if (const auto* label = controlIfAny<QLabel>("Abmessungslabel", i))
             e.abmessungslabel[i] = label->text().toStdString();
     }
-    for (int i = 0; i < 12; ++i)
-        e.hwert[i] = text(hwert(i));
-    for (int i = 0; i < 5; ++i)
-        e.hlabel[i] = control<QLabel>("Hlabel", i)->text().toStdString();
+    for (int i = 0; i < 12; ++i) e.hwert[i] = text(hwert(i));
+    for (int i = 0; i < 5; ++i) e.hlabel[i] = control<QLabel>("Hlabel", i)->text().toStdString();
     for (int r = 0; r < 5; ++r)
-        e.steifen[r] = {text(Stort(r)), text(StLang1(r)), text(StLang2(r)), text(StDick(r)), steifezeigen(r)};
+        e.steifen[r] = {text(Stort(r)), text(StLang1(r)), text(StLang2(r)), text(StDick(r)),
+                        steifezeigen(r)};
     e.steifenlabel = {control<QLabel>("Stegtext3", 0)->text().toStdString(),
                       control<QLabel>("Steiflabel1", 0)->text().toStdString(),
                       control<QLabel>("Steiflabel2", 0)->text().toStdString(),
@@ -942,38 +1009,33 @@ Querschnittseingabe NurQuerschnitt::eingabe() const
 
 Querschnittsbild NurQuerschnitt::bild() const { return {eingabe(), pathtext, ys, zs, apsi}; }
 
-bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis, std::chrono::milliseconds frist,
-                               platform::WindowMode fenster)
-{
+bool NurQuerschnitt::motorlauf(const fs::path& auftrag, const fs::path& ergebnis,
+                               std::chrono::milliseconds frist, platform::WindowMode fenster) {
     const fs::path exefiles = path00 / "exefiles";
     common::wechsleordner(exefiles, true);
     const common::Motorordner ordner{exefiles, auftrag.parent_path(), frist};
-    common::Motorlauf lauf(ordner, auftrag.filename().string(), ergebnis.filename().string(), fenster);
+    common::Motorlauf lauf(ordner, auftrag.filename().string(), ergebnis.filename().string(),
+                           fenster);
     const bool fertig = lauf.starten() && lauf.abwarten();
-    if (fertig)
-        return true;
+    if (fertig) return true;
     lauf.auftraglöschen();
     common::messageausgeben(10);
     Trägerergebnis->setFocus();
     return false;
 }
 
-bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel)
-{
+bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel) {
     std::error_code fehler;
     fs::remove(pathben / "Übergabe1.dat", fehler);
     fs::remove(pathben / "Übergabe0.dat", fehler);
     Querschnittseingabe e = eingabe();
-    const Querschnittsauftrag a = sectioncalc::rechnequerschnitt(e, spiegel, pathtext, common::messagetextlesen(2));
-    for (int k : {2, 3, 7})
-        Abmessung(k)->setText(qs(e.abmessung[k]));
-    if (!a.zeilen.empty())
-        schottbreitesave = a.schottbreitesave;
-    for (int16_t meldung : a.meldungen)
-        common::messageausgeben(meldung);
+    const Querschnittsauftrag a =
+        sectioncalc::rechnequerschnitt(e, spiegel, pathtext, common::messagetextlesen(2));
+    for (int k : {2, 3, 7}) Abmessung(k)->setText(qs(e.abmessung[k]));
+    if (!a.zeilen.empty()) schottbreitesave = a.schottbreitesave;
+    for (int16_t meldung : a.meldungen) common::messageausgeben(meldung);
     if (!a.ok) {
-        if (!a.fehlliste.empty())
-            platform::dialogs().msgBox(a.fehlliste, platform::vbOKOnly);
+        if (!a.fehlliste.empty()) platform::dialogs().msgBox(a.fehlliste, platform::vbOKOnly);
         return false;
     }
     const fs::path auftrag0 = pathben / "Übergabe0.dat";
@@ -983,13 +1045,13 @@ bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel)
         common::messageausgeben(10);
         return false;
     }
-    const bool fertig = motorlauf(auftrag, pathben / "Übergabe1.dat", querschnittsfrist, platform::WindowMode::Hidden);
+    const bool fertig = motorlauf(auftrag, pathben / "Übergabe1.dat", querschnittsfrist,
+                                  platform::WindowMode::Hidden);
     common::wechsleordner(pathben, false);
     return fertig;
 }
 
-void NurQuerschnitt::Trägerergebnis_MouseUp()
-{
+void NurQuerschnitt::Trägerergebnis_MouseUp() {
     if (Option1(3)->isChecked()) {
         profilergebnis();
         return;
@@ -999,8 +1061,7 @@ void NurQuerschnitt::Trägerergebnis_MouseUp()
     querschnittsergebnis(0);
 }
 
-void NurQuerschnitt::ergebnisübernehmen(const Querschnittsergebnis& e)
-{
+void NurQuerschnitt::ergebnisübernehmen(const Querschnittsergebnis& e) {
     ys = e.ys;
     zs = e.zs;
     apsi = e.apsi;
@@ -1008,16 +1069,14 @@ void NurQuerschnitt::ergebnisübernehmen(const Querschnittsergebnis& e)
     zsmp = e.zsmp;
 }
 
-void NurQuerschnitt::querschnittsergebnis(int16_t nurausgabe)
-{
+void NurQuerschnitt::querschnittsergebnis(int16_t nurausgabe) {
     seitenzahl = 0;
     seitenzähler = 0;
     // The bulkhead field holds the typed width again after every run, so a retry does not
     // convert an already converted width.
     const bool obenbreite = Option1(2)->isChecked();
     auto schottbreitezurück = [&] {
-        if (obenbreite && !schottbreitesave.empty())
-            Abmessung(7)->setText(qs(schottbreitesave));
+        if (obenbreite && !schottbreitesave.empty()) Abmessung(7)->setText(qs(schottbreitesave));
     };
     if (nurausgabe != 1) {
         const bool gestartet = rechnequerschnitt(1);
@@ -1043,15 +1102,13 @@ void NurQuerschnitt::querschnittsergebnis(int16_t nurausgabe)
     schottbreitezurück();
 }
 
-void NurQuerschnitt::spannungstabelle(const Querschnittsergebnis& e)
-{
+void NurQuerschnitt::spannungstabelle(const Querschnittsergebnis& e) {
     platform::DrawingOutput& a = common::ausgabe();
     float y = static_cast<float>(a.CurrentY()) + 2;
     common::druckexy(0, y, common::drucktext(16));
     const float xP = static_cast<float>(a.CurrentX());
     static const char* titel[] = {"Sigma-X", "Tau-Y", "Tau-Z", "Tau-X", "Sigma-Y", "Sigma-Z"};
-    for (int b = 1; b <= 6; ++b)
-        common::druckexy(xP - 14 + 28 * b, y, titel[b - 1]);
+    for (int b = 1; b <= 6; ++b) common::druckexy(xP - 14 + 28 * b, y, titel[b - 1]);
     a.setFontSize(10);
     const core::NumberLocale zahlenformat = common::systemZahlenformat();
     for (std::size_t i = 0; i < e.punkte.size(); ++i) {
@@ -1060,15 +1117,15 @@ void NurQuerschnitt::spannungstabelle(const Querschnittsergebnis& e)
         a.Print("P" + std::to_string(i + 1));
         const double nächste = a.CurrentY();
         for (int k = 1; k <= 6; ++k) {
-            const std::string wert = core::formatMaskSingle(e.punkte[i][k - 1] * 1000, "0.#####0e+#0", zahlenformat);
+            const std::string wert =
+                core::formatMaskSingle(e.punkte[i][k - 1] * 1000, "0.#####0e+#0", zahlenformat);
             common::druckexy(28.0f * k + 2 - static_cast<float>(a.TextWidth(wert)), y, wert);
         }
         a.setCurrentY(nächste);
     }
 }
 
-void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e)
-{
+void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e) {
     drucktastenwert = 1;
     seitenzähler = 0;
     seitenzahl = 0;
@@ -1091,8 +1148,7 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e)
                 a.Print(common::drucktext(12) + " " + Querschnitt->itemText(i).toStdString());
         const int code = e.code;
         Steifenflags flags{};
-        for (int k = 1; k <= 5; ++k)
-            flags[k] = e.steifen[k];
+        for (int k = 1; k <= 5; ++k) flags[k] = e.steifen[k];
         const Querschnittsbild b = bild();
         float start = y0 + 9;
         float yd = y0;
@@ -1119,7 +1175,8 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e)
         a.Print(common::drucktext(2) + " in [mm], " + common::drucktext(3) + " in [kN/mm**2]");
         a.Print();
         if (code < 300)
-            common::druckewert(45, 0, winkel, common::drucktext(13) + " = ", " [" + common::drucktext(15) + "]");
+            common::druckewert(45, 0, winkel, common::drucktext(13) + " = ",
+                               " [" + common::drucktext(15) + "]");
         common::druckewert(45, 0, e.A, common::drucktext(4) + " = ", " [mm**2]");
         common::druckewert(45, 0, e.IY, "IY   = ", " [mm**4]");
         common::druckewert(45, 0, e.IZ, "IZ   = ", " [mm**4]");
@@ -1136,9 +1193,9 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e)
             common::druckewert(45, 1, TU / 2 + zsmp, "ZM   = ", " [mm]");
         }
         if (std::fabs(apsi) > 0.0001f)
-            common::druckewert(45, 2, apsi * 57.2958f, common::drucktext(8) + "=", " " + common::drucktext(15));
-        if (code > 10 && !Schienemittragend->isChecked())
-            a.Print(common::drucktext(9));
+            common::druckewert(45, 2, apsi * 57.2958f, common::drucktext(8) + "=",
+                               " " + common::drucktext(15));
+        if (code > 10 && !Schienemittragend->isChecked()) a.Print(common::drucktext(9));
         a.setCurrentY(std::max(a.CurrentY() + 5, static_cast<double>(yd) + 5));
         a.Print(common::drucktext(5));
         spannungstabelle(e);
@@ -1148,11 +1205,9 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e)
     }
 }
 
-void NurQuerschnitt::profilergebnis()
-{
+void NurQuerschnitt::profilergebnis() {
     Profileingabe pe;
-    for (int i = 0; i < 12; ++i)
-        pe.hwert[i] = text(hwert(i));
+    for (int i = 0; i < 12; ++i) pe.hwert[i] = text(hwert(i));
     pe.schiene = HschieneCheck->isChecked();
     pe.untergurt = HUGCheck->isChecked();
     const Profilauftrag a = profilauftrag(pe);
@@ -1168,7 +1223,8 @@ void NurQuerschnitt::profilergebnis()
     std::error_code fehler;
     fs::remove(ergebnis, fehler);
     const fs::path auftrag = pathben / "Übergabe2.dat";
-    if (!common::auftragschreiben(auftrag, a.zeilen) || !motorlauf(auftrag, ergebnis, profilfrist, platform::WindowMode::Minimized))
+    if (!common::auftragschreiben(auftrag, a.zeilen) ||
+        !motorlauf(auftrag, ergebnis, profilfrist, platform::WindowMode::Minimized))
         return;
     const Querschnittsergebnis e = leseQuerschnittsergebnis(ergebnis);
     if (e.stand == Querschnittsergebnis::Stand::Fehlt) {
@@ -1184,8 +1240,7 @@ void NurQuerschnitt::profilergebnis()
     profilblatt(e);
 }
 
-void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e)
-{
+void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e) {
     seitenzähler = 0;
     anzahldrucke1 = 0;
     drucktastenwert = 2;
@@ -1202,8 +1257,7 @@ void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e)
         a.Print();
         a.Print(text(Typ));
         const float y1 = static_cast<float>(a.CurrentY());
-        if (untergurt)
-            qtyp = 110;
+        if (untergurt) qtyp = 110;
         float start = y1 + 5;
         float yd = y1;
         zeichnehprofilpunkte(bild(), start, yd, qtyp);
@@ -1220,8 +1274,7 @@ void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e)
         common::druckewert(45, 0, e.AY, "AY   = ", " [mm**2]");
         common::druckewert(45, 0, e.AZ, "AZ   = ", " [mm**2]");
         double y = a.CurrentY() + 25;
-        if (y < yd)
-            y = yd + 5;
+        if (y < yd) y = yd + 5;
         a.setCurrentY(y);
         a.Print(common::drucktext(7));
         common::druckewert(45, 1, ys, "YS   = ", " [mm]");
@@ -1241,11 +1294,9 @@ void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e)
     }
 }
 
-void NurQuerschnitt::druckertaste()
-{
+void NurQuerschnitt::druckertaste() {
     const int32_t kopien = anzahldrucke1;
-    if (kopien == 0)
-        return;
+    if (kopien == 0) return;
     const bool vorher = testansicht;
     testansicht = false;
     for (int32_t i = 1; i <= kopien; ++i) {

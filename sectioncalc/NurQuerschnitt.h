@@ -2,22 +2,21 @@
 // The window of the stand-alone section calculator: family and section form, dimensions,
 // stiffeners, rail and rolled profile; the engine runs and the result sheets.
 #include <QString>
-
 #include <array>
 #include <chrono>
-#include <functional>
-#include <memory>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "common/Fenster.h"
+#include "common/form6.h"
 #include "platform/Form.h"
 #include "platform/Process.h"
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectioncalc/Querschnittsergebnis.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
-#include "common/form6.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +36,7 @@ class NurQuerschnitt : public platform::Form,
                        public common::Fragefenster,
                        public common::Eingabefenster {
     Q_OBJECT
-public:
+  public:
     NurQuerschnitt();
 
     // Start: hand-over, folders, texts. False when the program is to end at once.
@@ -96,16 +95,17 @@ public:
     void breitbildanpassen(int bildschirmbreiteTwips);
     // The input check of a field when it loses the focus; false when the value was refused.
     bool feldprüfen(QLineEdit* feld, const std::function<bool(float)>& zulässig, int16_t meldung);
-    static void nachbarsteifen(int16_t& nächste, int16_t& vorige, int16_t zeile, const std::array<bool, 5>& sichtbar);
+    static void nachbarsteifen(int16_t& nächste, int16_t& vorige, int16_t zeile,
+                               const std::array<bool, 5>& sichtbar);
 
     Querschnittseingabe eingabe() const;
 
-protected:
+  protected:
     bool queryUnload(int unloadMode) override;
     void formUnload(bool& cancel) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void steuerelementeanlegen();
     void familienanordnen();
     void ereignisseverbinden();

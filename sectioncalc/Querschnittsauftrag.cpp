@@ -13,16 +13,15 @@ namespace {
 constexpr float GRAD = 0.0174533f;
 const std::string keineSchiene = "A-Sch";
 
-float zahl(const std::string& text)
-{
+float zahl(const std::string& text) {
     std::string ohneBlanks;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(ohneBlanks), [](char c) { return c != ' '; });
+    std::copy_if(text.begin(), text.end(), std::back_inserter(ohneBlanks),
+                 [](char c) { return c != ' '; });
     const auto wert = core::parseFileNumber(ohneBlanks);
     return wert ? static_cast<float>(*wert) : 0.0f;
 }
 
-std::string punkt(std::string text)
-{
+std::string punkt(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
 }
@@ -31,21 +30,17 @@ bool zwischen(int16_t wert, int unten, int oben) { return wert > unten && wert <
 
 // Collects the lines and the names of the missing values, as querschnittswertausgabe does.
 class Auftragszeilen {
-public:
+  public:
     Auftragszeilen(Querschnittsauftrag& auftrag, const std::string& meldung2)
-        : auftrag_(auftrag), meldung2_(meldung2)
-    {
-    }
+        : auftrag_(auftrag), meldung2_(meldung2) {}
 
-    void wert(const std::string& text, const std::string& name = {})
-    {
+    void wert(const std::string& text, const std::string& name = {}) {
         if (!text.empty()) {
             auftrag_.zeilen.push_back(punkt(text));
             return;
         }
         auftrag_.ok = false;
-        if (name.empty())
-            return;
+        if (name.empty()) return;
         if (auftrag_.fehlliste.empty())
             auftrag_.fehlliste = meldung2_ + "\r\n" + name;
         else
@@ -53,21 +48,20 @@ public:
     }
     void ganzzahl(int wert) { auftrag_.zeilen.push_back(std::to_string(wert)); }
 
-private:
+  private:
     Querschnittsauftrag& auftrag_;
     const std::string& meldung2_;
 };
 
 }  // namespace
 
-float schottbreiteunten(float obenbreite, float stegHöhe, float winkelGrad)
-{
+float schottbreiteunten(float obenbreite, float stegHöhe, float winkelGrad) {
     return obenbreite - 2.0f * stegHöhe * std::sin(winkelGrad * GRAD);
 }
 
 Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
-                                      const std::filesystem::path& pathtext, const std::string& meldung2)
-{
+                                      const std::filesystem::path& pathtext,
+                                      const std::string& meldung2) {
     Querschnittsauftrag a;
     a.ok = true;
     auto& abm = e.abmessung;
@@ -105,8 +99,7 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
     Auftragszeilen z(a, meldung2);
     z.ganzzahl(K);
     z.wert(abm[14], lab[14]);
-    for (int i = 0; i <= 5; ++i)
-        z.wert(abm[i], lab[i]);
+    for (int i = 0; i <= 5; ++i) z.wert(abm[i], lab[i]);
 
     a.schottbreitesave = abm[7];
     float schottunten = 0;
@@ -144,35 +137,31 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
         return zahl(schiene[5]);
     };
     if (q > 300 && !e.schienemittragend && e.aschiene != keineSchiene) {
-        if (!(schienenbreite() / 2 < v(20) - v(24) - v(23) / 2))
-            fehler(25);
+        if (!(schienenbreite() / 2 < v(20) - v(24) - v(23) / 2)) fehler(25);
     }
 
     const float H = zahl(e.hwert[0]);
     const float B = zahl(e.hwert[1]);
     const float T = zahl(e.hwert[3]);
-    const bool steifenframe = std::any_of(e.steifen.begin(), e.steifen.end(), [](auto& s) { return s.sichtbar; });
+    const bool steifenframe =
+        std::any_of(e.steifen.begin(), e.steifen.end(), [](auto& s) { return s.sichtbar; });
     if (mitProfil) {
         if (steifenframe) {
             const float z1 = zahl(e.steifen[0].ort) / 100 * v(4);
-            if (v(4) - (H - 2 * T) / 2 < z1)
-                fehler(27);
-            if (e.steifen[4].sichtbar && B > v(7))
-                fehler(28);
+            if (v(4) - (H - 2 * T) / 2 < z1) fehler(27);
+            if (e.steifen[4].sichtbar && B > v(7)) fehler(28);
         }
-        for (int i = 0; i <= 4; ++i)
-            z.wert(e.hwert[i], e.hlabel[i]);
+        for (int i = 0; i <= 4; ++i) z.wert(e.hwert[i], e.hlabel[i]);
     } else if (q > 300) {
-        for (int i = 20; i <= 24; ++i)
-            z.wert(abm[i], lab[i]);
+        for (int i = 20; i <= 24; ++i) z.wert(abm[i], lab[i]);
     }
 
-    const auto anzahl = std::count_if(e.steifen.begin(), e.steifen.end(), [](auto& s) { return s.sichtbar; });
+    const auto anzahl =
+        std::count_if(e.steifen.begin(), e.steifen.end(), [](auto& s) { return s.sichtbar; });
     z.ganzzahl(static_cast<int>(anzahl));
     for (int r = 0; r < 5; ++r) {
         const Steifenzeile& s = e.steifen[r];
-        if (!s.sichtbar)
-            continue;
+        if (!s.sichtbar) continue;
         z.ganzzahl(r + 1);
         z.wert(s.ort, e.steifenlabel[0]);
         z.wert(s.lang1, e.steifenlabel[1]);
@@ -182,47 +171,36 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
 
     // A stiffener below another on the same web must lie lower.
     auto lageFolgt = [&](int oben, int unten) {
-        if (!e.steifen[unten].sichtbar || e.steifen[oben].ort.empty())
-            return true;
+        if (!e.steifen[unten].sichtbar || e.steifen[oben].ort.empty()) return true;
         return zahl(e.steifen[unten].ort) < zahl(e.steifen[oben].ort);
     };
-    if (!lageFolgt(0, 2))
-        fehler(19);
-    if (!lageFolgt(1, 3))
-        fehler(19);
+    if (!lageFolgt(0, 2)) fehler(19);
+    if (!lageFolgt(1, 3)) fehler(19);
 
     const float winkel = v(14);
     const float sinus = std::sin(winkel * GRAD);
     if (e.aschiene != keineSchiene) {
         const float w = schienenbreite();
         if (q < 100) {
-            if (!((v(0) - v(7)) / 2 - v(5) - sinus * v(4) > w / 2))
-                fehler(25);
+            if (!((v(0) - v(7)) / 2 - v(5) - sinus * v(4) > w / 2)) fehler(25);
         } else if (q > 100 && q < 300) {
-            if (!(w < B))
-                fehler(25);
+            if (!(w < B)) fehler(25);
         }
     }
 
     if (e.option != 2 && e.option != 4 && e.option != 6) {
-        if (2 * (v(4) * sinus + v(5)) + v(7) > v(0))
-            fehler(20);
+        if (2 * (v(4) * sinus + v(5)) + v(7) > v(0)) fehler(20);
     }
-    if (e.option == 6 && 2 * v(5) + v(7) > B / 2 + v(0))
-        fehler(20);
+    if (e.option == 6 && 2 * v(5) + v(7) > B / 2 + v(0)) fehler(20);
     if (e.option == 4) {
         if (q <= 219) {
-            if (!(v(4) > v(13)))
-                fehler(21);
+            if (!(v(4) > v(13))) fehler(21);
         } else if (q > 220) {
-            if (!(B / 2 + v(4) > v(13)))
-                fehler(21);
-            if (2 * v(5) + v(7) > B / 2 + v(0))
-                fehler(20);
+            if (!(B / 2 + v(4) > v(13))) fehler(21);
+            if (2 * v(5) + v(7) > B / 2 + v(0)) fehler(20);
         }
     }
-    if (v(2) < v(7))
-        fehler(20);
+    if (v(2) < v(7)) fehler(20);
     if (e.option == 2) {
         bool zurück = false;
         if (2 * v(5) + zahl(a.schottbreitesave) + 10 > v(0)) {
@@ -233,8 +211,7 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
             fehler(20);
             zurück = true;
         }
-        if (zurück)
-            abm[7] = a.schottbreitesave;
+        if (zurück) abm[7] = a.schottbreitesave;
     } else if (e.stegwinkelsichtbar && winkel < 0 && v(7) + 2 * v(4) * sinus < 10) {
         fehler(20);
     }
@@ -246,33 +223,25 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
     }
 
     if (q > 300) {
-        if (v(24) + v(23) > v(20))
-            fehler(30);
-        if (!(v(22) < v(4)))
-            fehler(31);
-        if (v(7) + v(24) + v(5) + v(6) + v(23) > v(2))
-            fehler(33);
+        if (v(24) + v(23) > v(20)) fehler(30);
+        if (!(v(22) < v(4))) fehler(31);
+        if (v(7) + v(24) + v(5) + v(6) + v(23) > v(2)) fehler(33);
         for (int r : {1, 3})
-            if (e.steifen[r].sichtbar && v(22) < zahl(e.steifen[r].ort) / 100 * v(4))
-                fehler(32);
+            if (e.steifen[r].sichtbar && v(22) < zahl(e.steifen[r].ort) / 100 * v(4)) fehler(32);
     }
     return a;
 }
 
-int16_t profilcode(const Profileingabe& e)
-{
-    if (e.untergurt)
-        return 110;
+int16_t profilcode(const Profileingabe& e) {
+    if (e.untergurt) return 110;
     return e.schiene ? 103 : 102;
 }
 
-Profilauftrag profilauftrag(const Profileingabe& e)
-{
+Profilauftrag profilauftrag(const Profileingabe& e) {
     Profilauftrag a;
     auto leer = [&](int von, int bis) {
         for (int i = von; i <= bis; ++i)
-            if (e.hwert[i].empty())
-                return true;
+            if (e.hwert[i].empty()) return true;
         return false;
     };
     if (leer(0, 4) || (e.schiene && leer(5, 6)) || (e.untergurt && leer(7, 11))) {
@@ -288,11 +257,9 @@ Profilauftrag profilauftrag(const Profileingabe& e)
     const int16_t code = profilcode(e);
     a.zeilen.push_back(std::to_string(code));
     a.zeilen.push_back("0");
-    for (int i = 0; i <= 4; ++i)
-        wert(i);
+    for (int i = 0; i <= 4; ++i) wert(i);
     if (code == 110)
-        for (int i = 7; i <= 11; ++i)
-            wert(i);
+        for (int i = 7; i <= 11; ++i) wert(i);
     if (code == 103) {
         wert(5);
         wert(6);

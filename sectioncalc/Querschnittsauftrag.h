@@ -47,7 +47,8 @@ float schottbreiteunten(float obenbreite, float stegHöhe, float winkelGrad);
 // bottom-flange fields receive the profile's flange. meldung2 is the text of message 2, which
 // heads the list of missing values.
 Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
-                                      const std::filesystem::path& pathtext, const std::string& meldung2);
+                                      const std::filesystem::path& pathtext,
+                                      const std::string& meldung2);
 
 // Inputs of the rolled-profile run: hwert 0 to 11 and the two variant boxes.
 struct Profileingabe {
@@ -58,8 +59,8 @@ struct Profileingabe {
 
 struct Profilauftrag {
     bool ok = false;
-    int16_t meldung = 0;     // message shown on refusal
-    std::string zusatz;      // text shown after the message ("HU")
+    int16_t meldung = 0;  // message shown on refusal
+    std::string zusatz;   // text shown after the message ("HU")
     std::vector<std::string> zeilen;
 };
 

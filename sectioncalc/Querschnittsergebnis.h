@@ -13,8 +13,8 @@ struct Querschnittsergebnis {
     int16_t code = 0;
     float A = 0, AY = 0, AZ = 0, IT = 0, IY = 0, IZ = 0;
     float ys = 0, zs = 0, apsi = 0;
-    float ysmp = 0, zsmp = 0;  // shear centre
-    std::array<bool, 6> steifen{};  // index 1 to 5: St1 to St5 present
+    float ysmp = 0, zsmp = 0;                  // shear centre
+    std::array<bool, 6> steifen{};             // index 1 to 5: St1 to St5 present
     std::vector<std::array<float, 7>> punkte;  // unit stresses 1 to 7 per stress point
 };
 

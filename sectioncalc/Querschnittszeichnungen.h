@@ -33,9 +33,10 @@ void zeichneskizzehprofil(int16_t variante);
 
 // Scaled drawings with the stress points, from the page y start; unten receives the y below
 // which the page goes on. A failure shows "Printererror" and ends the drawing.
-void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unten, float code, const Steifenflags& flags);
-void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,
-                                const Steifenflags& flags);
+void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,
+                         const Steifenflags& flags);
+void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, float& unten,
+                                float code, const Steifenflags& flags);
 void zeichnewinkelkatzpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,
                              const Steifenflags& flags);
 void zeichnequerschnittpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,

@@ -28,8 +28,7 @@ void text(float x, float y, const std::string& t) { common::druckexy(x, y, t); }
 void strich(int n) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(n))); }
 void bogen(float x, float y, float r, float von, float bis) { a().Arc(x, y, r, von, bis); }
 
-void anfang()
-{
+void anfang() {
     a().setFontName("Times New Roman");
     a().setFontSize(12);
     a().setFontBold(false);
@@ -38,8 +37,7 @@ void anfang()
 }
 
 // Web inclination: the line and the Greek alpha.
-void neigung(float x1, float y1, float x2, float y2, float xa, float ya)
-{
+void neigung(float x1, float y1, float x2, float y2, float xa, float ya) {
     linie(x1, y1, x2, y2);
     a().setFontName("Symbol");
     text(xa, ya, "a");
@@ -48,8 +46,8 @@ void neigung(float x1, float y1, float x2, float y2, float xa, float ya)
 }
 
 // A stiffener angle: horizontal leg from the web, vertical leg down from its end.
-void stegsteife(float xSteg, float y, float xEnde, float unten, const std::string& name, float xn, float yn)
-{
+void stegsteife(float xSteg, float y, float xEnde, float unten, const std::string& name, float xn,
+                float yn) {
     strich(3);
     linie(xSteg, y, xEnde, y);
     linie(xEnde, y, xEnde, unten);
@@ -57,8 +55,7 @@ void stegsteife(float xSteg, float y, float xEnde, float unten, const std::strin
     text(xn, yn, name);
 }
 
-void st5(float yFlansch)
-{
+void st5(float yFlansch) {
     strich(3);
     linie(30, yFlansch, 30, yFlansch + 5);
     linie(30, yFlansch + 5, 27, yFlansch + 5);
@@ -68,16 +65,38 @@ void st5(float yFlansch)
 
 // Stiffeners of the symmetric boxes by code: the first pair (St1 with its mirror), the
 // second pair (St3) and St5.
-void kastensteifen(int16_t code, float fuß)
-{
+void kastensteifen(int16_t code, float fuß) {
     bool erstes = true, zweites = true, fünf = false;
     switch (code) {
-    case 1: case 31: case 51: erstes = zweites = false; break;
-    case 2: case 33: case 52: zweites = false; break;
-    case 3: case 37: case 53: zweites = false; fünf = true; break;
-    case 5: case 39: case 55: fünf = true; break;
-    case 6: case 36: case 56: erstes = zweites = false; fünf = true; break;
-    default: break;
+        case 1:
+        case 31:
+        case 51:
+            erstes = zweites = false;
+            break;
+        case 2:
+        case 33:
+        case 52:
+            zweites = false;
+            break;
+        case 3:
+        case 37:
+        case 53:
+            zweites = false;
+            fünf = true;
+            break;
+        case 5:
+        case 39:
+        case 55:
+            fünf = true;
+            break;
+        case 6:
+        case 36:
+        case 56:
+            erstes = zweites = false;
+            fünf = true;
+            break;
+        default:
+            break;
     }
     if (erstes) {
         strich(3);
@@ -99,23 +118,30 @@ void kastensteifen(int16_t code, float fuß)
         strich(1);
         text(33, 31, "St3");
     }
-    if (fünf)
-        st5(10);
+    if (fünf) st5(10);
 }
 
 // Stiffeners present for the last-digit rule: 1 none ... 9 all five.
-std::set<int> steifenNachZiffer(int n)
-{
+std::set<int> steifenNachZiffer(int n) {
     switch (n) {
-    case 11: return {};
-    case 12: return {1};
-    case 13: return {1, 2};
-    case 14: return {1, 2, 3};
-    case 15: return {1, 2, 3, 4};
-    case 16: return {1, 5};
-    case 17: return {1, 2, 5};
-    case 18: return {1, 2, 3, 5};
-    default: return {1, 2, 3, 4, 5};
+        case 11:
+            return {};
+        case 12:
+            return {1};
+        case 13:
+            return {1, 2};
+        case 14:
+            return {1, 2, 3};
+        case 15:
+            return {1, 2, 3, 4};
+        case 16:
+            return {1, 5};
+        case 17:
+            return {1, 2, 5};
+        case 18:
+            return {1, 2, 3, 5};
+        default:
+            return {1, 2, 3, 4, 5};
     }
 }
 
@@ -126,24 +152,21 @@ struct Skizzensteife {
 
 // Stiffeners St1 to St4 at their places and St5 under the top flange, as the last digit of
 // the code (or n) has them; St1 carries its height dimension HB down to hbBis.
-void ziffernsteifen(int n, const std::array<Skizzensteife, 4>& lage, float hbX, float hbBis, float st5Flansch)
-{
+void ziffernsteifen(int n, const std::array<Skizzensteife, 4>& lage, float hbX, float hbBis,
+                    float st5Flansch) {
     const std::set<int> vorhanden = steifenNachZiffer(n);
     for (int k = 1; k <= 4; ++k) {
-        if (!vorhanden.count(k))
-            continue;
+        if (!vorhanden.count(k)) continue;
         const Skizzensteife& st = lage[k - 1];
-        stegsteife(st.xSteg, st.y, st.xEnde, st.unten, "St" + std::to_string(k), st.xName, st.yName);
-        if (k == 1)
-            zeichnemaßlinie(hbX, st.y, hbX, hbBis, "HB", 1);
+        stegsteife(st.xSteg, st.y, st.xEnde, st.unten, "St" + std::to_string(k), st.xName,
+                   st.yName);
+        if (k == 1) zeichnemaßlinie(hbX, st.y, hbX, hbBis, "HB", 1);
     }
-    if (vorhanden.count(5))
-        st5(st5Flansch);
+    if (vorhanden.count(5)) st5(st5Flansch);
 }
 
 // Top of the rail-side web formed by half a rolled profile.
-void halbesprofil(float stegUnten)
-{
+void halbesprofil(float stegUnten) {
     rechteck(8, 7, 40, 10);
     zeichnemaßlinie(8, 7, 40, 7, "BO", 3);
     linie(8, 7, 4, 7);
@@ -167,8 +190,7 @@ namespace {
 
 // The box with equal webs: plates, dimension names, web angle, stiffeners of the code and the
 // rail in the middle; the web spacing named at yAS.
-void kastenskizze(int16_t code, float yAS)
-{
+void kastenskizze(int16_t code, float yAS) {
     rechteck(8, 7, 52, 10);
     rechteck(12, 10, 14, 50);
     rechteck(46, 10, 48, 50);
@@ -183,13 +205,11 @@ void kastenskizze(int16_t code, float yAS)
     zeichnemaßlinie(14, yAS, 46, yAS, "AS", 12);
     neigung(48, 50, 52, 40, 51, 36);
     kastensteifen(code, 50);
-    if (code >= 31)
-        rechteck(27.5f, 4, 32.5f, 7);
+    if (code >= 31) rechteck(27.5f, 4, 32.5f, 7);
 }
 
 // The box with webs TS1 and TS2, the rail over TS1; above 100 the half profile on TS1.
-void zweistegskizze(int16_t code)
-{
+void zweistegskizze(int16_t code) {
     const int n = code >= 101 ? code - 100 : code;
     if (code < 100) {
         rechteck(8, 7, 52, 10);
@@ -208,15 +228,17 @@ void zweistegskizze(int16_t code)
     zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
     zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
     rechteck(44.5f, 4, 49.5f, 7);
-    if (code < 100)
-        neigung(48, 50, 52, 40, 51, 36);
-    ziffernsteifen(n, {{{46, 22, 40, 26, 33, 23}, {14, 23, 20, 27, 21, 24}, {46, 30, 40, 34, 33, 31}, {14, 33, 20, 37, 21, 34}}},
+    if (code < 100) neigung(48, 50, 52, 40, 51, 36);
+    ziffernsteifen(n,
+                   {{{46, 22, 40, 26, 33, 23},
+                     {14, 23, 20, 27, 21, 24},
+                     {46, 30, 40, 34, 33, 31},
+                     {14, 33, 20, 37, 21, 34}}},
                    42.5f, 50, 10);
 }
 
 // The two-cell box, drawn with the left edge at 4 (the caller puts it back).
-void dreistegskizze(int16_t code)
-{
+void dreistegskizze(int16_t code) {
     a().setScaleLeft(4);
     rechteck(8, 5, 52, 8);
     rechteck(46, 8, 48, 50);
@@ -232,7 +254,10 @@ void dreistegskizze(int16_t code)
     zeichnemaßlinie(5, 57, 66, 57, "BU", 12);
     zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
     ziffernsteifen(code - 300,
-                   {{{14, 19, 20, 23, 21, 21}, {46, 18, 40, 22, 33, 19}, {14, 28, 20, 32, 21, 29}, {46, 30, 40, 34, 33, 31}}},
+                   {{{14, 19, 20, 23, 21, 21},
+                     {46, 18, 40, 22, 33, 19},
+                     {14, 28, 20, 32, 21, 29},
+                     {46, 30, 40, 34, 33, 31}}},
                    17.5f, 50, 8);
     strich(1);
     a().setFontSize(10);
@@ -251,8 +276,7 @@ void dreistegskizze(int16_t code)
 }
 
 // The double-girder sketches' axes: Y to the right for fall 1, else to the left.
-void achsenkreuz(int16_t fall)
-{
+void achsenkreuz(int16_t fall) {
     linie(30, 35, 30, 40);
     linie(30, 35, 31, 37);
     linie(30, 35, 29, 37);
@@ -267,14 +291,12 @@ void achsenkreuz(int16_t fall)
 
 }  // namespace
 
-void zeichneskizzekasten(int16_t code)
-{
+void zeichneskizzekasten(int16_t code) {
     anfang();
     kastenskizze(code, code >= 31 ? 14 : 52);
 }
 
-void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
-{
+void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze) {
     anfang();
     achsenkreuz(fall);
     kastenskizze(qtyp, 13);
@@ -293,8 +315,7 @@ void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze)
     }
 }
 
-void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze)
-{
+void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze) {
     anfang();
     achsenkreuz(fall);
     zweistegskizze(qtyp);
@@ -306,8 +327,7 @@ void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze)
     }
 }
 
-void zeichneskizzedreisteg(int16_t qtyp, int16_t fall)
-{
+void zeichneskizzedreisteg(int16_t qtyp, int16_t fall) {
     anfang();
     dreistegskizze(qtyp);
     strich(1);
@@ -315,17 +335,16 @@ void zeichneskizzedreisteg(int16_t qtyp, int16_t fall)
     a().setScaleLeft(0);
 }
 
-void zeichneskizzekastenhprofil(int16_t code)
-{
+void zeichneskizzekastenhprofil(int16_t code) {
     anfang();
     rechteck(8, 7, 52, 10);
     rechteck(12, 10, 14, 45);
     rechteck(46, 10, 48, 45);
-    const float profil[][4] = {{5, 45, 55, 45},     {5, 45, 5, 49},       {55, 45, 55, 49},     {5, 49, 28.5f, 49},
-                               {31.5f, 49, 55, 49}, {5, 64, 55, 64},      {5, 64, 5, 60},       {55, 64, 55, 60},
-                               {5, 60, 28.5f, 60},  {31.5f, 60, 55, 60},  {28.5f, 49, 28.5f, 60}, {31.5f, 49, 31.5f, 60}};
-    for (const auto& l : profil)
-        linie(l[0], l[1], l[2], l[3]);
+    const float profil[][4] = {{5, 45, 55, 45},     {5, 45, 5, 49},         {55, 45, 55, 49},
+                               {5, 49, 28.5f, 49},  {31.5f, 49, 55, 49},    {5, 64, 55, 64},
+                               {5, 64, 5, 60},      {55, 64, 55, 60},       {5, 60, 28.5f, 60},
+                               {31.5f, 60, 55, 60}, {28.5f, 49, 28.5f, 60}, {31.5f, 49, 31.5f, 60}};
+    for (const auto& l : profil) linie(l[0], l[1], l[2], l[3]);
     zeichnemaßhilfslinien(12, 14, 14, 14, "TS", 1);
     zeichnemaßhilfslinien(46, 14, 48, 14, "TS", 2);
     zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
@@ -338,23 +357,20 @@ void zeichneskizzekastenhprofil(int16_t code)
     kastensteifen(code, 45);
 }
 
-void zeichneskizzekastenzweistege(int16_t code)
-{
+void zeichneskizzekastenzweistege(int16_t code) {
     anfang();
     zweistegskizze(code);
     common::zeichneachsenkreuz(30, 28, 0);
 }
 
-void zeichneskizzekastenüberstand(int16_t code)
-{
+void zeichneskizzekastenüberstand(int16_t code) {
     anfang();
     dreistegskizze(code);
     common::zeichneachsenkreuz(30, 28, 0);
     a().setScaleLeft(0);
 }
 
-void zeichneskizzewinkelkatze(int16_t code, int16_t variante)
-{
+void zeichneskizzewinkelkatze(int16_t code, int16_t variante) {
     anfang();
     const int n = code > 220 ? code - 10 : code;
     if (code < 220) {
@@ -403,12 +419,14 @@ void zeichneskizzewinkelkatze(int16_t code, int16_t variante)
     linie(25, 40, 27, 39);
     text(25, 40, "y");
     ziffernsteifen(n - 200,
-                   {{{46, 25, 40, 29, 33, 25}, {14, 23, 20, 27, 21, 24}, {46, 31, 40, 35, 33, 32}, {14, 33, 20, 37, 21, 34}}},
+                   {{{46, 25, 40, 29, 33, 25},
+                     {14, 23, 20, 27, 21, 24},
+                     {46, 31, 40, 35, 33, 32},
+                     {14, 33, 20, 37, 21, 34}}},
                    42.5f, 50, 10);
 }
 
-void zeichneskizzehprofil(int16_t variante)
-{
+void zeichneskizzehprofil(int16_t variante) {
     a().setScaleLeft(0);
     anfang();
     rechteck(8, 7, 52, 10);
@@ -445,8 +463,7 @@ void zeichneskizzehprofil(int16_t variante)
     linie(28, 11, 26, 12);
     linie(28, 11, 27.5f, 13);
     text(22, 16, "R");
-    if (variante == 1)
-        rechteck(27.5f, 4, 32.5f, 7);
+    if (variante == 1) rechteck(27.5f, 4, 32.5f, 7);
 }
 
 }  // namespace torvel::sectioncalc

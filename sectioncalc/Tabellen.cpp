@@ -7,28 +7,33 @@ namespace torvel::sectioncalc {
 namespace {
 
 // Sub-numbers of the list file that each family takes.
-bool inFamilie(int16_t option, int32_t unternummer)
-{
+bool inFamilie(int16_t option, int32_t unternummer) {
     switch (option) {
-    case 0: return unternummer < 10;
-    case 1: return unternummer >= 10 && unternummer <= 19;
-    case 2: return unternummer >= 30 && unternummer <= 39;
-    case 4: return unternummer >= 200 && unternummer <= 229;
-    case 5: return unternummer >= 50 && unternummer <= 58;
-    case 6: return unternummer >= 110 && unternummer <= 119;
-    case 7: return unternummer >= 310 && unternummer <= 319;
-    default: return false;
+        case 0:
+            return unternummer < 10;
+        case 1:
+            return unternummer >= 10 && unternummer <= 19;
+        case 2:
+            return unternummer >= 30 && unternummer <= 39;
+        case 4:
+            return unternummer >= 200 && unternummer <= 229;
+        case 5:
+            return unternummer >= 50 && unternummer <= 58;
+        case 6:
+            return unternummer >= 110 && unternummer <= 119;
+        case 7:
+            return unternummer >= 310 && unternummer <= 319;
+        default:
+            return false;
     }
 }
 
 }  // namespace
 
-std::optional<std::vector<Querschnittsform>> querschnittsformen(const std::filesystem::path& listdatei,
-                                                                 int16_t option)
-{
+std::optional<std::vector<Querschnittsform>> querschnittsformen(
+    const std::filesystem::path& listdatei, int16_t option) {
     std::error_code ec;
-    if (!std::filesystem::exists(listdatei, ec))
-        return std::nullopt;
+    if (!std::filesystem::exists(listdatei, ec)) return std::nullopt;
     core::SeqReader leser(listdatei);
     std::vector<Querschnittsform> formen;
     int32_t nummer = 0;

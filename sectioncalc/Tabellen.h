@@ -33,7 +33,7 @@ struct Querschnittsform {
 
 // The section forms of a family (option 0 to 7) in file order; nothing when the list file is
 // missing (the caller reports it).
-std::optional<std::vector<Querschnittsform>> querschnittsformen(const std::filesystem::path& listdatei,
-                                                                 int16_t option);
+std::optional<std::vector<Querschnittsform>> querschnittsformen(
+    const std::filesystem::path& listdatei, int16_t option);
 
 }  // namespace torvel::sectioncalc

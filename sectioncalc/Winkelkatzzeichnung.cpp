@@ -11,8 +11,7 @@ namespace torvel::sectioncalc {
 using namespace rahmen;
 
 void zeichnewinkelkatzpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,
-                             const Steifenflags& flags)
-{
+                             const Steifenflags& flags) {
     const int ganzcode = static_cast<int>(code);
     const bool profil = ganzcode > 220 && ganzcode < 230;
     const int K = profil ? ganzcode - 10 : ganzcode;
@@ -54,16 +53,14 @@ void zeichnewinkelkatzpunkte(const Querschnittsbild& bild, float& start, float& 
             box(x0 - BOs * s / 2, y0, BOs * s, e.TO * s);
             box(xo, yT, e.TS1 * s, e.HS * s);
         }
-        if (e.TS2 == 0)
-            e.TS2 = e.TS1;
+        if (e.TS2 == 0) e.TS2 = e.TS1;
         box(xR, yT, e.TS2 * s, HS2 * s);
         box(xL + e.BU * s, yU, -e.BU * s, e.TU * s);
         box(xc - e.SB * s / 2, y0, e.SB * s, -e.SH * s);
         box(xo, yU + (e.TU - SB2) * s / 2, -SH2 * s, SB2 * s);
         int n = 0;
         for (int k = 1; k <= 5; ++k) {
-            if (!e.art[k])
-                continue;
+            if (!e.art[k]) continue;
             ++n;
             if (k == 5) {
                 linie(x0, yT, 0, e.L1[5] * s);
@@ -108,8 +105,7 @@ void zeichnewinkelkatzpunkte(const Querschnittsbild& bild, float& start, float& 
         textbis(xo + SH2 * s / 2 - 3, yU - SB2 * s / 2 - 5, zahltext(SB2) + "x" + zahltext(SH2));
 
         linie(xL, yF, -4, 3);
-        if (profil)
-            linie(xL - 3, yF + e.TU * s + 1, 3, -3);
+        if (profil) linie(xL - 3, yF + e.TU * s + 1, 3, -3);
         text(xL - 7, yF + e.TU * s + 1, "P1");
         text(x0 + BOs * s / 2 + 7, yUU - 2, "P5");
         const float xd = xR + e.TS2 * s / 2;
@@ -121,8 +117,7 @@ void zeichnewinkelkatzpunkte(const Querschnittsbild& bild, float& start, float& 
         punkt(xa + 0.5f, y0, -2.5f, 0, 4, xa - 6, y0 - 2);
 
         for (int k = 1; k <= 5; ++k) {
-            if (!e.art[k])
-                continue;
+            if (!e.art[k]) continue;
             if (k == 5) {
                 schrift(8);
                 punkt(x0, y0, 2, -2, K - 206, x0 + 2, y0 - 4);
@@ -140,7 +135,8 @@ void zeichnewinkelkatzpunkte(const Querschnittsbild& bild, float& start, float& 
                 punkt(xd, yP, 3, 3, k == 2 ? 10 : 12, xR + e.TS2 * s + 1, yP + 3);
             const bool obere = k <= 2;
             const float yvon = obere ? yT : yS(k - 2);
-            const float wert = obere ? (100 - e.pos[k]) * HS2 / 100 : (e.pos[k - 2] - e.pos[k]) * HS2 / 100;
+            const float wert =
+                obere ? (100 - e.pos[k]) * HS2 / 100 : (e.pos[k - 2] - e.pos[k]) * HS2 / 100;
             common::zeichnemaßwert(steg1 ? xL + 3 : xR - 3, yvon, wert, s, 2);
             schrift(6);
             if (steg1)

@@ -25,8 +25,7 @@ float textbreite(const std::string& text) { return static_cast<float>(a().TextWi
 void text(float x, float y, const std::string& text) { common::druckexy(x, y, text); }
 void textbis(float xEnde, float y, const std::string& t) { text(xEnde - textbreite(t), y, t); }
 
-void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly)
-{
+void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly) {
     linie(x, y, dx, dy);
     text(lx, ly, "P" + std::to_string(nummer));
 }
@@ -34,8 +33,8 @@ void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly)
 std::string zahltext(float wert) { return common::zahlAlsText(wert); }
 float zahl(const std::string& text) { return core::textzuzahl(text); }
 
-Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienenart schiene, bool spiegeln)
-{
+Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienenart schiene,
+              bool spiegeln) {
     const auto& f = bild.felder;
     Eingaben e;
     e.BO = zahl(f.abmessung[0]);
@@ -58,8 +57,7 @@ Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienena
         e.SK = zahl(werte[5]);
     }
     for (int k = 1; k <= 5; ++k) {
-        if (!flags[k])
-            continue;
+        if (!flags[k]) continue;
         const Steifenzeile& z = f.steifen[k - 1];
         e.art[k] = k;
         e.pos[k] = zahl(z.ort);
@@ -68,10 +66,8 @@ Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienena
         e.t[k] = zahl(z.dick);
     }
     if (spiegeln) {
-        if (e.art[1] == 1)
-            e.art[2] = 2;
-        if (e.art[3] == 3)
-            e.art[4] = 4;
+        if (e.art[1] == 1) e.art[2] = 2;
+        if (e.art[3] == 3) e.art[4] = 4;
         for (int k : {2, 4}) {
             e.pos[k] = e.pos[k - 1];
             e.L1[k] = e.L1[k - 1];
@@ -82,16 +78,13 @@ Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienena
     return e;
 }
 
-float maßstab(float breite, float höhe, float seite)
-{
+float maßstab(float breite, float höhe, float seite) {
     const float d = std::max(breite, höhe);
-    if (!(d > 0) || !std::isfinite(d))
-        throw std::domain_error("section of no size");
+    if (!(d > 0) || !std::isfinite(d)) throw std::domain_error("section of no size");
     return seite / d;
 }
 
-void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck)
-{
+void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck) {
     if (alsRechteck || !e.listenschiene) {
         box(xr - s * e.SB / 2, yp - s * e.SH, s * e.SB, s * e.SH);
         return;
@@ -102,13 +95,11 @@ void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck)
     linie(xr + s * e.SB / 4, yp, 0, -s * e.SH / 2);
 }
 
-int kastensteifen(const Eingaben& e, float s, float x0, float yUnterOG, const std::function<float(int)>& dk,
-                  const std::function<float(int)>& yk)
-{
+int kastensteifen(const Eingaben& e, float s, float x0, float yUnterOG,
+                  const std::function<float(int)>& dk, const std::function<float(int)>& yk) {
     int n = 0;
     for (int k = 1; k <= 5; ++k) {
-        if (!e.art[k])
-            continue;
+        if (!e.art[k]) continue;
         ++n;
         if (k == 5) {
             linie(x0, yUnterOG, 0, e.L1[5] * s);
@@ -124,26 +115,23 @@ int kastensteifen(const Eingaben& e, float s, float x0, float yUnterOG, const st
     return n;
 }
 
-void kastensteifenpunkt(const Eingaben& e, float s, float x0, int k, float yk, float dk, float TSrechts, float TSlinks)
-{
+void kastensteifenpunkt(const Eingaben& e, float s, float x0, int k, float yk, float dk,
+                        float TSrechts, float TSlinks) {
     const float yp = yk - 0.5f;
     if (k % 2 == 1)
-        punkt(x0 + (e.AS + TSrechts) * s / 2 + dk, yp, 3, 3, k == 1 ? 9 : 11, x0 + (e.AS / 2 + TSrechts) * s + 1 + dk,
-              yp + 3);
+        punkt(x0 + (e.AS + TSrechts) * s / 2 + dk, yp, 3, 3, k == 1 ? 9 : 11,
+              x0 + (e.AS / 2 + TSrechts) * s + 1 + dk, yp + 3);
     else
-        punkt(x0 - (e.AS + TSlinks) * s / 2 - dk, yp, -3, 3, k == 2 ? 10 : 12, x0 - (e.AS / 2 + TSlinks) * s - 5 - dk,
-              yp + 3);
+        punkt(x0 - (e.AS + TSlinks) * s / 2 - dk, yp, -3, 3, k == 2 ? 10 : 12,
+              x0 - (e.AS / 2 + TSlinks) * s - 5 - dk, yp + 3);
 }
 
-std::string schienentext(const Eingaben& e, bool alsRechteck)
-{
-    if (e.listenschiene && !alsRechteck)
-        return e.schienenname;
+std::string schienentext(const Eingaben& e, bool alsRechteck) {
+    if (e.listenschiene && !alsRechteck) return e.schienenname;
     return zahltext(e.SB) + "x" + zahltext(e.SH);
 }
 
-void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX)
-{
+void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX) {
     // y lies 1 mm above the leg: the line stands on the leg, clear of the dimensions below it.
     const std::string größe = steifeneinzeilig(e, k);
     const float oben = y + 1 - static_cast<float>(a().TextHeight(größe)) - 0.3f;
@@ -153,8 +141,7 @@ void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX)
         text(x, oben, größe);
 }
 
-std::string steifeneinzeilig(const Eingaben& e, int k)
-{
+std::string steifeneinzeilig(const Eingaben& e, int k) {
     return zahltext(e.L1[k]) + "x" + zahltext(e.L2[k]) + "x" + zahltext(e.t[k]);
 }
 

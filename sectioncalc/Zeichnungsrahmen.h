@@ -29,23 +29,25 @@ enum class Schienenart { Keine, Liste };
 struct Eingaben {
     float BO = 0, TO = 0, BU = 0, TU = 0, HS = 0, TS1 = 0, TS2 = 0, AS = 0;
     float SH = 0, SB = 0, SK = 0;  // rail height, head width, foot width
-    bool listenschiene = false;     // a rail of the rail table, drawn as head, web and foot
+    bool listenschiene = false;    // a rail of the rail table, drawn as head, web and foot
     std::string schienenname;
     std::array<int, 6> art{};
     std::array<float, 6> pos{}, L1{}, L2{}, t{};
 };
 
-Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienenart schiene, bool spiegeln);
+Eingaben lies(const Querschnittsbild& bild, const Steifenflags& flags, Schienenart schiene,
+              bool spiegeln);
 // 70 mm for the larger of width and height; a section of no size is a failure.
 float maßstab(float breite, float höhe, float seite = 70);
 void schiene(const Eingaben& e, float s, float xr, float yp, bool alsRechteck);
 // Stiffeners of a box with its webs about x0: St1 and St3 from the inner face of the right web
 // (x0 + AS/2 + dk) pointing left, St2 and St4 mirrored, St5 hanging from the top flange's
 // underside at x0 with its second leg to the left. Returns how many were drawn.
-int kastensteifen(const Eingaben& e, float s, float x0, float yUnterOG, const std::function<float(int)>& dk,
-                  const std::function<float(int)>& yk);
+int kastensteifen(const Eingaben& e, float s, float x0, float yUnterOG,
+                  const std::function<float(int)>& dk, const std::function<float(int)>& yk);
 // Stress point of web stiffener k (1 to 4) of such a box: P9 to P12 on the web's middle.
-void kastensteifenpunkt(const Eingaben& e, float s, float x0, int k, float yk, float dk, float TSrechts, float TSlinks);
+void kastensteifenpunkt(const Eingaben& e, float s, float x0, int k, float yk, float dk,
+                        float TSrechts, float TSlinks);
 // Rail width "x" rail height, or the name of a rail of the table.
 std::string schienentext(const Eingaben& e, bool alsRechteck);
 // L1, L2 and t joined by "x" as one line standing on the leg 1 mm below y, from x or ending at
@@ -58,8 +60,7 @@ void gefangen(F&& zeichnen);
 void printererror();
 
 template <class F>
-void gefangen(F&& zeichnen)
-{
+void gefangen(F&& zeichnen) {
     try {
         zeichnen();
     } catch (...) {

@@ -15,7 +15,7 @@ namespace torvel::section {
 // N equations, KL diagonals below the main one and KU above it.
 template <int N, int KL, int KU>
 class Bandsystem {
-public:
+  public:
     // A(i, j), 1-based, for i - KL <= j <= i + KU.
     double& operator()(int i, int j) { return a(i - 1, j - 1); }
 
@@ -28,7 +28,7 @@ public:
         return true;
     }
 
-private:
+  private:
     // Column j keeps rows j - KL - KU .. j + KL: the interchanges widen the upper band by KL.
     static constexpr int ZEILEN = 2 * KL + KU + 1;
 

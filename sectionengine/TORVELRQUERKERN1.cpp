@@ -145,9 +145,10 @@ float streifentorsion(float dx, float TO) {
 }
 
 // Deflection under the load of the half model per unit load: 49 beam elements
-// dx long on vertical and rotational springs, assembled and solved in double precision. Degrees of freedom: 1 the support's rotation, 2k and
-// 2k + 1 deflection and rotation of node k, 98 the load point's deflection. An element
-// couples four neighbouring degrees of freedom: the system is a band three wide on each side.
+// dx long on vertical and rotational springs, assembled and solved in double precision. Degrees of
+// freedom: 1 the support's rotation, 2k and 2k + 1 deflection and rotation of node k, 98 the load
+// point's deflection. An element couples four neighbouring degrees of freedom: the system is a band
+// three wide on each side.
 float durchbiegung(float dx, float eir, float ksp, float krot, float LQ) {
     Bandsystem<NFG, 3, 3> K;
     std::array<double, NFG> BSYS{};

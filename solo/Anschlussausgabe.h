@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "project/report/Anschlusszeichnungen.h"
 #include "project/compute/Nahtgrenzen.h"
+#include "project/report/Anschlusszeichnungen.h"
 #include "solo/Krandatenpruefung.h"
 
 namespace torvel::solo {

@@ -25,11 +25,11 @@
 #include "platform/Control.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
+#include "project/Zelleneditor.h"
+#include "project/compute/Anschlussschrauben.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Anschlusseingaben.h"
-#include "project/compute/Anschlussschrauben.h"
 #include "project/pages/Seitenhilfen.h"
-#include "project/Zelleneditor.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/Anschlussskizzen.h"
 #include "solo/EProjekt.h"
@@ -42,7 +42,6 @@ using project::qs;
 using project::st;
 
 namespace {
-
 
 void meldung(int16_t n) { common::messageausgeben(n); }
 

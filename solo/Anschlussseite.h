@@ -57,7 +57,6 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     int16_t ktanschluss = 1;
     int16_t qtyp = 0;
 
-
   private:
     void gitteranmelden();
     void datenbanklistefüllen();

@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "core/Checked.h"
+#include "project/compute/Durchbiegung.h"
 #include "project/files/Auftragsschreiber.h"
 #include "project/files/Basisdatei.h"
-#include "project/compute/Durchbiegung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Auftragsrechnung.h"
 #include "solo/Krandaten.h"

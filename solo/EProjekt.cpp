@@ -38,16 +38,16 @@
 #include "solo/Optimierungsseite.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/Raederseite.h"
-#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Form1.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/kapitel/Funktionalitaet.h"
 #include "solo/report/kapitel/Katzdaten.h"
 #include "solo/report/kapitel/Kopftrdatenblatt.h"
-#include "solo/report/kranbahn/Kranbahnkapitel.h"
 #include "solo/report/kapitel/Krandatenausgabe.h"
 #include "solo/report/kapitel/Transportgewichte.h"
+#include "solo/report/kranbahn/Kranbahnkapitel.h"
 #include "solo/report/statik/StatikNachweis.h"
 
 namespace torvel::solo {
@@ -358,7 +358,9 @@ void EProjekt::berichtskapitelsetzen() {
         querschnittsseite_->gespeichertesblatt();
     };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
-                             int16_t richtung) { ekatzdatenausgabe(b.projekt, 1, name, index, richtung); };
+                             int16_t richtung) {
+        ekatzdatenausgabe(b.projekt, 1, name, index, richtung);
+    };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
                            float radstand) {
         Kopftrblattziel ziel;

@@ -34,7 +34,9 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
     t.naht23 = true;
     t.katalogneu = true;
     t.meldung63still = true;
-    t.fertig = [&f](int i) { return static_cast<bool>(f.fertigvektor[static_cast<std::size_t>(i)]); };
+    t.fertig = [&f](int i) {
+        return static_cast<bool>(f.fertigvektor[static_cast<std::size_t>(i)]);
+    };
     t.trägerlesen = [&f, &z, seite] {
         seite->filter.krantyp = z.krantyp;
         seite->filter.qtyp = qtyplesen(z.pathakt);

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "common/Fenster.h"
-#include "project/report/Berichtslauf.h"
 #include "project/pages/Tragwerksseite.h"
+#include "project/report/Berichtslauf.h"
 #include "solo/Nahtauswahl.h"
 #include "solo/report/Berichtszustand.h"
 

@@ -18,8 +18,8 @@
 #include "project/files/Basisdatei.h"
 #include "project/pages/Radeingaben.h"
 #include "project/pages/Radlisten.h"
-#include "project/report/Radskizzen.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/report/Radskizzen.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
@@ -457,7 +457,7 @@ bool Form4::kranradschreiben() {
     for (int i = 8; i <= 14; ++i) rollen = rollen || !text(i).empty();
     if (rollen && Frame_Führungsrollen->isVisibleTo(this)) {
         Führungsrollensatz f;
-        f.kontakt = krantyp != 2                                              ? 1
+        f.kontakt = krantyp != 2                                               ? 1
                     : Option1[2]->isVisibleTo(this) && Option1[2]->isChecked() ? 2
                     : Option1[3]->isVisibleTo(this) && Option1[3]->isChecked() ? 3
                                                                                : 0;

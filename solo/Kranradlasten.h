@@ -9,7 +9,7 @@
 namespace torvel::solo {
 
 class Kranradlasten {
-public:
+  public:
     // [row][wheel], the layout of project::Kopftrradlasten.
     using Zeilen = std::array<std::array<float, 5>, 5>;
 
@@ -21,7 +21,7 @@ public:
     float operator()(int rad, int zeile) const { return zeilen_[zeile][rad]; }
     const Zeilen& zeilen() const { return zeilen_; }
 
-private:
+  private:
     Zeilen zeilen_{};
 };
 

@@ -22,10 +22,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
+#include "project/Zelleneditor.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Kranradfolge.h"
 #include "project/pages/Seitenhilfen.h"
-#include "project/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/EProjekt.h"
@@ -119,7 +119,8 @@ Kranseite::Kranseite(EProjekt& fenster) : ereignisse(fenster.z), f_(fenster) {
     steuerelementeanlegen();
     zelleneditor_ = std::make_unique<project::Zelleneditor>(f_, f_.z);
     for (int g = 0; g < 2; ++g)
-        zelleneditor_->gitteranmelden(Flexgrid[g], g, {.zahlenab = massenzahlspalteET, .grenzen = massenzellengrenzenET});
+        zelleneditor_->gitteranmelden(
+            Flexgrid[g], g, {.zahlenab = massenzahlspalteET, .grenzen = massenzellengrenzenET});
     zelleneditor_->erstesfeld = Krandaten[0];
     ereignisseverbinden();
 }

@@ -41,8 +41,8 @@ int16_t qtyplesen(const std::filesystem::path& pathakt) {
     return leser.readInt16(code) ? code : 0;
 }
 
-void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
-                      int16_t krantyp, Nahtfilter& f) {
+void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,
+                      Nahtfilter& f) {
     f.ktanschluss = 1;
     f.ktart = 0;
     if (krantyp == 2) return;

@@ -10,10 +10,10 @@
 namespace torvel::solo {
 
 struct Nahtfilter {
-    int16_t krantyp = 0;     // 0 underslung trolley, 1 angle trolley, 2 suspension crane
-    int16_t qtyp = 0;        // section code of the girder; 102, 110 rolled H-profiles
-    int16_t ktanschluss = 0; // 1 for every suspension crane
-    int16_t ktart = 0;       // 3 H-profile end carriage
+    int16_t krantyp = 0;      // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    int16_t qtyp = 0;         // section code of the girder; 102, 110 rolled H-profiles
+    int16_t ktanschluss = 0;  // 1 for every suspension crane
+    int16_t ktart = 0;        // 3 H-profile end carriage
 };
 
 bool nahtangeboten(const Nahtfilter& f, int naht);
@@ -23,8 +23,8 @@ int16_t qtyplesen(const std::filesystem::path& pathakt);
 
 // Connection kind and end-carriage kind of the crane data's end carriage: suspension cranes
 // 1 and 0; no end carriage named, 0 and 0.
-void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
-                      int16_t krantyp, Nahtfilter& f);
+void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,
+                      Nahtfilter& f);
 
 // Length along the girder (the first three geometry values) and reference point (the fourth)
 // of a single-girder trolley record; false when it cannot be read that far.

@@ -33,7 +33,6 @@ bool übergabeordnerlesbar(const std::filesystem::path& pathopt);
 
 // The result file of a case as the optimisers name it (Girder<n>, Girder<n>.dat from 10 on,
 // girder<n>), found whatever its letter case.
-std::optional<std::filesystem::path> ergebnisdatei(const std::filesystem::path& pathopt,
-                                                   int code);
+std::optional<std::filesystem::path> ergebnisdatei(const std::filesystem::path& pathopt, int code);
 
 }  // namespace torvel::solo

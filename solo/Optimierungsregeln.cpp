@@ -14,14 +14,14 @@
 #include "core/NumberFormat.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
-#include "statics/Profiltabellen.h"
-#include "statics/Schienenliste.h"
 #include "rules/Dateizahlen.h"
 #include "rules/QuRegel.h"
 #include "rules/Querschnittsformen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/Querschnittsskizzen.h"
 #include "solo/Regelpruefung.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::solo {
 
@@ -124,8 +124,7 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::TextBox, "Festwert", r, "10", bb, zeile(2), 650, bh, 7},
         {ControlKind::Label, "Zwblabel", r, "Zwbieg %", lb, zeile(3) + 40, 1400, lh},
         {ControlKind::TextBox, "Festwert", r, "25", bb, zeile(3), 650, bh, 15},
-        {ControlKind::Label, "Nahtmateriallabel", r, "Nahtmaterial", lb, zeile(4) + 40, 1400,
-         lh},
+        {ControlKind::Label, "Nahtmateriallabel", r, "Nahtmaterial", lb, zeile(4) + 40, 1400, lh},
         {ControlKind::TextBox, "Festwert", r, "235", bb, zeile(4), 650, bh, 16},
         // welds
         {ControlKind::Label, "NahtLabel1", r, "NahtUG", lb, zeile(5) + 40, 1400, lh},
@@ -152,8 +151,7 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         // The plate qualities and their factor, between the weld options and the sketch.
         {ControlKind::DropDownList, "ComboUGR", r, "", ls - 375, zeile(7), 1875, bh},
         {ControlKind::Label, "Gammassug", r, "1.0", ls + 1520, zeile(7) + 40, 330, lh},
-        {ControlKind::CheckBox, "UgurtnahtRegel", r, "durch- geschweißt", 3950, zeile(7), 1800,
-         bh},
+        {ControlKind::CheckBox, "UgurtnahtRegel", r, "durch- geschweißt", 3950, zeile(7), 1800, bh},
         {ControlKind::CheckBox, "Doppelkehlnahtregel", r, "Doppel- Kehlnaht", lb, zeile(7), 1800,
          bh},
         // H-profile under the rail
@@ -242,19 +240,42 @@ void Optimierungsregeln::Festwert_KeyUp(int index, int KeyCode) {
     QWidget* ziel = nullptr;
     const auto fest = [this](int i) { return box("Festwert", i); };
     switch (index) {
-        case 0: ziel = fest(4); break;
+        case 0:
+            ziel = fest(4);
+            break;
         case 1:
-        case 7: ziel = abhängig; break;
-        case 2: ziel = fest(3); break;
-        case 3: ziel = fest(1); break;
-        case 4: ziel = fest(zelle ? 12 : 5); break;
-        case 5: ziel = fest(6); break;
-        case 6: ziel = p_.krantyp == 1 ? abhängig : fest(7); break;
-        case 9: ziel = fest(10); break;
-        case 10: ziel = zelle ? fest(13) : nullptr; break;
-        case 12: ziel = fest(9); break;
-        case 13: ziel = fest(14); break;
-        default: break;
+        case 7:
+            ziel = abhängig;
+            break;
+        case 2:
+            ziel = fest(3);
+            break;
+        case 3:
+            ziel = fest(1);
+            break;
+        case 4:
+            ziel = fest(zelle ? 12 : 5);
+            break;
+        case 5:
+            ziel = fest(6);
+            break;
+        case 6:
+            ziel = p_.krantyp == 1 ? abhängig : fest(7);
+            break;
+        case 9:
+            ziel = fest(10);
+            break;
+        case 10:
+            ziel = zelle ? fest(13) : nullptr;
+            break;
+        case 12:
+            ziel = fest(9);
+            break;
+        case 13:
+            ziel = fest(14);
+            break;
+        default:
+            break;
     }
     fokus(ziel);
 }
@@ -340,7 +361,11 @@ void Optimierungsregeln::layout() {
              zelle);
     // The rail's click shows the effective weld again when the rail does not act.
     anzeigen({{"Nahtabstlabel", -1}, {"Festwert", 11}}, false);
-    anzeigen({{"Wstlabelop", 2}, {"WstListe", 2}, {"Wstlabelop", 3}, {"WstListe", 3}, {"Wstlabel", 4},
+    anzeigen({{"Wstlabelop", 2},
+              {"WstListe", 2},
+              {"Wstlabelop", 3},
+              {"WstListe", 3},
+              {"Wstlabel", 4},
               {"Wstlabel", 5}},
              !et);
     anzeigen({{"Wstlabelop", 4}, {"WstListe", 4}, {"HProflabel", -1}, {"Combo1", 4}, {"Combo1", 5}},
@@ -349,7 +374,9 @@ void Optimierungsregeln::layout() {
     setzetext("Dickenlabel", 2, et ? "TS:" : "TSi:");
     setzetext("Syntaxregeln", 4, et ? "If (BU=>400) then TS=>8" : "If (BU=>400) then TS1=>8");
     setzetext("Syntaxregeln", 6,
-              et ? "AS=BU-100-2*TS" : zweistege ? "AS=BU-100-2*TS1" : "AS=BU-100-TS2");
+              et          ? "AS=BU-100-2*TS"
+              : zweistege ? "AS=BU-100-2*TS1"
+                          : "AS=BU-100-TS2");
     if (zweistege) {
         setzetext("NahtLabel1", -1, text("Nahtlabel21") + " UG");
         setzetext("NahtLabel2", -1, text("Nahtlabel21") + " OG");

@@ -10,10 +10,10 @@
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
-#include "statics/Schienenliste.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::solo {
 
@@ -158,8 +158,7 @@ void werkstoffe(const Blattdaten& d, int code) {
     }
     zweispaltig(t(10) + "  TU:    " + m[0], t(10) + "  TO:    " + m[1]);
     zweispaltig(t(10) + "  TS1:   " + m[4], t(10) + "  TS2:   " + m[5]);
-    if (zwischen(code, 111, 119) || zwischen(code, 221, 229))
-        a().Print(t(10) + "  H-Pr:  " + m[6]);
+    if (zwischen(code, 111, 119) || zwischen(code, 221, 229)) a().Print(t(10) + "  H-Pr:  " + m[6]);
 }
 
 void zgüte(const Blattdaten& d, int code) {
@@ -261,7 +260,8 @@ void spannungstabelle(const Blattdaten& d, const project::Querschnittswerte& w, 
         a().setCurrentX(1);
         a().Print("P" + std::to_string(nummer));
         for (int j = 1; j <= c; ++j) {
-            const float v = w.punkte[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] * 1000;
+            const float v =
+                w.punkte[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] * 1000;
             const std::string text = spannung(v);
             float x = 0;
             if (c == 7 || freieNamen) {
@@ -456,10 +456,10 @@ Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittswe
 }
 
 Blattausgang trägerergebnis0(const Blattdaten& d, const std::vector<std::string>& gespeichert) {
-    return gespeichertdrucken(gespeichert, [&](const project::Querschnittswerte& w,
-                                               Blattausgang& aus) {
-        return drucken(d, w, aus.qudatum);
-    });
+    return gespeichertdrucken(gespeichert,
+                              [&](const project::Querschnittswerte& w, Blattausgang& aus) {
+                                  return drucken(d, w, aus.qudatum);
+                              });
 }
 
 }  // namespace torvel::solo
@@ -573,7 +573,8 @@ Blattausgang trägerergebnishprofil(const Blattdaten& d, const project::Querschn
     return aus;
 }
 
-Blattausgang trägerergebnishprofil(const Blattdaten& d, const std::vector<std::string>& gespeichert) {
+Blattausgang trägerergebnishprofil(const Blattdaten& d,
+                                   const std::vector<std::string>& gespeichert) {
     return gespeichertdrucken(gespeichert, [&](const project::Querschnittswerte& w, Blattausgang&) {
         return profildrucken(d, w);
     });

@@ -31,7 +31,7 @@ struct Blattdaten {
     int16_t ugurtnahtwert = 0;
     // The entries of the section-type list: text and item data (the code).
     std::vector<std::pair<std::string, int16_t>> querschnitte;
-    std::string Datum;  // caption of the page's date label (date of the section)
+    std::string Datum;               // caption of the page's date label (date of the section)
     std::filesystem::path pathtext;  // texts folder: rail list and profile tables
     // The rolled profile: "SchUG" ticked (code 110), the captions that name a missing input.
     bool HUGCheck = false;
@@ -87,6 +87,7 @@ Blattausgang trägerergebnishprofil(const Blattdaten& d, const project::Querschn
                                    bool testansicht, common::Druckfenster& rufform);
 
 // The report's rolled sheet (fall 0): the stored result lines, into the caller's output.
-Blattausgang trägerergebnishprofil(const Blattdaten& d, const std::vector<std::string>& gespeichert);
+Blattausgang trägerergebnishprofil(const Blattdaten& d,
+                                   const std::vector<std::string>& gespeichert);
 
 }  // namespace torvel::solo

@@ -104,8 +104,8 @@ float feldzahl(const std::string& text) {
 }
 
 std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& combodatei,
-                                                               int16_t krantyp,
-                                                               int16_t orientierung) {
+                                                              int16_t krantyp,
+                                                              int16_t orientierung) {
     core::SeqReader r(combodatei);
     if (!r.isOpen()) return std::nullopt;
     std::vector<Querschnittstyp> liste;
@@ -132,27 +132,43 @@ std::array<bool, 5> steifenzeilen(int16_t qtyp) {
     const int ziffer = q % 10;
     if (q <= 10 || zwischen(q, 50, 60)) {
         switch (ziffer) {
-            case 2: return Z{true, false, false, false, false};
-            case 3: return Z{true, false, false, false, true};
-            case 4: return Z{true, false, true, false, false};
-            case 5: return Z{true, false, true, false, true};
-            case 6: return Z{false, false, false, false, true};
+            case 2:
+                return Z{true, false, false, false, false};
+            case 3:
+                return Z{true, false, false, false, true};
+            case 4:
+                return Z{true, false, true, false, false};
+            case 5:
+                return Z{true, false, true, false, true};
+            case 6:
+                return Z{false, false, false, false, true};
             case 7:
             case 8:
-            case 9: return Z{true, true, true, true, true};
-            default: return {};
+            case 9:
+                return Z{true, true, true, true, true};
+            default:
+                return {};
         }
     }
     switch (ziffer) {
-        case 2: return Z{true, false, false, false, false};
-        case 3: return Z{true, true, false, false, false};
-        case 4: return Z{true, true, true, false, false};
-        case 5: return Z{true, true, true, true, false};
-        case 6: return Z{true, false, false, false, true};
-        case 7: return Z{true, true, false, false, true};
-        case 8: return Z{true, true, true, false, true};
-        case 9: return Z{true, true, true, true, true};
-        default: return {};
+        case 2:
+            return Z{true, false, false, false, false};
+        case 3:
+            return Z{true, true, false, false, false};
+        case 4:
+            return Z{true, true, true, false, false};
+        case 5:
+            return Z{true, true, true, true, false};
+        case 6:
+            return Z{true, false, false, false, true};
+        case 7:
+            return Z{true, true, false, false, true};
+        case 8:
+            return Z{true, true, true, false, true};
+        case 9:
+            return Z{true, true, true, true, true};
+        default:
+            return {};
     }
 }
 
@@ -167,15 +183,40 @@ std::string zahltextkürzen(std::string& text) {
 }
 
 void standardbeschriftung(Querschnittseingaben& s) {
-    const char* labels[] = {"Obergurtbreite", "Obergurtdicke", "Untergurtbreite", "Untergurtdicke",
-                            "Steghöhe", "Stegdicke", "Stegdicke1", "Schottbreite unten", "Dicke",
-                            "Abstand", "Hoch", "Breit", "StegOG", "StegUG", "Stegwinkel",
-                            "Shmass", "Hoch2", "Breit2", "Shmass", "Steghöhe2", "Stegdicke2",
-                            "SekFlBr", "Nahtmaterial", "StWk2", "StWk3", "%", "H-Prof.", "[°]",
-                            "effektive Naht", "fy ", "[ N/mm**2 ]"};
+    const char* labels[] = {"Obergurtbreite",
+                            "Obergurtdicke",
+                            "Untergurtbreite",
+                            "Untergurtdicke",
+                            "Steghöhe",
+                            "Stegdicke",
+                            "Stegdicke1",
+                            "Schottbreite unten",
+                            "Dicke",
+                            "Abstand",
+                            "Hoch",
+                            "Breit",
+                            "StegOG",
+                            "StegUG",
+                            "Stegwinkel",
+                            "Shmass",
+                            "Hoch2",
+                            "Breit2",
+                            "Shmass",
+                            "Steghöhe2",
+                            "Stegdicke2",
+                            "SekFlBr",
+                            "Nahtmaterial",
+                            "StWk2",
+                            "StWk3",
+                            "%",
+                            "H-Prof.",
+                            "[°]",
+                            "effektive Naht",
+                            "fy ",
+                            "[ N/mm**2 ]"};
     for (std::size_t i = 0; i < s.Abmessungslabel.size(); ++i) s.Abmessungslabel[i] = labels[i];
-    const char* h[] = {"H =", "B =", "S =", "T =", "R =", "", "", "RU =", "HU =", "BU =", "SU =",
-                       "TU ="};
+    const char* h[] = {"H =", "B =",  "S =",  "T =",  "R =",  "",
+                       "",    "RU =", "HU =", "BU =", "SU =", "TU ="};
     for (std::size_t i = 0; i < s.Hlabel.size(); ++i) s.Hlabel[i] = h[i];
     s.Stegtext = {"%HS", "L1:", "L2:", "t:"};
 }

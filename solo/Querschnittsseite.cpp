@@ -17,14 +17,14 @@
 #include "platform/PictureBox.h"
 #include "project/files/Feldleser.h"
 #include "project/pages/Seitenhilfen.h"
-#include "statics/Profiltabellen.h"
-#include "statics/Schienenliste.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/EProjekt.h"
 #include "solo/Girder.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Querschnittsskizzen.h"
+#include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::solo {
 
@@ -291,13 +291,35 @@ void Querschnittsseite::steuerelementeanlegen() {
     Combo1[6]->hide();
 
     // Hidden until the page is entered or its type shows them.
-    zeigen({Frame_Querschnittsdaten, Frame_Hprofil, Frame_Querschnittsdaten_1, Frame_Schottdaten,
-            Frame_Steifendaten, FrameUG, ComboUG, GammasmUG, GammasmLabel1, gammasmLabel2,
-            Abmessungslabel[6], Abmessungslabel[18], Abmessung[18], Abmessungslabel[19],
-            Abmessung[19], Abmessungslabel[20], Abmessung[20], Abmessungslabel[21],
-            Abmessungslabel[22], Abmessungslabel[23], Abmessungslabel[24], Abmessungslabel[25],
-            Abmessungslabel[26], Abmessungslabel[29], Abmessungslabel[30], Abmessung[21],
-            Combo1[2], Combo1[3], QuMatCombo[6]},
+    zeigen({Frame_Querschnittsdaten,
+            Frame_Hprofil,
+            Frame_Querschnittsdaten_1,
+            Frame_Schottdaten,
+            Frame_Steifendaten,
+            FrameUG,
+            ComboUG,
+            GammasmUG,
+            GammasmLabel1,
+            gammasmLabel2,
+            Abmessungslabel[6],
+            Abmessungslabel[18],
+            Abmessung[18],
+            Abmessungslabel[19],
+            Abmessung[19],
+            Abmessungslabel[20],
+            Abmessung[20],
+            Abmessungslabel[21],
+            Abmessungslabel[22],
+            Abmessungslabel[23],
+            Abmessungslabel[24],
+            Abmessungslabel[25],
+            Abmessungslabel[26],
+            Abmessungslabel[29],
+            Abmessungslabel[30],
+            Abmessung[21],
+            Combo1[2],
+            Combo1[3],
+            QuMatCombo[6]},
            false);
     for (int s = 1; s <= 6; ++s)
         for (int r = 0; r < 5; ++r) Stegtext[s][r]->hide();
@@ -307,8 +329,8 @@ void Querschnittsseite::steuerelementeanlegen() {
 void Querschnittsseite::ereignisseverbinden() {
     const auto eingang = [this](QLineEdit* feld, bool hprofil) {
         return [this, feld, hprofil] {
-            project::färben(feld, hprofil ? project::Eingabefarbe::gelb
-                                          : project::Eingabefarbe::fokus);
+            project::färben(feld,
+                            hprofil ? project::Eingabefarbe::gelb : project::Eingabefarbe::fokus);
             textsave = text(feld);
         };
     };
@@ -328,12 +350,11 @@ void Querschnittsseite::ereignisseverbinden() {
                                     .keyUp = [this](int&, int) { eingabegeändert(); }});
     for (int r = 0; r < 5; ++r)
         for (QLineEdit* feld : {Stort[r], StLang1[r], StLang2[r], StDick[r]})
-            f_.connectEvents(feld, {.gotFocus = eingang(feld, false),
-                                    .lostFocus = [this, feld] { Steife_LostFocus(feld); },
-                                    .keyPress = enter,
-                                    .keyUp = [this, feld](int& taste, int) {
-                                        Steife_KeyUp(feld, taste);
-                                    }});
+            f_.connectEvents(
+                feld, {.gotFocus = eingang(feld, false),
+                       .lostFocus = [this, feld] { Steife_LostFocus(feld); },
+                       .keyPress = enter,
+                       .keyUp = [this, feld](int& taste, int) { Steife_KeyUp(feld, taste); }});
     f_.connectEvents(Querschnitt, {.click = [this] { Querschnitt_Click(); }});
     f_.connectEvents(ASchiene, {.click = [this] { ASchiene_Click(); }});
     // The "?" buttons of the page, each with its message.
@@ -350,15 +371,13 @@ void Querschnittsseite::ereignisseverbinden() {
     for (int k : {0, 1, 2, 3, 6})
         f_.connectEvents(Combo1[k], {.click = [this, k] { Combo1_Click(k); }});
     f_.connectEvents(Typ, {.keyPress = [this](int&) { f_.z.change = true; }});
-    f_.connectEvents(Trägername, {.change = [this] { Trägername_Change(); },
-                                  .gotFocus = [this] {
-                                      project::färben(Trägername, project::Eingabefarbe::fokus);
-                                  },
-                                  .lostFocus = [this] {
-                                      project::färben(Trägername, project::Eingabefarbe::weiß);
-                                  },
-                                  .keyPress = enter,
-                                  .keyUp = [this](int&, int) { f_.z.change = true; }});
+    f_.connectEvents(
+        Trägername,
+        {.change = [this] { Trägername_Change(); },
+         .gotFocus = [this] { project::färben(Trägername, project::Eingabefarbe::fokus); },
+         .lostFocus = [this] { project::färben(Trägername, project::Eingabefarbe::weiß); },
+         .keyPress = enter,
+         .keyUp = [this](int&, int) { f_.z.change = true; }});
 }
 
 std::string Querschnittsseite::meldungstext(int16_t nummer) const {
@@ -495,7 +514,7 @@ bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall) {
 }
 
 void Querschnittsseite::eingabenanwenden(const Querschnittseingaben& s,
-                                          const Querschnittsinhalt& inhalt) {
+                                         const Querschnittsinhalt& inhalt) {
     for (int i = 0; i < 22; ++i) Abmessung[i]->setText(qs(s.Abmessung[i]));
     for (int i : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11}) hwert[i]->setText(qs(s.hwert[i]));
     for (int r = 0; r < 5; ++r) {
@@ -608,7 +627,8 @@ void Querschnittsseite::Querschnitt_Click() {
     if (z.noentry) return;
     textsave = text(Querschnitt);
     querschnittgerechnet = false;
-    zeigen({Frame_Hprofil, Frame_Querschnittsdaten_1, Frame_Steifendaten, Frame_Schottdaten}, false);
+    zeigen({Frame_Hprofil, Frame_Querschnittsdaten_1, Frame_Steifendaten, Frame_Schottdaten},
+           false);
     for (int r = 0; r < 5; ++r) {
         zeigen({Stort[r], StLang1[r], StLang2[r], StDick[r]}, false);
         for (int s = 1; s <= 6; ++s) Stegtext[s][r]->hide();
@@ -625,9 +645,9 @@ void Querschnittsseite::Querschnitt_Click() {
     } else {
         zeigen({Abmessung[2], Abmessung[3], Abmessungslabel[2], Abmessungslabel[3]}, false);
         zeigen({Combo1[2], Combo1[3], Abmessungslabel[26]}, true);
-        zeigen({GammasmLabel1, gammasmLabel2, GammasmUG, ComboUG, Abmessung[15],
-                Abmessungslabel[15]},
-               false);
+        zeigen(
+            {GammasmLabel1, gammasmLabel2, GammasmUG, ComboUG, Abmessung[15], Abmessungslabel[15]},
+            false);
         GammasmUG->setText("1.0");
         wählen(ComboUG, zgüte0);
     }
@@ -707,11 +727,11 @@ void Querschnittsseite::Abmessung_LostFocus(int i) {
 void Querschnittsseite::Abmessung_KeyUp(int i, int& keyCode) {
     // Enter, Right, Left, Up, Down; -1 where the target depends on what is shown.
     static constexpr int ziele[22][5] = {
-        {1, 1, 0, 12, 2},     {2, 1, 0, 13, 3},     {3, 3, 2, 0, 4},      {4, 3, 2, 1, 5},
-        {5, 5, 4, 2, 19},     {-1, -1, 4, 3, 20},   {-1, 6, 20, 6, 7},    {8, 8, 7, 14, 7},
-        {9, 9, 7, 5, 8},      {-1, -2, 8, 9, 9},    {11, 11, 10, 10, 10}, {16, 16, 10, 11, 11},
-        {13, 13, 12, 12, 0},  {0, 13, 12, 13, 1},   {7, 14, 14, 4, 7},    {15, 15, 9, 15, 15},
-        {17, 17, 11, 16, 16}, {15, 17, 16, 17, 1},  {7, 18, 20, 6, 15},   {20, 20, 20, 4, 19},
+        {1, 1, 0, 12, 2},     {2, 1, 0, 13, 3},    {3, 3, 2, 0, 4},      {4, 3, 2, 1, 5},
+        {5, 5, 4, 2, 19},     {-1, -1, 4, 3, 20},  {-1, 6, 20, 6, 7},    {8, 8, 7, 14, 7},
+        {9, 9, 7, 5, 8},      {-1, -2, 8, 9, 9},   {11, 11, 10, 10, 10}, {16, 16, 10, 11, 11},
+        {13, 13, 12, 12, 0},  {0, 13, 12, 13, 1},  {7, 14, 14, 4, 7},    {15, 15, 9, 15, 15},
+        {17, 17, 11, 16, 16}, {15, 17, 16, 17, 1}, {7, 18, 20, 6, 15},   {20, 20, 20, 4, 19},
         {18, 18, 19, 5, 20},  {12, 12, 21, 21, 21}};
     const auto ziel = [&](int k) -> QWidget* {
         int n = ziele[i][k];
@@ -744,10 +764,14 @@ void Querschnittsseite::Steife_LostFocus(QLineEdit* feld) {
     };
     common::zahlfeldverlassen(feld, textsave, [&](float v) -> int16_t {
         bool gut = false;
-        if (in(StDick)) gut = v >= 1;
-        else if (in(StLang1)) gut = v > 1;
-        else if (in(StLang2)) gut = v >= 0;
-        else gut = v > 2 && v < 98;
+        if (in(StDick))
+            gut = v >= 1;
+        else if (in(StLang1))
+            gut = v > 1;
+        else if (in(StLang2))
+            gut = v >= 0;
+        else
+            gut = v > 2 && v < 98;
         return gut ? 0 : 2;
     });
 }
@@ -873,9 +897,9 @@ void Querschnittsseite::ansicht() {
     const common::Motorordner ordner{z.path00 / "exefiles", z.pathben};
     if (!Frame_Hprofil->isHidden()) {
         const Querschnittseingaben s = eingaben();
-        const Kastenlauf lauf = hprofillauf(
-            s, HUGCheck->isChecked(),
-            {st(Werkstofflabel[4]->text()), st(Werkstofflabel[5]->text())}, ordner);
+        const Kastenlauf lauf =
+            hprofillauf(s, HUGCheck->isChecked(),
+                        {st(Werkstofflabel[4]->text()), st(Werkstofflabel[5]->text())}, ordner);
         laufende(lauf);
         if (lauf.gerechnet) qtyp = lauf.werte.code;
         if (lauf.gerechnet) ergebnisblatt(s);
@@ -887,12 +911,10 @@ void Querschnittsseite::ansicht() {
         const project::Katzenwahl katzen = f_.suchekatze();
         Datenbankpfade db;
         db.pathdbwk = f_.pathdbwk;
-        const auto stop = katzen.anzahlkatzen > 0
-                              ? katzlesenpufferstop(db, katzen.katzname[0])
-                              : std::nullopt;
+        const auto stop =
+            katzen.anzahlkatzen > 0 ? katzlesenpufferstop(db, katzen.katzname[0]) : std::nullopt;
         if (stop) {
-            const auto profil =
-                project::profillesen(z.pathtext, s.Combo1[2], s.Combo1[3]);
+            const auto profil = project::profillesen(z.pathtext, s.Combo1[2], s.Combo1[3]);
             const float b = profil ? core::textzuzahl((*profil)[1]) : 0.0f;
             switch (freigangprüfen(s, stop->pufferstopmass, stop->orientierung, b)) {
                 case Freigang::meldung178:

@@ -47,14 +47,13 @@ Raederseite::Raederseite(EProjekt& fenster)
 
 void Raederseite::zeile(int i, QWidget* container, int oben, const Zeilenort& ort) {
     const std::string c = project::st(container->objectName());
-    f_.addControl({ControlKind::Label, "Sm_label", c, "sc =", ort.smlabel, oben + 60, 580,
-                   texthöhe, i});
+    f_.addControl(
+        {ControlKind::Label, "Sm_label", c, "sc =", ort.smlabel, oben + 60, 580, texthöhe, i});
     f_.addControl(
         {ControlKind::TextBox, "SmWert", c, "0.008", ort.smwert, oben, ort.breite, boxhöhe, i});
     f_.addControl({ControlKind::Label, "S_label", c, "Klasse:", ort.slabel, oben + 60,
                    ort.scombo - ort.slabel - 60, texthöhe, i});
-    f_.addControl(
-        {ControlKind::DropDownList, "SCombo", c, "", ort.scombo, oben, 1000, boxhöhe, i});
+    f_.addControl({ControlKind::DropDownList, "SCombo", c, "", ort.scombo, oben, 1000, boxhöhe, i});
     zeilefinden(i);
 }
 

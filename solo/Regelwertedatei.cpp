@@ -61,7 +61,8 @@ class Prüfer {
         const int16_t q = s_.qtyp;
         std::string leer;
         for (int k = 0; k <= (q < 11 ? 1 : 3); ++k)
-            if (project::anzahlgewählt(s_.wstliste[k]) == 0) leer += " " + b_(feld("Wstlabelop", k));
+            if (project::anzahlgewählt(s_.wstliste[k]) == 0)
+                leer += " " + b_(feld("Wstlabelop", k));
         if (!leer.empty()) return fehlt(leer, "");
         for (int i = 1; i <= 5; ++i)
             if (s_.stsichtbar[i] && project::anzahlgewählt(s_.stlist[i]) == 0)
@@ -86,7 +87,8 @@ class Prüfer {
         if (!positiv(4)) return fehlt(b_("UOLabel"), "Festwert(4)");
         if ((zweiwege(q) && s_.aschiene == "A-Sch") || zweizeller(q)) {
             for (int i : {9, 10})
-                if (!positiv(i)) return fehlt(b_(feld("Schienenlabel", i - 8)), feld("Festwert", i));
+                if (!positiv(i))
+                    return fehlt(b_(feld("Schienenlabel", i - 8)), feld("Festwert", i));
         }
         if (zweizeller(q)) {
             for (int i : {13, 14})
@@ -138,10 +140,11 @@ class Sammler : public project::Listensammler {
         // HS, TS (TS1), BO, TO, BU, TU and the second web.
         d.listen.resize(s_.krantyp == 1 ? 7 : 6);
         auto& l = d.listen;
-        const bool ok = breite(s_.breitenregel[2], l[0]) && dicke(s_.dickenregel[2], bleche, l[1]) &&
-                        breite(s_.breitenregel[1], l[2]) && dicke(s_.dickenregel[1], bleche, l[3]) &&
-                        breite(s_.breitenregel[0], l[4]) && dicke(s_.dickenregel[0], bleche, l[5]) &&
-                        (s_.krantyp != 1 || dicke(s_.dickenregel[2], bleche, l[6]));
+        const bool ok =
+            breite(s_.breitenregel[2], l[0]) && dicke(s_.dickenregel[2], bleche, l[1]) &&
+            breite(s_.breitenregel[1], l[2]) && dicke(s_.dickenregel[1], bleche, l[3]) &&
+            breite(s_.breitenregel[0], l[4]) && dicke(s_.dickenregel[0], bleche, l[5]) &&
+            (s_.krantyp != 1 || dicke(s_.dickenregel[2], bleche, l[6]));
         return ok && werkstoffe(d) && regeln(d) && steifen(d);
     }
 
@@ -153,8 +156,7 @@ class Sammler : public project::Listensammler {
                                                maxwerkstoffzeilen, d.werkstoffe)))
             return false;
         if ((s_.qtyp > 110 && s_.qtyp < 120) || s_.qtyp > 220)
-            project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3],
-                                        d.werkstoffe);
+            project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3], d.werkstoffe);
         return true;
     }
 

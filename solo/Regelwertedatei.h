@@ -27,7 +27,7 @@ struct Regelseite {
     std::array<std::string, 3> dickenregel;   // TU, TO, TS (TSi)
     std::string abhängigkeitsregel = "AS=BU-100";
     std::array<std::string, 17> festwert{"0", "500", "1.2", "2.2", "10", "4", "1500", "10", "800",
-                                         "",  "",    "0",   "10",  "",   "",  "25", "235"};
+                                         "",  "",    "0",   "10",  "",   "",  "25",   "235"};
     std::array<std::string, 5> stwert{"", "66", "66", "50", "50"};  // St1 to St4 in %
     std::array<std::vector<project::Listeneintrag>, 6> stlist;      // St1 to St5
     std::array<bool, 6> stsichtbar{};

@@ -37,8 +37,8 @@ std::optional<float> kopfträgerbreite(const Tragwerksauftrag& a, const Kranstat
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == 2) {
         if (!core::isSinglePathComponent(kd.ktname)) return std::nullopt;
-        const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
-                                         gesamtmasse);
+        const auto h =
+            project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung, gesamtmasse);
         return h ? std::optional<float>(h->ktrbreite) : std::nullopt;
     }
     const auto satz = kopftrsatz(a.db, kd.ktname);
@@ -107,8 +107,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     if (!kd.ok) return l;
     e.c1 = kd.kragarm1;
     e.c2 = kd.kragarm2;
-    const project::Kranlage lage =
-        project::kranlage(e.bauart, e.krantyp, e.span, e.c1, e.c2);
+    const project::Kranlage lage = project::kranlage(e.bauart, e.krantyp, e.span, e.c1, e.c2);
     l.ktAsymm = lage.ktAsymm;
 
     project::Massensummen summen;

@@ -101,14 +101,13 @@ std::optional<double> schräglaufwinkel(int fahrart, int führungsart, float spi
     return std::cbrt(0.005 / alpha);
 }
 
-
 Kranradkontaktwerte kranradkontaktwerte(const Kranradkontakteingaben& e) {
     Kranradkontaktwerte k;
     linienkontaktwiderstand(k.Fschiene, k.Frad, e.werkstoff, e.hbwRad, e.hbwSchiene, e.Dw, e.b);
     const float führungsweite =
         e.führung == 0 || e.führungsweite == 0 ? e.radstand : e.führungsweite;
-    const auto ff3 = schräglaufwinkel(1, e.führung, e.spurspiel, e.radstand, e.bh, führungsweite,
-                                      e.radtoleranz);
+    const auto ff3 =
+        schräglaufwinkel(1, e.führung, e.spurspiel, e.radstand, e.bh, führungsweite, e.radtoleranz);
     if (ff3 && std::isfinite(*ff3)) {
         float f = static_cast<float>(e.breitenfaktor * *ff3);
         if (e.unsauber) f = static_cast<float>(f * 0.95);

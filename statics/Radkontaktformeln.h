@@ -40,7 +40,6 @@ std::string schubtiefe(int kontaktart, float b, float F, float Dw, float rk, int
 std::optional<double> schräglaufwinkel(int fahrart, int führungsart, float spiel, float radstand,
                                        float bh, float führungsweite, float radtoleranz);
 
-
 // The crane wheels' contact values of the fatigue proofs: the reference contact forces of
 // wheel, rail and guide roller [kN] and the contact factors of wheel and roller.
 struct Kranradkontakteingaben {

@@ -1,7 +1,8 @@
 #pragma once
 // The crane-rail list ASchiene of the texts folder: per rail its designation and eight
 // values (0 head width k, 1 head corner radius r1, 2 head crown radius r2, 3 height h1,
-// 4 height h2, 5 foot width b1, 6 area in mm², 7 mass in kg/m). Every program reads it through this one reader. Plain C++.
+// 4 height h2, 5 foot width b1, 6 area in mm², 7 mass in kg/m). Every program reads it through this
+// one reader. Plain C++.
 #include <array>
 #include <filesystem>
 #include <optional>

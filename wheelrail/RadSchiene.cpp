@@ -245,10 +245,11 @@ void RadSchiene::ereignisseverbinden() {
     for (int i : {0, 1}) {
         connectEvents(Option1(i), {.click = [this, i] { Option1_Click(i); }});
         connectEvents(Option2(i), {.click = [this, i] { Option2_Click(i); }});
-        connectEvents(QuMatCombo(i),
-                      {.click = [this, i] { QuMatCombo_Click(i); },
-                       .gotFocus = [this, i] { platform::setFieldColour(QuMatCombo(i), platform::yellow); },
-                       .lostFocus = [this, i] { platform::resetFieldColour(QuMatCombo(i)); }});
+        connectEvents(
+            QuMatCombo(i),
+            {.click = [this, i] { QuMatCombo_Click(i); },
+             .gotFocus = [this, i] { platform::setFieldColour(QuMatCombo(i), platform::yellow); },
+             .lostFocus = [this, i] { platform::resetFieldColour(QuMatCombo(i)); }});
     }
     for (int i : {0, 1, 2}) {
         connectEvents(WstOption(i), {.click = [this, i] { WstOption_Click(i); }});
@@ -294,11 +295,13 @@ void RadSchiene::ereignisseverbinden() {
     }
     connectEvents(control<QPushButton>("tastenreihe", 9),
                   {.click = [this] { tastenreihe_Click(9); }});
-    connectEvents(control<QPushButton>("Ansichtstaste"), {.click = [this] { Ansichtstaste_Click(); }});
+    connectEvents(control<QPushButton>("Ansichtstaste"),
+                  {.click = [this] { Ansichtstaste_Click(); }});
     QLineEdit* bezeichnung = control<QLineEdit>("Bezeichnung");
-    connectEvents(bezeichnung,
-                  {.gotFocus = [bezeichnung] { platform::setFieldColour(bezeichnung, platform::yellow); },
-                   .lostFocus = [bezeichnung] { platform::resetFieldColour(bezeichnung); }});
+    connectEvents(
+        bezeichnung,
+        {.gotFocus = [bezeichnung] { platform::setFieldColour(bezeichnung, platform::yellow); },
+         .lostFocus = [bezeichnung] { platform::resetFieldColour(bezeichnung); }});
 }
 
 bool RadSchiene::laden() {
@@ -483,8 +486,8 @@ void RadSchiene::SmWert_KeyUp(int i, int& keyCode) {
 bool RadSchiene::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung(i);
     platform::resetFieldColour(feld);
-    if (!common::zahlfeldverlassen(feld, textsave,
-                                   [i](float wert) -> int16_t { return i != 1 && wert == 0 ? 4 : 0; }))
+    if (!common::zahlfeldverlassen(
+            feld, textsave, [i](float wert) -> int16_t { return i != 1 && wert == 0 ? 4 : 0; }))
         return false;
     const std::string text = feld->text().toStdString();
     if (text.empty()) {

@@ -24,220 +24,226 @@ using platform::ScriptedDialogs;
 using test::Gebietsschema;
 
 class EingabeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::ensureApplication();
-    messagedateisetzen(ordner.schreibe("FensterMessages.D", "1,\"Bitte eine Zahl eingeben\"\n"));
-  }
-  void TearDown() override { ermittledezimalzeichen(); }
-  test::Testordner ordner;
-  ScriptedDialogs dialoge;
+  protected:
+    void SetUp() override {
+        platform::ensureApplication();
+        messagedateisetzen(
+            ordner.schreibe("FensterMessages.D", "1,\"Bitte eine Zahl eingeben\"\n"));
+    }
+    void TearDown() override { ermittledezimalzeichen(); }
+    test::Testordner ordner;
+    ScriptedDialogs dialoge;
 };
 
 TEST_F(EingabeTest, DecimalSignFollowsTheDesktop) {
-  {
-    Gebietsschema deutsch(QLocale::German, QLocale::Germany);
+    {
+        Gebietsschema deutsch(QLocale::German, QLocale::Germany);
+        ermittledezimalzeichen();
+        EXPECT_EQ(dezimalzeichen(), ",");
+    }
+    Gebietsschema englisch(QLocale::English, QLocale::UnitedKingdom);
     ermittledezimalzeichen();
-    EXPECT_EQ(dezimalzeichen(), ",");
-  }
-  Gebietsschema englisch(QLocale::English, QLocale::UnitedKingdom);
-  ermittledezimalzeichen();
-  EXPECT_EQ(dezimalzeichen(), ".");
+    EXPECT_EQ(dezimalzeichen(), ".");
 }
 
 // Numbers being typed, on desktops with "," and with "." as decimal sign.
 TEST_F(EingabeTest, TextsAcceptableWhileTyping) {
-  struct Fall {
-    const char* text;
-    bool annehmbar;
-  };
-  const Fall fälle[] = {
-      {"", true},       {"-", true},      {"+", true},    {"12-", false},  {"+-", false}, {"1.5", true},
-      {"1,5", true},    {"-0.25", true},  {"abc", false}, {"1.5x", false}, {"1e3", true}, {" 7 ", true},
-      {"1.2.3", false},
-  };
-  for (auto land : {QLocale::Germany, QLocale::UnitedKingdom}) {
-    Gebietsschema gebiet(land == QLocale::Germany ? QLocale::German : QLocale::English, land);
-    ermittledezimalzeichen();
-    for (const Fall& fall : fälle) EXPECT_EQ(prüfezahl(fall.text), fall.annehmbar) << fall.text << " " << land;
-  }
+    struct Fall {
+        const char* text;
+        bool annehmbar;
+    };
+    const Fall fälle[] = {
+        {"", true},    {"-", true},   {"+", true},      {"12-", false}, {"+-", false},
+        {"1.5", true}, {"1,5", true}, {"-0.25", true},  {"abc", false}, {"1.5x", false},
+        {"1e3", true}, {" 7 ", true}, {"1.2.3", false},
+    };
+    for (auto land : {QLocale::Germany, QLocale::UnitedKingdom}) {
+        Gebietsschema gebiet(land == QLocale::Germany ? QLocale::German : QLocale::English, land);
+        ermittledezimalzeichen();
+        for (const Fall& fall : fälle)
+            EXPECT_EQ(prüfezahl(fall.text), fall.annehmbar) << fall.text << " " << land;
+    }
 }
 
 TEST_F(EingabeTest, InputCheckTurnsCommasToPointsAndRefusesTwoSeparators) {
-  Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-  ermittledezimalzeichen();
-  std::string text = "12,75";
-  EXPECT_TRUE(prüfezahleingabe(text));
-  EXPECT_EQ(text, "12.75");
-  EXPECT_TRUE(dialoge.shown().empty());
+    Gebietsschema deutsch(QLocale::German, QLocale::Germany);
+    ermittledezimalzeichen();
+    std::string text = "12,75";
+    EXPECT_TRUE(prüfezahleingabe(text));
+    EXPECT_EQ(text, "12.75");
+    EXPECT_TRUE(dialoge.shown().empty());
 
-  text = "1,2.5";
-  EXPECT_FALSE(prüfezahleingabe(text));
-  EXPECT_EQ(text, "1.2.5");
-  QString box = "7x";
-  EXPECT_FALSE(prüfezahleingabe(box));
-  EXPECT_EQ(dialoge.texts(), (std::vector<std::string>{"Bitte eine Zahl eingeben", "Bitte eine Zahl eingeben"}));
+    text = "1,2.5";
+    EXPECT_FALSE(prüfezahleingabe(text));
+    EXPECT_EQ(text, "1.2.5");
+    QString box = "7x";
+    EXPECT_FALSE(prüfezahleingabe(box));
+    EXPECT_EQ(dialoge.texts(),
+              (std::vector<std::string>{"Bitte eine Zahl eingeben", "Bitte eine Zahl eingeben"}));
 }
 
 TEST_F(EingabeTest, TextToNumberReadsEitherSignOnEveryDesktop) {
-  struct Fall {
-    const char* text;
-    float wert;
-  };
-  const Fall fälle[] = {
-      {"1.5", 1.5f}, {" 1,5", 1.5f}, {"-2,25 ", -2.25f}, {"1 000", 1000.0f}, {"abc", 0.0f},
-      {"", 0.0f},    {"1.234,5", 0.0f}, {"+3", 3.0f},     {"2.5E2", 250.0f},
-  };
-  for (auto land : {QLocale::Germany, QLocale::UnitedStates}) {
-    Gebietsschema gebiet(land == QLocale::Germany ? QLocale::German : QLocale::English, land);
-    ermittledezimalzeichen();
-    for (const Fall& fall : fälle) EXPECT_FLOAT_EQ(core::textzuzahl(fall.text), fall.wert) << fall.text << " " << land;
-  }
+    struct Fall {
+        const char* text;
+        float wert;
+    };
+    const Fall fälle[] = {
+        {"1.5", 1.5f}, {" 1,5", 1.5f},    {"-2,25 ", -2.25f}, {"1 000", 1000.0f}, {"abc", 0.0f},
+        {"", 0.0f},    {"1.234,5", 0.0f}, {"+3", 3.0f},       {"2.5E2", 250.0f},
+    };
+    for (auto land : {QLocale::Germany, QLocale::UnitedStates}) {
+        Gebietsschema gebiet(land == QLocale::Germany ? QLocale::German : QLocale::English, land);
+        ermittledezimalzeichen();
+        for (const Fall& fall : fälle)
+            EXPECT_FLOAT_EQ(core::textzuzahl(fall.text), fall.wert) << fall.text << " " << land;
+    }
 }
 
 TEST_F(EingabeTest, TextConversions) {
-  Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-  ermittledezimalzeichen();
-  EXPECT_TRUE(prüfeganzzahl("120"));
-  EXPECT_FALSE(prüfeganzzahl("120.5"));
-  EXPECT_FALSE(prüfeganzzahl("120,5"));
-  EXPECT_FALSE(prüfeganzzahl("x"));
-  EXPECT_EQ(core::kommazupunkt(""), "0");
-  EXPECT_EQ(core::kommazupunkt("3,5"), "3.5");
-  EXPECT_EQ(core::punktzukomma(""), "0");
-  EXPECT_EQ(core::punktzukomma("3.5"), "3,5");
-  EXPECT_EQ(core::entferneleerzeichen(" 1 2 "), "12");
-  EXPECT_EQ(kommaverbergen("Müller, Hans, Kran"), "Müller?? Hans?? Kran");
-  EXPECT_EQ(kommazurück(kommaverbergen("Müller, Hans, Kran")), "Müller, Hans, Kran");
+    Gebietsschema deutsch(QLocale::German, QLocale::Germany);
+    ermittledezimalzeichen();
+    EXPECT_TRUE(prüfeganzzahl("120"));
+    EXPECT_FALSE(prüfeganzzahl("120.5"));
+    EXPECT_FALSE(prüfeganzzahl("120,5"));
+    EXPECT_FALSE(prüfeganzzahl("x"));
+    EXPECT_EQ(core::kommazupunkt(""), "0");
+    EXPECT_EQ(core::kommazupunkt("3,5"), "3.5");
+    EXPECT_EQ(core::punktzukomma(""), "0");
+    EXPECT_EQ(core::punktzukomma("3.5"), "3,5");
+    EXPECT_EQ(core::entferneleerzeichen(" 1 2 "), "12");
+    EXPECT_EQ(kommaverbergen("Müller, Hans, Kran"), "Müller?? Hans?? Kran");
+    EXPECT_EQ(kommazurück(kommaverbergen("Müller, Hans, Kran")), "Müller, Hans, Kran");
 }
 
 // Three boxes in a row; the middle one is the field whose keys are handled.
 class Zeile : public platform::Form {
- public:
-  Zeile() {
-    addControls({
-        {ControlKind::TextBox, "Links", "", "12,5  ", 0, 0, 1200, 300},
-        {ControlKind::TextBox, "Feld", "", "3,75", 1300, 0, 1200, 300},
-        {ControlKind::TextBox, "Rechts", "", "9", 2600, 0, 1200, 300},
-        {ControlKind::TextBox, "Unten", "", "", 0, 400, 1200, 300},
-    });
-    links = control<QLineEdit>("Links");
-    feld = control<QLineEdit>("Feld");
-    rechts = control<QLineEdit>("Rechts");
-    unten = control<QLineEdit>("Unten");
-  }
-  QLineEdit *links, *feld, *rechts, *unten;
+  public:
+    Zeile() {
+        addControls({
+            {ControlKind::TextBox, "Links", "", "12,5  ", 0, 0, 1200, 300},
+            {ControlKind::TextBox, "Feld", "", "3,75", 1300, 0, 1200, 300},
+            {ControlKind::TextBox, "Rechts", "", "9", 2600, 0, 1200, 300},
+            {ControlKind::TextBox, "Unten", "", "", 0, 400, 1200, 300},
+        });
+        links = control<QLineEdit>("Links");
+        feld = control<QLineEdit>("Feld");
+        rechts = control<QLineEdit>("Rechts");
+        unten = control<QLineEdit>("Unten");
+    }
+    QLineEdit *links, *feld, *rechts, *unten;
 };
 
 TEST_F(EingabeTest, ArrowKeysMoveTheFocusOnlyFromTheEndsOfTheText) {
-  Zeile z;
-  z.show();
-  QApplication::setActiveWindow(&z);
-  auto taste = [&](int code, int caret) {
-    z.feld->setFocus();
-    z.feld->setCursorPosition(caret);
-    QApplication::processEvents();
-    bool geändert = false;
-    int keyCode = code;
-    pfeiltastenfokus(geändert, keyCode, z.feld, z.rechts, z.rechts, z.links, nullptr, z.unten);
-    QApplication::processEvents();
-    EXPECT_EQ(keyCode, 0);
-    return std::pair{QApplication::focusWidget(), geändert};
-  };
-  EXPECT_EQ(taste(37, 2).first, z.feld);
-  EXPECT_EQ(taste(37, 0).first, z.links);
-  EXPECT_EQ(z.links->cursorPosition(), 4);  // end of "12,5" without the trailing blanks
-  EXPECT_EQ(taste(39, 2).first, z.feld);
-  EXPECT_EQ(taste(39, 4).first, z.rechts);
-  EXPECT_EQ(taste(13, 0).first, z.rechts);
-  EXPECT_EQ(taste(40, 0).first, z.unten);
-  EXPECT_EQ(taste(38, 0).first, z.feld);
-  const auto buchstabe = taste(65, 1);
-  EXPECT_EQ(buchstabe.first, z.feld);
-  EXPECT_TRUE(buchstabe.second);
-  z.unten->hide();
-  EXPECT_EQ(taste(40, 0).first, z.feld);
+    Zeile z;
+    z.show();
+    QApplication::setActiveWindow(&z);
+    auto taste = [&](int code, int caret) {
+        z.feld->setFocus();
+        z.feld->setCursorPosition(caret);
+        QApplication::processEvents();
+        bool geändert = false;
+        int keyCode = code;
+        pfeiltastenfokus(geändert, keyCode, z.feld, z.rechts, z.rechts, z.links, nullptr, z.unten);
+        QApplication::processEvents();
+        EXPECT_EQ(keyCode, 0);
+        return std::pair{QApplication::focusWidget(), geändert};
+    };
+    EXPECT_EQ(taste(37, 2).first, z.feld);
+    EXPECT_EQ(taste(37, 0).first, z.links);
+    EXPECT_EQ(z.links->cursorPosition(), 4);  // end of "12,5" without the trailing blanks
+    EXPECT_EQ(taste(39, 2).first, z.feld);
+    EXPECT_EQ(taste(39, 4).first, z.rechts);
+    EXPECT_EQ(taste(13, 0).first, z.rechts);
+    EXPECT_EQ(taste(40, 0).first, z.unten);
+    EXPECT_EQ(taste(38, 0).first, z.feld);
+    const auto buchstabe = taste(65, 1);
+    EXPECT_EQ(buchstabe.first, z.feld);
+    EXPECT_TRUE(buchstabe.second);
+    z.unten->hide();
+    EXPECT_EQ(taste(40, 0).first, z.feld);
 }
 
 class Gitterfenster : public platform::Form, public Eingabefenster {
- public:
-  Gitterfenster() {
-    addControls({
-        {ControlKind::Frame, "Frame1", "", "", 300, 600, 6000, 3000},
-        {ControlKind::Grid, "Grid1", "Frame1", "", 120, 240, 5000, 2400},
-        {ControlKind::TextBox, "Zelle", "", "", 0, 0, 0, 0},
-    });
-    grid = control<platform::Grid>("Grid1");
-    grid->setFormatString("<Nr|Wert|Einheit");
-    grid->setRows(4);
-    grid->setTextMatrix(2, 1, "17,5");
-    grid->setRow(2);
-    grid->setCol(1);
-  }
-  platform::Grid* grid;
+  public:
+    Gitterfenster() {
+        addControls({
+            {ControlKind::Frame, "Frame1", "", "", 300, 600, 6000, 3000},
+            {ControlKind::Grid, "Grid1", "Frame1", "", 120, 240, 5000, 2400},
+            {ControlKind::TextBox, "Zelle", "", "", 0, 0, 0, 0},
+        });
+        grid = control<platform::Grid>("Grid1");
+        grid->setFormatString("<Nr|Wert|Einheit");
+        grid->setRows(4);
+        grid->setTextMatrix(2, 1, "17,5");
+        grid->setRow(2);
+        grid->setCol(1);
+    }
+    platform::Grid* grid;
 };
 
 TEST_F(EingabeTest, CellEditBoxCoversTheCurrentCell) {
-  Gitterfenster f;
-  f.show();
-  f.rücktaste = true;
-  QLineEdit* box = f.control<QLineEdit>("Zelle");
-  zellentextboxsetzen(*f.grid, box, f, f.control<QWidget>("Frame1"));
-  const platform::Control b(box);
-  EXPECT_NEAR(b.left(), f.grid->CellLeft() + 120 + 300, 15);
-  EXPECT_NEAR(b.top(), f.grid->CellTop() + 240 + 600, 15);
-  EXPECT_NEAR(b.width(), f.grid->CellWidth(), 15);
-  EXPECT_NEAR(b.height(), f.grid->CellHeight() - 10, 15);
-  EXPECT_EQ(box->text(), "17,5");
-  EXPECT_EQ(f.textsave, "17,5");
-  EXPECT_FALSE(f.rücktaste);
-  EXPECT_TRUE(box->isVisible());
-  EXPECT_EQ(box->cursorPosition(), 4);
+    Gitterfenster f;
+    f.show();
+    f.rücktaste = true;
+    QLineEdit* box = f.control<QLineEdit>("Zelle");
+    zellentextboxsetzen(*f.grid, box, f, f.control<QWidget>("Frame1"));
+    const platform::Control b(box);
+    EXPECT_NEAR(b.left(), f.grid->CellLeft() + 120 + 300, 15);
+    EXPECT_NEAR(b.top(), f.grid->CellTop() + 240 + 600, 15);
+    EXPECT_NEAR(b.width(), f.grid->CellWidth(), 15);
+    EXPECT_NEAR(b.height(), f.grid->CellHeight() - 10, 15);
+    EXPECT_EQ(box->text(), "17,5");
+    EXPECT_EQ(f.textsave, "17,5");
+    EXPECT_FALSE(f.rücktaste);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->cursorPosition(), 4);
 }
 
 // A number in its file's form, finite as a single; a sign alone or nothing is a number begun.
 TEST_F(EingabeTest, InputRuleKeepsFiniteNumbersInTheFilesForm) {
-  Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-  ermittledezimalzeichen();
-  struct Fall {
-    const char* text;
-    const char* normal;  // null: refused with message 1
-  };
-  const Fall fälle[] = {
-      {"1e5", "100000"},   {"2,5E2", "250"},    {"12,75", "12.75"}, {" 7 ", "7"},
-      {"1.5e-3", "0.0015"}, {"", ""},           {"-", "-"},         {"1e999", nullptr},
-      {"-1e999", nullptr}, {"1e39", nullptr},   {"nan", nullptr},   {"inf", nullptr},
-      {"abc", nullptr},    {"1.2.3", nullptr},
-  };
-  for (const Fall& fall : fälle) {
-    dialoge.clear();
-    std::string text = fall.text;
-    EXPECT_EQ(prüfezahleingabe(text), fall.normal != nullptr) << fall.text;
-    if (fall.normal) {
-      EXPECT_EQ(text, fall.normal);
-      EXPECT_TRUE(dialoge.shown().empty()) << fall.text;
-    } else {
-      EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Bitte eine Zahl eingeben"}) << fall.text;
+    Gebietsschema deutsch(QLocale::German, QLocale::Germany);
+    ermittledezimalzeichen();
+    struct Fall {
+        const char* text;
+        const char* normal;  // null: refused with message 1
+    };
+    const Fall fälle[] = {
+        {"1e5", "100000"},    {"2,5E2", "250"},   {"12,75", "12.75"}, {" 7 ", "7"},
+        {"1.5e-3", "0.0015"}, {"", ""},           {"-", "-"},         {"1e999", nullptr},
+        {"-1e999", nullptr},  {"1e39", nullptr},  {"nan", nullptr},   {"inf", nullptr},
+        {"abc", nullptr},     {"1.2.3", nullptr},
+    };
+    for (const Fall& fall : fälle) {
+        dialoge.clear();
+        std::string text = fall.text;
+        EXPECT_EQ(prüfezahleingabe(text), fall.normal != nullptr) << fall.text;
+        if (fall.normal) {
+            EXPECT_EQ(text, fall.normal);
+            EXPECT_TRUE(dialoge.shown().empty()) << fall.text;
+        } else {
+            EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Bitte eine Zahl eingeben"})
+                << fall.text;
+        }
     }
-  }
 }
 
 // A box left with a refused text gets the value it had before; an accepted one its file form.
 TEST_F(EingabeTest, BoxLeftWithARefusedTextGetsItsValueBack) {
-  QLineEdit box("16000");
-  for (const char* eingabe : {"abc", "1e999", "nan", "-"}) {
+    QLineEdit box("16000");
+    for (const char* eingabe : {"abc", "1e999", "nan", "-"}) {
+        box.selectAll();
+        QTest::keyClicks(&box, eingabe);
+        EXPECT_FALSE(zahlfeldprüfen(&box, "16000")) << eingabe;
+        EXPECT_EQ(box.text().toStdString(), "16000");
+    }
+    // Accepted in the file's form; with limits that refuse it, the value before comes back.
     box.selectAll();
-    QTest::keyClicks(&box, eingabe);
-    EXPECT_FALSE(zahlfeldprüfen(&box, "16000")) << eingabe;
+    QTest::keyClicks(&box, "1e5");
+    EXPECT_TRUE(zahlfeldprüfen(&box, "16000"));
+    EXPECT_EQ(box.text().toStdString(), "100000");
+    EXPECT_FALSE(
+        zahlfeldverlassen(&box, "16000", [](float v) -> int16_t { return v > 20000 ? 2 : 0; }));
     EXPECT_EQ(box.text().toStdString(), "16000");
-  }
-  // Accepted in the file's form; with limits that refuse it, the value before comes back.
-  box.selectAll();
-  QTest::keyClicks(&box, "1e5");
-  EXPECT_TRUE(zahlfeldprüfen(&box, "16000"));
-  EXPECT_EQ(box.text().toStdString(), "100000");
-  EXPECT_FALSE(zahlfeldverlassen(&box, "16000", [](float v) -> int16_t { return v > 20000 ? 2 : 0; }));
-  EXPECT_EQ(box.text().toStdString(), "16000");
 }
 
 }  // namespace

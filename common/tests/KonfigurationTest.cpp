@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "common/Konfiguration.h"
-#include "platform/Download.h"
 #include "core/tests/TempDir.h"
+#include "platform/Download.h"
 
 namespace torvel::common {
 namespace {

@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
-
 #include <filesystem>
 
 #include "common/Fenster.h"
@@ -17,8 +16,8 @@
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
-#include "platform/Form.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
@@ -31,454 +30,466 @@ using platform::RecorderOutput;
 namespace fs = std::filesystem;
 
 class Bericht : public Druckfenster {
- public:
-  explicit Bericht(const fs::path& tmp) {
-    TMPPATH = tmp;
-    projektname = "Halle 3 Zweiträger";
-    seitenzahl = 1;
-    randoben = 20;
-  }
-  void druckertaste() override { ++drucke; }
-  int drucke = 0;
+  public:
+    explicit Bericht(const fs::path& tmp) {
+        TMPPATH = tmp;
+        projektname = "Halle 3 Zweiträger";
+        seitenzahl = 1;
+        randoben = 20;
+    }
+    void druckertaste() override { ++drucke; }
+    int drucke = 0;
 };
 
 // Lines of text from randoben down, a page break test after each, as the report chapters do.
 void druckezeilen(int anzahl) {
-  float y = 0;
-  for (int i = 1; i <= anzahl; ++i) {
-    ausgabe().Print("Zeile " + std::to_string(i));
-    seitenumbruch(258, y);
-  }
+    float y = 0;
+    for (int i = 1; i <= anzahl; ++i) {
+        ausgabe().Print("Zeile " + std::to_string(i));
+        seitenumbruch(258, y);
+    }
 }
 
 class Module1Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::ensureApplication();
-    messagedateisetzen({});
-    auto recorder = std::make_unique<RecorderOutput>(2.4);
-    drucker_ = recorder.get();
-    druckersetzen(std::move(recorder));
-  }
-  platform::ScriptedDialogs dialoge;
-  test::Testordner ordner;
-  Bericht bericht{ordner.pfad()};
-  RecorderOutput* drucker_ = nullptr;
+  protected:
+    void SetUp() override {
+        platform::ensureApplication();
+        messagedateisetzen({});
+        auto recorder = std::make_unique<RecorderOutput>(2.4);
+        drucker_ = recorder.get();
+        druckersetzen(std::move(recorder));
+    }
+    platform::ScriptedDialogs dialoge;
+    test::Testordner ordner;
+    Bericht bericht{ordner.pfad()};
+    RecorderOutput* drucker_ = nullptr;
 };
 
 TEST_F(Module1Test, TwoPagesOnThePrinterWithFootersAndTheBreakWhereItIsDue) {
-  ausgabestart(297, false, bericht);
-  ausgabe().setFontSize(10);
-  ausgabe().setCurrentY(bericht.randoben);
-  druckezeilen(70);
-  ausgabeende(false);
+    ausgabestart(297, false, bericht);
+    ausgabe().setFontSize(10);
+    ausgabe().setCurrentY(bericht.randoben);
+    druckezeilen(70);
+    ausgabeende(false);
 
-  EXPECT_EQ(drucker_->pageCount(), 2);
-  EXPECT_EQ(bericht.seitenzähler, 2);
-  EXPECT_EQ(bericht.seitenzahl, 3);
-  ASSERT_EQ(drucker_->opsOf(DrawOp::Kind::EndDoc).size(), 1u);
-  // The first line whose bottom passed 258 is the last of page 1; the next starts at randoben.
-  const std::vector<DrawOp> texte = drucker_->opsOf(DrawOp::Kind::Text);
-  const DrawOp* ersteZweite = nullptr;
-  for (const DrawOp& op : texte)
-    if (op.page == 2 && op.text.rfind("Zeile", 0) == 0 && !ersteZweite) ersteZweite = &op;
-  ASSERT_NE(ersteZweite, nullptr);
-  EXPECT_NEAR(ersteZweite->y, 20 + ausgabe().TextHeight(), 0.01);  // one empty line after the break
-  const DrawOp* letzteErste = nullptr;
-  for (const DrawOp& op : texte)
-    if (op.page == 1 && op.text.rfind("Zeile", 0) == 0) letzteErste = &op;
-  ASSERT_NE(letzteErste, nullptr);
-  EXPECT_LE(letzteErste->y, 258);
-  EXPECT_GT(letzteErste->y + ausgabe().TextHeight(), 258);
+    EXPECT_EQ(drucker_->pageCount(), 2);
+    EXPECT_EQ(bericht.seitenzähler, 2);
+    EXPECT_EQ(bericht.seitenzahl, 3);
+    ASSERT_EQ(drucker_->opsOf(DrawOp::Kind::EndDoc).size(), 1u);
+    // The first line whose bottom passed 258 is the last of page 1; the next starts at randoben.
+    const std::vector<DrawOp> texte = drucker_->opsOf(DrawOp::Kind::Text);
+    const DrawOp* ersteZweite = nullptr;
+    for (const DrawOp& op : texte)
+        if (op.page == 2 && op.text.rfind("Zeile", 0) == 0 && !ersteZweite) ersteZweite = &op;
+    ASSERT_NE(ersteZweite, nullptr);
+    EXPECT_NEAR(ersteZweite->y, 20 + ausgabe().TextHeight(),
+                0.01);  // one empty line after the break
+    const DrawOp* letzteErste = nullptr;
+    for (const DrawOp& op : texte)
+        if (op.page == 1 && op.text.rfind("Zeile", 0) == 0) letzteErste = &op;
+    ASSERT_NE(letzteErste, nullptr);
+    EXPECT_LE(letzteErste->y, 258);
+    EXPECT_GT(letzteErste->y + ausgabe().TextHeight(), 258);
 
-  for (int seite = 1; seite <= 2; ++seite) {
-    std::vector<DrawOp> fuß;
-    for (const DrawOp& op : drucker_->ops())
-      if (op.page == seite && op.kind != DrawOp::Kind::Line && op.y >= 270) fuß.push_back(op);
-    ASSERT_EQ(fuß.size(), 4u) << seite;
-    EXPECT_EQ(fuß[0].kind, DrawOp::Kind::Box);
-    EXPECT_DOUBLE_EQ(fuß[0].pageY, 280);  // ScaleTop -10 on the printer
-    EXPECT_DOUBLE_EQ(fuß[0].x2, 175);
-    EXPECT_DOUBLE_EQ(fuß[0].y2, 277);
-    EXPECT_EQ(fuß[1].text, bericht.projektname);
-    EXPECT_DOUBLE_EQ(fuß[1].x, 2);
-    EXPECT_DOUBLE_EQ(fuß[1].y, 271);
-    EXPECT_EQ(fuß[1].fontName, "Times New Roman");
-    EXPECT_DOUBLE_EQ(fuß[1].fontSize, 8);
-    EXPECT_EQ(fuß[2].text, std::to_string(seite));
-    EXPECT_NEAR(fuß[2].x, 160 - (170 - ausgabe().TextWidth(bericht.projektname)) / 2, 1e-4);
-    EXPECT_EQ(fuß[3].text, "Torvel 7.1.3");
-    EXPECT_NEAR(fuß[3].x + ausgabe().TextWidth("Torvel 7.1.3"), 173, 1e-4);
-  }
+    for (int seite = 1; seite <= 2; ++seite) {
+        std::vector<DrawOp> fuß;
+        for (const DrawOp& op : drucker_->ops())
+            if (op.page == seite && op.kind != DrawOp::Kind::Line && op.y >= 270) fuß.push_back(op);
+        ASSERT_EQ(fuß.size(), 4u) << seite;
+        EXPECT_EQ(fuß[0].kind, DrawOp::Kind::Box);
+        EXPECT_DOUBLE_EQ(fuß[0].pageY, 280);  // ScaleTop -10 on the printer
+        EXPECT_DOUBLE_EQ(fuß[0].x2, 175);
+        EXPECT_DOUBLE_EQ(fuß[0].y2, 277);
+        EXPECT_EQ(fuß[1].text, bericht.projektname);
+        EXPECT_DOUBLE_EQ(fuß[1].x, 2);
+        EXPECT_DOUBLE_EQ(fuß[1].y, 271);
+        EXPECT_EQ(fuß[1].fontName, "Times New Roman");
+        EXPECT_DOUBLE_EQ(fuß[1].fontSize, 8);
+        EXPECT_EQ(fuß[2].text, std::to_string(seite));
+        EXPECT_NEAR(fuß[2].x, 160 - (170 - ausgabe().TextWidth(bericht.projektname)) / 2, 1e-4);
+        EXPECT_EQ(fuß[3].text, "Torvel 7.1.3");
+        EXPECT_NEAR(fuß[3].x + ausgabe().TextWidth("Torvel 7.1.3"), 173, 1e-4);
+    }
 }
 
 TEST_F(Module1Test, PageBreakOnlyBelowTheLimitAndLongNamesAreShortened) {
-  bericht.projektname = std::string(60, 'W');
-  bericht.seitenzahl = 0;
-  ausgabestart(297, false, bericht);
-  float y = -1;
-  ausgabe().setCurrentY(258);
-  seitenumbruch(258, y);
-  EXPECT_EQ(y, -1);
-  EXPECT_EQ(drucker_->pageCount(), 1);
-  ausgabe().setCurrentY(258.5);
-  seitenumbruch(258, y);
-  EXPECT_EQ(drucker_->pageCount(), 2);
-  EXPECT_EQ(bericht.seitenzahl, 0);
-  EXPECT_EQ(bericht.seitenzähler, 1);
-  const std::vector<std::string> texte = drucker_->texts();
-  ASSERT_EQ(texte.size(), 2u);  // name and product, no page number
-  EXPECT_LT(texte[0].size(), 60u);
-  ausgabe().setFontSize(8);
-  EXPECT_LE(ausgabe().TextWidth(texte[0]), 80);
-  EXPECT_GT(ausgabe().TextWidth(texte[0] + "W"), 80);
+    bericht.projektname = std::string(60, 'W');
+    bericht.seitenzahl = 0;
+    ausgabestart(297, false, bericht);
+    float y = -1;
+    ausgabe().setCurrentY(258);
+    seitenumbruch(258, y);
+    EXPECT_EQ(y, -1);
+    EXPECT_EQ(drucker_->pageCount(), 1);
+    ausgabe().setCurrentY(258.5);
+    seitenumbruch(258, y);
+    EXPECT_EQ(drucker_->pageCount(), 2);
+    EXPECT_EQ(bericht.seitenzahl, 0);
+    EXPECT_EQ(bericht.seitenzähler, 1);
+    const std::vector<std::string> texte = drucker_->texts();
+    ASSERT_EQ(texte.size(), 2u);  // name and product, no page number
+    EXPECT_LT(texte[0].size(), 60u);
+    ausgabe().setFontSize(8);
+    EXPECT_LE(ausgabe().TextWidth(texte[0]), 80);
+    EXPECT_GT(ausgabe().TextWidth(texte[0] + "W"), 80);
 }
 
 TEST_F(Module1Test, NumbersAreRightAlignedInTheMaskOfTheirCode) {
-  test::Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-  ausgabestart(297, false, bericht);
-  ausgabe().setCurrentX(10);
-  ausgabe().setCurrentY(40);
-  druckewert(100, 0, 0.45f, "Wert", " mm");
-  druckewert(100, 0, 12345.67f, "Groß", " kN");
-  druckewert(100, 5, 1, "Nur Text", "");
-  druckewertbeix(20, 100, 0, 0.45f, "Beix", " t");
-  druckewertmittext(100, 50, 4, 1, "Code 4", "ohne Zahl", "");
-  const std::vector<std::string> texte = drucker_->texts();
-  EXPECT_EQ(texte, (std::vector<std::string>{"Wert", "0,5 mm", "Groß", "12.345,7 kN", "Nur Text", "Beix", ",5 t",
-                                             "Code 4", "ohne Zahl"}));
-  const DrawOp* zahl = drucker_->findText("0,5 mm");
-  ASSERT_NE(zahl, nullptr);
-  EXPECT_DOUBLE_EQ(zahl->y, 40);
-  EXPECT_NEAR(zahl->x + ausgabe().TextWidth("0,5"), 100, 1e-4);
+    test::Gebietsschema deutsch(QLocale::German, QLocale::Germany);
+    ausgabestart(297, false, bericht);
+    ausgabe().setCurrentX(10);
+    ausgabe().setCurrentY(40);
+    druckewert(100, 0, 0.45f, "Wert", " mm");
+    druckewert(100, 0, 12345.67f, "Groß", " kN");
+    druckewert(100, 5, 1, "Nur Text", "");
+    druckewertbeix(20, 100, 0, 0.45f, "Beix", " t");
+    druckewertmittext(100, 50, 4, 1, "Code 4", "ohne Zahl", "");
+    const std::vector<std::string> texte = drucker_->texts();
+    EXPECT_EQ(texte, (std::vector<std::string>{"Wert", "0,5 mm", "Groß", "12.345,7 kN", "Nur Text",
+                                               "Beix", ",5 t", "Code 4", "ohne Zahl"}));
+    const DrawOp* zahl = drucker_->findText("0,5 mm");
+    ASSERT_NE(zahl, nullptr);
+    EXPECT_DOUBLE_EQ(zahl->y, 40);
+    EXPECT_NEAR(zahl->x + ausgabe().TextWidth("0,5"), 100, 1e-4);
 }
 
 TEST_F(Module1Test, LineWidthsFollowThePrinterResolution) {
-  struct Fall {
-    double twips;
-    int breite;
-  };
-  for (const Fall fall : {Fall{2.4, 10}, Fall{1.2, 20}, Fall{0, 4}, Fall{15, 1}}) {
-    druckersetzen(std::make_unique<RecorderOutput>(fall.twips));
-    ausgabestart(297, false, bericht);
-    EXPECT_EQ(strichstärke(2), fall.breite) << fall.twips;
-  }
-  bericht.testansicht = true;
-  ausgabestart(100, true, bericht);
-  EXPECT_EQ(strichstärke(2), 2);
-  vorschaufenster().unload();
+    struct Fall {
+        double twips;
+        int breite;
+    };
+    for (const Fall fall : {Fall{2.4, 10}, Fall{1.2, 20}, Fall{0, 4}, Fall{15, 1}}) {
+        druckersetzen(std::make_unique<RecorderOutput>(fall.twips));
+        ausgabestart(297, false, bericht);
+        EXPECT_EQ(strichstärke(2), fall.breite) << fall.twips;
+    }
+    bericht.testansicht = true;
+    ausgabestart(100, true, bericht);
+    EXPECT_EQ(strichstärke(2), 2);
+    vorschaufenster().unload();
 }
 
 TEST_F(Module1Test, SymbolWithLoweredIndexAdvancesX) {
-  ausgabestart(297, false, bericht);
-  platform::DrawingOutput& a = ausgabe();
-  a.setFontName("Arial");
-  a.setFontSize(10);
-  float x = 30;
-  druckesymbol("s", "Rd", x, 50);
-  const DrawOp* sigma = drucker_->findText("σ");
-  const DrawOp* index = drucker_->findText("Rd");
-  ASSERT_TRUE(sigma && index);
-  EXPECT_NEAR(sigma->x, 30, 1e-5);
-  EXPECT_NEAR(sigma->y, 49.4, 1e-5);
-  EXPECT_EQ(sigma->fontName, "Symbol");
-  EXPECT_GT(index->x, 30.2);
-  EXPECT_NEAR(index->y, 51, 1e-5);
-  EXPECT_DOUBLE_EQ(index->fontSize, 8);
-  EXPECT_EQ(index->fontName, "Arial");
-  a.setFontSize(8);
-  EXPECT_NEAR(x, index->x + a.TextWidth("Rd"), 1e-4);
-  a.setFontSize(10);
-  EXPECT_EQ(a.FontName(), "Arial");
-  EXPECT_DOUBLE_EQ(a.FontSize(), 10);
-  EXPECT_DOUBLE_EQ(a.CurrentY(), 50);
+    ausgabestart(297, false, bericht);
+    platform::DrawingOutput& a = ausgabe();
+    a.setFontName("Arial");
+    a.setFontSize(10);
+    float x = 30;
+    druckesymbol("s", "Rd", x, 50);
+    const DrawOp* sigma = drucker_->findText("σ");
+    const DrawOp* index = drucker_->findText("Rd");
+    ASSERT_TRUE(sigma && index);
+    EXPECT_NEAR(sigma->x, 30, 1e-5);
+    EXPECT_NEAR(sigma->y, 49.4, 1e-5);
+    EXPECT_EQ(sigma->fontName, "Symbol");
+    EXPECT_GT(index->x, 30.2);
+    EXPECT_NEAR(index->y, 51, 1e-5);
+    EXPECT_DOUBLE_EQ(index->fontSize, 8);
+    EXPECT_EQ(index->fontName, "Arial");
+    a.setFontSize(8);
+    EXPECT_NEAR(x, index->x + a.TextWidth("Rd"), 1e-4);
+    a.setFontSize(10);
+    EXPECT_EQ(a.FontName(), "Arial");
+    EXPECT_DOUBLE_EQ(a.FontSize(), 10);
+    EXPECT_DOUBLE_EQ(a.CurrentY(), 50);
 }
 
 TEST_F(Module1Test, ProgressBarGrowsWithThePagesUpToItsWidth) {
-  platform::Form hauptfenster;
-  hauptfenster.addControls({{platform::ControlKind::Label, "Progressbar1", "", "", 0, 0, 15, 200}});
-  fortschrittsformsetzen(&hauptfenster);
-  bericht.progressbarfaktor = 2500;
-  ausgabestart(297, false, bericht);
-  ausgabe().setCurrentY(bericht.randoben);
-  for (int breite : {2500, 5000, 6000}) {
-    druckezeilen(70);  // one page each
-    EXPECT_NEAR(platform::Control(hauptfenster.findControl("Progressbar1")).width(), breite, 15);
-  }
-  fortschrittsformsetzen(nullptr);
-  druckezeilen(70);  // no window with a progress bar: no error
-  EXPECT_EQ(bericht.seitenzähler, 4);
+    platform::Form hauptfenster;
+    hauptfenster.addControls(
+        {{platform::ControlKind::Label, "Progressbar1", "", "", 0, 0, 15, 200}});
+    fortschrittsformsetzen(&hauptfenster);
+    bericht.progressbarfaktor = 2500;
+    ausgabestart(297, false, bericht);
+    ausgabe().setCurrentY(bericht.randoben);
+    for (int breite : {2500, 5000, 6000}) {
+        druckezeilen(70);  // one page each
+        EXPECT_NEAR(platform::Control(hauptfenster.findControl("Progressbar1")).width(), breite,
+                    15);
+    }
+    fortschrittsformsetzen(nullptr);
+    druckezeilen(70);  // no window with a progress bar: no error
+    EXPECT_EQ(bericht.seitenzähler, 4);
 }
 
 TEST_F(Module1Test, WindowsOwnPictureBoxAsDrawingTarget) {
-  platform::Form fenster;
-  fenster.addControls({{platform::ControlKind::PictureBox, "Bild", "", "", 0, 0, 3000, 3000}});
-  bericht.picturename = fenster.control<platform::PictureBox>("Bild");
-  bericht.testansicht = true;
-  bildzielsetzen(bericht);
-  EXPECT_EQ(&ausgabe(), &bericht.picturename->output());
-  EXPECT_TRUE(vorschau());
-  EXPECT_EQ(strichstärke(3), 3);
-  // Without the preview flag too: the box draws at screen resolution, where 3 pixels are the
-  // 0.8 mm the weight means; the printer's factor 12 / 2.4 = 5 would make them 15.
-  bericht.testansicht = false;
-  bildzielsetzen(bericht);
-  EXPECT_EQ(strichstärke(3), 3);
+    platform::Form fenster;
+    fenster.addControls({{platform::ControlKind::PictureBox, "Bild", "", "", 0, 0, 3000, 3000}});
+    bericht.picturename = fenster.control<platform::PictureBox>("Bild");
+    bericht.testansicht = true;
+    bildzielsetzen(bericht);
+    EXPECT_EQ(&ausgabe(), &bericht.picturename->output());
+    EXPECT_TRUE(vorschau());
+    EXPECT_EQ(strichstärke(3), 3);
+    // Without the preview flag too: the box draws at screen resolution, where 3 pixels are the
+    // 0.8 mm the weight means; the printer's factor 12 / 2.4 = 5 would make them 15.
+    bericht.testansicht = false;
+    bildzielsetzen(bericht);
+    EXPECT_EQ(strichstärke(3), 3);
 }
 
 TEST_F(Module1Test, PrintoutAsPdfReadsBack) {
-  const fs::path pdf = ordner / "bericht.pdf";
-  druckerwählen(platform::pdfPrinterName, pdf);
-  ausgabestart(297, false, bericht);
-  ausgabe().setFontSize(10);
-  ausgabe().setCurrentY(bericht.randoben);
-  druckezeilen(70);
-  ausgabeende(false);
-  ASSERT_TRUE(fs::exists(pdf));
-  QProcess text;
-  text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-  ASSERT_TRUE(text.waitForFinished(20000));
-  const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
-  EXPECT_EQ(gelesen.count("Torvel 7.1.3"), 2);
-  EXPECT_EQ(gelesen.count("Halle 3 Zweiträger"), 2);
-  EXPECT_TRUE(gelesen.contains("Zeile 70"));
-  EXPECT_EQ(gelesen.count('\f'), 2);  // two pages
+    const fs::path pdf = ordner / "bericht.pdf";
+    druckerwählen(platform::pdfPrinterName, pdf);
+    ausgabestart(297, false, bericht);
+    ausgabe().setFontSize(10);
+    ausgabe().setCurrentY(bericht.randoben);
+    druckezeilen(70);
+    ausgabeende(false);
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess text;
+    text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(gelesen.count("Torvel 7.1.3"), 2);
+    EXPECT_EQ(gelesen.count("Halle 3 Zweiträger"), 2);
+    EXPECT_TRUE(gelesen.contains("Zeile 70"));
+    EXPECT_EQ(gelesen.count('\f'), 2);  // two pages
 }
 
 // Preview of n pages: strips of three pages saved as pictures, the last at the end.
 void vorschau(Bericht& bericht, int seiten) {
-  bericht.testansicht = true;
-  bericht.seitenzähler = 0;
-  ausgabestart(295, true, bericht);
-  ausgabe().setFontSize(10);
-  ausgabe().setCurrentY(bericht.randoben);
-  for (int seite = 1; seite <= seiten; ++seite) {
-    ausgabe().Print("Seite " + std::to_string(seite));
-    float y = 0;
-    if (seite < seiten) seitenumbruch(0, y);
-  }
-  ausgabeende(true);
+    bericht.testansicht = true;
+    bericht.seitenzähler = 0;
+    ausgabestart(295, true, bericht);
+    ausgabe().setFontSize(10);
+    ausgabe().setCurrentY(bericht.randoben);
+    for (int seite = 1; seite <= seiten; ++seite) {
+        ausgabe().Print("Seite " + std::to_string(seite));
+        float y = 0;
+        if (seite < seiten) seitenumbruch(0, y);
+    }
+    ausgabeende(true);
 }
 
 TEST_F(Module1Test, PreviewKeepsFullStripsAsPicturesAndShowsTheLastOne) {
-  struct Fall {
-    int seiten;
-    int bilder;
-    int maximum;
-    bool voll;
-  };
-  for (const Fall fall : {Fall{1, 0, 8, true}, Fall{4, 2, 65, false}, Fall{6, 2, 103, true}, Fall{8, 3, 141, false}}) {
-    vorschau(bericht, fall.seiten);
-    form5& f = vorschaufenster();
-    EXPECT_EQ(f.VScroll1->maximum(), fall.maximum) << fall.seiten;
-    EXPECT_TRUE(f.isVisible());
-    for (int k = 1; k <= 4; ++k)
-      EXPECT_EQ(fs::exists(ordner / (std::to_string(k) + ".bmp")), k <= fall.bilder) << fall.seiten << " " << k;
-    if (fall.seiten > 1) {
-      EXPECT_EQ(f.maxind, fall.bilder);
-      EXPECT_EQ(f.letztheight == 855, fall.voll) << f.letztheight;
-      const int letzter = fall.bilder;
-      EXPECT_TRUE(f.bild(letzter).isVisible());
-      EXPECT_DOUBLE_EQ(f.streifenoben(letzter), (letzter - 1) * 855.0);
-      EXPECT_NEAR(f.bild(letzter).output().PageHeight(), f.letztheight, 0.5);
-      if (letzter < 3) {
-        EXPECT_FALSE(f.bild(letzter + 1).isVisible());
-      }
+    struct Fall {
+        int seiten;
+        int bilder;
+        int maximum;
+        bool voll;
+    };
+    for (const Fall fall : {Fall{1, 0, 8, true}, Fall{4, 2, 65, false}, Fall{6, 2, 103, true},
+                            Fall{8, 3, 141, false}}) {
+        vorschau(bericht, fall.seiten);
+        form5& f = vorschaufenster();
+        EXPECT_EQ(f.VScroll1->maximum(), fall.maximum) << fall.seiten;
+        EXPECT_TRUE(f.isVisible());
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(fs::exists(ordner / (std::to_string(k) + ".bmp")), k <= fall.bilder)
+                << fall.seiten << " " << k;
+        if (fall.seiten > 1) {
+            EXPECT_EQ(f.maxind, fall.bilder);
+            EXPECT_EQ(f.letztheight == 855, fall.voll) << f.letztheight;
+            const int letzter = fall.bilder;
+            EXPECT_TRUE(f.bild(letzter).isVisible());
+            EXPECT_DOUBLE_EQ(f.streifenoben(letzter), (letzter - 1) * 855.0);
+            EXPECT_NEAR(f.bild(letzter).output().PageHeight(), f.letztheight, 0.5);
+            if (letzter < 3) {
+                EXPECT_FALSE(f.bild(letzter + 1).isVisible());
+            }
+        }
+        f.unload();
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_FALSE(fs::exists(ordner / (std::to_string(k) + ".bmp")));
     }
-    f.unload();
-    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(fs::exists(ordner / (std::to_string(k) + ".bmp")));
-  }
 }
 
 TEST_F(Module1Test, ScrollingThirteenPagesKeepsEachStripInItsBox) {
-  vorschau(bericht, 13);
-  form5& f = vorschaufenster();
-  EXPECT_EQ(f.maxind, 5);
-  // One step at a time downwards: strip k always in box ((k - 1) mod 3) + 1, and the strip
-  // under the view's upper edge placed at its document position.
-  auto prüfe = [&f](int v) {
-    f.VScroll1->setValue(v);
-    const int m = 15 * v / 855 + 1;
-    for (int box = 1; box <= 3; ++box) EXPECT_EQ((f.streifen(box) - 1) % 3 + 1, box) << v;
-    const int box = (m - 1) % 3 + 1;
-    ASSERT_EQ(f.streifen(box), m) << v;
-    EXPECT_TRUE(f.bild(box).isVisible()) << v;
-    EXPECT_DOUBLE_EQ(f.streifenoben(box), -15.0 * v + (m - 1) * 855.0) << v;
-  };
-  for (int v = 0; v <= f.VScroll1->maximum(); ++v) prüfe(v);
-  for (int v = f.VScroll1->maximum(); v >= 0; --v) prüfe(v);
-  f.VScroll1->setValue(0);
-  f.VScroll1->setValue(f.VScroll1->maximum());
-  EXPECT_EQ(f.streifen(f.reihe(1)), 4);
-  EXPECT_EQ(f.streifen(f.reihe(2)), 5);
-  EXPECT_NEAR(f.bild(f.reihe(2)).output().PageHeight(), f.letztheight, 0.5);
-  EXPECT_LT(f.letztheight, 855);
-  const double oben = -15.0 * f.VScroll1->maximum();
-  EXPECT_DOUBLE_EQ(f.streifenoben(f.reihe(1)), oben + 3 * 855);
-  EXPECT_DOUBLE_EQ(f.streifenoben(f.reihe(2)), oben + 4 * 855);
-  f.VScroll1->setValue(0);
-  for (int box = 1; box <= 3; ++box) {
-    EXPECT_EQ(f.streifen(box), box);
-    EXPECT_DOUBLE_EQ(f.streifenoben(box), (box - 1) * 855.0);
-    EXPECT_NEAR(f.bild(box).output().PageHeight(), 855, 0.5);
-  }
-  f.unload();
-  EXPECT_TRUE(fs::is_empty(ordner.pfad()));
+    vorschau(bericht, 13);
+    form5& f = vorschaufenster();
+    EXPECT_EQ(f.maxind, 5);
+    // One step at a time downwards: strip k always in box ((k - 1) mod 3) + 1, and the strip
+    // under the view's upper edge placed at its document position.
+    auto prüfe = [&f](int v) {
+        f.VScroll1->setValue(v);
+        const int m = 15 * v / 855 + 1;
+        for (int box = 1; box <= 3; ++box) EXPECT_EQ((f.streifen(box) - 1) % 3 + 1, box) << v;
+        const int box = (m - 1) % 3 + 1;
+        ASSERT_EQ(f.streifen(box), m) << v;
+        EXPECT_TRUE(f.bild(box).isVisible()) << v;
+        EXPECT_DOUBLE_EQ(f.streifenoben(box), -15.0 * v + (m - 1) * 855.0) << v;
+    };
+    for (int v = 0; v <= f.VScroll1->maximum(); ++v) prüfe(v);
+    for (int v = f.VScroll1->maximum(); v >= 0; --v) prüfe(v);
+    f.VScroll1->setValue(0);
+    f.VScroll1->setValue(f.VScroll1->maximum());
+    EXPECT_EQ(f.streifen(f.reihe(1)), 4);
+    EXPECT_EQ(f.streifen(f.reihe(2)), 5);
+    EXPECT_NEAR(f.bild(f.reihe(2)).output().PageHeight(), f.letztheight, 0.5);
+    EXPECT_LT(f.letztheight, 855);
+    const double oben = -15.0 * f.VScroll1->maximum();
+    EXPECT_DOUBLE_EQ(f.streifenoben(f.reihe(1)), oben + 3 * 855);
+    EXPECT_DOUBLE_EQ(f.streifenoben(f.reihe(2)), oben + 4 * 855);
+    f.VScroll1->setValue(0);
+    for (int box = 1; box <= 3; ++box) {
+        EXPECT_EQ(f.streifen(box), box);
+        EXPECT_DOUBLE_EQ(f.streifenoben(box), (box - 1) * 855.0);
+        EXPECT_NEAR(f.bild(box).output().PageHeight(), 855, 0.5);
+    }
+    f.unload();
+    EXPECT_TRUE(fs::is_empty(ordner.pfad()));
 }
 
 TEST_F(Module1Test, KeysWheelCopiesAndPrintButtonOfThePreview) {
-  vorschau(bericht, 8);
-  form5& f = vorschaufenster();
-  const int maximum = f.VScroll1->maximum();
-  f.VScroll1->setValue(maximum - 1);
-  f.mausrad(-1);
-  EXPECT_EQ(f.VScroll1->value(), maximum - 1);  // the wheel never reaches the maximum
-  f.VScroll1_KeyDown(40);
-  EXPECT_EQ(f.VScroll1->value(), maximum);
-  for (int start : {18, 19}) {
-    f.VScroll1->setValue(start);
-    f.VScroll1_KeyUp(33);
-    EXPECT_EQ(f.VScroll1->value(), 0) << start;
-  }
-  f.mausrad(-3);
-  EXPECT_EQ(f.VScroll1->value(), 3);
-  f.VScroll1_KeyUp(34);
-  EXPECT_EQ(f.VScroll1->value(), 21);
+    vorschau(bericht, 8);
+    form5& f = vorschaufenster();
+    const int maximum = f.VScroll1->maximum();
+    f.VScroll1->setValue(maximum - 1);
+    f.mausrad(-1);
+    EXPECT_EQ(f.VScroll1->value(), maximum - 1);  // the wheel never reaches the maximum
+    f.VScroll1_KeyDown(40);
+    EXPECT_EQ(f.VScroll1->value(), maximum);
+    for (int start : {18, 19}) {
+        f.VScroll1->setValue(start);
+        f.VScroll1_KeyUp(33);
+        EXPECT_EQ(f.VScroll1->value(), 0) << start;
+    }
+    f.mausrad(-3);
+    EXPECT_EQ(f.VScroll1->value(), 3);
+    f.VScroll1_KeyUp(34);
+    EXPECT_EQ(f.VScroll1->value(), 21);
 
-  messagedateisetzen(ordner.schreibe("BerichtMessages.D", "1,\"Bitte eine Zahl eingeben\"\n"));
-  QApplication::setActiveWindow(&f);
-  f.anzahl->setFocus();
-  QApplication::processEvents();
-  f.anzahl->setText("x");
-  EXPECT_EQ(f.anzahl->text(), "1");
-  EXPECT_EQ(dialoge.texts().back(), "Bitte eine Zahl eingeben");
-  f.anzahl->setText("");
-  f.VScroll1->setFocus();
-  QApplication::processEvents();
-  EXPECT_EQ(f.anzahl->text(), "1");
+    messagedateisetzen(ordner.schreibe("BerichtMessages.D", "1,\"Bitte eine Zahl eingeben\"\n"));
+    QApplication::setActiveWindow(&f);
+    f.anzahl->setFocus();
+    QApplication::processEvents();
+    f.anzahl->setText("x");
+    EXPECT_EQ(f.anzahl->text(), "1");
+    EXPECT_EQ(dialoge.texts().back(), "Bitte eine Zahl eingeben");
+    f.anzahl->setText("");
+    f.VScroll1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.anzahl->text(), "1");
 
-  f.anzahl->setText("3");
-  test::alsPdfDrucken(dialoge, ordner / "bericht.pdf");
-  EXPECT_EQ(bericht.anzahldrucke1, 3);
-  EXPECT_EQ(bericht.drucke, 1);
-  EXPECT_FALSE(f.isVisible());
-  EXPECT_FALSE(fs::exists(ordner / "1.bmp"));
+    f.anzahl->setText("3");
+    test::alsPdfDrucken(dialoge, ordner / "bericht.pdf");
+    EXPECT_EQ(bericht.anzahldrucke1, 3);
+    EXPECT_EQ(bericht.drucke, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(fs::exists(ordner / "1.bmp"));
 }
 
 TEST_F(Module1Test, PreviewFitsTheScreenWithItsTitleBar) {
-  vorschau(bericht, 1);
-  form5& f = vorschaufenster();
-  const QRect frei = f.screen()->availableGeometry();
-  EXPECT_GE(f.frameGeometry().top(), frei.top());
-  EXPECT_LE(f.frameGeometry().bottom(), frei.bottom());
+    vorschau(bericht, 1);
+    form5& f = vorschaufenster();
+    const QRect frei = f.screen()->availableGeometry();
+    EXPECT_GE(f.frameGeometry().top(), frei.top());
+    EXPECT_LE(f.frameGeometry().bottom(), frei.bottom());
 
-  // A screen 1000 pixels high whose desktop draws a title bar of 30 pixels.
-  const QMargins rahmen(2, 30, 2, 2);
-  f.einpassen(QRect(0, 0, 1280, 1000), rahmen);
-  EXPECT_EQ(f.pos().y(), 0);
-  EXPECT_NEAR(f.pos().x(), (1280 - f.width() - 4) / 2, 1);
-  EXPECT_LE(rahmen.top() + f.height() + rahmen.bottom(), 1000);
-  EXPECT_GE(rahmen.top() + f.height() + rahmen.bottom(), 990);
-  for (QWidget* rechts : {static_cast<QWidget*>(f.VScroll1), static_cast<QWidget*>(f.Command1),
-                          static_cast<QWidget*>(f.anzahl)})
-    EXPECT_LE(rechts->geometry().bottom(), f.height()) << rechts->objectName().toStdString();
-  f.unload();
+    // A screen 1000 pixels high whose desktop draws a title bar of 30 pixels.
+    const QMargins rahmen(2, 30, 2, 2);
+    f.einpassen(QRect(0, 0, 1280, 1000), rahmen);
+    EXPECT_EQ(f.pos().y(), 0);
+    EXPECT_NEAR(f.pos().x(), (1280 - f.width() - 4) / 2, 1);
+    EXPECT_LE(rahmen.top() + f.height() + rahmen.bottom(), 1000);
+    EXPECT_GE(rahmen.top() + f.height() + rahmen.bottom(), 990);
+    for (QWidget* rechts : {static_cast<QWidget*>(f.VScroll1), static_cast<QWidget*>(f.Command1),
+                            static_cast<QWidget*>(f.anzahl)})
+        EXPECT_LE(rechts->geometry().bottom(), f.height()) << rechts->objectName().toStdString();
+    f.unload();
 }
 
 // A report whose print button prints its lines again on the printer chosen.
 class Druckbericht : public Bericht {
- public:
-  using Bericht::Bericht;
-  void druckertaste() override {
-    ++drucke;
-    const bool vorher = testansicht;
-    testansicht = false;
-    seitenzähler = 0;
-    ausgabestart(297, false, *this);
-    ausgabe().setFontSize(10);
-    ausgabe().setCurrentY(randoben);
-    druckezeilen(70);
-    ausgabeende(false);
-    testansicht = vorher;
-  }
+  public:
+    using Bericht::Bericht;
+    void druckertaste() override {
+        ++drucke;
+        const bool vorher = testansicht;
+        testansicht = false;
+        seitenzähler = 0;
+        ausgabestart(297, false, *this);
+        ausgabe().setFontSize(10);
+        ausgabe().setCurrentY(randoben);
+        druckezeilen(70);
+        ausgabeende(false);
+        testansicht = vorher;
+    }
 };
 
 TEST_F(Module1Test, PrintButtonWritesThePdfChosenInThePrinterChoice) {
-  Druckbericht druck(ordner.pfad());
-  vorschau(druck, 2);
-  form5& f = vorschaufenster();
-  dialoge.clear();
-  const fs::path pdf = ordner / "Halle 3.pdf";
-  test::alsPdfDrucken(dialoge, pdf);
+    Druckbericht druck(ordner.pfad());
+    vorschau(druck, 2);
+    form5& f = vorschaufenster();
+    dialoge.clear();
+    const fs::path pdf = ordner / "Halle 3.pdf";
+    test::alsPdfDrucken(dialoge, pdf);
 
-  ASSERT_EQ(dialoge.shown().size(), 2u) << dialoge.shown().back().text;
-  const auto& wahl = dialoge.shown()[0];
-  EXPECT_EQ(wahl.kind, platform::ScriptedDialogs::Kind::Choice);
-  EXPECT_EQ(wahl.title, "Drucken");
-  EXPECT_EQ(wahl.items, platform::printerNames());
-  EXPECT_EQ(dialoge.shown()[1].kind, platform::ScriptedDialogs::Kind::SaveFile);
-  EXPECT_EQ(fs::path(dialoge.shown()[1].path).filename(), "Halle 3 Zweiträger.pdf");
-  EXPECT_FALSE(f.isVisible());
-  EXPECT_EQ(druck.drucke, 1);
-  const std::string text = test::pdftext(pdf);
-  EXPECT_NE(text.find("Zeile 70"), std::string::npos) << text;
-  EXPECT_EQ(QString::fromStdString(text).count("Halle 3 Zweiträger"), 2);
-  EXPECT_EQ(QString::fromStdString(text).count("Torvel 7.1.3"), 2);
+    ASSERT_EQ(dialoge.shown().size(), 2u) << dialoge.shown().back().text;
+    const auto& wahl = dialoge.shown()[0];
+    EXPECT_EQ(wahl.kind, platform::ScriptedDialogs::Kind::Choice);
+    EXPECT_EQ(wahl.title, "Drucken");
+    EXPECT_EQ(wahl.items, platform::printerNames());
+    EXPECT_EQ(dialoge.shown()[1].kind, platform::ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(fs::path(dialoge.shown()[1].path).filename(), "Halle 3 Zweiträger.pdf");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(druck.drucke, 1);
+    const std::string text = test::pdftext(pdf);
+    EXPECT_NE(text.find("Zeile 70"), std::string::npos) << text;
+    EXPECT_EQ(QString::fromStdString(text).count("Halle 3 Zweiträger"), 2);
+    EXPECT_EQ(QString::fromStdString(text).count("Torvel 7.1.3"), 2);
 
-  // The next run offers the same printer and the folder of the last file.
-  vorschau(druck, 1);
-  dialoge.clear();
-  dialoge.queueText("");
-  f.Command1->click();
-  ASSERT_EQ(dialoge.shown().size(), 1u);
-  EXPECT_EQ(dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Choice);
-  dialoge.clear();
-  f.Command1->click();  // the preselected printer: the PDF writer again
-  ASSERT_EQ(dialoge.shown().size(), 2u);
-  EXPECT_EQ(fs::path(dialoge.shown()[1].path).parent_path(), ordner.pfad());
-  f.unload();
+    // The next run offers the same printer and the folder of the last file.
+    vorschau(druck, 1);
+    dialoge.clear();
+    dialoge.queueText("");
+    f.Command1->click();
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown()[0].kind, platform::ScriptedDialogs::Kind::Choice);
+    dialoge.clear();
+    f.Command1->click();  // the preselected printer: the PDF writer again
+    ASSERT_EQ(dialoge.shown().size(), 2u);
+    EXPECT_EQ(fs::path(dialoge.shown()[1].path).parent_path(), ordner.pfad());
+    f.unload();
 }
 
 // Cancelled choices write nothing and keep the preview; a printer that cannot start says so.
 TEST_F(Module1Test, PrinterChoiceCancelledOrFailingPrintsNothing) {
-  const fs::path pdf = ordner / "bericht.pdf";
-  const struct {
-    std::vector<std::string> antworten;
-    const char* meldung;  // empty: none
-    bool vorschaubleibt;
-  } fälle[] = {
-      {{""}, "", true},
-      {{"PDF", ""}, "", true},
-      {{"Drucker im Keller"}, "Der Drucker kann nicht gestartet werden:\nDrucker im Keller", true},
-      {{"PDF", (ordner / "fehlt" / "x.pdf").string()}, "Die PDF-Datei kann nicht geschrieben werden:", false},
-  };
-  for (const auto& fall : fälle) {
-    Druckbericht druck(ordner.pfad());
-    vorschau(druck, 1);
-    form5& f = vorschaufenster();
-    dialoge.clear();
-    for (const std::string& antwort : fall.antworten) dialoge.queueText(antwort);
-    f.Command1->click();
-    const std::string gezeigt = dialoge.shown().back().kind == platform::ScriptedDialogs::Kind::Message
-                                    ? dialoge.shown().back().text
-                                    : std::string();
-    EXPECT_EQ(gezeigt.substr(0, std::string(fall.meldung).size()), fall.meldung);
-    EXPECT_EQ(gezeigt.empty(), std::string(fall.meldung).empty()) << gezeigt;
-    EXPECT_EQ(f.isVisible(), fall.vorschaubleibt) << fall.meldung;
-    EXPECT_EQ(druck.drucke, fall.vorschaubleibt ? 0 : 1);
-    f.unload();
-  }
-  EXPECT_FALSE(fs::exists(ordner / "fehlt"));
+    const fs::path pdf = ordner / "bericht.pdf";
+    const struct {
+        std::vector<std::string> antworten;
+        const char* meldung;  // empty: none
+        bool vorschaubleibt;
+    } fälle[] = {
+        {{""}, "", true},
+        {{"PDF", ""}, "", true},
+        {{"Drucker im Keller"},
+         "Der Drucker kann nicht gestartet werden:\nDrucker im Keller",
+         true},
+        {{"PDF", (ordner / "fehlt" / "x.pdf").string()},
+         "Die PDF-Datei kann nicht geschrieben werden:",
+         false},
+    };
+    for (const auto& fall : fälle) {
+        Druckbericht druck(ordner.pfad());
+        vorschau(druck, 1);
+        form5& f = vorschaufenster();
+        dialoge.clear();
+        for (const std::string& antwort : fall.antworten) dialoge.queueText(antwort);
+        f.Command1->click();
+        const std::string gezeigt =
+            dialoge.shown().back().kind == platform::ScriptedDialogs::Kind::Message
+                ? dialoge.shown().back().text
+                : std::string();
+        EXPECT_EQ(gezeigt.substr(0, std::string(fall.meldung).size()), fall.meldung);
+        EXPECT_EQ(gezeigt.empty(), std::string(fall.meldung).empty()) << gezeigt;
+        EXPECT_EQ(f.isVisible(), fall.vorschaubleibt) << fall.meldung;
+        EXPECT_EQ(druck.drucke, fall.vorschaubleibt ? 0 : 1);
+        f.unload();
+    }
+    EXPECT_FALSE(fs::exists(ordner / "fehlt"));
 
-  // No printer on the machine, and the texts in the language of the program.
-  messagedateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "DatenbankMessages.E");
-  druckerwählen("");
-  Druckbericht druck(ordner.pfad());
-  dialoge.clear();
-  druck.druckertaste();
-  ASSERT_EQ(dialoge.shown().size(), 1u);
-  EXPECT_EQ(dialoge.shown()[0].text.rfind("No printer is installed.", 0), 0u) << dialoge.shown()[0].text;
-  messagedateisetzen({});
+    // No printer on the machine, and the texts in the language of the program.
+    messagedateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "DatenbankMessages.E");
+    druckerwählen("");
+    Druckbericht druck(ordner.pfad());
+    dialoge.clear();
+    druck.druckertaste();
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown()[0].text.rfind("No printer is installed.", 0), 0u)
+        << dialoge.shown()[0].text;
+    messagedateisetzen({});
 }
 
 }  // namespace

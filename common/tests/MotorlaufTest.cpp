@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/Motorlauf.h"
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
-#include "common/Motorlauf.h"
 
 namespace torvel::common {
 namespace {

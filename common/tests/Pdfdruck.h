@@ -3,7 +3,6 @@
 // the text of that file as pdftotext lays it out.
 #include <QProcess>
 #include <QPushButton>
-
 #include <filesystem>
 #include <string>
 
@@ -15,16 +14,16 @@ namespace torvel::common::test {
 
 // Presses the preview's print button and chooses the PDF writer and the file.
 inline void alsPdfDrucken(platform::ScriptedDialogs& dialoge, const std::filesystem::path& pdf) {
-  dialoge.queueText(platform::pdfPrinterName);
-  dialoge.queueText(pdf.string());
-  vorschaufenster().Command1->click();
+    dialoge.queueText(platform::pdfPrinterName);
+    dialoge.queueText(pdf.string());
+    vorschaufenster().Command1->click();
 }
 
 inline std::string pdftext(const std::filesystem::path& pdf) {
-  QProcess leser;
-  leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-  if (!leser.waitForFinished(20000)) return {};
-  return leser.readAllStandardOutput().toStdString();
+    QProcess leser;
+    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    if (!leser.waitForFinished(20000)) return {};
+    return leser.readAllStandardOutput().toStdString();
 }
 
 }  // namespace torvel::common::test

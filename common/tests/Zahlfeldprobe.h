@@ -174,7 +174,8 @@ inline bool zelletippen(const Zahlzelle& zelle, const QString& text,
 // Each number cell's own value typed again, as a user who changes nothing.
 inline void zahlzellennachtippen() {
     for (const Zahlzelle& zelle : zahlzellen())
-        zelletippen(zelle, QString::fromStdString(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte)));
+        zelletippen(zelle,
+                    QString::fromStdString(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte)));
 }
 
 // Each refused text typed over each number cell: the cell shows its own value again after a

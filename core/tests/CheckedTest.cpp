@@ -1,6 +1,6 @@
-#include "core/Checked.h"
-
 #include <gtest/gtest.h>
+
+#include "core/Checked.h"
 
 namespace torvel::core {
 namespace {
@@ -20,9 +20,16 @@ TEST(Checked, RoundingToWholeNumbers) {
         std::optional<int16_t> expected;
     };
     const Case cases[] = {
-        {2.5, 2},     {3.5, 4},        {-2.5, -2},          {2.6, 3},
-        {32767.4, 32767}, {32767.5, std::nullopt}, {-32768.5, -32768}, {-32768.6, std::nullopt},
-        {std::nan(""), std::nullopt},  {HUGE_VAL, std::nullopt},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {2.6, 3},
+        {32767.4, 32767},
+        {32767.5, std::nullopt},
+        {-32768.5, -32768},
+        {-32768.6, std::nullopt},
+        {std::nan(""), std::nullopt},
+        {HUGE_VAL, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(roundToInt16(c.value), c.expected) << c.value;
     EXPECT_EQ(roundToInt32(1e10), std::nullopt);

@@ -1,9 +1,8 @@
-#include "core/FileLookup.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "core/FileLookup.h"
 #include "core/PathName.h"
 #include "core/tests/TempDir.h"
 

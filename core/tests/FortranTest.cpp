@@ -1,8 +1,4 @@
-#include "core/Fortran.h"
-
 #include <gtest/gtest.h>
-
-#include "core/tests/TempDir.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +8,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "core/Fortran.h"
+#include "core/tests/TempDir.h"
 
 namespace torvel::core {
 namespace {
@@ -47,7 +46,8 @@ TEST(FortranFormat, EditDescriptorE) {
         {1.0e308 * 10, 15, 8, "       Infinity"},
         {-1.0e308 * 10, 5, 8, " -Inf"},
         {0.2f, 15, 8, " 0.20000000E+00"},
-        {0.25, 27, 20, " 0.25000000000000000000E+00"},  // a single-precision value shown to 8 digits
+        {0.25, 27, 20,
+         " 0.25000000000000000000E+00"},  // a single-precision value shown to 8 digits
         {1.0f / 3.0f, 15, 8, " 0.33333334E+00"},
     };
     for (const auto& c : cases)
@@ -57,18 +57,10 @@ TEST(FortranFormat, EditDescriptorE) {
 TEST(FortranFormat, EditDescriptorF) {
     const EditCase cases[] = {
         {0.125, 5, 2, " 0.12"},  // ties of the binary value round to even, as printf
-        {0.375, 5, 2, " 0.38"},
-        {-0.125, 5, 2, "-0.12"},
-        {2.5, 3, 0, " 2."},
-        {-2.5, 4, 0, " -2."},
-        {0.5, 4, 2, "0.50"},
-        {0.5, 3, 2, ".50"},
-        {-0.5, 4, 2, "-.50"},
-        {-0.001, 8, 2, "   -0.00"},
-        {12345.678, 8, 2, "12345.68"},
-        {123.45, 5, 2, "*****"},
-        {1.0e300, 8, 3, "********"},
-        {0.0, 8, 2, "    0.00"},
+        {0.375, 5, 2, " 0.38"},        {-0.125, 5, 2, "-0.12"},     {2.5, 3, 0, " 2."},
+        {-2.5, 4, 0, " -2."},          {0.5, 4, 2, "0.50"},         {0.5, 3, 2, ".50"},
+        {-0.5, 4, 2, "-.50"},          {-0.001, 8, 2, "   -0.00"},  {12345.678, 8, 2, "12345.68"},
+        {123.45, 5, 2, "*****"},       {1.0e300, 8, 3, "********"}, {0.0, 8, 2, "    0.00"},
         {-17.25, 10, 3, "   -17.250"},
     };
     for (const auto& c : cases)
@@ -92,15 +84,19 @@ TEST(FortranParse, RealsAndIntegers) {
         double value;
     };
     const RealCase reals[] = {
-        {"1.5E3", true, 1500},   {"1.5D3", true, 1500},   {"1.5d-3", true, 0.0015},
-        {"-.5", true, -0.5},     {"+7", true, 7},         {"7.", true, 7},
-        {"2.5+2", true, 250},    {"0.12345000E+03", true, 123.45},
-        {"1.0D+03", true, 1000}, {"-2.5d-2", true, -0.025}, {"+1.E+2", true, 100},
-        {"3.-1", true, 0.3},     {"inf", false, 0},       {"nan", false, 0},
-        {"1.5E+", false, 0},     {"0x1p3", false, 0},     {"1.5Q3", false, 0},
-        {"1e-400", true, 0},     {"1e400", false, 0},     {"abc", false, 0},
-        {".", false, 0},         {"1.5E", false, 0},      {"1,5", false, 0},
-        {"", false, 0},          {"--1", false, 0},       {"1.2.3", false, 0},
+        {"1.5E3", true, 1500},    {"1.5D3", true, 1500},
+        {"1.5d-3", true, 0.0015}, {"-.5", true, -0.5},
+        {"+7", true, 7},          {"7.", true, 7},
+        {"2.5+2", true, 250},     {"0.12345000E+03", true, 123.45},
+        {"1.0D+03", true, 1000},  {"-2.5d-2", true, -0.025},
+        {"+1.E+2", true, 100},    {"3.-1", true, 0.3},
+        {"inf", false, 0},        {"nan", false, 0},
+        {"1.5E+", false, 0},      {"0x1p3", false, 0},
+        {"1.5Q3", false, 0},      {"1e-400", true, 0},
+        {"1e400", false, 0},      {"abc", false, 0},
+        {".", false, 0},          {"1.5E", false, 0},
+        {"1,5", false, 0},        {"", false, 0},
+        {"--1", false, 0},        {"1.2.3", false, 0},
     };
     for (const auto& c : reals) {
         double d = -99;
@@ -120,9 +116,9 @@ TEST(FortranParse, RealsAndIntegers) {
         int32_t value;
     };
     const IntCase ints[] = {
-        {"12", true, 12},   {"-3", true, -3},    {"+4", true, 4},  {"1.5", false, 0},
-        {"1E3", false, 0},  {"1.", false, 0},    {"x", false, 0},  {"2147483648", false, 0},
-        {"+-1", false, 0},  {"", false, 0},
+        {"12", true, 12},  {"-3", true, -3}, {"+4", true, 4}, {"1.5", false, 0},
+        {"1E3", false, 0}, {"1.", false, 0}, {"x", false, 0}, {"2147483648", false, 0},
+        {"+-1", false, 0}, {"", false, 0},
     };
     for (const auto& c : ints) {
         int32_t i = -99;
@@ -188,8 +184,7 @@ TEST(ListInput, ValuesOfTheWrongKindFail) {
     EXPECT_TRUE(ListInput::fromString("-32768\n").read(small));
     EXPECT_EQ(small, -32768);
     // The error form of a result is text where the reader expects numbers.
-    auto errorLine =
-        ListInput::fromString("  Fehler Beim Lesen/Schreiben von   Inputfile   \r\n");
+    auto errorLine = ListInput::fromString("  Fehler Beim Lesen/Schreiben von   Inputfile   \r\n");
     int32_t nrhs = 0;
     EXPECT_FALSE(errorLine.read(n, nrhs));
 }
@@ -267,13 +262,14 @@ TEST(ListInput, RepeatCounts) {
 TEST(ListInput, RandomNumbersReadBackAsTheCLibraryReadsThem) {
     std::mt19937 zufall(73);
     std::uniform_real_distribution<double> mantisse(1, 10);
-    std::uniform_int_distribution<int> stellen(0, 17), form(0, 5), trenner(0, 6), wiederholung(1, 4);
+    std::uniform_int_distribution<int> stellen(0, 17), form(0, 5), trenner(0, 6),
+        wiederholung(1, 4);
     const char* const trennzeichen[] = {" ", ",", "   ", "\r\n", "\n", " , ", "\t"};
     // A plain C form of a value and the Fortran form written for it.
     auto schreibe = [&](int exponentbereich, std::string& plain) {
         std::uniform_int_distribution<int> exponent(-exponentbereich, exponentbereich);
-        const double wert = (zufall() % 2 ? -1 : 1) * mantisse(zufall) *
-                            std::pow(10.0, exponent(zufall));
+        const double wert =
+            (zufall() % 2 ? -1 : 1) * mantisse(zufall) * std::pow(10.0, exponent(zufall));
         char text[64];
         const int art = form(zufall);
         if (art == 5 && std::fabs(wert) < 1e6) {
@@ -300,8 +296,10 @@ TEST(ListInput, RandomNumbersReadBackAsTheCLibraryReadsThem) {
         for (int n = 0; n < 6;) {
             const std::string wert = schreibe(300, plain);
             const int mal = std::min(wiederholung(zufall) == 1 ? 2 : 1, 6 - n);
-            text += (mal > 1 ? std::to_string(mal) + "*" : "") + wert + trennzeichen[trenner(zufall)];
-            for (int m = 0; m < mal; ++m, ++n) doppelt.push_back(std::strtod(plain.c_str(), nullptr));
+            text +=
+                (mal > 1 ? std::to_string(mal) + "*" : "") + wert + trennzeichen[trenner(zufall)];
+            for (int m = 0; m < mal; ++m, ++n)
+                doppelt.push_back(std::strtod(plain.c_str(), nullptr));
         }
         text += "\n";
         const std::string f = schreibe(37, plain);

@@ -12,7 +12,7 @@
 namespace torvel::core::test {
 
 class Mutator {
-public:
+  public:
     explicit Mutator(std::uint32_t seed) : rng_(seed) {}
 
     // One damaged copy of `file`, never equal to it unless the file is empty.
@@ -64,7 +64,7 @@ public:
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
     }
 
-private:
+  private:
     static std::vector<std::string> splitLines(const std::string& file) {
         std::vector<std::string> lines;
         std::size_t start = 0;
@@ -87,10 +87,12 @@ private:
     }
 
     std::string oddNumber() {
-        static const char* const numbers[] = {
-            "2147483647", "-2147483648", "99999999999999999999", "1e300", "-1e300", "1e-300",
-            "65538",      "-1",          "0",                    "1.5",   "eins",   "",
-            "NaN",        "inf",         "3.4028235e38",         "\"\"",  "#TRUE#", "32768"};
+        static const char* const numbers[] = {"2147483647", "-2147483648", "99999999999999999999",
+                                              "1e300",      "-1e300",      "1e-300",
+                                              "65538",      "-1",          "0",
+                                              "1.5",        "eins",        "",
+                                              "NaN",        "inf",         "3.4028235e38",
+                                              "\"\"",       "#TRUE#",      "32768"};
         return numbers[pick(std::size(numbers))];
     }
 

@@ -1,9 +1,9 @@
-#include "core/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/NumberFormat.h"
 
 namespace torvel::core {
 namespace {

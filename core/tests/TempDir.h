@@ -2,15 +2,15 @@
 // A private temporary folder per test, removed at the end.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace torvel::core::test {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         // Outside a running test (a benchmark) the folder is named after the process alone.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -29,9 +29,11 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -444,7 +444,9 @@ void Anschlusseditor::löschen(const std::string& name) {
     AnschlussName->setFocus();
 }
 
-void Anschlusseditor::AnschlussName_GotFocus() { platform::setFieldColour(AnschlussName, platform::lightYellow); }
+void Anschlusseditor::AnschlussName_GotFocus() {
+    platform::setFieldColour(AnschlussName, platform::lightYellow);
+}
 
 void Anschlusseditor::AnschlussName_KeyPress(int& keyAscii) {
     if (keyAscii == tasteEnter) {

@@ -106,7 +106,7 @@ class Anschlusseditor : public Tabelleneditor {
 
     Datenbank& fenster_;
     bool programmklick_ = false;
-    std::string bearbeiteterName_;  // the record loaded by "Bearbeite"
+    std::string bearbeiteterName_;                               // the record loaded by "Bearbeite"
     std::array<std::vector<std::string>, 2> koordinatenvorher_;  // by count field
 };
 

@@ -19,13 +19,9 @@
 
 namespace torvel::database {
 
-void eingabegelb(QLineEdit* box) {
-    platform::setFieldColour(box, platform::lightYellow);
-}
+void eingabegelb(QLineEdit* box) { platform::setFieldColour(box, platform::lightYellow); }
 
-void eingabeweiß(QLineEdit* box) {
-    platform::setFieldColour(box, platform::white);
-}
+void eingabeweiß(QLineEdit* box) { platform::setFieldColour(box, platform::white); }
 
 void eingabebeginnen(Datenbank& fenster, QLineEdit* box) {
     eingabegelb(box);

@@ -13,9 +13,9 @@ struct Dynamikeingaben {
     float vhcs = 0;              // m/min
     float phi2 = 0;              // read back while the class is empty
     float phi2c = 0;
-    float lam = 0;     // mass of the load-handling devices, kg
-    float last = 0;    // hoist load, kg
-    float deltam = 0;  // part of the load released suddenly, kg
+    float lam = 0;        // mass of the load-handling devices, kg
+    float last = 0;       // hoist load, kg
+    float deltam = 0;     // part of the load released suddenly, kg
     int16_t betrieb = 0;  // 0 hook, 1 grab, 2 magnet
 };
 

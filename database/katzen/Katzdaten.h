@@ -21,20 +21,26 @@ enum class Katzenart : int16_t {
 const char* katzordner(Katzenart art);
 
 // Columns of the geometry grid: L1 to L10, D, then Sk (or H_max), Li, La.
-enum Katzspalte : int { spalteD = 10, spalteSk = 11, spalteHmax = 11, spalteLi = 12, spalteLa = 13 };
+enum Katzspalte : int {
+    spalteD = 10,
+    spalteSk = 11,
+    spalteHmax = 11,
+    spalteLi = 12,
+    spalteLa = 13
+};
 
 // What the editor holds, as the texts of its inputs.
 struct Katzeingaben {
     std::string bearbeiter;  // stored form: every "," as "??"
     std::string datum;
-    std::array<std::string, 14> maße;  // grid columns 0 to 13
+    std::array<std::string, 14> maße;   // grid columns 0 to 13
     std::array<std::string, 19> werte;  // trolley values 1 to 18 (element 0 unused)
-    int16_t anordnung = 0;  // arrangement or support option: 0 or 1
-    int16_t betrieb = 0;    // 0 hook, 1 grab, 2 magnet
-    std::string hubklasse;       // "HC1" to "HC4" or empty
-    std::string antriebsklasse;  // "HD1" to "HD5"
-    int16_t antriebsart = 0;     // item data of the drive type
-    int16_t führung = 0;         // double-rail: 0 wheel flanges, 1 and 2 guide rollers
+    int16_t anordnung = 0;              // arrangement or support option: 0 or 1
+    int16_t betrieb = 0;                // 0 hook, 1 grab, 2 magnet
+    std::string hubklasse;              // "HC1" to "HC4" or empty
+    std::string antriebsklasse;         // "HD1" to "HD5"
+    int16_t antriebsart = 0;            // item data of the drive type
+    int16_t führung = 0;                // double-rail: 0 wheel flanges, 1 and 2 guide rollers
     std::array<std::string, 3> führungswerte;  // roller distance, play 1, play 2
 };
 

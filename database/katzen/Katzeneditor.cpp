@@ -76,15 +76,24 @@ struct Wertfeld {
 // room for the longest caption of D, E and F.
 constexpr int spalte1 = 4000, spalte2 = 8500, spalte3 = 12300, wertbreite = 1100;
 constexpr Wertfeld wertfelder[] = {
-    {3, "Last", spalte1, 5200},          {1, "Eigenmasse", spalte1, 5650},
-    {2, "Masse Tragmittel + LAM (fest)", spalte1, 6100}, {4, "mH", spalte1, 6550},
-    {5, "Vh,max  [m/min]", spalte2, 5200}, {6, "Vh,CS  [m/min]", spalte2, 5650},
-    {7, "max. Hubweg", spalte2, 6100},   {8, "F2:", spalte2, 7100},
-    {9, "c:", spalte2, 7550},            {10, "F3:", spalte2, 8000},
-    {11, "Heben", spalte3, 7100},       {12, "Senken", spalte3, 7550},
-    {13, "Windfläche", spalte3, 5200},  {14, "Heben", spalte3, 5650},
-    {15, "Senken", spalte3, 6100},      {16, "Notaus", spalte3, 6550},
-    {17, "StAnzahl", spalte2, 8550},     {18, "Absti", spalte2, 9000},
+    {3, "Last", spalte1, 5200},
+    {1, "Eigenmasse", spalte1, 5650},
+    {2, "Masse Tragmittel + LAM (fest)", spalte1, 6100},
+    {4, "mH", spalte1, 6550},
+    {5, "Vh,max  [m/min]", spalte2, 5200},
+    {6, "Vh,CS  [m/min]", spalte2, 5650},
+    {7, "max. Hubweg", spalte2, 6100},
+    {8, "F2:", spalte2, 7100},
+    {9, "c:", spalte2, 7550},
+    {10, "F3:", spalte2, 8000},
+    {11, "Heben", spalte3, 7100},
+    {12, "Senken", spalte3, 7550},
+    {13, "Windfläche", spalte3, 5200},
+    {14, "Heben", spalte3, 5650},
+    {15, "Senken", spalte3, 6100},
+    {16, "Notaus", spalte3, 6550},
+    {17, "StAnzahl", spalte2, 8550},
+    {18, "Absti", spalte2, 9000},
 };
 // Value labels (name, index in its control array or -1, box), each ending 200 twips left
 // of its box.
@@ -110,13 +119,14 @@ Katzeneditor::Katzeneditor(Datenbank& fenster) : fenster_(fenster) {
     Führungsoption_Click(0);  // wheel flanges: no roller distance
     for (int16_t editor : {10, 11, 12, 13}) {
         const int16_t art = editor;
-        fenster_.druckarteinsetzen(druckcode(art), {500, false, [this, art] {
-                                                          if (art == 11 || art == 13)
-                                                              ekatzdatenblatt(fenster_, 0, fenster_.datensatzname,
-                                                                              art == 13 ? 1 : 0);
-                                                          else
-                                                              zkatzdatenblatt(fenster_, 0, fenster_.datensatzname, art);
-                                                      }});
+        fenster_.druckarteinsetzen(
+            druckcode(art), {500, false, [this, art] {
+                                 if (art == 11 || art == 13)
+                                     ekatzdatenblatt(fenster_, 0, fenster_.datensatzname,
+                                                     art == 13 ? 1 : 0);
+                                 else
+                                     zkatzdatenblatt(fenster_, 0, fenster_.datensatzname, art);
+                             }});
     }
 }
 
@@ -131,12 +141,18 @@ void Katzeneditor::steuerelementeanlegen() {
         {ControlKind::TextBox, "Katzname", "Frame_Katzen", "", 240, 3000, 3500, 420},
         {ControlKind::Label, "Katzlabel2", "Frame_Katzen", "Auswahl", 4000, 2600, 3500, 330},
         {ControlKind::DropDownList, "Katzcombo", "Frame_Katzen", "", 4000, 3000, 4000, 420},
-        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Bearbeite", 8200, 2720, 1900, 375, 0},
-        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Kopiere", 8200, 3215, 1900, 375, 1},
-        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Lösch", 8200, 3590, 1900, 375, 2},
-        {ControlKind::BorderlessFrame, "ZKatzoptionsframe", "Frame_Katzen", "", 10300, 3500, 3000, 780},
-        {ControlKind::OptionButton, "ZKatzOption", "ZKatzoptionsframe", "Senkrecht", 60, 0, 2900, 360, 0},
-        {ControlKind::OptionButton, "ZKatzOption", "ZKatzoptionsframe", "Parallel", 60, 390, 2900, 360, 1},
+        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Bearbeite", 8200, 2720, 1900,
+         375, 0},
+        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Kopiere", 8200, 3215, 1900,
+         375, 1},
+        {ControlKind::CommandButton, "Katzkommand", "Frame_Katzen", "Lösch", 8200, 3590, 1900, 375,
+         2},
+        {ControlKind::BorderlessFrame, "ZKatzoptionsframe", "Frame_Katzen", "", 10300, 3500, 3000,
+         780},
+        {ControlKind::OptionButton, "ZKatzOption", "ZKatzoptionsframe", "Senkrecht", 60, 0, 2900,
+         360, 0},
+        {ControlKind::OptionButton, "ZKatzOption", "ZKatzoptionsframe", "Parallel", 60, 390, 2900,
+         360, 1},
         {ControlKind::Label, "Labeltext", "Frame_Katzen", "Senkrecht", 0, 0, 100, 100, 0},
         {ControlKind::Label, "Labeltext", "Frame_Katzen", "Parallel", 0, 0, 100, 100, 1},
         {ControlKind::Label, "Labeltext", "Frame_Katzen", "Stütze vertikal", 0, 0, 100, 100, 2},
@@ -151,38 +167,55 @@ void Katzeneditor::steuerelementeanlegen() {
         {ControlKind::Label, "Katzlabel27", "Frame_Katzen", "D", 9800, 6140, 250, 330},
         {ControlKind::Label, "Katzlabel28", "Frame_Katzen", "Delta F", 10050, 6140, 900, 330},
         {ControlKind::CommandButton, "InfoCommand1", "Frame_Katzen", "?", 10600, 5650, 330, 330},
-        {ControlKind::Label, "KatzLabel29", "Frame_Katzen", "[mm]", spalte2 + wertbreite + 100, 9040, 600, 330},
+        {ControlKind::Label, "KatzLabel29", "Frame_Katzen", "[mm]", spalte2 + wertbreite + 100,
+         9040, 600, 330},
         {ControlKind::Label, "Katzlabel8", "Frame_Katzen", "HC: ", 240, 7140, 600, 330},
         {ControlKind::ComboBox, "KatzCombo1", "Frame_Katzen", "HC4", 900, 7100, 1100, 420},
         {ControlKind::Label, "Katzlabel9", "Frame_Katzen", "HD:", 2200, 7140, 600, 330},
         {ControlKind::ComboBox, "Katzcombo2", "Frame_Katzen", "HD1", 2850, 7100, 1100, 420},
-        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Haken", 4400, 7100, 2000, 360, 0},
-        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Greifer", 4400, 7500, 2000, 360, 1},
-        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Magnet", 4400, 7900, 2000, 360, 2},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Haken", 4400, 7100, 2000,
+         360, 0},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Greifer", 4400, 7500, 2000,
+         360, 1},
+        {ControlKind::OptionButton, "Betriebsoption", "Frame_Katzen", "Magnet", 4400, 7900, 2000,
+         360, 2},
         {ControlKind::Label, "Katzlabel19", "Frame_Katzen", "Antriebsart", 240, 7600, 3800, 330},
         {ControlKind::DropDownList, "Antriebscombo", "Frame_Katzen", "", 240, 7950, 3800, 420},
-        {ControlKind::BorderlessFrame, "Katzführungsrollenframe", "Frame_Katzen", "", 4400, 8550, 9000, 780},
-        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "Sp.Kranz", 0, 0, 2000, 360, 0},
-        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "F.Rolle 1", 2100, 0, 2700, 360, 1},
-        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "FR2", 4900, 0, 2700, 360, 2},
-        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "FR Abstand", 0, 420, 1950, 330, 0},
+        {ControlKind::BorderlessFrame, "Katzführungsrollenframe", "Frame_Katzen", "", 4400, 8550,
+         9000, 780},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "Sp.Kranz", 0, 0,
+         2000, 360, 0},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "F.Rolle 1", 2100,
+         0, 2700, 360, 1},
+        {ControlKind::OptionButton, "Führungsoption", "Katzführungsrollenframe", "FR2", 4900, 0,
+         2700, 360, 2},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "FR Abstand", 0, 420, 1950, 330,
+         0},
         {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 1980, 400, 900, 380, 0},
-        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.Spiel 1", 3000, 420, 1900, 330, 1},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.Spiel 1", 3000, 420, 1900,
+         330, 1},
         {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 4950, 400, 900, 380, 1},
-        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.2", 6000, 420, 1900, 330, 2},
+        {ControlKind::Label, "Frlabel1", "Katzführungsrollenframe", "Sp.2", 6000, 420, 1900, 330,
+         2},
         {ControlKind::TextBox, "FRmass", "Katzführungsrollenframe", "", 7950, 400, 900, 380, 2},
-        {ControlKind::CommandButton, "Katzrechnen", "Frame_Katzen", "Rechne", 10300, 2720, 1800, 420},
+        {ControlKind::CommandButton, "Katzrechnen", "Frame_Katzen", "Rechne", 10300, 2720, 1800,
+         420},
         {ControlKind::CommandButton, "InfoCommand7", "Frame_Katzen", "?", 12150, 2720, 420, 420},
         // The wheel-load back-calculation over the trolley frame.
         {ControlKind::BorderlessFrame, "Frame_Katzrechnen", "", "", 0, 840, rahmenbreite, 9600},
         {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 2700, 6200, 720, 13},
-        {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Radlasten (ohne)", 240, 3600, 4000, 330, 2},
+        {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Radlasten (ohne)", 240, 3600,
+         4000, 330, 2},
         {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 3950, 8700, 1080, 14},
-        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL5", 9300, 3950, 2400, 360, 0},
-        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL6", 9300, 4350, 2400, 360, 1},
-        {ControlKind::CommandButton, "Katzrechnenergebnis", "Frame_Katzrechnen", "Ergebnis", 240, 5300, 1800, 420},
+        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL5", 9300, 3950, 2400,
+         360, 0},
+        {ControlKind::OptionButton, "OrtOption1", "Frame_Katzrechnen", "LastL6", 9300, 4350, 2400,
+         360, 1},
+        {ControlKind::CommandButton, "Katzrechnenergebnis", "Frame_Katzrechnen", "Ergebnis", 240,
+         5300, 1800, 420},
         {ControlKind::Grid, "Flexgrid", "Frame_Katzrechnen", "", 240, 5900, 7700, 720, 15},
-        {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Eigenmasse", 8200, 5950, 1800, 330, 3},
+        {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Eigenmasse", 8200, 5950,
+         1800, 330, 3},
         {ControlKind::TextBox, "Katzgewichte", "Frame_Katzrechnen", "", 10100, 5900, 1300, 420, 19},
         {ControlKind::Label, "Katzrechnenlabel", "Frame_Katzrechnen", "Last", 0, 0, 100, 100, 4},
     });
@@ -197,10 +230,11 @@ void Katzeneditor::steuerelementeanlegen() {
                              feld->oben + 40, 2000, 330, l.nummer});
     }
     // Captions in the symbol font show as the Greek letters they stand for.
-    for (const char* name : {"Katzlabel6", "Katzlabel14", "Katzlabel15", "katzlabel17", "KatzLabel18",
-                             "Katzlabel27"}) {
+    for (const char* name : {"Katzlabel6", "Katzlabel14", "Katzlabel15", "katzlabel17",
+                             "KatzLabel18", "Katzlabel27"}) {
         QLabel* label = fenster_.control<QLabel>(name);
-        label->setText(QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
+        label->setText(
+            QString::fromStdString(platform::symbolToGreek(label->text().toStdString())));
     }
 
     Frame_Katzen = fenster_.findControl("Frame_Katzen");
@@ -263,22 +297,22 @@ void Katzeneditor::ereignisseverbinden() {
     // The list takes no typing: a key would choose a record by its first letter.
     fenster_.connectEvents(Katzcombo, {.click = [this] { Katzcombo_Click(); },
                                        .keyPress = [](int& ascii) { ascii = 0; }});
-    fenster_.connectEvents(
-        Katzname, {.gotFocus =
-                       [this] {
-                           platform::setFieldColour(Katzname, platform::lightYellow);
-                           fenster_.erstezelle = true;
-                       },
-                   .lostFocus = [this] { Katzname_LostFocus(); },
-                   .keyPress =
-                       [this](int& ascii) {
-                           if (ascii == 13) {
-                               ascii = 0;
-                               Katzname_LostFocus();
-                           } else {
-                               fenster_.geändert = true;
-                           }
-                       }});
+    fenster_.connectEvents(Katzname, {.gotFocus =
+                                          [this] {
+                                              platform::setFieldColour(Katzname,
+                                                                       platform::lightYellow);
+                                              fenster_.erstezelle = true;
+                                          },
+                                      .lostFocus = [this] { Katzname_LostFocus(); },
+                                      .keyPress =
+                                          [this](int& ascii) {
+                                              if (ascii == 13) {
+                                                  ascii = 0;
+                                                  Katzname_LostFocus();
+                                              } else {
+                                                  fenster_.geändert = true;
+                                              }
+                                          }});
     for (int i = 0; i < 3; ++i) {
         klick(fenster_.findControl("Katzkommand", i), [this, i] { Katzkommand_Click(i); });
         klick(Betriebsoption[i], [this, i] { Betriebsoption_Click(i); });
@@ -297,30 +331,34 @@ void Katzeneditor::ereignisseverbinden() {
     }
     klick(Antriebscombo, [this] { Antriebscombo_Click(); });
     klick(Katzcombo2, [this] { Klassencombo_Click(); });
-    fenster_.connectEvents(KatzCombo1, {.click = [this] { Klassencombo_Click(); },
-                                        .lostFocus = [this] {
-                                            // A typed class has to be one the factors know.
-                                            if (hubklassegültig(KatzCombo1->currentText().toStdString())) return;
-                                            fenster_.meldung(35);
-                                            KatzCombo1->setEditText("HC4");
-                                        }});
+    fenster_.connectEvents(KatzCombo1,
+                           {.click = [this] { Klassencombo_Click(); },
+                            .lostFocus =
+                                [this] {
+                                    // A typed class has to be one the factors know.
+                                    if (hubklassegültig(KatzCombo1->currentText().toStdString()))
+                                        return;
+                                    fenster_.meldung(35);
+                                    KatzCombo1->setEditText("HC4");
+                                }});
     klick(fenster_.findControl("Katzrechnen"), [this] { katzrechnenstart(); });
     klick(fenster_.findControl("Katzrechnenergebnis"), [this] { Katzrechnenergebnis_Click(); });
     klick(fenster_.findControl("InfoCommand1"), [this] { fenster_.meldung(34); });
     klick(fenster_.findControl("InfoCommand7"), [this] { fenster_.meldung(80); });
     for (int i = 1; i <= 18; ++i) {
         QLineEdit* box = Katzgewichte[i];
-        fenster_.connectEvents(box, {.gotFocus =
-                                         [this, box] {
-                                             platform::setFieldColour(box, platform::lightYellow);
-                                             fenster_.textsave = box->text().toStdString();
-                                         },
-                                     .lostFocus = [this, i] { Katzgewichte_LostFocus(i); },
-                                     .keyPress =
-                                         [](int& ascii) {
-                                             if (ascii == 13) ascii = 0;
-                                         },
-                                     .keyUp = [this, i](int& code, int) { Katzgewichte_KeyUp(i, code); }});
+        fenster_.connectEvents(
+            box, {.gotFocus =
+                      [this, box] {
+                          platform::setFieldColour(box, platform::lightYellow);
+                          fenster_.textsave = box->text().toStdString();
+                      },
+                  .lostFocus = [this, i] { Katzgewichte_LostFocus(i); },
+                  .keyPress =
+                      [](int& ascii) {
+                          if (ascii == 13) ascii = 0;
+                      },
+                  .keyUp = [this, i](int& code, int) { Katzgewichte_KeyUp(i, code); }});
     }
     Zelleneditor& zellen = fenster_.zelleneditor();
     zellen.gitteranmelden(Flexgrid3, katzgeometrie);
@@ -334,7 +372,9 @@ std::string Katzeneditor::beschriftungVon(const char* name, int index) const {
     return {};
 }
 
-std::string Katzeneditor::wert(int index) const { return Katzgewichte[index]->text().toStdString(); }
+std::string Katzeneditor::wert(int index) const {
+    return Katzgewichte[index]->text().toStdString();
+}
 
 void Katzeneditor::setzewert(int index, const std::string& text) {
     Katzgewichte[index]->setText(QString::fromStdString(text));
@@ -389,7 +429,9 @@ void Katzeneditor::rahmenaufbauen(int16_t editor) {
     QWidget* optionen = fenster_.findControl("ZKatzoptionsframe");
     optionen->setVisible(editor != 11);
     const int versatz = winkel ? 400 : 0;
-    const auto oben = [](QWidget* w, int twips) { w->move(w->x(), platform::twipsToPixels(twips)); };
+    const auto oben = [](QWidget* w, int twips) {
+        w->move(w->x(), platform::twipsToPixels(twips));
+    };
     // The angle trolley's taller sketch moves the name row and the buttons down; the options,
     // the grid and the value boxes stay where the other kinds have them, clear of both.
     oben(optionen, 3500);
@@ -432,7 +474,7 @@ void Katzeneditor::beschriftungausrichten() {
         links(label, Katzgewichte[l.feld]->x() - label->width() - platform::twipsToPixels(200));
     }
     const std::pair<const char*, const char*> davor[] = {{"Katzlabel6", "Katzlabel7"},
-                                                          {"Katzlabel15", "katzlabel16"}};
+                                                         {"Katzlabel15", "katzlabel16"}};
     for (const auto& [symbol, label] : davor) {
         QWidget* s = fenster_.findControl(symbol);
         const QWidget* l = fenster_.findControl(label);
@@ -579,7 +621,8 @@ Katzeingaben Katzeneditor::eingaben() const {
 
 Katzbeschriftung Katzeneditor::beschriftung() const {
     Katzbeschriftung t;
-    for (int i = 0; i < Flexgrid3->Cols() && i < 14; ++i) t.spalten[i] = Flexgrid3->TextMatrix(0, i);
+    for (int i = 0; i < Flexgrid3->Cols() && i < 14; ++i)
+        t.spalten[i] = Flexgrid3->TextMatrix(0, i);
     t.eigenmasse = beschriftungVon("Katzlabel3");
     t.lam = beschriftungVon("Katzlabel4");
     t.last = beschriftungVon("Katzlabel5");
@@ -607,7 +650,8 @@ void Katzeneditor::speichern() {
     }
     const Katzenart art = static_cast<Katzenart>(editormodus_);
     const Katzeingaben e = eingaben();
-    const Katzzustand zustand{!Katzgewichte[17]->isHidden(), Antriebscombo->currentText().isEmpty()};
+    const Katzzustand zustand{!Katzgewichte[17]->isHidden(),
+                              Antriebscombo->currentText().isEmpty()};
     const bool ekatze = art == Katzenart::einschienen || art == Katzenart::winkel;
     const Prüfbefund befund = ekatze ? prüfeekatze(e, art, zustand, beschriftung())
                                      : prüfezkatze(e, art, zustand, beschriftung());
@@ -714,7 +758,8 @@ void Katzeneditor::laden() {
 void Katzeneditor::löschen() {
     const std::string name = Katzcombo->currentText().toStdString();
     for (const Verwendungssuche& suche :
-         katzensuchen(katzordner(static_cast<Katzenart>(editormodus_)), fenster_.pathpje, fenster_.pathpjz)) {
+         katzensuchen(katzordner(static_cast<Katzenart>(editormodus_)), fenster_.pathpje,
+                      fenster_.pathpjz)) {
         if (verwendendesProjekt(suche, name)) {
             fenster_.meldung(39);
             return;
@@ -751,11 +796,12 @@ void Katzeneditor::Katzgewichte_LostFocus(int index) {
     QLineEdit* box = Katzgewichte[index];
     platform::setFieldColour(box, platform::white);
     if (box->text().isEmpty()) return;
-    const bool gültig = common::zahlfeldverlassen(box, fenster_.textsave, [index](float v) -> int16_t {
-        if (index == 8) return v > 1 ? 0 : 14;
-        if (index == 4 || index == 6 || index == 9) return v >= 0 ? 0 : 35;
-        return v > 0 ? 0 : 12;
-    });
+    const bool gültig =
+        common::zahlfeldverlassen(box, fenster_.textsave, [index](float v) -> int16_t {
+            if (index == 8) return v > 1 ? 0 : 14;
+            if (index == 4 || index == 6 || index == 9) return v >= 0 ? 0 : 35;
+            return v > 0 ? 0 : 12;
+        });
     if (!gültig) return;
     if ((index == 3 && !wert(4).empty()) || index == 4) setzephi3();
     if (index == 5 || index == 6) setzephi2();
@@ -790,7 +836,8 @@ void Katzeneditor::Führungsoption_Click(int index) {
     FRmass[0]->setVisible(rollen);
     fenster_.findControl("Frlabel1", 2)->setVisible(!rollen);
     FRmass[2]->setVisible(!rollen);
-    if (editormodus_ == 10 || editormodus_ == 12) zeichnekatzskizze(ZKatzOption[1]->isChecked() ? 1 : 0);
+    if (editormodus_ == 10 || editormodus_ == 12)
+        zeichnekatzskizze(ZKatzOption[1]->isChecked() ? 1 : 0);
 }
 
 void Katzeneditor::Antriebscombo_Click() {
@@ -850,7 +897,8 @@ void Katzeneditor::katzrechnenstart() {
     Flexgrid14->setTextMatrix(1, 0, beschriftungVon("Katzrechnenlabel", 3));
     Flexgrid14->setTextMatrix(2, 0, beschriftungVon("Katzrechnenlabel", 4) + " mH");
     const int spalten[3] = {0, 1, spalteSk};
-    for (int i = 0; i < 3; ++i) Flexgrid13->setTextMatrix(1, i, Flexgrid3->TextMatrix(1, spalten[i]));
+    for (int i = 0; i < 3; ++i)
+        Flexgrid13->setTextMatrix(1, i, Flexgrid3->TextMatrix(1, spalten[i]));
     // The calculation takes the place of the trolley form: one of them is shown at a time.
     Frame_Katzen->hide();
     fenster_.Prinzip->hide();

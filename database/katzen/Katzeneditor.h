@@ -34,9 +34,9 @@ class Katzeneditor : public Tabelleneditor {
     std::unique_ptr<Tabelleneditor> knopf(int16_t editor);
 
     void starten() override { starten(editormodus_); }
-    void starten(int16_t editor);           // hk2tkatzstart, ekatzstart, zkatzstart, wkatzstart
-    bool verlassen() override;              // verlassekatze
-    void übernehmen() override;             // the save of the open kind
+    void starten(int16_t editor);  // hk2tkatzstart, ekatzstart, zkatzstart, wkatzstart
+    bool verlassen() override;     // verlassekatze
+    void übernehmen() override;    // the save of the open kind
     void verwerfen() override;
 
     void leerekatze();

@@ -53,7 +53,8 @@ std::optional<Prüfbefund> standsicherheit(const Katzeingaben& e, const Maße& m
         if (kippend > haltend) return mit(35, " L6");
     }
     if (l5 > summe) {
-        const float kippend = static_cast<float>(static_cast<double>(l5 - l1 - m.L(2)) * last * phi2);
+        const float kippend =
+            static_cast<float>(static_cast<double>(l5 - l1 - m.L(2)) * last * phi2);
         const float haltend = static_cast<float>(1.1 * eigen * (summe - l4));
         if (kippend > haltend) return mit(35, " L5");
     }

@@ -9,7 +9,7 @@ namespace torvel::database {
 
 struct Radlastmessung {
     float l1 = 0, l2 = 0, sk = 0;
-    float abstand = 0;  // d, from hook position L5 to L6
+    float abstand = 0;             // d, from hook position L5 to L6
     std::array<float, 4> eigen{};  // kN, wheels 1 to 4
     std::array<float, 4> last{};
     bool senkrecht = true;  // arrangement "Senkrecht", else "Parallel"
@@ -17,8 +17,8 @@ struct Radlastmessung {
 };
 
 struct Rückrechnung {
-    std::string eigenmasse;             // kg
-    std::array<std::string, 5> maße;    // L4, L5, L6, L8, L10
+    std::string eigenmasse;           // kg
+    std::array<std::string, 5> maße;  // L4, L5, L6, L8, L10
 };
 
 // The results as texts of the mask "######.0" with ".". nullopt when a row of loads

@@ -51,7 +51,6 @@ void namensfeldverbinden(Datenbank& fenster, QLineEdit* name, std::function<void
 void befehleverbinden(Datenbank& fenster, QComboBox* liste, const std::string& knopf,
                       std::function<void(int index)> befehl);
 
-
 // Layout by the shown texts: a label or check box as wide as its caption, and a control
 // placed the given distance (twips) right of another one's right edge, on its own height.
 void textbreite(QWidget* steuerelement);

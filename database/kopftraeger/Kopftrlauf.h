@@ -4,8 +4,8 @@
 // disappear, and the record written only from a complete output.
 #include <filesystem>
 
-#include "database/kopftraeger/Kopftrsaetze.h"
 #include "common/Motorlauf.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
 
 namespace torvel::database {
 

@@ -12,10 +12,10 @@
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
-#include "platform/Dialogs.h"
-#include "platform/Drawing.h"
 #include "drawings/Kopftraegerskizze.h"
 #include "drawings/Kopftrblatt.h"
+#include "platform/Dialogs.h"
+#include "platform/Drawing.h"
 
 namespace torvel::database {
 

@@ -9,10 +9,10 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Module3.h"
-#include "platform/Drawing.h"
 #include "drawings/Kopftraegerskizze.h"
 #include "drawings/Kopftrblatt.h"
 #include "drawings/Skizzenzeichner.h"
+#include "platform/Drawing.h"
 
 namespace torvel::database {
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/Module2.h"
+#include "common/tests/Zahlfeldprobe.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/anschluss/Anschlusseditor.h"
@@ -21,7 +22,6 @@
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "common/tests/Zahlfeldprobe.h"
 #include "platform/tests/Bedienung.h"
 
 namespace torvel::database {

@@ -28,11 +28,11 @@ Katzeingaben beispiel() {
     Katzeingaben e;
     e.bearbeiter = "Meier?? Anna";
     e.datum = "16.12.2026";
-    const char* maße[14] = {"500", "2000", "400", "1500", "1000", "2000", "300",
-                            "1300", "150",  "1200", "250",  "1600", "80",  "0"};
+    const char* maße[14] = {"500",  "2000", "400",  "1500", "1000", "2000", "300",
+                            "1300", "150",  "1200", "250",  "1600", "80",   "0"};
     for (int i = 0; i < 14; ++i) e.maße[i] = maße[i];
-    const char* werte[19] = {"",    "1000", "200", "5000", "",  "8",   "1,5", "12", "1.336", "",
-                             "1.0", "1.20", "1.35", "2.5", "4", "4.5", "6",   "",   ""};
+    const char* werte[19] = {"",    "1000", "200",  "5000", "",  "8",   "1,5", "12", "1.336", "",
+                             "1.0", "1.20", "1.35", "2.5",  "4", "4.5", "6",   "",   ""};
     for (int i = 0; i < 19; ++i) e.werte[i] = werte[i];
     e.hubklasse = "HC4";
     e.antriebsklasse = "HD1";
@@ -54,18 +54,18 @@ TEST_F(KatzdatenTest, SingleRailRecordLineForLine) {
     ASSERT_EQ(z.size(), 48u);
     EXPECT_EQ(z[0], "Meier?? Anna");
     EXPECT_EQ(z[1], "16.12.2026");
-    EXPECT_EQ(z[2], "500");     // L1
-    EXPECT_EQ(z[12], "250");    // D
-    EXPECT_EQ(z[13], " 0 ");    // place of H_max
-    EXPECT_EQ(z[14], "1000");   // dead mass
-    EXPECT_EQ(z[17], "0");      // empty delta m
-    EXPECT_EQ(z[19], "1.5");    // typed with a comma
-    EXPECT_EQ(z[22], "0");      // empty phi2,C
+    EXPECT_EQ(z[2], "500");    // L1
+    EXPECT_EQ(z[12], "250");   // D
+    EXPECT_EQ(z[13], " 0 ");   // place of H_max
+    EXPECT_EQ(z[14], "1000");  // dead mass
+    EXPECT_EQ(z[17], "0");     // empty delta m
+    EXPECT_EQ(z[19], "1.5");   // typed with a comma
+    EXPECT_EQ(z[22], "0");     // empty phi2,C
     EXPECT_EQ(z[30], " 0 ");
     EXPECT_EQ(z[31], " 0 ");
     // Static wheel loads: dead mass at 1000 from the first axle, load and devices at 500
     // and 1500 from it; kN a wheel.
-    EXPECT_EQ(z[32], "2.4525");   // 1000 kg × 1000/2000 × 9.81 / 2
+    EXPECT_EQ(z[32], "2.4525");  // 1000 kg × 1000/2000 × 9.81 / 2
     EXPECT_EQ(z[33], "2.4525");
     EXPECT_EQ(z[34], "19.1295");  // 5200 kg × 1500/2000 × 9.81 / 2
     EXPECT_EQ(z[35], "6.3765");
@@ -102,8 +102,8 @@ TEST_F(KatzdatenTest, AngleTrolleyKeepsItsSupportLinesOnlyWithTheHorizontalSuppo
     EXPECT_EQ(z[13], "900");
     EXPECT_EQ(z[30], "0");
     EXPECT_EQ(z[31], " 0 ");
-    EXPECT_EQ(z[32], "4.905");  // first computed value, no factor 0.5
-    EXPECT_EQ(z[38], "6376.5"); // R1 × L8 = 4.905 × 1300
+    EXPECT_EQ(z[32], "4.905");   // first computed value, no factor 0.5
+    EXPECT_EQ(z[38], "6376.5");  // R1 × L8 = 4.905 × 1300
     EXPECT_EQ(z[44], "#FALSE#");
     EXPECT_EQ(z[45], "#TRUE#");
 
@@ -259,7 +259,8 @@ TEST(Radlasten, DoubleRailDeadMassAtTheCentreLoadsEveryWheelAlike) {
     EXPECT_FLOAT_EQ((*p)[5], (*z)[5]);
     e.maße[spalteSk] = "";
     EXPECT_FALSE(rechnezkatzradlasten(e, Katzenart::zweischienen));
-    EXPECT_FALSE(schreibeKatze(std::filesystem::temp_directory_path() / "nie", Katzenart::zweischienen, e));
+    EXPECT_FALSE(
+        schreibeKatze(std::filesystem::temp_directory_path() / "nie", Katzenart::zweischienen, e));
 }
 
 TEST(Dynamikbeiwerte, HoistingClassesDriveClassesAndSpeeds) {

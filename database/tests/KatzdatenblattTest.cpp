@@ -20,11 +20,11 @@ Katzeingaben katze() {
     Katzeingaben e;
     e.bearbeiter = "Werk";
     e.datum = "16.12.2026";
-    const char* maße[14] = {"500", "2000", "400", "1500", "1000", "2000", "300",
-                            "1300", "150", "0", "250", "1600", "80", "0"};
+    const char* maße[14] = {"500",  "2000", "400", "1500", "1000", "2000", "300",
+                            "1300", "150",  "0",   "250",  "1600", "80",   "0"};
     for (int i = 0; i < 14; ++i) e.maße[i] = maße[i];
-    const char* werte[17] = {"", "1000", "0", "2000", "", "8", "2", "12", "1.336",
-                             "0", "0", "1.2", "1.3", "2.5", "4", "4.5", "10"};
+    const char* werte[17] = {"",  "1000", "0",   "2000", "",    "8", "2",   "12", "1.336",
+                             "0", "0",    "1.2", "1.3",  "2.5", "4", "4.5", "10"};
     for (int i = 0; i < 17; ++i) e.werte[i] = werte[i];
     e.hubklasse = "HC4";
     e.antriebsklasse = "HD1";
@@ -56,7 +56,7 @@ TEST_F(KatzdatenblattTest, SingleRailSheetWithoutBogieAndItsStoppingDistance) {
     const platform::DrawOp* titel = d.findText(common::drucktext(1) + "  EK 2t");
     ASSERT_TRUE(titel);
     EXPECT_EQ(titel->fontSize, 20);
-    EXPECT_FALSE(d.findText("L10"));   // no bogie, no L10 entry
+    EXPECT_FALSE(d.findText("L10"));  // no bogie, no L10 entry
     const platform::DrawOp* l9 = d.findText("L9    =");
     const platform::DrawOp* dd = d.findText("D     =");
     ASSERT_TRUE(l9 && dd);
@@ -87,7 +87,7 @@ TEST_F(KatzdatenblattTest, AngleTrolleyStandsLowerAndShowsItsSupports) {
     EXPECT_TRUE(d.findText(common::drucktext(47) + " =", false));
     EXPECT_TRUE(d.findText(common::drucktext(62)));
     EXPECT_TRUE(d.findText(common::drucktext(12), true));  // grab: the released mass
-    EXPECT_TRUE(d.findText("i"));                             // horizontal support drawn
+    EXPECT_TRUE(d.findText("i"));                          // horizontal support drawn
 }
 
 TEST_F(KatzdatenblattTest, DoubleRailSheetAndMissingRecords) {

@@ -9,8 +9,8 @@ namespace {
 
 Katzbeschriftung beschriftung() {
     Katzbeschriftung t;
-    const char* spalten[14] = {"L1", "L2", "L3", "L4", "L5", "L6", "L7",
-                               "L8", "L9", "L10", "D", "H_max", "Li", "La"};
+    const char* spalten[14] = {"L1", "L2", "L3",  "L4", "L5",    "L6", "L7",
+                               "L8", "L9", "L10", "D",  "H_max", "Li", "La"};
     for (int i = 0; i < 14; ++i) t.spalten[i] = spalten[i];
     t.eigenmasse = "Eigenmasse";
     t.lam = "Masse LAM";
@@ -40,8 +40,8 @@ Katzeingaben einschienig() {
 // A double-rail trolley that passes in the arrangement "Senkrecht".
 Katzeingaben zweischienig() {
     Katzeingaben e = einschienig();
-    e.maße = {"500", "2000", "400", "800", "400", "1200", "300", "1500", "150", "1000", "250",
-              "1600", "80", ""};
+    e.maße = {"500",  "2000", "400",  "800", "400",  "1200", "300",
+              "1500", "150",  "1000", "250", "1600", "80",   ""};
     e.führungswerte = {"", "5", "5"};
     return e;
 }
@@ -89,8 +89,8 @@ TEST(Katzprüfung, SingleRailTrolleyInTheOrderOfItsTests) {
             {"grab without devices", [](auto& e, auto&) { e.betrieb = 1; }, 20, "Masse LAM", 2},
             {"grab releasing more than the load",
              [](auto& e, auto&) { e.betrieb = 2, e.werte[2] = "1", e.werte[4] = "6000"; }, 21, ""},
-            {"grab without delta m",
-             [](auto& e, auto&) { e.betrieb = 1, e.werte[2] = "1"; }, 20, "Delta-mh", 4},
+            {"grab without delta m", [](auto& e, auto&) { e.betrieb = 1, e.werte[2] = "1"; }, 20,
+             "Delta-mh", 4},
             {"no vh,max", [](auto& e, auto&) { e.werte[5] = ""; }, 20, "Vh,max", 5},
             {"no travel", [](auto& e, auto&) { e.werte[7] = ""; }, 20, "max. Hubweg", 7},
             {"HD2 needs vh,CS", [](auto& e, auto&) { e.antriebsklasse = "HD2"; }, 20, "Vh,CS", 6},
@@ -146,7 +146,10 @@ TEST(Katzprüfung, DoubleRailTrolleyByArrangementAndGuide) {
             {"rollers need their distance", [](auto& e, auto&) { e.führung = 2; }, 12,
              "FR Abstand"},
             {"rollers with play 0",
-             [](auto& e, auto&) { e.führung = 1, e.führungswerte = {"300", "0", "0"}; }, 0, ""},
+             [](auto& e, auto&) {
+                 e.führung = 1, e.führungswerte = {"300", "0", "0"};
+             },
+             0, ""},
             {"no drive type", [](auto&, auto& z) { z.antriebsartLeer = true; }, 20, "Antriebsart"},
         },
         zweischienig, Katzenart::zweischienen);

@@ -8,8 +8,8 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "database/kopftraeger/Hprofeditor.h"
 #include "database/kopftraeger/Haengeeditor.h"
+#include "database/kopftraeger/Hprofeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"
 #include "database/kopftraeger/Kopftrblaetter.h"
 #include "database/kopftraeger/Kopftrlauf.h"

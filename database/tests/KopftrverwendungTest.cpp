@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "database/kopftraeger/Hprofeditor.h"
 #include "database/kopftraeger/Haengeeditor.h"
+#include "database/kopftraeger/Hprofeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"

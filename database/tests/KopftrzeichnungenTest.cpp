@@ -40,8 +40,9 @@ class KopftrzeichnungenTest : public ::testing::Test {
     }
     static bool linie(const std::vector<DrawOp>& ops, double x1, double y1, double x2, double y2) {
         for (const DrawOp& op : ops) {
-            if (op.kind == DrawOp::Kind::Line && std::abs(op.x - x1) < 1e-6 && std::abs(op.y - y1) < 1e-6 &&
-                std::abs(op.x2 - x2) < 1e-6 && std::abs(op.y2 - y2) < 1e-6)
+            if (op.kind == DrawOp::Kind::Line && std::abs(op.x - x1) < 1e-6 &&
+                std::abs(op.y - y1) < 1e-6 && std::abs(op.x2 - x2) < 1e-6 &&
+                std::abs(op.y2 - y2) < 1e-6)
                 return true;
         }
         return false;
@@ -49,7 +50,8 @@ class KopftrzeichnungenTest : public ::testing::Test {
     static double xmax(const std::vector<DrawOp>& ops) {
         double x = -1e9;
         for (const DrawOp& op : ops)
-            if (op.kind != DrawOp::Kind::Text) x = std::max({x, op.x, op.kind == DrawOp::Kind::Arc ? op.x : op.x2});
+            if (op.kind != DrawOp::Kind::Text)
+                x = std::max({x, op.x, op.kind == DrawOp::Kind::Arc ? op.x : op.x2});
         return x;
     }
 
@@ -63,7 +65,8 @@ TEST_F(KopftrzeichnungenTest, BoxSketchByKindHoleAndVariant) {
     EXPECT_EQ(kreise(mitLoch) - kreise(ohneLoch), 2);  // two holes for two wheels
     EXPECT_TRUE(text(mitLoch, " d"));
     EXPECT_FALSE(text(ohneLoch, " d"));
-    for (const char* buchstabe : {"A", "B", "C"}) EXPECT_TRUE(text(mitLoch, buchstabe)) << buchstabe;
+    for (const char* buchstabe : {"A", "B", "C"})
+        EXPECT_TRUE(text(mitLoch, buchstabe)) << buchstabe;
 
     // Kind 3: the body is open on the right, no right end part.
     const auto vierrad = zeichnen([] { zeichnekt(3, 1, 1); });

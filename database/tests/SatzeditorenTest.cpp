@@ -11,13 +11,13 @@
 #include <set>
 
 #include "common/Module2.h"
+#include "common/tests/Zahlfeldprobe.h"
 #include "core/SeqText.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Grid.h"
 #include "platform/RecorderOutput.h"
-#include "common/tests/Zahlfeldprobe.h"
 #include "platform/tests/Bedienung.h"
 
 // Every record of the seed database, opened in its editor and saved again unchanged, is
@@ -203,11 +203,13 @@ TEST_F(Satzeditoren, EveryNumberBoxKeepsItsValueAndTheRecordStays) {
         // the table editors' test.
         if (std::string_view(art.liste) == "AnschlussCombo") continue;
         SCOPED_TRACE(art.name);
-        const fs::path ordner = art.satzzeilen == 0 ? inst.daten() / "DATENBANK" / art.ablage : inst.material();
+        const fs::path ordner =
+            art.satzzeilen == 0 ? inst.daten() / "DATENBANK" / art.ablage : inst.material();
         const auto laden = [&] {
             // The button of the open editor is hidden behind its pressed twin.
             for (int knopf : art.knöpfe)
-                if (!fenster.tastenreihe(knopf)->isHidden()) bedienung::press(fenster.tastenreihe(knopf));
+                if (!fenster.tastenreihe(knopf)->isHidden())
+                    bedienung::press(fenster.tastenreihe(knopf));
             if (art.wahl) fenster.control<QRadioButton>(art.wahl, art.wahlindex)->click();
             fenster.control<QComboBox>(art.liste)->setCurrentIndex(0);
             bedienung::press(fenster.control<QPushButton>(art.befehl, 0));

@@ -110,7 +110,8 @@ class Tabelleneingaben : public ::testing::TestWithParam<Tabelle> {
     void öffnen() {
         // The button of the open editor is hidden behind its pressed twin.
         for (int knopf : GetParam().knöpfe)
-            if (!fenster.tastenreihe(knopf)->isHidden()) bedienung::press(fenster.tastenreihe(knopf));
+            if (!fenster.tastenreihe(knopf)->isHidden())
+                bedienung::press(fenster.tastenreihe(knopf));
         GetParam().laden(fenster);
     }
     void übernehmen() {
@@ -122,7 +123,8 @@ class Tabelleneingaben : public ::testing::TestWithParam<Tabelle> {
     // Each text just outside a limit: its message, and the box or cell as it was.
     void grenzfälleprüfen() {
         for (const Grenzfall& fall : GetParam().grenzfälle) {
-            SCOPED_TRACE(std::string(fall.name) + "(" + std::to_string(fall.index) + ") " + fall.text);
+            SCOPED_TRACE(std::string(fall.name) + "(" + std::to_string(fall.index) + ") " +
+                         fall.text);
             inst.dialoge.clear();
             if (!fall.zelle) {
                 auto* box = fenster.control<QLineEdit>(fall.name, fall.index);

@@ -60,7 +60,8 @@ TEST(WerkstofftabellePdf, DamagedTablesPrintUnderANoticeOfTheDamage) {
          "\"S355JR\",\"EN 10025-2\",1\r\n\"16\",\"x70\",\"355\"\r\n",
          "S235JR", "S355JR"},
         {"Blechdickendaten", 1, "Blechansicht",
-         "5,1\r\n\"S235JR,EN10025-2\",880,2500,12000\r\n6,2\r\n\"S355J2,EN10025-2\",940,2500,12000\r\n",
+         "5,1\r\n\"S235JR,EN10025-2\",880,2500,12000\r\n6,2\r\n\"S355J2,EN10025-2\",940,2500,"
+         "12000\r\n",
          "S235JR,EN10025-2", "S355J2"},
         {"Steifendaten", 7, "steifenansicht",
          "\"Werk\"\r\n\"d\"\r\n\"50\"\r\n\"50\"\r\n\"5\"\r\n\"5\"\r\n\"50*50*5  (5)\"\r\n"
@@ -81,8 +82,9 @@ TEST(WerkstofftabellePdf, DamagedTablesPrintUnderANoticeOfTheDamage) {
 
         const QString text = QString::fromStdString(common::test::pdftext(pdf));
         const QString hinweis = QString::fromStdString(common::drucktext(65));
-        EXPECT_EQ(hinweis, "Die Tabellendatei ist beschädigt. Gedruckt ist nur, was vor der "
-                           "beschädigten Stelle steht:");
+        EXPECT_EQ(hinweis,
+                  "Die Tabellendatei ist beschädigt. Gedruckt ist nur, was vor der "
+                  "beschädigten Stelle steht:");
         EXPECT_TRUE(text.contains(hinweis)) << text.toStdString();
         // The path breaks after a "/" where it is wider than the page.
         const QString datei = QString::fromStdString((fenster.pathdbmaterial / f.tabelle).string());

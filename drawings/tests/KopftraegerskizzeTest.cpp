@@ -8,9 +8,9 @@
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
+#include "drawings/Kopftraegerskizze.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
-#include "drawings/Kopftraegerskizze.h"
 
 namespace torvel::project {
 namespace {

@@ -9,16 +9,16 @@
 #include "duo/report/Deckblatt.h"
 #include "duo/report/Endanschlag.h"
 #include "duo/report/ermuedung/Ermuedungsnachweis.h"
-#include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/Antriebsdatenausgabe.h"
+#include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitel.h"
-#include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Katzdatenausgabe.h"
+#include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/Krandatenleser.h"
-#include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
 #include "duo/report/kapitel/Traeger2.h"
+#include "duo/report/kranbahn/KranbahnlastenEC.h"
 #include "duo/report/statik/Statikausgabe.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
@@ -72,10 +72,10 @@ Kapitelprozeduren kapitelprozeduren() {
 const std::vector<Kapitel>& kapiteltabelle() {
     using B = Berichtsablauf;
     static const std::array<void (B::*)(), 14> drucken = {
-        &B::deckblatt,      &B::auftragsdaten,  &B::krandaten,     &B::kopfträgerdaten,
-        &B::anschluss,      &B::querschnitte,   &B::katzdaten,     &B::antriebsdaten,
-        &B::statik,         &B::ermüdung,       &B::funktionalität, &B::kranbahn,
-        &B::transport,      &B::inhalt};
+        &B::deckblatt, &B::auftragsdaten, &B::krandaten,      &B::kopfträgerdaten,
+        &B::anschluss, &B::querschnitte,  &B::katzdaten,      &B::antriebsdaten,
+        &B::statik,    &B::ermüdung,      &B::funktionalität, &B::kranbahn,
+        &B::transport, &B::inhalt};
     static const std::vector<Kapitel> tabelle = project::kapiteltabelle(drucken);
     return tabelle;
 }

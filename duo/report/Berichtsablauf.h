@@ -44,7 +44,8 @@ struct Kapitelprozeduren {
         katzdatenausgabe;
     std::function<void(Berichtszustand&, int16_t& kapitelversatz, rahmen::Rahmentabellen&)>
         statikausgabe;
-    std::function<void(Berichtszustand&, int16_t statik, rahmen::Rahmentabellen&)> ermüdungsnachweis;
+    std::function<void(Berichtszustand&, int16_t statik, rahmen::Rahmentabellen&)>
+        ermüdungsnachweis;
     std::function<void(Berichtszustand&, bool& ok, int16_t fall, Kranbahnwerte&)> Kranbahnlasten;
     std::function<void(Berichtszustand&, int16_t fall, int16_t fall1, int16_t anzahlkatzen,
                        Kranbahnwerte&)>

@@ -16,9 +16,9 @@
 #include "common/form5.h"
 #include "core/Checked.h"
 #include "platform/Control.h"
-#include "project/report/Berichtsinhalt.h"
 #include "project/files/Projektstatus.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo {
 

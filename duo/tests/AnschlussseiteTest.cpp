@@ -26,8 +26,8 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/files/Anschlussdatei.h"
 #include "project/Zelleneditor.h"
+#include "project/files/Anschlussdatei.h"
 
 using torvel::platform::test::press;
 

@@ -8,8 +8,8 @@
 #include "core/NumberFormat.h"
 #include "core/tests/TempDir.h"
 #include "duo/Auftragswerte.h"
-#include "optimiser/duo/DuoEingabe.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/DuoEingabe.h"
 
 namespace torvel::duo {
 namespace {

@@ -172,10 +172,8 @@ struct Schreiber {
 
 TEST(Girdersatzleser, EveryReaderTakesTheFieldsEveryWriterWrote) {
     const Schreiber schreiber[] = {{"optimiser", beschreibung}, {"page", seitenschreiber}};
-    const Leser leser[] = {{"page", seite},
-                           {"view", ansicht},
-                           {"report", bericht},
-                           {"weld limits", dicken}};
+    const Leser leser[] = {
+        {"page", seite}, {"view", ansicht}, {"report", bericht}, {"weld limits", dicken}};
     core::test::TempDir ordner;
     for (const int code : {5, 15, 35, 115}) {
         for (const std::string datum : {"19.12.2026", "Samstag, 19. Dezember 2026"}) {

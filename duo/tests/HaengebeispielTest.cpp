@@ -70,9 +70,10 @@ class Haengebeispiel : public ::testing::Test {
         // its buffer kind, its box locked.
         const std::pair<int, const char*> werte[] = {
             {0, "32"},  {1, "0.2"}, {2, "0.25"}, {5, "20"},  {6, "0.15"}, {7, "0.2"},
-            {10, "8"},  {11, "4"},  {12, "25"},  {13, "50"}, {15, "5"},
-            {17, "12"}, {18, "40"}, {20, "3"},  {23, "60"},  {24, "200"}};
-        for (const auto& [i, t] : werte) bedienung::typeInto(p.Antriebsdaten[static_cast<std::size_t>(i)], t);
+            {10, "8"},  {11, "4"},  {12, "25"},  {13, "50"}, {15, "5"},   {17, "12"},
+            {18, "40"}, {20, "3"},  {23, "60"},  {24, "200"}};
+        for (const auto& [i, t] : werte)
+            bedienung::typeInto(p.Antriebsdaten[static_cast<std::size_t>(i)], t);
         press(p.Übernehmen);
     }
 
@@ -80,9 +81,18 @@ class Haengebeispiel : public ::testing::Test {
     // (the trolley runs on its edges), webs 500 x 8, diaphragms 8 mm every 2000 mm.
     void träger() {
         test::querschnittrechnen(f, inst.dialoge, 1,
-                                 {{0, "300"}, {1, "12"}, {2, "400"}, {3, "15"}, {4, "500"},
-                                  {5, "8"}, {7, "270"}, {8, "8"}, {9, "2000"}, {12, "5"},
-                                  {13, "5"}, {15, "50"}},
+                                 {{0, "300"},
+                                  {1, "12"},
+                                  {2, "400"},
+                                  {3, "15"},
+                                  {4, "500"},
+                                  {5, "8"},
+                                  {7, "270"},
+                                  {8, "8"},
+                                  {9, "2000"},
+                                  {12, "5"},
+                                  {13, "5"},
+                                  {15, "50"}},
                                  "HT 500");
         if (HasFatalFailure()) return;
         press(f.Übernehmen);
@@ -99,7 +109,9 @@ class Haengebeispiel : public ::testing::Test {
         press(f.Übernehmen);
     }
 
-    static void eingeben(Form4& p, int i, const char* t) { bedienung::typeInto(p.Abmessung[static_cast<std::size_t>(i)], t); }
+    static void eingeben(Form4& p, int i, const char* t) {
+        bedienung::typeInto(p.Abmessung[static_cast<std::size_t>(i)], t);
+    }
     static void wählen(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
     // Crane wheels of 42CrMo4 in point contact on the runway's lower flange (running width
     // 20, rk 1000); trolley wheels of cast iron in point contact on the girders' bottom

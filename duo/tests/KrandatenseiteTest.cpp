@@ -486,8 +486,8 @@ TEST_F(Krandatenseite_, ValueChecksRefuseWithTheirMessageAndRestoreTheOldText) {
         std::string text;
         int16_t meldung;  // 0: accepted
     };
-    const Fall fälle[] = {{0, "0", 12}, {0, "-5", 12}, {0, "x1", 1},
-                          {3, "0", 12}, {2, "-3", 0},  {4, "-20", 0}, {0, "4200", 0}};
+    const Fall fälle[] = {{0, "0", 12}, {0, "-5", 12}, {0, "x1", 1},  {3, "0", 12},
+                          {2, "-3", 0}, {4, "-20", 0}, {0, "4200", 0}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.text);
         inst.dialoge.clear();

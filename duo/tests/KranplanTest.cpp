@@ -171,9 +171,7 @@ TEST_F(KranplanTest, SuspensionCraneSideViewWheelNumberMeetsNoLine) {
         r->setFontSize(nummer->fontSize);
         const double x0 = nummer->x, y0 = nummer->y;
         const double x1 = x0 + r->TextWidth("1.1"), y1 = y0 + r->TextHeight("1.1");
-        const auto innen = [&](double x, double y) {
-            return x > x0 && x < x1 && y > y0 && y < y1;
-        };
+        const auto innen = [&](double x, double y) { return x > x0 && x < x1 && y > y0 && y < y1; };
         EXPECT_FALSE(x1 > 155 && y1 > 13 && y0 < 21) << x0 << " " << y0;
         for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line))
             for (int i = 0; i <= 200; ++i) {

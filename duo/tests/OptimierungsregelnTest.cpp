@@ -15,8 +15,8 @@
 #include "core/Fortran.h"
 #include "duo/Optimierungsregeln.h"
 #include "duo/tests/Duoinstallation.h"
-#include "optimiser/duo/DuoEingabe.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/DuoEingabe.h"
 #include "platform/Form.h"
 #include "platform/tests/LayoutCheck.h"
 

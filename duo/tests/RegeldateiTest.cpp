@@ -8,8 +8,8 @@
 #include "duo/Regeldatei.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Regelfixtur.h"
-#include "optimiser/duo/DuoEingabe.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/DuoEingabe.h"
 #include "rules/tests/Pruefungsfall.h"
 
 namespace torvel::duo {

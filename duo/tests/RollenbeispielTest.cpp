@@ -17,8 +17,8 @@
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
-#include "project/pages/Form3.h"
 #include "project/files/KranradSmc.h"
+#include "project/pages/Form3.h"
 
 using torvel::platform::test::press;
 
@@ -83,7 +83,9 @@ class Rollenbeispiel : public ::testing::Test {
         press(f.Übernehmen);
     }
 
-    static void eingeben(Form4& p, int i, const char* t) { bedienung::typeInto(p.Abmessung[static_cast<std::size_t>(i)], t); }
+    static void eingeben(Form4& p, int i, const char* t) {
+        bedienung::typeInto(p.Abmessung[static_cast<std::size_t>(i)], t);
+    }
     static void wählen(QComboBox* c, const char* text) {
         ASSERT_GE(c->findText(text), 0) << text;
         c->setCurrentIndex(c->findText(text));

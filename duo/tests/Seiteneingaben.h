@@ -23,8 +23,7 @@ namespace torvel::duo::test {
 
 // The section code chosen, the dimensions typed, the girder named and computed through
 // "Ansicht". Every box that came up is a failure; the page must hold a computed section.
-inline void querschnittrechnen(ZProjekt& f, const platform::ScriptedDialogs& dialoge,
-                               int16_t code,
+inline void querschnittrechnen(ZProjekt& f, const platform::ScriptedDialogs& dialoge, int16_t code,
                                std::initializer_list<std::pair<int, const char*>> werte,
                                const char* name) {
     platform::test::press(f.tastenreihe(5));

@@ -9,7 +9,8 @@ namespace {
 TEST(ZProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
     test::Duoinstallation inst("Zweiträger");
     ZProjekt fenster;
-    project::test::jedeTasteHatIhrenClick(fenster, {"ZProjekt", "Form0", "Form1", "Form3", "Form4"});
+    project::test::jedeTasteHatIhrenClick(fenster,
+                                          {"ZProjekt", "Form0", "Form1", "Form3", "Form4"});
 }
 
 }  // namespace

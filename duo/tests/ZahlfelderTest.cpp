@@ -22,9 +22,8 @@ TEST_P(DuoZahlfelder, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, DuoZahlfelder,
                          ::testing::Values(Tasten{0}, Tasten{1, 11}, Tasten{1, 12}, Tasten{1, 13},
-                                           Tasten{2}, Tasten{4, 41}, Tasten{4, 42},
-                                           Tasten{5, 51}, Tasten{5, 52}, Tasten{5, 53},
-                                           Tasten{5, 54}),
+                                           Tasten{2}, Tasten{4, 41}, Tasten{4, 42}, Tasten{5, 51},
+                                           Tasten{5, 52}, Tasten{5, 53}, Tasten{5, 54}),
                          [](const auto& info) { return project::test::tabname(info.param); });
 
 }  // namespace

@@ -35,8 +35,7 @@ TEST_P(DuoZahlzellen, RefusedEntriesLeaveEveryCellAndFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, DuoZahlzellen,
-                         ::testing::Values(Fall{"Zweiträger", {5, 52}},
-                                           Fall{"Zweiträger", {5, 54}},
+                         ::testing::Values(Fall{"Zweiträger", {5, 52}}, Fall{"Zweiträger", {5, 54}},
                                            Fall{"Zweiträger8", {5, 55}}),
                          [](const auto& info) {
                              std::string name = project::test::tabname(info.param.tasten);
@@ -60,8 +59,8 @@ TEST_P(DuoZellengrenzen, OutOfRangeCellKeepsItsValueAndIsNeverWritten) {
     inst.übergeben("Torvel");
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
-    const project::test::Probe grenzen = project::test::grenzprobe(
-        fall.gitter, fall.spalte, fall.eingabe, fall.meldung);
+    const project::test::Probe grenzen =
+        project::test::grenzprobe(fall.gitter, fall.spalte, fall.eingabe, fall.meldung);
     project::test::tabprüfen(haupt, inst.dialoge, inst.projekt(), fall.tasten, grenzen);
 }
 
@@ -69,7 +68,9 @@ TEST_P(DuoZellengrenzen, OutOfRangeCellKeepsItsValueAndIsNeverWritten) {
 INSTANTIATE_TEST_SUITE_P(Grids, DuoZellengrenzen,
                          ::testing::Values(Grenzfall{{5, 52}, "Flexgrid(7)", -1, "-5", 12},
                                            Grenzfall{{5, 54}, "Flexgrid(7)", -1, "-0.5", 12}),
-                         [](const auto& info) { return project::test::tabname(info.param.tasten); });
+                         [](const auto& info) {
+                             return project::test::tabname(info.param.tasten);
+                         });
 
 }  // namespace
 }  // namespace torvel::duo

@@ -64,13 +64,12 @@ class Zweizellerbeispiel : public ::testing::Test {
     // the co-acting rail (60 wide, 50 high) over web 3. Diaphragms 8 mm every 2500 mm; fillets
     // of 4 mm, 6 mm under the rail. The optimiser offers no two-cell form: typed here.
     void träger() {
-        test::querschnittrechnen(f, inst.dialoge, 311,
-                                 {{0, "500"},  {1, "16"},  {2, "800"},  {3, "14"},  {4, "1100"},
-                                  {5, "6"},    {6, "6"},   {7, "450"},  {8, "8"},   {9, "2500"},
-                                  {10, "50"},  {11, "60"}, {12, "4"},   {13, "4"},  {15, "30"},
-                                  {16, "6"},   {20, "320"}, {21, "16"}, {22, "800"}, {23, "8"},
-                                  {24, "250"}},
-                                 "HT 2Z");
+        test::querschnittrechnen(
+            f, inst.dialoge, 311,
+            {{0, "500"}, {1, "16"}, {2, "800"},  {3, "14"},  {4, "1100"}, {5, "6"},  {6, "6"},
+             {7, "450"}, {8, "8"},  {9, "2500"}, {10, "50"}, {11, "60"},  {12, "4"}, {13, "4"},
+             {15, "30"}, {16, "6"}, {20, "320"}, {21, "16"}, {22, "800"}, {23, "8"}, {24, "250"}},
+            "HT 2Z");
         if (HasFatalFailure()) return;
         EXPECT_TRUE(f.querschnittsseite().Zell2_Frame->isVisibleTo(&f));
         if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
@@ -132,7 +131,6 @@ class Zweizellerbeispiel : public ::testing::Test {
         ASSERT_FALSE(f.räderseite().Frame_Kranradermüdung->isHidden());
         press(f.Übernehmen);
     }
-
 };
 
 TEST_F(Zweizellerbeispiel, ShippedFilesAreTheOnesThePagesWrite) {

@@ -679,10 +679,9 @@ TEST_F(Projektliste16, FiltersAppearAboveFifteenProjects) {
     // The double-girder family has only its sample projects: no filters.
     c<QRadioButton>("Option1", 1)->setChecked(true);
     EXPECT_FALSE(gezeigt("FilterFrame"));
-    EXPECT_EQ(
-        einträge("Projektcombo"),
-        (std::vector<std::string>{"HängeZ", "Zweiträger", "Zweiträger Rollen", "Zweiträger8",
-                                  "Zweizeller"}));
+    EXPECT_EQ(einträge("Projektcombo"),
+              (std::vector<std::string>{"HängeZ", "Zweiträger", "Zweiträger Rollen", "Zweiträger8",
+                                        "Zweizeller"}));
 }
 
 TEST_F(Projektliste16, FifteenProjectsShowNoFilter) {

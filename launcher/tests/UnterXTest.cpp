@@ -193,95 +193,93 @@ TEST_P(Bildschirmlos, EveryPageAndListOpensAndTheWayOutEndsTheProgram) {
 }
 
 const auto programme = ::testing::Combine(
-        ::testing::Values(
-            Programm{"TorvelTrack",
-                     "RadSchiene",
-                     -1,
-                     "",
-                     "Option1(1);Option1(0);Ansichtstaste",
-                     "tastenreihe(9)",
-                     {}},
-            // No steps: the update runs by itself, its closing message answered, and the
-            // program ends, handing back to the launcher.
-            Programm{"TorvelPatch", "Updaten", -1, "", "", "", {5}, "Update1"},
-            Programm{"TorvelSect", "Querschnitte", -1, "", "", "tastenreihe(9)", {}},
-            Programm{"TorvelCodex",
-                     "Konstruktionsregeln",
-                     -1,
-                     "",
-                     "tastenreihe(0);tastenreihe(4)",
-                     "tastenreihe(9)",
-                     {}},
-            Programm{
-                "TorvelStore",
-                "Datenbank",
-                -1,
-                "",
-                "tastenreihe(0);tastenreihe(1);tastenreihe(7);tastenreihe(4);tastenreihe(5);"
-                "tastenreihe(2);tastenreihe(11);tastenreihe(12);tastenreihe(13);tastenreihe(10);"
-                "tastenreihe(3);tastenreihe(14);tastenreihe(15);tastenreihe(16);tastenreihe(19);"
-                "tastenreihe(6);tastenreihe(17);tastenreihe(18)",
-                "tastenreihe(9)",
-                {}},
-            Programm{
-                "TorvelDuo",
-                "Projektkommand(0)",
-                1,
-                "Zweiträger",
-                "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
-                "tastenreihe(2);?Verwerfen;tastenreihe(3);Querschnitt_Regeln=0;?Verwerfen;"
-                "tastenreihe(4);tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;"
-                "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(53);?Verwerfen;"
-                "tastenreihe(52);?Verwerfen;tastenreihe(54);?Verwerfen;tastenreihe(1);"
-                "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);?Form4/Verwerfen;"
-                "tastenreihe(6);"
-                "Form1/Ausgabencheck(0);Form1/Ausgabencheck(1);Form1/Ausgabentaste;form5/close",
-                "tastenreihe(9)",
-                {}},
-            // The coupling and end-strut pages, shown for the crane types that have them.
-            Programm{"TorvelDuo",
-                     "Projektkommand(0)",
-                     1,
-                     "Zweiträger8",
-                     "tastenreihe(5);tastenreihe(55);?Verwerfen",
-                     "tastenreihe(9)",
-                     {},
-                     "",
-                     "TorvelDuoKoppel"},
-            Programm{"TorvelDuo",
-                     "Projektkommand(0)",
-                     1,
-                     "HängeZ",
-                     "tastenreihe(5);tastenreihe(56);?Verwerfen",
-                     "tastenreihe(9)",
-                     {},
-                     "",
-                     "TorvelDuoEndstab"},
-            // The two-cell girder's section and connection pages.
-            Programm{"TorvelDuo",
-                     "Projektkommand(0)",
-                     1,
-                     "Zweizeller",
-                     "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(52);?Verwerfen",
-                     "tastenreihe(9)",
-                     {},
-                     "",
-                     "TorvelDuoZweizeller"},
-            Programm{"TorvelSolo",
-                     "Projektkommand(0)",
-                     0,
-                     "sample",
-                     "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
-                     "tastenreihe(2);?Verwerfen;tastenreihe(3);Querschnitt_Regeln=0;?Verwerfen;"
-                     "tastenreihe(4);tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;"
-                     "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(52);"
-                     "AnschlussOption1(1);?Verwerfen;"
-                     "tastenreihe(1);"
-                     "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);"
-                     "?Form4/Verwerfen;tastenreihe(6);Form1/Ausgabencheck(0);"
-                     "Form1/Ausgabencheck(1);Form1/Ausgabentaste;form5/close",
-                     "tastenreihe(9)",
-                     {}}),
+    ::testing::Values(
+        Programm{"TorvelTrack",
+                 "RadSchiene",
+                 -1,
+                 "",
+                 "Option1(1);Option1(0);Ansichtstaste",
+                 "tastenreihe(9)",
+                 {}},
+        // No steps: the update runs by itself, its closing message answered, and the
+        // program ends, handing back to the launcher.
+        Programm{"TorvelPatch", "Updaten", -1, "", "", "", {5}, "Update1"},
+        Programm{"TorvelSect", "Querschnitte", -1, "", "", "tastenreihe(9)", {}},
+        Programm{"TorvelCodex",
+                 "Konstruktionsregeln",
+                 -1,
+                 "",
+                 "tastenreihe(0);tastenreihe(4)",
+                 "tastenreihe(9)",
+                 {}},
+        Programm{"TorvelStore",
+                 "Datenbank",
+                 -1,
+                 "",
+                 "tastenreihe(0);tastenreihe(1);tastenreihe(7);tastenreihe(4);tastenreihe(5);"
+                 "tastenreihe(2);tastenreihe(11);tastenreihe(12);tastenreihe(13);tastenreihe(10);"
+                 "tastenreihe(3);tastenreihe(14);tastenreihe(15);tastenreihe(16);tastenreihe(19);"
+                 "tastenreihe(6);tastenreihe(17);tastenreihe(18)",
+                 "tastenreihe(9)",
+                 {}},
+        Programm{"TorvelDuo",
+                 "Projektkommand(0)",
+                 1,
+                 "Zweiträger",
+                 "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
+                 "tastenreihe(2);?Verwerfen;tastenreihe(3);Querschnitt_Regeln=0;?Verwerfen;"
+                 "tastenreihe(4);tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;"
+                 "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(53);?Verwerfen;"
+                 "tastenreihe(52);?Verwerfen;tastenreihe(54);?Verwerfen;tastenreihe(1);"
+                 "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);?Form4/Verwerfen;"
+                 "tastenreihe(6);"
+                 "Form1/Ausgabencheck(0);Form1/Ausgabencheck(1);Form1/Ausgabentaste;form5/close",
+                 "tastenreihe(9)",
+                 {}},
+        // The coupling and end-strut pages, shown for the crane types that have them.
+        Programm{"TorvelDuo",
+                 "Projektkommand(0)",
+                 1,
+                 "Zweiträger8",
+                 "tastenreihe(5);tastenreihe(55);?Verwerfen",
+                 "tastenreihe(9)",
+                 {},
+                 "",
+                 "TorvelDuoKoppel"},
+        Programm{"TorvelDuo",
+                 "Projektkommand(0)",
+                 1,
+                 "HängeZ",
+                 "tastenreihe(5);tastenreihe(56);?Verwerfen",
+                 "tastenreihe(9)",
+                 {},
+                 "",
+                 "TorvelDuoEndstab"},
+        // The two-cell girder's section and connection pages.
+        Programm{"TorvelDuo",
+                 "Projektkommand(0)",
+                 1,
+                 "Zweizeller",
+                 "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(52);?Verwerfen",
+                 "tastenreihe(9)",
+                 {},
+                 "",
+                 "TorvelDuoZweizeller"},
+        Programm{"TorvelSolo",
+                 "Projektkommand(0)",
+                 0,
+                 "sample",
+                 "tastenreihe(0);?Verwerfen;tastenreihe(1);tastenreihe(11);?Form3/Verwerfen;"
+                 "tastenreihe(2);?Verwerfen;tastenreihe(3);Querschnitt_Regeln=0;?Verwerfen;"
+                 "tastenreihe(4);tastenreihe(41);?Verwerfen;tastenreihe(42);?Verwerfen;"
+                 "tastenreihe(5);tastenreihe(51);?Verwerfen;tastenreihe(52);"
+                 "AnschlussOption1(1);?Verwerfen;"
+                 "tastenreihe(1);"
+                 "tastenreihe(12);?Form4/Verwerfen;tastenreihe(1);tastenreihe(13);"
+                 "?Form4/Verwerfen;tastenreihe(6);Form1/Ausgabencheck(0);"
+                 "Form1/Ausgabencheck(1);Form1/Ausgabentaste;form5/close",
+                 "tastenreihe(9)",
+                 {}}),
     ::testing::ValuesIn(sprachen));
 
 std::string testname(const ::testing::TestParamInfo<Rundgangsfall>& info) {

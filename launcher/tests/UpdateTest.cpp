@@ -80,8 +80,8 @@ TEST_F(Updatepruefung, PrivateAuthorityOfTheSettingIsTrusted) {
     Webserver sicher{web.pfad, Webserver::Art::Https};
     ASSERT_GT(sicher.port(), 0);
     schreiben(inst.exefiles / "TorvelHub.conf",
-              "update-url=" + sicher.adresse() + "\nupdate-ca-file=" +
-                  (test::testzertifikat() / "cert.pem").string() + "\n");
+              "update-url=" + sicher.adresse() +
+                  "\nupdate-ca-file=" + (test::testzertifikat() / "cert.pem").string() + "\n");
     fenster = inst.launcher();
     ASSERT_TRUE(meldungAbwarten(5000)) << "no answer of the check";
     EXPECT_EQ(

@@ -92,8 +92,8 @@ bool endwerte(const Bewertungsregeln& br, const Entwurf& e, Bewertungskontext& k
     w.bearbeiter = br.a->bearbeiter;
     w.datum = br.a->datum;
     return NAHTDICKEN(*br.r, *br.a, k.U, k.b, k.p.pufferverzoegerung, k.radabstand,
-                      k.s.spannungspunkte, e.TO, e.TU, e.TS1, e.TS2, e.HS, e.BO, e.index,
-                      w.anahtug, w.anahtog);
+                      k.s.spannungspunkte, e.TO, e.TU, e.TS1, e.TS2, e.HS, e.BO, e.index, w.anahtug,
+                      w.anahtog);
 }
 
 }  // namespace torvel::optimiser::ang

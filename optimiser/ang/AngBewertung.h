@@ -19,7 +19,7 @@ struct Bewertungsregeln {
     const AngRegelwerte* r = nullptr;
     const Auftragswertesatz* a = nullptr;
     Laufkonstanten c;
-    Gebrauchsgrenzen g;  // deflections in mm
+    Gebrauchsgrenzen g;    // deflections in mm
     int uebergabetyp = 0;  // the transfer file's case number: the stiffener layout
 };
 Bewertungsregeln bewertungsregeln(const AngRegelwerte& r, const Auftragswertesatz& a);

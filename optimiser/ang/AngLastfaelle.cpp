@@ -147,8 +147,7 @@ void SGROHNEFAK(const AngRegelwerte& r, const Auftragswertesatz& a, float flaech
     const float hs = HS2 + TO + TU - ZS;
     const float hr = r.schienenhoehe + hs;
 
-    feldgewicht_ =
-        feldgewicht(r, flaeche, eigengewichtsfaktor, schottgewichtsfaktor, HS2, AS);
+    feldgewicht_ = feldgewicht(r, flaeche, eigengewichtsfaktor, schottgewichtsfaktor, HS2, AS);
     const float fg = feldgewicht_;
     traegermasse = fg / G * 1000.0f;
     const float sm = schienenmasse(r);
@@ -232,9 +231,9 @@ void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Sc
     const float Q = f.lastrad * a.radlastlast, P = f.katzrad * a.radlastkatze;
     S(6) = Q + P;
     if (a.radlastschalter != 1) return;
-    const float traegheit = f.puffer ? (a.katzhebelh * a.radlastkatze / G) * f.H
-                                     : ((a.lasthebelh * a.radlastlast +
-                                         a.katzhebelh * a.radlastkatze) / G) * f.H;
+    const float traegheit =
+        f.puffer ? (a.katzhebelh * a.radlastkatze / G) * f.H
+                 : ((a.lasthebelh * a.radlastlast + a.katzhebelh * a.radlastkatze) / G) * f.H;
     const float C = (Q * a.lasthebelv + P * a.katzhebelv - traegheit) / radabstand;
     S(6) = Q + P + C;
     S(7) = 2 * C / static_cast<float>(a.katzradzahl);

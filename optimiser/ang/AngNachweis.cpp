@@ -38,7 +38,8 @@ class Pruefung {
         const float a3 = mindestens2(kleinster(kleinster(0.7f * d.TS2, d.anahtog), 0.7f * d.TO));
         float a4 = mindestens2(0.7f * kleinster(d.TS1, d.TO));
         if (profilcode(q))
-            a4 = d.hprofil4 < d.TS1 ? kleinster(d.anahtog, d.hprofil4) : kleinster(d.anahtog, d.TS1);
+            a4 =
+                d.hprofil4 < d.TS1 ? kleinster(d.anahtog, d.hprofil4) : kleinster(d.anahtog, d.TS1);
 
         // Point 1, web 1 on the bottom flange.
         if (grenze(2, sv_[1], d.frdsteg)) return true;
@@ -174,12 +175,8 @@ class Pruefung {
         return p_(8, r);
     }
 
-    bool steg1(float b, float s1, float s2) {
-        return innen(8, d_.fysteg, b, d_.TS1, s1, s2, s1);
-    }
-    bool steg2(float b, float s1, float s2) {
-        return innen(9, d_.fysteg2, b, d_.TS2, s1, s2, s1);
-    }
+    bool steg1(float b, float s1, float s2) { return innen(8, d_.fysteg, b, d_.TS1, s1, s2, s1); }
+    bool steg2(float b, float s1, float s2) { return innen(9, d_.fysteg2, b, d_.TS2, s1, s2, s1); }
 
     // Web panels by the stiffener layout of the transfer code's last digit.
     bool stege() {
@@ -231,9 +228,9 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
     return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {
             case 3:
-                return pruefe(4, q > 200 ? 1000 * a.ermuedungsradlast / (laenge * d.TS1)
-                                         : 1000 * rk.radkraftlf /
-                                               (laenge * d.ausbreitungsfaktor * d.TS1));
+                return pruefe(
+                    4, q > 200 ? 1000 * a.ermuedungsradlast / (laenge * d.TS1)
+                               : 1000 * rk.radkraftlf / (laenge * d.ausbreitungsfaktor * d.TS1));
             case 5: {
                 // The top-flange stiffener: the last point, before the profile's two.
                 if (ziffer < 6) return false;

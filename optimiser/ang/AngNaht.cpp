@@ -7,8 +7,8 @@
 
 namespace torvel::optimiser::ang {
 
-void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, float TU,
-                 float TS1, float TS2, float& anahtug, float& anahtog, float& aS, float& aE) {
+void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, float TU, float TS1,
+                 float TS2, float& anahtug, float& anahtog, float& aS, float& aE) {
     aS = anahtog;
     if (a.nahtoption == 0) {
         anahtug = std::min(0.7f * std::min({TS2, TU, TS1}), anahtug);

@@ -9,8 +9,8 @@ namespace torvel::optimiser::ang {
 
 // Start and lower end of the trial throats; with weld option 0 the rule file's throats are
 // first bounded by the plates.
-void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, float TU,
-                 float TS1, float TS2, float& anahtug, float& anahtog, float& aS, float& aE);
+void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, float TU, float TS1,
+                 float TS2, float& anahtug, float& anahtog, float& aS, float& aE);
 
 // Weld option 0's check of the web-1 weld under the wheel for throat dicke: the wheel force F6
 // [kN] over the spread L gives s against fU, then σ and τ of point 3 (τ carried through web

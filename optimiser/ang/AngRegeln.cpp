@@ -53,8 +53,7 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRe
         liesWerkstoffgruppe(g, r.materialzahl(k + 1), r.materialname[k], r.materialzeilen[k],
                             r.materialanfang[k], k == 3 ? 1 : 0, WERKSTOFFZELLEN);
     const int m4 = static_cast<int>(r.materialzahl(4));
-    liesWerkstoffdatei(werkstoffe,
-                       4 * (r.materialanfang[3](m4) + r.materialzeilen[3](m4) - 1),
+    liesWerkstoffdatei(werkstoffe, 4 * (r.materialanfang[3](m4) + r.materialzeilen[3](m4) - 1),
                        r.materialwerte);
     liesRegeln(g, r.regeln, true);
 
@@ -103,8 +102,7 @@ void RESTRIKTION(const AngRegelwerte& r, Indexvektor& index, float& AS, float& r
 
     float rhs;
     if (hprofilQuerschnitt(code))
-        rhs = r.ueberstandoben + AS + s.wert(8) -
-              (r.hprofilwerte(2) + r.hprofilwerte(3)) / 2.0f;
+        rhs = r.ueberstandoben + AS + s.wert(8) - (r.hprofilwerte(2) + r.hprofilwerte(3)) / 2.0f;
     else
         rhs = 2.0f * (r.tanstegwinkel * s.wert(1) + r.ueberstandoben + s.wert(2) + s.wert(8)) + AS;
     if (s.wert(3) < rhs && !s.anheben(3, rhs)) restriktionok = 0.0f;
@@ -145,8 +143,7 @@ bool WSTWERT(const AngRegelwerte& r, int gruppe, int wahl, float dicke, float br
 }
 
 Laufkonstanten laufkonstanten(const AngRegelwerte& r, float spannweite) {
-    return solo::laufkonstanten(0.0f, spannweite, 0.0f, r.schottdicke, r.schottabstand,
-                                r.gammasug);
+    return solo::laufkonstanten(0.0f, spannweite, 0.0f, r.schottdicke, r.schottabstand, r.gammasug);
 }
 
 bool werkstoffwerte(const AngRegelwerte& r, const Laufkonstanten& c, const Entwurf& e,

@@ -68,10 +68,9 @@ int kastenquerschnitt(int code, const Kastenmasse& km, const Steife s[6], float 
     }
 }
 
-int winkelkatzquerschnitt(int code, const Winkelkatzmasse& k, const Steife s[6], float SB,
-                          float SH, float SB2, float SH2, Einheitsspannungen& E,
-                          Querschnittswerte& w, float ZF, float SA, Kernversion V,
-                          const Walzprofil& P) {
+int winkelkatzquerschnitt(int code, const Winkelkatzmasse& k, const Steife s[6], float SB, float SH,
+                          float SB2, float SH2, Einheitsspannungen& E, Querschnittswerte& w,
+                          float ZF, float SA, Kernversion V, const Walzprofil& P) {
     switch (code) {
         case 211:
             K0STWK(k, SB, SH, SB2, SH2, E, w, ZF, SA, V);

@@ -9,8 +9,8 @@ namespace torvel::optimiser {
 // Codes 11 to 19 (rail over web 1) and 111 to 119 (half an H-profile under the rail), not
 // mirrored; stiffener records s[1] on in file order. Returns the number of stress points, or
 // 0 for another code (nothing computed).
-int kastenquerschnitt(int code, const section::Kastenmasse& k, const section::Steife s[6],
-                      float SB, float SH, float TANW, section::Einheitsspannungen& E,
+int kastenquerschnitt(int code, const section::Kastenmasse& k, const section::Steife s[6], float SB,
+                      float SH, float TANW, section::Einheitsspannungen& E,
                       section::Querschnittswerte& w, float SEKFL, float SCHOTTAB,
                       section::Kernversion version, const section::Walzprofil& profil);
 

@@ -24,8 +24,7 @@ struct Regelgrund {
     Feld<int32_t, SLOTS> listenanfang;
     Feld<int32_t, SLOTS> listenlaenge;
 
-    float stegwinkel = 0, ueberstandoben = 0, schottdicke = 0, schottabstand = 0,
-          schotthmass = 0;
+    float stegwinkel = 0, ueberstandoben = 0, schottdicke = 0, schottabstand = 0, schotthmass = 0;
     float zielbiegung1 = 0, zielbiegung2 = 0, zielfrequenz1 = 0, zielfrequenz2 = 0;
     std::string zguete;
     float gammasug = 0, anahtug = 0, anahtog = 0;

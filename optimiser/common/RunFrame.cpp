@@ -13,8 +13,7 @@
 
 namespace torvel::optimiser {
 
-std::string FILENAME(std::string_view ordner, int nummer, std::string_view basis,
-                     bool ohneEndung) {
+std::string FILENAME(std::string_view ordner, int nummer, std::string_view basis, bool ohneEndung) {
     auto ohneBlanks = [](std::string_view s) {
         while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
         return s;

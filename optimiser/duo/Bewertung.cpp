@@ -7,9 +7,9 @@
 #include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Kastenquerschnitt.h"
 #include "optimiser/common/RunFrame.h"
-#include "statics/Gelenkreduktion.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
+#include "statics/Gelenkreduktion.h"
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
                        double* b, const int* ldb, int* info);
@@ -156,8 +156,23 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
             K21STMMSA(km, s[1], s[2], s[3], SB, SH, TW, E, w, ZF, SA);
             n = 13;
             break;
-        case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19:
-        case 111: case 112: case 113: case 114: case 115: case 116: case 117: case 118:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 111:
+        case 112:
+        case 113:
+        case 114:
+        case 115:
+        case 116:
+        case 117:
+        case 118:
         case 119:
             n = kastenquerschnitt(q, km, s, SB, SH, TW, E, w, ZF, SA, A, P);
             break;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "optimiser/duo/Bewertung.h"
 #include "optimiser/common/Werkbank.h"
+#include "optimiser/duo/Bewertung.h"
 
 namespace torvel::optimiser::duo {
 

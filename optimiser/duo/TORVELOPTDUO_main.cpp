@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "optimiser/duo/DuoLauf.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/DuoLauf.h"
 
 int main(int argc, char** argv) {
     try {

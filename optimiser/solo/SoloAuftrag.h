@@ -68,8 +68,7 @@ struct Auftragswertesatz {
 
     // Angle-trolley cranes only: the trolley's wheel data and the wheel load's spreading.
     int32_t radlastschalter = 0, katzradzahl = 0;
-    float katzraddurchmesser = 0, katzhebelh = 0, katzhebelv = 0, lasthebelh = 0,
-          lasthebelv = 0;
+    float katzraddurchmesser = 0, katzhebelh = 0, katzhebelv = 0, lasthebelh = 0, lasthebelv = 0;
     float lastausbreitung = 0;  // mm
 };
 

@@ -4,8 +4,8 @@
 
 #include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Funktional.h"
-#include "optimiser/solo/SoloLauf.h"
 #include "optimiser/common/Werkstoffsuche.h"
+#include "optimiser/solo/SoloLauf.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 
 namespace torvel::optimiser::solo {

@@ -67,9 +67,9 @@ struct Bewertungskontext {
 enum class Bewertungsform { Strafe, JaNein, Werkstoff };
 
 // Evaluates `e` as GRNAM and RESTRIKTION leave it (its material choices in index slots 7 and
-// 8; the web height is taken from HS). With Bewertungsform::Strafe the slots of `verletzung`, `strafe` and
-// `testaufwand` are set; with JaNein the proofs stop at the first exceeded check. Returns
-// false when the candidate is to be rejected: a material row is missing, a value is not
+// 8; the web height is taken from HS). With Bewertungsform::Strafe the slots of `verletzung`,
+// `strafe` and `testaufwand` are set; with JaNein the proofs stop at the first exceeded check.
+// Returns false when the candidate is to be rejected: a material row is missing, a value is not
 // finite, or (JaNein) a limit or proof is exceeded.
 bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
              Bewertungsform form, Bewertungskontext& k);

@@ -8,8 +8,8 @@
 
 #include "core/Fortran.h"
 #include "core/Rueckgabezeile.h"
-#include "optimiser/duo/Endstufe.h"
 #include "optimiser/common/Gruppen.h"
+#include "optimiser/duo/Endstufe.h"
 
 namespace torvel::optimiser::solo {
 

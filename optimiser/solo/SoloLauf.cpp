@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "optimiser/common/Aufwand.h"
-#include "optimiser/solo/SoloErgebnis.h"
 #include "optimiser/common/Suchlauf.h"
+#include "optimiser/solo/SoloErgebnis.h"
 
 namespace torvel::optimiser::solo {
 
@@ -26,9 +26,8 @@ Laufkonstanten laufkonstanten(const SoloRegelwerte& r, float kragarm1, float spa
                           r.gammasug);
 }
 
-float AUFWAND(float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg,
-              float spannweite, float steghoehe, float BO, float BU, float TS1, float TU,
-              float TO) {
+float AUFWAND(float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg, float spannweite,
+              float steghoehe, float BO, float BU, float TS1, float TU, float TO) {
     // Both webs are alike: the double-girder routine with the second web equal to the first.
     float aufwand = 0.0f;
     duo::AUFWAND(aufwand, kostenfaktorug, kostenfaktorog, kostenfaktorsteg, kostenfaktorsteg,
@@ -73,8 +72,7 @@ Gebrauchsgrenzen gebrauchsgrenzen(const SoloRegelwerte& r, float spannweite) {
 namespace {
 
 // Exceedance ratios in the refinement's order: deflection, its load share, frequencies.
-void gebrauchsquoten(const Gebrauchsgrenzen& g, float d, float dL, float fv, float fh,
-                     float q[4]) {
+void gebrauchsquoten(const Gebrauchsgrenzen& g, float d, float dL, float fv, float fh, float q[4]) {
     q[0] = (d - g.zielbiegung1) / g.zielbiegung1;
     q[1] = (dL - g.zielbiegung2) / g.zielbiegung2;
     q[2] = (g.zielfrequenz1 - fv) / g.zielfrequenz1;
@@ -147,8 +145,8 @@ Suchergebnis OPTIMIERE(const SoloRegelwerte& r, Auswerter& aw, float AS) {
     return Suchlauf<Programm>::OPTIMIERE(r, aw, AS);
 }
 
-int ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex,
-                  float& optaufwand, float& AS) {
+int ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex, float& optaufwand,
+                  float& AS) {
     return Suchlauf<Programm>::ABOPTIMIERUNG(r, aw, bestindex, optaufwand, AS);
 }
 
@@ -186,8 +184,8 @@ float ABSCHLUSS(const SoloRegelwerte& r, SoloBewertung& b, Auswerter& aw, Sucher
     auto w = std::make_unique<Endwerte>();
     if (!b.endwerte(e, *w)) throw Laufende(Fehlercode::LOESER, "Entwurf nicht auswertbar");
     if (!datei.schreibe(r, e, *w))
-        throw Laufende(Fehlercode::TRAEGERDATEI,
-                       "fehler bei ergebnisrückgabe: " + traegerdatei, aufwand);
+        throw Laufende(Fehlercode::TRAEGERDATEI, "fehler bei ergebnisrückgabe: " + traegerdatei,
+                       aufwand);
     return aufwand;
 }
 

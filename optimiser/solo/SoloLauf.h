@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "optimiser/common/RunFrame.h"
-#include "optimiser/solo/SoloNachweis.h"
-#include "optimiser/solo/SoloRegeln.h"
 #include "optimiser/common/Suchlauf.h"
 #include "optimiser/common/Werkbank.h"
+#include "optimiser/solo/SoloNachweis.h"
+#include "optimiser/solo/SoloRegeln.h"
 
 namespace torvel::optimiser::solo {
 
@@ -32,9 +32,8 @@ Laufkonstanten laufkonstanten(float kragarm1, float spannweite, float kragarm2, 
                               float schottabstand, float gammasug);
 
 // Plate cost (t): both webs, the bottom and the top flange over the span.
-float AUFWAND(float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg,
-              float spannweite, float steghoehe, float BO, float BU, float TS1, float TU,
-              float TO);
+float AUFWAND(float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg, float spannweite,
+              float steghoehe, float BO, float BU, float TS1, float TU, float TO);
 
 // Diaphragm cost (t), weighted by the top flange's cost factor.
 float SCHOTTAUFWAND(float tanstegwinkel, float steghoehe, float AS, float kostenfaktorog,
@@ -144,8 +143,8 @@ Suchergebnis OPTIMIERE(const SoloRegelwerte& r, Auswerter& aw, float AS = 0.0f);
 // Descent and box search around `bestindex`; both may change with `optaufwand`. `AS` is
 // carried through the restrictions as they are run in order. Returns the number of trials in
 // the box.
-int ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex,
-                   float& optaufwand, float& AS);
+int ABOPTIMIERUNG(const SoloRegelwerte& r, Auswerter& aw, Indexvektor& bestindex, float& optaufwand,
+                  float& AS);
 
 // Finish of a found design: material check, refinement, the final design rerun, welds and
 // the girder file. Returns the final cost; an unwritable girder file ends the run with

@@ -30,10 +30,10 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, SoloR
 
     liesRegelkopf(g, r, 6, bekannterSoloQuerschnitt);
 
-    liesWerkstoffgruppe(g, r.materialzahl1, r.materialname1, r.materialzeilen1,
-                        r.materialanfang1, 1, 500);
-    liesWerkstoffgruppe(g, r.materialzahl2, r.materialname2, r.materialzeilen2,
-                        r.materialanfang2, 1, 500);
+    liesWerkstoffgruppe(g, r.materialzahl1, r.materialname1, r.materialzeilen1, r.materialanfang1,
+                        1, 500);
+    liesWerkstoffgruppe(g, r.materialzahl2, r.materialname2, r.materialzeilen2, r.materialanfang2,
+                        1, 500);
     const int m2 = static_cast<int>(r.materialzahl2);
     liesWerkstoffdatei(werkstoffe, 4 * (r.materialanfang2(m2) + r.materialzeilen2(m2) - 1),
                        r.materialwerte);

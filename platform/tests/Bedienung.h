@@ -178,8 +178,7 @@ T* named(const torvel::platform::Form& window, const std::string& name, int inde
     return control;
 }
 
-inline void press(const torvel::platform::Form& window, const std::string& name,
-                  int index = -1) {
+inline void press(const torvel::platform::Form& window, const std::string& name, int index = -1) {
     press(named(window, name, index));
 }
 

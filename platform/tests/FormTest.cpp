@@ -247,14 +247,13 @@ TEST_F(FormTest, WindowOpensCentredOnItsOwnerAndHoldsItsControls) {
 
 TEST_F(FormTest, ShownWindowGivesEveryTextTheRoomBesideIt) {
     const QString lang = QStringLiteral("Schraubengruppe mit Einzelschrauben");
-    form.addControls({{ControlKind::Label, "Frei", "", lang.toStdString(), 2000, 100, 300, 250},
-                      {ControlKind::Label, "Eng", "", lang.toStdString(), 2000, 500, 300, 250},
-                      {ControlKind::TextBox, "Nachbar", "", "", 2400, 500, 600, 250},
-                      {ControlKind::Label, "Rechtsbündig", "", lang.toStdString(), 5000, 1500,
-                       300, 250},
-                      {ControlKind::OptionButton, "Option", "", lang.toStdString(), 2000, 2000,
-                       600, 250},
-                      {ControlKind::DropDownList, "Liste", "", "", 2000, 2500, 600, 300}});
+    form.addControls(
+        {{ControlKind::Label, "Frei", "", lang.toStdString(), 2000, 100, 300, 250},
+         {ControlKind::Label, "Eng", "", lang.toStdString(), 2000, 500, 300, 250},
+         {ControlKind::TextBox, "Nachbar", "", "", 2400, 500, 600, 250},
+         {ControlKind::Label, "Rechtsbündig", "", lang.toStdString(), 5000, 1500, 300, 250},
+         {ControlKind::OptionButton, "Option", "", lang.toStdString(), 2000, 2000, 600, 250},
+         {ControlKind::DropDownList, "Liste", "", "", 2000, 2500, 600, 300}});
     auto* rechts = form.control<QLabel>("Rechtsbündig");
     rechts->setAlignment(Qt::AlignRight | Qt::AlignTop);
     auto* liste = form.control<QComboBox>("Liste");
@@ -345,8 +344,8 @@ TEST_F(FormTest, WindowLargerThanItsOwnerStaysOnTheScreen) {
     const QRect area = form.screen()->availableGeometry();
     const auto onScreen = [&] {
         const QRect shown = form.frameGeometry();
-        EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " "
-                                          << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(area.contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
     };
     form.show();
     onScreen();

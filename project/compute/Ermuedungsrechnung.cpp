@@ -92,8 +92,7 @@ Kranlage kranlage(Trägerbauart bauart, int krantyp, float span, float c1, float
     return k;
 }
 
-float anteilssumme(const std::vector<std::pair<float, float>>& kollektiv, float unten,
-                   float oben) {
+float anteilssumme(const std::vector<std::pair<float, float>>& kollektiv, float unten, float oben) {
     float anteile = 0;
     for (const auto& [last, s] : kollektiv)
         if (unten <= last && last <= oben) anteile += s;

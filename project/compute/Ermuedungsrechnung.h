@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "project/files/Katzsatz.h"
 #include "project/compute/Spannungsverlauf.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::project {
 
@@ -68,8 +68,7 @@ struct Kombinationswerte {
 std::array<Kombinationswerte, 6> kombinationen(const Ermuedungseingaben& e);
 
 // Sum of the shares of the steps with unten ≤ load ≤ oben [%].
-float anteilssumme(const std::vector<std::pair<float, float>>& kollektiv, float unten,
-                   float oben);
+float anteilssumme(const std::vector<std::pair<float, float>>& kollektiv, float unten, float oben);
 // Equivalent payload of the steps with unten ≤ load ≤ oben, cube-weighted by their shares.
 float äquivalentlast(const std::vector<std::pair<float, float>>& kollektiv, float unten,
                      float oben);

@@ -47,8 +47,8 @@ std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filen
     return t;
 }
 
-std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename,
-                                            float radstand, int16_t führung) {
+std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename, float radstand,
+                                            int16_t führung) {
     const auto s = hängekopftrlesen(filename);
     if (!s) return std::nullopt;
     Kopftrtransport t;

@@ -23,7 +23,7 @@ std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filen
 
 // A suspension-crane end carriage with all its attached masses; führung not 0 adds its guide
 // rollers (eight sets under the rail, four beside it), so gewichtFR stays 0.
-std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename,
-                                            float radstand, int16_t führung);
+std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename, float radstand,
+                                            int16_t führung);
 
 }  // namespace torvel::project

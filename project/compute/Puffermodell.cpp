@@ -35,8 +35,8 @@ float pufferenergie(float m1, float m2, float mh, int16_t starr, float e, int16_
 }
 
 float pufferkonstante(float Fmax, float umax, float xi) {
-    return static_cast<float>(Fmax * 1000 / std::pow(static_cast<double>(umax / 1000),
-                                                     static_cast<double>(1 / xi - 1)));
+    return static_cast<float>(
+        Fmax * 1000 / std::pow(static_cast<double>(umax / 1000), static_cast<double>(1 / xi - 1)));
 }
 
 float pufferfi7(float xi) {

@@ -119,8 +119,7 @@ bool schraubenbildkennwerte(const Schraubenbild& b, int16_t ktanschluss, Schraub
                             const Schraubenbildregeln& regeln) {
     if (!gültig(b)) return false;
     Schraubentafel neu{};
-    if (!(regeln.radiensumme ? kennwerteradien(b, neu) : kennwerteelastisch(b, neu)))
-        return false;
+    if (!(regeln.radiensumme ? kennwerteradien(b, neu) : kennwerteelastisch(b, neu))) return false;
     const float s = static_cast<float>(1.0 / (2 * (b.p + b.m)));
     neu[1][0] = neu[2][1] = neu[3][2] = s;
     if (ktanschluss == 2) neu[3].fill(0);
@@ -188,9 +187,8 @@ bool schraubenkräfteverteilen(const Schraubenbild& b, int16_t richtung, bool ei
     if (!gültig(b) || (richtung != 1 && richtung != 2)) return false;
     const float u = einespalte ? 2 : 1;
     const double biegung = double{b.BL} * b.p;
-    const std::optional<Ebenenwerte> e = regeln.radiensumme
-                                             ? ebeneradien(b, richtung, u)
-                                             : ebeneelastisch(b, richtung, einespalte);
+    const std::optional<Ebenenwerte> e =
+        regeln.radiensumme ? ebeneradien(b, richtung, u) : ebeneelastisch(b, richtung, einespalte);
     if (!e || biegung == 0) return false;
     for (int r = 1; r <= 3; ++r) P[static_cast<std::size_t>(r)].fill(0);
     const float s = static_cast<float>(u / (2.0 * b.p));

@@ -1,14 +1,14 @@
 #include "project/files/Regeldateien.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Werkstoffdaten.h"
+#include "rules/Dateizahlen.h"
 #include "statics/Profiltabellen.h"
 #include "statics/Schienenliste.h"
-#include "rules/Dateizahlen.h"
-#include <system_error>
 
 namespace torvel::project {
 
@@ -65,8 +65,8 @@ std::optional<rules::Meldung> werkstoffesammeln(
         if (gewählt.size() > maxwerkstoffe)
             return rules::Meldung{meldung::zuvielewerkstoffe, std::to_string(gewählt.size())};
         std::vector<Stahlwerte>& stähleliste = auswahl.listen.emplace_back();
-        if (auto fehler = werkstoffwertespeichern(*stähle, *bleche, gewählt, kleinste, größte,
-                                                  stähleliste))
+        if (auto fehler =
+                werkstoffwertespeichern(*stähle, *bleche, gewählt, kleinste, größte, stähleliste))
             return fehler;
         for (const Stahlwerte& st : stähleliste) zeilen += st.zeilen.size();
     }
@@ -153,15 +153,13 @@ bool Listensammler::breite(const std::string& regel, std::vector<float>& ziel) {
     return übernehmen(breitenregelwerte(regel), ziel);
 }
 
-bool Listensammler::dicke(const std::string& regel,
-                          const std::optional<std::vector<float>>& bleche,
+bool Listensammler::dicke(const std::string& regel, const std::optional<std::vector<float>>& bleche,
                           std::vector<float>& ziel) {
     return übernehmen(dickenregelwerte(regel, bleche, kleinste_, größte_), ziel);
 }
 
 Regeldateiergebnis regeldateienspeichern(
-    const fs::path& pathopt, int16_t qtyp,
-    const std::function<bool(Regeldateiergebnis&)>& sammeln,
+    const fs::path& pathopt, int16_t qtyp, const std::function<bool(Regeldateiergebnis&)>& sammeln,
     const std::function<bool(const fs::path&)>& regelnschreiben,
     const std::function<bool(const fs::path&)>& werkstoffeschreiben) {
     Regeldateiergebnis ergebnis;

@@ -3,9 +3,9 @@
 // of the page, where the files go, the outcome of a save and the files' names. Plain C++.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

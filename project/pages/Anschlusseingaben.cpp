@@ -105,7 +105,8 @@ class Datenprüfung {
             const bool ganz = common::prüfeganzzahl(m);
             const float n = s_.löcher ? static_cast<float>(s_.löcher->size()) : 0;
             const bool passt = s_.löcher2 && v == static_cast<float>(s_.löcher2->size());
-            if (!ganz || v < 1 || v > n || !passt) melde(2, " m");
+            if (!ganz || v < 1 || v > n || !passt)
+                melde(2, " m");
             else if (std::any_of(s_.löcher2->begin(), s_.löcher2->end(), keinezahl))
                 melde(2, " m");
         }
@@ -204,8 +205,8 @@ Schraubeneingaben schraubeneingaben(const Anschlussseite& s) {
     e.vorlast = s.listen[3];
     e.lasteinleitung = s.listen[4];
     e.FV = core::textzuzahl(s.daten[4]);
-    e.nb = core::roundTo<int>(core::textzuzahl(s.daten[0]) + core::textzuzahl(s.daten[1]))
-               .value_or(0);
+    e.nb =
+        core::roundTo<int>(core::textzuzahl(s.daten[0]) + core::textzuzahl(s.daten[1])).value_or(0);
     e.v2025 = s.v2025;
     return e;
 }

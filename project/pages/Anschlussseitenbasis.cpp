@@ -195,12 +195,10 @@ void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form
                        Frame_KTAgeschweißt, Frame_Anschluss})
         w->hide();
     if (form.mundmaterialverborgen)
-        for (QWidget* w : {static_cast<QWidget*>(Anschlussdaten[1]),
-                           static_cast<QWidget*>(Anschlusslabel[1]),
-                           static_cast<QWidget*>(Anschlussdaten[8]),
-                           static_cast<QWidget*>(Anschlusslabel[10]),
-                           static_cast<QWidget*>(Anschlusslabel[11]),
-                           static_cast<QWidget*>(Anschlusslabel[12])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(Anschlussdaten[1]), static_cast<QWidget*>(Anschlusslabel[1]),
+              static_cast<QWidget*>(Anschlussdaten[8]), static_cast<QWidget*>(Anschlusslabel[10]),
+              static_cast<QWidget*>(Anschlusslabel[11]), static_cast<QWidget*>(Anschlusslabel[12])})
             w->hide();
 }
 

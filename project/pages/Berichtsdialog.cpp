@@ -78,8 +78,8 @@ void Berichtsdialog::berichtssteuerelementeanlegen() {
         {ControlKind::Label, "Logo", "Frame_Ausgaben", "x", 9220, 1080, 250, 330, 2},
         {ControlKind::TextBox, "logoxy", "Frame_Ausgaben", "14", 9500, 1020, 800, 375, 1},
         {ControlKind::Label, "Logo", "Frame_Ausgaben", "mm", 10380, 1080, 600, 330, 1},
-        {ControlKind::Label, "logoname", "Frame_Ausgaben", "( .../Daten/Firmenlogo.*)", 7400,
-         1500, 4600, 330},
+        {ControlKind::Label, "logoname", "Frame_Ausgaben", "( .../Daten/Firmenlogo.*)", 7400, 1500,
+         4600, 330},
     });
     // The chapter boxes: 0 to 6 in the first column, 7 to 14 in the second.
     for (const Kapitelkopf& k : kapitelköpfe()) {
@@ -154,8 +154,8 @@ void Berichtsdialog::berichtladen() {
 void Berichtsdialog::statusvektorlesen(const fs::path& pathakt, std::array<bool, 11>& status,
                                        bool wahrheit) {
     setCaption(st(rufendeform.fenster()->windowTitle()));
-    if (const auto flags = fertiglesen(pathakt / "fertig", 11,
-                                       wahrheit ? Fertigform::wahrheit : Fertigform::zahl))
+    if (const auto flags =
+            fertiglesen(pathakt / "fertig", 11, wahrheit ? Fertigform::wahrheit : Fertigform::zahl))
         for (size_t i = 0; i < flags->size() && i < status.size(); ++i) status[i] = (*flags)[i];
 }
 

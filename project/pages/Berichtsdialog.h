@@ -14,8 +14,8 @@
 
 #include "common/Fenster.h"
 #include "platform/Form.h"
-#include "project/report/Berichtslauf.h"
 #include "project/pages/Hauptfenster.h"
+#include "project/report/Berichtslauf.h"
 
 class QCheckBox;
 class QComboBox;

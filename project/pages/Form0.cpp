@@ -566,7 +566,8 @@ bool Form0::werteimrahmen() {
     std::vector<common::Zahlfeld> felder;
     for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i) {
         felder.push_back({Basisdatenwert[i], [this, i](float wert) -> int16_t {
-                              const Wertprüfung p = basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
+                              const Wertprüfung p =
+                                  basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
                               return p.ok ? 0 : p.meldung;
                           }});
     }

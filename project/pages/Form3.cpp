@@ -752,8 +752,7 @@ void Form3::Motorcombo_Click(int m) {
     // A record gives the force sums of two drives.
     if (m == 0 && Antriebsoption[0]->isChecked()) {
         for (int i : {10, 3, 4})
-            if (!text(i).empty())
-                setzen(i, core::numberTextSingle(2 * core::textzuzahl(text(i))));
+            if (!text(i).empty()) setzen(i, core::numberTextSingle(2 * core::textzuzahl(text(i))));
     }
     eingabesperre = false;
 }

@@ -9,8 +9,8 @@
 
 #include "common/Fenster.h"
 #include "common/Pufferskizzen.h"
-#include "project/report/Anschlusszeichnungen.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/report/Anschlusszeichnungen.h"
 
 class QWidget;
 

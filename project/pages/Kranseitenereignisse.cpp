@@ -10,8 +10,8 @@
 #include "common/Module2.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
-#include "project/pages/Hauptfenster.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/pages/Seitenhilfen.h"
 
 namespace torvel::project {

@@ -49,8 +49,7 @@ bool regeldateienda(const fs::path& pathopt, int16_t versatz) {
     return false;
 }
 
-bool übergabeschreiben(const fs::path& datei, const fs::path& pathopt, int code,
-                       bool druckform) {
+bool übergabeschreiben(const fs::path& datei, const fs::path& pathopt, int code, bool druckform) {
     core::SeqWriter w(datei, core::SeqWriter::Mode::Atomic);
     if (!w.isOpen()) return false;
     std::string ordner = pathopt.string();

@@ -17,9 +17,9 @@
 namespace torvel::project {
 
 struct Optimierungsvariante {
-    std::string übergabedatei;  // in the user work folder, e.g. "ZOPTÜbergabe.dat"
-    std::string rückgabedatei;  // in the optimisation folder, e.g. "ZOPTRückgabefile0.dat"
-    std::string optimierer;     // program in exefiles, e.g. "TORVELOPTDUO"
+    std::string übergabedatei;   // in the user work folder, e.g. "ZOPTÜbergabe.dat"
+    std::string rückgabedatei;   // in the optimisation folder, e.g. "ZOPTRückgabefile0.dat"
+    std::string optimierer;      // program in exefiles, e.g. "TORVELOPTDUO"
     bool falldruckform = false;  // the transfer file's code set off by blanks
 };
 

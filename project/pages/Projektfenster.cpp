@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "common/DesktopStart.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
-#include "common/DesktopStart.h"
 #include "common/Handover.h"
 #include "common/Module1.h"
 #include "common/Module2.h"

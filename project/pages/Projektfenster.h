@@ -15,8 +15,8 @@
 
 #include "common/Fenster.h"
 #include "platform/Form.h"
-#include "project/pages/Hauptfenster.h"
 #include "project/files/Projektstatus.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/pages/Rahmenseite.h"
 #include "project/pages/Tastenreihe.h"
 
@@ -38,11 +38,11 @@ class Seitenvariante;
 
 // What tells one program's main window from the other's.
 struct Fensterform {
-    const char* name;              // the window's name, also of its language files
-    const char* bearbeiter;        // the user name before the hand-over is read
+    const char* name;        // the window's name, also of its language files
+    const char* bearbeiter;  // the user name before the hand-over is read
     std::span<const Tastenplatz> tasten;
     const Seitenvariante& variante;  // of the base-data and drives windows
-    Fertigform fertigform;         // how the status file stores a flag
+    Fertigform fertigform;           // how the status file stores a flag
     // The data folders are made before the hand-over is read (else only after a usable one).
     bool ordnervorübergabe;
     // The preview goes when the main window comes to the front.

@@ -157,7 +157,8 @@ float schwerpunkthöhe(int16_t code, float t, float tu, float zs) {
     return (code == 110 ? tu : t) / 2 + zs;
 }
 
-Querschnittslauf querschnittrechnen(const common::Motorordner& ordner, const std::vector<std::string>& satz,
+Querschnittslauf querschnittrechnen(const common::Motorordner& ordner,
+                                    const std::vector<std::string>& satz,
                                     const std::vector<std::string>& zusatz,
                                     bool schubmittelpunktimmer) {
     Querschnittslauf lauf;

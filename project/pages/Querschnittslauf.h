@@ -92,7 +92,8 @@ struct Querschnittslauf {
 // ordner.pathben, removes an older Übergabe1.dat, starts TORVELCALC and waits for it within
 // ordner.frist (an engine that exits ends the wait at once), then reads the output (the shear
 // centre as leseQuerschnittswerte reads it with schubmittelpunktimmer).
-Querschnittslauf querschnittrechnen(const common::Motorordner& ordner, const std::vector<std::string>& satz,
+Querschnittslauf querschnittrechnen(const common::Motorordner& ordner,
+                                    const std::vector<std::string>& satz,
                                     const std::vector<std::string>& zusatz = {},
                                     bool schubmittelpunktimmer = false);
 

@@ -90,8 +90,8 @@ void Radfenster::steuerelementeanlegen() {
          3800, 680, 3700, 330},
         {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 7600, 640, 900, 420, 0},
         {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 3800, 1120, 4700, 420, 1},
-        {ControlKind::Label, "Radtoleranzlabel", "Frame_Katzräder", "Radtoleranz", 3800, 1640,
-         3700, 330, 1},
+        {ControlKind::Label, "Radtoleranzlabel", "Frame_Katzräder", "Radtoleranz", 3800, 1640, 3700,
+         330, 1},
         {ControlKind::DropDownList, "DkCombo", "Frame_Katzräder", "", 7600, 1600, 900, 420, 2},
         {ControlKind::BorderlessFrame, "Oberflächenrahmen", "Frame_Katzräder", "", 3800, 2140, 5000,
          420, 1},
@@ -111,8 +111,8 @@ void Radfenster::steuerelementeanlegen() {
     addControl({ControlKind::Label, layout.flanschlabel, "Frame_Katzräder", "SchUFl", 9000, 120,
                 4500, 330});
     // Contact options: crane wheel, guide rollers, trolleys.
-    for (auto [rahmen, erste] : {std::pair{0, layout.kontaktkran}, {1, layout.kontaktrollen},
-                                 {2, layout.kontaktkatze}}) {
+    for (auto [rahmen, erste] :
+         {std::pair{0, layout.kontaktkran}, {1, layout.kontaktrollen}, {2, layout.kontaktkatze}}) {
         const std::string r = "Kontaktrahmen(" + std::to_string(rahmen) + ")";
         addControl({ControlKind::OptionButton, "Option1", r, "Linie", 0, 0, 1700, 375, erste});
         addControl(
@@ -254,13 +254,14 @@ void Radfenster::ereignisseverbinden() {
         const bool kran = reihe == &DCombo;
         for (int i = 0; i < 3; ++i) {
             QComboBox* c = (*reihe)[i];
-            connectEvents(c, {.click = [this, i, kran] { kran ? DCombo_Click(i) : DkCombo_Click(i); },
-                              .gotFocus = [this, c] { combotext_ = st(c->currentText()); },
-                              .keyUp =
-                                  [this, c](int&, int) {
-                                      const QSignalBlocker still(c);
-                                      c->setCurrentIndex(c->findText(qs(combotext_)));
-                                  }});
+            connectEvents(c,
+                          {.click = [this, i, kran] { kran ? DCombo_Click(i) : DkCombo_Click(i); },
+                           .gotFocus = [this, c] { combotext_ = st(c->currentText()); },
+                           .keyUp =
+                               [this, c](int&, int) {
+                                   const QSignalBlocker still(c);
+                                   c->setCurrentIndex(c->findText(qs(combotext_)));
+                               }});
         }
     }
     connectEvents(Übernehmen, {.click = [this] { Übernehmen_Click(); }});
@@ -272,7 +273,6 @@ void Radfenster::ereignisseverbinden() {
 }
 
 QPushButton* Radfenster::taste(int i) const { return control<QPushButton>("tastenreihe", i); }
-
 
 void Radfenster::laden() {
     auto& z = rufendeform.zustand();
@@ -526,7 +526,8 @@ void Radfenster::Verwerfen_Click() {
 void Radfenster::InfoCommand14_Click() { common::messageausgeben(243); }
 
 void Radfenster::tastenreihe_Click(int index) {
-    if (index != 12 && index != 13) return seitewechseln(*this, rufendeform, change, noentry, index);
+    if (index != 12 && index != 13)
+        return seitewechseln(*this, rufendeform, change, noentry, index);
     if (change) return common::messageausgeben(9);
     const bool kran = index == 12;
     Frame_Katzräder->setVisible(!kran);

@@ -57,9 +57,7 @@ struct Radlayout {
     std::array<Liste, 7> listen;
 };
 
-class Radfenster : public platform::Form,
-                   public common::Fragefenster,
-                   public common::Druckfenster {
+class Radfenster : public platform::Form, public common::Fragefenster, public common::Druckfenster {
     Q_OBJECT
   public:
     Radfenster(Hauptfenster& rufendeform, const Radlayout& layout);

@@ -14,8 +14,8 @@
 #include "core/Zahltext.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
-#include "project/pages/Hauptfenster.h"
 #include "project/files/Katzwege.h"
+#include "project/pages/Hauptfenster.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "project/pages/Tragwerksseite.h"
@@ -155,7 +155,8 @@ bool Raederseite::kranradsmcschreiben() {
     for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(s.ADKrRad[i]));
     adkrradannehmen();
     if (!ok)
-        common::messagemittextausgeben(meldungNichtgeschrieben, kranradsmcpfad(z_.pathakt).string());
+        common::messagemittextausgeben(meldungNichtgeschrieben,
+                                       kranradsmcpfad(z_.pathakt).string());
     return ok;
 }
 
@@ -260,9 +261,8 @@ void Raederseite::KranradErmüdungsCommand_Click() {
 
 bool Raederseite::stressgeschichtegeladen() const {
     const auto& speicher = ermüdung_.spannungsverlauf().speicher;
-    return std::any_of(speicher.begin(), speicher.end(), [](const Fahrtliste& l) {
-        return !l[0].empty() && !l[0].front().empty();
-    });
+    return std::any_of(speicher.begin(), speicher.end(),
+                       [](const Fahrtliste& l) { return !l[0].empty() && !l[0].front().empty(); });
 }
 
 // ------------------------------------------------------------------------------- inputs

@@ -54,7 +54,7 @@ struct Räderverhalten {
 
 // What the start reads of the crane data.
 struct Räderkran {
-    int katzen = 0;              // trolleys named
+    int katzen = 0;               // trolleys named
     bool führungsrollen = false;  // guided by rollers and Kranrad holds their record
 };
 

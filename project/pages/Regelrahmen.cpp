@@ -22,12 +22,12 @@
 #include "platform/Drawing.h"
 #include "platform/FieldColour.h"
 #include "platform/Form.h"
-#include "project/pages/Hauptfenster.h"
 #include "platform/PictureBox.h"
 #include "project/files/Regeldateien.h"
-#include "statics/Profiltabellen.h"
+#include "project/pages/Hauptfenster.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
+#include "statics/Profiltabellen.h"
 
 namespace torvel::project {
 
@@ -285,26 +285,25 @@ void Regelrahmen::steifenverbinden() {
             return 0;
         };
         zahlfelder_.push_back({b, regel});
-        f_.connectEvents(
-            b, {
-                   .gotFocus = [this, b] { eintreten(b, gelb); },
-                   .lostFocus =
-                       [this, b, regel] {
-                           if (b->text().isEmpty()) return abweisen(b, 4);
-                           if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
-                           if (b->text().toStdString() != textsave_) geändert();
-                           färben(b, weiß);
-                       },
-                   .keyPress =
-                       [](int& taste) {
-                           if (taste == 13) taste = 0;
-                           if (taste == ',') taste = '.';
-                       },
-                   .keyUp =
-                       [this](int& taste, int) {
-                           if (weitertaste(taste)) fokus(box("Abhängigkeitsregel"));
-                       },
-               });
+        f_.connectEvents(b, {
+                                .gotFocus = [this, b] { eintreten(b, gelb); },
+                                .lostFocus =
+                                    [this, b, regel] {
+                                        if (b->text().isEmpty()) return abweisen(b, 4);
+                                        if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
+                                        if (b->text().toStdString() != textsave_) geändert();
+                                        färben(b, weiß);
+                                    },
+                                .keyPress =
+                                    [](int& taste) {
+                                        if (taste == 13) taste = 0;
+                                        if (taste == ',') taste = '.';
+                                    },
+                                .keyUp =
+                                    [this](int& taste, int) {
+                                        if (weitertaste(taste)) fokus(box("Abhängigkeitsregel"));
+                                    },
+                            });
     }
     for (int n = 1; n <= 5; ++n) {
         f_.connectEvents(liste("StList", n), {.click = [this, n] {
@@ -392,14 +391,10 @@ void Regelrahmen::festwertboxverbinden(QLineEdit* b, Festwertregeln r) {
 }
 
 void Regelrahmen::syntaxanlegen(const std::string& ts, int zeile) {
-    const std::string beispiele[] = {"Syntaxbeispiel",
-                                     "BU: 300-500(50),600,700",
-                                     "TU: 12-20,30",
-                                     "Abhängig",
-                                     "If (BU=>400) then " + ts + "=>8",
-                                     "TO=>TU-5",
-                                     "AS=BU-100-2*" + ts,
-                                     "Op.: =,=>,  +, -, *,  if ( ) then"};
+    const std::string beispiele[] = {
+        "Syntaxbeispiel",    "BU: 300-500(50),600,700",          "TU: 12-20,30",
+        "Abhängig",          "If (BU=>400) then " + ts + "=>8",  "TO=>TU-5",
+        "AS=BU-100-2*" + ts, "Op.: =,=>,  +, -, *,  if ( ) then"};
     for (int i = 0; i < 8; ++i)
         f_.addControl({platform::ControlKind::Label, "Syntaxregeln", "Syntaxframe", beispiele[i],
                        120, 180 + i * zeile, 3260, std::min(zeile, 285), i});

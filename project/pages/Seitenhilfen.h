@@ -14,12 +14,12 @@ class QWidget;
 namespace torvel::platform {
 class Form;
 class PictureBox;
-}
+}  // namespace torvel::platform
 
 namespace torvel::common {
 struct Fragefenster;
 class Druckfenster;
-}
+}  // namespace torvel::common
 
 namespace torvel::project {
 
@@ -69,12 +69,17 @@ bool anseitenfenster(int16_t tab, int16_t index, Basis* basis, Antriebe* antrieb
         return true;
     };
     switch (tab) {
-        case 0: return weiter(basis);
-        case 6: return weiter(bericht);
-        case 11: return weiter(antriebe);
+        case 0:
+            return weiter(basis);
+        case 6:
+            return weiter(bericht);
+        case 11:
+            return weiter(antriebe);
         case 12:
-        case 13: return weiter(räder);
-        default: return false;
+        case 13:
+            return weiter(räder);
+        default:
+            return false;
     }
 }
 

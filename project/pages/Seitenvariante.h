@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "project/files/Basisdatei.h"
 #include "project/compute/Basisregeln.h"
-#include "project/pages/Hauptfenster.h"
+#include "project/files/Basisdatei.h"
 #include "project/files/Massenloeschen.h"
+#include "project/pages/Hauptfenster.h"
 
 namespace torvel::project {
 

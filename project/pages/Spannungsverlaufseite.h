@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "project/files/Katzwege.h"
 #include "project/compute/Spannungsverlauf.h"
+#include "project/files/Katzwege.h"
 
 class QCheckBox;
 class QLabel;

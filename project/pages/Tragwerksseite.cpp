@@ -20,8 +20,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "project/compute/Ermuedungsrechnung.h"
-#include "project/pages/Seitenhilfen.h"
 #include "project/pages/Hauptfenster.h"
+#include "project/pages/Seitenhilfen.h"
 #include "rules/Ermuedung.h"
 #include "rules/Nahtbilder.h"
 
@@ -320,8 +320,7 @@ void Tragwerksseite::tragwerkstart(int16_t modus) {
     {
         const QSignalBlocker still(nahtcombo);
         for (int i = nahtcombo->count() - 1; i >= 0; --i)
-            if (!v_.angeboten(nahtcombo->itemData(i).toInt()))
-                nahtcombo->removeItem(i);
+            if (!v_.angeboten(nahtcombo->itemData(i).toInt())) nahtcombo->removeItem(i);
         nahtcombo->setCurrentIndex(-1);
     }
     for (int g = 1; g <= rules::nahtzeilen; ++g) {
@@ -577,7 +576,7 @@ void Tragwerksseite::nahtbildzeigen(int k, int code) {
 }
 
 void Tragwerksseite::ladenahtdetails(const std::vector<int>& bilder, int detailliste,
-                                      int bedingungsliste) {
+                                     int bedingungsliste) {
     for (std::size_t k = 0; k < bilder.size() && k < 4; ++k) {
         Nahtbild[k + 1]->setEnabled(bilder.size() > 1);
         nahtbildzeigen(static_cast<int>(k) + 1, bilder[k]);
@@ -647,13 +646,11 @@ void Tragwerksseite::nahtcombo_Click() {
             }
         {
             const QSignalBlocker still(NahtdetailsCombo);
-            NahtdetailsCombo->setCurrentIndex(
-                NahtdetailsCombo->findData(code(7)));
+            NahtdetailsCombo->setCurrentIndex(NahtdetailsCombo->findData(code(7)));
         }
         if (!NahtbedingungenCombo->isHidden()) {
             const QSignalBlocker still(NahtbedingungenCombo);
-            NahtbedingungenCombo->setCurrentIndex(
-                NahtbedingungenCombo->findData(code(8)));
+            NahtbedingungenCombo->setCurrentIndex(NahtbedingungenCombo->findData(code(8)));
         }
         tabelle9Combo[0]->setCurrentIndex(core::roundAwayTo<int>(zeile[4]).value_or(-1));
         tabelle9Combo[1]->setCurrentIndex(core::roundAwayTo<int>(zeile[5]).value_or(-1));

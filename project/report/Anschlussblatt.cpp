@@ -13,8 +13,8 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/files/Anschlussdatei.h"
 #include "project/compute/Anschlussschrauben.h"
+#include "project/files/Anschlussdatei.h"
 
 namespace torvel::project {
 
@@ -182,8 +182,8 @@ void schraubenlisten(const Satz& s, float xv) {
     const std::string spiel = "ss : " + liste[1];
     if (xv + 1.4 + a().TextWidth(liste[0] + ";    g" + spiel) <= zeilenende) {
         symbol(xv + 2 + static_cast<float>(a().TextWidth(liste[0])), zeile - 1, ";    g");
-        common::druckexy(xv + 1.4f + static_cast<float>(a().TextWidth(liste[0] + ";    g")),
-                         zeile, spiel);
+        common::druckexy(xv + 1.4f + static_cast<float>(a().TextWidth(liste[0] + ";    g")), zeile,
+                         spiel);
     } else {
         // Too long for the line: the hole clearance goes under the friction class.
         symbol(xv + 2 + static_cast<float>(a().TextWidth(liste[0])), zeile - 1, ";");

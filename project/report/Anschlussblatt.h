@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "project/report/Anschlusszeichnungen.h"
 #include "project/compute/Nahtgrenzen.h"
+#include "project/report/Anschlusszeichnungen.h"
 
 namespace torvel::project {
 

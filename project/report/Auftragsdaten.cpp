@@ -7,8 +7,8 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/files/Basisdatei.h"
 #include "project/compute/Basisregeln.h"
+#include "project/files/Basisdatei.h"
 #include "project/report/Berichtsinhalt.h"
 
 namespace torvel::project {
@@ -120,10 +120,10 @@ void auftragsdatendrucken(const Auftragswerte& w, const Auftragsvariante& v) {
     zeile(common::drucktext(84), 90, klasse + " P:  " + w.P);
 
     überschrift(85);
-    const double breite =
-        std::max({a().TextWidth(common::drucktext(86)), a().TextWidth(common::drucktext(87) + v.katzbreitezusatz),
-                  a().TextWidth(common::drucktext(88))}) +
-        2;
+    const double breite = std::max({a().TextWidth(common::drucktext(86)),
+                                    a().TextWidth(common::drucktext(87) + v.katzbreitezusatz),
+                                    a().TextWidth(common::drucktext(88))}) +
+                          2;
     for (int k = 1; k <= 3; ++k) {
         a().Print();
         y = a().CurrentY();
@@ -148,8 +148,7 @@ void auftragsdatendrucken(const Auftragswerte& w, const Auftragsvariante& v) {
     if (w.schiene[0]) a().Print(common::drucktext(96));
     if (w.schiene[1]) a().Print(common::drucktext(97));
     if (w.schiene[2]) a().Print(common::drucktext(94));
-    if (v.schienenkopf)
-        daneben(y, 90, common::drucktext(98) + "  " + w.wert[7] + " [mm]");
+    if (v.schienenkopf) daneben(y, 90, common::drucktext(98) + "  " + w.wert[7] + " [mm]");
 
     a().setScaleLeft(-18);
     a().Print();

@@ -15,8 +15,8 @@ struct Auftragswerte {
     std::array<std::string, 11> wert;     // 1 to 10: base values 2 to 11
     std::array<std::string, 6> windwert;  // 1 to 5: base values 12 to 16
     std::array<bool, 2> ort{};
-    std::array<bool, 3> schiene{};        // 2: neither of the two stored states
-    int16_t windindex = 0;                // the last wind option set; kept when none is
+    std::array<bool, 3> schiene{};  // 2: neither of the two stored states
+    int16_t windindex = 0;          // the last wind option set; kept when none is
     // The load spectrum as the base-data page lists it: levels and shares.
     std::vector<std::string> kollektiv1, kollektiv2;
 };

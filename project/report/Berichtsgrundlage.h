@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/Fenster.h"
-#include "project/report/Berichtslauf.h"
 #include "project/pages/Hauptfenster.h"
+#include "project/report/Berichtslauf.h"
 
 namespace torvel::project {
 

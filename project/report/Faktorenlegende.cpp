@@ -87,7 +87,8 @@ void legendeC(Legendenzeile& z, int16_t kombination, const Legendenfaktoren& f,
     const std::string φ1 = ohneφ1 ? eins : gleich(1.1);
     common::druckesymbol("F", "1", z.x, z.y);
     common::druckexy(z.x, z.y, φ1);
-    z.x = static_cast<float>(z.x + 6 + common::ausgabe().TextWidth(form.φ1eigen ? φ1 : gleich(1.1)));
+    z.x =
+        static_cast<float>(z.x + 6 + common::ausgabe().TextWidth(form.φ1eigen ? φ1 : gleich(1.1)));
     if (kombination == 1) {
         std::array<float, 3> fi2c{};
         for (int t = 0; t < 3; ++t) fi2c[t] = f.fi2c[t] == 0 ? f.fi2[t] : f.fi2c[t];

@@ -38,8 +38,8 @@ const std::array<Kapitelkopf, 14>& kapitelköpfe() {
     return köpfe;
 }
 
-Kapitellauf::Kapitellauf(Berichtsgrundlage& lauf, common::Druckfenster& fenster,
-                         int32_t startseite, std::string printtexte)
+Kapitellauf::Kapitellauf(Berichtsgrundlage& lauf, common::Druckfenster& fenster, int32_t startseite,
+                         std::string printtexte)
     : lauf_(lauf), f_(fenster), startseite_(startseite), printtexte_(std::move(printtexte)) {}
 
 void Kapitellauf::eigenetexte() {

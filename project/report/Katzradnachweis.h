@@ -3,8 +3,8 @@
 // the design wheel forces of row 6 against the design contact force FRd.
 #include <string>
 
-#include "project/report/Berichtslauf.h"
 #include "project/compute/Radkombinationen.h"
+#include "project/report/Berichtslauf.h"
 
 namespace torvel::project {
 

@@ -18,9 +18,9 @@ namespace {
 using common::ausgabe;
 using common::drucktext;
 
-constexpr int kPunkt = 54;           // print text before each point's label
-constexpr int kHälfte = 59;          // + 1 or 2: heading of a flange half
-constexpr int kUngültig = 399;       // print text: value cannot be proved
+constexpr int kPunkt = 54;      // print text before each point's label
+constexpr int kHälfte = 59;     // + 1 or 2: heading of a flange half
+constexpr int kUngültig = 399;  // print text: value cannot be proved
 
 const char* const kBeschriftung[4] = {
     "0:  Sigma-vm(Sigma; 0.75*Sigma-X0; 0.75*Sigma-Y0) = ",
@@ -100,9 +100,9 @@ Lokaltabelle lokalspannungenrechnen(const Lokalspannungswerte& w) {
         auto& t = T[static_cast<std::size_t>(h)];
         t[2] = static_cast<float>(sr + 0.75 * F * f.sigmax2);
         t[1] = lokalvergleich(static_cast<float>(se + 0.75 * F * f.sigmax1),
-                         static_cast<float>(0.75 * F * f.sigmay1));
+                              static_cast<float>(0.75 * F * f.sigmay1));
         t[0] = lokalvergleich(static_cast<float>(ss + 0.75 * F * f.sigmax0),
-                         static_cast<float>(0.75 * F * f.sigmay0));
+                              static_cast<float>(0.75 * F * f.sigmay0));
         if (f.sigmaz3 != 0) t[3] = static_cast<float>(F * f.sigmaz3);
     }
     return T;

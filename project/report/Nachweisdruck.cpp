@@ -99,8 +99,8 @@ void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int g
     nichtnachgewiesen(lauf, fehlertext0, common::drucktext(grund), x);
 }
 
-void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0,
-                       const std::string& grund, double x) {
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, const std::string& grund,
+                       double x) {
     platform::DrawingOutput& a = common::ausgabe();
     const std::string zeile = common::drucktext(textNichtNachgewiesen) + grund;
     a.setForeColor(platform::vbRed);

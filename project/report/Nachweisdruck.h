@@ -51,10 +51,9 @@ inline constexpr int textNichtNachgewiesen = 490;
 inline constexpr int textFlanschgeometrie = 492;
 // The reason for a wheel/rail contact whose rail has no hardness.
 inline constexpr int textKeineSchienenhärte = 493;
-void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int grund,
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int grund, double x = 0);
+void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, const std::string& grund,
                        double x = 0);
-void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0,
-                       const std::string& grund, double x = 0);
 
 // The buffer-travel line of a C4 combination: travel against its limit (named grenzname,
 // "umax" or "umaxka"), a travel at the limit passes; above it, or not finite, text 261 in red

@@ -280,8 +280,8 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
 }
 
 Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
-    return naht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a, t,
-                                l, F);
+    return naht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a, t, l,
+                                F);
 }
 
 Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
@@ -492,8 +492,7 @@ void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
 }
 
 void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
-    static const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |",
-                                                " ) = "};
+    static const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |", " ) = "};
     druckebei(0, y, "Pt " + std::to_string(i));
     if (!n.gültig) {
         druckebei(12, y, drucktext(kUngültig));

@@ -11,8 +11,8 @@
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
-#include "statics/Schienenliste.h"
 #include "sectioncalc/Kastenbild.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::project {
 

@@ -17,8 +17,8 @@
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
-#include "project/report/Anschlussblatt.h"
 #include "project/files/Anschlussdatei.h"
+#include "project/report/Anschlussblatt.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;

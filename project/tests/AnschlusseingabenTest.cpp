@@ -310,32 +310,57 @@ TEST(Anschlusseingaben, SingleGirderRefusesOnePairAndCellsThatAreNoNumber) {
         int16_t meldung;
         Liste liste;
     } fälle[] = {
-        {"one column, one pair", seiteA,
-         [](auto& s) { s.löcher = std::vector<std::string>{"0"}, s.daten[0] = "1"; }, 67, {}},
-        {"one pair each in two columns passes", zweiSpalten,
+        {"one column, one pair",
+         seiteA,
+         [](auto& s) { s.löcher = std::vector<std::string>{"0"}, s.daten[0] = "1"; },
+         67,
+         {}},
+        {"one pair each in two columns passes",
+         zweiSpalten,
          [](auto& s) {
              s.löcher = std::vector<std::string>{"0"}, s.löcher2 = std::vector<std::string>{"0"};
              s.daten[0] = "1", s.daten[1] = "1";
          },
-         0, {}},
-        {"coordinate no number", seiteA,
-         [](auto& s) { (*s.löcher)[3] = "1O5"; }, 155, {{2, " n"}, {45, ""}}},
-        {"dimension no number", seiteA, [](auto& s) { maß(s, "TI", "16x"); }, 155,
+         0,
+         {}},
+        {"coordinate no number",
+         seiteA,
+         [](auto& s) { (*s.löcher)[3] = "1O5"; },
+         155,
+         {{2, " n"}, {45, ""}}},
+        {"dimension no number",
+         seiteA,
+         [](auto& s) { maß(s, "TI", "16x"); },
+         155,
          {{2, " TI"}, {51, ""}}},
-        {"a lone sign is no number", seiteA, [](auto& s) { maß(s, "dw", "-"); }, 155,
+        {"a lone sign is no number",
+         seiteA,
+         [](auto& s) { maß(s, "dw", "-"); },
+         155,
          {{2, " dw"}, {55, ""}}},
-        {"m above n", zweiSpalten,
+        {"m above n",
+         zweiSpalten,
          [](auto& s) {
              s.löcher = std::vector<std::string>{"-105", "105"};
              s.löcher2 = std::vector<std::string>{"-100", "-40", "40"}, s.daten[1] = "3";
          },
-         155, {{2, " m"}}},
+         155,
+         {{2, " m"}}},
         {"m not whole", zweiSpalten, [](auto& s) { s.daten[1] = "1.5"; }, 155, {{2, " m"}}},
-        {"m emptied, its grid kept", zweiSpalten, [](auto& s) { s.daten[1] = ""; }, 155,
+        {"m emptied, its grid kept",
+         zweiSpalten,
+         [](auto& s) { s.daten[1] = ""; },
+         155,
          {{2, " m"}}},
-        {"m differs from the grid", zweiSpalten, [](auto& s) { s.daten[1] = "3"; }, 155,
+        {"m differs from the grid",
+         zweiSpalten,
+         [](auto& s) { s.daten[1] = "3"; },
+         155,
          {{2, " m"}}},
-        {"second column no number", zweiSpalten, [](auto& s) { (*s.löcher2)[0] = "a"; }, 155,
+        {"second column no number",
+         zweiSpalten,
+         [](auto& s) { (*s.löcher2)[0] = "a"; },
+         155,
          {{2, " m"}}},
     };
     for (const auto& f : fälle) {
@@ -364,11 +389,11 @@ TEST(Anschlusseingaben, PairCountKeys) {
         bool enter, zweiSpalten;
         F folge;
     } fälle[] = {
-        {"16", false, false, F::meldung2},  {"2.5", false, false, F::meldung2},
-        {"2,5", true, false, F::meldung2},  {"0", false, false, F::meldung2},
-        {"", true, false, F::meldung2},     {"", false, false, F::nichts},
-        {"1", true, false, F::meldung67},   {"1", false, false, F::nichts},
-        {"1", true, true, F::nichts},       {"2", false, false, F::auslegen},
+        {"16", false, false, F::meldung2}, {"2.5", false, false, F::meldung2},
+        {"2,5", true, false, F::meldung2}, {"0", false, false, F::meldung2},
+        {"", true, false, F::meldung2},    {"", false, false, F::nichts},
+        {"1", true, false, F::meldung67},  {"1", false, false, F::nichts},
+        {"1", true, true, F::nichts},      {"2", false, false, F::auslegen},
         {"15", true, true, F::auslegen},
     };
     for (const auto& f : fälle) {

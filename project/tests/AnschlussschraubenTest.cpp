@@ -297,9 +297,8 @@ TEST(Anschlussschrauben, ShippedBoltListsHoldThePublishedValues) {
         const char* klasse;
         float nominal, minimum16, minimum20;
     } iso898[] = {
-        {1, "4.6", 240, 240, 240},     {2, "5.6", 300, 300, 300},
-        {3, "8.8", 640, 640, 660},     {4, "10.9", 900, 940, 940},
-        {5, "12.9", 1080, 1100, 1100},
+        {1, "4.6", 240, 240, 240},  {2, "5.6", 300, 300, 300},     {3, "8.8", 640, 640, 660},
+        {4, "10.9", 900, 940, 940}, {5, "12.9", 1080, 1100, 1100},
     };
     for (const char* sprache : {"D", "E", "F"}) {
         SCOPED_TRACE(sprache);

@@ -13,9 +13,9 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
-#include "project/report/Antriebsausgabe.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/pages/Hauptfenster.h"
+#include "project/report/Antriebsausgabe.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Stubhauptfenster.h"
 

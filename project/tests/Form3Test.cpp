@@ -37,9 +37,7 @@ class Form3Test : public ::testing::Test {
         seite->show();
         return *seite;
     }
-    void eingeben(int i, const std::string& t) {
-        bedienung::typeInto(seite->Antriebsdaten[i], t);
-    }
+    void eingeben(int i, const std::string& t) { bedienung::typeInto(seite->Antriebsdaten[i], t); }
     std::string wert(int i) const { return seite->Antriebsdaten[i]->text().toStdString(); }
     void wählen(QComboBox* c, const std::string& t) {
         bedienung::chooseRow(c, c->findText(QString::fromStdString(t)));

@@ -129,7 +129,8 @@ inline std::vector<std::size_t> geteilteblöcke(const std::vector<std::string>& 
         const bool kopfamfuß = z.back().find("γ risk") != std::string::npos;
         std::size_t k = 0;
         while (k < z.size() && !std::regex_search(z[k], titel)) ++k;
-        const bool zeileamkopf = k > 0 && k <= 2 && k < z.size() && std::regex_match(z[k - 1], zahlen);
+        const bool zeileamkopf =
+            k > 0 && k <= 2 && k < z.size() && std::regex_match(z[k - 1], zahlen);
         if (kopfamfuß || zeileamkopf) v.push_back(p + 1);
     }
     return v;

@@ -68,7 +68,8 @@ TEST(Katzwege, DamagedFileKeepsWhatWasRead) {
 }
 
 TEST(Katzwege, ReadOnlyFolderKeepsTheOldFile) {
-    if (torvel::core::test::writesPastFileModes()) GTEST_SKIP() << torvel::core::test::pastFileModes;
+    if (torvel::core::test::writesPastFileModes())
+        GTEST_SKIP() << torvel::core::test::pastFileModes;
     torvel::core::test::TempDir tmp;
     const fs::path ordner = tmp.path() / "p";
     fs::create_directories(ordner);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "project/files/Kopftraegerleser.h"
 #include "project/compute/Kopftraegertransport.h"
+#include "project/files/Kopftraegerleser.h"
 #include "project/files/Transportsaetze.h"
 #include "project/tests/Dateitext.h"
 
@@ -64,8 +64,8 @@ TEST(Kopftrmassen, BoxRecordsWeighTheirPlatesWheelsHeadPlatesAndRollers) {
             for (const int führung : {0, 1}) {
                 SCOPED_TRACE(führung);
                 float gesamt = 100;
-                const auto k = kastenkopftrlesen(p, static_cast<float>(R), static_cast<float>(führung),
-                                                 vierrad, gesamt);
+                const auto k = kastenkopftrlesen(p, static_cast<float>(R),
+                                                 static_cast<float>(führung), vierrad, gesamt);
                 ASSERT_TRUE(k);
                 const double eine = körper + (vierrad ? 4 : 2) * Mr + 2 * Mk;
                 nahe(k->w.masse, 2 * eine + (führung ? 2 * Mf : 0), "both carriages in the proofs");
@@ -88,12 +88,14 @@ TEST(Kopftrmassen, HProfileRecordsWeighTheirProfileWheelsHeadPlatesAndRollers) {
         const Satzzeilen z(p);
         const double L2 = z(5), H = z(6), B = z(7), T = z(8), S = z(9), r = z(10);
         const double A = z(22);
-        nahe(A, 2 * B * T + (H - 2 * T) * S + (4 - std::numbers::pi) * r * r, "area of the profile");
+        nahe(A, 2 * B * T + (H - 2 * T) * S + (4 - std::numbers::pi) * r * r,
+             "area of the profile");
         const double R = z(14), Mr = z(16), Mk = z(17), Mf = z(18);
         for (const int führung : {0, 1}) {
             SCOPED_TRACE(führung);
             float gesamt = 0;
-            const auto h = HProfktlesenET(p, static_cast<float>(R), static_cast<float>(führung), gesamt);
+            const auto h =
+                HProfktlesenET(p, static_cast<float>(R), static_cast<float>(führung), gesamt);
             ASSERT_TRUE(h);
             const double eine = (2 * L2 + R) * A * dichte + 2 * Mr + 2 * Mk;
             nahe(h->masse, 2 * eine + (führung ? 2 * Mf : 0), "both carriages in the proofs");
@@ -103,7 +105,8 @@ TEST(Kopftrmassen, HProfileRecordsWeighTheirProfileWheelsHeadPlatesAndRollers) {
         // The transport table takes the steel between the wheels alone where the clear height
         // OS exceeds the wheel D.
         const double stahl = z(12) > z(13) ? R - 2 * L2 : 2 * L2 + R;
-        nahe(t->gewicht, stahl * A * dichte + 2 * Mr + 2 * Mk, "one carriage in the transport table");
+        nahe(t->gewicht, stahl * A * dichte + 2 * Mr + 2 * Mk,
+             "one carriage in the transport table");
         nahe(t->gewichtFR, Mf, "one guide-roller set");
     }
 }

@@ -108,9 +108,9 @@ TEST(KranradSmc, ScTextAndClassOfABox) {
         {0.01f, "0.01000"}, {1, "1.00000"}, {0.123456f, "0.12346"}, {12.5f, "12.50000"}};
     for (const auto& f : fälle) EXPECT_EQ(smctext(f.sc), f.text) << f.sc;
     // A value that is not finite never becomes a box's text or a line of KranradSmc.
-    for (float kaputt : {std::numeric_limits<float>::infinity(),
-                         -std::numeric_limits<float>::infinity(),
-                         std::numeric_limits<float>::quiet_NaN()})
+    for (float kaputt :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()})
         EXPECT_EQ(smctext(kaputt), "") << kaputt;
 
     Radseite s;

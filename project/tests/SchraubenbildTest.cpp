@@ -274,8 +274,9 @@ TEST(Schraubenbild, SingleGirderZeroDenominatorsAreRefusedAndLeaveTheTable) {
     for (const Fall& f : fälle) {
         Schraubentafel T{}, U{};
         T[1][1] = U[1][1] = 7;
-        const bool ok = f.art == 0 ? schraubenbildkennwerte(f.b, 0, T, einträgerbild)
-                                   : schraubenkräfteverteilen(f.b, 1, false, 0, T, U, einträgerbild);
+        const bool ok = f.art == 0
+                            ? schraubenbildkennwerte(f.b, 0, T, einträgerbild)
+                            : schraubenkräfteverteilen(f.b, 1, false, 0, T, U, einträgerbild);
         EXPECT_FALSE(ok) << f.name;
         EXPECT_EQ(T[1][1], 7) << f.name;
         EXPECT_EQ(U[1][1], 7) << f.name;

@@ -239,7 +239,8 @@ std::vector<std::string> einträgerdatei(const std::string& code, const std::str
 }
 
 // BL 100, HS 300, M 20, dh 22, dw 30, L2 20, Lk 40, Tc 20, TI 16, tw 2.
-const std::vector<std::string> zellenA = {"100", "300", "20", "40", "30", "20", "40", "20", "16", "2"};
+const std::vector<std::string> zellenA = {"100", "300", "20", "40", "30",
+                                          "20",  "40",  "20", "16", "2"};
 
 }  // namespace
 
@@ -274,7 +275,8 @@ TEST_F(Anschlusslesen, SingleGirderPlatesCodesAndFlags) {
     EXPECT_EQ(w.steganschluss, 0);
     EXPECT_EQ(w.naht, (std::array<float, 3>{6, 5, 235}));
     // TorvelDuo's rule adds no plate for variant A.
-    schreibe(ordner.path() / "KtAnschluss", datei(einträgerdatei("2", "2", {"-50", "50"}, zellenA)));
+    schreibe(ordner.path() / "KtAnschluss",
+             datei(einträgerdatei("2", "2", {"-50", "50"}, zellenA)));
     Anschlusswerte d;
     d.masse = 1000;
     ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 0, d));
@@ -323,7 +325,8 @@ TEST_F(Anschlusslesen, SingleGirderPlatesCodesAndFlags) {
         const char* code;
         int16_t naht, gleit;
     };
-    for (const Nachweis& n : {Nachweis{" 10 ", 0, 1}, Nachweis{" 11 ", 1, 1}, Nachweis{" 1 ", 1, 0}}) {
+    for (const Nachweis& n :
+         {Nachweis{" 10 ", 0, 1}, Nachweis{" 11 ", 1, 1}, Nachweis{" 1 ", 1, 0}}) {
         w = liesE(einträgerdatei("2", "2", {"-50", "50"}, zellenA, n.code), 0, 0, &ok);
         EXPECT_TRUE(ok) << n.code;
         EXPECT_EQ(w.nahtnachweis, n.naht) << n.code;

@@ -6,9 +6,9 @@
 #include "core/NumberFormat.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
+#include "project/tests/Dateitext.h"
 #include "statics/Profiltabellen.h"
 #include "statics/Schienenliste.h"
-#include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::project;

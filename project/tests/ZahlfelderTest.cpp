@@ -26,8 +26,8 @@ class Zahlfelder : public ::testing::Test {
             fs::copy_file(muster / datei, haupt.datei(datei), fs::copy_options::overwrite_existing);
     }
 
-    // Opened, its boxes typed again as they stand and accepted; opened again, every refused entry in every box, then
-    // Accept: the files are as the first Accept wrote them.
+    // Opened, its boxes typed again as they stand and accepted; opened again, every refused entry
+    // in every box, then Accept: the files are as the first Accept wrote them.
     template <class Seite>
     void allefelderprüfen(const std::function<void(Seite&)>& starten = {}) {
         const auto öffnen = [&] {

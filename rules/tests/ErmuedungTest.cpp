@@ -1,6 +1,6 @@
-#include "rules/Ermuedung.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/Ermuedung.h"
 
 namespace torvel::rules {
 namespace {
@@ -9,7 +9,7 @@ TEST(GammaMf, TableOfAccessAndHazard) {
     const struct {
         int zugang, gefährdung;
         const char* text;
-    } fälle[] = {{0, 0, "1.15"}, {0, 1, "1.05"}, {0, 2, "1.0"},  {1, 0, "1.2"}, {1, 1, "1.1"},
+    } fälle[] = {{0, 0, "1.15"}, {0, 1, "1.05"}, {0, 2, "1.0"},  {1, 0, "1.2"},  {1, 1, "1.1"},
                  {1, 2, "1.05"}, {2, 0, "1.25"}, {2, 1, "1.15"}, {-1, 0, "1.0"}, {3, 1, "1.0"}};
     for (const auto& f : fälle) {
         const std::optional<float> g = gammamf(f.zugang, f.gefährdung);
@@ -23,8 +23,8 @@ TEST(SKlasse, ValueToClassOnTheBounds) {
     const struct {
         float sm;
         const char* klasse;
-    } fälle[] = {{0.001f, "S02"}, {0.002f, "S02"}, {0.0021f, "S01"}, {0.063f, "S3"},
-                 {0.064f, "S4"},  {0.25f, "S5"},   {2.0f, "S8"},     {2.5f, "S9"}, {8.0f, "S9"}};
+    } fälle[] = {{0.001f, "S02"}, {0.002f, "S02"}, {0.0021f, "S01"}, {0.063f, "S3"}, {0.064f, "S4"},
+                 {0.25f, "S5"},   {2.0f, "S8"},    {2.5f, "S9"},     {8.0f, "S9"}};
     for (const auto& f : fälle) EXPECT_STREQ(sklassen()[sklasse(f.sm)], f.klasse) << f.sm;
 }
 
@@ -33,10 +33,10 @@ TEST(SKlasse, ClassTextsOfBothSeries) {
         float sm;
         const char* s;
         const char* sc;
-    } fälle[] = {{0.002f, "S02", "Sc0"},  {0.0021f, "S01", "Sc0"}, {0.008f, "S0", "Sc0"},
-                 {0.0081f, "S1", "Sc1"},  {0.032f, "S2", "Sc2"},   {0.1f, "S4", "Sc4"},
-                 {0.5f, "S6", "Sc6"},     {0.5001f, "S7", "Sc7"},  {2.0f, "S8", "Sc8"},
-                 {2.001f, "S9", "Sc9"},   {-1.0f, "S02", "Sc0"}};
+    } fälle[] = {{0.002f, "S02", "Sc0"}, {0.0021f, "S01", "Sc0"}, {0.008f, "S0", "Sc0"},
+                 {0.0081f, "S1", "Sc1"}, {0.032f, "S2", "Sc2"},   {0.1f, "S4", "Sc4"},
+                 {0.5f, "S6", "Sc6"},    {0.5001f, "S7", "Sc7"},  {2.0f, "S8", "Sc8"},
+                 {2.001f, "S9", "Sc9"},  {-1.0f, "S02", "Sc0"}};
     for (const auto& f : fälle) {
         EXPECT_EQ(sklassentext(f.sm), f.s) << f.sm;
         EXPECT_EQ(scklassentext(f.sm), f.sc) << f.sm;

@@ -1,13 +1,12 @@
-#include "rules/Materiallisten.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "core/tests/TempDir.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
+#include "rules/Materiallisten.h"
 #include "rules/Querschnittsformen.h"
-#include "core/tests/TempDir.h"
 #include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {
@@ -19,7 +18,8 @@ using test::zeilen;
 TEST(Materiallisten, MaterialsOnceInOrderOfFirstAppearance) {
     database::Blechtabelle t;
     t.dicken.push_back({10, "10", {{"S235JR", 880, 0, 0}, {"S355J2", 940, 0, 0}}});
-    t.dicken.push_back({12, "12", {{"S355J2", 940, 0, 0}, {"S460N", 0, 0, 0}, {"S275JR", 900, 0, 0}}});
+    t.dicken.push_back(
+        {12, "12", {{"S355J2", 940, 0, 0}, {"S460N", 0, 0, 0}, {"S275JR", 900, 0, 0}}});
     EXPECT_EQ(werkstoffnamen(t), (std::vector<std::string>{"S235JR", "S355J2", "S275JR"}));
 }
 
@@ -45,7 +45,7 @@ TEST(Querschnittsformen, FamiliesAndBands) {
     const struct {
         int16_t qtyp;
         bool et, zt, wk;
-    } fälle[] = {{10, true, false, false},  {11, false, true, true},  {115, false, true, true},
+    } fälle[] = {{10, true, false, false},  {11, false, true, true},   {115, false, true, true},
                  {35, false, true, false},  {150, false, false, true}, {215, false, false, true},
                  {50, false, false, false}, {230, false, false, false}};
     for (const auto& f : fälle) {

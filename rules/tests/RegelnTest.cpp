@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -29,8 +28,8 @@
 #include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
 #include "platform/Twips.h"
-#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/Bedienung.h"
+#include "platform/tests/ButtonCheck.h"
 #include "platform/tests/LayoutCheck.h"
 #include "rules/Nahtdaten.h"
 #include "rules/Prinzipskizzen.h"
@@ -45,7 +44,7 @@ namespace fs = std::filesystem;
 using test::zeilen;
 
 class Testinstallation {
-public:
+  public:
     Testinstallation() : altordner_(fs::current_path()) {
         platform::ensureApplication();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -54,8 +53,8 @@ public:
         fs::create_directories(daten() / "TEXTE");
         for (const auto& eintrag : fs::directory_iterator(quelle / "TEXTE")) {
             const std::string name = eintrag.path().filename().string();
-            if (name.rfind("Regeln", 0) == 0 || name.rfind("Combo.", 0) == 0 || name == "ASchiene" ||
-                name.rfind("form5", 0) == 0)
+            if (name.rfind("Regeln", 0) == 0 || name.rfind("Combo.", 0) == 0 ||
+                name == "ASchiene" || name.rfind("form5", 0) == 0)
                 fs::copy_file(eintrag.path(), daten() / "TEXTE" / name);
         }
         std::ofstream(daten() / "TEXTE" / "Form7.D", std::ios::binary) << "\"#1\"\r\n";
@@ -76,8 +75,10 @@ public:
     fs::path daten() const { return installation() / "Daten"; }
     fs::path regeln(const char* ordner) const { return daten() / "DATENBANK" / ordner; }
 
-    void übergeben(const std::string& benutzer = "Meier, Anna", const std::string& sprache = "D") const {
-        common::writeHandover(daten(), {benutzer, sprache, std::string("Projekt")}, common::UserCommas::Hidden);
+    void übergeben(const std::string& benutzer = "Meier, Anna",
+                   const std::string& sprache = "D") const {
+        common::writeHandover(daten(), {benutzer, sprache, std::string("Projekt")},
+                              common::UserCommas::Hidden);
     }
     static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
     bool gezeigt(int16_t nummer) const { return dialoge.wasShown(text(nummer)); }
@@ -85,7 +86,7 @@ public:
     platform::ScriptedDialogs dialoge;
     platform::RecorderOutput* drucker = nullptr;
 
-private:
+  private:
     core::test::TempDir ordner_;
     fs::path altordner_;
 };
@@ -98,8 +99,12 @@ struct Editor {
         fenster.testansicht = false;
         fenster.show();
     }
-    QComboBox* combo(const char* name, int index = -1) { return fenster.control<QComboBox>(name, index); }
-    QLineEdit* feld(const char* name, int index = -1) { return fenster.control<QLineEdit>(name, index); }
+    QComboBox* combo(const char* name, int index = -1) {
+        return fenster.control<QComboBox>(name, index);
+    }
+    QLineEdit* feld(const char* name, int index = -1) {
+        return fenster.control<QLineEdit>(name, index);
+    }
     // The page's button first, unless the page is open already.
     void seite(int taste) {
         if (!fenster.tastenreihe(taste)->isHidden()) bedienung::press(fenster.tastenreihe(taste));
@@ -123,7 +128,8 @@ struct Editor {
     std::vector<int> nachweisliste() {
         auto* liste = fenster.control<QListWidget>("Nahtliste");
         std::vector<int> nähte;
-        for (int i = 0; i < liste->count(); ++i) nähte.push_back(liste->item(i)->data(Qt::UserRole).toInt());
+        for (int i = 0; i < liste->count(); ++i)
+            nähte.push_back(liste->item(i)->data(Qt::UserRole).toInt());
         return nähte;
     }
 
@@ -184,17 +190,22 @@ TEST(RegelnStart, EveryLanguageHasItsCaptionsMessagesAndPrintTexts) {
     for (const auto& f : fälle) {
         Testinstallation inst;
         inst.übergeben("Meier, Anna", f.sprache);
-        std::ofstream(inst.daten() / "TEXTE" / (std::string("Form7.") + f.sprache), std::ios::binary) << "\"#1\"\r\n";
+        std::ofstream(inst.daten() / "TEXTE" / (std::string("Form7.") + f.sprache),
+                      std::ios::binary)
+            << "\"#1\"\r\n";
         Regeln fenster;
         ASSERT_TRUE(fenster.laden()) << f.sprache;
         EXPECT_TRUE(inst.dialoge.shown().empty()) << f.sprache;
         EXPECT_EQ(fenster.tastenreihe(9)->text().toStdString(), f.zurück);
-        for (int16_t nummer : {1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27,
-                               28, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 49, 50, 51, 53, 54, 55, 56, 64, 65,
-                               70, 71, 72, 112, 990, 993, 994, 999, 1000, 1001, 1002}) {
-            EXPECT_EQ(Testinstallation::text(nummer).find("fehlt/"), std::string::npos) << f.sprache << nummer;
+        for (int16_t nummer :
+             {1,  2,  4,  5,  6,  7,  9,  10, 11, 12, 13,  14,  15,  16,  17,  18,   19,   20,  21,
+              22, 23, 25, 26, 27, 28, 29, 30, 32, 33, 34,  35,  36,  37,  38,  39,   40,   49,  50,
+              51, 53, 54, 55, 56, 64, 65, 70, 71, 72, 112, 990, 993, 994, 999, 1000, 1001, 1002}) {
+            EXPECT_EQ(Testinstallation::text(nummer).find("fehlt/"), std::string::npos)
+                << f.sprache << nummer;
         }
-        for (int nummer : {1, 2, 3, 4, 5, 6, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26})
+        for (int nummer :
+             {1, 2, 3, 4, 5, 6, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26})
             EXPECT_FALSE(common::drucktext(nummer).empty()) << f.sprache << nummer;
     }
 }
@@ -203,28 +214,34 @@ TEST(RegelnStart, EveryLanguageHasItsCaptionsMessagesAndPrintTexts) {
 // names the file and the record where the reading stopped, as the database editor does.
 TEST(RegelnStart, DamagedMaterialTablesAreListedAsFarAsTheyReadAndReported) {
     // Record 2 announces two offers and has one.
-    const std::string bleche = "5,2\r\n\"S235JR,EN10025-2\",880,2500,12000\r\n"
-                               "\"S355J2,EN10025-2\",940,2500,12000\r\n"
-                               "6,2\r\n\"S460N,EN10025-3\",1250,2500,12000\r\n";
+    const std::string bleche =
+        "5,2\r\n\"S235JR,EN10025-2\",880,2500,12000\r\n"
+        "\"S355J2,EN10025-2\",940,2500,12000\r\n"
+        "6,2\r\n\"S460N,EN10025-3\",1250,2500,12000\r\n";
     // Record 2 stops after L2.
-    const std::string steifen = "\"Werk\"\r\n\"01.02.2026\"\r\n\"50\"\r\n\"50\"\r\n\"5\"\r\n\"5\"\r\n"
-                                "\"50*50*5  (5)\"\r\n\"80\"\r\n\"80\"\r\n";
+    const std::string steifen =
+        "\"Werk\"\r\n\"01.02.2026\"\r\n\"50\"\r\n\"50\"\r\n\"5\"\r\n\"5\"\r\n"
+        "\"50*50*5  (5)\"\r\n\"80\"\r\n\"80\"\r\n";
     const struct {
         const char* was;
         bool blechschaden, steifenschaden;
         int werkstoffe, steifenprofile;
-    } fälle[] = {{"plates", true, false, 2, 13}, {"stiffeners", false, true, 4, 1}, {"both", true, true, 2, 1}};
+    } fälle[] = {{"plates", true, false, 2, 13},
+                 {"stiffeners", false, true, 4, 1},
+                 {"both", true, true, 2, 1}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.was);
         Testinstallation inst;
         const fs::path material = inst.daten() / "DATENBANK" / "Material";
-        if (f.blechschaden) std::ofstream(material / "Blechdickendaten", std::ios::binary) << bleche;
+        if (f.blechschaden)
+            std::ofstream(material / "Blechdickendaten", std::ios::binary) << bleche;
         if (f.steifenschaden) std::ofstream(material / "Steifendaten", std::ios::binary) << steifen;
         Regeln fenster;
         ASSERT_TRUE(fenster.laden());
         const auto bericht = [&](const char* tabelle) {
-            return Testinstallation::text(993) + " \r\n" + (fenster.pathdbmaterial / tabelle).string() +
-                   "\r\n" + Testinstallation::text(994) + " 2";
+            return Testinstallation::text(993) + " \r\n" +
+                   (fenster.pathdbmaterial / tabelle).string() + "\r\n" +
+                   Testinstallation::text(994) + " 2";
         };
         std::vector<std::string> berichte;
         if (f.blechschaden) berichte.push_back(bericht("Blechdickendaten"));
@@ -245,7 +262,8 @@ TEST(RegelnStart, SecondEditorGoesBackToTheLauncherAndTheFirstKeepsItsLocks) {
     EXPECT_FALSE(zweites.laden());
     const std::string sperre = (erstes.inst.regeln("RegelnET") / "handle.tmp").string();
     EXPECT_TRUE(erstes.inst.dialoge.wasShown(Testinstallation::text(999) + " " + sperre));
-    EXPECT_EQ(zeilen(erstes.inst.daten() / "inifile2"), (std::vector<std::string>{"\"Meier?? Anna\"", "\"D\""}));
+    EXPECT_EQ(zeilen(erstes.inst.daten() / "inifile2"),
+              (std::vector<std::string>{"\"Meier?? Anna\"", "\"D\""}));
     platform::FileLock andere(sperre);
     EXPECT_FALSE(andere.tryLock());
 }
@@ -265,7 +283,8 @@ TEST(Querschnittsseite, EachFamilyListsItsForms) {
         Familie familie;
         int anzahl;
         int16_t enthalten, fehlt;
-    } fälle[] = {{Familie::Eintr, 6, 3, 11}, {Familie::Zweitr, 24, 35, 211}, {Familie::Wkatz, 36, 225, 35}};
+    } fälle[] = {
+        {Familie::Eintr, 6, 3, 11}, {Familie::Zweitr, 24, 35, 211}, {Familie::Wkatz, 36, 225, 35}};
     for (const auto& f : fälle) {
         e.fenster.Kranoption1(static_cast<int>(f.familie))->setChecked(true);
         EXPECT_EQ(e.fenster.Querschnitt->count(), f.anzahl);
@@ -280,7 +299,8 @@ TEST(Querschnittsseite, ChoosingAFormReadsItsStoredRuleSet) {
     e.form(Familie::Zweitr, 35);
     Regeln& f = e.fenster;
     EXPECT_EQ(f.qtyp, 35);
-    EXPECT_EQ(f.Abhängigkeitsregel()->text().toStdString(), "AS=BO-50-2*TS, TO=>TU, If (HS=>1500) then TS=>8");
+    EXPECT_EQ(f.Abhängigkeitsregel()->text().toStdString(),
+              "AS=BO-50-2*TS, TO=>TU, If (HS=>1500) then TS=>8");
     EXPECT_EQ(f.BreitenRegel(0)->text().toStdString(), "400-1000(50)");
     EXPECT_EQ(e.feld("quersteifenabstand")->text().toStdString(), "2000");
     EXPECT_FALSE(f.StList(1)->isHidden());
@@ -421,7 +441,8 @@ TEST(Querschnittsseite, TheDependencyRuleShowsTheMessagesOfAllThreeChecks) {
     f.Dickenregel(2)->setFocus();
     QTest::qWait(20);
     EXPECT_EQ(e.inst.dialoge.texts(),
-              (std::vector<std::string>{Testinstallation::text(20) + " XX", Testinstallation::text(32) + " AS",
+              (std::vector<std::string>{Testinstallation::text(20) + " XX",
+                                        Testinstallation::text(32) + " AS",
                                         Testinstallation::text(20) + " ST2"}));
     EXPECT_TRUE(regel->hasFocus());
     EXPECT_EQ(regel->text().toStdString(), "XX=5, ST2=1");
@@ -535,9 +556,9 @@ TEST(Regeldruck, SingleGirderFormOnTheRecorder) {
     e.form(Familie::Eintr, 3);
     e.fenster.regelsatzausgabe(3, false);
     const platform::RecorderOutput& r = *e.inst.drucker;
-    for (const char* text : {"Konstruktionsregeln", "HK", "UO", "St1", "St5", "U0", "TS [mm]:",
-                             "5; 6; 8; 10", "IF(BU=>600) THEN TS=>6", "AS=BU-100-2*TS", "TU=>TO",
-                             "ST1:  HB =  66% HS", "ST5:  HB =  50% HS"}) {
+    for (const char* text : {"Konstruktionsregeln", "HK", "UO", "St1", "St5", "U0",
+                             "TS [mm]:", "5; 6; 8; 10", "IF(BU=>600) THEN TS=>6", "AS=BU-100-2*TS",
+                             "TU=>TO", "ST1:  HB =  66% HS", "ST5:  HB =  50% HS"}) {
         EXPECT_NE(r.findText(text, true), nullptr) << text;
     }
     EXPECT_EQ(r.findText("Schiene:"), nullptr);
@@ -573,13 +594,15 @@ TEST(Regeldruck, FrequenciesArePrintedAsTheLowerBoundsTheEditorSets) {
     const struct {
         const char* label;
         const char* wert;
-    } zeilen[] = {{"Eigenfrequenz vertikal", "2,2  [Hz]"}, {"Eigenfrequenz horizontal", "1,2  [Hz]"}};
+    } zeilen[] = {{"Eigenfrequenz vertikal", "2,2  [Hz]"},
+                  {"Eigenfrequenz horizontal", "1,2  [Hz]"}};
     for (const auto& z : zeilen) {
         const platform::DrawOp* label = r.findText(z.label);
         ASSERT_NE(label, nullptr) << z.label;
         std::vector<std::string> zeile;
         for (const platform::DrawOp& op : r.opsOf(platform::DrawOp::Kind::Text))
-            if (op.page == label->page && std::abs(op.pageY - label->pageY) < 0.01) zeile.push_back(op.text);
+            if (op.page == label->page && std::abs(op.pageY - label->pageY) < 0.01)
+                zeile.push_back(op.text);
         EXPECT_EQ(zeile, (std::vector<std::string>{z.label, "\u03bd >", z.wert}));
     }
     EXPECT_EQ(r.findText("<=", true), nullptr);
@@ -595,7 +618,8 @@ Skizzeninhalt skizze(Editor& e, int16_t code, bool winkelkatze) {
     common::ausgabestart(295, false, e.fenster);
     e.inst.drucker->clear();
     zeichneprinzip(code, winkelkatze);
-    Skizzeninhalt inhalt{e.inst.drucker->texts(), e.inst.drucker->opsOf(platform::DrawOp::Kind::Arc).size()};
+    Skizzeninhalt inhalt{e.inst.drucker->texts(),
+                         e.inst.drucker->opsOf(platform::DrawOp::Kind::Arc).size()};
     common::ausgabeende(false);
     return inhalt;
 }
@@ -628,8 +652,9 @@ TEST(Prinzipskizzen, StiffenersAndMarksByCode) {
     }
     EXPECT_EQ(skizze(e, 115, false).bögen, 2u);
     EXPECT_EQ(skizze(e, 15, false).bögen, 0u);
-    for (auto [code, winkelkatze] : {std::pair{10, false}, std::pair{30, false}, std::pair{110, false},
-                                     std::pair{150, false}, std::pair{200, true}}) {
+    for (auto [code, winkelkatze] :
+         {std::pair{10, false}, std::pair{30, false}, std::pair{110, false}, std::pair{150, false},
+          std::pair{200, true}}) {
         EXPECT_TRUE(skizze(e, static_cast<int16_t>(code), winkelkatze).texte.empty()) << code;
     }
     EXPECT_TRUE(hat(skizze(e, 225, true), "UU"));
@@ -791,7 +816,8 @@ TEST(RegelnEnde, SaveWritesTheHandOverAndReleasesTheLocks) {
     Editor e;
     bedienung::press(e.fenster.tastenreihe(0));
     bedienung::press(e.fenster.tastenreihe(9));
-    EXPECT_EQ(zeilen(e.inst.daten() / "inifile2"), (std::vector<std::string>{"\"Meier?? Anna\"", "\"D\""}));
+    EXPECT_EQ(zeilen(e.inst.daten() / "inifile2"),
+              (std::vector<std::string>{"\"Meier?? Anna\"", "\"D\""}));
     EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnET") / "handle.tmp"));
     EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnZT") / "handle.tmp"));
     EXPECT_FALSE(fs::exists(e.inst.daten() / "Meier, Anna"));
@@ -819,14 +845,14 @@ TEST(RegelnEnde, ClosingAsksFirstAndAgainForUnsavedEdits) {
         if (g.kind == platform::ScriptedDialogs::Kind::Window) fragen.push_back(g.text);
     ASSERT_EQ(fragen.size(), 2u);
     EXPECT_NE(fragen[0].find(Testinstallation::text(1000)), std::string::npos);
-    EXPECT_NE(fragen[1].find(Testinstallation::text(10) + " (Querschnitt) " + Testinstallation::text(11)),
-              std::string::npos);
+    EXPECT_NE(
+        fragen[1].find(Testinstallation::text(10) + " (Querschnitt) " + Testinstallation::text(11)),
+        std::string::npos);
     e.inst.dialoge.queueAnswer(platform::vbYes);
     e.inst.dialoge.queueAnswer(platform::vbYes);
     EXPECT_TRUE(e.fenster.unload());
     EXPECT_FALSE(fs::exists(e.inst.regeln("RegelnET") / "handle.tmp"));
 }
-
 
 // Every section form of every family on the section page, then the fatigue page of each family,
 // each checked in turn; the check gets the form's code, 0 on the fatigue page.
@@ -873,8 +899,8 @@ TEST_P(RegelnSprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt) 
     Regeln fenster;
     ASSERT_TRUE(fenster.laden());
     fenster.testansicht = false;
-    const auto deutsch =
-        common::test::deutscheTexte(inst.daten() / "TEXTE", {"Regeln", "RegelnPrinttxt", "Combo"}, GetParam());
+    const auto deutsch = common::test::deutscheTexte(
+        inst.daten() / "TEXTE", {"Regeln", "RegelnPrinttxt", "Combo"}, GetParam());
     ASSERT_TRUE(deutsch.count("Querschnittsform") && deutsch.count("[grd]"));
     EXPECT_EQ(common::test::deutschGezeigt(&fenster, deutsch), std::vector<std::string>{});
     std::vector<std::string> gedruckt;

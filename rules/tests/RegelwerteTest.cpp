@@ -1,10 +1,9 @@
-#include "rules/Regelwerte.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "core/tests/TempDir.h"
+#include "rules/Regelwerte.h"
 #include "rules/tests/Dateizeilen.h"
 
 namespace torvel::rules {

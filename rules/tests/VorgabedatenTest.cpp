@@ -9,10 +9,10 @@
 #include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
+#include "rules/Dateizahlen.h"
 #include "rules/Ermuedung.h"
 #include "rules/Materiallisten.h"
 #include "rules/Nahtdaten.h"
-#include "rules/Dateizahlen.h"
 #include "rules/QuRegel.h"
 #include "rules/Regelausdruck.h"
 #include "rules/Regelwerte.h"
@@ -31,10 +31,12 @@ struct Listentext {
 };
 
 std::vector<Listentext> listentexte(const char* sprache) {
-    core::SeqReader leser(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / (std::string("Combo.") + sprache));
+    core::SeqReader leser(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
+                          (std::string("Combo.") + sprache));
     std::vector<Listentext> texte;
     Listentext t{};
-    while (leser.readInt16(t.liste) && leser.readInt16(t.nummer) && leser.readField(t.text)) texte.push_back(t);
+    while (leser.readInt16(t.liste) && leser.readInt16(t.nummer) && leser.readField(t.text))
+        texte.push_back(t);
     return texte;
 }
 
@@ -80,24 +82,31 @@ TEST(Vorgabedaten, EveryOfferedFormHasAValidRuleSet) {
                                     familie, satz));
             ++geprüft;
             for (int i = 0; i < 3; ++i) {
-                erwarteOhneMeldung(prüfebereichsregel(satz.breitenregel[i], Regelart::Breite), satz.breitenregel[i]);
-                erwarteOhneMeldung(prüfebereichsregel(satz.dickenregel[i], Regelart::Dicke), satz.dickenregel[i]);
-                EXPECT_TRUE(ermittledickenwerte(satz.dickenregel[i], blechdicken).meldungen.empty());
+                erwarteOhneMeldung(prüfebereichsregel(satz.breitenregel[i], Regelart::Breite),
+                                   satz.breitenregel[i]);
+                erwarteOhneMeldung(prüfebereichsregel(satz.dickenregel[i], Regelart::Dicke),
+                                   satz.dickenregel[i]);
+                EXPECT_TRUE(
+                    ermittledickenwerte(satz.dickenregel[i], blechdicken).meldungen.empty());
             }
-            erwarteOhneMeldung(prüfeabhängigkeitsregel(satz.abhängigkeitsregel, qtyp), satz.abhängigkeitsregel);
-            erwarteOhneMeldung(prüfezuweisungen(satz.abhängigkeitsregel, qtyp), satz.abhängigkeitsregel);
+            erwarteOhneMeldung(prüfeabhängigkeitsregel(satz.abhängigkeitsregel, qtyp),
+                               satz.abhängigkeitsregel);
+            erwarteOhneMeldung(prüfezuweisungen(satz.abhängigkeitsregel, qtyp),
+                               satz.abhängigkeitsregel);
             const Steifenbelegung belegung = steifenInGebrauch(qtyp);
             Steifenauswahl auswahl{};
             for (int i = 1; i <= 5; ++i) {
                 if (!belegung[i]) continue;
                 auswahl[i] = static_cast<int>(satz.steifenprofile[i].size());
                 EXPECT_FALSE(satz.steifenprofile[i].empty()) << "St" << i;
-                for (const std::string& p : satz.steifenprofile[i]) EXPECT_TRUE(enthält(profile, p)) << p;
+                for (const std::string& p : satz.steifenprofile[i])
+                    EXPECT_TRUE(enthält(profile, p)) << p;
             }
             erwarteOhneMeldung(prüfesteifenregel(satz.abhängigkeitsregel, auswahl), "stiffeners");
             for (int j = 0; j <= letztewstliste(qtyp); ++j) {
                 EXPECT_FALSE(satz.werkstoffe[j].empty()) << "list " << j;
-                for (const std::string& w : satz.werkstoffe[j]) EXPECT_TRUE(enthält(werkstoffe, w)) << w;
+                for (const std::string& w : satz.werkstoffe[j])
+                    EXPECT_TRUE(enthält(werkstoffe, w)) << w;
             }
             if (mitHProfil(qtyp)) {
                 EXPECT_EQ(satz.werkstoffe[4].size(), 1u);
@@ -128,19 +137,25 @@ TEST(Vorgabedaten, WeldTablesReadCompletely) {
             EXPECT_TRUE(nahtangeboten(familie, naht)) << naht;
             const Nahtkatalogeintrag eintrag = nahtkatalog(naht);
             const int bild = static_cast<int>(tabelle[naht][6]);
-            EXPECT_TRUE(std::find(eintrag.bilder.begin(), eintrag.bilder.end(), bild) != eintrag.bilder.end()) << naht;
+            EXPECT_TRUE(std::find(eintrag.bilder.begin(), eintrag.bilder.end(), bild) !=
+                        eintrag.bilder.end())
+                << naht;
             EXPECT_EQ(tabelle[naht][2], eintrag.m) << naht;
             // Δσc is the chosen detail's category moved by the chosen condition.
             const auto detail = listentext(texte, bild, static_cast<int>(tabelle[naht][7]));
             ASSERT_TRUE(detail) << naht;
             int schritte = 0;
             if (tabelle[naht][8] != 0) {
-                const auto bedingung = listentext(texte, bild + 1, static_cast<int>(tabelle[naht][8]));
+                const auto bedingung =
+                    listentext(texte, bild + 1, static_cast<int>(tabelle[naht][8]));
                 ASSERT_TRUE(bedingung) << naht;
                 schritte = bedingungsverschiebung(*bedingung);
             }
-            EXPECT_EQ(kerbfallverschieben(detailwert(*detail), schritte), core::numberTextSingle(tabelle[naht][1])) << naht;
-            EXPECT_EQ(tabelle[naht][3], *gammamf(static_cast<int>(tabelle[naht][4]), static_cast<int>(tabelle[naht][5])));
+            EXPECT_EQ(kerbfallverschieben(detailwert(*detail), schritte),
+                      core::numberTextSingle(tabelle[naht][1]))
+                << naht;
+            EXPECT_EQ(tabelle[naht][3], *gammamf(static_cast<int>(tabelle[naht][4]),
+                                                 static_cast<int>(tabelle[naht][5])));
         }
     }
 }
@@ -152,7 +167,8 @@ TEST(Vorgabedaten, ListTextsInEveryLanguage) {
         const std::vector<Listentext> andere = listentexte(sprache);
         for (const Listentext& t : d) {
             if (t.liste < 10) continue;
-            EXPECT_TRUE(listentext(andere, t.liste, t.nummer)) << sprache << " " << t.liste << "," << t.nummer;
+            EXPECT_TRUE(listentext(andere, t.liste, t.nummer))
+                << sprache << " " << t.liste << "," << t.nummer;
         }
     }
     for (int naht = 1; naht <= nahtzeilen; ++naht) {

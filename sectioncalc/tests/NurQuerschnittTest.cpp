@@ -1,6 +1,3 @@
-#include "platform/tests/Bedienung.h"
-#include "sectioncalc/NurQuerschnitt.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +9,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -22,7 +18,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "platform/PictureBox.h"
 #include "common/tests/Sprachreste.h"
 #include "common/tests/Testordner.h"
 #include "common/tests/Zahlfeldprobe.h"
@@ -30,9 +25,12 @@
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/Bedienung.h"
 #include "platform/tests/ButtonCheck.h"
 #include "platform/tests/LayoutCheck.h"
+#include "sectioncalc/NurQuerschnitt.h"
 #include "sectioncalc/Querschnittsergebnis.h"
 
 namespace fs = std::filesystem;
@@ -45,13 +43,11 @@ namespace {
 const fs::path quelle = TORVEL_SOURCE_DIR;
 const fs::path engine = fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TORVELCALC";
 
-std::vector<std::string> zeilen(const fs::path& datei)
-{
+std::vector<std::string> zeilen(const fs::path& datei) {
     std::ifstream ein(datei);
     std::vector<std::string> z;
     for (std::string zeile; std::getline(ein, zeile);) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
         z.push_back(zeile);
     }
     return z;
@@ -59,9 +55,8 @@ std::vector<std::string> zeilen(const fs::path& datei)
 
 // An installation with the shipped texts and the real engine, entered from the launcher.
 class Installation {
-public:
-    Installation()
-    {
+  public:
+    Installation() {
         platform::ensureApplication();
         fs::create_directories(ordner / "exefiles");
         fs::create_directories(daten());
@@ -72,10 +67,11 @@ public:
     }
     fs::path daten() const { return ordner / "Daten"; }
     fs::path arbeitsordner() const { return daten() / "Anna Meier"; }
-    void übergeben() const { ordner.schreibe("Daten/inifile2", "\"Anna Meier\"\r\n\"D\"\r\n\"Projekt\"\r\n"); }
+    void übergeben() const {
+        ordner.schreibe("Daten/inifile2", "\"Anna Meier\"\r\n\"D\"\r\n\"Projekt\"\r\n");
+    }
     // Replaces the engine by a script.
-    void motor(const std::string& skript) const
-    {
+    void motor(const std::string& skript) const {
         const fs::path p = ordner / "exefiles" / "TORVELCALC";
         fs::remove(p);
         ordner.schreibe("exefiles/TORVELCALC", "#!/bin/sh\n" + skript + "\n");
@@ -88,9 +84,8 @@ public:
 };
 
 class Fenster : public testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ASSERT_TRUE(fs::exists(engine)) << engine;
         ASSERT_TRUE(w.laden());
         auto recorder = std::make_unique<platform::RecorderOutput>();
@@ -98,8 +93,7 @@ protected:
         common::druckersetzen(std::move(recorder));
     }
 
-    void wähle(int option, int code)
-    {
+    void wähle(int option, int code) {
         w.Option1(option)->setChecked(true);
         w.Option1_MouseUp(option);
         const int index = w.Querschnitt->findData(code);
@@ -107,39 +101,36 @@ protected:
         w.Querschnitt->setCurrentIndex(index);
         ASSERT_EQ(w.qtyp, code);
     }
-    void setze(std::initializer_list<std::pair<int, const char*>> werte)
-    {
-        for (auto [i, text] : werte)
-            w.Abmessung(i)->setText(QString::fromUtf8(text));
+    void setze(std::initializer_list<std::pair<int, const char*>> werte) {
+        for (auto [i, text] : werte) w.Abmessung(i)->setText(QString::fromUtf8(text));
     }
-    void steife(int r, const char* ort, const char* l1 = "80", const char* l2 = "30", const char* t = "8")
-    {
-        if (r < 4)
-            w.Stort(r)->setText(ort);
+    void steife(int r, const char* ort, const char* l1 = "80", const char* l2 = "30",
+                const char* t = "8") {
+        if (r < 4) w.Stort(r)->setText(ort);
         w.StLang1(r)->setText(l1);
         w.StLang2(r)->setText(l2);
         w.StDick(r)->setText(t);
     }
     // Runs the section on the recorder and gives back the engine's result.
-    Querschnittsergebnis rechne()
-    {
+    Querschnittsergebnis rechne() {
         w.testansicht = false;
         rec->clear();
         inst.dialoge.clear();
         w.querschnittsergebnis(0);
-        EXPECT_TRUE(inst.dialoge.shown().empty()) << (inst.dialoge.shown().empty() ? "" : inst.dialoge.shown()[0].text);
+        EXPECT_TRUE(inst.dialoge.shown().empty())
+            << (inst.dialoge.shown().empty() ? "" : inst.dialoge.shown()[0].text);
         return leseQuerschnittsergebnis(inst.arbeitsordner() / "Übergabe1.dat");
     }
     bool hat(const std::string& text) const { return rec->findText(text) != nullptr; }
     // A value printed with its unit behind it.
-    bool hatwert(const std::string& text) const { return rec->findText(text + " [", true) != nullptr; }
-    std::string wert(float v, const char* maske = "###,###,##0.0") const
-    {
+    bool hatwert(const std::string& text) const {
+        return rec->findText(text + " [", true) != nullptr;
+    }
+    std::string wert(float v, const char* maske = "###,###,##0.0") const {
         return core::formatMaskSingle(v, maske, common::systemZahlenformat());
     }
     // The engine input of the code, and the section values of the result on the sheet.
-    void gerechnet(const Querschnittsergebnis& e, int code, std::size_t zeilenzahl) const
-    {
+    void gerechnet(const Querschnittsergebnis& e, int code, std::size_t zeilenzahl) const {
         const auto auftrag = zeilen(inst.arbeitsordner() / "Übergabe0.dat");
         ASSERT_EQ(auftrag.size(), zeilenzahl);
         EXPECT_EQ(auftrag[0], std::to_string(code));
@@ -149,11 +140,11 @@ protected:
         EXPECT_TRUE(hatwert(wert(e.ys, "###,###0.##0")));
     }
     // Every stress point of the result has its label on the drawing and its line in the table.
-    void punkteda(const Querschnittsergebnis& e) const
-    {
+    void punkteda(const Querschnittsergebnis& e) const {
         const auto texte = rec->texts();
         for (std::size_t i = 1; i <= e.punkte.size(); ++i)
-            EXPECT_EQ(std::count(texte.begin(), texte.end(), "P" + std::to_string(i)), 2) << "P" << i;
+            EXPECT_EQ(std::count(texte.begin(), texte.end(), "P" + std::to_string(i)), 2)
+                << "P" << i;
         EXPECT_FALSE(hat("P" + std::to_string(e.punkte.size() + 1)));
         EXPECT_TRUE(hat(wert(e.punkte[0][0] * 1000, "0.#####0e+#0")));
     }
@@ -165,8 +156,7 @@ protected:
 
 }  // namespace
 
-TEST(NurQuerschnittStart, WithoutTheHandOverFileTheProgramEnds)
-{
+TEST(NurQuerschnittStart, WithoutTheHandOverFileTheProgramEnds) {
     Installation inst;
     fs::remove(inst.daten() / "inifile2");
     NurQuerschnitt w;
@@ -174,8 +164,7 @@ TEST(NurQuerschnittStart, WithoutTheHandOverFileTheProgramEnds)
     EXPECT_TRUE(inst.dialoge.wasShown("Start nur/only via Torvel"));
 }
 
-TEST(NurQuerschnittStart, AUserNameThatLeavesTheDataFolderIsRefused)
-{
+TEST(NurQuerschnittStart, AUserNameThatLeavesTheDataFolderIsRefused) {
     Installation inst;
     inst.ordner.schreibe("Daten/inifile2", "\"../../etc\"\r\n\"D\"\r\n");
     NurQuerschnitt w;
@@ -184,8 +173,7 @@ TEST(NurQuerschnittStart, AUserNameThatLeavesTheDataFolderIsRefused)
     EXPECT_FALSE(fs::exists(inst.ordner / "etc"));
 }
 
-TEST(NurQuerschnittStart, TakesUserAndLanguageDeletesTheHandOverAndCreatesTheWorkFolder)
-{
+TEST(NurQuerschnittStart, TakesUserAndLanguageDeletesTheHandOverAndCreatesTheWorkFolder) {
     Installation inst;
     inst.ordner.schreibe("Daten/inifile2", "\"Anna Meier\"\r\n\"E\"\r\n\"Projekt\"\r\n");
     NurQuerschnitt w;
@@ -198,12 +186,10 @@ TEST(NurQuerschnittStart, TakesUserAndLanguageDeletesTheHandOverAndCreatesTheWor
     EXPECT_EQ(w.Trägerergebnis->text().toStdString(), "Preview");
     EXPECT_EQ(w.jatext, "Yes");
     EXPECT_TRUE(inst.dialoge.shown().empty());
-    for (int i = 0; i < 8; ++i)
-        EXPECT_FALSE(w.Option1(i)->isChecked());
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(w.Option1(i)->isChecked());
 }
 
-TEST(NurQuerschnittStart, ClosingAsksAndSaveWritesTheHandOverBack)
-{
+TEST(NurQuerschnittStart, ClosingAsksAndSaveWritesTheHandOverBack) {
     Installation inst;
     NurQuerschnitt w;
     ASSERT_TRUE(w.laden());
@@ -213,11 +199,11 @@ TEST(NurQuerschnittStart, ClosingAsksAndSaveWritesTheHandOverBack)
     EXPECT_TRUE(inst.dialoge.wasShown("Programm beenden?"));
     EXPECT_FALSE(fs::exists(inst.daten() / "inifile2"));
     bedienung::press(w, "tastenreihe", 9);
-    EXPECT_EQ(zeilen(inst.daten() / "inifile2"), (std::vector<std::string>{"\"Anna Meier\"", "\"D\""}));
+    EXPECT_EQ(zeilen(inst.daten() / "inifile2"),
+              (std::vector<std::string>{"\"Anna Meier\"", "\"D\""}));
 }
 
-TEST(NurQuerschnittStart, WideScreenFromExactly15360Twips)
-{
+TEST(NurQuerschnittStart, WideScreenFromExactly15360Twips) {
     Installation inst;
     NurQuerschnitt schmal, breit;
     schmal.breitbildanpassen(15359);
@@ -225,18 +211,18 @@ TEST(NurQuerschnittStart, WideScreenFromExactly15360Twips)
     EXPECT_EQ(schmal.formWidth(), 13605);
     // One pixel is 15 twips.
     EXPECT_NEAR(breit.formWidth(), 13605 + 1600, 15);
-    EXPECT_NEAR(platform::Control(breit.Picture1).left(), platform::Control(schmal.Picture1).left() + 1600, 15);
+    EXPECT_NEAR(platform::Control(breit.Picture1).left(),
+                platform::Control(schmal.Picture1).left() + 1600, 15);
 }
 
-TEST_F(Fenster, LayoutFollowsTheFamilyAndTheSectionForm)
-{
+TEST_F(Fenster, LayoutFollowsTheFamilyAndTheSectionForm) {
     using platform::Control;
     auto sichtbar = [&](QWidget* c) { return Control(c).visible(); };
     wähle(2, 36);
     EXPECT_FALSE(sichtbar(w.Stort(0)));
     EXPECT_TRUE(sichtbar(w.StLang1(4)));
     EXPECT_TRUE(sichtbar(w.findControl("Stegtext1", 4)));  // "Mitte OG"
-    EXPECT_TRUE(sichtbar(w.Abmessungslabel(8)));          // "Schottbreite oben"
+    EXPECT_TRUE(sichtbar(w.Abmessungslabel(8)));           // "Schottbreite oben"
     EXPECT_FALSE(sichtbar(w.Abmessungslabel(7)));
     wähle(2, 35);
     EXPECT_TRUE(sichtbar(w.Stort(0)) && sichtbar(w.Stort(2)));
@@ -259,8 +245,7 @@ TEST_F(Fenster, LayoutFollowsTheFamilyAndTheSectionForm)
     EXPECT_TRUE(sichtbar(w.Trägerergebnis));
 }
 
-TEST_F(Fenster, FieldChecksRefuseWithTheirMessagesAndRestoreTheText)
-{
+TEST_F(Fenster, FieldChecksRefuseWithTheirMessagesAndRestoreTheText) {
     wähle(0, 4);
     struct Fall {
         QLineEdit* feld;
@@ -269,37 +254,45 @@ TEST_F(Fenster, FieldChecksRefuseWithTheirMessagesAndRestoreTheText)
         int16_t meldung;  // 0: accepted
     };
     const std::vector<Fall> fälle = {
-        {w.Abmessung(0), "12,5", "12.5", 0},  {w.Abmessung(0), "1,2.5", "alt", 1}, {w.Abmessung(0), "0", "alt", 4},
-        {w.Abmessung(14), "0", "0", 0},       {w.Abmessung(14), "-31", "alt", 13}, {w.Abmessung(14), "-30", "-30", 0},
-        {w.hwert(4), "0", "0", 0},            {w.hwert(0), "0", "alt", 4},        {w.hwert(4), "-1", "alt", 5},
-        {w.Stort(0), "2", "alt", 14},         {w.Stort(0), "98", "alt", 14},      {w.Stort(0), "2.5", "2.5", 0},
-        {w.Stort(0), "97.9", "97.9", 0},      {w.StLang2(0), "0", "0", 0},        {w.StLang1(0), "0.5", "alt", 4},
-        {w.StDick(0), "0,5", "alt", 4},
+        {w.Abmessung(0), "12,5", "12.5", 0}, {w.Abmessung(0), "1,2.5", "alt", 1},
+        {w.Abmessung(0), "0", "alt", 4},     {w.Abmessung(14), "0", "0", 0},
+        {w.Abmessung(14), "-31", "alt", 13}, {w.Abmessung(14), "-30", "-30", 0},
+        {w.hwert(4), "0", "0", 0},           {w.hwert(0), "0", "alt", 4},
+        {w.hwert(4), "-1", "alt", 5},        {w.Stort(0), "2", "alt", 14},
+        {w.Stort(0), "98", "alt", 14},       {w.Stort(0), "2.5", "2.5", 0},
+        {w.Stort(0), "97.9", "97.9", 0},     {w.StLang2(0), "0", "0", 0},
+        {w.StLang1(0), "0.5", "alt", 4},     {w.StDick(0), "0,5", "alt", 4},
     };
-    const std::map<int16_t, std::string> texte = {{1, "gültige Zahl"}, {4, "zu klein"}, {5, "nicht negativ"},
-                                                  {13, "30 Grad"}, {14, "2 und 98"}};
+    const std::map<int16_t, std::string> texte = {{1, "gültige Zahl"},
+                                                  {4, "zu klein"},
+                                                  {5, "nicht negativ"},
+                                                  {13, "30 Grad"},
+                                                  {14, "2 und 98"}};
     for (const Fall& f : fälle) {
         inst.dialoge.clear();
         w.textsave = "alt";
         f.feld->setText(f.eingabe);
-        const bool ok = w.feldprüfen(f.feld, [&](float v) {
-            if (f.feld == w.Abmessung(14)) return std::fabs(v) <= 30;
-            if (f.feld == w.hwert(4) || f.feld == w.StLang2(0)) return v >= 0;
-            if (f.feld == w.Stort(0)) return v > 2 && v < 98;
-            if (f.feld == w.StLang1(0) || f.feld == w.StDick(0)) return v >= 1;
-            return v > 0;
-        }, f.meldung ? f.meldung : 4);
+        const bool ok = w.feldprüfen(
+            f.feld,
+            [&](float v) {
+                if (f.feld == w.Abmessung(14)) return std::fabs(v) <= 30;
+                if (f.feld == w.hwert(4) || f.feld == w.StLang2(0)) return v >= 0;
+                if (f.feld == w.Stort(0)) return v > 2 && v < 98;
+                if (f.feld == w.StLang1(0) || f.feld == w.StDick(0)) return v >= 1;
+                return v > 0;
+            },
+            f.meldung ? f.meldung : 4);
         EXPECT_EQ(ok, f.meldung == 0) << f.eingabe;
         EXPECT_EQ(f.feld->text().toStdString(), f.danach) << f.eingabe;
         if (f.meldung) {
             ASSERT_EQ(inst.dialoge.shown().size(), 1u) << f.eingabe;
-            EXPECT_NE(inst.dialoge.shown()[0].text.find(texte.at(f.meldung)), std::string::npos) << f.eingabe;
+            EXPECT_NE(inst.dialoge.shown()[0].text.find(texte.at(f.meldung)), std::string::npos)
+                << f.eingabe;
         }
     }
 }
 
-TEST_F(Fenster, FieldChecksRunWhenAFieldLosesTheFocus)
-{
+TEST_F(Fenster, FieldChecksRunWhenAFieldLosesTheFocus) {
     wähle(0, 4);
     w.show();
     QApplication::setActiveWindow(&w);
@@ -316,8 +309,7 @@ TEST_F(Fenster, FieldChecksRunWhenAFieldLosesTheFocus)
 
 // Every number box of a box section with its stiffeners, typed over at the keyboard with what is
 // no number or not finite: each keeps its value, and the engine gets the section as before.
-TEST_F(Fenster, EveryNumberBoxKeepsItsValueAndTheEngineGetsTheSameSection)
-{
+TEST_F(Fenster, EveryNumberBoxKeepsItsValueAndTheEngineGetsTheSameSection) {
     wähle(0, 4);
     setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
     steife(0, "80");
@@ -336,8 +328,7 @@ TEST_F(Fenster, EveryNumberBoxKeepsItsValueAndTheEngineGetsTheSameSection)
     EXPECT_EQ(rechnen(), auftrag);
 }
 
-TEST_F(Fenster, NavigationOfTheStiffenerRowsSkipsTheFixedPositionOfSt5)
-{
+TEST_F(Fenster, NavigationOfTheStiffenerRowsSkipsTheFixedPositionOfSt5) {
     std::array<bool, 5> sichtbar = {true, false, true, false, true};
     int16_t nächste = 0, vorige = 0;
     NurQuerschnitt::nachbarsteifen(nächste, vorige, 2, sichtbar);
@@ -348,17 +339,17 @@ TEST_F(Fenster, NavigationOfTheStiffenerRowsSkipsTheFixedPositionOfSt5)
     EXPECT_EQ(nächste, 2);
 }
 
-TEST_F(Fenster, BoxSectionIsComputedByTheEngineAndPutOnTheSheet)
-{
+TEST_F(Fenster, BoxSectionIsComputedByTheEngineAndPutOnTheSheet) {
     wähle(0, 4);
     setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
     steife(0, "80");
     steife(2, "40");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
-    EXPECT_EQ(zeilen(inst.arbeitsordner() / "Übergabe0.dat"),
-              (std::vector<std::string>{"4", "0", "500", "20", "500", "20", "1000", "10", "400", "2", "1", "80", "80",
-                                        "30", "8", "3", "40", "80", "30", "8"}));
+    EXPECT_EQ(
+        zeilen(inst.arbeitsordner() / "Übergabe0.dat"),
+        (std::vector<std::string>{"4", "0",  "500", "20", "500", "20", "1000", "10", "400", "2",
+                                  "1", "80", "80",  "30", "8",   "3",  "40",   "80", "30",  "8"}));
     EXPECT_FALSE(fs::exists(inst.arbeitsordner() / "Übergabe2.dat"));
     EXPECT_EQ(e.code, 4);
     // Area by hand: 2 x 500 x 20 + 2 x 1000 x 10 + 4 stiffeners of (80 + 30) x 8.
@@ -373,10 +364,17 @@ TEST_F(Fenster, BoxSectionIsComputedByTheEngineAndPutOnTheSheet)
     EXPECT_EQ(w.ys, e.ys);
 }
 
-TEST_F(Fenster, RailOverWebWithStiffenersOnBothWebs)
-{
+TEST_F(Fenster, RailOverWebWithStiffenersOnBothWebs) {
     wähle(1, 15);
-    setze({{0, "600"}, {1, "20"}, {2, "600"}, {3, "20"}, {4, "1200"}, {5, "10"}, {6, "8"}, {7, "500"}, {10, "50"},
+    setze({{0, "600"},
+           {1, "20"},
+           {2, "600"},
+           {3, "20"},
+           {4, "1200"},
+           {5, "10"},
+           {6, "8"},
+           {7, "500"},
+           {10, "50"},
            {11, "60"}});
     steife(0, "75");
     steife(1, "75");
@@ -390,11 +388,21 @@ TEST_F(Fenster, RailOverWebWithStiffenersOnBothWebs)
     EXPECT_TRUE(hat("60x50"));
 }
 
-TEST_F(Fenster, AngleTrolleySection)
-{
+TEST_F(Fenster, AngleTrolleySection) {
     wähle(4, 213);
-    setze({{0, "500"}, {1, "20"}, {2, "450"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "8"}, {7, "400"}, {10, "50"},
-           {11, "60"}, {13, "900"}, {15, "40"}, {16, "30"}});
+    setze({{0, "500"},
+           {1, "20"},
+           {2, "450"},
+           {3, "20"},
+           {4, "1000"},
+           {5, "10"},
+           {6, "8"},
+           {7, "400"},
+           {10, "50"},
+           {11, "60"},
+           {13, "900"},
+           {15, "40"},
+           {16, "30"}});
     steife(0, "80");
     steife(1, "60");
     const auto e = rechne();
@@ -405,11 +413,23 @@ TEST_F(Fenster, AngleTrolleySection)
     EXPECT_TRUE(hat("30x40"));
 }
 
-TEST_F(Fenster, TwoCellSection)
-{
+TEST_F(Fenster, TwoCellSection) {
     wähle(7, 313);
-    setze({{0, "600"}, {1, "20"}, {2, "1000"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "10"}, {7, "500"}, {10, "50"},
-           {11, "60"}, {20, "300"}, {21, "15"}, {22, "800"}, {23, "10"}, {24, "250"}});
+    setze({{0, "600"},
+           {1, "20"},
+           {2, "1000"},
+           {3, "20"},
+           {4, "1000"},
+           {5, "10"},
+           {6, "10"},
+           {7, "500"},
+           {10, "50"},
+           {11, "60"},
+           {20, "300"},
+           {21, "15"},
+           {22, "800"},
+           {23, "10"},
+           {24, "250"}});
     steife(0, "80");
     steife(1, "50");
     const auto e = rechne();
@@ -420,10 +440,17 @@ TEST_F(Fenster, TwoCellSection)
     punkteda(e);
 }
 
-TEST_F(Fenster, TopBulkheadWidthIsConvertedForTheEngineOnlyAndComesBackAfterEveryRun)
-{
+TEST_F(Fenster, TopBulkheadWidthIsConvertedForTheEngineOnlyAndComesBackAfterEveryRun) {
     wähle(2, 31);
-    setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "8"}, {7, "400"}, {10, "50"}, {11, "60"},
+    setze({{0, "500"},
+           {1, "20"},
+           {2, "500"},
+           {3, "20"},
+           {4, "1000"},
+           {5, "8"},
+           {7, "400"},
+           {10, "50"},
+           {11, "60"},
            {14, "5"}});
     auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
@@ -441,8 +468,7 @@ TEST_F(Fenster, TopBulkheadWidthIsConvertedForTheEngineOnlyAndComesBackAfterEver
     EXPECT_NEAR(std::stof(zeilen(inst.arbeitsordner() / "Übergabe0.dat")[8]), 225.7f, 0.05f);
 }
 
-TEST_F(Fenster, EngineThatFailsHangsOrIsMissingEndsTheWaitWithItsMessage)
-{
+TEST_F(Fenster, EngineThatFailsHangsOrIsMissingEndsTheWaitWithItsMessage) {
     wähle(0, 1);
     setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
     w.testansicht = false;
@@ -454,7 +480,9 @@ TEST_F(Fenster, EngineThatFailsHangsOrIsMissingEndsTheWaitWithItsMessage)
         const char* meldung;
     };
     const std::vector<Fall> fälle = {
-        {"error line", "printf '  Fehler Beim Lesen\\r\\n' > \"$(echo \"$2\" | tr '?' ' ')\"; rm -f \"$(echo \"$1\" | tr '?' ' ')\"",
+        {"error line",
+         "printf '  Fehler Beim Lesen\\r\\n' > \"$(echo \"$2\" | tr '?' ' ')\"; rm -f \"$(echo "
+         "\"$1\" | tr '?' ' ')\"",
          "Fehler in der Querschnittsberechnung"},
         {"no output", "rm -f \"$(echo \"$1\" | tr '?' ' ')\"", "kein Ergebnis"},
         {"killed", "kill -9 $$", "nicht beendet"},
@@ -480,8 +508,7 @@ TEST_F(Fenster, EngineThatFailsHangsOrIsMissingEndsTheWaitWithItsMessage)
     }
 }
 
-TEST_F(Fenster, MissingValuesAndCrossChecksShowTheirBoxesAndStartNoEngine)
-{
+TEST_F(Fenster, MissingValuesAndCrossChecksShowTheirBoxesAndStartNoEngine) {
     w.Option1(0)->setChecked(true);
     w.Option1_MouseUp(0);
     w.testansicht = false;
@@ -502,8 +529,7 @@ TEST_F(Fenster, MissingValuesAndCrossChecksShowTheirBoxesAndStartNoEngine)
     EXPECT_NE(inst.dialoge.shown().back().text.find("Steghöhe"), std::string::npos);
 }
 
-TEST_F(Fenster, RolledProfileFromTheTablesIsComputedAndPrintedToPdfWithPublishedValues)
-{
+TEST_F(Fenster, RolledProfileFromTheTablesIsComputedAndPrintedToPdfWithPublishedValues) {
     w.Option1(3)->setChecked(true);
     w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("HEB"));
     w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("300"));
@@ -519,8 +545,7 @@ TEST_F(Fenster, RolledProfileFromTheTablesIsComputedAndPrintedToPdfWithPublished
     EXPECT_EQ(e.code, 102);
     EXPECT_TRUE(rec->findText("HEB300"));
     EXPECT_TRUE(hatwert(wert(e.A)));
-    for (int p = 1; p <= 6; ++p)
-        EXPECT_TRUE(hat("P" + std::to_string(p)));
+    for (int p = 1; p <= 6; ++p) EXPECT_TRUE(hat("P" + std::to_string(p)));
 
     // Published for HEB 300: A = 149.1 cm2, Iy = 25170 cm4, Iz = 8563 cm4, It = 185 cm4.
     EXPECT_NEAR(e.A, 14910, 14910 * 0.01);
@@ -544,8 +569,7 @@ TEST_F(Fenster, RolledProfileFromTheTablesIsComputedAndPrintedToPdfWithPublished
     EXPECT_EQ(w.drucktastenwert, 0);
 }
 
-TEST_F(Fenster, RolledProfileVariantsAndTheirChecks)
-{
+TEST_F(Fenster, RolledProfileVariantsAndTheirChecks) {
     w.Option1(3)->setChecked(true);
     for (int i = 0; i < 5; ++i)
         w.hwert(i)->setText(std::array<const char*, 5>{"300", "300", "11", "19", "27"}[i]);
@@ -556,7 +580,8 @@ TEST_F(Fenster, RolledProfileVariantsAndTheirChecks)
     w.profilergebnis();
     EXPECT_TRUE(inst.dialoge.wasShown("Bitte folgende Werte"));
     inst.dialoge.clear();
-    for (auto [i, t] : std::vector<std::pair<int, const char*>>{{7, "12"}, {8, "296"}, {9, "400"}, {10, "10"}, {11, "20"}})
+    for (auto [i, t] : std::vector<std::pair<int, const char*>>{
+             {7, "12"}, {8, "296"}, {9, "400"}, {10, "10"}, {11, "20"}})
         w.hwert(i)->setText(t);
     w.profilergebnis();
     EXPECT_TRUE(inst.dialoge.wasShown(" HU"));
@@ -581,8 +606,7 @@ TEST_F(Fenster, RolledProfileVariantsAndTheirChecks)
     EXPECT_NEAR((p1->pageY + 2 - (z->pageY + 5)) * 300 / 65, ZS, 0.01);
 }
 
-TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation)
-{
+TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation) {
     using platform::Control;
     w.show();
     w.Option1(3)->setChecked(true);
@@ -593,8 +617,7 @@ TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation)
     bedienung::press(w.Typ);
     EXPECT_EQ(w.Combo1(0)->currentText().toStdString(), "");
     EXPECT_EQ(w.Combo1(1)->currentText().toStdString(), "");
-    for (int i = 0; i <= 4; ++i)
-        EXPECT_TRUE(w.hwert(i)->text().isEmpty());
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(w.hwert(i)->text().isEmpty());
 
     w.hwert(0)->setText("111");
     w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("IPE"));
@@ -616,10 +639,17 @@ TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation)
     EXPECT_EQ(w.hwert(0)->text().toStdString(), "390");
 }
 
-TEST_F(Fenster, PrintButtonPrintsEveryCopyFromTheSameEngineOutput)
-{
+TEST_F(Fenster, PrintButtonPrintsEveryCopyFromTheSameEngineOutput) {
     wähle(1, 12);
-    setze({{0, "800"}, {1, "20"}, {2, "800"}, {3, "20"}, {4, "1200"}, {5, "10"}, {7, "500"}, {10, "50"}, {11, "60"},
+    setze({{0, "800"},
+           {1, "20"},
+           {2, "800"},
+           {3, "20"},
+           {4, "1200"},
+           {5, "10"},
+           {7, "500"},
+           {10, "50"},
+           {11, "60"},
            {14, "5"}});
     steife(0, "75");
     const auto e = rechne();
@@ -643,8 +673,7 @@ TEST_F(Fenster, PrintButtonPrintsEveryCopyFromTheSameEngineOutput)
     EXPECT_FALSE(hat("Geneigte Stege: die Werte gelten für die Hauptachsen."));
 }
 
-TEST_F(Fenster, KeysMoveTheFocusAlongTheFieldsAndStiffenerRows)
-{
+TEST_F(Fenster, KeysMoveTheFocusAlongTheFieldsAndStiffenerRows) {
     wähle(2, 39);  // St1, St3, St5
     w.show();
     QApplication::setActiveWindow(&w);
@@ -660,22 +689,21 @@ TEST_F(Fenster, KeysMoveTheFocusAlongTheFieldsAndStiffenerRows)
     };
     EXPECT_EQ(taste(w.Abmessung(0), Qt::Key_Return), w.Abmessung(1));
     EXPECT_EQ(taste(w.Abmessung(4), Qt::Key_Down), w.Abmessung(14));
-    EXPECT_EQ(taste(w.Stort(2), Qt::Key_Down), w.Stort(2));       // the position of St5 takes no focus
+    EXPECT_EQ(taste(w.Stort(2), Qt::Key_Down), w.Stort(2));  // the position of St5 takes no focus
     EXPECT_EQ(taste(w.StLang1(2), Qt::Key_Down), w.StLang1(4));
     EXPECT_EQ(taste(w.StLang1(2), Qt::Key_Up), w.StLang1(0));
     EXPECT_EQ(taste(w.StLang2(0), Qt::Key_Return), w.StDick(0));
 }
 
 // Chooses every family and each of its section forms in turn and checks the window each time.
-void jedeform(NurQuerschnitt& w, const std::function<void()>& prüfen)
-{
+void jedeform(NurQuerschnitt& w, const std::function<void()>& prüfen) {
     for (int familie = 0; familie < 8; ++familie) {
         w.Option1(familie)->setChecked(true);
         w.Option1_MouseUp(familie);
         for (int eintrag = 0; eintrag < std::max(1, w.Querschnitt->count()); ++eintrag) {
-            SCOPED_TRACE(std::to_string(familie) + " " + w.Querschnitt->itemText(eintrag).toStdString());
-            if (w.Querschnitt->count() > 0)
-                w.Querschnitt->setCurrentIndex(eintrag);
+            SCOPED_TRACE(std::to_string(familie) + " " +
+                         w.Querschnitt->itemText(eintrag).toStdString());
+            if (w.Querschnitt->count() > 0) w.Querschnitt->setCurrentIndex(eintrag);
             prüfen();
         }
     }
@@ -683,31 +711,27 @@ void jedeform(NurQuerschnitt& w, const std::function<void()>& prüfen)
 
 // The window and its sheets in the language of the hand-over.
 class Sprachfenster : public Fenster, public testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override
-    {
-        inst.ordner.schreibe("Daten/inifile2", std::string("\"Anna Meier\"\r\n\"") + GetParam() + "\"\r\n\"Projekt\"\r\n");
+  protected:
+    void SetUp() override {
+        inst.ordner.schreibe("Daten/inifile2", std::string("\"Anna Meier\"\r\n\"") + GetParam() +
+                                                   "\"\r\n\"Projekt\"\r\n");
         Fenster::SetUp();
     }
     // What is printed right of the label on its line.
-    std::string zeilenwert(const std::string& label) const
-    {
+    std::string zeilenwert(const std::string& label) const {
         const DrawOp* l = rec->findText(label);
-        if (!l)
-            return {};
+        if (!l) return {};
         for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text))
             if (op.page == l->page && std::abs(op.pageY - l->pageY) < 0.01 && op.pageX > l->pageX)
                 return op.text;
         return {};
     }
-    void kasten()
-    {
+    void kasten() {
         wähle(0, 1);
         setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
         ASSERT_EQ(rechne().stand, Querschnittsergebnis::Stand::Gelesen);
     }
-    void heb300()
-    {
+    void heb300() {
         w.Option1(3)->setChecked(true);
         w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("HEB"));
         w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("300"));
@@ -718,8 +742,7 @@ protected:
     }
 };
 
-TEST_P(Sprachfenster, CentroidIsPrintedFromTheUndersideUnderAHeadingThatSaysSo)
-{
+TEST_P(Sprachfenster, CentroidIsPrintedFromTheUndersideUnderAHeadingThatSaysSo) {
     const std::map<std::string, std::pair<const char*, const char*>> erwartet = {
         {"D", {"Schwerpunkt, von der Unterkante des Untergurts", " [grd]"}},
         {"E", {"Centroid, from the underside of the bottom flange", " [°]"}},
@@ -752,13 +775,14 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, Sprachfenster, testing::Values("D", "E", "F")
 // two-cell girder and a rolled profile.
 class Fremdsprache : public Sprachfenster {};
 
-TEST_P(Fremdsprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt)
-{
-    const auto deutsch = common::test::deutscheTexte(inst.daten() / "TEXTE",
-                                                     {"NurQuerschnitt", "NurQuerschnittPrinttxt", "Combo"}, GetParam());
+TEST_P(Fremdsprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt) {
+    const auto deutsch = common::test::deutscheTexte(
+        inst.daten() / "TEXTE", {"NurQuerschnitt", "NurQuerschnittPrinttxt", "Combo"}, GetParam());
     ASSERT_TRUE(deutsch.count("Querschnittsform") && deutsch.count("Kasten, St1"));
     EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{});
-    jedeform(w, [&] { EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{}); });
+    jedeform(w, [&] {
+        EXPECT_EQ(common::test::deutschGezeigt(&w, deutsch), std::vector<std::string>{});
+    });
     std::vector<std::string> gedruckt;
     const auto blatt = [&] {
         const auto texte = rec->texts();
@@ -767,8 +791,21 @@ TEST_P(Fremdsprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt)
     kasten();
     blatt();
     wähle(7, 313);
-    setze({{0, "600"}, {1, "20"}, {2, "1000"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "10"}, {7, "500"}, {10, "50"},
-           {11, "60"}, {20, "300"}, {21, "15"}, {22, "800"}, {23, "10"}, {24, "250"}});
+    setze({{0, "600"},
+           {1, "20"},
+           {2, "1000"},
+           {3, "20"},
+           {4, "1000"},
+           {5, "10"},
+           {6, "10"},
+           {7, "500"},
+           {10, "50"},
+           {11, "60"},
+           {20, "300"},
+           {21, "15"},
+           {22, "800"},
+           {23, "10"},
+           {24, "250"}});
     steife(0, "80");
     steife(1, "50");
     ASSERT_EQ(rechne().stand, Querschnittsergebnis::Stand::Gelesen);
@@ -785,11 +822,10 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, Fremdsprache, testing::Values("E", "F"));
 // every caption fits.
 class NurQuerschnittAnordnung : public testing::TestWithParam<const char*> {};
 
-TEST_P(NurQuerschnittAnordnung, NoControlCoversAnotherAndEveryCaptionFits)
-{
+TEST_P(NurQuerschnittAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
     Installation inst;
-    inst.ordner.schreibe("Daten/inifile2",
-                         std::string("\"Anna Meier\"\r\n\"") + GetParam() + "\"\r\n\"Projekt\"\r\n");
+    inst.ordner.schreibe("Daten/inifile2", std::string("\"Anna Meier\"\r\n\"") + GetParam() +
+                                               "\"\r\n\"Projekt\"\r\n");
     NurQuerschnitt w;
     ASSERT_TRUE(w.laden());
     jedeform(w, [&] {

@@ -1,40 +1,36 @@
-#include "sectioncalc/Querschnittsergebnis.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "core/Fortran.h"
+#include "sectioncalc/Querschnittsergebnis.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::sectioncalc;
 
 namespace {
 
-fs::path datei(const std::string& name, const std::string& inhalt)
-{
-    const fs::path p = fs::temp_directory_path() / ("sectioncalc-ergebnis-" + std::to_string(::getpid()) + name);
+fs::path datei(const std::string& name, const std::string& inhalt) {
+    const fs::path p =
+        fs::temp_directory_path() / ("sectioncalc-ergebnis-" + std::to_string(::getpid()) + name);
     std::ofstream(p, std::ios::binary) << inhalt;
     return p;
 }
 
-std::string zeilen(const std::vector<float>& werte)
-{
+std::string zeilen(const std::vector<float>& werte) {
     std::string s;
-    for (float v : werte)
-        s += torvel::core::formatE(v, 15, 8) + "\r\n";
+    for (float v : werte) s += torvel::core::formatE(v, 15, 8) + "\r\n";
     return s;
 }
 
 }  // namespace
 
-TEST(Querschnittsergebnis, ReadsValuesStiffenerFlagsAndStressPointsOfTheEngineFormat)
-{
-    std::vector<float> werte = {213, 0, 30000, 12000, 15000, 2.5e9f, 4.8e9f, 1.9e9f, -12.5f, -480.25f, 0.0125f,
-                                -30, 350, 1, 2, 0, 0, 0};
+TEST(Querschnittsergebnis, ReadsValuesStiffenerFlagsAndStressPointsOfTheEngineFormat) {
+    std::vector<float> werte = {213,    0,      30000,  12000,    15000,   2.5e9f,
+                                4.8e9f, 1.9e9f, -12.5f, -480.25f, 0.0125f, -30,
+                                350,    1,      2,      0,        0,       0};
     for (int p = 1; p <= 10; ++p)
-        for (int k = 1; k <= 7; ++k)
-            werte.push_back(p * 10.0f + k);
+        for (int k = 1; k <= 7; ++k) werte.push_back(p * 10.0f + k);
     const fs::path p = datei("ok", zeilen(werte));
     const auto e = leseQuerschnittsergebnis(p);
     fs::remove(p);
@@ -72,17 +68,16 @@ TEST(Querschnittsergebnis, CodeBeyondSixteenBitsIsNoCode) {
     }
 }
 
-TEST(Querschnittsergebnis, MissingFileAndErrorLineAreTold)
-{
-    EXPECT_EQ(leseQuerschnittsergebnis(fs::temp_directory_path() / "sectioncalc-no-such-result").stand,
-              Querschnittsergebnis::Stand::Fehlt);
+TEST(Querschnittsergebnis, MissingFileAndErrorLineAreTold) {
+    EXPECT_EQ(
+        leseQuerschnittsergebnis(fs::temp_directory_path() / "sectioncalc-no-such-result").stand,
+        Querschnittsergebnis::Stand::Fehlt);
     const fs::path p = datei("fehler", "  Fehler Beim Lesen/Schreiben von   Inputfile   \r\n");
     EXPECT_EQ(leseQuerschnittsergebnis(p).stand, Querschnittsergebnis::Stand::Fehler);
     fs::remove(p);
 }
 
-TEST(Querschnittsergebnis, TakesAtMostSeventeenStressPoints)
-{
+TEST(Querschnittsergebnis, TakesAtMostSeventeenStressPoints) {
     std::vector<float> werte = {319, 0, 1, 1, 1, 1, 1, 1, 0, -1, 0, 0, 0, 1, 2, 3, 4, 5};
     werte.insert(werte.end(), 18 * 7, 1.0f);
     const fs::path p = datei("viele", zeilen(werte));

@@ -1,9 +1,8 @@
-#include "sectioncalc/Querschnittszeichnungen.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "sectioncalc/Querschnittszeichnungen.h"
 #include "sectioncalc/tests/Zeichnungsprobe.h"
 
 namespace fs = std::filesystem;
@@ -11,9 +10,15 @@ using namespace torvel;
 using namespace torvel::sectioncalc;
 using namespace torvel::sectioncalc::probe;
 
-TEST_F(Zeichnung, BoxIsScaledByItsWebWithMirroredStiffenersAndItsPointsInPlace)
-{
-    felder({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}, {14, "0"}});
+TEST_F(Zeichnung, BoxIsScaledByItsWebWithMirroredStiffenersAndItsPointsInPlace) {
+    felder({{0, "500"},
+            {1, "20"},
+            {2, "500"},
+            {3, "20"},
+            {4, "1000"},
+            {5, "10"},
+            {7, "400"},
+            {14, "0"}});
     steife(0, "80");
     steife(2, "50");
     float start = 40, unten = 0;
@@ -22,9 +27,9 @@ TEST_F(Zeichnung, BoxIsScaledByItsWebWithMirroredStiffenersAndItsPointsInPlace)
     const float yb = 40 + 1040 * s;
     EXPECT_FLOAT_EQ(start, 40);  // no rail room without a rail
     EXPECT_NEAR(unten, yb + 5, 1e-4);
-    EXPECT_TRUE(hatBox(135 - 250 * s, 40, 135 + 250 * s, 40 + 20 * s));              // top flange
-    EXPECT_TRUE(hatBox(135 - 250 * s, 40 + 1020 * s, 135 + 250 * s, yb));             // bottom flange
-    EXPECT_TRUE(hatBox(135 + 200 * s, 40 + 20 * s, 135 + 210 * s, 40 + 1020 * s));    // web 1
+    EXPECT_TRUE(hatBox(135 - 250 * s, 40, 135 + 250 * s, 40 + 20 * s));             // top flange
+    EXPECT_TRUE(hatBox(135 - 250 * s, 40 + 1020 * s, 135 + 250 * s, yb));           // bottom flange
+    EXPECT_TRUE(hatBox(135 + 200 * s, 40 + 20 * s, 135 + 210 * s, 40 + 1020 * s));  // web 1
     EXPECT_NEAR(label("P1").pageX, 135 + 250 * s + 4, 1e-3);
     EXPECT_NEAR(label("P1").pageY, yb - 2, 1e-3);
     EXPECT_NEAR(label("P8").pageY, 40 - 2, 1e-3);
@@ -37,13 +42,20 @@ TEST_F(Zeichnung, BoxIsScaledByItsWebWithMirroredStiffenersAndItsPointsInPlace)
     EXPECT_FALSE(hat("P13"));
     EXPECT_TRUE(hat("1040"));  // overall height
     const auto texte = rec->texts();
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "500"), 1);  // the top, as wide as the bottom, has none
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "500"),
+              1);  // the top, as wide as the bottom, has none
     EXPECT_TRUE(dialoge.shown().empty());
 }
 
-TEST_F(Zeichnung, BoxWithRailOverWebAndListRailMovesTheStartAndLabelsTheRail)
-{
-    felder({{0, "600"}, {1, "20"}, {2, "600"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}, {14, "0"}});
+TEST_F(Zeichnung, BoxWithRailOverWebAndListRailMovesTheStartAndLabelsTheRail) {
+    felder({{0, "600"},
+            {1, "20"},
+            {2, "600"},
+            {3, "20"},
+            {4, "1000"},
+            {5, "10"},
+            {7, "400"},
+            {14, "0"}});
     bild.felder.aschiene = "A55";
     float start = 40, unten = 0;
     zeichnekastenpunkte(bild, start, unten, 11, flags({}));
@@ -53,15 +65,24 @@ TEST_F(Zeichnung, BoxWithRailOverWebAndListRailMovesTheStartAndLabelsTheRail)
     // Head of the rail over the middle of web 1.
     const float xr = 135 + 410 * s / 2;
     EXPECT_TRUE(hatBox(xr - 55 * s / 2, start - 65 * s, xr + 55 * s / 2, start - 65 * s / 2));
-    for (int p = 1; p <= 8; ++p)
-        EXPECT_TRUE(hat("P" + std::to_string(p)));
+    for (int p = 1; p <= 8; ++p) EXPECT_TRUE(hat("P" + std::to_string(p)));
     EXPECT_FALSE(hat("P9"));
 }
 
-TEST_F(Zeichnung, AngleTrolleyGirderHasItsTallWebLeftAndTheBottomAtTheWebFoot)
-{
-    felder({{0, "500"}, {1, "20"}, {2, "450"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "8"}, {7, "400"}, {10, "50"},
-            {11, "60"}, {13, "900"}, {15, "40"}, {16, "30"}});
+TEST_F(Zeichnung, AngleTrolleyGirderHasItsTallWebLeftAndTheBottomAtTheWebFoot) {
+    felder({{0, "500"},
+            {1, "20"},
+            {2, "450"},
+            {3, "20"},
+            {4, "1000"},
+            {5, "10"},
+            {6, "8"},
+            {7, "400"},
+            {10, "50"},
+            {11, "60"},
+            {13, "900"},
+            {15, "40"},
+            {16, "30"}});
     steife(0, "80");
     steife(1, "60");
     float start = 40, unten = 0;
@@ -83,13 +104,22 @@ TEST_F(Zeichnung, AngleTrolleyGirderHasItsTallWebLeftAndTheBottomAtTheWebFoot)
     EXPECT_FALSE(hat("P11"));
 }
 
-TEST_F(Zeichnung, AngleTrolleyWithHalfProfileNumbersItsProfilePointsAfterTheStiffeners)
-{
-    felder({{0, "400"}, {1, "20"}, {2, "450"}, {3, "20"}, {4, "900"}, {5, "10"}, {6, "8"}, {7, "400"}, {10, "50"},
-            {11, "60"}, {13, "900"}, {15, "40"}, {16, "30"}});
+TEST_F(Zeichnung, AngleTrolleyWithHalfProfileNumbersItsProfilePointsAfterTheStiffeners) {
+    felder({{0, "400"},
+            {1, "20"},
+            {2, "450"},
+            {3, "20"},
+            {4, "900"},
+            {5, "10"},
+            {6, "8"},
+            {7, "400"},
+            {10, "50"},
+            {11, "60"},
+            {13, "900"},
+            {15, "40"},
+            {16, "30"}});
     bild.felder.hwert = {"300", "300", "11", "19", "27"};
-    for (int r = 0; r < 5; ++r)
-        steife(r, r < 4 ? (r < 2 ? "80" : "40") : "50");
+    for (int r = 0; r < 5; ++r) steife(r, r < 4 ? (r < 2 ? "80" : "40") : "50");
     float start = 40, unten = 0;
     zeichnewinkelkatzpunkte(bild, start, unten, 229, flags({1, 2, 3, 4, 5}));
     EXPECT_TRUE(hat("P13"));  // St5
@@ -97,10 +127,22 @@ TEST_F(Zeichnung, AngleTrolleyWithHalfProfileNumbersItsProfilePointsAfterTheStif
     EXPECT_TRUE(hat("700"));  // top width BO + B
 }
 
-TEST_F(Zeichnung, TwoCellBoxNumbersTheSecondCellAfterTheStiffeners)
-{
-    felder({{0, "600"}, {1, "20"}, {2, "1000"}, {3, "20"}, {4, "1000"}, {5, "10"}, {6, "10"}, {7, "500"}, {10, "50"},
-            {11, "60"}, {20, "300"}, {21, "15"}, {22, "800"}, {23, "10"}, {24, "250"}});
+TEST_F(Zeichnung, TwoCellBoxNumbersTheSecondCellAfterTheStiffeners) {
+    felder({{0, "600"},
+            {1, "20"},
+            {2, "1000"},
+            {3, "20"},
+            {4, "1000"},
+            {5, "10"},
+            {6, "10"},
+            {7, "500"},
+            {10, "50"},
+            {11, "60"},
+            {20, "300"},
+            {21, "15"},
+            {22, "800"},
+            {23, "10"},
+            {24, "250"}});
     float start = 40, unten = 0;
     zeichnequerschnittpunkte(bild, start, unten, 311, flags({}));
     const float s = 70.0f / 1000;
@@ -109,14 +151,12 @@ TEST_F(Zeichnung, TwoCellBoxNumbersTheSecondCellAfterTheStiffeners)
     const float x0 = 133 - 500 * s;
     EXPECT_TRUE(hatBox(x0, yB - 20 * s, x0 + 1000 * s, yB));  // bottom flange centred on 133
     EXPECT_NEAR(label("P1").pageX, x0 - 5, 1e-3);
-    for (int p = 9; p <= 12; ++p)
-        EXPECT_TRUE(hat("P" + std::to_string(p)));
+    for (int p = 9; p <= 12; ++p) EXPECT_TRUE(hat("P" + std::to_string(p)));
     EXPECT_FALSE(hat("P13"));
     EXPECT_TRUE(hat("60x50"));
 
     rec->clear();
-    for (int r = 0; r < 5; ++r)
-        steife(r, r < 2 ? "80" : "40");
+    for (int r = 0; r < 5; ++r) steife(r, r < 2 ? "80" : "40");
     zeichnequerschnittpunkte(bild, start, unten, 319, flags({1, 2, 3, 4, 5}));
     EXPECT_TRUE(hat("P17"));
     // The stiffener St1 point stands on the outer face of web 1.
@@ -124,9 +164,15 @@ TEST_F(Zeichnung, TwoCellBoxNumbersTheSecondCellAfterTheStiffeners)
     EXPECT_NEAR(label("P9").pageX, x0 + Q * s - 5, 1e-3);
 }
 
-TEST_F(Zeichnung, BoxOnHProfileLabelsTheProfileWebFootByCode)
-{
-    felder({{0, "500"}, {1, "20"}, {2, "300"}, {3, "19"}, {4, "1000"}, {5, "8"}, {7, "280"}, {14, "0"}});
+TEST_F(Zeichnung, BoxOnHProfileLabelsTheProfileWebFootByCode) {
+    felder({{0, "500"},
+            {1, "20"},
+            {2, "300"},
+            {3, "19"},
+            {4, "1000"},
+            {5, "8"},
+            {7, "280"},
+            {14, "0"}});
     bild.felder.hwert = {"300", "300", "11", "19", "27"};
     steife(0, "80");
     float start = 40, unten = 0;
@@ -138,16 +184,14 @@ TEST_F(Zeichnung, BoxOnHProfileLabelsTheProfileWebFootByCode)
     EXPECT_FALSE(hat("P12"));
 }
 
-TEST_F(Zeichnung, HProfileIsDrawnSixtyFiveMillimetresWideAndCentred)
-{
+TEST_F(Zeichnung, HProfileIsDrawnSixtyFiveMillimetresWideAndCentred) {
     bild.felder.hwert = {"300", "300", "11", "19", "27", "", "", "", "", "", "", ""};
     float start = 40, unten = 0;
     zeichnehprofilpunkte(bild, start, unten, 102);
     const float k = 65.0f / 300;
     EXPECT_TRUE(hatBox(135 - 32.5, 40, 135 + 32.5, 40 + 19 * k));
     EXPECT_NEAR(unten, 40 + (19 + 300 + 19) * k + 5, 1e-4);
-    for (int p = 1; p <= 6; ++p)
-        EXPECT_TRUE(hat("P" + std::to_string(p)));
+    for (int p = 1; p <= 6; ++p) EXPECT_TRUE(hat("P" + std::to_string(p)));
     EXPECT_FALSE(hat("P7"));
     EXPECT_EQ(rec->opsOf(DrawOp::Kind::Arc).size(), 4u);
     EXPECT_TRUE(hat("27"));  // root radius label
@@ -180,8 +224,7 @@ TEST_F(Zeichnung, HProfileCentroidStandsWhereTheSheetPutsIt) {
     }
 }
 
-TEST_F(Zeichnung, SectionOfNoSizeShowsPrintererrorAndDrawsNothing)
-{
+TEST_F(Zeichnung, SectionOfNoSizeShowsPrintererrorAndDrawsNothing) {
     float start = 40, unten = -1;
     zeichnekastenpunkte(bild, start, unten, 1, flags({}));
     zeichnewinkelkatzpunkte(bild, start, unten, 211, flags({}));
@@ -193,8 +236,7 @@ TEST_F(Zeichnung, SectionOfNoSizeShowsPrintererrorAndDrawsNothing)
     EXPECT_EQ(dialoge.shown()[0].text, "Printererror");
 }
 
-TEST_F(Zeichnung, SketchesShowTheStiffenersOfTheirCode)
-{
+TEST_F(Zeichnung, SketchesShowTheStiffenersOfTheirCode) {
     zeichneskizzekasten(36);
     EXPECT_TRUE(hat("St5"));
     EXPECT_FALSE(hat("St1") || hat("HB"));
@@ -224,15 +266,21 @@ TEST_F(Zeichnung, SketchesShowTheStiffenersOfTheirCode)
     EXPECT_TRUE(hat("HU") && hat("RU"));
 }
 
-TEST_F(Zeichnung, HalfProfileBoxNamesItsProfileAndNumbersItsPointsAfterTheStiffeners)
-{
-    felder({{0, "400"}, {1, "20"}, {2, "700"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}, {10, "50"}, {11, "60"},
+TEST_F(Zeichnung, HalfProfileBoxNamesItsProfileAndNumbersItsPointsAfterTheStiffeners) {
+    felder({{0, "400"},
+            {1, "20"},
+            {2, "700"},
+            {3, "20"},
+            {4, "1000"},
+            {5, "10"},
+            {7, "400"},
+            {10, "50"},
+            {11, "60"},
             {14, "0"}});
     bild.felder.hwert = {"300", "300", "11", "19", "27"};
     bild.felder.profilserie = "HEB";
     bild.felder.profilgröße = "300";
-    for (int r = 0; r < 5; ++r)
-        steife(r, r < 2 ? "80" : "40");
+    for (int r = 0; r < 5; ++r) steife(r, r < 2 ? "80" : "40");
     float start = 40, unten = 0;
     zeichnekastenpunkte(bild, start, unten, 119, flags({1, 2, 3, 4, 5}));
     EXPECT_TRUE(hat("1/2 HEB") && hat("300"));
@@ -242,21 +290,20 @@ TEST_F(Zeichnung, HalfProfileBoxNamesItsProfileAndNumbersItsPointsAfterTheStiffe
     EXPECT_FALSE(hat("P16"));
 }
 
-TEST_F(Zeichnung, HProfileWithRailStandsBelowTheRail)
-{
+TEST_F(Zeichnung, HProfileWithRailStandsBelowTheRail) {
     bild.felder.hwert = {"300", "300", "11", "19", "27", "30", "50", "", "", "", "", ""};
     float start = 40, unten = 0;
     zeichnehprofilpunkte(bild, start, unten, 103);
     const float k = 65.0f / 300;
     const float y0 = 40 + 30 * k;
-    EXPECT_TRUE(hatBox(135 - 150 * k, y0, 135 + 150 * k, y0 + 19 * k));  // top flange under the rail
-    EXPECT_TRUE(hatBox(135 - 25 * k, y0, 135 + 25 * k, 40));             // rail
+    EXPECT_TRUE(
+        hatBox(135 - 150 * k, y0, 135 + 150 * k, y0 + 19 * k));  // top flange under the rail
+    EXPECT_TRUE(hatBox(135 - 25 * k, y0, 135 + 25 * k, 40));     // rail
     EXPECT_TRUE(hat("50x30"));
     EXPECT_NEAR(unten, y0 + (19 + 300 + 19) * k + 5 + 30 * k / 2, 1e-4);
 }
 
-TEST_F(Zeichnung, InclinationSymbolOnlyForPlateTops)
-{
+TEST_F(Zeichnung, InclinationSymbolOnlyForPlateTops) {
     zeichneskizzekastenzweistege(12);
     EXPECT_TRUE(hat("α"));
     rec->clear();

@@ -1,10 +1,10 @@
-#include "sectionengine/Bandsystem.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 #include <vector>
+
+#include "sectionengine/Bandsystem.h"
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
                        double* b, const int* ldb, int* info);
@@ -75,12 +75,11 @@ TEST(Bandsystem, SolvesABeamOnSpringsBitForBitAsDgesv) {
         Dicht<N> dicht;
         const double l = laenge(zufall), EI = ei(zufall), ksp = feder(zufall),
                      krot = feder(zufall) * 1e4;
-        const double k[4][4] = {{12 * EI / (l * l * l), 6 * EI / (l * l), -12 * EI / (l * l * l),
-                                 6 * EI / (l * l)},
-                                {6 * EI / (l * l), 4 * EI / l, -6 * EI / (l * l), 2 * EI / l},
-                                {-12 * EI / (l * l * l), -6 * EI / (l * l), 12 * EI / (l * l * l),
-                                 -6 * EI / (l * l)},
-                                {6 * EI / (l * l), 2 * EI / l, -6 * EI / (l * l), 4 * EI / l}};
+        const double k[4][4] = {
+            {12 * EI / (l * l * l), 6 * EI / (l * l), -12 * EI / (l * l * l), 6 * EI / (l * l)},
+            {6 * EI / (l * l), 4 * EI / l, -6 * EI / (l * l), 2 * EI / l},
+            {-12 * EI / (l * l * l), -6 * EI / (l * l), 12 * EI / (l * l * l), -6 * EI / (l * l)},
+            {6 * EI / (l * l), 2 * EI / l, -6 * EI / (l * l), 4 * EI / l}};
         auto addiere = [&](int i, int j, double v) {
             band(i, j) = band(i, j) + v;
             dicht(i, j) = dicht(i, j) + v;

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/tests/Mutation.h"
 #include "sectionengine/TORVELCALC.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
-#include "core/tests/Mutation.h"
 #include "sectionengine/tests/Engine.h"
 
 namespace fs = std::filesystem;

@@ -143,7 +143,7 @@ double durchbiegungUnabhaengig(double dx, double eir, double ksp, double krot, d
     auto element = [&](int a, int b, double L, bool ohneErsteDurchbiegung = false) {
         const double EI = double(eir), l = double(L);
         const double s12 = EI * 12 / (l * l * l), s6 = EI * 6 / (l * l), s4 = EI * 4 / l,
-                   s2 = EI * 2 / l;
+                     s2 = EI * 2 / l;
         const double m[4][4] = {
             {s12, s6, -s12, s6}, {s6, s4, -s6, s2}, {-s12, -s6, s12, -s6}, {s6, s2, -s6, s4}};
         const int d[4] = {2 * a, 2 * a + 1, 2 * b, 2 * b + 1};

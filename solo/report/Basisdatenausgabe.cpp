@@ -1,8 +1,8 @@
 #include "solo/report/Basisdatenausgabe.h"
 
 #include "common/Module2.h"
-#include "project/report/Auftragsdaten.h"
 #include "project/files/Basisdatei.h"
+#include "project/report/Auftragsdaten.h"
 
 namespace torvel::solo {
 

@@ -22,10 +22,10 @@ constexpr int16_t textKatzdaten = 162;
 const std::vector<Kapitel>& kapiteltabelle() {
     using B = Berichtsablauf;
     static const std::array<void (B::*)(), 14> drucken = {
-        &B::deckblatt,      &B::auftragsdaten,  &B::krandaten,     &B::kopfträgerdaten,
-        &B::anschluss,      &B::querschnitte,   &B::katzdaten,     &B::antriebsdaten,
-        &B::statik,         &B::ermüdung,       &B::funktionalität, &B::kranbahn,
-        &B::transport,      &B::inhalt};
+        &B::deckblatt, &B::auftragsdaten, &B::krandaten,      &B::kopfträgerdaten,
+        &B::anschluss, &B::querschnitte,  &B::katzdaten,      &B::antriebsdaten,
+        &B::statik,    &B::ermüdung,      &B::funktionalität, &B::kranbahn,
+        &B::transport, &B::inhalt};
     static const std::vector<Kapitel> tabelle = project::kapiteltabelle(drucken);
     return tabelle;
 }
@@ -51,9 +51,7 @@ int fortschrittsgewicht(const Berichtsauswahl& w, int16_t krantyp) {
     return n > 0 ? n : 1;
 }
 
-bool geschweisstesblatt(int16_t c) {
-    return c < 100 || c > 200 || (c >= 111 && c <= 119);
-}
+bool geschweisstesblatt(int16_t c) { return c < 100 || c > 200 || (c >= 111 && c <= 119); }
 
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)

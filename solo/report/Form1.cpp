@@ -11,9 +11,9 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "common/form5.h"
-#include "project/report/Berichtsinhalt.h"
 #include "project/files/Projektstatus.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::solo {
 

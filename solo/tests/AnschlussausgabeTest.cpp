@@ -13,8 +13,8 @@
 #include "common/Module2.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
-#include "project/files/Anschlussdatei.h"
 #include "project/compute/Anschlussschrauben.h"
+#include "project/files/Anschlussdatei.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -188,7 +188,8 @@ TEST_F(Anschlussausgabe, SketchesStandWhereTheSheetPlacesThem) {
         SCOPED_TRACE(testing::Message() << f.variante << "/" << f.gewinde);
         KtAnschluss a = satzA();
         a.satz.code = {f.variante, 0, f.gewinde};
-        if (f.variante == 3) a.satz.maße = {"200", "300", "20", "22", "30", "20", "40", "20", "16", "40", "2"};
+        if (f.variante == 3)
+            a.satz.maße = {"200", "300", "20", "22", "30", "20", "40", "20", "16", "40", "2"};
         drucken(a, 2);
         ASSERT_EQ(skizzen.rufe.size(), 2u);
         EXPECT_EQ(skizzen.rufe[0].name, "zeichneanschluss");
@@ -274,8 +275,7 @@ TEST_F(Anschlussausgabe, OwnSketchesAtTheSheetsOrigins) {
     const auto versatz = [&](const char* text) {
         const platform::DrawOp* op = rec->findText(text);
         EXPECT_TRUE(op) << text;
-        return op ? std::make_pair(op->pageX - op->x, op->pageY - op->y)
-                  : std::make_pair(0.0, 0.0);
+        return op ? std::make_pair(op->pageX - op->x, op->pageY - op->y) : std::make_pair(0.0, 0.0);
     };
     drucken(satzA(), 2);
     EXPECT_EQ(versatz("P6"), std::make_pair(100.0, 10.0));

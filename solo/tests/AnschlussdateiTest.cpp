@@ -137,9 +137,9 @@ TEST(Anschlussdatei, SamplesShipTheirConnectionAsThePageWritesIt) {
         Seite (*seite)();
     };
     core::test::TempDir tmp;
-    for (const Fall& f : {Fall{"sample", sample}, Fall{"Hängekran", hängekran},
-                          Fall{"Hängekran Kragarm", hängekrankragarm},
-                          Fall{"Winkelkatzkran", winkelkatzkran}}) {
+    for (const Fall& f :
+         {Fall{"sample", sample}, Fall{"Hängekran", hängekran},
+          Fall{"Hängekran Kragarm", hängekrankragarm}, Fall{"Winkelkatzkran", winkelkatzkran}}) {
         SCOPED_TRACE(f.projekt);
         Seite p = f.seite();
         const fs::path ziel = tmp.path() / f.projekt;

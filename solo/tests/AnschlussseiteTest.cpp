@@ -27,8 +27,8 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/files/Anschlussdatei.h"
 #include "project/Zelleneditor.h"
+#include "project/files/Anschlussdatei.h"
 #include "solo/Anschlussseite.h"
 #include "solo/EProjekt.h"
 #include "solo/Kranseite.h"
@@ -476,7 +476,7 @@ TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
     };
     const Fall fälle[] = {
         {"16", false, 2, ""}, {"2.", false, 2, ""}, {"", true, 2, ""},
-        {"1", true, 67, ""},  {"1", false, 0, "1"},  {"3", false, 0, "3"},
+        {"1", true, 67, ""},  {"1", false, 0, "1"}, {"3", false, 0, "3"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::string(f.text) + (f.enter ? " Enter" : ""));

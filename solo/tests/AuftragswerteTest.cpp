@@ -585,8 +585,8 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
         EXPECT_TRUE(nahe(a.kragarmschnittgroessen[0](4, 1), kasten + kabel + katze, 1e-5))
             << a.kragarmschnittgroessen[0](4, 1);
         // Hoist load in hook position 1: 19.79658 and 4.949145 kN per wheel.
-        EXPECT_TRUE(nahe(a.kragarmschnittgroessen[0](4, 2),
-                         2 * 19.79658 * 1875 + 2 * 4.949145 * 375, 1e-5))
+        EXPECT_TRUE(
+            nahe(a.kragarmschnittgroessen[0](4, 2), 2 * 19.79658 * 1875 + 2 * 4.949145 * 375, 1e-5))
             << a.kragarmschnittgroessen[0](4, 2);
     }
 

@@ -57,15 +57,13 @@ TEST_P(Beispielberichte, WholeReportListsOnlyTheNamedFailures) {
     EXPECT_EQ(bericht.bericht->bericht.fehlerliste, b.fehler);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beispiele, Beispielberichte,
-    // Every sample meets every proof of its report.
-    ::testing::Values(
-        Beispielbericht{"sample", {}},
-        Beispielbericht{"Hängekran", {}},
-        Beispielbericht{"Hängekran Kragarm", {}},
-        Beispielbericht{"Winkelkatzkran", {}}),
-    [](const auto& info) { return testname(info.param.projekt); });
+INSTANTIATE_TEST_SUITE_P(Beispiele, Beispielberichte,
+                         // Every sample meets every proof of its report.
+                         ::testing::Values(Beispielbericht{"sample", {}},
+                                           Beispielbericht{"Hängekran", {}},
+                                           Beispielbericht{"Hängekran Kragarm", {}},
+                                           Beispielbericht{"Winkelkatzkran", {}}),
+                         [](const auto& info) { return testname(info.param.projekt); });
 
 // The files of a project folder by name, each line a date of writing or an editor's name
 // blanked; without the status file, which the program writes anew.

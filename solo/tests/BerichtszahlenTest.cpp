@@ -19,7 +19,8 @@ namespace {
 
 project::Berichtsdialog* berichtsdialog() {
     for (QWidget* fenster : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<project::Berichtsdialog*>(fenster); dialog && dialog->isVisible())
+        if (auto* dialog = qobject_cast<project::Berichtsdialog*>(fenster);
+            dialog && dialog->isVisible())
             return dialog;
     return nullptr;
 }

@@ -17,10 +17,10 @@
 #include "platform/FileLock.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
-#include "project/pages/Form0.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Projektstatus.h"
+#include "project/pages/Form0.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"
@@ -410,8 +410,7 @@ TEST_F(EProjektFenster, PendingEditsKeepEachFramePageEvenAgainstSave) {
         std::vector<int16_t> weg;  // presses up to the page
         int16_t seite;
     };
-    const Fall fälle[] = {{{2}, 2},      {{4, 41}, 41}, {{4, 42}, 42},
-                          {{5, 51}, 51}, {{5, 52}, 52}};
+    const Fall fälle[] = {{{2}, 2}, {{4, 41}, 41}, {{4, 42}, 42}, {{5, 51}, 51}, {{5, 52}, 52}};
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.seite);
         // The structure page opens once the girder's cross-section is accepted.

@@ -24,8 +24,8 @@ namespace torvel::solo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Soloinstallation;
 using test::ohneUngültigeZahlen;
+using test::Soloinstallation;
 
 std::string T(int16_t nummer) { return common::drucktext(nummer); }
 
@@ -98,7 +98,8 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
         const char* projekt;
         std::vector<std::string> zeilen, räder;
         bool klassenzeile;
-        std::vector<std::string> wege;  // the rows of the stress-history table, as katzwege holds them
+        std::vector<std::string>
+            wege;  // the rows of the stress-history table, as katzwege holds them
     };
     const Fall fälle[] = {
         {"Winkelkatzkran",
@@ -136,7 +137,8 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
         EXPECT_FALSE(l.inst.dialoge.wasShown(common::messagetextlesen(265))) << f.projekt;
         EXPECT_NE(l.text.find(T(201)), std::string::npos) << f.projekt;
         for (const std::string& z : f.zeilen)
-            EXPECT_NE(l.text.find(z), std::string::npos) << f.projekt << ": " << z << "\n" << l.text;
+            EXPECT_NE(l.text.find(z), std::string::npos) << f.projekt << ": " << z << "\n"
+                                                         << l.text;
         EXPECT_EQ(l.text.find(T(250)) != std::string::npos, f.klassenzeile) << f.projekt;
         // The stress-history table after its heading: combination, start, end, empty end, cycles.
         const auto tabelle = l.text.find(T(206));

@@ -70,8 +70,8 @@ TEST(Nahtauswahl, OfferedDetailsByCraneTypeSectionAndEndCarriage) {
     };
     const std::vector<Fall> fälle = {
         {{0, 12, 0, 0}, {3, 17, 23}},
-        {{0, 12, 2, 3}, {3, 16, 17, 23}},                       // H-profile end carriage
-        {{0, 12, 1, 0}, {3, 13, 14, 15, 17, 23}},               // connection kind 1
+        {{0, 12, 2, 3}, {3, 16, 17, 23}},          // H-profile end carriage
+        {{0, 12, 1, 0}, {3, 13, 14, 15, 17, 23}},  // connection kind 1
         {{0, 102, 0, 0}, mit({3, 17, 23}, gewalzt)},
         {{0, 110, 2, 3}, mit({3, 16, 17, 23}, gewalzt)},
         {{1, 12, 0, 0}, {7}},
@@ -135,8 +135,10 @@ TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
         ktanschlusslesen(inst.projekt(), {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"},
                          f.krantyp, n);
         EXPECT_EQ(n.ktart, f.ktart);
-        if (f.krantyp == 2) EXPECT_EQ(n.ktanschluss, 1);
-        else EXPECT_NE(n.ktanschluss, 1);
+        if (f.krantyp == 2)
+            EXPECT_EQ(n.ktanschluss, 1);
+        else
+            EXPECT_NE(n.ktanschluss, 1);
     }
     Soloinstallation leer("sample");
     fs::remove(leer.projekt() / "Girder");
@@ -260,8 +262,8 @@ TEST_F(Tragwerk_, UnderslungTrolleyTakesRegelnETAndTheCatalogueIsRebuiltAtEachEn
     EXPECT_TRUE(inst.dialoge.texts().empty());
     EXPECT_FALSE(s().Frame_Ermüdung->isHidden());
     rules::Nahttabelle vorgabe{}, projekt{};
-    ASSERT_TRUE(rules::leseNahtdaten(
-        inst.daten() / "DATENBANK" / "RegelnET" / "Ermüdungsnahtdaten", vorgabe));
+    ASSERT_TRUE(rules::leseNahtdaten(inst.daten() / "DATENBANK" / "RegelnET" / "Ermüdungsnahtdaten",
+                                     vorgabe));
     ASSERT_TRUE(rules::leseNahtdaten(inst.projekt() / "Ermüdungsnahtdaten", projekt));
     EXPECT_EQ(projekt, vorgabe);
     EXPECT_EQ(katalog().count(3) + katalog().count(17) + katalog().count(23), 0u);
@@ -292,8 +294,8 @@ TEST_F(TragwerkWK_, NewAngleTrolleyProjectGetsRegelnWKsCopy) {
     ASSERT_FALSE(fs::exists(inst.projekt() / "Ermüdungsnahtdaten"));
     öffnen();
     rules::Nahttabelle vorgabe{}, projekt{};
-    ASSERT_TRUE(rules::leseNahtdaten(
-        inst.daten() / "DATENBANK" / "RegelnWK" / "Ermüdungsnahtdaten", vorgabe));
+    ASSERT_TRUE(rules::leseNahtdaten(inst.daten() / "DATENBANK" / "RegelnWK" / "Ermüdungsnahtdaten",
+                                     vorgabe));
     ASSERT_TRUE(rules::leseNahtdaten(inst.projekt() / "Ermüdungsnahtdaten", projekt));
     EXPECT_EQ(projekt, vorgabe);
     EXPECT_NE(projekt[23][1], 0.0f);  // the angle-trolley family's own detail
@@ -496,10 +498,10 @@ TEST_F(Tragwerk_, StressHistoryFileWrittenByTheAcceptAndReadBack) {
     EXPECT_FALSE(sv().sichtbar());
     // Unit per day, "Überlagert" as the page starts; "1", "2" and "3" hold nothing, "1+2"
     // one row.
-    const std::string erwartet = verbinden(
-        {"Meier?? Anna", common::heute(), " 0 ", " 1 ", " 2 ", "1500", "6000", "12000",
-         "6000", "1500", "1500", "40", "12.5", " 0 ", " 0 ", " 1 ", "2675", "13175", "2675",
-         "8", " 0 ", " 0 "});
+    const std::string erwartet =
+        verbinden({"Meier?? Anna", common::heute(), " 0 ",  " 1 ", " 2 ",  "1500", "6000", "12000",
+                   "6000",         "1500",          "1500", "40",  "12.5", " 0 ",  " 0 ",  " 1 ",
+                   "2675",         "13175",         "2675", "8",   " 0 ",  " 0 "});
     EXPECT_EQ(bytesOf(inst.projekt() / "katzwege"), erwartet);
     öffnen();
     EXPECT_EQ(sv().speicher[0][3], (std::vector<std::string>{"40", "12.5"}));
@@ -519,9 +521,8 @@ TEST_F(Tragwerk_, SmValuesTypedGiveTheirClass) {
         const char* box;
     };
     const std::vector<Fall> fälle = {
-        {"0.002", "S02", {}, "0.002"},  {"0.0021", "S01", {}, "0.0021"},
-        {"0.51", "S7", {}, "0.51"},     {"2", "S8", {}, "2"},
-        {"0,05", "S3", {}, "0.05"},     {"9", "S9", {76}, "9"},
+        {"0.002", "S02", {}, "0.002"}, {"0.0021", "S01", {}, "0.0021"}, {"0.51", "S7", {}, "0.51"},
+        {"2", "S8", {}, "2"},          {"0,05", "S3", {}, "0.05"},      {"9", "S9", {76}, "9"},
         {"0", "S9", {12}, "9"},
     };
     for (const Fall& f : fälle) {
@@ -704,7 +705,7 @@ INSTANTIATE_TEST_SUITE_P(
         Probe{"Hängekran Kragarm", {7, 16, 22, 30}, {{0, {"1050", "10550", "1050", "40"}}}}),
     [](const auto& info) {
         const std::string p = info.param.projekt;
-        return p == "Hängekran" ? std::string("Haengekran")
+        return p == "Hängekran"           ? std::string("Haengekran")
                : p == "Hängekran Kragarm" ? std::string("HaengekranKragarm")
                                           : p;
     });

@@ -122,12 +122,12 @@ struct Typfall {
     const char* projekt;
     int16_t krantyp;
     const char* label1;
-    bool bhfest;        // field 1 filled from the base data, not editable
-    int kontakt;        // preset contact option of the crane wheel
+    bool bhfest;  // field 1 filled from the base data, not editable
+    int kontakt;  // preset contact option of the crane wheel
     bool führungsrollen;
     bool rollenkontakt;  // contact options of the guide rollers shown
     std::vector<std::string> katzen;
-    bool schienenblock;  // the angle trolley's own rail
+    bool schienenblock;                  // the angle trolley's own rail
     std::vector<std::string> katzlabel;  // labels of fields 23 to 25 under line contact
 };
 
@@ -194,7 +194,8 @@ TEST_P(Form4Typen, BothPagesShowWhatTheCraneTypeNeeds) {
         for (int k = 0; k < 3; ++k) {
             const bool zu = !c.katzlabel[k].empty();
             EXPECT_EQ(p.Abmessung[23 + 10 * j + k]->isVisibleTo(&p), zu) << k;
-            if (zu) EXPECT_EQ(p.abmessungslabel[23 + 10 * j + k]->text().toStdString(), c.katzlabel[k]);
+            if (zu)
+                EXPECT_EQ(p.abmessungslabel[23 + 10 * j + k]->text().toStdString(), c.katzlabel[k]);
         }
     }
     EXPECT_EQ(p.QuMatCombo[3]->isVisibleTo(&p), c.schienenblock);
@@ -213,12 +214,28 @@ TEST_P(Form4Typen, BothPagesShowWhatTheCraneTypeNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Krantypen, Form4Typen,
     ::testing::Values(
-        Typfall{"sample", 0, "bh =", true, 0, true, false, {"EK 10t Schwinge", "EK 5t"}, false,
+        Typfall{"sample",
+                0,
+                "bh =",
+                true,
+                0,
+                true,
+                false,
+                {"EK 10t Schwinge", "EK 5t"},
+                false,
                 {"W =", "b =", "r3w ="}},
-        Typfall{"Winkelkatzkran", 1, "bh =", true, 0, false, false, {"WK 5t"}, true,
-                {"W =", "", ""}},
+        Typfall{
+            "Winkelkatzkran", 1, "bh =", true, 0, false, false, {"WK 5t"}, true, {"W =", "", ""}},
         // Its end carriage runs under the runway (type 0): no roller contact choice.
-        Typfall{"Hängekran", 2, "b  =", false, 1, true, false, {"EK 5t"}, false,
+        Typfall{"Hängekran",
+                2,
+                "b  =",
+                false,
+                1,
+                true,
+                false,
+                {"EK 5t"},
+                false,
                 {"W =", "b =", "r3w ="}}));
 
 // ------------------------------------------------------------------------------- accept
@@ -358,7 +375,8 @@ TEST_F(Form4Haenge, GuideRollerInputsAndTheirBlock) {
     // Read back into the same controls, and written again byte for byte.
     Form4& q = öffnen(12);
     EXPECT_TRUE(q.Option1[3]->isChecked());
-    for (auto [i, t] : {std::pair{9, "60"}, {10, "4"}, {11, "3"}, {13, "800"}, {14, "2"}, {15, "2"}})
+    for (auto [i, t] :
+         {std::pair{9, "60"}, {10, "4"}, {11, "3"}, {13, "800"}, {14, "2"}, {15, "2"}})
         EXPECT_EQ(wert(i), t) << i;
     EXPECT_EQ(q.QuMatCombo[2]->currentIndex(), 0);
     EXPECT_FALSE(q.change);
@@ -442,10 +460,14 @@ TEST_F(Form4_, TrolleyPageNamesTheMissingValue) {
     Form4& p = öffnen(13);
     const std::string a = "EK 10t Schwinge", b = "EK 5t";
     const std::vector<Schritt> schritte = {
-        {0, "", T(2) + " " + a + " (HBW)"},  {46, "300", T(2) + " " + a + " (b)"},
-        {24, "40", T(2) + " " + a + " (W)"}, {23, "45", T(2) + " " + a + " (r3w)"},
-        {25, "4", T(2) + " " + b + " (HBW)"}, {56, "300", T(2) + " " + b + " (b)"},
-        {34, "40", T(2) + " " + b + " (W)"},  {33, "45", T(2) + " " + b + " (r3w)"},
+        {0, "", T(2) + " " + a + " (HBW)"},
+        {46, "300", T(2) + " " + a + " (b)"},
+        {24, "40", T(2) + " " + a + " (W)"},
+        {23, "45", T(2) + " " + a + " (r3w)"},
+        {25, "4", T(2) + " " + b + " (HBW)"},
+        {56, "300", T(2) + " " + b + " (b)"},
+        {34, "40", T(2) + " " + b + " (W)"},
+        {33, "45", T(2) + " " + b + " (r3w)"},
         {35, "4", ""},
     };
     for (const Schritt& s : schritte) {
@@ -611,10 +633,10 @@ TEST_F(Form4_, KeysMoveAlongTheTable) {
         int feld;
         std::array<int, 5> ziel;
     };
-    for (const Zeile& z : {Zeile{2, {3, 3, 2, 2, 3}}, Zeile{4, {5, 5, 3, 4, 5}},
-                           Zeile{10, {11, 11, 9, 10, 13}}, Zeile{11, {12, 11, 10, 11, 14}},
-                           Zeile{12, {13, 13, 12, 9, 12}}, Zeile{34, {35, 35, 33, 34, 34}},
-                           Zeile{45, {45, 45, 44, 45, 45}}}) {
+    for (const Zeile& z :
+         {Zeile{2, {3, 3, 2, 2, 3}}, Zeile{4, {5, 5, 3, 4, 5}}, Zeile{10, {11, 11, 9, 10, 13}},
+          Zeile{11, {12, 11, 10, 11, 14}}, Zeile{12, {13, 13, 12, 9, 12}},
+          Zeile{34, {35, 35, 33, 34, 34}}, Zeile{45, {45, 45, 44, 45, 45}}}) {
         const auto ziel = project::radnachbarnET(z.feld);
         ASSERT_TRUE(ziel) << z.feld;
         EXPECT_EQ(*ziel, z.ziel) << z.feld;

@@ -14,11 +14,11 @@ namespace torvel::solo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::walzseite;
 using project::test::lies;
 using project::test::schreibe;
 using project::test::zeilen;
 using project::test::zeilentext;
+using test::walzseite;
 
 const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
 
@@ -326,7 +326,7 @@ TEST_F(Girder, RolledProfilesFromRealRuns) {
         EXPECT_EQ(d.werkstoff[1], f.werkstoff1) << f.qtyp;
         EXPECT_EQ(d.parallelflansch, 1);
         EXPECT_FLOAT_EQ(d.gammasmugwert, 1.0f);
-        EXPECT_FLOAT_EQ(d.fybrnaht, 300);  // a rolled girder keeps the caller's
+        EXPECT_FLOAT_EQ(d.fybrnaht, 300);       // a rolled girder keeps the caller's
         EXPECT_EQ(d.Trägername, "Walzträger");  // the name stored, as for a welded girder
     }
 }

@@ -197,7 +197,11 @@ TEST(Kopftraegerdrucker, PrintersByEndCarriageCraneTypeKindAndEdition) {
         {3, 0, 0, false, {D::vergleichsspannungausgabe3}, {D::beulzeileausgabe}},
         {3, 0, 0, true, {D::vergleichsspannungausgabe3}, {D::beulzeileausgabe}},
         {0, 2, 0, false, {D::kopfträgerspannungsausgabe}, {D::beulzeileausgabe}},
-        {0, 2, 1, false, {D::kopfträgerspannungsausgabe, D::kopfträgerverhältnisausgabe},
+        {0,
+         2,
+         1,
+         false,
+         {D::kopfträgerspannungsausgabe, D::kopfträgerverhältnisausgabe},
          {D::beulnachweisausgabe}},
         {0, 2, 2, true, {D::kopfträgerspannungsausgabe, D::schubausgabe2}, {D::beulausgabe2}},
         {0, 2, 3, true, {D::kopfträgerspannungsausgabe}, {D::beulausgabe2}},
@@ -232,8 +236,8 @@ TEST(Kragarm, LengthRulesRootAndRootWheelFactor) {
     EXPECT_EQ(kragarmbefund(4000, 3000, 17000, 0.5f), Kragarmbefund::höhenkorrektur);
     // Wheel at d from the root of side 1 (root at 4 000 − 100 = 3 900) or of side 2 (root at
     // 24 000 − 2 900 = 21 100).
-    for (const auto& [d, faktor] : std::vector<std::pair<float, float>>{
-             {0, 1}, {1, 0}, {499, 0}, {500, 1}, {-20, 1}}) {
+    for (const auto& [d, faktor] :
+         std::vector<std::pair<float, float>>{{0, 1}, {1, 0}, {499, 0}, {500, 1}, {-20, 1}}) {
         Radorte r{};
         r[0][1][1] = 3900 - d, r[0][1][2] = 100;
         r[0][2][1] = 21100 + d, r[0][2][2] = 23900;
@@ -368,8 +372,8 @@ TEST_F(Statikdruck, WeldedConnectionOutdoorsAndABoltTableThatFails) {
     EXPECT_TRUE(gedruckt(t(189) + "  " + t(57)));
     EXPECT_EQ(lauf.inhaltstitel[9], "  " + t(189));
     Schnittkrafttabelle C;
-    anschlussnachweis(d, v, kombinationswerte(0, false), endträgerzeile(0), endträgerzeile(0),
-                      C, lauf, deltasumme, true);
+    anschlussnachweis(d, v, kombinationswerte(0, false), endträgerzeile(0), endträgerzeile(0), C,
+                      lauf, deltasumme, true);
     EXPECT_FALSE(r->findText(t(182), true));
     EXPECT_EQ(beginnend("B1 (").size(), 2u);
     EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 2u);
@@ -548,10 +552,10 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
     EXPECT_EQ(deltasumme, 1);
     EXPECT_EQ(lauf.inhaltstitel[9], "  " + t(151) + " 2");
     EXPECT_FALSE(gedruckt(t(151) + " 1"));
-    EXPECT_FALSE(gedruckt(t(167)));             // no guide row
+    EXPECT_FALSE(gedruckt(t(167)));                  // no guide row
     EXPECT_TRUE(beginnend("C4 " + t(171)).empty());  // no trolley buffer
     EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 1u);
-    EXPECT_EQ(beginnend(t(66)).size(), 2u);  // wind row in both tables
+    EXPECT_EQ(beginnend(t(66)).size(), 2u);   // wind row in both tables
     EXPECT_EQ(beginnend(t(260)).size(), 1u);  // the crane buffer only
     // Every point's stress comes from the section's unit stresses: none prints 0.
     {

@@ -52,10 +52,18 @@ TEST(Optimierungsfaelle, OptimiserRangesAndNextCase) {
         int code;
         bool folgt;
     };
-    for (const Folge& f : std::vector<Folge>{{0, 8, true},   {0, 9, false},  {2, 1, true},
-                                             {1, 211, true}, {1, 219, false}, {1, 210, false},
-                                             {1, 18, true},  {1, 19, false}, {1, 118, true},
-                                             {1, 119, false}, {1, 228, true}, {1, 229, false}})
+    for (const Folge& f : std::vector<Folge>{{0, 8, true},
+                                             {0, 9, false},
+                                             {2, 1, true},
+                                             {1, 211, true},
+                                             {1, 219, false},
+                                             {1, 210, false},
+                                             {1, 18, true},
+                                             {1, 19, false},
+                                             {1, 118, true},
+                                             {1, 119, false},
+                                             {1, 228, true},
+                                             {1, 229, false}})
         EXPECT_EQ(fallfolgt(f.krantyp, f.code), f.folgt) << f.krantyp << " " << f.code;
 }
 

@@ -136,10 +136,46 @@ TEST_F(Regelpanel, PanelKindsTheirLayoutAndTheRulesFoldersSet) {
         const char* tslabel;
     };
     const Fall fälle[] = {
-        {0, 3, true, false, false, false, false, true, {false, true, false, false, false, true}, "TS:"},
-        {1, 13, false, true, false, false, false, true, {false, true, true, false, false, false}, "TSi:"},
-        {1, 115, false, true, false, false, true, true, {false, true, true, true, true, false}, "TSi:"},
-        {1, 216, false, true, true, true, false, false, {false, true, false, false, false, true}, "TSi:"},
+        {0,
+         3,
+         true,
+         false,
+         false,
+         false,
+         false,
+         true,
+         {false, true, false, false, false, true},
+         "TS:"},
+        {1,
+         13,
+         false,
+         true,
+         false,
+         false,
+         false,
+         true,
+         {false, true, true, false, false, false},
+         "TSi:"},
+        {1,
+         115,
+         false,
+         true,
+         false,
+         false,
+         true,
+         true,
+         {false, true, true, true, true, false},
+         "TSi:"},
+        {1,
+         216,
+         false,
+         true,
+         true,
+         true,
+         false,
+         false,
+         {false, true, false, false, false, true},
+         "TSi:"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.code);
@@ -179,7 +215,7 @@ TEST_F(Regelpanel, RuleChecksOnLeavingABox) {
         const char* box;
         int index;
         const char* text;
-        int16_t meldung;  // 0: passes
+        int16_t meldung;                // 0: passes
         const char* mittext = nullptr;  // the text the message names
     };
     const Fall gleichstege[] = {
@@ -302,7 +338,7 @@ TEST_F(Regelpanel, KeyWalksOfTheRuleBoxesAndTheFixedValues) {
     for (const Schritt& s : gleich) gehen(s);
     anlegen("Winkelkatzkran", 1);
     panel->formwählen(215);
-    const Schritt zelle[] = {{215, 4, 12}, {215, 12, 9}, {215, 9, 10},
+    const Schritt zelle[] = {{215, 4, 12},  {215, 12, 9},  {215, 9, 10},
                              {215, 10, 13}, {215, 13, 14}, {215, 6, -1}};
     for (const Schritt& s : zelle) gehen(s);
 }
@@ -376,10 +412,11 @@ TEST_F(Regelpanel, SaveWritesTheProjectRuleSetAndTheOptimiserFiles) {
     EXPECT_EQ(panel->formenmitregeldatei(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6}));
     const std::string stahl = liste("WstListe", 0)->item(0)->text().toStdString();
     const std::string st1 = ohnedatum(bytesOf(inst->projekt() / "QuRegel.3"));
-    std::string soll = "\"300-400(100)\"\r\n\"10-20\"\r\n\"300\"\r\n\"10-20\"\r\n\"500-600(50)\"\r\n"
-                       "\"6-8\"\r\n\"AS=BU-100\"\r\n\"0\"\r\n\"750\"\r\n\"1.2\"\r\n\"2.2\"\r\n"
-                       "\"10\"\r\n\"6\"\r\n\"2000\"\r\n\"10\"\r\n\"1000\"\r\n2\r\n1\r\n\"" +
-                       stahl + "\"\r\n1\r\n\"" + stahl + "\"\r\n2\r\n1\r\n\"66.5\"\r\n";
+    std::string soll =
+        "\"300-400(100)\"\r\n\"10-20\"\r\n\"300\"\r\n\"10-20\"\r\n\"500-600(50)\"\r\n"
+        "\"6-8\"\r\n\"AS=BU-100\"\r\n\"0\"\r\n\"750\"\r\n\"1.2\"\r\n\"2.2\"\r\n"
+        "\"10\"\r\n\"6\"\r\n\"2000\"\r\n\"10\"\r\n\"1000\"\r\n2\r\n1\r\n\"" +
+        stahl + "\"\r\n1\r\n\"" + stahl + "\"\r\n2\r\n1\r\n\"66.5\"\r\n";
     EXPECT_EQ(st1.substr(0, soll.size()), soll);
     EXPECT_NE(st1.find("\"Z35/Z25 (EN10164)\"\r\n\"4\"\r\n0\r\n\"5\"\r\n1\r\n\"235\"\r\n"),
               std::string::npos);
@@ -454,7 +491,8 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
         int16_t krantyp;
         std::vector<int16_t> codes;
     };
-    const Probe proben[] = {{"sample", 0, {1, 2, 3, 4, 5, 6}}, {"Hängekran", 2, {1, 2, 3}},
+    const Probe proben[] = {{"sample", 0, {1, 2, 3, 4, 5, 6}},
+                            {"Hängekran", 2, {1, 2, 3}},
                             {"Hängekran Kragarm", 2, {3}},
                             {"Winkelkatzkran", 1, {15, 115, 212, 215, 222, 225}}};
     for (const Probe& p : proben) {

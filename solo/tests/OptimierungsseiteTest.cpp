@@ -723,8 +723,7 @@ TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), anders);
     const std::string text = common::test::pdftext(pdf);
-    const float A =
-        project::leseQuerschnittswerte(f->querschnittsseite().ergebniszeilen, true).A;
+    const float A = project::leseQuerschnittswerte(f->querschnittsseite().ergebniszeilen, true).A;
     ASSERT_GT(A, 22500);
     char masse[32];
     std::snprintf(masse, sizeof masse, "%.1f [kg/m]", 4.65348 + A * 7.85e-3);
@@ -852,8 +851,8 @@ TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
     for (const char* sprache : {"D", "E", "F"}) {
         const fs::path datei =
             inst.daten() / "TEXTE" / (std::string("EProjektMessages.") + sprache);
-        for (int16_t n : {9, 21, 61, 185, 235, 314, 315, 316, 317, 318, 319, 321, 322, 323, 324,
-                          325, 326, 327, 328, 329, 332}) {
+        for (int16_t n : {9,   21,  61,  185, 235, 314, 315, 316, 317, 318, 319,
+                          321, 322, 323, 324, 325, 326, 327, 328, 329, 332}) {
             const std::string t = common::messagetextlesen(datei, n);
             EXPECT_EQ(t.find("fehlt/"), std::string::npos) << sprache << " " << n << ": " << t;
         }
@@ -862,4 +861,3 @@ TEST(OptimumSprachen, EveryMessageOfThePageInEveryLanguage) {
 
 }  // namespace
 }  // namespace torvel::solo
-

@@ -1,20 +1,19 @@
 #pragma once
 // The report window of an installation's project, opened from the main window's output tab,
 // printing chosen chapters into a PDF file that is read back as text.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
 #include <initializer_list>
 #include <regex>
 #include <string>
 #include <system_error>
 
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "common/tests/Pdfdruck.h"
+#include "platform/tests/Bedienung.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
-#include "platform/tests/Bedienung.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo::test {

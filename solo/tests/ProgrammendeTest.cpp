@@ -44,7 +44,8 @@ class TorvelSoloEnde : public ::testing::Test {
     std::string schritte() const { return dateiinhalt(aufzeichnung); }
     // The end of the process by its steps, or a failure with what it did.
     void endeabwarten() {
-        const std::optional<int> status = launcher::test::endeabwarten(id, std::chrono::seconds(20));
+        const std::optional<int> status =
+            launcher::test::endeabwarten(id, std::chrono::seconds(20));
         id = 0;
         ASSERT_TRUE(status.has_value()) << "TorvelSolo still ran\n" << schritte();
         EXPECT_EQ(*status, 0);
@@ -61,8 +62,8 @@ class TorvelSoloEnde : public ::testing::Test {
 
 TEST_F(TorvelSoloEnde, NoKeepsTheProgramAndItsLockAndBackThenEndsItForTheLauncher) {
     starten("tastenreihe(0);Form0/close;wait;tastenreihe(9)");
-    ASSERT_TRUE(warten([&] { return schritte().find("step Form0/close") != std::string::npos; },
-                       20000))
+    ASSERT_TRUE(
+        warten([&] { return schritte().find("step Form0/close") != std::string::npos; }, 20000))
         << schritte();
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     const std::string nein = schritte();

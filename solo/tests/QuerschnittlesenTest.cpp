@@ -1,11 +1,10 @@
-#include "solo/Querschnittlesen.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "core/tests/TempDir.h"
+#include "solo/Querschnittlesen.h"
 
 namespace torvel::solo {
 namespace {
@@ -46,8 +45,8 @@ Querschnittseingaben kasten(int16_t krantyp, int16_t qtyp) {
     standardbeschriftung(s);
     s.krantyp = krantyp;
     s.qtyp = qtyp;
-    const char* werte[] = {"600", "12", "560", "15", "1000", "6", "0", "300", "8", "2000",
-                           "",    "",   "4",   "5",  "0",    "50"};
+    const char* werte[] = {"600", "12",   "560", "15", "1000", "6", "0", "300",
+                           "8",   "2000", "",    "",   "4",    "5", "0", "50"};
     for (std::size_t i = 0; i < 16; ++i) s.Abmessung[i] = werte[i];
     s.Abmessung[21] = "235";
     s.QuMatCombo = {"S355J2 , EN 10025-2", "S235JR , EN 10025-2", "", "", "", "", ""};
@@ -145,9 +144,10 @@ TEST_F(Querschnittlesentest, StoredFilesOfEveryKind) {
     standardbeschriftung(g);
     g.Trägername = "Brückenträger";
     // A rolled profile with a lower part, no girder name before the date.
-    schreiben("110\r\n0\r\n300.0\r\n300\r\n11\r\n19\r\n27\r\n27\r\n200\r\n200\r\n9\r\n15\r\n"
-              "\"HEB\"\r\n\"300\"\r\n\"HT\"\r\n\"HEB300\"\r\n\"S355\"\r\n1\r\n\"S235\"\r\n"
-              "\"Muster??Hans\"\r\n\"01.02.2023\"\r\n110\r\n");
+    schreiben(
+        "110\r\n0\r\n300.0\r\n300\r\n11\r\n19\r\n27\r\n27\r\n200\r\n200\r\n9\r\n15\r\n"
+        "\"HEB\"\r\n\"300\"\r\n\"HT\"\r\n\"HEB300\"\r\n\"S355\"\r\n1\r\n\"S235\"\r\n"
+        "\"Muster??Hans\"\r\n\"01.02.2023\"\r\n110\r\n");
     Querschnittsinhalt i = querschnittlesen(pathakt / "Girder", g, "18.12.2026");
     ASSERT_EQ(i.stand, Querschnittsinhalt::Stand::gelesen);
     EXPECT_TRUE(i.HUGCheck);
@@ -168,9 +168,11 @@ TEST_F(Querschnittlesentest, StoredFilesOfEveryKind) {
         std::string t = "12\r\n0\r\n600\r\n12\r\n560\r\n15\r\n1000\r\n6\r\n300\r\n8\r\n" +
                         std::to_string(mittragend) + "\r\n";
         if (mittragend) t += "50\r\n60\r\n";
-        t += "2\r\n0\r\n50\r\n2000\r\n8\r\n4\r\n5\r\n5\r\n0\r\n0\r\n\"S355\"\r\n\"S355\"\r\n"
-             "\"S355\"\r\n\"S355\"\r\n0\r\n0\r\n\"Z15 (EN10164)\"\r\n\"1.16\"\r\n30\r\n\"Meier\"\r\n"
-             "\"HT\"\r\n\"" + std::string(datum) + "\"\r\n12\r\n";
+        t +=
+            "2\r\n0\r\n50\r\n2000\r\n8\r\n4\r\n5\r\n5\r\n0\r\n0\r\n\"S355\"\r\n\"S355\"\r\n"
+            "\"S355\"\r\n\"S355\"\r\n0\r\n0\r\n\"Z15 (EN10164)\"\r\n\"1.16\"\r\n30\r\n\"Meier\"\r\n"
+            "\"HT\"\r\n\"" +
+            std::string(datum) + "\"\r\n12\r\n";
         schreiben(t);
         g = {};
         i = querschnittlesen(pathakt / "Girder", g, "18.12.2026");

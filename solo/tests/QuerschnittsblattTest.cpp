@@ -34,8 +34,8 @@ solo::Blattdaten kasten(int16_t krantyp = 0) {
     solo::Blattdaten d;
     d.seite.krantyp = krantyp;
     d.seite.Trägername = "HT 20";
-    const char* abm[] = {"420", "12", "500", "15", "800", "6",  "6", "380", "6",   "2000", "",
-                         "",    "4",  "5",   "0",  "50",  "",   "",  "0",   "",    "",     "235"};
+    const char* abm[] = {"420", "12", "500", "15", "800", "6", "6", "380", "6", "2000", "",
+                         "",    "4",  "5",   "0",  "50",  "",  "",  "0",   "",  "",     "235"};
     for (int i = 0; i < 22; ++i) d.seite.Abmessung[i] = abm[i];
     d.seite.QuMatCombo = {"S355J2", "S355J2", "S355J2", "", "S355J2", "S355J2", "S355J2"};
     d.seite.ComboUG = "Z25";
@@ -155,8 +155,8 @@ TEST_F(Querschnittsblatt, AngleCentroidAndPrincipalAxes) {
 TEST_F(Querschnittsblatt, StressRowsByStiffenerNumbers) {
     auto d = kasten(1);
     blatt(d, ergebnis(13, -300, 0, {0, 2, 0, 0, 0}, 10));
-    EXPECT_EQ(zeilen(), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8",
-                                                  "P10"}));
+    EXPECT_EQ(zeilen(),
+              (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P10"}));
     blatt(d, ergebnis(16, -300, 0, {1, 2, 3, 4, 0}, 12));
     EXPECT_EQ(zeilen().size(), 12u);
     EXPECT_EQ(zeilen()[8], "P9");
@@ -233,10 +233,10 @@ TEST_F(Querschnittsblatt, MassPerMetreByHand) {
         float ausschnitt;
     } fälle[] = {
         {1, "", "", "A-Sch", false, 0, 50},
-        {12, "30", "50", "A-Sch", false, 1500, 50},   // flat rail 50 x 30, Shmass from (18)
+        {12, "30", "50", "A-Sch", false, 1500, 50},  // flat rail 50 x 30, Shmass from (18)
         {12, "30", "50", "A-Sch", true, 0, 50},
-        {115, "", "", "A45", false, 2820, 50},       // A45 of the rail list
-        {211, "", "", "A-Sch", false, 0, 0},         // two-cell: no cut-out
+        {115, "", "", "A45", false, 2820, 50},  // A45 of the rail list
+        {211, "", "", "A-Sch", false, 0, 0},    // two-cell: no cut-out
         {52, "", "", "A-Sch", false, 0, 0},
     };
     for (const Fall& f : fälle) {
@@ -251,8 +251,8 @@ TEST_F(Querschnittsblatt, MassPerMetreByHand) {
         }
         const float md = 6 * 7.85f / 1000 / 2000 * 380 * (800 - f.ausschnitt);
         if (f.ausschnitt == 50) EXPECT_NEAR(md, diaphragmen, 1e-4);
-        EXPECT_NEAR(solo::metermasse(d, f.code, 20000), md + (20000 + f.zusatzfläche) * 7.85f / 1000,
-                    1e-3)
+        EXPECT_NEAR(solo::metermasse(d, f.code, 20000),
+                    md + (20000 + f.zusatzfläche) * 7.85f / 1000, 1e-3)
             << f.code;
     }
     // The printed line of code 1: 6.71175 + 157 = 163.7.
@@ -517,8 +517,8 @@ TEST_F(Querschnittsblatt, RealEngineSheetsAsPdf) {
     // HEB 300: A and IY within 0.5 % of 149.1 cm² and 25170 cm⁴.
     const fs::path pdf2 = tmp / "profil.pdf";
     common::druckerwählen(platform::pdfPrinterName, pdf2);
-    const auto lauf2 = project::querschnittrechnen(
-        ordner, {"102", "0", "300", "300", "11", "19", "27"}, {}, true);
+    const auto lauf2 =
+        project::querschnittrechnen(ordner, {"102", "0", "300", "300", "11", "19", "27"}, {}, true);
     ASSERT_TRUE(lauf2.gerechnet());
     EXPECT_NEAR(lauf2.werte.A, 14910, 14910 * 0.005);
     EXPECT_NEAR(lauf2.werte.IY, 2.517e8, 2.517e8 * 0.005);

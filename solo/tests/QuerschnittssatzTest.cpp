@@ -1,15 +1,13 @@
-#include "solo/Querschnittssatz.h"
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include <signal.h>
-
 #include "core/tests/TempDir.h"
+#include "solo/Querschnittssatz.h"
 
 namespace torvel::solo {
 namespace {
@@ -27,7 +25,8 @@ std::string bytesOf(const fs::path& datei) {
 }
 
 // A page with the inputs of a section typed in; the rows that the type shows are visible.
-Querschnittseingaben seite(int16_t krantyp, int16_t qtyp, std::initializer_list<const char*> werte) {
+Querschnittseingaben seite(int16_t krantyp, int16_t qtyp,
+                           std::initializer_list<const char*> werte) {
     Querschnittseingaben s;
     standardbeschriftung(s);
     s.krantyp = krantyp;
@@ -78,10 +77,10 @@ TEST(Querschnittsliste, OffersTheTypesOfTheCraneAndTrolley) {
     const std::vector<int16_t> kasten{1, 2, 3, 4, 5, 6, 102, 51, 52, 53, 54, 55, 56};
     EXPECT_EQ(codes(0, 0), kasten);
     EXPECT_EQ(codes(2, 1), kasten);
-    EXPECT_EQ(codes(1, 0), (std::vector<int16_t>{211, 212, 213, 214, 215, 216, 217, 218, 219,
-                                                 221, 222, 223, 224, 225, 226, 227, 228, 229}));
-    EXPECT_EQ(codes(1, 1), (std::vector<int16_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 111, 112,
-                                                 113, 114, 115, 116, 117, 118, 119}));
+    EXPECT_EQ(codes(1, 0), (std::vector<int16_t>{211, 212, 213, 214, 215, 216, 217, 218, 219, 221,
+                                                 222, 223, 224, 225, 226, 227, 228, 229}));
+    EXPECT_EQ(codes(1, 1), (std::vector<int16_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 111, 112, 113,
+                                                 114, 115, 116, 117, 118, 119}));
     EXPECT_TRUE(codes(1, 2).empty());
     EXPECT_EQ(querschnittsliste(combo, 0, 0)->front(),
               (Querschnittstyp{1, "Kasten, ohne Steifen"}));
@@ -120,8 +119,8 @@ TEST(Steifenreihen, FollowTheLastDigitOfEachFamily) {
 
 TEST(Zahltextkuerzen, DropsTrailingZerosAfterThePoint) {
     const std::pair<const char*, const char*> fälle[] = {
-        {"1,500", "1.5"}, {"2.000", "2"}, {"120", "120"}, {"0.0", "0"}, {"12.05", "12.05"},
-        {"100", "100"},   {"", ""},       {"-45", "-45"}};
+        {"1,500", "1.5"},   {"2.000", "2"}, {"120", "120"}, {"0.0", "0"},
+        {"12.05", "12.05"}, {"100", "100"}, {"", ""},       {"-45", "-45"}};
     for (const auto& [ein, aus] : fälle) {
         std::string text = ein;
         EXPECT_EQ(zahltextkürzen(text), aus) << ein;
@@ -154,8 +153,8 @@ TEST(Kastensatz, CommaIsWrittenAsPointAndHiddenRowsAreLeftOut) {
 // stiffeners, then secondary flange and diaphragm spacing; the web angle becomes 0.
 TEST(Kastensatz, AngleTrolleyBoxWithRailActingOrNot) {
     for (bool mittragend : {false, true}) {
-        auto s = seite(1, 12, {"600", "12", "560", "15", "1000", "6", "0", "500", "8", "2000", "60",
-                               "50"});
+        auto s = seite(
+            1, 12, {"600", "12", "560", "15", "1000", "6", "0", "500", "8", "2000", "60", "50"});
         s.Abmessung[14] = "5";
         s.Abmessung[15] = "20";
         s.Abmessung[20] = "8";
@@ -199,8 +198,8 @@ TEST(Kastensatz, AngleTrolleyBoxWithHalfProfile) {
 }
 
 TEST(Kastensatz, TwoCellSections) {
-    auto s = seite(1, 213, {"800", "12", "760", "15", "1200", "8", "0", "600", "8", "2000", "60",
-                            "50"});
+    auto s =
+        seite(1, 213, {"800", "12", "760", "15", "1200", "8", "0", "600", "8", "2000", "60", "50"});
     s.Abmessung[15] = "20";
     s.Abmessung[16] = "40";
     s.Abmessung[17] = "30";
@@ -352,27 +351,20 @@ TEST(Feldpruefung, LeavingABox) {
         bool fokus;
     };
     const Fall fälle[] = {
-        {false, 0, "", 3, 0, 0, "", false},
-        {false, 0, "12,5", 3, 0, 0, "12.5", false},
-        {false, 0, "12,5,1", 3, 0, 1, "alt", true},
-        {false, 0, "abc", 3, 0, 1, "alt", true},
-        {false, 14, "-30", 3, 0, 0, "-30", false},
-        {false, 14, "30.5", 3, 0, 26, "alt", true},
-        {false, 4, "0", 3, 0, 12, "alt", true},
-        {false, 4, "-5", 3, 0, 12, "alt", true},
-        {false, 6, "0", 12, 1, 0, "0", false},
-        {false, 15, "0", 12, 1, 0, "0", false},
-        {false, 21, "0", 12, 1, 0, "0", false},
-        {false, 6, "0", 3, 0, 12, "alt", true},
-        {false, 21, "0", 3, 2, 12, "alt", true},
-        {true, 4, "0", 102, 0, 0, "0", false},
-        {true, 4, "-1", 102, 0, 2, "alt", true},
-        {true, 0, "0", 102, 0, 12, "alt", true},
+        {false, 0, "", 3, 0, 0, "", false},         {false, 0, "12,5", 3, 0, 0, "12.5", false},
+        {false, 0, "12,5,1", 3, 0, 1, "alt", true}, {false, 0, "abc", 3, 0, 1, "alt", true},
+        {false, 14, "-30", 3, 0, 0, "-30", false},  {false, 14, "30.5", 3, 0, 26, "alt", true},
+        {false, 4, "0", 3, 0, 12, "alt", true},     {false, 4, "-5", 3, 0, 12, "alt", true},
+        {false, 6, "0", 12, 1, 0, "0", false},      {false, 15, "0", 12, 1, 0, "0", false},
+        {false, 21, "0", 12, 1, 0, "0", false},     {false, 6, "0", 3, 0, 12, "alt", true},
+        {false, 21, "0", 3, 2, 12, "alt", true},    {true, 4, "0", 102, 0, 0, "0", false},
+        {true, 4, "-1", 102, 0, 2, "alt", true},    {true, 0, "0", 102, 0, 12, "alt", true},
         {true, 9, "", 102, 0, 0, "", false},
     };
     for (const Fall& f : fälle) {
-        const Feldprüfung p = f.hwert ? hwertverlassen(f.index, f.text, "alt")
-                                      : abmessungverlassen(f.index, f.text, "alt", f.qtyp, f.krantyp);
+        const Feldprüfung p = f.hwert
+                                  ? hwertverlassen(f.index, f.text, "alt")
+                                  : abmessungverlassen(f.index, f.text, "alt", f.qtyp, f.krantyp);
         EXPECT_EQ(p.meldung, f.meldung) << f.index << " " << f.text;
         EXPECT_EQ(p.text, f.danach) << f.index << " " << f.text;
         EXPECT_EQ(p.fokuszurück, f.fokus) << f.index << " " << f.text;

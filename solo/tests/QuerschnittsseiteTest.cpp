@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,10 +187,9 @@ TEST_F(Querschnittsseite_, LeavingABoxChecksItsValue) {
         const char* danach;
     };
     const Fall fälle[] = {
-        {0, "600", "", 0, ""},           {0, "600", "12,5", 0, "12.5"},
-        {0, "600", "12,5,1", 1, "600"},  {14, "0", "-30", 0, "-30"},
-        {14, "0", "30.5", 26, "0"},      {4, "800", "0", 12, "800"},
-        {6, "10", "0", 12, "10"},        {3, "12", "15", 0, "15"},
+        {0, "600", "", 0, ""},      {0, "600", "12,5", 0, "12.5"}, {0, "600", "12,5,1", 1, "600"},
+        {14, "0", "-30", 0, "-30"}, {14, "0", "30.5", 26, "0"},    {4, "800", "0", 12, "800"},
+        {6, "10", "0", 12, "10"},   {3, "12", "15", 0, "15"},
     };
     fenster->activateWindow();
     QApplication::setActiveWindow(fenster.get());
@@ -223,8 +222,19 @@ TEST_F(Querschnittsseite_, ViewAcceptAndEnterAgain) {
     fs::remove(inst.projekt() / "Girder");
     öffnen();
     typwählen(5);
-    kastenwerte({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
-                 {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+    kastenwerte({{0, "420"},
+                 {1, "12"},
+                 {2, "500"},
+                 {3, "15"},
+                 {4, "800"},
+                 {5, "6"},
+                 {7, "380"},
+                 {8, "6"},
+                 {9, "2000"},
+                 {12, "4"},
+                 {13, "4"},
+                 {14, "0"},
+                 {15, "50"}});
     for (int r : {0, 2, 4}) {
         s().Stort[r]->setText(r == 4 ? "50" : r == 0 ? "25" : "15");
         s().StLang1[r]->setText("80");
@@ -265,8 +275,19 @@ TEST_F(Querschnittsseite_, ViewAcceptAndEnterAgain) {
 TEST_F(Querschnittsseite_, StiffenerEditAfterTheRunNeedsANewRun) {
     öffnen();
     typwählen(2);
-    kastenwerte({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
-                 {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+    kastenwerte({{0, "420"},
+                 {1, "12"},
+                 {2, "500"},
+                 {3, "15"},
+                 {4, "800"},
+                 {5, "6"},
+                 {7, "380"},
+                 {8, "6"},
+                 {9, "2000"},
+                 {12, "4"},
+                 {13, "4"},
+                 {14, "0"},
+                 {15, "50"}});
     s().Stort[0]->setText("25");
     s().StLang1[0]->setText("80");
     s().StLang2[0]->setText("0");
@@ -311,8 +332,19 @@ TEST_F(Querschnittsseite_, ViewPrintsTheBoxSheetOfThePagesRun) {
     const fs::path starts = startzähler();
     öffnen();
     typwählen(1);
-    kastenwerte({{0, "420"}, {1, "12"}, {2, "500"}, {3, "15"}, {4, "800"}, {5, "6"}, {7, "380"},
-                 {8, "6"}, {9, "2000"}, {12, "4"}, {13, "4"}, {14, "0"}, {15, "50"}});
+    kastenwerte({{0, "420"},
+                 {1, "12"},
+                 {2, "500"},
+                 {3, "15"},
+                 {4, "800"},
+                 {5, "6"},
+                 {7, "380"},
+                 {8, "6"},
+                 {9, "2000"},
+                 {12, "4"},
+                 {13, "4"},
+                 {14, "0"},
+                 {15, "50"}});
     s().Trägername->setText("HT 20");
     platform::RecorderOutput* rec = ansichtaufzeichnen();
     ASSERT_TRUE(s().querschnittgerechnet);
@@ -519,7 +551,8 @@ class Beispielgirder : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
     const std::string projekt = GetParam();
-    const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / projekt / "Girder";
+    const fs::path beispiel =
+        fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / projekt / "Girder";
     Soloinstallation inst(projekt);
     fs::remove(inst.projekt() / "Girder");
     fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
@@ -545,8 +578,20 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
         // 0.347), 4 mm top welds and 6 mm double fillets on 6 mm webs under the trolley wheels
         // with weld metal of 355 N/mm² (4 mm on 5 mm webs and 235 are overloaded in A1 to C7).
         s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(5));
-        setzen({{0, "450"}, {1, "12"}, {2, "300"}, {3, "15"}, {4, "1050"}, {5, "6"}, {7, "190"},
-                {8, "6"}, {9, "2000"}, {12, "4"}, {13, "6"}, {14, "0"}, {15, "10"}, {21, "355"}});
+        setzen({{0, "450"},
+                {1, "12"},
+                {2, "300"},
+                {3, "15"},
+                {4, "1050"},
+                {5, "6"},
+                {7, "190"},
+                {8, "6"},
+                {9, "2000"},
+                {12, "4"},
+                {13, "6"},
+                {14, "0"},
+                {15, "10"},
+                {21, "355"}});
         const auto winkel = [&](int r, const char* ort) {
             steife(r, ort, "50", "5");
             s.StLang2[r]->setText("50");
@@ -563,9 +608,24 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
         s.Trägername->setText("HT 420");
     } else if (projekt == "Winkelkatzkran") {
         s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(213));
-        setzen({{0, "800"}, {1, "12"}, {2, "760"}, {3, "15"}, {4, "1200"}, {5, "8"}, {7, "600"},
-                {8, "8"}, {9, "2000"}, {10, "60"}, {11, "50"}, {12, "5"}, {13, "4"}, {15, "20"},
-                {16, "40"}, {17, "30"}, {19, "500"}, {20, "6"}});
+        setzen({{0, "800"},
+                {1, "12"},
+                {2, "760"},
+                {3, "15"},
+                {4, "1200"},
+                {5, "8"},
+                {7, "600"},
+                {8, "8"},
+                {9, "2000"},
+                {10, "60"},
+                {11, "50"},
+                {12, "5"},
+                {13, "4"},
+                {15, "20"},
+                {16, "40"},
+                {17, "30"},
+                {19, "500"},
+                {20, "6"}});
         s.schienemittragend->setChecked(true);
         steife(0, "30");
         steife(1, "30");
@@ -581,8 +641,19 @@ TEST_P(Beispielgirder, ShippedGirderIsWhatThePageComputes) {
         // The trolley runs on the bottom flange: 50 mm outstands beyond the webs; 5 mm welds
         // under the wheels (at most 0.7 of the 8 mm webs), 100 x 10 stiffeners.
         s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(3));
-        setzen({{0, "320"}, {1, "10"}, {2, "400"}, {3, "15"}, {4, "500"}, {5, "8"}, {7, "284"},
-                {8, "8"}, {9, "2000"}, {12, "5"}, {13, "5"}, {14, "0"}, {15, "50"}});
+        setzen({{0, "320"},
+                {1, "10"},
+                {2, "400"},
+                {3, "15"},
+                {4, "500"},
+                {5, "8"},
+                {7, "284"},
+                {8, "8"},
+                {9, "2000"},
+                {12, "5"},
+                {13, "5"},
+                {14, "0"},
+                {15, "50"}});
         steife(0, "25", "100", "10");
         steife(4, "50", "100", "10");
         s.Trägername->setText("HK 500");

@@ -53,8 +53,11 @@ TEST_F(Querschnittsskizzen, EqualWebsStiffenersByCode) {
         int16_t code;
         const char* steifen;
         bool hb;
-    } fälle[] = {{1, "", false}, {2, "St1 ", true}, {3, "St1 St5 ", true},
-                 {5, "St1 St5 St3 ", true}, {6, "St5 ", false}};
+    } fälle[] = {{1, "", false},
+                 {2, "St1 ", true},
+                 {3, "St1 St5 ", true},
+                 {5, "St1 St5 St3 ", true},
+                 {6, "St5 ", false}};
     for (const auto& f : fälle) {
         rec->clear();
         solo::zeichneskizzeTS(f.code, 1);

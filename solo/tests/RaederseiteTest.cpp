@@ -133,8 +133,8 @@ TEST_P(RaederBeispiele, OpeningComputesTheRowsOfTheCrane) {
     const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
     ASSERT_TRUE(l.ok);
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(project::smctext(l.smc[k]), project::smctext(std::stof(
-                                                  s.SmWert[k + 3]->text().toStdString())))
+        EXPECT_EQ(project::smctext(l.smc[k]),
+                  project::smctext(std::stof(s.SmWert[k + 3]->text().toStdString())))
             << k;
     EXPECT_FALSE(fenster.z.change);
 }
@@ -198,8 +198,7 @@ TEST_F(Raeder_, TrolleyBlockHiddenWithoutKatzrad) {
 // rewritten with what the page shows.
 TEST_F(Raeder_, WithoutStressHistoryTheStoredValuesStand) {
     fs::remove(inst.projekt() / "katzwege");
-    writeBytes(smc(),
-               kranradsmc({"0.5", "0.25", "0.2", "0.1", "0.3", "0.4", "0.05"}, {}));
+    writeBytes(smc(), kranradsmc({"0.5", "0.25", "0.2", "0.1", "0.3", "0.4", "0.05"}, {}));
     öffnen();
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
     const std::vector<std::string> werte = {"0.5", "0.25", "0.2", "0.1", "0.3", "0.4", "0.05"};

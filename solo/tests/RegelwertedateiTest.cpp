@@ -4,9 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/SeqText.h"
@@ -70,9 +70,8 @@ class RegelwertedateiTest : public ::testing::Test {
     }
 
     project::Regeldateiergebnis speichern(const Regelseite& s) {
-        return regelwertespeichern(s, umgebung, [](std::string_view label) {
-            return "<" + std::string(label) + ">";
-        });
+        return regelwertespeichern(
+            s, umgebung, [](std::string_view label) { return "<" + std::string(label) + ">"; });
     }
     std::string regeldatei(int16_t qtyp) {
         return bytesOf(project::regelwertepfad(umgebung.pathopt, qtyp));
@@ -102,7 +101,8 @@ std::string s235zeilen() {
     std::string t;
     for (const char* d : {"6", "8", "10", "12", "15", "20"}) {
         const std::string fy = std::string(d) == "20" ? "225" : "235";
-        t += zeilen({std::string(d) + "," + fy + ",2500,880", std::string(d) + "," + fy + ",0,880"});
+        t +=
+            zeilen({std::string(d) + "," + fy + ",2500,880", std::string(d) + "," + fy + ",0,880"});
     }
     return t;
 }
@@ -114,22 +114,22 @@ TEST_F(RegelwertedateiTest, Code1ByHandAndReadByTheOptimiser) {
 
     EXPECT_EQ(werkstoffdatei(1), s235zeilen() + s235zeilen());
     EXPECT_EQ(regeldatei(1),
-              zeilen({"1", "6",                        // code, lists
-                      "3", "500", "550", "600",        // HS
-                      "2", "6", "8",                   // TS
-                      "1", "300",                      // BO
-                      "4", "10", "12", "15", "20",     // TO
-                      "2", "300", "400",               // BU
-                      "4", "10", "12", "15", "20",     // TU
-                      "0", "10", "4", "1500", "10",    // angle, UO, diaphragm t, spacing, Shmass
-                      "500", "800", "1.2", "2.2",      // f3, f4, frequencies
-                      "\"Z35/Z25 (EN10164)\"", "1",    // bottom flange quality, factor
-                      "4", "0", "4", "0",              // welds
-                      "1", "\"S235JR,EN10025-2\",12,1",  // TO, TS
-                      "1", "\"S235JR,EN10025-2\",12,13", // TU
+              zeilen({"1", "6",                           // code, lists
+                      "3", "500", "550", "600",           // HS
+                      "2", "6", "8",                      // TS
+                      "1", "300",                         // BO
+                      "4", "10", "12", "15", "20",        // TO
+                      "2", "300", "400",                  // BU
+                      "4", "10", "12", "15", "20",        // TU
+                      "0", "10", "4", "1500", "10",       // angle, UO, diaphragm t, spacing, Shmass
+                      "500", "800", "1.2", "2.2",         // f3, f4, frequencies
+                      "\"Z35/Z25 (EN10164)\"", "1",       // bottom flange quality, factor
+                      "4", "0", "4", "0",                 // welds
+                      "1", "\"S235JR,EN10025-2\",12,1",   // TO, TS
+                      "1", "\"S235JR,EN10025-2\",12,13",  // TU
                       // the default rule TS=>0.15*TU before AS=BU-100 (table order)
-                      "2", "2", "2", "0.15", "6", "0", "0", "0", "0",
-                      "2", "7", "1", "1", "5", "0", "0", "-100", "0", " 0 ",
+                      "2", "2", "2", "0.15", "6", "0", "0", "0", "0", "2", "7", "1", "1", "5", "0",
+                      "0", "-100", "0", " 0 ",
                       " 0 ",  // no stiffener list
                       "235"}));
 
@@ -170,7 +170,9 @@ TEST_F(RegelwertedateiTest, DependencyRecords) {
         {0, "if (bu=>400) then ts=>8", {{1, {5, 2, 400, 2, 2, 0, 0, 8}}}},
         // A factor after the variable of an IF's right side is its factor, not dropped.
         {0, "If (BU=>400) then TO=>TU*2", {{1, {5, 2, 400, 4, 2, 2, 6, 0}}}},
-        {0, "AS=BU-100,TO=>TU-5", {{2, {4, 2, 1, 6, 0, 0, -5, 0}}, {2, {7, 1, 1, 5, 0, 0, -100, 0}}}},
+        {0,
+         "AS=BU-100,TO=>TU-5",
+         {{2, {4, 2, 1, 6, 0, 0, -5, 0}}, {2, {7, 1, 1, 5, 0, 0, -100, 0}}}},
         {0, "ÜS=20,AS=BU-100", {{2, {8, 1, 0, 0, 0, 0, 20, 0}}, {2, {7, 1, 1, 5, 0, 0, -100, 0}}}},
         {0, "üs=20", {{2, {8, 1, 0, 0, 0, 0, 20, 0}}}},
         {1, "AS=BU-100-2*TS1", {{2, {7, 1, 1, 5, -2, 2, -100, 0}}}},
@@ -218,12 +220,13 @@ TEST_F(RegelwertedateiTest, AngleTrolleyRailAndProfileLines) {
     steg.hprofilreihe = "HEB";
     steg.hprofilgröße = "300";
     ASSERT_TRUE(speichern(steg).ok);
-    soll = {"25",  "50",  "0",  "0",  "65",        "-55",       "4050",
-            "4050", "300", "300", "11", "19",       "27",        "\"HEB\"",
-            "\"300\"", "\"S235JR,EN10025-2\"", "225,0"};
+    soll = {"25",   "50",  "0",  "0",  "65", "-55",     "4050",    "4050",
+            "300",  "300", "11", "19", "27", "\"HEB\"", "\"300\"", "\"S235JR,EN10025-2\"",
+            "225,0"};
     soll.insert(soll.end(), vier.begin(), vier.end());
-    soll.insert(soll.end(), {"2", "8", "2", "0.15", "4", "0", "0", "0", "0",  // TS2=>0.15*TO
-                             "2", "7", "1", "1", "5", "0", "0", "-80", "0", " 0 ", " 0 ", "235"});
+    soll.insert(soll.end(),
+                {"2", "8", "2", "0.15", "4", "0", "0", "0",   "0",  // TS2=>0.15*TO
+                 "2", "7", "1", "1",    "5", "0", "0", "-80", "0", " 0 ", " 0 ", "235"});
     EXPECT_EQ(zeilenab(115, 43), soll);
 
     // A profile narrower than the rail's foot (HEB 100, A55 150 mm): 255, nothing written.
@@ -278,23 +281,24 @@ TEST_F(RegelwertedateiTest, RefusalsKeepTheEarlierFiles) {
          M(123, "\r\n<BreitenLabel(2)>"), "BreitenRegel(2)"},
         {"no top weld", [](Regelseite& s) { s.amassg[1] = ""; },
          M(123, "\r\n<NahtLabel1> <NahtLabel2>"), ""},
-        {"weld steel 1 in 2025",
-         [](Regelseite& s) { s.v2025 = true, s.festwert[16] = "1"; },
+        {"weld steel 1 in 2025", [](Regelseite& s) { s.v2025 = true, s.festwert[16] = "1"; },
          M(123, "\r\n<Nahtmateriallabel>"), "Festwert(16)"},
         {"f4 0", [](Regelseite& s) { s.festwert[8] = "0"; }, M(123, "\r\n<Ziellabel(0)>"),
          "Festwert(8)"},
-        {"Shmass empty", [](Regelseite& s) { s.festwert[7] = ""; },
-         M(123, "\r\n<Schottlabel(0)>"), "Festwert(7)"},
+        {"Shmass empty", [](Regelseite& s) { s.festwert[7] = ""; }, M(123, "\r\n<Schottlabel(0)>"),
+         "Festwert(7)"},
         {"UO 0", [](Regelseite& s) { s.festwert[4] = "0"; }, M(123, "\r\n<UOLabel>"),
          "Festwert(4)"},
-        {"step 0", [](Regelseite& s) { s.breitenregel[0] = "300-400(0)"; },
-         M(118, "300-400(0)"), ""},
+        {"step 0", [](Regelseite& s) { s.breitenregel[0] = "300-400(0)"; }, M(118, "300-400(0)"),
+         ""},
         {"eleven steels", [&](Regelseite& s) { s.wstliste[1] = elf; }, M(324, "11"), ""},
         {"nested if",
-         [](Regelseite& s) { s.abhängigkeitsregel = "AS=BU-100,IF(BU=>400)THENIF(TU=>10)THENTS=>8"; },
+         [](Regelseite& s) {
+             s.abhängigkeitsregel = "AS=BU-100,IF(BU=>400)THENIF(TU=>10)THENTS=>8";
+         },
          M(326), ""},
-        {"three variables",
-         [](Regelseite& s) { s.abhängigkeitsregel = "AS=BU-TO-TU-100"; }, M(135), ""},
+        {"three variables", [](Regelseite& s) { s.abhängigkeitsregel = "AS=BU-TO-TU-100"; }, M(135),
+         ""},
         {"ten records",
          [](Regelseite& s) {
              s.abhängigkeitsregel = "AS=BU-100";
@@ -354,19 +358,21 @@ TEST_F(RegelwertedateiTest, ListMessages) {
     EXPECT_EQ(e.meldungen[1].nummer, 125);
     const std::vector<std::string> z = zeilenab(1, 1);
     EXPECT_EQ(z[16], "100");  // BU's count: line 17
-    EXPECT_EQ(z[117], "4");  // TU: 10, 12, 15, 20
+    EXPECT_EQ(z[117], "4");   // TU: 10, 12, 15, 20
 }
 
 // The page's files drive the real optimiser: the underslung-trolley sample's order file with
 // rule files of codes 1 and 2 written here; both cases end with a design and its girder file.
 TEST_F(RegelwertedateiTest, RealOptimiserRunsOnThePagesFiles) {
-    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/optimierung/auftragswerte0.dat",
-                  umgebung.pathopt / "auftragswerte0.dat");
+    fs::copy_file(
+        fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/optimierung/auftragswerte0.dat",
+        umgebung.pathopt / "auftragswerte0.dat");
     // Plates for the sample's 16 m span (webs up to 1.5 m); deflection span/800 and span/1000,
     // 1.2 and 2.2 Hz, diaphragms 6 mm every 2500 mm, 100 mm outstands beside the webs.
     Regelseite s = kasten();
     s.breitenregel = {"300-600(50)", "300-600(50)", "600-1500(100)"};
-    s.festwert = {"0", "800", "1.2", "2.2", "20", "6", "2500", "100", "1000", "", "", "0", "10", "", "", "25", "235"};
+    s.festwert = {"0", "800", "1.2", "2.2", "20", "6", "2500", "100", "1000",
+                  "",  "",    "0",   "10",  "",   "",  "25",   "235"};
     s.abhängigkeitsregel = "AS=BU-2*TS-200";
     ASSERT_TRUE(speichern(s).ok);
     s.qtyp = 2;

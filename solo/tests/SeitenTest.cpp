@@ -15,12 +15,12 @@
 #include "launcher/Projektliste.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/files/Basisdatei.h"
 #include "project/compute/Basisregeln.h"
+#include "project/files/Basisdatei.h"
 #include "project/files/Feldleser.h"
+#include "project/files/Massenloeschen.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
-#include "project/files/Massenloeschen.h"
 #include "project/pages/Seitenvariante.h"
 #include "solo/EProjekt.h"
 #include "solo/Krandaten.h"
@@ -621,8 +621,8 @@ class Winkelkatzkran : public Mustereingabe {
 // The drives of both suspension samples: 20 m/min, the drives hanging 120 mm on the other
 // side.
 std::vector<std::pair<int, const char*>> hängekranantriebe() {
-    return {{0, "20"},  {1, "0.15"}, {2, "0.15"}, {5, "12"},  {6, "0.15"}, {7, "0.15"},
-            {10, "3"},  {11, "1.5"}, {12, "20"},  {13, "40"}, {15, "1"},   {17, "10"},
+    return {{0, "20"},  {1, "0.15"}, {2, "0.15"}, {5, "12"},   {6, "0.15"}, {7, "0.15"},
+            {10, "3"},  {11, "1.5"}, {12, "20"},  {13, "40"},  {15, "1"},   {17, "10"},
             {18, "30"}, {20, "0.5"}, {23, "35"},  {24, "-120"}};
 }
 

@@ -9,7 +9,8 @@ namespace {
 TEST(EProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
     test::Soloinstallation inst("sample");
     EProjekt fenster;
-    project::test::jedeTasteHatIhrenClick(fenster, {"EProjekt", "Form0", "Form1", "Form3", "Form4"});
+    project::test::jedeTasteHatIhrenClick(fenster,
+                                          {"EProjekt", "Form0", "Form1", "Form3", "Form4"});
 }
 
 }  // namespace

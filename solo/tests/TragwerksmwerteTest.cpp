@@ -178,12 +178,11 @@ TEST(Tragwerksmwerte, WheelForceTermsByCraneType) {
         double frefteiler;      // Fref = (λφ/100 + 2r) / frefteiler
     };
     const Fall fälle[] = {
-        {0, 0, 2, 1, 4},  // underslung: half the wheel force on each flange
-        {0, 400, 4, 2, 8},  // two wheels a wheel: a quarter twice
-        {2, 0, 2, 1, 4},  // suspension crane as underslung
-        {2, 400, 4, 2, 8},
-        {1, 0, 1, 1, 2},  // angle trolley: the full wheel force, Fref halved
-        {1, 400, 1, 1, 2},  // the two-wheel value does not count there
+        {0, 0, 2, 1, 4},                     // underslung: half the wheel force on each flange
+        {0, 400, 4, 2, 8},                   // two wheels a wheel: a quarter twice
+        {2, 0, 2, 1, 4},                     // suspension crane as underslung
+        {2, 400, 4, 2, 8}, {1, 0, 1, 1, 2},  // angle trolley: the full wheel force, Fref halved
+        {1, 400, 1, 1, 2},                   // the two-wheel value does not count there
     };
     for (const Fall& f : fälle) {
         Ermuedungseingaben e = durchgerechnet();
@@ -288,8 +287,8 @@ TEST(Tragwerksmwerte, LoadCollectivesAndCycles) {
     tag.fahrten[0] = {{5000, 15000, 5000, 200}, {5000, 10000, 5000, 300}};
     const double G = 11.772, Q = 50 * std::cbrt(0.5);
     const double dA1 = 41.602524, dA2 = (15000 * (G + 1.2 * Q) - 10000 * G) / 20000;
-    EXPECT_TRUE(nahe(tragwerksmwerte(tag).ergebnis.summen.DA,
-                     80 * hoch3(dA1) + 120 * hoch3(dA2), 1e-5));
+    EXPECT_TRUE(
+        nahe(tragwerksmwerte(tag).ergebnis.summen.DA, 80 * hoch3(dA1) + 120 * hoch3(dA2), 1e-5));
     // Per cent: 25 of 200 work cycles are 50.
     Ermuedungseingaben pc = durchgerechnet();
     pc.fahrten[0] = {{5000, 15000, 5000, 25}};
@@ -298,7 +297,8 @@ TEST(Tragwerksmwerte, LoadCollectivesAndCycles) {
     // One trolley walks combination "1" only; two trolleys never "3" and "2+3", but "1+2+3".
     Ermuedungseingaben eine = durchgerechnet();
     for (int c = 1; c < 6; ++c) eine.fahrten[c] = {{2000, 18000, 2000, 100}};
-    EXPECT_EQ(tragwerksmwerte(eine).ergebnis.summen.DA, tragwerksmwerte(durchgerechnet()).ergebnis.summen.DA);
+    EXPECT_EQ(tragwerksmwerte(eine).ergebnis.summen.DA,
+              tragwerksmwerte(durchgerechnet()).ergebnis.summen.DA);
     // With two trolleys "1+2+3" carries no loads: only the girder's own mass under the
     // crane's acceleration shows that it is walked.
     Ermuedungseingaben paar = zwei;
@@ -392,10 +392,47 @@ TEST(Tragwerksmwerte, GathersTheInputsOfTheSamples) {
         project::Fahrtwerte zeile;
     };
     const Fall fälle[] = {
-        {"sample", 0, 16000, 630, 0.2415f, 40, 0, 0, 0, 2, 10000, 40, 0.2f, {3000, 12000, 3000, 60}},
-        {"Winkelkatzkran", 1, 14000, 250, 0.25f, 20, 1, 1200, 1050, 1, 5000, 40, 0.2f,
+        {"sample",
+         0,
+         16000,
+         630,
+         0.2415f,
+         40,
+         0,
+         0,
+         0,
+         2,
+         10000,
+         40,
+         0.2f,
+         {3000, 12000, 3000, 60}},
+        {"Winkelkatzkran",
+         1,
+         14000,
+         250,
+         0.25f,
+         20,
+         1,
+         1200,
+         1050,
+         1,
+         5000,
+         40,
+         0.2f,
          {3000, 11000, 3000, 100}},
-        {"Hängekran", 2, 10000, 100, 0.125f, 10, 1, 500, 500, 1, 5000, 20, 0.15f,
+        {"Hängekran",
+         2,
+         10000,
+         100,
+         0.125f,
+         10,
+         1,
+         500,
+         500,
+         1,
+         5000,
+         20,
+         0.15f,
          {2000, 8000, 2000, 100}},
     };
     for (const Fall& f : fälle) {

@@ -3,9 +3,9 @@
 // writes the project's files as an Accept of the loaded values wrote them.
 #include <gtest/gtest.h>
 
+#include "project/tests/Zahlfeldprobe.h"
 #include "solo/EProjekt.h"
 #include "solo/tests/Soloinstallation.h"
-#include "project/tests/Zahlfeldprobe.h"
 
 namespace torvel::solo {
 namespace {
@@ -21,8 +21,8 @@ TEST_P(SoloZahlfelder, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, SoloZahlfelder,
                          ::testing::Values(Tasten{0}, Tasten{1, 11}, Tasten{1, 12}, Tasten{1, 13},
-                                           Tasten{2}, Tasten{4, 41}, Tasten{4, 42},
-                                           Tasten{5, 51}, Tasten{5, 52}),
+                                           Tasten{2}, Tasten{4, 41}, Tasten{4, 42}, Tasten{5, 51},
+                                           Tasten{5, 52}),
                          [](const auto& info) { return project::test::tabname(info.param); });
 
 }  // namespace

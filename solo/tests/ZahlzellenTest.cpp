@@ -28,11 +28,13 @@ class SoloZellengrenzen : public ::testing::TestWithParam<std::pair<const char*,
 TEST_P(SoloZellengrenzen, MassNotAboveZeroKeepsTheCellsValue) {
     test::Soloinstallation inst;
     const auto [gitter, eingabe] = GetParam();
-    project::test::tabprüfen<EProjekt>(inst, {2}, project::test::grenzprobe(gitter, 2, eingabe, 12));
+    project::test::tabprüfen<EProjekt>(inst, {2},
+                                       project::test::grenzprobe(gitter, 2, eingabe, 12));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, SoloZellengrenzen,
-                         ::testing::Values(std::pair{"Flexgrid(0)", "0"}, std::pair{"Flexgrid(0)", "-5"},
+                         ::testing::Values(std::pair{"Flexgrid(0)", "0"},
+                                           std::pair{"Flexgrid(0)", "-5"},
                                            std::pair{"Flexgrid(0)", "-0.5"},
                                            std::pair{"Flexgrid(1)", "0"}));
 

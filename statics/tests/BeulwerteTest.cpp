@@ -15,8 +15,9 @@ TYPED_TEST(Beulwerte, ReductionFactorFollowsItsThreePieces) {
     const struct {
         float lambda;
         double kappa;
-    } faelle[] = {{0.5f, 1.05},  {0.635f, 1.05},          {1.0f, 0.797},
-                  {1.2f, 0.6616}, {1.26f, 1 / (1.26 * 1.26)}, {2.0f, 0.25}};
+    } faelle[] = {
+        {0.5f, 1.05}, {0.635f, 1.05}, {1.0f, 0.797}, {1.2f, 0.6616}, {1.26f, 1 / (1.26 * 1.26)},
+        {2.0f, 0.25}};
     for (const auto& f : faelle)
         EXPECT_NEAR(beulabminderung<TypeParam>(f.lambda), f.kappa, 1e-6) << f.lambda;
 }
@@ -34,7 +35,7 @@ TYPED_TEST(Beulwerte, TransverseCoefficientPerAspectRatio) {
     const struct {
         float alpha;
         double k;
-    } faelle[] = {{5.0f, 0.6},  {3.0f, 0.866}, {2.25f, 1.15}, {1.75f, 1.55},
+    } faelle[] = {{5.0f, 0.6},   {3.0f, 0.866}, {2.25f, 1.15}, {1.75f, 1.55},
                   {1.25f, 2.52}, {0.75f, 7.5},  {0.4f, 12}};
     for (const auto& f : faelle)
         EXPECT_NEAR(beulbeiwertquer<TypeParam>(f.alpha, 0.2f), f.k, 1e-5) << f.alpha;

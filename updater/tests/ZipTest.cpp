@@ -334,7 +334,9 @@ TEST_F(ZipFixture, NameCheckCoversEveryEntryFoldersIncluded) {
     };
     const Fall fälle[] = {
         {"inside", {gespeichert("TORVEL.CAB", "x"), gespeichert("ordner/", "")}, true},
-        {"folder climbing out", {gespeichert("TORVEL.CAB", "x"), gespeichert("../../x/", "")}, false},
+        {"folder climbing out",
+         {gespeichert("TORVEL.CAB", "x"), gespeichert("../../x/", "")},
+         false},
         {"file climbing out", {gespeichert("../../x", "y"), gespeichert("TORVEL.CAB", "x")}, false},
     };
     for (const Fall& f : fälle) {

@@ -18,8 +18,8 @@
 #include "common/Module1.h"
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
-#include "common/tests/Zahlfeldprobe.h"
 #include "common/tests/Testordner.h"
+#include "common/tests/Zahlfeldprobe.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -719,8 +719,12 @@ TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
     // Fr = 0.91 (7 180)^2 / 1.1 pi 2 200 40 / 210000 0.9 / 1000 = 282.93 < Fw = 349.30;
     // Fu,w = 0.91 (3 200)^2 pi 400 40 / 210000 / 1000 = 78.41, Fu,r with 180: 63.52;
     // FRd,f = Fu / 1.1 / 0.008^0.3: 303.43 and 245.81.
-    for (auto [i, wert] : {std::pair{5, "1.429"}, {10, "282.93"}, {11, "78.41"}, {12, "63.52"},
-                           {16, "303.43"}, {17, "245.81"}})
+    for (auto [i, wert] : {std::pair{5, "1.429"},
+                           {10, "282.93"},
+                           {11, "78.41"},
+                           {12, "63.52"},
+                           {16, "303.43"},
+                           {17, "245.81"}})
         EXPECT_EQ(box(i), wert) << i;
 
     platform::test::click(w.findControl("Ansichtstaste"));

@@ -34,8 +34,7 @@ Ermüdungsende eingabenprüfen(Berichtszustand& z) {
     const auto& s = z.statusvektor;
     if (!s[0] || !s[1] || !s[2] || !s[5]) return ende(MELDUNG_PRÜFEN);
     if (!s[6]) bericht::träger2schreiben(z);
-    if (z.krantyp == 2 && !vorhanden(z.projekt.pathakt, "koppel"))
-    {
+    if (z.krantyp == 2 && !vorhanden(z.projekt.pathakt, "koppel")) {
         Ermüdungsende e = ende(MELDUNG_PRÜFEN, common::messagetextlesen(statik::MELDUNG_KOPPEL));
         e.zurück = true;
         return e;

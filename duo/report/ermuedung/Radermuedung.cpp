@@ -75,7 +75,8 @@ void γzeile(const std::string& rest) {
 }
 
 std::string fftzeile(float fft, const char* abstand) {
-    return common::mitdezimalzeichen("  = 1.1     ;   m = 10/3") + abstand + ";    fft = " + kn(fft, "#0.0##");
+    return common::mitdezimalzeichen("  = 1.1     ;   m = 10/3") + abstand +
+           ";    fft = " + kn(fft, "#0.0##");
 }
 
 void grenzzeile(int16_t text, std::optional<float> FRd, const char* maske) {

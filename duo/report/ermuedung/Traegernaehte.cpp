@@ -206,12 +206,11 @@ float detail7schwingbreite(const project::Spannungspunkte& e, const Trägersumme
 Flanschlast flanschlast(const project::Katzwerte& k, float φ, int16_t quertyp,
                         const Trägerwerte& t) {
     Flanschlast f;
-    const project::Flanschgeometrie g{k.katzLi,     t.ugurtdicke,   t.ugurtbreite,
-                                      t.stegdicke,  t.schottbreite, t.steghöhe,
-                                      t.flanschneigung};
+    const project::Flanschgeometrie g{k.katzLi,       t.ugurtdicke, t.ugurtbreite,   t.stegdicke,
+                                      t.schottbreite, t.steghöhe,   t.flanschneigung};
     std::vector<int16_t> meldungen;
-    if (const auto s = project::flanschbiegungrechnen(project::gewalzterflansch(quertyp), g,
-                                                      meldungen)) {
+    if (const auto s =
+            project::flanschbiegungrechnen(project::gewalzterflansch(quertyp), g, meldungen)) {
         f.cx = s->sigmax0 > 0 ? s->sigmax0 : 0;
         f.cy = s->sigmay0 < 0 ? s->sigmay0 : 0;
     }
@@ -261,8 +260,8 @@ int16_t kopfträgerstellentext(int16_t k, int16_t knoten) {
     return static_cast<int16_t>(textStelle + (k == 2 ? knoten : 6 - knoten));
 }
 
-void nahturteil(Berichtszustand& z, const rules::Nahttabelle& tabelle, int16_t d, float x,
-                float y, std::optional<float> Δσ_Sd, std::optional<float> Δσ_Rd,
+void nahturteil(Berichtszustand& z, const rules::Nahttabelle& tabelle, int16_t d, float x, float y,
+                std::optional<float> Δσ_Sd, std::optional<float> Δσ_Rd,
                 const std::string& fehlertext0, float& ρ_min) {
     platform::DrawingOutput& a = common::ausgabe();
     const auto maske = [](float v) {

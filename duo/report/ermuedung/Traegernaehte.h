@@ -12,8 +12,8 @@
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/ermuedung/Ermuedungsdaten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
-#include "project/files/Katzsatz.h"
 #include "project/compute/Punktspannung.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::duo::ermuedung {
 
@@ -93,8 +93,8 @@ struct Trägernahtstand {
 // The verdict at (x, y): "  <   " when Δσ_Sd ≤ Δσ_Rd, else "  >   " and the failure block;
 // a range that could not be formed prints text 399 and fails. ρ_min is lowered by Δσc /
 // (γMf Δσ_Sd) of a range above 0.
-void nahturteil(Berichtszustand& z, const rules::Nahttabelle& tabelle, int16_t d, float x,
-                float y, std::optional<float> Δσ_Sd, std::optional<float> Δσ_Rd,
+void nahturteil(Berichtszustand& z, const rules::Nahttabelle& tabelle, int16_t d, float x, float y,
+                std::optional<float> Δσ_Sd, std::optional<float> Δσ_Rd,
                 const std::string& fehlertext0, float& ρ_min);
 
 // The girders' weld details and detail 16 of the end carriages, printed on the output object.

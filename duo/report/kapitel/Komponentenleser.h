@@ -38,7 +38,6 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
                int16_t& ktanschluss);
 
-
 // Masses of the buffers and the travel drives; both 0 without Antriebsdaten.
 void antriebTG(const std::filesystem::path& pathakt, int16_t krantyp, float& gewichtPF,
                float& gewichtantr);

@@ -8,8 +8,8 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
-#include "project/report/Berichtsinhalt.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo::bericht {
 

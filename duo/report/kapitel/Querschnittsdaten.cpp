@@ -13,8 +13,8 @@
 #include "duo/Traegerdatensatz.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "platform/Drawing.h"
-#include "project/report/Berichtsinhalt.h"
 #include "project/pages/Hauptfenster.h"
+#include "project/report/Berichtsinhalt.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
@@ -117,7 +117,8 @@ void wertezeilen(const Trägerdatensatz& d) {
     }
     zeile(drucktext(2) + " [mm]");
     zeile();
-    if (c != 103 && c < 300) druckewert(45, 0, d.alfa, drucktext(99) + " = ", project::gradeinheit());
+    if (c != 103 && c < 300)
+        druckewert(45, 0, d.alfa, drucktext(99) + " = ", project::gradeinheit());
     druckewert(45, 0, d.A, drucktext(4) + " = ", " [mm**2]");
     druckewert(45, 0, d.IY, "IY   = ", " [mm**4]");
     druckewert(45, 0, d.IZ, "IZ   = ", " [mm**4]");
@@ -137,7 +138,8 @@ void wertezeilen(const Trägerdatensatz& d) {
     } else {
         zeile();
     }
-    if (std::abs(d.psi) > 0.0001f) druckewert(45, 2, d.psi * 57.2958f, drucktext(8) + "=", project::gradeinheit());
+    if (std::abs(d.psi) > 0.0001f)
+        druckewert(45, 2, d.psi * 57.2958f, drucktext(8) + "=", project::gradeinheit());
     a().setFontSize(12);
     zeile();
     druckewert(45, 0, d.metergewicht, drucktext(265), " [kg/m] ");
@@ -257,7 +259,8 @@ void schotte(const Trägerdatensatz& d) {
         }
         a().setCurrentY(zeile);
         a().setCurrentX(x);
-        common::druckewerthinterlabel(static_cast<float>(xwert - 110 + x), 0, d.e15, label, einheit);
+        common::druckewerthinterlabel(static_cast<float>(xwert - 110 + x), 0, d.e15, label,
+                                      einheit);
         weiter = std::max(weiter, a().CurrentY());
     };
     if (d.e15 != 0 && ((c > 10 && c < 30) || c > 300))

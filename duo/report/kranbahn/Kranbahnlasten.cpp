@@ -14,8 +14,8 @@
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
 #include "duo/report/kranbahn/Lastbild.h"
 #include "platform/Drawing.h"
-#include "project/report/Bahnlasttabellen.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/report/Bahnlasttabellen.h"
 
 namespace torvel::duo {
 
@@ -180,7 +180,8 @@ void schräglauf(const Kranbahndaten& d, const Kranbahnwerte& w) {
     const float W36 = static_cast<float>(a.TextWidth(t36));
     a.Print(t36);
     const float x4 = W36 + symboltext(W36, y3 - 1, " m0 = ");
-    common::druckexy(x4, y3, core::formatMaskSingle(w.reibwert0, "#0.0##", common::systemZahlenformat()) + ";");
+    common::druckexy(
+        x4, y3, core::formatMaskSingle(w.reibwert0, "#0.0##", common::systemZahlenformat()) + ";");
     symboltext(x4 + 15, y3 - 1, "a =");
     common::druckexy(
         x4 + 24, y3,

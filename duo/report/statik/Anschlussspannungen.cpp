@@ -8,8 +8,8 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "duo/report/statik/Anschlusszeichnung.h"
-#include "project/report/Nachweisdruck.h"
 #include "platform/Drawing.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::duo::statik {
 

@@ -10,8 +10,7 @@ namespace {
 
 class Endstabgruppe {
   public:
-    Endstabgruppe(const Endstabbeulwerte& w, std::span<const float> sigma)
-        : w_(w), sigma_(sigma) {}
+    Endstabgruppe(const Endstabbeulwerte& w, std::span<const float> sigma) : w_(w), sigma_(sigma) {}
 
     bool ausgeben() {
         // The side of the smaller (more compressed) stress of points 2 and 6.
@@ -67,7 +66,8 @@ class Endstabgruppe {
     }
     // The web panel of width b from point oben (the edge nearer point A) to point unten.
     void steg(float b, int16_t oben, int16_t unten) {
-        zeile(unten, oben, project::beulwertberechnen(w_.fysteg, b, w_.stegdicke, s(oben), s(unten)).R);
+        zeile(unten, oben,
+              project::beulwertberechnen(w_.fysteg, b, w_.stegdicke, s(oben), s(unten)).R);
     }
 
     const Endstabbeulwerte& w_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-
 namespace torvel::duo::statik {
 
 std::string kombinationsname(int16_t gruppe, int16_t kombination) {

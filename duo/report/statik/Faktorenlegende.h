@@ -7,8 +7,8 @@
 #include <string>
 
 #include "project/files/Antriebsleser.h"
-#include "project/report/Faktorenlegende.h"
 #include "project/files/Katzsatz.h"
+#include "project/report/Faktorenlegende.h"
 
 namespace torvel::duo::statik {
 

@@ -1,7 +1,6 @@
 #include "duo/report/statik/Katzradstatik.h"
 
 #include <algorithm>
-
 #include <span>
 #include <string>
 #include <vector>
@@ -11,10 +10,10 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
 #include "project/compute/Antriebsbeschleunigung.h"
+#include "project/compute/Puffermodell.h"
 #include "project/report/Katzradlegende.h"
 #include "project/report/Katzradnachweis.h"
 #include "project/report/Kombinationstitel.h"
-#include "project/compute/Puffermodell.h"
 
 namespace torvel::duo::statik {
 
@@ -201,22 +200,19 @@ void Katzradbeweis::nachweisausgabe() {
     const std::string rad = drucktext(479);
     const char* köpfe[] = {"1.1", "1.2", "2.1", "2.2"};
     double breitester = 0;
-    for (const char* kopf : köpfe)
-        breitester = std::max(breitester, a.TextWidth(rad + " " + kopf));
+    for (const char* kopf : köpfe) breitester = std::max(breitester, a.TextWidth(rad + " " + kopf));
     if (breitester <= 25 - common::textabstand) {
-        for (int k = 0; k < 4; ++k)
-            common::druckexy(35 + 25.0f * k, y0, rad + " " + köpfe[k]);
+        for (int k = 0; k < 4; ++k) common::druckexy(35 + 25.0f * k, y0, rad + " " + köpfe[k]);
     } else {
         // Heads too wide for their columns: the wheel name once before the first column,
         // the wheel numbers alone, each ending where its column's value ends.
         const double erste = 50 - a.TextWidth(köpfe[0]);
         const std::string name = rad + ":";
-        common::druckexy(static_cast<float>(std::max(0.0, erste - 2 * common::textabstand -
-                                                              a.TextWidth(name))),
-                         y0, name);
+        common::druckexy(
+            static_cast<float>(std::max(0.0, erste - 2 * common::textabstand - a.TextWidth(name))),
+            y0, name);
         for (int k = 0; k < 4; ++k)
-            common::druckexy(static_cast<float>(50 + 25 * k - a.TextWidth(köpfe[k])), y0,
-                             köpfe[k]);
+            common::druckexy(static_cast<float>(50 + 25 * k - a.TextWidth(köpfe[k])), y0, köpfe[k]);
     }
     project::katzradnachweiszeile(tafel_, 4, FRd_, FRdtext_, radversagen_, z_,
                                   static_cast<float>(a.CurrentY()));

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "duo/report/statik/Kraeftetafel.h"
-#include "project/files/Katzsatz.h"
 #include "project/compute/Puffermodell.h"
+#include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {
 

@@ -24,10 +24,10 @@
 #include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
-#include "project/compute/Antriebsbeschleunigung.h"
 #include "project/Beulnachweis.h"
-#include "project/report/Nachweisdruck.h"
+#include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Puffermodell.h"
+#include "project/report/Nachweisdruck.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {
@@ -273,8 +273,8 @@ void Kragarmnachweis::beschriftung(int16_t g, int16_t c, int r) {
 void Kragarmnachweis::zeilennachweis(int16_t g, int16_t c, int r) {
     auto& a = ausgabe();
     const project::Antriebswerte& w = d_.antrieb;
-    Legendenfaktoren f = legendenfaktoren(katzen(), d_.kran.anzahlkatzen, w,
-                                          d_.basis.klassenfaktor, halle(), gammaN());
+    Legendenfaktoren f = legendenfaktoren(katzen(), d_.kran.anzahlkatzen, w, d_.basis.klassenfaktor,
+                                          halle(), gammaN());
     f.fi7 = g_.fi7;
     f.accA = g_.d * (c == 1 ? w.acc : w.beschleunigung);
     f.accB = g_.d * (c == 1 ? g_.a1 : g_.a);

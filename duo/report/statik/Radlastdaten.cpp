@@ -8,9 +8,9 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
+#include "drawings/Skizzenzeichner.h"
 #include "duo/report/statik/Huellkurven.h"
 #include "platform/Drawing.h"
-#include "drawings/Skizzenzeichner.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"
 

@@ -27,9 +27,9 @@
 #include "duo/report/statik/Statikrechnung.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
-#include "project/report/Berichtsinhalt.h"
 #include "project/compute/Nahtgrenzen.h"
 #include "project/compute/Nahtgruppe.h"
+#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo::statik {
 
@@ -230,8 +230,7 @@ void inhaltneueseite(Berichtszustand& z, int16_t& deltasumme, const std::string&
 // Bridge 1 up to its connection proof; false when the proof does not run ("Nur Br. 2",
 // unless variant 4 of a suspension crane). A welded connection of another crane type gets
 // its one entry here.
-bool anschluss1(Berichtszustand& z, int16_t& deltasumme, const Statikdaten& d,
-                Anschlussteil& t) {
+bool anschluss1(Berichtszustand& z, int16_t& deltasumme, const Statikdaten& d, Anschlussteil& t) {
     if (t.anschluss.variante == 4 && d.krantyp == 3) {
         inhalt(z, deltasumme, anschlusstitel(1), seitenzahl() + 1);
         return true;

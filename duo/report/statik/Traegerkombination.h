@@ -17,15 +17,15 @@ struct Trägerkombination {
     float gesamtmasse = 0, gesamtlastmasse = 0;  // [kg]
     bool halle = true;
     float prüflaststatisch = 0, prüflastdynamisch = 0;  // factors
-    float W = 0;              // the frame's wind value of group B (girder; 0 on cantilevers)
-    int16_t windzeile = 11;   // the wind row that groups B and C3 combine
+    float W = 0;             // the frame's wind value of group B (girder; 0 on cantilevers)
+    int16_t windzeile = 11;  // the wind row that groups B and C3 combine
 };
 
 // The accelerations a1 and a of the group (set by the caller), and what C3 and C4 leave.
 struct Kombinationsstand {
     float a1 = 0, a = 0;
-    float adyn = 0;           // of the dynamic test load
-    float fi7 = 0, weg = 0;   // of the crane buffers in C4
+    float adyn = 0;          // of the dynamic test load
+    float fi7 = 0, weg = 0;  // of the crane buffers in C4
 };
 
 // Runs the evaluator of combination `nummer` of group 1 (A), 2 (B) or 3 (C); false for C1
@@ -60,16 +60,17 @@ bool trägerkombination(int16_t gruppe, int16_t nummer, const Trägerkombination
         case 4: {
             // The acceleration the crane's drive force gives with the dynamic test load.
             const double nenner = static_cast<double>(gl) * k.prüflastdynamisch + gm;
-            s.adyn = nenner > 0 ? static_cast<float>((static_cast<double>(gl) + gm) *
-                                                     w.beschleunigung / nenner)
-                                : 0.0f;
+            s.adyn =
+                nenner > 0
+                    ? static_cast<float>((static_cast<double>(gl) + gm) * w.beschleunigung / nenner)
+                    : 0.0f;
             kombiC3Träger(k.brücke, n, T, rad, R, k.daten.katzen,
                           {k.halle, w.fi5kr, k.prüflastdynamisch, s.adyn, 2, k.windzeile}, gn);
             return true;
         }
         case 5: {
-            const KranpufferC4 p = kombiC4Träger(n, T, rad, R, project::kranpuffer(w),
-                                                 w.starreführung, gm, gl, gn);
+            const KranpufferC4 p =
+                kombiC4Träger(n, T, rad, R, project::kranpuffer(w), w.starreführung, gm, gl, gn);
             s.a = p.a;
             s.fi7 = p.fi7;
             s.weg = p.weg;

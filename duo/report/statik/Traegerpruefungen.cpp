@@ -6,8 +6,8 @@
 #include "common/Module2.h"
 #include "core/Girdersatz.h"
 #include "platform/Drawing.h"
-#include "project/report/Spannungsnachweise.h"
 #include "project/compute/Steifenpruefung.h"
+#include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "project/report/Berichtslauf.h"
 #include "project/compute/Steifenpruefung.h"
+#include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {
 

@@ -17,16 +17,16 @@
 #include "duo/report/statik/Punktspannungen.h"
 #include "duo/report/statik/Radlastdaten.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
-#include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerbeulen.h"
+#include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerpruefungen.h"
 #include "platform/Drawing.h"
 #include "project/compute/Antriebsbeschleunigung.h"
+#include "project/compute/Puffermodell.h"
 #include "project/report/Faktorzeilen.h"
 #include "project/report/Kombinationstitel.h"
 #include "project/report/Lokalspannungen.h"
 #include "project/report/Nachweisdruck.h"
-#include "project/compute/Puffermodell.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {
@@ -79,9 +79,7 @@ class Nachweis {
     float fy(int k) const {
         return r_.streckgrenzen[static_cast<std::size_t>(i_)][static_cast<std::size_t>(k)];
     }
-    std::string& infotext() {
-        return z_.infofenster ? z_.infofenster->infotext : infotext_;
-    }
+    std::string& infotext() { return z_.infofenster ? z_.infofenster->infotext : infotext_; }
 
     Berichtszustand& z_;
     const Statikdaten& d_;
@@ -279,8 +277,8 @@ void Nachweis::richtungszeile(int16_t g, int16_t c, int r) {
 
 void Nachweis::legende(int16_t g, int16_t c) {
     const project::Antriebswerte& w = d_.antrieb;
-    Legendenfaktoren f = legendenfaktoren(katzen(), anzahlkatzen(), w, d_.basis.klassenfaktor,
-                                          halle(), gammaN());
+    Legendenfaktoren f =
+        legendenfaktoren(katzen(), anzahlkatzen(), w, d_.basis.klassenfaktor, halle(), gammaN());
     f.fi7 = fi7_;
     f.accA = vorzeichen_ * (c == 1 ? w.acc : w.beschleunigung);
     f.accB = vorzeichen_ * (c == 1 ? a1_ : a_);
@@ -466,8 +464,8 @@ Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int 
     }
 }
 
-std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile,
-                                         int16_t brücke, float a, float a1) {
+std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke,
+                                         float a, float a1) {
     const Richtungsbeschriftung b = richtungsbeschriftung(gruppe, nummer, zeile, brücke, a, a1);
     if (gruppe == gruppeC && nummer == 1) {
         // "C1 (Φ2,c)" with the letter in Symbol.

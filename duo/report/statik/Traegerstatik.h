@@ -24,8 +24,8 @@ Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int 
                                             int16_t brücke, float a, float a1);
 // Prints that label at the left margin (C1 with its Φ2,c title) and gives the row's sign
 // when the label sets one.
-std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile,
-                                         int16_t brücke, float a, float a1);
+std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke,
+                                         float a, float a1);
 
 // The proof of the bridges that entry 1 of r.nachweisparameter chooses; one contents entry
 // per bridge through deltasumme. Leaves the governing trolley k*, ΔG and ΔQ in r.

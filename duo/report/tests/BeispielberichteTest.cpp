@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 struct Beispiel {
     const char* name;
-    std::size_t einträge;   // contents entries whose titles head a page, at least
+    std::size_t einträge;    // contents entries whose titles head a page, at least
     std::vector<int> boxen;  // the chapters; none: the whole report ("Alles wählen")
 };
 
@@ -36,8 +36,7 @@ class Beispielbericht : public test::Berichtsfixture,
 
     Beispielbericht() {
         beispielprojekt(std::get<0>(GetParam()).name);
-        if (const auto basis = basisdatenlesen(haupt.z.pathakt))
-            haupt.z.krantyp = basis->krantyp;
+        if (const auto basis = basisdatenlesen(haupt.z.pathakt)) haupt.z.krantyp = basis->krantyp;
         fs::create_directories(haupt.z.pathben);
         pdf = haupt.z.pathben / "Bericht.pdf";
         mitlöser();
@@ -60,20 +59,22 @@ class Beispielbericht : public test::Berichtsfixture,
 
 // With the main window's connection drawings, as the program prints it. Every contents line
 // names the page on which its title begins a line and no entry repeats;
-// no page holds a heading alone and no load combination's block is torn; an English or French report holds no German word of the print and list texts but what the
-// user typed; no number in any language is written with a decimal comma.
+// no page holds a heading alone and no load combination's block is torn; an English or French
+// report holds no German word of the print and list texts but what the user typed; no number in any
+// language is written with a decimal comma.
 TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     const auto& [beispiel, sprache] = GetParam();
     const auto s = drucken(beispiel.boxen, sprache);
     ASSERT_GE(s.size(), 3u);
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
-        fs::copy_file(pdf, fs::path(ordner) / (std::string(beispiel.name) + "." +
-                                               std::to_string(sprache) + ".pdf"),
+        fs::copy_file(pdf,
+                      fs::path(ordner) /
+                          (std::string(beispiel.name) + "." + std::to_string(sprache) + ".pdf"),
                       fs::copy_options::overwrite_existing);
     std::size_t geprüft = 0;
-    EXPECT_EQ(project::test::inhaltsabweichungen(s, std::regex("\\s(\\d+)\\s+Torvel \\d"),
-                                                 &geprüft),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        project::test::inhaltsabweichungen(s, std::regex("\\s(\\d+)\\s+Torvel \\d"), &geprüft),
+        std::vector<std::string>{});
     EXPECT_GE(geprüft, beispiel.einträge);
     EXPECT_EQ(project::test::einzeilenseiten(s), std::vector<std::size_t>{});
     EXPECT_EQ(project::test::geteilteblöcke(s), std::vector<std::size_t>{});
@@ -93,7 +94,8 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, Beispielbericht,
-    ::testing::Combine(::testing::Values(Beispiel{"Zweiträger", 14, {}}, Beispiel{"Zweiträger Rollen", 14, {}},
+    ::testing::Combine(::testing::Values(Beispiel{"Zweiträger", 14, {}},
+                                         Beispiel{"Zweiträger Rollen", 14, {}},
                                          Beispiel{"HängeZ", 14, {}}, Beispiel{"Zweizeller", 14, {}},
                                          // base data, drives and coupling only
                                          Beispiel{"Zweiträger8", 2, {0, 1, 7, 14}}),

@@ -16,8 +16,8 @@
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
 #include "database/katzen/Katzdaten.h"
-#include "project/files/Antriebsdatei.h"
 #include "duo/report/tests/Berichtsfixture.h"
+#include "project/files/Antriebsdatei.h"
 #include "project/tests/Inhaltspruefung.h"
 
 namespace torvel::duo {
@@ -189,8 +189,8 @@ TEST_F(BerichtPdfTest, PreviewThenPrintButtonWritesThePdfInEnglish) {
 TEST_F(BerichtPdfTest, StaticChapterOfTheSampleToRecorderAndPdf) {
     mitlöser();
     const std::vector<std::string> titel = {
-        "Statische Festigkeit", "  Träger 1", "  Träger 2", "  Kopfträger 1", "  Kopfträger 2",
-        "  Anschluss 1", "  Anschluss 2", "  Kranräder", "  Katzräder"};
+        "Statische Festigkeit", "  Träger 1",    "  Träger 2",  "  Kopfträger 1", "  Kopfträger 2",
+        "  Anschluss 1",        "  Anschluss 2", "  Kranräder", "  Katzräder"};
 
     öffnen();
     aufdrucker();
@@ -335,8 +335,8 @@ TEST_F(SymmetrischerKranTest, GirderValuesByHandThroughThePdf) {
     // Trolley ZK 20t: wheelbase 2200 mm, at mid-span x1 = (18000 - 2200) / 2 = 7900,
     // x2 = 10100; own mass 3800 kg, hoisted mass 200 + 20000 kg, each on four wheels alike.
     const double x1 = (L - 2200) / 2, x2 = x1 + 2200;
-    const double G = 3800 * 9.81 / 4;           // 9319.5 N
-    const double Q = (200 + 20000) * 9.81 / 4;  // 49540.5 N
+    const double G = 3800 * 9.81 / 4;                                   // 9319.5 N
+    const double Q = (200 + 20000) * 9.81 / 4;                          // 49540.5 N
     const auto paar = [&](double P) { return P * (x1 + L - x2) / 2; };  // N·mm
     // Row 1: (2.9109195 + 0.2310255 + 0.1663384) · 18000² / 8 = 133985.55e3 N·mm, trolley
     // 9319.5 · 15800 / 2 = 73624.05e3 N·mm: My = -207609.60 N·m (sagging is negative).

@@ -133,7 +133,8 @@ TEST_F(BerichtsablaufTest, ProofsWithoutConnectionAreSkippedTheOthersPrint) {
     aufdrucker();
     for (auto* p : {&fenster->prozeduren.funktionalität, &fenster->prozeduren.transportgewichte})
         *p = [this](Berichtszustand&) { gerufen.push_back("Beweis"); };
-    fenster->prozeduren.statikausgabe = [this](Berichtszustand&, int16_t&, rahmen::Rahmentabellen&) {
+    fenster->prozeduren.statikausgabe = [this](Berichtszustand&, int16_t&,
+                                               rahmen::Rahmentabellen&) {
         gerufen.push_back("Statik");
     };
     ausgeben({1, 8, 10, 12});

@@ -29,7 +29,9 @@ class Form1Test : public test::Berichtsfixture {
         for (int i : gesetzt) f[static_cast<size_t>(i)] = true;
         ASSERT_TRUE(project::fertigschreiben(haupt.z.pathakt / "fertig", f));
     }
-    void startseite(const std::string& text) { bedienung::typeInto(fenster->Seitenzahlstart, text); }
+    void startseite(const std::string& text) {
+        bedienung::typeInto(fenster->Seitenzahlstart, text);
+    }
 };
 
 TEST_F(Form1Test, LoadReadsLogoSizeLanguagesAndPrinters) {

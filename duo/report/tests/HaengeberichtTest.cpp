@@ -38,19 +38,12 @@ class Haengebericht : public test::Berichtsfixture {
 
 TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectionsAndWheels) {
     // The welded connection of a suspension crane: each bridge gets its entry once.
-    const std::vector<std::string> titel = {"Statische Festigkeit",
-                                            "  Träger 1",
-                                            "  Träger 2",
-                                            "  Kragarm 1 Träger 1",
-                                            "  Kragarm 2 Träger 1",
-                                            "  Kragarm 1 Träger 2",
-                                            "  Kragarm 2 Träger 2",
-                                            "  Kopfträger 1",
-                                            "  Kopfträger 2",
-                                            "  Anschluss 1",
-                                            "  Anschluss 2",
-                                            "  Kranräder",
-                                            "  Katzräder"};
+    const std::vector<std::string> titel = {
+        "Statische Festigkeit", "  Träger 1",           "  Träger 2",
+        "  Kragarm 1 Träger 1", "  Kragarm 2 Träger 1", "  Kragarm 1 Träger 2",
+        "  Kragarm 2 Träger 2", "  Kopfträger 1",       "  Kopfträger 2",
+        "  Anschluss 1",        "  Anschluss 2",        "  Kranräder",
+        "  Katzräder"};
     öffnen();
     aufdrucker();
     wählen({8, 14});

@@ -98,7 +98,8 @@ TEST_F(Rollenbericht, EveryChapterPassesAndTheGuideRollersAreProved) {
     EXPECT_NEAR(FRdf, 124.722, 0.0005);
     const auto ermüdung = text.find("Grenzkontaktkraft Führungsrollen");
     ASSERT_NE(ermüdung, std::string::npos);
-    EXPECT_NE(text.find("Grenzkontaktkraft Führungsrollen FRd,f = 124.722 [kN]"), std::string::npos);
+    EXPECT_NE(text.find("Grenzkontaktkraft Führungsrollen FRd,f = 124.722 [kN]"),
+              std::string::npos);
     // The roller's design force is that of the wheel-load table: the guide-roller column of the
     // two rows per 1 m/s², times the larger of acceleration 0.2 and deceleration 0.25 m/s².
     const auto eigen = zahlen(zeilenrest(statik, "Eigenmasse je 1 m/s²"));

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "AngBeispiele.h"
-#include "optimiser/common/tests/Prozess.h"
 #include "optimiser/ang/AngBewertung.h"
+#include "optimiser/common/tests/Prozess.h"
 
 namespace torvel::optimiser::ang {
 namespace {
@@ -30,8 +30,9 @@ TEST(AngBeispiel, ShippedInputsRead) {
     }
 }
 
-// Both readers take the generator's rules with the shipped order, and every design of a small neighbourhood of the start
-// is evaluated to a finite penalty, admissible exactly when the pass/fail form admits it.
+// Both readers take the generator's rules with the shipped order, and every design of a small
+// neighbourhood of the start is evaluated to a finite penalty, admissible exactly when the
+// pass/fail form admits it.
 TEST(AngBeispiel, InputsReadAndEvaluate) {
     for (int code : test::BEISPIELCODES) {
         const std::string n = std::to_string(code) + ".dat";

@@ -35,9 +35,9 @@ std::string beispielregeln(int code) {
     o.schiene = std::string("50 25 ") + (code < 200 ? "20" : "0") + " 1 60 50 " +
                 (code > 200 ? "40 30" : "0 0") + NL;
     if (profil) o.hprofil = hprofilsaetze();
-    o.werkstoffe = std::string("2") + NL + "\"S235J2\" 7 1" + NL + "\"S355J2\" 7 8" + NL +
-                   "1" + NL + "\"S355J2\" 7 8" + NL + "1" + NL + "\"S235J2\" 7 1" + NL + "1" +
-                   NL + "\"S235J2\" 7 15" + NL;
+    o.werkstoffe = std::string("2") + NL + "\"S235J2\" 7 1" + NL + "\"S355J2\" 7 8" + NL + "1" +
+                   NL + "\"S355J2\" 7 8" + NL + "1" + NL + "\"S235J2\" 7 1" + NL + "1" + NL +
+                   "\"S235J2\" 7 15" + NL;
     // TS2 >= 0.15·TO (the page's rule below 200), AS = BU - 100
     o.regeln = std::string(code < 200 ? "2\r\n8\r\n0\r\n0.15\r\n4\r\n0\r\n0\r\n0\r\n0\r\n" : "") +
                "2\r\n7\r\n0\r\n1\r\n5\r\n0\r\n0\r\n-100\r\n0\r\n0\r\n";

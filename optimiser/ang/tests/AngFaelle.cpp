@@ -31,9 +31,9 @@ std::string auftragsdatei(const AngAuftragOptionen& a) {
         o << a.katzradzahl << (a.kran ? ",30,100,100,100,100" : ",30,500,600,700,800") << nl;
     o << "8000,5000,100,0,.4,12,14,16,1.5,1.15,1.1" << nl << a.puffer << nl;
     // rows Qy, Qz, Mt, My, Mz, H top, H bottom; columns permanent, hoist, inertia crane, trolley
-    const float kran[7][4] = {{0, 0, 0, 0},          {4, 55, 0, 0},     {0, 800, 0, 0},
-                              {-20000, -210000, 0, 0}, {0, 0, 9000, 7000}, {0, 0, 0.4f, 0.3f},
-                              {0, 0, 0.2f, 0.1f}};
+    const float kran[7][4] = {
+        {0, 0, 0, 0},       {4, 55, 0, 0},      {0, 800, 0, 0},    {-20000, -210000, 0, 0},
+        {0, 0, 9000, 7000}, {0, 0, 0.4f, 0.3f}, {0, 0, 0.2f, 0.1f}};
     for (int r = 1; r <= 7; ++r)
         for (int c = 1; c <= 2 * a.katzen + 2; ++c)
             if (a.kran)

@@ -7,11 +7,11 @@
 
 #include "AngBeispiele.h"
 #include "AngFaelle.h"
-#include "optimiser/common/tests/Prozess.h"
 #include "core/Rueckgabezeile.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/ang/AngAuftrag.h"
 #include "optimiser/ang/AngLauf.h"
+#include "optimiser/common/tests/Prozess.h"
 #include "sectionengine/tests/Engine.h"
 
 namespace torvel::optimiser::ang {
@@ -113,7 +113,8 @@ Lauf starte(int code, int arbeiter, const std::string& nachbessern = "",
         optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + n), test::beispielwerkstoffe());
     }
     if (!nachbessern.empty()) fs::remove(ordner / nachbessern);
-    if (!werkstoffe.empty()) optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + n), werkstoffe);
+    if (!werkstoffe.empty())
+        optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + n), werkstoffe);
     std::string pfad = ordner.string();
     std::replace(pfad.begin(), pfad.end(), ' ', '?');
     optimiser::test::schreibeDatei(ordner / "EOPTÜbergabe.dat",
@@ -151,8 +152,9 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
 }
 
 // The return line's cost by hand from the girder file, on the generator's rules with the
-// sample's order: plates 7.85e-9 t/mm³ over 14 000 mm with the cost factors S355J2 1.15, S235J2 1, the four stiffeners' 0.004 t each (the
-// 60 × 6 entry), diaphragms 8 mm every 2000 mm as HS2 × AS weighted by the top flange's factor.
+// sample's order: plates 7.85e-9 t/mm³ over 14 000 mm with the cost factors S355J2 1.15, S235J2 1,
+// the four stiffeners' 0.004 t each (the 60 × 6 entry), diaphragms 8 mm every 2000 mm as HS2 × AS
+// weighted by the top flange's factor.
 TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
     Auftragswertesatz auftrag;
     auto text = core::ListInput::fromString(optimiser::test::liesDatei(
@@ -257,8 +259,8 @@ TEST(AngProzess, SectionValuesAreTheEnginesMirrored) {
         ASSERT_EQ(l.p.exitStatus, 0) << code;
         const auto z = optimiser::test::zeilen(l.traeger);
         const bool winkel = code > 200, profil = hprofilQuerschnitt(code);
-        const std::size_t seite = 13, ende =
-            (winkel ? 11 : 10) + 3 + (winkel ? 2 : 1) + (profil ? 5 : 0) + 1 + 20 + 2;
+        const std::size_t seite = 13, ende = (winkel ? 11 : 10) + 3 + (winkel ? 2 : 1) +
+                                             (profil ? 5 : 0) + 1 + 20 + 2;
         std::string auftrag;
         for (std::size_t i = 0; i < ende; ++i)
             auftrag += (!winkel && i == seite ? std::string("1") : z.at(i)) + "\r\n";
@@ -269,8 +271,8 @@ TEST(AngProzess, SectionValuesAreTheEnginesMirrored) {
         const std::size_t q = z.size() - 7 * static_cast<std::size_t>(n) - 16;
         auto zahl = [](const std::string& t) { return std::stof(t); };
         for (std::size_t i = 2; i <= 7; ++i) EXPECT_EQ(z[q + i], e[i]) << code << " value " << i;
-        EXPECT_EQ(zahl(z[q + 8]), -zahl(e[8])) << code;   // YS
-        EXPECT_EQ(zahl(z[q + 9]), -zahl(e[9])) << code;   // ZS itself; the engine writes -ZS
+        EXPECT_EQ(zahl(z[q + 8]), -zahl(e[8])) << code;    // YS
+        EXPECT_EQ(zahl(z[q + 9]), -zahl(e[9])) << code;    // ZS itself; the engine writes -ZS
         EXPECT_EQ(zahl(z[q + 10]), -zahl(e[10])) << code;  // apsi
         for (int p = 1; p <= n; ++p)
             for (int j = 1; j <= 7; ++j) {
@@ -278,7 +280,8 @@ TEST(AngProzess, SectionValuesAreTheEnginesMirrored) {
                     j == 4 || j == 6 || (j == 3 && p != 1 && p != 4 && p != 5 && p != 8);
                 const float ours = zahl(z[q + 16 + 7 * (p - 1) + (j - 1)]);
                 const float engine = zahl(e[18 + 7 * (p - 1) + (j - 1)]);
-                EXPECT_EQ(ours, dreht ? -engine : engine) << code << " point " << p << " value " << j;
+                EXPECT_EQ(ours, dreht ? -engine : engine)
+                    << code << " point " << p << " value " << j;
             }
     }
 }

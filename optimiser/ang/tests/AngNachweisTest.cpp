@@ -140,7 +140,7 @@ TEST(AngNachweis, PenaltyAndPassFailFormsAgreeButForTheExtraWeldCheck) {
         Nachweiswerte d = werte(E, 11, 8);
         d.HS2 = 100;
         const float f3 = FRD;
-        const float F4 = 0.6f * f3 / 1000 / 1e-4f;          // sigma_3 = 0.6·f3/1000
+        const float F4 = 0.6f * f3 / 1000 / 1e-4f;               // sigma_3 = 0.6·f3/1000
         const float F1 = 0.81f * 4.2f * 141 / 6 / 1000 / 1e-3f;  // w = 0.81
         const float F6 = 0.5f * 0.9f * 235 * 4.2f * 150 / 1000;  // z = 0.5
         const Schnittgroessen S = krafte({F1, 0, 0, F4, 0, F6, 0});
@@ -165,9 +165,9 @@ TEST(AngNachweis, PenaltyAndPassFailFormsAgreeButForTheExtraWeldCheck) {
         Nachweiswerte d = werte(E, codes[c], punkte[c]);
         d.sxsteg = d.systeg = d.sxrad = d.syrad = d.sxrand = 1;
         d.stegrad = 2;
-        const Schnittgroessen S = krafte({kraft(zufall) / 10, kraft(zufall) / 10, kraft(zufall),
-                                          kraft(zufall), kraft(zufall), rad(zufall),
-                                          rad(zufall) / 4});
+        const Schnittgroessen S =
+            krafte({kraft(zufall) / 10, kraft(zufall) / 10, kraft(zufall), kraft(zufall),
+                    kraft(zufall), rad(zufall), rad(zufall) / 4});
         Verletzung v;
         NACHWEIS(d, S, v);
         bool steigt = false;
@@ -213,10 +213,10 @@ TEST(AngErmuedung, LocalWebStressUnderTheWheelByFamily) {
         int code;
         float radkraftlf, grenze, slot4;
     } faelle[] = {
-        {15, 0, 100, 0},             // no wheel data: nothing kept, passes
-        {15, 120, 100, 1.0f / 3},    // 133.33
-        {215, 120, 100, 0},          // 80
-        {215, 0, 70, 0.142857f},     // 80 against 70
+        {15, 0, 100, 0},           // no wheel data: nothing kept, passes
+        {15, 120, 100, 1.0f / 3},  // 133.33
+        {215, 120, 100, 0},        // 80
+        {215, 0, 70, 0.142857f},   // 80 against 70
     };
     for (const auto& f : faelle) {
         auto a = ermuedungsauftrag(3, f.grenze);
@@ -266,12 +266,9 @@ TEST(AngErmuedung, StiffenerDetailsByTheLastDigitOfTheTransferCode) {
         {5, 15, 12, 12, 0},       // no top-flange stiffener
         {5, 16, 10, 10, 0.25f},   // the last point
         {5, 116, 12, 10, 0.25f},  // the middle before the two profile points
-        {5, 116, 12, 12, 0},
-        {5, 219, 13, 13, 0.25f},
-        {12, 11, 8, 9, 0},        // no web stiffener
-        {12, 212, 9, 9, 0.25f},
-        {12, 16, 10, 10, 0},      // point 9 alone
-        {12, 13, 10, 10, 0.25f},  // points 9 and 10
+        {5, 116, 12, 12, 0},      {5, 219, 13, 13, 0.25f}, {12, 11, 8, 9, 0},  // no web stiffener
+        {12, 212, 9, 9, 0.25f},   {12, 16, 10, 10, 0},                         // point 9 alone
+        {12, 13, 10, 10, 0.25f},                                               // points 9 and 10
         {12, 223, 12, 10, 0.25f},
     };
     for (const auto& f : faelle) {

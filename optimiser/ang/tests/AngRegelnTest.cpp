@@ -116,22 +116,18 @@ TEST(AngRegelwerte, FilesTheProgramCannotUseAreRefused) {
         {"no web 2 material", mit([](auto& o) {
              o.werkstoffe = "1\r\n\"S\" 3 1\r\n1\r\n\"S\" 3 1\r\n1\r\n\"S\" 3 1\r\n0\r\n";
          })},
-        {"2e30 materials in a group that may be empty", mit([](auto& o) {
-             o.werkstoffe = "2e30\r\n0\r\n0\r\n1\r\n\"S\" 3 8\r\n";
-         })},
-        {"material beyond the table", mit([](auto& o) {
-             o.werkstoffe = "0\r\n0\r\n0\r\n1\r\n\"S\" 3 249\r\n";
-         })},
-        {"if-then on AS (7)", mit([](auto& o) {
-             o.regeln = "1\r\n5\r\n0\r\n400\r\n7\r\n0\r\n0\r\n0\r\n100\r\n0\r\n";
-         })},
-        {"term names variable 14", mit([](auto& o) {
-             o.regeln = "2\r\n2\r\n0\r\n1\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
-         })},
-        {"bound on a stiffener", mit([](auto& o) {
-             o.regeln = "2\r\n9\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n";
-         })},
-        {"ten rules", [&] {
+        {"2e30 materials in a group that may be empty",
+         mit([](auto& o) { o.werkstoffe = "2e30\r\n0\r\n0\r\n1\r\n\"S\" 3 8\r\n"; })},
+        {"material beyond the table",
+         mit([](auto& o) { o.werkstoffe = "0\r\n0\r\n0\r\n1\r\n\"S\" 3 249\r\n"; })},
+        {"if-then on AS (7)",
+         mit([](auto& o) { o.regeln = "1\r\n5\r\n0\r\n400\r\n7\r\n0\r\n0\r\n0\r\n100\r\n0\r\n"; })},
+        {"term names variable 14",
+         mit([](auto& o) { o.regeln = "2\r\n2\r\n0\r\n1\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"; })},
+        {"bound on a stiffener",
+         mit([](auto& o) { o.regeln = "2\r\n9\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n"; })},
+        {"ten rules",
+         [&] {
              AngRegelOptionen o;
              o.regeln = zehn + "0\r\n";
              return test::regeldatei(o);
@@ -216,11 +212,10 @@ TEST(AngGrnam, SecondWebWidthPerFamilyAndOneStiffenerPerSlot) {
         int code;
         float HS2, steifenaufwand;
     } faelle[] = {
-        {15, 800, 32},  // HS
-        {115, 800, 32},
-        {215, 767, 32},  // 800 - TU 8 - overhang 25
-        {225, 867, 32},  // + 200 / 2
-        {11, 800, 0},    // no stiffeners, lists or not
+        {15, 800, 32},                   // HS
+        {115, 800, 32}, {215, 767, 32},  // 800 - TU 8 - overhang 25
+        {225, 867, 32},                  // + 200 / 2
+        {11, 800, 0},                    // no stiffeners, lists or not
         {211, 767, 0},
     };
     for (const auto& f : faelle) {
@@ -329,8 +324,8 @@ TEST(AngRestriktion, RulesWithAsAndTs2ThenTheTopFlangeWidthRule) {
     };
     Fall faelle[] = {
         // box form: 2·(0·800 + 20 + TS1 6 + TS2 5) + 300 = 362 -> BO 400
-        {"box width rule holds both webs", basis(15), test::index({1, 1, 1, 1, 1, 1, 1}), 300,
-         true, test::index({1, 1, 2, 1, 1, 1, 1}), 300},
+        {"box width rule holds both webs", basis(15), test::index({1, 1, 1, 1, 1, 1, 1}), 300, true,
+         test::index({1, 1, 2, 1, 1, 1, 1}), 300},
         // 2·(20 + 8 + 8) + 300 = 372 -> still 400; with AS 330: 402 -> 500
         {"box width rule with TS2 8", basis(215), test::index({1, 2, 1, 1, 1, 1, 3}), 330, true,
          test::index({1, 2, 3, 1, 1, 1, 3}), 330},
@@ -377,10 +372,9 @@ TEST(AngRestriktion, StiffenerTargetsAndStFiveByTheLastDigit) {
     struct Fall {
         int code, ziel, slot;  // slot 0: no effect
     } faelle[] = {
-        {15, 9, 12},  {15, 10, 13},  {15, 11, 14},  {15, 12, 15},  {15, 13, 0},
-        {16, 13, 13}, {17, 13, 14},  {18, 13, 15},  {19, 13, 16},  {116, 13, 13},
-        {119, 13, 16}, {216, 13, 13}, {219, 13, 16}, {226, 13, 13}, {229, 13, 16},
-        {211, 13, 0}, {225, 13, 0},
+        {15, 9, 12},   {15, 10, 13},  {15, 11, 14},  {15, 12, 15},  {15, 13, 0},   {16, 13, 13},
+        {17, 13, 14},  {18, 13, 15},  {19, 13, 16},  {116, 13, 13}, {119, 13, 16}, {216, 13, 13},
+        {219, 13, 16}, {226, 13, 13}, {229, 13, 16}, {211, 13, 0},  {225, 13, 0},
     };
     for (const auto& f : faelle) {
         AngRegelbau b = basis(f.code);

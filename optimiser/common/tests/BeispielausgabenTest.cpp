@@ -43,11 +43,13 @@ TEST(Optimierer, SampleProjectsGiveTheStoredFilesByteForByte) {
                 SCOPED_TRACE(name + " " + projekt.path().filename().string() + " " + code);
                 const core::test::TempDir ordner;
                 for (const auto& f : fs::directory_iterator(quelle))
-                    if (f.path().extension() == ".dat") fs::copy_file(f.path(), ordner / f.path().filename());
+                    if (f.path().extension() == ".dat")
+                        fs::copy_file(f.path(), ordner / f.path().filename());
                 const std::set<std::string> vorher = dateinamen(ordner.path());
-                schreibeDatei(ordner / "transfer.txt", ordner.path().string() + "/\r\n" + code + "\r\n");
-                const Prozessergebnis r = starte(programm.first, {(ordner / "transfer.txt").string()},
-                                                 ordner.path());
+                schreibeDatei(ordner / "transfer.txt",
+                              ordner.path().string() + "/\r\n" + code + "\r\n");
+                const Prozessergebnis r =
+                    starte(programm.first, {(ordner / "transfer.txt").string()}, ordner.path());
                 EXPECT_EQ(std::to_string(r.exitStatus) + "\n", liesDatei(lauf.path() / "status"));
                 // Every stored file is written again as it was; no other file is new or changed.
                 std::set<std::string> gespeichert = dateinamen(lauf.path());

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "optimiser/duo/tests/DuoFaelle.h"
 #include "Prozess.h"
 #include "core/Fortran.h"
 #include "core/Rueckgabezeile.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/tests/DuoFaelle.h"
 #include "sectionengine/TORVELCALCFORM.h"
 
 namespace torvel::optimiser {

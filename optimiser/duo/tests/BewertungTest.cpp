@@ -5,8 +5,8 @@
 #include <string>
 
 #include "DuoFaelle.h"
-#include "optimiser/duo/Bewertung.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/Bewertung.h"
 
 namespace torvel::optimiser::duo {
 namespace {

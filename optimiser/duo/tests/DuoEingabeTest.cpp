@@ -4,8 +4,8 @@
 
 #include "DuoFaelle.h"
 #include "core/tests/Mutation.h"
-#include "optimiser/duo/DuoEingabe.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/DuoEingabe.h"
 
 namespace torvel::optimiser::duo {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "DuoFaelle.h"
-#include "optimiser/common/tests/Prozess.h"
 #include "core/tests/TempDir.h"
+#include "optimiser/common/tests/Prozess.h"
 #include "optimiser/duo/Endstufe.h"
 
 namespace torvel::optimiser::duo {

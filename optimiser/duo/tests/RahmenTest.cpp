@@ -3,8 +3,8 @@
 #include <memory>
 #include <set>
 
-#include "optimiser/duo/Rahmen.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/Rahmen.h"
 
 namespace torvel::optimiser::duo {
 namespace {

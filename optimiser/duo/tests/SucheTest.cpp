@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "DuoFaelle.h"
-#include "optimiser/common/tests/Prozess.h"
 #include "core/tests/TempDir.h"
+#include "optimiser/common/tests/Prozess.h"
 #include "optimiser/duo/Endstufe.h"
 #include "optimiser/duo/Suche.h"
 

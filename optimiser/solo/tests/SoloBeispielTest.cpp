@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sstream>
 
-#include "optimiser/common/tests/Prozess.h"
 #include "SoloBeispiele.h"
 #include "SoloFaelle.h"
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
+#include "optimiser/common/tests/Prozess.h"
 #include "optimiser/solo/SoloAuswertung.h"
 #include "sectionengine/tests/Engine.h"
 
@@ -30,7 +30,8 @@ const fs::path EPROJEKTE = fs::path(TORVEL_EPROJEKTE);
 std::unique_ptr<SoloRegelwerte> regelnAus(const fs::path& ordner, int code) {
     auto r = std::make_unique<SoloRegelwerte>();
     const std::string n = std::to_string(code) + ".dat";
-    auto regeln = core::ListInput::fromString(optimiser::test::liesDatei(ordner / ("regelwerte" + n)));
+    auto regeln =
+        core::ListInput::fromString(optimiser::test::liesDatei(ordner / ("regelwerte" + n)));
     auto werte =
         core::ListInput::fromString(optimiser::test::liesDatei(ordner / ("regelWstwerte" + n)));
     REGELWERTELESEN(regeln, werte, *r);
@@ -43,9 +44,9 @@ struct Beispiel {
     float spannweite;  // between the supports
     int kragarmtabellen;
 };
-constexpr Beispiel BEISPIELE[] = {{"sample", 1, 16000, 0},        {"sample", 2, 16000, 0},
-                                  {"sample", 5, 16000, 0},        {"sample", 6, 16000, 0},
-                                  {"Hängekran", 3, 9000, 0},      {"Hängekran Kragarm", 3, 7500, 1}};
+constexpr Beispiel BEISPIELE[] = {{"sample", 1, 16000, 0},   {"sample", 2, 16000, 0},
+                                  {"sample", 5, 16000, 0},   {"sample", 6, 16000, 0},
+                                  {"Hängekran", 3, 9000, 0}, {"Hängekran Kragarm", 3, 7500, 1}};
 
 // Each sample ships what the optimisation page writes (its rule panel and order-file writer
 // hold them byte for byte); the optimiser's readers take them.
@@ -133,8 +134,8 @@ double kostenfaktor(const SoloRegelwerte& r, int gruppe, std::string name, doubl
 // by the material rows' cost factors, diaphragms of the rule file's thickness and spacing over
 // the web height and AS (weight 77.0085e-9 kN/mm³ over the whole length G with the
 // cantilevers, top flange factor), stiffener entries by the cost value of their list entry.
-double kostenVonHand(const std::vector<std::string>& z, int code, const SoloRegelwerte& r,
-                     double L, double G) {
+double kostenVonHand(const std::vector<std::string>& z, int code, const SoloRegelwerte& r, double L,
+                     double G) {
     const double BO = zahl(z[2]), TO = zahl(z[3]), BU = zahl(z[4]), TU = zahl(z[5]),
                  HS = zahl(z[6]), TS1 = zahl(z[7]), AS = zahl(z[8]);
     const int s = std::stoi(z[9]);
@@ -148,7 +149,9 @@ double kostenVonHand(const std::vector<std::string>& z, int code, const SoloRege
         for (int slot = 9; slot <= 11 && c < 0; ++slot)
             for (int p = 0; p < r.steifeneintraege(slot); ++p) {
                 // an entry: L1, L2, t, cost
-                auto eintrag = [&](int j) { return r.listenwerte(r.listenanfang(slot) + 4 * p + j); };
+                auto eintrag = [&](int j) {
+                    return r.listenwerte(r.listenanfang(slot) + 4 * p + j);
+                };
                 if (eintrag(0) == zahl(z[i]) && eintrag(1) == zahl(z[i + 1]) &&
                     eintrag(2) == zahl(z[i + 2]))
                     c = eintrag(3);
@@ -159,8 +162,7 @@ double kostenVonHand(const std::vector<std::string>& z, int code, const SoloRege
         steifen += einmal ? c : 2 * c;
     }
     const double platten = L * (2 * HS * TS1 * ks + BO * TO * kog + BU * TU * kug) * 7.85e-9;
-    const double schott =
-        AS * HS * kog * (G * 77.0085e-9 * r.schottdicke / r.schottabstand) / 9.81;
+    const double schott = AS * HS * kog * (G * 77.0085e-9 * r.schottdicke / r.schottabstand) / 9.81;
     return steifen + platten + schott;
 }
 
@@ -182,8 +184,7 @@ Gebrauch gebrauchVonHand(double F, double IY, double IZ, double h, double AS,
     const double fq = (L3 * Wq * 13.0209 + zusatz) / EI, fa = einzel / EI, dl = a.biegelast / EI;
     double d = fq + fa + dl;
     if (G > L) d -= (k2 * k2 + k1 * k1) * (Wq / L * 1000) / (EI * 32) * L * L;
-    const double mq = fq * 384 * EI / (g * 5 * L3), ma = K * fa / (L3 * g),
-                 mb = K * dl / (L3 * g);
+    const double mq = fq * 384 * EI / (g * 5 * L3), ma = K * fa / (L3 * g), mb = K * dl / (L3 * g);
     const double fv = std::sqrt(K * 1000 / ((0.4857 * mq + ma + mb) * L3)) / 6.28319;
     const double mz = zusatz / (L3 * g * 13.020833) * 1000, me = einzel * 48 / (L3 * g);
     const double fh =
@@ -258,8 +259,8 @@ TEST(SoloBeispiel, RealRunsFindADesignAndRepeatByteForByte) {
 }
 
 // Code 1 with HS and BU of three values, TS1, BO, TO and TU of two, one steel per group, only
-// the web spacing rule and given accelerations: the search and its refinement end at the cheapest design an
-// evaluation of all 144 admits.
+// the web spacing rule and given accelerations: the search and its refinement end at the cheapest
+// design an evaluation of all 144 admits.
 TEST(SoloBeispiel, ExhaustiveCodeOneSpace) {
     test::Regelbau bau(1);
     bau.liste(1, {550, 650, 750})
@@ -316,8 +317,8 @@ TEST(SoloBeispiel, ExhaustiveCodeOneSpace) {
                             // form agree, at one cost
                             float strafe = 0, kosten = 0, aufwand = 0;
                             ASSERT_TRUE(k->strafform(e, strafe, kosten));
-                            const bool zugelassen = k->pruefform(
-                                e, std::numeric_limits<float>::infinity(), aufwand);
+                            const bool zugelassen =
+                                k->pruefform(e, std::numeric_limits<float>::infinity(), aufwand);
                             EXPECT_EQ(zugelassen, strafe == 0.0f);
                             EXPECT_EQ(aufwand, kosten);
                             if (!zugelassen) continue;
@@ -377,7 +378,8 @@ TEST(SoloBeispiel, FinalValuesAreTheDesignsOwn) {
     EXPECT_EQ(a.q.IY, b.q.IY);
     EXPECT_EQ(a.q.spannungspunktzahl, 13);
     for (int p = 1; p <= 13; ++p)
-        for (int j = 1; j <= 7; ++j) EXPECT_EQ(a.q.spannungspunkte(j, p), b.q.spannungspunkte(j, p));
+        for (int j = 1; j <= 7; ++j)
+            EXPECT_EQ(a.q.spannungspunkte(j, p), b.q.spannungspunkte(j, p));
     EXPECT_NE(c.q.IY, a.q.IY);
     EXPECT_EQ(a.bearbeiter, "Torvel");
     EXPECT_EQ(a.datum, "18.12.2026");

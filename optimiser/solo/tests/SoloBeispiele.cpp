@@ -21,12 +21,21 @@ std::string steifen(int code) {
     };
     std::vector<Liste> listen;
     switch (code) {
-        case 2: listen = {{1, 25}}; break;
+        case 2:
+            listen = {{1, 25}};
+            break;
         case 3:
-        case 4: listen = {{1, 25}, {2, 50}}; break;
-        case 5: listen = {{1, 20}, {2, 45}, {3, 0}}; break;
-        case 6: listen = {{5, 50}}; break;
-        default: return std::string("0") + NL;
+        case 4:
+            listen = {{1, 25}, {2, 50}};
+            break;
+        case 5:
+            listen = {{1, 20}, {2, 45}, {3, 0}};
+            break;
+        case 6:
+            listen = {{5, 50}};
+            break;
+        default:
+            return std::string("0") + NL;
     }
     std::ostringstream o;
     o << listen.size() << NL;

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "optimiser/common/tests/Prozess.h"
 #include "SoloFaelle.h"
 #include "core/Rueckgabezeile.h"
 #include "core/tests/TempDir.h"
+#include "optimiser/common/tests/Prozess.h"
 #include "optimiser/duo/Endstufe.h"
 #include "optimiser/solo/SoloErgebnis.h"
 
@@ -17,9 +17,10 @@ TEST(SoloWritefm, IntegersWithAPointOthersWithTwoDecimals) {
         float x;
         const char* text;
     } faelle[] = {
-        {1500.0f, " 1500."},  {12.0f, "   12."},      {12.5f, "   12.50"},  {-235.0f, " -235."},
-        {235.0f, "  235."},   {0.0f, "    0."},       {0.25f, "    0.25"},  {-0.5f, "   -0.50"},
-        {99999.0f, "99999."}, {123456.0f, "******"},  {-12345.0f, "******"}, {12345.67f, "12345.67"},
+        {1500.0f, " 1500."},     {12.0f, "   12."},     {12.5f, "   12.50"},
+        {-235.0f, " -235."},     {235.0f, "  235."},    {0.0f, "    0."},
+        {0.25f, "    0.25"},     {-0.5f, "   -0.50"},   {99999.0f, "99999."},
+        {123456.0f, "******"},   {-12345.0f, "******"}, {12345.67f, "12345.67"},
         {123456.7f, "********"}, {3.0e9f, "********"},
     };
     for (const auto& f : faelle) EXPECT_EQ(WRITEFM(f.x), f.text) << f.x;
@@ -32,10 +33,10 @@ TEST(SoloRueckgabe, SevenSignificantDigitsInFifteenColumns) {
         float x;
         const char* text;
     } faelle[] = {
-        {3.0f, "   3.000000    "},       {1.186739f, "   1.186739    "},
-        {-1.0f, "  -1.000000    "},      {500.0f, "   500.0000    "},
-        {0.1f, "  0.1000000    "},       {9999999.0f, "   9999999.    "},
-        {0.0f, "  0.0000000E+00"},       {0.05f, "  0.5000000E-01"},
+        {3.0f, "   3.000000    "},        {1.186739f, "   1.186739    "},
+        {-1.0f, "  -1.000000    "},       {500.0f, "   500.0000    "},
+        {0.1f, "  0.1000000    "},        {9999999.0f, "   9999999.    "},
+        {0.0f, "  0.0000000E+00"},        {0.05f, "  0.5000000E-01"},
         {12345678.0f, "  0.1234568E+08"}, {-4.0f, "  -4.000000    "},
     };
     for (const auto& f : faelle) EXPECT_EQ(core::rückgabezahl(f.x), f.text) << f.x;
@@ -169,9 +170,10 @@ TEST(SoloDateinamen, GirderFileWithoutExtension) {
         int n;
         bool ohne;
         const char* name;
-    } faelle[] = {{3, false, "/w/My Data/regelwerte3.dat"}, {12, false, "/w/My Data/regelwerte12.dat"},
-                  {112, false, "/w/My Data/regelwerte112.dat"}, {3, true, "/w/My Data/regelwerte3"},
-                  {12, true, "/w/My Data/regelwerte12"},     {112, true, "/w/My Data/regelwerte112"}};
+    } faelle[] = {
+        {3, false, "/w/My Data/regelwerte3.dat"},     {12, false, "/w/My Data/regelwerte12.dat"},
+        {112, false, "/w/My Data/regelwerte112.dat"}, {3, true, "/w/My Data/regelwerte3"},
+        {12, true, "/w/My Data/regelwerte12"},        {112, true, "/w/My Data/regelwerte112"}};
     for (const auto& f : faelle)
         EXPECT_EQ(FILENAME("/w/My Data/", f.n, "regelwerte", f.ohne), f.name);
     EXPECT_EQ(FILENAME("/w/", 0, SOLORUECKGABENAME), "/w/EOPTRückgabefile0.dat");

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "SoloFaelle.h"
-#include "optimiser/common/tests/Prozess.h"
 #include "core/tests/TempDir.h"
+#include "optimiser/common/tests/Prozess.h"
 #include "optimiser/solo/SoloErgebnis.h"
 #include "optimiser/solo/SoloLastfaelle.h"
 #include "optimiser/solo/SoloLauf.h"
@@ -88,8 +88,8 @@ Regelbau zweiVariablen() {
     return b;
 }
 
-float tabelle(const Indexvektor& v, std::initializer_list<std::array<float, 4>> zeilen,
-              int spalte, float sonst) {
+float tabelle(const Indexvektor& v, std::initializer_list<std::array<float, 4>> zeilen, int spalte,
+              float sonst) {
     for (const auto& z : zeilen)
         if (v(1) == z[0] && v(2) == z[1]) return z[spalte];
     return sonst;
@@ -158,8 +158,11 @@ TEST(SoloSuche, RatioChoosesTheNeighbourTiesKeepTheLowerVariable) {
 TEST(SoloSuche, LowerPenaltyAtTheBaseCostBeatsEveryFiniteRatio) {
     const Regelbau b = zweiVariablen();
     // (i1, i2, penalty, cost)
-    auto zeilen = {std::array<float, 4>{1, 1, 1.0f, 10.0f}, {2, 1, 0.9f, 10.0f},
-                   {1, 2, 0.1f, 10.001f}, {3, 1, 0.0f, 11.0f}, {2, 2, 0.5f, 12.0f}};
+    auto zeilen = {std::array<float, 4>{1, 1, 1.0f, 10.0f},
+                   {2, 1, 0.9f, 10.0f},
+                   {1, 2, 0.1f, 10.001f},
+                   {3, 1, 0.0f, 11.0f},
+                   {2, 2, 0.5f, 12.0f}};
     const Modell m{[=](const Indexvektor& v) { return tabelle(v, zeilen, 2, 1.0f); },
                    [=](const Indexvektor& v) { return tabelle(v, zeilen, 3, 20.0f); }};
     const Suche s = suche(b.r, m);
@@ -172,8 +175,10 @@ TEST(SoloSuche, LowerPenaltyAtTheBaseCostBeatsEveryFiniteRatio) {
 TEST(SoloSuche, LaterVariablesOfTheFindingPassStepFromTheAdmissibleDesign) {
     const Regelbau b = zweiVariablen();
     // (2,1) admissible at 15; (2,2) admissible and cheaper at 14 is found from it.
-    auto zeilen = {std::array<float, 4>{1, 1, 1.0f, 10.0f}, {2, 1, 0.0f, 15.0f},
-                   {1, 2, 0.5f, 11.0f}, {2, 2, 0.0f, 14.0f}};
+    auto zeilen = {std::array<float, 4>{1, 1, 1.0f, 10.0f},
+                   {2, 1, 0.0f, 15.0f},
+                   {1, 2, 0.5f, 11.0f},
+                   {2, 2, 0.0f, 14.0f}};
     const Modell m{[=](const Indexvektor& v) { return tabelle(v, zeilen, 2, 1.0f); },
                    [=](const Indexvektor& v) { return tabelle(v, zeilen, 3, 20.0f); }};
     const Suche s = suche(b.r, m);
@@ -188,13 +193,12 @@ TEST(SoloSuche, FiveHundredPassesWithoutAnAdmissibleDesign) {
     std::initializer_list<float> lang = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     b.liste(1, lang).liste(2, lang).liste(3, {1000}).liste(4, lang).liste(5, lang).liste(6, lang);
     // Every step lowers the penalty a little and never reaches 0.
-    const Modell m{[](const Indexvektor& v) {
-                       const int s = v(1) + v(2) + v(4) + v(5) + v(6);
-                       return 1.0f / static_cast<float>(s);
-                   },
-                   [](const Indexvektor& v) {
-                       return static_cast<float>(v(1) + v(2) + v(4) + v(5) + v(6));
-                   }};
+    const Modell m{
+        [](const Indexvektor& v) {
+            const int s = v(1) + v(2) + v(4) + v(5) + v(6);
+            return 1.0f / static_cast<float>(s);
+        },
+        [](const Indexvektor& v) { return static_cast<float>(v(1) + v(2) + v(4) + v(5) + v(6)); }};
     const Suche s = suche(b.r, m);
     EXPECT_EQ(s.e.optstatus, -1.0f);
     // 45 steps until every list ends, then no neighbour: far fewer than 501 passes
@@ -214,8 +218,8 @@ struct Kapazitaet {
         b.steifen(9, 25, {1, 1, 1, 0.5f, 2, 2, 2, 0.7f})
             .steifen(10, 50, {1, 1, 1, 0.5f})
             .steifen(11, 50, {1, 1, 1, 0.5f});
-        b.regel(1, 2, {7, 0, 10, 5, 0, 0, -5, 0})             // AS = 10 BU - 5
-            .regel(2, 1, {1, 0, 4, 13, 0, 0, 0, 1});          // HS >= 4: ST5 position 1
+        b.regel(1, 2, {7, 0, 10, 5, 0, 0, -5, 0})     // AS = 10 BU - 5
+            .regel(2, 1, {1, 0, 4, 13, 0, 0, 0, 1});  // HS >= 4: ST5 position 1
         m.strafe = [bedarf](const Indexvektor& v) {
             const float k = 2.0f * v(1) + v(2) + v(4) + 1.5f * v(5) + v(6) + 0.5f * v(8);
             return std::max(0.0f, (bedarf - k) / bedarf);
@@ -271,17 +275,23 @@ TEST(SoloVerfeinerung, DescentTakesTheCheapestStepAndTheLowerSlotOnATie) {
         Indexvektor start, ende;
     } faelle[] = {
         // equal step-downs (1,2) and (2,1); (1,1) inadmissible
-        {"tie", {[](const Indexvektor& v) { return v(1) + v(2) <= 2 ? 1.0f : 0.0f; },
-                 [](const Indexvektor& v) { return float(v(1) + v(2)); }},
-         test::index({2, 2}), test::index({1, 2})},
+        {"tie",
+         {[](const Indexvektor& v) { return v(1) + v(2) <= 2 ? 1.0f : 0.0f; },
+          [](const Indexvektor& v) { return float(v(1) + v(2)); }},
+         test::index({2, 2}),
+         test::index({1, 2})},
         // stepping TS1 saves more than stepping HS: both improve, the cheaper is taken
-        {"cheapest", {[](const Indexvektor& v) { return v(1) + v(2) <= 5 ? 1.0f : 0.0f; },
-                      [](const Indexvektor& v) { return float(v(1) + 2 * v(2)); }},
-         test::index({3, 4}), test::index({5, 1})},
+        {"cheapest",
+         {[](const Indexvektor& v) { return v(1) + v(2) <= 5 ? 1.0f : 0.0f; },
+          [](const Indexvektor& v) { return float(v(1) + 2 * v(2)); }},
+         test::index({3, 4}),
+         test::index({5, 1})},
         // every step down fails: the design stays
-        {"none", {[](const Indexvektor& v) { return v(1) + v(2) < 6 ? 1.0f : 0.0f; },
-                  [](const Indexvektor& v) { return float(3 * v(1) + 3 * v(2)); }},
-         test::index({3, 3}), test::index({3, 3})},
+        {"none",
+         {[](const Indexvektor& v) { return v(1) + v(2) < 6 ? 1.0f : 0.0f; },
+          [](const Indexvektor& v) { return float(3 * v(1) + 3 * v(2)); }},
+         test::index({3, 3}),
+         test::index({3, 3})},
     };
     for (auto& f : faelle) {
         Indexvektor best = f.start;
@@ -424,7 +434,8 @@ TEST(SoloVerfeinerung, BoxEqualsTheLoopInOrderWithCarriedRules) {
             float aufwand = 1e9f, AS = 0;
             ABOPTIMIERUNG(b.r, aw, best, aufwand, AS);
             for (int i = 1; i <= 11; ++i)
-                EXPECT_EQ(best(i), erwartet(i)) << f.was << ", " << arbeiter << " workers, slot " << i;
+                EXPECT_EQ(best(i), erwartet(i))
+                    << f.was << ", " << arbeiter << " workers, slot " << i;
             EXPECT_EQ(aufwand, erwartetAufwand) << f.was << ", " << arbeiter << " workers";
             EXPECT_EQ(AS, erwartetAS) << f.was << ", " << arbeiter << " workers";
         }
@@ -450,8 +461,8 @@ TEST(SoloAufwand, WorkedCostCase) {
     EXPECT_NEAR(SCHOTTAUFWAND(0, 620, 160, 1, c.schottgewichtsfaktor), 0.0224270, 1e-6);
     EXPECT_NEAR(testaufwand(b.r, c, 12000.0f, e, 1, 1, 1), 1.186739, 1e-6);
     // cost factors weight their plates: webs 1.2, bottom 1.3, top 1.1 (diaphragm with top)
-    const float gewichtet = (6200 * 1.2f + 3600 * 1.3f + 2560 * 1.1f) * 12000 * 7.85e-9f +
-                            0.022427f * 1.1f;
+    const float gewichtet =
+        (6200 * 1.2f + 3600 * 1.3f + 2560 * 1.1f) * 12000 * 7.85e-9f + 0.022427f * 1.1f;
     EXPECT_NEAR(testaufwand(b.r, c, 12000.0f, e, 1.3f, 1.1f, 1.2f), gewichtet, 2e-6);
 }
 
@@ -474,8 +485,8 @@ TEST(SoloAccwerte, AccelerationsPerDesign) {
         // wind 0.001*1000 + 0.5 = 1.5 kN: (7 - 1.5)/3.5, (3.5 - 1.5)/3.5
         {"outdoor", 0, 0, 7, 3.5f, 2000, 0.5f, 1, 5.5f / 3.5f, 2.0f, 5.5f / 3.5f, 7.0f / 3.0f,
          2.0f},
-        {"outdoor, given first is the cap", 0.2f, 0.3f, 7, 0, 2000, 1, 1, 0.2f, 0.3f, 0.2f,
-         0.3f, 2.0f},
+        {"outdoor, given first is the cap", 0.2f, 0.3f, 7, 0, 2000, 1, 1, 0.2f, 0.3f, 0.2f, 0.3f,
+         2.0f},
     };
     for (const auto& f : faelle) {
         a.auftragsbeschleunigung1 = f.a1;
@@ -704,7 +715,8 @@ TEST(SoloVerfeinerung, SmallSpaceEndsAtTheCheapestAdmissibleDesign) {
     b.liste(5, {250, 300, 350}).liste(6, {10, 12});
     for (int bedarf = 9; bedarf <= 15; ++bedarf) {
         const Modell m{[bedarf](const Indexvektor& v) {
-                           const float k = 2.0f * v(1) + 1.5f * v(2) + v(3) * v(4) + v(5) + 0.5f * v(6);
+                           const float k =
+                               2.0f * v(1) + 1.5f * v(2) + v(3) * v(4) + v(5) + 0.5f * v(6);
                            return std::max(0.0f, (bedarf - k) / bedarf);
                        },
                        [](const Indexvektor& v) {
@@ -719,7 +731,8 @@ TEST(SoloVerfeinerung, SmallSpaceEndsAtTheCheapestAdmissibleDesign) {
                     for (v(4) = 1; v(4) <= 2; ++v(4))
                         for (v(5) = 1; v(5) <= 3; ++v(5))
                             for (v(6) = 1; v(6) <= 2; ++v(6))
-                                if (m.strafe(v) <= 0.0f) billigst = std::min(billigst, m.aufwand(v));
+                                if (m.strafe(v) <= 0.0f)
+                                    billigst = std::min(billigst, m.aufwand(v));
         const Suche s = suche(b.r, m, 4, true);
         ASSERT_GE(s.e.optstatus, 0.0f) << bedarf;
         EXPECT_EQ(s.aufwand, billigst) << bedarf;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "optimiser/common/tests/Prozess.h"
 #include "SoloFaelle.h"
 #include "core/Fortran.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/common/tests/Prozess.h"
 
 namespace torvel::optimiser::solo {
 namespace {
@@ -35,8 +35,8 @@ class SoloProzess : public ::testing::Test {
     optimiser::test::Prozessergebnis lauf(const std::string& uebergabe) {
         const fs::path datei = ordner_ / "EOPTÜbergabe.dat";
         optimiser::test::schreibeDatei(datei, uebergabe);
-        return optimiser::test::starte(TORVELOPTSOLO_EXECUTABLE,
-                                       {mitFragezeichen(datei.string())}, dir_.path(), 5.0);
+        return optimiser::test::starte(TORVELOPTSOLO_EXECUTABLE, {mitFragezeichen(datei.string())},
+                                       dir_.path(), 5.0);
     }
     optimiser::test::Prozessergebnis lauf() {
         return lauf(mitFragezeichen(ordner_.string()) + "\r\n2\r\n");

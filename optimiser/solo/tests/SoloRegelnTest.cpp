@@ -116,8 +116,7 @@ TEST(SoloRegelwerte, FilesTheTablesCannotHoldOrTheSearchCannotUseAreRefused) {
         {"2e30 materials", mit([](auto& o) { o.werkstoffe1 = "2e30\r\n"; })},
         {"-2e30 materials", mit([](auto& o) { o.werkstoffe2 = "-2e30\r\n"; })},
         {"no bottom flange material", mit([](auto& o) { o.werkstoffe2 = "0\r\n"; })},
-        {"material beyond 125 lines",
-         mit([](auto& o) { o.werkstoffe2 = "1\r\n\"S\" 3 124\r\n"; })},
+        {"material beyond 125 lines", mit([](auto& o) { o.werkstoffe2 = "1\r\n\"S\" 3 124\r\n"; })},
         {"ten rules", mit([&](auto& o) { o.regeln = zehn + "0\r\n"; })},
         {"nine rules, tenth type not 0", mit([&](auto& o) { o.regeln = zehn; })},
         {"term names TS2",
@@ -232,8 +231,8 @@ TEST(SoloRestriktion, StiffenerTargetsBySectionCode) {
     // "If HS >= 0 then ST<t> >= 2.7": the position 2 goes to the code's slot.
     struct Fall {
         int code, ziel, slot;  // slot 0: no effect
-    } faelle[] = {{2, 9, 9},  {5, 9, 9},   {3, 11, 10}, {4, 11, 10}, {3, 13, 10}, {5, 13, 11},
-                  {6, 13, 9}, {2, 10, 0},  {5, 12, 0},  {4, 13, 0},  {2, 13, 0}};
+    } faelle[] = {{2, 9, 9},  {5, 9, 9},  {3, 11, 10}, {4, 11, 10}, {3, 13, 10}, {5, 13, 11},
+                  {6, 13, 9}, {2, 10, 0}, {5, 12, 0},  {4, 13, 0},  {2, 13, 0}};
     for (const auto& f : faelle) {
         Regelbau b = basis(f.code);
         b.steifen(9, 25, {60, 6, 0, 10, 80, 8, 0, 12})

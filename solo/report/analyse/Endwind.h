@@ -4,8 +4,8 @@
 //
 // Preconditions, not checked: kt 1 or 2; span positive (and the support distance for
 // krantyp 2); anzahlkatzen 1 to 3.
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

@@ -4,8 +4,8 @@
 // with s = −1.
 //
 // Preconditions, not checked: seite 1 or 2; anzahlkatzen 1 to 3; at most 10 masses a kind.
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

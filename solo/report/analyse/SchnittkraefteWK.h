@@ -4,8 +4,8 @@
 //
 // Preconditions, not checked: stützweite, radstand, Iykt and itträger positive;
 // anzahlkatzen 0 to 3; at most 10 masses a kind.
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

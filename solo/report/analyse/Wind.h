@@ -2,8 +2,8 @@
 // Wind load case of the girder at one section: rows 11 (wind) and 12 (reverse wind).
 //
 // Preconditions, not checked: L > 0; anzahlkatzen 1 to 3.
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

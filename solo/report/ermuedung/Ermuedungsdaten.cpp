@@ -13,7 +13,6 @@
 #include "project/files/Kopftraegerleser.h"
 #include "project/files/Nahtdatenladung.h"
 #include "project/report/Statikeingaben.h"
-#include "statics/Radkontaktformeln.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
@@ -22,8 +21,9 @@
 #include "solo/Kranradlauf.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Raddaten.h"
-#include "solo/report/statik/Kranradstatik.h"
 #include "solo/report/ermuedung/Ermuedungstraeger.h"
+#include "solo/report/statik/Kranradstatik.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::ermuedung {
 
@@ -79,15 +79,15 @@ void kranübernehmen(const Kranstatik& kd, Ermüdungslasteingaben& e) {
     e.radstand = kd.radstand;
     e.führung = kd.führung;
     e.punktmassen.clear();
-    for (int i = 0; i < kd.anzahlpunktmassen && i < 10 &&
-                    static_cast<std::size_t>(i) < kd.punktmassen.size();
+    for (int i = 0;
+         i < kd.anzahlpunktmassen && i < 10 && static_cast<std::size_t>(i) < kd.punktmassen.size();
          ++i) {
         const auto& m = kd.punktmassen[static_cast<std::size_t>(i)];
         e.punktmassen.push_back({m[0], m[2], m[3]});
     }
     e.vertMassen.clear();
-    for (int i = 0; i < kd.anzahlvertMassen && i < 10 &&
-                    static_cast<std::size_t>(i) < kd.vertMassen.size();
+    for (int i = 0;
+         i < kd.anzahlvertMassen && i < 10 && static_cast<std::size_t>(i) < kd.vertMassen.size();
          ++i) {
         const auto& m = kd.vertMassen[static_cast<std::size_t>(i)];
         e.vertMassen.push_back({m[0], m[2], m[3], m[4]});
@@ -132,8 +132,8 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == 2) {
         if (!core::isSinglePathComponent(kd.ktname)) return false;
-        const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
-                                         gesamtmasse);
+        const auto h =
+            project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung, gesamtmasse);
         if (!h) return false;
         e.ktanschluss = 1;
         e.kthöhe = h->kthöhe;
@@ -205,8 +205,8 @@ bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     if (e.ktanschluss != 1) {
         if (project::schraubenbildkennwerte(b, 0, T, project::einträgerbild))
             s.A = schraubenfaktoren(T);
-    } else if (project::schraubenkräfteverteilen(b, w.richtung, w.nureineSpalte == 1, a.krantyp,
-                                                  T, T2, project::einträgerbild)) {
+    } else if (project::schraubenkräfteverteilen(b, w.richtung, w.nureineSpalte == 1, a.krantyp, T,
+                                                 T2, project::einträgerbild)) {
         // The second call fills both tables: the first overwrites the pattern's.
         s.A = schraubenfaktoren(T);
         s.B = schraubenfaktoren(T2);
@@ -226,8 +226,8 @@ void flanschbiegung(const Ermüdungslasteingaben& e, float wert, bool winkel, in
     }
     g.flanschneigung = neigung;
     std::vector<int16_t> meldungen;
-    const auto f = project::flanschbiegungrechnen(project::gewalzterflansch(e.quertyp), g,
-                                                  meldungen);
+    const auto f =
+        project::flanschbiegungrechnen(project::gewalzterflansch(e.quertyp), g, meldungen);
     if (!f) return;
     katze.s1 = f->sigmax0;
     katze.s2 = f->sigmay0;
@@ -340,8 +340,8 @@ bool kranradwerte(const Ermüdungsauftrag& a, const project::Antriebswerte& aw,
         ohneKontaktzeile = kt.ok && core::isSinglePathComponent(kt.ktname) &&
                            database::satzkennung(a.db.pathdbhkt / kt.ktname).value_or(0) < 2;
     }
-    t.kraft = kranradermüdungseingabenlesen(
-        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss}, r, ohneKontaktzeile);
+    t.kraft = kranradermüdungseingabenlesen({a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss},
+                                            r, ohneKontaktzeile);
     return t.kraft;
 }
 

@@ -16,7 +16,7 @@ namespace torvel::solo::ermuedung {
 
 struct Ermüdungsauftrag {
     std::filesystem::path pathakt, pathtext;
-    std::filesystem::path regelordner;  // the weld-detail defaults of the rules
+    std::filesystem::path regelordner;     // the weld-detail defaults of the rules
     std::filesystem::path materialordner;  // the material table (the girder's rail strength)
     Datenbankpfade db;
     int16_t krantyp = 0;

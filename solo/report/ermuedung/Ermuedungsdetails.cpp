@@ -83,8 +83,8 @@ int16_t spalte(bool vier) { return vier ? 4 : 1; }
 
 }  // namespace
 
-float globalschwingbreite(const Kraftfeld& Ymax, const Kraftfeld& Ymin,
-                          const Einheitsspannungen& u, int p) {
+float globalschwingbreite(const Kraftfeld& Ymax, const Kraftfeld& Ymin, const Einheitsspannungen& u,
+                          int p) {
     if (p < 0 || p > 15) return 0;
     return std::fabs(u[5][p] * Ymax[4][3] * 1000) + std::fabs(u[6][p] * Ymax[5][3] * 1000) -
            std::fabs(u[5][p] * Ymin[4][3] * 1000) + std::fabs(u[6][p] * Ymin[5][3] * 1000);
@@ -130,10 +130,9 @@ std::optional<float> anschlussschwingbreite(int16_t k, int e, const Anschlussdet
             return τ;
         }
         case 14:
-            return std::max(std::fabs(ΔV * w[6][2] * 1000 * d.ktrbreite / 2) +
-                                std::fabs(ΣH * w[6][1]) * 1000,
-                            std::fabs(d.ktrbreite * ΔV * w[6][2] * 1000 / 2) +
-                                std::fabs(ΣH * w[6][4]) * 1000);
+            return std::max(
+                std::fabs(ΔV * w[6][2] * 1000 * d.ktrbreite / 2) + std::fabs(ΣH * w[6][1]) * 1000,
+                std::fabs(d.ktrbreite * ΔV * w[6][2] * 1000 / 2) + std::fabs(ΣH * w[6][4]) * 1000);
         case 15: {
             auto mit = [&](float f) {
                 return std::fabs(ΔV * f * 1000 * d.ktrbreite / 2) + std::fabs(f * ΣH) * 1000;
@@ -152,8 +151,7 @@ std::optional<float> anschlussschwingbreite(int16_t k, int e, const Anschlussdet
                 B = std::fabs(ΣH / d.führungsweite * (d.führungsweite - hebel) * v[6][1] * 1000);
             } else {
                 A = std::fabs(ΔV / 2 * (d.radstand - d.aK) / 2 * v[5][1] * 1000);
-                B = std::fabs(ΣH / d.führungsweite * (d.führungsweite - d.aK) / 2 * v[6][1] *
-                              1000);
+                B = std::fabs(ΣH / d.führungsweite * (d.führungsweite - d.aK) / 2 * v[6][1] * 1000);
             }
             const double ψ = d.psikt;
             return endlich((B * std::sin(ψ) + A * std::cos(ψ)) +

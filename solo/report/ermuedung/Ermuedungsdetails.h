@@ -36,8 +36,8 @@ struct Detaileingaben {
 };
 
 // The global range at point p of the upper and the lower state at the section.
-float globalschwingbreite(const Kraftfeld& Ymax, const Kraftfeld& Ymin,
-                          const Einheitsspannungen& u, int p);
+float globalschwingbreite(const Kraftfeld& Ymax, const Kraftfeld& Ymin, const Einheitsspannungen& u,
+                          int p);
 
 // ΔσSd of girder detail k (all but 13 to 16 and 30). Nothing for the details the chapter has
 // no rule for (25 to 29; 3 for the codes 110, 120, 220) and for a zero divisor.
@@ -65,9 +65,9 @@ struct Schraubeneingaben {
     float ktrbreite = 0, lichtehöhe = 0, kthöhe = 0;
     Schraubenfaktoren A{}, B{};
     float Φ = 0;
-    float d = 0;     // bolt size [mm]
-    int16_t o = 0;   // the stored direction digit
-    int16_t t = 0;   // the switch of connection kind 1
+    float d = 0;    // bolt size [mm]
+    int16_t o = 0;  // the stored direction digit
+    int16_t t = 0;  // the switch of connection kind 1
 };
 
 // The bolt-force range ΔF [kN] at end e, never negative.
@@ -87,7 +87,7 @@ float smwinkel(float sm, int16_t n);
 // The trolley's wheel loads of arrangement 1 and the values of its design force.
 struct Katzradkraftwerte {
     float katzmasse = 0, katzlam = 0, lastwert = 0, L7 = 0, L8 = 0, L10 = 0;
-    float bh = 0;  // lever: bU − 2·L9, the angle trolley's AbstandH
+    float bh = 0;                          // lever: bU − 2·L9, the angle trolley's AbstandH
     std::array<float, 3> g{}, q1{}, q2{};  // wheels 1, 2
     float amax = 0, risikowert = 1;
 };

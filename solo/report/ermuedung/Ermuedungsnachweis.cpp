@@ -12,8 +12,8 @@
 #include "project/compute/Ermuedungsfestigkeit.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Nahtnachweiskopf.h"
-#include "statics/Radkontaktformeln.h"
 #include "rules/Ermuedung.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::ermuedung {
 
@@ -63,7 +63,8 @@ struct Lauf {
             return false;
         }
         const bool erfüllt = *Sd <= *Rd;
-        common::druckexy(x, y, zahl(*Sd, maske) + (erfüllt ? "  <   " : "  >   ") + zahl(*Rd, maske));
+        common::druckexy(x, y,
+                         zahl(*Sd, maske) + (erfüllt ? "  <   " : "  >   ") + zahl(*Rd, maske));
         if (!erfüllt) versagen();
         return erfüllt;
     }
@@ -123,9 +124,9 @@ float spannungsverlaufseite(const Ermüdungskapitel& k, int16_t n) {
         if (n == 0 || n == 2)
             common::druckexy(70, y, smzeile(k.SmWert[2], k.SCombo[2]));
         else
-            common::druckexy(70, y,
-                             "sm =  " + zahl(smw, "####0.#####0") + "      (" +
-                                 rules::sklassentext(smw) + ")");
+            common::druckexy(
+                70, y,
+                "sm =  " + zahl(smw, "####0.#####0") + "      (" + rules::sklassentext(smw) + ")");
     }
     if (mitzeilen(k.wege)) project::katzwegetabelle(*k.wege);
     a.setFontSize(16);
@@ -143,7 +144,8 @@ float smdetail(const Ermüdungskapitel& k, int16_t d, float smw) {
 void trägerdetail(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, int16_t d,
                   float smw) {
     const auto& T = k.tabelle[static_cast<std::size_t>(d)];
-    const std::optional<float> Rd = project::grenzschwingbreite(T[1], T[3], T[2], smdetail(k, d, smw), 1.0);
+    const std::optional<float> Rd =
+        project::grenzschwingbreite(T[1], T[3], T[2], smdetail(k, d, smw), 1.0);
     project::grenzschwingbreitezeile(Rd, d);
     l.fehlertext0 = common::drucktext(360) + " " + common::drucktext(366);
     float y = 0;
@@ -177,9 +179,9 @@ float endlabel(int16_t d, int e, float& y) {
     y = zeile();
     const std::string nr = std::to_string(e);
     a.Print(common::drucktext(textEnde) + " " + nr + ": " + common::drucktext(textSdZeile));
-    float x = static_cast<float>(
-        a.TextWidth(common::drucktext(textEnde) + "  " + nr + " : " + common::drucktext(textSdZeile)) +
-        2);
+    float x = static_cast<float>(a.TextWidth(common::drucktext(textEnde) + "  " + nr + " : " +
+                                             common::drucktext(textSdZeile)) +
+                                 2);
     common::druckesymbol(project::schubdetail(d) ? "Dt" : "Ds", "Sd", x, y);
     common::druckexy(x, y, "  =");
     return x + 10;
@@ -202,14 +204,15 @@ void anschlussdetail(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten
             float y = 0;
             const float x = endlabel(d, e, y);
             if (d == 30) {
-                const std::optional<float> Sd = schraubenschwingbreite(k.schrauben, e, L.Ymax, L.Ymin);
+                const std::optional<float> Sd =
+                    schraubenschwingbreite(k.schrauben, e, L.Ymax, L.Ymin);
                 l.urteil(x, y, Sd, Rd, "####0.0##0");
                 if (Sd) l.reserve(T[1], *Sd, T[3]);
                 continue;
             }
             if (d == 16)
-                l.fehlertext0 = common::drucktext(362) + " " + std::to_string(e) + " " +
-                                common::drucktext(366);
+                l.fehlertext0 =
+                    common::drucktext(362) + " " + std::to_string(e) + " " + common::drucktext(366);
             const std::optional<float> Sd = anschlussschwingbreite(d, e, ae, L.Ymax, L.Ymin);
             l.urteil(x, y, Sd, Rd, "####0.#0");
             if (d == 16 && Sd) l.reserve(T[1], *Sd, T[3]);
@@ -234,8 +237,7 @@ void summenzeile(const Lauf& l, const Ermüdungskapitel& k) {
 void scline(int16_t text, float sc, const std::string& klasse) {
     const float y = zeile();
     aus().Print(common::drucktext(text));
-    common::druckexy(70, y,
-                     "sc =  " + common::zahlAlsText(sc) + "      (" + klasse + ")");
+    common::druckexy(70, y, "sc =  " + common::zahlAlsText(sc) + "      (" + klasse + ")");
 }
 
 void faktorzeile(const std::string& rest) {
@@ -326,7 +328,8 @@ void kranräder(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, 
     a.setFontSize(14);
     scline(465, r.sc[3], r.cls[3]);
     a.Print("");
-    faktorzeile(common::mitdezimalzeichen("  = 1.1     ;   m = 10/3     ;    fft = ") + zahl(r.f2, "#0.0##"));
+    faktorzeile(common::mitdezimalzeichen("  = 1.1     ;   m = 10/3     ;    fft = ") +
+                zahl(r.f2, "#0.0##"));
     const std::optional<float> rolle = kontaktgrenzkraft(r.Fug, r.f2, r.sc[3]);
     widerstandszeile(465, rolle, "####0.0##");
     radurteil(l, Frollenmax, rolle, "####0.0##");
@@ -376,8 +379,7 @@ bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
     if ((d >= 13 && d <= 15) && (k.anschlussnähteaus || k.lasten.ktanschluss == 1)) return false;
     if (d == 30 && k.anschlussvariante == 4) return false;
     if (d == 7 && ((q >= 101 && q <= 102) || (q >= 51 && q <= 55))) return false;
-    if ((d == 5 || d == 12) && (m == 1 || m == 11 || q == 51 || q == 111 || q == 211))
-        return false;
+    if ((d == 5 || d == 12) && (m == 1 || m == 11 || q == 51 || q == 111 || q == 211)) return false;
     if (d == 5 && (q == 2 || q == 4 || (q >= 212 && q <= 215) || (m >= 11 && m <= 15)))
         return false;
     if (krantyp == 1 && (d == 7 || (d == 23 && q > 200))) return false;

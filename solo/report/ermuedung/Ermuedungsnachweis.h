@@ -56,7 +56,7 @@ struct Ermüdungskapitel {
     // Load collective (level, share in per cent), the first step first, and kQ.
     std::vector<std::pair<float, float>> kollektiv;
     float kqwert = 0;
-    int16_t anschlussvariante = 0;  // 4: welded
+    int16_t anschlussvariante = 0;   // 4: welded
     bool anschlussnähteaus = false;  // details 13 to 15 not proved
     bool hprofilkopfträger = false;
     Ermüdungslasteingaben lasten;
@@ -71,8 +71,9 @@ struct Ermüdungskapitel {
 bool detailgeprüft(const Ermüdungskapitel& k, int16_t detail);
 
 // The chapter from its record. A box girder whose bottom-flange outstand does not carry a
-// trolley's wheels gives message 265 and nothing is printed. When the loads cannot be formed, message 21 goes to the run's
-// failure list and nothing is printed. Failures print red with text 49 and enter the list.
+// trolley's wheels gives message 265 and nothing is printed. When the loads cannot be formed,
+// message 21 goes to the run's failure list and nothing is printed. Failures print red with text 49
+// and enter the list.
 void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k);
 
 }  // namespace torvel::solo::ermuedung

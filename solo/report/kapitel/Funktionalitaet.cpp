@@ -10,8 +10,8 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/report/Berichtsinhalt.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/report/Berichtsinhalt.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
@@ -83,13 +83,13 @@ float trolleyf1(const Funktionseingabe& e, float EI) {
         for (int a = 1; a <= 2; ++a) {
             if (e.krantyp != 2) {
                 const int c = t == 0 ? 1 : 2;
-                w += achslast(k, c, a, false) * 2 * durchbiegungshilfswert(L, k.radort[c][a]) /
-                     EI / 6 * 1000;
+                w += achslast(k, c, a, false) * 2 * durchbiegungshilfswert(L, k.radort[c][a]) / EI /
+                     6 * 1000;
             } else if (t > 0 || (e.katzen.size() == 1 && e.k2 > e.k1)) {
                 const float x = k.radort[2][a] - L + e.k2;
                 w += x > 0 ? kragradbiegung(L, EI, achslast(k, 2, a, false), x)
-                           : achslast(k, 2, a, false) * 2 * durchbiegungshilfswert(L, x + L) /
-                                 EI / 6 * 1000;
+                           : achslast(k, 2, a, false) * 2 * durchbiegungshilfswert(L, x + L) / EI /
+                                 6 * 1000;
             } else {
                 const float x = e.k1 - k.radort[1][a];
                 w += kragradbiegung(L, EI, achslast(k, 1, a, false), x);
@@ -139,8 +139,9 @@ std::optional<Funktionsergebnis> funktionswerte(const Funktionseingabe& e) {
         dk = -(e.k1 * e.k1 + e.k2 * e.k2) * q / (32 * EI) * L * L -
              (e.k2 + e.k1) * ms * g * L * L / (16 * EI);
         // The diaphragms beyond the supports weigh with (k/L)² (k/L + 1), as every other mass.
-        krag.Mc += 16 * q * (e.k1 * (r1 * r1 / 3 + r1 * r1 * r1 / 4) +
-                             e.k2 * (r2 * r2 / 3 + r2 * r2 * r2 / 4)) +
+        krag.Mc += 16 * q *
+                       (e.k1 * (r1 * r1 / 3 + r1 * r1 * r1 / 4) +
+                        e.k2 * (r2 * r2 / 3 + r2 * r2 * r2 / 4)) +
                    16 * ms * (r2 * r2 * (r2 + 1) + r1 * r1 * (r1 + 1));
     }
     r.Mc = krag.Mc;
@@ -203,7 +204,8 @@ bool frequenzzeile(int16_t text, const std::string& label, float f, float grenze
     a().setCurrentX(100);
     const bool erfüllt = f > grenze;
     common::druckewert(130, 4, f, label,
-                       std::string(erfüllt ? " > " : " < ") + core::formatMask(grenze, "##0.#0", common::systemZahlenformat()) +
+                       std::string(erfüllt ? " > " : " < ") +
+                           core::formatMask(grenze, "##0.#0", common::systemZahlenformat()) +
                            " [Hz] ");
     if (!erfüllt) {
         a().setForeColor(platform::vbRed);

@@ -20,13 +20,13 @@ struct Funktionskatze {
 
 struct Funktionseingabe {
     int16_t krantyp = 0;
-    float L = 0;           // span between the supports
-    float k1 = 0, k2 = 0;  // cantilevers (suspension crane)
+    float L = 0;                                       // span between the supports
+    float k1 = 0, k2 = 0;                              // cantilevers (suspension crane)
     std::vector<std::array<float, 2>> punktmassen;     // mass [kg], x
     std::vector<std::array<float, 3>> streckenmassen;  // mass per metre [kg/m], xs, xe
     std::vector<Funktionskatze> katzen;
     float Iy = 0, Iz = 0, A = 0, Vs = 0, s = 1;
-    bool lastführung = false;  // rigid load guidance
+    bool lastführung = false;   // rigid load guidance
     bool antriebsart1 = false;  // drive kind 1: the lower limits
 };
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "project/pages/Hauptfenster.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/pages/Hauptfenster.h"
 
 namespace torvel::solo {
 

@@ -15,12 +15,12 @@
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
-#include "statics/Radfaktoren.h"
-#include "statics/Radkontaktformeln.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Raddaten.h"
-#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/Berichtsdatenbank.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
+#include "statics/Radfaktoren.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo {
 
@@ -71,8 +71,8 @@ void Katzradseite::prinzipskizze(const Berichtszustand& z) {
         int16_t qtyp = 0;
         std::string werkstoff;
         // A material not found gives hardness 0: no proof past the factors.
-        schienenhbw = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                             qtyp, werkstoff)
+        schienenhbw = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", qtyp,
+                                             werkstoff)
                           .value_or(0);
         schienenwerkstoff = werkstoff;
     } else {
@@ -93,12 +93,12 @@ void Katzradseite::schienenblock() const {
     if (winkel()) {
         a.setCurrentX(68);
         a.Print(drucktext(2) + "  [mm]");
-        nebeneinander({{70, "bh  = " + kontaktzahl(katzen.breite)},
-                       {110, "r3  = " + kontakttext(rad.r3)}});
+        nebeneinander(
+            {{70, "bh  = " + kontaktzahl(katzen.breite)}, {110, "r3  = " + kontakttext(rad.r3)}});
     }
     nebeneinander({{100, drucktext(10)}, {140, "HBW [N/mm**2]"}});
-    nebeneinander({{68, drucktext(445) + ":"}, {100, schienenwerkstoff},
-                   {160, kontaktzahl(schienenhbw)}});
+    nebeneinander(
+        {{68, drucktext(445) + ":"}, {100, schienenwerkstoff}, {160, kontaktzahl(schienenhbw)}});
     a.Print();
     a.setCurrentX(65);
     a.Print(drucktext(444) + "  " + drucktext(445) + " = " + rad.toleranzklasse);
@@ -147,10 +147,14 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
         if (punkt)
             nebeneinander({{68, Dw}, {96, "b  = " + t(s.bb)}, {124, "rk  = " + t(s.r3wrk)}});
         else
-            nebeneinander({{68, Dw}, {96, "W  = " + t(s.w)}, {124, "b  = " + t(s.bb)},
+            nebeneinander({{68, Dw},
+                           {96, "W  = " + t(s.w)},
+                           {124, "b  = " + t(s.bb)},
                            {152, "r3w  = " + t(s.r3wrk)}});
     else if (punkt)
-        nebeneinander({{68, Dw}, {96, "B  = " + t(s.w)}, {124, "r3w  = " + t(s.bb)},
+        nebeneinander({{68, Dw},
+                       {96, "B  = " + t(s.w)},
+                       {124, "r3w  = " + t(s.bb)},
                        {152, "rk  = " + t(s.r3wrk)}});
     else
         nebeneinander({{68, Dw}, {96, "W  = " + t(s.w)}});
@@ -161,8 +165,8 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
 
     const auto klasse = core::parseFileNumber(rad.toleranzklasse);
     if (!klasse) throw std::runtime_error("Katzrad: tolerance class " + rad.toleranzklasse);
-    const float f1 = alstext(project::abminderungsfaktor(
-        kontakt(), zahl(winkel() ? rad.r3 : s.r3wrk), zahl(s.w)));
+    const float f1 = alstext(
+        project::abminderungsfaktor(kontakt(), zahl(winkel() ? rad.r3 : s.r3wrk), zahl(s.w)));
     const float f2 = alstext(project::radfaktortabelle(core::roundAwayTo<int>(*klasse).value_or(0),
                                                        rad.lagerung, kontakt(), krantyp == 2));
     project::faktorzeilen(37, f1, f2);

@@ -225,8 +225,7 @@ void krandatenausgabeET(Berichtszustand& z) {
     const Kranprojekt p = kranprojekt(z);
     Kranstatik w;
     kranlesenstatikET(p, w);
-    if ((z.krantyp == 0 && w.kragarm2 != 0) || (z.krantyp == 2 && w.Asymwert > 0))
-        z.KtAsymm = true;
+    if ((z.krantyp == 0 && w.kragarm2 != 0) || (z.krantyp == 2 && w.Asymwert > 0)) z.KtAsymm = true;
 
     a().setCurrentY(70);
     const double y3 = a().CurrentY();

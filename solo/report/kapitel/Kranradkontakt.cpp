@@ -8,8 +8,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
-#include "core/NumberFormat.h"
 #include "core/FileLookup.h"
+#include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -17,15 +17,15 @@
 #include "project/report/Radkontaktblatt.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
-#include "statics/Radfaktoren.h"
-#include "statics/Radkontaktformeln.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"
-#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/Berichtsdatenbank.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
+#include "statics/Radfaktoren.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo {
 
@@ -150,14 +150,18 @@ void kranradteil(Kranradlage& k) {
     skizzen(k);
 
     a.setFontSize(14);
-    project::Radklassen klassen{!k.hänge() && d.kontakt == 0, d.toleranzklasse, d.radtoleranz,
-                                d.lagerung, d.oberfläche, !k.hänge()};
+    project::Radklassen klassen{!k.hänge() && d.kontakt == 0,
+                                d.toleranzklasse,
+                                d.radtoleranz,
+                                d.lagerung,
+                                d.oberfläche,
+                                !k.hänge()};
     project::druckeradeingaben(drucktext(441 + d.kontakt), maßzeilen(k),
                                {d.radwerkstoff, d.schienenwerkstoff},
                                {kontakttext(d.hbwRad), kontakttext(d.hbwSchiene)}, klassen);
 
-    const float f1 = alstext(project::abminderungsfaktor(
-        d.kontakt, zahl(k.hänge() ? d.r3w : d.r3), zahl(d.wb)));
+    const float f1 =
+        alstext(project::abminderungsfaktor(d.kontakt, zahl(k.hänge() ? d.r3w : d.r3), zahl(d.wb)));
     k.f2 = alstext(project::radfaktortabelle(toleranzklasse(d.toleranzklasse), d.lagerung,
                                              d.kontakt, k.hänge()));
     const float wert1 = k.wert1();
@@ -180,9 +184,9 @@ void kranradteil(Kranradlage& k) {
                                          b);
         e.referenzschiene = endlich(schiene);
         e.referenzrad = endlich(rad);
-        if (const auto ff3 = project::schräglaufwinkel(1, k.g.führungalt, k.g.spurspielalt,
-                                                       k.kt.radstand, wert1, k.führungsweite,
-                                                       zahl(d.radtoleranz)))
+        if (const auto ff3 =
+                project::schräglaufwinkel(1, k.g.führungalt, k.g.spurspielalt, k.kt.radstand, wert1,
+                                          k.führungsweite, zahl(d.radtoleranz)))
             if (std::isfinite(*ff3)) e.ff3 = *ff3;
     }
     Kranbahnauftrag auftrag;
@@ -197,8 +201,8 @@ void kranradteil(Kranradlage& k) {
     if (ok) k.lasten = lasten;
     if (k.lasten && k.dsg) {
         const float FSd = radkraft(k);
-        const std::string zm = project::schubtiefe(d.kontakt, b, FSd, Dw, zahl(d.rk),
-                                                   d.radwerkstoffart);
+        const std::string zm =
+            project::schubtiefe(d.kontakt, b, FSd, Dw, zahl(d.rk), d.radwerkstoffart);
         if (!zm.empty()) e.zm = zm, e.FSd = FSd;
     }
     project::druckeradnachweis(e, d.oberfläche, true);
@@ -261,12 +265,14 @@ void führungsrollenteil(const Kranradlage& k) {
     project::Kontaktergebnis e;
     e.f1 = f1;
     e.f2 = f2;
-    e.FRd = endlich(project::punktkontaktwiderstand(werkstoff, Dw, hbw, hbwSchiene, b, f1, f2, true));
+    e.FRd =
+        endlich(project::punktkontaktwiderstand(werkstoff, Dw, hbw, hbwSchiene, b, f1, f2, true));
     // The roller force from the drive moments, shared by the rollers.
     const float anzahl = zahl(v[7]);
     if (k.lasten && k.führungsweite != 0 && anzahl != 0) {
         float F = 0;
-        for (int i = 1; i <= 4; ++i) F = std::max(F, std::fabs(k.lasten->Mdreh[i] / k.führungsweite));
+        for (int i = 1; i <= 4; ++i)
+            F = std::max(F, std::fabs(k.lasten->Mdreh[i] / k.führungsweite));
         F /= anzahl;
         const int kontakt = kontaktzeile && r.kontakt == 3 ? 1 : 0;
         const std::string zm = project::schubtiefe(kontakt, b, F, Dw, zahl(v[5]), werkstoff);
@@ -275,8 +281,7 @@ void führungsrollenteil(const Kranradlage& k) {
     float schiene = 0, rolle = 0;
     project::linienkontaktwiderstand(schiene, rolle, werkstoff, hbw, hbwSchiene, Dw, b);
     e.referenzrad = endlich(rolle);
-    project::druckerollennachweis(
-        e, {" = ", "   ff1 = f1;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"});
+    project::druckerollennachweis(e, {" = ", "   ff1 = f1;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"});
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "platform/Drawing.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
-#include "project/report/Berichtsinhalt.h"
 #include "project/files/Transportsaetze.h"
+#include "project/report/Berichtsinhalt.h"
 #include "project/report/Transporttabelle.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Girder.h"
@@ -136,8 +136,8 @@ void transportgewichte(Berichtszustand& z) {
     // A missing end-carriage record leaves its values at 0.
     const Kopftrlesung kt = kopfträgerlesen(z, k).value_or(Kopftrlesung{});
     const float Lg = transportlänge(z.krantyp, kt.ktanschluss, span, kt.t.ktrbreite);
-    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext, z.krantyp, span, span - Lg,
-                          common::heute()};
+    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext, z.krantyp, span,
+                          span - Lg,         common::heute()};
     Trägerdaten träger;
     if (trägerlesen(auftrag, träger) != Trägerlesestand::gelesen) return fehlen(z);
     std::vector<Katztransport> katzen;
@@ -171,10 +171,9 @@ void transportgewichte(Berichtszustand& z) {
     // The guided end carriage carries a guide-roller set at each end.
     const float rollen = 2 * t.gewichtFR;
     for (int n = 1; n <= 2; ++n)
-        zeilen.push_back({common::drucktext(119) + " " + nr(n),
-                          n == k.führung ? t.gewicht + rollen : t.gewicht, t.lx,
-                          t.ktrbreite != 0 ? std::optional<float>(t.ktrbreite) : std::nullopt,
-                          t.LZ});
+        zeilen.push_back(
+            {common::drucktext(119) + " " + nr(n), n == k.führung ? t.gewicht + rollen : t.gewicht,
+             t.lx, t.ktrbreite != 0 ? std::optional<float>(t.ktrbreite) : std::nullopt, t.LZ});
     float gesamt = 2 * t.gewicht + gewichtantr + Mg + gewichtPF + (k.führung != 0 ? rollen : 0);
     for (size_t i = 0; i < katzen.size(); ++i) {
         const Katztransport& c = katzen[i];

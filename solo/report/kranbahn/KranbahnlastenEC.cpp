@@ -9,10 +9,10 @@
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
 #include "project/compute/Bahnlastklassen.h"
-#include "project/report/Bahnlastpfeile.h"
-#include "project/report/Bahnlasttabellen.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/report/Bahnlastpfeile.h"
+#include "project/report/Bahnlasttabellen.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {

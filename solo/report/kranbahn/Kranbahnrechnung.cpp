@@ -19,9 +19,9 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Feldleser.h"
 #include "project/files/Krandatenfolge.h"
-#include "statics/Schienenliste.h"
 #include "solo/Krandaten.h"
 #include "solo/report/analyse/Rahmenformeln.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::solo {
 

@@ -10,8 +10,8 @@
 #include "project/report/Anschlusslinien.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Schnittkraftzeilen.h"
-#include "solo/report/statik/Fehlertexte.h"
 #include "solo/report/statik/Faktorlegende.h"
+#include "solo/report/statik/Fehlertexte.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Lastfallausgabe.h"
 #include "solo/report/statik/Nahtlinien.h"
@@ -87,8 +87,8 @@ void schraubendaten(const Anschlussdaten& d, Anschlussvorbereitung& v) {
             r = " 1 (-Y), " + gegen + " (-X)";
         else
             r = " 1 (-X), " + gegen + " (-Y)";
-        faktorblock(r, k == 1 ? 2 : 1, k == 1 ? "x" : "y", k == 1 ? "y" : "z",
-                    v.schraubenfaktor1, 4, 6);
+        faktorblock(r, k == 1 ? 2 : 1, k == 1 ? "x" : "y", k == 1 ? "y" : "z", v.schraubenfaktor1,
+                    4, 6);
     }
     if (k == 1) {
         std::string r;
@@ -98,9 +98,9 @@ void schraubendaten(const Anschlussdaten& d, Anschlussvorbereitung& v) {
             r = " n (+X), " + gegen + " (+Y)";
         faktorblock(r, 2, "x", "y", v.schraubenfaktor2, 1, 3);
         if (!einspaltig)
-            faktorblock(d.Richtung == 1 ? " n (+Y), " + gegen + " (-X)"
-                                        : " n (+X), " + gegen + " (-Y)",
-                        2, "x", "y", v.schraubenfaktor2, 4, 6);
+            faktorblock(
+                d.Richtung == 1 ? " n (+Y), " + gegen + " (-X)" : " n (+X), " + gegen + " (-Y)", 2,
+                "x", "y", v.schraubenfaktor2, 4, 6);
     }
     // Friction grip.
     a.setFontSize(12);
@@ -184,8 +184,8 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
                                drucktext(i == 1 ? 187 : 188), " " + drucktext(art) + " [mm], ");
         }
     } else {
-        zeile(drucktext(50) + ";   " + drucktext(89) + "  " +
-              zahl(v.anschlussnaht[3], "###0.0#") + " [N/mm**2] ");
+        zeile(drucktext(50) + ";   " + drucktext(89) + "  " + zahl(v.anschlussnaht[3], "###0.0#") +
+              " [N/mm**2] ");
         for (int i : {1, 2}) {
             a.setCurrentX(0);
             common::druckewert(45, 0, v.anschlussnaht[static_cast<size_t>(i)],
@@ -208,7 +208,8 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
         const bool strich = d.v2025 && (j == 1 || j == 5 || j == 6);
         const std::string kopf = strich ? std::string(" |") + köpfe[j] : köpfe[j];
         common::druckexy(x, y, kopf);
-        if (strich) common::druckexy(x + 0.3f + static_cast<float>(a.TextWidth(köpfe[j])), y + 0.3f, "_");
+        if (strich)
+            common::druckexy(x + 0.3f + static_cast<float>(a.TextWidth(köpfe[j])), y + 0.3f, "_");
     }
     a.setCurrentY(y);
     zeile();
@@ -283,8 +284,8 @@ Anschlussvorbereitung anschlussdaten(const Anschlussdaten& d, project::Berichtsl
     if (d.anschlussart != 4) {
         v.schraubengültig =
             k == 1 ? project::schraubenkräfteverteilen(d.bild, d.Richtung, d.nur1spalte == 1,
-                                                        d.hebel.krantyp, v.schraubenfaktor1,
-                                                        v.schraubenfaktor2, project::einträgerbild)
+                                                       d.hebel.krantyp, v.schraubenfaktor1,
+                                                       v.schraubenfaktor2, project::einträgerbild)
                    : project::schraubenbildkennwerte(d.bild, k, v.schraubenfaktor1,
                                                      project::einträgerbild);
         umbruch(15);
@@ -359,8 +360,8 @@ void schraubenzeilen(const Anschlussdaten& d, const Anschlussvorbereitung& v,
         project::anschlusskraftausgabe(y, w, ziel);
 }
 
-void nahtzeilen(const Anschlussdaten& d, const Schnittkrafttabelle& C,
-                const Kombinationszustand& z, project::Berichtsziel& ziel) {
+void nahtzeilen(const Anschlussdaten& d, const Schnittkrafttabelle& C, const Kombinationszustand& z,
+                project::Berichtsziel& ziel) {
     umbruch(240);
     float y = static_cast<float>(aus().CurrentY());
     Anschlussnahtzeile n;
@@ -405,8 +406,9 @@ void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
         zeile(drucktext(46));
         grundlasten(d, C, kt, hallenbetrieb);
 
-        Kombinationsplan plan{Nachweisteil::anschluss, d.hebel.krantyp, hallenbetrieb,
-                              d.führung, kt, d.hebel.ktanschluss, w.legende.fi2c};
+        Kombinationsplan plan{
+            Nachweisteil::anschluss, d.hebel.krantyp, hallenbetrieb, d.führung, kt,
+            d.hebel.ktanschluss,     w.legende.fi2c};
         for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
             umbruch(220);
             const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
@@ -429,9 +431,9 @@ void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
                     umbruch(240);
                     z.richtungsfaktor = richtungsfaktor(z.kombizeile);
                 }
-                kombinationslabeldrucken(kombinationslabel(
-                    Nachweisteil::anschluss, z.gruppe, z.lfindex, z.kombizeile,
-                    z.beschleunigungw != z.accw, d.hebel.krantyp == 1));
+                kombinationslabeldrucken(
+                    kombinationslabel(Nachweisteil::anschluss, z.gruppe, z.lfindex, z.kombizeile,
+                                      z.beschleunigungw != z.accw, d.hebel.krantyp == 1));
                 kombinationslegende(w, z, kopfträger);
                 umbruch(250);
                 a.setFontSize(12);

@@ -11,10 +11,10 @@
 #include "common/Fenster.h"
 #include "project/compute/Schraubenbild.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
-#include "solo/report/statik/Nachweispunkte.h"
 #include "solo/report/analyse/Kernfelder.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
+#include "solo/report/statik/Nachweispunkte.h"
 
 namespace torvel::solo::statik {
 
@@ -55,9 +55,9 @@ struct Anschlussdaten {
     Anschlusshebel hebel;
     int16_t anschlussart = 1;  // 4 welded
     int16_t Richtung = 1, nur1spalte = 0;
-    project::Schraubenbild bild;      // bolt pattern as the connection page passes it
-    std::vector<float> reihenlage;    // row coordinates 1..reihenzahl as index 0..
-    float gitterwert7 = 0;            // bolt size M, the reader's seventh value
+    project::Schraubenbild bild;    // bolt pattern as the connection page passes it
+    std::vector<float> reihenlage;  // row coordinates 1..reihenzahl as index 0..
+    float gitterwert7 = 0;          // bolt size M, the reader's seventh value
     float ogurtdickekt = 0, ugurtdickekt = 0;
     float fpd = 0, reibzahl = 0, gammarsbasis = 0;
     std::array<float, 3> ft1rd{}, ft2rd{};

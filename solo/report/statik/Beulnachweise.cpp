@@ -188,8 +188,8 @@ class Stegbeulgruppe {
         const auto sigmay = static_cast<float>(1000.0 * w_.radkraft / w_.lastlänge / w_.stegdicke1);
         const int16_t q = art()[1] == 1 ? 9 : 2;
         // A failing interaction starts at the left margin.
-        return z_.querzeile(sigmay, q, J_, kopf_.breite, fyw_, tw_, w_.lastlänge, w_.feldlänge,
-                            kopf_, 0)
+        return z_
+            .querzeile(sigmay, q, J_, kopf_.breite, fyw_, tw_, w_.lastlänge, w_.feldlänge, kopf_, 0)
             .seitenverhältnisklein;
     }
 

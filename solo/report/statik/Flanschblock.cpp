@@ -234,7 +234,8 @@ void zeichneflanschpunkte2() {
 void flanschblock(Statikkontext& k, project::Berichtslauf& lauf) {
     const bool berechnet = k.krantyp == 1 ? winkelflansch(k) : unterflansch(k);
     // Local stresses of 0 would let the girder proof pass without the wheel's flange bending.
-    if (!berechnet) project::nichtnachgewiesen(lauf, text(textHauptträger), project::textFlanschgeometrie);
+    if (!berechnet)
+        project::nichtnachgewiesen(lauf, text(textHauptträger), project::textFlanschgeometrie);
 }
 
 }  // namespace torvel::solo::statik

@@ -13,9 +13,9 @@
 #include "project/report/Katzradlegende.h"
 #include "project/report/Katzradnachweis.h"
 #include "project/report/Kombinationstitel.h"
+#include "solo/report/statik/Statikzeilen.h"
 #include "statics/Radfaktoren.h"
 #include "statics/Radkontaktformeln.h"
-#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
 
@@ -82,9 +82,9 @@ Katzbeschleunigungen katzbeschleunigungen(const Katzradstatikeingaben& e) {
         b.a = m > 0 ? 1000 * F / m : 0.0f;
     }
     if (!e.hallenbetrieb) {
-        const auto f = project::antriebsbeschleunigung(e.acc, b.a, e.verz, e.fantr, e.fbrems,
-                                                       e.gesamtwindlast, e.gesamtmasse,
-                                                       e.gesamtlastmasse);
+        const auto f =
+            project::antriebsbeschleunigung(e.acc, b.a, e.verz, e.fantr, e.fbrems, e.gesamtwindlast,
+                                            e.gesamtmasse, e.gesamtlastmasse);
         b.aA = f.a1;
         b.aB = f.a2;
         b.aW = f.a;
@@ -93,8 +93,8 @@ Katzbeschleunigungen katzbeschleunigungen(const Katzradstatikeingaben& e) {
 }
 
 std::optional<project::Katzradkrafttafel> katzradgrundkräfte(const Katzradstatikeingaben& e,
-                                                            const Katzradwerte& w, int k,
-                                                            float& hebel) {
+                                                             const Katzradwerte& w, int k,
+                                                             float& hebel) {
     const size_t t = static_cast<size_t>(k);
     const auto& R = w.räder.katzen[t].radlast;  // [case][wheel]
     const bool winkel = e.krantyp == 1;
@@ -117,9 +117,9 @@ std::optional<project::Katzradkrafttafel> katzradgrundkräfte(const Katzradstati
                                          summe[1] / 1000);
             float c4 = 0;
             for (int j = 2; j <= 3; ++j) {
-                const float v = static_cast<float>(double(R[j][rad]) * e.katzl8[t] *
-                                                   (e.katzlam[t] + e.lastwert[t]) / eh / summe[j] /
-                                                   1000);
+                const float v =
+                    static_cast<float>(double(R[j][rad]) * e.katzl8[t] *
+                                       (e.katzlam[t] + e.lastwert[t]) / eh / summe[j] / 1000);
                 if (j == 2 || v > c4) c4 = v;
             }
             T(r, 4) = c4;
@@ -148,8 +148,8 @@ float katzradwiderstand(const Katzradstatikeingaben& e, const Katzradwerte& w, i
     const auto& r = w.rad;
     const bool winkel = e.krantyp == 1;
     // The angle trolley's rail takes its own edge radius.
-    const float f1 = project::abminderungsfaktor(r.kontaktart, winkel ? r.radmass[1] : radmass(w, k, 5),
-                                                 radmass(w, k, 3));
+    const float f1 = project::abminderungsfaktor(
+        r.kontaktart, winkel ? r.radmass[1] : radmass(w, k, 5), radmass(w, k, 3));
     const float f2 = project::radfaktortabelle(
         core::roundAwayTo<int>(core::textzuzahl(r.toleranzklasse)).value_or(0), r.lagerung,
         r.kontaktart);

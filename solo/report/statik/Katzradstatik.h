@@ -20,7 +20,7 @@ struct Katzradstatikeingaben {
     bool hallenbetrieb = true;
     std::array<float, 3> fi2{}, fi2c{};  // fi2c 0: no C1 for that trolley
     float fi7 = 0, fiL = 0, fipos = 1, fstatpl = 0, fdynpl = 0, fi5kr = 0;
-    std::array<project::Hubfaktoren, 3> hub{};  // fi5ka and deltaf
+    std::array<project::Hubfaktoren, 3> hub{};                // fi5ka and deltaf
     std::array<float, 3> katzmasse{}, lastwert{}, katzlam{};  // [kg]
     float acc = 0, verz = 0, fantr = 0, fbrems = 0, notverz = 0;
     float gesamtmasse = 0, gesamtlastmasse = 0, gesamtwindlast = 0;
@@ -59,8 +59,8 @@ Katzbeschleunigungen katzbeschleunigungen(const Katzradstatikeingaben& e);
 // Basic wheel forces of trolley k (columns 1..5); its lever e in hebel. Nothing when a
 // wheel-force sum it divides by is 0.
 std::optional<project::Katzradkrafttafel> katzradgrundkräfte(const Katzradstatikeingaben& e,
-                                                            const Katzradwerte& w, int k,
-                                                            float& hebel);
+                                                             const Katzradwerte& w, int k,
+                                                             float& hebel);
 
 // F_Rd [kN] of trolley k's wheel on its running surface.
 float katzradwiderstand(const Katzradstatikeingaben& e, const Katzradwerte& w, int k);

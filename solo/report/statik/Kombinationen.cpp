@@ -21,13 +21,13 @@ bool günstig(const Kranlage& k) { return k.krantyp == 2 && !k.boolkragarm; }
 
 // The factors of one combination of groups A and B (and C1): the rows enter with these.
 struct Terme {
-    bool wind = false;   // 1.22 × row 12 (s ≥ 0) or row 11 first
-    double kran = 0;     // row 1
-    double trägheit = 0; // γ of rows 5, 14 and 6 + i, times s Φpos Φ5kr; 0: none
-    double günstig = 0;  // row 13
-    bool nurKrantyp2 = false;  // row 13 for every suspension-crane member
+    bool wind = false;            // 1.22 × row 12 (s ≥ 0) or row 11 first
+    double kran = 0;              // row 1
+    double trägheit = 0;          // γ of rows 5, 14 and 6 + i, times s Φpos Φ5kr; 0: none
+    double günstig = 0;           // row 13
+    bool nurKrantyp2 = false;     // row 13 for every suspension-crane member
     std::array<double, 3> hub{};  // row 2 + i
-    bool windB5 = false;  // −1.22 row 11 + 1.16 row 9 after the trolleys
+    bool windB5 = false;          // −1.22 row 11 + 1.16 row 9 after the trolleys
 };
 
 void zeilenbilden(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, const Terme& f) {
@@ -121,7 +121,8 @@ void kombiA3(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, float&
     const double hub = 1 + 1.34 * d.katzen.fipos * hvon(h, d.katzen.katzindex);
     for (int r = 15; r <= 16; ++r) {
         const float s = r == 15 ? a : -a;
-        winkelkatzzeile(w, r, γ * (1.22 * q.wE - tr * s * q.wEa), γ * (hub * q.wH - tr * s * q.wHa));
+        winkelkatzzeile(w, r, γ * (1.22 * q.wE - tr * s * q.wEa),
+                        γ * (hub * q.wH - tr * s * q.wHa));
     }
 }
 
@@ -220,8 +221,7 @@ void kombiC3(const Kombinationsdaten& d, Schnittkrafttabelle& t, const Prüflast
             for (int i = 0; i < katzen(d); ++i) {
                 Φ6 = p.prüfart == 1 ? 1.0f : static_cast<float>((1 + d.katzen.fi2[i]) * 0.5);
                 if (i == d.katzen.katzindex) katzfaktor = Φ6;
-                add(P, 1.1 * Φ6 * t(k, i + 2) * p.prüffaktor +
-                           s * tr * t(k, i + 6) * p.prüffaktor);
+                add(P, 1.1 * Φ6 * t(k, i + 2) * p.prüffaktor + s * tr * t(k, i + 6) * p.prüffaktor);
             }
             P = static_cast<float>(P * γ);
         }
@@ -232,8 +232,8 @@ void kombiC3(const Kombinationsdaten& d, Schnittkrafttabelle& t, const Prüflast
 
 float pufferverteilung(const Kranlage& k, const Kranpuffer& p) {
     if (k.krantyp != 2 || p.kragarm1 == p.kragarm2) return 1;
-    const float K = (p.stützweite + p.kragarm1) * p.kragarm1 / 2 -
-                    (p.stützweite + p.kragarm2) * p.kragarm2 / 2;
+    const float K =
+        (p.stützweite + p.kragarm1) * p.kragarm1 / 2 - (p.stützweite + p.kragarm2) * p.kragarm2 / 2;
     const float L = K / p.span;
     if (p.pufferfall == 1) return 1 + L / p.stützweite;
     if (p.pufferfall == 2) return 1 - L / p.stützweite;

@@ -76,11 +76,11 @@ void kombiC3(const Kombinationsdaten& d, Schnittkrafttabelle& t, const Prüflast
 // tables, cantilever sides). Preconditions: ξ, umax, vmax and the masses positive; span and
 // stützweite non-zero for a suspension crane with unequal cantilevers.
 struct Kranpuffer {
-    float vmax = 0;    // [m/min]
-    float vpuffer = 0; // [% of vmax]
-    float fpumax = 0;  // [kN]
-    float uMax = 0;    // [mm]
-    float schi = 0;    // ξ
+    float vmax = 0;     // [m/min]
+    float vpuffer = 0;  // [% of vmax]
+    float fpumax = 0;   // [kN]
+    float uMax = 0;     // [mm]
+    float schi = 0;     // ξ
     int16_t starreführung = 0;
     float gesamtmasse = 0, gesamtkatzmasse = 0, gesamtlastmasse = 0;  // [kg]
     int16_t pufferfall = 0;

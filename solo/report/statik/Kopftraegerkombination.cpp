@@ -120,8 +120,8 @@ bool gruppenbeschleunigung(const Kombinationswerte& w, Kombinationszustand& z) {
     z.beschleunigungw = w.beschleunigung;
     if (z.gruppe != 2 || w.legende.hallenbetrieb) return true;
     const project::Fahrbeschleunigungen b = project::antriebsbeschleunigung(
-        w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, w.gesamtwindlast,
-        w.puffer.gesamtmasse, w.puffer.gesamtlastmasse);
+        w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, w.gesamtwindlast, w.puffer.gesamtmasse,
+        w.puffer.gesamtlastmasse);
     z.accw = b.a1;
     z.beschleunigungw = b.a;
     z.verzw = b.a2;
@@ -133,9 +133,9 @@ void kombinationbauen(Nachweisteil teil, const Kombinationswerte& w, Kombination
     const Kombinationsdaten& d = w.daten;
     // The cantilever numbers the emergency stop 6 and C7 7; the others have the trolley
     // buffer at 6.
-    const int16_t nummer =
-        teil == Nachweisteil::kragarm && z.gruppe == 3 && z.lfindex >= 6 ? z.lfindex + 1
-                                                                        : z.lfindex;
+    const int16_t nummer = teil == Nachweisteil::kragarm && z.gruppe == 3 && z.lfindex >= 6
+                               ? z.lfindex + 1
+                               : z.lfindex;
     if (z.gruppe == 1) {
         if (z.lfindex == 1) kombiA1(d, t, w.acc, z.R);
         if (z.lfindex == 3) kombiA3(d, t, w.beschleunigung, z.filast, z.R);

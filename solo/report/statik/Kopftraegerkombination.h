@@ -95,8 +95,7 @@ bool gruppenbeschleunigung(const Kombinationswerte& w, Kombinationszustand& z);
 void kombinationbauen(Nachweisteil teil, const Kombinationswerte& w, Kombinationszustand& z,
                       Schnittkrafttabelle& t, int16_t pufferseite);
 // The factor legend of the combination: a1 and a2 from the last direction factor.
-void kombinationslegende(const Kombinationswerte& w, const Kombinationszustand& z,
-                         int16_t bauteil);
+void kombinationslegende(const Kombinationswerte& w, const Kombinationszustand& z, int16_t bauteil);
 
 // A contents line of the chapter: deltasumme one on, the page of the output form.
 void statikinhalt(project::Berichtslauf& lauf, int16_t& deltasumme, const std::string& text);

@@ -5,14 +5,14 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "core/NumberFormat.h"
 #include "common/Systemformat.h"
+#include "core/NumberFormat.h"
 #include "platform/Drawing.h"
-#include "project/report/Faktorenlegende.h"
 #include "project/Beulnachweis.h"
+#include "project/compute/Punktspannung.h"
+#include "project/report/Faktorenlegende.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "project/report/Nachweisdruck.h"
-#include "project/compute/Punktspannung.h"
 #include "project/report/Schnittkraftzeilen.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Lastfallausgabe.h"
@@ -68,8 +68,7 @@ std::vector<int16_t> grundlastzeilen(int16_t anzahlkatzen) {
     return z;
 }
 
-Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp,
-                                       bool v2025) {
+Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025) {
     using D = Kopfträgerdrucker;
     Kopfträgerdruckfolge f;
     if (krantyp != 2) {
@@ -112,7 +111,10 @@ class Kopfträgerproof {
   public:
     Kopfträgerproof(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                     project::Berichtslauf& lauf, bool nurmax)
-        : d_(d), w_(w), lauf_(lauf), nurmax_(nurmax),
+        : d_(d),
+          w_(w),
+          lauf_(lauf),
+          nurmax_(nurmax),
           n_(kopfträgerpunkte(d.kttyp, d.krantyp, d.indexe)) {}
 
     void drucke(Kopfträgerdrucker p, const project::Punktspannungen& s,
@@ -176,34 +178,54 @@ void Kopfträgerproof::drucke(Kopfträgerdrucker p, const project::Punktspannung
             project::schubausgabe1(linien(s), ziel);
             break;
         case D::spannungsausgabe6: {
-            Kopfnahtwerte k{s.σ, s.τ, q.fyktsteg, q.fyktstegaussen, q.ktnaht[0], q.ktnaht[1],
-                            q.ktnahttyp[0], q.ktnahttyp[1], q.stegdickekt, q.stegaussenkt,
-                            q.ogurtdickekt, q.ugurtdickekt};
+            Kopfnahtwerte k{s.σ,
+                            s.τ,
+                            q.fyktsteg,
+                            q.fyktstegaussen,
+                            q.ktnaht[0],
+                            q.ktnaht[1],
+                            q.ktnahttyp[0],
+                            q.ktnahttyp[1],
+                            q.stegdickekt,
+                            q.stegaussenkt,
+                            q.ogurtdickekt,
+                            q.ugurtdickekt};
             spannungsausgabe6(k, ziel);
             break;
         }
         case D::schubausgabe2: {
-            Hängekopfnahtwerte h{d_.hkttyp, s.τ, q.ktnaht[0], q.ktnaht[1], q.stegdickekt,
+            Hängekopfnahtwerte h{d_.hkttyp,      s.τ,       q.ktnaht[0], q.ktnaht[1], q.stegdickekt,
                                  q.stegaussenkt, q.fyktnaht};
             schubausgabe2(h, ziel);
             break;
         }
         case D::beulausgabe1: {
-            Kastenkopfbeulwerte b{q.fyktsteg, q.steghöhekt, q.stegdickekt, q.stegaussenkt,
-                                  q.schottbreitekt, q.ogurtdickekt};
+            Kastenkopfbeulwerte b{q.fyktsteg,     q.steghöhekt,     q.stegdickekt,
+                                  q.stegaussenkt, q.schottbreitekt, q.ogurtdickekt};
             beulausgabe1(b, s.σ, ziel);
             break;
         }
         case D::beulausgabe2: {
-            Hängekopfbeulwerte b{d_.hkttyp, q.fyktsteg, q.fyktstegaussen, q.fyktog,
-                                 q.kthöhe - 2 * q.ogurtdickekt, q.stegdickekt, q.stegaussenkt,
-                                 q.KtrAS, q.ogurtdickekt};
+            Hängekopfbeulwerte b{d_.hkttyp,
+                                 q.fyktsteg,
+                                 q.fyktstegaussen,
+                                 q.fyktog,
+                                 q.kthöhe - 2 * q.ogurtdickekt,
+                                 q.stegdickekt,
+                                 q.stegaussenkt,
+                                 q.KtrAS,
+                                 q.ogurtdickekt};
             beulausgabe2(b, s.σ, ziel);
             break;
         }
         case D::beulzeileausgabe: {
-            project::Iprofilbeulen b{0, q.fyktsteg, q.fyktog, q.kthöhe - 2 * q.ogurtdickekt,
-                                     q.stegdickekt, q.ogurtdickekt, q.ktrbreite};
+            project::Iprofilbeulen b{0,
+                                     q.fyktsteg,
+                                     q.fyktog,
+                                     q.kthöhe - 2 * q.ogurtdickekt,
+                                     q.stegdickekt,
+                                     q.ogurtdickekt,
+                                     q.ktrbreite};
             project::beulzeileausgabe(b, s.σ, lauf_, fehlertext0, project::einträgerbeulen);
             break;
         }
@@ -304,8 +326,8 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
         kennwerte(d, A, 1, kt, hallenbetrieb);
         kennwerte(d, B, 2, kt, hallenbetrieb);
 
-        Kombinationsplan plan{Nachweisteil::kopfträger, d.krantyp, hallenbetrieb, d.führung, kt,
-                              0, w.legende.fi2c};
+        Kombinationsplan plan{
+            Nachweisteil::kopfträger, d.krantyp, hallenbetrieb, d.führung, kt, 0, w.legende.fi2c};
         for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
             umbruch(220);
             const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
@@ -329,9 +351,9 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
                 if (z.lfindex != 1) zeile();
                 // The first table's test at 240 follows the legend: the head ends above it.
                 project::kombinationsumbruch(240, 240);
-                kombinationslabeldrucken(kombinationslabel(
-                    Nachweisteil::kopfträger, z.gruppe, z.lfindex, z.kombizeile,
-                    z.beschleunigungw != z.accw, d.krantyp == 1 || d.KtAsymm));
+                kombinationslabeldrucken(
+                    kombinationslabel(Nachweisteil::kopfträger, z.gruppe, z.lfindex, z.kombizeile,
+                                      z.beschleunigungw != z.accw, d.krantyp == 1 || d.KtAsymm));
                 kombinationslegende(w, z, kopfträger);
                 umbruch(250);
                 a.setFontSize(12);
@@ -344,8 +366,7 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
                         project::pufferwegausgabe(z.puffergültig ? z.pufferwegkr : NAN,
                                                   w.puffer.uMax, "umax", lauf, fehlertext0);
                     else
-                        project::pufferwegausgabe(d.pufferweg, d.umaxka, "umax", lauf,
-                                                  fehlertext0);
+                        project::pufferwegausgabe(d.pufferweg, d.umaxka, "umax", lauf, fehlertext0);
                 }
             }
         }

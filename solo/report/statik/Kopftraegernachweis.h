@@ -10,8 +10,8 @@
 
 #include "project/files/Kopftraegerleser.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 
@@ -64,8 +64,7 @@ enum class Kopfträgerdrucker : int16_t {
 struct Kopfträgerdruckfolge {
     std::vector<Kopfträgerdrucker> spannung, beulen;
 };
-Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp,
-                                       bool v2025);
+Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025);
 int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe);
 
 // Shared with the connection proof: the trolleys' wheel positions at end carriage kt on one

@@ -19,8 +19,8 @@ void schräglauftabelle(const Schräglaufwerte& w, const Kranradlasten& K, int16
     std::array<std::array<float, 6>, 3> y{};
     float alpha = 0;
     project::schräglaufrechnen(Q, w.spurspiel, w.schienenkopf, w.reibwert0, w.stützweite,
-                               w.radstand, w.führung, w.führungsweite, w.koppelung,
-                               w.antriebsindex, y, alpha, variante);
+                               w.radstand, w.führung, w.führungsweite, w.koppelung, w.antriebsindex,
+                               y, alpha, variante);
     for (size_t i = 0; i < 3; ++i)
         for (size_t j = 0; j < 6; ++j) tafel[i][j] = y[i][j];
 }

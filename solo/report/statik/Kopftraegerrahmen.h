@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "solo/Kranradlasten.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Endwind.h"
 #include "solo/report/analyse/Lastfall.h"
 #include "solo/report/analyse/Rahmen.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
 

@@ -52,8 +52,8 @@ float wurzelradfaktor(int16_t seite, float span, float kragarm1, float kragarm2,
     for (int k = 0; k < anzahlkatzen && k < 3; ++k)
         for (int w = 1; w <= 2; ++w) {
             const float x = radort[k][seite][w];
-            const float d = seite == 1 ? kragarm1 - ktrbreite / 2 - x
-                                       : kragarm2 - ktrbreite / 2 - (span - x);
+            const float d =
+                seite == 1 ? kragarm1 - ktrbreite / 2 - x : kragarm2 - ktrbreite / 2 - (span - x);
             if (0 < d && d < 500) faktor = 0;
         }
     return faktor;
@@ -95,8 +95,8 @@ void seite(const Kragarmnachweisdaten& d, Kombinationswerte& w, Kragarmprüfer& 
     for (int k = 0; k < d.anzahlkatzen && k < 3; ++k)
         common::druckexy(static_cast<float>(55 * k + 5), y,
                          länge(d.kern.radort[k][s][1]) + "      " + länge(d.kern.radort[k][s][2]));
-    const float faktor =
-        wurzelradfaktor(s, span, d.kragarm1, d.kragarm2, d.ktrbreite, d.kern.radort, d.anzahlkatzen);
+    const float faktor = wurzelradfaktor(s, span, d.kragarm1, d.kragarm2, d.ktrbreite,
+                                         d.kern.radort, d.anzahlkatzen);
     a.setCurrentY(y);
     zeile();
     zeile();
@@ -147,9 +147,9 @@ void seite(const Kragarmnachweisdaten& d, Kombinationswerte& w, Kragarmprüfer& 
             if (z.lfindex > 1) zeile();
             umbruch(230);
             if (z.gruppe != 3) z.richtungsfaktor = richtungsfaktor(z.kombizeile);
-            kombinationslabeldrucken(kombinationslabel(Nachweisteil::kragarm, z.gruppe,
-                                                       z.lfindex, z.kombizeile,
-                                                       z.beschleunigungw != z.accw, false));
+            kombinationslabeldrucken(kombinationslabel(Nachweisteil::kragarm, z.gruppe, z.lfindex,
+                                                       z.kombizeile, z.beschleunigungw != z.accw,
+                                                       false));
             kombinationslegende(w, z, kragarm);
             umbruch(250);
             a.setFontSize(12);
@@ -199,7 +199,8 @@ void kragarmnachweis(const Kragarmnachweisdaten& d, Kombinationswerte& w, Kragar
         case Kragarmbefund::zukurz:
             // In the heading's size the line runs off the page and loses its factor.
             a.setFontSize(12);
-            zeile(drucktext(378) + " " + core::formatMask(0.15, "0.0#", common::systemZahlenformat()));
+            zeile(drucktext(378) + " " +
+                  core::formatMask(0.15, "0.0#", common::systemZahlenformat()));
             return;
         case Kragarmbefund::prüfen:
             break;

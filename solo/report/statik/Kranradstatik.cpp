@@ -14,13 +14,13 @@
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
 #include "project/report/Katzradnachweis.h"
-#include "statics/Radfaktoren.h"
-#include "statics/Radkontaktformeln.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Statikzeilen.h"
+#include "statics/Radfaktoren.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::statik {
 
@@ -34,8 +34,8 @@ using statikdruck::umbruch;
 
 namespace {
 
-constexpr int16_t textÜberschrift = 440, textNichterfüllt = 37, textVersagt = 49,
-                  textAbheben = 458, textRolle = 465, textRad = 443;
+constexpr int16_t textÜberschrift = 440, textNichterfüllt = 37, textVersagt = 49, textAbheben = 458,
+                  textRolle = 465, textRad = 443;
 constexpr int16_t meldungUnvollständig = 21;
 
 float zahl(const std::string& s) { return core::textzuzahl(s); }
@@ -97,9 +97,9 @@ Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, in
             fg1 = 0.85f;
     }
     w.AnzahlFR = zahl(r.mass[7]);
-    w.FRdRolle = project::punktkontaktwiderstand(r.werkstoffart - 3, zahl(r.mass[1]),
-                                                 zahl(r.mass[0]), hbwSchiene, zahl(r.mass[2]),
-                                                 fg1, fg2);
+    w.FRdRolle =
+        project::punktkontaktwiderstand(r.werkstoffart - 3, zahl(r.mass[1]), zahl(r.mass[0]),
+                                        hbwSchiene, zahl(r.mass[2]), fg1, fg2);
     return w;
 }
 
@@ -154,24 +154,24 @@ std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwer
     e.radtoleranz = zahl(d.radtoleranz);
     if (g.führungalt != 0 && d.führung) {
         const Führungsrollensatz& r = *d.führung;
-        e.rolle = {r.werkstoffart - 3, zahl(r.mass[0]), zahl(r.mass[1]), zahl(r.mass[2]),
-                   zahl(r.mass[4]), zahl(d.r3)};
+        e.rolle = {r.werkstoffart - 3, zahl(r.mass[0]), zahl(r.mass[1]),
+                   zahl(r.mass[2]),    zahl(r.mass[4]), zahl(d.r3)};
     }
     const project::Kranradkontaktwerte w = project::kranradkontaktwerte(e);
     if (!w.faktor1) return std::nullopt;
     return Kranradkontakt{*w.faktor1, w.faktor2, w.Frad, w.Fschiene, w.Frolle};
 }
 
-std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
-                                                  const fs::path& pathakt, int16_t krantyp) {
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, const fs::path& pathakt,
+                                                  int16_t krantyp) {
     const auto s = kranradsatzlesen(db, pathakt, krantyp);
     if (!s) return std::nullopt;
     return kranradkontakt(s->d, s->g, krantyp, s->radstand);
 }
 
 std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikeingaben& e,
-                                                        const Kranbahnergebnis& b,
-                                                        const Kranradwiderstand& w) {
+                                                         const Kranbahnergebnis& b,
+                                                         const Kranradwiderstand& w) {
     const float A = b.radstand;
     if (!(A != 0) || (e.krantyp == 2 && e.anzahlrad == 0)) return std::nullopt;
     project::Radkrafttafel T;
@@ -255,7 +255,8 @@ struct Lauf {
     bool fehler = false;
 
     void eintragen(int16_t grund) {
-        if (ziel.lauf) ziel.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(grund));
+        if (ziel.lauf)
+            ziel.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(grund));
         ziel.nachweisnichterfüllt = true;
     }
 };
@@ -285,12 +286,23 @@ void titelC(int k, int R) {
             a.setCurrentY(y1);
             break;
         }
-        case 3: a.Print("C3 " + drucktext(68)); break;
-        case 4: a.Print("C3 " + drucktext(69) + ende); break;
-        case 5: a.Print("C4 " + drucktext(70) + ende); break;
-        case 7: a.Print("C6 " + drucktext(149) + ende); break;
-        case 8: a.Print("C7 " + drucktext(148)); break;
-        default: break;
+        case 3:
+            a.Print("C3 " + drucktext(68));
+            break;
+        case 4:
+            a.Print("C3 " + drucktext(69) + ende);
+            break;
+        case 5:
+            a.Print("C4 " + drucktext(70) + ende);
+            break;
+        case 7:
+            a.Print("C6 " + drucktext(149) + ende);
+            break;
+        case 8:
+            a.Print("C7 " + drucktext(148));
+            break;
+        default:
+            break;
     }
 }
 
@@ -491,9 +503,9 @@ void kopf(const Kranradstatikeingaben& e, const Kranradwiderstand* w, Radnachwei
     auto& a = ausgabe();
     const int32_t seite = project::titelseite(10);
     if (ziel.lauf)
-        ziel.deltasumme = project::inhaltstextspeicher(*ziel.lauf, 8, seite,
-                                                       "  " + drucktext(textÜberschrift),
-                                                       static_cast<int16_t>(ziel.deltasumme + 1));
+        ziel.deltasumme =
+            project::inhaltstextspeicher(*ziel.lauf, 8, seite, "  " + drucktext(textÜberschrift),
+                                         static_cast<int16_t>(ziel.deltasumme + 1));
     a.setScaleLeft(-18);
     a.setFontSize(8);
     a.Print("");

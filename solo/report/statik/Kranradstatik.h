@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "project/report/Berichtslauf.h"
 #include "project/compute/Radkombinationen.h"
+#include "project/report/Berichtslauf.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnrechnung.h"
@@ -76,8 +76,8 @@ struct Kranradstatikeingaben {
 // runway loads (dead load, lifting-attachment share, wheel base, guide) and the connection
 // forces. Nothing on a zero wheel base, anzahlrad or guide width.
 std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikeingaben& e,
-                                                        const Kranbahnergebnis& b,
-                                                        const Kranradwiderstand& w);
+                                                         const Kranbahnergebnis& b,
+                                                         const Kranradwiderstand& w);
 
 // Where the section goes: the run's failure list and contents.
 struct Radnachweisziel {

@@ -44,8 +44,7 @@ void katzradzeilenausgabe(float y, const Radkrafttabelle& t, int16_t zeile, int1
 void lastfallausgabe(float& y, int16_t anzahlkatzen, const Schnittkrafttabelle& t);
 
 // σ and τ at the points 1 to n from row zeile, w the additional value (R of the row).
-void punktspannungen(const Schnittkrafttabelle& t, int16_t zeile,
-                     const project::Spannungspunkte& C, int n, project::Punktspannungen& s,
-                     float w);
+void punktspannungen(const Schnittkrafttabelle& t, int16_t zeile, const project::Spannungspunkte& C,
+                     int n, project::Punktspannungen& s, float w);
 
 }  // namespace torvel::solo::statik

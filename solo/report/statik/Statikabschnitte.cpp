@@ -23,9 +23,7 @@ void kopieren(const Q& q, Z& z) {
 }
 
 // The hoist-load heights the end carriages take: katzl9 for the angle trolley, else katzl8.
-const Katzhöhen& lasthöhe(const Statikkontext& k) {
-    return k.krantyp == 1 ? k.katzl9 : k.katzl8;
-}
+const Katzhöhen& lasthöhe(const Statikkontext& k) { return k.krantyp == 1 ? k.katzl9 : k.katzl8; }
 
 }  // namespace
 
@@ -111,7 +109,7 @@ Kopfträgerrahmendaten kopfträgerrahmendaten(const Statikkontext& k) {
     w.ktanschluss = k.ktanschluss;
 
     d.hallenbetrieb = k.hallenbetrieb;
-    d.schräglauf = {k.spurspiel, k.basiswert8, k.basiswert9, k.L, k.radstand, k.führung,
+    d.schräglauf = {k.spurspiel,        k.basiswert8, k.basiswert9,   k.L, k.radstand, k.führung,
                     k.kt.führungsweite, a.mkoppelung, a.antriebsindex};
     return d;
 }
@@ -226,8 +224,7 @@ Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k) {
 void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme) {
     Kombinationswerte w = kombinationswerte(k);
     const std::unique_ptr<Kragarmprüfer> p = kragarmprüfer(k, lauf);
-    kragarmnachweis(kragarmnachweisdaten(k), w, *p, k.kragarmtabelle, lauf, deltasumme,
-                    k.nurmax);
+    kragarmnachweis(kragarmnachweisdaten(k), w, *p, k.kragarmtabelle, lauf, deltasumme, k.nurmax);
     k.boolkragarm = w.daten.kran.boolkragarm;
 }
 
@@ -235,8 +232,8 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     const project::Anschlusswerte& w = k.anschluss;
     const Trägerdaten& g = k.träger;
     Anschlussdaten d;
-    d.hebel = {k.ktanschluss, k.krantyp, k.kt.ktrbreite, k.kt.kthöhe, k.kt.lichtehöhe,
-               k.kt.zhebel1};
+    d.hebel = {k.ktanschluss, k.krantyp,       k.kt.ktrbreite,
+               k.kt.kthöhe,   k.kt.lichtehöhe, k.kt.zhebel1};
     d.anschlussart = w.variante;
     d.Richtung = w.richtung;
     d.nur1spalte = w.nureineSpalte;

@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "solo/report/statik/Anschlussnachweis.h"
+#include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Kopftraegerrahmen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/report/statik/Kranradstatik.h"
-#include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Statikkontext.h"
 

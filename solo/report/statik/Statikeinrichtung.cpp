@@ -109,8 +109,8 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
     if (a.krantyp == 2) {
         if (!core::isSinglePathComponent(k.ktname)) return false;
         k.ktanschluss = 1;
-        const auto w = project::hktlesen(a.db.pathdbhkt / k.ktname, k.radstand, k.führung,
-                                         k.gesamtmasse);
+        const auto w =
+            project::hktlesen(a.db.pathdbhkt / k.ktname, k.radstand, k.führung, k.gesamtmasse);
         if (!w) return false;
         kopfträgergemeinsam(*w, kt);
         kt.werkstoffkt1 = w->werkstoffkt1;
@@ -273,8 +273,8 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
     // Crane type 0 takes its connection type from the end-carriage record, before the
     // connection file and the frame read it, so preview and print agree.
     if (a.krantyp == 0)
-        if (const auto art = sucheKtAtyp({a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt},
-                                         k.ktname))
+        if (const auto art =
+                sucheKtAtyp({a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
             k.ktanschluss = art->anschluss;
     project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss,
                             project::einträgerlesen);
@@ -321,8 +321,8 @@ void ableiten(Statikkontext& k) {
         k.zkopfträger = 0;
         if (k.qtyp != 50 && k.qtyp != 60) {
             const float zt = zwischen(k.qtyp, 51, 59) ? k.zträger - k.r1 + k.t8 : k.zträger;
-            k.zkopfträger = k.ktanschluss == 1 ? k.Hkorrwert + zt + kth / 2
-                                                : zt - kth / 2 + k.Hkorrwert;
+            k.zkopfträger =
+                k.ktanschluss == 1 ? k.Hkorrwert + zt + kth / 2 : zt - kth / 2 + k.Hkorrwert;
         }
     } else if (k.krantyp == 2) {
         k.zkopfträger = -(kth / 2 + k.h - k.zträger - k.Hkorrwert);
@@ -373,11 +373,14 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     const auto& m = k.träger.werkstoff;
     std::vector<Blech> bleche;
     if (k.krantyp == 1) {
-        bleche = {{&m[0], k.t10, &k.fy10, 10}, {&m[2], k.t12, &k.fy12, 12},
-                  {&m[1], k.t8, &k.fy8, 8},    {&m[3], k.t15, &k.fy15, 15}};
+        bleche = {{&m[0], k.t10, &k.fy10, 10},
+                  {&m[2], k.t12, &k.fy12, 12},
+                  {&m[1], k.t8, &k.fy8, 8},
+                  {&m[3], k.t15, &k.fy15, 15}};
         if (schienencode(k.qtyp)) bleche.push_back({&m[4], k.r4, &k.fyr, 4});
     } else {
-        bleche = {{&m[0], k.t10, &k.fy10, 10}, {&m[0], k.t12, &k.fy12, 12}, {&m[1], k.t8, &k.fy8, 8}};
+        bleche = {
+            {&m[0], k.t10, &k.fy10, 10}, {&m[0], k.t12, &k.fy12, 12}, {&m[1], k.t8, &k.fy8, 8}};
     }
     const Statikkopfträger& kt = k.kt;
     const std::string& aussen =
@@ -389,8 +392,8 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     for (const Blech& b : bleche) {
         if (project::werkstoffwertsuchen(tabelle, *b.werkstoff, b.dicke, *b.fy)) continue;
         const std::string blech = b.text ? "t" + std::to_string(b.text) : "Kt";
-        return {meldungWerkstoff, *b.werkstoff + " - " + blech + " = " +
-                                      core::numberTextSingle(b.dicke) + " mm"};
+        return {meldungWerkstoff,
+                *b.werkstoff + " - " + blech + " = " + core::numberTextSingle(b.dicke) + " mm"};
     }
     if (k.krantyp != 1) k.fy15 = k.fy12;
     return {};

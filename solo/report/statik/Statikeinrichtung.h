@@ -31,9 +31,8 @@ struct Statikstand {
     std::string text;
     explicit operator bool() const { return meldung != 0; }
 };
-inline constexpr int16_t meldungDatenfehlen = 21, meldungRadpassung = 265,
-                         meldungNahtdicke = 254, meldungWerkstoff = 341,
-                         meldungWertebereich = 342;
+inline constexpr int16_t meldungDatenfehlen = 21, meldungRadpassung = 265, meldungNahtdicke = 254,
+                         meldungWerkstoff = 341, meldungWertebereich = 342;
 
 // Base data, crane data, end carriage (crane type 0: ktanschluss from its record), connection,
 // trolleys and girder, then the checks of the girder against the wheels and welds.

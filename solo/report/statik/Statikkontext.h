@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "project/files/Antriebsleser.h"
 #include "project/compute/Flanschbiegung.h"
+#include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/report/Statikeingaben.h"
 #include "solo/Girder.h"
 #include "solo/Kranradlasten.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "solo/report/analyse/Kernfelder.h"
+#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
 
@@ -127,8 +127,8 @@ struct Statikkontext {
     float Lw = 0, spannungslänge = 0;
 
     // Combination state the girder proof leaves for the later sections and wheel proofs.
-    float accw = 0, accwrad = 0, beschleunigungw = 0, beschleunigungwrad = 0,
-          beschleunigungp = 0, beschleunigunglfc3 = 0, beschleunigungprad = 0;
+    float accw = 0, accwrad = 0, beschleunigungw = 0, beschleunigungwrad = 0, beschleunigungp = 0,
+          beschleunigunglfc3 = 0, beschleunigungprad = 0;
     float fi7 = 0, gesamtwindlast = 0, windmoment = 0;
     float pufferwegkr = 0;
     float Deltaradkraftkt = 0, zhebelkt = 0;

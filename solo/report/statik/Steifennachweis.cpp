@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "project/compute/Steifenpruefung.h"
 #include "project/files/Feldleser.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Spannungsnachweise.h"
-#include "project/compute/Steifenpruefung.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo {

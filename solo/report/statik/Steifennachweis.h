@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "project/report/Berichtslauf.h"
 #include "project/compute/Steifenpruefung.h"
+#include "project/report/Berichtslauf.h"
 
 namespace torvel::solo {
 

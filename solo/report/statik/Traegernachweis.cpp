@@ -8,25 +8,25 @@
 #include "common/Module2.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
-#include "project/compute/Antriebsbeschleunigung.h"
 #include "project/Beulnachweis.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/compute/Punktspannung.h"
 #include "project/report/Faktorenlegende.h"
 #include "project/report/Lokalspannungen.h"
 #include "project/report/Nachweisdruck.h"
-#include "project/compute/Punktspannung.h"
+#include "project/report/Spannungsnachweise.h"
 #include "solo/report/analyse/Wind.h"
+#include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Kombinationen.h"
 #include "solo/report/statik/Lastfallausgabe.h"
-#include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Nahtlinien.h"
-#include "project/report/Spannungsnachweise.h"
 #include "solo/report/statik/Radlasten.h"
+#include "solo/report/statik/Statikzeilen.h"
 #include "solo/report/statik/Steifennachweis.h"
+#include "solo/report/statik/Vergleichsspannung.h"
 #include "solo/report/statik/Winkellokalspannung.h"
 #include "solo/report/statik/Winkelnaht.h"
-#include "solo/report/statik/Vergleichsspannung.h"
-#include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
 
@@ -38,7 +38,6 @@ using statikdruck::y;
 namespace {
 
 constexpr int16_t textPuffer = 260, textPufferZuGross = 261;
-
 
 char buchstabe(int16_t gruppe) { return static_cast<char>('A' + gruppe - 1); }
 
@@ -267,7 +266,9 @@ void kombinationbilden(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
     if (gruppe == 2 && lfindex == 3) kombiB3(d, T, k.beschleunigungw, l.filast, l.R);
     if (gruppe != 3) return;
     switch (lfindex) {
-        case 1: kombiC1(d, T, l.filast, l.R); break;
+        case 1:
+            kombiC1(d, T, l.filast, l.R);
+            break;
         case 3:
         case 4: {
             Prüflast p;
@@ -290,9 +291,14 @@ void kombinationbilden(Trägerlauf& l, int16_t gruppe, int16_t lfindex) {
             k.beschleunigungprad = k.beschleunigungw;
             break;
         }
-        case 6: kombiC6(d, T, k.notverz, l.filast, l.R); break;
-        case 7: kombiC7(d, T, k.fiL, l.R); break;
-        default: break;
+        case 6:
+            kombiC6(d, T, k.notverz, l.filast, l.R);
+            break;
+        case 7:
+            kombiC7(d, T, k.fiL, l.R);
+            break;
+        default:
+            break;
     }
 }
 
@@ -352,25 +358,44 @@ void bemessungskräfte(Trägerlauf& l) {
 
 // The factors of the wheel-load combination, columns 5 to 13 of its table.
 // filast, beschleunigungw and fi7 are the combination's own.
-Radkraftfaktoren radfaktoren(const Statikkontext& k, int16_t gruppe, int16_t lfindex,
-                             float filast, float beschleunigungw, float fi7) {
+Radkraftfaktoren radfaktoren(const Statikkontext& k, int16_t gruppe, int16_t lfindex, float filast,
+                             float beschleunigungw, float fi7) {
     const float fi2 = k.fi2[static_cast<std::size_t>(k.nachweiskatze)];
     const float wind = k.hallenbetrieb ? 0.0f : static_cast<float>(0.16 * k.windmoment);
     if (gruppe == 1)
-        return {lfindex == 1 ? 1.1f : 1.0f, 1.22f, lfindex == 1 ? fi2 : filast, 1.34f,
-                k.fi5kr, 1.34f, 1.0f, k.beschleunigung, 0};
+        return {lfindex == 1 ? 1.1f : 1.0f,
+                1.22f,
+                lfindex == 1 ? fi2 : filast,
+                1.34f,
+                k.fi5kr,
+                1.34f,
+                1.0f,
+                k.beschleunigung,
+                0};
     if (gruppe == 2)
-        return {lfindex == 1 ? 1.1f : 1.0f, 1.16f, lfindex == 1 ? fi2 : filast, 1.22f,
-                k.fi5kr, 1.22f, 1.0f, beschleunigungw, k.windmoment};
+        return {lfindex == 1 ? 1.1f : 1.0f,
+                1.16f,
+                lfindex == 1 ? fi2 : filast,
+                1.22f,
+                k.fi5kr,
+                1.22f,
+                1.0f,
+                beschleunigungw,
+                k.windmoment};
     switch (lfindex) {
-        case 1: return {1.1f, 1.1f, filast, 1.1f, 0, 1.1f, 1.0f, 0, 0};
-        case 3: return {1.1f, 1.1f, 1.0f, 1.1f, 0, 1.1f, k.fstatpl, 0, wind};
+        case 1:
+            return {1.1f, 1.1f, filast, 1.1f, 0, 1.1f, 1.0f, 0, 0};
+        case 3:
+            return {1.1f, 1.1f, 1.0f, 1.1f, 0, 1.1f, k.fstatpl, 0, wind};
         case 4:
-            return {1.1f, 1.1f, filast, 1.1f, k.fi5kr, 1.1f, k.fdynpl,
-                    prüflastbeschleunigung(k), wind};
-        case 5: return {1.0f, 1.1f, 1.0f, 1.1f, fi7, 1.1f, 1.0f, beschleunigungw, 0};
-        case 6: return {1.0f, 1.1f, filast, 1.1f, k.fi5kr, 1.1f, 1.0f, k.notverz, 0};
-        default: return {1.0f, 1.1f, k.fiL, 1.1f, 0, 0, 1.0f, 0, 0};
+            return {1.1f, 1.1f, filast, 1.1f, k.fi5kr, 1.1f, k.fdynpl, prüflastbeschleunigung(k),
+                    wind};
+        case 5:
+            return {1.0f, 1.1f, 1.0f, 1.1f, fi7, 1.1f, 1.0f, beschleunigungw, 0};
+        case 6:
+            return {1.0f, 1.1f, filast, 1.1f, k.fi5kr, 1.1f, 1.0f, k.notverz, 0};
+        default:
+            return {1.0f, 1.1f, k.fiL, 1.1f, 0, 0, 1.0f, 0, 0};
     }
 }
 
@@ -753,9 +778,9 @@ void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
             if (k.hallenbetrieb) continue;
             umbruch(220);
             a.Print(text(65));
-            const project::Fahrbeschleunigungen f = project::antriebsbeschleunigung(
-                k.acc, k.beschleunigung, k.verz, k.fantr, k.fbrems, k.gesamtwindlast,
-                k.gesamtmasse, k.gesamtlastmasse);
+            const project::Fahrbeschleunigungen f =
+                project::antriebsbeschleunigung(k.acc, k.beschleunigung, k.verz, k.fantr, k.fbrems,
+                                                k.gesamtwindlast, k.gesamtmasse, k.gesamtlastmasse);
             k.accw = f.a1;
             k.beschleunigungw = f.a;
             k.beschleunigungwrad = k.beschleunigungw;

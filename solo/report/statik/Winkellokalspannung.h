@@ -10,11 +10,11 @@
 namespace torvel::solo {
 
 struct Winkellokalwerte {
-    float radkraft = 0;      // wheel force of the loaded side [kN]
-    float randabstand = 0;   // n: wheel contact from the flange's free edge
-    float gurtbreite = 0;    // b
-    float zusatzbreite = 0;  // 0, or half the flange width of an H-profile
-    float stegabstand = 0;   // a
+    float radkraft = 0;                           // wheel force of the loaded side [kN]
+    float randabstand = 0;                        // n: wheel contact from the flange's free edge
+    float gurtbreite = 0;                         // b
+    float zusatzbreite = 0;                       // 0, or half the flange width of an H-profile
+    float stegabstand = 0;                        // a
     std::span<const float> sigma, grenzspannung;  // index = point number
     float fysteg = 0;                             // point 3 against fysteg / 1.045
     project::Flanschspannungen flansch;           // per kN of wheel force

@@ -23,8 +23,8 @@ class BasisdatenausgabeTest : public test::Solodruckprobe {
         Solodruckprobe::SetUp();
         z.projekt.pathakt = ordner.path();
         b.typbool = {true, false, false};
-        b.wert = {"150", "16000", "630", "0.2415", "40", "8", "6", "1", "65", "0.3",
-                  "125", "110", "20", "25", "12", "1.2", "1.5"};
+        b.wert = {"150", "16000", "630", "0.2415", "40", "8",  "6",   "1",  "65",
+                  "0.3", "125",   "110", "20",     "25", "12", "1.2", "1.5"};
         b.utext = "U4";
         b.qtext = "Q3";
         b.Ptext = "P0";
@@ -66,7 +66,8 @@ TEST_F(BasisdatenausgabeTest, WorkingCyclesAreThousandsTimesTheStoredValue) {
 }
 
 TEST_F(BasisdatenausgabeTest, LoadSpectrumTwoStepsALine) {
-    for (const auto& [stufen, zeilen] : std::vector<std::pair<int, size_t>>{{0, 0}, {5, 3}, {4, 2}}) {
+    for (const auto& [stufen, zeilen] :
+         std::vector<std::pair<int, size_t>>{{0, 0}, {5, 3}, {4, 2}}) {
         b.stufenlast.clear();
         b.stufenanteil.clear();
         for (int i = 0; i < stufen; ++i) {

@@ -95,8 +95,8 @@ class Form1Test : public ::testing::Test {
     void status(std::initializer_list<int> gesetzt) {
         std::vector<bool> f(11, false);
         for (int i : gesetzt) f[static_cast<size_t>(i)] = true;
-        ASSERT_TRUE(project::fertigschreiben(haupt.z.pathakt / "fertig", f,
-                                             project::Fertigform::wahrheit));
+        ASSERT_TRUE(
+            project::fertigschreiben(haupt.z.pathakt / "fertig", f, project::Fertigform::wahrheit));
     }
     Form1& öffnen() {
         fenster = std::make_unique<Form1>(haupt);
@@ -213,7 +213,9 @@ TEST_F(Form1Test, ProofGatesOnTheConnection) {
     fenster->prozeduren.StatikNachweis = [&](Berichtszustand&, int16_t&, bool, int16_t) {
         gerufen.push_back("Statik");
     };
-    fenster->prozeduren.ermüdungsnachweis = [&](Berichtszustand&) { gerufen.push_back("Ermüdung"); };
+    fenster->prozeduren.ermüdungsnachweis = [&](Berichtszustand&) {
+        gerufen.push_back("Ermüdung");
+    };
     fenster->prozeduren.funktionalität = kapitel("Funktion");
     // Connection not done: the static chapter says so, fatigue passes silently, the rest prints.
     ausgeben({1, 8, 9, 10});
@@ -236,7 +238,7 @@ TEST_F(Form1Test, RepeatedTrolleysShiftTheLaterSlots) {
     öffnen();
     std::vector<std::pair<std::string, int16_t>> blätter;
     fenster->prozeduren.ekatzdatenausgabe = [&](Berichtszustand&, const std::string& n, int16_t k,
-                                                 int16_t) {
+                                                int16_t) {
         blätter.push_back({n, k});
         common::ausgabe().Print("Katze " + n);
     };
@@ -259,7 +261,9 @@ TEST_F(Form1Test, SectionCodeChoosesTheSheetInBothRuns) {
     project::test::schreibe(haupt.z.pathakt / "Girder", "102\r\n");
     öffnen();
     std::vector<std::string> gerufen;
-    fenster->prozeduren.trägerergebnis0 = [&](Berichtszustand&, int16_t) { gerufen.push_back("0"); };
+    fenster->prozeduren.trägerergebnis0 = [&](Berichtszustand&, int16_t) {
+        gerufen.push_back("0");
+    };
     fenster->prozeduren.trägerergebnishprofil = [&](Berichtszustand&, int16_t f) {
         gerufen.push_back("H" + std::to_string(f));
         common::ausgabe().Print("Profil");
@@ -337,7 +341,9 @@ TEST_F(Form1Test, PrinterRunCopiesAreDocumentsNumberedFromTheStartPage) {
     status({0, 2, 5});
     öffnen();
     fenster->Seitenzahlstart->setText("5");
-    fenster->prozeduren.deckblatt = [](Berichtszustand&, int16_t) { common::ausgabe().Print("Deckel"); };
+    fenster->prozeduren.deckblatt = [](Berichtszustand&, int16_t) {
+        common::ausgabe().Print("Deckel");
+    };
     fenster->prozeduren.basisdatenausgabe = kapitel("Basis", 60);
     ausgeben({0, 1, 14});
     const auto& erst = letzter();
@@ -508,9 +514,9 @@ TEST(Form1Fenster, SampleReportPrintsTheTrolleyAndEndCarriageSheets) {
 }
 
 // Each sample's whole report in each print language: every contents line names the page on
-// which its title begins a line; no page holds a heading alone; an English or French report holds no German word of the
-// print and list texts but what the user typed; no number in any language is written with a
-// decimal comma.
+// which its title begins a line; no page holds a heading alone; an English or French report holds
+// no German word of the print and list texts but what the user typed; no number in any language is
+// written with a decimal comma.
 class Beispielbericht : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
@@ -524,9 +530,10 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     const auto s = project::test::pdfseiten(text);
     ASSERT_GE(s.size(), 20u);
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
-        fs::copy_file(inst.daten() / "Bericht.pdf",
-                      fs::path(ordner) / (std::string(beispiel) + "." + std::to_string(sprache) + ".pdf"),
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(
+            inst.daten() / "Bericht.pdf",
+            fs::path(ordner) / (std::string(beispiel) + "." + std::to_string(sprache) + ".pdf"),
+            fs::copy_options::overwrite_existing);
     // The footer's number: the last number standing alone on the page.
     const std::regex fuß("  (\\d+)  (?![\\s\\S]*  \\d+  )");
     std::size_t geprüft = 0;
@@ -538,15 +545,16 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     EXPECT_EQ(project::test::dezimalkommas(text), std::vector<std::string>{});
     if (sprache == 0) return;
     const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
-    EXPECT_EQ(project::test::deutschimtext(
-                  text, project::test::deutschewörter(daten / "TEXTE"),
-                  project::test::eingegebenewörter({daten / "EPROJEKTE" / beispiel, daten / "DATENBANK"})),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        project::test::deutschimtext(text, project::test::deutschewörter(daten / "TEXTE"),
+                                     project::test::eingegebenewörter(
+                                         {daten / "EPROJEKTE" / beispiel, daten / "DATENBANK"})),
+        std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, Beispielbericht,
-                         ::testing::Combine(::testing::Values("sample", "Winkelkatzkran", "Hängekran",
-                                                              "Hängekran Kragarm"),
+                         ::testing::Combine(::testing::Values("sample", "Winkelkatzkran",
+                                                              "Hängekran", "Hängekran Kragarm"),
                                             ::testing::Values(0, 1, 2)),
                          [](const auto& info) {
                              std::string n;

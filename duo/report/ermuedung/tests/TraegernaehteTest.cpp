@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "common/Module2.h"
-#include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "duo/report/ermuedung/Traegernaehte.h"
 #include "project/compute/Flanschbiegung.h"
 #include "project/tests/Druckprobe.h"
@@ -49,8 +49,8 @@ TEST(Traegernaehte, WheelForceAndLoadDistributionLengthOfTheGirderRail) {
     };
     // 31.5 + 100 unless said; rail weld distance 4, hwerte 20, diaphragms 400, top plate 12.
     for (const Fall& f : {
-             Fall{"wheel above 500 mm: 50 at most; an undated section counts the weld once", 11,
-                  11, 600, "", 50 + 100 + 30 + 4},
+             Fall{"wheel above 500 mm: 50 at most; an undated section counts the weld once", 11, 11,
+                  600, "", 50 + 100 + 30 + 4},
              Fall{"rolled section with rail", 115, 15, 315, "", 131.5f + 20 + 4},
              Fall{"single web 31..299: diaphragm width", 45, 45, 315, "", 131.5f + 400},
              Fall{"above 300, older section: weld twice", 311, 311, 315, "01.01.2020",
@@ -88,12 +88,11 @@ TEST(Traegernaehte, SectionRulesAndStressPointsOfTheDetails) {
     };
     for (const Regel& r : {Regel{5, 11, 1, true}, Regel{12, 31, 1, true}, Regel{5, 16, 1, false},
                            Regel{5, 12, 3, false}, Regel{5, 2, 3, true}, Regel{5, 33, 3, true},
-                           Regel{5, 305, 1, true}, Regel{1, 102, 1, true},
-                           Regel{2, 103, 1, false}, Regel{7, 102, 1, false},
-                           Regel{21, 102, 1, false}, Regel{3, 11, 1, false},
-                           Regel{3, 11, 3, true}, Regel{3, 11, 4, true}}) {
-        SCOPED_TRACE(testing::Message() << "detail " << r.d << " code " << r.quertyp
-                                        << " crane type " << r.krantyp);
+                           Regel{5, 305, 1, true}, Regel{1, 102, 1, true}, Regel{2, 103, 1, false},
+                           Regel{7, 102, 1, false}, Regel{21, 102, 1, false},
+                           Regel{3, 11, 1, false}, Regel{3, 11, 3, true}, Regel{3, 11, 4, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "detail " << r.d << " code " << r.quertyp << " crane type " << r.krantyp);
         EXPECT_EQ(nahtausgelassen(r.d, r.quertyp, r.krantyp), r.aus);
     }
     using P = std::vector<int>;
@@ -173,8 +172,8 @@ TEST(Traegernaehte, BottomFlangeWheelForceAndTrolleyFactors) {
     Flanschlast f = flanschlast(katze(1), 1.2f, 1, t);
     EXPECT_NEAR(f.Fmax, 55.2, 1e-4);
     std::vector<int16_t> meldungen;
-    const auto s = project::flanschbiegungrechnen(
-        project::gewalzterflansch(1), {40, 20, 300, 10, 0, 400, 0}, meldungen);
+    const auto s = project::flanschbiegungrechnen(project::gewalzterflansch(1),
+                                                  {40, 20, 300, 10, 0, 400, 0}, meldungen);
     ASSERT_TRUE(s);
     EXPECT_EQ(f.cx, s->sigmax0 > 0 ? s->sigmax0 : 0);
     EXPECT_EQ(f.cy, s->sigmay0 < 0 ? s->sigmay0 : 0);
@@ -265,10 +264,9 @@ TEST_F(Traegernahtdruck, VerdictAtTheLimitPassesAboveItOrUnformedFails) {
     nahturteil(z, tab, 8, 10, 90, std::nullopt, 80.0f, "Kopfträger 1 Ermüdungsnachweis", ρ);
     nahturteil(z, tab, 8, 10, 110, 50.0f, std::nullopt, "Kopfträger 2 Ermüdungsnachweis", ρ);
     EXPECT_EQ(rot(), (std::vector<std::string>{t(49), t(399), t(49), t(399), t(49)}));
-    EXPECT_EQ(z.fehlerliste,
-              (std::vector<std::string>{"Hauptträger 2 Ermüdungsnachweis",
-                                        "Kopfträger 1 Ermüdungsnachweis",
-                                        "Kopfträger 2 Ermüdungsnachweis"}));
+    EXPECT_EQ(z.fehlerliste, (std::vector<std::string>{"Hauptträger 2 Ermüdungsnachweis",
+                                                       "Kopfträger 1 Ermüdungsnachweis",
+                                                       "Kopfträger 2 Ermüdungsnachweis"}));
     EXPECT_TRUE(z.fehlervermerkt);
     keinunendlich();
 }
@@ -312,11 +310,9 @@ TEST_F(Traegernahtdruck, Detail7OfASuspensionCraneTakesTheGoverningTrolley) {
     const double A = 110 - 0.75 * f.cx * f.Fmax, B = -0.75 * f.cy * f.Fmax;
     const double Δσ = std::sqrt(A * A - A * B + B * B);
     const Nahtkopf k = nahtnachweiskopf(tab, 7, d.swert, 0, {}, 0, false);
-    EXPECT_TRUE(gedruckt(core::formatMaskSingle(static_cast<float>(Δσ), "####0.#0",
-                                                common::systemZahlenformat()) +
-                         "  >   " +
-                         core::formatMaskSingle(*k.Δσ_Rd, "####0.#0",
-                                                common::systemZahlenformat())));
+    EXPECT_TRUE(gedruckt(
+        core::formatMaskSingle(static_cast<float>(Δσ), "####0.#0", common::systemZahlenformat()) +
+        "  >   " + core::formatMaskSingle(*k.Δσ_Rd, "####0.#0", common::systemZahlenformat())));
     ASSERT_GT(Δσ, *k.Δσ_Rd);
     EXPECT_EQ(z.fehlerliste, (std::vector<std::string>{t(360) + " 1 " + t(366)}));
     // Girder 1 only, detail 3 left out for a trolley on the bottom flange.

@@ -214,8 +214,8 @@ TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
     EXPECT_FALSE(text(r, "ff1 = f1"));
     const std::string nicht = "nicht nachgewiesen: " + tx(494);
     EXPECT_EQ(rot(r), (std::vector<std::string>{nicht, nicht}));
-    EXPECT_EQ(t.z.fehlerliste, (std::vector<std::string>{tx(87) + " T1 " + nicht,
-                                                         tx(87) + " T2 " + nicht}));
+    EXPECT_EQ(t.z.fehlerliste,
+              (std::vector<std::string>{tx(87) + " T1 " + nicht, tx(87) + " T2 " + nicht}));
     // The second trolley's heading stands below the first one's line.
     EXPECT_LT(text(r, nicht)->y, text(r, " T2: ZK 10t")->y);
 

@@ -108,11 +108,11 @@ TEST(KT1Datenausgabe, TwoWheelRecordOfTheSample) {
     };
     // A closed web (d = 0) prints no d; H keeps its place on the L2 row.
     EXPECT_FALSE(op(r, "d     ="));
-    for (const Maß m : {Maß{"L2    =", 350, 128}, Maß{"H     =", 450, 128},
-                        Maß{"B     =", 300, 58}, Maß{"TO    =", 20, 128}, Maß{"TU    =", 20, 58},
-                        Maß{"TI    =", 10, 128}, Maß{"TA    =", 10, 58}, Maß{"P    =", 250, 128},
-                        Maß{"OS    =", 80, 58}, Maß{"D     =", 315, 128}, Maß{"Mr    =", 120, 58},
-                        Maß{"Mk    =", 30, 128}}) {
+    for (const Maß m :
+         {Maß{"L2    =", 350, 128}, Maß{"H     =", 450, 128}, Maß{"B     =", 300, 58},
+          Maß{"TO    =", 20, 128}, Maß{"TU    =", 20, 58}, Maß{"TI    =", 10, 128},
+          Maß{"TA    =", 10, 58}, Maß{"P    =", 250, 128}, Maß{"OS    =", 80, 58},
+          Maß{"D     =", 315, 128}, Maß{"Mr    =", 120, 58}, Maß{"Mk    =", 30, 128}}) {
         SCOPED_TRACE(m.label);
         const DrawOp* w = wert(r, m.label);
         ASSERT_TRUE(w);
@@ -413,12 +413,30 @@ std::map<std::string, std::string> werte(const platform::RecorderOutput& r,
 
 TEST(KT1Datenausgabe, PrintsTheValuesOfTheDatabaseEditorsSheet) {
     // The sample's web is closed (d = 0): neither sheet prints d.
-    const std::vector<std::string> labels = {
-        "L1    =",     "L2    =",  "H     =",  "B     =",  "TO    =",  "TU    =",
-        "TI    =",     "TA    =",  "P    =",   "OS    =",  "D     =",  "R,min =",
-        "R,max =",     "Mr    =",  "Mk    =",  "Mf    =",  "Masse je Meter    =",
-        "Fläche A = ", "IY    = ", "IZ    = ", "IT    = ", "AY    = ", "AZ    = ",
-        "ZS    = "};
+    const std::vector<std::string> labels = {"L1    =",
+                                             "L2    =",
+                                             "H     =",
+                                             "B     =",
+                                             "TO    =",
+                                             "TU    =",
+                                             "TI    =",
+                                             "TA    =",
+                                             "P    =",
+                                             "OS    =",
+                                             "D     =",
+                                             "R,min =",
+                                             "R,max =",
+                                             "Mr    =",
+                                             "Mk    =",
+                                             "Mf    =",
+                                             "Masse je Meter    =",
+                                             "Fläche A = ",
+                                             "IY    = ",
+                                             "IZ    = ",
+                                             "IT    = ",
+                                             "AY    = ",
+                                             "AZ    = ",
+                                             "ZS    = "};
     std::map<std::string, std::string> editor;
     std::vector<double> editorPunkte;
     {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <algorithm>
-#include <iterator>
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 #include "duo/Traegerdatensatz.h"
@@ -472,8 +472,7 @@ TEST(Querschnittsdaten, DiaphragmLineTextsNeitherOverlapNorRunPastTheLine) {
             EXPECT_TRUE(std::any_of(zeile.begin(), zeile.end(),
                                     [&](const Stück& s) { return s.text == letzter; }));
             for (const Stück& s : zeile) EXPECT_LE(s.rechts, rechts) << s.text;
-            if (krantyp == 3)
-                EXPECT_TRUE(r.findText(common::drucktext(235)));
+            if (krantyp == 3) EXPECT_TRUE(r.findText(common::drucktext(235)));
             nichtüberlappend(alle);
         }
 }

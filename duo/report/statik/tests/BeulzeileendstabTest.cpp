@@ -91,9 +91,15 @@ TEST_F(Kragarmbeulen, SidesStiffenerLayoutsAndSkippedTensionPanels) {
          spannungen(8, {{2, -30}}),
          {"6-5", "7-6", "2-6"},
          {kragplatte, steg1000, "<=   291,3   (13,7%)"}},
-        {"nine points: no web line", kasten(9), spannungen(9), {"2-1", "6-2"},
+        {"nine points: no web line",
+         kasten(9),
+         spannungen(9),
+         {"2-1", "6-2"},
          {kragplatte, innenfeld}},
-        {"fourteen points: no web line", kasten(14), spannungen(14), {"2-1", "6-2"},
+        {"fourteen points: no web line",
+         kasten(14),
+         spannungen(14),
+         {"2-1", "6-2"},
          {kragplatte, innenfeld}},
         {"one stiffener at 30 %: 0.7 h at the far end, 0.3 h at point 2",
          kasten(10, 30),
@@ -151,8 +157,7 @@ TEST_F(Kragarmbeulen, SeveralFailedLinesGiveOneFailureBlock) {
     // (R 338.86) holds.
     std::vector<float> sigma(9, -300.0f);
     ausgeben(kasten(8), sigma);
-    EXPECT_EQ(vergleiche(), (std::vector<std::string>{"<=   338,9   (88,5%)",
-                                                      ">  24,9   (1206,1%)",
+    EXPECT_EQ(vergleiche(), (std::vector<std::string>{"<=   338,9   (88,5%)", ">  24,9   (1206,1%)",
                                                       ">  278,9   (107,5%)"}));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(363)});

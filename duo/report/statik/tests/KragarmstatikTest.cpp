@@ -339,8 +339,8 @@ TEST_F(Kragarmstatik, SeventeenSectionPointsAreAllProved) {
     d.qtyp0[1] = 40;
     Trägerwerte& t1 = d.träger[1];
     t1.npu = 17;
-    t1.ehs.resize(17);  // points 9 to 16 without stress
-    t1.ehs[16][0] = 0.5f;  // σ(17) = 1000·0.5·N
+    t1.ehs.resize(17);      // points 9 to 16 without stress
+    t1.ehs[16][0] = 0.5f;   // σ(17) = 1000·0.5·N
     F(1, 1, 0, 66) = 1000;  // row 1: N = 1 kN, A1: 1.342 kN, σ(17) = 671
     lauf();
     const std::vector<int> punkte = punktlabels();

@@ -1,6 +1,7 @@
 #pragma once
 // The sample project for the crane-wheel proofs: rail head 55 (base value 8), the end
-// carriage on wheels of 400, a wheel of tread 55 and HBW 300, lines of `Kranrad` changed at will and guide rollers to add.
+// carriage on wheels of 400, a wheel of tread 55 and HBW 300, lines of `Kranrad` changed at will
+// and guide rollers to add.
 #include <filesystem>
 #include <initializer_list>
 #include <string>

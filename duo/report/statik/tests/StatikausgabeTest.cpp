@@ -90,9 +90,9 @@ TEST_F(Statiklauf, SampleCraneRunsEveryProofWithItsContentsEntries) {
     EXPECT_TRUE(tabellen.gefüllt);
     // Girder 2 takes girder 1's section.
     EXPECT_TRUE(fs::exists(akt / "Girder2"));
-    EXPECT_EQ(titel(), (std::vector<std::string>{träger(1), träger(2), kopfträger(1),
-                                                 kopfträger(2), anschluss(1), anschluss(2),
-                                                 "  " + t(440), "  " + t(478)}));
+    EXPECT_EQ(titel(),
+              (std::vector<std::string>{träger(1), träger(2), kopfträger(1), kopfträger(2),
+                                        anschluss(1), anschluss(2), "  " + t(440), "  " + t(478)}));
     // Each section starts on its page; none before the chapter's first page.
     for (int i = 10; i <= 8 + deltasumme; ++i)
         EXPECT_GE(z.inhaltseite.at(std::size_t(i)), z.inhaltseite.at(std::size_t(i - 1))) << i;
@@ -181,14 +181,14 @@ TEST_F(Statiklauf, EveryMissingInputEndsTheChapterWithItsMessage) {
     const std::vector<Fehlerfall> fälle = {
         {"Antriebe nicht fertig", [](Statiklauf& s) { s.z.statusvektor[1] = false; }, m15, "",
          false},
-        {"Querschnitt 1 nicht fertig", [](Statiklauf& s) { s.z.statusvektor[5] = false; }, m15,
-         "", false},
+        {"Querschnitt 1 nicht fertig", [](Statiklauf& s) { s.z.statusvektor[5] = false; }, m15, "",
+         false},
         {"Krandaten fehlen", [](Statiklauf& s) { fs::remove(s.akt / "Krandaten"); }, m15, ""},
         {"Kopfträger fehlt",
-         [](Statiklauf& s) { s.ersetze("Krandaten", "\"ZKT2 450x300\"", "\"ZKT2 999\""); },
+         [](Statiklauf& s) { s.ersetze("Krandaten", "\"ZKT2 450x300\"", "\"ZKT2 999\""); }, m15,
+         ""},
+        {"Katze fehlt", [](Statiklauf& s) { s.ersetze("Krandaten", "\"ZK 20t\"", "\"ZK 99t\""); },
          m15, ""},
-        {"Katze fehlt",
-         [](Statiklauf& s) { s.ersetze("Krandaten", "\"ZK 20t\"", "\"ZK 99t\""); }, m15, ""},
         {"Antriebsdaten fehlen", [](Statiklauf& s) { fs::remove(s.akt / "Antriebsdaten"); }, m15,
          ""},
         {"Werkstoffdatei fehlt",
@@ -198,8 +198,8 @@ TEST_F(Statiklauf, EveryMissingInputEndsTheChapterWithItsMessage) {
          },
          m15 + " " + (material / "Werkstoffdaten").string() + " fehlt/missing!", ""},
         // 4000 / 2 - 100 = 1900 off the middle: radabstand 1 = 2000 - 1092.1 - 1900 < 0.
-        {"Radabstand", [](Statiklauf& s) { s.ersetze("Krandaten", "4000\r\n", "4000\r\n100"); },
-         "", common::messagetextlesen(280)},
+        {"Radabstand", [](Statiklauf& s) { s.ersetze("Krandaten", "4000\r\n", "4000\r\n100"); }, "",
+         common::messagetextlesen(280)},
     };
     for (const Fehlerfall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -220,8 +220,8 @@ TEST_F(Statiklauf, EveryMissingInputEndsTheChapterWithItsMessage) {
             gezeigt.push_back(dialoge.shown()[i].text);
         EXPECT_EQ(gezeigt, f.meldung.empty() ? std::vector<std::string>{}
                                              : std::vector<std::string>{f.meldung});
-        EXPECT_EQ(z.fehlerliste, f.liste.empty() ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{f.liste});
+        EXPECT_EQ(z.fehlerliste,
+                  f.liste.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.liste});
         EXPECT_EQ(z.fehlervermerkt, !f.liste.empty());
         EXPECT_EQ(deltasumme, 0);
         EXPECT_TRUE(r->texts().empty());

@@ -295,8 +295,8 @@ TEST(Lastfall, SkewingConnectionForcesBalanceTheWheelForces) {
         {1, false, 2, 5, 5, 9, 10, 0},
     };
     for (const Fall& f : fälle) {
-        SCOPED_TRACE(testing::Message() << f.kt << ' ' << f.asymm << ' ' << f.führung << ' '
-                                        << f.YA << ' ' << f.YB << ' ' << f.S);
+        SCOPED_TRACE(testing::Message() << f.kt << ' ' << f.asymm << ' ' << f.führung << ' ' << f.YA
+                                        << ' ' << f.YB << ' ' << f.S);
         auto d = endträger(f.kt);
         d.KtAsymm = f.asymm;
         d.führung = f.führung;

@@ -10,19 +10,18 @@
 #include <utility>
 #include <vector>
 
+#include "common/Module2.h"
 #include "core/Zahltext.h"
-#include "rules/Ermuedung.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/KranradSmc.h"
-#include "statics/Radkontaktformeln.h"
 #include "project/tests/Dateitext.h"
-#include "solo/tests/Naehe.h"
-
+#include "rules/Ermuedung.h"
 #include "solo/report/ermuedung/Ermuedungsdaten.h"
+#include "solo/tests/Naehe.h"
 #include "solo/tests/Soloinstallation.h"
-#include "common/Module2.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::ermuedung {
 namespace {
@@ -81,7 +80,7 @@ TEST(Ermuedungsdaten, FillsTheWheelPartOfTheSuspensionCrane) {
     ASSERT_EQ(k.katzrad.katzen.size(), 1u);
     const Katzradeintrag& t = k.katzrad.katzen[0];
     EXPECT_FLOAT_EQ(t.fw, 210);
-    EXPECT_EQ(t.mat, 0);  // "Stahl"
+    EXPECT_EQ(t.mat, 0);       // "Stahl"
     EXPECT_FLOAT_EQ(t.b, 30);  // br of trolley 1, not the rail width
     EXPECT_GT(t.Dka, 0);
     EXPECT_GT(t.fr, 0);
@@ -337,7 +336,8 @@ TEST(Ermuedungsdaten, WeldGroupThatCannotBeFormedLeavesTheWeldsWithoutRange) {
     EXPECT_TRUE(k.anschluss.nahtgruppefehlt);
     Kraftfeld Ymax{}, Ymin{};
     Ymax[2][1] = 50, Ymin[2][1] = 30, Ymax[5][1] = 30000;
-    for (int16_t d : {13, 14, 15}) EXPECT_FALSE(anschlussschwingbreite(d, 1, k.anschluss, Ymax, Ymin)) << d;
+    for (int16_t d : {13, 14, 15})
+        EXPECT_FALSE(anschlussschwingbreite(d, 1, k.anschluss, Ymax, Ymin)) << d;
     EXPECT_TRUE(anschlussschwingbreite(16, 1, k.anschluss, Ymax, Ymin));
 }
 

@@ -6,12 +6,12 @@
 
 #include <cmath>
 
-#include "statics/Radkontaktformeln.h"
 #include "solo/report/ermuedung/Ermuedungsdetails.h"
 #include "solo/report/ermuedung/Ermuedungslasten.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 #include "solo/report/ermuedung/Ermuedungstraeger.h"
 #include "solo/tests/Solodruckprobe.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::ermuedung {
 namespace {
@@ -26,7 +26,8 @@ Ermüdungslasteingaben einfach() {
     Ermüdungskatze k;
     k.katzmasse = 1000;
     k.fi2 = 1.2f;
-    const std::array<std::array<float, 2>, 4> ort{{{0, 0}, {1000, 2000}, {8000, 9000}, {4500, 5500}}};
+    const std::array<std::array<float, 2>, 4> ort{
+        {{0, 0}, {1000, 2000}, {8000, 9000}, {4500, 5500}}};
     for (int j = 1; j <= 3; ++j) {
         k.radort[j] = {0, ort[j][0], ort[j][1]};
         k.radlast[j] = {0, 10, 10, 20, 20, 20, 20};
@@ -368,8 +369,10 @@ TEST(Ermuedungstraeger, GirderValuesByTheReadersPositionsAndTheSectionDate) {
     d.ehs = {{1, 2, 3, 4, 5, 6, 7}, {11, 12, 13, 14, 15, 16, 17}};
     d.hwert = {"120", "", "8,5", "", ""};
     Ermüdungskapitel k;
-    for (const auto& [datum, nach] : {std::pair{"15.06.2023", true}, {"14.06.2023", false},
-                                      {"01.01.2024", true}, {"kein Datum", true}}) {
+    for (const auto& [datum, nach] : {std::pair{"15.06.2023", true},
+                                      {"14.06.2023", false},
+                                      {"01.01.2024", true},
+                                      {"kein Datum", true}}) {
         d.qudatum = datum;
         trägerübernehmen(d, k);
         EXPECT_EQ(k.details.nachStichtag, nach) << datum;
@@ -409,10 +412,10 @@ TEST(Ermuedungstraeger, TrolleysByArrangementAndTheExaminedSection) {
     katzenübernehmen(g, k);
     ASSERT_EQ(k.lasten.katzen.size(), 2u);
     const Ermüdungskatze& e = k.lasten.katzen[1];
-    EXPECT_EQ(e.radort[3][2], 350);     // wheel 2 at the section
-    EXPECT_EQ(e.radlast[2][4], 24);     // wheel 2's hoist load, hook 1, pushed to end 2
-    EXPECT_EQ(e.H[1][1], 17);           // the angle trolley's load 7 in arrangement 1
-    EXPECT_EQ(e.deltaf[2], 0.6f);       // lowering; the emergency stop is not used
+    EXPECT_EQ(e.radort[3][2], 350);  // wheel 2 at the section
+    EXPECT_EQ(e.radlast[2][4], 24);  // wheel 2's hoist load, hook 1, pushed to end 2
+    EXPECT_EQ(e.H[1][1], 17);        // the angle trolley's load 7 in arrangement 1
+    EXPECT_EQ(e.deltaf[2], 0.6f);    // lowering; the emergency stop is not used
     EXPECT_EQ(e.L8, 8);
     EXPECT_EQ(k.lasten.a, 4321);
 }

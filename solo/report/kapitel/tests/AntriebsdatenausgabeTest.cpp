@@ -17,22 +17,22 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/tests/Pdfdruck.h"
 #include "core/NumberFormat.h"
 #include "core/tests/TempDir.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/tests/Dateitext.h"
+#include "solo/EProjekt.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
-#include "solo/EProjekt.h"
-#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/Form1.h"
+#include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/tests/Pdfbericht.h"
-#include "solo/tests/Soloinstallation.h"
 #include "solo/tests/Solodruckprobe.h"
-#include "common/tests/Pdfdruck.h"
+#include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
 namespace {
@@ -134,7 +134,9 @@ class Antriebskapitel : public test::Solodruckprobe {
         z.at(n - 1) = text;
         schreibe(p, project::test::zeilentext(z));
     }
-    bool gedrucktab(const std::string& s, size_t ab) const { return index(s, ab) < r->texts().size(); }
+    bool gedrucktab(const std::string& s, size_t ab) const {
+        return index(s, ab) < r->texts().size();
+    }
     // The first text from index ab that starts with anfang.
     size_t anfang(const std::string& anfang, size_t ab = 0) const {
         const auto t = r->texts();
@@ -145,8 +147,8 @@ class Antriebskapitel : public test::Solodruckprobe {
 };
 
 // The underslung sample's crane wheel: Dw 200 of "KT 300x200", bh 65 of the base data,
-// r3 5, W 55, steel wheel HBW 350 (33NiCrMoV14-5) on a rail of HBW 260, class 2 on a rigid rail, wheel class
-// 1, guide rollers with a track clearance of 20. b = 65 - 2 * 5 = 55; f1 = 0.85 (r3/W =
+// r3 5, W 55, steel wheel HBW 350 (33NiCrMoV14-5) on a rail of HBW 260, class 2 on a rigid rail,
+// wheel class 1, guide rollers with a track clearance of 20. b = 65 - 2 * 5 = 55; f1 = 0.85 (r3/W =
 // 0.091 <= 0.1), f2 = 0.85 (class 2, rigid). The wheel load is the largest reference load of
 // the runway computation (its own tests work it by hand); all else is worked here. Printed
 // values to 2 decimals: tolerance 0.006 kN, zm 0.0006 mm.
@@ -174,7 +176,8 @@ TEST_F(Antriebskapitel, SampleCraneWheelAgainstTheFormulas) {
     EXPECT_NEAR(wert("zm = ", " [mm]", a), zmLinie(F, Dw, b), 0.0006);
     // Reference forces: rail (3 * 260)², wheel (3 * 350)², without f1, f2 and 1.1:
     // (1050)² * pi * 200 * 55 * 0.91 / 210000 / 1000 = 165.10 for the wheel.
-    EXPECT_NEAR(wert(t(456) + "   " + t(445) + " = ", ";", a), kontaktkraft(3, 260, Dw, b, 0.3, 210000), 0.006);
+    EXPECT_NEAR(wert(t(456) + "   " + t(445) + " = ", ";", a),
+                kontaktkraft(3, 260, Dw, b, 0.3, 210000), 0.006);
     EXPECT_NEAR(wert(t(443) + " = ", "\n", a), kontaktkraft(3, 350, Dw, b, 0.3, 210000), 0.006);
     EXPECT_NEAR(wert(t(443) + " = ", "\n", a), 165.10, 0.006);
     EXPECT_NEAR(wert(t(456) + "   " + t(445) + " = ", ";", a), 91.11, 0.006);
@@ -214,8 +217,8 @@ TEST_F(Antriebskapitel, SampleTrolleyWheelsAgainstTheFormulas) {
         EXPECT_NEAR(wert(t(455) + "  ", "  [kN]", a), FRd(f1, 0.95, 210, 213, k.Dka, b), 0.006);
         EXPECT_NEAR(wert("FSd0,s = ", "  [kN]", a), k.maxradlast, 0.006);
         EXPECT_NEAR(wert("zm = ", " [mm]", a), zmLinie(k.maxradlast, k.Dka, b), 0.0006);
-        EXPECT_NEAR(wert(t(456) + "   " + t(445) + " = ", ";", a), kontaktkraft(3, 213, k.Dka, b, 0.3, 210000),
-                    0.006);
+        EXPECT_NEAR(wert(t(456) + "   " + t(445) + " = ", ";", a),
+                    kontaktkraft(3, 213, k.Dka, b, 0.3, 210000), 0.006);
         EXPECT_NEAR(wert(t(479) + " = ", "\n", a), kontaktkraft(3, 210, k.Dka, b, 0.3, 210000),
                     0.006);
         // Trolley wheels: 4 over the trolley's length, no rail width for crane type 0.
@@ -444,8 +447,7 @@ TEST(AntriebskapitelFenster, SamplesPrintTheChapterFromTheReportWindow) {
         ASSERT_FALSE(text.empty());
         for (const char* titel : {"Antriebsdaten", "Kranräder", "Katzräder", "FRd,s"})
             EXPECT_NE(text.find(titel), std::string::npos) << titel;
-        for (const char* s : {"inf", "nan", "#"})
-            EXPECT_EQ(text.find(s), std::string::npos) << s;
+        for (const char* s : {"inf", "nan", "#"}) EXPECT_EQ(text.find(s), std::string::npos) << s;
         EXPECT_TRUE(b.bericht->bericht.fehlerliste.empty());
     }
 }

@@ -30,8 +30,7 @@ constexpr double EI = 1e10 * 206100.0;
 
 TEST(FunktionswerteTest, InfluenceFactorAtMidspanIsLCubedOverEight) {
     for (float L : {1000.0f, 20000.0f, 31500.0f})
-        EXPECT_NEAR(project::durchbiegungshilfswert(L, L / 2), L * L * L / 8,
-                    1e-6 * L * L * L);
+        EXPECT_NEAR(project::durchbiegungshilfswert(L, L / 2), L * L * L / 8, 1e-6 * L * L * L);
 }
 
 TEST(FunktionswerteTest, DistributedMassClosedFormAndSlices) {
@@ -110,8 +109,9 @@ TEST(FunktionswerteTest, SuspensionCraneDiaphragmsBeyondTheSupports) {
     e.s = 1000;
     const double q = 1e3 * 7.85e-6 * 9.81, ms = 1e6 * 7.85e-6;
     const double r1 = 0.1, r2 = 0.2;
-    const double Mc = 16 * q * (2000 * (r1 * r1 / 3 + std::pow(r1, 3) / 4) +
-                                4000 * (r2 * r2 / 3 + std::pow(r2, 3) / 4)) +
+    const double Mc = 16 * q *
+                          (2000 * (r1 * r1 / 3 + std::pow(r1, 3) / 4) +
+                           4000 * (r2 * r2 / 3 + std::pow(r2, 3) / 4)) +
                       16 * ms * (r2 * r2 * (r2 + 1) + r1 * r1 * (r1 + 1));
     const auto r = funktionswerte(e);
     ASSERT_TRUE(r);
@@ -130,8 +130,8 @@ TEST(FunktionswerteTest, MovingMassNeverBelowZero) {
     const auto r = funktionswerte(e);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->mh, 0);
-    const double hand = std::sqrt(5e9 * 2.061e7 / (std::pow(20000.0, 3) * 0.45 * r->Mq) * 1000) /
-                        6.283184;
+    const double hand =
+        std::sqrt(5e9 * 2.061e7 / (std::pow(20000.0, 3) * 0.45 * r->Mq) * 1000) / 6.283184;
     EXPECT_NEAR(r->fh, hand, 1e-4 * hand);
     // Rigid load guidance moves the payload along instead.
     e.lastführung = true;
@@ -198,7 +198,8 @@ class FunktionsbeispielTest : public test::Solodruckprobe {
   protected:
     Berichtszustand z;
     platform::ScriptedDialogs* d = nullptr;
-    struct Info : common::Infofenster {} info;
+    struct Info : common::Infofenster {
+    } info;
     void projekt(const std::string& name, int16_t krantyp) {
         const std::filesystem::path daten = std::filesystem::path(TORVEL_SOURCE_DIR) / "data";
         z.projekt.pathakt = daten / "EPROJEKTE" / name;
@@ -222,7 +223,8 @@ TEST_F(FunktionsbeispielTest, SamplesPrintEveryLine) {
         r->setCurrentY(0);
         funktionalität(z);
         EXPECT_TRUE(info.infotext.empty()) << name << ": " << info.infotext;
-        for (const char* label : {" f0 = ", " f1 = ", " f2 = ", " f3 =  ", " f4 = ", " fv =", " fh ="})
+        for (const char* label :
+             {" f0 = ", " f1 = ", " f2 = ", " f3 =  ", " f4 = ", " fv =", " fh ="})
             EXPECT_TRUE(gedruckt(label)) << name << label;
         keinunendlich();
     }
@@ -301,7 +303,8 @@ TEST_F(FunktionsbeispielTest, UnderslungSampleAgainstTheFormulasByHand) {
         lam += w.katzlam;
         for (int a = 1; a <= 2; ++a) {
             const auto P = [&](int c, bool nutz) {
-                return nutz ? w.radlast[a + 2][c] * (1 - r) : w.radlast[a][c] + r * w.radlast[a + 2][c];
+                return nutz ? w.radlast[a + 2][c] * (1 - r)
+                            : w.radlast[a][c] + r * w.radlast[a + 2][c];
             };
             const int c = t == 0 ? 1 : 2;
             d1 += P(c, false) * 2 * h(w.radort[a][c]) / EI / 6 * 1000;

@@ -40,7 +40,14 @@ std::string zeilentext(const std::vector<std::string>& z) {
 
 // Lines of the box record KT 300x200.
 enum Kastenzeile {
-    zH = 6, zTU = 9, zMarke = 21, zFy = 23, zQ1 = 27, zQ2 = 28, zYS = 37, zP1SigmaZ = 47
+    zH = 6,
+    zTU = 9,
+    zMarke = 21,
+    zFy = 23,
+    zQ1 = 27,
+    zQ2 = 28,
+    zYS = 37,
+    zP1SigmaZ = 47
 };
 
 class KopftrdatenblattTest : public test::Datenblattprobe {
@@ -146,11 +153,10 @@ TEST_F(KopftrdatenblattTest, WeldLinesByFlagAndEdition) {
 
 TEST_F(KopftrdatenblattTest, SignRuleOlderRecordAndFooterText) {
     // Sigma-Z at P1 positive: YS and the columns 3, 4 and 6 change sign.
-    ändern("Kopftr", "KT 300x200",
-           [](std::vector<std::string>& z) {
-               z[zYS] = "0.81355934E+01";
-               z[zP1SigmaZ] = "0.17743320E-05";
-           });
+    ändern("Kopftr", "KT 300x200", [](std::vector<std::string>& z) {
+        z[zYS] = "0.81355934E+01";
+        z[zP1SigmaZ] = "0.17743320E-05";
+    });
     drucken("KT 300x200", 1, 0);
     EXPECT_EQ(wertvon("YS    = "), "-8,136 [mm]");
 

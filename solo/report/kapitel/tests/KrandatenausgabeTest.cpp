@@ -24,10 +24,11 @@ struct Krandatei {
     std::string kragarm2, puffer = "500.400", hkorr = "15", asym = "0";
 
     std::string text() const {
-        std::string t = "Meier\r\n16.12.2026\r\n" + radstand + "\r\n" + wert4 + "\r\n" + spurspiel +
-                        "\r\n";
+        std::string t =
+            "Meier\r\n16.12.2026\r\n" + radstand + "\r\n" + wert4 + "\r\n" + spurspiel + "\r\n";
         for (size_t i = 0; i < 3; ++i)
-            t += "\"" + katzen[i] + "\"\r\n" + (minusY[i] ? "#FALSE#\r\n#TRUE#\r\n" : "#TRUE#\r\n#FALSE#\r\n");
+            t += "\"" + katzen[i] + "\"\r\n" +
+                 (minusY[i] ? "#FALSE#\r\n#TRUE#\r\n" : "#TRUE#\r\n#FALSE#\r\n");
         t += punktmassen + streckenmassen + "\"" + kopfträger + "\"\r\n";
         for (bool f : führung) t += f ? "#TRUE#\r\n" : "#FALSE#\r\n";
         return t + kragarm2 + "\r\n" + puffer + "\r\n" + hkorr + "\r\n" + asym + "\r\n";

@@ -31,7 +31,8 @@ std::string antriebsdaten(const std::string& option, float kranpuffer, float kat
 
 TEST(TransportleserTest, DriveAndBufferMasses) {
     core::test::TempDir ordner;
-    for (const auto& [option, antr] : std::vector<std::pair<int, float>>{{0, 600}, {1, 300}, {2, 300}}) {
+    for (const auto& [option, antr] :
+         std::vector<std::pair<int, float>>{{0, 600}, {1, 300}, {2, 300}}) {
         project::test::schreibe(ordner.path() / "Antriebsdaten",
                                 antriebsdaten(std::to_string(option), 20, 5, 150));
         float pf = -1, a = -1;
@@ -111,8 +112,8 @@ TEST(TransportleserTest, SuspensionEndCarriageSeed) {
 // The seed record with its wheel count replaced: one beyond 16 bits is a damaged record.
 TEST(TransportleserTest, SuspensionEndCarriageWheelCountBeyondSixteenBitsIsDamage) {
     core::test::TempDir ordner;
-    auto z = project::test::zeilen(
-        project::test::lies(daten / "DATENBANK" / "HKopftr" / "HK HEB 240"));
+    auto z =
+        project::test::zeilen(project::test::lies(daten / "DATENBANK" / "HKopftr" / "HK HEB 240"));
     ASSERT_EQ(z[2], "0");
     for (const char* anzahl : {"3e10", "-3e10", "40000"}) {
         z[2] = anzahl;
@@ -132,8 +133,12 @@ TEST(TransportleserTest, GirderLengthOneRuleForEveryConnection) {
         int16_t krantyp, anschluss;
         float länge;
     };
-    for (const Fall& f : std::vector<Fall>{{0, 0, 15700}, {0, 1, 16000}, {0, 2, 15700},
-                                           {1, 2, 15700}, {2, 0, 16000}, {2, 2, 16000}})
+    for (const Fall& f : std::vector<Fall>{{0, 0, 15700},
+                                           {0, 1, 16000},
+                                           {0, 2, 15700},
+                                           {1, 2, 15700},
+                                           {2, 0, 16000},
+                                           {2, 2, 16000}})
         EXPECT_FLOAT_EQ(transportlänge(f.krantyp, f.anschluss, 16000, 300), f.länge)
             << f.krantyp << " " << f.anschluss;
 }
@@ -149,7 +154,8 @@ TEST(TransportleserTest, TrolleyRecord) {
 class TransportgewichteTest : public test::Solodruckprobe {
   protected:
     Berichtszustand z;
-    struct Info : common::Infofenster {} info;
+    struct Info : common::Infofenster {
+    } info;
     void projekt(const fs::path& pathakt, int16_t krantyp) {
         z.projekt.pathakt = pathakt;
         z.projekt.pathtext = daten / "TEXTE";
@@ -203,11 +209,11 @@ namespace {
 // The underslung sample's table worked by hand from the records: drives 2 * 120 kg (option
 // 1), buffers 4 * 2 + 2 * 1 kg; "KT 300x200" lx = 2 * 250 + 2500, lz = 300 + 60, width 200,
 // mass 2 * (45 + 12) + 3000 * 9216 * 7.85e-6 = 331.0368 kg, a guide-roller set Mf = 18 kg at
-// each end of end carriage 1 (367.0368 kg); girder (code 5) over Lg = 16000 - 200 (connection not B): A 25500 * Lg * 7.85e-6
-// plus 16000 / 2000 diaphragms 1050 * 190 * 6 * 7.85e-6 each, and twice the connection plates
-// (their reader's value); width the top flange's 450, height 1050 + 15 + 12; cabin 800 kg and walkway 16 m * 60 kg/m;
-// trolleys 1100 + 80 kg (2500 long) and 650 + 45 kg (2100 long). Printed to one decimal:
-// tolerance 0.05 kg, 0.005 m.
+// each end of end carriage 1 (367.0368 kg); girder (code 5) over Lg = 16000 - 200 (connection not
+// B): A 25500 * Lg * 7.85e-6 plus 16000 / 2000 diaphragms 1050 * 190 * 6 * 7.85e-6 each, and twice
+// the connection plates (their reader's value); width the top flange's 450, height 1050 + 15 + 12;
+// cabin 800 kg and walkway 16 m * 60 kg/m; trolleys 1100 + 80 kg (2500 long) and 650 + 45 kg (2100
+// long). Printed to one decimal: tolerance 0.05 kg, 0.005 m.
 TEST_F(TransportgewichteTest, UnderslungSampleRowsByHand) {
     projekt(daten / "EPROJEKTE" / "sample", 0);
     transportgewichte(z);

@@ -43,7 +43,8 @@ TEST_P(Kranbahnkapiteltest, BeideKapitelImBerichtUndImDruckerlauf) {
     ASSERT_FALSE(text.empty());
     for (int n : {12, 420})
         EXPECT_NE(text.find(common::drucktext(static_cast<int16_t>(n))), std::string::npos)
-            << n << "\n" << text;
+            << n << "\n"
+            << text;
     for (const char* s : {"Qc1.1max", "R2.1", "HS2.2"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     for (const char* s : {"nan", "inf", "-0.00", "-0,00", "Printererror"})

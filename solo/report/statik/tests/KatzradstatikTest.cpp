@@ -67,8 +67,8 @@ TEST(Katzradwiderstand, FlanschVonHand) {
     w.rad.lagerung = 0;
     Katzradstatikeingaben e = eingaben();
     e.krantyp = 1;
-    const double hand = 49.0 * 282 * 282 / 1.1 * 3.141592 * 125 * 42 * 0.91 / 210000 * 0.85 *
-                        0.85 / 1000;
+    const double hand =
+        49.0 * 282 * 282 / 1.1 * 3.141592 * 125 * 42 * 0.91 / 210000 * 0.85 * 0.85 / 1000;
     EXPECT_NEAR(statik::katzradwiderstand(e, w, 0), hand, 0.01);
 }
 

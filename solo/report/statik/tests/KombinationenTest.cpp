@@ -89,8 +89,8 @@ TEST(Kombinationen, GroupsAAndBAndC1AgainstHandFactors) {
         int16_t krantyp;
         bool kragarm;
     };
-    const Fall fälle[] = {{1, 1, 0, false}, {3, 1.1f, 0, false}, {1, 1, 2, false},
-                          {3, 1.1f, 2, false}, {1, 1, 2, true},  {2, 1.1f, 1, false}};
+    const Fall fälle[] = {{1, 1, 0, false},    {3, 1.1f, 0, false}, {1, 1, 2, false},
+                          {3, 1.1f, 2, false}, {1, 1, 2, true},     {2, 1.1f, 1, false}};
     const float a = 0.2f;
     for (const Fall& f : fälle) {
         SCOPED_TRACE(::testing::Message() << f.katzen << " trolleys, γ " << f.γ << ", type "
@@ -118,20 +118,20 @@ TEST(Kombinationen, GroupsAAndBAndC1AgainstHandFactors) {
                 SCOPED_TRACE(::testing::Message() << "row " << r << " component " << k);
                 const Schnittkrafttabelle t = träger();
                 const double wind = 1.22 * t(k, r == 15 ? 12 : 11);
-                const double A1 = summe(t, k, f.katzen, g,
-                                        {1.1 * 1.22, s * tr15, 1.1 * 0.95, s * tr15, 1.34 * 1.2,
-                                         s * tr15});
+                const double A1 =
+                    summe(t, k, f.katzen, g,
+                          {1.1 * 1.22, s * tr15, 1.1 * 0.95, s * tr15, 1.34 * 1.2, s * tr15});
                 const double A3 =
                     summe(t, k, f.katzen, g, {1.22, s * tr15, 0.95, s * tr15, hA, s * tr15});
-                const double B1 = wind + summe(t, k, f.katzen, g,
-                                               {1.1 * 1.16, s * trB, 1.1 * 0.97, s * trB,
-                                                1.22 * 1.2, s * trB});
+                const double B1 =
+                    wind + summe(t, k, f.katzen, g,
+                                 {1.1 * 1.16, s * trB, 1.1 * 0.97, s * trB, 1.22 * 1.2, s * trB});
                 const double B3 =
                     wind + summe(t, k, f.katzen, g, {1.16, s * trB, 0.97, s * trB, hB, s * trB});
                 // B5 takes row 13 on every suspension-crane member, no inertia.
-                const double B5 = summe(t, k, f.katzen, f.krantyp == 2,
-                                        {1.16, 0, 0.97, 0, 1.22, 0}) -
-                                  1.22 * t(k, 11) + 1.16 * t(k, 9);
+                const double B5 =
+                    summe(t, k, f.katzen, f.krantyp == 2, {1.16, 0, 0.97, 0, 1.22, 0}) -
+                    1.22 * t(k, 11) + 1.16 * t(k, 9);
                 double C1 = 1.1 * 1.1 * t(k, 1) + (g ? 1.1 * t(k, 13) : 0);
                 const double Φc[3] = {1.2, 1.3, 1.2};
                 for (int i = 0; i < f.katzen; ++i) C1 += 1.1 * Φc[i] * t(k, 2 + i);
@@ -244,8 +244,8 @@ TEST(Kombinationen, C3StaticAndDynamicTestLoad) {
     const Kombinationsdaten d = daten(1, 1.1f, 0, false);
     for (bool halle : {true, false}) {
         for (int16_t art : {int16_t(1), int16_t(2)}) {
-            SCOPED_TRACE(::testing::Message() << (halle ? "indoors" : "outdoors") << " art "
-                                              << art);
+            SCOPED_TRACE(::testing::Message()
+                         << (halle ? "indoors" : "outdoors") << " art " << art);
             Schnittkrafttabelle t = träger();
             float kf = 0;
             Winkelkatzwerte w{};
@@ -308,8 +308,8 @@ TEST(Kombinationen, C4BufferTravelForceDecelerationAndPhi7) {
             // Freely hanging load: no row 6.
             EXPECT_TRUE(nahe(t(Mz, r), 1.1 * (tr * b(Mz, 5) + 1.1 * b(Mz, 1) + 1.1 * b(Mz, 2)),
                              1e-5, 1e-3));
-            const double n = f.pufferfall == 0 ? 1.1 * (tr * 0.5 + 1.1 * 4)
-                                               : (f.pufferfall == 1 ? -f.kraft : 0);
+            const double n =
+                f.pufferfall == 0 ? 1.1 * (tr * 0.5 + 1.1 * 4) : (f.pufferfall == 1 ? -f.kraft : 0);
             EXPECT_TRUE(nahe(t(N, r), n, 1e-5, 1e-6)) << r;
         }
     }
@@ -344,8 +344,8 @@ TEST(Kombinationen, C4RigidlyGuidedLoadEntersEnergyDecelerationAndRows) {
     EXPECT_TRUE(nahe(e.pufferverzögerung, 2 * 100000 * u / 3000, 1e-5));
     const Schnittkrafttabelle b = träger();
     const double tr = e.pufferverzögerung * 1.1 * 1.25;
-    EXPECT_TRUE(nahe(t(Mz, 15), tr * b(Mz, 5) + 1.1 * b(Mz, 1) + 1.1 * b(Mz, 2) + tr * b(Mz, 6),
-                     1e-5));
+    EXPECT_TRUE(
+        nahe(t(Mz, 15), tr * b(Mz, 5) + 1.1 * b(Mz, 1) + 1.1 * b(Mz, 2) + tr * b(Mz, 6), 1e-5));
 }
 
 TEST(Kombinationen, C4ShareOfUnequalCantilevers) {
@@ -406,7 +406,7 @@ TEST(Kombinationen, TrolleyBufferEmergencyStopAndC7) {
 
     t = b;
     kombiC7(d, t, 1.4f, w);
-    EXPECT_TRUE(nahe(t(My, 15), 1.1 * (1.1 * b(My, 1) + b(My, 13) + 2 * 1.4 * 1.1 * b(My, 2)),
-                     1e-6));
+    EXPECT_TRUE(
+        nahe(t(My, 15), 1.1 * (1.1 * b(My, 1) + b(My, 13) + 2 * 1.4 * 1.1 * b(My, 2)), 1e-6));
     EXPECT_EQ(t(My, 16), t(My, 15));
 }

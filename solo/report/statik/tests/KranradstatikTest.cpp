@@ -290,8 +290,7 @@ TEST_F(Kranradausgabetest, GruppenTitelUndPruefungen) {
     statik::kranradausgabe(e, b, w, T, z);
     EXPECT_TRUE(gedruckt(radzahl(48.595f)));
     EXPECT_TRUE(gedruckt(radzahl(42.565f)));
-    for (int n : {440, 457, 46, 47, 65, 67})
-        EXPECT_TRUE(gedruckt(t(n))) << n;
+    for (int n : {440, 457, 46, 47, 65, 67}) EXPECT_TRUE(gedruckt(t(n))) << n;
     EXPECT_TRUE(gedruckt("A1 (" + t(22) + " + X)"));
     EXPECT_TRUE(gedruckt("A1 (" + t(22) + " - X )"));
     // accw equal to beschleunigungw: A3 takes text 22 both ways.
@@ -449,10 +448,10 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         int16_t krantyp;
         bool versagen;
     };
-    for (const Beispiel b : {Beispiel{"sample", 0, false}, Beispiel{"Winkelkatzkran", 1, false},
-                             Beispiel{"Hängekran", 2, false},
-                             Beispiel{"Hängekran Kragarm", 2, false},
-                             Beispiel{"sample", 0, true}}) {
+    for (const Beispiel b :
+         {Beispiel{"sample", 0, false}, Beispiel{"Winkelkatzkran", 1, false},
+          Beispiel{"Hängekran", 2, false}, Beispiel{"Hängekran Kragarm", 2, false},
+          Beispiel{"sample", 0, true}}) {
         fs::remove_all(tmp);
         beispiel(b.ordner, b.krantyp);
         lauf = {};
@@ -501,9 +500,9 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
             EXPECT_NE(text.find("< 14.54 ("), std::string::npos) << text;
         if (b.versagen) {
             EXPECT_NE(text.find(t(49)), std::string::npos);
-            EXPECT_NE(std::find(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
-                                t(440) + ": " + t(37)),
-                      lauf.fehlerliste.end());
+            EXPECT_NE(
+                std::find(lauf.fehlerliste.begin(), lauf.fehlerliste.end(), t(440) + ": " + t(37)),
+                lauf.fehlerliste.end());
         } else {
             // The static chapter's factors are not given here: only the crane wheels of the
             // sample (rail 260 on wheels of 210) are sure to pass.

@@ -25,8 +25,8 @@
 #include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Pdfbericht.h"
-#include "solo/tests/Soloinstallation.h"
 #include "solo/tests/Solodruckprobe.h"
+#include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo::statik {
 namespace {
@@ -172,10 +172,11 @@ TEST(StatikEinrichtung, WeldThroatAgainstItsLimit) {
         int16_t doppel;
         bool v2025, läuft;
     };
-    for (const Fall& f : {Fall{3, 4.2f, 99, 0, false, true}, Fall{3, 4.3f, 0, 0, false, false},
-                          Fall{3, 8.4f, 0, 1, false, true}, Fall{3, 4.3f, 0, 0, true, true},
-                          Fall{15, 99, 4.3f, 0, false, false}, Fall{15, 99, 4.2f, 0, false, true},
-                          Fall{215, 99, 4.3f, 0, false, false}, Fall{102, 99, 99, 0, false, true}}) {
+    for (const Fall& f :
+         {Fall{3, 4.2f, 99, 0, false, true}, Fall{3, 4.3f, 0, 0, false, false},
+          Fall{3, 8.4f, 0, 1, false, true}, Fall{3, 4.3f, 0, 0, true, true},
+          Fall{15, 99, 4.3f, 0, false, false}, Fall{15, 99, 4.2f, 0, false, true},
+          Fall{215, 99, 4.3f, 0, false, false}, Fall{102, 99, 99, 0, false, true}}) {
         Statikkontext k;
         k.qtyp = f.qtyp;
         k.t12 = 6;
@@ -235,7 +236,8 @@ TEST(StatikEinrichtung, KernelPreconditionsNameTheFirstValueOutOfRange) {
         // Guide points 1 500 apart inside the 2 500 wheel base: e = −500, aF = 1 050 − 500,
         // bF = 1 450 − 500; with the axis 1 000 further over bF is −50.
         {"", [](Statikkontext& k) { k.krantyp = 1, k.ylage = 200, k.kt.führungsweite = 1500; }},
-        {"bF = -50", [](Statikkontext& k) {
+        {"bF = -50",
+         [](Statikkontext& k) {
              k.krantyp = 1, k.SR = 250, k.ylage = 200, k.kt.führungsweite = 1500;
          }},
     };
@@ -321,7 +323,8 @@ TEST_F(Traegerbeweis, HeadingsAndIdentifications) {
     };
     for (const Fall& f : fälle) {
         EXPECT_EQ(kombinationskopf(f.gruppe, f.lfindex, f.krantyp, f.zeile, f.wechsel), f.kopf);
-        EXPECT_EQ(kombinationskennung(f.gruppe, f.lfindex), t(360) + " " + t(361) + " " + f.kennung);
+        EXPECT_EQ(kombinationskennung(f.gruppe, f.lfindex),
+                  t(360) + " " + t(361) + " " + f.kennung);
     }
     Schnittkrafttabelle T;
     T(3, 15) = -5, T(3, 16) = 5;
@@ -624,9 +627,9 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         int16_t krantyp;
         bool kragarmseiten;  // both cantilever sides proved
     };
-    for (const Beispiel b : {Beispiel{"sample", 0, false}, Beispiel{"Winkelkatzkran", 1, false},
-                             Beispiel{"Hängekran", 2, false},
-                             Beispiel{"Hängekran Kragarm", 2, true}}) {
+    for (const Beispiel b :
+         {Beispiel{"sample", 0, false}, Beispiel{"Winkelkatzkran", 1, false},
+          Beispiel{"Hängekran", 2, false}, Beispiel{"Hängekran Kragarm", 2, true}}) {
         SCOPED_TRACE(b.ordner);
         r->clear();
         dialoge.clear();
@@ -642,11 +645,10 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         if (b.kragarmseiten)
             zeilen.insert(zeilen.end(), {"    " + t(373) + " 1", "    " + t(373) + " 2"});
         zeilen.insert(zeilen.end(), {"  " + t(151) + " 1", "  " + t(151) + " 2", "  " + t(189),
-                                     "    " + t(200) + " 1", "    " + t(200) + " 2",
-                                     "  " + t(440), "  " + t(478)});
+                                     "    " + t(200) + " 1", "    " + t(200) + " 2", "  " + t(440),
+                                     "  " + t(478)});
         EXPECT_EQ(delta, static_cast<int16_t>(zeilen.size()));
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
+        for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
         EXPECT_EQ(beginnt(t(378)), b.krantyp == 2 && !b.kragarmseiten);
         EXPECT_TRUE(gedruckt(t(151) + " 2"));
         EXPECT_TRUE(gedruckt(t(440)));
@@ -694,8 +696,10 @@ std::string einzeilig(const std::string& text) {
     std::string aus;
     for (const char c : text) {
         const bool leer = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
-        if (!leer) aus += c;
-        else if (!aus.empty() && aus.back() != ' ') aus += ' ';
+        if (!leer)
+            aus += c;
+        else if (!aus.empty() && aus.back() != ' ')
+            aus += ' ';
     }
     return aus;
 }
@@ -758,39 +762,49 @@ TEST_F(Statikbeispiel, InputFailuresEndTheChapter) {
     struct Fall {
         const char* name;
         std::function<void(Berichtszustand&)> ändern;
-        std::string meldung;     // the message box's text, empty: the window's box shows 21
-        bool kopfgedruckt;       // the chapter heading stands before the exit
+        std::string meldung;  // the message box's text, empty: the window's box shows 21
+        bool kopfgedruckt;    // the chapter heading stands before the exit
     };
     const std::string m21 = common::messagetextlesen(21);
     const Fall fälle[] = {
-        {"trolley record", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "EKatze" / "EK 5t"); }, "", false},
-        {"end carriage", [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200 S355"); }, "", false},
+        {"trolley record",
+         [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "EKatze" / "EK 5t"); }, "", false},
+        {"end carriage",
+         [&](Berichtszustand&) { fs::remove(tmp / "DATENBANK" / "Kopftr" / "KT 300x200 S355"); },
+         "", false},
         // A record name that leaves its folder is no record, though the path would reach one.
-        {"end carriage path", [&](Berichtszustand& z) {
+        {"end carriage path",
+         [&](Berichtszustand& z) {
              zeileersetzen(z.projekt.pathakt / "Krandaten", 27, "\"../Kopftr/KT 300x200\"");
-         }, "", false},
-        {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "", true},
-        {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); }, "", true},
+         },
+         "", false},
+        {"drives", [&](Berichtszustand& z) { fs::remove(z.projekt.pathakt / "Antriebsdaten"); }, "",
+         true},
+        {"material file", [&](Berichtszustand&) { fs::remove_all(tmp / "DATENBANK" / "Material"); },
+         "", true},
         // Bottom flange 202 between webs 6 thick, 190 apart: (202 - 190 - 12)/2 = 0 carries
         // neither trolley's wheels (L9 30 and 25).
-        {"wheel fit", [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "202"); },
+        {"wheel fit",
+         [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 4, "202"); },
          common::messagetextlesen(265), false},
         // Before the 2025 edition the double fillet's throat 2 · 0.7 · 6 = 8.4 on the web is
         // checked against the girder's limit (Abmessung 13, line 29): 8.5 stops.
-        {"weld throat", [&](Berichtszustand& z) {
+        {"weld throat",
+         [&](Berichtszustand& z) {
              z.projekt.V2025 = false;
              zeileersetzen(z.projekt.pathakt / "Girder", 28, "8.5");
-         }, common::messagetextlesen(254), false},
-        {"material", [&](Berichtszustand& z) {
-             zeileersetzen(z.projekt.pathakt / "Girder", 30, "\"X999\"");
-         }, common::messagetextlesen(341) + " X999 - t10 = 12 mm", true},
+         },
+         common::messagetextlesen(254), false},
+        {"material",
+         [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Girder", 30, "\"X999\""); },
+         common::messagetextlesen(341) + " X999 - t10 = 12 mm", true},
         // The drive file's crane-buffer ξ (line 25) and trolley-buffer ξ (line 30).
-        {"crane buffer", [&](Berichtszustand& z) {
-             zeileersetzen(z.projekt.pathakt / "Antriebsdaten", 24, "0");
-         }, common::messagetextlesen(342) + " schi = 0", true},
-        {"trolley buffer", [&](Berichtszustand& z) {
-             zeileersetzen(z.projekt.pathakt / "Antriebsdaten", 29, "1.2");
-         }, common::messagetextlesen(342) + " schika = 1.2", true},
+        {"crane buffer",
+         [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Antriebsdaten", 24, "0"); },
+         common::messagetextlesen(342) + " schi = 0", true},
+        {"trolley buffer",
+         [&](Berichtszustand& z) { zeileersetzen(z.projekt.pathakt / "Antriebsdaten", 29, "1.2"); },
+         common::messagetextlesen(342) + " schika = 1.2", true},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -835,7 +849,8 @@ TEST_F(Statikbeispiel, ContentsLinesByEndCarriageChoice) {
         EXPECT_TRUE(gedruckt(t(200) + " 2"));
         std::vector<std::string> zeilen{"    " + t(38)};
         for (int16_t v = 1; v <= 2; ++v)
-            if (ktwahl == 0 || ktwahl == v) zeilen.push_back("  " + t(151) + " " + std::to_string(v));
+            if (ktwahl == 0 || ktwahl == v)
+                zeilen.push_back("  " + t(151) + " " + std::to_string(v));
         zeilen.push_back("  " + t(189));
         zeilen.push_back("    " + t(200) + " 1");
         zeilen.push_back("    " + t(200) + " 2");
@@ -883,8 +898,8 @@ TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
         kopfträgerrechnen(k);
         // Lever of the load cases: half the end carriage plus the clear height, the
         // suspension end carriage's own from its record.
-        EXPECT_FLOAT_EQ(k.zhebelkt, b.krantyp == 2 ? zhebelrecord
-                                                   : k.kt.kthöhe / 2 + k.kt.lichtehöhe);
+        EXPECT_FLOAT_EQ(k.zhebelkt,
+                        b.krantyp == 2 ? zhebelrecord : k.kt.kthöhe / 2 + k.kt.lichtehöhe);
         for (const Schnittkrafttabelle* S : {&k.sgr1, &k.sgr2}) {
             EXPECT_LT((*S)(2, 1), 0);  // dead load down
             float schräglauf = 0;
@@ -936,9 +951,9 @@ TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) 
     // 4 000 + 2/9.81·(3.447125·7 050 + 1.948375·5 250 + 1.16902·4 600 + 2.01922·3 100)
     // = 4 000 + 7 040.00 + 2 372.49 = 13 412.49; the 5 t hoist load (row 7)
     // 2/9.81·(13.1977·4 600 + 11.548·3 100) = 19 675.48.
-    for (const auto& [t, i, Q] : {std::tuple{0, 1, 3.447125}, std::tuple{0, 2, 1.948375},
-                                  std::tuple{1, 1, 1.16902}, std::tuple{1, 2, 2.01922},
-                                  std::tuple{1, 3, 13.1977}, std::tuple{1, 4, 11.548}})
+    for (const auto& [t, i, Q] :
+         {std::tuple{0, 1, 3.447125}, std::tuple{0, 2, 1.948375}, std::tuple{1, 1, 1.16902},
+          std::tuple{1, 2, 2.01922}, std::tuple{1, 3, 13.1977}, std::tuple{1, 4, 11.548}})
         ASSERT_TRUE(nahe(k.katzradlast[t][1][i], Q, 1e-5)) << t << ' ' << i;
     ASSERT_EQ(k.radort[1][1][1], 3400);
     ASSERT_EQ(k.radort[1][1][2], 4900);
@@ -989,8 +1004,8 @@ TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
         const char* werkstoffkt1;
         bool läuft;
     };
-    for (const Fall& f : {Fall{"\"Y1\"", false}, Fall{"\"\"", true},
-                          Fall{"\"S355J2 , EN 10025-2\"", true}}) {
+    for (const Fall& f :
+         {Fall{"\"Y1\"", false}, Fall{"\"\"", true}, Fall{"\"S355J2 , EN 10025-2\"", true}}) {
         SCOPED_TRACE(f.werkstoffkt1);
         fs::remove_all(tmp);
         fs::create_directories(tmp / "EPROJEKTE");
@@ -1008,7 +1023,8 @@ TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
             EXPECT_TRUE(gedruckt(t(47)));
         } else {
             ASSERT_EQ(dialoge.texts().size(), 1u);
-            EXPECT_EQ(dialoge.texts()[0].rfind(common::messagetextlesen(341) + " Y1 - Kt = ", 0), 0u)
+            EXPECT_EQ(dialoge.texts()[0].rfind(common::messagetextlesen(341) + " Y1 - Kt = ", 0),
+                      0u)
                 << dialoge.texts()[0];
             EXPECT_FALSE(gedruckt(t(47)));
         }
@@ -1086,10 +1102,10 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
     StatikNachweis(z, delta, true, 0, tasten);
     EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
     const std::vector<std::string> zeilen{
-        "    " + t(38),        "    " + t(372),       "    " + t(373) + " 1",
-        "    " + t(373) + " 2", "  " + t(151) + " 1", "  " + t(151) + " 2",
-        "  " + t(189),         "    " + t(200) + " 1", "    " + t(200) + " 2",
-        "  " + t(440),         "  " + t(478)};
+        "    " + t(38),         "    " + t(372),        "    " + t(373) + " 1",
+        "    " + t(373) + " 2", "  " + t(151) + " 1",   "  " + t(151) + " 2",
+        "  " + t(189),          "    " + t(200) + " 1", "    " + t(200) + " 2",
+        "  " + t(440),          "  " + t(478)};
     EXPECT_EQ(delta, static_cast<int16_t>(zeilen.size()));
     for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(z.inhaltstitel[9 + i], zeilen[i]);
     EXPECT_TRUE(gedruckt(t(37) + " : " + t(372)));
@@ -1427,9 +1443,8 @@ TEST_F(Statikbeispiel, ConnectionOfTheUnderslungSampleByHand) {
     const Druckzeilen d(*r);
 
     std::size_t i = d.suche(t(189) + "  " + t(195));
-    const std::vector<std::vector<double>> faktoren{{r1, 0, 0, 0, t14, t15},
-                                                   {0, r1, 0, t23, 0, 0},
-                                                   {0, 0, r1, t33, 0, 0}};
+    const std::vector<std::vector<double>> faktoren{
+        {r1, 0, 0, 0, t14, t15}, {0, r1, 0, t23, 0, 0}, {0, 0, r1, t33, 0, 0}};
     d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(198)));
 
@@ -1503,8 +1518,8 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     const Druckzeilen d(*r);
     std::size_t i = d.suche(t(189) + "  " + t(195));
     const std::vector<std::vector<double>> faktoren{{0, 0, -0.25, 1.0 / 400, 1.0 / 320, 0},
-                                                   {0.25, 0, 0, 0, 0, 100.0 / 65600},
-                                                   {0, 0.25, 0, 0, 0, 80.0 / 65600}};
+                                                    {0.25, 0, 0, 0, 0, 100.0 / 65600},
+                                                    {0, 0.25, 0, 0, 0, 80.0 / 65600}};
     d.faktorzeilen(i, faktoren);
     EXPECT_TRUE(gedruckt(t(268)));
 
@@ -1526,8 +1541,8 @@ TEST_F(Statikbeispiel, SuspensionConnectionBoltsByHand) {
     EXPECT_NE(d.t[b].text.find("(Ft2,Rd)"), std::string::npos) << d.t[b].text;
     // Slip at bolt 1 on +X: √((0.25 Qx + 100/65600 Mz)² + (0.25 Qy + 80/65600 Mz)²)
     // against (200 − F1) · 0.4 / (1.1 · 1.3), F1 = −Qz/4 + Mx/400 + My/320.
-    const double Fsd = std::hypot(0.25 * F[0] + 100.0 / 65600 * F[5],
-                                  0.25 * F[1] + 80.0 / 65600 * F[5]);
+    const double Fsd =
+        std::hypot(0.25 * F[0] + 100.0 / 65600 * F[5], 0.25 * F[1] + 80.0 / 65600 * F[5]);
     const double F1 = -F[2] / 4 + F[3] / 400 + F[4] / 320;
     b = d.suche("  " + t(196) + "  " + t(228) + "  1 (-Y), " + t(199) + " (+X)", b, true);
     w = zahlenim(d.t[b].text);
@@ -1552,8 +1567,9 @@ TEST_F(Statikbeispiel, CompletionFlagsBeforeAnythingIsPrinted) {
             EXPECT_TRUE(dialoge.texts().empty());
             EXPECT_TRUE(gedruckt(t(37)));
         } else {
-            EXPECT_EQ(dialoge.texts(), std::vector<std::string>{common::messagetextlesen(21) + " " +
-                                                                tasten[static_cast<std::size_t>(i)]});
+            EXPECT_EQ(dialoge.texts(),
+                      std::vector<std::string>{common::messagetextlesen(21) + " " +
+                                               tasten[static_cast<std::size_t>(i)]});
             EXPECT_TRUE(r->texts().empty());
         }
     }
@@ -1641,8 +1657,8 @@ TEST_F(Statikbeispiel, GirderStressesOfA1ByHand) {
          {"6,767845e+0", "-1,904706e+1", "-1,768776e+4", "-3,954801e+5", "-1,077024e+5",
           "1,132806e+2"},
          {{1, 0, 0, 0, -2.2632686e-7, -1.0838117e-8, 3.5243397e-4, "130,6", "0,0", "130,6"},
-          {2, 5.9797498e-5, -7.1479939e-5, -2.0258642e-7, -5.9448166e-8, 7.1653119e-8,
-           1.0337699e-4, "27,5", "5,3", "29,0"}}},
+          {2, 5.9797498e-5, -7.1479939e-5, -2.0258642e-7, -5.9448166e-8, 7.1653119e-8, 1.0337699e-4,
+           "27,5", "5,3", "29,0"}}},
         // HEB 300: k5 = -1/Wy = -150/2.5165350e8, k6 = -150/8.5625024e7. Point 1: 111.464
         // - 9.232 = 102.2. Point 2 (web): 1000 · 5.2055702e-7 · 1.870017e5 = 97.3; τ
         // 1000 (2.8930473e-4 · -24.32443 + 7.9971123e-6 · 204.1810) = -7.037 + 1.633 = -5.4;
