@@ -6,6 +6,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/Tabellendatei.h"
 
 namespace torvel::database {
@@ -13,11 +14,6 @@ namespace torvel::database {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ohneLeerzeichen(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
 
 // A row: the grade key and cost, max. width and max. length; an empty number is 0.
 std::optional<Blechangebot> angebotlesen(const Tabellenzeile& zeile) {
@@ -88,7 +84,7 @@ bool blechdickendatenBereitstellen(const fs::path& material) {
 }
 
 std::string stahlschlüssel(const std::string& name, const std::string& norm) {
-    return ohneLeerzeichen(name + "," + norm);
+    return core::entferneleerzeichen(name + "," + norm);
 }
 
 std::string kurzzahl(float wert) { return core::numberTextSingle(wert); }
@@ -148,7 +144,7 @@ void blechdickeLaden(std::vector<Angebotszeile>& zeilen, const Blechdicke& dicke
         if (!letzteZeile || angebot.stahl != vorigerSchlüssel) {
             letzteZeile.reset();
             for (std::size_t i = 0; i < zeilen.size(); ++i) {
-                if (ohneLeerzeichen(zeilen[i][0]) == angebot.stahl) {
+                if (core::entferneleerzeichen(zeilen[i][0]) == angebot.stahl) {
                     letzteZeile = i;
                     break;
                 }
@@ -190,7 +186,7 @@ Blechdicke blechdickeAusZeilen(float dicke, const std::vector<Angebotszeile>& ze
     ergebnis.dickentext = kurzzahl(dicke);
     for (const Angebotszeile& zeile : zeilen) {
         if (zeile[1].empty() && zeile[2].empty() && zeile[3].empty()) continue;
-        ergebnis.angebote.push_back({ohneLeerzeichen(zeile[0]), zahlwert(zeile[1]),
+        ergebnis.angebote.push_back({core::entferneleerzeichen(zeile[0]), zahlwert(zeile[1]),
                                      zahlwert(zeile[2]), zahlwert(zeile[3])});
     }
     return ergebnis;

@@ -6,7 +6,6 @@ namespace torvel::duo {
 
 using project::datumzahl;
 using project::Feldleser;
-using project::ohneLeerzeichen;
 using project::zahlvon;
 
 }  // namespace torvel::duo

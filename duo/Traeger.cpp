@@ -7,6 +7,7 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "duo/Feldleser.h"
 #include "statics/Schienenliste.h"
 
@@ -327,8 +328,8 @@ class Trägerschreiber {
     static std::vector<std::string> ergebnis(const std::vector<std::string>& ausgabe) {
         std::vector<std::string> z;
         for (const std::string& feld : ausgabe) {
-            const auto wert = core::parseFileNumber(ohneLeerzeichen(feld));
-            z.push_back(wert && std::abs(*wert) < 1e-9 ? "0" : ohneLeerzeichen(feld));
+            const auto wert = core::parseFileNumber(core::entferneleerzeichen(feld));
+            z.push_back(wert && std::abs(*wert) < 1e-9 ? "0" : core::entferneleerzeichen(feld));
         }
         return z;
     }

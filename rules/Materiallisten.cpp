@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "core/Zahltext.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
 
 namespace torvel::rules {
-
-namespace {
-
-std::string ohneLeerzeichen(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
-
-}  // namespace
 
 std::vector<std::string> werkstoffnamen(const database::Blechtabelle& tabelle) {
     std::vector<std::string> namen;
@@ -31,12 +23,12 @@ std::vector<std::string> werkstoffnamen(const database::Blechtabelle& tabelle) {
 std::vector<std::string> steifeneinträge(const database::Steifentabelle& tabelle) {
     std::vector<std::string> einträge;
     for (const database::Steife& steife : tabelle.steifen)
-        einträge.push_back(ohneLeerzeichen(steife.l1 + "*" + steife.l2 + "*" + steife.t));
+        einträge.push_back(core::entferneleerzeichen(steife.l1 + "*" + steife.l2 + "*" + steife.t));
     return einträge;
 }
 
 std::string steifenprofil(const std::string& eintrag) {
-    return ohneLeerzeichen(eintrag.substr(0, eintrag.find('(')));
+    return core::entferneleerzeichen(eintrag.substr(0, eintrag.find('(')));
 }
 
 void steifennummerieren(std::vector<Steifeneintrag>& liste) {

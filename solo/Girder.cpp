@@ -8,6 +8,7 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "project/files/Feldleser.h"
 #include "statics/Schienenliste.h"
 
@@ -28,13 +29,6 @@ bool profilteilWK(int q) { return zwischen(q, 111, 119) || zwischen(q, 221, 229)
 
 // A typed number with "," or "."; 0 for none.
 float zahl(const std::string& text) { return project::zahlvon(text).value_or(0); }
-
-std::string kommazupunkt(std::string text) {
-    if (text.empty()) return "0";
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return text;
-}
 
 fs::path girderpfad(const fs::path& pathakt) {
     return core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
@@ -306,7 +300,8 @@ bool plausibilitätswarnung(const Girderseite& s) {
 
 // The angle trolley's rail: as typed for "A-Sch", else height and negated size from the list.
 std::string schienenwert(const Girderseite& s, int16_t i, const fs::path& pathtext) {
-    if (s.ASchiene == "A-Sch" && s.qtyp > 10) return kommazupunkt(s.Abmessung[i == 0 ? 10 : 11]);
+    if (s.ASchiene == "A-Sch" && s.qtyp > 10)
+        return core::kommazupunkt(s.Abmessung[i == 0 ? 10 : 11]);
     const auto werte = project::leseASchiene(pathtext, s.ASchiene);
     if (!werte) return "0";
     return core::numberTextSingle(i == 0 ? project::schienenwert(*werte, 3)
@@ -345,7 +340,7 @@ class Seitenschreiber {
             case Girderfeld::Abmessung: {
                 const std::string wert = i == 6 && !s_.Abmessung6sichtbar ? "0" : s_.Abmessung[i];
                 if (z.pflichtlabel >= 0 && leerodernull(wert)) fehlt(z.pflichtlabel);
-                return kommazupunkt(wert);
+                return core::kommazupunkt(wert);
             }
             case Girderfeld::Schienenwert:
                 return schienenwert(s_, z.index, pathtext_);
@@ -381,7 +376,7 @@ class Seitenschreiber {
         if (wert == "0" || (wert.empty() && s_.v2025)) fehlt(z.pflichtlabel);
         if (s_.v2025 && zahl(wert) != 235) {
             w_.line("-1");
-            w_.line(kommazupunkt(wert));
+            w_.line(core::kommazupunkt(wert));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "database/Tabellendatei.h"
 
 namespace torvel::database {
@@ -11,20 +12,12 @@ namespace {
 
 constexpr double erdbeschleunigung = 9.81;
 
-// The number text of an input box as a record line: "," as ".", an empty box "0".
-std::string kommazupunkt(std::string text) {
-    if (text.empty()) return "0";
-    for (char& zeichen : text)
-        if (zeichen == ',') zeichen = '.';
-    return text;
-}
-
 class Zeilen {
   public:
     explicit Zeilen(const std::filesystem::path& datei)
         : w_(datei, core::SeqWriter::Mode::Atomic) {}
     void text(const std::string& text) { w_.line(text); }
-    void zahl(const std::string& text) { w_.line(kommazupunkt(text)); }
+    void zahl(const std::string& text) { w_.line(core::kommazupunkt(text)); }
     void null() { w_.line(" 0 "); }
     void falsch() { w_.line("False"); }
     void wert(float v) { w_.line(core::numberTextSingle(v)); }

@@ -6,6 +6,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "sectioncalc/Tabellen.h"
 
 namespace torvel::database {
@@ -18,14 +19,8 @@ namespace {
 constexpr int kopfwerte = 16;
 constexpr int punktwerte = 7;
 
-std::string ohneLeerzeichen(const std::string& text) {
-    std::string ohne = text;
-    ohne.erase(std::remove(ohne.begin(), ohne.end(), ' '), ohne.end());
-    return ohne;
-}
-
 float zahlvon(const std::string& text) {
-    return static_cast<float>(core::parseFileNumber(ohneLeerzeichen(text)).value_or(0));
+    return static_cast<float>(core::parseFileNumber(core::entferneleerzeichen(text)).value_or(0));
 }
 
 std::string punkt(const std::string& text) {
@@ -33,9 +28,6 @@ std::string punkt(const std::string& text) {
     std::replace(mit.begin(), mit.end(), ',', '.');
     return mit;
 }
-
-// "," as "." and "0" for an empty text, as the weld boxes are stored.
-std::string kommazupunkt(const std::string& text) { return text.empty() ? "0" : punkt(text); }
 
 std::string einzel(float wert) { return core::numberTextSingle(wert); }
 
@@ -65,7 +57,7 @@ class Satzleser {
 };
 
 bool istzahl(const std::string& text) {
-    return ohneLeerzeichen(text).empty() || core::parseFileNumber(text).has_value();
+    return core::entferneleerzeichen(text).empty() || core::parseFileNumber(text).has_value();
 }
 
 bool wahr(const std::string& text) { return text == "#TRUE#" || text == "True" || text == "-1"; }
@@ -216,7 +208,7 @@ class Zahlleser {
     explicit Zahlleser(Satzleser& l) : l_(l) {}
     float zahl() {
         const std::string text = l_.text();
-        const auto wert = core::parseFileNumber(ohneLeerzeichen(text));
+        const auto wert = core::parseFileNumber(core::entferneleerzeichen(text));
         if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) ok_ = false;
         return ok_ ? static_cast<float>(*wert) : 0.0f;
     }
@@ -431,9 +423,9 @@ std::optional<Satz> hängesatz(const Hängekopftr& k, const Profilwerte& profilw
     satz.push_back(zeile(z25));
     satz.push_back(zitat(k.werkstoff));
     satz.push_back(zitat(k.werkstoffTA));
-    satz.push_back(zeile(kommazupunkt(k.naht1)));
+    satz.push_back(zeile(core::kommazupunkt(k.naht1)));
     satz.push_back(zeile(k.durch1 ? " 1" : " 0"));
-    satz.push_back(zeile(kommazupunkt(k.lage == 2 ? k.fy : k.naht2)));
+    satz.push_back(zeile(core::kommazupunkt(k.lage == 2 ? k.fy : k.naht2)));
     satz.push_back(zeile(k.durch2 ? " 1" : " 0"));
 
     if (!rinne) {

@@ -13,18 +13,12 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 
 namespace torvel::project {
 
-inline std::string ohneLeerzeichen(const std::string& text) {
-    std::string ohne;
-    for (const char c : text)
-        if (c != ' ') ohne += c;
-    return ohne;
-}
-
 inline std::optional<float> zahlvon(const std::string& text) {
-    const auto wert = core::parseFileNumber(ohneLeerzeichen(text));
+    const auto wert = core::parseFileNumber(core::entferneleerzeichen(text));
     if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) return std::nullopt;
     return static_cast<float>(*wert);
 }
