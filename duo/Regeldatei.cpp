@@ -22,19 +22,10 @@ bool formmitteOG(int16_t qtyp) { return qtyp > 30 && qtyp < 110; }
 
 float wert(const std::string& text) { return rules::dateizahl(text); }
 
-std::string ohneblanks(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
-
+using project::Abweisung;
 using project::anzahlgewählt;
-using project::gewählte;
-
-// A refusal: its message and the input the focus goes to.
-struct Abweisung {
-    Meldung meldung;
-    std::string fokus;
-};
+using project::fehlteingabe;
+using project::feldname;
 
 class Prüfer {
   public:
@@ -49,73 +40,52 @@ class Prüfer {
                 if (s_.wstliste[2][i].gewählt) s_.wstliste[3][i].gewählt = true;
         }
         if (formmitteOG(q) && wert(s_.zwischenbiegung) == 0 && wert(s_.quersteifenabstand) == 0)
-            return fehlt(b_("Zwblabel") + ", " + b_("Quersteife"), "");
+            return fehlteingabe(b_("Zwblabel") + ", " + b_("Quersteife"), "");
         for (int k = 0; k <= (q < 10 ? 1 : 3); ++k)
-            if (anzahlgewählt(s_.wstliste[k]) == 0) return fehlt(b_("Wstlabel(0)"), "");
+            if (anzahlgewählt(s_.wstliste[k]) == 0) return fehlteingabe(b_("Wstlabel(0)"), "");
         if (q > 110) {
             const std::size_t n = anzahlgewählt(s_.wstliste[4]);
-            if (n == 0) return fehlt(b_("Wstlabel(0)"), "");
+            if (n == 0) return fehlteingabe(b_("Wstlabel(0)"), "");
             if (n > 1) return Abweisung{{259}, ""};
         }
         for (int i = 0; i <= (q >= 10 ? 2 : 1); ++i) {
             if (formmitteOG(q) && i == 2) s_.amassg[2] = s_.amassg[1];
-            if (s_.amassg[i].empty()) return fehlt(b_(feld("NahtLabel", i)), feld("AMassG", i));
+            if (s_.amassg[i].empty())
+                return fehlteingabe(b_(feldname("NahtLabel", i)), feldname("AMassG", i));
         }
-        if (!(wert(s_.festwert[4]) > 0)) return fehlt(b_("UOLabel"), "festwert(4)");
+        if (!(wert(s_.festwert[4]) > 0)) return fehlteingabe(b_("UOLabel"), "festwert(4)");
         if (q > 10 && s_.aschiene == "A-Sch") {
             for (int i : {8, 9})
                 if (!(wert(s_.festwert[i]) > 0))
-                    return fehlt(b_(feld("Schienenlabel", i - 7)), feld("festwert", i));
+                    return fehlteingabe(b_(feldname("Schienenlabel", i - 7)),
+                                        feldname("festwert", i));
         }
         if (s_.v2025 && !(wert(s_.festwert[12]) > 1))
-            return fehlt(b_("NahtLabel(3)"), "festwert(12)");
+            return fehlteingabe(b_("NahtLabel(3)"), "festwert(12)");
         for (int i : {1, 2, 3, 5, 6, 7})
             if (!(wert(s_.festwert[i]) > 0))
-                return fehlt(b_(i == 5 || i == 6 ? "Schottlabel(0)" : "Ziellabel(0)"),
-                             feld("festwert", i));
-        for (int i = 1; i <= 5; ++i)
-            if (s_.stsichtbar[i] && anzahlgewählt(s_.stlist[i]) == 0)
-                return fehlt("ST" + std::to_string(i), "");
-        for (int i = 0; i <= 2; ++i) {
-            if (ohneblanks(s_.dickenregel[i]).empty())
-                return fehlt(b_(feld("Dickenlabel", i)), feld("Dickenregel", i));
-            if (ohneblanks(s_.breitenregel[i]).empty())
-                return fehlt(b_(feld("BreitenLabel", i)), feld("BreitenRegel", i));
-        }
-        if (mitHProfil(q)) {
-            if (s_.hprofilreihe.empty() || s_.hprofilgröße.empty())
-                return fehlt(b_("Schienenlabel(3)"), "");
-            const bool schiene = s_.aschiene != "A-Sch";
-            if (auto fehler = project::hprofillesen(
-                    u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
-                    schiene ? std::optional<std::string>(s_.aschiene) : std::nullopt, hwert))
-                return Abweisung{*fehler, ""};
-        }
-        return std::nullopt;
+                return fehlteingabe(b_(i == 5 || i == 6 ? "Schottlabel(0)" : "Ziellabel(0)"),
+                                    feldname("festwert", i));
+        if (auto abweisung = project::steifenundregelnprüfen(s_.stlist, s_.stsichtbar,
+                                                             s_.breitenregel, s_.dickenregel, b_))
+            return abweisung;
+        if (!mitHProfil(q)) return std::nullopt;
+        const bool schiene = s_.aschiene != "A-Sch";
+        return project::hprofilprüfen(
+            u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
+            schiene ? std::optional<std::string>(s_.aschiene) : std::nullopt, b_,
+            "Schienenlabel(3)", hwert);
     }
 
     std::array<float, 5> hwert{};
 
   private:
-    static std::string feld(const char* name, int i) {
-        return std::string(name) + "(" + std::to_string(i) + ")";
-    }
-    static Abweisung fehlt(const std::string& was, std::string fokus) {
-        return {{project::meldung::fehlteingabe, "\r\n" + was}, std::move(fokus)};
-    }
-
     Regelseite& s_;
     const Regelumgebung& u_;
     const Beschriftung& b_;
 };
 
-// Everything the two files hold, gathered before either is written.
-struct Regeldaten {
-    std::array<std::vector<float>, 8> listen;  // 1 to 7
-    project::Werkstoffauswahl werkstoffe;
-    std::vector<project::Regelsatz> regelsätze;
-    std::vector<project::Steifenliste> steifen;
-};
+using project::Regeldaten;
 
 // Values from position j on: the least that a stiffener or the rail leaves room for.
 std::optional<Meldung> abschneiden(std::vector<float>& werte, std::size_t vorn, int16_t meldung) {
@@ -133,60 +103,43 @@ class Sammler : public project::Listensammler {
     // False after a refusal, whose message is the last of the result.
     bool sammeln(Regeldaten& d) {
         const int16_t q = s_.qtyp;
-        if (!breite(s_.breitenregel[2], d.listen[1])) return false;
+        // HS, TSi, BO, TO, BU, TU and the second web.
+        d.listen.resize(7);
+        auto& l = d.listen;
+        if (!breite(s_.breitenregel[2], l[0])) return false;
         if (mitHProfil(q) && s_.stsichtbar[1]) {
             const float hmin = hwert_[0] / 2 / (1 - wert(s_.stwert[1]) / 100);
-            const auto darunter = std::count_if(d.listen[1].begin(), d.listen[1].end(),
-                                                [&](float v) { return v < hmin; });
-            if (!weiter(abschneiden(d.listen[1], static_cast<std::size_t>(darunter), 257)))
-                return false;
+            const auto darunter =
+                std::count_if(l[0].begin(), l[0].end(), [&](float v) { return v < hmin; });
+            if (!weiter(abschneiden(l[0], static_cast<std::size_t>(darunter), 257))) return false;
         }
         const std::optional<std::vector<float>> bleche = rules::leseblechdicken(u_.pathdbmaterial);
-        if (!dicke(s_.dickenregel[2], bleche, d.listen[2]) ||
-            !breite(s_.breitenregel[1], d.listen[3]) ||
-            !dicke(s_.dickenregel[1], bleche, d.listen[4]) ||
-            !breite(s_.breitenregel[0], d.listen[5]))
+        if (!dicke(s_.dickenregel[2], bleche, l[1]) || !breite(s_.breitenregel[1], l[2]) ||
+            !dicke(s_.dickenregel[1], bleche, l[3]) || !breite(s_.breitenregel[0], l[4]))
             return false;
         if (mitHProfil(q) && s_.stsichtbar[5]) {
-            const auto zuschmal = std::count_if(d.listen[5].begin(), d.listen[5].end(),
+            const auto zuschmal = std::count_if(l[4].begin(), l[4].end(),
                                                 [&](float v) { return v - 100 < hwert_[1]; });
-            if (!weiter(abschneiden(d.listen[5], static_cast<std::size_t>(zuschmal), 258)))
-                return false;
+            if (!weiter(abschneiden(l[4], static_cast<std::size_t>(zuschmal), 258))) return false;
         }
-        if (!dicke(s_.dickenregel[0], bleche, d.listen[6]) ||
-            !dicke(s_.dickenregel[2], bleche, d.listen[7]))
+        if (!dicke(s_.dickenregel[0], bleche, l[5]) || !dicke(s_.dickenregel[2], bleche, l[6]))
             return false;
-        return werkstoffe(d) && regeln(d) && steifen(d);
+        std::string regel = s_.abhängigkeitsregel;
+        if (s_.krantyp == 3 || s_.krantyp == 4) regel += ";TS=>0.15*TU";
+        return werkstoffe(d) &&
+               regelnundsteifen(regel, regeltabelle(), s_.stlist, s_.stsichtbar, s_.stwert, d);
     }
 
   private:
     bool werkstoffe(Regeldaten& d) {
         const std::vector<int> listen =
             s_.qtyp < 10 ? std::vector<int>{0, 1, 1, 1} : std::vector<int>{0, 1, 2, 3};
-        std::vector<const std::vector<Listeneintrag>*> auswahl;
-        for (int k : listen) auswahl.push_back(&s_.wstliste[k]);
-        if (!weiter(project::werkstoffesammeln(u_.pathdbmaterial, auswahl, kleinste_, größte_,
-                                               project::maxwerkstoffzeilen, d.werkstoffe)))
+        if (!werkstoffzeilen(u_.pathdbmaterial, s_.wstliste, listen, project::maxwerkstoffzeilen,
+                             d.werkstoffe))
             return false;
         if (s_.qtyp > 9 && anzahlgewählt(s_.wstliste[4]) > 0)
             project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3], d.werkstoffe);
         return true;
-    }
-
-    bool regeln(Regeldaten& d) {
-        std::string text = s_.abhängigkeitsregel;
-        if (s_.krantyp == 3 || s_.krantyp == 4) text += ";TS=>0.15*TU";
-        project::Regelsätze sätze = project::abhängigkeitsregelnkodieren(text, regeltabelle());
-        if (!weiter(sätze.fehler)) return false;
-        d.regelsätze = std::move(sätze.sätze);
-        return true;
-    }
-
-    bool steifen(Regeldaten& d) {
-        d.steifen = project::steifenlisten(s_.stlist, s_.stsichtbar, s_.stwert);
-        std::size_t listenwerte = 0;
-        for (const std::vector<float>& liste : d.listen) listenwerte += liste.size();
-        return weiter(project::zahlenprüfen(listenwerte, d.steifen));
     }
 
     Regelseite& s_;
@@ -235,25 +188,15 @@ void schreibeuntergurt(core::SeqWriter& w, const Regelseite& s) {
 bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeldaten& d,
                         const std::array<float, 5>& hwert, float spannweite) {
     core::SeqWriter w(datei);
-    project::zeile(w, int32_t{s.qtyp});
-    project::zeile(w, int32_t{7});
-    for (int k = 1; k <= 7; ++k) project::wertelisteschreiben(w, d.listen[k]);
+    project::regelwertekopf(w, s.qtyp, d.listen);
     for (int i : {0, 4, 5, 6, 1, 7, 2, 3}) project::zeile(w, wert(s.festwert[i]));
     if (s.qtyp > 10) {
         schreibeschiene(w, s, hwert);
     } else {
         schreibeuntergurt(w, s);
     }
-    if (mitHProfil(s.qtyp)) {
-        project::zeile(w, d.werkstoffe.hprofilstahl);
-        w.field(d.werkstoffe.hprofilfy).field(d.werkstoffe.hprofilfaktor);
-        w.endRecord();
-    }
-    project::werkstoffindexschreiben(w, d.werkstoffe.listen);
-    project::abhängigkeitsregelnspeichern(w, d.regelsätze);
-    project::steifenlistenspeichern(w, d.steifen, spannweite);
-    project::zeile(w, wert(s.festwert[12]));
-    return w.close();
+    if (mitHProfil(s.qtyp)) project::hprofilstahlschreiben(w, d.werkstoffe);
+    return project::regelwerteschluss(w, d, false, spannweite, wert(s.festwert[12]));
 }
 
 }  // namespace
@@ -304,24 +247,15 @@ rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t qtyp, int s
 
 Regeldateiergebnis regelwertespeichern(Regelseite& seite, const Regelumgebung& umgebung,
                                        const Beschriftung& beschriftung) {
-    Regeldateiergebnis ergebnis;
     Prüfer prüfer(seite, umgebung, beschriftung);
-    if (const std::optional<Abweisung> abweisung = prüfer.prüfen()) {
-        ergebnis.meldungen.push_back(abweisung->meldung);
-        ergebnis.fokus = abweisung->fokus;
-        return ergebnis;
-    }
-    Regeldaten daten;
+    const std::optional<Abweisung> abweisung = prüfer.prüfen();
     return project::regeldateienspeichern(
-        umgebung.pathopt, seite.qtyp,
-        [&](Regeldateiergebnis& e) {
-            return Sammler(seite, umgebung, prüfer.hwert, e).sammeln(daten);
+        abweisung, umgebung.pathopt, seite.qtyp,
+        [&](Regeldateiergebnis& e, Regeldaten& d) {
+            return Sammler(seite, umgebung, prüfer.hwert, e).sammeln(d);
         },
-        [&](const fs::path& datei) {
-            return schreiberegelwerte(datei, seite, daten, prüfer.hwert, umgebung.spannweite);
-        },
-        [&](const fs::path& datei) {
-            return project::schreibeWerkstoffwerte(datei, daten.werkstoffe.listen);
+        [&](const fs::path& datei, const Regeldaten& d) {
+            return schreiberegelwerte(datei, seite, d, prüfer.hwert, umgebung.spannweite);
         });
 }
 

@@ -10,7 +10,6 @@
 namespace torvel::solo {
 
 namespace fs = std::filesystem;
-using project::Listeneintrag;
 using rules::Meldung;
 
 namespace {
@@ -32,24 +31,14 @@ Meldung seitenmeldung(Meldung m) {
     return m;
 }
 
-std::string ohneblanks(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
-
-std::string feld(const char* name, int i) {
-    return std::string(name) + "(" + std::to_string(i) + ")";
-}
-
 // The material lists in the order of the rule file's material block.
 std::vector<int> werkstofflisten(int16_t krantyp) {
     return krantyp == 1 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{1, 0};
 }
 
-struct Abweisung {
-    Meldung meldung;
-    std::string fokus;
-};
+using project::Abweisung;
+using project::fehlteingabe;
+using project::feldname;
 
 class Prüfer {
   public:
@@ -62,72 +51,55 @@ class Prüfer {
         std::string leer;
         for (int k = 0; k <= (q < 11 ? 1 : 3); ++k)
             if (project::anzahlgewählt(s_.wstliste[k]) == 0)
-                leer += " " + b_(feld("Wstlabelop", k));
-        if (!leer.empty()) return fehlt(leer, "");
-        for (int i = 1; i <= 5; ++i)
-            if (s_.stsichtbar[i] && project::anzahlgewählt(s_.stlist[i]) == 0)
-                return fehlt("ST" + std::to_string(i), "");
-        for (int i = 0; i <= 2; ++i) {
-            if (ohneblanks(s_.dickenregel[i]).empty())
-                return fehlt(b_(feld("Dickenlabel", i)), feld("Dickenregel", i));
-            if (ohneblanks(s_.breitenregel[i]).empty())
-                return fehlt(b_(feld("BreitenLabel", i)), feld("BreitenRegel", i));
-        }
+                leer += " " + b_(feldname("Wstlabelop", k));
+        if (!leer.empty()) return fehlteingabe(leer, "");
+        if (auto abweisung = project::steifenundregelnprüfen(s_.stlist, s_.stsichtbar,
+                                                             s_.breitenregel, s_.dickenregel, b_))
+            return abweisung;
         if (s_.amassg[0].empty() || s_.amassg[1].empty())
-            return fehlt(b_("NahtLabel1") + " " + b_("NahtLabel2"), "");
+            return fehlteingabe(b_("NahtLabel1") + " " + b_("NahtLabel2"), "");
         if (s_.v2025 && !(wert(s_.festwert[16]) > 1))
-            return fehlt(b_("Nahtmateriallabel"), "Festwert(16)");
+            return fehlteingabe(b_("Nahtmateriallabel"), "Festwert(16)");
         for (int i : {1, 2, 3, 8})
-            if (!positiv(i)) return fehlt(b_("Ziellabel(0)"), feld("Festwert", i));
+            if (!positiv(i)) return fehlteingabe(b_("Ziellabel(0)"), feldname("Festwert", i));
         for (int i : {5, 6, 7}) {
             if (i == 7 && !(q <= 19 || (q >= 111 && q <= 119))) continue;
-            if (!positiv(i)) return fehlt(b_("Schottlabel(0)"), feld("Festwert", i));
+            if (!positiv(i)) return fehlteingabe(b_("Schottlabel(0)"), feldname("Festwert", i));
         }
-        if (q >= 11 && !positiv(15)) return fehlt(b_("Zwblabel"), "Festwert(15)");
-        if (!positiv(4)) return fehlt(b_("UOLabel"), "Festwert(4)");
+        if (q >= 11 && !positiv(15)) return fehlteingabe(b_("Zwblabel"), "Festwert(15)");
+        if (!positiv(4)) return fehlteingabe(b_("UOLabel"), "Festwert(4)");
         if ((zweiwege(q) && s_.aschiene == "A-Sch") || zweizeller(q)) {
             for (int i : {9, 10})
                 if (!positiv(i))
-                    return fehlt(b_(feld("Schienenlabel", i - 8)), feld("Festwert", i));
+                    return fehlteingabe(b_(feldname("Schienenlabel", i - 8)),
+                                        feldname("Festwert", i));
         }
         if (zweizeller(q)) {
             for (int i : {13, 14})
                 if (!positiv(i))
-                    return fehlt(b_(feld("Schienenlabel", i - 10)), feld("Festwert", i));
-            if (!positiv(12)) return fehlt(b_("UULabel"), "Festwert(12)");
+                    return fehlteingabe(b_(feldname("Schienenlabel", i - 10)),
+                                        feldname("Festwert", i));
+            if (!positiv(12)) return fehlteingabe(b_("UULabel"), "Festwert(12)");
         }
-        if (mitHProfil(q)) {
-            if (s_.hprofilreihe.empty() || s_.hprofilgröße.empty())
-                return fehlt(b_("HProflabel"), "");
-            const bool schiene = q < 120 && s_.aschiene != "A-Sch";
-            if (auto fehler = project::hprofillesen(
-                    u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
-                    schiene ? std::optional<std::string>(s_.aschiene) : std::nullopt, hwert))
-                return Abweisung{*fehler, ""};
-        }
-        return std::nullopt;
+        if (!mitHProfil(q)) return std::nullopt;
+        const bool schiene = q < 120 && s_.aschiene != "A-Sch";
+        return project::hprofilprüfen(
+            u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
+            schiene ? std::optional<std::string>(s_.aschiene) : std::nullopt, b_, "HProflabel",
+            hwert);
     }
 
     std::array<float, 5> hwert{};
 
   private:
     bool positiv(int i) const { return wert(s_.festwert[static_cast<std::size_t>(i)]) > 0; }
-    static Abweisung fehlt(const std::string& was, std::string fokus) {
-        return {{project::meldung::fehlteingabe, "\r\n" + was}, std::move(fokus)};
-    }
 
     const Regelseite& s_;
     const project::Regelumgebung& u_;
     const project::Beschriftung& b_;
 };
 
-// Everything the two files hold, gathered before either is written.
-struct Regeldaten {
-    std::vector<std::vector<float>> listen;  // in the optimisers' order
-    project::Werkstoffauswahl werkstoffe;
-    std::vector<project::Regelsatz> regelsätze;
-    std::vector<project::Steifenliste> steifen;
-};
+using project::Regeldaten;
 
 class Sammler : public project::Listensammler {
   public:
@@ -145,15 +117,13 @@ class Sammler : public project::Listensammler {
             breite(s_.breitenregel[1], l[2]) && dicke(s_.dickenregel[1], bleche, l[3]) &&
             breite(s_.breitenregel[0], l[4]) && dicke(s_.dickenregel[0], bleche, l[5]) &&
             (s_.krantyp != 1 || dicke(s_.dickenregel[2], bleche, l[6]));
-        return ok && werkstoffe(d) && regeln(d) && steifen(d);
+        return ok && werkstoffe(d) && regeln(d);
     }
 
   private:
     bool werkstoffe(Regeldaten& d) {
-        std::vector<const std::vector<Listeneintrag>*> listen;
-        for (int k : werkstofflisten(s_.krantyp)) listen.push_back(&s_.wstliste[k]);
-        if (!weiter(project::werkstoffesammeln(u_.pathdbmaterial, listen, kleinste_, größte_,
-                                               maxwerkstoffzeilen, d.werkstoffe)))
+        if (!werkstoffzeilen(u_.pathdbmaterial, s_.wstliste, werkstofflisten(s_.krantyp),
+                             maxwerkstoffzeilen, d.werkstoffe))
             return false;
         if ((s_.qtyp > 110 && s_.qtyp < 120) || s_.qtyp > 220)
             project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3], d.werkstoffe);
@@ -167,18 +137,8 @@ class Sammler : public project::Listensammler {
         } else if (s_.qtyp < 200) {
             text += ";TS2=>+0.15*TO";
         }
-        project::Regelsätze sätze =
-            project::abhängigkeitsregelnkodieren(text, regeltabelle(s_.krantyp, s_.qtyp));
-        if (!weiter(sätze.fehler)) return false;
-        d.regelsätze = std::move(sätze.sätze);
-        return true;
-    }
-
-    bool steifen(Regeldaten& d) {
-        d.steifen = project::steifenlisten(s_.stlist, s_.stsichtbar, s_.stwert);
-        std::size_t listenwerte = 0;
-        for (const std::vector<float>& liste : d.listen) listenwerte += liste.size();
-        return weiter(project::zahlenprüfen(listenwerte, d.steifen));
+        return regelnundsteifen(text, regeltabelle(s_.krantyp, s_.qtyp), s_.stlist, s_.stsichtbar,
+                                s_.stwert, d);
     }
 
     const Regelseite& s_;
@@ -210,17 +170,13 @@ void schreibehprofil(core::SeqWriter& w, const Regelseite& s, const Regeldaten& 
     for (float h : hwert) project::zeile(w, h);
     project::zeile(w, s.hprofilreihe);
     project::zeile(w, s.hprofilgröße);
-    project::zeile(w, d.werkstoffe.hprofilstahl);
-    w.field(d.werkstoffe.hprofilfy).field(d.werkstoffe.hprofilfaktor);
-    w.endRecord();
+    project::hprofilstahlschreiben(w, d.werkstoffe);
 }
 
 bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeldaten& d,
                         const std::array<float, 5>& hwert, float spannweite) {
     core::SeqWriter w(datei);
-    project::zeile(w, int32_t{s.qtyp});
-    project::zeile(w, static_cast<int32_t>(d.listen.size()));
-    for (const std::vector<float>& liste : d.listen) project::wertelisteschreiben(w, liste);
+    project::regelwertekopf(w, s.qtyp, d.listen);
     for (int i : {0, 4, 5, 6, 7, 1, 8, 2, 3}) project::zeile(w, wert(s.festwert[i]));
     project::zeile(w, s.comboUGR);
     project::zeile(w, wert(s.gammassug));
@@ -232,11 +188,7 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
         schreibeschiene(w, s);
         if (mitHProfil(s.qtyp)) schreibehprofil(w, s, d, hwert);
     }
-    project::werkstoffindexschreiben(w, d.werkstoffe.listen);
-    project::abhängigkeitsregelnspeichern(w, d.regelsätze, true);
-    project::steifenlistenspeichern(w, d.steifen, spannweite);
-    project::zeile(w, wert(s.festwert[16]));
-    return w.close();
+    return project::regelwerteschluss(w, d, true, spannweite, wert(s.festwert[16]));
 }
 
 }  // namespace
@@ -281,27 +233,18 @@ const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t) {
 project::Regeldateiergebnis regelwertespeichern(const Regelseite& seite,
                                                 const project::Regelumgebung& umgebung,
                                                 const project::Beschriftung& beschriftung) {
-    project::Regeldateiergebnis ergebnis;
     Prüfer prüfer(seite, umgebung, beschriftung);
-    if (const std::optional<Abweisung> abweisung = prüfer.prüfen()) {
-        ergebnis.meldungen.push_back(abweisung->meldung);
-        ergebnis.fokus = abweisung->fokus;
-        return ergebnis;
-    }
-    Regeldaten daten;
+    const std::optional<Abweisung> abweisung = prüfer.prüfen();
     return project::regeldateienspeichern(
-        umgebung.pathopt, seite.qtyp,
-        [&](project::Regeldateiergebnis& e) {
+        abweisung, umgebung.pathopt, seite.qtyp,
+        [&](project::Regeldateiergebnis& e, Regeldaten& d) {
             Sammler sammler(seite, umgebung, prüfer.hwert, e);
-            const bool gesammelt = sammler.sammeln(daten);
+            const bool gesammelt = sammler.sammeln(d);
             for (Meldung& m : e.meldungen) m = seitenmeldung(m);
             return gesammelt;
         },
-        [&](const fs::path& datei) {
-            return schreiberegelwerte(datei, seite, daten, prüfer.hwert, umgebung.spannweite);
-        },
-        [&](const fs::path& datei) {
-            return project::schreibeWerkstoffwerte(datei, daten.werkstoffe.listen);
+        [&](const fs::path& datei, const Regeldaten& d) {
+            return schreiberegelwerte(datei, seite, d, prüfer.hwert, umgebung.spannweite);
         });
 }
 

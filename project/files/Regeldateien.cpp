@@ -158,15 +158,115 @@ bool Listensammler::dicke(const std::string& regel, const std::optional<std::vec
     return übernehmen(dickenregelwerte(regel, bleche, kleinste_, größte_), ziel);
 }
 
+bool Listensammler::werkstoffzeilen(const fs::path& pathdbmaterial,
+                                    const std::array<std::vector<Listeneintrag>, 5>& wstliste,
+                                    const std::vector<int>& listen, std::size_t maxzeilen,
+                                    Werkstoffauswahl& auswahl) {
+    std::vector<const std::vector<Listeneintrag>*> gewählt;
+    for (int k : listen) gewählt.push_back(&wstliste[static_cast<std::size_t>(k)]);
+    return weiter(
+        werkstoffesammeln(pathdbmaterial, gewählt, kleinste_, größte_, maxzeilen, auswahl));
+}
+
+bool Listensammler::regelnundsteifen(const std::string& regel, const Regeltabelle& tabelle,
+                                     const std::array<std::vector<Listeneintrag>, 6>& stlist,
+                                     const std::array<bool, 6>& stsichtbar,
+                                     const std::array<std::string, 5>& stwert, Regeldaten& d) {
+    Regelsätze sätze = abhängigkeitsregelnkodieren(regel, tabelle);
+    if (!weiter(sätze.fehler)) return false;
+    d.regelsätze = std::move(sätze.sätze);
+    d.steifen = steifenlisten(stlist, stsichtbar, stwert);
+    std::size_t listenwerte = 0;
+    for (const std::vector<float>& liste : d.listen) listenwerte += liste.size();
+    return weiter(zahlenprüfen(listenwerte, d.steifen));
+}
+
+Abweisung fehlteingabe(const std::string& was, std::string fokus) {
+    return {{meldung::fehlteingabe, "\r\n" + was}, std::move(fokus)};
+}
+
+namespace {
+
+std::string ohneblanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+}  // namespace
+
+std::string feldname(const char* name, int i) {
+    return std::string(name) + "(" + std::to_string(i) + ")";
+}
+
+std::optional<Abweisung> steifenundregelnprüfen(
+    const std::array<std::vector<Listeneintrag>, 6>& stlist, const std::array<bool, 6>& stsichtbar,
+    const std::array<std::string, 3>& breitenregel, const std::array<std::string, 3>& dickenregel,
+    const Beschriftung& b) {
+    for (std::size_t i = 1; i <= 5; ++i)
+        if (stsichtbar[i] && anzahlgewählt(stlist[i]) == 0)
+            return fehlteingabe("ST" + std::to_string(i), "");
+    for (int i = 0; i <= 2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (ohneblanks(dickenregel[k]).empty())
+            return fehlteingabe(b(feldname("Dickenlabel", i)), feldname("Dickenregel", i));
+        if (ohneblanks(breitenregel[k]).empty())
+            return fehlteingabe(b(feldname("BreitenLabel", i)), feldname("BreitenRegel", i));
+    }
+    return std::nullopt;
+}
+
+std::optional<Abweisung> hprofilprüfen(const fs::path& pathtext, const std::string& reihe,
+                                       const std::string& größe,
+                                       const std::optional<std::string>& schiene,
+                                       const Beschriftung& b, std::string_view bezeichnung,
+                                       std::array<float, 5>& hwert) {
+    if (reihe.empty() || größe.empty()) return fehlteingabe(b(bezeichnung), "");
+    if (auto fehler = hprofillesen(pathtext, reihe, größe, schiene, hwert))
+        return Abweisung{*fehler, ""};
+    return std::nullopt;
+}
+
+void regelwertekopf(core::SeqWriter& w, int16_t qtyp,
+                    const std::vector<std::vector<float>>& listen) {
+    zeile(w, int32_t{qtyp});
+    zeile(w, static_cast<int32_t>(listen.size()));
+    for (const std::vector<float>& liste : listen) wertelisteschreiben(w, liste);
+}
+
+void hprofilstahlschreiben(core::SeqWriter& w, const Werkstoffauswahl& auswahl) {
+    zeile(w, auswahl.hprofilstahl);
+    w.field(auswahl.hprofilfy).field(auswahl.hprofilfaktor);
+    w.endRecord();
+}
+
+bool regelwerteschluss(core::SeqWriter& w, const Regeldaten& d, bool druckform, float spannweite,
+                       float nahtfy) {
+    werkstoffindexschreiben(w, d.werkstoffe.listen);
+    abhängigkeitsregelnspeichern(w, d.regelsätze, druckform);
+    steifenlistenspeichern(w, d.steifen, spannweite);
+    zeile(w, nahtfy);
+    return w.close();
+}
+
 Regeldateiergebnis regeldateienspeichern(
-    const fs::path& pathopt, int16_t qtyp, const std::function<bool(Regeldateiergebnis&)>& sammeln,
-    const std::function<bool(const fs::path&)>& regelnschreiben,
-    const std::function<bool(const fs::path&)>& werkstoffeschreiben) {
+    const std::optional<Abweisung>& abweisung, const fs::path& pathopt, int16_t qtyp,
+    const std::function<bool(Regeldateiergebnis&, Regeldaten&)>& sammeln,
+    const std::function<bool(const fs::path&, const Regeldaten&)>& schreiben) {
     Regeldateiergebnis ergebnis;
-    if (!sammeln(ergebnis)) return ergebnis;
+    if (abweisung) {
+        ergebnis.meldungen.push_back(abweisung->meldung);
+        ergebnis.fokus = abweisung->fokus;
+        return ergebnis;
+    }
+    Regeldaten daten;
+    if (!sammeln(ergebnis, daten)) return ergebnis;
     const fs::path regeln = regelwertepfad(pathopt, qtyp);
-    if (!regeldateienschreiben(regeln, regelwstwertepfad(pathopt, qtyp), regelnschreiben,
-                               werkstoffeschreiben)) {
+    if (!regeldateienschreiben(
+            regeln, regelwstwertepfad(pathopt, qtyp),
+            [&](const fs::path& datei) { return schreiben(datei, daten); },
+            [&](const fs::path& datei) {
+                return schreibeWerkstoffwerte(datei, daten.werkstoffe.listen);
+            })) {
         ergebnis.meldungen.push_back(rules::Meldung{102, regeln.filename().string()});
         return ergebnis;
     }

@@ -96,6 +96,40 @@ bool regeldateienschreiben(
     const std::function<bool(const std::filesystem::path&)>& regelnschreiben,
     const std::function<bool(const std::filesystem::path&)>& werkstoffeschreiben);
 
+// The name of member i of a control array: "name(i)".
+std::string feldname(const char* name, int i);
+
+// A refusal of a page's checks: its message and the input the focus goes to.
+struct Abweisung {
+    rules::Meldung meldung;
+    std::string fokus;
+};
+// Message 123 naming the missing input `was`.
+Abweisung fehlteingabe(const std::string& was, std::string fokus);
+
+// The checks both pages make in a row: every shown stiffener list has a ticked entry, then
+// the thickness and width rules TU, BU, TO, BO, TSi, HS are not blank.
+std::optional<Abweisung> steifenundregelnprüfen(
+    const std::array<std::vector<Listeneintrag>, 6>& stlist, const std::array<bool, 6>& stsichtbar,
+    const std::array<std::string, 3>& breitenregel, const std::array<std::string, 3>& dickenregel,
+    const Beschriftung& beschriftung);
+
+// The rolled profile under the rail: series and size chosen (else message 123 naming the
+// label `bezeichnung`), then read as hprofillesen reads it.
+std::optional<Abweisung> hprofilprüfen(const std::filesystem::path& pathtext,
+                                       const std::string& reihe, const std::string& größe,
+                                       const std::optional<std::string>& schiene,
+                                       const Beschriftung& beschriftung,
+                                       std::string_view bezeichnung, std::array<float, 5>& hwert);
+
+// Everything a rule file and its material file hold, gathered before either is written.
+struct Regeldaten {
+    std::vector<std::vector<float>> listen;  // the value lists in the optimiser's order
+    Werkstoffauswahl werkstoffe;
+    std::vector<Regelsatz> regelsätze;
+    std::vector<Steifenliste> steifen;
+};
+
 // Gathers a panel's value lists: their messages into the result, the thinnest and thickest
 // plate of the thickness lists for the material lines. False after a refusal.
 class Listensammler {
@@ -105,6 +139,17 @@ class Listensammler {
     bool breite(const std::string& regel, std::vector<float>& ziel);
     bool dicke(const std::string& regel, const std::optional<std::vector<float>>& bleche,
                std::vector<float>& ziel);
+    // The material lines of the material lists at the places `listen`, in that order.
+    bool werkstoffzeilen(const std::filesystem::path& pathdbmaterial,
+                         const std::array<std::vector<Listeneintrag>, 5>& wstliste,
+                         const std::vector<int>& listen, std::size_t maxzeilen,
+                         Werkstoffauswahl& auswahl);
+    // The dependency rule `regel` as records of `tabelle`, then the shown stiffener lists;
+    // with the value lists they must fit the optimiser's table.
+    bool regelnundsteifen(const std::string& regel, const Regeltabelle& tabelle,
+                          const std::array<std::vector<Listeneintrag>, 6>& stlist,
+                          const std::array<bool, 6>& stsichtbar,
+                          const std::array<std::string, 5>& stwert, Regeldaten& d);
 
   protected:
     Regeldateiergebnis& e_;
@@ -115,13 +160,24 @@ class Listensammler {
     bool übernehmen(Werteliste liste, std::vector<float>& ziel);
 };
 
-// The save of a panel once its checks passed: `sammeln` gathers (false: refused, its messages
-// in the result), then both files go through temporary names; a failure adds message 102.
+// The head of a rule file: the section code, the number of value lists, then the lists.
+void regelwertekopf(core::SeqWriter& w, int16_t qtyp,
+                    const std::vector<std::vector<float>>& listen);
+// The rolled profile's steel with its fy and cost factor on one line.
+void hprofilstahlschreiben(core::SeqWriter& w, const Werkstoffauswahl& auswahl);
+// The end of a rule file: the material index, the dependency records (`druckform` as
+// abhängigkeitsregelnspeichern), the stiffener block and the weld material's fy; false when
+// the file could not be written.
+bool regelwerteschluss(core::SeqWriter& w, const Regeldaten& d, bool druckform, float spannweite,
+                       float nahtfy);
+
+// The save of a page: a refusal of its checks is the result as it stands; else `sammeln`
+// gathers (false: refused, its messages in the result), then `schreiben` writes the rule file
+// and the material file follows, both through temporary names; a failure adds message 102.
 Regeldateiergebnis regeldateienspeichern(
-    const std::filesystem::path& pathopt, int16_t qtyp,
-    const std::function<bool(Regeldateiergebnis&)>& sammeln,
-    const std::function<bool(const std::filesystem::path&)>& regelnschreiben,
-    const std::function<bool(const std::filesystem::path&)>& werkstoffeschreiben);
+    const std::optional<Abweisung>& abweisung, const std::filesystem::path& pathopt, int16_t qtyp,
+    const std::function<bool(Regeldateiergebnis&, Regeldaten&)>& sammeln,
+    const std::function<bool(const std::filesystem::path&, const Regeldaten&)>& schreiben);
 
 std::filesystem::path regelwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
 std::filesystem::path regelwstwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
