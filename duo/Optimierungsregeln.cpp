@@ -9,14 +9,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <system_error>
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -30,7 +28,6 @@
 
 namespace torvel::duo {
 
-namespace fs = std::filesystem;
 using platform::ControlKind;
 using project::färben;
 using project::weitertaste;
@@ -72,19 +69,14 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
     f_.addControls({
         {ControlKind::BorderlessFrame, r, c, "", 0, 0, 13335, 6700},
         {ControlKind::PictureBox, "Prinzip1", r, "", 9800, 60, 3500, 3800},
-        {ControlKind::Label, "BreitenLabel", r, "BU:", 120, 100, 500, lh, 0},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 60, 2850, bh, 0},
-        {ControlKind::Label, "Dickenlabel", r, "TU:", 120, 460, 500, lh, 0},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 420, 2850, bh, 0},
-        {ControlKind::CommandButton, "InfoCommand", r, "?", 3540, 420, ib, bh, 4},
-        {ControlKind::Label, "BreitenLabel", r, "BO:", 120, 820, 500, lh, 1},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 780, 2850, bh, 1},
-        {ControlKind::Label, "Dickenlabel", r, "TO:", 120, 1180, 500, lh, 1},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1140, 2850, bh, 1},
-        {ControlKind::Label, "BreitenLabel", r, "HS:", 120, 1540, 500, lh, 2},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 1500, 2850, bh, 2},
-        {ControlKind::Label, "Dickenlabel", r, "TSi:", 120, 1900, 500, lh, 2},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1860, 2850, bh, 2},
+    });
+    std::vector<platform::ControlSpec> zeilen = regelzeilen("TSi:");
+    // The "?" of the thickness rules stands after TU.
+    zeilen.insert(zeilen.begin() + 4,
+                  platform::ControlSpec{ControlKind::CommandButton, "InfoCommand", r, "?", 3540,
+                                        420, ib, bh, 4});
+    anlegen(zeilen);
+    f_.addControls({
         {ControlKind::Label, "Abhlabel", r, "Abhängig", 120, 2260, 1400, lh},
         {ControlKind::TextBox, "Abhängigkeitsregel", r, "", 120, 2560, 3380, bh},
         // fixed values
@@ -141,36 +133,13 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::Label, "Zwblabel", r, "SekFlbreite %", 120, 3340, 2500, lh},
         {ControlKind::TextBox, "Zwischenbiegung", r, "0", 2700, 3300, 600, bh},
         {ControlKind::CommandButton, "InfoCommand", r, "?", 3340, 3300, ib, bh, 11},
-        // stiffeners
-        {ControlKind::Label, "Steifenlabel", r, "St1 HB= [%]", 120, 3980, 1300, lh, 1},
-        {ControlKind::TextBox, "STwert", r, "66", 1450, 3940, 500, bh, 1},
-        {ControlKind::ListBox, "StList", r, "", 120, 4300, 1830, 900, 1},
-        {ControlKind::Label, "Steifenlabel", r, "St2 HB= [%]", 2050, 3980, 1300, lh, 2},
-        {ControlKind::TextBox, "STwert", r, "66", 3380, 3940, 500, bh, 2},
-        {ControlKind::ListBox, "StList", r, "", 2050, 4300, 1830, 900, 2},
-        {ControlKind::Label, "Steifenlabel", r, "St3 HB= [%]", 3980, 3980, 1300, lh, 3},
-        {ControlKind::TextBox, "STwert", r, "50", 5310, 3940, 500, bh, 3},
-        {ControlKind::ListBox, "StList", r, "", 3980, 4300, 1830, 900, 3},
-        {ControlKind::Label, "Steifenlabel", r, "St4 HB= [%]", 5910, 3980, 1300, lh, 4},
-        {ControlKind::TextBox, "STwert", r, "50", 7240, 3940, 500, bh, 4},
-        {ControlKind::ListBox, "StList", r, "", 5910, 4300, 1830, 900, 4},
-        {ControlKind::Label, "Steifenlabel", r, "St5: 50%BO", 7840, 3980, 1830, lh, 5},
-        {ControlKind::ListBox, "StList", r, "", 7840, 4300, 1830, 900, 5},
-        // materials
-        {ControlKind::Label, "Wstlabel", r, "Material", 120, 5300, 1800, lh, 0},
-        {ControlKind::Label, "Wstlabel", r, "TU:", 120, 5580, 1800, lh, 4},
-        {ControlKind::ListBox, "WstListe", r, "", 120, 5860, 1850, 800, 0},
-        {ControlKind::Label, "Wstlabel", r, "TO:", 2070, 5580, 1800, lh, 5},
-        {ControlKind::ListBox, "WstListe", r, "", 2070, 5860, 1850, 800, 1},
-        {ControlKind::Label, "Wstlabel", r, "TS1:", 4020, 5580, 1800, lh, 6},
-        {ControlKind::ListBox, "WstListe", r, "", 4020, 5860, 1850, 800, 2},
-        {ControlKind::Label, "Wstlabel", r, "TS2:", 5970, 5580, 1800, lh, 7},
-        {ControlKind::ListBox, "WstListe", r, "", 5970, 5860, 1850, 800, 3},
-        {ControlKind::Label, "Wstlabel", r, "H-Pr.:", 7920, 5580, 1800, lh, 9},
-        {ControlKind::ListBox, "WstListe", r, "", 7920, 5860, 1850, 800, 4},
-        // syntax examples
-        {ControlKind::Frame, "Syntaxframe", r, "", 9800, 3940, 3500, 2700},
     });
+    anlegen(steifenspalten(1, 5, 3940, 900));
+    f_.addControl({ControlKind::Label, "Wstlabel", r, "Material", 120, 5300, 1800, lh, 0});
+    anlegen(werkstoffspalten("Wstlabel", {4, 5, 6, 7, 9}, {"TU:", "TO:", "TS1:", "TS2:", "H-Pr.:"},
+                             5580, 800));
+    // syntax examples
+    f_.addControl({ControlKind::Frame, "Syntaxframe", r, "", 9800, 3940, 3500, 2700});
     syntaxanlegen("TS1", 300);
     listenfüllen(project::schienentypen);
 }
@@ -289,14 +258,6 @@ void Optimierungsregeln::festwert_KeyUp(int index, int KeyCode) {
     fokus(box("festwert", nächster));
 }
 
-std::optional<project::Schienenwerte> Optimierungsregeln::gewählteschiene() const {
-    const std::string name = text("ASchieneOP");
-    if (name == "A-Sch") return std::nullopt;
-    project::Schienenwerte werte{};
-    project::leseASchiene(p_.pathtext, name, werte);
-    return werte;
-}
-
 bool Optimierungsregeln::schienenfußpasst() const {
     if (qtyp >= 30) return true;
     const auto schiene = gewählteschiene();
@@ -304,23 +265,7 @@ bool Optimierungsregeln::schienenfußpasst() const {
            !(project::schienenwert(*schiene, 5) / 2 > rules::dateizahl(text("festwert", 4)));
 }
 
-void Optimierungsregeln::ASchieneOP_Click() {
-    auto* l = f_.control<QComboBox>("ASchieneOP");
-    const std::string name = text("ASchieneOP");
-    if (name == "A-Sch") {
-        l->hide();
-        setzetext("festwert", 8, "");
-        setzetext("festwert", 9, "");
-        return;
-    }
-    // A rail missing from the list leaves its fields empty.
-    const project::Schienenwerte werte = gewählteschiene().value_or(project::Schienenwerte{});
-    setzetext("festwert", 9, werte[0]);
-    setzetext("festwert", 8, core::numberTextSingle(project::schienenwert(werte, 3)));
-    schienentag_ = werte[6];
-    if (qtyp < 110)
-        setzetext("festwert", 4, core::numberTextSingle(project::schienenwert(werte, 5) / 2));
-}
+void Optimierungsregeln::ASchieneOP_Click() { schieneübernehmen("festwert", 8, 9); }
 
 void Optimierungsregeln::regelmittragend_Click() {
     if (schienenort == mitteOG) return;
@@ -340,36 +285,17 @@ void Optimierungsregeln::regelmittragend_Click() {
 }
 
 void Optimierungsregeln::schieneverbinden() {
-    auto* l = f_.control<QComboBox>("ASchieneOP");
-    f_.connectEvents(l,
-                     {
-                         .click = [this] { ASchieneOP_Click(); },
-                         .gotFocus = [this] { textsave_ = text("ASchieneOP"); },
-                         .lostFocus =
-                             [this] {
-                                 if (text("ASchieneOP") != textsave_) change = true;
-                             },
-                         // Only the list's entries: typing is undone.
-                         .keyUp = [this](int&, int) { kombisetzen("ASchieneOP", -1, textsave_); },
-                     });
+    schienenlisteverbinden([this] { ASchieneOP_Click(); }, [this] { change = true; });
     f_.connectEvents(f_.findControl("regelmittragend"),
                      {.click = [this] { regelmittragend_Click(); }});
 }
 
 void Optimierungsregeln::formwählen(int16_t code) {
-    change = false;
-    einleszustand = true;
-    listenabwählen(4);
-    qtyp = code;
-    f_.findControl(rahmen)->show();
-    layout();
-    skizze([this] { rules::zeichneprinzip(qtyp, false); });
-    laden();
-    for (const char* b : {"Regelspeichercommand", "Regellöschencommand"}) f_.findControl(b)->show();
-    // The form's captions and rules came after the window was shown.
-    platform::fitTexts(&f_);
-    einleszustand = false;
-    change = false;
+    formöffnen(code, 4, false, [this] {
+        layout();
+        skizze([this] { rules::zeichneprinzip(qtyp, false); });
+        laden();
+    });
 }
 
 void Optimierungsregeln::layout() {
@@ -439,36 +365,19 @@ void Optimierungsregeln::layout() {
 void Optimierungsregeln::laden() {
     rules::Regelsatz satz;
     const Regelseite s = seite();
-    const auto datei = [&](const fs::path& ordner) { return rules::quregelpfad(ordner, qtyp); };
-    std::error_code fehler;
-    const fs::path quelle =
-        fs::exists(datei(p_.pathakt), fehler) ? datei(p_.pathakt) : datei(p_.pathdbregeln);
     satz.abhängigkeitsregel = s.abhängigkeitsregel;
     for (int i = 0; i <= 12; ++i) satz.festwert[satzindex(qtyp, i)] = s.festwert[i];
     satz.schiene = s.aschiene;
     satz.schienemittragend = false;
     satz.steifenhöhe = s.stwert;
     satz.zwischenbiegung = s.zwischenbiegung;
-    if (!rules::leseQuRegel(quelle, qtyp, rules::Familie::Zweitr, satz)) return;
-    for (int i = 0; i < 3; ++i) {
-        setzetext("BreitenRegel", i, satz.breitenregel[i]);
-        setzetext("Dickenregel", i, satz.dickenregel[i]);
-    }
-    setzetext("Abhängigkeitsregel", -1, satz.abhängigkeitsregel);
+    if (!rules::leseQuRegel(regelquelle(), qtyp, rules::Familie::Zweitr, satz)) return;
+    regelnsetzen(satz);
     for (int i = 0; i <= 12; ++i) setzetext("festwert", i, satz.festwert[satzindex(qtyp, i)]);
     if (!p_.v2025) setzetext("festwert", 12, "235");
     kombisetzen("ASchieneOP", -1, satz.schiene);
-    schienentag_ = satz.schienentag;
-    if (schienentag_.empty() && satz.schiene != "A-Sch") {
-        project::Schienenwerte werte{};
-        project::leseASchiene(p_.pathtext, satz.schiene, werte);
-        schienentag_ = werte[6];
-    }
-    for (int k = 0; k <= 4; ++k) listewählen("WstListe", k, satz.werkstoffe[k]);
-    for (int n = 1; n <= 5; ++n) {
-        listewählen("StList", n, satz.steifenprofile[n]);
-        if (n <= 4 && (qtyp > 10 || n == 1 || n == 3)) setzetext("STwert", n, satz.steifenhöhe[n]);
-    }
+    schienentag_ = schienentag(satz);
+    listensetzen(satz, 4, qtyp > 10);
     for (int i = 0; i <= 2; ++i) setzetext("AMassG", i, satz.amass[i]);
     const bool et = qtyp < 10;
     qobject_cast<QCheckBox*>(f_.findControl("Ogurtsnahtregel"))
@@ -554,8 +463,7 @@ bool Optimierungsregeln::speichern() {
     if (!werteimrahmen()) return false;
     schreibeQuRegel();
     Regelseite s = seite();
-    const Regelumgebung umgebung{p_.pathopt(), p_.pathdbmaterial, p_.pathtext, p_.spannweite};
-    const Regeldateiergebnis e = regelwertespeichern(s, umgebung, beschriftung());
+    const Regeldateiergebnis e = regelwertespeichern(s, regelumgebung(), beschriftung());
     change = false;
     if (!ergebniszeigen(e)) return false;
     schließen();

@@ -66,12 +66,8 @@ class Optimierungsregeln : public project::Regelrahmen {
     void laden();
     void schreibeQuRegel();
     void schieneverbinden();
-    // The record of the rail chosen in the list; none for "A-Sch".
-    std::optional<project::Schienenwerte> gewählteschiene() const;
     // Half the chosen rail's foot fits within festwert(4) (forms below 30).
     bool schienenfußpasst() const;
-
-    std::string schienentag_;
 };
 
 }  // namespace torvel::duo

@@ -11,7 +11,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/NumberFormat.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "rules/Dateizahlen.h"
@@ -25,7 +24,6 @@
 
 namespace torvel::solo {
 
-namespace fs = std::filesystem;
 using platform::ControlKind;
 using project::färben;
 using project::weitertaste;
@@ -81,18 +79,9 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
     f_.addControls({
         {ControlKind::BorderlessFrame, r, c, "", 0, 0, 13335, 5900},
         {ControlKind::PictureBox, "Prinzip1", r, "", 9800, 60, 3500, 3800},
-        {ControlKind::Label, "BreitenLabel", r, "BU:", 120, 100, 500, lh, 0},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 60, 2850, bh, 0},
-        {ControlKind::Label, "Dickenlabel", r, "TU:", 120, 460, 500, lh, 0},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 420, 2850, bh, 0},
-        {ControlKind::Label, "BreitenLabel", r, "BO:", 120, 820, 500, lh, 1},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 780, 2850, bh, 1},
-        {ControlKind::Label, "Dickenlabel", r, "TO:", 120, 1180, 500, lh, 1},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1140, 2850, bh, 1},
-        {ControlKind::Label, "BreitenLabel", r, "HS:", 120, 1540, 500, lh, 2},
-        {ControlKind::TextBox, "BreitenRegel", r, "", 650, 1500, 2850, bh, 2},
-        {ControlKind::Label, "Dickenlabel", r, "TS:", 120, 1900, 500, lh, 2},
-        {ControlKind::TextBox, "Dickenregel", r, "", 650, 1860, 2850, bh, 2},
+    });
+    anlegen(regelzeilen("TS:"));
+    f_.addControls({
         {ControlKind::Label, "LabelDimension", r, "[mm]", 3540, 100, 400, lh},
         // sub-frames the page places; they hold no controls
         {ControlKind::BorderlessFrame, "Frame_Ulabel", r, "", 3950, 2900, 0, 0},
@@ -158,38 +147,18 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
         {ControlKind::Label, "HProflabel", r, "H-Pof.:", 3100, 3000, 950, lh},
         {ControlKind::DropDownList, "Combo1", r, "", 4100, 2950, 1000, bh, 4},
         {ControlKind::DropDownList, "Combo1", r, "", 5200, 2950, 1000, bh, 5},
-        // stiffeners
-        {ControlKind::Label, "Steifenlabel", r, "St1 HB= [%]", 120, 3400, 1300, lh, 1},
-        {ControlKind::TextBox, "STwert", r, "66", 1450, 3360, 500, bh, 1},
-        {ControlKind::ListBox, "StList", r, "", 120, 3720, 1830, 900, 1},
-        {ControlKind::Label, "Steifenlabel", r, "St2 HB= [%]", 2050, 3400, 1300, lh, 2},
-        {ControlKind::TextBox, "STwert", r, "66", 3380, 3360, 500, bh, 2},
-        {ControlKind::ListBox, "StList", r, "", 2050, 3720, 1830, 900, 2},
-        {ControlKind::Label, "Steifenlabel", r, "St3 HB= [%]", 3980, 3760, 1300, lh, 3},
-        {ControlKind::TextBox, "STwert", r, "50", 5310, 3720, 500, bh, 3},
-        {ControlKind::ListBox, "StList", r, "", 3980, 4080, 1830, 540, 3},
-        {ControlKind::Label, "Steifenlabel", r, "St4 HB= [%]", 5910, 3760, 1300, lh, 4},
-        {ControlKind::TextBox, "STwert", r, "50", 7240, 3720, 500, bh, 4},
-        {ControlKind::ListBox, "StList", r, "", 5910, 4080, 1830, 540, 4},
-        {ControlKind::Label, "Steifenlabel", r, "St5: 50%BO", 7840, 3760, 1830, lh, 5},
-        {ControlKind::ListBox, "StList", r, "", 7840, 4080, 1830, 540, 5},
-        // materials
+    });
+    anlegen(steifenspalten(1, 2, 3360, 900));
+    anlegen(steifenspalten(3, 5, 3720, 540));
+    f_.addControls({
         {ControlKind::Label, "Wstlabel", r, "Material", 120, 4700, 1800, lh, 0},
         {ControlKind::Label, "Wstlabel", r, "", 4020, 4700, 1800, lh, 4},
         {ControlKind::Label, "Wstlabel", r, "", 5970, 4700, 1800, lh, 5},
-        {ControlKind::Label, "Wstlabelop", r, "TU", 120, 4980, 1800, lh, 0},
-        {ControlKind::ListBox, "WstListe", r, "", 120, 5260, 1850, 600, 0},
-        {ControlKind::Label, "Wstlabelop", r, "TO, TS", 2070, 4980, 1800, lh, 1},
-        {ControlKind::ListBox, "WstListe", r, "", 2070, 5260, 1850, 600, 1},
-        {ControlKind::Label, "Wstlabelop", r, "TS1", 4020, 4980, 1800, lh, 2},
-        {ControlKind::ListBox, "WstListe", r, "", 4020, 5260, 1850, 600, 2},
-        {ControlKind::Label, "Wstlabelop", r, "TS2", 5970, 4980, 1800, lh, 3},
-        {ControlKind::ListBox, "WstListe", r, "", 5970, 5260, 1850, 600, 3},
-        {ControlKind::Label, "Wstlabelop", r, "H-Pr.", 7920, 4980, 1800, lh, 4},
-        {ControlKind::ListBox, "WstListe", r, "", 7920, 5260, 1850, 600, 4},
-        // syntax examples
-        {ControlKind::Frame, "Syntaxframe", r, "", 9800, 3940, 3500, 1900},
     });
+    anlegen(werkstoffspalten("Wstlabelop", {0, 1, 2, 3, 4}, {"TU", "TO, TS", "TS1", "TS2", "H-Pr."},
+                             4980, 600));
+    // syntax examples
+    f_.addControl({ControlKind::Frame, "Syntaxframe", r, "", 9800, 3940, 3500, 1900});
     syntaxanlegen("TS", 210);
     f_.findControl("Nahtlabel21")->hide();
     f_.findControl("Nahtlabel22")->hide();
@@ -215,17 +184,7 @@ void Optimierungsregeln::ereignisseverbinden() {
         f_.connectEvents(f_.findControl(name), {.click = [this] { geändert(); }});
     for (int i : {4, 5})
         f_.connectEvents(f_.control<QComboBox>("Combo1", i), {.click = [this] { geändert(); }});
-    f_.connectEvents(f_.control<QComboBox>("ASchieneOP"),
-                     {
-                         .click = [this] { ASchieneOP_Click(); },
-                         .gotFocus = [this] { textsave_ = text("ASchieneOP"); },
-                         .lostFocus =
-                             [this] {
-                                 if (text("ASchieneOP") != textsave_) geändert();
-                             },
-                         // Only the list's entries: typing is undone.
-                         .keyUp = [this](int&, int) { kombisetzen("ASchieneOP", -1, textsave_); },
-                     });
+    schienenlisteverbinden([this] { ASchieneOP_Click(); }, [this] { geändert(); });
     f_.connectEvents(f_.findControl("schienemittragendregel"),
                      {.click = [this] { schienemittragendregel_Click(); }});
     f_.connectEvents(f_.control<QPushButton>("InfoCommand6"), {.click = [this] {
@@ -280,22 +239,7 @@ void Optimierungsregeln::Festwert_KeyUp(int index, int KeyCode) {
     fokus(ziel);
 }
 
-void Optimierungsregeln::ASchieneOP_Click() {
-    const std::string name = text("ASchieneOP");
-    if (name == "A-Sch") {
-        f_.findControl("ASchieneOP")->hide();
-        setzetext("Festwert", 10, "");
-        setzetext("Festwert", 9, "");
-        return;
-    }
-    project::Schienenwerte werte{};
-    project::leseASchiene(p_.pathtext, name, werte);
-    setzetext("Festwert", 10, werte[0]);
-    setzetext("Festwert", 9, core::numberTextSingle(project::schienenwert(werte, 3)));
-    schienentag_ = werte[6];
-    if (qtyp <= 109)
-        setzetext("Festwert", 4, core::numberTextSingle(project::schienenwert(werte, 5) / 2));
-}
+void Optimierungsregeln::ASchieneOP_Click() { schieneübernehmen("Festwert", 9, 10); }
 
 void Optimierungsregeln::schienemittragendregel_Click() {
     geändert();
@@ -312,22 +256,12 @@ void Optimierungsregeln::schienemittragendregel_Click() {
 }
 
 void Optimierungsregeln::formwählen(int16_t code) {
-    change = false;
-    einleszustand = true;
     textsave_ = text("Querschnitt_Regeln");
-    f_.findControl("Syntaxframe")->hide();
-    listenabwählen(3);
-    qtyp = code;
-    f_.findControl(rahmen)->show();
-    layout();
-    skizze([this] { zeichnen(); });
-    laden();
-    for (const char* b : {"Regelspeichercommand", "Regellöschencommand"}) f_.findControl(b)->show();
-    f_.findControl("Syntaxframe")->show();
-    // The form's captions and rules came after the window was shown.
-    platform::fitTexts(&f_);
-    einleszustand = false;
-    change = false;
+    formöffnen(code, 3, true, [this] {
+        layout();
+        skizze([this] { zeichnen(); });
+        laden();
+    });
 }
 
 void Optimierungsregeln::zeichnen() const {
@@ -408,27 +342,14 @@ void Optimierungsregeln::laden() {
     satz.schiene = "A-Sch";
     satz.schienentag.clear();
     satz.festwert[16] = "235";
-    const auto datei = [&](const fs::path& ordner) { return rules::quregelpfad(ordner, qtyp); };
-    std::error_code fehler;
-    const fs::path quelle =
-        fs::exists(datei(p_.pathakt), fehler) ? datei(p_.pathakt) : datei(p_.pathdbregeln);
-    if (!rules::leseQuRegel(quelle, qtyp, familie(qtyp), satz)) return;
+    if (!rules::leseQuRegel(regelquelle(), qtyp, familie(qtyp), satz)) return;
     setzetext("Datum", -1, satz.datum);
     setzetext("namebearbeiter", -1, satz.bearbeiter);
-    for (int i = 0; i < 3; ++i) {
-        setzetext("BreitenRegel", i, satz.breitenregel[i]);
-        setzetext("Dickenregel", i, satz.dickenregel[i]);
-    }
-    setzetext("Abhängigkeitsregel", -1, satz.abhängigkeitsregel);
+    regelnsetzen(satz);
     const bool et = gleichstege(qtyp), zelle = zweizeller(qtyp);
     for (int i = 0; i <= 10; ++i)
         if (!(i == 7 && !et) && !(i == 10 && et)) setzetext("Festwert", i, satz.festwert[i]);
-    for (int k = 0; k <= rules::letztewstliste(qtyp); ++k)
-        listewählen("WstListe", k, satz.werkstoffe[k]);
-    for (int n = 1; n <= 5; ++n) {
-        listewählen("StList", n, satz.steifenprofile[n]);
-        if (n <= 4 && (!et || n == 1 || n == 3)) setzetext("STwert", n, satz.steifenhöhe[n]);
-    }
+    listensetzen(satz, rules::letztewstliste(qtyp), !et);
     // The quality's Click shows its partial factor.
     const auto wähle = [this](const std::string& qualität) {
         auto* ugr = f_.control<QComboBox>("ComboUGR");
@@ -448,12 +369,7 @@ void Optimierungsregeln::laden() {
         anhaken("Doppelkehlnahtregel", satz.ogurtdoppelkehlnaht);
         if (satz.schiene != "A-Sch") {
             kombisetzen("ASchieneOP", -1, satz.schiene);
-            schienentag_ = satz.schienentag;
-            if (schienentag_.empty()) {
-                project::Schienenwerte werte{};
-                project::leseASchiene(p_.pathtext, satz.schiene, werte);
-                schienentag_ = werte[6];
-            }
+            schienentag_ = schienentag(satz);
         }
         if (!zelle) setzetext("Festwert", 11, satz.festwert[11]);
         anhaken("schienemittragendregel", satz.schienemittragend);
@@ -549,9 +465,8 @@ bool Optimierungsregeln::quregelschreiben() {
 bool Optimierungsregeln::speichern() {
     if (!werteimrahmen()) return false;
     if (!quregelschreiben()) return false;
-    const project::Regelumgebung umgebung{p_.pathopt(), p_.pathdbmaterial, p_.pathtext,
-                                          p_.spannweite};
-    if (!ergebniszeigen(regelwertespeichern(seite(), umgebung, beschriftung()))) return false;
+    if (!ergebniszeigen(regelwertespeichern(seite(), regelumgebung(), beschriftung())))
+        return false;
     change = false;
     schließen();
     return true;

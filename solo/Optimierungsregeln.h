@@ -54,8 +54,6 @@ class Optimierungsregeln : public project::Regelrahmen {
     void zeichnen() const;
     void laden();
     rules::Regelsatz regelsatz() const;
-
-    std::string schienentag_;
 };
 
 // Message of a missing stiffener table (the page's 8 means something else).

@@ -15,6 +15,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
+#include "core/NumberFormat.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
 #include "platform/Control.h"
@@ -27,7 +28,9 @@
 #include "project/pages/Hauptfenster.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
+#include "rules/QuRegel.h"
 #include "statics/Profiltabellen.h"
+#include "statics/Schienenliste.h"
 
 namespace torvel::project {
 
@@ -564,6 +567,159 @@ std::vector<int16_t> Regelrahmen::formenmitregeldatei() const {
         if (fs::exists(regelwertepfad(p_.pathopt(), q), fehler)) formen.push_back(q);
     }
     return formen;
+}
+
+std::vector<platform::ControlSpec> Regelrahmen::regelzeilen(const std::string& ts) const {
+    using platform::ControlKind;
+    constexpr int bh = 315, lh = 285;
+    const std::string r = rahmen;
+    std::vector<platform::ControlSpec> zeilen;
+    const char* namen[] = {"BU:", "TU:", "BO:", "TO:", "HS:"};
+    for (int i = 0; i < 6; ++i) {
+        const bool dicke = i % 2 == 1;
+        const int oben = 60 + i * 360;
+        zeilen.push_back({ControlKind::Label, dicke ? "Dickenlabel" : "BreitenLabel", r,
+                          i == 5 ? ts : namen[i], 120, oben + 40, 500, lh, i / 2});
+        zeilen.push_back({ControlKind::TextBox, dicke ? "Dickenregel" : "BreitenRegel", r, "", 650,
+                          oben, 2850, bh, i / 2});
+    }
+    return zeilen;
+}
+
+std::vector<platform::ControlSpec> Regelrahmen::steifenspalten(int von, int bis, int oben,
+                                                               int listenhöhe) const {
+    using platform::ControlKind;
+    constexpr int bh = 315, lh = 285;
+    const std::string r = rahmen;
+    const std::string höhe[] = {"", "66", "66", "50", "50"};
+    std::vector<platform::ControlSpec> spalten;
+    for (int i = von; i <= bis; ++i) {
+        const int links = 120 + (i - 1) * 1930;
+        if (i == 5) {
+            spalten.push_back({ControlKind::Label, "Steifenlabel", r, "St5: 50%BO", links,
+                               oben + 40, 1830, lh, 5});
+        } else {
+            spalten.push_back({ControlKind::Label, "Steifenlabel", r,
+                               "St" + std::to_string(i) + " HB= [%]", links, oben + 40, 1300, lh,
+                               i});
+            spalten.push_back({ControlKind::TextBox, "STwert", r, höhe[static_cast<std::size_t>(i)],
+                               links + 1330, oben, 500, bh, i});
+        }
+        spalten.push_back(
+            {ControlKind::ListBox, "StList", r, "", links, oben + 360, 1830, listenhöhe, i});
+    }
+    return spalten;
+}
+
+std::vector<platform::ControlSpec> Regelrahmen::werkstoffspalten(
+    const char* label, const std::array<int, 5>& nummern, const std::array<std::string, 5>& texte,
+    int oben, int listenhöhe) const {
+    using platform::ControlKind;
+    constexpr int lh = 285;
+    const std::string r = rahmen;
+    std::vector<platform::ControlSpec> spalten;
+    for (int k = 0; k < 5; ++k) {
+        const int links = 120 + k * 1950;
+        const auto i = static_cast<std::size_t>(k);
+        spalten.push_back(
+            {ControlKind::Label, label, r, texte[i], links, oben, 1800, lh, nummern[i]});
+        spalten.push_back(
+            {ControlKind::ListBox, "WstListe", r, "", links, oben + 280, 1850, listenhöhe, k});
+    }
+    return spalten;
+}
+
+void Regelrahmen::anlegen(const std::vector<platform::ControlSpec>& tabelle) {
+    for (const platform::ControlSpec& spec : tabelle) f_.addControl(spec);
+}
+
+void Regelrahmen::formöffnen(int16_t code, int letzteliste, bool syntaxverbergen,
+                             const std::function<void()>& aufbauen) {
+    change = false;
+    einleszustand = true;
+    if (syntaxverbergen) f_.findControl("Syntaxframe")->hide();
+    listenabwählen(letzteliste);
+    qtyp = code;
+    f_.findControl(rahmen)->show();
+    aufbauen();
+    for (const char* b : {"Regelspeichercommand", "Regellöschencommand"}) f_.findControl(b)->show();
+    if (syntaxverbergen) f_.findControl("Syntaxframe")->show();
+    // The form's captions and rules came after the window was shown.
+    platform::fitTexts(&f_);
+    einleszustand = false;
+    change = false;
+}
+
+fs::path Regelrahmen::regelquelle() const {
+    const fs::path eigene = rules::quregelpfad(p_.pathakt, qtyp);
+    std::error_code fehler;
+    return fs::exists(eigene, fehler) ? eigene : rules::quregelpfad(p_.pathdbregeln, qtyp);
+}
+
+void Regelrahmen::regelnsetzen(const rules::Regelsatz& satz) {
+    for (int i = 0; i < 3; ++i) {
+        setzetext("BreitenRegel", i, satz.breitenregel[static_cast<std::size_t>(i)]);
+        setzetext("Dickenregel", i, satz.dickenregel[static_cast<std::size_t>(i)]);
+    }
+    setzetext("Abhängigkeitsregel", -1, satz.abhängigkeitsregel);
+}
+
+void Regelrahmen::listensetzen(const rules::Regelsatz& satz, int letzte, bool allehöhen) {
+    for (int k = 0; k <= letzte; ++k)
+        listewählen("WstListe", k, satz.werkstoffe[static_cast<std::size_t>(k)]);
+    for (int n = 1; n <= 5; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        listewählen("StList", n, satz.steifenprofile[i]);
+        if (n <= 4 && (allehöhen || n == 1 || n == 3)) setzetext("STwert", n, satz.steifenhöhe[i]);
+    }
+}
+
+std::string Regelrahmen::schienentag(const rules::Regelsatz& satz) const {
+    if (!satz.schienentag.empty() || satz.schiene == "A-Sch") return satz.schienentag;
+    Schienenwerte werte{};
+    leseASchiene(p_.pathtext, satz.schiene, werte);
+    return werte[6];
+}
+
+std::optional<Schienenwerte> Regelrahmen::gewählteschiene() const {
+    const std::string name = text("ASchieneOP");
+    if (name == "A-Sch") return std::nullopt;
+    Schienenwerte werte{};
+    leseASchiene(p_.pathtext, name, werte);
+    return werte;
+}
+
+void Regelrahmen::schienenlisteverbinden(std::function<void()> gewählt,
+                                         std::function<void()> geändert) {
+    f_.connectEvents(f_.control<QComboBox>("ASchieneOP"),
+                     {
+                         .click = std::move(gewählt),
+                         .gotFocus = [this] { textsave_ = text("ASchieneOP"); },
+                         .lostFocus =
+                             [this, geändert = std::move(geändert)] {
+                                 if (text("ASchieneOP") != textsave_) geändert();
+                             },
+                         // Only the list's entries: typing is undone.
+                         .keyUp = [this](int&, int) { kombisetzen("ASchieneOP", -1, textsave_); },
+                     });
+}
+
+void Regelrahmen::schieneübernehmen(const std::string& festwert, int hoch, int breit) {
+    const std::optional<Schienenwerte> schiene = gewählteschiene();
+    if (!schiene) {
+        f_.findControl("ASchieneOP")->hide();
+        setzetext(festwert, hoch, "");
+        setzetext(festwert, breit, "");
+        return;
+    }
+    setzetext(festwert, breit, (*schiene)[0]);
+    setzetext(festwert, hoch, core::numberTextSingle(schienenwert(*schiene, 3)));
+    schienentag_ = (*schiene)[6];
+    if (qtyp < 110) setzetext(festwert, 4, core::numberTextSingle(schienenwert(*schiene, 5) / 2));
+}
+
+Regelumgebung Regelrahmen::regelumgebung() const {
+    return {p_.pathopt(), p_.pathdbmaterial, p_.pathtext, p_.spannweite};
 }
 
 }  // namespace torvel::project

@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/Eingabe.h"
 #include "project/files/Regeldateien.h"
+#include "rules/QuRegel.h"
 #include "rules/Regelausdruck.h"
+#include "statics/Schienenliste.h"
 
 class QLineEdit;
 class QListWidget;
@@ -22,7 +25,8 @@ class QWidget;
 
 namespace torvel::platform {
 class Form;
-}
+struct ControlSpec;
+}  // namespace torvel::platform
 
 namespace torvel::project {
 
@@ -87,6 +91,45 @@ class Regelrahmen {
     virtual std::pair<int16_t, int16_t> formbereich() const = 0;
     // The message that tells the stiffener table is missing.
     virtual int16_t steifendatenmeldung() const { return 8; }
+
+    // The rule boxes BU, TU, BO, TO, HS and TS with their labels, the last captioned `ts`.
+    std::vector<platform::ControlSpec> regelzeilen(const std::string& ts) const;
+    // Stiffeners `von` to `bis` with their height boxes at `oben` and lists `listenhöhe` high.
+    std::vector<platform::ControlSpec> steifenspalten(int von, int bis, int oben,
+                                                      int listenhöhe) const;
+    // The five material lists with their labels `label` (indexes `nummern`) at `oben`.
+    std::vector<platform::ControlSpec> werkstoffspalten(const char* label,
+                                                        const std::array<int, 5>& nummern,
+                                                        const std::array<std::string, 5>& texte,
+                                                        int oben, int listenhöhe) const;
+    void anlegen(const std::vector<platform::ControlSpec>& tabelle);
+
+    // Opens the frame for form `code`: lists deselected (materials 0 to `letzteliste`),
+    // `aufbauen` lays it out, draws and loads it while the frame reads, then the save and
+    // discard buttons show; the frame starts unchanged. `syntaxverbergen`: the syntax
+    // examples are hidden while it is built.
+    void formöffnen(int16_t code, int letzteliste, bool syntaxverbergen,
+                    const std::function<void()>& aufbauen);
+    // The rule set QuRegel.<qtyp> a form opens with: the project's own, else the database's.
+    std::filesystem::path regelquelle() const;
+    // The rules of a rule set into their boxes.
+    void regelnsetzen(const rules::Regelsatz& satz);
+    // Material lists 0 to `letzte` and the stiffener lists ticked as the rule set has them,
+    // with the heights of St1 and St3, and of St2 and St4 where `allehöhen`.
+    void listensetzen(const rules::Regelsatz& satz, int letzte, bool allehöhen);
+    // The rail's value 6: the rule set's, else the rail list's for a rail of the list.
+    std::string schienentag(const rules::Regelsatz& satz) const;
+    // The record of the rail chosen in ASchieneOP; none for "A-Sch".
+    std::optional<Schienenwerte> gewählteschiene() const;
+    // ASchieneOP: `gewählt` on its Click, `geändert` when the focus leaves another rail than
+    // it found; typing is undone (only the list's entries).
+    void schienenlisteverbinden(std::function<void()> gewählt, std::function<void()> geändert);
+    // A rail chosen in ASchieneOP: "A-Sch" hides the list and clears height and width (boxes
+    // `hoch` and `breit` of `festwert`), a rail of the list fills them and, below form 110,
+    // the overhang festwert 4 with half its foot.
+    void schieneübernehmen(const std::string& festwert, int hoch, int breit);
+    // Where the optimiser's files go and what their writer reads besides the frame.
+    Regelumgebung regelumgebung() const;
 
     // The captions the writer's messages name ("NahtLabel(1)").
     Beschriftung beschriftung() const;
@@ -171,6 +214,7 @@ class Regelrahmen {
     bool leereregelbleibt = false;
     bool noentry_ = false;
     std::string textsave_;
+    std::string schienentag_;  // value 6 of the chosen rail's record
 
   private:
     struct Zeichner;
