@@ -35,15 +35,14 @@ using project::st;
 namespace {
 
 constexpr const char* FO = "Frame_optimierung";
-constexpr const char* FO1 = "Frame_optimierung1";
 constexpr int bh = 315, lh = 255;
 
 // Messages of the page.
 enum : int16_t {
+    regelnoffen = 9,
     unvollständig = 21,
     laufverlassen = 61,
     keineregeldatei = 185,
-    datenfehlen = 235,
     spannweitefehlt = 310,
     radlastenfehlen = 311,
     pufferfehlt = 312,
@@ -55,7 +54,7 @@ enum : int16_t {
 }  // namespace
 
 Optimierungsseite::Optimierungsseite(ZProjekt& fenster)
-    : Laufrahmen(fenster, fenster, {.zeilen = 11}), f_(fenster), z_(fenster.z) {
+    : Optimierungsseitenbasis(fenster, {.zeilen = 11}), f_(fenster) {
     steuerelementeanlegen();
     laufanlegen();
     regeln_ = std::make_unique<Optimierungsregeln>(f_, "Regelrahmen", Regelprojekt{}, &z_.change);
@@ -88,49 +87,24 @@ void Optimierungsseite::laufanlegen() {
 
 void Optimierungsseite::steuerelementeanlegen() {
     using K = ControlKind;
-    f_.addControls({
-        {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
-        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 4700, bh},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3000, lh, 0},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene Mitte OG", 5400, 420, 3000, lh, 1},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 720, 3000, lh,
-         2},
-        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 4700, lh},
-        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 4700, 10},
-        {K::BorderlessFrame, "Regelrahmen", FO, "", 0, 1100, 13335, 6700},
-        {K::BorderlessFrame, FO1, FO, "", 120, 7900, 6300, 500},
-        {K::CommandButton, "Regellöschencommand", FO1, "Verwurf", 0, 60, 1900, 375},
-        {K::CommandButton, "OpStart", FO1, "Optstart", 2100, 60, 1900, 375},
-        {K::CommandButton, "Regelspeichercommand", FO1, "Übernahme", 4200, 60, 1900, 375},
-    });
-    const auto c = [this]<class T>(T*& ziel, const char* name, int index = -1) {
-        ziel = f_.control<T>(name, index);
-    };
-    c(Frame_optimierung, FO);
-    c(Frame_optimierung1, FO1);
-    c(Regelrahmen, "Regelrahmen");
-    c(Querschnitt_Regeln, "Querschnitt_Regeln");
+    seiteanlegen(
+        4700,
+        {
+            {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 5400, 120, 3000, lh, 0},
+            {K::OptionButton, "SchienenortOption", FO, "Schiene Mitte OG", 5400, 420, 3000, lh, 1},
+            {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 5400, 720, 3000,
+             lh, 2},
+        });
     // The section page has a button of this name too: the page keeps its own.
     InfoCommand13 = qobject_cast<QPushButton*>(
         f_.addControl({K::CommandButton, "InfoCommand", FO, "?", 4880, 120, 315, bh, 13}));
-    c(Auswahllabel, "Auswahllabel");
-    c(Optimierungsliste, "Optimierungsliste");
-    c(Regellöschencommand, "Regellöschencommand");
-    c(OpStart, "OpStart");
-    c(Regelspeichercommand, "Regelspeichercommand");
-    for (int i = 0; i < 3; ++i) c(SchienenortOption[i], "SchienenortOption", i);
-    laufrahmenanlegen(FO, Querschnitt_Regeln);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame_optimierung, Auswahllabel, Optimierungsliste,
-                                         Regellöschencommand, Regelspeichercommand})
-        w->hide();
+    laufrahmenanlegen();
     for (QRadioButton* o : SchienenortOption) o->hide();
     f_.connectEvents(OpStart, {.click = [this] { OpStart_Click(); }});
     f_.connectEvents(InfoCommand13, {.click = [this] { f_.InfoCommand_Click(13); }});
     for (int i = 0; i < 3; ++i)
         f_.connectEvents(SchienenortOption[i],
                          {.click = [this, i] { SchienenortOption_Click(i); }});
-    Querschnitt_Regeln->setPlaceholderText(QStringLiteral("Querschnittsform"));
 }
 
 int Optimierungsseite::schienenort() const {
@@ -160,17 +134,8 @@ void Optimierungsseite::regelformzurück() {
 }
 
 void Optimierungsseite::SchienenortOption_Click(int i) {
-    if (z_.noentry) return;
-    if (z_.change) {
-        // The rule set on the page keeps its rail position.
-        common::messageausgeben(9);
-        const int code = Querschnitt_Regeln->currentData().toInt();
-        const int zurück = code < 20 ? 0 : code <= 99 ? 1 : 2;
-        z_.noentry = true;
-        SchienenortOption[zurück]->setChecked(true);
-        z_.noentry = false;
-        return;
-    }
+    // The rule set on the page keeps its rail position.
+    if (!schienenortwechsel([](int code) { return code < 20 ? 0 : code <= 99 ? 1 : 2; })) return;
     regeln_->schienenort = i;
     regeln_->schließen();
     QComboBox* querschnitt = f_.querschnittsseite().Querschnitt;
@@ -190,21 +155,8 @@ void Optimierungsseite::SchienenortOption_Click(int i) {
 }
 
 void Optimierungsseite::Querschnitt_Regeln_Click() {
-    if (z_.noentry) {
-        z_.noentry = false;
-        return;
-    }
-    Optimierungsliste->hide();
-    InfoCommand13->hide();
-    if (z_.change) {
-        // The changed rule set stays; the list shows its form again.
-        {
-            const QSignalBlocker sperre(Querschnitt_Regeln);
-            Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findData(regeln_->qtyp));
-        }
-        common::messageausgeben(9);
-        return;
-    }
+    // The changed rule set stays; the list shows its form again.
+    if (!formwechsel(InfoCommand13, regeln_->qtyp)) return;
     const auto code = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
     f_.qtyp = code;
     regeln_->formwählen(code);
@@ -265,11 +217,7 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
         SchienenortOption[0]->setChecked(true);
         regeln_->schienenort = 0;
     }
-    if (!f_.fertigvektor[0] || !f_.fertigvektor[1] || !f_.fertigvektor[2]) {
-        f_.tastenreihe(3)->show();
-        common::messageausgeben(datenfehlen);
-        return;
-    }
+    if (!datenvollständig()) return;
     z_.change = false;
     f_.findControl("Prinzip1")->raise();
     Querschnitt_Regeln->show();
@@ -286,30 +234,17 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
     optimierungsfall = 0;
 }
 
-void Optimierungsseite::optimierungslistefüllen() {
-    project::optimierungslistefüllen(*Optimierungsliste, Auswahllabel->text(), *Querschnitt_Regeln,
-                                     z_.pathopt);
-    Optimierungsliste->setVisible(Optimierungsliste->count() > 1);
-}
-
 // ------------------------------------------------------------------------------- leave
 
 bool Optimierungsseite::verlassen() { return optimierungende(); }
 
 bool Optimierungsseite::optimierungende() {
-    const auto schliessen = [this] {
-        z_.mausclick = false;
-        z_.einleszustand = true;
-        z_.change = false;
-        Frame_optimierung->hide();
-        Frame_Optimierung2->hide();
-    };
     f_.findControl("Prinzip1")->hide();
     if (!Progressbar4->isHidden()) {
         if (f_.emsgbox(common::messagetextlesen(laufverlassen), 2) == platform::vbYes) {
             const bool beobachtet = progressTimer1->isActive();
             progressTimer1->stop();
-            schliessen();
+            seiteschliessen();
             if (beobachtet) lauf().beenden();
         }
     }
@@ -319,11 +254,11 @@ bool Optimierungsseite::optimierungende() {
         // the window still ends it.
         progressTimer1->stop();
     } else if (z_.change) {
-        common::messageausgeben(9);
+        common::messageausgeben(regelnoffen);
         Regelspeichercommand->setFocus();
         return false;
     }
-    schliessen();
+    seiteschliessen();
     return true;
 }
 
@@ -377,13 +312,7 @@ bool Optimierungsseite::auftragswertespeichern() {
 }
 
 void Optimierungsseite::OpStart_Click() {
-    for (int i = 0; i < 3; ++i) {
-        if (f_.fertigvektor[static_cast<std::size_t>(i)]) continue;
-        common::messagemittextausgeben(unvollständig, st(f_.tastenreihe(i)->text()));
-        return;
-    }
-    common::wechsleordner(z_.pathben, true);
-    common::wechsleordner(z_.pathopt, true);
+    if (!startbereit()) return;
     if (optimierungsfall != 0) {
         ++optimierungsfall;
     } else {

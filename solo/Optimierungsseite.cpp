@@ -31,8 +31,7 @@ using project::st;
 namespace {
 
 constexpr const char* FO = "Frame_optimierung";
-constexpr const char* FO1 = "Frame_optimierung1";
-constexpr int bh = 315, lh = 255;
+constexpr int lh = 255;
 
 // Messages of the page.
 enum : int16_t {
@@ -40,7 +39,6 @@ enum : int16_t {
     unvollständig = 21,
     laufverlassen = 61,
     keineregeldatei = 185,
-    datenfehlen = 235,
     schreibfehler = 314,
     ergebnisfehlt = 318,
     ordnerunlesbar = 319,
@@ -127,7 +125,7 @@ class Girdertausch {
 }  // namespace
 
 Optimierungsseite::Optimierungsseite(EProjekt& fenster)
-    : Laufrahmen(fenster, fenster, {.zeilen = 9}), f_(fenster), z_(fenster.z) {
+    : Optimierungsseitenbasis(fenster, {.zeilen = 9}), f_(fenster) {
     steuerelementeanlegen();
     laufanlegen(optimierungsvariante(z_.krantyp));
     regeln_ = std::make_unique<Optimierungsregeln>(f_, "Regelrahmen", Regelprojekt{}, &z_.change);
@@ -152,46 +150,23 @@ Optimierungsseite::~Optimierungsseite() = default;
 
 void Optimierungsseite::steuerelementeanlegen() {
     using K = ControlKind;
-    f_.addControls({
-        {K::BorderlessFrame, FO, "", "", 0, 780, 13335, 8600},
-        // Wide enough for the longest French form name.
-        {K::DropDownList, "Querschnitt_Regeln", FO, "", 120, 120, 5800, bh},
-        {K::CommandButton, "InfoCommand", FO, "?", 6000, 120, 375, 375, 7},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 6500, 120, 3400, lh, 1},
-        {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil", 6500, 420, 3400, lh,
-         2},
-        {K::Label, "Auswahllabel", FO, "Ausgewählt", 120, 560, 5800, lh},
-        {K::ListBox, "Optimierungsliste", FO, "", 120, 560, 5800, 10},
-        {K::BorderlessFrame, "Regelrahmen", FO, "", 0, 1100, 13335, 6700},
-        {K::BorderlessFrame, FO1, FO, "", 120, 7900, 6300, 500},
-        {K::CommandButton, "Regellöschencommand", FO1, "Verwurf", 0, 60, 1900, 375},
-        {K::CommandButton, "OpStart", FO1, "Optstart", 2100, 60, 1900, 375},
-        {K::CommandButton, "Regelspeichercommand", FO1, "Übernahme", 4200, 60, 1900, 375},
-    });
-    Frame_optimierung = f_.findControl(FO);
-    Frame_optimierung1 = f_.findControl(FO1);
-    Regelrahmen = f_.findControl("Regelrahmen");
-    Querschnitt_Regeln = f_.control<QComboBox>("Querschnitt_Regeln");
-    Auswahllabel = f_.control<QLabel>("Auswahllabel");
-    Optimierungsliste = f_.control<QListWidget>("Optimierungsliste");
-    Regellöschencommand = f_.control<QPushButton>("Regellöschencommand");
-    OpStart = f_.control<QPushButton>("OpStart");
-    Regelspeichercommand = f_.control<QPushButton>("Regelspeichercommand");
+    // Wide enough for the longest French form name.
+    seiteanlegen(5800, {
+                           {K::CommandButton, "InfoCommand", FO, "?", 6000, 120, 375, 375, 7},
+                           {K::OptionButton, "SchienenortOption", FO, "Schiene über Steg", 6500,
+                            120, 3400, lh, 1},
+                           {K::OptionButton, "SchienenortOption", FO, "Schiene über 1/2 H-Profil",
+                            6500, 420, 3400, lh, 2},
+                       });
     InfoCommand7 = f_.control<QPushButton>("InfoCommand", 7);
     f_.connectEvents(InfoCommand7, {.click = [] { common::messageausgeben(hilfe); }});
     for (int i : {1, 2}) {
-        SchienenortOption[i] = f_.control<QRadioButton>("SchienenortOption", i);
         SchienenortOption[i]->hide();
         f_.connectEvents(SchienenortOption[i],
                          {.click = [this, i] { SchienenortOption_Click(i); }});
     }
     SchienenortOption[1]->setChecked(true);
-    laufrahmenanlegen(FO, Querschnitt_Regeln);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame_optimierung, Auswahllabel, Optimierungsliste,
-                                         Regellöschencommand, Regelspeichercommand})
-        w->hide();
-    Querschnitt_Regeln->setPlaceholderText(QStringLiteral("Querschnittsform"));
+    laufrahmenanlegen();
     f_.connectEvents(Querschnitt_Regeln, {.click = [this] { Querschnitt_Regeln_Click(); }});
     f_.connectEvents(OpStart, {.click = [this] { OpStart_Click(); }});
     f_.connectEvents(Regelspeichercommand, {.click = [this] { Regelspeichercommand_Click(); }});
@@ -260,11 +235,7 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
         SchienenortOption_Click(1);
     }
     z_.change = false;
-    if (!f_.fertigvektor[0] || !f_.fertigvektor[1] || !f_.fertigvektor[2]) {
-        f_.tastenreihe(3)->show();
-        common::messageausgeben(datenfehlen);
-        return;
-    }
+    if (!datenvollständig()) return;
     if (regellistentext.empty()) regellistentext = st(Querschnitt_Regeln->placeholderText());
     const int s = z_.krantyp == 1 ? strebe() : 0;
     const QVariant offeneform = Querschnitt_Regeln->currentData();
@@ -303,25 +274,12 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
     optimierungslistefüllen();
 }
 
-void Optimierungsseite::optimierungslistefüllen() {
-    project::optimierungslistefüllen(*Optimierungsliste, Auswahllabel->text(), *Querschnitt_Regeln,
-                                     z_.pathopt);
-    Optimierungsliste->setVisible(Optimierungsliste->count() > 1 && !paneloffen());
-}
-
 // ------------------------------------------------------------------------------- leave
 
 bool Optimierungsseite::optimierungende() {
-    const auto schliessen = [this] {
-        z_.mausclick = false;
-        z_.change = false;
-        z_.einleszustand = true;
-        Frame_optimierung->hide();
-        Frame_Optimierung2->hide();
-    };
     // Asked only while a case is watched: after an abort or a finished run nothing runs.
     if (beobachtet() && f_.emsgbox(common::messagetextlesen(laufverlassen), 2) == platform::vbYes) {
-        schliessen();
+        seiteschliessen();
         fensterschliessen();
     }
     if (paneloffen() && z_.change) {
@@ -332,7 +290,7 @@ bool Optimierungsseite::optimierungende() {
     // Unwatched from here; the run object stays, so a new start or closing the window still
     // ends an optimiser left running.
     progressTimer1->stop();
-    schliessen();
+    seiteschliessen();
     prinzip(false);
     return true;
 }
@@ -340,17 +298,9 @@ bool Optimierungsseite::optimierungende() {
 // ------------------------------------------------------------------------------- rail
 
 void Optimierungsseite::SchienenortOption_Click(int index) {
-    if (z_.noentry) return;
-    if (z_.change) {
-        // The open rule set keeps its rail position.
-        common::messageausgeben(regelnoffen);
-        const int code = Querschnitt_Regeln->currentData().toInt();
-        const bool steg = code < 20 || (code >= 211 && code <= 219);
-        z_.noentry = true;
-        SchienenortOption[steg ? 1 : 2]->setChecked(true);
-        z_.noentry = false;
-        return;
-    }
+    // The open rule set keeps its rail position.
+    const auto ort = [](int code) { return code < 20 || (code >= 211 && code <= 219) ? 1 : 2; };
+    if (!schienenortwechsel(ort)) return;
     panelschliessen();
     const int s = strebe();
     formenfüllen({Querschnitt_Regeln, f_.querschnittsseite().Querschnitt},
@@ -362,21 +312,8 @@ void Optimierungsseite::SchienenortOption_Click(int index) {
 // ------------------------------------------------------------------------------- rules
 
 void Optimierungsseite::Querschnitt_Regeln_Click() {
-    if (z_.noentry) {
-        z_.noentry = false;
-        return;
-    }
-    Optimierungsliste->hide();
-    InfoCommand7->hide();
-    if (z_.change) {
-        // The open form stays on the list.
-        {
-            const QSignalBlocker sperre(Querschnitt_Regeln);
-            Querschnitt_Regeln->setCurrentIndex(Querschnitt_Regeln->findData(qtyp));
-        }
-        common::messageausgeben(regelnoffen);
-        return;
-    }
+    // The open form stays on the list.
+    if (!formwechsel(InfoCommand7, qtyp)) return;
     if (Querschnitt_Regeln->currentIndex() < 0 || !regeleditor.formwählen) return;
     qtyp = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
     regeleditor.formwählen(qtyp);
@@ -454,13 +391,7 @@ bool Optimierungsseite::erstenfallvorbereiten() {
 void Optimierungsseite::OpStart_Click() {
     z_.change = false;
     Optimierungsliste->hide();
-    for (int i = 0; i < 3; ++i) {
-        if (f_.fertigvektor[static_cast<std::size_t>(i)]) continue;
-        common::messagemittextausgeben(unvollständig, st(f_.tastenreihe(i)->text()));
-        return;
-    }
-    common::wechsleordner(z_.pathben, true);
-    common::wechsleordner(z_.pathopt, true);
+    if (!startbereit()) return;
     const bool erster = optimierungsfall == 0;
     if (erster && !erstenfallvorbereiten()) {
         optimierungsfall = 0;

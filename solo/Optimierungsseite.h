@@ -3,7 +3,6 @@
 // strut and rail position, the list of forms with rule files, the optimiser runs on the
 // shared result frame, the view and the take-over of a result as the project's girder. The
 // rule panel and the order-file writer plug in through the hooks below.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,26 +10,18 @@
 #include <optional>
 #include <string>
 
-#include "project/pages/Laufrahmen.h"
-#include "project/pages/Rahmenseite.h"
+#include "project/pages/Optimierungsseitenbasis.h"
 #include "solo/Optimierungsfaelle.h"
 #include "solo/Optimierungsregeln.h"
 
 class QComboBox;
-class QLabel;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
-
-namespace torvel::project {
-struct Projektzustand;
-}
 
 namespace torvel::solo {
 
 class EProjekt;
 
-class Optimierungsseite : public project::Rahmenseite, public project::Laufrahmen {
+class Optimierungsseite : public project::Optimierungsseitenbasis {
   public:
     explicit Optimierungsseite(EProjekt& fenster);
     ~Optimierungsseite() override;
@@ -38,14 +29,11 @@ class Optimierungsseite : public project::Rahmenseite, public project::Laufrahme
     // Tab 3: entry with fall 0; leave as optimierungende. The page has no accept row.
     void starten() override { optimierungstart(0); }
     bool verlassen() override { return optimierungende(); }
-    bool übernehmen() override { return true; }
-    void verwerfen() override {}
 
     // fall 0 from the tab; 1 or 2 the rail position kept by "neue opt".
     void optimierungstart(int16_t fall);
     // False when the page stays (unsaved rules on the open panel).
     bool optimierungende();
-    void optimierungslistefüllen();
 
     void OpStart_Click();
     // index 1 rail over the web, 2 over half the H-profile.
@@ -58,34 +46,16 @@ class Optimierungsseite : public project::Rahmenseite, public project::Laufrahme
     // without a trolley or its record.
     int strebe() const;
 
-    // The rule panel plugs in here; without it the page runs the rule files it finds.
-    struct Regeleditor {
-        std::function<void()> listenladen;             // material and stiffener lists
-        std::function<bool()> offen;                   // the panel of a form is shown
-        std::function<void(int16_t qtyp)> formwählen;  // opens the panel of a form
-        // Project rule set and rule-values files of the open form; false (messages shown)
-        // when they were not written.
-        std::function<bool(int16_t qtyp)> speichern;
-        std::function<void()> verwerfen;   // the panel forgets its edits
-        std::function<void()> schliessen;  // hides the panel, its sketch and syntax frame
-    } regeleditor;
-    // Writes the order-values file; false (message shown) when it was not written. Without
-    // it a run takes the order file the folder holds.
+    // Without a rule panel in regeleditor the page runs the rule files it finds. Writes the
+    // order-values file; false (message shown) when it was not written. Without it a run takes the
+    // order file the folder holds.
     std::function<bool()> auftragswertespeichern;
 
-    // The section code of the case being run; 0 before the first start.
-    int16_t optimierungsfall = 0;
     // The code of the form whose panel is open.
     int16_t qtyp = 0;
-    bool listengeladen = false;
     std::string regellistentext;
 
-    QWidget *Frame_optimierung, *Frame_optimierung1, *Regelrahmen;
-    QComboBox* Querschnitt_Regeln;
-    std::array<QRadioButton*, 3> SchienenortOption{};  // indexes 1 and 2
-    QListWidget* Optimierungsliste;
-    QLabel* Auswahllabel;
-    QPushButton *Regellöschencommand, *OpStart, *Regelspeichercommand;
+    // The rail positions are SchienenortOption 1 and 2.
     QPushButton* InfoCommand7;  // "?": how the page is used
 
   protected:
@@ -97,6 +67,7 @@ class Optimierungsseite : public project::Rahmenseite, public project::Laufrahme
     std::string trägername() const override;
     void übernommen(const std::string& vorigername) override;
     void neueoptimierung() override;
+    bool listeverborgen() const override { return paneloffen(); }
 
   private:
     void steuerelementeanlegen();
@@ -116,7 +87,6 @@ class Optimierungsseite : public project::Rahmenseite, public project::Laufrahme
     Regelprojekt regelprojekt() const;
 
     EProjekt& f_;
-    project::Projektzustand& z_;
     std::optional<Fallbereich> bereich_;
     std::unique_ptr<Optimierungsregeln> regeln_;
 };
