@@ -37,18 +37,13 @@ namespace {
 constexpr const char* FO = "Frame_optimierung";
 constexpr int bh = 315, lh = 255;
 
-// Messages of the page.
+// Messages of the page besides those of its base.
 enum : int16_t {
-    regelnoffen = 9,
-    unvollständig = 21,
-    laufverlassen = 61,
-    keineregeldatei = 185,
     spannweitefehlt = 310,
     radlastenfehlen = 311,
     pufferfehlt = 312,
     nichtberechenbar = 313,
     auftragschreibfehler = 314,
-    ergebnisfehlt = 318,
 };
 
 }  // namespace

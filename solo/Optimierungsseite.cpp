@@ -33,14 +33,9 @@ namespace {
 constexpr const char* FO = "Frame_optimierung";
 constexpr int lh = 255;
 
-// Messages of the page.
+// Messages of the page besides those of its base.
 enum : int16_t {
-    regelnoffen = 9,
-    unvollständig = 21,
-    laufverlassen = 61,
-    keineregeldatei = 185,
     schreibfehler = 314,
-    ergebnisfehlt = 318,
     ordnerunlesbar = 319,
     hilfe = 331,
 };

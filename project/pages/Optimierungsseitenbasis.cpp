@@ -21,9 +21,6 @@ constexpr const char* FO = "Frame_optimierung";
 constexpr const char* FO1 = "Frame_optimierung1";
 constexpr int bh = 315, lh = 255;
 
-// Messages of the page.
-enum : int16_t { regelnoffen = 9, unvollständig = 21, datenfehlen = 235 };
-
 }  // namespace
 
 Optimierungsseitenbasis::Optimierungsseitenbasis(Projektfenster& fenster, Laufvariante v)

@@ -54,6 +54,16 @@ class Optimierungsseitenbasis : public Rahmenseite, public Laufrahmen {
     QPushButton *Regellöschencommand = nullptr, *OpStart = nullptr, *Regelspeichercommand = nullptr;
 
   protected:
+    // Messages both pages show.
+    enum Seitenmeldung : int16_t {
+        regelnoffen = 9,
+        unvollständig = 21,
+        laufverlassen = 61,
+        keineregeldatei = 185,
+        datenfehlen = 235,
+        ergebnisfehlt = 318,
+    };
+
     // The page frame: the forms list `breite` wide, the controls `neben` beside it, the list of
     // forms with rule files, the rule frame and the button row.
     void seiteanlegen(int breite, std::initializer_list<platform::ControlSpec> neben);
