@@ -46,15 +46,16 @@ void Optimierungsseitenbasis::seiteanlegen(int breite,
         {K::CommandButton, "OpStart", FO1, "Optstart", 2100, 60, 1900, 375},
         {K::CommandButton, "Regelspeichercommand", FO1, "Übernahme", 4200, 60, 1900, 375},
     });
-    Frame_optimierung = f.findControl(FO);
-    Frame_optimierung1 = f.findControl(FO1);
-    Regelrahmen = f.findControl("Regelrahmen");
-    Querschnitt_Regeln = f.control<QComboBox>("Querschnitt_Regeln");
-    Auswahllabel = f.control<QLabel>("Auswahllabel");
-    Optimierungsliste = f.control<QListWidget>("Optimierungsliste");
-    Regellöschencommand = f.control<QPushButton>("Regellöschencommand");
-    OpStart = f.control<QPushButton>("OpStart");
-    Regelspeichercommand = f.control<QPushButton>("Regelspeichercommand");
+    const auto c = [&f]<class T>(T*& ziel, const char* name) { ziel = f.control<T>(name); };
+    c(Frame_optimierung, FO);
+    c(Frame_optimierung1, FO1);
+    c(Regelrahmen, "Regelrahmen");
+    c(Querschnitt_Regeln, "Querschnitt_Regeln");
+    c(Auswahllabel, "Auswahllabel");
+    c(Optimierungsliste, "Optimierungsliste");
+    c(Regellöschencommand, "Regellöschencommand");
+    c(OpStart, "OpStart");
+    c(Regelspeichercommand, "Regelspeichercommand");
     for (int i = 0; i < 3; ++i)
         SchienenortOption[static_cast<std::size_t>(i)] =
             f.controlIfAny<QRadioButton>("SchienenortOption", i);
