@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Funktional.h"
 #include "optimiser/common/Werkstoffsuche.h"
 #include "optimiser/solo/SoloLauf.h"
