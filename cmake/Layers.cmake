@@ -6,7 +6,7 @@ define_property(TARGET PROPERTY TORVEL_PLAIN
   BRIEF_DOCS "A library of plain C++ that links no Qt, directly or through what it links.")
 
 function(torvel_layers_read)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/layers.txt zeilen REGEX "^[0-9]")
+  file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/layers.txt zeilen REGEX "^[0-9]+[ \t]")
   foreach(zeile IN LISTS zeilen)
     string(REGEX MATCHALL "[^ \t]+" teile "${zeile}")
     list(POP_FRONT teile nummer)

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/Handover.h"
+#include "common/Module1.h"
+#include "common/Module2.h"
 
 class QWidget;
 
@@ -33,6 +35,26 @@ std::optional<Handover> übergabeannehmen(const std::filesystem::path& daten, Na
 // The caption, message and print-text files of the window in the language, and the combo file.
 void sprachdateienlesen(QWidget* fenster, const std::filesystem::path& texte,
                         const std::string& fenstername, const std::string& sprache);
+
+// The start of a program whose user names its work folder (which must be one folder inside
+// the data folder path0): user and language from the hand-over, the work folder made current
+// (created when missing), the preview's temporary folder, the print language as the language
+// shown, and the window's language files. False when the hand-over is refused.
+template <class Fenster>
+bool benutzerübergabe(Fenster& fenster) {
+    const std::optional<Handover> übergabe =
+        übergabeannehmen(fenster.path0, Namensprüfung::benutzer);
+    if (!übergabe) return false;
+    fenster.Bearbeiter = übergabe->user;
+    fenster.Oberflächensprache = übergabe->language;
+    fenster.pathben = fenster.path0 / fenster.Bearbeiter;
+    fenster.TMPPATH = temporärordner();
+    wechsleordner(fenster.pathben, true);
+    fenster.Printersprache = fenster.Oberflächensprache;
+    sprachdateienlesen(&fenster, fenster.pathtext, fenster.objectName().toStdString(),
+                       fenster.Oberflächensprache);
+    return true;
+}
 
 // "File ... fehlt/missing!" when the combo file of the language is not there.
 void combodateiverlangen(const std::filesystem::path& texte, const std::string& sprache);

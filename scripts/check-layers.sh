@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Fails, naming file and line, when a source includes a folder of a higher layer (or duo and
-# solo each other), or when a top folder with a CMakeLists.txt has no layer.
+# solo each other, or a sub-folder one above it inside a folder that gives its sub-folders
+# layers), or when a top folder with a CMakeLists.txt has no layer.
 # check-layers.sh [SOURCE_DIR]; the layers are in scripts/layers.txt.
 set -euo pipefail
 src=$(realpath "${1:-$(dirname "$0")/..}")
 tabelle="$src/scripts/layers.txt"
 ausnahmen="$src/scripts/layer-exceptions.txt"
 
-declare -A schicht abseits
+# schicht: the layer as written ("2", or "2.1" for a sub-folder); rang: the number compared,
+# the part after the point for a sub-folder, which is compared only with its siblings.
+declare -A schicht rang abseits
 while read -r nummer rest; do
     [[ -z "$nummer" || "$nummer" == \#* ]] && continue
     getrennt=0
@@ -15,6 +18,7 @@ while read -r nummer rest; do
     if [[ "${1:-}" == apart ]]; then getrennt=1; shift; fi
     for ordner in "$@"; do
         schicht[$ordner]=$nummer
+        rang[$ordner]=${nummer#*.}
         abseits[$ordner]=$getrennt
     done
 done <"$tabelle"
@@ -36,19 +40,28 @@ if [[ -f "$ausnahmen" ]]; then
 fi
 
 for ordner in "${!schicht[@]}"; do
-    [[ -d "$src/$ordner" ]] || continue
+    [[ "$ordner" != */* && -d "$src/$ordner" ]] || continue
     while IFS=: read -r datei zeile text; do
         ziel=${text#*include}
         ziel=${ziel#*[<\"]}
-        zielordner=${ziel%%/*}
-        [[ -n "${schicht[$zielordner]:-}" && "$zielordner" != "$ordner" ]] || continue
         relativ=${datei#"$src"/}
+        von=$ordner
+        nach=${ziel%%/*}
+        if [[ "$nach" == "$ordner" ]]; then
+            # Within the folder: its sub-folders, where it gives them layers.
+            unter=${relativ#*/}
+            von=$ordner/${unter%%/*}
+            unter=${ziel#*/}
+            nach=$ordner/${unter%%/*}
+            [[ -n "${schicht[$von]:-}" ]] || continue
+        fi
+        [[ -n "${schicht[$nach]:-}" && "$nach" != "$von" ]] || continue
         [[ -n "${erlaubt["$relativ $ziel"]:-}" ]] && continue
-        if ((schicht[$zielordner] > schicht[$ordner])); then
-            echo "$relativ:$zeile: includes $ziel, from layer ${schicht[$zielordner]} above $ordner/ (layer ${schicht[$ordner]})"
+        if ((rang[$nach] > rang[$von])); then
+            echo "$relativ:$zeile: includes $ziel, from layer ${schicht[$nach]} above $von/ (layer ${schicht[$von]})"
             fehler=1
-        elif ((schicht[$zielordner] == schicht[$ordner] && abseits[$ordner])); then
-            echo "$relativ:$zeile: includes $ziel: $ordner/ and $zielordner/ never include each other"
+        elif ((rang[$nach] == rang[$von] && abseits[$von])); then
+            echo "$relativ:$zeile: includes $ziel: $von/ and $nach/ never include each other"
             fehler=1
         fi
     done < <(grep -rnoE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.c' \

@@ -606,18 +606,7 @@ bool NurQuerschnitt::laden() {
     pathtext = path0 / "TEXTE";
     pathdb = path0 / "DATENBANK";
 
-    // The user name names the work folder: it must be one folder inside the data folder.
-    const std::optional<common::Handover> übergabe =
-        common::übergabeannehmen(path0, common::Namensprüfung::benutzer);
-    if (!übergabe) return false;
-    Bearbeiter = übergabe->user;
-    Oberflächensprache = übergabe->language;
-    pathben = path0 / Bearbeiter;
-    TMPPATH = common::temporärordner();
-    common::wechsleordner(pathben, true);
-    Printersprache = Oberflächensprache;
-
-    common::sprachdateienlesen(this, pathtext, objectName().toStdString(), Oberflächensprache);
+    if (!common::benutzerübergabe(*this)) return false;
     // The empty section list shows the label's text in the chosen language.
     Querschnitt->setPlaceholderText(control<QLabel>("Label1")->text());
     familienanordnen();

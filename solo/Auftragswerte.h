@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Nahtdatenladung.h"
-#include "project/report/Statikeingaben.h"
 #include "rules/Regelausdruck.h"
 #include "solo/Kopftraegerdaten.h"
 

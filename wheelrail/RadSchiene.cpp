@@ -318,18 +318,7 @@ bool RadSchiene::laden() {
     pathtext = path0 / "TEXTE";
     pathdb = path0 / "DATENBANK";
 
-    // The user name names the work folder: it must be one folder inside the data folder.
-    const std::optional<common::Handover> übergabe =
-        common::übergabeannehmen(path0, common::Namensprüfung::benutzer);
-    if (!übergabe) return false;
-    Bearbeiter = übergabe->user;
-    Oberflächensprache = übergabe->language;
-    pathben = path0 / Bearbeiter;
-    TMPPATH = common::temporärordner();
-    common::wechsleordner(pathben, true);
-    Printersprache = Oberflächensprache;
-
-    common::sprachdateienlesen(this, pathtext, objectName().toStdString(), Oberflächensprache);
+    if (!common::benutzerübergabe(*this)) return false;
     seitenzahl = 0;
     seitenzähler = 0;
     common::janeintextelesen(*this);

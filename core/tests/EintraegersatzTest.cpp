@@ -141,13 +141,25 @@ TEST(Eintraegersatz, EachFamilyWrittenAndReadBackFieldByField) {
             EXPECT_EQ(b.schiene, a.schiene);
             EXPECT_EQ(b.naht, a.naht);
             EXPECT_EQ(b.schienenbreite, a.schienenbreite);
-            if (f.code > 200) EXPECT_EQ(b.schienenwerte, a.schienenwerte);
-            if (f.code < 200) EXPECT_EQ(b.hmass, a.hmass);
-            if (b.profilteil()) EXPECT_EQ(b.hwert, a.hwert);
+            if (f.code > 200) {
+                EXPECT_EQ(b.schienenwerte, a.schienenwerte);
+            }
+            if (f.code < 200) {
+                EXPECT_EQ(b.hmass, a.hmass);
+            }
+            if (b.profilteil()) {
+                EXPECT_EQ(b.hwert, a.hwert);
+            }
         }
-        if (f.code < 200) EXPECT_EQ(b.gammasm, a.gammasm);
-        if (b.halbprofilcode()) EXPECT_EQ(b.halbprofil, a.halbprofil);
-        if (b.halbprofilcode() || b.profilteil()) EXPECT_EQ(b.profiltext, a.profiltext);
+        if (f.code < 200) {
+            EXPECT_EQ(b.gammasm, a.gammasm);
+        }
+        if (b.halbprofilcode()) {
+            EXPECT_EQ(b.halbprofil, a.halbprofil);
+        }
+        if (b.halbprofilcode() || b.profilteil()) {
+            EXPECT_EQ(b.profiltext, a.profiltext);
+        }
     }
 }
 

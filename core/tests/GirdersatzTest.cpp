@@ -16,10 +16,16 @@ void gleich(const Girdersatz& a, const Girdersatz& b) {
     EXPECT_EQ(b.winkel, a.winkel);
     EXPECT_EQ(b.TU, a.TU);
     EXPECT_EQ(b.AS, a.AS);
-    if (c > 10) EXPECT_EQ(b.TS2, a.TS2);
+    if (c > 10) {
+        EXPECT_EQ(b.TS2, a.TS2);
+    }
     EXPECT_EQ(b.mittragend, a.mittragend);
-    if (c > 110 && c < 120) EXPECT_EQ(b.hwert, a.hwert);
-    if (c > 300) EXPECT_EQ(b.zelle, a.zelle);
+    if (c > 110 && c < 120) {
+        EXPECT_EQ(b.hwert, a.hwert);
+    }
+    if (c > 300) {
+        EXPECT_EQ(b.zelle, a.zelle);
+    }
     ASSERT_EQ(b.steifen.size(), a.steifen.size());
     for (std::size_t i = 0; i < a.steifen.size(); ++i) {
         EXPECT_EQ(b.steifen[i].k, a.steifen[i].k);
@@ -30,8 +36,12 @@ void gleich(const Girdersatz& a, const Girdersatz& b) {
     EXPECT_EQ(b.fy, a.fy);
     EXPECT_EQ(b.durchgeschweißt, a.durchgeschweißt);
     EXPECT_EQ(b.doppelkehlnaht, a.doppelkehlnaht);
-    if (c <= 10) EXPECT_EQ(b.gammasm, a.gammasm);
-    if (c > 110 && c < 120) EXPECT_EQ(b.htext, a.htext);
+    if (c <= 10) {
+        EXPECT_EQ(b.gammasm, a.gammasm);
+    }
+    if (c > 110 && c < 120) {
+        EXPECT_EQ(b.htext, a.htext);
+    }
     EXPECT_EQ(b.bearbeiter, a.bearbeiter);
     EXPECT_EQ(b.datum, a.datum);
     EXPECT_EQ(b.name, a.name);

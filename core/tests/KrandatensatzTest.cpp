@@ -114,7 +114,9 @@ TEST(Krandatensatz, ShortOrDamagedFileKeepsWhatLiesBeforeTheBreak) {
         EXPECT_EQ(s->einzelmassen.has_value(), f.einzeln);
         EXPECT_EQ(s->streckenmassen.has_value(), f.strecken);
         EXPECT_EQ(s->kopfträger.has_value(), f.kopfträger != nullptr);
-        if (f.kopfträger) EXPECT_EQ(*s->kopfträger, f.kopfträger);
+        if (f.kopfträger) {
+            EXPECT_EQ(*s->kopfträger, f.kopfträger);
+        }
         EXPECT_EQ(s->schluss.size(), f.schluss);
     }
     EXPECT_FALSE(krandatensatzlesen(dir / "fehlt", einträgerblöcke));

@@ -63,9 +63,10 @@ TEST(Katzsatzpruefung, StoredWheelLoadsAreThoseOfTheRecordsMasses) {
                 EXPECT_NEAR((*lasten)[i], satz->radlasten[i],
                             2e-6 * std::abs(satz->radlasten[i]) + 1e-6)
                     << "R" << i;
-            if (art == Katzenart::einschienen)
+            if (art == Katzenart::einschienen) {
                 EXPECT_NEAR(2 * (satz->radlasten[1] + satz->radlasten[2]) / 9.81 * 1000,
                             satz->werte[1], 1e-3 * satz->werte[1]);
+            }
             ++sätze;
         }
     }

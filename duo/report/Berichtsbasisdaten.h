@@ -6,8 +6,8 @@
 #include <string>
 
 #include "duo/report/Berichtszustand.h"
+#include "project/compute/Statikeingaben.h"
 #include "project/report/Auftragsdaten.h"
-#include "project/report/Statikeingaben.h"
 
 namespace torvel::duo {
 

@@ -259,7 +259,9 @@ TEST_F(Anschlussseiten, EveryVariantClickClearsTheBoltInputsAndReselectsY) {
             EXPECT_EQ(s().Flexgrid6->TextMatrix(1, 1), "") << v;
             EXPECT_EQ(maße()[0], "") << v;
             EXPECT_FALSE(s().Flexgrid6->isVisible());
-            if (eins) EXPECT_EQ(s().richtung(), 1) << v;
+            if (eins) {
+                EXPECT_EQ(s().richtung(), 1) << v;
+            }
         }
         // With nuts every column is 1150 twips wide; C has 11 columns with "HS".
         if (!eins) {
@@ -497,7 +499,9 @@ TEST_F(Anschlussseiten, EveryShippedRecordLoadsIntoThePageAndMarksItChanged) {
         EXPECT_EQ(s().Anschlussdaten[0]->text().toInt(), fall.n);
         EXPECT_EQ(s().Flexgrid6->Cols(), fall.n + 1);
         EXPECT_EQ(maße(), fall.maße);
-        if (fall.gewinde) EXPECT_EQ(s().Flexgrid7->ColWidth(s().tcspalte()), 0);
+        if (fall.gewinde) {
+            EXPECT_EQ(s().Flexgrid7->ColWidth(s().tcspalte()), 0);
+        }
         // Leaving with changes is refused.
         inst.dialoge.clear();
         press(f.tastenreihe(51));

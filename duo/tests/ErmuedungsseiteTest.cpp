@@ -383,7 +383,9 @@ TEST_F(Ermuedungsseite_, WeldFileByteExactAndBack) {
     EXPECT_EQ(zeile5,
               (std::vector<std::string>{" 71", " 3", " 1.15", " 1", " 0", " 501", " 2", " 0"}));
     for (int i = 4; i < 244; ++i)
-        if (i < 36 || i >= 44) EXPECT_EQ(z[i], " 0") << i + 1;
+        if (i < 36 || i >= 44) {
+            EXPECT_EQ(z[i], " 0") << i + 1;
+        }
     EXPECT_EQ((std::vector<std::string>(z.begin() + 244, z.end())),
               (std::vector<std::string>{"0.016", "0.05", "0"}));
 

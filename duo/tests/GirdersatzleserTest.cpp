@@ -185,22 +185,48 @@ TEST(Girdersatzleser, EveryReaderTakesTheFieldsEveryWriterWrote) {
                     SCOPED_TRACE(std::string(w.name) + " to " + l.name + " " +
                                  std::to_string(code) + " " + datum);
                     const Gelesen g = l.lesen(datei, code);
-                    if (g.BO) EXPECT_FLOAT_EQ(*g.BO, 600);
-                    if (g.TO) EXPECT_FLOAT_EQ(*g.TO, 15);
+                    if (g.BO) {
+                        EXPECT_FLOAT_EQ(*g.BO, 600);
+                    }
+                    if (g.TO) {
+                        EXPECT_FLOAT_EQ(*g.TO, 15);
+                    }
                     EXPECT_FLOAT_EQ(g.TU.value_or(-1), 12.5);
                     EXPECT_FLOAT_EQ(g.TS2.value_or(-1), code > 10 ? 8 : 0);
-                    if (g.fy) EXPECT_FLOAT_EQ(*g.fy, 355);
-                    if (g.steife2dicke) EXPECT_FLOAT_EQ(*g.steife2dicke, 7);
-                    if (g.werkstoff) EXPECT_EQ(*g.werkstoff, s.werkstoff[0]);
-                    if (g.durchgeschweißt) EXPECT_TRUE(*g.durchgeschweißt);
-                    if (g.doppelkehlnaht) EXPECT_TRUE(*g.doppelkehlnaht);
-                    if (g.bearbeiter) EXPECT_EQ(*g.bearbeiter, s.bearbeiter);
-                    if (g.datumtext) EXPECT_EQ(*g.datumtext, datum);
+                    if (g.fy) {
+                        EXPECT_FLOAT_EQ(*g.fy, 355);
+                    }
+                    if (g.steife2dicke) {
+                        EXPECT_FLOAT_EQ(*g.steife2dicke, 7);
+                    }
+                    if (g.werkstoff) {
+                        EXPECT_EQ(*g.werkstoff, s.werkstoff[0]);
+                    }
+                    if (g.durchgeschweißt) {
+                        EXPECT_TRUE(*g.durchgeschweißt);
+                    }
+                    if (g.doppelkehlnaht) {
+                        EXPECT_TRUE(*g.doppelkehlnaht);
+                    }
+                    if (g.bearbeiter) {
+                        EXPECT_EQ(*g.bearbeiter, s.bearbeiter);
+                    }
+                    if (g.datumtext) {
+                        EXPECT_EQ(*g.datumtext, datum);
+                    }
                     // A date that is no date stands for today.
-                    if (g.datum) EXPECT_EQ(*g.datum, datum == "19.12.2026" ? 20261219 : heute);
-                    if (g.name) EXPECT_EQ(*g.name, "HT 500");
-                    if (g.A) EXPECT_FLOAT_EQ(*g.A, 37680);
-                    if (g.ZM) EXPECT_FLOAT_EQ(*g.ZM, 677.9f);
+                    if (g.datum) {
+                        EXPECT_EQ(*g.datum, datum == "19.12.2026" ? 20261219 : heute);
+                    }
+                    if (g.name) {
+                        EXPECT_EQ(*g.name, "HT 500");
+                    }
+                    if (g.A) {
+                        EXPECT_FLOAT_EQ(*g.A, 37680);
+                    }
+                    if (g.ZM) {
+                        EXPECT_FLOAT_EQ(*g.ZM, 677.9f);
+                    }
                 }
             }
         }
@@ -318,7 +344,9 @@ TEST(Girdersatzleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
 
             const auto schiene = trägerschienelesen(akt / "Girder");
             EXPECT_EQ(schiene.has_value(), !unten);
-            if (schiene) EXPECT_FLOAT_EQ(schiene->wert, code == 103 ? -55 : 0);
+            if (schiene) {
+                EXPECT_FLOAT_EQ(schiene->wert, code == 103 ? -55 : 0);
+            }
 
             // The trolley of a suspension crane runs on the lower flange: 0.6 x fy at 10 mm.
             const auto stahl = bericht::schienenwerkstofflesen(akt, material);

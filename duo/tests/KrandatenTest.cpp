@@ -293,8 +293,9 @@ TEST(Krandaten, DamagedFilesNeverCrashTheReaders) {
         const Krandatenlesung l = krandatenlesen(inst.projekt(), inst.datenbank() / "ZKatze");
         EXPECT_TRUE(std::isfinite(l.zusatzmasse));
         // The rewrite either succeeds or leaves the damaged file as it was.
-        if (!project::massenlöschen(inst.projekt() / "Krandaten", krandatenblöcke))
+        if (!project::massenlöschen(inst.projekt() / "Krandaten", krandatenblöcke)) {
             EXPECT_EQ(bytesOf(inst.projekt() / "Krandaten"), schaden);
+        }
         (void)ganz;
     }
 }

@@ -508,8 +508,9 @@ TEST_F(Krandatenseite_, ValueChecksRefuseWithTheirMessageAndRestoreTheOldText) {
         SCOPED_TRACE(fall.text);
         inst.dialoge.clear();
         EXPECT_EQ(eingeben(1, fall.text), fall.meldung == 0);
-        if (fall.meldung)
+        if (fall.meldung) {
             EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(fall.meldung)});
+        }
     }
     // Buffer dimension raised while trolley paths exist: message 276, the value stays.
     ASSERT_TRUE(eingeben(4, "300"));
@@ -566,7 +567,9 @@ TEST_F(Krandatenseite_, EndCarriageOfAnotherConnectionKindAsksAndDeletesTheConne
         EXPECT_EQ(fenster->fertigvektor[4], !ja);
         EXPECT_EQ(s().KopfträgerCombo->currentText().toStdString(),
                   ja ? "ZKT2 500x300 B" : "ZKT2 450x300");
-        if (ja) EXPECT_EQ(fenster->ktanschluss, 1);
+        if (ja) {
+            EXPECT_EQ(fenster->ktanschluss, 1);
+        }
         fenster.reset();
     }
     // The same connection kind (an H-profile end carriage after another) asks nothing.
@@ -762,8 +765,9 @@ TEST_P(KrandatenseiteSprachen, EveryCraneTypeFitsInItsLanguage) {
     for (int16_t n : {1,  2,  8,   9,   12,  13,  14,  15,  28,  29,  35, 68,
                       70, 79, 102, 160, 170, 242, 245, 250, 276, 991, 994})
         EXPECT_EQ(Duoinstallation::text(n).find("fehlt/missing"), std::string::npos) << n;
-    if (std::string(GetParam()) != "D")
+    if (std::string(GetParam()) != "D") {
         EXPECT_NE(fenster.krandatenseite().Führungsoption[0]->text().toStdString(), "Spurkränze");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, KrandatenseiteSprachen, ::testing::Values("D", "E", "F"));

@@ -210,8 +210,12 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
         EXPECT_EQ(text(s.Abmessung[7]), e.AS);
     }
     EXPECT_EQ(text(s.Abmessung[std::stod(e.zw) > 100 && code > 30 && code < 110 ? 17 : 15]), e.zw);
-    if (code > 10) EXPECT_EQ(s.Schienemittragend->isChecked(), e.mittragend);
-    if (code < 10) EXPECT_EQ(s.ComboUG->currentText().toStdString(), e.güte);
+    if (code > 10) {
+        EXPECT_EQ(s.Schienemittragend->isChecked(), e.mittragend);
+    }
+    if (code < 10) {
+        EXPECT_EQ(s.ComboUG->currentText().toStdString(), e.güte);
+    }
     for (std::size_t k = 0; k < e.hwerte.size(); ++k) EXPECT_EQ(text(s.hwert[k]), e.hwerte[k]);
     for (const auto& st : e.steifen) {
         const std::size_t k = static_cast<std::size_t>(std::stoi(st[0]) - 1);

@@ -866,8 +866,9 @@ TEST_P(QuerschnittsseiteSprachen, EveryFamilyFitsAndEveryNumberResolves) {
     }
     for (int16_t n : {1, 2, 9, 16, 18, 71, 101, 102, 246, 260, 261, 274, 342, 343, 344})
         EXPECT_EQ(Duoinstallation::text(n).find("fehlt/missing"), std::string::npos) << n;
-    if (std::string(GetParam()) != "D")
+    if (std::string(GetParam()) != "D") {
         EXPECT_NE(s.Abmessungslabel[0]->text().toStdString(), "Obergurtbreite");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, QuerschnittsseiteSprachen, ::testing::Values("D", "E", "F"));

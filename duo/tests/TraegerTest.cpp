@@ -195,7 +195,9 @@ TEST_F(Traeger, RolledGirdersFromRealRuns) {
         w.mgwsch = -1;
         w.flanschneigung = 0;
         ASSERT_TRUE(trägerlesen({akt, texte, 1, 1, 20000, 300, "17.12.2026"}, w)) << f.code;
-        if (f.fläche > 0) EXPECT_NEAR(w.afx, f.fläche, 0.05) << f.code;
+        if (f.fläche > 0) {
+            EXPECT_NEAR(w.afx, f.fläche, 0.05) << f.code;
+        }
         EXPECT_NEAR(w.metergewicht, (f.fläche > 0 ? f.fläche : w.afx) * kN, 1e-5) << f.code;
         EXPECT_NEAR(w.mgwsch, f.mgwsch, 1e-6) << f.code;
         EXPECT_GT(w.afx, heb300 / 2);

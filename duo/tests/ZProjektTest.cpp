@@ -674,8 +674,9 @@ TEST_P(ZProjektSprachen, TextsCompleteAndEveryRowFits) {
     // Every caption of the window comes from the language file.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 11, 12, 13, 41, 42, 51, 52, 53, 54, 55, 56})
         EXPECT_FALSE(fenster.tastenreihe(i)->text().isEmpty()) << i;
-    if (std::string(GetParam()) != "D")
+    if (std::string(GetParam()) != "D") {
         EXPECT_NE(fenster.tastenreihe(0)->text().toStdString(), "Basis");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, ZProjektSprachen, ::testing::Values("D", "E", "F"));

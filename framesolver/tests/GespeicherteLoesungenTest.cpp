@@ -29,8 +29,9 @@ TEST(NETSOLVE, StoredSystemsGiveTheStoredSolutionsByteForByte) {
                   code);
         const fs::path gespeichert = ablage / (fall + ".loesung");
         ASSERT_EQ(fs::exists(ordner / "Übergabe3.dat"), fs::exists(gespeichert));
-        if (fs::exists(gespeichert))
+        if (fs::exists(gespeichert)) {
             EXPECT_EQ(readFile(ordner / "Übergabe3.dat"), readFile(gespeichert));
+        }
     }
 }
 

@@ -99,14 +99,14 @@ std::unique_ptr<TORVEL> Installation::alsAdministrator(const std::string& eintra
     mitAdministrator();
     sprache(eintrag);
     auto fenster = launcher();
-    auto* combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
+    auto* combo = fenster->control<QComboBox>("Bearbeitercombo");
     combo->setCurrentIndex(combo->findText("Administrator"));
     passwortEingeben(*fenster, "geheim1");
     return fenster;
 }
 
 void Installation::passwortEingeben(TORVEL& fenster, const std::string& passwort) {
-    auto* box = fenster.findChild<QLineEdit*>("Passwort1");
+    auto* box = fenster.control<QLineEdit>("Passwort1");
     platform::test::focusByClick(box);
     box->selectAll();
     platform::test::typeText(box, QString::fromStdString(passwort));

@@ -61,7 +61,7 @@ inline void wegheraus(const std::string& programm, const char* startknopf,
     inst.standins();
     fs::copy_file(quelle, inst.exefiles / programm, fs::copy_options::overwrite_existing);
     auto launcher = inst.alsAdministrator();
-    auto* knopf = launcher->findChild<QPushButton*>(startknopf);
+    auto* knopf = launcher->control<QPushButton>(startknopf);
     ASSERT_NE(knopf, nullptr) << startknopf;
 
     ::setenv("TORVEL_TEST_CLICK", ausgang, 1);

@@ -821,25 +821,25 @@ void zuständeDurchlaufen(const std::string& sprache, bool breit,
     inst.sprache(sprache);
     auto fenster = starten();
     prüfen(*fenster, "login");
-    auto* combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
+    auto* combo = fenster->control<QComboBox>("Bearbeitercombo");
     combo->setCurrentIndex(combo->findText("Administrator"));
     test::Installation::passwortEingeben(*fenster, "geheim1");
     ASSERT_TRUE(fenster->angemeldet());
     prüfen(*fenster, "logged in");
-    fenster->findChild<QRadioButton*>("Option1(0)")->setChecked(true);
-    ASSERT_TRUE(fenster->findChild<QWidget*>("FilterFrame")->isVisibleTo(fenster.get()));
+    fenster->control<QRadioButton>("Option1", 0)->setChecked(true);
+    ASSERT_TRUE(fenster->control<QWidget>("FilterFrame")->isVisibleTo(fenster.get()));
     prüfen(*fenster, "filters");
-    fenster->findChild<QLineEdit*>("Username")->setText("Petra");
-    fenster->findChild<QCheckBox*>("PWCheckbox")->setChecked(true);
-    fenster->findChild<QPushButton*>("NeuerUser")->click();
-    ASSERT_TRUE(fenster->findChild<QWidget*>("Passwort2")->isVisibleTo(fenster.get()));
+    fenster->control<QLineEdit>("Username")->setText("Petra");
+    fenster->control<QCheckBox>("PWCheckbox")->setChecked(true);
+    fenster->control<QPushButton>("NeuerUser")->click();
+    ASSERT_TRUE(fenster->control<QWidget>("Passwort2")->isVisibleTo(fenster.get()));
     prüfen(*fenster, "new user's password");
     fenster = starten();
-    combo = fenster->findChild<QComboBox*>("Bearbeitercombo");
+    combo = fenster->control<QComboBox>("Bearbeitercombo");
     combo->setCurrentIndex(combo->findText("Administrator"));
     test::Installation::passwortEingeben(*fenster, "geheim1");
-    fenster->findChild<QPushButton*>("PWchange")->click();
-    ASSERT_TRUE(fenster->findChild<QWidget*>("Passwort2")->isVisibleTo(fenster.get()));
+    fenster->control<QPushButton>("PWchange")->click();
+    ASSERT_TRUE(fenster->control<QWidget>("Passwort2")->isVisibleTo(fenster.get()));
     prüfen(*fenster, "password change");
 }
 

@@ -90,16 +90,18 @@ void rundgang(const Programm& p, const std::string& sprache,
     if (update) updatequelle.emplace(inst);
     auto launcher = inst.alsAdministrator(sprache);
     if (p.familie >= 0) {
-        launcher->findChild<QRadioButton*>(QString("Option1(%1)").arg(p.familie))->click();
-        auto* liste = launcher->findChild<QComboBox*>("Projektcombo");
+        launcher->control<QRadioButton>("Option1", p.familie)->click();
+        auto* liste = launcher->control<QComboBox>("Projektcombo");
         const int k = liste->findText(QString::fromUtf8(p.projekt));
         ASSERT_GE(k, 0) << p.projekt;
         liste->setCurrentIndex(k);
     }
-    auto* knopf = launcher->findChild<QPushButton*>(p.startknopf);
+    auto* knopf = launcher->control<QPushButton>(p.startknopf);
     ASSERT_NE(knopf, nullptr) << p.startknopf;
     // "Updates laden" shows once the launcher's check has found the update.
-    if (update) ASSERT_TRUE(warten([&] { return knopf->isVisibleTo(launcher.get()); }, 10000));
+    if (update) {
+        ASSERT_TRUE(warten([&] { return knopf->isVisibleTo(launcher.get()); }, 10000));
+    }
 
     const fs::path protokoll = inst.root / "schritte.log";
     ::setenv("TORVEL_TEST_STEPS", p.schritte, 1);
@@ -162,11 +164,14 @@ void rundgang(const Programm& p, const std::string& sprache,
     const std::vector<std::string> aufgezeichnet = zeilen(protokoll);
     const auto fertig = std::find(aufgezeichnet.begin(), aufgezeichnet.end(), "done");
     EXPECT_NE(fertig, aufgezeichnet.end()) << alles.str();
-    if (fertig != aufgezeichnet.end())
+    if (fertig != aufgezeichnet.end()) {
         EXPECT_TRUE(std::all_of(fertig + 1, aufgezeichnet.end(), [](const std::string& z) {
             return z.rfind("box ", 0) == 0;
         })) << alles.str();
-    if (update) EXPECT_EQ(dateiinhalt(inst.exefiles / "Neu.exe"), "neues Programm");
+    }
+    if (update) {
+        EXPECT_EQ(dateiinhalt(inst.exefiles / "Neu.exe"), "neues Programm");
+    }
     // The way out went back to the launcher.
     const std::string hub = inst.aufzeichnung("TorvelHub");
     EXPECT_NE(hub.find("handover=\"Administrator\""), std::string::npos) << hub;

@@ -47,7 +47,7 @@ class Updatepruefung : public ::testing::Test {
         EXPECT_TRUE(inst.dialogs.shown().empty());
         return gemeldet;
     }
-    QLabel* hinweis() const { return fenster->findChild<QLabel*>("Updatehinweis"); }
+    QLabel* hinweis() const { return fenster->control<QLabel>("Updatehinweis"); }
     std::string gemeldet() const { return hinweis()->toolTip().toStdString(); }
 
     test::Temp web;
@@ -67,7 +67,7 @@ TEST_F(Updatepruefung, NewerVersionShowsMessage102AndTheUpdateButton) {
     EXPECT_EQ(
         gemeldet(),
         "Eine neue Programmversion ist verfügbar:\r\n     Version 7.2.0\r\nNeue Werkstofftabellen");
-    EXPECT_TRUE(fenster->findChild<QPushButton*>("Updaten")->isVisibleTo(fenster.get()));
+    EXPECT_TRUE(fenster->control<QPushButton>("Updaten")->isVisibleTo(fenster.get()));
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "https://neu.example.org/torvel/\r\n");
     EXPECT_LT(dauer, 5000);
     EXPECT_LT(längsteLücke, 1000);
@@ -87,7 +87,7 @@ TEST_F(Updatepruefung, PrivateAuthorityOfTheSettingIsTrusted) {
     EXPECT_EQ(
         gemeldet(),
         "Eine neue Programmversion ist verfügbar:\r\n     Version 7.2.0\r\nNeue Werkstofftabellen");
-    const auto* updaten = fenster->findChild<QPushButton*>("Updaten");
+    const auto* updaten = fenster->control<QPushButton>("Updaten");
     EXPECT_TRUE(updaten->isVisibleTo(fenster.get()));
     EXPECT_EQ(updaten->text().toStdString(), "Updates laden");
 }
@@ -96,7 +96,7 @@ TEST_F(Updatepruefung, SameVersionShowsNothingAndAPlainHttpAddressIsNotTaken) {
     schreiben(web.pfad / "updateinfo1", "\"7.1.3\",\"\",\"http://plain.example.org/\"\r\n");
     fenster = inst.launcher();
     EXPECT_FALSE(meldungAbwarten(2000));
-    EXPECT_FALSE(fenster->findChild<QPushButton*>("Updaten")->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(fenster->control<QPushButton>("Updaten")->isVisibleTo(fenster.get()));
     EXPECT_EQ(dateiinhalt(inst.daten / "inihttp"), "\"" + server.adresse() + "\"\r\n");
 }
 
@@ -107,7 +107,7 @@ TEST_F(Updatepruefung, MissingFileEndsInMessage104AfterTenSeconds) {
     EXPECT_GE(dauer, 9500);
     EXPECT_LT(dauer, 13000);
     EXPECT_LT(längsteLücke, 1000);
-    EXPECT_FALSE(fenster->findChild<QPushButton*>("Updaten")->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(fenster->control<QPushButton>("Updaten")->isVisibleTo(fenster.get()));
 }
 
 TEST_F(Updatepruefung, ServerDownEndsInMessage104AfterTenSeconds) {

@@ -194,7 +194,7 @@ void FLANSCH0(const AngRegelwerte& r, float B, float t, float tw, float s, float
         c0 = r.hprofilwerte(2) / 2.0f + (B - s) - tw / 2.0f;
         breite = 2.0f * c0 + s + tw;
     }
-    duo::flanschwerte(c0, breite, t, tw, n, r.schotthmass, FW);
+    flanschwerte(c0, breite, t, tw, n, r.schotthmass, FW);
 }
 
 void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Schnittgroessen& S,

@@ -175,8 +175,8 @@ bool werkstoffwerte(const AngRegelwerte& r, const Laufkonstanten& c, const Entwu
 void AUFWAND(float& aufwand, float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg,
              float kostenfaktorsteg2, float spannweite, float HS, float HS2, float BO, float BU,
              float TS1, float TS2, float TU, float TO) {
-    aufwand = duo::plattenaufwand(kostenfaktorug, kostenfaktorog, kostenfaktorsteg,
-                                  kostenfaktorsteg2, spannweite, HS, HS2, BO, BU, TS1, TS2, TU, TO);
+    aufwand = plattenaufwand(kostenfaktorug, kostenfaktorog, kostenfaktorsteg, kostenfaktorsteg2,
+                             spannweite, HS, HS2, BO, BU, TS1, TS2, TU, TO);
 }
 
 float schottaufwand(float kostenfaktorog, float schottgewichtsfaktor, float HS2, float AS) {

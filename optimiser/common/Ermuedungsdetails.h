@@ -5,20 +5,21 @@
 #include <cmath>
 
 #include "optimiser/common/Pruefform.h"
-#include "optimiser/solo/SoloAuftrag.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
 namespace torvel::optimiser {
 
 // Ranges D(1..punkte) between the fatigue states with the horizontal moments Mz1, Mz2;
-// `radlast` times value 7 of a point enters state 1 (0: no local term).
+// `radlast` times value 7 of a point enters state 1 (0: no local term). The order `a` is the
+// single-girder order both programs read.
 struct Ermuedungsspannen {
     float Mz1 = 0, Mz2 = 0;
     float D[16] = {};
 };
-inline Ermuedungsspannen ermuedungsspannen(const solo::Auftragswertesatz& a, float feldgewicht,
-                                           float maxb, const section::Einheitsspannungen& E,
-                                           int punkte, float radlast) {
+template <class Auftrag>
+Ermuedungsspannen ermuedungsspannen(const Auftrag& a, float feldgewicht, float maxb,
+                                    const section::Einheitsspannungen& E, int punkte,
+                                    float radlast) {
     Ermuedungsspannen s;
     s.Mz1 = (a.massenmomentfaktor * feldgewicht + a.ermmz1) * maxb;
     s.Mz2 = (a.massenmomentfaktor * feldgewicht + a.ermmz2) * maxb;
@@ -34,9 +35,8 @@ inline Ermuedungsspannen ermuedungsspannen(const solo::Auftragswertesatz& a, flo
 // Detail loop over the order's limits (a limit of 0 skips its detail). The details both
 // programs prove alike are handled here; `eigen(k, pruefe)` proves the others. True when the
 // pass/fail form stops.
-template <class Pr, class Eigen>
-bool ermuedungsdetails(const solo::Auftragswertesatz& a, const Ermuedungsspannen& s, Pr& p,
-                       Eigen eigen) {
+template <class Auftrag, class Pr, class Eigen>
+bool ermuedungsdetails(const Auftrag& a, const Ermuedungsspannen& s, Pr& p, Eigen eigen) {
     const float* D = s.D;
     auto paar = [&](int i, int j) { return 1000 * mx(D[i], D[j]); };
     for (int k = 1; k <= a.nahtdetailzahl; ++k) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <system_error>
@@ -81,6 +82,18 @@ core::ListInput oeffneEingabe(const std::filesystem::path& pfad, float code) {
 
 std::string rueckgabeZeile(float erster, float zweiter) {
     return core::rückgabezeile(core::Rückgabeform::zweiträger, erster, zweiter);
+}
+
+std::string WRITEFM(float x, bool punkt) {
+    if (std::abs(x) < 2.0e9f) {
+        const auto i = static_cast<int32_t>(x);
+        if (static_cast<float>(i) == x) {
+            if (!punkt) return core::formatI(i, 6);
+            const std::string ganz = core::formatI(i, 5);
+            return ganz.find('*') == std::string::npos ? ganz + "." : std::string(6, '*');
+        }
+    }
+    return core::formatF(x, 8, 2);
 }
 
 bool schreibeRueckgabe(const std::filesystem::path& pfad, const std::string& zeile) {

@@ -64,6 +64,10 @@ bool schreibeRueckgabe(const std::filesystem::path& pfad, const std::string& zei
 // Text of the return record as the file holds it (without line end).
 std::string rueckgabeZeile(float erster, float zweiter);
 
+// Number written in form N in the girder files: an integer in 6 columns when it is one, else
+// F8.2. With `punkt` the integer takes 5 columns and a decimal point.
+std::string WRITEFM(float x, bool punkt = false);
+
 struct Ergebnis {
     float ERGEBNISCODE = Fehlercode::ERFOLG;  // 0 found, -1 none admissible
     float ERGEBNISWERT = 0.0f;                // objective of the section found

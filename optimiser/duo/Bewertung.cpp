@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Kastenquerschnitt.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/duo/Plattenwerte.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
 #include "statics/Gelenkreduktion.h"

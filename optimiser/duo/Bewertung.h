@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "optimiser/common/Funktional.h"
+#include "optimiser/duo/Funktionalwerte.h"
 #include "optimiser/duo/Lastfaelle.h"
 #include "optimiser/duo/Nachweis.h"
 #include "optimiser/duo/Rahmen.h"

@@ -2,7 +2,7 @@
 // Element loads of the frame model: nodal loads of the clamped element into the load matrix
 // and, for the girder elements, the member-load part of the forces at the check section.
 
-#include "optimiser/common/Kombination.h"
+#include "optimiser/duo/Kombination.h"
 
 namespace torvel::optimiser::duo {
 

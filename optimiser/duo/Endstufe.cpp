@@ -8,10 +8,10 @@
 #include "core/Fortran.h"
 #include "core/Girdersatz.h"
 #include "core/SeqText.h"
-#include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/Kastenpruefung.h"
+#include "optimiser/duo/Plattenwerte.h"
 
 namespace torvel::optimiser::duo {
 
@@ -253,18 +253,6 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
         n.NAHTOG = std::min(n.NAHTOG, n.NAHTUG);
     }
     return ergebnis;
-}
-
-std::string WRITEFM(float x, bool punkt) {
-    if (std::abs(x) < 2.0e9f) {
-        const auto i = static_cast<int32_t>(x);
-        if (static_cast<float>(i) == x) {
-            if (!punkt) return core::formatI(i, 6);
-            const std::string ganz = core::formatI(i, 5);
-            return ganz.find('*') == std::string::npos ? ganz + "." : std::string(6, '*');
-        }
-    }
-    return core::formatF(x, 8, 2);
 }
 
 bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, const Nahtwerte& n,

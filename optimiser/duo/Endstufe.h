@@ -28,10 +28,6 @@ int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERG
 float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& BASIS, Nahtwerte& n);
 float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& BASIS, Nahtwerte& n);
 
-// Number written in form N: an integer in 6 columns when it is one, else F8.2. With `punkt`
-// the integer takes 5 columns and a decimal point.
-std::string WRITEFM(float x, bool punkt = false);
-
 // The girder file of the design in `k`; false when it could not be written whole.
 bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& BASIS,
                       const Nahtwerte& n, const std::filesystem::path& pfad);

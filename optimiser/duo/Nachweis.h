@@ -1,7 +1,7 @@
 #pragma once
 // Static and fatigue proofs of one candidate at the check section of both girders.
 
-#include "optimiser/common/Kombination.h"
+#include "optimiser/duo/Kombination.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
 namespace torvel::optimiser::duo {

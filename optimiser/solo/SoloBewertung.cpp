@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Funktional.h"
 #include "optimiser/common/Werkstoffsuche.h"
 #include "optimiser/solo/SoloLauf.h"
@@ -116,7 +115,7 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     SGROHNEFAK(a, r.tanstegwinkel, k.q.F, r.eigengewichtsfaktor, r.schottgewichtsfaktor,
                k.steghoehe, e.AS, e.TO, e.TU, k.q.ZS, k.gewicht, k.schnittgroessenohnefaktoren);
     Feld<float, 6> fl;
-    duo::FLANSCH0(e.BU, e.TU, e.TS1, e.AS, a.radrandabstand, r.schotthmass, fl);
+    optimiser::FLANSCH0(e.BU, e.TU, e.TS1, e.AS, a.radrandabstand, r.schotthmass, fl);
     ACCWERTE(a, k.gewicht.traegermasse, k.steghoehe + e.TO + e.TU, k.beschleunigung);
     PUFFER(a, k.gewicht.traegermasse, k.puffer);
     k.funktional = FUNKTIONAL(a, k.gewicht.traegergewicht, k.q.IY, k.q.IZ);

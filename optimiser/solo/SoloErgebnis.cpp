@@ -9,11 +9,11 @@
 #include "core/Fortran.h"
 #include "core/Rueckgabezeile.h"
 #include "optimiser/common/Gruppen.h"
-#include "optimiser/duo/Endstufe.h"
+#include "optimiser/common/RunFrame.h"
 
 namespace torvel::optimiser::solo {
 
-std::string WRITEFM(float x) { return duo::WRITEFM(x, true); }
+std::string WRITEFM(float x) { return optimiser::WRITEFM(x, true); }
 
 std::string soloErgebniszeile(float optstatus, float optaufwand) {
     return core::rückgabezeile(core::Rückgabeform::einträger, optstatus, optaufwand);

@@ -28,11 +28,9 @@ Laufkonstanten laufkonstanten(const SoloRegelwerte& r, float kragarm1, float spa
 
 float AUFWAND(float kostenfaktorug, float kostenfaktorog, float kostenfaktorsteg, float spannweite,
               float steghoehe, float BO, float BU, float TS1, float TU, float TO) {
-    // Both webs are alike: the double-girder routine with the second web equal to the first.
-    float aufwand = 0.0f;
-    duo::AUFWAND(aufwand, kostenfaktorug, kostenfaktorog, kostenfaktorsteg, kostenfaktorsteg,
-                 spannweite, steghoehe, BO, BU, TS1, TS1, TU, TO);
-    return aufwand;
+    // Both webs are alike: the second web equal to the first.
+    return plattenaufwand(kostenfaktorug, kostenfaktorog, kostenfaktorsteg, kostenfaktorsteg,
+                          spannweite, steghoehe, steghoehe, BO, BU, TS1, TS1, TU, TO);
 }
 
 float SCHOTTAUFWAND(float tanstegwinkel, float steghoehe, float AS, float kostenfaktorog,

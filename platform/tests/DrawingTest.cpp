@@ -294,8 +294,9 @@ TEST_F(DrawingTest, PrinterStartsOnlyWhereItCanWrite) {
             out.Print("Zeile");
             out.EndDoc();
         }
-        if (!c.path.isEmpty())
+        if (!c.path.isEmpty()) {
             EXPECT_EQ(QFileInfo(c.path).size() > 0, c.starts) << c.path.toStdString();
+        }
     }
 }
 

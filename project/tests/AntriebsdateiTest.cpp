@@ -129,7 +129,9 @@ TEST(Antriebsdatei, BadFilesReportTheLineAndKeepWhatCameBefore) {
         EXPECT_LE(b.anordnung, 3);
         EXPECT_GE(b.kranpuffer, 0);
         EXPECT_LE(b.kranpuffer, 2);
-        if (!l.ok()) EXPECT_GT(l.zeile, 0);
+        if (!l.ok()) {
+            EXPECT_GT(l.zeile, 0);
+        }
     }
 }
 

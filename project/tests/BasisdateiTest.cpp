@@ -131,7 +131,9 @@ TEST(Basisdatei, MissingShortOrGarbledFileLeavesTheValuesAlone) {
         schreibe(dir / "Basisdaten", m.mutate(gut));
         Basisdaten c = beispiel();
         const auto l = basisdatenlesen(dir / "Basisdaten", c);
-        if (!l.ok()) EXPECT_EQ(c.bearbeiter, "Meier, Hans");
+        if (!l.ok()) {
+            EXPECT_EQ(c.bearbeiter, "Meier, Hans");
+        }
     }
 }
 

@@ -197,7 +197,9 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
         const auto m = meldungen();
         EXPECT_EQ(m.empty() ? "" : m.front().substr(0, 3), f.meldung) << f.i << " " << f.eingabe;
         // A refused box holds the focus until its user types a value it takes.
-        if (!f.angenommen) EXPECT_TRUE(eingeben(f.i, vorher)) << f.i << " " << vorher;
+        if (!f.angenommen) {
+            EXPECT_TRUE(eingeben(f.i, vorher)) << f.i << " " << vorher;
+        }
     }
     EXPECT_EQ(seite->DCombo[1]->currentText().toStdString(), "Dt5");
     EXPECT_EQ(seite->DCombo[0]->currentText().toStdString(), "Dc9");

@@ -53,8 +53,9 @@ TEST(Massenloeschen, ShortOrDamagedFileStaysAsItWas) {
     for (int i = 0; i < 200; ++i) {
         const std::string f = m.mutate(gut);
         std::ofstream(dir / "Krandaten", std::ios::binary) << f;
-        if (!massenlöschen(dir / "Krandaten", core::zweiträgerblöcke))
+        if (!massenlöschen(dir / "Krandaten", core::zweiträgerblöcke)) {
             EXPECT_EQ(lies(dir / "Krandaten"), f);
+        }
     }
     EXPECT_FALSE(massenlöschen(dir / "fehlt", core::zweiträgerblöcke));
     EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));

@@ -3,7 +3,7 @@
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
 #include "platform/Dialogs.h"
-#include "project/report/Statikeingaben.h"
+#include "project/compute/Statikeingaben.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +31,8 @@ class Anschlusslesen : public ::testing::Test {
         w.masse = 1000;
         w.gleitfest = 9;
         w.Ft1 = {-1, -1};
-        const bool gelesen = anschlusslesen(ordner.path(), 2, ktanschluss, krantyp, w);
+        const bool gelesen =
+            anschlusslesen(ordner.path(), 2, ktanschluss, krantyp, w, common::combotextlesen);
         if (ok) *ok = gelesen;
         return w;
     }
@@ -105,7 +106,7 @@ TEST_F(Anschlusslesen, SampleBoltedFile) {
                   ordner.path() / "KtAnschluss");
     Anschlusswerte w;
     w.masse = 500;
-    ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 1, w));
+    ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 1, w, common::combotextlesen));
     EXPECT_EQ(w.variante, 2);
     EXPECT_EQ(w.p, 4);
     EXPECT_EQ(w.m, 0);
@@ -252,7 +253,8 @@ TEST_F(Anschlusslesen, SingleGirderPlatesCodesAndFlags) {
         w.masse = 1000;
         w.richtung = 9;
         w.nureineSpalte = 9;
-        *ok = anschlusslesen(ordner.path(), 1, kt, krantyp, w, einträgerlesen);
+        *ok = anschlusslesen(ordner.path(), 1, kt, krantyp, w, common::combotextlesen,
+                             einträgerlesen);
         return w;
     };
     bool ok = false;
@@ -279,7 +281,7 @@ TEST_F(Anschlusslesen, SingleGirderPlatesCodesAndFlags) {
              datei(einträgerdatei("2", "2", {"-50", "50"}, zellenA)));
     Anschlusswerte d;
     d.masse = 1000;
-    ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 0, d));
+    ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 0, d, common::combotextlesen));
     EXPECT_EQ(d.masse, 1000);
 
     // Connection type 1 (no "HS"): no plates. Its "Y-Richt" file carries the flag line, also
@@ -340,7 +342,8 @@ TEST_F(Anschlusslesen, SingleGirderOversizeFilesStopQuietly) {
         Anschlusswerte w;
         w.masse = 1000;
         w.vorspannung = -1;
-        const bool ok = anschlusslesen(ordner.path(), 1, 0, 0, w, einträgerlesen);
+        const bool ok =
+            anschlusslesen(ordner.path(), 1, 0, 0, w, common::combotextlesen, einträgerlesen);
         EXPECT_FALSE(ok);
         EXPECT_TRUE(w.koordinaten.empty());
         EXPECT_EQ(w.masse, 1000);
@@ -360,7 +363,7 @@ TEST_F(Anschlusslesen, SingleGirderOversizeFilesStopQuietly) {
     Anschlusswerte w;
     w.masse = 1000;
     w.variante = 7;
-    EXPECT_FALSE(anschlusslesen(ordner.path(), 1, 0, 0, w, einträgerlesen));
+    EXPECT_FALSE(anschlusslesen(ordner.path(), 1, 0, 0, w, common::combotextlesen, einträgerlesen));
     EXPECT_EQ(w.variante, 7);
     EXPECT_EQ(w.masse, 1000);
 }

@@ -119,7 +119,9 @@ TEST_F(TastenreiheTest, MarkerTakesThePressedButtonsPlaceAndSubRowsCloseByTheCom
         EXPECT_EQ(reihe.tastedown()->geometry(), reihe.taste(s.taste)->geometry());
         EXPECT_TRUE(sichtbar(reihe.tastedown()));
         // The button before shows again (a sub-button only while its row stays).
-        if (vorher >= 0 && vorher < 10) EXPECT_TRUE(sichtbar(reihe.taste(vorher))) << vorher;
+        if (vorher >= 0 && vorher < 10) {
+            EXPECT_TRUE(sichtbar(reihe.taste(vorher))) << vorher;
+        }
         for (int i : s.offen) EXPECT_TRUE(sichtbar(reihe.taste(i))) << i;
         for (int i : s.zu) EXPECT_FALSE(sichtbar(reihe.taste(i))) << i;
         EXPECT_EQ(sichtbar(reihe.info(14)), s.taste == 1);

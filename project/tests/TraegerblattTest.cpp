@@ -203,8 +203,9 @@ TEST_F(Ergebnisblatt, HProfileSheetWithItsTableAndCentroid) {
     const DrawOp& p7 = zeilenanfang("P7");
     int spalte = 0;
     for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text))
-        if (op.pageY == p7.pageY && op.text != "P7")
+        if (op.pageY == p7.pageY && op.text != "P7") {
             EXPECT_NEAR(ende(op), 28 * ++spalte + 2, 0.01) << spalte;
+        }
     EXPECT_EQ(spalte, 6);
     EXPECT_NEAR(text("Tau-Y").x, 28 * 2 - 14, 1e-4);
 }

@@ -31,7 +31,9 @@ inline void erwarte(const Prüfung& p, const Fall& fall) {
     EXPECT_FALSE(p.ok);
     ASSERT_FALSE(p.meldungen.empty());
     EXPECT_EQ(p.meldungen.back().nummer, fall.meldung);
-    if (fall.zusatz) EXPECT_EQ(p.meldungen.back().text.value_or(""), fall.zusatz);
+    if (fall.zusatz) {
+        EXPECT_EQ(p.meldungen.back().text.value_or(""), fall.zusatz);
+    }
 }
 
 }  // namespace torvel::rules::test

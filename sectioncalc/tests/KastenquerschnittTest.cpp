@@ -180,7 +180,9 @@ TEST_F(Zeichnung, BoxOfTheReportIsScaledByItsGoverningLength) {
             EXPECT_TRUE(hatBox(f.x1, y0, f.x2, y0 + 20 * m));
         else
             EXPECT_TRUE(hatBox(f.x1, yb - 20 * m, f.x2, yb));
-        if (f.qtyp == 115) EXPECT_FLOAT_EQ(q.brog, 600);  // the full top chord comes back
+        if (f.qtyp == 115) {
+            EXPECT_FLOAT_EQ(q.brog, 600);
+        }  // the full top chord comes back
     }
 }
 

@@ -39,7 +39,9 @@ TEST(TORVELCALC, StoredOrdersGiveTheStoredResultsByteForByte) {
         EXPECT_EQ(torvel::section::test::starteTorvelcalc(ein, aus), code);
         const fs::path gespeichert = ablage / (fall + ".ergebnis");
         ASSERT_EQ(fs::exists(aus), fs::exists(gespeichert));
-        if (fs::exists(aus)) EXPECT_EQ(inhalt(aus), inhalt(gespeichert));
+        if (fs::exists(aus)) {
+            EXPECT_EQ(inhalt(aus), inhalt(gespeichert));
+        }
     }
 }
 

@@ -551,7 +551,9 @@ TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
         EXPECT_EQ(ist[1], common::heute());
         // Section type 102 (the suspension crane's girder): the web-connection weld is an
         // empty line.
-        if (projekt == std::string("Hängekran")) EXPECT_EQ(ist[ist.size() - 2], "");
+        if (projekt == std::string("Hängekran")) {
+            EXPECT_EQ(ist[ist.size() - 2], "");
+        }
         for (std::size_t i = 2; i < ist.size(); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
         EXPECT_TRUE(w.fertigvektor[4]);
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 4, 10}));
@@ -570,7 +572,9 @@ TEST(Anschlussseitenlayout, AcceptWritesTheShippedConnectionAndEmptiesThePage) {
         bedienung::press(w.tastenreihe(52));
         EXPECT_FALSE(w.z.change);
         EXPECT_EQ(s.Anschlussdaten[8]->text(), nahtwerkstoff);
-        if (s.variante() != 4) EXPECT_FALSE(s.Anschlussdaten[4]->text().isEmpty());
+        if (s.variante() != 4) {
+            EXPECT_FALSE(s.Anschlussdaten[4]->text().isEmpty());
+        }
     }
 }
 
@@ -695,7 +699,9 @@ TEST_F(Anschlussseitenfenster, EveryShippedRecordLoadsKeepingListsAndWelds) {
         EXPECT_EQ(s().gewinde(), l.satz.code.gewinde != 0);
         EXPECT_EQ(s().zweiSpalten(), !l.satz.löcher2.empty());
         EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), l.satz.löcher);
-        if (!l.satz.löcher2.empty()) EXPECT_EQ(reihe(s().Flexgrid8, 0, 1), l.satz.löcher2);
+        if (!l.satz.löcher2.empty()) {
+            EXPECT_EQ(reihe(s().Flexgrid8, 0, 1), l.satz.löcher2);
+        }
         EXPECT_EQ(reihe(s().Flexgrid7, 1), l.satz.maße);
         EXPECT_EQ(reihe(s().Flexgrid7, 0), database::maßköpfe(database::Anschlussart::seitlich,
                                                               s().zweiSpalten(), s().variante()));
@@ -731,9 +737,10 @@ TEST_F(Anschlussseitenfenster, LayoutHoldsInEveryLanguage) {
         // has the room (under X; the offscreen screen is 800 px wide).
         EXPECT_TRUE(s().Frame_Anschluss->rect().contains(s().Flexgrid7->geometry())) << sprache;
         EXPECT_NEAR(platform::Control(s().Frame_Anschluss).width(), 120 + 13840 + 120, 15);
-        if (fenster->screen()->availableGeometry().width() >= 1366)
+        if (fenster->screen()->availableGeometry().width() >= 1366) {
             EXPECT_EQ(platform::outsideFaults(fenster.get()), std::vector<std::string>{})
                 << sprache << " B";
+        }
         fenster->z.change = false;
     }
 }

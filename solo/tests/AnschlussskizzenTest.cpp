@@ -242,7 +242,9 @@ TEST_F(AnschlussskizzenTest, PlanViewByDirectionAndLanguage) {
         // X-Richt: the short thick stroke beside the last lower bolt.
         const DrawOp* strich = linie(55, 45, 57.5, 45);
         EXPECT_EQ(strich != nullptr, !f.yrichtung);
-        if (strich) EXPECT_EQ(strich->drawWidth, dick);
+        if (strich) {
+            EXPECT_EQ(strich->drawWidth, dick);
+        }
         // The axes, size 8.
         EXPECT_EQ(text("Y")->x, 30);
         EXPECT_EQ(text("Y")->y, 22);
@@ -254,7 +256,9 @@ TEST_F(AnschlussskizzenTest, PlanViewByDirectionAndLanguage) {
         for (const char* t : {"yi>0", "yi<0"}) EXPECT_EQ(text(t) != nullptr, f.yrichtung) << t;
         for (const char* t : {"xi>0", "xi<0"}) {
             EXPECT_EQ(text(t) != nullptr, !f.yrichtung) << t;
-            if (!f.yrichtung) EXPECT_EQ(text(t)->fontSize, 8);
+            if (!f.yrichtung) {
+                EXPECT_EQ(text(t)->fontSize, 8);
+            }
         }
         const DrawOp* b = text(f.brücke);
         const DrawOp* k = text(f.kopfträger);

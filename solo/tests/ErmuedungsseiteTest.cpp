@@ -112,7 +112,9 @@ TEST(Nahtauswahl, DetailTitlesInEveryLanguage) {
             const std::string t = common::combotextlesen(10, d);
             EXPECT_FALSE(t.empty()) << d;
             EXPECT_TRUE(titel.insert(t).second) << d << " " << t;
-            if (d >= 13 && d <= 15) EXPECT_EQ(t.rfind(l.anschluss, 0), 0u) << t;
+            if (d >= 13 && d <= 15) {
+                EXPECT_EQ(t.rfind(l.anschluss, 0), 0u) << t;
+            }
         }
         EXPECT_NE(common::combotextlesen(10, 16).find(l.kopfträger), std::string::npos);
         EXPECT_NE(common::combotextlesen(10, 30).find(l.schrauben), std::string::npos);

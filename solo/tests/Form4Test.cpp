@@ -194,8 +194,9 @@ TEST_P(Form4Typen, BothPagesShowWhatTheCraneTypeNeeds) {
         for (int k = 0; k < 3; ++k) {
             const bool zu = !c.katzlabel[k].empty();
             EXPECT_EQ(p.Abmessung[23 + 10 * j + k]->isVisibleTo(&p), zu) << k;
-            if (zu)
+            if (zu) {
                 EXPECT_EQ(p.abmessungslabel[23 + 10 * j + k]->text().toStdString(), c.katzlabel[k]);
+            }
         }
     }
     EXPECT_EQ(p.QuMatCombo[3]->isVisibleTo(&p), c.schienenblock);

@@ -510,7 +510,9 @@ TEST_F(Statikdruck, CantileversBySideLengthAndCorrection) {
         kragarmnachweis(k, w, leer, T, lauf, deltasumme, true);
         EXPECT_TRUE(r->findText(t(text), true)) << text;
         EXPECT_EQ(leer.spannungsaufrufe, 0);
-        if (text == 378) EXPECT_TRUE(gedruckt(t(378) + " 0,15"));
+        if (text == 378) {
+            EXPECT_TRUE(gedruckt(t(378) + " 0,15"));
+        }
         // Body size, not the heading's 16: the line with its factor stays on the page.
         EXPECT_EQ(r->findText(t(text), true)->fontSize, 12) << text;
     }

@@ -361,7 +361,9 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
             spannungsausgabe8(y, z, 700, 235, 355, 275, ziel);
         else
             spannungsausgabe7(y, z, 235, 355, 275, f.nahtflag, ziel);
-        if (f.nurMax) EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 4}));
+        if (f.nurMax) {
+            EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 4}));
+        }
         EXPECT_EQ(punktlabels().size(), f.punkte);
         for (const std::string& text : f.texte) EXPECT_TRUE(gedruckt(text)) << text;
         EXPECT_EQ(rot(), std::vector<std::string>{t(49)});

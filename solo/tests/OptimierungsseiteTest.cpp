@@ -315,7 +315,9 @@ TEST_F(Winkelkatze, ACaseWithoutRowRunsAndShowsNothing) {
     EXPECT_EQ(text(s().kostenlabel[r]), "3,00");
     EXPECT_TRUE(s().ErgebnisOption[r]->isChecked());
     for (int i = 0; i < 9; ++i) {
-        if (i != r) EXPECT_FALSE(sichtbar(s().kostenlabel[i])) << i;
+        if (i != r) {
+            EXPECT_FALSE(sichtbar(s().kostenlabel[i])) << i;
+        }
     }
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
 }
@@ -349,7 +351,9 @@ TEST_F(Winkelkatze, AFormAtTheTenthPlaceRunsWithoutARow) {
     EXPECT_EQ(text(s().kostenlabel[zeile(18)]), "4,00");
     EXPECT_TRUE(s().ErgebnisOption[zeile(18)]->isChecked());
     for (int r = 0; r < 9; ++r)
-        if (r != zeile(18)) EXPECT_FALSE(sichtbar(s().kostenlabel[r])) << r;
+        if (r != zeile(18)) {
+            EXPECT_FALSE(sichtbar(s().kostenlabel[r])) << r;
+        }
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
 }
 
@@ -801,8 +805,9 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
         ASSERT_TRUE(s.Frame_optimierung->isVisible());
         EXPECT_TRUE(s.SchienenortOption[2]->isVisible());
         EXPECT_NE(s.OptimierungsLabel[1]->text().toStdString(), "optergebnis");
-        if (std::string(sprache) != "D")
+        if (std::string(sprache) != "D") {
             EXPECT_NE(s.Querschnitt_Regeln->placeholderText().toStdString(), "Querschnittsform");
+        }
         EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
         // Every form name of both rail positions is read whole in the closed list and in the
         // list of forms with rules.

@@ -250,7 +250,9 @@ TEST_F(Querschnittsblatt, MassPerMetreByHand) {
             d.seite.Abmessung[18] = "50";
         }
         const float md = 6 * 7.85f / 1000 / 2000 * 380 * (800 - f.ausschnitt);
-        if (f.ausschnitt == 50) EXPECT_NEAR(md, diaphragmen, 1e-4);
+        if (f.ausschnitt == 50) {
+            EXPECT_NEAR(md, diaphragmen, 1e-4);
+        }
         EXPECT_NEAR(solo::metermasse(d, f.code, 20000),
                     md + (20000 + f.zusatzfläche) * 7.85f / 1000, 1e-3)
             << f.code;

@@ -337,7 +337,9 @@ TEST_F(RegelwertedateiTest, RefusalsKeepTheEarlierFiles) {
         EXPECT_FALSE(e.ok) << f.was;
         ASSERT_FALSE(e.meldungen.empty()) << f.was;
         EXPECT_EQ(e.meldungen.back().nummer, f.meldung.nummer) << f.was;
-        if (f.meldung.text) EXPECT_EQ(e.meldungen.back().text, f.meldung.text) << f.was;
+        if (f.meldung.text) {
+            EXPECT_EQ(e.meldungen.back().text, f.meldung.text) << f.was;
+        }
         EXPECT_EQ(e.fokus, f.fokus) << f.was;
         EXPECT_EQ(regeldatei(1), regeln) << f.was;
         EXPECT_EQ(werkstoffdatei(1), werkstoffe) << f.was;

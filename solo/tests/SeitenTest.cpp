@@ -430,7 +430,9 @@ TEST(Einträgerkatzen, TheCapacityCheckReadsTheFolderOfTheType) {
         k.katzname[0] = f.katze;
         const auto summe = project::katzlasten(k, v.katzenquelle(f.typ, z));
         ASSERT_EQ(summe.has_value(), f.kN.has_value());
-        if (summe) EXPECT_FLOAT_EQ(*summe, *f.kN);
+        if (summe) {
+            EXPECT_FLOAT_EQ(*summe, *f.kN);
+        }
     }
     // 90 kN under the 100 kN of one trolley: message 28.
     EXPECT_EQ(project::tragfähigkeitsmeldung(90, 100, 1), 28);

@@ -315,7 +315,9 @@ TEST_F(Fenster, StressHistoryParameters) {
         EXPECT_EQ(QApplication::focusWidget() == w.SmWert(1), c.meldung != nullptr);
         EXPECT_EQ(w.SmWert(1)->text().toStdString(), c.danach);
         EXPECT_EQ(w.SCombo(1)->currentText().toStdString(), c.klasse);
-        if (c.meldung) EXPECT_TRUE(inst.dialoge.wasShown(c.meldung));
+        if (c.meldung) {
+            EXPECT_TRUE(inst.dialoge.wasShown(c.meldung));
+        }
     }
     const char* parameter[] = {"0.008", "0.016", "0.032", "0.063", "0.125",
                                "0.25",  "0.5",   "1",     "2",     "4"};

@@ -207,12 +207,13 @@ int16_t anschlusstyp(const Anschlussermüdungsdaten& d) {
 
 void anschlussverbindungenlesen(const fs::path& pathakt, Anschlussermüdungsdaten& d) {
     project::Anschlusswerte erste;
-    project::anschlusslesen(pathakt, 1, anschlusstyp(d), d.krantyp, erste);
+    project::anschlusslesen(pathakt, 1, anschlusstyp(d), d.krantyp, erste, common::combotextlesen);
     project::Anschlusswerte zweite = erste;
     std::error_code fehler;
     if (fs::exists(core::resolveNoCase(pathakt / "KtAnschluss2"), fehler)) {
         zweite = {};
-        project::anschlusslesen(pathakt, 2, anschlusstyp(d), d.krantyp, zweite);
+        project::anschlusslesen(pathakt, 2, anschlusstyp(d), d.krantyp, zweite,
+                                common::combotextlesen);
     }
     d.verbindung[1] = erste, d.verbindung[2] = zweite;
     if (d.V2025) return;

@@ -12,7 +12,7 @@
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
 #include "project/compute/Nahtgruppe.h"
-#include "project/report/Statikeingaben.h"
+#include "project/compute/Statikeingaben.h"
 #include "rules/Nahtdaten.h"
 
 namespace torvel::duo::ermuedung {

@@ -11,7 +11,7 @@
 #include "duo/report/statik/Statikdaten.h"
 #include "duo/report/statik/Statikrechnung.h"
 #include "project/compute/Nahtgruppe.h"
-#include "project/report/Statikeingaben.h"
+#include "project/compute/Statikeingaben.h"
 
 namespace torvel::duo::statik {
 

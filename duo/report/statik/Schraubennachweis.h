@@ -7,8 +7,8 @@
 #include <string>
 
 #include "project/compute/Schraubenbild.h"
+#include "project/compute/Statikeingaben.h"
 #include "project/report/Spannungsnachweise.h"
-#include "project/report/Statikeingaben.h"
 
 namespace torvel::duo::statik {
 

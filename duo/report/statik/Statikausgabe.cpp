@@ -257,7 +257,8 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
     if (dateien == 2) {
         t.anschluss = {};
         t.anschluss.masse = d.summen.gesamtmasse;
-        project::anschlusslesen(z.projekt.pathakt, 2, d.anschluss, d.krantyp, t.anschluss);
+        project::anschlusslesen(z.projekt.pathakt, 2, d.anschluss, d.krantyp, t.anschluss,
+                                common::combotextlesen);
         d.summen.gesamtmasse = t.anschluss.masse;
     }
     d.anschlussnaht[2] = static_cast<float>(t.anschluss.naht[2] / 1.1);

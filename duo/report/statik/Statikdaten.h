@@ -12,9 +12,9 @@
 #include "duo/Krandaten.h"
 #include "duo/Nachschlagen.h"
 #include "duo/Traeger.h"
+#include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Kopftraegerleser.h"
-#include "project/report/Statikeingaben.h"
 
 namespace torvel::duo::statik {
 

@@ -49,7 +49,9 @@ TEST_F(Form1Test, LoadReadsLogoSizeLanguagesAndPrinters) {
     EXPECT_TRUE(f.ausdruckframeoption[0]->isChecked());
     EXPECT_TRUE(f.testansicht);
     for (int i = 0; i <= 15; ++i)
-        if (i != 13) EXPECT_FALSE(f.Ausgabencheck[i]->isChecked()) << i;
+        if (i != 13) {
+            EXPECT_FALSE(f.Ausgabencheck[i]->isChecked()) << i;
+        }
     EXPECT_TRUE(f.StatischeFestigkeit[1]->isChecked());
     EXPECT_TRUE(f.Option1[1]->isChecked());
     EXPECT_TRUE(f.Erstellercheck->isHidden());
@@ -135,7 +137,9 @@ TEST_F(Form1Test, SelectAllChecksEveryChapterAndShowsTheAuthorBox) {
     EXPECT_TRUE(f.Erstellercheck->isHidden());
     f.Ausgabencheck[15]->setChecked(true);
     for (int i = 0; i <= 14; ++i)
-        if (i != 13) EXPECT_TRUE(f.Ausgabencheck[i]->isChecked()) << i;
+        if (i != 13) {
+            EXPECT_TRUE(f.Ausgabencheck[i]->isChecked()) << i;
+        }
     EXPECT_FALSE(f.Erstellercheck->isHidden());
     EXPECT_TRUE(f.Erstellercheck->isChecked());
     f.Ausgabencheck[15]->setChecked(false);

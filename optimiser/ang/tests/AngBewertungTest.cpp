@@ -75,7 +75,9 @@ TEST(AngBewerte, PenaltyZeroExactlyWhenThePassFailFormAdmits) {
                             const bool ja = BEWERTE(br, e, Bewertungsform::JaNein, *k, 1e9f);
                             EXPECT_EQ(ok && strafe == 0.0f, ja) << code << " " << i1 << i2 << i4
                                                                 << i6 << i7 << " strafe " << strafe;
-                            if (ja) EXPECT_EQ(k->testaufwand, aufwand);
+                            if (ja) {
+                                EXPECT_EQ(k->testaufwand, aufwand);
+                            }
                             (ja ? zulaessig : abgelehnt)++;
                         }
     }

@@ -294,7 +294,7 @@ TEST(AngFlansch0, OutstandOverHalfTheProfileFlangeWithRolledProfiles) {
     r.schotthmass = 100;
     Feld<float, 6> FW, D;
     FLANSCH0(r, 500, 10, 6, 300, 50, FW);
-    duo::FLANSCH0(500, 10, 6, 300, 50, 100, D);
+    optimiser::FLANSCH0(500, 10, 6, 300, 50, 100, D);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(FW(i), D(i)) << i;
 }
 

@@ -31,7 +31,9 @@ TEST(AngSuche, StepsPlatesAndMaterialsButNeverTheTopFlangeWidthOrStiffeners) {
         Indexvektor t = test::index({});
         const bool erwartet = j != 3 && j <= 11 && j != 9;  // group 2 has one choice
         EXPECT_EQ(Programm::schritt(b.r, t, j), erwartet) << j;
-        if (erwartet) EXPECT_EQ(t(j), 2) << j;
+        if (erwartet) {
+            EXPECT_EQ(t(j), 2) << j;
+        }
     }
 }
 
@@ -264,7 +266,9 @@ TEST(AngProzess, SectionValuesAreTheEnginesMirrored) {
         std::string auftrag;
         for (std::size_t i = 0; i < ende; ++i)
             auftrag += (!winkel && i == seite ? std::string("1") : z.at(i)) + "\r\n";
-        if (!winkel) ASSERT_EQ(z.at(seite), "    2") << code;
+        if (!winkel) {
+            ASSERT_EQ(z.at(seite), "    2") << code;
+        }
         const auto e = section::test::engineLauf(auftrag);
         const int n = code == 15 || code == 215 ? 12 : 14;
         ASSERT_EQ(e.size(), 18u + 7u * static_cast<std::size_t>(n)) << code << " " << e.at(0);

@@ -70,7 +70,9 @@ TEST(AngNachweis, TrolleyWheelOnWebOneAgainstTheLocalLoadBucklingLimit) {
         NACHWEIS(d, S, v);
         EXPECT_NEAR(v(8), f.slot8, 2e-5f) << f.F6;
         for (int i = 1; i <= 22; ++i)
-            if (i != 8) EXPECT_EQ(v(i), 0.0f) << f.F6 << " slot " << i;
+            if (i != 8) {
+                EXPECT_EQ(v(i), 0.0f) << f.F6 << " slot " << i;
+            }
         EXPECT_EQ(NACHWEIS1(d, S), f.ja) << f.F6;
     }
 }
@@ -126,7 +128,9 @@ TEST(AngNachweis, WheelChecksOnTheTopFlangeOnlyBelowCodeTwoHundred) {
         NACHWEIS(d, krafte({0, 0, 0, 0, 0, 0, 50}), v);
         EXPECT_EQ(v(22) > 0, f.rad) << f.code;
         EXPECT_EQ(v(21) > 0, f.rad) << f.code;
-        if (f.rad) EXPECT_NEAR(v(22), 500 / FRD - 1, 1e-5f) << f.code;
+        if (f.rad) {
+            EXPECT_NEAR(v(22), 500 / FRD - 1, 1e-5f) << f.code;
+        }
     }
 }
 

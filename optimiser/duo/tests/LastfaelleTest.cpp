@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "optimiser/common/Funktional.h"
+#include "optimiser/duo/Funktionalwerte.h"
 #include "optimiser/duo/Lastfaelle.h"
 
 namespace torvel::optimiser::duo {

@@ -139,7 +139,9 @@ TEST(Restriktion, StiffenerPositionBeyondAnyWholeNumberFailsTheRules) {
         f.regel(1, {1, 1, 0, 0, 13, 0, 0, 0, p.wert});  // If HS>=0 then St5 type p
         f.pruefe();
         EXPECT_EQ(f.ok, p.ok) << p.wert;
-        if (p.ok != 0) EXPECT_EQ(f.auswahl(14), 2);
+        if (p.ok != 0) {
+            EXPECT_EQ(f.auswahl(14), 2);
+        }
     }
 }
 

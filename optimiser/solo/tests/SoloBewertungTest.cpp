@@ -284,7 +284,9 @@ TEST(SoloK1STOSA, PointNineWithoutOffsetOtherwiseTheEngine) {
         EXPECT_EQ(qe.ALPHA, qo.ALPHA);
         for (int p = 1; p <= 9; ++p)
             for (int j = 1; j <= 6; ++j)
-                if (!(p == 9 && j == 5)) EXPECT_EQ(Ee(j, p), Eo(j, p)) << p << " " << j;
+                if (!(p == 9 && j == 5)) {
+                    EXPECT_EQ(Ee(j, p), Eo(j, p)) << p << " " << j;
+                }
         // the engine's point 9 lies TO/2 further out from the axis
         EXPECT_NEAR(std::abs(Ee(5, 9) - Eo(5, 9)), TO / 2 / qe.IY, 1e-4 * TO / 2 / qe.IY);
         EXPECT_GT(std::abs(Ee(5, 9)), std::abs(Eo(5, 9)));

@@ -5,8 +5,8 @@
 #include "SoloFaelle.h"
 #include "core/Rueckgabezeile.h"
 #include "core/tests/TempDir.h"
+#include "optimiser/common/RunFrame.h"
 #include "optimiser/common/tests/Prozess.h"
-#include "optimiser/duo/Endstufe.h"
 #include "optimiser/solo/SoloErgebnis.h"
 
 namespace torvel::optimiser::solo {
@@ -25,7 +25,7 @@ TEST(SoloWritefm, IntegersWithAPointOthersWithTwoDecimals) {
     };
     for (const auto& f : faelle) EXPECT_EQ(WRITEFM(f.x), f.text) << f.x;
     // The double-girder form keeps its six columns without a point.
-    EXPECT_EQ(duo::WRITEFM(1500.0f), "  1500");
+    EXPECT_EQ(optimiser::WRITEFM(1500.0f), "  1500");
 }
 
 TEST(SoloRueckgabe, SevenSignificantDigitsInFifteenColumns) {

@@ -309,7 +309,7 @@ TEST(SoloPUFFER, WorkedDecelerationsAndSides) {
 TEST(SoloFLANSCH0, WheelNearTheEdgeAndNoWebSpacing) {
     // wheel 2 mm from the edge of a 65 mm outstand: mu = 0.03 is taken as 0.1
     Feld<float, 6> fl;
-    duo::FLANSCH0(300, 12, 5, 160, 2, 2500, fl);
+    optimiser::FLANSCH0(300, 12, 5, 160, 2, 2500, fl);
     const double q = 1000.0 / 144, rho = 5.0 / 12;
     const double rand =
         q * (2.7 / std::pow(0.7, std::pow(rho, 0.333)) - 0.95 - 0.76 * std::pow(0.2 / rho, 4));
@@ -320,7 +320,7 @@ TEST(SoloFLANSCH0, WheelNearTheEdgeAndNoWebSpacing) {
     const double systeg = q * (-1.3067 - 1.45 * rho + 0.5833 * rho * rho + 1.933 * 0.1);
     EXPECT_NEAR(fl(2), systeg, 1e-4 * std::abs(systeg));
     // AS = 0: (BU·0.125/c0 - 0.25)^0.125 = 0, only the direct compression of the web stays
-    duo::FLANSCH0(300, 12, 5, 0, 40, 2500, fl);
+    optimiser::FLANSCH0(300, 12, 5, 0, 40, 2500, fl);
     const double w1 = 0.4 + 1.8 * rho * rho;
     EXPECT_NEAR(fl(6), 1000 * w1 / ((150 - 40 + 12) * 5.0), 1e-4);
 }

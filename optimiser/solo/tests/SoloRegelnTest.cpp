@@ -298,7 +298,9 @@ TEST(SoloGrnam, PlatesStiffenerRecordsAndStiffenerCostPerCode) {
             const float satz[] = {25, 80, 8, 1};
             for (int j = 1; j <= 4; ++j) EXPECT_EQ(e.steifenwerte(j, 1), satz[j - 1]) << f.code;
         }
-        if (f.code == 5) EXPECT_EQ(e.steifenwerte(1, 3), 75.0f);
+        if (f.code == 5) {
+            EXPECT_EQ(e.steifenwerte(1, 3), 75.0f);
+        }
     }
 }
 

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "project/compute/Flanschbiegung.h"
+#include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/files/Nahtdatenladung.h"
-#include "project/report/Statikeingaben.h"
 #include "rules/Ermuedung.h"
 #include "solo/Antriebsdaten.h"
 #include "solo/Girder.h"
@@ -170,7 +171,7 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
 bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
     project::Anschlusswerte w;
-    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w,
+    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w, common::combotextlesen,
                                  project::einträgerlesen))
         return false;
     k.anschlussvariante = w.variante;

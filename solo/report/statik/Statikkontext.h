@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "project/compute/Flanschbiegung.h"
+#include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Kopftraegerleser.h"
-#include "project/report/Statikeingaben.h"
 #include "solo/Girder.h"
 #include "solo/Kranradlasten.h"
 #include "solo/report/analyse/Kernfelder.h"

@@ -106,8 +106,9 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
     EXPECT_GE(r.pageCount(), 2);
     // A record that would start below 258 mm starts on the next page.
     for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
-        if (op.text.rfind("Mp", 0) == 0 || op.text.rfind("Mu", 0) == 0)
+        if (op.text.rfind("Mp", 0) == 0 || op.text.rfind("Mu", 0) == 0) {
             EXPECT_LE(op.pageY, 258 + 10) << op.text;
+        }
 
     // Crane type 3: an empty line between span and capacity, S1 and S2 side by side.
     t.z.krantyp = 3;

@@ -105,7 +105,9 @@ TEST(Kranzeichnung, CraneWheelsAtEveryClearHeight) {
             if (std::abs(op.rx - 157.5 * m->s) > 1e-4 || op.drawWidth != 2) continue;
             ++schwer;
             EXPECT_NEAR(op.start, f.start, 1e-4);
-            if (f.span > 0) EXPECT_NEAR(op.span, f.span, 1e-4);
+            if (f.span > 0) {
+                EXPECT_NEAR(op.span, f.span, 1e-4);
+            }
         }
         EXPECT_EQ(schwer, 2);  // both wheels of the end view
     }

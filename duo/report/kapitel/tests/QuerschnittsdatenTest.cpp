@@ -435,10 +435,11 @@ std::vector<Stück> textstücke(platform::RecorderOutput& r) {
 void nichtüberlappend(const std::vector<Stück>& stücke) {
     for (std::size_t i = 0; i < stücke.size(); ++i)
         for (std::size_t j = i + 1; j < stücke.size(); ++j)
-            if (stücke[i].seite == stücke[j].seite && std::abs(stücke[i].y - stücke[j].y) < 1e-6)
+            if (stücke[i].seite == stücke[j].seite && std::abs(stücke[i].y - stücke[j].y) < 1e-6) {
                 EXPECT_TRUE(stücke[i].rechts <= stücke[j].links + 1e-6 ||
                             stücke[j].rechts <= stücke[i].links + 1e-6)
                     << "'" << stücke[i].text << "' and '" << stücke[j].text << "'";
+            }
 }
 
 // The diaphragm line of both kinds of its last value (box: 233 in per cent; HängeZ's box
@@ -472,7 +473,9 @@ TEST(Querschnittsdaten, DiaphragmLineTextsNeitherOverlapNorRunPastTheLine) {
             EXPECT_TRUE(std::any_of(zeile.begin(), zeile.end(),
                                     [&](const Stück& s) { return s.text == letzter; }));
             for (const Stück& s : zeile) EXPECT_LE(s.rechts, rechts) << s.text;
-            if (krantyp == 3) EXPECT_TRUE(r.findText(common::drucktext(235)));
+            if (krantyp == 3) {
+                EXPECT_TRUE(r.findText(common::drucktext(235)));
+            }
             nichtüberlappend(alle);
         }
 }

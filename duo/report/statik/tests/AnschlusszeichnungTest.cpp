@@ -80,7 +80,9 @@ TEST_F(Anschlusszeichnung, VerticalWebsScaledToThirtyFiveMillimetres) {
     EXPECT_TRUE(textAt(*r, "P10", 140 - i - 4.5 - breite8("P10"), 65.5));
     EXPECT_GE(lineWidth(*r, 140, 67.5, 145, 67.5), 1);  // Y axis of the cross
     for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text))
-        if (op.text[0] == 'P') EXPECT_EQ(op.fontSize, 8) << op.text;
+        if (op.text[0] == 'P') {
+            EXPECT_EQ(op.fontSize, 8) << op.text;
+        }
     EXPECT_EQ(common::ausgabe().FontSize(), 12);
 }
 
@@ -132,8 +134,12 @@ TEST_F(Anschlusszeichnung, RailMarkBySectionCodeAndCraneType) {
         zeichnen(s);
         EXPECT_EQ(r->opsOf(DrawOp::Kind::Box).size(), f.lage ? 1u : 0u)
             << f.qtyp << "/" << f.krantyp;
-        if (f.lage == 1) EXPECT_GE(boxWidth(*r, 139, 50, 141, 48), 1) << f.qtyp;
-        if (f.lage == 2) EXPECT_GE(boxWidth(*r, 139 + i, 50, 141 + i, 48), 1) << f.qtyp;
+        if (f.lage == 1) {
+            EXPECT_GE(boxWidth(*r, 139, 50, 141, 48), 1) << f.qtyp;
+        }
+        if (f.lage == 2) {
+            EXPECT_GE(boxWidth(*r, 139 + i, 50, 141 + i, 48), 1) << f.qtyp;
+        }
     }
 }
 

@@ -231,7 +231,9 @@ TEST_F(Radlastdaten, AWheelBeyondTheFlangeOverhangIsNotProved) {
     const auto* zeile = r->findText(nicht);
     ASSERT_NE(zeile, nullptr);
     for (const auto& op : r->opsOf(DrawOp::Kind::Text))
-        if (op.text.rfind(d(54) + " ", 0) == 0) EXPECT_LT(op.y, zeile->y);
+        if (op.text.rfind(d(54) + " ", 0) == 0) {
+            EXPECT_LT(op.y, zeile->y);
+        }
 }
 
 TEST_F(Radlastdaten, TrolleyOnBothFlangesKeepsItsHalfShare) {

@@ -193,8 +193,9 @@ TEST_F(Traegerbeulen, ZeroPlatesAndLoadLengthsPrintNoInfinity) {
         ausgeben(w, hspannungen());
         keinunendlich();
         EXPECT_EQ(lauf.fehlerliste.size(), f.versagt ? 1u : 0u) << f.name;
-        if (f.lastlänge == 0 || f.stützweite == 0 || f.stegdicke == 0)
+        if (f.lastlänge == 0 || f.stützweite == 0 || f.stegdicke == 0) {
             EXPECT_TRUE(gedruckt(">     " + t(399))) << f.name;
+        }
     }
 }
 

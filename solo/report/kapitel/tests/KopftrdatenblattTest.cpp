@@ -145,7 +145,9 @@ TEST_F(KopftrdatenblattTest, WeldLinesByFlagAndEdition) {
         drucken("KT 300x200", 1, 0);
         const std::string kopf = f.V2025 ? t(42) + "   ;   " + t(89) + "  355,0 [N/mm**2] " : t(42);
         EXPECT_TRUE(text(kopf));
-        if (!f.zeile1.empty()) EXPECT_TRUE(text(f.zeile1));
+        if (!f.zeile1.empty()) {
+            EXPECT_TRUE(text(f.zeile1));
+        }
         EXPECT_FALSE(r->findText("    TI-TO, TI-TU: 4,0 [mm]  " + t(44)));
         EXPECT_TRUE(text(f.zeile2));
     }

@@ -390,7 +390,9 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
             EXPECT_FALSE(ok) << n << " " << fall;
             const bool meldung = f.immer || fall == 0;
             ASSERT_EQ(d.texts().size(), meldung ? 1u : 0u) << n << " " << fall;
-            if (meldung) EXPECT_EQ(d.texts()[0], common::messagetextlesen(21));
+            if (meldung) {
+                EXPECT_EQ(d.texts()[0], common::messagetextlesen(21));
+            }
         }
     }
 }

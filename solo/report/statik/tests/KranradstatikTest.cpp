@@ -496,8 +496,9 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         // runway's HBW 146: f1 = (0.15 · 10 / 30 + 0.58) / 0.7 = 0.9, f2 = 1; FRd,s = 49 · 146²
         // / 1.1 · π · 125 · 10 · (1 − 0.3²) / 210000 · 0.9 / 1000 = 14.54, below the roller's
         // 30.09 at HBW 210.
-        if (std::string(b.ordner) == "Hängekran")
+        if (std::string(b.ordner) == "Hängekran") {
             EXPECT_NE(text.find("< 14.54 ("), std::string::npos) << text;
+        }
         if (b.versagen) {
             EXPECT_NE(text.find(t(49)), std::string::npos);
             EXPECT_NE(
@@ -506,10 +507,11 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         } else {
             // The static chapter's factors are not given here: only the crane wheels of the
             // sample (rail 260 on wheels of 210) are sure to pass.
-            if (b.krantyp == 0)
+            if (b.krantyp == 0) {
                 EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
                                      t(440) + ": " + t(37)),
                           0);
+            }
         }
     }
     common::druckersetzen(nullptr);

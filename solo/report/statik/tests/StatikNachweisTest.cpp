@@ -445,7 +445,9 @@ TEST_F(Traegerbeweis, FlangeBlockOfTheUnderslungTrolley) {
         ASSERT_NE(t53, nullptr);
         const platform::DrawOp* t265 = r->findText(t(265));
         EXPECT_EQ(t265 != nullptr, f.flag);
-        if (t265) EXPECT_LT(t265->y, t53->y);
+        if (t265) {
+            EXPECT_LT(t265->y, t53->y);
+        }
         // The sketch restores the scale and the current line.
         EXPECT_DOUBLE_EQ(r->ScaleLeft(), 0);
         keinunendlich();
@@ -1053,7 +1055,9 @@ TEST_F(Statikbeispiel, EndCarriageWeldsTakeTheRecordsOwnLimit) {
         ASSERT_FALSE(eingabeteil1(a, k));
         EXPECT_NEAR(k.kt.fyktnaht, 322.727, 1e-3);
         EXPECT_EQ(kopfträgernachweisdaten(k, 0).querschnitt.fyktnaht, k.kt.fyktnaht);
-        if (f.kopfträger) EXPECT_EQ(k.kt.hkttyp, 1);
+        if (f.kopfträger) {
+            EXPECT_EQ(k.kt.hkttyp, 1);
+        }
 
         r->clear();
         dialoge.clear();
@@ -1225,7 +1229,9 @@ TEST_F(Statikbeispiel, ConnectionPartsByVariantAndType) {
         // The angle-trolley sample's welded end is stored without its weld proof.
         EXPECT_EQ(gedruckt(t(262)), f.krantyp == 1);
         // The suspension crane's connection is type 1.
-        if (f.krantyp == 2) EXPECT_EQ(z.ktanschluss, 1);
+        if (f.krantyp == 2) {
+            EXPECT_EQ(z.ktanschluss, 1);
+        }
         keinunendlich();
     }
 }

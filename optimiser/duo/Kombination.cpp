@@ -1,4 +1,4 @@
-#include "optimiser/common/Kombination.h"
+#include "optimiser/duo/Kombination.h"
 
 #include <algorithm>
 

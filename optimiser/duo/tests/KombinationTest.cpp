@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "optimiser/common/Kombination.h"
+#include "optimiser/duo/Kombination.h"
 
 namespace torvel::optimiser::duo {
 namespace {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,16 @@ struct Anschlussleseregeln {
 inline constexpr Anschlussleseregeln zweiträgerlesen{3, false};
 inline constexpr Anschlussleseregeln einträgerlesen{-1, true};
 
+// The text of entry `code` of list `liste` in the program's combo file.
+using Listentext = std::function<std::string(int16_t liste, int16_t code)>;
+
 // Reads KtAnschluss (KtAnschluss2 for brücke 2). ktanschluss 1 is the end carriage's
 // connection type B, whose dimension row has no HS. The two factors are the numbers before
 // the first blank of list texts 5 and 6 of the stored codes. False when the file is missing
 // or breaks off, or holds more than 15 pairs in a column or 13 dimensions: what was read
 // before stays in w, the rest as the caller put it.
 bool anschlusslesen(const std::filesystem::path& projekt, int16_t brücke, int16_t ktanschluss,
-                    int16_t krantyp, Anschlusswerte& w,
+                    int16_t krantyp, Anschlusswerte& w, const Listentext& listentext,
                     const Anschlussleseregeln& regeln = zweiträgerlesen);
 
 }  // namespace torvel::project

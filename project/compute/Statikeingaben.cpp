@@ -1,6 +1,5 @@
-#include "project/report/Statikeingaben.h"
+#include "project/compute/Statikeingaben.h"
 
-#include "common/Module2.h"
 #include "core/Zahltext.h"
 #include "database/Tabellendatei.h"
 #include "project/files/Anschlussdatei.h"
@@ -37,8 +36,8 @@ std::vector<float> zahlen(const std::vector<std::string>& texte) {
 }
 
 // The number before the first blank of a list text; none without a blank.
-bool listenfaktor(int16_t liste, int16_t code, float& faktor) {
-    const std::string text = common::combotextlesen(liste, code);
+bool listenfaktor(const Listentext& listentext, int16_t liste, int16_t code, float& faktor) {
+    const std::string text = listentext(liste, code);
     const auto blank = text.find(' ');
     if (blank == std::string::npos) return false;
     faktor = core::textzuzahl(std::string_view(text).substr(0, blank));
@@ -48,7 +47,8 @@ bool listenfaktor(int16_t liste, int16_t code, float& faktor) {
 }  // namespace
 
 bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschluss, int16_t krantyp,
-                    Anschlusswerte& w, const Anschlussleseregeln& regeln) {
+                    Anschlusswerte& w, const Listentext& listentext,
+                    const Anschlussleseregeln& regeln) {
     const fs::path datei = projekt / (brücke == 2 ? "KtAnschluss2" : "KtAnschluss");
     const Anschlusslesung l = anschlussdatenlesen(datei, krantyp != regeln.ohneFlagzeile);
     const KtAnschluss& a = l.datei;
@@ -108,8 +108,8 @@ bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschlus
     }
 
     if (l.stand < Anschlussstand::listen) return false;
-    if (!listenfaktor(5, a.listen[0], w.reibungszahl) ||
-        !listenfaktor(6, a.listen[1], w.lochfaktor))
+    if (!listenfaktor(listentext, 5, a.listen[0], w.reibungszahl) ||
+        !listenfaktor(listentext, 6, a.listen[1], w.lochfaktor))
         return false;
     if (l.stand < Anschlussstand::nähte) return false;
     nähte();

@@ -1,0 +1,3 @@
+#pragma once
+#include "high/shared/Teil.h"
+#include "low/Basis.h"

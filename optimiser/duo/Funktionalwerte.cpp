@@ -1,0 +1,73 @@
+#include "optimiser/duo/Funktionalwerte.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torvel::optimiser::duo {
+
+namespace {
+constexpr float G = 9.81f;
+constexpr float ZWEIPI = 6.2831855f;
+}  // namespace
+
+Funktionalwerte FUNKTIONAL(const Auftragswerte& a, int i, float IY, float IZ, float QEIG) {
+    const float mG1 = a.SPANNWEITE * QEIG / G;
+    const float G1 = G * mG1 / 1000.0f;
+    const float EI = 206100.0f * IY;
+    const float w1 = (13.0209f * a.SPANNWEITE3 * G1 + a.DURCHBIEGUNG1(i)) / EI;
+    float wK = 0.0f;
+    if (a.KRANTYP == 3)
+        wK = -(a.KRAGLAENGE1 * a.KRAGLAENGE1 + a.KRAGLAENGE2 * a.KRAGLAENGE2) * G1 *
+                 (a.SPANNWEITE * a.SPANNWEITE) / (32.0f * EI) +
+             a.KRAGMOMENT(i) / (16.0f * EI);
+    const float w2 = a.DURCHBIEGUNG2(i) / EI, w3 = a.DURCHBIEGUNG3(i) / EI;
+    Funktionalwerte f;
+    f.DURCHBIEGUNG = w1 + w3 + w2 + wK;
+    f.TEILDURCHBIEGUNG = w3;
+    f.FV = (99.05f / ZWEIPI) / std::sqrt(std::abs(wK) + 0.7771429f * w1 + w2 + w3);
+    float mh = (mG1 + a.MASSEH3(i)) * 0.43f + a.MASSEH1(i);
+    if (a.KATZMITFLAG == 1) mh = mh + a.MASSEH2(i);
+    f.FH = (1.0f / ZWEIPI) * std::sqrt(1000.0f * 125.0f * 206100.0f * IZ / (mh * a.SPANNWEITE3));
+    return f;
+}
+
+namespace {
+float brueckenmasse(const Auftragswerte& a, float QEIG) {
+    return 2.0f * (a.SPANNWEITE - a.LAENGENABZUG) * QEIG / G;
+}
+}  // namespace
+
+void ACCWERTE(const Auftragswerte& a, float QEIG, float hoehe, Beschleunigungen& b) {
+    const float mG2 = brueckenmasse(a, QEIG);
+    const float m = a.KRANMASSE + a.KATZMASSE + mG2;
+    b.BESCHL1 = a.BESCHL1 == 0.0f ? a.KRAFT1 * 1000.0f / m : a.BESCHL1;
+    b.BESCHL2 = a.BESCHL2 == 0.0f ? a.KRAFT2 * 1000.0f / m : a.BESCHL2;
+    b.BESCHLMAX = std::max(b.BESCHL1, b.BESCHL2);
+    b.BESCHLWIND = b.BESCHL1;
+    b.BESCHLTEILLAST = m * b.BESCHLMAX / (a.KRANMASSE + mG2 + a.KATZANTEIL * a.KATZMASSE);
+    b.NOTHALTVERZ = a.KRAFT3 * 1000.0f / m;
+    b.BREMSWIND = 0.0f;
+    if (a.WINDFALL == 1) {
+        const float W = static_cast<float>(a.NKATZ) * a.WINDKRAFTJE + a.WINDKRAFT0 +
+                        a.WINDDRUCK * 1.2f * hoehe * a.SPANNWEITE / 1000.0f;
+        if (a.KRAFT1 != 0.0f) {
+            b.BESCHLWIND = (a.KRAFT1 - W) * 1000.0f / m;
+            b.BESCHLWIND = std::min(b.BESCHLWIND, b.BESCHL1);
+        }
+        const float aw2 = a.KRAFT2 != 0.0f ? (a.KRAFT2 - W) * 1000.0f / m : 0.0f;
+        b.BREMSWIND = std::min(std::max(b.BESCHLWIND, aw2), b.BESCHLMAX);
+    }
+}
+
+float PUFFER(const Auftragswerte& a, float QEIG) {
+    const float mG2 = brueckenmasse(a, QEIG);
+    float W = (a.KRANMASSE + mG2 - a.PUFFERABZUG) * a.PUFFERV2;
+    if (a.KATZMITFLAG == 1) W = W + a.PUFFERV2 * a.KATZMASSE;
+    W = W / 2.0f;
+    const float F = pufferkraft(W, a.PUFFEREXP, a.PUFFERKONST);
+    float masse = a.KRANMASSE + mG2;
+    if (a.KATZMITFLAG == 1) masse = masse + a.KATZMASSE;
+    return 2.0f * F / masse * 1000.0f;
+}
+
+}  // namespace torvel::optimiser::duo
