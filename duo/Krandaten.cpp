@@ -4,8 +4,8 @@
 
 #include "core/Feldwert.h"
 #include "core/Krandatensatz.h"
-#include "core/PathName.h"
 #include "core/SeqText.h"
+#include "project/files/Katzenplaetze.h"
 
 namespace torvel::duo {
 
@@ -125,27 +125,11 @@ Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordn
     l.wert1 = f.zahl(satz->kopf, erstewert + 1);
     l.wert2 = f.zahl(satz->kopf, erstewert + 2);
     l.wert3 = f.zahl(satz->kopf, erstewert + 3);
-    // The named trolleys close up over empty slots, as suchekatze gives them.
-    for (std::string& name : l.katzname) name = "0";
-    for (std::size_t k = 0; k < 3 && f.gut; ++k) {
-        const std::string name = f.text(satz->katzen, 3 * k);
-        const bool benannt = name != "0" && f.gut;
-        const auto n = static_cast<std::size_t>(l.anzahlkatzen);
-        if (benannt) {
-            l.katzname[n] = name;
-            ++l.anzahlkatzen;
-            // A trolley without its record (or with a name that is no record name) ends here.
-            std::error_code fehler;
-            if (!core::isSinglePathComponent(name) ||
-                !fs::is_regular_file(katzordner / name, fehler))
-                return l;
-        }
-        const bool plus = f.flag(satz->katzen, 3 * k + 1);
-        const bool minus = f.flag(satz->katzen, 3 * k + 2);
-        if (!benannt) continue;
-        if (plus) l.richtung[n] = 1;
-        if (minus) l.richtung[n] = 2;
-    }
+    // The named trolleys close up over empty slots, as suchekatze gives them; a trolley
+    // without its record ends the reading.
+    if (!project::katzenplätzelesen(f, satz->katzen, katzordner, l.anzahlkatzen, l.katzname,
+                                    l.richtung))
+        return l;
     f.zeilen(satz->einzelmassen, satz->angefangen, [&](const core::Massenzeile& m) {
         const auto& zeile = l.einzelmassen.emplace_back(f.zahlen<5>(m));
         l.zusatzmasse += zeile[1];

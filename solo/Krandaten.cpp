@@ -7,8 +7,8 @@
 #include "core/Feldwert.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
-#include "core/PathName.h"
 #include "core/SeqText.h"
+#include "project/files/Katzenplaetze.h"
 
 namespace torvel::solo {
 
@@ -247,25 +247,9 @@ void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
 
     const fs::path& katzordner = p.krantyp == 1 ? p.pathdbwk : p.pathdbek;
     // The named trolleys close up over empty slots, as suchekatze gives them.
-    w.anzahlkatzen = 0;
-    for (std::string& name : w.katzname) name = "0";
-    for (std::size_t i = 0; i < 3 && f.gut; ++i) {
-        const std::string name = f.text(satz->katzen, 3 * i);
-        const bool benannt = f.gut && name != "0";
-        const auto n = static_cast<std::size_t>(w.anzahlkatzen);
-        if (benannt) {
-            w.katzname[n] = name;
-            ++w.anzahlkatzen;
-            std::error_code fehler;
-            if (!core::isSinglePathComponent(name) ||
-                !fs::is_regular_file(katzordner / name, fehler))
-                return;
-        }
-        const bool plus = f.flag(satz->katzen, 3 * i + 1), minus = f.flag(satz->katzen, 3 * i + 2);
-        if (!benannt) continue;
-        if (plus) w.katzrichtung[n] = 1;
-        if (minus) w.katzrichtung[n] = 2;
-    }
+    if (!project::katzenplätzelesen(f, satz->katzen, katzordner, w.anzahlkatzen, w.katzname,
+                                    w.katzrichtung))
+        return;
 
     w.anzahlpunktmassen = 0;
     f.zeilen(satz->einzelmassen, satz->angefangen, [&](const core::Massenzeile& m) {
