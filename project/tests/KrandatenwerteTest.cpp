@@ -6,6 +6,7 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/tests/Krandatenproben.h"
 
 namespace torvel::project {
 namespace {
@@ -96,36 +97,30 @@ std::string lies(const fs::path& datei) {
 // Taking the items of the blocks read gives what taking them from the file gives: on every
 // shipped sample, on each of its line-by-line cuts and on damaged copies of it.
 TEST(Krandatenwerte, TakeWhatTheItemsInFileOrderGive) {
-    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
     core::test::TempDir dir;
     const fs::path kopie = dir / "Krandaten";
     int proben = 0;
-    for (const auto& [familie, blöcke] :
-         {std::pair{"EPROJEKTE", core::einträgerblöcke}, {"ZPROJEKTE", core::zweiträgerblöcke}}) {
-        for (const auto& projekt : fs::directory_iterator(daten / familie)) {
-            const fs::path datei = projekt.path() / "Krandaten";
-            if (!fs::exists(datei)) continue;
-            SCOPED_TRACE(datei.string());
-            const std::string gut = lies(datei);
-            std::vector<std::string> fälle{gut};
-            for (std::size_t e = gut.find('\n'); e != std::string::npos; e = gut.find('\n', e + 1))
-                fälle.push_back(gut.substr(0, e + 1));
-            core::test::Mutator m(11);
-            for (int i = 0; i < 300; ++i) fälle.push_back(m.mutate(gut));
-            for (const std::string& bytes : fälle) {
-                std::ofstream(kopie, std::ios::binary | std::ios::trunc) << bytes;
-                const auto satz = core::krandatensatzlesen(kopie, blöcke);
-                ASSERT_TRUE(satz);
-                EXPECT_EQ(satzspur(*satz, blöcke), folgenspur(bytes, blöcke)) << bytes;
-            }
-            // The sample itself is taken past its end carriage.
-            const auto satz = core::krandatensatzlesen(datei, blöcke);
-            ASSERT_TRUE(satz && satz->kopfträger);
-            const Spur spur = satzspur(*satz, blöcke);
-            EXPECT_NE(std::find(spur.werte.begin(), spur.werte.end(), *satz->kopfträger),
-                      spur.werte.end());
-            ++proben;
+    for (const auto& [datei, blöcke] : test::krandatenproben()) {
+        SCOPED_TRACE(datei.string());
+        const std::string gut = lies(datei);
+        std::vector<std::string> fälle{gut};
+        for (std::size_t e = gut.find('\n'); e != std::string::npos; e = gut.find('\n', e + 1))
+            fälle.push_back(gut.substr(0, e + 1));
+        core::test::Mutator m(11);
+        for (int i = 0; i < 300; ++i) fälle.push_back(m.mutate(gut));
+        for (const std::string& bytes : fälle) {
+            std::ofstream(kopie, std::ios::binary | std::ios::trunc) << bytes;
+            const auto satz = core::krandatensatzlesen(kopie, blöcke);
+            ASSERT_TRUE(satz);
+            EXPECT_EQ(satzspur(*satz, blöcke), folgenspur(bytes, blöcke)) << bytes;
         }
+        // The sample itself is taken past its end carriage.
+        const auto satz = core::krandatensatzlesen(datei, blöcke);
+        ASSERT_TRUE(satz && satz->kopfträger);
+        const Spur spur = satzspur(*satz, blöcke);
+        EXPECT_NE(std::find(spur.werte.begin(), spur.werte.end(), *satz->kopfträger),
+                  spur.werte.end());
+        ++proben;
     }
     EXPECT_GE(proben, 8);
 }
