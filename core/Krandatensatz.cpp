@@ -16,13 +16,21 @@ bool felder(SeqReader& r, std::vector<std::string>& block, int n) {
     return true;
 }
 
-std::optional<std::vector<Massenzeile>> massen(SeqReader& r, int felderjezeile) {
+std::optional<std::vector<Massenzeile>> massen(SeqReader& r, int felderjezeile,
+                                               std::vector<Massenzeile>& angefangen) {
     int16_t anzahl = 0;
     if (!r.readInt16(anzahl) || anzahl < 0) return std::nullopt;
-    std::vector<Massenzeile> zeilen(static_cast<std::size_t>(anzahl));
-    for (Massenzeile& zeile : zeilen)
-        if (!r.readField(zeile.text) || !felder(r, zeile.werte, felderjezeile - 1))
+    std::vector<Massenzeile> zeilen;
+    for (int16_t i = 0; i < anzahl; ++i) {
+        Massenzeile zeile;
+        const bool benannt = r.readField(zeile.text);
+        if (!benannt || !felder(r, zeile.werte, felderjezeile - 1)) {
+            if (benannt) zeilen.push_back(std::move(zeile));
+            angefangen = std::move(zeilen);
             return std::nullopt;
+        }
+        zeilen.push_back(std::move(zeile));
+    }
     return zeilen;
 }
 
@@ -36,9 +44,9 @@ std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& dat
     if (!r.isOpen()) return std::nullopt;
     Krandatensatz s;
     if (!felder(r, s.kopf, 2 + b.werte) || !felder(r, s.katzen, 3 * b.katzen)) return s;
-    s.einzelmassen = massen(r, b.einzelmassefelder);
+    s.einzelmassen = massen(r, b.einzelmassefelder, s.angefangen);
     if (!s.einzelmassen) return s;
-    s.streckenmassen = massen(r, b.streckenmassefelder);
+    s.streckenmassen = massen(r, b.streckenmassefelder, s.angefangen);
     if (!s.streckenmassen) return s;
     std::string kopfträger;
     if (!r.readField(kopfträger)) return s;

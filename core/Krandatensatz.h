@@ -20,11 +20,14 @@ struct Massenzeile {
 // short or empty; a mass table whose count is no whole number from 0 to 32767, or whose rows
 // are cut short, ends the reading before that table.
 struct Krandatensatz {
-    std::vector<std::string> kopf;    // editor, date, then the `werte` numbers
+    std::vector<std::string> kopf;                // editor, date, then the `werte` numbers
+    static constexpr std::size_t wertbeginn = 2;  // index of the first number in kopf
     std::vector<std::string> katzen;  // per trolley slot its name, "+ Y" and "- Y" flags
     std::optional<std::vector<Massenzeile>> einzelmassen, streckenmassen;
     std::optional<std::string> kopfträger;
     std::vector<std::string> schluss;  // the guide flags, then the tail
+    // The rows of the mass table whose rows are cut short, the last as far as it goes.
+    std::vector<Massenzeile> angefangen;
 
     // Item i of a block, nullptr beyond what was read.
     static const std::string* feld(const std::vector<std::string>& block, std::size_t i) {

@@ -4,23 +4,24 @@
 
 #include "core/Feldwert.h"
 #include "core/Krandatensatz.h"
-#include "core/PathName.h"
 #include "core/SeqText.h"
+#include "project/files/Katzenplaetze.h"
 
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
 
-using project::katzplatzlesen;
-using project::krandatei;
 using project::mitpunkt;
-using Folge = project::Krandatenfolge;
 
 fs::path krandatenpfad(const fs::path& pathakt) { return pathakt / "Krandaten"; }
 
 namespace {
 
 std::string bisPunkt(const std::string& text) { return text.substr(0, text.find('.')); }
+
+// Values 0 to 3 follow editor and date; buffer stops, value 6 and value 7 the guide flags.
+constexpr std::size_t erstewert = core::Krandatensatz::wertbeginn;
+constexpr auto p1p2feld = static_cast<std::size_t>(krandatenblöcke.führungsflags);
 
 }  // namespace
 
@@ -45,24 +46,27 @@ bool krandatenschreiben(const fs::path& datei, Krandaten& d) {
 }
 
 std::optional<Krandaten> krandatenladen(const fs::path& datei) {
-    auto r = krandatei(datei);
-    if (!r) return std::nullopt;
-    Folge f{*r};
+    const auto satz = core::krandatensatzlesen(datei, krandatenblöcke);
+    if (!satz) return std::nullopt;
+    project::Krandatenwerte f;
     Krandaten d;
-    d.bearbeiter = core::decodeCommas(f.text());
-    d.datum = f.text();
-    for (int i = 0; i < 4; ++i) d.wert[static_cast<std::size_t>(i)] = f.text();
-    for (Katzplatz& k : d.katze) katzplatzlesen(f, k);
-    d.einzelmassen = project::massenlesen(f, 5);
-    d.streckenmassen = project::massenlesen(f, 6);
-    d.kopfträger = f.text();
-    for (bool& g : d.führung) g = f.flag();
-    const std::string p = f.text();
+    d.bearbeiter = core::decodeCommas(f.text(satz->kopf, 0));
+    d.datum = f.text(satz->kopf, 1);
+    for (std::size_t i = 0; i < 4; ++i) d.wert[i] = f.text(satz->kopf, erstewert + i);
+    for (std::size_t k = 0; k < d.katze.size(); ++k)
+        d.katze[k] = {f.text(satz->katzen, 3 * k), f.flag(satz->katzen, 3 * k + 1),
+                      f.flag(satz->katzen, 3 * k + 2)};
+    if (!f.gut || !satz->streckenmassen) return std::nullopt;
+    d.einzelmassen = *satz->einzelmassen;
+    d.streckenmassen = *satz->streckenmassen;
+    d.kopfträger = f.text(satz->kopfträger);
+    for (std::size_t g = 0; g < d.führung.size(); ++g) d.führung[g] = f.flag(satz->schluss, g);
+    const std::string p = f.text(satz->schluss, p1p2feld);
     const std::size_t punkt = p.find('.');
     d.wert[4] = p.substr(0, punkt);
     d.wert[5] = punkt == std::string::npos ? std::string() : p.substr(punkt + 1);
-    d.wert[6] = f.text();
-    d.wert[7] = f.text();
+    d.wert[6] = f.text(satz->schluss, p1p2feld + 1);
+    d.wert[7] = f.text(satz->schluss, p1p2feld + 2);
     if (!f.gut) return std::nullopt;
     return d;
 }
@@ -84,9 +88,9 @@ Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
     const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
     if (!satz) return wahl;
     // The file is read in order: a wheel base that is no number ends the reading there.
-    const std::optional<float> radstand1 = zahl(core::Krandatensatz::feld(satz->kopf, 2));
+    const std::optional<float> radstand1 = zahl(core::Krandatensatz::feld(satz->kopf, erstewert));
     const std::optional<float> radstand2 =
-        radstand1 ? zahl(core::Krandatensatz::feld(satz->kopf, 3)) : std::nullopt;
+        radstand1 ? zahl(core::Krandatensatz::feld(satz->kopf, erstewert + 1)) : std::nullopt;
     wahl.radstand1 = radstand1.value_or(0);
     wahl.radstand2 = radstand2.value_or(0);
     if (radstand2) wahl.ktname = satz->kopfträger.value_or(std::string());
@@ -101,13 +105,11 @@ Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
 bool radstandlesen(const fs::path& pathakt, int16_t krantyp, float& radstand1, bool& KtAsymm) {
     const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
     if (!satz) return true;
-    std::optional<float> wert = zahl(core::Krandatensatz::feld(satz->kopf, 3));
+    std::optional<float> wert = zahl(core::Krandatensatz::feld(satz->kopf, erstewert + 1));
     // Types 3 and 4: value 7, after the guide flags, the buffer stops and value 6.
     if (wert && (krantyp == 3 || krantyp == 4))
-        wert =
-            satz->kopfträger
-                ? zahl(core::Krandatensatz::feld(satz->schluss, krandatenblöcke.führungsflags + 2))
-                : std::nullopt;
+        wert = satz->kopfträger ? zahl(core::Krandatensatz::feld(satz->schluss, p1p2feld + 2))
+                                : std::nullopt;
     if (!wert) return false;
     radstand1 = *wert;
     if ((krantyp == 1 || krantyp == 3 || krantyp == 4) && *wert != 0) KtAsymm = true;
@@ -116,57 +118,32 @@ bool radstandlesen(const fs::path& pathakt, int16_t krantyp, float& radstand1, b
 
 Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordner) {
     Krandatenlesung l;
-    auto r = krandatei(krandatenpfad(pathakt));
-    if (!r) return l;
-    Folge f{*r};
-    f.überspringen(2);
-    l.wert0 = f.zahl();
-    l.wert1 = f.zahl();
-    l.wert2 = f.zahl();
-    l.wert3 = f.zahl();
-    // The named trolleys close up over empty slots, as suchekatze gives them.
-    for (std::string& name : l.katzname) name = "0";
-    for (std::size_t k = 0; k < 3 && f.gut; ++k) {
-        const std::string name = f.text();
-        const bool benannt = name != "0" && f.gut;
-        const auto n = static_cast<std::size_t>(l.anzahlkatzen);
-        if (benannt) {
-            l.katzname[n] = name;
-            ++l.anzahlkatzen;
-            // A trolley without its record (or with a name that is no record name) ends here.
-            std::error_code fehler;
-            if (!core::isSinglePathComponent(name) ||
-                !fs::is_regular_file(katzordner / name, fehler))
-                return l;
-        }
-        const bool plus = f.flag();
-        const bool minus = f.flag();
-        if (!benannt) continue;
-        if (plus) l.richtung[n] = 1;
-        if (minus) l.richtung[n] = 2;
-    }
-    const int16_t r1 = f.anzahl();
-    for (int u = 0; f.gut && u < r1; ++u) {
-        f.text();
-        std::array<float, 5> zeile{};
-        for (float& wert : zeile) wert = f.zahl();
+    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+    if (!satz) return l;
+    project::Krandatenwerte f;
+    l.wert0 = f.zahl(satz->kopf, erstewert);
+    l.wert1 = f.zahl(satz->kopf, erstewert + 1);
+    l.wert2 = f.zahl(satz->kopf, erstewert + 2);
+    l.wert3 = f.zahl(satz->kopf, erstewert + 3);
+    // The named trolleys close up over empty slots, as suchekatze gives them; a trolley
+    // without its record ends the reading.
+    if (!project::katzenplätzelesen(f, satz->katzen, katzordner, l.anzahlkatzen, l.katzname,
+                                    l.richtung))
+        return l;
+    f.zeilen(satz->einzelmassen, satz->angefangen, [&](const core::Massenzeile& m) {
+        const auto& zeile = l.einzelmassen.emplace_back(f.zahlen<5>(m));
         l.zusatzmasse += zeile[1];
-        l.einzelmassen.push_back(zeile);
-    }
-    const int16_t r2 = f.anzahl();
-    for (int u = 0; f.gut && u < r2; ++u) {
-        f.text();
-        std::array<float, 6> zeile{};
-        for (float& wert : zeile) wert = f.zahl();
+    });
+    f.zeilen(satz->streckenmassen, satz->angefangen, [&](const core::Massenzeile& m) {
+        const auto& zeile = l.streckenmassen.emplace_back(f.zahlen<6>(m));
         l.zusatzmasse += (zeile[4] - zeile[3]) * zeile[1] / 1000;
-        l.streckenmassen.push_back(zeile);
-    }
-    l.kopfträger = f.text();
-    for (int16_t g = 0; g < 3; ++g)
-        if (f.flag()) l.führung = g;
-    l.p1p2 = f.text();
-    l.wert6 = f.zahl();
-    l.wert7 = f.zahl();
+    });
+    l.kopfträger = f.text(satz->kopfträger);
+    for (std::size_t g = 0; g < 3; ++g)
+        if (f.flag(satz->schluss, g)) l.führung = static_cast<int16_t>(g);
+    l.p1p2 = f.text(satz->schluss, p1p2feld);
+    l.wert6 = f.zahl(satz->schluss, p1p2feld + 1);
+    l.wert7 = f.zahl(satz->schluss, p1p2feld + 2);
     l.gelesen = f.gut;
     // Masses that add up beyond single precision are damage, never an infinite sum.
     if (!std::isfinite(l.zusatzmasse)) {

@@ -78,57 +78,54 @@ struct Krandatenteil {
 
 Krandatenteil krandatenteillesen(const fs::path& datei) {
     Krandatenteil d;
-    core::SeqReader r(datei);
-    bool gut = r.isOpen();
-    const auto text = [&]() -> std::optional<std::string> {
-        std::string feld;
-        if (!gut || r.atEnd() || !r.readField(feld)) gut = false;
-        return gut ? std::optional(feld) : std::nullopt;
+    const auto satz = core::krandatensatzlesen(datei, krandatenblöcke);
+    project::Krandatenwerte f;
+    f.gut = satz.has_value();
+    const core::Krandatensatz leer;
+    const core::Krandatensatz& s = satz ? *satz : leer;
+    const auto text = [&](std::string wert) {
+        return f.gut ? std::optional(std::move(wert)) : std::nullopt;
     };
-    const auto flag = [&]() -> std::optional<bool> {
-        bool wert = false;
-        if (!gut || !r.readBool(wert)) gut = false;
-        return gut ? std::optional(wert) : std::nullopt;
+    const auto flag = [&](const std::vector<std::string>& block, std::size_t i) {
+        const bool wert = f.flag(block, i);
+        return f.gut ? std::optional(wert) : std::nullopt;
     };
-    d.bearbeiter = common::kommazurück(text().value_or(""));
-    d.datum = text().value_or("");
-    for (int i = 0; i < 4; ++i) d.werte[static_cast<std::size_t>(i)] = text();
-    for (int k = 0; k < 3 && gut; ++k) {
-        const auto name = text();
+    d.bearbeiter = common::kommazurück(text(f.text(s.kopf, 0)).value_or(""));
+    d.datum = text(f.text(s.kopf, 1)).value_or("");
+    for (std::size_t i = 0; i < 4; ++i)
+        d.werte[i] = text(f.text(s.kopf, core::Krandatensatz::wertbeginn + i));
+    for (std::size_t k = 0; k < 3 && f.gut; ++k) {
+        const auto name = text(f.text(s.katzen, 3 * k));
         if (!name) break;
         Krandatenteil::Platz platz{*name};
-        const auto plus = flag();
-        const auto minus = flag();
-        platz.gelesen = gut;
-        if (gut) {
+        const auto plus = flag(s.katzen, 3 * k + 1);
+        const auto minus = flag(s.katzen, 3 * k + 2);
+        platz.gelesen = f.gut;
+        if (f.gut) {
             platz.plusY = *plus;
             platz.minusY = *minus;
         }
         d.katze.push_back(platz);
     }
-    for (int g = 0; g < 2 && gut; ++g) {
-        int16_t zeilen = 0;
-        if (!r.readInt16(zeilen) || zeilen < 0) {
-            gut = false;
-            break;
-        }
-        for (int u = 0; u < zeilen && gut; ++u) {
-            std::vector<std::string> zeile;
-            for (int c = 1; c < spaltenzahl[g] && gut; ++c)
-                if (const auto feld = text()) zeile.push_back(*feld);
-            d.massen[static_cast<std::size_t>(g)].push_back(zeile);
-        }
-    }
-    d.kopfträger = text();
-    for (int i = 0; i < 3 && gut; ++i)
-        if (const auto f = flag()) d.führung.push_back(*f);
-    if (const auto p = text()) {
+    // A table the file breaks off in keeps its rows as far as they go.
+    for (std::size_t g = 0; g < 2; ++g)
+        f.zeilen(g == 0 ? s.einzelmassen : s.streckenmassen, s.angefangen,
+                 [&](const core::Massenzeile& m) {
+                     std::vector<std::string> zeile{m.text};
+                     zeile.insert(zeile.end(), m.werte.begin(), m.werte.end());
+                     d.massen[g].push_back(std::move(zeile));
+                 });
+    d.kopfträger = text(f.text(s.kopfträger));
+    for (std::size_t i = 0; i < 3 && f.gut; ++i)
+        if (const auto fl = flag(s.schluss, i)) d.führung.push_back(*fl);
+    const auto p1p2 = static_cast<std::size_t>(krandatenblöcke.führungsflags);
+    if (const auto p = text(f.text(s.schluss, p1p2))) {
         const std::size_t punkt = p->find('.');
         d.werte[4] = p->substr(0, punkt);
         d.werte[5] = punkt == std::string::npos ? *p : p->substr(punkt + 1);
     }
-    d.werte[6] = text();
-    d.werte[7] = text();
+    d.werte[6] = text(f.text(s.schluss, p1p2 + 1));
+    d.werte[7] = text(f.text(s.schluss, p1p2 + 2));
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "solo/Kopftraegerdaten.h"
 
+#include "core/Krandatensatz.h"
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "project/files/Basisdatei.h"
@@ -71,13 +72,12 @@ std::optional<Kastenkopftrdaten> ktlesenET(const fs::path& filename, float radst
 
 bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::string& ktname,
               Dsgwerte& w) {
-    auto r = project::krandatei(krandatenpfad(pathakt));
-    if (!r) return false;
-    project::Krandatenfolge f{*r};
-    f.überspringen(2);
-    const float radstand = f.zahl();
-    f.zahl();
-    w.spurspielalt = f.zahl();
+    const auto kran = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+    if (!kran) return false;
+    project::Krandatenwerte f;
+    const float radstand = f.zahl(kran->kopf, radstandfeld);
+    f.zahl(kran->kopf, radstandfeld + 1);
+    w.spurspielalt = f.zahl(kran->kopf, radstandfeld + 2);
     if (!f.gut) return false;
     const Kopfträgerwahl kt = suchektname(pathakt);
     if (!kt.ok) return false;

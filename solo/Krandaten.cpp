@@ -7,13 +7,12 @@
 #include "core/Feldwert.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
-#include "core/PathName.h"
 #include "core/SeqText.h"
+#include "project/files/Katzenplaetze.h"
 
 namespace torvel::solo {
 
 namespace fs = std::filesystem;
-using project::Krandatenfolge;
 using project::mitpunkt;
 
 namespace {
@@ -53,15 +52,6 @@ bool ganzzahl(float wert, int16_t& ziel) {
     return true;
 }
 
-// The numbers of a mass row after its name.
-template <std::size_t N>
-std::array<float, N> massenwerte(Krandatenfolge& f) {
-    f.text();
-    std::array<float, N> zeile{};
-    for (float& wert : zeile) wert = f.zahl();
-    return zeile;
-}
-
 std::vector<project::Massenzeile> belegteZeilen(const Massengrid& g) {
     std::vector<project::Massenzeile> zeilen;
     for (int j = 1; j <= 9; ++j) {
@@ -74,66 +64,79 @@ std::vector<project::Massenzeile> belegteZeilen(const Massengrid& g) {
 
 // Fills the page value by value; false at the first value that cannot be read.
 struct Seitenfüllung {
-    Krandatenfolge& f;
+    using Block = std::vector<std::string>;
+    project::Krandatenwerte f;
 
-    bool text(std::string& ziel) {
-        std::string t = f.text();
-        if (f.gut) ziel = t;
+    bool text(std::string wert, std::string& ziel) {
+        if (f.gut) ziel = std::move(wert);
         return f.gut;
     }
-    bool flag(bool& ziel) {
-        const bool wert = f.flag();
+    bool text(const Block& block, std::size_t i, std::string& ziel) {
+        return text(f.text(block, i), ziel);
+    }
+    bool flag(const Block& block, std::size_t i, bool& ziel) {
+        const bool wert = f.flag(block, i);
         if (f.gut) ziel = wert;
         return f.gut;
     }
-    bool grid(Massengrid& g) {
-        const int16_t n = f.anzahl();
-        for (int j = 1; f.gut && j <= n; ++j) {
+    // The rows of a table as far as the file goes; false also beyond the grid's rows.
+    bool grid(const std::optional<std::vector<core::Massenzeile>>& tabelle,
+              const std::vector<core::Massenzeile>& angefangen, Massengrid& g) {
+        if (!f.gut) return false;
+        const std::vector<core::Massenzeile>& zeilen = tabelle ? *tabelle : angefangen;
+        for (std::size_t j = 1; j <= zeilen.size(); ++j) {
             if (j > 9) return false;  // the grid has no row for it
-            auto& zeile = g.zelle[static_cast<std::size_t>(j)];
-            for (std::size_t c = 1; c < zeile.size(); ++c)
-                if (!text(zeile[c])) return false;
+            auto& zeile = g.zelle[j];
+            const core::Massenzeile& m = zeilen[j - 1];
+            zeile[1] = m.text;
+            for (std::size_t c = 2; c < zeile.size() && c - 2 < m.werte.size(); ++c)
+                zeile[c] = m.werte[c - 2];
         }
+        f.gut = tabelle.has_value();
         return f.gut;
     }
 };
 
-bool seitelesen(Krandatenfolge& f, Kranprojekt& p, Krandatenseite& s,
+bool seitelesen(const core::Krandatensatz& satz, Kranprojekt& p, Krandatenseite& s,
                 const std::function<void()>& kopfträgerklick) {
-    Seitenfüllung l{f};
+    Seitenfüllung l;
     std::string bearbeiter;
-    if (!l.text(bearbeiter)) return false;
+    if (!l.text(satz.kopf, 0, bearbeiter)) return false;
     s.namebearbeiter = core::decodeCommas(bearbeiter);
-    if (!l.text(s.Datum)) return false;
-    for (int i = 0; i < 3; ++i)
-        if (!l.text(s.Krandaten[static_cast<std::size_t>(i)])) return false;
+    if (!l.text(satz.kopf, 1, s.Datum)) return false;
     for (std::size_t i = 0; i < 3; ++i)
-        if (!l.text(s.KranKatzCombo[i]) || !l.flag(s.RichtungsOption0[2 * i]) ||
-            !l.flag(s.RichtungsOption0[2 * i + 1]))
+        if (!l.text(satz.kopf, radstandfeld + i, s.Krandaten[i])) return false;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!l.text(satz.katzen, 3 * i, s.KranKatzCombo[i]) ||
+            !l.flag(satz.katzen, 3 * i + 1, s.RichtungsOption0[2 * i]) ||
+            !l.flag(satz.katzen, 3 * i + 2, s.RichtungsOption0[2 * i + 1]))
             return false;
-    for (Massengrid& g : s.Flexgrid)
-        if (!l.grid(g)) return false;
+    if (!l.grid(satz.einzelmassen, satz.angefangen, s.Flexgrid[0]) ||
+        !l.grid(satz.streckenmassen, satz.angefangen, s.Flexgrid[1]))
+        return false;
 
     p.noentry = true;
-    bool gelesen = l.text(s.KopfträgerCombo);
+    bool gelesen = l.text(l.f.text(satz.kopfträger), s.KopfträgerCombo);
     if (gelesen && kopfträgerklick) kopfträgerklick();
-    for (std::size_t i = 0; gelesen && i < 3; ++i) gelesen = l.flag(s.Führungsoption[i]);
+    for (std::size_t i = 0; gelesen && i < 3; ++i)
+        gelesen = l.flag(satz.schluss, i, s.Führungsoption[i]);
     p.noentry = false;
     if (!gelesen) return false;
 
-    if (!l.text(s.Krandaten[3])) return false;
+    const auto r1 = static_cast<std::size_t>(krandatenblöcke.führungsflags);
+    if (!l.text(satz.schluss, r1, s.Krandaten[3])) return false;
     if (p.krantyp == 0) {
         s.AsymKt = führendezahl(s.Krandaten[3]) != 0;
         if (!s.AsymKt) s.Krandaten[3].clear();
     }
     std::string puffer;
-    if (!l.text(puffer)) return false;
+    if (!l.text(satz.schluss, r1 + 1, puffer)) return false;
     const std::size_t punkt = puffer.find('.');
     s.Krandaten[4] = puffer.substr(0, punkt);
     s.Krandaten[5] = punkt == std::string::npos ? puffer : puffer.substr(punkt + 1);
-    if (!l.text(s.Krandaten[6])) return false;
+    if (!l.text(satz.schluss, r1 + 2, s.Krandaten[6])) return false;
     std::string asym;
-    if (!l.text(asym)) return false;
+    if (!l.text(satz.schluss, r1 + 3, asym)) return false;
     if (asym != "0" && !asym.empty()) {
         s.AsymKt = true;
         p.KtAsymm = true;
@@ -190,10 +193,9 @@ bool krandatenspeichern(Kranprojekt& p, Krandatenseite& s, const std::string& he
 
 void krandatenset(Kranprojekt& p, Krandatenseite& s, const std::function<void()>& kopfträgerklick) {
     p.change = false;
-    auto r = project::krandatei(krandatenpfad(p.pathakt));
-    if (!r) return;
-    Krandatenfolge f{*r};
-    seitelesen(f, p, s, kopfträgerklick);
+    const auto satz = core::krandatensatzlesen(krandatenpfad(p.pathakt), krandatenblöcke);
+    if (!satz) return;
+    seitelesen(*satz, p, s, kopfträgerklick);
     p.change = false;
 }
 
@@ -218,7 +220,7 @@ Kopfträgerwahl suchektname(const fs::path& pathakt) {
     Kopfträgerwahl wahl;
     const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
     if (!satz) return wahl;
-    const std::string* radstand = core::Krandatensatz::feld(satz->kopf, 2);
+    const std::string* radstand = core::Krandatensatz::feld(satz->kopf, radstandfeld);
     wahl.radstand = project::eingabezahl(radstand ? *radstand : std::string());
     wahl.ktname = satz->kopfträger.value_or(std::string());
     const bool benannt = wahl.ktname != "0" && !wahl.ktname.empty();
@@ -234,56 +236,43 @@ void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
     w.kragarm1 = 0;
     w.kragarm2 = 0;
     w.ok = false;
-    auto r = project::krandatei(krandatenpfad(p.pathakt));
-    if (!r) return;
-    Krandatenfolge f{*r};
-    f.überspringen(2);
-    w.radstand = f.zahl();
-    const float wert1 = f.zahl();
+    const auto satz = core::krandatensatzlesen(krandatenpfad(p.pathakt), krandatenblöcke);
+    if (!satz) return;
+    project::Krandatenwerte f;
+    w.radstand = f.zahl(satz->kopf, radstandfeld);
+    const float wert1 = f.zahl(satz->kopf, radstandfeld + 1);
     if (p.krantyp == 1 || p.krantyp == 2)
         if (!ganzzahl(wert1, w.kragarm1)) return;
-    w.spurspiel = f.zahl();
+    w.spurspiel = f.zahl(satz->kopf, radstandfeld + 2);
 
     const fs::path& katzordner = p.krantyp == 1 ? p.pathdbwk : p.pathdbek;
     // The named trolleys close up over empty slots, as suchekatze gives them.
-    w.anzahlkatzen = 0;
-    for (std::string& name : w.katzname) name = "0";
-    for (std::size_t i = 0; i < 3 && f.gut; ++i) {
-        const std::string name = f.text();
-        const bool benannt = f.gut && name != "0";
-        const auto n = static_cast<std::size_t>(w.anzahlkatzen);
-        if (benannt) {
-            w.katzname[n] = name;
-            ++w.anzahlkatzen;
-            std::error_code fehler;
-            if (!core::isSinglePathComponent(name) ||
-                !fs::is_regular_file(katzordner / name, fehler))
-                return;
-        }
-        const bool plus = f.flag(), minus = f.flag();
-        if (!benannt) continue;
-        if (plus) w.katzrichtung[n] = 1;
-        if (minus) w.katzrichtung[n] = 2;
-    }
+    if (!project::katzenplätzelesen(f, satz->katzen, katzordner, w.anzahlkatzen, w.katzname,
+                                    w.katzrichtung))
+        return;
 
-    w.anzahlpunktmassen = f.anzahl();
-    for (int b = 0; f.gut && b < w.anzahlpunktmassen; ++b) {
-        const auto& zeile = w.punktmassen.emplace_back(massenwerte<4>(f));
+    w.anzahlpunktmassen = 0;
+    f.zeilen(satz->einzelmassen, satz->angefangen, [&](const core::Massenzeile& m) {
+        ++w.anzahlpunktmassen;
+        const auto& zeile = w.punktmassen.emplace_back(f.zahlen<4>(m));
         w.gesamtmasse += zeile[0];
-    }
-    w.anzahlvertMassen = f.anzahl();
-    for (int b = 0; f.gut && b < w.anzahlvertMassen; ++b) {
-        const auto& zeile = w.vertMassen.emplace_back(massenwerte<5>(f));
+    });
+    w.anzahlvertMassen = 0;
+    f.zeilen(satz->streckenmassen, satz->angefangen, [&](const core::Massenzeile& m) {
+        ++w.anzahlvertMassen;
+        const auto& zeile = w.vertMassen.emplace_back(f.zahlen<5>(m));
         // mass per metre over the loaded length in millimetres
         w.gesamtmasse += (zeile[3] - zeile[2]) * zeile[0] / 1000;
-    }
-    w.ktname = f.text();
-    for (int16_t g = 0; g < 3; ++g)
-        if (f.flag()) w.führung = g;
-    const float r1 = f.zahl();
-    w.pufferstop = f.text();
-    w.Hkorrwert = f.zahl();
-    w.Asymwert = f.zahl();
+    });
+    w.ktname = f.text(satz->kopfträger);
+    const auto flags = static_cast<std::size_t>(krandatenblöcke.führungsflags);
+    for (std::size_t g = 0; g < flags; ++g)
+        if (f.flag(satz->schluss, g)) w.führung = static_cast<int16_t>(g);
+    const float r1 = f.zahl(satz->schluss, flags);
+    const std::size_t puffer = flags + static_cast<std::size_t>(krandatenblöcke.zahlenvortext);
+    w.pufferstop = f.text(satz->schluss, puffer);
+    w.Hkorrwert = f.zahl(satz->schluss, puffer + 1);
+    w.Asymwert = f.zahl(satz->schluss, puffer + 2);
     // Masses that add up beyond single precision are damage, never an infinite sum.
     w.ok = f.gut && ganzzahl(r1, w.kragarm2) && std::isfinite(w.gesamtmasse);
 }

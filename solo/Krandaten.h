@@ -14,6 +14,8 @@
 namespace torvel::solo {
 
 inline constexpr const core::Krandatenblöcke& krandatenblöcke = core::einträgerblöcke;
+// The first number of the file: the wheel base; then the overhang, then the track clearance.
+inline constexpr std::size_t radstandfeld = core::Krandatensatz::wertbeginn;
 
 // A mass grid of the page: row 0 and column 0 hold the titles, rows 1 to 9 the masses.
 struct Massengrid {

@@ -86,6 +86,8 @@ TEST(Krandatensatz, ShortOrDamagedFileKeepsWhatLiesBeforeTheBreak) {
         bool einzeln, strecken;
         const char* kopfträger;  // nullptr: not read
         std::size_t schluss;
+        // The rows kept of a table cut short: name and how many numbers follow it.
+        std::vector<std::pair<std::string, std::size_t>> angefangen = {};
     };
     const Fall fälle[] = {
         {"empty", "", 0, 0, false, false, nullptr, 0},
@@ -95,10 +97,34 @@ TEST(Krandatensatz, ShortOrDamagedFileKeepsWhatLiesBeforeTheBreak) {
         {"count no number", kopf + katzen + "x\r\n", 5, 9, false, false, nullptr, 0},
         {"count beyond 16 bits", kopf + katzen + "40000\r\n", 5, 9, false, false, nullptr, 0},
         {"rows fewer than the count",
-         kopf + katzen + " 2 \r\n\"Kabine\"\r\n800\r\n0\r\n3000\r\n0\r\n", 5, 9, false, false,
+         kopf + katzen + " 2 \r\n\"Kabine\"\r\n800\r\n0\r\n3000\r\n0\r\n",
+         5,
+         9,
+         false,
+         false,
+         nullptr,
+         0,
+         {{"Kabine", 4}}},
+        {"inside the first row",
+         kopf + katzen + " 3 \r\n\"Kabine\"\r\n800\r\n",
+         5,
+         9,
+         false,
+         false,
+         nullptr,
+         0,
+         {{"Kabine", 1}}},
+        {"second table cut",
+         kopf + katzen + einzeln + " 1 \r\n\"Steg\"\r\n60\r\n",
+         5,
+         9,
+         true,
+         false,
+         nullptr,
+         0,
+         {{"Steg", 1}}},
+        {"second table before its rows", kopf + katzen + einzeln + " 1 \r\n", 5, 9, true, false,
          nullptr, 0},
-        {"second table cut", kopf + katzen + einzeln + " 1 \r\n\"Steg\"\r\n60\r\n", 5, 9, true,
-         false, nullptr, 0},
         {"no end carriage", kopf + katzen + einzeln + strecken, 5, 9, true, true, nullptr, 0},
         {"tail cut", kopf + katzen + einzeln + strecken + "\"KT\"\r\n#TRUE#\r\n", 5, 9, true, true,
          "KT", 1},
@@ -118,6 +144,9 @@ TEST(Krandatensatz, ShortOrDamagedFileKeepsWhatLiesBeforeTheBreak) {
             EXPECT_EQ(*s->kopfträger, f.kopfträger);
         }
         EXPECT_EQ(s->schluss.size(), f.schluss);
+        std::vector<std::pair<std::string, std::size_t>> angefangen;
+        for (const Massenzeile& z : s->angefangen) angefangen.emplace_back(z.text, z.werte.size());
+        EXPECT_EQ(angefangen, f.angefangen);
     }
     EXPECT_FALSE(krandatensatzlesen(dir / "fehlt", einträgerblöcke));
     EXPECT_FALSE(krandatensatzlesen(dir.path(), einträgerblöcke));

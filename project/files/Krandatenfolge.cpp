@@ -56,6 +56,23 @@ void Krandatenfolge::überspringen(int felder) {
     for (int i = 0; gut && i < felder; ++i) text();
 }
 
+std::string Krandatenwerte::text(const std::string* feld) {
+    if (!feld) gut = false;
+    return gut ? *feld : std::string();
+}
+
+bool Krandatenwerte::flag(const std::string* feld) {
+    const std::optional<bool> wert = gut && feld ? core::fieldBool(*feld) : std::nullopt;
+    if (!wert) gut = false;
+    return gut && *wert;
+}
+
+float Krandatenwerte::zahl(const std::string* feld) {
+    const std::optional<float> wert = gut && feld ? core::fieldFloat(*feld) : std::nullopt;
+    if (!wert) gut = false;
+    return gut ? *wert : 0;
+}
+
 void katzplatzlesen(Krandatenfolge& f, Katzplatz& k) {
     k.name = f.text();
     k.plusY = f.flag();

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces both programs' crane-data files are made of: trolley slots, mass tables and
 // a reader that takes the items in order. Plain C++.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -65,6 +66,46 @@ struct Krandatenfolge {
     // A count of table rows; negative counts as damage.
     int16_t anzahl();
     void überspringen(int felder);
+};
+
+// Takes items of a crane-data file already read, in the order the caller asks for them, as
+// Krandatenfolge takes them from the file: the first one missing or unreadable ends the
+// taking, and every later one reads empty.
+struct Krandatenwerte {
+    using Block = std::vector<std::string>;
+    bool gut = true;
+
+    std::string text(const std::string* feld);
+    bool flag(const std::string* feld);
+    float zahl(const std::string* feld);
+    std::string text(const Block& block, std::size_t i) { return text(feld(block, i)); }
+    bool flag(const Block& block, std::size_t i) { return flag(feld(block, i)); }
+    float zahl(const Block& block, std::size_t i) { return zahl(feld(block, i)); }
+    std::string text(const std::optional<std::string>& t) { return text(t ? &*t : nullptr); }
+    // The first N numbers of a mass row after its name.
+    template <std::size_t N>
+    std::array<float, N> zahlen(const Massenzeile& zeile) {
+        std::array<float, N> werte{};
+        for (std::size_t k = 0; k < N; ++k) werte[k] = zahl(zeile.werte, k);
+        return werte;
+    }
+    // Gives `zeile` each row of a mass table as far as the file goes; a table the file
+    // breaks off in ends the taking after the rows read of it.
+    template <class Zeile>
+    void zeilen(const std::optional<std::vector<Massenzeile>>& tabelle,
+                const std::vector<Massenzeile>& angefangen, Zeile&& zeile) {
+        if (!gut) return;
+        for (const Massenzeile& z : tabelle ? *tabelle : angefangen) {
+            if (!gut) break;
+            zeile(z);
+        }
+        if (!tabelle) gut = false;
+    }
+
+  private:
+    static const std::string* feld(const Block& block, std::size_t i) {
+        return core::Krandatensatz::feld(block, i);
+    }
 };
 
 void katzplatzlesen(Krandatenfolge& f, Katzplatz& k);

@@ -3,10 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Feldwert.h"
+#include "core/Krandatensatz.h"
+#include "core/NumberFormat.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/files/Massenloeschen.h"
 #include "project/tests/Dateitext.h"
+#include "project/tests/Krandatenproben.h"
 
 namespace torvel::project {
 namespace {
@@ -59,6 +63,51 @@ TEST(Massenloeschen, ShortOrDamagedFileStaysAsItWas) {
     }
     EXPECT_FALSE(massenlöschen(dir / "fehlt", core::zweiträgerblöcke));
     EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+}
+
+// Every shipped crane-data file: the rewrite keeps each item but the mass rows, as read back.
+TEST(Massenloeschen, EverySampleKeepsItsItemsWithoutTheMassRows) {
+    namespace fs = std::filesystem;
+    core::test::TempDir dir;
+    const auto zahl = [](const std::string& t) { return core::parseFileNumber(t); };
+    for (const auto& [datei, blöcke] : test::krandatenproben()) {
+        SCOPED_TRACE(datei.string());
+        fs::copy_file(datei, dir / "Krandaten", fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(massenlöschen(dir / "Krandaten", blöcke));
+        const auto vorher = core::krandatensatzlesen(datei, blöcke);
+        const auto nachher = core::krandatensatzlesen(dir / "Krandaten", blöcke);
+        ASSERT_TRUE(vorher && nachher);
+        ASSERT_EQ(nachher->kopf.size(), vorher->kopf.size());
+        EXPECT_EQ(nachher->kopf[0], vorher->kopf[0]);
+        EXPECT_EQ(nachher->kopf[1], vorher->kopf[1]);
+        for (std::size_t i = core::Krandatensatz::wertbeginn; i < vorher->kopf.size(); ++i)
+            EXPECT_EQ(zahl(nachher->kopf[i]), zahl(vorher->kopf[i])) << i;
+        ASSERT_EQ(nachher->katzen.size(), vorher->katzen.size());
+        for (std::size_t i = 0; i < vorher->katzen.size(); i += 3) {
+            EXPECT_EQ(nachher->katzen[i], vorher->katzen[i]);
+            EXPECT_EQ(core::fieldBool(nachher->katzen[i + 1]),
+                      core::fieldBool(vorher->katzen[i + 1]));
+            EXPECT_EQ(core::fieldBool(nachher->katzen[i + 2]),
+                      core::fieldBool(vorher->katzen[i + 2]));
+        }
+        ASSERT_TRUE(nachher->einzelmassen && nachher->streckenmassen);
+        EXPECT_TRUE(nachher->einzelmassen->empty());
+        EXPECT_TRUE(nachher->streckenmassen->empty());
+        EXPECT_EQ(nachher->kopfträger, vorher->kopfträger);
+        ASSERT_EQ(nachher->schluss.size(), vorher->schluss.size());
+        const auto flags = static_cast<std::size_t>(blöcke.führungsflags);
+        const std::size_t text = flags + static_cast<std::size_t>(blöcke.zahlenvortext);
+        for (std::size_t i = 0; i < vorher->schluss.size(); ++i) {
+            if (i < flags) {
+                EXPECT_EQ(core::fieldBool(nachher->schluss[i]),
+                          core::fieldBool(vorher->schluss[i]));
+            } else if (i == text) {
+                EXPECT_EQ(nachher->schluss[i], vorher->schluss[i]);
+            } else {
+                EXPECT_EQ(zahl(nachher->schluss[i]), zahl(vorher->schluss[i])) << i;
+            }
+        }
+    }
 }
 
 }  // namespace

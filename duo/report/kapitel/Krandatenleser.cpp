@@ -6,63 +6,69 @@
 namespace torvel::duo::bericht {
 
 namespace fs = std::filesystem;
-using Folge = project::Krandatenfolge;
+
+namespace {
+
+std::optional<core::Krandatensatz> krandatensatz(const fs::path& pathakt) {
+    return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+}
+
+// Passes over both mass tables; one the file breaks off in ends the taking.
+void massenübergehen(project::Krandatenwerte& f, const core::Krandatensatz& s) {
+    const auto weiter = [](const core::Massenzeile&) {};
+    f.zeilen(s.einzelmassen, s.angefangen, weiter);
+    f.zeilen(s.streckenmassen, s.angefangen, weiter);
+}
+
+}  // namespace
 
 void katzenanzahllesen(const fs::path& pathakt, int16_t& anzahl, Katzennamen& namen,
                        std::array<int16_t, 3>& minusY) {
     anzahl = 0;
-    auto r = project::krandatei(krandatenpfad(pathakt));
-    if (!r) return;
-    Folge f{*r};
-    f.überspringen(6);
+    const auto s = krandatensatz(pathakt);
+    if (!s) return;
+    project::Krandatenwerte f;
     for (std::size_t i = 0; i < 3; ++i) {
         minusY[i] = 0;
-        namen[i] = f.text();
+        namen[i] = f.text(s->katzen, 3 * i);
         if (namen[i] != "0") ++anzahl;
-        f.flag();
-        if (f.flag()) minusY[i] = 1;
+        f.flag(s->katzen, 3 * i + 1);
+        if (f.flag(s->katzen, 3 * i + 2)) minusY[i] = 1;
     }
 }
 
 void krandatenwertelesen(const fs::path& pathakt, std::string& ktname, int16_t& dateiflag,
                          int16_t& führungsflag, float& wert0, float& wert1) {
-    auto r = project::krandatei(krandatenpfad(pathakt));
-    if (!r) {
+    const auto s = krandatensatz(pathakt);
+    if (!s) {
         dateiflag = 0;
         return;
     }
     führungsflag = 0;
-    wert0 = wert1 = 0;
-    Folge f{*r};
-    f.überspringen(2);
-    wert0 = f.zahl();
-    wert1 = f.zahl();
-    f.überspringen(2 + 9);
-    f.überspringen(6 * f.anzahl());
-    f.überspringen(7 * f.anzahl());
-    ktname = f.text();
-    if (!f.flag()) führungsflag = 1;
+    project::Krandatenwerte f;
+    wert0 = f.zahl(s->kopf, core::Krandatensatz::wertbeginn);
+    wert1 = f.zahl(s->kopf, core::Krandatensatz::wertbeginn + 1);
+    massenübergehen(f, *s);
+    ktname = f.text(s->kopfträger);
+    if (!f.flag(s->schluss, 0)) führungsflag = 1;
 }
 
 bool krandatenkatzenlesen(const fs::path& pathakt, std::string& pufferzeile, int16_t& anzahl,
                           Katzennamen& namen, std::array<int16_t, 3>& richtung,
                           std::string& ktname) {
-    auto r = project::krandatei(krandatenpfad(pathakt));
-    if (!r) return false;
-    Folge f{*r};
-    f.überspringen(6);
+    const auto s = krandatensatz(pathakt);
+    if (!s) return false;
+    project::Krandatenwerte f;
     anzahl = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        namen[i] = f.text();
-        if (f.flag()) richtung[i] = 1;
-        if (f.flag()) richtung[i] = 2;
+        namen[i] = f.text(s->katzen, 3 * i);
+        if (f.flag(s->katzen, 3 * i + 1)) richtung[i] = 1;
+        if (f.flag(s->katzen, 3 * i + 2)) richtung[i] = 2;
         if (namen[i] != "0") ++anzahl;
     }
-    f.überspringen(6 * f.anzahl());
-    f.überspringen(7 * f.anzahl());
-    ktname = f.text();
-    f.überspringen(3);
-    pufferzeile = f.text();
+    massenübergehen(f, *s);
+    ktname = f.text(s->kopfträger);
+    pufferzeile = f.text(s->schluss, static_cast<std::size_t>(krandatenblöcke.führungsflags));
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "common/Systemformat.h"
+#include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "duo/Basisdatenleser.h"
+#include "duo/Krandaten.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
@@ -45,25 +47,27 @@ bool kopfträgerlesen(Kranmodell& m, const fs::path& datei) {
 }
 
 bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
-    auto r = project::krandatei(pathakt / "Krandaten");
-    if (!r) return false;
-    Folge f{*r};
-    f.überspringen(2);
-    m.R = f.zahl();
-    m.R1 = f.zahl();
-    m.K2 = f.zahl();
-    f.zahl();
+    const auto s = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+    if (!s) return false;
+    project::Krandatenwerte f;
+    m.R = f.zahl(s->kopf, core::Krandatensatz::wertbeginn);
+    m.R1 = f.zahl(s->kopf, core::Krandatensatz::wertbeginn + 1);
+    m.K2 = f.zahl(s->kopf, core::Krandatensatz::wertbeginn + 2);
+    f.zahl(s->kopf, core::Krandatensatz::wertbeginn + 3);
     m.n = 0;
-    for (auto& k : m.katzen) {
-        k.name = f.text();
-        k.plusY = f.flag();
-        f.flag();
+    for (std::size_t i = 0; i < m.katzen.size(); ++i) {
+        auto& k = m.katzen[i];
+        k.name = f.text(s->katzen, 3 * i);
+        k.plusY = f.flag(s->katzen, 3 * i + 1);
+        f.flag(s->katzen, 3 * i + 2);
         if (k.name != "0" && !k.name.empty()) ++m.n;
     }
-    f.überspringen(6 * f.anzahl());
-    f.überspringen(7 * f.anzahl());
-    f.überspringen(4);
-    const auto p = pufferteilen(f.text());
+    // The mass tables, the end carriage and the guide flags are passed over.
+    const auto über = [](const core::Massenzeile&) {};
+    f.zeilen(s->einzelmassen, s->angefangen, über);
+    f.zeilen(s->streckenmassen, s->angefangen, über);
+    const auto p =
+        pufferteilen(f.text(s->schluss, static_cast<std::size_t>(krandatenblöcke.führungsflags)));
     m.P1 = textzahl(p[0]);
     m.P2 = textzahl(p[1]);
     return f.gut;

@@ -7,9 +7,11 @@
 #include "common/Eingabe.h"
 #include "core/Checked.h"
 #include "core/Girdersatz.h"
+#include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
+#include "duo/Krandaten.h"
 #include "duo/Stabdateien.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "project/files/Anschlussdatei.h"
@@ -45,23 +47,23 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
                     std::string& ktname) {
     const auto p = bericht::satzpfad(o.pathakt, "Krandaten");
     if (!p) return false;
-    auto r = project::krandatei(*p);
-    if (!r) return false;
-    Folge f{*r};
-    f.überspringen(2);
-    w.radstand = f.zahl();
-    if (d.krantyp != 3) w.radstand1 = f.zahl();
+    const auto s = core::krandatensatzlesen(*p, krandatenblöcke);
+    if (!s) return false;
+    project::Krandatenwerte f;
+    std::size_t wert = core::Krandatensatz::wertbeginn;
+    w.radstand = f.zahl(s->kopf, wert++);
+    if (d.krantyp != 3) w.radstand1 = f.zahl(s->kopf, wert++);
     if ((d.krantyp == 3 || d.krantyp == 4) && o.KtAsymm) w.radstand1 = o.radstand1;
-    if (d.krantyp == 3) w.kragarm1 = f.zahl();
-    w.kragarm2 = f.zahl();
+    if (d.krantyp == 3) w.kragarm1 = f.zahl(s->kopf, wert++);
+    w.kragarm2 = f.zahl(s->kopf, wert++);
     d.anschlusswinkel = d.krantyp == 4 ? w.kragarm2 : 90;
-    d.spurspiel = f.zahl();
+    d.spurspiel = f.zahl(s->kopf, wert);
     // The named trolleys in slot order, so that an empty slot before a named one loses none.
     for (size_t slot = 0; slot < 3; ++slot) {
-        const std::string name = f.text();
+        const std::string name = f.text(s->katzen, 3 * slot);
         int16_t richtung = 0;
-        if (f.flag()) richtung = 1;
-        if (f.flag()) richtung = 2;
+        if (f.flag(s->katzen, 3 * slot + 1)) richtung = 1;
+        if (f.flag(s->katzen, 3 * slot + 2)) richtung = 2;
         if (name == "0") continue;
         const size_t k = static_cast<size_t>(d.anzahlkatzen++);
         d.katzname[k] = name;
@@ -78,30 +80,26 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
         l1[1] += m * (1 - rel);
         l1[2] -= m * e * (1 - rel);
     };
-    const int16_t punkte = f.anzahl();
-    for (int i = 0; i < punkte && f.gut; ++i) {
-        f.text();
-        const int g = core::truncateTo<int>(f.zahl()).value_or(0);  // 0: on no girder
-        const float m = f.zahl(), e = f.zahl(), x = f.zahl();
-        f.zahl();
-        punktmasse(g, m, e, x);
-    }
-    const int16_t strecken = f.anzahl();
-    for (int i = 0; i < strecken && f.gut; ++i) {
-        f.text();
-        const int g = core::truncateTo<int>(f.zahl()).value_or(0);
-        const float q = f.zahl(), e = f.zahl(), x1 = f.zahl(), x2 = f.zahl();
-        f.zahl();
+    f.zeilen(s->einzelmassen, s->angefangen, [&](const core::Massenzeile& z) {
+        const auto werte = f.zahlen<5>(z);
+        const int g = core::truncateTo<int>(werte[0]).value_or(0);  // 0: on no girder
+        punktmasse(g, werte[1], werte[2], werte[3]);
+    });
+    f.zeilen(s->streckenmassen, s->angefangen, [&](const core::Massenzeile& z) {
+        const auto werte = f.zahlen<6>(z);
+        const int g = core::truncateTo<int>(werte[0]).value_or(0);
+        const float q = werte[1], e = werte[2], x1 = werte[3], x2 = werte[4];
         punktmasse(g, (x2 - x1) * q / 1000, e, (x1 + x2) / 2);
-    }
+    });
     for (size_t g = 1; g <= 2; ++g) {
         d.ktlast1[g][3] = d.ktlast1[g][1];
         d.ktlast2[g][3] = d.ktlast2[g][1];
     }
-    ktname = f.text();
+    ktname = f.text(s->kopfträger);
     for (int16_t i = 0; i < 3; ++i)
-        if (f.flag()) w.führung = i;
-    const std::string stop = f.text();
+        if (f.flag(s->schluss, static_cast<std::size_t>(i))) w.führung = i;
+    const std::string stop =
+        f.text(s->schluss, static_cast<std::size_t>(krandatenblöcke.führungsflags));
     const size_t punkt = stop.find('.');
     if (punkt != std::string::npos) {
         d.pufferstop[1] = core::textzuzahl(stop.substr(0, punkt));
