@@ -387,8 +387,9 @@ void TORVEL::Form_Load() {
 }
 
 void TORVEL::bildschirmanpassen(int bildschirmbreite) {
-    breitbild_ = bildschirmbreite >= kBreitbildAb;
-    if (!breitbild_) return;
+    // The wide layout moves controls by fixed amounts: once only.
+    if (breitbild_ || bildschirmbreite < kBreitbildAb) return;
+    breitbild_ = true;
     setFormSize(kFensterBreite + 1600, kFensterHöhe);
     common::verbreitere1600(Weiterleitframe);
     common::verbreitere1600(Passwortframe);

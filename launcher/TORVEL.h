@@ -134,7 +134,7 @@ class TORVEL : public platform::Form, public common::Eingabefenster, public comm
     Konfiguration konfiguration_;
     bool angemeldet_ = false;
     bool beendet_ = false;
-    int breitbild_ = 0;
+    bool breitbild_ = false;
     // The next change of the capacity filter or focus loss of Passwort1 is the launcher's own.
     bool unterdrücken_ = false;
     // The Administrator came back through the hand-over file: logged in without his rights.

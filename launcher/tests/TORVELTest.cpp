@@ -445,6 +445,11 @@ TEST_F(Launcher, WideScreenLayout) {
     EXPECT_NEAR(links("mailaufruf"), mail + 800, 15);
     // PWchange moves to the top of the frame's inside, clear of its border.
     EXPECT_NEAR(platform::Control(c("PWchange")).top(), 360, 15);
+    // A second wide screen (the start already chose the layout) moves nothing again.
+    fenster->bildschirmanpassen(24000);
+    EXPECT_NEAR(fenster->formWidth(), breite + 1600, 15);
+    EXPECT_NEAR(links("Passwort1"), passwort1 + 1600, 15);
+    EXPECT_NEAR(links("mailaufruf"), mail + 800, 15);
 }
 
 TEST_F(Launcher, CorruptUserFileIsReportedDeletedAndEndsTheLauncher) {
