@@ -8,6 +8,7 @@
 // counts as steel (E 210000 N/mm², nu 0.3). The rail terms take E of the wheel's code and
 // nu 0.3. Results are single precision, rounded where the hand calculation of the report
 // rounds them.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,13 @@ void linienkontaktwiderstand(float& schiene, float& rad, int werkstoff, float hb
 // radius rk). F the wheel force [kN], b, Dw, rk [mm]. Empty when there is no depth: a zero
 // width, diameter or radius it divides by, or a negative force.
 std::string schubtiefe(int kontaktart, float b, float F, float Dw, float rk, int werkstoff);
+
+// The guide roller's force [kN]: the largest of the drive and brake moments mdreh[1..4]
+// [kN mm] over führungsweite, shared by anzahl rollers; none for a zero width or count or a
+// force that is not finite. momentbetrag: |m| / führungsweite, else |m / führungsweite| (the
+// two differ for a negative width).
+std::optional<float> führungsrollenkraft(const std::array<float, 7>& mdreh, float führungsweite,
+                                         float anzahl, bool momentbetrag);
 
 // ff3 from the skew angle of a wheel set. fahrart 1 crane wheels, 2 trolley wheels;
 // führungsart 0 wheel flanges (reference length: radstand), otherwise guide rollers

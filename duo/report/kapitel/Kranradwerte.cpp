@@ -75,15 +75,4 @@ float radkraft(int16_t krantyp, const Radlasttabelle& radlast, float ktl10) {
     return FSd;
 }
 
-std::optional<float> führungsrollenkraft(const std::array<float, 7>& mdreh, float führungsweite,
-                                         float anzahl) {
-    if (führungsweite == 0 || anzahl == 0) return std::nullopt;
-    float größte = 0;
-    for (std::size_t i = 1; i <= 4; ++i)
-        größte = std::max(größte, std::abs(mdreh[i]) / führungsweite);
-    const float F = größte / anzahl;
-    if (!std::isfinite(F)) return std::nullopt;
-    return F;
-}
-
 }  // namespace torvel::duo::bericht

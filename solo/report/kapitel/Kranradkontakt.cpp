@@ -269,15 +269,13 @@ void führungsrollenteil(const Kranradlage& k) {
         endlich(project::punktkontaktwiderstand(werkstoff, Dw, hbw, hbwSchiene, b, f1, f2, true));
     // The roller force from the drive moments, shared by the rollers.
     const float anzahl = zahl(v[7]);
-    if (k.lasten && k.führungsweite != 0 && anzahl != 0) {
-        float F = 0;
-        for (int i = 1; i <= 4; ++i)
-            F = std::max(F, std::fabs(k.lasten->Mdreh[i] / k.führungsweite));
-        F /= anzahl;
-        const int kontakt = kontaktzeile && r.kontakt == 3 ? 1 : 0;
-        const std::string zm = project::schubtiefe(kontakt, b, F, Dw, zahl(v[5]), werkstoff);
-        if (!zm.empty() && std::isfinite(F)) e.zm = zm, e.FSd = F;
-    }
+    if (k.lasten)
+        if (const auto F =
+                project::führungsrollenkraft(k.lasten->Mdreh, k.führungsweite, anzahl, false)) {
+            const int kontakt = kontaktzeile && r.kontakt == 3 ? 1 : 0;
+            const std::string zm = project::schubtiefe(kontakt, b, *F, Dw, zahl(v[5]), werkstoff);
+            if (!zm.empty()) e.zm = zm, e.FSd = *F;
+        }
     float schiene = 0, rolle = 0;
     project::linienkontaktwiderstand(schiene, rolle, werkstoff, hbw, hbwSchiene, Dw, b);
     e.referenzrad = endlich(rolle);
