@@ -426,22 +426,12 @@ bool Form4::kranradprüfen() {
             common::messageausgeben(meldungWertefehlen);
             return false;
         }
-    if (punkt) {
-        const float b = krantyp == 3 ? zahl(1) : project::nutzbarebreite(zahl(1), zahl(2), zahl(5));
-        if (b <= 0) {
-            common::messagemittextausgeben(2, "(r3, r3w)");
+    if (punkt)
+        if (const int16_t m = punktkontaktprüfen(3)) {
+            if (m != 2) Abmessung[4]->clear();
             return false;
         }
-        if (const int16_t m = project::rkprüfung(zahl(4), b)) {
-            common::messageausgeben(m);
-            Abmessung[4]->clear();
-            return false;
-        }
-    }
-    if (!Frame_Führungsrollen->isVisibleTo(this)) return true;
-    bool eingegeben = false;
-    for (int i = 8; i <= 11; ++i) eingegeben = eingegeben || !text(i).empty();
-    if (!eingegeben) return true;
+    if (!führungsrollenangegeben()) return true;
     std::vector<int> rollen = {8, 9, 10, 11, 12};
     if (krantyp == 3) rollen.insert(rollen.end(), {22, 26, 27});
     for (int i : rollen)
@@ -519,9 +509,7 @@ bool Form4::katzradprüfen() {
 bool Form4::kranradschreiben() {
     Kranraddaten d;
     kranradkopfnehmen(d);
-    bool rollen = false;
-    for (int i = 8; i <= 11; ++i) rollen = rollen || !text(i).empty();
-    d.mitFührungsrollen = rollen && Frame_Führungsrollen->isVisibleTo(this);
+    d.mitFührungsrollen = führungsrollenangegeben();
     Führungsrollendaten& f = d.führung;
     std::string* g[] = {&f.hbw, &f.dw, &f.b, &f.w, &f.anzahl};
     for (int i = 0; i < 5; ++i) *g[i] = text(8 + i);

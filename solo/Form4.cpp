@@ -339,23 +339,13 @@ bool Form4::kranradprüfen() {
             common::messageausgeben(65);
             return false;
         }
-    if (punkt) {
-        const float b = krantyp == 2 ? zahl(1) : project::nutzbarebreite(zahl(1), zahl(2), zahl(5));
-        if (b <= 0) {
-            common::messagemittextausgeben(2, "(r3, r3w)");
-            return false;
-        }
-        if (const int16_t m = project::rkprüfung(zahl(4), b)) {
-            common::messageausgeben(m);
+    if (punkt)
+        if (const int16_t m = punktkontaktprüfen(2)) {
             if (m == 241)
                 for (int i : {3, 4}) Abmessung[i]->clear();
             return false;
         }
-    }
-    if (!Frame_Führungsrollen->isVisibleTo(this)) return true;
-    bool eingegeben = false;
-    for (int i = 8; i <= 14; ++i) eingegeben = eingegeben || !text(i).empty();
-    if (!eingegeben) return true;
+    if (!führungsrollenangegeben()) return true;
     for (int i = 8; i <= 15; ++i)
         if (sichtbar(i) && zahl(i) == 0) {
             common::messageausgeben(65);
@@ -406,9 +396,7 @@ bool Form4::katzradprüfen() {
 bool Form4::kranradschreiben() {
     Kranraddaten d;
     kranradkopfnehmen(d);
-    bool rollen = false;
-    for (int i = 8; i <= 14; ++i) rollen = rollen || !text(i).empty();
-    if (rollen && Frame_Führungsrollen->isVisibleTo(this)) {
+    if (führungsrollenangegeben()) {
         Führungsrollensatz f;
         f.kontakt = krantyp != 2                                               ? 1
                     : Option1[2]->isVisibleTo(this) && Option1[2]->isChecked() ? 2

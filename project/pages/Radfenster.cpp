@@ -412,6 +412,24 @@ bool Radfenster::kranradseitefüllen(int16_t hängekran) {
     return hänge;
 }
 
+int16_t Radfenster::punktkontaktprüfen(int16_t hängekran) {
+    const float b = krantyp == hängekran ? zahl(1) : nutzbarebreite(zahl(1), zahl(2), zahl(5));
+    if (b <= 0) {
+        common::messagemittextausgeben(2, "(r3, r3w)");
+        return 2;
+    }
+    const int16_t m = rkprüfung(zahl(4), b);
+    if (m != 0) common::messageausgeben(m);
+    return m;
+}
+
+bool Radfenster::führungsrollenangegeben() const {
+    if (!Frame_Führungsrollen->isVisibleTo(this)) return false;
+    for (int i = 8; i < layout.anzahlfeld; ++i)
+        if (!text(i).empty()) return true;
+    return false;
+}
+
 void Radfenster::optionvorgeben(QRadioButton* o) {
     noentry = true;
     optionsetzen(o, false);

@@ -167,6 +167,13 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     // The crane-wheel page's lists filled and krantyp taken from the main window; the fields
     // shown for a suspension crane (krantyp hängekran, true) or for a crane on a rail.
     bool kranradseitefüllen(int16_t hängekran);
+    // Point contact on the crane-wheel page: the usable width (the running width b of a
+    // suspension crane, krantyp hängekran) must be above 0 (else message 2) and rk fit it
+    // (rkprüfung's message). The message is shown and its number returned; 0 when both hold.
+    int16_t punktkontaktprüfen(int16_t hängekran);
+    // The guide-roller frame is shown and one of its fields from 8 up to the roller count
+    // holds a value.
+    bool führungsrollenangegeben() const;
     // An option set as a click of the user sets it: its click runs once, also when it was set.
     void optionvorgeben(QRadioButton* o);
     // The wheel set of trolley k (0 to 2) shown on the page, and taken from it.
