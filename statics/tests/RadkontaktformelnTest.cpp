@@ -199,5 +199,27 @@ TEST(Führungsrollenkraft, LargestMomentOverWidthSharedByTheRollers) {
     }
 }
 
+TEST(Kranradkraft, LargestLoadOfTheRowAndTheSuspensionCranesShare) {
+    // Wheels 1 to 3 of a table of 4 wheels and 3 rows; wheel 0, row 0 and wheel 4 do not count
+    // where only 3 wheels are asked for.
+    const std::array<std::array<float, 3>, 5> last{
+        {{99, 99, 99}, {99, 10, 40}, {99, 30, 20}, {99, 20, 35}, {99, 80, 80}}};
+    struct Fall {
+        std::size_t räder, zeile;
+        bool hänge;
+        float ktl10, F;
+    };
+    const Fall fälle[] = {
+        {3, 1, false, 0, 30},  // max(10, 30, 20)
+        {3, 2, false, 5, 40},  // max(40, 20, 35); ktl10 only counts for a suspension crane
+        {4, 1, false, 0, 80},  {3, 1, true, 0, 15},  // 30 / 2
+        {3, 1, true, 5, 7.5f},                       // 30 / 2 / 2
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.räder << " " << f.zeile << " " << f.hänge);
+        EXPECT_FLOAT_EQ(f.F, kranradkraft(last, f.räder, f.zeile, f.hänge, f.ktl10));
+    }
+}
+
 }  // namespace
 }  // namespace torvel::project

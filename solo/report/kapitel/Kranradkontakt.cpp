@@ -125,16 +125,9 @@ project::Maßzeilen maßzeilen(const Kranradlage& k) {
     return z;
 }
 
-// FSd0,s: the largest reference load of wheels 1 to 4; a suspension crane's wheel takes half
-// of it, a quarter when its end carriage has ktl10.
+// FSd0,s from the reference loads of wheels 1 to 4.
 float radkraft(const Kranradlage& k) {
-    float F = 0;
-    for (int j = 1; j <= 4; ++j) F = std::max(F, k.lasten->radlast[j][5]);
-    if (k.hänge()) {
-        F /= 2;
-        if (k.g.ktl10 != 0) F /= 2;
-    }
-    return F;
+    return project::kranradkraft(k.lasten->radlast, 4, 5, k.hänge(), k.g.ktl10);
 }
 
 void kranradteil(Kranradlage& k) {
