@@ -54,34 +54,13 @@ std::string zahltext(float v) { return core::numberTextSingle(v); }
 const project::Radlayout& zweiträgerlayout() {
     static const project::Radlayout l = [] {
         project::Radlayout r{"Zprojekt", 46, 0, 2, 4, {0, 21, 20, 30, 40}, 12, "Label10", {}, {}};
-        r.felder = {
-            {9, "Dw =", "Frame_Führungsrollen", 2900, 400, "[mm]"},
-            {10, "b =", "Frame_Führungsrollen", 2900, 880, "[mm]"},
-            {22, "r3 =", "Frame_Führungsrollen", 2900, 1360, "[mm]"},
-            {11, "W  =", "Frame_Führungsrollen", 2900, 1840, "[mm]"},
-            {26, "rk  =", "Frame_Führungsrollen", 2900, 2320, "[mm]"},
-            {27, "r3w =", "Frame_Führungsrollen", 2900, 2800, "[mm]"},
-            {12, "AnzahlFR", "Frame_Führungsrollen", 2900, 3280, ""},
-            {21, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"},
-            {17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"},
-            {18, "rk  =", "Frame_Katzräder", 9000, 2400, "[mm]"},
-        };
-        for (int k = 0; k < 3; ++k) {
-            const char* rahmen[] = {"Frame_Katzrad(0)", "Frame_Katzrad(1)", "Frame_Katzrad(2)"};
-            r.felder.push_back({20 + 10 * k, "Dw =", rahmen[k], 0, 420, ""});
-            r.felder.push_back({23 + 10 * k, "W  =", rahmen[k], 2300, 420, ""});
-            r.felder.push_back({24 + 10 * k, "B  =", rahmen[k], 4600, 420, ""});
-            r.felder.push_back({25 + 10 * k, "r3w =", rahmen[k], 6900, 420, "[mm]"});
-        }
-        r.listen = {{
-            {0, "Frame_RadSchiene", 2200, 3820, 4400, 6},
-            {1, "Frame_RadSchiene", 2200, 4360, 4400, 7},
-            {2, "Frame_Führungsrollen", 6600, 1900, 3400, 8},
-            {3, "Frame_Katzräder", 9000, 500, 4400, 13},
-            {4, "Frame_Katzrad(0)", 120, 1400, 4400, 14},
-            {5, "Frame_Katzrad(1)", 120, 1400, 4400, 15},
-            {6, "Frame_Katzrad(2)", 120, 1400, 4400, 16},
-        }};
+        r.felder = project::führungsrollenfelder({9, 10, 22, 11, 26, 27, 12}, "W  =", "rk  =");
+        r.felder.push_back({21, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"});
+        r.felder.push_back({17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"});
+        r.felder.push_back({18, "rk  =", "Frame_Katzräder", 9000, 2400, "[mm]"});
+        for (int k = 0; k < 3; ++k)
+            project::katzsatzfelder(r.felder, k, 20 + 10 * k, "W  =", "B  =");
+        r.listen = project::radlisten({13, 14, 15, 16});
         return r;
     }();
     return l;
@@ -199,18 +178,7 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
 void Form4::radschienestart() {
     change = false;
     noentry = true;
-    combo4000(DCombo[1]);
-    listefüllen(0, 0);
-    listefüllen(2, 0);
-    listefüllen(1, 1);
-    krantyp = rufendeform.zustand().krantyp;
-    const bool hänge = krantyp == 3;
-    abmessungslabel[1]->setText(hänge ? "b  =" : "bh =");
-    Abmessung[1]->setEnabled(hänge);
-    zeige(2, !hänge);
-    for (QWidget* w : {static_cast<QWidget*>(DCombo[0]), static_cast<QWidget*>(DCombo[1]),
-                       static_cast<QWidget*>(ToleranzLabel)})
-        w->setVisible(!hänge);
+    const bool hänge = kranradseitefüllen(3);
     const Kopfträgerwahl kt = sucheKtname(pathakt);
     if (!kt.ok) {
         common::messageausgeben(180);
@@ -228,11 +196,7 @@ void Form4::radschienestart() {
     if (vorhanden(pathakt / "Kranrad")) {
         if (kranradrücklesen()) return;
     } else {
-        QRadioButton* o = Option1[hänge ? 1 : 0];
-        noentry = true;
-        optionsetzen(o, false);
-        noentry = false;
-        optionsetzen(o, true);
+        optionvorgeben(Option1[hänge ? 1 : 0]);
     }
     Frame_Führungsrollen->setVisible(false);
     if (führungalt != 0) {
@@ -423,15 +387,8 @@ void Form4::katzradstart() {
         setzen(17, v.r3);
         setzen(18, v.rk);
     }
-    for (int k = 0; k < 3; ++k) {
-        Frame_Katzrad[k]->setVisible(k < v.anzahl);
-        LabelKatzname[k]->setText(k < v.anzahl ? qs(v.name[k]) : QString());
-        if (k >= v.anzahl) continue;
-        const QString nummer = QString::number(k + 1);
-        if (!Label9[k + 1]->text().endsWith(nummer))
-            Label9[k + 1]->setText(Label9[k + 1]->text() + nummer);
-        setzen(20 + 10 * k, zahltext(v.durchmesser[k]));
-    }
+    for (int k = 0; k < 3; ++k)
+        if (katzrahmen(k, v.anzahl, v.name[k])) setzen(20 + 10 * k, zahltext(v.durchmesser[k]));
     change = false;
     if (vorhanden(pathakt / "Katzrad"))
         katzradrücklesen(v.anzahl);
@@ -444,14 +401,11 @@ void Form4::katzradstart() {
 void Form4::katzradrücklesen(int16_t anzahl) {
     Katzraddaten d;
     duo::katzradlesen(pathakt / "Katzrad", d);
-    Bearbeiter->setText(qs(d.bearbeiter));
-    Datum->setText(qs(common::datumanzeige(d.datum)));
+    bearbeiterzeigen(d.bearbeiter, d.datum);
     QRadioButton* kontakt = Option1[d.kontakt + 2];
     if (kontakt->isChecked()) Option1_Click(d.kontakt + 2);
     optionsetzen(kontakt, true);
-    DkCombo[0]->setCurrentIndex(std::max(0, DkCombo[0]->findText(qs(d.toleranzklasse))));
-    DkCombo[1]->setCurrentIndex(d.lagerung < DkCombo[1]->count() ? d.lagerung : 0);
-    DkCombo[2]->setCurrentIndex(std::max(0, DkCombo[2]->findText(qs(d.radtoleranz))));
+    katzradklassenzeigen(d);
     optionsetzen(Option2[d.oberfläche + 2], true);
     project::listewählen(QuMatCombo[3], d.schienenwerkstoffindex, d.schienenwerkstoff);
     setzen(13, d.hbwSchiene);
@@ -472,22 +426,12 @@ bool Form4::kranradprüfen() {
             common::messageausgeben(meldungWertefehlen);
             return false;
         }
-    if (punkt) {
-        const float b = krantyp == 3 ? zahl(1) : project::nutzbarebreite(zahl(1), zahl(2), zahl(5));
-        if (b <= 0) {
-            common::messagemittextausgeben(2, "(r3, r3w)");
+    if (punkt)
+        if (const int16_t m = punktkontaktprüfen(3)) {
+            if (m != 2) Abmessung[4]->clear();
             return false;
         }
-        if (const int16_t m = project::rkprüfung(zahl(4), b)) {
-            common::messageausgeben(m);
-            Abmessung[4]->clear();
-            return false;
-        }
-    }
-    if (!Frame_Führungsrollen->isVisibleTo(this)) return true;
-    bool eingegeben = false;
-    for (int i = 8; i <= 11; ++i) eingegeben = eingegeben || !text(i).empty();
-    if (!eingegeben) return true;
+    if (!führungsrollenangegeben()) return true;
     std::vector<int> rollen = {8, 9, 10, 11, 12};
     if (krantyp == 3) rollen.insert(rollen.end(), {22, 26, 27});
     for (int i : rollen)
@@ -565,9 +509,7 @@ bool Form4::katzradprüfen() {
 bool Form4::kranradschreiben() {
     Kranraddaten d;
     kranradkopfnehmen(d);
-    bool rollen = false;
-    for (int i = 8; i <= 11; ++i) rollen = rollen || !text(i).empty();
-    d.mitFührungsrollen = rollen && Frame_Führungsrollen->isVisibleTo(this);
+    d.mitFührungsrollen = führungsrollenangegeben();
     Führungsrollendaten& f = d.führung;
     std::string* g[] = {&f.hbw, &f.dw, &f.b, &f.w, &f.anzahl};
     for (int i = 0; i < 5; ++i) *g[i] = text(8 + i);
@@ -590,12 +532,7 @@ bool Form4::kranradschreiben() {
 
 bool Form4::katzradschreiben() {
     Katzraddaten d;
-    d.bearbeiter = rufendeform.zustand().bearbeiter;
-    d.datum = project::heute();
-    d.kontakt = Option1[3]->isChecked() ? 1 : 0;
-    d.toleranzklasse = st(DkCombo[0]->currentText());
-    d.lagerung = static_cast<int16_t>(DkCombo[1]->currentIndex());
-    d.radtoleranz = st(DkCombo[2]->currentText());
+    katzradkopfnehmen(d, 0);
     d.oberfläche = Option2[3]->isChecked() ? 1 : 0;
     d.schienenwerkstoffindex = static_cast<int16_t>(QuMatCombo[3]->currentIndex());
     d.schienenwerkstoff = st(QuMatCombo[3]->currentText());

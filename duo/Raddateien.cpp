@@ -38,12 +38,7 @@ std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
 
 std::string katzradtext(const Katzraddaten& d) {
     Zeilen z;
-    z.text(core::encodeCommas(d.bearbeiter));
-    z.text(d.datum);
-    z.zahl(d.kontakt);
-    z.text(d.toleranzklasse);
-    z.zahl(d.lagerung);
-    z.text(d.radtoleranz);
+    project::katzradkopfschreiben(z, d, false);
     z.zahl(d.oberfläche);
     z.zahl(d.schienenwerkstoffindex);
     z.text(d.schienenwerkstoff);
@@ -93,13 +88,7 @@ Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d) {
     if (!std::filesystem::is_regular_file(datei, ec)) return {Dateilesung::Stand::fehlt, 0};
     Leser l(datei);
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
-    l.text(d.bearbeiter);
-    d.bearbeiter = core::decodeCommas(d.bearbeiter);
-    l.text(d.datum);
-    l.zahl(d.kontakt, 0, 1);
-    l.text(d.toleranzklasse);
-    l.zahl(d.lagerung, 0, listenmax);
-    l.text(d.radtoleranz);
+    project::katzradkopflesen(l, d, 0);
     l.zahl(d.oberfläche, 0, 1);
     l.zahl(d.schienenwerkstoffindex, -1, listenmax);
     l.text(d.schienenwerkstoff);

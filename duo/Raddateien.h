@@ -38,13 +38,7 @@ struct Kranraddaten : project::Kranradkopf {
 
 using project::Katzradsatz;
 
-struct Katzraddaten {
-    std::string bearbeiter;
-    std::string datum;
-    int16_t kontakt = 0;
-    std::string toleranzklasse = "1";
-    int16_t lagerung = 0;
-    std::string radtoleranz = "1";
+struct Katzraddaten : project::Katzradkopf {
     int16_t oberfläche = 0;
     int16_t schienenwerkstoffindex = -1;
     std::string schienenwerkstoff;

@@ -33,21 +33,14 @@ using project::st;
 
 namespace {
 
-constexpr const char* rahmen = "Frame_Kranradermüdung";
-constexpr const char* kranrahmen = "Frame_Kranradermüdung1";
-constexpr const char* katzrahmen = "Frame_Katzradermüdung";
-constexpr const char* frollen = "Frame_Frollen";
 // No wheels entered yet.
 constexpr int16_t meldungKeineRäder = 342;
 
 }  // namespace
 
 Raederseite::Raederseite(ZProjekt& fenster)
-    : project::Raederseite(
-          fenster, fenster, fenster.ermüdungsseite(),
-          {fenster.namebearbeiter, fenster.Datum, fenster.tastedown, fenster.Frame_Übernahme,
-           fenster.Übernehmen, [&fenster](int i) { return fenster.tastenreihe(i); }},
-          {.meldungohneräder = meldungKeineRäder}),
+    : project::Raederseite(fenster, fenster, fenster.ermüdungsseite(),
+                           project::räderfenster(fenster), {.meldungohneräder = meldungKeineRäder}),
       d_(fenster) {
     steuerelementeanlegen();
     ereignisseverbinden();
@@ -64,7 +57,8 @@ void Raederseite::zeile(int i, int smlabel, int slabel, QWidget* container, int 
 }
 
 void Raederseite::steuerelementeanlegen() {
-    const std::string r = rahmen, kr = kranrahmen, ka = katzrahmen;
+    const std::string r = project::räderrahmen, kr = project::kranradrahmen,
+                      ka = project::katzradrahmen;
     f_.addControls({
         {ControlKind::Frame, r, "", "", 0, 800, 13400, 8400},
         {ControlKind::Label, "Ermüdungslabel1", r, "Ermüdungsdaten", 120, 250, 3000, 300, 14},
@@ -78,8 +72,9 @@ void Raederseite::steuerelementeanlegen() {
         {ControlKind::Label, "Label9", kr, "Bahnanteil", 120, 1530, 1700, 270},
         {ControlKind::TextBox, "ADKrRad", kr, "100", 2500, 1500, 1000, 315, 2},
         {ControlKind::Label, "Label10", kr, "%", 3600, 1530, 300, 270},
-        {ControlKind::BorderlessFrame, frollen, kr, "", 0, 1870, 6200, 400},
-        {ControlKind::Label, "Label14", frollen, "Führungsrollen", 120, 60, 1700, 270},
+        {ControlKind::BorderlessFrame, project::führungsrollenrahmen, kr, "", 0, 1870, 6200, 400},
+        {ControlKind::Label, "Label14", project::führungsrollenrahmen, "Führungsrollen", 120, 60,
+         1700, 270},
         {ControlKind::Frame, ka, r, "", 6700, 1100, 6300, 2500},
         {ControlKind::Label, "Label7", ka, "KSchiene", 120, 330, 1700, 270},
         {ControlKind::Label, "Label8", ka, "KRad", 120, 730, 1700, 270},

@@ -58,33 +58,11 @@ constexpr int härtefeld(int j) { return 46 + 10 * j; }
 const project::Radlayout& einträgerlayout() {
     static const project::Radlayout l = [] {
         project::Radlayout r{"EProjekt", 67, 0, 4, 2, {0, 16, 22, 32, 42}, 15, "Label6", {}, {}};
-        r.felder = {
-            {9, "Dw =", "Frame_Führungsrollen", 2900, 400, "[mm]"},
-            {10, "b =", "Frame_Führungsrollen", 2900, 880, "[mm]"},
-            {11, "r3 =", "Frame_Führungsrollen", 2900, 1360, "[mm]"},
-            {12, "W =", "Frame_Führungsrollen", 2900, 1840, "[mm]"},
-            {13, "rk =", "Frame_Führungsrollen", 2900, 2320, "[mm]"},
-            {14, "r3w =", "Frame_Führungsrollen", 2900, 2800, "[mm]"},
-            {15, "AnzahlFR", "Frame_Führungsrollen", 2900, 3280, ""},
-            {16, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"},
-            {17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"},
-        };
-        for (int k = 0; k < 3; ++k) {
-            const char* rahmen[] = {"Frame_Katzrad(0)", "Frame_Katzrad(1)", "Frame_Katzrad(2)"};
-            r.felder.push_back({22 + 10 * k, "Dw =", rahmen[k], 0, 420, ""});
-            r.felder.push_back({satzfeld(k, 0), "W =", rahmen[k], 2300, 420, ""});
-            r.felder.push_back({satzfeld(k, 1), "b =", rahmen[k], 4600, 420, ""});
-            r.felder.push_back({satzfeld(k, 2), "r3w =", rahmen[k], 6900, 420, "[mm]"});
-        }
-        r.listen = {{
-            {0, "Frame_RadSchiene", 2200, 3820, 4400, 6},
-            {1, "Frame_RadSchiene", 2200, 4360, 4400, 7},
-            {2, "Frame_Führungsrollen", 6600, 1900, 3400, 8},
-            {3, "Frame_Katzräder", 9000, 500, 4400, 36},
-            {4, "Frame_Katzrad(0)", 120, 1400, 4400, 46},
-            {5, "Frame_Katzrad(1)", 120, 1400, 4400, 56},
-            {6, "Frame_Katzrad(2)", 120, 1400, 4400, 66},
-        }};
+        r.felder = project::führungsrollenfelder({9, 10, 11, 12, 13, 14, 15}, "W =", "rk =");
+        r.felder.push_back({16, "bh =", "Frame_Katzräder", 9000, 1440, "[mm]"});
+        r.felder.push_back({17, "r3 =", "Frame_Katzräder", 9000, 1920, "[mm]"});
+        for (int k = 0; k < 3; ++k) project::katzsatzfelder(r.felder, k, 22 + 10 * k, "W =", "b =");
+        r.listen = project::radlisten({36, härtefeld(0), härtefeld(1), härtefeld(2)});
         return r;
     }();
     return l;
@@ -126,18 +104,7 @@ void Form4::radschienestart() {
     change = false;
     noentry = true;
     Frame_Führungsrollen->hide();
-    combo4000(DCombo[1]);
-    listefüllen(0, 0);
-    listefüllen(2, 0);
-    listefüllen(1, 1);
-    krantyp = rufendeform.zustand().krantyp;
-    const bool hänge = krantyp == 2;
-    abmessungslabel[1]->setText(hänge ? "b  =" : "bh =");
-    Abmessung[1]->setEnabled(hänge);
-    zeige(2, !hänge);
-    for (QWidget* w : {static_cast<QWidget*>(DCombo[0]), static_cast<QWidget*>(DCombo[1]),
-                       static_cast<QWidget*>(ToleranzLabel)})
-        w->setVisible(!hänge);
+    const bool hänge = kranradseitefüllen(2);
     const Datenbankpfade db(pathdb);
     const Kopfträgerwahl kt = suchektname(pathakt);
     if (!kt.ok) {
@@ -170,11 +137,7 @@ void Form4::radschienestart() {
             return;
         }
     } else {
-        QRadioButton* o = Option1[hänge ? 1 : 0];
-        noentry = true;
-        optionsetzen(o, false);
-        noentry = false;
-        optionsetzen(o, true);
+        optionvorgeben(Option1[hänge ? 1 : 0]);
     }
     if (kt.fall3 != 0) führungsrahmen(kt.ktname);
     schienenzustandsetzen();
@@ -338,15 +301,8 @@ void Form4::katzradstart() {
     for (const fs::path& f : v.fehlt) dateifehlt(f);
     const int16_t anzahl = std::min<int16_t>(v.wahl.anzahlkatzen, 3);
     if (krantyp == 1) setzen(16, zahltext(v.breite));
-    for (int k = 0; k < 3; ++k) {
-        Frame_Katzrad[k]->setVisible(k < anzahl);
-        LabelKatzname[k]->setText(k < anzahl ? qs(v.wahl.katzname[k]) : QString());
-        if (k >= anzahl) continue;
-        const QString nummer = QString::number(k + 1);
-        if (!Label9[k + 1]->text().endsWith(nummer))
-            Label9[k + 1]->setText(Label9[k + 1]->text() + nummer);
-        setzen(22 + 10 * k, zahltext(v.Dka[k]));
-    }
+    for (int k = 0; k < 3; ++k)
+        if (katzrahmen(k, anzahl, v.wahl.katzname[k])) setzen(22 + 10 * k, zahltext(v.Dka[k]));
     change = false;
     krantyp = rufendeform.zustand().krantyp;
     if (vorhanden(pathakt, "Katzrad"))
@@ -360,12 +316,9 @@ void Form4::katzradstart() {
 void Form4::katzradrücklesen(int16_t anzahl) {
     Katzraddaten d;
     solo::katzradrücklesen(pathakt, krantyp, d);
-    Bearbeiter->setText(qs(d.bearbeiter));
-    Datum->setText(qs(common::datumanzeige(d.datum)));
+    bearbeiterzeigen(d.bearbeiter, d.datum);
     optionwählen(Option1[d.kontakt], [this, &d] { Option1_Click(d.kontakt); });
-    DkCombo[0]->setCurrentIndex(std::max(0, DkCombo[0]->findText(qs(d.toleranzklasse))));
-    DkCombo[1]->setCurrentIndex(d.lagerung < DkCombo[1]->count() ? d.lagerung : 0);
-    DkCombo[2]->setCurrentIndex(std::max(0, DkCombo[2]->findText(qs(d.radtoleranz))));
+    katzradklassenzeigen(d);
     optionsetzen(Option2[d.sauberkeit], true);
     if (krantyp == 1) {
         project::listewählen(QuMatCombo[3], d.schienenwerkstoffindex, d.schienenwerkstoff);
@@ -386,23 +339,13 @@ bool Form4::kranradprüfen() {
             common::messageausgeben(65);
             return false;
         }
-    if (punkt) {
-        const float b = krantyp == 2 ? zahl(1) : project::nutzbarebreite(zahl(1), zahl(2), zahl(5));
-        if (b <= 0) {
-            common::messagemittextausgeben(2, "(r3, r3w)");
-            return false;
-        }
-        if (const int16_t m = project::rkprüfung(zahl(4), b)) {
-            common::messageausgeben(m);
+    if (punkt)
+        if (const int16_t m = punktkontaktprüfen(2)) {
             if (m == 241)
                 for (int i : {3, 4}) Abmessung[i]->clear();
             return false;
         }
-    }
-    if (!Frame_Führungsrollen->isVisibleTo(this)) return true;
-    bool eingegeben = false;
-    for (int i = 8; i <= 14; ++i) eingegeben = eingegeben || !text(i).empty();
-    if (!eingegeben) return true;
+    if (!führungsrollenangegeben()) return true;
     for (int i = 8; i <= 15; ++i)
         if (sichtbar(i) && zahl(i) == 0) {
             common::messageausgeben(65);
@@ -453,9 +396,7 @@ bool Form4::katzradprüfen() {
 bool Form4::kranradschreiben() {
     Kranraddaten d;
     kranradkopfnehmen(d);
-    bool rollen = false;
-    for (int i = 8; i <= 14; ++i) rollen = rollen || !text(i).empty();
-    if (rollen && Frame_Führungsrollen->isVisibleTo(this)) {
+    if (führungsrollenangegeben()) {
         Führungsrollensatz f;
         f.kontakt = krantyp != 2                                               ? 1
                     : Option1[2]->isVisibleTo(this) && Option1[2]->isChecked() ? 2
@@ -478,12 +419,7 @@ bool Form4::kranradschreiben() {
 
 bool Form4::katzradschreiben() {
     Katzraddaten d;
-    d.bearbeiter = rufendeform.zustand().bearbeiter;
-    d.datum = project::heute();
-    d.kontakt = Option1[5]->isChecked() ? 5 : 4;
-    d.toleranzklasse = st(DkCombo[0]->currentText());
-    d.lagerung = static_cast<int16_t>(DkCombo[1]->currentIndex());
-    d.radtoleranz = st(DkCombo[2]->currentText());
+    katzradkopfnehmen(d, 4);
     d.sauberkeit = Option2[3]->isChecked() ? 3 : 2;
     d.schienenwerkstoffindex = static_cast<int16_t>(QuMatCombo[3]->currentIndex());
     d.schienenwerkstoff = st(QuMatCombo[3]->currentText());

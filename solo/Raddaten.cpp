@@ -42,12 +42,7 @@ std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
 
 std::string katzradtext(const Katzraddaten& d, int16_t krantyp) {
     Zeilen z;
-    z.text(core::encodeCommas(d.bearbeiter));
-    z.text(d.datum);
-    z.ganz(d.kontakt);
-    z.text(d.toleranzklasse);
-    z.ganz(d.lagerung);
-    z.text(d.radtoleranz);
+    project::katzradkopfschreiben(z, d, true);
     z.ganz(d.sauberkeit);
     if (krantyp == 1) {
         z.ganz(d.schienenwerkstoffindex);
@@ -100,13 +95,7 @@ Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzradd
     Leser l(*f);
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
     Katzraddaten& n = d;
-    l.text(n.bearbeiter);
-    n.bearbeiter = core::decodeCommas(n.bearbeiter);
-    l.text(n.datum);
-    l.zahl(n.kontakt, 4, 5);
-    l.text(n.toleranzklasse);
-    l.zahl(n.lagerung, 0, listenmax);
-    l.text(n.radtoleranz);
+    project::katzradkopflesen(l, n, 4);
     l.zahl(n.sauberkeit, 2, 3);
     if (krantyp == 1) {
         l.zahl(n.schienenwerkstoffindex, -1, listenmax);

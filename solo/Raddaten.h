@@ -38,14 +38,9 @@ struct Kranraddaten : project::Kranradkopf {
 // r3w or rk, (46 + 10 j) HBW.
 using project::Katzradsatz;
 
-struct Katzraddaten {
-    std::string bearbeiter;
-    std::string datum;
-    int16_t kontakt = 4;  // 4 line, 5 point
-    std::string toleranzklasse = "1";
-    int16_t lagerung = 0;
-    std::string radtoleranz = "1";
-    int16_t sauberkeit = 2;  // 2 clean, 3 not clean
+struct Katzraddaten : project::Katzradkopf {
+    Katzraddaten() { kontakt = 4; }  // 4 line, 5 point
+    int16_t sauberkeit = 2;          // 2 clean, 3 not clean
     // Angle-trolley crane only.
     int16_t schienenwerkstoffindex = -1;
     std::string schienenwerkstoff, hbwSchiene, r3;

@@ -22,24 +22,18 @@ using platform::ControlKind;
 
 namespace {
 
-constexpr const char* rahmen = "Frame_Kranradermüdung";
-constexpr const char* kranrahmen = "Frame_Kranradermüdung1";
-constexpr const char* katzrahmen = "Frame_Katzradermüdung";
-constexpr const char* frollen = "Frame_Frollen";
 constexpr int boxhöhe = 420, texthöhe = 300;
 constexpr int kx = 6000, ky = 300;
 
 }  // namespace
 
 Raederseite::Raederseite(EProjekt& fenster)
-    : project::Raederseite(
-          fenster, fenster, fenster.ermüdungsseite(),
-          {fenster.namebearbeiter, fenster.Datum, fenster.tastedown, fenster.Frame_Übernahme,
-           fenster.Übernehmen, [&fenster](int i) { return fenster.tastenreihe(i); }},
-          {.meldungohnekranrad = true,
-           .spektrennurmitgeschichte = true,
-           .katzblockverbergen = true,
-           .adkrradändert = true}),
+    : project::Raederseite(fenster, fenster, fenster.ermüdungsseite(),
+                           project::räderfenster(fenster),
+                           {.meldungohnekranrad = true,
+                            .spektrennurmitgeschichte = true,
+                            .katzblockverbergen = true,
+                            .adkrradändert = true}),
       e_(fenster) {
     steuerelementeanlegen();
     ereignisseverbinden();
@@ -58,7 +52,8 @@ void Raederseite::zeile(int i, QWidget* container, int oben, const Zeilenort& or
 }
 
 void Raederseite::steuerelementeanlegen() {
-    const std::string r = rahmen, kr = kranrahmen, ka = katzrahmen, fr = frollen;
+    const std::string r = project::räderrahmen, kr = project::kranradrahmen,
+                      ka = project::katzradrahmen, fr = project::führungsrollenrahmen;
     f_.addControls({
         {ControlKind::Frame, r, "", "", 0, 800, 13400, 8400},
         {ControlKind::Label, "Ermüdungslabel1", r, "Ermüdungsdaten", 120, 250, 3000, 300, 14},

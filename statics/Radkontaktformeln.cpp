@@ -1,5 +1,6 @@
 #include "statics/Radkontaktformeln.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/NumberFormat.h"
@@ -82,6 +83,18 @@ std::string schubtiefe(int kontaktart, float b, float F, float Dw, float rk, int
     if (!std::isfinite(zm)) return {};
     // Always with "." as the decimal point, whatever the print language shows.
     return core::formatMaskSingle(einfach(zm), "###0.##0");
+}
+
+std::optional<float> führungsrollenkraft(const std::array<float, 7>& mdreh, float führungsweite,
+                                         float anzahl, bool momentbetrag) {
+    if (führungsweite == 0 || anzahl == 0) return std::nullopt;
+    float größte = 0;
+    for (std::size_t i = 1; i <= 4; ++i)
+        größte = std::max(größte, momentbetrag ? std::abs(mdreh[i]) / führungsweite
+                                               : std::fabs(mdreh[i] / führungsweite));
+    const float F = größte / anzahl;
+    if (!std::isfinite(F)) return std::nullopt;
+    return F;
 }
 
 std::optional<double> schräglaufwinkel(int fahrart, int führungsart, float spiel, float radstand,

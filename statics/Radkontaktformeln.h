@@ -8,6 +8,9 @@
 // counts as steel (E 210000 N/mm², nu 0.3). The rail terms take E of the wheel's code and
 // nu 0.3. Results are single precision, rounded where the hand calculation of the report
 // rounds them.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -32,6 +35,27 @@ void linienkontaktwiderstand(float& schiene, float& rad, int werkstoff, float hb
 // radius rk). F the wheel force [kN], b, Dw, rk [mm]. Empty when there is no depth: a zero
 // width, diameter or radius it divides by, or a negative force.
 std::string schubtiefe(int kontaktart, float b, float F, float Dw, float rk, int werkstoff);
+
+// FSd0,s [kN] of a crane wheel: the largest load of row zeile of radlast[1..räder][zeile];
+// a suspension crane's wheel takes half of it, a quarter when its end carriage has ktl10.
+template <class Radlasttafel>
+float kranradkraft(const Radlasttafel& radlast, std::size_t räder, std::size_t zeile,
+                   bool hängekran, float ktl10) {
+    float F = 0;
+    for (std::size_t j = 1; j <= räder; ++j) F = std::max(F, radlast[j][zeile]);
+    if (hängekran) {
+        F /= 2;
+        if (ktl10 != 0) F /= 2;
+    }
+    return F;
+}
+
+// The guide roller's force [kN]: the largest of the drive and brake moments mdreh[1..4]
+// [kN mm] over führungsweite, shared by anzahl rollers; none for a zero width or count or a
+// force that is not finite. momentbetrag: |m| / führungsweite, else |m / führungsweite| (the
+// two differ for a negative width).
+std::optional<float> führungsrollenkraft(const std::array<float, 7>& mdreh, float führungsweite,
+                                         float anzahl, bool momentbetrag);
 
 // ff3 from the skew angle of a wheel set. fahrart 1 crane wheels, 2 trolley wheels;
 // führungsart 0 wheel flanges (reference length: radstand), otherwise guide rollers

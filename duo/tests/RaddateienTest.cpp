@@ -278,5 +278,27 @@ TEST(Raddateien, DamagedFilesNeverGiveCodesOutsideTheirTables) {
     }
 }
 
+// Every sample's wheel files read without a fault and written back give their own bytes: each
+// line is read into the field it is written from.
+TEST(Raddateien, SampleFilesReadWholeAndWriteBackByteForByte) {
+    struct Fall {
+        const char* projekt;
+        int16_t krantyp;
+        bool führung;
+    };
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE";
+    for (const Fall& f : {Fall{"Zweiträger", 0, false}, Fall{"Zweiträger Rollen", 0, true},
+                          Fall{"Zweizeller", 0, false}, Fall{"HängeZ", 3, false}}) {
+        SCOPED_TRACE(f.projekt);
+        Kranraddaten kr;
+        EXPECT_TRUE(kranradlesen(daten / f.projekt / "Kranrad", f.krantyp, f.führung, kr).ok());
+        EXPECT_EQ(kr.mitFührungsrollen, f.führung);
+        EXPECT_EQ(kranradtext(kr, f.krantyp), bytesOf(daten / f.projekt / "Kranrad"));
+        Katzraddaten ka;
+        EXPECT_TRUE(katzradlesen(daten / f.projekt / "Katzrad", ka).ok());
+        EXPECT_EQ(katzradtext(ka), bytesOf(daten / f.projekt / "Katzrad"));
+    }
+}
+
 }  // namespace
 }  // namespace torvel::duo

@@ -81,6 +81,38 @@ inline void kranradkopflesen(Zeilenleser& l, Kranradkopf& d, bool mitBreite) {
     l.text(leer);
 }
 
+// The head of Katzrad: editor, date, contact kind, tolerance class, bearing (index in combo
+// list 4000) and wheel tolerance; each program gives its contact codes, the surface follows.
+struct Katzradkopf {
+    std::string bearbeiter;  // as shown, with its commas
+    std::string datum;
+    int16_t kontakt = 0;
+    std::string toleranzklasse = "1";
+    int16_t lagerung = 0;
+    std::string radtoleranz = "1";
+};
+
+inline void katzradkopfschreiben(Zeilendatei& z, const Katzradkopf& d, bool druckform) {
+    const auto ganz = [&z, druckform](int v) { druckform ? z.ganz(v) : z.zahl(v); };
+    z.text(core::encodeCommas(d.bearbeiter));
+    z.text(d.datum);
+    ganz(d.kontakt);
+    z.text(d.toleranzklasse);
+    ganz(d.lagerung);
+    z.text(d.radtoleranz);
+}
+
+// kontaktcode: the code of line contact; point contact is the next one.
+inline void katzradkopflesen(Zeilenleser& l, Katzradkopf& d, int kontaktcode) {
+    l.text(d.bearbeiter);
+    d.bearbeiter = core::decodeCommas(d.bearbeiter);
+    l.text(d.datum);
+    l.zahl(d.kontakt, kontaktcode, kontaktcode + 1);
+    l.text(d.toleranzklasse);
+    l.zahl(d.lagerung, 0, 32767);
+    l.text(d.radtoleranz);
+}
+
 // One trolley's wheel set of Katzrad.
 struct Katzradsatz {
     std::string w;      // W (line contact)

@@ -27,6 +27,37 @@ namespace torvel::project {
 namespace fs = std::filesystem;
 using platform::ControlKind;
 
+std::vector<Radlayout::Feld> führungsrollenfelder(const std::array<int, 7>& nummern, const char* W,
+                                                  const char* rk) {
+    const char* captions[] = {"Dw =", "b =", "r3 =", W, rk, "r3w =", "AnzahlFR"};
+    std::vector<Radlayout::Feld> felder;
+    for (int z = 0; z < 7; ++z)
+        felder.push_back({nummern[z], captions[z], "Frame_Führungsrollen", 2900, 400 + 480 * z,
+                          z < 6 ? "[mm]" : ""});
+    return felder;
+}
+
+void katzsatzfelder(std::vector<Radlayout::Feld>& felder, int k, int dw, const char* W,
+                    const char* B) {
+    const char* rahmen[] = {"Frame_Katzrad(0)", "Frame_Katzrad(1)", "Frame_Katzrad(2)"};
+    felder.push_back({dw, "Dw =", rahmen[k], 0, 420, ""});
+    felder.push_back({23 + 10 * k, W, rahmen[k], 2300, 420, ""});
+    felder.push_back({24 + 10 * k, B, rahmen[k], 4600, 420, ""});
+    felder.push_back({25 + 10 * k, "r3w =", rahmen[k], 6900, 420, "[mm]"});
+}
+
+std::array<Radlayout::Liste, 7> radlisten(const std::array<int, 4>& härte) {
+    return {{
+        {0, "Frame_RadSchiene", 2200, 3820, 4400, 6},
+        {1, "Frame_RadSchiene", 2200, 4360, 4400, 7},
+        {2, "Frame_Führungsrollen", 6600, 1900, 3400, 8},
+        {3, "Frame_Katzräder", 9000, 500, 4400, härte[0]},
+        {4, "Frame_Katzrad(0)", 120, 1400, 4400, härte[1]},
+        {5, "Frame_Katzrad(1)", 120, 1400, 4400, härte[2]},
+        {6, "Frame_Katzrad(2)", 120, 1400, 4400, härte[3]},
+    }};
+}
+
 void optionwählen(QRadioButton* o, const std::function<void()>& klick) {
     if (o->isChecked())
         klick();
@@ -325,18 +356,96 @@ std::string Radfenster::text(int i) const { return st(Abmessung[i]->text()); }
 float Radfenster::zahl(int i) const { return core::textzuzahl(text(i)); }
 void Radfenster::setzen(int i, const std::string& t) { Abmessung[i]->setText(qs(t)); }
 
+namespace {
+
+void klassenzeigen(const std::array<QComboBox*, 3>& c, const std::string& klasse, int16_t lagerung,
+                   const std::string& toleranz) {
+    c[0]->setCurrentIndex(std::max(0, c[0]->findText(qs(klasse))));
+    c[1]->setCurrentIndex(lagerung < c[1]->count() ? lagerung : 0);
+    c[2]->setCurrentIndex(std::max(0, c[2]->findText(qs(toleranz))));
+}
+
+}  // namespace
+
+void Radfenster::bearbeiterzeigen(const std::string& bearbeiter, const std::string& datum) {
+    Bearbeiter->setText(qs(bearbeiter));
+    Datum->setText(qs(common::datumanzeige(datum)));
+}
+
+void Radfenster::katzradklassenzeigen(const Katzradkopf& d) {
+    klassenzeigen(DkCombo, d.toleranzklasse, d.lagerung, d.radtoleranz);
+}
+
+void Radfenster::katzradkopfnehmen(Katzradkopf& d, int16_t kontaktcode) const {
+    d.bearbeiter = rufendeform.zustand().bearbeiter;
+    d.datum = heute();
+    const bool punkt = Option1[static_cast<size_t>(layout.kontaktkatze + 1)]->isChecked();
+    d.kontakt = static_cast<int16_t>(punkt ? kontaktcode + 1 : kontaktcode);
+    d.toleranzklasse = st(DkCombo[0]->currentText());
+    d.lagerung = static_cast<int16_t>(DkCombo[1]->currentIndex());
+    d.radtoleranz = st(DkCombo[2]->currentText());
+}
+
+bool Radfenster::katzrahmen(int k, int anzahl, const std::string& name) {
+    Frame_Katzrad[k]->setVisible(k < anzahl);
+    LabelKatzname[k]->setText(k < anzahl ? qs(name) : QString());
+    if (k >= anzahl) return false;
+    const QString nummer = QString::number(k + 1);
+    if (!Label9[k + 1]->text().endsWith(nummer))
+        Label9[k + 1]->setText(Label9[k + 1]->text() + nummer);
+    return true;
+}
+
+bool Radfenster::kranradseitefüllen(int16_t hängekran) {
+    combo4000(DCombo[1]);
+    listefüllen(0, 0);
+    listefüllen(2, 0);
+    listefüllen(1, 1);
+    krantyp = rufendeform.zustand().krantyp;
+    const bool hänge = krantyp == hängekran;
+    abmessungslabel[1]->setText(hänge ? "b  =" : "bh =");
+    Abmessung[1]->setEnabled(hänge);
+    zeige(2, !hänge);
+    for (QWidget* w : {static_cast<QWidget*>(DCombo[0]), static_cast<QWidget*>(DCombo[1]),
+                       static_cast<QWidget*>(ToleranzLabel)})
+        w->setVisible(!hänge);
+    return hänge;
+}
+
+int16_t Radfenster::punktkontaktprüfen(int16_t hängekran) {
+    const float b = krantyp == hängekran ? zahl(1) : nutzbarebreite(zahl(1), zahl(2), zahl(5));
+    if (b <= 0) {
+        common::messagemittextausgeben(2, "(r3, r3w)");
+        return 2;
+    }
+    const int16_t m = rkprüfung(zahl(4), b);
+    if (m != 0) common::messageausgeben(m);
+    return m;
+}
+
+bool Radfenster::führungsrollenangegeben() const {
+    if (!Frame_Führungsrollen->isVisibleTo(this)) return false;
+    for (int i = 8; i < layout.anzahlfeld; ++i)
+        if (!text(i).empty()) return true;
+    return false;
+}
+
+void Radfenster::optionvorgeben(QRadioButton* o) {
+    noentry = true;
+    optionsetzen(o, false);
+    noentry = false;
+    optionsetzen(o, true);
+}
+
 void Radfenster::kranradkopfzeigen(const Kranradkopf& d, bool mitBreite) {
-    Bearbeiter->setText(qs(d.bearbeiter));
-    Datum->setText(qs(common::datumanzeige(d.datum)));
+    bearbeiterzeigen(d.bearbeiter, d.datum);
     optionsetzen(Option1[0], false);
     optionsetzen(Option1[1], false);
     optionsetzen(Option1[d.kontakt], true);
     if (mitBreite) setzen(1, d.b);
     const std::string* werte[] = {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene};
     for (int i = 0; i < 6; ++i) setzen(2 + i, *werte[i]);
-    DCombo[0]->setCurrentIndex(std::max(0, DCombo[0]->findText(qs(d.toleranzklasse))));
-    DCombo[1]->setCurrentIndex(d.lagerung < DCombo[1]->count() ? d.lagerung : 0);
-    DCombo[2]->setCurrentIndex(std::max(0, DCombo[2]->findText(qs(d.radtoleranz))));
+    klassenzeigen(DCombo, d.toleranzklasse, d.lagerung, d.radtoleranz);
     optionsetzen(Option2[d.oberfläche], true);
     optionwählen(WstOption[d.radwerkstoffart], [this, &d] { WstOption_Click(d.radwerkstoffart); });
     listewählen(QuMatCombo[0], d.radwerkstoffindex, d.radwerkstoff);

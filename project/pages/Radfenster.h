@@ -27,6 +27,7 @@ class PictureBox;
 
 namespace torvel::project {
 
+struct Katzradkopf;
 struct Katzradsatz;
 struct Kranradkopf;
 
@@ -56,6 +57,17 @@ struct Radlayout {
     std::vector<Feld> felder;
     std::array<Liste, 7> listen;
 };
+
+// The guide-roller frame's fields top to bottom: Dw, b, r3, W, rk, r3w and the number of
+// rollers, with the captions of W and rk.
+std::vector<Radlayout::Feld> führungsrollenfelder(const std::array<int, 7>& nummern, const char* W,
+                                                  const char* rk);
+// Trolley k's set in its frame left to right: Dw, W, B or b, r3w.
+void katzsatzfelder(std::vector<Radlayout::Feld>& felder, int k, int dw, const char* W,
+                    const char* B);
+// The material lists of crane wheel, crane rail, guide rollers, trolley rail and the three
+// trolleys; härte: the hardness fields of the last four.
+std::array<Radlayout::Liste, 7> radlisten(const std::array<int, 4>& härte);
 
 class Radfenster : public platform::Form, public common::Fragefenster, public common::Druckfenster {
     Q_OBJECT
@@ -144,6 +156,26 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     // running width b is shown too (the crane runs on a flange).
     void kranradkopfzeigen(const Kranradkopf& d, bool mitBreite);
     void kranradkopfnehmen(Kranradkopf& d) const;
+    // Editor and date of a wheel file shown; the tolerance class, bearing and wheel tolerance of
+    // Katzrad shown (after the contact option, which each program sets itself).
+    void bearbeiterzeigen(const std::string& bearbeiter, const std::string& datum);
+    void katzradklassenzeigen(const Katzradkopf& d);
+    // The head of Katzrad taken from the page; kontaktcode: the file's code of line contact.
+    void katzradkopfnehmen(Katzradkopf& d, int16_t kontaktcode) const;
+    // Trolley k's frame shown, named and numbered when k < anzahl, else hidden (false).
+    bool katzrahmen(int k, int anzahl, const std::string& name);
+    // The crane-wheel page's lists filled and krantyp taken from the main window; the fields
+    // shown for a suspension crane (krantyp hängekran, true) or for a crane on a rail.
+    bool kranradseitefüllen(int16_t hängekran);
+    // Point contact on the crane-wheel page: the usable width (the running width b of a
+    // suspension crane, krantyp hängekran) must be above 0 (else message 2) and rk fit it
+    // (rkprüfung's message). The message is shown and its number returned; 0 when both hold.
+    int16_t punktkontaktprüfen(int16_t hängekran);
+    // The guide-roller frame is shown and one of its fields from 8 up to the roller count
+    // holds a value.
+    bool führungsrollenangegeben() const;
+    // An option set as a click of the user sets it: its click runs once, also when it was set.
+    void optionvorgeben(QRadioButton* o);
     // The wheel set of trolley k (0 to 2) shown on the page, and taken from it.
     void katzradsatzzeigen(int k, const Katzradsatz& s);
     void katzradsatznehmen(int k, Katzradsatz& s) const;

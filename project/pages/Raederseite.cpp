@@ -54,10 +54,10 @@ QLabel* Raederseite::Ermüdungslabel1(int i) const {
 }
 
 void Raederseite::steuerelementefinden() {
-    Frame_Kranradermüdung = f_.findControl("Frame_Kranradermüdung");
-    Frame_Kranradermüdung1 = f_.findControl("Frame_Kranradermüdung1");
-    Frame_Frollen = f_.findControl("Frame_Frollen");
-    Frame_Katzradermüdung = f_.findControl("Frame_Katzradermüdung");
+    Frame_Kranradermüdung = f_.findControl(räderrahmen);
+    Frame_Kranradermüdung1 = f_.findControl(kranradrahmen);
+    Frame_Frollen = f_.findControl(führungsrollenrahmen);
+    Frame_Katzradermüdung = f_.findControl(katzradrahmen);
     KranradErmüdungsCommand = f_.control<QPushButton>("KranradErmüdungsCommand");
     for (int i = 1; i <= 3; ++i) {
         ADKrRad[i] = f_.control<QLineEdit>("ADKrRad", i);

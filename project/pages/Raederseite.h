@@ -38,6 +38,20 @@ struct Räderfenster {
     std::function<QPushButton*(int)> taste;  // the button row
 };
 
+// The parts of a main window that carries them under these names.
+template <class Fenster>
+Räderfenster räderfenster(Fenster& f) {
+    return {f.namebearbeiter,  f.Datum,      f.tastedown,
+            f.Frame_Übernahme, f.Übernehmen, [&f](int i) { return f.tastenreihe(i); }};
+}
+
+// The page's frames: the whole page, the crane wheels with the rail, the guide rollers inside
+// it, the trolley wheels.
+inline constexpr const char* räderrahmen = "Frame_Kranradermüdung";
+inline constexpr const char* kranradrahmen = "Frame_Kranradermüdung1";
+inline constexpr const char* führungsrollenrahmen = "Frame_Frollen";
+inline constexpr const char* katzradrahmen = "Frame_Katzradermüdung";
+
 // How the programs' pages differ.
 struct Räderverhalten {
     // The message that no wheels are entered: whenever Kranrad is missing (else only when

@@ -60,4 +60,33 @@ void katzradnachweiszeile(const Katzradkrafttafel& t, int räder, float FRd,
     a.setFontSize(14);
 }
 
+void katzradkombinationen(
+    bool mitB, bool zweiseitig,
+    const std::function<bool(int16_t gruppe, int16_t nummer, float s)>& eine) {
+    platform::DrawingOutput& a = common::ausgabe();
+    const auto umbruch = [](int16_t grenze) {
+        float y = 0;
+        common::seitenumbruch(grenze, y);
+    };
+    for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
+        umbruch(220);
+        a.setFontSize(14);
+        a.Print();
+        if (gruppe == 2 && !mitB) continue;
+        umbruch(220);
+        a.Print(drucktext(gruppe == 1 ? 47 : gruppe == 2 ? 65 : 67));
+        const int16_t letzte = gruppe == 3 ? 8 : 3;
+        for (int16_t nummer = 1; nummer <= letzte; ++nummer) {
+            // One pass for C1, the static test load and C7.
+            const bool einmal =
+                !zweiseitig || (gruppe == 3 && (nummer == 1 || nummer == 3 || nummer == 8));
+            for (float s : {1.0f, -1.0f}) {
+                if (s < 0 && einmal) break;
+                umbruch(230);
+                if (!eine(gruppe, nummer, s)) break;
+            }
+        }
+    }
+}
+
 }  // namespace torvel::project

@@ -1,6 +1,8 @@
 #pragma once
 // The check of one load combination of the trolley-wheel proofs of both project programs:
 // the design wheel forces of row 6 against the design contact force FRd.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "project/compute/Radkombinationen.h"
@@ -21,5 +23,12 @@ void rotdrucken(const std::string& text);
 // in red and enters text 478 with it in the failure list. Font size 14 afterwards.
 void katzradnachweiszeile(const Katzradkrafttafel& t, int räder, float FRd,
                           const std::string& FRdtext, bool& versagen, Berichtslauf& lauf, float y2);
+
+// The load combinations of a trolley-wheel proof under their group headings: A1 to A3, B1 to
+// B3 (mitB), C1 to C8, each for the sign +1 and, with zweiseitig, -1 (C1, C3 and C8 for +1
+// only). eine prints combination (gruppe, nummer) for sign s after a page-break check; false
+// ends that combination's passes.
+void katzradkombinationen(bool mitB, bool zweiseitig,
+                          const std::function<bool(int16_t gruppe, int16_t nummer, float s)>& eine);
 
 }  // namespace torvel::project

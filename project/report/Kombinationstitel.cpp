@@ -44,34 +44,23 @@ void titelAB(const Titelwerte& t) {
     }
 }
 
-void titelC(const Titelwerte& t) {
-    auto& a = common::ausgabe();
-    const std::string achse = t.richtung == 0 ? "X)" : "Y)";
-    const std::string endungC = (t.vorzeichen == 1 ? " +" : " -") + achse;
-    switch (t.nummer) {
-        case 1: {
-            const float y = float(a.CurrentY());
-            const std::string kopf = "C1 (";
-            zeile(kopf);
-            const float x = float(a.TextWidth(kopf));
-            a.setFontName("Symbol");
-            common::druckexy(x, y - 0.3f, "F");
-            const float xF = x + float(a.TextWidth("F"));
-            a.setFontName("Times New Roman");
-            common::druckexy(xF, y, "2,c)");
+// Group C's titles; C4's line is given whole.
+void gruppeC(int nummer, const std::string& endung, const std::string& c4, bool unterKopf) {
+    switch (nummer) {
+        case 1:
+            titelC1(unterKopf);
             break;
-        }
         case 3:
             zeile("C3 " + drucktext(68));
             break;
         case 4:
-            zeile("C3 " + drucktext(69) + endungC);
+            zeile("C3 " + drucktext(69) + endung);
             break;
         case 5:
-            zeile(t.c4kopf + drucktext(t.c4text) + endungC);
+            zeile(c4 + endung);
             break;
         case 7:
-            zeile("C6 " + drucktext(149) + endungC);
+            zeile("C6 " + drucktext(149) + endung);
             break;
         case 8:
             zeile("C7 " + drucktext(148));
@@ -81,7 +70,32 @@ void titelC(const Titelwerte& t) {
     }
 }
 
+void titelC(const Titelwerte& t) {
+    const std::string achse = t.richtung == 0 ? "X)" : "Y)";
+    gruppeC(t.nummer, (t.vorzeichen == 1 ? " +" : " -") + achse, t.c4kopf + drucktext(t.c4text),
+            false);
+}
+
 }  // namespace
+
+void titelC1(bool unterKopf) {
+    auto& a = common::ausgabe();
+    const float y = float(a.CurrentY());
+    const std::string kopf = "C1 (";
+    zeile(kopf);
+    const float unter = float(a.CurrentY());
+    const float x = float(a.TextWidth(kopf));
+    a.setFontName("Symbol");
+    common::druckexy(x, y - 0.3f, "F");
+    const float xF = x + float(a.TextWidth("F"));
+    a.setFontName("Times New Roman");
+    common::druckexy(xF, y, "2,c)");
+    if (unterKopf) a.setCurrentY(unter);
+}
+
+void kranradtitelC(int nummer, int pass, bool unterKopf) {
+    gruppeC(nummer, pass == 15 ? " + X  )" : " - X  )", "C4 " + drucktext(70), unterKopf);
+}
 
 void kombinationstitel(const Titelwerte& t) {
     if (t.gruppe == 3)

@@ -27,4 +27,12 @@ struct Titelwerte {
 // Roman; numbers 2 and 6 print nothing.
 void kombinationstitel(const Titelwerte& t);
 
+// "C1 (Φ2,c)" at the current position, the font Times New Roman afterwards. unterKopf: the
+// next line starts below "C1 (" in the font it was printed in, else below "2,c)".
+void titelC1(bool unterKopf);
+
+// The title of combination C<nummer> of the crane-wheel proofs, pass 15 (+X) or 16 (-X);
+// unterKopf as for titelC1.
+void kranradtitelC(int nummer, int pass, bool unterKopf);
+
 }  // namespace torvel::project

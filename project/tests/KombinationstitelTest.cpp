@@ -1,6 +1,7 @@
 // Titles of the trolley-wheel combinations on the recorder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,51 @@ TEST_F(Kombinationstitel, GroupC) {
     EXPECT_NEAR(ops[2].y, ops[0].y, 1e-4);
     EXPECT_NEAR(ops[1].x, common::ausgabe().TextWidth("C1 ("), 1e-4);
     EXPECT_EQ("Times New Roman", common::ausgabe().FontName());
+}
+
+TEST_F(Kombinationstitel, CraneWheelGroupC) {
+    using V = std::vector<std::string>;
+    struct Fall {
+        int nummer, pass;
+        V erwartet;
+    };
+    const std::vector<Fall> fälle{
+        {3, 16, {"C3 " + t(68)}},
+        {4, 15, {"C3 " + t(69) + " + X  )"}},
+        {4, 16, {"C3 " + t(69) + " - X  )"}},
+        {5, 16, {"C4 " + t(70) + " - X  )"}},
+        {7, 15, {"C6 " + t(149) + " + X  )"}},
+        {8, 15, {"C7 " + t(148)}},
+        {2, 15, {}},
+        {6, 16, {}},
+    };
+    auto& a = common::ausgabe();
+    for (const Fall& f : fälle) {
+        r->clear();
+        kranradtitelC(f.nummer, f.pass, false);
+        V v;
+        for (const auto& op : r->opsOf(platform::DrawOp::Kind::Text)) v.push_back(op.text);
+        EXPECT_EQ(f.erwartet, v) << f.nummer << " " << f.pass;
+    }
+    // C1 entered in Courier New: the next line starts below "2,c)" in Times New Roman, or
+    // with unterKopf below "C1 (" in Courier New.
+    for (const bool unterKopf : {false, true}) {
+        SCOPED_TRACE(unterKopf);
+        r->clear();
+        a.setFontName("Courier New");
+        a.setFontSize(40);
+        a.setCurrentY(100);
+        const double kopf = a.TextHeight("C1 (");
+        kranradtitelC(1, 16, unterKopf);
+        const auto ops = r->opsOf(platform::DrawOp::Kind::Text);
+        ASSERT_EQ(3u, ops.size());
+        EXPECT_EQ("C1 (", ops[0].text);
+        EXPECT_EQ("2,c)", ops[2].text);
+        EXPECT_EQ("Times New Roman", a.FontName());
+        const double tnr = a.TextHeight("2,c)");
+        ASSERT_GT(std::abs(kopf - tnr), 0.1);
+        EXPECT_NEAR(a.CurrentY(), 100 + (unterKopf ? kopf : tnr), 1e-3);
+    }
 }
 
 }  // namespace

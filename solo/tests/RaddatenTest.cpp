@@ -9,6 +9,7 @@
 namespace torvel::solo {
 namespace {
 
+namespace fs = std::filesystem;
 using project::test::lies;
 using project::test::schreibe;
 using project::test::zeilen;
@@ -217,6 +218,31 @@ TEST(Raddaten, FileNameInAnyLetterCase) {
     ASSERT_TRUE(kranradschreiben(t.path(), kranrad(true), 0));
     EXPECT_FALSE(std::filesystem::exists(t / "Kranrad"));
     EXPECT_TRUE(kranradlesen(t.path(), 0));
+}
+
+// Every sample's wheel files read without a fault and written back give their own bytes: each
+// line is read into the field it is written from.
+TEST(Raddaten, SampleFilesReadWholeAndWriteBackByteForByte) {
+    struct Fall {
+        const char* projekt;
+        int16_t krantyp;
+        bool ohneKontaktzeile;
+        bool führung;
+    };
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE";
+    for (const Fall& f :
+         {Fall{"sample", 0, false, true}, Fall{"Hängekran", 2, true, true},
+          Fall{"Hängekran Kragarm", 2, true, true}, Fall{"Winkelkatzkran", 1, false, false}}) {
+        SCOPED_TRACE(f.projekt);
+        const fs::path projekt = daten / f.projekt;
+        Kranraddaten kr;
+        EXPECT_TRUE(kranradrücklesen(projekt, f.krantyp, f.ohneKontaktzeile, kr).ok());
+        EXPECT_EQ(kr.führung.has_value(), f.führung);
+        EXPECT_EQ(kranradtext(kr, f.krantyp), lies(projekt / "Kranrad"));
+        Katzraddaten ka;
+        EXPECT_TRUE(katzradrücklesen(projekt, f.krantyp, ka).ok());
+        EXPECT_EQ(katzradtext(ka, f.krantyp), lies(projekt / "Katzrad"));
+    }
 }
 
 }  // namespace

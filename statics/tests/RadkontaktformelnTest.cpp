@@ -165,5 +165,61 @@ TEST(Schräglaufwinkel, NoFactorWithoutReferenceLength) {
     EXPECT_TRUE(schräglaufwinkel(1, 0, 10, 4000, 50, 0, 1).has_value());
 }
 
+TEST(Führungsrollenkraft, LargestMomentOverWidthSharedByTheRollers) {
+    // Largest |M| of moments 1 to 4 is 30000 kN mm (moments 5 and 6 do not count):
+    // 30000 / 3000 / 2 = 5 kN, over a width of -3000 as |M / w| also 5 kN, as |M| / w every
+    // quotient is negative and the force 0.
+    const std::array<float, 7> mdreh{0, 12000, -30000, 8000, 25000, 90000, 90000};
+    const float unendlich = INFINITY;
+    struct Fall {
+        std::array<float, 7> m;
+        float weite, anzahl;
+        bool momentbetrag;
+        std::optional<float> F;
+    };
+    const Fall fälle[] = {
+        {mdreh, 3000, 2, true, 5.0f},
+        {mdreh, 3000, 2, false, 5.0f},
+        {mdreh, 3000, 1, false, 10.0f},
+        {mdreh, -3000, 2, true, 0.0f},
+        {mdreh, -3000, 2, false, 5.0f},
+        {mdreh, 0, 2, true, std::nullopt},
+        {mdreh, 0, 2, false, std::nullopt},
+        {mdreh, 3000, 0, false, std::nullopt},
+        {{0, unendlich, 0, 0, 0, 0, 0}, 3000, 2, true, std::nullopt},
+        {{0, unendlich, 0, 0, 0, 0, 0}, 3000, 2, false, std::nullopt},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.weite << " " << f.anzahl << " " << f.momentbetrag);
+        const auto F = führungsrollenkraft(f.m, f.weite, f.anzahl, f.momentbetrag);
+        ASSERT_EQ(f.F.has_value(), F.has_value());
+        if (F) {
+            EXPECT_FLOAT_EQ(*f.F, *F);
+        }
+    }
+}
+
+TEST(Kranradkraft, LargestLoadOfTheRowAndTheSuspensionCranesShare) {
+    // Wheels 1 to 3 of a table of 4 wheels and 3 rows; wheel 0, row 0 and wheel 4 do not count
+    // where only 3 wheels are asked for.
+    const std::array<std::array<float, 3>, 5> last{
+        {{99, 99, 99}, {99, 10, 40}, {99, 30, 20}, {99, 20, 35}, {99, 80, 80}}};
+    struct Fall {
+        std::size_t räder, zeile;
+        bool hänge;
+        float ktl10, F;
+    };
+    const Fall fälle[] = {
+        {3, 1, false, 0, 30},  // max(10, 30, 20)
+        {3, 2, false, 5, 40},  // max(40, 20, 35); ktl10 only counts for a suspension crane
+        {4, 1, false, 0, 80},  {3, 1, true, 0, 15},  // 30 / 2
+        {3, 1, true, 5, 7.5f},                       // 30 / 2 / 2
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.räder << " " << f.zeile << " " << f.hänge);
+        EXPECT_FLOAT_EQ(f.F, kranradkraft(last, f.räder, f.zeile, f.hänge, f.ktl10));
+    }
+}
+
 }  // namespace
 }  // namespace torvel::project

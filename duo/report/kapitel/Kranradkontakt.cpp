@@ -252,7 +252,8 @@ void führungsrollenteil(Berichtszustand& z, const Kranradlesung& k, const Kranr
             endlich(project::punktkontaktwiderstand(werkstoff, Dw, hbw, hbwSchiene, b, *f1, *f2));
     const bool punkt = krantyp == 3 && kontaktfelder && code == 3;
     if (s.lasten && gelesen(26) && rolle && (!punkt || gelesen(32)))
-        if (const auto F = führungsrollenkraft(s.lasten->mdreh, führungsweite, zahl(r.anzahl))) {
+        if (const auto F = project::führungsrollenkraft(s.lasten->mdreh, führungsweite,
+                                                        zahl(r.anzahl), true)) {
             const std::string zm =
                 project::schubtiefe(punkt ? 1 : 0, b, *F, Dw, zahl(r.rk), werkstoff);
             if (!zm.empty()) e.zm = zm, e.FSd = *F;

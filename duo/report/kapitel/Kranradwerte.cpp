@@ -11,6 +11,7 @@
 #include "duo/Krandaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "project/files/Kopftraegerleser.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::bericht {
 
@@ -66,24 +67,7 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
 }
 
 float radkraft(int16_t krantyp, const Radlasttabelle& radlast, float ktl10) {
-    float FSd = 0;
-    for (std::size_t j = 1; j <= 8; ++j) FSd = std::max(FSd, radlast[j][15]);
-    if (krantyp == 3) {
-        FSd /= 2;
-        if (ktl10 != 0) FSd /= 2;
-    }
-    return FSd;
-}
-
-std::optional<float> führungsrollenkraft(const std::array<float, 7>& mdreh, float führungsweite,
-                                         float anzahl) {
-    if (führungsweite == 0 || anzahl == 0) return std::nullopt;
-    float größte = 0;
-    for (std::size_t i = 1; i <= 4; ++i)
-        größte = std::max(größte, std::abs(mdreh[i]) / führungsweite);
-    const float F = größte / anzahl;
-    if (!std::isfinite(F)) return std::nullopt;
-    return F;
+    return project::kranradkraft(radlast, 8, 15, krantyp == 3, ktl10);
 }
 
 }  // namespace torvel::duo::bericht

@@ -33,9 +33,4 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
 // wheel takes half of it, a quarter when its end carriage has ktl10.
 float radkraft(int16_t krantyp, const Radlasttabelle& radlast, float ktl10);
 
-// The guide roller's force [kN]: the largest |mdreh(i)| / führungsweite of the drive and
-// brake moments 1 to 4 [kN mm], shared by the rollers; nothing for a zero width or count.
-std::optional<float> führungsrollenkraft(const std::array<float, 7>& mdreh, float führungsweite,
-                                         float anzahl);
-
 }  // namespace torvel::duo::bericht

@@ -219,55 +219,38 @@ void Katzradbeweis::nachweisausgabe() {
 }
 
 void Katzradbeweis::kombinationen(int t) {
-    auto& a = ausgabe();
     const bool gruppeB = !e_.hallenbetrieb && richtung_ == 0;
-    for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
-        umbruch(220);
-        a.setFontSize(14);
-        a.Print();
-        if (gruppe == 2 && !gruppeB) continue;
-        umbruch(220);
-        a.Print(drucktext(gruppe == 1 ? 47 : gruppe == 2 ? 65 : 67));
-        const int16_t letzte = gruppe == 3 ? 8 : 3;
-        for (int16_t nummer = 1; nummer <= letzte; ++nummer) {
-            // One pass for C1, the static test load and C7; two for the others.
-            const bool einmal = gruppe == 3 && (nummer == 1 || nummer == 3 || nummer == 8);
-            for (float s : {1.0f, -1.0f}) {
-                if (s < 0 && einmal) break;
-                umbruch(230);
-                float acc = 0;
-                if (!rechnen(t, gruppe, nummer, s, acc)) break;
-                project::Titelwerte titel;
-                titel.gruppe = gruppe;
-                titel.nummer = nummer;
-                titel.vorzeichen = static_cast<int16_t>(s);
-                titel.beschleunigung = gruppe == 2                  ? awind_
-                                       : gruppe == 1 && nummer == 1 ? e_.acc
-                                                                    : b_.kran;
-                titel.katzbeschleunigung = gruppe == 1 && nummer == 1 ? e_.accka : b_.katz;
-                titel.richtung = richtung_;
-                titel.acc = e_.acc;
-                titel.accka = e_.accka;
-                titel.verz = e_.verz;
-                titel.verzka = e_.verzka;
-                titel.accwind = accwind_;
-                titel.verzwind = verzwind_;
-                project::kombinationstitel(titel);
-                project::Katzradfaktoren f;
-                f.fi2 = e_.fi2[t];
-                f.fi2c = e_.fi2c[t];
-                f.fi5 = e_.fi5kr;
-                f.fi5ka = e_.hub[t].fi5ka[kmax_];
-                f.fipos = e_.fipos;
-                f.fiL = e_.fiL;
-                f.fi7 = e_.fi7;
-                f.acc = acc;
-                f.risikowert = e_.risikowert;
-                project::faktorenlegendekatzrad(gruppe, nummer, richtung_ == 1 ? "y" : "x", f);
-                nachweisausgabe();
-            }
-        }
-    }
+    project::katzradkombinationen(gruppeB, true, [&](int16_t gruppe, int16_t nummer, float s) {
+        float acc = 0;
+        if (!rechnen(t, gruppe, nummer, s, acc)) return false;
+        project::Titelwerte titel;
+        titel.gruppe = gruppe;
+        titel.nummer = nummer;
+        titel.vorzeichen = static_cast<int16_t>(s);
+        titel.beschleunigung = gruppe == 2 ? awind_ : gruppe == 1 && nummer == 1 ? e_.acc : b_.kran;
+        titel.katzbeschleunigung = gruppe == 1 && nummer == 1 ? e_.accka : b_.katz;
+        titel.richtung = richtung_;
+        titel.acc = e_.acc;
+        titel.accka = e_.accka;
+        titel.verz = e_.verz;
+        titel.verzka = e_.verzka;
+        titel.accwind = accwind_;
+        titel.verzwind = verzwind_;
+        project::kombinationstitel(titel);
+        project::Katzradfaktoren f;
+        f.fi2 = e_.fi2[t];
+        f.fi2c = e_.fi2c[t];
+        f.fi5 = e_.fi5kr;
+        f.fi5ka = e_.hub[t].fi5ka[kmax_];
+        f.fipos = e_.fipos;
+        f.fiL = e_.fiL;
+        f.fi7 = e_.fi7;
+        f.acc = acc;
+        f.risikowert = e_.risikowert;
+        project::faktorenlegendekatzrad(gruppe, nummer, richtung_ == 1 ? "y" : "x", f);
+        nachweisausgabe();
+        return true;
+    });
 }
 
 }  // namespace

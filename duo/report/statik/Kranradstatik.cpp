@@ -24,6 +24,7 @@
 #include "project/files/Antriebsleser.h"
 #include "project/report/Faktorenlegende.h"
 #include "project/report/Faktorzeilen.h"
+#include "project/report/Kombinationstitel.h"
 #include "project/report/Nachweisdruck.h"
 #include "statics/Radkontaktformeln.h"
 
@@ -291,41 +292,6 @@ void berechne(Lauf& l, int g, int z) {
     }
 }
 
-void titelC(int z, int pass) {
-    auto& a = ausgabe();
-    const std::string richtung = pass == 15 ? " + X  )" : " - X  )";
-    switch (z) {
-        case 1: {
-            const float y = float(a.CurrentY());
-            a.Print("C1 (");
-            const float w1 = float(a.TextWidth("C1 ("));
-            a.setFontName("Symbol");
-            druckexy(w1, y - 0.3f, "F");
-            const float wF = float(a.TextWidth("F"));
-            a.setFontName("Times New Roman");
-            druckexy(w1 + wF, y, "2,c)");
-            break;
-        }
-        case 3:
-            a.Print("C3 " + drucktext(68));
-            break;
-        case 4:
-            a.Print("C3 " + drucktext(69) + richtung);
-            break;
-        case 5:
-            a.Print("C4 " + drucktext(70) + richtung);
-            break;
-        case 7:
-            a.Print("C6 " + drucktext(149) + richtung);
-            break;
-        case 8:
-            a.Print("C7 " + drucktext(148));
-            break;
-        default:
-            break;
-    }
-}
-
 void titelAB(const Lauf& l, int g, int z, int pass) {
     float y = 0;
     common::seitenumbruch(240, y);
@@ -484,7 +450,7 @@ void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
                     continue;
                 }
                 if (g == 3)
-                    titelC(zk, pass);
+                    project::kranradtitelC(zk, pass, false);
                 else
                     titelAB(l, g, zk, pass);
                 const int s = pass == 15 ? 1 : -1;

@@ -125,16 +125,9 @@ project::Maßzeilen maßzeilen(const Kranradlage& k) {
     return z;
 }
 
-// FSd0,s: the largest reference load of wheels 1 to 4; a suspension crane's wheel takes half
-// of it, a quarter when its end carriage has ktl10.
+// FSd0,s from the reference loads of wheels 1 to 4.
 float radkraft(const Kranradlage& k) {
-    float F = 0;
-    for (int j = 1; j <= 4; ++j) F = std::max(F, k.lasten->radlast[j][5]);
-    if (k.hänge()) {
-        F /= 2;
-        if (k.g.ktl10 != 0) F /= 2;
-    }
-    return F;
+    return project::kranradkraft(k.lasten->radlast, 4, 5, k.hänge(), k.g.ktl10);
 }
 
 void kranradteil(Kranradlage& k) {
@@ -269,15 +262,13 @@ void führungsrollenteil(const Kranradlage& k) {
         endlich(project::punktkontaktwiderstand(werkstoff, Dw, hbw, hbwSchiene, b, f1, f2, true));
     // The roller force from the drive moments, shared by the rollers.
     const float anzahl = zahl(v[7]);
-    if (k.lasten && k.führungsweite != 0 && anzahl != 0) {
-        float F = 0;
-        for (int i = 1; i <= 4; ++i)
-            F = std::max(F, std::fabs(k.lasten->Mdreh[i] / k.führungsweite));
-        F /= anzahl;
-        const int kontakt = kontaktzeile && r.kontakt == 3 ? 1 : 0;
-        const std::string zm = project::schubtiefe(kontakt, b, F, Dw, zahl(v[5]), werkstoff);
-        if (!zm.empty() && std::isfinite(F)) e.zm = zm, e.FSd = F;
-    }
+    if (k.lasten)
+        if (const auto F =
+                project::führungsrollenkraft(k.lasten->Mdreh, k.führungsweite, anzahl, false)) {
+            const int kontakt = kontaktzeile && r.kontakt == 3 ? 1 : 0;
+            const std::string zm = project::schubtiefe(kontakt, b, *F, Dw, zahl(v[5]), werkstoff);
+            if (!zm.empty()) e.zm = zm, e.FSd = *F;
+        }
     float schiene = 0, rolle = 0;
     project::linienkontaktwiderstand(schiene, rolle, werkstoff, hbw, hbwSchiene, Dw, b);
     e.referenzrad = endlich(rolle);

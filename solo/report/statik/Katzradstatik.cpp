@@ -297,50 +297,37 @@ void Katzradbeweis::beweisen(int k) {
     tabellenkopf(k);
     FRd_ = katzradwiderstand(e_, w_, k);
     FRdtext_ = project::radzahl(FRd_, "####0.0#");
-    auto& a = ausgabe();
     const size_t t = static_cast<size_t>(k);
-    for (int16_t g = 1; g <= 3; ++g) {
-        umbruch(220);
-        a.setFontSize(14);
-        a.Print("");
-        if (g == 2 && e_.hallenbetrieb) continue;
-        umbruch(220);
-        a.Print(drucktext(static_cast<int16_t>(g == 1 ? 47 : g == 2 ? 65 : 67)));
-        const int16_t bis = g == 3 ? 8 : 3;
-        for (int16_t p = 1; p <= bis; ++p) {
-            const bool zweimal = !(g == 3 && (p == 1 || p == 3 || p == 8));
-            for (float s : {1.0f, -1.0f}) {
-                if (s < 0 && (!zweimal || hebel == 0)) break;
-                umbruch(230);
-                float acc = 0;
-                if (!rechnen(k, g, p, s, acc)) break;
-                project::Titelwerte titel;
-                titel.gruppe = g;
-                titel.nummer = p;
-                titel.vorzeichen = static_cast<int16_t>(s);
-                titel.beschleunigung = g == 2 ? b_.aW : g == 1 && p == 1 ? e_.acc : b_.a;
-                titel.acc = e_.acc;
-                titel.verz = e_.verz;
-                titel.accwind = b_.aA;
-                titel.verzwind = b_.aB;
-                titel.c4text = 70;
-                titel.c4kopf = "C4 ";
-                project::kombinationstitel(titel);
-                project::Katzradfaktoren f;
-                f.fi2 = e_.fi2[t];
-                f.fi2c = e_.fi2c[t];
-                f.fi5 = e_.fi5kr;
-                f.fi5ka = e_.hub[t].fi5ka[1];
-                f.fipos = e_.fipos;
-                f.fiL = e_.fiL;
-                f.fi7 = e_.fi7;
-                f.acc = acc;
-                f.risikowert = e_.gammarisk;
-                project::faktorenlegendekatzrad(g, p, "", f);
-                nachweiszeile();
-            }
-        }
-    }
+    project::katzradkombinationen(
+        !e_.hallenbetrieb, hebel != 0, [&](int16_t g, int16_t p, float s) {
+            float acc = 0;
+            if (!rechnen(k, g, p, s, acc)) return false;
+            project::Titelwerte titel;
+            titel.gruppe = g;
+            titel.nummer = p;
+            titel.vorzeichen = static_cast<int16_t>(s);
+            titel.beschleunigung = g == 2 ? b_.aW : g == 1 && p == 1 ? e_.acc : b_.a;
+            titel.acc = e_.acc;
+            titel.verz = e_.verz;
+            titel.accwind = b_.aA;
+            titel.verzwind = b_.aB;
+            titel.c4text = 70;
+            titel.c4kopf = "C4 ";
+            project::kombinationstitel(titel);
+            project::Katzradfaktoren f;
+            f.fi2 = e_.fi2[t];
+            f.fi2c = e_.fi2c[t];
+            f.fi5 = e_.fi5kr;
+            f.fi5ka = e_.hub[t].fi5ka[1];
+            f.fipos = e_.fipos;
+            f.fiL = e_.fiL;
+            f.fi7 = e_.fi7;
+            f.acc = acc;
+            f.risikowert = e_.gammarisk;
+            project::faktorenlegendekatzrad(g, p, "", f);
+            nachweiszeile();
+            return true;
+        });
 }
 
 }  // namespace

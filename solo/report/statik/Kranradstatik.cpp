@@ -14,6 +14,7 @@
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
 #include "project/report/Katzradnachweis.h"
+#include "project/report/Kombinationstitel.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
@@ -269,43 +270,6 @@ std::string titelAB(const Lauf& l, char L, int k, int R) {
     return kopf + (c ? drucktext(22) + " - X )" : drucktext(23) + " + X )");
 }
 
-void titelC(int k, int R) {
-    auto& a = ausgabe();
-    const std::string ende = R == 15 ? " + X  )" : " - X  )";
-    switch (k) {
-        case 1: {
-            const float y0 = static_cast<float>(a.CurrentY());
-            a.Print("C1 (");
-            const float x = static_cast<float>(a.TextWidth("C1 ("));
-            const float y1 = static_cast<float>(a.CurrentY());
-            a.setFontName("Symbol");
-            druckexy(x, static_cast<float>(y0 - 0.3), "F");
-            const float xF = static_cast<float>(x + a.TextWidth("F"));
-            a.setFontName("Times New Roman");
-            druckexy(xF, y0, "2,c)");
-            a.setCurrentY(y1);
-            break;
-        }
-        case 3:
-            a.Print("C3 " + drucktext(68));
-            break;
-        case 4:
-            a.Print("C3 " + drucktext(69) + ende);
-            break;
-        case 5:
-            a.Print("C4 " + drucktext(70) + ende);
-            break;
-        case 7:
-            a.Print("C6 " + drucktext(149) + ende);
-            break;
-        case 8:
-            a.Print("C7 " + drucktext(148));
-            break;
-        default:
-            break;
-    }
-}
-
 // "<" or ">" (equality fails) against FRd with the utilisation at (x, y); text 49 in red on
 // failure.
 void urteil(Lauf& l, float x, float y, float F, float FRd, const std::string& FRdtext,
@@ -485,7 +449,7 @@ void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
                     umbruch(240);
                     a.Print(titelAB(l, L, k, R));
                 } else {
-                    titelC(k, R);
+                    project::kranradtitelC(k, R, true);
                 }
                 project::Legendenfaktoren f = legendenfaktoren(l, fi2);
                 legendenbeschleunigung(l.e, g, k, R == 15 ? 1.0f : -1.0f, f);

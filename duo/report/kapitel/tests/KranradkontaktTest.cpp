@@ -15,6 +15,7 @@
 #include "duo/report/kapitel/Radkontakt.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::bericht {
 namespace {
@@ -184,10 +185,10 @@ TEST(Kranradwerte, DesignForcesOfWheelAndGuideRoller) {
     }
     // Largest |M| / width = 30000 / 3000 = 10 kN over two rollers.
     const std::array<float, 7> mdreh{0, 12000, -30000, 8000, 25000, 90000, 90000};
-    EXPECT_FLOAT_EQ(5.0f, *führungsrollenkraft(mdreh, 3000, 2));
-    EXPECT_FLOAT_EQ(10.0f, *führungsrollenkraft(mdreh, 3000, 1));
-    EXPECT_FALSE(führungsrollenkraft(mdreh, 0, 2));
-    EXPECT_FALSE(führungsrollenkraft(mdreh, 3000, 0));
+    EXPECT_FLOAT_EQ(5.0f, *project::führungsrollenkraft(mdreh, 3000, 2, true));
+    EXPECT_FLOAT_EQ(10.0f, *project::führungsrollenkraft(mdreh, 3000, 1, true));
+    EXPECT_FALSE(project::führungsrollenkraft(mdreh, 0, 2, true));
+    EXPECT_FALSE(project::führungsrollenkraft(mdreh, 3000, 0, true));
 }
 
 // -------------------------------------------------------------------------------- the part
