@@ -121,11 +121,8 @@ void Kranseite::steuerelementeanlegen() {
     constexpr const char* F = "Frame_Krandaten";
     constexpr int h = 360, lh = 300;
     constexpr int a = 3560, b = 4020;  // rows of the values
+    kopfzeilenanlegen();
     f_.addControls({
-        {ControlKind::BorderlessFrame, F, "", "", 0, 800, 13335, 8600},
-        {ControlKind::PictureBox, "Prinzip", F, "", 60, 60, 10750, 3400},
-        {ControlKind::Label, "Kranlabel3", F, "S =", 10900, 120, 500, lh},
-        {ControlKind::TextBox, "Spannweite", F, "", 11450, 60, 1250, h},
         {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 960, 375, 375, 15},
         {ControlKind::CheckBox, "AsymKt", F, "asymm", 10900, 560, 2400, 330},
         {ControlKind::OptionButton, "Führungsoption", F, "Spurkränze", 10900, 960, 1850, 330, 0},
@@ -160,16 +157,8 @@ void Kranseite::steuerelementeanlegen() {
 
         {ControlKind::Label, "Kranlabel2", F, "Katztyp", 60, 4600, 1200, lh, 0},
         {ControlKind::Label, "Kranlabel2", F, "Richtung", 60, 5360, 1200, lh, 1},
-        {ControlKind::Label, "Kranlabel15", F, "Kopfträger", 10100, 4600, 2000, lh},
-        {ControlKind::ComboBox, "KopfträgerCombo", F, "0", 10100, 4900, 3100, h},
-
-        {ControlKind::Label, "Kranlabel13", F, "Massen", 60, 5760, 1550, lh},
-        {ControlKind::Label, "Kranlabel8", F, "Einzelmasse", 60, 6100, 1550, lh},
-        {ControlKind::Grid, "Flexgrid", F, "", 1650, 6060, 10900, 1200, 0},
-        {ControlKind::Label, "Kranlabel14", F, "Verteilt", 60, 7360, 1550, lh},
-        {ControlKind::Grid, "Flexgrid", F, "", 1650, 7300, 10900, 1200, 1},
     });
-    project::katzplätzeanlegen(f_, F);
+    fusszeilenanlegen();
 
     steuerelementesuchen(köpfe);
     for (int k = 0; k < 3; ++k)

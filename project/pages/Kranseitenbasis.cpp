@@ -15,6 +15,12 @@
 namespace torvel::project {
 
 namespace fs = std::filesystem;
+using platform::ControlKind;
+
+namespace {
+constexpr const char* F = "Frame_Krandaten";
+constexpr int h = 360, lh = 300;  // heights of boxes and labels
+}  // namespace
 
 Kranseitenbasis::Kranseitenbasis(Projektfenster& fenster)
     : ereignisse(fenster.z), fenster_(fenster) {}
@@ -35,9 +41,32 @@ bool Kranseitenbasis::kranseiteverlassen() {
                                          fenster_.Übernehmen);
 }
 
+void Kranseitenbasis::kopfzeilenanlegen() {
+    fenster_.addControls({
+        {ControlKind::BorderlessFrame, F, "", "", 0, 800, 13335, 8600},
+        {ControlKind::PictureBox, "Prinzip", F, "", 60, 60, 10750, 3400},
+        {ControlKind::Label, "Kranlabel3", F, "S =", 10900, 120, 500, lh},
+        {ControlKind::TextBox, "Spannweite", F, "", 11450, 60, 1250, h},
+    });
+}
+
+void Kranseitenbasis::fusszeilenanlegen() {
+    fenster_.addControls({
+        {ControlKind::Label, "Kranlabel15", F, "Kopfträger", 10100, 4600, 2000, lh},
+        {ControlKind::ComboBox, "KopfträgerCombo", F, "0", 10100, 4900, 3100, h},
+
+        {ControlKind::Label, "Kranlabel13", F, "Massen", 60, 5760, 1550, lh},
+        {ControlKind::Label, "Kranlabel8", F, "Einzelmasse", 60, 6100, 1550, lh},
+        {ControlKind::Grid, "Flexgrid", F, "", 1650, 6060, 10900, 1200, 0},
+        {ControlKind::Label, "Kranlabel14", F, "Verteilt", 60, 7360, 1550, lh},
+        {ControlKind::Grid, "Flexgrid", F, "", 1650, 7300, 10900, 1200, 1},
+    });
+    katzplätzeanlegen(fenster_, F);
+}
+
 void Kranseitenbasis::steuerelementesuchen(const std::array<const char*, 2>& köpfe) {
     platform::Form& f = fenster_;
-    Frame_Krandaten = f.findControl("Frame_Krandaten");
+    Frame_Krandaten = f.findControl(F);
     Frame_Krandaten->hide();
     Prinzip = f.control<platform::PictureBox>("Prinzip");
     Spannweite = f.control<QLineEdit>("Spannweite");

@@ -64,6 +64,11 @@ class Kranseitenbasis : public Rahmenseite {
     static bool vorhanden(const std::filesystem::path& datei);
     static std::string listentext(const QComboBox* liste);
 
+    // The rows both pages' tables begin with: the frame, the sketch and the span.
+    void kopfzeilenanlegen();
+    // The rows both tables end with: the end-carriage list and the mass grids, then the trolley
+    // slots.
+    void fusszeilenanlegen();
     // The shared controls looked up once the page's table is laid out; the mass grids get
     // their headings köpfe.
     void steuerelementesuchen(const std::array<const char*, 2>& köpfe);
