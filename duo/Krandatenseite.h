@@ -13,16 +13,8 @@
 #include "project/pages/Kranseitenbasis.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-
-namespace torvel::platform {
-class Grid;
-class PictureBox;
-}  // namespace torvel::platform
 
 namespace torvel::duo {
 

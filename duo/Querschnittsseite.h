@@ -21,10 +21,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace torvel::platform {
-class PictureBox;
-}
-
 namespace torvel::duo {
 
 struct Trägerdateiinhalt;

@@ -16,14 +16,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
-namespace torvel::platform {
-class Grid;
-class PictureBox;
-}  // namespace torvel::platform
 namespace torvel::project {
 class Zelleneditor;
 }

@@ -22,11 +22,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
-
-namespace torvel::platform {
-class PictureBox;
-}
 
 namespace torvel::solo {
 
